@@ -1,0 +1,24 @@
+# Qt window layer: platform/qt, ui/, app/ and the program.
+set(CMAKE_AUTOMOC ON)
+set(CMAKE_AUTOUIC ON)
+set(CMAKE_AUTORCC ON)
+set(CMAKE_AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/res/dialogs)
+
+file(GLOB_RECURSE QT_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/qt/*.cpp)
+if(QT_PLATFORM_SOURCES)
+  add_library(halvane_qt STATIC ${QT_PLATFORM_SOURCES})
+  target_link_libraries(halvane_qt PUBLIC halvane_core Qt6::Widgets Qt6::Svg Qt6::PrintSupport)
+endif()
+
+file(GLOB_RECURSE UI_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/ui/*.cpp
+     ${CMAKE_SOURCE_DIR}/res/dialogs/*.ui ${CMAKE_SOURCE_DIR}/res/*.qrc)
+list(FILTER UI_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
+if(UI_SOURCES AND TARGET halvane_qt)
+  add_library(halvane_ui STATIC ${UI_SOURCES})
+  target_link_libraries(halvane_ui PUBLIC halvane_qt)
+  if(EXISTS ${CMAKE_SOURCE_DIR}/app/main.cpp)
+    add_executable(halvane ${CMAKE_SOURCE_DIR}/app/main.cpp)
+    target_link_libraries(halvane PRIVATE halvane_ui)
+    add_dependencies(halvane halvane_data)
+  endif()
+endif()

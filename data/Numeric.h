@@ -1,0 +1,24 @@
+#pragma once
+// Real-number helpers shared by the design data, the screens and the reports:
+// rounding for print, the program's 1e-10 tolerance tests, and the string-table
+// loaders. The engines divide with SafeDivide and use their own tolerances.
+
+#include <string>
+
+// Absolute tolerance of every comparison below; there is no relative one.
+inline constexpr double kTolerance = 1e-10;
+
+double RoundToDecimals(double x, int n);
+double AddRoundingBias(double x);
+double PickLargerMagnitude(double a, double b);
+int IsNonZero(double x);
+int PairState(double a, double b);
+int IsInRange(double x, double lo, double hi);
+int CompareTol(double a, double b);
+int DoubleArraysDiffer(const double* a, const double* b, int count);
+int IntArraysDiffer(const int* a, const int* b, int count);
+
+// String-table texts; each loader returns a copy, so any number of results can
+// be held at once.
+std::string LoadStringRing(unsigned id);
+std::string LoadJoinedStrings(unsigned id1, unsigned id2);

@@ -1,0 +1,29 @@
+# Sourced by the scripts: installs the Debian packages that are missing.
+# apt-get update runs once, and only when something has to be installed.
+halvane_ensure_packages() {
+  local missing=()
+  local pkg
+  for pkg in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+HALVANE_BUILD_PACKAGES=(
+  build-essential cmake ninja-build pkg-config ccache
+  libgtest-dev libbenchmark-dev
+  qt6-base-dev qt6-svg-dev libgl1-mesa-dev
+  fonts-ipafont-mincho fonts-ipafont-gothic
+  python3 python3-ezdxf
+)
+
+halvane_jobs() {
+  nproc 2>/dev/null || echo 2
+}
