@@ -1,8 +1,8 @@
 #include "data/BearingFactors.h"
 
 #include "data/Numeric.h"
+#include "engine/superstructure/NumericUtils.h"
 
-#include <cmath>
 
 namespace {
 
@@ -21,15 +21,9 @@ constexpr BearingCurve kNcCurve = {{0, 10, 28.2, 32, 40, 50}, {5.2, 5.3, 10.7, 2
 constexpr BearingCurve kNgammaCurve = {{0, 13.5, 28.2, 36.2, 40, 50}, {1.0, 1.0, 4.2, 30.0, 110.0, 110.0}};
 constexpr BearingCurve kNqCurve = {{0, 13.5, 29.4, 37.5, 40, 50}, {3.0, 4.2, 9.0, 40.0, 84.0, 84.0}};
 
-// Straight line of log10(y) through two points, evaluated at x.
-double interpolateLogLinear(const double xs[2], const double ys[2], double x) {
-    const double k = (std::log10(ys[1]) - std::log10(ys[0])) / (xs[1] - xs[0]);
-    return std::pow(10.0, k * x + std::log10(ys[0]) - k * xs[0]);
-}
-
 double curveValue(const BearingCurve& curve, double phi) {
     const int i = FindCurveSegment(curve.phi, phi);
-    return interpolateLogLinear(&curve.phi[i], &curve.factor[i], phi);
+    return InterpolateLogLinear(&curve.phi[i], &curve.factor[i], phi);
 }
 
 } // namespace

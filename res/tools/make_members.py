@@ -7,7 +7,7 @@ Usage: python3 res/tools/make_members.py [output folder]   (default: res/data)
 Every section is modelled by its straight plates only: root fillets, toe
 radii and the flange taper of I-beams and channels are neglected, so the
 areas and second moments lie a few per cent below the published tables.
-See res/data/README-members.md for the sources and the formulas.
+See res/README-members.md for the sources and the formulas.
 """
 
 import math
