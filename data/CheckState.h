@@ -1,7 +1,7 @@
 #pragma once
 // Process-wide flags of the design checks.
 
-inline constexpr int kDesignCheckCount = 9;
+#include "data/CommonRecords.h"
 
 // Per design check: 0 not calculated (or input changed since), 1 calculated
 // with a value over its limit, 2 calculated with every value within limits.
