@@ -8,6 +8,7 @@
 // The catalogue folder is also taken as the program folder, so that no
 // default-value file of the machine leaks into the examples.
 
+#include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/UnitSystem.h"
@@ -35,7 +36,7 @@ bool pickMember(const ProjectDocument& doc, int shapeType, double h, double b, S
         if (e.shapeType != shapeType || e.H != h || e.B != b)
             continue;
         out = e;
-        out.webArea = (out.H - 2.0 * out.t2) * out.t1;
+        out.webArea = ComputeWebArea(out.H, out.t1, out.t2);
         doc.FindCatalogMember(&out, 1);
         return true;
     }
