@@ -11,10 +11,6 @@
 #include <functional>
 #include <type_traits>
 
-// Checks 0 to 3 carry live loads and own a prepared case record each.
-inline constexpr int kLiveLoadCheckCount = 4;
-inline constexpr int kTLoadKindCount = 3;  // live-load kinds 0 to 2
-
 // ---------------------------------------------------------------------------
 // Prepared live-load cases. Not stored in the project: rewritten by
 // PrepareLoadCases at the start of every calculation of checks 0 to 3 and read
@@ -48,10 +44,7 @@ struct STruckLoadCase {
 };
 static_assert(std::is_trivially_copyable_v<STruckLoadCase> && sizeof(STruckLoadCase) == 160);
 
-inline constexpr int kTruckAxleCapacity = 6;
-inline constexpr int kTruckFloatCount = 4;
-
-extern STLoadCase g_TLoadCases[kLiveLoadCheckCount][kTLoadKindCount];
+extern STLoadCase g_TLoadCases[kLiveLoadCheckCount][kTLoadRecordCount];
 extern SCrawlerLoadCase g_CrawlerLoadCases[kLiveLoadCheckCount];
 extern STruckLoadCase g_TruckLoadCases[kLiveLoadCheckCount];
 
@@ -71,8 +64,8 @@ int IsKindEnabled(int calc, int kind);
 
 // Ten girders or piles at most, so eleven lengths; every array handed to the
 // builders below holds at least this many doubles.
-inline constexpr int kSegmentListCapacity = 11;
-inline constexpr int kMaxSupportCount = kSegmentListCapacity - 1;
+inline constexpr int kSegmentListCapacity = kMaxGirders + 1;
+static_assert(kMaxPiles == kMaxGirders);
 
 struct SegmentList {
     int supportCount = 0;                         // n
@@ -129,7 +122,7 @@ public:
     CalculationBracket& operator=(const CalculationBracket&) = delete;
 
 private:
-    SLLoad m_lLoads[3];
+    SLLoad m_lLoads[kLLoadRecordCount];
     SFreeLoads m_freeLoads[kLiveLoadCheckCount];
 };
 
