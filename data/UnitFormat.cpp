@@ -1,0 +1,345 @@
+#include "data/UnitFormat.h"
+
+#include "data/Numeric.h"
+#include "data/UnitSystem.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <iterator>
+
+namespace {
+
+// Index into the two-column tables below: 0 conventional, 1 SI.
+int unitColumn() {
+    return g_UnitSystem != 0 ? 1 : 0;
+}
+
+bool reportNotation() {
+    return g_ReportMarkupMode != 0;
+}
+
+// ---- unit labels ----
+
+enum class Label {
+    Millimetre,
+    SectionLength,
+    PerMetre,
+    SectionArea,
+    SectionModulus,
+    VolumeMarkup,
+    MomentOfInertia,
+    KgfPerMetre,
+    KgfPerCm,
+    Stress,
+    SubgradeModulus,
+    Force,
+    Moment,
+    MomentPerMetre,
+    LineLoad,
+    AreaLoad,
+    UnitWeight,
+    ScaledMoment,
+    ScaledForce,
+    Count
+};
+
+struct LabelPair {
+    const char* bare;
+    const char* bracketed;
+};
+
+struct LabelRow {
+    Label label;
+    LabelPair screen[2];
+    LabelPair report[2]; // bare nullptr: the screen texts serve the report too
+};
+
+constexpr LabelPair kNone{nullptr, nullptr};
+
+// The back quote stands only where these rows show it: after a power of ten
+// that text follows, and in the bracketed m^-1; other labels leave a final
+// superscript open.
+constexpr LabelRow kLabels[] = {
+    {Label::Millimetre, {{"mm", "（mm）"}, {"mm", "（mm）"}}, {kNone, kNone}},
+    {Label::SectionLength, {{"cm", "（cm）"}, {"mm", "（mm）"}}, {kNone, kNone}},
+    {Label::PerMetre,
+     {{"m^-1", "（m^-1`）"}, {"m^-1", "（m^-1`）"}},
+     {{"m@^{-1}", "（m@^{-1}）"}, {"m@^{-1}", "（m@^{-1}）"}}},
+    {Label::SectionArea,
+     {{"cm^2", "（cm^2）"}, {"mm^2", "（mm^2）"}},
+     {{"cm@^{2}", "（cm@^{2}）"}, {"mm@^{2}", "（mm@^{2}）"}}},
+    {Label::SectionModulus,
+     {{"cm^3", "（cm^3）"}, {"×10^3` mm^3", "×10^3`（mm^3）"}},
+     {{"cm@^{3}", "（cm@^{3}）"}, {"×10@^{3} mm@^{3}", "×10@^{3}（mm@^{3}）"}}},
+    // Legends of a section modulus are only ever written to the report.
+    {Label::VolumeMarkup, {{"cm@^{3}", "（cm@^{3}）"}, {"mm@^{3}", "（mm@^{3}）"}}, {kNone, kNone}},
+    {Label::MomentOfInertia,
+     {{"cm^4", "（cm^4）"}, {"×10^4` mm^4", "（mm^4）"}},
+     {{"cm@^{4}", "（cm@^{4}）"}, {"×10@^{4} mm@^{4}", "（mm@^{4}）"}}},
+    {Label::KgfPerMetre, {{"kgf/m", "（kgf/m）"}, {"N/m", "（N/m）"}}, {kNone, kNone}},
+    {Label::KgfPerCm, {{"kgf/cm", "（kgf/cm）"}, {"N/mm", "（N/mm）"}}, {kNone, kNone}},
+    {Label::Stress,
+     {{"kgf/cm^2", "（kgf/cm^2）"}, {"N/mm^2", "（N/mm^2）"}},
+     {{"kgf/cm@^{2}", "（kgf/cm@^{2}）"}, {"N/mm@^{2}", "（N/mm@^{2}）"}}},
+    {Label::SubgradeModulus,
+     {{"kgf/cm^3", "（kgf/cm^3）"}, {"N/mm^3", "（N/mm^3）"}},
+     {{"kgf/cm@^{3}", "（kgf/cm@^{3}）"}, {"N/mm@^{3}", "（N/mm@^{3}）"}}},
+    {Label::Force, {{"tf", "（tf）"}, {"kN", "（kN）"}}, {kNone, kNone}},
+    {Label::Moment, {{"tf･m", "（tf･m）"}, {"kN･m", "（kN･m）"}}, {kNone, kNone}},
+    {Label::MomentPerMetre, {{"tf･m/m", "（tf･m/m）"}, {"kN･m/m", "（kN･m/m）"}}, {kNone, kNone}},
+    {Label::LineLoad, {{"tf/m", "（tf/m）"}, {"kN/m", "（kN/m）"}}, {kNone, kNone}},
+    {Label::AreaLoad,
+     {{"tf/m^2", "（tf/m^2）"}, {"kN/m^2", "（kN/m^2）"}},
+     {{"tf/m@^{2}", "（tf/m@^{2}）"}, {"kN/m@^{2}", "（kN/m@^{2}）"}}},
+    {Label::UnitWeight,
+     {{"tf/m^3", "（tf/m^3）"}, {"kN/m^3", "（kN/m^3）"}},
+     {{"tf/m@^{3}", "（tf/m@^{3}）"}, {"kN/m@^{3}", "（kN/m@^{3}）"}}},
+    // The conventional scaled moment has no blank before its unit.
+    {Label::ScaledMoment,
+     {{"×10^5`kgf･cm", "（kgf･cm）"}, {"×10^6` N･mm", "（N･mm）"}},
+     {{"×10@^{5}kgf･cm", "（kgf･cm）"}, {"×10@^{6} N･mm", "（N･mm）"}}},
+    {Label::ScaledForce,
+     {{"×10^3` kgf", "（kgf）"}, {"×10^3` N", "（N）"}},
+     {{"×10@^{3} kgf", "（kgf）"}, {"×10@^{3} N", "（N）"}}},
+};
+
+constexpr bool labelsInOrder() {
+    if (std::size(kLabels) != static_cast<std::size_t>(Label::Count))
+        return false;
+    for (std::size_t i = 0; i < std::size(kLabels); ++i)
+        if (kLabels[i].label != static_cast<Label>(i))
+            return false;
+    return true;
+}
+static_assert(labelsInOrder(), "kLabels must list every label once, in enum order");
+
+std::string unitLabel(Label label, int bracketed) {
+    const LabelRow& row = kLabels[static_cast<std::size_t>(label)];
+    const int column = unitColumn();
+    const LabelPair& pair =
+        reportNotation() && row.report[column].bare ? row.report[column] : row.screen[column];
+    return bracketed ? pair.bracketed : pair.bare;
+}
+
+// ---- value formatters ----
+
+enum class Value {
+    Force,
+    KgfForce,
+    Moment,
+    KgfMmMoment,
+    Stress,
+    LineLoad,
+    AreaLoad,
+    UnitWeight,
+    KgfLineLoad,
+    SectionLength,
+    SectionArea,
+    SectionModulus,
+    MomentOfInertia,
+    Metre,
+    WideMetre,
+    SquareMetre,
+    Millimetre,
+    PreciseSectionLength,
+    Fixed7p4,
+    PerMetre,
+    SquareMillimetre,
+    CoarseSectionLength,
+    Fixed4p2,
+    Fixed6p1,
+    Fixed5p3,
+    ForceNumber,
+    CohesionNumber,
+    SkinFrictionNumber,
+    GroundBearingNumber,
+    CompressionStrengthNumber,
+    Fixed3p0,
+    Count
+};
+
+struct ValueRow {
+    Value value;
+    double conventionalFactor; // stored unit to shown unit, conventional units only
+    const char* format[2];
+    const char* unit[2];       // nullptr: a number-only formatter
+    const char* reportUnit[2]; // nullptr: the screen unit serves the report too
+};
+
+
+// Unlike the labels, the units appended to a value close every superscript
+// with a back quote, except m^-1.
+constexpr ValueRow kValues[] = {
+    {Value::Force, 1.0, {"%7.3lf", "%7.2lf"}, {"（tf）", "（kN）"}, {}},
+    {Value::KgfForce, 1.0, {"%7.3lf", "%7.2lf"}, {"（kgf）", "（N）"}, {}},
+    {Value::Moment, 1.0, {"%7.3lf", "%7.2lf"}, {"（tf･m）", "（kN･m）"}, {}},
+    {Value::KgfMmMoment, 1.0, {"%7.3lf", "%7.2lf"}, {"（kgf･mm）", "（N･mm）"}, {}},
+    {Value::Stress, 1.0, {"%8.2lf", "%6.1lf"}, {"（kgf/cm^2`）", "（N/mm^2`）"},
+     {"（kgf/cm@^{2}）", "（N/mm@^{2}）"}},
+    {Value::LineLoad, 1.0, {"%7.3lf", "%7.2lf"}, {"（tf/m）", "（kN/m）"}, {}},
+    {Value::AreaLoad, 1.0, {"%7.3lf", "%7.2lf"}, {"（tf/m^2`）", "（kN/m^2`）"},
+     {"（tf/m@^{2}）", "（kN/m@^{2}）"}},
+    {Value::UnitWeight, 1.0, {"%5.2lf", "%5.1lf"}, {"（tf/m^3`）", "（kN/m^3`）"},
+     {"（tf/m@^{3}）", "（kN/m@^{3}）"}},
+    {Value::KgfLineLoad, 1.0, {"%7.2lf", "%7.1lf"}, {"（kgf/m）", "（N/m）"}, {}},
+    {Value::SectionLength, 0.1, {"%6.2lf", "%6.1lf"}, {"（cm）", "（mm）"}, {}},
+    {Value::SectionArea, 0.01, {"%8.3lf", "%8.1lf"}, {"（cm^2`）", "（mm^2`）"},
+     {"（cm@^{2}）", "（mm@^{2}）"}},
+    {Value::SectionModulus, 1.0, {"%9.2lf", "%9.2lf"}, {"（cm^3`）", "×10^3`（mm^3`）"},
+     {"（cm@^{3}）", "×10@^{3}（mm@^{3}）"}},
+    {Value::MomentOfInertia, 1.0, {"%9.2lf", "%9.2lf"}, {"（cm^4`）", "×10^4`（mm^4`）"},
+     {"（cm@^{4}）", "×10@^{4}（mm@^{4}）"}},
+    {Value::Metre, 1.0, {"%6.3lf", "%6.3lf"}, {"（m）", "（m）"}, {}},
+    {Value::WideMetre, 1.0, {"%7.3lf", "%7.3lf"}, {"（m）", "（m）"}, {}},
+    {Value::SquareMetre, 1.0, {"%8.3lf", "%8.3lf"}, {"（m^2`）", "（m^2`）"},
+     {"（m@^{2}）", "（m@^{2}）"}},
+    {Value::Millimetre, 1.0, {"%5.0lf", "%5.0lf"}, {"（mm）", "（mm）"}, {}},
+    {Value::PreciseSectionLength, 0.1, {"%7.3lf", "%7.2lf"}, {"（cm）", "（mm）"}, {}},
+    {Value::Fixed7p4, 1.0, {"%7.4lf", "%7.4lf"}, {}, {}},
+    {Value::PerMetre, 1.0, {"%7.5lf", "%7.5lf"}, {"（m^-1）", "（m^-1）"},
+     {"（m@^{-1}）", "（m@^{-1}）"}},
+    {Value::SquareMillimetre, 1.0, {"%6.0lf", "%6.0lf"}, {"（mm^2`）", "（mm^2`）"},
+     {"（mm@^{2}）", "（mm@^{2}）"}},
+    {Value::CoarseSectionLength, 0.1, {"%6.1lf", "%5.0lf"}, {"（cm）", "（mm）"}, {}},
+    {Value::Fixed4p2, 1.0, {"%4.2lf", "%4.2lf"}, {}, {}},
+    {Value::Fixed6p1, 1.0, {"%6.1lf", "%6.1lf"}, {}, {}},
+    {Value::Fixed5p3, 1.0, {"%5.3lf", "%5.3lf"}, {}, {}},
+    {Value::ForceNumber, 1.0, {"%6.3lf", "%6.2lf"}, {}, {}},
+    {Value::CohesionNumber, 1.0, {"%6.3lf", "%6.2lf"}, {}, {}},
+    {Value::SkinFrictionNumber, 1.0, {"%5.3lf", "%5.2lf"}, {}, {}},
+    {Value::GroundBearingNumber, 1.0, {"%7.3lf", "%7.2lf"}, {}, {}},
+    {Value::CompressionStrengthNumber, 1.0, {"%7.3lf", "%7.2lf"}, {}, {}},
+    {Value::Fixed3p0, 1.0, {"%3.0lf", "%3.0lf"}, {}, {}},
+};
+
+constexpr bool valuesInOrder() {
+    if (std::size(kValues) != static_cast<std::size_t>(Value::Count))
+        return false;
+    for (std::size_t i = 0; i < std::size(kValues); ++i)
+        if (kValues[i].value != static_cast<Value>(i))
+            return false;
+    return true;
+}
+static_assert(valuesInOrder(), "kValues must list every formatter once, in enum order");
+
+// snprintf into a string of the exact length: a huge value widens the field
+// rather than being cut off.
+template <typename... Args>
+std::string printText(const char* format, Args... args) {
+    char buffer[64];
+    const int length = std::snprintf(buffer, sizeof buffer, format, args...);
+    if (length < 0)
+        return {};
+    if (static_cast<std::size_t>(length) < sizeof buffer)
+        return std::string(buffer, static_cast<std::size_t>(length));
+    std::string text(static_cast<std::size_t>(length), '\0');
+    std::snprintf(text.data(), text.size() + 1, format, args...);
+    return text;
+}
+
+const char* unitText(const ValueRow& row, int column) {
+    if (reportNotation() && row.reportUnit[column])
+        return row.reportUnit[column];
+    return row.unit[column];
+}
+
+std::string formatValue(Value which, double value, int withUnit) {
+    const ValueRow& row = kValues[static_cast<std::size_t>(which)];
+    const int column = unitColumn();
+    if (column == 0)
+        value *= row.conventionalFactor;
+    std::string text = printText(row.format[column], AddRoundingBias(value));
+    if (withUnit && row.unit[column])
+        text += unitText(row, column);
+    return text;
+}
+
+} // namespace
+
+std::string UnitLabelMillimetre(int bracketed) { return unitLabel(Label::Millimetre, bracketed); }
+std::string UnitLabelSectionLength(int bracketed) { return unitLabel(Label::SectionLength, bracketed); }
+std::string UnitLabelPerMetre(int bracketed) { return unitLabel(Label::PerMetre, bracketed); }
+std::string UnitLabelSectionArea(int bracketed) { return unitLabel(Label::SectionArea, bracketed); }
+std::string UnitLabelSectionModulus(int bracketed) { return unitLabel(Label::SectionModulus, bracketed); }
+std::string UnitLabelVolumeMarkup(int bracketed) { return unitLabel(Label::VolumeMarkup, bracketed); }
+std::string UnitLabelMomentOfInertia(int bracketed) { return unitLabel(Label::MomentOfInertia, bracketed); }
+std::string UnitLabelKgfPerMetre(int bracketed) { return unitLabel(Label::KgfPerMetre, bracketed); }
+std::string UnitLabelKgfPerCm(int bracketed) { return unitLabel(Label::KgfPerCm, bracketed); }
+std::string UnitLabelStress(int bracketed) { return unitLabel(Label::Stress, bracketed); }
+std::string UnitLabelSubgradeModulus(int bracketed) { return unitLabel(Label::SubgradeModulus, bracketed); }
+std::string UnitLabelForce(int bracketed) { return unitLabel(Label::Force, bracketed); }
+std::string UnitLabelMoment(int bracketed) { return unitLabel(Label::Moment, bracketed); }
+std::string UnitLabelMomentPerMetre(int bracketed) { return unitLabel(Label::MomentPerMetre, bracketed); }
+std::string UnitLabelLineLoad(int bracketed) { return unitLabel(Label::LineLoad, bracketed); }
+std::string UnitLabelAreaLoad(int bracketed) { return unitLabel(Label::AreaLoad, bracketed); }
+std::string UnitLabelUnitWeight(int bracketed) { return unitLabel(Label::UnitWeight, bracketed); }
+std::string UnitLabelScaledMoment(int bracketed) { return unitLabel(Label::ScaledMoment, bracketed); }
+std::string UnitLabelScaledForce(int bracketed) { return unitLabel(Label::ScaledForce, bracketed); }
+
+std::string FormatForceValue(double value, int withUnit) { return formatValue(Value::Force, value, withUnit); }
+std::string FormatKgfForceValue(double value, int withUnit) { return formatValue(Value::KgfForce, value, withUnit); }
+std::string FormatMomentValue(double value, int withUnit) { return formatValue(Value::Moment, value, withUnit); }
+std::string FormatKgfMmMomentValue(double value, int withUnit) {
+    return formatValue(Value::KgfMmMoment, value, withUnit);
+}
+std::string FormatStressValue(double value, int withUnit) { return formatValue(Value::Stress, value, withUnit); }
+std::string FormatLineLoadValue(double value, int withUnit) { return formatValue(Value::LineLoad, value, withUnit); }
+std::string FormatAreaLoadValue(double value, int withUnit) { return formatValue(Value::AreaLoad, value, withUnit); }
+std::string FormatUnitWeightValue(double value, int withUnit) {
+    return formatValue(Value::UnitWeight, value, withUnit);
+}
+std::string FormatKgfLineLoadValue(double value, int withUnit) {
+    return formatValue(Value::KgfLineLoad, value, withUnit);
+}
+std::string FormatSectionLengthValue(double value, int withUnit) {
+    return formatValue(Value::SectionLength, value, withUnit);
+}
+std::string FormatSectionAreaValue(double value, int withUnit) {
+    return formatValue(Value::SectionArea, value, withUnit);
+}
+std::string FormatSectionModulusValue(double value, int withUnit) {
+    return formatValue(Value::SectionModulus, value, withUnit);
+}
+std::string FormatMomentOfInertiaValue(double value, int withUnit) {
+    return formatValue(Value::MomentOfInertia, value, withUnit);
+}
+std::string FormatMetreValue(double value, int withUnit) { return formatValue(Value::Metre, value, withUnit); }
+std::string FormatWideMetreValue(double value, int withUnit) { return formatValue(Value::WideMetre, value, withUnit); }
+std::string FormatSquareMetreValue(double value, int withUnit) {
+    return formatValue(Value::SquareMetre, value, withUnit);
+}
+std::string FormatMillimetreValue(double value, int withUnit) {
+    return formatValue(Value::Millimetre, value, withUnit);
+}
+std::string FormatPreciseSectionLength(double value, int withUnit) {
+    return formatValue(Value::PreciseSectionLength, value, withUnit);
+}
+std::string FormatPerMetreValue(double value, int withUnit) { return formatValue(Value::PerMetre, value, withUnit); }
+std::string FormatSquareMillimetreValue(double value, int withUnit) {
+    return formatValue(Value::SquareMillimetre, value, withUnit);
+}
+std::string FormatCoarseSectionLength(double value, int withUnit) {
+    return formatValue(Value::CoarseSectionLength, value, withUnit);
+}
+
+std::string FormatHSectionSize(double H, double B, double t1, double t2, int withUnit) {
+    std::string text = printText("%4.0lf×%4.0lf×%4.1lf×%4.1lf", AddRoundingBias(H), AddRoundingBias(B),
+                                 AddRoundingBias(t1), AddRoundingBias(t2));
+    if (withUnit)
+        text += "（mm）"; // stored and shown in mm in both unit systems
+    return text;
+}
+
+std::string FormatFixed7p4(double value, int /*unused*/) { return formatValue(Value::Fixed7p4, value, 0); }
+std::string FormatFixed4p2(double value) { return formatValue(Value::Fixed4p2, value, 0); }
+std::string FormatInt3(int value) { return printText("%3d", value); } // integers get no bias
+std::string FormatFixed6p1(double value) { return formatValue(Value::Fixed6p1, value, 0); }
+std::string FormatFixed5p3(double value) { return formatValue(Value::Fixed5p3, value, 0); }
+std::string FormatForceNumber(double value) { return formatValue(Value::ForceNumber, value, 0); }
+std::string FormatCohesionNumber(double value) { return formatValue(Value::CohesionNumber, value, 0); }
+std::string FormatSkinFrictionNumber(double value) { return formatValue(Value::SkinFrictionNumber, value, 0); }
+std::string FormatGroundBearingNumber(double value) { return formatValue(Value::GroundBearingNumber, value, 0); }
+std::string FormatCompressionStrengthNumber(double value) {
+    return formatValue(Value::CompressionStrengthNumber, value, 0);
+}
+std::string FormatFixed3p0(double value) { return formatValue(Value::Fixed3p0, value, 0); }

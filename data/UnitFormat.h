@@ -1,0 +1,75 @@
+#pragma once
+// Unit texts and number formats of every physical quantity, so that a quantity
+// reads the same in dialogs, report documents and printed pages. Everything
+// follows g_UnitSystem (0 conventional, 1 SI) and g_ReportMarkupMode.
+//
+// Two superscript notations: on screen and on printed pages "^" opens a
+// superscript and "`" closes it; in the report document "@^{...}" encloses
+// it. The report form is used while g_ReportMarkupMode is non-zero.
+
+#include <string>
+
+// Unit labels: bracketed 0 gives the bare text ("tf"), non-zero the text in
+// full-width parentheses ("（tf）").
+std::string UnitLabelMillimetre(int bracketed);
+std::string UnitLabelSectionLength(int bracketed);
+std::string UnitLabelPerMetre(int bracketed);
+std::string UnitLabelSectionArea(int bracketed);
+std::string UnitLabelSectionModulus(int bracketed);
+std::string UnitLabelVolumeMarkup(int bracketed); // report notation in any mode
+std::string UnitLabelMomentOfInertia(int bracketed);
+std::string UnitLabelKgfPerMetre(int bracketed);
+std::string UnitLabelKgfPerCm(int bracketed);
+std::string UnitLabelStress(int bracketed);
+std::string UnitLabelSubgradeModulus(int bracketed);
+std::string UnitLabelForce(int bracketed);
+std::string UnitLabelMoment(int bracketed);
+std::string UnitLabelMomentPerMetre(int bracketed);
+std::string UnitLabelLineLoad(int bracketed);
+std::string UnitLabelAreaLoad(int bracketed);
+std::string UnitLabelUnitWeight(int bracketed);
+// The bare forms carry the power of ten of scaled table columns; the
+// bracketed forms name the plain unit.
+std::string UnitLabelScaledMoment(int bracketed);
+std::string UnitLabelScaledForce(int bracketed);
+
+// Value formatters: the value in its stored unit, printed with the width and
+// decimals of its quantity; a non-zero withUnit appends the bracketed unit
+// directly after the number. Section dimensions and areas are stored in mm
+// and mm² and shown in cm and cm² in conventional units.
+std::string FormatForceValue(double value, int withUnit);
+std::string FormatKgfForceValue(double value, int withUnit);
+std::string FormatMomentValue(double value, int withUnit);
+std::string FormatKgfMmMomentValue(double value, int withUnit);
+std::string FormatStressValue(double value, int withUnit);
+std::string FormatLineLoadValue(double value, int withUnit);
+std::string FormatAreaLoadValue(double value, int withUnit);
+std::string FormatUnitWeightValue(double value, int withUnit);
+std::string FormatKgfLineLoadValue(double value, int withUnit);
+std::string FormatSectionLengthValue(double value, int withUnit);
+std::string FormatSectionAreaValue(double value, int withUnit);
+std::string FormatSectionModulusValue(double value, int withUnit);
+std::string FormatMomentOfInertiaValue(double value, int withUnit);
+std::string FormatMetreValue(double value, int withUnit);
+std::string FormatWideMetreValue(double value, int withUnit);
+std::string FormatSquareMetreValue(double value, int withUnit);
+std::string FormatMillimetreValue(double value, int withUnit);
+std::string FormatPreciseSectionLength(double value, int withUnit);
+std::string FormatPerMetreValue(double value, int withUnit);
+std::string FormatSquareMillimetreValue(double value, int withUnit);
+std::string FormatCoarseSectionLength(double value, int withUnit);
+// H×B×t1×t2 of an H section, all in mm.
+std::string FormatHSectionSize(double H, double B, double t1, double t2, int withUnit);
+
+// Number-only formatters.
+std::string FormatFixed7p4(double value, int unused);
+std::string FormatFixed4p2(double value);
+std::string FormatInt3(int value);
+std::string FormatFixed6p1(double value);
+std::string FormatFixed5p3(double value);
+std::string FormatForceNumber(double value);
+std::string FormatCohesionNumber(double value);
+std::string FormatSkinFrictionNumber(double value);
+std::string FormatGroundBearingNumber(double value);
+std::string FormatCompressionStrengthNumber(double value);
+std::string FormatFixed3p0(double value);

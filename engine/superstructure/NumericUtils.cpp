@@ -1,0 +1,227 @@
+#include "engine/superstructure/NumericUtils.h"
+
+#include <vector>
+
+double SumDoubles(const double* values, int count) {
+    double sum = 0.0;
+    for (int i = 0; i < count; ++i)
+        sum += values[i];
+    return sum;
+}
+
+double MaxDouble(const double* values, int count) {
+    double best = -1e99;
+    for (int i = 0; i < count; ++i)
+        if (values[i] > best)
+            best = values[i];
+    return best;
+}
+
+double MinDouble(const double* values, int count) {
+    double best = 1e99;
+    for (int i = 0; i < count; ++i)
+        if (values[i] < best)
+            best = values[i];
+    return best;
+}
+
+int IndexOfMax(const double* values, int count) {
+    const double best = MaxDouble(values, count);
+    for (int i = 0; i < count; ++i)
+        if (best - values[i] < 1e-10)
+            return i;
+    return 0;
+}
+
+void Differences(const double* src, double* dst, int count) {
+    for (int i = 0; i < count - 1; ++i)
+        dst[i] = src[i + 1] - src[i];
+}
+
+int FindSegmentIndex(const double* bounds, double x, int count) {
+    for (int i = 0; i < count; ++i)
+        if (x + 1e-10 >= bounds[i] && x <= bounds[i + 1] - 1e-10)
+            return i;
+    return 0;
+}
+
+int ContainsValue(const double* values, double x, int count) {
+    for (int i = 0; i < count; ++i)
+        if (std::fabs(values[i] - x) < 1e-10)
+            return 1;
+    return 0;
+}
+
+int CountValue(const double* values, double x, int count) {
+    int found = 0;
+    for (int i = 0; i < count; ++i)
+        if (std::fabs(values[i] - x) < 1e-10)
+            ++found;
+    return found;
+}
+
+// Whether values[j] and values[j - 1] are out of order. Equal values never
+// are, which keeps the sort stable.
+static bool outOfOrder(double upper, double lower, int order) {
+    if (order == 1)
+        return !(upper >= lower);
+    if (order == 2)
+        return upper > lower;
+    return false;
+}
+
+void BubbleSortDoubles(double* values, int count, int order) {
+    for (int i = 0; i + 1 < count; ++i)
+        for (int j = count - 1; j > i; --j)
+            if (outOfOrder(values[j], values[j - 1], order))
+                SwapDoubles(values[j], values[j - 1]);
+}
+
+int SortIndexByValue(const double* values, int* index, int count, int order) {
+    if (count <= 1)
+        return 0;
+    std::vector<double> scratch(values, values + count);
+    for (int i = 0; i + 1 < count; ++i)
+        for (int j = count - 1; j > i; --j)
+            if (outOfOrder(scratch[j], scratch[j - 1], order)) {
+                SwapDoubles(scratch[j], scratch[j - 1]);
+                SwapInts(index[j], index[j - 1]);
+            }
+    return 0;
+}
+
+void CopyDoubles(const double* src, double* dst, int count) {
+    for (int i = 0; i < count; ++i)
+        dst[i] = src[i];
+}
+
+void CopyInts(const int* src, int* dst, int count) {
+    for (int i = 0; i < count; ++i)
+        dst[i] = src[i];
+}
+
+void FillDoubles(double* dst, double value, int count) {
+    for (int i = 0; i < count; ++i)
+        dst[i] = value;
+}
+
+void FillInts(int* dst, int value, int count) {
+    for (int i = 0; i < count; ++i)
+        dst[i] = value;
+}
+
+double InterpolateLogLinear(const double xs[2], const double ys[2], double x) {
+    const double k = (std::log10(ys[1]) - std::log10(ys[0])) / (xs[1] - xs[0]);
+    return std::pow(10.0, k * x + std::log10(ys[0]) - k * xs[0]);
+}
+
+int MakeLine(double x0, double y0, double x1, double y1, PlaneLine& line) {
+    line = PlaneLine{LineKind::General, 0.0, 0.0, 0.0};
+    if (std::fabs(x1 - x0) < 1e-10) {
+        line.kind = LineKind::Vertical;
+        line.x = x0;
+    } else if (std::fabs(y1 - y0) < 1e-10) {
+        line.kind = LineKind::Horizontal;
+        line.level = y0;
+    } else {
+        line.slope = (y1 - y0) / (x1 - x0);
+        line.level = (y0 * x1 - y1 * x0) / (x1 - x0);
+    }
+    return PointDistance(x0, y0, x1, y1) >= 1e-10 ? 1 : 0;
+}
+
+int MakeSegment(double x0, double y0, double x1, double y1, PlaneSegment& segment) {
+    MakePoint(x0, y0, segment.start);
+    MakePoint(x1, y1, segment.end);
+    return PointDistance(x0, y0, x1, y1) >= 1e-10 ? 1 : 0;
+}
+
+int IsPointOnLine(double x, double y, const PlaneLine& line) {
+    double off = 0.0;
+    switch (line.kind) {
+    case LineKind::General:
+        off = line.slope * x + line.level - y;
+        break;
+    case LineKind::Horizontal:
+        off = line.level - y;
+        break;
+    case LineKind::Vertical:
+        off = line.x - x;
+        break;
+    }
+    return std::fabs(off) < 1e-10 ? 1 : 0;
+}
+
+int IsPointOnSegment(double x, double y, const PlaneSegment& segment) {
+    PlaneLine line;
+    (void)MakeLine(segment.start.x, segment.start.y, segment.end.x, segment.end.y, line);
+    if (!IsPointOnLine(x, y, line))
+        return 0;
+    // Only the x extent is tested, so a vertical segment takes in its whole
+    // line; InterpolateAbs never asks about one (two verticals never cross).
+    const double lo = std::fmin(segment.start.x, segment.end.x);
+    const double hi = std::fmax(segment.start.x, segment.end.x);
+    return (lo - 1e-10 < x && x < hi + 1e-10) ? 1 : 0;
+}
+
+int IntersectLines(const PlaneLine& line1, const PlaneLine& line2, PlanePoint& point) {
+    using enum LineKind;
+    const LineKind k1 = line1.kind;
+    const LineKind k2 = line2.kind;
+    if (k1 == General && k2 == General) {
+        // Equal slopes are parallel (or the same line): no single crossing,
+        // and the formula would divide by zero.
+        if (line1.slope == line2.slope)
+            return 0;
+        MakePoint((line2.level - line1.level) / (line1.slope - line2.slope),
+                  (line2.slope * line1.level - line2.level * line1.slope) / (line2.slope - line1.slope), point);
+        return 1;
+    }
+    if (k1 == General && k2 == Horizontal) {
+        MakePoint((line2.level - line1.level) / line1.slope, line2.level, point);
+        return 1;
+    }
+    if (k1 == Horizontal && k2 == General) {
+        MakePoint((line1.level - line2.level) / line2.slope, line1.level, point);
+        return 1;
+    }
+    if (k1 == General && k2 == Vertical) {
+        MakePoint(line2.x, line1.level + line1.slope * line2.x, point);
+        return 1;
+    }
+    if (k1 == Vertical && k2 == General) {
+        MakePoint(line1.x, line2.level + line2.slope * line1.x, point);
+        return 1;
+    }
+    if (k1 == Horizontal && k2 == Vertical) {
+        MakePoint(line2.x, line1.level, point);
+        return 1;
+    }
+    if (k1 == Vertical && k2 == Horizontal) {
+        MakePoint(line1.x, line2.level, point);
+        return 1;
+    }
+    return 0; // two horizontals or two verticals
+}
+
+int IntersectLineSegment(const PlaneLine& line, const PlaneSegment& segment, PlanePoint& point) {
+    PlaneLine segmentLine;
+    (void)MakeLine(segment.start.x, segment.start.y, segment.end.x, segment.end.y, segmentLine);
+    PlanePoint crossing;
+    if (!IntersectLines(line, segmentLine, crossing))
+        return 0;
+    if (!IsPointOnSegment(crossing.x, crossing.y, segment))
+        return 0;
+    point = crossing;
+    return 1;
+}
+
+double InterpolateAbs(double x0, double y0, double x1, double y1, double x) {
+    const PlaneLine vertical{LineKind::Vertical, 0.0, 0.0, x};
+    PlaneSegment segment;
+    (void)MakeSegment(x0, y0, x1, y1, segment);
+    PlanePoint crossing;
+    if (!IntersectLineSegment(vertical, segment, crossing))
+        return 0.0;
+    return std::fabs(crossing.y);
+}

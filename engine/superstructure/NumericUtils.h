@@ -1,0 +1,145 @@
+#pragma once
+// Small numeric, array and plane-geometry helpers of the calculation engines.
+// The engines call them inside their searches, so none allocates (except
+// SortIndexByValue) and the scalar ones are inline.
+//
+// Tolerances: 1e-10 for comparisons, 1e-40 for closed intervals and 0.00001
+// as the smallest divisor SafeDivide accepts.
+
+#include <cmath>
+#include <numbers>
+
+// a / b, or 0 when |b| is below 0.00001: a near-zero divisor in the engines
+// means "nothing there" (an empty span, no load), never a huge quotient.
+inline double SafeDivide(double a, double b) {
+    return std::fabs(b) >= 0.00001 ? a / b : 0.0;
+}
+
+// x when |x| exceeds |y| by at least 1e-10, else y: ties go to the second.
+inline double LargerMagnitude(double x, double y) {
+    return std::fabs(x) - std::fabs(y) >= 1e-10 ? x : y;
+}
+
+// y when |x| is larger by at least 1e-10, else x: ties keep the first.
+inline double SmallerMagnitude(double x, double y) {
+    return std::fabs(x) - std::fabs(y) >= 1e-10 ? y : x;
+}
+
+// lo <= x <= hi with a margin of 1e-40 on both ends.
+inline int IsWithinClosed(double lo, double x, double hi) {
+    return (x + 1e-40 >= lo && x <= hi + 1e-40) ? 1 : 0;
+}
+
+inline void SwapDoubles(double& a, double& b) {
+    const double t = a;
+    a = b;
+    b = t;
+}
+
+inline void SwapInts(int& a, int& b) {
+    const int t = a;
+    a = b;
+    b = t;
+}
+
+// Area of a circle of diameter d.
+inline double CalcCircleArea(double d) {
+    return d * d * std::numbers::pi / 4.0;
+}
+
+// Section types 0, 2, 4, 6 are H, I, angle and channel sections about their
+// strong axis; 1, 3, 5, 7 the same about the weak axis, and 8 sheet piles.
+inline int IsWeakAxisSection(int sectionType) {
+    return (sectionType == 0 || sectionType == 2 || sectionType == 4 || sectionType == 6) ? 0 : 1;
+}
+
+double SumDoubles(const double* values, int count);
+// -1e99 and 1e99 for an empty array.
+double MaxDouble(const double* values, int count);
+double MinDouble(const double* values, int count);
+// First index within 1e-10 below the maximum, so the earliest of near-equal
+// maxima wins; 0 for an empty array.
+int IndexOfMax(const double* values, int count);
+// dst[i] = src[i + 1] - src[i] for i < count - 1.
+void Differences(const double* src, double* dst, int count);
+// bounds holds count + 1 ascending values; the first i with
+// bounds[i] - 1e-10 <= x <= bounds[i + 1] - 1e-10, or 0 when x lies in none.
+int FindSegmentIndex(const double* bounds, double x, int count);
+// Values within 1e-10 of x.
+int ContainsValue(const double* values, double x, int count);
+int CountValue(const double* values, double x, int count);
+
+// order 1 ascending, 2 descending; equal values keep their order.
+void BubbleSortDoubles(double* values, int count, int order);
+// Sorts index[] by the values as BubbleSortDoubles would sort the values,
+// which stay unchanged. Returns 0.
+int SortIndexByValue(const double* values, int* index, int count, int order);
+
+void CopyDoubles(const double* src, double* dst, int count);
+void CopyInts(const int* src, int* dst, int count);
+void FillDoubles(double* dst, double value, int count);
+void FillInts(int* dst, int value, int count);
+
+// Straight-line interpolation of log10 y over x through (xs[0], ys[0]) and
+// (xs[1], ys[1]); both ys positive and the xs distinct.
+double InterpolateLogLinear(const double xs[2], const double ys[2], double x);
+
+// ---- plane geometry ----
+
+struct PlanePoint {
+    double x;
+    double y;
+};
+
+enum class LineKind : int {
+    General = 0,    // y = slope x + level
+    Horizontal = 1, // y = level
+    Vertical = 2,   // x = x
+};
+
+struct PlaneLine {
+    LineKind kind;
+    double slope;
+    double level;
+    double x;
+};
+
+struct PlaneSegment {
+    PlanePoint start;
+    PlanePoint end;
+};
+
+// sqrt(dx² + dy²), or 0 when the squared length is not above 1e-10 (so
+// points up to 1e-5 apart count as one).
+inline double VectorLength(double dx, double dy) {
+    const double squared = dx * dx + dy * dy;
+    return squared > 1e-10 ? std::sqrt(squared) : 0.0;
+}
+
+inline double PointDistance(double x0, double y0, double x1, double y1) {
+    return VectorLength(x0 - x1, y0 - y1);
+}
+
+inline int PointsCoincide(double x0, double y0, double x1, double y1) {
+    return PointDistance(x0, y0, x1, y1) < 1e-10 ? 1 : 0;
+}
+
+inline void MakePoint(double x, double y, PlanePoint& point) {
+    point.x = x;
+    point.y = y;
+}
+
+// The line through two points; 0 when they coincide (the line is then the
+// vertical through the first).
+int MakeLine(double x0, double y0, double x1, double y1, PlaneLine& line);
+// 0 when the end points coincide; the segment is stored either way.
+int MakeSegment(double x0, double y0, double x1, double y1, PlaneSegment& segment);
+int IsPointOnLine(double x, double y, const PlaneLine& line);
+// On the segment's line and within its x extent (1e-10 margin).
+int IsPointOnSegment(double x, double y, const PlaneSegment& segment);
+// 1 with the crossing in point; 0 for parallel lines.
+int IntersectLines(const PlaneLine& line1, const PlaneLine& line2, PlanePoint& point);
+int IntersectLineSegment(const PlaneLine& line, const PlaneSegment& segment, PlanePoint& point);
+// |y| of the segment (x0, y0)-(x1, y1) at x; 0 when the vertical at x misses
+// it, and for a vertical segment.
+double InterpolateAbs(double x0, double y0, double x1, double y1, double x);

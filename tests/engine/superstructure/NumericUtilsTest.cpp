@@ -1,0 +1,293 @@
+#include "engine/superstructure/NumericUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+TEST(SafeDivide, GuardsSmallDivisors) {
+    struct Case { double a, b, want; };
+    const Case cases[] = {
+        {1.0, 0.00001, 1.0 / 0.00001}, // the threshold itself divides
+        {1.0, 0.0000099, 0.0},
+        {1.0, -0.0000099, 0.0},         // the threshold is on the magnitude
+        {3.0, -2.0, -1.5},
+        {1.0, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.b);
+        EXPECT_EQ(SafeDivide(c.a, c.b), c.want);
+    }
+}
+
+TEST(ArrayReductions, SumsAndExtremes) {
+    const double v[] = {1.0, -4.0, 3.0, 2.5};
+    EXPECT_EQ(SumDoubles(v, 4), 2.5);
+    EXPECT_EQ(SumDoubles(v, 0), 0.0);
+    EXPECT_EQ(MaxDouble(v, 4), 3.0);
+    EXPECT_EQ(MinDouble(v, 4), -4.0);
+    EXPECT_EQ(MaxDouble(v, 0), -1e99);
+    EXPECT_EQ(MinDouble(v, 0), 1e99);
+    EXPECT_EQ(MaxDouble(v, 2), 1.0); // only the first count values
+}
+
+TEST(IndexOfMax, EarliestOfNearEqualMaxima) {
+    const double nearTie[] = {1.0, 3.0, 3.0 - 5e-11, 3.0};
+    EXPECT_EQ(IndexOfMax(nearTie, 4), 1);
+    const double laterWithin[] = {1.0, 3.0 - 5e-11, 3.0};
+    EXPECT_EQ(IndexOfMax(laterWithin, 3), 1); // within 1e-10 below the maximum
+    const double clearMax[] = {1.0, 3.0 - 2e-10, 3.0};
+    EXPECT_EQ(IndexOfMax(clearMax, 3), 2);
+    const double negative[] = {-5.0, -2.0, -3.0};
+    EXPECT_EQ(IndexOfMax(negative, 3), 1);
+    EXPECT_EQ(IndexOfMax(negative, 0), 0);
+}
+
+TEST(MagnitudePickers, TiesAndTolerance) {
+    struct Case { double x, y, larger, smaller; };
+    const Case cases[] = {
+        {-3.0, 2.0, -3.0, 2.0},
+        {2.0, -3.0, -3.0, 2.0},
+        {3.0, -3.0, -3.0, 3.0},               // equal: larger keeps y, smaller keeps x
+        {1.0 + 5e-11, 1.0, 1.0, 1.0 + 5e-11}, // within the tolerance: a tie
+        {1.0 + 2e-10, 1.0, 1.0 + 2e-10, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        EXPECT_EQ(LargerMagnitude(c.x, c.y), c.larger);
+        EXPECT_EQ(SmallerMagnitude(c.x, c.y), c.smaller);
+    }
+}
+
+TEST(FindSegmentIndex, BoundsBelongToTheNextSegment) {
+    const double bounds[] = {0.0, 2.0, 5.0, 6.0};
+    struct Case { double x; int want; };
+    const Case cases[] = {
+        {0.0, 0},
+        {-5e-11, 0},     // within the tolerance before the first bound
+        {1.0, 0},
+        {2.0, 1},        // an inner bound starts the next segment
+        {2.0 - 5e-11, 1},
+        {2.0 - 2e-10, 0},
+        {5.5, 2},
+        {6.0, 0},        // the last bound is in no segment
+        {7.0, 0},
+        {-1.0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(FindSegmentIndex(bounds, c.x, 3), c.want);
+    }
+}
+
+TEST(ValueSearch, ContainsAndCountsWithinTolerance) {
+    const double v[] = {1.0, 2.0, 1.0 + 5e-11, 3.0};
+    EXPECT_EQ(ContainsValue(v, 1.0, 4), 1);
+    EXPECT_EQ(ContainsValue(v, 3.0, 3), 0);
+    EXPECT_EQ(ContainsValue(v, 2.0 + 2e-10, 4), 0);
+    EXPECT_EQ(CountValue(v, 1.0, 4), 2);
+    EXPECT_EQ(CountValue(v, 4.0, 4), 0);
+}
+
+TEST(IsWithinClosed, IncludesBothEnds) {
+    EXPECT_EQ(IsWithinClosed(0.0, 0.0, 1.0), 1);
+    EXPECT_EQ(IsWithinClosed(0.0, 1.0, 1.0), 1);
+    EXPECT_EQ(IsWithinClosed(0.0, -1e-12, 1.0), 0); // the margin is only 1e-40
+    EXPECT_EQ(IsWithinClosed(0.0, 1.0 + 1e-12, 1.0), 0);
+    EXPECT_EQ(IsWithinClosed(1.0, 0.5, 0.0), 0);
+}
+
+TEST(BubbleSortDoubles, StableInBothOrders) {
+    double down[] = {2.0, 1.0, 2.0, 0.0};
+    BubbleSortDoubles(down, 4, 2);
+    EXPECT_EQ(std::vector<double>(down, down + 4), (std::vector<double>{2.0, 2.0, 1.0, 0.0}));
+    double up[] = {3.0, -1.0, 2.0, -1.0, 0.0};
+    BubbleSortDoubles(up, 5, 1);
+    EXPECT_EQ(std::vector<double>(up, up + 5), (std::vector<double>{-1.0, -1.0, 0.0, 2.0, 3.0}));
+    double unknownOrder[] = {2.0, 1.0};
+    BubbleSortDoubles(unknownOrder, 2, 0);
+    EXPECT_EQ(unknownOrder[0], 2.0);
+}
+
+TEST(SortIndexByValue, PermutesIndexStablyAndKeepsValues) {
+    // The index need not start as 0, 1, 2...: it is permuted alongside.
+    const double values[] = {2.0, 1.0, 2.0, 0.0};
+    int index[] = {10, 11, 12, 13};
+    EXPECT_EQ(SortIndexByValue(values, index, 4, 2), 0);
+    EXPECT_EQ(std::vector<int>(index, index + 4), (std::vector<int>{10, 12, 11, 13}));
+    EXPECT_EQ(std::vector<double>(values, values + 4), (std::vector<double>{2.0, 1.0, 2.0, 0.0}));
+
+    int ascending[] = {0, 1, 2, 3};
+    EXPECT_EQ(SortIndexByValue(values, ascending, 4, 1), 0);
+    EXPECT_EQ(std::vector<int>(ascending, ascending + 4), (std::vector<int>{3, 1, 0, 2}));
+
+    int single[] = {7};
+    EXPECT_EQ(SortIndexByValue(values, single, 1, 1), 0);
+    EXPECT_EQ(SortIndexByValue(values, nullptr, 0, 1), 0);
+}
+
+TEST(ArrayCopies, CopyFillAndDifferences) {
+    const double src[] = {1.0, 3.0, 6.0, 10.0};
+    double diff[4] = {-7.0, -7.0, -7.0, -7.0};
+    Differences(src, diff, 4);
+    EXPECT_EQ(std::vector<double>(diff, diff + 4), (std::vector<double>{2.0, 3.0, 4.0, -7.0}));
+    Differences(src, diff, 0); // nothing to write
+    Differences(src, diff, 1);
+
+    double d[3];
+    FillDoubles(d, 1.5, 3);
+    EXPECT_EQ(std::vector<double>(d, d + 3), (std::vector<double>{1.5, 1.5, 1.5}));
+    CopyDoubles(src, d, 2);
+    EXPECT_EQ(std::vector<double>(d, d + 3), (std::vector<double>{1.0, 3.0, 1.5}));
+
+    int i[3];
+    FillInts(i, -1, 3);
+    const int isrc[] = {4, 5};
+    CopyInts(isrc, i, 2);
+    EXPECT_EQ(std::vector<int>(i, i + 3), (std::vector<int>{4, 5, -1}));
+
+    int a = 1, b = 2;
+    SwapInts(a, b);
+    double x = 1.0, y = 2.0;
+    SwapDoubles(x, y);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(x, 2.0);
+    EXPECT_EQ(y, 1.0);
+}
+
+TEST(InterpolateLogLinear, StraightInLogY) {
+    const double xs[] = {0.0, 10.0};
+    const double ys[] = {1.0, 100.0};
+    EXPECT_DOUBLE_EQ(InterpolateLogLinear(xs, ys, 5.0), 10.0);
+    EXPECT_DOUBLE_EQ(InterpolateLogLinear(xs, ys, 0.0), 1.0);
+    EXPECT_DOUBLE_EQ(InterpolateLogLinear(xs, ys, 10.0), 100.0);
+    EXPECT_DOUBLE_EQ(InterpolateLogLinear(xs, ys, 15.0), 1000.0); // extrapolates
+    const double shifted[] = {20.0, 30.0};
+    const double falling[] = {50.0, 5.0};
+    EXPECT_NEAR(InterpolateLogLinear(shifted, falling, 25.0), std::sqrt(250.0), 1e-12);
+}
+
+TEST(SectionHelpers, CircleAreaAndWeakAxis) {
+    EXPECT_DOUBLE_EQ(CalcCircleArea(2.0), std::numbers::pi);
+    EXPECT_EQ(CalcCircleArea(0.0), 0.0);
+    const int weak[] = {0, 1, 0, 1, 0, 1, 0, 1, 1, 1};
+    for (int type = 0; type < 10; ++type) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(IsWeakAxisSection(type), weak[type]);
+    }
+}
+
+TEST(PlaneGeometry, LengthsAndCoincidence) {
+    // Lengths whose square is not above 1e-10 are 0. The square of the double
+    // 0.00001 lands one step above 1e-10, so the cut shows just either side.
+    EXPECT_EQ(VectorLength(0.0000099, 0.0), 0.0);
+    EXPECT_EQ(VectorLength(0.0, -0.0000099), 0.0);
+    EXPECT_GT(VectorLength(0.0000101, 0.0), 0.0);
+    EXPECT_EQ(VectorLength(3.0, -4.0), 5.0);
+    EXPECT_EQ(PointDistance(1.0, 1.0, 4.0, 5.0), 5.0);
+    EXPECT_EQ(PointsCoincide(1.0, 1.0, 1.0 + 5e-6, 1.0), 1); // below the VectorLength threshold
+    EXPECT_EQ(PointsCoincide(1.0, 1.0, 1.0 + 2e-5, 1.0), 0);
+}
+
+TEST(PlaneGeometry, MakeLineKinds) {
+    PlaneLine line;
+    EXPECT_EQ(MakeLine(2.0, 1.0, 2.0 + 5e-11, 7.0, line), 1);
+    EXPECT_EQ(line.kind, LineKind::Vertical);
+    EXPECT_EQ(line.x, 2.0);
+
+    EXPECT_EQ(MakeLine(0.0, 3.0, 5.0, 3.0, line), 1);
+    EXPECT_EQ(line.kind, LineKind::Horizontal);
+    EXPECT_EQ(line.level, 3.0);
+
+    EXPECT_EQ(MakeLine(0.0, -2.0, 4.0, -6.0, line), 1);
+    EXPECT_EQ(line.kind, LineKind::General);
+    EXPECT_EQ(line.slope, -1.0);
+    EXPECT_EQ(line.level, -2.0);
+    EXPECT_EQ(IsPointOnLine(1.0, -3.0, line), 1);
+    EXPECT_EQ(IsPointOnLine(1.0, -3.0 + 2e-10, line), 0);
+
+    EXPECT_EQ(MakeLine(1.0, 1.0, 1.0, 1.0, line), 0); // one point makes no line
+    PlaneSegment segment;
+    EXPECT_EQ(MakeSegment(1.0, 1.0, 1.0, 1.0, segment), 0);
+    EXPECT_EQ(MakeSegment(1.0, 1.0, 2.0, 3.0, segment), 1);
+    EXPECT_EQ(segment.end.y, 3.0);
+}
+
+TEST(PlaneGeometry, IntersectLinesOfEveryKindPair) {
+    PlaneLine rising, falling, horizontal, vertical, vertical2, horizontal2, parallel;
+    (void)MakeLine(0.0, 0.0, 1.0, 1.0, rising);     // y = x
+    (void)MakeLine(0.0, 4.0, 1.0, 3.0, falling);    // y = 4 - x
+    (void)MakeLine(0.0, 1.0, 5.0, 1.0, horizontal); // y = 1
+    (void)MakeLine(3.0, 0.0, 3.0, 5.0, vertical);   // x = 3
+    (void)MakeLine(4.0, 0.0, 4.0, 5.0, vertical2);
+    (void)MakeLine(0.0, 2.0, 5.0, 2.0, horizontal2);
+    (void)MakeLine(0.0, 1.0, 1.0, 2.0, parallel);   // y = x + 1
+
+    struct Case { const PlaneLine* a; const PlaneLine* b; int found; double x, y; };
+    const Case cases[] = {
+        {&rising, &falling, 1, 2.0, 2.0},
+        {&falling, &rising, 1, 2.0, 2.0},
+        {&rising, &horizontal, 1, 1.0, 1.0},
+        {&horizontal, &falling, 1, 3.0, 1.0},
+        {&rising, &vertical, 1, 3.0, 3.0},
+        {&vertical, &falling, 1, 3.0, 1.0},
+        {&horizontal, &vertical, 1, 3.0, 1.0},
+        {&vertical, &horizontal, 1, 3.0, 1.0},
+        {&horizontal, &horizontal2, 0, 0.0, 0.0},
+        {&vertical, &vertical2, 0, 0.0, 0.0},
+        // Equal slopes: refused rather than a division by zero.
+        {&rising, &parallel, 0, 0.0, 0.0},
+        {&rising, &rising, 0, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        PlanePoint p{-99.0, -99.0};
+        EXPECT_EQ(IntersectLines(*c.a, *c.b, p), c.found);
+        if (c.found) {
+            EXPECT_DOUBLE_EQ(p.x, c.x);
+            EXPECT_DOUBLE_EQ(p.y, c.y);
+        }
+    }
+}
+
+TEST(PlaneGeometry, SegmentsTestOnlyTheirXExtent) {
+    PlaneSegment segment;
+    (void)MakeSegment(4.0, 0.0, 0.0, 4.0, segment); // ends given right to left
+    EXPECT_EQ(IsPointOnSegment(1.0, 3.0, segment), 1);
+    EXPECT_EQ(IsPointOnSegment(0.0, 4.0, segment), 1);
+    EXPECT_EQ(IsPointOnSegment(-5e-11, 4.0 + 5e-11, segment), 1);
+    EXPECT_EQ(IsPointOnSegment(5.0, -1.0, segment), 0); // on the line, outside
+    EXPECT_EQ(IsPointOnSegment(1.0, 2.0, segment), 0);  // off the line
+
+    PlaneLine vertical;
+    (void)MakeLine(1.0, 0.0, 1.0, 1.0, vertical);
+    PlanePoint p{};
+    EXPECT_EQ(IntersectLineSegment(vertical, segment, p), 1);
+    EXPECT_EQ(p.x, 1.0);
+    EXPECT_EQ(p.y, 3.0);
+    (void)MakeLine(6.0, 0.0, 6.0, 1.0, vertical);
+    p = PlanePoint{-99.0, -99.0};
+    EXPECT_EQ(IntersectLineSegment(vertical, segment, p), 0);
+    EXPECT_EQ(p.x, -99.0); // left alone on a miss
+}
+
+TEST(InterpolateAbs, MagnitudeAlongTheSegment) {
+    struct Case { double x0, y0, x1, y1, x, want; };
+    const Case cases[] = {
+        {0.0, -2.0, 4.0, -6.0, 1.0, 3.0},
+        {0.0, 2.0, 4.0, -2.0, 3.0, 1.0},
+        {0.0, 2.0, 4.0, -2.0, 0.0, 2.0}, // the ends belong to the segment
+        {0.0, 2.0, 4.0, -2.0, 4.0, 2.0},
+        {4.0, 5.0, 0.0, 5.0, 2.0, 5.0},  // horizontal, given right to left
+        {0.0, 2.0, 4.0, -2.0, 4.5, 0.0}, // beyond the end
+        {0.0, 2.0, 4.0, -2.0, -0.5, 0.0},
+        {1.0, 2.0, 1.0, 8.0, 1.0, 0.0},  // a vertical segment gives 0
+        {1.0, 2.0, 1.0, 2.0, 1.0, 0.0},  // so does a single point
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        EXPECT_DOUBLE_EQ(InterpolateAbs(c.x0, c.y0, c.x1, c.y1, c.x), c.want);
+    }
+}
