@@ -10,7 +10,7 @@ double RoundToDecimals(double x, int n) {
     const double s = x >= kTolerance ? 1.0 : -1.0;
     const double g = (x * s) * std::pow(10.0, n);
     double m = std::floor(g);
-    if (g - m >= 0.5) // no tolerance: 2.345 to two decimals rounds down
+    if (g - m >= 0.5) // no tolerance: 1.005 to two decimals rounds down
         m = m + 1.0;
     // Multiplied by a power of 0.1 rather than divided by a power of ten, as
     // the printed results were always computed.
