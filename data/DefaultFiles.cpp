@@ -1,0 +1,444 @@
+#include "data/DefaultFiles.h"
+
+#include "data/UnitSystem.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cerrno>
+#include <climits>
+#include <locale.h>
+#include <string_view>
+
+namespace {
+
+constexpr int kConditionIntCount = 14;
+constexpr int kConditionDoubleCount = 9;
+constexpr int kTLoadValueCount = 15;
+constexpr int kLLoadValueCount = 4;
+constexpr double kMinIncreaseFactor = 0.001;
+
+// The window layer may have set the user's locale; the files always use a
+// decimal point. The scope switches only this thread, and only while it lives.
+class CLocaleScope {
+public:
+    CLocaleScope() : m_c(newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr))) {
+        if (m_c)
+            m_previous = uselocale(m_c);
+    }
+    ~CLocaleScope() {
+        if (!m_c)
+            return;
+        uselocale(m_previous);
+        freelocale(m_c);
+    }
+    CLocaleScope(const CLocaleScope&) = delete;
+    CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+private:
+    locale_t m_c = nullptr;
+    locale_t m_previous = nullptr;
+};
+
+int dataUnitDigit() { return g_DataUnitSystem == 1 ? 1 : 0; }
+int processUnitDigit() { return g_UnitSystem == 1 ? 1 : 0; }
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// Splits text into lines at LF; a CR before the LF belongs to the line end.
+// Calls visit(line) for each line and stops when it returns false.
+template <typename Visit>
+void forEachLine(std::string_view text, Visit visit) {
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (!visit(line))
+            return;
+        if (end == std::string_view::npos)
+            return;
+        text.remove_prefix(end + 1);
+    }
+}
+
+std::string_view nextToken(std::string_view& line) {
+    std::size_t start = 0;
+    while (start < line.size() && isBlank(line[start]))
+        ++start;
+    std::size_t end = start;
+    while (end < line.size() && !isBlank(line[end]))
+        ++end;
+    const std::string_view token = line.substr(start, end - start);
+    line.remove_prefix(end);
+    return token;
+}
+
+bool parseDouble(std::string_view token, double& out) {
+    if (token.empty() || token.size() > 64)
+        return false;
+    char buffer[72];
+    token.copy(buffer, token.size());
+    buffer[token.size()] = '\0';
+    char* end = nullptr;
+    const double value = std::strtod(buffer, &end);
+    if (end != buffer + token.size() || !std::isfinite(value))
+        return false;
+    out = value;
+    return true;
+}
+
+bool parseInt(std::string_view token, int& out) {
+    if (token.empty() || token.size() > 16)
+        return false;
+    char buffer[24];
+    token.copy(buffer, token.size());
+    buffer[token.size()] = '\0';
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(buffer, &end, 10);
+    if (end != buffer + token.size() || errno != 0 || value < INT_MIN || value > INT_MAX)
+        return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+// Reads the first non-blank line of a default-value file. False when the file
+// is missing or unreadable or holds no such line.
+bool readFirstLine(const std::string& name, std::string& content, std::string_view& line) {
+    const std::string path = halvane::files::DataFileForReading(name);
+    if (!halvane::files::FileExists(path) || !halvane::files::ReadWholeFile(path, content))
+        return false;
+    bool found = false;
+    forEachLine(content, [&](std::string_view candidate) {
+        std::string_view rest = candidate;
+        if (nextToken(rest).empty())
+            return true;
+        line = candidate;
+        found = true;
+        return false;
+    });
+    return found;
+}
+
+// Parses exactly count numbers from a line; anything missing, malformed,
+// not finite or left over makes the whole line unusable.
+bool scanDoubles(std::string_view line, double* values, int count) {
+    for (int i = 0; i < count; ++i)
+        if (!parseDouble(nextToken(line), values[i]))
+            return false;
+    return nextToken(line).empty();
+}
+
+bool writeDataFile(const std::string& name, std::string_view text) {
+    const std::string path = halvane::files::DataFileForWriting(name);
+    return !path.empty() && halvane::files::WriteFileAtomically(path, text);
+}
+
+// Formats one line of a default-value file in the C locale. Empty on failure.
+template <typename... Args>
+std::string formatLine(const char* format, Args... args) {
+    const CLocaleScope cLocale;
+    char buffer[512];
+    const int n = std::snprintf(buffer, sizeof buffer, format, args...);
+    if (n < 0 || n >= static_cast<int>(sizeof buffer))
+        return {};
+    return std::string(buffer, static_cast<std::size_t>(n));
+}
+
+bool isIn(double x, double lo, double hi) {
+    return x >= lo && x <= hi;   // written so that NaN is outside
+}
+
+std::string formatName(const char* format, int a, int b = 0, int c = 0) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, a, b, c);
+    return buffer;
+}
+
+} // namespace
+
+std::string GetProgramFolder() {
+    return halvane::files::ProgramFolder();
+}
+
+std::string ConditionDefaultsFileName(int unit) {
+    return formatName("Qm7D%d.def", unit);
+}
+
+std::string TLoadDefaultsFileName(int kind, int vehicles, int unit) {
+    return formatName("Qm7T%d%d%d.def", kind + 1, vehicles, unit);
+}
+
+std::string LLoadDefaultsFileName(int kind, int unit) {
+    return formatName("Qm7L%d%d.def", kind + 1, unit);
+}
+
+std::string MiscLoadNamesFileName() {
+    return "Qm7Zatu.def";
+}
+
+std::string BoltDefaultsFileName(int unit) {
+    return formatName("Qm7bolt%d.def", unit);
+}
+
+// --- Calculation conditions ---------------------------------------------------
+
+static bool readConditionFile(SCalcConditions* rec) {
+    std::string content;
+    std::string_view line;
+    if (!readFirstLine(ConditionDefaultsFileName(dataUnitDigit()), content, line))
+        return false;
+
+    // The choices are checked before anything is taken: the vehicle counts
+    // name the T-load files and the formula kind indexes the formula lists.
+    struct IntField {
+        int32_t SCalcConditions::*field;
+        int lo, hi;
+    };
+    static constexpr IntField kInts[kConditionIntCount] = {
+        {&SCalcConditions::overhangMethodAlong, 0, 1},
+        {&SCalcConditions::overhangMethodAcross, 0, 1},
+        {&SCalcConditions::considerAdjacentSpan, 0, 1},
+        {&SCalcConditions::tLoadWheelMode, 0, 1},
+        {&SCalcConditions::crawlerLoadMode, 0, 1},
+        {&SCalcConditions::autoAllowableStress, 0, 1},
+        {&SCalcConditions::bendingVariant, INT_MIN, INT_MAX},   // only 0 / not 0 matters
+        {&SCalcConditions::pileStressCheck, 0, 2},
+        {&SCalcConditions::pileModel, 0, 1},
+        {&SCalcConditions::pileBoundary, 0, 2},
+        {&SCalcConditions::bearingFormulaKind, 0, 11},
+        {&SCalcConditions::oldTLoadVehicles, 1, 3},
+        {&SCalcConditions::tLoadVehicles, 1, 3},
+        {&SCalcConditions::computeGirderReactions, 0, 1},
+    };
+    int ints[kConditionIntCount];
+    for (int i = 0; i < kConditionIntCount; ++i) {
+        if (!parseInt(nextToken(line), ints[i]) || ints[i] < kInts[i].lo || ints[i] > kInts[i].hi)
+            return false;
+    }
+    double doubles[kConditionDoubleCount];
+    if (!scanDoubles(line, doubles, kConditionDoubleCount))
+        return false;
+
+    for (int i = 0; i < kConditionIntCount; ++i)
+        rec->*kInts[i].field = ints[i];
+    rec->youngModulus = doubles[0];
+    rec->trialInterval = isIn(doubles[1], 0.01, 1.0) ? doubles[1] : 0.1;
+    for (int k = 0; k < 3; ++k) {
+        const double divisor = doubles[2 + 2 * k];
+        const double limit = doubles[3 + 2 * k];
+        rec->deflectionDivisor[k] = isIn(divisor, 1.0, 999.0) ? divisor : 400.0;
+        rec->deflectionLimitMm[k] = isIn(limit, 1.0, 99.0) ? limit : 25.0;
+    }
+    rec->reservedValue = doubles[8];
+    return true;
+}
+
+void ReadConditionDefaults(SCalcConditions* rec) {
+    const CLocaleScope cLocale;
+    if (readConditionFile(rec))
+        return;
+    rec->considerAdjacentSpan = 1;
+    rec->autoAllowableStress = 1;
+    rec->pileStressCheck = 1;
+    rec->oldTLoadVehicles = 3;
+    rec->tLoadVehicles = 3;
+    rec->computeGirderReactions = 1;
+    rec->trialInterval = 0.1;
+    for (int k = 0; k < 3; ++k) {
+        rec->deflectionDivisor[k] = 400.0;
+        rec->deflectionLimitMm[k] = 25.0;
+    }
+}
+
+bool WriteConditionDefaults(const SCalcConditions* rec) {
+    const std::string line = formatLine(
+        "%3d %3d %3d %3d %3d %3d %3d %3d %3d %3d %3d %3d %3d %3d %15.1lf %6.3lf %3.0lf %3.0lf %3.0lf %3.0lf "
+        "%3.0lf %3.0lf %10.3lf\n",
+        rec->overhangMethodAlong, rec->overhangMethodAcross, rec->considerAdjacentSpan, rec->tLoadWheelMode,
+        rec->crawlerLoadMode, rec->autoAllowableStress, rec->bendingVariant, rec->pileStressCheck,
+        rec->pileModel, rec->pileBoundary, rec->bearingFormulaKind, rec->oldTLoadVehicles, rec->tLoadVehicles,
+        rec->computeGirderReactions, rec->youngModulus, rec->trialInterval, rec->deflectionDivisor[0],
+        rec->deflectionLimitMm[0], rec->deflectionDivisor[1], rec->deflectionLimitMm[1],
+        rec->deflectionDivisor[2], rec->deflectionLimitMm[2], rec->reservedValue);
+    return !line.empty() && writeDataFile(ConditionDefaultsFileName(dataUnitDigit()), line);
+}
+
+// --- T-loads ------------------------------------------------------------------
+
+static bool isValidTLoadFile(int kind, int vehicles) {
+    return kind >= 0 && kind < kTLoadRecordCount && vehicles >= 1 && vehicles <= 3;
+}
+
+static bool readTLoadFile(STLoad* rec, int kind, int vehicles) {
+    if (!isValidTLoadFile(kind, vehicles))
+        return false;
+    std::string content;
+    std::string_view line;
+    if (!readFirstLine(TLoadDefaultsFileName(kind, vehicles, dataUnitDigit()), content, line))
+        return false;
+    double values[kTLoadValueCount];
+    if (!scanDoubles(line, values, kTLoadValueCount))
+        return false;
+    for (int i = 0; i < 7; ++i)
+        rec->loadData[i] = values[i];
+    for (int k = 0; k < kLiveLoadCheckCount; ++k) {
+        for (int d = 0; d < 2; ++d) {
+            const double factor = values[7 + 2 * k + d];
+            rec->increaseFactor[k][d] = factor < kMinIncreaseFactor ? 1.0 : factor;
+        }
+    }
+    return true;
+}
+
+void ReadTLoadDefaults(STLoad* rec, int kind, int vehicles) {
+    const CLocaleScope cLocale;
+    if (readTLoadFile(rec, kind, vehicles))
+        return;
+
+    // The built-in loads follow the vehicle counts of the current conditions.
+    const bool si = g_DataUnitSystem == 1;
+    rec->loadData[0] = si ? 200.0 : 20.0;
+    rec->loadData[3] = 1.75;
+    for (auto& check : rec->increaseFactor)
+        for (double& factor : check)
+            factor = 1.0;
+    if (kind == 1 || kind == 2) {
+        if (g_CalcConditions.tLoadVehicles == 1)
+            return;
+        rec->loadData[4] = 1.0;
+        if (g_CalcConditions.tLoadVehicles == 3)
+            rec->loadData[1] = si ? 200.0 : 20.0;
+    } else if (kind == 0) {
+        rec->loadData[5] = 4.0;
+        if (g_CalcConditions.oldTLoadVehicles == 1)
+            return;
+        rec->loadData[4] = 1.0;
+        if (g_CalcConditions.oldTLoadVehicles == 3) {
+            rec->loadData[1] = si ? 140.0 : 14.0;
+            rec->loadData[2] = si ? 70.0 : 7.0;
+            rec->loadData[6] = 3.0;
+        }
+    }
+}
+
+bool WriteTLoadDefaults(const STLoad* rec, int kind, int vehicles) {
+    if (!isValidTLoadFile(kind, vehicles))
+        return false;
+    const double* d = rec->loadData;
+    const double* f = &rec->increaseFactor[0][0];
+    const std::string line = formatLine(
+        "%10.5lf %10.5lf %10.5lf %10.5lf %10.5lf %10.5lf %10.5lf %10.5lf %10.5lf  %10.5lf %10.5lf  %10.5lf "
+        "%10.5lf  %10.5lf %10.5lf \n",
+        d[0], d[1], d[2], d[3], d[4], d[5], d[6], f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]);
+    return !line.empty() && writeDataFile(TLoadDefaultsFileName(kind, vehicles, dataUnitDigit()), line);
+}
+
+// --- L-loads ------------------------------------------------------------------
+
+static bool readLLoadFile(SLLoad* rec, int kind) {
+    if (kind < 0 || kind >= kLLoadRecordCount)
+        return false;
+    std::string content;
+    std::string_view line;
+    if (!readFirstLine(LLoadDefaultsFileName(kind, dataUnitDigit()), content, line))
+        return false;
+    double values[kLLoadValueCount];
+    if (!scanDoubles(line, values, kLLoadValueCount))
+        return false;
+    // The record's kind is left as it is.
+    rec->p1Bending = values[0];
+    rec->p1Shear = values[1];
+    rec->p2 = values[2];
+    rec->loadingLength = values[3];
+    return true;
+}
+
+void ReadLLoadDefaults(SLLoad* rec, int kind) {
+    const CLocaleScope cLocale;
+    if (readLLoadFile(rec, kind))
+        return;
+    const bool si = g_DataUnitSystem == 1;
+    rec->kind = kind;
+    if (kind == 0) {
+        rec->p1Bending = si ? 50.0 : 5000.0;
+        rec->p1Shear = si ? 3.5 : 350.0;
+    } else if (kind == 1 || kind == 2) {
+        rec->p1Bending = si ? 10.0 : 1000.0;
+        rec->p1Shear = si ? 12.0 : 1200.0;
+        rec->p2 = si ? 3.5 : 350.0;
+        rec->loadingLength = kind == 1 ? 6.0 : 10.0;
+    }
+}
+
+bool WriteLLoadDefaults(const SLLoad* rec, int kind) {
+    if (kind < 0 || kind >= kLLoadRecordCount)
+        return false;
+    const std::string line = formatLine("%10.5lf %10.5lf %10.5lf %10.5lf \n", rec->p1Bending, rec->p1Shear,
+                                        rec->p2, rec->loadingLength);
+    return !line.empty() && writeDataFile(LLoadDefaultsFileName(kind, dataUnitDigit()), line);
+}
+
+// --- Miscellaneous-load names -------------------------------------------------
+
+int ReadMiscLoadNames(std::vector<std::string>* list) {
+    if (!list)
+        return 0;
+    list->clear();
+    const std::string path = halvane::files::DataFileForReading(MiscLoadNamesFileName());
+    std::string content;
+    if (halvane::files::FileExists(path) && halvane::files::ReadWholeFile(path, content)) {
+        forEachLine(content, [&](std::string_view line) {
+            const std::string_view word = nextToken(line);
+            if (!word.empty())
+                list->emplace_back(word.substr(0, word.find('\0')));
+            return true;
+        });
+    }
+    if (!list->empty())
+        return static_cast<int>(list->size());
+    // Names are CP932, as the dead-load records hold them.
+    *list = {halvane::text::toCp932("覆工板"), halvane::text::toCp932("雪荷重"), halvane::text::toCp932("群集荷重")};
+    return 0;
+}
+
+int WriteMiscLoadNames(const std::vector<std::string>* list) {
+    if (!list)
+        return 0;
+    std::string text;
+    for (const std::string& name : *list) {
+        text.append(name.c_str());   // a name ends at its first NUL
+        text.push_back('\n');
+    }
+    if (!writeDataFile(MiscLoadNamesFileName(), text))
+        return 0;
+    return static_cast<int>(list->size());
+}
+
+// --- Bolt allowable stresses --------------------------------------------------
+
+int ReadBoltDefaults(double pair[2]) {
+    const CLocaleScope cLocale;
+    std::string content;
+    std::string_view line;
+    double values[2];
+    if (readFirstLine(BoltDefaultsFileName(processUnitDigit()), content, line) && scanDoubles(line, values, 2)) {
+        pair[0] = values[0];
+        pair[1] = values[1];
+        return 1;
+    }
+    const bool si = g_UnitSystem == 1;
+    pair[0] = si ? 315.0 : 3150.0;    // kgf/cm2 or N/mm2
+    pair[1] = si ? 135.0 : 1350.0;
+    return 1;
+}
+
+int WriteBoltDefaults(const double pair[2]) {
+    const std::string line = formatLine("%10.3lf %10.3lf\n", pair[0], pair[1]);
+    return !line.empty() && writeDataFile(BoltDefaultsFileName(processUnitDigit()), line) ? 1 : 0;
+}

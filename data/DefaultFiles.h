@@ -1,0 +1,50 @@
+#pragma once
+// Default-value files: small text files beside the program that the input
+// screens overwrite ("save as defaults") so that later projects start from the
+// same values. A missing, unreadable or malformed file is never an error: the
+// built-in values apply. Files are read and written in the C locale; CRLF and
+// LF line ends are both read.
+//
+// The unit digit of the conditions, T-load and L-load files follows
+// g_DataUnitSystem, that of the bolt file g_UnitSystem (1 SI, else 0).
+
+#include "data/DesignRecords.h"
+
+#include <string>
+#include <vector>
+
+// The folder of the running executable, with its trailing separator.
+std::string GetProgramFolder();
+
+// File names without folder. kind: 0 old, 1 A, 2 B (the name carries kind + 1);
+// vehicles 1 to 3; unit 0 conventional, 1 SI.
+std::string ConditionDefaultsFileName(int unit);
+std::string TLoadDefaultsFileName(int kind, int vehicles, int unit);
+std::string LLoadDefaultsFileName(int kind, int unit);
+std::string MiscLoadNamesFileName();
+std::string BoltDefaultsFileName(int unit);
+
+// Reads the conditions file into rec. Without a usable file only the fields
+// with built-in defaults are set and the rest keep their values.
+void ReadConditionDefaults(SCalcConditions* rec);
+// The writers return false when the file could not be written; callers of
+// the save-as-defaults buttons may ignore it, nothing is reported then.
+bool WriteConditionDefaults(const SCalcConditions* rec);
+
+void ReadTLoadDefaults(STLoad* rec, int kind, int vehicles);
+bool WriteTLoadDefaults(const STLoad* rec, int kind, int vehicles);
+
+void ReadLLoadDefaults(SLLoad* rec, int kind);
+bool WriteLLoadDefaults(const SLLoad* rec, int kind);
+
+// Names of miscellaneous dead loads (CP932), the first word of every line.
+// Replaces the list; without names it holds the three built-in names and the
+// result is 0, else the number of names read.
+int ReadMiscLoadNames(std::vector<std::string>* list);
+// Returns the number of names written, 0 when the file cannot be written.
+int WriteMiscLoadNames(const std::vector<std::string>* list);
+
+// pair[0] allowable bearing stress, pair[1] allowable shear stress. Always 1.
+int ReadBoltDefaults(double pair[2]);
+// 1 written, 0 when the file cannot be written.
+int WriteBoltDefaults(const double pair[2]);
