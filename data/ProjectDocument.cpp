@@ -1,7 +1,7 @@
 #include "data/ProjectDocument.h"
 
 #include "data/ByteStream.h"
-#include "data/Catalogs.h"
+#include "data/Catalog.h"
 #include "data/CheckState.h"
 #include "data/Defaults.h"
 #include "data/DesignRecords.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kMaxCatalogCranes = 50;
+static_assert(kMaxCatalogMembers == kMemberCatalogCapacity);
 constexpr int kFileVersionWithOtherAxis = 7;
 // Girder-support members of files before version 7 carried their whole share.
 constexpr double kFullShare = 100.0;
@@ -86,10 +86,10 @@ void ProjectDocument::ResetDesignData() {
     g_CurrentCheck = 0;
 
     // The first registered crane of each catalogue becomes the current crane.
-    auto crawlers = std::make_unique<SCrawlerCrane[]>(kMaxCatalogCranes);
+    auto crawlers = std::make_unique<SCrawlerCrane[]>(kCraneCatalogCapacity);
     if (ReadCrawlerCraneFile(crawlers.get()) > 0)
         g_CrawlerCrane = crawlers[0];
-    auto trucks = std::make_unique<STruckCrane[]>(kMaxCatalogCranes);
+    auto trucks = std::make_unique<STruckCrane[]>(kCraneCatalogCapacity);
     if (ReadTruckCraneFile(trucks.get()) > 0)
         g_TruckCrane = trucks[0];
 }

@@ -498,7 +498,7 @@ bool inRange(int value, int lo, int hi) { return value >= lo && value <= hi; }
 
 // A section entered by its dimensions has no catalogue shape.
 constexpr int kShapeTypeByDimensions = 55;
-constexpr int kMaxShapeType = 7;
+constexpr int kMaxShapeType = 8;   // 8: sheet piles
 constexpr int kMaxSteelGrade = 3;
 constexpr int kMaxFreeLoadType = 3;
 constexpr int kMaxBearingFormulaKind = 11;

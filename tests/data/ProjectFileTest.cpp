@@ -369,7 +369,7 @@ TEST_F(ProjectFileTest, DamagedFilesAreRefusedWhole) {
         {"miscCount 6", withInt(5172 + 280, 6), LoadStatus::NotProjectFile},
         {"member count 0", withInt(6292, 0), LoadStatus::NotProjectFile},
         {"member count 6", withInt(6292 + 8, 6), LoadStatus::NotProjectFile},
-        {"shape type 8 of a used member", withInt(6328, 8), LoadStatus::NotProjectFile},
+        {"shape type 9 of a used member", withInt(6328, 9), LoadStatus::NotProjectFile},
         {"steel grade 4 of a used member", withInt(11548 + 24, 4), LoadStatus::NotProjectFile},
         {"layerCount 41", withInt(14764, 41), LoadStatus::NotProjectFile},
         {"layerCount -1", withInt(14764, -1), LoadStatus::NotProjectFile},

@@ -150,7 +150,7 @@ void fillSampleProject(ProjectDocument& doc) {
         g_CheckMemberCount[check] = 1 + check % 5;
         for (int m = 0; m < kMaxCheckMembers; ++m) {
             SMemberSection& mem = g_CheckMembers[check][m];
-            mem.shapeType = m == 4 ? 55 : (check + m) % 8;
+            mem.shapeType = m == 4 ? 55 : (check + m) % 9;
             c.fill(&mem.H, 14);
         }
         SCheckAllowables& a = g_CheckAllowables[check];
