@@ -43,7 +43,15 @@ void InstallFontSubstitutes() {
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho"));
 }
 
-CQm7App::CQm7App() : m_applicationName(QStringLiteral("Halvane")) {}
+// The icons are compiled into the static window library, whose resources are
+// not registered by themselves.
+static void initResources() {
+    Q_INIT_RESOURCE(halvane);
+}
+
+CQm7App::CQm7App() : m_applicationName(QStringLiteral("Halvane")) {
+    initResources();
+}
 
 CQm7App::~CQm7App() = default;
 
