@@ -4,6 +4,7 @@
 #include "data/Catalog.h"
 #include "data/CheckState.h"
 #include "data/Defaults.h"
+#include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/ProjectFile.h"
@@ -19,18 +20,9 @@ static_assert(kMaxCatalogMembers == kMemberCatalogCapacity);
 constexpr int kFileVersionWithOtherAxis = 7;
 // Girder-support members of files before version 7 carried their whole share.
 constexpr double kFullShare = 100.0;
-// The catalogue gives I in cm^4 and Z in cm^3 of a conventional member; the
-// members hold mm-based values.
+// keepUnits 0 turns the catalogue's I (cm^4) and Z (cm^3) into mm^4 and mm^3.
 constexpr double kSecondMomentFactor = 10000.0;
 constexpr double kSectionModulusFactor = 1000.0;
-
-int countEnabledLoadCases(int check) {
-    int count = 0;
-    for (const auto& direction : g_LiveLoadSettings[check].enabled)
-        for (int enabled : direction)
-            count += enabled != 0 ? 1 : 0;
-    return count;
-}
 
 // Reads the steel-member catalogue of a unit system into a cleared table.
 int readMemberCatalog(int unitSystem, SMemberSection* table) {
@@ -132,7 +124,7 @@ void ProjectDocument::FitOutputSelectionToCheck() {
     if (k >= kLiveLoadCheckCount)
         return;
     const bool noFreeLoads = g_FreeLoads[k].count == 0;
-    if (countEnabledLoadCases(k) == 0) {
+    if (CountEnabledLoadCases(k) == 0) {
         if (k < kCheckGirderSupport) {
             clear({3, 7, 12});
             if (noFreeLoads)

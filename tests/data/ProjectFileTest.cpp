@@ -434,3 +434,43 @@ TEST_F(ProjectFileTest, SavingGoesThroughAFileAndReportsFailure) {
 }
 
 } // namespace
+
+namespace {
+
+// The example projects are written by tools/make-examples; regenerate with
+//   build/bin/make-examples res/data examples
+TEST_F(ProjectFileTest, ExampleProjectsLoad) {
+    struct Case {
+        const char* file;
+        int units;
+        int girders;
+        double span;
+        int floorDeckSteel;
+    };
+    const Case cases[] = {
+        {"examples/jetty-si.pzs", 1, 5, 8.0, 1},
+        {"examples/deck-conventional.pzm", 0, 6, 5.0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string bytes;
+        ASSERT_TRUE(halvane::files::ReadWholeFile(std::string(HALVANE_SOURCE_DIR) + "/" + c.file, bytes));
+        EXPECT_EQ(bytes.size(), kProjectFileSize);
+        ASSERT_EQ(load(bytes), LoadStatus::Ok);
+        EXPECT_EQ(g_DataUnitSystem, c.units);
+        EXPECT_EQ(g_UnitSystem, c.units);
+        EXPECT_EQ(g_ShapeData.girderCount, c.girders);
+        EXPECT_EQ(g_ShapeData.span, c.span);
+        EXPECT_EQ(g_CalcConditions.floorDeckSteel, c.floorDeckSteel);
+        EXPECT_GT(g_SoilLayers.layerCount, 0);
+        EXPECT_GT(g_CheckMembers[kCheckMainGirder][0].secondMoment, 0.0);
+        EXPECT_GT(g_CheckMembers[kCheckMainGirder][0].secondMomentOther, 0.0);
+        EXPECT_GT(g_TruckCrane.axleCount, 0);
+        EXPECT_NE(g_CrawlerCrane.name[0], '\0');
+        // Saving the loaded example gives the same file.
+        EXPECT_TRUE(save() == bytes);
+    }
+    g_DataUnitSystem = 1;
+}
+
+} // namespace
