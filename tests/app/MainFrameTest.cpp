@@ -5,6 +5,7 @@
 #include "app/Qm7View.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
+#include "data/UnitSystem.h"
 #include "ui/controls/FlatToolBar.h"
 
 #include <QAction>
@@ -180,4 +181,15 @@ TEST_F(ShellTest, EditIndicatorShowsWhileTheProjectIsModified) {
     EXPECT_TRUE(app->mainFrame()->SendCommand(57603)); // no path yet: Save As
     EXPECT_TRUE(indicator->text().isEmpty());
     EXPECT_EQ(app->document()->GetTitle(), QStringLiteral("saved.pzs"));
+}
+
+TEST_F(ShellTest, AboutAndUnitSystemCommandsOpenTheirDialogs) {
+    ASSERT_TRUE(start());
+    processEvents();
+    prompts.dialogsRun.clear();
+    const int unitSystem = g_UnitSystem;
+    EXPECT_TRUE(app->mainFrame()->SendCommand(57664));
+    EXPECT_TRUE(app->mainFrame()->SendCommand(32881));
+    EXPECT_EQ(prompts.dialogsRun, (QStringList{"AboutDlg", "UnitSystemDlg"}));
+    EXPECT_EQ(g_UnitSystem, unitSystem); // cancelled
 }
