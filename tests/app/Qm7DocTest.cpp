@@ -1,0 +1,200 @@
+#include "tests/app/ShellFixture.h"
+
+#include "app/MainFrame.h"
+#include "app/Qm7Doc.h"
+#include "data/UnitSystem.h"
+#include "platform/qt/Profile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class DocumentTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ASSERT_TRUE(start());
+        processEvents();
+        doc = app->document();
+        frame = app->mainFrame();
+        messages.clear();
+    }
+
+    // A copy of an example in the work folder, under another name if wanted.
+    QString copyExample(const QString& example, const QString& name = {}) {
+        const QString target = workFolder() + (name.isEmpty() ? QFileInfo(example).fileName() : name);
+        EXPECT_TRUE(QFile::copy(example, target));
+        return target;
+    }
+
+    CQm7Doc* doc = nullptr;
+    CMainFrame* frame = nullptr;
+};
+
+TEST_F(DocumentTest, OpensSavesAndSavesAsBothExamples) {
+    const QStringList examples = exampleProjects();
+    ASSERT_EQ(examples.size(), 2);
+    for (const QString& example : examples) {
+        SCOPED_TRACE(example.toStdString());
+        messages.clear();
+        const bool si = example.endsWith(QStringLiteral(".pzs"));
+        const QString path = copyExample(example);
+        ASSERT_EQ(app->OpenDocumentFile(path), doc);
+        EXPECT_TRUE(messages.shown().empty());
+        EXPECT_EQ(g_UnitSystem, si ? 1 : 0);
+        EXPECT_EQ(doc->GetTitle(), QFileInfo(example).fileName());
+        EXPECT_EQ(frame->windowTitle(), QFileInfo(example).fileName() + QStringLiteral(" - Halvane"));
+        EXPECT_FALSE(doc->IsModified());
+
+        // Save As offers the unit system's type and writes the same bytes.
+        const QString copy = workFolder() + QStringLiteral("copy-") + QFileInfo(example).fileName();
+        prompts.files.push_back(copy);
+        ASSERT_TRUE(frame->SendCommand(57604));
+        const halvane::FileDialogRequest& request = prompts.fileRequests.back();
+        EXPECT_TRUE(request.save);
+        EXPECT_EQ(request.defaultSuffix, si ? QStringLiteral("pzs") : QStringLiteral("pzm"));
+        EXPECT_EQ(request.filter, si ? QStringLiteral("ＳＩ単位系 Files (*.pzs)|*.pzs||")
+                                     : QStringLiteral("従来単位系 Files (*.pzm)|*.pzm||"));
+        EXPECT_EQ(bytesOf(copy), bytesOf(example));
+        EXPECT_EQ(doc->GetPathName(), QFileInfo(copy).absoluteFilePath());
+
+        // Save writes to the document's own path.
+        QFile::remove(copy);
+        doc->SetModifiedFlag(true);
+        ASSERT_TRUE(frame->SendCommand(57603));
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_EQ(bytesOf(copy), bytesOf(example));
+        EXPECT_TRUE(messages.shown().empty());
+    }
+}
+
+TEST_F(DocumentTest, RecentFilesAreKeptInTheProfile) {
+    const QStringList examples = exampleProjects();
+    ASSERT_EQ(examples.size(), 2);
+    const QString a = copyExample(examples[0]);
+    const QString b = copyExample(examples[1]);
+    ASSERT_TRUE(app->OpenDocumentFile(a));
+    ASSERT_TRUE(app->OpenDocumentFile(b));
+    EXPECT_EQ(halvane::Profile().recentFiles(),
+              (QStringList{QFileInfo(b).absoluteFilePath(), QFileInfo(a).absoluteFilePath()}));
+
+    // The first entry reopens through the menu after the save question.
+    ASSERT_TRUE(app->OpenDocumentFile(a));
+    doc->SetModifiedFlag(true);
+    messages.queueAnswer(halvane::MessageAnswer::No);
+    ASSERT_TRUE(frame->SendCommand(57617)); // the second entry: b
+    EXPECT_EQ(doc->GetPathName(), QFileInfo(b).absoluteFilePath());
+    ASSERT_EQ(messages.shown().size(), 1u);
+}
+
+TEST_F(DocumentTest, AsksBeforeOpeningOverAModifiedProject) {
+    const QStringList examples = exampleProjects();
+    ASSERT_EQ(examples.size(), 2);
+    const QString si = copyExample(examples[1]); // jetty-si.pzs
+    const QString other = copyExample(examples[0]);
+    ASSERT_TRUE(si.endsWith(QStringLiteral(".pzs")));
+
+    // Cancel: nothing opens.
+    ASSERT_TRUE(app->OpenDocumentFile(si));
+    doc->SetModifiedFlag(true);
+    prompts.files.push_back(other);
+    messages.queueAnswer(halvane::MessageAnswer::Cancel);
+    frame->SendCommand(57601);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(QString::fromStdString(messages.shown()[0].text),
+              QFileInfo(si).absoluteFilePath() + QStringLiteral(" への変更を保存しますか?"));
+    EXPECT_EQ(messages.shown()[0].buttons, halvane::MessageButtons::YesNoCancel);
+    EXPECT_TRUE(prompts.fileRequests.empty()); // no file dialog after Cancel
+    EXPECT_EQ(doc->GetPathName(), QFileInfo(si).absoluteFilePath());
+    EXPECT_TRUE(doc->IsModified());
+
+    // No: the other project opens without a second question.
+    messages.clear();
+    prompts.files.push_back(other);
+    messages.queueAnswer(halvane::MessageAnswer::No);
+    frame->SendCommand(57601);
+    EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(doc->GetPathName(), QFileInfo(other).absoluteFilePath());
+    EXPECT_FALSE(doc->IsModified());
+    ASSERT_EQ(prompts.fileRequests.size(), 1u);
+    EXPECT_EQ(prompts.fileRequests[0].filter,
+              QStringLiteral("Data Files (*.pzm;*.pzs)|*.pzm;*.pzs|ＳＩ単位系 Files (*.pzs)|*.pzs|"
+                             "従来単位系 Files (*.pzm)|*.pzm||"));
+}
+
+TEST_F(DocumentTest, SaveQuestionUsesTheExtensionOfTheUnitSystem) {
+    const QStringList examples = exampleProjects();
+    ASSERT_EQ(examples.size(), 2);
+    // SI data in a file named .pzm: asked and saved under .pzs.
+    const QString misnamed = copyExample(examples[1], QStringLiteral("bridge.pzm"));
+    ASSERT_TRUE(app->OpenDocumentFile(misnamed));
+    ASSERT_EQ(g_UnitSystem, 1);
+    doc->SetModifiedFlag(true);
+    messages.queueAnswer(halvane::MessageAnswer::Yes);
+    EXPECT_EQ(doc->AskSaveBeforeOpen(), 1);
+    const QString wanted = workFolder() + QStringLiteral("bridge.pzs");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(QString::fromStdString(messages.shown()[0].text),
+              QFileInfo(wanted).absoluteFilePath() + QStringLiteral(" への変更を保存しますか?"));
+    EXPECT_EQ(bytesOf(wanted), bytesOf(examples[1]));
+    EXPECT_FALSE(doc->IsModified());
+
+    // Without a path there is no question.
+    messages.clear();
+    doc->SetDefaultTitle();
+    doc->SetModifiedFlag(true);
+    EXPECT_EQ(doc->AskSaveBeforeOpen(), 1);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(DocumentTest, AnsweringNoLetsTheSameFileBeReadAgain) {
+    const QStringList examples = exampleProjects();
+    ASSERT_FALSE(examples.isEmpty());
+    const QString path = copyExample(examples[0]);
+    ASSERT_TRUE(app->OpenDocumentFile(path));
+    doc->SetModifiedFlag(true);
+    messages.queueAnswer(halvane::MessageAnswer::No);
+    prompts.files.push_back(path);
+    frame->SendCommand(57601);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->GetPathName(), QFileInfo(path).absoluteFilePath());
+}
+
+TEST_F(DocumentTest, RefusedFileLeavesANewUntitledProject) {
+    const QStringList examples = exampleProjects();
+    ASSERT_FALSE(examples.isEmpty());
+    ASSERT_TRUE(app->OpenDocumentFile(copyExample(examples[0])));
+    const QString bad = workFolder() + QStringLiteral("bad.pzm");
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a project file at all");
+    file.close();
+
+    EXPECT_EQ(app->OpenDocumentFile(bad), nullptr);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_FALSE(messages.shown()[0].text.empty());
+    EXPECT_EQ(doc->GetTitle(), QStringLiteral("新規"));
+    EXPECT_TRUE(doc->GetPathName().isEmpty());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_NE(halvane::Profile().recentFiles().first(), QFileInfo(bad).absoluteFilePath());
+}
+
+TEST_F(DocumentTest, FileNewAsksAboutAModifiedProject) {
+    doc->SetModifiedFlag(true);
+    messages.queueAnswer(halvane::MessageAnswer::Cancel);
+    frame->SendCommand(57600);
+    EXPECT_TRUE(doc->IsModified());
+    messages.queueAnswer(halvane::MessageAnswer::No);
+    frame->SendCommand(57600);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(QString::fromStdString(messages.shown()[0].text), QStringLiteral("新規 への変更を保存しますか?"));
+}

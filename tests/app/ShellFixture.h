@@ -1,0 +1,68 @@
+#pragma once
+// Shared set-up of the shell tests: a program folder of its own (with or
+// without the member catalogues), an empty profile, a recording message sink
+// and scripted prompts in place of dialogs and file choosers.
+
+#include "app/Prompts.h"
+#include "app/Qm7App.h"
+#include "platform/Messages.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+struct ScriptedPrompts : halvane::Prompts {
+    // Object names of the dialogs run, in order; each is rejected.
+    QStringList dialogsRun;
+    // Answers of the file choosers in turn; empty means cancelled.
+    std::deque<QString> files;
+    std::vector<halvane::FileDialogRequest> fileRequests;
+
+    int runDialog(QDialog& dialog) override {
+        dialogsRun << dialog.objectName();
+        return QDialog::Rejected;
+    }
+    QString chooseFile(QWidget*, const halvane::FileDialogRequest& request) override {
+        fileRequests.push_back(request);
+        if (files.empty())
+            return {};
+        QString answer = files.front();
+        files.pop_front();
+        return answer;
+    }
+};
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A program folder with the catalogues the build ships (or none), and a
+    // fresh application object on it.
+    void makeApp(bool withCatalogues = true);
+    // Starts the program as with this command line; the frame is shown.
+    bool start(const QStringList& arguments = {});
+    // Runs the posted commands.
+    static void processEvents();
+
+    QString programFolder() const { return m_programDir.path() + QLatin1Char('/'); }
+    QString workFolder() const { return m_workDir.path() + QLatin1Char('/'); }
+    // The example projects of the source tree.
+    static QStringList exampleProjects();
+
+    halvane::RecordingMessages messages;
+    ScriptedPrompts prompts;
+    std::unique_ptr<CQm7App> app;
+
+private:
+    QTemporaryDir m_programDir;
+    QTemporaryDir m_userDir;
+    QTemporaryDir m_workDir;
+    QString m_oldCurrent;
+};
