@@ -28,16 +28,19 @@ constexpr int kLLoadA = 10, kLLoadB = 11;
 
 void setText(char* field, std::size_t size, const char* utf8) { halvane::text::setFieldUtf8(field, size, utf8); }
 
-// A member taken over from the catalogue: the whole entry, its web area, and
-// the other axis from the partner entry in the catalogue's own units.
+// A member taken over from the catalogue as the member screens store it: the
+// catalogue holds I in 10^4 mm^4 and Z in 10^3 mm^3, a member to check holds
+// mm^4 and mm^3 (both axes), which is what the engines divide by.
 bool pickMember(const ProjectDocument& doc, int shapeType, double h, double b, SMemberSection& out) {
     for (int i = 0; i < doc.m_memberCatalogCount; ++i) {
         const SMemberSection& e = doc.m_memberCatalog[i];
         if (e.shapeType != shapeType || e.H != h || e.B != b)
             continue;
         out = e;
+        out.secondMoment *= 10000.0;
+        out.sectionModulus *= 1000.0;
         out.webArea = ComputeWebArea(out.H, out.t1, out.t2);
-        doc.FindCatalogMember(&out, 1);
+        doc.FindCatalogMember(&out, 0);
         return true;
     }
     std::fprintf(stderr, "no catalogue member %d %gx%g\n", shapeType, h, b);
