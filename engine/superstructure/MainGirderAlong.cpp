@@ -115,6 +115,14 @@ void storeResult(SGirderAlongResult& r, int model, double section, const Positio
 
 }  // namespace
 
+int GirderAlongModels(int models[4]) {
+    AlongModel all[4];
+    const int n = alongModels(all);
+    for (int i = 0; i < n; ++i)
+        models[i] = all[i].model;
+    return n;
+}
+
 double GirderSegmentMoment(int model, double start, double length, double q1, double q2, double segmentLength,
                            double overhang, double x) {
     switch (model) {

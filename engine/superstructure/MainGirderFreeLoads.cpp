@@ -7,6 +7,7 @@
 #include "data/DesignRecords.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/FreeLoads.h"
 #include "engine/superstructure/NumericUtils.h"
 
 #include <algorithm>
@@ -19,68 +20,6 @@ namespace {
 constexpr double kTol = 1e-10;
 constexpr int kSimpleSpansMethod = 1;
 constexpr double kGridPerMetre = 10.0;
-
-// Extent and intensities of free load i across the girders; a load varying
-// along has unit intensity here and gets its values along.
-void freeLoadAcross(const SFreeLoads& f, int i, double& q1, double& q2, double& start, double& length) {
-    start = f.startAcross[i];
-    switch (f.type[i]) {
-    case 0:
-        q1 = f.value1[i];
-        q2 = 0.0;
-        length = 0.0;
-        break;
-    case 1:
-        q1 = q2 = f.value1[i];
-        length = f.endAcross[i] - start;
-        break;
-    case 2:
-        q1 = f.value1[i];
-        q2 = f.value2[i];
-        length = f.endAcross[i] - start;
-        break;
-    default:
-        q1 = q2 = 1.0;
-        length = f.endAcross[i] - start;
-        break;
-    }
-}
-
-// Extent and intensities along, with the girder's share as the intensity.
-void freeLoadAlong(const SFreeLoads& f, int i, double share, double& q1, double& q2, double& start,
-                   double& length) {
-    start = f.startAlong[i];
-    switch (f.type[i]) {
-    case 0:
-        q1 = share;
-        q2 = 0.0;
-        length = 0.0;
-        break;
-    case 1:
-    case 2:
-        q1 = q2 = share;
-        length = f.endAlong[i] - start;
-        break;
-    default:
-        q1 = f.value3[i] * share;
-        q2 = f.value4[i] * share;
-        length = f.endAlong[i] - start;
-        break;
-    }
-}
-
-// Stable ascending sort of count rows by their first value.
-template <int Width>
-void sortRowsByFirst(double (*rows)[Width], int count) {
-    for (int i = 1; i < count; ++i) {
-        for (int j = i; j > 0 && rows[j][0] < rows[j - 1][0]; --j) {
-            double t[Width];
-            std::memcpy(t, rows[j], sizeof t);
-            std::memcpy(rows[j], rows[j - 1], sizeof t);
-            std::memcpy(rows[j - 1], t, sizeof t);
-        }
-    }
-}
 
 // One free load's part at one section.
 struct LoadAtSection {
@@ -282,7 +221,7 @@ void CalcMainGirderFreeLoads(int calc) {
     if (calc < 0 || calc >= kLiveLoadCheckCount)
         return;
     const SFreeLoads& f = g_FreeLoads[calc];
-    const int loads = std::clamp<int>(f.count, 0, kMaxFreeLoads);
+    const int loads = FreeLoadCount(f);
     const int members = std::clamp(g_CheckMemberCount[kCheckMainGirder], 0, kMaxCheckMembers);
     const int girders = ShapeGirderCount();
 
@@ -305,7 +244,7 @@ void CalcMainGirderFreeLoads(int calc) {
             double shares[kMaxFreeLoads] = {};
             for (int k = 0; k < loads; ++k) {
                 double q1 = 0.0, q2 = 0.0, start = 0.0, length = 0.0;
-                freeLoadAcross(f, k, q1, q2, start, length);
+                GetFreeLoadAcross(f.type[k], k, f, q1, q2, start, length);
                 double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
                 if (ClipLoadToSegment(start, length, start + length, q1, q2, zoneStart, zoneEnd, cs, cl, ca, cb) != 1)
                     continue;
@@ -324,7 +263,7 @@ void CalcMainGirderFreeLoads(int calc) {
                     if (!across[k].active)
                         continue;
                     double q1 = 0.0, q2 = 0.0, start = 0.0, length = 0.0;
-                    freeLoadAlong(f, k, shares[k], q1, q2, start, length);
+                    GetFreeLoadAlongByLoad(f.type[k], k, f, q1, q2, start, length, shares);
                     LoadAtSection& s = at[k];
                     s.effect = CalcFreeLoadSectionEffect(start, length, q1, q2, x, effect, s.localStart, s.localEnd,
                                                          s.q1, s.q2, model);
@@ -337,8 +276,8 @@ void CalcMainGirderFreeLoads(int calc) {
             }
         }
         drawDiagrams(block, effect);
-        sortRowsByFirst(block.pointAcross, block.count[0]);
-        sortRowsByFirst(block.pointAlong, block.count[0]);
+        SortRowsByFirst(&block.pointAcross[0][0], block.count[0], kMaxFreeLoads, 4);
+        SortRowsByFirst(&block.pointAlong[0][0], block.count[0], kMaxFreeLoads, 3);
         for (int member = 0; member < members; ++member)
             g_GirderResults.effect[effect].freeLoads[member] = block;
     }

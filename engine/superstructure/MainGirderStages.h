@@ -45,6 +45,10 @@ void FindMaxGirderLoadAcross(const SLoadTrain& train, SGirderAcrossResult& resul
 void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult results[2], double rangeStart,
                               double rangeEnd, int variantCount, int kind);
 
+// The segment models the along search evaluates for the shape record's span
+// arrangement and overhang method, lowest first; returns how many (0 to 4).
+int GirderAlongModels(int models[4]);
+
 // One load piece on segment model 0 to 5 (x and start from the model's left
 // end; q1 at start, q2 at start + length; a point q1 when length < 1e-10).
 double GirderSegmentMoment(int model, double start, double length, double q1, double q2, double segmentLength,
