@@ -1,6 +1,8 @@
 #include "engine/superstructure/MainGirder.h"
 
 #include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
 #include "engine/superstructure/DeadLoads.h"
 #include "tests/engine/superstructure/FrameworkFixture.h"
 #include "engine/superstructure/LoadTrain.h"
@@ -9,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -309,6 +314,54 @@ TEST_F(MainGirderTest, FreeLoadSectionGridIsGuardedAndBounded) {
     n = BuildFreeLoadSections(1.0e6, loads, sections);
     EXPECT_EQ(n, kFreeLoadSectionCapacity);
     EXPECT_DOUBLE_EQ(sections[620], 1.0e6);
+}
+
+}  // namespace
+
+namespace {
+
+// The bytes of every input record a calculation could touch.
+std::vector<unsigned char> inputBytes() {
+    std::vector<unsigned char> bytes;
+    auto add = [&](const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        bytes.insert(bytes.end(), b, b + n);
+    };
+    add(&g_ShapeData, sizeof g_ShapeData);
+    add(&g_CalcConditions, sizeof g_CalcConditions);
+    add(g_LiveLoadSettings, sizeof g_LiveLoadSettings);
+    add(g_TLoads, sizeof g_TLoads);
+    add(g_LLoads, sizeof g_LLoads);
+    add(&g_CrawlerCrane, sizeof g_CrawlerCrane);
+    add(&g_TruckCrane, sizeof g_TruckCrane);
+    add(g_CheckMemberCount, sizeof g_CheckMemberCount);
+    add(g_CheckMembers, sizeof g_CheckMembers);
+    add(g_CheckDeadLoads, sizeof g_CheckDeadLoads);
+    add(g_FreeLoads, sizeof g_FreeLoads);
+    // The handrail record without its two applied flags.
+    add(&g_HandrailLoad, offsetof(SHandrailLoad, leftApplied));
+    return bytes;
+}
+
+TEST(MainGirderExamples, ExampleProjectsCalculate) {
+    for (const char* name : {"jetty-si.pzs", "deck-conventional.pzm"}) {
+        SCOPED_TRACE(name);
+        auto doc = std::make_unique<ProjectDocument>();
+        ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
+        const std::vector<unsigned char> before = inputBytes();
+        CalcMainGirder();
+        EXPECT_EQ(inputBytes(), before);
+
+        const double* values = reinterpret_cast<const double*>(&g_GirderResults);
+        size_t bad = 0;
+        for (size_t i = 0; i < sizeof g_GirderResults / sizeof(double); ++i)
+            bad += std::isfinite(values[i]) ? 0 : 1;
+        EXPECT_EQ(bad, 0u);
+        // Something was calculated: the moment envelope of the first member.
+        ASSERT_GT(g_CheckMemberCount[1], 0);
+        EXPECT_GT(g_GirderResults.effect[0].envelope[0].total, 0.0);
+        EXPECT_GT(g_GirderResults.effect[0].envelope[0].bendingStress, 0.0);
+    }
 }
 
 }  // namespace
