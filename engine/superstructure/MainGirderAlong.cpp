@@ -54,7 +54,8 @@ int alongModels(AlongModel* out) {
 
 // The clipped pieces of every train position of one variant, computed once
 // and read at every section: the pieces do not depend on the section.
-struct PositionPieces {
+class PositionPieces {
+public:
     std::vector<int> first;        // index of the position's first piece; one more entry at the end
     std::vector<double> start, length, qStart, qEnd;
     double travelStart = 0.0;
@@ -71,9 +72,10 @@ struct PositionPieces {
         travelStart = from;
         travelEnd = to;
         valid = true;
+        lastBegin = -1;
         const int loads = std::clamp<int>(v.count, 0, kLoadTrainCapacity);
         for (double x = from; x <= to; x += step) {
-            first.push_back(static_cast<int>(start.size()));
+            const int begin = static_cast<int>(start.size());
             int n = 0;
             for (int j = loads - 1; j >= 0 && n < kGirderPieceCapacity; --j) {
                 const double len = v.length[j];
@@ -95,8 +97,41 @@ struct PositionPieces {
                 qEnd.push_back(cqb);
                 ++n;
             }
+            // A position without pieces sums to 0, and one whose pieces equal
+            // those of the position before sums to the same values, which
+            // cannot beat a strict maximum that already holds them: neither
+            // is kept. Long strips that cover a whole model repeat this way
+            // for many positions.
+            if (n == 0 || samePieces(begin, n)) {
+                dropFrom(begin);
+                continue;
+            }
+            first.push_back(begin);
+            lastBegin = begin;
         }
         first.push_back(static_cast<int>(start.size()));
+    }
+
+private:
+    int lastBegin = -1;
+
+    bool samePieces(int begin, int n) const {
+        if (lastBegin < 0 || begin - lastBegin != n)
+            return false;
+        for (int i = 0; i < n; ++i) {
+            const int a = lastBegin + i;
+            const int b = begin + i;
+            if (start[a] != start[b] || length[a] != length[b] || qStart[a] != qStart[b] || qEnd[a] != qEnd[b])
+                return false;
+        }
+        return true;
+    }
+
+    void dropFrom(int begin) {
+        start.resize(begin);
+        length.resize(begin);
+        qStart.resize(begin);
+        qEnd.resize(begin);
     }
 };
 
