@@ -122,7 +122,10 @@ void collectConfig(const SLoadTrainVariant& variant, int entryCount, double pos,
     }
 }
 
+// The whole record is rewritten, so that no load of an earlier, weaker
+// configuration lingers behind the count.
 void recordConfig(const SpanConfig& config, int spacing, double x, SFloorCriticalLoading& record) {
+    std::memset(&record, 0, sizeof record);
     record.loadCount = config.n;
     record.spacingIndex = spacing;
     record.sectionX = x;
