@@ -1,0 +1,360 @@
+#include "data/Catalog.h"
+
+#include "data/UnitSystem.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+
+#include <cassert>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+namespace files = halvane::files;
+
+constexpr std::string_view kBlanks = " \t\r\n\v\f";
+
+std::string fileName(const char* stem) {
+    return std::string(stem) + (g_UnitSystem == 1 ? "1" : "0") + ".dat";
+}
+
+// The lines of a catalogue with their LF or CRLF ends removed. Lines of blanks
+// only are skipped, as the scanning formats always skipped them.
+class LineReader {
+public:
+    explicit LineReader(std::string_view text) : m_rest(text) {}
+
+    bool next(std::string_view& line) {
+        while (!m_rest.empty()) {
+            const std::size_t end = m_rest.find('\n');
+            line = m_rest.substr(0, end);
+            m_rest = end == std::string_view::npos ? std::string_view() : m_rest.substr(end + 1);
+            if (line.find_first_not_of(kBlanks) != std::string_view::npos)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    std::string_view m_rest;
+};
+
+// The blank-separated words of a line; words beyond the capacity are ignored,
+// as a scanning format ignores what follows its last conversion.
+class Words {
+public:
+    static constexpr int kCapacity = 12;
+
+    explicit Words(std::string_view line) {
+        std::size_t pos = line.find_first_not_of(kBlanks);
+        while (pos != std::string_view::npos && m_count < kCapacity) {
+            const std::size_t end = line.find_first_of(kBlanks, pos);
+            m_words[m_count++] = line.substr(pos, end == std::string_view::npos ? end : end - pos);
+            pos = end == std::string_view::npos ? end : line.find_first_not_of(kBlanks, end);
+        }
+    }
+
+    int count() const { return m_count; }
+    std::string_view operator[](int i) const { return m_words[i]; }
+
+private:
+    std::string_view m_words[kCapacity];
+    int m_count = 0;
+};
+
+// A leading '+' is allowed as the scanning formats allow it; from_chars does
+// not take it.
+std::string_view withoutPlus(std::string_view s) {
+    return s.size() > 1 && s[0] == '+' && s[1] != '-' ? s.substr(1) : s;
+}
+
+// A whole word as a decimal integer; from_chars reads no locale.
+bool parseInt(std::string_view word, int& out) {
+    word = withoutPlus(word);
+    const char* end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(word.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+// A whole word as a finite number.
+bool parseDouble(std::string_view word, double& out) {
+    word = withoutPlus(word);
+    const char* end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(word.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+// Parses words first .. first + count - 1 into the given fields.
+template <typename Record>
+bool parseDoubles(const Words& words, int first, Record& record, double Record::*const fields[], int count) {
+    if (words.count() < first + count)
+        return false;
+    for (int i = 0; i < count; ++i)
+        if (!parseDouble(words[first + i], record.*fields[i]))
+            return false;
+    return true;
+}
+
+bool parseArray(std::string_view line, double* values, int count) {
+    const Words words(line);
+    if (words.count() < count)
+        return false;
+    for (int i = 0; i < count; ++i)
+        if (!parseDouble(words[i], values[i]))
+            return false;
+    return true;
+}
+
+// printf-style fields written without printf, so that no locale can change
+// the decimal point: right-aligned in width, fixed with precision decimals.
+void appendRight(std::string& out, std::string_view text, int width) {
+    if (static_cast<int>(text.size()) < width)
+        out.append(static_cast<std::size_t>(width) - text.size(), ' ');
+    out.append(text);
+}
+
+void appendFixed(std::string& out, double value, int width, int precision) {
+    char buffer[512];   // the longest double in fixed notation with few decimals
+    const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
+    assert(ec == std::errc() && "fixed notation of a double fits the buffer");
+    appendRight(out, std::string_view(buffer, static_cast<std::size_t>(ptr - buffer)), width);
+}
+
+void appendInt(std::string& out, int value, int width) {
+    char buffer[16];
+    const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    assert(ec == std::errc());
+    appendRight(out, std::string_view(buffer, static_cast<std::size_t>(ptr - buffer)), width);
+}
+
+// The values of one line, each "%10.3lf", separated by one blank.
+void appendValueLine(std::string& out, const double* values, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            out += ' ';
+        appendFixed(out, values[i], 10, 3);
+    }
+    out += '\n';
+}
+
+void appendName(std::string& out, const char (&name)[kCraneNameSize]) {
+    appendRight(out, halvane::text::fieldText(name, sizeof name), 30);
+}
+
+// The first line of a crane file: the number of entries that follow, checked
+// against the table's capacity. -1 when the file holds no usable count.
+int readCraneCount(LineReader& lines) {
+    std::string_view line;
+    int count = 0;
+    if (!lines.next(line) || !parseInt(Words(line)[0], count))
+        return -1;
+    return count >= 0 && count <= kCraneCatalogCapacity ? count : -1;
+}
+
+// Reads a whole crane file into a staging copy of the caller's table and hands
+// it over only when every entry parsed.
+template <typename Crane, typename ParseEntry>
+int readCraneFile(const std::string& name, Crane table[], ParseEntry parseEntry) {
+    std::string text;
+    if (!files::ReadWholeFile(files::DataFileForReading(name), text))
+        return 0;
+    LineReader lines(text);
+    const int count = readCraneCount(lines);
+    if (count <= 0)
+        return 0;
+    std::vector<Crane> staged(table, table + count);
+    for (Crane& crane : staged)
+        if (!parseEntry(lines, crane))
+            return 0;
+    std::memcpy(table, staged.data(), sizeof(Crane) * staged.size());
+    return count;
+}
+
+template <typename Crane, typename AppendEntry>
+int writeCraneFile(const std::string& name, const Crane table[], int count, AppendEntry appendEntry) {
+    assert(count <= kCraneCatalogCapacity && "a crane catalogue holds at most 50 entries");
+    if (count <= 0) {
+        // Nothing registered: no file at all, so the next reset keeps the
+        // built-in crane.
+        files::RemoveDataFile(name);
+        return 0;
+    }
+    if (count > kCraneCatalogCapacity)
+        count = kCraneCatalogCapacity;
+    std::string text;
+    appendInt(text, count, 0);
+    text += '\n';
+    for (int i = 0; i < count; ++i)
+        appendEntry(text, table[i]);
+    const std::string path = files::DataFileForWriting(name);
+    if (path.empty() || !files::WriteFileAtomically(path, text))
+        return 0;
+    return count;
+}
+
+void setName(char (&field)[kCraneNameSize], std::string_view word) {
+    halvane::text::setFieldText(field, sizeof field, word);
+}
+
+// Crawler crane: name, then W, T, L, B, H and the four lifting values.
+double SCrawlerCrane::*const kCrawlerValues[] = {
+    &SCrawlerCrane::selfWeight,   &SCrawlerCrane::liftedLoad,       &SCrawlerCrane::tumblerDistance,
+    &SCrawlerCrane::shoeWidth,    &SCrawlerCrane::shoeSpacing,      &SCrawlerCrane::frontCentreRatio,
+    &SCrawlerCrane::sideShare,    &SCrawlerCrane::obliqueShare,     &SCrawlerCrane::obliqueCentreRatio,
+};
+constexpr int kCrawlerValueCount = sizeof kCrawlerValues / sizeof kCrawlerValues[0];
+
+bool parseCrawlerCrane(LineReader& lines, SCrawlerCrane& crane) {
+    std::string_view line;
+    if (!lines.next(line))
+        return false;
+    const Words words(line);
+    if (!parseDoubles(words, 1, crane, kCrawlerValues, kCrawlerValueCount))
+        return false;
+    setName(crane.name, words[0]);
+    return true;
+}
+
+void appendCrawlerCrane(std::string& out, const SCrawlerCrane& crane) {
+    appendName(out, crane.name);
+    for (double SCrawlerCrane::*field : kCrawlerValues) {
+        out += ' ';
+        appendFixed(out, crane.*field, 10, 3);
+    }
+    out += '\n';
+}
+
+// Truck crane, first line: name, axle count, then these nine values.
+double STruckCrane::*const kTruckValues[] = {
+    &STruckCrane::vehicleWeight,      &STruckCrane::treadWidth,         &STruckCrane::contactLength,
+    &STruckCrane::workingWeight,      &STruckCrane::workingLiftedLoad,  &STruckCrane::floatSpacingAlong,
+    &STruckCrane::floatSpacingAcross, &STruckCrane::floatContactWidth,  &STruckCrane::floatContactLength,
+};
+constexpr int kTruckValueCount = sizeof kTruckValues / sizeof kTruckValues[0];
+
+bool parseTruckCrane(LineReader& lines, STruckCrane& crane) {
+    std::string_view line;
+    if (!lines.next(line))
+        return false;
+    const Words words(line);
+    int axles = 0;
+    // The axle count bounds every loop over the axle arrays.
+    if (words.count() < 2 || !parseInt(words[1], axles) || axles < 0 || axles > kMaxTruckAxles)
+        return false;
+    if (!parseDoubles(words, 2, crane, kTruckValues, kTruckValueCount))
+        return false;
+    setName(crane.name, words[0]);
+    crane.axleCount = axles;
+    return lines.next(line) && parseArray(line, crane.contactWidth, kMaxTruckAxles) &&
+           lines.next(line) && parseArray(line, crane.axleLoadRatio, kMaxTruckAxles) &&
+           lines.next(line) && parseArray(line, crane.axleSpacing, kMaxTruckAxles - 1) &&
+           lines.next(line) && parseArray(line, crane.floatLoadRatio, kOutriggerFloatCount);
+}
+
+void appendTruckCrane(std::string& out, const STruckCrane& crane) {
+    appendName(out, crane.name);
+    out += ' ';
+    appendInt(out, crane.axleCount, 10);
+    for (double STruckCrane::*field : kTruckValues) {
+        out += ' ';
+        appendFixed(out, crane.*field, 10, 3);
+    }
+    out += '\n';
+    appendValueLine(out, crane.contactWidth, kMaxTruckAxles);
+    appendValueLine(out, crane.axleLoadRatio, kMaxTruckAxles);
+    appendValueLine(out, crane.axleSpacing, kMaxTruckAxles - 1);
+    appendValueLine(out, crane.floatLoadRatio, kOutriggerFloatCount);
+}
+
+// Member line: type, then H, B, t1, t2, A, w, I, i, Z.
+double SMemberSection::*const kMemberValues[] = {
+    &SMemberSection::H,          &SMemberSection::B,                &SMemberSection::t1,
+    &SMemberSection::t2,         &SMemberSection::area,             &SMemberSection::unitWeight,
+    &SMemberSection::secondMoment, &SMemberSection::radiusOfGyration, &SMemberSection::sectionModulus,
+};
+constexpr int kMemberValueCount = sizeof kMemberValues / sizeof kMemberValues[0];
+
+bool parseMember(std::string_view line, SMemberSection& member) {
+    const Words words(line);
+    member = SMemberSection{};
+    if (words.count() < 1 + kMemberValueCount || !parseInt(words[0], member.shapeType))
+        return false;
+    if (member.shapeType < 0 || member.shapeType >= kCatalogShapeTypeCount)
+        return false;
+    return parseDoubles(words, 1, member, kMemberValues, kMemberValueCount);
+}
+
+} // namespace
+
+std::string CrawlerCraneFileName() { return fileName("Qm7cc"); }
+std::string TruckCraneFileName() { return fileName("Qm7tc"); }
+std::string MemberFileName() { return fileName("Wx4Buzai"); }
+
+int ReadCrawlerCraneFile(SCrawlerCrane table[kCraneCatalogCapacity]) {
+    return readCraneFile(CrawlerCraneFileName(), table, parseCrawlerCrane);
+}
+
+int WriteCrawlerCraneFile(const SCrawlerCrane table[], int count) {
+    return writeCraneFile(CrawlerCraneFileName(), table, count, appendCrawlerCrane);
+}
+
+int ReadTruckCraneFile(STruckCrane table[kCraneCatalogCapacity]) {
+    return readCraneFile(TruckCraneFileName(), table, parseTruckCrane);
+}
+
+int WriteTruckCraneFile(const STruckCrane table[], int count) {
+    return writeCraneFile(TruckCraneFileName(), table, count, appendTruckCrane);
+}
+
+int ReadMemberFile(SMemberSection catalogue[kMemberCatalogCapacity]) {
+    std::string text;
+    if (!files::ReadWholeFile(files::DataFileForReading(MemberFileName()), text))
+        return 0;
+    std::vector<SMemberSection> staged(kMemberCatalogCapacity);   // zero-filled
+    LineReader lines(text);
+    std::string_view line;
+    int count = 0;
+    // The catalogue holds 300 members; lines after them are not read.
+    while (count < kMemberCatalogCapacity && lines.next(line))
+        if (!parseMember(line, staged[count++]))
+            return 0;
+    if (count == 0)
+        return 0;
+    std::memcpy(catalogue, staged.data(), sizeof(SMemberSection) * kMemberCatalogCapacity);
+    return count;
+}
+
+int WriteMemberFile(const SMemberSection catalogue[], int count) {
+    assert(count <= kMemberCatalogCapacity && "the member catalogue holds at most 300 entries");
+    if (count > kMemberCatalogCapacity)
+        count = kMemberCatalogCapacity;
+    // Unit weights: kgf/m with two decimals, N/m with one.
+    const int weightDecimals = g_UnitSystem == 1 ? 1 : 2;
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        const SMemberSection& m = catalogue[i];
+        appendInt(text, m.shapeType, 3);
+        const struct {
+            double value;
+            int width, precision;
+        } fields[] = {
+            {m.H, 5, 0},           {m.B, 5, 0},
+            {m.t1, 5, 1},          {m.t2, 5, 1},
+            {m.area, 10, 1},       {m.unitWeight, 10, weightDecimals},
+            {m.secondMoment, 10, 2}, {m.radiusOfGyration, 10, 1},
+            {m.sectionModulus, 10, 2},
+        };
+        for (const auto& f : fields) {
+            text += ' ';
+            appendFixed(text, f.value, f.width, f.precision);
+        }
+        text += '\n';
+    }
+    const std::string path = files::DataFileForWriting(MemberFileName());
+    if (path.empty() || !files::WriteFileAtomically(path, text))
+        return 0;
+    return 1;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The three catalogues beside the program: registered crawler cranes, truck
+// cranes and steel-member sections, one set of plain text files per unit
+// system (the digit in the name is g_UnitSystem). Read and written in the C
+// locale; LF and CRLF line ends are both read.
+//
+// A catalogue is outside input: every count and choice is checked against its
+// range, and a file with a malformed entry is treated as a missing one (no
+// entry read, the caller's table untouched), never half-loaded.
+
+#include "data/DesignRecords.h"
+
+#include <string>
+
+inline constexpr int kCraneCatalogCapacity = 50;
+inline constexpr int kMemberCatalogCapacity = 300;
+// Section types a catalogue line may hold: 0 to 7 (H, I, angle and channel
+// sections about their strong and weak axes) and 8 (sheet piles), which the
+// member picker also lists.
+inline constexpr int kCatalogShapeTypeCount = 9;
+
+// File names without folder for the current g_UnitSystem:
+// "Qm7cc<u>.dat", "Qm7tc<u>.dat", "Wx4Buzai<u>.dat".
+std::string CrawlerCraneFileName();
+std::string TruckCraneFileName();
+std::string MemberFileName();
+
+// The number of cranes read into table[0 .. n-1]; fields a line does not hold
+// (reservedInt) keep the caller's values. 0 with the table untouched when the
+// file is missing, its count is negative or above 50, or an entry is
+// malformed. Names longer than 19 bytes are cut on a character boundary.
+int ReadCrawlerCraneFile(SCrawlerCrane table[kCraneCatalogCapacity]);
+// Writes the count line and count entries; count 0 deletes the file. Returns
+// count, or 0 when the file cannot be written.
+int WriteCrawlerCraneFile(const SCrawlerCrane table[], int count);
+
+int ReadTruckCraneFile(STruckCrane table[kCraneCatalogCapacity]);
+int WriteTruckCraneFile(const STruckCrane table[], int count);
+
+// The number of members read, at most 300 (further lines are ignored); the
+// entries after them are cleared, and in every entry the fields the file does
+// not hold are 0. 0 with the catalogue untouched when the file is missing,
+// empty or holds a malformed line.
+int ReadMemberFile(SMemberSection catalogue[kMemberCatalogCapacity]);
+// 1 when written (count 0 writes an empty file), 0 when it cannot be written.
+// The unit weight has two decimals in conventional units, one in SI units.
+int WriteMemberFile(const SMemberSection catalogue[], int count);
