@@ -15,6 +15,7 @@
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "engine/superstructure/FloorSystem.h"
+#include "tools/MainGirderResultsJson.h"
 #include "tools/ResultsJson.h"
 
 #include <cstdio>
@@ -43,6 +44,7 @@ std::string floorRefusal() {
 
 const CheckEntry kChecks[] = {
     {kCheckFloorSystem, floorRefusal, CalcFloorSystem, halvane::results::writeFloorSystemRecords},
+    {kCheckMainGirder, halvane::results::mainGirderRefusal, CalcMainGirder, halvane::results::writeMainGirderRecords},
 };
 
 const CheckEntry* findCheck(int check) {

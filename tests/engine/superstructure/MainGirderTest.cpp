@@ -7,6 +7,7 @@
 #include "tests/engine/superstructure/FrameworkFixture.h"
 #include "engine/superstructure/LoadTrain.h"
 #include "engine/superstructure/MainGirderStages.h"
+#include "tools/MainGirderResultsJson.h"
 
 #include <gtest/gtest.h>
 
@@ -361,6 +362,17 @@ TEST(MainGirderExamples, ExampleProjectsCalculate) {
         ASSERT_GT(g_CheckMemberCount[1], 0);
         EXPECT_GT(g_GirderResults.effect[0].envelope[0].total, 0.0);
         EXPECT_GT(g_GirderResults.effect[0].envelope[0].bendingStress, 0.0);
+
+        // What halvane-results prints for check 1: both records, every value a number.
+        halvane::results::JsonWriter out;
+        out.beginObject();
+        halvane::results::writeMainGirderRecords(out);
+        out.endObject();
+        const std::string& json = out.text();
+        EXPECT_NE(json.find("\"g_GirderResults\":[{\"caseRecords\":"), std::string::npos);
+        EXPECT_NE(json.find("\"g_GirderDeadLoads\":{"), std::string::npos);
+        EXPECT_EQ(json.find("NaN"), std::string::npos);
+        EXPECT_EQ(json.find("Inf"), std::string::npos);
     }
 }
 
