@@ -1,0 +1,284 @@
+// Free (arbitrary) loads of the main-girder check: each load is distributed
+// across the girders like a live load, then evaluated along the girder line
+// on a grid of about 0.1 m plus the load ends; the girder and section with
+// the largest summed effect govern.
+#include "engine/superstructure/MainGirderStages.h"
+
+#include "data/DesignRecords.h"
+#include "engine/superstructure/BeamLine.h"
+#include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/FreeLoads.h"
+#include "engine/superstructure/NumericUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+namespace {
+
+constexpr double kTol = 1e-10;
+constexpr int kSimpleSpansMethod = 1;
+constexpr double kGridPerMetre = 10.0;
+
+// One free load's part at one section.
+struct LoadAtSection {
+    double effect;
+    double localStart;
+    double localEnd;
+    double q1;
+    double q2;
+};
+
+// One free load on the governing girder's influence zone.
+struct LoadAcross {
+    bool active;
+    double start;       // from the zone start
+    double length;
+    double qStart;
+    double qEnd;
+    double reaction;
+};
+
+int freeLoadType(const SFreeLoads& f, int k) { return std::clamp<int>(f.type[k], 0, kFreeLoadTypeCount - 1); }
+
+// The rows of the governing arrangement.
+void storeArrangement(SGirderFreeLoadResult& block, const SFreeLoads& f, int loads, const LoadAcross* across,
+                      const LoadAtSection* at, int model, int girder, double x) {
+    const int girderId = girder;
+    std::memset(&block, 0, offsetof(SGirderFreeLoadResult, coords));
+    double first = 0.0;
+    double second = 0.0;
+    GetSpanPairForModel(model, &first, &second);
+    for (int k = 0; k < loads; ++k) {
+        if (!across[k].active)
+            continue;
+        const int t = freeLoadType(f, k);
+        const int v = block.count[t];
+        const LoadAcross& c = across[k];
+        const LoadAtSection& s = at[k];
+        const double lr = t == 0 ? 0.0
+                                 : GirderSegmentLeftReaction(model, s.localStart, s.localEnd - s.localStart, s.q1,
+                                                             s.q2, second, first);
+        const double acrossEnd = c.start + c.length;
+        switch (t) {
+        case 0: {
+            const double a[] = {c.start, c.qStart, SafeDivide(c.reaction, c.qStart), c.reaction};
+            std::memcpy(block.pointAcross[v], a, sizeof a);
+            const double b[] = {s.localStart, s.q1, s.effect};
+            std::memcpy(block.pointAlong[v], b, sizeof b);
+            break;
+        }
+        case 1: {
+            const double a[] = {c.start, acrossEnd, c.qStart, SafeDivide(c.reaction, c.qStart), c.reaction};
+            std::memcpy(block.uniformAcross[v], a, sizeof a);
+            const double b[] = {s.localStart, s.localEnd, s.q1, lr, s.effect};
+            std::memcpy(block.uniformAlong[v], b, sizeof b);
+            break;
+        }
+        case 2: {
+            const double a[] = {c.start, acrossEnd, c.qStart, c.qEnd, c.reaction};
+            std::memcpy(block.varyingAcrossAcross[v], a, sizeof a);
+            const double b[] = {s.localStart, s.localEnd, s.q1, lr, s.effect};
+            std::memcpy(block.varyingAcrossAlong[v], b, sizeof b);
+            break;
+        }
+        default: {
+            const double a[] = {c.start, acrossEnd, c.qStart, SafeDivide(c.reaction, c.qStart), c.reaction};
+            std::memcpy(block.varyingAlongAcross[v], a, sizeof a);
+            const double b[] = {s.localStart, s.localEnd, s.q1, s.q2, lr, s.effect};
+            std::memcpy(block.varyingAlongAlong[v], b, sizeof b);
+            break;
+        }
+        }
+        block.count[t] += 1;
+        block.count2[t] += 1;
+        block.reactionSum[t] += c.reaction;
+        block.effectSum[t] += s.effect;
+    }
+    block.segmentModel = model;
+    block.girder = girderId;
+    block.section = x;
+    double reactions = 0.0;
+    double effects = 0.0;
+    for (int t = 0; t < kFreeLoadTypeCount; ++t) {
+        reactions += block.reactionSum[t];
+        effects += block.effectSum[t];
+    }
+    block.reactionTotal = reactions;
+    block.effectTotal = std::fabs(effects);
+}
+
+// The 60-point diagrams of every load type on the governing segment model.
+void drawDiagrams(SGirderFreeLoadResult& block, int effect) {
+    double first = 0.0;
+    double second = 0.0;
+    const int model = block.segmentModel;
+    GetSpanPairForModel(model, &first, &second);
+    auto at = [&](double start, double length, double q1, double q2, double x) {
+        return effect == 0 ? GirderSegmentMoment(model, start, length, q1, q2, second, first, x)
+                           : GirderSegmentShear(model, start, length, q1, q2, second, first, x);
+    };
+    for (int t = 0; t < kFreeLoadTypeCount; ++t) {
+        const int n = std::clamp(block.count2[t], 0, kMaxFreeLoads);
+        if (n == 0)
+            continue;
+        double starts[kMaxFreeLoads] = {};
+        double lengths[kMaxFreeLoads] = {};
+        double q1[kMaxFreeLoads] = {};
+        double q2[kMaxFreeLoads] = {};
+        for (int v = 0; v < n; ++v) {
+            switch (t) {
+            case 0:
+                starts[v] = block.pointAlong[v][0];
+                q1[v] = block.pointAlong[v][1];
+                break;
+            case 1:
+                starts[v] = block.uniformAlong[v][0];
+                lengths[v] = block.uniformAlong[v][1] - starts[v];
+                q1[v] = q2[v] = block.uniformAlong[v][2];
+                break;
+            case 2:
+                starts[v] = block.varyingAcrossAlong[v][0];
+                lengths[v] = block.varyingAcrossAlong[v][1] - starts[v];
+                q1[v] = q2[v] = block.varyingAcrossAlong[v][2];
+                break;
+            default:
+                starts[v] = block.varyingAlongAlong[v][0];
+                lengths[v] = block.varyingAlongAlong[v][1] - starts[v];
+                q1[v] = block.varyingAlongAlong[v][2];
+                q2[v] = block.varyingAlongAlong[v][3];
+                break;
+            }
+        }
+        if (!BuildSectionPositions(first + second, n, starts, lengths, block.coords[t]))
+            continue;
+        for (int v = 0; v < n; ++v)
+            for (int k = 0; k < kDiagramPoints; ++k)
+                block.diagram[t][k] += at(starts[v], lengths[v], q1[v], q2[v], block.coords[t][k]);
+    }
+}
+
+}  // namespace
+
+double CalcFreeLoadSectionEffect(double start, double length, double q1, double q2, double x, int effect,
+                                 double& localStart, double& localEnd, double& q1Out, double& q2Out, int& model) {
+    const double ll = g_ShapeData.overhangLeft;
+    const double l = g_ShapeData.span;
+    const int a = ClassifySpanArrangement(ll, l, g_ShapeData.adjacentSpan, g_ShapeData.overhangRight);
+    const int m = IsCantileverPlusSimpleBeam(0);
+    struct Tried {
+        int model;
+        double from;
+        double length;
+    };
+    Tried tried[2];
+    int count = 0;
+    if (m == 1 && ll > kTol)
+        tried[count++] = {0, 0.0, ll};
+    if (a <= 2 || (a >= 3 && a <= 7 && m == 1) || a == 8)
+        tried[count++] = {1, ll, l};
+    double best = 0.0;
+    for (int i = 0; i < count; ++i) {
+        const Tried& t = tried[i];
+        double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
+        if (ClipLoadToSegment(start, length, start + length, q1, q2, t.from, t.from + t.length, cs, cl, ca, cb) != 1)
+            continue;
+        cs -= t.from;
+        const double value = effect == 0 ? GirderSegmentMoment(t.model, cs, cl, ca, cb, t.length, 0.0, x)
+                                         : GirderSegmentShear(t.model, cs, cl, ca, cb, t.length, 0.0, x);
+        if (std::fabs(value) > std::fabs(best) + kTol) {
+            best = value;
+            model = t.model;
+            localStart = cs;
+            localEnd = cs + cl;
+            q1Out = ca;
+            q2Out = cb;
+        }
+    }
+    return best;
+}
+
+int BuildFreeLoadSections(double total, const SFreeLoads& loads, double* sections) {
+    // Lengths beyond what the input screens admit would overrun the grid; a
+    // line shorter than 0.1 m still gets its two ends instead of a division
+    // by a zero count.
+    double scaled = std::isfinite(total) ? total * kGridPerMetre : 0.0;
+    scaled = std::clamp(scaled, 0.0, static_cast<double>(kFreeLoadGridIntervals));
+    const int n = std::max(static_cast<int>(scaled), 1);
+    int count = 0;
+    for (int i = 0; i <= n; ++i)
+        sections[count++] = i * total / n;
+    const int loadCount = std::clamp<int>(loads.count, 0, kMaxFreeLoads);
+    for (int k = 0; k < loadCount; ++k) {
+        sections[count++] = loads.startAlong[k];
+        sections[count++] = loads.endAlong[k];
+    }
+    return count;
+}
+
+void CalcMainGirderFreeLoads(int calc) {
+    if (calc < 0 || calc >= kLiveLoadCheckCount)
+        return;
+    const SFreeLoads& f = g_FreeLoads[calc];
+    const int loads = FreeLoadCount(f);
+    const int members = std::clamp(g_CheckMemberCount[kCheckMainGirder], 0, kMaxCheckMembers);
+    const int girders = ShapeGirderCount();
+
+    double sections[kFreeLoadSectionCapacity];
+    const double total = g_ShapeData.overhangLeft + g_ShapeData.span + g_ShapeData.adjacentSpan;
+    const int sectionCount = BuildFreeLoadSections(total, f, sections);
+    double spacings[kSegmentListCapacity] = {};
+    GetGirderSpacings(spacings);
+
+    // The free-load part does not depend on the member: one block per effect,
+    // copied to every member.
+    for (int effect = 0; effect < kGirderEffectCount; ++effect) {
+        SGirderFreeLoadResult block;
+        std::memset(&block, 0, sizeof block);
+        double best = 0.0;
+        for (int g = 0; g < girders; ++g) {
+            const double zoneStart = g_ShapeData.girderPos[g] - spacings[g];
+            const double zoneEnd = zoneStart + spacings[g] + spacings[g + 1];
+            LoadAcross across[kMaxFreeLoads] = {};
+            double shares[kMaxFreeLoads] = {};
+            for (int k = 0; k < loads; ++k) {
+                double q1 = 0.0, q2 = 0.0, start = 0.0, length = 0.0;
+                GetFreeLoadAcross(f.type[k], k, f, q1, q2, start, length);
+                double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
+                if (ClipLoadToSegment(start, length, start + length, q1, q2, zoneStart, zoneEnd, cs, cl, ca, cb) != 1)
+                    continue;
+                LoadAcross& c = across[k];
+                CalcSupportReaction(kSimpleSpansMethod, g, girders, spacings, cs, cl, ca, cb, c.start, c.length,
+                                    c.qStart, c.qEnd, c.reaction);
+                c.active = c.reaction > kTol;
+                shares[k] = c.reaction;
+            }
+            for (int i = 0; i < sectionCount; ++i) {
+                const double x = sections[i];
+                LoadAtSection at[kMaxFreeLoads] = {};
+                int model = 0;
+                double sum = 0.0;
+                for (int k = 0; k < loads; ++k) {
+                    if (!across[k].active)
+                        continue;
+                    double q1 = 0.0, q2 = 0.0, start = 0.0, length = 0.0;
+                    GetFreeLoadAlongByLoad(f.type[k], k, f, q1, q2, start, length, shares);
+                    LoadAtSection& s = at[k];
+                    s.effect = CalcFreeLoadSectionEffect(start, length, q1, q2, x, effect, s.localStart, s.localEnd,
+                                                         s.q1, s.q2, model);
+                    sum += s.effect;
+                }
+                if (std::fabs(sum) > std::fabs(best) + kTol) {
+                    best = sum;
+                    storeArrangement(block, f, loads, across, at, model, g, x);
+                }
+            }
+        }
+        drawDiagrams(block, effect);
+        SortRowsByFirst(&block.pointAcross[0][0], block.count[0], kMaxFreeLoads, 4);
+        SortRowsByFirst(&block.pointAlong[0][0], block.count[0], kMaxFreeLoads, 3);
+        for (int member = 0; member < members; ++member)
+            g_GirderResults.effect[effect].freeLoads[member] = block;
+    }
+}

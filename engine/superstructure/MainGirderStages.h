@@ -1,0 +1,97 @@
+#pragma once
+// The stages of the main-girder check, for its driver and its tests:
+// across the girders (which girder takes the most load, from which pieces),
+// along the girder line (which section and train position give the largest
+// moment and shear), the per-kind calculators that combine the two, the free
+// loads and the envelope.
+
+#include "engine/superstructure/MainGirder.h"
+
+struct SLoadTrain;
+
+// The governing girder across and the load pieces acting on it.
+struct SGirderAcrossResult {
+    int32_t count;               // pieces, at most kGirderPieceCapacity
+    int32_t girder;
+    double start[kGirderPieceCapacity];     // from the start of the girder's influence zone
+    double length[kGirderPieceCapacity];
+    double qStart[kGirderPieceCapacity];
+    double qEnd[kGirderPieceCapacity];
+    double reaction[kGirderPieceCapacity];  // at the governing girder
+};
+static_assert(std::is_trivially_copyable_v<SGirderAcrossResult>);
+
+// The governing section along the girder line for one effect.
+struct SGirderAlongResult {
+    int32_t model;               // segment model 0 to 5
+    int32_t count;               // pieces, at most kGirderPieceCapacity
+    double section;              // from the model's left end
+    double start[kGirderPieceCapacity];     // model coordinates
+    double length[kGirderPieceCapacity];
+    double qStart[kGirderPieceCapacity];
+    double qEnd[kGirderPieceCapacity];
+};
+static_assert(std::is_trivially_copyable_v<SGirderAlongResult>);
+
+// Across: the train of the loading direction moved over the deck as a beam on
+// the girders. More pieces than kGirderPieceCapacity at one girder and
+// position are not taken: the position is judged on the pieces it keeps.
+void FindMaxGirderLoadAcross(const SLoadTrain& train, SGirderAcrossResult& result, double rangeStart,
+                             double rangeEnd, int variantCount, int kind);
+
+// Along: the train of the other direction moved over every segment model the
+// span arrangement and the overhang method call for; results[0] moment,
+// results[1] shear.
+void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult results[2], double rangeStart,
+                              double rangeEnd, int variantCount, int kind);
+
+// The segment models the along search evaluates for the shape record's span
+// arrangement and overhang method, lowest first; returns how many (0 to 4).
+int GirderAlongModels(int models[4]);
+
+// One load piece on segment model 0 to 5 (x and start from the model's left
+// end; q1 at start, q2 at start + length; a point q1 when length < 1e-10).
+double GirderSegmentMoment(int model, double start, double length, double q1, double q2, double segmentLength,
+                           double overhang, double x);
+double GirderSegmentShear(int model, double start, double length, double q1, double q2, double segmentLength,
+                          double overhang, double x);
+double GirderSegmentLeftReaction(int model, double start, double length, double q1, double q2,
+                                 double segmentLength, double overhang);
+
+// Writes count (at most kGirderEntryValues) values into along entry index.
+void StoreAlongEntry(SGirderCaseRecord& record, int index, int count, const double* values);
+
+// The ten per-kind calculators; each acts only for its own kinds and fills
+// the case records and case maxima of every member.
+using GirderKindCalculator = void (*)(const SGirderAcrossResult& across, const SGirderAlongResult along[2],
+                                      int direction, int calc, int kind);
+void CalcGirderTLoadOld(const SGirderAcrossResult&, const SGirderAlongResult[2], int, int, int);
+void CalcGirderTLoadAB(const SGirderAcrossResult&, const SGirderAlongResult[2], int, int, int);
+void CalcGirderCrawlerTravel(const SGirderAcrossResult&, const SGirderAlongResult[2], int, int, int);
+void CalcGirderCrawlerFrontLift(const SGirderAcrossResult&, const SGirderAlongResult[2], int, int, int);
+void CalcGirderCrawlerSideLift(const SGirderAcrossResult&, const SGirderAlongResult[2], int, int, int);
+void CalcGirderCrawlerObliqueLift(const SGirderAcrossResult&, const SGirderAlongResult[2], int, int, int);
+void CalcGirderTruckTravel(const SGirderAcrossResult&, const SGirderAlongResult[2], int, int, int);
+void CalcGirderTruckWorking(const SGirderAcrossResult&, const SGirderAlongResult[2], int, int, int);
+void CalcGirderLLoadOld(const SGirderAcrossResult&, const SGirderAlongResult[2], int, int, int);
+void CalcGirderLLoadAB(const SGirderAcrossResult&, const SGirderAlongResult[2], int, int, int);
+
+// Free loads. The section effect of one piece along the girder line: the
+// moment (effect 0) or shear (1) at x on the model (0 or 1) where its
+// magnitude is largest; the outputs stay untouched when neither model takes it.
+double CalcFreeLoadSectionEffect(double start, double length, double q1, double q2, double x, int effect,
+                                 double& localStart, double& localEnd, double& q1Out, double& q2Out, int& model);
+void CalcMainGirderFreeLoads(int calc);
+
+// The free-load grid along Ll + L + Ln: at most this many intervals (62 m at
+// 0.1 m, the longest line the input screens admit), plus the two ends of every
+// free load.
+inline constexpr int kFreeLoadGridIntervals = 620;
+inline constexpr int kFreeLoadSectionCapacity = kFreeLoadGridIntervals + 1 + 2 * kMaxFreeLoads;
+
+// Fills sections with the grid positions and the load ends; returns how many.
+int BuildFreeLoadSections(double total, const SFreeLoads& loads, double* sections);
+
+// The envelope of effect e for member m: governing case, dead load, stresses
+// and deflection.
+void CalcGirderEnvelope(int effect, int member);

@@ -1,0 +1,379 @@
+#include "engine/superstructure/MainGirder.h"
+
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "engine/superstructure/DeadLoads.h"
+#include "tests/engine/superstructure/FrameworkFixture.h"
+#include "engine/superstructure/LoadTrain.h"
+#include "engine/superstructure/MainGirderStages.h"
+#include "tools/MainGirderResultsJson.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class MainGirderTest : public FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        std::memset(&g_GirderResults, 0, sizeof g_GirderResults);
+        std::memset(&g_GirderDeadLoads, 0, sizeof g_GirderDeadLoads);
+        std::memset(g_CheckMemberCount, 0, sizeof g_CheckMemberCount);
+        std::memset(g_CheckMembers, 0, sizeof g_CheckMembers);
+        std::memset(g_CheckDeadLoads, 0, sizeof g_CheckDeadLoads);
+        g_HandrailLoad = {};
+        g_CalcConditions.trialInterval = 0.1;
+        g_CalcConditions.youngModulus = 2.0e5;
+        setGirders({0.0, 1.5});
+        setSpans(0.0, 10.0, 0.0, 0.0);
+        g_CheckMemberCount[1] = 1;
+        g_CheckMembers[1][0].sectionModulus = 1.0e6;
+        g_CheckMembers[1][0].webArea = 5.0e3;
+        g_CheckMembers[1][0].secondMoment = 2.0e8;
+    }
+
+    // One T-load (A) vehicle, P1 = 100, wheel spacing 1.75 m: wider than the
+    // girder spacing, so a girder takes one rear wheel (0.5 P1) at most.
+    static void oneTLoadVehicle(int direction) {
+        g_TLoads[1].loadData[0] = 100.0;
+        g_TLoads[1].loadData[3] = 1.75;
+        g_TLoads[1].loadData[4] = 1.0;
+        g_TLoads[1].increaseFactor[1][direction] = 1.0;
+        g_CalcConditions.tLoadVehicles = 1;
+        g_LiveLoadSettings[1].enabled[direction][1] = 1;
+    }
+
+    static const SGirderCaseRecord& record(int effect, int direction, int kind, int member = 0) {
+        return g_GirderResults.effect[effect].caseRecords[direction][kind][member];
+    }
+};
+
+// A one-entry train: a single point load of 1.0 (relative intensity).
+SLoadTrain singleWheelTrain() {
+    SLoadTrain t;
+    std::memset(&t, 0, sizeof t);
+    SetLoadTrainEntry(&t.variant[0], 0, kTrainPointWheel, 0.0, 0.0, 1.0, 0.0, 0.0);
+    t.variant[0].count = 1;
+    return t;
+}
+
+TEST_F(MainGirderTest, SinglePointLoadOnSimpleSpanGivesQuarterPointMomentAndSupportShear) {
+    const SLoadTrain train = singleWheelTrain();
+    SGirderAlongResult along[2];
+    std::memset(along, 0, sizeof along);
+    FindMaxSectionForceAlong(train, along, 0.0, 10.0, 1, 1);
+
+    // By hand: P = 1 at mid-span of L = 10 gives M = P L / 4 = 2.5 at L / 2;
+    // the wheel on the support gives the shear P there.
+    EXPECT_EQ(along[0].model, 1);
+    EXPECT_NEAR(along[0].section, 5.0, 1e-12);
+    ASSERT_EQ(along[0].count, 1);
+    EXPECT_NEAR(along[0].start[0], 5.0, 1e-9);
+    const double m = GirderSegmentMoment(1, along[0].start[0], 0.0, 1.0, 0.0, 10.0, 0.0, along[0].section);
+    EXPECT_NEAR(m, 2.5, 1e-9);
+
+    ASSERT_EQ(along[1].count, 1);
+    const double v = GirderSegmentShear(1, along[1].start[0], 0.0, 1.0, 0.0, 10.0, 0.0, along[1].section);
+    EXPECT_NEAR(std::fabs(v), 1.0, 1e-12);
+}
+
+TEST_F(MainGirderTest, SegmentModelsFollowTheSpanArrangementAndOverhangMethod) {
+    struct Case {
+        double ll, l, ln, lr;
+        int arrangement;
+        std::vector<int> cantilever;   // overhang method along 0: cantilever plus simple beam
+        std::vector<int> overhanging;  // method 1: overhanging beam
+    };
+    const Case cases[] = {
+        {0, 10, 0, 0, 1, {1}, {1}},
+        {0, 10, 8, 0, 2, {1, 2}, {1, 2}},
+        {1, 0, 8, 0, 3, {0, 1}, {4}},
+        {0, 0, 8, 1, 4, {1}, {}},
+        {1, 10, 0, 1, 5, {0, 1}, {4}},
+        {1, 10, 8, 1, 6, {0, 1, 2}, {4}},
+        {1, 10, 8, 0, 7, {0, 1, 2}, {2, 4}},
+        {0, 10, 8, 1, 8, {1, 2}, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arrangement);
+        setSpans(c.ll, c.l, c.ln, c.lr);
+        EXPECT_EQ(ClassifySpanArrangement(c.ll, c.l, c.ln, c.lr), c.arrangement);
+        for (int method = 0; method < 2; ++method) {
+            g_CalcConditions.overhangMethodAlong = method;
+            int models[4] = {};
+            const int n = GirderAlongModels(models);
+            EXPECT_EQ(std::vector<int>(models, models + n), method == 0 ? c.cantilever : c.overhanging);
+        }
+    }
+}
+
+TEST_F(MainGirderTest, CantileverCompetesWithTheSpan) {
+    // A point load at the free end of a 3 m cantilever (-3) beats the largest
+    // span moment of a 4 m span (+1).
+    setSpans(3.0, 4.0, 0.0, 0.0);
+    const SLoadTrain train = singleWheelTrain();
+    SGirderAlongResult along[2];
+    std::memset(along, 0, sizeof along);
+    FindMaxSectionForceAlong(train, along, 0.0, 7.0, 1, 1);
+    EXPECT_EQ(along[0].model, 0);
+    const double m = GirderSegmentMoment(0, along[0].start[0], 0.0, 1.0, 0.0, 3.0, 3.0, along[0].section);
+    EXPECT_NEAR(m, -3.0, 1e-9);
+}
+
+TEST_F(MainGirderTest, OneTLoadWheelOnASimpleSpan) {
+    oneTLoadVehicle(kLoadingParallel);
+    CalcMainGirder();
+
+    // The girder carries one rear wheel, 0.5 P1 = 50; at mid-span of 10 m
+    // that is M = 50 x 10 / 4 = 125, and 50 of shear at the support.
+    const SGirderCaseRecord& m = record(0, 0, 1);
+    EXPECT_NEAR(m.girderLoad, 50.0, 1e-9);
+    EXPECT_NEAR(m.effect, 125.0, 1e-6);
+    EXPECT_NEAR(std::fabs(record(1, 0, 1).effect), 50.0, 1e-9);
+    EXPECT_EQ(m.alongCount[0], 1);
+
+    // The governing case is a single wheel at mid-span: P L^3 / 48 E I.
+    const SGirderEffectBlock& b = g_GirderResults.effect[0];
+    EXPECT_EQ(b.deflectionByPointLoad[0], 1);
+    EXPECT_NEAR(b.deflectionPointLoad[0], 50.0, 1e-9);
+    const double byHand = 50.0 * 1000.0 * 1e12 / 48.0 / (2.0e5 * 2.0e8);
+    EXPECT_NEAR(b.envelope[0].deflection, byHand, 1e-9 * byHand);
+    EXPECT_NEAR(b.envelope[0].bendingStress, 125.0 * 1e6 / 1.0e6, 1e-6);
+    EXPECT_EQ(g_GirderResults.effect[1].envelope[0].deflection, 0.0);
+    EXPECT_NEAR(g_GirderResults.effect[1].envelope[0].shearStress, 50.0 * 1e3 / 5.0e3, 1e-9);
+    // Nothing else was enabled.
+    EXPECT_EQ(record(0, 1, 1).effect, 0.0);
+}
+
+TEST_F(MainGirderTest, MembersReceiveTheSameCaseRecords) {
+    oneTLoadVehicle(kLoadingParallel);
+    g_CheckMemberCount[1] = 2;
+    g_CheckMembers[1][1] = g_CheckMembers[1][0];
+    g_CheckMembers[1][1].sectionModulus = 2.0e6;
+    CalcMainGirder();
+    EXPECT_EQ(std::memcmp(&record(0, 0, 1, 0), &record(0, 0, 1, 1), sizeof(SGirderCaseRecord)), 0);
+    const SGirderEnvelope* env = g_GirderResults.effect[0].envelope;
+    EXPECT_NEAR(env[1].bendingStress * 2.0, env[0].bendingStress, 1e-9);
+}
+
+TEST_F(MainGirderTest, CalculationLeavesInputsUnchangedButTheHandrailFlags) {
+    oneTLoadVehicle(kLoadingOrthogonal);
+    setGirders({0.0, 1.5, 3.0});
+    g_HandrailLoad.leftIntensity = 0.2;
+    g_HandrailLoad.leftPosition = 1.5;   // on the governing middle girder's band
+    g_FreeLoads[1].count = 1;
+    g_FreeLoads[1].type[0] = 0;
+    g_FreeLoads[1].startAcross[0] = 1.5;
+    g_FreeLoads[1].startAlong[0] = 5.0;
+    g_FreeLoads[1].value1[0] = 10.0;
+    g_FreeLoads[1].impact = 0.3;
+    g_DataUnitSystem = 0;
+    g_LLoads[0].p1Bending = 5000.0;
+
+    const auto lLoads = bytesOf(g_LLoads);
+    const auto freeLoads = bytesOf(g_FreeLoads);
+    const auto tLoads = bytesOf(g_TLoads);
+    CalcMainGirder();
+    EXPECT_EQ(bytesOf(g_LLoads), lLoads);
+    EXPECT_EQ(bytesOf(g_FreeLoads), freeLoads);
+    EXPECT_EQ(bytesOf(g_TLoads), tLoads);
+    EXPECT_EQ(g_HandrailLoad.leftApplied, 1);
+    EXPECT_EQ(g_HandrailLoad.rightApplied, 0);
+}
+
+TEST_F(MainGirderTest, ZeroLoadDivisorsGiveFiniteResults) {
+    // A truck crane whose first float carries nothing: the share ratios that
+    // divide by that float's pressure are 0, not infinite.
+    g_TruckCrane.workingWeight = 100.0;
+    g_TruckCrane.floatSpacingAlong = 4.0;
+    g_TruckCrane.floatSpacingAcross = 3.0;
+    g_TruckCrane.floatContactWidth = 0.5;
+    g_TruckCrane.floatContactLength = 0.5;
+    g_TruckCrane.floatLoadRatio[1] = 0.5;
+    g_TruckCrane.floatLoadRatio[2] = 0.5;
+    g_LiveLoadSettings[1].enabled[0][8] = 1;
+    g_LiveLoadSettings[1].enabled[1][8] = 1;
+    // L-loads with no intensities at all.
+    g_LiveLoadSettings[1].enabled[0][10] = 1;
+    g_LLoads[1].loadingLength = 10.0;
+    CalcMainGirder();
+    const double* values = reinterpret_cast<const double*>(&g_GirderResults);
+    const size_t count = sizeof g_GirderResults / sizeof(double);
+    size_t bad = 0;
+    for (size_t i = 0; i < count; ++i)
+        bad += std::isfinite(values[i]) ? 0 : 1;
+    EXPECT_EQ(bad, 0u);
+}
+
+TEST_F(MainGirderTest, EnvelopeChoosesTheGoverningCase) {
+    SGirderEffectBlock& b = g_GirderResults.effect[0];
+    auto setCase = [&](int direction, int kind, double effect, double impact) {
+        b.caseMax[direction][kind][0] = {effect, effect * impact, effect * (1.0 + impact)};
+    };
+    setCase(0, 3, 10.0, 0.2);   // total 12, effect 10
+    setCase(1, 4, 11.0, 0.0);   // total 11: smaller total, larger live effect
+    setCase(1, 7, 12.0, 0.0);   // total 12 again: a tie keeps the first
+    g_GirderDeadLoads.moment[0] = 3.0;
+    CalcGirderEnvelope(0, 0);
+    EXPECT_DOUBLE_EQ(b.envelope[0].live, 10.0);
+    EXPECT_DOUBLE_EQ(b.envelope[0].impact, 2.0);
+    EXPECT_DOUBLE_EQ(b.envelope[0].total, 15.0);
+    EXPECT_EQ(b.deflectionByPointLoad[0], 0);
+    // The moment formula takes the largest live effect of any case: 12.
+    EXPECT_DOUBLE_EQ(b.deflectionMoment[0], 12.0);
+    const double byHand = 12.0 * 100.0 * 1e12 / 9.6 / (2.0e5 * 2.0e8);
+    EXPECT_NEAR(b.envelope[0].deflection, byHand, 1e-12 * byHand);
+
+    // A free-load total equal within 1e-10 does not replace the live case;
+    // one larger by more does, split by its own impact coefficient.
+    g_FreeLoads[1].impact = 0.25;
+    b.freeLoads[0].effectTotal = 12.0 + 5e-11;
+    CalcGirderEnvelope(0, 0);
+    EXPECT_DOUBLE_EQ(b.envelope[0].live, 10.0);
+    b.freeLoads[0].effectTotal = 20.0;
+    CalcGirderEnvelope(0, 0);
+    EXPECT_DOUBLE_EQ(b.envelope[0].live, 16.0);
+    EXPECT_DOUBLE_EQ(b.envelope[0].impact, 4.0);
+    EXPECT_EQ(b.deflectionByPointLoad[0], 0);
+}
+
+TEST_F(MainGirderTest, EnvelopePointLoadFlagFromAFreeLoadAtMidSpan) {
+    SGirderEffectBlock& b = g_GirderResults.effect[0];
+    SGirderFreeLoadResult& f = b.freeLoads[0];
+    f.effectTotal = 25.0;
+    f.effectSum[0] = 25.0;
+    f.count2[0] = 1;
+    f.segmentModel = 1;
+    f.pointAlong[0][0] = 5.0;
+    f.pointAlong[0][1] = 10.0;
+    CalcGirderEnvelope(0, 0);
+    EXPECT_EQ(b.deflectionByPointLoad[0], 1);
+    EXPECT_DOUBLE_EQ(b.deflectionPointLoad[0], 10.0);
+    const double byHand = 10.0 * 1000.0 * 1e12 / 48.0 / (2.0e5 * 2.0e8);
+    EXPECT_NEAR(b.envelope[0].deflection, byHand, 1e-12 * byHand);
+
+    // Conventional units: stresses from tf m and mm3 in kgf/cm2, deflection in cm.
+    g_DataUnitSystem = 0;
+    CalcGirderEnvelope(0, 0);
+    EXPECT_NEAR(b.envelope[0].deflection, byHand * 10.0, 1e-12 * byHand);
+    EXPECT_DOUBLE_EQ(b.envelope[0].bendingStress, 25.0 * 1e8 / 1.0e6);
+
+    // Without section properties: 0, not an infinity.
+    g_CheckMembers[1][0] = {};
+    CalcGirderEnvelope(0, 0);
+    EXPECT_EQ(b.envelope[0].bendingStress, 0.0);
+    EXPECT_EQ(b.envelope[0].deflection, 0.0);
+}
+
+TEST_F(MainGirderTest, FreeLoadPointAtMidSpan) {
+    g_CheckMemberCount[1] = 1;
+    g_FreeLoads[1].count = 1;
+    g_FreeLoads[1].type[0] = 0;
+    g_FreeLoads[1].startAcross[0] = 0.0;   // on girder 0
+    g_FreeLoads[1].startAlong[0] = 5.0;
+    g_FreeLoads[1].value1[0] = 8.0;
+    CalcMainGirderFreeLoads(1);
+    const SGirderFreeLoadResult& f = g_GirderResults.effect[0].freeLoads[0];
+    EXPECT_EQ(f.girder, 0);
+    EXPECT_EQ(f.count2[0], 1);
+    EXPECT_DOUBLE_EQ(f.pointAlong[0][0], 5.0);
+    EXPECT_DOUBLE_EQ(f.pointAlong[0][1], 8.0);
+    EXPECT_NEAR(f.effectTotal, 8.0 * 10.0 / 4.0, 1e-12);
+    // The load stays at mid-span: the largest shear is P / 2.
+    EXPECT_NEAR(g_GirderResults.effect[1].freeLoads[0].effectTotal, 4.0, 1e-12);
+}
+
+TEST_F(MainGirderTest, FreeLoadSectionGridIsGuardedAndBounded) {
+    SFreeLoads loads = {};
+    loads.count = 2;
+    loads.startAlong[0] = 1.0;
+    loads.endAlong[0] = 2.0;
+    loads.startAlong[1] = 3.0;
+    loads.endAlong[1] = 4.0;
+    double sections[kFreeLoadSectionCapacity];
+
+    // A line shorter than 0.1 m: its two ends, no division by a zero count.
+    int n = BuildFreeLoadSections(0.05, loads, sections);
+    ASSERT_EQ(n, 2 + 4);
+    EXPECT_DOUBLE_EQ(sections[1], 0.05);
+    EXPECT_DOUBLE_EQ(sections[2], 1.0);
+
+    // The longest line the screens admit fills the grid exactly; longer lines
+    // from a file get a coarser grid, never more positions.
+    n = BuildFreeLoadSections(62.0, loads, sections);
+    EXPECT_EQ(n, 621 + 4);
+    EXPECT_DOUBLE_EQ(sections[620], 62.0);
+    loads.count = 10;
+    n = BuildFreeLoadSections(1.0e6, loads, sections);
+    EXPECT_EQ(n, kFreeLoadSectionCapacity);
+    EXPECT_DOUBLE_EQ(sections[620], 1.0e6);
+}
+
+}  // namespace
+
+namespace {
+
+// The bytes of every input record a calculation could touch.
+std::vector<unsigned char> inputBytes() {
+    std::vector<unsigned char> bytes;
+    auto add = [&](const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        bytes.insert(bytes.end(), b, b + n);
+    };
+    add(&g_ShapeData, sizeof g_ShapeData);
+    add(&g_CalcConditions, sizeof g_CalcConditions);
+    add(g_LiveLoadSettings, sizeof g_LiveLoadSettings);
+    add(g_TLoads, sizeof g_TLoads);
+    add(g_LLoads, sizeof g_LLoads);
+    add(&g_CrawlerCrane, sizeof g_CrawlerCrane);
+    add(&g_TruckCrane, sizeof g_TruckCrane);
+    add(g_CheckMemberCount, sizeof g_CheckMemberCount);
+    add(g_CheckMembers, sizeof g_CheckMembers);
+    add(g_CheckDeadLoads, sizeof g_CheckDeadLoads);
+    add(g_FreeLoads, sizeof g_FreeLoads);
+    // The handrail record without its two applied flags.
+    add(&g_HandrailLoad, offsetof(SHandrailLoad, leftApplied));
+    return bytes;
+}
+
+TEST(MainGirderExamples, ExampleProjectsCalculate) {
+    for (const char* name : {"jetty-si.pzs", "deck-conventional.pzm"}) {
+        SCOPED_TRACE(name);
+        auto doc = std::make_unique<ProjectDocument>();
+        ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
+        const std::vector<unsigned char> before = inputBytes();
+        CalcMainGirder();
+        EXPECT_EQ(inputBytes(), before);
+
+        const double* values = reinterpret_cast<const double*>(&g_GirderResults);
+        size_t bad = 0;
+        for (size_t i = 0; i < sizeof g_GirderResults / sizeof(double); ++i)
+            bad += std::isfinite(values[i]) ? 0 : 1;
+        EXPECT_EQ(bad, 0u);
+        // Something was calculated: the moment envelope of the first member.
+        ASSERT_GT(g_CheckMemberCount[1], 0);
+        EXPECT_GT(g_GirderResults.effect[0].envelope[0].total, 0.0);
+        EXPECT_GT(g_GirderResults.effect[0].envelope[0].bendingStress, 0.0);
+
+        // What halvane-results prints for check 1: both records, every value a number.
+        halvane::results::JsonWriter out;
+        out.beginObject();
+        halvane::results::writeMainGirderRecords(out);
+        out.endObject();
+        const std::string& json = out.text();
+        EXPECT_NE(json.find("\"g_GirderResults\":[{\"caseRecords\":"), std::string::npos);
+        EXPECT_NE(json.find("\"g_GirderDeadLoads\":{"), std::string::npos);
+        EXPECT_EQ(json.find("NaN"), std::string::npos);
+        EXPECT_EQ(json.find("Inf"), std::string::npos);
+    }
+}
+
+}  // namespace
