@@ -16,6 +16,9 @@ list(FILTER UI_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
 if(UI_SOURCES AND TARGET halvane_qt)
   add_library(halvane_ui STATIC ${UI_SOURCES})
   target_link_libraries(halvane_ui PUBLIC halvane_qt)
+  # The about box shows the program's version.
+  target_compile_definitions(halvane_ui PRIVATE HALVANE_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+                             HALVANE_VERSION_MINOR=${PROJECT_VERSION_MINOR})
   if(EXISTS ${CMAKE_SOURCE_DIR}/app/main.cpp)
     add_executable(halvane ${CMAKE_SOURCE_DIR}/app/main.cpp)
     target_link_libraries(halvane PRIVATE halvane_ui)

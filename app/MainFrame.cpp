@@ -1,0 +1,364 @@
+#include "app/MainFrame.h"
+
+#include "app/CommandIds.h"
+#include "app/DesignState.h"
+#include "app/ManualPdf.h"
+#include "app/MenuResource.h"
+#include "app/Qm7App.h"
+#include "app/Qm7Doc.h"
+#include "app/Qm7View.h"
+#include "app/ScaleView.h"
+#include "platform/StringTable.h"
+#include "ui/controls/FlatToolBar.h"
+#include "ui/dialogs/DesignAssistantDlg.h"
+#include "ui/dialogs/UnitSystemDlg.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QRegularExpression>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+
+namespace {
+
+namespace cmd = halvane::cmd;
+
+constexpr unsigned kModifiedIndicatorText = 59143;
+constexpr unsigned kIdleMessage = 57345;
+constexpr int kRecentFileSlots = halvane::Profile::kMaxRecentFiles;
+
+QString resourceString(unsigned id) {
+    const std::string_view text = halvane::LoadResourceString(id);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Tool-bar pictures by command id.
+QString toolBarIcon(int id) {
+    switch (id) {
+    case cmd::kFileNew:
+        return QStringLiteral(":/icons/new.svg");
+    case cmd::kFileOpen:
+        return QStringLiteral(":/icons/open.svg");
+    case cmd::kFileSave:
+        return QStringLiteral(":/icons/save.svg");
+    case cmd::kShapeData:
+        return QStringLiteral(":/icons/212.svg");
+    case cmd::kCalcConditions:
+        return QStringLiteral(":/icons/214.svg");
+    case cmd::kSoilData:
+        return QStringLiteral(":/icons/216.svg");
+    case cmd::kBearingFormula:
+        return QStringLiteral(":/icons/215.svg");
+    case cmd::kAppAbout:
+        return QStringLiteral(":/icons/about.svg");
+    default:
+        break;
+    }
+    return {};
+}
+
+// The tip of a button is its menu text without the mnemonic, the dots and
+// the shortcut.
+QString tipFromMenuText(QString text) {
+    text = text.section(u'\t', 0, 0);
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    text.remove(u'&');
+    if (text.endsWith(QStringLiteral("...")))
+        text.chop(3);
+    return text;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CQm7App& app, CQm7Doc& doc) : QMainWindow(nullptr), m_app(app), m_doc(doc) {
+    setObjectName(QStringLiteral("mainFrame"));
+    PreCreateWindow();
+    createActions();
+    buildMenu();
+    OnCreate();
+    OnCreateClient();
+    registerCommands();
+
+    connect(&m_commands, &halvane::CommandTable::commandDone, this, &CMainFrame::OnIdle);
+    connect(&m_doc, &CQm7Doc::modifiedChanged, this, &CMainFrame::OnIdle);
+    connect(&m_doc, &CQm7Doc::titleChanged, this, &CMainFrame::updateTitle);
+    connect(&m_doc, &CQm7Doc::updated, this, [this] {
+        m_treeView->OnUpdate();
+        m_scaleView->OnUpdate();
+        OnIdle();
+    });
+    m_treeView->OnInitialUpdate();
+    updateTitle();
+    OnIdle();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::PreCreateWindow() {
+    resize(kWidth, kHeight);
+    setMinimumSize(kMinWidth, kMinHeight);
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - kWidth) / 2, area.y() + (area.height() - kHeight) / 2);
+    }
+}
+
+void CMainFrame::createActions() {
+    int count = 0;
+    const halvane::menu::MenuLine* lines = halvane::menu::Menu128(&count);
+    for (int i = 0; i < count; ++i) {
+        if (lines[i].id <= 0)
+            continue;
+        auto* action = new QAction(QString::fromUtf8(lines[i].text), this);
+        action->setData(lines[i].id);
+        action->setIconVisibleInMenu(false);
+        if (const QString icon = toolBarIcon(lines[i].id); !icon.isEmpty()) {
+            action->setIcon(QIcon(icon));
+            action->setToolTip(tipFromMenuText(action->text()));
+        }
+        m_actions[lines[i].id] = action;
+    }
+    for (int i = 1; i < kRecentFileSlots; ++i) {
+        auto* action = new QAction(this);
+        action->setData(cmd::kRecentFile1 + i);
+        m_actions[cmd::kRecentFile1 + i] = action;
+    }
+    int acceleratorCount = 0;
+    const halvane::menu::Accelerator* accelerators = halvane::menu::Accelerators128(&acceleratorCount);
+    for (int i = 0; i < acceleratorCount; ++i) {
+        if (QAction* target = action(accelerators[i].id))
+            target->setShortcut(QKeySequence(QString::fromLatin1(accelerators[i].keys)));
+    }
+    action(cmd::kViewToolBar)->setCheckable(true);
+    action(cmd::kViewStatusBar)->setCheckable(true);
+}
+
+QAction* CMainFrame::action(int id) const {
+    const auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CMainFrame::buildMenu() {
+    int count = 0;
+    const halvane::menu::MenuLine* lines = halvane::menu::Menu128(&count);
+    // The popup open at each level; level 0 hangs on the menu bar.
+    QMenu* popups[4] = {};
+    for (int i = 0; i < count; ++i) {
+        const halvane::menu::MenuLine& line = lines[i];
+        if (line.level < 0 || line.level >= int(std::size(popups)))
+            continue;
+        QMenu* parent = line.level > 0 ? popups[line.level - 1] : nullptr;
+        if (line.id == halvane::menu::kPopup) {
+            QMenu* popup = parent ? parent->addMenu(QString::fromUtf8(line.text))
+                                  : menuBar()->addMenu(QString::fromUtf8(line.text));
+            popups[line.level] = popup;
+            if (line.level == 0 && !m_fileMenu)
+                m_fileMenu = popup;
+            continue;
+        }
+        if (!parent)
+            continue;
+        if (line.id == halvane::menu::kSeparator) {
+            parent->addSeparator();
+            continue;
+        }
+        parent->addAction(action(line.id));
+        if (line.id == cmd::kRecentFile1) {
+            for (int j = 1; j < kRecentFileSlots; ++j)
+                parent->addAction(action(cmd::kRecentFile1 + j));
+        }
+    }
+    connect(m_fileMenu, &QMenu::aboutToShow, this, &CMainFrame::OnIdle);
+}
+
+void CMainFrame::OnCreate() {
+    setWindowTitle(m_app.applicationName());
+
+    m_toolBar = new CFlatToolBar(this);
+    m_toolBar->LoadToolBar(128, [this](int id) { return action(id); });
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+
+    m_modifiedIndicator = new QLabel(statusBar());
+    m_modifiedIndicator->setObjectName(QStringLiteral("indicator59143"));
+    m_modifiedIndicator->setAlignment(Qt::AlignCenter);
+    m_modifiedIndicator->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    const QString indicatorText = resourceString(kModifiedIndicatorText);
+    m_modifiedIndicator->setMinimumWidth(m_modifiedIndicator->fontMetrics().horizontalAdvance(indicatorText) + 12);
+    m_messagePane = new QLabel(resourceString(kIdleMessage), statusBar());
+    m_messagePane->setObjectName(QStringLiteral("messagePane"));
+    statusBar()->addWidget(m_modifiedIndicator, 0);
+    statusBar()->addWidget(m_messagePane, 1);
+    statusBar()->setSizeGripEnabled(true);
+
+    CManualPDF::Install(*menuBar(), m_commands, m_app.applicationName());
+}
+
+void CMainFrame::OnCreateClient() {
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("splitter"));
+    m_splitter->setChildrenCollapsible(false);
+    m_treeView = new CQm7View(m_commands, m_doc, m_splitter);
+    m_scaleView = new CScaleView(m_splitter);
+    m_splitter->addWidget(m_treeView);
+    m_splitter->addWidget(m_scaleView);
+    // The tree keeps its width when the window is resized, as a splitter pane.
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    const int clientWidth = width();
+    m_splitter->setSizes({clientWidth / 4, clientWidth - clientWidth / 4});
+    setCentralWidget(m_splitter);
+}
+
+void CMainFrame::registerCommands() {
+    using halvane::CommandTable;
+    CommandTable& t = m_commands;
+    const CommandTable::Handler later; // the screen comes with its own issue
+
+    t.add(cmd::kFileNew, [this] { m_app.OnFileNew(); });
+    t.add(cmd::kFileOpen, [this] { m_doc.OnFileOpenChecked(); });
+    t.add(cmd::kFileSave, [this] { m_doc.DoFileSave(); });
+    t.add(cmd::kFileSaveAs, [this] { m_doc.OnFileSaveAs(); });
+    t.add(cmd::kDesignAssistant, [this] { OnDesignAssistant(); });
+    t.add(cmd::kBatchOutput, later, [] { return halvane::design::anyCheckCalculated(); });
+    t.add(cmd::kRecentFile1, [this] { m_doc.OnFileMruChecked(); },
+          [this] { return !m_app.profile().recentFiles().isEmpty(); });
+    for (int i = 1; i < kRecentFileSlots; ++i) {
+        t.add(cmd::kRecentFile1 + i, [this, i] { m_app.OnOpenRecentFile(i); },
+              [this, i] { return m_app.profile().recentFiles().size() > i; });
+    }
+    t.add(cmd::kAppExit, [this] { close(); });
+
+    t.add(cmd::kSelectUnitSystem, [this] { OnSelectUnitSystem(); });
+    for (int id : {cmd::kShapeData, cmd::kCalcConditions, cmd::kOldTLoad, cmd::kTLoadA, cmd::kTLoadB,
+                   cmd::kOldLLoad, cmd::kLLoadA, cmd::kLLoadB, cmd::kCrawlerCrane, cmd::kTruckCrane,
+                   cmd::kPileConditions, cmd::kBracingConditions, cmd::kBracingMembers, cmd::kTieConditions,
+                   cmd::kTieMembers, cmd::kBoltDesign, cmd::kRegisterMembers, cmd::kRegisterCrawlerCranes,
+                   cmd::kRegisterTruckCranes, cmd::kOptions, cmd::kHandrailLoad})
+        t.add(id, later);
+    for (int k = 0; k < 4; ++k) {
+        t.add(cmd::kLiveLoadSetting[k], later);
+        t.add(cmd::kDeadLoads[k], later);
+        t.add(cmd::kFreeLoads[k], later, [] { return halvane::design::lastGirderPlaced(); });
+    }
+    for (int id : cmd::kSuperstructureMembers)
+        t.add(id, later);
+
+    // Bearing-formula kind 11 is direct input without soil data; kinds 1, 6,
+    // 9 and 11 have no formula of their own to enter.
+    t.add(cmd::kSoilData, later, [] { return halvane::design::bearingFormulaKind() != 11; });
+    t.add(cmd::kBearingFormula, later, [] {
+        const int kind = halvane::design::bearingFormulaKind();
+        return kind != 1 && kind != 6 && kind != 9 && kind != 11;
+    });
+    t.add(cmd::kGirderReactions, later, [] { return !halvane::design::computesGirderReactions(); });
+    // pileCalcType 1 takes the forces at the tip of a supporting pile: there
+    // is no embedment check and no pile member screen.
+    const auto embedmentPossible = [] {
+        return halvane::design::bearingFormulaKind() != 11 && halvane::design::pileCalcType() != 1;
+    };
+    t.add(cmd::kEmbedmentConditions, later, embedmentPossible);
+    t.add(cmd::kEmbedmentMembers, later, embedmentPossible);
+    t.add(cmd::kPileMembers, later, [] { return halvane::design::pileCalcType() != 1; });
+
+    for (int k = 0; k < cmd::kCheckCount; ++k) {
+        const bool embedment = k == 4;
+        t.add(cmd::kCalculateFirst + k, later, [k, embedment] {
+            if (embedment && halvane::design::pileCalcType() == 1)
+                return false;
+            return halvane::design::isCheckInputComplete(k);
+        });
+        t.add(cmd::kResultsFirst + k, later, [k, embedment] {
+            if (embedment && halvane::design::pileCalcType() == 1)
+                return false;
+            return halvane::design::checkState(k) != 0;
+        });
+    }
+    t.add(cmd::kSelectedCheckResults,
+          [this] {
+              if (const int k = m_treeView->SelectedCheck(); k >= 0)
+                  PostCommand(cmd::kResultsFirst + k);
+          },
+          [this] {
+              const int k = m_treeView->SelectedCheck();
+              return k < 0 || halvane::design::checkState(k) != 0;
+          });
+
+    t.add(cmd::kViewToolBar, [this] { m_toolBar->setVisible(!m_toolBar->isVisible()); });
+    t.add(cmd::kViewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
+    t.add(cmd::kAppAbout, [this] { m_app.OnAppAbout(); });
+
+    for (const auto& [id, act] : m_actions) {
+        if (t.contains(id))
+            t.bindAction(id, act);
+    }
+}
+
+void CMainFrame::OnIdle() {
+    refreshRecentFiles();
+    m_commands.updateActions();
+    action(cmd::kViewToolBar)->setChecked(!m_toolBar->isHidden());
+    action(cmd::kViewStatusBar)->setChecked(!statusBar()->isHidden());
+    m_modifiedIndicator->setText(m_doc.IsModified() ? resourceString(kModifiedIndicatorText) : QString());
+}
+
+void CMainFrame::refreshRecentFiles() {
+    const QStringList files = m_app.profile().recentFiles();
+    for (int i = 0; i < kRecentFileSlots; ++i) {
+        QAction* slot = action(cmd::kRecentFile1 + i);
+        if (i < files.size()) {
+            slot->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(files[i])));
+            slot->setVisible(true);
+        } else if (i == 0) {
+            slot->setText(QStringLiteral("最新のﾌｧｲﾙ"));
+            slot->setVisible(true);
+        } else {
+            slot->setVisible(false);
+        }
+    }
+}
+
+void CMainFrame::updateTitle() {
+    setWindowTitle(QStringLiteral("%1 - %2").arg(m_doc.GetTitle(), m_app.applicationName()));
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!m_doc.SaveModified()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+bool CMainFrame::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        m_messagePane->setText(tip.isEmpty() ? resourceString(kIdleMessage) : tip);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::OnDesignAssistant() {
+    halvane::design::setGuidedDesignMode(0);
+    CDesignAssistantDlg dialog([](int mode) { halvane::design::setGuidedDesignMode(mode); },
+                               [this](int command) { PostCommand(command); }, this);
+    m_app.prompts().runDialog(dialog);
+    halvane::design::setGuidedDesignMode(0);
+}
+
+void CMainFrame::OnSelectUnitSystem() {
+    CUnitSystemDlg dialog;
+    dialog.m_unitSystem = halvane::design::unitSystem();
+    if (m_app.prompts().runDialog(dialog) != QDialog::Accepted)
+        return;
+    if (dialog.m_unitSystem == halvane::design::unitSystem())
+        return;
+    // Switching starts a new project in the other unit system; that
+    // conversion comes with the unit-system switch.
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The main window: menu 128, tool bar, status bar with the "編集" indicator,
+// and a splitter with the navigation tree on the left and the outline view on
+// the right. Every command of the menu, the tool bar, the tree and the dialogs
+// ends in its command table.
+
+#include "platform/qt/CommandTable.h"
+
+#include <QMainWindow>
+
+#include <map>
+
+class CFlatToolBar;
+class CQm7App;
+class CQm7Doc;
+class CQm7View;
+class CScaleView;
+class QLabel;
+class QMenu;
+class QSplitter;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 800;
+    static constexpr int kHeight = 600;
+    static constexpr int kMinWidth = 600;
+    static constexpr int kMinHeight = 480;
+
+    CMainFrame(CQm7App& app, CQm7Doc& doc);
+    ~CMainFrame() override;
+
+    halvane::CommandTable& commands() { return m_commands; }
+    // Queued behind the events waiting; dropped if its rule disables it by then.
+    void PostCommand(int id) { m_commands.post(id); }
+    // Runs at once when its rule enables it.
+    bool SendCommand(int id) { return m_commands.send(id); }
+
+    // The action of a command id in the menu or tool bar, or null.
+    QAction* action(int id) const;
+    CQm7View* treeView() const { return m_treeView; }
+    CScaleView* scaleView() const { return m_scaleView; }
+    CFlatToolBar* toolBar() const { return m_toolBar; }
+    QLabel* modifiedIndicator() const { return m_modifiedIndicator; }
+    QSplitter* splitter() const { return m_splitter; }
+
+    // Brings the enabled and checked states of menu items and buttons and the
+    // status-bar indicator up to date (the idle pass of the command table).
+    void OnIdle();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void PreCreateWindow();
+    void OnCreate();
+    void OnCreateClient();
+    void createActions();
+    void buildMenu();
+    void registerCommands();
+    void refreshRecentFiles();
+    void updateTitle();
+
+    void OnDesignAssistant();
+    void OnSelectUnitSystem();
+
+    CQm7App& m_app;
+    CQm7Doc& m_doc;
+    halvane::CommandTable m_commands;
+    std::map<int, QAction*> m_actions;
+    CFlatToolBar* m_toolBar = nullptr;
+    QLabel* m_modifiedIndicator = nullptr;
+    QLabel* m_messagePane = nullptr;
+    QSplitter* m_splitter = nullptr;
+    CQm7View* m_treeView = nullptr;
+    CScaleView* m_scaleView = nullptr;
+    QMenu* m_fileMenu = nullptr;
+};

@@ -1,0 +1,145 @@
+#include "app/Qm7App.h"
+
+#include "app/MainFrame.h"
+#include "app/Qm7Doc.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/UnitSystem.h"
+#include "platform/Messages.h"
+#include "ui/dialogs/AboutDlg.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+
+namespace {
+
+constexpr char kCatalogMissingSi[] =
+    "部材ﾌｧｲﾙ(Wx4Buzai1.dat)が見つかりません。再度ｲﾝｽﾄｰﾙを行なってください。\n強制終了します。";
+constexpr char kCatalogMissingConventional[] =
+    "部材ﾌｧｲﾙ(Wx4Buzai0.dat)が見つかりません。再度ｲﾝｽﾄｰﾙを行なってください。\n強制終了します。";
+constexpr char kOpenFilter[] =
+    "Data Files (*.pzm;*.pzs)|*.pzm;*.pzs|ＳＩ単位系 Files (*.pzs)|*.pzs|従来単位系 Files (*.pzm)|*.pzm||";
+
+} // namespace
+
+QString ProjectFileArgument(const QStringList& arguments) {
+    // The print switches and their printer arguments belong to printing.
+    static const QStringList kSwitches = {QStringLiteral("/p"), QStringLiteral("/pt"), QStringLiteral("/dde"),
+                                          QStringLiteral("/automation"), QStringLiteral("/embedding")};
+    for (const QString& argument : arguments) {
+        if (kSwitches.contains(argument, Qt::CaseInsensitive))
+            continue;
+        return argument;
+    }
+    return {};
+}
+
+void InstallFontSubstitutes() {
+    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
+    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
+    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho"));
+}
+
+CQm7App::CQm7App() : m_applicationName(QStringLiteral("Halvane")) {}
+
+CQm7App::~CQm7App() = default;
+
+void CQm7App::setPrompts(halvane::Prompts* prompts) {
+    m_prompts = prompts ? prompts : &m_defaultPrompts;
+}
+
+void CQm7App::createDocumentAndFrame() {
+    m_doc = std::make_unique<CQm7Doc>(*this);
+    m_frame = std::make_unique<CMainFrame>(*this, *m_doc);
+}
+
+bool CQm7App::InitInstance(const QStringList& arguments) {
+    QApplication::setApplicationName(m_applicationName);
+    QApplication::setOrganizationName(QStringLiteral("Kobel"));
+    // Three-dimensional controls, DDE and the shell's file types have no
+    // counterpart here; the profile is the QSettings of Profile.
+    InstallFontSubstitutes();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/halvane.svg")));
+
+    createDocumentAndFrame();
+
+    const QString fileToOpen = ProjectFileArgument(arguments);
+    if (fileToOpen.isEmpty()) {
+        m_doc->SetDefaultTitle();
+        if (!m_doc->OnNewDocument())
+            return false;
+        m_doc->UpdateAllViews();
+    } else if (!OpenDocumentFile(fileToOpen)) {
+        return false;
+    }
+
+    ProjectDocument& data = m_doc->data();
+    if (!data.LoadMemberCatalog() || data.m_memberCatalogCount == 0) {
+        halvane::ShowMessage(g_UnitSystem == 1 ? kCatalogMissingSi : kCatalogMissingConventional, {},
+                             halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+        return false;
+    }
+
+    const QStringList recent = m_profile.recentFiles();
+    if (!recent.isEmpty())
+        QDir::setCurrent(QFileInfo(recent.first()).absolutePath());
+
+    m_frame->show();
+    return true;
+}
+
+CQm7Doc* CQm7App::OpenDocumentFile(const QString& path) {
+    const QString full = QFileInfo(path).absoluteFilePath();
+    if (!m_doc->GetPathName().isEmpty() && QFileInfo(m_doc->GetPathName()).absoluteFilePath() == full) {
+        m_frame->activateWindow();
+        return m_doc.get();
+    }
+    if (!m_doc->SaveModified())
+        return nullptr;
+    if (!m_doc->OnOpenDocument(full))
+        return nullptr;
+    m_doc->SetPathName(full);
+    m_doc->UpdateAllViews();
+    return m_doc.get();
+}
+
+void CQm7App::OnFileNew() {
+    if (!m_doc->SaveModified())
+        return;
+    m_doc->SetDefaultTitle();
+    m_doc->OnNewDocument();
+    m_doc->UpdateAllViews();
+}
+
+void CQm7App::OnFileOpen() {
+    halvane::FileDialogRequest request;
+    request.folder = QDir::currentPath();
+    request.filter = QString::fromUtf8(kOpenFilter);
+    const QString path = m_prompts->chooseFile(m_frame.get(), request);
+    if (!path.isEmpty())
+        OpenDocumentFile(path);
+}
+
+void CQm7App::OnFileMruFile1() {
+    OnOpenRecentFile(0);
+}
+
+void CQm7App::OnOpenRecentFile(int index) {
+    const QStringList files = m_profile.recentFiles();
+    if (index < 0 || index >= files.size())
+        return;
+    const QString path = files[index];
+    // An entry whose file is gone leaves the list; a cancelled save question
+    // keeps it.
+    if (!OpenDocumentFile(path) && !QFileInfo::exists(path))
+        m_profile.removeRecentFile(index);
+}
+
+void CQm7App::OnAppAbout() {
+    CAboutDlg dialog(m_applicationName, m_frame.get());
+    dialog.m_nVersionCtrlId = 1200;
+    m_prompts->runDialog(dialog);
+}

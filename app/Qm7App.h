@@ -1,0 +1,70 @@
+#pragma once
+// The application object: the start-up sequence, the profile with its recent
+// files, the document and the frame, and the File commands that are not the
+// document's.
+
+#include "app/Prompts.h"
+#include "platform/qt/Profile.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+class CMainFrame;
+class CQm7Doc;
+
+class CQm7App : public QObject {
+    Q_OBJECT
+public:
+    CQm7App();
+    ~CQm7App() override;
+
+    // Start-up: profile, document and frame, the command line (a project file
+    // to open, else a new project), the member catalogue, the current folder,
+    // then the window shows. False when the program must end (the reason has
+    // been shown).
+    bool InitInstance(const QStringList& arguments);
+
+    // Opens a project file into the one document; null when it was not opened
+    // (the user cancelled the save question or the file was refused). The same
+    // file as the open one is not read again.
+    CQm7Doc* OpenDocumentFile(const QString& path);
+
+    // File-New: the save question, then a new project.
+    void OnFileNew();
+    // File-Open with the program's own file dialog.
+    void OnFileOpen();
+    // The first entry of the recent-file list, and any entry by index.
+    void OnFileMruFile1();
+    void OnOpenRecentFile(int index);
+    void OnAppAbout();
+
+    const QString& applicationName() const { return m_applicationName; }
+    halvane::Profile& profile() { return m_profile; }
+    halvane::Prompts& prompts() { return *m_prompts; }
+    // Tests answer the dialogs; nullptr restores the real prompts.
+    void setPrompts(halvane::Prompts* prompts);
+
+    CMainFrame* mainFrame() const { return m_frame.get(); }
+    CQm7Doc* document() const { return m_doc.get(); }
+
+private:
+    void createDocumentAndFrame();
+
+    QString m_applicationName;
+    halvane::Profile m_profile;
+    halvane::Prompts m_defaultPrompts;
+    halvane::Prompts* m_prompts = &m_defaultPrompts;
+    // The frame refers to the document and goes first.
+    std::unique_ptr<CQm7Doc> m_doc;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+// The project file named on a command line (arguments without the program),
+// or empty.
+QString ProjectFileArgument(const QStringList& arguments);
+
+// The fonts of the report and the screens, "ＭＳ ゴシック" and its kin, are
+// drawn with the IPA fonts, which keep their metrics.
+void InstallFontSubstitutes();

@@ -1,0 +1,203 @@
+#include "app/Qm7Doc.h"
+
+#include "app/CommandIds.h"
+#include "app/DesignState.h"
+#include "app/MainFrame.h"
+#include "app/Prompts.h"
+#include "app/Qm7App.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "platform/Messages.h"
+#include "platform/StringTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr unsigned kAskToSave = 61204;
+constexpr unsigned kSaveFailed = 61205;
+constexpr unsigned kDocumentStrings = 128;
+
+QString resourceString(unsigned id) {
+    const std::string_view text = halvane::LoadResourceString(id);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+std::string localPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QString unitExtension() {
+    return halvane::design::unitSystem() == 1 ? QStringLiteral("pzs") : QStringLiteral("pzm");
+}
+
+} // namespace
+
+CQm7Doc::CQm7Doc(CQm7App& app) : m_app(app), m_data(std::make_unique<ProjectDocument>()) {
+    m_title = defaultTitle();
+}
+
+CQm7Doc::~CQm7Doc() = default;
+
+QString CQm7Doc::defaultTitle() {
+    // The second field of the document strings is the name of a new project.
+    return resourceString(kDocumentStrings).section(u'\n', 1, 1);
+}
+
+void CQm7Doc::SetModifiedFlag(bool modified) {
+    if (m_modified == modified)
+        return;
+    m_modified = modified;
+    emit modifiedChanged(modified);
+}
+
+void CQm7Doc::SetTitle(const QString& title) {
+    m_title = title;
+    emit titleChanged(title);
+}
+
+void CQm7Doc::SetPathName(const QString& path, bool addToRecentFiles) {
+    m_pathName = QFileInfo(path).absoluteFilePath();
+    SetTitle(QFileInfo(path).fileName());
+    if (addToRecentFiles)
+        m_app.profile().addRecentFile(m_pathName);
+}
+
+void CQm7Doc::SetDefaultTitle() {
+    m_pathName.clear();
+    SetTitle(defaultTitle());
+}
+
+bool CQm7Doc::OnNewDocument() {
+    SetModifiedFlag(false);
+    ProjectDocument::ResetDesignData();
+    m_data->ResetOutputSelection();
+    if (CMainFrame* frame = m_app.mainFrame())
+        frame->PostCommand(halvane::cmd::kDesignAssistant);
+    return true;
+}
+
+bool CQm7Doc::OnOpenDocument(const QString& path) {
+    const LoadStatus status = m_data->LoadProjectFile(localPath(path));
+    if (status != LoadStatus::Ok) {
+        // The data side has already made the project a new one; the window
+        // side follows, so no title or path of the refused file is left.
+        halvane::ShowMessage(LoadStatusMessage(status), {}, halvane::MessageButtons::Ok,
+                             halvane::MessageIcon::Warning);
+        SetModifiedFlag(false);
+        SetDefaultTitle();
+        UpdateAllViews();
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CQm7Doc::OnSaveDocument(const QString& path) {
+    if (!m_data->SaveProjectFile(localPath(path))) {
+        halvane::ShowMessage(resourceString(kSaveFailed).toStdString(), {}, halvane::MessageButtons::Ok,
+                             halvane::MessageIcon::Warning);
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CQm7Doc::DoFileSave() {
+    return DoSave(m_pathName);
+}
+
+bool CQm7Doc::DoSave(const QString& path, bool replace) {
+    if (path.isEmpty()) {
+        OnFileSaveAs();
+        return !m_pathName.isEmpty();
+    }
+    if (!OnSaveDocument(path))
+        return false;
+    if (replace)
+        SetPathName(path);
+    return true;
+}
+
+bool CQm7Doc::SaveModified() {
+    if (!m_modified)
+        return true;
+    const QString name = m_pathName.isEmpty() ? m_title : QDir::toNativeSeparators(m_pathName);
+    const QString prompt = resourceString(kAskToSave).arg(name);
+    switch (halvane::ShowMessage(prompt.toStdString(), {}, halvane::MessageButtons::YesNoCancel,
+                                 halvane::MessageIcon::Question)) {
+    case halvane::MessageAnswer::Cancel:
+        return false;
+    case halvane::MessageAnswer::Yes:
+        return DoFileSave();
+    case halvane::MessageAnswer::No:
+    case halvane::MessageAnswer::Ok:
+        break;
+    }
+    return true;
+}
+
+QString CQm7Doc::withUnitExtension(const QString& path) {
+    const QString ext = path.right(3).toLower();
+    const QString wanted = unitExtension();
+    const QString other = wanted == QLatin1String("pzs") ? QStringLiteral("pzm") : QStringLiteral("pzs");
+    if (ext == other && path.size() >= 4)
+        return path.left(path.size() - 4) + u'.' + wanted;
+    return path;
+}
+
+int CQm7Doc::AskSaveBeforeOpen() {
+    if (!m_modified || m_pathName.isEmpty())
+        return 1;
+    const QString path = withUnitExtension(m_pathName);
+    const QString prompt = resourceString(kAskToSave).arg(QDir::toNativeSeparators(path));
+    switch (halvane::ShowMessage(prompt.toStdString(), {}, halvane::MessageButtons::YesNoCancel,
+                                 halvane::MessageIcon::Question)) {
+    case halvane::MessageAnswer::Cancel:
+        return 0;
+    case halvane::MessageAnswer::Yes:
+        // A failed save keeps the project modified; the framework's own
+        // question then comes before anything is replaced.
+        OnSaveDocument(path);
+        break;
+    case halvane::MessageAnswer::No:
+    case halvane::MessageAnswer::Ok:
+        SetModifiedFlag(false);
+        // With the path set to the title, opening the same file reads it again.
+        m_pathName = m_title;
+        break;
+    }
+    return 1;
+}
+
+void CQm7Doc::OnFileSaveAs() {
+    const bool si = halvane::design::unitSystem() == 1;
+    halvane::FileDialogRequest request;
+    request.save = true;
+    request.folder = QDir::currentPath();
+    request.fileName = withUnitExtension(m_title);
+    request.defaultSuffix = unitExtension();
+    request.filter = si ? QStringLiteral("ＳＩ単位系 Files (*.pzs)|*.pzs||")
+                        : QStringLiteral("従来単位系 Files (*.pzm)|*.pzm||");
+    const QString path = m_app.prompts().chooseFile(m_app.mainFrame(), request);
+    if (path.isEmpty())
+        return;
+    if (OnSaveDocument(path))
+        SetPathName(path);
+}
+
+void CQm7Doc::OnFileOpenChecked() {
+    if (AskSaveBeforeOpen() != 0)
+        m_app.OnFileOpen();
+}
+
+void CQm7Doc::OnFileMruChecked() {
+    if (AskSaveBeforeOpen() != 0)
+        m_app.OnFileMruFile1();
+}
+
+void CQm7Doc::UpdateAllViews() {
+    emit updated();
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The window side of the project document: path, title, modified flag, the
+// save questions and the file dialogs around loading and saving. The data
+// side (design records, catalogue, output choices, the file format) is the
+// ProjectDocument it owns.
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class CQm7App;
+class ProjectDocument;
+
+class CQm7Doc : public QObject {
+    Q_OBJECT
+public:
+    explicit CQm7Doc(CQm7App& app);
+    ~CQm7Doc() override;
+
+    ProjectDocument& data() { return *m_data; }
+
+    bool IsModified() const { return m_modified; }
+    void SetModifiedFlag(bool modified = true);
+    const QString& GetPathName() const { return m_pathName; }
+    const QString& GetTitle() const { return m_title; }
+    void SetTitle(const QString& title);
+    // Takes the file as the document's own: title = file name, and the file
+    // goes to the top of the recent-file list.
+    void SetPathName(const QString& path, bool addToRecentFiles = true);
+    // A new project: no path, the default title.
+    void SetDefaultTitle();
+
+    // The data of a new project; posts the design assistant to the frame.
+    bool OnNewDocument();
+    // Reads a project file. On failure the message is shown and the project is
+    // a new, unmodified project without a path.
+    bool OnOpenDocument(const QString& path);
+    bool OnSaveDocument(const QString& path);
+
+    // Save with the document's path, or Save As when it has none.
+    bool DoFileSave();
+    bool DoSave(const QString& path, bool replace = true);
+    // The save-changes question before the project is replaced or closed;
+    // false when the user cancels (or a wanted save failed).
+    bool SaveModified();
+    // The question before another project is opened over a modified one;
+    // 0 means cancel.
+    int AskSaveBeforeOpen();
+    void OnFileSaveAs();
+    void OnFileOpenChecked();
+    void OnFileMruChecked();
+
+    // Tells the views that the data changed.
+    void UpdateAllViews();
+
+    static QString defaultTitle();
+
+signals:
+    void modifiedChanged(bool modified);
+    void titleChanged(const QString& title);
+    void updated();
+
+private:
+    // The path with the extension of the current unit system when it carries
+    // the other one's.
+    static QString withUnitExtension(const QString& path);
+
+    CQm7App& m_app;
+    std::unique_ptr<ProjectDocument> m_data;
+    QString m_pathName;
+    QString m_title;
+    bool m_modified = false;
+};

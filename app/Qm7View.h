@@ -1,0 +1,83 @@
+#pragma once
+// The navigation tree: every input screen, every design check with its
+// calculate, result and viewer-output items, and the batch output. Activating
+// an item posts the menu's command to the frame, which drops it when its rule
+// disables it. The pictures show each check's state and which screens are
+// available.
+
+#include <QIcon>
+#include <QTreeWidget>
+
+#include <vector>
+
+class CQm7Doc;
+
+namespace halvane {
+class CommandTable;
+}
+
+class CQm7View : public QTreeWidget {
+    Q_OBJECT
+public:
+    // The picture index of an item is kept in this role of column 0.
+    static constexpr int kPictureRole = Qt::UserRole + 1;
+    static constexpr int kPictureCount = 27;
+
+    CQm7View(halvane::CommandTable& commands, CQm7Doc& doc, QWidget* parent);
+
+    // The icon resource behind a picture index.
+    static int PictureResource(int index);
+    static int PictureOf(const QTreeWidgetItem* item);
+
+    void OnInitialUpdate();
+    void OnUpdate();
+    void UpdateTreeIcons();
+    void OnTreeItemActivate();
+    // The check whose check item is selected, or -1.
+    int SelectedCheck() const;
+
+    QTreeWidgetItem* rootItem() const { return m_root; }
+    QTreeWidgetItem* checkItem(int k) const { return m_checkItems[size_t(k)]; }
+    QTreeWidgetItem* calculateItem(int k) const { return m_calculateItems[size_t(k)]; }
+    QTreeWidgetItem* resultItem(int k) const { return m_resultItems[size_t(k)]; }
+    QTreeWidgetItem* viewerOutputItem(int k) const { return m_viewerOutputItems[size_t(k)]; }
+    QTreeWidgetItem* freeLoadItem(int k) const { return m_freeLoadItems[size_t(k)]; }
+    QTreeWidgetItem* liveLoadDataItem(int j) const { return m_liveLoadDataItems[size_t(j)]; }
+    QTreeWidgetItem* batchOutputItem() const { return m_batchOutput; }
+    QTreeWidgetItem* shapeItem() const { return m_shapeItem; }
+    QTreeWidgetItem* girderReactionItem() const { return m_girderReactionItem; }
+
+    int m_reportItemCount = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void BuildTree();
+    QTreeWidgetItem* addItem(QTreeWidgetItem* parent, const QString& text, int picture);
+    void setPicture(QTreeWidgetItem* item, int picture);
+    void post(int command);
+
+    halvane::CommandTable& m_commands;
+    CQm7Doc& m_doc;
+    std::vector<QIcon> m_images;
+
+    std::vector<QTreeWidgetItem*> m_checkItems;        // 9
+    std::vector<QTreeWidgetItem*> m_liveLoadDataItems; // 8
+    std::vector<QTreeWidgetItem*> m_resultItems;       // 9
+    std::vector<QTreeWidgetItem*> m_deadLoadItems;     // 4
+    std::vector<QTreeWidgetItem*> m_liveLoadSettingItems; // 4
+    std::vector<QTreeWidgetItem*> m_memberItems;       // 7: checks 0, 1, 2, 4, 5, 6, 7
+    std::vector<QTreeWidgetItem*> m_freeLoadItems;     // 4
+    std::vector<QTreeWidgetItem*> m_calculateItems;    // 9
+    std::vector<QTreeWidgetItem*> m_conditionItems;    // 5: checks 4 to 8
+    std::vector<QTreeWidgetItem*> m_viewerOutputItems; // 9
+    QTreeWidgetItem* m_root = nullptr;
+    QTreeWidgetItem* m_liveLoadFolder = nullptr;
+    QTreeWidgetItem* m_batchOutput = nullptr;
+    QTreeWidgetItem* m_shapeItem = nullptr;
+    QTreeWidgetItem* m_conditionsItem = nullptr;
+    QTreeWidgetItem* m_soilItem = nullptr;
+    QTreeWidgetItem* m_bearingItem = nullptr;
+    QTreeWidgetItem* m_girderReactionItem = nullptr;
+};

@@ -1,0 +1,53 @@
+#include "platform/Messages.h"
+
+namespace halvane {
+namespace {
+
+class SilentMessages : public MessageSink {
+public:
+    MessageAnswer show(std::string_view, std::string_view, MessageButtons buttons, MessageIcon) override {
+        return DefaultAnswer(buttons);
+    }
+};
+
+SilentMessages silentSink; // stateless; the only fallback sink
+MessageSink* installedSink = nullptr;
+
+} // namespace
+
+MessageAnswer DefaultAnswer(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoCancel:
+        return MessageAnswer::Yes;
+    case MessageButtons::Ok:
+    case MessageButtons::OkCancel:
+        break;
+    }
+    return MessageAnswer::Ok;
+}
+
+MessageSink& Messages() {
+    return installedSink ? *installedSink : silentSink;
+}
+
+void SetMessageSink(MessageSink* sink) {
+    installedSink = sink;
+}
+
+MessageAnswer ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
+                          MessageIcon icon) {
+    return Messages().show(text, caption, buttons, icon);
+}
+
+MessageAnswer RecordingMessages::show(std::string_view text, std::string_view caption, MessageButtons buttons,
+                                      MessageIcon icon) {
+    m_shown.push_back({std::string(text), std::string(caption), buttons, icon});
+    if (m_answers.empty())
+        return DefaultAnswer(buttons);
+    const MessageAnswer answer = m_answers.front();
+    m_answers.pop_front();
+    return answer;
+}
+
+} // namespace halvane

@@ -1,0 +1,63 @@
+#pragma once
+// Message boxes as a service: text, caption, buttons and icon in, the user's
+// answer out. The window layer installs its implementation at start-up; tests
+// install a recording one and script the answers.
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace halvane {
+
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageIcon { None, Information, Question, Warning, Error };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    // text and caption are UTF-8; an empty caption means the program's name.
+    virtual MessageAnswer show(std::string_view text, std::string_view caption, MessageButtons buttons,
+                               MessageIcon icon) = 0;
+};
+
+// The sink in use; without one installed, messages go nowhere and the answer
+// is the first button (OK or Yes), as if the user had pressed Enter.
+MessageSink& Messages();
+// Installs a sink (not owned); nullptr restores the silent default.
+void SetMessageSink(MessageSink* sink);
+
+MessageAnswer ShowMessage(std::string_view text, std::string_view caption = {},
+                          MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None);
+
+// Remembers every message and answers from a script; once the script is used
+// up it answers with the first button.
+class RecordingMessages : public MessageSink {
+public:
+    struct Shown {
+        std::string text;
+        std::string caption;
+        MessageButtons buttons;
+        MessageIcon icon;
+    };
+
+    MessageAnswer show(std::string_view text, std::string_view caption, MessageButtons buttons,
+                       MessageIcon icon) override;
+
+    void queueAnswer(MessageAnswer answer) { m_answers.push_back(answer); }
+    const std::vector<Shown>& shown() const { return m_shown; }
+    void clear() {
+        m_shown.clear();
+        m_answers.clear();
+    }
+
+private:
+    std::vector<Shown> m_shown;
+    std::deque<MessageAnswer> m_answers;
+};
+
+// The answer a box gives when the user just confirms it.
+MessageAnswer DefaultAnswer(MessageButtons buttons);
+
+} // namespace halvane

@@ -1,0 +1,48 @@
+#include "ui/controls/FlatToolBar.h"
+
+#include <QAction>
+
+#include <iterator>
+
+namespace {
+
+// Tool bar 128, left to right; 0 is a separator.
+constexpr int kToolBar128[] = {57600, 57601, 57603, 0, 32771, 32772, 32773, 32781, 0, 57664};
+
+} // namespace
+
+CFlatToolBar::CFlatToolBar(QWidget* parent) : QToolBar(parent) {
+    setObjectName(QStringLiteral("toolBar"));
+    setIconSize(QSize(16, 16));
+    setMovable(true);
+    setFloatable(true);
+    setAllowedAreas(Qt::AllToolBarAreas);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
+const int* CFlatToolBar::ButtonIds(int resourceId, int* count) {
+    if (resourceId != 128) {
+        *count = 0;
+        return nullptr;
+    }
+    *count = int(std::size(kToolBar128));
+    return kToolBar128;
+}
+
+bool CFlatToolBar::LoadToolBar(int resourceId, const std::function<QAction*(int id)>& actionFor) {
+    int count = 0;
+    const int* ids = ButtonIds(resourceId, &count);
+    if (!ids)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (ids[i] == 0) {
+            addSeparator();
+            continue;
+        }
+        QAction* action = actionFor(ids[i]);
+        if (!action)
+            return false;
+        addAction(action);
+    }
+    return true;
+}
