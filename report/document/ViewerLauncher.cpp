@@ -4,6 +4,8 @@
 #include "platform/Messages.h"
 #include "platform/Process.h"
 
+#include <utility>
+
 namespace {
 
 constexpr const char* kTempFolderPrefix = "ZRK";
