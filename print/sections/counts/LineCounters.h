@@ -1,0 +1,177 @@
+#pragma once
+// Line counts of the report items: how many print lines each item takes. The
+// page list adds them up to place the page breaks of the viewer document and
+// of printed pages (56 lines a page). A counter has no side effects; it reads
+// g_CurrentCheck, the member count of that check, the calculation conditions,
+// the output choices of the document and, through ResultCounts, the count
+// fields of the result records.
+//
+// Arguments as the page builders pass them: effect 0 maximum bending moment,
+// 1 maximum shear force; direction 0 parallel, 1 orthogonal; kind of items
+// 21 to 24 a report load kind 1 to 15 (16 arbitrary loads), of items 25 to 34
+// a live-load kind 0 to 11; part 0 to 3 an arbitrary-load part, 4 the total.
+
+class ProjectDocument;
+class ResultCounts;
+
+class LineCounters {
+public:
+    // document: source of the detailed-output option (1 when absent);
+    // results: the result-record counts (all 0 when absent).
+    explicit LineCounters(const ProjectDocument* document = nullptr, const ResultCounts* results = nullptr);
+    void SetResultCounts(const ResultCounts* results);
+    void SetDocument(const ProjectDocument* document) { m_document = document; }
+
+    // Load specifications.
+    int CountTLoadSpecLines() const;
+    int CountTLoadSpecABLines(int which) const;
+    int CountLLoadSpecLines() const { return 18; }
+    int CountLLoadSpecABLines() const { return 20; }
+    int CountCrawlerCraneSpecLines(int state) const;
+    int CountTruckCraneRunSpecLines() const;
+    int CountTruckCraneWheelSpecLines() const;
+    int CountTruckCraneWorkSpecLines() const { return 55; }
+
+    // Beam checks (items 100 to 122).
+    int CountBeamCheckTitleLines() const { return 2; }
+    int CountStructureShapeLines() const;
+    int CountMemberPropertiesLines() const;
+    int CountAllowableStressLines() const;
+    int CountLoadHeadingLines() const { return 1; }
+    int CountDeadLoadLines() const;
+    int CountLiveLoadListLines() const;
+    int CountFreeLoadTableLines() const;
+    int CountCalcConditionsLines() const;
+    int CountMomentShearHeadingLines() const { return 1; }
+    int CountDeadLoadMomentShearLines() const;
+    int CountLiveForcesPlaceholderLines() const { return 0; }
+    int CountFreeForcesPlaceholderLines() const { return 0; }
+    int CountLiveSummaryPlaceholderLines() const { return 0; }
+    int CountMaxMomentShearLines() const;
+    int CountStressCheckLines() const;
+    int CountDeflectionLines() const;
+
+    // Live-load and arbitrary-load sub-lists of the floor system and the
+    // main girder (items 21 to 23, 90 to 92, 99).
+    int CountLiveCaseHeaderLines(int loadCaseCounter, int memberCounter) const;
+    int CountLiveMomentShearLines(int member, int kind, int direction, int effect, int loadCaseCounter,
+                                  int memberCounter) const;
+    int CountMainGirderLiveReactionLines(int member, int kind, int direction, int effect, int loadCaseCounter,
+                                         int memberCounter) const;
+    int CountLiveReactionKindLines(int kind, int member, int direction, int effect) const;
+    int CountMainGirderLiveMomentShearLines(int member, int kind, int direction, int effect,
+                                            int loadCaseCounter) const;
+    int CountLiveForceKindLines(int kind, int member, int direction, int effect) const;
+    int CountLiveSummaryLines(int member) const;
+    int CountFloorFreeLoadMomentShearLines(int effect, int member, int part, int entryCounter,
+                                           int memberEntryCounter) const;
+    int CountMainGirderFreeReactionLines(int effect, int member, int part, int entryCounter,
+                                         int memberEntryCounter) const;
+    int CountMainGirderFreeMomentShearLines(int effect, int member, int part, int entryCounter) const;
+
+    // Bracing, ties and bolts.
+    int CountBraceForceLines() const { return 13; }
+    int CountBraceTitleLines() const { return 3; }
+    int CountBraceMemberSpecsLines() const;
+    int CountBraceAllowableStressLines() const;
+    int CountBraceAxialStressLines() const;
+    int CountBraceSlendernessLines() const;
+    int CountBoltTitleLines() const { return 2; }
+    int CountBoltBearingStressLines() const;
+    int CountBoltShearStressLines() const;
+
+    // Girder support (check 2).
+    int CountGirderSupportTitleLines() const { return 2; }
+    int CountGirderSupportShapeLines() const { return CountStructureShapeLines(); }
+    int CountGirderSupportMembersLines() const { return CountMemberPropertiesLines(); }
+    int CountGirderSupportAllowableStressLines() const { return CountAllowableStressLines(); }
+    int CountGirderSupportLoadHeadingLines() const { return 1; }
+    int CountGirderSupportDeadLoadLines() const;
+    int CountGirderSupportLiveLoadListLines() const { return CountLiveLoadListLines(); }
+    int CountGirderSupportFreeLoadTableLines() const { return CountFreeLoadTableLines(); }
+    int CountGirderSupportCalcConditionsLines() const { return CountCalcConditionsLines(); }
+    int CountMainGirderReactionTitleLines() const;
+    int CountDeadLoadReactionLines() const;
+    int CountLiveReactionPlaceholderLines() const { return 0; }
+    int CountFreeReactionPlaceholderLines() const { return 0; }
+    int CountReactionSummaryPlaceholderLines() const { return 0; }
+    int CountGirderSupportMomentShearHeadingLines() const { return 1; }
+    int CountGirderSupportSelfWeightForcesLines() const;
+    int CountGirderSupportLiveForcesPlaceholderLines() const { return 0; }
+    int CountGirderSupportForceTotalLines() const;
+    int CountGirderSupportStressCheckLines() const { return CountStressCheckLines(); }
+    int CountGirderSupportNoMomentLines() const { return 3; }
+    int CountGirderSupportMomentShearLines(int member, int kind, int direction, int effect,
+                                           int loadCaseCounter) const;
+    int CountGirderSupportResultListLines() const;
+    int CountMainGirderReactionSummaryLines(int kind, int direction, int effect0Present, int effect1Present,
+                                            int entryCounter) const;
+    int CountLiveReactionInfluenceLines(int kind, int direction, int effect, int part, int entryCounter) const;
+    int CountLiveReactionNthGirderLines(int kind, int direction, int effect, int part, int entryCounter) const;
+    int CountLiveReactionNthGirderKindLines(int kind, int direction, int effect, int part) const;
+    int CountLiveReactionTableLines(int kind, int direction, int part) const;
+    int CountFreeReactionInfluenceLines(int group, int groupCounter, int caseIndex, int caseCounter) const;
+    int CountFreeNthGirderPlaceholderLines(int, int) const { return 0; }
+    int CountFreeReactionTableLines(int group, int groupCounter) const;
+    int CountFreeReactionNthGirderLines(int girderCounter, int girder, int group, int caseIndex) const;
+    int CountFreeLoadResultRows(int caseIndex, int group) const;
+
+    // Intermediate piles (check 3).
+    int CountPileReactionTitleLines() const { return 2; }
+    int CountPileReactionShapeLines() const { return CountStructureShapeLines(); }
+    int CountPileReactionLoadHeadingLines() const { return 1; }
+    int CountPileReactionDeadLoadLines() const { return CountGirderSupportDeadLoadLines(); }
+    int CountPileReactionLiveLoadListLines() const { return CountLiveLoadListLines(); }
+    int CountPileReactionFreeLoadTableLines() const { return CountFreeLoadTableLines(); }
+    int CountPileReactionCalcConditionsLines() const { return CountCalcConditionsLines(); }
+    int CountPileMaxReactionHeadingLines() const { return 1; }
+    int CountPileDeadReactionPlaceholderLines() const { return 0; }
+    int CountPileLiveReactionPlaceholderLines() const { return 0; }
+    int CountPileFreeReactionPlaceholderLines() const { return 0; }
+    int CountPileLiveSummaryLines() const { return CountLiveSummaryLines(0); }
+    int CountPileMaxReactionSummaryLines() const { return 10; }
+    int CountPileDeadLoadReactionLines() const { return CountDeadLoadReactionLines(); }
+    int CountPileDeadReactionMiscLines() const;
+    int CountPileDeadReactionSelfWeightLines() const;
+    int CountPileDeadReactionTotalLines() const { return 10; }
+    int CountPileLiveReactionInfluenceLines(int kind, int direction, int part, int entryCounter) const;
+    int CountPileLiveReactionNthGirderLines(int kind, int direction, int part) const;
+    int CountPileMaxReactionLiveLines(int kind, int direction, int part) const;
+    int CountPileMaxReactionFreeLines(int group, int groupCounter) const;
+    int CountPileFreeLoadResultRows(int group) const;
+
+    // Embedment and pile (checks 4 and 5).
+    int CountEmbedmentTitleLines() const { return 2; }
+    int CountEmbedmentConditionsLines() const { return 3; }
+    int CountEmbedmentMembersLines() const;
+    int CountSoilLayerTableLines() const;
+    int CountUltimateBearingFormulaLines() const;
+    int CountBearingCalcPlaceholderLines() const { return 0; }
+    int CountRequiredEmbedmentLines() const;
+    int CountUltimateBearingCalcLines(int subsectionWord, int member) const;
+    int CountPileTitleLines() const { return 2; }
+    int CountPileConditionsLines() const;
+    int CountPileMembersLines() const;
+    int CountPileAllowableStressLines() const;
+    int CountPileSoilLayerTableLines() const { return CountSoilLayerTableLines(); }
+    int CountPileUltimateBearingFormulaLines() const { return CountUltimateBearingFormulaLines(); }
+    int CountPileBearingCalcPlaceholderLines() const { return 0; }
+    int CountPileRequiredEmbedmentLines() const { return CountRequiredEmbedmentLines(); }
+    int CountPileSubgradeReactionLines(int axis) const { return CountSubgradeReactionLines(axis); }
+    int CountSubgradeReactionLines(int axis) const { return axis != 0 ? 32 : 31; }
+    int CountPileHeadMomentLines(int axis) const;
+    int CountPileStressCheckLines(int member) const;
+    int CountPileTipForcesLines() const { return 14; }
+
+private:
+    int members() const;
+    int girders() const;
+    int detailOutput() const;
+
+    const ProjectDocument* m_document;
+    const ResultCounts* m_results;
+};
+
+// The live-load record index (LiveLoadKind) of a report load kind 1 to 15:
+// kind - 1 for 1 to 9, then 9, 10, 11 for the L-load pairs; -1 otherwise.
+int ReportKindRecordIndex(int kind);

@@ -1,0 +1,397 @@
+#include "report/document/MirelFile.h"
+
+#include "platform/Files.h"
+#include "platform/Text.h"
+
+#include <cstdarg>
+#include <cmath>
+
+namespace {
+
+constexpr const char* kFigureFontFace = "ＭＳ 明朝";
+// Tables larger than this are refused as a caller's slip (a report table has
+// a few columns and at most some hundred rows).
+constexpr long kMaxTableCells = 1 << 16;
+
+// snprintf into a string of any length; the C locale prints '.' decimals.
+std::string formatString(const char* format, ...) {
+    char buffer[256];
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    std::string out;
+    if (n < 0) {
+        va_end(copy);
+        return out;
+    }
+    if (static_cast<size_t>(n) < sizeof buffer) {
+        out.assign(buffer, static_cast<size_t>(n));
+    } else {
+        out.resize(static_cast<size_t>(n) + 1);
+        std::vsnprintf(out.data(), out.size(), format, copy);
+        out.resize(static_cast<size_t>(n));
+    }
+    va_end(copy);
+    return out;
+}
+
+void appendInt(std::string& s, const char* format, int value) { s += formatString(format, value); }
+
+char alignmentLetter(int alignment) {
+    switch (alignment) {
+    case 1:
+        return 'c';
+    case 2:
+        return 'r';
+    default:
+        return 'l';
+    }
+}
+
+std::string alignmentCode(const CReportTableCell& cell) {
+    const char x = alignmentLetter(cell.alignment);
+    if (cell.columnSpan > 1 && cell.rowSpan != 0)
+        return formatString("@%d%c/%d", cell.columnSpan, x, cell.rowSpan);
+    if (cell.columnSpan >= 2)
+        return formatString("@%d%c", cell.columnSpan, x);
+    if (cell.rowSpan >= 2)
+        return formatString("@%c/%d", x, cell.rowSpan);
+    return formatString("@%c", x);
+}
+
+} // namespace
+
+CMirelFile::CMirelFile() : m_figureFontFace(kFigureFontFace) {}
+
+CMirelFile::~CMirelFile() { CloseReportFile(); }
+
+void CMirelFile::SetReportFonts(const CReportFont& title, const CReportFont& text, const CReportFont& table,
+                                const CReportFont& equation) {
+    m_titleFont = title;
+    m_textFont = text;
+    m_tableFont = table;
+    m_equationFont = equation;
+}
+
+std::string CMirelFile::GetOutputFolder() const {
+    if (m_outputFolder.empty())
+        return GetDefaultOutputFolder();
+    return EnsureTrailingBackslash(m_outputFolder);
+}
+
+std::string CMirelFile::OpenReportFile(const std::string& name) {
+    CloseReportFile();
+    const std::string path = GetOutputFolder() + name;
+    m_file = std::fopen(path.c_str(), "wb");
+    return m_file != nullptr ? path : std::string();
+}
+
+void CMirelFile::CloseReportFile() {
+    if (m_file != nullptr)
+        std::fclose(m_file);
+    m_file = nullptr;
+}
+
+void CMirelFile::WriteReportLine(std::string_view text) {
+    if (m_file == nullptr)
+        return;
+    // Text-mode semantics: every line feed, also one inside a text, reaches
+    // the file as CR LF. CP932 trail bytes are never 0x0A.
+    const std::string bytes = halvane::text::toCp932(text);
+    std::string out;
+    out.reserve(bytes.size() + 2);
+    for (char c : bytes) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    out += "\r\n";
+    std::fwrite(out.data(), 1, out.size(), m_file);
+}
+
+std::string CMirelFile::fontSpec(const CReportFont& font, int margin) const {
+    std::string s;
+    if (!font.faceName.empty())
+        s += "Name=" + font.faceName + ";";
+    if (static_cast<int>(font.size * 10) != 0)
+        s += formatString("FontSize=%.1lf;", font.size);
+    s += formatString("Scale=%.1lf;", font.scale);
+    if (font.externalLeading > 0)
+        appendInt(s, "ExternalLeading=%d;", font.externalLeading);
+    appendInt(s, "LeftMargin=%d;", margin);
+    return s;
+}
+
+void CMirelFile::WriteReportText(int margin, std::string_view text) {
+    std::string line = "@Font;" + fontSpec(m_textFont, margin);
+    appendInt(line, "UnderLine=%d;", m_textFont.underline);
+    line += "Text=";
+    line += text;
+    WriteReportLine(line);
+}
+
+void CMirelFile::WriteBlankLines(int n) {
+    for (int i = 0; i < n; ++i)
+        WriteReportText(0, "");
+}
+
+void CMirelFile::WritePageBreaks(int n) {
+    for (int i = 0; i < n; ++i)
+        WriteReportLine("@f;");
+}
+
+void CMirelFile::WriteReportTitle(int level, std::string_view text) {
+    std::string line = "@Title;" + fontSpec(m_titleFont, 0);
+    appendInt(line, "UnderLine=%d;", m_titleFont.underline);
+    appendInt(line, "Section=%d;", level);
+    line += "Text=";
+    line += text;
+    line += ";";
+    WriteReportLine(line);
+}
+
+void CMirelFile::WriteEquation(int margin, std::string_view formula) {
+    WriteReportLine("@equation_Begin;" + fontSpec(m_equationFont, margin));
+    WriteReportLine(formula);
+    WriteReportLine("@equation_End");
+}
+
+void CMirelFile::WriteFigureLine(std::string_view fileName, int width, int margin, int leading) {
+    if (width == 0)
+        return;
+    std::string line = "@Grap=";
+    line += fileName;
+    line += ";";
+    appendInt(line, "Width=%d;", width);
+    if (margin != 0)
+        appendInt(line, "LeftMargin=%d;", margin);
+    line += "FontName=" + m_figureFontFace + ";";
+    appendInt(line, "ExternalLeading=%d;", leading);
+    line += "Align=center";
+    WriteReportLine(line);
+}
+
+void CMirelFile::WriteTabbedText(int margin, std::string_view field1, int column2, std::string_view field2,
+                                 int column3, std::string_view field3, int column4, std::string_view field4,
+                                 int column5, std::string_view field5) {
+    if (column2 == 0 && column3 == 0) {
+        WriteReportText(margin, field1);
+        return;
+    }
+    const int columns[5] = {margin, column2, column3, column4, column5};
+    const std::string_view fields[5] = {field1, field2, field3, field4, field5};
+    std::string text(field1);
+    for (int k = 1; k < 5; ++k) {
+        if (columns[k] == 0)
+            continue;
+        // A left-out field still counts its width against the next column.
+        text += MakeSpaces(columns[k] - columns[k - 1] - MeasureMarkupWidth(fields[k - 1]));
+        text += fields[k];
+    }
+    WriteReportText(margin, text);
+}
+
+void CMirelFile::BeginReportTable(std::span<const int> widths, int columns, int rows) {
+    m_table.clear();
+    m_tableColumns = 0;
+    m_tableRows = 0;
+    if (columns <= 0 || rows <= 0 || static_cast<long>(columns) * rows > kMaxTableCells)
+        return;
+    m_tableColumns = columns;
+    m_tableRows = rows;
+    m_table.resize(static_cast<size_t>(columns) * static_cast<size_t>(rows));
+    for (int c = 0; c < columns; ++c)
+        m_table[static_cast<size_t>(c)].width = c < static_cast<int>(widths.size()) ? widths[c] : 0;
+    for (int c = 0; c < columns; ++c)
+        cellAt(c, rows - 1)->horizontalRuleHidden = 1;
+    for (int r = 0; r < rows; ++r)
+        cellAt(0, r)->verticalRuleHidden = 1;
+}
+
+CReportTableCell* CMirelFile::cellAt(int column, int row) {
+    if (column < 0 || column >= m_tableColumns || row < 0 || row >= m_tableRows)
+        return nullptr;
+    return &m_table[static_cast<size_t>(column + row * m_tableColumns)];
+}
+
+const CReportTableCell* CMirelFile::TableCell(int column, int row) const {
+    return const_cast<CMirelFile*>(this)->cellAt(column, row);
+}
+
+void CMirelFile::HideVerticalRule(int column, int firstRow, int endRow) {
+    if (firstRow == -1)
+        firstRow = 0;
+    if (endRow == -1 || endRow > m_tableRows)
+        endRow = m_tableRows;
+    for (int r = firstRow < 0 ? 0 : firstRow; r < endRow; ++r) {
+        if (CReportTableCell* cell = cellAt(column, r))
+            cell->verticalRuleHidden = 1;
+    }
+}
+
+void CMirelFile::HideHorizontalRule(int row, int firstColumn, int endColumn) {
+    if (firstColumn == -1)
+        firstColumn = 0;
+    if (endColumn == -1 || endColumn > m_tableColumns)
+        endColumn = m_tableColumns;
+    // The rule between row - 1 and row belongs to the cells of row - 1.
+    for (int c = firstColumn < 0 ? 0 : firstColumn; c < endColumn; ++c) {
+        if (CReportTableCell* cell = cellAt(c, row - 1))
+            cell->horizontalRuleHidden = 1;
+    }
+}
+
+void CMirelFile::SetTableCell(int column, int row, std::string_view text, int alignment, int lastColumn,
+                              int lastRow) {
+    CReportTableCell* cell = cellAt(column, row);
+    if (cell == nullptr)
+        return;
+    cell->text = text;
+    cell->alignment = alignment;
+    // Spans stay until the next table, as a cell set twice keeps an earlier one.
+    if (lastColumn > column)
+        cell->columnSpan = lastColumn - column + 1;
+    if (lastRow > row)
+        cell->rowSpan = lastRow - row + 1;
+}
+
+void CMirelFile::SetFigureCell(int column, int row, std::string_view fileName, int alignment, int lastColumn,
+                               int lastRow) {
+    std::string text = "{@Grap=";
+    text += fileName;
+    text += ";}";
+    SetTableCell(column, row, text, alignment, lastColumn, lastRow);
+}
+
+void CMirelFile::writeRuleList(std::string& line, int row, int form) const {
+    line += form == 0 ? "4,0" : "4";
+    for (int j = 0; j < m_tableColumns; ++j) {
+        const CReportTableCell& cell = m_table[static_cast<size_t>(j + row * m_tableColumns)];
+        if (!cell.verticalRuleHidden)
+            appendInt(line, ",%d", 2 * j);
+        if (!cell.horizontalRuleHidden)
+            appendInt(line, ",%d", 2 * j + 1);
+    }
+    if (form != 0) {
+        line += ";";
+        return;
+    }
+    if (row == m_tableRows - 1) {
+        for (int j = 0; j < m_tableColumns; ++j)
+            appendInt(line, ",%d", 2 * j + 1);
+    }
+    appendInt(line, ",%d;", 2 * m_tableColumns);
+}
+
+void CMirelFile::WriteReportTable(int margin, int left, int top, int form) {
+    std::string begin = "@Chart_Begin;";
+    if (left != -1 && top != -1)
+        begin += formatString("Left=%d;Top=%d;", left, top);
+    begin += fontSpec(m_tableFont, margin);
+    begin += "VAlign=center;TableBorder=0.4;CellBorder=0.4;";
+    WriteReportLine(begin);
+
+    std::string columns;
+    appendInt(columns, "Column=%d;", m_tableColumns);
+    for (int c = 0; c < m_tableColumns; ++c)
+        appendInt(columns, "%d;", m_table[static_cast<size_t>(c)].width);
+    columns += "Switch=4;";
+    if (form == 0) {
+        for (int c = 0; c < m_tableColumns; ++c)
+            appendInt(columns, "%d;", c);
+    }
+    WriteReportLine(columns);
+
+    for (int r = 0; r < m_tableRows; ++r) {
+        std::string line;
+        writeRuleList(line, r, form);
+        for (int j = 0; j < m_tableColumns; ++j) {
+            const CReportTableCell& cell = m_table[static_cast<size_t>(j + r * m_tableColumns)];
+            if (!cell.text.empty())
+                line += cell.text + alignmentCode(cell);
+            line += ";";
+        }
+        WriteReportLine(line);
+    }
+    WriteReportLine("@Chart_End;");
+}
+
+std::string CMirelFile::FormatReportText(const char* format, std::string_view text) {
+    // Formatting the CP932 forms makes a "%8s" width count half-width cells.
+    const std::string f = halvane::text::toCp932(format);
+    const std::string t = halvane::text::toCp932(text);
+    return halvane::text::toUtf8(formatString(f.c_str(), t.c_str()));
+}
+
+std::string CMirelFile::FormatReportValue(const char* format, double value) {
+    return formatString(format, NudgeForRounding(value));
+}
+
+std::string CMirelFile::FormatReportValues2(const char* format, double a, double b) {
+    return formatString(format, NudgeForRounding(a), NudgeForRounding(b));
+}
+
+std::string CMirelFile::FormatReportValues3(const char* format, double a, double b, double c) {
+    return formatString(format, NudgeForRounding(a), NudgeForRounding(b), NudgeForRounding(c));
+}
+
+std::string CMirelFile::FormatFixed2(double value) { return formatString("%.2lf", NudgeForRounding(value)); }
+
+std::string CMirelFile::FormatFixed3(double value) { return formatString("%.3lf", NudgeForRounding(value)); }
+
+std::string CMirelFile::FormatReportInteger(int value) { return formatString("%d", value); }
+
+std::string CMirelFile::FormatReportInt(const char* format, int value) { return formatString(format, value); }
+
+std::string CMirelFile::FormatAbsRange(double a, double b) {
+    return formatString("%6.3lf～%6.3lf", std::fabs(a), std::fabs(b));
+}
+
+std::string EnsureTrailingBackslash(const std::string& path) {
+    if (!path.empty() && path.back() == '/')
+        return path;
+    return path + '/';
+}
+
+std::string GetDefaultOutputFolder() { return EnsureTrailingBackslash(halvane::files::ProgramFolder()); }
+
+int MeasureMarkupWidthCp932(std::string_view s) {
+    const int length = static_cast<int>(s.size());
+    int markup = 0;
+    int groups = 0;
+    for (int i = 0; i < length;) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (halvane::text::cp932CharLength(c) == 2 && i + 1 < length) {
+            i += 2; // its trail byte may equal '@' or '{' and is no mark-up
+            continue;
+        }
+        if (c == '@' || c == '^' || c == '_' || c == '{' || c == '}')
+            ++markup;
+        if (c == '{') {
+            // The group runs to the next '}' that starts a character.
+            for (int j = i + 1; j < length;) {
+                const unsigned char d = static_cast<unsigned char>(s[j]);
+                if (halvane::text::cp932CharLength(d) == 2 && j + 1 < length) {
+                    j += 2;
+                    continue;
+                }
+                if (d == '}') {
+                    groups += (j - i - 1) / 2;
+                    break;
+                }
+                ++j;
+            }
+        }
+        ++i;
+    }
+    return length - markup - groups;
+}
+
+int MeasureMarkupWidth(std::string_view text) { return MeasureMarkupWidthCp932(halvane::text::toCp932(text)); }
+
+std::string MakeSpaces(int n) { return n > 0 ? std::string(static_cast<size_t>(n), ' ') : std::string(); }
+
+double NudgeForRounding(double x) { return x >= 0.0 ? x + 1e-10 : x - 1e-10; }

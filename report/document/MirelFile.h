@@ -1,0 +1,126 @@
+#pragma once
+// The report document: one text file of viewer mark-up lines, written in
+// CP932 with CRLF line ends. Callers hand over UTF-8 texts; each line is
+// converted as it is written. A CMirelFile lives for one output run: fonts and
+// folder are set, the file is opened, every section writes through the
+// operations below, and the file is closed before the viewer starts.
+
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One font of the document. Copied by value.
+struct CReportFont {
+    std::string faceName;       // UTF-8; empty: no "Name=" item
+    double size = 0.0;          // points; below 0.1 no "FontSize=" item
+    double scale = 1.0;
+    int externalLeading = 0;    // written only when positive
+    int underline = 0;
+};
+
+// One cell of the pending table.
+struct CReportTableCell {
+    std::string text;           // UTF-8, may hold in-text mark-up
+    int horizontalRuleHidden = 0;
+    int verticalRuleHidden = 0;
+    int columnSpan = 0;         // 0 or 1: none
+    int rowSpan = 0;
+    int width = 0;              // read from row 0 only
+    int alignment = 0;          // 0 left, 1 centre, 2 right
+};
+
+class CMirelFile {
+public:
+    CMirelFile();
+    ~CMirelFile();
+    CMirelFile(const CMirelFile&) = delete;
+    CMirelFile& operator=(const CMirelFile&) = delete;
+
+    void SetReportFonts(const CReportFont& title, const CReportFont& text, const CReportFont& table,
+                        const CReportFont& equation);
+    void SetOutputFolder(const std::string& folder) { m_outputFolder = folder; }
+    // The folder with a trailing '/', or the program folder when none is set.
+    std::string GetOutputFolder() const;
+
+    // Opens GetOutputFolder() + name for writing (created or truncated) and
+    // returns the full path; empty when the file cannot be opened.
+    std::string OpenReportFile(const std::string& name);
+    void CloseReportFile();
+    bool IsOpen() const { return m_file != nullptr; }
+
+    // Line writers. On a document that is not open they write nothing.
+    void WriteReportLine(std::string_view text);
+    void WriteReportText(int margin, std::string_view text);
+    void WriteBlankLines(int n);
+    void WritePageBreaks(int n);
+    void WriteReportTitle(int level, std::string_view text);
+    void WriteEquation(int margin, std::string_view formula);
+    void WriteFigureLine(std::string_view fileName, int width, int margin, int leading);
+    // Fields padded with blanks to absolute character columns; a field whose
+    // column is 0 is left out. Columns 2 and 3 both 0: field 1 alone.
+    void WriteTabbedText(int margin, std::string_view field1, int column2 = 0, std::string_view field2 = {},
+                         int column3 = 0, std::string_view field3 = {}, int column4 = 0,
+                         std::string_view field4 = {}, int column5 = 0, std::string_view field5 = {});
+    static int TabColumn(int n) { return n; }
+
+    // The pending table. Indexes outside it are ignored, so a caller's slip
+    // never writes outside the cells.
+    void BeginReportTable(std::span<const int> widths, int columns, int rows);
+    void HideVerticalRule(int column, int firstRow, int endRow);
+    void HideHorizontalRule(int row, int firstColumn, int endColumn);
+    void SetTableCell(int column, int row, std::string_view text, int alignment, int lastColumn, int lastRow);
+    void SetFigureCell(int column, int row, std::string_view fileName, int alignment, int lastColumn,
+                       int lastRow);
+    // form 0: figure tables, form 1: value tables; left and top -1: no position.
+    void WriteReportTable(int margin, int left, int top, int form);
+
+    int TableColumnCount() const { return m_tableColumns; }
+    int TableRowCount() const { return m_tableRows; }
+    const CReportTableCell* TableCell(int column, int row) const;
+
+    // Value formatting; every value is nudged 1e-10 away from zero first so
+    // that decimal halves stored just below round away from zero. The format
+    // is applied on the CP932 form, so "%8s" pads to eight half-width cells.
+    static std::string FormatReportText(const char* format, std::string_view text);
+    static std::string FormatReportValue(const char* format, double value);
+    static std::string FormatReportValues2(const char* format, double a, double b);
+    static std::string FormatReportValues3(const char* format, double a, double b, double c);
+    static std::string FormatFixed2(double value);
+    static std::string FormatFixed3(double value);
+    static std::string FormatReportInteger(int value);
+    static std::string FormatReportInt(const char* format, int value);
+    // "%6.3lf～%6.3lf" of the magnitudes, not nudged.
+    static std::string FormatAbsRange(double a, double b);
+
+private:
+    std::string fontSpec(const CReportFont& font, int margin) const;
+    CReportTableCell* cellAt(int column, int row);
+    void writeRuleList(std::string& line, int row, int form) const;
+
+    CReportFont m_titleFont;
+    CReportFont m_textFont;
+    CReportFont m_tableFont;
+    CReportFont m_equationFont;
+    std::string m_figureFontFace;
+    std::string m_outputFolder;
+    int m_tableColumns = 0;
+    int m_tableRows = 0;
+    std::vector<CReportTableCell> m_table;
+    std::FILE* m_file = nullptr;
+};
+
+// Appends the folder separator '/' unless the path already ends in one.
+std::string EnsureTrailingBackslash(const std::string& path);
+// The running program's folder with a trailing '/'.
+std::string GetDefaultOutputFolder();
+
+// Display width of a UTF-8 text in half-width cells, measured on its CP932
+// form: bytes, less the mark-up characters "@^_{}" (never the trail byte of a
+// double-byte character), less half of every brace group's length.
+int MeasureMarkupWidth(std::string_view text);
+// The same on text that is already CP932.
+int MeasureMarkupWidthCp932(std::string_view cp932);
+std::string MakeSpaces(int n);
+double NudgeForRounding(double x);

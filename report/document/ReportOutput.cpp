@@ -1,0 +1,108 @@
+// The output driver: list, folder, document, viewer.
+
+#include "report/document/ReportOutput.h"
+
+#include "data/CheckState.h"
+#include "data/ProjectDocument.h"
+#include "platform/Messages.h"
+#include "platform/Process.h"
+#include "report/document/MirelFile.h"
+#include "report/document/ViewerLauncher.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kUnsavedProject =
+    "入力中のデータを保存して、データの保存先を設定してください。\n\n<コメント>\n"
+    "　入力中のデータは保存されていないため\n　出力ファイルの保存先が特定できません。";
+constexpr const char* kDefaultDocumentName = "QM7MIREL.OUT";
+constexpr const char* kDocumentExtension = ".out";
+constexpr const char* kViewerSettingsFile = "mirel.ini";
+
+CReportFont makeFont(const char* face) {
+    CReportFont font;
+    font.faceName = face;
+    font.size = 10.0;
+    font.scale = 1.0;
+    font.externalLeading = 5;
+    font.underline = 0;
+    return font;
+}
+
+void showStop(const std::string& text) { halvane::ShowMessage(text); }
+
+} // namespace
+
+std::string ReportFileName(const std::string& pathName, const std::string& title) {
+    if (pathName.find('.') != std::string::npos) {
+        const size_t cut = pathName.find_last_of("\\/:");
+        std::string name = cut == std::string::npos ? pathName : pathName.substr(cut + 1);
+        const size_t dot = name.find_last_of('.');
+        if (dot != std::string::npos)
+            name.erase(dot);
+        return name + kDocumentExtension;
+    }
+    if (!title.empty())
+        return title + kDocumentExtension;
+    return kDefaultDocumentName;
+}
+
+ReportOutput::ReportOutput(ProjectDocument& document) : m_document(document), m_counters(&document) {}
+
+void ReportOutput::OutputReportToViewer(const std::string& pathName, const std::string& title) {
+    if (pathName.empty()) {
+        showStop(kUnsavedProject);
+        return;
+    }
+    BuildPageList(2);
+
+    // Numbered sections and detailed output for every calculated check; the
+    // sections read these while they write.
+    for (int c = 0; c < kDesignCheckCount; ++c) {
+        if (g_CheckState[c] == 0)
+            continue;
+        SOutputItemSelection& selection = m_document.m_itemSelection[c];
+        selection.drawFrame = 1;
+        selection.sectionNumbers = 1;
+        selection.subsectionNumbers = 1;
+        selection.pageNumbers = 1;
+        selection.headingOption = 1;
+    }
+
+    const CReportFont textFont = makeFont("ＭＳ 明朝");
+    const CReportFont titleFont = makeFont("ＭＳ ゴシック");
+    const std::string name = ReportFileName(pathName, title);
+
+    CViewerLauncher launcher(m_commonFilesFolder);
+    std::string folder = launcher.CreateTempOutputFolder();
+    if (folder.empty()) {
+        // Without a folder there is nowhere to write: stop here.
+        showStop("\"" + halvane::process::TempFolderBase() + "\"のﾌｫﾙﾀﾞが見つかりません。Mirelの起動に失敗しました。");
+        return;
+    }
+    folder = EnsureTrailingBackslash(folder);
+
+    CMirelFile file;
+    file.SetOutputFolder(folder);
+    file.SetReportFonts(titleFont, textFont, textFont, textFont);
+    const std::string documentPath = file.OpenReportFile(name);
+    if (documentPath.empty()) {
+        // Nothing is written into a document that is not open.
+        showStop("\"" + folder + name + "\"のﾌｧｲﾙが見つかりません。Mirelの起動に失敗しました。");
+        return;
+    }
+
+    const int count = std::min(m_reportItemCount, kMaxReportItems);
+    int page = 1;
+    for (int i = 0; i < count; ++i) {
+        if (m_document.m_reportItems[i].page != page)
+            file.WritePageBreaks(1); // a jump of several pages is still one break
+        WriteReportItem(file, i);
+        page = m_document.m_reportItems[i].page; // item 608 may have moved it
+    }
+    file.CloseReportFile();
+
+    launcher.CopyMatchingFiles(GetProgramFolderPath() + kViewerSettingsFile, folder);
+    launcher.StartViewer(documentPath);
+}

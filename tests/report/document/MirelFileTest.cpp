@@ -1,0 +1,296 @@
+#include "report/document/MirelFile.h"
+
+#include "platform/Files.h"
+#include "platform/Process.h"
+#include "platform/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace {
+
+// Writes through a fresh document and returns the file's bytes.
+class MirelFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(halvane::process::MakeTempFolder("mirel-test-", m_folder)); }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+
+    std::string render(const std::function<void(CMirelFile&)>& write, const CReportFont& font = {}) {
+        CMirelFile file;
+        file.SetOutputFolder(m_folder);
+        file.SetReportFonts(font, font, font, font);
+        const std::string path = file.OpenReportFile("doc.out");
+        EXPECT_EQ(path, m_folder + "/doc.out");
+        write(file);
+        file.CloseReportFile();
+        std::string bytes;
+        EXPECT_TRUE(halvane::files::ReadWholeFile(path, bytes));
+        return bytes;
+    }
+
+    // The expected document: UTF-8 lines in, CP932 with CR LF out.
+    static std::string lines(std::initializer_list<std::string_view> utf8Lines) {
+        std::string out;
+        for (std::string_view l : utf8Lines) {
+            std::string cp932;
+            EXPECT_TRUE(halvane::text::utf8ToCp932(l, cp932));
+            out += cp932 + "\r\n";
+        }
+        return out;
+    }
+
+    static CReportFont viewerFont() {
+        CReportFont f;
+        f.faceName = "ＭＳ 明朝";
+        f.size = 10.0;
+        f.externalLeading = 5;
+        return f;
+    }
+
+    std::string m_folder;
+};
+
+TEST_F(MirelFileTest, TextHeadingBlankAndPageBreakLines) {
+    const std::string got = render(
+        [](CMirelFile& f) {
+            f.WriteReportText(6, "σ@_{ca}＝ 1.0; ok");
+            f.WriteReportTitle(2, "１．床組");
+            f.WriteBlankLines(2);
+            f.WriteBlankLines(0);
+            f.WritePageBreaks(1);
+            f.WritePageBreaks(-1);
+            f.WriteReportLine("@Font;FontSize=1.5;Text=");
+        },
+        viewerFont());
+    EXPECT_EQ(got, lines({
+                       "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=6;UnderLine=0;"
+                       "Text=σ@_{ca}＝ 1.0; ok",
+                       "@Title;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;"
+                       "Section=2;Text=１．床組;",
+                       "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=",
+                       "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=",
+                       "@f;",
+                       "@Font;FontSize=1.5;Text=",
+                   }));
+}
+
+TEST_F(MirelFileTest, FontItemsAreLeftOutWhenUnset) {
+    CReportFont bare; // empty face, size 0, leading 0
+    CReportFont tiny;
+    tiny.size = 0.05; // times ten truncates to 0
+    tiny.scale = 0.8;
+    tiny.underline = 1;
+    EXPECT_EQ(render([](CMirelFile& f) { f.WriteReportText(0, "a"); }, bare),
+              lines({"@Font;Scale=1.0;LeftMargin=0;UnderLine=0;Text=a"}));
+    EXPECT_EQ(render([](CMirelFile& f) { f.WriteReportText(3, "a"); }, tiny),
+              lines({"@Font;Scale=0.8;LeftMargin=3;UnderLine=1;Text=a"}));
+}
+
+TEST_F(MirelFileTest, EquationAndFigureLines) {
+    const std::string got = render([](CMirelFile& f) {
+        f.WriteEquation(12, "β＝^{4}@sqrt{@frac{k_{H}･D}{4EI}}");
+        f.WriteFigureLine("tsidedisp1.dxf", 10, 8, 6);
+        f.WriteFigureLine("noMargin.dxf", 13, 0, 0);
+        f.WriteFigureLine("never.dxf", 0, 8, 6);
+    });
+    EXPECT_EQ(got, lines({
+                       "@equation_Begin;Scale=1.0;LeftMargin=12;",
+                       "β＝^{4}@sqrt{@frac{k_{H}･D}{4EI}}",
+                       "@equation_End",
+                       "@Grap=tsidedisp1.dxf;Width=10;LeftMargin=8;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center",
+                       "@Grap=noMargin.dxf;Width=13;FontName=ＭＳ 明朝;ExternalLeading=0;Align=center",
+                   }));
+}
+
+TEST_F(MirelFileTest, LineFeedsBecomeCrLfAndDoubleByteTextIsKept) {
+    const std::string got = render([](CMirelFile& f) { f.WriteReportLine("一\n二"); });
+    std::string expected;
+    ASSERT_TRUE(halvane::text::utf8ToCp932("一\r\n二\r\n", expected));
+    EXPECT_EQ(got, expected);
+}
+
+TEST_F(MirelFileTest, TabbedTextPadsToColumns) {
+    struct Case {
+        const char* name;
+        std::function<void(CMirelFile&)> write;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"symbol value text", [](CMirelFile& f) { f.WriteTabbedText(12, "σ@_{ca}", 16, "：許容応力度"); },
+         "σ@_{ca} ：許容応力度"},
+        {"three fields", [](CMirelFile& f) { f.WriteTabbedText(8, "M", 12, "＝ 1.000", 22, "tf･m"); },
+         "M   ＝ 1.000  tf･m"},
+        {"field wider than its room", [](CMirelFile& f) { f.WriteTabbedText(8, "ABCDEFGH", 12, "x"); },
+         "ABCDEFGHx"},
+        {"columns 2 and 3 zero", [](CMirelFile& f) { f.WriteTabbedText(8, "only", 0, "b", 0, "c", 30, "d"); },
+         "only"},
+        // Column 3 is 0: field 3 is left out, and field 4 counts its width
+        // against column 0.
+        {"field with column 0", [](CMirelFile& f) { f.WriteTabbedText(0, "a", 4, "b", 0, "cc", 6, "d"); },
+         "a   b    d"},
+        {"full-width blanks measure two cells",
+         [](CMirelFile& f) { f.WriteTabbedText(0, "　＋", 6, "x"); }, "　＋  x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string got = render(c.write);
+        std::string expectedText;
+        ASSERT_TRUE(halvane::text::utf8ToCp932(c.text, expectedText));
+        const size_t at = got.find("Text=");
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(got.substr(at + 5), expectedText + "\r\n");
+    }
+}
+
+TEST(MeasureMarkupWidth, CountsCp932CellsLessMarkup) {
+    struct Case {
+        const char* text;
+        int width;
+    };
+    const Case cases[] = {
+        {"σ@_{ca}", 3},
+        {"（kN/m@^{2}）@^{  }", 10},
+        {"H×B×t@_{1}×t@_{2}", 12},
+        {"M@_{l  }", 3},                // the group "l  " takes half of 3 bytes: 1
+        {"10@^{5}@_{ab}", 4},           // two groups in a row: 0 and 1 taken off
+        {"　", 2},                       // 0x81 0x40: trail byte '@' is no mark-up
+        {"＋", 2},                       // 0x81 0x7B: trail byte '{' opens no group
+        {"＋1}", 3},                    // ...so this '}' closes nothing; it still counts as mark-up
+        {"a{bc", 3},                    // '{' without '}' takes no half
+        {"　@_{　}", 3},                 // the group's full-width blank is 2 bytes, half is 1
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(MeasureMarkupWidth(c.text), c.width);
+    }
+}
+
+TEST_F(MirelFileTest, TableFormOneAndFormZeroRuleLists) {
+    const int widths[] = {10, 20, 99}; // longer than the table: only the first two are read
+    auto table = [&](int form) {
+        return render([&](CMirelFile& f) {
+            f.BeginReportTable(widths, 2, 3);
+            f.SetTableCell(0, 0, "a", 1, -1, -1);
+            f.SetTableCell(1, 2, "b", 2, -1, -1);
+            f.WriteReportTable(8, -1, -1, form);
+        });
+    };
+    EXPECT_EQ(table(1), lines({
+                            "@Chart_Begin;Scale=1.0;LeftMargin=8;VAlign=center;TableBorder=0.4;CellBorder=0.4;",
+                            "Column=2;10;20;Switch=4;",
+                            "4,1,2,3;a@c;;",
+                            "4,1,2,3;;;",
+                            "4,2;;b@r;",
+                            "@Chart_End;",
+                        }));
+    EXPECT_EQ(table(0), lines({
+                            "@Chart_Begin;Scale=1.0;LeftMargin=8;VAlign=center;TableBorder=0.4;CellBorder=0.4;",
+                            "Column=2;10;20;Switch=4;0;1;",
+                            "4,0,1,2,3,4;a@c;;",
+                            "4,0,1,2,3,4;;;",
+                            "4,0,2,1,3,4;;b@r;",
+                            "@Chart_End;",
+                        }));
+}
+
+TEST_F(MirelFileTest, TableSpansHiddenRulesFiguresAndPosition) {
+    const int widths[] = {6, 8, 8};
+    const std::string got = render([&](CMirelFile& f) {
+        f.BeginReportTable(widths, 3, 3);
+        f.SetTableCell(0, 0, "記号", 1, -1, 1);     // row span 2 only
+        f.SetTableCell(1, 0, "値", 1, 2, -1);       // column span 2 only
+        f.SetTableCell(1, 1, "x", 0, 2, 2);         // both spans
+        f.SetTableCell(1, 1, "y", 0, -1, -1);       // set again: the spans stay
+        f.SetFigureCell(0, 2, "fig.dxf", 1, -1, -1);
+        f.HideHorizontalRule(1, -1, -1);             // the rule under row 0
+        f.HideVerticalRule(2, 1, -1);                // column 2, rows 1 and 2
+        // Slips outside the table change nothing and write nowhere.
+        f.SetTableCell(3, 0, "out", 0, -1, -1);
+        f.SetTableCell(0, -1, "out", 0, -1, -1);
+        f.HideHorizontalRule(0, -1, -1);
+        f.HideVerticalRule(7, -1, -1);
+        f.WriteReportTable(8, 2, 3, 1);
+    });
+    EXPECT_EQ(got, lines({
+                       "@Chart_Begin;Left=2;Top=3;Scale=1.0;LeftMargin=8;VAlign=center;TableBorder=0.4;"
+                       "CellBorder=0.4;",
+                       "Column=3;6;8;8;Switch=4;",
+                       "4,2,4;記号@c/2;値@2c;;",
+                       "4,1,2,3,5;;y@2l/2;;",
+                       "4,2;{@Grap=fig.dxf;}@c;;;",
+                       "@Chart_End;",
+                   }));
+}
+
+TEST_F(MirelFileTest, DegenerateTablesWriteWithinBounds) {
+    const int widths[] = {5};
+    const std::string got = render([&](CMirelFile& f) {
+        f.BeginReportTable(widths, 2, 1); // fewer widths than columns: the rest are 0
+        f.WriteReportTable(0, -1, 5, 1);  // one of left/top is -1: no position
+        f.BeginReportTable(widths, -1, 4);
+        f.SetTableCell(0, 0, "x", 0, -1, -1);
+    });
+    EXPECT_EQ(got, lines({
+                       "@Chart_Begin;Scale=1.0;LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;",
+                       "Column=2;5;0;Switch=4;",
+                       "4,2;;;",
+                       "@Chart_End;",
+                   }));
+}
+
+TEST_F(MirelFileTest, NothingIsWrittenBeforeOpenOrAfterClose) {
+    CMirelFile file;
+    file.SetOutputFolder(m_folder + "/missing");
+    EXPECT_EQ(file.OpenReportFile("doc.out"), "");
+    file.WriteReportText(0, "lost");
+    file.WritePageBreaks(1);
+    EXPECT_FALSE(file.IsOpen());
+
+    file.SetOutputFolder(m_folder + "/"); // one separator, never two
+    const std::string path = file.OpenReportFile("doc.out");
+    EXPECT_EQ(path, m_folder + "/doc.out");
+    file.WriteReportLine("first");
+    file.CloseReportFile();
+    file.WriteReportLine("after close");
+    // Opening again over the file truncates it.
+    EXPECT_EQ(file.OpenReportFile("doc.out"), path);
+    file.WriteReportLine("second");
+    file.CloseReportFile();
+    std::string bytes;
+    ASSERT_TRUE(halvane::files::ReadWholeFile(path, bytes));
+    EXPECT_EQ(bytes, "second\r\n");
+}
+
+TEST(MirelFolders, OutputFolderGetsOneTrailingSeparator) {
+    CMirelFile file;
+    EXPECT_EQ(file.GetOutputFolder(), GetDefaultOutputFolder());
+    EXPECT_EQ(GetDefaultOutputFolder().back(), '/');
+    file.SetOutputFolder("/tmp/a");
+    EXPECT_EQ(file.GetOutputFolder(), "/tmp/a/");
+    file.SetOutputFolder("/tmp/a/");
+    EXPECT_EQ(file.GetOutputFolder(), "/tmp/a/");
+    EXPECT_EQ(EnsureTrailingBackslash(""), "/");
+}
+
+TEST(MirelFormatters, NudgeRoundsHalvesAwayFromZero) {
+    EXPECT_EQ(CMirelFile::FormatFixed2(2.675), "2.68");
+    EXPECT_EQ(CMirelFile::FormatFixed2(-2.675), "-2.68");
+    EXPECT_EQ(CMirelFile::FormatFixed3(0.0), "0.000");
+    EXPECT_EQ(CMirelFile::FormatReportValue("%.3lf", -0.0004), "-0.000");
+    EXPECT_EQ(CMirelFile::FormatReportValues2("＝ %.3lf＋%.3lf", 1.0005, 2.0), "＝ 1.001＋2.000");
+    EXPECT_EQ(CMirelFile::FormatReportValues3("%.1lf/%.1lf/%.1lf", 0.25, -0.25, 1.0), "0.3/-0.3/1.0");
+    EXPECT_EQ(CMirelFile::FormatAbsRange(-1.5, -0.25), " 1.500～ 0.250");
+    EXPECT_EQ(CMirelFile::FormatReportInteger(-12), "-12");
+    EXPECT_EQ(CMirelFile::FormatReportInt("%2d", 3), " 3");
+    // "%8s" pads to eight half-width cells: a full-width name takes two each.
+    EXPECT_EQ(CMirelFile::FormatReportText("%8s", "Ｈ形鋼"), "  Ｈ形鋼");
+    EXPECT_EQ(CMirelFile::FormatReportText("%8s", "H"), "       H");
+    EXPECT_EQ(MakeSpaces(3), "   ");
+    EXPECT_EQ(MakeSpaces(-2), "");
+}
+
+} // namespace

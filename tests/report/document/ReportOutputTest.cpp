@@ -1,0 +1,303 @@
+#include "report/document/ReportOutput.h"
+
+#include "ViewerTestSupport.h"
+#include "data/CheckState.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "platform/Files.h"
+#include "platform/Process.h"
+#include "platform/Text.h"
+#include "report/document/MirelFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Section writer of the tests: one line naming the check and the words.
+void writeWords(ReportOutput&, CMirelFile& file, int indent, int value, int text, int* work, const int* w) {
+    *work = 1;
+    char line[160];
+    std::snprintf(line, sizeof line, "check=%d cols=%d,%d,%d words=%d,%d,%d,%d,%d", g_CurrentCheck, indent, value,
+                  text, w[0], w[1], w[2], w[3], w[4]);
+    file.WriteReportLine(line);
+}
+
+// Page builder of the tests: the entries of s_script, in order.
+struct ScriptedEntry {
+    int page;
+    int code;
+    int words[5];
+};
+std::vector<ScriptedEntry> s_script;
+
+void scriptedBuilder(ReportOutput& report, const int*, int* entry, int* page, int check) {
+    for (const ScriptedEntry& e : s_script) {
+        *page = e.page;
+        report.document().SetReportItem(*entry, 0, e.page, e.code, check, e.words[0], e.words[1], e.words[2],
+                                        e.words[3], e.words[4]);
+        ++*entry;
+    }
+}
+
+class ReportOutputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_doc = std::make_unique<ProjectDocument>();
+        m_report = std::make_unique<ReportOutput>(*m_doc);
+        m_doc->m_viewerOutput = 1;
+        m_report->SetCommonFilesFolder(m_scratch.commonFiles());
+        m_program = m_scratch.folder() + "/program/";
+        fs::create_directories(m_program);
+        std::ofstream(m_program + "mirel.ini") << "[Viewer]\r\n";
+        halvane::files::SetProgramFolderForTesting(m_program);
+        m_temp = m_scratch.folder() + "/tmp";
+        fs::create_directories(m_temp);
+        halvane::process::SetTempFolderBaseForTesting(m_temp);
+        s_script.clear();
+    }
+    void TearDown() override {
+        halvane::files::SetProgramFolderForTesting("");
+        halvane::process::SetTempFolderBaseForTesting("");
+        ProjectDocument::ResetDesignData();
+    }
+
+    // The one report folder the run made, or "".
+    std::string reportFolder() const {
+        for (const auto& e : fs::directory_iterator(m_temp))
+            return e.path().string();
+        return {};
+    }
+    static std::string utf8File(const std::string& path) {
+        std::string bytes;
+        EXPECT_TRUE(halvane::files::ReadWholeFile(path, bytes)) << path;
+        return halvane::text::toUtf8(bytes);
+    }
+
+    ViewerScratch m_scratch;
+    std::unique_ptr<ProjectDocument> m_doc;
+    std::unique_ptr<ReportOutput> m_report;
+    std::string m_program;
+    std::string m_temp;
+};
+
+TEST(ReportFileName, FollowsTheProjectPathOrTitle) {
+    struct Case {
+        const char* path;
+        const char* title;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"/home/u/work/jetty.pzm", "ignored", "jetty.out"},
+        {"C:\\work\\jetty.pzm", "", "jetty.out"},
+        {"/home/u/a.b/jetty", "t", "jetty.out"},  // the only '.' is in a folder name
+        {"/home/u/jetty.v2.pzs", "", "jetty.v2.out"},
+        {"/home/u/work/jetty", "橋梁", "橋梁.out"},
+        {"/home/u/work/jetty", "", "QM7MIREL.OUT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(ReportFileName(c.path, c.title), c.name);
+    }
+}
+
+TEST_F(ReportOutputTest, AnUnsavedProjectIsRefused) {
+    m_doc->m_outputInclude[0] = 1;
+    m_report->OutputReportToViewer("", "title");
+    ASSERT_EQ(m_scratch.messages.shown().size(), 1u);
+    EXPECT_EQ(m_scratch.messages.shown()[0].text,
+              "入力中のデータを保存して、データの保存先を設定してください。\n\n<コメント>\n"
+              "　入力中のデータは保存されていないため\n　出力ファイルの保存先が特定できません。");
+    EXPECT_EQ(m_report->reportItemCount(), 0);
+    EXPECT_TRUE(fs::is_empty(m_temp));
+}
+
+TEST_F(ReportOutputTest, WritesTheListWithPageBreaksAndStartsTheViewer) {
+    m_scratch.installViewer();
+    m_doc->m_outputInclude[0] = 1;
+    g_CheckState[0] = 2;
+    g_CalcConditions.kHMode = 0; // item 608 writes nothing and moves its page on
+    m_doc->m_itemSelection[0].subsectionNumbers = 0;
+    m_doc->m_itemSelection[0].headingOption = 0;
+    m_doc->m_itemSelection[1].subsectionNumbers = 0;
+    ASSERT_TRUE(m_report->SetSectionWriter("WriteBeamCheckTitle", writeWords));
+    ASSERT_TRUE(m_report->SetSectionWriter("WriteStructureShape", writeWords));
+    ASSERT_TRUE(m_report->SetSectionWriter("WritePileSubgradeReaction", writeWords));
+    ASSERT_TRUE(m_report->SetSectionWriter("WriteStressCheck", writeWords));
+    ASSERT_TRUE(m_report->SetSectionWriter("WriteDeflection", writeWords));
+    ASSERT_TRUE(m_report->SetSectionWriter("WriteLiveMomentShear", writeWords));
+    m_report->SetPageBuilder(0, scriptedBuilder);
+    s_script = {
+        {1, 100, {-65536, 0x10001, 7, 8, 9}}, // section 0, no subsection; 7, 8, 9 are not passed
+        {1, 101, {1, 1, 0, 0, 0}},
+        {1, 608, {0, 0, 0, 0, 0}},
+        {1, 121, {2, 0, 0, 0, 0}},
+        {4, 122, {3, 0, 0, 0, 0}},  // a jump of three pages is one break
+        {4, 21, {1, 2, 3, 4, 5}},   // five words
+    };
+
+    m_report->OutputReportToViewer("/home/u/work/jetty.pzm", "jetty");
+
+    EXPECT_TRUE(m_scratch.messages.shown().empty());
+    const std::string folder = reportFolder();
+    ASSERT_FALSE(folder.empty());
+    const std::string document = folder + "/jetty.out";
+    EXPECT_EQ(utf8File(document), "check=0 cols=8,12,16 words=-65536,65537,0,0,0\r\n"
+                                  "check=0 cols=8,12,16 words=1,1,0,0,0\r\n"
+                                  "@f;\r\n"
+                                  "check=0 cols=8,12,16 words=2,0,0,0,0\r\n"
+                                  "@f;\r\n"
+                                  "check=0 cols=8,12,16 words=3,0,0,0,0\r\n"
+                                  "check=0 cols=8,12,16 words=1,2,3,4,5\r\n");
+    EXPECT_EQ(m_doc->m_reportItems[2].page, 2);
+    EXPECT_EQ(utf8File(folder + "/mirel.ini"), "[Viewer]\r\n");
+    EXPECT_EQ(m_scratch.waitForArgs(), document + "\n");
+    // Numbered sections and detailed output for the calculated check only.
+    EXPECT_EQ(m_doc->m_itemSelection[0].subsectionNumbers, 1);
+    EXPECT_EQ(m_doc->m_itemSelection[0].headingOption, 1);
+    EXPECT_EQ(m_doc->m_itemSelection[1].subsectionNumbers, 0);
+}
+
+TEST_F(ReportOutputTest, WithoutTheViewerTheLauncherSaysSoAfterWriting) {
+    m_doc->m_outputInclude[0] = 1;
+    m_report->OutputReportToViewer("/w/bridge.pzm", "");
+    ASSERT_EQ(m_scratch.messages.shown().size(), 1u);
+    EXPECT_EQ(m_scratch.messages.shown()[0].text,
+              "\"" + m_scratch.viewerPath() + "\"の位置にMirelの実行ﾌｧｲﾙが見つかりません。Mirelの起動に失敗しました。");
+    EXPECT_TRUE(fs::exists(reportFolder() + "/bridge.out"));
+}
+
+TEST_F(ReportOutputTest, AFolderThatCannotBeMadeStopsWithAMessage) {
+    m_scratch.installViewer();
+    halvane::process::SetTempFolderBaseForTesting(m_scratch.folder() + "/no-such-tmp");
+    m_doc->m_outputInclude[0] = 1;
+    m_report->OutputReportToViewer("/w/bridge.pzm", "");
+    ASSERT_EQ(m_scratch.messages.shown().size(), 1u);
+    EXPECT_EQ(m_scratch.messages.shown()[0].text,
+              "\"" + m_scratch.folder() + "/no-such-tmp\"のﾌｫﾙﾀﾞが見つかりません。Mirelの起動に失敗しました。");
+    EXPECT_FALSE(fs::exists(m_scratch.argsPath()));
+}
+
+TEST_F(ReportOutputTest, ADocumentThatCannotBeOpenedStopsWithAMessage) {
+    m_scratch.installViewer();
+    m_doc->m_outputInclude[0] = 1;
+    ASSERT_TRUE(m_report->SetSectionWriter("WriteBeamCheckTitle", writeWords));
+    m_report->SetPageBuilder(0, scriptedBuilder);
+    s_script = {{1, 100, {}}};
+    // A title naming a folder that does not exist cannot be opened.
+    m_report->OutputReportToViewer("/w/noextension", "sub/x");
+    ASSERT_EQ(m_scratch.messages.shown().size(), 1u);
+    const std::string folder = reportFolder();
+    EXPECT_EQ(m_scratch.messages.shown()[0].text,
+              "\"" + folder + "/sub/x.out\"のﾌｧｲﾙが見つかりません。Mirelの起動に失敗しました。");
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_FALSE(fs::exists(m_scratch.argsPath()));
+}
+
+// ---- dispatcher ----
+
+class DispatcherTest : public ReportOutputTest {
+protected:
+    void SetUp() override {
+        ReportOutputTest::SetUp();
+        ASSERT_TRUE(halvane::process::MakeTempFolder("doc", m_docFolder));
+        m_file.SetOutputFolder(m_docFolder);
+        m_path = m_file.OpenReportFile("d.out");
+        ASSERT_FALSE(m_path.empty());
+    }
+    std::string written() {
+        m_file.CloseReportFile();
+        return utf8File(m_path);
+    }
+    void item(int entry, int code, int check, int w1 = 0, int w2 = 0, int w3 = 0, int w4 = 0, int w5 = 0) {
+        m_doc->SetReportItem(entry, code, 1, code, check, w1, w2, w3, w4, w5);
+    }
+
+    std::string m_docFolder;
+    std::string m_path;
+    CMirelFile m_file;
+};
+
+TEST_F(DispatcherTest, RoutesCodesWithTheirWordCounts) {
+    struct Case {
+        int code;
+        const char* writer;
+        const char* line;
+    };
+    const Case cases[] = {
+        {1, "WriteTLoadSpec", "words=1,2,0,0,0"},
+        {20, "WriteLiveMomentShearHeading", "words=1,2,3,4,5"},
+        {27, "WriteLiveReactionNthGirder", "words=1,2,3,4,0"},
+        {35, "WriteFreeReactionInfluence", "words=1,2,3,0,0"},
+        {92, "WriteMainGirderFreeMomentShear", "words=1,2,3,0,0"},
+        {98, "WriteGirderSupportResultList", "words=1,2,3,0,0"},
+        {555, "WriteUltimateBearingCalc", "words=1,2,0,0,0"},
+        {1005, "WriteInputLoadSettings", "words=0,0,0,0,0"},
+        {1100, "WriteResultSummary", "words=0,0,0,0,0"},
+    };
+    int entry = 0;
+    std::string expected;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(m_report->SetSectionWriter(c.writer, writeWords)) << c.writer;
+        ASSERT_NE(FindSectionRoute(c.code), nullptr);
+        EXPECT_STREQ(FindSectionRoute(c.code)->writer, c.writer);
+        item(entry, c.code, 5, 1, 2, 3, 4, 5);
+        m_report->WriteReportItem(m_file, entry++);
+        expected += std::string("check=5 cols=8,12,16 ") + c.line + "\r\n";
+    }
+    EXPECT_EQ(written(), expected);
+}
+
+TEST_F(DispatcherTest, SharedWritersServeBothRuns) {
+    ASSERT_TRUE(m_report->SetSectionWriter("WriteMomentShearHeading", writeWords));
+    item(0, 109, 0, 0, 0);
+    item(1, 115, 1, 0, 0x10001);
+    m_report->WriteReportItem(m_file, 0);
+    m_report->WriteReportItem(m_file, 1);
+    EXPECT_EQ(written(), "check=0 cols=8,12,16 words=0,0,0,0,0\r\n"
+                         "check=1 cols=8,12,16 words=0,65537,0,0,0\r\n");
+    EXPECT_FALSE(m_report->SetSectionWriter("WriteNothingKnown", writeWords));
+}
+
+TEST_F(DispatcherTest, CodesWithoutWritersOnlyMakeTheirCheckCurrent) {
+    item(0, 7, 6);          // no route
+    item(1, 100, 4);        // routed, writer not plugged in yet
+    g_CurrentCheck = 0;
+    m_report->WriteReportItem(m_file, 0);
+    EXPECT_EQ(g_CurrentCheck, 6);
+    m_report->WriteReportItem(m_file, 1);
+    EXPECT_EQ(g_CurrentCheck, 4);
+    m_report->WriteReportItem(m_file, -1); // outside the list: ignored
+    m_report->WriteReportItem(m_file, kMaxReportItems);
+    EXPECT_EQ(g_CurrentCheck, 4);
+    EXPECT_EQ(FindSectionRoute(7), nullptr);
+    EXPECT_EQ(written(), "");
+}
+
+TEST_F(DispatcherTest, ConditionalItems) {
+    ASSERT_TRUE(m_report->SetSectionWriter("WritePileSubgradeReaction", writeWords));
+    ASSERT_TRUE(m_report->SetSectionWriter("WriteInputPileMember", writeWords));
+    item(0, 608, 5);
+    item(1, 1011, 5);
+    g_CalcConditions.kHMode = 1;
+    g_CalcConditions.pileCalcType = 1; // no pile member listing
+    m_report->WriteReportItem(m_file, 0);
+    m_report->WriteReportItem(m_file, 1);
+    EXPECT_EQ(m_doc->m_reportItems[0].page, 1);
+    EXPECT_EQ(m_doc->m_reportItems[1].page, 1);
+    g_CalcConditions.kHMode = 0;
+    g_CalcConditions.pileCalcType = 0;
+    m_report->WriteReportItem(m_file, 0);
+    m_report->WriteReportItem(m_file, 1);
+    EXPECT_EQ(m_doc->m_reportItems[0].page, 2);
+    EXPECT_EQ(written(), "check=5 cols=8,12,16 words=0,0,0,0,0\r\n"
+                         "check=5 cols=8,12,16 words=0,0,0,0,0\r\n");
+}
+
+} // namespace
