@@ -77,7 +77,8 @@ struct SegmentList {
 // direction 0 along the main girders, 1 across them.
 int IsCantileverPlusSimpleBeam(int direction);
 
-// Fill out[0 .. count] (out holds kSegmentListCapacity doubles).
+// Each fills all kSegmentListCapacity doubles of out: the lengths of the
+// model, zeros after them.
 void GetGirderSpacings(double* out);      // across the girders: girderCount supports
 void GetGirderSupportSpans(double* out);  // along the pile line: pileCount supports
 void GetSpanLengths(double* out);         // Ll, L, Ln, Lr
@@ -114,6 +115,11 @@ void ScaleLLoadIntensities(double factor);
 // whatever path, it puts back byte copies taken before the scaling, so a
 // calculation leaves every input record bit for bit as it was. Dividing back
 // would drift in the last bits and make every calculation change the project.
+//
+//     void CalcSomeCheck() {
+//         CalculationBracket bracket;   // L-loads x 0.001 (conventional), impact on
+//         ... clear results, dead loads, PrepareLoadCases(calc), case driver ...
+//     }                                 // inputs restored, also on an early return
 class CalculationBracket {
 public:
     CalculationBracket();
