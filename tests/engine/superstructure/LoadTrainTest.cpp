@@ -135,8 +135,12 @@ TEST_F(LoadTrainTest, TLoadAandB) {
     expectVariant(variant(0), 2.25, {{S, 0, 0.5, 1, 1, 0.2}, {S, 1.75, 0.5, 1, 1, 0.2}});
     ASSERT_EQ(build(0, 1, 1), 1);
     expectVariant(variant(0), 0.2, {{S, 0, 0.2, 1, 1, 0.5}});
+    ASSERT_EQ(build(0, 1, 2), 1);
+    expectVariant(variant(0), 0.2, {{S, 0, 0.2, 1, 1, 0.5}});
     // Only the floor system spreads the wheels.
     ASSERT_EQ(build(1, 1, 1), 1);
+    expectVariant(variant(0), 0.0, {{P, 0, 0, 1, 0, 0}});
+    ASSERT_EQ(build(3, 1, 2), 1);
     expectVariant(variant(0), 0.0, {{P, 0, 0, 1, 0, 0}});
     g_CalcConditions.tLoadVehicles = 2;
     ASSERT_EQ(build(2, 0, 1), 1);
@@ -296,6 +300,8 @@ TEST_F(LoadTrainTest, LLoadAandB) {
     setGirders({0.0, 5.5});
     ASSERT_EQ(build(1, 0, 10), 1);
     expectVariant(variant(0), 5.5, {{L, 0, 5.5, 13.5, 13.5, 10}});
+    ASSERT_EQ(build(1, 0, 11), 1);
+    expectVariant(variant(0), 5.5, {{L, 0, 5.5, 13.5, 13.5, 12}});
 }
 
 TEST_F(LoadTrainTest, OutOfRangeRequests) {
