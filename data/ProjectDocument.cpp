@@ -1,0 +1,288 @@
+#include "data/ProjectDocument.h"
+
+#include "data/ByteStream.h"
+#include "data/Catalog.h"
+#include "data/CheckState.h"
+#include "data/Defaults.h"
+#include "data/DesignQueries.h"
+#include "data/DesignRecords.h"
+#include "data/Numeric.h"
+#include "data/ProjectFile.h"
+#include "data/UnitSystem.h"
+#include "platform/Files.h"
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+static_assert(kMaxCatalogMembers == kMemberCatalogCapacity);
+constexpr int kFileVersionWithOtherAxis = 7;
+// Girder-support members of files before version 7 carried their whole share.
+constexpr double kFullShare = 100.0;
+// keepUnits 0 turns the catalogue's I (cm^4) and Z (cm^3) into mm^4 and mm^3.
+constexpr double kSecondMomentFactor = 10000.0;
+constexpr double kSectionModulusFactor = 1000.0;
+
+// Reads the steel-member catalogue of a unit system into a cleared table.
+int readMemberCatalog(int unitSystem, SMemberSection* table) {
+    std::memset(table, 0, sizeof(SMemberSection) * kMaxCatalogMembers);
+    const int saved = g_UnitSystem;
+    g_UnitSystem = unitSystem;
+    const int count = ReadMemberFile(table);
+    g_UnitSystem = saved;
+    return count;
+}
+
+void findCatalogMember(const SMemberSection* catalog, int count, SMemberSection* member, int keepUnits) {
+    const int partner = member->shapeType % 2 == 0 ? member->shapeType + 1 : member->shapeType - 1;
+    const double fI = keepUnits ? 1.0 : kSecondMomentFactor;
+    const double fZ = keepUnits ? 1.0 : kSectionModulusFactor;
+    const SMemberSection* found = nullptr;
+    for (int i = 0; i < count && i < kMaxCatalogMembers; ++i) {
+        const SMemberSection& e = catalog[i];
+        if (e.shapeType == partner && !CompareTol(e.H, member->H) && !CompareTol(e.B, member->B) &&
+            !CompareTol(e.t1, member->t1) && !CompareTol(e.t2, member->t2)) {
+            found = &e;
+            break;
+        }
+    }
+    const bool odd = member->shapeType % 2 != 0;
+    if (odd) {
+        // A weak-axis member: what it held about its own axis is the other
+        // axis of the strong-axis section, which the catalogue supplies.
+        member->secondMomentOther = member->secondMoment;
+        member->radiusOfGyrationOther = member->radiusOfGyration;
+        member->sectionModulusOther = member->sectionModulus;
+        member->secondMoment = found ? fI * found->secondMoment : 0.0;
+        member->radiusOfGyration = found ? found->radiusOfGyration : 0.0;
+        member->sectionModulus = found ? fZ * found->sectionModulus : 0.0;
+        return;
+    }
+    member->secondMomentOther = found ? fI * found->secondMoment : 0.0;
+    member->radiusOfGyrationOther = found ? found->radiusOfGyration : 0.0;
+    member->sectionModulusOther = found ? fZ * found->sectionModulus : 0.0;
+}
+
+} // namespace
+
+ProjectDocument::ProjectDocument() {
+    g_DataUnitSystem = 1;
+    ResetDesignData();
+    ResetOutputSelection();
+}
+
+void ProjectDocument::ResetDesignData() {
+    ResetInputRecordsToDefaults();
+    std::memset(g_CheckState, 0, sizeof g_CheckState);
+    g_CurrentCheck = 0;
+
+    // The first registered crane of each catalogue becomes the current crane.
+    auto crawlers = std::make_unique<SCrawlerCrane[]>(kCraneCatalogCapacity);
+    if (ReadCrawlerCraneFile(crawlers.get()) > 0)
+        g_CrawlerCrane = crawlers[0];
+    auto trucks = std::make_unique<STruckCrane[]>(kCraneCatalogCapacity);
+    if (ReadTruckCraneFile(trucks.get()) > 0)
+        g_TruckCrane = trucks[0];
+}
+
+void ProjectDocument::ResetOutputSelection() {
+    std::memset(m_itemSelection, 0, sizeof m_itemSelection);
+    std::memset(m_printPages, 0, sizeof m_printPages);
+    for (SOutputItemSelection& sel : m_itemSelection) {
+        sel.reservedOption = 1;
+        sel.drawFrame = 1;
+        sel.sectionNumbers = 1;
+        sel.subsectionNumbers = 1;
+        sel.pageNumbers = 1;
+        sel.firstPageNumber = 1;
+        sel.fromPage = 1;
+        sel.pageNumberFill = 1;
+        sel.headingOption = 1;
+    }
+}
+
+void ProjectDocument::FitOutputSelectionToCheck() {
+    const int k = g_CurrentCheck;
+    if (k < 0 || k >= kDesignCheckCount)
+        return;
+    int32_t* a = m_itemSelection[k].listA;
+    for (int j = 0; j < kOutputGroupCount[k]; ++j)
+        a[j] = 1;
+    auto clear = [a](std::initializer_list<int> groups) {
+        for (int j : groups)
+            a[j] = 0;
+    };
+    if (k == kCheckPile && g_CalcConditions.bearingFormulaKind == 11) {
+        clear({2, 3, 4});
+        return;
+    }
+    if (k == kCheckGirderSupport && g_CalcConditions.computeGirderReactions == 0) {
+        clear({3, 4, 7, 8, 9});
+        return;
+    }
+    if (k >= kLiveLoadCheckCount)
+        return;
+    const bool noFreeLoads = g_FreeLoads[k].count == 0;
+    if (CountEnabledLoadCases(k) == 0) {
+        if (k < kCheckGirderSupport) {
+            clear({3, 7, 12});
+            if (noFreeLoads)
+                clear({9, 14});
+        } else if (k == kCheckGirderSupport) {
+            clear({3, 7});
+            if (noFreeLoads)
+                clear({9, 11, 14});
+        } else {
+            clear({2, 6});
+            if (noFreeLoads)
+                clear({8});
+        }
+    }
+    if (!noFreeLoads)
+        return;
+    if (k < kCheckGirderSupport)
+        clear({4, 8, 13});
+    else if (k == kCheckGirderSupport)
+        clear({4, 8});
+    else
+        clear({3, 7});
+}
+
+void ProjectDocument::SetReportItem(int index, int kind, int page, int itemCode, int check, int w0, int w1, int w2,
+                                    int w3, int w4) {
+    if (index < 0 || index >= kMaxReportItems)
+        return;
+    m_reportItems[index] = SReportItem{kind, page, itemCode, check, {w0, w1, w2, w3, w4}};
+}
+
+void ProjectDocument::SetPrintPageEntry(int a, int b, int c, int d, int item, int page) {
+    const int slot = 1 + 20 * d + item;
+    if (a < 0 || a >= 4 || b < 0 || b >= 4 || c < 0 || c >= 5 || slot < 0 || slot >= 41)
+        return;
+    m_printPages[a][b][c][slot] = page;
+}
+
+int ProjectDocument::GetCheckOrdinal() const {
+    int count = 0;
+    for (int k = 0; k < kDesignCheckCount; ++k) {
+        if (!m_outputInclude[k])
+            continue;
+        ++count;
+        if (k == g_CurrentCheck)
+            return count - 1;
+    }
+    return count - 1;
+}
+
+int ProjectDocument::FindCheckOfPage(int page) const {
+    if (page >= m_pageRange[kPageRangeInputData][0] && page <= m_pageRange[kPageRangeInputData][1])
+        return 1;
+    for (int k = 0; k < kDesignCheckCount; ++k)
+        if (m_outputInclude[k] && page >= m_pageRange[k][0] && page <= m_pageRange[k][1])
+            return k;
+    return -1;
+}
+
+void ProjectDocument::FindCatalogMember(SMemberSection* member, int keepUnits) const {
+    findCatalogMember(m_memberCatalog, m_memberCatalogCount, member, keepUnits);
+}
+
+void ProjectDocument::AbortLoad() {
+    ResetDesignData();
+    ResetOutputSelection();
+}
+
+bool ProjectDocument::LoadMemberCatalog() {
+    auto table = std::make_unique<SMemberSection[]>(kMaxCatalogMembers);
+    const int count = readMemberCatalog(g_UnitSystem, table.get());
+    if (count <= 0)
+        return false;
+    std::memcpy(m_memberCatalog, table.get(), sizeof m_memberCatalog);
+    m_memberCatalogCount = count;
+    return true;
+}
+
+void ProjectDocument::Serialize(ByteWriter& out) const {
+    auto records = std::make_unique<ProjectRecords>();
+    captureProjectRecords(*records, m_itemSelection);
+    writeProjectFile(out, *records);
+}
+
+LoadStatus ProjectDocument::Serialize(ByteReader& in) {
+    ResetDesignData();
+    ResetOutputSelection();
+
+    // Everything is read into copies and committed only when the whole file
+    // is sound: a refused file leaves a new project, never half of one.
+    auto records = std::make_unique<ProjectRecords>();
+    captureProjectRecords(*records, m_itemSelection);
+    auto catalog = std::make_unique<SMemberSection[]>(kMaxCatalogMembers);
+    int catalogCount = 0;
+    bool catalogRead = false;
+
+    auto refuse = [this](LoadStatus status) {
+        AbortLoad();
+        return status;
+    };
+
+    int version = 0;
+    if (LoadStatus s = readProjectHeader(in, version); s != LoadStatus::Ok)
+        return refuse(s);
+    if (version >= 3) {
+        int32_t firstUnitCopy = 0;
+        if (!in.readInt(firstUnitCopy) || firstUnitCopy < 0 || firstUnitCopy > 1)
+            return refuse(LoadStatus::NotProjectFile);
+        records->dataUnitSystem = firstUnitCopy;
+        catalogCount = readMemberCatalog(g_UnitSystem, catalog.get());
+        if (catalogCount <= 0)
+            return refuse(LoadStatus::MemberCatalogMissing);
+        catalogRead = true;
+    }
+    if (LoadStatus s = readProjectBody(in, version, *records); s != LoadStatus::Ok)
+        return refuse(s);
+
+    // A project of the other unit system needs that system's catalogue. When
+    // it is missing the load is refused like any other, so that a later Save
+    // cannot overwrite the user's file with the defaults.
+    const int fileUnits = records->dataUnitSystem == 1 ? 1 : 0;
+    if (fileUnits != g_UnitSystem) {
+        catalogCount = readMemberCatalog(fileUnits, catalog.get());
+        if (catalogCount <= 0)
+            return refuse(LoadStatus::MemberCatalogMissingForUnits);
+        catalogRead = true;
+    }
+
+    if (version < kFileVersionWithOtherAxis) {
+        const SMemberSection* table = catalogRead ? catalog.get() : m_memberCatalog;
+        const int count = catalogRead ? catalogCount : m_memberCatalogCount;
+        for (int m = 0; m < records->checkMemberCount[kCheckPile]; ++m)
+            findCatalogMember(table, count, &records->checkMembers[kCheckPile][m], 0);
+        for (int m = 0; m < records->checkMemberCount[kCheckGirderSupport]; ++m)
+            records->checkMembers[kCheckGirderSupport][m].shareOrCount = kFullShare;
+    }
+
+    commitProjectRecords(*records, m_itemSelection);
+    g_UnitSystem = fileUnits;
+    if (catalogRead) {
+        std::memcpy(m_memberCatalog, catalog.get(), sizeof m_memberCatalog);
+        m_memberCatalogCount = catalogCount;
+    }
+    return LoadStatus::Ok;
+}
+
+LoadStatus ProjectDocument::LoadProjectFile(const std::string& path) {
+    std::string bytes;
+    if (!halvane::files::ReadWholeFile(path, bytes)) {
+        AbortLoad();
+        return LoadStatus::NotProjectFile;
+    }
+    ByteReader in(bytes);
+    return Serialize(in);
+}
+
+bool ProjectDocument::SaveProjectFile(const std::string& path) const {
+    ByteWriter out;
+    Serialize(out);
+    return halvane::files::WriteFileAtomically(path, out.bytes());
+}

@@ -1,0 +1,482 @@
+// Writes the two example projects of examples/: a temporary jetty in SI units
+// (jetty-si.pzs) and a road-deck covering in conventional units
+// (deck-conventional.pzm), with values on every input screen so that the
+// calculations and reports have something real to work on.
+//
+//   make-examples <folder with Wx4Buzai0.dat and Wx4Buzai1.dat> <output folder>
+//
+// The catalogue folder is also taken as the program folder, so that no
+// default-value file of the machine leaks into the examples.
+
+#include "data/DesignQueries.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/UnitSystem.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kLoadTOld = 0, kLoadTB = 2, kLoadTA = 1;
+constexpr int kCrawlerTravel = 3, kCrawlerFront = 4, kCrawlerSide = 5, kCrawlerOblique = 6;
+constexpr int kTruckTravel = 7, kTruckWork = 8;
+constexpr int kLLoadA = 10, kLLoadB = 11;
+
+void setText(char* field, std::size_t size, const char* utf8) { halvane::text::setFieldUtf8(field, size, utf8); }
+
+// A member taken over from the catalogue: the whole entry, its web area, and
+// the other axis from the partner entry in the catalogue's own units.
+bool pickMember(const ProjectDocument& doc, int shapeType, double h, double b, SMemberSection& out) {
+    for (int i = 0; i < doc.m_memberCatalogCount; ++i) {
+        const SMemberSection& e = doc.m_memberCatalog[i];
+        if (e.shapeType != shapeType || e.H != h || e.B != b)
+            continue;
+        out = e;
+        out.webArea = ComputeWebArea(out.H, out.t1, out.t2);
+        doc.FindCatalogMember(&out, 1);
+        return true;
+    }
+    std::fprintf(stderr, "no catalogue member %d %gx%g\n", shapeType, h, b);
+    return false;
+}
+
+void setSelfWeight(SSelfWeightEntry& entry, const SMemberSection& m, double intensity) {
+    setSectionName(entry, halvane::text::toCp932(m.shapeType % 2 ? "Ｈ形鋼 Y" : "Ｈ形鋼  "));
+    entry.H = m.H;
+    entry.B = m.B;
+    entry.t1 = m.t1;
+    entry.t2 = m.t2;
+    entry.intensity = intensity;
+}
+
+void enable(int check, int direction, int kind, double impact) {
+    g_LiveLoadSettings[check].enabled[direction][kind] = 1;
+    g_LiveLoadSettings[check].impact[direction][kind] = impact;
+}
+
+struct Soil {
+    int type;       // 0 sand, 1 clay
+    int n;
+    double unitWeight, depth, cohesion, unconfined;
+};
+
+void setSoil(const Soil* layers, int count, double e0PerN) {
+    g_SoilLayers.layerCount = count;
+    for (int i = 0; i < count; ++i) {
+        g_SoilLayers.soilType[i] = layers[i].type;
+        g_SoilLayers.nValue[i] = layers[i].n;
+        g_SoilLayers.unitWeight[i] = layers[i].unitWeight;
+        g_SoilLayers.depth[i] = layers[i].depth;
+        g_SoilLayers.cohesion[i] = layers[i].cohesion;
+        g_SoilLayers.unconfinedStrength[i] = layers[i].unconfined;
+        g_SoilLayers.frictionFromN[i] = layers[i].type == 0 ? 1 : 0;
+        g_SoilLayers.deformationModulus[i] = e0PerN * layers[i].n;
+    }
+}
+
+void setPile(int check, const SMemberSection& m, double embedment) {
+    SPileMember& p = g_PileMembers[check - 4][0];
+    p.pileWidth = m.H;
+    p.pileWidthOther = m.B;
+    p.tipArea = m.H * m.B;
+    p.perimeter = 2.0 * (m.H + m.B);
+    p.embedmentLength = embedment;
+}
+
+// Temporary jetty, SI units (kN, N/mm2, m, mm).
+bool makeJetty(ProjectDocument& doc) {
+    g_DataUnitSystem = 1;
+    ProjectDocument::ResetDesignData();
+    doc.ResetOutputSelection();
+    if (!doc.LoadMemberCatalog())
+        return false;
+
+    SShapeData& s = g_ShapeData;
+    s.girderCount = 5;
+    const double girders[] = {0.0, 1.75, 3.5, 5.25, 7.0};
+    for (int i = 0; i < 5; ++i)
+        s.girderPos[i] = girders[i];
+    s.pileCount = 3;
+    s.pilePos[0] = 0.5;
+    s.pilePos[1] = 3.5;
+    s.pilePos[2] = 6.5;
+    s.overhangLeft = 0.5;
+    s.span = 8.0;
+    s.adjacentSpan = 8.0;
+    s.overhangRight = 0.5;
+    s.bracingHeight[0] = 2.5;
+    s.bracingHeight[1] = 5.0;
+    s.bracingHeight[3] = 6.0;
+
+    SCalcConditions& c = g_CalcConditions;
+    c.floorDeckSteel = 1;               // H-steel floor beams
+    c.pileStressCheck = 2;
+    c.kHMode = 1;
+    c.machineryHorizontalLoad = 0;
+    c.girderSupportInputMode = 0;
+    c.n2Method = 0;
+
+    for (int check = 0; check < kLiveLoadCheckCount; ++check) {
+        enable(check, kLoadingParallel, kLoadTB, 0.3);
+        enable(check, kLoadingOrthogonal, kLoadTB, 0.3);
+        enable(check, kLoadingParallel, kCrawlerTravel, 0.1);
+        enable(check, kLoadingParallel, kCrawlerFront, 0.1);
+        enable(check, kLoadingOrthogonal, kCrawlerSide, 0.1);
+        enable(check, kLoadingParallel, kCrawlerOblique, 0.1);
+        enable(check, kLoadingParallel, kTruckWork, 0.1);
+        if (check > 0)
+            enable(check, kLoadingParallel, kLLoadB, 0.3);
+    }
+    // The crane works on the middle of the deck only.
+    g_LiveLoadSettings[0].rangeStartAcross[kLoadingParallel][kCrawlerFront] = 1.0;
+    g_LiveLoadSettings[0].rangeEndAcross[kLoadingParallel][kCrawlerFront] = 6.0;
+
+    SCrawlerCrane& cc = g_CrawlerCrane;
+    setText(cc.name, sizeof cc.name, "50tｸﾛｰﾗｸﾚｰﾝ");
+    cc.tumblerDistance = 4.6;
+    cc.shoeWidth = 0.76;
+    cc.shoeSpacing = 3.7;
+    cc.selfWeight = 470.0;
+    cc.liftedLoad = 98.0;
+    cc.frontCentreRatio = 0.3;
+    cc.sideShare = 70.0;
+    cc.obliqueShare = 70.0;
+    cc.obliqueCentreRatio = 0.3;
+
+    STruckCrane& tc = g_TruckCrane;
+    setText(tc.name, sizeof tc.name, "25tﾗﾌﾀｰｸﾚｰﾝ");
+    tc.axleCount = 2;
+    tc.vehicleWeight = 265.0;
+    tc.contactLength = 0.2;
+    tc.treadWidth = 2.0;
+    tc.contactWidth[0] = tc.contactWidth[1] = 0.5;
+    tc.axleLoadRatio[0] = tc.axleLoadRatio[1] = 0.5;
+    tc.axleSpacing[0] = 3.65;
+    tc.workingWeight = 265.0;
+    tc.workingLiftedLoad = 49.0;
+    tc.floatSpacingAlong = 4.6;
+    tc.floatSpacingAcross = 6.0;
+    tc.floatContactWidth = 0.45;
+    tc.floatContactLength = 0.45;
+    tc.floatLoadRatio[0] = tc.floatLoadRatio[1] = 0.3;
+    tc.floatLoadRatio[2] = tc.floatLoadRatio[3] = 0.2;
+
+    SMemberSection floorBeam{}, girder{}, girderHeavy{}, support{}, pile{}, brace{};
+    if (!pickMember(doc, 0, 300, 300, floorBeam) || !pickMember(doc, 0, 400, 400, girder) ||
+        !pickMember(doc, 0, 350, 350, girderHeavy) || !pickMember(doc, 0, 350, 350, support) ||
+        !pickMember(doc, 0, 400, 400, pile) || !pickMember(doc, 1, 200, 200, brace))
+        return false;
+    g_CheckMembers[kCheckFloorSystem][0] = floorBeam;
+    g_CheckMemberCount[kCheckMainGirder] = 2;
+    g_CheckMembers[kCheckMainGirder][0] = girder;
+    g_CheckMembers[kCheckMainGirder][1] = girderHeavy;
+    g_CheckMemberCount[kCheckGirderSupport] = 2;
+    g_CheckMembers[kCheckGirderSupport][0] = support;
+    g_CheckMembers[kCheckGirderSupport][0].shareOrCount = 3.0;   // girders carried
+    g_CheckMembers[kCheckGirderSupport][1] = support;
+    g_CheckMembers[kCheckGirderSupport][1].shareOrCount = 2.0;
+    for (int check : {kCheckIntermediatePile, kCheckEmbedment, kCheckPile})
+        g_CheckMembers[check][0] = pile;
+    g_CheckMembers[kCheckBracing][0] = brace;
+    g_CheckMembers[kCheckHorizontalTie][0] = brace;
+    g_CheckMembers[kCheckBolt][0] = brace;
+
+    for (int check = 0; check < kDesignCheckCount; ++check)
+        g_CheckAllowables[check].increaseFactor = 1.5;
+    g_CheckAllowables[kCheckFloorSystem].flangeFixingDistance = 1750.0;
+    g_CheckAllowables[kCheckMainGirder].flangeFixingDistance = 4000.0;
+    g_CheckAllowables[kCheckGirderSupport].flangeFixingDistance = 3000.0;
+    g_CheckAllowables[kCheckPile].flangeFixingDistance = 3000.0;
+    g_CheckAllowables[kCheckPile].bucklingLength = 7500.0;
+    g_CheckAllowables[kCheckBracing].flangeFixingDistance = 4800.0;
+    g_CheckAllowables[kCheckHorizontalTie].flangeFixingDistance = 3000.0;
+
+    // Dead loads: timber deck 1.5 kN/m2, handrail and services as misc loads.
+    for (int check = 0; check < kLiveLoadCheckCount; ++check) {
+        SCheckDeadLoad& d = g_CheckDeadLoads[check];
+        d.miscCount = 2;
+        setText(d.misc[0].name, sizeof d.misc[0].name, "覆工板");
+        d.misc[0].intensity = 2.0;
+        setText(d.misc[1].name, sizeof d.misc[1].name, "添架物");
+        d.misc[1].intensity = 0.5;
+        d.memberValue[0] = g_CheckMembers[check][0].unitWeight;
+        d.memberValue[1] = g_CheckMembers[check][1].unitWeight;
+    }
+    setSelfWeight(g_CheckDeadLoads[kCheckGirderSupport].girderSelfWeight, girder, 1.65);
+    setSelfWeight(g_CheckDeadLoads[kCheckIntermediatePile].girderSelfWeight, girder, 1.65);
+    setSelfWeight(g_CheckDeadLoads[kCheckIntermediatePile].supportSelfWeight, support, 1.31);
+
+    // Arbitrary loads: a generator on the deck, stacked material on the girders.
+    SFreeLoads& f0 = g_FreeLoads[kCheckFloorSystem];
+    f0.count = 1;
+    f0.type[0] = 0;
+    f0.startAcross[0] = f0.endAcross[0] = 2.5;
+    f0.startAlong[0] = f0.endAlong[0] = 4.0;
+    f0.value1[0] = 30.0;
+    f0.impact = 0.1;
+    SFreeLoads& f1 = g_FreeLoads[kCheckMainGirder];
+    f1.count = 2;
+    f1.type[0] = 1;
+    f1.startAcross[0] = 0.0;
+    f1.endAcross[0] = 3.5;
+    f1.startAlong[0] = 2.0;
+    f1.endAlong[0] = 6.0;
+    f1.value1[0] = 5.0;
+    f1.type[1] = 3;
+    f1.startAcross[1] = 3.5;
+    f1.endAcross[1] = 7.0;
+    f1.startAlong[1] = 0.0;
+    f1.endAlong[1] = 8.0;
+    f1.value1[1] = 2.0;
+    f1.value2[1] = 6.0;
+    g_FreeLoads[kCheckGirderSupport] = f1;
+    g_FreeLoads[kCheckIntermediatePile] = f1;
+
+    g_HandrailLoad.leftPosition = 0.25;
+    g_HandrailLoad.rightPosition = 0.25;
+    g_HandrailLoad.leftIntensity = 0.3;
+    g_HandrailLoad.rightIntensity = 0.3;
+
+    const Soil soil[] = {
+        {0, 8, 18.0, 3.0, 0.0, 0.0},
+        {1, 3, 16.0, 8.0, 30.0, 60.0},
+        {0, 22, 19.0, 13.0, 0.0, 0.0},
+        {0, 50, 20.0, 20.0, 0.0, 0.0},
+    };
+    setSoil(soil, 4, 2800.0);
+    g_SoilLayers.smallNFriction = 0;
+
+    setPile(kCheckEmbedment, pile, 12.0);
+    setPile(kCheckPile, pile, 12.0);
+    g_EmbedmentConditions.verticalLoad = 620.0;
+    g_PileConditions.verticalLoad = 620.0;
+    g_PileConditions.horizontalLoad = 45.0;
+    g_PileConditions.moment = 0.0;
+    g_PileConditions.projection = 6.5;
+    g_PileConditions.kH = 12000.0;
+    g_PileConditions.horizontalLoadOther = 20.0;
+
+    g_BracingData.verticalDimension = 2.5;
+    g_BracingData.horizontalDimension = 3.0;
+    g_BracingData.horizontalForce = 45.0;
+    g_BracingData.tierCount = 2;
+    g_BracingData.setCount = 2;
+    g_TieData.horizontalDimension = 3.0;
+    g_TieData.horizontalForce = 30.0;
+    g_TieData.tierCount = 2;
+    g_TieData.tieCount = 2;
+    g_BoltData.shearForce[0] = 60.0;
+    g_BoltData.boltDiameter[0] = 22.0;
+    g_BoltData.boltCount[0] = 4;
+    return true;
+}
+
+// Road-deck covering over an excavation, conventional units (tf, kgf/cm2, m, mm).
+bool makeDeck(ProjectDocument& doc) {
+    g_DataUnitSystem = 0;
+    ProjectDocument::ResetDesignData();
+    doc.ResetOutputSelection();
+    if (!doc.LoadMemberCatalog())
+        return false;
+
+    SShapeData& s = g_ShapeData;
+    s.girderCount = 6;
+    for (int i = 0; i < 6; ++i)
+        s.girderPos[i] = 2.0 * i;       // 10 m road
+    s.pileCount = 3;
+    s.pilePos[0] = 0.0;
+    s.pilePos[1] = 5.0;
+    s.pilePos[2] = 10.0;
+    s.overhangLeft = 1.0;
+    s.span = 5.0;
+    s.adjacentSpan = 5.0;
+    s.overhangRight = 1.0;
+    s.bracingHeight[0] = 2.0;
+    s.bracingHeight[1] = 4.5;
+    s.bracingHeight[3] = 1.0;
+
+    SCalcConditions& c = g_CalcConditions;
+    c.floorDeckSteel = 0;               // deck plates
+    c.reinforceWithHSection = 0;
+    c.tLoadWheelMode = 1;
+    c.bearingFormulaKind = 8;
+    c.pileModel = 1;
+    c.pileBoundary = 1;
+    c.girderSupportInputMode = 1;
+    c.n2Method = 2;
+    c.kHMode = 0;
+    c.machineryHorizontalLoad = 1;
+
+    for (int check = 0; check < kLiveLoadCheckCount; ++check) {
+        enable(check, kLoadingParallel, kLoadTA, 0.3);
+        enable(check, kLoadingOrthogonal, kLoadTA, 0.3);
+        enable(check, kLoadingParallel, kLoadTOld, 0.3);
+        enable(check, kLoadingParallel, kTruckTravel, 0.3);
+        enable(check, kLoadingOrthogonal, kTruckWork, 0.1);
+        if (check > 0)
+            enable(check, kLoadingParallel, kLLoadA, 0.3);
+    }
+
+    STruckCrane& tc = g_TruckCrane;
+    setText(tc.name, sizeof tc.name, "20tﾄﾗｯｸｸﾚｰﾝ");
+    tc.axleCount = 3;
+    tc.vehicleWeight = 26.0;
+    tc.contactLength = 0.2;
+    tc.treadWidth = 2.0;
+    for (int i = 0; i < 3; ++i)
+        tc.contactWidth[i] = 0.5;
+    tc.axleLoadRatio[0] = 0.3;
+    tc.axleLoadRatio[1] = tc.axleLoadRatio[2] = 0.35;
+    tc.axleSpacing[0] = 3.8;
+    tc.axleSpacing[1] = 1.35;
+    tc.workingWeight = 26.0;
+    tc.workingLiftedLoad = 4.0;
+    tc.floatSpacingAlong = 4.8;
+    tc.floatSpacingAcross = 6.2;
+    tc.floatContactWidth = 0.5;
+    tc.floatContactLength = 0.5;
+    for (double& ratio : tc.floatLoadRatio)
+        ratio = 0.25;
+    SCrawlerCrane& cc = g_CrawlerCrane;
+    setText(cc.name, sizeof cc.name, "35tｸﾛｰﾗｸﾚｰﾝ");
+    cc.tumblerDistance = 4.0;
+    cc.shoeWidth = 0.7;
+    cc.shoeSpacing = 3.3;
+    cc.selfWeight = 36.0;
+    cc.liftedLoad = 5.0;
+
+    // The deck plates of the floor system: section values per metre width.
+    SDeckReinforcement& dr = g_DeckReinforcement;
+    dr.deckSectionModulus = 420.0;
+    dr.deckWebArea = 3200.0;
+
+    SMemberSection deckBeam{}, girder{}, support{}, pile{}, brace{};
+    if (!pickMember(doc, 0, 200, 200, deckBeam) || !pickMember(doc, 0, 400, 200, girder) ||
+        !pickMember(doc, 0, 350, 350, support) || !pickMember(doc, 0, 300, 300, pile) ||
+        !pickMember(doc, 1, 200, 200, brace))
+        return false;
+    g_CheckMembers[kCheckFloorSystem][0] = deckBeam;
+    g_CheckMembers[kCheckMainGirder][0] = girder;
+    g_CheckMembers[kCheckGirderSupport][0] = support;
+    g_CheckMembers[kCheckGirderSupport][0].shareOrCount = 100.0;   // share ratio, %
+    g_CheckMemberCount[kCheckPile] = 2;
+    for (int check : {kCheckIntermediatePile, kCheckEmbedment, kCheckPile})
+        g_CheckMembers[check][0] = pile;
+    g_CheckMembers[kCheckPile][1] = support;
+    g_CheckMembers[kCheckBracing][0] = brace;
+    g_CheckMembers[kCheckHorizontalTie][0] = brace;
+    g_CheckMembers[kCheckBolt][0] = brace;
+    g_CheckMemberCount[kCheckBolt] = 2;
+    g_CheckMembers[kCheckBolt][1] = brace;
+
+    g_CheckAllowables[kCheckFloorSystem].flangeFixingDistance = 2000.0;
+    g_CheckAllowables[kCheckMainGirder].flangeFixingDistance = 2500.0;
+    g_CheckAllowables[kCheckGirderSupport].flangeFixingDistance = 2000.0;
+    g_CheckAllowables[kCheckPile].flangeFixingDistance = 2000.0;
+    g_CheckAllowables[kCheckPile].bucklingLength = 6000.0;
+    g_CheckAllowables[kCheckBracing].flangeFixingDistance = 4200.0;
+    g_CheckAllowables[kCheckHorizontalTie].flangeFixingDistance = 5000.0;
+    g_CheckAllowables[kCheckMainGirder].steelGrade[0] = 1;
+
+    for (int check = 0; check < kLiveLoadCheckCount; ++check) {
+        SCheckDeadLoad& d = g_CheckDeadLoads[check];
+        d.miscCount = 1;
+        setText(d.misc[0].name, sizeof d.misc[0].name, "覆工板");
+        d.misc[0].intensity = 0.2;      // tf/m2
+        d.memberValue[0] = g_CheckMembers[check][0].unitWeight;
+    }
+    setSelfWeight(g_CheckDeadLoads[kCheckGirderSupport].girderSelfWeight, girder, 0.066);
+    setSelfWeight(g_CheckDeadLoads[kCheckIntermediatePile].girderSelfWeight, girder, 0.066);
+    setSelfWeight(g_CheckDeadLoads[kCheckIntermediatePile].supportSelfWeight, support, 0.134);
+
+    SFreeLoads& f = g_FreeLoads[kCheckMainGirder];
+    f.count = 1;
+    f.type[0] = 2;                      // varying across: a sloping surcharge
+    f.startAcross[0] = 0.0;
+    f.endAcross[0] = 10.0;
+    f.startAlong[0] = 0.0;
+    f.endAlong[0] = 5.0;
+    f.value1[0] = 0.5;
+    f.value2[0] = 1.0;
+    g_FreeLoads[kCheckGirderSupport] = f;
+    g_FreeLoads[kCheckFloorSystem].count = 1;
+    g_FreeLoads[kCheckFloorSystem].type[0] = 0;
+    g_FreeLoads[kCheckFloorSystem].startAcross[0] = g_FreeLoads[kCheckFloorSystem].endAcross[0] = 3.0;
+    g_FreeLoads[kCheckFloorSystem].startAlong[0] = g_FreeLoads[kCheckFloorSystem].endAlong[0] = 2.5;
+    g_FreeLoads[kCheckFloorSystem].value1[0] = 5.0;
+    g_FreeLoads[kCheckFloorSystem].value5[0] = 0.5;
+    g_FreeLoads[kCheckFloorSystem].loadShare = 0.4;
+
+    g_GirderReactions.reactionForMoment[0] = 12.5;
+    g_GirderReactions.reactionForShear[0] = 14.0;
+
+    const Soil soil[] = {
+        {0, 5, 1.8, 2.0, 0.0, 0.0},
+        {1, 2, 1.6, 6.5, 2.0, 4.0},
+        {1, 6, 1.7, 10.0, 5.0, 10.0},
+        {0, 30, 1.9, 18.0, 0.0, 0.0},
+    };
+    setSoil(soil, 4, 28.0);
+    g_SoilLayers.smallNFriction = 1;
+    g_SoilLayers.n1n2Entered = 1;
+    g_SoilLayers.tipN1 = 30.0;
+    g_SoilLayers.tipN2 = 18.0;
+
+    setPile(kCheckEmbedment, pile, 9.0);
+    setPile(kCheckPile, pile, 9.0);
+    g_PileMembers[1][0].directAllowableBearing = 60.0;
+    g_EmbedmentConditions.verticalLoad = 45.0;
+    g_PileConditions.verticalLoad = 45.0;
+    g_PileConditions.horizontalLoad = 3.0;
+    g_PileConditions.moment = 1.5;
+    g_PileConditions.projection = 4.0;
+    g_PileConditions.kH = 2.0;          // kgf/cm3
+
+    g_BracingData.verticalDimension = 2.5;
+    g_BracingData.horizontalDimension = 5.0;
+    g_BracingData.horizontalForce = 3.0;
+    g_BracingData.tierCount = 2;
+    g_BracingData.setCount = 1;
+    g_BracingData.memberForceKind = 0;
+    g_TieData.horizontalDimension = 5.0;
+    g_TieData.horizontalForce = 2.0;
+    g_TieData.tierCount = 2;
+    g_TieData.tieCount = 1;
+    g_BoltData.shearForce[0] = 6.0;
+    g_BoltData.boltDiameter[0] = 22.0;
+    g_BoltData.boltCount[0] = 4;
+    g_BoltData.shearForce[1] = 3.0;
+    g_BoltData.boltDiameter[1] = 20.0;
+    g_BoltData.boltCount[1] = 2;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make-examples <catalogue folder> <output folder>\n");
+        return 2;
+    }
+    const std::string out = std::string(argv[2]) + "/";
+    halvane::files::SetProgramFolderForTesting(argv[1]);
+    halvane::files::SetUserDataFolderForTesting(argv[1]);
+    auto doc = std::make_unique<ProjectDocument>();
+    struct Example {
+        bool (*build)(ProjectDocument&);
+        const char* file;
+    };
+    const Example examples[] = {{makeJetty, "jetty-si.pzs"}, {makeDeck, "deck-conventional.pzm"}};
+    for (const Example& e : examples) {
+        if (!e.build(*doc) || !doc->SaveProjectFile(out + e.file)) {
+            std::fprintf(stderr, "make-examples: %s could not be written\n", e.file);
+            return 1;
+        }
+        std::printf("%s%s\n", out.c_str(), e.file);
+    }
+    return 0;
+}
