@@ -15,6 +15,8 @@
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "engine/superstructure/FloorSystem.h"
+#include "platform/StringTable.h"
+#include "tools/GirderSupportJson.h"
 #include "tools/ResultsJson.h"
 
 #include <cstdio>
@@ -41,8 +43,13 @@ std::string floorRefusal() {
     return FloorInputProblemMessage(CheckFloorSystemInput().problem);
 }
 
+std::string girderSupportRefusal() {
+    return std::string(halvane::LoadResourceString(FindGirderSupportInputFault().messageId));
+}
+
 const CheckEntry kChecks[] = {
     {kCheckFloorSystem, floorRefusal, CalcFloorSystem, halvane::results::writeFloorSystemRecords},
+    {kCheckGirderSupport, girderSupportRefusal, CalcGirderSupport, halvane::results::writeGirderSupportRecords},
 };
 
 const CheckEntry* findCheck(int check) {
