@@ -17,6 +17,7 @@ inline constexpr int kMaxMiscDeadLoads = 5;
 inline constexpr int kMiscNameSize = 20;          // CP932 bytes with the NUL
 inline constexpr int kSectionNameSize = 8;        // no NUL stored
 inline constexpr int kMaxFreeLoads = 10;
+inline constexpr int kFreeLoadTypeCount = 4;    // point, uniform, varying across, varying along
 inline constexpr int kPileCheckCount = 2;         // [0] check 4, [1] check 5
 inline constexpr int kMaxSoilLayers = 40;
 inline constexpr int kAllowableValueCount = 6;

@@ -15,6 +15,8 @@
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "engine/superstructure/FloorSystem.h"
+#include "platform/StringTable.h"
+#include "tools/GirderSupportJson.h"
 #include "tools/MainGirderResultsJson.h"
 #include "tools/ResultsJson.h"
 
@@ -42,9 +44,14 @@ std::string floorRefusal() {
     return FloorInputProblemMessage(CheckFloorSystemInput().problem);
 }
 
+std::string girderSupportRefusal() {
+    return std::string(halvane::LoadResourceString(FindGirderSupportInputFault().messageId));
+}
+
 const CheckEntry kChecks[] = {
     {kCheckFloorSystem, floorRefusal, CalcFloorSystem, halvane::results::writeFloorSystemRecords},
     {kCheckMainGirder, halvane::results::mainGirderRefusal, CalcMainGirder, halvane::results::writeMainGirderRecords},
+    {kCheckGirderSupport, girderSupportRefusal, CalcGirderSupport, halvane::results::writeGirderSupportRecords},
 };
 
 const CheckEntry* findCheck(int check) {

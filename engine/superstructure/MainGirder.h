@@ -17,7 +17,6 @@ inline constexpr int kGirderPieceCapacity = 20;     // load pieces across or alo
 inline constexpr int kGirderEntryValues = 10;       // values of one across or along entry
 inline constexpr int kDiagramPoints = 60;
 inline constexpr int kGirderEffectCount = 2;        // 0 bending moment, 1 shear force
-inline constexpr int kFreeLoadTypeCount = 4;        // point, uniform, varying across, varying along
 
 // One live-load case (direction, kind) of one member for one effect.
 struct SGirderCaseRecord {
