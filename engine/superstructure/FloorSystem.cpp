@@ -115,7 +115,8 @@ void setRow(MemberLoad& load, std::initializer_list<double> values, int reaction
 }
 
 constexpr int kNoSlot = -1;
-constexpr double kOldTLoadContact[2] = {0.2, 0.5};    // wheel contact across the member, by direction
+// Contact dimension of a T-load wheel across the member, by loading direction.
+constexpr double kWheelContactAcross[2] = {0.2, 0.5};
 
 // The member load of train load r for kinds 0 to 8 and 10, 11 (the old L-load
 // has two loads per row and is formed on its own). Returns false when the load
@@ -128,7 +129,7 @@ bool formMemberLoad(int k, int d, int e, int calc, double W, const SpanLoadRef& 
         const bool spread = k == 0 || g_CalcConditions.tLoadWheelMode == 1;
         if (spread) {
             const double qa = tCase[9] * r.q;
-            const double c = kOldTLoadContact[d];
+            const double c = kWheelContactAcross[d];
             out.shape = MemberLoadShape::Uniform;
             out.w1 = qa * smallerOf(W, c);
             setRow(out, {s, end, qa, W, c, out.w1, 0.0, 0.0}, 6, 7);
