@@ -1,5 +1,6 @@
 #include "engine/superstructure/EngineFramework.h"
 
+#include "engine/superstructure/FreeLoads.h"
 #include "engine/superstructure/NumericUtils.h"
 
 #include <algorithm>
@@ -10,10 +11,6 @@
 STLoadCase g_TLoadCases[kLiveLoadCheckCount][kTLoadRecordCount];
 SCrawlerLoadCase g_CrawlerLoadCases[kLiveLoadCheckCount];
 STruckLoadCase g_TruckLoadCases[kLiveLoadCheckCount];
-
-// Multiplies value1 to value4 of every arbitrary load of checks 0 to 3 by
-// 1 + impact (mode 1); defined with the free loads.
-void ApplyImpactFactor(int mode);
 
 static bool isLiveLoadCheck(int calc) { return calc >= 0 && calc < kLiveLoadCheckCount; }
 

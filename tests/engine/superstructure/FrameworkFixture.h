@@ -38,6 +38,14 @@ protected:
         g_CalcConditions.autoTLoadBFactor = 1;
     }
 
+    // The bytes of a record or an array of records (plain auto would decay an array).
+    template <typename T>
+    static std::array<unsigned char, sizeof(T)> bytesOf(const T& value) {
+        std::array<unsigned char, sizeof(T)> bytes;
+        std::memcpy(bytes.data(), &value, sizeof(T));
+        return bytes;
+    }
+
     static void setGirders(std::initializer_list<double> positions) {
         g_ShapeData.girderCount = static_cast<int>(positions.size());
         int i = 0;
@@ -59,11 +67,3 @@ protected:
         g_ShapeData.overhangRight = lr;
     }
 };
-
-// The bytes of a record or an array of records (plain auto would decay an array).
-template <typename T>
-std::array<unsigned char, sizeof(T)> bytesOf(const T& value) {
-    std::array<unsigned char, sizeof(T)> bytes;
-    std::memcpy(bytes.data(), &value, sizeof(T));
-    return bytes;
-}
