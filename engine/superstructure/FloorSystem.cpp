@@ -207,7 +207,9 @@ bool formMemberLoad(int k, int d, int e, int calc, double W, const SpanLoadRef& 
         return true;
     }
     // L-load A or B: a strip carrying p1 takes the shear value of p1 for the
-    // shear; the uniform p2 alone stays as it is.
+    // shear; the uniform p2 alone stays as it is. The factor depends on the
+    // strip's intensity only, never on its place in the record, so the two
+    // half strips of one configuration get the same value.
     if (std::fabs(r.l) < 1e-10) return false;
     const SLLoad& lLoad = g_LLoads[k - 9];
     const double a = lLoad.p1Bending;
