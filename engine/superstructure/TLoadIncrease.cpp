@@ -1,0 +1,40 @@
+#include "engine/superstructure/TLoadIncrease.h"
+
+#include "data/DesignRecords.h"
+#include "data/Numeric.h"
+#include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/NumericUtils.h"
+
+// Record 2 of the T-loads is the T-load of the B live load.
+static constexpr int kTLoadB = 2;
+
+double TLoadIncreaseFactorOf(double x) {
+    double k = 1.0;
+    if (x > 4.0) {
+        k = SafeDivide(x, 32.0) + SafeDivide(7.0, 8.0);
+        if (k >= 1.5)
+            k = 1.5;
+    }
+    return RoundToDecimals(k, 3);
+}
+
+double MaxGirderSpacingForFactor() { return GetMaxGirderSpacing(); }
+
+double MaxPileSpacingForFactor() { return GetMaxPileSpacing(); }
+
+double CalcTLoadIncreaseFactor() {
+    if (g_CalcConditions.autoTLoadBFactor == 0)
+        return 0.0;
+    // Parallel loading follows the span; orthogonal loading the spacing of
+    // the girders (floor system, main girder) or of the piles (girder
+    // support, intermediate piles).
+    const double alongSpan = TLoadIncreaseFactorOf(g_ShapeData.span);
+    const double acrossGirders = TLoadIncreaseFactorOf(MaxGirderSpacingForFactor());
+    const double acrossPiles = TLoadIncreaseFactorOf(MaxPileSpacingForFactor());
+    double (&factor)[kLiveLoadCheckCount][2] = g_TLoads[kTLoadB].increaseFactor;
+    for (int check = 0; check < kLiveLoadCheckCount; ++check) {
+        factor[check][0] = alongSpan;
+        factor[check][1] = check <= kCheckMainGirder ? acrossGirders : acrossPiles;
+    }
+    return 0.0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Increase factor of the T-load under the B live load: it grows with the span
+// of the member and is stored per check 0..3 and loading direction in the
+// T-load (B) record, for the live-load calculators to multiply in.
+
+// Writes the eight factors of the T-load (B) record when the factor is
+// computed automatically; with autoTLoadBFactor 0 the entered factors stay.
+// Always returns 0.0.
+double CalcTLoadIncreaseFactor();
+
+// 1.0 up to 4 m, then x / 32 + 0.875 capped at 1.5; rounded half away from
+// zero to three decimals.
+double TLoadIncreaseFactorOf(double x);
+
+// Largest spacing of adjacent girders (piles); 0 with fewer than two.
+double MaxGirderSpacingForFactor();
+double MaxPileSpacingForFactor();
