@@ -1,0 +1,622 @@
+#include "engine/superstructure/BeamFormulas.h"
+
+#include "engine/superstructure/NumericUtils.h"
+
+#include <cmath>
+
+namespace {
+
+// A load shorter than this is a point; intensities closer than this are equal.
+constexpr double kLengthTolerance = 1e-10;
+
+enum class Shape { Point, Uniform, Rising, Falling };
+enum class Effect { Moment, Shear };
+
+struct LoadPart {
+    Shape shape;
+    double w;
+};
+
+// A load as at most two shapes over the same extent; count 0 means no load
+// (an unknown type, or intensities that do not compare, i.e. NaN).
+struct LoadParts {
+    int count = 0;
+    LoadPart part[2] = {};
+};
+
+LoadParts splitByEnds(double q1, double q2, double c)
+{
+    LoadParts p;
+    if (std::fabs(c) < kLengthTolerance) {
+        p.part[p.count++] = {Shape::Point, q1};
+    } else if (std::fabs(q1 - q2) < kLengthTolerance) {
+        p.part[p.count++] = {Shape::Uniform, q1};
+    } else if (q1 < q2) {
+        p.part[p.count++] = {Shape::Uniform, q1};
+        p.part[p.count++] = {Shape::Rising, q2 - q1};
+    } else if (q1 > q2) {
+        p.part[p.count++] = {Shape::Uniform, q2};
+        p.part[p.count++] = {Shape::Falling, q1 - q2};
+    }
+    return p;
+}
+
+LoadParts splitByType(int type, double w1, double w2)
+{
+    LoadParts p;
+    switch (type) {
+    case 1:
+        p.part[p.count++] = {Shape::Point, w1};
+        break;
+    case 2:
+    case 3:
+        p.part[p.count++] = {Shape::Uniform, w1};
+        break;
+    case 4:
+        p.part[p.count++] = {Shape::Uniform, w1};
+        p.part[p.count++] = {Shape::Rising, w2 - w1};
+        break;
+    case 5:
+        p.part[p.count++] = {Shape::Uniform, w2};
+        p.part[p.count++] = {Shape::Falling, w1 - w2};
+        break;
+    default:
+        break;
+    }
+    return p;
+}
+
+// Resultant and the position it acts at.
+struct Resultant {
+    double force;
+    double at;
+};
+
+Resultant resultantOf(Shape shape, double w, double a, double c)
+{
+    switch (shape) {
+    case Shape::Point:
+        return {w, a};
+    case Shape::Uniform:
+        return {w * c, a + c / 2.0};
+    case Shape::Rising:
+        return {w * c / 2.0, a + 2.0 * c / 3.0};
+    case Shape::Falling:
+        return {w * c / 2.0, a + c / 3.0};
+    }
+    return {0.0, a};
+}
+
+double cube(double v) { return v * v * v; }
+
+// ---- simple beam ----
+
+void simpleReactions(Shape shape, double w, double a, double c, double L, double& RA, double& RB)
+{
+    const Resultant r = resultantOf(shape, w, a, c);
+    RA = SafeDivide((L - r.at) * r.force, L);
+    RB = SafeDivide(r.at * r.force, L);
+}
+
+double simpleMoment(Shape shape, double w, double a, double c, double L, double x)
+{
+    double RA = 0.0;
+    double RB = 0.0;
+    simpleReactions(shape, w, a, c, L, RA, RB);
+    if (shape == Shape::Point) {
+        if (0.0 <= x && x <= a)
+            return x * RA;
+        if (a < x && x <= L)
+            return (L - x) * RB;
+        return 0.0;
+    }
+    if (0.0 <= x && x <= a)
+        return x * RA;
+    if (a <= x && x <= a + c) {
+        switch (shape) {
+        case Shape::Uniform:
+            return x * RA - w * (x - a) * (x - a) / 2.0;
+        case Shape::Rising:
+            return x * RA - SafeDivide(w * cube(x - a), 6.0 * c);
+        case Shape::Falling:
+            return (L - x) * RB - SafeDivide(w * cube(a + c - x), 6.0 * c);
+        case Shape::Point:
+            break;
+        }
+        return 0.0;
+    }
+    if (a + c < x && x <= L)
+        return (L - x) * RB;
+    return 0.0;
+}
+
+double simpleShear(Shape shape, double w, double a, double c, double L, double x, int side)
+{
+    double RA = 0.0;
+    double RB = 0.0;
+    simpleReactions(shape, w, a, c, L, RA, RB);
+    if (shape == Shape::Point) {
+        // On the load the caller says which side of the jump it wants.
+        if (std::fabs(x - a) < kLengthTolerance)
+            return side == 0 ? RA : -RB;
+        if (0.0 <= x && x < a)
+            return RA;
+        if (a < x && x <= L)
+            return -RB;
+        return 0.0;
+    }
+    if (0.0 <= x && x <= a)
+        return RA;
+    if (a <= x && x <= a + c) {
+        switch (shape) {
+        case Shape::Uniform:
+            return RA - w * (x - a);
+        case Shape::Rising:
+            return RA - SafeDivide(w * (x - a) * (x - a), 2.0 * c);
+        case Shape::Falling:
+            return RA - SafeDivide(w * (x - a) * (a + 2.0 * c - x), 2.0 * c);
+        case Shape::Point:
+            break;
+        }
+        return 0.0;
+    }
+    if (a + c < x && x <= L)
+        return -RB;
+    return 0.0;
+}
+
+double simpleForce(Effect effect, Shape shape, double w, double a, double c, double L, double x, int side)
+{
+    return effect == Effect::Moment ? simpleMoment(shape, w, a, c, L, x)
+                                    : simpleShear(shape, w, a, c, L, x, side);
+}
+
+// ---- cantilever ----
+
+double cantileverMoment(Shape shape, double w, double a, double c, double l, double x)
+{
+    switch (shape) {
+    case Shape::Point:
+        if (a < x && x <= l + kLengthTolerance)
+            return -w * (x - a);
+        return 0.0;
+    case Shape::Uniform:
+        if (x < 0.0 || x <= a)
+            return 0.0;
+        if (x <= a + c)
+            return -w * (x - a) * (x - a) / 2.0;
+        // Beyond the load the fixed end itself (x == l) reads 0.
+        if (x < l)
+            return -w * c * (x - a - c / 2.0);
+        return 0.0;
+    case Shape::Rising:
+        if (a < x && x <= a + c)
+            return -SafeDivide(w * cube(x - a), 6.0 * c);
+        if (a + c < x && x <= l)
+            return -(w * c / 2.0) * (x - a - 2.0 * c / 3.0);
+        return 0.0;
+    case Shape::Falling: {
+        const double s = x - a;
+        const double wx = SafeDivide(w * (c - s), c);
+        if (a < x && x <= a + c)
+            return -(2.0 * w + wx) * s * s / 6.0;
+        if (a + c < x && x <= l)
+            return -(w * c / 2.0) * (x - a - c / 3.0);
+        return 0.0;
+    }
+    }
+    return 0.0;
+}
+
+double cantileverShear(Shape shape, double w, double a, double c, double l, double x, int side)
+{
+    switch (shape) {
+    case Shape::Point: {
+        // On the load, step off it by the tolerance to the requested side; at
+        // the free end there is nothing to the left, so the right side is taken.
+        double xs = x;
+        if (std::fabs(x - a) < kLengthTolerance)
+            xs = (side == 0 && std::fabs(x) >= kLengthTolerance) ? x - kLengthTolerance : x + kLengthTolerance;
+        if (a < xs && xs <= l)
+            return -w;
+        return 0.0;
+    }
+    case Shape::Uniform:
+        if (x < 0.0 || x <= a)
+            return 0.0;
+        if (x <= a + c)
+            return -w * (x - a);
+        if (x < l)
+            return -w * c;
+        return 0.0;
+    case Shape::Rising:
+        if (a < x && x <= a + c)
+            return -SafeDivide(w * (x - a) * (x - a), 2.0 * c);
+        if (a + c < x && x <= l)
+            return -w * c / 2.0;
+        return 0.0;
+    case Shape::Falling: {
+        const double s = x - a;
+        const double wx = SafeDivide(w * (c - s), c);
+        if (a < x && x <= a + c)
+            return -(w + wx) * s / 2.0;
+        if (a + c < x && x <= l)
+            return -w * c / 2.0;
+        return 0.0;
+    }
+    }
+    return 0.0;
+}
+
+double cantileverForce(Effect effect, Shape shape, double w, double a, double c, double l, double x, int side)
+{
+    return effect == Effect::Moment ? cantileverMoment(shape, w, a, c, l, x)
+                                    : cantileverShear(shape, w, a, c, l, x, side);
+}
+
+// ---- overhanging beam ----
+
+void overhangReactions(Shape shape, double w, double a, double c, double d, double e, double& R1, double& R2)
+{
+    const Resultant r = resultantOf(shape, w, a, c);
+    R1 = SafeDivide((d + e - r.at) * r.force, e);
+    R2 = r.force - R1;
+}
+
+// One load that lies wholly on the overhang or starts in the span. Sections
+// on a load always take its left-hand side (side 0).
+double overhangForceWhole(Effect effect, Shape shape, double w, double a, double c, double d, double e, double x)
+{
+    const double loadEnd = shape == Shape::Point ? a : a + c;
+    if (IsWithinClosed(0.0, loadEnd, d)) {
+        if (IsWithinClosed(0.0, x, d))
+            return cantileverForce(effect, shape, w, a, c, d, x, 0);
+        if (IsWithinClosed(d, x, d + e)) {
+            const Resultant r = resultantOf(shape, w, a, c);
+            const double R1 = SafeDivide(r.force * (d + e - r.at), e);
+            if (effect == Effect::Moment)
+                return (x - d) * R1 - r.force * (x - r.at);
+            return R1 - r.force;
+        }
+        return 0.0;
+    }
+    if (IsWithinClosed(d, a, d + e)) {
+        if (IsWithinClosed(0.0, x, d))
+            return 0.0;
+        if (IsWithinClosed(d, x, d + e))
+            return simpleForce(effect, shape, w, a - d, c, e, x - d, 0);
+        return 0.0;
+    }
+    return 0.0;
+}
+
+double overhangForce(Effect effect, Shape shape, double w, double a, double c, double d, double e, double x)
+{
+    const double loadEnd = shape == Shape::Point ? a : a + c;
+    if (shape == Shape::Point || IsWithinClosed(0.0, loadEnd, d) || IsWithinClosed(d, a, d + e))
+        return overhangForceWhole(effect, shape, w, a, c, d, e, x);
+    if (!IsWithinClosed(a, d, a + c))
+        return 0.0;
+
+    // The load straddles the first support: split it there. Each part then
+    // lies wholly on one side, so this does not recurse.
+    const double left = d - a;
+    const double right = a + c - d;
+    switch (shape) {
+    case Shape::Uniform:
+        return overhangForceWhole(effect, Shape::Uniform, w, a, left, d, e, x) +
+               overhangForceWhole(effect, Shape::Uniform, w, d, right, d, e, x);
+    case Shape::Rising: {
+        const double wd = SafeDivide(left * w, c);
+        return overhangForceWhole(effect, Shape::Rising, wd, a, left, d, e, x) +
+               overhangForceWhole(effect, Shape::Uniform, wd, d, right, d, e, x) +
+               overhangForceWhole(effect, Shape::Rising, w - wd, d, right, d, e, x);
+    }
+    case Shape::Falling: {
+        const double wd = w - SafeDivide(left * w, c);
+        return overhangForceWhole(effect, Shape::Uniform, wd, a, left, d, e, x) +
+               overhangForceWhole(effect, Shape::Falling, w - wd, a, left, d, e, x) +
+               overhangForceWhole(effect, Shape::Falling, wd, d, right, d, e, x);
+    }
+    case Shape::Point:
+        break;
+    }
+    return 0.0;
+}
+
+// ---- dispatch over the parts of a load ----
+
+double sumSimple(Effect effect, const LoadParts& p, double a, double c, double L, double x, int side)
+{
+    double sum = 0.0;
+    for (int k = 0; k < p.count; ++k)
+        sum += simpleForce(effect, p.part[k].shape, p.part[k].w, a, c, L, x, side);
+    return sum;
+}
+
+double sumCantilever(Effect effect, const LoadParts& p, double a, double c, double l, double x)
+{
+    double sum = 0.0;
+    for (int k = 0; k < p.count; ++k)
+        sum += cantileverForce(effect, p.part[k].shape, p.part[k].w, a, c, l, x, 0);
+    return sum;
+}
+
+double sumOverhang(Effect effect, const LoadParts& p, double a, double c, double d, double e, double x)
+{
+    double sum = 0.0;
+    for (int k = 0; k < p.count; ++k)
+        sum += overhangForce(effect, p.part[k].shape, p.part[k].w, a, c, d, e, x);
+    return sum;
+}
+
+void sumSimpleReactions(const LoadParts& p, double a, double c, double L, double& RA, double& RB)
+{
+    RA = 0.0;
+    RB = 0.0;
+    for (int k = 0; k < p.count; ++k) {
+        double ra = 0.0;
+        double rb = 0.0;
+        simpleReactions(p.part[k].shape, p.part[k].w, a, c, L, ra, rb);
+        RA += ra;
+        RB += rb;
+    }
+}
+
+} // namespace
+
+// ---- simple beam ----
+
+void SimpleBeamReactionsPoint(double P, double a, double L, double& RA, double& RB)
+{
+    simpleReactions(Shape::Point, P, a, 0.0, L, RA, RB);
+}
+
+void SimpleBeamReactionsUniform(double w, double a, double c, double L, double& RA, double& RB)
+{
+    simpleReactions(Shape::Uniform, w, a, c, L, RA, RB);
+}
+
+void SimpleBeamReactionsRising(double w, double a, double c, double L, double& RA, double& RB)
+{
+    simpleReactions(Shape::Rising, w, a, c, L, RA, RB);
+}
+
+void SimpleBeamReactionsFalling(double w, double a, double c, double L, double& RA, double& RB)
+{
+    simpleReactions(Shape::Falling, w, a, c, L, RA, RB);
+}
+
+void SimpleBeamReactionsByType(int type, double L, double a, double c, double w1, double w2, double& RA,
+                               double& RB)
+{
+    const LoadParts p = splitByType(type, w1, w2);
+    if (p.count == 0)
+        return;
+    sumSimpleReactions(p, a, c, L, RA, RB);
+}
+
+void SimpleBeamReactions(double q1, double q2, double a, double c, double L, double& RA, double& RB)
+{
+    sumSimpleReactions(splitByEnds(q1, q2, c), a, c, L, RA, RB);
+}
+
+double SimpleBeamMomentPoint(double P, double a, double L, double x)
+{
+    return simpleMoment(Shape::Point, P, a, 0.0, L, x);
+}
+
+double SimpleBeamMomentUniform(double w, double a, double c, double L, double x)
+{
+    return simpleMoment(Shape::Uniform, w, a, c, L, x);
+}
+
+double SimpleBeamMomentRising(double w, double a, double c, double L, double x)
+{
+    return simpleMoment(Shape::Rising, w, a, c, L, x);
+}
+
+double SimpleBeamMomentFalling(double w, double a, double c, double L, double x)
+{
+    return simpleMoment(Shape::Falling, w, a, c, L, x);
+}
+
+double SimpleBeamMomentByType(int type, double L, double a, double c, double w1, double w2, double x)
+{
+    return sumSimple(Effect::Moment, splitByType(type, w1, w2), a, c, L, x, 0);
+}
+
+double SimpleBeamMoment(double a, double c, double q1, double q2, double L, double x)
+{
+    return sumSimple(Effect::Moment, splitByEnds(q1, q2, c), a, c, L, x, 0);
+}
+
+double SimpleBeamShearPoint(double P, double a, double L, double x, int side)
+{
+    return simpleShear(Shape::Point, P, a, 0.0, L, x, side);
+}
+
+double SimpleBeamShearUniform(double w, double a, double c, double L, double x)
+{
+    return simpleShear(Shape::Uniform, w, a, c, L, x, 0);
+}
+
+double SimpleBeamShearRising(double w, double a, double c, double L, double x)
+{
+    return simpleShear(Shape::Rising, w, a, c, L, x, 0);
+}
+
+double SimpleBeamShearFalling(double w, double a, double c, double L, double x)
+{
+    return simpleShear(Shape::Falling, w, a, c, L, x, 0);
+}
+
+double SimpleBeamShearByType(int type, double L, double a, double c, double w1, double w2, double x)
+{
+    return sumSimple(Effect::Shear, splitByType(type, w1, w2), a, c, L, x, 0);
+}
+
+double SimpleBeamShear(double a, double c, double q1, double q2, double L, double x, int side)
+{
+    // A zero-length load with a second intensity is no point load: it has no
+    // extent to carry, so it adds nothing.
+    if (std::fabs(c) < kLengthTolerance && std::fabs(q2) >= kLengthTolerance)
+        return 0.0;
+    return sumSimple(Effect::Shear, splitByEnds(q1, q2, c), a, c, L, x, side);
+}
+
+// ---- cantilever ----
+
+double CantileverMomentPoint(double P, double a, double l, double x)
+{
+    return cantileverMoment(Shape::Point, P, a, 0.0, l, x);
+}
+
+double CantileverShearPoint(double P, double a, double l, double x, int side)
+{
+    return cantileverShear(Shape::Point, P, a, 0.0, l, x, side);
+}
+
+double CantileverMomentUniform(double w, double a, double c, double l, double x)
+{
+    return cantileverMoment(Shape::Uniform, w, a, c, l, x);
+}
+
+double CantileverShearUniform(double w, double a, double c, double l, double x)
+{
+    return cantileverShear(Shape::Uniform, w, a, c, l, x, 0);
+}
+
+double CantileverMomentRising(double w, double a, double c, double l, double x)
+{
+    return cantileverMoment(Shape::Rising, w, a, c, l, x);
+}
+
+double CantileverShearRising(double w, double a, double c, double l, double x)
+{
+    return cantileverShear(Shape::Rising, w, a, c, l, x, 0);
+}
+
+double CantileverMomentFalling(double w, double a, double c, double l, double x)
+{
+    return cantileverMoment(Shape::Falling, w, a, c, l, x);
+}
+
+double CantileverShearFalling(double w, double a, double c, double l, double x)
+{
+    return cantileverShear(Shape::Falling, w, a, c, l, x, 0);
+}
+
+double CantileverMomentByType(int type, double l, double a, double c, double w1, double w2, double x)
+{
+    return sumCantilever(Effect::Moment, splitByType(type, w1, w2), a, c, l, x);
+}
+
+double CantileverShearByType(int type, double l, double a, double c, double w1, double w2, double x)
+{
+    return sumCantilever(Effect::Shear, splitByType(type, w1, w2), a, c, l, x);
+}
+
+double CantileverMoment(double a, double c, double q1, double q2, double l, double x)
+{
+    return sumCantilever(Effect::Moment, splitByEnds(q1, q2, c), a, c, l, x);
+}
+
+double CantileverShear(double a, double c, double q1, double q2, double l, double x)
+{
+    return sumCantilever(Effect::Shear, splitByEnds(q1, q2, c), a, c, l, x);
+}
+
+double LoadResultant(double q1, double q2, double c)
+{
+    if (std::fabs(c) >= kLengthTolerance)
+        return (q1 + q2) * c / 2.0;
+    return q1;
+}
+
+// ---- overhanging beam ----
+
+void OverhangBeamReactionsPoint(double P, double a, double d, double e, double& R1, double& R2)
+{
+    overhangReactions(Shape::Point, P, a, 0.0, d, e, R1, R2);
+}
+
+void OverhangBeamReactionsUniform(double w, double a, double c, double d, double e, double& R1, double& R2)
+{
+    overhangReactions(Shape::Uniform, w, a, c, d, e, R1, R2);
+}
+
+void OverhangBeamReactionsRising(double w, double a, double c, double d, double e, double& R1, double& R2)
+{
+    overhangReactions(Shape::Rising, w, a, c, d, e, R1, R2);
+}
+
+void OverhangBeamReactionsFalling(double w, double a, double c, double d, double e, double& R1, double& R2)
+{
+    overhangReactions(Shape::Falling, w, a, c, d, e, R1, R2);
+}
+
+void OverhangBeamReactions(double a, double c, double q1, double q2, double d, double e, double& R1,
+                           double& R2)
+{
+    const LoadParts p = splitByEnds(q1, q2, c);
+    R1 = 0.0;
+    R2 = 0.0;
+    for (int k = 0; k < p.count; ++k) {
+        double r1 = 0.0;
+        double r2 = 0.0;
+        overhangReactions(p.part[k].shape, p.part[k].w, a, c, d, e, r1, r2);
+        R1 += r1;
+        R2 += r2;
+    }
+}
+
+double OverhangBeamMomentPoint(double P, double a, double d, double e, double x)
+{
+    return overhangForce(Effect::Moment, Shape::Point, P, a, 0.0, d, e, x);
+}
+
+double OverhangBeamMomentUniform(double w, double a, double c, double d, double e, double x)
+{
+    return overhangForce(Effect::Moment, Shape::Uniform, w, a, c, d, e, x);
+}
+
+double OverhangBeamMomentRising(double w, double a, double c, double d, double e, double x)
+{
+    return overhangForce(Effect::Moment, Shape::Rising, w, a, c, d, e, x);
+}
+
+double OverhangBeamMomentFalling(double w, double a, double c, double d, double e, double x)
+{
+    return overhangForce(Effect::Moment, Shape::Falling, w, a, c, d, e, x);
+}
+
+double OverhangBeamMoment(double a, double c, double q1, double q2, double d, double e, double x)
+{
+    return sumOverhang(Effect::Moment, splitByEnds(q1, q2, c), a, c, d, e, x);
+}
+
+double OverhangBeamShearPoint(double P, double a, double d, double e, double x, int /*side*/)
+{
+    return overhangForce(Effect::Shear, Shape::Point, P, a, 0.0, d, e, x);
+}
+
+double OverhangBeamShearUniform(double w, double a, double c, double d, double e, double x)
+{
+    return overhangForce(Effect::Shear, Shape::Uniform, w, a, c, d, e, x);
+}
+
+double OverhangBeamShearRising(double w, double a, double c, double d, double e, double x)
+{
+    return overhangForce(Effect::Shear, Shape::Rising, w, a, c, d, e, x);
+}
+
+double OverhangBeamShearFalling(double w, double a, double c, double d, double e, double x)
+{
+    return overhangForce(Effect::Shear, Shape::Falling, w, a, c, d, e, x);
+}
+
+double OverhangBeamShear(double a, double c, double q1, double q2, double d, double e, double x, int /*side*/)
+{
+    return sumOverhang(Effect::Shear, splitByEnds(q1, q2, c), a, c, d, e, x);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Lines of supports: the deck across the main girders, the main girder along
+// its spans, the girder support along the pile line. Each span acts as a
+// simple beam; an overhang either acts as a separate cantilever (method 1) or
+// forms one overhanging beam with its neighbouring span (method 0, see
+// IsCantileverPlusSimpleBeam). A line of n supports is a segment list of n + 1
+// lengths (EngineFramework.h), so at most kSegmentListCapacity - 1 supports.
+//
+// A load on a line: start x (m, line coordinates), length (0 for a point),
+// intensities qa at x and qb at x + length (a point's force is qa).
+
+// Sections of the member-force walks are this far apart (m), reached by
+// repeated addition.
+inline constexpr double kMemberForceStep = 0.005;
+
+// BuildSectionPositions always writes this many positions.
+inline constexpr int kSectionPositionCount = 60;
+// Loads it can take: each adds two positions to the equal subdivision.
+inline constexpr int kMaxSectionLoads = 28;
+
+// The part of the load inside [segStart, segEnd]: 1 with that part, 0 (outputs
+// untouched) when they do not overlap. A distributed load overlapping by no
+// more than 1e-10 counts as outside; a point within 1e-10 of an end counts as
+// inside. xEnd is x + length as the caller has it. Intensities at a cut are
+// interpolated as magnitudes.
+int ClipLoadToSegment(double x, double length, double xEnd, double qa, double qb, double segStart,
+                      double segEnd, double& xOut, double& lengthOut, double& qaOut, double& qbOut);
+
+// x - origin, or 0 when that is not positive.
+void ShiftToSegmentStart(double origin, double& x);
+
+// Reaction at support j of the line under one load (also the function result),
+// the load clipped to the beam model used for that support in the model's own
+// coordinates, and the support case 1 to 12. A load exactly on an interior
+// support belongs to the span on its left; the next span starts 1e-9 later.
+// A line outside 2 .. kSegmentListCapacity - 1 supports or a support outside the line
+// gives 0 with case 0.
+double CalcSupportReactionParts(int method, int j, int n, const double* elements, double x, double length,
+                                double qa, double qb, double& xOut, double& lengthOut, double& qaOut,
+                                double& qbOut, double& reaction, int& supportCase);
+double CalcSupportReaction(int method, int j, int n, const double* elements, double x, double length, double qa,
+                           double qb, double& xOut, double& lengthOut, double& qaOut, double& qbOut,
+                           double& reaction);
+
+// The extreme bending moment (effect 0) or shear force (effect 1) of the
+// girder-support beam under count point loads (values at positions in girder
+// coordinates), evaluated every kMemberForceStep along each beam model of the
+// line. Signed result, 0 when no load reaches the beam. On the extreme:
+// element index, number of contributing loads, section, and per contributing
+// load its local position, value and force (outPositions, outValues and
+// outForces hold at least count entries). For the models measured from their
+// far end (the last span with the right overhang, the right cantilever) the
+// section and the positions are from that end and the lists run in reverse.
+double CalcSupportBeamMaxForce(int method, int effect, int n, const double* elements, int count,
+                               const double* values, const double* positions, int& element, int& loadCount,
+                               double* outPositions, double* outValues, double* outForces, double& section);
+
+// kSectionPositionCount ascending section positions on a segment of the given
+// length: an equal subdivision, both ends (and 1e-10 and length - 0.00001 to
+// step off them), and the start and end + 0.00001 of each of count loads.
+// false (out untouched) for a count outside 0 .. kMaxSectionLoads.
+[[nodiscard]] bool BuildSectionPositions(double length, int count, const double* loadStarts,
+                                         const double* loadLengths, double* out);

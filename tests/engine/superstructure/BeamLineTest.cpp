@@ -1,0 +1,396 @@
+#include "engine/superstructure/BeamLine.h"
+
+#include "data/DesignRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+namespace {
+
+struct Clip {
+    int result;
+    double x, length, qa, qb;
+};
+
+Clip clip(double x, double length, double qa, double qb, double a, double b)
+{
+    Clip c{0, -1.0, -1.0, -1.0, -1.0};
+    c.result = ClipLoadToSegment(x, length, x + length, qa, qb, a, b, c.x, c.length, c.qa, c.qb);
+    return c;
+}
+
+} // namespace
+
+TEST(ClipLoadToSegment, CutsLoadsAtTheSegmentEnds)
+{
+    struct Case {
+        const char* name;
+        double x, length, qa, qb, a, b;
+        Clip want;
+    };
+    const Case cases[] = {
+        {"uniform over both ends", 0, 4, 2, 2, 1, 3, {1, 1, 2, 2, 2}},
+        {"linear over both ends", 0, 4, 0, 4, 1, 3, {1, 1, 2, 1, 3}},
+        {"inside", 1.5, 1, 2, 5, 1, 3, {1, 1.5, 1, 2, 5}},
+        {"starts before, ends inside", 0, 2, 0, 4, 1, 3, {1, 1, 1, 2, 4}},
+        {"starts inside, runs past", 2, 2, 4, 0, 1, 3, {1, 2, 1, 4, 2}},
+        {"point inside", 2, 0, 7, 0, 1, 3, {1, 2, 0, 7, 0}},
+        {"point on the far end", 3, 0, 7, 0, 1, 3, {1, 3, 0, 7, 0}},
+        {"point within 1e-10 past the end", 3 + 5e-11, 0, 7, 0, 1, 3, {1, 3 + 5e-11, 0, 7, 0}},
+        {"point 1e-9 before the start", 1 - 1e-9, 0, 7, 0, 1, 3, {0, -1, -1, -1, -1}},
+        {"distributed load only touching", 0, 1, 2, 2, 1, 3, {0, -1, -1, -1, -1}},
+        {"distributed load beyond", 3.5, 1, 2, 2, 1, 3, {0, -1, -1, -1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Clip got = clip(c.x, c.length, c.qa, c.qb, c.a, c.b);
+        EXPECT_EQ(got.result, c.want.result);
+        EXPECT_NEAR(got.x, c.want.x, 1e-12);
+        EXPECT_NEAR(got.length, c.want.length, 1e-12);
+        EXPECT_NEAR(got.qa, c.want.qa, 1e-12);
+        EXPECT_NEAR(got.qb, c.want.qb, 1e-12);
+    }
+}
+
+namespace {
+
+// Reference statics of a line, written independently of the case table: the
+// line is cut into rigid pieces (each span a simple beam; an overhang either
+// its own cantilever, method 1, or part of the overhanging beam with its
+// neighbouring span, method 0), and each piece passes its load to its
+// supports by the lever rule. A point on an interior support belongs to the
+// piece on its left.
+struct LineLoad {
+    double x, length, qa, qb;
+};
+
+// Force and moment about t0 of the load on (lo, hi] (closed at lo for the
+// first piece); Simpson is exact for the linear load times the lever arm.
+void pieceLoad(const LineLoad& l, double lo, double hi, bool closedLo, double t0, double& force, double& moment)
+{
+    force = 0.0;
+    moment = 0.0;
+    if (l.length == 0.0) {
+        if ((l.x > lo || (closedLo && l.x == lo)) && l.x <= hi) {
+            force = l.qa;
+            moment = l.qa * (l.x - t0);
+        }
+        return;
+    }
+    const double a = std::max(lo, l.x), b = std::min(hi, l.x + l.length);
+    if (b <= a)
+        return;
+    auto q = [&](double t) { return l.qa + (l.qb - l.qa) * (t - l.x) / l.length; };
+    const double m = (a + b) / 2.0, h = b - a;
+    force = h / 6.0 * (q(a) + 4.0 * q(m) + q(b));
+    moment = h / 6.0 * (q(a) * (a - t0) + 4.0 * q(m) * (m - t0) + q(b) * (b - t0));
+}
+
+double referenceReaction(int method, int j, const std::vector<double>& e, const LineLoad& load)
+{
+    const int n = static_cast<int>(e.size()) - 1;
+    std::vector<double> support(n);
+    double s = 0.0;
+    for (int k = 0; k < n; ++k) {
+        s += e[k];
+        support[k] = s;
+    }
+    const double lineEnd = s + e[n];
+    struct Piece {
+        double lo, hi;
+        int left, right;  // supports; right = -1 for a cantilever on left
+    };
+    std::vector<Piece> pieces;
+    const bool leftOverhang = e[0] > 0.0, rightOverhang = e[n] > 0.0;
+    int first = 0, last = n - 1;  // spans first .. last - 1 between supports k, k + 1
+    if (leftOverhang && method == 1)
+        pieces.push_back({0.0, support[0], 0, -1});
+    if (leftOverhang && method == 0) {
+        const double hi = (n == 2 && rightOverhang) ? lineEnd : support[1];
+        pieces.push_back({0.0, hi, 0, 1});
+        first = 1;
+        if (n == 2 && rightOverhang)
+            last = 0;
+    }
+    int lastSpanEnd = last;
+    if (rightOverhang && method == 0 && last > first)
+        lastSpanEnd = last - 1;
+    for (int k = first; k < lastSpanEnd; ++k)
+        pieces.push_back({support[k], support[k + 1], k, k + 1});
+    if (rightOverhang && method == 0 && last > first)
+        pieces.push_back({support[n - 2], lineEnd, n - 2, n - 1});
+    if (rightOverhang && method == 1)
+        pieces.push_back({support[n - 1], lineEnd, n - 1, -1});
+
+    double r = 0.0;
+    for (size_t p = 0; p < pieces.size(); ++p) {
+        const Piece& pc = pieces[p];
+        if (pc.right < 0) {
+            if (pc.left != j)
+                continue;
+            double f = 0.0, m = 0.0;
+            pieceLoad(load, pc.lo, pc.hi, p == 0, 0.0, f, m);
+            r += f;
+            continue;
+        }
+        if (pc.left != j && pc.right != j)
+            continue;
+        double f = 0.0, m = 0.0;
+        const double far = pc.left == j ? support[pc.right] : support[pc.left];
+        pieceLoad(load, pc.lo, pc.hi, p == 0, far, f, m);
+        r += m / (support[j] - far);  // moments about the other support
+    }
+    return r;
+}
+
+} // namespace
+
+TEST(CalcSupportReaction, MatchesLeverRuleStaticsInAllTwelveCases)
+{
+    struct Line {
+        const char* name;
+        std::vector<double> elements;
+        int method;
+    };
+    const Line lines[] = {
+        {"no overhangs", {0, 4, 5, 0}, 1},
+        {"left cantilever", {1.2, 4, 5, 0}, 1},
+        {"left overhanging beam", {1.2, 4, 5, 0}, 0},
+        {"right cantilever", {0, 4, 5, 1.5}, 1},
+        {"right overhanging beam", {0, 4, 5, 1.5}, 0},
+        {"both overhanging beams", {1.0, 4, 5, 1.5}, 0},
+        {"both cantilevers", {1.0, 4, 5, 1.5}, 1},
+        {"single span, right overhanging beam", {0, 6, 1.5}, 0},
+        {"single span, right cantilever", {0, 6, 1.5}, 1},
+        {"four supports, both overhanging beams", {1, 4, 5, 3, 1.5}, 0},
+    };
+    std::set<int> casesSeen;
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.name);
+        const int n = static_cast<int>(line.elements.size()) - 1;
+        double lineEnd = 0.0;
+        for (double v : line.elements)
+            lineEnd += v;
+        const double firstSupport = line.elements[0];
+        const double secondSupport = firstSupport + line.elements[1];
+        const LineLoad loads[] = {
+            {0.3, 0.0, 5.0, 0.0},                    // on the left end
+            {firstSupport + 1.7, 0.0, 5.0, 0.0},     // in the first span
+            {secondSupport, 0.0, 5.0, 0.0},          // exactly on the second support
+            {lineEnd - 0.4, 0.0, 5.0, 0.0},          // near the right end
+            {0.0, lineEnd, 2.0, 2.0},                // uniform over everything
+            {0.5, lineEnd - 1.0, 1.0, 4.0},          // rising across every support
+            {firstSupport + 0.5, 6.0, 3.0, 0.5},     // falling over an inner support
+        };
+        for (int j = 0; j < n; ++j) {
+            for (const LineLoad& load : loads) {
+                SCOPED_TRACE(testing::Message() << "support " << j << " load at " << load.x << " length "
+                                                << load.length);
+                double xo, lo, qao, qbo, r;
+                int supportCase = 0;
+                const double got = CalcSupportReactionParts(line.method, j, n, line.elements.data(), load.x,
+                                                            load.length, load.qa, load.qb, xo, lo, qao, qbo, r,
+                                                            supportCase);
+                casesSeen.insert(supportCase);
+                EXPECT_EQ(got, r);
+                // The 1e-9 gap after each support drops that much of a
+                // distributed load.
+                EXPECT_NEAR(got, referenceReaction(line.method, j, line.elements, load), 1e-8)
+                    << "case " << supportCase;
+            }
+        }
+    }
+    EXPECT_EQ(casesSeen, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+}
+
+TEST(CalcSupportReaction, LoadOnASupportAndTheClippedModelLoad)
+{
+    const double e[] = {0, 4, 5, 3, 0};
+    double xo, lo, qao, qbo, r;
+    int supportCase = 0;
+    // A point exactly on support 1 (at 4): the left span hands it all to
+    // support 1, the right span starts 1e-9 later and sees nothing.
+    EXPECT_DOUBLE_EQ(CalcSupportReactionParts(1, 1, 4, e, 4.0, 0.0, 6.0, 0.0, xo, lo, qao, qbo, r, supportCase), 6.0);
+    EXPECT_EQ(supportCase, 5);
+    EXPECT_EQ(CalcSupportReactionParts(1, 0, 4, e, 4.0, 0.0, 6.0, 0.0, xo, lo, qao, qbo, r, supportCase), 0.0);
+    EXPECT_EQ(CalcSupportReactionParts(1, 2, 4, e, 4.0, 0.0, 6.0, 0.0, xo, lo, qao, qbo, r, supportCase), 0.0);
+    // 1e-9 to the right it belongs to the right span alone.
+    EXPECT_NEAR(CalcSupportReactionParts(1, 1, 4, e, 4.0 + 2e-9, 0.0, 6.0, 0.0, xo, lo, qao, qbo, r, supportCase),
+                6.0, 1e-8);
+
+    // The load comes back clipped to the case's model [S, S + U + V] = [0, 9]
+    // and measured from its start.
+    CalcSupportReactionParts(1, 1, 4, e, 2.0, 10.0, 1.0, 6.0, xo, lo, qao, qbo, r, supportCase);
+    EXPECT_DOUBLE_EQ(xo, 2.0);
+    EXPECT_NEAR(lo, 7.0, 1e-12);
+    EXPECT_DOUBLE_EQ(qao, 1.0);
+    EXPECT_NEAR(qbo, 4.5, 1e-12);
+    CalcSupportReactionParts(1, 2, 4, e, 2.0, 10.0, 1.0, 6.0, xo, lo, qao, qbo, r, supportCase);  // [4, 12]
+    EXPECT_NEAR(xo, 0.0, 1e-12);
+    EXPECT_NEAR(lo, 8.0, 1e-12);
+    EXPECT_NEAR(qao, 2.0, 1e-12);
+    EXPECT_NEAR(qbo, 6.0, 1e-12);
+}
+
+TEST(CalcSupportReaction, OverhangRulesOfTheCaseTable)
+{
+    double xo, lo, qao, qbo, r;
+    int supportCase = 0;
+    // Cantilever plus simple beam: the cantilever's whole load (2.0) plus the
+    // span's share (2.0 x 5 / 2).
+    const double one[] = {1.0, 5.0, 0.0};
+    EXPECT_NEAR(CalcSupportReactionParts(1, 0, 2, one, 0.0, 6.0, 2.0, 2.0, xo, lo, qao, qbo, r, supportCase), 7.0,
+                1e-8);
+    EXPECT_EQ(supportCase, 2);
+
+    // Two equal overhangs: the right one needs to be the longer to count at the
+    // last support, so there the line is a plain last span (case 11) and the
+    // right overhang's load is left to the first support, which by symmetry
+    // carries the same maximum.
+    const double equal[] = {1.0, 6.0, 1.0};
+    EXPECT_DOUBLE_EQ(CalcSupportReactionParts(0, 1, 2, equal, 7.5, 0.0, 4.0, 0.0, xo, lo, qao, qbo, r, supportCase),
+                     0.0);
+    EXPECT_EQ(supportCase, 11);
+    CalcSupportReactionParts(0, 0, 2, equal, 0.5, 0.0, 4.0, 0.0, xo, lo, qao, qbo, r, supportCase);
+    EXPECT_EQ(supportCase, 4);
+    EXPECT_NEAR(r, 4.0 * 6.5 / 6.0, 1e-12);
+}
+
+TEST(CalcSupportReaction, RefusesLinesItCannotHold)
+{
+    const double e[12] = {0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 0};
+    double xo = 9, lo = 9, qao = 9, qbo = 9, r = 9;
+    int supportCase = 9;
+    struct Case {
+        int j, n;
+    };
+    for (const Case c : {Case{0, 1}, Case{0, 11}, Case{-1, 3}, Case{3, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.j << " of " << c.n);
+        EXPECT_EQ(CalcSupportReactionParts(1, c.j, c.n, e, 1.0, 0.0, 1.0, 0.0, xo, lo, qao, qbo, r, supportCase),
+                  0.0);
+        EXPECT_EQ(supportCase, 0);
+        EXPECT_EQ(r, 0.0);
+    }
+    EXPECT_EQ(CalcSupportReaction(1, 0, 2, nullptr, 1.0, 0.0, 1.0, 0.0, xo, lo, qao, qbo, r), 0.0);
+}
+
+TEST(BuildSectionPositions, SubdivisionPlusLoadEnds)
+{
+    double out[kSectionPositionCount];
+    const double starts[] = {2.0};
+    const double lengths[] = {3.0};
+    ASSERT_TRUE(BuildSectionPositions(10.0, 1, starts, lengths, out));
+    std::vector<double> want = {0.0, 1e-10, 9.99999, 10.0, 2.0, 5.00001};
+    for (int i = 1; i <= 54; ++i)
+        want.push_back(i * 10.0 / 55);
+    std::sort(want.begin(), want.end());
+    ASSERT_EQ(want.size(), static_cast<size_t>(kSectionPositionCount));
+    for (int i = 0; i < kSectionPositionCount; ++i)
+        EXPECT_NEAR(out[i], want[i], 1e-12) << i;
+
+    // A position already listed twice is not added a third time; the spare
+    // entries repeat the segment end, so the list stays defined and ascending.
+    const double twice[] = {0.0, 0.0};
+    const double zero[] = {0.0, 0.0};
+    ASSERT_TRUE(BuildSectionPositions(10.0, 2, twice, zero, out));
+    EXPECT_EQ(std::count(out, out + kSectionPositionCount, 0.0), 2);
+    EXPECT_TRUE(std::is_sorted(out, out + kSectionPositionCount));
+    EXPECT_EQ(out[kSectionPositionCount - 1], 10.0);
+
+    double untouched[kSectionPositionCount] = {};
+    const double many[kMaxSectionLoads + 1] = {};
+    EXPECT_FALSE(BuildSectionPositions(10.0, kMaxSectionLoads + 1, many, many, untouched));
+    EXPECT_FALSE(BuildSectionPositions(10.0, -1, many, many, untouched));
+    EXPECT_EQ(std::count(untouched, untouched + kSectionPositionCount, 0.0), kSectionPositionCount);
+}
+
+namespace {
+
+class SupportBeamMaxForce : public testing::Test {
+protected:
+    void SetUp() override { m_saved = g_ShapeData; g_ShapeData = SShapeData{}; }
+    void TearDown() override { g_ShapeData = m_saved; }
+
+    struct Result {
+        double value;
+        int element, loadCount;
+        double section;
+        double positions[8], values[8], forces[8];
+    };
+    static Result run(int method, int effect, const std::vector<double>& e, const std::vector<double>& values,
+                      const std::vector<double>& positions)
+    {
+        Result r{};
+        r.value = CalcSupportBeamMaxForce(method, effect, static_cast<int>(e.size()) - 1, e.data(),
+                                          static_cast<int>(values.size()), values.data(), positions.data(),
+                                          r.element, r.loadCount, r.positions, r.values, r.forces, r.section);
+        return r;
+    }
+
+private:
+    SShapeData m_saved{};
+};
+
+} // namespace
+
+TEST_F(SupportBeamMaxForce, SimpleSpanUnderTwoLoads)
+{
+    // Span 6 with 3 at 1.5 and 2 at 4: R_A = 3 x 4.5/6 + 2 x 2/6 = 2.9167;
+    // moment under the first load 4.375, under the second 2 x ... smaller.
+    const Result m = run(1, 0, {0, 6, 0}, {3.0, 2.0}, {1.5, 4.0});
+    const double ra = (3.0 * 4.5 + 2.0 * 2.0) / 6.0;
+    const double mb = (3.0 * 1.5 * 4.5 + 2.0 * 4.0 * 2.0) / 6.0 - 3.0 * (4.0 - 1.5);  // under the second load
+    EXPECT_NEAR(m.value, std::max(1.5 * ra, mb), 1e-9);
+    EXPECT_EQ(m.element, 1);
+    EXPECT_EQ(m.loadCount, 2);
+    EXPECT_NEAR(m.section, 1.5, 1e-9);
+    EXPECT_NEAR(m.forces[0] + m.forces[1], m.value, 1e-12);
+    EXPECT_DOUBLE_EQ(m.positions[1], 4.0);
+    EXPECT_DOUBLE_EQ(m.values[0], 3.0);
+
+    const Result v = run(1, 1, {0, 6, 0}, {3.0, 2.0}, {1.5, 4.0});
+    EXPECT_NEAR(v.value, ra, 1e-9);  // at the left support
+    EXPECT_NEAR(v.section, 0.0, 1e-12);
+}
+
+TEST_F(SupportBeamMaxForce, OverhangsMeasuredFromTheirFreeEnds)
+{
+    // Right overhang 1.5 on the last span (method 0): a load of 2 at the tip
+    // gives -3 at the last support, reported from the far end.
+    const Result tip = run(0, 0, {0, 4, 5, 1.5}, {2.0}, {10.5});
+    EXPECT_NEAR(tip.value, -3.0, 1e-9);
+    EXPECT_EQ(tip.element, 3);
+    EXPECT_NEAR(tip.section, 1.5, 1e-9);
+    EXPECT_NEAR(tip.positions[0], 0.0, 1e-12);
+
+    // As a separate cantilever (method 1) the same: element n, fixed end.
+    const Result cant = run(1, 0, {0, 4, 5, 1.5}, {1.0, 2.0}, {10.0, 10.5});
+    EXPECT_NEAR(cant.value, -2.0 * 1.5 - 1.0 * 1.0, 1e-9);
+    EXPECT_EQ(cant.element, 3);
+    EXPECT_EQ(cant.loadCount, 2);
+    // Reverse order: loads given along the line come back from the far end.
+    EXPECT_NEAR(cant.positions[0], 0.0, 1e-12);
+    EXPECT_NEAR(cant.positions[1], 0.5, 1e-12);
+    EXPECT_DOUBLE_EQ(cant.values[1], 1.0);
+
+    // The girder-support line starts at the first pile when it lies left of
+    // the first girder.
+    g_ShapeData.pilePos[0] = -1.0;
+    const Result shifted = run(1, 0, {1.0, 4.0, 0}, {2.0}, {-1.0});
+    EXPECT_NEAR(shifted.value, -2.0, 1e-9);  // the cantilever tip load at the fixed end
+    EXPECT_EQ(shifted.element, 0);
+}
+
+TEST_F(SupportBeamMaxForce, NothingOnTheBeam)
+{
+    const Result r = run(1, 0, {0, 6, 0}, {3.0, 2.0}, {-2.0, 9.0});
+    EXPECT_EQ(r.value, 0.0);
+    EXPECT_EQ(r.loadCount, 0);
+    EXPECT_EQ(r.element, 0);
+    const Result bad = run(1, 2, {0, 6, 0}, {3.0}, {2.0});  // no such effect
+    EXPECT_EQ(bad.value, 0.0);
+}
