@@ -16,6 +16,7 @@
 #include "data/ProjectFile.h"
 #include "engine/superstructure/FloorSystem.h"
 #include "tools/ResultsJson.h"
+#include "tools/SubstructureResultsJson.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +44,11 @@ std::string floorRefusal() {
 
 const CheckEntry kChecks[] = {
     {kCheckFloorSystem, floorRefusal, CalcFloorSystem, halvane::results::writeFloorSystemRecords},
+    {kCheckEmbedment, halvane::results::substructureRefusal, halvane::results::calculateEmbedment, halvane::results::writeEmbedmentRecords},
+    {kCheckPile, halvane::results::substructureRefusal, halvane::results::calculatePile, halvane::results::writePileRecords},
+    {kCheckBracing, halvane::results::substructureRefusal, halvane::results::calculateBracing, halvane::results::writeBracingRecords},
+    {kCheckHorizontalTie, halvane::results::substructureRefusal, halvane::results::calculateTie, halvane::results::writeTieRecords},
+    {kCheckBolt, halvane::results::substructureRefusal, halvane::results::calculateBolts, halvane::results::writeBoltRecords},
 };
 
 const CheckEntry* findCheck(int check) {
