@@ -3,9 +3,12 @@
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "engine/substructure/Bolt.h"
+#include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/PileBearing.h"
 #include "engine/substructure/PileDesign.h"
+#include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/FloorSystem.h"
+#include "engine/superstructure/MainGirder.h"
 #include "engine/superstructure/NumericUtils.h"
 
 #include <algorithm>
@@ -63,22 +66,104 @@ double floorDeflectionSpan() {
     return span;
 }
 
-int evaluateFloorSystem() {
+// The main girder's governing span: the adjacent span when the governing
+// moment sits on segment model 2, the span otherwise.
+double girderModelSpan(int segmentModel) {
+    return segmentModel == 2 ? g_ShapeData.adjacentSpan : g_ShapeData.span;
+}
+
+double mainGirderDeflectionSpan() {
+    const SGirderEffectBlock& bending = g_GirderResults.effect[0];
+    double span = 0.0;
+    for (int r = 0; r < memberCount(kCheckMainGirder); ++r) {
+        double best = 0.0;
+        for (int d = 0; d < kLoadingDirectionCount; ++d) {
+            for (int k = 0; k < kLiveLoadKindCount; ++k) {
+                const double total = bending.caseMax[d][k][r].total;
+                if (std::fabs(total) > std::fabs(best)) {
+                    best = total;
+                    span = girderModelSpan(bending.caseRecords[d][k][r].segmentModel);
+                }
+            }
+        }
+        const SGirderFreeLoadResult& free = bending.freeLoads[r];
+        if (std::fabs(best) + 1e-10 <= std::fabs(free.effectTotal))
+            span = girderModelSpan(free.segmentModel);
+    }
+    return span;
+}
+
+double girderSupportDeflectionSpan() {
+    double segments[kSegmentListCapacity];
+    GetGirderSupportSpans(segments);
+    const SGirderSupportEffectResults& bending = g_GirderSupportResults.effect[0];
+    double span = 0.0;
+    for (int r = 0; r < memberCount(kCheckGirderSupport); ++r) {
+        double best = 0.0;
+        int j = -1;
+        for (int d = 0; d < kLoadingDirectionCount; ++d) {
+            for (int k = 0; k < kLiveLoadKindCount; ++k) {
+                const SGirderSupportCase& c = bending.cases[d][k];
+                if (std::fabs(c.caseMax) > best) {
+                    best = std::fabs(c.caseMax);
+                    j = c.governingSegment;
+                }
+            }
+        }
+        if (std::fabs(bending.freeLoads.maximum) > best)
+            j = bending.freeLoads.governingSegment;
+        // A segment index from a damaged record must not read past the list.
+        span = (j >= 0 && j < kSegmentListCapacity) ? segments[j] : GetMaxPileSpacing();
+    }
+    return span;
+}
+
+// Checks 0 to 2 share one rule: bending stress, shear stress, then the
+// deflection against the span limit and the absolute limit.
+int evaluateBeamCheck(int check, const double* bending, const double* shear, const double* deflections) {
     const Decimals d = decimals();
     const double toMm = g_DataUnitSystem == 1 ? 1.0 : 10.0;
-    for (int i = 0; i < memberCount(kCheckFloorSystem); ++i) {
-        const double* allowable = g_CheckAllowables[kCheckFloorSystem].allowable[i];
-        if (exceeds(g_FloorResults[0].memberEnvelope[i].bendingStress, allowable[0], d.stress)
-            || exceeds(g_FloorResults[1].memberEnvelope[i].shearStress, allowable[1], d.stress))
+    for (int i = 0; i < memberCount(check); ++i) {
+        const double* allowable = g_CheckAllowables[check].allowable[i];
+        if (exceeds(bending[i], allowable[0], d.stress) || exceeds(shear[i], allowable[1], d.stress))
             return kOverLimit;
-        const double deflection = g_FloorResults[0].memberEnvelope[i].deflection * toMm;
-        const double span = GetDeflectionSpan(kCheckFloorSystem) * toMm;
-        if (IsDeflectionWithinLimit(deflection, span, g_CalcConditions.deflectionDivisor[kCheckFloorSystem],
-                                    g_CalcConditions.deflectionLimitMm[kCheckFloorSystem])
+        const double span = GetDeflectionSpan(check) * toMm;
+        if (IsDeflectionWithinLimit(deflections[i] * toMm, span, g_CalcConditions.deflectionDivisor[check],
+                                    g_CalcConditions.deflectionLimitMm[check])
             == 0)
             return kOverLimit;
     }
     return kWithinLimits;
+}
+
+int evaluateFloorSystem() {
+    double bending[kMaxCheckMembers], shear[kMaxCheckMembers], deflection[kMaxCheckMembers];
+    for (int i = 0; i < kMaxCheckMembers; ++i) {
+        bending[i] = g_FloorResults[0].memberEnvelope[i].bendingStress;
+        shear[i] = g_FloorResults[1].memberEnvelope[i].shearStress;
+        deflection[i] = g_FloorResults[0].memberEnvelope[i].deflection;
+    }
+    return evaluateBeamCheck(kCheckFloorSystem, bending, shear, deflection);
+}
+
+int evaluateMainGirder() {
+    double bending[kMaxCheckMembers], shear[kMaxCheckMembers], deflection[kMaxCheckMembers];
+    for (int i = 0; i < kMaxCheckMembers; ++i) {
+        bending[i] = g_GirderResults.effect[0].envelope[i].bendingStress;
+        shear[i] = g_GirderResults.effect[1].envelope[i].shearStress;
+        deflection[i] = g_GirderResults.effect[0].envelope[i].deflection;
+    }
+    return evaluateBeamCheck(kCheckMainGirder, bending, shear, deflection);
+}
+
+int evaluateGirderSupport() {
+    double bending[kMaxCheckMembers], shear[kMaxCheckMembers], deflection[kMaxCheckMembers];
+    for (int i = 0; i < kMaxCheckMembers; ++i) {
+        bending[i] = g_GirderSupportResults.effect[0].members[i].bendingStress;
+        shear[i] = g_GirderSupportResults.effect[1].members[i].shearStress;
+        deflection[i] = g_GirderSupportResults.effect[0].members[i].deflection;
+    }
+    return evaluateBeamCheck(kCheckGirderSupport, bending, shear, deflection);
 }
 
 int evaluateEmbedment() {
@@ -149,9 +234,41 @@ int IsDeflectionWithinLimit(double deflection, double span, double divisor, doub
 }
 
 double GetDeflectionSpan(int check) {
-    if (check != kCheckFloorSystem)
-        return 0.0;   // the main-girder and girder-support records join here
-    return floorDeflectionSpan() * (g_DataUnitSystem == 1 ? 1000.0 : 100.0);
+    double span = 0.0;
+    switch (check) {
+    case kCheckFloorSystem: span = floorDeflectionSpan(); break;
+    case kCheckMainGirder: span = mainGirderDeflectionSpan(); break;
+    case kCheckGirderSupport: span = girderSupportDeflectionSpan(); break;
+    default: return 0.0;
+    }
+    return span * (g_DataUnitSystem == 1 ? 1000.0 : 100.0);
+}
+
+void GetGirderSupportCaseCounts(int effect, int direction, int kind, int* segment, int* count) {
+    *segment = 0;
+    *count = 0;
+    if (effect < 0 || effect >= kEffectCount)
+        return;
+    const SGirderSupportEffectResults& block = g_GirderSupportResults.effect[effect];
+    const double (*rows)[3] = nullptr;
+    int limit = 0;
+    int governing = 0;
+    if (kind == kFreeLoadResultKind) {
+        rows = block.freeLoads.forceRows;
+        limit = 9;
+        governing = block.freeLoads.governingSegment;
+    } else {
+        if (direction < 0 || direction >= kLoadingDirectionCount || kind < 0 || kind >= kLiveLoadKindCount)
+            return;
+        rows = block.cases[direction][kind].forceRows;
+        limit = 10;
+        governing = block.cases[direction][kind].governingSegment;
+    }
+    int n = 1;
+    while (n <= limit && n < kForceRowCapacity && CompareTol(rows[n][0], 0.0) != 0)
+        ++n;
+    *count = n;
+    *segment = (g_ShapeData.pilePos[0] <= 0.0 && governing > 0) ? governing - 1 : governing;
 }
 
 int EvaluateCheckOutcome(int check) {
@@ -159,11 +276,9 @@ int EvaluateCheckOutcome(int check) {
     case kCheckFloorSystem:
         return evaluateFloorSystem();
     case kCheckMainGirder:
+        return evaluateMainGirder();
     case kCheckGirderSupport:
-        // The main-girder and girder-support result records are not part of
-        // this build yet; their evaluation (bending and shear stress, then
-        // deflection, as for the floor system) joins here with them.
-        return kNotEvaluated;
+        return evaluateGirderSupport();
     case kCheckIntermediatePile:
         return kWithinLimits;   // reactions only, nothing to judge
     case kCheckEmbedment:

@@ -4,15 +4,22 @@
 // Nothing here holds state or writes a record.
 
 // 1 when a value of the calculated check exceeds its limit, 2 when all are
-// within; 0 for a check number outside 0..8 and for a check whose result
-// records this build does not hold yet (see CheckOutcome.cpp).
+// within; 0 for a check number outside 0..8.
 int EvaluateCheckOutcome(int check);
 
 // 0 when the deflection exceeds span / divisor (rounded to 2 decimals) or the
 // absolute limit, else 1; all in mm.
 int IsDeflectionWithinLimit(double deflection, double span, double divisor, double limit);
 
-// The span of the governing bending moment of check 0 in mm (SI) or cm
-// (conventional units), taken for the last member of the check; 0 for checks
-// whose records are not available.
+// The span of the governing bending moment of check 0, 1 or 2 in mm (SI) or
+// cm (conventional units), taken for the last member of the check; 0 for the
+// other checks.
 double GetDeflectionSpan(int check);
+
+// Kind index of the arbitrary loads in GetGirderSupportCaseCounts.
+inline constexpr int kFreeLoadResultKind = 15;
+
+// For the girder-support report: the number of force rows of a case (or of
+// the arbitrary loads, kind 15) up to the first empty load position, and its
+// governing segment counted from the first pile.
+void GetGirderSupportCaseCounts(int effect, int direction, int kind, int* segment, int* count);

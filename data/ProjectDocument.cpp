@@ -9,6 +9,7 @@
 #include "data/Numeric.h"
 #include "data/ProjectFile.h"
 #include "data/UnitSystem.h"
+#include "engine/CalculationResults.h"
 #include "platform/Files.h"
 
 #include <cstring>
@@ -74,6 +75,7 @@ ProjectDocument::ProjectDocument() {
 
 void ProjectDocument::ResetDesignData() {
     ResetInputRecordsToDefaults();
+    ClearCalculationResults();
     std::memset(g_CheckState, 0, sizeof g_CheckState);
     g_CurrentCheck = 0;
 

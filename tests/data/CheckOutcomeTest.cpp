@@ -1,13 +1,16 @@
 // Check outcome: values judged as printed (rounded per unit system), the
-// no-solution states, and both example projects through checks 0 and 3 to 8.
+// no-solution states, and both example projects through every check.
 
 #include "data/CheckOutcome.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/PileBearing.h"
 #include "engine/substructure/PileDesign.h"
+#include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/FloorSystem.h"
+#include "engine/superstructure/MainGirder.h"
 #include "tools/SubstructureResultsJson.h"
 
 #include <gtest/gtest.h>
@@ -116,9 +119,59 @@ TEST_F(CheckOutcomeTest, OtherChecks) {
     EXPECT_EQ(EvaluateCheckOutcome(kCheckIntermediatePile), 2);
     EXPECT_EQ(EvaluateCheckOutcome(-1), 0);
     EXPECT_EQ(EvaluateCheckOutcome(9), 0);
-    // Not evaluated until their result records join this build.
-    EXPECT_EQ(EvaluateCheckOutcome(kCheckMainGirder), 0);
-    EXPECT_EQ(EvaluateCheckOutcome(kCheckGirderSupport), 0);
+}
+
+TEST_F(CheckOutcomeTest, MainGirderStressesAndDeflectionSpan) {
+    g_CheckMemberCount[kCheckMainGirder] = 1;
+    g_CheckAllowables[kCheckMainGirder].allowable[0][0] = 140.0;
+    g_CheckAllowables[kCheckMainGirder].allowable[0][1] = 80.0;
+    g_CalcConditions.deflectionDivisor[kCheckMainGirder] = 400.0;
+    g_CalcConditions.deflectionLimitMm[kCheckMainGirder] = 100.0;
+    g_ShapeData.span = 10.0;
+    g_ShapeData.adjacentSpan = 4.0;
+    SGirderEffectBlock& bending = g_GirderResults.effect[0];
+    bending.caseMax[0][0][0].total = 50.0;
+    bending.caseRecords[0][0][0].segmentModel = 2;   // governing moment on the adjacent span
+    bending.envelope[0].bendingStress = 140.04;      // prints as 140.0 in SI
+    bending.envelope[0].deflection = 10.0;           // 4000 / 400 = 10 mm: within
+    EXPECT_DOUBLE_EQ(GetDeflectionSpan(kCheckMainGirder), 4000.0);
+    EXPECT_EQ(EvaluateCheckOutcome(kCheckMainGirder), 2);
+    bending.envelope[0].deflection = 10.01;
+    EXPECT_EQ(EvaluateCheckOutcome(kCheckMainGirder), 1);
+    bending.envelope[0].deflection = 10.0;
+    // A free load that is larger moves the span back to L.
+    bending.freeLoads[0].effectTotal = 60.0;
+    EXPECT_DOUBLE_EQ(GetDeflectionSpan(kCheckMainGirder), 10000.0);
+    g_GirderResults.effect[1].envelope[0].shearStress = 80.06;
+    EXPECT_EQ(EvaluateCheckOutcome(kCheckMainGirder), 1);
+    g_GirderResults = SGirderResults{};
+}
+
+TEST_F(CheckOutcomeTest, GirderSupportSpanFollowsTheGoverningSegment) {
+    g_CheckMemberCount[kCheckGirderSupport] = 1;
+    g_ShapeData.pileCount = 3;
+    g_ShapeData.pilePos[0] = 0.0;
+    g_ShapeData.pilePos[1] = 3.0;
+    g_ShapeData.pilePos[2] = 8.0;
+    auto& bending = g_GirderSupportResults.effect[0];
+    double segments[kSegmentListCapacity];
+    GetGirderSupportSpans(segments);
+    bending.cases[1][4].caseMax = 20.0;
+    bending.cases[1][4].governingSegment = 2;
+    EXPECT_DOUBLE_EQ(GetDeflectionSpan(kCheckGirderSupport), segments[2] * 1000.0);
+    bending.cases[1][4].governingSegment = 99;   // damaged: no read past the list
+    EXPECT_DOUBLE_EQ(GetDeflectionSpan(kCheckGirderSupport), GetMaxPileSpacing() * 1000.0);
+    bending.cases[1][4] = SGirderSupportCase{};
+    EXPECT_DOUBLE_EQ(GetDeflectionSpan(kCheckGirderSupport), 5000.0);   // no case: the largest pile spacing
+
+    bending.cases[0][0].forceRows[1][0] = 1.5;
+    bending.cases[0][0].forceRows[2][0] = 2.5;
+    bending.cases[0][0].governingSegment = 2;
+    int segment = -1, count = -1;
+    GetGirderSupportCaseCounts(0, 0, 0, &segment, &count);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(segment, 1);   // the first pile stands at 0: no overhang segment
+    g_GirderSupportResults = SGirderSupportResults{};
 }
 
 TEST_F(CheckOutcomeTest, DeflectionLimit) {
@@ -149,12 +202,14 @@ TEST(CheckOutcomeExamples, BothProjectsCalculateAndEvaluate) {
         ASSERT_EQ(document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/" + file), LoadStatus::Ok);
         namespace r = halvane::results;
         CalcFloorSystem();
+        CalcMainGirder();
+        CalcGirderSupport();
         r::calculateEmbedment();
         r::calculatePile();
         r::calculateBracing();
         r::calculateTie();
         r::calculateBolts();
-        for (int check : {0, 3, 4, 5, 6, 7, 8}) {
+        for (int check : {0, 1, 2, 3, 4, 5, 6, 7, 8}) {
             const int state = EvaluateCheckOutcome(check);
             EXPECT_TRUE(state == 1 || state == 2) << check;
         }
