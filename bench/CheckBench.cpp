@@ -6,6 +6,8 @@
 #include "data/ProjectFile.h"
 #include "engine/substructure/GirderSupport.h"
 #include "engine/superstructure/FloorSystem.h"
+#include "engine/superstructure/MainGirder.h"
+#include "tools/SubstructureResultsJson.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +26,13 @@ struct CheckEntry {
 // Later checks add a row.
 const CheckEntry kChecks[] = {
     {0, CalcFloorSystem},
+    {1, CalcMainGirder},
     {2, CalcGirderSupport},
+    {4, halvane::results::calculateEmbedment},
+    {5, halvane::results::calculatePile},
+    {6, halvane::results::calculateBracing},
+    {7, halvane::results::calculateTie},
+    {8, halvane::results::calculateBolts},
 };
 
 void runCheck(benchmark::State& state, const std::string& path, void (*calculate)()) {

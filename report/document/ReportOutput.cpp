@@ -34,6 +34,16 @@ void showStop(const std::string& text) { halvane::ShowMessage(text); }
 
 } // namespace
 
+// "\"<path>\"<text>", built by appending: g++ 12 warns falsely about the
+// temporaries of a chain of + here.
+static std::string quotedMessage(const std::string& path, const char* text) {
+    std::string message(1, '"');
+    message += path;
+    message += '"';
+    message += text;
+    return message;
+}
+
 std::string ReportFileName(const std::string& pathName, const std::string& title) {
     if (pathName.find('.') != std::string::npos) {
         const size_t cut = pathName.find_last_of("\\/:");
@@ -78,7 +88,7 @@ void ReportOutput::OutputReportToViewer(const std::string& pathName, const std::
     std::string folder = launcher.CreateTempOutputFolder();
     if (folder.empty()) {
         // Without a folder there is nowhere to write: stop here.
-        showStop("\"" + halvane::process::TempFolderBase() + "\"のﾌｫﾙﾀﾞが見つかりません。Mirelの起動に失敗しました。");
+        showStop(quotedMessage(halvane::process::TempFolderBase(), "のﾌｫﾙﾀﾞが見つかりません。Mirelの起動に失敗しました。"));
         return;
     }
     folder = EnsureTrailingBackslash(folder);
@@ -89,7 +99,7 @@ void ReportOutput::OutputReportToViewer(const std::string& pathName, const std::
     const std::string documentPath = file.OpenReportFile(name);
     if (documentPath.empty()) {
         // Nothing is written into a document that is not open.
-        showStop("\"" + folder + name + "\"のﾌｧｲﾙが見つかりません。Mirelの起動に失敗しました。");
+        showStop(quotedMessage(folder + name, "のﾌｧｲﾙが見つかりません。Mirelの起動に失敗しました。"));
         return;
     }
 
