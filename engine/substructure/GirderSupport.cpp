@@ -1,0 +1,242 @@
+#include "engine/substructure/GirderSupport.h"
+
+#include "data/Numeric.h"
+#include "engine/substructure/GirderSupportCases.h"
+#include "engine/superstructure/BeamLine.h"
+#include "engine/superstructure/DeadLoads.h"
+#include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/NumericUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+SGirderSupportResults g_GirderSupportResults;
+int g_AllGirdersOnPiles = 0;
+
+namespace {
+
+constexpr int kCalc = kCheckGirderSupport;
+
+// Message ids of res/strings/support.inc.
+constexpr int kMsgTrialInterval = 65100;
+constexpr int kMsgShareCount = 65101;
+constexpr int kMsgSectionModulus = 65102;
+constexpr int kMsgWebArea = 65103;
+constexpr int kMsgSecondMoment = 65104;
+constexpr int kMsgYoungModulus = 65105;
+
+// Input commands that open the screens to fix.
+constexpr int kCmdCalcConditions = 32772;
+constexpr int kCmdGirderSupportMembers = 32792;
+
+int memberCount() {
+    return std::clamp(static_cast<int>(g_CheckMemberCount[kCalc]), 0, kMaxCheckMembers);
+}
+
+int allGirdersOnPiles() {
+    const int girders = ShapeGirderCount();
+    const int piles = ShapePileCount();
+    int pairs = 0;
+    for (int g = 0; g < girders; ++g)
+        for (int p = 0; p < piles; ++p)
+            if (std::fabs(g_ShapeData.girderPos[g] - g_ShapeData.pilePos[p]) < 1e-10)
+                ++pairs;
+    return pairs == girders ? 1 : 0;
+}
+
+void writeForceRows(double (*rows)[3], int contributing, const double* positions, const double* values,
+                    const double* forces) {
+    std::memset(rows, 0, sizeof(double[kForceRowCapacity][3]));
+    const int listed = std::clamp(contributing, 0, kForceRowCapacity - 1);
+    for (int k = 0; k < listed; ++k) {
+        rows[k][0] = positions[k];
+        rows[k][1] = values[k];
+        rows[k][2] = forces[k];
+    }
+}
+
+// The girder reactions of the governing case: the live part and the total
+// (with impact and dead load) of girder G.
+struct GoverningReaction {
+    double live = 0.0;
+    double total = 0.0;
+};
+
+GoverningReaction caseReaction(const SGirderSupportCase& c, int kind) {
+    const int g = std::clamp(static_cast<int>(c.governingGirder), 0, kMaxGirders - 1);
+    // The L-loads keep R and T in the third and fifth places.
+    if (kind >= 9)
+        return {c.girderReactions[g][2], c.girderReactions[g][4]};
+    return {c.girderReactions[g][0], c.girderReactions[g][2]};
+}
+
+GoverningReaction freeLoadReaction(const SGirderSupportFreeLoadResult& f) {
+    const int girders = ShapeGirderCount();
+    int governing = 0;
+    double largest = 0.0;
+    for (int g = 0; g < girders; ++g) {
+        const double t = std::fabs(f.girderTotals[g][5]);
+        if (t > largest) {
+            largest = t;
+            governing = g;
+        }
+    }
+    return {largest - std::fabs(f.girderTotals[governing][0]), largest};
+}
+
+// Envelope of every member for both effects, with self weight, stresses and
+// the live-load deflection.
+void formEnvelope(const double* segments) {
+    const int members = memberCount();
+    const int piles = ShapePileCount();
+    const bool si = g_DataUnitSystem == 1;
+    // Carried across members and effects: a member whose share makes every
+    // case zero keeps the segment found before it.
+    int segment = -1;
+    for (int e = 0; e < kEffectCount; ++e) {
+        SGirderSupportEffectResults& block = g_GirderSupportResults.effect[e];
+        for (int m = 0; m < members; ++m) {
+            double best[kEffectCount] = {};
+            GoverningReaction governing;
+            block.singleLoadFlags[m] = 0;
+            block.singleLoads[m] = 0.0;
+            const double share = GirderSupportMemberShare(m);
+
+            // The first case in (direction, kind) order with the largest value
+            // governs; the arbitrary loads only when strictly larger.
+            for (int d = 0; d < kLoadingDirectionCount; ++d) {
+                for (int k = 0; k < kLiveLoadKindCount; ++k) {
+                    const SGirderSupportCase& c = block.cases[d][k];
+                    const double v = std::fabs(share * c.caseMax);
+                    if (!(v > best[e]))
+                        continue;
+                    best[e] = v;
+                    segment = c.governingSegment;
+                    governing = caseReaction(c, k);
+                }
+            }
+            const double freeValue = std::fabs(share * block.freeLoads.maximum);
+            if (freeValue > best[e]) {
+                best[e] = freeValue;
+                segment = block.freeLoads.governingSegment;
+                governing = freeLoadReaction(block.freeLoads);
+            }
+
+            const bool found = segment >= 0 && segment <= piles;
+            const double length = found ? segments[segment] : GetMaxPileSpacing();
+            const bool cantilever = found && (segment == 0 || segment == piles);
+            const double w = g_GirderSupportDeadLoads.supportSelfWeight[m];
+            double dead = 0.0;
+            if (e == 0)
+                dead = cantilever ? w * length * length / 2.0 : w * length * length / 8.0;
+            else
+                dead = cantilever ? w * length : w * length / 2.0;
+
+            const double liveMoment = SafeDivide(governing.live, governing.total) * best[0];
+            if (e == 0)
+                block.liveMoment = liveMoment;
+
+            SGirderSupportEnvelope& out = block.members[m];
+            out.deadForce = dead;
+            out.reactionForce = best[e];
+            out.totalForce = dead + best[e];
+            if (e == 0)
+                g_GirderSupportDeadLoads.selfWeightMoment[m] = dead;
+            else
+                g_GirderSupportDeadLoads.selfWeightShear[m] = dead;
+
+            // Section properties are mm-based in both unit systems; a zero
+            // property is refused before a calculation and gives 0 here.
+            const SMemberSection& section = g_CheckMembers[kCalc][m];
+            if (e == 0) {
+                out.bendingStress = SafeDivide(out.totalForce * (si ? 1e6 : 1e8), section.sectionModulus);
+                const double stiffness = 9.6 * g_CalcConditions.youngModulus * section.secondMoment;
+                out.deflection = SafeDivide(liveMoment * length * length * 1e12, stiffness) * (si ? 1.0 : 10.0);
+            } else {
+                out.shearStress = SafeDivide(out.totalForce * (si ? 1e3 : 1e5), section.webArea);
+            }
+        }
+    }
+}
+
+} // namespace
+
+double GirderSupportMemberShare(int member) {
+    if (member < 0 || member >= kMaxCheckMembers)
+        return 0.0;
+    const double value = g_CheckMembers[kCalc][member].shareOrCount;
+    if (g_CalcConditions.girderSupportInputMode == 1)
+        return value / 100.0;
+    return SafeDivide(1.0, value);
+}
+
+GirderSupportInputFault FindGirderSupportInputFault() {
+    if (g_CalcConditions.computeGirderReactions == 1 &&
+        g_CalcConditions.trialInterval < kMinTrialInterval - 1e-10)
+        return {kMsgTrialInterval, kCmdCalcConditions};
+    const int members = memberCount();
+    for (int m = 0; m < members; ++m) {
+        const SMemberSection& section = g_CheckMembers[kCalc][m];
+        if (g_CalcConditions.girderSupportInputMode != 1 && !IsNonZero(section.shareOrCount))
+            return {kMsgShareCount, kCmdGirderSupportMembers};
+        if (!IsNonZero(section.sectionModulus))
+            return {kMsgSectionModulus, kCmdGirderSupportMembers};
+        if (!IsNonZero(section.webArea))
+            return {kMsgWebArea, kCmdGirderSupportMembers};
+        if (!IsNonZero(section.secondMoment))
+            return {kMsgSecondMoment, kCmdGirderSupportMembers};
+    }
+    if (members > 0 && !IsNonZero(g_CalcConditions.youngModulus))
+        return {kMsgYoungModulus, kCmdCalcConditions};
+    return {0, 0};
+}
+
+void CalcGirderSupportFromReactions() {
+    double segments[kSegmentListCapacity] = {};
+    GetGirderSupportSpans(segments);
+    const int girders = ShapeGirderCount();
+    const int piles = ShapePileCount();
+    const int method = IsCantileverPlusSimpleBeam(1);
+    double best[kEffectCount] = {};
+    for (int e = g_AllGirdersOnPiles ? 1 : 0; e < kEffectCount; ++e) {
+        const double* reactions =
+            e == 0 ? g_GirderReactions.reactionForMoment : g_GirderReactions.reactionForShear;
+        int element = 0, contributing = 0;
+        double section = 0.0;
+        double outPositions[kMaxGirders], outValues[kMaxGirders], outForces[kMaxGirders];
+        const double value = CalcSupportBeamMaxForce(method, e, piles, segments, girders, reactions,
+                                                     g_ShapeData.girderPos, element, contributing, outPositions,
+                                                     outValues, outForces, section);
+        if (!(std::fabs(best[e] + 1e-10) < std::fabs(value)))
+            continue;
+        best[e] = value;
+        SGirderSupportCase& c = g_GirderSupportResults.effect[e].cases[0][0];
+        c.caseMax = std::fabs(value);
+        c.governingSegment = element;
+        c.governingGirder = element;
+        for (int g = 0; g < girders; ++g)
+            c.girderReactions[g][0] = reactions[g];
+        writeForceRows(c.forceRows, contributing, outPositions, outValues, outForces);
+    }
+}
+
+void CalcGirderSupport() {
+    const int members = memberCount();
+    const CalculationBracket bracket;
+    std::memset(&g_GirderSupportResults, 0, sizeof g_GirderSupportResults);
+    std::memset(&g_GirderSupportDeadLoads, 0, sizeof g_GirderSupportDeadLoads);
+
+    double segments[kSegmentListCapacity] = {};
+    GetGirderSupportSpans(segments);
+    g_AllGirdersOnPiles = allGirdersOnPiles();
+    CalcSupportDeadLoads(g_CheckDeadLoads[kCalc], g_GirderSupportDeadLoads, members, kCalc,
+                         g_CalcConditions.computeGirderReactions);
+    if (g_CalcConditions.computeGirderReactions == 1) {
+        PrepareLoadCases(kCalc);
+        RunGirderSupportCases(kCalc);
+    } else {
+        CalcGirderSupportFromReactions();
+    }
+    formEnvelope(segments);
+}

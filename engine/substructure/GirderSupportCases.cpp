@@ -1,0 +1,843 @@
+#include "engine/substructure/GirderSupportCases.h"
+
+#include "data/DesignRecords.h"
+#include "engine/substructure/GirderSupport.h"
+#include "engine/substructure/GirderSupportFreeLoads.h"
+#include "engine/superstructure/BeamLine.h"
+#include "engine/superstructure/DeadLoads.h"
+#include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/FreeLoads.h"
+#include "engine/superstructure/LoadingRanges.h"
+#include "engine/superstructure/NumericUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr int kCalc = kCheckGirderSupport;
+constexpr double kTol = 1e-10;
+
+enum Kind : int {
+    kTLoadOld = 0,
+    kTLoadA = 1,
+    kTLoadB = 2,
+    kCrawlerTravel = 3,
+    kCrawlerFront = 4,
+    kCrawlerSide = 5,
+    kCrawlerOblique = 6,
+    kTruckTravel = 7,
+    kTruckWorking = 8,
+    kLLoadOld = 9,
+    kLLoadA = 10,
+    kLLoadB = 11,
+};
+
+// Intensities and shares of an input record or a prepared case may be 0 (a
+// crane with no contact area is kept as an all-zero case): such a quotient
+// is 0, never unbounded.
+double quotientOrZero(double a, double b) {
+    return b != 0.0 ? a / b : 0.0;
+}
+
+// One call of a per-kind calculator: the constants of the kind, fixed for
+// the whole sweep, and the state of the position being evaluated.
+class CaseSweep {
+public:
+    CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart, double rangeEnd,
+              int variantCount, int direction, int kind);
+    void run();
+
+private:
+    void setUpKind();
+    void setUpAlong();
+    bool passesWindow(double start, double length) const;
+    void listEntry(double start, double length, double q1, double q2, double clippedEnd);
+    double listWeight(int effect) const;
+    double liveReaction(int effect) const;
+    double liveReactionPart1(int effect, double liveTotal) const;
+    double liveReactionPart2(int effect) const;
+    bool accepts(int effect, double value);
+    void writeCase(int effect, double value, int element, int contributing, const double* outPositions,
+                   const double* outValues, const double* outForces) const;
+    int writeAlongRows(int effect, double (*rows)[10]) const;
+    void writeLLoadRow(int effect, double* row) const;
+
+    const SLoadTrain& m_train;
+    const SMaxSupportReaction& m_along;
+    const double m_rangeStart;
+    const double m_rangeEnd;
+    const int m_variants;
+    const int m_direction;
+    const int m_kind;
+
+    int m_girderCount = 0;
+    int m_pileCount = 0;
+    int m_method = 0;
+    double m_spacings[kSegmentListCapacity] = {};
+    double m_segments[kSegmentListCapacity] = {};
+    double m_impact = 0.0;
+    double m_dead[kMaxGirders] = {};
+    bool m_lineMode = false;
+    double m_lastGirderPosition = 0.0;
+
+    // Kind constants.
+    double m_scale = 1.0;         // of the shares h_g
+    double m_listWeight = 1.0;    // of the list across (the L-loads: by effect)
+    double m_listWeight2 = 0.0;   // of the second list of the L-loads
+    double m_wheelWeight = 0.0;   // T-loads: the wheel load; truck: the axle ratio w
+    double m_increase = 0.0;      // k_f of the T-load (A, B)
+    double m_ratio = 1.0;         // the second girder-row value's factor
+    double m_floatPressure = 0.0; // t[16] of the working truck crane
+    double m_lineLoad = 0.0;      // P of the old L-load
+    double m_uniformLoad = 0.0;   // q of the old L-load
+    double m_share[kEffectCount] = {};  // f_M, f_S of the L-load (A, B)
+    double m_share2 = 0.0;              // f_2
+    double m_axleFactor[kMaxTruckAxles] = {};
+    int m_axleCount = 0;
+
+    // Along constants (the along result is fixed for the call).
+    int m_alongCount = 0;
+    double m_sumReaction = 0.0;          // sum of r_j
+    double m_sumInfluence = 0.0;         // sum of r_j / a_j
+    double m_sumIntensityInfluence = 0.0;// sum of a_j r_j / a_j (old L-load)
+    double m_firstInfluence = 0.0;       // r_0 / a_0
+    int m_mainStrip = 0;                 // s of the L-load (A, B)
+    double m_mainInfluence = 0.0;        // r_s / a_s
+    double m_eta = 0.0;
+
+    // Per position and variant.
+    double m_shares[kMaxGirders] = {};   // h_g after the kind's scale
+    double m_value = 0.0;                // v
+    int m_governing = 0;                 // G, kept across positions
+    double m_live[kEffectCount] = {};    // R_l
+    double m_reaction[kEffectCount][kMaxGirders] = {};
+    double m_impactPart[kEffectCount][kMaxGirders] = {};
+    double m_total[kEffectCount][kMaxGirders] = {};
+    double m_part1[kEffectCount][kMaxGirders] = {};  // R1 of the L-load (A, B)
+    double m_part2[kEffectCount][kMaxGirders] = {};  // R2
+    int m_listCount = 0;
+    double m_listPositions[kAcrossListCapacity] = {};
+    double m_listRaw[kAcrossListCapacity] = {};
+
+    // Tie state, per call and shared by both effects.
+    double m_best[kEffectCount] = {};
+    int m_acceptedListLength = 0;
+    double m_tieSum = 0.0;
+};
+
+CaseSweep::CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
+                     double rangeEnd, int variantCount, int direction, int kind)
+    : m_train(train), m_along(along), m_rangeStart(rangeStart), m_rangeEnd(rangeEnd),
+      m_variants(std::clamp(variantCount, 0, kLoadTrainVariantCount)), m_direction(direction), m_kind(kind) {
+    m_girderCount = ShapeGirderCount();
+    m_pileCount = ShapePileCount();
+    m_method = IsCantileverPlusSimpleBeam(1);
+    GetGirderSpacings(m_spacings);
+    GetGirderSupportSpans(m_segments);
+    m_impact = g_LiveLoadSettings[kCalc].impact[direction][kind];
+    for (int g = 0; g < m_girderCount; ++g)
+        m_dead[g] = g_GirderSupportDeadLoads.total[g];
+    m_lineMode = g_CalcConditions.crawlerLoadMode == 1;
+    m_lastGirderPosition = m_girderCount > 0 ? g_ShapeData.girderPos[m_girderCount - 1] : 0.0;
+    setUpKind();
+    setUpAlong();
+}
+
+void CaseSweep::setUpKind() {
+    const int d = m_direction;
+    const SCrawlerLoadCase& c = g_CrawlerLoadCases[kCalc];
+    const STruckLoadCase& t = g_TruckLoadCases[kCalc];
+    switch (m_kind) {
+    case kTLoadOld: {
+        const double p0 = 0.1 * g_TLoads[0].loadData[0];
+        m_scale = d == 0 ? 5.0 * p0 : 4.0 * p0;
+        m_listWeight = d == 0 ? p0 : 4.0 * p0;
+        break;
+    }
+    case kTLoadA:
+    case kTLoadB: {
+        const double p1 = g_TLoads[m_kind].loadData[0];
+        m_increase = g_TLoads[m_kind].increaseFactor[kCalc][d];
+        m_scale = 0.5 * p1 * m_increase;
+        m_listWeight = 0.5 * p1;
+        break;
+    }
+    case kCrawlerTravel:
+        m_scale = c[0];
+        break;
+    case kCrawlerFront:
+        m_scale = c[3] * c[2];
+        break;
+    case kCrawlerSide:
+        m_scale = std::max(c[6], c[7]);
+        m_ratio = d == 1 ? quotientOrZero(100.0, g_CrawlerCrane.sideShare) - 1.0 : 1.0;
+        break;
+    case kCrawlerOblique:
+        m_scale = std::max(c[12], c[13]) * c[9];
+        m_ratio = d == 1 ? quotientOrZero(100.0, g_CrawlerCrane.obliqueShare) - 1.0 : 1.0;
+        break;
+    case kTruckTravel: {
+        const int m = IndexOfMax(g_TruckCrane.axleLoadRatio, kMaxTruckAxles);
+        const double w = SafeDivide(t[m], t[0]);
+        m_wheelWeight = t[0];
+        m_scale = d == 0 ? quotientOrZero(w, t[0]) : 1.0;
+        m_listWeight = d == 0 ? w : 1.0;
+        m_axleCount = std::clamp(static_cast<int>(g_TruckCrane.axleCount), 0, kMaxTruckAxles);
+        for (int a = 0; a < m_axleCount; ++a)
+            m_axleFactor[a] = SafeDivide(g_TruckCrane.axleLoadRatio[a], g_TruckCrane.axleLoadRatio[0]);
+        break;
+    }
+    case kTruckWorking:
+        m_scale = 1.0;
+        m_listWeight = 1.0;
+        m_floatPressure = t[16];
+        m_ratio = quotientOrZero(d == 0 ? t[17] : t[18], t[16]);
+        break;
+    case kLLoadOld:
+        m_lineLoad = g_LLoads[0].p1Bending;
+        m_uniformLoad = g_LLoads[0].p1Shear;
+        m_scale = m_lineLoad;
+        m_listWeight = m_lineLoad;
+        m_listWeight2 = m_uniformLoad;
+        break;
+    case kLLoadA:
+    case kLLoadB: {
+        const SLLoad& l = g_LLoads[m_kind - kLLoadOld];
+        m_share[0] = quotientOrZero(l.p1Bending, l.p1Bending + l.p2);
+        m_share[1] = m_share[0] * quotientOrZero(l.p1Shear, l.p1Bending);
+        m_share2 = quotientOrZero(l.p2, l.p1Bending + l.p2);
+        m_scale = 1.0;
+        m_listWeight2 = m_share2;
+        break;
+    }
+    default:
+        break;
+    }
+    // The crane tracks list their values at the kind's scale.
+    if (m_kind >= kCrawlerTravel && m_kind <= kCrawlerOblique)
+        m_listWeight = m_scale;
+}
+
+void CaseSweep::setUpAlong() {
+    const SMaxSupportReaction& a = m_along;
+    m_alongCount = std::clamp(static_cast<int>(a.loadCount), 0, kMaxSupportLoads);
+    for (int j = 0; j < m_alongCount; ++j) {
+        const double influence = quotientOrZero(a.reactions[j], a.q1[j]);
+        m_sumReaction += a.reactions[j];
+        m_sumInfluence += influence;
+        m_sumIntensityInfluence += a.q1[j] * influence;
+    }
+    m_firstInfluence = quotientOrZero(a.reactions[0], a.q1[0]);
+
+    if (m_kind != kLLoadA && m_kind != kLLoadB)
+        return;
+    // The main strip carries p1; which piece it is depends on the spans.
+    const double ll = g_ShapeData.overhangLeft;
+    const double ln = g_ShapeData.adjacentSpan;
+    const double lr = g_ShapeData.overhangRight;
+    if (m_alongCount == 1)
+        m_mainStrip = 0;
+    else if (ln > 0.0)
+        m_mainStrip = (g_CalcConditions.considerAdjacentSpan != 0 || ll <= 0.0) ? 1 : 0;
+    else if (ll > 0.0)
+        m_mainStrip = lr <= 0.0 ? 0 : (lr - ll < kTol ? 0 : 1);
+    else
+        m_mainStrip = 1;
+    m_mainInfluence = quotientOrZero(a.reactions[m_mainStrip], a.q1[m_mainStrip]);
+    m_eta = m_alongCount == 1 ? m_firstInfluence : m_sumInfluence;
+}
+
+bool CaseSweep::passesWindow(double start, double length) const {
+    switch (m_kind) {
+    case kTLoadOld:
+        return m_rangeStart <= start && start <= m_rangeEnd;
+    case kTLoadA:
+    case kTLoadB:
+    case kLLoadOld:
+    case kLLoadA:
+    case kLLoadB:
+        // Only the end of the range is tested: a load left of its start still acts.
+        return start <= m_rangeEnd;
+    default:
+        return IsSegmentWithin(m_rangeStart, m_rangeEnd, start, start + length) != 0;
+    }
+}
+
+void CaseSweep::listEntry(double start, double length, double q1, double q2, double clippedEnd) {
+    const auto add = [this](double position, double raw) {
+        if (m_listCount >= kAcrossListCapacity)
+            return;
+        m_listPositions[m_listCount] = position;
+        m_listRaw[m_listCount] = raw;
+        ++m_listCount;
+    };
+    switch (m_kind) {
+    case kTLoadOld:
+        add(start, q1);
+        break;
+    case kTLoadA:
+    case kTLoadB:
+        if (m_rangeStart < start + kTol)
+            add(start, q1);
+        break;
+    case kCrawlerTravel:
+    case kCrawlerFront:
+    case kCrawlerSide:
+    case kCrawlerOblique:
+        if (m_lineMode && m_direction == 0) {
+            add(start, q1);
+            break;
+        }
+        add(std::max(start, m_rangeStart), q1);
+        // Lifting with a peak: in the orthogonal direction the track's end
+        // value is its intensity where the beam model cut it.
+        if ((m_kind == kCrawlerFront || m_kind == kCrawlerOblique) && m_direction == 1)
+            add(std::min(start + length, m_rangeEnd), clippedEnd);
+        else
+            add(std::min(start + length, m_rangeEnd), q1);
+        break;
+    case kTruckTravel:
+        add(std::max(start, m_rangeStart), q1);
+        break;
+    case kTruckWorking:
+        add(std::min(start, m_lastGirderPosition), q1);
+        add(std::min(start + length, m_lastGirderPosition), q2);
+        break;
+    case kLLoadOld:
+    case kLLoadA:
+    case kLLoadB:
+        add(std::max(start, m_rangeStart), q1);
+        add(std::min(start + length, m_rangeEnd), q2);
+        break;
+    default:
+        break;
+    }
+}
+
+double CaseSweep::listWeight(int effect) const {
+    return (m_kind == kLLoadA || m_kind == kLLoadB) ? m_share[effect] : m_listWeight;
+}
+
+double CaseSweep::liveReaction(int effect) const {
+    const double v = m_value;
+    switch (m_kind) {
+    case kTruckTravel:
+        return m_direction == 0 ? v * m_sumReaction : v * m_sumInfluence;
+    case kTruckWorking:
+        return v * quotientOrZero(m_sumReaction, m_floatPressure);
+    case kLLoadOld:
+        return m_alongCount * v + v * quotientOrZero(m_uniformLoad, m_lineLoad) * m_sumIntensityInfluence;
+    case kLLoadA:
+    case kLLoadB:
+        return v * m_mainInfluence * m_share[effect] + v * m_eta * m_share2;
+    default:
+        return v * m_sumReaction;
+    }
+}
+
+double CaseSweep::liveReactionPart1(int effect, double liveTotal) const {
+    switch (m_kind) {
+    case kTLoadB:
+        return quotientOrZero(liveTotal, m_increase);
+    case kLLoadOld:
+        return m_value;
+    case kLLoadA:
+    case kLLoadB:
+        return m_value * m_mainInfluence * m_share[effect];
+    default:
+        return 0.0;
+    }
+}
+
+double CaseSweep::liveReactionPart2(int /*effect*/) const {
+    switch (m_kind) {
+    case kLLoadOld:
+        // The uniform part of the first along row.
+        return m_alongCount > 0
+                   ? m_value * m_along.q1[0] * quotientOrZero(m_uniformLoad, m_lineLoad) * m_firstInfluence
+                   : 0.0;
+    case kLLoadA:
+    case kLLoadB:
+        return m_value * m_eta * m_share2;
+    default:
+        return 0.0;
+    }
+}
+
+// The tie rules differ by kind family: the T-loads prefer the position with
+// more wheels listed across, the cranes the larger sum of girder shares, and
+// the L-loads take the later position.
+bool CaseSweep::accepts(int effect, double value) {
+    const double best = m_best[effect];
+    if (m_kind <= kTLoadB) {
+        if (std::fabs(best) + kTol < std::fabs(value))
+            return true;
+        return std::fabs(best) < std::fabs(value) + kTol && m_listCount > m_acceptedListLength;
+    }
+    if (!(std::fabs(best - kTol) < std::fabs(value)))
+        return false;
+    if (m_kind <= kTruckWorking && std::fabs(value - best) < kTol)
+        return UpdateLargerLoadSum(&m_tieSum, m_shares);
+    return true;
+}
+
+void CaseSweep::run() {
+    const bool crane = IsCraneLoadKind(m_kind) != 0;
+    const double trainLength = m_train.variant[0].totalLength;
+    double x0 = m_rangeStart;
+    double xEnd = m_rangeStart + m_rangeEnd + trainLength;
+    if (crane)
+        GetTravelRangeAcross(m_rangeEnd, trainLength, &x0, &xEnd, m_rangeStart, m_rangeEnd);
+    const double step = g_CalcConditions.trialInterval;
+    if (!(step >= kMinTrialInterval))
+        return;
+    const bool moment0p8 = m_kind == kTLoadOld && m_direction == 0;
+    const bool perEffectLive = m_kind == kLLoadA || m_kind == kLLoadB;
+
+    for (double x = x0; x <= xEnd; x += step) {
+        for (int variant = 0; variant < m_variants; ++variant) {
+            const SLoadTrainVariant& train = m_train.variant[variant];
+            const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
+
+            // Shares across; the list is the same for every girder, so it is
+            // taken from the last one.
+            m_value = 0.0;
+            for (int g = 0; g < m_girderCount; ++g) {
+                m_listCount = 0;
+                double h = 0.0;
+                for (int i = count - 1; i >= 0; --i) {
+                    const double start = x - train.position[i] - train.length[i];
+                    if (!passesWindow(start, train.length[i]))
+                        continue;
+                    double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
+                    CalcSupportReaction(m_method, g, m_girderCount, m_spacings, start, train.length[i],
+                                        train.q1[i], train.q2[i], cx, cl, cqa, cqb, r);
+                    h += r;
+                    listEntry(start, train.length[i], train.q1[i], train.q2[i], cqb);
+                }
+                m_shares[g] = h * m_scale;
+                const double candidate = moment0p8 ? 0.8 * m_shares[g] : m_shares[g];
+                if (m_value + kTol < candidate) {
+                    m_value = candidate;
+                    m_governing = g;
+                }
+            }
+
+            // Reactions of every girder on the support line.
+            const double hG = m_shares[m_governing];
+            const int firstEffect = g_AllGirdersOnPiles ? 1 : 0;
+            for (int e = perEffectLive ? firstEffect : 0; e < (perEffectLive ? kEffectCount : 1); ++e) {
+                m_live[e] = liveReaction(e);
+                for (int g = 0; g < m_girderCount; ++g) {
+                    const double share = SafeDivide(m_shares[g], hG);
+                    if (perEffectLive) {
+                        m_part1[e][g] = share * m_value * m_mainInfluence * m_share[e];
+                        m_part2[e][g] = share * m_value * m_eta * m_share2;
+                        m_reaction[e][g] = m_part1[e][g] + m_part2[e][g];
+                    } else {
+                        m_reaction[e][g] = share * m_live[e];
+                    }
+                    m_impactPart[e][g] = m_impact * m_reaction[e][g];
+                    m_total[e][g] = m_reaction[e][g] + m_impactPart[e][g] + m_dead[g];
+                }
+            }
+
+            for (int e = firstEffect; e < kEffectCount; ++e) {
+                const int source = perEffectLive ? e : 0;
+                int element = 0, contributing = 0;
+                double section = 0.0;
+                double outPositions[kMaxGirders], outValues[kMaxGirders], outForces[kMaxGirders];
+                const double value = CalcSupportBeamMaxForce(m_method, e, m_pileCount, m_segments, m_girderCount,
+                                                             m_total[source], g_ShapeData.girderPos, element,
+                                                             contributing, outPositions, outValues, outForces,
+                                                             section);
+                if (!accepts(e, value))
+                    continue;
+                m_best[e] = value;
+                m_acceptedListLength = m_listCount;
+                writeCase(e, value, element, contributing, outPositions, outValues, outForces);
+            }
+        }
+    }
+}
+
+void CaseSweep::writeLLoadRow(int effect, double* row) const {
+    const SMaxSupportReaction& a = m_along;
+    const int s = m_mainStrip;
+    double lengthSum = 0.0;
+    for (int j = 0; j < m_alongCount; ++j)
+        lengthSum += a.lengths[j];
+    double p1Start, p1End, p2Start, p2End;
+    if (m_alongCount == 1) {
+        p1Start = p2Start = a.positions[0];
+        p1End = p2End = a.positions[0] + a.lengths[0];
+    } else if (g_CalcConditions.overhangMethodAlong == 0) {
+        p1Start = a.positions[s];
+        p1End = a.positions[s] + a.lengths[s];
+        p2Start = a.positions[0];
+        p2End = a.positions[0] + lengthSum;
+    } else {
+        p1Start = a.positions[s] - a.positions[0];
+        p1End = p1Start + a.lengths[s];
+        p2Start = 0.0;
+        p2End = lengthSum;
+    }
+    const double a1 = m_value * m_mainInfluence;
+    const double a2 = m_value * m_eta;
+    const double fe = m_share[effect];
+    const double values[10] = {p1Start, p1End, m_value * fe, m_mainInfluence, a1 * fe,
+                               p2Start, p2End, m_value * m_share2, m_eta, a2 * m_share2};
+    std::copy_n(values, 10, row);
+}
+
+int CaseSweep::writeAlongRows(int effect, double (*rows)[10]) const {
+    const SMaxSupportReaction& a = m_along;
+    const double v = m_value;
+    if (m_kind == kLLoadA || m_kind == kLLoadB) {
+        writeLLoadRow(effect, rows[0]);
+        return 1;
+    }
+    double offset = 0.0;
+    if (m_kind == kLLoadOld) {
+        if (a.supportCase == 5 || a.supportCase == 11)
+            offset = g_ShapeData.span;
+        else if (a.supportCase == 12)
+            offset = g_ShapeData.span + g_ShapeData.overhangRight;
+    }
+    const double qOverP = quotientOrZero(m_uniformLoad, m_lineLoad);
+    for (int j = 0; j < m_alongCount; ++j) {
+        const double x = a.positions[j];
+        const double l = a.lengths[j];
+        const double q = a.q1[j];
+        const double r = a.reactions[j];
+        const double influence = quotientOrZero(r, q);
+        double* row = rows[j];
+        switch (m_kind) {
+        case kTLoadOld: {
+            const double values[] = {x, v * q, influence, v * r};
+            std::copy(std::begin(values), std::end(values), row);
+            break;
+        }
+        case kTLoadA:
+        case kTLoadB: {
+            const double values[] = {x, quotientOrZero(v * q, m_increase), influence,
+                                     quotientOrZero(v * r, m_increase)};
+            std::copy(std::begin(values), std::end(values), row);
+            break;
+        }
+        case kCrawlerTravel:
+        case kCrawlerSide:
+        case kCrawlerFront:
+        case kCrawlerOblique: {
+            const bool peaked = m_kind == kCrawlerFront || m_kind == kCrawlerOblique;
+            if (peaked && m_direction == 0) {
+                const double values[] = {x, x + l, v * q, v * a.q2[j], v * r};
+                std::copy(std::begin(values), std::end(values), row);
+            } else if (m_lineMode && m_direction == 1) {
+                const double values[] = {x, v * q, influence, v * r};
+                std::copy(std::begin(values), std::end(values), row);
+            } else {
+                const double values[] = {x, x + l, v * q, influence, v * r};
+                std::copy(std::begin(values), std::end(values), row);
+            }
+            break;
+        }
+        case kTruckTravel:
+            if (m_direction == 0) {
+                const double values[] = {x, v * q, influence, v * r};
+                std::copy(std::begin(values), std::end(values), row);
+            } else {
+                const double values[] = {x, v, influence, v * influence};
+                std::copy(std::begin(values), std::end(values), row);
+            }
+            break;
+        case kTruckWorking: {
+            const double values[] = {x, x + l, quotientOrZero(v * q, m_floatPressure), influence,
+                                     quotientOrZero(v * r, m_floatPressure)};
+            std::copy(std::begin(values), std::end(values), row);
+            break;
+        }
+        case kLLoadOld: {
+            const double u = v * q * qOverP;
+            const double values[] = {offset + x, v, 1.0, v, x, x + l, u, influence, u * influence};
+            std::copy(std::begin(values), std::end(values), row);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return m_alongCount;
+}
+
+void CaseSweep::writeCase(int effect, double value, int element, int contributing, const double* outPositions,
+                          const double* outValues, const double* outForces) const {
+    SGirderSupportEffectResults& block = g_GirderSupportResults.effect[effect];
+    SGirderSupportCase& c = block.cases[m_direction][m_kind];
+    const bool lLoad = m_kind >= kLLoadOld;
+    const bool lLoadAB = m_kind == kLLoadA || m_kind == kLLoadB;
+    const int source = lLoadAB ? effect : 0;
+
+    // List across, then a 0 entry when there is room for it.
+    std::fill_n(c.acrossPositions, kAcrossListCapacity, 0.0);
+    std::fill_n(c.acrossValues, kAcrossListCapacity, 0.0);
+    const double weight = listWeight(effect);
+    for (int i = 0; i < m_listCount; ++i) {
+        c.acrossPositions[i] = m_listPositions[i];
+        c.acrossValues[i] = weight * m_listRaw[i];
+    }
+    // The L-loads exist for parallel loading only: their second component's
+    // list goes into the orthogonal record of the same kind.
+    if (lLoad) {
+        SGirderSupportCase& second = block.cases[1][m_kind];
+        std::fill_n(second.acrossPositions, kAcrossListCapacity, 0.0);
+        std::fill_n(second.acrossValues, kAcrossListCapacity, 0.0);
+        for (int i = 0; i < m_listCount; ++i) {
+            second.acrossPositions[i] = m_listPositions[i];
+            second.acrossValues[i] = m_listWeight2 * m_listRaw[i];
+        }
+    }
+
+    // Shares of the pattern across per girder.
+    std::memset(c.girderRows, 0, sizeof c.girderRows);
+    const STLoad& old = g_TLoads[0];
+    for (int g = 0; g < m_girderCount; ++g) {
+        const double h = m_shares[g];
+        double* row = c.girderRows[g];
+        switch (m_kind) {
+        case kTLoadOld:
+            if (m_direction == 0) {
+                row[0] = 0.2 * h;
+                row[1] = 0.8 * h;
+            } else {
+                row[0] = SafeDivide(old.loadData[0], old.loadData[0]) * h;
+                row[1] = SafeDivide(old.loadData[1], old.loadData[0]) * h;
+                row[2] = SafeDivide(old.loadData[2], old.loadData[0]) * h;
+            }
+            break;
+        case kTLoadA:
+        case kTLoadB:
+            row[0] = quotientOrZero(h, m_increase);
+            break;
+        case kCrawlerTravel:
+        case kCrawlerFront:
+            row[0] = h;
+            break;
+        case kCrawlerSide:
+        case kCrawlerOblique:
+        case kTruckWorking:
+            row[0] = h;
+            row[1] = m_ratio * h;
+            break;
+        case kTruckTravel:
+            if (m_direction == 0) {
+                for (int a = 0; a < m_axleCount; ++a)
+                    row[a] = h * m_axleFactor[a] * m_wheelWeight;
+            } else {
+                row[0] = h;
+            }
+            break;
+        case kLLoadOld:
+            row[0] = h;
+            row[1] = quotientOrZero(h * m_uniformLoad, m_lineLoad);
+            break;
+        case kLLoadA:
+        case kLLoadB:
+            row[0] = m_share[effect] * h;
+            row[1] = m_share2 * h;
+            break;
+        default:
+            break;
+        }
+    }
+
+    std::memset(c.alongRows, 0, sizeof c.alongRows);
+    const int rows = writeAlongRows(effect, c.alongRows);
+    c.alongLoadCount = lLoadAB ? 1 : m_alongCount;
+    if (lLoad) {
+        c.alongLoadCountCopy = rows;
+        c.governingGirderCopy = m_governing;
+    }
+    c.liveReaction = m_live[source];
+    c.liveReactionPart1 = liveReactionPart1(effect, m_live[source]);
+    c.liveReactionPart2 = liveReactionPart2(effect);
+    c.governingGirder = m_governing;
+    c.supportCase = m_along.supportCase;
+
+    std::memset(c.girderReactions, 0, sizeof c.girderReactions);
+    const double hG = m_shares[m_governing];
+    for (int g = 0; g < m_girderCount; ++g) {
+        double* row = c.girderReactions[g];
+        const double r = m_reaction[source][g];
+        const double i = m_impactPart[source][g];
+        const double t = m_total[source][g];
+        if (m_kind == kLLoadOld) {
+            const double values[] = {m_shares[g], SafeDivide(m_shares[g], hG) * c.liveReactionPart2, r, i, t};
+            std::copy(std::begin(values), std::end(values), row);
+        } else if (lLoadAB) {
+            const double values[] = {m_part1[effect][g], m_part2[effect][g], r, i, t};
+            std::copy(std::begin(values), std::end(values), row);
+        } else {
+            row[0] = r;
+            row[1] = i;
+            row[2] = t;
+        }
+    }
+
+    c.caseMax = std::fabs(value);
+    c.governingSegment = element;
+    std::memset(c.forceRows, 0, sizeof c.forceRows);
+    const int listed = std::clamp(contributing, 0, kForceRowCapacity - 1);
+    for (int k = 0; k < listed; ++k) {
+        c.forceRows[k][0] = outPositions[k];
+        c.forceRows[k][1] = outValues[k];
+        c.forceRows[k][2] = outForces[k];
+    }
+}
+
+// One calculator: the kinds it answers for.
+void runIfKind(int first, int last, const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
+               double rangeEnd, int variantCount, int direction, int kind) {
+    if (kind < first || kind > last || direction < 0 || direction >= kLoadingDirectionCount)
+        return;
+    CaseSweep sweep(train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+    sweep.run();
+}
+
+} // namespace
+
+void CalcGirderSupportTLoadOld(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
+                               double rangeEnd, int variantCount, int direction, int kind) {
+    runIfKind(kTLoadOld, kTLoadOld, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+}
+
+void CalcGirderSupportTLoadAB(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
+                              double rangeEnd, int variantCount, int direction, int kind) {
+    runIfKind(kTLoadA, kTLoadB, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+}
+
+void CalcGirderSupportCrawlerTravel(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
+                                    double rangeEnd, int variantCount, int direction, int kind) {
+    runIfKind(kCrawlerTravel, kCrawlerTravel, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+}
+
+void CalcGirderSupportCrawlerFrontLift(const SLoadTrain& train, const SMaxSupportReaction& along,
+                                       double rangeStart, double rangeEnd, int variantCount, int direction,
+                                       int kind) {
+    runIfKind(kCrawlerFront, kCrawlerFront, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+}
+
+void CalcGirderSupportCrawlerSideLift(const SLoadTrain& train, const SMaxSupportReaction& along,
+                                      double rangeStart, double rangeEnd, int variantCount, int direction,
+                                      int kind) {
+    runIfKind(kCrawlerSide, kCrawlerSide, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+}
+
+void CalcGirderSupportCrawlerObliqueLift(const SLoadTrain& train, const SMaxSupportReaction& along,
+                                         double rangeStart, double rangeEnd, int variantCount, int direction,
+                                         int kind) {
+    runIfKind(kCrawlerOblique, kCrawlerOblique, train, along, rangeStart, rangeEnd, variantCount, direction,
+              kind);
+}
+
+void CalcGirderSupportTruckTravel(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
+                                  double rangeEnd, int variantCount, int direction, int kind) {
+    runIfKind(kTruckTravel, kTruckTravel, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+}
+
+void CalcGirderSupportTruckWorking(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
+                                   double rangeEnd, int variantCount, int direction, int kind) {
+    runIfKind(kTruckWorking, kTruckWorking, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+}
+
+void CalcGirderSupportLLoadOld(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
+                               double rangeEnd, int variantCount, int direction, int kind) {
+    runIfKind(kLLoadOld, kLLoadOld, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+}
+
+void CalcGirderSupportLLoadAB(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
+                              double rangeEnd, int variantCount, int direction, int kind) {
+    runIfKind(kLLoadA, kLLoadB, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+}
+
+void CalcGirderSupportDeadLoadCase(int direction, int kind) {
+    if (direction < 0 || direction >= kLoadingDirectionCount || kind < 0 || kind >= kLiveLoadKindCount)
+        return;
+    const int girderCount = ShapeGirderCount();
+    double segments[kSegmentListCapacity] = {};
+    GetGirderSupportSpans(segments);
+    double loads[kMaxGirders] = {};
+    for (int g = 0; g < girderCount; ++g)
+        loads[g] = g_GirderSupportDeadLoads.total[g];
+    for (int e = g_AllGirdersOnPiles ? 1 : 0; e < kEffectCount; ++e) {
+        int element = 0, contributing = 0;
+        double section = 0.0;
+        double outPositions[kMaxGirders], outValues[kMaxGirders], outForces[kMaxGirders];
+        const double value = CalcSupportBeamMaxForce(IsCantileverPlusSimpleBeam(1), e, ShapePileCount(), segments,
+                                                     girderCount, loads, g_ShapeData.girderPos, element,
+                                                     contributing, outPositions, outValues, outForces, section);
+        SGirderSupportCase& c = g_GirderSupportResults.effect[e].cases[direction][kind];
+        c.liveReaction = 0.0;
+        c.governingGirder = 0;
+        c.caseMax = std::fabs(value);
+        c.governingSegment = element;
+        std::memset(c.forceRows, 0, sizeof c.forceRows);
+        const int listed = std::clamp(contributing, 0, kForceRowCapacity - 1);
+        for (int k = 0; k < listed; ++k) {
+            c.forceRows[k][0] = outPositions[k];
+            c.forceRows[k][1] = outValues[k];
+            c.forceRows[k][2] = outForces[k];
+        }
+    }
+}
+
+void RunGirderSupportCases(int calc) {
+    if (calc != kCheckGirderSupport)
+        return;
+    int evaluated = 0;
+    for (int d = 0; d < kLoadingDirectionCount; ++d) {
+        for (int k = 0; k < kLiveLoadKindCount; ++k) {
+            if (g_LiveLoadSettings[calc].enabled[d][k] != 1)
+                continue;
+            ReportCalcProgress(d, k);
+            ++evaluated;
+
+            // Both trains are large; they live here for the whole case.
+            SLoadTrain trainAcross;
+            SLoadTrain trainAlong;
+            std::memset(&trainAcross, 0, sizeof trainAcross);
+            std::memset(&trainAlong, 0, sizeof trainAlong);
+            SMaxSupportReaction along;
+            std::memset(&along, 0, sizeof along);
+
+            double acrossStart = 0.0, acrossEnd = 0.0, alongStart = 0.0, alongEnd = 0.0;
+            GetLoadingRangeAcross(calc, d, k, &acrossStart, &acrossEnd, 0);
+            GetLoadingRangeAlong(calc, d, k, &alongStart, &alongEnd);
+            const int variantsAcross = BuildLoadTrain(calc, d, k, &trainAcross);
+            const int variantsAlong = BuildLoadTrain(calc, 1 - d, k, &trainAlong);
+            const double factor = k == kTLoadB ? g_TLoads[kTLoadB].increaseFactor[calc][d] : 1.0;
+            CalcMaxSupportReaction(trainAlong, along, alongStart, alongEnd, variantsAlong, factor, calc, k);
+            for (SGirderSupportEffectResults& block : g_GirderSupportResults.effect)
+                std::copy_n(along.spanPresent, 4, block.cases[d][k].spanPresent);
+
+            CalcGirderSupportTLoadOld(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
+            CalcGirderSupportTLoadAB(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
+            CalcGirderSupportCrawlerTravel(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
+            CalcGirderSupportCrawlerFrontLift(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
+            CalcGirderSupportCrawlerSideLift(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
+            CalcGirderSupportCrawlerObliqueLift(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
+            CalcGirderSupportTruckTravel(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
+            CalcGirderSupportTruckWorking(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
+            CalcGirderSupportLLoadOld(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
+            CalcGirderSupportLLoadAB(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
+        }
+    }
+    if (FreeLoadCount(g_FreeLoads[calc]) > 0) {
+        ++evaluated;
+        CalcGirderSupportFreeLoads(calc);
+    }
+    if (evaluated == 0)
+        CalcGirderSupportDeadLoadCase(0, 0);
+}

@@ -1,0 +1,153 @@
+#include "engine/substructure/MaxSupportReaction.h"
+
+#include "data/DesignRecords.h"
+#include "engine/superstructure/BeamLine.h"
+#include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/LoadTrain.h"
+#include "engine/superstructure/LoadingRanges.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The girder line as the reaction search sees it: up to three support lines.
+struct AlongLine {
+    int supportCount = 2;
+    double elements[4] = {};
+    double segmentStart[3] = {};
+};
+
+AlongLine buildAlongLine(int calc, int32_t spanPresent[4]) {
+    double ll = g_ShapeData.overhangLeft;
+    double l = g_ShapeData.span;
+    double ln = g_ShapeData.adjacentSpan;
+    double lr = g_ShapeData.overhangRight;
+    // The girder support alone may ignore the adjacent span and what lies beyond it.
+    if (calc == kCheckGirderSupport && g_CalcConditions.considerAdjacentSpan == 0) {
+        ln = 0.0;
+        lr = 0.0;
+    }
+    spanPresent[0] = ll > 0.0 ? 1 : 0;
+    spanPresent[1] = l > 0.0 ? 1 : 0;
+    spanPresent[2] = ln > 0.0 ? 1 : 0;
+    spanPresent[3] = lr > 0.0 ? 1 : 0;
+
+    AlongLine line;
+    line.supportCount = ln > 1e-10 ? 3 : 2;
+    line.segmentStart[0] = 0.0;
+    line.segmentStart[1] = ll;
+    line.segmentStart[2] = ll + l;
+    // Without an adjacent span the right overhang follows the span directly.
+    if (std::fabs((ll + l) - (ll + l + ln)) < 0.00001) {
+        line.elements[0] = ll;
+        line.elements[1] = l;
+        line.elements[2] = lr;
+        line.elements[3] = 0.0;
+    } else {
+        line.elements[0] = ll;
+        line.elements[1] = l;
+        line.elements[2] = ln;
+        line.elements[3] = lr;
+    }
+    return line;
+}
+
+} // namespace
+
+void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result, double rangeStart,
+                            double rangeEnd, int variantCount, double factor, int calc, int kind) {
+    const int method = IsCantileverPlusSimpleBeam(0);
+    const AlongLine line = buildAlongLine(calc, result.spanPresent);
+    const int variants = std::clamp(variantCount, 0, kLoadTrainVariantCount);
+    const double trainLength = train.variant[0].totalLength;
+
+    double x0 = rangeStart;
+    double xEnd = rangeEnd + trainLength + 0.01;
+    if (IsCraneLoadKind(kind)) {
+        GetTravelRangeAlong(rangeEnd - rangeStart, trainLength, &x0, &xEnd, rangeStart, rangeEnd);
+        xEnd += 0.01;
+    }
+    const double step = g_CalcConditions.trialInterval;
+    if (!(step >= kMinTrialInterval))
+        return;
+
+    // Pieces of the evaluation in progress; copied out only when it wins.
+    double positions[kMaxSupportLoads], lengths[kMaxSupportLoads], q1s[kMaxSupportLoads], q2s[kMaxSupportLoads],
+        reactions[kMaxSupportLoads];
+    double best = 0.0;
+    for (double x = x0; x <= xEnd; x += step) {
+        for (int v = 0; v < variants; ++v) {
+            const SLoadTrainVariant& var = train.variant[v];
+            const int count = std::clamp(static_cast<int>(var.count), 0, kLoadTrainCapacity);
+            for (int s = 0; s < line.supportCount; ++s) {
+                double sum = 0.0;
+                int listed = 0;
+                int supportCase = 0;
+                for (int i = count - 1; i >= 0; --i) {
+                    const double e = x - var.position[i];
+                    const double a = e - var.length[i];
+                    if (!(e >= rangeStart && a <= rangeEnd))
+                        continue;
+                    double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
+                    if (!ClipLoadToSegment(a, var.length[i], e, var.q1[i], var.q2[i], rangeStart, rangeEnd, cx, cl,
+                                           cqa, cqb))
+                        continue;
+                    double px = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
+                    CalcSupportReactionParts(method, s, line.supportCount, line.elements, cx, cl, cqa, cqb, px, pl,
+                                             pqa, pqb, r, supportCase);
+                    // A load that lifts this support is ignored, not subtracted.
+                    if (!(r > 0.0))
+                        continue;
+                    sum += r;
+                    if (listed < kMaxSupportLoads) {
+                        positions[listed] = px + line.segmentStart[s];
+                        lengths[listed] = pl;
+                        q1s[listed] = pqa;
+                        q2s[listed] = pqb;
+                        reactions[listed] = r;
+                        ++listed;
+                    }
+                }
+                // Equal sums: the later position, variant or support line wins.
+                if (!(std::fabs(best) < std::fabs(sum) + 1e-10))
+                    continue;
+                best = sum;
+                result.loadCount = listed;
+                result.supportIndex = s;
+                result.totalReaction = sum;
+                result.factoredReaction = sum * factor;
+                // The case of support s does not depend on the load; a support
+                // without any load piece still reports it.
+                if (listed == 0) {
+                    double px = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
+                    CalcSupportReactionParts(method, s, line.supportCount, line.elements, 0.0, 0.0, 0.0, 0.0, px,
+                                             pl, pqa, pqb, r, supportCase);
+                }
+                result.supportCase = supportCase;
+                std::fill_n(result.positions, kMaxSupportLoads, 0.0);
+                std::fill_n(result.lengths, kMaxSupportLoads, 0.0);
+                std::fill_n(result.q1, kMaxSupportLoads, 0.0);
+                std::fill_n(result.q2, kMaxSupportLoads, 0.0);
+                std::fill_n(result.reactions, kMaxSupportLoads, 0.0);
+                std::copy_n(positions, listed, result.positions);
+                std::copy_n(lengths, listed, result.lengths);
+                std::copy_n(q1s, listed, result.q1);
+                std::copy_n(q2s, listed, result.q2);
+                std::copy_n(reactions, listed, result.reactions);
+            }
+        }
+    }
+}
+
+bool UpdateLargerLoadSum(double* best, const double shares[]) {
+    const int count = ShapeGirderCount();
+    double sum = 0.0;
+    for (int g = 0; g < count; ++g)
+        sum += shares[g];
+    if (std::fabs(*best + 1e-10) < std::fabs(sum)) {
+        *best = sum;
+        return true;
+    }
+    return false;
+}
