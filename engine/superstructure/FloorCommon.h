@@ -1,0 +1,23 @@
+#pragma once
+// Rules the parts of the floor-system check share (search, per-kind effects,
+// free loads, envelopes). Not for use outside the floor-system check.
+
+#include "data/CheckRecords.h"
+
+inline constexpr double kFloorSectionStep = 0.005;  // m between the sections of a span walk
+// Sections of the longest span the screens accept, with room for rounding in
+// the repeated addition.
+inline constexpr int kMaxFloorSections = 1402;
+
+// The member count of check 0, clamped to the five records.
+int floorMemberCount();
+// 1 m strips of deck plates (floorDeckSteel 0), else H-steel members.
+bool floorIsDeckPlate();
+// Width of the member across which it takes load (m).
+double floorMemberWidth(int member);
+// The girder spacing of index s, 0 for an index outside the girders.
+double floorSpacing(int spacingIndex);
+// Sections 0, 0.005, ... while x <= span (by repeated addition, so the
+// values are those every walk of the program uses). 0 sections for a span
+// beyond the screens' limit. sections holds kMaxFloorSections values.
+int floorSectionGrid(double span, double* sections);

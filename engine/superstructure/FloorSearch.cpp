@@ -1,0 +1,237 @@
+// The critical loading search of the floor-system check: every girder
+// spacing, every section 0.005 m apart, every train variant and position.
+//
+// The search is exhaustive, and its result must be exactly that of walking
+// sections outermost, then variants, then positions, keeping the first
+// configuration whose |effect| is strictly larger. Two things make it fast
+// without changing that result:
+//  - the loads standing on the span depend on the train position only, so
+//    each configuration is collected once and then evaluated at every
+//    section (instead of clipping the whole train again per section);
+//  - a configuration (or one section of it) is skipped when an upper bound
+//    of its |effect| is already below the best found: it could neither win
+//    nor tie. Ties between configurations met in a different order are
+//    settled by their place in the walk above (spacing, section, variant,
+//    position), so the first one met still wins.
+
+#include "engine/superstructure/FloorSystem.h"
+
+#include "data/DesignRecords.h"
+#include "engine/superstructure/BeamFormulas.h"
+#include "engine/superstructure/BeamLine.h"
+#include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/FloorCommon.h"
+#include "engine/superstructure/LoadTrain.h"
+#include "engine/superstructure/LoadingRanges.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// A train longer than the deck by orders of magnitude (from a damaged file)
+// must not make the sweep endless.
+constexpr int kMaxTrainPositions = 200000;
+
+// Margins of the pruning bound: far above the rounding of the beam formulas
+// (a few ulps of the load's magnitude), far below any real difference.
+constexpr double kBoundRelativeMargin = 1e-6;
+constexpr double kBoundAbsoluteMargin = 1e-8;
+
+struct SpanConfig {
+    int n = 0;
+    double start[kMaxFloorSpanLoads];
+    double length[kMaxFloorSpanLoads];
+    double qStart[kMaxFloorSpanLoads];
+    double qEnd[kMaxFloorSpanLoads];
+    double otherDim[kMaxFloorSpanLoads];
+    // Upper bound of the total load (force) on the span, or infinity when
+    // the loads are of a kind the bound does not cover.
+    double loadBound = 0.0;
+};
+
+// Order of a configuration in the reference walk.
+struct WalkKey {
+    int spacing;
+    int section;
+    int variant;
+    int position;
+};
+
+bool comesBefore(const WalkKey& a, const WalkKey& b) {
+    if (a.spacing != b.spacing) return a.spacing < b.spacing;
+    if (a.section != b.section) return a.section < b.section;
+    if (a.variant != b.variant) return a.variant < b.variant;
+    return a.position < b.position;
+}
+
+struct Best {
+    bool set = false;
+    double magnitude = 0.0;
+    WalkKey key{};
+};
+
+bool takesOver(double value, const Best& best, const WalkKey& key) {
+    const double magnitude = std::fabs(value);
+    if (magnitude > best.magnitude) return true;
+    return best.set && magnitude == best.magnitude && comesBefore(key, best.key);
+}
+
+// Bound of |load| that the beam formulas cannot exceed: a point its force, a
+// distributed load its larger end intensity over its length. Loads whose
+// formulas take guarded divisions (lengths between 1e-10 and 1e-5) or that
+// are not finite get no bound.
+double loadMagnitudeBound(double length, double qStart, double qEnd) {
+    if (!std::isfinite(length) || !std::isfinite(qStart) || !std::isfinite(qEnd)) return INFINITY;
+    if (std::fabs(length) < 1e-10) return std::fabs(qStart);
+    if (length < 1e-5) return INFINITY;
+    const double larger = std::fabs(qStart) > std::fabs(qEnd) ? std::fabs(qStart) : std::fabs(qEnd);
+    return larger * length;
+}
+
+// The loads of one train position on the span [x0, x0 + L], restricted to
+// the local loading range [ls, le]; the last train entry comes first.
+void collectConfig(const SLoadTrainVariant& variant, int entryCount, double pos, double x0, double ls, double le,
+                   double rangeEnd, SpanConfig& config) {
+    config.n = 0;
+    config.loadBound = 0.0;
+    for (int j = entryCount - 1; j >= 0; --j) {
+        const double l = variant.length[j];
+        const double a = pos - (variant.position[j] + l) - x0;
+        // The upper end is the absolute range end, not shifted to the span:
+        // loads past the span are cut off by the clip below.
+        if (!IsEitherEndWithin(ls, rangeEnd, a, a + l)) continue;
+        const bool distributed = std::fabs(l) >= 1e-10;
+        const double qa = distributed ? variant.q2[j] : variant.q1[j];
+        const double qb = distributed ? variant.q1[j] : 0.0;
+        double cs = 0.0;
+        double cl = 0.0;
+        double cqa = 0.0;
+        double cqb = 0.0;
+        if (!ClipLoadToSegment(a, l, a + l, qa, qb, ls, le, cs, cl, cqa, cqb)) continue;
+        // The records hold 20 loads; a 21st on one span (only from input far
+        // beyond the screens) is left out rather than written past them.
+        if (config.n == kMaxFloorSpanLoads) continue;
+        const int i = config.n++;
+        config.start[i] = cs;
+        config.length[i] = cl;
+        config.qStart[i] = cqa;
+        config.qEnd[i] = cqb;
+        config.otherDim[i] = variant.otherDim[j];
+        config.loadBound += loadMagnitudeBound(cl, cqa, cqb);
+    }
+}
+
+// The whole record is rewritten, so that no load of an earlier, weaker
+// configuration lingers behind the count.
+void recordConfig(const SpanConfig& config, int spacing, double x, SFloorCriticalLoading& record) {
+    std::memset(&record, 0, sizeof record);
+    record.loadCount = config.n;
+    record.spacingIndex = spacing;
+    record.sectionX = x;
+    const std::size_t bytes = sizeof(double) * static_cast<std::size_t>(config.n);
+    std::memcpy(record.start, config.start, bytes);
+    std::memcpy(record.length, config.length, bytes);
+    std::memcpy(record.qStart, config.qStart, bytes);
+    std::memcpy(record.qEnd, config.qEnd, bytes);
+    std::memcpy(record.otherDim, config.otherDim, bytes);
+}
+
+struct SpanWalk {
+    int spacing;
+    double span;
+    const double* sections;
+    int sectionCount;
+    bool boundsValid;           // the pruning bound holds on this span
+};
+
+void evaluateConfig(const SpanConfig& config, const SpanWalk& walk, int variant, int position, Best best[2],
+                    SFloorCriticalLoading critical[2]) {
+    const double L = walk.span;
+    const bool canPrune = walk.boundsValid && std::isfinite(config.loadBound);
+    const double F = config.loadBound;
+    const double shearBound = F * (1.0 + kBoundRelativeMargin) + F * kBoundAbsoluteMargin;
+    if (canPrune) {
+        const double momentBound = F * (L / 4.0 * (1.0 + kBoundRelativeMargin) + kBoundAbsoluteMargin);
+        if (momentBound < best[0].magnitude && shearBound < best[1].magnitude) return;
+    }
+    const bool shearPossible = !canPrune || !(shearBound < best[1].magnitude);
+    for (int xi = 0; xi < walk.sectionCount; ++xi) {
+        const double x = walk.sections[xi];
+        bool momentPossible = true;
+        if (canPrune) {
+            const double influence = x * (L - x) / L;
+            momentPossible =
+                !(F * (influence * (1.0 + kBoundRelativeMargin) + kBoundAbsoluteMargin) < best[0].magnitude);
+        }
+        const bool shearNow = shearPossible && (!canPrune || !(shearBound < best[1].magnitude));
+        if (!momentPossible && !shearNow) continue;
+        const WalkKey key{walk.spacing, xi, variant, position};
+        if (momentPossible) {
+            double M = 0.0;
+            for (int i = 0; i < config.n; ++i) {
+                M += SimpleBeamMoment(config.start[i], config.length[i], config.qStart[i], config.qEnd[i], L, x);
+            }
+            if (takesOver(M, best[0], key)) {
+                best[0] = {true, std::fabs(M), key};
+                recordConfig(config, walk.spacing, x, critical[0]);
+            }
+        }
+        if (shearNow) {
+            // A point load exactly on the section counts on its right side
+            // only at the very end of the span.
+            const int side = (x - L == 0.0) ? 1 : 0;
+            double S = 0.0;
+            for (int i = 0; i < config.n; ++i) {
+                S += SimpleBeamShear(config.start[i], config.length[i], config.qStart[i], config.qEnd[i], L, x,
+                                     side);
+            }
+            if (takesOver(S, best[1], key)) {
+                best[1] = {true, std::fabs(S), key};
+                recordConfig(config, walk.spacing, x, critical[1]);
+            }
+        }
+    }
+}
+
+} // namespace
+
+void FindFloorCriticalLoading(const SLoadTrain& train, SFloorCriticalLoading critical[2], double rangeStart,
+                              double rangeEnd, int variantCount, int kind) {
+    std::memset(critical, 0, sizeof(SFloorCriticalLoading) * 2);
+    const double step = g_CalcConditions.trialInterval;
+    if (!(step > 0.0) || !std::isfinite(step)) return;
+    if (variantCount < 0) variantCount = 0;
+    if (variantCount > kLoadTrainVariantCount) variantCount = kLoadTrainVariantCount;
+
+    Best best[2];
+    SpanConfig config;
+    double sections[kMaxFloorSections];
+    const int girderCount = ShapeGirderCount();
+    for (int s = 0; s + 1 < girderCount; ++s) {
+        const double x0 = g_ShapeData.girderPos[s];
+        const double L = g_ShapeData.girderPos[s + 1] - x0;
+        double ls = rangeStart - x0;
+        if (ls < 0.0) ls = 0.0;
+        const double le = rangeEnd - x0 <= L ? rangeEnd - x0 : L;
+        if (!(le >= 1e-10 && ls + 1e-10 <= L)) continue;
+        const SpanWalk walk{s, L, sections, floorSectionGrid(L, sections), L >= 1e-3};
+        if (walk.sectionCount == 0) continue;
+
+        for (int v = 0; v < variantCount; ++v) {
+            const SLoadTrainVariant& variant = train.variant[v];
+            int entryCount = variant.count;
+            if (entryCount < 0) entryCount = 0;
+            if (entryCount > kLoadTrainCapacity) entryCount = kLoadTrainCapacity;
+            const double T = variant.totalLength;
+            double tStart = x0;
+            double tEnd = x0 + L + T;
+            if (IsCraneLoadKind(kind)) GetTravelRangeAcross(L, T, &tStart, &tEnd, rangeStart, rangeEnd);
+            int position = 0;
+            for (double pos = tStart; pos <= tEnd && position < kMaxTrainPositions; pos += step, ++position) {
+                collectConfig(variant, entryCount, pos, x0, ls, le, rangeEnd, config);
+                if (config.n > 0) evaluateConfig(config, walk, v, position, best, critical);
+            }
+        }
+    }
+}

@@ -1,0 +1,171 @@
+#pragma once
+// The floor-system check (design check 0): every floor member is a simple
+// beam across one girder spacing. For each member and each effect (0 bending
+// moment, 1 shear force) the check finds the governing live-load case over
+// both loading directions and the twelve live-load kinds, lets the arbitrary
+// loads take its place when they act harder, adds the dead load and derives
+// the stresses and, for H-steel floors, the live-load deflection.
+//
+// Units: lengths m; forces tf (conventional) or kN (SI); section properties
+// mm, mm², mm³, mm⁴ in both systems; stresses kgf/cm² or N/mm²; deflections
+// cm (conventional) or mm (SI).
+
+#include "data/CommonRecords.h"
+#include "data/CheckRecords.h"
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+struct SLoadTrain;
+
+inline constexpr int kFloorEffectCount = 2;          // 0 bending moment, 1 shear force
+inline constexpr int kMaxFloorSpanLoads = 20;        // loads recorded on one span
+inline constexpr int kFloorRowWidth = 12;
+inline constexpr int kFloorDiagramPoints = 60;
+inline constexpr int kFloorFreeLoadTypes = 4;        // point, uniform, varying across, varying along
+// Girder spacings the shape screen accepts; the searches walk a span in
+// 0.005 m steps, so a longer one from a file is refused before calculating.
+inline constexpr double kMaxFloorSpan = 7.0;
+inline constexpr double kMinTrialInterval = 0.01;    // m; the range the conditions accept
+inline constexpr double kMaxTrialInterval = 1.0;
+
+// The loads standing on one floor span in the governing configuration of one
+// live-load case, for one effect. Positions from the span's left girder;
+// intensities as the train carries them, only clipped to the span.
+struct SFloorCriticalLoading {
+    int32_t loadCount;
+    int32_t spacingIndex;
+    double sectionX;
+    double start[kMaxFloorSpanLoads];
+    double length[kMaxFloorSpanLoads];
+    double qStart[kMaxFloorSpanLoads];
+    double qEnd[kMaxFloorSpanLoads];
+    double otherDim[kMaxFloorSpanLoads];
+};
+static_assert(std::is_trivially_copyable_v<SFloorCriticalLoading>);
+
+// Loading and effect of one live-load case at its governing position. Entry 1
+// of the pairs is used by the old L-load only (its line-load and uniform-load
+// parts).
+struct SFloorCaseRecord {
+    int32_t spacingIndex[2];
+    int32_t loadCount[2];
+    double sectionX[2];
+    double rows[kMaxFloorSpanLoads][kFloorRowWidth];
+    double effect;
+    double effectPart[2];
+    double evalX[2][kFloorDiagramPoints];
+    double diagram[2][kFloorDiagramPoints];
+};
+static_assert(std::is_trivially_copyable_v<SFloorCaseRecord> && sizeof(SFloorCaseRecord) == 3896);
+
+struct SFloorCaseMax {
+    double live;            // |effect|, × load share for deck plates
+    double impactPart;      // live × impact
+    double design;          // (1 + impact) × live
+    double rawEffect;       // deck plates: |effect| before the load share
+};
+static_assert(std::is_trivially_copyable_v<SFloorCaseMax> && sizeof(SFloorCaseMax) == 32);
+
+struct SFloorMemberEnvelope {
+    double dead;
+    double live;
+    double impactPart;
+    double total;
+    double bendingStress;   // effect 0
+    double shearStress;     // effect 1
+    double deflection;      // effect 0, H-steel floors
+};
+static_assert(std::is_trivially_copyable_v<SFloorMemberEnvelope> && sizeof(SFloorMemberEnvelope) == 56);
+
+// Effects of the arbitrary loads of check 0 at their governing position.
+struct SFloorFreeLoadBlock {
+    int32_t spacingIndex;
+    int32_t pointCount;
+    int32_t uniformCount;
+    int32_t varyingAcrossCount;
+    int32_t varyingAlongCount;
+    int32_t pad0;
+    double sectionX;
+    double pointRows[kMaxFreeLoads][3];
+    double uniformRows[kMaxFreeLoads][8];
+    double varyingAcrossRows[kMaxFreeLoads][10];
+    double varyingAlongRows[kMaxFreeLoads][9];
+    double partSum[kFloorFreeLoadTypes];
+    double governingEffect;
+    double evalX[kFloorFreeLoadTypes][kFloorDiagramPoints];
+    double diagram[kFloorFreeLoadTypes][kFloorDiagramPoints];
+};
+static_assert(std::is_trivially_copyable_v<SFloorFreeLoadBlock> && sizeof(SFloorFreeLoadBlock) == 6312);
+
+struct SFloorEffectResults {
+    SFloorCaseRecord caseRecords[kLoadingDirectionCount][kLiveLoadKindCount][kMaxCheckMembers];
+    SFloorCaseMax caseMaxima[kLoadingDirectionCount][kLiveLoadKindCount][kMaxCheckMembers];
+    SFloorMemberEnvelope memberEnvelope[kMaxCheckMembers];
+    SFloorFreeLoadBlock freeLoadBlocks[kMaxCheckMembers];
+    int32_t singleWheelFlag[kMaxCheckMembers];
+    int32_t pad0;
+    double singleWheelLoad[kMaxCheckMembers];
+};
+static_assert(std::is_trivially_copyable_v<SFloorEffectResults>);
+
+// One block per effect: [0] bending moment, [1] shear force.
+using SFloorResults = SFloorEffectResults[kFloorEffectCount];
+
+extern SFloorResults g_FloorResults;
+
+// ---- entry points ----
+
+// The whole check 0. Leaves every input record bit for bit as it was.
+void CalcFloorSystem();
+// Live-load cases, free loads and member envelopes of check calc (always 0).
+void RunFloorSystemCases(int calc);
+
+// Critical loading search of one live-load case: where the train must stand
+// across the deck for the largest bending moment (critical[0]) and shear
+// force (critical[1]) in a floor span. critical is cleared first.
+void FindFloorCriticalLoading(const SLoadTrain& train, SFloorCriticalLoading critical[2], double rangeStart,
+                              double rangeEnd, int variantCount, int kind);
+
+// Per-kind effects: each turns the recorded train loads into member loads for
+// every member and both effects, and writes the case records and maxima of
+// (d, k). Each returns at once unless k is one of its kinds.
+void CalcFloorTLoadEffects(const SFloorCriticalLoading critical[2], int d, int calc, int k);
+void CalcFloorCrawlerTravelEffects(const SFloorCriticalLoading critical[2], int d, int calc, int k);
+void CalcFloorCrawlerForwardLiftEffects(const SFloorCriticalLoading critical[2], int d, int calc, int k);
+void CalcFloorCrawlerSideLiftEffects(const SFloorCriticalLoading critical[2], int d, int calc, int k);
+void CalcFloorCrawlerObliqueLiftEffects(const SFloorCriticalLoading critical[2], int d, int calc, int k);
+void CalcFloorTruckCraneTravelEffects(const SFloorCriticalLoading critical[2], int d, int calc, int k);
+void CalcFloorTruckCraneWorkEffects(const SFloorCriticalLoading critical[2], int d, int calc, int k);
+void CalcFloorOldLLoadEffects(const SFloorCriticalLoading critical[2], int d, int calc, int k);
+void CalcFloorLLoadEffects(const SFloorCriticalLoading critical[2], int d, int calc, int k);
+
+// Arbitrary loads of check calc (always 0) on every member, both effects.
+void CalcFloorSystemFreeLoads(int calc);
+
+// ---- input that the formulas cannot take ----
+
+// What stops a floor-system calculation before it starts. The engine itself
+// stays safe without this check (guarded divisions, bounded loops), but
+// results of such input would mean nothing, so the calculate command refuses.
+enum class FloorInputProblem {
+    None,
+    GirderSpacingTooLong,       // a spacing above kMaxFloorSpan: shape data
+    TrialIntervalOutOfRange,    // outside 0.01 .. 1.0 m: calculation conditions
+    ZeroYoungModulus,           // H-steel floors need E: calculation conditions
+    ZeroSectionModulus,         // Z of a member (Z' with the reinforcement): members of check 0
+    ZeroWebArea,                // A_w of a member (A_w' with the reinforcement): members of check 0
+    ZeroSecondMoment,           // I of an H-steel member: members of check 0
+};
+
+struct FloorInputCheck {
+    FloorInputProblem problem = FloorInputProblem::None;
+    int member = -1;            // the member concerned, when there is one
+};
+
+[[nodiscard]] FloorInputCheck CheckFloorSystemInput();
+// The message the calculate command shows for a problem ("" for None) and
+// the input command it posts to open the screen to correct (0 for None).
+std::string FloorInputProblemMessage(FloorInputProblem problem);
+int FloorInputProblemCommand(FloorInputProblem problem);
