@@ -4,6 +4,7 @@
 
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "engine/substructure/PileReaction.h"
 #include "engine/superstructure/FloorSystem.h"
 
 #include <benchmark/benchmark.h>
@@ -23,6 +24,7 @@ struct CheckEntry {
 // Later checks add a row.
 const CheckEntry kChecks[] = {
     {0, CalcFloorSystem},
+    {3, CalcPileMaxReaction},
 };
 
 void runCheck(benchmark::State& state, const std::string& path, void (*calculate)()) {

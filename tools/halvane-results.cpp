@@ -15,6 +15,7 @@
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "engine/superstructure/FloorSystem.h"
+#include "tools/PileReactionJson.h"
 #include "tools/ResultsJson.h"
 
 #include <cstdio>
@@ -43,6 +44,8 @@ std::string floorRefusal() {
 
 const CheckEntry kChecks[] = {
     {kCheckFloorSystem, floorRefusal, CalcFloorSystem, halvane::results::writeFloorSystemRecords},
+    {kCheckIntermediatePile, halvane::results::pileReactionRefusal, CalcPileMaxReaction,
+     halvane::results::writePileReactionRecords},
 };
 
 const CheckEntry* findCheck(int check) {
