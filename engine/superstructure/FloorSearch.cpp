@@ -24,8 +24,10 @@
 #include "engine/superstructure/LoadTrain.h"
 #include "engine/superstructure/LoadingRanges.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -48,6 +50,7 @@ struct SpanConfig {
     // Upper bound of the total load (force) on the span, or infinity when
     // the loads are of a kind the bound does not cover.
     double loadBound = 0.0;
+    double bound[kMaxFloorSpanLoads];       // per load
 };
 
 // Order of a configuration in the reference walk.
@@ -118,7 +121,8 @@ void collectConfig(const SLoadTrainVariant& variant, int entryCount, double pos,
         config.qStart[i] = cqa;
         config.qEnd[i] = cqb;
         config.otherDim[i] = variant.otherDim[j];
-        config.loadBound += loadMagnitudeBound(cl, cqa, cqb);
+        config.bound[i] = loadMagnitudeBound(cl, cqa, cqb);
+        config.loadBound += config.bound[i];
     }
 }
 
@@ -137,6 +141,76 @@ void recordConfig(const SpanConfig& config, int spacing, double x, SFloorCritica
     std::memcpy(record.otherDim, config.otherDim, bytes);
 }
 
+// Bounds of |M| and |S| at section x from each load's magnitude times the
+// largest value of the influence line over the load's extent: for the moment
+// t (L - x) / L left of x and x (L - t) / L right of it, for the shear t / L
+// and (L - t) / L. Exact for point loads (up to the margins).
+struct SectionBounds {
+    double moment;
+    double shear;
+};
+
+SectionBounds sectionBounds(const SpanConfig& config, double L, double x) {
+    constexpr double kNear = 1e-9;   // loads this close to the section count as on it
+    double moment = 0.0;
+    double shear = 0.0;
+    for (int i = 0; i < config.n; ++i) {
+        const double s = config.start[i] < 0.0 ? 0.0 : config.start[i];
+        double e = config.start[i] + config.length[i];
+        if (e > L) e = L;
+        if (e < s) e = s;
+        double m = 0.0;
+        double v = 0.0;
+        if (e < x - kNear) {
+            m = e * (L - x);
+            v = e;
+        } else if (s > x + kNear) {
+            m = x * (L - s);
+            v = L - s;
+        } else {
+            m = x * (L - x);
+            v = x > L - x ? x : L - x;
+        }
+        moment += config.bound[i] * m;
+        shear += config.bound[i] * v;
+    }
+    const double F = config.loadBound;
+    return {moment / L * (1.0 + kBoundRelativeMargin) + F * kBoundAbsoluteMargin,
+            shear / L * (1.0 + kBoundRelativeMargin) + F * kBoundAbsoluteMargin};
+}
+
+// The same bounds for every section of [xa, xb] at once: no section of the
+// block can see more of a load than its nearest point allows.
+SectionBounds blockBounds(const SpanConfig& config, double L, double xa, double xb) {
+    const double peakX = L / 2.0 < xa ? xa : (L / 2.0 > xb ? xb : L / 2.0);
+    const double peakMoment = peakX * (L - peakX);
+    const double sideShear = xb > L - xa ? xb : L - xa;
+    double moment = 0.0;
+    double shear = 0.0;
+    for (int i = 0; i < config.n; ++i) {
+        const double s = config.start[i] < 0.0 ? 0.0 : config.start[i];
+        double e = config.start[i] + config.length[i];
+        if (e > L) e = L;
+        if (e < s) e = s;
+        double m = peakMoment;
+        double v = sideShear;
+        if (e < xa - 1e-9) {
+            m = e * (L - xa);
+            v = e;
+        } else if (s > xb + 1e-9) {
+            m = xb * (L - s);
+            v = L - s;
+        }
+        moment += config.bound[i] * m;
+        shear += config.bound[i] * v;
+    }
+    const double F = config.loadBound;
+    return {moment / L * (1.0 + kBoundRelativeMargin) + F * kBoundAbsoluteMargin,
+            shear / L * (1.0 + kBoundRelativeMargin) + F * kBoundAbsoluteMargin};
+}
+
+constexpr int kSectionBlock = 32;
+
 struct SpanWalk {
     int spacing;
     double span;
@@ -149,22 +223,27 @@ void evaluateConfig(const SpanConfig& config, const SpanWalk& walk, int variant,
                     SFloorCriticalLoading critical[2]) {
     const double L = walk.span;
     const bool canPrune = walk.boundsValid && std::isfinite(config.loadBound);
-    const double F = config.loadBound;
-    const double shearBound = F * (1.0 + kBoundRelativeMargin) + F * kBoundAbsoluteMargin;
     if (canPrune) {
-        const double momentBound = F * (L / 4.0 * (1.0 + kBoundRelativeMargin) + kBoundAbsoluteMargin);
-        if (momentBound < best[0].magnitude && shearBound < best[1].magnitude) return;
+        const SectionBounds whole = blockBounds(config, L, walk.sections[0], walk.sections[walk.sectionCount - 1]);
+        if (whole.moment < best[0].magnitude && whole.shear < best[1].magnitude) return;
     }
-    const bool shearPossible = !canPrune || !(shearBound < best[1].magnitude);
     for (int xi = 0; xi < walk.sectionCount; ++xi) {
+        if (canPrune && xi % kSectionBlock == 0) {
+            const int last = xi + kSectionBlock < walk.sectionCount ? xi + kSectionBlock - 1 : walk.sectionCount - 1;
+            const SectionBounds block = blockBounds(config, L, walk.sections[xi], walk.sections[last]);
+            if (block.moment < best[0].magnitude && block.shear < best[1].magnitude) {
+                xi = last;
+                continue;
+            }
+        }
         const double x = walk.sections[xi];
         bool momentPossible = true;
+        bool shearNow = true;
         if (canPrune) {
-            const double influence = x * (L - x) / L;
-            momentPossible =
-                !(F * (influence * (1.0 + kBoundRelativeMargin) + kBoundAbsoluteMargin) < best[0].magnitude);
+            SectionBounds b = sectionBounds(config, L, x);
+            momentPossible = !(b.moment < best[0].magnitude);
+            shearNow = !(b.shear < best[1].magnitude);
         }
-        const bool shearNow = shearPossible && (!canPrune || !(shearBound < best[1].magnitude));
         if (!momentPossible && !shearNow) continue;
         const WalkKey key{walk.spacing, xi, variant, position};
         if (momentPossible) {
@@ -194,6 +273,15 @@ void evaluateConfig(const SpanConfig& config, const SpanWalk& walk, int variant,
     }
 }
 
+// A train position with load on the span, kept for the evaluation order.
+struct SweepEntry {
+    double loadBound;
+    double pos;
+    int variant;
+    int position;
+    int entryCount;
+};
+
 } // namespace
 
 void FindFloorCriticalLoading(const SLoadTrain& train, SFloorCriticalLoading critical[2], double rangeStart,
@@ -206,6 +294,8 @@ void FindFloorCriticalLoading(const SLoadTrain& train, SFloorCriticalLoading cri
 
     Best best[2];
     SpanConfig config;
+    std::vector<SweepEntry> sweep;
+    sweep.reserve(4096);
     double sections[kMaxFloorSections];
     const int girderCount = ShapeGirderCount();
     for (int s = 0; s + 1 < girderCount; ++s) {
@@ -218,6 +308,7 @@ void FindFloorCriticalLoading(const SLoadTrain& train, SFloorCriticalLoading cri
         const SpanWalk walk{s, L, sections, floorSectionGrid(L, sections), L >= 1e-3};
         if (walk.sectionCount == 0) continue;
 
+        // Every train position that puts load on this span, evaluated below.
         for (int v = 0; v < variantCount; ++v) {
             const SLoadTrainVariant& variant = train.variant[v];
             int entryCount = variant.count;
@@ -230,8 +321,18 @@ void FindFloorCriticalLoading(const SLoadTrain& train, SFloorCriticalLoading cri
             int position = 0;
             for (double pos = tStart; pos <= tEnd && position < kMaxTrainPositions; pos += step, ++position) {
                 collectConfig(variant, entryCount, pos, x0, ls, le, rangeEnd, config);
-                if (config.n > 0) evaluateConfig(config, walk, v, position, best, critical);
+                if (config.n > 0) sweep.push_back({config.loadBound, pos, v, position, entryCount});
             }
         }
+        // Heaviest configurations first: the best values then rise early
+        // and the bounds skip most of the rest. The order of evaluation does
+        // not change the result (see the walk key).
+        std::stable_sort(sweep.begin(), sweep.end(),
+                         [](const SweepEntry& a, const SweepEntry& b) { return a.loadBound > b.loadBound; });
+        for (const SweepEntry& entry : sweep) {
+            collectConfig(train.variant[entry.variant], entry.entryCount, entry.pos, x0, ls, le, rangeEnd, config);
+            evaluateConfig(config, walk, entry.variant, entry.position, best, critical);
+        }
+        sweep.clear();
     }
 }

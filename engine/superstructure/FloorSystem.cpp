@@ -115,7 +115,8 @@ void setRow(MemberLoad& load, std::initializer_list<double> values, int reaction
 }
 
 constexpr int kNoSlot = -1;
-constexpr double kOldTLoadContact[2] = {0.2, 0.5};    // wheel contact across the member, by direction
+// Contact dimension of a T-load wheel across the member, by loading direction.
+constexpr double kWheelContactAcross[2] = {0.2, 0.5};
 
 // The member load of train load r for kinds 0 to 8 and 10, 11 (the old L-load
 // has two loads per row and is formed on its own). Returns false when the load
@@ -128,7 +129,7 @@ bool formMemberLoad(int k, int d, int e, int calc, double W, const SpanLoadRef& 
         const bool spread = k == 0 || g_CalcConditions.tLoadWheelMode == 1;
         if (spread) {
             const double qa = tCase[9] * r.q;
-            const double c = kOldTLoadContact[d];
+            const double c = kWheelContactAcross[d];
             out.shape = MemberLoadShape::Uniform;
             out.w1 = qa * smallerOf(W, c);
             setRow(out, {s, end, qa, W, c, out.w1, 0.0, 0.0}, 6, 7);
@@ -206,7 +207,9 @@ bool formMemberLoad(int k, int d, int e, int calc, double W, const SpanLoadRef& 
         return true;
     }
     // L-load A or B: a strip carrying p1 takes the shear value of p1 for the
-    // shear; the uniform p2 alone stays as it is.
+    // shear; the uniform p2 alone stays as it is. The factor depends on the
+    // strip's intensity only, never on its place in the record, so the two
+    // half strips of one configuration get the same value.
     if (std::fabs(r.l) < 1e-10) return false;
     const SLLoad& lLoad = g_LLoads[k - 9];
     const double a = lLoad.p1Bending;

@@ -201,6 +201,24 @@ TEST_F(FloorSystemTest, LLoadStripOverTheWholeSpan) {
     EXPECT_NEAR(shear.rows[0][3], B, 1e-15);            // member width
     EXPECT_NEAR(envelope(0).total, 1.35, 1e-12);
     EXPECT_NEAR(envelope(1).total, 3.1, 1e-12);
+    // No single wheel: delta = M L² / 9.6 E I, in N·mm and mm.
+    EXPECT_EQ(g_FloorResults[0].singleWheelFlag[0], 0);
+    EXPECT_NEAR(envelope(0).deflection, 1.35e6 * 2000.0 * 2000.0 / (9.6 * 2.0e5 * 1.0e8), 1e-15);
+}
+
+TEST_F(FloorSystemTest, CrawlerTrackLineLoadAlongTheMemberHasNoWidthFactor) {
+    // Line mode, orthogonal loading: one track of 4 m along the 2 m member,
+    // line load W / (2 l) = 100 / 8 = 12.5 kN/m over the whole span.
+    g_CalcConditions.crawlerLoadMode = 1;
+    g_CalcConditions.trialPatternAcross = 0;
+    g_CrawlerCrane.tumblerDistance = 4.0;
+    g_CrawlerCrane.shoeWidth = 0.5;
+    g_CrawlerCrane.selfWeight = 100.0;
+    enable(1, 3, 0.0);
+    CalcFloorSystem();
+    EXPECT_NEAR(g_FloorResults[0].caseRecords[1][3][0].effect, 12.5 * 2.0 * 2.0 / 8.0, 1e-12);
+    EXPECT_NEAR(g_FloorResults[1].caseRecords[1][3][0].effect, 12.5 * 2.0 / 2.0, 1e-12);
+    EXPECT_NEAR(g_FloorResults[0].caseRecords[1][3][0].rows[0][2], 12.5, 1e-12);
 }
 
 TEST_F(FloorSystemTest, OldLLoadKeepsItsTwoPartsApart) {
