@@ -4,6 +4,7 @@
 
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/PileReaction.h"
 #include "engine/superstructure/FloorSystem.h"
 
@@ -24,6 +25,7 @@ struct CheckEntry {
 // Later checks add a row.
 const CheckEntry kChecks[] = {
     {0, CalcFloorSystem},
+    {2, CalcGirderSupport},
     {3, CalcPileMaxReaction},
 };
 

@@ -15,6 +15,8 @@
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "engine/superstructure/FloorSystem.h"
+#include "platform/StringTable.h"
+#include "tools/GirderSupportJson.h"
 #include "tools/PileReactionJson.h"
 #include "tools/ResultsJson.h"
 
@@ -42,8 +44,13 @@ std::string floorRefusal() {
     return FloorInputProblemMessage(CheckFloorSystemInput().problem);
 }
 
+std::string girderSupportRefusal() {
+    return std::string(halvane::LoadResourceString(FindGirderSupportInputFault().messageId));
+}
+
 const CheckEntry kChecks[] = {
     {kCheckFloorSystem, floorRefusal, CalcFloorSystem, halvane::results::writeFloorSystemRecords},
+    {kCheckGirderSupport, girderSupportRefusal, CalcGirderSupport, halvane::results::writeGirderSupportRecords},
     {kCheckIntermediatePile, halvane::results::pileReactionRefusal, CalcPileMaxReaction,
      halvane::results::writePileReactionRecords},
 };

@@ -121,6 +121,19 @@ private:
     double m_listPositions[kAcrossListCapacity] = {};
     double m_listRaw[kAcrossListCapacity] = {};
 
+    // The last walk of the girder-support beam per effect.
+    struct BeamEvaluation {
+        bool valid = false;
+        double loads[kMaxGirders] = {};
+        double value = 0.0;
+        int element = 0;
+        int contributing = 0;
+        double positions[kMaxGirders] = {};
+        double values[kMaxGirders] = {};
+        double forces[kMaxGirders] = {};
+    };
+    BeamEvaluation m_evaluation[kEffectCount];
+
     // Tie state, per call and shared by both effects.
     double m_best[kEffectCount] = {};
     int m_acceptedListLength = 0;
@@ -446,18 +459,25 @@ void CaseSweep::run() {
 
             for (int e = firstEffect; e < kEffectCount; ++e) {
                 const int source = perEffectLive ? e : 0;
-                int element = 0, contributing = 0;
-                double section = 0.0;
-                double outPositions[kMaxGirders], outValues[kMaxGirders], outForces[kMaxGirders];
-                const double value = CalcSupportBeamMaxForce(m_method, e, m_pileCount, m_segments, m_girderCount,
-                                                             m_total[source], g_ShapeData.girderPos, element,
-                                                             contributing, outPositions, outValues, outForces,
-                                                             section);
-                if (!accepts(e, value))
+                // Positions where the pattern puts the same loads on the
+                // girders (off the deck, or the same share) need no new walk
+                // of the beam.
+                BeamEvaluation& eval = m_evaluation[e];
+                if (!eval.valid || std::memcmp(eval.loads, m_total[source], sizeof eval.loads) != 0) {
+                    std::memcpy(eval.loads, m_total[source], sizeof eval.loads);
+                    double section = 0.0;
+                    eval.value = CalcSupportBeamMaxForce(m_method, e, m_pileCount, m_segments, m_girderCount,
+                                                         eval.loads, g_ShapeData.girderPos, eval.element,
+                                                         eval.contributing, eval.positions, eval.values,
+                                                         eval.forces, section);
+                    eval.valid = true;
+                }
+                if (!accepts(e, eval.value))
                     continue;
-                m_best[e] = value;
+                m_best[e] = eval.value;
                 m_acceptedListLength = m_listCount;
-                writeCase(e, value, element, contributing, outPositions, outValues, outForces);
+                writeCase(e, eval.value, eval.element, eval.contributing, eval.positions, eval.values,
+                          eval.forces);
             }
         }
     }
