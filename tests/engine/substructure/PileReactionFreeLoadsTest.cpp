@@ -134,6 +134,34 @@ TEST_F(PileFreeLoadsTest, TiesKeepTheLowerPileAndTheFirstSupportLine) {
     EXPECT_EQ(f.supportCase, firstLineCase);
 }
 
+// Ten deck-wide loads over ten girders that all stand between the two piles:
+// a hundred (load, girder) pairs reach each pile and merge into ten rows.
+TEST_F(PileFreeLoadsTest, TenLoadsOnTenGirdersFillTheHundredPairs) {
+    setGirders({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    setPiles({-1, 10});
+    SFreeLoads& f = g_FreeLoads[kCheckIntermediatePile];
+    f.count = kMaxFreeLoads;
+    for (int i = 0; i < kMaxFreeLoads; ++i) {
+        f.type[i] = 1;
+        f.startAcross[i] = 0.0;
+        f.endAcross[i] = 9.0;
+        f.startAlong[i] = 0.0;
+        f.endAlong[i] = 4.0;
+        f.value1[i] = 1.0;
+    }
+    CalcPileReactionFreeLoads(kCheckIntermediatePile);
+    const SPileFreeLoadResult& r = g_PileReactionResults.freeLoads;
+    ASSERT_EQ(r.pileRowCounts[1], kMaxGirders);
+    double sum = 0.0;
+    for (int g = 0; g < kMaxGirders; ++g) {
+        EXPECT_EQ(r.pileRows[1][g].x, g + 1.0);   // measured from the first pile
+        sum += r.pileRows[1][g].R;
+    }
+    EXPECT_NEAR(sum, r.typeReactions[1], 1e-9);
+    EXPECT_NEAR(r.total, r.typeReactions[1], 1e-12);
+    EXPECT_GT(r.total, 0.0);
+}
+
 TEST_F(PileFreeLoadsTest, UpliftCountsByMagnitude) {
     addPointLoad(0.0, 1.0, -8.0);
     CalcPileReactionFreeLoads(kCheckIntermediatePile);
