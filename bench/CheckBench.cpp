@@ -5,6 +5,7 @@
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "engine/substructure/GirderSupport.h"
+#include "engine/substructure/PileReaction.h"
 #include "engine/superstructure/FloorSystem.h"
 #include "engine/superstructure/MainGirder.h"
 #include "tools/SubstructureResultsJson.h"
@@ -28,6 +29,7 @@ const CheckEntry kChecks[] = {
     {0, CalcFloorSystem},
     {1, CalcMainGirder},
     {2, CalcGirderSupport},
+    {3, CalcPileMaxReaction},
     {4, halvane::results::calculateEmbedment},
     {5, halvane::results::calculatePile},
     {6, halvane::results::calculateBracing},

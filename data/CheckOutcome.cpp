@@ -6,6 +6,7 @@
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/PileBearing.h"
 #include "engine/substructure/PileDesign.h"
+#include "engine/substructure/PileReaction.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/FloorSystem.h"
 #include "engine/superstructure/MainGirder.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -242,6 +244,42 @@ double GetDeflectionSpan(int check) {
     default: return 0.0;
     }
     return span * (g_DataUnitSystem == 1 ? 1000.0 : 100.0);
+}
+
+double GetLiveLoadHorizontalForce() {
+    const double r = g_PileReactionResults.liveReaction;
+    for (int d = 0; d < kLoadingDirectionCount; ++d) {
+        for (int k = 0; k < kLiveLoadKindCount; ++k) {
+            const SPileReactionCase& c = g_PileReactionResults.cases[d][k];
+            // The governing case is the one whose reaction was copied, bit for bit.
+            if (std::memcmp(&c.liveReaction, &r, sizeof r) != 0)
+                continue;
+            const int column = k >= 9 ? 2 : 0;
+            double sum = 0.0;
+            for (int g = 0; g < kMaxGirders; ++g)
+                sum += c.girderReactions[g][column];
+            const bool crane = k >= 3 && k <= 8;
+            if (g_CalcConditions.machineryHorizontalLoad != 0) {
+                if (!crane)
+                    return 0.1 * sum;
+                double craneSum = 0.0;
+                for (int g = 0; g < kMaxGirders; ++g)
+                    craneSum += c.girderReactions[g][0];
+                return 0.15 * craneSum;
+            }
+            switch (k) {
+            case 3: return 0.15 * g_CrawlerCrane.selfWeight;
+            case 4:
+            case 5:
+            case 6: return 0.15 * (g_CrawlerCrane.selfWeight + g_CrawlerCrane.liftedLoad);
+            case 7: return 0.15 * g_TruckCrane.vehicleWeight;
+            case 8: return 0.15 * (g_TruckCrane.workingWeight + g_TruckCrane.workingLiftedLoad);
+            default: return 0.1 * sum;
+            }
+        }
+    }
+    const double freeTotal = g_PileReactionResults.freeLoads.total;
+    return std::memcmp(&freeTotal, &r, sizeof r) == 0 ? 0.15 * r : 0.0;
 }
 
 void GetGirderSupportCaseCounts(int effect, int direction, int kind, int* segment, int* count) {

@@ -16,6 +16,11 @@ int IsDeflectionWithinLimit(double deflection, double span, double divisor, doub
 // other checks.
 double GetDeflectionSpan(int check);
 
+// The horizontal force the intermediate-pile results propose for bracing and
+// ties: a share of the governing live case's girder reactions or of the
+// crane's weight, or of the arbitrary-load total when that governs.
+double GetLiveLoadHorizontalForce();
+
 // Kind index of the arbitrary loads in GetGirderSupportCaseCounts.
 inline constexpr int kFreeLoadResultKind = 15;
 

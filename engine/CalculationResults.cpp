@@ -3,6 +3,7 @@
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/PileBearing.h"
 #include "engine/substructure/PileDesign.h"
+#include "engine/substructure/PileReaction.h"
 #include "engine/superstructure/DeadLoads.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/FloorSystem.h"
@@ -28,7 +29,7 @@ void ClearCalculationResults() {
     zero(g_GirderSupportResults);
     zero(g_GirderSupportDeadLoads);
     zero(g_AllGirdersOnPiles);
-    zero(g_PileReactionDeadLoads);
+    ClearPileReactionResults();   // with g_PileReactionDeadLoads
     zero(g_PileBearingResults);
     zero(g_PileDesignResults);
 }

@@ -8,6 +8,7 @@
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/PileBearing.h"
 #include "engine/substructure/PileDesign.h"
+#include "engine/substructure/PileReaction.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/FloorSystem.h"
 #include "engine/superstructure/MainGirder.h"
@@ -174,6 +175,29 @@ TEST_F(CheckOutcomeTest, GirderSupportSpanFollowsTheGoverningSegment) {
     g_GirderSupportResults = SGirderSupportResults{};
 }
 
+TEST_F(CheckOutcomeTest, HorizontalForceFromTheGoverningPileCase) {
+    g_PileReactionResults = SPileReactionResults{};
+    // A crawler crane working sideways governs: 0.15 (W + T).
+    g_CalcConditions.machineryHorizontalLoad = 0;
+    g_CrawlerCrane.selfWeight = 300.0;
+    g_CrawlerCrane.liftedLoad = 50.0;
+    g_PileReactionResults.cases[0][5].liveReaction = 123.4;
+    g_PileReactionResults.liveReaction = 123.4;
+    EXPECT_DOUBLE_EQ(GetLiveLoadHorizontalForce(), 52.5);
+    // With the machinery load taken from the reactions: 0.15 of the girder sum.
+    g_CalcConditions.machineryHorizontalLoad = 1;
+    g_PileReactionResults.cases[0][5].girderReactions[0][0] = 40.0;
+    g_PileReactionResults.cases[0][5].girderReactions[1][0] = 60.0;
+    EXPECT_DOUBLE_EQ(GetLiveLoadHorizontalForce(), 15.0);
+    // The arbitrary loads govern: 0.15 of their total; nothing governs: 0.
+    g_PileReactionResults.cases[0][5].liveReaction = 0.0;
+    g_PileReactionResults.freeLoads.total = 123.4;
+    EXPECT_DOUBLE_EQ(GetLiveLoadHorizontalForce(), 0.15 * 123.4);
+    g_PileReactionResults.freeLoads.total = 0.0;
+    EXPECT_DOUBLE_EQ(GetLiveLoadHorizontalForce(), 0.0);
+    g_PileReactionResults = SPileReactionResults{};
+}
+
 TEST_F(CheckOutcomeTest, DeflectionLimit) {
     struct Case {
         double deflection;
@@ -204,6 +228,7 @@ TEST(CheckOutcomeExamples, BothProjectsCalculateAndEvaluate) {
         CalcFloorSystem();
         CalcMainGirder();
         CalcGirderSupport();
+        CalcPileMaxReaction();
         r::calculateEmbedment();
         r::calculatePile();
         r::calculateBracing();
