@@ -1,0 +1,195 @@
+#include "report/figures/DxfDrawing.h"
+
+#include "platform/Messages.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+CDxfDrawing::CDxfDrawing() = default;
+
+CDxfDrawing::~CDxfDrawing() = default;
+
+bool CDxfDrawing::CreateDxfComponent() {
+    m_component = MakeDxfComponent();
+    if (m_component)
+        return true;
+    // The figure goes on without a component: every drawing call is then a
+    // no-op and the save reports failure.
+    halvane::ShowMessage("error");
+    return false;
+}
+
+void CDxfDrawing::SetDxfExtents(int left, int top, int right, int bottom) {
+    m_extents[0] = left;
+    m_extents[1] = top;
+    m_extents[2] = right;
+    m_extents[3] = bottom;
+    if (!m_component)
+        return;
+    m_component->addExtentPoint(left, top);
+    m_component->addExtentPoint(right, bottom);
+}
+
+bool CDxfDrawing::SaveDxfFile(const std::string& path) {
+    if (!m_component)
+        return false;
+    const bool saved = m_component->save(path);
+    m_component.reset();
+    return saved;
+}
+
+void CDxfDrawing::DrawDxfLine(int x1, int y1, int x2, int y2) {
+    if (m_component)
+        m_component->line(x1, y1, x2, y2);
+}
+
+void CDxfDrawing::FillDxfRectangle(int x1, int y1, int x2, int y2) {
+    if (m_component)
+        m_component->solid(x1, y1, x1, y2, x2, y1, x2, y2);
+}
+
+void CDxfDrawing::DrawDxfPolyline(const DxfPoint* points, int count, int flag) {
+    if (!m_component || count < 1)
+        return;
+    m_component->beginPolyline(flag);
+    for (int i = 0; i < count; ++i)
+        m_component->polylineVertex(points[i].x, points[i].y, 0.0, i == count - 1);
+}
+
+void CDxfDrawing::DrawDxfNumberMark(int x, int y, int value) {
+    if (m_component)
+        m_component->numberMark(x, y, value);
+}
+
+unsigned char CDxfDrawing::SetDxfLineAttribute(unsigned char value) {
+    if (!m_component)
+        return 0;
+    const unsigned char previous = m_component->lineAttribute();
+    m_component->setLineAttribute(value);
+    return previous;
+}
+
+double CDxfDrawing::SetDxfTextHeight(double height) {
+    return std::exchange(m_textHeight, height);
+}
+
+// Width in full-width cells: every character is measured as its full-width
+// counterpart would be (two bytes), except the half-width katakana ﾗ to ﾛ and
+// control bytes, which count one byte; the byte total is halved.
+int CDxfDrawing::GetDxfTextWidth(std::string_view text) const {
+    const std::string cp932 = halvane::text::toCp932(text);
+    int bytes = 0;
+    for (std::size_t i = 0; i < cp932.size();) {
+        const auto c = static_cast<unsigned char>(cp932[i]);
+        if (halvane::text::cp932CharLength(c) == 2 && i + 1 < cp932.size()) {
+            bytes += 2;
+            i += 2;
+            continue;
+        }
+        const bool ascii = c >= 0x20 && c <= 0x7E;
+        const bool kana = c >= 0xA1 && c <= 0xDF && !(c >= 0xD7 && c <= 0xDB);
+        bytes += (ascii || kana) ? 2 : 1;
+        ++i;
+    }
+    return bytes / 2;
+}
+
+CDxfDrawing::TextPlacement CDxfDrawing::placeText(int x, int y, std::string_view text, int align,
+                                                  int vertical) const {
+    const bool turned = vertical == 1;
+    const int h = static_cast<int>(m_textHeight);
+    const int w = GetDxfTextWidth(text) * h;
+    if (turned)
+        std::swap(x, y);
+    const int s = turned ? -1 : 1;
+
+    int X = x;
+    switch (align & 0x0F) {
+    case 0x0: X = x - w / 2; break;
+    case 0x1: X = static_cast<int>(x - (w + m_nearGap)); break;
+    case 0x2: X = static_cast<int>(x + m_nearGap); break;
+    case 0x4: X = static_cast<int>(x - (w + m_farGap)); break;
+    case 0x8: X = static_cast<int>(x + m_farGap); break;
+    default: break;
+    }
+    int Y = y;
+    switch (align & 0xF0) {
+    case 0x00: Y = y - s * static_cast<int>(m_textHeight * 0.5); break;
+    case 0x10: Y = static_cast<int>(y + s * m_textOffset); break;
+    case 0x20: Y = y - s * static_cast<int>(m_textHeight + m_textOffset); break;
+    default: break;
+    }
+    if (turned) {
+        std::swap(X, Y);
+        return {{X, Y}, {X, Y + w}, true, {}};
+    }
+    return {{X, Y}, {X + w, Y}, false, {}};
+}
+
+void CDxfDrawing::DrawDxfText(DxfPoint& end, int x, int y, std::string_view text, int align, int vertical) {
+    const TextPlacement p = placeText(x, y, text, align, vertical);
+    end = p.end;
+    if (!m_component)
+        return;
+    if (p.vertical)
+        m_component->setTextAngle(90.0);
+    m_component->text(p.insertion.x, p.insertion.y, halvane::text::toCp932(text), m_textHeight);
+    if (p.vertical)
+        m_component->setTextAngle(0.0);
+}
+
+// The anchor of a text beside a segment: its middle or one end, the text
+// turned upwards along a vertical segment unless the caller forces the
+// direction.
+CDxfDrawing::TextPlacement CDxfDrawing::placeTextBeside(int x1, int y1, int x2, int y2, std::string_view text,
+                                                        int align, int vertical) const {
+    int ax = x1;
+    int ay = y1;
+    int turned = 0;
+    const int anchor = align & 0xF00;
+    const bool horizontal = y1 == y2 && x1 != x2;
+    const bool upright = x1 == x2 && y1 != y2;
+    if (horizontal) {
+        ax = anchor == 0x100 ? std::min(x1, x2) : anchor == 0x200 ? std::max(x1, x2) : (x1 + x2) / 2;
+    } else if (upright) {
+        turned = 1;
+        ay = anchor == 0x100 ? std::min(y1, y2) : anchor == 0x200 ? std::max(y1, y2) : (y1 + y2) / 2;
+    }
+    if (vertical != -1)
+        turned = vertical;
+    TextPlacement p = placeText(ax, ay, text, align, turned);
+    p.anchor = {ax, ay};
+    return p;
+}
+
+void CDxfDrawing::DrawDxfTextBeside(DxfPoint& end, int x1, int y1, int x2, int y2, std::string_view text,
+                                   int align, int vertical) {
+    const TextPlacement p = placeTextBeside(x1, y1, x2, y2, text, align, vertical);
+    DrawDxfText(end, p.anchor.x, p.anchor.y, text, align, p.vertical ? 1 : 0);
+}
+
+double CDxfDrawing::NudgeDxfValue(double x) {
+    return x >= 0.0 ? x + 1e-10 : x - 1e-10;
+}
+
+std::string CDxfDrawing::FormatDxfValue(const char* format, double value) {
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, format, NudgeDxfValue(value));
+    return buffer;
+}
+
+std::string CDxfDrawing::FormatDxfFixed2(double value) {
+    return FormatDxfValue("%.2lf", value);
+}
+
+std::string CDxfDrawing::FormatDxfFixed3(double value) {
+    return FormatDxfValue("%.3lf", value);
+}
+
+std::string CDxfDrawing::FormatDxfInt(const char* format, int value) {
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return buffer;
+}

@@ -1,0 +1,260 @@
+#include "report/figures/DxfWriter.h"
+
+#include "platform/Files.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr double kNumberMarkRadius = 12.0;
+constexpr double kNumberMarkDrop = 40.0;
+constexpr double kNumberMarkTextHeight = 14.0;
+
+// Shortest fixed form: "12", "12.5", "-0.25". The C locale keeps the point.
+std::string number(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.6f", value);
+    std::string s(buffer);
+    while (!s.empty() && s.back() == '0')
+        s.pop_back();
+    if (!s.empty() && s.back() == '.')
+        s.pop_back();
+    if (s == "-0" || s.empty())
+        s = "0";
+    return s;
+}
+
+// A group value is one line of the file: control bytes (a line end above
+// all) would break the file, so they become blanks. CP932 second bytes are
+// never below 0x40, so this never splits a double-byte character.
+std::string oneLine(std::string_view text) {
+    std::string s(text);
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    return s;
+}
+
+} // namespace
+
+void DxfWriter::group(int code, const char* value) {
+    group(code, std::string_view(value));
+}
+
+void DxfWriter::group(int code, std::string_view value) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%3d\r\n", code);
+    m_entities += buffer;
+    m_entities += value;
+    m_entities += "\r\n";
+}
+
+void DxfWriter::group(int code, double value) {
+    group(code, std::string_view(number(value)));
+}
+
+void DxfWriter::group(int code, int value) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%6d", value);
+    group(code, std::string_view(buffer));
+}
+
+void DxfWriter::point(int code, double x, double y) {
+    group(code, x);
+    group(code + 10, y);
+    group(code + 20, 0.0);
+}
+
+void DxfWriter::closePolyline() {
+    if (!m_polylineOpen)
+        return;
+    m_polylineOpen = false;
+    group(0, "SEQEND");
+    group(8, "0");
+}
+
+void DxfWriter::startEntity(const char* type) {
+    closePolyline();
+    group(0, type);
+    group(8, "0");
+    if (m_attribute >= 1)
+        group(62, static_cast<int>(m_attribute));
+}
+
+void DxfWriter::addExtentPoint(double x, double y) {
+    if (!m_haveExtents) {
+        m_minX = m_maxX = x;
+        m_minY = m_maxY = y;
+        m_haveExtents = true;
+        return;
+    }
+    m_minX = x < m_minX ? x : m_minX;
+    m_maxX = x > m_maxX ? x : m_maxX;
+    m_minY = y < m_minY ? y : m_minY;
+    m_maxY = y > m_maxY ? y : m_maxY;
+}
+
+void DxfWriter::line(double x1, double y1, double x2, double y2) {
+    startEntity("LINE");
+    point(10, x1, y1);
+    point(11, x2, y2);
+}
+
+void DxfWriter::circle(double x, double y, double radius) {
+    startEntity("CIRCLE");
+    point(10, x, y);
+    group(40, radius);
+}
+
+void DxfWriter::junctionMark(double x, double y, double radius) {
+    circle(x, y, radius);
+}
+
+void DxfWriter::numberMark(double x, double y, int number) {
+    const double cy = y - kNumberMarkDrop;
+    circle(x, cy, kNumberMarkRadius);
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%d", number + 1);
+    textEntity(x, cy, digits, kNumberMarkTextHeight, true);
+}
+
+void DxfWriter::textEntity(double x, double y, std::string_view cp932, double height, bool centred) {
+    startEntity("TEXT");
+    point(10, x, y);
+    group(40, height);
+    group(1, std::string_view(oneLine(cp932)));
+    if (!centred && m_textAngle != 0.0)
+        group(50, m_textAngle);
+    if (centred) {
+        // Centred on the point both ways: horizontal 1 (centre), vertical 2
+        // (middle), placed by the alignment point.
+        group(72, 1);
+        point(11, x, y);
+        group(73, 2);
+    }
+}
+
+void DxfWriter::text(double x, double y, std::string_view cp932, double height) {
+    textEntity(x, y, cp932, height, false);
+}
+
+void DxfWriter::solid(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                      double y4) {
+    startEntity("SOLID");
+    point(10, x1, y1);
+    point(11, x2, y2);
+    point(12, x3, y3);
+    point(13, x4, y4);
+}
+
+void DxfWriter::beginPolyline(int flag) {
+    startEntity("POLYLINE");
+    group(66, 1);
+    point(10, 0.0, 0.0);
+    group(70, (flag & 1) ? 1 : 0);
+    m_polylineOpen = true;
+}
+
+void DxfWriter::polylineVertex(double x, double y, double bulge, bool last) {
+    if (!m_polylineOpen)
+        beginPolyline(0);
+    group(0, "VERTEX");
+    group(8, "0");
+    if (m_attribute >= 1)
+        group(62, static_cast<int>(m_attribute));
+    point(10, x, y);
+    if (bulge != 0.0)
+        group(42, bulge);
+    if (last)
+        closePolyline();
+}
+
+std::string DxfWriter::contents() {
+    closePolyline();
+    std::string body;
+    body.swap(m_entities);
+
+    // Header and tables go through the same group writer, ahead of the
+    // entities collected so far.
+    group(0, "SECTION");
+    group(2, "HEADER");
+    group(9, "$ACADVER");
+    group(1, "AC1009");
+    group(9, "$DWGCODEPAGE");
+    group(3, "ANSI_932");
+    group(9, "$INSBASE");
+    point(10, 0.0, 0.0);
+    group(9, "$EXTMIN");
+    point(10, m_minX, m_minY);
+    group(9, "$EXTMAX");
+    point(10, m_maxX, m_maxY);
+    group(9, "$LIMMIN");
+    group(10, m_minX);
+    group(20, m_minY);
+    group(9, "$LIMMAX");
+    group(10, m_maxX);
+    group(20, m_maxY);
+    group(9, "$TEXTSTYLE");
+    group(7, "STANDARD");
+    group(0, "ENDSEC");
+
+    group(0, "SECTION");
+    group(2, "TABLES");
+    group(0, "TABLE");
+    group(2, "LTYPE");
+    group(70, 1);
+    group(0, "LTYPE");
+    group(2, "CONTINUOUS");
+    group(70, 0);
+    group(3, "Solid line");
+    group(72, 65);
+    group(73, 0);
+    group(40, 0.0);
+    group(0, "ENDTAB");
+    group(0, "TABLE");
+    group(2, "LAYER");
+    group(70, 1);
+    group(0, "LAYER");
+    group(2, "0");
+    group(70, 0);
+    group(62, 7);
+    group(6, "CONTINUOUS");
+    group(0, "ENDTAB");
+    group(0, "TABLE");
+    group(2, "STYLE");
+    group(70, 1);
+    group(0, "STYLE");
+    group(2, "STANDARD");
+    group(70, 0);
+    group(40, 0.0);
+    group(41, 1.0);
+    group(50, 0.0);
+    group(71, 0);
+    group(42, 22.0);
+    group(3, "txt");
+    group(4, "");
+    group(0, "ENDTAB");
+    group(0, "ENDSEC");
+
+    group(0, "SECTION");
+    group(2, "BLOCKS");
+    group(0, "ENDSEC");
+
+    group(0, "SECTION");
+    group(2, "ENTITIES");
+    std::string file;
+    file.swap(m_entities);
+    file += body;
+    group(0, "ENDSEC");
+    group(0, "EOF");
+    file += m_entities;
+    // Keep the entities, so that contents() can be asked again.
+    m_entities = body;
+    return file;
+}
+
+bool DxfWriter::save(const std::string& path) {
+    return halvane::files::WriteFileAtomically(path, contents());
+}
+

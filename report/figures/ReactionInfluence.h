@@ -1,0 +1,43 @@
+#pragma once
+// Influence lines of support reactions, drawn under a beam load diagram: 1.0
+// at the support whose reaction is sought, 0 at its neighbours, carried on,
+// held or left out over an overhang as the influence code says. Each load
+// point gets its ordinate as a short line and a number.
+//
+// Geometry: the base line lies 100 below the beam line; an ordinate of 1.0 is
+// drawn 150 below the base line, negative ordinates above it.
+
+#include "report/figures/BeamLoadProfile.h"
+
+class CDxfDrawing;
+
+// The beam line of the diagram: from (left, y) to (right, y).
+struct BeamLine {
+    int left;
+    int y;
+    int right;
+};
+
+// The ordinate of a straight influence line that is 0 at zero and 1 at unit.
+// A position on the far side of zero gives a negative ordinate; one beyond
+// unit gives 1 with clamp 1, the line carried on with clamp 0. A zero span
+// gives 0.
+double InfluenceOrdinate(double zero, double unit, double position, int clamp);
+
+// Simple spans (beam model codes below 500): one span with its peak on the
+// left support for selector 0 and on the right one otherwise, or two spans
+// with the peak on the middle support. supportX holds n + 1 values.
+void DrawSupportReactionInfluence(CDxfDrawing& d, int selector, int n, const int* supportX, BeamLine beam,
+                                  const SLoadProfilePoint* profile, int count, const double* spans);
+
+// Coded cases: influence code = span group x 100 + unit. A code below 100,
+// one not known, or one that names a support past the beam's last support
+// (support n) draws the base line only. modelCode and supportFlags are not
+// read.
+void DrawReactionInfluenceLine(CDxfDrawing& d, int modelCode, int n, const int* supportX, BeamLine beam,
+                               const SLoadProfilePoint* profile, int count, const double* spans,
+                               const int* supportFlags, int code);
+
+// Whether DrawReactionInfluenceLine draws more than the base line for this
+// code on a beam of n spans.
+bool IsInfluenceCodeDrawable(int code, int n);

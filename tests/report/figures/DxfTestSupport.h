@@ -1,0 +1,42 @@
+#pragma once
+// Test support of the figure tests: a recording component installed as the
+// component of every new drawing, a scratch folder, and the reader check of
+// written files with python3-ezdxf.
+
+#include "report/figures/DxfDrawing.h"
+#include "report/figures/RecordingDxf.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+class DxfTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // New drawings record into calls; with writeFiles they also write their
+    // files through the real writer.
+    void recordDrawings(bool writeFiles = false);
+    // A drawing with a recording component, ready to draw on.
+    void startDrawing(CDxfDrawing& d);
+
+    std::vector<std::string> described() const { return DescribeDxfCalls(calls); }
+    // Calls of one operation ("line", "text", ...).
+    std::vector<DxfCall> callsOf(const std::string& op) const;
+    std::vector<std::string> describedOf(const std::string& op) const;
+    int countOf(const std::string& op) const { return static_cast<int>(callsOf(op).size()); }
+
+    std::string folder;                  // scratch folder, ends in '/'
+    std::vector<DxfCall> calls;
+};
+
+// Runs tests/report/figures/check_dxf.py with these arguments; returns its
+// output and sets passed. Skips (returns false) when python3 with ezdxf is
+// not there.
+bool RunDxfChecker(const std::vector<std::string>& args, std::string& output, bool& passed);
+
+// The checker's expectations derived from a recorded drawing: one LINE per
+// line call, a CIRCLE per mark, a TEXT per text and per number mark, ...
+std::vector<std::string> ExpectationsFromCalls(const std::string& path, const std::vector<DxfCall>& calls);
