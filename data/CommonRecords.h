@@ -29,6 +29,24 @@ inline constexpr int kDesignCheckCount = 9;
 inline constexpr int kLiveLoadCheckCount = 4;     // checks 0 to 3 carry live loads
 inline constexpr int kLoadingDirectionCount = 2;
 inline constexpr int kLiveLoadKindCount = 12;     // LiveLoadKind 0 to 11
+
+// The twelve live-load kinds, in the order of every per-kind table.
+namespace LiveLoadKind {
+enum : int {
+    kTLoadOld = 0,
+    kTLoadA = 1,
+    kTLoadB = 2,
+    kCrawlerTravel = 3,
+    kCrawlerFront = 4,
+    kCrawlerSide = 5,
+    kCrawlerOblique = 6,
+    kTruckTravel = 7,
+    kTruckWork = 8,
+    kLLoadOld = 9,
+    kLLoadA = 10,
+    kLLoadB = 11,
+};
+} // namespace LiveLoadKind
 inline constexpr int kMaxGirders = 10;
 inline constexpr int kMaxPiles = 10;
 inline constexpr int kTLoadRecordCount = 3;       // old, A, B

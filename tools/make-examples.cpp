@@ -21,10 +21,7 @@
 
 namespace {
 
-constexpr int kLoadTOld = 0, kLoadTB = 2, kLoadTA = 1;
-constexpr int kCrawlerTravel = 3, kCrawlerFront = 4, kCrawlerSide = 5, kCrawlerOblique = 6;
-constexpr int kTruckTravel = 7, kTruckWork = 8;
-constexpr int kLLoadA = 10, kLLoadB = 11;
+using namespace LiveLoadKind;
 
 void setText(char* field, std::size_t size, const char* utf8) { halvane::text::setFieldUtf8(field, size, utf8); }
 
@@ -124,8 +121,8 @@ bool makeJetty(ProjectDocument& doc) {
     c.n2Method = 0;
 
     for (int check = 0; check < kLiveLoadCheckCount; ++check) {
-        enable(check, kLoadingParallel, kLoadTB, 0.3);
-        enable(check, kLoadingOrthogonal, kLoadTB, 0.3);
+        enable(check, kLoadingParallel, kTLoadB, 0.3);
+        enable(check, kLoadingOrthogonal, kTLoadB, 0.3);
         enable(check, kLoadingParallel, kCrawlerTravel, 0.1);
         enable(check, kLoadingParallel, kCrawlerFront, 0.1);
         enable(check, kLoadingOrthogonal, kCrawlerSide, 0.1);
@@ -315,9 +312,9 @@ bool makeDeck(ProjectDocument& doc) {
     c.machineryHorizontalLoad = 1;
 
     for (int check = 0; check < kLiveLoadCheckCount; ++check) {
-        enable(check, kLoadingParallel, kLoadTA, 0.3);
-        enable(check, kLoadingOrthogonal, kLoadTA, 0.3);
-        enable(check, kLoadingParallel, kLoadTOld, 0.3);
+        enable(check, kLoadingParallel, kTLoadA, 0.3);
+        enable(check, kLoadingOrthogonal, kTLoadA, 0.3);
+        enable(check, kLoadingParallel, kTLoadOld, 0.3);
         enable(check, kLoadingParallel, kTruckTravel, 0.3);
         enable(check, kLoadingOrthogonal, kTruckWork, 0.1);
         if (check > 0)

@@ -19,27 +19,7 @@ namespace {
 constexpr int kCalc = kCheckGirderSupport;
 constexpr double kTol = 1e-10;
 
-enum Kind : int {
-    kTLoadOld = 0,
-    kTLoadA = 1,
-    kTLoadB = 2,
-    kCrawlerTravel = 3,
-    kCrawlerFront = 4,
-    kCrawlerSide = 5,
-    kCrawlerOblique = 6,
-    kTruckTravel = 7,
-    kTruckWorking = 8,
-    kLLoadOld = 9,
-    kLLoadA = 10,
-    kLLoadB = 11,
-};
-
-// Intensities and shares of an input record or a prepared case may be 0 (a
-// crane with no contact area is kept as an all-zero case): such a quotient
-// is 0, never unbounded.
-double quotientOrZero(double a, double b) {
-    return b != 0.0 ? a / b : 0.0;
-}
+using namespace LiveLoadKind;
 
 // One call of a per-kind calculator: the constants of the kind, fixed for
 // the whole sweep, and the state of the position being evaluated.
@@ -185,28 +165,28 @@ void CaseSweep::setUpKind() {
         break;
     case kCrawlerSide:
         m_scale = std::max(c[6], c[7]);
-        m_ratio = d == 1 ? quotientOrZero(100.0, g_CrawlerCrane.sideShare) - 1.0 : 1.0;
+        m_ratio = d == 1 ? QuotientOrZero(100.0, g_CrawlerCrane.sideShare) - 1.0 : 1.0;
         break;
     case kCrawlerOblique:
         m_scale = std::max(c[12], c[13]) * c[9];
-        m_ratio = d == 1 ? quotientOrZero(100.0, g_CrawlerCrane.obliqueShare) - 1.0 : 1.0;
+        m_ratio = d == 1 ? QuotientOrZero(100.0, g_CrawlerCrane.obliqueShare) - 1.0 : 1.0;
         break;
     case kTruckTravel: {
         const int m = IndexOfMax(g_TruckCrane.axleLoadRatio, kMaxTruckAxles);
         const double w = SafeDivide(t[m], t[0]);
         m_wheelWeight = t[0];
-        m_scale = d == 0 ? quotientOrZero(w, t[0]) : 1.0;
+        m_scale = d == 0 ? QuotientOrZero(w, t[0]) : 1.0;
         m_listWeight = d == 0 ? w : 1.0;
         m_axleCount = std::clamp(static_cast<int>(g_TruckCrane.axleCount), 0, kMaxTruckAxles);
         for (int a = 0; a < m_axleCount; ++a)
             m_axleFactor[a] = SafeDivide(g_TruckCrane.axleLoadRatio[a], g_TruckCrane.axleLoadRatio[0]);
         break;
     }
-    case kTruckWorking:
+    case kTruckWork:
         m_scale = 1.0;
         m_listWeight = 1.0;
         m_floatPressure = t[16];
-        m_ratio = quotientOrZero(d == 0 ? t[17] : t[18], t[16]);
+        m_ratio = QuotientOrZero(d == 0 ? t[17] : t[18], t[16]);
         break;
     case kLLoadOld:
         m_lineLoad = g_LLoads[0].p1Bending;
@@ -218,9 +198,9 @@ void CaseSweep::setUpKind() {
     case kLLoadA:
     case kLLoadB: {
         const SLLoad& l = g_LLoads[m_kind - kLLoadOld];
-        m_share[0] = quotientOrZero(l.p1Bending, l.p1Bending + l.p2);
-        m_share[1] = m_share[0] * quotientOrZero(l.p1Shear, l.p1Bending);
-        m_share2 = quotientOrZero(l.p2, l.p1Bending + l.p2);
+        m_share[0] = QuotientOrZero(l.p1Bending, l.p1Bending + l.p2);
+        m_share[1] = m_share[0] * QuotientOrZero(l.p1Shear, l.p1Bending);
+        m_share2 = QuotientOrZero(l.p2, l.p1Bending + l.p2);
         m_scale = 1.0;
         m_listWeight2 = m_share2;
         break;
@@ -237,12 +217,12 @@ void CaseSweep::setUpAlong() {
     const SMaxSupportReaction& a = m_along;
     m_alongCount = std::clamp(static_cast<int>(a.loadCount), 0, kMaxSupportLoads);
     for (int j = 0; j < m_alongCount; ++j) {
-        const double influence = quotientOrZero(a.reactions[j], a.q1[j]);
+        const double influence = QuotientOrZero(a.reactions[j], a.q1[j]);
         m_sumReaction += a.reactions[j];
         m_sumInfluence += influence;
         m_sumIntensityInfluence += a.q1[j] * influence;
     }
-    m_firstInfluence = quotientOrZero(a.reactions[0], a.q1[0]);
+    m_firstInfluence = QuotientOrZero(a.reactions[0], a.q1[0]);
 
     if (m_kind != kLLoadA && m_kind != kLLoadB)
         return;
@@ -258,7 +238,7 @@ void CaseSweep::setUpAlong() {
         m_mainStrip = lr <= 0.0 ? 0 : (lr - ll < kTol ? 0 : 1);
     else
         m_mainStrip = 1;
-    m_mainInfluence = quotientOrZero(a.reactions[m_mainStrip], a.q1[m_mainStrip]);
+    m_mainInfluence = QuotientOrZero(a.reactions[m_mainStrip], a.q1[m_mainStrip]);
     m_eta = m_alongCount == 1 ? m_firstInfluence : m_sumInfluence;
 }
 
@@ -314,7 +294,7 @@ void CaseSweep::listEntry(double start, double length, double q1, double q2, dou
     case kTruckTravel:
         add(std::max(start, m_rangeStart), q1);
         break;
-    case kTruckWorking:
+    case kTruckWork:
         add(std::min(start, m_lastGirderPosition), q1);
         add(std::min(start + length, m_lastGirderPosition), q2);
         break;
@@ -338,10 +318,10 @@ double CaseSweep::liveReaction(int effect) const {
     switch (m_kind) {
     case kTruckTravel:
         return m_direction == 0 ? v * m_sumReaction : v * m_sumInfluence;
-    case kTruckWorking:
-        return v * quotientOrZero(m_sumReaction, m_floatPressure);
+    case kTruckWork:
+        return v * QuotientOrZero(m_sumReaction, m_floatPressure);
     case kLLoadOld:
-        return m_alongCount * v + v * quotientOrZero(m_uniformLoad, m_lineLoad) * m_sumIntensityInfluence;
+        return m_alongCount * v + v * QuotientOrZero(m_uniformLoad, m_lineLoad) * m_sumIntensityInfluence;
     case kLLoadA:
     case kLLoadB:
         return v * m_mainInfluence * m_share[effect] + v * m_eta * m_share2;
@@ -353,7 +333,7 @@ double CaseSweep::liveReaction(int effect) const {
 double CaseSweep::liveReactionPart1(int effect, double liveTotal) const {
     switch (m_kind) {
     case kTLoadB:
-        return quotientOrZero(liveTotal, m_increase);
+        return QuotientOrZero(liveTotal, m_increase);
     case kLLoadOld:
         return m_value;
     case kLLoadA:
@@ -369,7 +349,7 @@ double CaseSweep::liveReactionPart2(int /*effect*/) const {
     case kLLoadOld:
         // The uniform part of the first along row.
         return m_alongCount > 0
-                   ? m_value * m_along.q1[0] * quotientOrZero(m_uniformLoad, m_lineLoad) * m_firstInfluence
+                   ? m_value * m_along.q1[0] * QuotientOrZero(m_uniformLoad, m_lineLoad) * m_firstInfluence
                    : 0.0;
     case kLLoadA:
     case kLLoadB:
@@ -391,7 +371,7 @@ bool CaseSweep::accepts(int effect, double value) {
     }
     if (!(std::fabs(best - kTol) < std::fabs(value)))
         return false;
-    if (m_kind <= kTruckWorking && std::fabs(value - best) < kTol)
+    if (m_kind <= kTruckWork && std::fabs(value - best) < kTol)
         return UpdateLargerLoadSum(&m_tieSum, m_shares);
     return true;
 }
@@ -526,13 +506,13 @@ int CaseSweep::writeAlongRows(int effect, double (*rows)[10]) const {
         else if (a.supportCase == 12)
             offset = g_ShapeData.span + g_ShapeData.overhangRight;
     }
-    const double qOverP = quotientOrZero(m_uniformLoad, m_lineLoad);
+    const double qOverP = QuotientOrZero(m_uniformLoad, m_lineLoad);
     for (int j = 0; j < m_alongCount; ++j) {
         const double x = a.positions[j];
         const double l = a.lengths[j];
         const double q = a.q1[j];
         const double r = a.reactions[j];
-        const double influence = quotientOrZero(r, q);
+        const double influence = QuotientOrZero(r, q);
         double* row = rows[j];
         switch (m_kind) {
         case kTLoadOld: {
@@ -542,8 +522,8 @@ int CaseSweep::writeAlongRows(int effect, double (*rows)[10]) const {
         }
         case kTLoadA:
         case kTLoadB: {
-            const double values[] = {x, quotientOrZero(v * q, m_increase), influence,
-                                     quotientOrZero(v * r, m_increase)};
+            const double values[] = {x, QuotientOrZero(v * q, m_increase), influence,
+                                     QuotientOrZero(v * r, m_increase)};
             std::copy(std::begin(values), std::end(values), row);
             break;
         }
@@ -573,9 +553,9 @@ int CaseSweep::writeAlongRows(int effect, double (*rows)[10]) const {
                 std::copy(std::begin(values), std::end(values), row);
             }
             break;
-        case kTruckWorking: {
-            const double values[] = {x, x + l, quotientOrZero(v * q, m_floatPressure), influence,
-                                     quotientOrZero(v * r, m_floatPressure)};
+        case kTruckWork: {
+            const double values[] = {x, x + l, QuotientOrZero(v * q, m_floatPressure), influence,
+                                     QuotientOrZero(v * r, m_floatPressure)};
             std::copy(std::begin(values), std::end(values), row);
             break;
         }
@@ -639,7 +619,7 @@ void CaseSweep::writeCase(int effect, double value, int element, int contributin
             break;
         case kTLoadA:
         case kTLoadB:
-            row[0] = quotientOrZero(h, m_increase);
+            row[0] = QuotientOrZero(h, m_increase);
             break;
         case kCrawlerTravel:
         case kCrawlerFront:
@@ -647,7 +627,7 @@ void CaseSweep::writeCase(int effect, double value, int element, int contributin
             break;
         case kCrawlerSide:
         case kCrawlerOblique:
-        case kTruckWorking:
+        case kTruckWork:
             row[0] = h;
             row[1] = m_ratio * h;
             break;
@@ -661,7 +641,7 @@ void CaseSweep::writeCase(int effect, double value, int element, int contributin
             break;
         case kLLoadOld:
             row[0] = h;
-            row[1] = quotientOrZero(h * m_uniformLoad, m_lineLoad);
+            row[1] = QuotientOrZero(h * m_uniformLoad, m_lineLoad);
             break;
         case kLLoadA:
         case kLLoadB:
@@ -769,7 +749,7 @@ void CalcGirderSupportTruckTravel(const SLoadTrain& train, const SMaxSupportReac
 
 void CalcGirderSupportTruckWorking(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
                                    double rangeEnd, int variantCount, int direction, int kind) {
-    runIfKind(kTruckWorking, kTruckWorking, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+    runIfKind(kTruckWork, kTruckWork, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
 }
 
 void CalcGirderSupportLLoadOld(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,

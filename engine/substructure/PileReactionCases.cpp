@@ -17,27 +17,7 @@ namespace {
 constexpr int kCalc = kCheckIntermediatePile;
 constexpr double kTol = 1e-10;
 
-enum Kind : int {
-    kTLoadOld = 0,
-    kTLoadA = 1,
-    kTLoadB = 2,
-    kCrawlerTravel = 3,
-    kCrawlerFront = 4,
-    kCrawlerSide = 5,
-    kCrawlerOblique = 6,
-    kTruckTravel = 7,
-    kTruckWork = 8,
-    kLLoadOld = 9,
-    kLLoadA = 10,
-    kLLoadB = 11,
-};
-
-// Intensities and shares of an input record or a prepared case may be 0 (a
-// crane with no contact area is kept as an all-zero case): such a quotient
-// is 0, never unbounded.
-double quotientOrZero(double a, double b) {
-    return b != 0.0 ? a / b : 0.0;
-}
+using namespace LiveLoadKind;
 
 // Which loads across act at all, by kind.
 enum class RangeTest { Start, End, Within };
@@ -167,11 +147,11 @@ void PileCaseSweep::setUpKind() {
         break;
     case kCrawlerSide:
         m_w = std::max(c[6], c[7]);
-        m_ratio = d == 1 ? quotientOrZero(100.0, g_CrawlerCrane.sideShare) - 1.0 : 1.0;
+        m_ratio = d == 1 ? QuotientOrZero(100.0, g_CrawlerCrane.sideShare) - 1.0 : 1.0;
         break;
     case kCrawlerOblique:
         m_w = std::max(c[12], c[13]) * c[9];
-        m_ratio = d == 1 ? quotientOrZero(100.0, g_CrawlerCrane.obliqueShare) - 1.0 : 1.0;
+        m_ratio = d == 1 ? QuotientOrZero(100.0, g_CrawlerCrane.obliqueShare) - 1.0 : 1.0;
         break;
     case kTruckTravel: {
         m_w = t[0];
@@ -197,9 +177,9 @@ void PileCaseSweep::setUpKind() {
     case kLLoadA:
     case kLLoadB: {
         const SLLoad& l = g_LLoads[m_kind - kLLoadOld];
-        const double r1 = quotientOrZero(l.p1Bending, l.p1Bending + l.p2);
-        m_f1 = std::max(r1, quotientOrZero(r1 * l.p1Shear, l.p1Bending));
-        m_r2 = quotientOrZero(l.p2, l.p1Bending + l.p2);
+        const double r1 = QuotientOrZero(l.p1Bending, l.p1Bending + l.p2);
+        m_f1 = std::max(r1, QuotientOrZero(r1 * l.p1Shear, l.p1Bending));
+        m_r2 = QuotientOrZero(l.p2, l.p1Bending + l.p2);
         m_listWeight = m_f1;
         m_listWeight2 = m_r2;
         break;
@@ -220,7 +200,7 @@ void PileCaseSweep::setUpAlong() {
     const SMaxSupportReaction& a = m_along;
     m_alongCount = std::clamp(static_cast<int>(a.loadCount), 0, kMaxSupportLoads);
     for (int b = 0; b < m_alongCount; ++b)
-        m_rho[b] = quotientOrZero(a.reactions[b], a.q1[b]);
+        m_rho[b] = QuotientOrZero(a.reactions[b], a.q1[b]);
 
     if (m_kind == kLLoadOld) {
         if (a.supportCase == 5 || a.supportCase == 11)
@@ -371,7 +351,7 @@ void PileCaseSweep::fillGirderReactions() {
     if (m_kind == kLLoadOld) {
         // The line load acts on the support line with ordinate 1; the
         // distributed part comes from the first along load.
-        const double a0 = m_alongCount > 0 ? quotientOrZero(m_value * m_along.q1[0] * m_p1s, m_p1) : 0.0;
+        const double a0 = m_alongCount > 0 ? QuotientOrZero(m_value * m_along.q1[0] * m_p1s, m_p1) : 0.0;
         const double distributed = a0 * m_rho[0];
         for (int g = 0; g < m_girderCount; ++g) {
             m_reactions[g][0] = m_loads[g];
@@ -501,7 +481,7 @@ void PileCaseSweep::writeGirderRows(SPileReactionCase& c) const {
             break;
         case kLLoadOld:
             row[0] = l;
-            row[1] = quotientOrZero(m_p1s * l, m_p1);
+            row[1] = QuotientOrZero(m_p1s * l, m_p1);
             break;
         case kLLoadA:
         case kLLoadB:
@@ -564,7 +544,7 @@ void PileCaseSweep::writeAlongRows(SPileReactionCase& c) const {
             put({x, x + l, SafeDivide(g * q, m_floatPressure), rho, SafeDivide(g * r, m_floatPressure)});
             break;
         case kLLoadOld: {
-            const double area = quotientOrZero(g * q * m_p1s, m_p1);
+            const double area = QuotientOrZero(g * q * m_p1s, m_p1);
             put({m_alongOffset + x, g, 1.0, g, x, x + l, area, rho, area * rho});
             break;
         }

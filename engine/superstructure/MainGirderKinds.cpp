@@ -20,10 +20,8 @@ constexpr double kTol = 1e-10;
 constexpr int kCalc = kCheckMainGirder;
 
 // The plain ratios of the load data (rear to front wheel load, the pressures
-// of the two tracks, the float loads, the L-load shares). A zero divisor
-// means the data hold no such load, and the ratio is then 0 rather than an
-// infinity or NaN that would run through every result.
-double loadRatio(double a, double b) { return b != 0.0 ? a / b : 0.0; }
+// of the two tracks, the float loads, the L-load shares) go through
+// QuotientOrZero: a zero divisor means the data hold no such load.
 
 struct PieceLoad {
     double start;
@@ -166,9 +164,9 @@ void fillAcross(SGirderCaseRecord& r, const SGirderAcrossResult& across, int dir
         case 10:
         case 11: {
             const SLLoad& l = g_LLoads[kind - 9];
-            const double alpha = loadRatio(l.p1Bending, l.p1Bending + l.p2);
-            const double gamma = loadRatio(l.p2, l.p1Bending + l.p2);
-            const double f1 = effect == 0 ? alpha : loadRatio(alpha * l.p1Shear, l.p1Bending);
+            const double alpha = QuotientOrZero(l.p1Bending, l.p1Bending + l.p2);
+            const double gamma = QuotientOrZero(l.p2, l.p1Bending + l.p2);
+            const double f1 = effect == 0 ? alpha : QuotientOrZero(alpha * l.p1Shear, l.p1Bending);
             const double yy = SafeDivide(f1 * R, f1 * qa);
             setEntry(entry, {s, e, f1 * qa, yy, f1 * R, s, e, gamma * qa, yy, gamma * R});
             g += f1 * R;
@@ -183,7 +181,7 @@ void fillAcross(SGirderCaseRecord& r, const SGirderAcrossResult& across, int dir
     case 0:
         if (parallel) {
             g2 = g;   // the front axle's share
-            g = g * loadRatio(tCase[3], tCase[0]);
+            g = g * QuotientOrZero(tCase[3], tCase[0]);
         }
         break;
     case 1:
@@ -193,14 +191,14 @@ void fillAcross(SGirderCaseRecord& r, const SGirderAcrossResult& across, int dir
         break;
     case 5:
         if (!parallel)
-            g2 = g * loadRatio(cCase[7], cCase[6]);
+            g2 = g * QuotientOrZero(cCase[7], cCase[6]);
         break;
     case 6:
         if (!parallel)
-            g2 = g * loadRatio(cCase[13], cCase[12]);
+            g2 = g * QuotientOrZero(cCase[13], cCase[12]);
         break;
     case 8:
-        g2 = g * loadRatio(parallel ? trCase[17] : trCase[18], trCase[16]);
+        g2 = g * QuotientOrZero(parallel ? trCase[17] : trCase[18], trCase[16]);
         break;
     default:
         break;
@@ -278,14 +276,14 @@ int alongPiece(int kind, int direction, const SGirderCaseRecord& r, const SGirde
         values[3] = leftReaction(b, start, length, q1, kind == 6 ? q2 : 0.0);
         return 4;
     case 7: {
-        const double P = parallel ? loadRatio(G * al.qStart[a], g_TruckLoadCases[kCalc][0]) : G;
+        const double P = parallel ? QuotientOrZero(G * al.qStart[a], g_TruckLoadCases[kCalc][0]) : G;
         eval = drawn = {start, 0.0, P, 0.0};
         values[0] = start;
         values[1] = P;
         return 2;
     }
     case 8: {
-        const double q = loadRatio(G * al.qStart[a], g_TruckLoadCases[kCalc][16]);
+        const double q = QuotientOrZero(G * al.qStart[a], g_TruckLoadCases[kCalc][16]);
         eval = drawn = {start, length, q, q};
         values[0] = start;
         values[1] = end;

@@ -15,6 +15,13 @@ inline double SafeDivide(double a, double b) {
     return std::fabs(b) >= 0.00001 ? a / b : 0.0;
 }
 
+// a / b, or 0 when b is exactly 0: the plain ratios of load records (shares,
+// intensities) where a zero divisor means an all-zero record, while small
+// non-zero divisors still divide.
+inline double QuotientOrZero(double a, double b) {
+    return b != 0.0 ? a / b : 0.0;
+}
+
 // x when |x| exceeds |y| by at least 1e-10, else y: ties go to the second.
 inline double LargerMagnitude(double x, double y) {
     return std::fabs(x) - std::fabs(y) >= 1e-10 ? x : y;
