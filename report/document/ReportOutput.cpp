@@ -6,6 +6,7 @@
 #include "data/ProjectDocument.h"
 #include "platform/Messages.h"
 #include "platform/Process.h"
+#include "print/sections/counts/RecordResultCounts.h"
 #include "report/document/MirelFile.h"
 #include "report/document/ViewerLauncher.h"
 
@@ -31,6 +32,10 @@ CReportFont makeFont(const char* face) {
 }
 
 void showStop(const std::string& text) { halvane::ShowMessage(text); }
+
+// The line counters of a report read the result records themselves; it holds
+// no state, so every report shares it.
+const RecordResultCounts kRecordResults;
 
 } // namespace
 
@@ -58,7 +63,8 @@ std::string ReportFileName(const std::string& pathName, const std::string& title
     return kDefaultDocumentName;
 }
 
-ReportOutput::ReportOutput(ProjectDocument& document) : m_document(document), m_counters(&document) {}
+ReportOutput::ReportOutput(ProjectDocument& document)
+    : m_document(document), m_counters(&document, &kRecordResults) {}
 
 void ReportOutput::OutputReportToViewer(const std::string& pathName, const std::string& title) {
     if (pathName.empty()) {

@@ -68,6 +68,8 @@ public:
     void SetCommonFilesFolder(std::string folder) { m_commonFilesFolder = std::move(folder); }
 
     ProjectDocument& document() { return m_document; }
+    // Reads the result records of the checks; a test may set its own counts
+    // with SetResultCounts.
     LineCounters& lineCounters() { return m_counters; }
     // The number of valid entries of the last list built.
     int reportItemCount() const { return m_reportItemCount; }
