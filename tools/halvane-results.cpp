@@ -18,6 +18,7 @@
 #include "platform/StringTable.h"
 #include "tools/GirderSupportJson.h"
 #include "tools/MainGirderResultsJson.h"
+#include "tools/PileReactionJson.h"
 #include "tools/ResultsJson.h"
 
 #include <cstdio>
@@ -52,6 +53,8 @@ const CheckEntry kChecks[] = {
     {kCheckFloorSystem, floorRefusal, CalcFloorSystem, halvane::results::writeFloorSystemRecords},
     {kCheckMainGirder, halvane::results::mainGirderRefusal, CalcMainGirder, halvane::results::writeMainGirderRecords},
     {kCheckGirderSupport, girderSupportRefusal, CalcGirderSupport, halvane::results::writeGirderSupportRecords},
+    {kCheckIntermediatePile, halvane::results::pileReactionRefusal, CalcPileMaxReaction,
+     halvane::results::writePileReactionRecords},
 };
 
 const CheckEntry* findCheck(int check) {
