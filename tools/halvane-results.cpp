@@ -20,6 +20,7 @@
 #include "tools/MainGirderResultsJson.h"
 #include "tools/PileReactionJson.h"
 #include "tools/ResultsJson.h"
+#include "tools/SubstructureResultsJson.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +56,11 @@ const CheckEntry kChecks[] = {
     {kCheckGirderSupport, girderSupportRefusal, CalcGirderSupport, halvane::results::writeGirderSupportRecords},
     {kCheckIntermediatePile, halvane::results::pileReactionRefusal, CalcPileMaxReaction,
      halvane::results::writePileReactionRecords},
+    {kCheckEmbedment, halvane::results::substructureRefusal, halvane::results::calculateEmbedment, halvane::results::writeEmbedmentRecords},
+    {kCheckPile, halvane::results::substructureRefusal, halvane::results::calculatePile, halvane::results::writePileRecords},
+    {kCheckBracing, halvane::results::substructureRefusal, halvane::results::calculateBracing, halvane::results::writeBracingRecords},
+    {kCheckHorizontalTie, halvane::results::substructureRefusal, halvane::results::calculateTie, halvane::results::writeTieRecords},
+    {kCheckBolt, halvane::results::substructureRefusal, halvane::results::calculateBolts, halvane::results::writeBoltRecords},
 };
 
 const CheckEntry* findCheck(int check) {
