@@ -278,6 +278,22 @@ TEST_F(CalcCommandsTest, GuidedModeOpensTheResultsAfterTheCalculation) {
     EXPECT_EQ(ran, std::vector<int>{cmd::kResultsFirst + k});
 }
 
+TEST_F(CalcCommandsTest, TheTreeCalculatesOnlyCompleteInput) {
+    // A new project is incomplete: the item shows it and activating does nothing.
+    tree->setCurrentItem(tree->calculateItem(0));
+    EXPECT_EQ(CQm7View::PictureOf(tree->calculateItem(0)), 21);
+    tree->OnTreeItemActivate();
+    EXPECT_TRUE(commandsRun().empty());
+    EXPECT_EQ(g_CheckState[0], 0);
+
+    openExample(".pzs");
+    EXPECT_EQ(CQm7View::PictureOf(tree->calculateItem(0)), 20);
+    tree->setCurrentItem(tree->calculateItem(0));
+    tree->OnTreeItemActivate();
+    EXPECT_EQ(commandsRun(), std::vector<int>{cmd::kCalculateFirst});
+    EXPECT_NE(g_CheckState[0], 0);
+}
+
 // Each refusal: the example with one piece of input taken away.
 struct Refusal {
     const char* name;

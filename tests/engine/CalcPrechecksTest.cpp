@@ -1,6 +1,7 @@
 #include "engine/CalcPrechecks.h"
 
 #include "data/DesignRecords.h"
+#include "engine/superstructure/MainGirder.h"
 #include "data/UnitSystem.h"
 
 #include <gtest/gtest.h>
@@ -274,6 +275,80 @@ TEST_F(CalcPrechecksTest, OnlyTheLiveLoadChecksReportProgress) {
     EXPECT_EQ(checkStateAfterCalculation(-1), 0);
     EXPECT_EQ(checkStateAfterCalculation(kDesignCheckCount), 0);
     EXPECT_FALSE(prepareCheckCalculation(kDesignCheckCount).refused());
+}
+
+} // namespace
+
+namespace {
+
+// The main girder and the girder support, judged after their calculation:
+// stresses as printed, then the deflection against span / divisor.
+class CheckStateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_savedDataUnitSystem = g_DataUnitSystem;
+        g_DataUnitSystem = 1;
+        std::memset(&g_GirderResults, 0, sizeof g_GirderResults);
+        std::memset(&g_CalcConditions, 0, sizeof g_CalcConditions);
+        std::memset(&g_CheckAllowables, 0, sizeof g_CheckAllowables);
+        std::memset(&g_ShapeData, 0, sizeof g_ShapeData);
+        std::memset(g_CheckMemberCount, 0, sizeof g_CheckMemberCount);
+        g_CheckMemberCount[kCheckMainGirder] = 1;
+        g_CheckAllowables[kCheckMainGirder].allowable[0][0] = 140.0;
+        g_CheckAllowables[kCheckMainGirder].allowable[0][1] = 80.0;
+        g_CalcConditions.deflectionDivisor[kCheckMainGirder] = 400.0;
+        g_CalcConditions.deflectionLimitMm[kCheckMainGirder] = 100.0;
+        g_ShapeData.span = 10.0;        // L / 400 = 25 mm
+        g_ShapeData.adjacentSpan = 4.0; // 10 mm
+    }
+    void TearDown() override { g_DataUnitSystem = m_savedDataUnitSystem; }
+
+    static SGirderEnvelope& bending() { return g_GirderResults.effect[0].envelope[0]; }
+    static SGirderEnvelope& shear() { return g_GirderResults.effect[1].envelope[0]; }
+
+    // The governing live-load case stood in segment model `model`.
+    static void governingCase(int model) {
+        g_GirderResults.effect[0].caseMax[0][0][0].total = 50.0;
+        g_GirderResults.effect[0].caseRecords[0][0][0].segmentModel = model;
+    }
+
+private:
+    int m_savedDataUnitSystem = 0;
+};
+
+TEST_F(CheckStateTest, MainGirderStressesAreJudgedAsPrinted) {
+    struct Case {
+        double bending, shear;
+        int state;
+    };
+    const Case cases[] = {
+        {140.04, 10.0, 2},   // rounds to the allowable value: within
+        {140.06, 10.0, 1},
+        {100.0, 80.04, 2},
+        {100.0, 80.06, 1},
+    };
+    governingCase(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bending << " " << c.shear);
+        bending().bendingStress = c.bending;
+        shear().shearStress = c.shear;
+        EXPECT_EQ(checkStateAfterCalculation(kCheckMainGirder), c.state);
+    }
+}
+
+TEST_F(CheckStateTest, MainGirderDeflectionUsesTheSpanOfTheGoverningCase) {
+    bending().deflection = 12.0;   // mm
+    governingCase(0);
+    EXPECT_EQ(checkStateAfterCalculation(kCheckMainGirder), 2);   // within L / 400
+    governingCase(2);
+    EXPECT_EQ(checkStateAfterCalculation(kCheckMainGirder), 1);   // over Ln / 400
+    // A larger arbitrary-load effect in the main span governs instead.
+    g_GirderResults.effect[0].freeLoads[0].effectTotal = 60.0;
+    g_GirderResults.effect[0].freeLoads[0].segmentModel = 0;
+    EXPECT_EQ(checkStateAfterCalculation(kCheckMainGirder), 2);
+    // The absolute limit holds whatever the span.
+    g_CalcConditions.deflectionLimitMm[kCheckMainGirder] = 11.0;
+    EXPECT_EQ(checkStateAfterCalculation(kCheckMainGirder), 1);
 }
 
 } // namespace
