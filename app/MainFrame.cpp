@@ -285,10 +285,10 @@ void CMainFrame::registerCommands() {
         const bool embedment = k == 4;
         t.add(cmd::kCalculateFirst + k, [this, k] { OnCalculateCheck(cmd::kCalculateFirst + k); },
               [k, embedment] {
-            if (embedment && halvane::design::pileCalcType() == 1)
-                return false;
-            return halvane::design::isCheckInputComplete(k);
-        });
+                  if (embedment && halvane::design::pileCalcType() == 1)
+                      return false;
+                  return halvane::design::isCheckInputComplete(k);
+              });
         t.add(cmd::kResultsFirst + k, later, [k, embedment] {
             if (embedment && halvane::design::pileCalcType() == 1)
                 return false;
