@@ -14,6 +14,11 @@ int checkState(int check) {
     return g_CheckState[check];
 }
 
+void storeCheckState(int check, int state) {
+    if (check >= 0 && check < kDesignCheckCount)
+        g_CheckState[check] = state;
+}
+
 bool anyCheckCalculated() {
     for (int k = 0; k < kDesignCheckCount; ++k) {
         if (g_CheckState[k] != 0)

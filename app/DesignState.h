@@ -5,6 +5,8 @@
 namespace halvane::design {
 
 int checkState(int check);
+// No effect for a check outside 0..8.
+void storeCheckState(int check, int state);
 bool anyCheckCalculated();
 bool isCheckInputComplete(int check);
 int bearingFormulaKind();

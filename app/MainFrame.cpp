@@ -8,12 +8,18 @@
 #include "app/Qm7Doc.h"
 #include "app/Qm7View.h"
 #include "app/ScaleView.h"
+#include "data/ProjectDocument.h"
+#include "engine/CalcPrechecks.h"
+#include "engine/superstructure/EngineFramework.h"
+#include "platform/Messages.h"
 #include "platform/StringTable.h"
 #include "ui/controls/FlatToolBar.h"
+#include "ui/dialogs/CalcProgressDlg.h"
 #include "ui/dialogs/DesignAssistantDlg.h"
 #include "ui/dialogs/UnitSystemDlg.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QRegularExpression>
@@ -25,6 +31,8 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 
+#include <memory>
+
 namespace {
 
 namespace cmd = halvane::cmd;
@@ -32,6 +40,9 @@ namespace cmd = halvane::cmd;
 constexpr unsigned kModifiedIndicatorText = 59143;
 constexpr unsigned kIdleMessage = 57345;
 constexpr int kRecentFileSlots = halvane::Profile::kMaxRecentFiles;
+// Progress texts: 200 + kind for parallel loading, 230 + kind for orthogonal.
+constexpr unsigned kProgressParallelFirst = 200;
+constexpr unsigned kProgressOrthogonalFirst = 230;
 
 QString resourceString(unsigned id) {
     const std::string_view text = halvane::LoadResourceString(id);
@@ -96,9 +107,13 @@ CMainFrame::CMainFrame(CQm7App& app, CQm7Doc& doc) : QMainWindow(nullptr), m_app
     m_treeView->OnInitialUpdate();
     updateTitle();
     OnIdle();
+    // The engines call it directly, on this thread, inside the calculation.
+    SetCalcProgressHandler([this](int direction, int kind) { OnCalcProgress(direction, kind); });
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    SetCalcProgressHandler({});
+}
 
 void CMainFrame::PreCreateWindow() {
     resize(kWidth, kHeight);
@@ -268,11 +283,12 @@ void CMainFrame::registerCommands() {
 
     for (int k = 0; k < cmd::kCheckCount; ++k) {
         const bool embedment = k == 4;
-        t.add(cmd::kCalculateFirst + k, later, [k, embedment] {
-            if (embedment && halvane::design::pileCalcType() == 1)
-                return false;
-            return halvane::design::isCheckInputComplete(k);
-        });
+        t.add(cmd::kCalculateFirst + k, [this, k] { OnCalculateCheck(cmd::kCalculateFirst + k); },
+              [k, embedment] {
+                  if (embedment && halvane::design::pileCalcType() == 1)
+                      return false;
+                  return halvane::design::isCheckInputComplete(k);
+              });
         t.add(cmd::kResultsFirst + k, later, [k, embedment] {
             if (embedment && halvane::design::pileCalcType() == 1)
                 return false;
@@ -361,4 +377,57 @@ void CMainFrame::OnSelectUnitSystem() {
         return;
     // Switching starts a new project in the other unit system; that
     // conversion comes with the unit-system switch.
+}
+
+void CMainFrame::StoreCheckState(int check, int state) {
+    if (check < 0 || check >= cmd::kCheckCount)
+        return;
+    halvane::design::storeCheckState(check, state);
+    m_doc.data().m_outputInclude[check] = state;
+}
+
+void CMainFrame::SetCheckState(int check, int state) {
+    StoreCheckState(check, state);
+    // The frame answers a document update with the tree pictures and one
+    // idle pass over the command states.
+    m_doc.UpdateAllViews();
+}
+
+void CMainFrame::OnCalculateCheck(int id) {
+    const int check = id - cmd::kCalculateFirst;
+    if (check < 0 || check >= cmd::kCheckCount)
+        return;
+    if (const CalcRefusal refusal = prepareCheckCalculation(check); refusal.refused()) {
+        halvane::ShowMessage(refusal.message, {}, halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+        if (refusal.command != 0)
+            PostCommand(refusal.command);
+        return;
+    }
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::unique_ptr<CCalcProgressDlg> progress;
+    if (reportsCalcProgress(check)) {
+        progress = std::make_unique<CCalcProgressDlg>(this);
+        progress->m_check = check;
+        progress->Create();
+        m_progressDlg = progress.get();
+    }
+    runCheckEngine(check);
+    m_progressDlg = nullptr;
+    progress.reset();
+    QApplication::restoreOverrideCursor();
+
+    SetCheckState(check, checkStateAfterCalculation(check));
+    if (halvane::design::guidedDesignMode() != 0)
+        PostCommand(cmd::kResultsFirst + check);
+}
+
+void CMainFrame::OnCalcProgress(int direction, int kind) {
+    if (!m_progressDlg)
+        return;
+    const unsigned first = direction == kLoadingParallel ? kProgressParallelFirst : kProgressOrthogonalFirst;
+    const QString text = resourceString(first + unsigned(kind)) + QStringLiteral(" を計算中");
+    m_progressDlg->SetProgressText(text);
+    m_progressDlg->StepProgress();
+    emit calcProgressStepped(m_progressDlg);
 }

@@ -10,6 +10,7 @@
 
 #include <map>
 
+class CCalcProgressDlg;
 class CFlatToolBar;
 class CQm7App;
 class CQm7Doc;
@@ -48,6 +49,23 @@ public:
     // status-bar indicator up to date (the idle pass of the command table).
     void OnIdle();
 
+    // Calculation (commands 32807 + check): the input tests, the engine with
+    // the progress dialog for checks 0 to 3, then the check's new state.
+    void OnCalculateCheck(int id);
+    // The engines' report before each enabled loading direction and
+    // live-load kind; nothing without a progress dialog.
+    void OnCalcProgress(int direction, int kind);
+    // The check state with the document's include-in-output flag; Set also
+    // updates the views and the command states at once.
+    void StoreCheckState(int check, int state);
+    void SetCheckState(int check, int state);
+    // Non-null only while checks 0 to 3 calculate.
+    CCalcProgressDlg* progressDialog() const { return m_progressDlg; }
+
+signals:
+    // After each progress step, with the dialog showing it.
+    void calcProgressStepped(CCalcProgressDlg* dialog);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
@@ -76,4 +94,5 @@ private:
     CQm7View* m_treeView = nullptr;
     CScaleView* m_scaleView = nullptr;
     QMenu* m_fileMenu = nullptr;
+    CCalcProgressDlg* m_progressDlg = nullptr;
 };

@@ -1,0 +1,337 @@
+#include "engine/CalcPrechecks.h"
+
+#include "data/CheckOutcome.h"
+#include "data/DesignQueries.h"
+#include "data/DesignRecords.h"
+#include "data/Numeric.h"
+#include "data/UnitSystem.h"
+#include "engine/substructure/Bolt.h"
+#include "engine/substructure/Bracing.h"
+#include "engine/substructure/GirderSupport.h"
+#include "engine/substructure/PileBearing.h"
+#include "engine/substructure/PileDesign.h"
+#include "engine/substructure/PileReaction.h"
+#include "engine/superstructure/AllowableStress.h"
+#include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/FloorSystem.h"
+#include "engine/superstructure/MainGirder.h"
+#include "platform/StringTable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+// Input commands the refusals open.
+constexpr int kCommandSoilData = 32773;
+constexpr int kCommandCrawlerCrane = 32779;
+constexpr int kCommandTruckCrane = 32780;
+constexpr int kCommandPileMembers = 32875;
+constexpr int kCommandFreeLoadsFirst = 32888;   // + check 0..3
+
+// Live-load kinds the crane tests look at.
+constexpr int kFirstCrawlerKind = 3;
+constexpr int kLastCrawlerKind = 6;
+constexpr int kTruckTravelKind = 7;
+constexpr int kTruckWorkKind = 8;
+
+// Loads other than point loads have an end; it must lie past this, m.
+constexpr double kMinLoadEnd = 0.001;
+
+constexpr const char* kMsgCrawlerCrane = "ｸﾛｰﾗｸﾚｰﾝの荷重ﾃﾞｰﾀを設定してください。";
+constexpr const char* kMsgTruckTravel = "ﾄﾗｯｸｸﾚｰﾝ（走行時）の荷重ﾃﾞｰﾀを設定してください。";
+constexpr const char* kMsgTruckWork = "ﾄﾗｯｸｸﾚｰﾝ（作業時）の荷重ﾃﾞｰﾀを設定してください。";
+constexpr const char* kMsgFreeLoadOutside =
+    "形状に対して不正な任意荷重位置が設定されています。\n任意荷重の載荷位置を設定してください｡";
+constexpr const char* kMsgStartInAdjacentSpan =
+    "載荷開始位置（Ｙ）が隣接スパン側にあります。\n\n『隣接スパンを考慮する』に設定するか載荷位置を変更してください｡";
+constexpr const char* kMsgEndInAdjacentSpan =
+    "載荷終了位置（Ｙ）が隣接スパン側にあります。\n\n『隣接スパンを考慮する』に設定するか載荷位置を変更してください｡";
+constexpr const char* kMsgMainGirderAdjacentOnly =
+    "主桁の設計では、隣接スパン内のみに任意荷重を設定することは出来ません。\n\n任意荷重の載荷位置を設定してください｡";
+constexpr const char* kMsgDirectAllowableBearing =
+    "[杭の設計]－[検討部材の設定] から許容支持力を入力してください。";
+constexpr const char* kMsgDeformationModulus =
+    "横方向地盤反力係数を自動計算する場合には、変形係数の入力値が必要です。\n\n変形係数の入力値を確認してください。";
+constexpr const char* kMsgPileSecondMoment = "杭の検討部材の断面二次モーメント(i)に値を設定してください｡";
+constexpr const char* kMsgPileRadius = "杭の検討部材の断面二次半径(R)に値を設定してください｡";
+constexpr const char* kMsgPileModulus = "杭の検討部材の断面係数(Z)に値を設定してください｡";
+
+int bounded(int count, int capacity) {
+    return std::clamp(count, 0, capacity);
+}
+
+bool kindEnabled(const SLiveLoadSetting& setting, int kind) {
+    return setting.enabled[kLoadingParallel][kind] != 0 || setting.enabled[kLoadingOrthogonal][kind] != 0;
+}
+
+CalcRefusal refuse(const char* message, int command) {
+    return CalcRefusal{message, command};
+}
+
+CalcRefusal checkCranes(int check) {
+    const SLiveLoadSetting& setting = g_LiveLoadSettings[check];
+    for (int kind = kFirstCrawlerKind; kind <= kLastCrawlerKind; ++kind) {
+        if (kindEnabled(setting, kind) && !IsNonZero(g_CrawlerCrane.selfWeight))
+            return refuse(kMsgCrawlerCrane, kCommandCrawlerCrane);
+    }
+    if (kindEnabled(setting, kTruckTravelKind) && !IsNonZero(g_TruckCrane.vehicleWeight))
+        return refuse(kMsgTruckTravel, kCommandTruckCrane);
+    if (kindEnabled(setting, kTruckWorkKind) && !IsNonZero(g_TruckCrane.workingWeight))
+        return refuse(kMsgTruckWork, kCommandTruckCrane);
+    return {};
+}
+
+// All tests of one load before the next load's, in the order of the screen's
+// fields: across (every check), along (not the floor system, which has no
+// span to stand in), then the spans of the girder support and main girder.
+CalcRefusal checkFreeLoad(int check, int i) {
+    const SFreeLoads& loads = g_FreeLoads[check];
+    const SShapeData& shape = g_ShapeData;
+    const int command = kCommandFreeLoadsFirst + check;
+    const double across = GetShapeExtent(0);
+    const double along = GetShapeExtent(1);
+    const bool pointLoad = loads.type[i] == 0;
+
+    if (!IsInRange(loads.startAcross[i], 0.0, across))
+        return refuse(kMsgFreeLoadOutside, command);
+    if (!pointLoad && !IsInRange(loads.endAcross[i], kMinLoadEnd, across))
+        return refuse(kMsgFreeLoadOutside, command);
+    if (check != kCheckFloorSystem && !IsInRange(loads.startAlong[i], 0.0, along))
+        return refuse(kMsgFreeLoadOutside, command);
+    if (check != kCheckFloorSystem && !pointLoad && !IsInRange(loads.endAlong[i], kMinLoadEnd, along))
+        return refuse(kMsgFreeLoadOutside, command);
+
+    const double spanEnd = shape.overhangLeft + shape.span;
+    if (check == kCheckGirderSupport && g_CalcConditions.considerAdjacentSpan == 0) {
+        if (CompareTol(spanEnd, loads.startAlong[i]) < 0)
+            return refuse(kMsgStartInAdjacentSpan, command);
+        if (CompareTol(spanEnd, loads.endAlong[i]) < 0)
+            return refuse(kMsgEndInAdjacentSpan, command);
+    }
+    if (check == kCheckMainGirder && IsInRange(loads.startAlong[i], spanEnd, along))
+        return refuse(kMsgMainGirderAdjacentOnly, kCommandFreeLoadsFirst + kCheckMainGirder);
+    return {};
+}
+
+constexpr unsigned kinds(std::initializer_list<int> list) {
+    unsigned mask = 0;
+    for (int kind : list)
+        mask |= 1u << kind;
+    return mask;
+}
+
+// One range test of a soil layer: the formula kinds that read the value, its
+// range before the unit factor (0.1 in conventional units: the ranges are
+// those of kN/m2 and kN/m3) and the message.
+struct SoilTest {
+    double (SSoilLayers::*values)[kMaxSoilLayers];
+    unsigned formulaKinds;
+    double low;
+    double high;
+    const char* message;
+};
+
+constexpr unsigned kNValueKinds = kinds({1, 2, 4, 5});
+constexpr int kMinNValue = 1;
+constexpr int kMaxNValue = 50;
+constexpr const char* kMsgNValue = "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\nＮ値の入力値を確認してください。";
+
+// In the order they run on one layer, after the N value.
+constexpr SoilTest kSoilTests[] = {
+    {&SSoilLayers::unitWeight, kinds({0}), 1.0, 40.0,
+     "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n土の単位重量の入力値を確認してください。"},
+    {&SSoilLayers::skinFriction, kinds({0}), 0.0, 90.0,
+     "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n周面摩擦力の入力値を確認してください。"},
+    {&SSoilLayers::cohesion, kinds({0, 3, 5, 6}), 0.0, 900.0,
+     "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n粘着力の入力値を確認してください。"},
+    {&SSoilLayers::bearing, kinds({3}), 0.01, 9990.0,
+     "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n地盤の支持力の入力値を確認してください。"},
+    {&SSoilLayers::unconfinedStrength, kinds({4}), 0.0, 9990.0,
+     "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n一軸圧縮強さの入力値を確認してください。"},
+};
+
+bool formulaReads(unsigned formulaKinds, int formula) {
+    return formula >= 0 && formula < 32 && (formulaKinds & (1u << formula)) != 0;
+}
+
+// Step 3 of the command for checks 4 and 5: the soil data when a formula
+// reads them, else (direct input, or the forces at the tip of a supporting
+// pile) the entered allowable bearing capacity of the pile design.
+CalcRefusal checkBearingInput(int check) {
+    const SCalcConditions& conditions = g_CalcConditions;
+    if (conditions.bearingFormulaKind != kBearingDirectInput && conditions.pileCalcType == 0)
+        return CheckSoilDataBeforeCalc(check);
+    if (check == kCheckPile && conditions.pileCalcType == 0
+        && !IsNonZero(g_PileMembers[kCheckPile - kCheckEmbedment][0].directAllowableBearing))
+        return refuse(kMsgDirectAllowableBearing, 0);
+    return {};
+}
+
+CalcRefusal checkPileSections() {
+    if (g_CalcConditions.pileStressCheck != 2 || g_CalcConditions.pileCalcType != 0)
+        return {};
+    return CheckPileSectionInput();
+}
+
+// The engines' own limits: input whose results would mean nothing.
+CalcRefusal checkFloorSystemFormulas() {
+    const FloorInputProblem problem = CheckFloorSystemInput().problem;
+    if (problem == FloorInputProblem::None)
+        return {};
+    return CalcRefusal{FloorInputProblemMessage(problem), FloorInputProblemCommand(problem)};
+}
+
+CalcRefusal checkGirderSupportFormulas() {
+    const GirderSupportInputFault fault = FindGirderSupportInputFault();
+    if (fault.messageId == 0)
+        return {};
+    return CalcRefusal{std::string(halvane::LoadResourceString(unsigned(fault.messageId))), fault.command};
+}
+
+void calcPileDesign() {
+    if (g_CalcConditions.pileCalcType == 0)
+        CalcPileDesign();
+    else
+        CalcPileDesignSimple();
+}
+
+void calcBracing() {
+    (void)CalcBracing(&g_BracingData);
+}
+
+void calcHorizontalTie() {
+    (void)CalcHorizontalTie(&g_TieData);
+}
+
+// Both passes: mode 0 finds the bolt counts, mode 1 the stresses with them.
+void calcBolts() {
+    (void)CalcBolts(&g_BoltData, 0);
+    (void)CalcBolts(&g_BoltData, 1);
+}
+
+using InputTest = CalcRefusal (*)(int check);
+using FinalTest = CalcRefusal (*)();
+
+CalcRefusal noInputTest(int) {
+    return {};
+}
+
+// Per check, in the order the command runs them: the input tests before the
+// allowable stresses, whether the allowable stresses are computed (the
+// intermediate piles and the embedment check have none), the tests after
+// them, the engine, and whether the engine reports progress.
+struct CheckCalculation {
+    InputTest inputTest;
+    bool allowableStresses;
+    FinalTest finalTest;   // may be null
+    void (*engine)();
+    bool progress;
+};
+
+constexpr CheckCalculation kCheckCalculations[kDesignCheckCount] = {
+    {CheckLoadDataBeforeCalc, true, checkFloorSystemFormulas, CalcFloorSystem, true},
+    {CheckLoadDataBeforeCalc, true, nullptr, CalcMainGirder, true},
+    {CheckLoadDataBeforeCalc, true, checkGirderSupportFormulas, CalcGirderSupport, true},
+    {CheckLoadDataBeforeCalc, false, nullptr, CalcPileMaxReaction, true},
+    {checkBearingInput, false, nullptr, CalcEmbedmentLength, false},
+    {checkBearingInput, true, checkPileSections, calcPileDesign, false},
+    {noInputTest, true, nullptr, calcBracing, false},
+    {noInputTest, true, nullptr, calcHorizontalTie, false},
+    {noInputTest, true, nullptr, calcBolts, false},
+};
+
+bool validCheck(int check) {
+    return check >= 0 && check < kDesignCheckCount;
+}
+
+} // namespace
+
+CalcRefusal CheckLoadDataBeforeCalc(int check) {
+    if (check < 0 || check >= kLiveLoadCheckCount)
+        return {};
+    if (CalcRefusal refusal = checkCranes(check); refusal.refused())
+        return refusal;
+    const int count = bounded(g_FreeLoads[check].count, kMaxFreeLoads);
+    for (int i = 0; i < count; ++i) {
+        if (CalcRefusal refusal = checkFreeLoad(check, i); refusal.refused())
+            return refusal;
+    }
+    return {};
+}
+
+CalcRefusal CheckSoilDataBeforeCalc(int check) {
+    const SSoilLayers& soil = g_SoilLayers;
+    const int formula = g_CalcConditions.bearingFormulaKind;
+    const double f = g_UnitSystem == 1 ? 1.0 : 0.1;
+    const bool computedKH = g_CalcConditions.kHMode != 0;
+    double moduli = 0.0;
+    const int layers = bounded(soil.layerCount, kMaxSoilLayers);
+    for (int layer = 0; layer < layers; ++layer) {
+        if (formulaReads(kNValueKinds, formula)
+            && (soil.nValue[layer] < kMinNValue || soil.nValue[layer] > kMaxNValue))
+            return refuse(kMsgNValue, kCommandSoilData);
+        for (const SoilTest& test : kSoilTests) {
+            if (formulaReads(test.formulaKinds, formula)
+                && !IsInRange((soil.*test.values)[layer], test.low * f, test.high * f))
+                return refuse(test.message, kCommandSoilData);
+        }
+        if (computedKH)
+            moduli += soil.deformationModulus[layer];
+    }
+    if (check == kCheckPile && computedKH && CompareTol(moduli, 0.0) <= 0)
+        return refuse(kMsgDeformationModulus, kCommandSoilData);
+    return {};
+}
+
+CalcRefusal CheckPileSectionInput() {
+    const bool bothAxes = g_CalcConditions.pileStressCheck == 2;
+    const int count = bounded(g_CheckMemberCount[kCheckPile], kMaxCheckMembers);
+    for (int i = 0; i < count; ++i) {
+        const SMemberSection& m = g_CheckMembers[kCheckPile][i];
+        if (!IsNonZero(m.secondMoment))
+            return refuse(kMsgPileSecondMoment, kCommandPileMembers);
+        if (!IsNonZero(m.radiusOfGyration))
+            return refuse(kMsgPileRadius, kCommandPileMembers);
+        if (!IsNonZero(m.sectionModulus))
+            return refuse(kMsgPileModulus, kCommandPileMembers);
+        if (!bothAxes)
+            continue;
+        if (!IsNonZero(m.secondMomentOther))
+            return refuse(kMsgPileSecondMoment, kCommandPileMembers);
+        if (!IsNonZero(m.radiusOfGyrationOther))
+            return refuse(kMsgPileRadius, kCommandPileMembers);
+        if (!IsNonZero(m.sectionModulusOther))
+            return refuse(kMsgPileModulus, kCommandPileMembers);
+    }
+    return {};
+}
+
+CalcRefusal prepareCheckCalculation(int check) {
+    if (!validCheck(check))
+        return {};
+    const CheckCalculation& calc = kCheckCalculations[check];
+    LoadAllowableStressTables();
+    if (CalcRefusal refusal = calc.inputTest(check); refusal.refused())
+        return refusal;
+    // -1 (entered by hand) keeps the entered values.
+    if (calc.allowableStresses)
+        (void)CalcAllowableStresses(&g_CheckAllowables[check], check);
+    if (calc.finalTest)
+        return calc.finalTest();
+    return {};
+}
+
+void runCheckEngine(int check) {
+    if (validCheck(check))
+        kCheckCalculations[check].engine();
+}
+
+bool reportsCalcProgress(int check) {
+    return validCheck(check) && kCheckCalculations[check].progress;
+}
+
+int checkStateAfterCalculation(int check) {
+    return validCheck(check) ? EvaluateCheckOutcome(check) : 0;
+}

@@ -1,0 +1,354 @@
+#include "engine/CalcPrechecks.h"
+
+#include "data/DesignRecords.h"
+#include "engine/superstructure/MainGirder.h"
+#include "data/UnitSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr const char* kMsgCrawler = "ｸﾛｰﾗｸﾚｰﾝの荷重ﾃﾞｰﾀを設定してください。";
+constexpr const char* kMsgOutside =
+    "形状に対して不正な任意荷重位置が設定されています。\n任意荷重の載荷位置を設定してください｡";
+
+// A small structure: girders at 0, 2, 4 m (transverse extent 4), spans
+// 1 + 10 + 8 + 1 m (longitudinal extent 20, the main span ends at 11).
+class CalcPrechecksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_savedUnitSystem = g_UnitSystem;
+        g_UnitSystem = 1;
+        zero(g_ShapeData);
+        zero(g_CalcConditions);
+        zero(g_LiveLoadSettings);
+        zero(g_CrawlerCrane);
+        zero(g_TruckCrane);
+        zero(g_FreeLoads);
+        zero(g_SoilLayers);
+        zero(g_CheckMemberCount);
+        zero(g_CheckMembers);
+        zero(g_PileMembers);
+        g_ShapeData.girderCount = 3;
+        g_ShapeData.girderPos[1] = 2.0;
+        g_ShapeData.girderPos[2] = 4.0;
+        g_ShapeData.overhangLeft = 1.0;
+        g_ShapeData.span = 10.0;
+        g_ShapeData.adjacentSpan = 8.0;
+        g_ShapeData.overhangRight = 1.0;
+    }
+    void TearDown() override { g_UnitSystem = m_savedUnitSystem; }
+
+    template <typename T>
+    static void zero(T& record) {
+        std::memset(&record, 0, sizeof record);
+    }
+
+    // One arbitrary load of check k.
+    static void setLoad(int k, int type, double startAcross, double endAcross, double startAlong,
+                        double endAlong) {
+        SFreeLoads& f = g_FreeLoads[k];
+        f.count = 1;
+        f.type[0] = type;
+        f.startAcross[0] = startAcross;
+        f.endAcross[0] = endAcross;
+        f.startAlong[0] = startAlong;
+        f.endAlong[0] = endAlong;
+    }
+
+    static void setLayer(int formula, double unitWeight) {
+        g_CalcConditions.bearingFormulaKind = formula;
+        g_SoilLayers.layerCount = 1;
+        g_SoilLayers.nValue[0] = 10;
+        g_SoilLayers.unitWeight[0] = unitWeight;
+        g_SoilLayers.deformationModulus[0] = 100.0;
+    }
+
+private:
+    int m_savedUnitSystem = 0;
+};
+
+TEST_F(CalcPrechecksTest, CranesOfEnabledKindsNeedTheirWeights) {
+    struct Case {
+        const char* name;
+        int direction;
+        int kind;
+        const char* message;
+        int command;
+    };
+    const Case cases[] = {
+        {"crawler enabled only orthogonally", 1, 5, kMsgCrawler, 32779},
+        {"crawler travelling", 0, 3, kMsgCrawler, 32779},
+        {"truck travelling", 0, 7, "ﾄﾗｯｸｸﾚｰﾝ（走行時）の荷重ﾃﾞｰﾀを設定してください。", 32780},
+        {"truck working", 1, 8, "ﾄﾗｯｸｸﾚｰﾝ（作業時）の荷重ﾃﾞｰﾀを設定してください。", 32780},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int k = 0; k < kLiveLoadCheckCount; ++k) {
+            zero(g_LiveLoadSettings);
+            g_LiveLoadSettings[k].enabled[c.direction][c.kind] = 1;
+            const CalcRefusal refusal = CheckLoadDataBeforeCalc(k);
+            EXPECT_EQ(refusal.message, c.message);
+            EXPECT_EQ(refusal.command, c.command);
+        }
+    }
+    // With the weights entered, and for kinds that are not enabled, nothing is refused.
+    g_CrawlerCrane.selfWeight = 300.0;
+    g_TruckCrane.vehicleWeight = 200.0;
+    g_TruckCrane.workingWeight = 250.0;
+    for (int kind = 3; kind <= 8; ++kind)
+        g_LiveLoadSettings[0].enabled[0][kind] = 1;
+    EXPECT_FALSE(CheckLoadDataBeforeCalc(0).refused());
+    zero(g_CrawlerCrane);
+    zero(g_LiveLoadSettings);
+    g_LiveLoadSettings[0].enabled[0][0] = 1;
+    EXPECT_FALSE(CheckLoadDataBeforeCalc(0).refused());
+}
+
+TEST_F(CalcPrechecksTest, ArbitraryLoadPositions) {
+    constexpr const char* kStartAdjacent =
+        "載荷開始位置（Ｙ）が隣接スパン側にあります。\n\n『隣接スパンを考慮する』に設定するか載荷位置を変更してください｡";
+    constexpr const char* kEndAdjacent =
+        "載荷終了位置（Ｙ）が隣接スパン側にあります。\n\n『隣接スパンを考慮する』に設定するか載荷位置を変更してください｡";
+    constexpr const char* kAdjacentOnly =
+        "主桁の設計では、隣接スパン内のみに任意荷重を設定することは出来ません。\n\n任意荷重の載荷位置を設定してください｡";
+    struct Case {
+        const char* name;
+        int check;
+        int type;
+        double startAcross, endAcross, startAlong, endAlong;
+        int adjacent;           // considerAdjacentSpan
+        const char* message;    // "" passes
+        int command;
+    };
+    const Case cases[] = {
+        {"point load inside", 1, 0, 2.0, 0.0, 5.0, 0.0, 0, "", 0},
+        {"start across on the last girder", 0, 0, 4.0, 0.0, 0.0, 0.0, 0, "", 0},
+        {"start across beyond the deck", 0, 0, 4.01, 0.0, 0.0, 0.0, 0, kMsgOutside, 32888},
+        {"negative start across", 3, 0, -0.01, 0.0, 5.0, 0.0, 0, kMsgOutside, 32891},
+        {"line load ending at 0.0005 across", 0, 1, 0.0, 0.0005, 0.0, 0.0, 0, kMsgOutside, 32888},
+        {"line load ending at 0.001 across", 0, 1, 0.0, 0.001, 0.0, 0.0, 0, "", 0},
+        {"floor system is never tested along", 0, 1, 0.0, 1.0, 99.0, 0.0, 0, "", 0},
+        {"start along beyond the structure", 3, 0, 1.0, 0.0, 20.5, 0.0, 0, kMsgOutside, 32891},
+        {"line load ending along at 0", 3, 1, 1.0, 2.0, 1.0, 0.0, 0, kMsgOutside, 32891},
+        {"girder support starting in the adjacent span", 2, 0, 1.0, 0.0, 11.5, 0.0, 0, kStartAdjacent, 32890},
+        {"girder support ending in the adjacent span", 2, 1, 1.0, 2.0, 10.0, 12.0, 0, kEndAdjacent, 32890},
+        {"girder support ending at the span's end", 2, 1, 1.0, 2.0, 10.0, 11.0, 0, "", 0},
+        {"girder support with the adjacent span", 2, 1, 1.0, 2.0, 11.5, 12.0, 1, "", 0},
+        {"main girder starting at the span's end", 1, 0, 1.0, 0.0, 11.0, 0.0, 0, kAdjacentOnly, 32889},
+        {"main girder starting just inside the span", 1, 1, 1.0, 2.0, 10.9, 12.0, 0, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zero(g_FreeLoads);
+        g_CalcConditions.considerAdjacentSpan = c.adjacent;
+        setLoad(c.check, c.type, c.startAcross, c.endAcross, c.startAlong, c.endAlong);
+        const CalcRefusal refusal = CheckLoadDataBeforeCalc(c.check);
+        EXPECT_EQ(refusal.message, c.message);
+        EXPECT_EQ(refusal.command, c.command);
+    }
+}
+
+TEST_F(CalcPrechecksTest, ArbitraryLoadsAreTestedLoadByLoadWithinTheArray) {
+    // Load 0 fails test 10, load 1 test 4: the first load's failure is reported.
+    setLoad(1, 0, 1.0, 0.0, 11.0, 0.0);
+    SFreeLoads& f = g_FreeLoads[1];
+    f.count = 2;
+    f.startAcross[1] = 9.0;
+    EXPECT_EQ(CheckLoadDataBeforeCalc(1).command, 32889);
+    // A count from a damaged file stops at the array's end.
+    f.startAlong[0] = 2.0;
+    f.startAcross[1] = 1.0;
+    f.count = 1000;
+    EXPECT_FALSE(CheckLoadDataBeforeCalc(1).refused());
+}
+
+TEST_F(CalcPrechecksTest, SoilRangesScaleWithTheUnitSystem) {
+    constexpr const char* kUnitWeight =
+        "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n土の単位重量の入力値を確認してください。";
+    struct Case {
+        int unitSystem;
+        double unitWeight;
+        bool refused;
+    };
+    const Case cases[] = {{0, 0.1, false}, {0, 0.09, true}, {0, 4.0, false}, {0, 4.01, true},
+                          {1, 1.0, false}, {1, 0.9, true},  {1, 40.0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.unitSystem << " " << c.unitWeight);
+        g_UnitSystem = c.unitSystem;
+        setLayer(0, c.unitWeight);
+        const CalcRefusal refusal = CheckSoilDataBeforeCalc(4);
+        EXPECT_EQ(refusal.refused(), c.refused);
+        if (c.refused) {
+            EXPECT_EQ(refusal.message, kUnitWeight);
+            EXPECT_EQ(refusal.command, 32773);
+        }
+    }
+}
+
+TEST_F(CalcPrechecksTest, SoilTestsFollowTheFormulaKind) {
+    setLayer(1, 0.0);               // kind 1 reads the N value, not the unit weight
+    EXPECT_FALSE(CheckSoilDataBeforeCalc(4).refused());
+    g_SoilLayers.nValue[0] = 51;
+    EXPECT_EQ(CheckSoilDataBeforeCalc(4).message,
+              "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\nＮ値の入力値を確認してください。");
+    g_CalcConditions.bearingFormulaKind = 3;   // kind 3: cohesion and bearing, no N value
+    g_SoilLayers.bearing[0] = 0.0;
+    EXPECT_EQ(CheckSoilDataBeforeCalc(4).message,
+              "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n地盤の支持力の入力値を確認してください。");
+    // A layer count from a damaged file stops at the array's end.
+    setLayer(2, 0.0);
+    for (int& n : g_SoilLayers.nValue)
+        n = 5;
+    g_SoilLayers.layerCount = 4000;
+    EXPECT_FALSE(CheckSoilDataBeforeCalc(4).refused());
+}
+
+TEST_F(CalcPrechecksTest, ComputedSubgradeReactionNeedsDeformationModuliForThePile) {
+    setLayer(1, 0.0);
+    g_CalcConditions.kHMode = 1;
+    g_SoilLayers.deformationModulus[0] = 0.0;
+    EXPECT_FALSE(CheckSoilDataBeforeCalc(4).refused());
+    const CalcRefusal refusal = CheckSoilDataBeforeCalc(5);
+    EXPECT_EQ(refusal.message, "横方向地盤反力係数を自動計算する場合には、変形係数の入力値が必要です。\n\n"
+                               "変形係数の入力値を確認してください。");
+    EXPECT_EQ(refusal.command, 32773);
+    g_SoilLayers.deformationModulus[0] = 10.0;
+    EXPECT_FALSE(CheckSoilDataBeforeCalc(5).refused());
+}
+
+TEST_F(CalcPrechecksTest, DirectBearingInputNeedsTheAllowableCapacityAndNoSoil) {
+    g_CalcConditions.bearingFormulaKind = 11;
+    g_SoilLayers.layerCount = 1;    // out of range in every kind; not looked at
+    const CalcRefusal refusal = prepareCheckCalculation(5);
+    EXPECT_EQ(refusal.message, "[杭の設計]－[検討部材の設定] から許容支持力を入力してください。");
+    EXPECT_EQ(refusal.command, 0);
+    g_PileMembers[1][0].directAllowableBearing = 500.0;
+    EXPECT_FALSE(prepareCheckCalculation(5).refused());
+    // The forces at the tip of a supporting pile need neither.
+    g_PileMembers[1][0].directAllowableBearing = 0.0;
+    g_CalcConditions.pileCalcType = 1;
+    EXPECT_FALSE(prepareCheckCalculation(5).refused());
+}
+
+TEST_F(CalcPrechecksTest, PileSectionsOfBothAxes) {
+    constexpr const char* kSecondMoment = "杭の検討部材の断面二次モーメント(i)に値を設定してください｡";
+    constexpr const char* kRadius = "杭の検討部材の断面二次半径(R)に値を設定してください｡";
+    constexpr const char* kModulus = "杭の検討部材の断面係数(Z)に値を設定してください｡";
+    using Field = double SMemberSection::*;
+    struct Case {
+        Field field;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&SMemberSection::secondMoment, kSecondMoment},     {&SMemberSection::radiusOfGyration, kRadius},
+        {&SMemberSection::sectionModulus, kModulus},        {&SMemberSection::secondMomentOther, kSecondMoment},
+        {&SMemberSection::radiusOfGyrationOther, kRadius}, {&SMemberSection::sectionModulusOther, kModulus},
+    };
+    g_CalcConditions.pileStressCheck = 2;
+    g_CheckMemberCount[5] = 2;
+    for (const Case& c : cases) {
+        for (SMemberSection& m : g_CheckMembers[5]) {
+            for (const Case& all : cases)
+                m.*all.field = 1.0;
+        }
+        g_CheckMembers[5][1].*c.field = 0.0;
+        SCOPED_TRACE(c.message);
+        const CalcRefusal refusal = CheckPileSectionInput();
+        EXPECT_EQ(refusal.message, c.message);
+        EXPECT_EQ(refusal.command, 32875);
+    }
+    // The second axis is tested only when both axes are checked.
+    g_CalcConditions.pileStressCheck = 1;
+    EXPECT_FALSE(CheckPileSectionInput().refused());
+}
+
+TEST_F(CalcPrechecksTest, OnlyTheLiveLoadChecksReportProgress) {
+    for (int k = -1; k <= kDesignCheckCount; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(reportsCalcProgress(k), k >= 0 && k <= 3);
+    }
+    EXPECT_EQ(checkStateAfterCalculation(-1), 0);
+    EXPECT_EQ(checkStateAfterCalculation(kDesignCheckCount), 0);
+    EXPECT_FALSE(prepareCheckCalculation(kDesignCheckCount).refused());
+}
+
+} // namespace
+
+namespace {
+
+// The main girder and the girder support, judged after their calculation:
+// stresses as printed, then the deflection against span / divisor.
+class CheckStateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_savedDataUnitSystem = g_DataUnitSystem;
+        g_DataUnitSystem = 1;
+        std::memset(&g_GirderResults, 0, sizeof g_GirderResults);
+        std::memset(&g_CalcConditions, 0, sizeof g_CalcConditions);
+        std::memset(&g_CheckAllowables, 0, sizeof g_CheckAllowables);
+        std::memset(&g_ShapeData, 0, sizeof g_ShapeData);
+        std::memset(g_CheckMemberCount, 0, sizeof g_CheckMemberCount);
+        g_CheckMemberCount[kCheckMainGirder] = 1;
+        g_CheckAllowables[kCheckMainGirder].allowable[0][0] = 140.0;
+        g_CheckAllowables[kCheckMainGirder].allowable[0][1] = 80.0;
+        g_CalcConditions.deflectionDivisor[kCheckMainGirder] = 400.0;
+        g_CalcConditions.deflectionLimitMm[kCheckMainGirder] = 100.0;
+        g_ShapeData.span = 10.0;        // L / 400 = 25 mm
+        g_ShapeData.adjacentSpan = 4.0; // 10 mm
+    }
+    void TearDown() override { g_DataUnitSystem = m_savedDataUnitSystem; }
+
+    static SGirderEnvelope& bending() { return g_GirderResults.effect[0].envelope[0]; }
+    static SGirderEnvelope& shear() { return g_GirderResults.effect[1].envelope[0]; }
+
+    // The governing live-load case stood in segment model `model`.
+    static void governingCase(int model) {
+        g_GirderResults.effect[0].caseMax[0][0][0].total = 50.0;
+        g_GirderResults.effect[0].caseRecords[0][0][0].segmentModel = model;
+    }
+
+private:
+    int m_savedDataUnitSystem = 0;
+};
+
+TEST_F(CheckStateTest, MainGirderStressesAreJudgedAsPrinted) {
+    struct Case {
+        double bending, shear;
+        int state;
+    };
+    const Case cases[] = {
+        {140.04, 10.0, 2},   // rounds to the allowable value: within
+        {140.06, 10.0, 1},
+        {100.0, 80.04, 2},
+        {100.0, 80.06, 1},
+    };
+    governingCase(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bending << " " << c.shear);
+        bending().bendingStress = c.bending;
+        shear().shearStress = c.shear;
+        EXPECT_EQ(checkStateAfterCalculation(kCheckMainGirder), c.state);
+    }
+}
+
+TEST_F(CheckStateTest, MainGirderDeflectionUsesTheSpanOfTheGoverningCase) {
+    bending().deflection = 12.0;   // mm
+    governingCase(0);
+    EXPECT_EQ(checkStateAfterCalculation(kCheckMainGirder), 2);   // within L / 400
+    governingCase(2);
+    EXPECT_EQ(checkStateAfterCalculation(kCheckMainGirder), 1);   // over Ln / 400
+    // A larger arbitrary-load effect in the main span governs instead.
+    g_GirderResults.effect[0].freeLoads[0].effectTotal = 60.0;
+    g_GirderResults.effect[0].freeLoads[0].segmentModel = 0;
+    EXPECT_EQ(checkStateAfterCalculation(kCheckMainGirder), 2);
+    // The absolute limit holds whatever the span.
+    g_CalcConditions.deflectionLimitMm[kCheckMainGirder] = 11.0;
+    EXPECT_EQ(checkStateAfterCalculation(kCheckMainGirder), 1);
+}
+
+} // namespace
