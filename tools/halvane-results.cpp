@@ -19,6 +19,7 @@
 #include "tools/GirderSupportJson.h"
 #include "tools/MainGirderResultsJson.h"
 #include "tools/ResultsJson.h"
+#include "tools/SubstructureResultsJson.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +53,11 @@ const CheckEntry kChecks[] = {
     {kCheckFloorSystem, floorRefusal, CalcFloorSystem, halvane::results::writeFloorSystemRecords},
     {kCheckMainGirder, halvane::results::mainGirderRefusal, CalcMainGirder, halvane::results::writeMainGirderRecords},
     {kCheckGirderSupport, girderSupportRefusal, CalcGirderSupport, halvane::results::writeGirderSupportRecords},
+    {kCheckEmbedment, halvane::results::substructureRefusal, halvane::results::calculateEmbedment, halvane::results::writeEmbedmentRecords},
+    {kCheckPile, halvane::results::substructureRefusal, halvane::results::calculatePile, halvane::results::writePileRecords},
+    {kCheckBracing, halvane::results::substructureRefusal, halvane::results::calculateBracing, halvane::results::writeBracingRecords},
+    {kCheckHorizontalTie, halvane::results::substructureRefusal, halvane::results::calculateTie, halvane::results::writeTieRecords},
+    {kCheckBolt, halvane::results::substructureRefusal, halvane::results::calculateBolts, halvane::results::writeBoltRecords},
 };
 
 const CheckEntry* findCheck(int check) {

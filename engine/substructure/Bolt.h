@@ -1,0 +1,21 @@
+#pragma once
+// Bolted connections (design check 8): the number of bolts that bearing and
+// shear require, and the bearing and shear stresses of the bolts entered.
+// Shear forces in tf or kN, bolt diameters and plate thicknesses in mm,
+// stresses in kgf/cm2 (conventional units) or N/mm2 (SI).
+
+struct SBoltData;
+
+// Mode 0 writes requiredCount, any other mode bearingStress and shearStress,
+// for the members of g_CheckMemberCount[8] / g_CheckMembers[8]. Returns the
+// number of members processed.
+int CalcBolts(SBoltData* record, int mode);
+
+double CalcRequiredBoltCount(double shearForce, double thickness, double diameter, double allowableBearing,
+                             double allowableShear);
+double CalcBoltBearingStress(double shearForce, double thickness, double diameter, int count);
+double CalcBoltShearStress(double shearForce, double diameter, int count);
+
+// 1 when member i carries a shear force but has no bolt (count or diameter
+// 0): its stresses compute as 0, yet the connection cannot hold the load.
+int IsBoltConnectionMissing(const SBoltData& record, int member);

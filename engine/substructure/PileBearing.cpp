@@ -1,0 +1,426 @@
+#include "engine/substructure/PileBearing.h"
+
+#include "data/DesignRecords.h"
+#include "engine/superstructure/NumericUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+SPileBearingResult g_PileBearingResults[kPileCheckCount][kMaxCheckMembers];
+
+// The formulas are written for tf and m; t turns their N-value terms into kN.
+static double unitFactor() {
+    return g_DataUnitSystem == 1 ? 10.0 : 1.0;
+}
+
+static int soilLayerCount() {
+    return std::clamp(g_SoilLayers.layerCount, 0, kMaxSoilLayers);
+}
+
+static bool isSand(int soilType) {
+    return soilType == 0;
+}
+
+static double coefficient(int i) {
+    return g_BearingFormula.coefficient[i];
+}
+
+double CalcTipResistance(double c, double gamma, double gammaMean, double D, double z, double Ap, int N,
+                         double qd, double designN, int soilType, double qu) {
+    const double t = unitFactor();
+    switch (g_CalcConditions.bearingFormulaKind) {
+    case 0: {
+        // Nc, N-gamma and Nq are the coefficients 0 to 2.
+        const bool circle = g_BearingFormula.tipShape == 1;
+        const double k = circle ? 0.6 : 0.4;
+        const double B = circle ? D / 2.0 : D;
+        return (1.3 * c * coefficient(0) + k * gamma * B * coefficient(1) + gammaMean * z * coefficient(2)) * Ap;
+    }
+    case 1:
+        return t * 40.0 * N * Ap;
+    case 2:
+        return t * 20.0 * N * Ap * coefficient(2);
+    case 3:
+        return Ap * qd;
+    case 4:
+    case 5:
+        return t * coefficient(0) * N * Ap;
+    case 6:
+        return 0.0;
+    case 7:
+    case 10:
+        return t * 20.0 * coefficient(0) * designN * Ap;
+    case 8:
+        return t * 20.0 * N * Ap;
+    case 9: {
+        if (!isSand(soilType))
+            return 3.0 * qu * Ap;
+        const double n = N > 30 ? 30.0 : N;
+        double ratio = SafeDivide(z, D);
+        if (ratio > 10.0)
+            ratio = 10.0;
+        return t * n * ratio * Ap;
+    }
+    case kBearingDirectInput:
+        return kDirectInputTipResistance;
+    default:
+        return 0.0;
+    }
+}
+
+double CalcLayerSkinFriction(double c, double U, double thickness, double f, int N, double qu,
+                             double clayThickness, double sandThickness, int soilType, double* frictionValue,
+                             int frictionFromN) {
+    const double t = unitFactor();
+    const double h = thickness;
+    const bool sand = isSand(soilType);
+    const double alpha = coefficient(0);
+    const double beta = coefficient(1);
+    double value = 0.0;
+    double force = 0.0;
+    switch (g_CalcConditions.bearingFormulaKind) {
+    case 0:
+        force = value = U * h * f;
+        break;
+    case 1:
+        force = value = sand ? t * 0.2 * N * U * sandThickness : t * 0.5 * N * U * clayThickness;
+        break;
+    case 2:
+        value = sand ? t * 0.2 * N * U * sandThickness : t * N * U * clayThickness;
+        force = value * alpha * beta;
+        break;
+    case 3:
+        force = value = alpha * c * U * h;
+        break;
+    case 4:
+        value = sand ? t * 0.2 * h * N : 0.5 * h * qu;
+        force = U * value;
+        break;
+    case 5:
+    case 6:
+        force = value = c * U * h;
+        break;
+    case 7:
+    case 10: {
+        double s = 0.0;
+        if (sand)
+            s = t * 0.2 * N;
+        else if (frictionFromN == 1)
+            s = t * N;
+        else
+            s = std::min(c, 15.0 * t);
+        // Very soft layers carry no friction unless the user asks for it.
+        if ((sand || frictionFromN == 1) && N <= 2 && g_SoilLayers.smallNFriction == 0)
+            s = 0.0;
+        value = beta * h * s;
+        force = U * value;
+        break;
+    }
+    case 8:
+        value = sand ? t * 0.2 * U * sandThickness * N : t * 1.0 * U * clayThickness * N;
+        force = value * alpha * beta;
+        break;
+    case 9:
+        if (sand)
+            value = std::min(t * 0.5 * N, t * 20.0);
+        else if (frictionFromN == 1)
+            value = std::min(t * N, t * 15.0);
+        else
+            value = std::min(c, t * 15.0);
+        force = value * U * h;
+        break;
+    default:
+        return 0.0;   // kind 11 and unknown kinds: no friction, value not written
+    }
+    *frictionValue = value;
+    return force;
+}
+
+int FindLayerAtDepth(double z) {
+    const int n = soilLayerCount();
+    for (int i = 0; i < n; ++i)
+        if (g_SoilLayers.depth[i] >= z)
+            return i;
+    return -1;
+}
+
+int FindLayerBelowDepth(double z) {
+    const int i = FindLayerAtDepth(z);
+    if (i >= 0 && g_SoilLayers.depth[i] == z)
+        return i + 1;
+    return i;
+}
+
+// N of the layer whose top <= z <= bottom; on a boundary the deeper layer.
+static int nValueSpanning(double z, int fallback) {
+    int n = fallback;
+    double top = 0.0;
+    for (int i = 0; i < soilLayerCount(); ++i) {
+        if (top <= z && z <= g_SoilLayers.depth[i])
+            n = g_SoilLayers.nValue[i];
+        top = g_SoilLayers.depth[i];
+    }
+    return n;
+}
+
+double CalcTipDesignN(double z, int mode) {
+    const int kind = g_CalcConditions.bearingFormulaKind;
+    if (kind != 7 && kind != 10)
+        return 0.0;
+    const SSoilLayers& soil = g_SoilLayers;
+    double n1 = 0.0;
+    double n2 = 0.0;
+    if (soil.n1n2Entered == 1 && mode == 5) {
+        n1 = soil.tipN1;
+        n2 = soil.tipN2;
+    } else {
+        const int count = soilLayerCount();
+        if (count == 0)
+            return 0.0;
+        const double e = std::max(z - 2.0, 0.0);
+        // The embedment search may step just past the deepest bottom: the tip
+        // then still stands in the deepest layer.
+        int k = FindLayerAtDepth(z);
+        if (k < 0)
+            k = count - 1;
+        int m = FindLayerBelowDepth(e);
+        if (m < 0 || m > k)
+            m = k;
+        n1 = soil.nValue[k];
+        switch (g_CalcConditions.n2Method) {
+        case 1: {
+            if (k == 0) {
+                n2 = soil.nValue[0];
+                break;
+            }
+            int sum = 0;
+            for (int j = m; j <= k; ++j)
+                sum += soil.nValue[j];
+            n2 = sum / (k - m + 1);
+            break;
+        }
+        case 2:
+            n2 = nValueSpanning(e, soil.nValue[k]);
+            n1 = nValueSpanning(z, soil.nValue[k]);
+            break;
+        default: {
+            double sum = 0.0;
+            for (int j = m; j <= k; ++j) {
+                const double top = j == 0 ? 0.0 : soil.depth[j - 1];
+                const double part = std::min(soil.depth[j], z) - std::max(top, e);
+                if (part > 0.0)
+                    sum += soil.nValue[j] * part;
+            }
+            n2 = std::trunc(SafeDivide(sum, z - e));
+            break;
+        }
+        }
+    }
+    const double mean = std::trunc((n1 + n2) / 2.0 + 1e-10);
+    return std::min(40.0, mean);
+}
+
+void StoreBearingLayerRecord(SPileBearingResult* result, int layer, double bottom, double thickness, int soilType,
+                             double f, double frictionValue, double c, int N, double qu, double U, double gamma,
+                             double gammaMean, double qd, double designN) {
+    if (layer < 0 || layer >= kMaxSoilLayers)
+        return;
+    SPileBearingLayer& row = result->layers[layer];
+    row = SPileBearingLayer{};
+    row.top = bottom - thickness;
+    row.bottom = bottom;
+    row.thickness = thickness;
+    const bool sand = isSand(soilType);
+    const double type = sand ? 0.0 : 1.0;
+    double* v = row.value;
+    switch (g_CalcConditions.bearingFormulaKind) {
+    case 0:
+        v[0] = type, v[1] = f, v[2] = frictionValue, v[3] = gamma, v[4] = gammaMean;
+        break;
+    case 1:
+    case 2:
+    case 8:
+        v[0] = type, v[1] = N, v[2] = U * thickness;
+        v[3] = sand ? 0.0 : frictionValue;
+        v[4] = sand ? frictionValue : 0.0;
+        break;
+    case 3:
+        v[0] = c, v[1] = frictionValue, v[2] = qd;
+        break;
+    case 4:
+        v[0] = type, v[1] = N, v[2] = qu;
+        v[3] = sand ? frictionValue : 0.0;
+        v[4] = sand ? 0.0 : frictionValue;
+        break;
+    case 5:
+    case 6:
+        v[0] = c, v[1] = c * U * thickness;
+        break;
+    case 7:
+    case 10:
+        v[0] = type, v[1] = N, v[2] = c;
+        v[3] = sand ? frictionValue : designN;
+        v[4] = sand ? designN : frictionValue;
+        break;
+    case 9:
+        v[0] = type, v[1] = frictionValue, v[2] = U * thickness * frictionValue, v[3] = qd;
+        break;
+    default:
+        break;
+    }
+}
+
+namespace {
+
+// Pile dimensions in m and the running sums of the walk down the layers.
+struct BearingWalk {
+    double D = 0.0;
+    double Ap = 0.0;
+    double U = 0.0;
+    double sumGammaH = 0.0;
+    double sumFriction = 0.0;
+    double lastSand = 0.0;
+    double lastClay = 0.0;
+};
+
+// Ru with the tip at z inside layer i, thickness h of that layer taken part,
+// on top of the given sums of the layers above. Writes the layer's row.
+struct LayerStep {
+    double tip = 0.0;       // Qp
+    double friction = 0.0;  // F of the layer
+    double Ru = 0.0;
+};
+
+} // namespace
+
+static LayerStep evaluateLayer(SPileBearingResult* result, BearingWalk& walk, int i, double z, double h,
+                               double gammaH, double frictionAbove, int mode) {
+    const SSoilLayers& soil = g_SoilLayers;
+    const int type = soil.soilType[i];
+    if (isSand(type))
+        walk.lastSand = h;
+    else
+        walk.lastClay = h;
+    const double gammaMean = SafeDivide(gammaH, z);
+    const double designN = CalcTipDesignN(z, mode);
+    LayerStep step;
+    step.tip = CalcTipResistance(soil.cohesion[i], soil.unitWeight[i], gammaMean, walk.D, z, walk.Ap,
+                                 soil.nValue[i], soil.bearing[i], designN, type, soil.unconfinedStrength[i]);
+    double frictionValue = 0.0;
+    step.friction = CalcLayerSkinFriction(soil.cohesion[i], walk.U, h, soil.skinFriction[i], soil.nValue[i],
+                                          soil.unconfinedStrength[i], walk.lastClay, walk.lastSand, type,
+                                          &frictionValue, soil.frictionFromN[i]);
+    step.Ru = step.tip + frictionAbove + step.friction;
+    StoreBearingLayerRecord(result, i, z, h, type, soil.skinFriction[i], frictionValue, soil.cohesion[i],
+                            soil.nValue[i], soil.unconfinedStrength[i], walk.U, soil.unitWeight[i], gammaMean,
+                            soil.bearing[i], designN);
+    return step;
+}
+
+// Kind 9 shows the unit tip resistance in the tip row.
+static void storeTipRow(SPileBearingResult* result, int i, const BearingWalk& walk, double tip) {
+    if (g_CalcConditions.bearingFormulaKind == 9)
+        result->layers[i].value[3] = SafeDivide(tip, walk.Ap);
+}
+
+static void finish(SPileBearingResult* result, int i, double Ru, double Fs) {
+    result->ultimateCapacity = Ru;
+    result->allowableCapacity = SafeDivide(Ru, Fs);
+    result->layerCount = i + 1;
+}
+
+// The capacity at the bottom of layer i exceeds the requirement: find the
+// first 0.01 m step inside the layer where it does. The walk's bottom values
+// are the answer should the steps run past the layer (an N value averaged
+// over the layers above can fall with depth), so the search ends within the
+// layer's thickness and one step.
+static void searchInLayer(SPileMember* pile, SPileBearingResult* result, BearingWalk walk, int i, double z,
+                          double h, const LayerStep& bottom, double requiredCapacity, double Fs) {
+    const SSoilLayers& soil = g_SoilLayers;
+    const double top = z - h;
+    const double gammaAbove = walk.sumGammaH - soil.unitWeight[i] * h;
+    const double frictionAbove = walk.sumFriction - bottom.friction;
+    const SPileBearingLayer bottomRow = result->layers[i];
+    const int steps = h > 0.0 ? static_cast<int>(std::min(h, 1e5) / kEmbedmentSearchStep) + 2 : 1;
+    double delta = 0.0;
+    for (int k = 0; k < steps; ++k, delta += kEmbedmentSearchStep) {
+        const double depth = top + delta;
+        const LayerStep step = evaluateLayer(result, walk, i, depth, delta,
+                                             gammaAbove + soil.unitWeight[i] * delta, frictionAbove, 4);
+        if (step.Ru > requiredCapacity) {
+            pile->requiredEmbedment = depth;
+            finish(result, i, step.Ru, Fs);
+            storeTipRow(result, i, walk, step.tip);
+            return;
+        }
+    }
+    result->layers[i] = bottomRow;
+    pile->requiredEmbedment = z;
+    finish(result, i, bottom.Ru, Fs);
+    storeTipRow(result, i, walk, bottom.tip);
+}
+
+void CalcPileBearing(SPileMember* pile, SPileBearingResult* result, double requiredCapacity, double tipDepth,
+                     int mode) {
+    std::memset(result, 0, sizeof *result);
+    const SSoilLayers& soil = g_SoilLayers;
+    const int count = soilLayerCount();
+    const double Fs = mode == 4 ? g_EmbedmentConditions.safetyFactor : g_PileConditions.safetyFactor;
+    BearingWalk walk;
+    walk.D = pile->pileWidth * 0.001;
+    walk.Ap = pile->tipArea * 1e-6;
+    walk.U = pile->perimeter * 0.001;
+
+    bool reachedTip = false;
+    double Ru = 0.0;
+    for (int i = 0; i < count; ++i) {
+        double z = soil.depth[i];
+        if (mode == 5 && z > tipDepth)
+            z = tipDepth;
+        const double h = z - (i == 0 ? 0.0 : soil.depth[i - 1]);
+        walk.sumGammaH += soil.unitWeight[i] * h;
+        const LayerStep step = evaluateLayer(result, walk, i, z, h, walk.sumGammaH, walk.sumFriction, mode);
+        walk.sumFriction += step.friction;
+        Ru = step.Ru;
+
+        if (mode == 5) {
+            if (std::fabs(z - tipDepth) < 1e-10) {
+                finish(result, i, Ru, Fs);
+                storeTipRow(result, i, walk, step.tip);
+                reachedTip = true;
+                break;
+            }
+            continue;
+        }
+        if (Ru > requiredCapacity) {
+            searchInLayer(pile, result, walk, i, z, h, step, requiredCapacity, Fs);
+            return;
+        }
+        pile->requiredEmbedment = z;
+        finish(result, i, Ru, Fs);
+    }
+
+    if (mode == 5) {
+        if (g_CalcConditions.bearingFormulaKind == kBearingDirectInput) {
+            result->allowableCapacity = pile->directAllowableBearing;
+            return;
+        }
+        if (!reachedTip)
+            result->status = kPileResultNoSolution;
+        return;
+    }
+    // No layer carries the requirement: the record holds the bottom of the
+    // deepest layer, which is not an answer.
+    if (count == 0)
+        pile->requiredEmbedment = 0.0;
+    if (count == 0 || Ru < requiredCapacity)
+        result->status = kPileResultNoSolution;
+}
+
+void CalcEmbedmentLength() {
+    const double required = g_EmbedmentConditions.verticalLoad * g_EmbedmentConditions.safetyFactor;
+    const int count = std::clamp(g_CheckMemberCount[kCheckEmbedment], 0, kMaxCheckMembers);
+    for (int i = 0; i < count; ++i)
+        CalcPileBearing(&g_PileMembers[0][i], &g_PileBearingResults[0][i], required, 0.0, 4);
+}

@@ -1,0 +1,465 @@
+#include "engine/substructure/PileDesign.h"
+
+#include "data/DesignRecords.h"
+#include "data/Numeric.h"
+#include "engine/substructure/PileBearing.h"
+#include "engine/superstructure/NumericUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+SPileDesignResult g_PileDesignResults[kMaxCheckMembers];
+
+// Sampling of the finite pile for the largest moment: 0.05 rad of beta x per
+// step finds every stationary point (they lie about pi apart), bisection
+// pins it down.
+static constexpr double kMomentScanStep = 0.05;
+static constexpr int kMaxMomentScanSteps = 20000;
+static constexpr int kBisectionSteps = 60;
+
+double CalcCharacteristicValue(double kH, double D, double E, double I) {
+    const double x = SafeDivide(kH * D, E * I) * 0.25;
+    return x > 0.0 ? std::pow(x, 0.25) : 0.0;
+}
+
+double CalcSubgradeReactionFromSoil(SPileAxisResult* record, double D, double E, double I, const double* bottoms,
+                                    const double* E0, int layerCount) {
+    const int n = std::clamp(layerCount, 0, kMaxSoilLayers);
+    if (n == 0)
+        return 0.0;
+    // E0 is entered in kgf/cm2 in conventional units, the search works in tf/m2.
+    const double f = g_DataUnitSystem == 1 ? 1.0 : 10.0;
+    double z = bottoms[n - 1];
+    // Bounded by the step count as well as by z > 0, so a huge depth read
+    // from a file cannot keep the loop going.
+    const double maxSteps = std::min(z / kSubgradeSearchStep, 1e8) + 2.0;
+    for (double k = 0.0; k < maxSteps && z > 0.0; k += 1.0, z -= kSubgradeSearchStep) {
+        const double betaZ = 1.0 / z;
+        const double BH = std::sqrt(D / betaZ);
+        double sum = 0.0;
+        double top = 0.0;
+        for (int j = 0; j < n; ++j) {
+            if (bottoms[j] + 1e-10 > z) {
+                sum += E0[j] * f * (z - top);
+                break;
+            }
+            sum += E0[j] * f * (bottoms[j] - top);
+            top = bottoms[j];
+        }
+        const double averageE0 = sum / z;
+        const double kH0 = averageE0 / 0.3;
+        const double kH = SafeDivide(kH0, std::pow(BH / 0.3, 0.75));
+        const double beta = CalcCharacteristicValue(kH, D, E, I);
+        if (beta - betaZ < 0.00001) {
+            record->kHWidth = D;
+            record->kHYoungModulus = E;
+            record->kHInertia = I;
+            record->influenceDepth = z;
+            record->beta = betaZ;
+            record->kHBeta = betaZ;
+            record->loadingWidth = BH;
+            record->averageE0 = averageE0;
+            record->kH0 = kH0;
+            record->kH = kH;
+            return kH;
+        }
+    }
+    return 0.0;
+}
+
+// ---- semi-infinite pile ----
+
+void ChangSemiInfiniteBasic(SPileAxisResult* record, double beta, double H, double M, double E, double I,
+                            double h) {
+    const double EI = E * I;
+    const double bh = beta * h;
+    // Written with the ground-surface moment M0 rather than h0 = M / H, so a
+    // head moment without horizontal force still acts.
+    const double M0 = H * h + M;
+    const double C3 = H + beta * M0;
+    const double C4 = -beta * M0;
+    auto momentAt = [&](double x) {
+        const double bx = beta * x;
+        return SafeDivide(std::exp(-bx) * (C4 * std::cos(bx) - C3 * std::sin(bx)), beta);
+    };
+    // The moment in the ground peaks at the first root of tan(bx) =
+    // H / (H + 2 beta M0) at or below the surface, or at the surface itself
+    // when H and M act in opposite senses and the surface moment is larger.
+    double phi = std::atan2(H, H + 2.0 * beta * M0);
+    if (phi < 0.0)
+        phi += std::numbers::pi;
+    if (phi >= std::numbers::pi)
+        phi -= std::numbers::pi;
+    double depth = SafeDivide(phi, beta);
+    double moment = momentAt(depth);
+    const double surface = momentAt(0.0);
+    if (std::fabs(surface) - std::fabs(moment) >= 1e-10) {
+        depth = 0.0;
+        moment = surface;
+    }
+    record->maxMomentDepth = depth;
+    record->moment1 = moment;
+    // The head moment itself governs when the ground cannot build up more.
+    record->moment2 = std::fabs(M) - std::fabs(moment) >= 1e-10 ? -M : 0.0;
+    record->headDisplacement = SafeDivide(H * ((1.0 + bh) * (1.0 + bh) * (1.0 + bh) + 0.5), 3.0 * EI * beta * beta * beta)
+                               + SafeDivide(M * (1.0 + bh) * (1.0 + bh), 2.0 * EI * beta * beta);
+    record->groundDisplacement = SafeDivide(C3, 2.0 * EI * beta * beta * beta);
+}
+
+void ChangSemiInfiniteMomentFree(SPileAxisResult* record, double beta, double H, double E, double I, double h) {
+    const double EI = E * I;
+    const double bh = beta * h;
+    const double r = 1.0 + 2.0 * bh;
+    const double depth = SafeDivide(std::atan2(1.0, r), beta);
+    record->maxMomentDepth = depth;
+    record->moment1 = -SafeDivide(H, 2.0 * beta) * std::sqrt(r * r + 1.0) * std::exp(-beta * depth);
+    record->moment2 = 0.0;
+    record->headDisplacement = SafeDivide(H * ((1.0 + bh) * (1.0 + bh) * (1.0 + bh) + 0.5), 3.0 * EI * beta * beta * beta);
+    record->groundDisplacement = SafeDivide(H * (1.0 + bh), 2.0 * EI * beta * beta * beta);
+}
+
+void ChangSemiInfiniteFixedHead(SPileAxisResult* record, double beta, double H, double E, double I, double h) {
+    const double EI = E * I;
+    const double bh = beta * h;
+    // atan2 gives pi / 2 at h = 0 without dividing by beta h.
+    const double depth = SafeDivide(std::atan2(1.0, bh), beta);
+    record->maxMomentDepth = depth;
+    record->moment1 = -SafeDivide(H, 2.0 * beta) * std::sqrt(bh * bh + 1.0) * std::exp(-beta * depth);
+    record->moment2 = SafeDivide(H * (1.0 + bh), 2.0 * beta);
+    record->headDisplacement = SafeDivide(H * ((1.0 + bh) * (1.0 + bh) * (1.0 + bh) + 2.0), 12.0 * EI * beta * beta * beta);
+    record->groundDisplacement = SafeDivide(H * (1.0 + bh), 4.0 * EI * beta * beta * beta);
+}
+
+// ---- finite-length pile ----
+
+namespace {
+struct FiniteTerms {
+    double c;   // cos 2u
+    double s;   // sin 2u
+    double e2;  // e^-2u
+    double e4;  // e^-4u
+};
+} // namespace
+
+static FiniteTerms finiteTerms(double beta, double L) {
+    const double u = beta * L;
+    return {std::cos(2.0 * u), std::sin(2.0 * u), std::exp(-2.0 * u), std::exp(-4.0 * u)};
+}
+
+static void storeConstants(double delta, const double value[4], double C[4], double* denominator) {
+    *denominator = delta;
+    if (std::fabs(delta) > 1e-10)
+        std::copy(value, value + 4, C);
+}
+
+// Head conditions of every case: moment -M0 and shear -H at the ground
+// surface. Tip: moment and shear 0 (free); displacement and moment 0
+// (hinged); displacement and slope 0 (fixed).
+void FiniteLengthConstantsFreeTip(double beta, double L, double H, double M0, double C[4], double* denominator) {
+    const auto [c, s, e2, e4] = finiteTerms(beta, L);
+    const double delta = 1.0 - 2.0 * (2.0 - c) * e2 + e4;
+    const double a = SafeDivide(H, delta);
+    const double b = SafeDivide(beta * M0, delta);
+    const double value[4] = {
+        ((1.0 - s) * e2 - e4) * a - ((c + s) * e2 - e4) * b,
+        -(1.0 - c) * e2 * a - ((2.0 - c + s) * e2 - e4) * b,
+        (1.0 - (1.0 + s) * e2) * a + (1.0 - (c - s) * e2) * b,
+        -(1.0 - c) * e2 * a - (1.0 - (2.0 - c - s) * e2) * b,
+    };
+    storeConstants(delta, value, C, denominator);
+}
+
+void FiniteLengthConstantsHingedTip(double beta, double L, double H, double M0, double C[4], double* denominator) {
+    const auto [c, s, e2, e4] = finiteTerms(beta, L);
+    const double delta = 1.0 - 2.0 * s * e2 - e4;
+    const double a = SafeDivide(H, delta);
+    const double b = SafeDivide(beta * M0, delta);
+    const double value[4] = {
+        (e4 - c * e2) * a + ((s - c) * e2 - e4) * b,
+        -s * e2 * a - ((c + s) * e2 + e4) * b,
+        (1.0 - c * e2) * a + ((c + s) * e2 + 1.0) * b,
+        -s * e2 * a - ((c - s) * e2 + 1.0) * b,
+    };
+    storeConstants(delta, value, C, denominator);
+}
+
+void FiniteLengthConstantsFixedTip(double beta, double L, double H, double M0, double C[4], double* denominator) {
+    const auto [c, s, e2, e4] = finiteTerms(beta, L);
+    const double delta = 1.0 + 2.0 * (2.0 + c) * e2 + e4;
+    const double a = SafeDivide(H, delta);
+    const double b = SafeDivide(beta * M0, delta);
+    // C3 carries H with a positive sign, as for the other tips: with the
+    // tip far down every case tends to the semi-infinite C3 = H + beta M0.
+    const double value[4] = {
+        -((1.0 + s) * e2 + e4) * a - ((c + s) * e2 - e4) * b,
+        (1.0 + c) * e2 * a + ((2.0 + c - s) * e2 + e4) * b,
+        ((1.0 - s) * e2 + 1.0) * a + (1.0 - (c - s) * e2) * b,
+        (1.0 + c) * e2 * a - ((2.0 + c + s) * e2 + 1.0) * b,
+    };
+    storeConstants(delta, value, C, denominator);
+}
+
+// e^(bx) (p cos bx + q sin bx) without forming e^(bx) when p and q are 0: on
+// a long pile C1 and C2 underflow to 0 while e^(bx) would overflow.
+static double growing(double p, double q, double bx) {
+    if (p == 0.0 && q == 0.0)
+        return 0.0;
+    return std::exp(bx) * (p * std::cos(bx) + q * std::sin(bx));
+}
+
+double FiniteLengthMoment(const double C[4], double beta, double x) {
+    const double bx = beta * x;
+    const double value = growing(-C[1], C[0], bx) + std::exp(-bx) * (C[3] * std::cos(bx) - C[2] * std::sin(bx));
+    return SafeDivide(value, beta);
+}
+
+double FiniteLengthShear(const double C[4], double beta, double x) {
+    const double bx = beta * x;
+    return growing(C[0] - C[1], C[0] + C[1], bx)
+           + std::exp(-bx) * ((C[2] - C[3]) * std::sin(bx) - (C[2] + C[3]) * std::cos(bx));
+}
+
+namespace {
+struct MomentPeak {
+    double depth = 0.0;
+    double moment = 0.0;
+};
+} // namespace
+
+static void consider(MomentPeak& peak, double depth, double moment) {
+    if (std::fabs(moment) - std::fabs(peak.moment) >= 1e-10)
+        peak = {depth, moment};
+}
+
+// The largest moment over 0 <= x <= L: the surface, every stationary point
+// (a sign change of the shear) and the tip, which carries a moment when it is
+// fixed.
+static MomentPeak largestFiniteMoment(const double C[4], double beta, double L) {
+    MomentPeak peak{0.0, FiniteLengthMoment(C, beta, 0.0)};
+    if (!(L > 0.0) || !(beta > 0.0))
+        return peak;
+    const double u = beta * L;
+    const int steps = static_cast<int>(std::clamp(std::ceil(u / kMomentScanStep), 1.0, double(kMaxMomentScanSteps)));
+    const double dx = L / steps;
+    double x0 = 0.0;
+    double q0 = FiniteLengthShear(C, beta, 0.0);
+    for (int k = 1; k <= steps; ++k) {
+        const double x1 = k == steps ? L : k * dx;
+        const double q1 = FiniteLengthShear(C, beta, x1);
+        if ((q0 < 0.0 && q1 > 0.0) || (q0 > 0.0 && q1 < 0.0)) {
+            double lo = x0;
+            double hi = x1;
+            double qlo = q0;
+            for (int b = 0; b < kBisectionSteps; ++b) {
+                const double mid = 0.5 * (lo + hi);
+                const double qm = FiniteLengthShear(C, beta, mid);
+                if ((qm < 0.0) == (qlo < 0.0)) {
+                    lo = mid;
+                    qlo = qm;
+                } else {
+                    hi = mid;
+                }
+            }
+            const double root = 0.5 * (lo + hi);
+            consider(peak, root, FiniteLengthMoment(C, beta, root));
+        } else if (q1 == 0.0) {
+            consider(peak, x1, FiniteLengthMoment(C, beta, x1));
+        }
+        x0 = x1;
+        q0 = q1;
+    }
+    consider(peak, L, FiniteLengthMoment(C, beta, L));
+    return peak;
+}
+
+void ChangFiniteLengthPile(SPileAxisResult* record, double beta, double H, double M, double E, double I,
+                           double h, double L, int tipCondition) {
+    const double EI = E * I;
+    const double M0 = H * h + M;
+    double C[4] = {record->c1, record->c2, record->c3, record->c4};
+    switch (tipCondition) {
+    case kTipHinged:
+        FiniteLengthConstantsHingedTip(beta, L, H, M0, C, &record->denominator);
+        break;
+    case kTipFixed:
+        FiniteLengthConstantsFixedTip(beta, L, H, M0, C, &record->denominator);
+        break;
+    default:
+        FiniteLengthConstantsFreeTip(beta, L, H, M0, C, &record->denominator);
+        break;
+    }
+    record->c1 = C[0];
+    record->c2 = C[1];
+    record->c3 = C[2];
+    record->c4 = C[3];
+
+    const MomentPeak peak = largestFiniteMoment(C, beta, L);
+    record->maxMomentDepth = peak.depth;
+    record->moment2 = peak.moment;
+
+    const double theta = SafeDivide(-C[0] - C[1] + C[2] - C[3], 2.0 * EI * beta * beta) + SafeDivide(M * h, EI)
+                         + SafeDivide(H * h * h, 2.0 * EI);
+    const double ground = SafeDivide(C[0] + C[2], 2.0 * EI * beta * beta * beta);
+    record->headSlope = theta;
+    record->groundDisplacement = ground;
+    record->headDisplacement =
+        ground + h * theta - SafeDivide(M * h * h, 2.0 * EI) - SafeDivide(H * h * h * h, 6.0 * EI);
+    // The projection carries a moment from M at the head to M0 at the
+    // ground; with H and M in opposite senses the head end is the larger.
+    record->moment1 = std::fabs(M) - std::fabs(M0) >= 1e-10 ? -M : -M0;
+}
+
+// ---- stress checks ----
+
+void CheckPileStressSimple(SPileAxisResult* record, double V, double M, double A, double Z, const double* allowable) {
+    record->axialStress = SafeDivide(V, A);
+    record->bendingStress = SafeDivide(M, Z);
+    record->stressRatio =
+        SafeDivide(record->axialStress, allowable[0]) + SafeDivide(record->bendingStress, allowable[1]);
+}
+
+void CheckPileStressStrongAxis(SPileAxisResult* record, double V, double M, double A, double Z,
+                               const double* allowable) {
+    const double sc = SafeDivide(V, A);
+    const double sb = SafeDivide(M, Z);
+    const double k = 1.0 - SafeDivide(sc, allowable[2]);
+    record->axialStress = sc;
+    record->bendingStress = sb;
+    record->bendingStressWeak = allowable[2];
+    record->stressRatio = SafeDivide(sc, allowable[0]) + SafeDivide(sb, k * allowable[1]);
+    record->combinedStress = sc + SafeDivide(sb, k);
+}
+
+void CheckPileStressBiaxial(SPileAxisResult* record, double V, double My, double Mz, double A, double Z, double Zz,
+                            const double* allowable) {
+    const double sc = SafeDivide(V, A);
+    const double sby = SafeDivide(My, Z);
+    const double sbz = SafeDivide(Mz, Zz);
+    const double ky = 1.0 - SafeDivide(sc, allowable[4]);
+    const double kz = 1.0 - SafeDivide(sc, allowable[2]);
+    record->axialStress = sc;
+    record->bendingStress = sby;
+    record->bendingStressWeak = sbz;
+    record->stressRatio =
+        SafeDivide(sc, allowable[0]) + SafeDivide(sby, ky * allowable[5]) + SafeDivide(sbz, kz * allowable[1]);
+    record->combinedStress = sc + SafeDivide(sby, ky) + SafeDivide(sbz, kz);
+}
+
+// ---- the check ----
+
+namespace {
+// Factors from the input units to the calculation units and back.
+struct PileUnits {
+    bool si;
+    double moment;      // tf m or kN m to kgf cm or N mm
+    double length;      // m to cm or mm
+    double width;       // mm to cm or mm
+    double area;
+    double inertia;
+    double modulus;
+};
+} // namespace
+
+static PileUnits pileUnits() {
+    const bool si = g_DataUnitSystem == 1;
+    return {si, si ? 1e6 : 1e5, si ? 1000.0 : 100.0, si ? 1.0 : 0.1, si ? 1.0 : 0.01, si ? 1.0 : 1e-4,
+            si ? 1.0 : 0.001};
+}
+
+// One axis of one member; returns M_max in calculation units.
+static double analyseAxis(SPileAxisResult* record, const PileUnits& u, double H, double M, double D, double I,
+                          double L, bool* solved) {
+    const SPileHeadConditions& cond = g_PileConditions;
+    const SCalcConditions& calc = g_CalcConditions;
+    const double E = cond.youngModulus;
+    const double h = cond.projection * u.length;
+    double beta = 0.0;
+    if (calc.kHMode == 1) {
+        CalcSubgradeReactionFromSoil(record, D * (u.si ? 0.001 : 0.01), E * (u.si ? 1000.0 : 10.0),
+                                     I * (u.si ? 1e-12 : 1e-8), g_SoilLayers.depth,
+                                     g_SoilLayers.deformationModulus, g_SoilLayers.layerCount);
+        beta = record->beta * (u.si ? 0.001 : 0.01);
+    } else {
+        beta = CalcCharacteristicValue(cond.kH, D, E, I);
+    }
+
+    if (calc.pileModel == 1) {
+        ChangFiniteLengthPile(record, beta, H, M, E, I, h, L, calc.pileBoundary);
+    } else if (calc.pileBoundary == kHeadMomentFree) {
+        ChangSemiInfiniteMomentFree(record, beta, H, E, I, h);
+    } else if (calc.pileBoundary == kHeadFixed) {
+        ChangSemiInfiniteFixedHead(record, beta, H, E, I, h);
+    } else {
+        ChangSemiInfiniteBasic(record, beta, H, M, E, I, h);
+    }
+    const double mMax = std::max(std::fabs(record->moment1), std::fabs(record->moment2));
+
+    // Without beta every result divides to 0: a loaded pile would show no
+    // bending at all.
+    *solved = beta > 0.0 || (!IsNonZero(H) && !IsNonZero(M));
+
+    record->maxMomentDepth /= u.length;
+    record->moment1 /= u.moment;
+    record->moment2 /= u.moment;
+    if (!u.si) {
+        record->headDisplacement *= 10.0;   // cm to mm
+        record->groundDisplacement *= 10.0;
+    }
+    record->beta = beta * u.length;
+    return mMax;
+}
+
+void CalcPileDesign() {
+    std::memset(g_PileDesignResults, 0, sizeof g_PileDesignResults);
+    const PileUnits u = pileUnits();
+    const SPileHeadConditions& cond = g_PileConditions;
+    const int stressCheck = g_CalcConditions.pileStressCheck;
+    const double V = cond.verticalLoad * 1000.0;
+    const int count = std::clamp(g_CheckMemberCount[kCheckPile], 0, kMaxCheckMembers);
+    for (int i = 0; i < count; ++i) {
+        SPileMember& pile = g_PileMembers[1][i];
+        const SMemberSection& member = g_CheckMembers[kCheckPile][i];
+        SPileDesignResult& result = g_PileDesignResults[i];
+        CalcPileBearing(&pile, &g_PileBearingResults[1][i], 0.0, pile.embedmentLength, 5);
+
+        const double L = pile.embedmentLength * u.length;
+        double mMax[2] = {0.0, 0.0};
+        bool solved = true;
+        const int axes = stressCheck == 2 ? 2 : 1;
+        for (int axis = 0; axis < axes; ++axis) {
+            const bool strong = axis == 0;
+            const double H = (strong ? cond.horizontalLoad : cond.horizontalLoadOther) * 1000.0;
+            const double M = (strong ? cond.moment : cond.momentOther) * u.moment;
+            const double D = (strong ? pile.pileWidth : pile.pileWidthOther) * u.width;
+            const double I = (strong ? member.secondMoment : member.secondMomentOther) * u.inertia;
+            bool axisSolved = true;
+            mMax[axis] = analyseAxis(&result.axis[axis], u, H, M, D, I, L, &axisSolved);
+            solved = solved && axisSolved;
+        }
+        if (!solved)
+            result.status = kPileResultNoSolution;
+
+        const double A = member.area * u.area;
+        const double Z = member.sectionModulus * u.modulus;
+        const double* allowable = g_CheckAllowables[kCheckPile].allowable[i];
+        SPileAxisResult* stress = &result.axis[1];
+        if (stressCheck == 0)
+            CheckPileStressSimple(stress, V, mMax[0], A, Z, allowable);
+        else if (stressCheck == 1)
+            CheckPileStressStrongAxis(stress, V, mMax[0], A, Z, allowable);
+        else
+            CheckPileStressBiaxial(stress, V, mMax[0], mMax[1], A, Z, member.sectionModulusOther * u.modulus,
+                                   allowable);
+    }
+}
+
+void CalcPileDesignSimple() {
+    std::memset(g_PileDesignResults, 0, sizeof g_PileDesignResults);
+    const SPileHeadConditions& cond = g_PileConditions;
+    SPileAxisResult& record = g_PileDesignResults[0].axis[0];
+    record.tipVerticalLoad = cond.verticalLoad;
+    record.tipHorizontalLoad = cond.horizontalLoad;
+    record.tipMoment = cond.horizontalLoad * cond.projection + cond.moment;
+}

@@ -1,0 +1,107 @@
+#pragma once
+// Pile design (design check 5): the bearing capacity at the embedment length,
+// the pile as a laterally loaded beam on an elastic foundation by Chang's
+// method (semi-infinite with three head conditions, finite length with three
+// tip conditions, k_H entered or derived from the soil), and the combined
+// axial and bending stress of the steel section.
+//
+// The lateral analysis runs in N and mm (SI) or kgf and cm (conventional
+// units); the results are converted for display afterwards (see the fields).
+
+#include "data/CheckRecords.h"
+
+#include <cstdint>
+#include <type_traits>
+
+struct SPileAxisResult {
+    double beta;                // 1/m
+    double c1;                  // integration constants, calculation units (finite length)
+    double c2;
+    double c3;
+    double c4;
+    double denominator;         // their common denominator (finite length)
+    double headDisplacement;    // mm
+    double groundDisplacement;  // mm
+    double headSlope;           // rad (finite length)
+    double moment1;             // tf m or kN m
+    double moment2;
+    double maxMomentDepth;      // m below the ground surface
+    double axialStress;         // kgf/cm2 or N/mm2
+    double bendingStress;
+    double bendingStressWeak;
+    double stressRatio;
+    double combinedStress;
+    double kHWidth;             // m
+    double kHYoungModulus;      // tf/m2 or kN/m2
+    double kHInertia;           // m4
+    double influenceDepth;      // m
+    double kHBeta;              // 1/m
+    double loadingWidth;        // m
+    double averageE0;           // tf/m2 or kN/m2
+    double kH0;                 // tf/m3 or kN/m3
+    double kH;
+    double tipVerticalLoad;     // tf or kN (record [0] of member 0 only)
+    double tipHorizontalLoad;
+    double tipMoment;           // tf m or kN m
+};
+static_assert(std::is_trivially_copyable_v<SPileAxisResult> && sizeof(SPileAxisResult) == 29 * 8);
+
+// axis[0] the strong axis; axis[1] the weak axis (stress check 2) and in every
+// case the stress check.
+struct SPileDesignResult {
+    SPileAxisResult axis[2];
+    // PileResultStatus: kPileResultNoSolution when a loaded axis has no
+    // characteristic value (the k_H search found no depth, or k_H, E or I
+    // is 0), so the lateral results are not an answer.
+    int32_t status;
+    int32_t pad0;
+};
+static_assert(std::is_trivially_copyable_v<SPileDesignResult> && sizeof(SPileDesignResult) == 2 * 232 + 8);
+
+extern SPileDesignResult g_PileDesignResults[kMaxCheckMembers];
+
+enum PileHeadCondition : int { kHeadBasic = 0, kHeadMomentFree = 1, kHeadFixed = 2 };
+enum PileTipCondition : int { kTipFree = 0, kTipHinged = 1, kTipFixed = 2 };
+
+// Step of the automatic k_H search, m.
+inline constexpr double kSubgradeSearchStep = 0.0001;
+
+void CalcPileDesign();
+// The forces at the tip of a supporting pile, as entered.
+void CalcPileDesignSimple();
+
+// beta = (k_H D / (4 E I))^(1/4); 0 when any factor is 0.
+double CalcCharacteristicValue(double kH, double D, double E, double I);
+// Automatic k_H from the deformation moduli of the soil layers (D in m, E in
+// tf/m2 or kN/m2, I in m4); fills the k_H fields of record and returns k_H
+// in tf/m3 or kN/m3, or 0 when no depth satisfies the search.
+double CalcSubgradeReactionFromSoil(SPileAxisResult* record, double D, double E, double I, const double* bottoms,
+                                    const double* E0, int layerCount);
+
+// Chang's solutions in calculation units: horizontal force H and moment M at
+// the pile head, projection h above the ground.
+void ChangSemiInfiniteBasic(SPileAxisResult* record, double beta, double H, double M, double E, double I,
+                            double h);
+void ChangSemiInfiniteMomentFree(SPileAxisResult* record, double beta, double H, double E, double I, double h);
+void ChangSemiInfiniteFixedHead(SPileAxisResult* record, double beta, double H, double E, double I, double h);
+void ChangFiniteLengthPile(SPileAxisResult* record, double beta, double H, double M, double E, double I,
+                           double h, double L, int tipCondition);
+
+// Integration constants of a pile of length L with ground-surface moment M0:
+// y(x) = (e^(bx)(C1 cos bx + C2 sin bx) + e^(-bx)(C3 cos bx + C4 sin bx)) / (2 E I b^3).
+// C[] is written only when |denominator| > 1e-10; the denominator always.
+void FiniteLengthConstantsFreeTip(double beta, double L, double H, double M0, double C[4], double* denominator);
+void FiniteLengthConstantsHingedTip(double beta, double L, double H, double M0, double C[4], double* denominator);
+void FiniteLengthConstantsFixedTip(double beta, double L, double H, double M0, double C[4], double* denominator);
+
+// Bending moment and shear of the finite pile at depth x from its constants.
+double FiniteLengthMoment(const double C[4], double beta, double x);
+double FiniteLengthShear(const double C[4], double beta, double x);
+
+// Allowable slots: 0 sigma_caz, 1 sigma_bao, 2 sigma_eaz, 3 sigma_cal,
+// 4 sigma_eay, 5 sigma_bagy (check 0 reads 0 and 1 only).
+void CheckPileStressSimple(SPileAxisResult* record, double V, double M, double A, double Z, const double* allowable);
+void CheckPileStressStrongAxis(SPileAxisResult* record, double V, double M, double A, double Z,
+                               const double* allowable);
+void CheckPileStressBiaxial(SPileAxisResult* record, double V, double My, double Mz, double A, double Z, double Zz,
+                            const double* allowable);

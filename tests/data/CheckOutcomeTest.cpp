@@ -1,0 +1,186 @@
+// Check outcome: values judged as printed (rounded per unit system), the
+// no-solution states, and both example projects through checks 0 and 3 to 8.
+
+#include "data/CheckOutcome.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "engine/substructure/PileBearing.h"
+#include "engine/substructure/PileDesign.h"
+#include "engine/superstructure/FloorSystem.h"
+#include "tools/SubstructureResultsJson.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+class CheckOutcomeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_DataUnitSystem = 1;
+        ProjectDocument::ResetDesignData();
+    }
+    void TearDown() override { g_DataUnitSystem = 1; }
+};
+
+TEST_F(CheckOutcomeTest, StressesAreJudgedAsPrinted) {
+    // SI prints one decimal, conventional units none.
+    struct Case {
+        int units;
+        double stress;
+        int want;
+    };
+    const Case cases[] = {
+        {1, 140.04, 2},   // 140.0 against 140.0
+        {1, 140.05, 1},   // 140.1
+        {0, 140.04, 2},   // 140 against 140
+        {0, 140.49, 2},
+        {0, 140.5, 1},    // 141
+    };
+    g_CheckMemberCount[kCheckBracing] = 1;
+    g_CheckAllowables[kCheckBracing].allowable[0][0] = 140.0;
+    g_BracingData.slendernessLimit = 150.0;
+    g_BracingData.slenderness[0] = 150.04;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.units << " " << c.stress);
+        g_DataUnitSystem = c.units;
+        g_BracingData.memberStress[0] = c.stress;
+        EXPECT_EQ(EvaluateCheckOutcome(kCheckBracing), c.want);
+    }
+    g_DataUnitSystem = 1;
+    g_BracingData.memberStress[0] = 100.0;
+    g_BracingData.slenderness[0] = 150.05;   // the slenderness limit, same rounding
+    EXPECT_EQ(EvaluateCheckOutcome(kCheckBracing), 1);
+}
+
+TEST_F(CheckOutcomeTest, EmbedmentCapacityRoundedAsForces) {
+    g_CheckMemberCount[kCheckEmbedment] = 1;
+    g_EmbedmentConditions.verticalLoad = 10.004;
+    g_PileBearingResults[0][0] = SPileBearingResult{};
+    g_PileBearingResults[0][0].allowableCapacity = 10.0;
+    EXPECT_EQ(EvaluateCheckOutcome(kCheckEmbedment), 2);   // 10.00 against 10.00
+    g_DataUnitSystem = 0;
+    EXPECT_EQ(EvaluateCheckOutcome(kCheckEmbedment), 1);   // 10.004 against 10.000
+    g_PileBearingResults[0][0].allowableCapacity = 20.0;
+    g_PileBearingResults[0][0].status = kPileResultNoSolution;
+    EXPECT_EQ(EvaluateCheckOutcome(kCheckEmbedment), 1);
+}
+
+TEST_F(CheckOutcomeTest, PileCheck) {
+    g_CheckMemberCount[kCheckPile] = 1;
+    g_PileConditions.verticalLoad = 10.0;
+    g_PileBearingResults[1][0] = SPileBearingResult{};
+    g_PileBearingResults[1][0].allowableCapacity = 12.0;
+    g_PileDesignResults[0] = SPileDesignResult{};
+    SPileAxisResult& stress = g_PileDesignResults[0].axis[1];
+    stress.stressRatio = 1.0004;   // 1.000
+    g_CalcConditions.pileStressCheck = 1;
+    g_CheckAllowables[kCheckPile].allowable[0][3] = 200.0;
+    stress.combinedStress = 200.04;
+    EXPECT_EQ(EvaluateCheckOutcome(kCheckPile), 2);
+    stress.stressRatio = 1.0005;   // 1.001
+    EXPECT_EQ(EvaluateCheckOutcome(kCheckPile), 1);
+    stress.stressRatio = 0.5;
+    stress.combinedStress = 200.05;
+    EXPECT_EQ(EvaluateCheckOutcome(kCheckPile), 1);
+    g_CalcConditions.pileStressCheck = 0;   // no combined stress then
+    EXPECT_EQ(EvaluateCheckOutcome(kCheckPile), 2);
+    g_PileDesignResults[0].status = kPileResultNoSolution;
+    EXPECT_EQ(EvaluateCheckOutcome(kCheckPile), 1);
+    g_CalcConditions.pileCalcType = 1;   // tip forces only: nothing to judge
+    EXPECT_EQ(EvaluateCheckOutcome(kCheckPile), 2);
+}
+
+TEST_F(CheckOutcomeTest, BoltsWithoutBoltsUnderLoadFail) {
+    g_CheckMemberCount[kCheckBolt] = 1;
+    g_BoltData.allowableBearingStress = 200.0;
+    g_BoltData.allowableShearStress = 100.0;
+    g_BoltData.shearForce[0] = 100.0;
+    g_BoltData.boltDiameter[0] = 20.0;
+    g_BoltData.boltCount[0] = 4;
+    g_BoltData.bearingStress[0] = 125.0;
+    g_BoltData.shearStress[0] = 79.6;
+    EXPECT_EQ(EvaluateCheckOutcome(kCheckBolt), 2);
+    g_BoltData.shearStress[0] = 100.05;
+    EXPECT_EQ(EvaluateCheckOutcome(kCheckBolt), 1);
+    g_BoltData.shearStress[0] = 0.0;
+    g_BoltData.bearingStress[0] = 0.0;
+    g_BoltData.boltCount[0] = 0;
+    EXPECT_EQ(EvaluateCheckOutcome(kCheckBolt), 1);
+}
+
+TEST_F(CheckOutcomeTest, OtherChecks) {
+    EXPECT_EQ(EvaluateCheckOutcome(kCheckIntermediatePile), 2);
+    EXPECT_EQ(EvaluateCheckOutcome(-1), 0);
+    EXPECT_EQ(EvaluateCheckOutcome(9), 0);
+    // Not evaluated until their result records join this build.
+    EXPECT_EQ(EvaluateCheckOutcome(kCheckMainGirder), 0);
+    EXPECT_EQ(EvaluateCheckOutcome(kCheckGirderSupport), 0);
+}
+
+TEST_F(CheckOutcomeTest, DeflectionLimit) {
+    struct Case {
+        double deflection;
+        double span;
+        double divisor;
+        double limit;
+        int want;
+    };
+    const Case cases[] = {
+        {6.0, 2400.0, 400.0, 25.0, 1},    // exactly L/400
+        {6.01, 2400.0, 400.0, 25.0, 0},
+        {5.004, 2001.0, 400.0, 25.0, 0},  // L/400 = 5.0025 rounds to 5.00 first
+        {25.01, 20000.0, 400.0, 25.0, 0}, // the absolute limit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.deflection);
+        EXPECT_EQ(IsDeflectionWithinLimit(c.deflection, c.span, c.divisor, c.limit), c.want);
+    }
+}
+
+TEST(CheckOutcomeExamples, BothProjectsCalculateAndEvaluate) {
+    const char* files[] = {"examples/jetty-si.pzs", "examples/deck-conventional.pzm"};
+    auto document = std::make_unique<ProjectDocument>();
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/" + file), LoadStatus::Ok);
+        namespace r = halvane::results;
+        CalcFloorSystem();
+        r::calculateEmbedment();
+        r::calculatePile();
+        r::calculateBracing();
+        r::calculateTie();
+        r::calculateBolts();
+        for (int check : {0, 3, 4, 5, 6, 7, 8}) {
+            const int state = EvaluateCheckOutcome(check);
+            EXPECT_TRUE(state == 1 || state == 2) << check;
+        }
+        EXPECT_GT(g_PileBearingResults[0][0].ultimateCapacity, 0.0);
+        EXPECT_GT(g_PileMembers[0][0].requiredEmbedment, 0.0);
+        EXPECT_GT(g_BracingData.memberStress[0], 0.0);
+        EXPECT_GT(g_TieData.memberStress[0], 0.0);
+        EXPECT_GT(g_BoltData.bearingStress[0], 0.0);
+
+        // What halvane-results prints for checks 4 to 8, every value a number.
+        r::JsonWriter out;
+        out.beginObject();
+        r::writeEmbedmentRecords(out);
+        r::writePileRecords(out);
+        r::writeBracingRecords(out);
+        r::writeTieRecords(out);
+        r::writeBoltRecords(out);
+        out.endObject();
+        const std::string& json = out.text();
+        EXPECT_NE(json.find("\"g_PileBearingResults\":[{\"layerCount\":"), std::string::npos);
+        EXPECT_NE(json.find("\"g_PileDesignResults\":[{\"axis\":"), std::string::npos);
+        EXPECT_NE(json.find("\"g_BoltData\":{"), std::string::npos);
+        EXPECT_EQ(json.find("NaN"), std::string::npos);
+        EXPECT_EQ(json.find("Inf"), std::string::npos);
+    }
+    g_DataUnitSystem = 1;
+}
+
+} // namespace

@@ -1,0 +1,273 @@
+// Bearing capacity of a pile: every formula kind on one two-layer profile,
+// the embedment search, the design N value at the tip and the failure states.
+
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "engine/substructure/PileBearing.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PileBearingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_DataUnitSystem = 0;   // t = 1: the formulas read as written
+        ProjectDocument::ResetDesignData();
+        g_DataUnitSystem = 0;
+        g_BearingFormula = SBearingFormula{};
+        g_SoilLayers = SSoilLayers{};
+        g_EmbedmentConditions.safetyFactor = 2.0;
+        g_PileConditions.safetyFactor = 2.0;
+        pile = SPileMember{};
+        result = SPileBearingResult{};
+    }
+    void TearDown() override { g_DataUnitSystem = 1; }
+
+    static void addLayer(int type, int n, double gamma, double bottom, double c, double f, double qd, double qu,
+                         int fromN) {
+        SSoilLayers& s = g_SoilLayers;
+        const int i = s.layerCount++;
+        s.soilType[i] = type;
+        s.nValue[i] = n;
+        s.unitWeight[i] = gamma;
+        s.depth[i] = bottom;
+        s.cohesion[i] = c;
+        s.skinFriction[i] = f;
+        s.bearing[i] = qd;
+        s.unconfinedStrength[i] = qu;
+        s.frictionFromN[i] = fromN;
+    }
+
+    // Sand (N 10) to 5 m over clay (N 4, c 3, qu 6) to 12 m; a 0.5 m pile of
+    // tip area 0.2 m2 and perimeter 2 m.
+    void twoLayerProfile() {
+        addLayer(0, 10, 1.8, 5.0, 0.0, 2.0, 50.0, 0.0, 1);
+        addLayer(1, 4, 1.6, 12.0, 3.0, 1.0, 30.0, 6.0, 0);
+        const double coefficients[4] = {0.8, 1.2, 2.0, 0.0};
+        std::copy(coefficients, coefficients + 4, g_BearingFormula.coefficient);
+        pile.pileWidth = 500.0;
+        pile.tipArea = 200000.0;
+        pile.perimeter = 2000.0;
+        pile.directAllowableBearing = 60.0;
+    }
+
+    SPileMember pile{};
+    SPileBearingResult result{};
+};
+
+// Tip at 8 m in the clay; hand sums per kind (gamma-bar = 13.8 / 8 = 1.725,
+// design N at the tip 4).
+TEST_F(PileBearingTest, EveryFormulaKindAtAGivenTip) {
+    twoLayerProfile();
+    struct Case {
+        int kind;
+        double tip;
+        double friction;
+    };
+    const Case cases[] = {
+        {0, (1.3 * 3 * 0.8 + 0.4 * 1.6 * 0.5 * 1.2 + 1.725 * 8 * 2.0) * 0.2, 2 * 5 * 2.0 + 2 * 3 * 1.0},
+        {1, 40 * 4 * 0.2, 0.2 * 10 * 2 * 5 + 0.5 * 4 * 2 * 3},
+        {2, 20 * 4 * 0.2 * 2.0, (0.2 * 10 * 2 * 5 + 4 * 2 * 3) * 0.8 * 1.2},
+        {3, 0.2 * 30, 0.8 * 3 * 2 * 3},
+        {4, 0.8 * 4 * 0.2, 2 * (0.2 * 5 * 10) + 2 * (0.5 * 3 * 6)},
+        {5, 0.8 * 4 * 0.2, 3 * 2 * 3},
+        {6, 0.0, 3 * 2 * 3},
+        {7, 20 * 0.8 * 4 * 0.2, 2 * (1.2 * 5 * 2.0) + 2 * (1.2 * 3 * 3.0)},
+        {8, 20 * 4 * 0.2, (0.2 * 2 * 5 * 10 + 1.0 * 2 * 3 * 4) * 0.8 * 1.2},
+        {9, 3 * 6 * 0.2, 5.0 * 2 * 5 + 3.0 * 2 * 3},
+        {10, 20 * 0.8 * 4 * 0.2, 2 * (1.2 * 5 * 2.0) + 2 * (1.2 * 3 * 3.0)},
+        {11, 99999.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        g_CalcConditions.bearingFormulaKind = c.kind;
+        CalcPileBearing(&pile, &result, 0.0, 8.0, 5);
+        EXPECT_EQ(result.status, kPileResultOk);
+        EXPECT_EQ(result.layerCount, 2);
+        EXPECT_NEAR(result.ultimateCapacity, c.tip + c.friction, 1e-9);
+        const double allowable = c.kind == 11 ? 60.0 : (c.tip + c.friction) / 2.0;
+        EXPECT_NEAR(result.allowableCapacity, allowable, 1e-9);
+        EXPECT_DOUBLE_EQ(result.layers[1].top, 5.0);
+        EXPECT_DOUBLE_EQ(result.layers[1].bottom, 8.0);
+        EXPECT_DOUBLE_EQ(result.layers[1].thickness, 3.0);
+    }
+}
+
+TEST_F(PileBearingTest, LayerRowsFollowTheKind) {
+    twoLayerProfile();
+    g_CalcConditions.bearingFormulaKind = 7;
+    CalcPileBearing(&pile, &result, 0.0, 8.0, 5);
+    // Sand row: type, N, c, friction value, design N; clay tip row: the
+    // design N and the friction value trade places.
+    const double sand[5] = {0.0, 10.0, 0.0, 1.2 * 5 * 2.0, 10.0};
+    const double clay[5] = {1.0, 4.0, 3.0, 4.0, 1.2 * 3 * 3.0};
+    for (int v = 0; v < 5; ++v) {
+        EXPECT_NEAR(result.layers[0].value[v], sand[v], 1e-12) << v;
+        EXPECT_NEAR(result.layers[1].value[v], clay[v], 1e-12) << v;
+    }
+    g_CalcConditions.bearingFormulaKind = 9;
+    CalcPileBearing(&pile, &result, 0.0, 8.0, 5);
+    EXPECT_NEAR(result.layers[1].value[3], 3 * 6.0, 1e-12);   // Qp / Ap on the tip row
+    EXPECT_NEAR(result.layers[0].value[3], 50.0, 1e-12);      // q_d above
+}
+
+TEST_F(PileBearingTest, SiUnitsScaleTheNValueTerms) {
+    twoLayerProfile();
+    g_DataUnitSystem = 1;
+    g_CalcConditions.bearingFormulaKind = 1;
+    CalcPileBearing(&pile, &result, 0.0, 8.0, 5);
+    EXPECT_NEAR(result.ultimateCapacity, 10.0 * (32.0 + 32.0), 1e-9);
+}
+
+TEST_F(PileBearingTest, Kind9CapsNAndDepthRatio) {
+    addLayer(0, 45, 1.8, 20.0, 0.0, 0.0, 0.0, 0.0, 1);
+    pile.pileWidth = 400.0;
+    pile.tipArea = 100000.0;
+    g_CalcConditions.bearingFormulaKind = 9;
+    CalcPileBearing(&pile, &result, 0.0, 10.0, 5);   // z / D = 25
+    EXPECT_NEAR(result.ultimateCapacity, 30 * 10 * 0.1, 1e-9);
+    EXPECT_DOUBLE_EQ(CalcTipResistance(0, 0, 0, 0.4, 2.0, 0.1, 20, 0, 0, 0, 0), 20 * 5 * 0.1);
+}
+
+TEST_F(PileBearingTest, Kind7SoftLayersCarryFrictionOnlyWhenAsked) {
+    g_CalcConditions.bearingFormulaKind = 7;
+    g_BearingFormula.coefficient[1] = 1.0;
+    double value = 0.0;
+    EXPECT_EQ(CalcLayerSkinFriction(0, 1.0, 1.0, 0, 2, 0, 0, 1.0, 0, &value, 1), 0.0);
+    EXPECT_NEAR(CalcLayerSkinFriction(0, 1.0, 1.0, 0, 3, 0, 0, 1.0, 0, &value, 1), 0.6, 1e-12);
+    g_SoilLayers.smallNFriction = 1;
+    EXPECT_NEAR(CalcLayerSkinFriction(0, 1.0, 1.0, 0, 2, 0, 0, 1.0, 0, &value, 1), 0.4, 1e-12);
+    // Clay from cohesion is never cut off, and is capped at 15 t.
+    g_SoilLayers.smallNFriction = 0;
+    EXPECT_NEAR(CalcLayerSkinFriction(20.0, 1.0, 1.0, 0, 1, 0, 1.0, 0, 1, &value, 0), 15.0, 1e-12);
+}
+
+// Layers N 10 to 3 m, N 20 to 4 m, N 30 to 10 m; the tip at 5 m puts the
+// upper end of the 2 m window on a boundary.
+TEST_F(PileBearingTest, DesignNByEachMethod) {
+    addLayer(0, 10, 1.8, 3.0, 0, 0, 0, 0, 1);
+    addLayer(0, 20, 1.8, 4.0, 0, 0, 0, 0, 1);
+    addLayer(0, 30, 1.8, 10.0, 0, 0, 0, 0, 1);
+    g_CalcConditions.bearingFormulaKind = 7;
+    struct Case {
+        int method;
+        double z;
+        double want;
+    };
+    const Case cases[] = {
+        {0, 5.0, 27.0},   // N2 = (20 * 1 + 30 * 1) / 2 = 25, (30 + 25) / 2 = 27.5 -> 27
+        {1, 5.0, 27.0},   // (20 + 30) / 2 = 25
+        {2, 5.0, 25.0},   // N2 of the deeper layer at 3 m: 20
+        {0, 1.0, 10.0},   // the window starts at the surface
+        {1, 2.0, 10.0},   // tip in layer 0
+        {0, 3.5, 16.0},   // (10 * 1.5 + 20 * 0.5) / 2 = 12.5 -> 12; (20 + 12) / 2 = 16
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method * 100 + c.z);
+        g_CalcConditions.n2Method = c.method;
+        EXPECT_EQ(CalcTipDesignN(c.z, 4), c.want);
+    }
+    // Entered N1, N2 count in check 5 only; the result is capped at 40.
+    g_SoilLayers.n1n2Entered = 1;
+    g_SoilLayers.tipN1 = 30.0;
+    g_SoilLayers.tipN2 = 18.0;
+    EXPECT_EQ(CalcTipDesignN(5.0, 5), 24.0);
+    g_SoilLayers.tipN1 = 60.0;
+    g_SoilLayers.tipN2 = 50.0;
+    EXPECT_EQ(CalcTipDesignN(5.0, 5), 40.0);
+    g_CalcConditions.bearingFormulaKind = 3;
+    EXPECT_EQ(CalcTipDesignN(5.0, 5), 0.0);
+}
+
+TEST_F(PileBearingTest, EmbedmentSearchFindsTheFirstStepAboveTheRequirement) {
+    // One clay layer 10 m deep, c 5, perimeter 1 m, V 10.01 tf, Fs 2: the
+    // friction 5 z first exceeds 20.02 at 4.01 m.
+    addLayer(1, 5, 1.8, 10.0, 5.0, 0.0, 0.0, 0.0, 0);
+    g_CalcConditions.bearingFormulaKind = 6;
+    g_CheckMemberCount[kCheckEmbedment] = 1;
+    g_PileMembers[0][0] = SPileMember{};
+    g_PileMembers[0][0].perimeter = 1000.0;
+    g_EmbedmentConditions.verticalLoad = 10.01;
+    CalcEmbedmentLength();
+    const SPileBearingResult& r = g_PileBearingResults[0][0];
+    EXPECT_NEAR(g_PileMembers[0][0].requiredEmbedment, 4.01, 1e-9);
+    EXPECT_EQ(r.status, kPileResultOk);
+    EXPECT_EQ(r.layerCount, 1);
+    EXPECT_NEAR(r.ultimateCapacity, 20.05, 1e-9);
+    EXPECT_NEAR(r.allowableCapacity, 10.025, 1e-9);
+    EXPECT_NEAR(r.layers[0].thickness, 4.01, 1e-9);
+}
+
+TEST_F(PileBearingTest, ACapacityEqualToTheRequirementDoesNotStartTheSearch) {
+    addLayer(1, 5, 1.8, 4.0, 5.0, 0.0, 0.0, 0.0, 0);
+    addLayer(1, 5, 1.8, 10.0, 5.0, 0.0, 0.0, 0.0, 0);
+    g_CalcConditions.bearingFormulaKind = 6;
+    pile.perimeter = 1000.0;
+    CalcPileBearing(&pile, &result, 20.0, 0.0, 4);   // exactly 20 at 4 m
+    EXPECT_NEAR(pile.requiredEmbedment, 4.01, 1e-9);
+    EXPECT_EQ(result.layerCount, 2);
+}
+
+TEST_F(PileBearingTest, NoSolutionStates) {
+    g_CalcConditions.bearingFormulaKind = 6;
+    pile.perimeter = 1000.0;
+    pile.requiredEmbedment = 7.0;
+
+    // No soil at all: nothing found, and no stale length left behind.
+    CalcPileBearing(&pile, &result, 20.0, 0.0, 4);
+    EXPECT_EQ(result.status, kPileResultNoSolution);
+    EXPECT_EQ(pile.requiredEmbedment, 0.0);
+
+    // The soil never carries the requirement: the deepest bottom is shown, flagged.
+    addLayer(1, 5, 1.8, 3.0, 5.0, 0.0, 0.0, 0.0, 0);
+    CalcPileBearing(&pile, &result, 20.0, 0.0, 4);
+    EXPECT_EQ(result.status, kPileResultNoSolution);
+    EXPECT_DOUBLE_EQ(pile.requiredEmbedment, 3.0);
+    EXPECT_DOUBLE_EQ(result.ultimateCapacity, 15.0);
+
+    // Check 5 with the tip below the soil data: rows, but no capacity.
+    CalcPileBearing(&pile, &result, 0.0, 5.0, 5);
+    EXPECT_EQ(result.status, kPileResultNoSolution);
+    EXPECT_EQ(result.layerCount, 0);
+    EXPECT_EQ(result.allowableCapacity, 0.0);
+    EXPECT_DOUBLE_EQ(result.layers[0].bottom, 3.0);
+
+    // Kind 11 takes the entered capacity wherever the tip is.
+    g_CalcConditions.bearingFormulaKind = 11;
+    pile.directAllowableBearing = 60.0;
+    CalcPileBearing(&pile, &result, 0.0, 5.0, 5);
+    EXPECT_EQ(result.status, kPileResultOk);
+    EXPECT_EQ(result.allowableCapacity, 60.0);
+}
+
+TEST_F(PileBearingTest, TipOnALayerBottomEndsInThatLayerWithThePileSafetyFactor) {
+    addLayer(1, 5, 1.8, 4.0, 5.0, 0.0, 0.0, 0.0, 0);
+    addLayer(1, 5, 1.8, 10.0, 5.0, 0.0, 0.0, 0.0, 0);
+    g_CalcConditions.bearingFormulaKind = 6;
+    g_PileConditions.safetyFactor = 4.0;
+    pile.perimeter = 1000.0;
+    CalcPileBearing(&pile, &result, 0.0, 4.0, 5);
+    EXPECT_EQ(result.layerCount, 1);
+    EXPECT_DOUBLE_EQ(result.ultimateCapacity, 20.0);
+    EXPECT_DOUBLE_EQ(result.allowableCapacity, 5.0);
+}
+
+TEST_F(PileBearingTest, LayerLookupAtBoundaries) {
+    addLayer(0, 10, 1.8, 3.0, 0, 0, 0, 0, 1);
+    addLayer(0, 20, 1.8, 4.0, 0, 0, 0, 0, 1);
+    EXPECT_EQ(FindLayerAtDepth(0.0), 0);
+    EXPECT_EQ(FindLayerAtDepth(3.0), 0);
+    EXPECT_EQ(FindLayerBelowDepth(3.0), 1);
+    EXPECT_EQ(FindLayerAtDepth(3.5), 1);
+    EXPECT_EQ(FindLayerAtDepth(4.5), -1);
+    EXPECT_EQ(FindLayerBelowDepth(4.5), -1);
+    // Past the deepest bottom the tip still counts in the deepest layer:
+    // N1 20, N2 = (10 * 0.995 + 20 * 1) / 2 -> 14.
+    g_CalcConditions.bearingFormulaKind = 7;
+    EXPECT_EQ(CalcTipDesignN(4.005, 4), 17.0);
+    g_SoilLayers.layerCount = 0;
+    EXPECT_EQ(CalcTipDesignN(4.0, 4), 0.0);
+}
+
+} // namespace
