@@ -5,6 +5,7 @@
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "engine/substructure/GirderSupport.h"
+#include "engine/substructure/PileReaction.h"
 #include "engine/superstructure/FloorSystem.h"
 
 #include <benchmark/benchmark.h>
@@ -25,6 +26,7 @@ struct CheckEntry {
 const CheckEntry kChecks[] = {
     {0, CalcFloorSystem},
     {2, CalcGirderSupport},
+    {3, CalcPileMaxReaction},
 };
 
 void runCheck(benchmark::State& state, const std::string& path, void (*calculate)()) {

@@ -18,6 +18,7 @@
 #include "platform/StringTable.h"
 #include "tools/GirderSupportJson.h"
 #include "tools/MainGirderResultsJson.h"
+#include "tools/PileReactionJson.h"
 #include "tools/ResultsJson.h"
 #include "tools/SubstructureResultsJson.h"
 
@@ -53,6 +54,8 @@ const CheckEntry kChecks[] = {
     {kCheckFloorSystem, floorRefusal, CalcFloorSystem, halvane::results::writeFloorSystemRecords},
     {kCheckMainGirder, halvane::results::mainGirderRefusal, CalcMainGirder, halvane::results::writeMainGirderRecords},
     {kCheckGirderSupport, girderSupportRefusal, CalcGirderSupport, halvane::results::writeGirderSupportRecords},
+    {kCheckIntermediatePile, halvane::results::pileReactionRefusal, CalcPileMaxReaction,
+     halvane::results::writePileReactionRecords},
     {kCheckEmbedment, halvane::results::substructureRefusal, halvane::results::calculateEmbedment, halvane::results::writeEmbedmentRecords},
     {kCheckPile, halvane::results::substructureRefusal, halvane::results::calculatePile, halvane::results::writePileRecords},
     {kCheckBracing, halvane::results::substructureRefusal, halvane::results::calculateBracing, halvane::results::writeBracingRecords},

@@ -1,0 +1,117 @@
+#include "engine/substructure/PileReaction.h"
+
+#include "engine/substructure/MaxSupportReaction.h"
+#include "engine/substructure/PileReactionCases.h"
+#include "engine/substructure/PileReactionDead.h"
+#include "engine/substructure/PileReactionFreeLoads.h"
+#include "engine/superstructure/DeadLoads.h"
+#include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/FreeLoads.h"
+#include "engine/superstructure/LoadTrain.h"
+#include "engine/superstructure/LoadingRanges.h"
+#include "engine/superstructure/NumericUtils.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+SPileReactionResults g_PileReactionResults;
+SPileDeadReaction g_PileDeadReaction;
+
+namespace {
+
+constexpr int kCalc = kCheckIntermediatePile;
+constexpr int kTLoadB = 2;
+
+// The two trains and the along result of one case: about 11 kB, made once
+// per calculation and cleared per case.
+struct CaseWork {
+    SLoadTrain trainAcross;
+    SLoadTrain trainAlong;
+    SMaxSupportReaction maxAlong;
+};
+
+void runCase(int calc, int d, int k, CaseWork& work) {
+    std::memset(&work, 0, sizeof work);
+    double startAcross = 0.0, endAcross = 0.0, startAlong = 0.0, endAlong = 0.0;
+    GetLoadingRangeAcross(calc, d, k, &startAcross, &endAcross, 0);
+    GetLoadingRangeAlong(calc, d, k, &startAlong, &endAlong);
+    // The pattern across is built for the loading direction, the train along
+    // the girders for the other one.
+    const int variantsAcross = BuildLoadTrain(calc, d, k, &work.trainAcross);
+    const int variantsAlong = BuildLoadTrain(calc, 1 - d, k, &work.trainAlong);
+    const double factor = k == kTLoadB ? g_TLoads[kTLoadB].increaseFactor[calc][d] : 1.0;
+    CalcMaxSupportReaction(work.trainAlong, work.maxAlong, startAlong, endAlong, variantsAlong, factor, calc, k);
+
+    SPileReactionCase& c = g_PileReactionResults.cases[d][k];
+    std::copy_n(work.maxAlong.spanPresent, 4, c.spanPresent);
+
+    const SLoadTrain& t = work.trainAcross;
+    const SMaxSupportReaction& a = work.maxAlong;
+    CalcPileTLoad(t, a, startAcross, endAcross, variantsAcross, d, k);
+    CalcPileTLoadAB(t, a, startAcross, endAcross, variantsAcross, d, k);
+    CalcPileCrawlerTravel(t, a, startAcross, endAcross, variantsAcross, d, k);
+    CalcPileCrawlerFront(t, a, startAcross, endAcross, variantsAcross, d, k);
+    CalcPileCrawlerSide(t, a, startAcross, endAcross, variantsAcross, d, k);
+    CalcPileCrawlerOblique(t, a, startAcross, endAcross, variantsAcross, d, k);
+    CalcPileTruckTravel(t, a, startAcross, endAcross, variantsAcross, d, k);
+    CalcPileTruckWork(t, a, startAcross, endAcross, variantsAcross, d, k);
+    CalcPileLLoad(t, a, startAcross, endAcross, variantsAcross, d, k);
+    CalcPileLLoadAB(t, a, startAcross, endAcross, variantsAcross, d, k);
+}
+
+} // namespace
+
+void ClearPileReactionResults() {
+    std::memset(&g_PileReactionResults, 0, sizeof g_PileReactionResults);
+    std::memset(&g_PileReactionDeadLoads, 0, sizeof g_PileReactionDeadLoads);
+    std::memset(&g_PileDeadReaction, 0, sizeof g_PileDeadReaction);
+}
+
+void RunPileReactionCases(int calc) {
+    if (calc != kCalc)
+        return;
+    SPileReactionResults& res = g_PileReactionResults;
+    auto work = std::make_unique<CaseWork>();
+    double best = 0.0;
+    for (int d = 0; d < kLoadingDirectionCount; ++d) {
+        for (int k = 0; k < kLiveLoadKindCount; ++k) {
+            if (g_LiveLoadSettings[calc].enabled[d][k] != 1)
+                continue;
+            ReportCalcProgress(d, k);
+            runCase(calc, d, k, *work);
+            const double live = res.cases[d][k].liveReaction;
+            const double impact = live * g_LiveLoadSettings[calc].impact[d][k];
+            res.caseImpact[d][k] = impact;
+            res.caseTotal[d][k] = live + impact;
+            // The case met first keeps an equal total within 1e-10.
+            if (live + impact > best + 1e-10) {
+                best = live + impact;
+                res.liveReaction = live;
+                res.impactReaction = impact;
+            }
+        }
+    }
+    if (FreeLoadCount(g_FreeLoads[calc]) > 0) {
+        CalcPileReactionFreeLoads(calc);
+        // Strictly larger: an equal arbitrary-load total leaves the live case.
+        // Its impact is already in the intensities.
+        if (res.liveReaction + res.impactReaction < res.freeLoads.total) {
+            res.liveReaction = res.freeLoads.total;
+            res.impactReaction = 0.0;
+        }
+    }
+    const double terms[3] = {res.deadReaction, res.liveReaction, res.impactReaction};
+    res.maxReaction = SumDoubles(terms, 3);
+}
+
+void CalcPileMaxReaction() {
+    const int memberCount = std::clamp(static_cast<int>(g_CheckMemberCount[kCalc]), 0, kMaxCheckMembers);
+    const CalculationBracket bracket;   // L-loads into engine units, impact into the arbitrary loads
+    ClearPileReactionResults();
+    CalcSupportDeadLoads(g_CheckDeadLoads[kCalc], g_PileReactionDeadLoads, memberCount, kCalc, 1);
+    PrepareLoadCases(kCalc);
+    CalcPileDeadReaction();
+    g_PileReactionResults.deadReaction = PileDeadReactionTotal();
+    RunPileReactionCases(kCalc);
+}

@@ -1,0 +1,678 @@
+#include "engine/substructure/PileReactionCases.h"
+
+#include "data/DesignRecords.h"
+#include "engine/substructure/PileReaction.h"
+#include "engine/substructure/PileReactionDead.h"
+#include "engine/superstructure/BeamLine.h"
+#include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/LoadingRanges.h"
+#include "engine/superstructure/NumericUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr int kCalc = kCheckIntermediatePile;
+constexpr double kTol = 1e-10;
+
+enum Kind : int {
+    kTLoadOld = 0,
+    kTLoadA = 1,
+    kTLoadB = 2,
+    kCrawlerTravel = 3,
+    kCrawlerFront = 4,
+    kCrawlerSide = 5,
+    kCrawlerOblique = 6,
+    kTruckTravel = 7,
+    kTruckWork = 8,
+    kLLoadOld = 9,
+    kLLoadA = 10,
+    kLLoadB = 11,
+};
+
+// Intensities and shares of an input record or a prepared case may be 0 (a
+// crane with no contact area is kept as an all-zero case): such a quotient
+// is 0, never unbounded.
+double quotientOrZero(double a, double b) {
+    return b != 0.0 ? a / b : 0.0;
+}
+
+// Which loads across act at all, by kind.
+enum class RangeTest { Start, End, Within };
+
+// One call of a per-kind calculator: the kind's constants, fixed for the
+// sweep, and the state of the position being evaluated.
+class PileCaseSweep {
+public:
+    PileCaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart, double rangeEnd,
+                  int variants, int direction, int kind);
+    void run();
+
+private:
+    void setUpKind();
+    void setUpAlong();
+    bool passes(double x, double length) const;
+    void record(double x, double length, double q1, double q2, double clippedEnd);
+    void add(double position, double value);
+    double girderLoad(double sumR) const;
+    double alongTerm(int b) const;
+    void fillGirderReactions();
+    bool accepts(double total);
+    void writeCase() const;
+    void writeGirderRows(SPileReactionCase& c) const;
+    void writeAlongRows(SPileReactionCase& c) const;
+
+    const SLoadTrain& m_train;
+    const SMaxSupportReaction& m_along;
+    const double m_rangeStart;
+    const double m_rangeEnd;
+    const int m_variants;
+    const int m_direction;
+    const int m_kind;
+
+    int m_girderCount = 0;
+    int m_model = 0;
+    double m_spacings[kSegmentListCapacity] = {};
+    double m_pileSpans[kSegmentListCapacity] = {};
+    bool m_lineMode = false;
+    bool m_crane = false;
+    bool m_lLoad = false;
+    double m_lastGirderPosition = 0.0;
+    RangeTest m_test = RangeTest::End;
+
+    // Kind constants.
+    double m_w = 0.0;             // the kind's load factor w
+    double m_listWeight = 1.0;    // of the values across
+    double m_listWeight2 = 0.0;   // of the second list of the L-loads
+    double m_increase = 0.0;      // k of the T-load (A, B)
+    double m_ratio = 1.0;         // c of the lifting crawler, r of the working truck
+    double m_truckU = 1.0;        // u of the travelling truck
+    double m_floatPressure = 0.0; // f0 of the working truck
+    double m_tRatio[3] = {};      // W_j / W_1 of the old T-load
+    double m_axleFactor[kMaxTruckAxles] = {};
+    int m_axleCount = 0;
+    double m_p1 = 0.0, m_p1s = 0.0;   // L-loads
+    double m_f1 = 0.0, m_r2 = 0.0;    // L-load (A, B)
+
+    // Along constants (the along result is fixed for the call).
+    int m_alongCount = 0;
+    double m_rho[kMaxSupportLoads] = {};   // R_b / q_b
+    double m_alongOffset = 0.0;            // o of the old L-load
+    // L-load (A, B): the p1 strip and the whole loaded length.
+    double m_xs = 0.0, m_xe = 0.0, m_rhoS = 0.0;
+    double m_xs2 = 0.0, m_xe2 = 0.0, m_rho2 = 0.0;
+
+    // Per position and variant.
+    double m_loads[kMaxGirders] = {};      // L[g]
+    double m_value = 0.0;                  // G
+    int m_governing = 0;                   // g*, kept across positions
+    double m_reactions[kMaxGirders][5] = {};
+    double m_reactionInput[kMaxGirders] = {};
+    SPileRow m_rows[kPileRowCapacity] = {};
+    int m_pile = 0;
+    int m_rowCount = 0;
+    double m_total = 0.0;
+    int m_listCount = 0;
+    double m_listPositions[kPileAcrossCapacity] = {};
+    double m_listRaw[kPileAcrossCapacity] = {};
+
+    // Tie state of the call.
+    double m_bestTotal = 0.0;
+    double m_bestSum = 0.0;
+};
+
+PileCaseSweep::PileCaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
+                             double rangeEnd, int variants, int direction, int kind)
+    : m_train(train), m_along(along), m_rangeStart(rangeStart), m_rangeEnd(rangeEnd),
+      m_variants(std::clamp(variants, 0, kLoadTrainVariantCount)), m_direction(direction), m_kind(kind) {
+    m_girderCount = ShapeGirderCount();
+    m_model = IsCantileverPlusSimpleBeam(1);
+    GetGirderSpacings(m_spacings);
+    GetGirderSupportSpans(m_pileSpans);
+    m_lineMode = g_CalcConditions.crawlerLoadMode == 1;
+    m_crane = IsCraneLoadKind(kind) != 0;
+    m_lLoad = kind >= kLLoadOld;
+    m_lastGirderPosition = m_girderCount > 0 ? g_ShapeData.girderPos[m_girderCount - 1] : 0.0;
+    setUpKind();
+    setUpAlong();
+}
+
+void PileCaseSweep::setUpKind() {
+    const int d = m_direction;
+    const SCrawlerLoadCase& c = g_CrawlerLoadCases[kCalc];
+    const STruckLoadCase& t = g_TruckLoadCases[kCalc];
+    switch (m_kind) {
+    case kTLoadOld: {
+        const double first = g_TLoads[0].loadData[0];
+        m_w = 0.1 * first;
+        m_listWeight = d == 0 ? m_w : 4.0 * m_w;
+        for (int j = 0; j < 3; ++j)
+            m_tRatio[j] = SafeDivide(g_TLoads[0].loadData[j], first);
+        m_test = RangeTest::Start;
+        break;
+    }
+    case kTLoadA:
+    case kTLoadB:
+        m_w = 0.5 * g_TLoads[m_kind].loadData[0];
+        m_increase = g_TLoads[m_kind].increaseFactor[kCalc][d];
+        m_listWeight = m_w;
+        break;
+    case kCrawlerTravel:
+        m_w = c[0];
+        break;
+    case kCrawlerFront:
+        m_w = c[2] * c[3];
+        break;
+    case kCrawlerSide:
+        m_w = std::max(c[6], c[7]);
+        m_ratio = d == 1 ? quotientOrZero(100.0, g_CrawlerCrane.sideShare) - 1.0 : 1.0;
+        break;
+    case kCrawlerOblique:
+        m_w = std::max(c[12], c[13]) * c[9];
+        m_ratio = d == 1 ? quotientOrZero(100.0, g_CrawlerCrane.obliqueShare) - 1.0 : 1.0;
+        break;
+    case kTruckTravel: {
+        m_w = t[0];
+        const int m = IndexOfMax(g_TruckCrane.axleLoadRatio, kMaxTruckAxles);
+        m_truckU = d == 0 ? SafeDivide(m_w, t[m]) : 1.0;
+        m_listWeight = m_truckU;
+        m_axleCount = std::clamp(static_cast<int>(g_TruckCrane.axleCount), 0, kMaxTruckAxles);
+        for (int a = 0; a < m_axleCount; ++a)
+            m_axleFactor[a] = SafeDivide(g_TruckCrane.axleLoadRatio[a], g_TruckCrane.axleLoadRatio[0]);
+        break;
+    }
+    case kTruckWork:
+        m_floatPressure = t[16];
+        m_ratio = SafeDivide(d == 0 ? t[17] : t[18], m_floatPressure);
+        m_listWeight = 1.0;
+        break;
+    case kLLoadOld:
+        m_p1 = g_LLoads[0].p1Bending;
+        m_p1s = g_LLoads[0].p1Shear;
+        m_listWeight = m_p1;
+        m_listWeight2 = m_p1s;
+        break;
+    case kLLoadA:
+    case kLLoadB: {
+        const SLLoad& l = g_LLoads[m_kind - kLLoadOld];
+        const double r1 = quotientOrZero(l.p1Bending, l.p1Bending + l.p2);
+        m_f1 = std::max(r1, quotientOrZero(r1 * l.p1Shear, l.p1Bending));
+        m_r2 = quotientOrZero(l.p2, l.p1Bending + l.p2);
+        m_listWeight = m_f1;
+        m_listWeight2 = m_r2;
+        break;
+    }
+    default:
+        break;
+    }
+    if (m_crane) {
+        m_test = RangeTest::Within;
+        if (m_kind <= kCrawlerOblique)
+            m_listWeight = m_w;
+    }
+    if (m_kind == kTruckTravel || m_kind == kTruckWork)
+        m_test = RangeTest::End;
+}
+
+void PileCaseSweep::setUpAlong() {
+    const SMaxSupportReaction& a = m_along;
+    m_alongCount = std::clamp(static_cast<int>(a.loadCount), 0, kMaxSupportLoads);
+    for (int b = 0; b < m_alongCount; ++b)
+        m_rho[b] = quotientOrZero(a.reactions[b], a.q1[b]);
+
+    if (m_kind == kLLoadOld) {
+        if (a.supportCase == 5 || a.supportCase == 11)
+            m_alongOffset = g_ShapeData.span;
+        else if (a.supportCase == 12)
+            m_alongOffset = g_ShapeData.span + g_ShapeData.overhangRight;
+    }
+    if (m_kind != kLLoadA && m_kind != kLLoadB)
+        return;
+
+    // The p1 strip and the whole loaded length of the L-load (A, B).
+    if (m_alongCount == 1) {
+        m_xs = m_xs2 = a.positions[0];
+        m_xe = m_xe2 = a.positions[0] + a.lengths[0];
+        m_rhoS = m_rho2 = m_rho[0];
+        return;
+    }
+    const double ll = g_ShapeData.overhangLeft;
+    const double ln = g_ShapeData.adjacentSpan;
+    const double lr = g_ShapeData.overhangRight;
+    const int s = (ln <= 0.0 && ll > 0.0 && (lr <= 0.0 || lr - ll < kTol)) ? 0 : 1;
+    double lengthSum = 0.0;
+    double rhoSum = 0.0;
+    for (int b = 0; b < m_alongCount; ++b) {
+        lengthSum += a.lengths[b];
+        rhoSum += m_rho[b];
+    }
+    m_rhoS = m_rho[s];
+    m_rho2 = rhoSum;
+    if (g_CalcConditions.overhangMethodAlong == 0) {
+        m_xs = a.positions[s];
+        m_xe = a.positions[s] + a.lengths[s];
+        m_xs2 = a.positions[0];
+        m_xe2 = a.positions[0] + lengthSum;
+    } else {
+        m_xs = a.positions[s] - a.positions[0];
+        m_xe = m_xs + a.lengths[s];
+        m_xs2 = 0.0;
+        m_xe2 = lengthSum;
+    }
+}
+
+bool PileCaseSweep::passes(double x, double length) const {
+    switch (m_test) {
+    case RangeTest::Start:
+        return m_rangeStart <= x && x <= m_rangeEnd;
+    case RangeTest::Within:
+        return IsSegmentWithin(m_rangeStart, m_rangeEnd, x, x + length) != 0;
+    default:
+        // Only the end of the range: a load left of its start still acts.
+        return x <= m_rangeEnd;
+    }
+}
+
+void PileCaseSweep::add(double position, double value) {
+    if (m_listCount >= kPileAcrossCapacity)
+        return;
+    m_listPositions[m_listCount] = position;
+    m_listRaw[m_listCount] = value;
+    ++m_listCount;
+}
+
+void PileCaseSweep::record(double x, double length, double q1, double q2, double clippedEnd) {
+    const bool lifting = m_kind == kCrawlerFront || m_kind == kCrawlerOblique;
+    // Lifting with a peak: in the orthogonal direction the track's end value
+    // is its intensity where the beam model cut it.
+    const double endValue = lifting && m_direction == 1 ? clippedEnd : q1;
+    switch (m_kind) {
+    case kTLoadOld:
+    case kTLoadA:
+    case kTLoadB:
+        if (m_rangeStart < x + kTol && x < m_rangeEnd + kTol)
+            add(x, q1);
+        break;
+    case kCrawlerTravel:
+    case kCrawlerFront:
+    case kCrawlerSide:
+        if (m_lineMode && m_direction == 0) {
+            add(x, q1);
+            break;
+        }
+        add(std::max(x, m_rangeStart), q1);
+        add(std::min(x + length, m_rangeEnd), endValue);
+        break;
+    case kCrawlerOblique:
+        if (m_lineMode && m_direction == 0) {
+            add(x, q1);
+            break;
+        }
+        // Only a track on the deck is listed, clipped to the deck.
+        if (x + length >= 0.0 && x <= m_lastGirderPosition) {
+            add(x <= 0.0 ? 0.0 : x, q1);
+            add(std::min(x + length, m_lastGirderPosition), endValue);
+        }
+        break;
+    case kTruckTravel:
+        add(std::max(x, m_rangeStart), q1);
+        break;
+    case kTruckWork:
+        add(x, q1);
+        add(x + length, q2);
+        break;
+    default:   // the L-loads
+        add(std::max(x, m_rangeStart), q1);
+        add(std::min(x + length, m_rangeEnd), q2);
+        break;
+    }
+}
+
+// L[g] from the sum of the reactions of girder g.
+double PileCaseSweep::girderLoad(double sumR) const {
+    switch (m_kind) {
+    case kTLoadOld:
+        return (m_direction == 0 ? 5.0 * m_w : 4.0 * m_w) * sumR;
+    case kTLoadA:
+    case kTLoadB:
+        return m_w * sumR * m_increase;
+    case kCrawlerTravel:
+    case kCrawlerFront:
+    case kCrawlerSide:
+    case kCrawlerOblique:
+        return m_w * sumR;
+    case kTruckTravel:
+        return m_direction == 0 ? SafeDivide(m_truckU * sumR, m_w) : sumR;
+    case kLLoadOld:
+        return m_p1 * sumR;
+    default:
+        return sumR;
+    }
+}
+
+// The reaction term of along load b at the governing value G.
+double PileCaseSweep::alongTerm(int b) const {
+    const double g = m_value;
+    switch (m_kind) {
+    case kTruckTravel:
+        return m_direction == 0 ? g * m_along.reactions[b] : g * m_rho[b];
+    case kTruckWork:
+        return SafeDivide(g * m_along.reactions[b], m_floatPressure);
+    default:
+        return g * m_along.reactions[b];
+    }
+}
+
+void PileCaseSweep::fillGirderReactions() {
+    const double governingLoad = m_loads[m_governing];
+    std::memset(m_reactions, 0, sizeof m_reactions);
+    if (m_kind == kLLoadOld) {
+        // The line load acts on the support line with ordinate 1; the
+        // distributed part comes from the first along load.
+        const double a0 = m_alongCount > 0 ? quotientOrZero(m_value * m_along.q1[0] * m_p1s, m_p1) : 0.0;
+        const double distributed = a0 * m_rho[0];
+        for (int g = 0; g < m_girderCount; ++g) {
+            m_reactions[g][0] = m_loads[g];
+            m_reactions[g][1] = SafeDivide(m_loads[g], governingLoad) * distributed;
+            m_reactions[g][2] = m_reactions[g][0] + m_reactions[g][1];
+        }
+    } else if (m_kind == kLLoadA || m_kind == kLLoadB) {
+        const double a = m_value * m_rhoS;
+        const double b = m_value * m_rho2;
+        for (int g = 0; g < m_girderCount; ++g) {
+            const double share = SafeDivide(m_loads[g], governingLoad);
+            m_reactions[g][0] = share * (a * m_f1);
+            m_reactions[g][1] = share * (b * m_r2);
+            m_reactions[g][2] = m_reactions[g][0] + m_reactions[g][1];
+        }
+    } else {
+        double s = 0.0;
+        for (int b = 0; b < m_alongCount; ++b)
+            s += alongTerm(b);
+        for (int g = 0; g < m_girderCount; ++g)
+            m_reactions[g][0] = SafeDivide(m_loads[g], governingLoad) * s;
+    }
+    const int column = m_lLoad ? 2 : 0;
+    for (int g = 0; g < m_girderCount; ++g)
+        m_reactionInput[g] = m_reactions[g][column];
+}
+
+// A later position wins a tie within 1e-10; for the cranes only with a
+// larger sum of girder loads.
+bool PileCaseSweep::accepts(double total) {
+    if (!(total + kTol > m_bestTotal))
+        return false;
+    if (m_crane && std::fabs(total - m_bestTotal) < kTol)
+        return UpdateLargerLoadSum(&m_bestSum, m_loads);
+    return true;
+}
+
+void PileCaseSweep::run() {
+    const double trainLength = m_train.variant[0].totalLength;
+    double start = m_rangeStart;
+    double end = m_rangeStart + m_rangeEnd + trainLength;
+    if (m_crane)
+        GetTravelRangeAcross(m_rangeEnd, trainLength, &start, &end, m_rangeStart, m_rangeEnd);
+    const double step = g_CalcConditions.trialInterval;
+    // A step below what the input screen admits, or a range that is not a
+    // number, would make the sweep endless.
+    if (!(step >= kMinTrialInterval) || !std::isfinite(start) || !std::isfinite(end))
+        return;
+    const bool eightTenths = m_kind == kTLoadOld && m_direction == 0;
+
+    for (double front = start; front <= end; front += step) {
+        for (int v = 0; v < m_variants; ++v) {
+            const SLoadTrainVariant& train = m_train.variant[v];
+            const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
+
+            // Across: one load per girder; the list is the same for every
+            // girder and is kept from the last.
+            m_value = 0.0;
+            for (int g = 0; g < m_girderCount; ++g) {
+                m_listCount = 0;
+                double sumR = 0.0;
+                for (int m = count - 1; m >= 0; --m) {
+                    const double x = front - (train.position[m] + train.length[m]);
+                    if (!passes(x, train.length[m]))
+                        continue;
+                    double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
+                    CalcSupportReaction(m_model, g, m_girderCount, m_spacings, x, train.length[m], train.q1[m],
+                                        train.q2[m], cx, cl, cqa, cqb, r);
+                    sumR += r;
+                    record(x, train.length[m], train.q1[m], train.q2[m], cqb);
+                }
+                m_loads[g] = girderLoad(sumR);
+                const double candidate = eightTenths ? 0.8 * m_loads[g] : m_loads[g];
+                if (candidate > m_value + kTol) {
+                    m_value = candidate;
+                    m_governing = g;
+                }
+            }
+
+            // Along the girders, then on the pile line.
+            fillGirderReactions();
+            FindGoverningPile(m_reactionInput, m_pileSpans, m_rows, &m_pile, &m_rowCount);
+            double total = 0.0;
+            for (int r = 0; r < m_rowCount; ++r)
+                total += m_rows[r].R;
+            if (!accepts(total))
+                continue;
+            m_bestTotal = total;
+            m_total = total;
+            writeCase();
+        }
+    }
+}
+
+void PileCaseSweep::writeGirderRows(SPileReactionCase& c) const {
+    std::memset(c.girderRows, 0, sizeof c.girderRows);
+    for (int g = 0; g < m_girderCount; ++g) {
+        const double l = m_loads[g];
+        double* row = c.girderRows[g];
+        switch (m_kind) {
+        case kTLoadOld:
+            if (m_direction == 0) {
+                row[0] = 0.2 * l;
+                row[1] = 0.8 * l;
+            } else {
+                for (int j = 0; j < 3; ++j)
+                    row[j] = m_tRatio[j] * l;
+            }
+            break;
+        case kTLoadA:
+        case kTLoadB:
+            row[0] = SafeDivide(l, m_increase);
+            break;
+        case kCrawlerSide:
+        case kCrawlerOblique:
+        case kTruckWork:
+            row[0] = l;
+            row[1] = m_ratio * l;
+            break;
+        case kTruckTravel:
+            if (m_direction == 0) {
+                for (int a = 0; a < m_axleCount; ++a)
+                    row[a] = l * m_axleFactor[a] * m_w;
+            } else {
+                row[0] = l;
+            }
+            break;
+        case kLLoadOld:
+            row[0] = l;
+            row[1] = quotientOrZero(m_p1s * l, m_p1);
+            break;
+        case kLLoadA:
+        case kLLoadB:
+            row[0] = m_f1 * l;
+            row[1] = m_r2 * l;
+            break;
+        default:
+            row[0] = l;
+            break;
+        }
+    }
+}
+
+void PileCaseSweep::writeAlongRows(SPileReactionCase& c) const {
+    std::memset(c.alongRows, 0, sizeof c.alongRows);
+    const double g = m_value;
+    if (m_kind == kLLoadA || m_kind == kLLoadB) {
+        const double a = g * m_rhoS;
+        const double b = g * m_rho2;
+        const double row[10] = {m_xs, m_xe, g * m_f1, m_rhoS, a * m_f1, m_xs2, m_xe2, g * m_r2, m_rho2, b * m_r2};
+        std::copy_n(row, 10, c.alongRows[0]);
+        return;
+    }
+    const SMaxSupportReaction& a = m_along;
+    const bool lifting = m_kind == kCrawlerFront || m_kind == kCrawlerOblique;
+    for (int b = 0; b < m_alongCount; ++b) {
+        const double x = a.positions[b];
+        const double l = a.lengths[b];
+        const double q = a.q1[b];
+        const double r = a.reactions[b];
+        const double rho = m_rho[b];
+        double* row = c.alongRows[b];
+        const auto put = [row](std::initializer_list<double> values) { std::copy(values.begin(), values.end(), row); };
+        switch (m_kind) {
+        case kTLoadOld:
+            put({x, g * q, rho, g * r});
+            break;
+        case kTLoadA:
+        case kTLoadB:
+            put({x, SafeDivide(g * q, m_increase), rho, SafeDivide(g * r, m_increase)});
+            break;
+        case kCrawlerTravel:
+        case kCrawlerFront:
+        case kCrawlerSide:
+        case kCrawlerOblique:
+            if (lifting && m_direction == 0)
+                put({x, x + l, g * q, g * a.q2[b], g * r});
+            else if (m_lineMode && m_direction == 1)
+                put({x, g * q, rho, g * r});
+            else
+                put({x, x + l, g * q, rho, g * r});
+            break;
+        case kTruckTravel:
+            if (m_direction == 0)
+                put({x, g * q, rho, g * r});
+            else
+                put({x, g, rho, g * rho});
+            break;
+        case kTruckWork:
+            put({x, x + l, SafeDivide(g * q, m_floatPressure), rho, SafeDivide(g * r, m_floatPressure)});
+            break;
+        case kLLoadOld: {
+            const double area = quotientOrZero(g * q * m_p1s, m_p1);
+            put({m_alongOffset + x, g, 1.0, g, x, x + l, area, rho, area * rho});
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void PileCaseSweep::writeCase() const {
+    SPileReactionCase* cases = g_PileReactionResults.cases[m_lLoad ? 0 : m_direction];
+    SPileReactionCase& c = cases[m_kind];
+
+    // The list across, then zeros.
+    std::fill_n(c.acrossPositions, kPileAcrossCapacity, 0.0);
+    std::fill_n(c.acrossValues, kPileAcrossCapacity, 0.0);
+    for (int i = 0; i < m_listCount; ++i) {
+        c.acrossPositions[i] = m_listPositions[i];
+        c.acrossValues[i] = m_listWeight * m_listRaw[i];
+    }
+    // The L-loads exist for parallel loading only: their second component's
+    // list goes into the orthogonal record of the same kind.
+    if (m_lLoad) {
+        SPileReactionCase& second = g_PileReactionResults.cases[1][m_kind];
+        std::fill_n(second.acrossPositions, kPileAcrossCapacity, 0.0);
+        std::fill_n(second.acrossValues, kPileAcrossCapacity, 0.0);
+        for (int i = 0; i < m_listCount; ++i) {
+            second.acrossPositions[i] = m_listPositions[i];
+            second.acrossValues[i] = m_listWeight2 * m_listRaw[i];
+        }
+    }
+
+    writeGirderRows(c);
+    writeAlongRows(c);
+    const bool lLoadAB = m_kind == kLLoadA || m_kind == kLLoadB;
+    c.alongLoadCount = lLoadAB ? 1 : m_alongCount;
+    c.governingGirder = m_governing;
+    if (m_lLoad) {
+        c.alongLoadCountCopy = c.alongLoadCount;
+        c.governingGirderCopy = m_governing;
+    }
+    c.supportCase = m_along.supportCase;
+    std::memcpy(c.girderReactions, m_reactions, sizeof c.girderReactions);
+    c.governingPile = m_pile;
+    c.pileRowCount = m_rowCount;
+    std::memset(c.pileRows, 0, sizeof c.pileRows);
+    std::copy_n(m_rows, m_rowCount, c.pileRows);
+    c.liveReaction = m_total;
+}
+
+void runIfKind(int first, int last, const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
+               double rangeEnd, int variants, int direction, int kind) {
+    if (kind < first || kind > last || direction < 0 || direction >= kLoadingDirectionCount)
+        return;
+    PileCaseSweep sweep(train, along, rangeStart, rangeEnd, variants, direction, kind);
+    sweep.run();
+}
+
+} // namespace
+
+void CalcPileTLoad(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
+                   double rangeEnd, int variants, int direction, int kind) {
+    runIfKind(kTLoadOld, kTLoadOld, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind);
+}
+
+void CalcPileTLoadAB(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
+                     double rangeEnd, int variants, int direction, int kind) {
+    runIfKind(kTLoadA, kTLoadB, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind);
+}
+
+void CalcPileCrawlerTravel(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
+                           double rangeEnd, int variants, int direction, int kind) {
+    runIfKind(kCrawlerTravel, kCrawlerTravel, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction,
+              kind);
+}
+
+void CalcPileCrawlerFront(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
+                          double rangeEnd, int variants, int direction, int kind) {
+    runIfKind(kCrawlerFront, kCrawlerFront, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind);
+}
+
+void CalcPileCrawlerSide(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
+                         double rangeEnd, int variants, int direction, int kind) {
+    runIfKind(kCrawlerSide, kCrawlerSide, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind);
+}
+
+void CalcPileCrawlerOblique(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
+                            double rangeEnd, int variants, int direction, int kind) {
+    runIfKind(kCrawlerOblique, kCrawlerOblique, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction,
+              kind);
+}
+
+void CalcPileTruckTravel(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
+                         double rangeEnd, int variants, int direction, int kind) {
+    runIfKind(kTruckTravel, kTruckTravel, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind);
+}
+
+void CalcPileTruckWork(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
+                       double rangeEnd, int variants, int direction, int kind) {
+    runIfKind(kTruckWork, kTruckWork, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind);
+}
+
+void CalcPileLLoad(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
+                   double rangeEnd, int variants, int direction, int kind) {
+    runIfKind(kLLoadOld, kLLoadOld, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind);
+}
+
+void CalcPileLLoadAB(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
+                     double rangeEnd, int variants, int direction, int kind) {
+    runIfKind(kLLoadA, kLLoadB, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind);
+}

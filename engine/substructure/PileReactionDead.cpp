@@ -1,0 +1,108 @@
+#include "engine/substructure/PileReactionDead.h"
+
+#include "engine/superstructure/BeamLine.h"
+#include "engine/superstructure/DeadLoads.h"
+#include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/NumericUtils.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kTol = 1e-10;
+
+// The pile line starts at the first pile when that stands left of the first
+// girder: girder positions move with it, so the loads land on the same
+// physical spans as with the first pile at the origin.
+double pileLineShift() {
+    return g_ShapeData.pilePos[0] < 0.0 ? g_ShapeData.pilePos[0] : 0.0;
+}
+
+} // namespace
+
+void FindGoverningPile(const double girderLoads[], const double spans[], SPileRow rows[kPileRowCapacity],
+                       int* pile, int* rowCount) {
+    const int model = IsCantileverPlusSimpleBeam(1);
+    const int girderCount = ShapeGirderCount();
+    const int pileCount = ShapePileCount();
+    const double shift = pileLineShift();
+    *pile = 0;
+    *rowCount = 0;
+    double best = 0.0;
+    for (int j = 0; j < pileCount; ++j) {
+        SPileRow list[kPileRowCapacity];
+        int listed = 0;
+        double reaction = 0.0;
+        for (int g = 0; g < girderCount; ++g) {
+            const double x = g_ShapeData.girderPos[g] - shift;
+            const double p = girderLoads[g];
+            double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
+            CalcSupportReaction(model, j, pileCount, spans, x, 0.0, p, 0.0, cx, cl, cqa, cqb, r);
+            reaction += r;
+            if (r > kTol && listed < kPileRowCapacity)
+                list[listed++] = {cx, p, SafeDivide(r, p), r};
+        }
+        if (reaction > best + kTol) {
+            best = reaction;
+            *pile = j;
+            *rowCount = listed;
+            std::copy_n(list, listed, rows);
+        }
+    }
+}
+
+void CalcPileDeadReaction() {
+    const int model = IsCantileverPlusSimpleBeam(1);
+    const int girderCount = ShapeGirderCount();
+    const int pileCount = ShapePileCount();
+    double spans[kSegmentListCapacity] = {};
+    GetGirderSupportSpans(spans);
+    SPileDeadReaction& out = g_PileDeadReaction;
+
+    // R_d1: the main girders' dead-load reactions on the pile line.
+    double girderLoads[kMaxGirders] = {};
+    std::copy_n(g_PileReactionDeadLoads.total, girderCount, girderLoads);
+    int pile = 0, rowCount = 0;
+    FindGoverningPile(girderLoads, spans, out.d1Rows, &pile, &rowCount);
+    out.d1Pile = pile;
+    out.d1RowCount = rowCount;
+
+    // R_d2: the girder support's own weight over the spans beside each pile,
+    // from the pile before it (the first pile: from itself) on.
+    if (pileCount < 2)
+        return;
+    const double w = g_PileReactionDeadLoads.supportSelfWeight[0];
+    const double* pilePos = g_ShapeData.pilePos;
+    double best = 0.0;
+    for (int i = 0; i < pileCount; ++i) {
+        double length = 0.0;
+        if (i == 0)
+            length = pilePos[1] - pilePos[0];
+        else if (i == pileCount - 1)
+            length = pilePos[i] - pilePos[i - 1];
+        else
+            length = pilePos[i + 1] - pilePos[i - 1];
+        double start = 0.0;   // the pile before i on the pile line
+        for (int k = 0; k <= std::max(i - 1, 0); ++k)
+            start += spans[k];
+        double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
+        CalcSupportReaction(model, i, pileCount, spans, start, length, w, w, cx, cl, cqa, cqb, r);
+        const double loaded = r > kTol ? cl : 0.0;
+        if (r > best + kTol) {
+            best = r;
+            out.d2Pile = i;
+            out.d2RowCount = 1;
+            const double row[5] = {0.0, loaded, w, SafeDivide(r, w), r};
+            std::copy_n(row, 5, out.d2Rows[0]);
+        }
+    }
+}
+
+double PileDeadReactionTotal() {
+    const SPileDeadReaction& d = g_PileDeadReaction;
+    const int rows = std::clamp(static_cast<int>(d.d1RowCount), 0, kPileRowCapacity);
+    double rd1 = 0.0;
+    for (int r = 0; r < rows; ++r)
+        rd1 += d.d1Rows[r].R;
+    return d.d2Rows[0][4] + rd1;
+}

@@ -1,0 +1,246 @@
+#include "engine/substructure/PileReactionFreeLoads.h"
+
+#include "engine/superstructure/BeamLine.h"
+#include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/FreeLoads.h"
+#include "engine/superstructure/NumericUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr double kTol = 1e-10;
+
+void appendAcross(SPileFreeAcrossList& list, int& count, double position, double value) {
+    if (count >= kPileFreeListCapacity)
+        return;
+    list.positions[count] = position;
+    list.values[count] = value;
+    ++count;
+}
+
+// Pile-line details of one support line: per (load, girder, pile) the
+// girder's load on the pile line and its effect on the pile.
+struct PileLineDetails {
+    SPileRow rows[kMaxFreeLoads][kMaxGirders][kMaxPiles];
+    bool present[kMaxFreeLoads][kMaxGirders][kMaxPiles];
+    double pileSum[kMaxFreeLoads][kMaxPiles];
+};
+
+// The working state of one support line, kept off the call stack of the sweep.
+struct SupportLineWork {
+    SPileFreeLoadResult block;
+    PileLineDetails details;
+    SPileRow pairs[kPileFreeLoadTypeCount][kPileFreePairCapacity];
+};
+
+void buildSupportLine(int calc, int s, int lineCount, SupportLineWork& work) {
+    const SFreeLoads& record = g_FreeLoads[calc];
+    const int loadCount = FreeLoadCount(record);
+    const int girderCount = ShapeGirderCount();
+    const int pileCount = ShapePileCount();
+    const int modelAlong = IsCantileverPlusSimpleBeam(0);
+    const int modelAcross = IsCantileverPlusSimpleBeam(1);
+    double spacings[kSegmentListCapacity];
+    double pileSpans[kSegmentListCapacity];
+    double spanLengths[kSegmentListCapacity];
+    GetGirderSpacings(spacings);
+    GetGirderSupportSpans(pileSpans);
+    GetSpanLengths(spanLengths);
+
+    SPileFreeLoadResult& b = work.block;
+    std::memset(&b, 0, sizeof b);
+    for (int k = 0; k < 4; ++k)
+        b.spanPresent[k] = spanLengths[k] > 0.0 ? 1 : 0;
+
+    // A type read from a file may hold anything; such a load does nothing.
+    const auto typeOf = [&record](int i) {
+        const int t = record.type[i];
+        return (t >= 0 && t < kPileFreeLoadTypeCount) ? t : -1;
+    };
+
+    // Across the girders, then along each girder to support line s.
+    FreeLoadShareTable acrossShare = {};
+    double alongReaction[kMaxFreeLoads][kMaxGirders] = {};
+    for (int g = 0; g < girderCount; ++g) {
+        for (int i = 0; i < loadCount; ++i) {
+            const int t = typeOf(i);
+            if (t < 0)
+                continue;
+            double q1 = 0.0, q2 = 0.0, start = 0.0, length = 0.0;
+            GetFreeLoadAcross(t, i, record, q1, q2, start, length);
+            double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
+            CalcSupportReaction(modelAcross, g, girderCount, spacings, start, length, q1, q2, cx, cl, cqa, cqb, r);
+            if (!(std::fabs(r) > kTol))
+                continue;
+            acrossShare[i][g] = r;
+            GetFreeLoadAlong(t, i, record, q1, q2, start, length, g, acrossShare);
+            double xs = 0.0, len = 0.0, qs = 0.0, qe = 0.0, r2 = 0.0;
+            int supportCase = 0;
+            CalcSupportReactionParts(modelAlong, s, lineCount, spanLengths, start, length, q1, q2, xs, len, qs, qe,
+                                     r2, supportCase);
+            if (!(std::fabs(r2) > kTol))
+                continue;
+            alongReaction[i][g] = r2;
+            b.supportCase = supportCase;
+            const int n = b.rowCounts[g][t];
+            if (n >= kMaxFreeLoads)
+                continue;
+            b.rowCounts[g][t] = n + 1;
+            switch (t) {
+            case 0: {
+                const double row[4] = {xs, qs, SafeDivide(r2, qs), r2};
+                std::copy_n(row, 4, b.pointRows[g][n]);
+                break;
+            }
+            case 1: {
+                const double row[5] = {xs, xs + len, qs, SafeDivide(r2, qs), r2};
+                std::copy_n(row, 5, b.uniformRows[g][n]);
+                break;
+            }
+            case 2: {
+                const double row[5] = {xs, xs + len, qs, SafeDivide(r2, qs), r2};
+                std::copy_n(row, 5, b.acrossVaryingRows[g][n]);
+                break;
+            }
+            default: {
+                const double row[5] = {xs, xs + len, qs, qe, r2};
+                std::copy_n(row, 5, b.alongVaryingRows[g][n]);
+                break;
+            }
+            }
+        }
+        SortRowsByFirst(&b.pointRows[g][0][0], b.rowCounts[g][0], kMaxFreeLoads, 4);
+    }
+
+    // The loads across as entered; point loads by position.
+    int listCounts[kPileFreeLoadTypeCount] = {};
+    for (int i = 0; i < loadCount; ++i) {
+        const int t = typeOf(i);
+        if (t < 0)
+            continue;
+        double q1 = 0.0, q2 = 0.0, start = 0.0, length = 0.0;
+        GetFreeLoadAcross(t, i, record, q1, q2, start, length);
+        appendAcross(b.acrossLists[t], listCounts[t], start, q1);
+        if (t != 0)
+            appendAcross(b.acrossLists[t], listCounts[t], start + length, q2);
+    }
+    SortPairedDoubles(b.acrossLists[0].positions, b.acrossLists[0].values, listCounts[0]);
+
+    for (int g = 0; g < girderCount; ++g) {
+        for (int i = 0; i < loadCount; ++i) {
+            const int t = typeOf(i);
+            if (t < 0)
+                continue;
+            b.acrossSums[t][g] += acrossShare[i][g];
+            b.alongSums[t][g] += alongReaction[i][g];
+        }
+    }
+
+    // The girder reactions on the pile line, per load and pile.
+    PileLineDetails& d = work.details;
+    std::memset(&d, 0, sizeof d);
+    const double shift = g_ShapeData.pilePos[0] < 0.0 ? g_ShapeData.pilePos[0] : 0.0;
+    for (int i = 0; i < loadCount; ++i) {
+        for (int j = 0; j < pileCount; ++j) {
+            for (int g = 0; g < girderCount; ++g) {
+                const double p = alongReaction[i][g];
+                if (!(std::fabs(p) >= kTol))
+                    continue;
+                const double x = g_ShapeData.girderPos[g] - shift;
+                double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r3 = 0.0;
+                CalcSupportReaction(modelAcross, j, pileCount, pileSpans, x, 0.0, p, 0.0, cx, cl, cqa, cqb, r3);
+                d.pileSum[i][j] += r3;
+                if (std::fabs(r3) > kTol) {
+                    d.rows[i][g][j] = {cx, p, SafeDivide(r3, p), r3};
+                    d.present[i][g][j] = true;
+                }
+            }
+        }
+    }
+
+    // The governing pile; the lower pile wins a tie within 1e-10.
+    int pairCounts[kPileFreeLoadTypeCount] = {};
+    double best = 0.0;
+    for (int j = 0; j < pileCount; ++j) {
+        double sum = 0.0;
+        for (int i = 0; i < loadCount; ++i)
+            sum += d.pileSum[i][j];
+        if (!(std::fabs(sum) > std::fabs(best) + kTol))
+            continue;
+        best = sum;
+        b.governingPile = j;
+        std::fill_n(pairCounts, kPileFreeLoadTypeCount, 0);
+        std::fill_n(b.typeReactions, kPileFreeLoadTypeCount, 0.0);
+        for (int i = 0; i < loadCount; ++i) {
+            const int t = typeOf(i);
+            if (t < 0)
+                continue;
+            for (int g = 0; g < girderCount; ++g) {
+                if (!d.present[i][g][j] || pairCounts[t] >= kPileFreePairCapacity)
+                    continue;
+                work.pairs[t][pairCounts[t]++] = d.rows[i][g][j];
+                b.typeReactions[t] += d.rows[i][g][j].R;
+            }
+        }
+    }
+    for (int t = 0; t < kPileFreeLoadTypeCount; ++t) {
+        int count = pairCounts[t];
+        MergeRowsByPosition(&count, work.pairs[t], b.pileRows[t]);
+        b.pileRowCounts[t] = count;
+    }
+    b.total = std::fabs(b.typeReactions[0] + b.typeReactions[1] + b.typeReactions[2] + b.typeReactions[3]);
+}
+
+} // namespace
+
+void MergeRowsByPosition(int* count, const SPileRow rowsIn[], SPileRow rowsOut[]) {
+    const int n = std::clamp(*count, 0, kPileFreePairCapacity);
+    if (n == 0)
+        return;
+    // Of several equal positions the last one's x stands for them.
+    double distinct[kPileFreePairCapacity];
+    int distinctCount = 0;
+    for (int r = 0; r < n; ++r) {
+        bool later = false;
+        for (int s = r + 1; s < n && !later; ++s)
+            later = std::fabs(rowsIn[s].x - rowsIn[r].x) < kTol;
+        if (!later)
+            distinct[distinctCount++] = rowsIn[r].x;
+    }
+    BubbleSortDoubles(distinct, distinctCount, 1);
+    const int out = std::min(distinctCount, kPileRowCapacity);
+    for (int k = 0; k < out; ++k) {
+        const double u = distinct[k];
+        SPileRow merged = {u, 0.0, 0.0, 0.0};
+        for (int r = 0; r < n; ++r) {
+            if (!(std::fabs(rowsIn[r].x - u) < kTol))
+                continue;
+            merged.P += rowsIn[r].P;
+            merged.y = rowsIn[r].y;
+            merged.R += rowsIn[r].R;
+        }
+        rowsOut[k] = merged;
+    }
+    *count = out;
+}
+
+void CalcPileReactionFreeLoads(int calc) {
+    if (calc != kCheckIntermediatePile)
+        return;
+    const int lineCount = g_ShapeData.adjacentSpan > kTol ? 3 : 2;
+    // About 60 kB: on the heap once per calculation, not per support line.
+    auto work = std::make_unique<SupportLineWork>();
+    double best = 0.0;
+    for (int s = 0; s < lineCount; ++s) {
+        buildSupportLine(calc, s, lineCount, *work);
+        // The first support line keeps an equal total.
+        if (work->block.total > best) {
+            best = work->block.total;
+            g_PileReactionResults.freeLoads = work->block;
+        }
+    }
+}
