@@ -6,6 +6,7 @@
 #include "data/DesignQueries.h"
 #include "engine/substructure/PileReaction.h"
 #include "engine/superstructure/DeadLoads.h"
+#include "tools/GirderSupportJson.h"
 #include "tools/ResultsJson.h"
 
 #include <string>
@@ -102,29 +103,6 @@ inline void writeRecord(JsonWriter& out, const SPileDeadReaction& r) {
     out.key("d1Rows");
     writePileRows(out, r.d1Rows);
     out.field("d2Rows", r.d2Rows);
-    out.endObject();
-}
-
-inline void writeRecord(JsonWriter& out, const SSupportDeadLoads& r) {
-    out.beginObject();
-    out.field("intensity", r.intensity);
-    out.field("girderSelfWeight", r.girderSelfWeight);
-    out.field("supportSelfWeight", r.supportSelfWeight);
-    out.field("width", r.width);
-    out.field("load", r.load);
-    out.field("unitReaction", r.unitReaction);
-    out.field("loadReaction", r.loadReaction);
-    out.field("selfWeight", r.selfWeight);
-    out.field("selfReaction", r.selfReaction);
-    out.field("handrail1", r.handrail1);
-    out.field("handrail1Reaction", r.handrail1Reaction);
-    out.field("handrail2", r.handrail2);
-    out.field("handrail2Reaction", r.handrail2Reaction);
-    out.field("leftApplied", r.leftApplied);
-    out.field("rightApplied", r.rightApplied);
-    out.field("total", r.total);
-    out.field("selfWeightMoment", r.selfWeightMoment);
-    out.field("selfWeightShear", r.selfWeightShear);
     out.endObject();
 }
 
