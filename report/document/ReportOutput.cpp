@@ -8,6 +8,8 @@
 #include "platform/Process.h"
 #include "report/document/MirelFile.h"
 #include "report/document/ViewerLauncher.h"
+#include "report/sections/InputListing.h"
+#include "report/sections/SummaryTable.h"
 
 #include <algorithm>
 
@@ -48,7 +50,10 @@ std::string ReportFileName(const std::string& pathName, const std::string& title
     return kDefaultDocumentName;
 }
 
-ReportOutput::ReportOutput(ProjectDocument& document) : m_document(document), m_counters(&document) {}
+ReportOutput::ReportOutput(ProjectDocument& document) : m_document(document), m_counters(&document) {
+    RegisterInputListing(*this);
+    RegisterSummaryTable(*this);
+}
 
 void ReportOutput::OutputReportToViewer(const std::string& pathName, const std::string& title) {
     if (pathName.empty()) {
