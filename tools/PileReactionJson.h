@@ -6,7 +6,7 @@
 #include "data/DesignQueries.h"
 #include "engine/substructure/PileReaction.h"
 #include "engine/superstructure/DeadLoads.h"
-#include "tools/GirderSupportJson.h"
+#include "tools/GirderSupportJson.h"   // the writer of SSupportDeadLoads
 #include "tools/ResultsJson.h"
 
 #include <string>
