@@ -6,9 +6,9 @@
 #include "data/Numeric.h"
 #include "data/ProjectDocument.h"
 #include "data/UnitFormat.h"
+#include "platform/Text.h"
 #include "report/document/MirelFile.h"
 #include "report/document/ReportFormats.h"
-#include "platform/Text.h"
 
 #include <algorithm>
 #include <array>
