@@ -9,11 +9,13 @@
 #include "app/Qm7View.h"
 #include "app/ScaleView.h"
 #include "data/ProjectDocument.h"
+#include "data/UnitSystem.h"
 #include "engine/CalcPrechecks.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 #include "ui/controls/FlatToolBar.h"
+#include "ui/dialogs/BatchOutputDlg.h"
 #include "ui/dialogs/CalcProgressDlg.h"
 #include "ui/dialogs/DesignAssistantDlg.h"
 #include "ui/dialogs/UnitSystemDlg.h"
@@ -240,7 +242,7 @@ void CMainFrame::registerCommands() {
     t.add(cmd::kFileSave, [this] { m_doc.DoFileSave(); });
     t.add(cmd::kFileSaveAs, [this] { m_doc.OnFileSaveAs(); });
     t.add(cmd::kDesignAssistant, [this] { OnDesignAssistant(); });
-    t.add(cmd::kBatchOutput, later, [] { return halvane::design::anyCheckCalculated(); });
+    t.add(cmd::kBatchOutput, [this] { OnBatchOutput(); }, [] { return halvane::design::anyCheckCalculated(); });
     t.add(cmd::kRecentFile1, [this] { m_doc.OnFileMruChecked(); },
           [this] { return !m_app.profile().recentFiles().isEmpty(); });
     for (int i = 1; i < kRecentFileSlots; ++i) {
@@ -366,6 +368,16 @@ void CMainFrame::OnDesignAssistant() {
                                [this](int command) { PostCommand(command); }, this);
     m_app.prompts().runDialog(dialog);
     halvane::design::setGuidedDesignMode(0);
+}
+
+void CMainFrame::OnBatchOutput() {
+    g_ReportMarkupMode = 0;
+    CBatchOutputDlg dialog(m_doc.data(), this);
+    if (m_app.prompts().runDialog(dialog) == QDialog::Accepted && dialog.m_result == CBatchOutputDlg::kViewerOutput) {
+        g_ReportMarkupMode = 1;
+        m_treeView->OutputReportToViewer();
+    }
+    g_ReportMarkupMode = 0;
 }
 
 void CMainFrame::OnSelectUnitSystem() {

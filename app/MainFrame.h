@@ -81,6 +81,7 @@ private:
     void updateTitle();
 
     void OnDesignAssistant();
+    void OnBatchOutput();
     void OnSelectUnitSystem();
 
     CQm7App& m_app;

@@ -3,8 +3,11 @@
 #include "app/CommandIds.h"
 #include "app/DesignState.h"
 #include "app/Qm7Doc.h"
+#include "data/CheckState.h"
 #include "data/ProjectDocument.h"
+#include "data/UnitSystem.h"
 #include "platform/qt/CommandTable.h"
+#include "report/document/ReportOutput.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -73,7 +76,8 @@ int indexIn(const std::vector<QTreeWidgetItem*>& items, const QTreeWidgetItem* i
 } // namespace
 
 CQm7View::CQm7View(halvane::CommandTable& commands, CQm7Doc& doc, QWidget* parent)
-    : QTreeWidget(parent), m_commands(commands), m_doc(doc) {
+    : QTreeWidget(parent), m_commands(commands), m_doc(doc),
+      m_report(std::make_unique<ReportOutput>(doc.data())) {
     setObjectName(QStringLiteral("treeView"));
     setHeaderHidden(true);
     setColumnCount(1);
@@ -92,6 +96,13 @@ CQm7View::CQm7View(halvane::CommandTable& commands, CQm7Doc& doc, QWidget* paren
     expandItem(m_root);
     // Double-click and Enter; Qt's own expanding of a folder goes on.
     connect(this, &QTreeWidget::itemActivated, this, [this] { OnTreeItemActivate(); });
+}
+
+CQm7View::~CQm7View() = default;
+
+void CQm7View::OutputReportToViewer() {
+    m_report->OutputReportToViewer(m_doc.GetPathName().toStdString(), m_doc.GetTitle().toStdString());
+    m_reportItemCount = m_report->reportItemCount();
 }
 
 int CQm7View::PictureResource(int index) {
@@ -217,8 +228,26 @@ void CQm7View::OnTreeItemActivate() {
     if (int k = indexIn(m_resultItems, item); k >= 0)
         return post(cmd::kResultsFirst + k);
     if (int k = indexIn(m_viewerOutputItems, item); k >= 0) {
-        // The report of one check goes to the viewer once the report writer
-        // exists; an uncalculated check has nothing to write.
+        // An uncalculated check has nothing to write.
+        if (design::checkState(k) == 0)
+            return;
+        // The report of this check alone; the batch choices are put back
+        // afterwards, whatever the output did.
+        data.m_viewerOutput = 1;
+        int saved[kDesignCheckCount + 2];
+        std::copy(std::begin(data.m_outputInclude), std::end(data.m_outputInclude), saved);
+        saved[kDesignCheckCount] = data.m_outputInputData;
+        saved[kDesignCheckCount + 1] = data.m_outputSummary;
+        std::fill(std::begin(data.m_outputInclude), std::end(data.m_outputInclude), 0);
+        data.m_outputInputData = 0;
+        data.m_outputSummary = 0;
+        data.m_outputInclude[k] = 1;
+        g_ReportMarkupMode = 1;
+        OutputReportToViewer();
+        g_ReportMarkupMode = 0;
+        std::copy(saved, saved + kDesignCheckCount, std::begin(data.m_outputInclude));
+        data.m_outputInputData = saved[kDesignCheckCount];
+        data.m_outputSummary = saved[kDesignCheckCount + 1];
         return;
     }
     if (int k = indexIn(m_liveLoadSettingItems, item); k >= 0)

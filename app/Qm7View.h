@@ -8,9 +8,11 @@
 #include <QIcon>
 #include <QTreeWidget>
 
+#include <memory>
 #include <vector>
 
 class CQm7Doc;
+class ReportOutput;
 
 namespace halvane {
 class CommandTable;
@@ -24,6 +26,7 @@ public:
     static constexpr int kPictureCount = 27;
 
     CQm7View(halvane::CommandTable& commands, CQm7Doc& doc, QWidget* parent);
+    ~CQm7View() override;
 
     // The icon resource behind a picture index.
     static int PictureResource(int index);
@@ -33,6 +36,10 @@ public:
     void OnUpdate();
     void UpdateTreeIcons();
     void OnTreeItemActivate();
+    // Writes the report of the included checks and starts the viewer on it;
+    // the headless report class does the work.
+    void OutputReportToViewer();
+    ReportOutput& report() { return *m_report; }
     // The check whose check item is selected, or -1.
     int SelectedCheck() const;
 
@@ -60,6 +67,7 @@ private:
 
     halvane::CommandTable& m_commands;
     CQm7Doc& m_doc;
+    std::unique_ptr<ReportOutput> m_report;
     std::vector<QIcon> m_images;
 
     std::vector<QTreeWidgetItem*> m_checkItems;        // 9

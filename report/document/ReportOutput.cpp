@@ -9,6 +9,8 @@
 #include "print/sections/counts/RecordResultCounts.h"
 #include "report/document/MirelFile.h"
 #include "report/document/ViewerLauncher.h"
+#include "report/sections/InputListing.h"
+#include "report/sections/SummaryTable.h"
 
 #include <algorithm>
 
@@ -64,7 +66,10 @@ std::string ReportFileName(const std::string& pathName, const std::string& title
 }
 
 ReportOutput::ReportOutput(ProjectDocument& document)
-    : m_document(document), m_counters(&document, &kRecordResults) {}
+    : m_document(document), m_counters(&document, &kRecordResults) {
+    RegisterInputListing(*this);
+    RegisterSummaryTable(*this);
+}
 
 void ReportOutput::OutputReportToViewer(const std::string& pathName, const std::string& title) {
     if (pathName.empty()) {

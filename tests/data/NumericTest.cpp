@@ -112,9 +112,9 @@ TEST(StringLoaders, CopiesOutlastLaterCalls) {
     std::string later;
     for (int k = 0; k < 12; ++k)
         later = LoadStringRing(64063);
-    EXPECT_EQ(first, "床組");
-    EXPECT_EQ(later, "主桁");
+    EXPECT_EQ(first, "床組の設計");
+    EXPECT_EQ(later, "主桁の設計");
     EXPECT_EQ(LoadStringRing(1), "");
-    EXPECT_EQ(LoadJoinedStrings(64062, 64070), "床組ﾎﾞﾙﾄ");
-    EXPECT_EQ(LoadJoinedStrings(1, 64063), "主桁");
+    EXPECT_EQ(LoadJoinedStrings(64062, 64070), "床組の設計ﾎﾞﾙﾄの設計");
+    EXPECT_EQ(LoadJoinedStrings(1, 64063), "主桁の設計");
 }

@@ -5,8 +5,8 @@
 using halvane::LoadResourceString;
 
 TEST(StringTable, LooksUpAndMissesQuietly) {
-    EXPECT_EQ(LoadResourceString(64062), "床組");
-    EXPECT_EQ(LoadResourceString(64070), "ﾎﾞﾙﾄ");
+    EXPECT_EQ(LoadResourceString(64062), "床組の設計");
+    EXPECT_EQ(LoadResourceString(64070), "ﾎﾞﾙﾄの設計");
     EXPECT_EQ(LoadResourceString(1), "");
     EXPECT_EQ(LoadResourceString(0), "");
 }

@@ -1,0 +1,334 @@
+#include "report/sections/SummaryTable.h"
+
+#include "data/CheckOutcome.h"
+#include "data/CheckState.h"
+#include "data/DesignQueries.h"
+#include "data/DesignRecords.h"
+#include "data/Numeric.h"
+#include "data/ProjectDocument.h"
+#include "data/UnitFormat.h"
+#include "data/UnitSystem.h"
+#include "engine/substructure/GirderSupport.h"
+#include "engine/substructure/PileBearing.h"
+#include "engine/substructure/PileDesign.h"
+#include "engine/superstructure/FloorSystem.h"
+#include "engine/superstructure/MainGirder.h"
+#include "engine/superstructure/NumericUtils.h"
+#include "report/document/MirelFile.h"
+#include "report/document/ReportOutput.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int kLeft = 0;
+constexpr int kCentre = 1;
+constexpr int kRight = 2;
+constexpr int kNoSpan = -1;
+
+constexpr int kColumns = 6;
+constexpr int kRows = 38;
+constexpr int kResultColumn = 4;
+constexpr int kRemarkColumn = 5;
+constexpr int kSummaryMargin = 3;
+constexpr int kShapePrefixCount = 9;
+constexpr int kBothAxes = 2;
+
+// First rows of the blocks of the three beam checks and their checks.
+struct BeamBlock {
+    int check;
+    int firstRow;
+    const char* name;
+    bool deflection;
+};
+constexpr BeamBlock kBeamBlocks[] = {
+    {kCheckFloorSystem, 1, "床組", false},
+    {kCheckMainGirder, 6, "主桁", true},
+    {kCheckGirderSupport, 12, "桁受", true},
+};
+
+constexpr int kPileRow = 18;
+constexpr int kBracingRow = 28;
+constexpr int kTieRow = 31;
+constexpr int kBoltRow = 34;
+
+bool si() { return g_UnitSystem == 1; }
+
+// Unit texts of the table, SI or conventional.
+const char* momentUnit() { return si() ? "kN･m" : "tf･m"; }
+const char* forceUnit() { return si() ? "kN" : "tf"; }
+const char* stressUnit() { return si() ? "N/mm@^{2}" : "kgf/cm@^{2}"; }
+const char* deflectionUnit() { return si() ? "mm" : "cm"; }
+
+int stressDigits() { return si() ? 1 : 0; }
+int forceDigits() { return si() ? 2 : 3; }
+
+void cell(CMirelFile& file, int column, int row, const std::string& text, int alignment = kCentre) {
+    file.SetTableCell(column, row, text, alignment, kNoSpan, kNoSpan);
+}
+
+void labelRow(CMirelFile& file, int row, const char* item, const char* symbol, const char* unit,
+              int itemAlignment = kCentre) {
+    if (*item != '\0')
+        cell(file, 1, row, item, itemAlignment);
+    if (*symbol != '\0')
+        cell(file, 2, row, symbol);
+    cell(file, 3, row, unit);
+}
+
+// Value against limit, both rounded to the row's digits; "OUT" when the value
+// exceeds the limit by the tolerance. printRounded false prints the stored
+// values.
+void writeVerdict(CMirelFile& file, int row, double value, double limit, int digits, const char* withinFormat,
+                  const char* overFormat, bool printRounded = true) {
+    const double v = RoundToDecimals(value, digits);
+    const double l = RoundToDecimals(limit, digits);
+    const bool over = CompareTol(v, l) > 0;
+    cell(file, kResultColumn, row,
+         CMirelFile::FormatReportValues2(over ? overFormat : withinFormat, printRounded ? v : value,
+                                         printRounded ? l : limit));
+    if (over)
+        cell(file, kRemarkColumn, row, "OUT", kLeft);
+}
+
+void writeStressVerdict(CMirelFile& file, int row, double value, double limit, bool printRounded = true) {
+    writeVerdict(file, row, value, limit, stressDigits(), "%.1lf ≦ %.1lf", "%.1lf ＞ %.1lf", printRounded);
+}
+
+std::string plainValue(double value) { return CMirelFile::FormatReportValue("%.2lf", value); }
+
+// Shape prefix and size of member 1 of a check. A section entered by its
+// dimensions (or any type without a prefix) shows the size alone.
+std::string memberName(int check) {
+    static constexpr const char* kPrefixes[kShapePrefixCount] = {"H-", "H-", "I-", "I-", "L-",
+                                                                 "L-", "[-", "[-", "鋼矢板"};
+    const SMemberSection& m = g_CheckMembers[check][0];
+    std::string name;
+    if (m.shapeType >= 0 && m.shapeType < kShapePrefixCount)
+        name = kPrefixes[m.shapeType];
+    return name + FormatHSectionSize(m.H, m.B, m.t1, m.t2, 0);
+}
+
+// The deck-plate floor is named by the widest girder spacing in mm. The
+// spacing is a difference of two decimals (2.3 - 2.0 = 0.2999...), so it is
+// rounded with the report's bias, never truncated.
+std::string deckPlateName() {
+    const int girders = std::clamp(g_ShapeData.girderCount, 0, kMaxGirders);
+    double widest = 0.0;
+    for (int i = 1; i < girders; ++i)
+        widest = std::max(widest, g_ShapeData.girderPos[i] - g_ShapeData.girderPos[i - 1]);
+    return CMirelFile::FormatReportValue("覆工板(1000×%.0lf)", widest * 1000.0);
+}
+
+// The allowable deflection of the main girder or girder support in the row's
+// unit: span / divisor to two decimals, or the fixed limit when smaller.
+double allowableDeflection(int check) {
+    const double bySpan =
+        RoundToDecimals(SafeDivide(GetDeflectionSpan(check), g_CalcConditions.deflectionDivisor[check]), 2);
+    const double fixed = g_CalcConditions.deflectionLimitMm[check] * (si() ? 1.0 : 0.1);
+    return bySpan < fixed ? bySpan : fixed;
+}
+
+struct BeamResults {
+    double moment;
+    double shear;
+    double bendingStress;
+    double shearStress;
+    double deflection;
+};
+
+BeamResults beamResults(int check) {
+    switch (check) {
+    case kCheckFloorSystem: {
+        const SFloorMemberEnvelope& m = g_FloorResults[0].memberEnvelope[0];
+        const SFloorMemberEnvelope& s = g_FloorResults[1].memberEnvelope[0];
+        return {m.total, s.total, m.bendingStress, s.shearStress, m.deflection};
+    }
+    case kCheckMainGirder: {
+        const SGirderEnvelope& m = g_GirderResults.effect[0].envelope[0];
+        const SGirderEnvelope& s = g_GirderResults.effect[1].envelope[0];
+        return {m.total, s.total, m.bendingStress, s.shearStress, m.deflection};
+    }
+    default: {
+        const SGirderSupportEnvelope& m = g_GirderSupportResults.effect[0].members[0];
+        const SGirderSupportEnvelope& s = g_GirderSupportResults.effect[1].members[0];
+        return {m.totalForce, s.totalForce, m.bendingStress, s.shearStress, m.deflection};
+    }
+    }
+}
+
+void dispatchSummary(ReportOutput& report, CMirelFile& file, int margin, int valueColumn, int textColumn,
+                     int* work, const int* /*words*/) {
+    SummaryTable(report.document()).WriteResultSummary(file, margin, valueColumn, textColumn, work);
+}
+
+} // namespace
+
+void RegisterSummaryTable(ReportOutput& report) {
+    [[maybe_unused]] const bool known = report.SetSectionWriter("WriteResultSummary", dispatchSummary);
+    assert(known && "item 1100 has a route in the dispatcher");
+}
+
+bool SummaryTable::listed(int check) const {
+    return g_CheckState[check] != 0 && m_document.m_outputInclude[check] == 1;
+}
+
+void SummaryTable::WriteResultSummary(CMirelFile& file, int, int, int, int*) const {
+    file.WriteReportTitle(1, "計算結果一覧表");
+    file.WriteBlankLines(1);
+    SetSummaryLayout(file);
+    WriteSummaryLabels(file);
+    WriteSummaryValues(file);
+    file.WriteReportTable(kSummaryMargin, -1, -1, 1);
+    file.WritePageBreaks(1);
+}
+
+void SummaryTable::SetSummaryLayout(CMirelFile& file) const {
+    constexpr std::array<int, kColumns> kWidths = {14, 18, 10, 8, 30, 25};
+    file.BeginReportTable(kWidths, kColumns, kRows);
+    for (int c : {1, 3, 4, 5})
+        file.HideVerticalRule(c, -1, -1);
+    constexpr int kSymbolRuleRanges[][2] = {{2, 6}, {7, 12}, {13, 18}, {19, 25}, {29, 31}, {32, 34}, {35, 38}};
+    for (const auto& range : kSymbolRuleRanges)
+        file.HideVerticalRule(2, range[0], range[1]);
+    for (int r = 1; r < kRows; ++r) {
+        int from = 1;
+        if (r == 1 || r == 6 || r == 12 || r == 18 || r == 28 || r == 31 || r == 34)
+            from = -1;
+        else if (r == 20 || r == 21 || r == 23 || r == 24)
+            from = 2;
+        file.HideHorizontalRule(r, from, -1);
+    }
+}
+
+void SummaryTable::WriteSummaryLabels(CMirelFile& file) const {
+    cell(file, 0, 0, "名称");
+    cell(file, 1, 0, "検討項目", kRight);
+    cell(file, 3, 0, "単位");
+    cell(file, kResultColumn, 0, "検討結果");
+    cell(file, kRemarkColumn, 0, "備考");
+
+    WriteSummaryBeamRows(file);
+
+    cell(file, 0, kPileRow, "支持杭");
+    labelRow(file, kPileRow, "使用部材", "", "－", kRight);
+    labelRow(file, 19, "強軸方向", "Ｍ", momentUnit());
+    labelRow(file, 20, "", "Ｎ", forceUnit());
+    labelRow(file, 21, "", "Ｓ", forceUnit());
+    labelRow(file, 22, "弱軸方向", "Ｍ", momentUnit());
+    labelRow(file, 23, "", "Ｎ", forceUnit());
+    labelRow(file, 24, "", "Ｓ", forceUnit());
+    labelRow(file, 25, "照査式１", "", "－", kRight);
+    labelRow(file, 26, "照査式２", "", stressUnit(), kRight);
+    labelRow(file, 27, "支持力", "", forceUnit(), kRight);
+
+    const bool compression = g_BracingData.memberForceKind != 0;
+    cell(file, 0, kBracingRow, "斜材");
+    labelRow(file, kBracingRow, "使用部材", "", "－", kRight);
+    labelRow(file, 29, compression ? "圧縮力" : "引張力", "Ｔ", forceUnit());
+    labelRow(file, 30, compression ? "圧縮応力度" : "引張応力度", "σ", stressUnit());
+
+    cell(file, 0, kTieRow, "水平つなぎ材");
+    labelRow(file, kTieRow, "使用部材", "", "－", kRight);
+    labelRow(file, 32, "軸力", "Ｎ", forceUnit());
+    labelRow(file, 33, "圧縮応力度", "σ", stressUnit());
+
+    cell(file, 0, kBoltRow, "ボルト");
+    labelRow(file, kBoltRow, "使用部材", "", "－", kRight);
+    labelRow(file, 35, "せん断力", "Ｓ", forceUnit());
+    labelRow(file, 36, "支圧応力度", "σ", stressUnit());
+    labelRow(file, 37, "せん断応力度", "τ", stressUnit());
+}
+
+void SummaryTable::WriteSummaryBeamRows(CMirelFile& file) const {
+    for (const BeamBlock& block : kBeamBlocks) {
+        const int r = block.firstRow;
+        cell(file, 0, r, block.name);
+        labelRow(file, r, "使用部材", "", "－", kRight);
+        labelRow(file, r + 1, "曲げモーメント", "Ｍ", momentUnit());
+        labelRow(file, r + 2, "せん断力", "Ｓ", forceUnit());
+        labelRow(file, r + 3, "曲げ応力度", "σ", stressUnit());
+        labelRow(file, r + 4, "せん断応力度", "τ", stressUnit());
+        if (block.deflection)
+            labelRow(file, r + 5, "たわみ", "δ", deflectionUnit());
+    }
+}
+
+void SummaryTable::WriteSummaryValues(CMirelFile& file) const {
+    for (const BeamBlock& block : kBeamBlocks) {
+        if (!listed(block.check))
+            continue;
+        const int r = block.firstRow;
+        const int check = block.check;
+        const bool deckPlates = check == kCheckFloorSystem && g_CalcConditions.floorDeckSteel == 0;
+        cell(file, kResultColumn, r, deckPlates ? deckPlateName() : memberName(check));
+        const BeamResults results = beamResults(check);
+        const double* allowable = g_CheckAllowables[check].allowable[0];
+        cell(file, kResultColumn, r + 1, plainValue(results.moment));
+        cell(file, kResultColumn, r + 2, plainValue(results.shear));
+        writeStressVerdict(file, r + 3, results.bendingStress, allowable[0]);
+        writeStressVerdict(file, r + 4, results.shearStress, allowable[1]);
+        if (block.deflection)
+            writeVerdict(file, r + 5, results.deflection, allowableDeflection(check), si() ? 2 : 1,
+                         "%.2lf ≦ %.2lf", "%.2lf ＞ %.2lf");
+    }
+
+    if (listed(kCheckPile) && g_CalcConditions.pileCalcType != 1) {
+        const SPileHeadConditions& p = g_PileConditions;
+        const SPileAxisResult& stress = g_PileDesignResults[0].axis[1];
+        const int selector = GetDesignSelector(7);
+        cell(file, kResultColumn, kPileRow, memberName(kCheckPile));
+        if (selector == kBothAxes) {
+            cell(file, kResultColumn, 19, plainValue(p.moment));
+            cell(file, kResultColumn, 20, plainValue(p.verticalLoad));
+            cell(file, kResultColumn, 21, plainValue(p.horizontalLoad));
+            cell(file, kResultColumn, 22, plainValue(p.momentOther));
+            cell(file, kResultColumn, 23, plainValue(p.verticalLoad));
+            cell(file, kResultColumn, 24, plainValue(p.horizontalLoadOther));
+        } else {
+            cell(file, kResultColumn, 22, plainValue(p.moment));
+            cell(file, kResultColumn, 23, plainValue(p.verticalLoad));
+            cell(file, kResultColumn, 24, plainValue(p.horizontalLoad));
+        }
+        const double ratio = stress.stressRatio;
+        const bool over = CompareTol(1.0, RoundToDecimals(ratio, 3)) < 0;
+        cell(file, kResultColumn, 25, CMirelFile::FormatReportValue(over ? "%.3lf ＞ 1.0" : "%.3lf ≦ 1.0", ratio));
+        if (over)
+            cell(file, kRemarkColumn, 25, "OUT", kLeft);
+        if (selector == 0)
+            cell(file, kResultColumn, 26, "－");
+        else
+            writeVerdict(file, 26, stress.combinedStress, g_CheckAllowables[kCheckPile].allowable[0][3],
+                         si() ? 1 : 2, "%.2lf ≦ %.2lf", "%.2lf ＞ %.2lf");
+        writeVerdict(file, 27, p.verticalLoad, g_PileBearingResults[1][0].allowableCapacity, si() ? 2 : 3,
+                     "%.2lf ≦ %.2lf", "%.2lf ＞ %.2lf");
+    }
+
+    if (listed(kCheckBracing)) {
+        cell(file, kResultColumn, kBracingRow, memberName(kCheckBracing));
+        cell(file, kResultColumn, 29, plainValue(RoundToDecimals(g_BracingData.axialForce, forceDigits())));
+        writeStressVerdict(file, 30, g_BracingData.memberStress[0], g_CheckAllowables[kCheckBracing].allowable[0][0]);
+    }
+
+    if (listed(kCheckHorizontalTie)) {
+        // The axial force of a tie is the horizontal force itself.
+        cell(file, kResultColumn, kTieRow, memberName(kCheckHorizontalTie));
+        cell(file, kResultColumn, 32, plainValue(RoundToDecimals(g_TieData.horizontalForce, forceDigits())));
+        writeStressVerdict(file, 33, g_TieData.memberStress[0],
+                           g_CheckAllowables[kCheckHorizontalTie].allowable[0][0]);
+    }
+
+    if (listed(kCheckBolt)) {
+        const SBoltData& b = g_BoltData;
+        char bolts[64];
+        std::snprintf(bolts, sizeof bolts, "D%.0lf - %d本", AddRoundingBias(b.boltDiameter[0]), b.boltCount[0]);
+        cell(file, kResultColumn, kBoltRow, bolts);
+        cell(file, kResultColumn, 35, plainValue(b.shearForce[0]));
+        writeStressVerdict(file, 36, b.bearingStress[0], b.allowableBearingStress, false);
+        writeStressVerdict(file, 37, b.shearStress[0], b.allowableShearStress, false);
+    }
+}

@@ -1,0 +1,147 @@
+// Golden report documents of the two example projects: the input-data
+// listing of all nine checks, and the results summary after calculating
+// every check. The documents run through the whole output driver (page list,
+// dispatcher, document) and are compared byte for byte in CP932.
+//
+// Regenerate after a deliberate change of the listing or the summary with
+//   HALVANE_UPDATE_GOLDEN=1 build-test/bin/halvane_core_tests --gtest_filter='ReportGolden*'
+// then read the diff of golden/*.out (iconv -f CP932 -t UTF-8) line by line
+// against the input screens of the project (halvane-results prints the result
+// records) before committing it: every changed line must be explained by the
+// change made.
+
+#include "../document/ViewerTestSupport.h"
+#include "data/CheckOutcome.h"
+#include "data/CheckState.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "data/UnitSystem.h"
+#include "engine/substructure/GirderSupport.h"
+#include "engine/substructure/PileReaction.h"
+#include "engine/superstructure/FloorSystem.h"
+#include "engine/superstructure/MainGirder.h"
+#include "platform/Files.h"
+#include "platform/Process.h"
+#include "report/document/PageCursor.h"
+#include "report/document/ReportOutput.h"
+#include "tools/SubstructureResultsJson.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string goldenPath(const std::string& name) {
+    return std::string(HALVANE_SOURCE_DIR) + "/tests/report/sections/golden/" + name;
+}
+
+// Every check the engines of this build calculate, as the calculate command
+// runs them (allowable stresses first).
+void calculateAll() {
+    namespace r = halvane::results;
+    for (int check : {kCheckFloorSystem, kCheckMainGirder, kCheckGirderSupport})
+        r::prepareAllowables(check);
+    CalcFloorSystem();
+    CalcMainGirder();
+    CalcGirderSupport();
+    CalcPileMaxReaction();
+    r::calculateEmbedment();
+    r::calculatePile();
+    r::calculateBracing();
+    r::calculateTie();
+    r::calculateBolts();
+    for (int check = 0; check < kDesignCheckCount; ++check)
+        g_CheckState[check] = EvaluateCheckOutcome(check);
+}
+
+class ReportGoldenTest : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        m_doc = std::make_unique<ProjectDocument>();
+        const std::string project = std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam();
+        ASSERT_EQ(m_doc->LoadProjectFile(project), LoadStatus::Ok);
+        m_report = std::make_unique<ReportOutput>(*m_doc);
+        m_report->SetCommonFilesFolder(m_scratch.commonFiles());   // no viewer there: one message
+        m_temp = m_scratch.folder() + "/tmp";
+        fs::create_directories(m_temp);
+        halvane::process::SetTempFolderBaseForTesting(m_temp);
+        m_doc->m_viewerOutput = 1;
+        for (int check = 0; check < kDesignCheckCount; ++check)
+            m_doc->m_outputInclude[check] = 1;
+        g_ReportMarkupMode = 1;
+    }
+    void TearDown() override {
+        g_ReportMarkupMode = 0;
+        halvane::process::SetTempFolderBaseForTesting("");
+        for (int& state : g_CheckState)
+            state = 0;
+        ProjectDocument::ResetDesignData();
+    }
+
+    // Runs the driver and returns the bytes of the document it wrote.
+    std::string output() {
+        m_report->OutputReportToViewer("/work/" + std::string(GetParam()), "");
+        for (const auto& folder : fs::directory_iterator(m_temp)) {
+            std::string bytes;
+            const std::string name = fs::path(GetParam()).stem().string() + ".out";
+            EXPECT_TRUE(halvane::files::ReadWholeFile(folder.path().string() + "/" + name, bytes));
+            return bytes;
+        }
+        ADD_FAILURE() << "no report folder";
+        return {};
+    }
+
+    void compareWithGolden(const std::string& actual, const std::string& name) {
+        const std::string path = goldenPath(name);
+        if (std::getenv("HALVANE_UPDATE_GOLDEN") != nullptr) {
+            ASSERT_TRUE(halvane::files::WriteFileAtomically(path, actual));
+        }
+        std::string expected;
+        ASSERT_TRUE(halvane::files::ReadWholeFile(path, expected)) << path;
+        EXPECT_EQ(actual, expected) << "differs from " << path;
+    }
+
+    ViewerScratch m_scratch;
+    std::unique_ptr<ProjectDocument> m_doc;
+    std::unique_ptr<ReportOutput> m_report;
+    std::string m_temp;
+};
+
+// Why the listing is right: it repeats the project's input screens field by
+// field (shape, conditions, T-, L-loads, cranes, soil, load settings, members
+// and their allowable stresses, pile, bracing, bolt and arbitrary-load input)
+// with the shared data under the first check only, each item on a page of its
+// own.
+TEST_P(ReportGoldenTest, InputListing) {
+    m_doc->m_outputInputData = 1;
+    const std::string bytes = output();
+    EXPECT_EQ(g_CommonInputListed, 1);
+    compareWithGolden(bytes, std::string("input-") + GetParam() + ".out");
+}
+
+// Why the summary is right: its member names, forces and verdicts are the
+// governing values of the result records (see halvane-results) of member 1
+// of each check, rounded as the verdicts of the result screens round them.
+TEST_P(ReportGoldenTest, ResultSummary) {
+    calculateAll();
+    m_doc->m_outputSummary = 1;
+    compareWithGolden(output(), std::string("summary-") + GetParam() + ".out");
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ReportGoldenTest, testing::Values("jetty-si.pzs", "deck-conventional.pzm"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name(info.param);
+                             name.erase(name.find('.'));
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+} // namespace
