@@ -276,17 +276,22 @@ double ReportRenderer::paintTable(QPainter* painter, const Table& table, double 
     painter->setPen(linePen(kRulePoints));
     painter->setBrush(Qt::NoBrush);
     // Rules inside a spanned cell are not drawn.
+    const int last = table.rows - 1;
     for (int r = 0; r < table.rows; ++r) {
         const double y0 = top + r * rowHeight;
+        const double y1 = y0 + rowHeight;
         for (int c = 0; c < columns; ++c) {
             const viewer::TableCell& tc = table.cell(c, r);
-            if (c > 0 && tc.leftRule && table.owner(c - 1, r) != table.owner(c, r))
-                painter->drawLine(QPointF(x[c], y0), QPointF(x[c], y0 + rowHeight));
-            if (r + 1 < table.rows && tc.bottomRule && table.owner(c, r) != table.owner(c, r + 1))
-                painter->drawLine(QPointF(x[c], y0 + rowHeight), QPointF(x[c + 1], y0 + rowHeight));
+            if (tc.leftRule && (c == 0 || table.owner(c - 1, r) != table.owner(c, r)))
+                painter->drawLine(QPointF(x[c], y0), QPointF(x[c], y1));
+            if (tc.bottomRule && (r == last || table.owner(c, r) != table.owner(c, r + 1)))
+                painter->drawLine(QPointF(x[c], y1), QPointF(x[c + 1], y1));
+            if (r == 0 && table.topRule(c))
+                painter->drawLine(QPointF(x[c], top), QPointF(x[c + 1], top));
         }
+        if (table.rightRules[r])
+            painter->drawLine(QPointF(x[columns], y0), QPointF(x[columns], y1));
     }
-    painter->drawRect(QRectF(x[0], top, x[columns] - x[0], height));
     painter->restore();
     return height;
 }

@@ -64,13 +64,16 @@ TEST(ReportModel, ReadsWhatTheDocumentWriterWrites) {
     EXPECT_EQ(t.owner(0, 1), t.owner(0, 0));   // covered by the row span
     EXPECT_EQ(t.owner(2, 0), t.owner(1, 0));   // covered by the column span
     EXPECT_TRUE(t.isAnchor(1, 1));
-    // The rule under "部材" and "判定" was hidden; under the spanned header not.
-    EXPECT_FALSE(t.cell(0, 0).bottomRule);
-    EXPECT_TRUE(t.cell(1, 0).bottomRule);
-    EXPECT_FALSE(t.cell(3, 0).bottomRule);
-    EXPECT_FALSE(t.cell(0, 2).leftRule);   // column 0's is the frame
+    // A row line lists the rules left out; the ones the writer "hides" show.
+    EXPECT_TRUE(t.cell(1, 0).bottomRule);    // under the spanned heading
+    EXPECT_FALSE(t.cell(3, 0).bottomRule);   // inside the row span of "判定"
+    EXPECT_TRUE(t.cell(0, 1).bottomRule);    // under the heading rows
+    EXPECT_FALSE(t.cell(0, 2).bottomRule);   // between the value rows
+    EXPECT_TRUE(t.cell(0, 2).leftRule);      // the frame
     EXPECT_TRUE(t.cell(1, 2).leftRule);
-    EXPECT_FALSE(t.cell(1, 3).bottomRule);   // the last row's is the frame
+    EXPECT_TRUE(t.cell(1, 3).bottomRule);    // the frame
+    EXPECT_TRUE(t.topRule(2));
+    EXPECT_EQ(t.rightRules, std::vector<char>(4, 1));
 
     const ReportLine& figure = doc.pages[1].lines[1];
     EXPECT_EQ(figure.figure, "beam.dxf");
@@ -87,6 +90,11 @@ TEST(ReportModel, ReadsWhatTheDocumentWriterWrites) {
     // "last row 8" of an 8-row table: the span stops at the table's edge.
     EXPECT_EQ(figures.cell(0, 0).rowSpan, 8);
     EXPECT_EQ(figures.owner(1, 7), 1);
+    // A figure table lists every rule: no frame, no rules.
+    EXPECT_FALSE(figures.cell(0, 3).leftRule);
+    EXPECT_FALSE(figures.cell(1, 7).bottomRule);
+    EXPECT_FALSE(figures.topRule(0));
+    EXPECT_EQ(figures.rightRules, std::vector<char>(8, 0));
 }
 
 TEST(ReportModel, PagesSplitAtEveryPageBreak) {

@@ -146,8 +146,12 @@ std::string writeSampleReport(const std::string& folder) {
     f.SetTableCell(1, 3, "118.7", 2, -1, -1);
     f.SetTableCell(2, 3, "140.0", 2, -1, -1);
     f.SetTableCell(3, 3, "OK", 1, -1, -1);
-    f.HideHorizontalRule(1, 0, 1);
-    f.HideHorizontalRule(1, 3, 4);
+    // Hidden rules are the ones drawn: column rules, the rule under the
+    // spanned heading and the one under the heading rows.
+    for (int c = 1; c < 4; ++c)
+        f.HideVerticalRule(c, -1, -1);
+    f.HideHorizontalRule(1, 1, 3);
+    f.HideHorizontalRule(2, -1, -1);
     f.WriteReportTable(6, -1, -1, 1);
     f.WriteBlankLines(1);
     f.WriteEquation(8, "σ = @frac{M}{Z} = @frac{12.5×10^{6}}{1.36×10^{5}} = 92.4 N/mm^{2}");

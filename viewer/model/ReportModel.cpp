@@ -151,13 +151,17 @@ void readRuleList(std::string_view rules, Table& table, int row) {
             continue;
         }
         const int column = n / 2;
+        if (n == 2 * columns) {
+            table.rightRules[row] = 0;
+            continue;
+        }
         if (column >= columns)
-            continue;   // the right border: the frame draws it
+            continue;
         TableCell& cell = table.cells[column + row * columns];
         if (n % 2 == 0)
-            cell.leftRule = true;
+            cell.leftRule = false;
         else
-            cell.bottomRule = true;
+            cell.bottomRule = false;
     }
 }
 
@@ -359,6 +363,7 @@ private:
         table.rows = table.columns() > 0 ? static_cast<int>(rowLines.size()) : 0;
         table.cells.assign(static_cast<std::size_t>(table.columns()) * static_cast<std::size_t>(table.rows),
                            TableCell());
+        table.rightRules.assign(static_cast<std::size_t>(table.rows), 1);
         for (int r = 0; r < table.rows; ++r)
             readRow(rowLines[r], table, r);
         resolveSpans(table);

@@ -30,8 +30,13 @@ struct TableCell {
     CellAlign align = CellAlign::Left;
     int columnSpan = 1;        // clamped to the table
     int rowSpan = 1;
-    bool leftRule = false;     // rule 2j of the row line: left of the cell
-    bool bottomRule = false;   // rule 2j+1: below the cell
+    // A row line lists the rules its cells leave out: 2j the rule left of
+    // cell j, 2j+1 the rule below it, 2 x columns the right border. The
+    // writer's default table (column 0's left rule and the last row's rules
+    // "hidden", i.e. not listed) is thus fully ruled with its frame; a
+    // figure table lists every rule and shows none.
+    bool leftRule = true;
+    bool bottomRule = true;
 };
 
 struct Table {
@@ -40,6 +45,7 @@ struct Table {
     std::vector<int> widths;   // one per column, character cells
     int rows = 0;
     std::vector<TableCell> cells;   // column + row * columns
+    std::vector<char> rightRules;   // per row: the right border is drawn
     // The cell whose span covers each grid place (its index in cells).
     std::vector<int> owners;
 
@@ -47,6 +53,9 @@ struct Table {
     const TableCell& cell(int column, int row) const { return cells[column + row * columns()]; }
     int owner(int column, int row) const { return owners[column + row * columns()]; }
     bool isAnchor(int column, int row) const { return owner(column, row) == column + row * columns(); }
+    // The top border mirrors the bottom one: a table without a bottom rule
+    // under a column has none above it either.
+    bool topRule(int column) const { return cell(column, rows - 1).bottomRule; }
 };
 
 enum class LineKind { Text, Title, Equation, Figure, Table };
