@@ -27,9 +27,10 @@ TEST(ReportModel, ReadsWhatTheDocumentWriterWrites) {
     ReportDocument doc;
     ASSERT_EQ(LoadReportDocument(viewertest::writeSampleReport(scratch.folder()), doc), DocumentStatus::Ok);
     ASSERT_EQ(doc.pages.size(), 3u);
-    // Headings, text, two tabbed lines, blank, table, blank, three formulas.
-    EXPECT_EQ(kinds(doc.pages[0]), "TTttttGtEEE");
-    EXPECT_EQ(kinds(doc.pages[1]), "TFFtG");
+    // Headings, text, two tabbed lines, blank, table, blank, three formulas,
+    // heading, figure.
+    EXPECT_EQ(kinds(doc.pages[0]), "TTttttGtEEETF");
+    EXPECT_EQ(kinds(doc.pages[1]), "FtG");
     EXPECT_EQ(kinds(doc.pages[2]), "t");
 
     const ReportLine& title = doc.pages[0].lines[0];
@@ -75,15 +76,15 @@ TEST(ReportModel, ReadsWhatTheDocumentWriterWrites) {
     EXPECT_TRUE(t.topRule(2));
     EXPECT_EQ(t.rightRules, std::vector<char>(4, 1));
 
-    const ReportLine& figure = doc.pages[1].lines[1];
+    const ReportLine& figure = doc.pages[0].lines[12];
     EXPECT_EQ(figure.figure, "beam.dxf");
     EXPECT_EQ(figure.figureWidth, 9);
     EXPECT_EQ(figure.font.leftMargin, 8);
     EXPECT_EQ(figure.font.externalLeading, 6);
     EXPECT_EQ(figure.figureFont, "ＭＳ 明朝");
 
-    EXPECT_DOUBLE_EQ(doc.pages[1].lines[3].font.size, 1.5);   // the tiny raw line before a figure table
-    const Table& figures = doc.pages[1].lines[4].table;
+    EXPECT_DOUBLE_EQ(doc.pages[1].lines[1].font.size, 1.5);   // the tiny raw line before a figure table
+    const Table& figures = doc.pages[1].lines[2].table;
     EXPECT_EQ(figures.form, 0);
     EXPECT_EQ(figures.cell(0, 0).figure, "beam.dxf");
     EXPECT_EQ(figures.cell(1, 0).figure, "notdxf.dxf");

@@ -7,6 +7,8 @@
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "report/document/ViewerLauncher.h"
+#include "viewer/model/InlineMarkup.h"
+#include "viewer/model/ReportModel.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +125,59 @@ TEST_F(ViewerPdfTest, DamagedDocumentsRenderWithoutCrashing) {
             EXPECT_NE(text.find(c.known), std::string::npos) << text;
         }
     }
+}
+
+// Text without blanks: pdftotext puts its own between cells and columns.
+std::string squeezed(const std::string& s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == ' ' || s[i] == '\n' || s[i] == '\f' || s[i] == '\r')
+            continue;
+        if (s.compare(i, 3, "\u3000") == 0) {   // the full-width blank
+            i += 2;
+            continue;
+        }
+        out += s[i];
+    }
+    return out;
+}
+
+// The example projects' report documents (input-data listing and results
+// summary), as the output driver writes them for the golden tests of the
+// report sections: every page renders, and every heading shows.
+TEST_F(ViewerPdfTest, ExampleProjectReportsRender) {
+    const std::string folder = std::string(HALVANE_SOURCE_DIR) + "/tests/report/sections/golden/";
+    if (!std::filesystem::exists(folder))
+        GTEST_SKIP() << "the report sections of the input listing are not in this tree";
+    int documents = 0;
+    for (const char* name : {"input-jetty-si.pzs.out", "input-deck-conventional.pzm.out",
+                             "summary-jetty-si.pzs.out", "summary-deck-conventional.pzm.out"}) {
+        SCOPED_TRACE(name);
+        std::string bytes;
+        if (!halvane::files::ReadWholeFile(folder + name, bytes))
+            continue;
+        ++documents;
+        // Rendered from a copy: the PDF goes beside the document.
+        const std::string document = m_scratch.path(name);
+        ASSERT_TRUE(halvane::files::WriteFileAtomically(document, bytes));
+        const std::string raw = render(document);
+        EXPECT_EQ(pages(raw), pageBreaks(document) + 1);
+        const std::string text = squeezed(raw);
+        const viewer::ReportDocument doc = viewer::ParseReportDocument(bytes);
+        int headings = 0;
+        for (const viewer::ReportPage& page : doc.pages) {
+            for (const viewer::ReportLine& line : page.lines) {
+                if (line.kind != viewer::LineKind::Title)
+                    continue;
+                ++headings;
+                const std::string heading = squeezed(
+                    viewer::MarkupPlainText(viewer::ParseMarkup(line.text, viewer::MarkupMode::Text)));
+                EXPECT_NE(text.find(heading), std::string::npos) << heading;
+            }
+        }
+        EXPECT_GT(headings, 0);
+    }
+    EXPECT_GT(documents, 0);
 }
 
 TEST_F(ViewerPdfTest, RefusesAMissingDocumentAndAMissingPdfName) {

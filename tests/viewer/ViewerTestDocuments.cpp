@@ -157,10 +157,10 @@ std::string writeSampleReport(const std::string& folder) {
     f.WriteEquation(8, "σ = @frac{M}{Z} = @frac{12.5×10^{6}}{1.36×10^{5}} = 92.4 N/mm^{2}");
     f.WriteEquation(8, "β = ^{4}@sqrt{@frac{k_{h}･D}{4EI}} = 0.312 m^{-1}");
     f.WriteEquation(8, "M = @(P･L@)／4 = 22.5 kN･m");
-    f.WritePageBreaks(1);
-
     f.WriteReportTitle(2, "1.2 荷重図");
     f.WriteFigureLine("beam.dxf", 9, 8, 6);
+    f.WritePageBreaks(1);
+
     f.WriteFigureLine("missing.dxf", 8, 8, 6);
     f.BeginReportTable(std::span<const int>(std::vector<int>{45, 45}), 2, 8);
     f.SetFigureCell(0, 0, "beam.dxf", 1, 0, 8);

@@ -28,8 +28,9 @@ std::string sampleDxf();
 
 // Writes "sample.out" and its figures into the folder and returns the
 // document's path. Three pages: headings, text, tabbed text, a value table
-// with spans and hidden rules, formulas; figure paragraphs (one figure
-// missing); a figure table whose second figure is no DXF file.
+// with spans and hidden rules, formulas, a figure paragraph; a figure
+// paragraph whose file is missing; a figure table whose second figure is no
+// DXF file.
 std::string writeSampleReport(const std::string& folder);
 
 // Known texts of the sample report, as pdftotext gives them.
