@@ -4,6 +4,7 @@
 // VERTEX list and SEQEND; texts in CP932). Entities of other types are
 // skipped. Coordinates stay in drawing units, y upwards.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>

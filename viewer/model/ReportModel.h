@@ -5,6 +5,7 @@
 // command is shown as text, a table with missing cells gets empty ones, so a
 // damaged document still shows everything it holds.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
