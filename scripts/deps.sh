@@ -21,7 +21,7 @@ HALVANE_BUILD_PACKAGES=(
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libgl1-mesa-dev
   fonts-ipafont-mincho fonts-ipafont-gothic
-  python3 python3-ezdxf
+  python3 python3-ezdxf poppler-utils
 )
 
 halvane_jobs() {

@@ -1,0 +1,356 @@
+#include "viewer/ReportRenderer.h"
+
+#include "viewer/MarkupPainter.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+
+using viewer::CellAlign;
+using viewer::LineKind;
+using viewer::ReportLine;
+using viewer::Table;
+
+namespace {
+
+constexpr double kUnitsPerPoint = 10.0;
+constexpr double kUnitsPerCentimetre = kUnitsPerPoint * 72.0 / 2.54;
+// The text area of the A4 page.
+constexpr double kLeft = 20.0 / 10.0 * kUnitsPerCentimetre;
+constexpr double kTop = 15.0 / 10.0 * kUnitsPerCentimetre;
+constexpr double kAreaWidth = ReportRenderer::kPageWidth - 2.0 * kLeft;
+constexpr double kAreaHeight = ReportRenderer::kPageHeight - 2.0 * kTop;
+// The size of a line that gives none (a raw line, a figure's margin).
+constexpr double kDefaultFontSize = 10.0;
+// One unit of external leading in points: with 10-point type and leading 5,
+// the 56 lines of a page fill the A4 text area.
+constexpr double kLeadingPoints = 0.6;
+constexpr double kRulePoints = 0.4;
+constexpr double kFigureLinePoints = 0.3;
+// A figure paragraph whose figure gives no proportions is this high per width.
+constexpr double kFallbackAspect = 0.5;
+constexpr double kMinAspect = 0.05;
+constexpr double kMaxAspect = 3.0;
+// Inner padding of a table cell, in character cells.
+constexpr double kCellPadding = 0.5;
+
+double fontSize(const viewer::FontSpec& font) { return font.size > 0.0 ? font.size : kDefaultFontSize; }
+
+// Width of one half-width character cell of a line's font.
+double cellWidth(const viewer::FontSpec& font) { return fontSize(font) * kUnitsPerPoint * 0.5 * font.scale; }
+
+double lineAdvance(const viewer::FontSpec& font) {
+    return (fontSize(font) + font.externalLeading * kLeadingPoints) * kUnitsPerPoint;
+}
+
+QString toQString(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The document's Windows faces map to the IPA fonts, which keep their
+// metrics: a full-width glyph is two half-width cells.
+QString familyFor(const std::string& face) {
+    const QString f = toQString(face);
+    if (f.contains(QStringLiteral("ゴシック")))
+        return f.contains(QStringLiteral("Ｐ")) ? QStringLiteral("IPAPGothic") : QStringLiteral("IPAGothic");
+    if (f.contains(QStringLiteral("明朝")) && f.contains(QStringLiteral("Ｐ")))
+        return QStringLiteral("IPAPMincho");
+    return QStringLiteral("IPAMincho");
+}
+
+QFont fontFor(const viewer::FontSpec& spec) {
+    QFont font(familyFor(spec.face));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(fontSize(spec) * kUnitsPerPoint))));
+    font.setStretch(std::clamp(static_cast<int>(std::lround(spec.scale * 100.0)), 1, 4000));
+    font.setUnderline(spec.underline != 0);
+    font.setKerning(false);   // the columns are counted in cells
+    return font;
+}
+
+QPen linePen(double points) {
+    QPen pen(Qt::black);
+    pen.setWidthF(points * kUnitsPerPoint);
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+void drawFigure(QPainter& painter, const viewer::DxfFigure& figure, const QString& family, const QRectF& box) {
+    const viewer::DxfBounds b = figure.bounds();
+    const double w = std::max(b.width(), 1e-9);
+    const double h = std::max(b.height(), 1e-9);
+    const double s = std::min(box.width() / w, box.height() / h);
+    const double ox = box.left() + (box.width() - w * s) / 2.0;
+    const double oy = box.top() + (box.height() - h * s) / 2.0;
+    // The drawing's y runs upwards, the page's downwards.
+    const auto map = [&](const viewer::DxfPoint& p) {
+        return QPointF(ox + (p.x - b.minX) * s, oy + (b.maxY - p.y) * s);
+    };
+    painter.save();
+    painter.setClipRect(box.adjusted(-box.width() * 0.02, -box.height() * 0.02, box.width() * 0.02,
+                                     box.height() * 0.02));
+    painter.setPen(linePen(kFigureLinePoints));
+    painter.setBrush(Qt::NoBrush);
+    for (std::size_t i = 0; i + 1 < figure.lines.size(); i += 2)
+        painter.drawLine(map(figure.lines[i]), map(figure.lines[i + 1]));
+    for (const viewer::DxfPolyline& pl : figure.polylines) {
+        QPolygonF poly;
+        for (const viewer::DxfPoint& p : pl.points)
+            poly << map(p);
+        if (pl.closed)
+            painter.drawPolygon(poly);
+        else
+            painter.drawPolyline(poly);
+    }
+    for (std::size_t i = 0; i < figure.circles.size(); ++i) {
+        const double r = figure.radii[i] * s;
+        painter.drawEllipse(map(figure.circles[i]), r, r);
+    }
+    painter.setBrush(Qt::black);
+    for (std::size_t i = 0; i + 3 < figure.solids.size(); i += 4) {
+        // A SOLID's third and fourth corners are in crossed order.
+        QPolygonF quad;
+        quad << map(figure.solids[i]) << map(figure.solids[i + 1]) << map(figure.solids[i + 3])
+             << map(figure.solids[i + 2]);
+        painter.drawPolygon(quad);
+    }
+    QFont font(family);
+    font.setKerning(false);
+    for (const viewer::DxfText& t : figure.texts) {
+        const int pixels = static_cast<int>(std::lround(t.height * s));
+        if (pixels < 1)
+            continue;
+        font.setPixelSize(pixels);
+        painter.setFont(font);
+        painter.save();
+        painter.translate(map(t.at));
+        painter.rotate(-t.angle);
+        const QString text = toQString(t.text);
+        if (t.centred) {
+            const QFontMetricsF fm(font);
+            const double tw = fm.horizontalAdvance(text);
+            painter.drawText(QPointF(-tw / 2.0, (fm.ascent() - fm.descent()) / 2.0), text);
+        } else {
+            painter.drawText(QPointF(0.0, 0.0), text);
+        }
+        painter.restore();
+    }
+    painter.restore();
+}
+
+// A figure that cannot be shown: its frame and its name.
+void drawMissingFigure(QPainter& painter, const std::string& name, const QRectF& box) {
+    painter.save();
+    painter.setPen(linePen(kFigureLinePoints));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box);
+    QFont font(QStringLiteral("IPAGothic"));
+    font.setPixelSize(static_cast<int>(kDefaultFontSize * kUnitsPerPoint * 0.8));
+    painter.setFont(font);
+    painter.drawText(box, Qt::AlignCenter | Qt::TextWrapAnywhere, toQString(name));
+    painter.restore();
+}
+
+} // namespace
+
+const viewer::DxfFigure* FigureCache::find(const std::string& name) {
+    auto it = m_entries.find(name);
+    if (it == m_entries.end()) {
+        Entry entry;
+        // Only a bare file name beside the document: the document names no
+        // other place.
+        if (!name.empty() && name.find('/') == std::string::npos)
+            entry.status = viewer::LoadDxfFigure(m_folder + "/" + name, entry.figure);
+        it = m_entries.emplace(name, std::move(entry)).first;
+    }
+    const Entry& e = it->second;
+    if (e.status != viewer::DxfStatus::Ok || e.figure.isEmpty())
+        return nullptr;
+    return &e.figure;
+}
+
+ReportRenderer::ReportRenderer(const viewer::ReportDocument& document, std::string folder)
+    : m_document(document), m_figures(std::move(folder)) {}
+
+void ReportRenderer::paintFigure(QPainter& painter, const std::string& name, const QString& face,
+                                 const QRectF& box) {
+    if (const viewer::DxfFigure* figure = m_figures.find(name))
+        drawFigure(painter, *figure, familyFor(face.toStdString()), box);
+    else
+        drawMissingFigure(painter, name, box);
+}
+
+double ReportRenderer::lineHeight(const ReportLine& line) { return paintLine(nullptr, line, 0.0); }
+
+// Lays out one line at top; paints it when a painter is given. Returns its
+// height.
+double ReportRenderer::paintLine(QPainter* painter, const ReportLine& line, double top) {
+    const double advance = lineAdvance(line.font);
+    switch (line.kind) {
+    case LineKind::Text:
+    case LineKind::Title:
+    case LineKind::Equation: {
+        const bool formula = line.kind == LineKind::Equation;
+        const QFont font = fontFor(line.font);
+        const MarkupPainter markup(font, formula);
+        const std::vector<viewer::MarkupNode> nodes =
+            viewer::ParseMarkup(line.text, formula ? viewer::MarkupMode::Formula : viewer::MarkupMode::Text);
+        const MarkupBox box = markup.measure(nodes);
+        const double leading = advance - fontSize(line.font) * kUnitsPerPoint;
+        const double height = std::max(advance, box.ascent + box.descent + leading);
+        if (painter != nullptr) {
+            // The base line sits so that the ink is centred in the line.
+            const double baseline = top + (height - box.ascent - box.descent) / 2.0 + box.ascent;
+            markup.paint(*painter, nodes, kLeft + line.font.leftMargin * cellWidth(line.font), baseline);
+        }
+        return height;
+    }
+    case LineKind::Figure: {
+        const double width = line.figureWidth * kUnitsPerCentimetre;
+        double aspect = kFallbackAspect;
+        if (const viewer::DxfFigure* figure = m_figures.find(line.figure)) {
+            const viewer::DxfBounds b = figure->bounds();
+            if (b.width() > 0.0)
+                aspect = std::clamp(b.height() / b.width(), kMinAspect, kMaxAspect);
+        }
+        const double height = width * aspect;
+        const double after = line.font.externalLeading * kLeadingPoints * kUnitsPerPoint;
+        if (painter != nullptr && width > 0.0) {
+            // Centred in the room right of the margin.
+            const double left = kLeft + line.font.leftMargin * cellWidth(viewer::FontSpec{});
+            const double x = left + std::max(0.0, (kLeft + kAreaWidth - left - width) / 2.0);
+            paintFigure(*painter, line.figure, toQString(line.figureFont), QRectF(x, top, width, height));
+        }
+        return height + after;
+    }
+    case LineKind::Table:
+        return paintTable(painter, line.table, top);
+    }
+    return advance;
+}
+
+double ReportRenderer::paintTable(QPainter* painter, const Table& table, double top) {
+    const int columns = table.columns();
+    const double rowHeight = lineAdvance(table.font);
+    const double height = rowHeight * table.rows;
+    if (painter == nullptr || columns == 0 || table.rows == 0)
+        return height;
+    const double cell = cellWidth(table.font);
+    std::vector<double> x(static_cast<std::size_t>(columns) + 1);
+    x[0] = kLeft + table.font.leftMargin * cell;
+    for (int c = 0; c < columns; ++c)
+        x[c + 1] = x[c] + table.widths[c] * cell;
+    const QFont font = fontFor(table.font);
+    const MarkupPainter markup(font, false);
+
+    for (int r = 0; r < table.rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            if (!table.isAnchor(c, r))
+                continue;
+            const viewer::TableCell& tc = table.cell(c, r);
+            const QRectF box(x[c], top + r * rowHeight, x[c + tc.columnSpan] - x[c], tc.rowSpan * rowHeight);
+            if (!tc.figure.empty()) {
+                paintFigure(*painter, tc.figure, QStringLiteral("ＭＳ 明朝"),
+                            box.adjusted(cell, cell, -cell, -cell));
+                continue;
+            }
+            if (tc.text.empty())
+                continue;
+            const std::vector<viewer::MarkupNode> nodes = viewer::ParseMarkup(tc.text, viewer::MarkupMode::Text);
+            const MarkupBox m = markup.measure(nodes);
+            const double pad = kCellPadding * cell;
+            double tx = box.left() + pad;
+            if (tc.align == CellAlign::Centre)
+                tx = box.left() + (box.width() - m.width) / 2.0;
+            else if (tc.align == CellAlign::Right)
+                tx = box.right() - pad - m.width;
+            const double baseline = box.center().y() + (m.ascent - m.descent) / 2.0;
+            markup.paint(*painter, nodes, tx, baseline);
+        }
+    }
+
+    painter->save();
+    painter->setPen(linePen(kRulePoints));
+    painter->setBrush(Qt::NoBrush);
+    // Rules inside a spanned cell are not drawn.
+    const int last = table.rows - 1;
+    for (int r = 0; r < table.rows; ++r) {
+        const double y0 = top + r * rowHeight;
+        const double y1 = y0 + rowHeight;
+        for (int c = 0; c < columns; ++c) {
+            const viewer::TableCell& tc = table.cell(c, r);
+            if (tc.leftRule && (c == 0 || table.owner(c - 1, r) != table.owner(c, r)))
+                painter->drawLine(QPointF(x[c], y0), QPointF(x[c], y1));
+            if (tc.bottomRule && (r == last || table.owner(c, r) != table.owner(c, r + 1)))
+                painter->drawLine(QPointF(x[c], y1), QPointF(x[c + 1], y1));
+            if (r == 0 && table.topRule(c))
+                painter->drawLine(QPointF(x[c], top), QPointF(x[c + 1], top));
+        }
+        if (table.rightRules[r])
+            painter->drawLine(QPointF(x[columns], y0), QPointF(x[columns], y1));
+    }
+    painter->restore();
+    return height;
+}
+
+void ReportRenderer::paintPage(QPainter& painter, int index, const QRectF& target) {
+    painter.save();
+    painter.fillRect(target, Qt::white);
+    if (index < 0 || index >= pageCount()) {
+        painter.restore();
+        return;
+    }
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / kPageWidth, target.height() / kPageHeight);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(Qt::black);
+
+    const viewer::ReportPage& page = m_document.pages[static_cast<std::size_t>(index)];
+    double height = 0.0;
+    double right = kLeft + kAreaWidth;
+    for (const ReportLine& line : page.lines) {
+        height += lineHeight(line);
+        if (line.kind == LineKind::Table) {
+            double w = line.table.font.leftMargin;
+            for (int width : line.table.widths)
+                w += width;
+            right = std::max(right, kLeft + w * cellWidth(line.table.font));
+        }
+    }
+    // A page that holds more than fits is shrunk as a whole, never split.
+    const double fit = std::min({1.0, kAreaHeight / std::max(height, 1.0), kAreaWidth / (right - kLeft)});
+    if (fit < 1.0) {
+        painter.translate(kLeft, kTop);
+        painter.scale(fit, fit);
+        painter.translate(-kLeft, -kTop);
+    }
+    double y = kTop;
+    for (const ReportLine& line : page.lines)
+        y += paintLine(&painter, line, y);
+    painter.restore();
+}
+
+void PrepareA4(QPagedPaintDevice& device) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+}
+
+bool ReportRenderer::paintPages(QPagedPaintDevice& device, int first, int last) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    first = std::max(first, 0);
+    last = std::min(last, pageCount() - 1);
+    for (int i = first; i <= last; ++i) {
+        if (i > first && !device.newPage()) {
+            painter.end();
+            return false;
+        }
+        const QRect paper = device.pageLayout().fullRectPixels(device.logicalDpiX());
+        paintPage(painter, i, QRectF(0, 0, paper.width(), paper.height()));
+    }
+    return painter.end();
+}

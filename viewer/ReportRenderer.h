@@ -1,0 +1,63 @@
+#pragma once
+// Draws the pages of a report document with QPainter: on the screen, on the
+// printer and into PDF files. A page is laid out on A4 in units of a tenth of
+// a point; what does not fit the page is scaled down as a whole, so a page of
+// the document is always one printed page.
+
+#include "viewer/model/DxfFigure.h"
+#include "viewer/model/ReportModel.h"
+
+#include <QRectF>
+#include <QString>
+
+#include <map>
+#include <string>
+
+class QPagedPaintDevice;
+class QPainter;
+
+// The figures of one document, each read once from the document's folder.
+class FigureCache {
+public:
+    explicit FigureCache(std::string folder) : m_folder(std::move(folder)) {}
+    // The figure, or nullptr when its file is missing, not DXF or empty.
+    const viewer::DxfFigure* find(const std::string& name);
+
+private:
+    struct Entry {
+        viewer::DxfStatus status = viewer::DxfStatus::Missing;
+        viewer::DxfFigure figure;
+    };
+    std::string m_folder;
+    std::map<std::string, Entry> m_entries;
+};
+
+class ReportRenderer {
+public:
+    // folder: where the document's figures lie (the document's own folder).
+    ReportRenderer(const viewer::ReportDocument& document, std::string folder);
+
+    int pageCount() const { return static_cast<int>(m_document.pages.size()); }
+    // Paints page index (from 0) into target, a rectangle of the painter's
+    // coordinates with the page's aspect ratio.
+    void paintPage(QPainter& painter, int index, const QRectF& target);
+    // Paints the pages from first to last (from 0, inclusive) one per sheet
+    // of the device; false when the device cannot be painted on.
+    [[nodiscard]] bool paintPages(QPagedPaintDevice& device, int first, int last);
+
+    // A4 in the layout's units (0.1 point).
+    static constexpr double kPageWidth = 5952.8;
+    static constexpr double kPageHeight = 8418.9;
+
+private:
+    double lineHeight(const viewer::ReportLine& line);
+    double paintLine(QPainter* painter, const viewer::ReportLine& line, double top);
+    double paintTable(QPainter* painter, const viewer::Table& table, double top);
+    void paintFigure(QPainter& painter, const std::string& name, const QString& face, const QRectF& box);
+
+    const viewer::ReportDocument& m_document;
+    FigureCache m_figures;
+};
+
+// The page-filling A4 layout: sets the device to A4 portrait, no margins.
+void PrepareA4(QPagedPaintDevice& device);

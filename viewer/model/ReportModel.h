@@ -1,0 +1,100 @@
+#pragma once
+// The report document as the viewer reads it: pages (split at "@f;") of
+// lines, each line one kind of the mark-up with its font, its text (UTF-8),
+// its figure or its table. Parsing never fails: a line it cannot read as a
+// command is shown as text, a table with missing cells gets empty ones, so a
+// damaged document still shows everything it holds.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace viewer {
+
+// Font of a line, as its "Name=", "FontSize=", "Scale=", "ExternalLeading=",
+// "LeftMargin=" and "UnderLine=" items give it.
+struct FontSpec {
+    std::string face;          // UTF-8; empty: not given
+    double size = 0.0;         // points; 0: not given
+    double scale = 1.0;        // horizontal character scale
+    int externalLeading = 0;   // extra line spacing
+    int leftMargin = 0;        // character cells from the left edge
+    int underline = 0;
+};
+
+enum class CellAlign { Left, Centre, Right };
+
+struct TableCell {
+    std::string text;          // without its alignment code
+    std::string figure;        // DXF file name of a figure cell ("{@Grap=...;}")
+    CellAlign align = CellAlign::Left;
+    int columnSpan = 1;        // clamped to the table
+    int rowSpan = 1;
+    // A row line lists the rules its cells leave out: 2j the rule left of
+    // cell j, 2j+1 the rule below it, 2 x columns the right border. The
+    // writer's default table (column 0's left rule and the last row's rules
+    // "hidden", i.e. not listed) is thus fully ruled with its frame; a
+    // figure table lists every rule and shows none.
+    bool leftRule = true;
+    bool bottomRule = true;
+};
+
+struct Table {
+    FontSpec font;
+    int form = 1;              // 0: figure table ("4,0" rule lists), 1: value table
+    std::vector<int> widths;   // one per column, character cells
+    int rows = 0;
+    std::vector<TableCell> cells;   // column + row * columns
+    std::vector<char> rightRules;   // per row: the right border is drawn
+    // The cell whose span covers each grid place (its index in cells).
+    std::vector<int> owners;
+
+    int columns() const { return static_cast<int>(widths.size()); }
+    const TableCell& cell(int column, int row) const { return cells[column + row * columns()]; }
+    int owner(int column, int row) const { return owners[column + row * columns()]; }
+    bool isAnchor(int column, int row) const { return owner(column, row) == column + row * columns(); }
+    // The top border mirrors the bottom one: a table without a bottom rule
+    // under a column has none above it either.
+    bool topRule(int column) const { return cell(column, rows - 1).bottomRule; }
+};
+
+enum class LineKind { Text, Title, Equation, Figure, Table };
+
+struct ReportLine {
+    LineKind kind = LineKind::Text;
+    FontSpec font;             // text, title, equation (margin in leftMargin)
+    std::string text;          // text paragraph, heading or one formula line
+    int level = 0;             // heading level
+    std::string figure;        // figure paragraph: DXF file name
+    int figureWidth = 0;       // centimetres
+    std::string figureFont;    // face of the figure's texts
+    Table table;
+};
+
+struct ReportPage {
+    std::vector<ReportLine> lines;
+};
+
+struct ReportDocument {
+    std::vector<ReportPage> pages;   // at least one
+};
+
+// Largest table the viewer lays out; larger declarations are cut to this.
+inline constexpr int kMaxTableColumns = 64;
+inline constexpr int kMaxTableRows = 4096;
+// A report document is a few megabytes at most; larger files are refused.
+inline constexpr std::size_t kMaxDocumentBytes = 64u << 20;
+
+// Parses a document in its file form (CP932, CR LF or LF line ends).
+ReportDocument ParseReportDocument(std::string_view cp932);
+
+enum class DocumentStatus { Ok, Missing, TooLarge };
+[[nodiscard]] DocumentStatus LoadReportDocument(const std::string& path, ReportDocument& out);
+
+// Reads the font items of a command line ("Name=...;FontSize=...;") up to
+// "Text=" or the end; the text after "Text=" goes to text and a heading's
+// "Section=" to level, when given.
+FontSpec ParseFontItems(std::string_view items, std::string* text = nullptr, int* level = nullptr);
+
+} // namespace viewer

@@ -1,0 +1,21 @@
+#pragma once
+// The viewer's command line: the report launcher passes the document, after
+// an optional "/ini" + settings folder; "--pdf FILE" of our own renders the
+// document into that PDF file without a window.
+
+#include <string>
+#include <vector>
+
+namespace viewer {
+
+struct ViewerArguments {
+    std::string document;
+    std::string settingsFolder;   // from "/ini<folder>"; the viewer reads no settings
+    std::string pdfFile;          // empty: show the window
+    bool valid = false;           // false: a switch without its value or a second document
+};
+
+// args: the arguments after the program name.
+ViewerArguments ParseViewerArguments(const std::vector<std::string>& args);
+
+} // namespace viewer
