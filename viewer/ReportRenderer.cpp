@@ -62,11 +62,11 @@ QString familyFor(const std::string& face) {
     return QStringLiteral("IPAMincho");
 }
 
-QFont fontFor(const viewer::FontSpec& spec) {
-    QFont font(familyFor(spec.face));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(fontSize(spec) * kUnitsPerPoint))));
-    font.setStretch(std::clamp(static_cast<int>(std::lround(spec.scale * 100.0)), 1, 4000));
-    font.setUnderline(spec.underline != 0);
+QFont fontFor(const viewer::FontSpec& face) {
+    QFont font(familyFor(face.face));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(fontSize(face) * kUnitsPerPoint))));
+    font.setStretch(std::clamp(static_cast<int>(std::lround(face.scale * 100.0)), 1, 4000));
+    font.setUnderline(face.underline != 0);
     font.setKerning(false);   // the columns are counted in cells
     return font;
 }

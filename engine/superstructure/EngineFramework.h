@@ -14,7 +14,7 @@
 // ---------------------------------------------------------------------------
 // Prepared live-load cases. Not stored in the project: rewritten by
 // PrepareLoadCases at the start of every calculation of checks 0 to 3 and read
-// by the engines and the load-specification sections of the report.
+// by the engines and the live-load data sections of the report.
 
 // [0..2] front wheel load of vehicle group g, [3..5] rear wheel load,
 // [6..8] front and [9..11] rear contact pressure (floor system only, else 0).

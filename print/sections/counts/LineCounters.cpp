@@ -71,7 +71,7 @@ int LineCounters::detailOutput() const {
     return m_document->m_itemSelection[c].headingOption;
 }
 
-// ---- load specifications ----
+// ---- live-load data ----
 
 int LineCounters::CountTLoadSpecLines() const {
     const int s = selector(11);

@@ -22,7 +22,7 @@ public:
     void SetResultCounts(const ResultCounts* results);
     void SetDocument(const ProjectDocument* document) { m_document = document; }
 
-    // Load specifications.
+    // Live-load data sections.
     int CountTLoadSpecLines() const;
     int CountTLoadSpecABLines(int which) const;
     int CountLLoadSpecLines() const { return 18; }

@@ -98,7 +98,7 @@ TEST_F(LineCountersTest, ItemHeights) {
     const auto none = [](FakeResults&) {};
     const Case cases[] = {
         // Fixed counts.
-        {"L-load spec", 0, 1, none, [](auto& c) { return c.CountLLoadSpecLines(); }, 18},
+        {"L-load data", 0, 1, none, [](auto& c) { return c.CountLLoadSpecLines(); }, 18},
         {"truck crane working", 0, 1, none, [](auto& c) { return c.CountTruckCraneWorkSpecLines(); }, 55},
         {"brace force", 6, 1, none, [](auto& c) { return c.CountBraceForceLines(); }, 13},
         {"pile tip forces", 5, 1, none, [](auto& c) { return c.CountPileTipForcesLines(); }, 14},
