@@ -1,6 +1,18 @@
 // The moving load along the girder line: every segment model is a statically
 // determinate beam (cantilever, simple or overhanging beam), and the train is
 // moved over it while the moment and shear are summed every 0.005 m.
+//
+// The search is exhaustive, and its result must be exactly that of walking
+// models outermost, then sections, then variants, then positions, keeping the
+// first configuration whose |effect| is strictly larger. Three things make it
+// fast without changing that result:
+//  - the pieces on a model depend on the train position only, so each
+//    position's pieces are clipped once and read at every section;
+//  - positions are evaluated heaviest first, so the best values rise early;
+//  - a position, a block of sections or one section is skipped when an upper
+//    bound of its |effect| from the influence lines is already below the best
+//    found: it could neither win nor tie. Ties between configurations met in
+//    another order are settled by their place in the walk above.
 #include "engine/superstructure/MainGirderStages.h"
 
 #include "data/DesignRecords.h"
@@ -12,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -52,15 +65,12 @@ int alongModels(AlongModel* out) {
     return n;
 }
 
-// The clipped pieces of every train position of one variant, computed once
-// and read at every section: the pieces do not depend on the section.
+// Every train position's clipped pieces, computed once per travel range and
+// read at every section: the pieces do not depend on the section.
 class PositionPieces {
 public:
     std::vector<int> first;        // index of the position's first piece; one more entry at the end
     std::vector<double> start, length, qStart, qEnd;
-    double travelStart = 0.0;
-    double travelEnd = 0.0;
-    bool valid = false;
 
     void build(const SLoadTrainVariant& v, double offset, double lo, double hi, double from, double to,
                double step) {
@@ -69,9 +79,6 @@ public:
         length.clear();
         qStart.clear();
         qEnd.clear();
-        travelStart = from;
-        travelEnd = to;
-        valid = true;
         lastBegin = -1;
         const int loads = std::clamp<int>(v.count, 0, kLoadTrainCapacity);
         for (double x = from; x <= to; x += step) {
@@ -98,10 +105,10 @@ public:
                 ++n;
             }
             // A position without pieces sums to 0, and one whose pieces equal
-            // those of the position before sums to the same values, which
-            // cannot beat a strict maximum that already holds them: neither
-            // is kept. Long strips that cover a whole model repeat this way
-            // for many positions.
+            // those of the position before sums to the same values at every
+            // section, so it can neither beat nor (coming later) tie that
+            // position: neither is kept. Long strips that cover a whole model
+            // repeat this way for many positions.
             if (n == 0 || samePieces(begin, n)) {
                 dropFrom(begin);
                 continue;
@@ -111,6 +118,8 @@ public:
         }
         first.push_back(static_cast<int>(start.size()));
     }
+
+    int positions() const { return static_cast<int>(first.size()) - 1; }
 
 private:
     int lastBegin = -1;
@@ -135,8 +144,11 @@ private:
     }
 };
 
+// The whole record is rewritten, so that no piece of an earlier, weaker
+// position lingers behind the count.
 void storeResult(SGirderAlongResult& r, int model, double section, const PositionPieces& pp, int begin,
                  int end) {
+    std::memset(&r, 0, sizeof r);
     r.model = model;
     r.count = end - begin;
     r.section = section;
@@ -147,6 +159,355 @@ void storeResult(SGirderAlongResult& r, int model, double section, const Positio
         r.qEnd[i] = pp.qEnd[begin + i];
     }
 }
+
+// ---- the order of the plain walk and the best found ----
+
+// Place of a configuration in the plain walk: model, then section, then
+// variant, then position.
+struct WalkKey {
+    int model;
+    int section;
+    int variant;
+    int position;
+};
+
+bool comesBefore(const WalkKey& a, const WalkKey& b) {
+    if (a.model != b.model)
+        return a.model < b.model;
+    if (a.section != b.section)
+        return a.section < b.section;
+    if (a.variant != b.variant)
+        return a.variant < b.variant;
+    return a.position < b.position;
+}
+
+struct Best {
+    bool set = false;
+    double magnitude = 0.0;
+    WalkKey key{};
+};
+
+// The plain walk keeps the first configuration whose |value| is strictly
+// larger than every one before it: the largest |value|, and of equal ones
+// the first in the walk.
+bool takesOver(double value, const Best& best, const WalkKey& key) {
+    const double magnitude = std::fabs(value);
+    if (magnitude > best.magnitude)
+        return true;
+    return best.set && magnitude == best.magnitude && comesBefore(key, best.key);
+}
+
+// ---- bounds of |moment| and |shear| from the influence lines ----
+
+// Margins of the bound: far above the rounding of the beam formulas (a few
+// ulps of the load times the beam length), far below any real difference.
+constexpr double kBoundRelativeMargin = 1e-6;
+constexpr double kBoundAbsoluteMargin = 1e-8;
+// A load this close to a section counts as standing on it.
+constexpr double kNear = 1e-9;
+// Shortest beam the bound covers: the formulas divide by the span through
+// SafeDivide, which gives 0 below 1e-5.
+constexpr double kShortestBoundedBeam = 1e-3;
+
+enum class BoundShape { None, Cantilever, SimpleBeam, OverhangingBeam };
+
+struct BeamShape {
+    BoundShape shape = BoundShape::None;
+    double overhang = 0.0;   // overhanging beam: overhang d before the span
+    double span = 0.0;       // simple beam, span of the overhanging beam; cantilever length
+};
+
+BeamShape beamShapeOf(int model, double segmentLength, double overhang) {
+    BeamShape b;
+    if (!std::isfinite(segmentLength) || !std::isfinite(overhang))
+        return b;
+    switch (model) {
+    case 0:
+        b.shape = BoundShape::Cantilever;
+        b.span = segmentLength;
+        break;
+    case 1:
+    case 2:
+        if (segmentLength >= kShortestBoundedBeam) {
+            b.shape = BoundShape::SimpleBeam;
+            b.span = segmentLength;
+        }
+        break;
+    case 4:
+        if (segmentLength >= kShortestBoundedBeam && overhang >= 0.0) {
+            b.shape = BoundShape::OverhangingBeam;
+            b.overhang = overhang;
+            b.span = segmentLength;
+        }
+        break;
+    default:
+        break;
+    }
+    return b;
+}
+
+// The largest moment and shear influence values of a load over [s, e] on any
+// section of [xa, xb]: the load's magnitude times these bounds the effect.
+struct Influence {
+    double moment;
+    double shear;
+};
+
+// Simple beam of span L: moment t (L - x) / L left of x and x (L - t) / L
+// right of it, shear t / L and (L - t) / L.
+Influence simpleInfluence(double s, double e, double L, double xa, double xb) {
+    s = std::clamp(s, 0.0, L);
+    e = std::clamp(e, s, L);
+    if (e < xa - kNear)
+        return {e * (L - xa) / L, e / L};
+    if (s > xb + kNear)
+        return {xb * (L - s) / L, (L - s) / L};
+    const double peak = std::clamp(L / 2.0, xa, xb);
+    return {peak * (L - peak) / L, std::max(xb, L - xa) / L};
+}
+
+// Cantilever free at 0: only the load left of a section acts there, with
+// the lever x - t.
+Influence cantileverInfluence(double s, double xb) {
+    if (s > xb + kNear)
+        return {0.0, 0.0};
+    return {std::max(xb - s, 0.0), 1.0};
+}
+
+// Overhanging beam, overhang d then span E: on the overhang as a cantilever;
+// in the span a load on the overhang gives (d - t)(E - u) / E and (d - t) / E
+// (u from the support), a load in the span as on a simple beam. A load over
+// the support splits into parts whose magnitudes add up to at most its own,
+// so the larger influence of the two sides bounds it.
+Influence overhangInfluence(double s, double e, double d, double E, double xa, double xb) {
+    Influence r{0.0, 0.0};
+    if (xa <= d) {
+        const Influence c = cantileverInfluence(s, std::min(xb, d));
+        r = c;
+    }
+    if (xb >= d) {
+        const double ua = std::max(xa, d) - d;
+        const double ub = xb - d;
+        if (s < d + kNear) {
+            const double arm = std::max(d - s, 0.0);
+            r.moment = std::max(r.moment, arm * (E - ua) / E);
+            r.shear = std::max(r.shear, arm / E);
+        }
+        if (e > d - kNear) {
+            const Influence p = simpleInfluence(std::max(s - d, 0.0), e - d, E, ua, ub);
+            r.moment = std::max(r.moment, p.moment);
+            r.shear = std::max(r.shear, p.shear);
+        }
+    }
+    return r;
+}
+
+// The pieces of one position with the magnitude that bounds each: a point its
+// force, a distributed load its larger end intensity times its length.
+struct PositionBound {
+    bool valid = false;       // false: evaluate every section
+    int n = 0;
+    double total = 0.0;       // sum of the magnitudes
+    double magnitude[kGirderPieceCapacity];
+    double start[kGirderPieceCapacity];
+    double end[kGirderPieceCapacity];
+};
+
+// Loads whose formulas take guarded divisions (lengths from 1e-10 to 1e-5),
+// negative lengths and values that are not finite get no bound.
+void boundPosition(const PositionPieces& pp, int begin, int endIndex, PositionBound& b) {
+    b.valid = false;
+    b.n = endIndex - begin;
+    b.total = 0.0;
+    if (b.n > kGirderPieceCapacity)
+        return;
+    for (int k = 0; k < b.n; ++k) {
+        const int i = begin + k;
+        const double s = pp.start[i];
+        const double c = pp.length[i];
+        const double q1 = pp.qStart[i];
+        const double q2 = pp.qEnd[i];
+        if (!std::isfinite(s) || !std::isfinite(c) || !std::isfinite(q1) || !std::isfinite(q2))
+            return;
+        double m = 0.0;
+        if (std::fabs(c) < kTol)
+            m = std::fabs(q1);
+        else if (c >= 1e-5)
+            m = std::max(std::fabs(q1), std::fabs(q2)) * c;
+        else
+            return;
+        b.magnitude[k] = m;
+        b.start[k] = s;
+        b.end[k] = s + std::max(c, 0.0);
+        b.total += m;
+    }
+    b.valid = std::isfinite(b.total);
+}
+
+Influence effectBound(const PositionBound& b, const BeamShape& shape, double beamLength, double xa, double xb) {
+    double moment = 0.0;
+    double shear = 0.0;
+    for (int k = 0; k < b.n; ++k) {
+        Influence f{0.0, 0.0};
+        switch (shape.shape) {
+        case BoundShape::Cantilever:
+            f = cantileverInfluence(b.start[k], xb);
+            break;
+        case BoundShape::SimpleBeam:
+            f = simpleInfluence(b.start[k], b.end[k], shape.span, xa, xb);
+            break;
+        case BoundShape::OverhangingBeam:
+            f = overhangInfluence(b.start[k], b.end[k], shape.overhang, shape.span, xa, xb);
+            break;
+        case BoundShape::None:
+            return {INFINITY, INFINITY};
+        }
+        moment += b.magnitude[k] * f.moment;
+        shear += b.magnitude[k] * f.shear;
+    }
+    const double absolute = b.total * (1.0 + beamLength) * kBoundAbsoluteMargin;
+    return {moment * (1.0 + kBoundRelativeMargin) + absolute, shear * (1.0 + kBoundRelativeMargin) + absolute};
+}
+
+// ---- the search ----
+
+// Sections of one beam model walked with one set of travel ranges.
+struct SectionRun {
+    int modelOrdinal;
+    const AlongModel* model;
+    BeamShape shape;
+    double overhang;          // handed to the formulas
+    int firstSection;
+    int lastSection;
+};
+
+constexpr int kSectionBlock = 32;
+
+double sectionAt(int i) { return i * kSectionStep; }
+
+void evaluatePosition(const SectionRun& run, const PositionPieces& pp, int variant, int position, Best best[2],
+                      SGirderAlongResult results[2], PositionBound& bound) {
+    const int begin = pp.first[position];
+    const int end = pp.first[position + 1];
+    const AlongModel& md = *run.model;
+    boundPosition(pp, begin, end, bound);
+    const bool canPrune = bound.valid && run.shape.shape != BoundShape::None;
+    auto beaten = [&](const Influence& f) { return f.moment < best[0].magnitude && f.shear < best[1].magnitude; };
+    if (canPrune &&
+        beaten(effectBound(bound, run.shape, md.beamLength, sectionAt(run.firstSection), sectionAt(run.lastSection))))
+        return;
+
+    for (int xi = run.firstSection; xi <= run.lastSection; ++xi) {
+        if (canPrune && (xi - run.firstSection) % kSectionBlock == 0) {
+            const int last = std::min(xi + kSectionBlock - 1, run.lastSection);
+            if (beaten(effectBound(bound, run.shape, md.beamLength, sectionAt(xi), sectionAt(last)))) {
+                xi = last;
+                continue;
+            }
+        }
+        const double xs = sectionAt(xi);
+        bool momentPossible = true;
+        bool shearPossible = true;
+        if (canPrune) {
+            const Influence f = effectBound(bound, run.shape, md.beamLength, xs, xs);
+            momentPossible = !(f.moment < best[0].magnitude);
+            shearPossible = !(f.shear < best[1].magnitude);
+        }
+        const WalkKey key{run.modelOrdinal, xi, variant, position};
+        if (momentPossible) {
+            double m = 0.0;
+            for (int i = begin; i < end; ++i)
+                m += GirderSegmentMoment(md.model, pp.start[i], pp.length[i], pp.qStart[i], pp.qEnd[i],
+                                         md.segmentLength, run.overhang, xs);
+            if (takesOver(m, best[0], key)) {
+                best[0] = {true, std::fabs(m), key};
+                storeResult(results[0], md.model, xs, pp, begin, end);
+            }
+        }
+        if (shearPossible) {
+            double s = 0.0;
+            for (int i = begin; i < end; ++i)
+                s += GirderSegmentShear(md.model, pp.start[i], pp.length[i], pp.qStart[i], pp.qEnd[i],
+                                        md.segmentLength, run.overhang, xs);
+            if (takesOver(s, best[1], key)) {
+                best[1] = {true, std::fabs(s), key};
+                storeResult(results[1], md.model, xs, pp, begin, end);
+            }
+        }
+    }
+}
+
+struct TravelRange {
+    double from;
+    double to;
+};
+
+// The fronts' travel of every variant as the walk sets them at one section.
+// A crane's start t is only ever raised to values that do not depend on the
+// section, so it settles in the pass of the first section: every later
+// section sees the ranges of the second pass.
+void travelRanges(const SLoadTrain& train, int variants, bool crane, double len, double rangeStart,
+                  double rangeEnd, double& t, TravelRange* out) {
+    for (int v = 0; v < variants; ++v) {
+        const double trainLength = train.variant[v].totalLength;
+        if (crane) {
+            double to = 0.0;
+            GetTravelRangeAlong(len, trainLength, &t, &to, rangeStart, rangeEnd);
+            out[v] = {t, to};
+        } else {
+            out[v] = {t, t + len + trainLength};
+        }
+    }
+}
+
+// A train position with pieces on the model, in the order it is evaluated.
+struct SweepEntry {
+    double load;      // bound of the position's total load
+    int variant;
+    int position;
+};
+
+class AlongSearch {
+public:
+    AlongSearch(const SLoadTrain& train, SGirderAlongResult* results, int variants, double step)
+        : m_train(train), m_results(results), m_variants(variants), m_step(step) {
+        m_sweep.reserve(4096);
+    }
+
+    void run(const SectionRun& run, const TravelRange* ranges, double lo, double hi) {
+        const AlongModel& md = *run.model;
+        m_sweep.clear();
+        for (int v = 0; v < m_variants; ++v) {
+            PositionPieces& pp = m_pieces[v];
+            pp.build(m_train.variant[v], md.offset, lo, hi, ranges[v].from, ranges[v].to, m_step);
+            for (int p = 0; p < pp.positions(); ++p) {
+                boundPosition(pp, pp.first[p], pp.first[p + 1], m_bound);
+                m_sweep.push_back({m_bound.valid ? m_bound.total : INFINITY, v, p});
+            }
+        }
+        // Heaviest positions first: the best values then rise early and the
+        // bounds skip most of the rest. The order does not change the result
+        // (see takesOver).
+        std::stable_sort(m_sweep.begin(), m_sweep.end(),
+                         [](const SweepEntry& a, const SweepEntry& b) { return a.load > b.load; });
+        for (const SweepEntry& e : m_sweep)
+            evaluatePosition(run, m_pieces[e.variant], e.variant, e.position, m_best, m_results, m_bound);
+    }
+
+private:
+    const SLoadTrain& m_train;
+    SGirderAlongResult* m_results;
+    int m_variants;
+    double m_step;
+    Best m_best[2];
+    PositionPieces m_pieces[kLoadTrainVariantCount];
+    std::vector<SweepEntry> m_sweep;
+    PositionBound m_bound;
+};
+
+// Bound of the section walk per model (10 km at 5 mm): a length read from a
+// file must not make it endless.
+constexpr int kMaxSectionsPerModel = 2000000;
 
 }  // namespace
 
@@ -234,9 +595,7 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
 
     AlongModel models[4];
     const int modelCount = alongModels(models);
-    double bestM = 0.0;
-    double bestV = 0.0;
-    PositionPieces pieces[kLoadTrainVariantCount];
+    AlongSearch search(train, results, variants, step);
 
     for (int mi = 0; mi < modelCount; ++mi) {
         const AlongModel& md = models[mi];
@@ -245,59 +604,30 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
         const double hi = std::min(rangeEnd - md.offset, len);
         if (hi < -kTol || lo > len + kTol)
             continue;
-        double t = md.travelStart;
-        for (PositionPieces& pp : pieces)
-            pp.valid = false;
-
         // The section count is bounded by the beam length; a length from a
         // file that is not finite evaluates nothing.
         if (!std::isfinite(len))
             continue;
-        int k = 0;
-        double xs = 0.0;
-        while (xs <= len) {
-            ++k;
-            for (int v = 0; v < variants; ++v) {
-                const SLoadTrainVariant& tv = train.variant[v];
-                double from = t;
-                double to = 0.0;
-                if (crane) {
-                    GetTravelRangeAlong(len, tv.totalLength, &t, &to, rangeStart, rangeEnd);
-                    from = t;
-                } else {
-                    to = t + len + tv.totalLength;
-                }
-                // The travel range moves at most on the first crane call, so
-                // the pieces are rebuilt only then.
-                PositionPieces& pp = pieces[v];
-                if (!pp.valid || pp.travelStart != from || pp.travelEnd != to)
-                    pp.build(tv, md.offset, lo, hi, from, to, step);
+        int sections = 0;
+        while (sections < kMaxSectionsPerModel && sectionAt(sections) <= len)
+            ++sections;
+        if (sections == 0)
+            continue;
 
-                const int positions = static_cast<int>(pp.first.size()) - 1;
-                for (int p = 0; p < positions; ++p) {
-                    const int begin = pp.first[p];
-                    const int end = pp.first[p + 1];
-                    if (end == begin)
-                        continue;
-                    double m = 0.0;
-                    double s = 0.0;
-                    for (int i = begin; i < end; ++i) {
-                        m += GirderSegmentMoment(md.model, pp.start[i], pp.length[i], pp.qStart[i], pp.qEnd[i],
-                                                 md.segmentLength, overhang, xs);
-                        s += GirderSegmentShear(md.model, pp.start[i], pp.length[i], pp.qStart[i], pp.qEnd[i],
-                                                md.segmentLength, overhang, xs);
-                    }
-                    if (std::fabs(m) > std::fabs(bestM)) {
-                        bestM = m;
-                        storeResult(results[0], md.model, xs, pp, begin, end);
-                    }
-                    if (std::fabs(s) > std::fabs(bestV)) {
-                        bestV = s;
-                        storeResult(results[1], md.model, xs, pp, begin, end);
-                    }
-                }
-            }
-            xs = k * kSectionStep;
+        const BeamShape shape = beamShapeOf(md.model, md.segmentLength, overhang);
+        double t = md.travelStart;
+        TravelRange first[kLoadTrainVariantCount];
+        TravelRange later[kLoadTrainVariantCount];
+        travelRanges(train, variants, crane, len, rangeStart, rangeEnd, t, first);
+        travelRanges(train, variants, crane, len, rangeStart, rangeEnd, t, later);
+        bool same = true;
+        for (int v = 0; v < variants; ++v)
+            same = same && first[v].from == later[v].from && first[v].to == later[v].to;
+        if (same || sections == 1) {
+            search.run({mi, &md, shape, overhang, 0, sections - 1}, first, lo, hi);
+        } else {
+            search.run({mi, &md, shape, overhang, 0, 0}, first, lo, hi);
+            search.run({mi, &md, shape, overhang, 1, sections - 1}, later, lo, hi);
         }
     }
 }
