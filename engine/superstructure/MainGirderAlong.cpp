@@ -302,6 +302,46 @@ Influence overhangInfluence(double s, double e, double d, double E, double xa, d
     return r;
 }
 
+// Distributed loads on the simple beam and the cantilever: the larger end
+// intensity times the integral over the load of the largest influence value
+// any section of [xa, xb] sees at t. For one section this is exact for a
+// uniform load, where the larger influence value times the length would
+// overstate a long load by up to half.
+double integralOf(double a, double b, double (*primitive)(double, double), double L) {
+    return b > a ? primitive(b, L) - primitive(a, L) : 0.0;
+}
+double primitiveT(double t, double) { return t * t / 2.0; }
+double primitiveLMinusT(double t, double L) { return L * t - t * t / 2.0; }
+double primitiveTLMinusT(double t, double L) { return L * t * t / 2.0 - t * t * t / 3.0; }
+double primitiveFarther(double t, double L) {
+    // max(t, L - t): L t - t^2 / 2 up to L / 2, then t^2 / 2 plus the constant that joins them
+    const double h = L / 2.0;
+    return t <= h ? L * t - t * t / 2.0 : t * t / 2.0 + (L * h - h * h);
+}
+
+Influence simpleInfluenceSpread(double s, double e, double L, double xa, double xb) {
+    s = std::clamp(s, 0.0, L);
+    e = std::clamp(e, s, L);
+    const double left = std::min(e, xa);
+    const double midA = std::max(s, xa);
+    const double midB = std::min(e, xb);
+    const double right = std::max(s, xb);
+    const double moment = (L - xa) * integralOf(s, left, primitiveT, L) +
+                          integralOf(midA, midB, primitiveTLMinusT, L) +
+                          xb * integralOf(right, e, primitiveLMinusT, L);
+    const double shear = integralOf(s, left, primitiveT, L) + integralOf(midA, midB, primitiveFarther, L) +
+                         integralOf(right, e, primitiveLMinusT, L);
+    return {moment / L, shear / L};
+}
+
+// Cantilever: the lever xb - t over the part of the load left of xb.
+Influence cantileverInfluenceSpread(double s, double e, double xb) {
+    const double m = std::min(e, xb);
+    if (!(m > s))
+        return {0.0, 0.0};
+    return {((xb - s) * (xb - s) - (xb - m) * (xb - m)) / 2.0, m - s};
+}
+
 // The pieces of one position with the magnitude that bounds each: a point its
 // force, a distributed load its larger end intensity times its length.
 struct PositionBound {
@@ -309,6 +349,7 @@ struct PositionBound {
     int n = 0;
     double total = 0.0;       // sum of the magnitudes
     double magnitude[kGirderPieceCapacity];
+    double intensity[kGirderPieceCapacity];   // distributed: the larger end intensity; a point 0
     double start[kGirderPieceCapacity];
     double end[kGirderPieceCapacity];
 };
@@ -330,13 +371,17 @@ void boundPosition(const PositionPieces& pp, int begin, int endIndex, PositionBo
         if (!std::isfinite(s) || !std::isfinite(c) || !std::isfinite(q1) || !std::isfinite(q2))
             return;
         double m = 0.0;
-        if (std::fabs(c) < kTol)
+        double q = 0.0;
+        if (std::fabs(c) < kTol) {
             m = std::fabs(q1);
-        else if (c >= 1e-5)
-            m = std::max(std::fabs(q1), std::fabs(q2)) * c;
-        else
+        } else if (c >= 1e-5) {
+            q = std::max(std::fabs(q1), std::fabs(q2));
+            m = q * c;
+        } else {
             return;
+        }
         b.magnitude[k] = m;
+        b.intensity[k] = q;
         b.start[k] = s;
         b.end[k] = s + std::max(c, 0.0);
         b.total += m;
@@ -349,11 +394,24 @@ Influence effectBound(const PositionBound& b, const BeamShape& shape, double bea
     double shear = 0.0;
     for (int k = 0; k < b.n; ++k) {
         Influence f{0.0, 0.0};
+        const bool spread = b.intensity[k] > 0.0;
         switch (shape.shape) {
         case BoundShape::Cantilever:
+            if (spread) {
+                f = cantileverInfluenceSpread(b.start[k], b.end[k], xb);
+                moment += b.intensity[k] * f.moment;
+                shear += b.intensity[k] * f.shear;
+                continue;
+            }
             f = cantileverInfluence(b.start[k], xb);
             break;
         case BoundShape::SimpleBeam:
+            if (spread) {
+                f = simpleInfluenceSpread(b.start[k], b.end[k], shape.span, xa, xb);
+                moment += b.intensity[k] * f.moment;
+                shear += b.intensity[k] * f.shear;
+                continue;
+            }
             f = simpleInfluence(b.start[k], b.end[k], shape.span, xa, xb);
             break;
         case BoundShape::OverhangingBeam:
@@ -381,61 +439,80 @@ struct SectionRun {
     int lastSection;
 };
 
-constexpr int kSectionBlock = 32;
-
 double sectionAt(int i) { return i * kSectionStep; }
 
-void evaluatePosition(const SectionRun& run, const PositionPieces& pp, int variant, int position, Best best[2],
-                      SGirderAlongResult results[2], PositionBound& bound) {
-    const int begin = pp.first[position];
-    const int end = pp.first[position + 1];
-    const AlongModel& md = *run.model;
-    boundPosition(pp, begin, end, bound);
-    const bool canPrune = bound.valid && run.shape.shape != BoundShape::None;
-    auto beaten = [&](const Influence& f) { return f.moment < best[0].magnitude && f.shear < best[1].magnitude; };
-    if (canPrune &&
-        beaten(effectBound(bound, run.shape, md.beamLength, sectionAt(run.firstSection), sectionAt(run.lastSection))))
-        return;
+// One train position over a run of sections. Ranges of sections are halved
+// while their bound can still reach a best value, for each effect apart: the
+// moment peaks near mid-span and the shear near the supports, so most of the
+// run drops out after a few bounds.
+class PositionWalk {
+public:
+    PositionWalk(const SectionRun& run, const PositionPieces& pp, int variant, int position, Best* best,
+                 SGirderAlongResult* results, const PositionBound& bound)
+        : m_run(run), m_md(*run.model), m_pp(pp), m_begin(pp.first[position]), m_end(pp.first[position + 1]),
+          m_variant(variant), m_position(position), m_best(best), m_results(results), m_bound(bound) {}
 
-    for (int xi = run.firstSection; xi <= run.lastSection; ++xi) {
-        if (canPrune && (xi - run.firstSection) % kSectionBlock == 0) {
-            const int last = std::min(xi + kSectionBlock - 1, run.lastSection);
-            if (beaten(effectBound(bound, run.shape, md.beamLength, sectionAt(xi), sectionAt(last)))) {
-                xi = last;
-                continue;
-            }
+    void walk() {
+        if (!m_bound.valid || m_run.shape.shape == BoundShape::None) {
+            for (int xi = m_run.firstSection; xi <= m_run.lastSection; ++xi)
+                evaluate(xi, true, true);
+            return;
         }
+        walkRange(m_run.firstSection, m_run.lastSection, true, true);
+    }
+
+private:
+    void walkRange(int a, int b, bool moment, bool shear) {
+        const Influence f = effectBound(m_bound, m_run.shape, m_md.beamLength, sectionAt(a), sectionAt(b));
+        moment = moment && !(f.moment < m_best[0].magnitude);
+        shear = shear && !(f.shear < m_best[1].magnitude);
+        if (!moment && !shear)
+            return;
+        if (a == b) {
+            evaluate(a, moment, shear);
+            return;
+        }
+        const int mid = a + (b - a) / 2;
+        walkRange(a, mid, moment, shear);
+        walkRange(mid + 1, b, moment, shear);
+    }
+
+    void evaluate(int xi, bool moment, bool shear) {
         const double xs = sectionAt(xi);
-        bool momentPossible = true;
-        bool shearPossible = true;
-        if (canPrune) {
-            const Influence f = effectBound(bound, run.shape, md.beamLength, xs, xs);
-            momentPossible = !(f.moment < best[0].magnitude);
-            shearPossible = !(f.shear < best[1].magnitude);
-        }
-        const WalkKey key{run.modelOrdinal, xi, variant, position};
-        if (momentPossible) {
+        const WalkKey key{m_run.modelOrdinal, xi, m_variant, m_position};
+        if (moment) {
             double m = 0.0;
-            for (int i = begin; i < end; ++i)
-                m += GirderSegmentMoment(md.model, pp.start[i], pp.length[i], pp.qStart[i], pp.qEnd[i],
-                                         md.segmentLength, run.overhang, xs);
-            if (takesOver(m, best[0], key)) {
-                best[0] = {true, std::fabs(m), key};
-                storeResult(results[0], md.model, xs, pp, begin, end);
+            for (int i = m_begin; i < m_end; ++i)
+                m += GirderSegmentMoment(m_md.model, m_pp.start[i], m_pp.length[i], m_pp.qStart[i], m_pp.qEnd[i],
+                                         m_md.segmentLength, m_run.overhang, xs);
+            if (takesOver(m, m_best[0], key)) {
+                m_best[0] = {true, std::fabs(m), key};
+                storeResult(m_results[0], m_md.model, xs, m_pp, m_begin, m_end);
             }
         }
-        if (shearPossible) {
+        if (shear) {
             double s = 0.0;
-            for (int i = begin; i < end; ++i)
-                s += GirderSegmentShear(md.model, pp.start[i], pp.length[i], pp.qStart[i], pp.qEnd[i],
-                                        md.segmentLength, run.overhang, xs);
-            if (takesOver(s, best[1], key)) {
-                best[1] = {true, std::fabs(s), key};
-                storeResult(results[1], md.model, xs, pp, begin, end);
+            for (int i = m_begin; i < m_end; ++i)
+                s += GirderSegmentShear(m_md.model, m_pp.start[i], m_pp.length[i], m_pp.qStart[i], m_pp.qEnd[i],
+                                        m_md.segmentLength, m_run.overhang, xs);
+            if (takesOver(s, m_best[1], key)) {
+                m_best[1] = {true, std::fabs(s), key};
+                storeResult(m_results[1], m_md.model, xs, m_pp, m_begin, m_end);
             }
         }
     }
-}
+
+    const SectionRun& m_run;
+    const AlongModel& m_md;
+    const PositionPieces& m_pp;
+    int m_begin;
+    int m_end;
+    int m_variant;
+    int m_position;
+    Best* m_best;
+    SGirderAlongResult* m_results;
+    const PositionBound& m_bound;
+};
 
 struct TravelRange {
     double from;
@@ -490,8 +567,11 @@ public:
         // (see takesOver).
         std::stable_sort(m_sweep.begin(), m_sweep.end(),
                          [](const SweepEntry& a, const SweepEntry& b) { return a.load > b.load; });
-        for (const SweepEntry& e : m_sweep)
-            evaluatePosition(run, m_pieces[e.variant], e.variant, e.position, m_best, m_results, m_bound);
+        for (const SweepEntry& e : m_sweep) {
+            const PositionPieces& pp = m_pieces[e.variant];
+            boundPosition(pp, pp.first[e.position], pp.first[e.position + 1], m_bound);
+            PositionWalk(run, pp, e.variant, e.position, m_best, m_results, m_bound).walk();
+        }
     }
 
 private:

@@ -197,6 +197,7 @@ TEST_F(MainGirderSearchTest, FastSearchMatchesThePlainWalkBitForBit) {
         {"one wheel off the grid, simple span", 0, 6, 0, 0, 0, Train::OneWheel, 1, 0.0137, 1, 0, 0},
         {"signs mixed off the grid, overhanging beam", 2, 5, 0, 0, 1, Train::MixedSigns, 1, 0.0137, 1, 0, 0},
         {"signs mixed off the grid, cantilever", 2.5, 1.5, 0, 0, 0, Train::MixedSigns, 1, 0.0137, 1, 0, 0},
+        {"tracks on a long cantilever, off the grid", 3, 1.5, 0, 0, 0, Train::Tracks, 3, 0.0137, 0, 0, 0},
         {"strips, odd trial interval", 0, 6.3, 0, 0, 0, Train::Strips, 10, 0.07, 1, 0, 0},
     };
     for (const Case& c : cases) {
