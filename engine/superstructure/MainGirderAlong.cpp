@@ -302,44 +302,59 @@ Influence overhangInfluence(double s, double e, double d, double E, double xa, d
     return r;
 }
 
-// Distributed loads on the simple beam and the cantilever: the larger end
-// intensity times the integral over the load of the largest influence value
-// any section of [xa, xb] sees at t. For one section this is exact for a
-// uniform load, where the larger influence value times the length would
-// overstate a long load by up to half.
-double integralOf(double a, double b, double (*primitive)(double, double), double L) {
-    return b > a ? primitive(b, L) - primitive(a, L) : 0.0;
-}
-double primitiveT(double t, double) { return t * t / 2.0; }
-double primitiveLMinusT(double t, double L) { return L * t - t * t / 2.0; }
-double primitiveTLMinusT(double t, double L) { return L * t * t / 2.0 - t * t * t / 3.0; }
-double primitiveFarther(double t, double L) {
-    // max(t, L - t): L t - t^2 / 2 up to L / 2, then t^2 / 2 plus the constant that joins them
-    const double h = L / 2.0;
-    return t <= h ? L * t - t * t / 2.0 : t * t / 2.0 + (L * h - h * h);
+// Distributed loads on the simple beam and the cantilever: the integral over
+// the load of |q(t)| times the largest influence value any section of
+// [xa, xb] sees at t. |q| is bounded by the chord between the end
+// magnitudes (|q| of a linear load is convex), so a triangle counts with its
+// area, not with its peak over the whole length. For one section and a load
+// of one sign this is the exact effect.
+struct SpreadLoad {
+    double start;      // where the chord starts
+    double q;          // |q1| at start
+    double slope;      // (|q2| - |q1|) / length
+};
+
+// The integral over [a, b] of the chord times p0 + p1 t + p2 t^2, worked in
+// the load's own coordinate u = t - start so that no large terms cancel.
+double chordIntegral(const SpreadLoad& load, double a, double b, double p0, double p1, double p2) {
+    if (!(b > a))
+        return 0.0;
+    const double s = load.start;
+    const double b0 = p0 + p1 * s + p2 * s * s;
+    const double b1 = p1 + 2.0 * p2 * s;
+    const double b2 = p2;
+    const double c1 = load.q * b0;
+    const double c2 = load.q * b1 + load.slope * b0;
+    const double c3 = load.q * b2 + load.slope * b1;
+    const double c4 = load.slope * b2;
+    auto primitive = [&](double u) { return u * (c1 + u * (c2 / 2.0 + u * (c3 / 3.0 + u * c4 / 4.0))); };
+    return primitive(b - s) - primitive(a - s);
 }
 
-Influence simpleInfluenceSpread(double s, double e, double L, double xa, double xb) {
+Influence simpleSpread(const SpreadLoad& load, double s, double e, double L, double xa, double xb) {
     s = std::clamp(s, 0.0, L);
     e = std::clamp(e, s, L);
     const double left = std::min(e, xa);
     const double midA = std::max(s, xa);
     const double midB = std::min(e, xb);
     const double right = std::max(s, xb);
-    const double moment = (L - xa) * integralOf(s, left, primitiveT, L) +
-                          integralOf(midA, midB, primitiveTLMinusT, L) +
-                          xb * integralOf(right, e, primitiveLMinusT, L);
-    const double shear = integralOf(s, left, primitiveT, L) + integralOf(midA, midB, primitiveFarther, L) +
-                         integralOf(right, e, primitiveLMinusT, L);
+    const double half = L / 2.0;
+    // Left of the sections t (L - xa) and t, on them t (L - t) and the
+    // farther of t and L - t, right of them xb (L - t) and L - t.
+    const double moment = chordIntegral(load, s, left, 0.0, L - xa, 0.0) +
+                          chordIntegral(load, midA, midB, 0.0, L, -1.0) +
+                          chordIntegral(load, right, e, xb * L, -xb, 0.0);
+    const double shear = chordIntegral(load, s, left, 0.0, 1.0, 0.0) +
+                         chordIntegral(load, midA, std::min(midB, half), L, -1.0, 0.0) +
+                         chordIntegral(load, std::max(midA, half), midB, 0.0, 1.0, 0.0) +
+                         chordIntegral(load, right, e, L, -1.0, 0.0);
     return {moment / L, shear / L};
 }
 
 // Cantilever: the lever xb - t over the part of the load left of xb.
-Influence cantileverInfluenceSpread(double s, double e, double xb) {
+Influence cantileverSpread(const SpreadLoad& load, double s, double e, double xb) {
     const double m = std::min(e, xb);
-    if (!(m > s))
-        return {0.0, 0.0};
-    return {((xb - s) * (xb - s) - (xb - m) * (xb - m)) / 2.0, m - s};
+    return {chordIntegral(load, s, m, xb, -1.0, 0.0), chordIntegral(load, s, m, 1.0, 0.0, 0.0)};
 }
 
 // The pieces of one position with the magnitude that bounds each: a point its
@@ -349,7 +364,8 @@ struct PositionBound {
     int n = 0;
     double total = 0.0;       // sum of the magnitudes
     double magnitude[kGirderPieceCapacity];
-    double intensity[kGirderPieceCapacity];   // distributed: the larger end intensity; a point 0
+    bool spread[kGirderPieceCapacity];          // distributed, with its chord below
+    SpreadLoad chord[kGirderPieceCapacity];
     double start[kGirderPieceCapacity];
     double end[kGirderPieceCapacity];
 };
@@ -371,17 +387,16 @@ void boundPosition(const PositionPieces& pp, int begin, int endIndex, PositionBo
         if (!std::isfinite(s) || !std::isfinite(c) || !std::isfinite(q1) || !std::isfinite(q2))
             return;
         double m = 0.0;
-        double q = 0.0;
-        if (std::fabs(c) < kTol) {
+        const bool spread = std::fabs(c) >= kTol;
+        if (!spread)
             m = std::fabs(q1);
-        } else if (c >= 1e-5) {
-            q = std::max(std::fabs(q1), std::fabs(q2));
-            m = q * c;
-        } else {
+        else if (c >= 1e-5)
+            m = std::max(std::fabs(q1), std::fabs(q2)) * c;
+        else
             return;
-        }
         b.magnitude[k] = m;
-        b.intensity[k] = q;
+        b.spread[k] = spread;
+        b.chord[k] = {s, std::fabs(q1), spread ? (std::fabs(q2) - std::fabs(q1)) / c : 0.0};
         b.start[k] = s;
         b.end[k] = s + std::max(c, 0.0);
         b.total += m;
@@ -394,22 +409,21 @@ Influence effectBound(const PositionBound& b, const BeamShape& shape, double bea
     double shear = 0.0;
     for (int k = 0; k < b.n; ++k) {
         Influence f{0.0, 0.0};
-        const bool spread = b.intensity[k] > 0.0;
         switch (shape.shape) {
         case BoundShape::Cantilever:
-            if (spread) {
-                f = cantileverInfluenceSpread(b.start[k], b.end[k], xb);
-                moment += b.intensity[k] * f.moment;
-                shear += b.intensity[k] * f.shear;
+            if (b.spread[k]) {
+                f = cantileverSpread(b.chord[k], b.start[k], b.end[k], xb);
+                moment += f.moment;
+                shear += f.shear;
                 continue;
             }
             f = cantileverInfluence(b.start[k], xb);
             break;
         case BoundShape::SimpleBeam:
-            if (spread) {
-                f = simpleInfluenceSpread(b.start[k], b.end[k], shape.span, xa, xb);
-                moment += b.intensity[k] * f.moment;
-                shear += b.intensity[k] * f.shear;
+            if (b.spread[k]) {
+                f = simpleSpread(b.chord[k], b.start[k], b.end[k], shape.span, xa, xb);
+                moment += f.moment;
+                shear += f.shear;
                 continue;
             }
             f = simpleInfluence(b.start[k], b.end[k], shape.span, xa, xb);

@@ -133,7 +133,7 @@ void setVariant(SLoadTrainVariant& v, std::initializer_list<Load> loads) {
     v.totalLength = total;
 }
 
-enum class Train { OneWheel, Axles, Tracks, MixedSigns, ShortPiece, Strips };
+enum class Train { OneWheel, Axles, Tracks, MixedSigns, ShortPiece, Strips, Scattered };
 
 SLoadTrain makeTrain(Train which, int& variants) {
     SLoadTrain t;
@@ -165,6 +165,14 @@ SLoadTrain makeTrain(Train which, int& variants) {
         break;
     case Train::Strips:
         setVariant(t.variant[0], {{0.0, 10.0, 1.0, 1.0}, {3.5, 3.0, 2.0, 2.0}});
+        break;
+    case Train::Scattered:
+        // Wheels and tracks of one sign at uneven places: the governing
+        // positions are not the heaviest, so they are met late.
+        setVariant(t.variant[0], {{0.0, 0.0, 0.2, 0.0}, {0.4, 1.3, 0.9, 0.1}, {2.15, 0.0, 0.7, 0.0},
+                                  {2.6, 0.7, 0.05, 0.6}, {4.05, 2.2, 0.3, 0.3}, {6.9, 0.0, 1.1, 0.0}});
+        setVariant(t.variant[1], {{0.0, 3.1, 0.15, 0.45}, {3.8, 0.0, 0.8, 0.0}, {5.3, 0.9, 1.2, 1.2}});
+        variants = 2;
         break;
     }
     return t;
@@ -198,6 +206,7 @@ TEST_F(MainGirderSearchTest, FastSearchMatchesThePlainWalkBitForBit) {
         {"signs mixed off the grid, overhanging beam", 2, 5, 0, 0, 1, Train::MixedSigns, 1, 0.0137, 1, 0, 0},
         {"signs mixed off the grid, cantilever", 2.5, 1.5, 0, 0, 0, Train::MixedSigns, 1, 0.0137, 1, 0, 0},
         {"tracks on a long cantilever, off the grid", 3, 1.5, 0, 0, 0, Train::Tracks, 3, 0.0137, 0, 0, 0},
+        {"scattered loads on a simple span", 0, 5, 0, 0, 0, Train::Scattered, 1, 0.0137, 1, 0, 0},
         {"strips, odd trial interval", 0, 6.3, 0, 0, 0, Train::Strips, 10, 0.07, 1, 0, 0},
     };
     for (const Case& c : cases) {
