@@ -331,7 +331,8 @@ double chordIntegral(const SpreadLoad& load, double a, double b, double p0, doub
     return primitive(b - s) - primitive(a - s);
 }
 
-Influence simpleSpread(const SpreadLoad& load, double s, double e, double L, double xa, double xb) {
+// Times L: the caller divides the sum once.
+Influence simpleSpreadTimesL(const SpreadLoad& load, double s, double e, double L, double xa, double xb) {
     s = std::clamp(s, 0.0, L);
     e = std::clamp(e, s, L);
     const double left = std::min(e, xa);
@@ -348,7 +349,7 @@ Influence simpleSpread(const SpreadLoad& load, double s, double e, double L, dou
                          chordIntegral(load, midA, std::min(midB, half), L, -1.0, 0.0) +
                          chordIntegral(load, std::max(midA, half), midB, 0.0, 1.0, 0.0) +
                          chordIntegral(load, right, e, L, -1.0, 0.0);
-    return {moment / L, shear / L};
+    return {moment, shear};
 }
 
 // Cantilever: the lever xb - t over the part of the load left of xb.
@@ -404,7 +405,43 @@ void boundPosition(const PositionPieces& pp, int begin, int endIndex, PositionBo
     b.valid = std::isfinite(b.total);
 }
 
+Influence withMargins(const PositionBound& b, double beamLength, double moment, double shear) {
+    const double absolute = b.total * (1.0 + beamLength) * kBoundAbsoluteMargin;
+    return {moment * (1.0 + kBoundRelativeMargin) + absolute, shear * (1.0 + kBoundRelativeMargin) + absolute};
+}
+
+// The simple beam, the common case, summed times L and divided once. A point
+// at t within the sections is seen at most with t (L - t) and the farther of
+// t and L - t.
+Influence simpleBeamBound(const PositionBound& b, double L, double xa, double xb) {
+    double moment = 0.0;
+    double shear = 0.0;
+    for (int k = 0; k < b.n; ++k) {
+        if (b.spread[k]) {
+            const Influence f = simpleSpreadTimesL(b.chord[k], b.start[k], b.end[k], L, xa, xb);
+            moment += f.moment;
+            shear += f.shear;
+            continue;
+        }
+        const double t = std::clamp(b.start[k], 0.0, L);
+        const double P = b.magnitude[k];
+        if (t < xa - kNear) {
+            moment += P * (t * (L - xa));
+            shear += P * t;
+        } else if (t > xb + kNear) {
+            moment += P * (xb * (L - t));
+            shear += P * (L - t);
+        } else {
+            moment += P * (t * (L - t));
+            shear += P * std::max(t, L - t);
+        }
+    }
+    return withMargins(b, L, moment / L, shear / L);
+}
+
 Influence effectBound(const PositionBound& b, const BeamShape& shape, double beamLength, double xa, double xb) {
+    if (shape.shape == BoundShape::SimpleBeam)
+        return simpleBeamBound(b, shape.span, xa, xb);
     double moment = 0.0;
     double shear = 0.0;
     for (int k = 0; k < b.n; ++k) {
@@ -419,14 +456,7 @@ Influence effectBound(const PositionBound& b, const BeamShape& shape, double bea
             }
             f = cantileverInfluence(b.start[k], xb);
             break;
-        case BoundShape::SimpleBeam:
-            if (b.spread[k]) {
-                f = simpleSpread(b.chord[k], b.start[k], b.end[k], shape.span, xa, xb);
-                moment += f.moment;
-                shear += f.shear;
-                continue;
-            }
-            f = simpleInfluence(b.start[k], b.end[k], shape.span, xa, xb);
+        case BoundShape::SimpleBeam:   // summed by simpleBeamBound
             break;
         case BoundShape::OverhangingBeam:
             f = overhangInfluence(b.start[k], b.end[k], shape.overhang, shape.span, xa, xb);
@@ -437,8 +467,7 @@ Influence effectBound(const PositionBound& b, const BeamShape& shape, double bea
         moment += b.magnitude[k] * f.moment;
         shear += b.magnitude[k] * f.shear;
     }
-    const double absolute = b.total * (1.0 + beamLength) * kBoundAbsoluteMargin;
-    return {moment * (1.0 + kBoundRelativeMargin) + absolute, shear * (1.0 + kBoundRelativeMargin) + absolute};
+    return withMargins(b, beamLength, moment, shear);
 }
 
 // ---- the search ----
@@ -455,6 +484,8 @@ struct SectionRun {
 
 double sectionAt(int i) { return i * kSectionStep; }
 
+constexpr int kLeafSections = 8;
+
 // One train position over a run of sections. Ranges of sections are halved
 // while their bound can still reach a best value, for each effect apart: the
 // moment peaks near mid-span and the shear near the supports, so most of the
@@ -466,29 +497,55 @@ public:
         : m_run(run), m_md(*run.model), m_pp(pp), m_begin(pp.first[position]), m_end(pp.first[position + 1]),
           m_variant(variant), m_position(position), m_best(best), m_results(results), m_bound(bound) {}
 
-    void walk() {
+    // whole: the bound of the whole run, as the caller has it.
+    void walk(const Influence& whole) {
         if (!m_bound.valid || m_run.shape.shape == BoundShape::None) {
             for (int xi = m_run.firstSection; xi <= m_run.lastSection; ++xi)
                 evaluate(xi, true, true);
             return;
         }
-        walkRange(m_run.firstSection, m_run.lastSection, true, true);
+        walkRange(m_run.firstSection, m_run.lastSection, true, true, whole);
     }
 
 private:
-    void walkRange(int a, int b, bool moment, bool shear) {
-        const Influence f = effectBound(m_bound, m_run.shape, m_md.beamLength, sectionAt(a), sectionAt(b));
+    Influence bound(int a, int b) const {
+        return effectBound(m_bound, m_run.shape, m_md.beamLength, sectionAt(a), sectionAt(b));
+    }
+
+    // How far a bound reaches beyond the best values still wanted; the half
+    // that reaches farther is walked first, so that its sections raise the
+    // best values before the other half is judged.
+    double reach(const Influence& f, bool moment, bool shear) const {
+        double r = 0.0;
+        if (moment)
+            r = std::max(r, f.moment / std::max(m_best[0].magnitude, 1e-300));
+        if (shear)
+            r = std::max(r, f.shear / std::max(m_best[1].magnitude, 1e-300));
+        return r;
+    }
+
+    void walkRange(int a, int b, bool moment, bool shear, const Influence& f) {
         moment = moment && !(f.moment < m_best[0].magnitude);
         shear = shear && !(f.shear < m_best[1].magnitude);
         if (!moment && !shear)
             return;
-        if (a == b) {
-            evaluate(a, moment, shear);
+        if (b - a < kLeafSections) {
+            // A bound costs about what an evaluation does: the last few
+            // sections are evaluated rather than bounded one by one.
+            for (int xi = a; xi <= b; ++xi)
+                evaluate(xi, moment, shear);
             return;
         }
         const int mid = a + (b - a) / 2;
-        walkRange(a, mid, moment, shear);
-        walkRange(mid + 1, b, moment, shear);
+        const Influence left = bound(a, mid);
+        const Influence right = bound(mid + 1, b);
+        if (reach(right, moment, shear) > reach(left, moment, shear)) {
+            walkRange(mid + 1, b, moment, shear, right);
+            walkRange(a, mid, moment, shear, left);
+        } else {
+            walkRange(a, mid, moment, shear, left);
+            walkRange(mid + 1, b, moment, shear, right);
+        }
     }
 
     void evaluate(int xi, bool moment, bool shear) {
@@ -551,9 +608,10 @@ void travelRanges(const SLoadTrain& train, int variants, bool crane, double len,
     }
 }
 
-// A train position with pieces on the model, in the order it is evaluated.
+// A train position with pieces on the model and the bound of its effects
+// over the whole run.
 struct SweepEntry {
-    double load;      // bound of the position's total load
+    Influence whole;
     int variant;
     int position;
 };
@@ -563,32 +621,84 @@ public:
     AlongSearch(const SLoadTrain& train, SGirderAlongResult* results, int variants, double step)
         : m_train(train), m_results(results), m_variants(variants), m_step(step) {
         m_sweep.reserve(4096);
+        m_byMoment.reserve(4096);
+        m_byShear.reserve(4096);
+        m_done.reserve(4096);
     }
 
     void run(const SectionRun& run, const TravelRange* ranges, double lo, double hi) {
         const AlongModel& md = *run.model;
+        const double xa = sectionAt(run.firstSection);
+        const double xb = sectionAt(run.lastSection);
         m_sweep.clear();
         for (int v = 0; v < m_variants; ++v) {
             PositionPieces& pp = m_pieces[v];
             pp.build(m_train.variant[v], md.offset, lo, hi, ranges[v].from, ranges[v].to, m_step);
             for (int p = 0; p < pp.positions(); ++p) {
                 boundPosition(pp, pp.first[p], pp.first[p + 1], m_bound);
-                m_sweep.push_back({m_bound.valid ? m_bound.total : INFINITY, v, p});
+                Influence whole{INFINITY, INFINITY};
+                if (m_bound.valid && run.shape.shape != BoundShape::None)
+                    whole = effectBound(m_bound, run.shape, md.beamLength, xa, xb);
+                if (!(whole.moment >= 0.0))
+                    whole.moment = INFINITY;
+                if (!(whole.shear >= 0.0))
+                    whole.shear = INFINITY;
+                m_sweep.push_back({whole, v, p});
             }
         }
-        // Heaviest positions first: the best values then rise early and the
-        // bounds skip most of the rest. The order does not change the result
-        // (see takesOver).
-        std::stable_sort(m_sweep.begin(), m_sweep.end(),
-                         [](const SweepEntry& a, const SweepEntry& b) { return a.load > b.load; });
-        for (const SweepEntry& e : m_sweep) {
-            const PositionPieces& pp = m_pieces[e.variant];
-            boundPosition(pp, pp.first[e.position], pp.first[e.position + 1], m_bound);
-            PositionWalk(run, pp, e.variant, e.position, m_best, m_results, m_bound).walk();
+        // The positions that can reach farthest first, taken in turn from a
+        // list by the moment bound and one by the shear bound: the best values
+        // then rise early and the bounds skip most of the rest. Once the head
+        // of each list is below its best value, every position left is too,
+        // and the run is done. The order does not change the result (see
+        // takesOver).
+        const int count = static_cast<int>(m_sweep.size());
+        m_byMoment.clear();
+        m_byShear.clear();
+        for (int i = 0; i < count; ++i) {
+            m_byMoment.push_back(i);
+            m_byShear.push_back(i);
+        }
+        std::sort(m_byMoment.begin(), m_byMoment.end(), [&](int a, int b) {
+            const double ma = m_sweep[a].whole.moment;
+            const double mb = m_sweep[b].whole.moment;
+            return ma != mb ? ma > mb : a < b;
+        });
+        std::sort(m_byShear.begin(), m_byShear.end(), [&](int a, int b) {
+            const double sa = m_sweep[a].whole.shear;
+            const double sb = m_sweep[b].whole.shear;
+            return sa != sb ? sa > sb : a < b;
+        });
+        m_done.assign(static_cast<std::size_t>(count), 0);
+        int im = 0;
+        int is = 0;
+        while (true) {
+            while (im < count && m_done[m_byMoment[im]] != 0)
+                ++im;
+            while (is < count && m_done[m_byShear[is]] != 0)
+                ++is;
+            if (im == count && is == count)
+                break;
+            const bool momentLeft = im < count && !(m_sweep[m_byMoment[im]].whole.moment < m_best[0].magnitude);
+            const bool shearLeft = is < count && !(m_sweep[m_byShear[is]].whole.shear < m_best[1].magnitude);
+            if (!momentLeft && !shearLeft)
+                break;
+            if (momentLeft)
+                evaluate(run, m_byMoment[im]);
+            if (shearLeft && m_done[m_byShear[is]] == 0)
+                evaluate(run, m_byShear[is]);
         }
     }
 
 private:
+    void evaluate(const SectionRun& run, int index) {
+        m_done[index] = 1;
+        const SweepEntry& e = m_sweep[index];
+        const PositionPieces& pp = m_pieces[e.variant];
+        boundPosition(pp, pp.first[e.position], pp.first[e.position + 1], m_bound);
+        PositionWalk(run, pp, e.variant, e.position, m_best, m_results, m_bound).walk(e.whole);
+    }
+
     const SLoadTrain& m_train;
     SGirderAlongResult* m_results;
     int m_variants;
@@ -596,6 +706,9 @@ private:
     Best m_best[2];
     PositionPieces m_pieces[kLoadTrainVariantCount];
     std::vector<SweepEntry> m_sweep;
+    std::vector<int> m_byMoment;
+    std::vector<int> m_byShear;
+    std::vector<unsigned char> m_done;
     PositionBound m_bound;
 };
 
