@@ -87,6 +87,9 @@ public:
             for (int j = loads - 1; j >= 0 && n < kGirderPieceCapacity; --j) {
                 const double len = v.length[j];
                 const double p = x - (v.position[j] + len) - offset;
+                // What the clip turns away first, without the call.
+                if (p + len + kTol < lo || hi < p - kTol)
+                    continue;
                 double qa = 0.0;
                 double qb = 0.0;
                 if (std::fabs(len) < kTol) {
@@ -332,7 +335,9 @@ double chordIntegral(const SpreadLoad& load, double a, double b, double p0, doub
 }
 
 // Times L: the caller divides the sum once.
-Influence simpleSpreadTimesL(const SpreadLoad& load, double s, double e, double L, double xa, double xb) {
+// Only the effects asked for; the other reads 0.
+Influence simpleSpreadTimesL(const SpreadLoad& load, double s, double e, double L, double xa, double xb,
+                             bool moment, bool shear) {
     s = std::clamp(s, 0.0, L);
     e = std::clamp(e, s, L);
     const double left = std::min(e, xa);
@@ -342,14 +347,16 @@ Influence simpleSpreadTimesL(const SpreadLoad& load, double s, double e, double 
     const double half = L / 2.0;
     // Left of the sections t (L - xa) and t, on them t (L - t) and the
     // farther of t and L - t, right of them xb (L - t) and L - t.
-    const double moment = chordIntegral(load, s, left, 0.0, L - xa, 0.0) +
-                          chordIntegral(load, midA, midB, 0.0, L, -1.0) +
-                          chordIntegral(load, right, e, xb * L, -xb, 0.0);
-    const double shear = chordIntegral(load, s, left, 0.0, 1.0, 0.0) +
-                         chordIntegral(load, midA, std::min(midB, half), L, -1.0, 0.0) +
-                         chordIntegral(load, std::max(midA, half), midB, 0.0, 1.0, 0.0) +
-                         chordIntegral(load, right, e, L, -1.0, 0.0);
-    return {moment, shear};
+    Influence f{0.0, 0.0};
+    if (moment)
+        f.moment = chordIntegral(load, s, left, 0.0, L - xa, 0.0) + chordIntegral(load, midA, midB, 0.0, L, -1.0) +
+                   chordIntegral(load, right, e, xb * L, -xb, 0.0);
+    if (shear)
+        f.shear = chordIntegral(load, s, left, 0.0, 1.0, 0.0) +
+                  chordIntegral(load, midA, std::min(midB, half), L, -1.0, 0.0) +
+                  chordIntegral(load, std::max(midA, half), midB, 0.0, 1.0, 0.0) +
+                  chordIntegral(load, right, e, L, -1.0, 0.0);
+    return f;
 }
 
 // Cantilever: the lever xb - t over the part of the load left of xb.
@@ -413,12 +420,13 @@ Influence withMargins(const PositionBound& b, double beamLength, double moment, 
 // The simple beam, the common case, summed times L and divided once. A point
 // at t within the sections is seen at most with t (L - t) and the farther of
 // t and L - t.
-Influence simpleBeamBound(const PositionBound& b, double L, double xa, double xb) {
+Influence simpleBeamBound(const PositionBound& b, double L, double xa, double xb, bool wantMoment, bool wantShear) {
     double moment = 0.0;
     double shear = 0.0;
     for (int k = 0; k < b.n; ++k) {
         if (b.spread[k]) {
-            const Influence f = simpleSpreadTimesL(b.chord[k], b.start[k], b.end[k], L, xa, xb);
+            const Influence f =
+                simpleSpreadTimesL(b.chord[k], b.start[k], b.end[k], L, xa, xb, wantMoment, wantShear);
             moment += f.moment;
             shear += f.shear;
             continue;
@@ -439,9 +447,11 @@ Influence simpleBeamBound(const PositionBound& b, double L, double xa, double xb
     return withMargins(b, L, moment / L, shear / L);
 }
 
-Influence effectBound(const PositionBound& b, const BeamShape& shape, double beamLength, double xa, double xb) {
+// An effect not asked for may read 0 (the simple beam leaves it out).
+Influence effectBound(const PositionBound& b, const BeamShape& shape, double beamLength, double xa, double xb,
+                      bool wantMoment = true, bool wantShear = true) {
     if (shape.shape == BoundShape::SimpleBeam)
-        return simpleBeamBound(b, shape.span, xa, xb);
+        return simpleBeamBound(b, shape.span, xa, xb, wantMoment, wantShear);
     double moment = 0.0;
     double shear = 0.0;
     for (int k = 0; k < b.n; ++k) {
@@ -508,8 +518,8 @@ public:
     }
 
 private:
-    Influence bound(int a, int b) const {
-        return effectBound(m_bound, m_run.shape, m_md.beamLength, sectionAt(a), sectionAt(b));
+    Influence bound(int a, int b, bool moment, bool shear) const {
+        return effectBound(m_bound, m_run.shape, m_md.beamLength, sectionAt(a), sectionAt(b), moment, shear);
     }
 
     // How far a bound reaches beyond the best values still wanted; the half
@@ -537,8 +547,8 @@ private:
             return;
         }
         const int mid = a + (b - a) / 2;
-        const Influence left = bound(a, mid);
-        const Influence right = bound(mid + 1, b);
+        const Influence left = bound(a, mid, moment, shear);
+        const Influence right = bound(mid + 1, b, moment, shear);
         if (reach(right, moment, shear) > reach(left, moment, shear)) {
             walkRange(mid + 1, b, moment, shear, right);
             walkRange(a, mid, moment, shear, left);
