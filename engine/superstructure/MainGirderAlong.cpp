@@ -376,11 +376,54 @@ struct PositionBound {
     SpreadLoad chord[kGirderPieceCapacity];
     double start[kGirderPieceCapacity];
     double end[kGirderPieceCapacity];
+    // Simple beam: the points by place t (on the span) with running sums of
+    // P t, P (L - t), P t (L - t) and P max(t, L - t), so that a range of
+    // sections sums them in three slices; the distributed pieces apart.
+    int pointCount = 0;
+    int spreadCount = 0;
+    int spreadIndex[kGirderPieceCapacity];
+    double pointT[kGirderPieceCapacity];
+    double sumT[kGirderPieceCapacity + 1];
+    double sumRest[kGirderPieceCapacity + 1];
+    double sumPeak[kGirderPieceCapacity + 1];
+    double sumFarther[kGirderPieceCapacity + 1];
 };
+
+void tabulatePoints(PositionBound& b, double L) {
+    double t[kGirderPieceCapacity];
+    double P[kGirderPieceCapacity];
+    int np = 0;
+    b.spreadCount = 0;
+    for (int k = 0; k < b.n; ++k) {
+        if (b.spread[k]) {
+            b.spreadIndex[b.spreadCount++] = k;
+            continue;
+        }
+        // Insertion by place; the pieces mostly come in order already.
+        const double tk = std::clamp(b.start[k], 0.0, L);
+        int i = np++;
+        while (i > 0 && t[i - 1] > tk) {
+            t[i] = t[i - 1];
+            P[i] = P[i - 1];
+            --i;
+        }
+        t[i] = tk;
+        P[i] = b.magnitude[k];
+    }
+    b.pointCount = np;
+    b.sumT[0] = b.sumRest[0] = b.sumPeak[0] = b.sumFarther[0] = 0.0;
+    for (int i = 0; i < np; ++i) {
+        b.pointT[i] = t[i];
+        b.sumT[i + 1] = b.sumT[i] + P[i] * t[i];
+        b.sumRest[i + 1] = b.sumRest[i] + P[i] * (L - t[i]);
+        b.sumPeak[i + 1] = b.sumPeak[i] + P[i] * (t[i] * (L - t[i]));
+        b.sumFarther[i + 1] = b.sumFarther[i] + P[i] * std::max(t[i], L - t[i]);
+    }
+}
 
 // Loads whose formulas take guarded divisions (lengths from 1e-10 to 1e-5),
 // negative lengths and values that are not finite get no bound.
-void boundPosition(const PositionPieces& pp, int begin, int endIndex, PositionBound& b) {
+void boundPosition(const PositionPieces& pp, int begin, int endIndex, const BeamShape& shape, PositionBound& b) {
     b.valid = false;
     b.n = endIndex - begin;
     b.total = 0.0;
@@ -410,6 +453,8 @@ void boundPosition(const PositionPieces& pp, int begin, int endIndex, PositionBo
         b.total += m;
     }
     b.valid = std::isfinite(b.total);
+    if (b.valid && shape.shape == BoundShape::SimpleBeam)
+        tabulatePoints(b, shape.span);
 }
 
 Influence withMargins(const PositionBound& b, double beamLength, double moment, double shear) {
@@ -418,31 +463,29 @@ Influence withMargins(const PositionBound& b, double beamLength, double moment, 
 }
 
 // The simple beam, the common case, summed times L and divided once. A point
-// at t within the sections is seen at most with t (L - t) and the farther of
-// t and L - t.
+// left of the sections is seen at most with t (L - xa) and t, one right of
+// them with xb (L - t) and L - t, one among them with t (L - t) and the
+// farther of t and L - t.
 Influence simpleBeamBound(const PositionBound& b, double L, double xa, double xb, bool wantMoment, bool wantShear) {
     double moment = 0.0;
     double shear = 0.0;
-    for (int k = 0; k < b.n; ++k) {
-        if (b.spread[k]) {
-            const Influence f =
-                simpleSpreadTimesL(b.chord[k], b.start[k], b.end[k], L, xa, xb, wantMoment, wantShear);
-            moment += f.moment;
-            shear += f.shear;
-            continue;
-        }
-        const double t = std::clamp(b.start[k], 0.0, L);
-        const double P = b.magnitude[k];
-        if (t < xa - kNear) {
-            moment += P * (t * (L - xa));
-            shear += P * t;
-        } else if (t > xb + kNear) {
-            moment += P * (xb * (L - t));
-            shear += P * (L - t);
-        } else {
-            moment += P * (t * (L - t));
-            shear += P * std::max(t, L - t);
-        }
+    for (int j = 0; j < b.spreadCount; ++j) {
+        const int k = b.spreadIndex[j];
+        const Influence f = simpleSpreadTimesL(b.chord[k], b.start[k], b.end[k], L, xa, xb, wantMoment, wantShear);
+        moment += f.moment;
+        shear += f.shear;
+    }
+    const int np = b.pointCount;
+    if (np > 0) {
+        int left = 0;
+        while (left < np && b.pointT[left] < xa - kNear)
+            ++left;
+        int among = left;
+        while (among < np && !(b.pointT[among] > xb + kNear))
+            ++among;
+        const double right = b.sumRest[np] - b.sumRest[among];
+        moment += (L - xa) * b.sumT[left] + xb * right + (b.sumPeak[among] - b.sumPeak[left]);
+        shear += b.sumT[left] + right + (b.sumFarther[among] - b.sumFarther[left]);
     }
     return withMargins(b, L, moment / L, shear / L);
 }
@@ -645,7 +688,7 @@ public:
             PositionPieces& pp = m_pieces[v];
             pp.build(m_train.variant[v], md.offset, lo, hi, ranges[v].from, ranges[v].to, m_step);
             for (int p = 0; p < pp.positions(); ++p) {
-                boundPosition(pp, pp.first[p], pp.first[p + 1], m_bound);
+                boundPosition(pp, pp.first[p], pp.first[p + 1], run.shape, m_bound);
                 Influence whole{INFINITY, INFINITY};
                 if (m_bound.valid && run.shape.shape != BoundShape::None)
                     whole = effectBound(m_bound, run.shape, md.beamLength, xa, xb);
@@ -705,7 +748,7 @@ private:
         m_done[index] = 1;
         const SweepEntry& e = m_sweep[index];
         const PositionPieces& pp = m_pieces[e.variant];
-        boundPosition(pp, pp.first[e.position], pp.first[e.position + 1], m_bound);
+        boundPosition(pp, pp.first[e.position], pp.first[e.position + 1], run.shape, m_bound);
         PositionWalk(run, pp, e.variant, e.position, m_best, m_results, m_bound).walk(e.whole);
     }
 
