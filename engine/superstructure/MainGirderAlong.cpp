@@ -8,11 +8,13 @@
 // fast without changing that result:
 //  - the pieces on a model depend on the train position only, so each
 //    position's pieces are clipped once and read at every section;
-//  - positions are evaluated heaviest first, so the best values rise early;
-//  - a position, a block of sections or one section is skipped when an upper
-//    bound of its |effect| from the influence lines is already below the best
-//    found: it could neither win nor tie. Ties between configurations met in
-//    another order are settled by their place in the walk above.
+//  - positions are evaluated in the order of their bounds (below), so the
+//    best values rise early;
+//  - a position or a range of sections is skipped, for the moment and the
+//    shear apart, when an upper bound of its |effect| from the influence
+//    lines is already below the best found: it could neither win nor tie.
+//    Ties between configurations met in another order are settled by their
+//    place in the walk above.
 #include "engine/superstructure/MainGirderStages.h"
 
 #include "data/DesignRecords.h"
