@@ -56,6 +56,12 @@ void FindMaxGirderLoadAcross(const SLoadTrain& train, SGirderAcrossResult& resul
                 for (int j = loads - 1; j >= 0 && n < kGirderPieceCapacity; --j) {
                     const double len = tv.length[j];
                     const double p = x - (tv.position[j] + len);
+                    // The clip below turns away a load that ends before the
+                    // zone or starts after it; the same test first spares the
+                    // other calls for the many loads of a long train that are
+                    // nowhere near this girder.
+                    if (p + len + kTol < lo || hi < p - kTol)
+                        continue;
                     if (IsEitherEndWithin(rangeStart - zoneStart, rangeEnd, p, p + len) != 1)
                         continue;
                     double qa = 0.0;

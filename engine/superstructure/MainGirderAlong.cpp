@@ -1,6 +1,20 @@
 // The moving load along the girder line: every segment model is a statically
 // determinate beam (cantilever, simple or overhanging beam), and the train is
 // moved over it while the moment and shear are summed every 0.005 m.
+//
+// The search is exhaustive, and its result must be exactly that of walking
+// models outermost, then sections, then variants, then positions, keeping the
+// first configuration whose |effect| is strictly larger. Three things make it
+// fast without changing that result:
+//  - the pieces on a model depend on the train position only, so each
+//    position's pieces are clipped once and read at every section;
+//  - positions are evaluated in the order of their bounds (below), so the
+//    best values rise early;
+//  - a position or a range of sections is skipped, for the moment and the
+//    shear apart, when an upper bound of its |effect| from the influence
+//    lines is already below the best found: it could neither win nor tie.
+//    Ties between configurations met in another order are settled by their
+//    place in the walk above.
 #include "engine/superstructure/MainGirderStages.h"
 
 #include "data/DesignRecords.h"
@@ -12,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -52,15 +67,12 @@ int alongModels(AlongModel* out) {
     return n;
 }
 
-// The clipped pieces of every train position of one variant, computed once
-// and read at every section: the pieces do not depend on the section.
+// Every train position's clipped pieces, computed once per travel range and
+// read at every section: the pieces do not depend on the section.
 class PositionPieces {
 public:
     std::vector<int> first;        // index of the position's first piece; one more entry at the end
     std::vector<double> start, length, qStart, qEnd;
-    double travelStart = 0.0;
-    double travelEnd = 0.0;
-    bool valid = false;
 
     void build(const SLoadTrainVariant& v, double offset, double lo, double hi, double from, double to,
                double step) {
@@ -69,9 +81,6 @@ public:
         length.clear();
         qStart.clear();
         qEnd.clear();
-        travelStart = from;
-        travelEnd = to;
-        valid = true;
         lastBegin = -1;
         const int loads = std::clamp<int>(v.count, 0, kLoadTrainCapacity);
         for (double x = from; x <= to; x += step) {
@@ -80,6 +89,9 @@ public:
             for (int j = loads - 1; j >= 0 && n < kGirderPieceCapacity; --j) {
                 const double len = v.length[j];
                 const double p = x - (v.position[j] + len) - offset;
+                // What the clip turns away first, without the call.
+                if (p + len + kTol < lo || hi < p - kTol)
+                    continue;
                 double qa = 0.0;
                 double qb = 0.0;
                 if (std::fabs(len) < kTol) {
@@ -98,10 +110,10 @@ public:
                 ++n;
             }
             // A position without pieces sums to 0, and one whose pieces equal
-            // those of the position before sums to the same values, which
-            // cannot beat a strict maximum that already holds them: neither
-            // is kept. Long strips that cover a whole model repeat this way
-            // for many positions.
+            // those of the position before sums to the same values at every
+            // section, so it can neither beat nor (coming later) tie that
+            // position: neither is kept. Long strips that cover a whole model
+            // repeat this way for many positions.
             if (n == 0 || samePieces(begin, n)) {
                 dropFrom(begin);
                 continue;
@@ -111,6 +123,8 @@ public:
         }
         first.push_back(static_cast<int>(start.size()));
     }
+
+    int positions() const { return static_cast<int>(first.size()) - 1; }
 
 private:
     int lastBegin = -1;
@@ -135,8 +149,11 @@ private:
     }
 };
 
+// The whole record is rewritten, so that no piece of an earlier, weaker
+// position lingers behind the count.
 void storeResult(SGirderAlongResult& r, int model, double section, const PositionPieces& pp, int begin,
                  int end) {
+    std::memset(&r, 0, sizeof r);
     r.model = model;
     r.count = end - begin;
     r.section = section;
@@ -147,6 +164,612 @@ void storeResult(SGirderAlongResult& r, int model, double section, const Positio
         r.qEnd[i] = pp.qEnd[begin + i];
     }
 }
+
+// ---- the order of the plain walk and the best found ----
+
+// Place of a configuration in the plain walk: model, then section, then
+// variant, then position.
+struct WalkKey {
+    int model;
+    int section;
+    int variant;
+    int position;
+};
+
+bool comesBefore(const WalkKey& a, const WalkKey& b) {
+    if (a.model != b.model)
+        return a.model < b.model;
+    if (a.section != b.section)
+        return a.section < b.section;
+    if (a.variant != b.variant)
+        return a.variant < b.variant;
+    return a.position < b.position;
+}
+
+struct Best {
+    bool set = false;
+    double magnitude = 0.0;
+    WalkKey key{};
+};
+
+// The plain walk keeps the first configuration whose |value| is strictly
+// larger than every one before it: the largest |value|, and of equal ones
+// the first in the walk.
+bool takesOver(double value, const Best& best, const WalkKey& key) {
+    const double magnitude = std::fabs(value);
+    if (magnitude > best.magnitude)
+        return true;
+    return best.set && magnitude == best.magnitude && comesBefore(key, best.key);
+}
+
+// ---- bounds of |moment| and |shear| from the influence lines ----
+
+// Margins of the bound: far above the rounding of the beam formulas (a few
+// ulps of the load times the beam length), far below any real difference.
+constexpr double kBoundRelativeMargin = 1e-6;
+constexpr double kBoundAbsoluteMargin = 1e-8;
+// A load this close to a section counts as standing on it.
+constexpr double kNear = 1e-9;
+// Shortest beam the bound covers: the formulas divide by the span through
+// SafeDivide, which gives 0 below 1e-5.
+constexpr double kShortestBoundedBeam = 1e-3;
+
+enum class BoundShape { None, Cantilever, SimpleBeam, OverhangingBeam };
+
+struct BeamShape {
+    BoundShape shape = BoundShape::None;
+    double overhang = 0.0;   // overhanging beam: overhang d before the span
+    double span = 0.0;       // simple beam, span of the overhanging beam; cantilever length
+};
+
+BeamShape beamShapeOf(int model, double segmentLength, double overhang) {
+    BeamShape b;
+    if (!std::isfinite(segmentLength) || !std::isfinite(overhang))
+        return b;
+    switch (model) {
+    case 0:
+        b.shape = BoundShape::Cantilever;
+        b.span = segmentLength;
+        break;
+    case 1:
+    case 2:
+        if (segmentLength >= kShortestBoundedBeam) {
+            b.shape = BoundShape::SimpleBeam;
+            b.span = segmentLength;
+        }
+        break;
+    case 4:
+        if (segmentLength >= kShortestBoundedBeam && overhang >= 0.0) {
+            b.shape = BoundShape::OverhangingBeam;
+            b.overhang = overhang;
+            b.span = segmentLength;
+        }
+        break;
+    default:
+        break;
+    }
+    return b;
+}
+
+// The largest moment and shear influence values of a load over [s, e] on any
+// section of [xa, xb]: the load's magnitude times these bounds the effect.
+struct Influence {
+    double moment;
+    double shear;
+};
+
+// Simple beam of span L: moment t (L - x) / L left of x and x (L - t) / L
+// right of it, shear t / L and (L - t) / L.
+Influence simpleInfluence(double s, double e, double L, double xa, double xb) {
+    s = std::clamp(s, 0.0, L);
+    e = std::clamp(e, s, L);
+    if (e < xa - kNear)
+        return {e * (L - xa) / L, e / L};
+    if (s > xb + kNear)
+        return {xb * (L - s) / L, (L - s) / L};
+    const double peak = std::clamp(L / 2.0, xa, xb);
+    return {peak * (L - peak) / L, std::max(xb, L - xa) / L};
+}
+
+// Cantilever free at 0: only the load left of a section acts there, with
+// the lever x - t.
+Influence cantileverInfluence(double s, double xb) {
+    if (s > xb + kNear)
+        return {0.0, 0.0};
+    return {std::max(xb - s, 0.0), 1.0};
+}
+
+// Overhanging beam, overhang d then span E: on the overhang as a cantilever;
+// in the span a load on the overhang gives (d - t)(E - u) / E and (d - t) / E
+// (u from the support), a load in the span as on a simple beam. A load over
+// the support splits into parts whose magnitudes add up to at most its own,
+// so the larger influence of the two sides bounds it.
+Influence overhangInfluence(double s, double e, double d, double E, double xa, double xb) {
+    Influence r{0.0, 0.0};
+    if (xa <= d) {
+        const Influence c = cantileverInfluence(s, std::min(xb, d));
+        r = c;
+    }
+    if (xb >= d) {
+        const double ua = std::max(xa, d) - d;
+        const double ub = xb - d;
+        if (s < d + kNear) {
+            const double arm = std::max(d - s, 0.0);
+            r.moment = std::max(r.moment, arm * (E - ua) / E);
+            r.shear = std::max(r.shear, arm / E);
+        }
+        if (e > d - kNear) {
+            const Influence p = simpleInfluence(std::max(s - d, 0.0), e - d, E, ua, ub);
+            r.moment = std::max(r.moment, p.moment);
+            r.shear = std::max(r.shear, p.shear);
+        }
+    }
+    return r;
+}
+
+// Distributed loads on the simple beam and the cantilever: the integral over
+// the load of |q(t)| times the largest influence value any section of
+// [xa, xb] sees at t. |q| is bounded by the chord between the end
+// magnitudes (|q| of a linear load is convex), so a triangle counts with its
+// area, not with its peak over the whole length. For one section and a load
+// of one sign this is the exact effect.
+struct SpreadLoad {
+    double start;      // where the chord starts
+    double q;          // |q1| at start
+    double slope;      // (|q2| - |q1|) / length
+};
+
+// The integral over [a, b] of the chord times p0 + p1 t + p2 t^2, worked in
+// the load's own coordinate u = t - start so that no large terms cancel.
+double chordIntegral(const SpreadLoad& load, double a, double b, double p0, double p1, double p2) {
+    if (!(b > a))
+        return 0.0;
+    const double s = load.start;
+    const double b0 = p0 + p1 * s + p2 * s * s;
+    const double b1 = p1 + 2.0 * p2 * s;
+    const double b2 = p2;
+    const double c1 = load.q * b0;
+    const double c2 = load.q * b1 + load.slope * b0;
+    const double c3 = load.q * b2 + load.slope * b1;
+    const double c4 = load.slope * b2;
+    auto primitive = [&](double u) { return u * (c1 + u * (c2 / 2.0 + u * (c3 / 3.0 + u * c4 / 4.0))); };
+    return primitive(b - s) - primitive(a - s);
+}
+
+// Times L: the caller divides the sum once.
+// Only the effects asked for; the other reads 0.
+Influence simpleSpreadTimesL(const SpreadLoad& load, double s, double e, double L, double xa, double xb,
+                             bool moment, bool shear) {
+    s = std::clamp(s, 0.0, L);
+    e = std::clamp(e, s, L);
+    const double left = std::min(e, xa);
+    const double midA = std::max(s, xa);
+    const double midB = std::min(e, xb);
+    const double right = std::max(s, xb);
+    const double half = L / 2.0;
+    // Left of the sections t (L - xa) and t, on them t (L - t) and the
+    // farther of t and L - t, right of them xb (L - t) and L - t.
+    Influence f{0.0, 0.0};
+    if (moment)
+        f.moment = chordIntegral(load, s, left, 0.0, L - xa, 0.0) + chordIntegral(load, midA, midB, 0.0, L, -1.0) +
+                   chordIntegral(load, right, e, xb * L, -xb, 0.0);
+    if (shear)
+        f.shear = chordIntegral(load, s, left, 0.0, 1.0, 0.0) +
+                  chordIntegral(load, midA, std::min(midB, half), L, -1.0, 0.0) +
+                  chordIntegral(load, std::max(midA, half), midB, 0.0, 1.0, 0.0) +
+                  chordIntegral(load, right, e, L, -1.0, 0.0);
+    return f;
+}
+
+// Cantilever: the lever xb - t over the part of the load left of xb.
+Influence cantileverSpread(const SpreadLoad& load, double s, double e, double xb) {
+    const double m = std::min(e, xb);
+    return {chordIntegral(load, s, m, xb, -1.0, 0.0), chordIntegral(load, s, m, 1.0, 0.0, 0.0)};
+}
+
+// The pieces of one position with the magnitude that bounds each: a point its
+// force, a distributed load its larger end intensity times its length.
+struct PositionBound {
+    bool valid = false;       // false: evaluate every section
+    int n = 0;
+    double total = 0.0;       // sum of the magnitudes
+    double magnitude[kGirderPieceCapacity];
+    bool spread[kGirderPieceCapacity];          // distributed, with its chord below
+    SpreadLoad chord[kGirderPieceCapacity];
+    double start[kGirderPieceCapacity];
+    double end[kGirderPieceCapacity];
+    // Simple beam: the points by place t (on the span) with running sums of
+    // P t, P (L - t), P t (L - t) and P max(t, L - t), so that a range of
+    // sections sums them in three slices; the distributed pieces apart.
+    int pointCount = 0;
+    int spreadCount = 0;
+    int spreadIndex[kGirderPieceCapacity];
+    double pointT[kGirderPieceCapacity];
+    double sumT[kGirderPieceCapacity + 1];
+    double sumRest[kGirderPieceCapacity + 1];
+    double sumPeak[kGirderPieceCapacity + 1];
+    double sumFarther[kGirderPieceCapacity + 1];
+};
+
+void tabulatePoints(PositionBound& b, double L) {
+    double t[kGirderPieceCapacity];
+    double P[kGirderPieceCapacity];
+    int np = 0;
+    b.spreadCount = 0;
+    for (int k = 0; k < b.n; ++k) {
+        if (b.spread[k]) {
+            b.spreadIndex[b.spreadCount++] = k;
+            continue;
+        }
+        // Insertion by place; the pieces mostly come in order already.
+        const double tk = std::clamp(b.start[k], 0.0, L);
+        int i = np++;
+        while (i > 0 && t[i - 1] > tk) {
+            t[i] = t[i - 1];
+            P[i] = P[i - 1];
+            --i;
+        }
+        t[i] = tk;
+        P[i] = b.magnitude[k];
+    }
+    b.pointCount = np;
+    b.sumT[0] = b.sumRest[0] = b.sumPeak[0] = b.sumFarther[0] = 0.0;
+    for (int i = 0; i < np; ++i) {
+        b.pointT[i] = t[i];
+        b.sumT[i + 1] = b.sumT[i] + P[i] * t[i];
+        b.sumRest[i + 1] = b.sumRest[i] + P[i] * (L - t[i]);
+        b.sumPeak[i + 1] = b.sumPeak[i] + P[i] * (t[i] * (L - t[i]));
+        b.sumFarther[i + 1] = b.sumFarther[i] + P[i] * std::max(t[i], L - t[i]);
+    }
+}
+
+// Loads whose formulas take guarded divisions (lengths from 1e-10 to 1e-5),
+// negative lengths and values that are not finite get no bound.
+void boundPosition(const PositionPieces& pp, int begin, int endIndex, const BeamShape& shape, PositionBound& b) {
+    b.valid = false;
+    b.n = endIndex - begin;
+    b.total = 0.0;
+    if (b.n > kGirderPieceCapacity)
+        return;
+    for (int k = 0; k < b.n; ++k) {
+        const int i = begin + k;
+        const double s = pp.start[i];
+        const double c = pp.length[i];
+        const double q1 = pp.qStart[i];
+        const double q2 = pp.qEnd[i];
+        if (!std::isfinite(s) || !std::isfinite(c) || !std::isfinite(q1) || !std::isfinite(q2))
+            return;
+        double m = 0.0;
+        const bool spread = std::fabs(c) >= kTol;
+        if (!spread)
+            m = std::fabs(q1);
+        else if (c >= 1e-5)
+            m = std::max(std::fabs(q1), std::fabs(q2)) * c;
+        else
+            return;
+        b.magnitude[k] = m;
+        b.spread[k] = spread;
+        b.chord[k] = {s, std::fabs(q1), spread ? (std::fabs(q2) - std::fabs(q1)) / c : 0.0};
+        b.start[k] = s;
+        b.end[k] = s + std::max(c, 0.0);
+        b.total += m;
+    }
+    b.valid = std::isfinite(b.total);
+    if (b.valid && shape.shape == BoundShape::SimpleBeam)
+        tabulatePoints(b, shape.span);
+}
+
+Influence withMargins(const PositionBound& b, double beamLength, double moment, double shear) {
+    const double absolute = b.total * (1.0 + beamLength) * kBoundAbsoluteMargin;
+    return {moment * (1.0 + kBoundRelativeMargin) + absolute, shear * (1.0 + kBoundRelativeMargin) + absolute};
+}
+
+// The simple beam, the common case, summed times L and divided once. A point
+// left of the sections is seen at most with t (L - xa) and t, one right of
+// them with xb (L - t) and L - t, one among them with t (L - t) and the
+// farther of t and L - t.
+Influence simpleBeamBound(const PositionBound& b, double L, double xa, double xb, bool wantMoment, bool wantShear) {
+    double moment = 0.0;
+    double shear = 0.0;
+    for (int j = 0; j < b.spreadCount; ++j) {
+        const int k = b.spreadIndex[j];
+        const Influence f = simpleSpreadTimesL(b.chord[k], b.start[k], b.end[k], L, xa, xb, wantMoment, wantShear);
+        moment += f.moment;
+        shear += f.shear;
+    }
+    const int np = b.pointCount;
+    if (np > 0) {
+        int left = 0;
+        while (left < np && b.pointT[left] < xa - kNear)
+            ++left;
+        int among = left;
+        while (among < np && !(b.pointT[among] > xb + kNear))
+            ++among;
+        const double right = b.sumRest[np] - b.sumRest[among];
+        moment += (L - xa) * b.sumT[left] + xb * right + (b.sumPeak[among] - b.sumPeak[left]);
+        shear += b.sumT[left] + right + (b.sumFarther[among] - b.sumFarther[left]);
+    }
+    return withMargins(b, L, moment / L, shear / L);
+}
+
+// An effect not asked for may read 0 (the simple beam leaves it out).
+Influence effectBound(const PositionBound& b, const BeamShape& shape, double beamLength, double xa, double xb,
+                      bool wantMoment = true, bool wantShear = true) {
+    if (shape.shape == BoundShape::SimpleBeam)
+        return simpleBeamBound(b, shape.span, xa, xb, wantMoment, wantShear);
+    double moment = 0.0;
+    double shear = 0.0;
+    for (int k = 0; k < b.n; ++k) {
+        Influence f{0.0, 0.0};
+        switch (shape.shape) {
+        case BoundShape::Cantilever:
+            if (b.spread[k]) {
+                f = cantileverSpread(b.chord[k], b.start[k], b.end[k], xb);
+                moment += f.moment;
+                shear += f.shear;
+                continue;
+            }
+            f = cantileverInfluence(b.start[k], xb);
+            break;
+        case BoundShape::SimpleBeam:   // summed by simpleBeamBound
+            break;
+        case BoundShape::OverhangingBeam:
+            f = overhangInfluence(b.start[k], b.end[k], shape.overhang, shape.span, xa, xb);
+            break;
+        case BoundShape::None:
+            return {INFINITY, INFINITY};
+        }
+        moment += b.magnitude[k] * f.moment;
+        shear += b.magnitude[k] * f.shear;
+    }
+    return withMargins(b, beamLength, moment, shear);
+}
+
+// ---- the search ----
+
+// Sections of one beam model walked with one set of travel ranges.
+struct SectionRun {
+    int modelOrdinal;
+    const AlongModel* model;
+    BeamShape shape;
+    double overhang;          // handed to the formulas
+    int firstSection;
+    int lastSection;
+};
+
+double sectionAt(int i) { return i * kSectionStep; }
+
+constexpr int kLeafSections = 8;
+
+// One train position over a run of sections. Ranges of sections are halved
+// while their bound can still reach a best value, for each effect apart: the
+// moment peaks near mid-span and the shear near the supports, so most of the
+// run drops out after a few bounds.
+class PositionWalk {
+public:
+    PositionWalk(const SectionRun& run, const PositionPieces& pp, int variant, int position, Best* best,
+                 SGirderAlongResult* results, const PositionBound& bound)
+        : m_run(run), m_md(*run.model), m_pp(pp), m_begin(pp.first[position]), m_end(pp.first[position + 1]),
+          m_variant(variant), m_position(position), m_best(best), m_results(results), m_bound(bound) {}
+
+    // whole: the bound of the whole run, as the caller has it.
+    void walk(const Influence& whole) {
+        if (!m_bound.valid || m_run.shape.shape == BoundShape::None) {
+            for (int xi = m_run.firstSection; xi <= m_run.lastSection; ++xi)
+                evaluate(xi, true, true);
+            return;
+        }
+        walkRange(m_run.firstSection, m_run.lastSection, true, true, whole);
+    }
+
+private:
+    Influence bound(int a, int b, bool moment, bool shear) const {
+        return effectBound(m_bound, m_run.shape, m_md.beamLength, sectionAt(a), sectionAt(b), moment, shear);
+    }
+
+    // How far a bound reaches beyond the best values still wanted; the half
+    // that reaches farther is walked first, so that its sections raise the
+    // best values before the other half is judged.
+    double reach(const Influence& f, bool moment, bool shear) const {
+        double r = 0.0;
+        if (moment)
+            r = std::max(r, f.moment / std::max(m_best[0].magnitude, 1e-300));
+        if (shear)
+            r = std::max(r, f.shear / std::max(m_best[1].magnitude, 1e-300));
+        return r;
+    }
+
+    void walkRange(int a, int b, bool moment, bool shear, const Influence& f) {
+        moment = moment && !(f.moment < m_best[0].magnitude);
+        shear = shear && !(f.shear < m_best[1].magnitude);
+        if (!moment && !shear)
+            return;
+        if (b - a < kLeafSections) {
+            // A bound costs about what an evaluation does: the last few
+            // sections are evaluated rather than bounded one by one.
+            for (int xi = a; xi <= b; ++xi)
+                evaluate(xi, moment, shear);
+            return;
+        }
+        const int mid = a + (b - a) / 2;
+        const Influence left = bound(a, mid, moment, shear);
+        const Influence right = bound(mid + 1, b, moment, shear);
+        if (reach(right, moment, shear) > reach(left, moment, shear)) {
+            walkRange(mid + 1, b, moment, shear, right);
+            walkRange(a, mid, moment, shear, left);
+        } else {
+            walkRange(a, mid, moment, shear, left);
+            walkRange(mid + 1, b, moment, shear, right);
+        }
+    }
+
+    void evaluate(int xi, bool moment, bool shear) {
+        const double xs = sectionAt(xi);
+        const WalkKey key{m_run.modelOrdinal, xi, m_variant, m_position};
+        if (moment) {
+            double m = 0.0;
+            for (int i = m_begin; i < m_end; ++i)
+                m += GirderSegmentMoment(m_md.model, m_pp.start[i], m_pp.length[i], m_pp.qStart[i], m_pp.qEnd[i],
+                                         m_md.segmentLength, m_run.overhang, xs);
+            if (takesOver(m, m_best[0], key)) {
+                m_best[0] = {true, std::fabs(m), key};
+                storeResult(m_results[0], m_md.model, xs, m_pp, m_begin, m_end);
+            }
+        }
+        if (shear) {
+            double s = 0.0;
+            for (int i = m_begin; i < m_end; ++i)
+                s += GirderSegmentShear(m_md.model, m_pp.start[i], m_pp.length[i], m_pp.qStart[i], m_pp.qEnd[i],
+                                        m_md.segmentLength, m_run.overhang, xs);
+            if (takesOver(s, m_best[1], key)) {
+                m_best[1] = {true, std::fabs(s), key};
+                storeResult(m_results[1], m_md.model, xs, m_pp, m_begin, m_end);
+            }
+        }
+    }
+
+    const SectionRun& m_run;
+    const AlongModel& m_md;
+    const PositionPieces& m_pp;
+    int m_begin;
+    int m_end;
+    int m_variant;
+    int m_position;
+    Best* m_best;
+    SGirderAlongResult* m_results;
+    const PositionBound& m_bound;
+};
+
+struct TravelRange {
+    double from;
+    double to;
+};
+
+// The fronts' travel of every variant as the walk sets them at one section.
+// A crane's start t is only ever raised to values that do not depend on the
+// section, so it settles in the pass of the first section: every later
+// section sees the ranges of the second pass.
+void travelRanges(const SLoadTrain& train, int variants, bool crane, double len, double rangeStart,
+                  double rangeEnd, double& t, TravelRange* out) {
+    for (int v = 0; v < variants; ++v) {
+        const double trainLength = train.variant[v].totalLength;
+        if (crane) {
+            double to = 0.0;
+            GetTravelRangeAlong(len, trainLength, &t, &to, rangeStart, rangeEnd);
+            out[v] = {t, to};
+        } else {
+            out[v] = {t, t + len + trainLength};
+        }
+    }
+}
+
+// A train position with pieces on the model and the bound of its effects
+// over the whole run.
+struct SweepEntry {
+    Influence whole;
+    int variant;
+    int position;
+};
+
+class AlongSearch {
+public:
+    AlongSearch(const SLoadTrain& train, SGirderAlongResult* results, int variants, double step)
+        : m_train(train), m_results(results), m_variants(variants), m_step(step) {
+        m_sweep.reserve(4096);
+        m_byMoment.reserve(4096);
+        m_byShear.reserve(4096);
+        m_done.reserve(4096);
+    }
+
+    void run(const SectionRun& run, const TravelRange* ranges, double lo, double hi) {
+        const AlongModel& md = *run.model;
+        const double xa = sectionAt(run.firstSection);
+        const double xb = sectionAt(run.lastSection);
+        m_sweep.clear();
+        for (int v = 0; v < m_variants; ++v) {
+            PositionPieces& pp = m_pieces[v];
+            pp.build(m_train.variant[v], md.offset, lo, hi, ranges[v].from, ranges[v].to, m_step);
+            for (int p = 0; p < pp.positions(); ++p) {
+                boundPosition(pp, pp.first[p], pp.first[p + 1], run.shape, m_bound);
+                Influence whole{INFINITY, INFINITY};
+                if (m_bound.valid && run.shape.shape != BoundShape::None)
+                    whole = effectBound(m_bound, run.shape, md.beamLength, xa, xb);
+                if (!(whole.moment >= 0.0))
+                    whole.moment = INFINITY;
+                if (!(whole.shear >= 0.0))
+                    whole.shear = INFINITY;
+                m_sweep.push_back({whole, v, p});
+            }
+        }
+        // The positions that can reach farthest first, taken in turn from a
+        // list by the moment bound and one by the shear bound: the best values
+        // then rise early and the bounds skip most of the rest. Once the head
+        // of each list is below its best value, every position left is too,
+        // and the run is done. The order does not change the result (see
+        // takesOver).
+        const int count = static_cast<int>(m_sweep.size());
+        m_byMoment.clear();
+        m_byShear.clear();
+        for (int i = 0; i < count; ++i) {
+            m_byMoment.push_back(i);
+            m_byShear.push_back(i);
+        }
+        std::sort(m_byMoment.begin(), m_byMoment.end(), [&](int a, int b) {
+            const double ma = m_sweep[a].whole.moment;
+            const double mb = m_sweep[b].whole.moment;
+            return ma != mb ? ma > mb : a < b;
+        });
+        std::sort(m_byShear.begin(), m_byShear.end(), [&](int a, int b) {
+            const double sa = m_sweep[a].whole.shear;
+            const double sb = m_sweep[b].whole.shear;
+            return sa != sb ? sa > sb : a < b;
+        });
+        m_done.assign(static_cast<std::size_t>(count), 0);
+        int im = 0;
+        int is = 0;
+        while (true) {
+            while (im < count && m_done[m_byMoment[im]] != 0)
+                ++im;
+            while (is < count && m_done[m_byShear[is]] != 0)
+                ++is;
+            if (im == count && is == count)
+                break;
+            const bool momentLeft = im < count && !(m_sweep[m_byMoment[im]].whole.moment < m_best[0].magnitude);
+            const bool shearLeft = is < count && !(m_sweep[m_byShear[is]].whole.shear < m_best[1].magnitude);
+            if (!momentLeft && !shearLeft)
+                break;
+            if (momentLeft)
+                evaluate(run, m_byMoment[im]);
+            if (shearLeft && m_done[m_byShear[is]] == 0)
+                evaluate(run, m_byShear[is]);
+        }
+    }
+
+private:
+    void evaluate(const SectionRun& run, int index) {
+        m_done[index] = 1;
+        const SweepEntry& e = m_sweep[index];
+        const PositionPieces& pp = m_pieces[e.variant];
+        boundPosition(pp, pp.first[e.position], pp.first[e.position + 1], run.shape, m_bound);
+        PositionWalk(run, pp, e.variant, e.position, m_best, m_results, m_bound).walk(e.whole);
+    }
+
+    const SLoadTrain& m_train;
+    SGirderAlongResult* m_results;
+    int m_variants;
+    double m_step;
+    Best m_best[2];
+    PositionPieces m_pieces[kLoadTrainVariantCount];
+    std::vector<SweepEntry> m_sweep;
+    std::vector<int> m_byMoment;
+    std::vector<int> m_byShear;
+    std::vector<unsigned char> m_done;
+    PositionBound m_bound;
+};
+
+// Bound of the section walk per model (10 km at 5 mm): a length read from a
+// file must not make it endless.
+constexpr int kMaxSectionsPerModel = 2000000;
 
 }  // namespace
 
@@ -234,9 +857,7 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
 
     AlongModel models[4];
     const int modelCount = alongModels(models);
-    double bestM = 0.0;
-    double bestV = 0.0;
-    PositionPieces pieces[kLoadTrainVariantCount];
+    AlongSearch search(train, results, variants, step);
 
     for (int mi = 0; mi < modelCount; ++mi) {
         const AlongModel& md = models[mi];
@@ -245,59 +866,30 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
         const double hi = std::min(rangeEnd - md.offset, len);
         if (hi < -kTol || lo > len + kTol)
             continue;
-        double t = md.travelStart;
-        for (PositionPieces& pp : pieces)
-            pp.valid = false;
-
         // The section count is bounded by the beam length; a length from a
         // file that is not finite evaluates nothing.
         if (!std::isfinite(len))
             continue;
-        int k = 0;
-        double xs = 0.0;
-        while (xs <= len) {
-            ++k;
-            for (int v = 0; v < variants; ++v) {
-                const SLoadTrainVariant& tv = train.variant[v];
-                double from = t;
-                double to = 0.0;
-                if (crane) {
-                    GetTravelRangeAlong(len, tv.totalLength, &t, &to, rangeStart, rangeEnd);
-                    from = t;
-                } else {
-                    to = t + len + tv.totalLength;
-                }
-                // The travel range moves at most on the first crane call, so
-                // the pieces are rebuilt only then.
-                PositionPieces& pp = pieces[v];
-                if (!pp.valid || pp.travelStart != from || pp.travelEnd != to)
-                    pp.build(tv, md.offset, lo, hi, from, to, step);
+        int sections = 0;
+        while (sections < kMaxSectionsPerModel && sectionAt(sections) <= len)
+            ++sections;
+        if (sections == 0)
+            continue;
 
-                const int positions = static_cast<int>(pp.first.size()) - 1;
-                for (int p = 0; p < positions; ++p) {
-                    const int begin = pp.first[p];
-                    const int end = pp.first[p + 1];
-                    if (end == begin)
-                        continue;
-                    double m = 0.0;
-                    double s = 0.0;
-                    for (int i = begin; i < end; ++i) {
-                        m += GirderSegmentMoment(md.model, pp.start[i], pp.length[i], pp.qStart[i], pp.qEnd[i],
-                                                 md.segmentLength, overhang, xs);
-                        s += GirderSegmentShear(md.model, pp.start[i], pp.length[i], pp.qStart[i], pp.qEnd[i],
-                                                md.segmentLength, overhang, xs);
-                    }
-                    if (std::fabs(m) > std::fabs(bestM)) {
-                        bestM = m;
-                        storeResult(results[0], md.model, xs, pp, begin, end);
-                    }
-                    if (std::fabs(s) > std::fabs(bestV)) {
-                        bestV = s;
-                        storeResult(results[1], md.model, xs, pp, begin, end);
-                    }
-                }
-            }
-            xs = k * kSectionStep;
+        const BeamShape shape = beamShapeOf(md.model, md.segmentLength, overhang);
+        double t = md.travelStart;
+        TravelRange first[kLoadTrainVariantCount];
+        TravelRange later[kLoadTrainVariantCount];
+        travelRanges(train, variants, crane, len, rangeStart, rangeEnd, t, first);
+        travelRanges(train, variants, crane, len, rangeStart, rangeEnd, t, later);
+        bool same = true;
+        for (int v = 0; v < variants; ++v)
+            same = same && first[v].from == later[v].from && first[v].to == later[v].to;
+        if (same || sections == 1) {
+            search.run({mi, &md, shape, overhang, 0, sections - 1}, first, lo, hi);
+        } else {
+            search.run({mi, &md, shape, overhang, 0, 0}, first, lo, hi);
+            search.run({mi, &md, shape, overhang, 1, sections - 1}, later, lo, hi);
         }
     }
 }

@@ -1,0 +1,238 @@
+// The along search of the main girder against the plain walk of its rule:
+// every model, section, variant and train position in that order, each
+// position's pieces clipped afresh, the first strictly larger |value| kept.
+// The fast search reorders and skips work; its results must not differ in a
+// single bit.
+#include "data/DesignRecords.h"
+#include "engine/superstructure/BeamLine.h"
+#include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/LoadTrain.h"
+#include "engine/superstructure/LoadingRanges.h"
+#include "engine/superstructure/MainGirderStages.h"
+#include "tests/engine/superstructure/FrameworkFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+
+namespace {
+
+struct ModelGeometry {
+    double offset;
+    double beamLength;
+    double segmentLength;
+    double travelStart;
+};
+
+ModelGeometry geometryOf(int model) {
+    const double ll = g_ShapeData.overhangLeft;
+    const double l = g_ShapeData.span;
+    const double ln = g_ShapeData.adjacentSpan;
+    switch (model) {
+    case 0:
+        return {0.0, ll, ll, 0.0};
+    case 1:
+        return {ll, l, l, ll};
+    case 2:
+        return {ll + l, ln, ln, ll + l};
+    default: {
+        const bool adjacentOnly = ClassifySpanArrangement(ll, l, ln, g_ShapeData.overhangRight) == 3;
+        const double span = adjacentOnly ? ln : l;
+        return {0.0, ll + span, span, 0.0};
+    }
+    }
+}
+
+void plainWalk(const SLoadTrain& train, SGirderAlongResult results[2], double rangeStart, double rangeEnd,
+               int variants, int kind) {
+    const double step = g_CalcConditions.trialInterval;
+    const double overhang = g_ShapeData.overhangLeft;
+    int models[4] = {};
+    const int modelCount = GirderAlongModels(models);
+    double bestM = 0.0;
+    double bestV = 0.0;
+    for (int mi = 0; mi < modelCount; ++mi) {
+        const int model = models[mi];
+        const ModelGeometry g = geometryOf(model);
+        const double len = g.beamLength;
+        const double lo = std::max(rangeStart - g.offset, 0.0);
+        const double hi = std::min(rangeEnd - g.offset, len);
+        if (hi < -1e-10 || lo > len + 1e-10)
+            continue;
+        double t = g.travelStart;
+        int k = 0;
+        double xs = 0.0;
+        while (xs <= len) {
+            ++k;
+            for (int v = 0; v < variants; ++v) {
+                const SLoadTrainVariant& tv = train.variant[v];
+                double end = t + len + tv.totalLength;
+                if (IsCraneLoadKind(kind) == 1)
+                    GetTravelRangeAlong(len, tv.totalLength, &t, &end, rangeStart, rangeEnd);
+                for (double x = t; x <= end; x += step) {
+                    SGirderAlongResult c;
+                    std::memset(&c, 0, sizeof c);
+                    int n = 0;
+                    for (int j = tv.count - 1; j >= 0 && n < kGirderPieceCapacity; --j) {
+                        const double l = tv.length[j];
+                        const double p = x - (tv.position[j] + l) - g.offset;
+                        const bool point = std::fabs(l) < 1e-10;
+                        const double qa = point ? tv.q1[j] : tv.q2[j];
+                        const double qb = point ? 0.0 : tv.q1[j];
+                        if (ClipLoadToSegment(p, l, p + l, qa, qb, lo, hi, c.start[n], c.length[n], c.qStart[n],
+                                              c.qEnd[n]) == 1)
+                            ++n;
+                    }
+                    if (n == 0)
+                        continue;
+                    double m = 0.0;
+                    double s = 0.0;
+                    for (int i = 0; i < n; ++i) {
+                        m += GirderSegmentMoment(model, c.start[i], c.length[i], c.qStart[i], c.qEnd[i],
+                                                 g.segmentLength, overhang, xs);
+                        s += GirderSegmentShear(model, c.start[i], c.length[i], c.qStart[i], c.qEnd[i],
+                                                g.segmentLength, overhang, xs);
+                    }
+                    c.model = model;
+                    c.count = n;
+                    c.section = xs;
+                    if (std::fabs(m) > std::fabs(bestM)) {
+                        bestM = m;
+                        results[0] = c;
+                    }
+                    if (std::fabs(s) > std::fabs(bestV)) {
+                        bestV = s;
+                        results[1] = c;
+                    }
+                }
+            }
+            xs = k * 0.005;
+        }
+    }
+}
+
+struct Load {
+    double position;
+    double length;
+    double q1;
+    double q2;
+};
+
+void setVariant(SLoadTrainVariant& v, std::initializer_list<Load> loads) {
+    int i = 0;
+    double total = 0.0;
+    for (const Load& l : loads) {
+        SetLoadTrainEntry(&v, i++, l.length > 0.0 ? kTrainCraneTrack : kTrainPointWheel, l.position, l.length,
+                          l.q1, l.q2, 0.0);
+        total = std::max(total, l.position + l.length);
+    }
+    v.count = i;
+    v.totalLength = total;
+}
+
+enum class Train { OneWheel, Axles, Tracks, MixedSigns, ShortPiece, Strips, Scattered };
+
+SLoadTrain makeTrain(Train which, int& variants) {
+    SLoadTrain t;
+    std::memset(&t, 0, sizeof t);
+    variants = 1;
+    switch (which) {
+    case Train::OneWheel:
+        setVariant(t.variant[0], {{0.0, 0.0, 1.0, 0.0}});
+        break;
+    case Train::Axles:
+        // Two variants of different length: a crane's travel start moves on
+        // the second, lighter variant of the first section, and the first
+        // variant's positions of every later section start from there.
+        setVariant(t.variant[0], {{0.0, 0.0, 1.0, 0.0}, {1.2, 0.0, 0.9, 0.0}});
+        setVariant(t.variant[1], {{0.0, 0.0, 0.3, 0.0}, {1.0, 0.0, 0.3, 0.0}, {2.3, 0.0, 0.2, 0.0}});
+        variants = 2;
+        break;
+    case Train::Tracks:
+        setVariant(t.variant[0], {{0.0, 2.0, 1.0, 0.4}, {3.0, 1.5, 0.3, 0.9}});
+        setVariant(t.variant[1], {{0.0, 4.5, 0.8, 0.8}});
+        variants = 2;
+        break;
+    case Train::MixedSigns:
+        setVariant(t.variant[0], {{0.0, 0.0, 1.0, 0.0}, {1.0, 0.0, -0.7, 0.0}, {1.5, 2.0, -0.2, 0.5}});
+        break;
+    case Train::ShortPiece:
+        // A piece too short for the bound (guarded divisions) next to a wheel.
+        setVariant(t.variant[0], {{0.0, 0.0, 0.5, 0.0}, {0.8, 5e-6, 40000.0, 40000.0}});
+        break;
+    case Train::Strips:
+        setVariant(t.variant[0], {{0.0, 10.0, 1.0, 1.0}, {3.5, 3.0, 2.0, 2.0}});
+        break;
+    case Train::Scattered:
+        // Wheels and tracks of one sign at uneven places: the governing
+        // positions are not the heaviest, so they are met late.
+        setVariant(t.variant[0], {{0.0, 0.0, 0.2, 0.0}, {0.4, 1.3, 0.9, 0.1}, {2.15, 0.0, 0.7, 0.0},
+                                  {2.6, 0.7, 0.05, 0.6}, {4.05, 2.2, 0.3, 0.3}, {6.9, 0.0, 1.1, 0.0}});
+        setVariant(t.variant[1], {{0.0, 3.1, 0.15, 0.45}, {3.8, 0.0, 0.8, 0.0}, {5.3, 0.9, 1.2, 1.2}});
+        variants = 2;
+        break;
+    }
+    return t;
+}
+
+class MainGirderSearchTest : public FrameworkTest {};
+
+TEST_F(MainGirderSearchTest, FastSearchMatchesThePlainWalkBitForBit) {
+    struct Case {
+        const char* what;
+        double ll, l, ln, lr;
+        int overhangMethod;     // 0 cantilever plus simple beam, 1 overhanging beam
+        Train train;
+        int kind;
+        double trialInterval;
+        int trialPattern;
+        double rangeStart, rangeEnd;   // 0, 0: the whole girder line
+    };
+    const Case cases[] = {
+        {"one wheel, simple span, ties everywhere", 0, 6, 0, 0, 0, Train::OneWheel, 1, 0.1, 1, 0, 0},
+        {"two equal spans tie across models", 0, 4, 4, 0, 0, Train::Axles, 1, 0.05, 1, 0, 0},
+        {"crane whose travel start moves", 0, 4, 4, 0, 0, Train::Axles, 3, 0.1, 1, 0.5, 7.2},
+        {"tracks on an overhanging beam", 1.5, 5, 3, 1, 1, Train::Tracks, 5, 0.1, 1, 0, 0},
+        {"signs mixed, range cut, cantilever", 1.5, 5, 3, 1, 0, Train::MixedSigns, 0, 0.1, 1, 1.0, 8.0},
+        {"tracks, cantilever and spans", 1.5, 5, 3, 1, 0, Train::Tracks, 4, 0.1, 0, 0, 0},
+        {"short piece, overhanging beam on the adjacent span", 1, 0, 4, 0, 1, Train::ShortPiece, 1, 0.1, 1, 0, 0},
+        {"strips longer than the spans", 1.5, 5, 3, 1, 1, Train::Strips, 10, 0.25, 1, 0, 0},
+        // Wheels off the section grid: the winning section has every load on
+        // one side, where the bound is tightest.
+        {"one wheel off the grid, simple span", 0, 6, 0, 0, 0, Train::OneWheel, 1, 0.0137, 1, 0, 0},
+        {"signs mixed off the grid, overhanging beam", 2, 5, 0, 0, 1, Train::MixedSigns, 1, 0.0137, 1, 0, 0},
+        {"signs mixed off the grid, cantilever", 2.5, 1.5, 0, 0, 0, Train::MixedSigns, 1, 0.0137, 1, 0, 0},
+        {"tracks on a long cantilever, off the grid", 3, 1.5, 0, 0, 0, Train::Tracks, 3, 0.0137, 0, 0, 0},
+        {"scattered loads on a simple span", 0, 5, 0, 0, 0, Train::Scattered, 1, 0.0137, 1, 0, 0},
+        {"strips, odd trial interval", 0, 6.3, 0, 0, 0, Train::Strips, 10, 0.07, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setSpans(c.ll, c.l, c.ln, c.lr);
+        g_CalcConditions.overhangMethodAlong = c.overhangMethod;
+        g_CalcConditions.trialInterval = c.trialInterval;
+        g_CalcConditions.trialPatternAlong = c.trialPattern;
+        double rangeStart = c.rangeStart;
+        double rangeEnd = c.rangeEnd;
+        if (rangeEnd == 0.0)
+            rangeEnd = c.ll + c.l + c.ln + c.lr;
+        int variants = 0;
+        const SLoadTrain train = makeTrain(c.train, variants);
+
+        SGirderAlongResult fast[2];
+        SGirderAlongResult plain[2];
+        std::memset(fast, 0, sizeof fast);
+        std::memset(plain, 0, sizeof plain);
+        FindMaxSectionForceAlong(train, fast, rangeStart, rangeEnd, variants, c.kind);
+        plainWalk(train, plain, rangeStart, rangeEnd, variants, c.kind);
+        EXPECT_GT(plain[0].count, 0);
+        EXPECT_GT(plain[1].count, 0);
+        EXPECT_EQ(bytesOf(fast[0]), bytesOf(plain[0]));
+        EXPECT_EQ(bytesOf(fast[1]), bytesOf(plain[1]));
+    }
+}
+
+}  // namespace
