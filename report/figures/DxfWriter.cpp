@@ -2,8 +2,10 @@
 
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -14,15 +16,16 @@ constexpr double kNumberMarkTextHeight = 14.0;
 // Shortest fixed form: "12", "12.5", "-0.25". The C locale keeps the point.
 std::string number(double value) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.6f", value);
-    std::string s(buffer);
-    while (!s.empty() && s.back() == '0')
-        s.pop_back();
-    if (!s.empty() && s.back() == '.')
-        s.pop_back();
-    if (s == "-0" || s.empty())
-        s = "0";
-    return s;
+    const int written = std::snprintf(buffer, sizeof buffer, "%.6f", value);
+    std::size_t n = written > 0 ? std::min(static_cast<std::size_t>(written), sizeof buffer - 1) : 0;
+    while (n > 0 && buffer[n - 1] == '0')
+        --n;
+    if (n > 0 && buffer[n - 1] == '.')
+        --n;
+    const std::string_view trimmed(buffer, n);
+    if (trimmed.empty() || trimmed == "-0")
+        return std::string(1, '0');
+    return std::string(trimmed);
 }
 
 // A group value is one line of the file: control bytes (a line end above
