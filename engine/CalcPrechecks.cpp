@@ -19,11 +19,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
+#include <string>
 
 namespace {
 
 // Input commands the refusals open.
+constexpr int kCommandShapeData = 32771;
 constexpr int kCommandSoilData = 32773;
 constexpr int kCommandCrawlerCrane = 32779;
 constexpr int kCommandTruckCrane = 32780;
@@ -68,6 +71,64 @@ bool kindEnabled(const SLiveLoadSetting& setting, int kind) {
 
 CalcRefusal refuse(const char* message, int command) {
     return CalcRefusal{message, command};
+}
+
+// The structure as the shape screen admits it. A project file can hold any
+// value; a span of kilometres would make the 5 mm walks of checks 0 to 3 run
+// for hours, so such a file is sent back to the screen that fixes it.
+std::string rangeMessage(const char* field, double lo, double hi) {
+    char text[160];
+    std::snprintf(text, sizeof text, "%sを %5.2lf ～ %5.2lf の範囲で入力してください。", field, lo, hi);
+    return text;
+}
+
+std::string pairMessage(int i, const char* rule, double lo, double hi) {
+    char text[320];
+    std::snprintf(text, sizeof text, "No.%d ～ No.%d 間に不正な入力があります。\n\n", i, i + 1);
+    std::string message = text;
+    std::snprintf(text, sizeof text, rule, lo, hi);
+    return message + text;
+}
+
+CalcRefusal checkPositions(const double* positions, int count, double lo, double hi, const char* rule) {
+    for (int i = 1; i < count; ++i) {
+        const double d = positions[i] - positions[i - 1];
+        if (!std::isfinite(d) || !IsInRange(d, lo, hi))
+            return CalcRefusal{pairMessage(i, rule, lo, hi), kCommandShapeData};
+    }
+    return {};
+}
+
+CalcRefusal checkShapeGeometry() {
+    const SShapeData& shape = g_ShapeData;
+    struct Length {
+        const char* field;
+        double value;
+        double hi;
+    };
+    const Length lengths[] = {
+        {"支間長", shape.span, 30.0},
+        {"隣接支間長", shape.adjacentSpan, 30.0},
+        {"左側張り出し長", shape.overhangLeft, 2.0},
+        {"右側張り出し長", shape.overhangRight, 2.0},
+    };
+    for (const Length& l : lengths) {
+        if (!std::isfinite(l.value) || !IsInRange(l.value, 0.0, l.hi))
+            return CalcRefusal{rangeMessage(l.field, 0.0, l.hi), kCommandShapeData};
+    }
+    if (CalcRefusal r = checkPositions(shape.girderPos, bounded(shape.girderCount, kMaxGirders), 0.3, 7.0,
+                                       "主桁位置を主桁左端基準で入力してください。設置間隔（%.2lf ～ %.2lf）");
+        r.refused())
+        return r;
+    const int piles = bounded(shape.pileCount, kMaxPiles);
+    for (int i = 0; i < piles; ++i) {
+        // The deck is at most 63 m wide (nine spacings of 7 m); a pile
+        // hundreds of metres away from it is damage, not a design.
+        if (!std::isfinite(shape.pilePos[i]) || std::fabs(shape.pilePos[i]) > 10.0 * 30.0)
+            return CalcRefusal{"主桁位置と杭位置の配置に不正があります。入力値を確認してください。", kCommandShapeData};
+    }
+    return checkPositions(shape.pilePos, piles, 0.3, 30.0,
+                          "主桁左端基準で杭位置を入力してください。杭間隔（%.2lf ～ %.2lf）");
 }
 
 CalcRefusal checkCranes(int check) {
@@ -251,6 +312,8 @@ bool validCheck(int check) {
 CalcRefusal CheckLoadDataBeforeCalc(int check) {
     if (check < 0 || check >= kLiveLoadCheckCount)
         return {};
+    if (CalcRefusal refusal = checkShapeGeometry(); refusal.refused())
+        return refusal;
     if (CalcRefusal refusal = checkCranes(check); refusal.refused())
         return refusal;
     const int count = bounded(g_FreeLoads[check].count, kMaxFreeLoads);

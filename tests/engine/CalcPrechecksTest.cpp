@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstring>
 #include <functional>
 #include <string>
@@ -71,6 +73,44 @@ protected:
 private:
     int m_savedUnitSystem = 0;
 };
+
+TEST_F(CalcPrechecksTest, StructureOutsideWhatTheShapeScreenAdmitsIsSentBack) {
+    // A damaged file can hold any geometry; the 5 mm walks would run for hours
+    // over a span of kilometres.
+    struct Case {
+        const char* what;
+        void (*damage)();
+        const char* message;
+    };
+    const Case cases[] = {
+        {"span", [] { g_ShapeData.span = 7868.0; }, "支間長を  0.00 ～ 30.00 の範囲で入力してください。"},
+        {"overhang", [] { g_ShapeData.overhangRight = 2.5; }, "右側張り出し長を  0.00 ～  2.00 の範囲で入力してください。"},
+        {"nan", [] { g_ShapeData.adjacentSpan = std::nan(""); }, "隣接支間長を  0.00 ～ 30.00 の範囲で入力してください。"},
+        {"girders", [] { g_ShapeData.girderPos[2] = 1.9; },
+         "No.2 ～ No.3 間に不正な入力があります。\n\n主桁位置を主桁左端基準で入力してください。設置間隔（0.30 ～ 7.00）"},
+        {"piles", [] {
+             g_ShapeData.pileCount = 2;
+             g_ShapeData.pilePos[1] = 40.0;
+         },
+         "No.1 ～ No.2 間に不正な入力があります。\n\n主桁左端基準で杭位置を入力してください。杭間隔（0.30 ～ 30.00）"},
+        {"far pile", [] {
+             g_ShapeData.pileCount = 1;
+             g_ShapeData.pilePos[0] = 1e15;
+         },
+         "主桁位置と杭位置の配置に不正があります。入力値を確認してください。"},
+    };
+    EXPECT_FALSE(CheckLoadDataBeforeCalc(0).refused());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.damage();
+        for (int check = 0; check < kLiveLoadCheckCount; ++check) {
+            const CalcRefusal refusal = CheckLoadDataBeforeCalc(check);
+            EXPECT_EQ(refusal.message, c.message);
+            EXPECT_EQ(refusal.command, 32771);
+        }
+    }
+}
 
 TEST_F(CalcPrechecksTest, CranesOfEnabledKindsNeedTheirWeights) {
     struct Case {
