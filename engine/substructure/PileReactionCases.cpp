@@ -402,7 +402,8 @@ void PileCaseSweep::run() {
         return;
     const bool eightTenths = m_kind == kTLoadOld && m_direction == 0;
 
-    for (double front = start; front <= end; front += step) {
+    int visited = 0;
+    for (double front = start; front <= end && visited < kMaxTrainPositions; front += step, ++visited) {
         for (int v = 0; v < m_variants; ++v) {
             const SLoadTrainVariant& train = m_train.variant[v];
             const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);

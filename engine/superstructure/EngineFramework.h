@@ -65,6 +65,12 @@ int IsKindEnabled(int calc, int kind);
 // Ten girders or piles at most, so eleven lengths; every array handed to the
 // builders below holds at least this many doubles.
 inline constexpr int kSegmentListCapacity = kMaxGirders + 1;
+
+// A sweep of a load train visits at most this many trial positions. The
+// screens keep a sweep to a few thousand; only a damaged file (a train or a
+// loading range of astronomical length) reaches the cap, which keeps the
+// calculation from running for hours.
+inline constexpr int kMaxTrainPositions = 200000;
 static_assert(kMaxPiles == kMaxGirders);
 
 struct SegmentList {

@@ -31,10 +31,6 @@
 
 namespace {
 
-// A train longer than the deck by orders of magnitude (from a damaged file)
-// must not make the sweep endless.
-constexpr int kMaxTrainPositions = 200000;
-
 // Margins of the pruning bound: far above the rounding of the beam formulas
 // (a few ulps of the load's magnitude), far below any real difference.
 constexpr double kBoundRelativeMargin = 1e-6;

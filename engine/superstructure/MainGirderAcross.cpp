@@ -50,7 +50,8 @@ void FindMaxGirderLoadAcross(const SLoadTrain& train, SGirderAcrossResult& resul
                 GetTravelRangeAcross(w, tv.totalLength, &start, &end, rangeStart, rangeEnd);
             else
                 end = zoneStart + w + tv.totalLength;
-            for (double x = start; x <= end; x += step) {
+            int visited = 0;
+            for (double x = start; x <= end && visited < kMaxTrainPositions; x += step, ++visited) {
                 double sum = 0.0;
                 int n = 0;
                 for (int j = loads - 1; j >= 0 && n < kGirderPieceCapacity; --j) {

@@ -83,7 +83,8 @@ public:
         qEnd.clear();
         lastBegin = -1;
         const int loads = std::clamp<int>(v.count, 0, kLoadTrainCapacity);
-        for (double x = from; x <= to; x += step) {
+        int visited = 0;
+        for (double x = from; x <= to && visited < kMaxTrainPositions; x += step, ++visited) {
             const int begin = static_cast<int>(start.size());
             int n = 0;
             for (int j = loads - 1; j >= 0 && n < kGirderPieceCapacity; --j) {
