@@ -436,12 +436,15 @@ public:
         int bandEnd[kFastWalkLoads + 4];
         for (int b = 0; b < m_branchCount; ++b) {
             const double c = m_branches[rising ? b : m_branchCount - 1 - b];
+            // The walk's place x of a branch place: c itself, or measured
+            // from the far end.
+            const double x = rising ? c : sectionOf(span, c);
             if (rising) {
-                bandStart[b] = firstSection(span, [c](double xs) { return xs >= c - kBranchBand; });
-                bandEnd[b] = firstSection(span, [c](double xs) { return xs > c + kBranchBand; });
+                bandStart[b] = firstSection(span, x, [c](double xs) { return xs >= c - kBranchBand; });
+                bandEnd[b] = firstSection(span, x, [c](double xs) { return xs > c + kBranchBand; });
             } else {
-                bandStart[b] = firstSection(span, [c](double xs) { return xs <= c + kBranchBand; });
-                bandEnd[b] = firstSection(span, [c](double xs) { return xs < c - kBranchBand; });
+                bandStart[b] = firstSection(span, x, [c](double xs) { return xs <= c + kBranchBand; });
+                bandEnd[b] = firstSection(span, x, [c](double xs) { return xs < c - kBranchBand; });
             }
         }
         int next = 0;
@@ -532,20 +535,17 @@ private:
     }
 
     // The first section whose place satisfies test (monotone along the walk),
-    // or the section count.
+    // or the section count; guess is near it (sections are 5 mm apart).
     template <class Test>
-    int firstSection(const SupportBeamSpan& span, Test test) const
+    int firstSection(const SupportBeamSpan& span, double guess, Test test) const
     {
-        int lo = 0;
-        int hi = m_sectionCount;
-        while (lo < hi) {
-            const int mid = lo + (hi - lo) / 2;
-            if (test(sectionOf(span, m_table[mid])))
-                hi = mid;
-            else
-                lo = mid + 1;
-        }
-        return lo;
+        const double estimate = std::clamp(guess / kMemberForceStep, 0.0, static_cast<double>(m_sectionCount));
+        int i = static_cast<int>(estimate);
+        while (i > 0 && test(sectionOf(span, m_table[i - 1])))
+            --i;
+        while (i < m_sectionCount && !test(sectionOf(span, m_table[i])))
+            ++i;
+        return i;
     }
 
     double sumAt(const SupportBeamSpan& span, int i)
