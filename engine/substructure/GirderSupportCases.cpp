@@ -61,6 +61,10 @@ private:
     double m_dead[kMaxGirders] = {};
     bool m_lineMode = false;
     double m_lastGirderPosition = 0.0;
+    // The part of the deck whose loads reach each girder.
+    bool m_reachKnown[kMaxGirders] = {};
+    double m_reachFrom[kMaxGirders] = {};
+    double m_reachTo[kMaxGirders] = {};
 
     // Kind constants.
     double m_scale = 1.0;         // of the shares h_g
@@ -134,6 +138,8 @@ CaseSweep::CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, 
         m_dead[g] = g_GirderSupportDeadLoads.total[g];
     m_lineMode = g_CalcConditions.crawlerLoadMode == 1;
     m_lastGirderPosition = m_girderCount > 0 ? g_ShapeData.girderPos[m_girderCount - 1] : 0.0;
+    for (int g = 0; g < m_girderCount; ++g)
+        m_reachKnown[g] = SupportReactionReach(m_method, g, m_girderCount, m_spacings, m_reachFrom[g], m_reachTo[g]);
     setUpKind();
     setUpAlong();
 }
@@ -404,9 +410,13 @@ void CaseSweep::run() {
                     const double start = x - train.position[i] - train.length[i];
                     if (!passesWindow(start, train.length[i]))
                         continue;
+                    // A load that cannot reach the girder gives 0 and a clipped end of 0.
                     double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
-                    CalcSupportReaction(m_method, g, m_girderCount, m_spacings, start, train.length[i],
-                                        train.q1[i], train.q2[i], cx, cl, cqa, cqb, r);
+                    const bool outside = m_reachKnown[g] && (start + train.length[i] < m_reachFrom[g] - kReachMargin ||
+                                                             start > m_reachTo[g] + kReachMargin);
+                    if (!outside)
+                        CalcSupportReaction(m_method, g, m_girderCount, m_spacings, start, train.length[i],
+                                            train.q1[i], train.q2[i], cx, cl, cqa, cqb, r);
                     h += r;
                     listEntry(start, train.length[i], train.q1[i], train.q2[i], cqb);
                 }

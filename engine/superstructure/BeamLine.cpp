@@ -74,7 +74,7 @@ double overhangReaction(const LineLoad& l, double d, double e, bool nearSupport)
 
 double resultant(const LineLoad& l) { return LoadResultant(l.qa, l.qb, l.length); }
 
-int chooseSupportCase(int method, int j, int n, const double* e)
+inline int chooseSupportCase(int method, int j, int n, const double* e)
 {
     const double l0 = e[0];
     const double ln = e[n];
@@ -179,6 +179,66 @@ void ShiftToSegmentStart(double origin, double& x)
         x = 0.0;
 }
 
+namespace {
+
+// The beam model support j of the line is worked out on: [start, end] in line
+// coordinates; s is the start of element j.
+inline void supportModelRange(int kase, double s, double u, double v, double l0, double ln, double& start, double& end)
+{
+    start = s;
+    end = s + u;
+    switch (kase) {
+    case 1:
+        start = 0.0;
+        end = u;
+        break;
+    case 2:
+    case 4:
+        start = 0.0;
+        end = l0 + u;
+        break;
+    case 3:
+        start = 0.0;
+        end = u + ln;
+        break;
+    case 5:
+        end = s + u + v;
+        break;
+    case 6:
+    case 12:
+        end = s + u + ln;
+        break;
+    case 8:
+        start = 0.0;
+        end = l0 + u + v;
+        break;
+    case 9:
+        start = 0.0;
+        end = l0 + u + v + ln;
+        break;
+    case 10:
+        end = s + u + v + ln;
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+bool SupportReactionReach(int method, int j, int n, const double* elements, double& from, double& to)
+{
+    if (elements == nullptr || n < 2 || n > kMaxLineSupports || j < 0 || j >= n)
+        return false;
+    const double* e = elements;
+    double s = 0.0;
+    for (int k = 0; k < j; ++k)
+        s += e[k];
+    supportModelRange(chooseSupportCase(method, j, n, e), s, j == 0 ? e[1] : e[j], e[j + 1], e[0], e[n], from,
+                      to);
+    return std::isfinite(from) && std::isfinite(to);
+}
+
 double CalcSupportReactionParts(int method, int j, int n, const double* elements, double x, double length,
                                 double qa, double qb, double& xOut, double& lengthOut, double& qaOut,
                                 double& qbOut, double& reaction, int& supportCase)
@@ -204,19 +264,16 @@ double CalcSupportReactionParts(int method, int j, int n, const double* elements
     const LineLoad load{x, length, qa, qb};
     const int kase = chooseSupportCase(method, j, n, e);
     double r = 0.0;
-    double modelStart = s;
-    double modelEnd = s + u;
+    double modelStart = 0.0;
+    double modelEnd = 0.0;
+    supportModelRange(kase, s, u, v, l0, ln, modelStart, modelEnd);
     LineLoad part;
     switch (kase) {
     case 1:
-        modelStart = 0.0;
-        modelEnd = u;
         if (clip(load, 0.0, u, part))
             r += leftReaction(part, u);
         break;
     case 2:
-        modelStart = 0.0;
-        modelEnd = l0 + u;
         if (clip(load, 0.0, l0, part))
             r += resultant(part);
         if (clip(load, l0 + kSupportGap, l0 + u, part)) {
@@ -225,21 +282,16 @@ double CalcSupportReactionParts(int method, int j, int n, const double* elements
         }
         break;
     case 3:
-        modelStart = 0.0;
-        modelEnd = u + ln;
         if (clip(load, 0.0, u + ln, part)) {
             mirror(part, u + ln);
             r += overhangReaction(part, ln, u, false);
         }
         break;
     case 4:
-        modelStart = 0.0;
-        modelEnd = l0 + u;
         if (clip(load, 0.0, l0 + u, part))
             r += overhangReaction(part, l0, u, true);
         break;
     case 5:
-        modelEnd = s + u + v;
         if (clip(load, s, s + u, part)) {
             shift(part, s);
             r += rightReaction(part, u);
@@ -250,7 +302,6 @@ double CalcSupportReactionParts(int method, int j, int n, const double* elements
         }
         break;
     case 6:
-        modelEnd = s + u + ln;
         if (clip(load, s, s + u + ln, part)) {
             shift(part, s);
             mirror(part, u + ln);
@@ -264,7 +315,6 @@ double CalcSupportReactionParts(int method, int j, int n, const double* elements
         // length would reach past the end of the line and turn a load next to
         // the inner support into a negative reaction here.)
     case 11:
-        modelEnd = s + u;
         if (clip(load, s, s + u, part)) {
             shift(part, s);
             r += rightReaction(part, u);
@@ -273,8 +323,6 @@ double CalcSupportReactionParts(int method, int j, int n, const double* elements
     case 8:
     case 9: {
         const double rightEnd = kase == 9 ? l0 + u + v + ln : l0 + u + v;
-        modelStart = 0.0;
-        modelEnd = rightEnd;
         if (clip(load, 0.0, l0 + u, part))
             r += overhangReaction(part, l0, u, false);
         if (clip(load, l0 + u + kSupportGap, rightEnd, part)) {
@@ -289,7 +337,6 @@ double CalcSupportReactionParts(int method, int j, int n, const double* elements
         break;
     }
     case 10:
-        modelEnd = s + u + v + ln;
         if (clip(load, s, s + u, part)) {
             shift(part, s);
             r += rightReaction(part, u);
@@ -301,7 +348,6 @@ double CalcSupportReactionParts(int method, int j, int n, const double* elements
         }
         break;
     case 12:
-        modelEnd = s + u + ln;
         if (clip(load, s, s + u + kSupportGap, part)) {
             part.x -= s;
             r += rightReaction(part, u);

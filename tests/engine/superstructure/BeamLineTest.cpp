@@ -615,3 +615,50 @@ TEST_F(SupportBeamMaxForce, SkippingWalkMatchesThePlainWalkBitForBit)
         }
     }
 }
+
+// Callers skip a load outside a support's reach instead of working it out:
+// CalcSupportReactionParts must give such a load nothing at all.
+TEST(SupportReactionReach, LoadsOutsideGiveNothing)
+{
+    Lcg rng{987};
+    for (int trial = 0; trial < 400; ++trial) {
+        const int n = 2 + rng.below(4);
+        std::vector<double> e(n + 1);
+        for (int k = 0; k <= n; ++k)
+            e[k] = (k == 0 || k == n) && rng.below(2) == 0 ? 0.0 : 0.5 + 6.0 * rng.uniform();
+        const int method = rng.below(2);
+        for (int j = 0; j < n; ++j) {
+            double from = 0.0, to = 0.0;
+            ASSERT_TRUE(SupportReactionReach(method, j, n, e.data(), from, to));
+            ASSERT_LE(from, to);
+            for (int side = 0; side < 2; ++side) {
+                // A point or a distributed load just past the margin.
+                const double length = rng.below(2) == 0 ? 0.0 : 3.0 * rng.uniform();
+                const double x = side == 0 ? from - kReachMargin * 1.01 - length : to + kReachMargin * 1.01;
+                double xo = -1.0, lo = -1.0, qa = -1.0, qb = -1.0, r = -1.0;
+                int supportCase = 0;
+                const double value = CalcSupportReactionParts(method, j, n, e.data(), x, length, 2.0, 3.0, xo, lo,
+                                                              qa, qb, r, supportCase);
+                EXPECT_EQ(value, 0.0);
+                EXPECT_EQ(r, 0.0);
+                EXPECT_EQ(xo, 0.0);
+                EXPECT_EQ(lo, 0.0);
+                EXPECT_EQ(qa, 0.0);
+                EXPECT_EQ(qb, 0.0);
+                EXPECT_GT(supportCase, 0);
+            }
+            // Inside, at the support itself, a point load is felt.
+            double s = 0.0;
+            for (int k = 0; k <= j; ++k)
+                s += e[k];
+            double xo = 0.0, lo = 0.0, qa = 0.0, qb = 0.0, r = 0.0;
+            int supportCase = 0;
+            CalcSupportReactionParts(method, j, n, e.data(), s, 0.0, 1.0, 0.0, xo, lo, qa, qb, r, supportCase);
+            EXPECT_GT(r, 0.0) << "trial " << trial << " support " << j;
+        }
+    }
+    double from = 0.0, to = 0.0;
+    const double e[] = {0.0, 3.0, 0.0};
+    EXPECT_FALSE(SupportReactionReach(0, 2, 2, e, from, to));
+    EXPECT_FALSE(SupportReactionReach(0, 0, 1, e, from, to));
+}
