@@ -102,6 +102,8 @@ private:
     double m_part1[kEffectCount][kMaxGirders] = {};  // R1 of the L-load (A, B)
     double m_part2[kEffectCount][kMaxGirders] = {};  // R2
     int m_listCount = 0;
+    int m_insideLoads[kLoadTrainCapacity] = {};
+    double m_insideStarts[kLoadTrainCapacity] = {};
     double m_listPositions[kAcrossListCapacity] = {};
     double m_listRaw[kAcrossListCapacity] = {};
 
@@ -400,16 +402,27 @@ void CaseSweep::run() {
             const SLoadTrainVariant& train = m_train.variant[variant];
             const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
 
+            // The loads inside the window, last first, as every girder takes them.
+            int inside = 0;
+            for (int i = count - 1; i >= 0; --i) {
+                const double start = x - train.position[i] - train.length[i];
+                if (!passesWindow(start, train.length[i]))
+                    continue;
+                m_insideLoads[inside] = i;
+                m_insideStarts[inside] = start;
+                ++inside;
+            }
+
             // Shares across; the list is the same for every girder, so it is
             // taken from the last one.
             m_value = 0.0;
             for (int g = 0; g < m_girderCount; ++g) {
                 m_listCount = 0;
+                const bool listed = g == m_girderCount - 1;
                 double h = 0.0;
-                for (int i = count - 1; i >= 0; --i) {
-                    const double start = x - train.position[i] - train.length[i];
-                    if (!passesWindow(start, train.length[i]))
-                        continue;
+                for (int k = 0; k < inside; ++k) {
+                    const int i = m_insideLoads[k];
+                    const double start = m_insideStarts[k];
                     // A load that cannot reach the girder gives 0 and a clipped end of 0.
                     double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
                     const bool outside = m_reachKnown[g] && (start + train.length[i] < m_reachFrom[g] - kReachMargin ||
@@ -418,7 +431,8 @@ void CaseSweep::run() {
                         CalcSupportReaction(m_method, g, m_girderCount, m_spacings, start, train.length[i],
                                             train.q1[i], train.q2[i], cx, cl, cqa, cqb, r);
                     h += r;
-                    listEntry(start, train.length[i], train.q1[i], train.q2[i], cqb);
+                    if (listed)
+                        listEntry(start, train.length[i], train.q1[i], train.q2[i], cqb);
                 }
                 m_shares[g] = h * m_scale;
                 const double candidate = moment0p8 ? 0.8 * m_shares[g] : m_shares[g];
