@@ -61,6 +61,10 @@ private:
     double m_dead[kMaxGirders] = {};
     bool m_lineMode = false;
     double m_lastGirderPosition = 0.0;
+    // The part of the deck whose loads reach each girder.
+    bool m_reachKnown[kMaxGirders] = {};
+    double m_reachFrom[kMaxGirders] = {};
+    double m_reachTo[kMaxGirders] = {};
 
     // Kind constants.
     double m_scale = 1.0;         // of the shares h_g
@@ -98,6 +102,8 @@ private:
     double m_part1[kEffectCount][kMaxGirders] = {};  // R1 of the L-load (A, B)
     double m_part2[kEffectCount][kMaxGirders] = {};  // R2
     int m_listCount = 0;
+    int m_insideLoads[kLoadTrainCapacity] = {};
+    double m_insideStarts[kLoadTrainCapacity] = {};
     double m_listPositions[kAcrossListCapacity] = {};
     double m_listRaw[kAcrossListCapacity] = {};
 
@@ -134,6 +140,8 @@ CaseSweep::CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, 
         m_dead[g] = g_GirderSupportDeadLoads.total[g];
     m_lineMode = g_CalcConditions.crawlerLoadMode == 1;
     m_lastGirderPosition = m_girderCount > 0 ? g_ShapeData.girderPos[m_girderCount - 1] : 0.0;
+    for (int g = 0; g < m_girderCount; ++g)
+        m_reachKnown[g] = SupportReactionReach(m_method, g, m_girderCount, m_spacings, m_reachFrom[g], m_reachTo[g]);
     setUpKind();
     setUpAlong();
 }
@@ -394,21 +402,37 @@ void CaseSweep::run() {
             const SLoadTrainVariant& train = m_train.variant[variant];
             const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
 
+            // The loads inside the window, last first, as every girder takes them.
+            int inside = 0;
+            for (int i = count - 1; i >= 0; --i) {
+                const double start = x - train.position[i] - train.length[i];
+                if (!passesWindow(start, train.length[i]))
+                    continue;
+                m_insideLoads[inside] = i;
+                m_insideStarts[inside] = start;
+                ++inside;
+            }
+
             // Shares across; the list is the same for every girder, so it is
             // taken from the last one.
             m_value = 0.0;
             for (int g = 0; g < m_girderCount; ++g) {
                 m_listCount = 0;
+                const bool listed = g == m_girderCount - 1;
                 double h = 0.0;
-                for (int i = count - 1; i >= 0; --i) {
-                    const double start = x - train.position[i] - train.length[i];
-                    if (!passesWindow(start, train.length[i]))
-                        continue;
+                for (int k = 0; k < inside; ++k) {
+                    const int i = m_insideLoads[k];
+                    const double start = m_insideStarts[k];
+                    // A load that cannot reach the girder gives 0 and a clipped end of 0.
                     double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
-                    CalcSupportReaction(m_method, g, m_girderCount, m_spacings, start, train.length[i],
-                                        train.q1[i], train.q2[i], cx, cl, cqa, cqb, r);
+                    const bool outside = m_reachKnown[g] && (start + train.length[i] < m_reachFrom[g] - kReachMargin ||
+                                                             start > m_reachTo[g] + kReachMargin);
+                    if (!outside)
+                        CalcSupportReaction(m_method, g, m_girderCount, m_spacings, start, train.length[i],
+                                            train.q1[i], train.q2[i], cx, cl, cqa, cqb, r);
                     h += r;
-                    listEntry(start, train.length[i], train.q1[i], train.q2[i], cqb);
+                    if (listed)
+                        listEntry(start, train.length[i], train.q1[i], train.q2[i], cqb);
                 }
                 m_shares[g] = h * m_scale;
                 const double candidate = moment0p8 ? 0.8 * m_shares[g] : m_shares[g];

@@ -75,6 +75,12 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
     // Pieces of the evaluation in progress; copied out only when it wins.
     double positions[kMaxSupportLoads], lengths[kMaxSupportLoads], q1s[kMaxSupportLoads], q2s[kMaxSupportLoads],
         reactions[kMaxSupportLoads];
+    // A piece outside a support's beam model gives it no reaction.
+    bool reachKnown[3] = {};
+    double reachFrom[3] = {}, reachTo[3] = {};
+    for (int s = 0; s < line.supportCount; ++s)
+        reachKnown[s] = SupportReactionReach(method, s, line.supportCount, line.elements, reachFrom[s], reachTo[s]);
+
     double best = 0.0;
     for (double x = x0; x <= xEnd; x += step) {
         for (int v = 0; v < variants; ++v) {
@@ -92,6 +98,8 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
                     double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
                     if (!ClipLoadToSegment(a, var.length[i], e, var.q1[i], var.q2[i], rangeStart, rangeEnd, cx, cl,
                                            cqa, cqb))
+                        continue;
+                    if (reachKnown[s] && (cx + cl < reachFrom[s] - kReachMargin || cx > reachTo[s] + kReachMargin))
                         continue;
                     double px = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
                     CalcSupportReactionParts(method, s, line.supportCount, line.elements, cx, cl, cqa, cqb, px, pl,

@@ -5,6 +5,8 @@
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/NumericUtils.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -72,7 +74,7 @@ double overhangReaction(const LineLoad& l, double d, double e, bool nearSupport)
 
 double resultant(const LineLoad& l) { return LoadResultant(l.qa, l.qb, l.length); }
 
-int chooseSupportCase(int method, int j, int n, const double* e)
+inline int chooseSupportCase(int method, int j, int n, const double* e)
 {
     const double l0 = e[0];
     const double ln = e[n];
@@ -177,6 +179,66 @@ void ShiftToSegmentStart(double origin, double& x)
         x = 0.0;
 }
 
+namespace {
+
+// The beam model support j of the line is worked out on: [start, end] in line
+// coordinates; s is the start of element j.
+inline void supportModelRange(int kase, double s, double u, double v, double l0, double ln, double& start, double& end)
+{
+    start = s;
+    end = s + u;
+    switch (kase) {
+    case 1:
+        start = 0.0;
+        end = u;
+        break;
+    case 2:
+    case 4:
+        start = 0.0;
+        end = l0 + u;
+        break;
+    case 3:
+        start = 0.0;
+        end = u + ln;
+        break;
+    case 5:
+        end = s + u + v;
+        break;
+    case 6:
+    case 12:
+        end = s + u + ln;
+        break;
+    case 8:
+        start = 0.0;
+        end = l0 + u + v;
+        break;
+    case 9:
+        start = 0.0;
+        end = l0 + u + v + ln;
+        break;
+    case 10:
+        end = s + u + v + ln;
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+bool SupportReactionReach(int method, int j, int n, const double* elements, double& from, double& to)
+{
+    if (elements == nullptr || n < 2 || n > kMaxLineSupports || j < 0 || j >= n)
+        return false;
+    const double* e = elements;
+    double s = 0.0;
+    for (int k = 0; k < j; ++k)
+        s += e[k];
+    supportModelRange(chooseSupportCase(method, j, n, e), s, j == 0 ? e[1] : e[j], e[j + 1], e[0], e[n], from,
+                      to);
+    return std::isfinite(from) && std::isfinite(to);
+}
+
 double CalcSupportReactionParts(int method, int j, int n, const double* elements, double x, double length,
                                 double qa, double qb, double& xOut, double& lengthOut, double& qaOut,
                                 double& qbOut, double& reaction, int& supportCase)
@@ -202,19 +264,16 @@ double CalcSupportReactionParts(int method, int j, int n, const double* elements
     const LineLoad load{x, length, qa, qb};
     const int kase = chooseSupportCase(method, j, n, e);
     double r = 0.0;
-    double modelStart = s;
-    double modelEnd = s + u;
+    double modelStart = 0.0;
+    double modelEnd = 0.0;
+    supportModelRange(kase, s, u, v, l0, ln, modelStart, modelEnd);
     LineLoad part;
     switch (kase) {
     case 1:
-        modelStart = 0.0;
-        modelEnd = u;
         if (clip(load, 0.0, u, part))
             r += leftReaction(part, u);
         break;
     case 2:
-        modelStart = 0.0;
-        modelEnd = l0 + u;
         if (clip(load, 0.0, l0, part))
             r += resultant(part);
         if (clip(load, l0 + kSupportGap, l0 + u, part)) {
@@ -223,21 +282,16 @@ double CalcSupportReactionParts(int method, int j, int n, const double* elements
         }
         break;
     case 3:
-        modelStart = 0.0;
-        modelEnd = u + ln;
         if (clip(load, 0.0, u + ln, part)) {
             mirror(part, u + ln);
             r += overhangReaction(part, ln, u, false);
         }
         break;
     case 4:
-        modelStart = 0.0;
-        modelEnd = l0 + u;
         if (clip(load, 0.0, l0 + u, part))
             r += overhangReaction(part, l0, u, true);
         break;
     case 5:
-        modelEnd = s + u + v;
         if (clip(load, s, s + u, part)) {
             shift(part, s);
             r += rightReaction(part, u);
@@ -248,7 +302,6 @@ double CalcSupportReactionParts(int method, int j, int n, const double* elements
         }
         break;
     case 6:
-        modelEnd = s + u + ln;
         if (clip(load, s, s + u + ln, part)) {
             shift(part, s);
             mirror(part, u + ln);
@@ -262,7 +315,6 @@ double CalcSupportReactionParts(int method, int j, int n, const double* elements
         // length would reach past the end of the line and turn a load next to
         // the inner support into a negative reaction here.)
     case 11:
-        modelEnd = s + u;
         if (clip(load, s, s + u, part)) {
             shift(part, s);
             r += rightReaction(part, u);
@@ -271,8 +323,6 @@ double CalcSupportReactionParts(int method, int j, int n, const double* elements
     case 8:
     case 9: {
         const double rightEnd = kase == 9 ? l0 + u + v + ln : l0 + u + v;
-        modelStart = 0.0;
-        modelEnd = rightEnd;
         if (clip(load, 0.0, l0 + u, part))
             r += overhangReaction(part, l0, u, false);
         if (clip(load, l0 + u + kSupportGap, rightEnd, part)) {
@@ -287,7 +337,6 @@ double CalcSupportReactionParts(int method, int j, int n, const double* elements
         break;
     }
     case 10:
-        modelEnd = s + u + v + ln;
         if (clip(load, s, s + u, part)) {
             shift(part, s);
             r += rightReaction(part, u);
@@ -299,7 +348,6 @@ double CalcSupportReactionParts(int method, int j, int n, const double* elements
         }
         break;
     case 12:
-        modelEnd = s + u + ln;
         if (clip(load, s, s + u + kSupportGap, part)) {
             part.x -= s;
             r += rightReaction(part, u);
@@ -332,6 +380,292 @@ double CalcSupportReaction(int method, int j, int n, const double* elements, dou
                                     reaction, supportCase);
 }
 
+namespace {
+
+// One beam model of the girder-support line and the loads standing on it.
+struct SupportBeamSpan {
+    SupportBeamModel model = SupportBeamModel::None;
+    int effect = 0;
+    double m1 = 0.0;
+    double m2 = 0.0;
+    double total = 0.0;
+    double start = 0.0;
+    double end = 0.0;
+    bool fromFarEnd = false;
+    int element = 0;
+};
+
+// Loads the fast walk takes; a longer list is walked section by section.
+constexpr int kFastWalkLoads = 64;
+// Section places the fast walk reads from a table (20.48 m of model); a
+// longer model is walked section by section.
+constexpr int kSectionTableSize = 4096;
+// Half-width of the band around each place where a formula changes branch
+// (their own tolerances are 1e-10, a step off a load 1e-10 more; the rounding
+// of a section place within the table length is far below).
+constexpr double kBranchBand = 1e-8;
+
+// The section places of every walk, 0, 5 mm, 10 mm ... by repeated addition
+// exactly as the walk forms them; made once.
+const double* sectionTable()
+{
+    static const auto table = [] {
+        std::array<double, kSectionTableSize> t{};
+        double x = 0.0;
+        for (double& v : t) {
+            v = x;
+            x += kMemberForceStep;
+        }
+        return t;
+    }();
+    return table.data();
+}
+
+// The running extreme of CalcSupportBeamMaxForce: the first section, in walk
+// order, whose |sum| exceeds the extreme so far by more than kEps replaces it.
+class SupportBeamWalk {
+public:
+    SupportBeamWalk(int count, const double* values, const double* positions, int& element, int& loadCount,
+                    double* outPositions, double* outValues, double* outForces, double& section)
+        : m_count(count), m_values(values), m_positions(positions), m_element(element), m_loadCount(loadCount),
+          m_outPositions(outPositions), m_outValues(outValues), m_outForces(outForces), m_section(section),
+          m_table(sectionTable())
+    {
+    }
+
+    double extreme() const { return m_extreme; }
+
+    // Every section 0, 5 mm, 10 mm ... (by repeated addition) up to the model
+    // length, each summing the loads on the model in list order.
+    void walkPlain(const SupportBeamSpan& span)
+    {
+        double x = 0.0;
+        for (int step = 0; step < kMaxSectionsPerModel && x <= span.total + kEps; ++step, x += kMemberForceStep) {
+            const double xs = sectionOf(span, x);
+            double sum = 0.0;
+            int contributing = 0;
+            for (int k = 0; k < m_count; ++k) {
+                const double p = m_positions[k];
+                if (!IsWithinClosed(span.start, p, span.end))
+                    continue;
+                sum += supportBeamForce(span.model, span.effect, m_values[k], loadPlace(span, p), span.m1,
+                                        span.m2, xs);
+                ++contributing;
+            }
+            if (std::fabs(sum) > std::fabs(m_extreme) + kEps)
+                record(span, sum, xs, contributing);
+        }
+    }
+
+    // The same sections with the same result, bit for bit, skipping work.
+    // Between two places where some load's formula changes branch (a load, a
+    // support, a model end) each load's moment is linear in the section and
+    // its shear constant, so the sum over a run of sections is bounded by its
+    // values at the two ends (moments: plus the rounding of an evaluation).
+    // Runs are taken in walk order: a run whose bound cannot beat the extreme
+    // is skipped; a run whose last section beats everything before it takes
+    // that section; otherwise its first section is evaluated and the rest
+    // halved. Sections next to a branch change are evaluated one by one.
+    void walkFast(const SupportBeamSpan& span)
+    {
+        if (!prepareFast(span)) {
+            walkPlain(span);
+            return;
+        }
+        if (m_fastCount == 0)
+            return;  // every sum is 0, which never exceeds the extreme
+        std::fill_n(m_known, m_sectionCount, false);
+
+        // The bands of the branch places as ranges of sections, in walk order.
+        const bool rising = !measuredFromFarEnd(span.model);
+        int bandStart[kFastWalkLoads + 4];
+        int bandEnd[kFastWalkLoads + 4];
+        for (int b = 0; b < m_branchCount; ++b) {
+            const double c = m_branches[rising ? b : m_branchCount - 1 - b];
+            // The walk's place x of a branch place: c itself, or measured
+            // from the far end.
+            const double x = rising ? c : sectionOf(span, c);
+            if (rising) {
+                bandStart[b] = firstSection(span, x, [c](double xs) { return xs >= c - kBranchBand; });
+                bandEnd[b] = firstSection(span, x, [c](double xs) { return xs > c + kBranchBand; });
+            } else {
+                bandStart[b] = firstSection(span, x, [c](double xs) { return xs <= c + kBranchBand; });
+                bandEnd[b] = firstSection(span, x, [c](double xs) { return xs < c - kBranchBand; });
+            }
+        }
+        int next = 0;
+        for (int b = 0; b < m_branchCount; ++b) {
+            if (bandStart[b] > next)
+                visit(span, next, bandStart[b] - 1);
+            for (int i = std::max(next, bandStart[b]); i < bandEnd[b]; ++i)
+                examine(span, i);
+            next = std::max(next, bandEnd[b]);
+        }
+        if (next < m_sectionCount)
+            visit(span, next, m_sectionCount - 1);
+    }
+
+private:
+    static double sectionOf(const SupportBeamSpan& span, double x)
+    {
+        return span.model == SupportBeamModel::RightOverhang     ? span.total - x
+               : span.model == SupportBeamModel::RightCantilever ? span.m1 - x
+                                                                  : x;
+    }
+
+    static double loadPlace(const SupportBeamSpan& span, double p)
+    {
+        return span.fromFarEnd ? span.end - p : p - span.start;
+    }
+
+    void record(const SupportBeamSpan& span, double sum, double xs, int contributing)
+    {
+        m_extreme = sum;
+        m_element = span.element;
+        m_loadCount = contributing;
+        m_section = xs;
+        int slot = 0;
+        for (int k = 0; k < m_count; ++k) {
+            const double p = m_positions[k];
+            if (!IsWithinClosed(span.start, p, span.end))
+                continue;
+            const double a = loadPlace(span, p);
+            const int out = span.fromFarEnd ? contributing - 1 - slot : slot;
+            m_outPositions[out] = a;
+            m_outValues[out] = m_values[k];
+            m_outForces[out] = supportBeamForce(span.model, span.effect, m_values[k], a, span.m1, span.m2, xs);
+            ++slot;
+        }
+    }
+
+    // The sections, the loads on the model, the branch places and the
+    // rounding margin; false when the model must be walked plainly.
+    bool prepareFast(const SupportBeamSpan& span)
+    {
+        // The walk's sections are the table's places up to the model length.
+        const double limit = span.total + kEps;
+        m_sectionCount =
+            static_cast<int>(std::upper_bound(m_table, m_table + kSectionTableSize, limit) - m_table);
+        if (m_sectionCount >= kSectionTableSize)
+            return false;
+
+        m_fastCount = 0;
+        double magnitude = 0.0;
+        for (int k = 0; k < m_count; ++k) {
+            const double p = m_positions[k];
+            if (!IsWithinClosed(span.start, p, span.end))
+                continue;
+            if (m_fastCount >= kFastWalkLoads || !std::isfinite(m_values[k]))
+                return false;
+            m_fastPlaces[m_fastCount] = loadPlace(span, p);
+            m_fastValues[m_fastCount] = m_values[k];
+            magnitude += std::fabs(m_values[k]);
+            ++m_fastCount;
+        }
+        // Every product a formula forms is below 2 |P| (length + 1); an
+        // evaluation rounds each a few times and the sum once per load. The
+        // factor 1e-12 is some 10^4 times the unit roundoff. Shears are
+        // constant between branch places and repeat bit for bit.
+        m_margin = span.effect == 0 ? 1e-12 * (m_fastCount + 4) * 2.0 * magnitude * (span.total + 1.0) : 0.0;
+        if (!std::isfinite(m_margin))
+            return false;
+
+        m_branchCount = 0;
+        const double fixed[] = {0.0, span.m1, span.m2, span.total};
+        for (const double c : fixed)
+            m_branches[m_branchCount++] = c;
+        for (int i = 0; i < m_fastCount; ++i)
+            m_branches[m_branchCount++] = m_fastPlaces[i];
+        std::sort(m_branches, m_branches + m_branchCount);
+        return true;
+    }
+
+    // The first section whose place satisfies test (monotone along the walk),
+    // or the section count; guess is near it (sections are 5 mm apart).
+    template <class Test>
+    int firstSection(const SupportBeamSpan& span, double guess, Test test) const
+    {
+        const double estimate = std::clamp(guess / kMemberForceStep, 0.0, static_cast<double>(m_sectionCount));
+        int i = static_cast<int>(estimate);
+        while (i > 0 && test(sectionOf(span, m_table[i - 1])))
+            --i;
+        while (i < m_sectionCount && !test(sectionOf(span, m_table[i])))
+            ++i;
+        return i;
+    }
+
+    double sumAt(const SupportBeamSpan& span, int i)
+    {
+        if (!m_known[i]) {
+            const double xs = sectionOf(span, m_table[i]);
+            double sum = 0.0;
+            for (int k = 0; k < m_fastCount; ++k)
+                sum += supportBeamForce(span.model, span.effect, m_fastValues[k], m_fastPlaces[k], span.m1,
+                                        span.m2, xs);
+            m_sums[i] = sum;
+            m_known[i] = true;
+        }
+        return m_sums[i];
+    }
+
+    void examine(const SupportBeamSpan& span, int i)
+    {
+        const double sum = sumAt(span, i);
+        if (std::fabs(sum) > std::fabs(m_extreme) + kEps)
+            record(span, sum, sectionOf(span, m_table[i]), m_fastCount);
+    }
+
+    // Sections first .. last, all between the same two branch places. A
+    // section taken twice is harmless: the extreme only grows, so a section
+    // cannot replace it a second time.
+    void visit(const SupportBeamSpan& span, int first, int last)
+    {
+        if (last - first < 2) {
+            for (int i = first; i <= last; ++i)
+                examine(span, i);
+            return;
+        }
+        const double head = std::fabs(sumAt(span, first));
+        const double tail = std::fabs(sumAt(span, last));
+        const double bound = std::max(head, tail) + 2.0 * m_margin;
+        if (!(bound > std::fabs(m_extreme) + kEps))
+            return;
+        const double before = std::max(head, std::fabs(sumAt(span, last - 1))) + 2.0 * m_margin;
+        if (tail > std::max(std::fabs(m_extreme), before) + kEps) {
+            record(span, sumAt(span, last), sectionOf(span, m_table[last]), m_fastCount);
+            return;
+        }
+        examine(span, first);
+        const int middle = (first + 1 + last) / 2;
+        visit(span, first + 1, middle);
+        visit(span, middle, last);
+    }
+
+    const int m_count;
+    const double* const m_values;
+    const double* const m_positions;
+    int& m_element;
+    int& m_loadCount;
+    double* const m_outPositions;
+    double* const m_outValues;
+    double* const m_outForces;
+    double& m_section;
+    const double* const m_table;
+    double m_extreme = 0.0;
+
+    int m_sectionCount = 0;
+    int m_fastCount = 0;
+    double m_fastPlaces[kFastWalkLoads] = {};
+    double m_fastValues[kFastWalkLoads] = {};
+    double m_margin = 0.0;
+    int m_branchCount = 0;
+    double m_branches[kFastWalkLoads + 4] = {};
+    double m_sums[kSectionTableSize];
+    bool m_known[kSectionTableSize];
+};
+
+} // namespace
+
 double CalcSupportBeamMaxForce(int method, int effect, int n, const double* elements, int count,
                                const double* values, const double* positions, int& element, int& loadCount,
                                double* outPositions, double* outValues, double* outForces, double& section)
@@ -352,94 +686,58 @@ double CalcSupportBeamMaxForce(int method, int effect, int n, const double* elem
     // the first girder.
     const double origin = g_ShapeData.pilePos[0] <= 0.0 ? g_ShapeData.pilePos[0] : 0.0;
 
-    double extreme = 0.0;
+    SupportBeamWalk walk(count, values, positions, element, loadCount, outPositions, outValues, outForces,
+                         section);
     double elementStart = origin;
     int i = 0;
     while (i <= n) {
-        SupportBeamModel model = SupportBeamModel::None;
-        double m1 = 0.0;
-        double m2 = 0.0;
+        SupportBeamSpan span;
+        span.effect = effect;
         int next = i + 1;
         if (i == 0) {
-            m1 = l0;
+            span.m1 = l0;
             if (l0 > 0.0) {
                 if (method == 1) {
-                    model = SupportBeamModel::LeftCantilever;
+                    span.model = SupportBeamModel::LeftCantilever;
                 } else {
-                    model = SupportBeamModel::LeftOverhang;
-                    m2 = e[1];
+                    span.model = SupportBeamModel::LeftOverhang;
+                    span.m2 = e[1];
                     next = 2;
                 }
             }
         } else if (i == n - 1) {
-            m1 = e[i];
+            span.m1 = e[i];
             if (ln > 0.0 && method == 0) {
-                model = SupportBeamModel::RightOverhang;
-                m2 = ln;
+                span.model = SupportBeamModel::RightOverhang;
+                span.m2 = ln;
                 next = n + 1;
             } else {
-                model = SupportBeamModel::Span;
+                span.model = SupportBeamModel::Span;
             }
         } else if (i == n) {
             if (ln > 0.0) {
-                model = SupportBeamModel::RightCantilever;
-                m1 = ln;
+                span.model = SupportBeamModel::RightCantilever;
+                span.m1 = ln;
             }
         } else {
-            model = SupportBeamModel::Span;
-            m1 = e[i];
+            span.model = SupportBeamModel::Span;
+            span.m1 = e[i];
         }
 
-        const double start = elementStart;
+        span.start = elementStart;
         for (int k = i; k < next && k <= n; ++k)
             elementStart += e[k];
-        const int index = i;
+        span.element = span.model == SupportBeamModel::RightOverhang ? i + 1 : i;
         i = next;
 
-        const double total = m1 + m2;
-        if (model == SupportBeamModel::None || !(total > kEps) || !std::isfinite(total))
+        span.total = span.m1 + span.m2;
+        if (span.model == SupportBeamModel::None || !(span.total > kEps) || !std::isfinite(span.total))
             continue;
-        const double end = start + total;
-        const bool fromFarEnd = measuredFromFarEnd(model);
-
-        double x = 0.0;
-        for (int step = 0; step < kMaxSectionsPerModel && x <= total + kEps; ++step, x += kMemberForceStep) {
-            const double xs = model == SupportBeamModel::RightOverhang  ? total - x
-                              : model == SupportBeamModel::RightCantilever ? m1 - x
-                                                                           : x;
-            double sum = 0.0;
-            int contributing = 0;
-            for (int k = 0; k < count; ++k) {
-                const double p = positions[k];
-                if (!IsWithinClosed(start, p, end))
-                    continue;
-                const double a = fromFarEnd ? end - p : p - start;
-                sum += supportBeamForce(model, effect, values[k], a, m1, m2, xs);
-                ++contributing;
-            }
-            if (!(std::fabs(sum) > std::fabs(extreme) + kEps))
-                continue;
-
-            // A new extreme: record it with the loads that make it up.
-            extreme = sum;
-            element = model == SupportBeamModel::RightOverhang ? index + 1 : index;
-            loadCount = contributing;
-            section = xs;
-            int slot = 0;
-            for (int k = 0; k < count; ++k) {
-                const double p = positions[k];
-                if (!IsWithinClosed(start, p, end))
-                    continue;
-                const double a = fromFarEnd ? end - p : p - start;
-                const int out = fromFarEnd ? contributing - 1 - slot : slot;
-                outPositions[out] = a;
-                outValues[out] = values[k];
-                outForces[out] = supportBeamForce(model, effect, values[k], a, m1, m2, xs);
-                ++slot;
-            }
-        }
+        span.end = span.start + span.total;
+        span.fromFarEnd = measuredFromFarEnd(span.model);
+        walk.walkFast(span);
     }
-    return extreme;
+    return walk.extreme();
 }
 
 bool BuildSectionPositions(double length, int count, const double* loadStarts, const double* loadLengths,

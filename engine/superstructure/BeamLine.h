@@ -42,6 +42,15 @@ double CalcSupportReaction(int method, int j, int n, const double* elements, dou
                            double qb, double& xOut, double& lengthOut, double& qaOut, double& qbOut,
                            double& reaction);
 
+// The part of the line whose loads can reach support j: the beam model it is
+// worked out on, [from, to] in line coordinates. A load ending more than
+// kReachMargin before from or starting more than kReachMargin after to gives
+// CalcSupportReactionParts nothing to clip: reaction and outputs 0. false for
+// a line or support it refuses.
+inline constexpr double kReachMargin = 1e-6;
+[[nodiscard]] bool SupportReactionReach(int method, int j, int n, const double* elements, double& from,
+                                        double& to);
+
 // The extreme bending moment (effect 0) or shear force (effect 1) of the
 // girder-support beam under count point loads (values at positions in girder
 // coordinates), evaluated every kMemberForceStep along each beam model of the

@@ -1,11 +1,14 @@
 #include "engine/superstructure/BeamLine.h"
 
 #include "data/DesignRecords.h"
+#include "engine/superstructure/BeamFormulas.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <set>
 #include <vector>
 
@@ -393,4 +396,269 @@ TEST_F(SupportBeamMaxForce, NothingOnTheBeam)
     EXPECT_EQ(r.element, 0);
     const Result bad = run(1, 2, {0, 6, 0}, {3.0}, {2.0});  // no such effect
     EXPECT_EQ(bad.value, 0.0);
+}
+
+// The member-force walk of the girder-support beam skips sections it can bound;
+// its result must be that of the plain walk of every section, bit for bit.
+namespace {
+
+// Every 5 mm of every beam model, the loads on the model summed in list
+// order; the first |sum| larger than the extreme so far by more than 1e-10
+// replaces it.
+struct PlainWalk {
+    double value = 0.0;
+    int element = 0, loadCount = 0;
+    double section = 0.0;
+    std::vector<double> positions, values, forces;
+};
+
+double plainForce(int model, int effect, double p, double a, double m1, double m2, double x)
+{
+    switch (model) {
+    case 1:
+    case 5:
+        return effect == 0 ? CantileverMomentPoint(p, a, m1, x) : CantileverShearPoint(p, a, m1, x, 0);
+    case 2:
+        return effect == 0 ? OverhangBeamMomentPoint(p, a, m1, m2, x) : OverhangBeamShearPoint(p, a, m1, m2, x, 0);
+    case 3:
+        return effect == 0 ? OverhangBeamMomentPoint(p, a, m2, m1, x) : OverhangBeamShearPoint(p, a, m2, m1, x, 0);
+    case 4:
+        return effect == 0 ? SimpleBeamMomentPoint(p, a, m1, x) : SimpleBeamShearPoint(p, a, m1, x, 0);
+    default:
+        return 0.0;
+    }
+}
+
+PlainWalk plainWalk(int method, int effect, const std::vector<double>& e, const std::vector<double>& values,
+                    const std::vector<double>& positions)
+{
+    // Models: 1 left cantilever, 2 left overhang, 3 right overhang, 4 span, 5 right cantilever.
+    const int n = static_cast<int>(e.size()) - 1;
+    const int count = static_cast<int>(values.size());
+    PlainWalk w;
+    w.positions.assign(count, 0.0);
+    w.values.assign(count, 0.0);
+    w.forces.assign(count, 0.0);
+    double elementStart = g_ShapeData.pilePos[0] <= 0.0 ? g_ShapeData.pilePos[0] : 0.0;
+    int i = 0;
+    while (i <= n) {
+        int model = 0, next = i + 1;
+        double m1 = 0.0, m2 = 0.0;
+        if (i == 0) {
+            m1 = e[0];
+            if (e[0] > 0.0) {
+                model = method == 1 ? 1 : 2;
+                if (method != 1) {
+                    m2 = e[1];
+                    next = 2;
+                }
+            }
+        } else if (i == n - 1) {
+            m1 = e[i];
+            model = e[n] > 0.0 && method == 0 ? 3 : 4;
+            if (model == 3) {
+                m2 = e[n];
+                next = n + 1;
+            }
+        } else if (i == n) {
+            if (e[n] > 0.0) {
+                model = 5;
+                m1 = e[n];
+            }
+        } else {
+            model = 4;
+            m1 = e[i];
+        }
+        const double start = elementStart;
+        for (int k = i; k < next && k <= n; ++k)
+            elementStart += e[k];
+        const int index = i;
+        i = next;
+        const double total = m1 + m2;
+        if (model == 0 || !(total > 1e-10))
+            continue;
+        const double end = start + total;
+        const bool far = model == 3 || model == 5;
+        double x = 0.0;
+        for (int step = 0; step < 2000000 && x <= total + 1e-10; ++step, x += kMemberForceStep) {
+            const double xs = model == 3 ? total - x : model == 5 ? m1 - x : x;
+            double sum = 0.0;
+            int contributing = 0;
+            for (int k = 0; k < count; ++k) {
+                const double p = positions[k];
+                if (!(p + 1e-40 >= start && p <= end + 1e-40))
+                    continue;
+                sum += plainForce(model, effect, values[k], far ? end - p : p - start, m1, m2, xs);
+                ++contributing;
+            }
+            if (!(std::fabs(sum) > std::fabs(w.value) + 1e-10))
+                continue;
+            w.value = sum;
+            w.element = model == 3 ? index + 1 : index;
+            w.loadCount = contributing;
+            w.section = xs;
+            int slot = 0;
+            for (int k = 0; k < count; ++k) {
+                const double p = positions[k];
+                if (!(p + 1e-40 >= start && p <= end + 1e-40))
+                    continue;
+                const double a = far ? end - p : p - start;
+                const int out = far ? contributing - 1 - slot : slot;
+                w.positions[out] = a;
+                w.values[out] = values[k];
+                w.forces[out] = plainForce(model, effect, values[k], a, m1, m2, xs);
+                ++slot;
+            }
+        }
+    }
+    return w;
+}
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// A small deterministic generator, so a failure repeats.
+struct Lcg {
+    uint64_t state;
+    double uniform()
+    {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(state >> 11) / 9007199254740992.0;
+    }
+    int below(int n) { return static_cast<int>(uniform() * n); }
+};
+
+} // namespace
+
+TEST_F(SupportBeamMaxForce, SkippingWalkMatchesThePlainWalkBitForBit)
+{
+    Lcg rng{12345};
+    for (int trial = 0; trial < 1500; ++trial) {
+        // Lines of 2 to 6 piles, overhangs or none, spans often on the 5 mm grid.
+        const int n = 2 + rng.below(5);
+        std::vector<double> e(n + 1);
+        for (int k = 0; k <= n; ++k) {
+            const bool end = k == 0 || k == n;
+            if (end && rng.below(3) == 0) {
+                e[k] = 0.0;
+                continue;
+            }
+            const double length = end ? 0.3 + 2.5 * rng.uniform() : 1.0 + 7.0 * rng.uniform();
+            e[k] = rng.below(2) == 0 ? std::round(length / 0.005) * 0.005 : length;
+        }
+        if (trial % 200 == 7)
+            e[1] = 22.0;  // longer than the table of sections: walked plainly
+        double lineLength = 0.0;
+        for (const double v : e)
+            lineLength += v;
+        g_ShapeData.pilePos[0] = rng.below(4) == 0 ? -e[0] : 0.0;
+        const double origin = g_ShapeData.pilePos[0];
+
+        // Loads: anywhere, on the section grid, on a support, in equal
+        // symmetric pairs (a moment constant between them: near ties), of
+        // either sign or equal to each other.
+        const int count = trial % 300 == 11 ? 70 : 1 + rng.below(10);
+        std::vector<double> values(count), positions(count);
+        // Large loads make the rounding of a sum exceed the 1e-10 of a tie.
+        const double common = (0.5 + 20.0 * rng.uniform()) * (trial % 4 == 3 ? 1e6 : 1.0);
+        for (int k = 0; k < count; ++k) {
+            double p = origin + lineLength * rng.uniform();
+            switch (rng.below(5)) {
+            case 0:
+                // On a section, or within the formulas' 1e-10 of one.
+                p = origin + std::round((p - origin) / 0.005) * 0.005 + (rng.below(3) - 1) * 6e-11;
+                break;
+            case 1: {
+                const int s = rng.below(n + 1);
+                p = origin;
+                for (int j = 0; j < s; ++j)
+                    p += e[j];
+                break;
+            }
+            case 2:
+                if (k > 0) {
+                    // The mirror of the previous load in its element.
+                    double a = origin;
+                    int j = 0;
+                    while (j < n && a + e[j] < positions[k - 1])
+                        a += e[j++];
+                    p = a + e[j] - (positions[k - 1] - a);
+                }
+                break;
+            default:
+                break;
+            }
+            positions[k] = p;
+            const int kind = rng.below(4);
+            values[k] = kind == 0 ? common : kind == 1 ? -common * rng.uniform() : 1.5 * common * rng.uniform();
+        }
+
+        for (int method = 0; method < 2; ++method) {
+            for (int effect = 0; effect < 2; ++effect) {
+                const PlainWalk want = plainWalk(method, effect, e, values, positions);
+                std::vector<double> outP(count, 0.0), outV(count, 0.0), outF(count, 0.0);
+                int element = -1, loadCount = -1;
+                double section = -1.0;
+                const double value =
+                    CalcSupportBeamMaxForce(method, effect, n, e.data(), count, values.data(), positions.data(),
+                                            element, loadCount, outP.data(), outV.data(), outF.data(), section);
+                SCOPED_TRACE(testing::Message() << "trial " << trial << " method " << method << " effect " << effect);
+                ASSERT_TRUE(sameBits(value, want.value)) << value << " vs " << want.value;
+                ASSERT_EQ(element, want.element);
+                ASSERT_EQ(loadCount, want.loadCount);
+                ASSERT_TRUE(sameBits(section, want.section)) << section << " vs " << want.section;
+                for (int k = 0; k < count; ++k) {
+                    ASSERT_TRUE(sameBits(outP[k], want.positions[k])) << k;
+                    ASSERT_TRUE(sameBits(outV[k], want.values[k])) << k;
+                    ASSERT_TRUE(sameBits(outF[k], want.forces[k])) << k;
+                }
+            }
+        }
+    }
+}
+
+// Callers skip a load outside a support's reach instead of working it out:
+// CalcSupportReactionParts must give such a load nothing at all.
+TEST(SupportReactionReach, LoadsOutsideGiveNothing)
+{
+    Lcg rng{987};
+    for (int trial = 0; trial < 400; ++trial) {
+        const int n = 2 + rng.below(4);
+        std::vector<double> e(n + 1);
+        for (int k = 0; k <= n; ++k)
+            e[k] = (k == 0 || k == n) && rng.below(2) == 0 ? 0.0 : 0.5 + 6.0 * rng.uniform();
+        const int method = rng.below(2);
+        for (int j = 0; j < n; ++j) {
+            double from = 0.0, to = 0.0;
+            ASSERT_TRUE(SupportReactionReach(method, j, n, e.data(), from, to));
+            ASSERT_LE(from, to);
+            for (int side = 0; side < 2; ++side) {
+                // A point or a distributed load just past the margin.
+                const double length = rng.below(2) == 0 ? 0.0 : 3.0 * rng.uniform();
+                const double x = side == 0 ? from - kReachMargin * 1.01 - length : to + kReachMargin * 1.01;
+                double xo = -1.0, lo = -1.0, qa = -1.0, qb = -1.0, r = -1.0;
+                int supportCase = 0;
+                const double value = CalcSupportReactionParts(method, j, n, e.data(), x, length, 2.0, 3.0, xo, lo,
+                                                              qa, qb, r, supportCase);
+                EXPECT_EQ(value, 0.0);
+                EXPECT_EQ(r, 0.0);
+                EXPECT_EQ(xo, 0.0);
+                EXPECT_EQ(lo, 0.0);
+                EXPECT_EQ(qa, 0.0);
+                EXPECT_EQ(qb, 0.0);
+                EXPECT_GT(supportCase, 0);
+            }
+            // Inside, at the support itself, a point load is felt.
+            double s = 0.0;
+            for (int k = 0; k <= j; ++k)
+                s += e[k];
+            double xo = 0.0, lo = 0.0, qa = 0.0, qb = 0.0, r = 0.0;
+            int supportCase = 0;
+            CalcSupportReactionParts(method, j, n, e.data(), s, 0.0, 1.0, 0.0, xo, lo, qa, qb, r, supportCase);
+            EXPECT_GT(r, 0.0) << "trial " << trial << " support " << j;
+        }
+    }
+    double from = 0.0, to = 0.0;
+    const double e[] = {0.0, 3.0, 0.0};
+    EXPECT_FALSE(SupportReactionReach(0, 2, 2, e, from, to));
+    EXPECT_FALSE(SupportReactionReach(0, 0, 1, e, from, to));
 }
