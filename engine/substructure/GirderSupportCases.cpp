@@ -397,7 +397,8 @@ void CaseSweep::run() {
     const bool moment0p8 = m_kind == kTLoadOld && m_direction == 0;
     const bool perEffectLive = m_kind == kLLoadA || m_kind == kLLoadB;
 
-    for (double x = x0; x <= xEnd; x += step) {
+    int visited = 0;
+    for (double x = x0; x <= xEnd && visited < kMaxTrainPositions; x += step, ++visited) {
         for (int variant = 0; variant < m_variants; ++variant) {
             const SLoadTrainVariant& train = m_train.variant[variant];
             const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);

@@ -82,7 +82,8 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
         reachKnown[s] = SupportReactionReach(method, s, line.supportCount, line.elements, reachFrom[s], reachTo[s]);
 
     double best = 0.0;
-    for (double x = x0; x <= xEnd; x += step) {
+    int visited = 0;
+    for (double x = x0; x <= xEnd && visited < kMaxTrainPositions; x += step, ++visited) {
         for (int v = 0; v < variants; ++v) {
             const SLoadTrainVariant& var = train.variant[v];
             const int count = std::clamp(static_cast<int>(var.count), 0, kLoadTrainCapacity);
