@@ -87,12 +87,7 @@ int CViewerLauncher::StartViewer(const std::string& document) const {
     return 1;
 }
 
-std::string GetProgramFolderPath() {
-    std::string folder = halvane::files::ProgramFolder();
-    if (folder.empty() || folder.back() != '/')
-        folder += '/';
-    return folder;
-}
+std::string GetProgramFolderPath() { return halvane::files::ProgramFolder(); }   // ends in '/'
 
 std::string GetCommonFilesFolder() { return withoutTrailingSlash(GetProgramFolderPath()); }
 
