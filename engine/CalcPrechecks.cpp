@@ -198,6 +198,12 @@ constexpr unsigned kNValueKinds = kinds({1, 2, 4, 5});
 constexpr int kMinNValue = 1;
 constexpr int kMaxNValue = 50;
 constexpr const char* kMsgNValue = "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\nＮ値の入力値を確認してください。";
+// The soil screen admits depths of 0.01 to 99.9 m below the ground; every
+// formula and the k_H search walk down to them, so a depth from a damaged
+// file (or not a number) must not reach them.
+constexpr double kMinLayerDepth = 0.01;
+constexpr double kMaxLayerDepth = 99.9;
+constexpr const char* kMsgDepth = "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n深度の入力値を確認してください。";
 
 // In the order they run on one layer, after the N value.
 constexpr SoilTest kSoilTests[] = {
@@ -332,6 +338,8 @@ CalcRefusal CheckSoilDataBeforeCalc(int check) {
     double moduli = 0.0;
     const int layers = bounded(soil.layerCount, kMaxSoilLayers);
     for (int layer = 0; layer < layers; ++layer) {
+        if (!IsInRange(soil.depth[layer], kMinLayerDepth, kMaxLayerDepth))
+            return refuse(kMsgDepth, kCommandSoilData);
         if (formulaReads(kNValueKinds, formula)
             && (soil.nValue[layer] < kMinNValue || soil.nValue[layer] > kMaxNValue))
             return refuse(kMsgNValue, kCommandSoilData);

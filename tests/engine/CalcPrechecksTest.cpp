@@ -65,6 +65,7 @@ protected:
     static void setLayer(int formula, double unitWeight) {
         g_CalcConditions.bearingFormulaKind = formula;
         g_SoilLayers.layerCount = 1;
+        g_SoilLayers.depth[0] = 5.0;
         g_SoilLayers.nValue[0] = 10;
         g_SoilLayers.unitWeight[0] = unitWeight;
         g_SoilLayers.deformationModulus[0] = 100.0;
@@ -230,6 +231,28 @@ TEST_F(CalcPrechecksTest, SoilRangesScaleWithTheUnitSystem) {
     }
 }
 
+TEST_F(CalcPrechecksTest, LayerDepthsStayWithinWhatTheSoilScreenAdmits) {
+    // Every formula and the k_H search walk down to the layer bottoms.
+    constexpr const char* kDepth = "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n深度の入力値を確認してください。";
+    struct Case {
+        double depth;
+        bool refused;
+    };
+    const Case cases[] = {{0.01, false}, {99.9, false}, {0.0, true}, {100.0, true}, {1e15, true}, {std::nan(""), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.depth);
+        setLayer(0, 18.0);
+        g_SoilLayers.depth[0] = c.depth;
+        for (int check : {4, 5}) {
+            const CalcRefusal refusal = CheckSoilDataBeforeCalc(check);
+            EXPECT_EQ(refusal.refused(), c.refused);
+            if (c.refused) {
+                EXPECT_EQ(refusal.message, kDepth);
+            }
+        }
+    }
+}
+
 TEST_F(CalcPrechecksTest, SoilTestsFollowTheFormulaKind) {
     setLayer(1, 0.0);               // kind 1 reads the N value, not the unit weight
     EXPECT_FALSE(CheckSoilDataBeforeCalc(4).refused());
@@ -244,6 +267,8 @@ TEST_F(CalcPrechecksTest, SoilTestsFollowTheFormulaKind) {
     setLayer(2, 0.0);
     for (int& n : g_SoilLayers.nValue)
         n = 5;
+    for (int layer = 0; layer < kMaxSoilLayers; ++layer)
+        g_SoilLayers.depth[layer] = 1.0 + layer;
     g_SoilLayers.layerCount = 4000;
     EXPECT_FALSE(CheckSoilDataBeforeCalc(4).refused());
 }
