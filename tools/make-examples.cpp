@@ -14,6 +14,7 @@
 #include "data/UnitSystem.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
+#include "tools/ExampleData.h"
 
 #include <cstdio>
 #include <memory>
@@ -24,25 +25,6 @@ namespace {
 using namespace LiveLoadKind;
 
 void setText(char* field, std::size_t size, const char* utf8) { halvane::text::setFieldUtf8(field, size, utf8); }
-
-// A member taken over from the catalogue as the member screens store it: the
-// catalogue holds I in 10^4 mm^4 and Z in 10^3 mm^3, a member to check holds
-// mm^4 and mm^3 (both axes), which is what the engines divide by.
-bool pickMember(const ProjectDocument& doc, int shapeType, double h, double b, SMemberSection& out) {
-    for (int i = 0; i < doc.m_memberCatalogCount; ++i) {
-        const SMemberSection& e = doc.m_memberCatalog[i];
-        if (e.shapeType != shapeType || e.H != h || e.B != b)
-            continue;
-        out = e;
-        out.secondMoment *= 10000.0;
-        out.sectionModulus *= 1000.0;
-        out.webArea = ComputeWebArea(out.H, out.t1, out.t2);
-        doc.FindCatalogMember(&out, 0);
-        return true;
-    }
-    std::fprintf(stderr, "no catalogue member %d %gx%g\n", shapeType, h, b);
-    return false;
-}
 
 void setSelfWeight(SSelfWeightEntry& entry, const SMemberSection& m, double intensity) {
     setSectionName(entry, halvane::text::toCp932(m.shapeType % 2 ? "Ｈ形鋼 Y" : "Ｈ形鋼  "));
@@ -135,17 +117,7 @@ bool makeJetty(ProjectDocument& doc) {
     g_LiveLoadSettings[0].rangeStartAcross[kLoadingParallel][kCrawlerFront] = 1.0;
     g_LiveLoadSettings[0].rangeEndAcross[kLoadingParallel][kCrawlerFront] = 6.0;
 
-    SCrawlerCrane& cc = g_CrawlerCrane;
-    setText(cc.name, sizeof cc.name, "50tｸﾛｰﾗｸﾚｰﾝ");
-    cc.tumblerDistance = 4.6;
-    cc.shoeWidth = 0.76;
-    cc.shoeSpacing = 3.7;
-    cc.selfWeight = 470.0;
-    cc.liftedLoad = 98.0;
-    cc.frontCentreRatio = 0.3;
-    cc.sideShare = 70.0;
-    cc.obliqueShare = 70.0;
-    cc.obliqueCentreRatio = 0.3;
+    halvane::examples::setSiCrawlerCrane(g_CrawlerCrane);
 
     STruckCrane& tc = g_TruckCrane;
     setText(tc.name, sizeof tc.name, "25tﾗﾌﾀｰｸﾚｰﾝ");
@@ -166,9 +138,9 @@ bool makeJetty(ProjectDocument& doc) {
     tc.floatLoadRatio[2] = tc.floatLoadRatio[3] = 0.2;
 
     SMemberSection floorBeam{}, girder{}, girderHeavy{}, support{}, pile{}, brace{};
-    if (!pickMember(doc, 0, 300, 300, floorBeam) || !pickMember(doc, 0, 400, 400, girder) ||
-        !pickMember(doc, 0, 350, 350, girderHeavy) || !pickMember(doc, 0, 350, 350, support) ||
-        !pickMember(doc, 0, 400, 400, pile) || !pickMember(doc, 1, 200, 200, brace))
+    if (!halvane::examples::pickMember(doc, 0, 300, 300, floorBeam) || !halvane::examples::pickMember(doc, 0, 400, 400, girder) ||
+        !halvane::examples::pickMember(doc, 0, 350, 350, girderHeavy) || !halvane::examples::pickMember(doc, 0, 350, 350, support) ||
+        !halvane::examples::pickMember(doc, 0, 400, 400, pile) || !halvane::examples::pickMember(doc, 1, 200, 200, brace))
         return false;
     g_CheckMembers[kCheckFloorSystem][0] = floorBeam;
     g_CheckMemberCount[kCheckMainGirder] = 2;
@@ -355,9 +327,9 @@ bool makeDeck(ProjectDocument& doc) {
     dr.deckWebArea = 3200.0;
 
     SMemberSection deckBeam{}, girder{}, support{}, pile{}, brace{};
-    if (!pickMember(doc, 0, 200, 200, deckBeam) || !pickMember(doc, 0, 400, 200, girder) ||
-        !pickMember(doc, 0, 350, 350, support) || !pickMember(doc, 0, 300, 300, pile) ||
-        !pickMember(doc, 1, 200, 200, brace))
+    if (!halvane::examples::pickMember(doc, 0, 200, 200, deckBeam) || !halvane::examples::pickMember(doc, 0, 400, 200, girder) ||
+        !halvane::examples::pickMember(doc, 0, 350, 350, support) || !halvane::examples::pickMember(doc, 0, 300, 300, pile) ||
+        !halvane::examples::pickMember(doc, 1, 200, 200, brace))
         return false;
     g_CheckMembers[kCheckFloorSystem][0] = deckBeam;
     g_CheckMembers[kCheckMainGirder][0] = girder;

@@ -13,29 +13,13 @@
 #include "data/ProjectDocument.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
+#include "tools/ExampleData.h"
 
 #include <cstdio>
 #include <memory>
 #include <string>
 
 namespace {
-
-// A catalogue section as a member to check: the catalogue keeps I in cm⁴
-// and Z in cm³, members hold mm⁴ and mm³.
-bool pickMember(const ProjectDocument& doc, int shapeType, double h, double b, SMemberSection& out) {
-    for (int i = 0; i < doc.m_memberCatalogCount; ++i) {
-        const SMemberSection& e = doc.m_memberCatalog[i];
-        if (e.shapeType != shapeType || e.H != h || e.B != b) continue;
-        out = e;
-        out.secondMoment *= 10000.0;
-        out.sectionModulus *= 1000.0;
-        out.webArea = ComputeWebArea(out.H, out.t1, out.t2);
-        doc.FindCatalogMember(&out, 0);
-        return true;
-    }
-    std::fprintf(stderr, "no catalogue member %d %gx%g\n", shapeType, h, b);
-    return false;
-}
 
 void setFreeLoads(SFreeLoads& f) {
     struct Load {
@@ -102,17 +86,7 @@ bool makeLongDeck(ProjectDocument& doc) {
         setFreeLoads(g_FreeLoads[check]);
     }
 
-    SCrawlerCrane& cc = g_CrawlerCrane;
-    halvane::text::setFieldUtf8(cc.name, sizeof cc.name, "50tｸﾛｰﾗｸﾚｰﾝ");
-    cc.tumblerDistance = 4.6;
-    cc.shoeWidth = 0.76;
-    cc.shoeSpacing = 3.7;
-    cc.selfWeight = 470.0;
-    cc.liftedLoad = 98.0;
-    cc.frontCentreRatio = 0.3;
-    cc.sideShare = 70.0;
-    cc.obliqueShare = 70.0;
-    cc.obliqueCentreRatio = 0.3;
+    halvane::examples::setSiCrawlerCrane(g_CrawlerCrane);
 
     STruckCrane& tc = g_TruckCrane;
     halvane::text::setFieldUtf8(tc.name, sizeof tc.name, "25tﾗﾌﾀｰｸﾚｰﾝ");
@@ -136,8 +110,8 @@ bool makeLongDeck(ProjectDocument& doc) {
     tc.floatLoadRatio[2] = tc.floatLoadRatio[3] = 0.2;
 
     SMemberSection floorLight{}, floorHeavy{}, girder{}, support{};
-    if (!pickMember(doc, 0, 250, 250, floorLight) || !pickMember(doc, 0, 300, 300, floorHeavy) ||
-        !pickMember(doc, 0, 400, 400, girder) || !pickMember(doc, 0, 350, 350, support)) {
+    if (!halvane::examples::pickMember(doc, 0, 250, 250, floorLight) || !halvane::examples::pickMember(doc, 0, 300, 300, floorHeavy) ||
+        !halvane::examples::pickMember(doc, 0, 400, 400, girder) || !halvane::examples::pickMember(doc, 0, 350, 350, support)) {
         return false;
     }
     g_CheckMemberCount[kCheckFloorSystem] = 2;
