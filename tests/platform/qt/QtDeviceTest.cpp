@@ -1,7 +1,11 @@
 #include "platform/qt/QtDevice.h"
 
+#include <QFileInfo>
 #include <QImage>
+#include <QPageSize>
 #include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -107,4 +111,26 @@ TEST(QtDevice, ShapesUseThePenAndBrush) {
     EXPECT_EQ(qGray(image.pixel(10, 30)), 0);
     EXPECT_EQ(image.pixel(120, 120), qRgb(255, 255, 255)); // hollow
     EXPECT_EQ(qGray(image.pixel(250, 20)), 0);
+}
+
+TEST(QtDevice, PrinterPagesKeepToThePaperAndItsPrintableRegion) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("page.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const draw::PageMetrics page = QtDevice::printerMetrics(printer);
+    EXPECT_EQ(page.dpiX, printer.logicalDpiX());
+    EXPECT_NEAR(page.physicalWidth, 210 * page.dpiX * 10 / 254, 10); // A4 is 210 mm (595 points) wide
+    EXPECT_LE(page.offsetX + page.horzRes, page.physicalWidth);
+    {
+        QPainter painter(&printer);
+        QtDevice dc(painter, page);
+        dc.SelectFont(gothic(-80));
+        dc.TextOut(100, 100, "概略図");
+        dc.MoveTo(100, 300);
+        dc.LineTo(1000, 300);
+    }
+    EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("page.pdf"))).size(), 1000);
 }
