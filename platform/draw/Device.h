@@ -85,6 +85,19 @@ enum class Capability {
     VertRes,
 };
 
+// What a device reports of itself: resolutions, the paper and the printable
+// region on it (device units).
+struct PageMetrics {
+    int dpiX = 96;
+    int dpiY = 96;
+    int physicalWidth = 0;
+    int physicalHeight = 0;
+    int offsetX = 0;
+    int offsetY = 0;
+    int horzRes = 0;
+    int vertRes = 0;
+};
+
 class Device {
 public:
     virtual ~Device() = default;

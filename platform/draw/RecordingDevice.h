@@ -11,17 +11,6 @@
 
 namespace halvane::draw {
 
-struct PageMetrics {
-    int dpiX = 96;
-    int dpiY = 96;
-    int physicalWidth = 0;
-    int physicalHeight = 0;
-    int offsetX = 0;
-    int offsetY = 0;
-    int horzRes = 0;
-    int vertRes = 0;
-};
-
 enum class CallKind { Text, Line, Polyline, Polygon, Ellipse };
 
 // A drawing call; lines drawn by LineTo are kept as their two ends.

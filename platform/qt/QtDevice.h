@@ -6,7 +6,6 @@
 // font's width is reached by stretching the face.
 
 #include "platform/draw/Device.h"
-#include "platform/draw/RecordingDevice.h"
 
 #include <QFont>
 #include <QPoint>

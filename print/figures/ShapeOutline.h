@@ -20,6 +20,8 @@ struct ShapeLevels {
     std::optional<int> pileTipY;
 };
 
+// shape is g_ShapeData: whether every girder stands on a pile is asked of
+// the design data (GirdersAbovePiles).
 // mode 1 girders only, 2 with piles. Returns the rectangle's bottom, or 0
 // when there is nothing to draw (no deck width, no room, no positive extent).
 int PaintShapeAcross(halvane::draw::Device& dc, CPrintPage& page, const halvane::draw::Rect& figure,

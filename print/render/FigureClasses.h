@@ -6,10 +6,6 @@
 
 #include "platform/draw/Device.h"
 
-namespace halvane::draw {
-class Device;
-}
-
 class CFigAnchor {
 public:
     CFigAnchor() = default;

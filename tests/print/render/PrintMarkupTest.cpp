@@ -105,6 +105,10 @@ TEST(PrintMarkup, OneMarkerTexts) {
     EXPECT_EQ(b.page.PrintSubscriptText(b.dc, 10, &y, "σ_ca", 0), 10 + 80 + 60 + 10);
     expectRuns(b, {{"σ", {10, 112}, -80}, {"ca", {95, 132}, -60}});
     EXPECT_EQ(b.page.PrintSubscriptText(b.dc, 10, &y, "abc", 0), 130);
+    // The raised character is taken whole, a full-width one too.
+    b.dc.Clear();
+    b.page.PrintSuperscriptText(b.dc, 0, &y, "m^２)", 0);
+    EXPECT_EQ(b.dc.Texts(), (std::vector<std::string>{"m )", "２"}));
 }
 
 TEST(PrintMarkup, LabelsArePlacedByTheAnchorRules) {
