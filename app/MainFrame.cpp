@@ -9,6 +9,7 @@
 #include "app/Qm7View.h"
 #include "app/ScaleView.h"
 #include "data/ProjectDocument.h"
+#include "data/UnitSwitch.h"
 #include "data/UnitSystem.h"
 #include "engine/CalcPrechecks.h"
 #include "engine/superstructure/EngineFramework.h"
@@ -381,14 +382,41 @@ void CMainFrame::OnBatchOutput() {
 }
 
 void CMainFrame::OnSelectUnitSystem() {
+    const QString keptTitle = m_doc.GetTitle();
     CUnitSystemDlg dialog;
     dialog.m_unitSystem = halvane::design::unitSystem();
     if (m_app.prompts().runDialog(dialog) != QDialog::Accepted)
         return;
-    if (dialog.m_unitSystem == halvane::design::unitSystem())
+    const int choice = dialog.m_unitSystem;
+    if (choice == halvane::design::unitSystem())
         return;
-    // Switching starts a new project in the other unit system; that
-    // conversion comes with the unit-system switch.
+
+    const bool modified = m_doc.IsModified();
+    halvane::ShowMessage(UnitSwitchNotice(choice, modified), {}, halvane::MessageButtons::Ok,
+                         halvane::MessageIcon::Warning);
+    // The edited data are offered for saving in the old units. A cancelled
+    // Save As lets the switch go on; one that could not write stops it, so
+    // that unsaved work is not thrown away.
+    if (modified && m_doc.OnFileSaveAs() == CQm7Doc::SaveAsResult::Failed)
+        return;
+
+    const UnitSwitchStatus status = SwitchProjectUnitSystem(m_doc.data(), choice, [this] {
+        m_doc.SetDefaultTitle();
+        m_doc.OnNewDocument();
+    });
+    if (status == UnitSwitchStatus::MemberCatalogMissing) {
+        halvane::ShowMessage(UnitSwitchCatalogMissingMessage(), {}, halvane::MessageButtons::Ok,
+                             halvane::MessageIcon::Warning);
+        return;
+    }
+    if (status != UnitSwitchStatus::Switched)
+        return;
+
+    m_doc.SetModifiedFlag(false);
+    m_doc.UpdateAllViews(); // the views, then one idle pass
+    // The project has no path, so the next Save asks for a name.
+    m_doc.SetTitle(QString::fromStdString(UnitSwitchedTitle(keptTitle.toStdString(), choice,
+                                                            CQm7Doc::defaultTitle().toStdString())));
 }
 
 void CMainFrame::StoreCheckState(int check, int state) {

@@ -172,7 +172,7 @@ int CQm7Doc::AskSaveBeforeOpen() {
     return 1;
 }
 
-void CQm7Doc::OnFileSaveAs() {
+CQm7Doc::SaveAsResult CQm7Doc::OnFileSaveAs() {
     const bool si = halvane::design::unitSystem() == 1;
     halvane::FileDialogRequest request;
     request.save = true;
@@ -183,9 +183,11 @@ void CQm7Doc::OnFileSaveAs() {
                         : QStringLiteral("従来単位系 Files (*.pzm)|*.pzm||");
     const QString path = m_app.prompts().chooseFile(m_app.mainFrame(), request);
     if (path.isEmpty())
-        return;
-    if (OnSaveDocument(path))
-        SetPathName(path);
+        return SaveAsResult::Cancelled;
+    if (!OnSaveDocument(path))
+        return SaveAsResult::Failed;
+    SetPathName(path);
+    return SaveAsResult::Saved;
 }
 
 void CQm7Doc::OnFileOpenChecked() {

@@ -15,6 +15,8 @@ class ProjectDocument;
 class CQm7Doc : public QObject {
     Q_OBJECT
 public:
+    enum class SaveAsResult { Saved, Cancelled, Failed };
+
     explicit CQm7Doc(CQm7App& app);
     ~CQm7Doc() override;
 
@@ -47,7 +49,9 @@ public:
     // The question before another project is opened over a modified one;
     // 0 means cancel.
     int AskSaveBeforeOpen();
-    void OnFileSaveAs();
+    // Cancelled when the user closed the file chooser; Failed when the file
+    // could not be written (the message has been shown).
+    SaveAsResult OnFileSaveAs();
     void OnFileOpenChecked();
     void OnFileMruChecked();
 
