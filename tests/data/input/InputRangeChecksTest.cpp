@@ -420,6 +420,8 @@ TEST_F(RangeCheckTest, AllowableStressParameters) {
             {"buckling length is not the brace's", kSi, [](auto& t) { t.allowables.bucklingLength = 0.0; }, pass()},
             {"0.5e-10 beyond passes", kSi, [](auto& t) { t.allowables.flangeFixingDistance = 99999.0 + 0.5e-10; },
              pass()},
+            {"2e-10 beyond fails", kSi, [](auto& t) { t.allowables.flangeFixingDistance = 99999.0 + 2e-10; },
+             fail(1301, "骨組長", "1 ～ 99999 の範囲で入力してください。")},
         },
         brace);
 }
