@@ -112,6 +112,9 @@ public:
     virtual Pen SelectPen(const Pen& pen) = 0;
     virtual Brush SelectBrush(const Brush& brush) = 0;
     virtual BackgroundMode SetBkMode(BackgroundMode mode) = 0;
+    // The colour of the text that follows; returns the previous one. Black
+    // until set.
+    virtual Colour SetTextColor(Colour colour) = 0;
 
     // Text with its first cell's top-left corner at (x, y); a font with
     // escapement 900 runs toward smaller y with the character tops toward

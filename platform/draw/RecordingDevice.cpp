@@ -53,6 +53,12 @@ BackgroundMode RecordingDevice::SetBkMode(BackgroundMode mode) {
     return old;
 }
 
+Colour RecordingDevice::SetTextColor(Colour colour) {
+    const Colour old = m_textColour;
+    m_textColour = colour;
+    return old;
+}
+
 int RecordingDevice::HalfWidthOf(const FontDesc& font) {
     return font.width != 0 ? std::abs(font.width) : std::abs(font.height) / 2;
 }
@@ -64,6 +70,7 @@ void RecordingDevice::TextOut(int x, int y, std::string_view text) {
     call.text = std::string(text);
     call.font = m_font;
     call.background = m_background;
+    call.textColour = m_textColour;
     m_calls.push_back(std::move(call));
 }
 

@@ -21,6 +21,7 @@ struct DrawCall {
     FontDesc font;               // the font a text was drawn in
     Brush brush;                 // the brush a polygon or ellipse was filled with
     BackgroundMode background = BackgroundMode::Opaque;
+    Colour textColour = 0;       // the colour a text was drawn in
 };
 
 class RecordingDevice : public Device {
@@ -34,6 +35,7 @@ public:
     Pen SelectPen(const Pen& pen) override;
     Brush SelectBrush(const Brush& brush) override;
     BackgroundMode SetBkMode(BackgroundMode mode) override;
+    Colour SetTextColor(Colour colour) override;
     void TextOut(int x, int y, std::string_view text) override;
     Size GetTextExtent(std::string_view text) const override;
     Point MoveTo(int x, int y) override;
@@ -60,6 +62,7 @@ private:
     Pen m_pen;
     Brush m_brush;
     BackgroundMode m_background = BackgroundMode::Opaque;
+    Colour m_textColour = 0;
     Point m_position;
     std::vector<DrawCall> m_calls;
 };

@@ -156,12 +156,18 @@ void QtDevice::applyBrush() {
         m_painter.setBrush(QBrush(toQColor(m_brush.colour)));
 }
 
+draw::Colour QtDevice::SetTextColor(draw::Colour colour) {
+    const draw::Colour old = m_textColour;
+    m_textColour = colour;
+    return old;
+}
+
 void QtDevice::TextOut(int x, int y, std::string_view text) {
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QFontMetrics metrics(m_qfont, m_painter.device());
     m_painter.save();
     m_painter.setFont(m_qfont);
-    m_painter.setPen(QPen(Qt::black));
+    m_painter.setPen(QPen(toQColor(m_textColour)));
     m_painter.translate(x, y);
     if (m_font.escapement == 900)
         m_painter.rotate(-90);

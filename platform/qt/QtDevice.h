@@ -30,6 +30,7 @@ public:
     draw::Pen SelectPen(const draw::Pen& pen) override;
     draw::Brush SelectBrush(const draw::Brush& brush) override;
     draw::BackgroundMode SetBkMode(draw::BackgroundMode mode) override;
+    draw::Colour SetTextColor(draw::Colour colour) override;
     void TextOut(int x, int y, std::string_view text) override;
     draw::Size GetTextExtent(std::string_view text) const override;
     draw::Point MoveTo(int x, int y) override;
@@ -56,6 +57,7 @@ private:
     draw::Pen m_pen;
     draw::Brush m_brush;
     draw::BackgroundMode m_background = draw::BackgroundMode::Opaque;
+    draw::Colour m_textColour = 0;
     draw::Point m_position;
 };
 

@@ -11,6 +11,7 @@
 
 using halvane::draw::BackgroundMode;
 using halvane::draw::BkModeScope;
+using halvane::draw::Colour;
 using halvane::draw::Device;
 using halvane::draw::FontScope;
 using halvane::draw::Size;
@@ -73,7 +74,7 @@ const Mode kModes[] = {
 };
 }  // namespace
 
-Size DrawFormula(Device& dc, int mode) {
+Size DrawFormula(Device& dc, int mode, Colour text) {
     if (mode < 0 || mode >= int(std::size(kModes)))
         return {};
     const BkModeScope transparent(dc, BackgroundMode::Transparent);
@@ -83,6 +84,7 @@ Size DrawFormula(Device& dc, int mode) {
     CPrintPage page(&fonts);
     const FontScope base(dc, fonts.GetBaseFont());
     page.MoveToCurrentPoint(dc);
+    const Colour oldText = dc.SetTextColor(text);
 
     const Mode& m = kModes[mode];
     int right = 0;
@@ -108,6 +110,7 @@ Size DrawFormula(Device& dc, int mode) {
         right = std::max(right, kLegendX + dc.GetTextExtent(m.legend2).cx);
     }
     page.AdvanceLines(&y, 2);  // a fraction reaches two lines below its top
+    dc.SetTextColor(oldText);
     return {right, y};
 }
 
@@ -129,5 +132,5 @@ void CFormulaStatic::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
     halvane::QtDevice dc(painter);
-    DrawFormula(dc, m_nFormula);
+    DrawFormula(dc, m_nFormula, m_crText);
 }

@@ -12,8 +12,9 @@
 #include <QWidget>
 
 // Draws the formula of a mode from the device's current state (font set
-// built here for the device); returns the extent drawn, (0, 0) for nothing.
-halvane::draw::Size DrawFormula(halvane::draw::Device& dc, int mode);
+// built here for the device) in the given text colour; returns the extent
+// drawn, (0, 0) for nothing.
+halvane::draw::Size DrawFormula(halvane::draw::Device& dc, int mode, halvane::draw::Colour text = 0);
 
 class CFormulaStatic : public QWidget {
     Q_OBJECT

@@ -58,6 +58,18 @@ TEST(FormulaStatic, EachModeOnTheRecordingDevice) {
     }
 }
 
+TEST(FormulaStatic, DrawsInTheLabelsTextColourAndPutsTheOldOneBack) {
+    RecordingDevice dc;
+    const halvane::draw::Colour red = halvane::draw::rgb(255, 0, 0);
+    DrawFormula(dc, 3, red);
+    ASSERT_FALSE(dc.Calls().empty());
+    for (const DrawCall& call : dc.Calls()) {
+        if (call.kind == CallKind::Text)
+            EXPECT_EQ(call.textColour, red) << call.text;
+    }
+    EXPECT_EQ(dc.SetTextColor(0), 0u);
+}
+
 TEST(FormulaStatic, SecondLineTwoLinesDownLegendsAtTwelve) {
     RecordingDevice probe;
     const int lh = lineHeight(probe);
