@@ -10,6 +10,7 @@
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "tools/screens/ControlGallery.h"
+#include "tools/screens/GridGallery.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/controls/TabControls.h"
 #include "ui/dialogs/AboutDlg.h"
@@ -61,6 +62,7 @@ const Screen kScreens[] = {
          return std::unique_ptr<QDialog>(std::move(d));
      }},
     {"gallery", [](ScreenContext&) { return std::unique_ptr<QDialog>(std::make_unique<ControlGallery>()); }},
+    {"grid", [](ScreenContext&) { return std::unique_ptr<QDialog>(std::make_unique<GridGallery>()); }},
 };
 
 // Counted by the message handler, which Qt calls without any context.
