@@ -396,3 +396,33 @@ TEST(GridCtrl, DoubleClickStepsAChoiceCellOnce) {
     deliverPosted();
     EXPECT_EQ(d.grid->GetCellText(2, 2), QStringLiteral("B"));
 }
+
+TEST(GridCtrl, DragPastTheRightEdgeExtendsAndScrollsRowHeadingsSelectRows) {
+    GridDialog d(12, 4);
+    ASSERT_TRUE(d.grid->horizontalScrollBar()->isVisible());
+    d.FocusGrid();
+    const GridRange view = d.grid->GetVisibleRange();
+    const QPoint start = d.CellCentre(1, 2);
+    QTest::mousePress(d.grid->viewport(), Qt::LeftButton, Qt::NoModifier, start);
+    const QPoint beyond(d.grid->viewport()->width() - 1, start.y());
+    SendMove(d.grid->viewport(), beyond, Qt::LeftButton);
+    EXPECT_EQ(d.grid->GetSelection(), (GridRange{1, view.right + 1, 2, 2}));
+    EXPECT_GT(d.grid->GetVisibleRange().left, view.left); // scrolled toward the new column
+    QTest::mouseRelease(d.grid->viewport(), Qt::LeftButton, Qt::NoModifier, beyond);
+    deliverPosted();
+    EXPECT_FALSE(d.dlg.of(WM_APP_GRID_SCROLL_H).empty());
+
+    // A row heading selects the whole row and makes its first cell current.
+    d.grid->SetCurrentCell(3, 1);
+    const int y = d.CellCentre(d.grid->GetVisibleRange().left, 3).y();
+    QTest::mouseClick(d.grid->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, y));
+    const GridRange sel = d.grid->GetSelection();
+    EXPECT_EQ(sel.top, 3);
+    EXPECT_EQ(sel.bottom, 3);
+    EXPECT_EQ(sel.left, 1);
+    EXPECT_EQ(sel.right, 11);
+    int col = 0, row = 0;
+    d.grid->GetCurrentCell(col, row);
+    EXPECT_EQ(col, 1);
+    EXPECT_EQ(row, 3);
+}
