@@ -32,7 +32,8 @@ TEST(HalvaneScreens, EveryScreenOfBothExamplesAsAPng) {
             EXPECT_GT(image.width() * image.height(), 0);
             names.insert(QFileInfo(path).completeBaseName());
         }
-        for (const char* screen : {"100", "181", "230", "30800", "196", "gallery", "gallery-1", "gallery-2"})
+        for (const char* screen : {"100", "181", "230", "30800", "196", "gallery", "gallery-1", "gallery-2", "gallery-list",
+                                   "gallery-table", "grid"})
             EXPECT_TRUE(names.contains(QString::fromLatin1(screen))) << screen;
         EXPECT_EQ(QDir(out.path()).entryList({QStringLiteral("*.png")}).size(), names.size());
     }
