@@ -64,8 +64,9 @@ TEST(FormulaStatic, DrawsInTheLabelsTextColourAndPutsTheOldOneBack) {
     DrawFormula(dc, 3, red);
     ASSERT_FALSE(dc.Calls().empty());
     for (const DrawCall& call : dc.Calls()) {
-        if (call.kind == CallKind::Text)
+        if (call.kind == CallKind::Text) {
             EXPECT_EQ(call.textColour, red) << call.text;
+        }
     }
     EXPECT_EQ(dc.SetTextColor(0), 0u);
 }
