@@ -10,6 +10,7 @@
 #include "report/document/MirelFile.h"
 #include "report/document/PageBuilders.h"
 #include "report/document/ViewerLauncher.h"
+#include "report/sections/BeamCheckSections.h"
 #include "report/sections/InputListing.h"
 #include "report/sections/SummaryTable.h"
 
@@ -70,6 +71,7 @@ ReportOutput::ReportOutput(ProjectDocument& document)
     : m_document(document), m_counters(&document, &kRecordResults) {
     RegisterInputListing(*this);
     RegisterSummaryTable(*this);
+    RegisterBeamCheckSections(*this);
     RegisterPageBuilders(*this);
 }
 

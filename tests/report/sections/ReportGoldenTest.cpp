@@ -145,6 +145,18 @@ TEST_P(ReportGoldenTest, ResultSummary) {
     compareWithGolden(output(), std::string("summary-") + GetParam() + ".out");
 }
 
+// Why the beam chapters are right: every section repeats the result records
+// of the floor system and the main girder (halvane-results) with the input it
+// came from; the verdicts agree with the check state; the sections of the
+// later items (live-load cases and lists) are not written yet and leave their
+// pages empty.
+TEST_P(ReportGoldenTest, BeamChapters) {
+    calculateAll();
+    for (int check = 2; check < kDesignCheckCount; ++check)
+        m_doc->m_outputInclude[check] = 0;
+    compareWithGolden(output(), std::string("beam-") + GetParam() + ".out");
+}
+
 // Why the item list is right: every check lists its applicable items in the
 // order of its builder, each case of the result records once, with the page
 // its line count gives it (56 lines a page); read it against the result
