@@ -1,7 +1,6 @@
 #include "data/BearingFactors.h"
 
 #include "data/Numeric.h"
-#include "engine/superstructure/NumericUtils.h"
 
 
 namespace {

@@ -72,3 +72,8 @@ std::string LoadJoinedStrings(unsigned id1, unsigned id2) {
     joined += halvane::LoadResourceString(id2);
     return joined;
 }
+
+double InterpolateLogLinear(const double xs[2], const double ys[2], double x) {
+    const double k = (std::log10(ys[1]) - std::log10(ys[0])) / (xs[1] - xs[0]);
+    return std::pow(10.0, k * x + std::log10(ys[0]) - k * xs[0]);
+}

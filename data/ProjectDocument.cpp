@@ -9,7 +9,7 @@
 #include "data/Numeric.h"
 #include "data/ProjectFile.h"
 #include "data/UnitSystem.h"
-#include "engine/CalculationResults.h"
+#include "data/ResultRecords.h"
 #include "platform/Files.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "engine/CalcPrechecks.h"
 
-#include "data/CheckOutcome.h"
+#include "engine/CheckOutcome.h"
 #include "data/CheckState.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"

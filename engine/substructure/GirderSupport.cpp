@@ -11,9 +11,6 @@
 #include <cmath>
 #include <cstring>
 
-SGirderSupportResults g_GirderSupportResults;
-int g_AllGirdersOnPiles = 0;
-
 namespace {
 
 constexpr int kCalc = kCheckGirderSupport;

@@ -7,8 +7,6 @@
 #include <cmath>
 #include <cstring>
 
-SPileBearingResult g_PileBearingResults[kPileCheckCount][kMaxCheckMembers];
-
 // The formulas are written for tf and m; t turns their N-value terms into kN.
 static double unitFactor() {
     return g_DataUnitSystem == 1 ? 10.0 : 1.0;

@@ -8,40 +8,11 @@
 // Depths in m, forces in tf or kN, stresses in tf/m2 or kN/m2 by
 // g_DataUnitSystem; pile dimensions in the member record are in mm.
 
+#include "data/ResultRecords.h"
 #include "data/CheckRecords.h"
 
 #include <cstdint>
 #include <type_traits>
-
-// One row per layer from the surface down; value[0..4] depend on the kind.
-struct SPileBearingLayer {
-    double top;                         // m
-    double bottom;                      // depth reached in the layer (the tip in the last row)
-    double thickness;
-    double value[5];
-};
-static_assert(std::is_trivially_copyable_v<SPileBearingLayer> && sizeof(SPileBearingLayer) == 64);
-
-// How a bearing computation ended.
-enum PileResultStatus : int32_t {
-    kPileResultOk = 0,
-    // Check 4: no depth within the soil layers gives the required capacity.
-    // Check 5: the pile tip lies below the soil layers (or there are none),
-    // so the capacity is unknown. The outcome counts it as over the limit.
-    kPileResultNoSolution = 1,
-};
-
-struct SPileBearingResult {
-    int32_t layerCount;                 // rows filled
-    int32_t status;                     // PileResultStatus
-    double ultimateCapacity;            // Ru, tf or kN
-    double allowableCapacity;           // Ra = Ru / Fs, or the entered value (kind 11, check 5)
-    SPileBearingLayer layers[kMaxSoilLayers];
-};
-static_assert(std::is_trivially_copyable_v<SPileBearingResult> && sizeof(SPileBearingResult) == 24 + 40 * 64);
-
-// [0] check 4, [1] check 5, one per pile member.
-extern SPileBearingResult g_PileBearingResults[kPileCheckCount][kMaxCheckMembers];
 
 inline constexpr int kBearingFormulaKindCount = 12;
 inline constexpr int kBearingDirectInput = 11;

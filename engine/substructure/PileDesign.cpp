@@ -10,8 +10,6 @@
 #include <cstring>
 #include <numbers>
 
-SPileDesignResult g_PileDesignResults[kMaxCheckMembers];
-
 // Sampling of the finite pile for the largest moment: 0.05 rad of beta x per
 // step finds every stationary point (they lie about pi apart), bisection
 // pins it down.

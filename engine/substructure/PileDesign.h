@@ -8,57 +8,11 @@
 // The lateral analysis runs in N and mm (SI) or kgf and cm (conventional
 // units); the results are converted for display afterwards (see the fields).
 
+#include "data/ResultRecords.h"
 #include "data/CheckRecords.h"
 
 #include <cstdint>
 #include <type_traits>
-
-struct SPileAxisResult {
-    double beta;                // 1/m
-    double c1;                  // integration constants, calculation units (finite length)
-    double c2;
-    double c3;
-    double c4;
-    double denominator;         // their common denominator (finite length)
-    double headDisplacement;    // mm
-    double groundDisplacement;  // mm
-    double headSlope;           // rad (finite length)
-    double moment1;             // tf m or kN m
-    double moment2;
-    double maxMomentDepth;      // m below the ground surface
-    double axialStress;         // kgf/cm2 or N/mm2
-    double bendingStress;
-    double bendingStressWeak;
-    double stressRatio;
-    double combinedStress;
-    double kHWidth;             // m
-    double kHYoungModulus;      // tf/m2 or kN/m2
-    double kHInertia;           // m4
-    double influenceDepth;      // m
-    double kHBeta;              // 1/m
-    double loadingWidth;        // m
-    double averageE0;           // tf/m2 or kN/m2
-    double kH0;                 // tf/m3 or kN/m3
-    double kH;
-    double tipVerticalLoad;     // tf or kN (record [0] of member 0 only)
-    double tipHorizontalLoad;
-    double tipMoment;           // tf m or kN m
-};
-static_assert(std::is_trivially_copyable_v<SPileAxisResult> && sizeof(SPileAxisResult) == 29 * 8);
-
-// axis[0] the strong axis; axis[1] the weak axis (stress check 2) and in every
-// case the stress check.
-struct SPileDesignResult {
-    SPileAxisResult axis[2];
-    // PileResultStatus: kPileResultNoSolution when a loaded axis has no
-    // characteristic value (the k_H search found no depth, or k_H, E or I
-    // is 0), so the lateral results are not an answer.
-    int32_t status;
-    int32_t pad0;
-};
-static_assert(std::is_trivially_copyable_v<SPileDesignResult> && sizeof(SPileDesignResult) == 2 * 232 + 8);
-
-extern SPileDesignResult g_PileDesignResults[kMaxCheckMembers];
 
 enum PileHeadCondition : int { kHeadBasic = 0, kHeadMomentFree = 1, kHeadFixed = 2 };
 enum PileTipCondition : int { kTipFree = 0, kTipHinged = 1, kTipFixed = 2 };

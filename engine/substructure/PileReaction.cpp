@@ -15,9 +15,6 @@
 #include <cstring>
 #include <memory>
 
-SPileReactionResults g_PileReactionResults;
-SPileDeadReaction g_PileDeadReaction;
-
 namespace {
 
 constexpr int kCalc = kCheckIntermediatePile;

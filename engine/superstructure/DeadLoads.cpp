@@ -6,11 +6,6 @@
 
 #include <algorithm>
 
-SDeadLoadEffects g_FloorDeadLoads;
-SDeadLoadEffects g_GirderDeadLoads;
-SSupportDeadLoads g_GirderSupportDeadLoads;
-SSupportDeadLoads g_PileReactionDeadLoads;
-
 namespace {
 
 constexpr double kTol = 1e-10;

@@ -4,50 +4,11 @@
 // dead-load reaction of every main girder on a support line (girder support
 // and intermediate piles). Forces tf or kN, lengths m.
 
+#include "data/ResultRecords.h"
 #include "data/DesignRecords.h"
 
 #include <cstdint>
 #include <type_traits>
-
-// Floor system (check 0) and main girder (check 1), per member m.
-struct SDeadLoadEffects {
-    double intensity;                       // w, sum of the miscellaneous dead loads (per m2)
-    double selfWeight[kMaxCheckMembers];    // member value x 0.001 (per m)
-    double handrail[kMaxCheckMembers];      // handrail line load on the member (check 1 only)
-    double lineLoad[kMaxCheckMembers];      // width x w + selfWeight + handrail
-    double width[kMaxCheckMembers];         // tributary width, m
-    double moment[kMaxCheckMembers];        // lineLoad L^2 / 8
-    double shear[kMaxCheckMembers];         // lineLoad L / 2
-};
-static_assert(std::is_trivially_copyable_v<SDeadLoadEffects> && sizeof(SDeadLoadEffects) == 248);
-
-// Girder support (check 2) and intermediate piles (check 3), per girder g.
-struct SSupportDeadLoads {
-    double intensity;                       // w, sum of the miscellaneous dead loads
-    double girderSelfWeight;                // per m
-    double supportSelfWeight[kMaxCheckMembers];  // check 2: member values x 0.001; check 3: [0] only
-    double width[kMaxGirders];              // tributary width, m
-    double load[kMaxGirders];               // w x width
-    double unitReaction[kMaxGirders];       // R under a unit line load
-    double loadReaction[kMaxGirders];
-    double selfWeight[kMaxGirders];
-    double selfReaction[kMaxGirders];
-    double handrail1[kMaxGirders];          // share of P1
-    double handrail1Reaction[kMaxGirders];
-    double handrail2[kMaxGirders];          // share of P2
-    double handrail2Reaction[kMaxGirders];
-    int32_t leftApplied;                    // 1 once P1 has been distributed
-    int32_t rightApplied;
-    double total[kMaxGirders];
-    double selfWeightMoment[kMaxCheckMembers];  // check 2, written by the girder-support check
-    double selfWeightShear[kMaxCheckMembers];
-};
-static_assert(std::is_trivially_copyable_v<SSupportDeadLoads> && sizeof(SSupportDeadLoads) == 1024);
-
-extern SDeadLoadEffects g_FloorDeadLoads;          // check 0
-extern SDeadLoadEffects g_GirderDeadLoads;         // check 1
-extern SSupportDeadLoads g_GirderSupportDeadLoads; // check 2
-extern SSupportDeadLoads g_PileReactionDeadLoads;  // check 3
 
 // Sum of the intensities of the record's miscellaneous loads (count clamped
 // to the five the record holds).

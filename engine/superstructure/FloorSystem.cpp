@@ -15,8 +15,6 @@
 #include <cstring>
 #include <initializer_list>
 
-SFloorResults g_FloorResults;
-
 // ---------------------------------------------------------------------------
 // Shared small rules
 

@@ -10,6 +10,7 @@
 // mm, mm², mm³, mm⁴ in both systems; stresses kgf/cm² or N/mm²; deflections
 // cm (conventional) or mm (SI).
 
+#include "data/ResultRecords.h"
 #include "data/CommonRecords.h"
 #include "data/CheckRecords.h"
 
@@ -19,11 +20,6 @@
 
 struct SLoadTrain;
 
-inline constexpr int kFloorEffectCount = 2;          // 0 bending moment, 1 shear force
-inline constexpr int kMaxFloorSpanLoads = 20;        // loads recorded on one span
-inline constexpr int kFloorRowWidth = 12;
-inline constexpr int kFloorDiagramPoints = 60;
-inline constexpr int kFloorFreeLoadTypes = 4;        // point, uniform, varying across, varying along
 // Girder spacings the shape screen accepts; the searches walk a span in
 // 0.005 m steps, so a longer one from a file is refused before calculating.
 inline constexpr double kMaxFloorSpan = 7.0;
@@ -44,76 +40,6 @@ struct SFloorCriticalLoading {
     double otherDim[kMaxFloorSpanLoads];
 };
 static_assert(std::is_trivially_copyable_v<SFloorCriticalLoading>);
-
-// Loading and effect of one live-load case at its governing position. Entry 1
-// of the pairs is used by the old L-load only (its line-load and uniform-load
-// parts).
-struct SFloorCaseRecord {
-    int32_t spacingIndex[2];
-    int32_t loadCount[2];
-    double sectionX[2];
-    double rows[kMaxFloorSpanLoads][kFloorRowWidth];
-    double effect;
-    double effectPart[2];
-    double evalX[2][kFloorDiagramPoints];
-    double diagram[2][kFloorDiagramPoints];
-};
-static_assert(std::is_trivially_copyable_v<SFloorCaseRecord> && sizeof(SFloorCaseRecord) == 3896);
-
-struct SFloorCaseMax {
-    double live;            // |effect|, × load share for deck plates
-    double impactPart;      // live × impact
-    double design;          // (1 + impact) × live
-    double rawEffect;       // deck plates: |effect| before the load share
-};
-static_assert(std::is_trivially_copyable_v<SFloorCaseMax> && sizeof(SFloorCaseMax) == 32);
-
-struct SFloorMemberEnvelope {
-    double dead;
-    double live;
-    double impactPart;
-    double total;
-    double bendingStress;   // effect 0
-    double shearStress;     // effect 1
-    double deflection;      // effect 0, H-steel floors
-};
-static_assert(std::is_trivially_copyable_v<SFloorMemberEnvelope> && sizeof(SFloorMemberEnvelope) == 56);
-
-// Effects of the arbitrary loads of check 0 at their governing position.
-struct SFloorFreeLoadBlock {
-    int32_t spacingIndex;
-    int32_t pointCount;
-    int32_t uniformCount;
-    int32_t varyingAcrossCount;
-    int32_t varyingAlongCount;
-    int32_t pad0;
-    double sectionX;
-    double pointRows[kMaxFreeLoads][3];
-    double uniformRows[kMaxFreeLoads][8];
-    double varyingAcrossRows[kMaxFreeLoads][10];
-    double varyingAlongRows[kMaxFreeLoads][9];
-    double partSum[kFloorFreeLoadTypes];
-    double governingEffect;
-    double evalX[kFloorFreeLoadTypes][kFloorDiagramPoints];
-    double diagram[kFloorFreeLoadTypes][kFloorDiagramPoints];
-};
-static_assert(std::is_trivially_copyable_v<SFloorFreeLoadBlock> && sizeof(SFloorFreeLoadBlock) == 6312);
-
-struct SFloorEffectResults {
-    SFloorCaseRecord caseRecords[kLoadingDirectionCount][kLiveLoadKindCount][kMaxCheckMembers];
-    SFloorCaseMax caseMaxima[kLoadingDirectionCount][kLiveLoadKindCount][kMaxCheckMembers];
-    SFloorMemberEnvelope memberEnvelope[kMaxCheckMembers];
-    SFloorFreeLoadBlock freeLoadBlocks[kMaxCheckMembers];
-    int32_t singleWheelFlag[kMaxCheckMembers];
-    int32_t pad0;
-    double singleWheelLoad[kMaxCheckMembers];
-};
-static_assert(std::is_trivially_copyable_v<SFloorEffectResults>);
-
-// One block per effect: [0] bending moment, [1] shear force.
-using SFloorResults = SFloorEffectResults[kFloorEffectCount];
-
-extern SFloorResults g_FloorResults;
 
 // ---- entry points ----
 

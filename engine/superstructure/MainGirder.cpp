@@ -12,8 +12,6 @@
 #include <cmath>
 #include <cstring>
 
-SGirderResults g_GirderResults;
-
 namespace {
 
 constexpr double kTol = 1e-10;

@@ -110,11 +110,6 @@ void FillInts(int* dst, int value, int count) {
         dst[i] = value;
 }
 
-double InterpolateLogLinear(const double xs[2], const double ys[2], double x) {
-    const double k = (std::log10(ys[1]) - std::log10(ys[0])) / (xs[1] - xs[0]);
-    return std::pow(10.0, k * x + std::log10(ys[0]) - k * xs[0]);
-}
-
 int MakeLine(double x0, double y0, double x1, double y1, PlaneLine& line) {
     line = PlaneLine{LineKind::General, 0.0, 0.0, 0.0};
     if (std::fabs(x1 - x0) < 1e-10) {

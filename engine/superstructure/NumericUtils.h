@@ -6,6 +6,8 @@
 // Tolerances: 1e-10 for comparisons, 1e-40 for closed intervals and 0.00001
 // as the smallest divisor SafeDivide accepts.
 
+#include "data/Numeric.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -87,9 +89,7 @@ void CopyInts(const int* src, int* dst, int count);
 void FillDoubles(double* dst, double value, int count);
 void FillInts(int* dst, int value, int count);
 
-// Straight-line interpolation of log10 y over x through (xs[0], ys[0]) and
-// (xs[1], ys[1]); both ys positive and the xs distinct.
-double InterpolateLogLinear(const double xs[2], const double ys[2], double x);
+// InterpolateLogLinear lives in data/Numeric.h: the bearing factors use it too.
 
 // ---- plane geometry ----
 

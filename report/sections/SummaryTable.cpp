@@ -1,6 +1,6 @@
 #include "report/sections/SummaryTable.h"
 
-#include "data/CheckOutcome.h"
+#include "engine/CheckOutcome.h"
 #include "data/CheckState.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"

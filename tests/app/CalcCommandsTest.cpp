@@ -7,7 +7,7 @@
 #include "app/MainFrame.h"
 #include "app/Qm7Doc.h"
 #include "app/Qm7View.h"
-#include "data/CheckOutcome.h"
+#include "engine/CheckOutcome.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"

@@ -1,6 +1,6 @@
 #include "print/sections/counts/RecordResultCounts.h"
 
-#include "data/CheckOutcome.h"
+#include "engine/CheckOutcome.h"
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/PileBearing.h"
 #include "engine/substructure/PileReaction.h"

@@ -3,6 +3,8 @@
 #include "data/DesignRecords.h"
 #include "engine/superstructure/BeamFormulas.h"
 
+#include "tests/reference/ReferenceWalks.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -402,118 +404,6 @@ TEST_F(SupportBeamMaxForce, NothingOnTheBeam)
 // its result must be that of the plain walk of every section, bit for bit.
 namespace {
 
-// Every 5 mm of every beam model, the loads on the model summed in list
-// order; the first |sum| larger than the extreme so far by more than 1e-10
-// replaces it.
-struct PlainWalk {
-    double value = 0.0;
-    int element = 0, loadCount = 0;
-    double section = 0.0;
-    std::vector<double> positions, values, forces;
-};
-
-double plainForce(int model, int effect, double p, double a, double m1, double m2, double x)
-{
-    switch (model) {
-    case 1:
-    case 5:
-        return effect == 0 ? CantileverMomentPoint(p, a, m1, x) : CantileverShearPoint(p, a, m1, x, 0);
-    case 2:
-        return effect == 0 ? OverhangBeamMomentPoint(p, a, m1, m2, x) : OverhangBeamShearPoint(p, a, m1, m2, x, 0);
-    case 3:
-        return effect == 0 ? OverhangBeamMomentPoint(p, a, m2, m1, x) : OverhangBeamShearPoint(p, a, m2, m1, x, 0);
-    case 4:
-        return effect == 0 ? SimpleBeamMomentPoint(p, a, m1, x) : SimpleBeamShearPoint(p, a, m1, x, 0);
-    default:
-        return 0.0;
-    }
-}
-
-PlainWalk plainWalk(int method, int effect, const std::vector<double>& e, const std::vector<double>& values,
-                    const std::vector<double>& positions)
-{
-    // Models: 1 left cantilever, 2 left overhang, 3 right overhang, 4 span, 5 right cantilever.
-    const int n = static_cast<int>(e.size()) - 1;
-    const int count = static_cast<int>(values.size());
-    PlainWalk w;
-    w.positions.assign(count, 0.0);
-    w.values.assign(count, 0.0);
-    w.forces.assign(count, 0.0);
-    double elementStart = g_ShapeData.pilePos[0] <= 0.0 ? g_ShapeData.pilePos[0] : 0.0;
-    int i = 0;
-    while (i <= n) {
-        int model = 0, next = i + 1;
-        double m1 = 0.0, m2 = 0.0;
-        if (i == 0) {
-            m1 = e[0];
-            if (e[0] > 0.0) {
-                model = method == 1 ? 1 : 2;
-                if (method != 1) {
-                    m2 = e[1];
-                    next = 2;
-                }
-            }
-        } else if (i == n - 1) {
-            m1 = e[i];
-            model = e[n] > 0.0 && method == 0 ? 3 : 4;
-            if (model == 3) {
-                m2 = e[n];
-                next = n + 1;
-            }
-        } else if (i == n) {
-            if (e[n] > 0.0) {
-                model = 5;
-                m1 = e[n];
-            }
-        } else {
-            model = 4;
-            m1 = e[i];
-        }
-        const double start = elementStart;
-        for (int k = i; k < next && k <= n; ++k)
-            elementStart += e[k];
-        const int index = i;
-        i = next;
-        const double total = m1 + m2;
-        if (model == 0 || !(total > 1e-10))
-            continue;
-        const double end = start + total;
-        const bool far = model == 3 || model == 5;
-        double x = 0.0;
-        for (int step = 0; step < 2000000 && x <= total + 1e-10; ++step, x += kMemberForceStep) {
-            const double xs = model == 3 ? total - x : model == 5 ? m1 - x : x;
-            double sum = 0.0;
-            int contributing = 0;
-            for (int k = 0; k < count; ++k) {
-                const double p = positions[k];
-                if (!(p + 1e-40 >= start && p <= end + 1e-40))
-                    continue;
-                sum += plainForce(model, effect, values[k], far ? end - p : p - start, m1, m2, xs);
-                ++contributing;
-            }
-            if (!(std::fabs(sum) > std::fabs(w.value) + 1e-10))
-                continue;
-            w.value = sum;
-            w.element = model == 3 ? index + 1 : index;
-            w.loadCount = contributing;
-            w.section = xs;
-            int slot = 0;
-            for (int k = 0; k < count; ++k) {
-                const double p = positions[k];
-                if (!(p + 1e-40 >= start && p <= end + 1e-40))
-                    continue;
-                const double a = far ? end - p : p - start;
-                const int out = far ? contributing - 1 - slot : slot;
-                w.positions[out] = a;
-                w.values[out] = values[k];
-                w.forces[out] = plainForce(model, effect, values[k], a, m1, m2, xs);
-                ++slot;
-            }
-        }
-    }
-    return w;
-}
-
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // A small deterministic generator, so a failure repeats.
@@ -594,7 +484,7 @@ TEST_F(SupportBeamMaxForce, SkippingWalkMatchesThePlainWalkBitForBit)
 
         for (int method = 0; method < 2; ++method) {
             for (int effect = 0; effect < 2; ++effect) {
-                const PlainWalk want = plainWalk(method, effect, e, values, positions);
+                const refwalk::SupportBeamResult want = refwalk::SupportBeamWalk(method, effect, e, values, positions);
                 std::vector<double> outP(count, 0.0), outV(count, 0.0), outF(count, 0.0);
                 int element = -1, loadCount = -1;
                 double section = -1.0;

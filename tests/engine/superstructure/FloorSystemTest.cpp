@@ -10,6 +10,8 @@
 #include "engine/superstructure/LoadTrain.h"
 #include "engine/superstructure/LoadingRanges.h"
 
+#include "tests/reference/ReferenceWalks.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -390,66 +392,6 @@ TEST_F(FloorSystemTest, CrowdedSpanKeepsTwentyLoads) {
 // The fast search against the walk as the rule states it: sections outermost,
 // then variants, then positions, each configuration clipped afresh.
 
-void referenceSearch(const SLoadTrain& train, SFloorCriticalLoading critical[2], double rangeStart,
-                     double rangeEnd, int variantCount, int kind) {
-    std::memset(critical, 0, sizeof(SFloorCriticalLoading) * 2);
-    const double step = g_CalcConditions.trialInterval;
-    double maxM = 0.0;
-    double maxS = 0.0;
-    for (int s = 0; s + 1 < g_ShapeData.girderCount; ++s) {
-        const double x0 = g_ShapeData.girderPos[s];
-        const double L = g_ShapeData.girderPos[s + 1] - x0;
-        const double ls = rangeStart - x0 < 0.0 ? 0.0 : rangeStart - x0;
-        const double le = rangeEnd - x0 <= L ? rangeEnd - x0 : L;
-        if (!(le >= 1e-10 && ls + 1e-10 <= L)) continue;
-        for (double x = 0.0; x <= L; x += 0.005) {
-            const int endFlag = (x - L == 0.0) ? 1 : 0;
-            for (int v = 0; v < variantCount; ++v) {
-                const SLoadTrainVariant& tv = train.variant[v];
-                double tStart = x0;
-                double tEnd = x0 + L + tv.totalLength;
-                if (IsCraneLoadKind(kind)) GetTravelRangeAcross(L, tv.totalLength, &tStart, &tEnd, rangeStart, rangeEnd);
-                for (double pos = tStart; pos <= tEnd; pos += step) {
-                    SFloorCriticalLoading c{};
-                    int n = 0;
-                    for (int j = tv.count - 1; j >= 0; --j) {
-                        const double l = tv.length[j];
-                        const double a = pos - (tv.position[j] + l) - x0;
-                        if (!IsEitherEndWithin(ls, rangeEnd, a, a + l)) continue;
-                        const bool distributed = std::fabs(l) >= 1e-10;
-                        const double qa = distributed ? tv.q2[j] : tv.q1[j];
-                        const double qb = distributed ? tv.q1[j] : 0.0;
-                        if (!ClipLoadToSegment(a, l, a + l, qa, qb, ls, le, c.start[n], c.length[n], c.qStart[n],
-                                               c.qEnd[n])) {
-                            continue;
-                        }
-                        c.otherDim[n] = tv.otherDim[j];
-                        ++n;
-                    }
-                    if (n == 0) continue;
-                    double M = 0.0;
-                    double S = 0.0;
-                    for (int i = 0; i < n; ++i) {
-                        M += SimpleBeamMoment(c.start[i], c.length[i], c.qStart[i], c.qEnd[i], L, x);
-                        S += SimpleBeamShear(c.start[i], c.length[i], c.qStart[i], c.qEnd[i], L, x, endFlag);
-                    }
-                    c.loadCount = n;
-                    c.spacingIndex = s;
-                    c.sectionX = x;
-                    if (std::fabs(M) > std::fabs(maxM)) {
-                        maxM = M;
-                        critical[0] = c;
-                    }
-                    if (std::fabs(S) > std::fabs(maxS)) {
-                        maxS = S;
-                        critical[1] = c;
-                    }
-                }
-            }
-        }
-    }
-}
-
 TEST_F(FloorSystemTest, FastSearchMatchesTheReferenceWalkBitForBit) {
     // Uneven spacings, a loading range cutting into the second spacing, and
     // kinds with points, spread wheels, tracks in two variants and strips.
@@ -500,7 +442,7 @@ TEST_F(FloorSystemTest, FastSearchMatchesTheReferenceWalkBitForBit) {
         SFloorCriticalLoading fast[2];
         SFloorCriticalLoading reference[2];
         FindFloorCriticalLoading(train, fast, rangeStart, rangeEnd, variants, c.k);
-        referenceSearch(train, reference, rangeStart, rangeEnd, variants, c.k);
+        refwalk::FloorCriticalLoadingWalk(train, reference, rangeStart, rangeEnd, variants, c.k);
         EXPECT_GT(reference[0].loadCount, 0);
         EXPECT_EQ(bytesOf(fast[0]), bytesOf(reference[0]));
         EXPECT_EQ(bytesOf(fast[1]), bytesOf(reference[1]));

@@ -11,6 +11,8 @@
 #include "engine/superstructure/MainGirderStages.h"
 #include "tests/engine/superstructure/FrameworkFixture.h"
 
+#include "tests/reference/ReferenceWalks.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,100 +21,6 @@
 #include <initializer_list>
 
 namespace {
-
-struct ModelGeometry {
-    double offset;
-    double beamLength;
-    double segmentLength;
-    double travelStart;
-};
-
-ModelGeometry geometryOf(int model) {
-    const double ll = g_ShapeData.overhangLeft;
-    const double l = g_ShapeData.span;
-    const double ln = g_ShapeData.adjacentSpan;
-    switch (model) {
-    case 0:
-        return {0.0, ll, ll, 0.0};
-    case 1:
-        return {ll, l, l, ll};
-    case 2:
-        return {ll + l, ln, ln, ll + l};
-    default: {
-        const bool adjacentOnly = ClassifySpanArrangement(ll, l, ln, g_ShapeData.overhangRight) == 3;
-        const double span = adjacentOnly ? ln : l;
-        return {0.0, ll + span, span, 0.0};
-    }
-    }
-}
-
-void plainWalk(const SLoadTrain& train, SGirderAlongResult results[2], double rangeStart, double rangeEnd,
-               int variants, int kind) {
-    const double step = g_CalcConditions.trialInterval;
-    const double overhang = g_ShapeData.overhangLeft;
-    int models[4] = {};
-    const int modelCount = GirderAlongModels(models);
-    double bestM = 0.0;
-    double bestV = 0.0;
-    for (int mi = 0; mi < modelCount; ++mi) {
-        const int model = models[mi];
-        const ModelGeometry g = geometryOf(model);
-        const double len = g.beamLength;
-        const double lo = std::max(rangeStart - g.offset, 0.0);
-        const double hi = std::min(rangeEnd - g.offset, len);
-        if (hi < -1e-10 || lo > len + 1e-10)
-            continue;
-        double t = g.travelStart;
-        int k = 0;
-        double xs = 0.0;
-        while (xs <= len) {
-            ++k;
-            for (int v = 0; v < variants; ++v) {
-                const SLoadTrainVariant& tv = train.variant[v];
-                double end = t + len + tv.totalLength;
-                if (IsCraneLoadKind(kind) == 1)
-                    GetTravelRangeAlong(len, tv.totalLength, &t, &end, rangeStart, rangeEnd);
-                for (double x = t; x <= end; x += step) {
-                    SGirderAlongResult c;
-                    std::memset(&c, 0, sizeof c);
-                    int n = 0;
-                    for (int j = tv.count - 1; j >= 0 && n < kGirderPieceCapacity; --j) {
-                        const double l = tv.length[j];
-                        const double p = x - (tv.position[j] + l) - g.offset;
-                        const bool point = std::fabs(l) < 1e-10;
-                        const double qa = point ? tv.q1[j] : tv.q2[j];
-                        const double qb = point ? 0.0 : tv.q1[j];
-                        if (ClipLoadToSegment(p, l, p + l, qa, qb, lo, hi, c.start[n], c.length[n], c.qStart[n],
-                                              c.qEnd[n]) == 1)
-                            ++n;
-                    }
-                    if (n == 0)
-                        continue;
-                    double m = 0.0;
-                    double s = 0.0;
-                    for (int i = 0; i < n; ++i) {
-                        m += GirderSegmentMoment(model, c.start[i], c.length[i], c.qStart[i], c.qEnd[i],
-                                                 g.segmentLength, overhang, xs);
-                        s += GirderSegmentShear(model, c.start[i], c.length[i], c.qStart[i], c.qEnd[i],
-                                                g.segmentLength, overhang, xs);
-                    }
-                    c.model = model;
-                    c.count = n;
-                    c.section = xs;
-                    if (std::fabs(m) > std::fabs(bestM)) {
-                        bestM = m;
-                        results[0] = c;
-                    }
-                    if (std::fabs(s) > std::fabs(bestV)) {
-                        bestV = s;
-                        results[1] = c;
-                    }
-                }
-            }
-            xs = k * 0.005;
-        }
-    }
-}
 
 struct Load {
     double position;
@@ -227,7 +135,7 @@ TEST_F(MainGirderSearchTest, FastSearchMatchesThePlainWalkBitForBit) {
         std::memset(fast, 0, sizeof fast);
         std::memset(plain, 0, sizeof plain);
         FindMaxSectionForceAlong(train, fast, rangeStart, rangeEnd, variants, c.kind);
-        plainWalk(train, plain, rangeStart, rangeEnd, variants, c.kind);
+        refwalk::GirderAlongWalk(train, plain, rangeStart, rangeEnd, variants, c.kind);
         EXPECT_GT(plain[0].count, 0);
         EXPECT_GT(plain[1].count, 0);
         EXPECT_EQ(bytesOf(fast[0]), bytesOf(plain[0]));

@@ -11,7 +11,7 @@
 // change made.
 
 #include "../document/ViewerTestSupport.h"
-#include "data/CheckOutcome.h"
+#include "engine/CheckOutcome.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"

@@ -1,6 +1,6 @@
 #include "print/sections/counts/RecordResultCounts.h"
 
-#include "data/CheckOutcome.h"
+#include "engine/CheckOutcome.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"

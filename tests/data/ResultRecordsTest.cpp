@@ -1,4 +1,4 @@
-#include "engine/CalculationResults.h"
+#include "data/ResultRecords.h"
 
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"

@@ -1,4 +1,4 @@
-#include "data/CheckOutcome.h"
+#include "engine/CheckOutcome.h"
 
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"

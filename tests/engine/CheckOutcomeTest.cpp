@@ -1,7 +1,7 @@
 // Check outcome: values judged as printed (rounded per unit system), the
 // no-solution states, and both example projects through every check.
 
-#include "data/CheckOutcome.h"
+#include "engine/CheckOutcome.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"

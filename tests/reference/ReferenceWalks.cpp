@@ -1,0 +1,284 @@
+#include "tests/reference/ReferenceWalks.h"
+
+#include "data/DesignRecords.h"
+#include "engine/superstructure/BeamFormulas.h"
+#include "engine/superstructure/BeamLine.h"
+#include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/LoadTrain.h"
+#include "engine/superstructure/LoadingRanges.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace refwalk {
+
+void FloorCriticalLoadingWalk(const SLoadTrain& train, SFloorCriticalLoading critical[2], double rangeStart,
+                     double rangeEnd, int variantCount, int kind) {
+    std::memset(critical, 0, sizeof(SFloorCriticalLoading) * 2);
+    const double step = g_CalcConditions.trialInterval;
+    double maxM = 0.0;
+    double maxS = 0.0;
+    for (int s = 0; s + 1 < g_ShapeData.girderCount; ++s) {
+        const double x0 = g_ShapeData.girderPos[s];
+        const double L = g_ShapeData.girderPos[s + 1] - x0;
+        const double ls = rangeStart - x0 < 0.0 ? 0.0 : rangeStart - x0;
+        const double le = rangeEnd - x0 <= L ? rangeEnd - x0 : L;
+        if (!(le >= 1e-10 && ls + 1e-10 <= L)) continue;
+        for (double x = 0.0; x <= L; x += 0.005) {
+            const int endFlag = (x - L == 0.0) ? 1 : 0;
+            for (int v = 0; v < variantCount; ++v) {
+                const SLoadTrainVariant& tv = train.variant[v];
+                double tStart = x0;
+                double tEnd = x0 + L + tv.totalLength;
+                if (IsCraneLoadKind(kind)) GetTravelRangeAcross(L, tv.totalLength, &tStart, &tEnd, rangeStart, rangeEnd);
+                for (double pos = tStart; pos <= tEnd; pos += step) {
+                    SFloorCriticalLoading c{};
+                    int n = 0;
+                    for (int j = tv.count - 1; j >= 0; --j) {
+                        const double l = tv.length[j];
+                        const double a = pos - (tv.position[j] + l) - x0;
+                        if (!IsEitherEndWithin(ls, rangeEnd, a, a + l)) continue;
+                        const bool distributed = std::fabs(l) >= 1e-10;
+                        const double qa = distributed ? tv.q2[j] : tv.q1[j];
+                        const double qb = distributed ? tv.q1[j] : 0.0;
+                        if (!ClipLoadToSegment(a, l, a + l, qa, qb, ls, le, c.start[n], c.length[n], c.qStart[n],
+                                               c.qEnd[n])) {
+                            continue;
+                        }
+                        c.otherDim[n] = tv.otherDim[j];
+                        ++n;
+                    }
+                    if (n == 0) continue;
+                    double M = 0.0;
+                    double S = 0.0;
+                    for (int i = 0; i < n; ++i) {
+                        M += SimpleBeamMoment(c.start[i], c.length[i], c.qStart[i], c.qEnd[i], L, x);
+                        S += SimpleBeamShear(c.start[i], c.length[i], c.qStart[i], c.qEnd[i], L, x, endFlag);
+                    }
+                    c.loadCount = n;
+                    c.spacingIndex = s;
+                    c.sectionX = x;
+                    if (std::fabs(M) > std::fabs(maxM)) {
+                        maxM = M;
+                        critical[0] = c;
+                    }
+                    if (std::fabs(S) > std::fabs(maxS)) {
+                        maxS = S;
+                        critical[1] = c;
+                    }
+                }
+            }
+        }
+    }
+}
+
+namespace {
+
+struct ModelGeometry {
+    double offset;
+    double beamLength;
+    double segmentLength;
+    double travelStart;
+};
+
+ModelGeometry geometryOf(int model) {
+    const double ll = g_ShapeData.overhangLeft;
+    const double l = g_ShapeData.span;
+    const double ln = g_ShapeData.adjacentSpan;
+    switch (model) {
+    case 0:
+        return {0.0, ll, ll, 0.0};
+    case 1:
+        return {ll, l, l, ll};
+    case 2:
+        return {ll + l, ln, ln, ll + l};
+    default: {
+        const bool adjacentOnly = ClassifySpanArrangement(ll, l, ln, g_ShapeData.overhangRight) == 3;
+        const double span = adjacentOnly ? ln : l;
+        return {0.0, ll + span, span, 0.0};
+    }
+    }
+}
+
+} // namespace
+
+void GirderAlongWalk(const SLoadTrain& train, SGirderAlongResult results[2], double rangeStart, double rangeEnd,
+               int variants, int kind) {
+    const double step = g_CalcConditions.trialInterval;
+    const double overhang = g_ShapeData.overhangLeft;
+    int models[4] = {};
+    const int modelCount = GirderAlongModels(models);
+    double bestM = 0.0;
+    double bestV = 0.0;
+    for (int mi = 0; mi < modelCount; ++mi) {
+        const int model = models[mi];
+        const ModelGeometry g = geometryOf(model);
+        const double len = g.beamLength;
+        const double lo = std::max(rangeStart - g.offset, 0.0);
+        const double hi = std::min(rangeEnd - g.offset, len);
+        if (hi < -1e-10 || lo > len + 1e-10)
+            continue;
+        double t = g.travelStart;
+        int k = 0;
+        double xs = 0.0;
+        while (xs <= len) {
+            ++k;
+            for (int v = 0; v < variants; ++v) {
+                const SLoadTrainVariant& tv = train.variant[v];
+                double end = t + len + tv.totalLength;
+                if (IsCraneLoadKind(kind) == 1)
+                    GetTravelRangeAlong(len, tv.totalLength, &t, &end, rangeStart, rangeEnd);
+                for (double x = t; x <= end; x += step) {
+                    SGirderAlongResult c;
+                    std::memset(&c, 0, sizeof c);
+                    int n = 0;
+                    for (int j = tv.count - 1; j >= 0 && n < kGirderPieceCapacity; --j) {
+                        const double l = tv.length[j];
+                        const double p = x - (tv.position[j] + l) - g.offset;
+                        const bool point = std::fabs(l) < 1e-10;
+                        const double qa = point ? tv.q1[j] : tv.q2[j];
+                        const double qb = point ? 0.0 : tv.q1[j];
+                        if (ClipLoadToSegment(p, l, p + l, qa, qb, lo, hi, c.start[n], c.length[n], c.qStart[n],
+                                              c.qEnd[n]) == 1)
+                            ++n;
+                    }
+                    if (n == 0)
+                        continue;
+                    double m = 0.0;
+                    double s = 0.0;
+                    for (int i = 0; i < n; ++i) {
+                        m += GirderSegmentMoment(model, c.start[i], c.length[i], c.qStart[i], c.qEnd[i],
+                                                 g.segmentLength, overhang, xs);
+                        s += GirderSegmentShear(model, c.start[i], c.length[i], c.qStart[i], c.qEnd[i],
+                                                g.segmentLength, overhang, xs);
+                    }
+                    c.model = model;
+                    c.count = n;
+                    c.section = xs;
+                    if (std::fabs(m) > std::fabs(bestM)) {
+                        bestM = m;
+                        results[0] = c;
+                    }
+                    if (std::fabs(s) > std::fabs(bestV)) {
+                        bestV = s;
+                        results[1] = c;
+                    }
+                }
+            }
+            xs = k * 0.005;
+        }
+    }
+}
+
+// Every 5 mm of every beam model, the loads on the model summed in list
+// order; the first |sum| larger than the extreme so far by more than 1e-10
+// replaces it.
+
+namespace {
+
+double plainForce(int model, int effect, double p, double a, double m1, double m2, double x)
+{
+    switch (model) {
+    case 1:
+    case 5:
+        return effect == 0 ? CantileverMomentPoint(p, a, m1, x) : CantileverShearPoint(p, a, m1, x, 0);
+    case 2:
+        return effect == 0 ? OverhangBeamMomentPoint(p, a, m1, m2, x) : OverhangBeamShearPoint(p, a, m1, m2, x, 0);
+    case 3:
+        return effect == 0 ? OverhangBeamMomentPoint(p, a, m2, m1, x) : OverhangBeamShearPoint(p, a, m2, m1, x, 0);
+    case 4:
+        return effect == 0 ? SimpleBeamMomentPoint(p, a, m1, x) : SimpleBeamShearPoint(p, a, m1, x, 0);
+    default:
+        return 0.0;
+    }
+}
+
+} // namespace
+
+SupportBeamResult SupportBeamWalk(int method, int effect, const std::vector<double>& e, const std::vector<double>& values,
+                    const std::vector<double>& positions)
+{
+    // Models: 1 left cantilever, 2 left overhang, 3 right overhang, 4 span, 5 right cantilever.
+    const int n = static_cast<int>(e.size()) - 1;
+    const int count = static_cast<int>(values.size());
+    SupportBeamResult w;
+    w.positions.assign(count, 0.0);
+    w.values.assign(count, 0.0);
+    w.forces.assign(count, 0.0);
+    double elementStart = g_ShapeData.pilePos[0] <= 0.0 ? g_ShapeData.pilePos[0] : 0.0;
+    int i = 0;
+    while (i <= n) {
+        int model = 0, next = i + 1;
+        double m1 = 0.0, m2 = 0.0;
+        if (i == 0) {
+            m1 = e[0];
+            if (e[0] > 0.0) {
+                model = method == 1 ? 1 : 2;
+                if (method != 1) {
+                    m2 = e[1];
+                    next = 2;
+                }
+            }
+        } else if (i == n - 1) {
+            m1 = e[i];
+            model = e[n] > 0.0 && method == 0 ? 3 : 4;
+            if (model == 3) {
+                m2 = e[n];
+                next = n + 1;
+            }
+        } else if (i == n) {
+            if (e[n] > 0.0) {
+                model = 5;
+                m1 = e[n];
+            }
+        } else {
+            model = 4;
+            m1 = e[i];
+        }
+        const double start = elementStart;
+        for (int k = i; k < next && k <= n; ++k)
+            elementStart += e[k];
+        const int index = i;
+        i = next;
+        const double total = m1 + m2;
+        if (model == 0 || !(total > 1e-10))
+            continue;
+        const double end = start + total;
+        const bool far = model == 3 || model == 5;
+        double x = 0.0;
+        for (int step = 0; step < 2000000 && x <= total + 1e-10; ++step, x += kMemberForceStep) {
+            const double xs = model == 3 ? total - x : model == 5 ? m1 - x : x;
+            double sum = 0.0;
+            int contributing = 0;
+            for (int k = 0; k < count; ++k) {
+                const double p = positions[k];
+                if (!(p + 1e-40 >= start && p <= end + 1e-40))
+                    continue;
+                sum += plainForce(model, effect, values[k], far ? end - p : p - start, m1, m2, xs);
+                ++contributing;
+            }
+            if (!(std::fabs(sum) > std::fabs(w.value) + 1e-10))
+                continue;
+            w.value = sum;
+            w.element = model == 3 ? index + 1 : index;
+            w.loadCount = contributing;
+            w.section = xs;
+            int slot = 0;
+            for (int k = 0; k < count; ++k) {
+                const double p = positions[k];
+                if (!(p + 1e-40 >= start && p <= end + 1e-40))
+                    continue;
+                const double a = far ? end - p : p - start;
+                const int out = far ? contributing - 1 - slot : slot;
+                w.positions[out] = a;
+                w.values[out] = values[k];
+                w.forces[out] = plainForce(model, effect, values[k], a, m1, m2, xs);
+                ++slot;
+            }
+        }
+    }
+    return w;
+}
+
+} // namespace refwalk
