@@ -4,15 +4,12 @@
 
 #include "report/sections/BeamCheckSections.h"
 
-#include "data/CheckOutcome.h"
 #include "data/CheckState.h"
 #include "data/Numeric.h"
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
-#include "engine/substructure/GirderSupport.h"
-#include "engine/superstructure/DeadLoads.h"
-#include "engine/superstructure/FloorSystem.h"
-#include "engine/superstructure/MainGirder.h"
+#include "data/ResultRecords.h"
+#include "engine/CheckOutcome.h"
 #include "engine/superstructure/NumericUtils.h"
 #include "report/sections/BeamCheckShared.h"
 
