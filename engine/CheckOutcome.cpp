@@ -123,11 +123,10 @@ double girderSupportDeflectionSpan() {
 // Checks 0 to 2 share one rule: bending stress, shear stress, then the
 // deflection against the span limit and the absolute limit.
 int evaluateBeamCheck(int check, const double* bending, const double* shear, const double* deflections) {
-    const Decimals d = decimals();
     const double toMm = g_DataUnitSystem == 1 ? 1.0 : 10.0;
     for (int i = 0; i < memberCount(check); ++i) {
         const double* allowable = g_CheckAllowables[check].allowable[i];
-        if (exceeds(bending[i], allowable[0], d.stress) || exceeds(shear[i], allowable[1], d.stress))
+        if (IsStressWithinLimit(bending[i], allowable[0]) == 0 || IsStressWithinLimit(shear[i], allowable[1]) == 0)
             return kOverLimit;
         const double span = GetDeflectionSpan(check) * toMm;
         if (IsDeflectionWithinLimit(deflections[i] * toMm, span, g_CalcConditions.deflectionDivisor[check],
@@ -227,6 +226,10 @@ int evaluateBolts() {
 }
 
 } // namespace
+
+int IsStressWithinLimit(double stress, double allowable) {
+    return exceeds(stress, allowable, decimals().stress) ? 0 : 1;
+}
 
 int IsDeflectionWithinLimit(double deflection, double span, double divisor, double limit) {
     const double bySpan = RoundToDecimals(SafeDivide(span, divisor), 2);

@@ -11,6 +11,11 @@ int EvaluateCheckOutcome(int check);
 // absolute limit, else 1; all in mm.
 int IsDeflectionWithinLimit(double deflection, double span, double divisor, double limit);
 
+// 0 when a stress exceeds its allowable once both are rounded to the
+// decimals the results show (0 in conventional units, 1 in SI), else 1. The
+// report's OK/OUT cells use it, so they agree with the check state.
+int IsStressWithinLimit(double stress, double allowable);
+
 // The span of the governing bending moment of check 0, 1 or 2 in mm (SI) or
 // cm (conventional units), taken for the last member of the check; 0 for the
 // other checks.

@@ -24,12 +24,21 @@ public:
     void append(int kind, int itemCode, int word1 = 0, int word2 = 0, int word3 = 0, int word4 = 0,
                 int word5 = 0);
 
+    // Starts the next page: the running count becomes 0.
+    void advancePage();
+
     // Section numbering of a top-level builder: both indexes start at -1.
-    void openSection();
+    // keepSubsection leaves the subsection index as it is.
+    void openSection(bool keepSubsection = false);
     void openSubsection();
     // Word 1 of a top-level entry: section index low, subsection index high
     // (-1 stored as 0xFFFF).
     int numberWord() const;
+
+    int section() const { return m_section; }
+    int subsection() const { return m_subsection; }
+    // The blank-line flag of the last item that took the blank-line step.
+    int lastBlank() const { return m_lastBlank; }
 
     int running() const { return m_running; }
     void setRunning(int lines) { m_running = lines; }
@@ -44,4 +53,5 @@ private:
     int m_running = 0;
     int m_section = -1;
     int m_subsection = -1;
+    int m_lastBlank = 0;
 };

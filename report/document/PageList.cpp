@@ -48,11 +48,14 @@ int PageCursor::place(int height, bool takesBlank, bool newPage) {
     }
     if (!takesBlank)
         return 0;
-    if (m_running + 1 < kLinesPerPage) {
-        ++m_running;
-        return 1;
-    }
-    return 0;
+    m_lastBlank = m_running + 1 < kLinesPerPage ? 1 : 0;
+    m_running += m_lastBlank;
+    return m_lastBlank;
+}
+
+void PageCursor::advancePage() {
+    ++*m_page;
+    m_running = 0;
 }
 
 void PageCursor::append(int kind, int itemCode, int word1, int word2, int word3, int word4, int word5) {
@@ -61,9 +64,10 @@ void PageCursor::append(int kind, int itemCode, int word1, int word2, int word3,
     ++*m_entry;
 }
 
-void PageCursor::openSection() {
+void PageCursor::openSection(bool keepSubsection) {
     ++m_section;
-    m_subsection = -1;
+    if (!keepSubsection)
+        m_subsection = -1;
 }
 
 void PageCursor::openSubsection() { ++m_subsection; }

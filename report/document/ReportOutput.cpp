@@ -8,7 +8,9 @@
 #include "platform/Process.h"
 #include "print/sections/counts/RecordResultCounts.h"
 #include "report/document/MirelFile.h"
+#include "report/document/PageBuilders.h"
 #include "report/document/ViewerLauncher.h"
+#include "report/sections/BeamCheckSections.h"
 #include "report/sections/InputListing.h"
 #include "report/sections/SummaryTable.h"
 
@@ -69,6 +71,8 @@ ReportOutput::ReportOutput(ProjectDocument& document)
     : m_document(document), m_counters(&document, &kRecordResults) {
     RegisterInputListing(*this);
     RegisterSummaryTable(*this);
+    RegisterBeamCheckSections(*this);
+    RegisterPageBuilders(*this);
 }
 
 void ReportOutput::OutputReportToViewer(const std::string& pathName, const std::string& title) {

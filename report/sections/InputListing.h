@@ -40,5 +40,10 @@ private:
     SharedSections m_shared;
 };
 
+// The table of the check's arbitrary loads (type, places across and along
+// or the floor's depth, intensities), shared by the input listing and the
+// beam checks' load section.
+void WriteFreeLoadGrid(CMirelFile& file, int margin, int check);
+
 // Plugs the twelve writers into the dispatcher (items 1000 to 1011).
 void RegisterInputListing(ReportOutput& report);

@@ -218,6 +218,27 @@ TEST_F(CheckOutcomeTest, DeflectionLimit) {
     }
 }
 
+// Stresses are judged at the decimals the results show: whole kgf/cm² in
+// conventional units, tenths of N/mm² in SI.
+TEST_F(CheckOutcomeTest, StressLimitAtTheShownDecimals) {
+    struct Case {
+        int unitSystem;
+        double stress;
+        double allowable;
+        int want;
+    };
+    const Case cases[] = {
+        {0, 1400.4, 1400.0, 1}, {0, 1400.5, 1400.0, 0}, {1, 140.04, 140.0, 1}, {1, 140.05, 140.0, 0},
+        {1, 139.0, 140.0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stress);
+        g_DataUnitSystem = c.unitSystem;
+        EXPECT_EQ(IsStressWithinLimit(c.stress, c.allowable), c.want);
+    }
+    g_DataUnitSystem = 1;
+}
+
 TEST(CheckOutcomeExamples, BothProjectsCalculateAndEvaluate) {
     const char* files[] = {"examples/jetty-si.pzs", "examples/deck-conventional.pzm"};
     auto document = std::make_unique<ProjectDocument>();

@@ -201,7 +201,7 @@ TEST_F(BatchOutputCommandTest, TheViewerItemWritesOneCheckAndRestoresTheChoices)
     tree->OnTreeItemActivate();
     EXPECT_EQ(g_ReportMarkupMode, 0);
     ASSERT_EQ(reportFolders().size(), 1);
-    EXPECT_EQ(tree->m_reportItemCount, 0);   // no sections of check 8 are built yet; no input data either
+    EXPECT_EQ(tree->m_reportItemCount, 3);   // the bolt chapter: title and its two sections; no input data
     EXPECT_EQ(data.m_outputInclude[kCheckBracing], 1);
     EXPECT_EQ(data.m_outputInclude[kCheckBolt], 0);
     EXPECT_EQ(data.m_outputInputData, 1);

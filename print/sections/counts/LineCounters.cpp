@@ -111,8 +111,11 @@ int LineCounters::CountTruckCraneWheelSpecLines() const { return 5 * truckAxles(
 // ---- beam checks ----
 
 int LineCounters::CountStructureShapeLines() const {
+    // The printed floor-system section, with its one figure and the width
+    // line, draws 16 lines; counting the figure's 10 alone put the next
+    // items too high on the page.
     if (check() == 0)
-        return 10;
+        return 16;
     return 17 + IsNonZero(g_ShapeData.overhangLeft) + IsNonZero(g_ShapeData.adjacentSpan) +
            IsNonZero(g_ShapeData.overhangRight);
 }

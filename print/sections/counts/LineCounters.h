@@ -21,6 +21,9 @@ public:
     explicit LineCounters(const ProjectDocument* document = nullptr, const ResultCounts* results = nullptr);
     void SetResultCounts(const ResultCounts* results);
     void SetDocument(const ProjectDocument* document) { m_document = document; }
+    // The result counts the counters read (never null); the page builders
+    // ask them which cases and girders to list.
+    const ResultCounts& results() const { return *m_results; }
 
     // Live-load data sections.
     int CountTLoadSpecLines() const;

@@ -122,6 +122,12 @@ int RecordResultCounts::girderSupportFreeGirderLoadCount(int caseIndex, int gird
     return rows(g_GirderSupportResults.effect[caseIndex].freeLoads.entryCounts[girder][group], kMaxFreeLoads);
 }
 
+double RecordResultCounts::girderSupportFreeGirderLoad(int caseIndex, int group, int girder) const {
+    if (!inRange(caseIndex, kEffectCount) || !inRange(girder, kMaxGirders) || !inRange(group, kFreeLoadTypeCount))
+        return 0.0;
+    return g_GirderSupportResults.effect[caseIndex].freeLoads.acrossShares[group][girder];
+}
+
 void RecordResultCounts::girderSupportFreeLoad(int caseIndex, int group, int i, double* position,
                                                double* value) const {
     *position = 0.0;
@@ -176,6 +182,12 @@ int RecordResultCounts::pileFreeGirderLoadCount(int girder, int group) const {
     if (!inRange(girder, kMaxGirders) || !inRange(group, kPileFreeLoadTypeCount))
         return 0;
     return rows(g_PileReactionResults.freeLoads.rowCounts[girder][group], kMaxFreeLoads);
+}
+
+double RecordResultCounts::pileFreeGirderLoad(int group, int girder) const {
+    if (!inRange(girder, kMaxGirders) || !inRange(group, kPileFreeLoadTypeCount))
+        return 0.0;
+    return g_PileReactionResults.freeLoads.acrossSums[group][girder];
 }
 
 void RecordResultCounts::pileFreeLoad(int group, int i, double* position, double* value) const {

@@ -25,6 +25,7 @@ public:
     int girderSupportCasePositions(int effect, int direction, int kind) const override;
     int girderSupportNthLoadCount(int effect, int direction, int kind, int part) const override;
     int girderSupportFreeGirderLoadCount(int caseIndex, int girder, int group) const override;
+    double girderSupportFreeGirderLoad(int caseIndex, int group, int girder) const override;
     void girderSupportFreeLoad(int caseIndex, int group, int i, double* position, double* value) const override;
 
     int pileNthLoadCount(int direction, int kind, int part) const override;
@@ -32,6 +33,7 @@ public:
     double pileFreePartTotal(int group) const override;
     int pileFreePileLoadCount(int group) const override;
     int pileFreeGirderLoadCount(int girder, int group) const override;
+    double pileFreeGirderLoad(int group, int girder) const override;
     void pileFreeLoad(int group, int i, double* position, double* value) const override;
     int pileDeadMiscRowCount() const override;
     int pileDeadSelfWeightRowCount() const override;

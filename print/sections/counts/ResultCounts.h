@@ -32,6 +32,8 @@ public:
     // Arbitrary loads of case 0 or 1: loads per girder and group, and entry i
     // (0 to 19) of a group's position and value lists.
     virtual int girderSupportFreeGirderLoadCount(int, int, int) const { return 0; }
+    // The load that a group puts on a main girder (case, group, girder).
+    virtual double girderSupportFreeGirderLoad(int, int, int) const { return 0.0; }
     virtual void girderSupportFreeLoad(int, int, int, double* position, double* value) const {
         *position = 0.0;
         *value = 0.0;
@@ -43,6 +45,7 @@ public:
     virtual double pileFreePartTotal(int) const { return 0.0; }            // group 0 to 3
     virtual int pileFreePileLoadCount(int) const { return 0; }             // group
     virtual int pileFreeGirderLoadCount(int, int) const { return 0; }      // girder, group
+    virtual double pileFreeGirderLoad(int, int) const { return 0.0; }      // group, girder
     virtual void pileFreeLoad(int, int, double* position, double* value) const {
         *position = 0.0;
         *value = 0.0;

@@ -24,6 +24,12 @@ protected:
     }
     void TearDown() override { ProjectDocument::ResetDesignData(); }
 
+    // The list machinery alone, without the checks' own sections.
+    void unplugSectionBuilders() {
+        for (int check = 0; check < kDesignCheckCount; ++check)
+            m_report->SetPageBuilder(check, nullptr);
+    }
+
     // (item code, page) of the entries of one check.
     std::vector<CodePage> entriesOf(int check) const {
         std::vector<CodePage> out;
@@ -47,6 +53,7 @@ void oneItemBuilder(ReportOutput& report, const int*, int* entry, int* page, int
 }
 
 TEST_F(PageListTest, InputDataOfTwoChecksSharesTheCommonItems) {
+    unplugSectionBuilders();
     m_doc->m_outputInclude[0] = 1;
     m_doc->m_outputInclude[2] = 1;
     m_doc->m_outputInputData = 1;
@@ -64,6 +71,7 @@ TEST_F(PageListTest, InputDataOfTwoChecksSharesTheCommonItems) {
 }
 
 TEST_F(PageListTest, SoilLayersAreListedOnceForEmbedmentAndPile) {
+    unplugSectionBuilders();
     m_doc->m_outputInclude[4] = 1;
     m_doc->m_outputInclude[5] = 1;
     m_doc->m_outputInputData = 1;

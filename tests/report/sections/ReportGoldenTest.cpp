@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -86,6 +87,12 @@ protected:
         ProjectDocument::ResetDesignData();
     }
 
+    // The input listing and the summary alone, without the checks' sections.
+    void unplugSectionBuilders() {
+        for (int check = 0; check < kDesignCheckCount; ++check)
+            m_report->SetPageBuilder(check, nullptr);
+    }
+
     // Runs the driver and returns the bytes of the document it wrote.
     std::string output() {
         m_report->OutputReportToViewer("/work/" + std::string(GetParam()), "");
@@ -121,6 +128,7 @@ protected:
 // with the shared data under the first check only, each item on a page of its
 // own.
 TEST_P(ReportGoldenTest, InputListing) {
+    unplugSectionBuilders();
     m_doc->m_outputInputData = 1;
     const std::string bytes = output();
     EXPECT_EQ(g_CommonInputListed, 1);
@@ -132,8 +140,41 @@ TEST_P(ReportGoldenTest, InputListing) {
 // of each check, rounded as the verdicts of the result screens round them.
 TEST_P(ReportGoldenTest, ResultSummary) {
     calculateAll();
+    unplugSectionBuilders();
     m_doc->m_outputSummary = 1;
     compareWithGolden(output(), std::string("summary-") + GetParam() + ".out");
+}
+
+// Why the beam chapters are right: every section repeats the result records
+// of the floor system and the main girder (halvane-results) with the input it
+// came from; the verdicts agree with the check state; the sections of the
+// later items (live-load cases and lists) are not written yet and leave their
+// pages empty.
+TEST_P(ReportGoldenTest, BeamChapters) {
+    calculateAll();
+    for (int check = 2; check < kDesignCheckCount; ++check)
+        m_doc->m_outputInclude[check] = 0;
+    compareWithGolden(output(), std::string("beam-") + GetParam() + ".out");
+}
+
+// Why the item list is right: every check lists its applicable items in the
+// order of its builder, each case of the result records once, with the page
+// its line count gives it (56 lines a page); read it against the result
+// records (halvane-results) and the line counters.
+TEST_P(ReportGoldenTest, ItemList) {
+    calculateAll();
+    m_report->BuildPageList();
+    std::string text = "check page item word1 word2 word3 word4 word5\n";
+    char line[160];
+    for (int i = 0; i < m_report->reportItemCount(); ++i) {
+        const SReportItem& e = m_doc->m_reportItems[i];
+        std::snprintf(line, sizeof line, "%d %d %d %08x %08x %08x %08x %08x\n", e.check, e.page, e.itemCode,
+                      static_cast<unsigned>(e.words[0]), static_cast<unsigned>(e.words[1]),
+                      static_cast<unsigned>(e.words[2]), static_cast<unsigned>(e.words[3]),
+                      static_cast<unsigned>(e.words[4]));
+        text += line;
+    }
+    compareWithGolden(text, std::string("items-") + GetParam() + ".txt");
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ReportGoldenTest, testing::Values("jetty-si.pzs", "deck-conventional.pzm"),

@@ -170,7 +170,7 @@ TEST_F(LineCountersTest, ItemHeights) {
          [](auto& c) { return c.CountCrawlerCraneSpecLines(0); }, 25},
         {"crawler oblique, distributed", 0, 1, none, [](auto& c) { return c.CountCrawlerCraneSpecLines(3); }, 49},
         {"shape of the floor system", 0, 1, [](auto&) { g_ShapeData.overhangLeft = 1.0; },
-         [](auto& c) { return c.CountStructureShapeLines(); }, 10},
+         [](auto& c) { return c.CountStructureShapeLines(); }, 16},
         {"shape of the main girder", 1, 1, none, [](auto& c) { return c.CountStructureShapeLines(); }, 17},
         {"shape with two overhangs", 3, 1,
          [](auto&) { g_ShapeData.overhangLeft = g_ShapeData.overhangRight = 1.5; },

@@ -1,0 +1,257 @@
+// The beam-check sections on small fixtures: each writes its sections into
+// a document that is compared byte for byte (CP932, CRLF) with a golden file,
+// and the verdicts and edges the fixture is about are checked by name.
+//
+// Regenerate after a deliberate change with
+//   HALVANE_UPDATE_GOLDEN=1 build-test/bin/halvane_core_tests --gtest_filter='BeamCheckSections*'
+// and read the diff (iconv -f CP932 -t UTF-8) against the fixture's values.
+
+#include "report/sections/BeamCheckSections.h"
+
+#include "../figures/DxfTestSupport.h"
+#include "data/CheckState.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ResultRecords.h"
+#include "data/UnitSystem.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+#include "report/document/MirelFile.h"
+#include "report/document/ReportFormats.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+CReportFont font(const char* face) {
+    CReportFont f;
+    f.faceName = face;
+    f.size = 10.0;
+    f.scale = 1.0;
+    f.externalLeading = 5;
+    return f;
+}
+
+class BeamCheckSectionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProjectDocument::ResetDesignData();
+        m_doc = std::make_unique<ProjectDocument>();
+        for (SOutputItemSelection& s : m_doc->m_itemSelection)
+            s.subsectionNumbers = 1;
+        char pattern[] = "/tmp/halvane-beam-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_folder = std::string(pattern) + "/";
+        m_file.SetOutputFolder(m_folder);
+        m_file.SetReportFonts(font("ＭＳ ゴシック"), font("ＭＳ 明朝"), font("ＭＳ 明朝"), font("ＭＳ 明朝"));
+        ASSERT_FALSE(m_file.OpenReportFile("fixture.out").empty());
+        g_ReportMarkupMode = 1;
+        g_UnitSystem = 1;
+        g_DataUnitSystem = 1;
+    }
+    void TearDown() override {
+        g_ReportMarkupMode = 0;
+        g_UnitSystem = 1;
+        g_DataUnitSystem = 1;
+        ProjectDocument::ResetDesignData();
+        fs::remove_all(m_folder);
+    }
+
+    BeamCheckSections sections() const { return BeamCheckSections(*m_doc); }
+
+    // Closes the document and returns its text in UTF-8, after comparing its
+    // bytes with the golden file of that name.
+    std::string finish(const std::string& golden) {
+        m_file.CloseReportFile();
+        std::string bytes;
+        EXPECT_TRUE(halvane::files::ReadWholeFile(m_folder + "fixture.out", bytes));
+        const std::string path = std::string(HALVANE_SOURCE_DIR) + "/tests/report/sections/golden/" + golden;
+        if (std::getenv("HALVANE_UPDATE_GOLDEN") != nullptr) {
+            EXPECT_TRUE(halvane::files::WriteFileAtomically(path, bytes));
+        }
+        std::string expected;
+        EXPECT_TRUE(halvane::files::ReadWholeFile(path, expected)) << path;
+        EXPECT_EQ(bytes, expected) << "differs from " << path;
+        return halvane::text::toUtf8(bytes);
+    }
+
+    static int occurrences(const std::string& text, const std::string& what) {
+        int n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+            ++n;
+        return n;
+    }
+
+    void oneMember(int check, double modulus = 1000.0, double web = 2000.0) {
+        g_CheckMemberCount[check] = 1;
+        SMemberSection& m = g_CheckMembers[check][0];
+        m.shapeType = 0;
+        m.H = 300, m.B = 300, m.t1 = 10, m.t2 = 15;
+        m.unitWeight = 940.0;
+        m.secondMoment = 2.04e8;
+        m.sectionModulus = modulus * 1000.0;
+        m.webArea = web;
+    }
+
+    std::unique_ptr<ProjectDocument> m_doc;
+    CMirelFile m_file;
+    std::string m_folder;
+    int m_work = 0;
+};
+
+// A reinforced deck plate: a second member table of one row, the Z + Z_h and
+// A_w + A_wh equations, six-column stress tables three characters left.
+TEST_F(BeamCheckSectionsTest, ReinforcedDeckPlate) {
+    g_CurrentCheck = 0;
+    g_CalcConditions.floorDeckSteel = 0;
+    g_CalcConditions.reinforceWithHSection = 1;
+    oneMember(0);
+    SDeckReinforcement& r = g_DeckReinforcement;
+    r.H = 200, r.B = 100, r.t1 = 5.5, r.t2 = 8;
+    r.unitWeight = 209.0, r.secondMoment = 1810.0, r.sectionModulus = 181.0, r.webArea = 1012.0;
+    g_FloorResults[0].memberEnvelope[0] = {2.0, 10.0, 3.0, 15.0, 120.0, 0.0, 0.0};
+    g_FloorResults[1].memberEnvelope[0] = {1.0, 50.0, 15.0, 66.0, 0.0, 27.0, 0.0};
+    g_CheckAllowables[0].allowable[0][0] = 140.0;
+    g_CheckAllowables[0].allowable[0][1] = 80.0;
+    const BeamCheckSections s = sections();
+    s.WriteMemberProperties(m_file, &m_work, PackHalves(1, 0), 1);
+    s.WriteStressCheck(m_file, &m_work, PackHalves(5, 3), 1);
+    s.WriteDeflection(m_file, &m_work, PackHalves(6, 3), 1);
+    const std::string text = finish("beam-fixture-reinforced-deck.out");
+    EXPECT_EQ(occurrences(text, "@Chart_Begin"), 4);
+    EXPECT_NE(text.find("２）補強桁"), std::string::npos);
+    EXPECT_NE(text.find("{Z+Z_{h}}"), std::string::npos);
+    EXPECT_NE(text.find("{A_{w}+A_{wh}}"), std::string::npos);
+    EXPECT_NE(text.find("LeftMargin=5;"), std::string::npos); // 8 - 3
+    EXPECT_EQ(text.find("たわみ"), std::string::npos);        // deck plates: no deflection
+}
+
+// Miscellaneous loads and both handrails on a main girder: parts １ to ４, the
+// handrail table with P1 and P2, the five-column summary.
+TEST_F(BeamCheckSectionsTest, DeadLoadWithMiscellaneousAndHandrailLoads) {
+    g_CurrentCheck = 1;
+    oneMember(1);
+    SCheckDeadLoad& dead = g_CheckDeadLoads[1];
+    dead.miscCount = 2;
+    std::strcpy(dead.misc[0].name, "Deck");
+    dead.misc[0].intensity = 2.0;
+    std::strcpy(dead.misc[1].name, "Pipes");
+    dead.misc[1].intensity = 0.5;
+    g_HandrailLoad.leftIntensity = 0.3;
+    g_HandrailLoad.rightIntensity = 0.4;
+    g_HandrailLoad.leftApplied = 0;
+    g_HandrailLoad.rightApplied = 1; // only the right one bears: still P1 and P2
+    g_GirderDeadLoads.intensity = 2.5;
+    g_GirderDeadLoads.selfWeight[0] = 0.94;
+    g_GirderDeadLoads.handrail[0] = 0.4;
+    g_GirderDeadLoads.width[0] = 1.5;
+    g_GirderDeadLoads.lineLoad[0] = 5.09;
+    sections().WriteDeadLoad(m_file, &m_work, PackHalves(2, 0), 0);
+    const std::string text = finish("beam-fixture-dead-load-parts.out");
+    for (const char* part : {"　１）雑荷重", "　２）主桁自重", "　３）手摺荷重", "　４）死荷重"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    EXPECT_NE(text.find("P1@c"), std::string::npos);
+    EXPECT_NE(text.find("P2@c"), std::string::npos);
+    EXPECT_NE(text.find("W@_{d1}･a＋W@_{d2}＋W@_{d3}"), std::string::npos);
+}
+
+// Conventional units compare whole kgf/cm²: 0.4 over the allowable is still
+// OK, 0.5 over is OUT; bending and shear each against their own allowable.
+TEST_F(BeamCheckSectionsTest, StressesJustOverTheirAllowables) {
+    g_UnitSystem = 0;
+    g_DataUnitSystem = 0;
+    g_CurrentCheck = 1;
+    oneMember(1);
+    g_CheckMemberCount[1] = 2;
+    g_CheckMembers[1][1] = g_CheckMembers[1][0];
+    for (int m = 0; m < 2; ++m) {
+        g_CheckAllowables[1].allowable[m][0] = 1400.0;
+        g_CheckAllowables[1].allowable[m][1] = 800.0;
+    }
+    g_GirderResults.effect[0].envelope[0].bendingStress = 1400.4;
+    g_GirderResults.effect[0].envelope[1].bendingStress = 1400.5;
+    g_GirderResults.effect[1].envelope[0].shearStress = 800.4;
+    g_GirderResults.effect[1].envelope[1].shearStress = 800.5;
+    sections().WriteStressCheck(m_file, &m_work, PackHalves(5, 3), 0);
+    const std::string text = finish("beam-fixture-stress-over.out");
+    EXPECT_EQ(occurrences(text, "OK@c"), 2);
+    EXPECT_EQ(occurrences(text, "OUT@c"), 2);
+    EXPECT_LT(text.find("OK@c"), text.find("OUT@c"));
+}
+
+// A deflection exactly at L / divisor (rounded to 2 decimals) passes; one
+// hundredth more fails.
+TEST_F(BeamCheckSectionsTest, DeflectionAtTheSpanLimit) {
+    g_CurrentCheck = 0;
+    g_CalcConditions.floorDeckSteel = 1;
+    g_CalcConditions.deflectionDivisor[0] = 400.0;
+    g_CalcConditions.deflectionLimitMm[0] = 25.0;
+    g_ShapeData.girderCount = 2;
+    g_ShapeData.girderPos[0] = 0.0;
+    g_ShapeData.girderPos[1] = 1.75; // L = 1750 mm, L / 400 = 4.375 -> 4.38
+    oneMember(0);
+    g_CheckMemberCount[0] = 2;
+    g_CheckMembers[0][1] = g_CheckMembers[0][0];
+    for (int m = 0; m < 2; ++m) {
+        g_FloorResults[0].caseMaxima[0][0][m].design = 10.0;
+        g_FloorResults[0].caseRecords[0][0][m].spacingIndex[0] = 0;
+        g_FloorResults[0].memberEnvelope[m].live = 12.5;
+    }
+    g_FloorResults[0].memberEnvelope[0].deflection = 4.38;
+    g_FloorResults[0].memberEnvelope[1].deflection = 4.39;
+    g_FloorResults[0].singleWheelFlag[1] = 1;
+    g_FloorResults[0].singleWheelLoad[1] = 50.0;
+    sections().WriteDeflection(m_file, &m_work, PackHalves(6, 3), 1);
+    const std::string text = finish("beam-fixture-deflection-limit.out");
+    EXPECT_LT(text.find("OK@c"), text.find("OUT@c"));
+    EXPECT_NE(text.find("＝ 4.38（mm）以下"), std::string::npos);
+    EXPECT_EQ(occurrences(text, "----@c"), 2); // M_l of the single load, P of the other
+}
+
+// No main girder at all (a damaged project): the width line reads 0.00 and
+// nothing is read before the position array.
+TEST_F(BeamCheckSectionsTest, ShapeWithoutGirders) {
+    g_CurrentCheck = 0;
+    g_ShapeData.girderCount = 0;
+    sections().WriteStructureShape(m_file, &m_work, PackHalves(0, -1), 1);
+    const std::string text = finish("beam-fixture-no-girders.out");
+    EXPECT_NE(text.find("   0.00 m"), std::string::npos);
+    EXPECT_NE(text.find("keijyouPara0.dxf"), std::string::npos);
+    EXPECT_EQ(text.find("keijyouAng0.dxf"), std::string::npos);
+}
+
+// The shape figures of the main girder are real DXF files the reader takes.
+TEST_F(BeamCheckSectionsTest, ShapeFiguresReadBack) {
+    g_CurrentCheck = 1;
+    g_ShapeData.girderCount = 3;
+    g_ShapeData.girderPos[0] = 0.0;
+    g_ShapeData.girderPos[1] = 1.5;
+    g_ShapeData.girderPos[2] = 3.0;
+    g_ShapeData.span = 6.0;
+    g_ShapeData.adjacentSpan = 0.0; // no line for it
+    g_ShapeData.overhangLeft = 0.0;
+    g_ShapeData.overhangRight = 0.5;
+    sections().WriteStructureShape(m_file, &m_work, PackHalves(0, -1), 1);
+    const std::string text = finish("beam-fixture-main-girder-shape.out");
+    EXPECT_NE(text.find("支間長"), std::string::npos);
+    EXPECT_EQ(text.find("隣接支間長"), std::string::npos);
+    EXPECT_EQ(text.find("左側張り出し長"), std::string::npos);
+    EXPECT_NE(text.find("右側張り出し長"), std::string::npos);
+    for (const char* name : {"keijyouPara1.dxf", "keijyouAng1.dxf"})
+        ASSERT_TRUE(fs::exists(m_folder + name)) << name;
+    std::string output;
+    bool passed = false;
+    if (!RunDxfChecker({m_folder + "keijyouPara1.dxf", m_folder + "keijyouAng1.dxf"}, output, passed))
+        GTEST_SKIP() << "python3 with ezdxf is not installed";
+    EXPECT_TRUE(passed) << output;
+}
+
+} // namespace
