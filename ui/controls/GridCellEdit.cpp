@@ -181,7 +181,9 @@ CGridDropScrollBar::CGridDropScrollBar(CGridDropList* list, CGridWnd* grid)
 
 CGridDropList::CGridDropList(const QFont& font, const QString& choices, CGridWnd* grid, int align, int cellType,
                              int dropHeight, const QRect& cellGlobal)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+    // A tool-tip kind of window: on top, and never activated, so the
+    // dialog keeps the focus and the keys stay with the grid.
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       m_model(choices.toStdString(), QFontMetrics(font).height(), dropHeight), m_pGrid(grid), m_nAlign(align),
       m_nCellType(cellType), m_font(font) {
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -455,6 +455,7 @@ void CGridCtrl::LeftButtonDown(const QPoint& p, Qt::KeyboardModifiers mods, bool
         Post(WM_LBUTTONDOWN, KeyFlags(Qt::LeftButton, mods), packLowHigh(inParent.x(), inParent.y()));
     }
     m_ptDown = p;
+    bool repress = false;
     int c = 0, r = 0;
     if (CellFromPoint(p, c, r)) {
         const int type = m_model.GetCellType(c, r);
@@ -464,10 +465,9 @@ void CGridCtrl::LeftButtonDown(const QPoint& p, Qt::KeyboardModifiers mods, bool
         if (shift || !(type == CellType::kDropList || type == CellType::kButton || onButton)) {
             m_bMouseSelecting = true;
         } else if (c != curCol || r != curRow) {
-            // The first press makes the cell current, the second acts on it.
-            QMetaObject::invokeMethod(this, [this, p] { LeftButtonUp(p); }, Qt::QueuedConnection);
-            QMetaObject::invokeMethod(
-                this, [this, p, mods] { LeftButtonDown(p, mods, false); }, Qt::QueuedConnection);
+            // This press makes the cell current, a second one at once acts on
+            // it: a release that is already waiting then ends that press.
+            repress = true;
             m_bMouseSelecting = true;
         } else if (type == CellType::kButton) {
             m_nDropState = DropState::kCellPressed;
@@ -497,6 +497,10 @@ void CGridCtrl::LeftButtonDown(const QPoint& p, Qt::KeyboardModifiers mods, bool
             CommitEditor(curCol, curRow);
         InvalidateCell(curCol, curRow);
         OnCurrentCellChanged();
+    }
+    if (repress && m_model.CurCol() == c && m_model.CurRow() == r) {
+        LeftButtonUp(p);
+        LeftButtonDown(p, mods, true);
     }
 }
 

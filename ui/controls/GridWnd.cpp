@@ -29,7 +29,10 @@ static ScrollCode ScrollCodeOf(int action) {
 
 CGridWnd::CGridWnd(QWidget* parent) : QAbstractScrollArea(parent) {
     m_nButtonWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches the grid; a click gives it the focus only through its own
+    // press handling, so that a click beside the editor leaves the editor
+    // with the focus and its selection.
+    setFocusPolicy(Qt::TabFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -143,8 +146,31 @@ bool CGridWnd::CreateFromControl(QWidget* parent, int placeholderId, int cols, i
     if (holder && holder->layout())
         holder->layout()->replaceWidget(placeholder, this);
     stackUnder(placeholder);
+    TakeTabPlace(placeholder);
     delete placeholder;
     return true;
+}
+
+// The placeholder's place in the dialog's Tab order becomes the grid's: after
+// the nearest control before it that Tab reaches.
+void CGridWnd::TakeTabPlace(QWidget* placeholder) {
+    QWidget* prev = placeholder->previousInFocusChain();
+    // The chain is a ring through the window; the walk ends there.
+    for (int i = 0; prev && prev != placeholder && !prev->isWindow() && i < 10000; ++i) {
+        if ((prev->focusPolicy() & Qt::TabFocus) && prev != this && !isAncestorOf(prev)) {
+            QWidget::setTabOrder(prev, this);
+            return;
+        }
+        prev = prev->previousInFocusChain();
+    }
+    QWidget* next = placeholder->nextInFocusChain();
+    for (int i = 0; next && next != placeholder && !next->isWindow() && i < 10000; ++i) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next != this && !isAncestorOf(next)) {
+            QWidget::setTabOrder(this, next);
+            return;
+        }
+        next = next->nextInFocusChain();
+    }
 }
 
 void CGridWnd::resizeEvent(QResizeEvent* e) {
@@ -293,7 +319,7 @@ QColor CGridWnd::SetCellBkColor(int col, int row, const QColor& color) {
 
 bool CGridWnd::SetAllReadOnly() {
     m_model.SetAllReadOnly();
-    setFocusPolicy(Qt::ClickFocus); // out of the dialog's Tab order
+    setFocusPolicy(Qt::NoFocus); // out of the dialog's Tab order
     viewport()->update();
     return true;
 }

@@ -151,4 +151,5 @@ private:
     void AfterKey(int oldCol, int oldRow, int key);
     void OnCtrlKeyDown(int key);
     void OnScrollAction(Qt::Orientation orientation, int action);
+    void TakeTabPlace(QWidget* placeholder);
 };

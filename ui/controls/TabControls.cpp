@@ -284,6 +284,8 @@ void CPageTabCtrl::OnSelChange(int previous) {
     SendAppMessage(this, WM_APP_TAB_CHANGED, uintptr_t(controlId(this)), packLowHigh(current, previous));
     if (!newPage)
         return;
+    // Taken before the old page hides, which would move the focus away.
+    QWidget* focus = QApplication::focusWidget();
     if (!newPage->HasWindow()) {
         createPage(newPage);
         placePage(newPage);
@@ -294,7 +296,6 @@ void CPageTabCtrl::OnSelChange(int previous) {
     if (oldPage && oldPage != newPage)
         oldPage->hide();
 
-    QWidget* focus = QApplication::focusWidget();
     if (focus && (focus == this || isAncestorOf(focus))) {
         SendAppMessage(this, WM_APP_FIELD_FOCUS, uintptr_t(controlId(this)), packLowHigh(current, 0));
         return;
