@@ -1,6 +1,7 @@
 #pragma once
-// The right pane: the outline drawing of the structure. It draws once the
-// print renderer exists; until then it is an empty white pane.
+// The right pane: the outline drawing of the structure, the section across
+// the main girders and the view along them, drawn from the shape data on
+// every paint through the print renderer.
 
 #include <QWidget>
 
@@ -11,4 +12,9 @@ public:
 
     // Called with the document's view updates.
     void OnUpdate();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // The context menu of the pane does nothing.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 };

@@ -1,0 +1,62 @@
+#pragma once
+// The drawing device on a QPainter: widgets, images, printers and PDF. Text
+// is placed by the top-left corner of its cell (drawn at y + ascent); a font
+// with escapement 900 runs upward. The Japanese faces the layouts name are
+// the IPA faces here, whose full-width glyphs are two half-width cells, and a
+// font's width is reached by stretching the face.
+
+#include "platform/draw/Device.h"
+
+#include <QFont>
+#include <QPoint>
+
+class QPainter;
+class QPrinter;
+
+namespace halvane {
+
+class QtDevice : public draw::Device {
+public:
+    // Resolutions are the paint device's logical ones; the page is the paint
+    // device itself (no unprintable border) unless given.
+    explicit QtDevice(QPainter& painter);
+    QtDevice(QPainter& painter, const draw::PageMetrics& page);
+    ~QtDevice() override;
+
+    int GetDeviceCaps(draw::Capability cap) const override;
+    draw::FontDesc GetStockFont() const override;
+    draw::FontDesc SelectFont(const draw::FontDesc& font) override;
+    const draw::FontDesc& CurrentFont() const override { return m_font; }
+    draw::Pen SelectPen(const draw::Pen& pen) override;
+    draw::Brush SelectBrush(const draw::Brush& brush) override;
+    draw::BackgroundMode SetBkMode(draw::BackgroundMode mode) override;
+    void TextOut(int x, int y, std::string_view text) override;
+    draw::Size GetTextExtent(std::string_view text) const override;
+    draw::Point MoveTo(int x, int y) override;
+    draw::Point GetCurrentPosition() const override { return m_position; }
+    void LineTo(int x, int y) override;
+    void Polyline(const draw::Point* points, int count) override;
+    void Polygon(const draw::Point* points, int count) override;
+    void Ellipse(const draw::Rect& box) override;
+
+    // The face a layout's face name is drawn with.
+    static QString familyFor(const std::string& face);
+    static QFont toQFont(const draw::FontDesc& font);
+    // A printer's paper, printable region and resolution in device units.
+    static draw::PageMetrics printerMetrics(QPrinter& printer);
+
+private:
+    void applyPen();
+    void applyBrush();
+
+    QPainter& m_painter;
+    draw::PageMetrics m_page;
+    draw::FontDesc m_font;
+    QFont m_qfont;
+    draw::Pen m_pen;
+    draw::Brush m_brush;
+    draw::BackgroundMode m_background = draw::BackgroundMode::Opaque;
+    draw::Point m_position;
+};
+
+} // namespace halvane

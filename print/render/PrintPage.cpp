@@ -1,0 +1,164 @@
+#include "print/render/PrintPage.h"
+
+#include "platform/Text.h"
+#include "print/render/PrintFontSet.h"
+
+#include <cstdio>
+
+using halvane::draw::Capability;
+
+CPrintPage::CPrintPage(CPrintFontSet* fonts) : fontSet(fonts) {}
+
+int CPrintPage::HalfWidth() const {
+    return fontSet ? fontSet->GetHalfCharWidth(0) : 0;
+}
+
+int CPrintPage::LineHeight() const {
+    return fontSet ? fontSet->lineHeight : 0;
+}
+
+CPrintPage::Rect CPrintPage::SetPrintArea(Device& dc, PrintInfo& info, int top, int left, int bottom, int right) {
+    const int W = dc.GetDeviceCaps(Capability::PhysicalWidth);
+    const int H = dc.GetDeviceCaps(Capability::PhysicalHeight);
+    const int offX = dc.GetDeviceCaps(Capability::PhysicalOffsetX);
+    const int offY = dc.GetDeviceCaps(Capability::PhysicalOffsetY);
+    const int horz = dc.GetDeviceCaps(Capability::HorzRes);
+    const int vert = dc.GetDeviceCaps(Capability::VertRes);
+    const int T = MmToDeviceY(top);
+    const int B = MmToDeviceY(bottom);
+    const int L = MmToDeviceX(left);
+    const int R = MmToDeviceX(right);
+    printArea.left = L > offX ? L - offX : 0;
+    printArea.top = T > offY ? T - offY : 0;
+    printArea.right = R > W - horz - offX ? W - offX - R : horz;
+    printArea.bottom = B > H - vert - offY ? H - offY - B : vert;
+    savedDrawRect = info.drawRect;
+    info.drawRect = printArea;
+    currentPoint = {printArea.left, printArea.top};
+    return printArea;
+}
+
+CPrintPage::Point CPrintPage::MoveToCurrentPoint(Device& dc) {
+    return dc.MoveTo(currentPoint.x, currentPoint.y);
+}
+
+static int alignedX(const halvane::draw::Rect& r, int w, int alignment) {
+    switch (alignment) {
+    case 0: return (r.left + r.right - w) / 2;
+    case 2: return r.left;
+    case 4: return r.right - w;
+    default: return 0;
+    }
+}
+
+void CPrintPage::PrintPageHeader(Device& dc, std::string_view text, int alignment) {
+    const halvane::draw::Size s = dc.GetTextExtent(text);
+    dc.TextOut(alignedX(savedDrawRect, s.cx, alignment), s.cy / 4, text);
+}
+
+void CPrintPage::PrintPageFooter(Device& dc, std::string_view text, int alignment) {
+    const halvane::draw::Size s = dc.GetTextExtent(text);
+    dc.TextOut(alignedX(savedDrawRect, s.cx, alignment), savedDrawRect.bottom - s.cy, text);
+}
+
+int* CPrintPage::AdvanceLines(int* y, int n) const {
+    *y += n * LineHeight();
+    return y;
+}
+
+CPrintPage::Rect CPrintPage::TakeTextRect(int x, int* y, int columns, int lines) const {
+    const Rect r{x, *y, x + columns * HalfWidth(), *y + lines * LineHeight()};
+    *y = r.bottom;
+    return r;
+}
+
+int CPrintPage::GetColumnX(int n) const {
+    return currentPoint.x + n * HalfWidth();
+}
+
+void CPrintPage::PrintText(Device& dc, int x, int* y, std::string_view text, int n) {
+    dc.TextOut(x, *y, text);
+    AdvanceLines(y, n);
+}
+
+void CPrintPage::PrintIndentedText(Device& dc, int* y, std::string_view text, int n) {
+    PrintText(dc, GetColumnX(4), y, text, n);
+}
+
+void CPrintPage::PrintFontText(Device& dc, int x, int* y, std::string_view text, int n,
+                               const halvane::draw::FontDesc& font) {
+    const halvane::draw::FontScope scope(dc, font);
+    PrintText(dc, x, y, text, n);
+}
+
+void CPrintPage::PrintHeadingText(Device& dc, int* y, std::string_view text, int n) {
+    PrintFontText(dc, GetColumnX(2), y, text, n, fontSet->GetGothicFont());
+}
+
+void CPrintPage::PrintLargeHeading(Device& dc, int* y, std::string_view text, int n) {
+    PrintFontText(dc, GetColumnX(0), y, text, n, fontSet->GetLargeGothicFont());
+}
+
+void CPrintPage::PrintBracketedHeading(Device& dc, int* y, std::string_view text, int n) {
+    std::string line = "<< ";
+    line += text;
+    line += " >>";
+    PrintFontText(dc, GetColumnX(0), y, line, n, fontSet->GetLargeGothicFont());
+}
+
+// Widths in a format ("%8s") count half-width cells, so a string is formatted
+// in its CP932 form and turned back.
+std::string CPrintPage::FormatPrintString(const char* format, std::string_view text) {
+    const std::string cp = halvane::text::toCp932(text);
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, format, cp.c_str());
+    return halvane::text::toUtf8(buffer);
+}
+
+static double bias(double v) {
+    return v >= 0 ? v + 1e-10 : v - 1e-10;
+}
+
+template <typename... Args>
+static std::string formatAscii(const char* format, Args... args) {
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, format, args...);
+    return buffer;
+}
+
+std::string CPrintPage::FormatPrintValue(const char* format, double v) {
+    return formatAscii(format, bias(v));
+}
+
+std::string CPrintPage::FormatPrintValues2(const char* format, double a, double b) {
+    return formatAscii(format, bias(a), bias(b));
+}
+
+std::string CPrintPage::FormatPrintValues3(const char* format, double a, double b, double c) {
+    return formatAscii(format, bias(a), bias(b), bias(c));
+}
+
+std::string CPrintPage::FormatPrintFixed2(double v) {
+    return formatAscii("%.2lf", bias(v));
+}
+
+std::string CPrintPage::FormatPrintFixed3(double v) {
+    return formatAscii("%.3lf", bias(v));
+}
+
+std::string CPrintPage::FormatPrintInteger(int v) {
+    return std::to_string(v);
+}
+
+std::string CPrintPage::FormatPrintInt(const char* format, int v) {
+    return formatAscii(format, v);
+}
+
+std::string CPrintPage::FormatPrintAbsRange(double a, double b) {
+    return formatAscii("%6.3lf", a < 0 ? -a : a) + "～" + formatAscii("%6.3lf", b < 0 ? -b : b);
+}
+
+int CPrintPage::MmToDeviceX(int mm) const { return fontSet->MmToDeviceX(mm); }
+int CPrintPage::MmToDeviceY(int mm) const { return fontSet->MmToDeviceY(mm); }
+int CPrintPage::MmToDeviceXReal(double mm) const { return fontSet->MmToDeviceXReal(mm); }
+int CPrintPage::MmToDeviceYReal(double mm) const { return fontSet->MmToDeviceYReal(mm); }

@@ -1,0 +1,162 @@
+#pragma once
+// The page writer: with it every printed page, print figure, the outline
+// drawing and the formula labels draw on a device. It keeps the text area of
+// the page, text columns counted in half-width characters, a table grid and
+// the state of a dimension chain; the vertical position is an int owned by
+// the caller and advanced in whole lines. Its operations are spread over
+// PrintPage.cpp (page, text, formatters), PrintMarkup.cpp (mark-up and
+// formulas), PrintTable.cpp (tables) and PrintPrimitives.cpp (figures).
+//
+// Print mark-up: "^" superscript, "_" subscript, "~" italic, "`" back to
+// normal; a marker holds until the next one. Texts are UTF-8, whose
+// multi-byte characters never contain a marker byte.
+
+#include "platform/draw/Device.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CPrintFontSet;
+
+// What the print job tells the page writer: the rectangle the page may be
+// drawn in and where the job stands.
+struct PrintInfo {
+    halvane::draw::Rect drawRect;
+    int currentPage = 1;
+    int fromPage = 1;
+    int toPage = 0;
+};
+
+class CPrintPage {
+public:
+    using Device = halvane::draw::Device;
+    using Point = halvane::draw::Point;
+    using Rect = halvane::draw::Rect;
+
+    explicit CPrintPage(CPrintFontSet* fonts);
+    virtual ~CPrintPage() = default;
+
+    // ---- page and flow ----
+    // Margins in whole millimetres from the paper edge; where the device
+    // cannot print that close to an edge, the printable edge is used.
+    Rect SetPrintArea(Device& dc, PrintInfo& info, int top, int left, int bottom, int right);
+    Point MoveToCurrentPoint(Device& dc);
+    // alignment 0 centred, 2 left, 4 right, anything else x = 0.
+    void PrintPageHeader(Device& dc, std::string_view text, int alignment);
+    void PrintPageFooter(Device& dc, std::string_view text, int alignment);
+    int* AdvanceLines(int* y, int n) const;
+    Rect TakeTextRect(int x, int* y, int columns, int lines) const;
+    int GetColumnX(int n) const;
+    int LineHeight() const;
+
+    void PrintText(Device& dc, int x, int* y, std::string_view text, int n);
+    void PrintIndentedText(Device& dc, int* y, std::string_view text, int n);
+    void PrintHeadingText(Device& dc, int* y, std::string_view text, int n);
+    void PrintLargeHeading(Device& dc, int* y, std::string_view text, int n);
+    void PrintBracketedHeading(Device& dc, int* y, std::string_view text, int n);
+
+    // ---- formatters (C locale; "bias" moves each double 1e-10 away from 0) ----
+    static std::string FormatPrintString(const char* format, std::string_view text);
+    static std::string FormatPrintValue(const char* format, double v);
+    static std::string FormatPrintValues2(const char* format, double a, double b);
+    static std::string FormatPrintValues3(const char* format, double a, double b, double c);
+    static std::string FormatPrintFixed2(double v);
+    static std::string FormatPrintFixed3(double v);
+    static std::string FormatPrintInteger(int v);
+    static std::string FormatPrintInt(const char* format, int v);
+    static std::string FormatPrintAbsRange(double a, double b);
+
+    int MmToDeviceX(int mm) const;
+    int MmToDeviceY(int mm) const;
+    int MmToDeviceXReal(double mm) const;
+    int MmToDeviceYReal(double mm) const;
+
+    // ---- mark-up text and formulas ----
+    // Draws (draw 1) or measures the mark-up text from (*x, *y); returns the
+    // absolute end coordinate along the text and then advances *y (or *x for
+    // vertical text) by lines. A null text returns 0.
+    int PrintMarkupText(Device& dc, int* x, int* y, const char* text, int lines, int draw, int vertical);
+    int PrintMarkupTextHalfLine(Device& dc, int* x, int* y, const char* text);
+    int DrawMarkupRun(Device& dc, int* x, int* y, std::string_view run, int state, int draw, int afterSubscript);
+    int DrawMarkupRunVertical(Device& dc, int* x, int* y, std::string_view run, int state, int draw);
+    int PrintSubscriptText(Device& dc, int x, int* y, std::string_view text, int lines);
+    int PrintSuperscriptText(Device& dc, int x, int* y, std::string_view text, int lines);
+    int PrintPlainText(Device& dc, int x, int y, std::string_view text, int draw, int vertical);
+    int PrintLabelAt(Device& dc, int x, int y, std::string_view text, int alignment, int vertical);
+    int PrintMarkupLabelAt(Device& dc, int x, int y, const char* text, int alignment, int vertical);
+    Point PrintLineLabel(Device& dc, int x1, int y1, int x2, int y2, std::string_view text, int placement,
+                         int vertical, int draw);
+    Point PrintMarkupLineLabel(Device& dc, int x1, int y1, int x2, int y2, const char* text, int placement,
+                               int vertical, int draw);
+    // upper and lower may be empty; the symbol is drawn as plain text.
+    void PrintTallSymbol(Device& dc, int* x, int* y, std::string_view symbol, int lines, int advance,
+                         std::string_view upper, std::string_view lower);
+    // Texts are mark-up; a null prefix or suffix counts as empty.
+    Rect PrintFraction(Device& dc, int* x, int* y, const char* prefix, const char* numerator,
+                       const char* denominator, const char* suffix, int lines, int numeratorWidth,
+                       int denominatorWidth, int trim);
+    void PrintFractionVertical(Device& dc, int* x, int* y, const char* prefix, const char* numerator,
+                               const char* denominator, const char* suffix, int numeratorWidth, int denominatorWidth);
+    // flags: 1 a sign over the denominator, 2 over the numerator; 0xF0 one
+    // over the whole expression.
+    void PrintRootFraction(Device& dc, int* x, int* y, const char* prefix, const char* numerator,
+                           const char* denominator, const char* suffix, int lines, int flags, int rootIndex);
+    Point DrawRadicalSign(Device& dc, int x, int y, int width, int height, int rootIndex);
+    int PrintRootText(Device& dc, int x, int* y, const char* text, int lines);
+    int PrintRootTextHalfLine(Device& dc, int x, int* y, const char* text);
+
+    // ---- tables ----
+    void BeginTable(Device& dc, int x, int* y, const int* widths, int columns, int rows, int frame);
+    void DrawTableRowRule(Device& dc, int row, int firstColumn, int lastColumn);
+    void DrawTableColumnRule(Device& dc, int column, int firstRow, int lastRow);
+    // mode 1-3 plain left, centred, right; 4-6 the same as mark-up.
+    void PrintTableCell(Device& dc, int column, int row, std::string_view text, int mode, int lastColumn,
+                        int lastRow);
+
+    // ---- figure primitives ----
+    void DrawLine(Device& dc, int x1, int y1, int x2, int y2);
+    void DrawLineBetween(Device& dc, Point a, Point b);
+    void DrawRectangle(Device& dc, const Rect& r);
+    void DrawTriangle(Device& dc, const Point* points);
+    void DrawCross(Device& dc, halvane::draw::Size s, Point p);
+    // gap, extensionOffset and overshoot in whole millimetres, converted
+    // across the dimension line.
+    Point PrintDimension(Device& dc, int flags, int gap, int extensionOffset, int overshoot, const char* label,
+                         int x1, int y1, int x2, int y2, int baseX, int baseY, int outsideAllowed);
+    Point PrintDimensionChain(Device& dc, int flags, int gap, int extensionOffset, int overshoot,
+                              const std::string* labels, const Point* points, int count, int baseX, int baseY);
+    Point PrintChainLink(Device& dc, int flags, int gap, int extensionOffset, int overshoot, const char* label, int x1,
+                         int y1, int x2, int y2, int baseX, int baseY, int lastLinkIndex);
+    static Point FindExtremePoint(int side, const Point* points, int count);
+    void ClearChainState();
+    void DrawAxisArrow(Device& dc, int x1, int y1, int x2, int y2);
+    // direction 0 down, 1 up, 2 left, 3 right.
+    void DrawArrowhead(Device& dc, int x, int y, int direction);
+    void DrawArrowLine(Device& dc, int x1, int y1, int x2, int y2, int direction);
+    void DrawLoadArrows(Device& dc, Point A, Point B, Point C, Point D, int direction, int baseLine, int spacing,
+                        int heads);
+    void DrawDashedLine(Device& dc, int x1, int y1, int x2, int y2, const int* pattern, int count);
+    void DrawHatchMarks(Device& dc, int x, int y, int length, double angle);
+    void DrawCircledNumber(Device& dc, int x, int y, int n, int style);
+    Point DrawHBeamSection(Device& dc, Point p, int orientation, int flangeWidth, int depth, int thickness);
+
+    CPrintFontSet* fontSet = nullptr;
+    Point currentPoint;
+    Rect printArea;
+    Rect savedDrawRect;
+    Point tableSize;
+    std::vector<int> columnX;
+    std::vector<int> rowY;
+    int labelFlipped = 0;
+    int chainLinkIndex = 0;
+    int lastLabelEnd = 0;
+    int shortLinkState = 0;
+
+private:
+    int HalfWidth() const;
+    void PrintFontText(Device& dc, int x, int* y, std::string_view text, int n, const halvane::draw::FontDesc& font);
+    int MeasureMarkup(Device& dc, const char* text);
+    void SplitLoadArrows(Device& dc, int a, int c, int m, int direction, int heads, int baseY, int tipY, double k,
+                         double q, int depth);
+};

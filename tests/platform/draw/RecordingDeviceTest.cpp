@@ -1,0 +1,29 @@
+#include "platform/draw/RecordingDevice.h"
+
+#include <gtest/gtest.h>
+
+using namespace halvane::draw;
+
+TEST(RecordingDevice, FixedMetricsAndCallList) {
+    RecordingDevice dc(PageMetrics{600, 300, 4960, 7016, 100, 50, 4760, 6816});
+    EXPECT_EQ(dc.GetDeviceCaps(Capability::LogPixelsY), 300);
+    EXPECT_EQ(dc.GetDeviceCaps(Capability::PhysicalOffsetY), 50);
+    FontDesc font;
+    font.height = -80;
+    const FontDesc old = dc.SelectFont(font);
+    // Natural width: half the height per cell; a full-width character is two cells.
+    EXPECT_EQ(dc.GetTextExtent("a床"), (Size{120, 80}));
+    font.width = 10;
+    dc.SelectFont(font);
+    EXPECT_EQ(dc.GetTextExtent("abc").cx, 30);
+    EXPECT_EQ(dc.SelectFont(old), font);
+
+    EXPECT_EQ(dc.MoveTo(5, 6), (Point{0, 0}));
+    dc.LineTo(7, 8);
+    EXPECT_EQ(dc.GetCurrentPosition(), (Point{7, 8}));
+    dc.SelectBrush(kNullBrush);
+    const Point square[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    dc.Polygon(square, 4);
+    dc.TextOut(3, 4, "x");
+    EXPECT_EQ(dc.Dump(), "line 5,6 7,8\npolygon 0,0 1,0 1,1 0,1\ntext 3,4 h-16 w0 e0 \"x\"\n");
+}

@@ -1,0 +1,136 @@
+#include "platform/qt/QtDevice.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using halvane::QtDevice;
+namespace draw = halvane::draw;
+
+namespace {
+QImage blankImage() {
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// The bounding box of the dark pixels.
+QRect ink(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+draw::FontDesc gothic(int height, int width = 0, int escapement = 0) {
+    draw::FontDesc font;
+    font.height = height;
+    font.width = width;
+    font.escapement = escapement;
+    font.orientation = escapement;
+    font.face = "ＭＳ ゴシック";
+    return font;
+}
+} // namespace
+
+TEST(QtDevice, MapsTheLayoutFacesToTheIpaFaces) {
+    EXPECT_EQ(QtDevice::familyFor("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
+    EXPECT_EQ(QtDevice::familyFor("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
+    EXPECT_EQ(QtDevice::familyFor("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    const QFont font = QtDevice::toQFont(gothic(-40, 10));
+    EXPECT_EQ(font.pixelSize(), 40);
+    EXPECT_EQ(font.stretch(), 50);
+}
+
+TEST(QtDevice, FullWidthGlyphsAreTwoCellsAndWidthsStretch) {
+    QImage image = blankImage();
+    QPainter painter(&image);
+    QtDevice dc(painter);
+    dc.SelectFont(gothic(-40));
+    const int half = dc.GetTextExtent("a").cx;
+    EXPECT_NEAR(half, 20, 1);
+    EXPECT_NEAR(dc.GetTextExtent("床組").cx, 4 * half, 2);
+    dc.SelectFont(gothic(-40, 10));
+    EXPECT_NEAR(dc.GetTextExtent("abcd").cx, 40, 3);
+    EXPECT_EQ(dc.GetDeviceCaps(draw::Capability::HorzRes), 400);
+    EXPECT_GT(dc.GetDeviceCaps(draw::Capability::LogPixelsX), 0);
+}
+
+TEST(QtDevice, TextHangsFromItsTopLeftAndVerticalTextRunsUpward) {
+    QImage image = blankImage();
+    {
+        QPainter painter(&image);
+        QtDevice dc(painter);
+        dc.SetBkMode(draw::BackgroundMode::Transparent);
+        dc.SelectFont(gothic(-40));
+        dc.TextOut(100, 50, "HHHH");
+    }
+    QRect box = ink(image);
+    EXPECT_GE(box.top(), 50);
+    EXPECT_LT(box.bottom(), 50 + 40);
+    EXPECT_GE(box.left(), 100);
+    EXPECT_GT(box.width(), box.height());
+
+    image = blankImage();
+    {
+        QPainter painter(&image);
+        QtDevice dc(painter);
+        dc.SetBkMode(draw::BackgroundMode::Transparent);
+        dc.SelectFont(gothic(-40, 0, 900));
+        dc.TextOut(100, 250, "HHHH");
+    }
+    box = ink(image);
+    EXPECT_LE(box.bottom(), 250);
+    EXPECT_GT(box.height(), box.width());
+    EXPECT_GE(box.left(), 100); // the tops of the letters face smaller x
+    EXPECT_LT(box.right(), 100 + 40);
+}
+
+TEST(QtDevice, ShapesUseThePenAndBrush) {
+    QImage image = blankImage();
+    {
+        QPainter painter(&image);
+        QtDevice dc(painter);
+        dc.SelectBrush({draw::BrushStyle::Solid, draw::rgb(192, 192, 192)});
+        const draw::Point square[4] = {{10, 10}, {60, 10}, {60, 60}, {10, 60}};
+        dc.Polygon(square, 4);
+        dc.SelectBrush(draw::kNullBrush);
+        dc.Ellipse({100, 100, 140, 140});
+        dc.MoveTo(200, 20);
+        dc.LineTo(300, 20);
+        EXPECT_EQ(dc.GetCurrentPosition(), (draw::Point{300, 20}));
+    }
+    EXPECT_EQ(image.pixel(30, 30), qRgb(192, 192, 192));
+    EXPECT_EQ(qGray(image.pixel(10, 30)), 0);
+    EXPECT_EQ(image.pixel(120, 120), qRgb(255, 255, 255)); // hollow
+    EXPECT_EQ(qGray(image.pixel(250, 20)), 0);
+}
+
+TEST(QtDevice, PrinterPagesKeepToThePaperAndItsPrintableRegion) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("page.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const draw::PageMetrics page = QtDevice::printerMetrics(printer);
+    EXPECT_EQ(page.dpiX, printer.logicalDpiX());
+    EXPECT_NEAR(page.physicalWidth, 210 * page.dpiX * 10 / 254, 10); // A4 is 210 mm (595 points) wide
+    EXPECT_LE(page.offsetX + page.horzRes, page.physicalWidth);
+    {
+        QPainter painter(&printer);
+        QtDevice dc(painter, page);
+        dc.SelectFont(gothic(-80));
+        dc.TextOut(100, 100, "概略図");
+        dc.MoveTo(100, 300);
+        dc.LineTo(1000, 300);
+    }
+    EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("page.pdf"))).size(), 1000);
+}

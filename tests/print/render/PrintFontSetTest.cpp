@@ -1,0 +1,81 @@
+#include "print/render/PrintFontSet.h"
+
+#include "platform/draw/RecordingDevice.h"
+
+#include <gtest/gtest.h>
+
+using halvane::draw::PageMetrics;
+using halvane::draw::RecordingDevice;
+
+TEST(PrintFontSet, DerivesEveryFontAndMetricFromOneSize) {
+    struct Case {
+        int dpi, size, script, large;
+        double factor;
+        int width, height, charSize, scriptHeight, smallHeight, largeHeight, lineHeight, scriptDrop, italicGap;
+    };
+    const Case cases[] = {
+        // The report on a 600 dpi printer.
+        {600, 96, 72, 120, 1.4, 40, -80, 96, -60, -48, -100, 112, 20, 15},
+        {300, 96, 72, 120, 1.4, 20, -40, 96, -30, -24, -50, 56, 10, 7},
+        // The outline on a 96 dpi screen: 7 is odd, so the width is 6.
+        {96, 110, 60, 150, 1.2, 6, -12, 90, -8, -6, -20, 14, 4, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        RecordingDevice dc(PageMetrics{c.dpi, c.dpi});
+        CPrintFontSet set;
+        ASSERT_EQ(set.SetupFonts(dc, c.size, kMinchoFace, c.script, c.large, c.factor), 1);
+        EXPECT_EQ(set.GetBaseFont().width, c.width);
+        EXPECT_EQ(set.GetBaseFont().height, c.height);
+        EXPECT_EQ(set.GetBaseFont().pitchAndFamily, 0x11);
+        EXPECT_EQ(set.GetBaseFont().weight, 400);
+        EXPECT_EQ(set.GetHalfCharWidth(0), c.width);
+        EXPECT_EQ(set.charSize, c.charSize);
+        EXPECT_EQ(set.GetScriptFont().height, c.scriptHeight);
+        EXPECT_EQ(set.GetHalfCharWidth(1), -c.scriptHeight / 2);
+        EXPECT_EQ(set.GetSmallScriptFont().height, c.smallHeight);
+        EXPECT_EQ(set.GetLargeFont().height, c.largeHeight);
+        EXPECT_EQ(set.GetHalfCharWidth(2), -c.largeHeight / 2);
+        EXPECT_EQ(set.lineHeight, c.lineHeight);
+        EXPECT_EQ(set.GetScriptDrop(), c.scriptDrop);
+        EXPECT_EQ(set.GetItalicGap(), c.italicGap);
+        EXPECT_EQ(set.GetHalfCharWidth(3), 0);
+        // The rotated fonts keep the base width on a square grid.
+        EXPECT_EQ(set.GetVerticalFont().escapement, 900);
+        EXPECT_EQ(set.GetVerticalFont().width, c.width);
+        EXPECT_TRUE(set.GetVerticalItalicFont().italic);
+        EXPECT_EQ(set.GetVerticalScriptFont().height, c.scriptHeight);
+        EXPECT_EQ(set.GetGothicFont().face, kGothicFace);
+        EXPECT_EQ(set.GetGothicFont().height, c.height);
+        EXPECT_EQ(set.GetLargeGothicFont().face, kGothicFace);
+        EXPECT_EQ(set.GetLargeFont().face, kMinchoFace);
+    }
+}
+
+TEST(PrintFontSet, RefusesASizeBelowSixtyTwips) {
+    RecordingDevice dc(PageMetrics{96, 96});
+    CPrintFontSet set;
+    EXPECT_EQ(set.SetupFonts(dc, 40, kGothicFace, 0, 0, 1.4), 0);
+    EXPECT_EQ(set.charSize, 30);
+    EXPECT_EQ(set.isSetUp, 1);
+}
+
+TEST(PrintFontSet, DefaultScriptAndLargeSizesFollowTheRecomputedSize) {
+    // 100 twips at 96 dpi comes back as 90: 81 and 99, not 90 and 110.
+    RecordingDevice dc(PageMetrics{96, 96});
+    CPrintFontSet set;
+    ASSERT_EQ(set.SetupFonts(dc, 100, kGothicFace, 0, 0, 1.4), 1);
+    EXPECT_EQ(set.charSize, 90);
+    EXPECT_EQ(set.scriptSize, 81);
+    EXPECT_EQ(set.largeSize, 99);
+}
+
+TEST(PrintFontSet, ConvertsMillimetresWithTheDeviceResolution) {
+    RecordingDevice dc(PageMetrics{600, 300});
+    CPrintFontSet set;
+    ASSERT_EQ(set.SetupFonts(dc, 96, kMinchoFace, 72, 120, 1.4), 1);
+    EXPECT_EQ(set.MmToDeviceX(25), 590);
+    EXPECT_EQ(set.MmToDeviceY(20), 236);
+    EXPECT_EQ(set.MmToDeviceXReal(1.5), 35);
+    EXPECT_EQ(set.MmToDeviceYReal(0.4), 4);
+}

@@ -1,0 +1,87 @@
+#include "print/render/PrintPage.h"
+
+#include "tests/print/render/RenderTestSupport.h"
+
+using halvane::draw::CallKind;
+using halvane::draw::PageMetrics;
+using halvane::draw::RecordingDevice;
+
+TEST(PrintPage, PrintAreaKeepsToWhatTheDeviceCanPrint) {
+    struct Case {
+        PageMetrics page;
+        halvane::draw::Rect want;
+    };
+    const Case cases[] = {
+        // A4 at 600 dpi with 100-unit unprintable borders.
+        {{600, 600, 4960, 7016, 100, 100, 4760, 6816}, {490, 372, 4624, 6680}},
+        // No unprintable border: the margins exactly.
+        {{600, 600, 4960, 7016, 0, 0, 4960, 7016}, {590, 472, 4960 - 236, 7016 - 236}},
+        // Borders wider than the margins: the printable edges.
+        {{600, 600, 4960, 7016, 600, 500, 3760, 6016}, {0, 0, 3760, 6016}},
+    };
+    for (const Case& c : cases) {
+        RecordingDevice dc(c.page);
+        CPrintFontSet fonts;
+        ASSERT_EQ(fonts.SetupFonts(dc, 96, kMinchoFace, 72, 120, 1.4), 1);
+        CPrintPage page(&fonts);
+        PrintInfo info;
+        info.drawRect = {0, 0, 4960, 7016};
+        EXPECT_EQ(page.SetPrintArea(dc, info, 20, 25, 10, 10), c.want);
+        EXPECT_EQ(info.drawRect, c.want);
+        EXPECT_EQ(page.savedDrawRect, (halvane::draw::Rect{0, 0, 4960, 7016}));
+        EXPECT_EQ(page.currentPoint, (halvane::draw::Point{c.want.left, c.want.top}));
+    }
+}
+
+TEST(PrintPage, FormattersRoundHalfAwayFromZeroAndCountCells) {
+    EXPECT_EQ(CPrintPage::FormatPrintFixed2(2.675), "2.68"); // the double lies just below 2.675
+    EXPECT_EQ(CPrintPage::FormatPrintFixed2(-2.675), "-2.68");
+    EXPECT_EQ(CPrintPage::FormatPrintFixed2(0.0), "0.00");
+    EXPECT_EQ(CPrintPage::FormatPrintFixed3(1.0005), "1.001");
+    EXPECT_EQ(CPrintPage::FormatPrintAbsRange(-1.5, 2.25), " 1.500～ 2.250");
+    EXPECT_EQ(CPrintPage::FormatPrintValues2("%.1lf/%.1lf", 0.25, -0.25), "0.3/-0.3");
+    // "%8s" pads to eight half-width cells: a full-width character is two.
+    EXPECT_EQ(CPrintPage::FormatPrintString("%8s", "床組"), "    床組");
+    EXPECT_EQ(CPrintPage::FormatPrintInt("%3d", 7), "  7");
+}
+
+TEST(PrintPage, FlowAdvancesInWholeLinesAndColumns) {
+    RenderBench b;
+    b.page.currentPoint = {490, 372};
+    int y = 1000;
+    b.page.AdvanceLines(&y, -2);
+    EXPECT_EQ(y, 1000 - 224);
+    const auto r = b.page.TakeTextRect(30, &y, 10, 3);
+    EXPECT_EQ(r, (halvane::draw::Rect{30, 776, 430, 776 + 336}));
+    EXPECT_EQ(y, r.bottom);
+    EXPECT_EQ(b.page.GetColumnX(8), 490 + 320);
+
+    y = 500;
+    b.page.PrintHeadingText(b.dc, &y, "見出し", 1);
+    b.page.PrintBracketedHeading(b.dc, &y, "入力", 2);
+    EXPECT_EQ(y, 500 + 3 * 112);
+    const auto texts = b.callsOf(CallKind::Text);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].points[0], (halvane::draw::Point{490 + 80, 500}));
+    EXPECT_EQ(texts[0].font.face, kGothicFace);
+    EXPECT_EQ(texts[1].text, "<< 入力 >>");
+    EXPECT_EQ(texts[1].font.height, -100);
+    // The fonts are put back.
+    EXPECT_EQ(b.dc.CurrentFont(), b.fonts.GetBaseFont());
+}
+
+TEST(PrintPage, HeadAndFootFollowTheJobsDrawRectangle) {
+    RenderBench b;
+    b.page.savedDrawRect = {0, 0, 1000, 2000};
+    struct Case { int alignment; int x; };
+    const Case cases[] = {{0, 440}, {2, 0}, {4, 880}, {1, 0}};
+    for (const Case& c : cases) {
+        b.dc.Clear();
+        b.page.PrintPageHeader(b.dc, "abc", c.alignment);
+        b.page.PrintPageFooter(b.dc, "abc", c.alignment);
+        const auto texts = b.callsOf(CallKind::Text);
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0].points[0], (halvane::draw::Point{c.x, 20}));
+        EXPECT_EQ(texts[1].points[0], (halvane::draw::Point{c.x, 2000 - 80}));
+    }
+}
