@@ -144,7 +144,7 @@ bool CGridWnd::CreateFromControl(QWidget* parent, int placeholderId, int cols, i
     setSizePolicy(placeholder->sizePolicy());
     setMinimumSize(placeholder->minimumSize());
     if (holder && holder->layout())
-        holder->layout()->replaceWidget(placeholder, this);
+        delete holder->layout()->replaceWidget(placeholder, this); // the layout hands back the old item
     stackUnder(placeholder);
     TakeTabPlace(placeholder);
     delete placeholder;
@@ -177,6 +177,13 @@ void CGridWnd::resizeEvent(QResizeEvent* e) {
     QAbstractScrollArea::resizeEvent(e);
     if (m_model.IsCreated())
         RecalcScrollBars();
+}
+
+void CGridWnd::showEvent(QShowEvent* e) {
+    QAbstractScrollArea::showEvent(e);
+    // The first showing places the editor on the current cell.
+    if (m_model.IsCreated() && m_pEdit->m_nCol < 0)
+        OnCurrentCellChanged();
 }
 
 void CGridWnd::RecalcScrollBars() {
@@ -925,9 +932,9 @@ void CGridWnd::DrawCellText(QPainter& p, int x, int y, const QRect& clip, const 
             break; // a mark at the end has no character to draw
         const QChar marked = text[++i];
         p.setFont(m_smallFont);
-        // A subscript sits on the line's foot, a superscript at its top.
-        const int by = c == u'_' ? y + QFontMetrics(m_font).height() - fm.descent() + sm.descent() / 2
-                                 : y + sm.ascent() - 1;
+        // A subscript drops below the line's base, a superscript rises to
+        // the line's top.
+        const int by = c == u'_' ? baseline + fm.descent() / 2 + 1 : baseline - fm.ascent() / 3;
         p.drawText(cx, by, QString(marked));
         cx += sm.horizontalAdvance(marked);
     }
