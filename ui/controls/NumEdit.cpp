@@ -89,6 +89,12 @@ CNumEdit::CNumEdit(QWidget* parent) : QLineEdit(parent) {
     connect(qApp, &QApplication::focusChanged, this, &CNumEdit::onFocusChanged);
 }
 
+// A field deleted while it has the focus would otherwise hear the application's
+// focus change from the widget destructor, after its own members are gone.
+CNumEdit::~CNumEdit() {
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 void CNumEdit::storeFormatted(const QString& text, bool redraw) {
     m_strText = trimLeft(text);
     if (redraw)

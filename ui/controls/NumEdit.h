@@ -20,6 +20,7 @@ class CNumEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit CNumEdit(QWidget* parent = nullptr);
+    ~CNumEdit() override;
 
     void SetIntFormat(int value, const char* format, int min, int max);
     void SetRealFormat(double value, const char* format, double min, double max);

@@ -49,6 +49,12 @@ CTextEdit::CTextEdit(QWidget* parent) : QLineEdit(parent) {
     connect(qApp, &QApplication::focusChanged, this, &CTextEdit::onFocusChanged);
 }
 
+// A field deleted while it has the focus would otherwise hear the application's
+// focus change from the widget destructor, after its own members are gone.
+CTextEdit::~CTextEdit() {
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 void CTextEdit::SetText(const QString& text, const char* format) {
     m_strText = text;
     m_nMaxLength = 0;

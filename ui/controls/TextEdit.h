@@ -12,6 +12,7 @@ class CTextEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit CTextEdit(QWidget* parent = nullptr);
+    ~CTextEdit() override;
 
     // The limit is the number between the first "%" of the format and the
     // first "s" after it (0 when there is none).

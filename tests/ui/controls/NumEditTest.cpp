@@ -162,3 +162,20 @@ TEST(NumSpinButton, ClampsAndWritesItsField) {
     QTest::mouseClick(spin->downButton(), Qt::LeftButton);
     EXPECT_EQ(field->GetInt(), 1);
 }
+
+// A dialog torn down while one of its fields has the focus: the field must not
+// hear the focus change its own destruction causes (the sanitizers watch).
+TEST(NumEdit, DeletedWhileFocusedStaysQuiet) {
+    RecordingDlg dlg;
+    auto* layout = new QVBoxLayout(&dlg);
+    auto* number = new CNumEdit(&dlg);
+    layout->addWidget(number);
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    number->setFocus();
+    ASSERT_TRUE(number->hasFocus());
+    delete number;
+    deliverPosted();
+    EXPECT_TRUE(dlg.of(WM_APP_FIELD_LEFT).empty());
+}
