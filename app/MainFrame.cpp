@@ -20,6 +20,7 @@
 #include "ui/dialogs/CalcProgressDlg.h"
 #include "ui/dialogs/DesignAssistantDlg.h"
 #include "ui/dialogs/UnitSystemDlg.h"
+#include "ui/dialogs/common/CommonDialogRunners.h"
 
 #include <QAction>
 #include <QApplication>
@@ -253,11 +254,14 @@ void CMainFrame::registerCommands() {
     t.add(cmd::kAppExit, [this] { close(); });
 
     t.add(cmd::kSelectUnitSystem, [this] { OnSelectUnitSystem(); });
-    for (int id : {cmd::kShapeData, cmd::kCalcConditions, cmd::kOldTLoad, cmd::kTLoadA, cmd::kTLoadB,
+    t.add(cmd::kShapeData, [this] { OnShapeData(); });
+    t.add(cmd::kCalcConditions, [this] { OnCalcConditions(); });
+    t.add(cmd::kHandrailLoad, [this] { OnHandrailLoad(); });
+    for (int id : {cmd::kOldTLoad, cmd::kTLoadA, cmd::kTLoadB,
                    cmd::kOldLLoad, cmd::kLLoadA, cmd::kLLoadB, cmd::kCrawlerCrane, cmd::kTruckCrane,
                    cmd::kPileConditions, cmd::kBracingConditions, cmd::kBracingMembers, cmd::kTieConditions,
                    cmd::kTieMembers, cmd::kBoltDesign, cmd::kRegisterMembers, cmd::kRegisterCrawlerCranes,
-                   cmd::kRegisterTruckCranes, cmd::kOptions, cmd::kHandrailLoad})
+                   cmd::kRegisterTruckCranes, cmd::kOptions})
         t.add(id, later);
     for (int k = 0; k < 4; ++k) {
         t.add(cmd::kLiveLoadSetting[k], later);
@@ -470,4 +474,41 @@ void CMainFrame::OnCalcProgress(int direction, int kind) {
     m_progressDlg->SetProgressText(text);
     m_progressDlg->StepProgress();
     emit calcProgressStepped(m_progressDlg);
+}
+
+namespace {
+
+// The frame and document side of the input commands.
+class FrameInputHost : public InputCommandHost {
+public:
+    FrameInputHost(CMainFrame& frame, CQm7Doc& doc) : m_frame(frame), m_doc(doc) {}
+    void SetModifiedFlag() override { m_doc.SetModifiedFlag(true); }
+    void StoreCheckState(int check, int state) override { m_frame.StoreCheckState(check, state); }
+    void SetCheckState(int check, int state) override { m_frame.SetCheckState(check, state); }
+    void UpdateAllViews() override { m_doc.UpdateAllViews(); }
+    void FindCatalogMember(SMemberSection* member) override { m_doc.data().FindCatalogMember(member, 0); }
+
+private:
+    CMainFrame& m_frame;
+    CQm7Doc& m_doc;
+};
+
+} // namespace
+
+void CMainFrame::OnShapeData() {
+    FrameInputHost host(*this, m_doc);
+    ShapeDataDialogRunner dialog([this](int id) { PostCommand(id); });
+    ::OnShapeData(host, dialog);
+}
+
+void CMainFrame::OnCalcConditions() {
+    FrameInputHost host(*this, m_doc);
+    CalcConditionDialogRunner dialog([this](int id) { PostCommand(id); });
+    ::OnCalcConditions(host, dialog);
+}
+
+void CMainFrame::OnHandrailLoad() {
+    FrameInputHost host(*this, m_doc);
+    HandrailLoadDialogRunner dialog;
+    ::OnHandrailLoad(host, dialog);
 }

@@ -83,6 +83,11 @@ private:
     void OnDesignAssistant();
     void OnBatchOutput();
     void OnSelectUnitSystem();
+    // The input commands of the shape, the calculation conditions and the
+    // handrail load.
+    void OnShapeData();
+    void OnCalcConditions();
+    void OnHandrailLoad();
 
     CQm7App& m_app;
     CQm7Doc& m_doc;

@@ -8,6 +8,7 @@
 
 #include "app/Qm7App.h"
 #include "data/ProjectDocument.h"
+#include "data/DesignRecords.h"
 #include "data/ProjectFile.h"
 #include "tools/screens/ControlGallery.h"
 #include "tools/screens/ListGallery.h"
@@ -18,6 +19,9 @@
 #include "ui/dialogs/CalcProgressDlg.h"
 #include "ui/dialogs/DesignAssistantDlg.h"
 #include "ui/dialogs/UnitSystemDlg.h"
+#include "ui/dialogs/common/CalcConditionDlg.h"
+#include "ui/dialogs/common/HandrailLoadDlg.h"
+#include "ui/dialogs/common/ShapeDataDlg.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,6 +42,14 @@ struct Screen {
     const char* name;  // the PNG's name: the template id, or a word for the gallery
     std::function<std::unique_ptr<QDialog>(ScreenContext&)> open;
 };
+
+// A record dialog on a copy of the project's record, as its command opens it.
+template <class Dialog, class Record, class... Args>
+std::unique_ptr<QDialog> openOnRecord(const Record& record, Args... args) {
+    auto d = std::make_unique<Dialog>(args...);
+    d->m_data = record;
+    return std::unique_ptr<QDialog>(std::move(d));
+}
 
 // Every screen that exists, in menu order; later screens add a line each.
 const Screen kScreens[] = {
@@ -61,6 +73,9 @@ const Screen kScreens[] = {
          d->Create();
          return std::unique_ptr<QDialog>(std::move(d));
      }},
+    {"130", [](ScreenContext&) { return openOnRecord<CShapeDataDlg>(g_ShapeData, 0, nullptr); }},
+    {"131", [](ScreenContext&) { return openOnRecord<CCalcConditionDlg>(g_CalcConditions, nullptr); }},
+    {"226", [](ScreenContext&) { return openOnRecord<CHandrailLoadDlg>(g_HandrailLoad, nullptr); }},
     {"gallery", [](ScreenContext&) { return std::unique_ptr<QDialog>(std::make_unique<ControlGallery>()); }},
     {"gallery-list", [](ScreenContext&) { return std::unique_ptr<QDialog>(std::make_unique<ReportListGallery>()); }},
     {"gallery-table", [](ScreenContext&) { return std::unique_ptr<QDialog>(std::make_unique<TableGallery>()); }},
