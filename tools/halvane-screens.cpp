@@ -12,6 +12,7 @@
 #include "data/ProjectFile.h"
 #include "tools/screens/ControlGallery.h"
 #include "tools/screens/ListGallery.h"
+#include "tools/screens/GridGallery.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/controls/TabControls.h"
 #include "ui/dialogs/AboutDlg.h"
@@ -79,6 +80,7 @@ const Screen kScreens[] = {
     {"gallery", [](ScreenContext&) { return std::unique_ptr<QDialog>(std::make_unique<ControlGallery>()); }},
     {"gallery-list", [](ScreenContext&) { return std::unique_ptr<QDialog>(std::make_unique<ReportListGallery>()); }},
     {"gallery-table", [](ScreenContext&) { return std::unique_ptr<QDialog>(std::make_unique<TableGallery>()); }},
+    {"grid", [](ScreenContext&) { return std::unique_ptr<QDialog>(std::make_unique<GridGallery>()); }},
 };
 
 // Counted by the message handler, which Qt calls without any context.
