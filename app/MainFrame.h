@@ -88,6 +88,9 @@ private:
     void OnShapeData();
     void OnCalcConditions();
     void OnHandrailLoad();
+    // The soil layers and the bearing formula's coefficients.
+    void OnSoilData();
+    void OnBearingFormula();
 
     CQm7App& m_app;
     CQm7Doc& m_doc;
