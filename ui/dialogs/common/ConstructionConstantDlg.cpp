@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -79,9 +80,9 @@ bool CConstructionConstantDlg::OnInitDialog() {
     // The dialog grows with the list; the button and the note follow its
     // bottom-right corner.
     const QRect table = m_pTable->geometry().united(m_list->geometry());
-    const int dx = std::max(0, table.right() + kListMargin - (before.left() + before.width() + kListMargin));
+    const int dx = std::max(0, table.width() - before.width());
     const int dy = std::max(0, table.bottom() - before.bottom());
-    resize(width() + dx, height() + dy);
+    resize(std::max(width() + dx, table.right() + 1 + 2 * kListMargin), height() + dy);
     if (!m_listPos.isNull())
         move(m_listPos);
     return true;

@@ -51,7 +51,8 @@ constexpr int kCalcConditionsCommand = 32772;
 constexpr int kBearingFormulaCommand = 32781;
 constexpr int kLiveLoadSettingCommand = 32787;
 constexpr int kGuidedTemporaryJetty = 3;
-constexpr int kFontHeight = 13;  // the dialog font's pixel height
+constexpr int kFontHeight = 13;
+constexpr int kVisibleRows = 16;  // heading and layer rows the screen opens with  // the dialog font's pixel height
 
 // Kinds without a bearing-formula screen.
 bool hasNoFormulaScreen(int kind) {
@@ -147,7 +148,6 @@ CSoilLayerDlg::CSoilLayerDlg(QWidget* parent)
     placeholder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     auto* left = new QVBoxLayout;
-    left->addLayout(formula);
     left->addLayout(countRow);
     left->addWidget(placeholder, 1);
     m_gridColumn = left;
@@ -170,6 +170,7 @@ CSoilLayerDlg::CSoilLayerDlg(QWidget* parent)
     setControlId(n2Label, 1372);
     m_lowN = new QCheckBox(QStringLiteral("N≦2で周面\n摩擦を考慮"), tip);
     setControlId(m_lowN, kLowNCheck);
+    m_lowN->setMinimumHeight(2 * m_lowN->fontMetrics().height() + 4);  // two lines of text
     tipGrid->addWidget(m_tipInput, 0, 0, 1, 2);
     tipGrid->addWidget(n1Label, 1, 0);
     tipGrid->addWidget(m_n1, 1, 1);
@@ -207,6 +208,7 @@ CSoilLayerDlg::CSoilLayerDlg(QWidget* parent)
     body->addLayout(left, 1);
     body->addLayout(right);
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(formula);
     layout->addLayout(body, 1);
     layout->addSpacing(22);  // the status bar
 
@@ -238,7 +240,6 @@ bool CSoilLayerDlg::countFieldInRange() const {
 }
 
 bool CSoilLayerDlg::OnInitDialog() {
-    CStatusBarDlg::OnInitDialog();
     for (CMarkupStatic* line : m_lines)
         line->SetOpaque();
     // A count from a file is bounded before it sizes anything.
@@ -268,13 +269,17 @@ bool CSoilLayerDlg::OnInitDialog() {
             ShowItem(id, false);
     }
 
-    // Narrowed to whole columns: the grid's fitting width is the minimum.
-    const QSize fit = m_grid->GetExtent(m_grid->GetColumnCount(), 12);
-    m_grid->setMinimumWidth(fit.width());
-    m_grid->setMaximumWidth(m_grid->GetExtent(m_grid->GetColumnCount(), kRows).width());
-    adjustSize();
+    // Narrowed to whole columns: the grid opens as wide as its columns and
+    // never wider; the window opens at the size that needs and not smaller.
+    if (m_grid != nullptr && m_grid->GetColumnCount() > 0) {
+        const QSize open = m_grid->GetExtent(m_grid->GetColumnCount(), kVisibleRows);
+        m_grid->setMinimumSize(open);
+        m_grid->setMaximumWidth(open.width());
+    }
+    layout()->activate();
+    resize(sizeHint());
     m_sizeMinTrack = size();
-    setMinimumSize(m_sizeMinTrack);
+    CStatusBarDlg::OnInitDialog();
     return true;
 }
 
