@@ -496,32 +496,36 @@ private:
 
 } // namespace
 
+common_dlg::DialogRunner CMainFrame::runner() {
+    return [this](QDialog& dialog) { return m_app.prompts().runDialog(dialog); };
+}
+
 void CMainFrame::OnShapeData() {
     FrameInputHost host(*this, m_doc);
-    ShapeDataDialogRunner dialog([this](int id) { PostCommand(id); });
+    ShapeDataDialogRunner dialog(runner(), [this](int id) { PostCommand(id); });
     ::OnShapeData(host, dialog);
 }
 
 void CMainFrame::OnCalcConditions() {
     FrameInputHost host(*this, m_doc);
-    CalcConditionDialogRunner dialog([this](int id) { PostCommand(id); });
+    CalcConditionDialogRunner dialog(runner(), [this](int id) { PostCommand(id); });
     ::OnCalcConditions(host, dialog);
 }
 
 void CMainFrame::OnHandrailLoad() {
     FrameInputHost host(*this, m_doc);
-    HandrailLoadDialogRunner dialog;
+    HandrailLoadDialogRunner dialog(runner());
     ::OnHandrailLoad(host, dialog);
 }
 
 void CMainFrame::OnSoilData() {
     FrameInputHost host(*this, m_doc);
-    SoilLayerDialogRunner dialog([this](int id) { PostCommand(id); });
+    SoilLayerDialogRunner dialog(runner(), [this](int id) { PostCommand(id); });
     ::OnSoilData(host, dialog);
 }
 
 void CMainFrame::OnBearingFormula() {
     FrameInputHost host(*this, m_doc);
-    BearingFormulaDialogRunner dialog([this](int id) { PostCommand(id); });
+    BearingFormulaDialogRunner dialog(runner(), [this](int id) { PostCommand(id); });
     ::OnBearingFormula(host, dialog);
 }

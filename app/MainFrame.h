@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <map>
 
 class CCalcProgressDlg;
@@ -16,6 +17,7 @@ class CQm7App;
 class CQm7Doc;
 class CQm7View;
 class CScaleView;
+class QDialog;
 class QLabel;
 class QMenu;
 class QSplitter;
@@ -91,6 +93,8 @@ private:
     // The soil layers and the bearing formula's coefficients.
     void OnSoilData();
     void OnBearingFormula();
+    // How the input commands run their dialogs: through the shell's prompts.
+    std::function<int(QDialog&)> runner();
 
     CQm7App& m_app;
     CQm7Doc& m_doc;

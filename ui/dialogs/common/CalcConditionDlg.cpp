@@ -516,7 +516,7 @@ void COtherConditionPageDlg::CollectInput() {
     m_data.autoAllowableStress = m_autoAllowable->isChecked() ? 1 : 0;
     // The shown value is E scaled and rounded to two decimals: an untouched
     // field keeps E exactly.
-    if (m_young->text() != FormatNumber(m_young->m_strFormat, m_data.youngModulus * youngScale()))
+    if (m_young->m_strText.trimmed() != FormatNumber(m_young->m_strFormat, m_data.youngModulus * youngScale()).trimmed())
         m_data.youngModulus = m_young->GetDouble() * youngUnit();
 }
 
@@ -568,6 +568,10 @@ CCalcConditionDlg::CCalcConditionDlg(QWidget* parent)
     layout->addWidget(m_tab, 1);
     layout->addLayout(buttons);
     layout->addSpacing(22);  // the status bar
+}
+
+CCalcConditionDlg::~CCalcConditionDlg() {
+    releaseFocus(this);
 }
 
 bool CCalcConditionDlg::OnInitDialog() {

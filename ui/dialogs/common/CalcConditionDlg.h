@@ -136,6 +136,7 @@ class CCalcConditionDlg : public CStatusBarDlg {
 public:
     static constexpr int kTemplateId = 131;
     explicit CCalcConditionDlg(QWidget* parent = nullptr);
+    ~CCalcConditionDlg() override;
 
     bool OnInitDialog() override;
     void OnOK() override;

@@ -10,7 +10,7 @@ bool ShapeDataDialogRunner::DoModal(SShapeData& data) {
     CShapeDataDlg dlg(0, nullptr);
     dlg.m_data = data;
     dlg.m_poster = m_poster;
-    if (dlg.exec() != IDOK)
+    if (m_run(dlg) != IDOK)
         return false;
     data = dlg.m_data;
     return true;
@@ -20,7 +20,7 @@ bool CalcConditionDialogRunner::DoModal(SCalcConditions& data) {
     CCalcConditionDlg dlg(nullptr);
     dlg.m_data = data;
     dlg.m_poster = m_poster;
-    if (dlg.exec() != IDOK)
+    if (m_run(dlg) != IDOK)
         return false;
     data = dlg.m_data;
     return true;
@@ -29,7 +29,7 @@ bool CalcConditionDialogRunner::DoModal(SCalcConditions& data) {
 bool HandrailLoadDialogRunner::DoModal(SHandrailLoad& data) {
     CHandrailLoadDlg dlg(nullptr);
     dlg.m_data = data;
-    if (dlg.exec() != IDOK)
+    if (m_run(dlg) != IDOK)
         return false;
     data = dlg.m_data;
     return true;

@@ -5,6 +5,8 @@
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/NumEdit.h"
 
+#include <QApplication>
+
 
 // The shape and handrail pictures have their own resource file, which a
 // static link drops unless it is referenced.
@@ -28,9 +30,15 @@ void showWarning(const std::string& text, const std::string& title) {
 }
 
 double keptDouble(const CNumEdit* edit, double original) {
-    if (edit->text() == FormatNumber(edit->m_strFormat, original))
+    if (edit->m_strText.trimmed() == FormatNumber(edit->m_strFormat, original).trimmed())
         return original;
     return edit->GetDouble();
+}
+
+void releaseFocus(QWidget* dialog) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && dialog->isAncestorOf(focus))
+        focus->clearFocus();
 }
 
 CInputPicture::CInputPicture(int resourceId, QWidget* parent) : CMetafilePicture(parent) {

@@ -31,6 +31,11 @@ void showWarning(const std::string& text, const std::string& title);
 // read back (which would round it to the shown decimals).
 double keptDouble(const CNumEdit* edit, double original);
 
+// Takes the focus from the dialog's controls while they are whole: a field
+// that loses the focus during its own destruction would be called back half
+// destroyed.
+void releaseFocus(QWidget* dialog);
+
 // An input picture (res/pictures/<id>.svg) at its own size, so that its
 // dimension labels sit at the picture's own coordinates.
 class CInputPicture : public CMetafilePicture {

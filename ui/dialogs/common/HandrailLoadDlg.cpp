@@ -115,6 +115,10 @@ CHandrailLoadDlg::CHandrailLoadDlg(QWidget* parent) : CStatusBarDlg(kTemplateId,
     layout->addSpacing(22);  // the status bar
 }
 
+CHandrailLoadDlg::~CHandrailLoadDlg() {
+    releaseFocus(this);
+}
+
 bool CHandrailLoadDlg::OnInitDialog() {
     CStatusBarDlg::OnInitDialog();
     FillControls();

@@ -13,6 +13,7 @@ class CHandrailLoadDlg : public CStatusBarDlg {
 public:
     static constexpr int kTemplateId = 226;
     explicit CHandrailLoadDlg(QWidget* parent = nullptr);
+    ~CHandrailLoadDlg() override;
 
     bool OnInitDialog() override;
     void OnOK() override;

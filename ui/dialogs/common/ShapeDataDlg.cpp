@@ -193,6 +193,7 @@ void CGirderShapePageDlg::applyRows(CGridCtrl* grid, int n, int applied, const d
         if (!pile && row == f) {
             // Girder No.1 is the reference of every position: never edited.
             grid->SetCellReadOnly(1, row);
+            grid->SetCurrentCell(1, f + 1);
         } else {
             grid->SetCellEditable(1, row, CellType::kEdit);
         }
@@ -222,8 +223,6 @@ void CGirderShapePageDlg::applyRows(CGridCtrl* grid, int n, int applied, const d
         for (int row = f + applied; row < f + n; ++row)
             makeEditable(row);
     }
-    if (!pile && n >= 2)
-        grid->SetCurrentCell(1, f + 1);
 }
 
 void CGirderShapePageDlg::ApplyGirderCount(int n) {
@@ -628,6 +627,10 @@ CShapeDataDlg::CShapeDataDlg(int initialPage, QWidget* parent)
     layout->addWidget(m_tab, 1);
     layout->addLayout(buttons);
     layout->addSpacing(22);  // the status bar
+}
+
+CShapeDataDlg::~CShapeDataDlg() {
+    releaseFocus(this);
 }
 
 bool CShapeDataDlg::OnInitDialog() {

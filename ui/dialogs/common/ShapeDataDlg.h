@@ -106,6 +106,7 @@ public:
     static constexpr int kTemplateId = 130;
     static constexpr int kNextCommand = 32772;
     CShapeDataDlg(int initialPage, QWidget* parent);
+    ~CShapeDataDlg() override;
 
     bool OnInitDialog() override;
     void OnOK() override;

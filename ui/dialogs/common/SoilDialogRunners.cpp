@@ -9,7 +9,7 @@ bool SoilLayerDialogRunner::DoModal(SSoilLayers& data) {
     CSoilLayerDlg dlg(nullptr);
     dlg.m_data = data;
     dlg.m_poster = m_poster;
-    if (dlg.exec() != IDOK)
+    if (m_run(dlg) != IDOK)
         return false;
     data = dlg.m_data;
     return true;
@@ -40,7 +40,7 @@ bool BearingFormulaDialogRunner::DoModal(BearingDialog which, int formulaKind, S
     dlg->m_data = data;
     dlg->m_nFormulaKind = formulaKind;
     dlg->m_poster = m_poster;
-    if (dlg->exec() != IDOK)
+    if (m_run(*dlg) != IDOK)
         return false;
     data = dlg->m_data;
     return true;
