@@ -21,6 +21,7 @@
 #include "ui/dialogs/DesignAssistantDlg.h"
 #include "ui/dialogs/UnitSystemDlg.h"
 #include "ui/dialogs/common/CommonDialogRunners.h"
+#include "ui/dialogs/common/SoilDialogRunners.h"
 
 #include <QAction>
 #include <QApplication>
@@ -273,8 +274,8 @@ void CMainFrame::registerCommands() {
 
     // Bearing-formula kind 11 is direct input without soil data; kinds 1, 6,
     // 9 and 11 have no formula of their own to enter.
-    t.add(cmd::kSoilData, later, [] { return halvane::design::bearingFormulaKind() != 11; });
-    t.add(cmd::kBearingFormula, later, [] {
+    t.add(cmd::kSoilData, [this] { OnSoilData(); }, [] { return halvane::design::bearingFormulaKind() != 11; });
+    t.add(cmd::kBearingFormula, [this] { OnBearingFormula(); }, [] {
         const int kind = halvane::design::bearingFormulaKind();
         return kind != 1 && kind != 6 && kind != 9 && kind != 11;
     });
@@ -515,4 +516,16 @@ void CMainFrame::OnHandrailLoad() {
     FrameInputHost host(*this, m_doc);
     HandrailLoadDialogRunner dialog(runner());
     ::OnHandrailLoad(host, dialog);
+}
+
+void CMainFrame::OnSoilData() {
+    FrameInputHost host(*this, m_doc);
+    SoilLayerDialogRunner dialog(runner(), [this](int id) { PostCommand(id); });
+    ::OnSoilData(host, dialog);
+}
+
+void CMainFrame::OnBearingFormula() {
+    FrameInputHost host(*this, m_doc);
+    BearingFormulaDialogRunner dialog(runner(), [this](int id) { PostCommand(id); });
+    ::OnBearingFormula(host, dialog);
 }

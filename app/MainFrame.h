@@ -90,6 +90,9 @@ private:
     void OnShapeData();
     void OnCalcConditions();
     void OnHandrailLoad();
+    // The soil layers and the bearing formula's coefficients.
+    void OnSoilData();
+    void OnBearingFormula();
     // How the input commands run their dialogs: through the shell's prompts.
     std::function<int(QDialog&)> runner();
 

@@ -11,8 +11,9 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectFile.h"
 #include "tools/screens/ControlGallery.h"
-#include "tools/screens/GridGallery.h"
 #include "tools/screens/ListGallery.h"
+#include "tools/screens/GridGallery.h"
+#include "tools/screens/SoilScreens.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/controls/TabControls.h"
 #include "ui/dialogs/AboutDlg.h"
@@ -77,6 +78,14 @@ const Screen kScreens[] = {
     {"130", [](ScreenContext&) { return openOnRecord<CShapeDataDlg>(g_ShapeData, 0, nullptr); }},
     {"131", [](ScreenContext&) { return openOnRecord<CCalcConditionDlg>(g_CalcConditions, nullptr); }},
     {"226", [](ScreenContext&) { return openOnRecord<CHandrailLoadDlg>(g_HandrailLoad, nullptr); }},
+    {"234", [](ScreenContext&) { return openSoilLayerScreen(); }},
+    {"138", [](ScreenContext&) { return openBearingScreen(138); }},
+    {"143", [](ScreenContext&) { return openBearingScreen(143); }},
+    {"145", [](ScreenContext&) { return openBearingScreen(145); }},
+    {"146", [](ScreenContext&) { return openBearingScreen(146); }},
+    {"148", [](ScreenContext&) { return openBearingScreen(148); }},
+    {"144", [](ScreenContext&) { return openConstantList(false); }},
+    {"144-beta", [](ScreenContext&) { return openConstantList(true); }},
     {"gallery", [](ScreenContext&) { return std::unique_ptr<QDialog>(std::make_unique<ControlGallery>()); }},
     {"gallery-list", [](ScreenContext&) { return std::unique_ptr<QDialog>(std::make_unique<ReportListGallery>()); }},
     {"gallery-table", [](ScreenContext&) { return std::unique_ptr<QDialog>(std::make_unique<TableGallery>()); }},

@@ -33,7 +33,7 @@ TEST(HalvaneScreens, EveryScreenOfBothExamplesAsAPng) {
             names.insert(QFileInfo(path).completeBaseName());
         }
         for (const char* screen : {"100", "181", "230", "30800", "196", "gallery", "gallery-1", "gallery-2", "gallery-list",
-                                   "gallery-table", "grid", "130", "131", "226"})
+                                   "gallery-table", "grid", "130", "131", "226", "234"})
             EXPECT_TRUE(names.contains(QString::fromLatin1(screen))) << screen;
         EXPECT_EQ(QDir(out.path()).entryList({QStringLiteral("*.png")}).size(), names.size());
     }

@@ -1,0 +1,286 @@
+// The soil-layer screen, the bearing-formula screens and the constant list
+// driven offscreen with the real widgets.
+
+#include "data/CheckState.h"
+#include "data/Defaults.h"
+#include "data/DesignRecords.h"
+#include "data/UnitSystem.h"
+#include "platform/Messages.h"
+#include "platform/StringTable.h"
+#include "ui/controls/FocusControls.h"
+#include "ui/controls/GridCtrl.h"
+#include "ui/controls/MarkupStatic.h"
+#include "ui/controls/NumEdit.h"
+#include "ui/controls/TableListBox.h"
+#include "ui/dialogs/common/BearingFormulaDlg.h"
+#include "ui/dialogs/common/ConstructionConstantDlg.h"
+#include "ui/dialogs/common/SoilLayerDlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+void settle() {
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+void type(CNumEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    settle();
+}
+
+std::string res(unsigned id) {
+    return std::string(halvane::LoadResourceString(id));
+}
+
+class SoilBearingDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_UnitSystem = 0;
+        g_GuidedDesignMode = 0;
+        g_CalcConditions = SCalcConditions{};
+        halvane::SetMessageSink(&messages);
+    }
+    void TearDown() override {
+        halvane::SetMessageSink(nullptr);
+        g_UnitSystem = 0;
+        g_GuidedDesignMode = 0;
+    }
+
+    // A soil screen of the kind on the record, shown and initialised.
+    std::unique_ptr<CSoilLayerDlg> openSoil(int kind, const SSoilLayers& data) {
+        g_CalcConditions.bearingFormulaKind = kind;
+        auto d = std::make_unique<CSoilLayerDlg>();
+        d->m_data = data;
+        d->m_poster = [this](int id) { posted.push_back(id); };
+        d->show();
+        settle();
+        return d;
+    }
+    static SSoilLayers layers(int count) {
+        SSoilLayers s{};
+        InitSoilLayers(&s);
+        s.layerCount = count;
+        for (int i = 0; i < count; ++i) {
+            s.depth[i] = 1.0 + i;
+            s.nValue[i] = 5;
+            s.deformationModulus[i] = 140;
+            s.bearing[i] = 1.0;
+        }
+        return s;
+    }
+    template <class Dialog>
+    std::unique_ptr<Dialog> openBearing(int kind) {
+        g_CalcConditions.bearingFormulaKind = kind;
+        auto d = std::make_unique<Dialog>();
+        InitBearingFormulaDefaults(&d->m_data, kind);
+        d->m_nFormulaKind = kind;
+        d->m_poster = [this](int id) { posted.push_back(id); };
+        d->show();
+        settle();
+        return d;
+    }
+    // Answers the constant list that the next modal run opens with its row.
+    static void chooseRowLater(int row) {
+        QTimer::singleShot(0, [row] {
+            auto* list = qobject_cast<CConstructionConstantDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(list, nullptr);
+            list->m_list->setCurrentRow(row);
+            list->OnCommand(IDOK, 0);
+        });
+    }
+
+    halvane::RecordingMessages messages;
+    std::vector<int> posted;
+};
+
+TEST_F(SoilBearingDlgTest, OkWithoutEditsChangesNoByte) {
+    SSoilLayers s = layers(3);
+    s.depth[1] = 2.123456;  // more decimals than the grid shows
+    s.deformationModulus[2] = 140.75;
+    s.unitWeight[0] = 0.0;  // shown as the default, stored as shown where the kind has the column
+    for (int kind : {0, 3, 7, 9}) {
+        SCOPED_TRACE(kind);
+        SSoilLayers want = s;
+        if (kind == 0)
+            want.unitWeight[0] = 1.8;
+        auto d = openSoil(kind, s);
+        d->OnCommand(IDOK, 0);
+        settle();
+        EXPECT_EQ(d->result(), IDOK);
+        EXPECT_EQ(std::memcmp(&d->m_data, &want, sizeof want), 0);
+    }
+}
+
+TEST_F(SoilBearingDlgTest, CountZeroKeepsRowThreeAndATypedDepthStoresOneLayer) {
+    auto d = openSoil(6, layers(2));
+    type(d->m_count, QStringLiteral("0"));
+    EXPECT_EQ(d->m_nLayerCount, 0);
+    EXPECT_TRUE(d->m_grid->IsEditableInPlace(2, 3));
+    EXPECT_FALSE(d->m_grid->IsEditableInPlace(2, 4));
+    d->m_grid->SetCellValue(2, 3, 3.5);
+    d->OnCommand(IDOK, 0);
+    settle();
+    ASSERT_EQ(d->result(), IDOK);
+    EXPECT_EQ(d->m_data.layerCount, 1);
+    EXPECT_DOUBLE_EQ(d->m_data.depth[0], 3.5);
+    EXPECT_DOUBLE_EQ(d->m_data.depth[1], 0.0);  // beyond the count: defaults
+}
+
+TEST_F(SoilBearingDlgTest, CountAboveFortyBlocksOk) {
+    auto d = openSoil(1, layers(2));
+    type(d->m_count, QStringLiteral("41"));
+    d->OnCommand(IDOK, 0);
+    settle();
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->result(), 0);
+    type(d->m_count, QStringLiteral("2"));
+    d->OnCommand(IDOK, 0);
+    settle();
+    EXPECT_EQ(d->result(), IDOK);
+}
+
+TEST_F(SoilBearingDlgTest, InsertRefusedOnTheLastLayerAndAsksBeforeDropping) {
+    auto d = openSoil(1, layers(3));
+    d->m_grid->SetCurrentCell(2, 5);  // layer 3 of 3
+    d->OnCommand(1070, 0);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, res(61613));
+
+    messages.clear();
+    messages.queueAnswer(halvane::MessageAnswer::No);
+    d->m_grid->SetCurrentCell(2, 3);
+    d->OnCommand(1070, 0);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, res(61615));
+    EXPECT_DOUBLE_EQ(d->m_data.depth[0], 1.0);  // No: nothing moved
+
+    messages.clear();
+    d->OnCommand(1070, 0);  // Yes
+    EXPECT_DOUBLE_EQ(d->m_data.depth[0], 0.0);
+    EXPECT_DOUBLE_EQ(d->m_data.depth[1], 1.0);
+    EXPECT_DOUBLE_EQ(d->m_data.depth[2], 2.0);
+    EXPECT_EQ(d->m_grid->GetCellText(2, 5).trimmed(), QStringLiteral("2.00"));
+}
+
+TEST_F(SoilBearingDlgTest, NLeftSetsTheModulusAndDepthOrderSelectsTheCell) {
+    auto d = openSoil(1, layers(2));
+    d->m_grid->SetCellValue(4, 3, 12);
+    d->OnAppMessage(WM_APP_GRID_CELL_LEAVE, 0, packLowHigh(4, 3));
+    EXPECT_EQ(d->m_grid->GetCellText(5, 3).trimmed(), QStringLiteral("336"));
+    d->m_grid->SetCellValue(2, 4, 1.0);  // layer 2 as deep as layer 1
+    d->OnCommand(IDOK, 0);
+    settle();
+    EXPECT_EQ(d->result(), 0);
+    ASSERT_FALSE(messages.shown().empty());
+    EXPECT_EQ(messages.shown().back().caption, "深度");
+    int col = 0, row = 0;
+    d->m_grid->GetCurrentCell(col, row);
+    EXPECT_EQ(col, 2);
+    EXPECT_EQ(row, 3);
+}
+
+TEST_F(SoilBearingDlgTest, KindSevenInSiShowsTheAlternativeLines) {
+    g_UnitSystem = 1;
+    auto d = openSoil(7, layers(1));
+    EXPECT_FALSE(d->m_lines[1]->isVisible());
+    EXPECT_TRUE(d->m_lines[2]->isVisible());
+    EXPECT_EQ(d->m_lines[2]->text().toStdString(), res(62525));
+    EXPECT_EQ(d->m_lines[3]->text().toStdString(), res(62528));
+    EXPECT_TRUE(d->m_tipInput->isVisible());
+    auto other = openSoil(3, layers(1));
+    EXPECT_FALSE(other->m_tipInput->isVisible());
+}
+
+TEST_F(SoilBearingDlgTest, PreviousAndNextPostTheirCommands) {
+    struct Case {
+        int kind, guided, button, command;
+        bool nextEnabled;
+    };
+    const Case cases[] = {
+        {3, 0, 1069, 32772, true}, {3, 0, 1068, 32781, true}, {6, 3, 1068, 32787, true},
+        {9, 1, 1068, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind * 10 + c.guided);
+        posted.clear();
+        g_GuidedDesignMode = c.guided;
+        auto d = openSoil(c.kind, layers(1));
+        EXPECT_EQ(d->GetDlgItem(1068)->isEnabled(), c.nextEnabled);
+        if (!c.nextEnabled)
+            continue;
+        d->OnCommand(c.button, 0);
+        settle();
+        EXPECT_EQ(posted, std::vector<int>{c.command});
+    }
+    posted.clear();
+    g_GuidedDesignMode = 0;
+    auto b = openBearing<CBearingAlphaQdDlg>(3);
+    EXPECT_FALSE(b->GetDlgItem(1104)->isEnabled());
+    b->OnCommand(1103, 0);
+    EXPECT_EQ(posted, std::vector<int>{32773});
+    g_GuidedDesignMode = 3;
+    posted.clear();
+    auto next = openBearing<CBearingKDlg>(5);
+    EXPECT_TRUE(next->GetDlgItem(1110)->isEnabled());
+    next->OnCommand(1110, 0);
+    EXPECT_EQ(posted, std::vector<int>{32787});
+}
+
+TEST_F(SoilBearingDlgTest, ConstantListsFillTheFields) {
+    auto d = openBearing<CBearingCoefficientsDlg>(7);
+    EXPECT_FALSE(d->GetDlgItem(1095)->isVisible());
+    chooseRowLater(1);  // "振動工法"
+    d->OnCommand(1097, 0);
+    EXPECT_EQ(d->m_fields[0].edit->text(), QStringLiteral("1.00"));
+    EXPECT_EQ(d->m_fields[1].edit->text(), QStringLiteral("0.90"));
+    d->OnCommand(IDOK, 0);
+    EXPECT_DOUBLE_EQ(d->m_data.coefficient[1], 0.9);
+
+    auto n = openBearing<CBearingAlphaNDlg>(4);
+    chooseRowLater(2);  // "埋め込み工法（根固め）"
+    n->OnCommand(1105, 0);
+    EXPECT_EQ(n->m_fields[0].edit->text().trimmed(), QStringLiteral("15"));
+    n->OnCommand(IDOK, 0);
+    EXPECT_DOUBLE_EQ(n->m_data.coefficient[0], 15.0);
+}
+
+TEST_F(SoilBearingDlgTest, FrictionAngleOutOfRangeDisablesTheCalculation) {
+    auto d = openBearing<CTerzaghiBearingDlg>(0);
+    EXPECT_FALSE(d->m_calc->isEnabled());
+    d->m_auto->setChecked(true);
+    EXPECT_TRUE(d->m_calc->isEnabled());
+    type(d->m_phi, QStringLiteral("51"));
+    EXPECT_FALSE(d->m_calc->isEnabled());
+    type(d->m_phi, QStringLiteral("30"));
+    EXPECT_TRUE(d->m_calc->isEnabled());
+    d->OnCalcFactors();
+    EXPECT_NE(d->m_fields[0].edit->GetDouble(), 8.0);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST(ConstructionConstantDlg, OpensWithRowZeroAndReturnsItsConstants) {
+    CConstructionConstantDlg d(5);
+    d.show();
+    settle();
+    EXPECT_EQ(d.m_list->count(), 2);
+    d.OnCommand(IDOK, 0);
+    EXPECT_DOUBLE_EQ(d.m_alpha, 30.0);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("施工条件による定数Ｋ"));
+}
+
+} // namespace

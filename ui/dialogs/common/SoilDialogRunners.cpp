@@ -1,0 +1,47 @@
+#include "ui/dialogs/common/SoilDialogRunners.h"
+
+#include "ui/dialogs/common/BearingFormulaDlg.h"
+#include "ui/dialogs/common/SoilLayerDlg.h"
+
+#include <memory>
+
+bool SoilLayerDialogRunner::DoModal(SSoilLayers& data) {
+    CSoilLayerDlg dlg(nullptr);
+    dlg.m_data = data;
+    dlg.m_poster = m_poster;
+    if (m_run(dlg) != IDOK)
+        return false;
+    data = dlg.m_data;
+    return true;
+}
+
+static std::unique_ptr<CBearingFormulaDlgBase> makeBearingDialog(BearingDialog which) {
+    switch (which) {
+    case BearingDialog::Terzaghi:
+        return std::make_unique<CTerzaghiBearingDlg>();
+    case BearingDialog::Coefficients:
+        return std::make_unique<CBearingCoefficientsDlg>();
+    case BearingDialog::AlphaQd:
+        return std::make_unique<CBearingAlphaQdDlg>();
+    case BearingDialog::AlphaN:
+        return std::make_unique<CBearingAlphaNDlg>();
+    case BearingDialog::K:
+        return std::make_unique<CBearingKDlg>();
+    case BearingDialog::None:
+        break;
+    }
+    return nullptr;
+}
+
+bool BearingFormulaDialogRunner::DoModal(BearingDialog which, int formulaKind, SBearingFormula& data) {
+    std::unique_ptr<CBearingFormulaDlgBase> dlg = makeBearingDialog(which);
+    if (!dlg)
+        return false;
+    dlg->m_data = data;
+    dlg->m_nFormulaKind = formulaKind;
+    dlg->m_poster = m_poster;
+    if (m_run(*dlg) != IDOK)
+        return false;
+    data = dlg->m_data;
+    return true;
+}

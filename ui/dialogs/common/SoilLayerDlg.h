@@ -1,0 +1,85 @@
+#pragma once
+// The soil-layer screen: up to 40 layers in a grid whose columns follow the
+// bearing formula kind, the layer count that the grid rows follow while the
+// user types, Insert and Delete, the pile-tip N values of kinds 7 and 10, and
+// the layer checks on closing. The record rules are in SoilLayerTable.h.
+
+#include "data/CheckRecords.h"
+#include "ui/controls/DialogBases.h"
+#include "ui/dialogs/common/CommonDialogSupport.h"
+
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+class CGridCtrl;
+class CMarkupStatic;
+class CNumEdit;
+class CNumSpinButton;
+class CFocusButton;
+class QCheckBox;
+class QLabel;
+
+class CSoilLayerDlg : public CStatusBarDlg {
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = 234;
+    explicit CSoilLayerDlg(QWidget* parent = nullptr);
+    ~CSoilLayerDlg() override;
+
+    bool OnInitDialog() override;
+    void OnOK() override;
+    bool OnCommand(int id, int code) override;
+    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+
+    void OnInsertLayer();
+    void OnDeleteLayer();
+    bool SaveAndClose(int result);
+    void SyncLayerCount();
+
+    SSoilLayers m_data;
+    int m_nLayerCount = 0;
+    int m_nFormulaKind = 0;
+    QSize m_sizeMinTrack;
+    common_dlg::CommandPoster m_poster;
+
+    CGridCtrl* m_grid = nullptr;          // over placeholder 1073
+    CNumEdit* m_count = nullptr;          // 1065
+    CNumSpinButton* m_spin = nullptr;     // 1066
+    QCheckBox* m_tipInput = nullptr;      // 1369
+    QCheckBox* m_lowN = nullptr;          // 1468
+    CNumEdit* m_n1 = nullptr;             // 1373
+    CNumEdit* m_n2 = nullptr;             // 1374
+    CFocusButton* m_insert = nullptr;     // 1070
+    CFocusButton* m_delete = nullptr;     // 1071
+    CFocusButton* m_ok = nullptr;
+    CMarkupStatic* m_lines[4] = {};       // 1064, 1067, 1357, 1358
+
+private:
+    void BuildGrid();
+    void InitLayerRows();
+    void ShowLayerRow(int row);
+    void ShowLayerRows(int first, int end);
+    void ClearLayerRows(int first, int end);
+    void StoreGrid(int first, int end);
+    void ShowFormula();
+    void OnCellLeave(int col, int row);
+    void OnCellEnter(int col, int row);
+    void OnChoiceChanged(int index, int col, int row);
+    void OnCountLeft(intptr_t focusId);
+    QString CellHint(int col) const;
+    QString FieldHint(int id) const;
+    int countFieldValue() const;
+    bool countFieldInRange() const;
+    void focusCell(int col, int row);
+    // What a row showed from the record, per cell: an unchanged cell gives
+    // back the record's value. A null text marks a cell to take always.
+    QString& shown(int col, int row);
+
+    std::vector<QString> m_shown;
+    class QVBoxLayout* m_gridColumn = nullptr;  // holds the grid below the count
+    int m_soilList = 0;
+    int m_frictionList = 0;
+    bool m_syncing = false;
+};
