@@ -1,0 +1,353 @@
+// The grid control driven with QTest on the offscreen platform: what the
+// dialog receives, in which order, and what the cells hold afterwards.
+
+#include "ui/controls/GridCtrl.h"
+
+#include "tests/ui/controls/RecordingDlg.h"
+#include "ui/controls/ControlMessages.h"
+#include "ui/controls/GridCellEdit.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kGridId = 1100;
+
+// A dialog with a field, the grid (made over a placeholder) and a field.
+struct GridDialog {
+    RecordingDlg dlg;
+    QLineEdit* before;
+    QLineEdit* after;
+    CGridCtrl* grid;
+
+    GridDialog(int cols, int rows, int height = 220) {
+        auto* layout = new QVBoxLayout(&dlg);
+        before = new QLineEdit(&dlg);
+        layout->addWidget(before);
+        auto* placeholder = new QFrame(&dlg);
+        placeholder->setObjectName(QStringLiteral("control%1").arg(kGridId));
+        placeholder->setFixedSize(420, height);
+        layout->addWidget(placeholder);
+        after = new QLineEdit(&dlg);
+        layout->addWidget(after);
+        grid = new CGridCtrl(&dlg);
+        EXPECT_TRUE(grid->CreateFromControl(&dlg, kGridId, cols, rows, 1, 1));
+        for (int c = 1; c < cols; ++c)
+            grid->SetColumnWidth(c, 90);
+        dlg.show();
+        dlg.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        grid->RecalcScrollBars();
+    }
+
+    QPoint CellCentre(int col, int row) {
+        QRect rc;
+        EXPECT_TRUE(grid->GetCellRect(col, row, rc, false));
+        return rc.center();
+    }
+    void Click(int col, int row, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, mods, CellCentre(col, row));
+    }
+    void FocusGrid() {
+        grid->setFocus(Qt::OtherFocusReason);
+        deliverPosted();
+        dlg.messages.clear();
+    }
+    void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr);
+        QTest::keyClick(f, Qt::Key(key), mods);
+    }
+    std::vector<RecordedMessage> Cells() const {
+        std::vector<RecordedMessage> out;
+        for (const RecordedMessage& m : dlg.messages)
+            if (m.msg == WM_APP_GRID_CELL_ENTER || m.msg == WM_APP_GRID_CELL_LEAVE)
+                out.push_back(m);
+        return out;
+    }
+};
+
+RecordedMessage Enter(int col, int row) {
+    return {WM_APP_GRID_CELL_ENTER, uintptr_t(kGridId), packLowHigh(col, row)};
+}
+RecordedMessage Leave(int col, int row) {
+    return {WM_APP_GRID_CELL_LEAVE, uintptr_t(kGridId), packLowHigh(col, row)};
+}
+
+void SendMove(QWidget* w, const QPoint& p, Qt::MouseButtons buttons) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::NoButton, buttons,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+} // namespace
+
+TEST(GridCtrl, ReplacesItsPlaceholder) {
+    GridDialog d(4, 6);
+    EXPECT_EQ(d.dlg.findChildren<QFrame*>(QStringLiteral("control1100")).size(), 1);
+    EXPECT_EQ(d.dlg.findChild<QWidget*>(QStringLiteral("control1100")), d.grid);
+    EXPECT_EQ(controlId(d.grid), kGridId);
+    EXPECT_FALSE(d.grid->CreateFromControl(&d.dlg, 4242, 3, 3, 1, 1));
+    EXPECT_FALSE(d.grid->CreateFromControl(nullptr, kGridId, 3, 3, 1, 1));
+}
+
+TEST(GridCtrl, ClickOnAnotherRowSendsLeaveEnterThenThePostedCopy) {
+    GridDialog d(4, 6);
+    d.FocusGrid();
+    d.Click(2, 3);
+    EXPECT_EQ(d.dlg.messages, (std::vector<RecordedMessage>{Leave(1, 1), Enter(2, 3)}));
+    deliverPosted();
+    const auto copies = d.dlg.of(WM_LBUTTONDOWN);
+    ASSERT_EQ(copies.size(), 1u);
+    const QPoint inDialog = d.grid->viewport()->mapTo(&d.dlg, d.CellCentre(2, 3));
+    EXPECT_EQ(copies[0].lParam, packLowHigh(inDialog.x(), inDialog.y()));
+    EXPECT_EQ(d.Cells(), (std::vector<RecordedMessage>{Leave(1, 1), Enter(2, 3)}));
+    int col = 0, row = 0;
+    d.grid->GetCurrentCell(col, row);
+    EXPECT_EQ(col, 2);
+    EXPECT_EQ(row, 3);
+}
+
+TEST(GridCtrl, TabbingInSkipsReadOnlyCellsBothWays) {
+    GridDialog d(4, 5);
+    for (int c = 1; c < 4; ++c)
+        d.grid->SetCellReadOnly(c, 1);
+    d.grid->SetCellReadOnly(1, 2);
+    d.grid->SetCellReadOnly(3, 4);
+    d.before->setFocus();
+    deliverPosted();
+    d.dlg.messages.clear();
+    QTest::keyClick(d.before, Qt::Key_Tab);
+    deliverPosted();
+    EXPECT_EQ(d.Cells(), (std::vector<RecordedMessage>{Enter(1, 1), Leave(1, 1), Enter(2, 2)}));
+    EXPECT_EQ(QApplication::focusWidget(), d.grid->GetInPlaceEdit());
+
+    // Out at the far end and back in from behind: the last editable cell.
+    d.after->setFocus();
+    deliverPosted();
+    EXPECT_EQ(d.dlg.of(WM_APP_GRID_CELL_LEAVE).back(), Leave(2, 2)); // focus loss
+    d.dlg.messages.clear();
+    QTest::keyClick(d.after, Qt::Key_Backtab, Qt::ShiftModifier);
+    deliverPosted();
+    int col = 0, row = 0;
+    d.grid->GetCurrentCell(col, row);
+    EXPECT_EQ(col, 2);
+    EXPECT_EQ(row, 4);
+}
+
+TEST(GridCtrl, TabMovesThroughTheGridAndLeavesAtTheEnds) {
+    GridDialog d(3, 3);
+    d.grid->SetCurrentCell(1, 1);
+    d.FocusGrid();
+    struct Step {
+        Qt::KeyboardModifiers mods;
+        int col, row;
+    };
+    for (const Step s : {Step{Qt::NoModifier, 2, 1}, Step{Qt::NoModifier, 1, 2}, Step{Qt::ShiftModifier, 2, 1}}) {
+        d.Key(Qt::Key_Tab, s.mods);
+        deliverPosted();
+        int col = 0, row = 0;
+        d.grid->GetCurrentCell(col, row);
+        EXPECT_EQ(col, s.col);
+        EXPECT_EQ(row, s.row);
+    }
+    d.grid->SetCurrentCell(2, 2);
+    d.grid->setFocus();
+    deliverPosted();
+    d.Key(Qt::Key_Tab);
+    deliverPosted();
+    EXPECT_EQ(QApplication::focusWidget(), d.after);
+    d.grid->SetCurrentCell(1, 1);
+    d.grid->setFocus();
+    deliverPosted();
+    d.Key(Qt::Key_Tab, Qt::ShiftModifier);
+    deliverPosted();
+    EXPECT_EQ(QApplication::focusWidget(), d.before);
+}
+
+TEST(GridCtrl, ScrollSendsTheOldRangeFirst) {
+    GridDialog d(3, 40);
+    ASSERT_TRUE(d.grid->verticalScrollBar()->isVisible());
+    const GridRange before = d.grid->GetVisibleRange();
+    d.dlg.messages.clear();
+    d.grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    const auto scrolls = d.dlg.of(WM_APP_GRID_SCROLL_V);
+    ASSERT_EQ(scrolls.size(), 1u);
+    EXPECT_EQ(scrolls[0].lParam, packLowHigh(before.top, before.bottom));
+    EXPECT_EQ(d.grid->GetVisibleRange().top, before.top + 1);
+    EXPECT_EQ(d.grid->verticalScrollBar()->value(), before.top + 1);
+}
+
+TEST(GridCtrl, ButtonCellClickAndSpacePostOneClickPressAndMoveOffNone) {
+    GridDialog d(4, 4);
+    d.grid->SetCellType(2, 2, CellType::kButton, 0);
+    d.grid->SetCellText(2, 2, QStringLiteral("参照"));
+    d.grid->SetCurrentCell(2, 2);
+    d.FocusGrid();
+
+    d.Key(Qt::Key_Space);
+    EXPECT_TRUE(d.dlg.of(WM_APP_GRID_CLICK).empty()); // posted, after the handler
+    deliverPosted();
+    EXPECT_EQ(d.dlg.of(WM_APP_GRID_CLICK),
+              (std::vector<RecordedMessage>{{WM_APP_GRID_CLICK, uintptr_t(kGridId), packLowHigh(2, 2)}}));
+
+    d.dlg.messages.clear();
+    d.Click(2, 2);
+    deliverPosted();
+    EXPECT_EQ(d.dlg.of(WM_APP_GRID_CLICK).size(), 1u);
+
+    d.dlg.messages.clear();
+    const QPoint centre = d.CellCentre(2, 2);
+    QTest::mousePress(d.grid->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(d.grid->GetDropState(), DropState::kCellPressed);
+    const QPoint off = d.CellCentre(1, 1);
+    SendMove(d.grid->viewport(), off, Qt::LeftButton);
+    EXPECT_EQ(d.grid->GetDropState(), DropState::kCellPressedOff);
+    QTest::mouseRelease(d.grid->viewport(), Qt::LeftButton, Qt::NoModifier, off);
+    deliverPosted();
+    EXPECT_TRUE(d.dlg.of(WM_APP_GRID_CLICK).empty());
+    EXPECT_EQ(d.grid->GetDropState(), DropState::kNone);
+
+    // A click on a button cell that is not current makes it current and presses it.
+    d.grid->SetCurrentCell(1, 1);
+    d.dlg.messages.clear();
+    d.Click(2, 2);
+    deliverPosted();
+    EXPECT_EQ(d.dlg.of(WM_APP_GRID_CLICK).size(), 1u);
+}
+
+TEST(GridCtrl, AltDownDownEscapeKeepsTheNextEntryAndPostsChoice) {
+    GridDialog d(3, 3);
+    const int list = d.grid->AddChoiceList(QStringLiteral("A\nB\nC"), 100);
+    d.grid->SetCellType(1, 1, CellType::kDropList, list);
+    d.grid->SetCellText(1, 1, QStringLiteral("A"));
+    d.grid->SetCurrentCell(1, 1);
+    d.FocusGrid();
+    d.Key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_EQ(d.grid->GetDropState(), DropState::kListOpen);
+    ASSERT_NE(d.grid->GetDropList(), nullptr);
+    EXPECT_FALSE(d.grid->GetDropList()->Model().HasScrollBar());
+    d.Key(Qt::Key_Down);
+    EXPECT_EQ(d.grid->GetCellText(1, 1), QStringLiteral("B")); // written at once
+    EXPECT_NE(QApplication::focusWidget(), d.grid->GetDropList());
+    d.Key(Qt::Key_Escape);
+    EXPECT_EQ(d.grid->GetDropState(), DropState::kNone);
+    EXPECT_EQ(d.grid->GetCellText(1, 1), QStringLiteral("B"));
+    deliverPosted();
+    EXPECT_EQ(d.dlg.of(WM_APP_GRID_CHOICE),
+              (std::vector<RecordedMessage>{{WM_APP_GRID_CHOICE, uintptr_t(1), packLowHigh(1, 1)}}));
+    EXPECT_EQ(d.dlg.cancelCount, 0); // Escape only closed the list
+}
+
+TEST(GridCtrl, StepChoiceIsNotifiedAroundTheStep) {
+    GridDialog d(3, 3);
+    const int list = d.grid->AddChoiceList(QStringLiteral("A\nB\nC"), 100);
+    d.grid->SetCellType(1, 1, CellType::kStepChoice, list);
+    d.grid->SetCellText(1, 1, QStringLiteral("C"));
+    d.grid->EnableChoiceNotify(true);
+    d.grid->SetCurrentCell(1, 1);
+    d.FocusGrid();
+    d.Key(Qt::Key_Space);
+    EXPECT_EQ(d.grid->GetCellText(1, 1), QStringLiteral("A"));
+    deliverPosted();
+    std::vector<unsigned> kinds;
+    for (const RecordedMessage& m : d.dlg.messages)
+        kinds.push_back(m.msg);
+    EXPECT_EQ(kinds, (std::vector<unsigned>{WM_APP_GRID_CHOICE_BEFORE, WM_APP_GRID_CHOICE_AFTER, WM_APP_GRID_CHOICE}));
+    d.dlg.messages.clear();
+    d.grid->SelectChoice(1, 1, 5, true);
+    EXPECT_EQ(d.grid->GetCellText(1, 1), QStringLiteral("C"));
+    deliverPosted();
+    EXPECT_EQ(d.dlg.of(WM_APP_GRID_CHOICE).at(0).wParam, uintptr_t(5));
+}
+
+TEST(GridCtrl, TypedNumberIsStoredByTheCellFormatWhenLeft) {
+    GridDialog d(3, 4);
+    d.grid->SetCellFormat(1, 1, QStringLiteral("+5.2f"));
+    d.grid->SetCurrentCell(1, 1);
+    d.FocusGrid();
+    // Typed at the grid window itself: the editor comes up and takes it.
+    QTest::keyClick(d.grid, Qt::Key_1);
+    deliverPosted();
+    EXPECT_EQ(d.grid->GetInPlaceEdit()->text(), QStringLiteral("1"));
+    d.Key(Qt::Key_Minus); // refused by the "+" format
+    d.Key(Qt::Key_Down);
+    deliverPosted();
+    EXPECT_EQ(d.grid->GetCellText(1, 1), QStringLiteral("1.00"));
+    int col = 0, row = 0;
+    d.grid->GetCurrentCell(col, row);
+    EXPECT_EQ(row, 2);
+}
+
+TEST(GridCtrl, EnterPostsOkButOnlyClosesAnOpenList) {
+    GridDialog d(3, 3);
+    const int list = d.grid->AddChoiceList(QStringLiteral("A\nB"), 100);
+    d.grid->SetCellType(2, 1, CellType::kEditDrop, list);
+    d.grid->SetCurrentCell(1, 1);
+    d.FocusGrid();
+    d.Key(Qt::Key_Return);
+    deliverPosted();
+    EXPECT_EQ(d.dlg.okCount, 1);
+
+    d.grid->SetCurrentCell(2, 1);
+    d.grid->setFocus();
+    deliverPosted();
+    d.Key(Qt::Key_Down, Qt::AltModifier);
+    deliverPosted();
+    ASSERT_EQ(d.grid->GetDropState(), DropState::kListOpen);
+    d.Key(Qt::Key_Down);
+    deliverPosted();
+    d.Key(Qt::Key_Return);
+    deliverPosted();
+    EXPECT_EQ(d.grid->GetDropState(), DropState::kNone);
+    EXPECT_EQ(d.dlg.okCount, 1);
+    EXPECT_EQ(d.grid->GetCellText(2, 1), QStringLiteral("A"));
+}
+
+TEST(GridCtrl, DeleteClearsTheEditableCellsOfASelectionShownSelected) {
+    GridDialog d(4, 3);
+    for (int c = 1; c < 4; ++c)
+        d.grid->SetCellText(c, 1, QStringLiteral("7"));
+    d.grid->SetCellReadOnly(2, 1);
+    d.grid->SetCurrentCell(1, 1);
+    d.FocusGrid();
+    d.Click(3, 1, Qt::ShiftModifier);
+    EXPECT_EQ(d.grid->GetSelection(), (GridRange{1, 3, 1, 1}));
+    // The selected cell other than the current one is painted in the highlight.
+    QRect rc;
+    ASSERT_TRUE(d.grid->GetCellRect(3, 1, rc, false));
+    const QImage shot = d.grid->viewport()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(rc.left() + 1, rc.top() + 1), d.grid->palette().color(QPalette::Highlight));
+
+    ASSERT_EQ(QApplication::focusWidget(), d.grid->GetInPlaceEdit());
+    d.grid->GetInPlaceEdit()->selectAll();
+    d.Key(Qt::Key_Delete);
+    deliverPosted();
+    EXPECT_EQ(d.grid->GetCellText(1, 1), QString());
+    EXPECT_EQ(d.grid->GetCellText(2, 1), QStringLiteral("7"));
+    EXPECT_EQ(d.grid->GetCellText(3, 1), QString());
+}
+
+TEST(GridCtrl, PasteIsFilteredByTheFormat) {
+    GridDialog d(3, 3);
+    d.grid->SetCellFormat(1, 1, QStringLiteral("d"));
+    d.grid->SetCellFormat(2, 1, QStringLiteral("s"));
+    d.grid->SetCurrentCell(1, 1);
+    d.FocusGrid();
+    CGridCellEdit* edit = d.grid->GetInPlaceEdit();
+    edit->selectAll();
+    EXPECT_FALSE(edit->PasteText(QStringLiteral("1.5")));
+    EXPECT_EQ(edit->text(), QString());
+    d.grid->SetCurrentCell(2, 1);
+    edit = d.grid->GetInPlaceEdit();
+    EXPECT_TRUE(edit->PasteText(QStringLiteral("abc")));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("abc"));
+}

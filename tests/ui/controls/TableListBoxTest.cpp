@@ -1,0 +1,150 @@
+#include "ui/controls/ListTable.h"
+#include "ui/controls/TableListBox.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A dialog with the machinery list's table: widths (2, 12), centred and
+// left-aligned columns, one heading row.
+struct TableDialog {
+    explicit TableDialog(int rows, int visibleRows, bool fullHeight = false) {
+        dialog.resize(400, 400);
+        list = new CTableListBox(&dialog);
+        list->SetColumnCount(2);
+        const int widths[] = {2, 12};
+        const unsigned formats[] = {CTableListBox::kColumnCentred, CTableListBox::kColumnLeft};
+        list->SetColumnWidths(widths);
+        list->SetColumnFormats(formats);
+        if (fullHeight)
+            list->SetFullHeightLines();
+        for (int i = 0; i < rows; ++i)
+            list->addItem(QStringLiteral("%1\nクレーン %1").arg(i + 1));
+        const int height = (visibleRows + 1) * list->itemHeight() + 2 * list->frameWidth();
+        list->setGeometry(10, 10, 14 * list->charUnit() + 2 * list->frameWidth(), height);
+        table = new CListTable();
+        EXPECT_TRUE(table->Create(list, &dialog, 1500, widths, 2, 1, 1));
+        table->SetHeaderText(0, 0, QStringLiteral("No"));
+        table->SetHeaderText(1, 0, QStringLiteral("名称"));
+        dialog.show();
+    }
+    QWidget dialog;
+    CTableListBox* list = nullptr;
+    CListTable* table = nullptr;
+};
+
+} // namespace
+
+TEST(TableListBox, ShortRowsRepeatTheirLastPart) {
+    QWidget parent;
+    CTableListBox list(&parent);
+    list.SetColumnCount(4);
+    const int widths[] = {4, 4, 4, 4};
+    const unsigned formats[] = {CTableListBox::kColumnLeft, CTableListBox::kColumnCentred,
+                                CTableListBox::kColumnRight, CTableListBox::kColumnLeft};
+    list.SetColumnWidths(widths);
+    list.SetColumnFormats(formats);
+    EXPECT_EQ(list.columnTexts(QStringLiteral("a\nb")),
+              (QStringList{QStringLiteral(" a"), QStringLiteral("b"), QStringLiteral("b "), QStringLiteral(" b")}));
+    // Empty parts get no space.
+    EXPECT_EQ(list.columnTexts(QStringLiteral("\n\nc\n")),
+              (QStringList{QString(), QString(), QStringLiteral("c "), QString()}));
+}
+
+TEST(TableListBox, LastColumnReachesTheRightEdge) {
+    QWidget parent;
+    CTableListBox list(&parent);
+    list.SetColumnCount(3);
+    const int widths[] = {19, 4, 4};
+    list.SetColumnWidths(widths);
+    const int unit = list.charUnit();
+    ASSERT_GT(unit, 0);
+    const QRect row(0, 20, 40 * unit, 18);
+    const QVector<QRect> cells = list.columnRects(row);
+    ASSERT_EQ(cells.size(), 3);
+    EXPECT_EQ(cells[0], QRect(0, 20, 19 * unit, 18));
+    EXPECT_EQ(cells[1], QRect(19 * unit, 20, 4 * unit, 18));
+    EXPECT_EQ(cells[2].left(), 23 * unit);
+    EXPECT_EQ(cells[2].right(), row.right());
+}
+
+TEST(ListTable, ScrollBarWidensTableAndListAndAddsTheCornerBox) {
+    TableDialog few(3, 5);
+    EXPECT_EQ(few.table->scrollBarWidth(), 0);
+    EXPECT_TRUE(few.table->cornerRect().isNull());
+
+    TableDialog many(30, 5);
+    const int bar = many.table->scrollBarWidth();
+    EXPECT_EQ(bar, many.table->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    ASSERT_GT(bar, 0);
+    EXPECT_EQ(many.table->width(), few.table->width() + bar);
+    EXPECT_EQ(many.list->width(), few.list->width() + bar);
+    // The list sits below the heading row, both windows on the same left edge.
+    EXPECT_EQ(many.list->y(), many.table->y() + many.list->itemHeight());
+    EXPECT_EQ(many.list->x(), many.table->x());
+    // The corner box spans the heading height above the bar, at the client's
+    // right edge.
+    const QRect corner = many.table->cornerRect();
+    EXPECT_EQ(corner.top(), 0);
+    EXPECT_EQ(corner.height(), many.list->itemHeight());
+    EXPECT_EQ(corner.width(), bar + 2);
+    EXPECT_EQ(corner.right() + 1, many.table->contentsRect().width());
+    // The last heading cell keeps its width in character units.
+    EXPECT_EQ(many.table->headerCell(1, 0).width(), 12 * many.list->charUnit());
+    EXPECT_FALSE(many.table->SetHeaderText(2, 0, QStringLiteral("x")));
+    EXPECT_FALSE(many.table->SetHeaderText(0, 1, QStringLiteral("x")));
+}
+
+TEST(ListTable, ScriptHeadingIsSmallerBottomAlignedAndCentredByTheEstimate) {
+    TableDialog t(3, 5);
+    const QRect cell = t.table->headerCell(1, 0);
+    const QVector<CListTable::HeadingRun> runs = t.table->layoutHeading(QStringLiteral("σ_c"), cell);
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_EQ(runs[0].text, QStringLiteral("σ"));
+    EXPECT_EQ(runs[0].kind, CListTable::RunKind::Normal);
+    EXPECT_EQ(runs[1].text, QStringLiteral("c"));
+    EXPECT_EQ(runs[1].kind, CListTable::RunKind::Subscript);
+
+    const QFont& dialogFont = t.table->dialogFont();
+    const QFont& scriptFont = t.table->scriptFont();
+    const int unit = QFontInfo(dialogFont).pixelSize();
+    EXPECT_EQ(QFontInfo(scriptFont).pixelSize(), static_cast<int>(unit * 0.9));
+    // "σ" is two CP932 cells, "c" one.
+    const int estimate = unit * 2 / 2 + QFontInfo(scriptFont).pixelSize() * 1 / 2 + 3;
+    EXPECT_EQ(t.table->estimateLineWidth(QStringLiteral("σ_c")), estimate);
+    EXPECT_EQ(runs[0].topLeft.x(), cell.left() + (cell.width() - estimate) / 2);
+    const int lineTop = cell.top() + (cell.height() - unit) / 2;
+    EXPECT_EQ(runs[0].topLeft.y(), lineTop);
+    EXPECT_EQ(runs[1].topLeft.x(), runs[0].topLeft.x() + QFontMetrics(dialogFont).horizontalAdvance(QStringLiteral("σ")));
+    EXPECT_EQ(runs[1].topLeft.y(), lineTop + unit - QFontMetrics(scriptFont).height());
+
+    // Two lines share the cell height; a raised run stays at the line top.
+    const QRect tall(0, 0, 60, 41);
+    const auto twoLines = t.table->layoutHeading(QStringLiteral("A\nm^2"), tall);
+    ASSERT_EQ(twoLines.size(), 3);
+    EXPECT_EQ(twoLines[0].topLeft.y(), (20 - unit) / 2);
+    EXPECT_EQ(twoLines[1].topLeft.y(), 20 + (21 - unit) / 2);
+    EXPECT_EQ(twoLines[2].kind, CListTable::RunKind::Superscript);
+    EXPECT_EQ(twoLines[2].topLeft.y(), twoLines[1].topLeft.y());
+}
+
+TEST(TableListBox, FullHeightSeparatorsRunBelowTheLastRow) {
+    const QColor silver(192, 192, 192);
+    for (bool fullHeight : {false, true}) {
+        SCOPED_TRACE(fullHeight);
+        TableDialog t(2, 6, fullHeight);
+        QApplication::processEvents();
+        const QImage image = t.list->viewport()->grab().toImage();
+        const int x = 2 * t.list->charUnit() - 1;   // right edge of the first column
+        const int belowRows = 3 * t.list->itemHeight() + 4;
+        ASSERT_LT(belowRows, image.height());
+        EXPECT_EQ(image.pixelColor(x, belowRows) == silver, fullHeight);
+        // Over the rows the separator is there either way.
+        EXPECT_EQ(image.pixelColor(x, t.list->itemHeight() / 2), silver);
+    }
+}

@@ -1,0 +1,334 @@
+#include "ui/controls/GridCellEdit.h"
+
+#include "ui/controls/GridWnd.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+
+// ---------------------------------------------------------------------------
+// In-place editor
+
+CGridCellEdit::CGridCellEdit(CGridWnd* grid, int align, QWidget* parent)
+    : QLineEdit(parent), m_nAlign(align), m_pGrid(grid) {
+    setFrame(false);
+    // Reached by the grid only, never by Tab from the dialog.
+    setFocusPolicy(Qt::ClickFocus);
+    setAlignment(align == 1 ? Qt::AlignHCenter : align == 2 ? Qt::AlignRight : Qt::AlignLeft);
+    setTextMargins(0, 0, 0, 0);
+    setContextMenuPolicy(Qt::NoContextMenu); // its paste would pass the filter by
+    hide();
+    connect(this, &QLineEdit::textChanged, this, [this] { m_pGrid->OnEditorChanged(this); });
+}
+
+void CGridCellEdit::SetFormat(const QString& format) {
+    m_filter.SetFormat(format.toStdString());
+    setMaxLength(m_filter.MaxLength() > 0 ? m_filter.MaxLength() : 32767);
+}
+
+bool CGridCellEdit::IsAcceptable(const QString& candidate) const {
+    return m_filter.IsAcceptable(candidate.toStdString());
+}
+
+QString CGridCellEdit::ReplaceSelection(const QString& ch) const {
+    QString t = text();
+    if (hasSelectedText())
+        return t.replace(selectionStart(), selectedText().size(), ch);
+    return t.insert(cursorPosition(), ch);
+}
+
+bool CGridCellEdit::PasteText(const QString& pasted) {
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    if (!IsAcceptable(ReplaceSelection(pasted)))
+        return false;
+    const QString candidate = ReplaceSelection(pasted);
+    setText(candidate);
+    setSelection(start, int(pasted.size()));
+    setModified(true);
+    return true;
+}
+
+bool CGridCellEdit::event(QEvent* e) {
+    // Tab and Shift+Tab belong to the grid, not to the dialog's focus chain.
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            keyPressEvent(k);
+            return true;
+        }
+    }
+    return QLineEdit::event(e);
+}
+
+void CGridCellEdit::keyPressEvent(QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    const bool ctrl = mods & Qt::ControlModifier;
+    const bool shift = mods & Qt::ShiftModifier;
+    const bool alt = mods & Qt::AltModifier;
+    const int key = e->key();
+    if (!e->text().isEmpty())
+        m_bTyped = true;
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (ctrl)
+            return; // the grid does nothing with Ctrl+Tab either
+        m_pGrid->PostGridChar(CGridWnd::kCharTab, key == Qt::Key_Backtab ? (mods | Qt::ShiftModifier) : mods);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: m_pGrid->PostGridChar(CGridWnd::kCharEnter, mods); return;
+    case Qt::Key_Escape: m_pGrid->PostGridChar(CGridWnd::kCharEscape, mods); return;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (ctrl) {
+            m_pGrid->OnKeyDown(key, mods);
+            return;
+        }
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        if (ctrl) {
+            m_pGrid->OnKeyDown(key, mods);
+            return;
+        }
+        if (shift)
+            break;
+        const int pos = cursorPosition(), selStart = selectionStart(), selLen = int(selectedText().size());
+        QLineEdit::keyPressEvent(e);
+        // At the end of the text in that direction the key moves the cell.
+        if (pos == cursorPosition() && selStart == selectionStart() && selLen == int(selectedText().size()))
+            m_pGrid->PostGridKey(key, mods);
+        return;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (alt) {
+            m_pGrid->PostGridSysKey(key);
+            return;
+        }
+        m_pGrid->PostGridKey(key, mods);
+        return;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: m_pGrid->PostGridKey(key, mods); return;
+    case Qt::Key_Delete:
+        // The grid looks at the key first: a selection of several cells is
+        // emptied before the editor deletes its own selected text.
+        m_pGrid->OnDeleteKey();
+        break;
+    default: break;
+    }
+    if (e->matches(QKeySequence::Paste)) {
+        PasteText(QApplication::clipboard()->text());
+        return;
+    }
+    if (ctrl || alt || e->text().isEmpty() || key == Qt::Key_Backspace || key == Qt::Key_Delete) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    TypeChar(e);
+}
+
+void CGridCellEdit::TypeChar(QKeyEvent* e) {
+    const QString typed = e->text();
+    const char ch = typed.size() == 1 && typed[0].unicode() < 0x80 ? char(typed[0].unicode()) : '\0';
+    if (m_filter.ValueType() == 's') {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    if (ch == '\0')
+        return; // no such character belongs in a number
+    if (ch == '-') {
+        const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+        const int end = start + int(selectedText().size());
+        const auto r = m_filter.TypeMinus(text().toStdString(), start, end);
+        if (!r)
+            return;
+        if (r->insertAsTyped) {
+            QLineEdit::keyPressEvent(e);
+            return;
+        }
+        setText(QString::fromStdString(r->text));
+        setModified(true);
+        setCursorPosition(r->caret);
+        return;
+    }
+    if (m_filter.AcceptsChar(ch, ReplaceSelection(typed).toStdString()))
+        QLineEdit::keyPressEvent(e);
+}
+
+void CGridCellEdit::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    raise();
+    show();
+    m_pGrid->OnEditorFocusIn(this);
+}
+
+void CGridCellEdit::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    m_pGrid->OnEditorFocusOut(this, QApplication::focusWidget());
+}
+
+// ---------------------------------------------------------------------------
+// Drop list
+
+CGridDropScrollBar::CGridDropScrollBar(CGridDropList* list, CGridWnd* grid)
+    : QScrollBar(Qt::Vertical, list), m_pGrid(grid) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+CGridDropList::CGridDropList(const QFont& font, const QString& choices, CGridWnd* grid, int align, int cellType,
+                             int dropHeight, const QRect& cellGlobal)
+    // A tool-tip kind of window: on top, and never activated, so the
+    // dialog keeps the focus and the keys stay with the grid.
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      m_model(choices.toStdString(), QFontMetrics(font).height(), dropHeight), m_pGrid(grid), m_nAlign(align),
+      m_nCellType(cellType), m_font(font) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    setGeometry(cellGlobal.left(), cellGlobal.bottom() + 1 + 3, cellGlobal.width(), m_model.WindowHeight());
+    const int barWidth = m_pGrid->ScrollBarExtent();
+    m_nBarLeft = width() - 1 + 1;
+    if (m_model.HasScrollBar()) {
+        m_pScrollBar = new CGridDropScrollBar(this, grid);
+        m_nBarLeft = width() - 1 - barWidth;
+        m_pScrollBar->setGeometry(m_nBarLeft, 1, barWidth, height() - 2);
+        m_pScrollBar->setRange(0, m_model.ItemCount() - m_model.VisibleItems());
+        m_pScrollBar->setPageStep(m_model.VisibleItems());
+        m_pScrollBar->setValue(0);
+        connect(m_pScrollBar, &QScrollBar::valueChanged, this, [this](int v) {
+            if (v == m_model.ScrollPos())
+                return;
+            m_model.Scroll(ScrollCode::ThumbPosition, v);
+            update();
+        });
+    }
+    show();
+}
+
+void CGridDropList::SyncBar() {
+    if (m_pScrollBar && m_pScrollBar->value() != m_model.ScrollPos())
+        m_pScrollBar->setValue(m_model.ScrollPos());
+    update();
+}
+
+bool CGridDropList::SetHighlight(int index) {
+    if (!m_model.SetHighlight(index))
+        return false;
+    update();
+    return true;
+}
+
+bool CGridDropList::GetSelectedText(QString& text) const {
+    std::string t;
+    if (!m_model.GetSelectedText(t))
+        return false;
+    text = QString::fromStdString(t);
+    return true;
+}
+
+bool CGridDropList::FindPrefix(QString& text, bool select) {
+    std::string t = text.toStdString();
+    const bool found = m_model.FindPrefix(t, select);
+    text = QString::fromStdString(t);
+    SyncBar();
+    return found;
+}
+
+void CGridDropList::EnsureHighlightVisible() {
+    m_model.EnsureHighlightVisible();
+    SyncBar();
+}
+
+void CGridDropList::PageHighlight(bool down) {
+    m_model.Scroll(down ? ScrollCode::PageDown : ScrollCode::PageUp, 0x7FFF);
+    SyncBar();
+}
+
+QRect CGridDropList::GetListRect() const {
+    return QRect(QPoint(1, 1), QPoint(std::min(m_nBarLeft, width() - 1) - 1, height() - 2));
+}
+
+void CGridDropList::PressAt(const QPoint& pos) {
+    if (pos.x() >= m_nBarLeft)
+        return;
+    if (pos.x() != -1)
+        m_model.SetPressed(m_model.ItemAt(pos.y() - 1));
+    MoveAt(pos, true);
+}
+
+void CGridDropList::MoveAt(const QPoint& pos, bool buttonDown) {
+    if (pos.x() >= m_nBarLeft)
+        return;
+    const QRect list = GetListRect();
+    if (m_pScrollBar && buttonDown) {
+        if (pos.y() < list.top())
+            m_model.Scroll(ScrollCode::LineUp, 0);
+        else if (pos.y() > list.bottom())
+            m_model.Scroll(ScrollCode::LineDown, 0);
+    }
+    if (buttonDown && !list.contains(QPoint(std::max(pos.x(), list.left()), pos.y()))) {
+        m_model.SetHighlight(-1);
+    } else {
+        const int i = m_model.ItemAt(pos.y() - 1);
+        if (i >= 0 && i != m_model.Highlight())
+            m_model.SetHighlight(i);
+    }
+    SyncBar();
+}
+
+void CGridDropList::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QPalette pal = m_pGrid->palette();
+    p.fillRect(rect(), pal.color(QPalette::Base));
+    p.setPen(pal.color(QPalette::WindowText));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.setFont(m_font);
+    const QFontMetrics fm(m_font);
+    const QRect list = GetListRect();
+    const int bar = m_pGrid->ScrollBarExtent();
+    for (int i = m_model.ScrollPos(), k = 0; i < m_model.ItemCount() && k < m_model.VisibleItems(); ++i, ++k) {
+        const QString text = QString::fromStdString(m_model.Item(i));
+        const int y = 1 + k * m_model.ItemHeight();
+        const int w = fm.horizontalAdvance(text);
+        int x = 3;
+        if (m_nAlign == 1)
+            x = (list.left() + list.right() - w - bar) / 2;
+        else if (m_nAlign == 2)
+            x = list.right() - w - bar - 2;
+        const QRect row(list.left(), y, list.width(), m_model.ItemHeight());
+        if (i == m_model.Highlight()) {
+            p.fillRect(row, pal.color(QPalette::Highlight));
+            p.setPen(pal.color(QPalette::HighlightedText));
+        } else {
+            p.setPen(pal.color(QPalette::Text));
+        }
+        p.drawText(x, y + fm.ascent(), text);
+        if (i == m_model.Highlight() && m_nCellType == CellType::kDropList) {
+            QPen dotted(pal.color(QPalette::HighlightedText), 1, Qt::DotLine);
+            p.setPen(dotted);
+            p.drawRect(row.adjusted(0, 0, -1, -1));
+        }
+    }
+}
+
+void CGridDropList::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton)
+        PressAt(e->position().toPoint());
+}
+
+void CGridDropList::mouseMoveEvent(QMouseEvent* e) {
+    MoveAt(e->position().toPoint(), e->buttons() & Qt::LeftButton);
+}
+
+void CGridDropList::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton)
+        return;
+    // The grid takes the choice and closes the list after this handler.
+    CGridWnd* grid = m_pGrid;
+    QMetaObject::invokeMethod(grid, [grid] { grid->OnListButtonUp(); }, Qt::QueuedConnection);
+}

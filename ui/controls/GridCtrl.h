@@ -1,0 +1,90 @@
+#pragma once
+// The grid every table of the input, result and catalogue screens is. It
+// adds to CGridWnd what the screens rely on: cell events told to the dialog
+// (ENTER, LEAVE, SCROLL_V/H and CHOICE_BEFORE/AFTER sent; CHOICE, CLICK and a
+// copy of each click posted), push-button cells, Tab from editable cell to
+// editable cell, values outside the column limits in red, Delete over a
+// selection, the painting, and the layout operations the screens size their
+// grids with.
+
+#include "ui/controls/GridWnd.h"
+
+#include <cstdint>
+
+// The copy of each click the dialog receives, with its key flags.
+constexpr unsigned WM_LBUTTONDOWN = 0x0201;
+constexpr uintptr_t MK_LBUTTON = 0x0001;
+constexpr uintptr_t MK_SHIFT = 0x0004;
+constexpr uintptr_t MK_CONTROL = 0x0008;
+
+class CGridCtrl : public CGridWnd {
+    Q_OBJECT
+public:
+    explicit CGridCtrl(QWidget* parent = nullptr);
+
+    // ---- operations for the screens
+    void SetCurrentCell(int col, int row);
+    int GetCellType(int col, int row) const { return m_model.GetCellType(col, row); }
+    void SetCellReadOnly(int col, int row);
+    void SetCellEditable(int col, int row, int type);
+    double GetCellDouble(int col, int row) const;
+    void SelectChoice(int col, int row, int index, bool notify);
+    void SetCellTextAligned(int col, int row, const QString& text, int align);
+    void SetCellFormatValue(int col, int row, double value, const QString& format, int align);
+    void EnableChoiceNotify(bool on) { m_bChoiceNotify = on; }
+    int GetCellValueType(int cellIndex) const { return m_model.GetCellValueType(cellIndex); }
+    bool ValidateCell(int col, int row, int valueType) const;
+
+    // ---- layout
+    bool SetColumnWidth(int col, int width);
+    bool SetRowHeight(int row, int height);
+    bool MergeCells(int col1, int row1, int col2, int row2, bool repaint);
+    bool UnmergeCells(int col, int row, bool repaint);
+    QSize GetExtent(int cols, int rows) const;
+    QSize GetFittingSize(int width, int height) const;
+    bool HitTest(int x, int y, int* col, int* row) const;
+    bool IsColumnVisible(int col);
+    bool IsRowVisible(int row);
+    bool IsCellVisible(int col, int row);
+    GridRange GetVisibleRange() const;
+    bool CopyRowFormat(int row, int count);
+    bool MoveRows(int dstRow, int srcRow, int count);
+    bool InsertRows(int row, int count);
+    bool DeleteRows(int row, int count);
+
+    // ---- overrides of the base
+    bool Create(const QRect& rect, QWidget* parent, int id, int cols, int rows, int fixedCols,
+                int fixedRows) override;
+    void StepChoice(int col, int row) override;
+    void OnCellChanged() override;
+    void OnCurrentCellChanged() override;
+    void OnChar(int ch, Qt::KeyboardModifiers mods, const QString& text = QString()) override;
+    void OnVScroll(ScrollCode code, int pos, bool fromKey = false) override;
+    void OnHScroll(ScrollCode code, int pos, bool fromKey = false) override;
+    void DrawCell(QPainter& painter, const QRect& clip, int col, int row, int x, int y) override;
+    void OnDeleteKey() override;
+    void OnListButtonUp() override;
+    void OnKillFocus(QWidget* newFocus) override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void Send(unsigned msg, intptr_t lParam);
+    void Post(unsigned msg, uintptr_t wParam, intptr_t lParam);
+    void PostScrollIntoView(bool onlyWithBars);
+    void LeftButtonDown(const QPoint& p, Qt::KeyboardModifiers mods, bool copyToParent);
+    void LeftButtonUp(const QPoint& p);
+    GridFrameMetrics FrameMetrics() const;
+    void PaintCell(QPainter& p, const QRect& update, int col, int row, int x, int y, bool focused);
+
+    bool m_bChoiceNotify = false;
+    int m_nPrevCol = 0, m_nPrevRow = 0;
+};
