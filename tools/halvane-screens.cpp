@@ -10,6 +10,7 @@
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "tools/screens/ControlGallery.h"
+#include "tools/screens/GridGallery.h"
 #include "tools/screens/ListGallery.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/controls/TabControls.h"
@@ -64,6 +65,7 @@ const Screen kScreens[] = {
     {"gallery", [](ScreenContext&) { return std::unique_ptr<QDialog>(std::make_unique<ControlGallery>()); }},
     {"gallery-list", [](ScreenContext&) { return std::unique_ptr<QDialog>(std::make_unique<ReportListGallery>()); }},
     {"gallery-table", [](ScreenContext&) { return std::unique_ptr<QDialog>(std::make_unique<TableGallery>()); }},
+    {"grid", [](ScreenContext&) { return std::unique_ptr<QDialog>(std::make_unique<GridGallery>()); }},
 };
 
 // Counted by the message handler, which Qt calls without any context.

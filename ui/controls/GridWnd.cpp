@@ -925,9 +925,9 @@ void CGridWnd::DrawCellText(QPainter& p, int x, int y, const QRect& clip, const 
             break; // a mark at the end has no character to draw
         const QChar marked = text[++i];
         p.setFont(m_smallFont);
-        // A subscript sits on the line's foot, a superscript at its top.
-        const int by = c == u'_' ? y + QFontMetrics(m_font).height() - fm.descent() + sm.descent() / 2
-                                 : y + sm.ascent() - 1;
+        // A subscript drops below the line's base, a superscript rises to
+        // the line's top.
+        const int by = c == u'_' ? baseline + fm.descent() / 2 + 1 : baseline - fm.ascent() / 3;
         p.drawText(cx, by, QString(marked));
         cx += sm.horizontalAdvance(marked);
     }
