@@ -3,6 +3,8 @@
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 
+#include <iterator>
+
 namespace {
 
 constexpr unsigned kFormat2Decimals = 64051;

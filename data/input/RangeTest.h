@@ -47,8 +47,8 @@ RangeTestResult TestRangeRows(const RangeRow (&rows)[N], std::string& message, s
 }
 
 // Non-zero test of a grid of values, column by column (column outer, row
-// inner): valueAt(column, row) gives the value, or nothing is tested for a
-// column whose title is null. At the first zero writes the fixed message, the
+// inner): valueAt(column, row) gives the value; a column whose title is null
+// is not tested. At the first zero writes the fixed message, the
 // column's title, and the column and row, and returns 1.
 template <typename ValueAt>
 RangeTestResult TestNonZeroColumns(const char* const* titles, int columns, int rows, ValueAt valueAt, int* column,
@@ -78,6 +78,6 @@ inline int BoundedMemberCount(int count) {
     return std::clamp(count, 0, kMaxEntries);
 }
 
-// 1 in SI units, else 0: the bounds and formats that differ are chosen at the
-// call, never cached.
+// True in SI units: the bounds and formats that differ by unit system are
+// chosen at each call, never cached.
 bool IsSiUnits();

@@ -193,8 +193,8 @@ void CListCtrlEx::focusInEvent(QFocusEvent* event) {
 void CListCtrlEx::mousePressEvent(QMouseEvent* event) {
     m_pressRow = -1;
     if (event->button() == Qt::LeftButton) {
-        if (const QTreeWidgetItem* item = itemAt(event->position().toPoint())) {
-            m_pressRow = indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item));
+        if (QTreeWidgetItem* item = itemAt(event->position().toPoint())) {
+            m_pressRow = indexOfTopLevelItem(item);
             m_pressPos = event->position().toPoint();
         }
     }
