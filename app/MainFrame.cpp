@@ -20,6 +20,8 @@
 #include "ui/dialogs/CalcProgressDlg.h"
 #include "ui/dialogs/DesignAssistantDlg.h"
 #include "ui/dialogs/UnitSystemDlg.h"
+#include "ui/dialogs/common/LoadDialogRunners.h"
+#include "ui/dialogs/common/OptionsDlg.h"
 
 #include <QAction>
 #include <QApplication>
@@ -253,12 +255,21 @@ void CMainFrame::registerCommands() {
     t.add(cmd::kAppExit, [this] { close(); });
 
     t.add(cmd::kSelectUnitSystem, [this] { OnSelectUnitSystem(); });
-    for (int id : {cmd::kShapeData, cmd::kCalcConditions, cmd::kOldTLoad, cmd::kTLoadA, cmd::kTLoadB,
-                   cmd::kOldLLoad, cmd::kLLoadA, cmd::kLLoadB, cmd::kCrawlerCrane, cmd::kTruckCrane,
+    for (int id : {cmd::kShapeData, cmd::kCalcConditions,
                    cmd::kPileConditions, cmd::kBracingConditions, cmd::kBracingMembers, cmd::kTieConditions,
-                   cmd::kTieMembers, cmd::kBoltDesign, cmd::kRegisterMembers, cmd::kRegisterCrawlerCranes,
-                   cmd::kRegisterTruckCranes, cmd::kOptions, cmd::kHandrailLoad})
+                   cmd::kTieMembers, cmd::kBoltDesign, cmd::kRegisterMembers, cmd::kHandrailLoad})
         t.add(id, later);
+    t.add(cmd::kOldTLoad, [this] { OnOldTLoad(); });
+    t.add(cmd::kTLoadA, [this] { OnTLoadA(); });
+    t.add(cmd::kTLoadB, [this] { OnTLoadB(); });
+    t.add(cmd::kOldLLoad, [this] { OnOldLLoad(); });
+    t.add(cmd::kLLoadA, [this] { OnLLoadA(); });
+    t.add(cmd::kLLoadB, [this] { OnLLoadB(); });
+    t.add(cmd::kCrawlerCrane, [this] { OnCrawlerCrane(); });
+    t.add(cmd::kTruckCrane, [this] { OnTruckCrane(); });
+    t.add(cmd::kRegisterCrawlerCranes, [this] { OnRegisterCrawlerCranes(); });
+    t.add(cmd::kRegisterTruckCranes, [this] { OnRegisterTruckCranes(); });
+    t.add(cmd::kOptions, [this] { OnOptions(); });
     for (int k = 0; k < 4; ++k) {
         t.add(cmd::kLiveLoadSetting[k], later);
         t.add(cmd::kDeadLoads[k], later);
@@ -470,4 +481,82 @@ void CMainFrame::OnCalcProgress(int direction, int kind) {
     m_progressDlg->SetProgressText(text);
     m_progressDlg->StepProgress();
     emit calcProgressStepped(m_progressDlg);
+}
+
+namespace {
+
+// The frame and document side of the input commands.
+class FrameInputHost : public InputCommandHost {
+public:
+    FrameInputHost(CMainFrame& frame, CQm7Doc& doc) : m_frame(frame), m_doc(doc) {}
+    void SetModifiedFlag() override { m_doc.SetModifiedFlag(true); }
+    void StoreCheckState(int check, int state) override { m_frame.StoreCheckState(check, state); }
+    void SetCheckState(int check, int state) override { m_frame.SetCheckState(check, state); }
+    void UpdateAllViews() override { m_doc.UpdateAllViews(); }
+    void FindCatalogMember(SMemberSection* member) override { m_doc.data().FindCatalogMember(member, 0); }
+
+private:
+    CMainFrame& m_frame;
+    CQm7Doc& m_doc;
+};
+
+} // namespace
+
+// ---- T-load, L-load and crane screens ----
+
+void CMainFrame::OnOldTLoad() {
+    FrameInputHost host(*this, m_doc);
+    TLoadDialogRunner dialog(0, this);
+    ::OnTLoad(host, 0, dialog);
+}
+
+void CMainFrame::OnTLoadA() {
+    FrameInputHost host(*this, m_doc);
+    TLoadDialogRunner dialog(1, this);
+    ::OnTLoad(host, 1, dialog);
+}
+
+void CMainFrame::OnTLoadB() {
+    FrameInputHost host(*this, m_doc);
+    TLoadDialogRunner dialog(2, this);
+    ::OnTLoad(host, 2, dialog);
+}
+
+void CMainFrame::OnOldLLoad() {
+    FrameInputHost host(*this, m_doc);
+    LLoadDialogRunner dialog(0, this);
+    ::OnLLoad(host, 0, dialog);
+}
+
+void CMainFrame::OnLLoadA() {
+    FrameInputHost host(*this, m_doc);
+    LLoadDialogRunner dialog(1, this);
+    ::OnLLoad(host, 1, dialog);
+}
+
+void CMainFrame::OnLLoadB() {
+    FrameInputHost host(*this, m_doc);
+    LLoadDialogRunner dialog(2, this);
+    ::OnLLoad(host, 2, dialog);
+}
+
+void CMainFrame::OnCrawlerCrane() {
+    FrameInputHost host(*this, m_doc);
+    CrawlerCraneDialogRunner dialog(this);
+    ::OnCrawlerCrane(host, dialog);
+}
+
+void CMainFrame::OnTruckCrane() {
+    FrameInputHost host(*this, m_doc);
+    TruckCraneDialogRunner dialog(this);
+    ::OnTruckCrane(host, dialog);
+}
+
+void CMainFrame::OnRegisterCrawlerCranes() { RunCrawlerCraneRegistration(this); }
+
+void CMainFrame::OnRegisterTruckCranes() { RunTruckCraneRegistration(this); }
+
+void CMainFrame::OnOptions() {
+    COptionsDlg dialog(&m_doc.data(), this);
+    dialog.exec();
 }
