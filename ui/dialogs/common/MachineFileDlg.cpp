@@ -31,7 +31,7 @@ CMachineFileDlg::CMachineFileDlg(QWidget* owner) : CResizableDlg(kTemplateId, ow
     setControlId(m_note, 1352);
     connect(m_ok, &QPushButton::clicked, this, [this] { OnCommand(IDOK, 0); });
     connect(m_list, &QListWidget::currentRowChanged, this, [this] {
-        if (m_bInitialized)
+        if (m_placed)
             postSelection();
     });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] {
@@ -74,7 +74,7 @@ bool CMachineFileDlg::OnInitDialog() {
     m_okButtonRect = toDlgRect(m_ok->geometry());
     m_noteRect = toDlgRect(m_note->geometry());
     move(m_position);
-    m_bInitialized = true;
+    m_placed = true;
     postSelection();
     return true;
 }
@@ -97,7 +97,7 @@ bool CMachineFileDlg::OnCommand(int id, int code) {
 
 void CMachineFileDlg::resizeEvent(QResizeEvent* event) {
     CResizableDlg::resizeEvent(event);
-    if (!m_bInitialized)
+    if (!m_placed)
         return;
     AnchorWindow(m_ok, m_okButtonRect, 3, 0, 0);
     AnchorWindow(m_note, m_noteRect, 3, 0, 0);

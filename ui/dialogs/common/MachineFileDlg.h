@@ -46,4 +46,5 @@ private:
     QLabel* m_note = nullptr;           // 1352
     DlgRect m_okButtonRect;
     DlgRect m_noteRect;
+    bool m_placed = false;  // the buttons' places are known from here on
 };
