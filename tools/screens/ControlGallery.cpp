@@ -1,6 +1,7 @@
 #include "tools/screens/ControlGallery.h"
 
 #include "ui/controls/FocusControls.h"
+#include "ui/controls/FormulaStatic.h"
 #include "ui/controls/MarkupStatic.h"
 #include "ui/controls/MetafilePicture.h"
 #include "ui/controls/NumEdit.h"
@@ -68,7 +69,9 @@ protected:
 
 ControlGallery::ControlGallery(QWidget* parent) : CStatusBarDlg(0, parent) {
     setWindowTitle(QStringLiteral("コントロール一覧"));
-    auto* top = new QHBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    outer->addLayout(top);
 
     // Left: the picture with its figure labels placed in picture coordinates,
     // the picture buttons, the selectable labels.
@@ -132,6 +135,16 @@ ControlGallery::ControlGallery(QWidget* parent) : CStatusBarDlg(0, parent) {
     buttons->addWidget(cancel);
     right->addLayout(buttons);
     top->addLayout(right, 1);
+
+    // The formula labels, every mode; drawn by the report's page writer.
+    auto* formulas = new QGroupBox(QStringLiteral("式"), this);
+    auto* formulaGrid = new QGridLayout(formulas);
+    for (int mode = 0; mode <= 4; ++mode) {
+        auto* formula = new CFormulaStatic(formulas);
+        formula->m_nFormula = mode;
+        formulaGrid->addWidget(formula, mode / 2, mode % 2, Qt::AlignLeft | Qt::AlignTop);
+    }
+    outer->addWidget(formulas);
 
     m_tabs->AddPage(new NumbersPage(this), QStringLiteral("数値"));
     m_tabs->AddPage(new LabelsPage(this), QStringLiteral("ﾏｰｸｱｯﾌﾟ"));

@@ -102,7 +102,8 @@ public:
     CStatusBarDlg(int templateId, QWidget* parent);
 
     bool OnInitDialog() override;
-    // Part 255 is the simple-mode pane every screen uses; type 0 the sunken border.
+    // Pane number 255 is the single simple-mode pane every screen uses; type 0
+    // the sunken border.
     void SetStatusText(const QString& text, int part = 255, int type = 0);
     QString statusText() const;
     QStatusBar* statusBar() const { return m_statusBar; }

@@ -120,3 +120,32 @@ TEST(PageTabCtrl, CtrlTabWrapsArrowsStopAndDisabledTabsAreSkipped) {
     EXPECT_EQ(caption, QStringLiteral("ページ2"));
     EXPECT_FALSE(h.tabs->GetTabText(4, caption));
 }
+
+namespace {
+class RecordingTabs : public CPageTabCtrl {
+public:
+    using CPageTabCtrl::CPageTabCtrl;
+    void DrawTabText(QPainter& painter, const QRect& rect, const QString& caption, bool disabled) override {
+        drawn.push_back({caption, disabled});
+        CPageTabCtrl::DrawTabText(painter, rect, caption, disabled);
+    }
+    std::vector<std::pair<QString, bool>> drawn;
+};
+}  // namespace
+
+TEST(PageTabCtrl, OwnerDrawnCaptionsSayWhichTabIsDisabled) {
+    RecordingDlg holder;
+    auto* tabs = new RecordingTabs(&holder);
+    auto* layout = new QVBoxLayout(&holder);
+    layout->addWidget(tabs);
+    tabs->AddPage(new FieldPage(&holder, 500), QStringLiteral("共通"));
+    tabs->AddPage(new FieldPage(&holder, 501), QStringLiteral("杭"));
+    tabs->DisableTab(1);
+    holder.show();
+    tabs->tabBar()->grab();
+    EXPECT_TRUE(tabs->drawn.empty());  // the style draws the tabs
+    tabs->SetOwnerDraw(true);
+    tabs->tabBar()->grab();
+    const std::vector<std::pair<QString, bool>> want = {{QStringLiteral("共通"), false}, {QStringLiteral("杭"), true}};
+    EXPECT_EQ(tabs->drawn, want);
+}
