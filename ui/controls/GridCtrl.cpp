@@ -7,7 +7,6 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -233,7 +232,6 @@ void CGridCtrl::PostScrollIntoView(bool onlyWithBars) {
         return;
     UpdateLastVisible();
     const int col = m_model.CurCol(), row = m_model.CurRow();
-    QPointer<CGridCtrl> self(this);
     if (col < m_model.FirstVisibleCol() || col > m_model.LastVisibleCol()) {
         const int pos = std::min(col, m_model.HScrollMax());
         QMetaObject::invokeMethod(this, [this, pos] { OnHScroll(ScrollCode::ThumbPosition, pos); },

@@ -88,17 +88,17 @@ std::optional<std::string> FormatCellValue(const std::string& format, double val
         return PrintTo("%f", value);
     if (f.plus && value < 0.0)
         return std::nullopt;
-    std::string spec = "%" + std::to_string(DigitsValue(f.width));
+    std::string conversion = "%" + std::to_string(DigitsValue(f.width));
     if (f.width.size() > 1 && f.width[0] == '0')
-        spec = "%0" + std::to_string(DigitsValue(f.width));
+        conversion = "%0" + std::to_string(DigitsValue(f.width));
     if (f.width.empty())
-        spec = "%";
+        conversion = "%";
     if (f.type == 'f') {
         if (f.hasPoint)
-            spec += "." + std::to_string(DigitsValue(f.precision));
-        spec += "f";
+            conversion += "." + std::to_string(DigitsValue(f.precision));
+        conversion += "f";
         const double biased = value >= 0.0 ? value + kPrintBias : value - kPrintBias;
-        return TrimLeadingBlanks(PrintTo(spec.c_str(), biased));
+        return TrimLeadingBlanks(PrintTo(conversion.c_str(), biased));
     }
     // Truncated toward zero; values beyond the range of a long long (or no
     // number at all) are held at its ends rather than left undefined.
@@ -111,8 +111,8 @@ std::optional<std::string> FormatCellValue(const std::string& format, double val
         whole = LLONG_MIN;
     else
         whole = static_cast<long long>(std::trunc(value));
-    spec += "lld";
-    return TrimLeadingBlanks(PrintTo(spec.c_str(), whole));
+    conversion += "lld";
+    return TrimLeadingBlanks(PrintTo(conversion.c_str(), whole));
 }
 
 int LimitToInt(double v) {

@@ -144,7 +144,7 @@ bool CGridWnd::CreateFromControl(QWidget* parent, int placeholderId, int cols, i
     setSizePolicy(placeholder->sizePolicy());
     setMinimumSize(placeholder->minimumSize());
     if (holder && holder->layout())
-        holder->layout()->replaceWidget(placeholder, this);
+        delete holder->layout()->replaceWidget(placeholder, this); // the layout hands back the old item
     stackUnder(placeholder);
     TakeTabPlace(placeholder);
     delete placeholder;
@@ -177,6 +177,13 @@ void CGridWnd::resizeEvent(QResizeEvent* e) {
     QAbstractScrollArea::resizeEvent(e);
     if (m_model.IsCreated())
         RecalcScrollBars();
+}
+
+void CGridWnd::showEvent(QShowEvent* e) {
+    QAbstractScrollArea::showEvent(e);
+    // The first showing places the editor on the current cell.
+    if (m_model.IsCreated() && m_pEdit->m_nCol < 0)
+        OnCurrentCellChanged();
 }
 
 void CGridWnd::RecalcScrollBars() {

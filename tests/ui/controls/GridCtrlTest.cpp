@@ -351,3 +351,78 @@ TEST(GridCtrl, PasteIsFilteredByTheFormat) {
     EXPECT_TRUE(edit->PasteText(QStringLiteral("abc")));
     EXPECT_EQ(edit->selectedText(), QStringLiteral("abc"));
 }
+
+TEST(GridCtrl, DropButtonOpensTheListAndAClickInItChooses) {
+    GridDialog d(3, 3);
+    const int list = d.grid->AddChoiceList(QStringLiteral("10\n20\n30\n40\n50\n60\n70\n80"), 60);
+    d.grid->SetCellFormat(1, 1, QStringLiteral("+d"));
+    d.grid->SetCellType(1, 1, CellType::kEditDrop, list);
+    d.grid->SetCellText(1, 1, QStringLiteral("20"));
+    d.grid->SetCurrentCell(1, 1);
+    d.FocusGrid();
+    QRect rc;
+    ASSERT_TRUE(d.grid->GetCellRect(1, 1, rc, false));
+    const QPoint button(rc.right() - 3, rc.center().y());
+    QTest::mouseClick(d.grid->viewport(), Qt::LeftButton, Qt::NoModifier, button);
+    ASSERT_EQ(d.grid->GetDropState(), DropState::kListOpen);
+    CGridDropList* drop = d.grid->GetDropList();
+    ASSERT_NE(drop, nullptr);
+    EXPECT_TRUE(drop->Model().HasScrollBar());
+    EXPECT_EQ(drop->GetHighlight(), 1); // the cell's text found in the list
+    // The list scrolled so that the found entry is on top; the third line.
+    const QString third = QString::fromStdString(drop->Model().Item(drop->Model().ScrollPos() + 2));
+    const int y = 1 + 2 * drop->Model().ItemHeight() + drop->Model().ItemHeight() / 2;
+    QTest::mouseClick(drop, Qt::LeftButton, Qt::NoModifier, QPoint(5, y));
+    deliverPosted();
+    EXPECT_EQ(d.grid->GetDropState(), DropState::kNone);
+    EXPECT_EQ(d.grid->GetInPlaceEdit()->text(), third);
+    EXPECT_EQ(d.dlg.of(WM_APP_GRID_CHOICE).size(), 1u);
+    // Leaving the cell stores what the list put into the editor.
+    d.Key(Qt::Key_Down);
+    deliverPosted();
+    EXPECT_EQ(d.grid->GetCellText(1, 1), third);
+}
+
+TEST(GridCtrl, DoubleClickStepsAChoiceCellOnce) {
+    GridDialog d(3, 3);
+    const int list = d.grid->AddChoiceList(QStringLiteral("A\nB\nC"), 100);
+    d.grid->SetCellType(2, 2, CellType::kStepChoice, list);
+    d.grid->SetCellText(2, 2, QStringLiteral("A"));
+    d.FocusGrid();
+    d.Click(2, 2); // the first click only makes it current
+    deliverPosted();
+    EXPECT_EQ(d.grid->GetCellText(2, 2), QStringLiteral("A"));
+    QTest::mouseDClick(d.grid->viewport(), Qt::LeftButton, Qt::NoModifier, d.CellCentre(2, 2));
+    deliverPosted();
+    EXPECT_EQ(d.grid->GetCellText(2, 2), QStringLiteral("B"));
+}
+
+TEST(GridCtrl, DragPastTheRightEdgeExtendsAndScrollsRowHeadingsSelectRows) {
+    GridDialog d(12, 4);
+    ASSERT_TRUE(d.grid->horizontalScrollBar()->isVisible());
+    d.FocusGrid();
+    const GridRange view = d.grid->GetVisibleRange();
+    const QPoint start = d.CellCentre(1, 2);
+    QTest::mousePress(d.grid->viewport(), Qt::LeftButton, Qt::NoModifier, start);
+    const QPoint beyond(d.grid->viewport()->width() - 1, start.y());
+    SendMove(d.grid->viewport(), beyond, Qt::LeftButton);
+    EXPECT_EQ(d.grid->GetSelection(), (GridRange{1, view.right + 1, 2, 2}));
+    EXPECT_GT(d.grid->GetVisibleRange().left, view.left); // scrolled toward the new column
+    QTest::mouseRelease(d.grid->viewport(), Qt::LeftButton, Qt::NoModifier, beyond);
+    deliverPosted();
+    EXPECT_FALSE(d.dlg.of(WM_APP_GRID_SCROLL_H).empty());
+
+    // A row heading selects the whole row and makes its first cell current.
+    d.grid->SetCurrentCell(3, 1);
+    const int y = d.CellCentre(d.grid->GetVisibleRange().left, 3).y();
+    QTest::mouseClick(d.grid->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, y));
+    const GridRange sel = d.grid->GetSelection();
+    EXPECT_EQ(sel.top, 3);
+    EXPECT_EQ(sel.bottom, 3);
+    EXPECT_EQ(sel.left, 1);
+    EXPECT_EQ(sel.right, 11);
+    int col = 0, row = 0;
+    d.grid->GetCurrentCell(col, row);
+    EXPECT_EQ(col, 1);
+    EXPECT_EQ(row, 3);
+}
