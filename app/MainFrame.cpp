@@ -20,6 +20,7 @@
 #include "ui/dialogs/CalcProgressDlg.h"
 #include "ui/dialogs/DesignAssistantDlg.h"
 #include "ui/dialogs/UnitSystemDlg.h"
+#include "ui/dialogs/common/CommonDialogRunners.h"
 #include "ui/dialogs/common/LoadDialogRunners.h"
 #include "ui/dialogs/common/OptionsDlg.h"
 
@@ -255,9 +256,11 @@ void CMainFrame::registerCommands() {
     t.add(cmd::kAppExit, [this] { close(); });
 
     t.add(cmd::kSelectUnitSystem, [this] { OnSelectUnitSystem(); });
-    for (int id : {cmd::kShapeData, cmd::kCalcConditions,
-                   cmd::kPileConditions, cmd::kBracingConditions, cmd::kBracingMembers, cmd::kTieConditions,
-                   cmd::kTieMembers, cmd::kBoltDesign, cmd::kRegisterMembers, cmd::kHandrailLoad})
+    t.add(cmd::kShapeData, [this] { OnShapeData(); });
+    t.add(cmd::kCalcConditions, [this] { OnCalcConditions(); });
+    t.add(cmd::kHandrailLoad, [this] { OnHandrailLoad(); });
+    for (int id : {cmd::kPileConditions, cmd::kBracingConditions, cmd::kBracingMembers, cmd::kTieConditions,
+                   cmd::kTieMembers, cmd::kBoltDesign, cmd::kRegisterMembers})
         t.add(id, later);
     t.add(cmd::kOldTLoad, [this] { OnOldTLoad(); });
     t.add(cmd::kTLoadA, [this] { OnTLoadA(); });
@@ -502,61 +505,83 @@ private:
 
 } // namespace
 
+common_dlg::DialogRunner CMainFrame::runner() {
+    return [this](QDialog& dialog) { return m_app.prompts().runDialog(dialog); };
+}
+
+void CMainFrame::OnShapeData() {
+    FrameInputHost host(*this, m_doc);
+    ShapeDataDialogRunner dialog(runner(), [this](int id) { PostCommand(id); });
+    ::OnShapeData(host, dialog);
+}
+
+void CMainFrame::OnCalcConditions() {
+    FrameInputHost host(*this, m_doc);
+    CalcConditionDialogRunner dialog(runner(), [this](int id) { PostCommand(id); });
+    ::OnCalcConditions(host, dialog);
+}
+
+void CMainFrame::OnHandrailLoad() {
+    FrameInputHost host(*this, m_doc);
+    HandrailLoadDialogRunner dialog(runner());
+    ::OnHandrailLoad(host, dialog);
+}
+
 // ---- T-load, L-load and crane screens ----
 
 void CMainFrame::OnOldTLoad() {
     FrameInputHost host(*this, m_doc);
-    TLoadDialogRunner dialog(0, this);
+    TLoadDialogRunner dialog(0, runner());
     ::OnTLoad(host, 0, dialog);
 }
 
 void CMainFrame::OnTLoadA() {
     FrameInputHost host(*this, m_doc);
-    TLoadDialogRunner dialog(1, this);
+    TLoadDialogRunner dialog(1, runner());
     ::OnTLoad(host, 1, dialog);
 }
 
 void CMainFrame::OnTLoadB() {
     FrameInputHost host(*this, m_doc);
-    TLoadDialogRunner dialog(2, this);
+    TLoadDialogRunner dialog(2, runner());
     ::OnTLoad(host, 2, dialog);
 }
 
 void CMainFrame::OnOldLLoad() {
     FrameInputHost host(*this, m_doc);
-    LLoadDialogRunner dialog(0, this);
+    LLoadDialogRunner dialog(0, runner());
     ::OnLLoad(host, 0, dialog);
 }
 
 void CMainFrame::OnLLoadA() {
     FrameInputHost host(*this, m_doc);
-    LLoadDialogRunner dialog(1, this);
+    LLoadDialogRunner dialog(1, runner());
     ::OnLLoad(host, 1, dialog);
 }
 
 void CMainFrame::OnLLoadB() {
     FrameInputHost host(*this, m_doc);
-    LLoadDialogRunner dialog(2, this);
+    LLoadDialogRunner dialog(2, runner());
     ::OnLLoad(host, 2, dialog);
 }
 
 void CMainFrame::OnCrawlerCrane() {
     FrameInputHost host(*this, m_doc);
-    CrawlerCraneDialogRunner dialog(this);
+    CrawlerCraneDialogRunner dialog(runner());
     ::OnCrawlerCrane(host, dialog);
 }
 
 void CMainFrame::OnTruckCrane() {
     FrameInputHost host(*this, m_doc);
-    TruckCraneDialogRunner dialog(this);
+    TruckCraneDialogRunner dialog(runner());
     ::OnTruckCrane(host, dialog);
 }
 
-void CMainFrame::OnRegisterCrawlerCranes() { RunCrawlerCraneRegistration(this); }
+void CMainFrame::OnRegisterCrawlerCranes() { RunCrawlerCraneRegistration(runner()); }
 
-void CMainFrame::OnRegisterTruckCranes() { RunTruckCraneRegistration(this); }
+void CMainFrame::OnRegisterTruckCranes() { RunTruckCraneRegistration(runner()); }
 
 void CMainFrame::OnOptions() {
-    COptionsDlg dialog(&m_doc.data(), this);
-    dialog.exec();
+    COptionsDlg dialog(&m_doc.data());
+    runner()(dialog);
 }

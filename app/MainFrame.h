@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <map>
 
 class CCalcProgressDlg;
@@ -16,6 +17,7 @@ class CQm7App;
 class CQm7Doc;
 class CQm7View;
 class CScaleView;
+class QDialog;
 class QLabel;
 class QMenu;
 class QSplitter;
@@ -83,6 +85,13 @@ private:
     void OnDesignAssistant();
     void OnBatchOutput();
     void OnSelectUnitSystem();
+    // The input commands of the shape, the calculation conditions and the
+    // handrail load.
+    void OnShapeData();
+    void OnCalcConditions();
+    void OnHandrailLoad();
+    // How the input commands run their dialogs: through the shell's prompts.
+    std::function<int(QDialog&)> runner();
     // The T-load, L-load and crane screens on the record-editing protocol;
     // the crane catalogues and the options.
     void OnOldTLoad();

@@ -20,10 +20,13 @@
 #include "ui/dialogs/CalcProgressDlg.h"
 #include "ui/dialogs/DesignAssistantDlg.h"
 #include "ui/dialogs/UnitSystemDlg.h"
+#include "ui/dialogs/common/CalcConditionDlg.h"
 #include "ui/dialogs/common/CrawlerCraneDlg.h"
+#include "ui/dialogs/common/HandrailLoadDlg.h"
 #include "ui/dialogs/common/LLoadDlg.h"
 #include "ui/dialogs/common/MachineFileDlg.h"
 #include "ui/dialogs/common/OptionsDlg.h"
+#include "ui/dialogs/common/ShapeDataDlg.h"
 #include "ui/dialogs/common/TLoadDlg.h"
 #include "ui/dialogs/common/TruckCraneDlg.h"
 
@@ -46,6 +49,14 @@ struct Screen {
     const char* name;  // the PNG's name: the template id, or a word for the gallery
     std::function<std::unique_ptr<QDialog>(ScreenContext&)> open;
 };
+
+// A record dialog on a copy of the project's record, as its command opens it.
+template <class Dialog, class Record, class... Args>
+std::unique_ptr<QDialog> openOnRecord(const Record& record, Args... args) {
+    auto d = std::make_unique<Dialog>(args...);
+    d->m_data = record;
+    return std::unique_ptr<QDialog>(std::move(d));
+}
 
 // A T-load screen for one vehicle count: the count is read when it is made.
 template <class Dialog, class... Args>
@@ -80,6 +91,9 @@ const Screen kScreens[] = {
          d->Create();
          return std::unique_ptr<QDialog>(std::move(d));
      }},
+    {"130", [](ScreenContext&) { return openOnRecord<CShapeDataDlg>(g_ShapeData, 0, nullptr); }},
+    {"131", [](ScreenContext&) { return openOnRecord<CCalcConditionDlg>(g_CalcConditions, nullptr); }},
+    {"226", [](ScreenContext&) { return openOnRecord<CHandrailLoadDlg>(g_HandrailLoad, nullptr); }},
     {"132-1", [](ScreenContext&) { return tLoadScreen<COldTLoadDlg>(&SCalcConditions::oldTLoadVehicles, 1, 0); }},
     {"132-2", [](ScreenContext&) { return tLoadScreen<COldTLoadDlg>(&SCalcConditions::oldTLoadVehicles, 2, 0); }},
     {"132-3", [](ScreenContext&) { return tLoadScreen<COldTLoadDlg>(&SCalcConditions::oldTLoadVehicles, 3, 0); }},

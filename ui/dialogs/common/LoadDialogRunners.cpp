@@ -9,9 +9,9 @@
 namespace {
 
 template <class Dialog, class Record>
-bool runOnCopy(Dialog& dialog, Record& data) {
+bool runOnCopy(const common_dlg::DialogRunner& run, Dialog& dialog, Record& data) {
     dialog.m_data = data;
-    if (dialog.exec() != IDOK)
+    if (run(dialog) != IDOK)
         return false;
     data = dialog.m_data;
     return true;
@@ -21,40 +21,40 @@ bool runOnCopy(Dialog& dialog, Record& data) {
 
 bool TLoadDialogRunner::DoModal(STLoad& data) {
     if (m_kind == 0) {
-        COldTLoadDlg dialog(m_parent);
-        return runOnCopy(dialog, data);
+        COldTLoadDlg dialog;
+        return runOnCopy(m_run, dialog, data);
     }
-    CTLoadDlg dialog(m_kind, m_parent);
-    return runOnCopy(dialog, data);
+    CTLoadDlg dialog(m_kind);
+    return runOnCopy(m_run, dialog, data);
 }
 
 bool LLoadDialogRunner::DoModal(SLLoad& data) {
     if (m_kind == 0) {
-        COldLLoadDlg dialog(m_parent);
-        return runOnCopy(dialog, data);
+        COldLLoadDlg dialog;
+        return runOnCopy(m_run, dialog, data);
     }
-    CLLoadDlg dialog(m_kind, m_parent);
-    return runOnCopy(dialog, data);
+    CLLoadDlg dialog(m_kind);
+    return runOnCopy(m_run, dialog, data);
 }
 
 bool CrawlerCraneDialogRunner::DoModal(SCrawlerCrane& data) {
-    CCrawlerCraneDlg dialog(m_parent);
-    return runOnCopy(dialog, data);
+    CCrawlerCraneDlg dialog;
+    return runOnCopy(m_run, dialog, data);
 }
 
 bool TruckCraneDialogRunner::DoModal(STruckCrane& data) {
-    CTruckCraneDlg dialog(0, m_parent);
-    return runOnCopy(dialog, data);
+    CTruckCraneDlg dialog(0);
+    return runOnCopy(m_run, dialog, data);
 }
 
-void RunCrawlerCraneRegistration(QWidget* parent) {
-    CCrawlerCraneDlg dialog(parent);
+void RunCrawlerCraneRegistration(const common_dlg::DialogRunner& run) {
+    CCrawlerCraneDlg dialog;
     dialog.m_registerMode = 1;
-    dialog.exec();
+    run(dialog);
 }
 
-void RunTruckCraneRegistration(QWidget* parent) {
-    CTruckCraneDlg dialog(0, parent);
+void RunTruckCraneRegistration(const common_dlg::DialogRunner& run) {
+    CTruckCraneDlg dialog(0);
     dialog.m_registerMode = 1;
-    dialog.exec();
+    run(dialog);
 }

@@ -1,0 +1,376 @@
+// The shape, conditions and handrail screens driven offscreen: confirmed
+// without edits they change nothing; their checks stop OK where they should.
+
+#include "data/CheckState.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "data/input/InputCommands.h"
+#include "platform/Messages.h"
+#include "ui/controls/GridCtrl.h"
+#include "ui/controls/NumEdit.h"
+#include "ui/controls/TabControls.h"
+#include "ui/dialogs/common/CalcConditionDlg.h"
+#include "ui/dialogs/common/HandrailLoadDlg.h"
+#include "ui/dialogs/common/ShapeDataDlg.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Host : InputCommandHost {
+    bool modified = false;
+    std::set<int> cleared;
+    void SetModifiedFlag() override { modified = true; }
+    void StoreCheckState(int check, int state) override {
+        g_CheckState[check] = state;
+        if (state == 0)
+            cleared.insert(check);
+    }
+    void SetCheckState(int check, int state) override { StoreCheckState(check, state); }
+    void UpdateAllViews() override {}
+    void FindCatalogMember(SMemberSection*) override {}
+};
+
+// Types into a field as the user does: the field's own text, then Tab-free.
+void type(CNumEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+void settle() {
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+// Runs the real dialog offscreen on the command's copy: every page opened,
+// then `act`, then OK.
+template <class Dialog, class Record>
+struct OffscreenRun : RecordDialog<Record> {
+    std::function<std::unique_ptr<Dialog>()> make;
+    std::function<void(Dialog&)> act;
+    std::vector<int> posted;
+    bool DoModal(Record& data) override {
+        std::unique_ptr<Dialog> d = make();
+        d->m_data = data;
+        d->m_poster = [this](int id) { posted.push_back(id); };
+        d->show();
+        settle();
+        if (auto* tabs = d->template findChild<CPageTabCtrl*>()) {
+            for (int i = tabs->tabCount() - 1; i >= 0; --i)
+                tabs->SetActivePage(i);
+        }
+        settle();
+        if (act)
+            act(*d);
+        else
+            d->OnCommand(IDOK, 0);
+        settle();
+        if (d->result() != IDOK)
+            return false;
+        data = d->m_data;
+        return true;
+    }
+};
+
+template <class Record>
+struct HandrailRun : RecordDialog<Record> {
+    bool DoModal(Record& data) override {
+        CHandrailLoadDlg d;
+        d.m_data = data;
+        d.show();
+        settle();
+        d.OnCommand(IDOK, 0);
+        settle();
+        if (d.result() != IDOK)
+            return false;
+        data = d.m_data;
+        return true;
+    }
+};
+
+std::string bytes(const void* p, size_t n) {
+    return std::string(static_cast<const char*>(p), n);
+}
+
+class CommonDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProjectDocument::ResetDesignData();
+        halvane::SetMessageSink(&m_messages);
+        g_GuidedDesignMode = 0;
+    }
+    void TearDown() override {
+        halvane::SetMessageSink(nullptr);
+        g_GuidedDesignMode = 0;
+        ProjectDocument::ResetDesignData();
+    }
+    void load(const char* name) {
+        ASSERT_EQ(m_document.LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
+        for (int k = 0; k < kDesignCheckCount; ++k)
+            g_CheckState[k] = 2;
+    }
+    static std::unique_ptr<CShapeDataDlg> shapeDialog() { return std::make_unique<CShapeDataDlg>(0, nullptr); }
+    static std::unique_ptr<CCalcConditionDlg> conditionDialog() { return std::make_unique<CCalcConditionDlg>(); }
+
+    ProjectDocument m_document;
+    halvane::RecordingMessages m_messages;
+    Host m_host;
+};
+
+TEST_F(CommonDialogsTest, ConfirmedWithoutEditsChangesNothing) {
+    for (const char* project : {"jetty-si.pzs", "deck-conventional.pzm"}) {
+        SCOPED_TRACE(project);
+        SetUp();
+        load(project);
+        // The examples were written without the automatic T-load (B) factors;
+        // a project whose factors are current is the one that must stay as it is.
+        RefreshTLoadBFactors(m_host);
+        for (int& state : g_CheckState)
+            state = 2;
+        m_host = Host{};
+        const std::string shape = bytes(&g_ShapeData, sizeof g_ShapeData);
+        const std::string conditions = bytes(&g_CalcConditions, sizeof g_CalcConditions);
+        const std::string handrail = bytes(&g_HandrailLoad, sizeof g_HandrailLoad);
+        const std::string tLoads = bytes(g_TLoads, sizeof g_TLoads);
+        const std::string states = bytes(g_CheckState, sizeof g_CheckState);
+
+        OffscreenRun<CShapeDataDlg, SShapeData> shapeRun;
+        shapeRun.make = shapeDialog;
+        EXPECT_TRUE(OnShapeData(m_host, shapeRun));
+        OffscreenRun<CCalcConditionDlg, SCalcConditions> conditionRun;
+        conditionRun.make = conditionDialog;
+        EXPECT_TRUE(OnCalcConditions(m_host, conditionRun));
+        HandrailRun<SHandrailLoad> handrailRun;
+        EXPECT_TRUE(OnHandrailLoad(m_host, handrailRun));
+
+        EXPECT_EQ(bytes(&g_ShapeData, sizeof g_ShapeData), shape);
+        EXPECT_EQ(bytes(&g_CalcConditions, sizeof g_CalcConditions), conditions);
+        EXPECT_EQ(bytes(&g_HandrailLoad, sizeof g_HandrailLoad), handrail);
+        EXPECT_EQ(bytes(g_TLoads, sizeof g_TLoads), tLoads);
+        EXPECT_EQ(bytes(g_CheckState, sizeof g_CheckState), states);
+        EXPECT_FALSE(m_host.modified);
+        EXPECT_TRUE(m_messages.shown().empty());
+    }
+}
+
+TEST_F(CommonDialogsTest, GirderRowsFollowTheCount) {
+    g_ShapeData.girderCount = 2;
+    for (int i = 0; i < kMaxGirders; ++i)
+        g_ShapeData.girderPos[i] = 1.5 * i;
+    CShapeDataDlg d(0, nullptr);
+    d.m_data = g_ShapeData;
+    d.show();
+    settle();
+    CGirderShapePageDlg* page = d.m_girderPage;
+    CGridCtrl* grid = page->m_girderGrid;
+    type(page->m_girderCountEdit, QStringLiteral("5"));
+    settle();
+    EXPECT_EQ(grid->GetCellText(0, 6), QStringLiteral("5"));
+    EXPECT_EQ(grid->GetCellText(1, 6), QStringLiteral("6.00"));
+    EXPECT_NE(grid->GetCellType(1, 6), CellType::kReadOnly);
+    grid->SetCurrentCell(1, 6);
+    type(page->m_girderCountEdit, QStringLiteral("3"));
+    settle();
+    EXPECT_EQ(grid->GetCellText(0, 5), QString());
+    EXPECT_EQ(grid->GetCellText(1, 6), QString());
+    int col = 0, row = 0;
+    grid->GetCurrentCell(col, row);
+    EXPECT_EQ(row, 4);  // No.3
+    EXPECT_EQ(grid->GetCellType(1, 2), CellType::kReadOnly);  // No.1 is the reference
+}
+
+TEST_F(CommonDialogsTest, GirderAndPileLayoutChecks) {
+    struct Case {
+        const char* what;
+        std::vector<double> girders;
+        std::vector<double> piles;
+        const char* title;
+        const char* textPart;
+        int grid;
+        int row;
+    };
+    const Case cases[] = {
+        {"spacing 0.2", {0.0, 0.2}, {}, "主桁位置", "No.1 ～ No.2", 1007, 3},
+        {"order 0, 3, 2", {0.0, 3.0, 2.0}, {}, "主桁位置", "どちらか一方の主桁位置", 1007, 4},
+        {"all piles negative", {0.0, 3.0}, {-1.5, -0.5}, "杭位置", "主桁位置と杭位置の配置に不正", 1008, 3},
+        {"a negative pile and a positive one pass the layout test", {0.0, 3.0}, {-0.5, 2.0}, nullptr, nullptr, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        g_ShapeData.girderCount = int(c.girders.size());
+        std::copy(c.girders.begin(), c.girders.end(), g_ShapeData.girderPos);
+        g_ShapeData.pileCount = int(c.piles.size());
+        std::copy(c.piles.begin(), c.piles.end(), g_ShapeData.pilePos);
+        CShapeDataDlg d(0, nullptr);
+        d.m_data = g_ShapeData;
+        d.show();
+        settle();
+        d.OnCommand(IDOK, 0);
+        settle();
+        if (!c.title) {
+            EXPECT_EQ(d.result(), IDOK);
+            EXPECT_TRUE(m_messages.shown().empty());
+            continue;
+        }
+        EXPECT_NE(d.result(), IDOK);
+        ASSERT_EQ(m_messages.shown().size(), 1u);
+        EXPECT_EQ(m_messages.shown()[0].caption, c.title);
+        EXPECT_NE(m_messages.shown()[0].text.find(c.textPart), std::string::npos) << m_messages.shown()[0].text;
+        CGridCtrl* grid = c.grid == 1007 ? d.m_girderPage->m_girderGrid : d.m_girderPage->m_pileGrid;
+        int col = 0, row = 0;
+        grid->GetCurrentCell(col, row);
+        EXPECT_EQ(col, 1);
+        EXPECT_EQ(row, c.row);
+        m_messages.clear();
+    }
+}
+
+TEST_F(CommonDialogsTest, SpanAndTieRulesSelectTheFailingPage) {
+    g_ShapeData.girderPos[1] = 3.0;
+    g_ShapeData.span = 10.0;
+    g_ShapeData.adjacentSpan = 10.01;
+    {
+        CShapeDataDlg d(1, nullptr);
+        d.m_data = g_ShapeData;
+        d.show();
+        settle();
+        d.OnCommand(IDOK, 0);
+        settle();
+        EXPECT_NE(d.result(), IDOK);
+        ASSERT_EQ(m_messages.shown().size(), 1u);
+        EXPECT_EQ(m_messages.shown()[0].caption, "隣接支間長");
+        EXPECT_EQ(d.m_tab->GetActiveIndex(), 1);
+    }
+    m_messages.clear();
+    g_ShapeData.adjacentSpan = 10.0;  // equal passes
+    g_ShapeData.bracingHeight[2] = 3.0;  // h1 = h2 = 0: the h1 rule comes first
+    CShapeDataDlg d(0, nullptr);
+    d.m_data = g_ShapeData;
+    d.show();
+    settle();
+    d.OnCommand(IDOK, 0);
+    settle();
+    EXPECT_NE(d.result(), IDOK);
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    EXPECT_EQ(m_messages.shown()[0].caption, "h1");
+    EXPECT_EQ(d.m_tab->GetActiveIndex(), 2);  // the tie page, never shown before
+}
+
+TEST_F(CommonDialogsTest, HandrailPositionAboveFiveFailsOnItsField) {
+    CHandrailLoadDlg d;
+    d.show();
+    settle();
+    type(d.m_editS1, QStringLiteral("5"));
+    d.OnCommand(IDOK, 0);
+    settle();
+    EXPECT_EQ(d.result(), IDOK);
+    EXPECT_EQ(d.m_data.leftPosition, 5.0);
+
+    CHandrailLoadDlg failing;
+    failing.show();
+    settle();
+    failing.activateWindow();
+    type(failing.m_editS1, QStringLiteral("5.001"));
+    failing.OnCommand(IDOK, 0);
+    settle();
+    EXPECT_NE(failing.result(), IDOK);
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    EXPECT_EQ(m_messages.shown()[0].caption, "載荷位置 S1");
+    EXPECT_EQ(QApplication::focusWidget(), failing.m_editS1);
+    EXPECT_EQ(failing.m_data.leftPosition, 0.0);  // nothing taken from a failed check
+}
+
+TEST_F(CommonDialogsTest, NextFollowsTheGuidedMode) {
+    struct Case {
+        int mode;
+        int formula;
+        int want;
+    };
+    const Case cases[] = {{3, 11, 32787}, {3, 7, 32773}, {1, 7, 32783}, {2, 11, 32787}, {0, 7, 32773}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode * 100 + c.formula);
+        SetUp();
+        g_GuidedDesignMode = c.mode;
+        g_CalcConditions.bearingFormulaKind = c.formula;
+        OffscreenRun<CCalcConditionDlg, SCalcConditions> run;
+        run.make = conditionDialog;
+        run.act = [](CCalcConditionDlg& d) { d.OnCommand(1061, 0); };
+        EXPECT_TRUE(OnCalcConditions(m_host, run));
+        EXPECT_EQ(run.posted, std::vector<int>{c.want});
+    }
+}
+
+TEST_F(CommonDialogsTest, GuidedModeOneOnAnHSteelProjectClearsEverything) {
+    load("jetty-si.pzs");
+    g_CalcConditions.floorDeckSteel = 1;
+    g_GuidedDesignMode = 1;
+    OffscreenRun<CCalcConditionDlg, SCalcConditions> run;
+    run.make = conditionDialog;
+    ASSERT_TRUE(OnCalcConditions(m_host, run));
+    EXPECT_EQ(g_CalcConditions.floorDeckSteel, 0);
+    EXPECT_TRUE(m_host.modified);
+    EXPECT_EQ(m_host.cleared, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST_F(CommonDialogsTest, ResetAnsweredNoKeepsYesResets) {
+    g_CalcConditions.trialInterval = 0.5;
+    g_CalcConditions.n2Method = 2;
+    for (const auto answer : {halvane::MessageAnswer::No, halvane::MessageAnswer::Yes}) {
+        const bool yes = answer == halvane::MessageAnswer::Yes;
+        SCOPED_TRACE(yes ? "yes" : "no");
+        CCalcConditionDlg d;
+        d.m_data = g_CalcConditions;
+        d.show();
+        settle();
+        d.m_tab->SetActivePage(1);
+        settle();
+        m_messages.queueAnswer(answer);
+        d.OnCommand(1059, 0);
+        settle();
+        EXPECT_EQ(d.m_data.trialInterval, yes ? 0.1 : 0.5);
+        EXPECT_EQ(d.m_pilePage->m_n2Method.get(), yes ? 0 : 2);
+        d.OnCommand(IDOK, 0);
+        settle();
+        EXPECT_EQ(d.result(), IDOK);
+        EXPECT_EQ(d.m_changed[ConditionFlag::kTrialInterval], yes ? 1 : 0);
+        EXPECT_EQ(d.m_changed[ConditionFlag::kN2Method], yes ? 1 : 0);
+    }
+}
+
+TEST_F(CommonDialogsTest, ScreenButtonsStoreTheConditionsFirst) {
+    g_CalcConditions.trialInterval = 0.0005;  // fails: nothing opens
+    CCalcConditionDlg d;
+    d.m_data = g_CalcConditions;
+    std::vector<int> posted;
+    d.m_poster = [&posted](int id) { posted.push_back(id); };
+    d.show();
+    settle();
+    d.OpenScreen(32831);
+    settle();
+    EXPECT_TRUE(posted.empty());
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    EXPECT_EQ(m_messages.shown()[0].text, "ﾄﾗｲｱﾙ間隔を 0.001 ～ 1.000 の範囲で入力してください。");
+    type(d.m_commonPage->m_trialInterval, QStringLiteral("0.1"));
+    d.OpenScreen(32899);
+    settle();
+    EXPECT_EQ(posted, std::vector<int>{32899});
+    EXPECT_EQ(d.result(), IDOK);
+    EXPECT_EQ(d.m_data.trialInterval, 0.1);
+}
+
+} // namespace

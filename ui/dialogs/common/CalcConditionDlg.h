@@ -1,0 +1,175 @@
+#pragma once
+// The calculation-conditions screen: a holder with three pages (common,
+// pile, other). It edits a copy of the conditions, reports which conditions
+// changed, resets the copy to the conditions' default file or saves it as the
+// new defaults, and leads on to the neighbouring screens.
+
+#include "data/CommonRecords.h"
+#include "data/input/InputCommands.h"
+#include "ui/controls/DialogBases.h"
+#include "ui/dialogs/common/CommonDialogSupport.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+#include <vector>
+
+class CFocusButton;
+class CFocusComboBox;
+class CGridCtrl;
+class CMarkupStatic;
+class CMetafileButton;
+class CNumEdit;
+class CPageTabCtrl;
+class QAbstractButton;
+
+// Radio buttons and check boxes that announce their focus like the fields.
+class CFocusRadio : public QRadioButton {
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+class CFocusCheck : public QCheckBox {
+    Q_OBJECT
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+// The buttons of one radio group; the value is the checked button's index,
+// -1 for none.
+struct RadioGroup {
+    std::vector<QAbstractButton*> buttons;
+    int get() const;
+    void set(int index);
+};
+
+class CCalcConditionDlg;
+
+class CConditionPageBase : public CChildPageDlg {
+    Q_OBJECT
+public:
+    CConditionPageBase(int templateId, QWidget* parent) : CChildPageDlg(templateId, parent), m_data{} {}
+    virtual void FillControls() = 0;
+    virtual void CollectInput() = 0;
+    bool OnInitDialog() override;
+    SCalcConditions m_data;
+
+protected:
+    CCalcConditionDlg* holder() const;
+};
+
+class CCommonConditionPageDlg : public CConditionPageBase {
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = 30796;
+    explicit CCommonConditionPageDlg(QWidget* parent) : CConditionPageBase(kTemplateId, parent) {}
+    void FillControls() override;
+    void CollectInput() override;
+    bool OnCommand(int id, int code) override;
+
+    RadioGroup m_wheelMode, m_oldVehicles, m_crawlerMode, m_vehicles;
+    RadioGroup m_patternAlong, m_patternAcross;  // picture buttons 1422/1423, 1424/1425
+    CNumEdit* m_trialInterval = nullptr;  // 1359
+    CFocusCheck* m_autoFactor = nullptr;  // 1449
+
+protected:
+    void CreateControls() override;
+};
+
+class CPileCalcConditionPageDlg : public CConditionPageBase {
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = 30797;
+    explicit CPileCalcConditionPageDlg(QWidget* parent) : CConditionPageBase(kTemplateId, parent) {}
+    void FillControls() override;
+    void CollectInput() override;
+    bool OnInitDialog() override;
+
+    RadioGroup m_calcType, m_machinery, m_stressCheck, m_n2Method;
+    CFocusComboBox* m_formula = nullptr;    // 1043
+    CFocusComboBox* m_pileModel = nullptr;  // 1044
+    CFocusComboBox* m_boundary = nullptr;   // 1045
+
+protected:
+    void CreateControls() override;
+
+private:
+    void fillBoundaryList();
+    void applyNextRule();
+};
+
+class COtherConditionPageDlg : public CConditionPageBase {
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = 30798;
+    explicit COtherConditionPageDlg(QWidget* parent) : CConditionPageBase(kTemplateId, parent) {}
+    void FillControls() override;
+    void CollectInput() override;
+    bool OnInitDialog() override;
+    bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
+
+    CFocusComboBox* m_overhangAlong = nullptr;   // 1040
+    CFocusComboBox* m_overhangAcross = nullptr;  // 1041
+    CFocusCheck* m_girderReactions = nullptr;    // 1064
+    CFocusCheck* m_adjacentSpan = nullptr;       // 1048
+    CGridCtrl* m_deflection = nullptr;           // 1290
+    RadioGroup m_supportInput, m_floorSteel;
+    CFocusCheck* m_autoAllowable = nullptr;      // 1046
+    CNumEdit* m_young = nullptr;                 // 1292
+    CMarkupStatic* m_youngUnit = nullptr;        // 1293
+
+protected:
+    void CreateControls() override;
+
+private:
+    QString m_shownCells[2][3];
+};
+
+class CCalcConditionDlg : public CStatusBarDlg {
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = 131;
+    explicit CCalcConditionDlg(QWidget* parent = nullptr);
+    ~CCalcConditionDlg() override;
+
+    bool OnInitDialog() override;
+    void OnOK() override;
+    bool OnCommand(int id, int code) override;
+    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+
+    void RefreshPages();
+    void CollectPages();
+    bool ValidateInput();
+    void ComputeChangeFlags();
+    bool ApplyConditions(int result);
+    void OnResetDefaults();
+    void OnSaveDefaults();
+    // The page buttons: the conditions are stored, then the other screen opens.
+    void OpenScreen(int command);
+    // The command Next leads to in the current guided mode.
+    int NextCommand() const;
+
+    CCommonConditionPageDlg* m_commonPage;
+    CPileCalcConditionPageDlg* m_pilePage;
+    COtherConditionPageDlg* m_otherPage;
+    SCalcConditions m_data;
+    int m_changed[kConditionFlagCount] = {};
+    SCalcConditions m_openedData;
+    CFocusButton* m_previous = nullptr;  // 1062
+    CFocusButton* m_next = nullptr;      // 1061
+    CFocusButton* m_ok = nullptr;
+    CFocusButton* m_cancel = nullptr;
+    CFocusButton* m_save = nullptr;      // 1060
+    CFocusButton* m_reset = nullptr;     // 1059
+    CPageTabCtrl* m_tab = nullptr;       // 1385
+    common_dlg::CommandPoster m_poster;
+
+private:
+    QString HintOf(int id, intptr_t lParam) const;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// The common-data dialogs as the input commands see them: a modal run on a
+// copy of the record. Dialogs that lead on to another screen post its command
+// through the poster; the run itself goes through the shell's prompt seam, so
+// tests can answer the dialog.
+
+#include "data/input/InputCommands.h"
+#include "ui/dialogs/common/CommonDialogSupport.h"
+
+#include <functional>
+
+class QDialog;
+
+namespace common_dlg {
+// Runs a dialog modally; QDialog::Accepted (IDOK) or Rejected.
+using DialogRunner = std::function<int(QDialog&)>;
+} // namespace common_dlg
+
+class ShapeDataDialogRunner : public RecordDialog<SShapeData> {
+public:
+    ShapeDataDialogRunner(common_dlg::DialogRunner run, common_dlg::CommandPoster poster)
+        : m_run(std::move(run)), m_poster(std::move(poster)) {}
+    bool DoModal(SShapeData& data) override;
+
+private:
+    common_dlg::DialogRunner m_run;
+    common_dlg::CommandPoster m_poster;
+};
+
+class CalcConditionDialogRunner : public RecordDialog<SCalcConditions> {
+public:
+    CalcConditionDialogRunner(common_dlg::DialogRunner run, common_dlg::CommandPoster poster)
+        : m_run(std::move(run)), m_poster(std::move(poster)) {}
+    bool DoModal(SCalcConditions& data) override;
+
+private:
+    common_dlg::DialogRunner m_run;
+    common_dlg::CommandPoster m_poster;
+};
+
+class HandrailLoadDialogRunner : public RecordDialog<SHandrailLoad> {
+public:
+    explicit HandrailLoadDialogRunner(common_dlg::DialogRunner run) : m_run(std::move(run)) {}
+    bool DoModal(SHandrailLoad& data) override;
+
+private:
+    common_dlg::DialogRunner m_run;
+};

@@ -1,0 +1,722 @@
+#include "ui/dialogs/common/ShapeDataDlg.h"
+
+#include "data/Numeric.h"
+#include "data/input/RangeTest.h"
+#include "platform/Messages.h"
+#include "ui/controls/FocusControls.h"
+#include "ui/controls/GridCtrl.h"
+#include "ui/controls/MarkupStatic.h"
+#include "ui/controls/NumEdit.h"
+#include "ui/controls/TabControls.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+using namespace common_dlg;
+
+namespace {
+
+constexpr int kFixedRows = 2;
+constexpr int kGridRows = kFixedRows + 10;
+constexpr int kAlignCentre = 1;
+constexpr int kAlignRight = 2;
+constexpr double kGirderSpacingMin = 0.3;
+constexpr double kGirderSpacingMax = 7.0;
+constexpr double kPileSpacingMin = 0.3;
+constexpr double kPileSpacingMax = 30.0;
+constexpr unsigned kPairMessage = 61581;
+constexpr unsigned kGirderOrder = 61582;
+constexpr unsigned kPileOrder = 61583;
+constexpr unsigned kGirderCountHint = 61585;
+constexpr unsigned kGirderTitle = 61586;
+constexpr unsigned kPileTitle = 61587;
+constexpr unsigned kGirderCellHint = 61588;
+constexpr unsigned kPileCellHint = 61589;
+constexpr unsigned kPileCountHint = 61603;
+constexpr const char* kSpinKeys = "(↑・↓ｷｰ)";
+
+std::string resStd(unsigned id) {
+    return resString(id).toStdString();
+}
+
+CNumEdit* makeEdit(QWidget* parent, int id, int width = 70) {
+    auto* edit = new CNumEdit(parent);
+    setControlId(edit, id);
+    edit->setAlignment(Qt::AlignRight);
+    edit->setFixedWidth(width);
+    return edit;
+}
+
+CSelectLabel* makeLabel(const char* text, int id) {
+    auto* label = new CSelectLabel(QString::fromUtf8(text));
+    setControlId(label, id);
+    return label;
+}
+
+// The status line of the holder dialog of a page.
+void showHint(QWidget* page, const QString& text) {
+    if (auto* holder = qobject_cast<CStatusBarDlg*>(page->parentWidget()))
+        holder->SetStatusText(text, 255, 0);
+}
+
+int charWidth(const QWidget* w) {
+    return QFontMetrics(w->font()).height() / 2 + 1;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Girder and pile positions
+
+CGirderShapePageDlg::CGirderShapePageDlg(QWidget* parent) : CChildPageDlg(kTemplateId, parent) {}
+
+CShapeDataDlg* CGirderShapePageDlg::holder() const {
+    return qobject_cast<CShapeDataDlg*>(parentWidget());
+}
+
+void CGirderShapePageDlg::CreateControls() {
+    auto* picture = new CInputPicture(131, this);
+    setControlId(picture, 1010);
+    auto* zero = new CMarkupStatic(QStringLiteral("±0"));
+    setControlId(zero, 1230);
+    auto* plus = new CMarkupStatic(QStringLiteral("＋"));
+    setControlId(plus, 1231);
+    picture->placeLabel(zero, 18, 4);
+    picture->placeLabel(plus, 150, 4);
+
+    m_girderCountEdit = makeEdit(this, 1006, 40);
+    m_pileCountEdit = makeEdit(this, 1009, 40);
+    m_girderSpin = new CNumSpinButton(this);
+    setControlId(m_girderSpin, 1016);
+    m_girderSpin->SetBuddy(m_girderCountEdit);
+    m_pileSpin = new CNumSpinButton(this);
+    setControlId(m_pileSpin, 1017);
+    m_pileSpin->SetBuddy(m_pileCountEdit);
+
+    auto* counts = new QGridLayout;
+    counts->addWidget(new QLabel(QStringLiteral("主桁本数："), this), 0, 0);
+    counts->addWidget(m_girderCountEdit, 0, 1);
+    counts->addWidget(m_girderSpin, 0, 2);
+    counts->addWidget(new QLabel(QStringLiteral("本"), this), 0, 3);
+    counts->addWidget(new QLabel(QStringLiteral("杭本数："), this), 0, 4);
+    counts->addWidget(m_pileCountEdit, 0, 5);
+    counts->addWidget(m_pileSpin, 0, 6);
+    counts->addWidget(new QLabel(QStringLiteral("本"), this), 0, 7);
+    counts->setColumnStretch(8, 1);
+
+    m_girderGrid = new CGridCtrl(this);
+    m_pileGrid = new CGridCtrl(this);
+    auto* grids = new QHBoxLayout;
+    grids->addWidget(m_girderGrid, 0, Qt::AlignTop);
+    grids->addWidget(m_pileGrid, 0, Qt::AlignTop);
+    grids->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(picture, 0, Qt::AlignHCenter);
+    layout->addLayout(counts);
+    layout->addLayout(grids);
+    layout->addStretch();
+
+    // The rows follow the counts while the user types or steps them.
+    connect(m_girderCountEdit, &QLineEdit::textChanged, this, [this] { applyCounts(); });
+    connect(m_pileCountEdit, &QLineEdit::textChanged, this, [this] { applyCounts(); });
+}
+
+bool CGirderShapePageDlg::OnInitDialog() {
+    CChildPageDlg::OnInitDialog();
+    FillControls();
+
+    const int fontHeight = QFontMetrics(font()).height();
+    const int cw = charWidth(this);
+    struct GridSpec {
+        CGridCtrl* grid;
+        int id;
+        const char* header;
+        const char* format;
+    };
+    const GridSpec specs[] = {{m_girderGrid, 1007, "主桁位置\n(m)", "+5.2f"}, {m_pileGrid, 1008, "杭位置\n(m)", "6.3f"}};
+    for (const GridSpec& s : specs) {
+        s.grid->Create(QRect(0, 0, 10, 10), this, s.id, 2, kGridRows, 1, kFixedRows);
+        setControlId(s.grid, s.id);
+        s.grid->MergeCells(0, 0, 0, 1, false);
+        s.grid->MergeCells(1, 0, 1, 1, false);
+        s.grid->SetCellTextAligned(0, 0, QStringLiteral("No"), kAlignCentre);
+        s.grid->SetCellTextAligned(1, 0, QString::fromUtf8(s.header), kAlignCentre);
+        for (int row = 0; row < kGridRows; ++row)
+            s.grid->SetRowHeight(row, fontHeight + 2);
+        s.grid->SetColumnWidth(0, 4 * cw);
+        s.grid->SetColumnWidth(1, 10 * cw);
+        for (int row = kFixedRows; row < kGridRows; ++row) {
+            s.grid->SetCellAlignment(0, row, kAlignCentre);
+            s.grid->SetCellAlignment(1, row, kAlignRight);
+            s.grid->SetCellFormat(1, row, QString::fromUtf8(s.format));
+        }
+    }
+    m_girderGrid->SetCellBkColor(1, kFixedRows, palette().color(QPalette::Button));
+    ApplyGirderCount(m_girderCountEdit->GetInt());
+    ApplyPileCount(m_pileCountEdit->GetInt());
+    for (CGridCtrl* grid : {m_girderGrid, m_pileGrid})
+        grid->setFixedSize(grid->GetExtent(2, kGridRows) + QSize(2, 2));
+    m_initialised = true;
+    return true;
+}
+
+void CGirderShapePageDlg::FillControls() {
+    m_girderCountEdit->SetIntFormat(m_girderCount, "%2d", 2, kMaxGirders);
+    m_pileCountEdit->SetIntFormat(m_pileCount, "%2d", 0, kMaxPiles);
+    m_girderSpin->SetRange(2, kMaxGirders);
+    m_girderSpin->SetPos(m_girderCount);
+    m_pileSpin->SetRange(0, kMaxPiles);
+    m_pileSpin->SetPos(m_pileCount);
+}
+
+bool CGirderShapePageDlg::countInRange(const CNumEdit* edit) const {
+    if (edit->text().trimmed().isEmpty())
+        return false;
+    const int v = edit->GetInt();
+    return edit->m_nMin <= v && v <= edit->m_nMax;
+}
+
+void CGirderShapePageDlg::applyRows(CGridCtrl* grid, int n, int applied, const double* values, bool pile) {
+    const int f = kFixedRows;
+    QString* shown = pile ? m_shownPile : m_shownGirder;
+    auto makeEditable = [&](int row) {
+        const int index = row - f;
+        grid->SetCellText(0, row, QString::number(row - 1));
+        if (!pile && row == f) {
+            // Girder No.1 is the reference of every position: never edited.
+            grid->SetCellReadOnly(1, row);
+            grid->SetCurrentCell(1, f + 1);
+        } else {
+            grid->SetCellEditable(1, row, CellType::kEdit);
+        }
+        grid->SetCellValue(1, row, values[index]);
+        shown[index] = grid->GetCellText(1, row);
+    };
+    auto makeReadOnly = [&](int row) {
+        grid->SetCellReadOnly(1, row);
+        grid->SetCellText(0, row, QString());
+        grid->SetCellText(1, row, QString());
+    };
+    const bool fresh = applied == -1 || applied == 0 || applied > 10 || (!pile && applied == 1);
+    if (fresh) {
+        for (int row = f; row < f + n; ++row)
+            makeEditable(row);
+        for (int row = f + n; row < kGridRows; ++row)
+            makeReadOnly(row);
+    } else if (n < applied) {
+        for (int row = f + n; row < f + applied; ++row)
+            makeReadOnly(row);
+        int col = 0;
+        int row = 0;
+        grid->GetCurrentCell(col, row);
+        if (row >= f + n && n > 0)
+            grid->SetCurrentCell(col, f + n - 1);
+    } else if (n > applied) {
+        for (int row = f + applied; row < f + n; ++row)
+            makeEditable(row);
+    }
+}
+
+void CGirderShapePageDlg::ApplyGirderCount(int n) {
+    if (n < 2 || n > kMaxGirders || !countInRange(m_girderCountEdit) || n == m_appliedGirderCount)
+        return;
+    applyRows(m_girderGrid, n, m_appliedGirderCount, m_girderPos, false);
+    if (!m_girderGrid->isEnabled()) {
+        m_girderGrid->setEnabled(true);
+        m_girderGrid->SetCurrentCell(1, kFixedRows + 1);
+    }
+    m_appliedGirderCount = n;
+}
+
+void CGirderShapePageDlg::ApplyPileCount(int n) {
+    if (n > kMaxPiles)
+        return;
+    if (n != 0 && countInRange(m_pileCountEdit)) {
+        if (n == m_appliedPileCount)
+            return;
+        applyRows(m_pileGrid, n, m_appliedPileCount, m_pilePos, true);
+        if (!m_pileGrid->isEnabled()) {
+            m_pileGrid->setEnabled(true);
+            m_pileGrid->SetCurrentCell(1, kFixedRows);
+        }
+    } else {
+        if (m_appliedPileCount != -1 && n != 0)
+            return;
+        applyRows(m_pileGrid, 0, m_appliedPileCount, m_pilePos, true);
+        m_pileGrid->setEnabled(false);
+    }
+    m_appliedPileCount = n;
+}
+
+void CGirderShapePageDlg::applyCounts() {
+    if (!m_initialised)
+        return;
+    ApplyGirderCount(m_girderCountEdit->GetInt());
+    ApplyPileCount(m_pileCountEdit->GetInt());
+}
+
+void CGirderShapePageDlg::readPositions(CGridCtrl* grid, int count, double* values, const QString* shown) {
+    for (int i = 0; i < std::min(count, 10); ++i) {
+        const QString text = grid->GetCellText(1, kFixedRows + i);
+        if (text == shown[i])
+            continue;  // untouched: the record's value stays
+        values[i] = TextToDouble(text);
+    }
+}
+
+void CGirderShapePageDlg::CollectInput() {
+    const int girders = m_girderCountEdit->GetInt();
+    const int piles = m_pileCountEdit->GetInt();
+    if (girders < 2 || girders > kMaxGirders || piles > kMaxPiles || piles < 0)
+        return;
+    m_girderCount = m_appliedGirderCount = girders;
+    m_pileCount = m_appliedPileCount = piles;
+    readPositions(m_girderGrid, girders, m_girderPos, m_shownGirder);
+    readPositions(m_pileGrid, piles, m_pilePos, m_shownPile);
+}
+
+bool CGirderShapePageDlg::failAt(CGridCtrl* grid, int row, const std::string& text, const std::string& title) {
+    halvane::ShowMessage(text, title, halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+    grid->setFocus();
+    grid->SetCurrentCell(1, row);
+    return false;
+}
+
+bool CGirderShapePageDlg::ValidateInput() {
+    if (!countInRange(m_girderCountEdit) || !countInRange(m_pileCountEdit))
+        return false;
+    const int girders = std::clamp(m_girderCount, 0, kMaxGirders);
+    const int piles = std::clamp(m_pileCount, 0, kMaxPiles);
+    const std::string pairFormat = resStd(kPairMessage);
+    for (int i = 1; i < girders; ++i) {
+        const double d = m_girderPos[i] - m_girderPos[i - 1];
+        if (d < 0.0)
+            return failAt(m_girderGrid, kFixedRows + i, FormatText((pairFormat + resStd(kGirderOrder)).c_str(), i, i + 1),
+                          resStd(kGirderTitle));
+        if (!IsInRange(d, kGirderSpacingMin, kGirderSpacingMax))
+            return failAt(m_girderGrid, kFixedRows + i,
+                          FormatText((pairFormat + resStd(kGirderCellHint)).c_str(), i, i + 1, kGirderSpacingMin,
+                                     kGirderSpacingMax),
+                          resStd(kGirderTitle));
+    }
+    if (piles == 0)
+        return true;
+    bool allNegative = true;
+    for (int i = 0; i < piles; ++i)
+        allNegative = allNegative && CompareTol(m_pilePos[i], 0.0) == -1;
+    if (allNegative)
+        return failAt(m_pileGrid, kFixedRows + piles - 1,
+                      "主桁位置と杭位置の配置に不正があります。入力値を確認してください。", "杭位置");
+    for (int i = 1; i < piles; ++i) {
+        const double d = m_pilePos[i] - m_pilePos[i - 1];
+        if (d < 0.0)
+            return failAt(m_pileGrid, kFixedRows + i, FormatText((pairFormat + resStd(kPileOrder)).c_str(), i, i + 1),
+                          resStd(kPileTitle));
+        if (!IsInRange(d, kPileSpacingMin, kPileSpacingMax))
+            return failAt(m_pileGrid, kFixedRows + i,
+                          FormatText((pairFormat + resStd(kPileCellHint)).c_str(), i, i + 1, kPileSpacingMin,
+                                     kPileSpacingMax),
+                          resStd(kPileTitle));
+    }
+    return true;
+}
+
+bool CGirderShapePageDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
+    result = 0;
+    const int id = int(wParam);
+    if (msg == WM_APP_FIELD_FOCUS && (id == 1006 || id == 1009)) {
+        const bool girders = id == 1006;
+        showHint(this, QString::fromStdString(FormatText(resStd(girders ? kGirderCountHint : kPileCountHint).c_str(),
+                                                         girders ? 2 : 0, 10)) +
+                           QString::fromUtf8(kSpinKeys));
+        return true;
+    }
+    if (msg == WM_APP_GRID_CELL_ENTER && (id == 1007 || id == 1008)) {
+        // The page itself moves current cells while it applies a count.
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == m_girderCountEdit || focus == m_pileCountEdit)
+            return true;
+        const std::string text =
+            id == 1007 ? FormatText(resStd(kGirderCellHint).c_str(), kGirderSpacingMin, kGirderSpacingMax)
+                       : FormatText(resStd(kPileCellHint).c_str(), kPileSpacingMin, kPileSpacingMax);
+        showHint(this, QString::fromStdString(text));
+        return true;
+    }
+    if (msg == WM_APP_FIELD_LEFT && (id == 1006 || id == 1009)) {
+        if (lowWord(lParam) == IDCANCEL)
+            return true;
+        CNumEdit* edit = id == 1006 ? m_girderCountEdit : m_pileCountEdit;
+        if (countInRange(edit))
+            return true;
+        const char* name = id == 1006 ? "主桁本数" : "杭本数";
+        const std::string text = FormatText((std::string(name) + "を %d～%2d の範囲で入力してください。").c_str(),
+                                            edit->m_nMin, edit->m_nMax);
+        halvane::ShowMessage(text, "範囲外", halvane::MessageButtons::Ok, halvane::MessageIcon::Information);
+        if (CShapeDataDlg* h = holder(); h && h->m_tab->GetActiveIndex() == 1)
+            h->m_tab->SetActivePage(0);
+        edit->setFocus();
+        return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Spans
+
+namespace {
+
+struct LengthField {
+    int edit;
+    int label;
+    const char* caption;
+    const char* symbol;
+    double max;
+    const char* title;
+    unsigned hint;
+    int record;  // index in Ll, L, Ln, Lr
+};
+// In the order of validation.
+constexpr LengthField kSpanFields[] = {
+    {1004, 1236, "支間長：", "Ｌ", 30.0, "支間長", 61606, 1},
+    {1005, 1237, "隣接支間長：", "Ｌn", 30.0, "隣接支間長", 61607, 2},
+    {1006, 1238, "左側張り出し長：", "Ｌl", 2.0, "左側張り出し長", 61608, 0},
+    {1007, 1239, "右側張り出し長：", "Ｌr", 2.0, "右側張り出し長", 61609, 3},
+};
+constexpr const char* kSpanOrderNote = "（支間長 ＞ 隣接支間長）";
+
+} // namespace
+
+CSpanShapePageDlg::CSpanShapePageDlg(QWidget* parent) : CChildPageDlg(kTemplateId, parent) {}
+
+void CSpanShapePageDlg::CreateControls() {
+    auto* picture = new CInputPicture(132, this);
+    setControlId(picture, 1015);
+    // Label positions are designed with the picture.
+    const QPoint at[] = {{150, 118}, {278, 118}, {40, 118}, {352, 118}};
+    auto* fields = new QGridLayout;
+    int line = 0;
+    for (const LengthField& f : kSpanFields) {
+        CSelectLabel* label = makeLabel(f.symbol, f.label);
+        picture->placeLabel(label, at[line].x(), at[line].y());
+        m_labels.add(f.edit, label);
+        CNumEdit* edit = makeEdit(this, f.edit);
+        m_edits[f.record] = edit;
+        auto* symbol = new CMarkupStatic(QString::fromUtf8(f.symbol), this);
+        if (f.edit != 1004)
+            setControlId(symbol, f.edit + 6);  // 1011 to 1013
+        fields->addWidget(new QLabel(QString::fromUtf8(f.caption), this), line, 0);
+        fields->addWidget(symbol, line, 1);
+        fields->addWidget(edit, line, 2);
+        fields->addWidget(new QLabel(QStringLiteral("m"), this), line, 3);
+        ++line;
+    }
+    fields->setColumnStretch(4, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(picture, 0, Qt::AlignHCenter);
+    layout->addLayout(fields);
+    layout->addStretch();
+}
+
+bool CSpanShapePageDlg::OnInitDialog() {
+    CChildPageDlg::OnInitDialog();
+    FillControls();
+    return true;
+}
+
+void CSpanShapePageDlg::FillControls() {
+    for (const LengthField& f : kSpanFields)
+        m_edits[f.record]->SetRealFormat(m_values[f.record], "%5.2lf", 0.0, f.max);
+}
+
+void CSpanShapePageDlg::CollectInput() {
+    for (int i = 0; i < 4; ++i)
+        m_values[i] = keptDouble(m_edits[i], m_values[i]);
+}
+
+bool CSpanShapePageDlg::ValidateInput() {
+    if (!HasWindow())
+        return true;
+    for (const LengthField& f : kSpanFields) {
+        if (!m_edits[f.record]->Validate(f.title)) {
+            m_edits[f.record]->setFocus();
+            return false;
+        }
+    }
+    if (m_values[1] < m_values[2]) {
+        halvane::ShowMessage("隣接支間長を支間長よりも小さい値で入力してください。", "隣接支間長");
+        m_edits[2]->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool CSpanShapePageDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t, intptr_t& result) {
+    result = 0;
+    const int id = int(wParam);
+    if (msg == WM_APP_FIELD_FOCUS) {
+        for (const LengthField& f : kSpanFields) {
+            if (f.edit != id)
+                continue;
+            QString text = QString::fromStdString(FormatText(resStd(f.hint).c_str(), 0.0, f.max));
+            if (f.record == 1 || f.record == 2)
+                text += QString::fromUtf8(kSpanOrderNote);
+            showHint(this, text);
+        }
+        m_labels.focus(id);
+        return true;
+    }
+    if (msg == WM_APP_LABEL_CLICK) {
+        if (QWidget* field = GetDlgItem(int(wParam) - 232))
+            field->setFocus();
+        return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Tie heights
+
+namespace {
+
+struct HeightField {
+    int edit;
+    int label;
+    const char* caption;
+    const char* symbol;
+    const char* labelText;
+    double max;
+    const char* title;
+};
+constexpr HeightField kHeightFields[] = {
+    {1425, 1441, "寸法：", "ｈ1", "h1", 20.0, "h1"},
+    {1426, 1442, "", "ｈ2", "h2", 20.0, "h2"},
+    {1427, 1443, "", "ｈ3", "h3", 20.0, "h3"},
+    {1428, 1444, "突出長：", "ｈ4", "h4", 30.0, "突出長"},
+};
+
+} // namespace
+
+CBracingShapePageDlg::CBracingShapePageDlg(QWidget* parent) : CChildPageDlg(kTemplateId, parent) {}
+
+void CBracingShapePageDlg::CreateControls() {
+    auto* picture = new CInputPicture(199, this);
+    setControlId(picture, 1432);
+    const QPoint at[] = {{250, 136}, {250, 100}, {250, 58}, {8, 84}};
+    auto* fields = new QGridLayout;
+    for (int i = 0; i < 4; ++i) {
+        const HeightField& f = kHeightFields[i];
+        CSelectLabel* label = makeLabel(f.labelText, f.label);
+        picture->placeLabel(label, at[i].x(), at[i].y());
+        m_labels.add(f.edit, label);
+        m_edits[i] = makeEdit(this, f.edit);
+        fields->addWidget(new QLabel(QString::fromUtf8(f.caption), this), i, 0);
+        fields->addWidget(new QLabel(QString::fromUtf8(f.symbol), this), i, 1);
+        fields->addWidget(m_edits[i], i, 2);
+        fields->addWidget(new QLabel(QStringLiteral("m"), this), i, 3);
+    }
+    fields->setColumnStretch(4, 1);
+    fields->setRowStretch(4, 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(picture, 0, Qt::AlignTop);
+    layout->addLayout(fields);
+}
+
+bool CBracingShapePageDlg::OnInitDialog() {
+    CChildPageDlg::OnInitDialog();
+    FillControls();
+    return true;
+}
+
+void CBracingShapePageDlg::FillControls() {
+    for (int i = 0; i < 4; ++i)
+        m_edits[i]->SetRealFormat(m_values[i], "%5.2lf", 0.0, kHeightFields[i].max);
+}
+
+void CBracingShapePageDlg::CollectInput() {
+    for (int i = 0; i < 4; ++i)
+        m_values[i] = keptDouble(m_edits[i], m_values[i]);
+}
+
+bool CBracingShapePageDlg::ValidateInput() {
+    if (HasWindow()) {
+        for (int i = 0; i < 4; ++i) {
+            if (!m_edits[i]->Validate(kHeightFields[i].title)) {
+                m_edits[i]->setFocus();
+                return false;
+            }
+        }
+    }
+    // Heights are filled from h1 upwards; exact zero tests, as entered.
+    const double h1 = m_values[0], h2 = m_values[1], h3 = m_values[2];
+    auto fail = [this](int index, const char* text, const char* title) {
+        halvane::ShowMessage(text, title);
+        if (HasWindow())
+            m_edits[index]->setFocus();
+        return false;
+    };
+    if (h1 == 0.0 && h2 > 0.0)
+        return fail(0, "h1に値を入力してください。", "h1");
+    if (h1 == 0.0 && h3 > 0.0)
+        return fail(0, "h1に値を入力してください。", "h1");
+    if (h2 == 0.0 && h3 > 0.0)
+        return fail(1, "h2に値を入力してください。", "h2");
+    return true;
+}
+
+bool CBracingShapePageDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t, intptr_t& result) {
+    result = 0;
+    const int id = int(wParam);
+    if (msg == WM_APP_FIELD_FOCUS) {
+        for (const HeightField& f : kHeightFields) {
+            if (f.edit != id)
+                continue;
+            const std::string format = std::string(f.title) + "を %5.2lf ～ %5.2lf の範囲で入力してください";
+            showHint(this, QString::fromStdString(FormatText(format.c_str(), 0.0, f.max)));
+        }
+        m_labels.focus(id);
+        return true;
+    }
+    if (msg == WM_APP_LABEL_CLICK) {
+        if (QWidget* field = GetDlgItem(int(wParam) - 16))
+            field->setFocus();
+        return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Holder
+
+CShapeDataDlg::CShapeDataDlg(int initialPage, QWidget* parent)
+    : CStatusBarDlg(kTemplateId, parent), m_data{}, m_initialPage(initialPage) {
+    setWindowTitle(QStringLiteral("形状データ"));
+    m_tab = new CPageTabCtrl(this);
+    setControlId(m_tab, 1000);
+    m_girderPage = new CGirderShapePageDlg(this);
+    m_spanPage = new CSpanShapePageDlg(this);
+    m_bracingPage = new CBracingShapePageDlg(this);
+
+    auto* previous = new CFocusButton(QStringLiteral("前(&<)"), this);
+    setControlId(previous, 1001);
+    previous->setEnabled(false);  // the first screen of the sequence
+    m_next = new CFocusButton(QStringLiteral("次(&>)"), this);
+    setControlId(m_next, 1002);
+    m_ok = new CFocusButton(QStringLiteral("OK"), this);
+    setControlId(m_ok, IDOK);
+    m_ok->setDefault(true);
+    m_cancel = new CFocusButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+    setControlId(m_cancel, IDCANCEL);
+    for (CFocusButton* b : {m_next, m_ok, m_cancel})
+        connect(b, &QPushButton::clicked, this, [this, b] { OnCommand(controlId(b), 0); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(previous);
+    buttons->addWidget(m_next);
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tab, 1);
+    layout->addLayout(buttons);
+    layout->addSpacing(22);  // the status bar
+}
+
+CShapeDataDlg::~CShapeDataDlg() {
+    releaseFocus(this);
+}
+
+bool CShapeDataDlg::OnInitDialog() {
+    CStatusBarDlg::OnInitDialog();
+    m_girderPage->m_girderCount = m_data.girderCount;
+    m_girderPage->m_pileCount = m_data.pileCount;
+    std::memcpy(m_girderPage->m_girderPos, m_data.girderPos, sizeof m_data.girderPos);
+    std::memcpy(m_girderPage->m_pilePos, m_data.pilePos, sizeof m_data.pilePos);
+    const double spans[4] = {m_data.overhangLeft, m_data.span, m_data.adjacentSpan, m_data.overhangRight};
+    std::memcpy(m_spanPage->m_values, spans, sizeof spans);
+    std::memcpy(m_bracingPage->m_values, m_data.bracingHeight, sizeof m_data.bracingHeight);
+    m_tab->AddPage(m_girderPage, QStringLiteral("主桁直角方向"));
+    m_tab->AddPage(m_spanPage, QStringLiteral("主桁方向"));
+    m_tab->AddPage(m_bracingPage, QStringLiteral("水平つなぎ材"));
+    m_tab->SetActivePage(m_initialPage);
+    return true;
+}
+
+bool CShapeDataDlg::ApplyPages(int result) {
+    const int girders = m_girderPage->m_girderCountEdit->GetInt();
+    const int piles = m_girderPage->m_pileCountEdit->GetInt();
+    if (girders < 2 || girders > kMaxGirders || piles > kMaxPiles)
+        return false;  // the count field's own check has spoken
+    m_girderPage->CollectInput();
+    if (m_spanPage->HasWindow())
+        m_spanPage->CollectInput();
+    if (m_bracingPage->HasWindow())
+        m_bracingPage->CollectInput();
+    if (!m_girderPage->ValidateInput()) {
+        m_tab->SetActivePage(0);
+        return false;
+    }
+    if (!m_spanPage->ValidateInput()) {
+        m_tab->SetActivePage(1);
+        return false;
+    }
+    if (!m_bracingPage->ValidateInput()) {
+        m_tab->SetActivePage(2);
+        return false;
+    }
+    m_data.girderCount = m_girderPage->m_girderCount;
+    m_data.pileCount = m_girderPage->m_pileCount;
+    std::memcpy(m_data.girderPos, m_girderPage->m_girderPos, sizeof m_data.girderPos);
+    std::memcpy(m_data.pilePos, m_girderPage->m_pilePos, sizeof m_data.pilePos);
+    m_data.overhangLeft = m_spanPage->m_values[0];
+    m_data.span = m_spanPage->m_values[1];
+    m_data.adjacentSpan = m_spanPage->m_values[2];
+    m_data.overhangRight = m_spanPage->m_values[3];
+    std::memcpy(m_data.bracingHeight, m_bracingPage->m_values, sizeof m_data.bracingHeight);
+    done(result);
+    return true;
+}
+
+void CShapeDataDlg::OnOK() {
+    // A count field that still has the focus runs its leave check first.
+    m_ok->setFocus();
+    ApplyPages(IDOK);
+}
+
+bool CShapeDataDlg::OnCommand(int id, int code) {
+    if (id == 1002 && code == 0) {
+        if (ApplyPages(IDOK) && m_poster)
+            m_poster(kNextCommand);
+        return true;
+    }
+    return CStatusBarDlg::OnCommand(id, code);
+}
+
+intptr_t CShapeDataDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
+    if (msg != WM_APP_FIELD_FOCUS)
+        return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+    const int id = int(wParam);
+    QString text;
+    if (id == 1000) {
+        QString caption;
+        m_tab->GetTabText(lowWord(lParam), caption);
+        text = caption + QStringLiteral("の入力を行います。");
+    } else if (id == IDOK) {
+        text = resString(62446);
+    } else if (id == IDCANCEL) {
+        text = resString(62447);
+    } else if (id == 1002) {
+        text = resString(62468);
+    }
+    SetStatusText(text, 255, 0);
+    if (m_tab->GetActiveIndex() == 1)
+        SendAppMessageTo(m_spanPage, msg, wParam, lParam);
+    return 0;
+}
