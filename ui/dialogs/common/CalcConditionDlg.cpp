@@ -8,6 +8,7 @@
 #include "data/input/RangeTest.h"
 #include "platform/Messages.h"
 #include "ui/controls/FocusControls.h"
+#include "ui/controls/FormulaStatic.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/MarkupStatic.h"
 #include "ui/controls/MetafilePicture.h"
@@ -281,33 +282,38 @@ void CPileCalcConditionPageDlg::CreateControls() {
     connect(m_pileModel, &QComboBox::activated, this, [this] { fillBoundaryList(); });
     connect(m_formula, &QComboBox::currentIndexChanged, this, [this] { applyNextRule(); });
 
-    // The formulas beside the stress-check buttons, in the screen mark-up.
+    // Each stress-check button has a blank two-line caption wide enough for
+    // its focus frame to span the formula drawn beside it.
     auto* stress = group(this, "応力度照査(&G)");
     auto* stressGrid = new QGridLayout(stress);
-    const char* formulas[] = {"式１：σ_c`/σ_ca` ＋ σ_b`/σ_ba` ≦ 1.0",
-                              "式１：σ_c`/σ_caz` ＋ σ_bcz`/{σ_bao`(1－σ_c`/σ_eaz`)} ≦ 1.0",
-                              "式１：σ_c`/σ_caz` ＋ σ_bcy`/{σ_bagy`(…)} ＋ σ_bcz`/{σ_bao`(…)} ≦ 1.0"};
+    const int blanks[] = {24, 40, 61};
     for (int i = 0; i < 3; ++i) {
-        auto* b = new CFocusRadio(stress);
+        const QString line(blanks[i], QLatin1Char(' '));
+        auto* b = new CFocusRadio(line + QLatin1Char('\n') + line, stress);
         setControlId(b, 1386 + i);
-        auto* f = new CMarkupStatic(QString::fromUtf8(formulas[i]), stress);
+        auto* f = new CFormulaStatic(stress);
         setControlId(f, 1322 + i);
+        f->m_nFormula = i;
         stressGrid->addWidget(b, i, 0);
-        stressGrid->addWidget(f, i, 1);
+        auto* beside = new QHBoxLayout;
+        beside->addSpacing(24);  // past the button's circle
+        beside->addWidget(f);
+        beside->addStretch();
+        stressGrid->addLayout(beside, i, 0);
         m_stressCheck.buttons.push_back(b);
     }
 
     auto* n2 = group(this, "N2の考え方(&N)");
     auto* n2Grid = new QGridLayout(n2);
     const char* n2Texts[] = {"算術平均", "相加平均", "杭先端上方2m層のN値"};
-    const char* n2Formulas[] = {"N_2` ＝ ΣN_i`／n", "N_2` ＝ Σ(N_i`･h_i`)／Σh_i`"};
     for (int i = 0; i < 3; ++i) {
         auto* b = new CFocusRadio(QString::fromUtf8(n2Texts[i]), n2);
         setControlId(b, 1446 + i);
         n2Grid->addWidget(b, 2 * i, 0);
         if (i < 2) {
-            auto* f = new CMarkupStatic(QString::fromUtf8(n2Formulas[i]), n2);
+            auto* f = new CFormulaStatic(n2);
             setControlId(f, 1325 + i);
+            f->m_nFormula = 3 + i;
             n2Grid->addWidget(f, 2 * i + 1, 0);
         }
         m_n2Method.buttons.push_back(b);
