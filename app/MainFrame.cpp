@@ -22,6 +22,8 @@
 #include "ui/dialogs/UnitSystemDlg.h"
 #include "ui/dialogs/common/CommonDialogRunners.h"
 #include "ui/dialogs/common/SoilDialogRunners.h"
+#include "ui/dialogs/common/LoadDialogRunners.h"
+#include "ui/dialogs/common/OptionsDlg.h"
 
 #include <QAction>
 #include <QApplication>
@@ -258,12 +260,20 @@ void CMainFrame::registerCommands() {
     t.add(cmd::kShapeData, [this] { OnShapeData(); });
     t.add(cmd::kCalcConditions, [this] { OnCalcConditions(); });
     t.add(cmd::kHandrailLoad, [this] { OnHandrailLoad(); });
-    for (int id : {cmd::kOldTLoad, cmd::kTLoadA, cmd::kTLoadB,
-                   cmd::kOldLLoad, cmd::kLLoadA, cmd::kLLoadB, cmd::kCrawlerCrane, cmd::kTruckCrane,
-                   cmd::kPileConditions, cmd::kBracingConditions, cmd::kBracingMembers, cmd::kTieConditions,
-                   cmd::kTieMembers, cmd::kBoltDesign, cmd::kRegisterMembers, cmd::kRegisterCrawlerCranes,
-                   cmd::kRegisterTruckCranes, cmd::kOptions})
+    for (int id : {cmd::kPileConditions, cmd::kBracingConditions, cmd::kBracingMembers, cmd::kTieConditions,
+                   cmd::kTieMembers, cmd::kBoltDesign, cmd::kRegisterMembers})
         t.add(id, later);
+    t.add(cmd::kOldTLoad, [this] { OnOldTLoad(); });
+    t.add(cmd::kTLoadA, [this] { OnTLoadA(); });
+    t.add(cmd::kTLoadB, [this] { OnTLoadB(); });
+    t.add(cmd::kOldLLoad, [this] { OnOldLLoad(); });
+    t.add(cmd::kLLoadA, [this] { OnLLoadA(); });
+    t.add(cmd::kLLoadB, [this] { OnLLoadB(); });
+    t.add(cmd::kCrawlerCrane, [this] { OnCrawlerCrane(); });
+    t.add(cmd::kTruckCrane, [this] { OnTruckCrane(); });
+    t.add(cmd::kRegisterCrawlerCranes, [this] { OnRegisterCrawlerCranes(); });
+    t.add(cmd::kRegisterTruckCranes, [this] { OnRegisterTruckCranes(); });
+    t.add(cmd::kOptions, [this] { OnOptions(); });
     for (int k = 0; k < 4; ++k) {
         t.add(cmd::kLiveLoadSetting[k], later);
         t.add(cmd::kDeadLoads[k], later);
@@ -528,4 +538,63 @@ void CMainFrame::OnBearingFormula() {
     FrameInputHost host(*this, m_doc);
     BearingFormulaDialogRunner dialog(runner(), [this](int id) { PostCommand(id); });
     ::OnBearingFormula(host, dialog);
+}
+
+// ---- T-load, L-load and crane screens ----
+
+void CMainFrame::OnOldTLoad() {
+    FrameInputHost host(*this, m_doc);
+    TLoadDialogRunner dialog(0, runner());
+    ::OnTLoad(host, 0, dialog);
+}
+
+void CMainFrame::OnTLoadA() {
+    FrameInputHost host(*this, m_doc);
+    TLoadDialogRunner dialog(1, runner());
+    ::OnTLoad(host, 1, dialog);
+}
+
+void CMainFrame::OnTLoadB() {
+    FrameInputHost host(*this, m_doc);
+    TLoadDialogRunner dialog(2, runner());
+    ::OnTLoad(host, 2, dialog);
+}
+
+void CMainFrame::OnOldLLoad() {
+    FrameInputHost host(*this, m_doc);
+    LLoadDialogRunner dialog(0, runner());
+    ::OnLLoad(host, 0, dialog);
+}
+
+void CMainFrame::OnLLoadA() {
+    FrameInputHost host(*this, m_doc);
+    LLoadDialogRunner dialog(1, runner());
+    ::OnLLoad(host, 1, dialog);
+}
+
+void CMainFrame::OnLLoadB() {
+    FrameInputHost host(*this, m_doc);
+    LLoadDialogRunner dialog(2, runner());
+    ::OnLLoad(host, 2, dialog);
+}
+
+void CMainFrame::OnCrawlerCrane() {
+    FrameInputHost host(*this, m_doc);
+    CrawlerCraneDialogRunner dialog(runner());
+    ::OnCrawlerCrane(host, dialog);
+}
+
+void CMainFrame::OnTruckCrane() {
+    FrameInputHost host(*this, m_doc);
+    TruckCraneDialogRunner dialog(runner());
+    ::OnTruckCrane(host, dialog);
+}
+
+void CMainFrame::OnRegisterCrawlerCranes() { RunCrawlerCraneRegistration(runner()); }
+
+void CMainFrame::OnRegisterTruckCranes() { RunTruckCraneRegistration(runner()); }
+
+void CMainFrame::OnOptions() {
+    COptionsDlg dialog(&m_doc.data());
+    runner()(dialog);
 }

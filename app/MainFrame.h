@@ -95,6 +95,19 @@ private:
     void OnBearingFormula();
     // How the input commands run their dialogs: through the shell's prompts.
     std::function<int(QDialog&)> runner();
+    // The T-load, L-load and crane screens on the record-editing protocol;
+    // the crane catalogues and the options.
+    void OnOldTLoad();
+    void OnTLoadA();
+    void OnTLoadB();
+    void OnOldLLoad();
+    void OnLLoadA();
+    void OnLLoadB();
+    void OnCrawlerCrane();
+    void OnTruckCrane();
+    void OnRegisterCrawlerCranes();
+    void OnRegisterTruckCranes();
+    void OnOptions();
 
     CQm7App& m_app;
     CQm7Doc& m_doc;

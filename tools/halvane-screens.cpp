@@ -22,8 +22,14 @@
 #include "ui/dialogs/DesignAssistantDlg.h"
 #include "ui/dialogs/UnitSystemDlg.h"
 #include "ui/dialogs/common/CalcConditionDlg.h"
+#include "ui/dialogs/common/CrawlerCraneDlg.h"
 #include "ui/dialogs/common/HandrailLoadDlg.h"
+#include "ui/dialogs/common/LLoadDlg.h"
+#include "ui/dialogs/common/MachineFileDlg.h"
+#include "ui/dialogs/common/OptionsDlg.h"
 #include "ui/dialogs/common/ShapeDataDlg.h"
+#include "ui/dialogs/common/TLoadDlg.h"
+#include "ui/dialogs/common/TruckCraneDlg.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,6 +57,17 @@ std::unique_ptr<QDialog> openOnRecord(const Record& record, Args... args) {
     auto d = std::make_unique<Dialog>(args...);
     d->m_data = record;
     return std::unique_ptr<QDialog>(std::move(d));
+}
+
+// A T-load screen for one vehicle count: the count is read when it is made.
+template <class Dialog, class... Args>
+std::unique_ptr<QDialog> tLoadScreen(int32_t SCalcConditions::*count, int vehicles, int record, Args... args) {
+    const int kept = g_CalcConditions.*count;
+    g_CalcConditions.*count = vehicles;
+    auto d = std::make_unique<Dialog>(args...);
+    g_CalcConditions.*count = kept;
+    d->m_data = g_TLoads[record];
+    return d;
 }
 
 // Every screen that exists, in menu order; later screens add a line each.
@@ -86,6 +103,58 @@ const Screen kScreens[] = {
     {"148", [](ScreenContext&) { return openBearingScreen(148); }},
     {"144", [](ScreenContext&) { return openConstantList(false); }},
     {"144-beta", [](ScreenContext&) { return openConstantList(true); }},
+    {"132-1", [](ScreenContext&) { return tLoadScreen<COldTLoadDlg>(&SCalcConditions::oldTLoadVehicles, 1, 0); }},
+    {"132-2", [](ScreenContext&) { return tLoadScreen<COldTLoadDlg>(&SCalcConditions::oldTLoadVehicles, 2, 0); }},
+    {"132-3", [](ScreenContext&) { return tLoadScreen<COldTLoadDlg>(&SCalcConditions::oldTLoadVehicles, 3, 0); }},
+    {"149-A1", [](ScreenContext&) { return tLoadScreen<CTLoadDlg>(&SCalcConditions::tLoadVehicles, 1, 1, 1); }},
+    {"149-A2", [](ScreenContext&) { return tLoadScreen<CTLoadDlg>(&SCalcConditions::tLoadVehicles, 2, 1, 1); }},
+    {"149-A3", [](ScreenContext&) { return tLoadScreen<CTLoadDlg>(&SCalcConditions::tLoadVehicles, 3, 1, 1); }},
+    {"149-B1", [](ScreenContext&) { return tLoadScreen<CTLoadDlg>(&SCalcConditions::tLoadVehicles, 1, 2, 2); }},
+    {"149-B2", [](ScreenContext&) { return tLoadScreen<CTLoadDlg>(&SCalcConditions::tLoadVehicles, 2, 2, 2); }},
+    {"149-B3", [](ScreenContext&) { return tLoadScreen<CTLoadDlg>(&SCalcConditions::tLoadVehicles, 3, 2, 2); }},
+    {"150",
+     [](ScreenContext&) {
+         auto d = std::make_unique<COldLLoadDlg>();
+         d->m_data = g_LLoads[0];
+         return std::unique_ptr<QDialog>(std::move(d));
+     }},
+    {"151",
+     [](ScreenContext&) {
+         auto d = std::make_unique<CLLoadDlg>(2);
+         d->m_data = g_LLoads[2];
+         return std::unique_ptr<QDialog>(std::move(d));
+     }},
+    {"136",
+     [](ScreenContext&) {
+         auto d = std::make_unique<CCrawlerCraneDlg>();
+         d->m_data = g_CrawlerCrane;
+         return std::unique_ptr<QDialog>(std::move(d));
+     }},
+    {"136-reg",
+     [](ScreenContext&) {
+         auto d = std::make_unique<CCrawlerCraneDlg>();
+         d->m_registerMode = 1;
+         return std::unique_ptr<QDialog>(std::move(d));
+     }},
+    {"152",
+     [](ScreenContext&) {
+         auto d = std::make_unique<CMachineFileDlg>(nullptr);
+         d->m_names = {QStringLiteral("KH150-3"), QStringLiteral("SCX900"), QStringLiteral("ﾀﾞﾐｰｸﾚｰﾝ")};
+         return std::unique_ptr<QDialog>(std::move(d));
+     }},
+    {"153-reg",
+     [](ScreenContext&) {
+         auto d = std::make_unique<CTruckCraneDlg>(0);
+         d->m_registerMode = 1;
+         return std::unique_ptr<QDialog>(std::move(d));
+     }},
+    {"153",
+     [](ScreenContext&) {
+         auto d = std::make_unique<CTruckCraneDlg>(0);
+         d->m_data = g_TruckCrane;
+         return std::unique_ptr<QDialog>(std::move(d));
+     }},
+    {"157", [](ScreenContext& c) { return std::unique_ptr<QDialog>(std::make_unique<COptionsDlg>(&c.document)); }},
     {"gallery", [](ScreenContext&) { return std::unique_ptr<QDialog>(std::make_unique<ControlGallery>()); }},
     {"gallery-list", [](ScreenContext&) { return std::unique_ptr<QDialog>(std::make_unique<ReportListGallery>()); }},
     {"gallery-table", [](ScreenContext&) { return std::unique_ptr<QDialog>(std::make_unique<TableGallery>()); }},

@@ -1,0 +1,63 @@
+#pragma once
+// The register and delete rules of the crane catalogues, one set for crawler
+// and truck cranes. The catalogue file of g_UnitSystem is read once; every
+// completed Register or Delete rewrites it at once.
+//
+// A file that could not be read whole (it announces more than 50 cranes, or an
+// entry is malformed) is never rewritten: writing back what was read would
+// lose the rest. Its first 50 cranes stay available for Reference.
+
+#include "data/CommonRecords.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+inline constexpr int kCraneCatalogLimit = 50;
+
+enum class CatalogFileState {
+    Whole,     // read whole, or no file yet: may be rewritten
+    NotWhole,  // over 50 entries or malformed: never rewritten
+};
+
+enum class RegisterStatus { Added, Overwritten, EmptyName, Declined, Full, FileNotWhole };
+enum class DeleteStatus { Deleted, NotFound, Declined, FileNotWhole };
+
+// Asked before an overwrite or a deletion; true goes on.
+using CatalogQuestion = std::function<bool()>;
+
+template <class Crane>
+class CraneCatalog {
+public:
+    // Reads the file of the current unit system; replaces what was held.
+    void Load();
+
+    int Count() const { return m_count; }
+    const Crane& Entry(int index) const { return m_table[index]; }
+    // The CP932 name of entry index.
+    std::string_view Name(int index) const;
+    CatalogFileState FileState() const { return m_state; }
+
+    // Index of the entry whose name equals name byte for byte, -1 when none.
+    int Find(std::string_view name) const;
+
+    // A new name goes first and the others move down; an existing name is
+    // overwritten in place once askOverwrite agrees. The duplicate test comes
+    // before the limit, so a full catalogue still takes an overwrite.
+    RegisterStatus Register(const Crane& crane, const CatalogQuestion& askOverwrite);
+    // The following entries move up; the file goes with the last entry.
+    DeleteStatus Delete(std::string_view name, const CatalogQuestion& askDelete);
+
+private:
+    bool writeFile() const;
+
+    Crane m_table[kCraneCatalogLimit] = {};
+    int m_count = 0;
+    CatalogFileState m_state = CatalogFileState::Whole;
+};
+
+using CrawlerCraneCatalog = CraneCatalog<SCrawlerCrane>;
+using TruckCraneCatalog = CraneCatalog<STruckCrane>;
+
+extern template class CraneCatalog<SCrawlerCrane>;
+extern template class CraneCatalog<STruckCrane>;

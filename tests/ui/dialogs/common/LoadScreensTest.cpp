@@ -1,0 +1,338 @@
+// The T-load, L-load and crane screens driven offscreen: fields, figure
+// labels, checks on OK, default-value files and the crane list.
+
+#include "data/Catalog.h"
+#include "data/DefaultFiles.h"
+#include "data/DesignRecords.h"
+#include "data/UnitSystem.h"
+#include "platform/Files.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+#include "ui/controls/ControlMessages.h"
+#include "ui/controls/FocusControls.h"
+#include "ui/controls/GridCtrl.h"
+#include "ui/controls/NumEdit.h"
+#include "ui/controls/TabControls.h"
+#include "ui/controls/TableListBox.h"
+#include "ui/dialogs/common/CrawlerCraneDlg.h"
+#include "ui/dialogs/common/LLoadDlg.h"
+#include "ui/dialogs/common/LoadDialogSupport.h"
+#include "ui/dialogs/common/MachineFileDlg.h"
+#include "ui/dialogs/common/TLoadDlg.h"
+#include "ui/dialogs/common/TruckCraneDlg.h"
+#include "ui/dialogs/common/TruckCranePages.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <cstring>
+#include <string>
+
+namespace files = halvane::files;
+
+namespace {
+
+// Recorded message boxes, temporary data folders and saved globals.
+class LoadScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        halvane::SetMessageSink(&m_messages);
+        m_unit = g_UnitSystem;
+        m_dataUnit = g_DataUnitSystem;
+        m_conditions = g_CalcConditions;
+        g_UnitSystem = 1;
+        g_DataUnitSystem = 1;
+        m_program = makeTempDir();
+        m_user = makeTempDir();
+        files::SetProgramFolderForTesting(m_program);
+        files::SetUserDataFolderForTesting(m_user);
+    }
+    void TearDown() override {
+        halvane::SetMessageSink(nullptr);
+        g_UnitSystem = m_unit;
+        g_DataUnitSystem = m_dataUnit;
+        g_CalcConditions = m_conditions;
+        files::SetProgramFolderForTesting("");
+        files::SetUserDataFolderForTesting("");
+        std::filesystem::remove_all(m_program);
+        std::filesystem::remove_all(m_user);
+    }
+    static std::string makeTempDir() {
+        char pattern[] = "/tmp/halvane-loadscreens-XXXXXX";
+        const char* dir = mkdtemp(pattern);
+        return dir ? std::string(dir) + "/" : std::string();
+    }
+    template <class T = QWidget>
+    static T* item(QWidget& dialog, int id) {
+        for (QWidget* w : dialog.findChildren<QWidget*>())
+            if (controlId(w) == id)
+                return qobject_cast<T*>(w);
+        return nullptr;
+    }
+    static void type(CNumEdit* edit, double value) { edit->SetDouble(value, true); }
+    const std::string& lastText() const { return m_messages.shown().back().text; }
+
+    halvane::RecordingMessages m_messages;
+    std::string m_program;
+    std::string m_user;
+    int m_unit = 0;
+    int m_dataUnit = 0;
+    SCalcConditions m_conditions{};
+};
+
+STLoad tLoad(double p1, double p2, double a, double b) {
+    STLoad t{};
+    t.loadData[0] = p1;
+    t.loadData[1] = p2;
+    t.loadData[3] = a;
+    t.loadData[4] = b;
+    for (auto& check : t.increaseFactor)
+        check[0] = check[1] = 1.0;
+    return t;
+}
+
+TEST_F(LoadScreensTest, TLoadEnablesTheFieldsAndPlacesTheLabelsOfTheVehicleCount) {
+    struct Case {
+        int vehicles;
+        bool p2, b;
+        bool label1231Shown;
+    };
+    const Case cases[] = {{1, false, false, false}, {2, false, true, true}, {3, true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vehicles);
+        g_CalcConditions.tLoadVehicles = c.vehicles;
+        CTLoadDlg dialog(1);
+        dialog.m_data = tLoad(100, 100, 1.75, 1.0);
+        dialog.show();
+        EXPECT_TRUE(item(dialog, 1120)->isEnabled());
+        EXPECT_TRUE(item(dialog, 1122)->isEnabled());
+        EXPECT_EQ(item(dialog, 1121)->isEnabled(), c.p2);
+        EXPECT_EQ(item(dialog, 1123)->isEnabled(), c.b);
+        EXPECT_EQ(item(dialog, 1231)->isVisibleTo(&dialog), c.label1231Shown);
+        QWidget* p1 = item(dialog, 1230);
+        const QRect t1231 = dialog.m_transverse->TemplateRect(1231);
+        const QRect t1230 = dialog.m_transverse->TemplateRect(1230);
+        if (c.vehicles == 1) {
+            EXPECT_EQ(p1->pos(), QPoint(t1231.left(), t1230.top()));
+            EXPECT_EQ(qobject_cast<QLabel*>(p1)->text(), QStringLiteral("Ｐ"));
+            EXPECT_EQ(dialog.m_transverse->pictureId(), 139);
+        } else if (c.vehicles == 2) {
+            const int s = (dialog.m_transverse->TemplateRect(1233).left() -
+                           dialog.m_transverse->TemplateRect(1232).left()) / 2;
+            EXPECT_EQ(p1->pos(), QPoint(t1230.left() - s, t1230.top()));
+            EXPECT_EQ(item(dialog, 1231)->pos(),
+                      QPoint(dialog.m_transverse->TemplateRect(1502).left() + s, t1230.top()));
+            EXPECT_EQ(dialog.m_transverse->pictureId(), 141);
+        } else {
+            EXPECT_EQ(p1->pos(), t1230.topLeft());
+            EXPECT_EQ(dialog.m_transverse->pictureId(), 147);
+        }
+        dialog.reject();
+    }
+}
+
+TEST_F(LoadScreensTest, OldTLoadRefusesASecondVehicleHeavierThanTheFirst) {
+    g_CalcConditions.oldTLoadVehicles = 3;
+    COldTLoadDlg dialog;
+    dialog.m_data.loadData[0] = 100;
+    dialog.m_data.loadData[1] = 120;
+    dialog.m_data.loadData[2] = 0;  // W3 = 0 skips the W2/W3 test
+    dialog.m_data.loadData[3] = 1.75;
+    dialog.m_data.loadData[4] = 1.0;
+    dialog.m_data.loadData[5] = 4.0;
+    dialog.m_data.loadData[6] = 3.0;
+    const STLoad opened = dialog.m_data;
+    dialog.show();
+    dialog.OnOK();
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_FALSE(m_messages.shown().empty());
+    EXPECT_EQ(lastText(), "Ｗ1とＷ2の荷重が  Ｗ1 ＞ Ｗ2\n\nの関係を満たすように入力してください。");
+    EXPECT_EQ(m_messages.shown().back().caption, "総重量");
+    EXPECT_EQ(dialog.focusWidget(), item(dialog, 1113));
+    EXPECT_EQ(std::memcmp(&dialog.m_data, &opened, sizeof opened), 0);
+
+    // Equal loads pass, and OK without edits gives back the same bytes.
+    dialog.m_edits[1]->SetDouble(100, true);
+    dialog.OnOK();
+    EXPECT_EQ(dialog.result(), IDOK);
+    EXPECT_EQ(dialog.m_data.loadData[1], 100);
+}
+
+TEST_F(LoadScreensTest, BFactorOutOfRangeFailsOnItsCell) {
+    g_CalcConditions.tLoadVehicles = 3;
+    g_CalcConditions.autoTLoadBFactor = 0;
+    CTLoadDlg dialog(2);
+    dialog.m_data = tLoad(100, 100, 1.75, 1.0);
+    dialog.m_data.increaseFactor[1][1] = 2.5;  // 主桁, 直交載荷
+    dialog.show();
+    ASSERT_NE(dialog.m_grid, nullptr);
+    dialog.OnOK();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(lastText(), "割増係数（直角）の入力が不正です。");
+    int col = 0;
+    int row = 0;
+    dialog.m_grid->GetCurrentCell(col, row);
+    EXPECT_EQ(col, 2);
+    EXPECT_EQ(row, 2);
+}
+
+TEST_F(LoadScreensTest, LLoadBoundsFollowTheUnitSystem) {
+    struct Case {
+        int unit;
+        double accepted;
+        double refused;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {1, 30.0, 30.01, "等分布荷重ｐ１（曲げﾓｰﾒﾝﾄ算出）を    1.00 ～  30.00 の範囲で入力してください。"},
+        {0, 3000.0, 3000.01, "等分布荷重ｐ１（曲げﾓｰﾒﾝﾄ算出）を  100.00 ～3000.00 の範囲で入力してください。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
+        g_UnitSystem = c.unit;
+        for (const double value : {c.accepted, c.refused}) {
+            CLLoadDlg dialog(1);
+            const double f = c.unit == 1 ? 1.0 : 100.0;
+            dialog.m_data = SLLoad{1, 0, 10 * f, 12 * f, 3.5 * f, 6};
+            dialog.show();
+            SendAppMessageTo(&dialog, WM_APP_FIELD_FOCUS, 1183, 0);
+            EXPECT_EQ(dialog.statusText().toStdString(), c.hint);
+            dialog.edit(0)->SetDouble(value, true);
+            dialog.OnOK();
+            EXPECT_EQ(dialog.result() == IDOK, value == c.accepted) << value;
+            dialog.reject();
+        }
+    }
+}
+
+TEST_F(LoadScreensTest, ResetWithoutFileGivesTheBuiltInValuesAndCancelKeepsASavedFile) {
+    g_CalcConditions.tLoadVehicles = 1;
+    CTLoadDlg dialog(1);
+    dialog.m_data = tLoad(123, 0, 2.5, 0);
+    dialog.show();
+    dialog.OnResetDefaults();
+    EXPECT_EQ(dialog.m_data.loadData[0], 200.0);
+    EXPECT_EQ(dialog.m_data.loadData[3], 1.75);
+    EXPECT_EQ(dialog.m_edits[0]->GetDouble(), 200.0);
+
+    dialog.m_edits[0]->SetDouble(150, true);
+    m_messages.queueAnswer(halvane::MessageAnswer::Yes);
+    dialog.OnSaveDefaults();
+    EXPECT_EQ(m_messages.shown().back().caption, "Ｔ荷重(Ａ活荷重)");
+    dialog.reject();
+    STLoad saved{};
+    ReadTLoadDefaults(&saved, 1, 1);
+    EXPECT_EQ(saved.loadData[0], 150.0);
+}
+
+void putCrawlerCatalogue(std::initializer_list<const char*> names) {
+    SCrawlerCrane table[2] = {};
+    int i = 0;
+    for (const char* n : names) {
+        halvane::text::setFieldUtf8(table[i].name, sizeof table[i].name, n);
+        table[i].tumblerDistance = 5.0 + i;
+        table[i].selfWeight = 300.0 + i;
+        ++i;
+    }
+    ASSERT_EQ(WriteCrawlerCraneFile(table, i), i);
+}
+
+TEST_F(LoadScreensTest, AListPreviewIsUndoneByCancel) {
+    putCrawlerCatalogue({"K1", "K2"});
+    CCrawlerCraneDlg dialog;
+    dialog.m_data.tumblerDistance = 9.0;
+    dialog.show();
+    bool previewed = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        auto* list = dialog.findChild<CMachineFileDlg*>();
+        ASSERT_NE(list, nullptr);
+        list->list()->setCurrentRow(1);
+        QApplication::processEvents();
+        previewed = dialog.m_edits[0]->GetDouble() == 6.0;
+        list->OnCommand(IDCANCEL, 0);
+    });
+    dialog.OnReference();
+    EXPECT_TRUE(previewed);
+    EXPECT_EQ(dialog.m_data.tumblerDistance, 9.0);
+    EXPECT_EQ(dialog.m_edits[0]->GetDouble(), 9.0);
+    QApplication::processEvents();  // a stale selection changes nothing
+    EXPECT_EQ(dialog.m_edits[0]->GetDouble(), 9.0);
+}
+
+TEST_F(LoadScreensTest, AxleCountRefillsReopenedRowsFromTheRecord) {
+    CTruckCraneDlg dialog(0);
+    dialog.m_data.axleCount = 4;
+    for (int i = 0; i < 4; ++i)
+        dialog.m_data.contactWidth[i] = 0.5 + 0.1 * i;
+    dialog.show();
+    CTruckTravelPageDlg& page = *dialog.m_travelPage;
+    ASSERT_TRUE(page.HasWindow());
+    page.m_axleGrid->SetCellValue(1, 5, 0.99);  // axle 4 typed
+    page.m_count->setText(QStringLiteral("2"));
+    EXPECT_EQ(page.m_appliedAxleCount, 2);
+    EXPECT_EQ(page.m_axleGrid->GetCellText(1, 4), QString());
+    EXPECT_EQ(page.m_spacingGrid->GetCellText(0, 3), QString());
+    page.m_count->setText(QStringLiteral("4"));
+    EXPECT_EQ(page.m_axleGrid->GetCellText(1, 5).trimmed(), QStringLiteral("0.800"));
+    page.m_count->setText(QStringLiteral("7"));
+    EXPECT_EQ(page.m_appliedAxleCount, 4);
+}
+
+TEST_F(LoadScreensTest, SharesThatDoNotSumToOneFailOnAxleOne) {
+    CTruckCraneDlg dialog(0);
+    STruckCrane& t = dialog.m_data;
+    t.axleCount = 3;
+    t.vehicleWeight = 200;
+    t.treadWidth = 2.0;
+    t.contactLength = 0.2;
+    for (int i = 0; i < 3; ++i) {
+        t.contactWidth[i] = 0.5;
+        t.axleLoadRatio[i] = 0.3;
+    }
+    t.axleSpacing[0] = t.axleSpacing[1] = 3.0;
+    dialog.show();
+    dialog.OnOK();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(lastText(), "荷重分担比が Σ(α[n]) = 1 を満たすように入力してください。");
+    int col = 0;
+    int row = 0;
+    dialog.m_travelPage->m_axleGrid->GetCurrentCell(col, row);
+    EXPECT_EQ(col, 2);
+    EXPECT_EQ(row, 2);
+}
+
+TEST_F(LoadScreensTest, WorkingDataOfAPageNeverOpenedIsChecked) {
+    CTruckCraneDlg dialog(0);
+    dialog.m_data.axleCount = 2;
+    dialog.m_data.workingWeight = 9000.5;  // beyond 900 f
+    dialog.show();
+    ASSERT_FALSE(dialog.m_workPage->HasWindow());
+    m_messages.queueAnswer(halvane::MessageAnswer::No);  // ignore the empty travelling data
+    dialog.OnOK();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(m_messages.shown().back().caption, "車輌重量");
+    EXPECT_EQ(dialog.m_tab->GetActiveIndex(), 1);
+}
+
+TEST_F(LoadScreensTest, AFreshTruckAsksToEnterAgain) {
+    for (const auto answer : {halvane::MessageAnswer::Yes, halvane::MessageAnswer::No}) {
+        CTruckCraneDlg dialog(0);
+        dialog.m_data.axleCount = 2;
+        dialog.show();
+        m_messages.queueAnswer(answer);
+        dialog.OnOK();
+        EXPECT_EQ(m_messages.shown().back().caption, "再入力");
+        if (answer == halvane::MessageAnswer::Yes)
+            EXPECT_TRUE(dialog.isVisible());
+        else
+            EXPECT_EQ(dialog.result(), IDCANCEL);
+        dialog.reject();
+    }
+}
+
+} // namespace

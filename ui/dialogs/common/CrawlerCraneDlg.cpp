@@ -1,0 +1,386 @@
+#include "ui/dialogs/common/CrawlerCraneDlg.h"
+
+#include "data/Catalog.h"
+#include "data/Defaults.h"
+#include "data/DesignQueries.h"
+#include "data/Numeric.h"
+#include "data/UnitSystem.h"
+#include "data/input/InputRangeChecks.h"
+#include "platform/Text.h"
+#include "ui/controls/FocusControls.h"
+#include "ui/controls/MarkupStatic.h"
+#include "ui/controls/NumEdit.h"
+#include "ui/controls/TextEdit.h"
+#include "ui/dialogs/common/CraneDialogSupport.h"
+#include "ui/dialogs/common/LoadDialogSupport.h"
+#include "ui/dialogs/common/MachineFileDlg.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace load_dlg;
+
+namespace {
+
+constexpr int kCrawlerModeSelector = 4;
+constexpr int kPictureBase = 171;
+constexpr int kRegister = 1330;
+constexpr int kDelete = 1185;
+constexpr int kReference = 1186;
+constexpr int kNameId = 1187;
+
+struct Field {
+    int edit;
+    double SCrawlerCrane::*value;
+    const char* format;
+    double lower;
+    double upper;
+    bool scaled;     // times the unit factor
+    unsigned hint;
+    const char* registerHint;
+};
+
+// Record order.
+const Field kFields[CCrawlerCraneDlg::kFieldCount] = {
+    {1190, &SCrawlerCrane::tumblerDistance, "%5.2lf", 0.1, 15.0, false, 61570, "ﾀﾝﾌﾞﾗ中心距離を入力してください。"},
+    {1191, &SCrawlerCrane::shoeWidth, "%5.2lf", 0.1, 10.0, false, 61571, "ｸﾛｰﾗｼｭｰ幅を入力してください。"},
+    {1192, &SCrawlerCrane::shoeSpacing, "%5.2lf", 0.1, 10.0, false, 61572, "ｸﾛｰﾗｼｭｰ間隔を入力してください。"},
+    {1188, &SCrawlerCrane::selfWeight, "%7.2lf", 1.0, 900.0, true, 61568, "自重を入力してください。"},
+    {1189, &SCrawlerCrane::liftedLoad, "%7.2lf", 0.0, 900.0, true, 61569, "吊り荷重を入力してください。"},
+    {1193, &SCrawlerCrane::frontCentreRatio, "%4.2lf", 0.01, 0.33, false, 61573,
+     "前方吊りの重心位置を入力してください。"},
+    {1194, &SCrawlerCrane::sideShare, "%6.2lf", 10.0, 90.0, false, 61574, "側方吊りの分担率を入力してください。"},
+    {1196, &SCrawlerCrane::obliqueShare, "%6.2lf", 10.0, 90.0, false, 61575, "斜方吊りの分担率を入力してください。"},
+    {1195, &SCrawlerCrane::obliqueCentreRatio, "%4.2lf", 0.01, 0.33, false, 61577,
+     "斜方吊りの重心位置を入力してください。"},
+};
+
+CNumEdit* makeEdit(QWidget* parent, int id) {
+    auto* edit = new CNumEdit(parent);
+    setControlId(edit, id);
+    edit->setAlignment(Qt::AlignRight);
+    edit->setFixedWidth(72);
+    return edit;
+}
+
+} // namespace
+
+CCrawlerCraneDlg::CCrawlerCraneDlg(QWidget* parent)
+    : CStatusBarDlg(kTemplateId, parent), m_shownData{}, m_data{} {
+    setWindowTitle(QStringLiteral("ｸﾛｰﾗｸﾚｰﾝ"));
+    QFont f = font();
+    f.setFamily(QStringLiteral("IPAPGothic"));
+    f.setPointSize(9);
+    setFont(f);
+
+    const int mode = GetDesignSelector(kCrawlerModeSelector) == 1 ? 1 : 0;
+    m_picture = new CFigurePicture(kPictureBase + mode, this);
+    setControlId(m_picture, 1197);
+    struct Label {
+        int id;
+        const char* text;
+        int x, y;
+        bool select;
+    };
+    const Label labels[] = {
+        {1247, "Ｌ", 162, 190, true}, {1248, "Ｂ", 308, 36, true},  {1249, "Ｈ", 348, 80, true},
+        {1327, "ｑ1", 24, 36, false}, {1328, "ｑ2", 24, 126, false}, {1329, "Ｌ’", 84, 16, false},
+    };
+    for (const Label& l : labels) {
+        QLabel* w = l.select ? static_cast<QLabel*>(new CSelectLabel(QString::fromUtf8(l.text), m_picture))
+                             : new CMarkupStatic(QString::fromUtf8(l.text), m_picture);
+        setControlId(w, l.id);
+        m_picture->AddLabel(w, l.id, l.x, l.y);
+    }
+
+    m_name = new CTextEdit(this);
+    setControlId(m_name, kNameId);
+    RefuseBlanks(m_name);
+    for (int i = 0; i < kFieldCount; ++i)
+        m_edits[i] = makeEdit(this, kFields[i].edit);
+
+    auto* main = new QGroupBox(QStringLiteral("主要諸元"), this);
+    auto* grid = new QGridLayout(main);
+    auto row = [&](int r, const char* caption, const char* symbol, int field, QLabel* unit) {
+        grid->addWidget(new QLabel(QString::fromUtf8(caption), main), r, 0);
+        grid->addWidget(new CMarkupStatic(QString::fromUtf8(symbol), main), r, 1);
+        grid->addWidget(m_edits[field], r, 2);
+        grid->addWidget(unit, r, 3);
+    };
+    auto* weightUnit = new QLabel(QStringLiteral("kN"), main);
+    setControlId(weightUnit, 1345);
+    auto* liftUnit = new QLabel(QStringLiteral("kN"), main);
+    setControlId(liftUnit, 1346);
+    row(0, "自重", "Ｗ", 3, weightUnit);
+    row(1, "吊り荷重", "Ｔ", 4, liftUnit);
+    row(2, "ﾀﾝﾌﾞﾗ中心距離", "Ｌ", 0, new QLabel(QStringLiteral("m"), main));
+    row(3, "ｸﾛｰﾗｼｭｰ幅", "Ｂ", 1, new QLabel(QStringLiteral("m"), main));
+    row(4, "ｸﾛｰﾗｼｭｰ間隔", "Ｈ", 2, new QLabel(QStringLiteral("m"), main));
+
+    auto group = [&](const char* title, const std::initializer_list<std::pair<const char*, int>>& rows,
+                     const std::initializer_list<const char*>& units) {
+        auto* box = new QGroupBox(QString::fromUtf8(title), this);
+        auto* g = new QGridLayout(box);
+        int r = 0;
+        auto unit = units.begin();
+        for (const auto& [caption, field] : rows) {
+            g->addWidget(new QLabel(QString::fromUtf8(caption), box), r, 0);
+            m_edits[field]->setParent(box);
+            g->addWidget(m_edits[field], r, 1);
+            g->addWidget(new QLabel(QString::fromUtf8(*unit++), box), r, 2);
+            ++r;
+        }
+        return box;
+    };
+    QGroupBox* front = group("前方吊り諸元(&F)", {{"重心位置 Ｌ’", 5}}, {"×Ｌ"});
+    QGroupBox* side = group("側方吊り諸元(&S)", {{"分担率", 6}}, {"%"});
+    QGroupBox* oblique = group("斜方吊り諸元(&L)", {{"重心位置 Ｌ’", 8}, {"分担率", 7}}, {"×Ｌ", "%"});
+
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(new QLabel(QStringLiteral("名称"), this));
+    nameRow->addWidget(m_name);
+    auto makeButton = [this](int id, const QString& text) {
+        auto* b = new CFocusButton(text, this);
+        setControlId(b, id);
+        return b;
+    };
+    auto* reference = makeButton(kReference, QStringLiteral("参照(&R)"));
+    auto* registerButton = makeButton(kRegister, QStringLiteral("登録(&P)"));
+    auto* deleteButton = makeButton(kDelete, QStringLiteral("削除(&D)"));
+    nameRow->addWidget(reference);
+    nameRow->addWidget(registerButton);
+    nameRow->addWidget(deleteButton);
+    connect(reference, &QPushButton::clicked, this, [this] { OnReference(); });
+    connect(registerButton, &QPushButton::clicked, this, [this] { OnRegister(); });
+    connect(deleteButton, &QPushButton::clicked, this, [this] { OnDelete(); });
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(main);
+    right->addWidget(front);
+    right->addWidget(side);
+    right->addWidget(oblique);
+    right->addWidget(new QLabel(QStringLiteral("分担率：ｑ1／(ｑ1＋ｑ2)×100"), this));
+    auto* body = new QHBoxLayout;
+    body->addWidget(m_picture, 0, Qt::AlignTop);
+    body->addLayout(right);
+
+    auto* ok = makeButton(IDOK, QStringLiteral("OK"));
+    auto* cancel = makeButton(IDCANCEL, QStringLiteral("ｷｬﾝｾﾙ"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { OnCommand(IDOK, 0); });
+    connect(cancel, &QPushButton::clicked, this, [this] { OnCommand(IDCANCEL, 0); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(nameRow);
+    layout->addLayout(body);
+    layout->addLayout(buttons);
+    layout->addSpacing(22);  // the status bar
+}
+
+bool CCrawlerCraneDlg::OnInitDialog() {
+    CStatusBarDlg::OnInitDialog();
+    m_unitFactor = g_UnitSystem == 1 ? 10.0 : 1.0;
+    if (m_registerMode == 1) {
+        ShowItem(IDOK, false);
+        SetItemText(IDCANCEL, QStringLiteral("閉じる(&C)"));
+        if (auto* cancel = qobject_cast<QPushButton*>(GetDlgItem(IDCANCEL)))
+            cancel->setDefault(true);
+        SetDefID(IDCANCEL);
+        setWindowTitle(QStringLiteral("ｸﾛｰﾗｸﾚｰﾝ重機ﾌｧｲﾙの登録"));
+        InitCrawlerCrane(&m_data);
+    }
+    FillControls();
+    LoadCraneTable();
+    updateReference();
+    return true;
+}
+
+void CCrawlerCraneDlg::FillControls() {
+    m_name->SetText(fromStd(cp932FieldToUtf8(m_data.name, sizeof m_data.name)), kCraneNameFormat);
+    for (int i = 0; i < kFieldCount; ++i) {
+        const Field& f = kFields[i];
+        const double factor = f.scaled ? m_unitFactor : 1.0;
+        m_edits[i]->SetRealFormat(m_data.*f.value, f.format, f.lower * factor, f.upper * factor);
+        if (m_registerMode == 1)
+            m_edits[i]->EnableValidation(false);
+    }
+    if (g_UnitSystem != 1) {
+        SetItemText(1345, QStringLiteral("tf"));
+        SetItemText(1346, QStringLiteral("tf"));
+    }
+    m_shownData = m_data;
+}
+
+void CCrawlerCraneDlg::LoadCraneTable() { m_catalog.Load(); }
+
+void CCrawlerCraneDlg::updateReference() { EnableItem(kReference, m_catalog.Count() > 0); }
+
+void CCrawlerCraneDlg::CollectInput() {
+    SetNameField(m_data.name, sizeof m_data.name, m_name->GetText());
+    for (int i = 0; i < kFieldCount; ++i)
+        m_data.*kFields[i].value = keptDouble(m_edits[i], m_data.*kFields[i].value);
+}
+
+void CCrawlerCraneDlg::RefreshChangedControls() {
+    if (std::memcmp(m_data.name, m_shownData.name, sizeof m_data.name) != 0)
+        m_name->SetTextRedraw(fromStd(cp932FieldToUtf8(m_data.name, sizeof m_data.name)), true);
+    for (int i = 0; i < kFieldCount; ++i) {
+        const double now = m_data.*kFields[i].value;
+        if (CompareTol(now, m_shownData.*kFields[i].value) != 0)
+            m_edits[i]->SetDouble(now, true);
+    }
+}
+
+void CCrawlerCraneDlg::OnRegister() {
+    CollectInput();
+    ReportRegister(m_catalog.Register(m_data, AskOverwrite), CrawlerCraneFileName());
+    m_name->setFocus();
+    updateReference();
+}
+
+void CCrawlerCraneDlg::resetScreen() {
+    m_shownData = m_data;
+    InitCrawlerCrane(&m_data);
+    RefreshChangedControls();
+    m_shownData = m_data;
+}
+
+void CCrawlerCraneDlg::OnDelete() {
+    CollectInput();
+    const std::string name(halvane::text::fieldText(m_data.name, sizeof m_data.name));
+    if (ReportDelete(m_catalog.Delete(name, AskDelete), CrawlerCraneFileName()))
+        resetScreen();
+    updateReference();
+    m_name->setFocus();
+}
+
+void CCrawlerCraneDlg::OnReference() {
+    if (m_catalog.Count() == 0)
+        ReportNoCatalogue(61605);
+    else
+        BrowseCraneFile();
+    m_name->setFocus();
+}
+
+void CCrawlerCraneDlg::BrowseCraneFile() {
+    if (m_listPos.isNull())
+        m_listPos = m_picture->mapToGlobal(QPoint(0, 0));
+    CMachineFileDlg list(this);
+    for (int i = 0; i < m_catalog.Count(); ++i)
+        list.m_names.push_back(fromStd(cp932FieldToUtf8(m_catalog.Entry(i).name, kCraneNameSize)));
+    list.m_position = m_listPos;
+    list.m_helpKind = 0;
+    CollectInput();
+    const SCrawlerCrane kept = m_data;
+    m_shownData = m_data;
+    m_openList = &list;
+    const int result = list.exec();
+    m_openList = nullptr;
+    if (result == IDOK && list.m_selectedIndex >= 0 && list.m_selectedIndex < m_catalog.Count())
+        m_data = m_catalog.Entry(list.m_selectedIndex);
+    else
+        m_data = kept;  // the preview is undone
+    RefreshChangedControls();
+    m_shownData = m_data;
+    m_listPos = list.m_position;
+}
+
+bool CCrawlerCraneDlg::ValidateInput() {
+    std::string message;
+    std::string title;
+    const int failed = CheckCrawlerCraneInput(&m_data, message, title);
+    if (failed == 0)
+        return true;
+    showWarning(message, title);
+    if (QWidget* field = GetDlgItem(failed))
+        field->setFocus();
+    return false;
+}
+
+void CCrawlerCraneDlg::OnOK() {
+    const SCrawlerCrane kept = m_data;
+    CollectInput();
+    if (!ValidateInput()) {
+        m_data = kept;
+        return;
+    }
+    CStatusBarDlg::OnOK();
+}
+
+QString CCrawlerCraneDlg::HintOf(int id) const {
+    for (const Field& f : kFields) {
+        if (f.edit != id)
+            continue;
+        if (m_registerMode == 1)
+            return QString::fromUtf8(f.registerHint);
+        const double factor = f.scaled ? m_unitFactor : 1.0;
+        return rangeHint(f.hint, f.lower * factor, f.upper * factor);
+    }
+    switch (id) {
+    case kNameId:
+        return intHint(61567, kCraneNameFormatWidth, 0);
+    case kRegister:
+        return QStringLiteral("現在入力されているﾃﾞｰﾀを登録します。");
+    case kDelete:
+        return QStringLiteral("現在入力されているﾃﾞｰﾀを削除します。該当する名称が無い場合は初期化します。");
+    case kReference:
+        return resString(61576);
+    case IDOK:
+        return resString(62446);
+    case IDCANCEL:
+        return resString(62447);
+    default:
+        return QString();
+    }
+}
+
+CSelectLabel* CCrawlerCraneDlg::label(int id) const {
+    return qobject_cast<CSelectLabel*>(m_picture->Label(id));
+}
+
+void CCrawlerCraneDlg::highlight(int index) {
+    if (index == m_selectedLabel)
+        return;
+    if (m_selectedLabel >= 0)
+        if (CSelectLabel* old = label(1247 + m_selectedLabel))
+            old->SetSelected(false);
+    m_selectedLabel = index;
+    if (index >= 0)
+        if (CSelectLabel* now = label(1247 + index))
+            now->SetSelected(true);
+}
+
+intptr_t CCrawlerCraneDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
+    switch (msg) {
+    case WM_APP_FIELD_FOCUS: {
+        const int id = int(wParam);
+        SetStatusText(HintOf(id), 255, 0);
+        highlight(id >= 1190 && id <= 1192 ? id - 1190 : -1);
+        return 0;
+    }
+    case WM_APP_LABEL_CLICK:
+        if (int(wParam) >= 1247 && int(wParam) <= 1249)
+            if (QWidget* field = GetDlgItem(int(wParam) - 57))
+                field->setFocus();
+        return 0;
+    case WM_APP_MACHINE_SELECT: {
+        // A selection still queued when the list has closed is stale.
+        const int index = lowWord(lParam);
+        if (!m_openList || index >= m_catalog.Count())
+            return 0;
+        m_data = m_catalog.Entry(index);
+        RefreshChangedControls();
+        m_shownData = m_data;
+        return 0;
+    }
+    default:
+        return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+    }
+}

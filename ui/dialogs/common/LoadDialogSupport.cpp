@@ -1,0 +1,115 @@
+#include "ui/dialogs/common/LoadDialogSupport.h"
+
+#include "data/input/RangeTest.h"
+#include "platform/Messages.h"
+#include "platform/StringTable.h"
+#include "ui/controls/ControlMessages.h"
+#include "ui/controls/NumEdit.h"
+
+#include <QFrame>
+
+#include <QWidget>
+
+static void initLoadPictures() {
+    Q_INIT_RESOURCE(load_pictures);
+}
+
+namespace load_dlg {
+
+QString resString(unsigned id) {
+    return fromStd(halvane::LoadResourceString(id));
+}
+
+QString fromStd(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString rangeHint(unsigned id, double lower, double upper) {
+    const std::string format(halvane::LoadResourceString(id));
+    return fromStd(FormatText(format.c_str(), lower, upper));
+}
+
+QString intHint(unsigned id, int a, int b) {
+    const std::string format(halvane::LoadResourceString(id));
+    return fromStd(FormatText(format.c_str(), a, b));
+}
+
+void showWarning(std::string_view text, std::string_view title) {
+    halvane::ShowMessage(text, title, halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+}
+
+bool askYesNo(std::string_view text, std::string_view title, bool warningIcon) {
+    return halvane::ShowMessage(text, title, halvane::MessageButtons::YesNo,
+                                warningIcon ? halvane::MessageIcon::Warning : halvane::MessageIcon::Question) ==
+           halvane::MessageAnswer::Yes;
+}
+
+void showInfo(std::string_view text, std::string_view title) {
+    halvane::ShowMessage(text, title, halvane::MessageButtons::Ok, halvane::MessageIcon::Information);
+}
+
+void showError(std::string_view text, std::string_view title) {
+    halvane::ShowMessage(text, title, halvane::MessageButtons::Ok, halvane::MessageIcon::Error);
+}
+
+QWidget* gridSlot(QWidget* parent, int placeholderId, int width, int height) {
+    auto* slot = new QWidget(parent);
+    slot->setFixedSize(width, height);
+    auto* frame = new QFrame(slot);
+    setControlId(frame, placeholderId);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setGeometry(0, 0, width, height);
+    return slot;
+}
+
+void fitGridSlot(QWidget* grid) {
+    if (QWidget* slot = grid->parentWidget())
+        slot->setFixedSize(grid->geometry().bottomRight().x() + 1, grid->geometry().bottomRight().y() + 1);
+}
+
+double keptDouble(const CNumEdit* edit, double original) {
+    if (edit->text().trimmed() == FormatNumber(edit->m_strFormat, original).trimmed())
+        return original;
+    return edit->GetDouble();
+}
+
+CFigurePicture::CFigurePicture(int resourceId, QWidget* parent) : CMetafilePicture(parent) {
+    static const bool initialised = (initLoadPictures(), true);
+    (void)initialised;
+    ShowPicture(resourceId);
+}
+
+bool CFigurePicture::ShowPicture(int resourceId) {
+    if (!LoadPicture("METAFILE", resourceId))
+        return false;
+    // One pixel more than the drawing: the picture area leaves it out.
+    setFixedSize(sizeHint() + QSize(1, 1));
+    update();
+    return true;
+}
+
+void CFigurePicture::AddLabel(QWidget* label, int id, int x, int y) {
+    label->setParent(this);
+    label->adjustSize();
+    label->move(x, y);
+    label->show();
+    m_labels[id] = {label, QRect(QPoint(x, y), label->size())};
+}
+
+QWidget* CFigurePicture::Label(int id) const {
+    const auto it = m_labels.find(id);
+    return it == m_labels.end() ? nullptr : it->second.label;
+}
+
+QRect CFigurePicture::TemplateRect(int id) const {
+    const auto it = m_labels.find(id);
+    return it == m_labels.end() ? QRect() : it->second.rect;
+}
+
+void CFigurePicture::MoveLabel(int id, int x, int y) {
+    if (QWidget* label = Label(id))
+        label->move(x, y);
+}
+
+} // namespace load_dlg

@@ -1,0 +1,50 @@
+#pragma once
+// The list of registered cranes from which the crane screens take one: one
+// numbered line per name; every change of selection is posted to the owner
+// at once (WM_APP_MACHINE_SELECT) so that it shows that crane while the list
+// is open. It knows nothing of crane records.
+
+#include "ui/controls/DialogBases.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QStringList>
+
+class CListTable;
+class CTableListBox;
+class QLabel;
+class QPushButton;
+
+class CMachineFileDlg : public CResizableDlg {
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = 152;
+    // owner: the crane screen that receives the selections.
+    explicit CMachineFileDlg(QWidget* owner);
+
+    bool OnInitDialog() override;
+    bool OnCommand(int id, int code) override;
+
+    QPoint m_position;          // in: where to open; out: where it was closed (OK, Cancel)
+    QRect m_closeRect;
+    int m_selectedIndex = -1;   // after IDOK
+    int m_helpKind = 0;
+    QStringList m_names;
+
+    CTableListBox* list() const { return m_list; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void postSelection();
+
+    QWidget* m_owner;
+    CTableListBox* m_list = nullptr;    // 1198
+    CListTable* m_table = nullptr;
+    QPushButton* m_ok = nullptr;
+    QLabel* m_note = nullptr;           // 1352
+    DlgRect m_okButtonRect;
+    DlgRect m_noteRect;
+    bool m_placed = false;  // the buttons' places are known from here on
+};

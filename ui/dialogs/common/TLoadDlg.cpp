@@ -1,0 +1,807 @@
+#include "ui/dialogs/common/TLoadDlg.h"
+
+#include "data/DefaultFiles.h"
+#include "data/DesignQueries.h"
+#include "data/DesignRecords.h"
+#include "data/Numeric.h"
+#include "data/UnitSystem.h"
+#include "data/input/RangeTest.h"
+#include "platform/Messages.h"
+#include "platform/StringTable.h"
+#include "ui/controls/FocusControls.h"
+#include "ui/controls/GridCtrl.h"
+#include "ui/controls/MarkupStatic.h"
+#include "ui/controls/NumEdit.h"
+#include "ui/dialogs/common/LoadDialogSupport.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <string>
+
+using namespace load_dlg;
+
+namespace {
+
+constexpr unsigned kOkHint = 62446;
+constexpr unsigned kCancelHint = 62447;
+constexpr unsigned kResetHint = 62467;
+constexpr unsigned kSaveHint = 62470;
+constexpr unsigned kSaveQuestion = 64000;
+constexpr unsigned kOrderMessage = 61556;
+constexpr int kOldTLoadVehicleSelector = 11;
+constexpr int kTLoadVehicleSelector = 12;
+constexpr double kFactorLower = 0.5;
+constexpr double kFactorUpper = 2.0;
+
+// Figure-label places in picture coordinates; the pictures are drawn around
+// them. Transverse: the three vehicles' load labels on top, the wheel-spacing
+// and vehicle-spacing labels under the dimension lines.
+constexpr int kTopY = 8;
+constexpr int kDimY = 142;
+constexpr int kVehicleX[3] = {60, 190, 320};
+constexpr int kSpacingX[2] = {125, 255};
+
+struct Field {
+    int edit;          // control id
+    int record;        // index into loadData
+    const char* format;
+    double lower;
+    double upper;
+    bool scaled;       // bounds times m_unitFactor
+    unsigned hint;
+    const char* caption;
+};
+
+// Old T-load: W1, W2, W3, a, b, c, d.
+constexpr Field kOldFields[7] = {
+    {1112, 0, "%6.2lf", 1.0, 500.0, true, 61549, "１台当たりの総荷重 Ｗ１"},
+    {1113, 1, "%6.2lf", 0.0, 500.0, true, 61550, "１台当たりの総荷重 Ｗ２"},
+    {1114, 2, "%6.2lf", 0.0, 500.0, true, 61551, "１台当たりの総荷重 Ｗ３"},
+    {1115, 3, "%6.2lf", 1.0, 3.0, false, 61552, "車輪間隔"},
+    {1116, 4, "%6.2lf", 0.5, 5.0, false, 61553, "隣接車輌間隔"},
+    {1117, 5, "%6.2lf", 2.0, 10.0, false, 61554, "前後輪距離"},
+    {1118, 6, "%6.2lf", 1.0, 50.0, false, 61555, "連行車輌間隔"},
+};
+
+// A and B: P1, P2, a, b.
+constexpr Field kFields[4] = {
+    {1120, 0, "%6.2lf", 1.0, 500.0, true, 61557, "１組当たりの荷重 Ｐ１"},
+    {1121, 1, "%6.2lf", 1.0, 500.0, true, 61558, "１組当たりの荷重 Ｐ２"},
+    {1122, 3, "%5.2lf", 1.0, 3.0, false, 61552, "車輪間隔"},
+    {1123, 4, "%5.2lf", 0.5, 5.0, false, 61553, "隣接車輌間隔"},
+};
+
+double lowerOf(const Field& f, double factor) { return f.scaled ? f.lower * factor : f.lower; }
+double upperOf(const Field& f, double factor) { return f.scaled ? f.upper * factor : f.upper; }
+
+QString vehicleName(int vehicles) {
+    switch (vehicles) {
+    case 1:
+        return QStringLiteral("\"１台載荷\"時");
+    case 2:
+        return QStringLiteral("\"２台載荷\"時");
+    default:
+        return QStringLiteral("\"満載\"時");
+    }
+}
+
+QString vehicleSuffix(int vehicles) {
+    switch (vehicles) {
+    case 1:
+        return QStringLiteral("－１台載荷");
+    case 2:
+        return QStringLiteral("－２台載荷");
+    default:
+        return QStringLiteral("－満載");
+    }
+}
+
+int clampVehicles(int v) { return v >= 1 && v <= 3 ? v : 3; }
+
+QLabel* addCaption(QWidget* parent, int id, const QString& text, bool markup = false) {
+    QLabel* label = markup ? new CMarkupStatic(text, parent) : new QLabel(text, parent);
+    if (id != 0)
+        setControlId(label, id);
+    return label;
+}
+
+CNumEdit* makeEdit(QWidget* parent, int id) {
+    auto* edit = new CNumEdit(parent);
+    setControlId(edit, id);
+    edit->setAlignment(Qt::AlignRight);
+    edit->setFixedWidth(72);
+    return edit;
+}
+
+CFocusButton* makeButton(QWidget* parent, int id, const QString& text) {
+    auto* button = new CFocusButton(text, parent);
+    setControlId(button, id);
+    return button;
+}
+
+} // namespace
+
+// ---- shared ---------------------------------------------------------------
+
+CTLoadDlgBase::CTLoadDlgBase(int templateId, QWidget* parent)
+    : CStatusBarDlg(templateId, parent), m_shownData{}, m_data{} {
+    QFont f = font();
+    f.setFamily(QStringLiteral("IPAPGothic"));
+    f.setPointSize(9);
+    setFont(f);
+}
+
+CSelectLabel* CTLoadDlgBase::addLabel(CFigurePicture* picture, int id, const char* text, int x, int y) {
+    auto* label = new CSelectLabel(QString::fromUtf8(text), picture);
+    setControlId(label, id);
+    picture->AddLabel(label, id, x, y);
+    return label;
+}
+
+CSelectLabel* CTLoadDlgBase::label(int id) const {
+    for (CSelectLabel* l : findChildren<CSelectLabel*>())
+        if (controlId(l) == id)
+            return l;
+    return nullptr;
+}
+
+void CTLoadDlgBase::refreshEdit(CNumEdit* edit, double now, double shown) {
+    if (CompareTol(now, shown) != 0)
+        edit->SetDouble(now, true);
+}
+
+void CTLoadDlgBase::highlight(int index) {
+    if (m_selectedLabel == index)
+        return;
+    std::vector<int> ids;
+    if (m_selectedLabel >= 0) {
+        labelsOf(m_selectedLabel, ids);
+        for (int id : ids) {
+            CSelectLabel* l = label(id);
+            if (!l)
+                return;  // leaves the highlight as it was
+            l->SetSelected(false);
+        }
+    }
+    m_selectedLabel = index;
+    if (index < 0)
+        return;
+    ids.clear();
+    labelsOf(index, ids);
+    for (int id : ids)
+        if (CSelectLabel* l = label(id))
+            l->SetSelected(true);
+}
+
+intptr_t CTLoadDlgBase::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
+    if (msg == WM_APP_FIELD_FOCUS) {
+        const int id = int(wParam);
+        const QString hint = HintOf(id);
+        if (hint.isNull())
+            return 0;  // other controls leave status line and labels alone
+        SetStatusText(hint, 255, 0);
+        highlight(fieldIndexOf(id));
+        return 0;
+    }
+    if (msg == WM_APP_LABEL_CLICK) {
+        if (const int field = fieldOfLabel(int(wParam)); field != 0)
+            if (QWidget* w = GetDlgItem(field))
+                w->setFocus();
+        return 0;
+    }
+    return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+}
+
+void CTLoadDlgBase::OnResetDefaults() {
+    CollectInput();
+    m_shownData = m_data;
+    // A missing file sets only the fields with built-in values.
+    ReadTLoadDefaults(&m_data, standard(), m_vehicles);
+    RefreshChangedControls();
+    m_shownData = m_data;
+}
+
+void CTLoadDlgBase::OnSaveDefaults() {
+    CollectInput();
+    const std::string format(halvane::LoadResourceString(kSaveQuestion));
+    const std::string name = vehicleName(m_vehicles).toStdString();
+    const std::string text = FormatText(format.c_str(), name.c_str());
+    const std::string title = saveTitle().toStdString();
+    if (halvane::ShowMessage(text, title, halvane::MessageButtons::YesNo, halvane::MessageIcon::Question) ==
+        halvane::MessageAnswer::No)
+        return;
+    (void)WriteTLoadDefaults(&m_data, standard(), m_vehicles);  // not reported when it fails
+}
+
+// ---- old live load --------------------------------------------------------
+
+COldTLoadDlg::COldTLoadDlg(QWidget* parent) : CTLoadDlgBase(kTemplateId, parent) {
+    setWindowTitle(QStringLiteral("Ｔ荷重（旧）"));
+    m_vehicles = clampVehicles(GetDesignSelector(kOldTLoadVehicleSelector));
+
+    m_transverse = new CFigurePicture(142, this);
+    setControlId(m_transverse, 1138);
+    m_longitudinal = new CFigurePicture(143, this);
+    setControlId(m_longitudinal, 1139);
+    const int loadIds[3] = {1236, 1237, 1238};
+    const char* loadTexts[3] = {"Ｗ_1", "Ｗ_2", "Ｗ_3"};
+    const int aIds[3] = {1239, 1249, 1250};
+    const int bIds[2] = {1240, 1248};
+    for (int i = 0; i < 3; ++i) {
+        addLabel(m_transverse, loadIds[i], loadTexts[i], kVehicleX[i], kTopY);
+        addLabel(m_transverse, aIds[i], "ａ", kVehicleX[i], kDimY);
+    }
+    for (int i = 0; i < 2; ++i)
+        addLabel(m_transverse, bIds[i], "ｂ", kSpacingX[i], kDimY);
+    // Longitudinal: front and rear wheels of two vehicles in line.
+    auto* pf1 = new CMarkupStatic(QStringLiteral("Ｐ_f"), m_longitudinal);
+    setControlId(pf1, 1246);
+    m_longitudinal->AddLabel(pf1, 1246, 30, 18);
+    auto* pr1 = new CMarkupStatic(QStringLiteral("Ｐ_r"), m_longitudinal);
+    setControlId(pr1, 1245);
+    m_longitudinal->AddLabel(pr1, 1245, 110, 18);
+    auto* pf2 = new CMarkupStatic(QStringLiteral("Ｐ_f"), m_longitudinal);
+    setControlId(pf2, 1244);
+    m_longitudinal->AddLabel(pf2, 1244, 240, 18);
+    auto* pr2 = new CMarkupStatic(QStringLiteral("Ｐ_r"), m_longitudinal);
+    setControlId(pr2, 1243);
+    m_longitudinal->AddLabel(pr2, 1243, 320, 18);
+    addLabel(m_longitudinal, 1241, "ｃ", 74, kDimY);
+    addLabel(m_longitudinal, 1242, "ｄ", 179, kDimY);
+    addLabel(m_longitudinal, 1247, "ｃ", 284, kDimY);
+
+    auto* pictures = new QHBoxLayout;
+    pictures->addWidget(m_transverse);
+    pictures->addWidget(m_longitudinal);
+
+    auto* box = new QGroupBox(QStringLiteral("荷重諸元(&W)"), this);
+    auto* grid = new QGridLayout(box);
+    struct Row {
+        int captionId;
+        const char* caption;
+        int symbolId;
+        const char* symbol;
+        int unitId;
+        const char* unit;
+    };
+    const Row rows[7] = {
+        {0, "１台当たりの総荷重", 1120, "Ｗ_1", 1124, "kN"}, {0, "", 1121, "Ｗ_2", 1125, "kN"},
+        {0, "", 1122, "Ｗ_3", 1126, "kN"},                   {1123, "車輪間隔", 1127, "ａ", 0, "m"},
+        {1129, "隣接車輌間隔", 1130, "ｂ", 1131, "m"},      {1132, "前後輪距離", 1133, "ｃ", 0, "m"},
+        {1135, "連行車輌間隔", 1134, "ｄ", 1137, "m"},
+    };
+    for (int i = 0; i < 7; ++i) {
+        const Row& r = rows[i];
+        grid->addWidget(addCaption(box, r.captionId, QString::fromUtf8(r.caption)), i, 0);
+        grid->addWidget(addCaption(box, r.symbolId, QString::fromUtf8(r.symbol), true), i, 1);
+        m_edits[i] = makeEdit(box, kOldFields[i].edit);
+        grid->addWidget(m_edits[i], i, 2);
+        grid->addWidget(addCaption(box, r.unitId, QString::fromUtf8(r.unit)), i, 3);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    auto* save = makeButton(this, 1111, QStringLiteral("条件保存(&S)"));
+    auto* reset = makeButton(this, 1110, QStringLiteral("初期化(&I)"));
+    auto* ok = makeButton(this, IDOK, QStringLiteral("OK"));
+    auto* cancel = makeButton(this, IDCANCEL, QStringLiteral("ｷｬﾝｾﾙ"));
+    ok->setDefault(true);
+    connect(save, &QPushButton::clicked, this, [this] { OnSaveDefaults(); });
+    connect(reset, &QPushButton::clicked, this, [this] { OnResetDefaults(); });
+    connect(ok, &QPushButton::clicked, this, [this] { OnCommand(IDOK, 0); });
+    connect(cancel, &QPushButton::clicked, this, [this] { OnCommand(IDCANCEL, 0); });
+    buttons->addWidget(save);
+    buttons->addWidget(reset);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(pictures);
+    layout->addWidget(box);
+    layout->addLayout(buttons);
+    layout->addSpacing(22);  // the status bar
+}
+
+bool COldTLoadDlg::used(int field) const {
+    switch (field) {
+    case 1:
+    case 2:
+    case 6:
+        return m_vehicles == 3;
+    case 4:
+        return m_vehicles >= 2;
+    default:
+        return true;
+    }
+}
+
+bool COldTLoadDlg::OnInitDialog() {
+    CStatusBarDlg::OnInitDialog();
+    m_unitFactor = g_UnitSystem == 1 ? 1.0 : 0.1;
+    setWindowTitle(windowTitle() + vehicleSuffix(m_vehicles));
+    if (g_UnitSystem != 1)
+        for (int id : {1124, 1125, 1126})
+            SetItemText(id, QStringLiteral("tf"));
+    if (m_vehicles == 1)
+        for (int id : {1129, 1130, 1116, 1131})
+            EnableItem(id, false);
+    if (m_vehicles != 3) {
+        if (auto* caption = qobject_cast<CMarkupStatic*>(GetDlgItem(1120)))
+            caption->SetTextRedraw(QStringLiteral("Ｗ"));
+        for (int id : {1121, 1113, 1125, 1122, 1114, 1126, 1135, 1134, 1118, 1137})
+            EnableItem(id, false);
+    }
+    for (int i = 0; i < 7; ++i) {
+        const Field& f = kOldFields[i];
+        m_edits[i]->SetRealFormat(m_data.loadData[f.record], f.format, lowerOf(f, m_unitFactor),
+                                  upperOf(f, m_unitFactor));
+    }
+
+    if (m_vehicles != 3) {
+        // One vehicle in line: the first vehicle moves to the middle.
+        const QRect c1 = m_longitudinal->TemplateRect(1241);
+        const QRect d = m_longitudinal->TemplateRect(1242);
+        const int shift = d.left() - c1.left();
+        m_longitudinal->MoveLabel(1241, d.left(), d.top());
+        for (int id : {1246, 1245}) {
+            const QRect r = m_longitudinal->TemplateRect(id);
+            m_longitudinal->MoveLabel(id, r.left() + shift, r.top());
+        }
+        for (int id : {1247, 1242, 1244, 1243})
+            ShowItem(id, false);
+        m_longitudinal->ShowPicture(140);
+    }
+    CFigurePicture& t = *m_transverse;
+    const int s = (t.TemplateRect(1240).left() - t.TemplateRect(1239).left()) / 2;
+    if (m_vehicles == 1) {
+        t.MoveLabel(1236, t.TemplateRect(1237).left(), t.TemplateRect(1236).top());
+        label(1236)->setText(QStringLiteral("Ｗ"));
+        t.MoveLabel(1239, t.TemplateRect(1249).left(), t.TemplateRect(1249).top());
+        for (int id : {1237, 1238, 1240, 1248, 1249, 1250})
+            ShowItem(id, false);
+        t.ShowPicture(139);
+    } else if (m_vehicles == 2) {
+        const QRect w1 = t.TemplateRect(1236);
+        t.MoveLabel(1236, t.TemplateRect(1238).left() + s, w1.top());
+        t.MoveLabel(1237, w1.left() - s, w1.top());
+        const QRect a1 = t.TemplateRect(1239);
+        t.MoveLabel(1239, a1.left() + s, a1.top());
+        t.MoveLabel(1240, t.TemplateRect(1249).left(), t.TemplateRect(1249).top());
+        t.MoveLabel(1250, t.TemplateRect(1250).left() - s, t.TemplateRect(1249).top());
+        label(1236)->setText(QStringLiteral("Ｗ"));
+        label(1237)->setText(QStringLiteral("Ｗ"));
+        for (int id : {1238, 1248, 1249})
+            ShowItem(id, false);
+        t.ShowPicture(141);
+    }
+    return true;
+}
+
+QString COldTLoadDlg::saveTitle() const { return QStringLiteral("Ｔ荷重(旧)"); }
+
+void COldTLoadDlg::CollectInput() {
+    for (int i = 0; i < 7; ++i)
+        if (used(i))
+            m_data.loadData[kOldFields[i].record] = keptDouble(m_edits[i], m_data.loadData[kOldFields[i].record]);
+}
+
+void COldTLoadDlg::RefreshChangedControls() {
+    for (int i = 0; i < 7; ++i)
+        refreshEdit(m_edits[i], m_data.loadData[kOldFields[i].record], m_shownData.loadData[kOldFields[i].record]);
+}
+
+bool COldTLoadDlg::ValidateInput() {
+    // a, c; then by vehicle count.
+    std::vector<int> order = {3, 5};
+    if (m_vehicles == 1)
+        order.push_back(0);
+    else if (m_vehicles == 2)
+        order.insert(order.end(), {4, 0});
+    else
+        order.insert(order.end(), {0, 1, 2, 4, 6});
+    for (int i : order) {
+        std::string caption = kOldFields[i].caption;
+        if (i == 0 && m_vehicles != 3)
+            caption = "１台当たりの総荷重 Ｗ";
+        if (!m_edits[i]->Validate(caption.c_str())) {
+            m_edits[i]->setFocus();
+            return false;
+        }
+    }
+    if (m_vehicles != 3)
+        return true;
+    // W1 >= W2 >= W3 wherever the lighter one is given; equal loads pass.
+    for (int r = 2; r >= 1; --r) {
+        const double heavier = m_data.loadData[r - 1];
+        const double lighter = m_data.loadData[r];
+        if (IsNonZero(lighter) && CompareTol(heavier, lighter) < 0) {
+            const std::string format(halvane::LoadResourceString(kOrderMessage));
+            showWarning(FormatText(format.c_str(), r, r + 1, r, r + 1), "総重量");
+            m_edits[r]->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+void COldTLoadDlg::OnOK() {
+    const STLoad kept = m_data;
+    CollectInput();
+    if (!ValidateInput()) {
+        m_data = kept;
+        return;
+    }
+    CStatusBarDlg::OnOK();
+}
+
+QString COldTLoadDlg::HintOf(int id) const {
+    if (id >= 1112 && id <= 1118) {
+        const Field& f = kOldFields[id - 1112];
+        return rangeHint(f.hint, lowerOf(f, m_unitFactor), upperOf(f, m_unitFactor));
+    }
+    switch (id) {
+    case 1110:
+        return resString(kResetHint);
+    case 1111:
+        return resString(kSaveHint);
+    case IDOK:
+        return resString(kOkHint);
+    case IDCANCEL:
+        return resString(kCancelHint);
+    default:
+        return QString();
+    }
+}
+
+int COldTLoadDlg::fieldIndexOf(int id) const { return id >= 1112 && id <= 1118 ? id - 1112 : -1; }
+
+void COldTLoadDlg::labelsOf(int index, std::vector<int>& labels) const {
+    labels.push_back(1236 + index);
+    if (index == 0 && m_vehicles == 2)
+        labels.push_back(1237);
+    if (index == 3)
+        labels.insert(labels.end(), {1249, 1250});
+    if (index == 4)
+        labels.push_back(1248);
+    if (index == 5)
+        labels.push_back(1247);
+}
+
+int COldTLoadDlg::fieldOfLabel(int labelId) const {
+    switch (labelId) {
+    case 1236:
+        return 1112;
+    case 1237:
+        return m_vehicles == 2 ? 1112 : 1113;
+    case 1238:
+        return 1114;
+    case 1239:
+    case 1249:
+    case 1250:
+        return 1115;
+    case 1240:
+    case 1248:
+        return 1116;
+    case 1241:
+    case 1247:
+        return 1117;
+    case 1242:
+        return 1118;
+    default:
+        return 0;
+    }
+}
+
+// ---- A and B live loads ---------------------------------------------------
+
+CTLoadDlg::CTLoadDlg(int kind, QWidget* parent) : CTLoadDlgBase(kTemplateId, parent), m_kind(kind) {
+    setWindowTitle(QStringLiteral("Ｔ荷重"));
+    m_vehicles = clampVehicles(GetDesignSelector(kTLoadVehicleSelector));
+
+    m_transverse = new CFigurePicture(147, this);
+    setControlId(m_transverse, 1163);
+    m_longitudinal = new CFigurePicture(145, this);
+    setControlId(m_longitudinal, 1164);
+    addLabel(m_transverse, 1230, "Ｐ_1", kVehicleX[0], kTopY);
+    addLabel(m_transverse, 1231, "Ｐ_2", kVehicleX[1], kTopY);
+    addLabel(m_transverse, 1502, "Ｐ_2", kVehicleX[2], kTopY);
+    addLabel(m_transverse, 1232, "ａ", kVehicleX[0], kDimY);
+    addLabel(m_transverse, 1235, "ａ", kVehicleX[1], kDimY);
+    addLabel(m_transverse, 1237, "ａ", kVehicleX[2], kDimY);
+    addLabel(m_transverse, 1233, "ｂ", kSpacingX[0], kDimY);
+    addLabel(m_transverse, 1236, "ｂ", kSpacingX[1], kDimY);
+    auto* pi = new CMarkupStatic(QStringLiteral("Ｐi"), m_longitudinal);
+    setControlId(pi, 1238);
+    m_longitudinal->AddLabel(pi, 1238, 190, 18);
+
+    auto* pictures = new QGridLayout;
+    pictures->addWidget(new QLabel(QStringLiteral("Ｔ荷重横方向："), this), 0, 0);
+    pictures->addWidget(m_transverse, 1, 0);
+    pictures->addWidget(new QLabel(QStringLiteral("Ｔ荷重縦方向："), this), 0, 1);
+    pictures->addWidget(m_longitudinal, 1, 1);
+
+    auto* box = new QGroupBox(QStringLiteral("荷重諸元(&W)"), this);
+    auto* grid = new QGridLayout(box);
+    struct Row {
+        int captionId;
+        const char* caption;
+        int symbolId;
+        const char* symbol;
+        int unitId;
+        const char* unit;
+    };
+    const Row rows[4] = {
+        {0, "１組当たりの荷重", 1144, "Ｐ_1", 1147, "kN"},
+        {0, "", 1148, "Ｐ_2", 1150, "kN"},
+        {1151, "車輪間隔", 1153, "ａ", 0, "m"},
+        {1152, "隣接車輌間隔", 1154, "ｂ", 1158, "m"},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const Row& r = rows[i];
+        grid->addWidget(addCaption(box, r.captionId, QString::fromUtf8(r.caption)), i, 0);
+        grid->addWidget(addCaption(box, r.symbolId, QString::fromUtf8(r.symbol), true), i, 1);
+        m_edits[i] = makeEdit(box, kFields[i].edit);
+        grid->addWidget(m_edits[i], i, 2);
+        grid->addWidget(addCaption(box, r.unitId, QString::fromUtf8(r.unit)), i, 3);
+    }
+
+    auto* factors = new QGroupBox(QStringLiteral("断面力に掛ける割増係数(&A)"), this);
+    setControlId(factors, 1165);
+    auto* factorLayout = new QVBoxLayout(factors);
+    factorLayout->addWidget(gridSlot(factors, 1290, 300, 64));
+
+    auto* buttons = new QHBoxLayout;
+    auto* save = makeButton(this, 1162, QStringLiteral("条件保存(&S)"));
+    auto* reset = makeButton(this, 1161, QStringLiteral("初期化(&I)"));
+    auto* ok = makeButton(this, IDOK, QStringLiteral("OK"));
+    auto* cancel = makeButton(this, IDCANCEL, QStringLiteral("ｷｬﾝｾﾙ"));
+    ok->setDefault(true);
+    connect(save, &QPushButton::clicked, this, [this] { OnSaveDefaults(); });
+    connect(reset, &QPushButton::clicked, this, [this] { OnResetDefaults(); });
+    connect(ok, &QPushButton::clicked, this, [this] { OnCommand(IDOK, 0); });
+    connect(cancel, &QPushButton::clicked, this, [this] { OnCommand(IDCANCEL, 0); });
+    buttons->addWidget(save);
+    buttons->addWidget(reset);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(box);
+    middle->addWidget(factors);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(pictures);
+    layout->addLayout(middle);
+    layout->addLayout(buttons);
+    layout->addSpacing(22);  // the status bar
+}
+
+bool CTLoadDlg::used(int field) const {
+    if (field == 1)
+        return m_vehicles == 3;
+    if (field == 3)
+        return m_vehicles >= 2;
+    return true;
+}
+
+void CTLoadDlg::fillGrid() {
+    for (int c = 1; c <= kLiveLoadCheckCount; ++c)
+        for (int r = 1; r <= 2; ++r)
+            m_grid->SetCellFormatValue(c, r, m_data.increaseFactor[c - 1][r - 1], QStringLiteral("+5.3f"), 2);
+    m_grid->update();
+}
+
+bool CTLoadDlg::OnInitDialog() {
+    CStatusBarDlg::OnInitDialog();
+    if (m_kind == 2) {
+        m_grid = new CGridCtrl(this);
+        if (m_grid->CreateFromControl(this, 1290, 5, 3, 1, 1)) {
+            const int unit = fontPixelHeight(GetDialogFont()) / 2 + 1;
+            const int widths[5] = {10, 8, 8, 8, 8};
+            for (int c = 0; c < 5; ++c)
+                m_grid->SetColumnWidth(c, widths[c] * unit);
+            for (int r = 0; r < 3; ++r)
+                m_grid->SetRowHeight(r, fontPixelHeight(GetDialogFont()) + 4);
+            const char* columns[5] = {"", "床組", "主桁", "桁受け", "中間杭"};
+            for (int c = 1; c < 5; ++c)
+                m_grid->SetCellTextAligned(c, 0, QString::fromUtf8(columns[c]), 1);
+            m_grid->SetCellTextAligned(0, 1, QStringLiteral("平行載荷"), 1);
+            m_grid->SetCellTextAligned(0, 2, QStringLiteral("直交載荷"), 1);
+            m_grid->setFixedSize(m_grid->GetExtent(5, 3) + QSize(2 * m_grid->frameWidth(), 2 * m_grid->frameWidth()));
+            fitGridSlot(m_grid);
+            fillGrid();
+            // The frame computed the factors before it opened the screen.
+            if (g_CalcConditions.autoTLoadBFactor != 0)
+                for (int c = 1; c < 5; ++c)
+                    for (int r = 1; r < 3; ++r)
+                        m_grid->SetCellReadOnly(c, r);
+            m_grid->show();
+        }
+    } else {
+        ShowItem(1290, false);
+        ShowItem(1165, false);
+    }
+    m_unitFactor = g_UnitSystem == 1 ? 1.0 : 0.1;
+    setWindowTitle(windowTitle() + (m_kind == 2 ? QStringLiteral("（Ｂ活荷重）") : QStringLiteral("（Ａ活荷重）")) +
+                   vehicleSuffix(m_vehicles));
+    if (g_UnitSystem != 1)
+        for (int id : {1147, 1150})
+            SetItemText(id, QStringLiteral("tf"));
+    if (m_vehicles == 1)
+        for (int id : {1152, 1154, 1123, 1158})
+            EnableItem(id, false);
+    if (m_vehicles != 3) {
+        if (auto* caption = qobject_cast<CMarkupStatic*>(GetDlgItem(1144)))
+            caption->SetTextRedraw(QStringLiteral("Ｐ"));
+        for (int id : {1148, 1121, 1150})
+            EnableItem(id, false);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const Field& f = kFields[i];
+        m_edits[i]->SetRealFormat(m_data.loadData[f.record], f.format, lowerOf(f, m_unitFactor),
+                                  upperOf(f, m_unitFactor));
+    }
+
+    CFigurePicture& t = *m_transverse;
+    const int s = (t.TemplateRect(1233).left() - t.TemplateRect(1232).left()) / 2;
+    if (m_vehicles == 1) {
+        t.MoveLabel(1230, t.TemplateRect(1231).left(), t.TemplateRect(1230).top());
+        label(1230)->setText(QStringLiteral("Ｐ"));
+        t.MoveLabel(1232, t.TemplateRect(1235).left(), t.TemplateRect(1235).top());
+        for (int id : {1231, 1502, 1233, 1236, 1235, 1237})
+            ShowItem(id, false);
+        t.ShowPicture(139);
+    } else if (m_vehicles == 2) {
+        const QRect p1 = t.TemplateRect(1230);
+        t.MoveLabel(1231, t.TemplateRect(1502).left() + s, p1.top());
+        t.MoveLabel(1230, p1.left() - s, p1.top());
+        const QRect a1 = t.TemplateRect(1232);
+        t.MoveLabel(1232, a1.left() + s, a1.top());
+        t.MoveLabel(1233, t.TemplateRect(1235).left(), t.TemplateRect(1235).top());
+        t.MoveLabel(1237, t.TemplateRect(1237).left() - s, t.TemplateRect(1235).top());
+        label(1230)->setText(QStringLiteral("Ｐ"));
+        label(1231)->setText(QStringLiteral("Ｐ"));
+        for (int id : {1502, 1236, 1235})
+            ShowItem(id, false);
+        t.ShowPicture(141);
+    }
+    return true;
+}
+
+QString CTLoadDlg::saveTitle() const {
+    return m_kind == 2 ? QStringLiteral("Ｔ荷重(Ｂ活荷重)") : QStringLiteral("Ｔ荷重(Ａ活荷重)");
+}
+
+void CTLoadDlg::CollectInput() {
+    for (int i = 0; i < 4; ++i)
+        if (used(i))
+            m_data.loadData[kFields[i].record] = keptDouble(m_edits[i], m_data.loadData[kFields[i].record]);
+    if (!m_grid)
+        return;
+    for (int c = 1; c <= kLiveLoadCheckCount; ++c)
+        for (int r = 1; r <= 2; ++r) {
+            double& factor = m_data.increaseFactor[c - 1][r - 1];
+            // An unedited cell gives back the record's value, not its 3 decimals.
+            if (m_grid->GetCellText(c, r).trimmed() != FormatNumber(std::string("%5.3f"), factor).trimmed())
+                factor = m_grid->GetCellDouble(c, r);
+        }
+}
+
+void CTLoadDlg::RefreshChangedControls() {
+    for (int i = 0; i < 4; ++i)
+        if (used(i))
+            refreshEdit(m_edits[i], m_data.loadData[kFields[i].record], m_shownData.loadData[kFields[i].record]);
+    if (m_grid)
+        fillGrid();
+}
+
+bool CTLoadDlg::ValidateInput() {
+    std::vector<int> order = {2};
+    if (m_vehicles == 1)
+        order.push_back(0);
+    else if (m_vehicles == 2)
+        order.insert(order.end(), {3, 0});
+    else
+        order.insert(order.end(), {0, 1, 3});
+    for (int i : order) {
+        std::string caption = kFields[i].caption;
+        if (i == 0 && m_vehicles != 3)
+            caption = "１組当たりの荷重 Ｐ";
+        if (!m_edits[i]->Validate(caption.c_str())) {
+            m_edits[i]->setFocus();
+            return false;
+        }
+    }
+    if (m_kind != 2)
+        return true;
+    for (int i = 0; i < kLiveLoadCheckCount; ++i) {
+        for (int r = 0; r < 2; ++r) {
+            if (IsInRange(m_data.increaseFactor[i][r], kFactorLower, kFactorUpper))
+                continue;
+            halvane::ShowMessage(r == 0 ? "割増係数（平行）の入力が不正です。" : "割増係数（直角）の入力が不正です。");
+            if (m_grid) {
+                m_grid->setFocus();
+                m_grid->SetCurrentCell(i + 1, r + 1);
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
+void CTLoadDlg::OnOK() {
+    const STLoad kept = m_data;
+    CollectInput();
+    if (!ValidateInput()) {
+        m_data = kept;
+        return;
+    }
+    CStatusBarDlg::OnOK();
+}
+
+intptr_t CTLoadDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
+    if (msg == WM_APP_GRID_CELL_ENTER && m_grid) {
+        SetStatusText(fromStd(FormatText(" %.3lf ～ %.3lf の範囲で入力してください。", kFactorLower, kFactorUpper)),
+                      255, 0);
+        return 0;
+    }
+    return CTLoadDlgBase::OnAppMessage(msg, wParam, lParam);
+}
+
+QString CTLoadDlg::HintOf(int id) const {
+    if (id >= 1120 && id <= 1123) {
+        const Field& f = kFields[id - 1120];
+        return rangeHint(f.hint, lowerOf(f, m_unitFactor), upperOf(f, m_unitFactor));
+    }
+    switch (id) {
+    case 1161:
+        return resString(kResetHint);
+    case 1162:
+        return resString(kSaveHint);
+    case IDOK:
+        return resString(kOkHint);
+    case IDCANCEL:
+        return resString(kCancelHint);
+    default:
+        return QString();
+    }
+}
+
+int CTLoadDlg::fieldIndexOf(int id) const { return id >= 1120 && id <= 1123 ? id - 1120 : -1; }
+
+void CTLoadDlg::labelsOf(int index, std::vector<int>& labels) const {
+    labels.push_back(1230 + index);
+    if (index == 0 && m_vehicles == 2)
+        labels.push_back(1231);
+    if (index == 1)
+        labels.push_back(1502);
+    if (index == 2)
+        labels.insert(labels.end(), {1235, 1237});
+    if (index == 3)
+        labels.push_back(1236);
+}
+
+int CTLoadDlg::fieldOfLabel(int labelId) const {
+    switch (labelId) {
+    case 1230:
+        return 1120;
+    case 1231:
+        return m_vehicles == 2 ? 1120 : 1121;
+    case 1502:
+        return 1121;
+    case 1232:
+    case 1235:
+    case 1237:
+        return 1122;
+    case 1233:
+    case 1236:
+        return 1123;
+    default:
+        return 0;
+    }
+}

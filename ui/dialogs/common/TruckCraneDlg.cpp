@@ -1,0 +1,333 @@
+#include "ui/dialogs/common/TruckCraneDlg.h"
+
+#include "data/Catalog.h"
+#include "data/Defaults.h"
+#include "data/input/InputRangeChecks.h"
+#include "data/input/TruckCraneParts.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+#include "ui/controls/FocusControls.h"
+#include "ui/controls/NumEdit.h"
+#include "ui/controls/TabControls.h"
+#include "ui/controls/TextEdit.h"
+#include "ui/dialogs/common/CraneDialogSupport.h"
+#include "ui/dialogs/common/LoadDialogSupport.h"
+#include "ui/dialogs/common/MachineFileDlg.h"
+#include "ui/dialogs/common/TruckCranePages.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cstring>
+#include <string>
+
+using namespace load_dlg;
+
+namespace {
+
+constexpr int kReference = 1202;
+constexpr int kRegister = 1330;
+constexpr int kDelete = 1201;
+constexpr int kNameId = 1227;
+constexpr int kTabId = 1199;
+constexpr int kBothParts = 2;
+
+} // namespace
+
+CTruckCraneDlg::CTruckCraneDlg(int initialPage, QWidget* parent)
+    : CStatusBarDlg(kTemplateId, parent), m_data{}, m_initialPage(initialPage) {
+    setWindowTitle(QStringLiteral("ﾄﾗｯｸｸﾚｰﾝ"));
+    QFont f = font();
+    f.setFamily(QStringLiteral("IPAPGothic"));
+    f.setPointSize(9);
+    setFont(f);
+
+    m_name = new CTextEdit(this);
+    setControlId(m_name, kNameId);
+    RefuseBlanks(m_name);
+    auto makeButton = [this](int id, const QString& text) {
+        auto* b = new CFocusButton(text, this);
+        setControlId(b, id);
+        return b;
+    };
+    auto* reference = makeButton(kReference, QStringLiteral("参照(&R)"));
+    auto* registerButton = makeButton(kRegister, QStringLiteral("登録(&P)"));
+    auto* deleteButton = makeButton(kDelete, QStringLiteral("削除(&D)"));
+    connect(reference, &QPushButton::clicked, this, [this] { OnReference(); });
+    connect(registerButton, &QPushButton::clicked, this, [this] { OnRegister(); });
+    connect(deleteButton, &QPushButton::clicked, this, [this] { OnDelete(); });
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("名称"), this));
+    top->addWidget(m_name);
+    top->addWidget(reference);
+    top->addWidget(registerButton);
+    top->addWidget(deleteButton);
+
+    m_tab = new CPageTabCtrl(this);
+    setControlId(m_tab, kTabId);
+    m_travelPage = new CTruckTravelPageDlg(this);
+    m_workPage = new CTruckWorkPageDlg(this);
+
+    auto* ok = makeButton(IDOK, QStringLiteral("OK"));
+    auto* cancel = makeButton(IDCANCEL, QStringLiteral("ｷｬﾝｾﾙ"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { OnCommand(IDOK, 0); });
+    connect(cancel, &QPushButton::clicked, this, [this] { OnCommand(IDCANCEL, 0); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_tab, 1);
+    layout->addLayout(buttons);
+    layout->addSpacing(22);  // the status bar
+}
+
+CTruckCraneDlg::~CTruckCraneDlg() = default;
+
+bool CTruckCraneDlg::OnInitDialog() {
+    CStatusBarDlg::OnInitDialog();
+    if (m_registerMode == 1) {
+        ShowItem(IDOK, false);
+        SetItemText(IDCANCEL, QStringLiteral("閉じる(&C)"));
+        if (auto* cancel = qobject_cast<QPushButton*>(GetDlgItem(IDCANCEL)))
+            cancel->setDefault(true);
+        SetDefID(IDCANCEL);
+        setWindowTitle(QStringLiteral("ﾄﾗｯｸｸﾚｰﾝ") + QStringLiteral("重機ﾌｧｲﾙの登録"));
+        InitTruckCrane(&m_data, kBothParts);
+    }
+    DistributeRecord();
+    m_travelPage->m_registerMode = m_registerMode;
+    m_workPage->m_registerMode = m_registerMode;
+    m_tab->AddPage(m_travelPage, QStringLiteral("走行時"));
+    m_tab->AddPage(m_workPage, QStringLiteral("作業時"));
+    m_tab->SetActivePage(m_initialPage == 1 ? 1 : 0);
+    m_name->SetText(fromStd(cp932FieldToUtf8(m_data.name, sizeof m_data.name)), kCraneNameFormat);
+    m_catalog.Load();
+    updateReference();
+    return true;
+}
+
+void CTruckCraneDlg::updateReference() { EnableItem(kReference, m_catalog.Count() > 0); }
+
+bool CTruckCraneDlg::axleCountValid() const {
+    return !m_travelPage->HasWindow() || m_travelPage->FieldAxleCount() > 0;
+}
+
+void CTruckCraneDlg::DistributeRecord() {
+    CopyTruckCraneTravelPart(&m_travelPage->m_data, &m_data);
+    CopyTruckCraneWorkPart(&m_workPage->m_data, &m_data);
+}
+
+void CTruckCraneDlg::CollectInput() {
+    const STruckCrane before = m_data;
+    InitTruckCrane(&m_data, kBothParts);
+    std::memcpy(m_data.name, before.name, sizeof m_data.name);
+    SetNameField(m_data.name, sizeof m_data.name, m_name->GetText());
+    if (m_travelPage->HasWindow())
+        m_travelPage->Collect(true);
+    CopyTruckCraneTravelPart(&m_data, &m_travelPage->m_data);
+    if (m_workPage->HasWindow())
+        m_workPage->Collect(true);
+    CopyTruckCraneWorkPart(&m_data, &m_workPage->m_data);
+}
+
+void CTruckCraneDlg::RefreshPages() {
+    m_name->SetTextRedraw(fromStd(cp932FieldToUtf8(m_data.name, sizeof m_data.name)), true);
+    if (m_travelPage->HasWindow())
+        m_travelPage->Refresh();
+    if (m_workPage->HasWindow())
+        m_workPage->Refresh();
+}
+
+void CTruckCraneDlg::setShownCopies(const STruckCrane& crane) {
+    m_travelPage->m_shownData = crane;
+    m_workPage->m_shownData = crane;
+}
+
+void CTruckCraneDlg::showEntry(const STruckCrane& crane) {
+    std::memcpy(m_data.name, crane.name, sizeof m_data.name);
+    m_travelPage->m_data = crane;
+    m_workPage->m_data = crane;
+    RefreshPages();
+    m_travelPage->m_shownData = m_travelPage->m_data;
+    m_workPage->m_shownData = m_workPage->m_data;
+}
+
+void CTruckCraneDlg::OnRegister() {
+    if (!axleCountValid())
+        return;
+    CollectInput();
+    ReportRegister(m_catalog.Register(m_data, AskOverwrite), TruckCraneFileName());
+    m_name->setFocus();
+    updateReference();
+}
+
+void CTruckCraneDlg::OnDelete() {
+    if (!axleCountValid())
+        return;
+    CollectInput();
+    const std::string name(halvane::text::fieldText(m_data.name, sizeof m_data.name));
+    if (ReportDelete(m_catalog.Delete(name, AskDelete), TruckCraneFileName())) {
+        setShownCopies(m_data);
+        InitTruckCrane(&m_data, kBothParts);
+        DistributeRecord();
+        RefreshPages();
+    }
+    updateReference();
+    m_name->setFocus();
+}
+
+void CTruckCraneDlg::OnReference() {
+    if (!axleCountValid())
+        return;
+    if (m_catalog.Count() == 0)
+        ReportNoCatalogue(61616);
+    else
+        BrowseCraneFile();
+    m_name->setFocus();
+}
+
+void CTruckCraneDlg::BrowseCraneFile() {
+    if (m_listPos.isNull()) {
+        const QWidget* button = GetDlgItem(kReference);
+        m_listPos = button->mapToGlobal(QPoint(button->width(), 0));
+    }
+    CMachineFileDlg list(this);
+    for (int i = 0; i < m_catalog.Count(); ++i)
+        list.m_names.push_back(fromStd(cp932FieldToUtf8(m_catalog.Entry(i).name, kCraneNameSize)));
+    list.m_position = m_listPos;
+    list.m_helpKind = 0;
+    CollectInput();
+    const STruckCrane kept = m_data;
+    setShownCopies(kept);
+    m_openList = &list;
+    const int result = list.exec();
+    m_openList = nullptr;
+    if (result == IDOK && list.m_selectedIndex >= 0 && list.m_selectedIndex < m_catalog.Count()) {
+        showEntry(m_catalog.Entry(list.m_selectedIndex));
+    } else {
+        m_data = kept;  // the preview is undone
+        showEntry(kept);
+        update();
+    }
+    m_listPos = list.m_position;
+}
+
+void CTruckCraneDlg::OnOK() { FinishInput(); }
+
+void CTruckCraneDlg::FinishInput() {
+    if (!axleCountValid())
+        return;
+    const STruckCrane opened = m_data;
+    CollectInput();
+    const bool travel = HasTruckCraneTravelData(&m_data) != 0;
+    const bool work = HasTruckCraneWorkData(&m_data) != 0;
+    if (!travel && !work) {
+        if (askYesNo("走行時・作業時のﾃﾞｰﾀが共に初期値です。入力を行いますか？\n\n[ はい ] … 走行時のﾍﾟｰｼﾞから再度"
+                     "入力を行う\n[いいえ] … ﾄﾗｯｸｸﾚｰﾝの入力をｷｬﾝｾﾙする",
+                     "再入力")) {
+            m_tab->SetActivePage(0);
+            m_travelPage->setFocus();
+            return;
+        }
+        m_data = opened;
+        done(IDCANCEL);
+        return;
+    }
+    if (!travel) {
+        if (askYesNo("走行時のﾃﾞｰﾀを行いますか？\n\n[ はい ] … ﾃﾞｰﾀ入力を行う\n[いいえ] … 走行時のﾃﾞｰﾀを無視する",
+                     "走行時")) {
+            m_tab->SetActivePage(0);
+            return;
+        }
+    } else {
+        // The check works on the record, so a page never opened is checked
+        // too; its tab comes to the front with the failing field.
+        int row = 0;
+        std::string message;
+        std::string title;
+        if (const int code = CheckTruckCraneTravelInput(&m_data, &row, message, title); code != 0) {
+            showWarning(message, title);
+            m_tab->SetActivePage(0);
+            m_travelPage->FocusFailure(code, row);
+            return;
+        }
+    }
+    if (!work) {
+        if (askYesNo("作業時のﾃﾞｰﾀを行いますか？\n\n[ はい ] … ﾃﾞｰﾀ入力を行う\n[いいえ] … 作業時のﾃﾞｰﾀを無視する",
+                     "作業時")) {
+            m_tab->SetActivePage(1);
+            return;
+        }
+        done(IDOK);
+        return;
+    }
+    int row = 0;
+    std::string message;
+    std::string title;
+    if (const int code = CheckTruckCraneWorkInput(&m_data, &row, message, title); code != 0) {
+        showWarning(message, title);
+        m_tab->SetActivePage(1);
+        m_workPage->FocusFailure(code, row);
+        return;
+    }
+    done(IDOK);
+}
+
+intptr_t CTruckCraneDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
+    switch (msg) {
+    case WM_APP_FIELD_FOCUS: {
+        const int id = int(wParam);
+        QString hint;
+        switch (id) {
+        case kReference:
+            hint = resString(61576);
+            break;
+        case kNameId:
+            hint = intHint(61593, kCraneNameFormatWidth, 0);
+            break;
+        case kRegister:
+            hint = QStringLiteral("現在入力されているﾃﾞｰﾀを登録します。");
+            break;
+        case kDelete:
+            hint = QStringLiteral("現在入力されているﾃﾞｰﾀを削除します。該当する名称が無い場合は初期化します。");
+            break;
+        case IDOK:
+            hint = resString(62446);
+            break;
+        case IDCANCEL:
+            hint = resString(62447);
+            break;
+        case kTabId: {
+            QString caption;
+            if (m_tab->GetTabText(lowWord(lParam), caption))
+                hint = caption + QStringLiteral("の入力を行います。");
+            break;
+        }
+        default:
+            // The pages show their own hints.
+            return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+        }
+        SetStatusText(hint, 255, 0);
+        // The active page clears its figure highlight for ids not its own.
+        if (CChildPageDlg* page = m_tab->GetActivePage())
+            page->OnAppMessage(msg, wParam, lParam);
+        return 0;
+    }
+    case WM_APP_MACHINE_SELECT: {
+        // A selection still queued when the list has closed is stale.
+        const int index = lowWord(lParam);
+        if (!m_openList || index >= m_catalog.Count())
+            return 0;
+        showEntry(m_catalog.Entry(index));
+        return 0;
+    }
+    default:
+        return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The truck-crane screen: the name and the catalogue buttons above the
+// travelling and working pages. Input mode edits the crane the checks use;
+// registration mode only maintains the truck-crane catalogue.
+
+#include "data/CommonRecords.h"
+#include "data/input/CraneCatalog.h"
+#include "ui/controls/DialogBases.h"
+
+#include <QPoint>
+
+class CMachineFileDlg;
+class CPageTabCtrl;
+class CTextEdit;
+class CTruckTravelPageDlg;
+class CTruckWorkPageDlg;
+
+class CTruckCraneDlg : public CStatusBarDlg {
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = 153;
+    explicit CTruckCraneDlg(int initialPage = 0, QWidget* parent = nullptr);
+    ~CTruckCraneDlg() override;
+
+    bool OnInitDialog() override;
+    void OnOK() override;
+    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+
+    void OnRegister();
+    void OnDelete();
+    void OnReference();
+
+    CTruckTravelPageDlg* m_travelPage = nullptr;
+    CTruckWorkPageDlg* m_workPage = nullptr;
+    STruckCrane m_data;
+    int m_registerMode = 0;
+    int m_initialPage;
+    TruckCraneCatalog m_catalog;
+    QPoint m_listPos;
+
+    CTextEdit* m_name = nullptr;     // 1227
+    CPageTabCtrl* m_tab = nullptr;   // 1199
+    CMachineFileDlg* m_openList = nullptr;
+
+private:
+    // False when the axle count on the travelling page is not 2 to 6: the
+    // buttons then do nothing until it is corrected.
+    bool axleCountValid() const;
+    void DistributeRecord();
+    void CollectInput();
+    void RefreshPages();
+    void BrowseCraneFile();
+    void showEntry(const STruckCrane& crane);
+    void setShownCopies(const STruckCrane& crane);
+    void updateReference();
+    void FinishInput();
+};
