@@ -1,6 +1,7 @@
 #include "engine/CalcPrechecks.h"
 
 #include "data/CheckOutcome.h"
+#include "data/CheckState.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
@@ -405,4 +406,25 @@ bool reportsCalcProgress(int check) {
 
 int checkStateAfterCalculation(int check) {
     return validCheck(check) ? EvaluateCheckOutcome(check) : 0;
+}
+
+bool calculateCommandEnabled(int check) {
+    if (!validCheck(check))
+        return false;
+    if (check == kCheckEmbedment && g_CalcConditions.pileCalcType == 1)
+        return false;
+    return IsCheckInputComplete(check) != 0;
+}
+
+CalcRefusal calculateCheck(int check) {
+    if (!validCheck(check))
+        return {};
+    // The window greys the command out; a tool says why nothing happened.
+    if (!calculateCommandEnabled(check))
+        return CalcRefusal{"the calculate command is disabled: the check's input is incomplete", 0};
+    if (CalcRefusal refusal = prepareCheckCalculation(check); refusal.refused())
+        return refusal;
+    runCheckEngine(check);
+    g_CheckState[check] = checkStateAfterCalculation(check);
+    return {};
 }

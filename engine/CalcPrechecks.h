@@ -34,6 +34,14 @@ struct CalcRefusal {
 void runCheckEngine(int check);
 // Checks 0 to 3 report each enabled loading direction and live-load kind.
 bool reportsCalcProgress(int check);
+// Whether the calculate command of the check can be chosen: complete input,
+// and no embedment check when the forces come from a supporting pile's tip.
+bool calculateCommandEnabled(int check);
+// The calculate command without its window, as the tools run it: its
+// enabling rule, the preparation above, the engine, and the state that
+// follows in g_CheckState. A refusal leaves the results and the state as
+// they were.
+[[nodiscard]] CalcRefusal calculateCheck(int check);
 // The check state after a calculation: 1 with a value over its limit, 2
 // with every value within; 0 for a check outside 0..8.
 int checkStateAfterCalculation(int check);

@@ -1,21 +1,21 @@
 #!/usr/bin/env bash
 # Builds Halvane in Release and starts it. A project file given on the command
 # line is opened:  scripts/run.sh [project.pzs|project.pzm]
+# Without a display it writes the project's report (the bundled example when
+# none is given) with tools/halvane-report, renders it to PDF with the report
+# viewer and says where the PDF is.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # shellcheck source=deps.sh
 source "$root/scripts/deps.sh"
 halvane_ensure_packages "${HALVANE_BUILD_PACKAGES[@]}"
 
+# Everything the program starts, from the one list a test also builds.
+mapfile -t targets < <(grep -v -e '^#' -e '^[[:space:]]*$' "$root/scripts/run-targets")
+
 build="$root/build-release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHALVANE_BUILD_TESTS=OFF
-cmake --build "$build" -j "$(halvane_jobs)" --target halvane
-
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display: \$DISPLAY and \$WAYLAND_DISPLAY are empty, so the window cannot open."
-  echo "The program is built at $build/bin/halvane; start it from a desktop session."
-  exit 1
-fi
+cmake --build "$build" -j "$(halvane_jobs)" --target "${targets[@]}"
 
 # A relative project path is meant from where the script was called.
 args=()
@@ -26,4 +26,19 @@ for a in "$@"; do
     args+=("$a")
   fi
 done
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display: \$DISPLAY and \$WAYLAND_DISPLAY are empty, so the window cannot open."
+  project="${args[0]:-$root/examples/jetty-si.pzs}"
+  name="$(basename "$project")"
+  out="$build/report/${name%.*}"
+  rm -rf "$out"
+  document="$("$build/bin/halvane-report" "$project" "$out")"
+  pdf="$out/${name%.*}.pdf"
+  QT_QPA_PLATFORM=offscreen "$build/bin/RBN/VANTIR/MIREL.EXE" --pdf "$pdf" "$document"
+  echo "The report of $project is at: $pdf"
+  echo "The program is built at $build/bin/halvane; start it from a desktop session."
+  exit 0
+fi
+
 exec "$build/bin/halvane" "${args[@]}"

@@ -107,8 +107,4 @@ inline void writeMainGirderRecords(JsonWriter& out) {
     writeRecord(out, g_GirderDeadLoads);
 }
 
-// The calculate command's input tests of check 1 are not built yet: nothing
-// is refused.
-inline std::string mainGirderRefusal() { return {}; }
-
 } // namespace halvane::results

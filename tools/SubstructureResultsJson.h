@@ -160,8 +160,4 @@ inline void calculateBolts() {
     CalcBolts(&g_BoltData, 1);
 }
 
-// The calculate command's input tests of checks 4 to 8 are not built here:
-// nothing is refused.
-inline std::string substructureRefusal() { return {}; }
-
 } // namespace halvane::results

@@ -5,17 +5,19 @@
 // loads a project file, runs the named design checks (0 to 8; every check
 // that exists when none is named) and prints, as one JSON object, every field
 // of their result records. Tests and reviews use it for golden results.
+// Each check runs exactly as the calculate command runs it, with the same
+// tests before the calculation.
 //
-// Output: {"project": path, "checks": {"0": {...records...}, ...}}. A check
-// whose input the calculate command would refuse gets "refused" with the
-// message instead of records. Exit status 0 on success, 1 for a project that
+// Output: {"project": path, "checks": {"0": {"state": 2, ...records...}, ...}}
+// with the check's state (1 over a limit, 2 within). A check whose input the
+// calculate command would refuse gets "refused" with the message instead. Exit status 0 on success, 1 for a project that
 // does not load, 2 for a bad command line.
 
+#include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
-#include "engine/superstructure/FloorSystem.h"
-#include "platform/StringTable.h"
+#include "engine/CalcPrechecks.h"
 #include "tools/GirderSupportJson.h"
 #include "tools/MainGirderResultsJson.h"
 #include "tools/PileReactionJson.h"
@@ -32,35 +34,24 @@ namespace {
 
 using halvane::results::JsonWriter;
 
-// One design check the tool can run: its calculation, the test the calculate
-// command runs first (message, or "" to go ahead) and the writer of its
-// records. Later checks add a row.
+// One design check the tool can write: its number and the writer of its
+// records. The calculation and the tests before it are the calculate
+// command's own (engine/CalcPrechecks).
 struct CheckEntry {
     int check;
-    std::string (*refusal)();
-    void (*calculate)();
     void (*write)(JsonWriter&);
 };
 
-std::string floorRefusal() {
-    return FloorInputProblemMessage(CheckFloorSystemInput().problem);
-}
-
-std::string girderSupportRefusal() {
-    return std::string(halvane::LoadResourceString(FindGirderSupportInputFault().messageId));
-}
-
 const CheckEntry kChecks[] = {
-    {kCheckFloorSystem, floorRefusal, CalcFloorSystem, halvane::results::writeFloorSystemRecords},
-    {kCheckMainGirder, halvane::results::mainGirderRefusal, CalcMainGirder, halvane::results::writeMainGirderRecords},
-    {kCheckGirderSupport, girderSupportRefusal, CalcGirderSupport, halvane::results::writeGirderSupportRecords},
-    {kCheckIntermediatePile, halvane::results::pileReactionRefusal, CalcPileMaxReaction,
-     halvane::results::writePileReactionRecords},
-    {kCheckEmbedment, halvane::results::substructureRefusal, halvane::results::calculateEmbedment, halvane::results::writeEmbedmentRecords},
-    {kCheckPile, halvane::results::substructureRefusal, halvane::results::calculatePile, halvane::results::writePileRecords},
-    {kCheckBracing, halvane::results::substructureRefusal, halvane::results::calculateBracing, halvane::results::writeBracingRecords},
-    {kCheckHorizontalTie, halvane::results::substructureRefusal, halvane::results::calculateTie, halvane::results::writeTieRecords},
-    {kCheckBolt, halvane::results::substructureRefusal, halvane::results::calculateBolts, halvane::results::writeBoltRecords},
+    {kCheckFloorSystem, halvane::results::writeFloorSystemRecords},
+    {kCheckMainGirder, halvane::results::writeMainGirderRecords},
+    {kCheckGirderSupport, halvane::results::writeGirderSupportRecords},
+    {kCheckIntermediatePile, halvane::results::writePileReactionRecords},
+    {kCheckEmbedment, halvane::results::writeEmbedmentRecords},
+    {kCheckPile, halvane::results::writePileRecords},
+    {kCheckBracing, halvane::results::writeBracingRecords},
+    {kCheckHorizontalTie, halvane::results::writeTieRecords},
+    {kCheckBolt, halvane::results::writeBoltRecords},
 };
 
 const CheckEntry* findCheck(int check) {
@@ -112,11 +103,12 @@ int main(int argc, char** argv) {
     for (const CheckEntry* entry : checks) {
         out.key(std::to_string(entry->check));
         out.beginObject();
-        const std::string refusal = entry->refusal();
-        if (!refusal.empty()) {
-            out.field("refused", refusal);
+        const CalcRefusal refusal = calculateCheck(entry->check);
+        if (refusal.refused()) {
+            out.field("refused", refusal.message);
         } else {
-            entry->calculate();
+            // The verdict beside the numbers: 1 over a limit, 2 within.
+            out.field("state", g_CheckState[entry->check]);
             entry->write(out);
         }
         out.endObject();

@@ -23,6 +23,11 @@ constexpr double kSectionOffset = 0.00001;
 // Bound of the section walk per beam model (10 km at 5 mm): a length read from
 // a file must not make it endless.
 constexpr int kMaxSectionsPerModel = 2000000;
+// The longest girder-support line that is walked: ten pile spacings of 30 m
+// and the overhangs are far below it. A longer or non-finite line comes only
+// from a damaged file (a pile kilometres away); walking it at every trial
+// position of every sweep would take hours, so it gives no force.
+constexpr double kMaxSupportBeamLength = 1000.0;
 
 struct LineLoad {
     double x = 0.0;
@@ -677,6 +682,17 @@ double CalcSupportBeamMaxForce(int method, int effect, int n, const double* elem
         return 0.0;
     if (values == nullptr || positions == nullptr || outPositions == nullptr || outValues == nullptr ||
         outForces == nullptr)
+        return 0.0;
+
+    // Every element and their sum: a damaged file can give elements of
+    // opposite sign whose sum looks harmless.
+    double lineLength = 0.0;
+    for (int i = 0; i <= n; ++i) {
+        if (!(std::fabs(elements[i]) <= kMaxSupportBeamLength))
+            return 0.0;
+        lineLength += elements[i];
+    }
+    if (!(lineLength <= kMaxSupportBeamLength))
         return 0.0;
 
     const double* e = elements;

@@ -76,6 +76,32 @@ void ReportOutput::OutputReportToViewer(const std::string& pathName, const std::
         showStop(kUnsavedProject);
         return;
     }
+    prepareReport();
+
+    CViewerLauncher launcher(m_commonFilesFolder);
+    std::string folder = launcher.CreateTempOutputFolder();
+    if (folder.empty()) {
+        // Without a folder there is nowhere to write: stop here.
+        showStop(quotedMessage(halvane::process::TempFolderBase(), "のﾌｫﾙﾀﾞが見つかりません。Mirelの起動に失敗しました。"));
+        return;
+    }
+    folder = EnsureTrailingBackslash(folder);
+    const std::string documentPath = writeDocument(folder, pathName, title);
+    if (documentPath.empty()) {
+        showStop(quotedMessage(folder + ReportFileName(pathName, title),
+                               "のﾌｧｲﾙが見つかりません。Mirelの起動に失敗しました。"));
+        return;
+    }
+    launcher.StartViewer(documentPath);
+}
+
+std::string ReportOutput::WriteReportDocument(const std::string& folder, const std::string& pathName,
+                                              const std::string& title) {
+    prepareReport();
+    return writeDocument(folder, pathName, title);
+}
+
+void ReportOutput::prepareReport() {
     BuildPageList(2);
 
     // Numbered sections and detailed output for every calculated check; the
@@ -90,29 +116,20 @@ void ReportOutput::OutputReportToViewer(const std::string& pathName, const std::
         selection.pageNumbers = 1;
         selection.headingOption = 1;
     }
+}
 
+std::string ReportOutput::writeDocument(const std::string& folder, const std::string& pathName,
+                                        const std::string& title) {
     const CReportFont textFont = makeFont("ＭＳ 明朝");
     const CReportFont titleFont = makeFont("ＭＳ ゴシック");
     const std::string name = ReportFileName(pathName, title);
-
-    CViewerLauncher launcher(m_commonFilesFolder);
-    std::string folder = launcher.CreateTempOutputFolder();
-    if (folder.empty()) {
-        // Without a folder there is nowhere to write: stop here.
-        showStop(quotedMessage(halvane::process::TempFolderBase(), "のﾌｫﾙﾀﾞが見つかりません。Mirelの起動に失敗しました。"));
-        return;
-    }
-    folder = EnsureTrailingBackslash(folder);
 
     CMirelFile file;
     file.SetOutputFolder(folder);
     file.SetReportFonts(titleFont, textFont, textFont, textFont);
     const std::string documentPath = file.OpenReportFile(name);
-    if (documentPath.empty()) {
-        // Nothing is written into a document that is not open.
-        showStop(quotedMessage(folder + name, "のﾌｧｲﾙが見つかりません。Mirelの起動に失敗しました。"));
-        return;
-    }
+    if (documentPath.empty())
+        return {};   // nothing is written into a document that is not open
 
     const int count = std::min(m_reportItemCount, kMaxReportItems);
     int page = 1;
@@ -124,6 +141,6 @@ void ReportOutput::OutputReportToViewer(const std::string& pathName, const std::
     }
     file.CloseReportFile();
 
-    launcher.CopyMatchingFiles(GetProgramFolderPath() + kViewerSettingsFile, folder);
-    launcher.StartViewer(documentPath);
+    CViewerLauncher(m_commonFilesFolder).CopyMatchingFiles(GetProgramFolderPath() + kViewerSettingsFile, folder);
+    return documentPath;
 }

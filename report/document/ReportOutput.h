@@ -55,6 +55,13 @@ public:
     // Writes the report of the included checks into a new folder and starts
     // the viewer on it; pathName empty (never saved) refuses with a message.
     void OutputReportToViewer(const std::string& pathName, const std::string& title);
+    // The part of the output that needs no viewer: the page list, the check
+    // options, the document named after the project and the viewer's
+    // settings file, all written into folder (which must exist, with its
+    // trailing '/'). Returns the document's path; empty when the document
+    // cannot be opened, in which case nothing is written.
+    std::string WriteReportDocument(const std::string& folder, const std::string& pathName,
+                                    const std::string& title);
     // Fills the document's report-item list; returns the last page (0 when
     // nothing was listed). The argument is not read.
     int BuildPageList(int unused = 2);
@@ -85,6 +92,8 @@ public:
     void setItemHeight(int entry, ReportItemHeight height);
 
 private:
+    void prepareReport();
+    std::string writeDocument(const std::string& folder, const std::string& pathName, const std::string& title);
     void listInputData(int* entry, int* page);
     void listCheck(int check, const int* flags, int* entry, int* page);
 

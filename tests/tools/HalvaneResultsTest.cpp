@@ -1,0 +1,165 @@
+// tools/halvane-results: the state of every check beside its records, as
+// the calculate command leaves it for the program's tree; golden results of
+// both examples; and the calculate command's tests before a calculation,
+// which both tools run through the same code.
+//
+// The golden files hold a digest of each check's output (the whole output is
+// a megabyte): a change of any bit of any result record shows, by check.
+// After a deliberate change of the results, compare the tool's output before
+// and after (halvane-results PROJECT CHECK) and regenerate with
+//   HALVANE_UPDATE_GOLDEN=1 build-test/bin/halvane_core_tests --gtest_filter='*HalvaneResults*'
+// saying in the commit why every changed value is right.
+
+#include "ToolRunner.h"
+
+#include "data/CheckState.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "engine/CalcPrechecks.h"
+#include "platform/Files.h"
+#include "platform/Process.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The object of one check in the tool's compact output, from its key on.
+std::string checkObject(const std::string& json, int check) {
+    const std::string key = "\"" + std::to_string(check) + "\":{";
+    const size_t at = json.find(key);
+    return at == std::string::npos ? std::string() : json.substr(at + key.size());
+}
+
+// The object text itself, up to its closing brace.
+std::string objectText(const std::string& from) {
+    int depth = 1;
+    bool inString = false;
+    for (size_t i = 0; i < from.size(); ++i) {
+        const char c = from[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && --depth == 0) {
+            return from.substr(0, i);
+        }
+    }
+    return {};
+}
+
+// One line per check: its number, the length and the FNV-1a digest (64 bits)
+// of its object's text.
+std::string digestLines(const std::string& json) {
+    std::string lines;
+    for (int check = 0; check < kDesignCheckCount; ++check) {
+        const std::string text = objectText(checkObject(json, check));
+        std::uint64_t h = 14695981039346656037ull;
+        for (const unsigned char c : text) {
+            h ^= c;
+            h *= 1099511628211ull;
+        }
+        char line[80];
+        std::snprintf(line, sizeof line, "check %d: %zu bytes, %016llx\n", check, text.size(),
+                      static_cast<unsigned long long>(h));
+        lines += line;
+    }
+    return lines;
+}
+
+class HalvaneResultsTest : public testing::TestWithParam<const char*> {
+protected:
+    void TearDown() override {
+        for (int& state : g_CheckState)
+            state = 0;
+        ProjectDocument::ResetDesignData();
+    }
+};
+
+TEST_P(HalvaneResultsTest, StateOfEveryCheckAsTheCalculateCommandLeavesIt) {
+    const std::string project = tooltest::examplePath(GetParam());
+    const tooltest::ToolRun run = tooltest::runTool({"halvane-results", project});
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    auto doc = std::make_unique<ProjectDocument>();
+    ASSERT_EQ(doc->LoadProjectFile(project), LoadStatus::Ok);
+    int calculated = 0;
+    for (int check = 0; check < kDesignCheckCount; ++check) {
+        SCOPED_TRACE(check);
+        const std::string object = checkObject(run.out, check);
+        ASSERT_FALSE(object.empty());
+        ASSERT_TRUE(calculateCommandEnabled(check));
+        ASSERT_FALSE(prepareCheckCalculation(check).refused());
+        runCheckEngine(check);
+        const int state = checkStateAfterCalculation(check);
+        ASSERT_TRUE(state == 1 || state == 2);
+        EXPECT_EQ(object.rfind("\"state\":" + std::to_string(state) + ",", 0), 0u) << object.substr(0, 40);
+        ++calculated;
+    }
+    EXPECT_EQ(calculated, kDesignCheckCount);
+
+    const std::string golden =
+        std::string(HALVANE_SOURCE_DIR) + "/tests/tools/golden/results-" + GetParam() + ".txt";
+    const std::string actual = digestLines(run.out);
+    if (std::getenv("HALVANE_UPDATE_GOLDEN") != nullptr) {
+        ASSERT_TRUE(halvane::files::WriteFileAtomically(golden, actual));
+    }
+    std::string expected;
+    ASSERT_TRUE(halvane::files::ReadWholeFile(golden, expected)) << golden;
+    EXPECT_EQ(actual, expected) << "differs from " << golden;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, HalvaneResultsTest, testing::Values("jetty-si.pzs", "deck-conventional.pzm"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name(info.param);
+                             name.erase(name.find('.'));
+                             name.erase(name.find('-'), 1);
+                             return name;
+                         });
+
+// A pile 123 km away, or at -1e308: the calculate command sends checks 0 to
+// 3 back to the shape screen, and so do both tools, with its message.
+TEST(HalvaneTools, RefuseAStructureTheShapeScreenRefuses) {
+    std::string folder;
+    ASSERT_TRUE(halvane::process::MakeTempFolder("far-pile-", folder));
+    for (const double x : {123456.0, -1e308}) {
+        SCOPED_TRACE(x);
+        const std::string project = tooltest::exampleWithPileAt("jetty-si.pzs", x, folder);
+        auto doc = std::make_unique<ProjectDocument>();
+        ASSERT_EQ(doc->LoadProjectFile(project), LoadStatus::Ok);
+        const CalcRefusal refusal = prepareCheckCalculation(kCheckGirderSupport);
+        ASSERT_TRUE(refusal.refused());
+        EXPECT_EQ(refusal.message, "主桁位置と杭位置の配置に不正があります。入力値を確認してください。");
+        ProjectDocument::ResetDesignData();
+
+        const tooltest::ToolRun results = tooltest::runTool({"halvane-results", project});
+        ASSERT_EQ(results.status, 0) << results.err;
+        const tooltest::ToolRun report = tooltest::runTool({"halvane-report", project, folder + "/out"});
+        ASSERT_EQ(report.status, 0) << report.err;
+        for (int check = 0; check <= kCheckIntermediatePile; ++check) {
+            SCOPED_TRACE(check);
+            EXPECT_EQ(checkObject(results.out, check).rfind("\"refused\":\"" + refusal.message + "\"", 0), 0u);
+            EXPECT_NE(report.err.find("check " + std::to_string(check) + " refused: " + refusal.message),
+                      std::string::npos)
+                << report.err;
+        }
+        // The checks below the deck still calculate.
+        EXPECT_EQ(checkObject(results.out, kCheckBolt).rfind("\"state\":", 0), 0u);
+    }
+    fs::remove_all(folder);
+}
+
+} // namespace
