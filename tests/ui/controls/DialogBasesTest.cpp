@@ -1,0 +1,178 @@
+#include "ui/controls/DialogBases.h"
+
+#include "tests/ui/controls/RecordingDlg.h"
+#include "ui/controls/TabControls.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+TEST(AnchorRect, MovesAndStretchesByGrowth) {
+    const DlgRect r{10, 20, 110, 70};  // 100 x 50
+    struct Case {
+        int code, dx, dy, maxW, maxH;
+        DlgRect want;
+    };
+    const Case cases[] = {
+        {1, 7, 5, 9999, 9999, {17, 20, 117, 70}},
+        {2, 7, 5, 9999, 9999, {10, 25, 110, 75}},
+        {3, 7, 5, 9999, 9999, {17, 25, 117, 75}},
+        {4, 7, 5, 9999, 9999, {13, 25, 113, 75}},    // odd growth halved towards zero
+        {4, -7, 0, 9999, 9999, {7, 20, 107, 70}},    // towards zero also when shrinking
+        {5, 7, 5, 9999, 9999, {10, 20, 117, 75}},
+        {6, 7, 5, 9999, 9999, {10, 20, 117, 70}},
+        {7, 7, 5, 9999, 9999, {10, 25, 117, 75}},
+        {8, 7, 5, 9999, 9999, {10, 20, 110, 75}},
+        {9, 7, 5, 9999, 9999, {17, 20, 117, 75}},
+        {0, 7, 5, 9999, 9999, r},
+        {10, 7, 5, 9999, 9999, r},
+        {5, 0, 0, 9999, 9999, r},                    // at the initial size nothing moves
+        {5, 50, 50, 60, 30, {10, 20, 70, 50}},       // cut from the left and top edges
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << " dx " << c.dx);
+        EXPECT_EQ(AnchorRect(r, c.code, c.dx, c.dy, c.maxW, c.maxH), c.want);
+    }
+}
+
+TEST(ResizableDlg, MinimumIsTheInitialSizeOnlyAfterInitialisation) {
+    CResizableDlg dlg(1, nullptr);
+    auto* layout = new QVBoxLayout(&dlg);
+    layout->addWidget(new QLineEdit(&dlg));
+    EXPECT_FALSE(dlg.m_bInitialized);
+    dlg.resize(300, 200);
+    dlg.show();
+    EXPECT_TRUE(dlg.m_bInitialized);
+    EXPECT_EQ(dlg.minimumSize(), QSize(300, 200));
+    dlg.resize(100, 100);
+    EXPECT_EQ(dlg.size(), QSize(300, 200));
+    dlg.resize(400, 260);
+    auto* field = new QLineEdit(&dlg);
+    field->setGeometry(10, 10, 50, 20);
+    EXPECT_EQ(dlg.AnchorWindow(field, {10, 10, 60, 30}, 3, 9999, 9999), (DlgRect{110, 70, 160, 90}));
+    EXPECT_EQ(field->geometry(), QRect(110, 70, 50, 20));
+}
+
+TEST(StatusBarDlg, HintLineAndSizeGripOnlyWhenResizable) {
+    RecordingDlg sizing;
+    new QVBoxLayout(&sizing);
+    sizing.show();
+    sizing.SetStatusText(QStringLiteral("入力ﾃﾞｰﾀを保存して、ｳｨﾝﾄﾞｳを閉じます。"), 255, 0);
+    EXPECT_EQ(sizing.statusText(), QStringLiteral("入力ﾃﾞｰﾀを保存して、ｳｨﾝﾄﾞｳを閉じます。"));
+    EXPECT_TRUE(sizing.statusBar()->isSizeGripEnabled());
+    EXPECT_EQ(sizing.statusBar()->geometry().bottom(), sizing.height() - 1);
+
+    RecordingDlg fixed;
+    (new QVBoxLayout(&fixed))->setSizeConstraint(QLayout::SetFixedSize);
+    fixed.show();
+    EXPECT_FALSE(fixed.statusBar()->isSizeGripEnabled());
+}
+
+namespace {
+class TestPage : public CChildPageDlg {
+public:
+    explicit TestPage(QWidget* holder, int id) : CChildPageDlg(id, holder) {}
+    QPushButton* push = nullptr;
+    QCheckBox* check = nullptr;
+    QRadioButton* radio = nullptr;
+    QLineEdit* field = nullptr;
+    int pushClicks = 0;
+    int checkClicks = 0;
+    int radioClicks = 0;
+
+protected:
+    void CreateControls() override {
+        auto* layout = new QVBoxLayout(this);
+        field = new QLineEdit(this);
+        push = new QPushButton(QStringLiteral("Push"), this);
+        push->setAutoDefault(false);
+        setControlId(push, 1001);
+        check = new QCheckBox(QStringLiteral("Check"), this);
+        setControlId(check, 1002);
+        radio = new QRadioButton(QStringLiteral("Radio"), this);
+        setControlId(radio, 1003);
+        for (QWidget* w : {static_cast<QWidget*>(field), static_cast<QWidget*>(push), static_cast<QWidget*>(check),
+                           static_cast<QWidget*>(radio)})
+            layout->addWidget(w);
+        QObject::connect(push, &QPushButton::clicked, [this] { ++pushClicks; });
+        QObject::connect(check, &QCheckBox::clicked, [this] { ++checkClicks; });
+        QObject::connect(radio, &QRadioButton::clicked, [this] { ++radioClicks; });
+    }
+};
+
+struct Holder {
+    RecordingDlg dlg;
+    CPageTabCtrl* tabs;
+    TestPage* page;
+    Holder() {
+        auto* layout = new QVBoxLayout(&dlg);
+        tabs = new CPageTabCtrl(&dlg);
+        setControlId(tabs, 1100);
+        layout->addWidget(tabs);
+        page = new TestPage(&dlg, 300);
+        tabs->AddPage(page, QStringLiteral("Page"));
+        dlg.show();
+        dlg.activateWindow();
+    }
+};
+}  // namespace
+
+TEST(ChildPageDlg, OkOrCancelInAPageClosesTheHolder) {
+    Holder h;
+    // OK raised inside the page, as a button of the page would.
+    SendAppMessageTo(h.page, WM_COMMAND, commandWParam(IDOK), 0);
+    EXPECT_EQ(h.dlg.okCount, 0);  // posted to the holder
+    deliverPosted();
+    EXPECT_EQ(h.dlg.okCount, 1);
+    // Escape typed in a field of the page.
+    h.page->field->setFocus();
+    QTest::keyClick(h.page->field, Qt::Key_Escape);
+    deliverPosted();
+    EXPECT_EQ(h.dlg.cancelCount, 1);
+    // Enter in a field: the page has no default command, the holder's is OK.
+    QTest::keyClick(h.page->field, Qt::Key_Return);
+    deliverPosted();
+    EXPECT_EQ(h.dlg.okCount, 2);
+    // Another command, or a notification code, stays with the page.
+    SendAppMessageTo(h.page, WM_COMMAND, commandWParam(IDOK, 1), 0);
+    SendAppMessageTo(h.page, WM_COMMAND, commandWParam(1001), 0);
+    deliverPosted();
+    EXPECT_EQ(h.dlg.okCount, 2);
+    EXPECT_EQ(h.page->pushClicks, 1);
+}
+
+TEST(ChildPageDlg, EnterClicksButtonsButNotRadioButtons) {
+    Holder h;
+    h.page->push->setFocus();
+    QTest::keyClick(h.page->push, Qt::Key_Return);
+    h.page->check->setFocus();
+    QTest::keyClick(h.page->check, Qt::Key_Return);
+    h.page->radio->setFocus();
+    QTest::keyClick(h.page->radio, Qt::Key_Return);
+    deliverPosted();
+    EXPECT_EQ(h.page->pushClicks, 1);
+    EXPECT_EQ(h.page->checkClicks, 1);
+    EXPECT_EQ(h.page->radioClicks, 0);
+    // Enter on a push button or check box is that button's; on a radio button
+    // it is no click and goes on to the holder's default command.
+    EXPECT_EQ(h.dlg.okCount, 1);
+}
+
+TEST(ChildPageDlg, UnservedMessagesReachTheHolderUnchanged) {
+    Holder h;
+    SendAppMessage(h.page->field, WM_APP_FIELD_FOCUS, 77, 5);
+    PostAppMessage(h.page->field, WM_APP_FIELD_LEFT, 77, 6);
+    deliverPosted();
+    const auto focus = h.dlg.of(WM_APP_FIELD_FOCUS);
+    EXPECT_NE(std::find(focus.begin(), focus.end(), RecordedMessage{WM_APP_FIELD_FOCUS, 77, 5}), focus.end());
+    ASSERT_EQ(h.dlg.of(WM_APP_FIELD_LEFT).size(), 1u);
+    EXPECT_EQ(h.dlg.of(WM_APP_FIELD_LEFT)[0], (RecordedMessage{WM_APP_FIELD_LEFT, 77, 6}));
+}

@@ -1,0 +1,69 @@
+#include "ui/controls/FocusControls.h"
+
+#include "tests/ui/controls/RecordingDlg.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+TEST(FocusControls, TabbingOntoButtonOrComboSendsFieldFocusWithZero) {
+    RecordingDlg dlg;
+    auto* layout = new QVBoxLayout(&dlg);
+    auto* field = new QLineEdit(&dlg);
+    auto* button = new CFocusButton(QStringLiteral("OK"), &dlg);
+    auto* combo = new CFocusComboBox(&dlg);
+    setControlId(button, IDOK);
+    setControlId(combo, 1030);
+    for (QWidget* w : {static_cast<QWidget*>(field), static_cast<QWidget*>(button), static_cast<QWidget*>(combo)})
+        layout->addWidget(w);
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    field->setFocus();
+    dlg.messages.clear();
+    QTest::keyClick(field, Qt::Key_Tab);
+    QTest::keyClick(button, Qt::Key_Tab);
+    const auto focus = dlg.of(WM_APP_FIELD_FOCUS);
+    ASSERT_EQ(focus.size(), 2u);
+    EXPECT_EQ(focus[0], (RecordedMessage{WM_APP_FIELD_FOCUS, IDOK, 0}));
+    EXPECT_EQ(focus[1], (RecordedMessage{WM_APP_FIELD_FOCUS, 1030, 0}));
+    // A part of the box reporting its focus is relayed as the box's own.
+    EXPECT_EQ(SendAppMessageTo(combo, WM_APP_FIELD_FOCUS, 5, 0), 0);
+    EXPECT_EQ(dlg.of(WM_APP_FIELD_FOCUS).back(), (RecordedMessage{WM_APP_FIELD_FOCUS, 1030, 0}));
+}
+
+TEST(SelectLabel, SubscriptIsNineTenthsHighOnTheSameBottomLine) {
+    QFont font(QStringLiteral("IPAGothic"));
+    font.setPixelSize(20);
+    const SelectLabelLayout w1 = LayoutSelectLabel(QStringLiteral("Ｗ_1"), font);
+    EXPECT_EQ(w1.main, QStringLiteral("Ｗ"));
+    EXPECT_EQ(w1.sub, QStringLiteral("1"));
+    EXPECT_EQ(w1.subFont.pixelSize(), 18);
+    EXPECT_EQ(w1.mainX, 1);
+    EXPECT_EQ(w1.subX, 1 + QFontMetrics(font).horizontalAdvance(QStringLiteral("Ｗ")));
+    EXPECT_EQ(w1.subY, 2);  // 20 - 18: both parts end on one line
+
+    const SelectLabelLayout two = LayoutSelectLabel(QStringLiteral("L_a_b"), font);
+    EXPECT_EQ(two.main, QStringLiteral("L"));
+    EXPECT_EQ(two.sub, QStringLiteral("a_b"));
+    EXPECT_TRUE(LayoutSelectLabel(QStringLiteral("H"), font).sub.isEmpty());
+}
+
+TEST(SelectLabel, OnlyAnUnselectedLabelPostsOneClick) {
+    RecordingDlg dlg;
+    auto* label = new CSelectLabel(QStringLiteral("Ｗ_1"), &dlg);
+    setControlId(label, 1040);
+    label->resize(label->sizeHint());
+    dlg.show();
+    EXPECT_FALSE(label->SetSelected(true));
+    QTest::mouseClick(label, Qt::LeftButton);
+    deliverPosted();
+    EXPECT_TRUE(dlg.of(WM_APP_LABEL_CLICK).empty());
+    EXPECT_TRUE(label->SetSelected(false));
+    QTest::mouseClick(label, Qt::LeftButton);
+    deliverPosted();
+    ASSERT_EQ(dlg.of(WM_APP_LABEL_CLICK).size(), 1u);
+    EXPECT_EQ(dlg.of(WM_APP_LABEL_CLICK)[0], (RecordedMessage{WM_APP_LABEL_CLICK, 1040, 0}));
+}

@@ -1,0 +1,151 @@
+#include "ui/controls/TabControls.h"
+
+#include "tests/ui/controls/RecordingDlg.h"
+
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+class FieldPage : public CChildPageDlg {
+public:
+    FieldPage(QWidget* holder, int id) : CChildPageDlg(id, holder) {}
+    QLineEdit* field = nullptr;
+
+protected:
+    void CreateControls() override {
+        auto* layout = new QVBoxLayout(this);
+        field = new QLineEdit(this);
+        layout->addWidget(field);
+    }
+};
+
+// Notes whether the page about to be shown had its widgets when the holder
+// heard of the change.
+class Holder : public RecordingDlg {
+public:
+    Holder() {
+        auto* layout = new QVBoxLayout(this);
+        tabs = new CPageTabCtrl(this);
+        setControlId(tabs, 1300);
+        layout->addWidget(tabs);
+        for (int i = 0; i < 4; ++i) {
+            pages.push_back(new FieldPage(this, 400 + i));
+            tabs->AddPage(pages.back(), QStringLiteral("ページ%1").arg(i + 1));
+        }
+    }
+    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override {
+        if (msg == WM_APP_TAB_CHANGED)
+            madeWhenTold.push_back(pages[size_t(lowWord(lParam))]->HasWindow());
+        return RecordingDlg::OnAppMessage(msg, wParam, lParam);
+    }
+    CPageTabCtrl* tabs;
+    std::vector<FieldPage*> pages;
+    std::vector<bool> madeWhenTold;
+};
+}  // namespace
+
+TEST(PageTabCtrl, PagesAreMadeAtTheirFirstSelectionAfterTabChanged) {
+    Holder h;
+    h.show();
+    EXPECT_TRUE(h.pages[0]->HasWindow());
+    EXPECT_TRUE(h.pages[0]->isVisible());
+    for (int i = 1; i < 4; ++i)
+        EXPECT_FALSE(h.pages[size_t(i)]->HasWindow());
+
+    EXPECT_TRUE(h.tabs->SetActivePage(2));
+    ASSERT_EQ(h.of(WM_APP_TAB_CHANGED).size(), 1u);
+    EXPECT_EQ(h.of(WM_APP_TAB_CHANGED)[0], (RecordedMessage{WM_APP_TAB_CHANGED, 1300, packLowHigh(2, 0)}));
+    EXPECT_EQ(h.madeWhenTold, std::vector<bool>{false});
+    EXPECT_TRUE(h.pages[2]->HasWindow());
+    EXPECT_TRUE(h.pages[2]->isVisible());
+    EXPECT_FALSE(h.pages[0]->isVisible());
+    EXPECT_FALSE(h.pages[1]->HasWindow());
+    EXPECT_EQ(h.pages[2]->geometry(), h.tabs->m_rcPage);
+    EXPECT_FALSE(h.tabs->SetActivePage(2));  // already selected
+    EXPECT_FALSE(h.tabs->SetActivePage(4));  // no such tab
+
+    // Values typed on a page survive a page switch.
+    h.pages[2]->field->setText(QStringLiteral("12"));
+    h.tabs->SetActivePage(0);
+    h.tabs->SetActivePage(2);
+    EXPECT_EQ(h.pages[2]->field->text(), QStringLiteral("12"));
+    EXPECT_EQ(h.madeWhenTold, (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(h.of(WM_APP_TAB_CHANGED)[2].lParam, packLowHigh(2, 0));
+}
+
+TEST(PageTabCtrl, CtrlTabWrapsArrowsStopAndDisabledTabsAreSkipped) {
+    Holder h;
+    h.show();
+    h.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&h));
+    h.tabs->SetActivePage(3);
+    h.pages[3]->field->setFocus();
+    // Ctrl+Tab from inside a page: wraps to the first page, focus into it.
+    QTest::keyClick(h.pages[3]->field, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(h.tabs->GetActiveIndex(), 0);
+    EXPECT_TRUE(h.pages[0]->field->hasFocus());
+    QTest::keyClick(h.pages[0]->field, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(h.tabs->GetActiveIndex(), 3);
+
+    h.tabs->DisableTab(1);
+    EXPECT_FALSE(h.tabs->IsTabEnabled(1));
+    h.tabs->SetActivePage(0);
+    QTest::keyClick(h.pages[0]->field, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(h.tabs->GetActiveIndex(), 2);  // 1 skipped
+
+    // Arrows on the tab control: no wrap, disabled skipped, focus stays on the
+    // tabs and the hint follows the new tab.
+    h.tabs->setFocus();
+    h.messages.clear();
+    QTest::keyClick(h.tabs->tabBar(), Qt::Key_Left);
+    EXPECT_EQ(h.tabs->GetActiveIndex(), 0);
+    QTest::keyClick(h.tabs->tabBar(), Qt::Key_Left);
+    EXPECT_EQ(h.tabs->GetActiveIndex(), 0);
+    EXPECT_TRUE(h.tabs->hasFocus());
+    EXPECT_EQ(h.of(WM_APP_FIELD_FOCUS).back(), (RecordedMessage{WM_APP_FIELD_FOCUS, 1300, packLowHigh(0, 0)}));
+    h.tabs->SetActivePage(3);
+    QTest::keyClick(h.tabs->tabBar(), Qt::Key_Right);
+    EXPECT_EQ(h.tabs->GetActiveIndex(), 3);
+
+    // A click on the disabled tab is refused.
+    QTest::mouseClick(h.tabs->tabBar(), Qt::LeftButton, {}, h.tabs->tabBar()->tabRect(1).center());
+    EXPECT_EQ(h.tabs->GetActiveIndex(), 3);
+    EXPECT_FALSE(h.pages[1]->HasWindow());
+    QString caption;
+    EXPECT_TRUE(h.tabs->GetTabText(1, caption));
+    EXPECT_EQ(caption, QStringLiteral("ページ2"));
+    EXPECT_FALSE(h.tabs->GetTabText(4, caption));
+}
+
+namespace {
+class RecordingTabs : public CPageTabCtrl {
+public:
+    using CPageTabCtrl::CPageTabCtrl;
+    void DrawTabText(QPainter& painter, const QRect& rect, const QString& caption, bool disabled) override {
+        drawn.push_back({caption, disabled});
+        CPageTabCtrl::DrawTabText(painter, rect, caption, disabled);
+    }
+    std::vector<std::pair<QString, bool>> drawn;
+};
+}  // namespace
+
+TEST(PageTabCtrl, OwnerDrawnCaptionsSayWhichTabIsDisabled) {
+    RecordingDlg holder;
+    auto* tabs = new RecordingTabs(&holder);
+    auto* layout = new QVBoxLayout(&holder);
+    layout->addWidget(tabs);
+    tabs->AddPage(new FieldPage(&holder, 500), QStringLiteral("共通"));
+    tabs->AddPage(new FieldPage(&holder, 501), QStringLiteral("杭"));
+    tabs->DisableTab(1);
+    holder.show();
+    tabs->tabBar()->grab();
+    EXPECT_TRUE(tabs->drawn.empty());  // the style draws the tabs
+    tabs->SetOwnerDraw(true);
+    tabs->tabBar()->grab();
+    const std::vector<std::pair<QString, bool>> want = {{QStringLiteral("共通"), false}, {QStringLiteral("杭"), true}};
+    EXPECT_EQ(tabs->drawn, want);
+}

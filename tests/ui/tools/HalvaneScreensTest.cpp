@@ -1,0 +1,39 @@
+// Runs the screens tool on both example projects: every registered screen
+// opens without a Qt warning and leaves a readable, non-empty PNG.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(HalvaneScreens, EveryScreenOfBothExamplesAsAPng) {
+    const QString tool = QStringLiteral(HALVANE_RUNTIME_DIR "/halvane-screens");
+    ASSERT_TRUE(QFileInfo::exists(tool));
+    for (const char* example : {"jetty-si.pzs", "deck-conventional.pzm"}) {
+        SCOPED_TRACE(example);
+        QTemporaryDir out;
+        ASSERT_TRUE(out.isValid());
+        QProcess process;
+        process.start(tool, {QStringLiteral(HALVANE_SOURCE_DIR "/examples/") + QString::fromLatin1(example),
+                             out.path()});
+        ASSERT_TRUE(process.waitForFinished(180000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        const QStringList written =
+            QString::fromLocal8Bit(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        QSet<QString> names;
+        for (const QString& path : written) {
+            const QImage image(path);
+            EXPECT_FALSE(image.isNull()) << path.toStdString();
+            EXPECT_GT(image.width() * image.height(), 0);
+            names.insert(QFileInfo(path).completeBaseName());
+        }
+        for (const char* screen : {"100", "181", "230", "30800", "196", "gallery", "gallery-1", "gallery-2"})
+            EXPECT_TRUE(names.contains(QString::fromLatin1(screen))) << screen;
+        EXPECT_EQ(QDir(out.path()).entryList({QStringLiteral("*.png")}).size(), names.size());
+    }
+}

@@ -1,0 +1,361 @@
+#include "ui/controls/DialogBases.h"
+
+#include "ui/controls/TabControls.h"
+
+#include <QAbstractButton>
+#include <QChildEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+
+#include <cstdlib>
+
+DlgRect toDlgRect(const QRect& rect) {
+    return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
+
+QRect toQRect(const DlgRect& rect) {
+    return QRect(rect.left, rect.top, rect.width(), rect.height());
+}
+
+DlgRect AnchorRect(const DlgRect& initial, int code, int dx, int dy, int maxWidth, int maxHeight) {
+    DlgRect r = initial;
+    switch (code) {
+    case 1: r.left += dx; r.right += dx; break;
+    case 2: r.top += dy; r.bottom += dy; break;
+    case 3: r.left += dx; r.top += dy; r.right += dx; r.bottom += dy; break;
+    case 4: r.left += dx / 2; r.top += dy; r.right += dx / 2; r.bottom += dy; break;  // C++ division truncates towards zero
+    case 5: r.right += dx; r.bottom += dy; break;
+    case 6: r.right += dx; break;
+    case 7: r.top += dy; r.right += dx; r.bottom += dy; break;
+    case 8: r.bottom += dy; break;
+    case 9: r.left += dx; r.right += dx; r.bottom += dy; break;
+    default: break;
+    }
+    if (r.width() > maxWidth)
+        r.right = r.left + maxWidth;
+    if (r.height() > maxHeight)
+        r.bottom = r.top + maxHeight;
+    return r;
+}
+
+// ---- CResizableDlg ----
+
+CResizableDlg::CResizableDlg(int templateId, QWidget* parent) : QDialog(parent), m_templateId(templateId) {}
+
+bool CResizableDlg::OnInitDialog() {
+    m_rcInitialClient = toDlgRect(rect());
+    m_rcInitialWindow = toDlgRect(frameGeometry());
+    m_sizeClient = size();
+    m_bInitialized = true;
+    // A page sits inside its holder's layout; only windows get a minimum.
+    if (isWindow())
+        setMinimumSize(size());
+    return true;
+}
+
+void CResizableDlg::RunInitDialog() {
+    if (m_bInitialized)
+        return;
+    // The layout decides the size a screen opens at; record that one.
+    if (isWindow() && !isVisible())
+        adjustSize();
+    OnInitDialog();
+}
+
+void CResizableDlg::showEvent(QShowEvent* event) {
+    RunInitDialog();
+    QDialog::showEvent(event);
+}
+
+void CResizableDlg::resizeEvent(QResizeEvent* event) {
+    m_sizeClient = size();
+    QDialog::resizeEvent(event);
+}
+
+void CResizableDlg::keyPressEvent(QKeyEvent* event) {
+    // Enter and Escape become the default command and Cancel, through the same
+    // path a field uses, so a dialog serves them in one place.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (event->modifiers() & ~Qt::KeypadModifier)
+            break;
+        if (const intptr_t answer = SendAppMessageTo(this, DM_GETDEFID, 0, 0); highWord(answer) == DC_HASDEFID)
+            PostAppMessageTo(this, WM_COMMAND, commandWParam(lowWord(answer)), 0);
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        if (event->modifiers() != Qt::NoModifier)
+            break;
+        PostAppMessageTo(this, WM_COMMAND, commandWParam(IDCANCEL), 0);
+        event->accept();
+        return;
+    default:
+        break;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+intptr_t CResizableDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
+    (void)lParam;
+    if (msg == WM_COMMAND)
+        return OnCommand(lowWord(intptr_t(wParam)), highWord(intptr_t(wParam))) ? 1 : 0;
+    if (msg == DM_GETDEFID)
+        return m_defId ? packLowHigh(m_defId, DC_HASDEFID) : 0;
+    return 0;
+}
+
+bool CResizableDlg::OnCommand(int id, int code) {
+    if (code == 0 && id == IDOK) {
+        OnOK();
+        return true;
+    }
+    if (code == 0 && id == IDCANCEL) {
+        OnCancel();
+        return true;
+    }
+    if (code != 0)
+        return false;
+    auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(id));
+    if (!button || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
+
+void CResizableDlg::OnOK() {
+    accept();
+}
+
+void CResizableDlg::OnCancel() {
+    reject();
+}
+
+QWidget* CResizableDlg::GetDlgItem(int id) const {
+    if (id == 0)
+        return nullptr;
+    const QList<QWidget*> children = findChildren<QWidget*>();
+    for (QWidget* w : children) {
+        if (controlId(w) == id)
+            return w;
+    }
+    return nullptr;
+}
+
+QFont CResizableDlg::GetDialogFont() const {
+    return font();
+}
+
+DlgRect CResizableDlg::GetWindowRectOf(const QWidget* window) const {
+    if (!window)
+        return {};
+    if (window->parentWidget() == this)
+        return toDlgRect(window->geometry());
+    return toDlgRect(QRect(window->mapTo(this, QPoint(0, 0)), window->size()));
+}
+
+DlgRect CResizableDlg::GetItemRect(int id) const {
+    return GetWindowRectOf(GetDlgItem(id));
+}
+
+void CResizableDlg::MoveItem(int id, const DlgRect& rect) {
+    if (QWidget* w = GetDlgItem(id))
+        w->setGeometry(toQRect(rect));
+}
+
+void CResizableDlg::ShowItemAt(int id, int x, int y) {
+    QWidget* w = GetDlgItem(id);
+    if (!w)
+        return;
+    w->move(x, y);
+    w->show();
+}
+
+bool CResizableDlg::EnableItem(int id, bool enable) {
+    QWidget* w = GetDlgItem(id);
+    if (!w || w->isEnabled() == enable)
+        return false;
+    w->setEnabled(enable);
+    return true;
+}
+
+bool CResizableDlg::ShowItem(int id, bool show) {
+    if (QWidget* w = GetDlgItem(id))
+        w->setVisible(show);
+    return true;
+}
+
+void CResizableDlg::SetItemText(int id, const QString& text) {
+    QWidget* w = GetDlgItem(id);
+    if (!w)
+        return;
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(text);
+    else
+        w->setProperty("text", text);
+}
+
+DlgRect CResizableDlg::AnchorWindow(QWidget* window, const DlgRect& initial, int code, int maxWidth,
+                                    int maxHeight) {
+    const int dx = m_sizeClient.width() - m_rcInitialClient.width();
+    const int dy = m_sizeClient.height() - m_rcInitialClient.height();
+    const DlgRect r = AnchorRect(initial, code, dx, dy, maxWidth, maxHeight);
+    if (window) {
+        window->setGeometry(toQRect(r));
+        window->update();
+    }
+    return r;
+}
+
+DlgRect CResizableDlg::AnchorItem(int id, const DlgRect& initial, int code, int maxWidth, int maxHeight) {
+    return AnchorWindow(GetDlgItem(id), initial, code, maxWidth, maxHeight);
+}
+
+QSize CResizableDlg::GetFullScreenSize() const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry().size() : QSize();
+}
+
+// ---- CStatusBarDlg ----
+
+CStatusBarDlg::CStatusBarDlg(int templateId, QWidget* parent) : CResizableDlg(templateId, parent) {}
+
+bool CStatusBarDlg::OnInitDialog() {
+    // The bar is placed by hand at the bottom, below whatever layout the
+    // dialog has; the layout gives up the bar's height.
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("statusBar"));
+    m_statusBar->setMinimumHeight(QFontMetrics(GetDialogFont()).height());
+    const bool sizing = minimumSize() != maximumSize() &&
+                        !(layout() && layout()->sizeConstraint() == QLayout::SetFixedSize);
+    m_statusBar->setSizeGripEnabled(sizing && isWindow());
+    const int barHeight = m_statusBar->sizeHint().height();
+    if (QLayout* l = layout()) {
+        QMargins m = l->contentsMargins();
+        m.setBottom(m.bottom() + barHeight);
+        l->setContentsMargins(m);
+    }
+    if (isWindow() && !isVisible())
+        adjustSize();
+    placeStatusBar();
+    m_statusBar->show();
+    return CResizableDlg::OnInitDialog();
+}
+
+void CStatusBarDlg::placeStatusBar() {
+    if (!m_statusBar)
+        return;
+    const int h = m_statusBar->sizeHint().height();
+    m_statusBar->setGeometry(0, height() - h, width(), h);
+}
+
+void CStatusBarDlg::resizeEvent(QResizeEvent* event) {
+    CResizableDlg::resizeEvent(event);
+    placeStatusBar();
+}
+
+void CStatusBarDlg::SetStatusText(const QString& text, int part, int type) {
+    (void)part;  // one simple-mode pane, one border style
+    (void)type;
+    if (m_statusBar)
+        m_statusBar->showMessage(text);
+}
+
+QString CStatusBarDlg::statusText() const {
+    return m_statusBar ? m_statusBar->currentMessage() : QString();
+}
+
+// ---- CChildPageDlg ----
+
+CChildPageDlg::CChildPageDlg(int templateId, QWidget* parent)
+    : CResizableDlg(templateId, parent), m_nPageId(unsigned(templateId)) {
+    // A page is a pane of its holder, not a window of its own.
+    setWindowFlags(Qt::Widget);
+    hide();
+}
+
+void CChildPageDlg::Create(QWidget* holder) {
+    if (m_created)
+        return;
+    m_created = true;
+    if (holder && parentWidget() != holder)
+        setParent(holder, Qt::Widget);
+    CreateControls();
+    watchKeys(this);
+    RunInitDialog();
+}
+
+bool CChildPageDlg::OnCommand(int id, int code) {
+    if (code == 0 && (id == IDOK || id == IDCANCEL)) {
+        // Posted, so the holder closes after the page's current message.
+        PostAppMessage(this, WM_COMMAND, commandWParam(id, code), 0);
+        return true;
+    }
+    return CResizableDlg::OnCommand(id, code);
+}
+
+bool CChildPageDlg::OnPageMessage(unsigned, uintptr_t, intptr_t, intptr_t&) {
+    return false;
+}
+
+intptr_t CChildPageDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
+    if (msg == WM_COMMAND)
+        return CResizableDlg::OnAppMessage(msg, wParam, lParam);
+    intptr_t result = 0;
+    if (OnPageMessage(msg, wParam, lParam, result))
+        return result;
+    return SendAppMessage(this, msg, wParam, lParam);
+}
+
+void CChildPageDlg::keyPressEvent(QKeyEvent* event) {
+    // Enter and Escape not taken by a control: Escape is Cancel (relayed to
+    // the holder by OnCommand); Enter asks the holder for its default command.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        PressDefaultCommand(this);
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        OnCommand(IDCANCEL, 0);
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CChildPageDlg::watchKeys(QObject* object) {
+    object->installEventFilter(this);
+    const QList<QWidget*> children = object->findChildren<QWidget*>();
+    for (QWidget* w : children)
+        w->installEventFilter(this);
+}
+
+void CChildPageDlg::childEvent(QChildEvent* event) {
+    if (m_created && event->added() && event->child()->isWidgetType())
+        watchKeys(event->child());
+    CResizableDlg::childEvent(event);
+}
+
+bool CChildPageDlg::eventFilter(QObject* watched, QEvent* event) {
+    // The keys are looked at before the focused control sees them, as a
+    // dialog's message loop would.
+    if (event->type() != QEvent::KeyPress || !m_hOwnerTab)
+        return CResizableDlg::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    // Keys go to the focused control first, so a button that receives Enter
+    // here is the focused one.
+    if (enter && button && !qobject_cast<QRadioButton*>(button)) {
+        PostAppMessageTo(this, WM_COMMAND, commandWParam(controlId(button), 0), 0);
+        return true;
+    }
+    if (m_hOwnerTab->PreTranslateKey(key))
+        return true;
+    return CResizableDlg::eventFilter(watched, event);
+}

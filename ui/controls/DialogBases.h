@@ -1,0 +1,151 @@
+#pragma once
+// The three dialog bases of the input screens.
+//
+// CResizableDlg: remembers its size when first initialised and cannot be made
+// smaller; moves or stretches controls by the growth of the client area
+// (AnchorWindow). It is the receiver of the control message path
+// (ControlMessages.h): commands IDOK and IDCANCEL close it, DM_GETDEFID
+// answers its default command, Enter and Escape become those two.
+// CStatusBarDlg: adds the one-pane hint line at the bottom.
+// CChildPageDlg: a page inside a CPageTabCtrl; passes OK, Cancel and every
+// message it does not serve on to its holder, lets the tab control see
+// Ctrl+Tab, and turns Enter on a focused button (not a radio button) into that
+// button's command.
+
+#include "ui/controls/ControlMessages.h"
+
+#include <QDialog>
+#include <QRect>
+
+class QStatusBar;
+class CDisableTabCtrl;
+
+// Edges as the anchor rule counts them: right and bottom are one past the
+// last pixel, so width = right - left.
+struct DlgRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    friend bool operator==(const DlgRect&, const DlgRect&) = default;
+};
+DlgRect toDlgRect(const QRect& rect);
+QRect toQRect(const DlgRect& rect);
+
+// Where a control's initial rectangle goes when the client area has grown by
+// (dx, dy), by anchor code 1..9 (other codes leave it), then cut to the
+// maximum width and height (9999 for none).
+DlgRect AnchorRect(const DlgRect& initial, int code, int dx, int dy, int maxWidth, int maxHeight);
+
+class CResizableDlg : public QDialog, public MessageTarget {
+    Q_OBJECT
+public:
+    CResizableDlg(int templateId, QWidget* parent);
+
+    int templateId() const { return m_templateId; }
+
+    // Runs once, at the first show (or when called through RunInitDialog):
+    // records the initial rectangles and fixes the minimum size.
+    virtual bool OnInitDialog();
+    // Initialises now unless done already; a screen that is shown without a
+    // modal loop calls it itself.
+    void RunInitDialog();
+
+    // The receiving end of the control messages: WM_COMMAND goes to
+    // OnCommand, DM_GETDEFID answers the default command; anything else 0.
+    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+    // IDOK -> OnOK, IDCANCEL -> OnCancel (code 0 only); another id clicks the
+    // button of that id. True when handled.
+    virtual bool OnCommand(int id, int code);
+    virtual void OnOK();
+    virtual void OnCancel();
+
+    // The default command; IDOK unless a dialog says otherwise, 0 for none.
+    void SetDefID(int id) { m_defId = id; }
+    int GetDefID() const { return m_defId; }
+
+    // Control helpers, by control id (see controlId()).
+    QWidget* GetDlgItem(int id) const;
+    QFont GetDialogFont() const;
+    DlgRect GetItemRect(int id) const;
+    DlgRect GetWindowRectOf(const QWidget* window) const;
+    void MoveItem(int id, const DlgRect& rect);
+    void ShowItemAt(int id, int x, int y);
+    // False (and nothing done) when the control is already in that state.
+    bool EnableItem(int id, bool enable);
+    bool ShowItem(int id, bool show);
+    void SetItemText(int id, const QString& text);
+    DlgRect AnchorWindow(QWidget* window, const DlgRect& initial, int code, int maxWidth, int maxHeight);
+    DlgRect AnchorItem(int id, const DlgRect& initial, int code, int maxWidth, int maxHeight);
+    QSize GetFullScreenSize() const;
+
+    DlgRect m_rcInitialClient;
+    DlgRect m_rcInitialWindow;
+    QSize m_sizeClient;
+    bool m_bInitialized = false;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int m_templateId;
+    int m_defId = IDOK;
+};
+
+class CStatusBarDlg : public CResizableDlg {
+    Q_OBJECT
+public:
+    CStatusBarDlg(int templateId, QWidget* parent);
+
+    bool OnInitDialog() override;
+    // Part 255 is the simple-mode pane every screen uses; type 0 the sunken border.
+    void SetStatusText(const QString& text, int part = 255, int type = 0);
+    QString statusText() const;
+    QStatusBar* statusBar() const { return m_statusBar; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void placeStatusBar();
+    QStatusBar* m_statusBar = nullptr;
+};
+
+class CChildPageDlg : public CResizableDlg {
+    Q_OBJECT
+public:
+    CChildPageDlg(int templateId, QWidget* parent);
+
+    // Makes the page's widgets (CreateControls) under the holder and
+    // initialises it; the tab control calls it at the page's first selection.
+    void Create(QWidget* holder);
+    bool HasWindow() const { return m_created; }
+
+    // OK and Cancel (code 0) are posted to the holder unchanged; other commands
+    // are the page's own.
+    bool OnCommand(int id, int code) override;
+    // Commands and the page's own messages are served here; everything else
+    // goes on to the holder unchanged, so the holder serves the page's ids.
+    // A page answers no default command: the question goes to the holder.
+    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+    // What a derived page serves itself; return true when it did.
+    virtual bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result);
+
+    unsigned m_nPageId;
+    CDisableTabCtrl* m_hOwnerTab = nullptr;
+
+protected:
+    // Builds the page's widgets (a form's setupUi); called once by Create.
+    virtual void CreateControls() {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void watchKeys(QObject* object);
+    bool m_created = false;
+};

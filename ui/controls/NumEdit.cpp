@@ -1,0 +1,381 @@
+#include "ui/controls/NumEdit.h"
+
+#include "platform/Messages.h"
+#include "ui/controls/ControlMessages.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+static constexpr double kRangeTolerance = 1e-8;
+static constexpr int kUnlimitedWidth = 99;
+static constexpr int kUnlimitedDecimals = 10;
+
+// ---- numbers ----
+
+static std::string startOfNumber(const QString& text) {
+    std::string s = text.toStdString();
+    std::size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+        ++i;
+    if (i < s.size() && s[i] == '+')
+        ++i;  // from_chars takes no plus sign
+    return s.substr(i);
+}
+
+int TextToInt(const QString& text) {
+    const std::string s = startOfNumber(text);
+    long long value = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (r.ec == std::errc::result_out_of_range)
+        return s.starts_with('-') ? INT32_MIN : INT32_MAX;
+    if (r.ec != std::errc())
+        return 0;
+    return int(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
+}
+
+double TextToDouble(const QString& text) {
+    const std::string s = startOfNumber(text);
+    double value = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
+    return r.ec == std::errc() ? value : 0.0;
+}
+
+// The formats are the screens' own literals, checked for their conversion by
+// the Set*Format functions before a value is ever formatted.
+template <typename T>
+static QString printNumber(const std::string& format, T value) {
+    char buffer[128];
+    const int n = std::snprintf(buffer, sizeof buffer, format.c_str(), value);
+    if (n < 0)
+        return {};
+    return QString::fromUtf8(buffer, std::min<int>(n, int(sizeof buffer) - 1));
+}
+
+QString FormatNumber(const std::string& format, int value) {
+    return printNumber(format, value);
+}
+
+QString FormatNumber(const std::string& format, double value) {
+    return printNumber(format, value);
+}
+
+static QString trimLeft(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    return text.mid(i);
+}
+
+// ---- CNumEdit ----
+
+CNumEdit::CNumEdit(QWidget* parent) : QLineEdit(parent) {
+    // Numbers only: an input method would bypass the key filter.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_strText = text;
+        followValue();
+    });
+    connect(qApp, &QApplication::focusChanged, this, &CNumEdit::onFocusChanged);
+}
+
+void CNumEdit::storeFormatted(const QString& text, bool redraw) {
+    m_strText = trimLeft(text);
+    if (redraw)
+        UpdateText();
+    followValue();
+}
+
+void CNumEdit::SetIntFormat(int value, const char* format, int min, int max) {
+    m_nMode = 1;
+    m_strFormat = format ? format : "";
+    if (m_strFormat.find('d') == std::string::npos || m_strFormat.find('%') == std::string::npos) {
+        halvane::ShowMessage("format error (int)");
+        return;
+    }
+    m_nWidth = m_strFormat.size() == 2 ? kUnlimitedWidth : std::atoi(m_strFormat.c_str() + 1);
+    m_nDecimals = 0;
+    m_nMin = min;
+    m_nMax = max;
+    storeFormatted(FormatNumber(m_strFormat, value), true);
+}
+
+void CNumEdit::SetRealFormat(double value, const char* format, double min, double max) {
+    m_nMode = 2;
+    m_strFormat = format ? format : "";
+    if (m_strFormat.find('f') == std::string::npos || m_strFormat.find('%') == std::string::npos) {
+        halvane::ShowMessage("format error (double)");
+        return;
+    }
+    if (m_strFormat.size() > 4) {
+        m_nWidth = int(std::strtod(m_strFormat.c_str() + 1, nullptr));
+        const std::size_t dot = m_strFormat.find('.');
+        m_nDecimals = dot == std::string::npos ? 0 : std::atoi(m_strFormat.c_str() + dot + 1);
+    } else {
+        m_nWidth = kUnlimitedWidth;
+        m_nDecimals = kUnlimitedDecimals;
+    }
+    m_dMin = min;
+    m_dMax = max;
+    storeFormatted(FormatNumber(m_strFormat, value), true);
+}
+
+void CNumEdit::SetInt(int value, bool redraw) {
+    const QString text = trimLeft(FormatNumber(m_strFormat, value));
+    if (text == m_strText)
+        return;
+    storeFormatted(text, redraw);
+}
+
+void CNumEdit::SetDouble(double value, bool redraw) {
+    const QString text = trimLeft(FormatNumber(m_strFormat, value));
+    if (text == m_strText)
+        return;
+    storeFormatted(text, redraw);
+}
+
+void CNumEdit::UpdateText() {
+    setText(m_strText);
+    followValue();
+}
+
+int CNumEdit::GetInt() const {
+    return TextToInt(m_strText);
+}
+
+double CNumEdit::GetDouble() const {
+    return TextToDouble(m_strText);
+}
+
+void CNumEdit::EnableValidation(bool on) {
+    m_bValidate = on;
+    followValue();
+}
+
+bool CNumEdit::Validate(const char* caption) {
+    if (!m_bValidate)
+        return true;
+    bool valid = true;
+    if (m_nMode == 1) {
+        const int v = GetInt();
+        valid = m_nMin <= v && v <= m_nMax;
+    } else if (m_nMode == 2) {
+        const double v = GetDouble();
+        valid = m_dMin - kRangeTolerance <= v && v <= m_dMax + kRangeTolerance;
+    }
+    if (valid)
+        return true;
+    if (caption) {
+        const std::string format = m_strFormat + "～" + m_strFormat + "の範囲で入力してください。";
+        char buffer[256];
+        if (m_nMode == 1)
+            std::snprintf(buffer, sizeof buffer, format.c_str(), m_nMin, m_nMax);
+        else
+            std::snprintf(buffer, sizeof buffer, format.c_str(), m_dMin, m_dMax);
+        halvane::ShowMessage(buffer, caption, halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+    }
+    return false;
+}
+
+// Red while out of range, on a white ground; the usual colours otherwise.
+void CNumEdit::followValue() {
+    const bool red = !Validate(nullptr);
+    if (red == m_red)
+        return;
+    m_red = red;
+    QPalette p = palette();
+    const QPalette usual = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
+    p.setColor(QPalette::Text, red ? QColor(255, 0, 0) : usual.color(QPalette::Text));
+    p.setColor(QPalette::Base, red ? QColor(255, 255, 255) : usual.color(QPalette::Base));
+    setPalette(p);
+}
+
+int CNumEdit::ComputeLengthLimit(QChar key, int minusPosition, bool* fromText) const {
+    *fromText = false;
+    if (m_nDecimals == 0)
+        return m_nWidth;
+    int dot = int(m_strText.indexOf(u'.'));
+    const int s = hasSelectedText() ? int(selectionStart()) : cursorPosition();
+    const int e = hasSelectedText() ? s + int(selectedText().size()) : s;
+    if (dot < 0)
+        return key == u'.' ? m_nWidth : m_nWidth - m_nDecimals - 1;
+    if (key == u'.')
+        return (s <= dot && dot < e) ? m_nWidth - 1 : -1;
+    if (s > dot) {
+        if (m_nDecimals < m_nWidth - dot) {
+            *fromText = true;
+            return dot + 1 + m_nDecimals;
+        }
+        return m_nWidth;
+    }
+    int length = int(m_strText.size());
+    if (minusPosition >= 0) {
+        --dot;
+        --length;
+    }
+    if (dot >= m_nWidth - m_nDecimals - 1) {
+        *fromText = true;
+        return length;
+    }
+    return m_nWidth;
+}
+
+// Inserts as a text limit of `limit` characters would let it (0: none).
+bool CNumEdit::insertLimited(const QString& text, int limit) {
+    const int kept = int(this->text().size()) - int(selectedText().size());
+    QString part = text;
+    if (limit > 0)
+        part = text.left(std::max(0, limit - kept));
+    if (part.isEmpty() && !text.isEmpty())
+        return false;
+    insert(part);
+    m_strText = this->text();
+    return true;
+}
+
+bool CNumEdit::typeCharacter(QChar c) {
+    const int minus = int(m_strText.indexOf(u'-'));
+    bool fromText = false;
+    int limit = ComputeLengthLimit(c, minus, &fromText);
+    if (limit < 0)
+        return false;
+    const int s = hasSelectedText() ? int(selectionStart()) : cursorPosition();
+    if (minus >= 0) {
+        if (s == 0 && !hasSelectedText())
+            return false;
+        if (c == u'-' && s != 0)
+            return false;
+        if (!fromText)
+            ++limit;
+    }
+    if (c == u'-') {
+        if (m_dMin >= 0 && m_nMin >= 0)
+            return false;
+        ++limit;
+        if (s != 0)
+            return false;
+    } else if (c == u'.') {
+        if (m_nDecimals == 0)
+            return false;
+    } else if (!c.isDigit() || c.unicode() > 127) {
+        return false;
+    }
+    return insertLimited(QString(c), limit);
+}
+
+void CNumEdit::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)) {
+        // Only a dialog whose default command is OK or Cancel takes the key.
+        const intptr_t answer = SendAppMessage(this, DM_GETDEFID, 0, 0);
+        const int defId = lowWord(answer);
+        if (highWord(answer) == DC_HASDEFID && (defId == IDOK || defId == IDCANCEL))
+            SendAppMessage(this, WM_COMMAND, commandWParam(key == Qt::Key_Escape ? IDCANCEL : defId), 0);
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        const int minus = int(m_strText.indexOf(u'-'));
+        const int s = hasSelectedText() ? int(selectionStart()) : cursorPosition();
+        if (minus >= 0 && s == 0 && !hasSelectedText()) {
+            event->accept();
+            return;
+        }
+        bool fromText = false;
+        int limit = ComputeLengthLimit(QChar(u'0'), minus, &fromText);
+        if (limit >= 0) {
+            if (minus >= 0 && !fromText)
+                ++limit;
+            insertLimited(QApplication::clipboard()->text().simplified(), limit);
+            followValue();
+        }
+        event->accept();
+        return;
+    }
+    const QString text = event->text();
+    if (text.size() == 1 && text[0].isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        typeCharacter(text[0]);
+        followValue();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+    m_strText = this->text();
+    followValue();
+}
+
+void CNumEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    selectAll();
+}
+
+// The focus message needs the control that lost the focus, which only the
+// application's focus change tells.
+void CNumEdit::onFocusChanged(QWidget* old, QWidget* now) {
+    if (now == this && old && old != this)
+        SendAppMessage(this, WM_APP_FIELD_FOCUS, uintptr_t(controlId(this)), packLowHigh(controlId(old), 0));
+}
+
+void CNumEdit::focusOutEvent(QFocusEvent* event) {
+    if (text() != m_strText)
+        m_strText = text();
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() == Qt::PopupFocusReason)
+        return;  // a context menu; the focus comes back
+    if (m_nMode == 1)
+        storeFormatted(FormatNumber(m_strFormat, GetInt()), true);
+    else if (m_nMode == 2)
+        storeFormatted(FormatNumber(m_strFormat, GetDouble()), true);
+    QWidget* next = QApplication::focusWidget();
+    if (!next || next == this)
+        selectAll();
+    else if (m_bNotifyLeave)
+        PostAppMessage(this, WM_APP_FIELD_LEFT, uintptr_t(controlId(this)), packLowHigh(controlId(next), 0));
+}
+
+// ---- CNumSpinButton ----
+
+CNumSpinButton::CNumSpinButton(QWidget* parent)
+    : QWidget(parent), m_up(new QToolButton(this)), m_down(new QToolButton(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (QToolButton* b : {m_up, m_down}) {
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        layout->addWidget(b);
+    }
+    m_up->setArrowType(Qt::UpArrow);
+    m_down->setArrowType(Qt::DownArrow);
+    connect(m_up, &QToolButton::clicked, this, [this] { OnDeltaPos(+1); });
+    connect(m_down, &QToolButton::clicked, this, [this] { OnDeltaPos(-1); });
+}
+
+void CNumSpinButton::SetRange(int lower, int upper) {
+    m_lower = lower;
+    m_upper = upper;
+}
+
+void CNumSpinButton::OnDeltaPos(int delta) {
+    // Lower bound first, then upper, so a reversed range ends at the upper.
+    int pos = m_pos + delta;
+    if (pos < m_lower)
+        pos = m_lower;
+    if (pos > m_upper)
+        pos = m_upper;
+    m_pos = pos;
+    if (m_buddy)
+        m_buddy->SetInt(pos, true);
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The numeric field of the input screens and its spin button.
+//
+// CNumEdit filters keystrokes by its printf format (digits, one leading minus
+// when the range admits negatives, one point when the format has decimals,
+// digits before and after the point limited to the format's width and
+// decimals), shows its text red while the value is out of range, reformats on
+// leaving and posts WM_APP_FIELD_LEFT, and sends WM_APP_FIELD_FOCUS when it
+// gets the focus from another control. Enter and Escape become the dialog's
+// default command (OK or Cancel only) and Cancel, sent.
+
+#include <QLineEdit>
+#include <QWidget>
+
+#include <string>
+
+class QToolButton;
+
+class CNumEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit CNumEdit(QWidget* parent = nullptr);
+
+    void SetIntFormat(int value, const char* format, int min, int max);
+    void SetRealFormat(double value, const char* format, double min, double max);
+    void SetInt(int value, bool redraw);
+    void SetDouble(double value, bool redraw);
+    void UpdateText();
+    int GetInt() const;
+    double GetDouble() const;
+    // True when the value is in range (or validation is off); with a caption,
+    // a failure is reported in a warning box titled with it.
+    bool Validate(const char* caption);
+    void EnableValidation(bool on);
+
+    // The most characters the field may hold after typing `key` (-1: refuse
+    // the key); fromText says the limit is the present text's own length.
+    int ComputeLengthLimit(QChar key, int minusPosition, bool* fromText) const;
+
+    int m_nDecimals = 0;
+    int m_nWidth = 0;
+    int m_nMin = 0;
+    int m_nMax = 0;
+    double m_dMin = 0;
+    double m_dMax = 0;
+    QString m_strText;
+    std::string m_strFormat;
+    int m_nMode = 0;  // 0 none, 1 integer, 2 real
+    bool m_bNotifyLeave = true;
+    bool m_bValidate = true;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool typeCharacter(QChar c);
+    bool insertLimited(const QString& text, int limit);
+    void storeFormatted(const QString& text, bool redraw);
+    void followValue();
+    void onFocusChanged(QWidget* old, QWidget* now);
+    bool m_red = false;
+};
+
+// Integer and real value at the start of a text, 0 when it does not start
+// with one (leading blanks and a sign allowed); never depends on the locale.
+int TextToInt(const QString& text);
+double TextToDouble(const QString& text);
+// printf of one value with a format given by a screen; C locale.
+QString FormatNumber(const std::string& format, int value);
+QString FormatNumber(const std::string& format, double value);
+
+// The up-down arrows placed after a numeric field; writes its clamped
+// position into the field it is given.
+class CNumSpinButton : public QWidget {
+    Q_OBJECT
+public:
+    explicit CNumSpinButton(QWidget* parent = nullptr);
+
+    void SetBuddy(CNumEdit* field) { m_buddy = field; }
+    CNumEdit* GetBuddy() const { return m_buddy; }
+    void SetRange(int lower, int upper);
+    void SetPos(int pos) { m_pos = pos; }
+    int GetPos() const { return m_pos; }
+    // An arrow press: +1 up, -1 down.
+    void OnDeltaPos(int delta);
+
+    QToolButton* upButton() const { return m_up; }
+    QToolButton* downButton() const { return m_down; }
+
+private:
+    CNumEdit* m_buddy = nullptr;
+    QToolButton* m_up;
+    QToolButton* m_down;
+    int m_lower = 0;
+    int m_upper = 100;
+    int m_pos = 0;
+};

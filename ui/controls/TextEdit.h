@@ -1,0 +1,36 @@
+#pragma once
+// The single-line field for a short text limited in bytes of its CP932 form
+// (a crane's name: "%20s", at most 20 bytes, a full-width character counting
+// two). The limit holds for every change, whatever the modifiers, a paste or
+// an input method; a character CP932 cannot hold is refused. Leaving the field
+// cuts it to the limit on a character boundary and removes leading blanks.
+// Enter posts the dialog's default command, Escape posts Cancel.
+
+#include <QLineEdit>
+
+class CTextEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit CTextEdit(QWidget* parent = nullptr);
+
+    // The limit is the number between the first "%" of the format and the
+    // first "s" after it (0 when there is none).
+    void SetText(const QString& text, const char* format);
+    void SetTextRedraw(const QString& text, bool redraw);
+    void UpdateText();
+    // The text cut to the limit (the cut text is kept).
+    QString GetText();
+
+    int m_nMaxLength = 0;
+    QString m_strText;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void onFocusChanged(QWidget* old, QWidget* now);
+};
+
+// Bytes of the CP932 form of a text, -1 when CP932 cannot hold it.
+int cp932Length(const QString& text);
