@@ -19,6 +19,7 @@
 #include "engine/superstructure/FloorSystem.h"
 #include "platform/qt/QtDevice.h"
 #include "print/figures/FigureSetup.h"
+#include "print/figures/LiveLoadFigures.h"
 #include "print/figures/SectionForceFigures.h"
 #include "print/render/PrintFontSet.h"
 #include "print/render/PrintPage.h"
@@ -197,7 +198,15 @@ bool writeFigures(const std::string& dirName) {
         {"PaintDeadReactionAlong-symbol",
          [&](auto& dc, auto& page, auto r) { PaintDeadReactionAlong(dc, page, r, 10001, 1); }},
         {"PaintDeadReactionAlong", [&](auto& dc, auto& page, auto r) { PaintDeadReactionAlong(dc, page, r, dead[0], 0); }},
+        {"PaintTLoadFront-old", [&](auto& dc, auto& page, auto r) { PaintTLoadFront(dc, page, r, g_TLoads[0], 0); }},
+        {"PaintTLoadFront-A", [&](auto& dc, auto& page, auto r) { PaintTLoadFront(dc, page, r, g_TLoads[1], 1); }},
+        {"PaintTLoadSide-old", [&](auto& dc, auto& page, auto r) { PaintTLoadSide(dc, page, r, g_TLoads[0], 0); }},
+        {"PaintTLoadSide-A", [&](auto& dc, auto& page, auto r) { PaintTLoadSide(dc, page, r, g_TLoads[1], 1); }},
+        {"PaintTruckCraneFront", [&](auto& dc, auto& page, auto r) { PaintTruckCraneFront(dc, page, r, g_TruckCrane); }},
+        {"PaintTruckCraneSide", [&](auto& dc, auto& page, auto r) { PaintTruckCraneSide(dc, page, r, g_TruckCrane); }},
+        {"PaintTruckCranePlan", [&](auto& dc, auto& page, auto r) { PaintTruckCranePlan(dc, page, r, g_TruckCrane); }},
     };
+    g_CurrentCheck = 0;
     bool ok = true;
     for (const Figure& f : figures)
         ok = writeFigure(dir, f.name, f.call) && ok;

@@ -1,11 +1,14 @@
 #include "print/figures/LiveLoadFigures.h"
 
 #include "data/CommonRecords.h"
+#include "data/CheckState.h"
 #include "data/DesignQueries.h"
+#include "engine/superstructure/EngineFramework.h"
 #include "print/render/PrintPage.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string>
 
 using halvane::draw::Device;
@@ -130,5 +133,135 @@ int PaintTLoadSide(Device& dc, CPrintPage& page, Rect rect, const STLoad& load, 
     }
     page.ClearChainState();
     page.PrintDimensionChain(dc, kChainBelow, 10, 1, 1, labels.data(), points.data(), n, 0, 0);
+    return 0;
+}
+
+namespace {
+
+std::string fixed3(double v) { return CPrintPage::FormatPrintFixed3(v); }
+
+int axleCount(const STruckCrane& crane) { return std::clamp(crane.axleCount, 1, kMaxTruckAxles); }
+
+// Axle x positions over [left, right], the spacings to scale; all at the left
+// when the spacings add up to nothing.
+std::array<int, kMaxTruckAxles> axlePositions(const STruckCrane& crane, int left, int right) {
+    const int n = axleCount(crane);
+    double sum = 0;
+    for (int i = 0; i + 1 < n; ++i)
+        sum += crane.axleSpacing[i];
+    std::array<int, kMaxTruckAxles> x{};
+    x[0] = left;
+    const double scale = sum > 0 ? (right - left) / sum : 0.0;
+    for (int i = 1; i < n; ++i)
+        x[static_cast<size_t>(i)] = x[static_cast<size_t>(i - 1)] + static_cast<int>(scale * crane.axleSpacing[i - 1]);
+    if (n > 1 && sum > 0)
+        x[static_cast<size_t>(n - 1)] = right;
+    return x;
+}
+
+// The fraction of the largest value, 0 when the largest is not positive.
+double share(double v, double largest) { return largest > 0 ? std::clamp(v / largest, 0.0, 1.0) : 0.0; }
+
+std::string axleLabel(int i) {
+    char text[16];
+    std::snprintf(text, sizeof text, "p_%d", i + 1);
+    return text;
+}
+
+} // namespace
+
+int PaintTruckCraneFront(Device& dc, CPrintPage& page, Rect rect, const STruckCrane& crane) {
+    const halvane::draw::BkModeScope opaque(dc, halvane::draw::BackgroundMode::Opaque);
+    const int roadY = rect.top + page.MmToDeviceY(15);
+    const int top = rect.top + page.MmToDeviceY(5);
+    for (int x : {rect.left, rect.right}) {
+        page.DrawArrowLine(dc, x, roadY, x, top, kDown);
+        page.PrintMarkupLabelAt(dc, x, top, "p_i", kAbove, 0);
+    }
+    road(dc, page, rect.left, rect.right, roadY);
+    const std::string l = fixed3(crane.treadWidth);
+    page.ClearChainState();
+    page.PrintDimension(dc, 0x21010, 7, 1, 1, l.c_str(), rect.left, roadY, rect.right, roadY, rect.left, roadY, 0);
+    return 0;
+}
+
+int PaintTruckCraneSide(Device& dc, CPrintPage& page, Rect rect, const STruckCrane& crane) {
+    const halvane::draw::BkModeScope opaque(dc, halvane::draw::BackgroundMode::Opaque);
+    const int n = axleCount(crane);
+    const auto x = axlePositions(crane, rect.left, rect.right);
+    const STruckLoadCase& loads = g_TruckLoadCases[std::clamp(g_CurrentCheck, 0, kLiveLoadCheckCount - 1)];
+    double largest = 0;
+    for (int i = 0; i < n; ++i)
+        largest = std::max(largest, loads[i]);
+    const int roadY = rect.top + page.MmToDeviceY(15);
+    std::array<Point, kMaxTruckAxles> points{};
+    std::array<std::string, kMaxTruckAxles> labels{};
+    for (int i = 0; i < n; ++i) {
+        const int xi = x[static_cast<size_t>(i)];
+        const int top = roadY - static_cast<int>(page.MmToDeviceY(10) * share(loads[i], largest));
+        page.DrawArrowLine(dc, xi, roadY, xi, top, kDown);
+        const std::string label = axleLabel(i);
+        page.PrintMarkupLabelAt(dc, xi, top, label.c_str(), kAbove, 0);
+        points[static_cast<size_t>(i)] = {xi, roadY};
+        if (i + 1 < n)
+            labels[static_cast<size_t>(i)] = fixed3(crane.axleSpacing[i]);
+    }
+    road(dc, page, x[0], x[static_cast<size_t>(n - 1)], roadY);
+    // Axles all in one place leave no length to dimension.
+    if (x[static_cast<size_t>(n - 1)] > x[0]) {
+        page.ClearChainState();
+        page.PrintDimensionChain(dc, 0x21010, 7, 1, 1, labels.data(), points.data(), n, 0, 0);
+    }
+    return 0;
+}
+
+int PaintTruckCranePlan(Device& dc, CPrintPage& page, Rect rect, const STruckCrane& crane) {
+    const halvane::draw::BkModeScope opaque(dc, halvane::draw::BackgroundMode::Opaque);
+    const int n = axleCount(crane);
+    const int left = rect.left + page.MmToDeviceX(10);
+    const auto x = axlePositions(crane, left, rect.right);
+    const int upper = rect.top + page.MmToDeviceY(20);
+    const int lower = rect.top + page.MmToDeviceY(45);
+    page.DrawLine(dc, left, upper, rect.right, upper);
+    page.DrawLine(dc, left, lower, rect.right, lower);
+    double widest = 0;
+    for (int i = 0; i < n; ++i)
+        widest = std::max(widest, crane.contactWidth[i]);
+    const int halfW = page.MmToDeviceX(1);
+    std::array<Point, kMaxTruckAxles> chain{};
+    std::array<std::string, kMaxTruckAxles> labels{};
+    for (int i = 0; i < n; ++i) {
+        const int xi = x[static_cast<size_t>(i)];
+        const int half = static_cast<int>(page.MmToDeviceY(6) * share(crane.contactWidth[i], widest)) / 2;
+        for (int line : {upper, lower})
+            page.DrawRectangle(dc, {xi - halfW, line - half, xi + halfW, line + half});
+        // The width label moves aside, or loses its leader, as the axles close up.
+        const int gap = i == 0 ? page.MmToDeviceX(10) : xi - x[static_cast<size_t>(i - 1)];
+        const std::string a = fixed3(crane.contactWidth[i]);
+        if (half == 0)   // a flat rectangle has no height to dimension: its label stands beside it
+            page.PrintLabelAt(dc, xi - halfW, upper, a, 2, 0);
+        else if (i == 0 || gap >= page.MmToDeviceX(10))
+            page.PrintDimension(dc, 0x22010, 2, 1, 1, a.c_str(), xi - halfW, upper - half, xi - halfW, upper + half,
+                                xi - halfW, upper - half, 0);
+        else if (gap >= page.MmToDeviceX(5))
+            page.PrintDimension(dc, 0x22111, 3, 1, 1, a.c_str(), xi - halfW, upper - half, xi - halfW, upper + half,
+                                xi - halfW, upper - half, 0);
+        else
+            page.PrintDimension(dc, 0x22111, 0, 0, 0, a.c_str(), xi - halfW, upper - half, xi - halfW, upper + half,
+                                xi - halfW, upper - half, 0);
+        chain[static_cast<size_t>(i)] = {xi, upper - half};
+        if (i + 1 < n)
+            labels[static_cast<size_t>(i)] = fixed3(crane.axleSpacing[i]);
+    }
+    const std::string l = fixed3(crane.treadWidth);
+    page.PrintDimension(dc, 0x22010, 10, 2, 1, l.c_str(), left, upper, left, lower, left, upper, 0);
+    const int firstHalf = static_cast<int>(page.MmToDeviceY(6) * share(crane.contactWidth[0], widest)) / 2;
+    const std::string b = fixed3(crane.contactLength);
+    page.PrintDimension(dc, 0x21010, 7, 1, 1, b.c_str(), x[0] - halfW, lower + firstHalf, x[0] + halfW,
+                        lower + firstHalf, x[0] - halfW, lower + firstHalf, 0);
+    if (x[static_cast<size_t>(n - 1)] > x[0]) {
+        page.ClearChainState();
+        page.PrintDimensionChain(dc, 0x20010, 15, 1, 1, labels.data(), chain.data(), n, 0, 0);
+    }
     return 0;
 }

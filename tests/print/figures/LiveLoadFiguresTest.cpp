@@ -4,7 +4,9 @@
 #include "print/figures/LiveLoadFigures.h"
 #include "print/figures/SectionForceFigures.h"
 
+#include "data/CheckState.h"
 #include "data/DesignRecords.h"
+#include "engine/superstructure/EngineFramework.h"
 #include "data/ProjectDocument.h"
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/FigureSetup.h"
@@ -143,6 +145,46 @@ TEST_F(FigureTest, ShearMarkerFollowsTheFirstNonZeroSampleAtTheMaximum) {
             c.points[1] == halvane::draw::Point{x, axis + page.MmToDeviceY(12)})
             downward = true;
     EXPECT_TRUE(downward);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FigureTest, TruckCraneAxlesToScaleAndGuardedAgainstZeros) {
+    STruckCrane crane{};
+    crane.axleCount = 2;
+    crane.axleSpacing[0] = 4.0;
+    g_CurrentCheck = 0;
+    g_TruckLoadCases[0][0] = 60;
+    g_TruckLoadCases[0][1] = 120;
+    PaintTruckCraneSide(dc, page, rect, crane);
+    const int roadY = rect.top + page.MmToDeviceY(15);
+    std::vector<halvane::draw::Point> arrows;
+    for (const auto& c : dc.Calls())
+        if (c.kind == CallKind::Line && c.points[0].x == c.points[1].x && c.points[0].y == roadY)
+            arrows.push_back(c.points[1]);
+    ASSERT_GE(arrows.size(), 2u);
+    EXPECT_EQ(arrows[0].x, rect.left);
+    EXPECT_EQ(arrows[1].x, rect.right);
+    EXPECT_EQ(roadY - arrows[0].y, page.MmToDeviceY(10) / 2);
+    EXPECT_EQ(count("4.000"), 1);
+
+    // No spacing, no load, no contact width: axles at the left edge, flat
+    // arrows and rectangles, every label kept.
+    dc.Clear();
+    crane.axleCount = 3;
+    crane.axleSpacing[0] = 0;
+    g_TruckLoadCases[0][0] = g_TruckLoadCases[0][1] = g_TruckLoadCases[0][2] = 0;
+    PaintTruckCraneSide(dc, page, rect, crane);
+    PaintTruckCranePlan(dc, page, rect, crane);
+    EXPECT_EQ(count("p"), 3);
+    for (const auto& c : dc.Calls()) {
+        if (c.kind == CallKind::Line && c.points[0].y == roadY && c.points[0].x == c.points[1].x) {
+            EXPECT_EQ(c.points[1].y, roadY);
+        }
+    }
+    EXPECT_TRUE(inside(page.MmToDeviceX(25)));
 }
 
 } // namespace
