@@ -15,11 +15,14 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "engine/substructure/GirderSupport.h"
 #include "engine/superstructure/DeadLoads.h"
+#include "engine/superstructure/MainGirder.h"
 #include "engine/superstructure/FloorSystem.h"
 #include "platform/qt/QtDevice.h"
 #include "print/figures/FigureSetup.h"
 #include "print/figures/LiveLoadFigures.h"
+#include "print/figures/ReactionFigures.h"
 #include "print/figures/SectionForceFigures.h"
 #include "print/render/PrintFontSet.h"
 #include "print/render/PrintPage.h"
@@ -131,13 +134,13 @@ bool drawPages(ReportOutput& report, const PrintItemTable& table, const SharedPr
     return true;
 }
 
-// One figure function drawn into a 120 x 60 mm picture at 300 dpi.
+// One figure function drawn into a 120 x 80 mm picture at 300 dpi.
 using FigureCall = std::function<void(halvane::draw::Device&, CPrintPage&, halvane::draw::Rect)>;
 
 bool writeFigure(const QString& dir, const char* name, const FigureCall& call) {
     constexpr int kDpi = 300;
     const int w = 120 * kDpi * 10 / 254;
-    const int h = 60 * kDpi * 10 / 254;
+    const int h = 80 * kDpi * 10 / 254;   // room for an influence line under a beam
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::white);
     image.setDotsPerMeterX(static_cast<int>(std::lround(kDpi / 0.0254)));
@@ -173,6 +176,36 @@ int governingFloorKind(int direction) {
     return kFigureKind[best];
 }
 
+// The kind (0 to 11) of check 1's first member with the largest effect.
+int governingGirderKind() {
+    int best = 0;
+    double largest = -1;
+    for (int k = 0; k < kLiveLoadKindCount; ++k) {
+        const SGirderCaseRecord& r = g_GirderResults.effect[0].caseRecords[0][k][0];
+        if (std::fabs(r.effect) > largest && r.acrossCount[0] > 0) {
+            largest = std::fabs(r.effect);
+            best = k;
+        }
+    }
+    return best;
+}
+
+// The girder-support case of check 2 with the largest force.
+const SGirderSupportCase& governingSupportCase() {
+    int best = 0;
+    for (int k = 1; k < kLiveLoadKindCount; ++k)
+        if (g_GirderSupportResults.effect[0].cases[0][k].caseMax > g_GirderSupportResults.effect[0].cases[0][best].caseMax)
+            best = k;
+    return g_GirderSupportResults.effect[0].cases[0][best];
+}
+
+int forceRowCount(const SGirderSupportCase& c) {
+    int n = 0;
+    while (n < kForceRowCapacity && (n == 0 || c.forceRows[n][0] != 0.0))
+        ++n;
+    return n;
+}
+
 bool writeFigures(const std::string& dirName) {
     const QString dir = QString::fromStdString(dirName);
     if (!QDir().mkpath(dir))
@@ -185,7 +218,7 @@ bool writeFigures(const std::string& dirName) {
         const char* name;
         FigureCall call;
     };
-    const std::vector<Figure> figures = {
+    std::vector<Figure> figures = {
         {"PaintLiveLoadPosition", [&](auto& dc, auto& page, auto r) { PaintLiveLoadPosition(dc, page, r, moment, kind, 0); }},
         {"PaintLiveSectionForce-moment",
          [&](auto& dc, auto& page, auto r) { PaintLiveSectionForce(dc, page, r, moment, kind, 0, 0); }},
@@ -206,6 +239,17 @@ bool writeFigures(const std::string& dirName) {
         {"PaintTruckCraneSide", [&](auto& dc, auto& page, auto r) { PaintTruckCraneSide(dc, page, r, g_TruckCrane); }},
         {"PaintTruckCranePlan", [&](auto& dc, auto& page, auto r) { PaintTruckCranePlan(dc, page, r, g_TruckCrane); }},
     };
+    static constexpr int kFigureKind[kLiveLoadKindCount] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14};
+    const int girderKind = governingGirderKind();
+    const SGirderCaseRecord& reaction = g_GirderResults.effect[0].caseRecords[0][girderKind][0];
+    const SGirderSupportCase& support = governingSupportCase();
+    figures.push_back({"PaintLiveReactionLoad", [&](auto& dc, auto& page, auto r) {
+                           PaintLiveReactionLoad(dc, page, r, reaction, kFigureKind[girderKind], 0);
+                       }});
+    figures.push_back({"PaintGirderSupportLoad", [&](auto& dc, auto& page, auto r) {
+                           PaintGirderSupportLoad(dc, page, r, support.forceRows, support.governingSegment,
+                                                  forceRowCount(support));
+                       }});
     g_CurrentCheck = 0;
     bool ok = true;
     for (const Figure& f : figures)
