@@ -190,6 +190,17 @@ double largestIntensity(const SFigureLoad* loads, int count) {
     return q;
 }
 
+// The end mark of the distributed load that starts at mark i, past the
+// supports inside it; -1 when mark i starts no load.
+int loadEndOf(const SLoadMark* marks, int count, int i) {
+    if (marks[i].kind != kProfileLoadStart)
+        return -1;
+    int j = i + 1;
+    while (j < count && marks[j].kind == kProfileSupportUnderLoad)
+        ++j;
+    return j < count && marks[j].kind == kProfileLoadEnd ? j : -1;
+}
+
 int raised(const BeamLayout& b, double hs, double value) { return b.y - static_cast<int>(hs * value); }
 
 // The white stroke that clears the beam and chain lines under a load edge.
@@ -216,12 +227,8 @@ void drawLiveLoads(Device& dc, CPrintPage& page, const BeamLayout& b, const SLoa
     int previousEndX = -1;
     int previousEndTop = 0;
     for (int i = 0; i < count; ++i) {
-        if (marks[i].kind != kProfileLoadStart)
-            continue;
-        int j = i + 1;
-        while (j < count && marks[j].kind == kProfileSupportUnderLoad)
-            ++j;
-        if (j >= count || marks[j].kind != kProfileLoadEnd)
+        const int j = loadEndOf(marks, count, i);
+        if (j < 0)
             continue;
         const SLoadMark& s = marks[i];
         const SLoadMark& e = marks[j];
@@ -273,12 +280,8 @@ void drawFreeLoads(Device& dc, CPrintPage& page, const BeamLayout& b, const SLoa
                                                          kAnchorAbove | kAnchorRight};
             continue;
         }
-        if (marks[i].kind != kProfileLoadStart)
-            continue;
-        int j = i + 1;
-        while (j < count && marks[j].kind == kProfileSupportUnderLoad)
-            ++j;
-        if (j >= count || marks[j].kind != kProfileLoadEnd)
+        const int j = loadEndOf(marks, count, i);
+        if (j < 0)
             continue;
         const SLoadMark& s = marks[i];
         const SLoadMark& e = marks[j];

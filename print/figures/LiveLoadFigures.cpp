@@ -265,3 +265,72 @@ int PaintTruckCranePlan(Device& dc, CPrintPage& page, Rect rect, const STruckCra
     }
     return 0;
 }
+
+namespace {
+
+// A load block of width w mm and height h mm from (x, baseY) mm of the
+// rectangle, arrows every spacing mm pointing down onto the base.
+void loadBlock(Device& dc, CPrintPage& page, Rect rect, int x, int baseY, int w, int hLeft, int hRight, int spacing) {
+    const Point A{rect.left + page.MmToDeviceX(x), rect.top + page.MmToDeviceY(baseY)};
+    const Point C{rect.left + page.MmToDeviceX(x + w), A.y};
+    const Point B{A.x, A.y - page.MmToDeviceY(hLeft)};
+    const Point D{C.x, C.y - page.MmToDeviceY(hRight)};
+    page.DrawLoadArrows(dc, A, B, C, D, kDown, 1, spacing, 1);
+}
+
+// A mark-up label on the top line of a block.
+void topLabel(Device& dc, CPrintPage& page, Rect rect, int x, int topY, int w, const char* text, int placement) {
+    const int x1 = rect.left + page.MmToDeviceX(x);
+    const int x2 = rect.left + page.MmToDeviceX(x + w);
+    const int y = rect.top + page.MmToDeviceY(topY);
+    page.PrintMarkupLineLabel(dc, x1, y, x2, y, text, placement, 0, 1);
+}
+
+} // namespace
+
+int PaintLLoadSide(Device& dc, CPrintPage& page, Rect rect, const SLLoad& load, int abFlag) {
+    (void)load;   // the side view is schematic: symbols only
+    constexpr int kOnTop = 0x812;
+    loadBlock(dc, page, rect, 5, 15, 40, 6, 6, 2);
+    if (abFlag != 0) {
+        topLabel(dc, page, rect, 5, 9, 40, "p_2", kOnTop);
+        loadBlock(dc, page, rect, 17, 15, 16, 10, 10, 1);
+        topLabel(dc, page, rect, 17, 5, 16, "p_1", kAbove);
+        return 0;
+    }
+    topLabel(dc, page, rect, 5, 9, 40, "q", kOnTop);
+    // The line load p: one heavier arrow at the block's middle.
+    const int x = rect.left + page.MmToDeviceX(25);
+    const int base = rect.top + page.MmToDeviceY(15);
+    const int top = base - page.MmToDeviceY(10);
+    {
+        const halvane::draw::PenScope heavy(
+            dc, halvane::draw::Pen{halvane::draw::PenStyle::Solid, std::max(1, page.MmToDeviceXReal(0.4)), 0});
+        page.DrawArrowLine(dc, x, base, x, top, kDown);
+    }
+    page.PrintMarkupLabelAt(dc, x, top, "p", kAbove, 0);
+    return 0;
+}
+
+int PaintCrawlerSide(Device& dc, CPrintPage& page, Rect rect, const SCrawlerCrane& crane, int state) {
+    (void)crane;   // the side view is schematic: symbols only
+    static const char* const kSymbols[4] = {"q", "　q(z)", "q_i", "　q_i`(z)"};
+    state = std::clamp(state, 0, 3);
+    if (state == 0 || state == 2) {
+        loadBlock(dc, page, rect, 5, 15, 40, 6, 6, 2);
+        topLabel(dc, page, rect, 5, 9, 40, kSymbols[state], kAbove);
+        return 0;
+    }
+    // Lifting over the front: the pressure falls from the front end to nothing.
+    loadBlock(dc, page, rect, 5, 13, 40, 10, 0, 2);
+    topLabel(dc, page, rect, 5, 3, 20, kSymbols[state], kAbove);
+    const int left = rect.left + page.MmToDeviceX(5);
+    const int right = rect.left + page.MmToDeviceX(45);
+    const int base = rect.top + page.MmToDeviceY(13);
+    page.DrawLine(dc, left, base, left, base + page.MmToDeviceY(5));
+    const int axis = base + page.MmToDeviceY(5);
+    page.DrawAxisArrow(dc, left, axis, right, axis);
+    page.PrintLabelAt(dc, right, axis, "＋", 8, 0);
+    page.PrintMarkupLabelAt(dc, (left + right) / 2, axis, "z", kAbove, 0);
+    return 0;
+}

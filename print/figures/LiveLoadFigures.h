@@ -8,6 +8,8 @@
 class CPrintPage;
 struct STLoad;
 struct STruckCrane;
+struct SLLoad;
+struct SCrawlerCrane;
 
 // kind 0 old T-load, 1 A, 2 B. Each returns 0.
 int PaintTLoadFront(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect, const STLoad& load,
@@ -25,3 +27,12 @@ int PaintTruckCraneSide(halvane::draw::Device& dc, CPrintPage& page, halvane::dr
                         const STruckCrane& crane);
 int PaintTruckCranePlan(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                         const STruckCrane& crane);
+
+// The L-load from the side: abFlag 0 the old L-load (q and p), otherwise
+// the A or B live load (p_1 and p_2).
+int PaintLLoadSide(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect, const SLLoad& load,
+                   int abFlag);
+// The crawler crane's track pressure from the side: state 0 travelling, 1
+// front, 2 side, 3 oblique lifting.
+int PaintCrawlerSide(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                     const SCrawlerCrane& crane, int state);

@@ -188,3 +188,30 @@ TEST_F(FigureTest, TruckCraneAxlesToScaleAndGuardedAgainstZeros) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FigureTest, LLoadAndCrawlerSideViewsBySymbol) {
+    SLLoad l{};
+    PaintLLoadSide(dc, page, rect, l, 1);
+    EXPECT_EQ(count("p"), 2);   // "p_2" and "p_1" as runs p, 2 and p, 1
+    EXPECT_EQ(count("1"), 1);
+    EXPECT_EQ(count("2"), 1);
+    dc.Clear();
+    PaintLLoadSide(dc, page, rect, l, 0);
+    EXPECT_EQ(count("q"), 1);
+    EXPECT_EQ(count("p"), 1);
+
+    SCrawlerCrane crane{};
+    dc.Clear();
+    PaintCrawlerSide(dc, page, rect, crane, 3);
+    EXPECT_EQ(count("z"), 1);
+    EXPECT_EQ(count("＋"), 1);
+    EXPECT_TRUE(inside(page.MmToDeviceX(8)));
+    dc.Clear();
+    PaintCrawlerSide(dc, page, rect, crane, 0);
+    EXPECT_EQ(count("z"), 0);
+    EXPECT_EQ(count("q"), 1);
+}
+
+} // namespace
