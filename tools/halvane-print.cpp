@@ -250,6 +250,16 @@ bool writeFigures(const std::string& dirName) {
     figures.push_back({"PaintLiveReactionLoad", [&](auto& dc, auto& page, auto r) {
                            PaintLiveReactionLoad(dc, page, r, reaction, kFigureKind[girderKind], 0);
                        }});
+    const SGirderCaseRecord& alongShear = g_GirderResults.effect[1].caseRecords[0][girderKind][0];
+    figures.push_back({"PaintGirderDirLiveLoad", [&](auto& dc, auto& page, auto r) {
+                           PaintGirderDirLiveLoad(dc, page, r, reaction, kFigureKind[girderKind], 0);
+                       }});
+    figures.push_back({"PaintGirderDirLiveSectionForce-moment", [&](auto& dc, auto& page, auto r) {
+                           PaintGirderDirLiveSectionForce(dc, page, r, reaction, kFigureKind[girderKind], 0, 0);
+                       }});
+    figures.push_back({"PaintGirderDirLiveSectionForce-shear", [&](auto& dc, auto& page, auto r) {
+                           PaintGirderDirLiveSectionForce(dc, page, r, alongShear, kFigureKind[girderKind], 1, 0);
+                       }});
     figures.push_back({"PaintGirderSupportLoad", [&](auto& dc, auto& page, auto r) {
                            PaintGirderSupportLoad(dc, page, r, support.forceRows, support.governingSegment,
                                                   forceRowCount(support));

@@ -6,6 +6,7 @@
 #include "data/Numeric.h"
 #include "data/UnitSystem.h"
 #include "engine/superstructure/FloorSystem.h"
+#include "engine/superstructure/MainGirder.h"
 #include "print/figures/BeamFigure.h"
 #include "print/render/PrintPage.h"
 
@@ -299,4 +300,104 @@ void PaintDeadReactionAlong(Device& dc, CPrintPage& page, Rect rect, double valu
     load.startIntensity = load.endIntensity = value;
     const int count = NormalizeLoadList(&load, 1, 0);
     PaintBeamWithLoads(dc, page, rect, code, n, 0, count, spans.data(), &load, 1, 0, 1, 0, deadLoadSymbol);
+}
+
+namespace {
+
+// The spans of a segment model along the girder (0 Ll, 1 L, 2 Ln, 3 Lr,
+// 4 Ll and L, 5 Ln and Lr); 0 spans for another model.
+int girderSpans(int model, double* spans) {
+    const SShapeData& s = g_ShapeData;
+    switch (model) {
+    case 0: spans[0] = s.overhangLeft; return 1;
+    case 1: spans[0] = s.span; return 1;
+    case 2: spans[0] = s.adjacentSpan; return 1;
+    case 3: spans[0] = s.overhangRight; return 1;
+    case 4: spans[0] = s.overhangLeft; spans[1] = s.span; return 2;
+    case 5: spans[0] = s.adjacentSpan; spans[1] = s.overhangRight; return 2;
+    default: return 0;
+    }
+}
+
+int girderSet(int kind) { return kind == 11 || kind == 13 || kind == 15 ? 1 : 0; }
+
+int extremeSlotAlong(int kind, int direction) {
+    switch (kind) {
+    case 3: return 1;
+    case 10: case 12: case 14: return direction == 0 ? 1 : 0;
+    case 11: case 13: case 15: return direction == 0 ? 2 : 0;
+    default: return 0;
+    }
+}
+
+int girderLiveLoads(const SGirderCaseRecord& r, int kind, int direction, SFigureLoad* out, int* point) {
+    enum Mode { Point, Dist, Varying, Slots };
+    const bool line = g_CalcConditions.crawlerLoadMode != 0;
+    Mode mode = Dist;
+    int a = 0, b = 1, q = 2;
+    switch (kind) {
+    case 1: case 2: case 3: case 8: case 10: mode = Point; break;
+    case 4: case 6: mode = !line || direction == 0 ? Dist : Point; break;
+    case 5: case 7: mode = direction == 0 ? Varying : (line ? Point : Dist); break;
+    case 11: mode = Slots; a = 3; b = 4; q = 5; break;
+    case 13: case 15: mode = Slots; a = 5; b = 6; q = 7; break;
+    default: mode = Dist; break;
+    }
+    *point = mode == Point ? 1 : 0;
+    const int n = std::clamp(r.alongCount[girderSet(kind)], 0, std::min(kGirderPieceCapacity, kMaxBeamLoads));
+    for (int i = 0; i < n; ++i) {
+        const double* e = r.along[i];
+        SFigureLoad& l = out[i];
+        l = {};
+        l.isPoint = *point;
+        if (mode == Point) {
+            l.start = e[0];
+            l.startIntensity = l.endIntensity = e[1];
+        } else {
+            l.start = e[mode == Slots ? a : 0];
+            l.end = e[mode == Slots ? b : 1];
+            l.startIntensity = e[mode == Slots ? q : 2];
+            l.endIntensity = mode == Varying ? e[3] : l.startIntensity;
+        }
+    }
+    return n;
+}
+
+} // namespace
+
+void PaintGirderDirLiveLoad(Device& dc, CPrintPage& page, Rect rect, const SGirderCaseRecord& record, int kind,
+                            int direction) {
+    double spans[2] = {};
+    const int n = girderSpans(record.segmentModel, spans);
+    if (n == 0)
+        return;
+    std::array<SFigureLoad, kMaxBeamLoads> loads{};
+    int point = 0;
+    int count = girderLiveLoads(record, kind, direction, loads.data(), &point);
+    count = NormalizeLoadList(loads.data(), count, point);
+    if (count == 0)
+        return;
+    const bool cantilever = record.segmentModel == 0 || record.segmentModel == 3;
+    PaintBeamWithLoads(dc, page, rect, 100 + record.segmentModel, n, point, count, spans, loads.data(), 1, 0,
+                       cantilever ? 0 : 1, 0);
+}
+
+void PaintGirderDirLiveSectionForce(Device& dc, CPrintPage& page, Rect rect, const SGirderCaseRecord& record,
+                                    int kind, int effect, int direction) {
+    double spans[2] = {};
+    const int n = girderSpans(record.segmentModel, spans);
+    if (n == 0)
+        return;
+    const double length = SumSpanLengths(spans, n);
+    const int set = girderSet(kind);
+    const double* positions = set == 0 ? record.coords : record.coords2;
+    const double* values = set == 0 ? record.diagram : record.diagram2;
+    const int slot = extremeSlotAlong(kind, direction);
+    const double extreme = slot == 0 ? record.effect : slot == 1 ? record.effectPart1 : record.effectPart2;
+    const int model = record.segmentModel;
+    const int variant = model == 0 || model == 3 ? 2 : model == 4 || model == 5 ? 1 : 0;
+    if (effect == 0)
+        PaintMomentCurve(dc, page, rect, positions, values, record.section[set], length, extreme, variant);
+    else
+        PaintShearCurve(dc, page, rect, positions, values, record.section[set], length, extreme);
 }

@@ -12,6 +12,7 @@
 
 class CPrintPage;
 struct SFloorCaseRecord;
+struct SGirderCaseRecord;
 
 inline constexpr int kCurveSamples = 60;
 
@@ -33,6 +34,14 @@ void PaintLiveLoadPosition(halvane::draw::Device& dc, CPrintPage& page, halvane:
 // effect 0 moment, 1 shear.
 void PaintLiveSectionForce(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                            const SFloorCaseRecord& record, int kind, int effect, int direction);
+
+// Along the main girder (item 23): the segment model of the record gives
+// the spans (overhang, span, adjacent span, overhang or their pairs); a
+// cantilever is drawn with its fixed end. Nothing is drawn without loads.
+void PaintGirderDirLiveLoad(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                            const SGirderCaseRecord& record, int kind, int direction);
+void PaintGirderDirLiveSectionForce(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                                    const SGirderCaseRecord& record, int kind, int effect, int direction);
 
 // Dead loads across the main girders: mode 0 one uniform load of value over
 // the deck, 1 a point load of value at every girder.

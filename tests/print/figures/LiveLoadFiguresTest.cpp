@@ -13,7 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include "data/UnitSystem.h"
+#include "engine/superstructure/MainGirder.h"
+
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -212,6 +216,27 @@ TEST_F(FigureTest, LLoadAndCrawlerSideViewsBySymbol) {
     PaintCrawlerSide(dc, page, rect, crane, 0);
     EXPECT_EQ(count("z"), 0);
     EXPECT_EQ(count("q"), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FigureTest, AlongTheGirderNothingWithoutLoadsAndKindsOfSetOne) {
+    g_ShapeData.span = 8.0;
+    auto record = std::make_unique<SGirderCaseRecord>();
+    record->segmentModel = 1;
+    PaintGirderDirLiveLoad(dc, page, rect, *record, 1, 0);
+    EXPECT_TRUE(dc.Calls().empty());
+    // Kind 13 reads the second set: a load from slot 5 to slot 6 of q = slot 7.
+    record->alongCount[1] = 1;
+    record->along[0][5] = 2.0;
+    record->along[0][6] = 5.0;
+    record->along[0][7] = 3.5;
+    g_UnitSystem = 0;
+    PaintGirderDirLiveLoad(dc, page, rect, *record, 13, 0);
+    EXPECT_EQ(count("3.500"), 1);
+    EXPECT_EQ(count("3.000"), 2);   // its length in the position chain and the gap after it
 }
 
 } // namespace
