@@ -260,6 +260,11 @@ bool writeFigures(const std::string& dirName) {
     figures.push_back({"PaintGirderDirLiveSectionForce-shear", [&](auto& dc, auto& page, auto r) {
                            PaintGirderDirLiveSectionForce(dc, page, r, alongShear, kFigureKind[girderKind], 1, 0);
                        }});
+    const SFloorFreeLoadBlock& free0 = g_FloorResults[0].freeLoadBlocks[0];
+    figures.push_back({"PaintFreeLoadBeam", [&](auto& dc, auto& page, auto r) { PaintFreeLoadBeam(dc, page, r, free0, 1); }});
+    figures.push_back({"PaintFreeSectionForce", [&](auto& dc, auto& page, auto r) {
+                           PaintFreeSectionForce(dc, page, r, free0, 1, 0);
+                       }});
     figures.push_back({"PaintGirderSupportLoad", [&](auto& dc, auto& page, auto r) {
                            PaintGirderSupportLoad(dc, page, r, support.forceRows, support.governingSegment,
                                                   forceRowCount(support));

@@ -401,3 +401,67 @@ void PaintGirderDirLiveSectionForce(Device& dc, CPrintPage& page, Rect rect, con
     else
         PaintShearCurve(dc, page, rect, positions, values, record.section[set], length, extreme);
 }
+
+void PaintFreeLoadBeam(Device& dc, CPrintPage& page, Rect rect, const SFloorFreeLoadBlock& block, int part) {
+    part = std::clamp(part, 0, 3);
+    const int counts[4] = {block.pointCount, block.uniformCount, block.varyingAcrossCount, block.varyingAlongCount};
+    const int n = std::clamp(counts[part], 0, std::min(kMaxFreeLoads, kMaxBeamLoads));
+    std::array<SFigureLoad, kMaxBeamLoads> loads{};
+    for (int i = 0; i < n; ++i) {
+        SFigureLoad& l = loads[static_cast<size_t>(i)];
+        switch (part) {
+        case 0:
+            l.start = block.pointRows[i][0];
+            l.startIntensity = l.endIntensity = block.pointRows[i][1];
+            l.isPoint = 1;
+            break;
+        case 1:
+            l.start = block.uniformRows[i][0];
+            l.end = block.uniformRows[i][1];
+            l.startIntensity = l.endIntensity = block.uniformRows[i][5];
+            break;
+        case 2:
+            l.start = block.varyingAcrossRows[i][0];
+            l.end = block.varyingAcrossRows[i][1];
+            l.startIntensity = block.varyingAcrossRows[i][6];
+            l.endIntensity = block.varyingAcrossRows[i][7];
+            break;
+        default:
+            l.start = block.varyingAlongRows[i][0];
+            l.end = block.varyingAlongRows[i][1];
+            l.startIntensity = l.endIntensity = block.varyingAlongRows[i][6];
+            break;
+        }
+    }
+    const int point = part == 0 ? 1 : 0;
+    const int count = NormalizeFreeLoadList(loads.data(), n, point);
+    const double span[1] = {girderSpacing(block.spacingIndex)};
+    PaintLoadDiagram(dc, page, rect, std::clamp(block.spacingIndex, 0, 98), 1, point, count, span, loads.data(), 1,
+                     0, 1, 0);
+}
+
+void PaintFreeSectionForce(Device& dc, CPrintPage& page, Rect rect, const SFloorFreeLoadBlock& block, int part,
+                           int effect) {
+    part = std::clamp(part, 0, 3);
+    const double* positions = block.evalX[part];
+    const double* values = block.diagram[part];
+    double largest = 0, largestAt = 0, smallest = 0, smallestAt = 0;
+    for (int k = 0; k < kCurveSamples; ++k) {
+        if (values[k] > largest) {
+            largest = values[k];
+            largestAt = positions[k];
+        }
+        if (values[k] < smallest) {
+            smallest = values[k];
+            smallestAt = positions[k];
+        }
+    }
+    const bool useLargest = std::fabs(largest) > std::fabs(smallest);
+    const double extreme = useLargest ? largest : smallest;
+    const double xMax = useLargest ? largestAt : smallestAt;
+    const double length = girderSpacing(block.spacingIndex);
+    if (effect == 0)
+        PaintMomentCurve(dc, page, rect, positions, values, xMax, length, extreme, 0);
+    else
+        PaintShearCurve(dc, page, rect, positions, values, xMax, length, extreme);
+}

@@ -13,6 +13,7 @@
 class CPrintPage;
 struct SFloorCaseRecord;
 struct SGirderCaseRecord;
+struct SFloorFreeLoadBlock;
 
 inline constexpr int kCurveSamples = 60;
 
@@ -34,6 +35,14 @@ void PaintLiveLoadPosition(halvane::draw::Device& dc, CPrintPage& page, halvane:
 // effect 0 moment, 1 shear.
 void PaintLiveSectionForce(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                            const SFloorCaseRecord& record, int kind, int effect, int direction);
+
+// Arbitrary loads across the girders (item 90), part 0 point, 1 uniform, 2
+// varying across, 3 varying along the girders. The curve's extreme is the
+// part's largest sample by magnitude, the smallest on a tie.
+void PaintFreeLoadBeam(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                       const SFloorFreeLoadBlock& block, int part);
+void PaintFreeSectionForce(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                           const SFloorFreeLoadBlock& block, int part, int effect);
 
 // Along the main girder (item 23): the segment model of the record gives
 // the spans (overhang, span, adjacent span, overhang or their pairs); a

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "data/UnitSystem.h"
+#include "engine/superstructure/FloorSystem.h"
 #include "engine/superstructure/MainGirder.h"
 
 #include <algorithm>
@@ -237,6 +238,28 @@ TEST_F(FigureTest, AlongTheGirderNothingWithoutLoadsAndKindsOfSetOne) {
     PaintGirderDirLiveLoad(dc, page, rect, *record, 13, 0);
     EXPECT_EQ(count("3.500"), 1);
     EXPECT_EQ(count("3.000"), 2);   // its length in the position chain and the gap after it
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FigureTest, FloorArbitraryCurveShowsTheSmallestOnAMagnitudeTie) {
+    g_ShapeData.girderCount = 2;
+    g_ShapeData.girderPos[1] = 3.0;
+    g_UnitSystem = 0;
+    auto block = std::make_unique<SFloorFreeLoadBlock>();
+    for (int k = 0; k < kCurveSamples; ++k)
+        block->evalX[1][k] = 3.0 * k / (kCurveSamples - 1);
+    block->diagram[1][10] = 2.5;
+    block->diagram[1][40] = -2.5;
+    PaintFreeSectionForce(dc, page, rect, *block, 1, 0);
+    EXPECT_EQ(count("-2.500"), 1);
+    EXPECT_EQ(count("2.500"), 0);
+    // The beam is drawn even with no load of the part.
+    dc.Clear();
+    PaintFreeLoadBeam(dc, page, rect, *block, 2);
+    EXPECT_EQ(count("3.00"), 1);
 }
 
 } // namespace
