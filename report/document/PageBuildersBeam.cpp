@@ -193,7 +193,7 @@ void markListed(const int* flags, const int (&table)[Rows][2], bool* listed) {
 } // namespace
 
 void BuildFloorGirderPages(ReportOutput& report, const int* flags, int* entry, int* page, int check) {
-    PageCursor cursor(report.document(), entry, page, check);
+    PageCursor cursor(report, entry, page, check);
     PageBuild b{cursor, report.lineCounters(), check};
     bool listed[kBeamPositionCount] = {};
     listed[0] = true;
@@ -218,7 +218,7 @@ void BuildFloorGirderPages(ReportOutput& report, const int* flags, int* entry, i
 }
 
 void BuildGirderSupportPages(ReportOutput& report, const int* flags, int* entry, int* page, int check) {
-    PageCursor cursor(report.document(), entry, page, check);
+    PageCursor cursor(report, entry, page, check);
     PageBuild b{cursor, report.lineCounters(), check};
     const bool reactionsComputed = GetDesignSelector(13) == 1;
     bool listed[kSupportPositionCount] = {};

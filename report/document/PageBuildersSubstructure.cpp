@@ -60,7 +60,7 @@ void addCounted(PageBuild& b, int item, int height, bool blank, int word1) {
 } // namespace
 
 void BuildPileReactionPages(ReportOutput& report, const int* flags, int* entry, int* page, int check) {
-    PageCursor cursor(report.document(), entry, page, check);
+    PageCursor cursor(report, entry, page, check);
     PageBuild b{cursor, report.lineCounters(), check};
     bool listed[kPilePositionCount] = {};
     listed[0] = true;
@@ -91,7 +91,7 @@ void BuildPileReactionPages(ReportOutput& report, const int* flags, int* entry, 
 // Required embedment (check 4)
 
 void BuildEmbedmentPages(ReportOutput& report, const int* flags, int* entry, int* page, int check) {
-    PageCursor cursor(report.document(), entry, page, check);
+    PageCursor cursor(report, entry, page, check);
     PageBuild b{cursor, report.lineCounters(), check};
     const LineCounters& n = b.counts;
     int c = 0;
@@ -119,7 +119,7 @@ void BuildEmbedmentPages(ReportOutput& report, const int* flags, int* entry, int
 // Pile (check 5)
 
 void BuildPileDesignPages(ReportOutput& report, const int* flags, int* entry, int* page, int check) {
-    PageCursor cursor(report.document(), entry, page, check);
+    PageCursor cursor(report, entry, page, check);
     PageBuild b{cursor, report.lineCounters(), check};
     const LineCounters& n = b.counts;
     int c = 0;
@@ -218,7 +218,7 @@ namespace {
 // high half counts the entries after the title.
 void buildNumberedList(ReportOutput& report, const int* flags, int* entry, int* page, int check, const int* items,
                        const int* heights, int count) {
-    PageCursor cursor(report.document(), entry, page, check);
+    PageCursor cursor(report, entry, page, check);
     PageBuild b{cursor, report.lineCounters(), check};
     addCounted(b, items[0], heights[0], false, 0);
     int k = 0;

@@ -5,6 +5,15 @@
 // trailing blank line while the page still has room for it.
 
 class ProjectDocument;
+class ReportOutput;
+
+// What the page list counted for an entry: its height in lines and whether a
+// trailing blank line was counted after it. Printing holds each drawn item
+// to it.
+struct ReportItemHeight {
+    int lines = 0;
+    int blank = 0;
+};
 
 extern int g_CommonInputListed;
 
@@ -13,12 +22,16 @@ public:
     // entry and page are the list's shared counters; the running count of a
     // check starts at 0.
     PageCursor(ProjectDocument& document, int* entry, int* page, int check);
+    // The same, keeping each appended entry's counted height in the report's
+    // list beside the items.
+    PageCursor(ReportOutput& report, int* entry, int* page, int check);
 
     // Places an item of height lines: returns its blank-line flag (1 when a
     // trailing blank line was counted). takesBlank is false for the check
     // title and chapter headings; newPage starts the item on a new page.
     int place(int height, bool takesBlank, bool newPage = false);
-    // Appends an entry on the current page. Entries past the end of the
+    // Appends an entry on the current page, with the height of the last
+    // place() (0 when nothing was placed since the previous entry). Entries past the end of the
     // list are dropped; the entry counter still advances so that the
     // overflow shows in the count.
     void append(int kind, int itemCode, int word1 = 0, int word2 = 0, int word3 = 0, int word4 = 0,
@@ -47,6 +60,8 @@ public:
 
 private:
     ProjectDocument& m_document;
+    ReportOutput* m_report = nullptr;
+    ReportItemHeight m_placed;
     int* m_entry;
     int* m_page;
     int m_check;

@@ -40,16 +40,21 @@ constexpr int kResultSummary = 1100;
 PageCursor::PageCursor(ProjectDocument& document, int* entry, int* page, int check)
     : m_document(document), m_entry(entry), m_page(page), m_check(check) {}
 
+PageCursor::PageCursor(ReportOutput& report, int* entry, int* page, int check)
+    : m_document(report.document()), m_report(&report), m_entry(entry), m_page(page), m_check(check) {}
+
 int PageCursor::place(int height, bool takesBlank, bool newPage) {
     m_running += height;
     if (m_running > kLinesPerPage || newPage) {
         ++*m_page;
         m_running = height;
     }
+    m_placed = {height, 0};
     if (!takesBlank)
         return 0;
     m_lastBlank = m_running + 1 < kLinesPerPage ? 1 : 0;
     m_running += m_lastBlank;
+    m_placed.blank = m_lastBlank;
     return m_lastBlank;
 }
 
@@ -59,8 +64,12 @@ void PageCursor::advancePage() {
 }
 
 void PageCursor::append(int kind, int itemCode, int word1, int word2, int word3, int word4, int word5) {
-    if (*m_entry < kMaxReportItems)
+    if (*m_entry < kMaxReportItems) {
         m_document.SetReportItem(*m_entry, kind, *m_page, itemCode, m_check, word1, word2, word3, word4, word5);
+        if (m_report != nullptr)
+            m_report->setItemHeight(*m_entry, m_placed);
+    }
+    m_placed = {};
     ++*m_entry;
 }
 
@@ -73,6 +82,14 @@ void PageCursor::openSection(bool keepSubsection) {
 void PageCursor::openSubsection() { ++m_subsection; }
 
 int PageCursor::numberWord() const { return PackHalves(m_section, m_subsection); }
+
+void ReportOutput::setItemHeight(int entry, ReportItemHeight height) {
+    if (entry < 0 || entry >= kMaxReportItems)
+        return;
+    if (m_itemHeights.size() < static_cast<size_t>(kMaxReportItems))
+        m_itemHeights.resize(kMaxReportItems);
+    m_itemHeights[static_cast<size_t>(entry)] = height;
+}
 
 void ReportOutput::SetPageBuilder(int check, PageBuilder builder) {
     if (check >= 0 && check < static_cast<int>(m_builders.size()))
@@ -108,7 +125,7 @@ void ReportOutput::listInputData(int* entry, int* page) {
     for (int c = 0; c < kDesignCheckCount; ++c) {
         if (doc.m_outputInclude[c] != 1)
             continue;
-        PageCursor cursor(doc, entry, page, c);
+        PageCursor cursor(*this, entry, page, c);
         // The title shares its page with the check's first input item.
         cursor.append(kInputTitle, kInputTitle);
         const InputList& list = kInputLists[c];
@@ -131,6 +148,7 @@ void ReportOutput::listCheck(int check, const int* flags, int* entry, int* page)
 int ReportOutput::BuildPageList(int /*unused*/) {
     ProjectDocument& doc = m_document;
     g_CommonInputListed = 0;
+    m_itemHeights.assign(kMaxReportItems, {});
     int page = 1;
     int entry = 0;
 
@@ -161,7 +179,7 @@ int ReportOutput::BuildPageList(int /*unused*/) {
                 if (doc.m_outputInclude[c] == 1)
                     last = c;
             }
-            PageCursor cursor(doc, &entry, &page, last);
+            PageCursor cursor(*this, &entry, &page, last);
             cursor.append(kResultSummary, kResultSummary);
             doc.m_pageRange[kPageRangeSummary][0] = page;
             doc.m_pageRange[kPageRangeSummary][1] = page;

@@ -8,11 +8,13 @@
 // writer writes nothing, a check without a builder lists no sections.
 
 #include "print/sections/counts/LineCounters.h"
+#include "report/document/PageCursor.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class CMirelFile;
 class ProjectDocument;
@@ -80,6 +82,14 @@ public:
     LineCounters& lineCounters() { return m_counters; }
     // The number of valid entries of the last list built.
     int reportItemCount() const { return m_reportItemCount; }
+    // The counted height of entry i of the last list ({} outside it).
+    ReportItemHeight itemHeight(int entry) const {
+        return entry >= 0 && static_cast<size_t>(entry) < m_itemHeights.size()
+                   ? m_itemHeights[static_cast<size_t>(entry)]
+                   : ReportItemHeight{};
+    }
+    // Entries past the list's capacity are not kept, as their items are not.
+    void setItemHeight(int entry, ReportItemHeight height);
 
 private:
     void prepareReport();
@@ -93,4 +103,5 @@ private:
     std::array<PageBuilder, 9> m_builders{};
     std::string m_commonFilesFolder;
     int m_reportItemCount = 0;
+    std::vector<ReportItemHeight> m_itemHeights;
 };

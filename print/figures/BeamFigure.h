@@ -1,0 +1,52 @@
+#pragma once
+// The loaded beam of every printed load figure: spans with their supports
+// and span chain, the loads standing on the beam, a chain of the load
+// positions and, for the reaction figures, the influence line of the
+// reaction under the beam. The load list and its marks are those of the
+// DXF beam diagrams (same cleaning, same mark builders), so the printed and
+// the viewer figures agree.
+//
+// Beam codes: 0-98 panels from girder code (circled girder numbers), 100-105
+// along the main girder (overhang, span, adjacent span and their pairs),
+// 200-299 pile spans from pile code - 200 (Roman pile numbers), 300/303
+// girder-support overhangs as cantilevers, 304/305 as overhanging beams,
+// 500-503 and 600-603 the main girder for the reaction figures.
+
+#include "platform/draw/Device.h"
+#include "report/figures/BeamLoadProfile.h"
+
+class CPrintPage;
+
+using SFigureLoad = SBeamLoad;
+using SLoadMark = SLoadProfilePoint;
+
+inline constexpr int kMaxFigureSpans = 9;
+
+// Live and dead loads, labelled with their intensities. loads must already
+// be normalised. deadLoadSymbol 1 labels a uniform load "Q_d1" instead of its
+// value (the dead load along the girders). A figure needs 1 to 9 spans of a
+// positive total; otherwise it draws nothing. With no positive intensity
+// the loads are not drawn, the rest is.
+void PaintBeamWithLoads(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect, int beamCode,
+                        int spanCount, int pointLoads, int loadCount, const double* spans, SFigureLoad* loads,
+                        int supportMarks, int influence, int noWall, int influenceCode, int deadLoadSymbol = 0);
+// Arbitrary loads, named Q_1, P_1 ...; no load-position chain.
+void PaintLoadDiagram(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect, int beamCode,
+                      int spanCount, int pointLoads, int loadCount, const double* spans, SFigureLoad* loads,
+                      int supportMarks, int influence, int noWall, int influenceCode);
+
+double SumSpanLengths(const double* spans, int n);
+// mode 0 distributed, 1 point loads; returns the count left.
+int NormalizeLoadList(SFigureLoad* loads, int count, int mode);
+int NormalizeFreeLoadList(SFigureLoad* loads, int count, int mode);
+
+// The two influence lines under a beam; supportX holds n + 1 values.
+void PaintSimpleReactionInfluence(halvane::draw::Device& dc, CPrintPage& page, int unitSupport, int n,
+                                  const int* supportX, halvane::draw::Point beamLeft, halvane::draw::Point beamRight,
+                                  const SLoadMark* marks, int markCount, const double* spans);
+void PaintGirderInfluence(halvane::draw::Device& dc, CPrintPage& page, int n, const int* supportX,
+                          halvane::draw::Point beamLeft, halvane::draw::Point beamRight, const SLoadMark* marks,
+                          int markCount, const double* spans, int code);
+// The arrangement of the spans along the girder (1 to 7) from the
+// present-flags of Ll, L, Ln, Lr; 0 when none fits.
+int GirderSpanArrangement(const int* present);

@@ -1,0 +1,467 @@
+#include "print/figures/SectionForceFigures.h"
+
+#include "data/CheckState.h"
+#include "data/CommonRecords.h"
+#include "data/DesignRecords.h"
+#include "data/Numeric.h"
+#include "data/UnitSystem.h"
+#include "engine/superstructure/FloorSystem.h"
+#include "engine/superstructure/MainGirder.h"
+#include "print/figures/BeamFigure.h"
+#include "print/render/PrintPage.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+using halvane::draw::Device;
+using halvane::draw::Rect;
+
+namespace {
+
+constexpr int kAbove = 0x10;
+constexpr int kBelow = 0x20;
+constexpr int kRightOf = 8;
+constexpr int kDown = 0;
+constexpr int kUp = 1;
+constexpr int kRightward = 3;
+
+std::string valueText(double v) {
+    return g_UnitSystem == 1 ? CPrintPage::FormatPrintFixed2(v) : CPrintPage::FormatPrintFixed3(v);
+}
+
+std::string positionText(double x) { return CPrintPage::FormatPrintValue("X_max` ＝ %.2lf", x); }
+
+void horizontalAxis(Device& dc, CPrintPage& page, Rect rect, int axis) {
+    const int head = rect.right + page.MmToDeviceX(5);
+    page.DrawArrowLine(dc, head, axis, rect.left, axis, kRightward);
+    page.PrintLabelAt(dc, head, axis, "＋", kRightOf, 0);
+}
+
+// Page x of a position, kept on the beam.
+struct Scale {
+    Rect rect;
+    double sx = 0;
+    double sv = 0;
+    int x(double p) const {
+        const double v = std::clamp(sx * p, 0.0, static_cast<double>(rect.width()));
+        return rect.left + static_cast<int>(v);
+    }
+    // Values beyond the extreme (which sets the scale) stay inside the figure.
+    int y(int axis, double v, int sign) const {
+        const double d = std::clamp(sv * v * sign, static_cast<double>(rect.top - axis),
+                                    static_cast<double>(rect.bottom - axis));
+        return axis + static_cast<int>(d);
+    }
+};
+
+Scale scaleOf(Rect rect, double length, double extreme, int height) {
+    Scale s{rect};
+    s.sx = length > 0 ? rect.width() / length : 0.0;
+    s.sv = std::fabs(extreme) > 0 ? height / std::fabs(extreme) : 0.0;
+    return s;
+}
+
+int extremeSlotAcross(int kind, int direction) {
+    switch (kind) {
+    case 3: return 1;
+    case 10: return direction == 0 ? 1 : 0;
+    case 11: return direction == 0 ? 2 : 0;
+    default: return 0;
+    }
+}
+
+double extremeOf(const SFloorCaseRecord& r, int slot) {
+    return slot == 0 ? r.effect : r.effectPart[slot - 1];
+}
+
+int setOf(int kind) { return kind == 11 ? 1 : 0; }
+
+double girderSpacing(int k) {
+    const int count = std::clamp(g_ShapeData.girderCount, 0, kMaxGirders);
+    if (k < 0 || k + 1 >= count)
+        return 0.0;
+    return g_ShapeData.girderPos[k + 1] - g_ShapeData.girderPos[k];
+}
+
+// The loads of the case across the girders; returns the count and sets
+// *point for point loads.
+int floorLiveLoads(const SFloorCaseRecord& r, int kind, int direction, SFigureLoad* out, int* point) {
+    const int set = setOf(kind);
+    const int count = std::clamp(r.loadCount[set], 0, kMaxFloorSpanLoads);
+    const int crawlerLine = g_CalcConditions.crawlerLoadMode;
+    enum Mode { None, Dist, Point, Varying, SetOne };
+    Mode mode = None;
+    int slotA = 0, slotB = 0;
+    switch (kind) {
+    case 1: case 8: case 9: mode = Dist; slotA = 5; break;
+    case 2: case 3:
+        if (g_CalcConditions.tLoadWheelMode == 1) { mode = Dist; slotA = 5; }
+        else { mode = Point; slotA = 1; }
+        break;
+    case 4: case 6:
+        if (crawlerLine == 0) { mode = Dist; slotA = direction == 0 ? 4 : 5; }
+        else if (direction == 0) { mode = Point; slotA = 3; }
+        else { mode = Dist; slotA = 2; }
+        break;
+    case 5: case 7:
+        if (direction == 0) { mode = crawlerLine == 0 ? Dist : Point; slotA = crawlerLine == 0 ? 5 : 4; }
+        else { mode = Varying; slotA = crawlerLine == 0 ? 6 : 2; slotB = slotA + 1; }
+        break;
+    case 10: mode = Dist; slotA = 2; break;
+    case 11: mode = SetOne; break;
+    case 12: case 14: mode = Dist; slotA = 4; break;
+    default: mode = None; break;
+    }
+    *point = mode == Point ? 1 : 0;
+    if (mode == None)
+        return 0;
+    const int n = std::min(count, kMaxBeamLoads);
+    for (int i = 0; i < n; ++i) {
+        const double* row = r.rows[i];
+        SFigureLoad l{};
+        l.isPoint = *point;
+        if (mode == SetOne) {
+            l.start = row[5];
+            l.end = row[6];
+            l.startIntensity = l.endIntensity = row[9];
+        } else if (mode == Point) {
+            l.start = row[0];
+            l.startIntensity = l.endIntensity = row[slotA];
+        } else {
+            l.start = row[0];
+            l.end = row[1];
+            l.startIntensity = row[slotA];
+            l.endIntensity = mode == Varying ? row[slotB] : row[slotA];
+        }
+        out[i] = l;
+    }
+    return n;
+}
+
+} // namespace
+
+int LiveFigureRecordKind(int kind) {
+    if (kind >= 1 && kind <= 9)
+        return kind - 1;
+    if (kind == 10 || kind == 11)
+        return 9;
+    if (kind == 12 || kind == 13)
+        return 10;
+    return 11;
+}
+
+void PaintMomentCurve(Device& dc, CPrintPage& page, Rect rect, const double* positions, const double* values,
+                      double xMax, double length, double extreme, int variant) {
+    struct Geometry {
+        int axis, height;
+    };
+    static constexpr Geometry kGeometry[3] = {{5, 25}, {20, 12}, {30, 20}};
+    variant = std::clamp(variant, 0, 2);
+    const int axis = rect.top + page.MmToDeviceY(kGeometry[variant].axis);
+    const int height = page.MmToDeviceY(kGeometry[variant].height);
+    horizontalAxis(dc, page, rect, axis);
+    if (variant == 0) {
+        const int tail = axis + page.MmToDeviceY(30);
+        page.DrawArrowLine(dc, rect.left, tail, rect.left, axis, kDown);
+        page.PrintLabelAt(dc, rect.left, tail, "＋", kBelow, 0);
+    } else if (variant == 1) {
+        const int tail = axis + page.MmToDeviceY(15);
+        page.DrawArrowLine(dc, rect.left, tail, rect.left, axis - page.MmToDeviceY(15), kDown);
+        page.PrintLabelAt(dc, rect.left, tail, "＋", kBelow, 0);
+    } else {
+        const int tip = axis - page.MmToDeviceY(25);
+        page.DrawArrowLine(dc, rect.left, tip, rect.left, axis, kUp);
+        page.PrintLabelAt(dc, rect.left, tip, "－", kAbove, 0);
+    }
+    if (!(length > 0) || positions == nullptr || values == nullptr)
+        return;
+    const Scale s = scaleOf(rect, length, extreme, height);
+    int lowest = axis;
+    std::array<halvane::draw::Point, kCurveSamples> points{};
+    for (int k = 0; k < kCurveSamples; ++k) {
+        points[static_cast<size_t>(k)] = {k == kCurveSamples - 1 ? rect.right : s.x(positions[k]),
+                                          s.y(axis, values[k], 1)};
+        lowest = std::max(lowest, points[static_cast<size_t>(k)].y);
+    }
+    for (int k = 1; k < kCurveSamples; ++k)
+        page.DrawLineBetween(dc, points[static_cast<size_t>(k - 1)], points[static_cast<size_t>(k)]);
+    const int x = s.x(xMax);
+    page.DrawLine(dc, x, axis, x, lowest);
+    const std::string where = positionText(xMax);
+    const std::string value = valueText(extreme);
+    const bool negative = extreme < 0;
+    page.PrintMarkupLabelAt(dc, x, axis, where.c_str(), negative ? kBelow : kAbove, 0);
+    page.PrintMarkupLabelAt(dc, x, lowest, value.c_str(), negative ? kAbove | kRightOf : kBelow | kRightOf, 0);
+}
+
+void PaintShearCurve(Device& dc, CPrintPage& page, Rect rect, const double* positions, const double* values,
+                     double xMax, double length, double extreme) {
+    const int axis = rect.top + page.MmToDeviceY(25);
+    const int height = page.MmToDeviceY(12);
+    horizontalAxis(dc, page, rect, axis);
+    const int tip = axis - page.MmToDeviceY(20);
+    page.DrawArrowLine(dc, rect.left, tip, rect.left, axis + page.MmToDeviceY(15), kUp);
+    page.PrintLabelAt(dc, rect.left, tip, "＋", kAbove, 0);
+    if (!(length > 0) || positions == nullptr || values == nullptr)
+        return;
+    const Scale s = scaleOf(rect, length, extreme, height);
+    halvane::draw::Point end{s.x(positions[0]), s.y(axis, values[0], -1)};
+    for (int k = 1; k < kCurveSamples; ++k) {
+        if (CompareTol(positions[k], positions[k - 1]) == 0 && CompareTol(values[k], values[k - 1]) == 0)
+            continue;
+        const halvane::draw::Point from{s.x(positions[k - 1]), s.y(axis, values[k - 1], -1)};
+        end = {k == kCurveSamples - 1 ? rect.right : s.x(positions[k]), s.y(axis, values[k], -1)};
+        page.DrawLineBetween(dc, from, end);
+    }
+    page.DrawLine(dc, end.x, end.y, rect.right, axis);
+
+    const int x = s.x(xMax);
+    int markerEnd = axis;
+    for (int k = 0; k < kCurveSamples; ++k) {
+        if (CompareTol(positions[k], xMax) != 0 || !IsNonZero(values[k]))
+            continue;
+        markerEnd = axis + page.MmToDeviceY(12) * (values[k] > 0 ? -1 : 1);
+        break;
+    }
+    page.DrawLine(dc, x, axis, x, markerEnd);
+    const std::string where = positionText(xMax);
+    const std::string value = valueText(extreme);
+    page.PrintMarkupLabelAt(dc, x, axis, where.c_str(), markerEnd == axis ? kBelow : kAbove, 0);
+    page.PrintMarkupLabelAt(dc, x, markerEnd, value.c_str(), kAbove | kRightOf, 0);
+}
+
+void PaintLiveLoadPosition(Device& dc, CPrintPage& page, Rect rect, const SFloorCaseRecord& record, int kind,
+                           int direction) {
+    std::array<SFigureLoad, kMaxBeamLoads> loads{};
+    int point = 0;
+    int count = floorLiveLoads(record, kind, direction, loads.data(), &point);
+    count = NormalizeLoadList(loads.data(), count, point);
+    const int k = record.spacingIndex[setOf(kind)];
+    const double span[1] = {girderSpacing(k)};
+    PaintBeamWithLoads(dc, page, rect, std::clamp(k, 0, 98), 1, point, count, span, loads.data(), 1, 0, 1, 0);
+}
+
+void PaintLiveSectionForce(Device& dc, CPrintPage& page, Rect rect, const SFloorCaseRecord& record, int kind,
+                           int effect, int direction) {
+    const int set = setOf(kind);
+    const double length = girderSpacing(record.spacingIndex[set]);
+    const double extreme = extremeOf(record, extremeSlotAcross(kind, direction));
+    if (effect == 0)
+        PaintMomentCurve(dc, page, rect, record.evalX[set], record.diagram[set], record.sectionX[set], length,
+                         extreme, 0);
+    else
+        PaintShearCurve(dc, page, rect, record.evalX[set], record.diagram[set], record.sectionX[set], length,
+                        extreme);
+}
+
+void PaintDeadReactionAcross(Device& dc, CPrintPage& page, Rect rect, double value, int mode) {
+    const int girders = std::clamp(g_ShapeData.girderCount, 0, kMaxGirders);
+    const int n = std::min(girders - 1, kMaxFigureSpans);
+    if (n < 1)
+        return;
+    std::array<double, kMaxFigureSpans> spans{};
+    for (int i = 0; i < n; ++i)
+        spans[static_cast<size_t>(i)] = g_ShapeData.girderPos[i + 1] - g_ShapeData.girderPos[i];
+    std::array<SFigureLoad, kMaxBeamLoads> loads{};
+    int count = 0;
+    if (mode == 0) {
+        loads[0].start = 0;
+        loads[0].end = g_ShapeData.girderPos[n];
+        loads[0].startIntensity = loads[0].endIntensity = value;
+        count = 1;
+    } else {
+        for (int i = 0; i <= n && count < kMaxBeamLoads; ++i, ++count) {
+            loads[static_cast<size_t>(count)].start = g_ShapeData.girderPos[i];
+            loads[static_cast<size_t>(count)].startIntensity = value;
+            loads[static_cast<size_t>(count)].isPoint = 1;
+        }
+    }
+    const int point = mode == 0 ? 0 : 1;
+    count = NormalizeLoadList(loads.data(), count, point);
+    PaintBeamWithLoads(dc, page, rect, 0, n, point, count, spans.data(), loads.data(), 0, 0, 1, 0);
+}
+
+void PaintDeadReactionAlong(Device& dc, CPrintPage& page, Rect rect, double value, int deadLoadSymbol) {
+    const SShapeData& s = g_ShapeData;
+    const double all[4] = {s.overhangLeft, s.span, s.adjacentSpan, s.overhangRight};
+    std::array<double, 4> spans{};
+    int n = 0;
+    for (double l : all)
+        if (IsNonZero(l))
+            spans[static_cast<size_t>(n++)] = l;
+    if (n == 0)
+        return;
+    const int code = 500 + (IsNonZero(s.overhangLeft) ? 1 : 0) + (IsNonZero(s.overhangRight) ? 2 : 0);
+    const bool wholeGirder = g_CurrentCheck == 3 || g_CalcConditions.considerAdjacentSpan == 1;
+    SFigureLoad load{};
+    load.end = wholeGirder ? SumSpanLengths(spans.data(), n) : s.overhangLeft + s.span;
+    load.startIntensity = load.endIntensity = value;
+    const int count = NormalizeLoadList(&load, 1, 0);
+    PaintBeamWithLoads(dc, page, rect, code, n, 0, count, spans.data(), &load, 1, 0, 1, 0, deadLoadSymbol);
+}
+
+namespace {
+
+// The spans of a segment model along the girder (0 Ll, 1 L, 2 Ln, 3 Lr,
+// 4 Ll and L, 5 Ln and Lr); 0 spans for another model.
+int girderSpans(int model, double* spans) {
+    const SShapeData& s = g_ShapeData;
+    switch (model) {
+    case 0: spans[0] = s.overhangLeft; return 1;
+    case 1: spans[0] = s.span; return 1;
+    case 2: spans[0] = s.adjacentSpan; return 1;
+    case 3: spans[0] = s.overhangRight; return 1;
+    case 4: spans[0] = s.overhangLeft; spans[1] = s.span; return 2;
+    case 5: spans[0] = s.adjacentSpan; spans[1] = s.overhangRight; return 2;
+    default: return 0;
+    }
+}
+
+int girderSet(int kind) { return kind == 11 || kind == 13 || kind == 15 ? 1 : 0; }
+
+int extremeSlotAlong(int kind, int direction) {
+    switch (kind) {
+    case 3: return 1;
+    case 10: case 12: case 14: return direction == 0 ? 1 : 0;
+    case 11: case 13: case 15: return direction == 0 ? 2 : 0;
+    default: return 0;
+    }
+}
+
+int girderLiveLoads(const SGirderCaseRecord& r, int kind, int direction, SFigureLoad* out, int* point) {
+    enum Mode { Point, Dist, Varying, Slots };
+    const bool line = g_CalcConditions.crawlerLoadMode != 0;
+    Mode mode = Dist;
+    int a = 0, b = 1, q = 2;
+    switch (kind) {
+    case 1: case 2: case 3: case 8: case 10: mode = Point; break;
+    case 4: case 6: mode = !line || direction == 0 ? Dist : Point; break;
+    case 5: case 7: mode = direction == 0 ? Varying : (line ? Point : Dist); break;
+    case 11: mode = Slots; a = 3; b = 4; q = 5; break;
+    case 13: case 15: mode = Slots; a = 5; b = 6; q = 7; break;
+    default: mode = Dist; break;
+    }
+    *point = mode == Point ? 1 : 0;
+    const int n = std::clamp(r.alongCount[girderSet(kind)], 0, std::min(kGirderPieceCapacity, kMaxBeamLoads));
+    for (int i = 0; i < n; ++i) {
+        const double* e = r.along[i];
+        SFigureLoad& l = out[i];
+        l = {};
+        l.isPoint = *point;
+        if (mode == Point) {
+            l.start = e[0];
+            l.startIntensity = l.endIntensity = e[1];
+        } else {
+            l.start = e[mode == Slots ? a : 0];
+            l.end = e[mode == Slots ? b : 1];
+            l.startIntensity = e[mode == Slots ? q : 2];
+            l.endIntensity = mode == Varying ? e[3] : l.startIntensity;
+        }
+    }
+    return n;
+}
+
+} // namespace
+
+void PaintGirderDirLiveLoad(Device& dc, CPrintPage& page, Rect rect, const SGirderCaseRecord& record, int kind,
+                            int direction) {
+    double spans[2] = {};
+    const int n = girderSpans(record.segmentModel, spans);
+    if (n == 0)
+        return;
+    std::array<SFigureLoad, kMaxBeamLoads> loads{};
+    int point = 0;
+    int count = girderLiveLoads(record, kind, direction, loads.data(), &point);
+    count = NormalizeLoadList(loads.data(), count, point);
+    if (count == 0)
+        return;
+    const bool cantilever = record.segmentModel == 0 || record.segmentModel == 3;
+    PaintBeamWithLoads(dc, page, rect, 100 + record.segmentModel, n, point, count, spans, loads.data(), 1, 0,
+                       cantilever ? 0 : 1, 0);
+}
+
+void PaintGirderDirLiveSectionForce(Device& dc, CPrintPage& page, Rect rect, const SGirderCaseRecord& record,
+                                    int kind, int effect, int direction) {
+    double spans[2] = {};
+    const int n = girderSpans(record.segmentModel, spans);
+    if (n == 0)
+        return;
+    const double length = SumSpanLengths(spans, n);
+    const int set = girderSet(kind);
+    const double* positions = set == 0 ? record.coords : record.coords2;
+    const double* values = set == 0 ? record.diagram : record.diagram2;
+    const int slot = extremeSlotAlong(kind, direction);
+    const double extreme = slot == 0 ? record.effect : slot == 1 ? record.effectPart1 : record.effectPart2;
+    const int model = record.segmentModel;
+    const int variant = model == 0 || model == 3 ? 2 : model == 4 || model == 5 ? 1 : 0;
+    if (effect == 0)
+        PaintMomentCurve(dc, page, rect, positions, values, record.section[set], length, extreme, variant);
+    else
+        PaintShearCurve(dc, page, rect, positions, values, record.section[set], length, extreme);
+}
+
+void PaintFreeLoadBeam(Device& dc, CPrintPage& page, Rect rect, const SFloorFreeLoadBlock& block, int part) {
+    part = std::clamp(part, 0, 3);
+    const int counts[4] = {block.pointCount, block.uniformCount, block.varyingAcrossCount, block.varyingAlongCount};
+    const int n = std::clamp(counts[part], 0, std::min(kMaxFreeLoads, kMaxBeamLoads));
+    std::array<SFigureLoad, kMaxBeamLoads> loads{};
+    for (int i = 0; i < n; ++i) {
+        SFigureLoad& l = loads[static_cast<size_t>(i)];
+        switch (part) {
+        case 0:
+            l.start = block.pointRows[i][0];
+            l.startIntensity = l.endIntensity = block.pointRows[i][1];
+            l.isPoint = 1;
+            break;
+        case 1:
+            l.start = block.uniformRows[i][0];
+            l.end = block.uniformRows[i][1];
+            l.startIntensity = l.endIntensity = block.uniformRows[i][5];
+            break;
+        case 2:
+            l.start = block.varyingAcrossRows[i][0];
+            l.end = block.varyingAcrossRows[i][1];
+            l.startIntensity = block.varyingAcrossRows[i][6];
+            l.endIntensity = block.varyingAcrossRows[i][7];
+            break;
+        default:
+            l.start = block.varyingAlongRows[i][0];
+            l.end = block.varyingAlongRows[i][1];
+            l.startIntensity = l.endIntensity = block.varyingAlongRows[i][6];
+            break;
+        }
+    }
+    const int point = part == 0 ? 1 : 0;
+    const int count = NormalizeFreeLoadList(loads.data(), n, point);
+    const double span[1] = {girderSpacing(block.spacingIndex)};
+    PaintLoadDiagram(dc, page, rect, std::clamp(block.spacingIndex, 0, 98), 1, point, count, span, loads.data(), 1,
+                     0, 1, 0);
+}
+
+void PaintFreeSectionForce(Device& dc, CPrintPage& page, Rect rect, const SFloorFreeLoadBlock& block, int part,
+                           int effect) {
+    part = std::clamp(part, 0, 3);
+    const double* positions = block.evalX[part];
+    const double* values = block.diagram[part];
+    double largest = 0, largestAt = 0, smallest = 0, smallestAt = 0;
+    for (int k = 0; k < kCurveSamples; ++k) {
+        if (values[k] > largest) {
+            largest = values[k];
+            largestAt = positions[k];
+        }
+        if (values[k] < smallest) {
+            smallest = values[k];
+            smallestAt = positions[k];
+        }
+    }
+    const bool useLargest = std::fabs(largest) > std::fabs(smallest);
+    const double extreme = useLargest ? largest : smallest;
+    const double xMax = useLargest ? largestAt : smallestAt;
+    const double length = girderSpacing(block.spacingIndex);
+    if (effect == 0)
+        PaintMomentCurve(dc, page, rect, positions, values, xMax, length, extreme, 0);
+    else
+        PaintShearCurve(dc, page, rect, positions, values, xMax, length, extreme);
+}

@@ -1,0 +1,89 @@
+#include "print/sections/PrintHarness.h"
+
+#include "data/CheckState.h"
+#include "data/ProjectDocument.h"
+#include "platform/draw/RecordingDevice.h"
+#include "print/render/PrintFontSet.h"
+#include "print/render/PrintPage.h"
+#include "print/sections/PrintItemTable.h"
+#include "report/document/ReportOutput.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
+namespace {
+
+struct KeptException {
+    int firstCode;
+    int lastCode;
+    const char* reason;
+};
+
+// Items whose printed height is not their counted one, and why that is right.
+constexpr KeptException kKeptExceptions[] = {
+    {1000, 1011, "an input-data item fills its page: the list moves to a new page after it and counts no height"},
+};
+
+constexpr int kTop = 1000;
+constexpr int kDpi = 600;
+
+int lowestDrawn(const halvane::draw::RecordingDevice& dc) {
+    int lowest = kTop;
+    for (const auto& call : dc.Calls()) {
+        for (const auto& p : call.points) {
+            const int bottom = call.kind == halvane::draw::CallKind::Text ? p.y + std::abs(call.font.height) : p.y;
+            lowest = std::max(lowest, bottom);
+        }
+    }
+    return lowest;
+}
+
+} // namespace
+
+const char* KeptPrintHeightException(int code) {
+    for (const KeptException& k : kKeptExceptions) {
+        if (code >= k.firstCode && code <= k.lastCode)
+            return k.reason;
+    }
+    return nullptr;
+}
+
+std::vector<PrintHeightFinding> CheckPrintedHeights(ReportOutput& report, const PrintItemTable& table,
+                                                    const SharedPrintSections& shared) {
+    std::vector<PrintHeightFinding> findings;
+    const ProjectDocument& doc = report.document();
+    const int savedCheck = g_CurrentCheck;
+    const int count = std::clamp(report.reportItemCount(), 0, kMaxReportItems);
+    for (int i = 0; i < count; ++i) {
+        const SReportItem& item = doc.m_reportItems[i];
+        if (table.FunctionOf(item.itemCode) == nullptr)
+            continue;
+        halvane::draw::RecordingDevice dc(halvane::draw::PageMetrics{kDpi, kDpi});
+        CPrintFontSet fonts;
+        if (fonts.SetupFonts(dc, 96, kMinchoFace, 72, 120, 1.4) != 1)
+            break;
+        CPrintPage page(&fonts);
+        dc.SelectFont(fonts.GetBaseFont());
+        page.currentPoint = {kTop, kTop};
+        int y = kTop;
+        g_CurrentCheck = std::clamp(item.check, 0, kDesignCheckCount - 1);
+        PrintItemContext context{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y, doc,
+                                 shared};
+        table.Dispatch(context, item.itemCode, item.words);
+
+        PrintHeightFinding f;
+        f.entry = i;
+        f.code = item.itemCode;
+        const ReportItemHeight counted = report.itemHeight(i);
+        f.countedLines = counted.lines;
+        f.countedBlank = counted.blank;
+        const int lh = page.LineHeight();
+        f.advancedLines = lh > 0 && (y - kTop) % lh == 0 ? (y - kTop) / lh : -1;
+        f.drawsBelow = lowestDrawn(dc) > y;
+        f.keptReason = KeptPrintHeightException(item.itemCode);
+        findings.push_back(f);
+    }
+    g_CurrentCheck = savedCheck;
+    return findings;
+}

@@ -1,0 +1,151 @@
+// The printed beam figure and its influence lines on the recording device,
+// drawn through the figure set-up at 600 dpi.
+
+#include "print/figures/BeamFigure.h"
+
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/UnitSystem.h"
+#include "platform/draw/RecordingDevice.h"
+#include "print/figures/FigureSetup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using halvane::draw::CallKind;
+using halvane::draw::Rect;
+
+namespace {
+
+class BeamFigureTest : public ::testing::Test {
+protected:
+    void SetUp() override { ProjectDocument::ResetDesignData(); }
+    void TearDown() override { ProjectDocument::ResetDesignData(); }
+
+    halvane::draw::RecordingDevice dc{halvane::draw::PageMetrics{600, 600}};
+    FigureSetup setup{dc};
+    CPrintPage& page = setup.page();
+    // 100 mm by 40 mm
+    const Rect rect{1000, 1000, 1000 + 2362, 1000 + 945};
+
+    std::vector<std::string> texts() const { return dc.Texts(); }
+    int countText(const std::string& t) const {
+        const auto all = texts();
+        return static_cast<int>(std::count(all.begin(), all.end(), t));
+    }
+    bool inside(int margin) const {
+        for (const auto& c : dc.Calls())
+            for (const auto& p : c.points)
+                if (p.x < rect.left - margin || p.x > rect.right + margin || p.y < rect.top - margin ||
+                    p.y > rect.bottom + margin)
+                    return false;
+        return true;
+    }
+};
+
+SFigureLoad uniform(double a, double b, double q) {
+    SFigureLoad l{};
+    l.start = a;
+    l.end = b;
+    l.startIntensity = q;
+    l.endIntensity = q;
+    return l;
+}
+
+TEST_F(BeamFigureTest, DeadLoadSymbolIsAFlagNotAnIntensity) {
+    struct Case {
+        double q;
+        int symbol;
+        int unitSystem;
+        const char* label;
+    };
+    const Case cases[] = {
+        {10001, 1, 0, "Q"},           // the flag, whatever the value
+        {12000, 0, 0, "12000.000"},   // a heavy load shows its value
+        {10000, 0, 1, "10000.00"},
+    };
+    const double spans[] = {5.0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        dc.Clear();
+        g_UnitSystem = c.unitSystem;
+        SFigureLoad loads[] = {uniform(0, 5, c.q)};
+        PaintBeamWithLoads(dc, page, rect, 500, 1, 0, 1, spans, loads, 1, 0, 1, 0, c.symbol);
+        EXPECT_EQ(countText(c.label), 1);
+    }
+}
+
+TEST_F(BeamFigureTest, LoadsWithoutPositiveIntensityAreLeftOut) {
+    const double spans[] = {4.0, 4.0};
+    SFigureLoad loads[] = {uniform(1, 3, 0.0), uniform(5, 7, -2.0)};
+    PaintBeamWithLoads(dc, page, rect, 0, 2, 0, 2, spans, loads, 1, 0, 1, 0);
+    EXPECT_EQ(countText("0.000"), 0);
+    EXPECT_EQ(countText("-2.000"), 0);
+    EXPECT_EQ(countText("4.000"), 2 + 0);   // the span chain is still there
+    EXPECT_EQ(countText("①"), 1);
+    EXPECT_EQ(countText("③"), 1);
+    EXPECT_TRUE(inside(page.MmToDeviceX(6)));
+}
+
+TEST_F(BeamFigureTest, DegenerateBeamsDrawNothingOrStayInside) {
+    const double zero[] = {0.0};
+    PaintBeamWithLoads(dc, page, rect, 0, 1, 0, 0, zero, nullptr, 1, 1, 1, 0);
+    PaintBeamWithLoads(dc, page, rect, 0, 12, 0, 0, zero, nullptr, 1, 1, 1, 0);
+    EXPECT_TRUE(dc.Calls().empty());
+    // A load past the end: beam and chain only, no marks, loads or influence.
+    const double spans[] = {5.0};
+    SFigureLoad loads[] = {uniform(1, 7, 3.0)};
+    PaintBeamWithLoads(dc, page, rect, 0, 1, 0, 1, spans, loads, 0, 1, 1, 0);
+    EXPECT_EQ(countText("3.000"), 0);
+    EXPECT_EQ(countText("1.000"), 0);
+}
+
+TEST_F(BeamFigureTest, ApexLabelSuppressedByAMarkTwoMillimetresAway) {
+    const double spans[] = {10.0};
+    // 100 mm for 10 m: a point 0.2 m from the unit support is 2 mm from it.
+    for (double at : {0.0, 0.2, 5.0}) {
+        SCOPED_TRACE(at);
+        dc.Clear();
+        g_UnitSystem = 0;
+        SFigureLoad p{};
+        p.start = at;
+        p.startIntensity = 2;
+        PaintBeamWithLoads(dc, page, rect, 0, 1, 1, 1, spans, &p, 0, 1, 1, 0);
+        // on the apex: skipped, apex labelled; 2 mm off: labelled, apex not
+        EXPECT_EQ(countText("1.000"), at == 0.2 ? 0 : 1);
+        if (at == 0.2)
+            EXPECT_EQ(countText("0.980"), 1);
+        if (at == 5.0)
+            EXPECT_EQ(countText("0.500"), 1);
+    }
+}
+
+TEST_F(BeamFigureTest, FreeLoadLabelsAtOnePlaceAreJoined) {
+    const double spans[] = {6.0};
+    SFigureLoad loads[] = {uniform(1, 3, 2.0), uniform(1, 3, 2.0)};
+    loads[1].start = 1.0;
+    const int n = NormalizeFreeLoadList(loads, 2, 0);
+    PaintLoadDiagram(dc, page, rect, 0, 1, 0, n, spans, loads, 1, 0, 1, 0);
+    EXPECT_EQ(countText("Q"), 1);
+    // "Q_1`,Q_2`" is drawn in the runs Q, 1, ",Q", 2
+    const auto all = texts();
+    EXPECT_NE(std::find(all.begin(), all.end(), ",Q"), all.end());
+}
+
+TEST_F(BeamFigureTest, GirderArrangements) {
+    struct Case {
+        int present[4];
+        int arrangement;
+    };
+    const Case cases[] = {
+        {{1, 1, 1, 1}, 1}, {{1, 1, 1, 0}, 2}, {{0, 1, 1, 1}, 3}, {{1, 1, 0, 0}, 4},
+        {{0, 0, 1, 1}, 5}, {{0, 1, 1, 0}, 6}, {{0, 1, 0, 0}, 7}, {{1, 0, 1, 0}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GirderSpanArrangement(c.present), c.arrangement);
+}
+
+} // namespace

@@ -1,0 +1,265 @@
+// The live-load specification figures and the section-force curves on the
+// recording device through the figure set-up.
+
+#include "print/figures/LiveLoadFigures.h"
+#include "print/figures/SectionForceFigures.h"
+
+#include "data/CheckState.h"
+#include "data/DesignRecords.h"
+#include "engine/superstructure/EngineFramework.h"
+#include "data/ProjectDocument.h"
+#include "platform/draw/RecordingDevice.h"
+#include "print/figures/FigureSetup.h"
+
+#include <gtest/gtest.h>
+
+#include "data/UnitSystem.h"
+#include "engine/superstructure/FloorSystem.h"
+#include "engine/superstructure/MainGirder.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+using halvane::draw::CallKind;
+using halvane::draw::Rect;
+
+namespace {
+
+class FigureTest : public ::testing::Test {
+protected:
+    void SetUp() override { ProjectDocument::ResetDesignData(); }
+    void TearDown() override { ProjectDocument::ResetDesignData(); }
+
+    halvane::draw::RecordingDevice dc{halvane::draw::PageMetrics{600, 600}};
+    FigureSetup setup{dc};
+    CPrintPage& page = setup.page();
+    const Rect rect{1000, 1000, 1000 + 2362, 1000 + 1181};   // 100 by 50 mm
+
+    // Mark-up labels are drawn run by run; these are the runs in order.
+    std::vector<std::string> texts() const { return dc.Texts(); }
+    int count(const std::string& t) const {
+        const auto all = texts();
+        return static_cast<int>(std::count(all.begin(), all.end(), t));
+    }
+    bool inside(int margin) const {
+        for (const auto& c : dc.Calls())
+            for (const auto& p : c.points)
+                if (p.x < rect.left - margin || p.x > rect.right + margin || p.y < rect.top - margin ||
+                    p.y > rect.bottom + margin)
+                    return false;
+        return true;
+    }
+};
+
+TEST_F(FigureTest, FullALoadingLabelsSixPairsAndChainsTwelvePoints) {
+    g_CalcConditions.tLoadVehicles = 3;
+    STLoad& t = g_TLoads[1];
+    t.loadData[0] = 100;   // P_1
+    t.loadData[1] = 50;    // P_2
+    t.loadData[3] = 1.75;
+    t.loadData[4] = 1.25;
+    PaintTLoadFront(dc, page, rect, t, 1);
+    // "P_2" is drawn as the runs "P" and "2"
+    std::vector<std::string> subscripts;
+    const auto all = texts();
+    for (size_t i = 0; i + 1 < all.size(); ++i)
+        if (all[i] == "P")
+            subscripts.push_back(all[i + 1]);
+    EXPECT_EQ(subscripts, (std::vector<std::string>{"2", "2", "1", "1", "2", "2"}));
+    // twelve points: eleven links, a and b alternating
+    EXPECT_EQ(count("1.75"), 6);
+    EXPECT_EQ(count("1.25"), 5);
+}
+
+TEST_F(FigureTest, OldTLoadOneVehicleAndFullLoadingWithThreeWeights) {
+    g_CalcConditions.oldTLoadVehicles = 1;
+    STLoad& t = g_TLoads[0];
+    t.loadData[0] = 8;
+    t.loadData[1] = 8;
+    t.loadData[2] = 8;
+    t.loadData[3] = 1.75;
+    PaintTLoadFront(dc, page, rect, t, 0);
+    EXPECT_EQ(count("W"), 1);
+    EXPECT_EQ(count("1.75"), 1);
+
+    dc.Clear();
+    g_CalcConditions.oldTLoadVehicles = 3;
+    t.loadData[1] = 6;
+    t.loadData[2] = 4;
+    PaintTLoadFront(dc, page, rect, t, 0);
+    std::vector<std::string> subscripts;
+    const auto all = texts();
+    for (size_t i = 0; i + 1 < all.size(); ++i)
+        if (all[i] == "W")
+            subscripts.push_back(all[i + 1]);
+    EXPECT_EQ(subscripts, (std::vector<std::string>{"3", "2", "1", "2", "3"}));
+    // the arrows' heights, 7, 10, 13, 10, 7 mm: the left arrow of each pair
+    std::vector<int> heights;
+    const int roadY = rect.top + page.MmToDeviceY(20);
+    for (const auto& c : dc.Calls())
+        if (c.kind == CallKind::Line && c.points[0].x == c.points[1].x && c.points[0].y == roadY)
+            heights.push_back(roadY - c.points[1].y);
+    std::vector<int> left;
+    for (size_t i = 0; i < heights.size(); i += 2)
+        left.push_back(heights[i]);
+    std::vector<int> want;
+    for (int mm : {7, 10, 13, 10, 7})
+        want.push_back(page.MmToDeviceY(mm));
+    EXPECT_EQ(left, want);
+}
+
+TEST_F(FigureTest, CurvesOfZeroExtremeOrLengthStayOnTheAxis) {
+    double positions[kCurveSamples];
+    double values[kCurveSamples];
+    for (int k = 0; k < kCurveSamples; ++k) {
+        positions[k] = 5.0 * k / (kCurveSamples - 1);
+        values[k] = 0.0;
+    }
+    PaintMomentCurve(dc, page, rect, positions, values, 2.5, 5.0, 0.0, 0);
+    EXPECT_TRUE(inside(page.MmToDeviceX(8)));
+    PaintShearCurve(dc, page, rect, positions, values, 2.5, 5.0, 0.0);
+    EXPECT_TRUE(inside(page.MmToDeviceX(8)));
+    dc.Clear();
+    PaintMomentCurve(dc, page, rect, positions, values, 2.5, 0.0, 3.0, 2);
+    EXPECT_EQ(count("X"), 0);   // axes only
+    // Samples far beyond the extreme are held inside the figure.
+    dc.Clear();
+    values[30] = 1e9;
+    PaintMomentCurve(dc, page, rect, positions, values, 2.5, 5.0, 1.0, 0);
+    EXPECT_TRUE(inside(page.MmToDeviceX(8)));
+}
+
+TEST_F(FigureTest, ShearMarkerFollowsTheFirstNonZeroSampleAtTheMaximum) {
+    double positions[kCurveSamples];
+    double values[kCurveSamples];
+    for (int k = 0; k < kCurveSamples; ++k) {
+        positions[k] = 5.0 * k / (kCurveSamples - 1);
+        values[k] = k < 30 ? 2.0 : -2.0;
+    }
+    // a jump at sample 30: 0, then -2 at the same position
+    positions[30] = positions[29];
+    values[29] = 0.0;
+    PaintShearCurve(dc, page, rect, positions, values, positions[29], 5.0, -2.0);
+    const int axis = rect.top + page.MmToDeviceY(25);
+    const int x = rect.left + static_cast<int>(rect.width() / 5.0 * positions[29]);
+    bool downward = false;
+    for (const auto& c : dc.Calls())
+        if (c.kind == CallKind::Line && c.points[0] == halvane::draw::Point{x, axis} &&
+            c.points[1] == halvane::draw::Point{x, axis + page.MmToDeviceY(12)})
+            downward = true;
+    EXPECT_TRUE(downward);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FigureTest, TruckCraneAxlesToScaleAndGuardedAgainstZeros) {
+    STruckCrane crane{};
+    crane.axleCount = 2;
+    crane.axleSpacing[0] = 4.0;
+    g_CurrentCheck = 0;
+    g_TruckLoadCases[0][0] = 60;
+    g_TruckLoadCases[0][1] = 120;
+    PaintTruckCraneSide(dc, page, rect, crane);
+    const int roadY = rect.top + page.MmToDeviceY(15);
+    std::vector<halvane::draw::Point> arrows;
+    for (const auto& c : dc.Calls())
+        if (c.kind == CallKind::Line && c.points[0].x == c.points[1].x && c.points[0].y == roadY)
+            arrows.push_back(c.points[1]);
+    ASSERT_GE(arrows.size(), 2u);
+    EXPECT_EQ(arrows[0].x, rect.left);
+    EXPECT_EQ(arrows[1].x, rect.right);
+    EXPECT_EQ(roadY - arrows[0].y, page.MmToDeviceY(10) / 2);
+    EXPECT_EQ(count("4.000"), 1);
+
+    // No spacing, no load, no contact width: axles at the left edge, flat
+    // arrows and rectangles, every label kept.
+    dc.Clear();
+    crane.axleCount = 3;
+    crane.axleSpacing[0] = 0;
+    g_TruckLoadCases[0][0] = g_TruckLoadCases[0][1] = g_TruckLoadCases[0][2] = 0;
+    PaintTruckCraneSide(dc, page, rect, crane);
+    PaintTruckCranePlan(dc, page, rect, crane);
+    EXPECT_EQ(count("p"), 3);
+    for (const auto& c : dc.Calls()) {
+        if (c.kind == CallKind::Line && c.points[0].y == roadY && c.points[0].x == c.points[1].x) {
+            EXPECT_EQ(c.points[1].y, roadY);
+        }
+    }
+    EXPECT_TRUE(inside(page.MmToDeviceX(25)));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FigureTest, LLoadAndCrawlerSideViewsBySymbol) {
+    SLLoad l{};
+    PaintLLoadSide(dc, page, rect, l, 1);
+    EXPECT_EQ(count("p"), 2);   // "p_2" and "p_1" as runs p, 2 and p, 1
+    EXPECT_EQ(count("1"), 1);
+    EXPECT_EQ(count("2"), 1);
+    dc.Clear();
+    PaintLLoadSide(dc, page, rect, l, 0);
+    EXPECT_EQ(count("q"), 1);
+    EXPECT_EQ(count("p"), 1);
+
+    SCrawlerCrane crane{};
+    dc.Clear();
+    PaintCrawlerSide(dc, page, rect, crane, 3);
+    EXPECT_EQ(count("z"), 1);
+    EXPECT_EQ(count("＋"), 1);
+    EXPECT_TRUE(inside(page.MmToDeviceX(8)));
+    dc.Clear();
+    PaintCrawlerSide(dc, page, rect, crane, 0);
+    EXPECT_EQ(count("z"), 0);
+    EXPECT_EQ(count("q"), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FigureTest, AlongTheGirderNothingWithoutLoadsAndKindsOfSetOne) {
+    g_ShapeData.span = 8.0;
+    auto record = std::make_unique<SGirderCaseRecord>();
+    record->segmentModel = 1;
+    PaintGirderDirLiveLoad(dc, page, rect, *record, 1, 0);
+    EXPECT_TRUE(dc.Calls().empty());
+    // Kind 13 reads the second set: a load from slot 5 to slot 6 of q = slot 7.
+    record->alongCount[1] = 1;
+    record->along[0][5] = 2.0;
+    record->along[0][6] = 5.0;
+    record->along[0][7] = 3.5;
+    g_UnitSystem = 0;
+    PaintGirderDirLiveLoad(dc, page, rect, *record, 13, 0);
+    EXPECT_EQ(count("3.500"), 1);
+    EXPECT_EQ(count("3.000"), 2);   // its length in the position chain and the gap after it
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FigureTest, FloorArbitraryCurveShowsTheSmallestOnAMagnitudeTie) {
+    g_ShapeData.girderCount = 2;
+    g_ShapeData.girderPos[1] = 3.0;
+    g_UnitSystem = 0;
+    auto block = std::make_unique<SFloorFreeLoadBlock>();
+    for (int k = 0; k < kCurveSamples; ++k)
+        block->evalX[1][k] = 3.0 * k / (kCurveSamples - 1);
+    block->diagram[1][10] = 2.5;
+    block->diagram[1][40] = -2.5;
+    PaintFreeSectionForce(dc, page, rect, *block, 1, 0);
+    EXPECT_EQ(count("-2.500"), 1);
+    EXPECT_EQ(count("2.500"), 0);
+    // The beam is drawn even with no load of the part.
+    dc.Clear();
+    PaintFreeLoadBeam(dc, page, rect, *block, 2);
+    EXPECT_EQ(count("3.00"), 1);
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+// Reaction beams across the members, the main-girder reaction figure and
+// the girder-support segments on the recording device.
+
+#include "print/figures/ReactionFigures.h"
+
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "engine/superstructure/MainGirder.h"
+#include "platform/draw/RecordingDevice.h"
+#include "print/figures/FigureSetup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace {
+
+TEST(ReactionBeamModel, SpansFirstMemberAndUnitSupport) {
+    struct Case {
+        int G;
+        int n;
+        bool piles;
+        bool drawn;
+        int spanCount;
+        double span0;
+        int first;
+        int unit;
+    };
+    const double p[] = {0.0, 2.0, 4.5, 7.0, 9.0};
+    const Case cases[] = {
+        {1, 2, false, true, 1, 2.0, 0, 1},   // two girders, the second reacts: ① ②, unit at ②
+        {1, 2, true, true, 1, 2.0, 0, 1},    // two piles: Ⅰ Ⅱ, unit at Ⅱ
+        {4, 5, false, true, 1, 2.0, 3, 1},   // the last of five: ④ ⑤, unit at ⑤
+        {2, 5, false, true, 2, 2.5, 1, 1},
+        {0, 5, false, true, 1, 2.0, 0, 0},
+        {0, 1, false, false, 0, 0.0, 0, 0},  // one member: no figure
+        {5, 5, false, false, 0, 0.0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.G * 10 + c.n);
+        ReactionBeam beam;
+        EXPECT_EQ(ReactionBeamModel(c.G, c.n, p, c.piles, beam), c.drawn);
+        EXPECT_EQ(beam.spanCount, c.spanCount);
+        EXPECT_DOUBLE_EQ(beam.spans[0], c.span0);
+        EXPECT_EQ(beam.firstMember, c.first);
+        EXPECT_EQ(beam.unitSupport, c.unit);
+    }
+}
+
+class ReactionFigureTest : public ::testing::Test {
+protected:
+    void SetUp() override { ProjectDocument::ResetDesignData(); }
+    void TearDown() override { ProjectDocument::ResetDesignData(); }
+    int count(const std::string& t) const {
+        const auto all = dc.Texts();
+        return static_cast<int>(std::count(all.begin(), all.end(), t));
+    }
+    halvane::draw::RecordingDevice dc{halvane::draw::PageMetrics{600, 600}};
+    FigureSetup setup{dc};
+    const halvane::draw::Rect rect{1000, 1000, 3362, 2500};
+};
+
+TEST_F(ReactionFigureTest, LastOfFiveGirdersIsOnePanelWithTheUnitAtItsRight) {
+    g_ShapeData.girderCount = 5;
+    for (int i = 0; i < 5; ++i)
+        g_ShapeData.girderPos[i] = 2.0 * i;
+    auto record = std::make_unique<SGirderCaseRecord>();
+    record->girder[0] = 4;
+    record->acrossCount[0] = 1;
+    record->across[0][0] = 1.0;   // from girder ④: halfway to ⑤
+    record->across[0][1] = 50.0;
+    PaintLiveReactionLoad(dc, setup.page(), rect, *record, 1, 0);
+    EXPECT_EQ(count("④"), 1);
+    EXPECT_EQ(count("⑤"), 1);
+    EXPECT_EQ(count("①"), 0);
+    EXPECT_EQ(count("1.000"), 3);   // the apex at ⑤ and the two links of the load-position chain
+    EXPECT_EQ(count("0.500"), 1);   // the load halfway along the panel
+
+    dc.Clear();
+    g_ShapeData.girderCount = 1;
+    record->girder[0] = 0;
+    PaintLiveReactionLoad(dc, setup.page(), rect, *record, 1, 0);
+    EXPECT_TRUE(dc.Calls().empty());
+}
+
+TEST(GirderSupportSegments, MomentAndShearAtAPosition) {
+    const double loads[][3] = {{1.0, 10.0, 0.0}, {3.0, 20.0, 0.0}};
+    EXPECT_DOUBLE_EQ(MomentAtPosition(2.0, 15.0, loads, 2), 15.0 * 2 - 10.0 * 1);
+    EXPECT_DOUBLE_EQ(MomentAtPosition(1.0, 15.0, loads, 2), 15.0);   // a load at x is not yet counted
+    EXPECT_DOUBLE_EQ(ShearAtPosition(1.0, 15.0, loads, 2), 5.0);     // ... for the shear it is
+    EXPECT_DOUBLE_EQ(ShearAtPosition(3.0, 15.0, loads, 2), -15.0);
+}
+
+TEST(GirderSupportSegments, SupportCaseBySegmentAndMethod) {
+    ProjectDocument::ResetDesignData();
+    g_ShapeData.girderCount = 4;
+    const double girders[] = {0.0, 2.0, 4.0, 6.0};
+    std::copy(girders, girders + 4, g_ShapeData.girderPos);
+    g_ShapeData.pileCount = 2;
+    g_ShapeData.pilePos[0] = 1.0;
+    g_ShapeData.pilePos[1] = 5.0;
+    struct Case {
+        int method;
+        int segment;
+        int supportCase;
+        int spanCount;
+    };
+    const Case cases[] = {
+        {0, 0, 300, 1}, {1, 0, 304, 2}, {0, 1, 200, 1}, {0, 2, 303, 1}, {1, 2, 305, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.segment * 10 + c.method);
+        g_CalcConditions.overhangMethodAcross = c.method;
+        int supportCase = 0, spanCount = 0, wall = 0;
+        double spans[2] = {};
+        ASSERT_TRUE(GirderSupportSegment(c.segment, &supportCase, spans, &spanCount, &wall));
+        EXPECT_EQ(supportCase, c.supportCase);
+        EXPECT_EQ(spanCount, c.spanCount);
+    }
+    int supportCase = 0, spanCount = 0, wall = 0;
+    double spans[2] = {};
+    EXPECT_FALSE(GirderSupportSegment(3, &supportCase, spans, &spanCount, &wall));
+    EXPECT_FALSE(GirderSupportSegment(-1, &supportCase, spans, &spanCount, &wall));
+    ProjectDocument::ResetDesignData();
+}
+
+} // namespace

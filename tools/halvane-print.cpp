@@ -1,0 +1,323 @@
+// Developer tool, not part of the program's interface:
+//
+//   halvane-print PROJECT OUT.pdf [--figures DIR]
+//
+// loads a project, calculates it as halvane-report does, builds the page
+// list of the whole report and draws each page's items through the Qt
+// drawing device into OUT.pdf (A4, margins 20/25/10/10 mm; no frame or page
+// number). With --figures, DIR receives one PNG per print figure function,
+// drawn from the project's records.
+//
+// Exit status 0 on success, 1 for a project that does not load, a file that
+// cannot be written or a Qt warning, 2 for a bad command line.
+
+#include "data/CheckState.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "engine/substructure/GirderSupport.h"
+#include "engine/superstructure/DeadLoads.h"
+#include "engine/superstructure/MainGirder.h"
+#include "engine/superstructure/FloorSystem.h"
+#include "platform/qt/QtDevice.h"
+#include "print/figures/FigureSetup.h"
+#include "print/figures/LiveLoadFigures.h"
+#include "print/figures/ReactionFigures.h"
+#include "print/figures/SectionForceFigures.h"
+#include "print/render/PrintFontSet.h"
+#include "print/render/PrintPage.h"
+#include "print/sections/PrintItemTable.h"
+#include "print/sections/SharedPrintSections.h"
+#include "report/document/ReportOutput.h"
+#include "tools/ReportRoad.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+int g_qtWarnings = 0;
+
+void countWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    // The offscreen platform's note on a missing runtime folder says
+    // nothing about the drawing.
+    if (message.contains(QLatin1String("XDG_RUNTIME_DIR")))
+        return;
+    ++g_qtWarnings;
+    std::fprintf(stderr, "halvane-print: Qt: %s\n", message.toLocal8Bit().constData());
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: halvane-print PROJECT OUT.pdf [--figures DIR]\n");
+    return 2;
+}
+
+// The report's choices as the batch output makes them with everything
+// ticked (only calculated checks can be).
+void includeEverything(ProjectDocument& doc) {
+    doc.m_viewerOutput = 1;
+    for (int check = 0; check < kDesignCheckCount; ++check)
+        doc.m_outputInclude[check] = g_CheckState[check] != 0 ? 1 : 0;
+    doc.m_outputInputData = 1;
+    doc.m_outputSummary = 1;
+}
+
+bool drawPages(ReportOutput& report, const PrintItemTable& table, const SharedPrintSections& shared,
+               QPainter& painter, QPrinter& printer, const halvane::draw::PageMetrics& metrics, int pages);
+
+bool printPages(ReportOutput& report, const PrintItemTable& table, const SharedPrintSections& shared,
+                const std::string& out) {
+    const int pages = std::max(1, report.BuildPageList());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(out));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const halvane::draw::PageMetrics metrics = halvane::QtDevice::printerMetrics(printer);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const bool drawn = drawPages(report, table, shared, painter, printer, metrics, pages);
+    return painter.end() && drawn;
+}
+
+bool drawPages(ReportOutput& report, const PrintItemTable& table, const SharedPrintSections& shared,
+               QPainter& painter, QPrinter& printer, const halvane::draw::PageMetrics& metrics, int pages) {
+    // The device gives the painter back as it found it before the job ends.
+    halvane::QtDevice dc(painter, metrics);
+    CPrintFontSet fonts;
+    if (fonts.SetupFonts(dc, 96, kMinchoFace, 72, 120, 1.4) != 1)
+        return false;
+    const ProjectDocument& doc = report.document();
+    const int count = std::clamp(report.reportItemCount(), 0, kMaxReportItems);
+    for (int p = 1; p <= pages; ++p) {
+        if (p > 1)
+            printer.newPage();
+        CPrintPage page(&fonts);
+        const halvane::draw::FontScope font(dc, fonts.GetBaseFont());
+        const halvane::draw::PenScope pen(
+            dc, halvane::draw::Pen{halvane::draw::PenStyle::Solid, std::max(1, fonts.MmToDeviceYReal(0.2)), 0});
+        PrintInfo info;
+        info.drawRect = {0, 0, metrics.horzRes, metrics.vertRes};
+        info.currentPage = p;
+        page.SetPrintArea(dc, info, 20, 25, 10, 10);
+        page.MoveToCurrentPoint(dc);
+        int y = page.printArea.top;
+        const halvane::draw::BkModeScope transparent(dc, halvane::draw::BackgroundMode::Transparent);
+        PrintItemContext context{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y, doc,
+                                 shared};
+        bool printed = false;
+        for (int i = 0; i < count; ++i) {
+            const SReportItem& item = doc.m_reportItems[i];
+            if (item.page != p) {
+                if (printed)
+                    break;
+                continue;
+            }
+            printed = true;
+            g_CurrentCheck = std::clamp(item.check, 0, kDesignCheckCount - 1);
+            table.Dispatch(context, item.itemCode, item.words);
+        }
+    }
+    return true;
+}
+
+// One figure function drawn into a 120 x 80 mm picture at 300 dpi.
+using FigureCall = std::function<void(halvane::draw::Device&, CPrintPage&, halvane::draw::Rect)>;
+
+bool writeFigure(const QString& dir, const char* name, const FigureCall& call) {
+    constexpr int kDpi = 300;
+    const int w = 120 * kDpi * 10 / 254;
+    const int h = 80 * kDpi * 10 / 254;   // room for an influence line under a beam
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDotsPerMeterX(static_cast<int>(std::lround(kDpi / 0.0254)));
+    image.setDotsPerMeterY(static_cast<int>(std::lround(kDpi / 0.0254)));
+    {
+        QPainter painter(&image);
+        halvane::draw::PageMetrics metrics{kDpi, kDpi, w, h, 0, 0, w, h};
+        halvane::QtDevice dc(painter, metrics);
+        FigureSetup setup(dc);
+        const int m = setup.page().MmToDeviceX(12);
+        const halvane::draw::Rect rect{m, setup.page().MmToDeviceY(8), w - m, h - setup.page().MmToDeviceY(8)};
+        const halvane::draw::BkModeScope transparent(dc, halvane::draw::BackgroundMode::Transparent);
+        call(dc, setup.page(), rect);
+    }
+    return image.save(dir + "/" + name + ".png");
+}
+
+// The floor case of check 0's first member with the largest effect, as the
+// figure's kind 1 to 15.
+int governingFloorKind(int direction) {
+    int best = -1;
+    double largest = -1;
+    for (int k = 0; k < kLiveLoadKindCount; ++k) {
+        const SFloorCaseRecord& r = g_FloorResults[0].caseRecords[direction][k][0];
+        if (std::fabs(r.effect) > largest && r.loadCount[0] > 0) {
+            largest = std::fabs(r.effect);
+            best = k;
+        }
+    }
+    if (best < 0)
+        return 1;
+    static constexpr int kFigureKind[kLiveLoadKindCount] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14};
+    return kFigureKind[best];
+}
+
+// The kind (0 to 11) of check 1's first member with the largest effect.
+int governingGirderKind() {
+    int best = 0;
+    double largest = -1;
+    for (int k = 0; k < kLiveLoadKindCount; ++k) {
+        const SGirderCaseRecord& r = g_GirderResults.effect[0].caseRecords[0][k][0];
+        if (std::fabs(r.effect) > largest && r.acrossCount[0] > 0) {
+            largest = std::fabs(r.effect);
+            best = k;
+        }
+    }
+    return best;
+}
+
+// The girder-support case of check 2 with the largest force.
+const SGirderSupportCase& governingSupportCase() {
+    int best = 0;
+    for (int k = 1; k < kLiveLoadKindCount; ++k)
+        if (g_GirderSupportResults.effect[0].cases[0][k].caseMax > g_GirderSupportResults.effect[0].cases[0][best].caseMax)
+            best = k;
+    return g_GirderSupportResults.effect[0].cases[0][best];
+}
+
+int forceRowCount(const SGirderSupportCase& c) {
+    int n = 0;
+    while (n < kForceRowCapacity && (n == 0 || c.forceRows[n][0] != 0.0))
+        ++n;
+    return n;
+}
+
+bool writeFigures(const std::string& dirName) {
+    const QString dir = QString::fromStdString(dirName);
+    if (!QDir().mkpath(dir))
+        return false;
+    const int kind = governingFloorKind(0);
+    const SFloorCaseRecord& moment = g_FloorResults[0].caseRecords[0][LiveFigureRecordKind(kind)][0];
+    const SFloorCaseRecord& shear = g_FloorResults[1].caseRecords[0][LiveFigureRecordKind(kind)][0];
+    const double dead[2] = {g_GirderSupportDeadLoads.intensity, g_GirderSupportDeadLoads.girderSelfWeight};
+    struct Figure {
+        const char* name;
+        FigureCall call;
+    };
+    std::vector<Figure> figures = {
+        {"PaintLiveLoadPosition", [&](auto& dc, auto& page, auto r) { PaintLiveLoadPosition(dc, page, r, moment, kind, 0); }},
+        {"PaintLiveSectionForce-moment",
+         [&](auto& dc, auto& page, auto r) { PaintLiveSectionForce(dc, page, r, moment, kind, 0, 0); }},
+        {"PaintLiveSectionForce-shear",
+         [&](auto& dc, auto& page, auto r) { PaintLiveSectionForce(dc, page, r, shear, kind, 1, 0); }},
+        {"PaintDeadReactionAcross-uniform",
+         [&](auto& dc, auto& page, auto r) { PaintDeadReactionAcross(dc, page, r, dead[0], 0); }},
+        {"PaintDeadReactionAcross-points",
+         [&](auto& dc, auto& page, auto r) { PaintDeadReactionAcross(dc, page, r, dead[1], 1); }},
+        {"PaintDeadReactionAlong-symbol",
+         [&](auto& dc, auto& page, auto r) { PaintDeadReactionAlong(dc, page, r, 10001, 1); }},
+        {"PaintDeadReactionAlong", [&](auto& dc, auto& page, auto r) { PaintDeadReactionAlong(dc, page, r, dead[0], 0); }},
+        {"PaintTLoadFront-old", [&](auto& dc, auto& page, auto r) { PaintTLoadFront(dc, page, r, g_TLoads[0], 0); }},
+        {"PaintTLoadFront-A", [&](auto& dc, auto& page, auto r) { PaintTLoadFront(dc, page, r, g_TLoads[1], 1); }},
+        {"PaintTLoadSide-old", [&](auto& dc, auto& page, auto r) { PaintTLoadSide(dc, page, r, g_TLoads[0], 0); }},
+        {"PaintTLoadSide-A", [&](auto& dc, auto& page, auto r) { PaintTLoadSide(dc, page, r, g_TLoads[1], 1); }},
+        {"PaintLLoadSide-old", [&](auto& dc, auto& page, auto r) { PaintLLoadSide(dc, page, r, g_LLoads[0], 0); }},
+        {"PaintLLoadSide-A", [&](auto& dc, auto& page, auto r) { PaintLLoadSide(dc, page, r, g_LLoads[1], 1); }},
+        {"PaintCrawlerSide-travelling", [&](auto& dc, auto& page, auto r) { PaintCrawlerSide(dc, page, r, g_CrawlerCrane, 0); }},
+        {"PaintCrawlerSide-front", [&](auto& dc, auto& page, auto r) { PaintCrawlerSide(dc, page, r, g_CrawlerCrane, 1); }},
+        {"PaintTruckCraneFront", [&](auto& dc, auto& page, auto r) { PaintTruckCraneFront(dc, page, r, g_TruckCrane); }},
+        {"PaintTruckCraneSide", [&](auto& dc, auto& page, auto r) { PaintTruckCraneSide(dc, page, r, g_TruckCrane); }},
+        {"PaintTruckCranePlan", [&](auto& dc, auto& page, auto r) { PaintTruckCranePlan(dc, page, r, g_TruckCrane); }},
+    };
+    static constexpr int kFigureKind[kLiveLoadKindCount] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14};
+    const int girderKind = governingGirderKind();
+    const SGirderCaseRecord& reaction = g_GirderResults.effect[0].caseRecords[0][girderKind][0];
+    const SGirderSupportCase& support = governingSupportCase();
+    figures.push_back({"PaintLiveReactionLoad", [&](auto& dc, auto& page, auto r) {
+                           PaintLiveReactionLoad(dc, page, r, reaction, kFigureKind[girderKind], 0);
+                       }});
+    const SGirderCaseRecord& alongShear = g_GirderResults.effect[1].caseRecords[0][girderKind][0];
+    figures.push_back({"PaintGirderDirLiveLoad", [&](auto& dc, auto& page, auto r) {
+                           PaintGirderDirLiveLoad(dc, page, r, reaction, kFigureKind[girderKind], 0);
+                       }});
+    figures.push_back({"PaintGirderDirLiveSectionForce-moment", [&](auto& dc, auto& page, auto r) {
+                           PaintGirderDirLiveSectionForce(dc, page, r, reaction, kFigureKind[girderKind], 0, 0);
+                       }});
+    figures.push_back({"PaintGirderDirLiveSectionForce-shear", [&](auto& dc, auto& page, auto r) {
+                           PaintGirderDirLiveSectionForce(dc, page, r, alongShear, kFigureKind[girderKind], 1, 0);
+                       }});
+    const SFloorFreeLoadBlock& free0 = g_FloorResults[0].freeLoadBlocks[0];
+    figures.push_back({"PaintFreeLoadBeam", [&](auto& dc, auto& page, auto r) { PaintFreeLoadBeam(dc, page, r, free0, 1); }});
+    figures.push_back({"PaintFreeSectionForce", [&](auto& dc, auto& page, auto r) {
+                           PaintFreeSectionForce(dc, page, r, free0, 1, 0);
+                       }});
+    figures.push_back({"PaintGirderSupportLoad", [&](auto& dc, auto& page, auto r) {
+                           PaintGirderSupportLoad(dc, page, r, support.forceRows, support.governingSegment,
+                                                  forceRowCount(support));
+                       }});
+    g_CurrentCheck = 0;
+    bool ok = true;
+    for (const Figure& f : figures)
+        ok = writeFigure(dir, f.name, f.call) && ok;
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3 && argc != 5)
+        return usage();
+    const std::string project = argv[1];
+    const std::string out = argv[2];
+    std::string figures;
+    if (argc == 5) {
+        if (std::string(argv[3]) != "--figures" || std::string(argv[4]).empty())
+            return usage();
+        figures = argv[4];
+    }
+    if (project.empty() || out.empty())
+        return usage();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(countWarnings);
+    QGuiApplication app(argc, argv);
+
+    auto document = std::make_unique<ProjectDocument>();
+    const LoadStatus status = document->LoadProjectFile(project);
+    if (status != LoadStatus::Ok) {
+        std::fprintf(stderr, "halvane-print: %s: %s\n", project.c_str(), LoadStatusMessage(status).c_str());
+        return 1;
+    }
+    halvane::report_tool::calculateEveryCheck([](int check, const std::string& message) {
+        std::fprintf(stderr, "halvane-print: check %d refused: %s\n", check, message.c_str());
+    });
+    includeEverything(*document);
+
+    const auto report = std::make_unique<ReportOutput>(*document);
+    const SharedPrintSections shared(*document);
+    const PrintItemTable table;
+    if (!printPages(*report, table, shared, out)) {
+        std::fprintf(stderr, "halvane-print: %s: the PDF cannot be written\n", out.c_str());
+        return 1;
+    }
+    if (!figures.empty() && !writeFigures(figures)) {
+        std::fprintf(stderr, "halvane-print: %s: the figures cannot be written\n", figures.c_str());
+        return 1;
+    }
+    std::printf("%s\n", out.c_str());
+    return g_qtWarnings == 0 ? 0 : 1;
+}
