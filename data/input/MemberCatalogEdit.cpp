@@ -2,8 +2,10 @@
 
 #include "data/DesignQueries.h"
 #include "data/Numeric.h"
+#include "data/input/InputRangeChecks.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 static int clampCount(int count, int limit) {
@@ -199,6 +201,36 @@ CatalogCommit CommitCatalog(const SMemberSection saved[kCatalogCapacity], const 
     if (std::memcmp(saved, now, sizeof(SMemberSection) * kCatalogCapacity) == 0)
         return CatalogCommit::Unchanged;
     return write(now, clampCount(count, kCatalogCapacity)) ? CatalogCommit::Written : CatalogCommit::WriteFailed;
+}
+
+bool ValidateRegistration(const SMemberSection groups[kSectionTypeCount][kCatalogCapacity],
+                          const int typeCounts[kSectionTypeCount], RegistrationFailure& failure) {
+    // The range check takes at most five members, while a tab holds up to
+    // 300: find the first zero here and let the check word its message on
+    // that member alone.
+    for (int tab = 0; tab < kRegisteredTabCount; ++tab) {
+        const int count = clampCount(typeCounts[tab], kCatalogCapacity);
+        for (int field = 0; field < 9; ++field) {
+            for (int i = 0; i < count; ++i) {
+                double v[9];
+                catalogValues(groups[tab][i], v);
+                if (IsNonZero(v[field]))
+                    continue;
+                int column = 0;
+                int row = 0;
+                failure.message.clear();
+                failure.title.clear();
+                [[maybe_unused]] const RangeTestResult r = CheckSubstructureMemberInput(0, 1, &groups[tab][i], &column, &row,
+                                                                       failure.message, failure.title);
+                assert(r != 0 && "a zero value is always refused");
+                failure.tab = tab;
+                failure.field = field;
+                failure.member = i;
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 // A in mm^2 and R in mm are kept in both unit systems; conventional units

@@ -6,6 +6,8 @@
 
 #include "data/CheckRecords.h"
 
+#include <string>
+
 inline constexpr int kSectionTypeCount = 9;      // 8 (sheet piles) has no registration tab
 inline constexpr int kRegisteredTabCount = 8;
 inline constexpr int kCatalogCapacity = 300;
@@ -70,6 +72,19 @@ using MemberFileWriter = int (*)(const SMemberSection catalogue[], int count);  
 [[nodiscard]] CatalogCommit CommitCatalog(const SMemberSection saved[kCatalogCapacity],
                                           const SMemberSection now[kCatalogCapacity], int count,
                                           MemberFileWriter write);
+
+// Registration's OK: the first zero value of the tabs 0..7, field by field
+// over all members of a tab (H of every member first). False with the tab,
+// field (H..Z from 0), member, message and caption of the failure.
+struct RegistrationFailure {
+    int tab;
+    int field;
+    int member;
+    std::string message;
+    std::string title;
+};
+[[nodiscard]] bool ValidateRegistration(const SMemberSection groups[kSectionTypeCount][kCatalogCapacity],
+                                        const int typeCounts[kSectionTypeCount], RegistrationFailure& failure);
 
 // The registration grid shows A in cm^2 and R in cm in conventional units;
 // field counts H, B, t1, t2, A, W, I, R, Z from 0.

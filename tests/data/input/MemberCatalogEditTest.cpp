@@ -202,6 +202,34 @@ TEST(RegistrationCatalogue, RebuildStopsAtCapacity) {
     EXPECT_EQ(RebuildCatalogInTypeOrder(groups, counts, out), kCatalogCapacity);
 }
 
+TEST(RegistrationCatalogue, ValidationFindsTheFirstZeroFieldByFieldBeyondFiveMembers) {
+    static SMemberSection groups[kSectionTypeCount][kCatalogCapacity];
+    std::memset(groups, 0, sizeof groups);
+    int counts[kSectionTypeCount] = {};
+    counts[0] = 8;
+    for (int i = 0; i < 8; ++i)
+        groups[0][i] = member(0, 100.0 + i);
+    counts[8] = 1;  // sheet piles have no tab and are not checked here
+    RegistrationFailure f;
+    EXPECT_TRUE(ValidateRegistration(groups, counts, f));
+
+    groups[0][2].unitWeight = 0.0;
+    groups[0][7].B = 0.0;  // B comes before W although the member is later
+    ASSERT_FALSE(ValidateRegistration(groups, counts, f));
+    EXPECT_EQ(f.tab, 0);
+    EXPECT_EQ(f.field, 1);
+    EXPECT_EQ(f.member, 7);
+    EXPECT_EQ(f.message, "ゼロ以外の数値を入力してください。");
+    EXPECT_EQ(f.title, "幅（B）");
+
+    groups[0][7].B = 100.0;
+    counts[3] = 1;  // an empty member on a later tab comes after tab 0's W
+    ASSERT_FALSE(ValidateRegistration(groups, counts, f));
+    EXPECT_EQ(f.tab, 0);
+    EXPECT_EQ(f.field, 5);
+    EXPECT_EQ(f.member, 2);
+}
+
 TEST(RegistrationUnits, ConventionalAreaAndRadius) {
     char shown[32];
     std::snprintf(shown, sizeof shown, "%.3f", RegistrationShownValue(4, 11980.0, 1));
