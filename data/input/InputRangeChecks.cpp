@@ -250,8 +250,8 @@ struct MemberColumn {
 const MemberColumn kSuperstructureColumns[] = {
     {&SMemberSection::H, "高さ（H）"},
     {&SMemberSection::B, "幅（B）"},
-    {&SMemberSection::t1, "ﾌﾗﾝｼﾞ厚（t1）"},
-    {&SMemberSection::t2, "ｳｪﾌﾞ厚（t2）"},
+    {&SMemberSection::t1, "ｳｪﾌﾞ厚（t1）"},
+    {&SMemberSection::t2, "ﾌﾗﾝｼﾞ厚（t2）"},
     {&SMemberSection::area, "断面積（A）"},
     {&SMemberSection::unitWeight, "単位重量（W）"},
     {nullptr, nullptr},   // the adopted unit weight: 0 means the section's own
@@ -264,8 +264,8 @@ const MemberColumn kSuperstructureColumns[] = {
 const MemberColumn kSubstructureColumns[] = {
     {&SMemberSection::H, "高さ（H）"},
     {&SMemberSection::B, "幅（B）"},
-    {&SMemberSection::t1, "ﾌﾗﾝｼﾞ厚（t1）"},
-    {&SMemberSection::t2, "ｳｪﾌﾞ厚（t2）"},
+    {&SMemberSection::t1, "ｳｪﾌﾞ厚（t1）"},
+    {&SMemberSection::t2, "ﾌﾗﾝｼﾞ厚（t2）"},
     {&SMemberSection::area, "断面積（A）"},
     {&SMemberSection::unitWeight, "単位重量（W）"},
     {&SMemberSection::secondMoment, "断面二次ﾓｰﾒﾝﾄ（I）"},

@@ -229,7 +229,7 @@ TEST_F(RangeCheckTest, SuperstructureMembers) {
                  g_CalcConditions.reinforceWithHSection = 1;
                  t.members[1].t2 = 0.0;
              },
-             failAt(1, 3, 1, "ｳｪﾌﾞ厚（t2）", kNonZero)},
+             failAt(1, 3, 1, "ﾌﾗﾝｼﾞ厚（t2）", kNonZero)},
         },
         call(0));
     runCases(

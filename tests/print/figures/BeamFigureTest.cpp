@@ -116,10 +116,12 @@ TEST_F(BeamFigureTest, ApexLabelSuppressedByAMarkTwoMillimetresAway) {
         PaintBeamWithLoads(dc, page, rect, 0, 1, 1, 1, spans, &p, 0, 1, 1, 0);
         // on the apex: skipped, apex labelled; 2 mm off: labelled, apex not
         EXPECT_EQ(countText("1.000"), at == 0.2 ? 0 : 1);
-        if (at == 0.2)
+        if (at == 0.2) {
             EXPECT_EQ(countText("0.980"), 1);
-        if (at == 5.0)
+        }
+        if (at == 5.0) {
             EXPECT_EQ(countText("0.500"), 1);
+        }
     }
 }
 
