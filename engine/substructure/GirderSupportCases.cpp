@@ -3,6 +3,7 @@
 #include "data/DesignRecords.h"
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/GirderSupportFreeLoads.h"
+#include "engine/substructure/SupportCaseRows.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/DeadLoads.h"
 #include "engine/superstructure/EngineFramework.h"
@@ -41,8 +42,8 @@ private:
     bool accepts(int effect, double value);
     void writeCase(int effect, double value, int element, int contributing, const double* outPositions,
                    const double* outValues, const double* outForces) const;
-    int writeAlongRows(int effect, double (*rows)[10]) const;
-    void writeLLoadRow(int effect, double* row) const;
+    SSupportCaseFactors rowFactors(int effect) const;
+    int writeAlongRows(int effect, const SSupportCaseFactors& f, double (*rows)[10]) const;
 
     const SLoadTrain& m_train;
     const SMaxSupportReaction& m_along;
@@ -148,7 +149,6 @@ CaseSweep::CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, 
 
 void CaseSweep::setUpKind() {
     const int d = m_direction;
-    const SCrawlerLoadCase& c = g_CrawlerLoadCases[kCalc];
     const STruckLoadCase& t = g_TruckLoadCases[kCalc];
     switch (m_kind) {
     case kTLoadOld: {
@@ -166,18 +166,10 @@ void CaseSweep::setUpKind() {
         break;
     }
     case kCrawlerTravel:
-        m_scale = c[0];
-        break;
     case kCrawlerFront:
-        m_scale = c[3] * c[2];
-        break;
     case kCrawlerSide:
-        m_scale = std::max(c[6], c[7]);
-        m_ratio = d == 1 ? QuotientOrZero(100.0, g_CrawlerCrane.sideShare) - 1.0 : 1.0;
-        break;
     case kCrawlerOblique:
-        m_scale = std::max(c[12], c[13]) * c[9];
-        m_ratio = d == 1 ? QuotientOrZero(100.0, g_CrawlerCrane.obliqueShare) - 1.0 : 1.0;
+        CrawlerKindConstants(kCalc, m_kind, d, &m_scale, &m_ratio);
         break;
     case kTruckTravel: {
         const int m = IndexOfMax(g_TruckCrane.axleLoadRatio, kMaxTruckAxles);
@@ -185,9 +177,7 @@ void CaseSweep::setUpKind() {
         m_wheelWeight = t[0];
         m_scale = d == 0 ? QuotientOrZero(w, t[0]) : 1.0;
         m_listWeight = d == 0 ? w : 1.0;
-        m_axleCount = std::clamp(static_cast<int>(g_TruckCrane.axleCount), 0, kMaxTruckAxles);
-        for (int a = 0; a < m_axleCount; ++a)
-            m_axleFactor[a] = SafeDivide(g_TruckCrane.axleLoadRatio[a], g_TruckCrane.axleLoadRatio[0]);
+        m_axleCount = TruckAxleFactors(m_axleFactor);
         break;
     }
     case kTruckWork:
@@ -488,112 +478,34 @@ void CaseSweep::run() {
     }
 }
 
-void CaseSweep::writeLLoadRow(int effect, double* row) const {
-    const SMaxSupportReaction& a = m_along;
-    const int s = m_mainStrip;
-    double lengthSum = 0.0;
-    for (int j = 0; j < m_alongCount; ++j)
-        lengthSum += a.lengths[j];
-    double p1Start, p1End, p2Start, p2End;
-    if (m_alongCount == 1) {
-        p1Start = p2Start = a.positions[0];
-        p1End = p2End = a.positions[0] + a.lengths[0];
-    } else if (g_CalcConditions.overhangMethodAlong == 0) {
-        p1Start = a.positions[s];
-        p1End = a.positions[s] + a.lengths[s];
-        p2Start = a.positions[0];
-        p2End = a.positions[0] + lengthSum;
-    } else {
-        p1Start = a.positions[s] - a.positions[0];
-        p1End = p1Start + a.lengths[s];
-        p2Start = 0.0;
-        p2End = lengthSum;
-    }
-    const double a1 = m_value * m_mainInfluence;
-    const double a2 = m_value * m_eta;
-    const double fe = m_share[effect];
-    const double values[10] = {p1Start, p1End, m_value * fe, m_mainInfluence, a1 * fe,
-                               p2Start, p2End, m_value * m_share2, m_eta, a2 * m_share2};
-    std::copy_n(values, 10, row);
+SSupportCaseFactors CaseSweep::rowFactors(int effect) const {
+    const STLoad& old = g_TLoads[0];
+    SSupportCaseFactors f;
+    for (int j = 0; j < 3; ++j)
+        f.tRatio[j] = SafeDivide(old.loadData[j], old.loadData[0]);
+    f.increase = m_increase;
+    f.ratio = m_ratio;
+    std::copy_n(m_axleFactor, kMaxTruckAxles, f.axleFactor);
+    f.axleCount = m_axleCount;
+    f.axleWeight = m_wheelWeight;
+    f.floatPressure = m_floatPressure;
+    f.lineLoad = m_lineLoad;
+    f.uniformLoad = m_uniformLoad;
+    f.alongOffset = m_kind == kLLoadOld ? OldLLoadAlongOffset(m_along.supportCase) : 0.0;
+    f.lFirst = m_share[effect];
+    f.lSecond = m_share2;
+    return f;
 }
 
-int CaseSweep::writeAlongRows(int effect, double (*rows)[10]) const {
-    const SMaxSupportReaction& a = m_along;
-    const double v = m_value;
+int CaseSweep::writeAlongRows(int effect, const SSupportCaseFactors& f, double (*rows)[10]) const {
     if (m_kind == kLLoadA || m_kind == kLLoadB) {
-        writeLLoadRow(effect, rows[0]);
+        double strips[4];
+        LLoadStrips(m_along, m_alongCount, m_mainStrip, strips);
+        WriteLLoadAlongRow(rows[0], strips, m_value, m_mainInfluence, m_share[effect], m_eta, m_share2);
         return 1;
     }
-    double offset = 0.0;
-    if (m_kind == kLLoadOld) {
-        if (a.supportCase == 5 || a.supportCase == 11)
-            offset = g_ShapeData.span;
-        else if (a.supportCase == 12)
-            offset = g_ShapeData.span + g_ShapeData.overhangRight;
-    }
-    const double qOverP = QuotientOrZero(m_uniformLoad, m_lineLoad);
-    for (int j = 0; j < m_alongCount; ++j) {
-        const double x = a.positions[j];
-        const double l = a.lengths[j];
-        const double q = a.q1[j];
-        const double r = a.reactions[j];
-        const double influence = QuotientOrZero(r, q);
-        double* row = rows[j];
-        switch (m_kind) {
-        case kTLoadOld: {
-            const double values[] = {x, v * q, influence, v * r};
-            std::copy(std::begin(values), std::end(values), row);
-            break;
-        }
-        case kTLoadA:
-        case kTLoadB: {
-            const double values[] = {x, QuotientOrZero(v * q, m_increase), influence,
-                                     QuotientOrZero(v * r, m_increase)};
-            std::copy(std::begin(values), std::end(values), row);
-            break;
-        }
-        case kCrawlerTravel:
-        case kCrawlerSide:
-        case kCrawlerFront:
-        case kCrawlerOblique: {
-            const bool peaked = m_kind == kCrawlerFront || m_kind == kCrawlerOblique;
-            if (peaked && m_direction == 0) {
-                const double values[] = {x, x + l, v * q, v * a.q2[j], v * r};
-                std::copy(std::begin(values), std::end(values), row);
-            } else if (m_lineMode && m_direction == 1) {
-                const double values[] = {x, v * q, influence, v * r};
-                std::copy(std::begin(values), std::end(values), row);
-            } else {
-                const double values[] = {x, x + l, v * q, influence, v * r};
-                std::copy(std::begin(values), std::end(values), row);
-            }
-            break;
-        }
-        case kTruckTravel:
-            if (m_direction == 0) {
-                const double values[] = {x, v * q, influence, v * r};
-                std::copy(std::begin(values), std::end(values), row);
-            } else {
-                const double values[] = {x, v, influence, v * influence};
-                std::copy(std::begin(values), std::end(values), row);
-            }
-            break;
-        case kTruckWork: {
-            const double values[] = {x, x + l, QuotientOrZero(v * q, m_floatPressure), influence,
-                                     QuotientOrZero(v * r, m_floatPressure)};
-            std::copy(std::begin(values), std::end(values), row);
-            break;
-        }
-        case kLLoadOld: {
-            const double u = v * q * qOverP;
-            const double values[] = {offset + x, v, 1.0, v, x, x + l, u, influence, u * influence};
-            std::copy(std::begin(values), std::end(values), row);
-            break;
-        }
-        default:
-            break;
-        }
-    }
+    for (int j = 0; j < m_alongCount; ++j)
+        WriteAlongRow(rows[j], m_kind, m_direction, m_lineMode, m_along, j, m_value, f, kGirderSupportCaseRules);
     return m_alongCount;
 }
 
@@ -606,80 +518,24 @@ void CaseSweep::writeCase(int effect, double value, int element, int contributin
     const int source = lLoadAB ? effect : 0;
 
     // List across, then a 0 entry when there is room for it.
-    std::fill_n(c.acrossPositions, kAcrossListCapacity, 0.0);
-    std::fill_n(c.acrossValues, kAcrossListCapacity, 0.0);
-    const double weight = listWeight(effect);
-    for (int i = 0; i < m_listCount; ++i) {
-        c.acrossPositions[i] = m_listPositions[i];
-        c.acrossValues[i] = weight * m_listRaw[i];
-    }
+    WriteAcrossList(c.acrossPositions, c.acrossValues, kAcrossListCapacity, m_listPositions, m_listRaw, m_listCount,
+                    listWeight(effect));
     // The L-loads exist for parallel loading only: their second component's
     // list goes into the orthogonal record of the same kind.
     if (lLoad) {
         SGirderSupportCase& second = block.cases[1][m_kind];
-        std::fill_n(second.acrossPositions, kAcrossListCapacity, 0.0);
-        std::fill_n(second.acrossValues, kAcrossListCapacity, 0.0);
-        for (int i = 0; i < m_listCount; ++i) {
-            second.acrossPositions[i] = m_listPositions[i];
-            second.acrossValues[i] = m_listWeight2 * m_listRaw[i];
-        }
+        WriteAcrossList(second.acrossPositions, second.acrossValues, kAcrossListCapacity, m_listPositions,
+                        m_listRaw, m_listCount, m_listWeight2);
     }
 
     // Shares of the pattern across per girder.
+    const SSupportCaseFactors f = rowFactors(effect);
     std::memset(c.girderRows, 0, sizeof c.girderRows);
-    const STLoad& old = g_TLoads[0];
-    for (int g = 0; g < m_girderCount; ++g) {
-        const double h = m_shares[g];
-        double* row = c.girderRows[g];
-        switch (m_kind) {
-        case kTLoadOld:
-            if (m_direction == 0) {
-                row[0] = 0.2 * h;
-                row[1] = 0.8 * h;
-            } else {
-                row[0] = SafeDivide(old.loadData[0], old.loadData[0]) * h;
-                row[1] = SafeDivide(old.loadData[1], old.loadData[0]) * h;
-                row[2] = SafeDivide(old.loadData[2], old.loadData[0]) * h;
-            }
-            break;
-        case kTLoadA:
-        case kTLoadB:
-            row[0] = QuotientOrZero(h, m_increase);
-            break;
-        case kCrawlerTravel:
-        case kCrawlerFront:
-            row[0] = h;
-            break;
-        case kCrawlerSide:
-        case kCrawlerOblique:
-        case kTruckWork:
-            row[0] = h;
-            row[1] = m_ratio * h;
-            break;
-        case kTruckTravel:
-            if (m_direction == 0) {
-                for (int a = 0; a < m_axleCount; ++a)
-                    row[a] = h * m_axleFactor[a] * m_wheelWeight;
-            } else {
-                row[0] = h;
-            }
-            break;
-        case kLLoadOld:
-            row[0] = h;
-            row[1] = QuotientOrZero(h * m_uniformLoad, m_lineLoad);
-            break;
-        case kLLoadA:
-        case kLLoadB:
-            row[0] = m_share[effect] * h;
-            row[1] = m_share2 * h;
-            break;
-        default:
-            break;
-        }
-    }
+    for (int g = 0; g < m_girderCount; ++g)
+        WriteGirderShareRow(c.girderRows[g], m_kind, m_direction, m_shares[g], f, kGirderSupportCaseRules);
 
     std::memset(c.alongRows, 0, sizeof c.alongRows);
-    const int rows = writeAlongRows(effect, c.alongRows);
+    const int rows = writeAlongRows(effect, f, c.alongRows);
     c.alongLoadCount = lLoadAB ? 1 : m_alongCount;
     if (lLoad) {
         c.alongLoadCountCopy = rows;
@@ -722,14 +578,7 @@ void CaseSweep::writeCase(int effect, double value, int element, int contributin
     }
 }
 
-// One calculator: the kinds it answers for.
-void runIfKind(int first, int last, const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-               double rangeEnd, int variantCount, int direction, int kind) {
-    if (kind < first || kind > last || direction < 0 || direction >= kLoadingDirectionCount)
-        return;
-    CaseSweep sweep(train, along, rangeStart, rangeEnd, variantCount, direction, kind);
-    sweep.run();
-}
+constexpr auto runIfKind = RunSweepIfKind<CaseSweep>;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "data/DesignRecords.h"
 #include "engine/substructure/PileReaction.h"
 #include "engine/substructure/PileReactionDead.h"
+#include "engine/substructure/SupportCaseRows.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/LoadingRanges.h"
@@ -41,8 +42,9 @@ private:
     void fillGirderReactions();
     bool accepts(double total);
     void writeCase() const;
-    void writeGirderRows(SPileReactionCase& c) const;
-    void writeAlongRows(SPileReactionCase& c) const;
+    SSupportCaseFactors rowFactors() const;
+    void writeGirderRows(SPileReactionCase& c, const SSupportCaseFactors& f) const;
+    void writeAlongRows(SPileReactionCase& c, const SSupportCaseFactors& f) const;
 
     const SLoadTrain& m_train;
     const SMaxSupportReaction& m_along;
@@ -81,8 +83,8 @@ private:
     double m_rho[kMaxSupportLoads] = {};   // R_b / q_b
     double m_alongOffset = 0.0;            // o of the old L-load
     // L-load (A, B): the p1 strip and the whole loaded length.
-    double m_xs = 0.0, m_xe = 0.0, m_rhoS = 0.0;
-    double m_xs2 = 0.0, m_xe2 = 0.0, m_rho2 = 0.0;
+    double m_strips[4] = {};
+    double m_rhoS = 0.0, m_rho2 = 0.0;
 
     // Per position and variant.
     double m_loads[kMaxGirders] = {};      // L[g]
@@ -121,7 +123,6 @@ PileCaseSweep::PileCaseSweep(const SLoadTrain& train, const SMaxSupportReaction&
 
 void PileCaseSweep::setUpKind() {
     const int d = m_direction;
-    const SCrawlerLoadCase& c = g_CrawlerLoadCases[kCalc];
     const STruckLoadCase& t = g_TruckLoadCases[kCalc];
     switch (m_kind) {
     case kTLoadOld: {
@@ -140,27 +141,17 @@ void PileCaseSweep::setUpKind() {
         m_listWeight = m_w;
         break;
     case kCrawlerTravel:
-        m_w = c[0];
-        break;
     case kCrawlerFront:
-        m_w = c[2] * c[3];
-        break;
     case kCrawlerSide:
-        m_w = std::max(c[6], c[7]);
-        m_ratio = d == 1 ? QuotientOrZero(100.0, g_CrawlerCrane.sideShare) - 1.0 : 1.0;
-        break;
     case kCrawlerOblique:
-        m_w = std::max(c[12], c[13]) * c[9];
-        m_ratio = d == 1 ? QuotientOrZero(100.0, g_CrawlerCrane.obliqueShare) - 1.0 : 1.0;
+        CrawlerKindConstants(kCalc, m_kind, d, &m_w, &m_ratio);
         break;
     case kTruckTravel: {
         m_w = t[0];
         const int m = IndexOfMax(g_TruckCrane.axleLoadRatio, kMaxTruckAxles);
         m_truckU = d == 0 ? SafeDivide(m_w, t[m]) : 1.0;
         m_listWeight = m_truckU;
-        m_axleCount = std::clamp(static_cast<int>(g_TruckCrane.axleCount), 0, kMaxTruckAxles);
-        for (int a = 0; a < m_axleCount; ++a)
-            m_axleFactor[a] = SafeDivide(g_TruckCrane.axleLoadRatio[a], g_TruckCrane.axleLoadRatio[0]);
+        m_axleCount = TruckAxleFactors(m_axleFactor);
         break;
     }
     case kTruckWork:
@@ -202,19 +193,14 @@ void PileCaseSweep::setUpAlong() {
     for (int b = 0; b < m_alongCount; ++b)
         m_rho[b] = QuotientOrZero(a.reactions[b], a.q1[b]);
 
-    if (m_kind == kLLoadOld) {
-        if (a.supportCase == 5 || a.supportCase == 11)
-            m_alongOffset = g_ShapeData.span;
-        else if (a.supportCase == 12)
-            m_alongOffset = g_ShapeData.span + g_ShapeData.overhangRight;
-    }
+    if (m_kind == kLLoadOld)
+        m_alongOffset = OldLLoadAlongOffset(a.supportCase);
     if (m_kind != kLLoadA && m_kind != kLLoadB)
         return;
 
     // The p1 strip and the whole loaded length of the L-load (A, B).
     if (m_alongCount == 1) {
-        m_xs = m_xs2 = a.positions[0];
-        m_xe = m_xe2 = a.positions[0] + a.lengths[0];
+        LLoadStrips(a, m_alongCount, 0, m_strips);
         m_rhoS = m_rho2 = m_rho[0];
         return;
     }
@@ -222,25 +208,12 @@ void PileCaseSweep::setUpAlong() {
     const double ln = g_ShapeData.adjacentSpan;
     const double lr = g_ShapeData.overhangRight;
     const int s = (ln <= 0.0 && ll > 0.0 && (lr <= 0.0 || lr - ll < kTol)) ? 0 : 1;
-    double lengthSum = 0.0;
     double rhoSum = 0.0;
-    for (int b = 0; b < m_alongCount; ++b) {
-        lengthSum += a.lengths[b];
+    for (int b = 0; b < m_alongCount; ++b)
         rhoSum += m_rho[b];
-    }
     m_rhoS = m_rho[s];
     m_rho2 = rhoSum;
-    if (g_CalcConditions.overhangMethodAlong == 0) {
-        m_xs = a.positions[s];
-        m_xe = a.positions[s] + a.lengths[s];
-        m_xs2 = a.positions[0];
-        m_xe2 = a.positions[0] + lengthSum;
-    } else {
-        m_xs = a.positions[s] - a.positions[0];
-        m_xe = m_xs + a.lengths[s];
-        m_xs2 = 0.0;
-        m_xe2 = lengthSum;
-    }
+    LLoadStrips(a, m_alongCount, s, m_strips);
 }
 
 bool PileCaseSweep::passes(double x, double length) const {
@@ -447,112 +420,37 @@ void PileCaseSweep::run() {
     }
 }
 
-void PileCaseSweep::writeGirderRows(SPileReactionCase& c) const {
-    std::memset(c.girderRows, 0, sizeof c.girderRows);
-    for (int g = 0; g < m_girderCount; ++g) {
-        const double l = m_loads[g];
-        double* row = c.girderRows[g];
-        switch (m_kind) {
-        case kTLoadOld:
-            if (m_direction == 0) {
-                row[0] = 0.2 * l;
-                row[1] = 0.8 * l;
-            } else {
-                for (int j = 0; j < 3; ++j)
-                    row[j] = m_tRatio[j] * l;
-            }
-            break;
-        case kTLoadA:
-        case kTLoadB:
-            row[0] = SafeDivide(l, m_increase);
-            break;
-        case kCrawlerSide:
-        case kCrawlerOblique:
-        case kTruckWork:
-            row[0] = l;
-            row[1] = m_ratio * l;
-            break;
-        case kTruckTravel:
-            if (m_direction == 0) {
-                for (int a = 0; a < m_axleCount; ++a)
-                    row[a] = l * m_axleFactor[a] * m_w;
-            } else {
-                row[0] = l;
-            }
-            break;
-        case kLLoadOld:
-            row[0] = l;
-            row[1] = QuotientOrZero(m_p1s * l, m_p1);
-            break;
-        case kLLoadA:
-        case kLLoadB:
-            row[0] = m_f1 * l;
-            row[1] = m_r2 * l;
-            break;
-        default:
-            row[0] = l;
-            break;
-        }
-    }
+SSupportCaseFactors PileCaseSweep::rowFactors() const {
+    SSupportCaseFactors f;
+    std::copy_n(m_tRatio, 3, f.tRatio);
+    f.increase = m_increase;
+    f.ratio = m_ratio;
+    std::copy_n(m_axleFactor, kMaxTruckAxles, f.axleFactor);
+    f.axleCount = m_axleCount;
+    f.axleWeight = m_w;
+    f.floatPressure = m_floatPressure;
+    f.lineLoad = m_p1;
+    f.uniformLoad = m_p1s;
+    f.alongOffset = m_alongOffset;
+    f.lFirst = m_f1;
+    f.lSecond = m_r2;
+    return f;
 }
 
-void PileCaseSweep::writeAlongRows(SPileReactionCase& c) const {
+void PileCaseSweep::writeGirderRows(SPileReactionCase& c, const SSupportCaseFactors& f) const {
+    std::memset(c.girderRows, 0, sizeof c.girderRows);
+    for (int g = 0; g < m_girderCount; ++g)
+        WriteGirderShareRow(c.girderRows[g], m_kind, m_direction, m_loads[g], f, kPileCaseRules);
+}
+
+void PileCaseSweep::writeAlongRows(SPileReactionCase& c, const SSupportCaseFactors& f) const {
     std::memset(c.alongRows, 0, sizeof c.alongRows);
-    const double g = m_value;
     if (m_kind == kLLoadA || m_kind == kLLoadB) {
-        const double a = g * m_rhoS;
-        const double b = g * m_rho2;
-        const double row[10] = {m_xs, m_xe, g * m_f1, m_rhoS, a * m_f1, m_xs2, m_xe2, g * m_r2, m_rho2, b * m_r2};
-        std::copy_n(row, 10, c.alongRows[0]);
+        WriteLLoadAlongRow(c.alongRows[0], m_strips, m_value, m_rhoS, m_f1, m_rho2, m_r2);
         return;
     }
-    const SMaxSupportReaction& a = m_along;
-    const bool lifting = m_kind == kCrawlerFront || m_kind == kCrawlerOblique;
-    for (int b = 0; b < m_alongCount; ++b) {
-        const double x = a.positions[b];
-        const double l = a.lengths[b];
-        const double q = a.q1[b];
-        const double r = a.reactions[b];
-        const double rho = m_rho[b];
-        double* row = c.alongRows[b];
-        const auto put = [row](std::initializer_list<double> values) { std::copy(values.begin(), values.end(), row); };
-        switch (m_kind) {
-        case kTLoadOld:
-            put({x, g * q, rho, g * r});
-            break;
-        case kTLoadA:
-        case kTLoadB:
-            put({x, SafeDivide(g * q, m_increase), rho, SafeDivide(g * r, m_increase)});
-            break;
-        case kCrawlerTravel:
-        case kCrawlerFront:
-        case kCrawlerSide:
-        case kCrawlerOblique:
-            if (lifting && m_direction == 0)
-                put({x, x + l, g * q, g * a.q2[b], g * r});
-            else if (m_lineMode && m_direction == 1)
-                put({x, g * q, rho, g * r});
-            else
-                put({x, x + l, g * q, rho, g * r});
-            break;
-        case kTruckTravel:
-            if (m_direction == 0)
-                put({x, g * q, rho, g * r});
-            else
-                put({x, g, rho, g * rho});
-            break;
-        case kTruckWork:
-            put({x, x + l, SafeDivide(g * q, m_floatPressure), rho, SafeDivide(g * r, m_floatPressure)});
-            break;
-        case kLLoadOld: {
-            const double area = QuotientOrZero(g * q * m_p1s, m_p1);
-            put({m_alongOffset + x, g, 1.0, g, x, x + l, area, rho, area * rho});
-            break;
-        }
-        default:
-            break;
-        }
-    }
+    for (int b = 0; b < m_alongCount; ++b)
+        WriteAlongRow(c.alongRows[b], m_kind, m_direction, m_lineMode, m_along, b, m_value, f, kPileCaseRules);
 }
 
 void PileCaseSweep::writeCase() const {
@@ -560,26 +458,19 @@ void PileCaseSweep::writeCase() const {
     SPileReactionCase& c = cases[m_kind];
 
     // The list across, then zeros.
-    std::fill_n(c.acrossPositions, kPileAcrossCapacity, 0.0);
-    std::fill_n(c.acrossValues, kPileAcrossCapacity, 0.0);
-    for (int i = 0; i < m_listCount; ++i) {
-        c.acrossPositions[i] = m_listPositions[i];
-        c.acrossValues[i] = m_listWeight * m_listRaw[i];
-    }
+    WriteAcrossList(c.acrossPositions, c.acrossValues, kPileAcrossCapacity, m_listPositions, m_listRaw, m_listCount,
+                    m_listWeight);
     // The L-loads exist for parallel loading only: their second component's
     // list goes into the orthogonal record of the same kind.
     if (m_lLoad) {
         SPileReactionCase& second = g_PileReactionResults.cases[1][m_kind];
-        std::fill_n(second.acrossPositions, kPileAcrossCapacity, 0.0);
-        std::fill_n(second.acrossValues, kPileAcrossCapacity, 0.0);
-        for (int i = 0; i < m_listCount; ++i) {
-            second.acrossPositions[i] = m_listPositions[i];
-            second.acrossValues[i] = m_listWeight2 * m_listRaw[i];
-        }
+        WriteAcrossList(second.acrossPositions, second.acrossValues, kPileAcrossCapacity, m_listPositions,
+                        m_listRaw, m_listCount, m_listWeight2);
     }
 
-    writeGirderRows(c);
-    writeAlongRows(c);
+    const SSupportCaseFactors f = rowFactors();
+    writeGirderRows(c, f);
+    writeAlongRows(c, f);
     const bool lLoadAB = m_kind == kLLoadA || m_kind == kLLoadB;
     c.alongLoadCount = lLoadAB ? 1 : m_alongCount;
     c.governingGirder = m_governing;
@@ -596,13 +487,7 @@ void PileCaseSweep::writeCase() const {
     c.liveReaction = m_total;
 }
 
-void runIfKind(int first, int last, const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-               double rangeEnd, int variants, int direction, int kind) {
-    if (kind < first || kind > last || direction < 0 || direction >= kLoadingDirectionCount)
-        return;
-    PileCaseSweep sweep(train, along, rangeStart, rangeEnd, variants, direction, kind);
-    sweep.run();
-}
+constexpr auto runIfKind = RunSweepIfKind<PileCaseSweep>;
 
 } // namespace
 
