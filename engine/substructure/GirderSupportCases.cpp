@@ -42,7 +42,6 @@ private:
     bool accepts(int effect, double value);
     void writeCase(int effect, double value, int element, int contributing, const double* outPositions,
                    const double* outValues, const double* outForces) const;
-    SSupportCaseFactors rowFactors(int effect) const;
     int writeAlongRows(int effect, const SSupportCaseFactors& f, double (*rows)[10]) const;
 
     const SLoadTrain& m_train;
@@ -71,16 +70,11 @@ private:
     double m_scale = 1.0;         // of the shares h_g
     double m_listWeight = 1.0;    // of the list across (the L-loads: by effect)
     double m_listWeight2 = 0.0;   // of the second list of the L-loads
-    double m_wheelWeight = 0.0;   // T-loads: the wheel load; truck: the axle ratio w
-    double m_increase = 0.0;      // k_f of the T-load (A, B)
-    double m_ratio = 1.0;         // the second girder-row value's factor
-    double m_floatPressure = 0.0; // t[16] of the working truck crane
-    double m_lineLoad = 0.0;      // P of the old L-load
-    double m_uniformLoad = 0.0;   // q of the old L-load
     double m_share[kEffectCount] = {};  // f_M, f_S of the L-load (A, B)
-    double m_share2 = 0.0;              // f_2
-    double m_axleFactor[kMaxTruckAxles] = {};
-    int m_axleCount = 0;
+    // The rest, as the rows are written with them (the truck's wheel load
+    // t[0], k_f of the T-load (A, B), P and q of the old L-load, f_2 of the
+    // L-load (A, B)); lFirst is set per effect when a case is written.
+    SSupportCaseFactors m_f;
 
     // Along constants (the along result is fixed for the call).
     int m_alongCount = 0;
@@ -153,6 +147,8 @@ void CaseSweep::setUpKind() {
     switch (m_kind) {
     case kTLoadOld: {
         const double p0 = 0.1 * g_TLoads[0].loadData[0];
+        for (int j = 0; j < 3; ++j)
+            m_f.tRatio[j] = SafeDivide(g_TLoads[0].loadData[j], g_TLoads[0].loadData[0]);
         m_scale = d == 0 ? 5.0 * p0 : 4.0 * p0;
         m_listWeight = d == 0 ? p0 : 4.0 * p0;
         break;
@@ -160,8 +156,8 @@ void CaseSweep::setUpKind() {
     case kTLoadA:
     case kTLoadB: {
         const double p1 = g_TLoads[m_kind].loadData[0];
-        m_increase = g_TLoads[m_kind].increaseFactor[kCalc][d];
-        m_scale = 0.5 * p1 * m_increase;
+        m_f.increase = g_TLoads[m_kind].increaseFactor[kCalc][d];
+        m_scale = 0.5 * p1 * m_f.increase;
         m_listWeight = 0.5 * p1;
         break;
     }
@@ -169,38 +165,38 @@ void CaseSweep::setUpKind() {
     case kCrawlerFront:
     case kCrawlerSide:
     case kCrawlerOblique:
-        CrawlerKindConstants(kCalc, m_kind, d, &m_scale, &m_ratio);
+        CrawlerKindConstants(kCalc, m_kind, d, &m_scale, &m_f.ratio);
         break;
     case kTruckTravel: {
         const int m = IndexOfMax(g_TruckCrane.axleLoadRatio, kMaxTruckAxles);
         const double w = SafeDivide(t[m], t[0]);
-        m_wheelWeight = t[0];
+        m_f.axleWeight = t[0];
         m_scale = d == 0 ? QuotientOrZero(w, t[0]) : 1.0;
         m_listWeight = d == 0 ? w : 1.0;
-        m_axleCount = TruckAxleFactors(m_axleFactor);
+        m_f.axleCount = TruckAxleFactors(m_f.axleFactor);
         break;
     }
     case kTruckWork:
         m_scale = 1.0;
         m_listWeight = 1.0;
-        m_floatPressure = t[16];
-        m_ratio = QuotientOrZero(d == 0 ? t[17] : t[18], t[16]);
+        m_f.floatPressure = t[16];
+        m_f.ratio = QuotientOrZero(d == 0 ? t[17] : t[18], t[16]);
         break;
     case kLLoadOld:
-        m_lineLoad = g_LLoads[0].p1Bending;
-        m_uniformLoad = g_LLoads[0].p1Shear;
-        m_scale = m_lineLoad;
-        m_listWeight = m_lineLoad;
-        m_listWeight2 = m_uniformLoad;
+        m_f.lineLoad = g_LLoads[0].p1Bending;
+        m_f.uniformLoad = g_LLoads[0].p1Shear;
+        m_scale = m_f.lineLoad;
+        m_listWeight = m_f.lineLoad;
+        m_listWeight2 = m_f.uniformLoad;
         break;
     case kLLoadA:
     case kLLoadB: {
         const SLLoad& l = g_LLoads[m_kind - kLLoadOld];
         m_share[0] = QuotientOrZero(l.p1Bending, l.p1Bending + l.p2);
         m_share[1] = m_share[0] * QuotientOrZero(l.p1Shear, l.p1Bending);
-        m_share2 = QuotientOrZero(l.p2, l.p1Bending + l.p2);
+        m_f.lSecond = QuotientOrZero(l.p2, l.p1Bending + l.p2);
         m_scale = 1.0;
-        m_listWeight2 = m_share2;
+        m_listWeight2 = m_f.lSecond;
         break;
     }
     default:
@@ -221,6 +217,8 @@ void CaseSweep::setUpAlong() {
         m_sumIntensityInfluence += a.q1[j] * influence;
     }
     m_firstInfluence = QuotientOrZero(a.reactions[0], a.q1[0]);
+    if (m_kind == kLLoadOld)
+        m_f.alongOffset = OldLLoadAlongOffset(a.supportCase);
 
     if (m_kind != kLLoadA && m_kind != kLLoadB)
         return;
@@ -317,12 +315,12 @@ double CaseSweep::liveReaction(int effect) const {
     case kTruckTravel:
         return m_direction == 0 ? v * m_sumReaction : v * m_sumInfluence;
     case kTruckWork:
-        return v * QuotientOrZero(m_sumReaction, m_floatPressure);
+        return v * QuotientOrZero(m_sumReaction, m_f.floatPressure);
     case kLLoadOld:
-        return m_alongCount * v + v * QuotientOrZero(m_uniformLoad, m_lineLoad) * m_sumIntensityInfluence;
+        return m_alongCount * v + v * QuotientOrZero(m_f.uniformLoad, m_f.lineLoad) * m_sumIntensityInfluence;
     case kLLoadA:
     case kLLoadB:
-        return v * m_mainInfluence * m_share[effect] + v * m_eta * m_share2;
+        return v * m_mainInfluence * m_share[effect] + v * m_eta * m_f.lSecond;
     default:
         return v * m_sumReaction;
     }
@@ -331,7 +329,7 @@ double CaseSweep::liveReaction(int effect) const {
 double CaseSweep::liveReactionPart1(int effect, double liveTotal) const {
     switch (m_kind) {
     case kTLoadB:
-        return QuotientOrZero(liveTotal, m_increase);
+        return QuotientOrZero(liveTotal, m_f.increase);
     case kLLoadOld:
         return m_value;
     case kLLoadA:
@@ -347,11 +345,11 @@ double CaseSweep::liveReactionPart2(int /*effect*/) const {
     case kLLoadOld:
         // The uniform part of the first along row.
         return m_alongCount > 0
-                   ? m_value * m_along.q1[0] * QuotientOrZero(m_uniformLoad, m_lineLoad) * m_firstInfluence
+                   ? m_value * m_along.q1[0] * QuotientOrZero(m_f.uniformLoad, m_f.lineLoad) * m_firstInfluence
                    : 0.0;
     case kLLoadA:
     case kLLoadB:
-        return m_value * m_eta * m_share2;
+        return m_value * m_eta * m_f.lSecond;
     default:
         return 0.0;
     }
@@ -442,7 +440,7 @@ void CaseSweep::run() {
                     const double share = SafeDivide(m_shares[g], hG);
                     if (perEffectLive) {
                         m_part1[e][g] = share * m_value * m_mainInfluence * m_share[e];
-                        m_part2[e][g] = share * m_value * m_eta * m_share2;
+                        m_part2[e][g] = share * m_value * m_eta * m_f.lSecond;
                         m_reaction[e][g] = m_part1[e][g] + m_part2[e][g];
                     } else {
                         m_reaction[e][g] = share * m_live[e];
@@ -478,30 +476,11 @@ void CaseSweep::run() {
     }
 }
 
-SSupportCaseFactors CaseSweep::rowFactors(int effect) const {
-    const STLoad& old = g_TLoads[0];
-    SSupportCaseFactors f;
-    for (int j = 0; j < 3; ++j)
-        f.tRatio[j] = SafeDivide(old.loadData[j], old.loadData[0]);
-    f.increase = m_increase;
-    f.ratio = m_ratio;
-    std::copy_n(m_axleFactor, kMaxTruckAxles, f.axleFactor);
-    f.axleCount = m_axleCount;
-    f.axleWeight = m_wheelWeight;
-    f.floatPressure = m_floatPressure;
-    f.lineLoad = m_lineLoad;
-    f.uniformLoad = m_uniformLoad;
-    f.alongOffset = m_kind == kLLoadOld ? OldLLoadAlongOffset(m_along.supportCase) : 0.0;
-    f.lFirst = m_share[effect];
-    f.lSecond = m_share2;
-    return f;
-}
-
 int CaseSweep::writeAlongRows(int effect, const SSupportCaseFactors& f, double (*rows)[10]) const {
     if (m_kind == kLLoadA || m_kind == kLLoadB) {
         double strips[4];
         LLoadStrips(m_along, m_alongCount, m_mainStrip, strips);
-        WriteLLoadAlongRow(rows[0], strips, m_value, m_mainInfluence, m_share[effect], m_eta, m_share2);
+        WriteLLoadAlongRow(rows[0], strips, m_value, m_mainInfluence, m_share[effect], m_eta, m_f.lSecond);
         return 1;
     }
     for (int j = 0; j < m_alongCount; ++j)
@@ -529,7 +508,8 @@ void CaseSweep::writeCase(int effect, double value, int element, int contributin
     }
 
     // Shares of the pattern across per girder.
-    const SSupportCaseFactors f = rowFactors(effect);
+    SSupportCaseFactors f = m_f;
+    f.lFirst = m_share[effect];
     std::memset(c.girderRows, 0, sizeof c.girderRows);
     for (int g = 0; g < m_girderCount; ++g)
         WriteGirderShareRow(c.girderRows[g], m_kind, m_direction, m_shares[g], f, kGirderSupportCaseRules);

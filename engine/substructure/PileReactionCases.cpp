@@ -42,7 +42,6 @@ private:
     void fillGirderReactions();
     bool accepts(double total);
     void writeCase() const;
-    SSupportCaseFactors rowFactors() const;
     void writeGirderRows(SPileReactionCase& c, const SSupportCaseFactors& f) const;
     void writeAlongRows(SPileReactionCase& c, const SSupportCaseFactors& f) const;
 
@@ -68,20 +67,15 @@ private:
     double m_w = 0.0;             // the kind's load factor w
     double m_listWeight = 1.0;    // of the values across
     double m_listWeight2 = 0.0;   // of the second list of the L-loads
-    double m_increase = 0.0;      // k of the T-load (A, B)
-    double m_ratio = 1.0;         // c of the lifting crawler, r of the working truck
     double m_truckU = 1.0;        // u of the travelling truck
-    double m_floatPressure = 0.0; // f0 of the working truck
-    double m_tRatio[3] = {};      // W_j / W_1 of the old T-load
-    double m_axleFactor[kMaxTruckAxles] = {};
-    int m_axleCount = 0;
-    double m_p1 = 0.0, m_p1s = 0.0;   // L-loads
-    double m_f1 = 0.0, m_r2 = 0.0;    // L-load (A, B)
+    // The rest, as the rows are written with them (p1, p1s of the L-loads,
+    // f1, r2 of the L-load (A, B), c of the lifting crawler, r of the
+    // working truck).
+    SSupportCaseFactors m_f;
 
     // Along constants (the along result is fixed for the call).
     int m_alongCount = 0;
     double m_rho[kMaxSupportLoads] = {};   // R_b / q_b
-    double m_alongOffset = 0.0;            // o of the old L-load
     // L-load (A, B): the p1 strip and the whole loaded length.
     double m_strips[4] = {};
     double m_rhoS = 0.0, m_rho2 = 0.0;
@@ -130,49 +124,50 @@ void PileCaseSweep::setUpKind() {
         m_w = 0.1 * first;
         m_listWeight = d == 0 ? m_w : 4.0 * m_w;
         for (int j = 0; j < 3; ++j)
-            m_tRatio[j] = SafeDivide(g_TLoads[0].loadData[j], first);
+            m_f.tRatio[j] = SafeDivide(g_TLoads[0].loadData[j], first);
         m_test = RangeTest::Start;
         break;
     }
     case kTLoadA:
     case kTLoadB:
         m_w = 0.5 * g_TLoads[m_kind].loadData[0];
-        m_increase = g_TLoads[m_kind].increaseFactor[kCalc][d];
+        m_f.increase = g_TLoads[m_kind].increaseFactor[kCalc][d];
         m_listWeight = m_w;
         break;
     case kCrawlerTravel:
     case kCrawlerFront:
     case kCrawlerSide:
     case kCrawlerOblique:
-        CrawlerKindConstants(kCalc, m_kind, d, &m_w, &m_ratio);
+        CrawlerKindConstants(kCalc, m_kind, d, &m_w, &m_f.ratio);
         break;
     case kTruckTravel: {
         m_w = t[0];
         const int m = IndexOfMax(g_TruckCrane.axleLoadRatio, kMaxTruckAxles);
         m_truckU = d == 0 ? SafeDivide(m_w, t[m]) : 1.0;
         m_listWeight = m_truckU;
-        m_axleCount = TruckAxleFactors(m_axleFactor);
+        m_f.axleCount = TruckAxleFactors(m_f.axleFactor);
+        m_f.axleWeight = m_w;
         break;
     }
     case kTruckWork:
-        m_floatPressure = t[16];
-        m_ratio = SafeDivide(d == 0 ? t[17] : t[18], m_floatPressure);
+        m_f.floatPressure = t[16];
+        m_f.ratio = SafeDivide(d == 0 ? t[17] : t[18], m_f.floatPressure);
         m_listWeight = 1.0;
         break;
     case kLLoadOld:
-        m_p1 = g_LLoads[0].p1Bending;
-        m_p1s = g_LLoads[0].p1Shear;
-        m_listWeight = m_p1;
-        m_listWeight2 = m_p1s;
+        m_f.lineLoad = g_LLoads[0].p1Bending;
+        m_f.uniformLoad = g_LLoads[0].p1Shear;
+        m_listWeight = m_f.lineLoad;
+        m_listWeight2 = m_f.uniformLoad;
         break;
     case kLLoadA:
     case kLLoadB: {
         const SLLoad& l = g_LLoads[m_kind - kLLoadOld];
         const double r1 = QuotientOrZero(l.p1Bending, l.p1Bending + l.p2);
-        m_f1 = std::max(r1, QuotientOrZero(r1 * l.p1Shear, l.p1Bending));
-        m_r2 = QuotientOrZero(l.p2, l.p1Bending + l.p2);
-        m_listWeight = m_f1;
-        m_listWeight2 = m_r2;
+        m_f.lFirst = std::max(r1, QuotientOrZero(r1 * l.p1Shear, l.p1Bending));
+        m_f.lSecond = QuotientOrZero(l.p2, l.p1Bending + l.p2);
+        m_listWeight = m_f.lFirst;
+        m_listWeight2 = m_f.lSecond;
         break;
     }
     default:
@@ -194,7 +189,7 @@ void PileCaseSweep::setUpAlong() {
         m_rho[b] = QuotientOrZero(a.reactions[b], a.q1[b]);
 
     if (m_kind == kLLoadOld)
-        m_alongOffset = OldLLoadAlongOffset(a.supportCase);
+        m_f.alongOffset = OldLLoadAlongOffset(a.supportCase);
     if (m_kind != kLLoadA && m_kind != kLLoadB)
         return;
 
@@ -290,7 +285,7 @@ double PileCaseSweep::girderLoad(double sumR) const {
         return (m_direction == 0 ? 5.0 * m_w : 4.0 * m_w) * sumR;
     case kTLoadA:
     case kTLoadB:
-        return m_w * sumR * m_increase;
+        return m_w * sumR * m_f.increase;
     case kCrawlerTravel:
     case kCrawlerFront:
     case kCrawlerSide:
@@ -299,7 +294,7 @@ double PileCaseSweep::girderLoad(double sumR) const {
     case kTruckTravel:
         return m_direction == 0 ? SafeDivide(m_truckU * sumR, m_w) : sumR;
     case kLLoadOld:
-        return m_p1 * sumR;
+        return m_f.lineLoad * sumR;
     default:
         return sumR;
     }
@@ -312,7 +307,7 @@ double PileCaseSweep::alongTerm(int b) const {
     case kTruckTravel:
         return m_direction == 0 ? g * m_along.reactions[b] : g * m_rho[b];
     case kTruckWork:
-        return SafeDivide(g * m_along.reactions[b], m_floatPressure);
+        return SafeDivide(g * m_along.reactions[b], m_f.floatPressure);
     default:
         return g * m_along.reactions[b];
     }
@@ -324,7 +319,8 @@ void PileCaseSweep::fillGirderReactions() {
     if (m_kind == kLLoadOld) {
         // The line load acts on the support line with ordinate 1; the
         // distributed part comes from the first along load.
-        const double a0 = m_alongCount > 0 ? QuotientOrZero(m_value * m_along.q1[0] * m_p1s, m_p1) : 0.0;
+        const double a0 =
+            m_alongCount > 0 ? QuotientOrZero(m_value * m_along.q1[0] * m_f.uniformLoad, m_f.lineLoad) : 0.0;
         const double distributed = a0 * m_rho[0];
         for (int g = 0; g < m_girderCount; ++g) {
             m_reactions[g][0] = m_loads[g];
@@ -336,8 +332,8 @@ void PileCaseSweep::fillGirderReactions() {
         const double b = m_value * m_rho2;
         for (int g = 0; g < m_girderCount; ++g) {
             const double share = SafeDivide(m_loads[g], governingLoad);
-            m_reactions[g][0] = share * (a * m_f1);
-            m_reactions[g][1] = share * (b * m_r2);
+            m_reactions[g][0] = share * (a * m_f.lFirst);
+            m_reactions[g][1] = share * (b * m_f.lSecond);
             m_reactions[g][2] = m_reactions[g][0] + m_reactions[g][1];
         }
     } else {
@@ -420,23 +416,6 @@ void PileCaseSweep::run() {
     }
 }
 
-SSupportCaseFactors PileCaseSweep::rowFactors() const {
-    SSupportCaseFactors f;
-    std::copy_n(m_tRatio, 3, f.tRatio);
-    f.increase = m_increase;
-    f.ratio = m_ratio;
-    std::copy_n(m_axleFactor, kMaxTruckAxles, f.axleFactor);
-    f.axleCount = m_axleCount;
-    f.axleWeight = m_w;
-    f.floatPressure = m_floatPressure;
-    f.lineLoad = m_p1;
-    f.uniformLoad = m_p1s;
-    f.alongOffset = m_alongOffset;
-    f.lFirst = m_f1;
-    f.lSecond = m_r2;
-    return f;
-}
-
 void PileCaseSweep::writeGirderRows(SPileReactionCase& c, const SSupportCaseFactors& f) const {
     std::memset(c.girderRows, 0, sizeof c.girderRows);
     for (int g = 0; g < m_girderCount; ++g)
@@ -446,7 +425,7 @@ void PileCaseSweep::writeGirderRows(SPileReactionCase& c, const SSupportCaseFact
 void PileCaseSweep::writeAlongRows(SPileReactionCase& c, const SSupportCaseFactors& f) const {
     std::memset(c.alongRows, 0, sizeof c.alongRows);
     if (m_kind == kLLoadA || m_kind == kLLoadB) {
-        WriteLLoadAlongRow(c.alongRows[0], m_strips, m_value, m_rhoS, m_f1, m_rho2, m_r2);
+        WriteLLoadAlongRow(c.alongRows[0], m_strips, m_value, m_rhoS, m_f.lFirst, m_rho2, m_f.lSecond);
         return;
     }
     for (int b = 0; b < m_alongCount; ++b)
@@ -468,9 +447,8 @@ void PileCaseSweep::writeCase() const {
                         m_listRaw, m_listCount, m_listWeight2);
     }
 
-    const SSupportCaseFactors f = rowFactors();
-    writeGirderRows(c, f);
-    writeAlongRows(c, f);
+    writeGirderRows(c, m_f);
+    writeAlongRows(c, m_f);
     const bool lLoadAB = m_kind == kLLoadA || m_kind == kLLoadB;
     c.alongLoadCount = lLoadAB ? 1 : m_alongCount;
     c.governingGirder = m_governing;
