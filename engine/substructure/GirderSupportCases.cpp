@@ -3,6 +3,7 @@
 #include "data/DesignRecords.h"
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/GirderSupportFreeLoads.h"
+#include "engine/substructure/SupportCaseRows.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/DeadLoads.h"
 #include "engine/superstructure/EngineFramework.h"
@@ -41,8 +42,7 @@ private:
     bool accepts(int effect, double value);
     void writeCase(int effect, double value, int element, int contributing, const double* outPositions,
                    const double* outValues, const double* outForces) const;
-    int writeAlongRows(int effect, double (*rows)[10]) const;
-    void writeLLoadRow(int effect, double* row) const;
+    int writeAlongRows(int effect, const SSupportCaseFactors& f, double (*rows)[10]) const;
 
     const SLoadTrain& m_train;
     const SMaxSupportReaction& m_along;
@@ -70,16 +70,11 @@ private:
     double m_scale = 1.0;         // of the shares h_g
     double m_listWeight = 1.0;    // of the list across (the L-loads: by effect)
     double m_listWeight2 = 0.0;   // of the second list of the L-loads
-    double m_wheelWeight = 0.0;   // T-loads: the wheel load; truck: the axle ratio w
-    double m_increase = 0.0;      // k_f of the T-load (A, B)
-    double m_ratio = 1.0;         // the second girder-row value's factor
-    double m_floatPressure = 0.0; // t[16] of the working truck crane
-    double m_lineLoad = 0.0;      // P of the old L-load
-    double m_uniformLoad = 0.0;   // q of the old L-load
     double m_share[kEffectCount] = {};  // f_M, f_S of the L-load (A, B)
-    double m_share2 = 0.0;              // f_2
-    double m_axleFactor[kMaxTruckAxles] = {};
-    int m_axleCount = 0;
+    // The rest, as the rows are written with them (the truck's wheel load
+    // t[0], k_f of the T-load (A, B), P and q of the old L-load, f_2 of the
+    // L-load (A, B)); lFirst is set per effect when a case is written.
+    SSupportCaseFactors m_f;
 
     // Along constants (the along result is fixed for the call).
     int m_alongCount = 0;
@@ -148,11 +143,12 @@ CaseSweep::CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, 
 
 void CaseSweep::setUpKind() {
     const int d = m_direction;
-    const SCrawlerLoadCase& c = g_CrawlerLoadCases[kCalc];
     const STruckLoadCase& t = g_TruckLoadCases[kCalc];
     switch (m_kind) {
     case kTLoadOld: {
         const double p0 = 0.1 * g_TLoads[0].loadData[0];
+        for (int j = 0; j < 3; ++j)
+            m_f.tRatio[j] = SafeDivide(g_TLoads[0].loadData[j], g_TLoads[0].loadData[0]);
         m_scale = d == 0 ? 5.0 * p0 : 4.0 * p0;
         m_listWeight = d == 0 ? p0 : 4.0 * p0;
         break;
@@ -160,57 +156,47 @@ void CaseSweep::setUpKind() {
     case kTLoadA:
     case kTLoadB: {
         const double p1 = g_TLoads[m_kind].loadData[0];
-        m_increase = g_TLoads[m_kind].increaseFactor[kCalc][d];
-        m_scale = 0.5 * p1 * m_increase;
+        m_f.increase = g_TLoads[m_kind].increaseFactor[kCalc][d];
+        m_scale = 0.5 * p1 * m_f.increase;
         m_listWeight = 0.5 * p1;
         break;
     }
     case kCrawlerTravel:
-        m_scale = c[0];
-        break;
     case kCrawlerFront:
-        m_scale = c[3] * c[2];
-        break;
     case kCrawlerSide:
-        m_scale = std::max(c[6], c[7]);
-        m_ratio = d == 1 ? QuotientOrZero(100.0, g_CrawlerCrane.sideShare) - 1.0 : 1.0;
-        break;
     case kCrawlerOblique:
-        m_scale = std::max(c[12], c[13]) * c[9];
-        m_ratio = d == 1 ? QuotientOrZero(100.0, g_CrawlerCrane.obliqueShare) - 1.0 : 1.0;
+        CrawlerKindConstants(kCalc, m_kind, d, &m_scale, &m_f.ratio);
         break;
     case kTruckTravel: {
         const int m = IndexOfMax(g_TruckCrane.axleLoadRatio, kMaxTruckAxles);
         const double w = SafeDivide(t[m], t[0]);
-        m_wheelWeight = t[0];
+        m_f.axleWeight = t[0];
         m_scale = d == 0 ? QuotientOrZero(w, t[0]) : 1.0;
         m_listWeight = d == 0 ? w : 1.0;
-        m_axleCount = std::clamp(static_cast<int>(g_TruckCrane.axleCount), 0, kMaxTruckAxles);
-        for (int a = 0; a < m_axleCount; ++a)
-            m_axleFactor[a] = SafeDivide(g_TruckCrane.axleLoadRatio[a], g_TruckCrane.axleLoadRatio[0]);
+        m_f.axleCount = TruckAxleFactors(m_f.axleFactor);
         break;
     }
     case kTruckWork:
         m_scale = 1.0;
         m_listWeight = 1.0;
-        m_floatPressure = t[16];
-        m_ratio = QuotientOrZero(d == 0 ? t[17] : t[18], t[16]);
+        m_f.floatPressure = t[16];
+        m_f.ratio = QuotientOrZero(d == 0 ? t[17] : t[18], t[16]);
         break;
     case kLLoadOld:
-        m_lineLoad = g_LLoads[0].p1Bending;
-        m_uniformLoad = g_LLoads[0].p1Shear;
-        m_scale = m_lineLoad;
-        m_listWeight = m_lineLoad;
-        m_listWeight2 = m_uniformLoad;
+        m_f.lineLoad = g_LLoads[0].p1Bending;
+        m_f.uniformLoad = g_LLoads[0].p1Shear;
+        m_scale = m_f.lineLoad;
+        m_listWeight = m_f.lineLoad;
+        m_listWeight2 = m_f.uniformLoad;
         break;
     case kLLoadA:
     case kLLoadB: {
         const SLLoad& l = g_LLoads[m_kind - kLLoadOld];
         m_share[0] = QuotientOrZero(l.p1Bending, l.p1Bending + l.p2);
         m_share[1] = m_share[0] * QuotientOrZero(l.p1Shear, l.p1Bending);
-        m_share2 = QuotientOrZero(l.p2, l.p1Bending + l.p2);
+        m_f.lSecond = QuotientOrZero(l.p2, l.p1Bending + l.p2);
         m_scale = 1.0;
-        m_listWeight2 = m_share2;
+        m_listWeight2 = m_f.lSecond;
         break;
     }
     default:
@@ -231,6 +217,8 @@ void CaseSweep::setUpAlong() {
         m_sumIntensityInfluence += a.q1[j] * influence;
     }
     m_firstInfluence = QuotientOrZero(a.reactions[0], a.q1[0]);
+    if (m_kind == kLLoadOld)
+        m_f.alongOffset = OldLLoadAlongOffset(a.supportCase);
 
     if (m_kind != kLLoadA && m_kind != kLLoadB)
         return;
@@ -327,12 +315,12 @@ double CaseSweep::liveReaction(int effect) const {
     case kTruckTravel:
         return m_direction == 0 ? v * m_sumReaction : v * m_sumInfluence;
     case kTruckWork:
-        return v * QuotientOrZero(m_sumReaction, m_floatPressure);
+        return v * QuotientOrZero(m_sumReaction, m_f.floatPressure);
     case kLLoadOld:
-        return m_alongCount * v + v * QuotientOrZero(m_uniformLoad, m_lineLoad) * m_sumIntensityInfluence;
+        return m_alongCount * v + v * QuotientOrZero(m_f.uniformLoad, m_f.lineLoad) * m_sumIntensityInfluence;
     case kLLoadA:
     case kLLoadB:
-        return v * m_mainInfluence * m_share[effect] + v * m_eta * m_share2;
+        return v * m_mainInfluence * m_share[effect] + v * m_eta * m_f.lSecond;
     default:
         return v * m_sumReaction;
     }
@@ -341,7 +329,7 @@ double CaseSweep::liveReaction(int effect) const {
 double CaseSweep::liveReactionPart1(int effect, double liveTotal) const {
     switch (m_kind) {
     case kTLoadB:
-        return QuotientOrZero(liveTotal, m_increase);
+        return QuotientOrZero(liveTotal, m_f.increase);
     case kLLoadOld:
         return m_value;
     case kLLoadA:
@@ -357,11 +345,11 @@ double CaseSweep::liveReactionPart2(int /*effect*/) const {
     case kLLoadOld:
         // The uniform part of the first along row.
         return m_alongCount > 0
-                   ? m_value * m_along.q1[0] * QuotientOrZero(m_uniformLoad, m_lineLoad) * m_firstInfluence
+                   ? m_value * m_along.q1[0] * QuotientOrZero(m_f.uniformLoad, m_f.lineLoad) * m_firstInfluence
                    : 0.0;
     case kLLoadA:
     case kLLoadB:
-        return m_value * m_eta * m_share2;
+        return m_value * m_eta * m_f.lSecond;
     default:
         return 0.0;
     }
@@ -452,7 +440,7 @@ void CaseSweep::run() {
                     const double share = SafeDivide(m_shares[g], hG);
                     if (perEffectLive) {
                         m_part1[e][g] = share * m_value * m_mainInfluence * m_share[e];
-                        m_part2[e][g] = share * m_value * m_eta * m_share2;
+                        m_part2[e][g] = share * m_value * m_eta * m_f.lSecond;
                         m_reaction[e][g] = m_part1[e][g] + m_part2[e][g];
                     } else {
                         m_reaction[e][g] = share * m_live[e];
@@ -488,112 +476,15 @@ void CaseSweep::run() {
     }
 }
 
-void CaseSweep::writeLLoadRow(int effect, double* row) const {
-    const SMaxSupportReaction& a = m_along;
-    const int s = m_mainStrip;
-    double lengthSum = 0.0;
-    for (int j = 0; j < m_alongCount; ++j)
-        lengthSum += a.lengths[j];
-    double p1Start, p1End, p2Start, p2End;
-    if (m_alongCount == 1) {
-        p1Start = p2Start = a.positions[0];
-        p1End = p2End = a.positions[0] + a.lengths[0];
-    } else if (g_CalcConditions.overhangMethodAlong == 0) {
-        p1Start = a.positions[s];
-        p1End = a.positions[s] + a.lengths[s];
-        p2Start = a.positions[0];
-        p2End = a.positions[0] + lengthSum;
-    } else {
-        p1Start = a.positions[s] - a.positions[0];
-        p1End = p1Start + a.lengths[s];
-        p2Start = 0.0;
-        p2End = lengthSum;
-    }
-    const double a1 = m_value * m_mainInfluence;
-    const double a2 = m_value * m_eta;
-    const double fe = m_share[effect];
-    const double values[10] = {p1Start, p1End, m_value * fe, m_mainInfluence, a1 * fe,
-                               p2Start, p2End, m_value * m_share2, m_eta, a2 * m_share2};
-    std::copy_n(values, 10, row);
-}
-
-int CaseSweep::writeAlongRows(int effect, double (*rows)[10]) const {
-    const SMaxSupportReaction& a = m_along;
-    const double v = m_value;
+int CaseSweep::writeAlongRows(int effect, const SSupportCaseFactors& f, double (*rows)[10]) const {
     if (m_kind == kLLoadA || m_kind == kLLoadB) {
-        writeLLoadRow(effect, rows[0]);
+        double strips[4];
+        LLoadStrips(m_along, m_alongCount, m_mainStrip, strips);
+        WriteLLoadAlongRow(rows[0], strips, m_value, m_mainInfluence, m_share[effect], m_eta, m_f.lSecond);
         return 1;
     }
-    double offset = 0.0;
-    if (m_kind == kLLoadOld) {
-        if (a.supportCase == 5 || a.supportCase == 11)
-            offset = g_ShapeData.span;
-        else if (a.supportCase == 12)
-            offset = g_ShapeData.span + g_ShapeData.overhangRight;
-    }
-    const double qOverP = QuotientOrZero(m_uniformLoad, m_lineLoad);
-    for (int j = 0; j < m_alongCount; ++j) {
-        const double x = a.positions[j];
-        const double l = a.lengths[j];
-        const double q = a.q1[j];
-        const double r = a.reactions[j];
-        const double influence = QuotientOrZero(r, q);
-        double* row = rows[j];
-        switch (m_kind) {
-        case kTLoadOld: {
-            const double values[] = {x, v * q, influence, v * r};
-            std::copy(std::begin(values), std::end(values), row);
-            break;
-        }
-        case kTLoadA:
-        case kTLoadB: {
-            const double values[] = {x, QuotientOrZero(v * q, m_increase), influence,
-                                     QuotientOrZero(v * r, m_increase)};
-            std::copy(std::begin(values), std::end(values), row);
-            break;
-        }
-        case kCrawlerTravel:
-        case kCrawlerSide:
-        case kCrawlerFront:
-        case kCrawlerOblique: {
-            const bool peaked = m_kind == kCrawlerFront || m_kind == kCrawlerOblique;
-            if (peaked && m_direction == 0) {
-                const double values[] = {x, x + l, v * q, v * a.q2[j], v * r};
-                std::copy(std::begin(values), std::end(values), row);
-            } else if (m_lineMode && m_direction == 1) {
-                const double values[] = {x, v * q, influence, v * r};
-                std::copy(std::begin(values), std::end(values), row);
-            } else {
-                const double values[] = {x, x + l, v * q, influence, v * r};
-                std::copy(std::begin(values), std::end(values), row);
-            }
-            break;
-        }
-        case kTruckTravel:
-            if (m_direction == 0) {
-                const double values[] = {x, v * q, influence, v * r};
-                std::copy(std::begin(values), std::end(values), row);
-            } else {
-                const double values[] = {x, v, influence, v * influence};
-                std::copy(std::begin(values), std::end(values), row);
-            }
-            break;
-        case kTruckWork: {
-            const double values[] = {x, x + l, QuotientOrZero(v * q, m_floatPressure), influence,
-                                     QuotientOrZero(v * r, m_floatPressure)};
-            std::copy(std::begin(values), std::end(values), row);
-            break;
-        }
-        case kLLoadOld: {
-            const double u = v * q * qOverP;
-            const double values[] = {offset + x, v, 1.0, v, x, x + l, u, influence, u * influence};
-            std::copy(std::begin(values), std::end(values), row);
-            break;
-        }
-        default:
-            break;
-        }
-    }
+    for (int j = 0; j < m_alongCount; ++j)
+        WriteAlongRow(rows[j], m_kind, m_direction, m_lineMode, m_along, j, m_value, f, kGirderSupportCaseRules);
     return m_alongCount;
 }
 
@@ -606,80 +497,25 @@ void CaseSweep::writeCase(int effect, double value, int element, int contributin
     const int source = lLoadAB ? effect : 0;
 
     // List across, then a 0 entry when there is room for it.
-    std::fill_n(c.acrossPositions, kAcrossListCapacity, 0.0);
-    std::fill_n(c.acrossValues, kAcrossListCapacity, 0.0);
-    const double weight = listWeight(effect);
-    for (int i = 0; i < m_listCount; ++i) {
-        c.acrossPositions[i] = m_listPositions[i];
-        c.acrossValues[i] = weight * m_listRaw[i];
-    }
+    WriteAcrossList(c.acrossPositions, c.acrossValues, kAcrossListCapacity, m_listPositions, m_listRaw, m_listCount,
+                    listWeight(effect));
     // The L-loads exist for parallel loading only: their second component's
     // list goes into the orthogonal record of the same kind.
     if (lLoad) {
         SGirderSupportCase& second = block.cases[1][m_kind];
-        std::fill_n(second.acrossPositions, kAcrossListCapacity, 0.0);
-        std::fill_n(second.acrossValues, kAcrossListCapacity, 0.0);
-        for (int i = 0; i < m_listCount; ++i) {
-            second.acrossPositions[i] = m_listPositions[i];
-            second.acrossValues[i] = m_listWeight2 * m_listRaw[i];
-        }
+        WriteAcrossList(second.acrossPositions, second.acrossValues, kAcrossListCapacity, m_listPositions,
+                        m_listRaw, m_listCount, m_listWeight2);
     }
 
     // Shares of the pattern across per girder.
+    SSupportCaseFactors f = m_f;
+    f.lFirst = m_share[effect];
     std::memset(c.girderRows, 0, sizeof c.girderRows);
-    const STLoad& old = g_TLoads[0];
-    for (int g = 0; g < m_girderCount; ++g) {
-        const double h = m_shares[g];
-        double* row = c.girderRows[g];
-        switch (m_kind) {
-        case kTLoadOld:
-            if (m_direction == 0) {
-                row[0] = 0.2 * h;
-                row[1] = 0.8 * h;
-            } else {
-                row[0] = SafeDivide(old.loadData[0], old.loadData[0]) * h;
-                row[1] = SafeDivide(old.loadData[1], old.loadData[0]) * h;
-                row[2] = SafeDivide(old.loadData[2], old.loadData[0]) * h;
-            }
-            break;
-        case kTLoadA:
-        case kTLoadB:
-            row[0] = QuotientOrZero(h, m_increase);
-            break;
-        case kCrawlerTravel:
-        case kCrawlerFront:
-            row[0] = h;
-            break;
-        case kCrawlerSide:
-        case kCrawlerOblique:
-        case kTruckWork:
-            row[0] = h;
-            row[1] = m_ratio * h;
-            break;
-        case kTruckTravel:
-            if (m_direction == 0) {
-                for (int a = 0; a < m_axleCount; ++a)
-                    row[a] = h * m_axleFactor[a] * m_wheelWeight;
-            } else {
-                row[0] = h;
-            }
-            break;
-        case kLLoadOld:
-            row[0] = h;
-            row[1] = QuotientOrZero(h * m_uniformLoad, m_lineLoad);
-            break;
-        case kLLoadA:
-        case kLLoadB:
-            row[0] = m_share[effect] * h;
-            row[1] = m_share2 * h;
-            break;
-        default:
-            break;
-        }
-    }
+    for (int g = 0; g < m_girderCount; ++g)
+        WriteGirderShareRow(c.girderRows[g], m_kind, m_direction, m_shares[g], f, kGirderSupportCaseRules);
 
     std::memset(c.alongRows, 0, sizeof c.alongRows);
-    const int rows = writeAlongRows(effect, c.alongRows);
+    const int rows = writeAlongRows(effect, f, c.alongRows);
     c.alongLoadCount = lLoadAB ? 1 : m_alongCount;
     if (lLoad) {
         c.alongLoadCountCopy = rows;
@@ -722,14 +558,7 @@ void CaseSweep::writeCase(int effect, double value, int element, int contributin
     }
 }
 
-// One calculator: the kinds it answers for.
-void runIfKind(int first, int last, const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-               double rangeEnd, int variantCount, int direction, int kind) {
-    if (kind < first || kind > last || direction < 0 || direction >= kLoadingDirectionCount)
-        return;
-    CaseSweep sweep(train, along, rangeStart, rangeEnd, variantCount, direction, kind);
-    sweep.run();
-}
+constexpr auto runIfKind = RunSweepIfKind<CaseSweep>;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "data/DesignRecords.h"
 #include "engine/substructure/PileReaction.h"
 #include "engine/substructure/PileReactionDead.h"
+#include "engine/substructure/SupportCaseRows.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/LoadingRanges.h"
@@ -41,8 +42,8 @@ private:
     void fillGirderReactions();
     bool accepts(double total);
     void writeCase() const;
-    void writeGirderRows(SPileReactionCase& c) const;
-    void writeAlongRows(SPileReactionCase& c) const;
+    void writeGirderRows(SPileReactionCase& c, const SSupportCaseFactors& f) const;
+    void writeAlongRows(SPileReactionCase& c, const SSupportCaseFactors& f) const;
 
     const SLoadTrain& m_train;
     const SMaxSupportReaction& m_along;
@@ -66,23 +67,18 @@ private:
     double m_w = 0.0;             // the kind's load factor w
     double m_listWeight = 1.0;    // of the values across
     double m_listWeight2 = 0.0;   // of the second list of the L-loads
-    double m_increase = 0.0;      // k of the T-load (A, B)
-    double m_ratio = 1.0;         // c of the lifting crawler, r of the working truck
     double m_truckU = 1.0;        // u of the travelling truck
-    double m_floatPressure = 0.0; // f0 of the working truck
-    double m_tRatio[3] = {};      // W_j / W_1 of the old T-load
-    double m_axleFactor[kMaxTruckAxles] = {};
-    int m_axleCount = 0;
-    double m_p1 = 0.0, m_p1s = 0.0;   // L-loads
-    double m_f1 = 0.0, m_r2 = 0.0;    // L-load (A, B)
+    // The rest, as the rows are written with them (p1, p1s of the L-loads,
+    // f1, r2 of the L-load (A, B), c of the lifting crawler, r of the
+    // working truck).
+    SSupportCaseFactors m_f;
 
     // Along constants (the along result is fixed for the call).
     int m_alongCount = 0;
     double m_rho[kMaxSupportLoads] = {};   // R_b / q_b
-    double m_alongOffset = 0.0;            // o of the old L-load
     // L-load (A, B): the p1 strip and the whole loaded length.
-    double m_xs = 0.0, m_xe = 0.0, m_rhoS = 0.0;
-    double m_xs2 = 0.0, m_xe2 = 0.0, m_rho2 = 0.0;
+    double m_strips[4] = {};
+    double m_rhoS = 0.0, m_rho2 = 0.0;
 
     // Per position and variant.
     double m_loads[kMaxGirders] = {};      // L[g]
@@ -121,7 +117,6 @@ PileCaseSweep::PileCaseSweep(const SLoadTrain& train, const SMaxSupportReaction&
 
 void PileCaseSweep::setUpKind() {
     const int d = m_direction;
-    const SCrawlerLoadCase& c = g_CrawlerLoadCases[kCalc];
     const STruckLoadCase& t = g_TruckLoadCases[kCalc];
     switch (m_kind) {
     case kTLoadOld: {
@@ -129,59 +124,50 @@ void PileCaseSweep::setUpKind() {
         m_w = 0.1 * first;
         m_listWeight = d == 0 ? m_w : 4.0 * m_w;
         for (int j = 0; j < 3; ++j)
-            m_tRatio[j] = SafeDivide(g_TLoads[0].loadData[j], first);
+            m_f.tRatio[j] = SafeDivide(g_TLoads[0].loadData[j], first);
         m_test = RangeTest::Start;
         break;
     }
     case kTLoadA:
     case kTLoadB:
         m_w = 0.5 * g_TLoads[m_kind].loadData[0];
-        m_increase = g_TLoads[m_kind].increaseFactor[kCalc][d];
+        m_f.increase = g_TLoads[m_kind].increaseFactor[kCalc][d];
         m_listWeight = m_w;
         break;
     case kCrawlerTravel:
-        m_w = c[0];
-        break;
     case kCrawlerFront:
-        m_w = c[2] * c[3];
-        break;
     case kCrawlerSide:
-        m_w = std::max(c[6], c[7]);
-        m_ratio = d == 1 ? QuotientOrZero(100.0, g_CrawlerCrane.sideShare) - 1.0 : 1.0;
-        break;
     case kCrawlerOblique:
-        m_w = std::max(c[12], c[13]) * c[9];
-        m_ratio = d == 1 ? QuotientOrZero(100.0, g_CrawlerCrane.obliqueShare) - 1.0 : 1.0;
+        CrawlerKindConstants(kCalc, m_kind, d, &m_w, &m_f.ratio);
         break;
     case kTruckTravel: {
         m_w = t[0];
         const int m = IndexOfMax(g_TruckCrane.axleLoadRatio, kMaxTruckAxles);
         m_truckU = d == 0 ? SafeDivide(m_w, t[m]) : 1.0;
         m_listWeight = m_truckU;
-        m_axleCount = std::clamp(static_cast<int>(g_TruckCrane.axleCount), 0, kMaxTruckAxles);
-        for (int a = 0; a < m_axleCount; ++a)
-            m_axleFactor[a] = SafeDivide(g_TruckCrane.axleLoadRatio[a], g_TruckCrane.axleLoadRatio[0]);
+        m_f.axleCount = TruckAxleFactors(m_f.axleFactor);
+        m_f.axleWeight = m_w;
         break;
     }
     case kTruckWork:
-        m_floatPressure = t[16];
-        m_ratio = SafeDivide(d == 0 ? t[17] : t[18], m_floatPressure);
+        m_f.floatPressure = t[16];
+        m_f.ratio = SafeDivide(d == 0 ? t[17] : t[18], m_f.floatPressure);
         m_listWeight = 1.0;
         break;
     case kLLoadOld:
-        m_p1 = g_LLoads[0].p1Bending;
-        m_p1s = g_LLoads[0].p1Shear;
-        m_listWeight = m_p1;
-        m_listWeight2 = m_p1s;
+        m_f.lineLoad = g_LLoads[0].p1Bending;
+        m_f.uniformLoad = g_LLoads[0].p1Shear;
+        m_listWeight = m_f.lineLoad;
+        m_listWeight2 = m_f.uniformLoad;
         break;
     case kLLoadA:
     case kLLoadB: {
         const SLLoad& l = g_LLoads[m_kind - kLLoadOld];
         const double r1 = QuotientOrZero(l.p1Bending, l.p1Bending + l.p2);
-        m_f1 = std::max(r1, QuotientOrZero(r1 * l.p1Shear, l.p1Bending));
-        m_r2 = QuotientOrZero(l.p2, l.p1Bending + l.p2);
-        m_listWeight = m_f1;
-        m_listWeight2 = m_r2;
+        m_f.lFirst = std::max(r1, QuotientOrZero(r1 * l.p1Shear, l.p1Bending));
+        m_f.lSecond = QuotientOrZero(l.p2, l.p1Bending + l.p2);
+        m_listWeight = m_f.lFirst;
+        m_listWeight2 = m_f.lSecond;
         break;
     }
     default:
@@ -202,19 +188,14 @@ void PileCaseSweep::setUpAlong() {
     for (int b = 0; b < m_alongCount; ++b)
         m_rho[b] = QuotientOrZero(a.reactions[b], a.q1[b]);
 
-    if (m_kind == kLLoadOld) {
-        if (a.supportCase == 5 || a.supportCase == 11)
-            m_alongOffset = g_ShapeData.span;
-        else if (a.supportCase == 12)
-            m_alongOffset = g_ShapeData.span + g_ShapeData.overhangRight;
-    }
+    if (m_kind == kLLoadOld)
+        m_f.alongOffset = OldLLoadAlongOffset(a.supportCase);
     if (m_kind != kLLoadA && m_kind != kLLoadB)
         return;
 
     // The p1 strip and the whole loaded length of the L-load (A, B).
     if (m_alongCount == 1) {
-        m_xs = m_xs2 = a.positions[0];
-        m_xe = m_xe2 = a.positions[0] + a.lengths[0];
+        LLoadStrips(a, m_alongCount, 0, m_strips);
         m_rhoS = m_rho2 = m_rho[0];
         return;
     }
@@ -222,25 +203,12 @@ void PileCaseSweep::setUpAlong() {
     const double ln = g_ShapeData.adjacentSpan;
     const double lr = g_ShapeData.overhangRight;
     const int s = (ln <= 0.0 && ll > 0.0 && (lr <= 0.0 || lr - ll < kTol)) ? 0 : 1;
-    double lengthSum = 0.0;
     double rhoSum = 0.0;
-    for (int b = 0; b < m_alongCount; ++b) {
-        lengthSum += a.lengths[b];
+    for (int b = 0; b < m_alongCount; ++b)
         rhoSum += m_rho[b];
-    }
     m_rhoS = m_rho[s];
     m_rho2 = rhoSum;
-    if (g_CalcConditions.overhangMethodAlong == 0) {
-        m_xs = a.positions[s];
-        m_xe = a.positions[s] + a.lengths[s];
-        m_xs2 = a.positions[0];
-        m_xe2 = a.positions[0] + lengthSum;
-    } else {
-        m_xs = a.positions[s] - a.positions[0];
-        m_xe = m_xs + a.lengths[s];
-        m_xs2 = 0.0;
-        m_xe2 = lengthSum;
-    }
+    LLoadStrips(a, m_alongCount, s, m_strips);
 }
 
 bool PileCaseSweep::passes(double x, double length) const {
@@ -317,7 +285,7 @@ double PileCaseSweep::girderLoad(double sumR) const {
         return (m_direction == 0 ? 5.0 * m_w : 4.0 * m_w) * sumR;
     case kTLoadA:
     case kTLoadB:
-        return m_w * sumR * m_increase;
+        return m_w * sumR * m_f.increase;
     case kCrawlerTravel:
     case kCrawlerFront:
     case kCrawlerSide:
@@ -326,7 +294,7 @@ double PileCaseSweep::girderLoad(double sumR) const {
     case kTruckTravel:
         return m_direction == 0 ? SafeDivide(m_truckU * sumR, m_w) : sumR;
     case kLLoadOld:
-        return m_p1 * sumR;
+        return m_f.lineLoad * sumR;
     default:
         return sumR;
     }
@@ -339,7 +307,7 @@ double PileCaseSweep::alongTerm(int b) const {
     case kTruckTravel:
         return m_direction == 0 ? g * m_along.reactions[b] : g * m_rho[b];
     case kTruckWork:
-        return SafeDivide(g * m_along.reactions[b], m_floatPressure);
+        return SafeDivide(g * m_along.reactions[b], m_f.floatPressure);
     default:
         return g * m_along.reactions[b];
     }
@@ -351,7 +319,8 @@ void PileCaseSweep::fillGirderReactions() {
     if (m_kind == kLLoadOld) {
         // The line load acts on the support line with ordinate 1; the
         // distributed part comes from the first along load.
-        const double a0 = m_alongCount > 0 ? QuotientOrZero(m_value * m_along.q1[0] * m_p1s, m_p1) : 0.0;
+        const double a0 =
+            m_alongCount > 0 ? QuotientOrZero(m_value * m_along.q1[0] * m_f.uniformLoad, m_f.lineLoad) : 0.0;
         const double distributed = a0 * m_rho[0];
         for (int g = 0; g < m_girderCount; ++g) {
             m_reactions[g][0] = m_loads[g];
@@ -363,8 +332,8 @@ void PileCaseSweep::fillGirderReactions() {
         const double b = m_value * m_rho2;
         for (int g = 0; g < m_girderCount; ++g) {
             const double share = SafeDivide(m_loads[g], governingLoad);
-            m_reactions[g][0] = share * (a * m_f1);
-            m_reactions[g][1] = share * (b * m_r2);
+            m_reactions[g][0] = share * (a * m_f.lFirst);
+            m_reactions[g][1] = share * (b * m_f.lSecond);
             m_reactions[g][2] = m_reactions[g][0] + m_reactions[g][1];
         }
     } else {
@@ -447,112 +416,20 @@ void PileCaseSweep::run() {
     }
 }
 
-void PileCaseSweep::writeGirderRows(SPileReactionCase& c) const {
+void PileCaseSweep::writeGirderRows(SPileReactionCase& c, const SSupportCaseFactors& f) const {
     std::memset(c.girderRows, 0, sizeof c.girderRows);
-    for (int g = 0; g < m_girderCount; ++g) {
-        const double l = m_loads[g];
-        double* row = c.girderRows[g];
-        switch (m_kind) {
-        case kTLoadOld:
-            if (m_direction == 0) {
-                row[0] = 0.2 * l;
-                row[1] = 0.8 * l;
-            } else {
-                for (int j = 0; j < 3; ++j)
-                    row[j] = m_tRatio[j] * l;
-            }
-            break;
-        case kTLoadA:
-        case kTLoadB:
-            row[0] = SafeDivide(l, m_increase);
-            break;
-        case kCrawlerSide:
-        case kCrawlerOblique:
-        case kTruckWork:
-            row[0] = l;
-            row[1] = m_ratio * l;
-            break;
-        case kTruckTravel:
-            if (m_direction == 0) {
-                for (int a = 0; a < m_axleCount; ++a)
-                    row[a] = l * m_axleFactor[a] * m_w;
-            } else {
-                row[0] = l;
-            }
-            break;
-        case kLLoadOld:
-            row[0] = l;
-            row[1] = QuotientOrZero(m_p1s * l, m_p1);
-            break;
-        case kLLoadA:
-        case kLLoadB:
-            row[0] = m_f1 * l;
-            row[1] = m_r2 * l;
-            break;
-        default:
-            row[0] = l;
-            break;
-        }
-    }
+    for (int g = 0; g < m_girderCount; ++g)
+        WriteGirderShareRow(c.girderRows[g], m_kind, m_direction, m_loads[g], f, kPileCaseRules);
 }
 
-void PileCaseSweep::writeAlongRows(SPileReactionCase& c) const {
+void PileCaseSweep::writeAlongRows(SPileReactionCase& c, const SSupportCaseFactors& f) const {
     std::memset(c.alongRows, 0, sizeof c.alongRows);
-    const double g = m_value;
     if (m_kind == kLLoadA || m_kind == kLLoadB) {
-        const double a = g * m_rhoS;
-        const double b = g * m_rho2;
-        const double row[10] = {m_xs, m_xe, g * m_f1, m_rhoS, a * m_f1, m_xs2, m_xe2, g * m_r2, m_rho2, b * m_r2};
-        std::copy_n(row, 10, c.alongRows[0]);
+        WriteLLoadAlongRow(c.alongRows[0], m_strips, m_value, m_rhoS, m_f.lFirst, m_rho2, m_f.lSecond);
         return;
     }
-    const SMaxSupportReaction& a = m_along;
-    const bool lifting = m_kind == kCrawlerFront || m_kind == kCrawlerOblique;
-    for (int b = 0; b < m_alongCount; ++b) {
-        const double x = a.positions[b];
-        const double l = a.lengths[b];
-        const double q = a.q1[b];
-        const double r = a.reactions[b];
-        const double rho = m_rho[b];
-        double* row = c.alongRows[b];
-        const auto put = [row](std::initializer_list<double> values) { std::copy(values.begin(), values.end(), row); };
-        switch (m_kind) {
-        case kTLoadOld:
-            put({x, g * q, rho, g * r});
-            break;
-        case kTLoadA:
-        case kTLoadB:
-            put({x, SafeDivide(g * q, m_increase), rho, SafeDivide(g * r, m_increase)});
-            break;
-        case kCrawlerTravel:
-        case kCrawlerFront:
-        case kCrawlerSide:
-        case kCrawlerOblique:
-            if (lifting && m_direction == 0)
-                put({x, x + l, g * q, g * a.q2[b], g * r});
-            else if (m_lineMode && m_direction == 1)
-                put({x, g * q, rho, g * r});
-            else
-                put({x, x + l, g * q, rho, g * r});
-            break;
-        case kTruckTravel:
-            if (m_direction == 0)
-                put({x, g * q, rho, g * r});
-            else
-                put({x, g, rho, g * rho});
-            break;
-        case kTruckWork:
-            put({x, x + l, SafeDivide(g * q, m_floatPressure), rho, SafeDivide(g * r, m_floatPressure)});
-            break;
-        case kLLoadOld: {
-            const double area = QuotientOrZero(g * q * m_p1s, m_p1);
-            put({m_alongOffset + x, g, 1.0, g, x, x + l, area, rho, area * rho});
-            break;
-        }
-        default:
-            break;
-        }
-    }
+    for (int b = 0; b < m_alongCount; ++b)
+        WriteAlongRow(c.alongRows[b], m_kind, m_direction, m_lineMode, m_along, b, m_value, f, kPileCaseRules);
 }
 
 void PileCaseSweep::writeCase() const {
@@ -560,26 +437,18 @@ void PileCaseSweep::writeCase() const {
     SPileReactionCase& c = cases[m_kind];
 
     // The list across, then zeros.
-    std::fill_n(c.acrossPositions, kPileAcrossCapacity, 0.0);
-    std::fill_n(c.acrossValues, kPileAcrossCapacity, 0.0);
-    for (int i = 0; i < m_listCount; ++i) {
-        c.acrossPositions[i] = m_listPositions[i];
-        c.acrossValues[i] = m_listWeight * m_listRaw[i];
-    }
+    WriteAcrossList(c.acrossPositions, c.acrossValues, kPileAcrossCapacity, m_listPositions, m_listRaw, m_listCount,
+                    m_listWeight);
     // The L-loads exist for parallel loading only: their second component's
     // list goes into the orthogonal record of the same kind.
     if (m_lLoad) {
         SPileReactionCase& second = g_PileReactionResults.cases[1][m_kind];
-        std::fill_n(second.acrossPositions, kPileAcrossCapacity, 0.0);
-        std::fill_n(second.acrossValues, kPileAcrossCapacity, 0.0);
-        for (int i = 0; i < m_listCount; ++i) {
-            second.acrossPositions[i] = m_listPositions[i];
-            second.acrossValues[i] = m_listWeight2 * m_listRaw[i];
-        }
+        WriteAcrossList(second.acrossPositions, second.acrossValues, kPileAcrossCapacity, m_listPositions,
+                        m_listRaw, m_listCount, m_listWeight2);
     }
 
-    writeGirderRows(c);
-    writeAlongRows(c);
+    writeGirderRows(c, m_f);
+    writeAlongRows(c, m_f);
     const bool lLoadAB = m_kind == kLLoadA || m_kind == kLLoadB;
     c.alongLoadCount = lLoadAB ? 1 : m_alongCount;
     c.governingGirder = m_governing;
@@ -596,13 +465,7 @@ void PileCaseSweep::writeCase() const {
     c.liveReaction = m_total;
 }
 
-void runIfKind(int first, int last, const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-               double rangeEnd, int variants, int direction, int kind) {
-    if (kind < first || kind > last || direction < 0 || direction >= kLoadingDirectionCount)
-        return;
-    PileCaseSweep sweep(train, along, rangeStart, rangeEnd, variants, direction, kind);
-    sweep.run();
-}
+constexpr auto runIfKind = RunSweepIfKind<PileCaseSweep>;
 
 } // namespace
 

@@ -1,0 +1,82 @@
+#pragma once
+// What the live-load case sweeps of the girder-support check and of the
+// intermediate-pile check write alike: the list across, the girder rows, the
+// along rows and the strips of the L-load (A, B). The two checks differ in
+// a few rules only, named in SSupportCaseRules; the sweeps themselves (window,
+// list, tie and reaction rules) stay each with its check.
+
+#include "data/CommonRecords.h"
+#include "engine/substructure/MaxSupportReaction.h"
+
+struct SLoadTrain;
+
+// Where the two checks part.
+struct SSupportCaseRules {
+    // Divisors below 1e-5 give 0 (the pile check); else only an exact 0 does.
+    bool smallDivisorIsZero;
+    // The old L-load's uniform part along: v q (p1s / p1) (the girder support)
+    // rather than v q p1s / p1.
+    bool uniformByRatio;
+};
+
+inline constexpr SSupportCaseRules kGirderSupportCaseRules = {false, true};
+inline constexpr SSupportCaseRules kPileCaseRules = {true, false};
+
+double DivideByRule(const SSupportCaseRules& rules, double a, double b);
+
+// The kind's constants the rows are written with.
+struct SSupportCaseFactors {
+    double tRatio[3] = {};      // W_j / W_1 of the old T-load
+    double increase = 0.0;      // k of the T-load (A, B)
+    double ratio = 1.0;         // of the second girder-row value
+    double axleFactor[kMaxTruckAxles] = {};
+    int axleCount = 0;
+    double axleWeight = 0.0;    // the travelling truck's t[0]
+    double floatPressure = 0.0; // t[16] of the working truck
+    double lineLoad = 0.0;      // p1 of the old L-load
+    double uniformLoad = 0.0;   // p1s of the old L-load
+    double alongOffset = 0.0;   // of the old L-load's along rows
+    double lFirst = 0.0;        // the p1 factor of the L-load (A, B)
+    double lSecond = 0.0;       // the p2 factor
+};
+
+// Of the travelling truck: W_a / W_1 for every axle; returns the axle count.
+int TruckAxleFactors(double* factors);
+
+// Of the old L-load's along rows: where support case puts the pieces.
+double OldLLoadAlongOffset(int supportCase);
+
+// The list across, weighted, then zeros up to capacity.
+void WriteAcrossList(double* positions, double* values, int capacity, const double* listPositions,
+                     const double* listRaw, int listCount, double weight);
+
+// One girder's row of the pattern across from its share h.
+void WriteGirderShareRow(double* row, int kind, int direction, double h, const SSupportCaseFactors& f,
+                         const SSupportCaseRules& rules);
+
+// Row j of the along result at the governing value v (all kinds but the
+// L-load (A, B)).
+void WriteAlongRow(double* row, int kind, int direction, bool lineMode, const SMaxSupportReaction& along, int j,
+                   double v, const SSupportCaseFactors& f, const SSupportCaseRules& rules);
+
+// The p1 strip s and the whole loaded length of the L-load (A, B):
+// {p1 start, p1 end, p2 start, p2 end}.
+void LLoadStrips(const SMaxSupportReaction& along, int alongCount, int strip, double extents[4]);
+
+// The one along row of the L-load (A, B).
+void WriteLLoadAlongRow(double* row, const double extents[4], double v, double mainInfluence, double first,
+                        double eta, double second);
+
+// One public calculator: runs Sweep when kind is one of first to last.
+template <class Sweep>
+void RunSweepIfKind(int first, int last, const SLoadTrain& train, const SMaxSupportReaction& along,
+                    double rangeStart, double rangeEnd, int variants, int direction, int kind) {
+    if (kind < first || kind > last || direction < 0 || direction >= kLoadingDirectionCount)
+        return;
+    Sweep sweep(train, along, rangeStart, rangeEnd, variants, direction, kind);
+    sweep.run();
+}
+
+// Of the crawler kinds: the scale of the shares, and for the side and oblique
+// lift the second girder-row factor (1 parallel). Other kinds are left alone.
+void CrawlerKindConstants(int calc, int kind, int direction, double* scale, double* ratio);

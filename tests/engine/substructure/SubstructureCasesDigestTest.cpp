@@ -1,0 +1,110 @@
+// The live-load case sweeps of checks 2 and 3 give the same records bit for
+// bit as the recorded ones: every kind in both directions, on the bundled
+// projects and the long bench deck, with the settings that steer the sweeps
+// (crawler line load, overhanging beam along, adjacent span) turned both ways.
+// A digest of the result records' bytes stands for the records; a change to
+// the sweeps that moves any bit shows here.
+
+#include "engine/substructure/GirderSupport.h"
+#include "engine/substructure/PileReaction.h"
+
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "engine/superstructure/EngineFramework.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace {
+
+template <typename T>
+void digestInto(uint64_t& h, const T& records) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&records);
+    for (size_t i = 0; i < sizeof records; ++i) {
+        h ^= p[i];
+        h *= 0x100000001b3ULL;
+    }
+}
+
+struct Setting {
+    bool allKinds;
+    int crawlerLoadMode;
+    int overhangMethodAlong;
+    int considerAdjacentSpan;
+};
+
+struct Expected {
+    const char* file;
+    int setting;
+    uint64_t girderSupport;
+    uint64_t pileReaction;
+};
+
+constexpr Setting kSettings[] = {
+    {false, -1, -1, -1},
+    {true, 0, 0, 0},
+    {true, 1, 1, 1},
+    {true, 0, 1, 1},
+    {true, 1, 0, 0},
+};
+
+constexpr Expected kExpected[] = {
+    {"examples/jetty-si.pzs", 0, 0x28c1a58ee27545aaULL, 0xafd36a1e2970d294ULL},
+    {"examples/jetty-si.pzs", 1, 0x8c4a8f5e40a2c806ULL, 0x56f130adc06eb8c7ULL},
+    {"examples/jetty-si.pzs", 2, 0xfd6b615a9c428e3cULL, 0x027ea0c7d4438956ULL},
+    {"examples/jetty-si.pzs", 3, 0xf1b0d613c2003f3aULL, 0x049471001df07c3cULL},
+    {"examples/jetty-si.pzs", 4, 0xe43bbe34520a8254ULL, 0x41104d7df15a620aULL},
+    {"examples/deck-conventional.pzm", 0, 0x84110b800a61b9c1ULL, 0x316f095ed213df2fULL},
+    {"examples/deck-conventional.pzm", 1, 0x1a2c59f0741e7a8eULL, 0x21393747efe89e15ULL},
+    {"examples/deck-conventional.pzm", 2, 0x427c141738b037ebULL, 0xe21836e6f9e98d19ULL},
+    {"examples/deck-conventional.pzm", 3, 0x1b93271919134b57ULL, 0x052d7821cd79914aULL},
+    {"examples/deck-conventional.pzm", 4, 0xea75bdc4327feea7ULL, 0xdce28990c343e6d4ULL},
+    {"bench/long-deck.pzs", 0, 0x8f7645b9a4113a73ULL, 0xade3ff4bc63bbdedULL},
+    {"bench/long-deck.pzs", 1, 0x4b9424874669ea4fULL, 0xade3ff4bc63bbdedULL},
+    {"bench/long-deck.pzs", 2, 0x02475c6d689490b3ULL, 0x3e3f7cec41879d56ULL},
+    {"bench/long-deck.pzs", 3, 0xda9f83d5ff69daccULL, 0xbec3ba8867f0bcb1ULL},
+    {"bench/long-deck.pzs", 4, 0x4b34bfd5339f5420ULL, 0x5c629c04c049eb98ULL},
+};
+
+} // namespace
+
+TEST(SubstructureCasesDigest, SweepsGiveTheRecordedRecords) {
+    for (const char* file : {"examples/jetty-si.pzs", "examples/deck-conventional.pzm", "bench/long-deck.pzs"}) {
+        for (int s = 0; s < static_cast<int>(std::size(kSettings)); ++s) {
+            SCOPED_TRACE(std::string(file) + " setting " + std::to_string(s));
+            auto doc = std::make_unique<ProjectDocument>();
+            ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/" + file), LoadStatus::Ok);
+            const Setting& setting = kSettings[s];
+            if (setting.allKinds) {
+                for (int calc : {kCheckGirderSupport, kCheckIntermediatePile})
+                    for (int d = 0; d < kLoadingDirectionCount; ++d)
+                        for (int k = 0; k < kLiveLoadKindCount; ++k)
+                            g_LiveLoadSettings[calc].enabled[d][k] = 1;
+                g_CalcConditions.crawlerLoadMode = setting.crawlerLoadMode;
+                g_CalcConditions.overhangMethodAlong = setting.overhangMethodAlong;
+                g_CalcConditions.considerAdjacentSpan = setting.considerAdjacentSpan;
+            }
+            CalcGirderSupport();
+            uint64_t girder = 0xcbf29ce484222325ULL;
+            digestInto(girder, g_GirderSupportResults);
+            CalcPileMaxReaction();
+            uint64_t pile = 0xcbf29ce484222325ULL;
+            digestInto(pile, g_PileReactionResults);
+            digestInto(pile, g_PileDeadReaction);
+            bool found = false;
+            for (const Expected& e : kExpected) {
+                if (std::string(e.file) != file || e.setting != s)
+                    continue;
+                found = true;
+                EXPECT_EQ(girder, e.girderSupport);
+                EXPECT_EQ(pile, e.pileReaction);
+            }
+            EXPECT_TRUE(found);
+            ProjectDocument::ResetDesignData();
+        }
+    }
+}
