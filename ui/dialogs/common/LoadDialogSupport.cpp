@@ -4,7 +4,6 @@
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 #include "ui/controls/ControlMessages.h"
-#include "ui/controls/NumEdit.h"
 
 #include <QFrame>
 
@@ -16,14 +15,6 @@ static void initLoadPictures() {
 
 namespace load_dlg {
 
-QString resString(unsigned id) {
-    return fromStd(halvane::LoadResourceString(id));
-}
-
-QString fromStd(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 QString rangeHint(unsigned id, double lower, double upper) {
     const std::string format(halvane::LoadResourceString(id));
     return fromStd(FormatText(format.c_str(), lower, upper));
@@ -32,10 +23,6 @@ QString rangeHint(unsigned id, double lower, double upper) {
 QString intHint(unsigned id, int a, int b) {
     const std::string format(halvane::LoadResourceString(id));
     return fromStd(FormatText(format.c_str(), a, b));
-}
-
-void showWarning(std::string_view text, std::string_view title) {
-    halvane::ShowMessage(text, title, halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
 }
 
 bool askYesNo(std::string_view text, std::string_view title, bool warningIcon) {
@@ -66,12 +53,6 @@ QWidget* gridSlot(QWidget* parent, int placeholderId, int width, int height) {
 void fitGridSlot(QWidget* grid) {
     if (QWidget* slot = grid->parentWidget())
         slot->setFixedSize(grid->geometry().bottomRight().x() + 1, grid->geometry().bottomRight().y() + 1);
-}
-
-double keptDouble(const CNumEdit* edit, double original) {
-    if (edit->text().trimmed() == FormatNumber(edit->m_strFormat, original).trimmed())
-        return original;
-    return edit->GetDouble();
 }
 
 CFigurePicture::CFigurePicture(int resourceId, QWidget* parent) : CMetafilePicture(parent) {
