@@ -109,26 +109,11 @@ void CLLoadDlgBase::build(int pictureId, int pictureControl, int saveId, int res
         grid->addWidget(unit, i, 4);
     }
 
-    auto makeButton = [this](int id, const QString& text) {
-        auto* button = new CFocusButton(text, this);
-        setControlId(button, id);
-        return button;
-    };
-    auto* save = makeButton(saveId, QStringLiteral("条件保存(&S)"));
-    auto* reset = makeButton(resetId, QStringLiteral("初期化(&I)"));
-    auto* ok = makeButton(IDOK, QStringLiteral("OK"));
-    auto* cancel = makeButton(IDCANCEL, QStringLiteral("ｷｬﾝｾﾙ"));
-    ok->setDefault(true);
+    auto* save = makeButton(this, saveId, QStringLiteral("条件保存(&S)"));
+    auto* reset = makeButton(this, resetId, QStringLiteral("初期化(&I)"));
     connect(save, &QPushButton::clicked, this, [this] { OnSaveDefaults(); });
     connect(reset, &QPushButton::clicked, this, [this] { OnResetDefaults(); });
-    connect(ok, &QPushButton::clicked, this, [this] { OnCommand(IDOK, 0); });
-    connect(cancel, &QPushButton::clicked, this, [this] { OnCommand(IDCANCEL, 0); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(save);
-    buttons->addWidget(reset);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto* buttons = buttonRow(this, save, reset);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(picture, 0, Qt::AlignHCenter);

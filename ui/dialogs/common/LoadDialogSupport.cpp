@@ -4,8 +4,12 @@
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 #include "ui/controls/ControlMessages.h"
+#include "ui/controls/DialogBases.h"
+#include "ui/controls/FocusControls.h"
+#include "ui/controls/NumEdit.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 
 #include <QWidget>
 
@@ -37,6 +41,45 @@ void showInfo(std::string_view text, std::string_view title) {
 
 void showError(std::string_view text, std::string_view title) {
     halvane::ShowMessage(text, title, halvane::MessageButtons::Ok, halvane::MessageIcon::Error);
+}
+
+CNumEdit* makeEdit(QWidget* parent, int id) {
+    auto* edit = new CNumEdit(parent);
+    setControlId(edit, id);
+    edit->setAlignment(Qt::AlignRight);
+    edit->setFixedWidth(72);
+    return edit;
+}
+
+CFocusButton* makeButton(QWidget* parent, int id, const QString& text) {
+    auto* button = new CFocusButton(text, parent);
+    setControlId(button, id);
+    return button;
+}
+
+QHBoxLayout* buttonRow(CResizableDlg* dialog, QWidget* save, QWidget* reset) {
+    auto* ok = makeButton(dialog, IDOK, QStringLiteral("OK"));
+    auto* cancel = makeButton(dialog, IDCANCEL, QStringLiteral("ｷｬﾝｾﾙ"));
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, dialog, [dialog] { dialog->OnCommand(IDOK, 0); });
+    QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->OnCommand(IDCANCEL, 0); });
+    auto* buttons = new QHBoxLayout;
+    if (save)
+        buttons->addWidget(save);
+    if (reset)
+        buttons->addWidget(reset);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    return buttons;
+}
+
+void closeOnly(CResizableDlg* dialog) {
+    dialog->ShowItem(IDOK, false);
+    dialog->SetItemText(IDCANCEL, QStringLiteral("閉じる(&C)"));
+    if (auto* cancel = qobject_cast<QPushButton*>(dialog->GetDlgItem(IDCANCEL)))
+        cancel->setDefault(true);
+    dialog->SetDefID(IDCANCEL);
 }
 
 QWidget* gridSlot(QWidget* parent, int placeholderId, int width, int height) {

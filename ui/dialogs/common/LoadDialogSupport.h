@@ -14,6 +14,10 @@
 #include <string>
 #include <string_view>
 
+class CFocusButton;
+class CNumEdit;
+class CResizableDlg;
+class QHBoxLayout;
 class QWidget;
 
 namespace load_dlg {
@@ -36,6 +40,16 @@ QWidget* gridSlot(QWidget* parent, int placeholderId, int width, int height);
 void fitGridSlot(QWidget* grid);
 
 using common_dlg::keptDouble;
+
+// A numeric field: right-aligned, 72 pixels wide.
+CNumEdit* makeEdit(QWidget* parent, int id);
+CFocusButton* makeButton(QWidget* parent, int id, const QString& text);
+// The given buttons at the left, OK (the default) and Cancel at the right;
+// OK and Cancel go through the dialog's OnCommand.
+QHBoxLayout* buttonRow(CResizableDlg* dialog, QWidget* save = nullptr, QWidget* reset = nullptr);
+// The register mode of a crane screen: no OK, Close in place of Cancel and
+// the default.
+void closeOnly(CResizableDlg* dialog);
 
 // An input picture at the size of its drawing, so that a label's place is a
 // point of the picture. Labels are children of the picture; their template

@@ -110,20 +110,6 @@ QLabel* addCaption(QWidget* parent, int id, const QString& text, bool markup = f
     return label;
 }
 
-CNumEdit* makeEdit(QWidget* parent, int id) {
-    auto* edit = new CNumEdit(parent);
-    setControlId(edit, id);
-    edit->setAlignment(Qt::AlignRight);
-    edit->setFixedWidth(72);
-    return edit;
-}
-
-CFocusButton* makeButton(QWidget* parent, int id, const QString& text) {
-    auto* button = new CFocusButton(text, parent);
-    setControlId(button, id);
-    return button;
-}
-
 struct Row {
     int captionId;
     const char* caption;
@@ -280,22 +266,11 @@ void CTLoadDlgBase::arrangeTransverse(const Transverse& l) {
 }
 
 QHBoxLayout* CTLoadDlgBase::makeButtons(int saveId, int resetId) {
-    auto* buttons = new QHBoxLayout;
     auto* save = makeButton(this, saveId, QStringLiteral("条件保存(&S)"));
     auto* reset = makeButton(this, resetId, QStringLiteral("初期化(&I)"));
-    auto* ok = makeButton(this, IDOK, QStringLiteral("OK"));
-    auto* cancel = makeButton(this, IDCANCEL, QStringLiteral("ｷｬﾝｾﾙ"));
-    ok->setDefault(true);
     connect(save, &QPushButton::clicked, this, [this] { OnSaveDefaults(); });
     connect(reset, &QPushButton::clicked, this, [this] { OnResetDefaults(); });
-    connect(ok, &QPushButton::clicked, this, [this] { OnCommand(IDOK, 0); });
-    connect(cancel, &QPushButton::clicked, this, [this] { OnCommand(IDCANCEL, 0); });
-    buttons->addWidget(save);
-    buttons->addWidget(reset);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    return buttons;
+    return buttonRow(this, save, reset);
 }
 
 void CTLoadDlgBase::OnOK() {
