@@ -41,11 +41,6 @@ struct CLLoadDlgBase::Field {
 
 namespace {
 
-constexpr unsigned kOkHint = 62446;
-constexpr unsigned kCancelHint = 62447;
-constexpr unsigned kResetHint = 62467;
-constexpr unsigned kSaveHint = 62470;
-constexpr unsigned kSaveQuestion = 64000;
 
 using Field = CLLoadDlgBase::Field;
 
@@ -188,15 +183,7 @@ QString CLLoadDlgBase::HintOf(int id) const {
             return rangeHint(f.hint, f.lower * factor, f.upper * factor);
         }
     }
-    if (id == m_resetId)
-        return resString(kResetHint);
-    if (id == m_saveId)
-        return resString(kSaveHint);
-    if (id == IDOK)
-        return resString(kOkHint);
-    if (id == IDCANCEL)
-        return resString(kCancelHint);
-    return QString();
+    return buttonHint(id, m_resetId, m_saveId);
 }
 
 intptr_t CLLoadDlgBase::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {

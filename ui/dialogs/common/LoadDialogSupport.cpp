@@ -43,6 +43,18 @@ void showError(std::string_view text, std::string_view title) {
     halvane::ShowMessage(text, title, halvane::MessageButtons::Ok, halvane::MessageIcon::Error);
 }
 
+QString buttonHint(int id, int resetId, int saveId) {
+    if (id == resetId)
+        return resString(62467);
+    if (id == saveId)
+        return resString(62470);
+    if (id == IDOK)
+        return resString(62446);
+    if (id == IDCANCEL)
+        return resString(62447);
+    return QString();
+}
+
 CNumEdit* makeEdit(QWidget* parent, int id) {
     auto* edit = new CNumEdit(parent);
     setControlId(edit, id);

@@ -41,6 +41,12 @@ void fitGridSlot(QWidget* grid);
 
 using common_dlg::keptDouble;
 
+// The string-table question before saving the defaults.
+inline constexpr unsigned kSaveQuestion = 64000;
+// The hint of the save-defaults, reset, OK and Cancel buttons; null for
+// another id.
+QString buttonHint(int id, int resetId, int saveId);
+
 // A numeric field: right-aligned, 72 pixels wide.
 CNumEdit* makeEdit(QWidget* parent, int id);
 CFocusButton* makeButton(QWidget* parent, int id, const QString& text);

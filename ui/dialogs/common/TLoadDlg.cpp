@@ -27,11 +27,6 @@ using namespace load_dlg;
 
 namespace {
 
-constexpr unsigned kOkHint = 62446;
-constexpr unsigned kCancelHint = 62447;
-constexpr unsigned kResetHint = 62467;
-constexpr unsigned kSaveHint = 62470;
-constexpr unsigned kSaveQuestion = 64000;
 constexpr unsigned kOrderMessage = 61556;
 constexpr int kOldTLoadVehicleSelector = 11;
 constexpr int kTLoadVehicleSelector = 12;
@@ -170,18 +165,7 @@ QString fieldHint(int id, const Field* fields, int count, double factor, int res
         const Field& f = fields[id - fields[0].edit];
         return rangeHint(f.hint, lowerOf(f, factor), upperOf(f, factor));
     }
-    if (id == resetId)
-        return resString(kResetHint);
-    if (id == saveId)
-        return resString(kSaveHint);
-    switch (id) {
-    case IDOK:
-        return resString(kOkHint);
-    case IDCANCEL:
-        return resString(kCancelHint);
-    default:
-        return QString();
-    }
+    return buttonHint(id, resetId, saveId);
 }
 
 } // namespace
