@@ -287,7 +287,34 @@ bool parseMember(std::string_view line, SMemberSection& member) {
     return parseDoubles(words, 1, member, kMemberValues, kMemberValueCount);
 }
 
+// The count line's number (-1 when none), then, past the limit, the entries
+// that parse.
+template <typename Crane, typename ParseEntry>
+int parseCraneEntries(std::string_view text, Crane table[], int limit, int& announced, ParseEntry parseEntry) {
+    LineReader lines(text);
+    std::string_view first;
+    announced = -1;
+    if (!lines.next(first) || !parseInt(Words(first)[0], announced))
+        announced = -1;
+    int count = 0;
+    while (announced > limit && count < limit) {
+        Crane entry{};
+        if (!parseEntry(lines, entry))
+            break;
+        table[count++] = entry;
+    }
+    return count;
+}
+
 } // namespace
+
+int ParseCraneEntries(std::string_view text, SCrawlerCrane table[], int limit, int& announced) {
+    return parseCraneEntries(text, table, limit, announced, parseCrawlerCrane);
+}
+
+int ParseCraneEntries(std::string_view text, STruckCrane table[], int limit, int& announced) {
+    return parseCraneEntries(text, table, limit, announced, parseTruckCrane);
+}
 
 std::string CrawlerCraneFileName() { return fileName("Qm7cc"); }
 std::string TruckCraneFileName() { return fileName("Qm7tc"); }

@@ -11,6 +11,7 @@
 #include "data/DesignRecords.h"
 
 #include <string>
+#include <string_view>
 
 inline constexpr int kCraneCatalogCapacity = 50;
 inline constexpr int kMemberCatalogCapacity = 300;
@@ -36,6 +37,14 @@ int WriteCrawlerCraneFile(const SCrawlerCrane table[], int count);
 
 int ReadTruckCraneFile(STruckCrane table[kCraneCatalogCapacity]);
 int WriteTruckCraneFile(const STruckCrane table[], int count);
+
+// A crane file's text that announces more entries than limit (which the
+// reader refuses whole): its leading entries, at most limit, in order, up to
+// the first malformed one, each from a cleared record. announced gets the
+// count line's number, -1 when the line holds none; with limit or fewer
+// announced no entry is read.
+int ParseCraneEntries(std::string_view text, SCrawlerCrane table[], int limit, int& announced);
+int ParseCraneEntries(std::string_view text, STruckCrane table[], int limit, int& announced);
 
 // The number of members read, at most 300 (further lines are ignored); the
 // entries after them are cleared, and in every entry the fields the file does

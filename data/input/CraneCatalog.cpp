@@ -4,117 +4,12 @@
 #include "platform/Files.h"
 #include "platform/Text.h"
 
-#include <charconv>
 #include <cstring>
 #include <string>
 
 namespace {
 
 namespace files = halvane::files;
-
-constexpr std::string_view kBlanks = " \t\r\n\v\f";
-
-// Lines without their ends; lines of blanks only are skipped, as the file
-// reader skips them.
-class Lines {
-public:
-    explicit Lines(std::string_view text) : m_rest(text) {}
-    bool next(std::string_view& line) {
-        while (!m_rest.empty()) {
-            const std::size_t end = m_rest.find('\n');
-            line = m_rest.substr(0, end);
-            m_rest = end == std::string_view::npos ? std::string_view() : m_rest.substr(end + 1);
-            if (line.find_first_not_of(kBlanks) != std::string_view::npos)
-                return true;
-        }
-        return false;
-    }
-
-private:
-    std::string_view m_rest;
-};
-
-// Takes the next blank-separated word off the front of line.
-std::string_view nextWord(std::string_view& line) {
-    const std::size_t start = line.find_first_not_of(kBlanks);
-    if (start == std::string_view::npos) {
-        line = {};
-        return {};
-    }
-    line.remove_prefix(start);
-    const std::size_t end = line.find_first_of(kBlanks);
-    const std::string_view word = line.substr(0, end);
-    line = end == std::string_view::npos ? std::string_view() : line.substr(end);
-    return word;
-}
-
-template <class Number>
-bool parseNumber(std::string_view& line, Number& out) {
-    std::string_view word = nextWord(line);
-    if (!word.empty() && word.front() == '+')
-        word.remove_prefix(1);
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
-    return error == std::errc() && end == word.data() + word.size() && !word.empty();
-}
-
-bool parseDoubles(std::string_view& line, double* const* fields, int count) {
-    for (int i = 0; i < count; ++i)
-        if (!parseNumber(line, *fields[i]))
-            return false;
-    return true;
-}
-
-bool parseArrayLine(Lines& lines, double* values, int count) {
-    std::string_view line;
-    if (!lines.next(line))
-        return false;
-    for (int i = 0; i < count; ++i)
-        if (!parseNumber(line, values[i]))
-            return false;
-    return true;
-}
-
-void setName(char (&field)[kCraneNameSize], std::string_view word) {
-    halvane::text::setFieldText(field, sizeof field, word);
-}
-
-// The entry formats of the catalogue files, for the one case the file reader
-// refuses whole: a file announcing more than 50 cranes, of which we show the
-// first 50.
-bool parseEntry(Lines& lines, SCrawlerCrane& c) {
-    std::string_view line;
-    if (!lines.next(line))
-        return false;
-    const std::string_view name = nextWord(line);
-    double* const values[] = {&c.selfWeight, &c.liftedLoad,       &c.tumblerDistance,
-                              &c.shoeWidth,  &c.shoeSpacing,      &c.frontCentreRatio,
-                              &c.sideShare,  &c.obliqueShare,     &c.obliqueCentreRatio};
-    if (!parseDoubles(line, values, 9))
-        return false;
-    setName(c.name, name);
-    return true;
-}
-
-bool parseEntry(Lines& lines, STruckCrane& c) {
-    std::string_view line;
-    if (!lines.next(line))
-        return false;
-    const std::string_view name = nextWord(line);
-    int axles = 0;
-    if (!parseNumber(line, axles) || axles < 0 || axles > kMaxTruckAxles)
-        return false;
-    double* const values[] = {&c.vehicleWeight,      &c.treadWidth,        &c.contactLength,
-                              &c.workingWeight,      &c.workingLiftedLoad, &c.floatSpacingAlong,
-                              &c.floatSpacingAcross, &c.floatContactWidth, &c.floatContactLength};
-    if (!parseDoubles(line, values, 9))
-        return false;
-    setName(c.name, name);
-    c.axleCount = axles;
-    return parseArrayLine(lines, c.contactWidth, kMaxTruckAxles) &&
-           parseArrayLine(lines, c.axleLoadRatio, kMaxTruckAxles) &&
-           parseArrayLine(lines, c.axleSpacing, kMaxTruckAxles - 1) &&
-           parseArrayLine(lines, c.floatLoadRatio, kOutriggerFloatCount);
-}
 
 int readFile(SCrawlerCrane* table) { return ReadCrawlerCraneFile(table); }
 int readFile(STruckCrane* table) { return ReadTruckCraneFile(table); }
@@ -138,21 +33,13 @@ void CraneCatalog<Crane>::Load() {
     std::string text;
     if (!files::ReadWholeFile(files::DataFileForReading(fileName(m_table)), text))
         return;  // no catalogue yet
-    Lines lines(text);
-    std::string_view first;
+    // A file announcing more than 50 cranes shows its first 50.
     int announced = -1;
-    if (lines.next(first) && parseNumber(first, announced) && announced == 0)
+    m_count = ParseCraneEntries(text, m_table, kCraneCatalogLimit, announced);
+    if (announced == 0)
         return;  // an empty catalogue, harmless to rewrite
     // Something is there that the reader refused: keep it as it is.
     m_state = CatalogFileState::NotWhole;
-    if (announced <= kCraneCatalogLimit)
-        return;
-    while (m_count < kCraneCatalogLimit) {
-        Crane entry{};
-        if (!parseEntry(lines, entry))
-            break;
-        m_table[m_count++] = entry;
-    }
 }
 
 template <class Crane>

@@ -58,14 +58,6 @@ const Field kFields[CCrawlerCraneDlg::kFieldCount] = {
      "斜方吊りの重心位置を入力してください。"},
 };
 
-CNumEdit* makeEdit(QWidget* parent, int id) {
-    auto* edit = new CNumEdit(parent);
-    setControlId(edit, id);
-    edit->setAlignment(Qt::AlignRight);
-    edit->setFixedWidth(72);
-    return edit;
-}
-
 } // namespace
 
 CCrawlerCraneDlg::CCrawlerCraneDlg(QWidget* parent)
@@ -142,14 +134,9 @@ CCrawlerCraneDlg::CCrawlerCraneDlg(QWidget* parent)
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(new QLabel(QStringLiteral("名称"), this));
     nameRow->addWidget(m_name);
-    auto makeButton = [this](int id, const QString& text) {
-        auto* b = new CFocusButton(text, this);
-        setControlId(b, id);
-        return b;
-    };
-    auto* reference = makeButton(kReference, QStringLiteral("参照(&R)"));
-    auto* registerButton = makeButton(kRegister, QStringLiteral("登録(&P)"));
-    auto* deleteButton = makeButton(kDelete, QStringLiteral("削除(&D)"));
+    auto* reference = makeButton(this, kReference, QStringLiteral("参照(&R)"));
+    auto* registerButton = makeButton(this, kRegister, QStringLiteral("登録(&P)"));
+    auto* deleteButton = makeButton(this, kDelete, QStringLiteral("削除(&D)"));
     nameRow->addWidget(reference);
     nameRow->addWidget(registerButton);
     nameRow->addWidget(deleteButton);
@@ -167,15 +154,7 @@ CCrawlerCraneDlg::CCrawlerCraneDlg(QWidget* parent)
     body->addWidget(m_picture, 0, Qt::AlignTop);
     body->addLayout(right);
 
-    auto* ok = makeButton(IDOK, QStringLiteral("OK"));
-    auto* cancel = makeButton(IDCANCEL, QStringLiteral("ｷｬﾝｾﾙ"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { OnCommand(IDOK, 0); });
-    connect(cancel, &QPushButton::clicked, this, [this] { OnCommand(IDCANCEL, 0); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto* buttons = buttonRow(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(nameRow);
@@ -188,11 +167,7 @@ bool CCrawlerCraneDlg::OnInitDialog() {
     CStatusBarDlg::OnInitDialog();
     m_unitFactor = g_UnitSystem == 1 ? 10.0 : 1.0;
     if (m_registerMode == 1) {
-        ShowItem(IDOK, false);
-        SetItemText(IDCANCEL, QStringLiteral("閉じる(&C)"));
-        if (auto* cancel = qobject_cast<QPushButton*>(GetDlgItem(IDCANCEL)))
-            cancel->setDefault(true);
-        SetDefID(IDCANCEL);
+        closeOnly(this);
         setWindowTitle(QStringLiteral("ｸﾛｰﾗｸﾚｰﾝ重機ﾌｧｲﾙの登録"));
         InitCrawlerCrane(&m_data);
     }

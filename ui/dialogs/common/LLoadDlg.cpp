@@ -41,11 +41,6 @@ struct CLLoadDlgBase::Field {
 
 namespace {
 
-constexpr unsigned kOkHint = 62446;
-constexpr unsigned kCancelHint = 62447;
-constexpr unsigned kResetHint = 62467;
-constexpr unsigned kSaveHint = 62470;
-constexpr unsigned kSaveQuestion = 64000;
 
 using Field = CLLoadDlgBase::Field;
 
@@ -109,26 +104,11 @@ void CLLoadDlgBase::build(int pictureId, int pictureControl, int saveId, int res
         grid->addWidget(unit, i, 4);
     }
 
-    auto makeButton = [this](int id, const QString& text) {
-        auto* button = new CFocusButton(text, this);
-        setControlId(button, id);
-        return button;
-    };
-    auto* save = makeButton(saveId, QStringLiteral("条件保存(&S)"));
-    auto* reset = makeButton(resetId, QStringLiteral("初期化(&I)"));
-    auto* ok = makeButton(IDOK, QStringLiteral("OK"));
-    auto* cancel = makeButton(IDCANCEL, QStringLiteral("ｷｬﾝｾﾙ"));
-    ok->setDefault(true);
+    auto* save = makeButton(this, saveId, QStringLiteral("条件保存(&S)"));
+    auto* reset = makeButton(this, resetId, QStringLiteral("初期化(&I)"));
     connect(save, &QPushButton::clicked, this, [this] { OnSaveDefaults(); });
     connect(reset, &QPushButton::clicked, this, [this] { OnResetDefaults(); });
-    connect(ok, &QPushButton::clicked, this, [this] { OnCommand(IDOK, 0); });
-    connect(cancel, &QPushButton::clicked, this, [this] { OnCommand(IDCANCEL, 0); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(save);
-    buttons->addWidget(reset);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto* buttons = buttonRow(this, save, reset);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(picture, 0, Qt::AlignHCenter);
@@ -203,15 +183,7 @@ QString CLLoadDlgBase::HintOf(int id) const {
             return rangeHint(f.hint, f.lower * factor, f.upper * factor);
         }
     }
-    if (id == m_resetId)
-        return resString(kResetHint);
-    if (id == m_saveId)
-        return resString(kSaveHint);
-    if (id == IDOK)
-        return resString(kOkHint);
-    if (id == IDCANCEL)
-        return resString(kCancelHint);
-    return QString();
+    return buttonHint(id, m_resetId, m_saveId);
 }
 
 intptr_t CLLoadDlgBase::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {

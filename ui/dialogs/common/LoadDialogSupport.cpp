@@ -4,9 +4,12 @@
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 #include "ui/controls/ControlMessages.h"
+#include "ui/controls/DialogBases.h"
+#include "ui/controls/FocusControls.h"
 #include "ui/controls/NumEdit.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 
 #include <QWidget>
 
@@ -16,14 +19,6 @@ static void initLoadPictures() {
 
 namespace load_dlg {
 
-QString resString(unsigned id) {
-    return fromStd(halvane::LoadResourceString(id));
-}
-
-QString fromStd(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 QString rangeHint(unsigned id, double lower, double upper) {
     const std::string format(halvane::LoadResourceString(id));
     return fromStd(FormatText(format.c_str(), lower, upper));
@@ -32,10 +27,6 @@ QString rangeHint(unsigned id, double lower, double upper) {
 QString intHint(unsigned id, int a, int b) {
     const std::string format(halvane::LoadResourceString(id));
     return fromStd(FormatText(format.c_str(), a, b));
-}
-
-void showWarning(std::string_view text, std::string_view title) {
-    halvane::ShowMessage(text, title, halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
 }
 
 bool askYesNo(std::string_view text, std::string_view title, bool warningIcon) {
@@ -52,6 +43,57 @@ void showError(std::string_view text, std::string_view title) {
     halvane::ShowMessage(text, title, halvane::MessageButtons::Ok, halvane::MessageIcon::Error);
 }
 
+QString buttonHint(int id, int resetId, int saveId) {
+    if (id == resetId)
+        return resString(62467);
+    if (id == saveId)
+        return resString(62470);
+    if (id == IDOK)
+        return resString(62446);
+    if (id == IDCANCEL)
+        return resString(62447);
+    return QString();
+}
+
+CNumEdit* makeEdit(QWidget* parent, int id) {
+    auto* edit = new CNumEdit(parent);
+    setControlId(edit, id);
+    edit->setAlignment(Qt::AlignRight);
+    edit->setFixedWidth(72);
+    return edit;
+}
+
+CFocusButton* makeButton(QWidget* parent, int id, const QString& text) {
+    auto* button = new CFocusButton(text, parent);
+    setControlId(button, id);
+    return button;
+}
+
+QHBoxLayout* buttonRow(CResizableDlg* dialog, QWidget* save, QWidget* reset) {
+    auto* ok = makeButton(dialog, IDOK, QStringLiteral("OK"));
+    auto* cancel = makeButton(dialog, IDCANCEL, QStringLiteral("ｷｬﾝｾﾙ"));
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, dialog, [dialog] { dialog->OnCommand(IDOK, 0); });
+    QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->OnCommand(IDCANCEL, 0); });
+    auto* buttons = new QHBoxLayout;
+    if (save)
+        buttons->addWidget(save);
+    if (reset)
+        buttons->addWidget(reset);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    return buttons;
+}
+
+void closeOnly(CResizableDlg* dialog) {
+    dialog->ShowItem(IDOK, false);
+    dialog->SetItemText(IDCANCEL, QStringLiteral("閉じる(&C)"));
+    if (auto* cancel = qobject_cast<QPushButton*>(dialog->GetDlgItem(IDCANCEL)))
+        cancel->setDefault(true);
+    dialog->SetDefID(IDCANCEL);
+}
+
 QWidget* gridSlot(QWidget* parent, int placeholderId, int width, int height) {
     auto* slot = new QWidget(parent);
     slot->setFixedSize(width, height);
@@ -66,12 +108,6 @@ QWidget* gridSlot(QWidget* parent, int placeholderId, int width, int height) {
 void fitGridSlot(QWidget* grid) {
     if (QWidget* slot = grid->parentWidget())
         slot->setFixedSize(grid->geometry().bottomRight().x() + 1, grid->geometry().bottomRight().y() + 1);
-}
-
-double keptDouble(const CNumEdit* edit, double original) {
-    if (edit->text().trimmed() == FormatNumber(edit->m_strFormat, original).trimmed())
-        return original;
-    return edit->GetDouble();
 }
 
 CFigurePicture::CFigurePicture(int resourceId, QWidget* parent) : CMetafilePicture(parent) {

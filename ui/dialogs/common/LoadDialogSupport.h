@@ -5,6 +5,7 @@
 // picture's own coordinates.
 
 #include "ui/controls/MetafilePicture.h"
+#include "ui/dialogs/common/CommonDialogSupport.h"
 
 #include <QPoint>
 #include <QString>
@@ -13,18 +14,21 @@
 #include <string>
 #include <string_view>
 
+class CFocusButton;
 class CNumEdit;
+class CResizableDlg;
+class QHBoxLayout;
 class QWidget;
 
 namespace load_dlg {
 
-QString resString(unsigned id);
-QString fromStd(std::string_view text);
+using common_dlg::fromStd;
+using common_dlg::resString;
 // The string-table format id filled with two bounds (or one count).
 QString rangeHint(unsigned id, double lower, double upper);
 QString intHint(unsigned id, int a, int b);
 
-void showWarning(std::string_view text, std::string_view title);
+using common_dlg::showWarning;
 bool askYesNo(std::string_view text, std::string_view title, bool warningIcon = false);
 void showInfo(std::string_view text, std::string_view title);
 void showError(std::string_view text, std::string_view title);
@@ -35,9 +39,23 @@ QWidget* gridSlot(QWidget* parent, int placeholderId, int width, int height);
 // Fits the slot to the grid after the grid took its final size.
 void fitGridSlot(QWidget* grid);
 
-// While the field still shows the record's value through its format, the
-// record's own value comes back, so OK without edits changes no byte.
-double keptDouble(const CNumEdit* edit, double original);
+using common_dlg::keptDouble;
+
+// The string-table question before saving the defaults.
+inline constexpr unsigned kSaveQuestion = 64000;
+// The hint of the save-defaults, reset, OK and Cancel buttons; null for
+// another id.
+QString buttonHint(int id, int resetId, int saveId);
+
+// A numeric field: right-aligned, 72 pixels wide.
+CNumEdit* makeEdit(QWidget* parent, int id);
+CFocusButton* makeButton(QWidget* parent, int id, const QString& text);
+// The given buttons at the left, OK (the default) and Cancel at the right;
+// OK and Cancel go through the dialog's OnCommand.
+QHBoxLayout* buttonRow(CResizableDlg* dialog, QWidget* save = nullptr, QWidget* reset = nullptr);
+// The register mode of a crane screen: no OK, Close in place of Cancel and
+// the default.
+void closeOnly(CResizableDlg* dialog);
 
 // An input picture at the size of its drawing, so that a label's place is a
 // point of the picture. Labels are children of the picture; their template

@@ -27,11 +27,6 @@ using namespace load_dlg;
 
 namespace {
 
-constexpr unsigned kOkHint = 62446;
-constexpr unsigned kCancelHint = 62447;
-constexpr unsigned kResetHint = 62467;
-constexpr unsigned kSaveHint = 62470;
-constexpr unsigned kSaveQuestion = 64000;
 constexpr unsigned kOrderMessage = 61556;
 constexpr int kOldTLoadVehicleSelector = 11;
 constexpr int kTLoadVehicleSelector = 12;
@@ -110,20 +105,89 @@ QLabel* addCaption(QWidget* parent, int id, const QString& text, bool markup = f
     return label;
 }
 
-CNumEdit* makeEdit(QWidget* parent, int id) {
-    auto* edit = new CNumEdit(parent);
-    setControlId(edit, id);
-    edit->setAlignment(Qt::AlignRight);
-    edit->setFixedWidth(72);
-    return edit;
+struct Row {
+    int captionId;
+    const char* caption;
+    int symbolId;
+    const char* symbol;
+    int unitId;
+    const char* unit;
+};
+
+// The field group: caption, symbol, field and unit on each row.
+QGroupBox* makeFieldBox(QWidget* parent, const Row* rows, const Field* fields, int count, CNumEdit** edits) {
+    auto* box = new QGroupBox(QStringLiteral("荷重諸元(&W)"), parent);
+    auto* grid = new QGridLayout(box);
+    for (int i = 0; i < count; ++i) {
+        const Row& r = rows[i];
+        grid->addWidget(addCaption(box, r.captionId, QString::fromUtf8(r.caption)), i, 0);
+        grid->addWidget(addCaption(box, r.symbolId, QString::fromUtf8(r.symbol), true), i, 1);
+        edits[i] = makeEdit(box, fields[i].edit);
+        grid->addWidget(edits[i], i, 2);
+        grid->addWidget(addCaption(box, r.unitId, QString::fromUtf8(r.unit)), i, 3);
+    }
+    return box;
 }
 
-CFocusButton* makeButton(QWidget* parent, int id, const QString& text) {
-    auto* button = new CFocusButton(text, parent);
-    setControlId(button, id);
-    return button;
+void formatFields(CNumEdit* const* edits, const Field* fields, int count, const STLoad& data, double factor) {
+    for (int i = 0; i < count; ++i) {
+        const Field& f = fields[i];
+        edits[i]->SetRealFormat(data.loadData[f.record], f.format, lowerOf(f, factor), upperOf(f, factor));
+    }
 }
 
+template <class Used>
+void collectFields(CNumEdit* const* edits, const Field* fields, int count, STLoad& data, Used used) {
+    for (int i = 0; i < count; ++i)
+        if (used(i))
+            data.loadData[fields[i].record] = keptDouble(edits[i], data.loadData[fields[i].record]);
+}
+
+// Checks the fields in the given order; the first load is captioned without
+// its number when the vehicles are not full.
+bool validateFields(const std::vector<int>& order, CNumEdit* const* edits, const Field* fields, bool full,
+                    const char* singleCaption) {
+    for (int i : order) {
+        std::string caption = fields[i].caption;
+        if (i == 0 && !full)
+            caption = singleCaption;
+        if (!edits[i]->Validate(caption.c_str())) {
+            edits[i]->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+// The status hint of a field (range) or button; null for other controls.
+QString fieldHint(int id, const Field* fields, int count, double factor, int resetId, int saveId) {
+    if (id >= fields[0].edit && id < fields[0].edit + count) {
+        const Field& f = fields[id - fields[0].edit];
+        return rangeHint(f.hint, lowerOf(f, factor), upperOf(f, factor));
+    }
+    return buttonHint(id, resetId, saveId);
+}
+
+} // namespace
+
+// The transverse figure's labels: the three loads, the wheel spacing under
+// each vehicle and the two vehicle spacings; with two vehicles `right` and
+// `left` stand either side of the middle.
+struct CTLoadDlgBase::Transverse {
+    int loads[3];
+    const char* loadTexts[3];
+    int a[3];
+    int b[2];
+    int right;
+    int left;
+    const char* single;  // the load's symbol when the vehicles are not full
+};
+
+namespace {
+constexpr CTLoadDlgBase::Transverse kOldTransverse = {
+    {1236, 1237, 1238}, {"Ｗ_1", "Ｗ_2", "Ｗ_3"}, {1239, 1249, 1250}, {1240, 1248}, 1236, 1237, "Ｗ"};
+constexpr CTLoadDlgBase::Transverse kTransverse = {
+    {1230, 1231, 1502}, {"Ｐ_1", "Ｐ_2", "Ｐ_2"}, {1232, 1235, 1237}, {1233, 1236}, 1231, 1230, "Ｐ"};
 } // namespace
 
 // ---- shared ---------------------------------------------------------------
@@ -148,6 +212,59 @@ CSelectLabel* CTLoadDlgBase::label(int id) const {
         if (controlId(l) == id)
             return l;
     return nullptr;
+}
+
+void CTLoadDlgBase::addTransverseLabels(const Transverse& t) {
+    for (int i = 0; i < 3; ++i)
+        addLabel(m_transversePicture, t.loads[i], t.loadTexts[i], kVehicleX[i], kTopY);
+    for (int i = 0; i < 3; ++i)
+        addLabel(m_transversePicture, t.a[i], "ａ", kVehicleX[i], kDimY);
+    for (int i = 0; i < 2; ++i)
+        addLabel(m_transversePicture, t.b[i], "ｂ", kSpacingX[i], kDimY);
+}
+
+void CTLoadDlgBase::arrangeTransverse(const Transverse& l) {
+    CFigurePicture& t = *m_transversePicture;
+    const int s = (t.TemplateRect(l.b[0]).left() - t.TemplateRect(l.a[0]).left()) / 2;
+    if (m_vehicles == 1) {
+        t.MoveLabel(l.loads[0], t.TemplateRect(l.loads[1]).left(), t.TemplateRect(l.loads[0]).top());
+        label(l.loads[0])->setText(QString::fromUtf8(l.single));
+        t.MoveLabel(l.a[0], t.TemplateRect(l.a[1]).left(), t.TemplateRect(l.a[1]).top());
+        for (int id : {l.loads[1], l.loads[2], l.b[0], l.b[1], l.a[1], l.a[2]})
+            ShowItem(id, false);
+        t.ShowPicture(139);
+    } else if (m_vehicles == 2) {
+        const QRect first = t.TemplateRect(l.loads[0]);
+        t.MoveLabel(l.right, t.TemplateRect(l.loads[2]).left() + s, first.top());
+        t.MoveLabel(l.left, first.left() - s, first.top());
+        const QRect a1 = t.TemplateRect(l.a[0]);
+        t.MoveLabel(l.a[0], a1.left() + s, a1.top());
+        t.MoveLabel(l.b[0], t.TemplateRect(l.a[1]).left(), t.TemplateRect(l.a[1]).top());
+        t.MoveLabel(l.a[2], t.TemplateRect(l.a[2]).left() - s, t.TemplateRect(l.a[1]).top());
+        label(l.loads[0])->setText(QString::fromUtf8(l.single));
+        label(l.loads[1])->setText(QString::fromUtf8(l.single));
+        for (int id : {l.loads[2], l.b[1], l.a[1]})
+            ShowItem(id, false);
+        t.ShowPicture(141);
+    }
+}
+
+QHBoxLayout* CTLoadDlgBase::makeButtons(int saveId, int resetId) {
+    auto* save = makeButton(this, saveId, QStringLiteral("条件保存(&S)"));
+    auto* reset = makeButton(this, resetId, QStringLiteral("初期化(&I)"));
+    connect(save, &QPushButton::clicked, this, [this] { OnSaveDefaults(); });
+    connect(reset, &QPushButton::clicked, this, [this] { OnResetDefaults(); });
+    return buttonRow(this, save, reset);
+}
+
+void CTLoadDlgBase::OnOK() {
+    const STLoad kept = m_data;
+    CollectInput();
+    if (!ValidateInput()) {
+        m_data = kept;
+        return;
+    }
+    CStatusBarDlg::OnOK();
 }
 
 void CTLoadDlgBase::refreshEdit(CNumEdit* edit, double now, double shown) {
@@ -228,16 +345,8 @@ COldTLoadDlg::COldTLoadDlg(QWidget* parent) : CTLoadDlgBase(kTemplateId, parent)
     setControlId(m_transverse, 1138);
     m_longitudinal = new CFigurePicture(143, this);
     setControlId(m_longitudinal, 1139);
-    const int loadIds[3] = {1236, 1237, 1238};
-    const char* loadTexts[3] = {"Ｗ_1", "Ｗ_2", "Ｗ_3"};
-    const int aIds[3] = {1239, 1249, 1250};
-    const int bIds[2] = {1240, 1248};
-    for (int i = 0; i < 3; ++i) {
-        addLabel(m_transverse, loadIds[i], loadTexts[i], kVehicleX[i], kTopY);
-        addLabel(m_transverse, aIds[i], "ａ", kVehicleX[i], kDimY);
-    }
-    for (int i = 0; i < 2; ++i)
-        addLabel(m_transverse, bIds[i], "ｂ", kSpacingX[i], kDimY);
+    m_transversePicture = m_transverse;
+    addTransverseLabels(kOldTransverse);
     // Longitudinal: front and rear wheels of two vehicles in line.
     auto* pf1 = new CMarkupStatic(QStringLiteral("Ｐ_f"), m_longitudinal);
     setControlId(pf1, 1246);
@@ -259,46 +368,15 @@ COldTLoadDlg::COldTLoadDlg(QWidget* parent) : CTLoadDlgBase(kTemplateId, parent)
     pictures->addWidget(m_transverse);
     pictures->addWidget(m_longitudinal);
 
-    auto* box = new QGroupBox(QStringLiteral("荷重諸元(&W)"), this);
-    auto* grid = new QGridLayout(box);
-    struct Row {
-        int captionId;
-        const char* caption;
-        int symbolId;
-        const char* symbol;
-        int unitId;
-        const char* unit;
-    };
     const Row rows[7] = {
         {0, "１台当たりの総荷重", 1120, "Ｗ_1", 1124, "kN"}, {0, "", 1121, "Ｗ_2", 1125, "kN"},
         {0, "", 1122, "Ｗ_3", 1126, "kN"},                   {1123, "車輪間隔", 1127, "ａ", 0, "m"},
         {1129, "隣接車輌間隔", 1130, "ｂ", 1131, "m"},      {1132, "前後輪距離", 1133, "ｃ", 0, "m"},
         {1135, "連行車輌間隔", 1134, "ｄ", 1137, "m"},
     };
-    for (int i = 0; i < 7; ++i) {
-        const Row& r = rows[i];
-        grid->addWidget(addCaption(box, r.captionId, QString::fromUtf8(r.caption)), i, 0);
-        grid->addWidget(addCaption(box, r.symbolId, QString::fromUtf8(r.symbol), true), i, 1);
-        m_edits[i] = makeEdit(box, kOldFields[i].edit);
-        grid->addWidget(m_edits[i], i, 2);
-        grid->addWidget(addCaption(box, r.unitId, QString::fromUtf8(r.unit)), i, 3);
-    }
+    auto* box = makeFieldBox(this, rows, kOldFields, 7, m_edits);
 
-    auto* buttons = new QHBoxLayout;
-    auto* save = makeButton(this, 1111, QStringLiteral("条件保存(&S)"));
-    auto* reset = makeButton(this, 1110, QStringLiteral("初期化(&I)"));
-    auto* ok = makeButton(this, IDOK, QStringLiteral("OK"));
-    auto* cancel = makeButton(this, IDCANCEL, QStringLiteral("ｷｬﾝｾﾙ"));
-    ok->setDefault(true);
-    connect(save, &QPushButton::clicked, this, [this] { OnSaveDefaults(); });
-    connect(reset, &QPushButton::clicked, this, [this] { OnResetDefaults(); });
-    connect(ok, &QPushButton::clicked, this, [this] { OnCommand(IDOK, 0); });
-    connect(cancel, &QPushButton::clicked, this, [this] { OnCommand(IDCANCEL, 0); });
-    buttons->addWidget(save);
-    buttons->addWidget(reset);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto* buttons = makeButtons(1111, 1110);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(pictures);
@@ -336,11 +414,7 @@ bool COldTLoadDlg::OnInitDialog() {
         for (int id : {1121, 1113, 1125, 1122, 1114, 1126, 1135, 1134, 1118, 1137})
             EnableItem(id, false);
     }
-    for (int i = 0; i < 7; ++i) {
-        const Field& f = kOldFields[i];
-        m_edits[i]->SetRealFormat(m_data.loadData[f.record], f.format, lowerOf(f, m_unitFactor),
-                                  upperOf(f, m_unitFactor));
-    }
+    formatFields(m_edits, kOldFields, 7, m_data, m_unitFactor);
 
     if (m_vehicles != 3) {
         // One vehicle in line: the first vehicle moves to the middle.
@@ -356,38 +430,14 @@ bool COldTLoadDlg::OnInitDialog() {
             ShowItem(id, false);
         m_longitudinal->ShowPicture(140);
     }
-    CFigurePicture& t = *m_transverse;
-    const int s = (t.TemplateRect(1240).left() - t.TemplateRect(1239).left()) / 2;
-    if (m_vehicles == 1) {
-        t.MoveLabel(1236, t.TemplateRect(1237).left(), t.TemplateRect(1236).top());
-        label(1236)->setText(QStringLiteral("Ｗ"));
-        t.MoveLabel(1239, t.TemplateRect(1249).left(), t.TemplateRect(1249).top());
-        for (int id : {1237, 1238, 1240, 1248, 1249, 1250})
-            ShowItem(id, false);
-        t.ShowPicture(139);
-    } else if (m_vehicles == 2) {
-        const QRect w1 = t.TemplateRect(1236);
-        t.MoveLabel(1236, t.TemplateRect(1238).left() + s, w1.top());
-        t.MoveLabel(1237, w1.left() - s, w1.top());
-        const QRect a1 = t.TemplateRect(1239);
-        t.MoveLabel(1239, a1.left() + s, a1.top());
-        t.MoveLabel(1240, t.TemplateRect(1249).left(), t.TemplateRect(1249).top());
-        t.MoveLabel(1250, t.TemplateRect(1250).left() - s, t.TemplateRect(1249).top());
-        label(1236)->setText(QStringLiteral("Ｗ"));
-        label(1237)->setText(QStringLiteral("Ｗ"));
-        for (int id : {1238, 1248, 1249})
-            ShowItem(id, false);
-        t.ShowPicture(141);
-    }
+    arrangeTransverse(kOldTransverse);
     return true;
 }
 
 QString COldTLoadDlg::saveTitle() const { return QStringLiteral("Ｔ荷重(旧)"); }
 
 void COldTLoadDlg::CollectInput() {
-    for (int i = 0; i < 7; ++i)
-        if (used(i))
-            m_data.loadData[kOldFields[i].record] = keptDouble(m_edits[i], m_data.loadData[kOldFields[i].record]);
+    collectFields(m_edits, kOldFields, 7, m_data, [this](int i) { return used(i); });
 }
 
 void COldTLoadDlg::RefreshChangedControls() {
@@ -404,15 +454,8 @@ bool COldTLoadDlg::ValidateInput() {
         order.insert(order.end(), {4, 0});
     else
         order.insert(order.end(), {0, 1, 2, 4, 6});
-    for (int i : order) {
-        std::string caption = kOldFields[i].caption;
-        if (i == 0 && m_vehicles != 3)
-            caption = "１台当たりの総荷重 Ｗ";
-        if (!m_edits[i]->Validate(caption.c_str())) {
-            m_edits[i]->setFocus();
-            return false;
-        }
-    }
+    if (!validateFields(order, m_edits, kOldFields, m_vehicles == 3, "１台当たりの総荷重 Ｗ"))
+        return false;
     if (m_vehicles != 3)
         return true;
     // W1 >= W2 >= W3 wherever the lighter one is given; equal loads pass.
@@ -429,34 +472,7 @@ bool COldTLoadDlg::ValidateInput() {
     return true;
 }
 
-void COldTLoadDlg::OnOK() {
-    const STLoad kept = m_data;
-    CollectInput();
-    if (!ValidateInput()) {
-        m_data = kept;
-        return;
-    }
-    CStatusBarDlg::OnOK();
-}
-
-QString COldTLoadDlg::HintOf(int id) const {
-    if (id >= 1112 && id <= 1118) {
-        const Field& f = kOldFields[id - 1112];
-        return rangeHint(f.hint, lowerOf(f, m_unitFactor), upperOf(f, m_unitFactor));
-    }
-    switch (id) {
-    case 1110:
-        return resString(kResetHint);
-    case 1111:
-        return resString(kSaveHint);
-    case IDOK:
-        return resString(kOkHint);
-    case IDCANCEL:
-        return resString(kCancelHint);
-    default:
-        return QString();
-    }
-}
+QString COldTLoadDlg::HintOf(int id) const { return fieldHint(id, kOldFields, 7, m_unitFactor, 1110, 1111); }
 
 int COldTLoadDlg::fieldIndexOf(int id) const { return id >= 1112 && id <= 1118 ? id - 1112 : -1; }
 
@@ -507,14 +523,8 @@ CTLoadDlg::CTLoadDlg(int kind, QWidget* parent) : CTLoadDlgBase(kTemplateId, par
     setControlId(m_transverse, 1163);
     m_longitudinal = new CFigurePicture(145, this);
     setControlId(m_longitudinal, 1164);
-    addLabel(m_transverse, 1230, "Ｐ_1", kVehicleX[0], kTopY);
-    addLabel(m_transverse, 1231, "Ｐ_2", kVehicleX[1], kTopY);
-    addLabel(m_transverse, 1502, "Ｐ_2", kVehicleX[2], kTopY);
-    addLabel(m_transverse, 1232, "ａ", kVehicleX[0], kDimY);
-    addLabel(m_transverse, 1235, "ａ", kVehicleX[1], kDimY);
-    addLabel(m_transverse, 1237, "ａ", kVehicleX[2], kDimY);
-    addLabel(m_transverse, 1233, "ｂ", kSpacingX[0], kDimY);
-    addLabel(m_transverse, 1236, "ｂ", kSpacingX[1], kDimY);
+    m_transversePicture = m_transverse;
+    addTransverseLabels(kTransverse);
     auto* pi = new CMarkupStatic(QStringLiteral("Ｐi"), m_longitudinal);
     setControlId(pi, 1238);
     m_longitudinal->AddLabel(pi, 1238, 190, 18);
@@ -525,51 +535,20 @@ CTLoadDlg::CTLoadDlg(int kind, QWidget* parent) : CTLoadDlgBase(kTemplateId, par
     pictures->addWidget(new QLabel(QStringLiteral("Ｔ荷重縦方向："), this), 0, 1);
     pictures->addWidget(m_longitudinal, 1, 1);
 
-    auto* box = new QGroupBox(QStringLiteral("荷重諸元(&W)"), this);
-    auto* grid = new QGridLayout(box);
-    struct Row {
-        int captionId;
-        const char* caption;
-        int symbolId;
-        const char* symbol;
-        int unitId;
-        const char* unit;
-    };
     const Row rows[4] = {
         {0, "１組当たりの荷重", 1144, "Ｐ_1", 1147, "kN"},
         {0, "", 1148, "Ｐ_2", 1150, "kN"},
         {1151, "車輪間隔", 1153, "ａ", 0, "m"},
         {1152, "隣接車輌間隔", 1154, "ｂ", 1158, "m"},
     };
-    for (int i = 0; i < 4; ++i) {
-        const Row& r = rows[i];
-        grid->addWidget(addCaption(box, r.captionId, QString::fromUtf8(r.caption)), i, 0);
-        grid->addWidget(addCaption(box, r.symbolId, QString::fromUtf8(r.symbol), true), i, 1);
-        m_edits[i] = makeEdit(box, kFields[i].edit);
-        grid->addWidget(m_edits[i], i, 2);
-        grid->addWidget(addCaption(box, r.unitId, QString::fromUtf8(r.unit)), i, 3);
-    }
+    auto* box = makeFieldBox(this, rows, kFields, 4, m_edits);
 
     auto* factors = new QGroupBox(QStringLiteral("断面力に掛ける割増係数(&A)"), this);
     setControlId(factors, 1165);
     auto* factorLayout = new QVBoxLayout(factors);
     factorLayout->addWidget(gridSlot(factors, 1290, 300, 64));
 
-    auto* buttons = new QHBoxLayout;
-    auto* save = makeButton(this, 1162, QStringLiteral("条件保存(&S)"));
-    auto* reset = makeButton(this, 1161, QStringLiteral("初期化(&I)"));
-    auto* ok = makeButton(this, IDOK, QStringLiteral("OK"));
-    auto* cancel = makeButton(this, IDCANCEL, QStringLiteral("ｷｬﾝｾﾙ"));
-    ok->setDefault(true);
-    connect(save, &QPushButton::clicked, this, [this] { OnSaveDefaults(); });
-    connect(reset, &QPushButton::clicked, this, [this] { OnResetDefaults(); });
-    connect(ok, &QPushButton::clicked, this, [this] { OnCommand(IDOK, 0); });
-    connect(cancel, &QPushButton::clicked, this, [this] { OnCommand(IDCANCEL, 0); });
-    buttons->addWidget(save);
-    buttons->addWidget(reset);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto* buttons = makeButtons(1162, 1161);
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(box);
@@ -641,35 +620,9 @@ bool CTLoadDlg::OnInitDialog() {
         for (int id : {1148, 1121, 1150})
             EnableItem(id, false);
     }
-    for (int i = 0; i < 4; ++i) {
-        const Field& f = kFields[i];
-        m_edits[i]->SetRealFormat(m_data.loadData[f.record], f.format, lowerOf(f, m_unitFactor),
-                                  upperOf(f, m_unitFactor));
-    }
+    formatFields(m_edits, kFields, 4, m_data, m_unitFactor);
 
-    CFigurePicture& t = *m_transverse;
-    const int s = (t.TemplateRect(1233).left() - t.TemplateRect(1232).left()) / 2;
-    if (m_vehicles == 1) {
-        t.MoveLabel(1230, t.TemplateRect(1231).left(), t.TemplateRect(1230).top());
-        label(1230)->setText(QStringLiteral("Ｐ"));
-        t.MoveLabel(1232, t.TemplateRect(1235).left(), t.TemplateRect(1235).top());
-        for (int id : {1231, 1502, 1233, 1236, 1235, 1237})
-            ShowItem(id, false);
-        t.ShowPicture(139);
-    } else if (m_vehicles == 2) {
-        const QRect p1 = t.TemplateRect(1230);
-        t.MoveLabel(1231, t.TemplateRect(1502).left() + s, p1.top());
-        t.MoveLabel(1230, p1.left() - s, p1.top());
-        const QRect a1 = t.TemplateRect(1232);
-        t.MoveLabel(1232, a1.left() + s, a1.top());
-        t.MoveLabel(1233, t.TemplateRect(1235).left(), t.TemplateRect(1235).top());
-        t.MoveLabel(1237, t.TemplateRect(1237).left() - s, t.TemplateRect(1235).top());
-        label(1230)->setText(QStringLiteral("Ｐ"));
-        label(1231)->setText(QStringLiteral("Ｐ"));
-        for (int id : {1502, 1236, 1235})
-            ShowItem(id, false);
-        t.ShowPicture(141);
-    }
+    arrangeTransverse(kTransverse);
     return true;
 }
 
@@ -678,9 +631,7 @@ QString CTLoadDlg::saveTitle() const {
 }
 
 void CTLoadDlg::CollectInput() {
-    for (int i = 0; i < 4; ++i)
-        if (used(i))
-            m_data.loadData[kFields[i].record] = keptDouble(m_edits[i], m_data.loadData[kFields[i].record]);
+    collectFields(m_edits, kFields, 4, m_data, [this](int i) { return used(i); });
     if (!m_grid)
         return;
     for (int c = 1; c <= kLiveLoadCheckCount; ++c)
@@ -708,15 +659,8 @@ bool CTLoadDlg::ValidateInput() {
         order.insert(order.end(), {3, 0});
     else
         order.insert(order.end(), {0, 1, 3});
-    for (int i : order) {
-        std::string caption = kFields[i].caption;
-        if (i == 0 && m_vehicles != 3)
-            caption = "１組当たりの荷重 Ｐ";
-        if (!m_edits[i]->Validate(caption.c_str())) {
-            m_edits[i]->setFocus();
-            return false;
-        }
-    }
+    if (!validateFields(order, m_edits, kFields, m_vehicles == 3, "１組当たりの荷重 Ｐ"))
+        return false;
     if (m_kind != 2)
         return true;
     for (int i = 0; i < kLiveLoadCheckCount; ++i) {
@@ -734,16 +678,6 @@ bool CTLoadDlg::ValidateInput() {
     return true;
 }
 
-void CTLoadDlg::OnOK() {
-    const STLoad kept = m_data;
-    CollectInput();
-    if (!ValidateInput()) {
-        m_data = kept;
-        return;
-    }
-    CStatusBarDlg::OnOK();
-}
-
 intptr_t CTLoadDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
     if (msg == WM_APP_GRID_CELL_ENTER && m_grid) {
         SetStatusText(fromStd(FormatText(" %.3lf ～ %.3lf の範囲で入力してください。", kFactorLower, kFactorUpper)),
@@ -753,24 +687,7 @@ intptr_t CTLoadDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam
     return CTLoadDlgBase::OnAppMessage(msg, wParam, lParam);
 }
 
-QString CTLoadDlg::HintOf(int id) const {
-    if (id >= 1120 && id <= 1123) {
-        const Field& f = kFields[id - 1120];
-        return rangeHint(f.hint, lowerOf(f, m_unitFactor), upperOf(f, m_unitFactor));
-    }
-    switch (id) {
-    case 1161:
-        return resString(kResetHint);
-    case 1162:
-        return resString(kSaveHint);
-    case IDOK:
-        return resString(kOkHint);
-    case IDCANCEL:
-        return resString(kCancelHint);
-    default:
-        return QString();
-    }
-}
+QString CTLoadDlg::HintOf(int id) const { return fieldHint(id, kFields, 4, m_unitFactor, 1161, 1162); }
 
 int CTLoadDlg::fieldIndexOf(int id) const { return id >= 1120 && id <= 1123 ? id - 1120 : -1; }
 

@@ -12,6 +12,7 @@
 class CGridCtrl;
 class CNumEdit;
 class CSelectLabel;
+class QHBoxLayout;
 class QLabel;
 namespace load_dlg {
 class CFigurePicture;
@@ -30,7 +31,10 @@ public:
 
     void OnResetDefaults();
     void OnSaveDefaults();
+    void OnOK() override;
     intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+
+    struct Transverse;
 
 protected:
     CTLoadDlgBase(int templateId, QWidget* parent);
@@ -39,6 +43,7 @@ protected:
     virtual int standard() const = 0;
     virtual QString saveTitle() const = 0;
     virtual void CollectInput() = 0;
+    virtual bool ValidateInput() = 0;
     virtual void RefreshChangedControls() = 0;
     virtual QString HintOf(int id) const = 0;
     // Field index of an edit id (-1 none) and the labels of a field index.
@@ -49,6 +54,13 @@ protected:
     CSelectLabel* addLabel(load_dlg::CFigurePicture* picture, int id, const char* text, int x, int y);
     CSelectLabel* label(int id) const;
     void refreshEdit(CNumEdit* edit, double now, double shown);
+    // The transverse figure's labels and their places for the vehicle count.
+    void addTransverseLabels(const Transverse& labels);
+    void arrangeTransverse(const Transverse& labels);
+    // Save, reset, OK and Cancel.
+    QHBoxLayout* makeButtons(int saveId, int resetId);
+
+    load_dlg::CFigurePicture* m_transversePicture = nullptr;
 
 private:
     void highlight(int index);
@@ -60,7 +72,6 @@ public:
     static constexpr int kTemplateId = 132;
     explicit COldTLoadDlg(QWidget* parent = nullptr);
     bool OnInitDialog() override;
-    void OnOK() override;
 
     CNumEdit* m_edits[7] = {};   // 1112 to 1118: W1, W2, W3, a, b, c, d
     load_dlg::CFigurePicture* m_transverse = nullptr;    // 1138
@@ -76,8 +87,9 @@ protected:
     void labelsOf(int index, std::vector<int>& labels) const override;
     int fieldOfLabel(int labelId) const override;
 
+    bool ValidateInput() override;
+
 private:
-    bool ValidateInput();
     bool used(int field) const;
 };
 
@@ -88,7 +100,6 @@ public:
     // kind 1 the A, 2 the B live load.
     CTLoadDlg(int kind, QWidget* parent = nullptr);
     bool OnInitDialog() override;
-    void OnOK() override;
     intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
 
     int m_kind;
@@ -107,8 +118,9 @@ protected:
     void labelsOf(int index, std::vector<int>& labels) const override;
     int fieldOfLabel(int labelId) const override;
 
+    bool ValidateInput() override;
+
 private:
-    bool ValidateInput();
     bool used(int field) const;
     void fillGrid();
 };

@@ -47,14 +47,9 @@ CTruckCraneDlg::CTruckCraneDlg(int initialPage, QWidget* parent)
     m_name = new CTextEdit(this);
     setControlId(m_name, kNameId);
     RefuseBlanks(m_name);
-    auto makeButton = [this](int id, const QString& text) {
-        auto* b = new CFocusButton(text, this);
-        setControlId(b, id);
-        return b;
-    };
-    auto* reference = makeButton(kReference, QStringLiteral("参照(&R)"));
-    auto* registerButton = makeButton(kRegister, QStringLiteral("登録(&P)"));
-    auto* deleteButton = makeButton(kDelete, QStringLiteral("削除(&D)"));
+    auto* reference = makeButton(this, kReference, QStringLiteral("参照(&R)"));
+    auto* registerButton = makeButton(this, kRegister, QStringLiteral("登録(&P)"));
+    auto* deleteButton = makeButton(this, kDelete, QStringLiteral("削除(&D)"));
     connect(reference, &QPushButton::clicked, this, [this] { OnReference(); });
     connect(registerButton, &QPushButton::clicked, this, [this] { OnRegister(); });
     connect(deleteButton, &QPushButton::clicked, this, [this] { OnDelete(); });
@@ -70,15 +65,7 @@ CTruckCraneDlg::CTruckCraneDlg(int initialPage, QWidget* parent)
     m_travelPage = new CTruckTravelPageDlg(this);
     m_workPage = new CTruckWorkPageDlg(this);
 
-    auto* ok = makeButton(IDOK, QStringLiteral("OK"));
-    auto* cancel = makeButton(IDCANCEL, QStringLiteral("ｷｬﾝｾﾙ"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { OnCommand(IDOK, 0); });
-    connect(cancel, &QPushButton::clicked, this, [this] { OnCommand(IDCANCEL, 0); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto* buttons = buttonRow(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -92,11 +79,7 @@ CTruckCraneDlg::~CTruckCraneDlg() = default;
 bool CTruckCraneDlg::OnInitDialog() {
     CStatusBarDlg::OnInitDialog();
     if (m_registerMode == 1) {
-        ShowItem(IDOK, false);
-        SetItemText(IDCANCEL, QStringLiteral("閉じる(&C)"));
-        if (auto* cancel = qobject_cast<QPushButton*>(GetDlgItem(IDCANCEL)))
-            cancel->setDefault(true);
-        SetDefID(IDCANCEL);
+        closeOnly(this);
         setWindowTitle(QStringLiteral("ﾄﾗｯｸｸﾚｰﾝ") + QStringLiteral("重機ﾌｧｲﾙの登録"));
         InitTruckCrane(&m_data, kBothParts);
     }

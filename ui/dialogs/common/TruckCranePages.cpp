@@ -34,14 +34,6 @@ constexpr int kSpacingLabelY = 168;
 constexpr int axleLabelX(int k) { return 40 + 60 * (k - 1); }   // k from 1
 constexpr int spacingLabelX(int i) { return 70 + 60 * (i - 1); } // i from 1
 
-CNumEdit* makeEdit(QWidget* parent, int id) {
-    auto* edit = new CNumEdit(parent);
-    setControlId(edit, id);
-    edit->setAlignment(Qt::AlignRight);
-    edit->setFixedWidth(72);
-    return edit;
-}
-
 // An unedited cell gives back the record's value.
 double keptCell(const CGridCtrl* grid, int col, int row, const char* format, double original) {
     if (grid->GetCellText(col, row).trimmed() == FormatNumber(std::string(format), original).trimmed())
