@@ -163,6 +163,7 @@ TEST_F(LiveLoadSectionsTest, SummaryListsEveryEnabledCaseAndTheArbitraryLoads) {
     EXPECT_EQ(occurrences(text, "直交"), 9);
     EXPECT_EQ(occurrences(text, "---"), 6);                   // three L loads, two directions
     EXPECT_EQ(occurrences(text, "任意荷重"), 1);
+    EXPECT_NE(text.find("25@c;任意荷重@c;;;  0.949@c;0.30@c;  0.285@c;  1.234@c;"), std::string::npos);
     EXPECT_EQ(occurrences(text, "0.250"), 24);
     EXPECT_NE(text.find("32.500"), std::string::npos);        // last case: 1.5 + 11 + 20
     EXPECT_NE(text.find("0.949"), std::string::npos);         // 1.234 / 1.3
