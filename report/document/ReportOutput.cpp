@@ -11,6 +11,7 @@
 #include "report/document/PageBuilders.h"
 #include "report/document/ViewerLauncher.h"
 #include "report/sections/BeamCheckSections.h"
+#include "report/sections/LiveLoadSections.h"
 #include "report/sections/InputListing.h"
 #include "report/sections/SummaryTable.h"
 
@@ -72,6 +73,7 @@ ReportOutput::ReportOutput(ProjectDocument& document)
     RegisterInputListing(*this);
     RegisterSummaryTable(*this);
     RegisterBeamCheckSections(*this);
+    RegisterLiveLoadSections(*this);
     RegisterPageBuilders(*this);
 }
 

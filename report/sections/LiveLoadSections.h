@@ -1,0 +1,42 @@
+#pragma once
+// The live-load sections of the floor system and the main girder: the case
+// caption, the heading of a run of cases (item 20) and the results list of
+// the live loads (item 99).
+//
+// Listing kinds 1 to 16 number the live-load entries of a chapter: 1 to 9
+// the T loads and cranes (LiveLoadKind 0 to 8), 10/11, 12/13 and 14/15 the
+// two components of the old, A and B L loads, 16 the arbitrary loads.
+
+#include "report/sections/SharedSections.h"
+
+#include <string>
+
+class CMirelFile;
+class ProjectDocument;
+class ReportOutput;
+
+// The caption text of a live-load case without its left margin: a full-width
+// blank, the number "１）" of n (two full-width blanks for n < 0) and the
+// case's text, which names no direction for the L loads and the arbitrary
+// loads and is empty for the second L-load components.
+std::string LoadCaseCaptionText(int listingKind, int number, int direction);
+
+class LiveLoadSections {
+public:
+    explicit LiveLoadSections(const ProjectDocument& document) : m_shared(document) {}
+
+    // The caption at margin 6; effect and caption mode do not change it.
+    void WriteLoadCaseCaption(CMirelFile& file, int* work, int listingKind, int number, int direction, int effect,
+                              int mode) const;
+    // Word 1: load counter / effect; word 3: member index; word 4: - /
+    // subsection number; word 5: member-block counter.
+    void WriteLiveMomentShearHeading(CMirelFile& file, int* work, const int* words) const;
+    // Word 1: subsection number / effect; word 2: trailing blank / member.
+    void WriteLiveSummary(CMirelFile& file, int* work, int word1, int word2) const;
+
+private:
+    SharedSections m_shared;
+};
+
+// Plugs items 20 and 99 into the dispatcher.
+void RegisterLiveLoadSections(ReportOutput& report);
