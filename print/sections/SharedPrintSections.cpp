@@ -1,5 +1,7 @@
 #include "print/sections/SharedPrintSections.h"
 
+#include "print/sections/CheckedMemberCaption.h"
+
 #include "data/CheckRecords.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
@@ -473,17 +475,7 @@ void SharedPrintSections::PrintPileEulerStressTableNoGrade(Device& dc, CPrintPag
 }
 
 std::string& SharedPrintSections::FormatCheckedMemberCaption(std::string& out, int member, int style) const {
-    out.clear();
-    const int check = currentCheck();
-    if ((style != 0 && style != 1) || member < 0 || member >= kMaxCheckMembers)
-        return out;
-    const SMemberSection& s = g_CheckMembers[check][member];
-    std::string name = s.shapeType == kDimensionShapeType ? std::string("        ") : sectionName(s.shapeType);
-    name = CPrintPage::FormatPrintString("%8s", name);
-    char sizes[128];
-    std::snprintf(sizes, sizeof sizes, " %4.0lf×%4.0lf×%4.1lf×%4.1lf", s.H, s.B, s.t1, s.t2);
-    out = style == 0 ? std::string("　検討部材：") : "　" + std::string(ReportSectionNumber(member)) + "）";
-    out += name;
-    out += sizes;
+    // One caption for the printed page and the viewer document.
+    ::FormatCheckedMemberCaption(out, member, style);
     return out;
 }

@@ -162,6 +162,7 @@ TEST_F(SharedPrintSectionsTest, UnknownLayoutDrawsNoTable) {
 
 TEST_F(SharedPrintSectionsTest, CheckedMemberCaptionStyles) {
     g_CurrentCheck = 0;
+    g_CheckMemberCount[0] = 2;
     g_CheckMembers[0][1] = member(55);
     std::string out;
     EXPECT_EQ(shared.FormatCheckedMemberCaption(out, 1, 1), "　２）" + std::string(8, ' ') + "  300× 300×10.0×15.0");
