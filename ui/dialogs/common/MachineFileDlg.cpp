@@ -4,10 +4,12 @@
 #include "ui/controls/ListTable.h"
 #include "ui/controls/TableListBox.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -25,6 +27,7 @@ CMachineFileDlg::CMachineFileDlg(QWidget* owner) : CResizableDlg(kTemplateId, ow
     setFont(f);
     m_list = new CTableListBox(this);
     setControlId(m_list, 1198);
+    m_list->move(8, 8);
     m_ok = new QPushButton(QStringLiteral("選択(&S)"), this);
     setControlId(m_ok, IDOK);
     m_note = new QLabel(QStringLiteral("ﾀﾞﾌﾞﾙｸﾘｯｸで選択可能"), this);
@@ -47,10 +50,12 @@ bool CMachineFileDlg::OnInitDialog() {
     m_list->SetColumnWidths(kWidths);
     m_list->SetColumnFormats(formats);
     m_list->SetFullHeightLines();
+    // The width comes from the dialog's font, as the table's columns do, so
+    // that the columns fill the list whatever font the list itself carries.
+    const int h = dialogFontHeight();
     const int rows = std::min(int(m_names.size()) + 1, kMaxRows);
-    const int frame = 2 * m_list->frameWidth();
-    m_list->setGeometry(8, 8, (kWidths[0] + kWidths[1]) * m_list->charUnit() + frame,
-                        rows * m_list->itemHeight() + frame);
+    const int edge = m_list->frameWidth();
+    m_list->resize(2 * edge + (kWidths[0] + kWidths[1]) * h, 2 * edge + rows * m_list->itemHeight());
     for (int i = 0; i < m_names.size(); ++i)
         m_list->addItem(QStringLiteral("%1\n%2").arg(i + 1).arg(m_names[i]));
     m_list->setCurrentRow(0);
@@ -77,6 +82,10 @@ bool CMachineFileDlg::OnInitDialog() {
     m_placed = true;
     postSelection();
     return true;
+}
+
+int CMachineFileDlg::dialogFontHeight() const {
+    return std::abs(QFontInfo(font()).pixelSize());
 }
 
 void CMachineFileDlg::postSelection() {

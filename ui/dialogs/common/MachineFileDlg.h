@@ -32,6 +32,9 @@ public:
     QStringList m_names;
 
     CTableListBox* list() const { return m_list; }
+    // The dialog font's height in pixels: the character unit of the list's
+    // columns and of its width.
+    int dialogFontHeight() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
