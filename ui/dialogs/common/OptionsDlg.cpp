@@ -138,8 +138,12 @@ void COptionsDlg::OnCreateSiMemberFile() {
         halvane::ShowMessage("従来単位の鋼材ﾌｧｲﾙが見つかりません。\n\n再ｲﾝｽﾄｰﾙを行ってください。", "No Data File");
         return;
     }
-    // A write that failed is not reported; the reload below then finds the
-    // old SI file or none.
+    if (status == SiMemberFileStatus::WriteFailed) {
+        // The old SI file, if any, is left whole by the failed write.
+        halvane::ShowMessage("鋼材ﾌｧｲﾙ(Wx4Buzai1.dat)を作成できません。", "ﾌｧｲﾙ作成", halvane::MessageButtons::Ok,
+                             halvane::MessageIcon::Error);
+        return;
+    }
     if (g_UnitSystem == 1 && m_document && !m_document->LoadMemberCatalog())
         halvane::ShowMessage("鋼材ﾌｧｲﾙが見つかりません。", "No Data File");
 }

@@ -403,6 +403,20 @@ TEST_F(CraneAndOptionsScreensTest, TheSiMemberFileIsBuiltOnlyWhenConfirmedWithAF
     ASSERT_EQ(ReadMemberFile(si), 1);
     EXPECT_DOUBLE_EQ(si[0].unitWeight, 103.0);
     EXPECT_DOUBLE_EQ(si[0].area, 63.5);
+
+    // A write that fails says so instead of passing for done: folders stand
+    // where the file would go, in both places the program writes.
+    ASSERT_TRUE(std::filesystem::remove(siFile));
+    std::filesystem::create_directory(siFile);
+    std::filesystem::create_directory(m_user + "Wx4Buzai1.dat");
+    m_messages.clear();
+    COptionsDlg failing(nullptr);
+    failing.m_factor->SetDouble(9.80665, true);
+    m_messages.queueAnswer(halvane::MessageAnswer::Yes);
+    failing.OnCreateSiMemberFile();
+    ASSERT_FALSE(m_messages.shown().empty());
+    EXPECT_EQ(m_messages.shown().back().text, "鋼材ﾌｧｲﾙ(Wx4Buzai1.dat)を作成できません。");
+    EXPECT_EQ(g_UnitSystem, 1);
 }
 
 } // namespace
