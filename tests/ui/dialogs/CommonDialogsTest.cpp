@@ -2,11 +2,15 @@
 // without edits they change nothing; their checks stop OK where they should.
 
 #include "data/CheckState.h"
+#include "data/DefaultFiles.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "data/input/InputCommands.h"
+#include "platform/Files.h"
 #include "platform/Messages.h"
+#include "ui/controls/FocusControls.h"
+#include "ui/controls/FormulaStatic.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/NumEdit.h"
 #include "ui/controls/TabControls.h"
@@ -16,6 +20,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -371,6 +378,66 @@ TEST_F(CommonDialogsTest, ScreenButtonsStoreTheConditionsFirst) {
     EXPECT_EQ(posted, std::vector<int>{32899});
     EXPECT_EQ(d.result(), IDOK);
     EXPECT_EQ(d.m_data.trialInterval, 0.1);
+}
+
+TEST_F(CommonDialogsTest, SaveWritesTheDefaultsFileThatResetReads) {
+    namespace files = halvane::files;
+    QTemporaryDir program, user;
+    ASSERT_TRUE(program.isValid() && user.isValid());
+    files::SetProgramFolderForTesting(program.path().toStdString());
+    files::SetUserDataFolderForTesting(user.path().toStdString());
+    struct Restore {
+        ~Restore() {
+            files::SetProgramFolderForTesting({});
+            files::SetUserDataFolderForTesting({});
+        }
+    } restore;
+    const QString path =
+        program.path() + QLatin1Char('/') + QString::fromStdString(ConditionDefaultsFileName(g_DataUnitSystem == 1));
+
+    {  // an invalid field: its message, no question, no file
+        CCalcConditionDlg d;
+        d.m_data = g_CalcConditions;
+        d.m_data.trialInterval = 0.0005;
+        d.show();
+        settle();
+        d.OnCommand(1060, 0);
+        settle();
+        EXPECT_FALSE(QFile::exists(path));
+        ASSERT_EQ(m_messages.shown().size(), 1u);
+        EXPECT_EQ(m_messages.shown()[0].text, "ﾄﾗｲｱﾙ間隔を 0.001 ～ 1.000 の範囲で入力してください。");
+    }
+    {
+        CCalcConditionDlg d;
+        d.m_data = g_CalcConditions;
+        d.show();
+        settle();
+        type(d.m_commonPage->m_trialInterval, QStringLiteral("0.25"));
+        d.m_tab->SetActivePage(1);
+        settle();
+        d.m_pilePage->m_stressCheck.set(2);
+        m_messages.queueAnswer(halvane::MessageAnswer::Yes);
+        d.OnCommand(1060, 0);
+        settle();
+        EXPECT_TRUE(QFile::exists(path));
+        EXPECT_FALSE(QFile::exists(user.path() + QLatin1Char('/') + QFileInfo(path).fileName()));
+    }
+    {  // a new dialog on other values: the reset brings back what was saved
+        CCalcConditionDlg d;
+        d.m_data = g_CalcConditions;
+        d.show();
+        settle();
+        d.m_tab->SetActivePage(1);
+        settle();
+        ASSERT_NE(d.m_data.trialInterval, 0.25);
+        m_messages.queueAnswer(halvane::MessageAnswer::Yes);
+        d.OnCommand(1059, 0);
+        settle();
+        EXPECT_EQ(d.m_data.trialInterval, 0.25);
+        EXPECT_EQ(d.m_data.pileStressCheck, 2);
+        EXPECT_EQ(d.m_pilePage->m_stressCheck.get(), 2);
+        EXPECT_EQ(d.m_commonPage->m_trialInterval->GetDouble(), 0.25);
+    }
 }
 
 } // namespace
