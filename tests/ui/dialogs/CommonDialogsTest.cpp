@@ -440,4 +440,56 @@ TEST_F(CommonDialogsTest, SaveWritesTheDefaultsFileThatResetReads) {
     }
 }
 
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+TEST_F(CommonDialogsTest, PileFocusRedrawsTheStressFormulas) {
+    CCalcConditionDlg d;
+    d.m_data = g_CalcConditions;
+    d.show();
+    d.activateWindow();
+    settle();
+    d.m_tab->SetActivePage(1);
+    settle();
+    CPileCalcConditionPageDlg& page = *d.m_pilePage;
+    PaintCounter stress[3], n2;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(page.m_stressFormulas[i], nullptr);
+        page.m_stressFormulas[i]->installEventFilter(&stress[i]);
+    }
+    CFormulaStatic* n2Formula = nullptr;
+    for (CFormulaStatic* f : page.findChildren<CFormulaStatic*>())
+        if (controlId(f) == 1325)
+            n2Formula = f;
+    ASSERT_NE(n2Formula, nullptr);
+    n2Formula->installEventFilter(&n2);
+
+    // Focus on a stress-check button: its hint, and the formulas drawn again.
+    page.m_stressCheck.buttons[1]->setFocus();
+    settle();
+    EXPECT_EQ(d.statusText(), QStringLiteral("応力度照査方法に使用する式を選択してください｡"));
+    for (const PaintCounter& c : stress)
+        EXPECT_GE(c.count, 1);
+
+    // Focus on a list far from the formulas: they are still drawn again, the
+    // N2 formulas (never under a moving frame) are not.
+    for (PaintCounter& c : stress)
+        c.count = 0;
+    n2.count = 0;
+    page.m_formula->setFocus();
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), page.m_formula);
+    EXPECT_EQ(d.statusText(), common_dlg::resString(62451));
+    for (const PaintCounter& c : stress)
+        EXPECT_GE(c.count, 1);
+    EXPECT_EQ(n2.count, 0);
+}
+
 } // namespace
