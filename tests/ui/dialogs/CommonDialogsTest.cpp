@@ -492,4 +492,43 @@ TEST_F(CommonDialogsTest, PileFocusRedrawsTheStressFormulas) {
     EXPECT_EQ(n2.count, 0);
 }
 
+TEST_F(CommonDialogsTest, FocusShowsTheHintAndHighlightsTheLabel) {
+    CShapeDataDlg d(0, nullptr);
+    d.m_data = g_ShapeData;
+    d.show();
+    d.activateWindow();
+    settle();
+    d.m_tab->SetActivePage(1);
+    settle();
+    CSpanShapePageDlg& page = *d.m_spanPage;
+    auto label = [&page](int id) -> CSelectLabel* {
+        for (CSelectLabel* l : page.findChildren<CSelectLabel*>())
+            if (controlId(l) == id)
+                return l;
+        return nullptr;
+    };
+    struct Case {
+        int record;  // index in m_edits
+        int label;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {1, 1236, "支間長を  0.00 ～ 30.00 の範囲で入力してください。（支間長 ＞ 隣接支間長）"},
+        {2, 1237, "隣接支間長を  0.00 ～ 30.00 の範囲で入力してください。（支間長 ＞ 隣接支間長）"},
+        {3, 1239, "右側張り出し長を  0.00 ～  2.00 の範囲で入力してください。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        page.m_edits[c.record]->setFocus();
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), page.m_edits[c.record]);
+        EXPECT_EQ(d.statusText().toStdString(), c.hint);
+        for (int id = 1236; id <= 1239; ++id) {
+            CSelectLabel* l = label(id);
+            ASSERT_NE(l, nullptr) << id;
+            EXPECT_EQ(l->IsSelected(), id == c.label) << id;
+        }
+    }
+}
+
 } // namespace
