@@ -2,11 +2,15 @@
 // without edits they change nothing; their checks stop OK where they should.
 
 #include "data/CheckState.h"
+#include "data/DefaultFiles.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "data/input/InputCommands.h"
+#include "platform/Files.h"
 #include "platform/Messages.h"
+#include "ui/controls/FocusControls.h"
+#include "ui/controls/FormulaStatic.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/NumEdit.h"
 #include "ui/controls/TabControls.h"
@@ -16,6 +20,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -371,6 +378,157 @@ TEST_F(CommonDialogsTest, ScreenButtonsStoreTheConditionsFirst) {
     EXPECT_EQ(posted, std::vector<int>{32899});
     EXPECT_EQ(d.result(), IDOK);
     EXPECT_EQ(d.m_data.trialInterval, 0.1);
+}
+
+TEST_F(CommonDialogsTest, SaveWritesTheDefaultsFileThatResetReads) {
+    namespace files = halvane::files;
+    QTemporaryDir program, user;
+    ASSERT_TRUE(program.isValid() && user.isValid());
+    files::SetProgramFolderForTesting(program.path().toStdString());
+    files::SetUserDataFolderForTesting(user.path().toStdString());
+    struct Restore {
+        ~Restore() {
+            files::SetProgramFolderForTesting({});
+            files::SetUserDataFolderForTesting({});
+        }
+    } restore;
+    const QString path =
+        program.path() + QLatin1Char('/') + QString::fromStdString(ConditionDefaultsFileName(g_DataUnitSystem == 1));
+
+    {  // an invalid field: its message, no question, no file
+        CCalcConditionDlg d;
+        d.m_data = g_CalcConditions;
+        d.m_data.trialInterval = 0.0005;
+        d.show();
+        settle();
+        d.OnCommand(1060, 0);
+        settle();
+        EXPECT_FALSE(QFile::exists(path));
+        ASSERT_EQ(m_messages.shown().size(), 1u);
+        EXPECT_EQ(m_messages.shown()[0].text, "ﾄﾗｲｱﾙ間隔を 0.001 ～ 1.000 の範囲で入力してください。");
+    }
+    {
+        CCalcConditionDlg d;
+        d.m_data = g_CalcConditions;
+        d.show();
+        settle();
+        type(d.m_commonPage->m_trialInterval, QStringLiteral("0.25"));
+        d.m_tab->SetActivePage(1);
+        settle();
+        d.m_pilePage->m_stressCheck.set(2);
+        m_messages.queueAnswer(halvane::MessageAnswer::Yes);
+        d.OnCommand(1060, 0);
+        settle();
+        EXPECT_TRUE(QFile::exists(path));
+        EXPECT_FALSE(QFile::exists(user.path() + QLatin1Char('/') + QFileInfo(path).fileName()));
+    }
+    {  // a new dialog on other values: the reset brings back what was saved
+        CCalcConditionDlg d;
+        d.m_data = g_CalcConditions;
+        d.show();
+        settle();
+        d.m_tab->SetActivePage(1);
+        settle();
+        ASSERT_NE(d.m_data.trialInterval, 0.25);
+        m_messages.queueAnswer(halvane::MessageAnswer::Yes);
+        d.OnCommand(1059, 0);
+        settle();
+        EXPECT_EQ(d.m_data.trialInterval, 0.25);
+        EXPECT_EQ(d.m_data.pileStressCheck, 2);
+        EXPECT_EQ(d.m_pilePage->m_stressCheck.get(), 2);
+        EXPECT_EQ(d.m_commonPage->m_trialInterval->GetDouble(), 0.25);
+    }
+}
+
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+TEST_F(CommonDialogsTest, PileFocusRedrawsTheStressFormulas) {
+    CCalcConditionDlg d;
+    d.m_data = g_CalcConditions;
+    d.show();
+    d.activateWindow();
+    settle();
+    d.m_tab->SetActivePage(1);
+    settle();
+    CPileCalcConditionPageDlg& page = *d.m_pilePage;
+    PaintCounter stress[3], n2;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(page.m_stressFormulas[i], nullptr);
+        page.m_stressFormulas[i]->installEventFilter(&stress[i]);
+    }
+    CFormulaStatic* n2Formula = nullptr;
+    for (CFormulaStatic* f : page.findChildren<CFormulaStatic*>())
+        if (controlId(f) == 1325)
+            n2Formula = f;
+    ASSERT_NE(n2Formula, nullptr);
+    n2Formula->installEventFilter(&n2);
+
+    // Focus on a stress-check button: its hint, and the formulas drawn again.
+    page.m_stressCheck.buttons[1]->setFocus();
+    settle();
+    EXPECT_EQ(d.statusText(), QStringLiteral("応力度照査方法に使用する式を選択してください｡"));
+    for (const PaintCounter& c : stress)
+        EXPECT_GE(c.count, 1);
+
+    // Focus on a list far from the formulas: they are still drawn again, the
+    // N2 formulas (never under a moving frame) are not.
+    for (PaintCounter& c : stress)
+        c.count = 0;
+    n2.count = 0;
+    page.m_formula->setFocus();
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), page.m_formula);
+    EXPECT_EQ(d.statusText(), common_dlg::resString(62451));
+    for (const PaintCounter& c : stress)
+        EXPECT_GE(c.count, 1);
+    EXPECT_EQ(n2.count, 0);
+}
+
+TEST_F(CommonDialogsTest, FocusShowsTheHintAndHighlightsTheLabel) {
+    CShapeDataDlg d(0, nullptr);
+    d.m_data = g_ShapeData;
+    d.show();
+    d.activateWindow();
+    settle();
+    d.m_tab->SetActivePage(1);
+    settle();
+    CSpanShapePageDlg& page = *d.m_spanPage;
+    auto label = [&page](int id) -> CSelectLabel* {
+        for (CSelectLabel* l : page.findChildren<CSelectLabel*>())
+            if (controlId(l) == id)
+                return l;
+        return nullptr;
+    };
+    struct Case {
+        int record;  // index in m_edits
+        int label;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {1, 1236, "支間長を  0.00 ～ 30.00 の範囲で入力してください。（支間長 ＞ 隣接支間長）"},
+        {2, 1237, "隣接支間長を  0.00 ～ 30.00 の範囲で入力してください。（支間長 ＞ 隣接支間長）"},
+        {3, 1239, "右側張り出し長を  0.00 ～  2.00 の範囲で入力してください。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        page.m_edits[c.record]->setFocus();
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), page.m_edits[c.record]);
+        EXPECT_EQ(d.statusText().toStdString(), c.hint);
+        for (int id = 1236; id <= 1239; ++id) {
+            CSelectLabel* l = label(id);
+            ASSERT_NE(l, nullptr) << id;
+            EXPECT_EQ(l->IsSelected(), id == c.label) << id;
+        }
+    }
 }
 
 } // namespace

@@ -294,6 +294,7 @@ void CPileCalcConditionPageDlg::CreateControls() {
         auto* f = new CFormulaStatic(stress);
         setControlId(f, 1322 + i);
         f->m_nFormula = i;
+        m_stressFormulas[i] = f;
         stressGrid->addWidget(b, i, 0);
         auto* beside = new QHBoxLayout;
         beside->addSpacing(24);  // past the button's circle
@@ -347,6 +348,17 @@ void CPileCalcConditionPageDlg::applyNextRule() {
     if (!h || g_GuidedDesignMode != 0)
         return;
     h->m_next->setEnabled(m_formula->currentIndex() != kDirectInputFormula);
+}
+
+bool CPileCalcConditionPageDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
+    if (msg != WM_APP_FIELD_FOCUS)
+        return false;
+    result = SendAppMessage(this, msg, wParam, lParam);
+    // The stress-check buttons' focus frames are drawn over the formulas:
+    // once the frame has moved the formulas are drawn again on top.
+    for (CFormulaStatic* f : m_stressFormulas)
+        f->update();
+    return true;
 }
 
 bool CPileCalcConditionPageDlg::OnInitDialog() {

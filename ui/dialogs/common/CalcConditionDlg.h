@@ -16,6 +16,7 @@
 
 class CFocusButton;
 class CFocusComboBox;
+class CFormulaStatic;
 class CGridCtrl;
 class CMarkupStatic;
 class CMetafileButton;
@@ -90,11 +91,13 @@ public:
     void FillControls() override;
     void CollectInput() override;
     bool OnInitDialog() override;
+    bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
 
     RadioGroup m_calcType, m_machinery, m_stressCheck, m_n2Method;
     CFocusComboBox* m_formula = nullptr;    // 1043
     CFocusComboBox* m_pileModel = nullptr;  // 1044
     CFocusComboBox* m_boundary = nullptr;   // 1045
+    CFormulaStatic* m_stressFormulas[3] = {};  // 1322 to 1324
 
 protected:
     void CreateControls() override;
