@@ -11,6 +11,11 @@ void CFocusButton::focusInEvent(QFocusEvent* event) {
     SendAppMessage(this, WM_APP_FIELD_FOCUS, uintptr_t(controlId(this)), 0);
 }
 
+void CFocusCheck::focusInEvent(QFocusEvent* event) {
+    QCheckBox::focusInEvent(event);
+    SendAppMessage(this, WM_APP_FIELD_FOCUS, uintptr_t(controlId(this)), 0);
+}
+
 void CFocusComboBox::focusInEvent(QFocusEvent* event) {
     QComboBox::focusInEvent(event);
     SendAppMessage(this, WM_APP_FIELD_FOCUS, uintptr_t(controlId(this)), 0);

@@ -4,6 +4,7 @@
 
 #include "ui/controls/ControlMessages.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
 #include <QLabel>
@@ -15,6 +16,17 @@ class CFocusButton : public QPushButton {
 public:
     explicit CFocusButton(QWidget* parent = nullptr) : QPushButton(parent) {}
     explicit CFocusButton(const QString& text, QWidget* parent = nullptr) : QPushButton(text, parent) {}
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+// A check box that sends WM_APP_FIELD_FOCUS (id, 0) on getting the focus, so
+// its dialog shows the box's hint.
+class CFocusCheck : public QCheckBox {
+    Q_OBJECT
+public:
+    using QCheckBox::QCheckBox;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

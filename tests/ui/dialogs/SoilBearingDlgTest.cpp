@@ -202,6 +202,12 @@ TEST_F(SoilBearingDlgTest, KindSevenInSiShowsTheAlternativeLines) {
     EXPECT_EQ(d->m_lines[2]->text().toStdString(), res(62525));
     EXPECT_EQ(d->m_lines[3]->text().toStdString(), res(62528));
     EXPECT_TRUE(d->m_tipInput->isVisible());
+    // The check boxes of the pile-tip group show their hints too.
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    d->m_tipInput->setFocus();
+    settle();
+    EXPECT_EQ(d->statusText(), QStringLiteral("杭先端のN1, N2値を入力する場合はチェックします。"));
     auto other = openSoil(3, layers(1));
     EXPECT_FALSE(other->m_tipInput->isVisible());
 }

@@ -278,7 +278,7 @@ CTerzaghiBearingDlg::CTerzaghiBearingDlg(QWidget* parent) : CBearingFormulaDlgBa
 
     auto* calc = new QGroupBox(QStringLiteral("係数自動算出(&T)"), box);
     auto* calcGrid = new QGridLayout(calc);
-    m_auto = new QCheckBox(QStringLiteral("支持力係数の自動算出"), calc);
+    m_auto = new CFocusCheck(QStringLiteral("支持力係数の自動算出"), calc);
     setControlId(m_auto, 1083);
     m_phi = new CNumEdit(calc);
     setControlId(m_phi, 1078);

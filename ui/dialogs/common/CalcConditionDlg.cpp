@@ -113,11 +113,6 @@ void CFocusRadio::focusInEvent(QFocusEvent* event) {
     SendAppMessage(this, WM_APP_FIELD_FOCUS, uintptr_t(controlId(this)), 0);
 }
 
-void CFocusCheck::focusInEvent(QFocusEvent* event) {
-    QCheckBox::focusInEvent(event);
-    SendAppMessage(this, WM_APP_FIELD_FOCUS, uintptr_t(controlId(this)), 0);
-}
-
 int RadioGroup::get() const {
     for (size_t i = 0; i < buttons.size(); ++i) {
         const QAbstractButton* b = buttons[i];

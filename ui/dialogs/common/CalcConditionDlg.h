@@ -7,6 +7,7 @@
 #include "data/CommonRecords.h"
 #include "data/input/InputCommands.h"
 #include "ui/controls/DialogBases.h"
+#include "ui/controls/FocusControls.h"
 #include "ui/dialogs/common/CommonDialogSupport.h"
 
 #include <QCheckBox>
@@ -33,15 +34,6 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override;
 };
-class CFocusCheck : public QCheckBox {
-    Q_OBJECT
-public:
-    using QCheckBox::QCheckBox;
-
-protected:
-    void focusInEvent(QFocusEvent* event) override;
-};
-
 // The buttons of one radio group; the value is the checked button's index,
 // -1 for none.
 struct RadioGroup {

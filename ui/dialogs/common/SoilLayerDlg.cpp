@@ -158,7 +158,7 @@ CSoilLayerDlg::CSoilLayerDlg(QWidget* parent)
     auto* tip = new QGroupBox(QStringLiteral("先端支持力度"), this);
     setControlId(tip, 1471);
     auto* tipGrid = new QGridLayout(tip);
-    m_tipInput = new QCheckBox(QStringLiteral("N1,N2を入力"), tip);
+    m_tipInput = new CFocusCheck(QStringLiteral("N1,N2を入力"), tip);
     setControlId(m_tipInput, kTipCheck);
     m_n1 = new CNumEdit(tip);
     setControlId(m_n1, kN1Field);
@@ -168,7 +168,7 @@ CSoilLayerDlg::CSoilLayerDlg(QWidget* parent)
     setControlId(n1Label, 1371);
     auto* n2Label = new QLabel(QStringLiteral("N2"), tip);
     setControlId(n2Label, 1372);
-    m_lowN = new QCheckBox(QStringLiteral("N≦2で周面\n摩擦を考慮"), tip);
+    m_lowN = new CFocusCheck(QStringLiteral("N≦2で周面\n摩擦を考慮"), tip);
     setControlId(m_lowN, kLowNCheck);
     m_lowN->setMinimumHeight(2 * m_lowN->fontMetrics().height() + 4);  // two lines of text
     tipGrid->addWidget(m_tipInput, 0, 0, 1, 2);
