@@ -13,14 +13,14 @@ namespace {
 
 namespace files = halvane::files;
 
-struct ItemSpec {
+struct ListedFile {
     const char* text;
     char record;    // 'D' conditions, 'T' T-load, 'L' L-load
     int kind;       // 0 old, 1 A, 2 B
     int vehicles;   // T-loads: 1 to 3
 };
 
-constexpr ItemSpec kItems[kDefaultValueFileCount] = {
+constexpr ListedFile kItems[kDefaultValueFileCount] = {
     {"計算条件", 'D', 0, 0},
     {"Ｔ荷重（旧）１台", 'T', 0, 1},
     {"Ｔ荷重（旧）２台", 'T', 0, 2},
@@ -52,15 +52,15 @@ private:
 
 DefaultValueFile DefaultValueFileAt(int item) {
     assert(item >= 0 && item < kDefaultValueFileCount && "default-value file item out of range");
-    const ItemSpec& spec = kItems[item];
+    const ListedFile& listed = kItems[item];
     const int unit = g_DataUnitSystem == 1 ? 1 : 0;
-    switch (spec.record) {
+    switch (listed.record) {
     case 'T':
-        return {spec.text, TLoadDefaultsFileName(spec.kind, spec.vehicles, unit)};
+        return {listed.text, TLoadDefaultsFileName(listed.kind, listed.vehicles, unit)};
     case 'L':
-        return {spec.text, LLoadDefaultsFileName(spec.kind, unit)};
+        return {listed.text, LLoadDefaultsFileName(listed.kind, unit)};
     default:
-        return {spec.text, ConditionDefaultsFileName(unit)};
+        return {listed.text, ConditionDefaultsFileName(unit)};
     }
 }
 
