@@ -88,14 +88,15 @@ std::optional<std::string> FormatCellValue(const std::string& format, double val
         return PrintTo("%f", value);
     if (f.plus && value < 0.0)
         return std::nullopt;
-    std::string conversion = "%" + std::to_string(DigitsValue(f.width));
+    // Built by appending: g++ 12 warns falsely on a literal + std::string here.
+    std::string conversion = "%";
     if (f.width.size() > 1 && f.width[0] == '0')
-        conversion = "%0" + std::to_string(DigitsValue(f.width));
-    if (f.width.empty())
-        conversion = "%";
+        conversion += '0';
+    if (!f.width.empty())
+        conversion += std::to_string(DigitsValue(f.width));
     if (f.type == 'f') {
         if (f.hasPoint)
-            conversion += "." + std::to_string(DigitsValue(f.precision));
+            conversion += '.' + std::to_string(DigitsValue(f.precision));
         conversion += "f";
         const double biased = value >= 0.0 ? value + kPrintBias : value - kPrintBias;
         return TrimLeadingBlanks(PrintTo(conversion.c_str(), biased));
@@ -221,7 +222,9 @@ std::optional<GridCellFilter::MinusResult> GridCellFilter::TypeMinus(const std::
     if (text[0] == '-' && !(selStart == 0 && selEnd > selStart))
         return std::nullopt;
     MinusResult r;
-    r.text = "-" + text.substr(0, size_t(selStart)) + text.substr(size_t(selEnd));
+    r.text = "-";
+    r.text += text.substr(0, size_t(selStart));
+    r.text += text.substr(size_t(selEnd));
     if (m_nMaxLength != 0 && int(r.text.size()) > m_nMaxLength)
         return std::nullopt;
     r.caret = selStart + 1;

@@ -402,7 +402,7 @@ void CSoilLayerDlg::ClearLayerRows(int first, int end) {
 void CSoilLayerDlg::StoreGrid(int first, int end) {
     if (m_grid == nullptr)
         return;
-    SoilRow rows[kMaxLayers];
+    SoilRow rows[kMaxLayers] = {};
     const int count = std::clamp(end - first, 0, kMaxLayers);
     for (int i = 0; i < count; ++i) {
         const int r = first + i;
