@@ -1,5 +1,5 @@
 #pragma once
-// The schematic figures of the live-load specifications: the T-load vehicle
+// The schematic figures of the live-load data sheets: the T-load vehicle
 // from the front and the side, the truck crane running. Fixed millimetre layouts from the figure
 // rectangle's top-left corner, labelled with the load record's values.
 

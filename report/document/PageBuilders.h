@@ -50,7 +50,7 @@ void BuildBracingPages(ReportOutput& report, const int* flags, int* entry, int* 
 void BuildHorizontalTiePages(ReportOutput& report, const int* flags, int* entry, int* page, int check);
 void BuildBoltPages(ReportOutput& report, const int* flags, int* entry, int* page, int check);
 
-// Live-load specifications, live-load cases (variant 0 maximum bending
+// Live-load data sheets, live-load cases (variant 0 maximum bending
 // moment, 1 maximum shear force), arbitrary-load cases and results lists.
 int BuildLoadSpecPages(PageBuild& b, int kind);
 int BuildLiveCasePages(PageBuild& b, int kind, int variant, int subsection);

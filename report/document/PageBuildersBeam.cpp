@@ -1,5 +1,5 @@
 // Page builders of the floor system, the main girder and the girder support,
-// with the live-load specifications and the live-load, arbitrary-load and
+// with the live-load data sheets and the live-load, arbitrary-load and
 // results-list case lists they insert at their placeholders.
 
 #include "report/document/PageBuilders.h"
@@ -255,7 +255,7 @@ void BuildGirderSupportPages(ReportOutput& report, const int* flags, int* entry,
 }
 
 // ---------------------------------------------------------------------------
-// Live-load specifications
+// Live-load data sheets
 
 int BuildLoadSpecPages(PageBuild& b, int kind) {
     PageCursor& cursor = b.cursor;

@@ -1,4 +1,4 @@
-// The live-load specification figures and the section-force curves on the
+// The live-load data-sheet figures and the section-force curves on the
 // recording device through the figure set-up.
 
 #include "print/figures/LiveLoadFigures.h"
