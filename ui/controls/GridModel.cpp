@@ -880,31 +880,22 @@ int GridModel::PaintedBottom(int clientHeight) const {
     return a;
 }
 
-int GridModel::ColumnX(int col) const {
-    if (col < m_nFixedCols) {
-        int x = m_colLine[0] - 1;
-        for (int i = 0; i < col; ++i)
-            x += m_colWidth[size_t(i)] + m_colLine[size_t(i) + 1];
-        return x;
+int GridModel::Offset(const Axis& a, int index) {
+    if (index < a.fixedCount) {
+        int p = a.line[0] - 1;
+        for (int i = 0; i < index; ++i)
+            p += a.step(i);
+        return p;
     }
-    int x = m_nFixedRight;
-    for (int i = m_nFirstVisibleCol; i < col && i < m_nCols; ++i)
-        x += m_colWidth[size_t(i)] + m_colLine[size_t(i) + 1];
-    return x;
+    int p = a.fixedEdge;
+    for (int i = a.firstVisible; i < index && i < a.count; ++i)
+        p += a.step(i);
+    return p;
 }
 
-int GridModel::RowY(int row) const {
-    if (row < m_nFixedRows) {
-        int y = m_rowLine[0] - 1;
-        for (int i = 0; i < row; ++i)
-            y += m_rowHeight[size_t(i)] + m_rowLine[size_t(i) + 1];
-        return y;
-    }
-    int y = m_nFixedBottom;
-    for (int i = m_nFirstVisibleRow; i < row && i < m_nRows; ++i)
-        y += m_rowHeight[size_t(i)] + m_rowLine[size_t(i) + 1];
-    return y;
-}
+int GridModel::ColumnX(int col) const { return Offset(Columns(), col); }
+
+int GridModel::RowY(int row) const { return Offset(Rows(), row); }
 
 bool GridModel::IsCellInView(int col, int row) const {
     if (!IsDataCell(col, row))
@@ -924,51 +915,33 @@ bool GridModel::GetCellRect(int col, int row, GridPixelRect& rect, bool withLine
     return true;
 }
 
+// The index whose cell reaches pos, among the visible ones past the fixed
+// edge or the fixed ones before it; -1 for none.
+int GridModel::IndexAt(const Axis& a, int pos) {
+    if (pos > a.fixedEdge) {
+        const int last = std::min(a.count - 1, a.lastVisible + 1);
+        int p = a.fixedEdge;
+        for (int d = a.firstVisible; d <= last; ++d) {
+            p += a.step(d);
+            if (p >= pos)
+                return d;
+        }
+        return -1;
+    }
+    int p = a.line[0] - 1;
+    for (int d = 0; d < a.fixedCount; ++d) {
+        p += a.step(d);
+        if (p >= pos)
+            return d;
+    }
+    return -1;
+}
+
 bool GridModel::CellFromPoint(int x, int y, int& col, int& row) const {
     if (!IsCreated())
         return false;
-    int c = -1;
-    if (x > m_nFixedRight) {
-        const int lastCol = std::min(m_nCols - 1, m_nLastVisibleCol + 1);
-        int a = m_nFixedRight;
-        for (int d = m_nFirstVisibleCol; d <= lastCol; ++d) {
-            a += m_colWidth[size_t(d)] + m_colLine[size_t(d) + 1];
-            if (a >= x) {
-                c = d;
-                break;
-            }
-        }
-    } else {
-        int a = m_colLine[0] - 1;
-        for (int d = 0; d < m_nFixedCols; ++d) {
-            a += m_colWidth[size_t(d)] + m_colLine[size_t(d) + 1];
-            if (a >= x) {
-                c = d;
-                break;
-            }
-        }
-    }
-    int r = -1;
-    if (y > m_nFixedBottom) {
-        const int lastRow = std::min(m_nRows - 1, m_nLastVisibleRow + 1);
-        int a = m_nFixedBottom;
-        for (int d = m_nFirstVisibleRow; d <= lastRow; ++d) {
-            a += m_rowHeight[size_t(d)] + m_rowLine[size_t(d) + 1];
-            if (a >= y) {
-                r = d;
-                break;
-            }
-        }
-    } else {
-        int a = m_rowLine[0] - 1;
-        for (int d = 0; d < m_nFixedRows; ++d) {
-            a += m_rowHeight[size_t(d)] + m_rowLine[size_t(d) + 1];
-            if (a >= y) {
-                r = d;
-                break;
-            }
-        }
-    }
+    int c = IndexAt(Columns(), x);
+    int r = IndexAt(Rows(), y);
     if (c < 0 || r < 0)
         return false;
     Anchor(c, r);
@@ -977,50 +950,32 @@ bool GridModel::CellFromPoint(int x, int y, int& col, int& row) const {
     return true;
 }
 
-int GridModel::ColumnUnder(int x, int clientWidth) const {
-    if (x > m_nFixedRight && x < clientWidth) {
-        int a = m_nFixedRight;
-        for (int d = m_nFirstVisibleCol; d < m_nCols; ++d) {
-            a += m_colWidth[size_t(d)] + m_colLine[size_t(d) + 1];
-            if (a >= x)
+int GridModel::IndexUnder(const Axis& a, int pos, int client) {
+    if (pos > a.fixedEdge && pos < client) {
+        int p = a.fixedEdge;
+        for (int d = a.firstVisible; d < a.count; ++d) {
+            p += a.step(d);
+            if (p >= pos)
                 return d;
         }
-        return m_nCols - 1;
+        return a.count - 1;
     }
-    if (x >= clientWidth)
-        return m_nCols - 1;
-    // Left of the data area: the scrolled-out column that would lie there.
-    int a = m_nFixedRight;
-    int d = m_nFirstVisibleCol - 1;
-    for (; d > m_nFixedCols; --d) {
-        a -= m_colWidth[size_t(d)] + m_colLine[size_t(d) + 1];
-        if (a <= x)
+    if (pos >= client)
+        return a.count - 1;
+    // Before the data area: the scrolled-out index that would lie there.
+    int p = a.fixedEdge;
+    int d = a.firstVisible - 1;
+    for (; d > a.fixedCount; --d) {
+        p -= a.step(d);
+        if (p <= pos)
             break;
     }
-    return std::max(m_nFixedCols, std::min(d, m_nFirstVisibleCol));
+    return std::max(a.fixedCount, std::min(d, a.firstVisible));
 }
 
-int GridModel::RowUnder(int y, int clientHeight) const {
-    if (y > m_nFixedBottom && y < clientHeight) {
-        int a = m_nFixedBottom;
-        for (int d = m_nFirstVisibleRow; d < m_nRows; ++d) {
-            a += m_rowHeight[size_t(d)] + m_rowLine[size_t(d) + 1];
-            if (a >= y)
-                return d;
-        }
-        return m_nRows - 1;
-    }
-    if (y >= clientHeight)
-        return m_nRows - 1;
-    int a = m_nFixedBottom;
-    int d = m_nFirstVisibleRow - 1;
-    for (; d > m_nFixedRows; --d) {
-        a -= m_rowHeight[size_t(d)] + m_rowLine[size_t(d) + 1];
-        if (a <= y)
-            break;
-    }
-    return std::max(m_nFixedRows, std::min(d, m_nFirstVisibleRow));
-}
+int GridModel::ColumnUnder(int x, int clientWidth) const { return IndexUnder(Columns(), x, clientWidth); }
+
+int GridModel::RowUnder(int y, int clientHeight) const { return IndexUnder(Rows(), y, clientHeight); }
 
 bool GridModel::IsOnDropButton(int col, int row, int x, int y, int buttonWidth) const {
     GridPixelRect rc;

@@ -369,6 +369,24 @@ public:
     bool SetRowCount(int rows);
 
 private:
+    // One direction of the grid (columns or rows), so that the walks along
+    // x and along y are one piece of code.
+    struct Axis {
+        const std::vector<int>& size;   // widths or heights
+        const std::vector<int>& line;   // the line before each, and one after the last
+        int count, fixedCount, fixedEdge, firstVisible, lastVisible;
+        int step(int i) const { return size[size_t(i)] + line[size_t(i) + 1]; }
+    };
+    Axis Columns() const {
+        return {m_colWidth, m_colLine, m_nCols, m_nFixedCols, m_nFixedRight, m_nFirstVisibleCol, m_nLastVisibleCol};
+    }
+    Axis Rows() const {
+        return {m_rowHeight, m_rowLine, m_nRows, m_nFixedRows, m_nFixedBottom, m_nFirstVisibleRow, m_nLastVisibleRow};
+    }
+    static int Offset(const Axis& a, int index);
+    static int IndexAt(const Axis& a, int pos);
+    static int IndexUnder(const Axis& a, int pos, int client);
+
     struct Cell {
         int32_t width = 0, height = 0;
         int32_t align = 0, type = 0;
