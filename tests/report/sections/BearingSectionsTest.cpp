@@ -314,3 +314,21 @@ TEST_F(BearingSectionsTest, DamagedCountsStayInBounds) {
     const std::string text = halvane::text::toUtf8(bytes);
     EXPECT_EQ(occurrences(text, "Σ@c"), 1);
 }
+
+// A pile whose tip lies below the layers has no capacity: its calculation
+// shows the layers it has, no numbers block and "----" for Q_u.
+TEST_F(BearingSectionsTest, PileWithoutSolution) {
+    setUpCase(7, true, Soils::Both, kCheckPile);
+    g_PileMembers[1][0].embedmentLength = 20.0;
+    CalcPileBearing(&g_PileMembers[1][0], &g_PileBearingResults[1][0], 0.0, 20.0, 5);
+    ASSERT_EQ(g_PileBearingResults[1][0].status, kPileResultNoSolution);
+    int work = 0;
+    sections().WriteUltimateBearingCalc(m_file, &work, PackHalves(2, 0), PackHalves(1, 3));
+    m_file.CloseReportFile();
+    std::string bytes;
+    ASSERT_TRUE(halvane::files::ReadWholeFile(m_folder + "fixture.out", bytes));
+    const std::string text = halvane::text::toUtf8(bytes);
+    EXPECT_EQ(occurrences(text, " _{  } ＝ ----\r\n"), 1);
+    EXPECT_EQ(occurrences(text, "0.160000"), 0);
+    EXPECT_EQ(occurrences(text, "Σ@c"), 1);
+}
