@@ -331,7 +331,8 @@ void BearingSections::WriteUltimateBearingFormula(CMirelFile& file, int* work, i
     trailingBlank(file, word2);
 }
 
-void BearingSections::WriteUltimateBearingCalc(CMirelFile& file, int* work, int word1, int word2) const {
+// No trailing blank, whatever the flag of the second word.
+void BearingSections::WriteUltimateBearingCalc(CMirelFile& file, int* work, int word1, int /*word2*/) const {
     const int subsection = LowHalf(word1);
     const int member = HighHalf(word1);
     if (bearingOf(member) == nullptr)
@@ -341,7 +342,6 @@ void BearingSections::WriteUltimateBearingCalc(CMirelFile& file, int* work, int 
         m_shared.WriteSectionTitle(file, work, "極限支持力");
     if (member == 0)
         m_shared.WriteSubsectionTitle(file, work, "極限支持力", subsection);
-    (void)word2;
     if (memberCount(g_CurrentCheck) > 1) {
         std::string caption;
         FormatCheckedMemberCaption(caption, member, 1);

@@ -5,45 +5,30 @@
 // a golden file. The bearing rows come from the engine on a small soil
 // fixture, so the numbers are the ones a real calculation leaves.
 //
-// Regenerate after a deliberate change with
-//   HALVANE_UPDATE_GOLDEN=1 build-test/bin/halvane_core_tests --gtest_filter='BearingSections*'
-// and read the diff (iconv -f CP932 -t UTF-8) against the formula of the kind:
+// Regenerate after a deliberate change (SectionDocumentTest.h says how) and
+// read the diff against the formula of the kind:
 // the table's sums are the rows' terms, the numbers block puts the tip row's
 // values and the sums into the formula, and Q_u is the engine's.
 
 #include "report/sections/BearingSections.h"
 
+#include "SectionDocumentTest.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
-#include "data/ProjectDocument.h"
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
 #include "engine/substructure/PileBearing.h"
-#include "platform/Files.h"
-#include "platform/Text.h"
-#include "report/document/MirelFile.h"
 #include "report/document/ReportFormats.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-CReportFont font(const char* face) {
-    CReportFont f;
-    f.faceName = face;
-    f.size = 10.0;
-    f.scale = 1.0;
-    f.externalLeading = 5;
-    return f;
-}
 
 enum class Soils { Sandy, Cohesive, Both, None };
 constexpr Soils kAllSoils[] = {Soils::Sandy, Soils::Cohesive, Soils::Both, Soils::None};
@@ -57,37 +42,15 @@ const char* soilsName(Soils s) {
     return "";
 }
 
-class BearingSectionsTest : public ::testing::Test {
+class BearingSectionsTest : public SectionDocumentTest {
 protected:
-    void SetUp() override {
-        ProjectDocument::ResetDesignData();
-        m_doc = std::make_unique<ProjectDocument>();
-        for (SOutputItemSelection& s : m_doc->m_itemSelection)
-            s.subsectionNumbers = 1;
-        char pattern[] = "/tmp/halvane-bearing-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = std::string(pattern) + "/";
-        m_file.SetOutputFolder(m_folder);
-        m_file.SetReportFonts(font("ＭＳ ゴシック"), font("ＭＳ 明朝"), font("ＭＳ 明朝"), font("ＭＳ 明朝"));
-        ASSERT_FALSE(m_file.OpenReportFile("fixture.out").empty());
-        g_ReportMarkupMode = 1;
-    }
-    void TearDown() override {
-        g_ReportMarkupMode = 0;
-        g_UnitSystem = 1;
-        g_DataUnitSystem = 1;
-        ProjectDocument::ResetDesignData();
-        fs::remove_all(m_folder);
-    }
-
     BearingSections sections() const { return BearingSections(*m_doc); }
 
     // One pile member; soil layers of the given kinds; the calculation of
     // check 4 (required embedment) or check 5 (a 10 m pile).
     void setUpCase(int kind, bool si, Soils soils, int check = kCheckEmbedment) {
         ProjectDocument::ResetDesignData();
-        g_UnitSystem = si ? 1 : 0;
-        g_DataUnitSystem = g_UnitSystem;
+        setUnits(si ? 1 : 0);
         const double f = si ? 10.0 : 1.0;   // kN against tf
         g_CalcConditions.bearingFormulaKind = kind;
         const double coefficients[12][3] = {{20, 10, 8}, {1, 1, 1},   {0.8, 1, 1}, {1, 1, 1},
@@ -141,22 +104,6 @@ protected:
         sections().WriteUltimateBearingCalc(m_file, &work, PackHalves(2, 0), PackHalves(1, 3));
     }
 
-    // Closes the document and returns its text in UTF-8, after comparing its
-    // bytes with the golden file of that name.
-    std::string finish(const std::string& golden) {
-        m_file.CloseReportFile();
-        std::string bytes;
-        EXPECT_TRUE(halvane::files::ReadWholeFile(m_folder + "fixture.out", bytes));
-        const std::string path = std::string(HALVANE_SOURCE_DIR) + "/tests/report/sections/golden/" + golden;
-        if (std::getenv("HALVANE_UPDATE_GOLDEN") != nullptr) {
-            EXPECT_TRUE(halvane::files::WriteFileAtomically(path, bytes));
-        }
-        std::string expected;
-        EXPECT_TRUE(halvane::files::ReadWholeFile(path, expected)) << path;
-        EXPECT_EQ(bytes, expected) << "differs from " << path;
-        return halvane::text::toUtf8(bytes);
-    }
-
     // The text of the case with that caption, up to the next case.
     static std::string caseText(const std::string& all, const std::string& caption) {
         const size_t from = all.find("==== " + caption + "\r\n");
@@ -166,16 +113,6 @@ protected:
         return all.substr(from, to == std::string::npos ? std::string::npos : to - from);
     }
 
-    static int occurrences(const std::string& text, const std::string& what) {
-        int n = 0;
-        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
-            ++n;
-        return n;
-    }
-
-    std::unique_ptr<ProjectDocument> m_doc;
-    CMirelFile m_file;
-    std::string m_folder;
 };
 
 std::string caseName(int kind, bool si, Soils soils) {
@@ -188,7 +125,8 @@ std::string caseName(int kind, bool si, Soils soils) {
 TEST_F(BearingSectionsTest, EveryKindBySoilAndUnits) {
     for (int kind = 0; kind < 12; ++kind) {
         SCOPED_TRACE(kind);
-        ASSERT_TRUE(m_file.IsOpen() || !m_file.OpenReportFile("fixture.out").empty());
+        if (!m_file.IsOpen())
+            reopen();
         for (bool si : {false, true}) {
             for (Soils soils : kAllSoils) {
                 setUpCase(kind, si, soils);
@@ -308,10 +246,7 @@ TEST_F(BearingSectionsTest, DamagedCountsStayInBounds) {
     sections().WriteBearingFormulaValues(m_file, &work, 0, a, b);
     sections().WriteUltimateBearingCalc(m_file, &work, PackHalves(0, 7), 0);
     sections().WriteSoilLayerTable(m_file, &work, 0, 0);
-    m_file.CloseReportFile();
-    std::string bytes;
-    ASSERT_TRUE(halvane::files::ReadWholeFile(m_folder + "fixture.out", bytes));
-    const std::string text = halvane::text::toUtf8(bytes);
+    const std::string text = this->text();
     EXPECT_EQ(occurrences(text, "Σ@c"), 1);
 }
 
@@ -324,10 +259,7 @@ TEST_F(BearingSectionsTest, PileWithoutSolution) {
     ASSERT_EQ(g_PileBearingResults[1][0].status, kPileResultNoSolution);
     int work = 0;
     sections().WriteUltimateBearingCalc(m_file, &work, PackHalves(2, 0), PackHalves(1, 3));
-    m_file.CloseReportFile();
-    std::string bytes;
-    ASSERT_TRUE(halvane::files::ReadWholeFile(m_folder + "fixture.out", bytes));
-    const std::string text = halvane::text::toUtf8(bytes);
+    const std::string text = this->text();
     EXPECT_EQ(occurrences(text, " _{  } ＝ ----\r\n"), 1);
     EXPECT_EQ(occurrences(text, "0.160000"), 0);
     EXPECT_EQ(occurrences(text, "Σ@c"), 1);

@@ -4,71 +4,27 @@
 // the pile dimensions of one and both axes. The chapter of a four-member
 // fixture is compared byte for byte (CP932, CRLF) with a golden file.
 //
-// Regenerate after a deliberate change with
-//   HALVANE_UPDATE_GOLDEN=1 build-test/bin/halvane_core_tests --gtest_filter='EmbedmentSections*'
-// and read the diff (iconv -f CP932 -t UTF-8) against the fixture's values.
+// Regenerate after a deliberate change (SectionDocumentTest.h says how) and
+// read the diff against the fixture's values.
 
 #include "report/sections/EmbedmentSections.h"
 
+#include "SectionDocumentTest.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
-#include "data/ProjectDocument.h"
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
 #include "engine/CheckOutcome.h"
-#include "platform/Files.h"
-#include "platform/Text.h"
-#include "report/document/MirelFile.h"
 #include "report/document/ReportFormats.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
-
-namespace fs = std::filesystem;
 
 namespace {
 
-CReportFont font(const char* face) {
-    CReportFont f;
-    f.faceName = face;
-    f.size = 10.0;
-    f.scale = 1.0;
-    f.externalLeading = 5;
-    return f;
-}
-
-class EmbedmentSectionsTest : public ::testing::Test {
+class EmbedmentSectionsTest : public SectionDocumentTest {
 protected:
-    void SetUp() override {
-        ProjectDocument::ResetDesignData();
-        m_doc = std::make_unique<ProjectDocument>();
-        for (SOutputItemSelection& s : m_doc->m_itemSelection)
-            s.subsectionNumbers = 1;
-        char pattern[] = "/tmp/halvane-embedment-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = std::string(pattern) + "/";
-        m_file.SetOutputFolder(m_folder);
-        m_file.SetReportFonts(font("ＭＳ ゴシック"), font("ＭＳ 明朝"), font("ＭＳ 明朝"), font("ＭＳ 明朝"));
-        ASSERT_FALSE(m_file.OpenReportFile("fixture.out").empty());
-        g_ReportMarkupMode = 1;
-        setUnits(1);
-    }
-    void TearDown() override {
-        g_ReportMarkupMode = 0;
-        setUnits(1);
-        ProjectDocument::ResetDesignData();
-        fs::remove_all(m_folder);
-    }
-
-    static void setUnits(int system) {
-        g_UnitSystem = system;
-        g_DataUnitSystem = system;
-    }
-
     EmbedmentSections sections() const { return EmbedmentSections(*m_doc); }
 
     // n members of check c with V = 100 and F_s = 2; member m gets Q_a.
@@ -96,38 +52,6 @@ protected:
         r.ultimateCapacity = allowable * 2.0;
     }
 
-    std::string text() {
-        m_file.CloseReportFile();
-        std::string bytes;
-        EXPECT_TRUE(halvane::files::ReadWholeFile(m_folder + "fixture.out", bytes));
-        return halvane::text::toUtf8(bytes);
-    }
-
-    std::string finish(const std::string& golden) {
-        m_file.CloseReportFile();
-        std::string bytes;
-        EXPECT_TRUE(halvane::files::ReadWholeFile(m_folder + "fixture.out", bytes));
-        const std::string path = std::string(HALVANE_SOURCE_DIR) + "/tests/report/sections/golden/" + golden;
-        if (std::getenv("HALVANE_UPDATE_GOLDEN") != nullptr) {
-            EXPECT_TRUE(halvane::files::WriteFileAtomically(path, bytes));
-        }
-        std::string expected;
-        EXPECT_TRUE(halvane::files::ReadWholeFile(path, expected)) << path;
-        EXPECT_EQ(bytes, expected) << "differs from " << path;
-        return halvane::text::toUtf8(bytes);
-    }
-
-    static int occurrences(const std::string& text, const std::string& what) {
-        int n = 0;
-        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
-            ++n;
-        return n;
-    }
-
-    std::unique_ptr<ProjectDocument> m_doc;
-    CMirelFile m_file;
-    std::string m_folder;
-    int m_work = 0;
 };
 
 } // namespace
@@ -156,8 +80,9 @@ TEST_F(EmbedmentSectionsTest, VerdictAtTheRoundingEdge) {
             members(check, 1);
             bearing(check, 0, c.allowable);
             EXPECT_STREQ(BearingVerdictText(check, 0), c.verdict);
-            if (check == kCheckEmbedment)
+            if (check == kCheckEmbedment) {
                 EXPECT_EQ(EvaluateCheckOutcome(check), std::string(c.verdict) == "OK" ? 2 : 1);
+            }
         }
     }
 }
