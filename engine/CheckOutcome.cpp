@@ -238,6 +238,10 @@ int IsDeflectionWithinLimit(double deflection, double span, double divisor, doub
     return 1;
 }
 
+int IsBearingWithinLimit(double allowableBearing, double verticalForce) {
+    return exceeds(verticalForce, allowableBearing, decimals().force) ? 0 : 1;
+}
+
 double GetDeflectionSpan(int check) {
     double span = 0.0;
     switch (check) {

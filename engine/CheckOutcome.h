@@ -16,6 +16,12 @@ int IsDeflectionWithinLimit(double deflection, double span, double divisor, doub
 // report's OK/OUT cells use it, so they agree with the check state.
 int IsStressWithinLimit(double stress, double allowable);
 
+// 0 when an allowable bearing capacity falls short of the vertical force
+// once both are rounded to the decimals the results show (3 in conventional
+// units, 2 in SI), else 1. The report's bearing verdicts use it, so they
+// agree with the check state.
+int IsBearingWithinLimit(double allowableBearing, double verticalForce);
+
 // The span of the governing bending moment of check 0, 1 or 2 in mm (SI) or
 // cm (conventional units), taken for the last member of the check; 0 for the
 // other checks.

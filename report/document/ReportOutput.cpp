@@ -14,6 +14,8 @@
 #include "report/sections/LiveLoadSections.h"
 #include "report/sections/InputListing.h"
 #include "report/sections/SummaryTable.h"
+#include "report/sections/BearingSections.h"
+#include "report/sections/EmbedmentSections.h"
 
 #include <algorithm>
 
@@ -75,6 +77,8 @@ ReportOutput::ReportOutput(ProjectDocument& document)
     RegisterBeamCheckSections(*this);
     RegisterLiveLoadSections(*this);
     RegisterPageBuilders(*this);
+    RegisterEmbedmentSections(*this);
+    RegisterBearingSections(*this);
 }
 
 void ReportOutput::OutputReportToViewer(const std::string& pathName, const std::string& title) {

@@ -157,6 +157,19 @@ TEST_P(ReportGoldenTest, BeamChapters) {
     compareWithGolden(output(), std::string("beam-") + GetParam() + ".out");
 }
 
+// Why the embedment and pile chapters are right: the embedment chapter and
+// the bearing sections of the pile chapter repeat the soil layers, the pile
+// members and the bearing result rows of the engine (halvane-results) under
+// the project's formula kind (7 SI, 8 conventional); Q_u is the stored
+// result and the verdicts agree with the check state. The pile chapter's
+// design sections are not written yet and leave their places empty.
+TEST_P(ReportGoldenTest, EmbedmentAndPileChapters) {
+    calculateAll();
+    for (int check = 0; check < kDesignCheckCount; ++check)
+        m_doc->m_outputInclude[check] = check == kCheckEmbedment || check == kCheckPile ? 1 : 0;
+    compareWithGolden(output(), std::string("bearing-") + GetParam() + ".out");
+}
+
 // Why the item list is right: every check lists its applicable items in the
 // order of its builder, each case of the result records once, with the page
 // its line count gives it (56 lines a page); read it against the result

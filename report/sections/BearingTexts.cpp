@@ -1,0 +1,343 @@
+// The formula and the symbol legend of the twelve bearing formula kinds, as
+// one table of rows: each row names the kinds it belongs to and the unit
+// system, soil kinds, tip shape or chapter it needs, and one routine writes
+// the rows that apply. A kind's texts differ only in these rows.
+
+#include "report/sections/BearingSections.h"
+
+#include "data/CheckState.h"
+#include "data/DesignQueries.h"
+#include "data/DesignRecords.h"
+#include "data/UnitFormat.h"
+#include "data/UnitSystem.h"
+#include "report/document/MirelFile.h"
+#include "report/figures/BearingCapacityChart.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// The conditions a row needs; a row is written when all of its bits hold.
+enum When : uint16_t {
+    kAlways = 0,
+    kSi = 1 << 0,
+    kConv = 1 << 1,
+    kSandy = 1 << 2,         // mask bit 0x01: sandy layers (or no layers)
+    kCohesive = 1 << 3,      // mask bit 0x10
+    kBoth = 1 << 4,          // mask 0x11
+    kSandyOnly = 1 << 5,     // mask 0x01
+    kCohesiveOnly = 1 << 6,  // mask 0x10
+    kTip0 = 1 << 7,          // rectangular tip
+    kTip1 = 1 << 8,          // circular tip: the radius term
+    kPileTipN = 1 << 9,      // pile chapter with N1 and N2 entered
+};
+
+enum class Part : uint8_t { Formula, Legend };
+
+enum class Op : uint8_t {
+    Equation,   // a formula block at the row's margin
+    Join,       // appended to the formula block above
+    Text,       // a text line at the row's margin
+    Blank,      // blank lines, as many as the margin says
+    Legend,     // symbol at margin 12, description (and value) at column 16
+    Chart,      // the bearing-capacity chart and its figure paragraph
+};
+
+// What follows a legend description directly.
+enum class Value : uint8_t { None, Force, AreaLoad, UnitWeight, Coef0, Coef1, Coef2, PlainCoef0, TipN1, TipN2 };
+
+constexpr uint16_t K(int kind) { return static_cast<uint16_t>(1u << kind); }
+constexpr uint16_t K(int a, int b) { return static_cast<uint16_t>(K(a) | K(b)); }
+
+struct TextRow {
+    Part part;
+    uint16_t kinds;
+    uint16_t when;
+    Op op;
+    int margin;
+    const char* text;               // formula, text line or legend symbol
+    const char* description = "";  // legend description
+    Value value = Value::None;
+    const char* format = "";        // of a coefficient or N value
+};
+
+constexpr Part F = Part::Formula;
+constexpr Part L = Part::Legend;
+constexpr int kM = 8;
+constexpr int kLegendMargin = 12;
+constexpr int kLegendColumn = 16;
+constexpr const char* kCoef42 = "（＝ %4.2lf）";
+
+// clang-format off
+constexpr TextRow kTexts[] = {
+    // ---- formulas ----
+    {F, K(0), kAlways, Op::Equation, kM, "Q_{u } ＝ q_{d}･A_{p}＋U･L･f_{s}"},
+    {F, K(0), kAlways, Op::Equation, kM, " _{  } ＝ (1.3･C･N_{c}＋"},
+    {F, K(0), kTip0, Op::Join, kM, "0.4･γ_{1}･D･N_{r}"},
+    {F, K(0), kTip1, Op::Join, kM, "0.6･γ_{1}･r･N_{r}"},
+    {F, K(0), kAlways, Op::Join, kM, "＋γ_{2}･D_{f}･N_{q})×A_{p}＋U･L･f_{s}"},
+
+    {F, K(1), kSi, Op::Equation, kM, "Q_{u } ＝ 400･N･A_{p}"},
+    {F, K(1), kSi | kCohesive, Op::Join, kM, "＋5･N_{c}･A_{c}"},
+    {F, K(1), kSi | kSandy, Op::Join, kM, "＋2･N_{s}･A_{s}"},
+    {F, K(1), kConv, Op::Equation, kM, "Q_{u } ＝ 40･N･A_{p}"},
+    {F, K(1), kConv | kCohesive, Op::Equation, kM, " _{  }  ＋@frac{1}{2}･N_{c}･A_{c}"},
+    {F, K(1), kConv | kSandy, Op::Equation, kM, " _{  }  ＋@frac{1}{5}･N_{s}･A_{s}"},
+    {F, K(1), kConv, Op::Blank, 2, ""},
+
+    {F, K(2), kBoth | kSi, Op::Equation, kM, "Q_{u } ＝ 200･N･A_{p}･γ＋(10･N_{c}･A_{c}＋2･N_{s}･A_{s})･α･β"},
+    {F, K(2), kBoth | kConv, Op::Equation, kM, "Q_{u } ＝ 20･N･A_{p}･γ＋(N_{c}･A_{c}"},
+    {F, K(2), kBoth | kConv, Op::Equation, kM, " _{  }   ＋@frac{1}{5}･N_{s}･A_{s})･α･β"},
+    {F, K(2), kSandyOnly | kSi, Op::Equation, kM, "Q_{u } ＝ 200･N･A_{p}･γ＋2･N_{s}･A_{s}･α･β"},
+    {F, K(2), kSandyOnly | kConv, Op::Equation, kM, "Q_{u } ＝ 20･N･A_{p}･γ"},
+    {F, K(2), kSandyOnly | kConv, Op::Equation, kM, " _{  }   ＋@frac{1}{5}･N_{s}･A_{s}･α･β"},
+    {F, K(2), kCohesiveOnly | kSi, Op::Equation, kM, "Q_{u } ＝ 200･N･A_{p}･γ＋10･N_{c}･A_{c}･α･β"},
+    {F, K(2), kCohesiveOnly | kConv, Op::Equation, kM, "Q_{u } ＝ 20･N･A_{p}･γ＋N_{c}･A_{c}･α･β"},
+
+    {F, K(3), kAlways, Op::Equation, kM, "Q_{u } ＝ A_{p}･q_{d}＋α･R_{t} "},
+    {F, K(3), kAlways, Op::Equation, kM, " _{  } ＝ A_{p}･q_{d}＋α･C･U･L"},
+
+    {F, K(4), kSi, Op::Equation, kM, "Q_{u } ＝ 10･α･N･A_{p}＋U･(L･f)"},
+    {F, K(4), kSi, Op::Equation, kM, " _{  } ＝ 10･α･N･A_{p}＋U･(2･L･N_{s}＋L･@frac{1}{2}･q_{u})"},
+    {F, K(4), kConv, Op::Equation, kM, "Q_{u } ＝ α･N･A_{p}＋U･(L･f)"},
+    {F, K(4), kConv, Op::Equation, 12, " _{  } ＝ α･N･A_{p}＋U･(L･@frac{1}{5}･N_{s}＋L･"},
+    {F, K(4), kConv, Op::Equation, 12, " _{  }    @frac{1}{2}･q_{u})"},
+
+    {F, K(5), kSi, Op::Equation, kM, "Q_{u } ＝ 10･K･N_{a}･A_{p}＋C･U･L"},
+    {F, K(5), kConv, Op::Equation, kM, "Q_{u } ＝ K･N_{a}･A_{p}＋C･U･L"},
+
+    {F, K(6), kAlways, Op::Equation, kM, "Q_{u } ＝ C･U･L"},
+
+    {F, K(7, 10), kAlways, Op::Equation, kM, "Q_{u } ＝ q_{d}･A＋U･Σ(L･f)"},
+    {F, K(7, 10), kBoth | kSi, Op::Text, kM, "　ａ） N@_{c}：N値の場合"},
+    {F, K(7, 10), kBoth | kSi, Op::Equation, kM, " _{  } ＝ 200･α･N･A＋U･(10･β･N_{c}･L_{c}＋2･β･N_{s}･L_{s})"},
+    {F, K(7, 10), kBoth | kSi, Op::Text, kM, "　ｂ） N@_{c}：粘着力の場合"},
+    {F, K(7, 10), kBoth | kSi, Op::Equation, kM, " _{  } ＝ 200･α･N･A＋U･(β･N_{c}･L_{c}＋2･β･N_{s}･L_{s})"},
+    {F, K(7, 10), kBoth | kConv, Op::Equation, kM, " _{  } ＝ 20･α･N･A＋U･(β･N_{c}･L_{c}＋@frac{1}{5}･β･N_{s}･L_{s})"},
+    {F, K(7, 10), kSandyOnly | kSi, Op::Equation, kM, " _{  } ＝ 200･α･N･A＋2･U･β･N_{s}･L_{s}"},
+    {F, K(7, 10), kSandyOnly | kConv, Op::Equation, kM, " _{  } ＝ 20･α･N･A＋@frac{1}{5}･U･β･N_{s}･L_{s}"},
+    {F, K(7, 10), kCohesiveOnly | kSi, Op::Text, kM, "　ａ） N@_{c}：N値の場合"},
+    {F, K(7, 10), kCohesiveOnly | kSi, Op::Equation, kM, " _{  } ＝ 200･α･N･A＋U･(10･β･N_{c}･L_{c})"},
+    {F, K(7, 10), kCohesiveOnly | kSi, Op::Text, kM, "　ｂ） N@_{c}：粘着力の場合"},
+    {F, K(7, 10), kCohesiveOnly | kSi, Op::Equation, kM, " _{  } ＝ 200･α･N･A＋U･(β･N_{c}･L_{c})"},
+    {F, K(7, 10), kCohesiveOnly | kConv, Op::Equation, kM, " _{  } ＝ 20･α･N･A＋U･β･N_{c}･L_{c}"},
+
+    {F, K(8), kSi, Op::Equation, kM, "Q_{u } ＝ 200･N･A＋10･(N_{c}･A_{c}＋@frac{1}{5}･N_{s}･A_{s})･α･β"},
+    {F, K(8), kConv, Op::Equation, kM, "Q_{u } ＝ 20･N･A＋(N_{c}･A_{c}＋@frac{1}{5}･N_{s}･A_{s})･α･β"},
+
+    {F, K(9), kAlways, Op::Equation, kM, "Q_{u } ＝ A･q_{d}＋U･L･f_{i}"},
+
+    // ---- legends ----
+    {L, K(0), kAlways, Op::Legend, 0, "Q@_{u}", "：極限支持力", Value::Force},
+    {L, K(0), kAlways, Op::Legend, 0, "A@_{p}", "：杭先端面積（m@^{2}）"},
+    {L, K(0), kAlways, Op::Legend, 0, "q@_{d}", "：杭先端の極限支持力", Value::AreaLoad},
+    {L, K(0), kAlways, Op::Legend, 0, "U@_{ }", "：杭周長（m）"},
+    {L, K(0), kAlways, Op::Legend, 0, "L@_{ }", "：周面摩擦力を考慮する層厚（m）"},
+    {L, K(0), kAlways, Op::Legend, 0, "f@_{s}", "：周面摩擦力", Value::AreaLoad},
+    {L, K(0), kAlways, Op::Legend, 0, "C@_{ }", "：粘着力", Value::AreaLoad},
+    {L, K(0), kAlways, Op::Legend, 0, "γ@_{1}", "：杭先端から下の単位体積重量", Value::UnitWeight},
+    {L, K(0), kAlways, Op::Legend, 0, "γ@_{2}", "：杭先端から上の単位体積重量", Value::UnitWeight},
+    {L, K(0), kAlways, Op::Legend, 0, "D@_{f}", "：地表面から杭先端までの深さ（m）"},
+    {L, K(0), kTip1, Op::Legend, 0, "r@_{ }", "：杭の半径（ r = 0.5･D ）（m）"},
+    {L, K(0), kTip0, Op::Legend, 0, "D@_{ }", "：杭幅（m）"},
+    {L, K(0), kAlways, Op::Legend, 0, "N@_{c}", "：支持力係数　", Value::Coef0, "（＝ %5.1lf）"},
+    {L, K(0), kAlways, Op::Legend, 0, "N@_{r}", "：支持力係数　", Value::Coef1, "（＝ %5.1lf）"},
+    {L, K(0), kAlways, Op::Legend, 0, "N@_{q}", "：支持力係数　", Value::Coef2, "（＝ %5.1lf）"},
+
+    {L, K(1, 2), kAlways, Op::Legend, 0, "Q@_{u}", "：極限支持力", Value::Force},
+    {L, K(1, 2), kAlways, Op::Legend, 0, "N@_{ }", "：杭先端Ｎ値"},
+    {L, K(1, 2), kAlways, Op::Legend, 0, "A@_{p}", "：杭先端面積（m@^{2}）"},
+    {L, K(1), kSandy, Op::Legend, 0, "N@_{s}", "：杭先端までの砂質土のＮ値の平均値"},
+    {L, K(1, 2), kCohesive, Op::Legend, 0, "N@_{c}", "：杭先端までの粘性土のＮ値の平均値"},
+    {L, K(2), kSandy, Op::Legend, 0, "N@_{s}", "：杭先端までの砂質土のＮ値の平均値"},
+    {L, K(1), kSandy, Op::Legend, 0, "A@_{s}", "：U･L@_{s}（m@^{2}）"},
+    {L, K(1, 2), kCohesive, Op::Legend, 0, "A@_{c}", "：U･L@_{c}（m@^{2}）"},
+    {L, K(2), kSandy, Op::Legend, 0, "A@_{s}", "：U･L@_{s}（m@^{2}）"},
+    {L, K(1, 2), kAlways, Op::Legend, 0, "U@_{ }", "：杭周長（m）"},
+    {L, K(1), kSandy, Op::Legend, 0, "L@_{s}", "：周面摩擦力を考慮する砂質土の層厚（m）"},
+    {L, K(1, 2), kCohesive, Op::Legend, 0, "L@_{c}", "：周面摩擦力を考慮する粘性土の層厚（m）"},
+    {L, K(2), kSandy, Op::Legend, 0, "L@_{s}", "：周面摩擦力を考慮する砂質土の層厚（m）"},
+    {L, K(2), kAlways, Op::Legend, 0, "α@_{ }", "：施工条件による定数　　　", Value::Coef0, kCoef42},
+    {L, K(2), kAlways, Op::Legend, 0, "β@_{ }", "：杭の周面の条件による定数", Value::Coef1, kCoef42},
+    {L, K(2), kAlways, Op::Legend, 0, "γ@_{ }", "：施工条件による定数　　　", Value::Coef2, kCoef42},
+
+    {L, K(3), kAlways, Op::Legend, 0, "Q@_{u}", "：極限支持力", Value::Force},
+    {L, K(3), kAlways, Op::Legend, 0, "A@_{p}", "：杭先端面積（m@^{2}）"},
+    {L, K(3), kAlways, Op::Legend, 0, "q@_{d}", "：杭先端の極限支持力", Value::AreaLoad},
+    {L, K(3), kAlways, Op::Legend, 0, "C@_{ }", "：粘着力", Value::AreaLoad},
+    {L, K(3), kAlways, Op::Legend, 0, "U@_{ }", "：杭周長（m）"},
+    {L, K(3), kAlways, Op::Legend, 0, "L@_{ }", "：周面摩擦力を考慮する層厚（m）"},
+    {L, K(3), kAlways, Op::Legend, 0, "α@_{ }", "：施工条件による定数　　　", Value::Coef0, kCoef42},
+
+    {L, K(4), kAlways, Op::Legend, 0, "Q@_{u}", "：極限支持力", Value::Force},
+    {L, K(4), kAlways, Op::Legend, 0, "A@_{p}", "：杭先端面積（m@^{2}）"},
+    {L, K(4), kAlways, Op::Legend, 0, "N@_{ }", "：杭先端Ｎ値（N ≦ 50）"},
+    {L, K(4), kAlways, Op::Legend, 0, "L@_{ }", "：周面摩擦力を考慮する層厚（m）"},
+    {L, K(4), kAlways, Op::Legend, 0, "f@_{ }", "：周面摩擦力", Value::Force},
+    {L, K(4), kAlways, Op::Legend, 0, "N@_{s}", "：Ｎ値"},
+    {L, K(4), kAlways, Op::Legend, 0, "q@_{u}", "：一軸圧縮強度", Value::AreaLoad},
+    {L, K(4), kAlways, Op::Legend, 0, "U@_{ }", "：杭周長（m）"},
+    {L, K(4), kAlways, Op::Legend, 0, "α@_{ }", "：施工条件による定数　　　", Value::Coef0, "（＝ %2.0lf）"},
+
+    {L, K(5, 6), kAlways, Op::Legend, 0, "Q@_{u}", "：極限支持力", Value::Force},
+    {L, K(5), kAlways, Op::Legend, 0, "K@_{ }", "：施工条件による定数（＝ %.0lf）", Value::PlainCoef0},
+    {L, K(5), kAlways, Op::Legend, 0, "A@_{p}", "：杭先端面積（m@^{2}）"},
+    {L, K(5), kAlways, Op::Legend, 0, "N@_{a}", "：杭先端Ｎ値"},
+    {L, K(5, 6), kAlways, Op::Legend, 0, "C@_{ }", "：粘着力", Value::AreaLoad},
+    {L, K(5, 6), kAlways, Op::Legend, 0, "U@_{ }", "：杭周長（m）"},
+    {L, K(5, 6), kAlways, Op::Legend, 0, "L@_{ }", "：周面摩擦力を考慮する層厚（m）"},
+
+    {L, K(7, 10), kAlways, Op::Legend, 0, "Q@_{u}", "：極限支持力", Value::Force},
+    {L, K(7, 10), kAlways, Op::Legend, 0, "N@_{ }", "：杭先端Ｎ値"},
+    {L, K(7, 10), kPileTipN, Op::Equation, kLegendColumn, "N ＝ @frac{N_{1}＋N_{2}}{2}（N ≦ 40）"},
+    {L, K(7, 10), kPileTipN, Op::Legend, 0, "N@_{1}", "：杭先端位置のＮ値", Value::TipN1, "（N@_{1} ＝ %2.0lf）"},
+    {L, K(7, 10), kPileTipN, Op::Legend, 0, "N@_{2}", "：杭先端から上方へ２m の範囲における平均Ｎ値", Value::TipN2,
+     "（N@_{2} ＝ %2.0lf）"},
+    {L, K(7, 10), kAlways, Op::Legend, 0, "A@_{ }", "：杭先端面積（m@^{2}）"},
+    {L, K(7, 10), kCohesive, Op::Legend, 0, "N@_{c}", "：杭先端までの粘性土のＮ値の平均値"},
+    {L, K(7, 10), kSandy, Op::Legend, 0, "N@_{s}", "：杭先端までの砂質土のＮ値の平均値"},
+    {L, K(7, 10), kAlways, Op::Legend, 0, "U@_{ }", "：杭周長（m）"},
+    {L, K(7, 10), kCohesive, Op::Legend, 0, "L@_{c}", "：周面摩擦力を考慮する粘性土の層厚（m）"},
+    {L, K(7, 10), kSandy, Op::Legend, 0, "L@_{s}", "：周面摩擦力を考慮する砂質土の層厚（m）"},
+    {L, K(7, 10), kAlways, Op::Legend, 0, "α@_{ }", "：施工条件による定数　　　", Value::Coef0, kCoef42},
+    {L, K(7, 10), kAlways, Op::Legend, 0, "β@_{ }", "：杭の周面の条件による定数", Value::Coef1, kCoef42},
+
+    {L, K(8), kAlways, Op::Legend, 0, "Q@_{u}", "：くいの極限支持力", Value::Force},
+    {L, K(8), kAlways, Op::Legend, 0, "N@_{ }", "：くいの先端地盤のＮ値"},
+    {L, K(8), kAlways, Op::Legend, 0, "A@_{ }", "：くいの先端面積（m@^{2}）"},
+    {L, K(8), kCohesive, Op::Legend, 0, "N@_{c}", "：くい先端までの粘性土層のＮ値の平均値"},
+    {L, K(8), kCohesive, Op::Legend, 0, "A@_{c}", "：U･l@_{c}（m@^{2}）"},
+    {L, K(8), kSandy, Op::Legend, 0, "N@_{s}", "：くい先端までの砂質土層のＮ値の平均値"},
+    {L, K(8), kSandy, Op::Legend, 0, "A@_{s}", "：U･l@_{s}（m@^{2}）"},
+    {L, K(8), kAlways, Op::Legend, 0, "α@_{ }", "：施工条件による定数　　　　", Value::Coef0, kCoef42},
+    {L, K(8), kAlways, Op::Legend, 0, "β@_{ }", "：くいの周面の条件による定数", Value::Coef1, kCoef42},
+    {L, K(8), kAlways, Op::Legend, 0, "U@_{ }", "：くいの周長（m）"},
+    {L, K(8), kCohesive, Op::Legend, 0, "l@_{c}", "：粘性土層中のくい長（m）"},
+    {L, K(8), kSandy, Op::Legend, 0, "l@_{s}", "：砂質土層中のくい長（m）"},
+
+    {L, K(9), kAlways, Op::Legend, 0, "Q@_{u}", "：極限支持力", Value::Force},
+    {L, K(9), kAlways, Op::Legend, 0, "A@_{ }", "：杭先端面積（m@^{2}）"},
+    {L, K(9), kAlways, Op::Legend, 0, "q@_{d}", "：杭先端の極限支持力", Value::AreaLoad},
+    {L, K(9), kCohesive, Op::Legend, 0, " @_{ }", "　・粘性土"},
+    {L, K(9), kCohesive, Op::Legend, 0, " @_{ }", "　　q@_{d} ＝ 3･q@_{u}"},
+    {L, K(9), kSandy, Op::Legend, 0, " @_{ }", "　・砂質土"},
+    {L, K(9), kSandy, Op::Chart, 0, ""},
+    {L, K(9), kAlways, Op::Legend, 0, "q@_{u}", "：一軸圧縮強度", Value::AreaLoad},
+    {L, K(9), kAlways, Op::Legend, 0, "l@_{ }", "：根入れ長（m）"},
+    {L, K(9), kAlways, Op::Legend, 0, "N@_{ }", "：杭先端地盤のＮ値（N ≦ 30）"},
+    {L, K(9), kAlways, Op::Legend, 0, "f@_{i}", "：周面摩擦力", Value::AreaLoad},
+    {L, K(9), kCohesive | kSi, Op::Legend, 0, " @_{ }", "　・粘性土（≦ 150 kN/m@^{2}）"},
+    {L, K(9), kCohesive | kSi, Op::Legend, 0, " @_{ }", "　　f@_{i} ＝ 10･N@_{c} または f@_{i} ＝ C"},
+    {L, K(9), kCohesive | kConv, Op::Legend, 0, " @_{ }", "　・粘性土（≦ 15 tf/m@^{2}）"},
+    {L, K(9), kCohesive | kConv, Op::Legend, 0, " @_{ }", "　　f@_{i} ＝ N@_{c} または f@_{i} ＝ C"},
+    {L, K(9), kSandy | kSi, Op::Legend, 0, " @_{ }", "　・砂質土（≦ 200 kN/m@^{2}）"},
+    {L, K(9), kSandy | kSi, Op::Legend, 0, " @_{ }", "　　f@_{i} ＝ 5･N@_{s}"},
+    {L, K(9), kSandy | kConv, Op::Legend, 0, " @_{ }", "　・砂質土（≦ 20 tf/m@^{2}）"},
+    {L, K(9), kSandy | kConv, Op::Legend, 0, " @_{ }", "　　f@_{i} ＝ 0.5･N@_{s}"},
+    {L, K(9), kCohesive, Op::Legend, 0, "N@_{c}", "：杭先端までの粘性土のＮ値の平均値"},
+    {L, K(9), kSandy, Op::Legend, 0, "N@_{s}", "：杭先端までの砂質土のＮ値の平均値"},
+    {L, K(9), kAlways, Op::Legend, 0, "C@_{ }", "：土の粘着力", Value::AreaLoad},
+    {L, K(9), kAlways, Op::Legend, 0, "U@_{ }", "：杭周長（m）"},
+    {L, K(9), kAlways, Op::Legend, 0, "L@_{ }", "：周面摩擦力を考慮する層厚（m）"},
+};
+// clang-format on
+
+constexpr const char* kChartFile = "shijiryokuzu.dxf";
+constexpr int kChartWidth = 12;
+constexpr int kChartMargin = 12;
+constexpr int kChartLeading = 6;
+
+// The conditions that hold for the current project and chapter.
+uint16_t currentConditions() {
+    uint16_t when = g_UnitSystem == 1 ? kSi : kConv;
+    const int mask = GetSoilKindMask();
+    if (mask & 0x01)
+        when |= kSandy;
+    if (mask & 0x10)
+        when |= kCohesive;
+    when |= mask == 0x11 ? kBoth : mask == 0x10 ? kCohesiveOnly : kSandyOnly;
+    when |= GetPileTipShape() == 1 ? kTip1 : kTip0;
+    if (g_CurrentCheck == kCheckPile && g_SoilLayers.n1n2Entered == 1)
+        when |= kPileTipN;
+    return when;
+}
+
+std::string legendValue(const TextRow& row) {
+    const double* c = g_BearingFormula.coefficient;
+    switch (row.value) {
+    case Value::None: return {};
+    case Value::Force: return UnitLabelForce(1);
+    case Value::AreaLoad: return UnitLabelAreaLoad(1);
+    case Value::UnitWeight: return UnitLabelUnitWeight(1);
+    case Value::Coef0: return CMirelFile::FormatReportValue(row.format, c[0]);
+    case Value::Coef1: return CMirelFile::FormatReportValue(row.format, c[1]);
+    case Value::Coef2: return CMirelFile::FormatReportValue(row.format, c[2]);
+    case Value::TipN1: return CMirelFile::FormatReportValue(row.format, g_SoilLayers.tipN1);
+    case Value::TipN2: return CMirelFile::FormatReportValue(row.format, g_SoilLayers.tipN2);
+    case Value::PlainCoef0: break;
+    }
+    return {};
+}
+
+// K of kind 5 is printed as entered, without the rounding nudge: the
+// description itself is the format.
+std::string legendDescription(const TextRow& row) {
+    if (row.value != Value::PlainCoef0)
+        return std::string(row.description) + legendValue(row);
+    char text[160];
+    std::snprintf(text, sizeof text, row.description, g_BearingFormula.coefficient[0]);
+    return text;
+}
+
+void writeRows(CMirelFile& file, Part part) {
+    const int kind = GetDesignSelector(10);
+    if (kind < 0 || kind > 10)
+        return;
+    const uint16_t when = currentConditions();
+    std::string pending;   // the formula block being joined
+    int pendingMargin = kM;
+    auto flush = [&] {
+        if (!pending.empty())
+            file.WriteEquation(pendingMargin, pending);
+        pending.clear();
+    };
+    for (const TextRow& row : kTexts) {
+        if (row.part != part || (row.kinds & K(kind)) == 0 || (row.when & when) != row.when)
+            continue;
+        if (row.op == Op::Join) {
+            pending += row.text;
+            continue;
+        }
+        flush();
+        switch (row.op) {
+        case Op::Equation:
+            pending = row.text;
+            pendingMargin = row.margin;
+            break;
+        case Op::Text: file.WriteReportText(row.margin, row.text); break;
+        case Op::Blank: file.WriteBlankLines(row.margin); break;
+        case Op::Legend:
+            file.WriteTabbedText(kLegendMargin, row.text, kLegendColumn, legendDescription(row));
+            break;
+        case Op::Chart: {
+            std::string path;
+            // The paragraph names the chart whether or not it could be saved.
+            (void)DrawBearingCapacityChart(path, file.GetOutputFolder(), kChartFile);
+            file.WriteFigureLine(kChartFile, kChartWidth, kChartMargin, kChartLeading);
+            break;
+        }
+        case Op::Join: break;
+        }
+    }
+    flush();
+}
+
+} // namespace
+
+void BearingSections::WriteBearingFormulaText(CMirelFile& file, int* /*work*/) const {
+    writeRows(file, Part::Formula);
+}
+
+void BearingSections::WriteBearingLegend(CMirelFile& file, int* /*work*/) const { writeRows(file, Part::Legend); }

@@ -1,0 +1,103 @@
+#include "report/figures/BearingCapacityChart.h"
+
+#include "DxfTestSupport.h"
+#include "data/UnitSystem.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class BearingCapacityChartTest : public DxfTest {
+protected:
+    void TearDown() override {
+        g_UnitSystem = 1;
+        DxfTest::TearDown();
+    }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const DxfCall& c : callsOf("text"))
+            out.push_back(c.text);
+        return out;
+    }
+};
+
+} // namespace
+
+// The same chart in both unit systems but for the vertical axis: its ticks
+// count kN/m2 in SI and tf/m2 in conventional units, and its unit says so.
+TEST_F(BearingCapacityChartTest, VerticalAxisFollowsTheUnits) {
+    struct Case {
+        int units;
+        const char* tick1;
+        const char* tick2;
+        const char* unit;
+    };
+    const Case cases[] = {{1, "50", "100", "（ｋＮ／ｍ２）"}, {0, "5", "10", "（ｔｆ／ｍ２）"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units);
+        g_UnitSystem = c.units;
+        calls.clear();
+        recordDrawings(true);
+        std::string path;
+        ASSERT_EQ(DrawBearingCapacityChart(path, folder, "shijiryokuzu.dxf"), FigureStatus::Written);
+        EXPECT_EQ(path, folder + "shijiryokuzu.dxf");
+        const std::vector<std::string> want = {"0", "5", "10", "15", c.tick1, c.tick2, c.unit, "ｑｄ／Ｎ ", "ｌ/Ｄ",
+                                               "ここに、", "ｌ：根入れ長（ｍ）", "Ｄ：地中連続壁の壁厚（ｍ）",
+                                               "Ｎ：先端地盤のＮ値（Ｎ≦３０）",
+                                               "地中連続壁の先端地盤の極限支持力度（砂質土）"};
+        EXPECT_EQ(texts(), want);
+
+        std::string output;
+        bool passed = false;
+        if (!RunDxfChecker(ExpectationsFromCalls(path, calls), output, passed))
+            GTEST_SKIP() << "python3 with ezdxf is not available";
+        EXPECT_TRUE(passed) << output;
+    }
+}
+
+// Exactly the two guide lines are drawn with attribute 16, and the attribute
+// in force before is in force again after them.
+TEST_F(BearingCapacityChartTest, GuideLinesAloneCarryAttribute16) {
+    recordDrawings();
+    std::string path;
+    ASSERT_EQ(DrawBearingCapacityChart(path, folder, "chart.dxf"), FigureStatus::Written);
+    std::vector<std::string> around;
+    std::vector<std::string> guides;
+    bool inGuide = false;
+    for (const DxfCall& c : calls) {
+        if (c.op == "attribute") {
+            around.push_back(DescribeDxfCall(c));
+            inGuide = c.args[0] == 16;
+            continue;
+        }
+        if (inGuide)
+            guides.push_back(DescribeDxfCall(c));
+    }
+    EXPECT_EQ(around, (std::vector<std::string>{"attribute 16", "attribute 7"}));
+    EXPECT_EQ(guides, (std::vector<std::string>{"line 200 370 400 370", "line 400 170 400 370"}));
+}
+
+// The legend's x positions are cut toward zero after a binary product:
+// 100 x 9.2 is 919.99..., placed at 1119, not 1120.
+TEST_F(BearingCapacityChartTest, LegendPositionsAreTruncated) {
+    recordDrawings();
+    std::string path;
+    ASSERT_EQ(DrawBearingCapacityChart(path, folder, "chart.dxf"), FigureStatus::Written);
+    CDxfDrawing probe;
+    const int height = static_cast<int>(probe.GetDxfTextHeight());
+    // The texts end 15 units left of their point (code 4): their right end
+    // is the point's x less 15.
+    const std::vector<std::string> texts = {"Ｄ：地中連続壁の壁厚（ｍ）", "Ｎ：先端地盤のＮ値（Ｎ≦３０）"};
+    const int points[] = {1119, 1180};
+    for (size_t i = 0; i < texts.size(); ++i) {
+        bool found = false;
+        for (const DxfCall& c : callsOf("text")) {
+            if (c.text != texts[i])
+                continue;
+            found = true;
+            EXPECT_EQ(static_cast<int>(c.args[0]) + probe.GetDxfTextWidth(texts[i]) * height, points[i] - 15) << texts[i];
+        }
+        EXPECT_TRUE(found) << texts[i];
+    }
+}
