@@ -172,7 +172,7 @@ int PaintLLoadSection(Device& dc, CPrintPage& page, Rect rect, const SLLoad& loa
             const Point D = m.at(tail, st.top + st.height);
             page.DrawLoadArrows(dc, A, B, C, D, kRight, 1, col.spacing, 1);
             if (s == 1) {
-                page.PrintMarkupLineLabel(dc, B.x, D.y, B.x, B.y, col.symbol, 1, 1, 1);
+                page.PrintMarkupLineLabel(dc, B.x, D.y, B.x, B.y, col.symbol, kAbove, 1, 1);
                 continue;
             }
             // Half of the intensity on the outer strips, written upwards.
@@ -240,7 +240,7 @@ int PaintCrawlerSection(Device& dc, CPrintPage& page, Rect rect, const SCrawlerC
         const double y = tracks[t];
         if (lineLoads) {
             page.DrawArrowLine(dc, m.x(surface), m.y(y), m.x(tail), m.y(y), kRight);
-            page.PrintMarkupLineLabel(dc, m.x(tail), m.y(y + 1), m.x(tail), m.y(y - 1), symbols[t].c_str(), 1, 1, 1);
+            page.PrintMarkupLineLabel(dc, m.x(tail), m.y(y + 1), m.x(tail), m.y(y - 1), symbols[t].c_str(), kAbove, 1, 1);
             continue;
         }
         const Point A = m.at(surface, y - band / 2);
@@ -248,7 +248,7 @@ int PaintCrawlerSection(Device& dc, CPrintPage& page, Rect rect, const SCrawlerC
         const Point B = m.at(tail, y - band / 2);
         const Point D = m.at(tail, y + band / 2);
         page.DrawLoadArrows(dc, A, B, C, D, kRight, 1, 2, 1);
-        page.PrintMarkupLineLabel(dc, B.x, D.y, B.x, B.y, symbols[t].c_str(), 1, 1, 1);
+        page.PrintMarkupLineLabel(dc, B.x, D.y, B.x, B.y, symbols[t].c_str(), kAbove, 1, 1);
     }
     return 0;
 }
