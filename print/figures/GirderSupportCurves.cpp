@@ -13,6 +13,7 @@
 #include "data/UnitSystem.h"
 #include "engine/superstructure/NumericUtils.h"
 #include "print/figures/BeamFigure.h"
+#include "print/figures/FigureValueText.h"
 #include "print/render/PrintPage.h"
 
 #include <algorithm>
@@ -57,12 +58,6 @@ constexpr DrawerGeometry kGeometry[] = {
     {15, 10, 10, -10, kDown, "＋", kBelow},   // overhanging moment
     {15, 10, -10, 10, kUp, "＋", kAbove},     // overhanging shear
 };
-
-std::string valueText(double v) {
-    return g_UnitSystem == 1 ? CPrintPage::FormatPrintFixed2(v) : CPrintPage::FormatPrintFixed3(v);
-}
-
-std::string positionText(double x) { return CPrintPage::FormatPrintValue("X_max` ＝ %.2lf", x); }
 
 struct Curve {
     Device& dc;
@@ -127,8 +122,8 @@ void spanMoment(Curve& c, const double (*loads)[3], int count, double largestAt)
     const bool positive = c.extreme >= 0;
     const int end = c.axis + c.mm(18) * (positive ? 1 : -1);
     c.marker(x, end);
-    c.label(x, c.axis, positionText(largestAt), positive ? kAbove : kBelow);
-    c.label(x, end, valueText(c.extreme), positive ? kBelow | kRightOf : kAbove | kRightOf);
+    c.label(x, c.axis, MaxPositionText(largestAt), positive ? kAbove : kBelow);
+    c.label(x, end, FigureValueText(c.extreme), positive ? kBelow | kRightOf : kAbove | kRightOf);
 }
 
 void spanShear(Curve& c, const double (*loads)[3], int count, double sumP) {
@@ -154,8 +149,8 @@ void spanShear(Curve& c, const double (*loads)[3], int count, double sumP) {
     const bool atEnd = count == 0 || std::fabs(loads[0][2]) <= std::fabs(loads[count - 1][2]);
     const double where = atEnd ? L : 0.0;
     const int x = c.x(where);
-    c.label(x, c.axis, positionText(where), kAbove);
-    c.label(x, c.y(c.extreme, -1), valueText(c.extreme), kAbove | kRightOf);
+    c.label(x, c.axis, MaxPositionText(where), kAbove);
+    c.label(x, c.y(c.extreme, -1), FigureValueText(c.extreme), kAbove | kRightOf);
 }
 
 void cantileverMoment(Curve& c, const double (*loads)[3], int count) {
@@ -174,8 +169,8 @@ void cantileverMoment(Curve& c, const double (*loads)[3], int count) {
     }
     const int end = c.axis - c.mm(15);
     c.marker(c.rect.right, end);
-    c.label(c.rect.right, c.axis, positionText(c.length), kBelow);
-    c.label(c.rect.right, end, valueText(c.extreme), kAbove | kRightOf);
+    c.label(c.rect.right, c.axis, MaxPositionText(c.length), kBelow);
+    c.label(c.rect.right, end, FigureValueText(c.extreme), kAbove | kRightOf);
 }
 
 void cantileverShear(Curve& c, const double (*loads)[3], int count) {
@@ -200,8 +195,8 @@ void cantileverShear(Curve& c, const double (*loads)[3], int count) {
     }
     const int end = c.axis + c.mm(15);
     c.marker(c.rect.right, end);
-    c.label(c.rect.right, c.axis, positionText(c.length), kAbove);
-    c.label(c.rect.right, end, valueText(c.extreme), kBelow | kRightOf);
+    c.label(c.rect.right, c.axis, MaxPositionText(c.length), kAbove);
+    c.label(c.rect.right, end, FigureValueText(c.extreme), kBelow | kRightOf);
 }
 
 // The loads of an overhanging beam with the pile reactions as negative
@@ -286,8 +281,8 @@ void overhangMoment(Curve& c, const std::array<Entry, kMaxOverhangEntries>& e, i
     const int x = c.x(at);
     const int end = c.axis + c.mm(10) * (positive ? 1 : -1);
     c.marker(x, end);
-    c.label(x, c.axis, positionText(at), positive ? kAbove : kBelow);
-    c.label(x, end, valueText(c.extreme), positive ? kBelow | kRightOf : kAbove | kRightOf);
+    c.label(x, c.axis, MaxPositionText(at), positive ? kAbove : kBelow);
+    c.label(x, end, FigureValueText(c.extreme), positive ? kBelow | kRightOf : kAbove | kRightOf);
 }
 
 void overhangShear(Curve& c, const std::array<Entry, kMaxOverhangEntries>& e, int n) {
@@ -320,8 +315,8 @@ void overhangShear(Curve& c, const std::array<Entry, kMaxOverhangEntries>& e, in
     const int x = c.x(at);
     const int end = c.axis + c.mm(10) * (positive ? -1 : 1);
     c.marker(x, end);
-    c.label(x, c.axis, positionText(at), positive ? kBelow : kAbove);
-    c.label(x, end, valueText(c.extreme), positive ? kAbove | kRightOf : kBelow | kRightOf);
+    c.label(x, c.axis, MaxPositionText(at), positive ? kBelow : kAbove);
+    c.label(x, end, FigureValueText(c.extreme), positive ? kAbove | kRightOf : kBelow | kRightOf);
 }
 
 Drawer drawerFor(int supportCase, int effect) {

@@ -9,6 +9,7 @@
 #include "engine/superstructure/MainGirder.h"
 #include "print/figures/BeamFigure.h"
 #include "print/figures/FigureLoadRules.h"
+#include "print/figures/FigureValueText.h"
 #include "print/render/PrintPage.h"
 
 #include <algorithm>
@@ -28,12 +29,6 @@ constexpr int kRightOf = 8;
 constexpr int kDown = 0;
 constexpr int kUp = 1;
 constexpr int kRightward = 3;
-
-std::string valueText(double v) {
-    return g_UnitSystem == 1 ? CPrintPage::FormatPrintFixed2(v) : CPrintPage::FormatPrintFixed3(v);
-}
-
-std::string positionText(double x) { return CPrintPage::FormatPrintValue("X_max` ＝ %.2lf", x); }
 
 void horizontalAxis(Device& dc, CPrintPage& page, Rect rect, int axis) {
     const int head = rect.right + page.MmToDeviceX(5);
@@ -215,8 +210,8 @@ void momentCurve(Device& dc, CPrintPage& page, Rect rect, const double* position
     const int x = s.x(xMax);
     const int markerEnd = freeAlong ? s.y(axis, extreme, 1) : lowest;
     page.DrawLine(dc, x, axis, x, markerEnd);
-    const std::string where = positionText(xMax);
-    const std::string value = valueText(extreme);
+    const std::string where = MaxPositionText(xMax);
+    const std::string value = FigureValueText(extreme);
     const bool negative = extreme < 0;
     page.PrintMarkupLabelAt(dc, x, axis, where.c_str(), negative ? kBelow : kAbove, 0);
     page.PrintMarkupLabelAt(dc, x, markerEnd, value.c_str(), negative ? kAbove | kRightOf : kBelow | kRightOf, 0);
@@ -259,8 +254,8 @@ void shearCurve(Device& dc, CPrintPage& page, Rect rect, const double* positions
         break;
     }
     page.DrawLine(dc, x, axis, x, markerEnd);
-    const std::string where = positionText(xMax);
-    const std::string value = valueText(extreme);
+    const std::string where = MaxPositionText(xMax);
+    const std::string value = FigureValueText(extreme);
     page.PrintMarkupLabelAt(dc, x, axis, where.c_str(), markerEnd == axis && !freeAlong ? kBelow : kAbove, 0);
     page.PrintMarkupLabelAt(dc, x, markerEnd, value.c_str(), kAbove | kRightOf, 0);
 }
@@ -427,38 +422,27 @@ void PaintGirderDirLiveSectionForce(Device& dc, CPrintPage& page, Rect rect, con
 }
 
 void PaintFreeLoadBeam(Device& dc, CPrintPage& page, Rect rect, const SFloorFreeLoadBlock& block, int part) {
+    // Item 90 by part: point, uniform, varying across, varying along the
+    // girders (uniform across them).
+    static constexpr FigureLoadRule kParts[4] = {
+        {1, -1, -1, -1, kPoint, 0, 0, 0, 1, 1, 0},
+        {1, -1, -1, -1, kUniform, 0, 0, 1, 5, 5, 0},
+        {1, -1, -1, -1, kVarying, 0, 0, 1, 6, 7, 0},
+        {1, -1, -1, -1, kUniform, 0, 0, 1, 6, 6, 0},
+    };
     part = std::clamp(part, 0, 3);
     const int counts[4] = {block.pointCount, block.uniformCount, block.varyingAcrossCount, block.varyingAlongCount};
-    const int n = std::clamp(counts[part], 0, std::min(kMaxFreeLoads, kMaxBeamLoads));
+    const int n = std::clamp(counts[part], 0, kMaxFreeLoads);
     std::array<SFigureLoad, kMaxBeamLoads> loads{};
-    for (int i = 0; i < n; ++i) {
-        SFigureLoad& l = loads[static_cast<size_t>(i)];
-        switch (part) {
-        case 0:
-            l.start = block.pointRows[i][0];
-            l.startIntensity = l.endIntensity = block.pointRows[i][1];
-            l.isPoint = 1;
-            break;
-        case 1:
-            l.start = block.uniformRows[i][0];
-            l.end = block.uniformRows[i][1];
-            l.startIntensity = l.endIntensity = block.uniformRows[i][5];
-            break;
-        case 2:
-            l.start = block.varyingAcrossRows[i][0];
-            l.end = block.varyingAcrossRows[i][1];
-            l.startIntensity = block.varyingAcrossRows[i][6];
-            l.endIntensity = block.varyingAcrossRows[i][7];
-            break;
-        default:
-            l.start = block.varyingAlongRows[i][0];
-            l.end = block.varyingAlongRows[i][1];
-            l.startIntensity = l.endIntensity = block.varyingAlongRows[i][6];
-            break;
-        }
+    int read = 0;
+    switch (part) {
+    case 0: read = ReadFigureLoads(kParts[0], &block.pointRows[0][0], 3, n, loads.data()); break;
+    case 1: read = ReadFigureLoads(kParts[1], &block.uniformRows[0][0], 8, n, loads.data()); break;
+    case 2: read = ReadFigureLoads(kParts[2], &block.varyingAcrossRows[0][0], 10, n, loads.data()); break;
+    default: read = ReadFigureLoads(kParts[3], &block.varyingAlongRows[0][0], 9, n, loads.data()); break;
     }
     const int point = part == 0 ? 1 : 0;
-    const int count = NormalizeFreeLoadList(loads.data(), n, point);
+    const int count = NormalizeFreeLoadList(loads.data(), read, point);
     const double span[1] = {girderSpacing(block.spacingIndex)};
     PaintLoadDiagram(dc, page, rect, std::clamp(block.spacingIndex, 0, 98), 1, point, count, span, loads.data(), 1,
                      0, 1, 0);
