@@ -114,6 +114,21 @@ TEST_F(ReactionListTest, NthGirderDrawsOnlyForAnArrangement) {
     EXPECT_EQ(count("0.750"), 1);   // the load 2 m into the 8 m span
 }
 
+TEST_F(ReactionListTest, NthGirderDrawsEveryOneOf62DistributedLoads) {
+    g_ShapeData.span = 20.0;
+    double entries[kAlongRowCapacity][10] = {};
+    for (int i = 0; i < kAlongRowCapacity; ++i) {
+        entries[i][0] = 0.1 + 0.3 * i;
+        entries[i][1] = 0.25 + 0.3 * i;
+        entries[i][2] = i == kAlongRowCapacity - 1 ? 7.5 : 2.5;
+    }
+    const int counts[2] = {kAlongRowCapacity, 0};
+    const int lOnly[4] = {0, 1, 0, 0};
+    PaintNthGirderLiveLoad(dc, page, rect, lOnly, entries, counts, 8, 0, 0, 11);   // truck crane working
+    EXPECT_EQ(count("2.500"), kAlongRowCapacity - 1);
+    EXPECT_EQ(count("7.500"), 1);
+}
+
 TEST_F(ReactionListTest, SecondCountOfTheLLoadReadsItsOwnSlots) {
     g_ShapeData.span = 8.0;
     double entries[kAlongRowCapacity][10] = {};
