@@ -15,6 +15,7 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "data/ResultRecords.h"
 #include "engine/substructure/GirderSupport.h"
 #include "engine/superstructure/DeadLoads.h"
 #include "engine/superstructure/MainGirder.h"
@@ -206,6 +207,123 @@ int forceRowCount(const SGirderSupportCase& c) {
     return n;
 }
 
+// The first part of an arbitrary-load block that holds loads along the girder.
+int loadedGirderFreePart(const SGirderFreeLoadResult& b) {
+    for (int t = 0; t < kFreeLoadTypeCount; ++t)
+        if (b.count2[t] > 0)
+            return t;
+    return 0;
+}
+
+// Entries of a list that ends at the first 0 position after the first.
+int listLength(const double* positions, int capacity) {
+    int n = 0;
+    while (n < capacity && (n == 0 || positions[n] != 0.0))
+        ++n;
+    return n;
+}
+
+struct NamedFigure {
+    const char* name;
+    FigureCall call;
+};
+
+void addFiguresOfThePlansAndReactions(std::vector<NamedFigure>& figures) {
+    const auto add = [&](const char* name, FigureCall call) { figures.push_back({name, std::move(call)}); };
+    add("PaintTLoadPlan-old", [](auto& dc, auto& page, auto r) { PaintTLoadPlan(dc, page, r, g_TLoads[0], 0); });
+    add("PaintTLoadPlan-A", [](auto& dc, auto& page, auto r) { PaintTLoadPlan(dc, page, r, g_TLoads[1], 1); });
+    add("PaintLLoadPlan-old", [](auto& dc, auto& page, auto r) { PaintLLoadPlan(dc, page, r, g_LLoads[0], 0); });
+    add("PaintLLoadPlan-A", [](auto& dc, auto& page, auto r) { PaintLLoadPlan(dc, page, r, g_LLoads[1], 1); });
+    add("PaintLLoadSection-old", [](auto& dc, auto& page, auto r) { PaintLLoadSection(dc, page, r, g_LLoads[0], 0); });
+    add("PaintLLoadSection-A", [](auto& dc, auto& page, auto r) { PaintLLoadSection(dc, page, r, g_LLoads[1], 1); });
+    add("PaintCrawlerPlan-travelling",
+        [](auto& dc, auto& page, auto r) { PaintCrawlerPlan(dc, page, r, g_CrawlerCrane, 0); });
+    add("PaintCrawlerPlan-oblique", [](auto& dc, auto& page, auto r) { PaintCrawlerPlan(dc, page, r, g_CrawlerCrane, 3); });
+    add("PaintCrawlerSection-side",
+        [](auto& dc, auto& page, auto r) { PaintCrawlerSection(dc, page, r, g_CrawlerCrane, 2); });
+    add("PaintCrawlerSection-oblique",
+        [](auto& dc, auto& page, auto r) { PaintCrawlerSection(dc, page, r, g_CrawlerCrane, 3); });
+    add("PaintTruckCraneWork", [](auto& dc, auto& page, auto r) { PaintTruckCraneWork(dc, page, r, g_TruckCrane); });
+
+    const SGirderFreeLoadResult& girderFree = g_GirderResults.effect[0].freeLoads[0];
+    const SGirderFreeLoadResult& girderFreeShear = g_GirderResults.effect[1].freeLoads[0];
+    const int freePart = loadedGirderFreePart(girderFree);
+    add("PaintGirderDirFreeLoad",
+        [&girderFree, freePart](auto& dc, auto& page, auto r) { PaintGirderDirFreeLoad(dc, page, r, girderFree, freePart); });
+    add("PaintGirderDirFreeSectionForce-moment", [&girderFree, freePart](auto& dc, auto& page, auto r) {
+        PaintGirderDirFreeSectionForce(dc, page, r, girderFree, freePart, 0);
+    });
+    add("PaintGirderDirFreeSectionForce-shear", [&girderFreeShear, freePart](auto& dc, auto& page, auto r) {
+        PaintGirderDirFreeSectionForce(dc, page, r, girderFreeShear, freePart, 1);
+    });
+    add("PaintFreeReactionLoad",
+        [&girderFree, freePart](auto& dc, auto& page, auto r) { PaintFreeReactionLoad(dc, page, r, girderFree, freePart); });
+
+    const SGirderSupportCase& support = governingSupportCase();
+    int supportKind = 0;
+    for (int k = 0; k < kLiveLoadKindCount; ++k)
+        if (&g_GirderSupportResults.effect[0].cases[0][k] == &support)
+            supportKind = k;
+    add("PaintLiveReactionInfluence", [&support, supportKind](auto& dc, auto& page, auto r) {
+        PaintLiveReactionInfluence(dc, page, r, support.acrossPositions, support.acrossValues, supportKind, 0);
+    });
+    add("PaintNthGirderLiveLoad", [&support, supportKind](auto& dc, auto& page, auto r) {
+        const int counts[2] = {support.alongLoadCount, support.alongLoadCountCopy};
+        PaintNthGirderLiveLoad(dc, page, r, support.spanPresent, support.alongRows, counts, supportKind, 0, 0,
+                               support.supportCase);
+    });
+    const SGirderSupportFreeLoadResult& supportFree = g_GirderSupportResults.effect[0].freeLoads;
+    add("PaintFreeReactionInfluence", [&supportFree](auto& dc, auto& page, auto r) {
+        const int n = listLength(supportFree.pointLoadPositions, kFreeLoadListCapacity);
+        PaintFreeReactionInfluence(dc, page, r, supportFree.pointLoadPositions, supportFree.pointLoadValues, 0, n);
+    });
+    add("PaintNthGirderFreeLoad", [&supportFree](auto& dc, auto& page, auto r) {
+        PaintNthGirderFreeLoad(dc, page, r, supportFree.spanPresent, &supportFree.pointEntries[0][0][0], 0,
+                               supportFree.entryCounts[0][0], supportFree.supportCase);
+    });
+    add("PaintGirderSupportSectionForce-moment", [&support](auto& dc, auto& page, auto r) {
+        int supportCase = 0, spanCount = 0, wall = 0;
+        double spans[2] = {};
+        if (GirderSupportSegment(support.governingSegment, &supportCase, spans, &spanCount, &wall))
+            PaintGirderSupportSectionForce(dc, page, r, support.forceRows, 0, support.governingSegment,
+                                           forceRowCount(support), supportCase);
+    });
+    const SGirderSupportCase& supportShear = g_GirderSupportResults.effect[1].cases[0][supportKind];
+    add("PaintGirderSupportSectionForce-shear", [&supportShear](auto& dc, auto& page, auto r) {
+        int supportCase = 0, spanCount = 0, wall = 0;
+        double spans[2] = {};
+        if (GirderSupportSegment(supportShear.governingSegment, &supportCase, spans, &spanCount, &wall))
+            PaintGirderSupportSectionForce(dc, page, r, supportShear.forceRows, 1, supportShear.governingSegment,
+                                           forceRowCount(supportShear), supportCase);
+    });
+
+    // The pile reactions of check 3: the governing live case, the dead loads
+    // (girder loads and the support's self weight) and the arbitrary loads.
+    int pileKind = 0;
+    for (int k = 1; k < kLiveLoadKindCount; ++k)
+        if (g_PileReactionResults.cases[0][k].liveReaction > g_PileReactionResults.cases[0][pileKind].liveReaction)
+            pileKind = k;
+    const SPileReactionCase& pileCase = g_PileReactionResults.cases[0][pileKind];
+    add("PaintPileReactionInfluence-live", [&pileCase](auto& dc, auto& page, auto r) {
+        const PileReactionLoads rows{pileCase.governingPile, pileCase.pileRowCount, &pileCase.pileRows[0].x, 4,
+                                     kPileRowCapacity};
+        PaintPileReactionInfluence(dc, page, r, rows, 1);
+    });
+    add("PaintPileReactionInfluence-dead", [](auto& dc, auto& page, auto r) {
+        const PileReactionLoads rows{g_PileDeadReaction.d1Pile, g_PileDeadReaction.d1RowCount,
+                                     &g_PileDeadReaction.d1Rows[0].x, 4, kPileRowCapacity};
+        PaintPileReactionInfluence(dc, page, r, rows, 20);
+    });
+    add("PaintPileReactionInfluence-selfweight", [](auto& dc, auto& page, auto r) {
+        const PileReactionLoads rows{g_PileDeadReaction.d2Pile, g_PileDeadReaction.d2RowCount,
+                                     &g_PileDeadReaction.d2Rows[0][0], 5, 10};
+        PaintPileReactionInfluence(dc, page, r, rows, 21);
+    });
+    add("PaintPileReactionFree", [](auto& dc, auto& page, auto r) {
+        PaintPileReactionFree(dc, page, r, g_PileReactionResults.freeLoads, 0);
+    });
+}
+
 bool writeFigures(const std::string& dirName) {
     const QString dir = QString::fromStdString(dirName);
     if (!QDir().mkpath(dir))
@@ -214,10 +332,7 @@ bool writeFigures(const std::string& dirName) {
     const SFloorCaseRecord& moment = g_FloorResults[0].caseRecords[0][LiveFigureRecordKind(kind)][0];
     const SFloorCaseRecord& shear = g_FloorResults[1].caseRecords[0][LiveFigureRecordKind(kind)][0];
     const double dead[2] = {g_GirderSupportDeadLoads.intensity, g_GirderSupportDeadLoads.girderSelfWeight};
-    struct Figure {
-        const char* name;
-        FigureCall call;
-    };
+    using Figure = NamedFigure;
     std::vector<Figure> figures = {
         {"PaintLiveLoadPosition", [&](auto& dc, auto& page, auto r) { PaintLiveLoadPosition(dc, page, r, moment, kind, 0); }},
         {"PaintLiveSectionForce-moment",
@@ -269,6 +384,7 @@ bool writeFigures(const std::string& dirName) {
                            PaintGirderSupportLoad(dc, page, r, support.forceRows, support.governingSegment,
                                                   forceRowCount(support));
                        }});
+    addFiguresOfThePlansAndReactions(figures);
     g_CurrentCheck = 0;
     bool ok = true;
     for (const Figure& f : figures)

@@ -5,6 +5,7 @@
 #include "data/Numeric.h"
 #include "data/UnitSystem.h"
 #include "engine/superstructure/NumericUtils.h"
+#include "print/figures/FigureValueText.h"
 #include "print/render/PrintPage.h"
 #include "report/figures/ReactionInfluence.h"
 
@@ -25,10 +26,6 @@ constexpr int kAnchorRight = 8;
 constexpr int kAnchorAbove = 0x10;
 constexpr int kAnchorBelow = 0x20;
 constexpr int kDownward = 0;
-
-std::string valueText(double v) {
-    return g_UnitSystem == 1 ? CPrintPage::FormatPrintFixed2(v) : CPrintPage::FormatPrintFixed3(v);
-}
 
 // Circled girder numbers; a number past the table is written in digits.
 std::string circled(int n) {
@@ -219,7 +216,7 @@ void drawLiveLoads(Device& dc, CPrintPage& page, const BeamLayout& b, const SLoa
                 continue;
             const int top = raised(b, hs, marks[i].intensity);
             eraseEdge(dc, page, marks[i].x, top, b.y, gap);
-            page.PrintLabelAt(dc, marks[i].x, top, valueText(marks[i].intensity), kAnchorAbove, 0);
+            page.PrintLabelAt(dc, marks[i].x, top, FigureValueText(marks[i].intensity), kAnchorAbove, 0);
             page.DrawArrowLine(dc, marks[i].x, b.y, marks[i].x, top, kDownward);
         }
         return;
@@ -244,12 +241,12 @@ void drawLiveLoads(Device& dc, CPrintPage& page, const BeamLayout& b, const SLoa
             if (deadLoadSymbol == 1)
                 page.PrintMarkupLabelAt(dc, mx, my, "Q_d1", kAnchorAbove, 0);
             else
-                page.PrintLabelAt(dc, mx, my, valueText(s.intensity), kAnchorAbove, 0);
+                page.PrintLabelAt(dc, mx, my, FigureValueText(s.intensity), kAnchorAbove, 0);
         } else {
             if (IsNonZero(s.intensity))
-                page.PrintLabelAt(dc, s.x, topS, valueText(s.intensity), kAnchorAbove, 0);
+                page.PrintLabelAt(dc, s.x, topS, FigureValueText(s.intensity), kAnchorAbove, 0);
             if (IsNonZero(e.intensity))
-                page.PrintLabelAt(dc, e.x, topE, valueText(e.intensity), kAnchorAbove, 0);
+                page.PrintLabelAt(dc, e.x, topE, FigureValueText(e.intensity), kAnchorAbove, 0);
         }
         page.DrawLoadArrows(dc, {s.x, b.y}, {s.x, topS}, {e.x, b.y}, {e.x, topE}, kDownward, 1, 2, 1);
         previousEndX = e.x;

@@ -2,27 +2,24 @@
 
 #include "data/CommonRecords.h"
 #include "data/DesignRecords.h"
+#include "data/ResultRecords.h"
 #include "engine/superstructure/MainGirder.h"
 #include "print/figures/BeamFigure.h"
+#include "print/figures/FigureLoadRules.h"
 #include "print/render/PrintPage.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 
 using halvane::draw::Device;
 using halvane::draw::Rect;
 
-namespace {
-
-constexpr int kReactionFigureHeightMm = 38;
-
-Rect reactionRect(CPrintPage& page, Rect rect) {
+Rect ReactionFigureRect(CPrintPage& page, Rect rect) {
     rect.bottom = rect.top + page.MmToDeviceY(kReactionFigureHeightMm);
     return rect;
 }
-
-} // namespace
 
 bool ReactionBeamModel(int G, int n, const double* p, bool piles, ReactionBeam& out) {
     out = {};
@@ -49,49 +46,77 @@ bool ReactionBeamModel(int G, int n, const double* p, bool piles, ReactionBeam& 
     return true;
 }
 
+namespace {
+
+using Shape = FigureLoadShape;
+
+// Item 22: the loads across the girders that give the largest reaction
+// (10-double entries); a load varying across has no single ordinate.
+constexpr FigureLoadRule kLiveReactionRules[] = {
+    //          kinds                 wheel crawler dir  shape       set start end q1 q2 noInfluence
+    {FigureKinds({1, 2, 3, 8}),          -1, -1, -1, Shape::Point,   0, 0, 0, 1, 1, 0},
+    {FigureKinds({4, 6}),                -1,  0, -1, Shape::Uniform, 0, 0, 1, 2, 2, 0},
+    {FigureKinds({4, 6}),                -1, -1,  1, Shape::Uniform, 0, 0, 1, 2, 2, 0},
+    {FigureKinds({4, 6}),                -1, -1, -1, Shape::Point,   0, 0, 0, 1, 1, 0},
+    {FigureKinds({5, 7}),                -1,  1,  0, Shape::Point,   0, 0, 0, 1, 1, 0},
+    {FigureKinds({5, 7}),                -1, -1,  0, Shape::Uniform, 0, 0, 1, 2, 2, 0},
+    {FigureKinds({5, 7}),                -1, -1,  1, Shape::Varying, 0, 0, 1, 2, 3, 1},
+    {FigureKinds({9, 10, 12, 14}),       -1, -1, -1, Shape::Uniform, 0, 0, 1, 2, 2, 0},
+    {FigureKinds({11, 13, 15}),          -1, -1, -1, Shape::Uniform, 1, 5, 6, 7, 7, 0},
+};
+
+// Item 91 by part: point, uniform, varying across (no influence), varying along.
+constexpr FigureLoadRule kFreeReactionParts[4] = {
+    {1, -1, -1, -1, Shape::Point, 0, 0, 0, 1, 1, 0},
+    {1, -1, -1, -1, Shape::Uniform, 0, 0, 1, 2, 2, 0},
+    {1, -1, -1, -1, Shape::Varying, 0, 0, 1, 2, 3, 1},
+    {1, -1, -1, -1, Shape::Uniform, 0, 0, 1, 2, 2, 0},
+};
+
+bool girderReactionBeam(int G, ReactionBeam& beam) {
+    return ReactionBeamModel(G, std::clamp(g_ShapeData.girderCount, 0, kMaxGirders), g_ShapeData.girderPos, false,
+                             beam);
+}
+
+} // namespace
+
 void PaintLiveReactionLoad(Device& dc, CPrintPage& page, Rect rect, const SGirderCaseRecord& record, int kind,
                            int direction) {
-    const bool setOne = kind == 11 || kind == 13 || kind == 15;
-    const int set = setOne ? 1 : 0;
-    ReactionBeam beam;
-    if (!ReactionBeamModel(record.girder[set], std::clamp(g_ShapeData.girderCount, 0, kMaxGirders),
-                           g_ShapeData.girderPos, false, beam))
+    const FigureLoadRule* rule =
+        FindFigureLoadRule(kLiveReactionRules, static_cast<int>(std::size(kLiveReactionRules)), kind, direction);
+    if (rule == nullptr)
         return;
-    enum Mode { Point, Dist, Varying, SetOne };
-    const bool lineMode = g_CalcConditions.crawlerLoadMode != 0;
-    Mode mode = Dist;
-    switch (kind) {
-    case 1: case 2: case 3: case 8: mode = Point; break;
-    case 4: case 6: mode = !lineMode || direction == 1 ? Dist : Point; break;
-    case 5: case 7: mode = direction == 0 ? (lineMode ? Point : Dist) : Varying; break;
-    case 11: case 13: case 15: mode = SetOne; break;
-    default: mode = Dist; break;
-    }
+    ReactionBeam beam;
+    if (!girderReactionBeam(record.girder[rule->set], beam))
+        return;
     std::array<SFigureLoad, kMaxBeamLoads> loads{};
-    const int count = std::clamp(record.acrossCount[set], 0, std::min(kGirderPieceCapacity, kMaxBeamLoads));
-    for (int i = 0; i < count; ++i) {
-        const double* e = record.across[i];
-        SFigureLoad& l = loads[static_cast<size_t>(i)];
-        l.isPoint = mode == Point ? 1 : 0;
-        if (mode == SetOne) {
-            l.start = e[5];
-            l.end = e[6];
-            l.startIntensity = l.endIntensity = e[7];
-        } else {
-            l.start = e[0];
-            l.end = e[1];
-            l.startIntensity = mode == Point ? e[1] : e[2];
-            l.endIntensity = mode == Varying ? e[3] : l.startIntensity;
-            if (mode == Point)
-                l.end = 0;
-        }
+    const int count = std::clamp(record.acrossCount[rule->set], 0, kGirderPieceCapacity);
+    const int point = rule->shape == Shape::Point ? 1 : 0;
+    const int n = NormalizeLoadList(
+        loads.data(), ReadFigureLoads(*rule, &record.across[0][0], kGirderEntryValues, count, loads.data()), point);
+    PaintBeamWithLoads(dc, page, ReactionFigureRect(page, rect), beam.firstMember, beam.spanCount, point, n, beam.spans,
+                       loads.data(), 0, rule->noInfluence ? 0 : 1, 1, beam.unitSupport);
+}
+
+void PaintFreeReactionLoad(Device& dc, CPrintPage& page, Rect rect, const SGirderFreeLoadResult& block, int part) {
+    ReactionBeam beam;
+    if (!girderReactionBeam(block.girder, beam))
+        return;
+    part = std::clamp(part, 0, kFreeLoadTypeCount - 1);
+    const FigureLoadRule& rule = kFreeReactionParts[part];
+    const int count = std::clamp(block.count[part], 0, kMaxFreeLoads);
+    std::array<SFigureLoad, kMaxBeamLoads> loads{};
+    int read = 0;
+    switch (part) {
+    case 0: read = ReadFigureLoads(rule, &block.pointAcross[0][0], 4, count, loads.data()); break;
+    case 1: read = ReadFigureLoads(rule, &block.uniformAcross[0][0], 5, count, loads.data()); break;
+    case 2: read = ReadFigureLoads(rule, &block.varyingAcrossAcross[0][0], 5, count, loads.data()); break;
+    default: read = ReadFigureLoads(rule, &block.varyingAlongAcross[0][0], 5, count, loads.data()); break;
     }
-    const int point = mode == Point ? 1 : 0;
-    const int n = NormalizeLoadList(loads.data(), count, point);
-    // A load varying across the girders has no single reaction ordinate.
-    const int influence = mode == Varying ? 0 : 1;
-    PaintBeamWithLoads(dc, page, reactionRect(page, rect), beam.firstMember, beam.spanCount, point, n, beam.spans,
-                       loads.data(), 0, influence, 1, beam.unitSupport);
+    const int point = part == 0 ? 1 : 0;
+    const int n = NormalizeFreeLoadList(loads.data(), read, point);
+    PaintLoadDiagram(dc, page, ReactionFigureRect(page, rect), beam.firstMember, beam.spanCount, point, n, beam.spans,
+                     loads.data(), 0, rule.noInfluence ? 0 : 1, 1, beam.unitSupport);
 }
 
 double MomentAtPosition(double x, double R, const double (*loads)[3], int count) {

@@ -8,6 +8,12 @@
 
 class CPrintPage;
 struct SGirderCaseRecord;
+struct SGirderFreeLoadResult;
+struct SPileFreeLoadResult;
+
+// The reaction figures stand in the caller's rectangle cut to 38 mm high.
+inline constexpr int kReactionFigureHeightMm = 38;
+halvane::draw::Rect ReactionFigureRect(CPrintPage& page, halvane::draw::Rect rect);
 
 // The beam of a reaction across members: member G of n at positions p
 // (girders measured from the first, so p[0] is 0). Fills one or two spans,
@@ -24,6 +30,53 @@ struct ReactionBeam {
 // Item 22: kind 1 to 15, direction 0 parallel, 1 orthogonal.
 void PaintLiveReactionLoad(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                            const SGirderCaseRecord& record, int kind, int direction);
+// Item 91: the arbitrary loads across of one part (0 point, 1 uniform, 2
+// varying across: no influence line, 3 varying along).
+void PaintFreeReactionLoad(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                           const SGirderFreeLoadResult& block, int part);
+
+// Items 26 and 31: the loads across the girders of the largest support
+// reaction, kind 0 to 11 (LiveLoadKind). The lists hold 62 entries; a
+// point list ends at the first 0 position after the first, a distributed
+// list (pairs of entries) at the first pair with 0 start and value.
+inline constexpr int kInfluenceListSize = 62;
+void PaintLiveReactionInfluence(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                                const double* positions, const double* values, int kind, int direction);
+// Item 35: count arbitrary loads of a part (0 point, else distributed pairs);
+// count is bounded by the ten arbitrary loads a check can have.
+void PaintFreeReactionInfluence(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                                const double* positions, const double* values, int part, int count);
+
+// Items 27 and 32: the loading of the N-th main girder along the girder.
+// spanFlags: Ll, L, Ln, Lr present; entries: 62 rows of 10; counts: the
+// record's two load counts, index chooses one (and, for the L-loads, the
+// entry slots); caseNumber: the engine's case of the girder influence line.
+// Nothing is drawn when the flags fit no arrangement.
+void PaintNthGirderLiveLoad(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                            const int* spanFlags, const double (*entries)[10], const int* counts, int kind,
+                            int direction, int index, int caseNumber);
+// Item 39: one part of the arbitrary loads of one girder: entries of 4
+// doubles for part 0, of 5 for the others.
+void PaintNthGirderFreeLoad(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                            const int* spanFlags, const double* entries, int part, int count, int caseNumber);
+
+// The loads on the pile line that make a pile's reaction: rows of stride
+// doubles (position, load ... or start, end, intensity ...), at most
+// capacity of them.
+struct PileReactionLoads {
+    int pile = 0;
+    int count = 0;
+    const double* rows = nullptr;
+    int stride = 0;
+    int capacity = 0;
+};
+// Items 34, 351 (mode 20) and 352 (mode 21: distributed loads, intensity in
+// the third value); any other mode point loads.
+void PaintPileReactionInfluence(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                                const PileReactionLoads& loads, int mode);
+// Item 38: the point loads of one arbitrary-load part on the pile line.
+void PaintPileReactionFree(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                           const SPileFreeLoadResult& block, int part);
 
 // Girder-support segments: x is along the segment, loads (x, P, V) rows.
 double MomentAtPosition(double x, double R, const double (*loads)[3], int count);
@@ -36,3 +89,25 @@ int PaintGirderSupportLoad(halvane::draw::Device& dc, CPrintPage& page, halvane:
 // The support case and spans of segment s without drawing; false when the
 // shape gives the segment no length to draw.
 [[nodiscard]] bool GirderSupportSegment(int segment, int* supportCase, double* spans, int* spanCount, int* wall);
+
+// The section-force curve of segment s (effect 0 moment, 1 shear) with the
+// support case PaintGirderSupportLoad returned; nothing when the two
+// disagree. The rows' third values add up to the extreme, which sets the
+// vertical scale; an extreme of 0 lays the curve on the axis, a segment of
+// no length draws the axes only.
+void PaintGirderSupportSectionForce(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                                    const double (*loads)[3], int effect, int segment, int count, int supportCase);
+// The six curves: a span between piles, an overhang as a cantilever (its
+// fixed end on the right) and an overhanging beam (support case 304 or 305).
+void PaintSupportSpanMomentCurve(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                                 const double (*loads)[3], int count, double length, int supportCase);
+void PaintSupportSpanShearCurve(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                                const double (*loads)[3], int count, double length, int supportCase);
+void PaintSupportCantileverMomentCurve(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                                       const double (*loads)[3], int count, double length, int supportCase);
+void PaintSupportCantileverShearCurve(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                                      const double (*loads)[3], int count, double length, int supportCase);
+void PaintSupportOverhangMomentCurve(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                                     const double (*loads)[3], int count, double length, int supportCase);
+void PaintSupportOverhangShearCurve(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                                    const double (*loads)[3], int count, double length, int supportCase);

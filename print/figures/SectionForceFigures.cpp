@@ -8,11 +8,14 @@
 #include "engine/superstructure/FloorSystem.h"
 #include "engine/superstructure/MainGirder.h"
 #include "print/figures/BeamFigure.h"
+#include "print/figures/FigureLoadRules.h"
+#include "print/figures/FigureValueText.h"
 #include "print/render/PrintPage.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 using halvane::draw::Device;
@@ -26,12 +29,6 @@ constexpr int kRightOf = 8;
 constexpr int kDown = 0;
 constexpr int kUp = 1;
 constexpr int kRightward = 3;
-
-std::string valueText(double v) {
-    return g_UnitSystem == 1 ? CPrintPage::FormatPrintFixed2(v) : CPrintPage::FormatPrintFixed3(v);
-}
-
-std::string positionText(double x) { return CPrintPage::FormatPrintValue("X_max` ＝ %.2lf", x); }
 
 void horizontalAxis(Device& dc, CPrintPage& page, Rect rect, int axis) {
     const int head = rect.right + page.MmToDeviceX(5);
@@ -63,14 +60,67 @@ Scale scaleOf(Rect rect, double length, double extreme, int height) {
     return s;
 }
 
-int extremeSlotAcross(int kind, int direction) {
-    switch (kind) {
-    case 3: return 1;
-    case 10: return direction == 0 ? 1 : 0;
-    case 11: return direction == 0 ? 2 : 0;
-    default: return 0;
-    }
+using Shape = FigureLoadShape;
+constexpr Shape kPoint = Shape::Point;
+constexpr Shape kUniform = Shape::Uniform;
+constexpr Shape kVarying = Shape::Varying;
+constexpr Shape kNone = Shape::None;
+
+// Loads across the girders from the floor case record (12-double entries).
+constexpr FigureLoadRule kFloorLoadRules[] = {
+    //          kinds           wheel crawler dir  shape    set start end q1 q2
+    {FigureKinds({1, 8, 9}),      -1, -1, -1, kUniform, 0, 0, 1, 5, 5, 0},
+    {FigureKinds({2, 3}),          1, -1, -1, kUniform, 0, 0, 1, 5, 5, 0},
+    {FigureKinds({2, 3}),         -1, -1, -1, kPoint,   0, 0, 0, 1, 1, 0},
+    {FigureKinds({4, 6}),         -1,  0,  0, kUniform, 0, 0, 1, 4, 4, 0},
+    {FigureKinds({4, 6}),         -1,  0,  1, kUniform, 0, 0, 1, 5, 5, 0},
+    {FigureKinds({4, 6}),         -1,  1,  0, kPoint,   0, 0, 0, 3, 3, 0},
+    {FigureKinds({4, 6}),         -1,  1,  1, kUniform, 0, 0, 1, 2, 2, 0},
+    {FigureKinds({5, 7}),         -1,  0,  0, kUniform, 0, 0, 1, 5, 5, 0},
+    {FigureKinds({5, 7}),         -1,  0,  1, kVarying, 0, 0, 1, 6, 7, 0},
+    {FigureKinds({5, 7}),         -1,  1,  0, kPoint,   0, 0, 0, 4, 4, 0},
+    {FigureKinds({5, 7}),         -1,  1,  1, kVarying, 0, 0, 1, 2, 3, 0},
+    {FigureKinds({10}),           -1, -1, -1, kUniform, 0, 0, 1, 2, 2, 0},
+    {FigureKinds({11}),           -1, -1, -1, kUniform, 1, 5, 6, 9, 9, 0},
+    {FigureKinds({12, 14}),       -1, -1, -1, kUniform, 0, 0, 1, 4, 4, 0},
+    {FigureKinds({13, 15}),       -1, -1, -1, kNone,    0, 0, 0, 0, 0, 0},
+};
+
+// Loads along the girder from the main-girder case record (10-double entries).
+constexpr FigureLoadRule kGirderLoadRules[] = {
+    {FigureKinds({1, 2, 3, 8, 10}), -1, -1, -1, kPoint,   0, 0, 0, 1, 1, 0},
+    {FigureKinds({4, 6}),           -1,  0, -1, kUniform, 0, 0, 1, 2, 2, 0},
+    {FigureKinds({4, 6}),           -1, -1,  0, kUniform, 0, 0, 1, 2, 2, 0},
+    {FigureKinds({4, 6}),           -1, -1, -1, kPoint,   0, 0, 0, 1, 1, 0},
+    {FigureKinds({5, 7}),           -1, -1,  0, kVarying, 0, 0, 1, 2, 3, 0},
+    {FigureKinds({5, 7}),           -1,  0,  1, kUniform, 0, 0, 1, 2, 2, 0},
+    {FigureKinds({5, 7}),           -1,  1,  1, kPoint,   0, 0, 0, 1, 1, 0},
+    {FigureKinds({9, 12, 14}),      -1, -1, -1, kUniform, 0, 0, 1, 2, 2, 0},
+    {FigureKinds({11}),             -1, -1, -1, kUniform, 1, 3, 4, 5, 5, 0},
+    {FigureKinds({13, 15}),         -1, -1, -1, kUniform, 1, 5, 6, 7, 7, 0},
+};
+
+// The extreme value a curve is drawn to: index into the record's three
+// extremes per kind and direction; kinds not listed use 0.
+struct ExtremeSlot {
+    int kind;
+    int across[2];
+    int along[2];
+};
+constexpr ExtremeSlot kExtremeSlots[] = {
+    {3, {1, 1}, {1, 1}},   {10, {1, 0}, {1, 0}}, {11, {2, 0}, {2, 0}}, {12, {0, 0}, {1, 0}},
+    {14, {0, 0}, {1, 0}},  {13, {0, 0}, {2, 0}}, {15, {0, 0}, {2, 0}},
+};
+
+int extremeSlot(int kind, int direction, bool along) {
+    const int d = direction == 0 ? 0 : 1;
+    for (const ExtremeSlot& e : kExtremeSlots)
+        if (e.kind == kind)
+            return along ? e.along[d] : e.across[d];
+    return 0;
 }
+
+int extremeSlotAcross(int kind, int direction) { return extremeSlot(kind, direction, false); }
 
 double extremeOf(const SFloorCaseRecord& r, int slot) {
     return slot == 0 ? r.effect : r.effectPart[slot - 1];
@@ -88,56 +138,12 @@ double girderSpacing(int k) {
 // The loads of the case across the girders; returns the count and sets
 // *point for point loads.
 int floorLiveLoads(const SFloorCaseRecord& r, int kind, int direction, SFigureLoad* out, int* point) {
-    const int set = setOf(kind);
-    const int count = std::clamp(r.loadCount[set], 0, kMaxFloorSpanLoads);
-    const int crawlerLine = g_CalcConditions.crawlerLoadMode;
-    enum Mode { None, Dist, Point, Varying, SetOne };
-    Mode mode = None;
-    int slotA = 0, slotB = 0;
-    switch (kind) {
-    case 1: case 8: case 9: mode = Dist; slotA = 5; break;
-    case 2: case 3:
-        if (g_CalcConditions.tLoadWheelMode == 1) { mode = Dist; slotA = 5; }
-        else { mode = Point; slotA = 1; }
-        break;
-    case 4: case 6:
-        if (crawlerLine == 0) { mode = Dist; slotA = direction == 0 ? 4 : 5; }
-        else if (direction == 0) { mode = Point; slotA = 3; }
-        else { mode = Dist; slotA = 2; }
-        break;
-    case 5: case 7:
-        if (direction == 0) { mode = crawlerLine == 0 ? Dist : Point; slotA = crawlerLine == 0 ? 5 : 4; }
-        else { mode = Varying; slotA = crawlerLine == 0 ? 6 : 2; slotB = slotA + 1; }
-        break;
-    case 10: mode = Dist; slotA = 2; break;
-    case 11: mode = SetOne; break;
-    case 12: case 14: mode = Dist; slotA = 4; break;
-    default: mode = None; break;
-    }
-    *point = mode == Point ? 1 : 0;
-    if (mode == None)
+    const FigureLoadRule* rule = FindFigureLoadRule(kFloorLoadRules, std::size(kFloorLoadRules), kind, direction);
+    *point = rule != nullptr && rule->shape == kPoint ? 1 : 0;
+    if (rule == nullptr)
         return 0;
-    const int n = std::min(count, kMaxBeamLoads);
-    for (int i = 0; i < n; ++i) {
-        const double* row = r.rows[i];
-        SFigureLoad l{};
-        l.isPoint = *point;
-        if (mode == SetOne) {
-            l.start = row[5];
-            l.end = row[6];
-            l.startIntensity = l.endIntensity = row[9];
-        } else if (mode == Point) {
-            l.start = row[0];
-            l.startIntensity = l.endIntensity = row[slotA];
-        } else {
-            l.start = row[0];
-            l.end = row[1];
-            l.startIntensity = row[slotA];
-            l.endIntensity = mode == Varying ? row[slotB] : row[slotA];
-        }
-        out[i] = l;
-    }
-    return n;
+    const int count = std::clamp(r.loadCount[rule->set], 0, kMaxFloorSpanLoads);
+    return ReadFigureLoads(*rule, &r.rows[0][0], kFloorRowWidth, count, out);
 }
 
 } // namespace
@@ -152,8 +158,21 @@ int LiveFigureRecordKind(int kind) {
     return 11;
 }
 
-void PaintMomentCurve(Device& dc, CPrintPage& page, Rect rect, const double* positions, const double* values,
-                      double xMax, double length, double extreme, int variant) {
+namespace {
+
+// The largest magnitude of the samples: the arbitrary-load curves along the
+// girder scale to it when it passes the extreme.
+double largestSample(const double* values) {
+    double m = 0;
+    for (int k = 0; k < kCurveSamples; ++k)
+        m = std::max(m, std::fabs(values[k]));
+    return m;
+}
+
+// freeAlong: the arbitrary loads along the girder, whose marker runs to the
+// extreme itself and whose scale also fits the samples.
+void momentCurve(Device& dc, CPrintPage& page, Rect rect, const double* positions, const double* values, double xMax,
+                 double length, double extreme, int variant, bool freeAlong) {
     struct Geometry {
         int axis, height;
     };
@@ -177,7 +196,8 @@ void PaintMomentCurve(Device& dc, CPrintPage& page, Rect rect, const double* pos
     }
     if (!(length > 0) || positions == nullptr || values == nullptr)
         return;
-    const Scale s = scaleOf(rect, length, extreme, height);
+    const double scaleTo = freeAlong ? std::max(std::fabs(extreme), largestSample(values)) : extreme;
+    const Scale s = scaleOf(rect, length, scaleTo, height);
     int lowest = axis;
     std::array<halvane::draw::Point, kCurveSamples> points{};
     for (int k = 0; k < kCurveSamples; ++k) {
@@ -188,16 +208,17 @@ void PaintMomentCurve(Device& dc, CPrintPage& page, Rect rect, const double* pos
     for (int k = 1; k < kCurveSamples; ++k)
         page.DrawLineBetween(dc, points[static_cast<size_t>(k - 1)], points[static_cast<size_t>(k)]);
     const int x = s.x(xMax);
-    page.DrawLine(dc, x, axis, x, lowest);
-    const std::string where = positionText(xMax);
-    const std::string value = valueText(extreme);
+    const int markerEnd = freeAlong ? s.y(axis, extreme, 1) : lowest;
+    page.DrawLine(dc, x, axis, x, markerEnd);
+    const std::string where = MaxPositionText(xMax);
+    const std::string value = FigureValueText(extreme);
     const bool negative = extreme < 0;
     page.PrintMarkupLabelAt(dc, x, axis, where.c_str(), negative ? kBelow : kAbove, 0);
-    page.PrintMarkupLabelAt(dc, x, lowest, value.c_str(), negative ? kAbove | kRightOf : kBelow | kRightOf, 0);
+    page.PrintMarkupLabelAt(dc, x, markerEnd, value.c_str(), negative ? kAbove | kRightOf : kBelow | kRightOf, 0);
 }
 
-void PaintShearCurve(Device& dc, CPrintPage& page, Rect rect, const double* positions, const double* values,
-                     double xMax, double length, double extreme) {
+void shearCurve(Device& dc, CPrintPage& page, Rect rect, const double* positions, const double* values, double xMax,
+                double length, double extreme, bool freeAlong) {
     const int axis = rect.top + page.MmToDeviceY(25);
     const int height = page.MmToDeviceY(12);
     horizontalAxis(dc, page, rect, axis);
@@ -206,7 +227,8 @@ void PaintShearCurve(Device& dc, CPrintPage& page, Rect rect, const double* posi
     page.PrintLabelAt(dc, rect.left, tip, "＋", kAbove, 0);
     if (!(length > 0) || positions == nullptr || values == nullptr)
         return;
-    const Scale s = scaleOf(rect, length, extreme, height);
+    const double scaleTo = freeAlong ? std::max(std::fabs(extreme), largestSample(values)) : extreme;
+    const Scale s = scaleOf(rect, length, scaleTo, height);
     halvane::draw::Point end{s.x(positions[0]), s.y(axis, values[0], -1)};
     for (int k = 1; k < kCurveSamples; ++k) {
         if (CompareTol(positions[k], positions[k - 1]) == 0 && CompareTol(values[k], values[k - 1]) == 0)
@@ -220,16 +242,44 @@ void PaintShearCurve(Device& dc, CPrintPage& page, Rect rect, const double* posi
     const int x = s.x(xMax);
     int markerEnd = axis;
     for (int k = 0; k < kCurveSamples; ++k) {
-        if (CompareTol(positions[k], xMax) != 0 || !IsNonZero(values[k]))
+        if (CompareTol(positions[k], xMax) != 0)
+            continue;
+        if (freeAlong) {
+            markerEnd = s.y(axis, values[k], -1);
+            break;
+        }
+        if (!IsNonZero(values[k]))
             continue;
         markerEnd = axis + page.MmToDeviceY(12) * (values[k] > 0 ? -1 : 1);
         break;
     }
     page.DrawLine(dc, x, axis, x, markerEnd);
-    const std::string where = positionText(xMax);
-    const std::string value = valueText(extreme);
-    page.PrintMarkupLabelAt(dc, x, axis, where.c_str(), markerEnd == axis ? kBelow : kAbove, 0);
+    const std::string where = MaxPositionText(xMax);
+    const std::string value = FigureValueText(extreme);
+    page.PrintMarkupLabelAt(dc, x, axis, where.c_str(), markerEnd == axis && !freeAlong ? kBelow : kAbove, 0);
     page.PrintMarkupLabelAt(dc, x, markerEnd, value.c_str(), kAbove | kRightOf, 0);
+}
+
+} // namespace
+
+void PaintMomentCurve(Device& dc, CPrintPage& page, Rect rect, const double* positions, const double* values,
+                      double xMax, double length, double extreme, int variant) {
+    momentCurve(dc, page, rect, positions, values, xMax, length, extreme, variant, false);
+}
+
+void PaintShearCurve(Device& dc, CPrintPage& page, Rect rect, const double* positions, const double* values,
+                     double xMax, double length, double extreme) {
+    shearCurve(dc, page, rect, positions, values, xMax, length, extreme, false);
+}
+
+void PaintGirderDirFreeMomentCurve(Device& dc, CPrintPage& page, Rect rect, const double* positions,
+                                   const double* values, double xMax, double length, double extreme, int variant) {
+    momentCurve(dc, page, rect, positions, values, xMax, length, extreme, variant, true);
+}
+
+void PaintGirderDirFreeShearCurve(Device& dc, CPrintPage& page, Rect rect, const double* positions,
+                                  const double* values, double xMax, double length, double extreme) {
+    shearCurve(dc, page, rect, positions, values, xMax, length, extreme, true);
 }
 
 void PaintLiveLoadPosition(Device& dc, CPrintPage& page, Rect rect, const SFloorCaseRecord& record, int kind,
@@ -319,48 +369,18 @@ int girderSpans(int model, double* spans) {
     }
 }
 
+// The moment curve's layout: 2 a cantilever, 1 an overhanging beam, 0 a span.
+int girderVariant(int model) { return model == 0 || model == 3 ? 2 : model == 4 || model == 5 ? 1 : 0; }
+
 int girderSet(int kind) { return kind == 11 || kind == 13 || kind == 15 ? 1 : 0; }
 
-int extremeSlotAlong(int kind, int direction) {
-    switch (kind) {
-    case 3: return 1;
-    case 10: case 12: case 14: return direction == 0 ? 1 : 0;
-    case 11: case 13: case 15: return direction == 0 ? 2 : 0;
-    default: return 0;
-    }
-}
-
 int girderLiveLoads(const SGirderCaseRecord& r, int kind, int direction, SFigureLoad* out, int* point) {
-    enum Mode { Point, Dist, Varying, Slots };
-    const bool line = g_CalcConditions.crawlerLoadMode != 0;
-    Mode mode = Dist;
-    int a = 0, b = 1, q = 2;
-    switch (kind) {
-    case 1: case 2: case 3: case 8: case 10: mode = Point; break;
-    case 4: case 6: mode = !line || direction == 0 ? Dist : Point; break;
-    case 5: case 7: mode = direction == 0 ? Varying : (line ? Point : Dist); break;
-    case 11: mode = Slots; a = 3; b = 4; q = 5; break;
-    case 13: case 15: mode = Slots; a = 5; b = 6; q = 7; break;
-    default: mode = Dist; break;
-    }
-    *point = mode == Point ? 1 : 0;
-    const int n = std::clamp(r.alongCount[girderSet(kind)], 0, std::min(kGirderPieceCapacity, kMaxBeamLoads));
-    for (int i = 0; i < n; ++i) {
-        const double* e = r.along[i];
-        SFigureLoad& l = out[i];
-        l = {};
-        l.isPoint = *point;
-        if (mode == Point) {
-            l.start = e[0];
-            l.startIntensity = l.endIntensity = e[1];
-        } else {
-            l.start = e[mode == Slots ? a : 0];
-            l.end = e[mode == Slots ? b : 1];
-            l.startIntensity = e[mode == Slots ? q : 2];
-            l.endIntensity = mode == Varying ? e[3] : l.startIntensity;
-        }
-    }
-    return n;
+    const FigureLoadRule* rule = FindFigureLoadRule(kGirderLoadRules, std::size(kGirderLoadRules), kind, direction);
+    *point = rule != nullptr && rule->shape == kPoint ? 1 : 0;
+    if (rule == nullptr)
+        return 0;
+    const int count = std::clamp(r.alongCount[rule->set], 0, kGirderPieceCapacity);
+    return ReadFigureLoads(*rule, &r.along[0][0], kGirderEntryValues, count, out);
 }
 
 } // namespace
@@ -392,10 +412,9 @@ void PaintGirderDirLiveSectionForce(Device& dc, CPrintPage& page, Rect rect, con
     const int set = girderSet(kind);
     const double* positions = set == 0 ? record.coords : record.coords2;
     const double* values = set == 0 ? record.diagram : record.diagram2;
-    const int slot = extremeSlotAlong(kind, direction);
+    const int slot = extremeSlot(kind, direction, true);
     const double extreme = slot == 0 ? record.effect : slot == 1 ? record.effectPart1 : record.effectPart2;
-    const int model = record.segmentModel;
-    const int variant = model == 0 || model == 3 ? 2 : model == 4 || model == 5 ? 1 : 0;
+    const int variant = girderVariant(record.segmentModel);
     if (effect == 0)
         PaintMomentCurve(dc, page, rect, positions, values, record.section[set], length, extreme, variant);
     else
@@ -403,38 +422,27 @@ void PaintGirderDirLiveSectionForce(Device& dc, CPrintPage& page, Rect rect, con
 }
 
 void PaintFreeLoadBeam(Device& dc, CPrintPage& page, Rect rect, const SFloorFreeLoadBlock& block, int part) {
+    // Item 90 by part: point, uniform, varying across, varying along the
+    // girders (uniform across them).
+    static constexpr FigureLoadRule kParts[4] = {
+        {1, -1, -1, -1, kPoint, 0, 0, 0, 1, 1, 0},
+        {1, -1, -1, -1, kUniform, 0, 0, 1, 5, 5, 0},
+        {1, -1, -1, -1, kVarying, 0, 0, 1, 6, 7, 0},
+        {1, -1, -1, -1, kUniform, 0, 0, 1, 6, 6, 0},
+    };
     part = std::clamp(part, 0, 3);
     const int counts[4] = {block.pointCount, block.uniformCount, block.varyingAcrossCount, block.varyingAlongCount};
-    const int n = std::clamp(counts[part], 0, std::min(kMaxFreeLoads, kMaxBeamLoads));
+    const int n = std::clamp(counts[part], 0, kMaxFreeLoads);
     std::array<SFigureLoad, kMaxBeamLoads> loads{};
-    for (int i = 0; i < n; ++i) {
-        SFigureLoad& l = loads[static_cast<size_t>(i)];
-        switch (part) {
-        case 0:
-            l.start = block.pointRows[i][0];
-            l.startIntensity = l.endIntensity = block.pointRows[i][1];
-            l.isPoint = 1;
-            break;
-        case 1:
-            l.start = block.uniformRows[i][0];
-            l.end = block.uniformRows[i][1];
-            l.startIntensity = l.endIntensity = block.uniformRows[i][5];
-            break;
-        case 2:
-            l.start = block.varyingAcrossRows[i][0];
-            l.end = block.varyingAcrossRows[i][1];
-            l.startIntensity = block.varyingAcrossRows[i][6];
-            l.endIntensity = block.varyingAcrossRows[i][7];
-            break;
-        default:
-            l.start = block.varyingAlongRows[i][0];
-            l.end = block.varyingAlongRows[i][1];
-            l.startIntensity = l.endIntensity = block.varyingAlongRows[i][6];
-            break;
-        }
+    int read = 0;
+    switch (part) {
+    case 0: read = ReadFigureLoads(kParts[0], &block.pointRows[0][0], 3, n, loads.data()); break;
+    case 1: read = ReadFigureLoads(kParts[1], &block.uniformRows[0][0], 8, n, loads.data()); break;
+    case 2: read = ReadFigureLoads(kParts[2], &block.varyingAcrossRows[0][0], 10, n, loads.data()); break;
+    default: read = ReadFigureLoads(kParts[3], &block.varyingAlongRows[0][0], 9, n, loads.data()); break;
     }
     const int point = part == 0 ? 1 : 0;
-    const int count = NormalizeFreeLoadList(loads.data(), n, point);
+    const int count = NormalizeFreeLoadList(loads.data(), read, point);
     const double span[1] = {girderSpacing(block.spacingIndex)};
     PaintLoadDiagram(dc, page, rect, std::clamp(block.spacingIndex, 0, 98), 1, point, count, span, loads.data(), 1,
                      0, 1, 0);
@@ -464,4 +472,60 @@ void PaintFreeSectionForce(Device& dc, CPrintPage& page, Rect rect, const SFloor
         PaintMomentCurve(dc, page, rect, positions, values, xMax, length, extreme, 0);
     else
         PaintShearCurve(dc, page, rect, positions, values, xMax, length, extreme);
+}
+
+namespace {
+
+// The arbitrary loads along the girder (item 92) by part: point, uniform,
+// varying across (uniform along the girder), varying along.
+int girderFreeLoads(const SGirderFreeLoadResult& b, int part, SFigureLoad* out) {
+    static constexpr FigureLoadRule kParts[4] = {
+        {1, -1, -1, -1, kPoint, 0, 0, 0, 1, 1, 0},
+        {1, -1, -1, -1, kUniform, 0, 0, 1, 2, 2, 0},
+        {1, -1, -1, -1, kUniform, 0, 0, 1, 2, 2, 0},
+        {1, -1, -1, -1, kVarying, 0, 0, 1, 2, 3, 0},
+    };
+    const int count = std::clamp(b.count2[part], 0, kMaxFreeLoads);
+    switch (part) {
+    case 0: return ReadFigureLoads(kParts[0], &b.pointAlong[0][0], 3, count, out);
+    case 1: return ReadFigureLoads(kParts[1], &b.uniformAlong[0][0], 5, count, out);
+    case 2: return ReadFigureLoads(kParts[2], &b.varyingAcrossAlong[0][0], 5, count, out);
+    default: return ReadFigureLoads(kParts[3], &b.varyingAlongAlong[0][0], 6, count, out);
+    }
+}
+
+} // namespace
+
+void PaintGirderDirFreeLoad(Device& dc, CPrintPage& page, Rect rect, const SGirderFreeLoadResult& block, int part) {
+    double spans[2] = {};
+    const int n = girderSpans(block.segmentModel, spans);
+    if (n == 0)
+        return;
+    part = std::clamp(part, 0, kFreeLoadTypeCount - 1);
+    std::array<SFigureLoad, kMaxBeamLoads> loads{};
+    const int point = part == 0 ? 1 : 0;
+    const int count = NormalizeFreeLoadList(loads.data(), girderFreeLoads(block, part, loads.data()), point);
+    if (count == 0)
+        return;
+    const bool cantilever = block.segmentModel == 0 || block.segmentModel == 3;
+    PaintLoadDiagram(dc, page, rect, 100 + block.segmentModel, n, point, count, spans, loads.data(), 1, 0,
+                     cantilever ? 0 : 1, 0);
+}
+
+void PaintGirderDirFreeSectionForce(Device& dc, CPrintPage& page, Rect rect, const SGirderFreeLoadResult& block,
+                                    int part, int effect) {
+    double spans[2] = {};
+    const int n = girderSpans(block.segmentModel, spans);
+    if (n == 0)
+        return;
+    part = std::clamp(part, 0, kFreeLoadTypeCount - 1);
+    const double length = SumSpanLengths(spans, n);
+    const double* positions = block.coords[part];
+    const double* values = block.diagram[part];
+    const double extreme = block.effectSum[part];
+    if (effect == 0)
+        PaintGirderDirFreeMomentCurve(dc, page, rect, positions, values, block.section, length, extreme,
+                                      girderVariant(block.segmentModel));
+    else
+        PaintGirderDirFreeShearCurve(dc, page, rect, positions, values, block.section, length, extreme);
 }

@@ -14,6 +14,7 @@ class CPrintPage;
 struct SFloorCaseRecord;
 struct SGirderCaseRecord;
 struct SFloorFreeLoadBlock;
+struct SGirderFreeLoadResult;
 
 inline constexpr int kCurveSamples = 60;
 
@@ -29,6 +30,15 @@ void PaintMomentCurve(halvane::draw::Device& dc, CPrintPage& page, halvane::draw
                       const double* values, double xMax, double length, double extreme, int variant);
 void PaintShearCurve(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect, const double* positions,
                      const double* values, double xMax, double length, double extreme);
+// The curves of the arbitrary loads along the girder: scaled to the larger
+// of the extreme and the largest sample; the moment marker ends at the
+// extreme, the shear marker at the sample at xMax (none: no length).
+void PaintGirderDirFreeMomentCurve(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                                   const double* positions, const double* values, double xMax, double length,
+                                   double extreme, int variant);
+void PaintGirderDirFreeShearCurve(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                                  const double* positions, const double* values, double xMax, double length,
+                                  double extreme);
 
 void PaintLiveLoadPosition(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                            const SFloorCaseRecord& record, int kind, int direction);
@@ -59,3 +69,10 @@ void PaintDeadReactionAcross(halvane::draw::Device& dc, CPrintPage& page, halvan
 // Dead load along the main girders; deadLoadSymbol 1 labels it "Q_d1".
 void PaintDeadReactionAlong(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect, double value,
                             int deadLoadSymbol);
+
+// Arbitrary loads along the main girder (item 92), part 0 point, 1 uniform,
+// 2 varying across, 3 varying along the girders; nothing without loads.
+void PaintGirderDirFreeLoad(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                            const SGirderFreeLoadResult& block, int part);
+void PaintGirderDirFreeSectionForce(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                                    const SGirderFreeLoadResult& block, int part, int effect);

@@ -9,10 +9,12 @@
 #include <type_traits>
 
 // Both lists are fixed arrays in the figure writers; every function here
-// bounds its counts by them, so a longer source list (the influence arrays
-// hold 62 entries) is cut, never written past the end.
-inline constexpr int kMaxBeamLoads = 50;
-inline constexpr int kMaxProfilePoints = 50;
+// bounds its counts by them. They hold every load a train or list can have
+// (the influence arrays of the reaction results hold 62 entries), and the
+// profile every point of those loads: two per distributed load, the two beam
+// ends and the inner supports of the longest beam (16 spans).
+inline constexpr int kMaxBeamLoads = 62;
+inline constexpr int kMaxProfilePoints = 2 * kMaxBeamLoads + 2 + 15;
 inline constexpr int kProfileLengthSize = 16;
 
 struct SBeamLoad {

@@ -56,7 +56,7 @@ TEST(BeamLoadProfile, PrepareRemovesEmptyAndDuplicateLoads) {
 }
 
 TEST(BeamLoadProfile, CountsAreBoundedByTheLoadList) {
-    // Influence arrays hold 62 entries; the load list 50.
+    // Influence arrays hold 62 entries; the load list takes them all.
     SBeamLoad loads[kMaxBeamLoads];
     for (int i = 0; i < kMaxBeamLoads; ++i)
         loads[i] = point(0.1 * (i + 1), 1);
@@ -113,23 +113,24 @@ TEST(BeamLoadProfile, GapsAndSnapping) {
     EXPECT_EQ(BuildPointLoadProfile(profile, p, 0, b.X, 2, 0, b.sx, b.T, b.spans), 0);
 }
 
-TEST(BeamLoadProfile, ManyLoadsStayInsideTheProfile) {
-    // 50 distributed loads would need 102 points, 50 point loads 52; the
-    // profile holds 50 and the supports inserted after that stay within it.
+TEST(BeamLoadProfile, EveryLoadOfAFullListKeepsItsPoints) {
+    // 62 distributed loads over four spans: a leading gap, two points per
+    // load, the trailing gap and the three inner supports, all in the list;
+    // 62 point loads likewise. Nothing is written past the profile.
     double spans[4] = {2.5, 2.5, 2.5, 2.5};
     int X[5] = {0, 100, 200, 300, 400};
     SBeamLoad loads[kMaxBeamLoads];
     for (int i = 0; i < kMaxBeamLoads; ++i)
-        loads[i] = distributed(0.1 + 0.19 * i, 0.1 + 0.19 * i + 0.1, 1);
+        loads[i] = distributed(0.12 + 0.15 * i, 0.22 + 0.15 * i, 1);
     SLoadProfilePoint profile[kMaxProfilePoints + 1] = {};
     profile[kMaxProfilePoints].x = 12345; // a guard the builders must not touch
     const int n = BuildDistributedProfileAtSupports(profile, loads, kMaxBeamLoads, X, 4, 0, 40.0, 10.0, spans);
+    EXPECT_EQ(n, 2 * kMaxBeamLoads + 2 + 3);
     EXPECT_LE(n, kMaxProfilePoints);
-    EXPECT_GT(n, 0);
     for (int i = 0; i < kMaxBeamLoads; ++i)
-        loads[i] = point(0.1 + 0.19 * i, 1);
+        loads[i] = point(0.12 + 0.15 * i, 1);
     const int m = BuildPointProfileAtSupports(profile, loads, kMaxBeamLoads, X, 4, 0, 40.0, 10.0, spans);
-    EXPECT_EQ(m, kMaxProfilePoints);
+    EXPECT_EQ(m, kMaxBeamLoads + 2 + 3);
     EXPECT_EQ(profile[kMaxProfilePoints].x, 12345);
 }
 

@@ -1,0 +1,160 @@
+// The plans and sections of the live-load data sheets on the recording
+// device: their labels, the crawler track arrows by pressure, the outrigger
+// layout by spacing, and degenerate records kept inside the rectangle.
+
+#include "print/figures/LiveLoadFigures.h"
+
+#include "data/CheckState.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "engine/superstructure/EngineFramework.h"
+#include "platform/draw/RecordingDevice.h"
+#include "print/figures/FigureSetup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using halvane::draw::CallKind;
+using halvane::draw::Rect;
+
+namespace {
+
+class PlanFigureTest : public ::testing::Test {
+protected:
+    void SetUp() override { ProjectDocument::ResetDesignData(); }
+    void TearDown() override { ProjectDocument::ResetDesignData(); }
+
+    halvane::draw::RecordingDevice dc{halvane::draw::PageMetrics{600, 600}};
+    FigureSetup setup{dc};
+    CPrintPage& page = setup.page();
+    const Rect rect{1000, 1000, 1000 + 2362, 1000 + 1417};   // 100 by 60 mm
+
+    int count(const std::string& t) const {
+        const auto all = dc.Texts();
+        return static_cast<int>(std::count(all.begin(), all.end(), t));
+    }
+    int mm(double v) const { return page.MmToDeviceXReal(v); }
+    // Horizontal lines that end at x, as their lengths.
+    std::vector<int> horizontalLinesEndingAt(int x) const {
+        std::vector<int> lengths;
+        for (const auto& c : dc.Calls())
+            if (c.kind == CallKind::Line && c.points[0].y == c.points[1].y &&
+                (c.points[0].x == x || c.points[1].x == x) && c.points[0].x != c.points[1].x)
+                lengths.push_back(std::abs(c.points[1].x - c.points[0].x));
+        return lengths;
+    }
+    bool inside(int margin) const {
+        for (const auto& c : dc.Calls())
+            for (const auto& p : c.points)
+                if (p.x < rect.left - margin || p.x > rect.right + margin || p.y < rect.top - margin ||
+                    p.y > rect.bottom + margin)
+                    return false;
+        return true;
+    }
+};
+
+TEST_F(PlanFigureTest, TLoadPlanLabelsTheContactAreas) {
+    STLoad& t = g_TLoads[0];
+    t.loadData[3] = 1.75;   // a
+    t.loadData[5] = 4.0;    // c
+    PaintTLoadPlan(dc, page, rect, t, 0);
+    for (const char* label : {"1.75", "4.00", "0.20", "0.50", "0.125"}) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(count(label), 1);
+    }
+    dc.Clear();
+    g_TLoads[1].loadData[3] = 1.75;
+    PaintTLoadPlan(dc, page, rect, g_TLoads[1], 1);
+    EXPECT_EQ(count("1.75"), 1);
+    EXPECT_EQ(count("0.50"), 1);
+    EXPECT_EQ(count("0.20"), 1);
+    EXPECT_EQ(count("0.125"), 0);
+}
+
+TEST_F(PlanFigureTest, LLoadPlanDimensionsTheLoadingLengthOfTheABLoadsOnly) {
+    SLLoad l{};
+    l.loadingLength = 6.0;
+    PaintLLoadPlan(dc, page, rect, l, 1);
+    EXPECT_EQ(count("6.00"), 1);
+    EXPECT_EQ(count("5.50"), 1);
+    dc.Clear();
+    PaintLLoadPlan(dc, page, rect, l, 0);
+    EXPECT_EQ(count("6.00"), 0);
+    EXPECT_EQ(count("q"), 3);   // both side strips and the main strip
+    EXPECT_EQ(count("p"), 3);
+}
+
+TEST_F(PlanFigureTest, CrawlerSectionArrowsByTrackPressure) {
+    g_CalcConditions.crawlerLoadMode = 1;   // line loads: one arrow per track
+    SCrawlerLoadCase& c = g_CrawlerLoadCases[0];
+    const int surface = rect.left + mm(20);
+    struct Case {
+        int state;
+        double a, b;
+        std::vector<int> lengths;
+    };
+    const Case cases[] = {
+        {2, 30.0, 30.0, {mm(10), mm(10)}},   // side lifting, equal pressures
+        {2, 30.0, 10.0, {mm(10), mm(5)}},    // the heavier track the longer arrow
+        {3, 10.0, 30.0, {mm(5), mm(10)}},    // oblique lifting compares its own two
+        {0, 10.0, 30.0, {mm(10), mm(10)}},   // travelling: always equal
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.state * 100 + static_cast<int>(k.a));
+        c[6] = c[10] = k.a;
+        c[7] = c[11] = k.b;
+        dc.Clear();
+        PaintCrawlerSection(dc, page, rect, g_CrawlerCrane, k.state);
+        EXPECT_EQ(horizontalLinesEndingAt(surface), k.lengths);
+    }
+}
+
+TEST_F(PlanFigureTest, CrawlerPlanLabelsTheLoadedLengthOfItsState) {
+    g_CrawlerCrane.tumblerDistance = 4.6;
+    g_CrawlerCrane.shoeSpacing = 3.7;
+    g_CrawlerCrane.shoeWidth = 0.76;
+    g_CrawlerLoadCases[0][2] = 3.1;   // front lifting
+    g_CrawlerLoadCases[0][9] = 2.2;   // oblique lifting
+    const struct {
+        int state;
+        const char* length;
+    } cases[] = {{0, "4.60"}, {1, "3.10"}, {2, "4.60"}, {3, "2.20"}};
+    for (const auto& k : cases) {
+        dc.Clear();
+        PaintCrawlerPlan(dc, page, rect, g_CrawlerCrane, k.state);
+        EXPECT_EQ(count(k.length), 1) << k.state;
+        EXPECT_EQ(count("3.70"), 1);
+        EXPECT_EQ(count("0.76"), 1);   // distributed mode: the shoe width too
+    }
+}
+
+TEST_F(PlanFigureTest, TruckCraneWorkNarrowsTheSmallerSpacingAndSurvivesZeros) {
+    STruckCrane& t = g_TruckCrane;
+    t.floatSpacingAlong = 6.0;   // B, the larger: the layout is 20 mm wide
+    t.floatSpacingAcross = 4.6;
+    PaintTruckCraneWork(dc, page, rect, t);
+    for (const char* n : {"1", "2", "3", "4"})
+        EXPECT_EQ(count(n), 1) << n;
+    EXPECT_EQ(count("6.000"), 1);
+    EXPECT_EQ(count("4.600"), 1);
+    // The H dimension below runs between the lower float centres, 20 mm apart.
+    const int left = rect.left + mm(20);
+    bool width20 = false;
+    for (const auto& c : dc.Calls())
+        if (c.kind == CallKind::Line && c.points[0].y == c.points[1].y &&
+            std::min(c.points[0].x, c.points[1].x) == left && std::max(c.points[0].x, c.points[1].x) == left + mm(20))
+            width20 = true;
+    EXPECT_TRUE(width20);
+
+    dc.Clear();
+    t = {};
+    PaintTruckCraneWork(dc, page, rect, t);
+    EXPECT_EQ(count("0.000"), 4);
+    EXPECT_TRUE(inside(mm(30)));
+}
+
+} // namespace

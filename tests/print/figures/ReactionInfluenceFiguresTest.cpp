@@ -1,0 +1,184 @@
+// The support- and pile-reaction figures on the recording device: the 62
+// entries of an influence list kept whole, the list ends, the N-th girder
+// arrangements, the pile beam numbered from its first pile, and the
+// arbitrary-load reaction figures.
+
+#include "print/figures/ReactionFigures.h"
+
+#include "data/CommonRecords.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ResultRecords.h"
+#include "data/UnitSystem.h"
+#include "platform/draw/RecordingDevice.h"
+#include "print/figures/FigureSetup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+using halvane::draw::CallKind;
+using halvane::draw::Rect;
+
+namespace {
+
+class ReactionListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProjectDocument::ResetDesignData();
+        g_UnitSystem = 0;
+        g_ShapeData.girderCount = 3;
+        g_ShapeData.girderPos[1] = 4.0;
+        g_ShapeData.girderPos[2] = 8.0;
+    }
+    void TearDown() override { ProjectDocument::ResetDesignData(); }
+    int count(const std::string& t) const {
+        const auto all = dc.Texts();
+        return static_cast<int>(std::count(all.begin(), all.end(), t));
+    }
+    bool inside(int margin) const {
+        for (const auto& c : dc.Calls())
+            for (const auto& p : c.points)
+                if (p.x < rect.left - margin || p.x > rect.right + margin || p.y < rect.top - margin ||
+                    p.y > rect.bottom + margin)
+                    return false;
+        return true;
+    }
+    halvane::draw::RecordingDevice dc{halvane::draw::PageMetrics{600, 600}};
+    FigureSetup setup{dc};
+    CPrintPage& page = setup.page();
+    const Rect rect{1000, 1000, 1000 + 3543, 1000 + 1417};   // 150 by 60 mm
+};
+
+TEST_F(ReactionListTest, AFullInfluenceListOf62PointLoadsKeepsEveryLoad) {
+    double positions[kInfluenceListSize];
+    double values[kInfluenceListSize];
+    for (int i = 0; i < kInfluenceListSize; ++i) {
+        positions[i] = 0.1 + 0.125 * i;   // 0.1 to 7.725 m, inside the 8 m deck
+        values[i] = i == kInfluenceListSize - 1 ? 77.0 : 5.0;
+    }
+    PaintLiveReactionInfluence(dc, page, rect, positions, values, 0, 0);
+    EXPECT_EQ(count("5.000"), kInfluenceListSize - 1);
+    EXPECT_EQ(count("77.000"), 1);   // the last one is not dropped
+}
+
+TEST_F(ReactionListTest, ListsEndAtTheirFirstEmptyEntry) {
+    double positions[kInfluenceListSize] = {0.0, 2.0, 0.0, 5.0};
+    double values[kInfluenceListSize] = {3.5, 4.25, 0.0, 9.75};
+    PaintLiveReactionInfluence(dc, page, rect, positions, values, 0, 0);   // point loads
+    EXPECT_EQ(count("3.500"), 1);   // the first entry stands even at 0
+    EXPECT_EQ(count("4.250"), 1);
+    EXPECT_EQ(count("9.750"), 0);   // after the 0 that ends the list
+    dc.Clear();
+    // Distributed pairs: a pair of equal ends and values carries nothing and
+    // is left out; the list ends at a pair starting at 0 with no value.
+    const double dPos[kInfluenceListSize] = {1.0, 3.0, 4.0, 4.0, 5.0, 7.0, 0.0, 0.0, 2.0, 6.0};
+    const double dVal[kInfluenceListSize] = {2.5, 2.5, 6.0, 6.0, 1.5, 1.5, 0.0, 0.0, 8.0, 8.0};
+    PaintLiveReactionInfluence(dc, page, rect, dPos, dVal, 3, 1);
+    EXPECT_EQ(count("2.500"), 1);
+    EXPECT_EQ(count("1.500"), 1);
+    EXPECT_EQ(count("6.000"), 0);
+    EXPECT_EQ(count("8.000"), 0);
+}
+
+TEST_F(ReactionListTest, FreeReactionInfluenceIsBoundedByTheArbitraryLoads) {
+    double positions[kFreeLoadListCapacity];
+    double values[kFreeLoadListCapacity];
+    for (int i = 0; i < kFreeLoadListCapacity; ++i) {
+        positions[i] = 0.2 + 0.3 * i;
+        values[i] = 1.0;
+    }
+    PaintFreeReactionInfluence(dc, page, rect, positions, values, 0, 1000);
+    EXPECT_EQ(count("P"), kMaxFreeLoads);   // P_1 ... P_10, nothing read past the list
+    EXPECT_TRUE(inside(page.MmToDeviceX(40)));
+}
+
+TEST_F(ReactionListTest, NthGirderDrawsOnlyForAnArrangement) {
+    g_ShapeData.overhangLeft = 1.0;
+    g_ShapeData.span = 8.0;
+    g_ShapeData.adjacentSpan = 8.0;
+    double entries[kAlongRowCapacity][10] = {};
+    entries[0][0] = 2.0;
+    entries[0][1] = 12.5;
+    const int counts[2] = {1, 0};
+    const int llAndLn[4] = {1, 0, 1, 0};
+    PaintNthGirderLiveLoad(dc, page, rect, llAndLn, entries, counts, 0, 0, 0, 1);
+    EXPECT_TRUE(dc.Calls().empty());
+    const int lOnly[4] = {0, 1, 0, 0};
+    PaintNthGirderLiveLoad(dc, page, rect, lOnly, entries, counts, 0, 0, 0, 1);   // code 701
+    EXPECT_EQ(count("12.500"), 1);
+    EXPECT_EQ(count("8.000"), 1);   // the one span
+    EXPECT_EQ(count("1.000"), 1);   // the apex of the influence line at the left
+    EXPECT_EQ(count("0.750"), 1);   // the load 2 m into the 8 m span
+}
+
+TEST_F(ReactionListTest, NthGirderDrawsEveryOneOf62DistributedLoads) {
+    g_ShapeData.span = 20.0;
+    double entries[kAlongRowCapacity][10] = {};
+    for (int i = 0; i < kAlongRowCapacity; ++i) {
+        entries[i][0] = 0.1 + 0.3 * i;
+        entries[i][1] = 0.25 + 0.3 * i;
+        entries[i][2] = i == kAlongRowCapacity - 1 ? 7.5 : 2.5;
+    }
+    const int counts[2] = {kAlongRowCapacity, 0};
+    const int lOnly[4] = {0, 1, 0, 0};
+    PaintNthGirderLiveLoad(dc, page, rect, lOnly, entries, counts, 8, 0, 0, 11);   // truck crane working
+    EXPECT_EQ(count("2.500"), kAlongRowCapacity - 1);
+    EXPECT_EQ(count("7.500"), 1);
+}
+
+TEST_F(ReactionListTest, SecondCountOfTheLLoadReadsItsOwnSlots) {
+    g_ShapeData.span = 8.0;
+    double entries[kAlongRowCapacity][10] = {};
+    entries[0][5] = 1.0;   // L-load (A), second count: start slot 5, end 6, intensity 7
+    entries[0][6] = 3.0;
+    entries[0][7] = 4.5;
+    entries[0][2] = 99.0;  // the first count's intensity: not read
+    const int counts[2] = {0, 1};
+    const int lOnly[4] = {0, 1, 0, 0};
+    PaintNthGirderLiveLoad(dc, page, rect, lOnly, entries, counts, 10, 0, 1, 1);
+    EXPECT_EQ(count("4.500"), 1);
+    EXPECT_EQ(count("99.000"), 0);
+}
+
+TEST_F(ReactionListTest, PileBeamIsNumberedFromItsFirstPile) {
+    g_ShapeData.pileCount = 2;
+    g_ShapeData.pilePos[0] = 1.0;
+    g_ShapeData.pilePos[1] = 6.0;
+    SPileRow rows[2] = {{2.0, 10.0, 0.0, 0.0}, {4.5, 20.0, 0.0, 0.0}};
+    const PileReactionLoads loads{1, 2, &rows[0].x, 4, 2};
+    PaintPileReactionInfluence(dc, page, rect, loads, 1);
+    EXPECT_EQ(count("5.000"), 1);    // one span, pile Ⅰ to Ⅱ
+    EXPECT_EQ(count("1.000"), 1);    // the unit ordinate at Ⅱ
+    EXPECT_EQ(count("0.400"), 1);    // positions from pile Ⅰ: 2 m along the 5 m span
+    EXPECT_EQ(count("0.900"), 1);
+    dc.Clear();
+    const PileReactionLoads one{0, 2, &rows[0].x, 4, 2};
+    g_ShapeData.pileCount = 1;   // one pile: no span to draw
+    PaintPileReactionInfluence(dc, page, rect, one, 1);
+    EXPECT_TRUE(dc.Calls().empty());
+}
+
+TEST_F(ReactionListTest, ArbitraryReactionLoadVaryingAcrossHasNoInfluenceLine) {
+    auto block = std::make_unique<SGirderFreeLoadResult>();
+    block->girder = 1;
+    block->count[2] = 1;
+    block->varyingAcrossAcross[0][0] = 1.0;
+    block->varyingAcrossAcross[0][1] = 3.0;
+    block->varyingAcrossAcross[0][2] = 2.0;
+    block->varyingAcrossAcross[0][3] = 4.0;
+    PaintFreeReactionLoad(dc, page, rect, *block, 2);
+    EXPECT_EQ(count("Q"), 1);
+    EXPECT_EQ(count("1.000"), 0);
+    dc.Clear();
+    block->count[1] = 1;
+    block->uniformAcross[0][0] = 1.0;
+    block->uniformAcross[0][1] = 3.0;
+    block->uniformAcross[0][2] = 2.0;
+    PaintFreeReactionLoad(dc, page, rect, *block, 1);
+    EXPECT_EQ(count("1.000"), 1);   // girder ② in the middle of two panels
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+// The arbitrary-load figures along the main girder and the figure load
+// tables on the recording device.
+
+#include "print/figures/SectionForceFigures.h"
+
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ResultRecords.h"
+#include "platform/draw/RecordingDevice.h"
+#include "print/figures/FigureLoadRules.h"
+#include "print/figures/FigureSetup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+using halvane::draw::CallKind;
+using halvane::draw::Point;
+using halvane::draw::Rect;
+
+namespace {
+
+class GirderFreeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProjectDocument::ResetDesignData();
+        g_ShapeData.span = 10.0;
+        block->segmentModel = 1;   // the span L
+    }
+    void TearDown() override { ProjectDocument::ResetDesignData(); }
+    int count(const std::string& t) const {
+        const auto all = dc.Texts();
+        return static_cast<int>(std::count(all.begin(), all.end(), t));
+    }
+    bool hasLine(Point a, Point b) const {
+        for (const auto& c : dc.Calls())
+            if (c.kind == CallKind::Line && c.points[0] == a && c.points[1] == b)
+                return true;
+        return false;
+    }
+    halvane::draw::RecordingDevice dc{halvane::draw::PageMetrics{600, 600}};
+    FigureSetup setup{dc};
+    CPrintPage& page = setup.page();
+    const Rect rect{1000, 1000, 1000 + 2362, 1000 + 1181};
+    std::unique_ptr<SGirderFreeLoadResult> block = std::make_unique<SGirderFreeLoadResult>();
+};
+
+TEST_F(GirderFreeTest, LoadsAlongTheGirderByPartAndNothingWithout) {
+    PaintGirderDirFreeLoad(dc, page, rect, *block, 0);
+    EXPECT_TRUE(dc.Calls().empty());
+    block->count2[3] = 1;
+    block->varyingAlongAlong[0][0] = 2.0;
+    block->varyingAlongAlong[0][1] = 6.0;
+    block->varyingAlongAlong[0][2] = 1.0;
+    block->varyingAlongAlong[0][3] = 3.0;
+    PaintGirderDirFreeLoad(dc, page, rect, *block, 3);
+    EXPECT_EQ(count("Q"), 1);
+    EXPECT_EQ(count("10.00"), 1);   // the span, two decimals on arbitrary-load figures
+}
+
+TEST_F(GirderFreeTest, CurvesScaleToTheLargerOfExtremeAndSamples) {
+    for (int k = 0; k < kCurveSamples; ++k) {
+        block->coords[0][k] = 10.0 * k / (kCurveSamples - 1);
+        block->diagram[0][k] = k == 30 ? 8.0 : 0.0;   // a sample beyond the extreme
+    }
+    block->effectSum[0] = 4.0;
+    block->section = block->coords[0][30];
+    PaintGirderDirFreeSectionForce(dc, page, rect, *block, 0, 0);
+    const int axis = rect.top + page.MmToDeviceY(5);
+    const int x = rect.left + static_cast<int>(rect.width() / 10.0 * block->section);
+    // The marker ends at the extreme on the scale of the largest sample: half the height.
+    EXPECT_TRUE(hasLine({x, axis}, {x, axis + static_cast<int>(page.MmToDeviceY(25) / 8.0 * 4.0)}));
+    dc.Clear();
+    // Shear: the marker ends at the sample at the maximum, whatever its value.
+    block->diagram[0][30] = -8.0;
+    block->effectSum[0] = -8.0;
+    PaintGirderDirFreeSectionForce(dc, page, rect, *block, 0, 1);
+    const int shearAxis = rect.top + page.MmToDeviceY(25);
+    EXPECT_TRUE(hasLine({x, shearAxis}, {x, shearAxis + page.MmToDeviceY(12)}));
+}
+
+TEST(FigureLoadRules, FirstFittingRowDecides) {
+    ProjectDocument::ResetDesignData();
+    constexpr FigureLoadRule rules[] = {
+        {FigureKinds({4}), -1, 0, -1, FigureLoadShape::Uniform, 0, 0, 1, 2, 2, 0},
+        {FigureKinds({4}), -1, -1, 1, FigureLoadShape::Uniform, 0, 0, 1, 3, 3, 0},
+        {FigureKinds({4}), -1, -1, -1, FigureLoadShape::Point, 0, 0, 0, 1, 1, 0},
+        {FigureKinds({5}), -1, -1, -1, FigureLoadShape::None, 0, 0, 0, 0, 0, 0},
+    };
+    EXPECT_EQ(FindFigureLoadRule(rules, 4, 4, 0), &rules[0]);
+    g_CalcConditions.crawlerLoadMode = 1;
+    EXPECT_EQ(FindFigureLoadRule(rules, 4, 4, 1), &rules[1]);
+    EXPECT_EQ(FindFigureLoadRule(rules, 4, 4, 0), &rules[2]);
+    EXPECT_EQ(FindFigureLoadRule(rules, 4, 5, 0), nullptr);    // a kind without loads
+    EXPECT_EQ(FindFigureLoadRule(rules, 4, 40, 0), nullptr);   // out of range
+    // A rule naming a slot past the entry reads nothing.
+    const double entries[2][2] = {{1, 2}, {3, 4}};
+    SFigureLoad out[2] = {};
+    EXPECT_EQ(ReadFigureLoads(rules[1], &entries[0][0], 2, 2, out), 0);
+    EXPECT_EQ(ReadFigureLoads(rules[2], &entries[0][0], 2, 2, out), 2);
+    EXPECT_EQ(out[1].start, 3.0);
+    EXPECT_EQ(out[1].startIntensity, 4.0);
+    ProjectDocument::ResetDesignData();
+}
+
+} // namespace
