@@ -14,6 +14,8 @@
 #include "report/sections/LiveLoadSections.h"
 #include "report/sections/InputListing.h"
 #include "report/sections/SummaryTable.h"
+#include "report/sections/GirderSupportSections.h"
+#include "report/sections/PileReactionSections.h"
 
 #include <algorithm>
 
@@ -74,6 +76,8 @@ ReportOutput::ReportOutput(ProjectDocument& document)
     RegisterSummaryTable(*this);
     RegisterBeamCheckSections(*this);
     RegisterLiveLoadSections(*this);
+    RegisterGirderSupportSections(*this);
+    RegisterPileReactionSections(*this);
     RegisterPageBuilders(*this);
 }
 
