@@ -72,23 +72,23 @@ void writeForceChart(CMirelFile& file, const std::vector<std::string>& symbols, 
     file.WriteBlankLines(1);
 }
 
-// The influence-line figure of a dead-load part: a zeroed case record that
-// holds the part's pile and rows where a live-load case holds its own.
-void drawDeadFigure(CMirelFile& file, const char* pattern, int pile, int rows, const double* rowValues,
-                    int stride, int mode) {
+// A zeroed case record that holds a dead-load part's pile and rows where a
+// live-load case holds its own.
+std::unique_ptr<SPileReactionCase> zeroedCase(int pile, int rows) {
     auto data = std::make_unique<SPileReactionCase>();
     std::memset(data.get(), 0, sizeof(SPileReactionCase));
     data->governingPile = pile;
     data->pileRowCount = rows;
-    for (int i = 0; i < rows; ++i) {
-        const double* v = rowValues + static_cast<size_t>(i) * static_cast<size_t>(stride);
-        data->pileRows[i] = {v[0], v[1], v[2], v[3]};
-    }
+    return data;
+}
+
+// The influence-line figure of a dead-load part, with its figure line.
+void drawDeadFigure(CMirelFile& file, const char* pattern, const SPileReactionCase& data, int mode) {
     char name[48];
     std::snprintf(name, sizeof name, pattern, kCheckIntermediatePile);
     std::string path;
     // The figure line names the file whether or not it was written.
-    (void)DrawPileReactionInfluence(path, file.GetOutputFolder(), name, *data, mode, 0);
+    (void)DrawPileReactionInfluence(path, file.GetOutputFolder(), name, data, mode, 0);
     file.WriteFigureLine(name, 12, kMargin, 6);
     file.WriteBlankLines(2);
 }
@@ -138,7 +138,11 @@ void PileReactionSections::WritePileDeadReactionMisc(CMirelFile& file, int* work
     const SPileDeadReaction& dr = g_PileDeadReaction;
     const int rows = d1Rows();
     file.WriteReportText(kMargin, "②雑荷重及び主桁自重による中間杭の最大反力");
-    drawDeadFigure(file, "cyuantidispf_%d.dxf", dr.d1Pile, rows, &dr.d1Rows[0].x, 4, kPointLoads);
+    {
+        auto data = zeroedCase(dr.d1Pile, rows);
+        std::copy_n(dr.d1Rows, rows, data->pileRows);
+        drawDeadFigure(file, "cyuantidispf_%d.dxf", *data, kPointLoads);
+    }
 
     const std::string line = UnitLabelLineLoad(0);
     const std::vector<std::string> headers = {"x", "P@_{d}", "y", "R@_{d1}", "m", line, "", line};
@@ -165,7 +169,14 @@ void PileReactionSections::WritePileDeadReactionSelfWeight(CMirelFile& file, int
     const int rows = d2Rows();
     file.WriteReportText(kPartMargin, "　" + std::string(ReportSectionNumber(LowHalf(word1))) +
                                           "）桁受け自重による中間杭の最大反力");
-    drawDeadFigure(file, "cyuantidisps_%d.dxf", dr.d2Pile, rows, &dr.d2Rows[0][0], 5, kDistributedLoads);
+    {
+        // The self weight is uniform over its range: W_d3 at both ends (the
+        // row's fourth value is the area under the line, not an intensity).
+        auto data = zeroedCase(dr.d2Pile, rows);
+        for (int i = 0; i < rows; ++i)
+            data->pileRows[i] = {dr.d2Rows[i][0], dr.d2Rows[i][1], dr.d2Rows[i][2], dr.d2Rows[i][2]};
+        drawDeadFigure(file, "cyuantidisps_%d.dxf", *data, kDistributedLoads);
+    }
 
     const std::vector<std::string> headers = {"荷重載荷位置", "W@_{d3}", "a", "R@_{d2}", "m", UnitLabelLineLoad(0),
                                               "m",            UnitLabelForce(0)};
