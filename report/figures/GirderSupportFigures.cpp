@@ -235,6 +235,21 @@ Extreme pickExtreme(const double* values, const double* xs, int count) {
     return std::fabs(low.value) > std::fabs(high.value) ? low : high;
 }
 
+// A line from the base line 100 units towards the extreme (down for a
+// positive value, whose ordinate lies below), its position on the base line
+// on the line's side or the other, its value at the line's end on the side
+// away from the position.
+void markExtreme(const Diagram& g, int base, Extreme e, bool positionOnLineSide) {
+    const int x = g.X(e.x);
+    const bool downward = e.value > 0.0;
+    const int end = downward ? base - kMarkLength : base + kMarkLength;
+    const int lineSide = downward ? kBelow : kAbove;
+    const int otherSide = downward ? kAbove : kBelow;
+    g.d.DrawDxfLine(x, base, x, end);
+    text(g.d, x, base, positionText(e.x), positionOnLineSide ? lineSide : otherSide);
+    text(g.d, x, end, valueText(e.value), (positionOnLineSide ? otherSide : lineSide) | kRightOf);
+}
+
 void DrawOverhangMoment(const Diagram& g) {
     constexpr int base = 350, h = 100;
     CDxfDrawing& d = g.d;
@@ -257,13 +272,7 @@ void DrawOverhangMoment(const Diagram& g) {
         py = y;
     }
     d.DrawDxfLine(px, py, kFrameRight, base);
-    const Extreme e = pickExtreme(M, xs, g.count);
-    const int x = g.X(e.x);
-    const bool downward = e.value > 0.0;
-    const int end = downward ? base - kMarkLength : base + kMarkLength;
-    d.DrawDxfLine(x, base, x, end);
-    text(d, x, base, positionText(e.x), downward ? kAbove : kBelow);
-    text(d, x, end, valueText(e.value), downward ? (kBelow | kRightOf) : (kAbove | kRightOf));
+    markExtreme(g, base, pickExtreme(M, xs, g.count), false);
 }
 
 void DrawOverhangShear(const Diagram& g) {
@@ -296,13 +305,7 @@ void DrawOverhangShear(const Diagram& g) {
         d.DrawDxfLine(px, py, kFrameRight, py);
         d.DrawDxfLine(kFrameRight, py, kFrameRight, base);
     }
-    const Extreme e = pickExtreme(S, xs, g.count);
-    const int x = g.X(e.x);
-    const bool downward = e.value > 0.0;
-    const int end = downward ? base - kMarkLength : base + kMarkLength;
-    d.DrawDxfLine(x, base, x, end);
-    text(d, x, base, positionText(e.x), downward ? kBelow : kAbove);
-    text(d, x, end, valueText(e.value), downward ? (kAbove | kRightOf) : (kBelow | kRightOf));
+    markExtreme(g, base, pickExtreme(S, xs, g.count), true);
 }
 
 double leftReaction(const Diagram& g) {

@@ -4,6 +4,7 @@
 #include "report/figures/GirderSupportFigures.h"
 
 #include "DxfTestSupport.h"
+#include "SupportShapeFixture.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ResultRecords.h"
@@ -28,13 +29,6 @@ protected:
         DxfTest::TearDown();
     }
 
-    static void shape(std::vector<double> girders, std::vector<double> piles, int overhangBeam) {
-        g_ShapeData.girderCount = static_cast<int32_t>(girders.size());
-        g_ShapeData.pileCount = static_cast<int32_t>(piles.size());
-        std::copy(girders.begin(), girders.end(), g_ShapeData.girderPos);
-        std::copy(piles.begin(), piles.end(), g_ShapeData.pilePos);
-        g_CalcConditions.overhangMethodAcross = overhangBeam;
-    }
     void row(int i, double x, double P, double part) {
         m_case->forceRows[i][0] = x;
         m_case->forceRows[i][1] = P;
@@ -74,7 +68,7 @@ protected:
 // A left cantilever 2.0 long with one reaction at 0.5: the moment rises in a
 // straight line from the load to the fixed end at the pile.
 TEST_F(GirderSupportFiguresTest, CantileverMomentFromOneReaction) {
-    shape({0.0, 2.0, 4.0}, {2.0, 6.0}, 0);
+    SetSupportShape({0.0, 2.0, 4.0}, {2.0, 6.0}, 0);
     row(0, 0.5, 10.0, 15.0);
     recordDrawings(true);
     ASSERT_EQ(diagram(0, 300, 1), FigureStatus::Written);
@@ -94,7 +88,7 @@ TEST_F(GirderSupportFiguresTest, CantileverMomentFromOneReaction) {
 
 // No length and no extreme value are drawn without dividing by them.
 TEST_F(GirderSupportFiguresTest, ZeroLengthAndZeroExtreme) {
-    shape({0.0, 2.0, 4.0}, {0.0, 4.0}, 0);
+    SetSupportShape({0.0, 2.0, 4.0}, {0.0, 4.0}, 0);
     row(0, 0.5, 10.0, 15.0);
     recordDrawings();
     // The left cantilever of a first pile under the first girder: L = 0.
@@ -107,7 +101,7 @@ TEST_F(GirderSupportFiguresTest, ZeroLengthAndZeroExtreme) {
     EXPECT_EQ(texts(), (std::vector<std::string>{"＋", "＋", "主桁直角方向"}));
 
     // C = 0: the curve stays on the base line and the value reads 0.
-    shape({0.0, 2.0, 4.0}, {2.0, 6.0}, 0);
+    SetSupportShape({0.0, 2.0, 4.0}, {2.0, 6.0}, 0);
     row(0, 0.5, 10.0, 0.0);
     for (int effect : {0, 1}) {
         SCOPED_TRACE(effect);
@@ -121,7 +115,7 @@ TEST_F(GirderSupportFiguresTest, ZeroLengthAndZeroExtreme) {
 // Every model draws its curve between the frame's ends; the overhang models
 // mark their extreme 100 units off the base line.
 TEST_F(GirderSupportFiguresTest, ModelsAndEffects) {
-    shape({0.0, 2.0, 4.0, 6.0, 8.0}, {1.0, 5.0, 7.0}, 1);
+    SetSupportShape({0.0, 2.0, 4.0, 6.0, 8.0}, {1.0, 5.0, 7.0}, 1);
     row(0, 0.0, 10.0, -4.0);
     row(1, 2.0, 20.0, 8.0);
     row(2, 4.0, 10.0, 2.0);
@@ -150,7 +144,7 @@ TEST_F(GirderSupportFiguresTest, ModelsAndEffects) {
 
 // The right overhang needs two piles: with one there is no figure at all.
 TEST_F(GirderSupportFiguresTest, RightOverhangWithOnePileWritesNoFile) {
-    shape({0.0, 2.0, 4.0}, {1.0}, 1);
+    SetSupportShape({0.0, 2.0, 4.0}, {1.0}, 1);
     row(0, 0.5, 10.0, 15.0);
     recordDrawings(true);
     m_path = "left over";
@@ -178,7 +172,7 @@ TEST_F(GirderSupportFiguresTest, LoadingFigureChoosesTheModel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        shape({0.0, 2.5, 5.0, 7.5, 10.0}, {1.0, 5.0, 9.0}, c.overhangBeam);
+        SetSupportShape({0.0, 2.5, 5.0, 7.5, 10.0}, {1.0, 5.0, 9.0}, c.overhangBeam);
         row(0, 0.5, 10.0, 1.0);
         recordDrawings(true);
         int code = -1;
@@ -193,7 +187,7 @@ TEST_F(GirderSupportFiguresTest, LoadingFigureChoosesTheModel) {
 // A span index past the last and a load count past the rows: the girder
 // support over all piles, without loads, and no read past the arrays.
 TEST_F(GirderSupportFiguresTest, SpanPastTheLastDrawsTheBeamWithoutLoads) {
-    shape({0.0, 2.5, 5.0, 7.5, 10.0}, {1.0, 5.0, 9.0}, 1);
+    SetSupportShape({0.0, 2.5, 5.0, 7.5, 10.0}, {1.0, 5.0, 9.0}, 1);
     row(0, 0.5, 10.0, 1.0);
     recordDrawings();
     int code = -1;

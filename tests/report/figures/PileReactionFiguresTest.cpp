@@ -4,6 +4,7 @@
 #include "report/figures/PileReactionFigures.h"
 
 #include "DxfTestSupport.h"
+#include "SupportShapeFixture.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ResultRecords.h"
@@ -26,13 +27,6 @@ protected:
     void TearDown() override {
         ProjectDocument::ResetDesignData();
         DxfTest::TearDown();
-    }
-    static void shape(std::vector<double> girders, std::vector<double> piles, int overhangBeam) {
-        g_ShapeData.girderCount = static_cast<int32_t>(girders.size());
-        g_ShapeData.pileCount = static_cast<int32_t>(piles.size());
-        std::copy(girders.begin(), girders.end(), g_ShapeData.girderPos);
-        std::copy(piles.begin(), piles.end(), g_ShapeData.pilePos);
-        g_CalcConditions.overhangMethodAcross = overhangBeam;
     }
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
@@ -79,7 +73,7 @@ TEST_F(PileReactionFiguresTest, BeamAroundThePile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        shape({0.0, 2.5, 5.0, 7.5, 10.0}, {1.0, 5.0, 9.0}, c.overhangBeam);
+        SetSupportShape({0.0, 2.5, 5.0, 7.5, 10.0}, {1.0, 5.0, 9.0}, c.overhangBeam);
         m_case->pileRowCount = 1;
         m_case->pileRows[0] = {c.load, 50.0, 0.0, 0.0};
         recordDrawings(true);
@@ -87,21 +81,24 @@ TEST_F(PileReactionFiguresTest, BeamAroundThePile) {
         EXPECT_TRUE(hasText("主桁直角方向"));
         for (const std::string& s : c.spans)
             EXPECT_TRUE(hasText(s)) << s;
-        if (c.ordinate)
+        if (c.ordinate) {
             EXPECT_TRUE(hasText(c.ordinate));
-        if (c.absent)
+        }
+        if (c.absent) {
             EXPECT_FALSE(hasText(c.absent));
+        }
         std::string output;
         bool passed = false;
-        if (RunDxfChecker(ExpectationsFromCalls(m_path, calls), output, passed))
+        if (RunDxfChecker(ExpectationsFromCalls(m_path, calls), output, passed)) {
             EXPECT_TRUE(passed) << output;
+        }
     }
 }
 
 // Two piles only: each is drawn on the one span between them, with the peak
 // of its line on its own support.
 TEST_F(PileReactionFiguresTest, TwoPiles) {
-    shape({0.0, 3.0, 6.0}, {0.0, 6.0}, 1);
+    SetSupportShape({0.0, 3.0, 6.0}, {0.0, 6.0}, 1);
     m_case->pileRowCount = 1;
     m_case->pileRows[0] = {3.0, 50.0, 0.5, 25.0};
     for (int pile : {0, 1}) {
@@ -117,14 +114,14 @@ TEST_F(PileReactionFiguresTest, TwoPiles) {
 // A pile the structure does not have, or too few piles: the beam over the
 // piles there are, without loads, and no read past the pile positions.
 TEST_F(PileReactionFiguresTest, PilePastTheLast) {
-    shape({0.0, 5.0, 10.0}, {1.0, 5.0, 9.0}, 1);
+    SetSupportShape({0.0, 5.0, 10.0}, {1.0, 5.0, 9.0}, 1);
     m_case->pileRowCount = 99;   // bounded by the rows there are
     m_case->pileRows[0] = {3.0, 50.0, 0.0, 0.0};
     recordDrawings();
     ASSERT_EQ(influence(5), FigureStatus::Written);
     EXPECT_EQ(texts(), (std::vector<std::string>{"主桁直角方向", "4.000", "4.000", "Ⅰ", "Ⅱ", "Ⅲ", "A", "B"}));
 
-    shape({0.0, 5.0, 10.0}, {1.0}, 1);
+    SetSupportShape({0.0, 5.0, 10.0}, {1.0}, 1);
     recordDrawings();
     ASSERT_EQ(influence(0), FigureStatus::Written);
     EXPECT_EQ(texts(), (std::vector<std::string>{"主桁直角方向"}));
@@ -133,7 +130,7 @@ TEST_F(PileReactionFiguresTest, PilePastTheLast) {
 // The girder support's own weight as a distributed load; the arbitrary loads
 // of one type as point loads.
 TEST_F(PileReactionFiguresTest, DistributedAndArbitraryLoads) {
-    shape({0.0, 5.0, 10.0}, {0.0, 5.0, 10.0}, 1);
+    SetSupportShape({0.0, 5.0, 10.0}, {0.0, 5.0, 10.0}, 1);
     m_case->pileRowCount = 1;
     m_case->pileRows[0] = {0.0, 10.0, 1.31, 1.31};
     recordDrawings(true);
