@@ -16,6 +16,8 @@
 #include "report/sections/SummaryTable.h"
 #include "report/sections/BearingSections.h"
 #include "report/sections/EmbedmentSections.h"
+#include "report/sections/GirderSupportSections.h"
+#include "report/sections/PileReactionSections.h"
 
 #include <algorithm>
 
@@ -76,6 +78,8 @@ ReportOutput::ReportOutput(ProjectDocument& document)
     RegisterSummaryTable(*this);
     RegisterBeamCheckSections(*this);
     RegisterLiveLoadSections(*this);
+    RegisterGirderSupportSections(*this);
+    RegisterPileReactionSections(*this);
     RegisterPageBuilders(*this);
     RegisterEmbedmentSections(*this);
     RegisterBearingSections(*this);

@@ -190,6 +190,19 @@ TEST_P(ReportGoldenTest, ItemList) {
     compareWithGolden(text, std::string("items-") + GetParam() + ".txt");
 }
 
+// Why the girder-support and intermediate-pile chapters are right: every
+// section repeats the result records of checks 2 and 3 (halvane-results) with
+// the input they came from; the jetty carries handrail loads, so its
+// girder-support chapter breaks the page after the handrail table and before
+// the 13-column reaction table. The main-girder reaction and pile live-load
+// items of other sections are not written yet and leave their pages empty.
+TEST_P(ReportGoldenTest, SupportChapters) {
+    calculateAll();
+    for (int check = 0; check < kDesignCheckCount; ++check)
+        m_doc->m_outputInclude[check] = check == kCheckGirderSupport || check == kCheckIntermediatePile ? 1 : 0;
+    compareWithGolden(output(), std::string("support-") + GetParam() + ".out");
+}
+
 INSTANTIATE_TEST_SUITE_P(Examples, ReportGoldenTest, testing::Values("jetty-si.pzs", "deck-conventional.pzm"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name(info.param);

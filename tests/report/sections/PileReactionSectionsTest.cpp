@@ -1,0 +1,104 @@
+// The intermediate-pile sections on small fixtures, compared byte for byte
+// with golden files.
+
+#include "report/sections/PileReactionSections.h"
+
+#include "SectionTestSupport.h"
+#include "data/ResultRecords.h"
+#include "report/document/ReportFormats.h"
+
+namespace {
+
+class PileReactionSectionsTest : public ReportSectionTest {
+protected:
+    void SetUp() override {
+        ReportSectionTest::SetUp();
+        g_CurrentCheck = kCheckIntermediatePile;
+        g_ShapeData.girderCount = 3;
+        g_ShapeData.girderPos[0] = 0.0, g_ShapeData.girderPos[1] = 1.5, g_ShapeData.girderPos[2] = 3.0;
+        g_ShapeData.pileCount = 2;
+        g_ShapeData.pilePos[0] = 0.0, g_ShapeData.pilePos[1] = 3.0;
+        g_CalcConditions.computeGirderReactions = 1;
+    }
+    PileReactionSections sections() const { return PileReactionSections(*m_doc); }
+};
+
+} // namespace
+
+// The dead-load part numbered in sequence: ①② inside part １, then ２ and ３;
+// the shares in line-load units per row, their sum in force units in the
+// total; the figures of both parts are written.
+TEST_F(PileReactionSectionsTest, DeadReactionParts) {
+    SPileDeadReaction& dr = g_PileDeadReaction;
+    dr.d1RowCount = 2;
+    dr.d1Rows[0] = {-0.5, 20.0, 0.5, 10.0};
+    dr.d1Rows[1] = {1.5, 30.0, 1.0, 30.0};
+    dr.d2RowCount = 1;
+    dr.d2Pile = 1;
+    dr.d2Rows[0][0] = 0.0, dr.d2Rows[0][1] = 3.0, dr.d2Rows[0][2] = 0.94, dr.d2Rows[0][3] = 1.5,
+    dr.d2Rows[0][4] = 1.41;
+    g_PileReactionDeadLoads.girderSelfWeight = 1.65;
+    const PileReactionSections s = sections();
+    s.WritePileDeadLoadReaction(m_file, &m_work, PackHalves(0, 4), 1);
+    s.WritePileDeadReactionMisc(m_file, &m_work, 1, 1);
+    s.WritePileDeadReactionSelfWeight(m_file, &m_work, 1, 1);
+    s.WritePileDeadReactionTotal(m_file, &m_work, 2, 1);
+    const std::string text = finish("pile-fixture-dead-reaction.out");
+    EXPECT_TRUE(contains(text, "（１）死荷重による中間杭の最大反力"));
+    EXPECT_TRUE(contains(text, "①主桁反力"));
+    EXPECT_TRUE(contains(text, "②雑荷重及び主桁自重による中間杭の最大反力"));
+    EXPECT_TRUE(contains(text, "　２）桁受け自重による中間杭の最大反力"));
+    EXPECT_TRUE(contains(text, "　３）死荷重による中間杭の最大反力"));
+    EXPECT_TRUE(contains(text, "Column=10;"));              // 9 columns: no handrail load
+    EXPECT_TRUE(contains(text, " 0.500@c;  20.00@c;"));     // |x|
+    EXPECT_TRUE(contains(text, "Σ@c;;;;  40.00@c;"));
+    EXPECT_TRUE(contains(text, " 0.000～ 3.000@c"));
+    EXPECT_TRUE(contains(text, "  41.41@c"));               // R_d = 40.00 + 1.41
+    EXPECT_TRUE(contains(text, "@Grap=cyuantidispf_3.dxf;"));
+    EXPECT_TRUE(figureWritten("cyuantidispf_3.dxf"));
+    EXPECT_TRUE(figureWritten("cyuantidisps_3.dxf"));
+}
+
+// No dead-load rows: header and Σ 0 only, zeros in the total; a row count
+// past the arrays is bounded by them.
+TEST_F(PileReactionSectionsTest, NoRowsAndTooManyRows) {
+    const PileReactionSections s = sections();
+    s.WritePileDeadReactionMisc(m_file, &m_work, 1, 0);
+    s.WritePileDeadReactionSelfWeight(m_file, &m_work, 1, 0);
+    s.WritePileDeadReactionTotal(m_file, &m_work, 2, 0);
+    const std::string text = finish("pile-fixture-no-rows.out");
+    EXPECT_EQ(occurrences(text, "Σ@c;;;;   0.00@c;"), 2);
+    EXPECT_EQ(occurrences(text, "   0.00@c;"), 2 + 3);
+
+    g_PileDeadReaction.d1RowCount = 1000;
+    g_PileDeadReaction.d2RowCount = -5;
+    CMirelFile scratch;
+    s.WritePileDeadReactionMisc(scratch, &m_work, 1, 0);
+    s.WritePileDeadReactionSelfWeight(scratch, &m_work, 1, 0);
+    s.WritePileDeadReactionTotal(scratch, &m_work, 2, 0);
+}
+
+// The summary of the maximum reaction and the dead load of check 3 (the
+// girder-support writer with the pile's own self-weight record).
+TEST_F(PileReactionSectionsTest, SummaryAndDeadLoad) {
+    SPileReactionResults& r = g_PileReactionResults;
+    r.deadReaction = 41.41, r.liveReaction = 120.0, r.impactReaction = 36.0, r.maxReaction = 197.41;
+    g_PileReactionDeadLoads.girderSelfWeight = 1.65;
+    g_PileReactionDeadLoads.supportSelfWeight[0] = 0.94;
+    g_PileReactionDeadLoads.leftApplied = 1;
+    g_HandrailLoad.leftIntensity = 0.3;
+    const PileReactionSections s = sections();
+    s.WritePileReactionTitle(m_file, &m_work, 0, 0);
+    s.WritePileReactionLoadHeading(m_file, &m_work, 0, 0);
+    s.WritePileReactionDeadLoad(m_file, &m_work, PackHalves(0, 0), 1);
+    s.WritePileMaxReactionHeading(m_file, &m_work, 0, 0);
+    s.WritePileMaxReactionSummary(m_file, &m_work, PackHalves(1, 3), 1);
+    const std::string text = finish("pile-fixture-summary.out");
+    EXPECT_TRUE(contains(text, "Text=中間杭の最大反力;"));
+    EXPECT_TRUE(contains(text, "　２）桁受け自重"));
+    EXPECT_TRUE(contains(text, "　３）手摺荷重"));
+    EXPECT_FALSE(contains(text, "@f;"));   // no page break after the handrail loads here
+    EXPECT_TRUE(contains(text, "（４）中間杭の最大反力"));
+    EXPECT_TRUE(contains(text, " 197.41@c"));
+    EXPECT_TRUE(contains(text, "R@_{max} ：中間杭の最大反力（kN）"));
+}
