@@ -150,7 +150,8 @@ void DrawShearForceCurve(CDxfDrawing& d, DiagramArea a, const double* positions,
         end = values[i] > 0.0 ? A + H : A - H;
         break;
     }
-    d.DrawDxfLine(X, end, X, A);
+    if (end != A)
+        d.DrawDxfLine(X, end, X, A);
     text(d, X, A, CDxfDrawing::FormatDxfValue("Xmax ＝ %.2lf", xmax), end == A ? 0x20 : 0x10);
     text(d, X, end, valueLabel(v), 0x18);
     drawStepCurve(d, a, positions, values, sx, sy, A);
@@ -218,7 +219,8 @@ void DrawGirderShearCurve(CDxfDrawing& d, DiagramArea a, const double* positions
             break;
         }
     }
-    d.DrawDxfLine(X, end, X, A);
+    if (end != A)
+        d.DrawDxfLine(X, end, X, A);
     const DxfPoint first = drawStepCurve(d, a, positions, values, sx, sy, A);
     text(d, first.x, first.y, valueLabel(v), 0x18);
 }
