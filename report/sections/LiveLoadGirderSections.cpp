@@ -22,7 +22,9 @@
 #include "report/sections/BeamCheckShared.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
