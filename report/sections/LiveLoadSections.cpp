@@ -231,11 +231,29 @@ void dispatchSummary(ReportOutput& report, CMirelFile& file, int, int, int, int*
     LiveLoadSections(report.document()).WriteLiveSummary(file, work, words[0], words[1]);
 }
 
+void dispatchFloorCase(ReportOutput& report, CMirelFile& file, int, int, int, int* work, const int* words) {
+    LiveLoadSections(report.document()).WriteLiveMomentShear(file, work, words);
+}
+
+void dispatchGirderReaction(ReportOutput& report, CMirelFile& file, int, int, int, int* work, const int* words) {
+    LiveLoadSections(report.document()).WriteMainGirderLiveReaction(file, work, words);
+}
+
+void dispatchGirderForce(ReportOutput& report, CMirelFile& file, int, int, int, int* work, const int* words) {
+    LiveLoadSections(report.document()).WriteMainGirderLiveMomentShear(file, work, words);
+}
+
 } // namespace
 
 void RegisterLiveLoadSections(ReportOutput& report) {
     [[maybe_unused]] bool known = report.SetSectionWriter("WriteLiveMomentShearHeading", dispatchHeading);
     assert(known);
     known = report.SetSectionWriter("WriteLiveSummary", dispatchSummary);
+    assert(known);
+    known = report.SetSectionWriter("WriteLiveMomentShear", dispatchFloorCase);
+    assert(known);
+    known = report.SetSectionWriter("WriteMainGirderLiveReaction", dispatchGirderReaction);
+    assert(known);
+    known = report.SetSectionWriter("WriteMainGirderLiveMomentShear", dispatchGirderForce);
     assert(known);
 }

@@ -147,9 +147,9 @@ TEST_P(ReportGoldenTest, ResultSummary) {
 
 // Why the beam chapters are right: every section repeats the result records
 // of the floor system and the main girder (halvane-results) with the input it
-// came from; the verdicts agree with the check state; the sections of the
-// later items (live-load cases and lists) are not written yet and leave their
-// pages empty.
+// came from; the verdicts agree with the check state; every live-load case
+// shows its figures, table and legend from the case records and the results
+// lists repeat the case maxima.
 TEST_P(ReportGoldenTest, BeamChapters) {
     calculateAll();
     for (int check = 2; check < kDesignCheckCount; ++check)

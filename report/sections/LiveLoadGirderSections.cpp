@@ -1,0 +1,695 @@
+// Items 22 and 23: one live-load case of the main girder. Item 22 shows how
+// the load stands across the main girders for the largest reaction and the
+// wheel or track reactions that follow; item 23 places those reactions along
+// the girder and lists their bending moment or shear force. Also the sum and
+// increase-factor lines that the floor-system legend shares.
+
+#include "report/sections/LiveLoadSections.h"
+
+#include "data/CheckState.h"
+#include "data/DesignQueries.h"
+#include "data/DesignRecords.h"
+#include "data/ResultRecords.h"
+#include "data/UnitFormat.h"
+#include "data/UnitSystem.h"
+#include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/NumericUtils.h"
+#include "report/document/MirelFile.h"
+#include "report/document/ReportFormats.h"
+#include "report/figures/LiveReactionLoadStandIn.h"
+#include "report/figures/LoadFigures.h"
+#include "report/figures/SectionForceCurves.h"
+#include "report/sections/BeamCheckShared.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+using namespace beam_check;
+
+double SafeMulDiv(double a, double b, double c) { return SafeDivide(a * c, b); }
+
+namespace {
+
+constexpr int kSymbolColumn = 12;
+constexpr int kTextColumn = 16;
+
+// How a table column shows its entry value.
+enum class Fmt { X, Range, Ordinate, Area, Line, Force, Section };
+
+struct TableColumn {
+    Fmt fmt;
+    int field;   // relative to the table's column offset
+};
+
+struct EntryTable {
+    int layout;
+    int columns;
+    TableColumn column[5];
+};
+
+// Item 22: position or range, intensity, ordinate or area, reaction share.
+constexpr EntryTable kPointReaction{43, 4, {{Fmt::X, 0}, {Fmt::Force, 1}, {Fmt::Ordinate, 2}, {Fmt::Force, 3}}};
+constexpr EntryTable kPointLineReaction{43, 4, {{Fmt::X, 0}, {Fmt::Line, 1}, {Fmt::Ordinate, 2}, {Fmt::Line, 3}}};
+constexpr EntryTable kAreaReaction{41, 4, {{Fmt::Range, 0}, {Fmt::Area, 2}, {Fmt::Ordinate, 3}, {Fmt::Line, 4}}};
+constexpr EntryTable kStripReaction{41, 4, {{Fmt::Range, 0}, {Fmt::Line, 2}, {Fmt::Ordinate, 3}, {Fmt::Force, 4}}};
+constexpr EntryTable kTrapezoidAreaReaction{41, 4, {{Fmt::Range, 0}, {Fmt::Area, 2}, {Fmt::Area, 3}, {Fmt::Line, 4}}};
+constexpr EntryTable kTrapezoidStripReaction{41, 4,
+                                             {{Fmt::Range, 0}, {Fmt::Line, 2}, {Fmt::Line, 3}, {Fmt::Force, 4}}};
+// Item 23: the loads along the girder and their contributions.
+constexpr EntryTable kPointForce{43, 3, {{Fmt::X, 0}, {Fmt::Force, 1}, {Fmt::Section, 2}}};
+constexpr EntryTable kUniformForce{41, 4, {{Fmt::Range, 0}, {Fmt::Line, 2}, {Fmt::Force, 3}, {Fmt::Section, 4}}};
+constexpr EntryTable kTrapezoidForce{
+    41, 5, {{Fmt::Range, 0}, {Fmt::Line, 2}, {Fmt::Line, 3}, {Fmt::Force, 4}, {Fmt::Section, 5}}};
+
+std::string sectionValue(double value, int effect) {
+    return effect == 0 ? FormatMomentValue(value, 0) : FormatForceValue(value, 0);
+}
+
+std::string sectionUnit(int effect, int bracketed) {
+    return effect == 0 ? UnitLabelMoment(bracketed) : UnitLabelForce(bracketed);
+}
+
+std::string unitOf(Fmt fmt, int effect) {
+    switch (fmt) {
+    case Fmt::X:
+    case Fmt::Range: return "m";
+    case Fmt::Ordinate: return "";
+    case Fmt::Area: return UnitLabelAreaLoad(0);
+    case Fmt::Line: return UnitLabelLineLoad(0);
+    case Fmt::Force: return UnitLabelForce(0);
+    case Fmt::Section: return sectionUnit(effect, 0);
+    }
+    return "";
+}
+
+std::string format(Fmt fmt, double value, int effect) {
+    switch (fmt) {
+    case Fmt::X: return FormatWideMetreValue(std::fabs(value), 0);
+    case Fmt::Range: return "";
+    case Fmt::Ordinate: return FormatWideMetreValue(value, 0);
+    case Fmt::Area: return FormatAreaLoadValue(value, 0);
+    case Fmt::Line: return FormatLineLoadValue(value, 0);
+    case Fmt::Force: return FormatForceValue(value, 0);
+    case Fmt::Section: return sectionValue(value, effect);
+    }
+    return "";
+}
+
+// The section-force symbols in their effect-1 form: M becomes S.
+std::string forEffect(std::string symbol, int effect) {
+    if (effect == 1 && !symbol.empty() && symbol[0] == 'M')
+        symbol[0] = 'S';
+    return symbol;
+}
+
+std::string withoutLeadingBlanks(const std::string& s) {
+    const size_t at = s.find_first_not_of(' ');
+    return at == std::string::npos ? std::string() : s.substr(at);
+}
+
+// A case of the main girder's records and what its blocks read.
+struct GirderCase {
+    const SGirderCaseRecord* record;
+    int effect;
+    int direction;
+    int member;
+    int listingKind;
+    int kindIndex;
+};
+
+int kindIndexOf(int listingKind) {
+    if (listingKind <= 9)
+        return listingKind - 1;
+    return 9 + (listingKind - 10) / 2;
+}
+
+bool girderCase(int effect, int direction, int member, int listingKind, GirderCase& c) {
+    if (effect < 0 || effect >= kGirderEffectCount || direction < 0 || direction >= kLoadingDirectionCount ||
+        member < 0 || member >= kMaxCheckMembers || listingKind < 1 || listingKind > 15)
+        return false;
+    const int kind = kindIndexOf(listingKind);
+    c = {&g_GirderResults.effect[effect].caseRecords[direction][kind][member], effect, direction, member, listingKind,
+         kind};
+    return true;
+}
+
+int boundedCount(int count) { return std::clamp(count, 0, kGirderPieceCapacity); }
+
+std::string figureName(const char* prefix, const GirderCase& c) {
+    char name[96];
+    std::snprintf(name, sizeof name, "%s_%d_%d_%d_%d_%d_%d.dxf", prefix, g_CurrentCheck, c.effect, c.direction,
+                  c.kindIndex, c.member, c.listingKind);
+    return name;
+}
+
+const SCrawlerLoadCase& crawlerCase() {
+    static const SCrawlerLoadCase kNone{};
+    const int check = g_CurrentCheck;
+    return check >= 0 && check < kLiveLoadCheckCount ? g_CrawlerLoadCases[check] : kNone;
+}
+
+const STruckLoadCase& truckCase() {
+    static const STruckLoadCase kNone{};
+    const int check = g_CurrentCheck;
+    return check >= 0 && check < kLiveLoadCheckCount ? g_TruckLoadCases[check] : kNone;
+}
+
+double increaseFactor(int direction) {
+    const int check = g_CurrentCheck;
+    return check >= 0 && check < kLiveLoadCheckCount ? g_TLoads[2].increaseFactor[check][direction] : 0.0;
+}
+
+// The writer of one block: tables, legends and value lines at margin 8,
+// symbols at 12, values at 16.
+class BlockWriter {
+public:
+    BlockWriter(const SharedSections& shared, CMirelFile& file, int* work, int effect)
+        : m_shared(shared), m_file(file), m_work(work), m_effect(effect) {}
+
+    // A table of the entries rows[0 .. count) from column offset; the Σ row
+    // holds sigma in its last column. One blank line follows.
+    void table(const EntryTable& t, std::initializer_list<const char*> symbols, const double (*rows)[kGirderEntryValues],
+               int count, int offset, double sigma) const {
+        const int n = boundedCount(count);
+        std::vector<std::string> headers;
+        for (const char* s : symbols)
+            headers.push_back(forEffect(s, m_effect));
+        headers.resize(static_cast<size_t>(t.columns));
+        for (int j = 0; j < t.columns; ++j)
+            headers.push_back(unitOf(t.column[j].fmt, m_effect));
+        std::vector<std::string> cells;
+        cells.reserve(static_cast<size_t>(t.columns * (n + 1)));
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < t.columns; ++j) {
+                const TableColumn& col = t.column[j];
+                // A range reads two doubles; neither may run past the row.
+                const bool range = col.fmt == Fmt::Range;
+                const int f = std::clamp(offset + col.field, 0, kGirderEntryValues - (range ? 2 : 1));
+                cells.push_back(range ? CMirelFile::FormatAbsRange(rows[i][f], rows[i][f + 1])
+                                      : format(col.fmt, rows[i][f], m_effect));
+            }
+        }
+        for (int j = 0; j + 1 < t.columns; ++j)
+            cells.emplace_back();
+        cells.push_back(format(t.column[t.columns - 1].fmt, sigma, m_effect));
+        m_shared.WriteValueTable(m_file, kMargin, m_work, n + 1, headers, cells, t.columns, t.layout, 2);
+        m_file.WriteBlankLines(1);
+    }
+
+    void legend(const char* symbol, const std::string& text) const {
+        m_file.WriteTabbedText(kSymbolColumn, forEffect(symbol, m_effect), CMirelFile::TabColumn(kTextColumn), text);
+    }
+    std::string sectionText() const {
+        return (m_effect == 0 ? "：x@_{max}に生じる曲げモーメント" : "：x@_{max}に生じるせん断力") +
+               sectionUnit(m_effect, 1);
+    }
+    void formula(int margin, const std::string& text) const { m_file.WriteEquation(margin, text); }
+    void valueLine(const char* symbol, const ReportFormatPair& fmt, double value) const {
+        m_file.WriteTabbedText(kSymbolColumn, symbol, CMirelFile::TabColumn(kTextColumn),
+                               CMirelFile::FormatReportValue(fmt.Select(), value));
+    }
+    void blank() const { m_file.WriteBlankLines(1); }
+    CMirelFile& file() const { return m_file; }
+
+private:
+    const SharedSections& m_shared;
+    CMirelFile& m_file;
+    int* m_work;
+    int m_effect;
+};
+
+// ---- legends of item 22 ----
+
+void pointReactionLegend(const BlockWriter& w, const char* x, const char* load, const char* y, const char* r,
+                         bool lineLoads) {
+    const std::string unit = lineLoads ? UnitLabelLineLoad(1) : UnitLabelForce(1);
+    w.legend(x, "：荷重載荷位置（m）");
+    w.legend(load, "：荷重強度" + unit);
+    w.legend(y, "：縦距");
+    w.legend(r, "：主桁反力" + unit);
+}
+
+// Strip: line-load intensity, force reaction; area: area-load intensity,
+// line-load reaction.
+void areaReactionLegend(const BlockWriter& w, const char* q, const char* a, const char* r, bool strip) {
+    w.legend(q, "：荷重強度" + (strip ? UnitLabelLineLoad(1) : UnitLabelAreaLoad(1)));
+    w.legend(a, "：分布下の面積（m）");
+    w.legend(r, "：主桁反力" + (strip ? UnitLabelForce(1) : UnitLabelLineLoad(1)));
+}
+
+void trapezoidReactionLegend(const BlockWriter& w, const char* qs, const char* qe, const char* r, bool strip) {
+    const std::string intensity = strip ? UnitLabelLineLoad(1) : UnitLabelAreaLoad(1);
+    w.legend(qs, "：載荷開始点における荷重強度" + intensity);
+    w.legend(qe, "：載荷終了点における荷重強度" + intensity);
+    w.legend(r, "：主桁反力" + (strip ? UnitLabelForce(1) : UnitLabelLineLoad(1)));
+}
+
+// "lead@frac{num  }{den }×first"
+std::string fractionLine(const std::string& lead, const std::string& numerator, const std::string& denominator,
+                         const char* denominatorClose, const std::string& first) {
+    return lead + "@frac{" + numerator + "  }{" + denominator + denominatorClose + first;
+}
+
+std::string force(double v) { return FormatForceValue(v, 0); }
+std::string eqForce(double v) { return CMirelFile::FormatReportValue(ReportFmtEqForce.Select(), v); }
+std::string eqLineLoad(double v) { return CMirelFile::FormatReportValue(ReportFmtEqLineLoad.Select(), v); }
+
+// ---- the blocks of item 22 ----
+
+void tLoadReaction(const BlockWriter& w, const GirderCase& c) {
+    const SGirderCaseRecord& r = *c.record;
+    const bool full = GetDesignSelector(11) == 3;
+    const int set = c.direction == 0 ? 0 : full ? 1 : 2;
+    static constexpr const char* kLoad[3] = {"p@_{f}", "p@_{1}", "p@_{ }"};
+    static constexpr const char* kReaction[3] = {"P@_{f}", "P@_{1}", "P@_{ }"};
+    const double sum0 = r.girderLoad;
+    const double sum1 = r.girderLoad2;
+    w.table(kPointReaction, {"x", kLoad[set], "y", kReaction[set]}, r.across, r.acrossCount[0], 0,
+            c.direction == 0 ? sum1 : sum0);
+    pointReactionLegend(w, "x@_{ }", kLoad[set], "y@_{ }", kReaction[set], false);
+
+    if (c.direction == 0) {
+        // The rear-to-front wheel-load ratio of the T load is 4.
+        w.blank();
+        w.formula(kSymbolColumn, "P_{f} " + eqForce(sum1));
+        w.formula(kSymbolColumn, "P_{r} ＝ @frac{p_{r}}{p_{f}}･P_{f}");
+        w.formula(kSymbolColumn,
+                  " _{ } " + CMirelFile::FormatReportValues2(ReportFmtEqProductOne.Select(), 4.0, sum1));
+        w.formula(kSymbolColumn, " _{ } " + eqForce(sum0));
+        return;
+    }
+    if (!full)
+        return;
+    const double* W = g_TLoads[0].loadData;
+    const double P1 = sum0;
+    const double P2 = SafeDivide(W[1], W[0]) * P1;
+    const double P3 = SafeDivide(W[2], W[0]) * P1;
+    const std::string w1 = withoutLeadingBlanks(force(W[0]));
+    w.blank();
+    w.valueLine("P@_{1}", ReportFmtEqForce, P1);
+    switch (ClassifyTLoadPattern(0)) {
+    case 0: w.formula(kSymbolColumn, "P_{2} ＝ P_{3} ＝ P_{1}"); break;
+    case 1:
+        w.formula(kSymbolColumn, "P_{2} ＝ P_{1}");
+        w.formula(kSymbolColumn, "P_{3} ＝ @frac{W_{3}}{W_{1}}･P_{1}");
+        w.formula(kSymbolColumn, fractionLine("P_{3} ＝", force(W[2]), w1, " }×", force(P1)));
+        w.formula(kTextColumn, eqForce(P3));
+        break;
+    case 2:
+        w.formula(kSymbolColumn, "P_{2} ＝ @frac{W_{2}}{W_{1}}･P_{1}");
+        w.formula(kTextColumn, fractionLine("＝ ", force(W[1]), w1, " }×", force(P1)));
+        w.file().WriteReportText(kTextColumn, eqForce(P2));
+        w.formula(kSymbolColumn, "P_{3} ＝ P_{2}");
+        break;
+    default:
+        w.formula(kSymbolColumn, "P_{2} ＝ @frac{W_{2}}{W_{1}}･P_{1}");
+        w.formula(kSymbolColumn, fractionLine(" _{ } ＝ ", force(W[1]), w1, " }×", force(P1)));
+        w.formula(kTextColumn, eqForce(P2));
+        w.formula(kSymbolColumn, "P_{3} ＝ @frac{W_{3}}{W_{1}}･P_{1}");
+        w.formula(kTextColumn, fractionLine("＝ ", force(W[2]), w1, " }×", force(P1)));
+        w.formula(kTextColumn, eqForce(P3));
+        break;
+    }
+}
+
+void tLoadABReaction(const BlockWriter& w, const GirderCase& c) {
+    const SGirderCaseRecord& r = *c.record;
+    const int record = c.listingKind == 3 ? 2 : 1;
+    const bool full = c.direction == 1 && GetDesignSelector(12) == 3;
+    const char* load = full ? "p@_{1}" : "p";
+    const char* reaction = full ? "P@_{1}" : "P";
+    w.table(kPointReaction, {"x", load, "y", reaction}, r.across, r.acrossCount[0], 0, r.girderLoad);
+    pointReactionLegend(w, "x", load, "y", reaction, false);
+    if (!full)
+        return;
+    const double p1 = g_TLoads[record].loadData[0];
+    const double p2 = g_TLoads[record].loadData[1];
+    const double P1 = r.girderLoad;
+    w.blank();
+    w.valueLine(reaction, ReportFmtEqForce, P1);
+    if (ClassifyTLoadPattern(record) == 0) {
+        w.file().WriteTabbedText(kSymbolColumn, "P@_{2} ＝ P@_{1}");
+        return;
+    }
+    w.formula(kSymbolColumn, "P_{2} ＝ @frac{p_{2}}{p_{1}}･P_{1}");
+    w.formula(kSymbolColumn,
+              fractionLine(" _{ } ＝ ", force(p2), force(p1), " }×", withoutLeadingBlanks(force(P1))));
+    w.formula(kTextColumn, eqForce(SafeDivide(p2, p1) * P1));
+}
+
+// Kinds 4 and 6: running (state 0) or lifting sideways (state 2).
+void crawlerTrackReaction(const BlockWriter& w, const GirderCase& c) {
+    const SGirderCaseRecord& r = *c.record;
+    const bool sideways = c.listingKind == 6;
+    const bool lineMode = GetDesignSelector(4) == 1;
+    const double sum0 = r.girderLoad;
+    const double sum1 = r.girderLoad2;
+    const double q1 = crawlerCase()[6];
+    const double q2 = crawlerCase()[7];
+    if (!lineMode) {
+        if (sideways && c.direction == 1) {
+            w.table(kAreaReaction, {"荷重載荷区間", "q@_{1}", "a@_{1}", "Q@_{1}"}, r.across, r.acrossCount[0], 0,
+                    sum0);
+            areaReactionLegend(w, "q@_{1 }", "a@_{1 }", "Q@_{1 }", false);
+            w.blank();
+            w.formula(kSymbolColumn, "Q_{1}　" + eqLineLoad(sum0));
+            w.formula(kSymbolColumn, "Q_{2}　＝ @frac{q_{2}}{q_{1}}･Q_{1}");
+            w.formula(kSymbolColumn, fractionLine(" _{ }　＝ ", FormatAreaLoadValue(q2, 0),
+                                                  FormatAreaLoadValue(q1, 0), " }×", FormatLineLoadValue(sum0, 0)));
+            w.formula(kSymbolColumn, " _{ }　" + eqLineLoad(sum1));
+            return;
+        }
+        w.table(kAreaReaction, {"荷重載荷区間", "q", "a", "Q"}, r.across, r.acrossCount[0], 0, sum0);
+        areaReactionLegend(w, "q", "a", "Q", false);
+        return;
+    }
+    if (c.direction == 0) {
+        w.table(kPointLineReaction, {"x@_{i}", "q", "y", "Q"}, r.across, r.acrossCount[0], 0, sum0);
+        pointReactionLegend(w, "x@_{i}", "q", "y", "Q", true);
+        return;
+    }
+    if (!sideways) {
+        w.table(kStripReaction, {"荷重載荷区間", "q", "a", "Q"}, r.across, r.acrossCount[0], 0, sum0);
+        areaReactionLegend(w, "q", "a", "Q", true);
+        return;
+    }
+    w.table(kStripReaction, {"荷重載荷区間", "q@_{1}", "a@_{1}", "Q@_{1}"}, r.across, r.acrossCount[0], 0, sum0);
+    areaReactionLegend(w, "q@_{1 }", "a@_{1 }", "Q@_{1 }", true);
+    w.blank();
+    w.valueLine("Q@_{1}", ReportFmtEqForce, sum0);
+    w.formula(kSymbolColumn, "Q_{2} ＝ @frac{q_{2}}{q_{1}}･Q_{1}");
+    w.formula(kSymbolColumn, fractionLine("Q_{2} ＝ ", FormatLineLoadValue(q2, 0), FormatLineLoadValue(q1, 0), " }×",
+                                          force(sum0)));
+    w.formula(kTextColumn, eqForce(sum1));
+}
+
+// Kinds 5 and 7: lifting forwards (state 1) or obliquely (state 3).
+void crawlerTrapezoidReaction(const BlockWriter& w, const GirderCase& c) {
+    const SGirderCaseRecord& r = *c.record;
+    const bool oblique = c.listingKind == 7;
+    const bool lineMode = GetDesignSelector(4) == 1;
+    const double sum0 = r.girderLoad;
+    const double sum1 = r.girderLoad2;
+    const double q1 = crawlerCase()[12];
+    const double q2 = crawlerCase()[13];
+    if (c.direction == 0) {
+        if (lineMode) {
+            w.table(kPointLineReaction, {"x@_{i}", "q", "y", "Q"}, r.across, r.acrossCount[0], 0, sum0);
+            pointReactionLegend(w, "x@_{i}", "q", "y", "Q", true);
+        } else {
+            w.table(kAreaReaction, {"荷重載荷区間", "q", "a", "Q"}, r.across, r.acrossCount[0], 0, sum0);
+            areaReactionLegend(w, "q", "a", "Q", false);
+        }
+        return;
+    }
+    const EntryTable& t = lineMode ? kTrapezoidStripReaction : kTrapezoidAreaReaction;
+    if (oblique) {
+        w.table(t, {"荷重載荷区間", "q@_{1s}", "q@_{1e}", "Q@_{1}"}, r.across, r.acrossCount[0], 0, sum0);
+        trapezoidReactionLegend(w, "q@_{1s}", "q@_{1e}", "Q@_{1 }", lineMode);
+    } else {
+        w.table(t, {"荷重載荷区間", "q@_{s}", "q@_{e}", "Q"}, r.across, r.acrossCount[0], 0, sum0);
+        trapezoidReactionLegend(w, "q@_{s }", "q@_{e }", "Q", lineMode);
+        return;
+    }
+    w.blank();
+    if (!lineMode) {
+        w.formula(kSymbolColumn, "Q_{1}　" + eqLineLoad(sum0));
+        w.formula(kSymbolColumn, "Q_{2}　＝ @frac{q_{2}}{q_{1}}･Q_{1}");
+        w.formula(kSymbolColumn, fractionLine(" _{ }　＝ ", FormatAreaLoadValue(q2, 0), FormatAreaLoadValue(q1, 0),
+                                              "  }×", FormatLineLoadValue(sum0, 0)));
+        w.formula(kSymbolColumn, " _{ }　" + eqLineLoad(sum1));
+        return;
+    }
+    w.valueLine("Q@_{1}", ReportFmtEqForce, sum0);
+    w.formula(kSymbolColumn, "Q_{2} ＝ @frac{q_{2}}{q_{1}}･Q_{1}");
+    w.formula(kSymbolColumn, fractionLine("Q_{2} ＝ ", FormatLineLoadValue(q2, 0), FormatLineLoadValue(q1, 0), " }×",
+                                          force(sum0)));
+    w.formula(kTextColumn, eqForce(sum1));
+}
+
+void truckCraneRunReaction(const BlockWriter& w, const GirderCase& c) {
+    const SGirderCaseRecord& r = *c.record;
+    const double sum0 = r.girderLoad;
+    if (c.direction == 1) {
+        w.table(kPointReaction, {"x", "p", "y", "P"}, r.across, r.acrossCount[0], 0, sum0);
+        pointReactionLegend(w, "x", "p", "y", "P", false);
+        return;
+    }
+    w.table(kPointReaction, {"x", "p@_{1}", "y", "P@_{1}"}, r.across, r.acrossCount[0], 0, sum0);
+    pointReactionLegend(w, "x@_{ }", "p@_{1}", "y@_{ }", "P@_{1}", false);
+    w.blank();
+    w.formula(kSymbolColumn, "P_{1}　" + eqForce(sum0));
+    const STruckLoadCase& wheels = truckCase();
+    const int axles = std::clamp(g_TruckCrane.axleCount, 1, kMaxTruckAxles);
+    const double p1 = wheels[0];
+    char symbol[48];
+    for (int i = 2; i <= axles; ++i) {
+        const double pi = wheels[i - 1];
+        std::snprintf(symbol, sizeof symbol, "P_{%d}　＝ @frac{p_{%d}}{p_{1}}･ΣP_{1i}", i, i);
+        w.formula(kSymbolColumn, symbol + fractionLine("＝ ", force(pi), force(p1), "  }×", force(sum0)));
+        w.formula(kSymbolColumn, " _{ }　" + eqForce(SafeMulDiv(pi, p1, sum0)));
+    }
+}
+
+void truckCraneWorkReaction(const BlockWriter& w, const GirderCase& c) {
+    const SGirderCaseRecord& r = *c.record;
+    w.table(kAreaReaction, {"荷重載荷区間", "q@_{1}", "a@_{1}", "Q@_{1}"}, r.across, r.acrossCount[0], 0, r.girderLoad);
+    areaReactionLegend(w, "q@_{1}", "a@_{1}", "Q@_{1}", false);
+    w.blank();
+    w.valueLine("Q@_{1}", ReportFmtEqLineLoad, r.girderLoad);
+    w.valueLine("Q@_{2}", ReportFmtEqLineLoad, r.girderLoad2);
+}
+
+void lineLoadReaction(const BlockWriter& w, const GirderCase& c) {
+    const SGirderCaseRecord& r = *c.record;
+    if (c.listingKind == 10) {
+        w.table(kStripReaction, {"荷重載荷区間", "p", "a", "P"}, r.across, r.acrossCount[0], 0, r.girderLoad);
+        areaReactionLegend(w, "p", "a", "P", true);
+        return;
+    }
+    w.table(kAreaReaction, {"荷重載荷区間", "p@_{1}", "a", "P"}, r.across, r.acrossCount[0], 0, r.girderLoad);
+    areaReactionLegend(w, "p@_{1 }", "a", "P", false);
+}
+
+void uniformLoadReaction(const BlockWriter& w, const GirderCase& c) {
+    const SGirderCaseRecord& r = *c.record;
+    constexpr int kSecondComponent = 5;
+    if (c.listingKind == 11) {
+        w.table(kAreaReaction, {"荷重載荷区間", "q", "a", "Q"}, r.across, r.acrossCount[1], kSecondComponent,
+                r.girderLoad2);
+        areaReactionLegend(w, "q", "a", "Q", false);
+        return;
+    }
+    w.table(kAreaReaction, {"荷重載荷区間", "p@_{2}", "a", "P"}, r.across, r.acrossCount[1], kSecondComponent,
+            r.girderLoad2);
+    areaReactionLegend(w, "p@_{2 }", "a", "P", false);
+}
+
+const char* componentLine(int listingKind, int effect) {
+    const bool moment = effect == 0;
+    switch (listingKind) {
+    case 10: return moment ? "線荷重pによる曲げモーメント" : "線荷重pによるせん断力";
+    case 11: return moment ? "等分布荷重qによる曲げモーメント" : "等分布荷重qによるせん断力";
+    case 12:
+    case 14: return moment ? "等分布荷重p_{1}による曲げモーメント" : "等分布荷重p_{1}によるせん断力";
+    default: return moment ? "等分布荷重p_{2}による曲げモーメント" : "等分布荷重p_{2}によるせん断力";
+    }
+}
+
+bool isSecondComponent(int listingKind) { return listingKind == 11 || listingKind == 13 || listingKind == 15; }
+
+// ---- item 23 ----
+
+void pointForceLegend(const BlockWriter& w, const char* load, const char* section) {
+    w.legend("x", "：荷重載荷位置（m）");
+    w.legend(load, "：荷重強度" + UnitLabelForce(1));
+    w.legend(section, w.sectionText());
+}
+
+void uniformForceLegend(const BlockWriter& w, const char* load, const char* section) {
+    w.legend(load, "：荷重強度" + UnitLabelLineLoad(1));
+    w.legend("R@_{A }", "：支点反力" + UnitLabelForce(1));
+    w.legend(section, w.sectionText());
+}
+
+void trapezoidForceLegend(const BlockWriter& w) {
+    w.legend("Q@_{s }", "：載荷開始点における荷重強度" + UnitLabelLineLoad(1));
+    w.legend("Q@_{e }", "：載荷終了点における荷重強度" + UnitLabelLineLoad(1));
+    w.legend("R@_{A }", "：支点反力" + UnitLabelForce(1));
+    w.legend("M@_{l }  ", w.sectionText());
+}
+
+} // namespace
+
+void LiveLoadSections::WriteLiveForceSum(CMirelFile& file, int margin, int column, int* /*work*/, int effect,
+                                         const double* sums) const {
+    const bool moment = effect == 0;
+    file.WriteBlankLines(1);
+    file.WriteReportText(10, moment ? "最大曲げモーメント" : "最大せん断力");
+    file.WriteBlankLines(1);
+    file.WriteTabbedText(margin, moment ? "M@_{l  }" : "S@_{l  }", CMirelFile::TabColumn(column),
+                         moment ? "＝ M@_{l1}＋M@_{l2}" : "＝ S@_{l1}＋S@_{l2}");
+    file.WriteTabbedText(margin, " @_{   }", CMirelFile::TabColumn(column),
+                         CMirelFile::FormatReportValues2(ReportFmtEqSum.Select(), sums[1], sums[2]));
+    file.WriteTabbedText(margin, " @_{   }", CMirelFile::TabColumn(column),
+                         CMirelFile::FormatReportValue((moment ? ReportFmtEqMoment : ReportFmtEqForce).Select(),
+                                                       sums[0]));
+}
+
+void LiveLoadSections::WriteLiveForceFactorLines(CMirelFile& file, int margin, int column, int* /*work*/,
+                                                 int effect, double sumBefore, double value, double k) const {
+    const bool moment = effect == 0;
+    file.WriteBlankLines(1);
+    file.WriteTabbedText(margin, moment ? "M@_{l  }" : "S@_{l  }", CMirelFile::TabColumn(column),
+                         moment ? "＝ ΣM@_{li}･k" : "＝ ΣS@_{li}･k");
+    const std::string format = std::string(ReportFmtEqNumber.Select()) + "×%.3lf";
+    file.WriteTabbedText(margin, " @_{   }", CMirelFile::TabColumn(column),
+                         CMirelFile::FormatReportValues2(format.c_str(), sumBefore, k));
+    file.WriteTabbedText(margin, " @_{   }", CMirelFile::TabColumn(column),
+                         CMirelFile::FormatReportValue((moment ? ReportFmtEqMoment : ReportFmtEqForce).Select(),
+                                                       value));
+    file.WriteBlankLines(1);
+    file.WriteReportText(column, "k：断面力に掛ける割増し係数");
+}
+
+void LiveLoadSections::WriteMainGirderLiveReaction(CMirelFile& file, int* work, const int* words) const {
+    const int loadCounter = LowHalf(words[0]);
+    const int effect = HighHalf(words[0]);
+    const int member = LowHalf(words[2]);
+    const int direction = HighHalf(words[2]);
+    const int listingKind = LowHalf(words[3]);
+
+    WriteLiveMomentShearHeading(file, work, words);
+    GirderCase c{};
+    if (!girderCase(effect, direction, member, listingKind, c)) {
+        trailingBlank(file, words[1]);
+        return;
+    }
+    const bool second = isSecondComponent(listingKind);
+    if (!second)
+        WriteLoadCaseCaption(file, work, listingKind, loadCounter, direction, effect, 1);
+    if (listingKind >= 10) {
+        if (!second)
+            file.WriteBlankLines(1);
+        file.WriteEquation(kMargin, componentLine(listingKind, effect));
+    }
+    file.WriteBlankLines(1);
+    file.WriteReportText(kMargin, "ａ）最大主桁反力");
+    file.WriteBlankLines(1);
+    if (!second)
+        file.WriteReportText(kMargin, "　　" + std::string(ReportSectionNumber(c.record->girder[0])) +
+                                          "本目の主桁に対して下図のように載荷したとき最大主桁反力が生じる");
+    const std::string name = figureName("msshuantidisp", c);
+    std::string path;
+    // The document names the figure whether or not it was written.
+    (void)DrawLiveReactionLoad(path, file.GetOutputFolder(), name, *c.record, listingKind, direction);
+    file.WriteFigureLine(name, 12, kMargin, 6);
+    file.WriteBlankLines(1);
+
+    const BlockWriter w(m_shared, file, work, effect);
+    switch (listingKind) {
+    case 1: tLoadReaction(w, c); break;
+    case 2:
+    case 3: tLoadABReaction(w, c); break;
+    case 4:
+    case 6: crawlerTrackReaction(w, c); break;
+    case 5:
+    case 7: crawlerTrapezoidReaction(w, c); break;
+    case 8: truckCraneRunReaction(w, c); break;
+    case 9: truckCraneWorkReaction(w, c); break;
+    case 10:
+    case 12:
+    case 14: lineLoadReaction(w, c); break;
+    default: uniformLoadReaction(w, c); break;
+    }
+    trailingBlank(file, words[1]);
+}
+
+void LiveLoadSections::WriteMainGirderLiveMomentShear(CMirelFile& file, int* work, const int* words) const {
+    const int effect = HighHalf(words[0]);
+    const int member = LowHalf(words[2]);
+    const int direction = HighHalf(words[2]);
+    const int listingKind = LowHalf(words[3]);
+    const bool moment = effect == 0;
+    file.WriteReportText(kMargin, moment ? "ｂ）最大曲げモーメント" : "ｂ）最大せん断力");
+    GirderCase c{};
+    if (!girderCase(effect, direction, member, listingKind, c)) {
+        trailingBlank(file, words[1]);
+        return;
+    }
+    const SGirderCaseRecord& r = *c.record;
+    const std::string folder = file.GetOutputFolder();
+    std::string path;
+    const std::string load = figureName("mssyuloaddisp", c);
+    (void)DrawGirderDirLiveLoad(path, folder, load, r, listingKind, direction);
+    file.WriteFigureLine(load, 8, kMargin, 6);
+    const std::string force = figureName("mssyudanmendisp", c);
+    (void)DrawGirderDirLiveSectionForce(path, folder, force, r, listingKind, effect, direction);
+    file.WriteFigureLine(force, 8, kMargin, 6);
+    file.WriteBlankLines(1);
+    file.WriteTabbedText(kSymbolColumn, "x@_{max}", CMirelFile::TabColumn(kTextColumn),
+                         moment ? "：最大曲げモーメント発生位置（m）" : "：最大せん断力発生位置（m）");
+    file.WriteBlankLines(1);
+
+    const BlockWriter w(m_shared, file, work, effect);
+    const bool lineMode = GetDesignSelector(4) == 1;
+    const double sums[3] = {r.effect, r.effectPart1, r.effectPart2};
+    const auto point = [&](const char* load, const char* section, const char* legendSection, double sigma) {
+        w.table(kPointForce, {"x", load, section}, r.along, r.alongCount[0], 0, sigma);
+        pointForceLegend(w, load, legendSection);
+    };
+    const auto uniform = [&](const char* load, const char* section, const char* legendSection, int count,
+                             int offset, double sigma) {
+        w.table(kUniformForce, {"荷重載荷区間", load, "R@_{A}", section}, r.along, count, offset, sigma);
+        uniformForceLegend(w, load, legendSection);
+    };
+    switch (listingKind) {
+    case 1:
+    case 8: point("P", "M@_{l}", "M@_{l }  ", sums[0]); break;
+    case 2: point("P", "M@_{l}", "M@_{l }  ", sums[0]); break;
+    case 3:
+        point("P", "M@_{l}", "M@_{l }  ", sums[1]);
+        WriteLiveForceFactorLines(file, kSymbolColumn, kTextColumn, work, effect, sums[1], sums[0],
+                                  increaseFactor(direction));
+        break;
+    case 4:
+    case 6:
+        if (lineMode && direction == 1)
+            point("Q", "M@_{l}", "M@_{l }  ", sums[0]);
+        else
+            uniform("Q", "M@_{l}", "M@_{l }  ", r.alongCount[0], 0, sums[0]);
+        break;
+    case 5:
+    case 7:
+        if (direction == 0) {
+            w.table(kTrapezoidForce, {"荷重載荷区間", "Q@_{s}", "Q@_{e}", "R@_{A}", "M@_{l}"}, r.along, r.alongCount[0],
+                    0, sums[0]);
+            trapezoidForceLegend(w);
+        } else if (lineMode) {
+            point("Q", "M@_{l}", "M@_{l }  ", sums[0]);
+        } else {
+            uniform("Q", "M@_{l}", "M@_{l }  ", r.alongCount[0], 0, sums[0]);
+        }
+        break;
+    case 9: uniform("Q", "M@_{l}", "M@_{l }  ", r.alongCount[0], 0, sums[0]); break;
+    case 10: point("P", "M@_{l1}", "M@_{l1}", sums[1]); break;
+    case 11:
+        uniform("Q", "M@_{l2}", "M@_{l2}", r.alongCount[1], 3, sums[2]);
+        WriteLiveForceSum(file, kSymbolColumn, kTextColumn, work, effect, sums);
+        break;
+    case 12:
+    case 14: uniform("P", "M@_{l1}", "M@_{l1}", r.alongCount[0], 0, sums[1]); break;
+    default:
+        uniform("P", "M@_{l2}", "M@_{l2}", r.alongCount[1], 5, sums[2]);
+        // The B live load ends with the sum of its two parts; the A live load
+        // does not.
+        if (listingKind == 15)
+            WriteLiveForceSum(file, kSymbolColumn, kTextColumn, work, effect, sums);
+        break;
+    }
+    trailingBlank(file, words[1]);
+}
