@@ -69,10 +69,18 @@ QString formatOf(const MemberGridLayout& l, int col) {
     }
 }
 
-int listEntryOfKind(int kind) {
+int listEntryOfKind(const MemberGridLayout& l, int kind) {
+    if (l.deckList)
+        return kind == kBlankKind ? 1 : 0;
     if (kind == kBlankKind)
         return kBlankListEntry;
     return kind >= 0 && kind < kBlankListEntry ? kind : -1;
+}
+
+int kindOfListEntry(const MemberGridLayout& l, int entry) {
+    if (l.deckList)
+        return entry == 1 ? kBlankKind : 0;
+    return entry == kBlankListEntry ? kBlankKind : entry;
 }
 
 } // namespace
@@ -157,10 +165,11 @@ void SetupMemberGrid(CGridCtrl* grid, MemberGridLayout& l) {
     }
 
     QString shapes;
-    for (int kind = 0; kind < kBlankListEntry; ++kind)
+    const int kinds = l.deckList ? 1 : kBlankListEntry;
+    for (int kind = 0; kind < kinds; ++kind)
         shapes += sectionTypeName(kind) + QLatin1Char('\n');
     shapes += utf8("空白");
-    l.shapeList = grid->AddChoiceList(shapes, 9 * h);
+    l.shapeList = grid->AddChoiceList(shapes, (kinds + 1) * h);
 
     grid->SetColumnLimits(3, 1, 9999);
     grid->SetColumnLimits(4, 1, 9999);
@@ -205,7 +214,7 @@ void FillMemberRow(CGridCtrl* grid, const MemberGridLayout& l, KeptCells& kept, 
     grid->SetCellFormatValue(0, row, number, QStringLiteral("+d"), kAlignCentre);
     grid->SetCellTextAligned(1, row, utf8("参照"), kAlignCentre);
     grid->SetCellText(2, row, QString());
-    if (const int entry = listEntryOfKind(m.shapeType); entry >= 0)
+    if (const int entry = listEntryOfKind(l, m.shapeType); entry >= 0)
         grid->SelectChoice(2, row, entry, false);
     if (l.check == 2 && !IsNonZero(m.shareOrCount))
         m.shareOrCount = l.shareRatio ? 100.0 : 1.0;   // a proposal OK adopts
@@ -223,8 +232,8 @@ void CollectMemberRow(const CGridCtrl* grid, const MemberGridLayout& l, const Ke
                       SMemberSection& m, double& adopted) {
     const int entry = grid->GetChoiceIndex(2, row);
     // An entry that is the member's own keeps the kind (a sheet pile has none).
-    if (entry != listEntryOfKind(m.shapeType) && entry >= 0)
-        m.shapeType = entry == kBlankListEntry ? kBlankKind : entry;
+    if (entry != listEntryOfKind(l, m.shapeType) && entry >= 0)
+        m.shapeType = kindOfListEntry(l, entry);
     for (int c = 3; c < l.columnCount(); ++c) {
         const double value = kept.get(grid, c, row);
         if (c == 9)

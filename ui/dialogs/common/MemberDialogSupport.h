@@ -52,6 +52,7 @@ struct MemberGridLayout {
     double areaScale = 1.0;   // 0.01 in conventional units
     int fontHeight = 12;
     int shapeList = 0;        // choice list id, set by SetupMemberGrid
+    bool deckList = false;    // the deck page's list: "Ｈ形鋼  " and "空白" only
 
     int columnCount() const { return check == 2 ? 15 : 14; }
 };
