@@ -19,6 +19,11 @@
 
 #include <algorithm>
 
+// The resource's initialiser lives in the global namespace.
+static void initMemberPictures() {
+    Q_INIT_RESOURCE(member_pictures);
+}
+
 namespace {
 
 constexpr int kColumnCount = 10;
@@ -30,7 +35,8 @@ const char* const kCheckListCaptions[3] = {"床組の検討部材", "主桁の�
 
 // The section-type images, cut from one strip; white is transparent.
 QIcon typeImage(int type) {
-    Q_INIT_RESOURCE(member_pictures);
+    static const bool initialised = (initMemberPictures(), true);
+    (void)initialised;
     QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(kTypeImagesId));
     QPixmap pixmap(kImageWidth, kImageWidth);
     pixmap.fill(Qt::transparent);
@@ -149,7 +155,6 @@ CMemberPickerDlg::CMemberPickerDlg(const SMemberSection& request, QWidget* owner
     // A window of its own beside the modal dialog, which it belongs to.
     setWindowFlags(Qt::Window);
     setModal(false);
-    setAttribute(Qt::WA_DeleteOnClose);
     setControlId(this, kTemplateId);
     setWindowTitle(QStringLiteral("部材"));
     setFont(member_dlg::dialogFont(font()));
@@ -239,10 +244,6 @@ int CMemberPickerDlg::SelectedIndex() const {
     if (row < 0 || row >= page->m_count)
         return -1;
     return page->m_index[row];
-}
-
-bool CMemberPickerDlg::OnCommand(int id, int code) {
-    return CStatusBarDlg::OnCommand(id, code);
 }
 
 void CMemberPickerDlg::postToOwner(unsigned msg, uintptr_t wParam, intptr_t lParam) {

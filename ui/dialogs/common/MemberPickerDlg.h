@@ -61,7 +61,6 @@ public:
                      int catalogueCount);
 
     bool OnInitDialog() override;
-    bool OnCommand(int id, int code) override;
     void OnOK() override;
     void OnCancel() override;
     intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;

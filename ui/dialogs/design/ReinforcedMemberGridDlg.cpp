@@ -96,7 +96,7 @@ bool CReinforcedMemberGridDlg::OnInitDialog() {
         fillRow(g);
         const QSize full = m_grids[g]->GetExtent(14, kRows);
         m_grids[g]->setFixedHeight(full.height() + 2 * m_grids[g]->frameWidth());
-        m_grids[g]->setMinimumWidth(std::min(full.width(), 760) + 2 * m_grids[g]->frameWidth());
+        m_grids[g]->setMinimumWidth(full.width() + 2 * m_grids[g]->frameWidth());
         m_grids[g]->setMaximumWidth(full.width() + 2 * m_grids[g]->frameWidth());
         m_grids[g]->SetCurrentCell(3, kRow);
     }

@@ -84,7 +84,7 @@ bool CSuperstructureMemberGridDlg::OnInitDialog() {
     for (int r = kFirstRow + memberCount; r < kRows; ++r)
         ClearMemberRow(m_grid, m_layout, m_kept, r);
     const QSize full = m_grid->GetExtent(m_grid->GetColumnCount(), kRows);
-    m_grid->setMinimumSize(std::min(full.width(), 760) + 2 * m_grid->frameWidth(),
+    m_grid->setMinimumSize(full.width() + 2 * m_grid->frameWidth(),
                            full.height() + 2 * m_grid->frameWidth());
     m_grid->setMaximumSize(full + QSize(2 * m_grid->frameWidth(), 2 * m_grid->frameWidth()));
     m_grid->SetCurrentCell(3, kFirstRow);
