@@ -3,6 +3,7 @@
 #include "data/Numeric.h"
 #include "data/input/RangeTest.h"
 #include "platform/StringTable.h"
+#include "ui/controls/ControlMessages.h"
 #include "ui/controls/GridCtrl.h"
 
 #include <algorithm>
@@ -282,6 +283,14 @@ QString MemberColumnHint(const MemberGridLayout& l, int col) {
     default:
         return QString();
     }
+}
+
+bool DroppedCell(const CGridCtrl* grid, uintptr_t wParam, intptr_t lParam, int& col, int& row) {
+    constexpr int kPickerListId = 1304;
+    if (!grid || lowWord(static_cast<intptr_t>(wParam)) != kPickerListId)
+        return false;
+    const QPoint at = grid->viewport()->mapFromGlobal(QPoint(lowWordSigned(lParam), highWordSigned(lParam)));
+    return grid->viewport()->rect().contains(at) && grid->HitTest(at.x(), at.y(), &col, &row);
 }
 
 int HiddenGridWidth(const CGridCtrl* grid) {

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QString>
 
+#include <cstdint>
 #include <map>
 #include <utility>
 
@@ -74,6 +75,10 @@ void CollectMemberRow(const CGridCtrl* grid, const MemberGridLayout& layout, con
                       SMemberSection& member, double& adopted);
 // The hint of a column for the status bar.
 QString MemberColumnHint(const MemberGridLayout& layout, int col);
+// The cell under a dropped picker row: wParam and lParam of
+// WM_APP_ITEM_DROPPED (list id | index << 16, screen point). False for a
+// drop from another list or outside the grid's cells.
+bool DroppedCell(const CGridCtrl* grid, uintptr_t wParam, intptr_t lParam, int& col, int& row);
 // Full grid width less the window's, when positive.
 int HiddenGridWidth(const CGridCtrl* grid);
 

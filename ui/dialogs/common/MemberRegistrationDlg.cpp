@@ -5,7 +5,6 @@
 #include "data/UnitSystem.h"
 #include "data/input/RangeTest.h"
 #include "platform/Messages.h"
-#include "platform/StringTable.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/TabControls.h"
@@ -51,11 +50,6 @@ QString formatOf(int field, bool si) {
     static const char* const convFormats[9] = {"+4.0f", "+4.0f", "+4.1f", "+4.1f", "+9.3f",
                                                "+9.2f", "+11.2f", "+9.2f", "+9.2f"};
     return QString::fromLatin1(si ? siFormats[field] : convFormats[field]);
-}
-
-QString resText(unsigned id) {
-    const std::string_view text = halvane::LoadResourceString(id);
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 QString range(unsigned format, const char* name, double lower, double upper) {
@@ -465,10 +459,10 @@ intptr_t CMemberRegistrationDlg::OnAppMessage(unsigned msg, uintptr_t wParam, in
     case kDown: hint = QStringLiteral("ﾃﾞｰﾀを１行下に移動します。"); break;
     case kAscending: hint = QStringLiteral("ﾃﾞｰﾀを昇順で並び替えます。"); break;
     case kDescending: hint = QStringLiteral("ﾃﾞｰﾀを降順で並び替えます。"); break;
-    case kNew: hint = resText(62527); break;
-    case kDelete: hint = resText(62526); break;
-    case IDOK: hint = resText(62446); break;
-    case IDCANCEL: hint = resText(62447); break;
+    case kNew: hint = common_dlg::resString(62527); break;
+    case kDelete: hint = common_dlg::resString(62526); break;
+    case IDOK: hint = common_dlg::resString(62446); break;
+    case IDCANCEL: hint = common_dlg::resString(62447); break;
     case kTabId: {
         QString caption;
         if (m_tab->GetTabText(lowWord(lParam), caption))

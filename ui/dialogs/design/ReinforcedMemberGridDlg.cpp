@@ -202,15 +202,10 @@ void CReinforcedMemberGridDlg::onPicked(int index) {
 }
 
 void CReinforcedMemberGridDlg::onDrop(uintptr_t wParam, intptr_t lParam) {
-    if (lowWord(static_cast<intptr_t>(wParam)) != CMemberListPageDlg::kListId)
-        return;
-    const QPoint screen(lowWordSigned(lParam), highWordSigned(lParam));
-    const int g = targetGrid();
-    CGridCtrl* grid = m_grids[g];
-    const QPoint at = grid->viewport()->mapFromGlobal(screen);
+    CGridCtrl* grid = m_grids[targetGrid()];
     int col = 0;
     int row = 0;
-    if (!grid->viewport()->rect().contains(at) || !grid->HitTest(at.x(), at.y(), &col, &row) || row != kRow)
+    if (!DroppedCell(grid, wParam, lParam, col, row) || row != kRow)
         return;
     col = std::max(col, 1);
     if (isVisible())

@@ -6,7 +6,6 @@
 #include "data/input/MemberCatalogEdit.h"
 #include "data/input/RangeTest.h"
 #include "engine/superstructure/AllowableStress.h"
-#include "platform/StringTable.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/NumEdit.h"
@@ -29,11 +28,6 @@ constexpr int kFirstRow = 2;
 constexpr int kColumns = 9;
 constexpr int kUnits[kColumns] = {3, 10, 5, 5, 5, 5, 24, 10, 10};
 constexpr int kAutoAllowableSelector = 5;
-
-QString resText(unsigned id) {
-    const std::string_view text = halvane::LoadResourceString(id);
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 } // namespace
 
@@ -127,7 +121,7 @@ bool CSteelAllowableStressGridDlg::OnInitDialog() {
     g.SetColumnLimits(8, 0, 9000 * stressScale);
     QString grades;
     for (unsigned id = 64701; id <= 64704; ++id)
-        grades += (id > 64701 ? QStringLiteral("\n") : QString()) + resText(id);
+        grades += (id > 64701 ? QStringLiteral("\n") : QString()) + common_dlg::resString(id);
     m_gradeList = g.AddChoiceList(grades, 5 * h);
 
     memberCount = std::clamp(memberCount, 1, kMaxCheckMembers);
@@ -300,13 +294,9 @@ void CSteelAllowableStressGridDlg::onPicked(int index) {
 }
 
 void CSteelAllowableStressGridDlg::onDrop(uintptr_t wParam, intptr_t lParam) {
-    if (lowWord(static_cast<intptr_t>(wParam)) != CMemberListPageDlg::kListId || !m_grid)
-        return;
-    const QPoint screen(lowWordSigned(lParam), highWordSigned(lParam));
-    const QPoint at = m_grid->viewport()->mapFromGlobal(screen);
     int col = 0;
     int row = 0;
-    if (!m_grid->viewport()->rect().contains(at) || !m_grid->HitTest(at.x(), at.y(), &col, &row))
+    if (!DroppedCell(m_grid, wParam, lParam, col, row))
         return;
     col = std::max(col, Automatic() ? 6 : 7);
     if (row < kFirstRow || row >= kFirstRow + memberCount)

@@ -188,13 +188,9 @@ void CSuperstructureMemberGridDlg::onPicked(int index) {
 }
 
 void CSuperstructureMemberGridDlg::onDrop(uintptr_t wParam, intptr_t lParam) {
-    if (lowWord(static_cast<intptr_t>(wParam)) != CMemberListPageDlg::kListId || FieldMemberCount() < 0)
-        return;
-    const QPoint screen(lowWordSigned(lParam), highWordSigned(lParam));
-    const QPoint at = m_grid->viewport()->mapFromGlobal(screen);
     int col = 0;
     int row = 0;
-    if (!m_grid->viewport()->rect().contains(at) || !m_grid->HitTest(at.x(), at.y(), &col, &row))
+    if (FieldMemberCount() < 0 || !DroppedCell(m_grid, wParam, lParam, col, row))
         return;
     col = std::max(col, 1);
     if (row < kFirstRow || row >= kFirstRow + memberCount)

@@ -6,9 +6,9 @@
 #include "data/input/InputRangeChecks.h"
 #include "data/input/MemberCatalogEdit.h"
 #include "platform/Messages.h"
-#include "platform/StringTable.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/TabControls.h"
+#include "ui/dialogs/common/CommonDialogSupport.h"
 #include "ui/dialogs/design/ReinforcedMemberGridDlg.h"
 #include "ui/dialogs/design/SteelAllowableStressGridDlg.h"
 #include "ui/dialogs/design/SuperstructureMemberGridDlg.h"
@@ -27,11 +27,6 @@ namespace {
 constexpr int kPreviousCommand[3] = {32783, 32787, 32791};
 constexpr int kNextCommand[3] = {32785, 32789, 32793};
 const char* const kCaptionSuffix[3] = {"（床組）", "（主桁）", "（桁受け）"};
-
-QString resText(unsigned id) {
-    const std::string_view text = halvane::LoadResourceString(id);
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 } // namespace
 
@@ -322,16 +317,16 @@ intptr_t CSuperstructureMemberSettingDlg::OnAppMessage(unsigned msg, uintptr_t w
             hint = QStringLiteral("隠れている項目を全て表示します。");
             break;
         case IDOK:
-            hint = resText(62446);
+            hint = common_dlg::resString(62446);
             break;
         case IDCANCEL:
-            hint = resText(62447);
+            hint = common_dlg::resString(62447);
             break;
         case kPrevious:
-            hint = resText(62469);
+            hint = common_dlg::resString(62469);
             break;
         case kNext:
-            hint = resText(62468);
+            hint = common_dlg::resString(62468);
             break;
         default:
             break;
