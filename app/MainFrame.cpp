@@ -24,6 +24,7 @@
 #include "ui/dialogs/common/SoilDialogRunners.h"
 #include "ui/dialogs/common/LoadDialogRunners.h"
 #include "ui/dialogs/common/OptionsDlg.h"
+#include "ui/dialogs/design/MemberDialogRunners.h"
 
 #include <QAction>
 #include <QApplication>
@@ -261,7 +262,7 @@ void CMainFrame::registerCommands() {
     t.add(cmd::kCalcConditions, [this] { OnCalcConditions(); });
     t.add(cmd::kHandrailLoad, [this] { OnHandrailLoad(); });
     for (int id : {cmd::kPileConditions, cmd::kBracingConditions, cmd::kBracingMembers, cmd::kTieConditions,
-                   cmd::kTieMembers, cmd::kBoltDesign, cmd::kRegisterMembers})
+                   cmd::kTieMembers, cmd::kBoltDesign})
         t.add(id, later);
     t.add(cmd::kOldTLoad, [this] { OnOldTLoad(); });
     t.add(cmd::kTLoadA, [this] { OnTLoadA(); });
@@ -279,8 +280,10 @@ void CMainFrame::registerCommands() {
         t.add(cmd::kDeadLoads[k], later);
         t.add(cmd::kFreeLoads[k], later, [] { return halvane::design::lastGirderPlaced(); });
     }
-    for (int id : cmd::kSuperstructureMembers)
-        t.add(id, later);
+    // The steel-member catalogue and the members to check of checks 0 to 2.
+    t.add(cmd::kRegisterMembers, [this] { OnRegisterMembers(); });
+    for (int k = 0; k < 3; ++k)
+        t.add(cmd::kSuperstructureMembers[k], [this, k] { OnMemberSetting(k); });
 
     // Bearing-formula kind 11 is direct input without soil data; kinds 1, 6,
     // 9 and 11 have no formula of their own to enter.
@@ -597,4 +600,16 @@ void CMainFrame::OnRegisterTruckCranes() { RunTruckCraneRegistration(runner()); 
 void CMainFrame::OnOptions() {
     COptionsDlg dialog(&m_doc.data());
     runner()(dialog);
+}
+
+// ---- member screens ----
+
+void CMainFrame::OnRegisterMembers() {
+    RunMemberRegistration(m_doc.data(), runner());
+}
+
+void CMainFrame::OnMemberSetting(int check) {
+    FrameInputHost host(*this, m_doc);
+    MemberSettingDialogRunner dialog(m_doc.data(), runner(), [this](int id) { PostCommand(id); });
+    ::OnMemberSetting(host, check, dialog);
 }

@@ -108,6 +108,10 @@ private:
     void OnRegisterCrawlerCranes();
     void OnRegisterTruckCranes();
     void OnOptions();
+    // The steel-member catalogue (32825) and the members to check of checks
+    // 0 to 2 (32784, 32788, 32792).
+    void OnRegisterMembers();
+    void OnMemberSetting(int check);
 
     CQm7App& m_app;
     CQm7Doc& m_doc;

@@ -30,6 +30,7 @@
 #include "ui/dialogs/common/ShapeDataDlg.h"
 #include "ui/dialogs/common/TLoadDlg.h"
 #include "ui/dialogs/common/TruckCraneDlg.h"
+#include "tools/screens/MemberScreens.h"
 
 #include <QApplication>
 #include <QDir>
@@ -159,6 +160,12 @@ const Screen kScreens[] = {
     {"gallery-list", [](ScreenContext&) { return std::unique_ptr<QDialog>(std::make_unique<ReportListGallery>()); }},
     {"gallery-table", [](ScreenContext&) { return std::unique_ptr<QDialog>(std::make_unique<TableGallery>()); }},
     {"grid", [](ScreenContext&) { return std::unique_ptr<QDialog>(std::make_unique<GridGallery>()); }},
+    {"30770-0", [](ScreenContext& c) { return openMemberSettingScreen(c.document, 0); }},
+    {"30770-1", [](ScreenContext& c) { return openMemberSettingScreen(c.document, 1); }},
+    {"30770-2", [](ScreenContext& c) { return openMemberSettingScreen(c.document, 2); }},
+    {"30772", [](ScreenContext& c) { return openMemberPickerScreen(c.document, 0); }},
+    {"30772-check", [](ScreenContext& c) { return openMemberPickerScreen(c.document, 2); }},
+    {"30788", [](ScreenContext& c) { return openMemberRegistrationScreen(c.document); }},
 };
 
 // Counted by the message handler, which Qt calls without any context.

@@ -285,6 +285,23 @@ void MembersToStoredUnits(SMemberSection* members, int count, int conventional) 
     }
 }
 
+void MembersBackToStoredUnits(const SMemberSection* stored, SMemberSection* members, int count, int conventional) {
+    count = clampCount(count, kMaxCheckMembers);
+    for (int i = 0; i < count; ++i) {
+        SMemberSection shownOriginal = stored[i];
+        MembersToShownUnits(&shownOriginal, 1, conventional);
+        SMemberSection back = members[i];
+        MembersToStoredUnits(&back, 1, conventional);
+        for (double SMemberSection::*field : {&SMemberSection::secondMoment, &SMemberSection::sectionModulus,
+                                              &SMemberSection::area, &SMemberSection::radiusOfGyration,
+                                              &SMemberSection::webArea}) {
+            if (members[i].*field == shownOriginal.*field)
+                back.*field = stored[i].*field;
+        }
+        members[i] = back;
+    }
+}
+
 bool PutCatalogMemberIntoRow(const SMemberSection* catalogue, int catalogCount, int index, int conventional, int row,
                              SMemberSection members[kMaxCheckMembers], double adoptedUnitWeight[kMaxCheckMembers]) {
     if (index < 0 || index >= clampCount(catalogCount, kCatalogCapacity))

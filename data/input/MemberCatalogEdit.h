@@ -96,6 +96,10 @@ double RegistrationStoredValue(int field, double shown, int conventional);
 // and is not scaled.
 void MembersToShownUnits(SMemberSection* members, int count, int conventional);
 void MembersToStoredUnits(SMemberSection* members, int count, int conventional);
+// Back to stored units after a dialog: a value still equal to the shown form
+// of its stored original takes the original back bit for bit (x 0.0001 and
+// then x 10000 need not give the same double), any other is scaled.
+void MembersBackToStoredUnits(const SMemberSection* stored, SMemberSection* members, int count, int conventional);
 
 // A catalogue entry as a member-grid row in shown units: web area from H, t1
 // and t2, conventional A and Aw x 0.01 and R x 0.1. False, nothing changed,

@@ -275,6 +275,26 @@ TEST(MembersToCheckUnits, ConvertsNonZeroValuesBothWays) {
     }
 }
 
+TEST(MembersToCheckUnits, UntouchedValuesComeBackBitForBit) {
+    // 1343643.3 x 0.0001 x 10000 is not 1343643.3 in doubles; 2550691 x
+    // 0.001 x 1000 and 1859063.5 x 0.01 x 100 neither.
+    SMemberSection stored[kMaxCheckMembers] = {};
+    stored[0].secondMoment = 1343643.3;
+    stored[0].sectionModulus = 2550691.0;
+    stored[0].area = 1859063.5;
+    stored[0].radiusOfGyration = 0.0;
+    SMemberSection shown[kMaxCheckMembers];
+    std::memcpy(shown, stored, sizeof shown);
+    MembersToShownUnits(shown, 1, 1);
+    shown[0].radiusOfGyration = 1.5;   // typed: scaled
+    MembersBackToStoredUnits(stored, shown, 1, 1);
+    EXPECT_EQ(shown[0].secondMoment, 1343643.3);
+    EXPECT_EQ(shown[0].sectionModulus, 2550691.0);
+    EXPECT_EQ(shown[0].area, 1859063.5);
+    EXPECT_DOUBLE_EQ(shown[0].radiusOfGyration, 15.0);
+    EXPECT_EQ(shown[0].webArea, 0.0);
+}
+
 TEST(CatalogueRow, ComputesWebAreaScalesAndResetsAdoptedWeight) {
     SMemberSection cat[1] = {member(0, 400, 200)};
     cat[0].t1 = 8.0;

@@ -35,6 +35,13 @@ TEST(HalvaneScreens, EveryScreenOfBothExamplesAsAPng) {
         for (const char* screen : {"100", "181", "230", "30800", "196", "gallery", "gallery-1", "gallery-2", "gallery-list",
                                    "gallery-table", "grid", "130", "131", "226", "234"})
             EXPECT_TRUE(names.contains(QString::fromLatin1(screen))) << screen;
+        // The member screens: members to check of checks 0 to 2 with both
+        // pages, the picker on the catalogue and on the members to check, the
+        // catalogue registration with its eight tabs.
+        for (const char* screen : {"30770-0", "30770-0-1", "30770-0-2", "30770-1", "30770-1-1", "30770-1-2", "30770-2",
+                                   "30770-2-1", "30770-2-2", "30772", "30772-1", "30772-check", "30772-check-1",
+                                   "30788", "30788-1", "30788-8"})
+            EXPECT_TRUE(names.contains(QString::fromLatin1(screen))) << screen;
         EXPECT_EQ(QDir(out.path()).entryList({QStringLiteral("*.png")}).size(), names.size());
     }
 }

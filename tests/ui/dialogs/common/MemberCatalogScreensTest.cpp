@@ -1,0 +1,204 @@
+// The member picker and the catalogue registration driven offscreen.
+
+#include "ui/dialogs/common/MemberPickerDlg.h"
+#include "ui/dialogs/common/MemberRegistrationDlg.h"
+
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/UnitSystem.h"
+#include "platform/Messages.h"
+#include "tests/ui/controls/RecordingDlg.h"
+#include "ui/controls/GridCtrl.h"
+#include "ui/controls/ListCtrlEx.h"
+#include "ui/controls/TabControls.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+SMemberSection entry(int type, double H) {
+    SMemberSection m{};
+    m.shapeType = type;
+    m.H = H;
+    m.B = 200;
+    m.t1 = 8;
+    m.t2 = 12;
+    m.area = 11980;
+    m.unitWeight = 500;
+    m.secondMoment = 4000;
+    m.radiusOfGyration = 80;
+    m.sectionModulus = 400;
+    return m;
+}
+
+// Counts the member files written.
+int g_writes = 0;
+int countingWriter(const SMemberSection[], int) {
+    ++g_writes;
+    return 1;
+}
+
+struct MessageScope {
+    MessageScope() { halvane::SetMessageSink(&messages); }
+    ~MessageScope() { halvane::SetMessageSink(nullptr); }
+    halvane::RecordingMessages messages;
+};
+
+} // namespace
+
+TEST(MemberPicker, OkOnAnUngroupedCatalogueSendsTheEntryItselfAndCloseSendsClosed) {
+    ProjectDocument::ResetDesignData();
+    g_UnitSystem = 1;
+    // Not grouped by type: the second channel is entry 3.
+    const SMemberSection catalogue[4] = {entry(6, 150), entry(0, 200), entry(0, 250), entry(6, 180)};
+    RecordingDlg owner;
+    owner.show();
+    QPointer<CMemberPickerDlg> picker = new CMemberPickerDlg(catalogue[3], &owner, 0, catalogue, 4);
+    picker->show();
+    QApplication::processEvents();
+    deliverPosted();
+    ASSERT_EQ(picker->m_tab->tabCount(), 2);
+    QString caption;
+    picker->m_tab->GetTabText(1, caption);
+    EXPECT_EQ(caption, QStringLiteral("溝形鋼  "));
+    // Opened on the member of entry 3: its tab and row are selected.
+    EXPECT_EQ(picker->m_tab->GetActiveIndex(), 1);
+    EXPECT_EQ(picker->SelectedIndex(), 3);
+    picker->OnCommand(IDOK, 0);
+    deliverPosted();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto picked = owner.of(WM_APP_MEMBER_PICKED);
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(highWord(static_cast<intptr_t>(picked[0].wParam)), 3);
+    EXPECT_TRUE(picker.isNull());   // gone after OK
+
+    QPointer<CMemberPickerDlg> second = new CMemberPickerDlg(SMemberSection{}, &owner, 0, catalogue, 4);
+    second->show();
+    deliverPosted();
+    EXPECT_EQ(second->m_tab->GetActiveIndex(), 0);
+    EXPECT_EQ(second->SelectedIndex(), 1);   // row 0 of the H-sections
+    second->close();
+    deliverPosted();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(owner.of(WM_APP_PICKER_CLOSED).size(), 1u);
+    EXPECT_EQ(owner.of(WM_APP_MEMBER_PICKED).size(), 1u);
+    EXPECT_TRUE(second.isNull());
+}
+
+TEST(MemberPicker, MembersToCheckModeListsExactlyTheCheckMembersScaled) {
+    ProjectDocument::ResetDesignData();
+    g_UnitSystem = 0;
+    g_CheckMemberCount[1] = 3;
+    for (int i = 0; i < 3; ++i) {
+        g_CheckMembers[1][i] = entry(0, 300 + i);
+        g_CheckMembers[1][i].secondMoment = 2.0e8;
+    }
+    RecordingDlg owner;
+    auto* picker = new CMemberPickerDlg(SMemberSection{}, &owner, 2, nullptr, 0);
+    picker->show();
+    deliverPosted();
+    QString caption;
+    picker->m_tab->GetTabText(0, caption);
+    EXPECT_EQ(caption, QStringLiteral("主桁の検討部材"));
+    auto* page = static_cast<CMemberListPageDlg*>(picker->m_tab->GetActivePage());
+    EXPECT_EQ(page->m_list->topLevelItemCount(), 3);
+    EXPECT_EQ(page->m_visibleRows, 3);
+    // Conventional A in cm^2; I in the members-to-check mode x 0.0001.
+    EXPECT_EQ(page->m_list->topLevelItem(2)->text(5), QStringLiteral("119.800"));
+    EXPECT_EQ(page->m_list->topLevelItem(2)->text(7), QStringLiteral("20000.00"));
+    delete picker;
+    ProjectDocument::ResetDesignData();
+}
+
+TEST(MemberRegistration, OkKeepsSheetPilesAndWritesOnlyOnChange) {
+    ProjectDocument::ResetDesignData();
+    g_UnitSystem = 1;
+    MessageScope scope;
+    ProjectDocument document;
+    document.m_memberCatalog[0] = entry(8, 400);   // sheet pile: no tab
+    document.m_memberCatalog[1] = entry(0, 300);
+    document.m_memberCatalog[2] = entry(0, 200);
+    document.m_memberCatalogCount = 3;
+    g_writes = 0;
+    {
+        CMemberRegistrationDlg dlg(document);
+        dlg.m_writeMemberFile = countingWriter;
+        dlg.show();
+        QApplication::processEvents();
+        dlg.OnOK();
+        EXPECT_EQ(dlg.result(), IDOK);
+    }
+    // Regrouped in type order: a change, written once; the pile kept last.
+    EXPECT_EQ(g_writes, 1);
+    ASSERT_EQ(document.m_memberCatalogCount, 3);
+    EXPECT_EQ(document.m_memberCatalog[0].H, 300.0);
+    EXPECT_EQ(document.m_memberCatalog[2].shapeType, 8);
+    {
+        CMemberRegistrationDlg dlg(document);
+        dlg.m_writeMemberFile = countingWriter;
+        dlg.show();
+        QApplication::processEvents();
+        dlg.m_tab->SetActivePage(3);   // an empty type's page made and left empty
+        QApplication::processEvents();
+        dlg.OnOK();
+    }
+    EXPECT_EQ(g_writes, 1);   // nothing changed: no file
+    {
+        CMemberRegistrationDlg dlg(document);
+        dlg.m_writeMemberFile = countingWriter;
+        dlg.show();
+        QApplication::processEvents();
+        dlg.OnAscending();
+        dlg.OnOK();
+    }
+    EXPECT_EQ(g_writes, 2);
+    EXPECT_EQ(document.m_memberCatalog[0].H, 200.0);
+    EXPECT_EQ(document.m_memberCatalog[2].shapeType, 8);
+    EXPECT_TRUE(scope.messages.shown().empty());
+}
+
+TEST(MemberRegistration, NewCountsSheetPilesTowardsThreeHundred) {
+    ProjectDocument::ResetDesignData();
+    g_UnitSystem = 1;
+    MessageScope scope;
+    ProjectDocument document;
+    for (int i = 0; i < kCatalogCapacity; ++i)
+        document.m_memberCatalog[i] = entry(i == 0 ? 0 : 8, 100 + i);
+    document.m_memberCatalogCount = kCatalogCapacity;
+    CMemberRegistrationDlg dlg(document);
+    dlg.m_writeMemberFile = countingWriter;
+    dlg.show();
+    QApplication::processEvents();
+    dlg.OnNew();
+    ASSERT_EQ(scope.messages.shown().size(), 1u);
+    EXPECT_EQ(scope.messages.shown()[0].text, "ﾃﾞｰﾀ数が300個を上回る登録は出来ません。");
+    EXPECT_EQ(dlg.m_pages[0]->m_count, 1);
+}
+
+TEST(MemberRegistration, ConventionalAreaShownInSquareCentimetres) {
+    ProjectDocument::ResetDesignData();
+    MessageScope scope;
+    ProjectDocument document;
+    g_UnitSystem = 0;   // after the document, which starts in SI units
+    document.m_memberCatalog[0] = entry(0, 300);
+    document.m_memberCatalog[0].unitWeight = 94.0;
+    document.m_memberCatalogCount = 1;
+    g_writes = 0;
+    CMemberRegistrationDlg dlg(document);
+    dlg.m_writeMemberFile = countingWriter;
+    dlg.show();
+    QApplication::processEvents();
+    CGridCtrl& grid = *dlg.m_pages[0]->m_grid;
+    EXPECT_EQ(grid.GetCellText(5, 2).trimmed(), QStringLiteral("119.800"));
+    EXPECT_EQ(grid.GetCellText(8, 2).trimmed(), QStringLiteral("8.00"));
+    grid.SetCellText(5, 2, QStringLiteral("120.000"));
+    dlg.OnOK();
+    EXPECT_EQ(document.m_memberCatalog[0].area, 12000.0);
+    EXPECT_EQ(document.m_memberCatalog[0].radiusOfGyration, 80.0);   // untouched: as stored
+    EXPECT_EQ(g_writes, 1);
+    ProjectDocument::ResetDesignData();
+}

@@ -1,0 +1,301 @@
+// The members-to-check dialog driven offscreen: drops and picks from the
+// member picker, the member count typed, the allowable-stress page following
+// the members, and an OK without edits giving the records back unchanged.
+
+#include "ui/dialogs/design/SuperstructureMemberSettingDlg.h"
+
+#include "data/DesignQueries.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/UnitSystem.h"
+#include "data/input/MemberCommands.h"
+#include "engine/superstructure/AllowableStress.h"
+#include "tests/ui/controls/RecordingDlg.h"
+#include "ui/controls/GridCtrl.h"
+#include "ui/controls/GridModel.h"
+#include "ui/controls/ListCtrlEx.h"
+#include "ui/controls/NumEdit.h"
+#include "ui/controls/TabControls.h"
+#include "ui/dialogs/common/MemberPickerDlg.h"
+#include "ui/dialogs/design/MemberDialogRunners.h"
+#include "ui/dialogs/design/SteelAllowableStressGridDlg.h"
+#include "ui/dialogs/design/SuperstructureMemberGridDlg.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+SMemberSection catalogueMember(int type, double H, double B, double t1, double t2, double A, double W, double I,
+                               double R, double Z) {
+    SMemberSection m{};
+    m.shapeType = type;
+    m.H = H;
+    m.B = B;
+    m.t1 = t1;
+    m.t2 = t2;
+    m.area = A;
+    m.unitWeight = W;
+    m.secondMoment = I;
+    m.radiusOfGyration = R;
+    m.sectionModulus = Z;
+    return m;
+}
+
+class MemberSettingDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProjectDocument::ResetDesignData();
+        g_UnitSystem = 1;
+        g_CalcConditions.floorDeckSteel = 1;
+        g_CalcConditions.autoAllowableStress = 1;
+        // Catalogue in stored units: A mm^2, R mm, I x10^4 mm^4, Z x10^3 mm^3.
+        catalogue[0] = catalogueMember(0, 300, 300, 10, 15, 11980, 940, 20400, 131, 1360);
+        catalogue[1] = catalogueMember(0, 400, 400, 13, 21, 21870, 1690, 66600, 175, 3330);
+        catalogue[2] = catalogueMember(1, 300, 300, 10, 15, 11980, 940, 6750, 75.1, 450);
+    }
+    void TearDown() override {
+        dlg.reset();
+        ProjectDocument::ResetDesignData();
+    }
+
+    // Two girders' members of 300 and 400 in stored units.
+    void open(int check, int count = 2) {
+        dlg = std::make_unique<CSuperstructureMemberSettingDlg>(catalogue, 3);
+        dlg->check = check;
+        dlg->memberCount = count;
+        for (int i = 0; i < count; ++i) {
+            SMemberSection& m = dlg->members[i];
+            m = catalogue[i % 2];
+            m.secondMoment *= 10000.0;
+            m.sectionModulus *= 1000.0;
+            m.webArea = ComputeWebArea(m.H, m.t1, m.t2);
+            m.shareOrCount = 1.0;
+            dlg->adoptedUnitWeight[i] = m.unitWeight;
+        }
+        dlg->allowables.flangeFixingDistance = 3000.0;
+        dlg->allowables.increaseFactor = 1.0;
+        dlg->show();
+        QApplication::processEvents();
+    }
+    CSuperstructureMemberGridDlg& memberPage() { return *dlg->m_memberPage; }
+    CSteelAllowableStressGridDlg& allowablePage() { return *dlg->m_allowablePage; }
+
+    SMemberSection catalogue[3];
+    std::unique_ptr<CSuperstructureMemberSettingDlg> dlg;
+};
+
+// Drags the picker's row from its centre to a screen point and lets go.
+void dragRowTo(CMemberPickerDlg& picker, int row, const QPoint& screen) {
+    auto* page = static_cast<CMemberListPageDlg*>(picker.m_tab->GetActivePage());
+    QWidget* viewport = page->m_list->viewport();
+    const QPoint from = page->m_list->visualItemRect(page->m_list->topLevelItem(row)).center();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    QTest::mouseMove(viewport, from + QPoint(0, QApplication::startDragDistance() + 2));
+    const QPoint to = viewport->mapFromGlobal(screen);
+    QTest::mouseMove(viewport, to);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    deliverPosted();
+    deliverPosted();
+}
+
+QPoint cellOnScreen(CGridCtrl& grid, int col, int row) {
+    QRect rect;
+    EXPECT_TRUE(grid.GetCellRect(col, row, rect, false));
+    return grid.viewport()->mapToGlobal(rect.center());
+}
+
+} // namespace
+
+TEST_F(MemberSettingDlgTest, RowDroppedOnGridRowThreeFillsItAndOnThePickerNothing) {
+    open(1, 4);
+    QPointer<CMemberPickerDlg> picker =
+        new CMemberPickerDlg(SMemberSection{}, &memberPage(), 0, catalogue, 3);
+    picker->show();
+    picker->move(3000, 0);   // well clear of the dialog
+    QApplication::processEvents();
+    ASSERT_EQ(picker->m_tab->tabCount(), 2);   // "Ｈ形鋼  " and "Ｈ形鋼 Y" only
+
+    const SMemberSection before = memberPage().members[1];
+    auto* ok = picker->findChild<QPushButton*>();
+    dragRowTo(*picker, 1, ok->mapToGlobal(ok->rect().center()));
+    EXPECT_EQ(std::memcmp(&memberPage().members[1], &before, sizeof before), 0);
+
+    // Row 1 of the "Ｈ形鋼  " tab (the 400 member) onto grid row 3 (member 2).
+    memberPage().members[1].H = 999.0;
+    memberPage().Exchange(false);
+    dragRowTo(*picker, 1, cellOnScreen(*memberPage().m_grid, 5, 3));
+    ASSERT_FALSE(picker.isNull());   // the picker stays open after a drop
+    EXPECT_EQ(memberPage().m_grid->GetCellText(3, 3).trimmed(), QStringLiteral("400"));
+    EXPECT_EQ(memberPage().members[1].H, 400.0);
+    EXPECT_EQ(memberPage().members[1].webArea, ComputeWebArea(400, 13, 21));
+    EXPECT_EQ(memberPage().adoptedUnitWeight[1], 0.0);
+    // The drop does not touch the other rows.
+    EXPECT_EQ(memberPage().m_grid->GetCellText(3, 2).trimmed(), QStringLiteral("300"));
+    picker->close();
+    deliverPosted();
+}
+
+TEST_F(MemberSettingDlgTest, PickOnTheAllowableTabFillsBothPagesAndRecomputes) {
+    g_UnitSystem = 0;   // conventional: A in cm^2, R in cm
+    open(1, 2);
+    dlg->SetActiveTab(1);
+    QApplication::processEvents();
+    CSteelAllowableStressGridDlg& page = allowablePage();
+    ASSERT_TRUE(page.HasWindow());
+    const double stale = page.allowables.allowable[1][0];
+    page.m_grid->SetCurrentCell(6, 3);
+
+    // The picker reports index 2 (the weak-axis 300 member) to the dialog.
+    PostAppMessageTo(dlg.get(), WM_APP_MEMBER_PICKED, static_cast<uintptr_t>(packLowHigh(30772, 2)), 0);
+    deliverPosted();
+
+    // Both pages hold the member as the member page converts it.
+    EXPECT_EQ(memberPage().members[1].shapeType, 1);
+    EXPECT_DOUBLE_EQ(memberPage().members[1].area, 119.80);
+    EXPECT_DOUBLE_EQ(memberPage().members[1].radiusOfGyration, 7.51);
+    EXPECT_EQ(std::memcmp(&page.members[1], &memberPage().members[1], sizeof(SMemberSection)), 0);
+    EXPECT_EQ(page.m_grid->GetCellText(1, 3), QStringLiteral("Ｈ形鋼 Y"));
+
+    // The stresses are those of the new member, computed from stored units.
+    SMemberSection stored[kMaxCheckMembers] = {};
+    std::memcpy(stored, page.members, sizeof stored);
+    MembersToStoredUnits(stored, 2, 1);
+    std::memcpy(g_CheckMembers[1], stored, sizeof stored);
+    g_CheckMemberCount[1] = 2;
+    SCheckAllowables want = page.allowables;
+    LoadAllowableStressTables();
+    CalcAllowableStresses(&want, 1);
+    EXPECT_EQ(page.allowables.allowable[1][0], want.allowable[1][0]);
+    EXPECT_NE(page.allowables.allowable[1][0], stale);
+    // The member page may open its picker again.
+    EXPECT_FALSE(memberPage().PickerOpen());
+}
+
+TEST_F(MemberSettingDlgTest, CountTypedTwoFourTwoGreysAndRestoresRows) {
+    open(2, 2);
+    CGridCtrl& grid = *memberPage().m_grid;
+    memberPage().members[3].H = 250.0;   // the page's copy of member 4
+    auto type = [&](const char* text) {
+        memberPage().m_count->setFocus();
+        memberPage().m_count->selectAll();
+        QTest::keyClick(memberPage().m_count, Qt::Key_Delete);
+        QTest::keyClicks(memberPage().m_count, QString::fromLatin1(text));
+        QApplication::processEvents();
+    };
+    EXPECT_EQ(grid.GetCellType(3, 5), CellType::kReadOnly);
+    type("4");
+    EXPECT_EQ(memberPage().memberCount, 4);
+    EXPECT_EQ(grid.GetCellType(3, 5), CellType::kEdit);
+    EXPECT_EQ(grid.GetCellType(1, 5), CellType::kButton);
+    EXPECT_EQ(grid.GetCellText(3, 5).trimmed(), QStringLiteral("250"));
+    // Check 2's share column proposes 1 girder for a share of 0.
+    EXPECT_EQ(grid.GetCellText(14, 5).trimmed(), QStringLiteral("1"));
+    dlg->SetActiveTab(1);
+    QApplication::processEvents();
+    EXPECT_EQ(allowablePage().memberCount, 4);
+    EXPECT_EQ(allowablePage().m_grid->GetCellText(2, 5).trimmed(), QStringLiteral("250"));
+    dlg->SetActiveTab(0);
+    QApplication::processEvents();
+    type("2");
+    EXPECT_EQ(memberPage().memberCount, 2);
+    EXPECT_EQ(grid.GetCellType(3, 5), CellType::kReadOnly);
+    EXPECT_EQ(grid.GetCellText(3, 5), QStringLiteral(" "));
+    // Six is no count: the rows stay and OK does nothing.
+    type("6");
+    EXPECT_EQ(memberPage().memberCount, 2);
+    EXPECT_FALSE(dlg->SaveAndClose());
+}
+
+TEST(MemberSettingRunner, OkWithoutEditsGivesTheRecordsBackByteForByte) {
+    ProjectDocument::ResetDesignData();
+    ProjectDocument document;
+    for (int units : {1, 0}) {
+        SCOPED_TRACE(units);
+        g_UnitSystem = units;
+        g_CalcConditions.floorDeckSteel = 1;
+        g_CalcConditions.autoAllowableStress = 1;
+        g_CalcConditions.girderSupportInputMode = 1;
+        MemberSettingData data{};
+        data.check = 2;
+        data.memberCount = 2;
+        for (int i = 0; i < kMaxCheckMembers; ++i) {
+            SMemberSection& m = data.members[i];
+            m.shapeType = i == 1 ? 8 : 0;   // a sheet pile keeps its kind
+            m.H = 300.0 + i;
+            m.B = 300.0;
+            m.t1 = 10.0;
+            m.t2 = 15.0;
+            // Values whose shown form does not convert back to the same double.
+            m.area = 1859063.5;
+            m.unitWeight = 940.25;
+            m.secondMoment = 1343643.3;
+            m.radiusOfGyration = 131.07;
+            m.sectionModulus = 2550691.0;
+            m.webArea = 2700.123;
+            m.radiusOfGyrationOther = 75.5;   // not on the grid
+            m.sectionModulusOther = 450.0;
+            m.secondMomentOther = 6750.0;
+            m.shareOrCount = 55.55;
+            data.memberValue[i] = 941.237;
+        }
+        data.allowables.flangeFixingDistance = 3333.3;
+        data.allowables.bucklingLength = 1234.5;
+        data.allowables.increaseFactor = 1.15;
+        for (int i = 0; i < kMaxCheckMembers; ++i) {
+            data.allowables.steelGrade[i] = 2;
+            for (int k = 2; k < kAllowableValueCount; ++k)
+                data.allowables.allowable[i][k] = 7.0 + k;
+        }
+        const MemberSettingData before = data;
+        MemberSettingData afterRun = data;
+        MemberSettingDialogRunner runner(
+            document,
+            [](QDialog& d) {
+                auto& dialog = static_cast<CSuperstructureMemberSettingDlg&>(d);
+                dialog.show();
+                QApplication::processEvents();
+                dialog.SetActiveTab(1);
+                QApplication::processEvents();
+                // The recomputed stresses are the page's own; put back the
+                // input's to see every other byte.
+                dialog.SetActiveTab(0);
+                QApplication::processEvents();
+                dialog.OnOK();
+                return dialog.result();
+            },
+            {});
+        ASSERT_TRUE(runner.DoModal(afterRun));
+        for (int i = 0; i < kMaxCheckMembers; ++i)
+            for (int k = 0; k < 2; ++k)
+                afterRun.allowables.allowable[i][k] = before.allowables.allowable[i][k];
+        EXPECT_EQ(std::memcmp(afterRun.members, before.members, sizeof before.members), 0);
+        EXPECT_EQ(std::memcmp(afterRun.memberValue, before.memberValue, sizeof before.memberValue), 0);
+        EXPECT_EQ(std::memcmp(&afterRun.allowables, &before.allowables, sizeof before.allowables), 0);
+        EXPECT_EQ(afterRun.memberCount, 2);
+    }
+    ProjectDocument::ResetDesignData();
+}
+
+TEST_F(MemberSettingDlgTest, ReferenceCellOpensOnePickerOnTheRowsMember) {
+    open(1, 2);
+    // "参照" of grid row 3: the 400 member, catalogue entry 1.
+    PostAppMessageTo(&memberPage(), WM_APP_GRID_CLICK, CSuperstructureMemberGridDlg::kGridId, packLowHigh(1, 3));
+    deliverPosted();
+    deliverPosted();
+    ASSERT_TRUE(memberPage().PickerOpen());
+    QPointer<CMemberPickerDlg> picker = memberPage().m_picker;
+    EXPECT_EQ(picker->SelectedIndex(), 1);
+    PostAppMessageTo(&memberPage(), WM_APP_GRID_CLICK, CSuperstructureMemberGridDlg::kGridId, packLowHigh(1, 2));
+    deliverPosted();
+    EXPECT_EQ(memberPage().m_picker, picker);   // no second picker
+    picker->OnCommand(IDCANCEL, 0);
+    deliverPosted();
+    EXPECT_FALSE(memberPage().PickerOpen());
+}

@@ -1,0 +1,58 @@
+#include "tools/screens/MemberScreens.h"
+
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/input/MemberCommands.h"
+#include "ui/dialogs/common/MemberPickerDlg.h"
+#include "ui/dialogs/common/MemberRegistrationDlg.h"
+#include "ui/dialogs/design/ReinforcedMemberGridDlg.h"
+#include "ui/dialogs/design/SteelAllowableStressGridDlg.h"
+#include "ui/dialogs/design/SuperstructureMemberGridDlg.h"
+#include "ui/dialogs/design/SuperstructureMemberSettingDlg.h"
+
+#include <QDialog>
+
+#include <cstring>
+
+// The catalogue of the project's unit system, read when the project left it empty.
+static void ensureCatalogue(ProjectDocument& document) {
+    if (document.m_memberCatalogCount == 0)
+        (void)document.LoadMemberCatalog();
+}
+
+std::unique_ptr<QDialog> openMemberSettingScreen(ProjectDocument& document, int check) {
+    ensureCatalogue(document);
+    MemberSettingData data;
+    PrepareMemberSetting(check, data);
+    auto d = std::make_unique<CSuperstructureMemberSettingDlg>(document.m_memberCatalog,
+                                                               document.m_memberCatalogCount);
+    d->check = check;
+    d->memberCount = data.memberCount;
+    std::memcpy(d->members, data.members, sizeof data.members);
+    std::memcpy(d->adoptedUnitWeight, data.memberValue, sizeof data.memberValue);
+    d->reinforcement = data.reinforcement;
+    d->reinforceWithHSection = data.reinforceWithHSection;
+    d->allowables = data.allowables;
+    d->m_memberPage->m_nPageId = 0;
+    d->m_allowablePage->m_nPageId = 0;
+    d->m_deckPage->m_nPageId = 0;
+    return d;
+}
+
+std::unique_ptr<QDialog> openMemberPickerScreen(ProjectDocument& document, int mode) {
+    ensureCatalogue(document);
+    const SMemberSection request = mode == 0 ? document.m_memberCatalog[0] : SMemberSection{};
+    auto d = std::make_unique<CMemberPickerDlg>(request, nullptr, mode, document.m_memberCatalog,
+                                                document.m_memberCatalogCount);
+    for (CMemberListPageDlg* page : d->m_pages)
+        page->m_nPageId = 0;
+    return d;
+}
+
+std::unique_ptr<QDialog> openMemberRegistrationScreen(ProjectDocument& document) {
+    ensureCatalogue(document);
+    auto d = std::make_unique<CMemberRegistrationDlg>(document);
+    for (CMemberRegistrationGridDlg* page : d->m_pages)
+        page->m_nPageId = 0;
+    return d;
+}

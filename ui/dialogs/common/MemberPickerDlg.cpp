@@ -1,0 +1,315 @@
+#include "ui/dialogs/common/MemberPickerDlg.h"
+
+#include "data/UnitSystem.h"
+#include "data/DesignRecords.h"
+#include "ui/controls/FocusControls.h"
+#include "ui/controls/ListCtrlEx.h"
+#include "ui/controls/TabControls.h"
+#include "ui/dialogs/common/MemberDialogSupport.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+// The resource's initialiser lives in the global namespace.
+static void initMemberPictures() {
+    Q_INIT_RESOURCE(member_pictures);
+}
+
+namespace {
+
+constexpr int kColumnCount = 10;
+constexpr int kColumnWidths[kColumnCount] = {80, 40, 40, 40, 40, 70, 60, 80, 60, 80};
+constexpr int kImageWidth = 16;
+constexpr int kTypeImagesId = 166;
+
+const char* const kCheckListCaptions[3] = {"床組の検討部材", "主桁の検討部材", "桁受けの検討部材"};
+
+// The section-type images, cut from one strip; white is transparent.
+QIcon typeImage(int type) {
+    static const bool initialised = (initMemberPictures(), true);
+    (void)initialised;
+    QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(kTypeImagesId));
+    QPixmap pixmap(kImageWidth, kImageWidth);
+    pixmap.fill(Qt::transparent);
+    if (renderer.isValid() && type >= 0 && type < kSectionTypeCount) {
+        QPainter painter(&pixmap);
+        renderer.render(&painter, QRectF(-kImageWidth * type, 0, kImageWidth * kSectionTypeCount, kImageWidth));
+    }
+    return QIcon(pixmap);
+}
+
+QString cellText(const SMemberSection& m, int column, bool si) {
+    switch (column) {
+    case 1:
+        return QString::asprintf("%.0f", m.H);
+    case 2:
+        return QString::asprintf("%.0f", m.B);
+    case 3:
+        return QString::asprintf("%.1f", m.t1);
+    case 4:
+        return QString::asprintf("%.1f", m.t2);
+    case 5:
+        return QString::asprintf(si ? "%.1f" : "%.3f", m.area);
+    case 6:
+        return QString::asprintf(si ? "%.1f" : "%.2f", m.unitWeight);
+    case 7:
+        return QString::asprintf("%.2f", m.secondMoment);
+    case 8:
+        return QString::asprintf(si ? "%.1f" : "%.2f", m.radiusOfGyration);
+    case 9:
+        return QString::asprintf("%.2f", m.sectionModulus);
+    default:
+        return member_dlg::sectionTypeName(m.shapeType);
+    }
+}
+
+} // namespace
+
+// ---- list page ----------------------------------------------------------------
+
+CMemberListPageDlg::CMemberListPageDlg(QWidget* holder) : CChildPageDlg(kTemplateId, holder) {
+    m_nPageId = kTemplateId;
+    setWindowTitle(QStringLiteral("部材選択"));
+}
+
+void CMemberListPageDlg::CreateControls() {
+    m_list = new CListCtrlEx(this, kListId);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_list);
+    // A double click is OK of the picker.
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this,
+            [this] { PostAppMessage(this, WM_COMMAND, commandWParam(IDOK), 0); });
+}
+
+bool CMemberListPageDlg::OnInitDialog() {
+    CChildPageDlg::OnInitDialog();
+    const bool si = g_UnitSystem == 1;
+    const char* const siHeads[kColumnCount] = {"形鋼名", "H", "B", "t1", "t2", "A", "W", "I(x10000)", "R", "Z(x1000)"};
+    const char* const convHeads[kColumnCount] = {"形鋼名", "H", "B", "t1", "t2", "A", "W", "I", "R", "Z"};
+    m_list->setColumnCount(kColumnCount);
+    QStringList heads;
+    for (int c = 0; c < kColumnCount; ++c)
+        heads << QString::fromUtf8(si ? siHeads[c] : convHeads[c]);
+    m_list->setHeaderLabels(heads);
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->header()->setStretchLastSection(false);
+    int width = 0;
+    for (int c = 0; c < kColumnCount; ++c) {
+        m_list->header()->resizeSection(c, kColumnWidths[c]);
+        m_list->headerItem()->setTextAlignment(c, c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+        width += kColumnWidths[c];
+    }
+    const int count = std::clamp(m_count, 0, kCatalogCapacity);
+    for (int i = 0; i < count; ++i) {
+        auto* item = new QTreeWidgetItem(m_list);
+        item->setIcon(0, typeImage(m_members[i].shapeType));
+        for (int c = 0; c < kColumnCount; ++c) {
+            item->setText(c, cellText(m_members[i], c, si));
+            item->setTextAlignment(c, c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+    // The list shows m_visibleRows rows and the columns whole, with a scroll
+    // bar only when there are more rows.
+    const int rowHeight = count > 0 ? m_list->visualItemRect(m_list->topLevelItem(0)).height()
+                                    : m_list->fontMetrics().height() + 4;
+    const int rows = std::max(m_visibleRows, 1);
+    int fitWidth = width + 2 * m_list->frameWidth();
+    if (count > rows)
+        fitWidth += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int headerHeight = m_list->header()->sizeHint().height();
+    m_list->setMinimumSize(fitWidth, headerHeight + rows * std::max(rowHeight, 1) + 2 * m_list->frameWidth());
+    if (m_initialRow == 0 && count > 0)
+        m_list->ClickItem(0);
+    return true;
+}
+
+bool CMemberListPageDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
+    if (msg != WM_APP_ITEM_DROPPED)
+        return false;
+    result = 0;
+    const QPoint screen(lowWordSigned(lParam), highWordSigned(lParam));
+    if (rect().contains(mapFromGlobal(screen)))
+        return true;   // let go over its own page
+    if (QWidget* holder = parentWidget())
+        PostAppMessageTo(holder, msg, wParam, lParam);
+    return true;
+}
+
+// ---- picker -----------------------------------------------------------------------
+
+CMemberPickerDlg::CMemberPickerDlg(const SMemberSection& request, QWidget* owner, int mode,
+                                   const SMemberSection* catalogue, int catalogueCount)
+    : CStatusBarDlg(kTemplateId, owner), m_request(request), m_mode(std::clamp(mode, 0, 3)), m_owner(owner),
+      m_catalogue(catalogue), m_catalogueCount(catalogue ? std::clamp(catalogueCount, 0, kCatalogCapacity) : 0) {
+    // A window of its own beside the modal dialog, which it belongs to.
+    setWindowFlags(Qt::Window);
+    setModal(false);
+    setControlId(this, kTemplateId);
+    setWindowTitle(QStringLiteral("部材"));
+    setFont(member_dlg::dialogFont(font()));
+
+    m_tab = new CPageTabCtrl(this);
+    setControlId(m_tab, kTabId);
+    for (auto& page : m_pages)
+        page = new CMemberListPageDlg(this);
+    auto* ok = new CFocusButton(QStringLiteral("選択(&S)"), this);
+    setControlId(ok, IDOK);
+    auto* cancel = new CFocusButton(QStringLiteral("閉じる(&C)"), this);
+    setControlId(cancel, IDCANCEL);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { OnCommand(IDOK, 0); });
+    connect(cancel, &QPushButton::clicked, this, [this] { OnCommand(IDCANCEL, 0); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tab, 1);
+    layout->addLayout(buttons);
+    layout->addSpacing(22);  // the status bar
+}
+
+bool CMemberPickerDlg::OnInitDialog() {
+    CStatusBarDlg::OnInitDialog();
+    const int conventional = g_UnitSystem == 0;
+    int activeTab = 0;
+    if (m_mode == 0) {
+        PickerGroups groups;
+        BuildPickerGroups(m_catalogue, m_catalogueCount, &m_request, conventional, groups);
+        int tab = 0;
+        for (int type = 0; type < kSectionTypeCount; ++type) {
+            m_typeCounts[type] = groups.typeCounts[type];
+            if (groups.typeCounts[type] == 0)
+                continue;
+            CMemberListPageDlg* page = m_pages[type];
+            page->m_count = groups.typeCounts[type];
+            page->m_mode = 0;
+            page->m_visibleRows = 10;
+            for (int row = 0; row < page->m_count; ++row) {
+                const int index = groups.catalogIndex[type][row];
+                page->m_index[row] = index;
+                page->m_members[row] = PickerShownMember(m_catalogue[index], conventional, 0);
+            }
+            if (type == groups.matchType) {
+                page->m_initialRow = groups.matchRow;
+                activeTab = tab;
+            }
+            m_tabTypes[tab++] = type;
+            m_tab->AddPage(page, member_dlg::sectionTypeName(type));
+        }
+    } else {
+        const int check = m_mode - 1;
+        CMemberListPageDlg* page = m_pages[0];
+        page->m_mode = m_mode;
+        page->m_count = std::clamp(int(g_CheckMemberCount[check]), 0, kMaxCheckMembers);
+        page->m_visibleRows = std::max(page->m_count, 1);
+        for (int i = 0; i < page->m_count; ++i) {
+            page->m_members[i] = PickerShownMember(g_CheckMembers[check][i], conventional, m_mode);
+            page->m_index[i] = i;
+        }
+        m_tabTypes[0] = 0;
+        m_tab->AddPage(page, QString::fromUtf8(kCheckListCaptions[check]));
+    }
+    adjustSize();
+    // Beside the dialog: against the right edge of the screen, at the top.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.right() + 1 - frameGeometry().width(), area.top());
+    }
+    if (m_tab->tabCount() > 0) {
+        m_tab->SetActivePage(activeTab);
+        CMemberListPageDlg* page = static_cast<CMemberListPageDlg*>(m_tab->GetActivePage());
+        if (page && page->m_initialRow > 0)
+            page->m_list->ClickItem(page->m_initialRow);
+    }
+    return true;
+}
+
+int CMemberPickerDlg::SelectedIndex() const {
+    const auto* page = static_cast<const CMemberListPageDlg*>(m_tab->GetActivePage());
+    if (!page || page->m_count <= 0)
+        return -1;
+    const int row = page->m_list->GetLastSelectedItem();
+    if (row < 0 || row >= page->m_count)
+        return -1;
+    return page->m_index[row];
+}
+
+void CMemberPickerDlg::postToOwner(unsigned msg, uintptr_t wParam, intptr_t lParam) {
+    if (!m_owner)
+        return;
+    QWidget* receiver = m_owner->window();
+    if (!PostAppMessageTo(receiver, msg, wParam, lParam))
+        PostAppMessageTo(m_owner, msg, wParam, lParam);
+}
+
+void CMemberPickerDlg::OnOK() {
+    if (m_finished)
+        return;
+    const int index = SelectedIndex();
+    if (index < 0) {
+        OnCancel();   // nothing to take: an empty list
+        return;
+    }
+    m_pickedIndex = index;
+    m_finished = true;
+    postToOwner(WM_APP_MEMBER_PICKED, static_cast<uintptr_t>(packLowHigh(kTemplateId, index)), 0);
+    emit memberPicked(index);
+    finish();
+}
+
+void CMemberPickerDlg::OnCancel() {
+    if (m_finished)
+        return;
+    m_finished = true;
+    postToOwner(WM_APP_PICKER_CLOSED, static_cast<uintptr_t>(kTemplateId), 0);
+    emit pickerClosed();
+    finish();
+}
+
+void CMemberPickerDlg::finish() {
+    hide();
+    deleteLater();
+}
+
+void CMemberPickerDlg::closeEvent(QCloseEvent* event) {
+    // The close box is Cancel.
+    OnCancel();
+    event->accept();
+}
+
+intptr_t CMemberPickerDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
+    switch (msg) {
+    case WM_APP_FIELD_FOCUS:
+        SetStatusText(QStringLiteral("ﾀﾞﾌﾞﾙｸﾘｯｸ or 選択ﾎﾞﾀﾝで鋼材を選択してください。(ﾄﾞﾗｯｸﾞ＆ﾄﾞﾛｯﾌﾟが可能です。)"), 255,
+                      0);
+        return 0;
+    case WM_APP_ITEM_DROPPED: {
+        const QPoint screen(lowWordSigned(lParam), highWordSigned(lParam));
+        if (rect().contains(mapFromGlobal(screen)))
+            return 0;   // let go over the picker
+        const auto* page = static_cast<const CMemberListPageDlg*>(m_tab->GetActivePage());
+        const int row = highWord(static_cast<intptr_t>(wParam));
+        if (!page || row < 0 || row >= page->m_count)
+            return 0;
+        m_pickedIndex = page->m_index[row];
+        postToOwner(WM_APP_ITEM_DROPPED,
+                    static_cast<uintptr_t>(packLowHigh(CMemberListPageDlg::kListId, m_pickedIndex)), lParam);
+        emit itemDropped(m_pickedIndex, screen);
+        return 0;
+    }
+    default:
+        return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+    }
+}

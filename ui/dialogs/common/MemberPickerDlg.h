@@ -1,0 +1,95 @@
+#pragma once
+// The steel-member picker: a modeless window beside a modal input dialog
+// from which a member grid takes a section, either from the member catalogue
+// (one tab per section type present) or from the members to check of design
+// check 0, 1 or 2.
+//
+// Use from an owner page:
+//   auto* picker = new CMemberPickerDlg(rowMember, ownerPage, mode, catalogue, count);
+//   picker->show();                 // keep a QPointer as "a picker is open"
+// The picker deletes itself after OK or Cancel. It tells the owner's window
+// (the dialog holding the owner page; it relays by its own active tab) by
+// posted messages, and says the same through its signals:
+//   WM_APP_MEMBER_PICKED  wParam picker id | index << 16, lParam 0; signal memberPicked(index)
+//   WM_APP_PICKER_CLOSED  wParam picker id, lParam 0;                 signal pickerClosed()
+//   WM_APP_ITEM_DROPPED   wParam 1304 | index << 16, lParam x | y << 16 (screen point);
+//                         signal itemDropped(index, point). The picker stays open.
+// index: mode 0 the entry's index in the catalogue handed in (the entry
+// itself, also in a file not grouped by type); modes 1-3 the member's index
+// among the members to check. A drop on the picker itself sends nothing.
+
+#include "data/CheckRecords.h"
+#include "data/input/MemberCatalogEdit.h"
+#include "ui/controls/DialogBases.h"
+
+#include <QPoint>
+
+class CListCtrlEx;
+class CPageTabCtrl;
+
+class CMemberListPageDlg : public CChildPageDlg {
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = 165;
+    static constexpr int kListId = 1304;
+    explicit CMemberListPageDlg(QWidget* holder);
+
+    bool OnInitDialog() override;
+    bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
+
+    SMemberSection m_members[kCatalogCapacity] = {};  // shown units
+    int m_index[kCatalogCapacity] = {};               // what a row sends
+    int m_count = 0;
+    int m_initialRow = 0;
+    int m_visibleRows = 10;
+    int m_mode = 0;
+    CListCtrlEx* m_list = nullptr;
+
+protected:
+    void CreateControls() override;
+};
+
+class CMemberPickerDlg : public CStatusBarDlg {
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = 30772;
+    static constexpr int kTabId = 1287;
+
+    // request: the member of the requesting row in the owner's shown units;
+    // mode 0 the catalogue, 1..3 the members to check of check mode - 1.
+    CMemberPickerDlg(const SMemberSection& request, QWidget* owner, int mode, const SMemberSection* catalogue,
+                     int catalogueCount);
+
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+
+    // The index the active tab's selected row stands for; -1 when none.
+    int SelectedIndex() const;
+
+    CMemberListPageDlg* m_pages[kSectionTypeCount] = {};
+    int m_typeCounts[kSectionTypeCount] = {};
+    int m_tabTypes[kSectionTypeCount] = {};
+    int m_pickedIndex = -1;
+    SMemberSection m_request;
+    int m_mode;
+    CPageTabCtrl* m_tab = nullptr;
+
+signals:
+    void memberPicked(int index);
+    void pickerClosed();
+    void itemDropped(int index, QPoint screenPoint);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void postToOwner(unsigned msg, uintptr_t wParam, intptr_t lParam);
+    void finish();
+
+    QWidget* m_owner;
+    const SMemberSection* m_catalogue;
+    int m_catalogueCount;
+    bool m_finished = false;
+};

@@ -1,0 +1,350 @@
+#include "ui/dialogs/design/SteelAllowableStressGridDlg.h"
+
+#include "data/DesignQueries.h"
+#include "data/DesignRecords.h"
+#include "data/UnitSystem.h"
+#include "data/input/MemberCatalogEdit.h"
+#include "data/input/RangeTest.h"
+#include "engine/superstructure/AllowableStress.h"
+#include "ui/controls/FocusControls.h"
+#include "ui/controls/GridCtrl.h"
+#include "ui/controls/NumEdit.h"
+#include "ui/dialogs/common/CommonDialogSupport.h"
+#include "ui/dialogs/common/MemberPickerDlg.h"
+#include "ui/dialogs/design/SuperstructureMemberSettingDlg.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstring>
+
+using namespace member_dlg;
+
+namespace {
+
+constexpr int kFirstRow = 2;
+constexpr int kColumns = 9;
+constexpr int kUnits[kColumns] = {3, 10, 5, 5, 5, 5, 24, 10, 10};
+constexpr int kAutoAllowableSelector = 5;
+
+} // namespace
+
+CSteelAllowableStressGridDlg::CSteelAllowableStressGridDlg(CSuperstructureMemberSettingDlg* holder)
+    : CChildPageDlg(kTemplateId, holder), m_holder(holder) {
+    m_nPageId = kTemplateId;
+    setWindowTitle(QStringLiteral("許容応力度"));
+}
+
+bool CSteelAllowableStressGridDlg::Automatic() const {
+    return GetDesignSelector(kAutoAllowableSelector) == 1;
+}
+
+void CSteelAllowableStressGridDlg::CreateControls() {
+    m_flange = new CNumEdit(this);
+    setControlId(m_flange, kFlangeId);
+    m_factor = new CNumEdit(this);
+    setControlId(m_factor, kFactorId);
+    for (CNumEdit* e : {m_flange, m_factor}) {
+        e->setFixedWidth(72);
+        e->setAlignment(Qt::AlignRight);
+    }
+    auto* unit = new QLabel(QStringLiteral("mm"), this);
+    setControlId(unit, 1353);
+    auto* flangeCaption = new QLabel(QStringLiteral("ﾌﾗﾝｼﾞ固定間距離(&D)："), this);
+    flangeCaption->setBuddy(m_flange);
+    auto* factorCaption = new QLabel(QStringLiteral("割増し係数(&Y)："), this);
+    factorCaption->setBuddy(m_factor);
+    auto* fields = new QGridLayout;
+    fields->addWidget(flangeCaption, 0, 0);
+    fields->addWidget(m_flange, 0, 1);
+    fields->addWidget(unit, 0, 2);
+    fields->addWidget(factorCaption, 1, 0);
+    fields->addWidget(m_factor, 1, 1);
+    fields->setColumnStretch(3, 1);
+
+    m_grid = new CGridCtrl(this);
+    m_grid->EnableColumnLimits(true);
+    m_grid->Create(QRect(0, 0, 100, 100), this, kGridId, kColumns, kRows, 6, kFirstRow);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(m_grid, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addStretch(1);
+}
+
+bool CSteelAllowableStressGridDlg::OnInitDialog() {
+    CChildPageDlg::OnInitDialog();
+    const bool si = g_UnitSystem == 1;
+    stressScale = si ? 1.0 : 10.0;
+    lengthScale = si ? 1.0 : 0.1;
+    m_shownFlange = allowables.flangeFixingDistance * lengthScale;
+    m_shownFactor = allowables.increaseFactor;
+    if (si) {
+        m_flange->SetRealFormat(m_shownFlange, "%5.0lf", 1, 99999);
+    } else {
+        m_flange->SetRealFormat(m_shownFlange, "%6.1lf", 0.1, 9999.9);
+        SetItemText(1353, QStringLiteral("cm"));
+    }
+    m_factor->SetRealFormat(m_shownFactor, "%4.2lf", 0.1, 9.0);
+    if (!Automatic()) {
+        m_flange->setEnabled(false);
+        m_factor->setEnabled(false);
+    }
+
+    CGridCtrl& g = *m_grid;
+    const int h = fontPixelHeight(font());
+    for (int c = 0; c < kColumns; ++c)
+        g.SetColumnWidth(c, kUnits[c] * (h / 2 + 1));
+    for (int r = 0; r < kRows; ++r)
+        g.SetRowHeight(r, r < kFirstRow ? 2 * (h + 4) : h + 4);
+    auto head = [&](int col, int row, const char* text) {
+        g.SetCellTextAligned(col, row, QString::fromUtf8(text), kAlignCentre);
+    };
+    g.MergeCells(0, 0, 0, 1, false);
+    head(0, 0, "No");
+    g.MergeCells(1, 0, 1, 1, false);
+    head(1, 0, "形鋼名");
+    g.MergeCells(2, 0, 5, 0, false);
+    head(2, 0, "標準断面寸法\n(mm)");
+    head(2, 1, "\nH");
+    head(3, 1, "\nB");
+    head(4, 1, "\nt1");
+    head(5, 1, "\nt2");
+    g.MergeCells(6, 0, 6, 1, false);
+    head(6, 0, "鋼種\n");
+    g.MergeCells(7, 0, 8, 0, false);
+    head(7, 0, si ? "許容応力度\n(N/mm^2)" : "許容応力度\n(kgf/cm^2)");
+    head(7, 1, "曲げ圧縮\nσ_a");
+    head(8, 1, "せん断\nτ_a");
+    g.SetColumnLimits(7, 0, 9000 * stressScale);
+    g.SetColumnLimits(8, 0, 9000 * stressScale);
+    QString grades;
+    for (unsigned id = 64701; id <= 64704; ++id)
+        grades += (id > 64701 ? QStringLiteral("\n") : QString()) + common_dlg::resString(id);
+    m_gradeList = g.AddChoiceList(grades, 5 * h);
+
+    memberCount = std::clamp(memberCount, 1, kMaxCheckMembers);
+    for (int r = kFirstRow; r < kFirstRow + memberCount; ++r)
+        prepareRow(r);
+    fillRows(kFirstRow, kFirstRow + memberCount);
+    for (int r = kFirstRow + memberCount; r < kRows; ++r)
+        clearRow(r);
+    const QSize full = g.GetExtent(kColumns, kRows);
+    g.setFixedSize(full + QSize(2 * g.frameWidth(), 2 * g.frameWidth()));
+    LoadAllowableStressTables();
+    RecalcAllowables();
+    return true;
+}
+
+void CSteelAllowableStressGridDlg::prepareRow(int row) {
+    CGridCtrl& g = *m_grid;
+    if (Automatic()) {
+        g.SetCellEditable(6, row, CellType::kDropList);
+        g.SetCellType(6, row, CellType::kDropList, m_gradeList);
+        g.SetCellAlignment(6, row, kAlignLeft);
+        g.SetCellReadOnly(7, row);
+        g.SetCellReadOnly(8, row);
+    } else {
+        g.SetCellReadOnly(6, row);
+        g.SetCellAlignment(6, row, kAlignCentre);
+        g.SetCellEditable(7, row, CellType::kEdit);
+        g.SetCellEditable(8, row, CellType::kEdit);
+    }
+}
+
+void CSteelAllowableStressGridDlg::clearRow(int row) {
+    for (int c = 0; c < kColumns; ++c) {
+        if (c >= 6)
+            m_grid->SetCellReadOnly(c, row);
+        m_grid->SetCellText(c, row, QStringLiteral(" "));
+        m_kept.forget(c, row);
+    }
+}
+
+void CSteelAllowableStressGridDlg::fillRows(int first, int end) {
+    CGridCtrl& g = *m_grid;
+    const QString stressFormat = g_UnitSystem == 1 ? QStringLiteral("+7.1f") : QStringLiteral("+8.2f");
+    for (int r = first; r < end; ++r) {
+        const int i = r - kFirstRow;
+        const SMemberSection& m = members[i];
+        g.SetCellFormatValue(0, r, r - 1, QStringLiteral("+d"), kAlignCentre);
+        g.SetCellTextAligned(1, r, sectionTypeName(m.shapeType), kAlignLeft);
+        g.SetCellFormatValue(2, r, m.H, QStringLiteral("+4.0f"), kAlignRight);
+        g.SetCellFormatValue(3, r, m.B, QStringLiteral("+4.0f"), kAlignRight);
+        g.SetCellFormatValue(4, r, m.t1, QStringLiteral("+4.1f"), kAlignRight);
+        g.SetCellFormatValue(5, r, m.t2, QStringLiteral("+4.1f"), kAlignRight);
+        if (Automatic()) {
+            g.SetCellText(6, r, QString());
+            g.SelectChoice(6, r, std::clamp(int(allowables.steelGrade[i]), 0, 3), false);
+        } else {
+            g.SetCellTextAligned(6, r, QStringLiteral("-----"), kAlignCentre);
+        }
+        m_kept.set(m_grid, 7, r, allowables.allowable[i][0], stressFormat, kAlignRight);
+        m_kept.set(m_grid, 8, r, allowables.allowable[i][1], stressFormat, kAlignRight);
+    }
+}
+
+void CSteelAllowableStressGridDlg::collectRows(int first, int end) {
+    // Parts of the record the page does not show (buckling length, the other
+    // allowable values, the grades of a manual page) stay as they were.
+    if (m_flange->text().trimmed() != FormatNumber(m_flange->m_strFormat, m_shownFlange).trimmed())
+        allowables.flangeFixingDistance = m_flange->GetDouble() / lengthScale;
+    if (m_factor->text().trimmed() != FormatNumber(m_factor->m_strFormat, m_shownFactor).trimmed())
+        allowables.increaseFactor = m_factor->GetDouble();
+    for (int r = first; r < end; ++r) {
+        const int i = r - kFirstRow;
+        if (Automatic()) {
+            const int grade = m_grid->GetChoiceIndex(6, r);
+            if (grade >= 0)
+                allowables.steelGrade[i] = grade;
+        }
+        allowables.allowable[i][0] = m_kept.get(m_grid, 7, r);
+        allowables.allowable[i][1] = m_kept.get(m_grid, 8, r);
+    }
+}
+
+void CSteelAllowableStressGridDlg::Exchange(bool store) {
+    if (!m_grid || memberCount < 1 || memberCount > kMaxCheckMembers)
+        return;
+    if (store)
+        collectRows(kFirstRow, kFirstRow + memberCount);
+    else
+        fillRows(kFirstRow, kFirstRow + memberCount);
+}
+
+void CSteelAllowableStressGridDlg::SetMemberCount(int n) {
+    if (n < 1 || n > kMaxCheckMembers)
+        return;
+    if (!m_grid) {
+        memberCount = n;
+        return;
+    }
+    if (n < memberCount) {
+        for (int r = kFirstRow + n; r < kFirstRow + memberCount; ++r)
+            clearRow(r);
+    } else if (n > memberCount) {
+        for (int r = kFirstRow + memberCount; r < kFirstRow + n; ++r)
+            prepareRow(r);
+        memberCount = n;
+        fillRows(kFirstRow, kFirstRow + n);
+    }
+    memberCount = n;
+}
+
+bool CSteelAllowableStressGridDlg::PutCatalogMember(int row, int index) {
+    const int i = row - kFirstRow;
+    double adopted[kMaxCheckMembers] = {};
+    // Converted as on the member page, so both pages hold the same member.
+    if (!PutCatalogMemberIntoRow(m_holder->catalogue(), m_holder->catalogueCount(), index, g_UnitSystem == 0, i,
+                                 members, adopted))
+        return false;
+    if (m_grid && i < memberCount)
+        fillRows(row, row + 1);
+    return true;
+}
+
+void CSteelAllowableStressGridDlg::showStresses() {
+    const QString format = g_UnitSystem == 1 ? QStringLiteral("+7.1f") : QStringLiteral("+8.2f");
+    for (int i = 0; i < memberCount; ++i) {
+        m_kept.set(m_grid, 7, kFirstRow + i, allowables.allowable[i][0], format, kAlignRight);
+        m_kept.set(m_grid, 8, kFirstRow + i, allowables.allowable[i][1], format, kAlignRight);
+    }
+}
+
+void CSteelAllowableStressGridDlg::RecalcAllowables() {
+    if (!Automatic() || !m_grid)
+        return;
+    Exchange(true);
+    SMemberSection stored[kMaxCheckMembers];
+    std::memcpy(stored, members, sizeof stored);
+    MembersToStoredUnits(stored, kMaxCheckMembers, g_UnitSystem == 0);
+    // The engine reads the members to check from the globals: lend it the
+    // page's members and put the globals back.
+    SMemberSection saved[kMaxCheckMembers];
+    std::memcpy(saved, g_CheckMembers[check], sizeof saved);
+    const int savedCount = g_CheckMemberCount[check];
+    std::memcpy(g_CheckMembers[check], stored, sizeof stored);
+    g_CheckMemberCount[check] = memberCount;
+    LoadAllowableStressTables();
+    CalcAllowableStresses(&allowables, check);
+    g_CheckMemberCount[check] = savedCount;
+    std::memcpy(g_CheckMembers[check], saved, sizeof saved);
+    showStresses();
+}
+
+void CSteelAllowableStressGridDlg::putAndRelay(int row, int index) {
+    Exchange(true);
+    if (!PutCatalogMember(row, index))
+        return;
+    (void)m_holder->PutMemberIntoPage(0, row, index);
+    // The stresses belong to the new member.
+    RecalcAllowables();
+}
+
+void CSteelAllowableStressGridDlg::onPicked(int index) {
+    int col = 0;
+    int row = 0;
+    m_grid->GetCurrentCell(col, row);
+    if (row < kFirstRow || row >= kFirstRow + memberCount)
+        row = kFirstRow;
+    if (isVisible())
+        m_grid->setFocus();
+    putAndRelay(row, index);
+}
+
+void CSteelAllowableStressGridDlg::onDrop(uintptr_t wParam, intptr_t lParam) {
+    int col = 0;
+    int row = 0;
+    if (!DroppedCell(m_grid, wParam, lParam, col, row))
+        return;
+    col = std::max(col, Automatic() ? 6 : 7);
+    if (row < kFirstRow || row >= kFirstRow + memberCount)
+        return;
+    if (isVisible())
+        m_grid->setFocus();
+    putAndRelay(row, highWord(static_cast<intptr_t>(wParam)));
+    if (isVisible())
+        m_grid->SetCurrentCell(col, row);
+}
+
+bool CSteelAllowableStressGridDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam,
+                                                 intptr_t& result) {
+    result = 0;
+    switch (msg) {
+    case WM_APP_GRID_CELL_ENTER: {
+        const bool si = g_UnitSystem == 1;
+        const unsigned format = si ? 64054 : 64055;
+        QString hint;
+        switch (lowWord(lParam)) {
+        case 6:
+            hint = QStringLiteral("鋼種をﾘｽﾄ（全４種類）から選択してください。(ｽﾍﾟｰｽｷｰ or [Alt]+[↓]ｷｰ)");
+            break;
+        case 7:
+            hint = QString::fromStdString(FormatRangeMessage(format, "許容曲げ圧縮応力度", 0, 9000 * stressScale));
+            break;
+        case 8:
+            hint = QString::fromStdString(FormatRangeMessage(format, "許容せん断応力度", 0, 9000 * stressScale));
+            break;
+        default:
+            break;
+        }
+        m_holder->SetStatusText(hint, 255, 0);
+        return true;
+    }
+    case WM_APP_GRID_CHOICE:
+    case WM_APP_FIELD_LEFT:
+        RecalcAllowables();
+        return true;
+    case WM_APP_MEMBER_PICKED:
+        onPicked(highWord(static_cast<intptr_t>(wParam)));
+        return true;
+    case WM_APP_ITEM_DROPPED:
+        onDrop(wParam, lParam);
+        return true;
+    case WM_APP_PICKER_CLOSED:
+        return true;
+    default:
+        return false;
+    }
+}
