@@ -108,6 +108,11 @@ private:
     void OnRegisterCrawlerCranes();
     void OnRegisterTruckCranes();
     void OnOptions();
+    // Condition screens of checks 0 to 3.
+    void OnLiveLoadSetting(int design);
+    void OnDeadLoadSetting(int design);
+    void OnFreeLoads(int design);
+    void OnGirderReactions();
 
     CQm7App& m_app;
     CQm7Doc& m_doc;
