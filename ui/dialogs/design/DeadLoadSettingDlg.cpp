@@ -574,6 +574,9 @@ void CDeadLoadSettingDlg::OnOK() {
 bool CDeadLoadSettingDlg::OnCommand(int id, int code) {
     if (code != 0 || (id != kNextId && id != kPreviousId))
         return CStatusBarDlg::OnCommand(id, code);
+    // A disabled button's command does nothing, from any path.
+    if (QWidget* button = GetDlgItem(id); button && !button->isEnabled())
+        return true;
     if (!Save())
         return true;
     CStatusBarDlg::OnOK();

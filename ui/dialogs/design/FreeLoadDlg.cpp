@@ -362,6 +362,9 @@ void CFreeLoadDlg::OnOK() {
 bool CFreeLoadDlg::OnCommand(int id, int code) {
     if (code != 0)
         return CStatusBarDlg::OnCommand(id, code);
+    // A disabled button's command does nothing, from any path.
+    if (QWidget* button = GetDlgItem(id); button && !button->isEnabled())
+        return true;
     switch (id) {
     case kNextId:
     case kPreviousId:

@@ -312,6 +312,9 @@ void CLiveLoadSettingDlg::OnOK() {
 bool CLiveLoadSettingDlg::OnCommand(int id, int code) {
     if (code != 0)
         return CStatusBarDlg::OnCommand(id, code);
+    // A disabled button's command does nothing, from any path.
+    if (QWidget* button = GetDlgItem(id); button && !button->isEnabled())
+        return true;
     switch (id) {
     case kNextId: {
         if (!Save())
