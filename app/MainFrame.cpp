@@ -25,6 +25,7 @@
 #include "ui/dialogs/common/LoadDialogRunners.h"
 #include "ui/dialogs/common/OptionsDlg.h"
 #include "ui/dialogs/design/MemberDialogRunners.h"
+#include "ui/dialogs/design/ConditionDialogRunners.h"
 
 #include <QAction>
 #include <QApplication>
@@ -276,9 +277,9 @@ void CMainFrame::registerCommands() {
     t.add(cmd::kRegisterTruckCranes, [this] { OnRegisterTruckCranes(); });
     t.add(cmd::kOptions, [this] { OnOptions(); });
     for (int k = 0; k < 4; ++k) {
-        t.add(cmd::kLiveLoadSetting[k], later);
-        t.add(cmd::kDeadLoads[k], later);
-        t.add(cmd::kFreeLoads[k], later, [] { return halvane::design::lastGirderPlaced(); });
+        t.add(cmd::kLiveLoadSetting[k], [this, k] { OnLiveLoadSetting(k); });
+        t.add(cmd::kDeadLoads[k], [this, k] { OnDeadLoadSetting(k); });
+        t.add(cmd::kFreeLoads[k], [this, k] { OnFreeLoads(k); }, [] { return halvane::design::lastGirderPlaced(); });
     }
     // The steel-member catalogue and the members to check of checks 0 to 2.
     t.add(cmd::kRegisterMembers, [this] { OnRegisterMembers(); });
@@ -292,7 +293,8 @@ void CMainFrame::registerCommands() {
         const int kind = halvane::design::bearingFormulaKind();
         return kind != 1 && kind != 6 && kind != 9 && kind != 11;
     });
-    t.add(cmd::kGirderReactions, later, [] { return !halvane::design::computesGirderReactions(); });
+    t.add(cmd::kGirderReactions, [this] { OnGirderReactions(); },
+          [] { return !halvane::design::computesGirderReactions(); });
     // pileCalcType 1 takes the forces at the tip of a supporting pile: there
     // is no embedment check and no pile member screen.
     const auto embedmentPossible = [] {
@@ -612,4 +614,30 @@ void CMainFrame::OnMemberSetting(int check) {
     FrameInputHost host(*this, m_doc);
     MemberSettingDialogRunner dialog(m_doc.data(), runner(), [this](int id) { PostCommand(id); });
     ::OnMemberSetting(host, check, dialog);
+}
+
+// ---- condition screens of checks 0 to 3 ----
+
+void CMainFrame::OnLiveLoadSetting(int design) {
+    FrameInputHost host(*this, m_doc);
+    LiveLoadDialogRunner dialog(design, runner(), [this](int id) { PostCommand(id); });
+    ::OnLiveLoadSetting(host, design, dialog);
+}
+
+void CMainFrame::OnDeadLoadSetting(int design) {
+    FrameInputHost host(*this, m_doc);
+    DeadLoadDialogRunner dialog(runner(), [this](int id) { PostCommand(id); });
+    ::OnDeadLoadSetting(host, design, dialog);
+}
+
+void CMainFrame::OnFreeLoads(int design) {
+    FrameInputHost host(*this, m_doc);
+    FreeLoadDialogRunner dialog(design, runner(), [this](int id) { PostCommand(id); });
+    ::OnFreeLoads(host, design, dialog);
+}
+
+void CMainFrame::OnGirderReactions() {
+    FrameInputHost host(*this, m_doc);
+    GirderReactionDialogRunner dialog(runner(), [this](int id) { PostCommand(id); });
+    ::OnGirderReactions(host, dialog);
 }

@@ -112,6 +112,11 @@ private:
     // 0 to 2 (32784, 32788, 32792).
     void OnRegisterMembers();
     void OnMemberSetting(int check);
+    // Condition screens of checks 0 to 3.
+    void OnLiveLoadSetting(int design);
+    void OnDeadLoadSetting(int design);
+    void OnFreeLoads(int design);
+    void OnGirderReactions();
 
     CQm7App& m_app;
     CQm7Doc& m_doc;

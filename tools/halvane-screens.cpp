@@ -14,6 +14,7 @@
 #include "tools/screens/ListGallery.h"
 #include "tools/screens/GridGallery.h"
 #include "tools/screens/SoilScreens.h"
+#include "tools/screens/ConditionScreens.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/controls/TabControls.h"
 #include "ui/dialogs/AboutDlg.h"
@@ -155,6 +156,21 @@ const Screen kScreens[] = {
          d->m_data = g_TruckCrane;
          return std::unique_ptr<QDialog>(std::move(d));
      }},
+    {"161-0", [](ScreenContext&) { return openLiveLoadScreen(0); }},
+    {"161-1", [](ScreenContext&) { return openLiveLoadScreen(1); }},
+    {"161-2", [](ScreenContext&) { return openLiveLoadScreen(2); }},
+    {"161-3", [](ScreenContext&) { return openLiveLoadScreen(3); }},
+    {"30774-0", [](ScreenContext&) { return openDeadLoadScreen(0); }},
+    {"30774-1", [](ScreenContext&) { return openDeadLoadScreen(1); }},
+    {"30774-2", [](ScreenContext&) { return openDeadLoadScreen(2); }},
+    {"30774-3", [](ScreenContext&) { return openDeadLoadScreen(3); }},
+    {"30795-0", [](ScreenContext&) { return openFreeLoadScreen(0); }},
+    {"30795-1", [](ScreenContext&) { return openFreeLoadScreen(1); }},
+    {"30795-2", [](ScreenContext&) { return openFreeLoadScreen(2); }},
+    {"30795-3", [](ScreenContext&) { return openFreeLoadScreen(3); }},
+    {"179", [](ScreenContext&) { return openGirderReactionScreen(); }},
+    {"167", [](ScreenContext&) { return openMiscLoadList(); }},
+    {"168", [](ScreenContext&) { return openNewName(); }},
     {"157", [](ScreenContext& c) { return std::unique_ptr<QDialog>(std::make_unique<COptionsDlg>(&c.document)); }},
     {"gallery", [](ScreenContext&) { return std::unique_ptr<QDialog>(std::make_unique<ControlGallery>()); }},
     {"gallery-list", [](ScreenContext&) { return std::unique_ptr<QDialog>(std::make_unique<ReportListGallery>()); }},

@@ -203,8 +203,8 @@ bool makeJetty(ProjectDocument& doc) {
     f1.endAcross[1] = 7.0;
     f1.startAlong[1] = 0.0;
     f1.endAlong[1] = 8.0;
-    f1.value1[1] = 2.0;
-    f1.value2[1] = 6.0;
+    f1.value3[1] = 2.0;
+    f1.value4[1] = 6.0;
     g_FreeLoads[kCheckGirderSupport] = f1;
     g_FreeLoads[kCheckIntermediatePile] = f1;
 

@@ -53,11 +53,11 @@ constexpr Setting kSettings[] = {
 };
 
 constexpr Expected kExpected[] = {
-    {"examples/jetty-si.pzs", 0, 0x28c1a58ee27545aaULL, 0xafd36a1e2970d294ULL},
-    {"examples/jetty-si.pzs", 1, 0x8c4a8f5e40a2c806ULL, 0x56f130adc06eb8c7ULL},
-    {"examples/jetty-si.pzs", 2, 0xfd6b615a9c428e3cULL, 0x027ea0c7d4438956ULL},
-    {"examples/jetty-si.pzs", 3, 0xf1b0d613c2003f3aULL, 0x049471001df07c3cULL},
-    {"examples/jetty-si.pzs", 4, 0xe43bbe34520a8254ULL, 0x41104d7df15a620aULL},
+    {"examples/jetty-si.pzs", 0, 0x77550c80b4662b70ULL, 0x4fbd8d0ddfc7951bULL},
+    {"examples/jetty-si.pzs", 1, 0x9a37220ea7996319ULL, 0x895f0241536c8d8cULL},
+    {"examples/jetty-si.pzs", 2, 0x21970d9df35c6bf4ULL, 0xd49787e4f6292322ULL},
+    {"examples/jetty-si.pzs", 3, 0x36f8ba32c96cb6deULL, 0xbf99dd1f9d5b6688ULL},
+    {"examples/jetty-si.pzs", 4, 0x13ae05d775a86f93ULL, 0x05d980c9803f8d69ULL},
     {"examples/deck-conventional.pzm", 0, 0x84110b800a61b9c1ULL, 0x316f095ed213df2fULL},
     {"examples/deck-conventional.pzm", 1, 0x1a2c59f0741e7a8eULL, 0x21393747efe89e15ULL},
     {"examples/deck-conventional.pzm", 2, 0x427c141738b037ebULL, 0xe21836e6f9e98d19ULL},

@@ -42,6 +42,10 @@ TEST(HalvaneScreens, EveryScreenOfBothExamplesAsAPng) {
                                    "30770-2-1", "30770-2-2", "30772", "30772-1", "30772-check", "30772-check-1",
                                    "30788", "30788-1", "30788-8"})
             EXPECT_TRUE(names.contains(QString::fromLatin1(screen))) << screen;
+        // The condition screens of checks 0 to 3, every page.
+        for (const char* screen : {"161-0-1", "161-1-2", "161-2-3", "161-3-1", "30774-0-1", "30774-2-2", "30774-3-3",
+                                   "30795-0", "30795-3", "179", "167", "168"})
+            EXPECT_TRUE(names.contains(QString::fromLatin1(screen))) << screen;
         EXPECT_EQ(QDir(out.path()).entryList({QStringLiteral("*.png")}).size(), names.size());
     }
 }

@@ -1,0 +1,338 @@
+// The live-load, dead-load, arbitrary-load and main-girder reaction screens
+// driven offscreen through their commands: confirmed without edits they change
+// nothing; an edit marks the project, clears the check and asks the link;
+// Next, Previous and the guided "計算" post the next screen's command.
+
+#include "data/CheckState.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "data/UnitSystem.h"
+#include "data/input/ConditionCommands.h"
+#include "platform/Messages.h"
+#include "ui/controls/ControlMessages.h"
+#include "ui/controls/FocusControls.h"
+#include "ui/controls/TextEdit.h"
+#include "ui/controls/GridCtrl.h"
+#include "ui/controls/NumEdit.h"
+#include "ui/controls/TabControls.h"
+#include "ui/dialogs/design/ConditionDialogRunners.h"
+#include "ui/dialogs/design/DeadLoadSettingDlg.h"
+#include "ui/dialogs/design/FreeLoadDlg.h"
+#include "ui/dialogs/design/GirderReactionDlg.h"
+#include "ui/dialogs/design/LiveLoadSettingDlg.h"
+#include "ui/dialogs/design/MiscLoadListDlg.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Host : InputCommandHost {
+    bool modified = false;
+    void SetModifiedFlag() override { modified = true; }
+    void StoreCheckState(int check, int state) override { g_CheckState[check] = state; }
+    void SetCheckState(int check, int state) override { g_CheckState[check] = state; }
+    void UpdateAllViews() override {}
+    void FindCatalogMember(SMemberSection*) override {}
+};
+
+void settle() {
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+template <class T>
+std::string bytes(const T& v) {
+    return std::string(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+// Shows the dialog, opens every tab, lets the test edit, then presses the
+// button; the answer is the dialog's result.
+struct Driver {
+    std::function<void(QDialog&)> edit;
+    int button = IDOK;
+    int runs = 0;
+    int operator()(QDialog& dialog) {
+        ++runs;
+        dialog.show();
+        settle();
+        for (CPageTabCtrl* tabs : dialog.findChildren<CPageTabCtrl*>()) {
+            for (int i = tabs->tabCount() - 1; i >= 0; --i)
+                tabs->SetActivePage(i);
+        }
+        settle();
+        if (edit)
+            edit(dialog);
+        auto* d = dynamic_cast<CResizableDlg*>(&dialog);
+        if (button == IDCANCEL)
+            dialog.reject();
+        else
+            d->OnCommand(button, 0);
+        settle();
+        const int result = dialog.isVisible() ? -1 : dialog.result();
+        dialog.hide();
+        return result;
+    }
+};
+
+class ConditionScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProjectDocument::ResetDesignData();
+        m_messages.clear();
+        halvane::SetMessageSink(&m_messages);
+        g_GuidedDesignMode = 0;
+        m_posted.clear();
+    }
+    void TearDown() override {
+        halvane::SetMessageSink(nullptr);
+        g_GuidedDesignMode = 0;
+        ProjectDocument::ResetDesignData();
+    }
+    void load(const char* name) {
+        ASSERT_EQ(m_document.LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
+        for (int k = 0; k < kDesignCheckCount; ++k)
+            g_CheckState[k] = 2;
+        m_host = Host{};
+    }
+    common_dlg::DialogRunner run() {
+        return [this](QDialog& d) { return m_driver(d); };
+    }
+    common_dlg::CommandPoster poster() {
+        return [this](int id) { m_posted.push_back(id); };
+    }
+
+    ProjectDocument m_document;
+    halvane::RecordingMessages m_messages;
+    Host m_host;
+    Driver m_driver;
+    std::vector<int> m_posted;
+};
+
+TEST_F(ConditionScreensTest, ConfirmedWithoutEditsChangesNothing) {
+    for (const char* project : {"jetty-si.pzs", "deck-conventional.pzm"}) {
+        SCOPED_TRACE(project);
+        SetUp();
+        load(project);
+        // The dead-load presets act before the screen: take the block after them.
+        for (int k = 1; k <= 3; ++k)
+            ApplyDeadLoadPresets(k);
+        const std::string live = bytes(g_LiveLoadSettings);
+        const std::string dead = bytes(g_CheckDeadLoads);
+        const std::string free = bytes(g_FreeLoads);
+        const std::string reactions = bytes(g_GirderReactions);
+        const std::string states = bytes(g_CheckState);
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(k);
+            LiveLoadDialogRunner liveRun(k, run(), poster());
+            EXPECT_TRUE(OnLiveLoadSetting(m_host, k, liveRun));
+            DeadLoadDialogRunner deadRun(run(), poster());
+            EXPECT_TRUE(OnDeadLoadSetting(m_host, k, deadRun));
+            FreeLoadDialogRunner freeRun(k, run(), poster());
+            EXPECT_TRUE(OnFreeLoads(m_host, k, freeRun));
+        }
+        GirderReactionDialogRunner reactionRun(run(), poster());
+        EXPECT_TRUE(OnGirderReactions(m_host, reactionRun));
+        EXPECT_EQ(bytes(g_LiveLoadSettings), live);
+        EXPECT_EQ(bytes(g_CheckDeadLoads), dead);
+        EXPECT_EQ(bytes(g_FreeLoads), free);
+        EXPECT_EQ(bytes(g_GirderReactions), reactions);
+        EXPECT_EQ(bytes(g_CheckState), states);
+        EXPECT_FALSE(m_host.modified);
+        for (const auto& shown : m_messages.shown())
+            ADD_FAILURE() << shown.text;
+        EXPECT_TRUE(m_posted.empty());
+    }
+}
+
+TEST_F(ConditionScreensTest, AAndBStandardsExcludeEachOtherBySpace) {
+    load("jetty-si.pzs");
+    g_LiveLoadSettings[1].enabled[0][1] = 0;
+    g_LiveLoadSettings[1].enabled[0][2] = 1;
+    m_driver.edit = [](QDialog& d) {
+        auto& dialog = dynamic_cast<CLiveLoadSettingDlg&>(d);
+        dialog.m_tab->SetActivePage(0);
+        settle();
+        CGridCtrl* grid = dialog.m_pages[0]->grid;
+        grid->setFocus();
+        grid->SetCurrentCell(0, 3);
+        QTest::keyClick(grid, Qt::Key_Space);  // A on: B goes off
+        EXPECT_EQ(grid->GetChoiceIndex(0, 3), 1);
+        EXPECT_EQ(grid->GetChoiceIndex(0, 4), 0);
+    };
+    m_messages.queueAnswer(halvane::MessageAnswer::No);
+    LiveLoadDialogRunner liveRun(1, run(), poster());
+    ASSERT_TRUE(OnLiveLoadSetting(m_host, 1, liveRun));
+    EXPECT_EQ(g_LiveLoadSettings[1].enabled[0][1], 1);
+    EXPECT_EQ(g_LiveLoadSettings[1].enabled[0][2], 0);
+    // The edit cleared check 1 and asked the link, answered No.
+    EXPECT_TRUE(m_host.modified);
+    EXPECT_EQ(g_CheckState[1], 0);
+    EXPECT_EQ(g_CheckState[0], 2);
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    EXPECT_EQ(m_messages.shown()[0].text, BuildLinkQuestion(1));
+}
+
+TEST_F(ConditionScreensTest, EditedFreeLoadAnsweredYesLinksAndClearsZeroToFive) {
+    load("deck-conventional.pzm");
+    m_driver.edit = [](QDialog& d) {
+        auto& dialog = dynamic_cast<CFreeLoadDlg&>(d);
+        dialog.m_impact->setFocus();
+        dialog.m_impact->selectAll();
+        QTest::keyClick(dialog.m_impact, Qt::Key_Delete);
+        QTest::keyClicks(dialog.m_impact, QStringLiteral("0.25"));
+    };
+    m_messages.queueAnswer(halvane::MessageAnswer::Yes);
+    FreeLoadDialogRunner freeRun(1, run(), poster());
+    ASSERT_TRUE(OnFreeLoads(m_host, 1, freeRun));
+    EXPECT_EQ(g_FreeLoads[1].impact, 0.25);
+    EXPECT_EQ(g_FreeLoads[0].impact, 0.25);
+    EXPECT_EQ(g_FreeLoads[3].impact, 0.25);
+    for (int k = 0; k < kDesignCheckCount; ++k)
+        EXPECT_EQ(g_CheckState[k], k <= 5 ? 0 : 2) << k;
+}
+
+TEST_F(ConditionScreensTest, CancelKeepsEverything) {
+    load("jetty-si.pzs");
+    const std::string live = bytes(g_LiveLoadSettings);
+    m_driver.button = IDCANCEL;
+    m_driver.edit = [](QDialog& d) {
+        auto& dialog = dynamic_cast<CLiveLoadSettingDlg&>(d);
+        dialog.OnReset();
+    };
+    LiveLoadDialogRunner liveRun(2, run(), poster());
+    EXPECT_FALSE(OnLiveLoadSetting(m_host, 2, liveRun));
+    EXPECT_EQ(bytes(g_LiveLoadSettings), live);
+    EXPECT_FALSE(m_host.modified);
+    EXPECT_EQ(g_CheckState[2], 2);
+}
+
+TEST_F(ConditionScreensTest, ChainsPostTheNextScreen) {
+    load("jetty-si.pzs");
+    struct Case {
+        const char* what;
+        std::function<bool()> command;
+        int button;
+        int posted;
+    };
+    const Case cases[] = {
+        {"live load next", [&] { LiveLoadDialogRunner r(1, run(), poster()); return OnLiveLoadSetting(m_host, 1, r); },
+         4, 32788},
+        {"dead load next", [&] { DeadLoadDialogRunner r(run(), poster()); return OnDeadLoadSetting(m_host, 1, r); },
+         4, 32889},
+        {"dead load previous",
+         [&] { DeadLoadDialogRunner r(run(), poster()); return OnDeadLoadSetting(m_host, 3, r); }, 3, 32795},
+        {"free load previous", [&] { FreeLoadDialogRunner r(2, run(), poster()); return OnFreeLoads(m_host, 2, r); },
+         3, 32793},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_posted.clear();
+        m_driver.button = c.button;
+        EXPECT_TRUE(c.command());
+        ASSERT_EQ(m_posted.size(), 1u);
+        EXPECT_EQ(m_posted[0], c.posted);
+    }
+}
+
+TEST_F(ConditionScreensTest, GuidedCalculationFromTheReactions) {
+    load("deck-conventional.pzm");
+    g_GuidedDesignMode = 2;
+    m_driver.edit = [](QDialog& d) {
+        auto& dialog = dynamic_cast<CGirderReactionDlg&>(d);
+        EXPECT_EQ(dialog.m_ok->text(), QStringLiteral("計算"));
+    };
+    GirderReactionDialogRunner r(run(), poster());
+    EXPECT_TRUE(OnGirderReactions(m_host, r));
+    EXPECT_EQ(m_posted, std::vector<int>{32809});
+}
+
+TEST_F(ConditionScreensTest, ReactionAboveTheLimitKeepsTheScreenOpen) {
+    load("deck-conventional.pzm");  // conventional units: the limit is 999.9 tf
+    ASSERT_EQ(g_UnitSystem, 0);
+    int result = 0;
+    for (const char* text : {"999.91", "999.9"}) {
+        SCOPED_TRACE(text);
+        m_messages.clear();
+        CGirderReactionDlg dialog;
+        dialog.girderCount = 2;
+        dialog.show();
+        settle();
+        dialog.m_grid->SetCellText(1, 2, QString::fromLatin1(text));
+        dialog.OnCommand(IDOK, 0);
+        settle();
+        result = dialog.isVisible() ? -1 : dialog.result();
+        if (std::string(text) == "999.91") {
+            EXPECT_EQ(result, -1);
+            ASSERT_EQ(m_messages.shown().size(), 1u);
+            EXPECT_EQ(m_messages.shown()[0].caption, "主桁反力");
+            EXPECT_EQ(dialog.record.reactionForMoment[0], 0.0);
+        } else {
+            EXPECT_EQ(result, IDOK);
+            EXPECT_DOUBLE_EQ(dialog.record.reactionForMoment[0], 999.9);
+        }
+        dialog.hide();
+    }
+}
+
+TEST_F(ConditionScreensTest, InsertAtTenIsRefused) {
+    load("jetty-si.pzs");
+    CFreeLoadDlg dialog;
+    dialog.design = 1;
+    dialog.record = g_FreeLoads[1];
+    dialog.record.count = 10;
+    for (int i = 0; i < 10; ++i) {
+        dialog.record.startAcross[i] = 0.1 * (i + 1);
+        dialog.record.value1[i] = 1.0;
+    }
+    dialog.show();
+    settle();
+    dialog.m_grid->SetCurrentCell(2, 5);
+    m_messages.queueAnswer(halvane::MessageAnswer::Yes);
+    dialog.OnInsert();
+    ASSERT_EQ(m_messages.shown().size(), 2u);
+    EXPECT_EQ(m_messages.shown()[1].text, kFreeLoadFullMessage);
+    EXPECT_EQ(dialog.record.count, 10);
+    EXPECT_DOUBLE_EQ(dialog.record.startAcross[9], 1.0);
+    dialog.hide();
+}
+
+TEST_F(ConditionScreensTest, NameListNeverEmptyAndNewNamesFitTheRecord) {
+    CMiscLoadListDlg dialog;
+    dialog.names = {QStringLiteral("覆工板")};
+    dialog.show();
+    settle();
+    dialog.OnDelete();
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    EXPECT_EQ(m_messages.shown()[0].text, "ﾘｽﾄを全て削除することは出来ません。");
+    dialog.m_askName = [](CNewNameDlg& d) {
+        // 20 bytes typed: the record holds 19 and its NUL, so the tenth
+        // double-byte character is refused.
+        d.m_edit->setFocus();
+        for (QChar c : QStringLiteral("あいうえおかきくけこ")) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(d.m_edit, &press);
+        }
+        d.accept();
+        return true;
+    };
+    dialog.OnNew();
+    dialog.OnMove(-1);
+    dialog.accept();
+    ASSERT_EQ(dialog.names.size(), 2);
+    EXPECT_EQ(dialog.names[0], QStringLiteral("あいうえおかきくけ"));
+    EXPECT_EQ(dialog.names[1], QStringLiteral("覆工板"));
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+#include "ui/dialogs/design/ConditionDialogRunners.h"
+
+#include "data/DesignRecords.h"
+#include "ui/controls/ControlMessages.h"
+#include "ui/dialogs/design/DeadLoadSettingDlg.h"
+#include "ui/dialogs/design/FreeLoadDlg.h"
+#include "ui/dialogs/design/GirderReactionDlg.h"
+#include "ui/dialogs/design/LiveLoadSettingDlg.h"
+
+#include <cstring>
+
+bool LiveLoadDialogRunner::DoModal(SLiveLoadSetting& data) {
+    CLiveLoadSettingDlg dialog(m_design);
+    dialog.record = data;
+    dialog.m_poster = m_poster;
+    if (m_run(dialog) != IDOK)
+        return false;
+    data = dialog.record;
+    return true;
+}
+
+bool DeadLoadDialogRunner::DoModal(DeadLoadData& data) {
+    CDeadLoadSettingDlg dialog;
+    dialog.design = data.design;
+    dialog.miscCount = data.miscCount;
+    std::memcpy(dialog.misc, data.misc, sizeof data.misc);
+    dialog.girderSelfWeight = data.girderSelfWeight;
+    dialog.supportSelfWeight = data.supportSelfWeight;
+    dialog.m_poster = m_poster;
+    if (m_run(dialog) != IDOK)
+        return false;
+    data.miscCount = dialog.miscCount;
+    std::memcpy(data.misc, dialog.misc, sizeof data.misc);
+    data.girderSelfWeight = dialog.girderSelfWeight;
+    data.supportSelfWeight = dialog.supportSelfWeight;
+    return true;
+}
+
+bool FreeLoadDialogRunner::DoModal(SFreeLoads& data) {
+    CFreeLoadDlg dialog;
+    dialog.design = m_design;
+    dialog.record = data;
+    dialog.m_poster = m_poster;
+    if (m_run(dialog) != IDOK)
+        return false;
+    data = dialog.record;
+    return true;
+}
+
+bool GirderReactionDialogRunner::DoModal(SGirderReactions& data) {
+    CGirderReactionDlg dialog;
+    dialog.record = data;
+    dialog.girderCount = g_ShapeData.girderCount;
+    dialog.m_poster = m_poster;
+    if (m_run(dialog) != IDOK)
+        return false;
+    data = dialog.record;
+    return true;
+}

@@ -1,0 +1,627 @@
+#include "ui/dialogs/design/DeadLoadSettingDlg.h"
+
+#include "data/CheckState.h"
+#include "data/DefaultFiles.h"
+#include "data/DesignRecords.h"
+#include "data/Numeric.h"
+#include "data/UnitSystem.h"
+#include "data/input/LoadScreenRules.h"
+#include "data/input/RangeTest.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+#include "ui/controls/FocusControls.h"
+#include "ui/controls/GridCtrl.h"
+#include "ui/controls/NumEdit.h"
+#include "ui/controls/TabControls.h"
+#include "ui/dialogs/design/MiscLoadListDlg.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace common_dlg;
+using namespace design_dlg;
+
+namespace {
+
+constexpr int kCountField = 1299;
+constexpr int kSpin = 1300;
+constexpr int kRegisterNames = 1308;
+constexpr int kFromFileCheck = 1339;
+constexpr int kMiscRows = kMaxMiscDeadLoads + 1;
+constexpr int kSectionNames = 64300;
+constexpr int kSectionKinds = 8;
+constexpr const char* kFloorChoice = "床組";
+
+bool isSi() {
+    return g_UnitSystem == 1;
+}
+double unitFactor() {
+    return isSi() ? 1.0 : 0.1;
+}
+
+QString miscName(const SMiscDeadLoad& e) {
+    return QString::fromStdString(halvane::text::toUtf8(halvane::text::fieldText(e.name, sizeof e.name)));
+}
+
+QString sectionName(const SSelfWeightEntry& e) {
+    return QString::fromStdString(halvane::text::toUtf8(sectionNameText(e)));
+}
+
+bool hasMember(int check) {
+    return g_CheckMemberCount[check] > 0 && IsNonZero(g_CheckMembers[check][0].H);
+}
+
+} // namespace
+
+// ---- miscellaneous loads ----
+
+CMiscLoadGridDlg::CMiscLoadGridDlg(CDeadLoadSettingDlg* holder)
+    : CChildPageDlg(kTemplateId, holder), misc{}, m_holder(holder) {
+    m_nPageId = kTemplateId;
+    m_runNameList = [](CMiscLoadListDlg& d) { return d.exec() == QDialog::Accepted; };
+}
+
+CMiscLoadGridDlg::~CMiscLoadGridDlg() {
+    if (m_count)
+        m_count->disconnect(this);
+}
+
+void CMiscLoadGridDlg::CreateControls() {
+    std::vector<std::string> stored;
+    ReadMiscLoadNames(&stored);
+    names.clear();
+    for (const std::string& n : stored)
+        names << QString::fromStdString(halvane::text::toUtf8(n));
+
+    auto* top = new QHBoxLayout;
+    m_count = new CNumEdit(this);
+    setControlId(m_count, kCountField);
+    m_count->setFixedWidth(30);
+    m_spin = new CNumSpinButton(this);
+    setControlId(m_spin, kSpin);
+    m_spin->SetBuddy(m_count);
+    top->addWidget(new QLabel(QStringLiteral("雑荷重数(&N)："), this));
+    top->addWidget(m_count);
+    top->addWidget(m_spin);
+    top->addStretch();
+    top->addWidget(makeButton(this, this, QStringLiteral("雑荷重登録(&D)"), kRegisterNames));
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(4, 4, 4, 4);
+    box->addLayout(top);
+
+    count = std::clamp(count, 0, kMaxMiscDeadLoads);
+    m_syncing = true;
+    m_count->SetIntFormat(count, "%1d", 0, kMaxMiscDeadLoads);
+    m_spin->SetRange(0, kMaxMiscDeadLoads);
+    m_spin->SetPos(count);
+    m_syncing = false;
+
+    grid = makeGrid(this, box, 3, kMiscRows, 1, 1);
+    CGridCtrl& g = *grid;
+    const int rowHeight = kFontHeight + 4;
+    g.SetRowHeight(0, 2 * rowHeight);
+    for (int r = 1; r < kMiscRows; ++r)
+        g.SetRowHeight(r, rowHeight);
+    const int widths[3] = {3, 24, 12};
+    for (int c = 0; c < 3; ++c)
+        g.SetColumnWidth(c, widths[c] * charWidth());
+    g.SetColumnLimits(2, 0.0, 900.0 * unitFactor());
+    g.SetCellTextAligned(0, 0, QStringLiteral("No"), kAlignCentre);
+    g.SetCellTextAligned(1, 0, QStringLiteral("雑荷重名称"), kAlignCentre);
+    g.SetCellTextAligned(2, 0, isSi() ? QStringLiteral("荷重強度\n(kN/m^2)") : QStringLiteral("荷重強度\n(tf/m^2)"),
+                         kAlignCentre);
+    BuildChoiceList();
+    Exchange(false);
+    g.setMinimumSize(g.GetExtent(3, kMiscRows) + QSize(4, 4));
+    box->addStretch();
+    connect(m_count, &QLineEdit::textChanged, this, [this] { SyncCount(); });
+}
+
+void CMiscLoadGridDlg::BuildChoiceList() {
+    QStringList choices = names;
+    if (design >= 1)
+        choices.prepend(QString::fromUtf8(kFloorChoice));
+    const int drop = (int(names.size()) + 1 + (design >= 1 ? 1 : 0)) * kFontHeight;
+    m_nameList = grid->AddChoiceList(choices.join(QLatin1Char('\n')), drop);
+}
+
+void CMiscLoadGridDlg::ShowRow(int i) {
+    CGridCtrl& g = *grid;
+    const int r = i + 1;
+    g.SetCellFormatValue(0, r, r, QStringLiteral("+d"), kAlignCentre);
+    g.SetCellEditable(1, r, CellType::kEditDrop);
+    g.SetCellType(1, r, CellType::kEditDrop, m_nameList);
+    g.SetCellAlignment(1, r, kAlignLeft);
+    g.SetCellText(1, r, miscName(misc[i]));
+    m_shownNames[i] = g.GetCellText(1, r);
+    g.SetCellEditable(2, r, CellType::kEdit);
+    g.SetCellFormatValue(2, r, misc[i].intensity, isSi() ? QStringLiteral("+6.2f") : QStringLiteral("+6.3f"),
+                         kAlignRight);
+    m_shown.remember(g, 2, r);
+}
+
+void CMiscLoadGridDlg::HideRow(int i) {
+    CGridCtrl& g = *grid;
+    const int r = i + 1;
+    if (i == 0) {
+        // The first row stays open: it is emptied instead.
+        g.SetCellText(1, r, QString());
+        g.SetCellValue(2, r, 0.0);
+        m_shownNames[0] = QString();
+        m_shown.forget(2, r);
+        return;
+    }
+    for (int c = 0; c < 3; ++c) {
+        if (c > 0)
+            g.SetCellReadOnly(c, r);
+        g.SetCellText(c, r, QString());
+    }
+    m_shownNames[i] = QString();
+    m_shown.forget(2, r);
+}
+
+void CMiscLoadGridDlg::SyncCount() {
+    if (m_syncing || grid == nullptr || m_count->text().trimmed().isEmpty())
+        return;
+    const int n = m_count->GetInt();
+    if (n < 0 || n > kMaxMiscDeadLoads || n == count)
+        return;
+    if (n < count) {
+        for (int i = n; i < count; ++i)
+            HideRow(i);
+    } else {
+        for (int i = std::max(count, 0); i < n; ++i)
+            ShowRow(i);
+    }
+    count = n;
+}
+
+bool CMiscLoadGridDlg::countFieldTooLarge() const {
+    return m_count != nullptr && m_count->GetInt() > kMaxMiscDeadLoads;
+}
+
+void CMiscLoadGridDlg::Exchange(bool collect) {
+    if (grid == nullptr)
+        return;
+    if (!collect) {
+        const int rows = MiscActiveRows(count);
+        for (int i = 0; i < kMaxMiscDeadLoads; ++i) {
+            if (i < rows)
+                ShowRow(i);
+            else
+                HideRow(i);
+        }
+        return;
+    }
+    if (countFieldTooLarge())
+        return;
+    const SMiscDeadLoad was[kMaxMiscDeadLoads] = {misc[0], misc[1], misc[2], misc[3], misc[4]};
+    std::string texts[kMaxMiscDeadLoads];
+    double intensities[kMaxMiscDeadLoads] = {};
+    const int field = std::clamp(m_count->GetInt(), 0, kMaxMiscDeadLoads);
+    const int rows = MiscActiveRows(field);
+    for (int i = 0; i < rows; ++i) {
+        texts[i] = grid->GetCellText(1, i + 1).toStdString();
+        intensities[i] = m_shown.value(*grid, 2, i + 1, was[i].intensity);
+    }
+    CollectMiscRows(field, texts, intensities, count, misc);
+    for (int i = 0; i < kMaxMiscDeadLoads; ++i) {
+        // A name left alone keeps its bytes; rows off the screen keep their entries.
+        if (i >= rows || (grid->GetCellText(1, i + 1) == m_shownNames[i] && !m_shownNames[i].isNull()))
+            std::memcpy(misc[i].name, was[i].name, sizeof misc[i].name);
+        if (i >= rows)
+            misc[i] = was[i];
+    }
+}
+
+bool CMiscLoadGridDlg::ValidateIntensities(int* col, int* row, QString& message, QString& caption) {
+    if (countFieldTooLarge())
+        return false;
+    std::string text;
+    std::string title;
+    if (::ValidateMiscIntensities(count, misc, col, row, text, title))
+        return true;
+    message = QString::fromStdString(text);
+    caption = QString::fromStdString(title);
+    return false;
+}
+
+void CMiscLoadGridDlg::SelectCell(int col, int row) {
+    if (grid == nullptr)
+        return;
+    grid->setFocus();
+    grid->SetCurrentCell(col, row);
+}
+
+void CMiscLoadGridDlg::OnCountLeft(intptr_t focusId) {
+    const int n = m_count->GetInt();
+    if ((n >= 0 && n <= kMaxMiscDeadLoads) || focusId == IDCANCEL)
+        return;
+    halvane::ShowMessage(FormatText("雑荷重数を %d～%d の範囲で入力してください。", 0, kMaxMiscDeadLoads), "範囲外",
+                         halvane::MessageButtons::Ok, halvane::MessageIcon::Information);
+    if (design >= 1)
+        m_holder->m_tab->SetActivePage(design - 1);
+    m_count->setFocus();
+}
+
+void CMiscLoadGridDlg::OnFloorChoice(int row) {
+    // STAND-IN: the steel-member picker that turns a floor-system member into
+    // a named load comes with its own screen; until then the choice opens
+    // nothing and the row keeps what it had.
+    const int i = row - 1;
+    if (i >= 0 && i < kMaxMiscDeadLoads && misc[i].name[0] != '\0')
+        grid->SetCellText(1, row, miscName(misc[i]));
+}
+
+void CMiscLoadGridDlg::OnRegisterNames() {
+    if (countFieldTooLarge())
+        return;
+    CMiscLoadListDlg dialog(this);
+    dialog.names = names;
+    if (!m_runNameList(dialog))
+        return;
+    names = dialog.names;
+    BuildChoiceList();
+    for (int i = 0; i < MiscActiveRows(count); ++i)
+        grid->SetCellType(1, i + 1, CellType::kEditDrop, m_nameList);
+    std::vector<std::string> stored;
+    for (const QString& n : names)
+        stored.push_back(halvane::text::toCp932(n.toStdString()));
+    if (WriteMiscLoadNames(&stored) == 0)
+        halvane::ShowMessage("雑荷重ﾌｧｲﾙの書き込みに失敗しました。");
+}
+
+bool CMiscLoadGridDlg::OnCommand(int id, int code) {
+    if (id == kRegisterNames && code == 0) {
+        OnRegisterNames();
+        return true;
+    }
+    return CChildPageDlg::OnCommand(id, code);
+}
+
+bool CMiscLoadGridDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
+    result = 0;
+    switch (msg) {
+    case WM_APP_FIELD_LEFT:
+        if (int(wParam) == kCountField)
+            OnCountLeft(lParam);
+        return true;
+    case WM_APP_GRID_CELL_ENTER: {
+        const int col = lowWord(lParam);
+        QString hint;
+        if (col == 1)
+            hint = QStringLiteral("雑荷重名称をﾘｽﾄから選択します。([Alt]+[↓]ｷｰ)");
+        else if (col == 2)
+            hint = fromStd(FormatRangeMessage(isSi() ? 64055 : 64056, "荷重強度", 0.0, 900.0 * unitFactor()));
+        m_holder->SetStatusText(hint, 255, 0);
+        return true;
+    }
+    case WM_APP_GRID_CHOICE:
+        if (design >= 1 && int(intptr_t(wParam)) == 0 && lowWord(lParam) == 1)
+            OnFloorChoice(highWord(lParam));
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---- self-weight section ----
+
+CGirderDeadLoadGridDlg::CGirderDeadLoadGridDlg(CDeadLoadSettingDlg* holder, int kind)
+    : CChildPageDlg(kTemplateId, holder), sectionKind(kind), section{}, m_holder(holder) {}
+
+void CGirderDeadLoadGridDlg::CreateControls() {
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(4, 4, 4, 4);
+    grid = makeGrid(this, box, 8, 3, 1, 2);
+    box->addStretch();
+    CGridCtrl& g = *grid;
+    const int rowHeight = kFontHeight + 4;
+    g.SetRowHeight(0, 2 * rowHeight);
+    g.SetRowHeight(1, rowHeight);
+    g.SetRowHeight(2, rowHeight);
+    const int widths[8] = {3, 8, 12, 6, 6, 6, 6, 10};
+    for (int c = 0; c < 8; ++c)
+        g.SetColumnWidth(c, widths[c] * charWidth());
+    g.SetColumnLimits(3, 1, 9999);
+    g.SetColumnLimits(4, 1, 9999);
+    g.SetColumnLimits(5, 1, 99);
+    g.SetColumnLimits(6, 1, 99);
+    g.SetColumnLimits(7, 0.01 * unitFactor(), 90);
+    auto header = [&g](int c1, int c2, int r2, const QString& text) {
+        if (c1 != c2 || r2 != 0)
+            g.MergeCells(c1, 0, c2, r2, false);
+        g.SetCellTextAligned(c1, 0, text, kAlignCentre);
+    };
+    header(0, 0, 1, QStringLiteral("No"));
+    header(1, 1, 1, QStringLiteral("鋼材\nﾃﾞｰﾀ\n選択"));
+    header(2, 2, 1, QStringLiteral("形鋼名"));
+    header(3, 6, 0, QStringLiteral("標準断面寸法\n(mm)"));
+    const char* dims[4] = {"H", "B", "t1", "t2"};
+    for (int i = 0; i < 4; ++i)
+        g.SetCellTextAligned(3 + i, 1, QString::fromUtf8(dims[i]), kAlignCentre);
+    header(7, 7, 1, isSi() ? QStringLiteral("荷重強度\n(kN/m)") : QStringLiteral("荷重強度\n(tf/m)"));
+    QStringList kinds;
+    for (int i = 0; i < kSectionKinds; ++i)
+        kinds << resString(kSectionNames + unsigned(i));
+    m_sectionList = g.AddChoiceList(kinds.join(QLatin1Char('\n')), 9 * kFontHeight);
+    Fill();
+    g.setMinimumSize(g.GetExtent(8, 3) + QSize(4, 4));
+}
+
+void CGirderDeadLoadGridDlg::Fill() {
+    if (grid == nullptr)
+        return;
+    CGridCtrl& g = *grid;
+    g.SetCellFormatValue(0, 2, 1, QStringLiteral("+d"), kAlignCentre);
+    g.SetCellEditable(1, 2, CellType::kButton);
+    g.SetCellTextAligned(1, 2, QStringLiteral("参照"), kAlignCentre);
+    g.SetCellEditable(2, 2, CellType::kEditDrop);
+    g.SetCellType(2, 2, CellType::kEditDrop, m_sectionList);
+    g.SetCellTextAligned(2, 2, sectionName(section), kAlignLeft);
+    m_shownName = g.GetCellText(2, 2);
+    const double values[5] = {section.H, section.B, section.t1, section.t2, section.intensity};
+    const char* formats[5] = {"+4.0f", "+4.0f", "+4.1f", "+4.1f", isSi() ? "+5.2f" : "+6.3f"};
+    for (int i = 0; i < 5; ++i) {
+        g.SetCellEditable(3 + i, 2, CellType::kEdit);
+        g.SetCellFormatValue(3 + i, 2, values[i], QString::fromUtf8(formats[i]), kAlignRight);
+        m_shown.remember(g, 3 + i, 2);
+    }
+}
+
+void CGirderDeadLoadGridDlg::Collect() {
+    if (grid == nullptr)
+        return;
+    const SSelfWeightEntry was = section;
+    section = SSelfWeightEntry{};
+    const QString name = grid->GetCellText(2, 2);
+    if (name == m_shownName)
+        std::memcpy(section.sectionName, was.sectionName, sizeof section.sectionName);
+    else
+        setSectionName(section, halvane::text::toCp932(name.toStdString()));
+    section.H = m_shown.value(*grid, 3, 2, was.H);
+    section.B = m_shown.value(*grid, 4, 2, was.B);
+    section.t1 = m_shown.value(*grid, 5, 2, was.t1);
+    section.t2 = m_shown.value(*grid, 6, 2, was.t2);
+    section.intensity = m_shown.value(*grid, 7, 2, was.intensity);
+}
+
+bool CGirderDeadLoadGridDlg::ValidateSection(int* col, int* row, QString& message, QString& caption) const {
+    std::string text;
+    std::string title;
+    if (::ValidateSection(sectionKind, section, col, row, text, title))
+        return true;
+    message = QString::fromStdString(text);
+    caption = QString::fromStdString(title);
+    return false;
+}
+
+void CGirderDeadLoadGridDlg::SelectCell(int col, int row) {
+    if (grid == nullptr)
+        return;
+    grid->setFocus();
+    grid->SetCurrentCell(col, row);
+}
+
+QString CGirderDeadLoadGridDlg::CellHint(int col) const {
+    const char* dims[4] = {"H", "B", "t1", "t2"};
+    switch (col) {
+    case 1:
+        return QStringLiteral("鋼材ﾃﾞｰﾀから選択します。(ｽﾍﾟｰｽｷｰ)");
+    case 2:
+        return QStringLiteral("形鋼名をﾘｽﾄ（全８種類）から選択します。([Alt]+[↓]ｷｰ)");
+    case 3:
+    case 4:
+        return fromStd(FormatRangeMessage(64058, dims[col - 3], 1, 9999));
+    case 5:
+    case 6:
+        return fromStd(FormatRangeMessage(64054, dims[col - 3], 1, 99));
+    case 7:
+        return fromStd(FormatRangeMessage(isSi() ? 64055 : 64056, "荷重強度", 0.01 * unitFactor(), 90));
+    default:
+        return {};
+    }
+}
+
+bool CGirderDeadLoadGridDlg::OnPageMessage(unsigned msg, uintptr_t, intptr_t lParam, intptr_t& result) {
+    result = 0;
+    switch (msg) {
+    case WM_APP_GRID_CELL_ENTER:
+        m_holder->SetStatusText(CellHint(lowWord(lParam)), 255, 0);
+        return true;
+    case WM_APP_GRID_CLICK:
+        // STAND-IN: "参照" opens the steel-member picker, which comes with its
+        // own screen; until then the button does nothing.
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---- dialog ----
+
+CDeadLoadSettingDlg::CDeadLoadSettingDlg(QWidget* parent)
+    : CStatusBarDlg(kTemplateId, parent), girderSelfWeight{}, supportSelfWeight{}, misc{} {
+    setWindowTitle(QStringLiteral("死荷重の設定"));
+    m_tab = new CPageTabCtrl(this);
+    setControlId(m_tab, kTabId);
+    m_miscPage = new CMiscLoadGridDlg(this);
+    m_sectionPages[0] = new CGirderDeadLoadGridDlg(this, 0);
+    m_sectionPages[1] = new CGirderDeadLoadGridDlg(this, 1);
+    m_fromFile = new CFocusCheck(QStringLiteral("参照部材として部材ﾌｧｲﾙから選択する。"), this);
+    setControlId(m_fromFile, kFromFileCheck);
+    connect(m_fromFile, &QCheckBox::clicked, this, [this] { pickerOpen = 0; });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_fromFile);
+    buttons->addStretch();
+    buttons->addWidget(makeButton(this, this, QStringLiteral("前(&<)"), kPreviousId));
+    buttons->addWidget(makeButton(this, this, QStringLiteral("次(&>)"), kNextId));
+    buttons->addWidget(makeButton(this, this, QStringLiteral("ｷｬﾝｾﾙ"), IDCANCEL));
+    m_ok = makeButton(this, this, QStringLiteral("OK"), IDOK);
+    m_ok->setDefault(true);
+    buttons->addWidget(m_ok);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tab, 1);
+    layout->addLayout(buttons);
+    layout->addSpacing(22);  // the status bar
+}
+
+CDeadLoadSettingDlg::~CDeadLoadSettingDlg() {
+    releaseFocus(this);
+}
+
+int CDeadLoadSettingDlg::miscTab() const {
+    return design <= 1 ? 0 : design - 1;
+}
+
+bool CDeadLoadSettingDlg::OnInitDialog() {
+    CStatusBarDlg::OnInitDialog();
+    design = std::clamp(design, 0, 3);
+    miscCount = std::clamp(miscCount, 0, kMaxMiscDeadLoads);
+    m_miscPage->design = design;
+    m_miscPage->count = miscCount;
+    std::memcpy(m_miscPage->misc, misc, sizeof misc);
+    m_sectionPages[0]->section = girderSelfWeight;
+    m_sectionPages[1]->section = supportSelfWeight;
+    if (design >= 2)
+        m_tab->AddPage(m_sectionPages[0], QStringLiteral("主  桁"));
+    if (design == 3)
+        m_tab->AddPage(m_sectionPages[1], QStringLiteral("桁受け"));
+    m_tab->AddPage(m_miscPage, QStringLiteral("雑荷重"));
+    m_tab->SetActivePage(0);
+    setWindowTitle(QStringLiteral("死荷重の設定") + designSuffix(design));
+
+    const int last = std::clamp(g_ShapeData.girderCount, 1, kMaxGirders) - 1;
+    bool next = IsNonZero(g_ShapeData.girderPos[last]) != 0;
+    if (!next && design == 2 && g_CalcConditions.computeGirderReactions == 0) {
+        next = true;
+        nextToReactions = 1;
+    }
+    EnableItem(kNextId, next);
+    if (design <= 1) {
+        m_fromFile->setChecked(false);
+        m_fromFile->setEnabled(false);
+    } else {
+        bool missing = !hasMember(0) || !hasMember(1);
+        if (design == 3)
+            missing = missing || !hasMember(2);
+        m_fromFile->setChecked(missing);
+    }
+    if (g_GuidedDesignMode != 0)
+        m_ok->setText(QStringLiteral("計算"));
+    return true;
+}
+
+bool CDeadLoadSettingDlg::Save() {
+    if (m_miscPage->HasWindow() && m_miscPage->countFieldTooLarge())
+        return false;
+    if (m_miscPage->HasWindow()) {
+        m_miscPage->Exchange(true);
+        miscCount = m_miscPage->count;
+        std::memcpy(misc, m_miscPage->misc, sizeof misc);
+    }
+    SSelfWeightEntry* sections[2] = {&girderSelfWeight, &supportSelfWeight};
+    for (int i = 0; i < 2; ++i) {
+        if (!m_sectionPages[i]->HasWindow())
+            continue;
+        m_sectionPages[i]->Collect();
+        *sections[i] = m_sectionPages[i]->section;
+    }
+    const int pages = design == 2 ? 1 : design == 3 ? 2 : 0;
+    for (int i = 0; i < pages; ++i) {
+        int col = 0;
+        int row = 0;
+        std::string text;
+        std::string caption;
+        // A page never shown is checked on the values it was given.
+        if (::ValidateSection(i, *sections[i], &col, &row, text, caption))
+            continue;
+        m_tab->SetActivePage(i);
+        halvane::ShowMessage(text, caption, halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+        m_sectionPages[i]->SelectCell(col, row);
+        return false;
+    }
+    int col = 0;
+    int row = 0;
+    std::string text;
+    std::string caption;
+    if (!ValidateMiscIntensities(miscCount, misc, &col, &row, text, caption)) {
+        m_tab->SetActivePage(miscTab());
+        halvane::ShowMessage(text, caption, halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+        m_miscPage->SelectCell(col, row);
+        return false;
+    }
+    return true;
+}
+
+void CDeadLoadSettingDlg::OnOK() {
+    // The count field checks itself as it loses the focus.
+    if (m_ok)
+        m_ok->setFocus();
+    if (!Save())
+        return;
+    CStatusBarDlg::OnOK();
+    if (g_GuidedDesignMode != 0 && m_poster)
+        m_poster(32807 + design);
+}
+
+bool CDeadLoadSettingDlg::OnCommand(int id, int code) {
+    if (code != 0 || (id != kNextId && id != kPreviousId))
+        return CStatusBarDlg::OnCommand(id, code);
+    // A disabled button's command does nothing, from any path.
+    if (QWidget* button = GetDlgItem(id); button && !button->isEnabled())
+        return true;
+    if (!Save())
+        return true;
+    CStatusBarDlg::OnOK();
+    if (!m_poster)
+        return true;
+    if (id == kNextId) {
+        const int next[4] = {32888, 32889, nextToReactions ? 32880 : 32890, 32891};
+        m_poster(next[design]);
+    } else {
+        const int previous[4] = {32784, 32788, 32792, 32795};
+        m_poster(previous[design]);
+    }
+    return true;
+}
+
+QString CDeadLoadSettingDlg::FieldHint(int id, intptr_t lParam) const {
+    switch (id) {
+    case kTabId: {
+        QString caption;
+        m_tab->GetTabText(int(lParam), caption);
+        return caption + QStringLiteral("の入力を行います。");
+    }
+    case kCountField:
+        return fromStd(FormatRangeMessage(64057, "雑荷重数", 0, kMaxMiscDeadLoads)) + QStringLiteral("(↑・↓ｷｰ)");
+    case kRegisterNames:
+        return QStringLiteral("雑荷重のﾘｽﾄ項目の変更・追加を行います。");
+    case kFromFileCheck:
+        return QStringLiteral("部材選択画面を設定します。(On…部材ﾌｧｲﾙ Off…検討部材)");
+    case IDOK:
+        return resString(62446);
+    case IDCANCEL:
+        return resString(62447);
+    case kPreviousId:
+        return resString(62469);
+    case kNextId:
+        return resString(62468);
+    default:
+        return {};
+    }
+}
+
+intptr_t CDeadLoadSettingDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
+    if (msg == WM_APP_FIELD_FOCUS) {
+        SetStatusText(FieldHint(int(wParam), lParam), 255, 0);
+        return 0;
+    }
+    return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+}

@@ -1,0 +1,131 @@
+#pragma once
+// The dead-load screen of checks 0 to 3: the miscellaneous dead loads of the
+// check and, for the girder support and the intermediate piles, the self
+// weights of the main girder and the girder support as steel sections.
+
+#include "data/CheckRecords.h"
+#include "ui/controls/DialogBases.h"
+#include "ui/dialogs/common/CommonDialogSupport.h"
+#include "ui/dialogs/design/DesignDialogSupport.h"
+
+#include <QStringList>
+
+#include <functional>
+
+class CGridCtrl;
+class CFocusButton;
+class CNumEdit;
+class CNumSpinButton;
+class CPageTabCtrl;
+class CDeadLoadSettingDlg;
+class CMiscLoadListDlg;
+class QCheckBox;
+
+// The "雑荷重" page: up to five named area loads.
+class CMiscLoadGridDlg : public CChildPageDlg {
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = 30773;
+    explicit CMiscLoadGridDlg(CDeadLoadSettingDlg* holder);
+    ~CMiscLoadGridDlg() override;
+
+    // collect true: grid to members; false: members to grid.
+    void Exchange(bool collect);
+    bool ValidateIntensities(int* col, int* row, QString& message, QString& caption);
+    void SelectCell(int col, int row);
+    bool countFieldTooLarge() const;
+    void OnRegisterNames();
+    bool OnCommand(int id, int code) override;
+    bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
+
+    int design = 0;
+    int count = 0;
+    SMiscDeadLoad misc[kMaxMiscDeadLoads];
+    QStringList names;
+    // Runs the name list dialog; the seam lets tests answer it.
+    std::function<bool(CMiscLoadListDlg&)> m_runNameList;
+
+    CGridCtrl* grid = nullptr;
+    CNumEdit* m_count = nullptr;        // 1299
+    CNumSpinButton* m_spin = nullptr;   // 1300
+
+protected:
+    void CreateControls() override;
+
+private:
+    void BuildChoiceList();
+    void ShowRow(int i);
+    void HideRow(int i);
+    void SyncCount();
+    void OnCountLeft(intptr_t focusId);
+    void OnFloorChoice(int row);
+
+    CDeadLoadSettingDlg* m_holder;
+    int m_nameList = 0;
+    bool m_syncing = false;
+    design_dlg::ShownCells m_shown;
+    QString m_shownNames[kMaxMiscDeadLoads];
+};
+
+// A self-weight page: one steel section and its load intensity.
+class CGirderDeadLoadGridDlg : public CChildPageDlg {
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = 30775;
+    CGirderDeadLoadGridDlg(CDeadLoadSettingDlg* holder, int sectionKind);
+
+    void Fill();
+    void Collect();
+    bool ValidateSection(int* col, int* row, QString& message, QString& caption) const;
+    void SelectCell(int col, int row);
+    bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
+
+    int sectionKind;
+    SSelfWeightEntry section;
+    CGridCtrl* grid = nullptr;
+
+protected:
+    void CreateControls() override;
+
+private:
+    QString CellHint(int col) const;
+
+    CDeadLoadSettingDlg* m_holder;
+    int m_sectionList = 0;
+    QString m_shownName;
+    design_dlg::ShownCells m_shown;
+};
+
+class CDeadLoadSettingDlg : public CStatusBarDlg {
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = 30774;
+    explicit CDeadLoadSettingDlg(QWidget* parent = nullptr);
+    ~CDeadLoadSettingDlg() override;
+
+    bool OnInitDialog() override;
+    void OnOK() override;
+    bool OnCommand(int id, int code) override;
+    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+
+    CMiscLoadGridDlg* m_miscPage = nullptr;
+    CGirderDeadLoadGridDlg* m_sectionPages[2] = {};
+    int design = 0;
+    int miscCount = 0;
+    SSelfWeightEntry girderSelfWeight;
+    SSelfWeightEntry supportSelfWeight;
+    SMiscDeadLoad misc[kMaxMiscDeadLoads];
+    int pickerOpen = 0;
+    int nextToReactions = 0;
+    common_dlg::CommandPoster m_poster;
+
+    CPageTabCtrl* m_tab = nullptr;
+    QCheckBox* m_fromFile = nullptr;  // 1339
+    CFocusButton* m_ok = nullptr;
+
+    int miscTab() const;
+    QString FieldHint(int id, intptr_t lParam) const;
+
+private:
+    bool Save();
+};

@@ -1,0 +1,605 @@
+#include "ui/dialogs/design/FreeLoadDlg.h"
+
+#include "data/CheckState.h"
+#include "data/DesignQueries.h"
+#include "data/DesignRecords.h"
+#include "data/UnitSystem.h"
+#include "data/input/ConditionCommands.h"
+#include "data/input/LoadScreenRules.h"
+#include "data/input/RangeTest.h"
+#include "platform/Messages.h"
+#include "ui/controls/FocusControls.h"
+#include "ui/controls/GridCtrl.h"
+#include "ui/controls/MarkupStatic.h"
+#include "ui/controls/NumEdit.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace common_dlg;
+using namespace design_dlg;
+
+namespace {
+
+constexpr int kCountField = 1363;
+constexpr int kSpin = 1066;
+constexpr int kImpactField = 1379;
+constexpr int kShareField = 1380;
+constexpr int kShareLabel = 1465;
+constexpr int kDeleteId = 1307;
+constexpr int kInsertId = 1306;
+constexpr int kGirderReactions = 32880;
+constexpr int kCalculateFirst = 32807;
+constexpr int kDeadLoads[4] = {32785, 32789, 32793, 32797};
+constexpr int kHeader = kFreeLoadHeaderRows;
+constexpr int kLinkCommands[4] = {32898, 32895, 32896, 32897};
+constexpr const char* kLinkNames[4] = {"床組データ", "主桁データ", "桁受けデータ", "中間杭データ"};
+
+bool isSi() {
+    return g_UnitSystem == 1;
+}
+
+int rowOf(int load) {
+    return load + kHeader;
+}
+
+} // namespace
+
+CFreeLoadDlg::CFreeLoadDlg(QWidget* parent) : CStatusBarDlg(kTemplateId, parent), record{} {
+    initDesignPictures();
+    setWindowTitle(QStringLiteral("任意荷重"));
+
+    // The four load types, pictured.
+    auto* pictures = new QHBoxLayout;
+    const char* captions[4] = {"集中荷重", "等分布荷重", "x方向に変化(分布荷重)", "y方向に変化(分布荷重)"};
+    for (int i = 0; i < 4; ++i) {
+        auto* column = new QVBoxLayout;
+        auto* picture = new CMetafilePicture(this);
+        setControlId(picture, 1364 + i);
+        picture->setFixedSize(170, 112);
+        auto* label = new CMarkupStatic(QString::fromUtf8(captions[i]), this);
+        setControlId(label, 1368 + i);
+        column->addWidget(picture);
+        column->addWidget(label, 0, Qt::AlignHCenter);
+        pictures->addLayout(column);
+    }
+
+    auto* fields = new QHBoxLayout;
+    m_count = new CNumEdit(this);
+    setControlId(m_count, kCountField);
+    m_count->setFixedWidth(40);
+    m_spin = new CNumSpinButton(this);
+    setControlId(m_spin, kSpin);
+    m_spin->SetBuddy(m_count);
+    m_impact = new CNumEdit(this);
+    setControlId(m_impact, kImpactField);
+    m_impact->setFixedWidth(60);
+    m_loadShare = new CNumEdit(this);
+    setControlId(m_loadShare, kShareField);
+    m_loadShare->setFixedWidth(60);
+    auto* shareLabel = new QLabel(QStringLiteral("荷重分担率："), this);
+    setControlId(shareLabel, kShareLabel);
+    fields->addWidget(new QLabel(QStringLiteral("任意荷重数："), this));
+    fields->addWidget(m_count);
+    fields->addWidget(m_spin);
+    fields->addSpacing(16);
+    fields->addWidget(new QLabel(QStringLiteral("衝撃係数 i："), this));
+    fields->addWidget(m_impact);
+    fields->addSpacing(16);
+    fields->addWidget(shareLabel);
+    fields->addWidget(m_loadShare);
+    fields->addStretch();
+    fields->addWidget(makeButton(this, this, QStringLiteral("ﾃﾞｰﾀﾘﾝｸ(&L)"), kDataLinkId));
+
+    auto* body = new QHBoxLayout;
+    m_gridBox = new QVBoxLayout;
+    body->addLayout(m_gridBox, 1);
+    auto* buttons = new QVBoxLayout;
+    m_ok = makeButton(this, this, QStringLiteral("OK"), IDOK);
+    m_ok->setDefault(true);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(makeButton(this, this, QStringLiteral("ｷｬﾝｾﾙ"), IDCANCEL));
+    buttons->addWidget(makeButton(this, this, QStringLiteral("削除(&D)"), kDeleteId));
+    buttons->addWidget(makeButton(this, this, QStringLiteral("挿入(&I)"), kInsertId));
+    auto* steps = new QHBoxLayout;
+    steps->addWidget(makeButton(this, this, QStringLiteral("前(&<)"), kPreviousId));
+    steps->addWidget(makeButton(this, this, QStringLiteral("次(&>)"), kNextId));
+    buttons->addLayout(steps);
+    buttons->addStretch();
+    body->addLayout(buttons);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(pictures);
+    layout->addLayout(fields);
+    layout->addLayout(body, 1);
+    layout->addSpacing(22);  // the status bar
+
+    connect(m_count, &QLineEdit::textChanged, this, [this] { SyncCount(); });
+}
+
+CFreeLoadDlg::~CFreeLoadDlg() {
+    m_count->disconnect(this);
+    m_initialised = false;
+    releaseFocus(this);
+}
+
+std::string CFreeLoadDlg::BuildLinkQuestion(int design) {
+    return ::BuildLinkQuestion(design);
+}
+
+void CFreeLoadDlg::LinkToOtherDesigns(int design) {
+    LinkFreeLoadsToOtherDesigns(design);
+}
+
+bool CFreeLoadDlg::deckFloor() const {
+    return design == kCheckFloorSystem && g_CalcConditions.floorDeckSteel == 0;
+}
+
+bool CFreeLoadDlg::OnInitDialog() {
+    design = std::clamp(design, 0, 3);
+    record.count = std::clamp(record.count, 0, kMaxFreeLoads);
+    m_syncing = true;
+    m_count->SetIntFormat(record.count, "%2d", 0, kMaxFreeLoads);
+    m_spin->SetRange(0, kMaxFreeLoads);
+    m_spin->SetPos(record.count);
+    m_syncing = false;
+    m_impact->SetRealFormat(record.impact, "%5.3lf", 0.0, 1.0);
+    if (deckFloor()) {
+        m_loadShare->SetRealFormat(record.loadShare, "%5.3lf", 0.0, 1.0);
+    } else {
+        EnableItem(kShareLabel, false);
+        EnableItem(kShareField, false);
+    }
+    setWindowTitle(QStringLiteral("任意荷重") + designSuffix(design));
+    const int floorIds[4] = {186, 187, 189, 188};
+    const int otherIds[4] = {193, 191, 192, 190};
+    for (int i = 0; i < 4; ++i)
+        if (auto* picture = qobject_cast<CMetafilePicture*>(GetDlgItem(1364 + i)))
+            picture->LoadPicture("METAFILE", design == kCheckFloorSystem ? floorIds[i] : otherIds[i]);
+    EnableItem(kNextId, design == kCheckGirderSupport && g_CalcConditions.computeGirderReactions == 0);
+    if (g_GuidedDesignMode != 0)
+        m_ok->setText(QStringLiteral("計算"));
+    BuildGrid();
+    m_shownCount = record.count;
+    m_initialised = true;
+    CStatusBarDlg::OnInitDialog();
+    return true;
+}
+
+void CFreeLoadDlg::BuildGrid() {
+    const bool floor = design == kCheckFloorSystem;
+    // The floor system has one depth column in place of the y range.
+    const int columns = floor ? 9 : 10;
+    m_grid = makeGrid(this, m_gridBox, columns, kHeader + kMaxFreeLoads, 1, kHeader);
+    CGridCtrl& g = *m_grid;
+    const int rowHeight = kFontHeight + 2;
+    for (int r = 0; r < kHeader + kMaxFreeLoads; ++r)
+        g.SetRowHeight(r, rowHeight);
+    g.SetRowHeight(1, 2 * rowHeight);
+    m_typeList = g.AddChoiceList(QStringLiteral("集中\n等分布\nｘ方向に変化\nｙ方向に変化"), 4 * rowHeight);
+    const double X = GetShapeExtent(0);
+    const double Y = GetShapeExtent(1);
+    const double qmax = FreeLoadMaxIntensity();
+    struct Column {
+        int width;
+        double min, max;
+    };
+    const Column tenColumns[10] = {{3, 0, 0},     {14, 0, 0},     {7, 0, X},      {7, 0.001, X},  {7, 0, Y},
+                                   {7, 0.001, Y}, {9, 0, qmax},   {9, 0, qmax},   {9, 0, qmax},   {9, 0, qmax}};
+    const Column nineColumns[9] = {{3, 0, 0},   {14, 0, 0},   {7, 0, X},    {7, 0.001, X}, {14, 0.001, 99999.999},
+                                   {9, 0, qmax}, {9, 0, qmax}, {9, 0, qmax}, {9, 0, qmax}};
+    for (int c = 0; c < columns; ++c) {
+        const Column col = floor ? nineColumns[c] : tenColumns[c];
+        g.SetColumnWidth(c, col.width * charWidth());
+        if (col.max > col.min)
+            g.SetColumnLimits(c, col.min, col.max);
+    }
+    auto header = [&g](int c1, int r1, int c2, int r2, const char* text) {
+        if (c2 != c1 || r2 != r1)
+            g.MergeCells(c1, r1, c2, r2, false);
+        g.SetCellTextAligned(c1, r1, QString::fromUtf8(text), kAlignCentre);
+    };
+    header(0, 0, 0, 2, "No");
+    header(1, 0, 1, 2, "荷重種類");
+    header(2, 0, 3, 0, "載荷位置(Ｘ)");
+    header(2, 1, 2, 2, "開始\nm");
+    header(3, 1, 3, 2, "終了\nm");
+    int q = 4;
+    if (floor) {
+        header(4, 0, 4, 0, "奥行き幅(Ｙ)");
+        header(4, 1, 4, 2, " \nm");
+        q = 5;
+    } else {
+        header(4, 0, 5, 0, "載荷位置(Ｙ)");
+        header(4, 1, 4, 2, "開始\nm");
+        header(5, 1, 5, 2, "終了\nm");
+        q = 6;
+    }
+    header(q, 0, q + 1, 0, "荷重強度(Ｘ)");
+    header(q + 2, 0, q + 3, 0, "荷重強度(Ｙ)");
+    for (int c = q; c < q + 4; ++c)
+        g.MergeCells(c, 1, c, 2, false);
+    SetIntensityHeaders(0);
+    FillRows();
+    const QSize extent = g.GetExtent(columns, kHeader + kMaxFreeLoads);
+    g.setMinimumSize(extent + QSize(4, 4));
+}
+
+void CFreeLoadDlg::SetIntensityHeaders(int type) {
+    const int q = design == kCheckFloorSystem ? 5 : 6;
+    const QString unit = type == 0 ? (isSi() ? QStringLiteral("kN") : QStringLiteral("tf"))
+                                   : (isSi() ? QStringLiteral("kN/m^2") : QStringLiteral("tf/m^2"));
+    for (int i = 0; i < 4; ++i)
+        m_grid->SetCellTextAligned(q + i, 1, (i % 2 == 0 ? QStringLiteral("開始\n") : QStringLiteral("終了\n")) + unit,
+                                   kAlignCentre);
+}
+
+void CFreeLoadDlg::FillRows() {
+    const int active = std::clamp(m_count->GetInt(), 1, kMaxFreeLoads);
+    for (int i = 0; i < kMaxFreeLoads; ++i) {
+        if (i < active)
+            FillRow(i);
+        else
+            ClearRow(i);
+    }
+}
+
+void CFreeLoadDlg::FillRow(int load) {
+    if (load < 0 || load >= kMaxFreeLoads)
+        return;
+    CGridCtrl& g = *m_grid;
+    const int row = rowOf(load);
+    const int type = std::clamp(record.type[load], 0, 3);
+    g.SetCellFormatValue(0, row, load + 1, QStringLiteral("+2d"), kAlignCentre);
+    g.SetCellEditable(1, row, CellType::kDropList);
+    g.SetCellType(1, row, CellType::kDropList, m_typeList);
+    g.SetCellAlignment(1, row, kAlignCentre);
+    g.SelectChoice(1, row, type, false);
+    for (int v = 0; v < kFreeValueCount; ++v) {
+        const FreeValue value = FreeValue(v);
+        const int col = FreeLoadColumn(design, value);
+        if (col < 0)
+            continue;
+        const char* marker = FreeLoadMarker(type, value);
+        if (marker[0] != '\0') {
+            g.SetCellReadOnly(col, row);
+            g.SetCellTextColor(col, row, Qt::black);
+            g.SetCellTextAligned(col, row, QString::fromUtf8(marker), kAlignRight);
+            m_shown.forget(col, row);
+            continue;
+        }
+        g.SetCellEditable(col, row, CellType::kEdit);
+        g.SetCellFormatValue(col, row, FreeLoadValue(record, value, load), QStringLiteral("+8.3f"), kAlignRight);
+        m_shown.remember(g, col, row);
+    }
+    SetIntensityHeaders(type);
+}
+
+void CFreeLoadDlg::ClearRow(int load) {
+    CGridCtrl& g = *m_grid;
+    const int row = rowOf(load);
+    for (int c = 0; c < g.GetColumnCount(); ++c) {
+        if (c > 0)
+            g.SetCellReadOnly(c, row);
+        g.SetCellText(c, row, QString());
+        m_shown.forget(c, row);
+    }
+}
+
+void CFreeLoadDlg::Collect() {
+    const int count = std::clamp(m_count->GetInt(), 0, kMaxFreeLoads);
+    record.count = count;
+    const int rows = std::max(count, 1);
+    for (int i = 0; i < rows; ++i) {
+        const int row = rowOf(i);
+        const int type = std::clamp(m_grid->GetChoiceIndex(1, row), 0, 3);
+        double values[kFreeValueCount] = {};
+        for (int v = 0; v < kFreeValueCount; ++v) {
+            const int col = FreeLoadColumn(design, FreeValue(v));
+            if (col >= 0)
+                values[v] = m_shown.value(*m_grid, col, row, FreeLoadValue(record, FreeValue(v), i));
+        }
+        StoreFreeLoadRow(design, i, type, values, record);
+    }
+    if (count == 0) {
+        bool any = false;
+        for (int v = 0; v < kFreeValueCount; ++v)
+            any = any || IsNonZero(FreeLoadValue(record, FreeValue(v), 0));
+        if (any) {
+            record.count = 1;
+            m_syncing = true;
+            m_count->SetInt(1, true);
+            m_syncing = false;
+            m_shownCount = 1;
+        }
+    }
+}
+
+bool CFreeLoadDlg::Save() {
+    if (m_count->GetInt() > kMaxFreeLoads)
+        return false;
+    const SFreeLoads kept = record;
+    Collect();
+    record.impact = keptDouble(m_impact, kept.impact);
+    if (deckFloor())
+        record.loadShare = keptDouble(m_loadShare, kept.loadShare);
+    int col = 0;
+    int row = 0;
+    std::string message;
+    switch (ValidateFreeLoads(design, record, &col, &row, message)) {
+    case FreeLoadFocus::None:
+        return true;
+    case FreeLoadFocus::Cell:
+        halvane::ShowMessage(message);
+        m_grid->setFocus();
+        m_grid->SetCurrentCell(col, row);
+        return false;
+    case FreeLoadFocus::LoadShare:
+        halvane::ShowMessage(message);
+        m_loadShare->setFocus();
+        return false;
+    case FreeLoadFocus::Impact:
+        halvane::ShowMessage(message);
+        m_impact->setFocus();
+        return false;
+    }
+    return false;
+}
+
+void CFreeLoadDlg::OnOK() {
+    if (!Save())
+        return;
+    CStatusBarDlg::OnOK();
+    if (g_GuidedDesignMode != 0 && m_poster)
+        m_poster(kCalculateFirst + design);
+}
+
+bool CFreeLoadDlg::OnCommand(int id, int code) {
+    if (code != 0)
+        return CStatusBarDlg::OnCommand(id, code);
+    // A disabled button's command does nothing, from any path.
+    if (QWidget* button = GetDlgItem(id); button && !button->isEnabled())
+        return true;
+    switch (id) {
+    case kNextId:
+    case kPreviousId:
+        if (!Save())
+            return true;
+        CStatusBarDlg::OnOK();
+        if (m_poster)
+            m_poster(id == kNextId ? kGirderReactions : kDeadLoads[design]);
+        return true;
+    case kInsertId:
+        OnInsert();
+        return true;
+    case kDeleteId:
+        OnDelete();
+        return true;
+    case kDataLinkId: {
+        QMenu menu(this);
+        for (int s = 0; s < 4; ++s) {
+            if (s == design)
+                continue;
+            const int command = kLinkCommands[s];
+            menu.addAction(QString::fromUtf8(kLinkNames[s]), this, [this, command] { OnDataLink(command); });
+        }
+        QWidget* button = GetDlgItem(kDataLinkId);
+        menu.exec(button->mapToGlobal(QPoint(button->width(), 0)));
+        return true;
+    }
+    default:
+        return CStatusBarDlg::OnCommand(id, code);
+    }
+}
+
+void CFreeLoadDlg::OnDataLink(int command) {
+    ImportFreeLoads(DataLinkSource(command), design, record);
+    record.count = std::clamp(record.count, 0, kMaxFreeLoads);
+    m_syncing = true;
+    m_count->SetInt(record.count, true);
+    m_syncing = false;
+    m_shownCount = record.count;
+    m_impact->SetDouble(record.impact, true);
+    FillRows();
+}
+
+void CFreeLoadDlg::OnInsert() {
+    const int field = m_count->GetInt();
+    if (field == 0) {
+        halvane::ShowMessage("任意荷重数が入力されていません。");
+        return;
+    }
+    if (field > kMaxFreeLoads) {
+        halvane::ShowMessage("任意荷重数が最大値を超えた値で入力されています。");
+        return;
+    }
+    if (halvane::ShowMessage("選択行を１行下げて新規データを挿入します。\n\nよろしいですか？", "挿入確認",
+                             halvane::MessageButtons::YesNo,
+                             halvane::MessageIcon::Warning) != halvane::MessageAnswer::Yes) {
+        m_grid->setFocus();
+        return;
+    }
+    Collect();
+    int col = 0;
+    int row = 0;
+    m_grid->GetCurrentCell(col, row);
+    const FreeRowOp done = InsertFreeLoad(record, row - kHeader);
+    if (done == FreeRowOp::Full) {
+        halvane::ShowMessage(kFreeLoadFullMessage);
+    } else if (done == FreeRowOp::Done) {
+        m_syncing = true;
+        m_count->SetInt(record.count, true);
+        m_syncing = false;
+        m_shownCount = record.count;
+        for (int i = row - kHeader; i < record.count; ++i)
+            FillRow(i);
+    }
+    m_grid->setFocus();
+    m_grid->SetCurrentCell(col, row);
+}
+
+void CFreeLoadDlg::OnDelete() {
+    const int field = m_count->GetInt();
+    if (field == 0) {
+        halvane::ShowMessage("任意荷重数が入力されていません。");
+        return;
+    }
+    if (field > kMaxFreeLoads) {
+        halvane::ShowMessage("任意荷重数が最大値を超えた値で入力されています。");
+        return;
+    }
+    if (halvane::ShowMessage(resString(61611).toStdString(), "削除確認", halvane::MessageButtons::YesNo,
+                             halvane::MessageIcon::Question) != halvane::MessageAnswer::Yes) {
+        m_grid->setFocus();
+        return;
+    }
+    Collect();
+    int col = 0;
+    int row = 0;
+    m_grid->GetCurrentCell(col, row);
+    if (DeleteFreeLoad(record, row - kHeader) == FreeRowOp::Done)
+        for (int i = row - kHeader; i < record.count; ++i)
+            FillRow(i);
+    m_grid->setFocus();
+    m_grid->SetCurrentCell(col, row);
+}
+
+bool CFreeLoadDlg::countFieldValid() const {
+    if (m_count->text().trimmed().isEmpty())
+        return false;
+    const int n = m_count->GetInt();
+    return n >= 0 && n <= kMaxFreeLoads;
+}
+
+void CFreeLoadDlg::SyncCount() {
+    if (!m_initialised || m_syncing || !countFieldValid())
+        return;
+    const int n = m_count->GetInt();
+    if (n == m_shownCount)
+        return;
+    if (n < m_shownCount) {
+        for (int i = std::max(n, 1); i < m_shownCount; ++i)
+            ClearRow(i);
+        if (n == 0) {
+            // Down to none: the stored loads go and row 3 starts again as a point load.
+            const double impact = record.impact;
+            const double share = record.loadShare;
+            record = SFreeLoads{};
+            record.impact = impact;
+            record.loadShare = share;
+            m_grid->SelectChoice(1, rowOf(0), 0, false);
+        }
+    } else {
+        for (int i = m_shownCount; i < n; ++i)
+            FillRow(i);
+    }
+    m_shownCount = n;
+}
+
+void CFreeLoadDlg::OnCountLeft(intptr_t focusId) {
+    if (countFieldValid() || focusId == IDCANCEL)
+        return;
+    halvane::ShowMessage(FormatText("任意荷重数を %d～%2d の範囲で入力してください。", 0, kMaxFreeLoads), "範囲外",
+                         halvane::MessageButtons::Ok, halvane::MessageIcon::Information);
+    m_count->setFocus();
+}
+
+QString CFreeLoadDlg::FieldHint(int id) const {
+    switch (id) {
+    case kInsertId:
+        return resString(62527);
+    case kDeleteId:
+        return resString(62526);
+    case kDataLinkId:
+        return QStringLiteral("他の設計で設定された任意荷重のデータをリンクします。");
+    case kCountField:
+        return fromStd(FormatRangeMessage(64075, "", 0, kMaxFreeLoads)) + QStringLiteral("(↑・↓ｷｰ)");
+    case kImpactField:
+        return fromStd(FormatRangeMessage(64078, "衝撃係数", 0.0, 1.0));
+    case IDOK:
+        return resString(62446);
+    case IDCANCEL:
+        return resString(62447);
+    case kPreviousId:
+        return resString(62469);
+    case kNextId:
+        return resString(62468);
+    default:
+        return {};
+    }
+}
+
+QString CFreeLoadDlg::CellHint(int col) const {
+    // The floor system's columns from 5 on count as the next column of the table.
+    const int c = design == kCheckFloorSystem && col >= 5 ? col + 1 : col;
+    const double X = GetShapeExtent(0);
+    const double Y = GetShapeExtent(1);
+    const double q = FreeLoadMaxIntensity();
+    auto range = [](const char* name, double lo, double hi) {
+        return fromStd(FormatText("%s を %.3lf～%.3lfの範囲で入力してください｡", name, lo, hi));
+    };
+    switch (c) {
+    case 1:
+        return QStringLiteral("リストから入力荷重タイプを選択します。");
+    case 2:
+        return range("載荷開始位置（Ｘ）", 0.0, X);
+    case 3:
+        return range("載荷終了位置（Ｘ）", 0.001, X) + QStringLiteral("（開始位置＜終了位置）");
+    case 4:
+        if (design == kCheckFloorSystem)
+            return QStringLiteral("奥行き幅（Ｙ）を入力してください｡");
+        return range("載荷開始位置（Ｙ）", 0.0, Y);
+    case 5:
+        return range("載荷終了位置（Ｙ）", 0.001, Y) + QStringLiteral("（開始位置＜終了位置）");
+    case 6:
+        return range("開始位置の荷重強度（Ｘ）", 0.0, q);
+    case 7:
+        return range("終了位置の荷重強度（Ｘ）", 0.0, q);
+    case 8:
+        return range("開始位置の荷重強度（Ｙ）", 0.0, q);
+    case 9:
+        return range("終了位置の荷重強度（Ｙ）", 0.0, q);
+    default:
+        return {};
+    }
+}
+
+intptr_t CFreeLoadDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
+    if (m_grid == nullptr && (msg == WM_APP_GRID_CELL_ENTER || msg == WM_APP_GRID_CHOICE))
+        return 0;
+    switch (msg) {
+    case WM_APP_FIELD_FOCUS:
+        SetStatusText(FieldHint(int(wParam)), 255, 0);
+        return 0;
+    case WM_APP_FIELD_LEFT:
+        if (int(wParam) == kCountField)
+            OnCountLeft(lParam);
+        return 0;
+    case WM_APP_GRID_CELL_ENTER: {
+        const int col = lowWord(lParam);
+        const int row = highWord(lParam);
+        SetStatusText(CellHint(col), 255, 0);
+        if (row >= kHeader)
+            SetIntensityHeaders(m_grid->GetChoiceIndex(1, row));
+        return 0;
+    }
+    case WM_APP_GRID_CHOICE: {
+        const int col = lowWord(lParam);
+        const int load = highWord(lParam) - kHeader;
+        if (!m_initialised || col != 1 || load < 0 || load >= kMaxFreeLoads)
+            return 0;
+        // The values typed so far stay; the new type decides which are shown.
+        Collect();
+        record.type[load] = std::clamp(int(intptr_t(wParam)), 0, 3);
+        FillRow(load);
+        return 0;
+    }
+    default:
+        return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+    }
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The arbitrary-load screen of checks 0 to 3: up to ten point, uniform or
+// varying area loads placed by hand, their impact factor and, for a floor of
+// deck plates, the load share.
+
+#include "data/CheckRecords.h"
+#include "ui/controls/DialogBases.h"
+#include "ui/dialogs/common/CommonDialogSupport.h"
+#include "ui/dialogs/design/DesignDialogSupport.h"
+
+#include <string>
+
+class CGridCtrl;
+class CFocusButton;
+class CNumEdit;
+class CNumSpinButton;
+class QBoxLayout;
+
+class CFreeLoadDlg : public CStatusBarDlg {
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = 30795;
+    explicit CFreeLoadDlg(QWidget* parent = nullptr);
+    ~CFreeLoadDlg() override;
+
+    bool OnInitDialog() override;
+    void OnOK() override;
+    bool OnCommand(int id, int code) override;
+    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+
+    // The frame's link question and link (stored records, after the write-back).
+    static std::string BuildLinkQuestion(int design);
+    static void LinkToOtherDesigns(int design);
+    // The data-link popup's choice (32898, 32895, 32896, 32897).
+    void OnDataLink(int command);
+    void OnInsert();
+    void OnDelete();
+
+    SFreeLoads record;
+    int design = 0;
+    common_dlg::CommandPoster m_poster;
+
+    CGridCtrl* m_grid = nullptr;
+    CNumEdit* m_count = nullptr;      // 1363
+    CNumSpinButton* m_spin = nullptr; // 1066
+    CNumEdit* m_impact = nullptr;     // 1379
+    CNumEdit* m_loadShare = nullptr;  // 1380
+    CFocusButton* m_ok = nullptr;
+
+private:
+    bool deckFloor() const;
+    void BuildGrid();
+    void FillRow(int load);
+    void ClearRow(int load);
+    void FillRows();
+    void Collect();
+    bool Save();
+    void SyncCount();
+    void OnCountLeft(intptr_t focusId);
+    bool countFieldValid() const;
+    QString FieldHint(int id) const;
+    QString CellHint(int col) const;
+    void SetIntensityHeaders(int type);
+
+    QBoxLayout* m_gridBox = nullptr;
+    int m_shownCount = 0;
+    int m_typeList = 0;
+    bool m_initialised = false;
+    bool m_syncing = false;
+    design_dlg::ShownCells m_shown;
+};

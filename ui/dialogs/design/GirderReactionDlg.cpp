@@ -1,0 +1,180 @@
+#include "ui/dialogs/design/GirderReactionDlg.h"
+
+#include "data/CheckState.h"
+#include "data/DesignRecords.h"
+#include "data/Numeric.h"
+#include "data/UnitSystem.h"
+#include "data/input/LoadScreenRules.h"
+#include "data/input/RangeTest.h"
+#include "platform/Messages.h"
+#include "ui/controls/FocusControls.h"
+#include "ui/controls/GridCtrl.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+using namespace common_dlg;
+using namespace design_dlg;
+
+namespace {
+
+constexpr int kHeaderRows = 2;
+constexpr int kCalcGirderSupport = 32809;
+constexpr int kGirderSupportFreeLoads = 32890;
+constexpr int kGirderSupportDeadLoads = 32793;
+
+bool isSi() {
+    return g_UnitSystem == 1;
+}
+
+} // namespace
+
+CGirderReactionDlg::CGirderReactionDlg(QWidget* parent) : CStatusBarDlg(kTemplateId, parent), record{} {
+    setWindowTitle(QStringLiteral("主桁反力の設定"));
+    auto* body = new QHBoxLayout;
+    m_grid = makeGrid(this, nullptr, 3, kHeaderRows + 1, 1, kHeaderRows);
+    body->addWidget(m_grid, 1);
+    auto* buttons = new QVBoxLayout;
+    m_ok = makeButton(this, this, QStringLiteral("OK"), IDOK);
+    m_ok->setDefault(true);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(makeButton(this, this, QStringLiteral("ｷｬﾝｾﾙ"), IDCANCEL));
+    auto* steps = new QHBoxLayout;
+    steps->addWidget(makeButton(this, this, QStringLiteral("前(&<)"), kPreviousId));
+    steps->addWidget(makeButton(this, this, QStringLiteral("次(&>)"), kNextId));
+    buttons->addLayout(steps);
+    buttons->addStretch();
+    body->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body, 1);
+    layout->addSpacing(22);  // the status bar
+}
+
+CGirderReactionDlg::~CGirderReactionDlg() {
+    releaseFocus(this);
+}
+
+bool CGirderReactionDlg::OnInitDialog() {
+    girderCount = BoundedGirderCount(girderCount);
+    const bool si = isSi();
+    const double limit = GirderReactionLimit();
+    CGridCtrl& g = *m_grid;
+    g.SetRowCount(girderCount + kHeaderRows);
+    const int rowHeight = kFontHeight + 2;
+    g.SetRowHeight(0, rowHeight);
+    g.SetRowHeight(1, 2 * rowHeight);
+    const int widths[3] = {6, 12, 12};
+    for (int c = 0; c < 3; ++c)
+        g.SetColumnWidth(c, widths[c] * charWidth());
+    g.SetColumnLimits(1, 0.0, limit);
+    g.SetColumnLimits(2, 0.0, limit);
+    g.MergeCells(0, 0, 0, 1, false);
+    g.SetCellTextAligned(0, 0, QStringLiteral("主桁No"), kAlignCentre);
+    g.MergeCells(1, 0, 2, 0, false);
+    g.SetCellTextAligned(1, 0, QStringLiteral("主桁反力"), kAlignCentre);
+    const QString unit = si ? QStringLiteral("(kN)") : QStringLiteral("(tf)");
+    g.SetCellTextAligned(1, 1, QStringLiteral("M_m_a_x算出用\n") + unit, kAlignCentre);
+    g.SetCellTextAligned(2, 1, QStringLiteral("S_m_a_x算出用\n") + unit, kAlignCentre);
+    const QString format = si ? QStringLiteral("7.2f") : QStringLiteral("7.3f");
+    for (int i = 0; i < girderCount; ++i) {
+        const int row = i + kHeaderRows;
+        g.SetRowHeight(row, rowHeight);
+        g.SetCellFormatValue(0, row, i + 1, QStringLiteral("+d"), kAlignCentre);
+        g.SetCellEditable(1, row, CellType::kEdit);
+        g.SetCellEditable(2, row, CellType::kEdit);
+        g.SetCellFormatValue(1, row, record.reactionForMoment[i], format, kAlignRight);
+        g.SetCellFormatValue(2, row, record.reactionForShear[i], format, kAlignRight);
+        m_shown.remember(g, 1, row);
+        m_shown.remember(g, 2, row);
+    }
+    const QSize extent = g.GetExtent(3, girderCount + kHeaderRows);
+    g.setMinimumSize(extent + QSize(4, 4));
+    if (g_GuidedDesignMode != 0)
+        m_ok->setText(QStringLiteral("計算"));
+    EnableItem(kNextId, false);
+    CStatusBarDlg::OnInitDialog();
+    return true;
+}
+
+void CGirderReactionDlg::Collect() {
+    const SGirderReactions was = record;
+    record = SGirderReactions{};
+    for (int i = 0; i < girderCount; ++i) {
+        const int row = i + kHeaderRows;
+        record.reactionForMoment[i] = m_shown.value(*m_grid, 1, row, was.reactionForMoment[i]);
+        record.reactionForShear[i] = m_shown.value(*m_grid, 2, row, was.reactionForShear[i]);
+    }
+    // Girders beyond the count are not on the screen: they keep their values.
+    for (int i = girderCount; i < kMaxGirders; ++i) {
+        record.reactionForMoment[i] = was.reactionForMoment[i];
+        record.reactionForShear[i] = was.reactionForShear[i];
+    }
+}
+
+bool CGirderReactionDlg::Save() {
+    const SGirderReactions kept = record;
+    Collect();
+    int col = 0;
+    int row = 0;
+    std::string message;
+    if (ValidateGirderReactions(record, girderCount, &col, &row, message))
+        return true;
+    record = kept;
+    halvane::ShowMessage(message, "主桁反力", halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+    m_grid->setFocus();
+    m_grid->SetCurrentCell(col, row);
+    return false;
+}
+
+void CGirderReactionDlg::OnOK() {
+    if (!Save())
+        return;
+    CStatusBarDlg::OnOK();
+    if ((g_GuidedDesignMode == 2 || g_GuidedDesignMode == 3) && m_poster)
+        m_poster(kCalcGirderSupport);
+}
+
+bool CGirderReactionDlg::OnCommand(int id, int code) {
+    // Next stays disabled on this screen.
+    if (id == kNextId && code == 0)
+        return true;
+    if (id == kPreviousId && code == 0) {
+        if (!Save())
+            return true;
+        CStatusBarDlg::OnOK();
+        const int last = BoundedGirderCount(g_ShapeData.girderCount) - 1;
+        if (m_poster)
+            m_poster(IsNonZero(g_ShapeData.girderPos[last]) ? kGirderSupportFreeLoads : kGirderSupportDeadLoads);
+        return true;
+    }
+    return CStatusBarDlg::OnCommand(id, code);
+}
+
+QString CGirderReactionDlg::FieldHint(int id) const {
+    switch (id) {
+    case IDOK:
+        return resString(62446);
+    case IDCANCEL:
+        return resString(62447);
+    case kPreviousId:
+        return resString(62469);
+    case kNextId:
+        return resString(62468);
+    default:
+        return {};
+    }
+}
+
+intptr_t CGirderReactionDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
+    switch (msg) {
+    case WM_APP_FIELD_FOCUS:
+        SetStatusText(FieldHint(int(wParam)), 255, 0);
+        return 0;
+    case WM_APP_GRID_CELL_ENTER:
+        SetStatusText(fromStd(FormatRangeMessage(isSi() ? 64055 : 64056, "主桁反力", 0.0, GirderReactionLimit())),
+                      255, 0);
+        return 0;
+    default:
+        return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+    }
+}

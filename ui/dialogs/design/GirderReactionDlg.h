@@ -1,0 +1,38 @@
+#pragma once
+// The main-girder reaction screen: per girder the reaction for the largest
+// moment and for the largest shear in the girder support, entered when the
+// girder-support check does not compute them.
+
+#include "data/CommonRecords.h"
+#include "ui/controls/DialogBases.h"
+#include "ui/dialogs/common/CommonDialogSupport.h"
+#include "ui/dialogs/design/DesignDialogSupport.h"
+
+class CGridCtrl;
+class CFocusButton;
+
+class CGirderReactionDlg : public CStatusBarDlg {
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = 179;
+    explicit CGirderReactionDlg(QWidget* parent = nullptr);
+    ~CGirderReactionDlg() override;
+
+    bool OnInitDialog() override;
+    void OnOK() override;
+    bool OnCommand(int id, int code) override;
+    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+
+    SGirderReactions record;
+    int girderCount = 1;
+    common_dlg::CommandPoster m_poster;
+    CGridCtrl* m_grid = nullptr;
+    CFocusButton* m_ok = nullptr;
+
+private:
+    bool Save();
+    void Collect();
+    QString FieldHint(int id) const;
+
+    design_dlg::ShownCells m_shown;
+};

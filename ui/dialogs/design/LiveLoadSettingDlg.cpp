@@ -1,0 +1,415 @@
+#include "ui/dialogs/design/LiveLoadSettingDlg.h"
+
+#include "data/CheckState.h"
+#include "data/Defaults.h"
+#include "data/DesignQueries.h"
+#include "data/DesignRecords.h"
+#include "data/input/ConditionCommands.h"
+#include "data/input/InputRangeChecks.h"
+#include "data/input/RangeTest.h"
+#include "platform/Messages.h"
+#include "ui/controls/FocusControls.h"
+#include "ui/controls/GridCtrl.h"
+#include "ui/controls/TabControls.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace common_dlg;
+using namespace design_dlg;
+
+namespace {
+
+constexpr int kResetId = 1228;
+constexpr int kHeader = kLiveLoadHeaderRows;
+constexpr int kKindNames = 64250;
+constexpr int kLinkCommands[4] = {32898, 32895, 32896, 32897};
+constexpr const char* kLinkNames[4] = {"床組データ", "主桁データ", "桁受けデータ", "中間杭データ"};
+constexpr const char* kPageCaptions[kLiveLoadPageCount] = {"主桁平行載荷", "主桁直角載荷", "Ｌ荷重"};
+
+} // namespace
+
+// ---- page ----
+
+CLiveLoadPageDlg::CLiveLoadPageDlg(CLiveLoadSettingDlg* holder)
+    : CChildPageDlg(kTemplateId, holder), record{}, m_holder(holder) {}
+
+void CLiveLoadPageDlg::CreateControls() {
+    maxAcross = GetShapeExtent(0);
+    maxAlong = GetShapeExtent(1);
+    layout = GetLiveLoadPageLayout(design, pageIndex, g_CalcConditions.floorDeckSteel);
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(4, 4, 4, 4);
+    grid = makeGrid(this, box, layout.columns, layout.dataRows + kHeader, 0, kHeader);
+    grid->EnableChoiceNotify(true);
+    CGridCtrl& g = *grid;
+    const int rowHeight = kFontHeight + 2;
+    for (int r = 0; r < layout.dataRows + kHeader; ++r)
+        g.SetRowHeight(r, rowHeight);
+    m_choiceList = g.AddChoiceList(QStringLiteral("×\n○"), 2 * rowHeight);
+    m_rangeList = g.AddChoiceList(QStringLiteral("無\n有"), 2 * rowHeight);
+    auto header = [&g](int c1, int c2, int r2, const char* text) {
+        if (c2 != c1 || r2 != 0)
+            g.MergeCells(c1, 0, c2, r2, false);
+        g.SetCellTextAligned(c1, 0, QString::fromUtf8(text), kAlignCentre);
+    };
+    auto sub = [&g](int c, const char* text) { g.SetCellTextAligned(c, 1, QString::fromUtf8(text), kAlignCentre); };
+    const int widths[9] = {6, 26, 10, 4, 7, 7, 4, 7, 7};
+    for (int c = 0; c < layout.columns; ++c)
+        g.SetColumnWidth(c, widths[c] * charWidth());
+    header(0, 0, 1, "検討");
+    header(1, 1, 1, "活荷重名称");
+    header(2, 2, 1, "衝撃係数");
+    g.SetColumnLimits(2, 0.0, 1.0);
+    if (layout.rangeAcross) {
+        header(3, 5, 0, "載荷範囲（ｘ）");
+        sub(4, "開始");
+        sub(5, "終了");
+        g.SetColumnLimits(4, 0.0, maxAcross);
+        g.SetColumnLimits(5, 0.0, maxAcross);
+    }
+    if (layout.rangeAlong) {
+        header(6, 8, 0, "載荷範囲（ｙ）");
+        sub(7, "開始");
+        sub(8, "終了");
+        g.SetColumnLimits(7, 0.0, maxAlong);
+        g.SetColumnLimits(8, 0.0, maxAlong);
+    }
+    if (layout.loadShareColumn >= 0) {
+        const int c = layout.loadShareColumn;
+        g.SetColumnWidth(c, 10 * charWidth());
+        header(c, c, 1, "荷重分担率");
+        g.SetColumnLimits(c, 0.0, 1.0);
+    }
+    Fill();
+    const QSize extent = g.GetExtent(layout.columns, layout.dataRows + kHeader);
+    g.setMinimumSize(extent + QSize(4, 4));
+}
+
+void CLiveLoadPageDlg::SetRangeCells(int firstCol, int row, bool on) {
+    for (int c = firstCol + 1; c <= firstCol + 2; ++c) {
+        if (on)
+            grid->SetCellEditable(c, row, CellType::kEdit);
+        else
+            grid->SetCellReadOnly(c, row);
+    }
+}
+
+void CLiveLoadPageDlg::Fill() {
+    if (grid == nullptr)
+        return;
+    CGridCtrl& g = *grid;
+    m_shown.clear();
+    auto number = [&](int c, int r, double v, const char* format) {
+        g.SetCellEditable(c, r, CellType::kEdit);
+        g.SetCellFormatValue(c, r, v, QString::fromUtf8(format), kAlignRight);
+        m_shown.remember(g, c, r);
+    };
+    auto choice = [&](int c, int r, int list, int index) {
+        g.SetCellEditable(c, r, CellType::kStepChoice);
+        g.SetCellType(c, r, CellType::kStepChoice, list);
+        g.SetCellAlignment(c, r, kAlignCentre);
+        g.SelectChoice(c, r, index, false);
+    };
+    for (int i = 0; i < layout.dataRows; ++i) {
+        const int r = i + kHeader;
+        const int kind = layout.firstKind + i;
+        const LiveLoadRowInput row = LiveLoadRowOf(layout, record, kind);
+        choice(0, r, m_choiceList, row.enabled);
+        g.SetCellReadOnly(1, r);
+        g.SetCellTextAligned(1, r, resString(kKindNames + unsigned(kind)), kAlignLeft);
+        number(2, r, row.impact, "5.3f");
+        if (layout.rangeAcross) {
+            choice(3, r, m_rangeList, row.acrossOn);
+            number(4, r, row.startAcross, "5.2f");
+            number(5, r, row.endAcross, "5.2f");
+            SetRangeCells(3, r, row.acrossOn != 0);
+        }
+        if (layout.rangeAlong) {
+            choice(6, r, m_rangeList, row.alongOn);
+            number(7, r, row.startAlong, "5.2f");
+            number(8, r, row.endAlong, "5.2f");
+            SetRangeCells(6, r, row.alongOn != 0);
+        }
+        if (layout.loadShareColumn >= 0)
+            number(layout.loadShareColumn, r, row.loadShare, "5.3f");
+    }
+}
+
+void CLiveLoadPageDlg::Collect() {
+    if (grid == nullptr)
+        return;
+    const CGridCtrl& g = *grid;
+    for (int i = 0; i < layout.dataRows; ++i) {
+        const int r = i + kHeader;
+        const int kind = layout.firstKind + i;
+        const LiveLoadRowInput was = LiveLoadRowOf(layout, record, kind);
+        LiveLoadRowInput row = was;
+        row.enabled = g.GetChoiceIndex(0, r) == 1 ? 1 : 0;
+        row.impact = m_shown.value(g, 2, r, was.impact);
+        if (layout.rangeAcross) {
+            row.acrossOn = g.GetChoiceIndex(3, r) == 1 ? 1 : 0;
+            row.startAcross = m_shown.value(g, 4, r, was.startAcross);
+            row.endAcross = m_shown.value(g, 5, r, was.endAcross);
+        }
+        if (layout.rangeAlong) {
+            row.alongOn = g.GetChoiceIndex(6, r) == 1 ? 1 : 0;
+            row.startAlong = m_shown.value(g, 7, r, was.startAlong);
+            row.endAlong = m_shown.value(g, 8, r, was.endAlong);
+        }
+        if (layout.loadShareColumn >= 0)
+            row.loadShare = m_shown.value(g, layout.loadShareColumn, r, was.loadShare);
+        StoreLiveLoadRow(layout, kind, row, record);
+    }
+    // The grid and the record agree again.
+    for (int i = 0; i < layout.dataRows; ++i)
+        for (int c = 2; c < layout.columns; ++c)
+            m_shown.remember(g, c, i + kHeader);
+}
+
+void CLiveLoadPageDlg::SelectCell(int col, int row) {
+    if (grid == nullptr)
+        return;
+    grid->setFocus();
+    grid->SetCurrentCell(col, row);
+}
+
+QString CLiveLoadPageDlg::CellHint(int col, int row) const {
+    const bool share = layout.loadShareColumn == col;
+    switch (col) {
+    case 0:
+        return resString(row == 3 || row == 4 ? 64059 : 64061);
+    case 2:
+        return fromStd(FormatRangeMessage(64078, "衝撃係数", 0.0, 1.0));
+    case 3:
+    case 6:
+        if (share)
+            return fromStd(FormatRangeMessage(64078, "荷重分担率", 0.0, 1.0));
+        return resString(64700);
+    case 4:
+    case 5:
+        return fromStd(FormatRangeMessage(64055, col == 4 ? "載荷位置（開始）" : "載荷位置（終了）", 0.0, maxAcross));
+    case 7:
+    case 8:
+        return fromStd(FormatRangeMessage(64055, col == 7 ? "載荷位置（開始）" : "載荷位置（終了）", 0.0, maxAlong));
+    default:
+        return {};
+    }
+}
+
+bool CLiveLoadPageDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
+    if (grid == nullptr)
+        return false;
+    const int col = lowWord(lParam);
+    const int row = highWord(lParam);
+    switch (msg) {
+    case WM_APP_GRID_CELL_ENTER:
+        m_holder->SetStatusText(CellHint(col, row), 255, 0);
+        result = 0;
+        return true;
+    case WM_APP_GRID_CHOICE_BEFORE: {
+        const int index = grid->GetChoiceIndex(col, row);
+        if (col == 0) {
+            const int partner = LiveLoadExclusiveRow(row);
+            if (partner >= 0 && index == 0)
+                grid->SelectChoice(0, partner, 0, false);
+        } else if ((col == 3 && layout.rangeAcross) || (col == 6 && layout.rangeAlong)) {
+            SetRangeCells(col, row, index != 1);
+        }
+        result = 0;
+        return true;
+    }
+    default:
+        (void)wParam;
+        return false;
+    }
+}
+
+// ---- dialog ----
+
+CLiveLoadSettingDlg::CLiveLoadSettingDlg(int design_, QWidget* parent)
+    : CStatusBarDlg(kTemplateId, parent), design(std::clamp(design_, 0, 3)), record{} {
+    setWindowTitle(QStringLiteral("活荷重の設定"));
+    m_tab = new CPageTabCtrl(this);
+    setControlId(m_tab, kTabId);
+    for (auto*& page : m_pages)
+        page = new CLiveLoadPageDlg(this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(makeButton(this, this, QStringLiteral("ﾃﾞｰﾀﾘﾝｸ(&L)"), kDataLinkId));
+    buttons->addWidget(makeButton(this, this, QStringLiteral("前(&<)"), kPreviousId));
+    buttons->addWidget(makeButton(this, this, QStringLiteral("初期化(&I)"), kResetId));
+    buttons->addStretch();
+    auto* ok = makeButton(this, this, QStringLiteral("OK"), IDOK);
+    ok->setDefault(true);
+    buttons->addWidget(ok);
+    buttons->addWidget(makeButton(this, this, QStringLiteral("ｷｬﾝｾﾙ"), IDCANCEL));
+    buttons->addWidget(makeButton(this, this, QStringLiteral("次(&>)"), kNextId));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tab, 1);
+    layout->addLayout(buttons);
+    layout->addSpacing(22);  // the status bar
+}
+
+CLiveLoadSettingDlg::~CLiveLoadSettingDlg() {
+    releaseFocus(this);
+}
+
+std::string CLiveLoadSettingDlg::BuildLinkQuestion(int design) {
+    return ::BuildLinkQuestion(design);
+}
+
+void CLiveLoadSettingDlg::LinkToOtherDesigns(int design) {
+    LinkLiveLoadsToOtherDesigns(design);
+}
+
+bool CLiveLoadSettingDlg::OnInitDialog() {
+    CStatusBarDlg::OnInitDialog();
+    for (int i = 0; i < kLiveLoadPageCount; ++i) {
+        m_pages[i]->record = record;
+        m_pages[i]->pageIndex = i;
+        m_pages[i]->design = design;
+        m_pages[i]->layout = GetLiveLoadPageLayout(design, i, g_CalcConditions.floorDeckSteel);
+        m_tab->AddPage(m_pages[i], QString::fromUtf8(kPageCaptions[i]));
+    }
+    m_tab->SetActivePage(0);
+    setWindowTitle(QStringLiteral("活荷重の設定") + designSuffix(design));
+    EnableItem(kPreviousId, g_GuidedDesignMode != 0);
+    return true;
+}
+
+bool CLiveLoadSettingDlg::Save() {
+    SLiveLoadSetting collected = record;
+    for (CLiveLoadPageDlg* page : m_pages) {
+        if (!page->HasWindow())
+            continue;
+        page->Collect();
+        CopyLiveLoadPageSubset(page->layout, page->record, collected);
+    }
+    int col = 0;
+    int row = 0;
+    std::string message;
+    std::string title;
+    const int failed = CheckLiveLoadInput(&collected, &col, &row, message, title);
+    if (failed == 0) {
+        record = collected;
+        return true;
+    }
+    halvane::ShowMessage(message, title, halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+    const int page = std::clamp(failed - 1, 0, kLiveLoadPageCount - 1);
+    m_tab->SetActivePage(page);
+    m_pages[page]->SelectCell(col, row + kHeader);
+    return false;
+}
+
+void CLiveLoadSettingDlg::OnOK() {
+    if (Save())
+        CStatusBarDlg::OnOK();
+}
+
+bool CLiveLoadSettingDlg::OnCommand(int id, int code) {
+    if (code != 0)
+        return CStatusBarDlg::OnCommand(id, code);
+    // A disabled button's command does nothing, from any path.
+    if (QWidget* button = GetDlgItem(id); button && !button->isEnabled())
+        return true;
+    switch (id) {
+    case kNextId: {
+        if (!Save())
+            return true;
+        CStatusBarDlg::OnOK();
+        const int next[4] = {32784, 32788, 32792, 32797};
+        if (m_poster)
+            m_poster(next[design]);
+        return true;
+    }
+    case kPreviousId: {
+        if (!Save())
+            return true;
+        CStatusBarDlg::OnOK();
+        const int mode = g_GuidedDesignMode;
+        int command = 0;
+        switch (design) {
+        case 0:
+            command = mode == 1 ? 32772 : 0;
+            break;
+        case 1:
+            command = mode == 2 ? 32772 : mode == 3 ? 32773 : 32785;
+            break;
+        case 2:
+            command = mode == 2 || mode == 3 ? 32772 : 32789;
+            break;
+        default:
+            command = g_CalcConditions.computeGirderReactions != 0 ? 32793 : 32880;
+            break;
+        }
+        if (command != 0 && m_poster)
+            m_poster(command);
+        return true;
+    }
+    case kResetId:
+        OnReset();
+        return true;
+    case kDataLinkId: {
+        QMenu menu(this);
+        for (int s = 0; s < 4; ++s) {
+            if (s == design)
+                continue;
+            const int command = kLinkCommands[s];
+            menu.addAction(QString::fromUtf8(kLinkNames[s]), this, [this, command] { OnDataLink(command); });
+        }
+        QWidget* button = GetDlgItem(kDataLinkId);
+        menu.exec(button->mapToGlobal(QPoint(button->width(), 0)));
+        return true;
+    }
+    default:
+        return CStatusBarDlg::OnCommand(id, code);
+    }
+}
+
+void CLiveLoadSettingDlg::OnDataLink(int command) {
+    ImportLiveLoadSetting(DataLinkSource(command), design, record);
+    for (CLiveLoadPageDlg* page : m_pages) {
+        page->record = record;
+        if (page->HasWindow())
+            page->Fill();
+    }
+}
+
+void CLiveLoadSettingDlg::OnReset() {
+    CLiveLoadPageDlg* page = m_pages[std::clamp(m_tab->GetActiveIndex(), 0, kLiveLoadPageCount - 1)];
+    InitLiveLoadSetting(&page->record);
+    page->Fill();
+}
+
+QString CLiveLoadSettingDlg::FieldHint(int id, intptr_t lParam) const {
+    switch (id) {
+    case kTabId: {
+        QString caption;
+        m_tab->GetTabText(int(lParam), caption);
+        return caption + QStringLiteral("の入力を行います。");
+    }
+    case kDataLinkId:
+        return QStringLiteral("他の設計で設定された活荷重の設定データをリンクします。");
+    case kResetId:
+        return resString(62467);
+    case IDOK:
+        return resString(62446);
+    case IDCANCEL:
+        return resString(62447);
+    case kNextId:
+        return resString(62468);
+    default:
+        return {};
+    }
+}
+
+intptr_t CLiveLoadSettingDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
+    if (msg == WM_APP_FIELD_FOCUS) {
+        SetStatusText(FieldHint(int(wParam), lParam), 255, 0);
+        return 0;
+    }
+    return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The live-load setting screen of checks 0 to 3: which live-load kinds are
+// examined in each loading direction, with impact factor, loading ranges and,
+// for a floor of deck plates, the load share. Three grid pages: parallel
+// loading, perpendicular loading and the L-loads.
+
+#include "data/CommonRecords.h"
+#include "data/input/LoadScreenRules.h"
+#include "ui/controls/DialogBases.h"
+#include "ui/dialogs/common/CommonDialogSupport.h"
+#include "ui/dialogs/design/DesignDialogSupport.h"
+
+#include <string>
+
+class CGridCtrl;
+class CFocusButton;
+class CPageTabCtrl;
+class CLiveLoadSettingDlg;
+
+class CLiveLoadPageDlg : public CChildPageDlg {
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = 160;
+    explicit CLiveLoadPageDlg(CLiveLoadSettingDlg* holder);
+
+    // Refills the grid from the page's record (the page's window exists).
+    void Fill();
+    // Stores what the grid shows into the page's record.
+    void Collect();
+    void SelectCell(int col, int row);
+    bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
+
+    SLiveLoadSetting record;
+    int pageIndex = 0;
+    int design = 0;
+    CGridCtrl* grid = nullptr;
+    double maxAcross = 0.0;
+    double maxAlong = 0.0;
+    LiveLoadPageLayout layout{};
+
+protected:
+    void CreateControls() override;
+
+private:
+    void SetRangeCells(int firstCol, int row, bool on);
+    QString CellHint(int col, int row) const;
+
+    CLiveLoadSettingDlg* m_holder;
+    int m_choiceList = 0;
+    int m_rangeList = 0;
+    design_dlg::ShownCells m_shown;
+};
+
+class CLiveLoadSettingDlg : public CStatusBarDlg {
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = 161;
+    explicit CLiveLoadSettingDlg(int design, QWidget* parent = nullptr);
+    ~CLiveLoadSettingDlg() override;
+
+    bool OnInitDialog() override;
+    void OnOK() override;
+    bool OnCommand(int id, int code) override;
+    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+
+    static std::string BuildLinkQuestion(int design);
+    static void LinkToOtherDesigns(int design);
+    // The data-link popup's choice (32898, 32895, 32896, 32897).
+    void OnDataLink(int command);
+    void OnReset();
+
+    int design;
+    SLiveLoadSetting record;
+    common_dlg::CommandPoster m_poster;
+    CLiveLoadPageDlg* m_pages[kLiveLoadPageCount] = {};
+    CPageTabCtrl* m_tab = nullptr;
+
+private:
+    bool Save();
+    QString FieldHint(int id, intptr_t lParam) const;
+};
