@@ -24,6 +24,7 @@
 #include "ui/dialogs/common/SoilDialogRunners.h"
 #include "ui/dialogs/common/LoadDialogRunners.h"
 #include "ui/dialogs/common/OptionsDlg.h"
+#include "ui/dialogs/results/CalcResultDlg.h"
 
 #include <QAction>
 #include <QApplication>
@@ -307,7 +308,7 @@ void CMainFrame::registerCommands() {
                       return false;
                   return halvane::design::isCheckInputComplete(k);
               });
-        t.add(cmd::kResultsFirst + k, later, [k, embedment] {
+        t.add(cmd::kResultsFirst + k, [this, k] { OnShowResults(cmd::kResultsFirst + k); }, [k, embedment] {
             if (embedment && halvane::design::pileCalcType() == 1)
                 return false;
             return halvane::design::checkState(k) != 0;
@@ -596,5 +597,17 @@ void CMainFrame::OnRegisterTruckCranes() { RunTruckCraneRegistration(runner()); 
 
 void CMainFrame::OnOptions() {
     COptionsDlg dialog(&m_doc.data());
+    runner()(dialog);
+}
+
+// ---- Calculation results ----
+
+void CMainFrame::OnShowResults(int id) {
+    const int check = id - cmd::kResultsFirst;
+    if (check < 0 || check >= cmd::kCheckCount)
+        return;
+    CCalcResultDlg dialog(this);
+    dialog.m_check = check;
+    dialog.m_poster = [this](int command) { PostCommand(command); };
     runner()(dialog);
 }

@@ -615,11 +615,6 @@ ResultGrid PileStressGrid() {
         const SPileAxisResult& r = design.axis[1];
         const double* allowable = g_CheckAllowables[kCheckPile].allowable[i];
         std::vector<ResultCell>& row = g.rows[size_t(i)];
-        if (design.status == kPileResultNoSolution) {
-            for (int c = kMemberColumns; c < g.columnCount(); ++c)
-                row[size_t(c)] = noSolution();
-            continue;
-        }
         if (axial) {
             std::tie(row[6], row[7]) = stressPair(r.axialStress, allowable[0]);
             std::tie(row[8], row[9]) = stressPair(r.bendingStress, allowable[1]);
@@ -628,6 +623,10 @@ ResultGrid PileStressGrid() {
             std::tie(row[6], row[7]) = ratioPair(r.stressRatio);
             std::tie(row[8], row[9]) = stressPair(r.combinedStress, allowable[3]);
         }
+        // No answer for the pile: its values are not numbers; the limits stand.
+        if (design.status == kPileResultNoSolution)
+            for (int c = kMemberColumns; c < g.columnCount(); c += 2)
+                row[size_t(c)] = noSolution();
     }
     return g;
 }

@@ -211,9 +211,15 @@ TEST_F(ResultPagesTest, UnsolvedPileShowsNoSolutionInRed) {
         EXPECT_EQ(embedment.rows[0][size_t(col)].text, "解なし") << col;
         EXPECT_EQ(embedment.rows[0][size_t(col)].mark, ResultMark::Over) << col;
     }
-    for (const ResultGrid& g : {DisplacementGrid(0), PileStressGrid()})
-        for (int col = 6; col < g.columnCount(); ++col)
-            EXPECT_EQ(g.rows[0][size_t(col)].text, "解なし") << col;
+    const ResultGrid displacement = DisplacementGrid(0);
+    for (int col = 6; col < displacement.columnCount(); ++col)
+        EXPECT_EQ(displacement.rows[0][size_t(col)].text, "解なし") << col;
+    // The stress page keeps the limits beside the values it cannot give.
+    const ResultGrid stress = PileStressGrid();
+    for (int col = 6; col < stress.columnCount(); col += 2) {
+        EXPECT_EQ(stress.rows[0][size_t(col)].text, "解なし") << col;
+        EXPECT_NE(stress.rows[0][size_t(col + 1)].text, "解なし") << col;
+    }
 }
 
 TEST_F(ResultPagesTest, LargestCaseValuesAreMarked) {
