@@ -325,4 +325,21 @@ TEST_F(ResultPagesTest, CountsFromRecordsAreBounded) {
     EXPECT_EQ(DeadLoadTotalFields()[0].unit, "tf");
 }
 
+TEST_F(ResultPagesTest, TipForcesOfTheFirstPileInTheProjectsUnits) {
+    SPileAxisResult& tip = g_PileDesignResults[0].axis[0];
+    tip.tipVerticalLoad = 120.456;
+    tip.tipHorizontalLoad = 8.0;
+    tip.tipMoment = -3.25;
+    std::vector<ResultField> f = PileTipForceFields();
+    ASSERT_EQ(f.size(), 3u);
+    EXPECT_EQ(f[0].value, "120.46");
+    EXPECT_EQ(f[2].value, "-3.25");
+    EXPECT_EQ(f[2].unit, "kN･m");
+    setUnits(0);
+    f = PileTipForceFields();
+    EXPECT_EQ(f[0].value, "120.456");
+    EXPECT_EQ(f[1].unit, "tf");
+    EXPECT_EQ(f[2].unit, "tf･m");
+}
+
 } // namespace

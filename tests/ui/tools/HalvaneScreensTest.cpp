@@ -35,6 +35,10 @@ TEST(HalvaneScreens, EveryScreenOfBothExamplesAsAPng) {
         for (const char* screen : {"100", "181", "230", "30800", "196", "gallery", "gallery-1", "gallery-2", "gallery-list",
                                    "gallery-table", "grid", "130", "131", "226", "234"})
             EXPECT_TRUE(names.contains(QString::fromLatin1(screen))) << screen;
+        // The result dialog's pages of checks both examples calculate.
+        for (const char* page : {"30782-0-1", "30782-1-1", "30782-2-1", "30782-3-1", "30782-4-1", "30782-5-1",
+                                 "30782-6-1", "30782-7-1", "30782-8-1"})
+            EXPECT_TRUE(names.contains(QString::fromLatin1(page))) << page;
         EXPECT_EQ(QDir(out.path()).entryList({QStringLiteral("*.png")}).size(), names.size());
     }
 }
