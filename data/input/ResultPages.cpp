@@ -82,9 +82,9 @@ ResultGrid memberGrid(int check, const std::vector<int>& widths, bool breakDimen
     g.headings[0][0] = "No";
     g.headings[0][1] = "形鋼名";
     g.headings[0][2] = "標準断面寸法\n(mm)";
-    const char* dims[4] = {"H", "B", "t1", "t2"};
+    static const char* const dims[2][4] = {{"H", "B", "t1", "t2"}, {"\nH", "\nB", "\nt1", "\nt2"}};
     for (int c = 0; c < 4; ++c)
-        g.headings[1][size_t(2 + c)] = (breakDimensionHeads ? "\n" : "") + std::string(dims[c]);
+        g.headings[1][size_t(2 + c)] = std::string(dims[breakDimensionHeads ? 1 : 0][c]);
     g.merges = {{0, 0, 0, 1}, {1, 0, 1, 1}, {2, 0, 5, 0}};
     const int n = memberCount(check);
     for (int i = 0; i < n; ++i) {
