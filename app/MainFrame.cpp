@@ -26,6 +26,7 @@
 #include "ui/dialogs/common/OptionsDlg.h"
 #include "ui/dialogs/design/MemberDialogRunners.h"
 #include "ui/dialogs/design/ConditionDialogRunners.h"
+#include "ui/dialogs/results/CalcResultDlg.h"
 
 #include <QAction>
 #include <QApplication>
@@ -312,7 +313,7 @@ void CMainFrame::registerCommands() {
                       return false;
                   return halvane::design::isCheckInputComplete(k);
               });
-        t.add(cmd::kResultsFirst + k, later, [k, embedment] {
+        t.add(cmd::kResultsFirst + k, [this, k] { OnShowResults(cmd::kResultsFirst + k); }, [k, embedment] {
             if (embedment && halvane::design::pileCalcType() == 1)
                 return false;
             return halvane::design::checkState(k) != 0;
@@ -640,4 +641,16 @@ void CMainFrame::OnGirderReactions() {
     FrameInputHost host(*this, m_doc);
     GirderReactionDialogRunner dialog(runner(), [this](int id) { PostCommand(id); });
     ::OnGirderReactions(host, dialog);
+}
+
+// ---- Calculation results ----
+
+void CMainFrame::OnShowResults(int id) {
+    const int check = id - cmd::kResultsFirst;
+    if (check < 0 || check >= cmd::kCheckCount)
+        return;
+    CCalcResultDlg dialog(this);
+    dialog.m_check = check;
+    dialog.m_poster = [this](int command) { PostCommand(command); };
+    runner()(dialog);
 }

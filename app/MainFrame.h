@@ -57,6 +57,8 @@ public:
     // The engines' report before each enabled loading direction and
     // live-load kind; nothing without a progress dialog.
     void OnCalcProgress(int direction, int kind);
+    // The results of a calculated check (commands 32816 + check).
+    void OnShowResults(int id);
     // The check state with the document's include-in-output flag; Set also
     // updates the views and the command states at once.
     void StoreCheckState(int check, int state);

@@ -342,3 +342,15 @@ int EvaluateCheckOutcome(int check) {
         return kNotEvaluated;
     }
 }
+
+// ---- Marks of the result pages
+
+int IsWithinLimitAsJudged(JudgedQuantity quantity, double value, double limit) {
+    const Decimals d = decimals();
+    int places = d.stress;
+    if (quantity == JudgedQuantity::Force)
+        places = d.force;
+    else if (quantity == JudgedQuantity::StressRatio)
+        places = 3;
+    return exceeds(value, limit, places) ? 0 : 1;
+}

@@ -39,3 +39,13 @@ inline constexpr int kFreeLoadResultKind = 15;
 // the arbitrary loads, kind 15) up to the first empty load position, and its
 // governing segment counted from the first pile.
 void GetGirderSupportCaseCounts(int effect, int direction, int kind, int* segment, int* count);
+
+// ---- Marks of the result pages
+// The quantities the outcome judges, each rounded before the comparison as
+// the outcome rounds it: stresses and slenderness to 0 decimals in
+// conventional units and 1 in SI, forces to 3 and 2, the stress ratio to 3.
+enum class JudgedQuantity { Stress, Slenderness, Force, StressRatio };
+// 1 when the value stays within its limit as EvaluateCheckOutcome judges that
+// quantity, else 0; a page that marks with it never contradicts the check's
+// state.
+int IsWithinLimitAsJudged(JudgedQuantity quantity, double value, double limit);

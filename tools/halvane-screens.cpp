@@ -15,6 +15,7 @@
 #include "tools/screens/GridGallery.h"
 #include "tools/screens/SoilScreens.h"
 #include "tools/screens/ConditionScreens.h"
+#include "tools/screens/ResultScreens.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/controls/TabControls.h"
 #include "ui/dialogs/AboutDlg.h"
@@ -262,6 +263,9 @@ int main(int argc, char** argv) {
             ++failed;
         }
     }
+    // Last: the result dialog of every check, after the project is calculated.
+    failed += drawResultScreens(
+        [&out](QWidget* window, const QString& name) { return writePng(window, out.filePath(name + QStringLiteral(".png"))); });
     if (qtWarningCount > 0)
         std::fprintf(stderr, "%d Qt warning(s)\n", qtWarningCount);
     return failed == 0 && qtWarningCount == 0 ? 0 : 1;

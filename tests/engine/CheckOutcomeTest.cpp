@@ -284,4 +284,31 @@ TEST(CheckOutcomeExamples, BothProjectsCalculateAndEvaluate) {
     g_DataUnitSystem = 1;
 }
 
+// The result pages' marks round each quantity as the outcome does.
+TEST_F(CheckOutcomeTest, MarksRoundEachQuantityAsTheOutcome) {
+    struct Case {
+        int units;
+        JudgedQuantity quantity;
+        double value, limit;
+        int want;
+    };
+    const Case cases[] = {
+        {1, JudgedQuantity::Stress, 140.04, 140.0, 1},
+        {1, JudgedQuantity::Stress, 140.06, 140.0, 0},
+        {0, JudgedQuantity::Slenderness, 120.4, 120.0, 1},  // 0 decimals in conventional units
+        {0, JudgedQuantity::Slenderness, 120.6, 120.0, 0},
+        {0, JudgedQuantity::Force, 25.0004, 25.0, 1},
+        {1, JudgedQuantity::Force, 25.004, 25.0, 1},
+        {1, JudgedQuantity::Force, 25.006, 25.0, 0},
+        {1, JudgedQuantity::StressRatio, 1.0004, 1.0, 1},
+        {0, JudgedQuantity::StressRatio, 1.0006, 1.0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        g_DataUnitSystem = c.units;
+        EXPECT_EQ(IsWithinLimitAsJudged(c.quantity, c.value, c.limit), c.want);
+    }
+    g_DataUnitSystem = 1;
+}
+
 } // namespace

@@ -46,6 +46,10 @@ TEST(HalvaneScreens, EveryScreenOfBothExamplesAsAPng) {
         for (const char* screen : {"161-0-1", "161-1-2", "161-2-3", "161-3-1", "30774-0-1", "30774-2-2", "30774-3-3",
                                    "30795-0", "30795-3", "179", "167", "168"})
             EXPECT_TRUE(names.contains(QString::fromLatin1(screen))) << screen;
+        // The result dialog's pages of checks both examples calculate.
+        for (const char* page : {"30782-0-1", "30782-1-1", "30782-2-1", "30782-3-1", "30782-4-1", "30782-5-1",
+                                 "30782-6-1", "30782-7-1", "30782-8-1"})
+            EXPECT_TRUE(names.contains(QString::fromLatin1(page))) << page;
         EXPECT_EQ(QDir(out.path()).entryList({QStringLiteral("*.png")}).size(), names.size());
     }
 }
