@@ -12,6 +12,7 @@
 #include "report/document/ViewerLauncher.h"
 #include "report/sections/BeamCheckSections.h"
 #include "report/sections/LiveLoadSections.h"
+#include "report/sections/LiveLoadSpecSections.h"
 #include "report/sections/InputListing.h"
 #include "report/sections/SummaryTable.h"
 
@@ -74,6 +75,7 @@ ReportOutput::ReportOutput(ProjectDocument& document)
     RegisterSummaryTable(*this);
     RegisterBeamCheckSections(*this);
     RegisterLiveLoadSections(*this);
+    RegisterLiveLoadSpecSections(*this);
     RegisterPageBuilders(*this);
 }
 
