@@ -52,10 +52,11 @@ bool lineLoadMode() { return GetDesignSelector(4) == 1; }
 
 int axleCount(const STruckCrane& crane) { return std::clamp(crane.axleCount, 1, kMaxTruckAxles); }
 
-// The axles between left and right, spaced as the crane's axle spacings: the
-// first at left, the last at right, a single axle in the middle. Spacings
-// that sum to nothing put the inner axles at left.
-void placeAxles(const STruckCrane& crane, int n, int left, int right, int* x) {
+// The axles between left and right, spaced as the crane's axle spacings with
+// the whole length drawn as width units: the first at left, the last at
+// right, a single axle in the middle. Spacings that sum to nothing put the
+// inner axles at left.
+void placeAxles(const STruckCrane& crane, int n, int left, int right, int width, int* x) {
     if (n == 1) {
         x[0] = (left + right) / 2;
         return;
@@ -63,7 +64,7 @@ void placeAxles(const STruckCrane& crane, int n, int left, int right, int* x) {
     double total = 0.0;
     for (int i = 0; i + 1 < n; ++i)
         total += crane.axleSpacing[i];
-    const double k = SafeDivide(right - left, total);
+    const double k = SafeDivide(width, total);
     x[0] = left;
     for (int i = 1; i + 1 < n; ++i)
         x[i] = static_cast<int>(x[i - 1] + k * crane.axleSpacing[i - 1]);
@@ -211,7 +212,7 @@ FigureStatus DrawTruckCraneSide(std::string& result, std::string_view folder, st
     d.SetDxfExtents(0, 0, 830, 300);
     const int n = axleCount(crane);
     int x[kMaxTruckAxles];
-    placeAxles(crane, n, 30, 800, x);
+    placeAxles(crane, n, 30, 800, 770, x);
 
     const STruckLoadCase& lc = g_TruckLoadCases[liveLoadCheck()];
     double largest = 0.0;
@@ -246,7 +247,7 @@ FigureStatus DrawTruckCranePlan(std::string& result, std::string_view folder, st
     d.SetDxfExtents(0, 0, 1150, 680);
     const int n = axleCount(crane);
     int x[kMaxTruckAxles];
-    placeAxles(crane, n, 170, 1100, x);
+    placeAxles(crane, n, 170, 1100, 950, x);
 
     double widest = 0.0;
     for (int i = 0; i < n; ++i)
