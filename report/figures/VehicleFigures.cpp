@@ -274,7 +274,12 @@ FigureStatus DrawLLoadPlan(std::string& result, std::string_view folder, std::st
     d.SetDxfExtents(0, 0, 550, 450);
     const bool old = variant == 0;
 
-    d.FillDxfRectangle(100, 370, 500, 110);
+    // The road is outlined, not filled: a filled solid would hide the zone
+    // lines and labels drawn over it.
+    d.DrawDxfLine(100, 370, 500, 370);
+    d.DrawDxfLine(500, 370, 500, 110);
+    d.DrawDxfLine(500, 110, 100, 110);
+    d.DrawDxfLine(100, 110, 100, 370);
     d.DrawDxfLine(100, 290, 500, 290);
     d.DrawDxfLine(100, 190, 500, 190);
     if (old) {
