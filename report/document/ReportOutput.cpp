@@ -12,6 +12,7 @@
 #include "report/document/ViewerLauncher.h"
 #include "report/sections/BeamCheckSections.h"
 #include "report/sections/LiveLoadSections.h"
+#include "report/sections/LiveLoadSpecSections.h"
 #include "report/sections/InputListing.h"
 #include "report/sections/SummaryTable.h"
 #include "report/sections/BearingSections.h"
@@ -80,6 +81,7 @@ ReportOutput::ReportOutput(ProjectDocument& document)
     RegisterLiveLoadSections(*this);
     RegisterGirderSupportSections(*this);
     RegisterPileReactionSections(*this);
+    RegisterLiveLoadSpecSections(*this);
     RegisterPageBuilders(*this);
     RegisterEmbedmentSections(*this);
     RegisterBearingSections(*this);
