@@ -342,3 +342,15 @@ int EvaluateCheckOutcome(int check) {
         return kNotEvaluated;
     }
 }
+
+int IsSlendernessWithinLimit(double slenderness, double limit) {
+    return exceeds(slenderness, limit, decimals().stress) ? 0 : 1;
+}
+
+int IsInteractionRatioWithinLimit(double ratio) { return exceeds(ratio, 1.0, 3) ? 0 : 1; }
+
+int IsBoltStressWithinLimit(int member, double stress, double allowable) {
+    if (member < 0 || member >= kMaxCheckMembers || IsBoltConnectionMissing(g_BoltData, member) != 0)
+        return 0;
+    return IsStressWithinLimit(stress, allowable);
+}

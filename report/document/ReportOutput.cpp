@@ -16,6 +16,9 @@
 #include "report/sections/SummaryTable.h"
 #include "report/sections/BearingSections.h"
 #include "report/sections/EmbedmentSections.h"
+#include "report/sections/PileSections.h"
+#include "report/sections/BracingSections.h"
+#include "report/sections/BoltSections.h"
 
 #include <algorithm>
 
@@ -79,6 +82,9 @@ ReportOutput::ReportOutput(ProjectDocument& document)
     RegisterPageBuilders(*this);
     RegisterEmbedmentSections(*this);
     RegisterBearingSections(*this);
+    RegisterPileSections(*this);
+    RegisterBracingSections(*this);
+    RegisterBoltSections(*this);
 }
 
 void ReportOutput::OutputReportToViewer(const std::string& pathName, const std::string& title) {
