@@ -61,25 +61,48 @@ void BoltSections::WriteBoltTitle(CMirelFile& file, int* work, int, int) const {
     file.WriteBlankLines(1);
 }
 
-void BoltSections::WriteBoltBearingStress(CMirelFile& file, int* work, int, int word2) const {
-    const SBoltData& b = g_BoltData;
-    file.WriteReportText(kTextMargin, "（ 1 ）支圧応力度");
+namespace {
+
+// One row per member: the first cell (diameter or bolt count), S_max, the
+// member's stress, the check's allowable, the verdict.
+struct BoltTable {
+    const char* title;
+    std::vector<std::string> headers;
+    std::string (*firstCell)(int member);
+    const double* stresses;
+    double allowable;
+    const char* (*verdict)(int member);
+};
+
+std::string diameterCell(int m) { return FormatFixed3p0(g_BoltData.boltDiameter[m]); }
+std::string countCell(int m) { return CMirelFile::FormatReportInt("%3d", g_BoltData.boltCount[m]); }
+
+void writeBoltTable(const SharedSections& shared, CMirelFile& file, int* work, const BoltTable& table) {
+    file.WriteReportText(kTextMargin, table.title);
     file.WriteBlankLines(1);
-    const std::string stress = UnitLabelStress(0);
-    const std::vector<std::string> headers = {"ボルト直径", "せん断力", "応力度", "許容応力度", "判定",
-                                              "D", "S@_{max}", "σ", "σ@_{a}", "",
-                                              UnitLabelMillimetre(0), UnitLabelForce(0), stress, stress, ""};
     const int count = memberCount();
     std::vector<std::string> values;
     for (int m = 0; m < count; ++m) {
-        values.push_back(FormatFixed3p0(b.boltDiameter[m]));
-        values.push_back(FormatForceValue(b.shearForce[m], 0));
-        values.push_back(FormatStressValue(b.bearingStress[m], 0));
-        values.push_back(FormatStressValue(b.allowableBearingStress, 0));
-        values.push_back(BoltBearingVerdictText(m));
+        values.push_back(table.firstCell(m));
+        values.push_back(FormatForceValue(g_BoltData.shearForce[m], 0));
+        values.push_back(FormatStressValue(table.stresses[m], 0));
+        values.push_back(FormatStressValue(table.allowable, 0));
+        values.push_back(table.verdict(m));
     }
-    m_shared.WriteMemberTable(file, kMargin, work, count, headers, members(), values, 5, kTableLayout);
+    shared.WriteMemberTable(file, kMargin, work, count, table.headers, members(), values, 5, kTableLayout);
     file.WriteBlankLines(1);
+}
+
+} // namespace
+
+void BoltSections::WriteBoltBearingStress(CMirelFile& file, int* work, int, int word2) const {
+    const std::string stress = UnitLabelStress(0);
+    writeBoltTable(m_shared, file, work,
+                   {"（ 1 ）支圧応力度",
+                    {"ボルト直径", "せん断力", "応力度", "許容応力度", "判定", "D", "S@_{max}", "σ", "σ@_{a}", "",
+                     UnitLabelMillimetre(0), UnitLabelForce(0), stress, stress, ""},
+                    diameterCell, g_BoltData.bearingStress, g_BoltData.allowableBearingStress,
+                    BoltBearingVerdictText});
     file.WriteTabbedText(kLegendMargin, "σ@_{ }", kLegendColumn, "：ボルトの支圧応力度" + UnitLabelStress(1));
     file.WriteEquation(kLegendColumn, "σ ＝ @frac{S_{max}}{n･t･D}");
     file.WriteTabbedText(kLegendMargin, "σ@_{a}", kLegendColumn, "：ボルトの許容支圧応力度" + UnitLabelStress(1));
@@ -87,24 +110,12 @@ void BoltSections::WriteBoltBearingStress(CMirelFile& file, int* work, int, int 
 }
 
 void BoltSections::WriteBoltShearStress(CMirelFile& file, int* work, int, int word2) const {
-    const SBoltData& b = g_BoltData;
-    file.WriteReportText(kTextMargin, "（ 2 ）せん断応力度");
-    file.WriteBlankLines(1);
     const std::string stress = UnitLabelStress(0);
-    const std::vector<std::string> headers = {"ボルト本数", "せん断力", "応力度", "許容応力度", "判定",
-                                              "n", "S@_{max}", "τ", "τ@_{a}", "",
-                                              "", UnitLabelForce(0), stress, stress, ""};
-    const int count = memberCount();
-    std::vector<std::string> values;
-    for (int m = 0; m < count; ++m) {
-        values.push_back(CMirelFile::FormatReportInt("%3d", b.boltCount[m]));
-        values.push_back(FormatForceValue(b.shearForce[m], 0));
-        values.push_back(FormatStressValue(b.shearStress[m], 0));
-        values.push_back(FormatStressValue(b.allowableShearStress, 0));
-        values.push_back(BoltShearVerdictText(m));
-    }
-    m_shared.WriteMemberTable(file, kMargin, work, count, headers, members(), values, 5, kTableLayout);
-    file.WriteBlankLines(1);
+    writeBoltTable(m_shared, file, work,
+                   {"（ 2 ）せん断応力度",
+                    {"ボルト本数", "せん断力", "応力度", "許容応力度", "判定", "n", "S@_{max}", "τ", "τ@_{a}", "",
+                     "", UnitLabelForce(0), stress, stress, ""},
+                    countCell, g_BoltData.shearStress, g_BoltData.allowableShearStress, BoltShearVerdictText});
     file.WriteTabbedText(kLegendMargin, "τ@_{ }", kLegendColumn, "：ボルトのせん断応力度" + UnitLabelStress(1));
     file.WriteEquation(kLegendColumn, "τ ＝ @frac{S_{max}}{n･A}");
     file.WriteEquation(kLegendColumn, "A  ＝ @frac{1}{4}･π･D^{2}");
