@@ -354,3 +354,15 @@ int IsWithinLimitAsJudged(JudgedQuantity quantity, double value, double limit) {
         places = 3;
     return exceeds(value, limit, places) ? 0 : 1;
 }
+
+int IsSlendernessWithinLimit(double slenderness, double limit) {
+    return IsWithinLimitAsJudged(JudgedQuantity::Slenderness, slenderness, limit);
+}
+
+int IsInteractionRatioWithinLimit(double ratio) { return IsWithinLimitAsJudged(JudgedQuantity::StressRatio, ratio, 1.0); }
+
+int IsBoltStressWithinLimit(int member, double stress, double allowable) {
+    if (member < 0 || member >= kMaxCheckMembers || IsBoltConnectionMissing(g_BoltData, member) != 0)
+        return 0;
+    return IsStressWithinLimit(stress, allowable);
+}

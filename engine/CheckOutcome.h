@@ -49,3 +49,15 @@ enum class JudgedQuantity { Stress, Slenderness, Force, StressRatio };
 // quantity, else 0; a page that marks with it never contradicts the check's
 // state.
 int IsWithinLimitAsJudged(JudgedQuantity quantity, double value, double limit);
+// ---- Verdicts of the pile, bracing, tie and bolt reports ----
+// Each applies the rule EvaluateCheckOutcome applies to the same value, so a
+// report's "OUT" and the check state never disagree.
+
+// 0 when a slenderness ratio exceeds its upper limit once both are rounded
+// as stresses are (0 decimals in conventional units, 1 in SI), else 1.
+int IsSlendernessWithinLimit(double slenderness, double limit);
+// 0 when the pile's interaction ratio, rounded to 3 decimals, exceeds 1.0.
+int IsInteractionRatioWithinLimit(double ratio);
+// 0 when bolt member `member` of check 8 carries a load without bolts, or
+// its stress exceeds the allowable as IsStressWithinLimit rounds them.
+int IsBoltStressWithinLimit(int member, double stress, double allowable);

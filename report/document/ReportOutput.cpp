@@ -19,6 +19,9 @@
 #include "report/sections/EmbedmentSections.h"
 #include "report/sections/GirderSupportSections.h"
 #include "report/sections/PileReactionSections.h"
+#include "report/sections/PileSections.h"
+#include "report/sections/BracingSections.h"
+#include "report/sections/BoltSections.h"
 
 #include <algorithm>
 
@@ -85,6 +88,9 @@ ReportOutput::ReportOutput(ProjectDocument& document)
     RegisterPageBuilders(*this);
     RegisterEmbedmentSections(*this);
     RegisterBearingSections(*this);
+    RegisterPileSections(*this);
+    RegisterBracingSections(*this);
+    RegisterBoltSections(*this);
 }
 
 void ReportOutput::OutputReportToViewer(const std::string& pathName, const std::string& title) {

@@ -25,6 +25,10 @@
 #include "platform/Process.h"
 #include "report/document/PageCursor.h"
 #include "report/document/ReportOutput.h"
+#include "report/sections/BoltSections.h"
+#include "report/sections/BracingSections.h"
+#include "report/sections/EmbedmentSections.h"
+#include "report/sections/PileSections.h"
 #include "tools/SubstructureResultsJson.h"
 
 #include <gtest/gtest.h>
@@ -162,12 +166,55 @@ TEST_P(ReportGoldenTest, BeamChapters) {
 // members and the bearing result rows of the engine (halvane-results) under
 // the project's formula kind (7 SI, 8 conventional); Q_u is the stored
 // result and the verdicts agree with the check state. The pile chapter's
-// design sections are not written yet and leave their places empty.
+// design sections show the engine's pile results (halvane-results):
+// conditions and members as entered, k_H from the soil (jetty) or entered
+// (deck), the semi-infinite results about both axes (jetty) or the finite
+// pile (deck), and the stress check; a member without lateral solution
+// shows "----" and "OUT".
 TEST_P(ReportGoldenTest, EmbedmentAndPileChapters) {
     calculateAll();
     for (int check = 0; check < kDesignCheckCount; ++check)
         m_doc->m_outputInclude[check] = check == kCheckEmbedment || check == kCheckPile ? 1 : 0;
     compareWithGolden(output(), std::string("bearing-") + GetParam() + ".out");
+}
+
+// Why the bracing, tie and bolt chapters are right: the members, forces,
+// stresses and slenderness ratios are the engine's records (halvane-results)
+// under the project's allowable stresses; the verdicts agree with the check
+// state.
+TEST_P(ReportGoldenTest, BracingTieAndBoltChapters) {
+    calculateAll();
+    for (int check = 0; check < kDesignCheckCount; ++check)
+        m_doc->m_outputInclude[check] = check >= kCheckBracing ? 1 : 0;
+    compareWithGolden(output(), std::string("bracing-") + GetParam() + ".out");
+}
+
+// Every OK/OUT cell of checks 5 to 8 says what the check state says: a
+// check is over its limits exactly when one of its cells reads "OUT".
+TEST_P(ReportGoldenTest, VerdictCellsAgreeWithTheCheckState) {
+    calculateAll();
+    auto out = [](const char* verdict) { return std::string(verdict) == "OUT"; };
+    for (int check = kCheckPile; check <= kCheckBolt; ++check) {
+        SCOPED_TRACE(check);
+        const int count = std::clamp(g_CheckMemberCount[check], 1, kMaxCheckMembers);
+        bool anyOut = false;
+        for (int m = 0; m < count; ++m) {
+            switch (check) {
+            case kCheckPile:
+                anyOut = anyOut || out(BearingVerdictText(check, m)) || out(PileRatioVerdictText(m))
+                         || (g_CalcConditions.pileStressCheck != 0 && out(PileLocalBucklingVerdictText(m)));
+                break;
+            case kCheckBracing:
+            case kCheckHorizontalTie:
+                anyOut = anyOut || out(BraceStressVerdictText(check, m)) || out(BraceSlendernessVerdictText(check, m));
+                break;
+            default:
+                anyOut = anyOut || out(BoltBearingVerdictText(m)) || out(BoltShearVerdictText(m));
+                break;
+            }
+        }
+        EXPECT_EQ(EvaluateCheckOutcome(check), anyOut ? 1 : 2);
+    }
 }
 
 // Why the item list is right: every check lists its applicable items in the

@@ -1,0 +1,460 @@
+// Items 600 to 603, 606, 610 and 611 of the pile chapter, and the shared
+// helpers of its source files.
+
+#include "report/sections/PileSections.h"
+
+#include "data/CheckState.h"
+#include "data/DesignQueries.h"
+#include "data/Numeric.h"
+#include "data/UnitFormat.h"
+#include "data/UnitSystem.h"
+#include "engine/CheckOutcome.h"
+#include "report/document/ReportOutput.h"
+#include "report/sections/PileSectionsCommon.h"
+
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <vector>
+
+using namespace pile_report;
+
+namespace pile_report {
+
+std::string plainFormat(const char* format, double a) {
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, format, a);
+    return buffer;
+}
+
+std::string plainFormat(const char* format, double a, double b, double c) {
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, format, a, b, c);
+    return buffer;
+}
+
+std::string memberCaption(const SMemberSection& s) {
+    constexpr int kDimensionShapeType = 55;
+    constexpr unsigned kSectionNameFirst = 64300;
+    constexpr int kSectionNameCount = 9;
+    std::string name;
+    if (s.shapeType != kDimensionShapeType && s.shapeType >= 0 && s.shapeType < kSectionNameCount)
+        name = LoadStringRing(kSectionNameFirst + static_cast<unsigned>(s.shapeType));
+    char size[128];
+    std::snprintf(size, sizeof size, " %4.0lf×%4.0lf×%4.1lf×%4.1lf", s.H, s.B, s.t1, s.t2);
+    return CMirelFile::FormatReportText("%8s", name) + size;
+}
+
+} // namespace pile_report
+
+namespace {
+
+constexpr int kLabelColumn = 35;
+constexpr int kValueColumn = 37;
+constexpr int kAllowableLegendColumn = 19;
+constexpr int kSteelGradeColumn2 = 18;
+constexpr int kSteelGradeColumn3 = 19;
+constexpr int kSectionTableLayout = 11;
+constexpr int kWeakAxisTableLayout = 19;
+constexpr int kPileMode = 1;                 // σca and σba in the pair tables
+constexpr int kSupportingPile = 1;           // pileCalcType: the tip forces only
+
+std::string forceLine(double v) { return CMirelFile::FormatReportValue(ReportFmtEqForce.Select(), v); }
+std::string momentLine(double v) { return CMirelFile::FormatReportValue(ReportFmtEqMoment.Select(), v); }
+std::string lengthLine(double v) { return CMirelFile::FormatReportValue(ReportFmtEqLength, v); }
+
+void valueLine(CMirelFile& file, const char* label, const char* symbol, const std::string& value) {
+    file.WriteTabbedText(kMargin, label, kLabelColumn, symbol, kValueColumn, value);
+}
+
+std::span<const SMemberSection> pileMembers() {
+    return std::span<const SMemberSection>(g_CheckMembers[kCheckPile], kMaxCheckMembers);
+}
+
+bool lacksSolution(int m) { return g_PileDesignResults[m].status == kPileResultNoSolution; }
+
+// The stress check's record: axis block 1 holds it in every mode.
+const SPileAxisResult& stressOf(int m) { return g_PileDesignResults[m].axis[1]; }
+
+} // namespace
+
+bool PileAxisLacksSolution(int member, int axis) {
+    if (member < 0 || member >= kMaxCheckMembers)
+        return true;
+    return lacksSolution(member) && !(axisResult(member, axis).beta > 0.0);
+}
+
+const char* PileRatioVerdictText(int member) {
+    if (member < 0 || member >= kMaxCheckMembers || lacksSolution(member))
+        return "OUT";
+    return IsInteractionRatioWithinLimit(stressOf(member).stressRatio) != 0 ? "OK" : "OUT";
+}
+
+const char* PileLocalBucklingVerdictText(int member) {
+    if (member < 0 || member >= kMaxCheckMembers || lacksSolution(member))
+        return "OUT";
+    return IsStressWithinLimit(stressOf(member).combinedStress, g_CheckAllowables[kCheckPile].allowable[member][3])
+                   != 0
+               ? "OK"
+               : "OUT";
+}
+
+void PileSections::WritePileTitle(CMirelFile& file, int* work, int, int) const {
+    m_shared.WriteCheckTitle(file, work);
+    file.WriteBlankLines(1);
+}
+
+void PileSections::WritePileConditions(CMirelFile& file, int* work, int, int word2) const {
+    const SPileHeadConditions& c = g_PileConditions;
+    m_shared.WriteSectionTitle(file, work, "設計条件");
+    file.WriteBlankLines(1);
+    valueLine(file, "杭地上突出長", "h@_{  }", lengthLine(c.projection));
+    valueLine(file, "杭頭鉛直力", "V@_{  }", forceLine(c.verticalLoad));
+    if (GetDesignSelector(7) == kBothAxes) {
+        valueLine(file, "杭頭水平力　　　　（強軸）", "H@_{y }", forceLine(c.horizontalLoad));
+        valueLine(file, "　　　　　　　　　（弱軸）", "H@_{z }", forceLine(c.horizontalLoadOther));
+        valueLine(file, "杭頭曲げモーメント（強軸）", "M@_{y }", momentLine(c.moment));
+        valueLine(file, "　　　　　　　　　（弱軸）", "M@_{z }", momentLine(c.momentOther));
+    } else {
+        valueLine(file, "杭頭水平力", "H@_{  }", forceLine(c.horizontalLoad));
+        valueLine(file, "杭頭曲げモーメント", "M@_{t }", momentLine(c.moment));
+    }
+    const bool finite = GetDesignSelector(8) == kFinitePile;
+    file.WriteReportText(kMargin, finite ? "杭は、有限長の式で計算する。" : "杭は、半無限長の式で計算する。");
+    static constexpr const char* kHead[] = {"基本型", "Mt=0", "固定"};
+    static constexpr const char* kTip[] = {"自由", "ヒンジ", "固定"};
+    const int b = GetDesignSelector(9);
+    if (b >= 0 && b < 3)
+        file.WriteTabbedText(kMargin, finite ? "杭先端条件" : "杭頭条件", kLabelColumn, finite ? kTip[b] : kHead[b]);
+    trailingBlank(file, word2);
+}
+
+void PileSections::WritePileMembers(CMirelFile& file, int* work, int, int word2) const {
+    m_shared.WriteSectionTitle(file, work, "部材");
+    m_shared.WriteSubsectionTitle(file, work, "諸元", 0);
+    file.WriteBlankLines(1);
+    if (GetDesignSelector(7) == kBothAxes) {
+        file.WriteReportText(kMargin, "・強軸周り");
+        WritePileStrongAxisTable(file, kMargin, work);
+        file.WriteReportText(kMargin, "・弱軸周り");
+        WritePileWeakAxisTable(file, kMargin, work);
+    } else {
+        WritePileSectionTable(file, kMargin, work);
+    }
+    m_embedment.WritePileDimensions(file, kMargin, work);
+    m_shared.WriteSectionDimensionLegend(file, kLegendMargin, kLegendColumn, work);
+    trailingBlank(file, word2);
+}
+
+void PileSections::WritePileSectionTable(CMirelFile& file, int margin, int* work) const {
+    const std::vector<std::string> headers = {
+        "断面積", "断面2次半径", "断面2次ﾓｰﾒﾝﾄ", "断面係数", "A", "R", "I", "Z",
+        UnitLabelSectionArea(0), UnitLabelSectionLength(0), UnitLabelMomentOfInertia(0), UnitLabelSectionModulus(0)};
+    const int count = memberCount();
+    std::vector<std::string> values;
+    for (int m = 0; m < count; ++m) {
+        const SMemberSection& s = member(m);
+        values.push_back(FormatSectionAreaValue(s.area, 0));
+        values.push_back(FormatSectionLengthValue(s.radiusOfGyration, 0));
+        values.push_back(FormatMomentOfInertiaValue(s.secondMoment * 0.0001, 0));
+        values.push_back(FormatSectionModulusValue(s.sectionModulus * 0.001, 0));
+    }
+    m_shared.WriteMemberTable(file, margin, work, count, headers, pileMembers(), values, 4, kSectionTableLayout);
+    file.WriteBlankLines(1);
+}
+
+void PileSections::WritePileStrongAxisTable(CMirelFile& file, int margin, int* work) const {
+    WritePileSectionTable(file, margin, work);
+}
+
+void PileSections::WritePileWeakAxisTable(CMirelFile& file, int margin, int* work) const {
+    const std::vector<std::string> headers = {
+        "断面2次半径", "断面2次ﾓｰﾒﾝﾄ", "断面係数", "R", "I", "Z",
+        UnitLabelSectionLength(0), UnitLabelMomentOfInertia(0), UnitLabelSectionModulus(0)};
+    const int count = memberCount();
+    std::vector<std::string> values;
+    for (int m = 0; m < count; ++m) {
+        const SMemberSection& s = member(m);
+        values.push_back(FormatSectionLengthValue(s.radiusOfGyrationOther, 0));
+        values.push_back(FormatMomentOfInertiaValue(s.secondMomentOther * 0.0001, 0));
+        values.push_back(FormatSectionModulusValue(s.sectionModulusOther * 0.001, 0));
+    }
+    m_shared.WriteMemberTable(file, margin, work, count, headers, pileMembers(), values, 3, kWeakAxisTableLayout);
+    file.WriteBlankLines(1);
+}
+
+void PileSections::WritePileAllowableStress(CMirelFile& file, int* work, int, int word2) const {
+    m_shared.WriteSubsectionTitle(file, work, "許容応力度", 1);
+    file.WriteBlankLines(1);
+    const bool computed = GetDesignSelector(5) != 0;
+    const int mode = GetDesignSelector(7);
+    if (computed)
+        m_shared.WriteBucklingLengths(file, kMargin, work);
+    struct Legend {
+        const char* symbol;
+        const char* text;
+    };
+    std::vector<Legend> legend;
+    if (mode == kBothAxes) {
+        if (computed) {
+            m_shared.WriteBiaxialAllowableStressTable(file, kMargin, work);
+            m_shared.WriteEulerStressTable(file, kMargin, work);
+        } else {
+            m_shared.WriteInputBiaxialAllowableStressTable(file, kMargin, work);
+            m_shared.WriteInputEulerStressTable(file, kMargin, work);
+        }
+        legend = {{"σ@_{caz }", "：弱軸周りの許容軸方向圧縮応力度"},
+                  {"σ@_{bao }", "：局部座屈を考慮しない許容曲げ圧縮応力度の上限値"},
+                  {"σ@_{bagy}", "：局部座屈を考慮しない強軸周りの許容曲げ圧縮応力度"},
+                  {"σ@_{eay }", "：強軸周りのオイラー座屈強度"},
+                  {"σ@_{eaz }", "：弱軸周りのオイラー座屈強度"},
+                  {"σ@_{cal }", "：圧縮応力を受ける自由突出版の局部座屈に対する許容応力度"}};
+    } else if (mode == 1) {
+        if (computed)
+            m_shared.WriteColumnAllowableStressTable(file, kMargin, work);
+        else
+            m_shared.WriteInputColumnAllowableStressTable(file, kMargin, work);
+        legend = {{"σ@_{caz }", "：弱軸周りの許容軸方向圧縮応力度"},
+                  {"σ@_{bao }", "：局部座屈を考慮しない許容曲げ圧縮応力度の上限値"},
+                  {"σ@_{eaz }", "：弱軸周りのオイラー座屈強度"},
+                  {"σ@_{cal }", "：圧縮応力を受ける自由突出版の局部座屈に対する許容応力度"}};
+    } else {
+        if (computed)
+            m_shared.WriteAllowableStressPairTable(file, kMargin, work, kPileMode);
+        else
+            m_shared.WriteInputAllowableStressPairTable(file, kMargin, work, kPileMode);
+        legend = {{"σ@_{ca  }", "：許容軸方向圧縮応力度"}, {"σ@_{ba  }", "：許容曲げ圧縮応力度"}};
+    }
+    const std::string unit = UnitLabelStress(1);
+    for (const Legend& l : legend)
+        file.WriteTabbedText(kLegendMargin, l.symbol, kAllowableLegendColumn, std::string(l.text) + unit);
+    if (computed)
+        m_shared.WriteSteelGradeLegend(file, kLegendMargin, kSteelGradeColumn2, kSteelGradeColumn3, work);
+    trailingBlank(file, word2);
+}
+
+void PileSections::WritePileTipForces(CMirelFile& file, int* work, int, int) const {
+    const SPileHeadConditions& c = g_PileConditions;
+    m_shared.WriteSectionTitle(file, work, "設計条件");
+    file.WriteBlankLines(1);
+    valueLine(file, "杭地上突出長", "h@_{  }", lengthLine(c.projection));
+    valueLine(file, "杭頭鉛直力", "V@_{  }", forceLine(c.verticalLoad));
+    valueLine(file, "杭頭水平力", "H@_{  }", forceLine(c.horizontalLoad));
+    valueLine(file, "杭頭曲げモーメント", "M@_{t }", momentLine(c.moment));
+    file.WriteBlankLines(1);
+    m_shared.WriteSectionTitle(file, work, "支持杭先端の作用力");
+    file.WriteBlankLines(1);
+    valueLine(file, "鉛直力", "V@_{  }", forceLine(c.verticalLoad));
+    valueLine(file, "水平力", "H@_{  }", forceLine(c.horizontalLoad));
+    valueLine(file, "曲げモーメント", "M@_{  }", "＝  H×h ＋ M@_{t}");
+    const std::string indent(29, ' ');
+    file.WriteReportText(kMargin, indent + plainFormat("@_{ }＝  %.2lf×%.3lf ＋ %.2lf", c.horizontalLoad,
+                                                       c.projection, c.moment));
+    file.WriteReportText(kMargin, indent + plainFormat("@_{ }＝  %.2lf ", g_PileDesignResults[0].axis[0].tipMoment)
+                                      + UnitLabelMoment(0));
+}
+
+// ---- item 610 ----
+
+namespace {
+
+struct StressLine {
+    const char* symbol;
+    const char* numerator;
+    const char* denominator;
+    double value;
+    bool lacking = false;    // a bending stress of a member without solution
+};
+
+std::string stressFormula(const StressLine& s) {
+    return std::string(s.symbol) + " ＝ @frac{" + s.numerator + "}{" + s.denominator + "} "
+           + (s.lacking ? std::string("＝ ") + kNoValue : plainFormat(ReportFmtEqStressFormula.Select(), s.value));
+}
+
+std::string ratioVerdict(int m) {
+    return std::string(PileRatioVerdictText(m)) == "OK" ? " ≦ 1.0　　OK" : " ＞ 1.0　　OUT";
+}
+
+std::string localBucklingVerdict(int m) {
+    return std::string(PileLocalBucklingVerdictText(m)) == "OK" ? " ≦ σ_{cal}　　OK" : " ＞ σ_{cal}  　OUT";
+}
+
+// The moment an axis's stress uses: the larger magnitude of the two results.
+double axisMoment(int m, int axis) {
+    const SPileAxisResult& r = axisResult(m, axis);
+    return std::fabs(r.moment1) > std::fabs(r.moment2) ? std::fabs(r.moment1) : std::fabs(r.moment2);
+}
+
+} // namespace
+
+void PileSections::WritePileStressCheck(CMirelFile& file, int* work, int word1, int word2) const {
+    const int m = HighHalf(word1);
+    if (!validMember(m))
+        return;
+    const bool si = g_UnitSystem == 1;
+    const int mode = std::clamp(GetDesignSelector(7), 0, kBothAxes);
+    const SPileAxisResult& r = stressOf(m);
+    const double* allowable = g_CheckAllowables[kCheckPile].allowable[m];
+    const SMemberSection& s = member(m);
+
+    if (m == 0)
+        m_shared.WriteSectionTitle(file, work, "応力度");
+    if (memberCount() > 1)
+        m_shared.WriteSubsectionTitle(file, work, memberCaption(s), m);
+    file.WriteBlankLines(1);
+
+    const char* euler = si ? "1200000" : "12000000";
+    // Without a lateral solution the moments, and every value built on
+    // them, are not an answer.
+    const bool lacking = lacksSolution(m);
+    const std::string noValue = std::string(" ＝ ") + kNoValue;
+    const std::string ratio = (lacking ? noValue : plainFormat(" ＝ %.3lf", r.stressRatio)) + ratioVerdict(m);
+    const std::string local =
+        (lacking ? noValue : plainFormat(ReportFmtEqNumberSpaced.Select(), r.combinedStress)) + localBucklingVerdict(m);
+    if (mode == kBothAxes) {
+        file.WriteEquation(kMargin, stressFormula({"σ_{c  }", " V ", " A ", r.axialStress}));
+        file.WriteEquation(kMargin, stressFormula({"σ_{bcy}", " M_{y} ", " Z_{y} ", r.bendingStress,
+                                                   PileAxisLacksSolution(m, 0)}));
+        file.WriteEquation(kMargin, stressFormula({"σ_{bcz}", " M_{z} ", " Z_{z} ", r.bendingStressWeak,
+                                                   PileAxisLacksSolution(m, 1)}));
+        file.WriteEquation(kMargin, std::string("σ_{eay} ＝ @frac{") + euler + "}{@(@frac{L}{r_{y}}@)^{2}} "
+                                        + plainFormat(ReportFmtEqStressFormula.Select(), allowable[4]));
+        file.WriteEquation(kMargin, std::string("σ_{eaz} ＝ @frac{") + euler + "}{@(@frac{L}{r_{z}}@)^{2}} "
+                                        + plainFormat(ReportFmtEqStressFormula.Select(), allowable[2]));
+        file.WriteEquation(kMargin, "@frac{σ_{c}}{σ_{caz}}＋@frac{σ_{bcy}}{σ_{bagy}･@(1－@frac{σ_{c}}{σ_{eay}}@)}＋"
+                                    "@frac{σ_{bcz}}{σ_{bao}･@(1－@frac{σ_{c}}{σ_{eaz}}@)}"
+                                        + ratio);
+        file.WriteEquation(kMargin, "σ_{c}＋@frac{σ_{bcy}}{@(1－@frac{σ_{c}}{σ_{eay}}@)}＋"
+                                    "@frac{σ_{bcz}}{@(1－@frac{σ_{c}}{σ_{eaz}}@)}"
+                                        + local);
+    } else if (mode == 1) {
+        file.WriteEquation(kMargin, stressFormula({"σ_{c  }", " V ", " A ", r.axialStress}));
+        file.WriteEquation(kMargin, stressFormula({"σ_{bcz}", " M ", " Z ", r.bendingStress, lacking}));
+        file.WriteEquation(kMargin, std::string("σ_{eaz} ＝ @frac{") + euler + "}{ @(@frac{ L }{ r }@)^{2} } "
+                                        + plainFormat(ReportFmtEqStressFormula.Select(), r.bendingStressWeak));
+        file.WriteEquation(kMargin, "@frac{σ_{c}}{ σ_{caz} } ＋ @frac{σ_{bcz}}{ σ_{bao}･@(1－@frac{σ_{c}}{σ_{eaz}}@) }"
+                                        + ratio);
+        file.WriteEquation(kMargin, "σ_{c}＋@frac{σ_{bcz}}{ @(1－@frac{σ_{c}}{σ_{eaz}}@) }" + local);
+    } else {
+        file.WriteEquation(kMargin, stressFormula({"σ_{c  }", " V ", " A ", r.axialStress}));
+        file.WriteEquation(kMargin, stressFormula({"σ_{b  }", " M ", " Z ", r.bendingStress, lacking}));
+        file.WriteEquation(kMargin, "@frac{σ_{c}}{σ_{ca}}＋@frac{σ_{b}}{σ_{ba}}" + ratio);
+    }
+    file.WriteBlankLines(1);
+
+    // Legends: stresses, allowables, member values.
+    const int valueColumn = mode == 0 ? 42 : 77;
+    const std::string stressUnit = UnitLabelStress(1);
+    auto legend = [&](const char* symbol, const char* text, const std::string& value = {}) {
+        if (value.empty())
+            file.WriteTabbedText(kLegendMargin, symbol, kLegendColumn, text);
+        else
+            file.WriteTabbedText(kLegendMargin, symbol, kLegendColumn, text, valueColumn, value);
+    };
+    auto stressText = [&](const char* text) { return std::string(text) + stressUnit; };
+    auto allowableValue = [&](int k) {
+        return "（" + plainFormat(ReportFmtEqStress.Select(), allowable[k]) + "）";
+    };
+    if (mode == kBothAxes) {
+        legend("σ@_{c   }", stressText("：軸方向圧縮応力度").c_str());
+        legend("σ@_{bcy }", stressText("：強軸周り曲げ圧縮応力度").c_str());
+        legend("σ@_{bcz }", stressText("：弱軸周り曲げ圧縮応力度").c_str());
+        legend("σ@_{caz }", "：弱軸周りの許容軸方向圧縮応力度", allowableValue(0));
+        legend("σ@_{bagy}", "：局部座屈を考慮しない強軸周りの許容曲げ圧縮応力度", allowableValue(5));
+        legend("σ@_{bao }", "：局部座屈を考慮しない許容曲げ圧縮応力度の上限値", allowableValue(1));
+        legend("σ@_{eay }", "：強軸周りのオイラー座屈強度", allowableValue(4));
+        legend("σ@_{eaz }", "：弱軸周りのオイラー座屈強度", allowableValue(2));
+        legend("σ@_{cal }", "：圧縮応力を受ける自由突出版の局部座屈に対する許容応力度", allowableValue(3));
+    } else if (mode == 1) {
+        legend("σ@_{c   }", stressText("：軸方向圧縮応力度").c_str());
+        legend("σ@_{bcz }", stressText("：曲げ圧縮応力度").c_str());
+        legend("σ@_{caz }", "：弱軸周りの許容軸方向圧縮応力度", allowableValue(0));
+        legend("σ@_{bao }", "：局部座屈を考慮しない許容曲げ圧縮応力度の上限値", allowableValue(1));
+        legend("σ@_{eaz }", "：弱軸周りのオイラー座屈強度", allowableValue(2));
+        legend("σ@_{cal }", "：圧縮応力を受ける自由突出版の局部座屈に対する許容応力度", allowableValue(3));
+    } else {
+        legend("σ@_{c   }", stressText("：軸方向圧縮応力度").c_str());
+        legend("σ@_{b   }", stressText("：曲げ圧縮応力度").c_str());
+        legend("σ@_{ca}", "：許容軸方向圧縮応力度", allowableValue(0));
+        legend("σ@_{ba}", "：許容曲げ圧縮応力度", allowableValue(1));
+    }
+
+    const std::string V = si ? plainFormat("（＝%9.2lf kN）", g_PileConditions.verticalLoad)
+                             : plainFormat("（＝%9.3lf tf）", g_PileConditions.verticalLoad);
+    auto moment = [&](int axis) {
+        if (PileAxisLacksSolution(m, axis))
+            return std::string("（＝     ") + kNoValue + (si ? " kN･m）" : " tf･m）");
+        return si ? plainFormat("（＝%9.2lf kN･m）", axisMoment(m, axis))
+                  : plainFormat("（＝%9.3lf tf･m）", axisMoment(m, axis));
+    };
+    const std::string A = si ? plainFormat("（＝%9.2lf mm@^{2}）", s.area) : plainFormat("（＝%9.3lf cm@^{2}）", s.area * 0.01);
+    auto modulus = [&](double z) {
+        return si ? plainFormat("（＝%9.2lf×10@^{3} mm@^{3}）", z * 0.001) : plainFormat("（＝%9.2lf cm@^{3}）", z * 0.001);
+    };
+    const double L = g_CheckAllowables[kCheckPile].bucklingLength;
+    const std::string length = si ? plainFormat("（＝%9.0lf mm）", L) : plainFormat("（＝%9.1lf cm）", L * 0.1);
+    auto radius = [&](double r0) {
+        return si ? plainFormat("（＝%9.1lf mm）", r0) : plainFormat("（＝%9.2lf cm）", r0 * 0.1);
+    };
+    if (mode == kBothAxes) {
+        legend("V@_{  }", "：軸方向鉛直力", V);
+        legend("M@_{y }", "：強軸周り最大曲げモーメント", moment(0));
+        legend("M@_{z }", "：弱軸周り最大曲げモーメント", moment(1));
+        legend("A@_{  }", "：断面積", A);
+        legend("Z@_{y }", "：強軸周り断面係数", modulus(s.sectionModulus));
+        legend("Z@_{z }", "：弱軸周り断面係数", modulus(s.sectionModulusOther));
+        legend("L@_{  }", "：有効座屈長", length);
+        legend("r@_{y }", "：強軸周り断面二次半径", radius(s.radiusOfGyration));
+        legend("r@_{z }", "：弱軸周り断面二次半径", radius(s.radiusOfGyrationOther));
+    } else {
+        legend("V", "：軸方向鉛直力", V);
+        legend("M", "：最大曲げモーメント", moment(0));
+        legend("A", "：断面積", A);
+        legend("Z", "：断面係数", modulus(s.sectionModulus));
+        if (mode == 1) {
+            legend("L", "：有効座屈長", length);
+            legend("r", "：断面二次半径", radius(s.radiusOfGyration));
+        }
+    }
+    trailingBlank(file, word2);
+}
+
+// ---- registration ----
+
+namespace {
+
+template <void (PileSections::*Method)(CMirelFile&, int*, int, int) const>
+void dispatch(ReportOutput& report, CMirelFile& file, int, int, int, int* work, const int* words) {
+    (PileSections(report.document()).*Method)(file, work, words[0], words[1]);
+}
+
+void writeNothing(ReportOutput&, CMirelFile&, int, int, int, int*, const int*) {}
+
+} // namespace
+
+void RegisterPileSections(ReportOutput& report) {
+    using P = PileSections;
+    struct Entry {
+        const char* name;
+        SectionWriter writer;
+    };
+    const Entry entries[] = {
+        {"WritePileTitle", dispatch<&P::WritePileTitle>},
+        {"WritePileConditions", dispatch<&P::WritePileConditions>},
+        {"WritePileMembers", dispatch<&P::WritePileMembers>},
+        {"WritePileAllowableStress", dispatch<&P::WritePileAllowableStress>},
+        // The page list puts the per-member bearing calculations here.
+        {"WritePileBearingCalcPlaceholder", writeNothing},
+        // Both forward every argument unchanged.
+        {"WritePileSubgradeReaction", dispatch<&P::WriteSubgradeReaction>},
+        {"WritePileTipForcesItem", dispatch<&P::WritePileTipForces>},
+        {"WritePileHeadMoment", dispatch<&P::WritePileHeadMoment>},
+        {"WritePileStressCheck", dispatch<&P::WritePileStressCheck>},
+    };
+    for (const Entry& e : entries) {
+        [[maybe_unused]] const bool known = report.SetSectionWriter(e.name, e.writer);
+        assert(known && "every pile item has a route in the dispatcher");
+    }
+}
