@@ -250,6 +250,31 @@ TEST_F(BeamCheckPrintTest, ArbitraryLoadGridCells) {
     EXPECT_TRUE(bench.dc.Calls().empty());
 }
 
+TEST_F(BeamCheckPrintTest, CalcConditionsStateTheBeamModels) {
+    EXPECT_EQ(draw([](PrintItemContext& c) { BeamCheckPrint::PrintCalcConditions(c, 0, 0); }), 3);
+    EXPECT_TRUE(hasText("主桁を支点とする単純梁で解く。"));
+
+    struct Case {
+        double overhang;
+        int method;
+        const char* along;
+    };
+    const Case cases[] = {
+        {0.0, 1, "杭を支点とする単純梁で解く。"},
+        {0.5, 1, "杭を支点とする単純梁で、張り出し部は張り出し梁で解く。"},
+        {0.5, 0, "杭を支点とする単純梁で、張り出し部は片持ち梁で解く。"},
+    };
+    g_CurrentCheck = 1;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.along);
+        g_ShapeData.overhangRight = k.overhang;
+        g_CalcConditions.overhangMethodAlong = k.method;
+        EXPECT_EQ(draw([](PrintItemContext& c) { BeamCheckPrint::PrintCalcConditions(c, 0, 1); }), 7 + 1);
+        EXPECT_EQ(lineText(3), "杭を支点とする単純梁で解く。");   // across: always simple for the main girder
+        EXPECT_EQ(lineText(6), k.along);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Verdicts
 
