@@ -1,6 +1,6 @@
 #pragma once
 // The font set, page writer and pen every print figure draws with: gothic
-// at 72 twips (74 for the structure-shape item), script 48, large 156, line
+// at 72 twips, script 48 (74 for the structure-shape item), large 156, line
 // factor 1.4, a solid black pen of 0.2 mm (at least one device unit) and the
 // set's base font selected. The device gets its font and pen back when the
 // set-up goes out of scope.
@@ -12,9 +12,10 @@
 class FigureSetup {
 public:
     static constexpr int kFigureSize = 72;
-    static constexpr int kShapeFigureSize = 74;
+    static constexpr int kScriptSize = 48;
+    static constexpr int kShapeFigureSize = 74;   // the structure-shape item's script size
 
-    explicit FigureSetup(halvane::draw::Device& dc, int baseSize = kFigureSize);
+    explicit FigureSetup(halvane::draw::Device& dc, int baseSize = kFigureSize, int scriptSize = kScriptSize);
     ~FigureSetup();
     FigureSetup(const FigureSetup&) = delete;
     FigureSetup& operator=(const FigureSetup&) = delete;

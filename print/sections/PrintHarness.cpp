@@ -1,6 +1,8 @@
 #include "print/sections/PrintHarness.h"
 
 #include "data/CheckState.h"
+#include "data/DesignRecords.h"
+#include "data/Numeric.h"
 #include "data/ProjectDocument.h"
 #include "platform/draw/RecordingDevice.h"
 #include "print/render/PrintFontSet.h"
@@ -18,11 +20,19 @@ struct KeptException {
     int firstCode;
     int lastCode;
     const char* reason;
+    bool (*applies)() = nullptr;   // nullptr: always
 };
+
+// The shape item of a check with a span line counts that line whether or
+// not the span is entered.
+bool shapeWithoutSpan() { return g_CurrentCheck >= 1 && g_CurrentCheck <= 3 && IsNonZero(g_ShapeData.span) == 0; }
 
 // Items whose printed height is not their counted one, and why that is right.
 constexpr KeptException kKeptExceptions[] = {
     {1000, 1011, "an input-data item fills its page: the list moves to a new page after it and counts no height"},
+    {101, 101, "the shape section counts the span line, printed only for a span that is entered", shapeWithoutSpan},
+    {201, 201, "the shape section counts the span line, printed only for a span that is entered", shapeWithoutSpan},
+    {301, 301, "the shape section counts the span line, printed only for a span that is entered", shapeWithoutSpan},
 };
 
 constexpr int kTop = 1000;
@@ -43,7 +53,7 @@ int lowestDrawn(const halvane::draw::RecordingDevice& dc) {
 
 const char* KeptPrintHeightException(int code) {
     for (const KeptException& k : kKeptExceptions) {
-        if (code >= k.firstCode && code <= k.lastCode)
+        if (code >= k.firstCode && code <= k.lastCode && (k.applies == nullptr || k.applies()))
             return k.reason;
     }
     return nullptr;

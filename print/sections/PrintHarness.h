@@ -26,7 +26,8 @@ struct PrintHeightFinding {
     }
 };
 
-// The known exceptions: the reason for a code, or nullptr.
+// The known exceptions: the reason for a code, or nullptr. Some hold only
+// for the design data as it stands (read after g_CurrentCheck is set).
 const char* KeptPrintHeightException(int code);
 
 // One finding per entry that has a print function; entries without one are

@@ -17,6 +17,8 @@ constexpr PrintItemRoute kRoutes[] = {
     {9, "PrintTruckCraneRunSpec", 2},
     {10, "PrintTruckCraneWheelSpec", 2},
     {11, "PrintTruckCraneWorkSpec", 2},
+    // Item 20: no page list has it, the dispatcher still reaches it.
+    {20, "PrintLiveMomentShearHeading", 5},
     {21, "PrintLiveMomentShear", 5},
     {22, "PrintMainGirderLiveReaction", 5},
     {23, "PrintMainGirderLiveMomentShear", 4},
