@@ -46,6 +46,10 @@ TEST(HalvaneScreens, EveryScreenOfBothExamplesAsAPng) {
         for (const char* screen : {"161-0-1", "161-1-2", "161-2-3", "161-3-1", "30774-0-1", "30774-2-2", "30774-3-3",
                                    "30795-0", "30795-3", "179", "167", "168"})
             EXPECT_TRUE(names.contains(QString::fromLatin1(screen))) << screen;
+        // The pile-head, supporting-pile, embedment, bracing, tie and bolt
+        // screens, both bolt pages.
+        for (const char* screen : {"158", "30804", "30776", "159", "159-tie", "30791", "30790", "30792"})
+            EXPECT_TRUE(names.contains(QString::fromLatin1(screen))) << screen;
         EXPECT_EQ(QDir(out.path()).entryList({QStringLiteral("*.png")}).size(), names.size());
     }
 }

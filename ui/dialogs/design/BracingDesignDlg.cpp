@@ -75,7 +75,7 @@ CBracingDesignDlg::CBracingDesignDlg(int tieMode, QWidget* parent) : CStatusBarD
         auto* e = new CNumEdit(fields);
         setControlId(e, id);
         e->setAlignment(Qt::AlignRight);
-        e->setMaximumWidth(80);
+        e->setFixedWidth(72);
         grid->addWidget(addLabel(fields, caption, captionId), row, 0);
         grid->addWidget(addLabel(fields, symbol, symbolId), row, 1);
         grid->addWidget(e, row, 2);
@@ -94,7 +94,7 @@ CBracingDesignDlg::CBracingDesignDlg(int tieMode, QWidget* parent) : CStatusBarD
     auto* factor = new CNumEdit(increase);
     setControlId(factor, kFactor);
     factor->setAlignment(Qt::AlignRight);
-    factor->setMaximumWidth(80);
+    factor->setFixedWidth(72);
     increaseRow->addWidget(addLabel(increase, "割増し係数"));
     increaseRow->addWidget(factor);
     increaseRow->addStretch();

@@ -117,7 +117,7 @@ void CPileHeadConditionDlg::buildFields(QWidget* box) {
         auto* e = new CNumEdit(box);
         setControlId(e, id);
         e->setAlignment(Qt::AlignRight);
-        e->setMaximumWidth(80);
+        e->setFixedWidth(72);
         grid->addWidget(addLabel(box, caption), row, 0);
         grid->addWidget(addLabel(box, symbol, symbolId), row, 1);
         grid->addWidget(e, row, 2);
