@@ -113,15 +113,16 @@ void CPileHeadConditionDlg::buildFields(QWidget* box) {
     auto* grid = new QGridLayout(box);
     int row = 0;
     auto field = [&](int id, const char* caption, const char* symbol, const char* unit, int unitId,
-                     int symbolId = 0) {
+                     int symbolId = 0, const char* axis = "", int axisId = 0) {
         auto* e = new CNumEdit(box);
         setControlId(e, id);
         e->setAlignment(Qt::AlignRight);
         e->setFixedWidth(72);
         grid->addWidget(addLabel(box, caption), row, 0);
-        grid->addWidget(addLabel(box, symbol, symbolId), row, 1);
-        grid->addWidget(e, row, 2);
-        grid->addWidget(addLabel(box, unit, unitId), row, 3);
+        grid->addWidget(addLabel(box, axis, axisId), row, 1);
+        grid->addWidget(addLabel(box, symbol, symbolId), row, 2);
+        grid->addWidget(e, row, 3);
+        grid->addWidget(addLabel(box, unit, unitId), row, 4);
         ++row;
     };
     field(kV, "鉛直力", "Ｖ", "kN", 1275);
@@ -137,23 +138,23 @@ void CPileHeadConditionDlg::buildFields(QWidget* box) {
         grid->setRowStretch(row, 1);
         return;
     }
-    field(kH, "水平力　強軸周り", "Ｈy", "kN", 1276, 1387);
-    field(kHWeak, "　　　　弱軸周り", "Ｈz", "kN", 1281, 1389);
-    field(kM, "モーメント　強軸周り", "Ｍy", "kN･m", 1277, 1388);
-    field(kMWeak, "　　　　　　弱軸周り", "Ｍz", "kN･m", 1278, 1390);
+    field(kH, "水平力", "Ｈy", "kN", 1276, 1387, "強軸周り", 1345);
+    field(kHWeak, "", "Ｈz", "kN", 1281, 1389, "弱軸周り", 1346);
+    field(kM, "モーメント", "Ｍy", "kN･m", 1277, 1388, "強軸周り", 1357);
+    field(kMWeak, "", "Ｍz", "kN･m", 1278, 1390, "弱軸周り", 1358);
     field(kProjection, "地上部突出長", "ｈ", "m", 0);
     field(kKH, "横方向地盤反力係数", "ｋH", "N/mm^3", 1279);
     m_kHMode = new QComboBox(box);
     setControlId(m_kHMode, kKHModeId);
     m_kHMode->addItem(QStringLiteral("直接入力"));
     m_kHMode->addItem(QStringLiteral("自動計算"));
-    grid->addWidget(m_kHMode, row - 1, 4);
+    grid->addWidget(m_kHMode, row - 1, 5);
     connect(m_kHMode, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (QWidget* kh = GetDlgItem(kKH))
             kh->setEnabled(index == 0);
     });
     field(kE, "杭のヤング係数", "Ｅ", "N/mm^2", 1280);
-    grid->addWidget(addLabel(box, "×10^5", 1316), row - 1, 4);
+    grid->addWidget(addLabel(box, "×10^5", 1316), row - 1, 5);
     field(kFs, "支持力に対する安全率", "Ｆs", "", 0);
     grid->setRowStretch(row, 1);
 }
@@ -214,7 +215,7 @@ void CPileHeadConditionDlg::fill() {
         // One axis: the weak-axis values stay as they are, out of reach.
         SetItemText(1387, QStringLiteral("Ｈ"));
         SetItemText(1388, QStringLiteral("Mt"));
-        for (int id : {1389, 1390})
+        for (int id : {1345, 1346, 1357, 1358, 1389, 1390})
             ShowItem(id, false);
         for (int id : {kHWeak, kMWeak, 1281, 1278})
             EnableItem(id, false);

@@ -195,7 +195,8 @@ TEST_F(SubstructureScreensTest, SingleAxisDisablesTheWeakFieldsAndKeepsThem) {
         EXPECT_FALSE(dialog.BothAxes());
         for (int id : {1282, 1283})
             EXPECT_FALSE(dialog.GetDlgItem(id)->isEnabled()) << id;
-        EXPECT_FALSE(dialog.GetDlgItem(1389)->isVisible());
+        for (int id : {1345, 1346, 1357, 1358, 1389})
+            EXPECT_FALSE(dialog.GetDlgItem(id)->isVisible()) << id;
         EXPECT_EQ(static_cast<QLabel*>(dialog.GetDlgItem(1388))->text(), QStringLiteral("Mt"));
         typeInto(dialog.GetDlgItem(1263), QStringLiteral("123.45"));
     };
@@ -278,6 +279,21 @@ TEST_F(SubstructureScreensTest, TieModeHidesHeightAndMethodAndRefusesThreeTies) 
     ASSERT_EQ(m_messages.shown().size(), 1u);
     EXPECT_EQ(m_messages.shown()[0].caption, "水平つなぎ材の本数");
     EXPECT_EQ(g_CheckState[7], 2);
+}
+
+TEST_F(SubstructureScreensTest, NextPostsTheMembersCommand) {
+    load("jetty-si.pzs");
+    g_CalcConditions.pileCalcType = 0;
+    applyPresets();
+    m_driver.button = 4;  // 次(&>)
+    EmbedmentDialogRunner e(run(), poster());
+    EXPECT_TRUE(OnEmbedmentConditions(m_host, e));
+    PileConditionsDialogRunner p(run(), poster());
+    EXPECT_TRUE(OnPileConditions(m_host, p));
+    BracingDialogRunner b(run(), poster());
+    EXPECT_TRUE(OnBracingConditions(m_host, b));
+    EXPECT_TRUE(OnTieConditions(m_host, b));
+    EXPECT_EQ(m_posted, (std::vector<int>{32873, 32875, 32877, 32878}));
 }
 
 TEST_F(SubstructureScreensTest, BoltCountZeroFocusesItsCell) {
