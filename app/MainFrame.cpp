@@ -27,6 +27,7 @@
 #include "ui/dialogs/design/MemberDialogRunners.h"
 #include "ui/dialogs/design/ConditionDialogRunners.h"
 #include "ui/dialogs/results/CalcResultDlg.h"
+#include "ui/dialogs/design/SubstructureDialogRunners.h"
 
 #include <QAction>
 #include <QApplication>
@@ -304,6 +305,13 @@ void CMainFrame::registerCommands() {
     t.add(cmd::kEmbedmentConditions, later, embedmentPossible);
     t.add(cmd::kEmbedmentMembers, later, embedmentPossible);
     t.add(cmd::kPileMembers, later, [] { return halvane::design::pileCalcType() != 1; });
+    // Conditions of checks 4 to 7 and the bolt screen (these replace the
+    // stand-ins registered above).
+    t.add(cmd::kEmbedmentConditions, [this] { OnEmbedmentConditions(); }, embedmentPossible);
+    t.add(cmd::kPileConditions, [this] { OnPileConditions(); });
+    t.add(cmd::kBracingConditions, [this] { OnBracingConditions(); });
+    t.add(cmd::kTieConditions, [this] { OnTieConditions(); });
+    t.add(cmd::kBoltDesign, [this] { OnBoltDesign(); });
 
     for (int k = 0; k < cmd::kCheckCount; ++k) {
         const bool embedment = k == 4;
@@ -653,4 +661,36 @@ void CMainFrame::OnShowResults(int id) {
     dialog.m_check = check;
     dialog.m_poster = [this](int command) { PostCommand(command); };
     runner()(dialog);
+}
+
+// ---- condition screens of checks 4 to 7 and the bolt screen ----
+
+void CMainFrame::OnEmbedmentConditions() {
+    FrameInputHost host(*this, m_doc);
+    EmbedmentDialogRunner dialog(runner(), [this](int id) { PostCommand(id); });
+    ::OnEmbedmentConditions(host, dialog);
+}
+
+void CMainFrame::OnPileConditions() {
+    FrameInputHost host(*this, m_doc);
+    PileConditionsDialogRunner dialog(runner(), [this](int id) { PostCommand(id); });
+    ::OnPileConditions(host, dialog);
+}
+
+void CMainFrame::OnBracingConditions() {
+    FrameInputHost host(*this, m_doc);
+    BracingDialogRunner dialog(runner(), [this](int id) { PostCommand(id); });
+    ::OnBracingConditions(host, dialog);
+}
+
+void CMainFrame::OnTieConditions() {
+    FrameInputHost host(*this, m_doc);
+    BracingDialogRunner dialog(runner(), [this](int id) { PostCommand(id); });
+    ::OnTieConditions(host, dialog);
+}
+
+void CMainFrame::OnBoltDesign() {
+    FrameInputHost host(*this, m_doc);
+    BoltDialogRunner dialog(m_doc.data(), runner());
+    ::OnBoltDesign(host, dialog);
 }

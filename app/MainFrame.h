@@ -119,6 +119,13 @@ private:
     void OnDeadLoadSetting(int design);
     void OnFreeLoads(int design);
     void OnGirderReactions();
+    // Conditions of checks 4 to 7 (32872, 32874, 32876, 32879) and the bolt
+    // screen (32803).
+    void OnEmbedmentConditions();
+    void OnPileConditions();
+    void OnBracingConditions();
+    void OnTieConditions();
+    void OnBoltDesign();
 
     CQm7App& m_app;
     CQm7Doc& m_doc;

@@ -212,14 +212,14 @@ int evaluateAxialMembers(int check, const double* stress, const double* slendern
 }
 
 int evaluateBolts() {
-    const Decimals d = decimals();
     const SBoltData& bolts = g_BoltData;
     for (int i = 0; i < memberCount(kCheckBolt); ++i) {
         // No bolt under a load computes to zero stress; it cannot pass.
         if (IsBoltConnectionMissing(bolts, i))
             return kOverLimit;
-        if (exceeds(bolts.bearingStress[i], bolts.allowableBearingStress, d.stress)
-            || exceeds(bolts.shearStress[i], bolts.allowableShearStress, d.stress))
+        // The bolt screen's marks use the same test, so they never disagree.
+        if (IsStressWithinLimit(bolts.bearingStress[i], bolts.allowableBearingStress) == 0
+            || IsStressWithinLimit(bolts.shearStress[i], bolts.allowableShearStress) == 0)
             return kOverLimit;
     }
     return kWithinLimits;

@@ -33,6 +33,7 @@
 #include "ui/dialogs/common/TLoadDlg.h"
 #include "ui/dialogs/common/TruckCraneDlg.h"
 #include "tools/screens/MemberScreens.h"
+#include "tools/screens/SubstructureScreens.h"
 
 #include <QApplication>
 #include <QDir>
@@ -183,6 +184,12 @@ const Screen kScreens[] = {
     {"30772", [](ScreenContext& c) { return openMemberPickerScreen(c.document, 0); }},
     {"30772-check", [](ScreenContext& c) { return openMemberPickerScreen(c.document, 2); }},
     {"30788", [](ScreenContext& c) { return openMemberRegistrationScreen(c.document); }},
+    {"158", [](ScreenContext&) { return openPileScreen(false); }},
+    {"30804", [](ScreenContext&) { return openPileScreen(true); }},
+    {"30776", [](ScreenContext&) { return openEmbedmentScreen(); }},
+    {"159", [](ScreenContext&) { return openBracingScreen(0); }},
+    {"159-tie", [](ScreenContext&) { return openBracingScreen(1); }},
+    {"30791", [](ScreenContext& c) { return openBoltScreen(c.document); }},
 };
 
 // Counted by the message handler, which Qt calls without any context.

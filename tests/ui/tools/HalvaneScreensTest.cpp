@@ -50,6 +50,10 @@ TEST(HalvaneScreens, EveryScreenOfBothExamplesAsAPng) {
         for (const char* page : {"30782-0-1", "30782-1-1", "30782-2-1", "30782-3-1", "30782-4-1", "30782-5-1",
                                  "30782-6-1", "30782-7-1", "30782-8-1"})
             EXPECT_TRUE(names.contains(QString::fromLatin1(page))) << page;
+        // The pile-head, supporting-pile, embedment, bracing, tie and bolt
+        // screens, both bolt pages.
+        for (const char* screen : {"158", "30804", "30776", "159", "159-tie", "30791", "30790", "30792"})
+            EXPECT_TRUE(names.contains(QString::fromLatin1(screen))) << screen;
         EXPECT_EQ(QDir(out.path()).entryList({QStringLiteral("*.png")}).size(), names.size());
     }
 }

@@ -1,0 +1,379 @@
+// The pile-head, supporting-pile, embedment, bracing, tie and bolt screens
+// driven offscreen through their commands: confirmed without edits they change
+// nothing; single-axis and tie layouts; a label click focuses its field; the
+// bolt screen's focus on a failed test, its data link and defaults button.
+
+#include "data/CheckState.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "data/UnitSystem.h"
+#include "data/input/BoltDesign.h"
+#include "data/input/PileDesignRules.h"
+#include "data/input/SubstructurePresets.h"
+#include "engine/substructure/Bolt.h"
+#include "platform/Messages.h"
+#include "ui/controls/ControlMessages.h"
+#include "ui/controls/FocusControls.h"
+#include "ui/controls/GridCtrl.h"
+#include "ui/controls/NumEdit.h"
+#include "ui/controls/TabControls.h"
+#include "ui/dialogs/design/BoltDesignDlg.h"
+#include "ui/dialogs/design/BoltMemberGridDlg.h"
+#include "ui/dialogs/design/BracingDesignDlg.h"
+#include "ui/dialogs/design/PileHeadConditionDlg.h"
+#include "ui/dialogs/design/SubstructureDialogRunners.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Host : InputCommandHost {
+    bool modified = false;
+    void SetModifiedFlag() override { modified = true; }
+    void StoreCheckState(int check, int state) override { g_CheckState[check] = state; }
+    void SetCheckState(int check, int state) override { g_CheckState[check] = state; }
+    void UpdateAllViews() override {}
+    void FindCatalogMember(SMemberSection*) override {}
+};
+
+void settle() {
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+template <class T>
+std::string bytes(const T& v) {
+    return std::string(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+void typeInto(QWidget* field, const QString& text) {
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    static_cast<QLineEdit*>(field)->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+struct Driver {
+    std::function<void(QDialog&)> edit;
+    int button = IDOK;
+    bool openTabs = true;
+    int operator()(QDialog& dialog) {
+        dialog.show();
+        settle();
+        if (openTabs) {
+            for (CPageTabCtrl* tabs : dialog.findChildren<CPageTabCtrl*>())
+                for (int i = tabs->tabCount() - 1; i >= 0; --i)
+                    tabs->SetActivePage(i);
+        }
+        settle();
+        if (edit)
+            edit(dialog);
+        auto* d = dynamic_cast<CResizableDlg*>(&dialog);
+        if (button == IDCANCEL)
+            dialog.reject();
+        else
+            d->OnCommand(button, 0);
+        settle();
+        const int result = dialog.isVisible() ? -1 : dialog.result();
+        if (result == -1)
+            dialog.reject();
+        dialog.hide();
+        return result;
+    }
+};
+
+class SubstructureScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProjectDocument::ResetDesignData();
+        m_messages.clear();
+        halvane::SetMessageSink(&m_messages);
+        m_posted.clear();
+        m_driver = Driver{};
+    }
+    void TearDown() override {
+        halvane::SetMessageSink(nullptr);
+        ProjectDocument::ResetDesignData();
+    }
+    void load(const char* name) {
+        ASSERT_EQ(m_document.LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
+        for (int k = 0; k < kDesignCheckCount; ++k)
+            g_CheckState[k] = 2;
+        m_host = Host{};
+    }
+    common_dlg::DialogRunner run() {
+        return [this](QDialog& d) { return m_driver(d); };
+    }
+    common_dlg::CommandPoster poster() {
+        return [this](int id) { m_posted.push_back(id); };
+    }
+    // Applies the presets the commands would put on the copies, so that an
+    // unedited OK must give back exactly the stored records.
+    static void applyPresets() {
+        PresetEmbedmentConditions(g_EmbedmentConditions);
+        PresetPileConditions(g_PileConditions, g_CalcConditions.pileCalcType == 0);
+        PresetBracingData(g_BracingData);
+        PresetTieData(g_TieData);
+        g_CalcConditions.kHMode = EffectiveKHMode(g_CalcConditions);
+    }
+
+    ProjectDocument m_document;
+    halvane::RecordingMessages m_messages;
+    Host m_host;
+    Driver m_driver;
+    std::vector<int> m_posted;
+};
+
+TEST_F(SubstructureScreensTest, ConfirmedWithoutEditsChangesNothing) {
+    for (const char* project : {"jetty-si.pzs", "deck-conventional.pzm"}) {
+        for (int pileCalcType : {0, 1}) {
+            SCOPED_TRACE(std::string(project) + " " + std::to_string(pileCalcType));
+            SetUp();
+            load(project);
+            g_CalcConditions.pileCalcType = pileCalcType;
+            applyPresets();
+            // The stored stresses belong to the stored inputs once the screen
+            // has been confirmed; the examples were saved without them.
+            CalcBolts(&g_BoltData, 1);
+            const std::string embedment = bytes(g_EmbedmentConditions);
+            const std::string pile = bytes(g_PileConditions);
+            const std::string conditions = bytes(g_CalcConditions);
+            const std::string bracing = bytes(g_BracingData);
+            const std::string ties = bytes(g_TieData);
+            const std::string bolts = bytes(g_BoltData);
+            const std::string boltMembers = bytes(g_CheckMembers[kCheckBolt]);
+            const int boltCount = g_CheckMemberCount[kCheckBolt];
+            const std::string states = bytes(g_CheckState);
+
+            EmbedmentDialogRunner e(run(), poster());
+            EXPECT_TRUE(OnEmbedmentConditions(m_host, e));
+            PileConditionsDialogRunner p(run(), poster());
+            EXPECT_TRUE(OnPileConditions(m_host, p));
+            BracingDialogRunner b(run(), poster());
+            EXPECT_TRUE(OnBracingConditions(m_host, b));
+            EXPECT_TRUE(OnTieConditions(m_host, b));
+            BoltDialogRunner bolt(m_document, run());
+            EXPECT_TRUE(OnBoltDesign(m_host, bolt));
+
+            EXPECT_EQ(bytes(g_EmbedmentConditions), embedment);
+            EXPECT_EQ(bytes(g_PileConditions), pile);
+            EXPECT_EQ(bytes(g_CalcConditions), conditions);
+            EXPECT_EQ(bytes(g_BracingData), bracing);
+            EXPECT_EQ(bytes(g_TieData), ties);
+            EXPECT_EQ(bytes(g_BoltData), bolts);
+            EXPECT_EQ(bytes(g_CheckMembers[kCheckBolt]), boltMembers);
+            EXPECT_EQ(g_CheckMemberCount[kCheckBolt], boltCount);
+            EXPECT_EQ(bytes(g_CheckState), states);
+            EXPECT_FALSE(m_host.modified);
+            for (const auto& shown : m_messages.shown())
+                ADD_FAILURE() << shown.text;
+            EXPECT_TRUE(m_posted.empty());
+        }
+    }
+}
+
+TEST_F(SubstructureScreensTest, SingleAxisDisablesTheWeakFieldsAndKeepsThem) {
+    load("jetty-si.pzs");
+    g_CalcConditions.pileCalcType = 0;
+    g_CalcConditions.pileStressCheck = 1;
+    g_PileConditions.horizontalLoadOther = 12.345678;
+    g_PileConditions.momentOther = 7.654321;
+    m_driver.edit = [](QDialog& d) {
+        auto& dialog = dynamic_cast<CPileHeadConditionDlg&>(d);
+        EXPECT_FALSE(dialog.BothAxes());
+        for (int id : {1282, 1283})
+            EXPECT_FALSE(dialog.GetDlgItem(id)->isEnabled()) << id;
+        for (int id : {1345, 1346, 1357, 1358, 1389})
+            EXPECT_FALSE(dialog.GetDlgItem(id)->isVisible()) << id;
+        EXPECT_EQ(static_cast<QLabel*>(dialog.GetDlgItem(1388))->text(), QStringLiteral("Mt"));
+        typeInto(dialog.GetDlgItem(1263), QStringLiteral("123.45"));
+    };
+    PileConditionsDialogRunner p(run(), poster());
+    ASSERT_TRUE(OnPileConditions(m_host, p));
+    EXPECT_EQ(g_PileConditions.verticalLoad, 123.45);
+    EXPECT_EQ(g_PileConditions.horizontalLoadOther, 12.345678);
+    EXPECT_EQ(g_PileConditions.momentOther, 7.654321);
+    EXPECT_EQ(g_CheckState[5], 0);
+    EXPECT_TRUE(m_host.modified);
+}
+
+TEST_F(SubstructureScreensTest, BothAxesOnTheSiJettyShowTheWeakFields) {
+    load("jetty-si.pzs");
+    g_CalcConditions.pileCalcType = 0;
+    g_CalcConditions.pileStressCheck = 2;
+    g_CalcConditions.bearingFormulaKind = 10;
+    g_CalcConditions.kHMode = 1;
+    g_PileConditions.kH = 0.5;  // tested again, as entered
+    m_driver.edit = [](QDialog& d) {
+        auto& dialog = dynamic_cast<CPileHeadConditionDlg&>(d);
+        EXPECT_TRUE(dialog.GetDlgItem(1282)->isEnabled());
+        // Bearing formula 10 takes k_H as entered: the mode combo is hidden.
+        EXPECT_FALSE(dialog.GetDlgItem(CPileHeadConditionDlg::kKHModeId)->isVisible());
+        EXPECT_TRUE(dialog.GetDlgItem(1267)->isEnabled());
+    };
+    PileConditionsDialogRunner p(run(), poster());
+    ASSERT_TRUE(OnPileConditions(m_host, p));
+    EXPECT_EQ(g_CalcConditions.kHMode, 0);
+}
+
+TEST_F(SubstructureScreensTest, LabelClickFocusesItsField) {
+    load("jetty-si.pzs");
+    g_CalcConditions.pileCalcType = 0;
+    m_driver.button = IDCANCEL;
+    m_driver.edit = [](QDialog& d) {
+        auto& dialog = dynamic_cast<CPileHeadConditionDlg&>(d);
+        auto* label = dialog.findChild<CSelectLabel*>();
+        ASSERT_NE(label, nullptr);
+        CSelectLabel* h = nullptr;
+        for (CSelectLabel* l : dialog.findChildren<CSelectLabel*>())
+            if (controlId(l) == 1274)
+                h = l;
+        ASSERT_NE(h, nullptr);
+        QTest::mouseClick(h, Qt::LeftButton);
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), dialog.GetDlgItem(1266));
+        EXPECT_TRUE(h->IsSelected());
+    };
+    PileConditionsDialogRunner p(run(), poster());
+    EXPECT_FALSE(OnPileConditions(m_host, p));
+
+    m_driver.edit = [](QDialog& d) {
+        auto& dialog = dynamic_cast<CBracingDesignDlg&>(d);
+        for (CSelectLabel* l : dialog.findChildren<CSelectLabel*>())
+            if (controlId(l) == 1282) {
+                QTest::mouseClick(l, Qt::LeftButton);
+                settle();
+                EXPECT_EQ(QApplication::focusWidget(), dialog.GetDlgItem(1278));
+            }
+    };
+    BracingDialogRunner b(run(), poster());
+    EXPECT_FALSE(OnTieConditions(m_host, b));
+}
+
+TEST_F(SubstructureScreensTest, TieModeHidesHeightAndMethodAndRefusesThreeTies) {
+    load("deck-conventional.pzm");
+    g_CheckState[7] = 2;
+    m_driver.edit = [](QDialog& d) {
+        auto& dialog = dynamic_cast<CBracingDesignDlg&>(d);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("水平つなぎ材の設計"));
+        for (int id : {1277, 1360, 1361, 1362, 1281}) {
+            QWidget* w = dialog.GetDlgItem(id);
+            EXPECT_TRUE(w == nullptr || !w->isVisible()) << id;
+        }
+        typeInto(dialog.GetDlgItem(1420), QStringLiteral("3"));
+    };
+    BracingDialogRunner b(run(), poster());
+    EXPECT_FALSE(OnTieConditions(m_host, b));  // refused: the dialog stayed open
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    EXPECT_EQ(m_messages.shown()[0].caption, "水平つなぎ材の本数");
+    EXPECT_EQ(g_CheckState[7], 2);
+}
+
+TEST_F(SubstructureScreensTest, NextPostsTheMembersCommand) {
+    load("jetty-si.pzs");
+    g_CalcConditions.pileCalcType = 0;
+    applyPresets();
+    m_driver.button = 4;  // 次(&>)
+    EmbedmentDialogRunner e(run(), poster());
+    EXPECT_TRUE(OnEmbedmentConditions(m_host, e));
+    PileConditionsDialogRunner p(run(), poster());
+    EXPECT_TRUE(OnPileConditions(m_host, p));
+    BracingDialogRunner b(run(), poster());
+    EXPECT_TRUE(OnBracingConditions(m_host, b));
+    EXPECT_TRUE(OnTieConditions(m_host, b));
+    EXPECT_EQ(m_posted, (std::vector<int>{32873, 32875, 32877, 32878}));
+}
+
+TEST_F(SubstructureScreensTest, BoltCountZeroFocusesItsCell) {
+    load("jetty-si.pzs");
+    ASSERT_GE(g_CheckMemberCount[kCheckBolt], 1);
+    g_BoltData.boltCount[0] = 0;
+    m_driver.edit = [](QDialog& d) {
+        auto& dialog = dynamic_cast<CBoltDesignDlg&>(d);
+        dialog.SetActiveTab(1);
+        settle();
+    };
+    BoltDialogRunner bolt(m_document, run());
+    EXPECT_FALSE(OnBoltDesign(m_host, bolt));
+    ASSERT_FALSE(m_messages.shown().empty());
+    EXPECT_EQ(m_messages.shown().back().text, "ゼロ以外の数値を入力してください。");
+    EXPECT_EQ(m_messages.shown().back().caption, "ﾎﾞﾙﾄ本数（n）");
+}
+
+TEST_F(SubstructureScreensTest, BoltFocusAndLinkAndDefaults) {
+    load("jetty-si.pzs");
+    g_BoltData.boltCount[0] = 0;
+    g_CheckState[2] = 0;
+    m_driver.edit = [this](QDialog& d) {
+        auto& dialog = dynamic_cast<CBoltDesignDlg&>(d);
+        dialog.SetActiveTab(0);
+        settle();
+        EXPECT_FALSE(dialog.GetDlgItem(CBoltDesignDlg::kLinkId)->isEnabled());
+        dialog.OnOK();
+        settle();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.m_tab->GetActiveIndex(), 0);
+        auto* grid = dialog.m_memberPage->findChild<CGridCtrl*>();
+        ASSERT_NE(grid, nullptr);
+        int col = 0, row = 0;
+        grid->GetCurrentCell(col, row);
+        EXPECT_EQ(col, 9);
+        EXPECT_EQ(row, 2);
+
+        // Defaults out of range are refused before anything is written.
+        m_messages.clear();
+        typeInto(dialog.m_memberPage->GetDlgItem(CBoltMemberGridDlg::kBearingId), QStringLiteral("9500"));
+        dialog.m_memberPage->OnCommand(CBoltMemberGridDlg::kDefaultsId, 0);
+        ASSERT_EQ(m_messages.shown().size(), 1u);
+        EXPECT_EQ(m_messages.shown()[0].caption, "許容支圧応力度");
+
+        // A link with no girder-support members is refused and changes nothing.
+        m_messages.clear();
+        g_CheckMemberCount[kCheckGirderSupport] = 0;
+        const int rows = dialog.m_memberPage->data.memberCount;
+        dialog.OnDataLink();
+        ASSERT_EQ(m_messages.shown().size(), 1u);
+        EXPECT_EQ(m_messages.shown()[0].text, kBoltLinkRefused);
+        EXPECT_EQ(dialog.m_memberPage->data.memberCount, rows);
+    };
+    m_driver.button = IDCANCEL;
+    BoltDialogRunner bolt(m_document, run());
+    EXPECT_FALSE(OnBoltDesign(m_host, bolt));
+}
+
+TEST_F(SubstructureScreensTest, ChangedBoltsLeaveCheckEightCalculated) {
+    load("deck-conventional.pzm");
+    ASSERT_GE(g_CheckMemberCount[kCheckBolt], 1);
+    g_CheckState[kCheckBolt] = 0;
+    m_driver.edit = [](QDialog& d) {
+        auto& dialog = dynamic_cast<CBoltDesignDlg&>(d);
+        dialog.SetActiveTab(0);
+        settle();
+        auto* grid = dialog.m_memberPage->findChild<CGridCtrl*>();
+        grid->setFocus();
+        grid->SetCurrentCell(9, 2);
+        QTest::keyClicks(grid, QStringLiteral("1"));
+        QTest::keyClick(grid, Qt::Key_Return);
+        settle();
+    };
+    BoltDialogRunner bolt(m_document, run());
+    ASSERT_TRUE(OnBoltDesign(m_host, bolt));
+    EXPECT_TRUE(m_host.modified);
+    EXPECT_EQ(g_BoltData.boltCount[0], 1);
+    const int state = g_CheckState[kCheckBolt];
+    EXPECT_TRUE(state == 1 || state == 2) << state;
+}
+
+} // namespace

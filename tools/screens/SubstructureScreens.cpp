@@ -1,0 +1,54 @@
+#include "tools/screens/SubstructureScreens.h"
+
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/input/SubstructurePresets.h"
+#include "ui/dialogs/design/BoltDesignDlg.h"
+#include "ui/dialogs/design/BracingDesignDlg.h"
+#include "ui/dialogs/design/EmbedmentDesignDlg.h"
+#include "ui/dialogs/design/PileDesignDlg.h"
+#include "ui/dialogs/design/SupportPileDesignDlg.h"
+
+#include <cstring>
+
+std::unique_ptr<QDialog> openPileScreen(bool supportingPile) {
+    std::unique_ptr<CPileHeadConditionDlg> d;
+    if (supportingPile)
+        d = std::make_unique<CSupportPileDesignDlg>();
+    else
+        d = std::make_unique<CPileDesignDlg>();
+    d->record = g_PileConditions;
+    PresetPileConditions(d->record, !supportingPile);
+    d->conditions = g_CalcConditions;
+    d->conditions.pileCalcType = supportingPile ? 1 : 0;
+    return d;
+}
+
+std::unique_ptr<QDialog> openEmbedmentScreen() {
+    auto d = std::make_unique<CEmbedmentDesignDlg>();
+    d->record = g_EmbedmentConditions;
+    PresetEmbedmentConditions(d->record);
+    return d;
+}
+
+std::unique_ptr<QDialog> openBracingScreen(int tieMode) {
+    auto d = std::make_unique<CBracingDesignDlg>(tieMode);
+    if (tieMode == 1) {
+        STieData t = g_TieData;
+        PresetTieData(t);
+        d->working = TieWorkingOf(t);
+    } else {
+        SBracingData b = g_BracingData;
+        PresetBracingData(b);
+        d->working = BracingWorkingOf(b);
+    }
+    return d;
+}
+
+std::unique_ptr<QDialog> openBoltScreen(const ProjectDocument& document) {
+    auto d = std::make_unique<CBoltDesignDlg>(document.m_memberCatalog, document.m_memberCatalogCount);
+    d->data.memberCount = g_CheckMemberCount[kCheckBolt];
+    std::memcpy(d->data.members, g_CheckMembers[kCheckBolt], sizeof d->data.members);
+    d->data.bolt = g_BoltData;
+    return d;
+}

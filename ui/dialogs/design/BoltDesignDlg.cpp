@@ -1,0 +1,229 @@
+#include "ui/dialogs/design/BoltDesignDlg.h"
+
+#include "data/CheckState.h"
+#include "data/UnitSystem.h"
+#include "data/input/ConditionRangeChecks.h"
+#include "data/input/MemberCatalogEdit.h"
+#include "data/input/RangeTest.h"
+#include "platform/Messages.h"
+#include "ui/controls/ControlMessages.h"
+#include "ui/controls/FocusControls.h"
+#include "ui/controls/TabControls.h"
+#include "ui/dialogs/common/CommonDialogSupport.h"
+#include "ui/dialogs/common/MemberDialogSupport.h"
+#include "ui/dialogs/design/BoltMemberGridDlg.h"
+#include "ui/dialogs/design/BoltStressGridDlg.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr int kCheckGirderSupportState = 2;
+constexpr int kMaxShownCount = 5;
+
+bool girderSupportCalculated() {
+    return g_CheckState[kCheckGirderSupportState] != 0;
+}
+
+} // namespace
+
+CBoltDesignDlg::CBoltDesignDlg(const SMemberSection* catalogue, int catalogueCount, QWidget* parent)
+    : CStatusBarDlg(kTemplateId, parent), m_catalogue(catalogue),
+      m_catalogueCount(catalogue ? std::clamp(catalogueCount, 0, kCatalogCapacity) : 0) {
+    setWindowTitle(QStringLiteral("ﾎﾞﾙﾄの設定"));
+    setFont(member_dlg::dialogFont(font()));
+    m_tab = new CPageTabCtrl(this);
+    setControlId(m_tab, kTabId);
+    m_memberPage = new CBoltMemberGridDlg(this);
+    m_resultPage = new CBoltStressGridDlg(this);
+
+    auto* buttons = new QHBoxLayout;
+    auto button = [this, buttons](int id, const char* text) {
+        auto* b = new CFocusButton(QString::fromUtf8(text), this);
+        setControlId(b, id);
+        connect(b, &QPushButton::clicked, this, [this, id] { OnCommand(id, 0); });
+        buttons->addWidget(b);
+        return b;
+    };
+    button(kCalculateId, "計算(&C)");
+    button(kLinkId, "ﾃﾞｰﾀﾘﾝｸ(&L)");
+    buttons->addStretch();
+    for (int id : {3, 4}) {
+        // Kept for the screens' button order; this screen has no neighbours.
+        QPushButton* b = button(id, id == 3 ? "前(&<)" : "次(&>)");
+        b->setEnabled(false);
+        b->hide();
+    }
+    button(IDOK, "OK")->setDefault(true);
+    button(IDCANCEL, "ｷｬﾝｾﾙ");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tab, 1);
+    layout->addLayout(buttons);
+    layout->addSpacing(22);  // the status bar
+}
+
+CBoltDesignDlg::~CBoltDesignDlg() {
+    common_dlg::releaseFocus(this);
+}
+
+bool CBoltDesignDlg::OnInitDialog() {
+    CStatusBarDlg::OnInitDialog();
+    m_memberPage->data = data;
+    m_resultPage->data = data;
+    m_tab->AddPage(m_memberPage, QStringLiteral("設計条件"));
+    m_tab->AddPage(m_resultPage, QStringLiteral("計算結果"));
+    EnableItem(kLinkId, girderSupportCalculated());
+    return true;
+}
+
+void CBoltDesignDlg::SetActiveTab(int index) {
+    m_tab->SetActivePage(index);
+}
+
+void CBoltDesignDlg::takeMemberPage() {
+    data = m_memberPage->data;
+    m_resultPage->data = data;
+}
+
+void CBoltDesignDlg::showResults() {
+    if (m_memberPage->FieldMemberCount() < 0)
+        return;
+    m_memberPage->RunBoltCalculation(1);
+    takeMemberPage();
+    if (m_resultPage->HasWindow() && data.memberCount <= kMaxShownCount) {
+        m_resultPage->SetRowCount(data.memberCount);
+        m_resultPage->Refill();
+    }
+}
+
+void CBoltDesignDlg::OnCalculate() {
+    if (data.memberCount <= kMaxShownCount)
+        SetActiveTab(1);
+}
+
+void CBoltDesignDlg::OnDataLink() {
+    if (g_CheckMemberCount[kCheckGirderSupport] >= 1 && g_CheckMemberCount[kCheckGirderSupport] <= kMaxCheckMembers)
+        halvane::ShowMessage("桁受けの計算結果をﾘﾝｸします。", "ﾃﾞｰﾀﾘﾝｸ", halvane::MessageButtons::Ok,
+                             halvane::MessageIcon::Warning);
+    if (m_memberPage->LinkGirderSupport())
+        data.memberCount = m_memberPage->data.memberCount;
+}
+
+void CBoltDesignDlg::OnOK() {
+    if (QWidget* ok = GetDlgItem(IDOK))
+        ok->setFocus();
+    if (m_memberPage->HasWindow() && m_memberPage->FieldMemberCount() < 0)
+        return;  // the count field says what is wrong when it is left
+    m_memberPage->RunBoltCalculation(1);
+    takeMemberPage();
+    int column = 0;
+    int row = 0;
+    std::string message;
+    std::string title;
+    const RangeTestResult failed = CheckBoltDesignInput(data.memberCount, data.members, &data.bolt, &column, &row,
+                                                        message, title);
+    if (failed != 0) {
+        halvane::ShowMessage(message, title, halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+        SetActiveTab(0);
+        if (failed == 1)
+            m_memberPage->FocusCell(column + 3, row + 2);
+        else if (QWidget* field = m_memberPage->GetDlgItem(failed))
+            field->setFocus();
+        return;
+    }
+    done(IDOK);
+}
+
+bool CBoltDesignDlg::OnCommand(int id, int code) {
+    if (code == 0) {
+        switch (id) {
+        case kCalculateId:
+            OnCalculate();
+            return true;
+        case kLinkId:
+            OnDataLink();
+            return true;
+        default:
+            break;
+        }
+    }
+    return CStatusBarDlg::OnCommand(id, code);
+}
+
+QString CBoltDesignDlg::hintOf(int id, intptr_t lParam) const {
+    const bool si = g_UnitSystem == 1;
+    const double g = si ? 1.0 : 10.0;
+    switch (id) {
+    case kTabId: {
+        QString caption;
+        if (m_tab->GetTabText(lowWord(lParam), caption))
+            return caption + QStringLiteral("の入力を行います。");
+        return {};
+    }
+    case CBoltMemberGridDlg::kCountId:
+        return QString::fromStdString(FormatRangeMessage(64057, "検討部材数", 1, 5)) + QStringLiteral("(↑・↓ｷｰ)");
+    case CBoltMemberGridDlg::kBearingId:
+        return QString::fromStdString(FormatRangeMessage(si ? 64054 : 64055, "許容支圧応力度", 0, 9000 * g));
+    case CBoltMemberGridDlg::kShearId:
+        return QString::fromStdString(FormatRangeMessage(si ? 64054 : 64055, "許容せん断応力度", 0, 9000 * g));
+    case CBoltMemberGridDlg::kDefaultsId:
+        return QStringLiteral("ﾎﾞﾙﾄの許容応力度の初期値を保存します。次回の新規作成から設定が有効となります。");
+    case kCalculateId:
+        return QStringLiteral("ﾎﾞﾙﾄの計算を行います。計算後、計算結果画面を表示します。");
+    case kLinkId:
+        return QStringLiteral("桁受けのﾃﾞｰﾀとﾘﾝｸします。");
+    case IDOK:
+        return common_dlg::resString(62446);
+    case IDCANCEL:
+        return common_dlg::resString(62447);
+    case 3:
+        return common_dlg::resString(62469);
+    default:
+        return {};
+    }
+}
+
+intptr_t CBoltDesignDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
+    switch (msg) {
+    case WM_APP_ITEM_DROPPED:
+        (m_tab->GetActiveIndex() == 1 ? static_cast<CChildPageDlg*>(m_resultPage) : m_memberPage)
+            ->OnAppMessage(msg, wParam, lParam);
+        return 0;
+    case WM_APP_MEMBER_PICKED:
+        if (m_tab->GetActiveIndex() == 1) {
+            m_resultPage->OnAppMessage(msg, wParam, lParam);
+            m_memberPage->OnAppMessage(WM_APP_PICKER_CLOSED, wParam & 0xFFFF, 0);
+        } else {
+            m_memberPage->OnAppMessage(msg, wParam, lParam);
+        }
+        return 0;
+    case WM_APP_PICKER_CLOSED:
+        m_memberPage->OnAppMessage(msg, wParam, lParam);
+        return 0;
+    case WM_APP_TAB_CHANGED: {
+        if (controlId(m_tab) != int(wParam))
+            return 0;
+        if (lowWord(lParam) == 0) {
+            m_memberPage->ShowPicker(true);
+            EnableItem(kCalculateId, true);
+            EnableItem(kLinkId, girderSupportCalculated());
+            return 0;
+        }
+        m_memberPage->ShowPicker(false);
+        EnableItem(kCalculateId, false);
+        EnableItem(kLinkId, false);
+        showResults();
+        return 0;
+    }
+    case WM_APP_FIELD_FOCUS:
+        SetStatusText(hintOf(int(wParam), lParam), 255, 0);
+        return 0;
+    default:
+        return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+    }
+}

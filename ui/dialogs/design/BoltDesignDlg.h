@@ -1,0 +1,47 @@
+#pragma once
+// The bolt screen: members, shear forces and bolts on the "設計条件" page, the
+// stresses on the "計算結果" page. It runs the bolt calculation itself, so on
+// OK the working copies hold stresses that belong to the inputs.
+
+#include "data/input/BoltDesign.h"
+#include "ui/controls/DialogBases.h"
+
+class CBoltMemberGridDlg;
+class CBoltStressGridDlg;
+class CPageTabCtrl;
+
+class CBoltDesignDlg : public CStatusBarDlg {
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = 30791;
+    static constexpr int kTabId = 1287;
+    static constexpr int kCalculateId = 1400;
+    static constexpr int kLinkId = 1319;
+
+    CBoltDesignDlg(const SMemberSection* catalogue, int catalogueCount, QWidget* parent = nullptr);
+    ~CBoltDesignDlg() override;
+
+    bool OnInitDialog() override;
+    void OnOK() override;
+    bool OnCommand(int id, int code) override;
+    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+    void SetActiveTab(int index);
+    void OnCalculate();
+    void OnDataLink();
+
+    const SMemberSection* catalogue() const { return m_catalogue; }
+    int catalogueCount() const { return m_catalogueCount; }
+
+    BoltDesignData data{};
+    CBoltMemberGridDlg* m_memberPage = nullptr;
+    CBoltStressGridDlg* m_resultPage = nullptr;
+    CPageTabCtrl* m_tab = nullptr;
+
+private:
+    void showResults();
+    void takeMemberPage();
+    QString hintOf(int id, intptr_t lParam) const;
+
+    const SMemberSection* m_catalogue;
+    int m_catalogueCount;
+};

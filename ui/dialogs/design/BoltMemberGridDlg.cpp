@@ -1,0 +1,466 @@
+#include "ui/dialogs/design/BoltMemberGridDlg.h"
+
+#include "data/DefaultFiles.h"
+#include "data/UnitSystem.h"
+#include "data/input/RangeTest.h"
+#include "platform/Messages.h"
+#include "ui/controls/ControlMessages.h"
+#include "ui/controls/FocusControls.h"
+#include "ui/controls/GridCtrl.h"
+#include "ui/controls/GridModel.h"
+#include "ui/controls/NumEdit.h"
+#include "ui/dialogs/common/CommonDialogSupport.h"
+#include "ui/dialogs/common/MemberPickerDlg.h"
+#include "ui/dialogs/design/BoltDesignDlg.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+using namespace member_dlg;
+
+namespace {
+
+constexpr int kFirstRow = 2;
+constexpr int kUnits[CBoltMemberGridDlg::kCols] = {3, 8, 12, 6, 6, 6, 6, 10, 6, 6, 10};
+
+bool isSi() {
+    return g_UnitSystem == 1;
+}
+QString utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+QString shearFormat() {
+    return isSi() ? QStringLiteral("+7.2f") : QStringLiteral("+7.3f");
+}
+
+} // namespace
+
+CBoltMemberGridDlg::CBoltMemberGridDlg(CBoltDesignDlg* holder) : CChildPageDlg(kTemplateId, holder), m_holder(holder) {
+    m_nPageId = kTemplateId;
+    setWindowTitle(QStringLiteral("検討部材"));
+}
+
+void CBoltMemberGridDlg::CreateControls() {
+    m_count = new CNumEdit(this);
+    setControlId(m_count, kCountId);
+    m_count->setFixedWidth(40);
+    m_count->setAlignment(Qt::AlignRight);
+    m_spin = new CNumSpinButton(this);
+    setControlId(m_spin, kSpinId);
+    m_spin->SetBuddy(m_count);
+    auto* countCaption = new QLabel(QStringLiteral("検討部材数(&N)："), this);
+    countCaption->setBuddy(m_count);
+
+    auto stress = [this](int id, int unitId, const char* caption, CNumEdit*& edit) {
+        edit = new CNumEdit(this);
+        setControlId(edit, id);
+        edit->setFixedWidth(80);
+        edit->setAlignment(Qt::AlignRight);
+        auto* label = new QLabel(utf8(caption), this);
+        label->setBuddy(edit);
+        auto* unit = new QLabel(QStringLiteral("N/mm^2"), this);
+        setControlId(unit, unitId);
+        unit->setAutoFillBackground(true);
+        auto* row = new QHBoxLayout;
+        row->addWidget(label);
+        row->addWidget(edit);
+        row->addWidget(unit);
+        return row;
+    };
+    auto* top = new QHBoxLayout;
+    top->addWidget(countCaption);
+    top->addWidget(m_count);
+    top->addWidget(m_spin);
+    top->addSpacing(16);
+    top->addLayout(stress(kBearingId, 1335, "許容支圧応力度(&S)：", m_bearing));
+    top->addLayout(stress(kShearId, 1337, "許容せん断応力度(&T)：", m_shear));
+    top->addStretch();
+    auto* defaults = new CFocusButton(QStringLiteral("初期値設定(&I)"), this);
+    setControlId(defaults, kDefaultsId);
+    connect(defaults, &QPushButton::clicked, this, [this] { OnCommand(kDefaultsId, 0); });
+    top->addWidget(defaults);
+
+    m_grid = new CGridCtrl(this);
+    m_grid->EnableColumnLimits(true);
+    m_grid->Create(QRect(0, 0, 100, 100), this, kGridId, kCols, kRows, 1, kFirstRow);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_grid, 1);
+
+    // The rows follow the count as it is typed or spun.
+    connect(m_count, &QLineEdit::textChanged, this, [this] {
+        if (const int n = FieldMemberCount(); n > 0 && m_gridReady)
+            SetRowCount(n);
+    });
+}
+
+bool CBoltMemberGridDlg::OnInitDialog() {
+    CChildPageDlg::OnInitDialog();
+    sf = isSi() ? 1.0 : 0.1;
+    g = isSi() ? 1.0 : 10.0;
+    if (isSi()) {
+        m_bearing->SetRealFormat(data.bolt.allowableBearingStress, "%7.1lf", 0.0, 9000.0);
+        m_shear->SetRealFormat(data.bolt.allowableShearStress, "%7.1lf", 0.0, 9000.0);
+    } else {
+        m_bearing->SetRealFormat(data.bolt.allowableBearingStress, "%8.2lf", 0.0, 90000.0);
+        m_shear->SetRealFormat(data.bolt.allowableShearStress, "%8.2lf", 0.0, 90000.0);
+        SetItemText(1335, QStringLiteral("kgf/cm^2"));
+        SetItemText(1337, QStringLiteral("kgf/cm^2"));
+    }
+    m_count->SetIntFormat(data.memberCount, "%1d", 1, kMaxCheckMembers);
+    m_spin->SetRange(1, kMaxCheckMembers);
+    m_spin->SetPos(std::clamp(data.memberCount, 1, kMaxCheckMembers));
+
+    const int h = fontPixelHeight(font());
+    for (int c = 0; c < kCols; ++c)
+        m_grid->SetColumnWidth(c, kUnits[c] * (h / 2 + 1));
+    for (int r = 0; r < kRows; ++r)
+        m_grid->SetRowHeight(r, r < kFirstRow ? 2 * (h + 4) : h + 4);
+    auto head = [this](int col, int row, const char* text) {
+        m_grid->SetCellTextAligned(col, row, utf8(text), kAlignCentre);
+    };
+    for (int c = 0; c < 3; ++c)
+        m_grid->MergeCells(c, 0, c, 1, false);
+    head(0, 0, "No");
+    head(1, 0, "鋼材\nﾃﾞｰﾀ\n選択");
+    head(2, 0, "形鋼名");
+    m_grid->MergeCells(3, 0, 6, 0, false);
+    head(3, 0, "標準断面寸法\n(mm)");
+    head(3, 1, "\nH");
+    head(4, 1, "\nB");
+    head(5, 1, "\nt1");
+    head(6, 1, "\nt2");
+    head(7, 0, isSi() ? "せん断力\n(kN)" : "せん断力\n(tf)");
+    head(7, 1, "\nS_m_a_x");
+    m_grid->MergeCells(8, 0, 9, 0, false);
+    head(8, 0, "ﾎﾞﾙﾄ\n");
+    head(8, 1, "径\nD(mm)");
+    head(9, 1, "本数\nn");
+    head(10, 0, "必要本数\n(本)");
+    head(10, 1, "\nn'");
+    QString shapes;
+    for (int k = 0; k < kBoltSectionChoices - 1; ++k)
+        shapes += sectionTypeName(k) + QLatin1Char('\n');
+    shapes += utf8("空白");
+    m_shapeList = m_grid->AddChoiceList(shapes, kBoltSectionChoices * h);
+    m_grid->SetColumnLimits(3, 1, 9999);
+    m_grid->SetColumnLimits(4, 1, 9999);
+    m_grid->SetColumnLimits(5, 1, 99);
+    m_grid->SetColumnLimits(6, 1, 99);
+    m_grid->SetColumnLimits(7, 0.01 * sf, 9999 * sf);
+    m_grid->SetColumnLimits(8, 1, 99);
+    m_grid->SetColumnLimits(9, 1, 99);
+
+    m_gridReady = true;
+    m_rowCount = 0;
+    const int shown = data.memberCount >= 1 && data.memberCount <= kMaxCheckMembers ? data.memberCount : 0;
+    for (int r = kFirstRow; r < kRows; ++r)
+        clearRow(r);
+    for (int i = 0; i < shown; ++i)
+        prepareRow(kFirstRow + i);
+    m_rowCount = shown;
+    Refill();
+    const QSize full = m_grid->GetExtent(kCols, kRows);
+    const int frame = 2 * m_grid->frameWidth();
+    m_grid->setMinimumSize(full.width() + frame, full.height() + frame);
+    m_grid->setMaximumSize(full + QSize(frame, frame));
+    m_grid->SetCurrentCell(2, kFirstRow);
+    return true;
+}
+
+void CBoltMemberGridDlg::prepareRow(int row) {
+    m_grid->SetCellEditable(1, row, CellType::kButton);
+    m_grid->SetCellTextAligned(1, row, utf8("参照"), kAlignCentre);
+    m_grid->SetCellEditable(2, row, CellType::kDropList);
+    m_grid->SetCellType(2, row, CellType::kDropList, m_shapeList);
+    m_grid->SetCellAlignment(2, row, kAlignLeft);
+    for (int c = 3; c <= 9; ++c)
+        m_grid->SetCellEditable(c, row, CellType::kEdit);
+}
+
+void CBoltMemberGridDlg::clearRow(int row) {
+    for (int c = 0; c < kCols; ++c) {
+        if (c > 0)
+            m_grid->SetCellReadOnly(c, row);
+        m_grid->SetCellText(c, row, QStringLiteral(" "));
+        m_kept.forget(c, row);
+    }
+}
+
+void CBoltMemberGridDlg::fillRow(int row) {
+    const int i = row - kFirstRow;
+    const SMemberSection& m = data.members[i];
+    const SBoltData& b = data.bolt;
+    m_grid->SetCellFormatValue(0, row, row - 1, QStringLiteral("+d"), kAlignCentre);
+    m_grid->SetCellTextAligned(1, row, utf8("参照"), kAlignCentre);
+    m_grid->SelectChoice(2, row, BoltChoiceOfShapeType(m.shapeType), false);
+    m_kept.set(m_grid, 3, row, m.H, QStringLiteral("+4.0f"), kAlignRight);
+    m_kept.set(m_grid, 4, row, m.B, QStringLiteral("+4.0f"), kAlignRight);
+    m_kept.set(m_grid, 5, row, m.t1, QStringLiteral("+4.1f"), kAlignRight);
+    m_kept.set(m_grid, 6, row, m.t2, QStringLiteral("+4.1f"), kAlignRight);
+    m_kept.set(m_grid, 7, row, b.shearForce[i], shearFormat(), kAlignRight);
+    m_kept.set(m_grid, 8, row, b.boltDiameter[i], QStringLiteral("+2.0f"), kAlignRight);
+    m_kept.set(m_grid, 9, row, b.boltCount[i], QStringLiteral("+2.0f"), kAlignRight);
+    m_grid->SetCellFormatValue(10, row, b.requiredCount[i], QStringLiteral("+4.1f"), kAlignRight);
+}
+
+void CBoltMemberGridDlg::collectRow(int row) {
+    const int i = row - kFirstRow;
+    SMemberSection& m = data.members[i];
+    const int choice = m_grid->GetChoiceIndex(2, row);
+    const int shapeType = choice >= 0 ? BoltShapeTypeOfChoice(choice) : m.shapeType;
+    const double H = m_kept.get(m_grid, 3, row);
+    const double B = m_kept.get(m_grid, 4, row);
+    const double t1 = m_kept.get(m_grid, 5, row);
+    const double t2 = m_kept.get(m_grid, 6, row);
+    // A section left as it was keeps the values the grid does not show (from
+    // the catalogue or the girder support); an edited one is only what the
+    // grid shows.
+    if (shapeType != m.shapeType || H != m.H || B != m.B || t1 != m.t1 || t2 != m.t2) {
+        m = SMemberSection{};
+        m.shapeType = shapeType;
+        m.H = H;
+        m.B = B;
+        m.t1 = t1;
+        m.t2 = t2;
+    }
+    data.bolt.shearForce[i] = m_kept.get(m_grid, 7, row);
+    data.bolt.boltDiameter[i] = m_kept.get(m_grid, 8, row);
+    data.bolt.boltCount[i] = static_cast<int>(m_kept.get(m_grid, 9, row));
+    // n' is the page's own value: the grid shows it rounded.
+}
+
+int CBoltMemberGridDlg::FieldMemberCount() const {
+    if (!m_count)
+        return data.memberCount;
+    bool ok = false;
+    const int n = m_count->text().trimmed().toInt(&ok);
+    return ok && n >= 0 && n <= kMaxCheckMembers ? n : -1;
+}
+
+void CBoltMemberGridDlg::Collect() {
+    if (!m_gridReady)
+        return;
+    const int n = FieldMemberCount();
+    if (n < 0)
+        return;
+    SetRowCount(n);
+    data.memberCount = n;
+    for (int r = kFirstRow; r < kFirstRow + m_rowCount; ++r)
+        collectRow(r);
+    data.bolt.allowableBearingStress = common_dlg::keptDouble(m_bearing, data.bolt.allowableBearingStress);
+    data.bolt.allowableShearStress = common_dlg::keptDouble(m_shear, data.bolt.allowableShearStress);
+}
+
+void CBoltMemberGridDlg::Refill() {
+    if (!m_gridReady || m_rowCount > kMaxCheckMembers)
+        return;
+    for (int r = kFirstRow; r < kFirstRow + m_rowCount; ++r)
+        fillRow(r);
+}
+
+void CBoltMemberGridDlg::SetRowCount(int n) {
+    if (n <= 0 || n > kMaxCheckMembers)
+        return;
+    if (m_count && FieldMemberCount() != n)
+        m_count->SetInt(n, true);
+    if (!m_gridReady) {
+        data.memberCount = n;
+        return;
+    }
+    if (n < m_rowCount) {
+        // The rows given up keep their members in the page's data.
+        for (int r = kFirstRow + n; r < kFirstRow + m_rowCount; ++r) {
+            collectRow(r);
+            clearRow(r);
+        }
+    } else {
+        for (int r = kFirstRow + m_rowCount; r < kFirstRow + n; ++r) {
+            prepareRow(r);
+            fillRow(r);
+        }
+    }
+    m_rowCount = n;
+    data.memberCount = n;
+}
+
+void CBoltMemberGridDlg::RunBoltCalculation(int mode) {
+    if (FieldMemberCount() < 0)
+        return;
+    Collect();
+    ::RunBoltCalculation(data, mode);
+}
+
+void CBoltMemberGridDlg::FocusCell(int column, int row) {
+    if (!m_gridReady)
+        return;
+    m_grid->setFocus();
+    m_grid->SetCurrentCell(column, row);
+}
+
+void CBoltMemberGridDlg::ShowPicker(bool show) {
+    if (m_picker)
+        m_picker->setVisible(show);
+}
+
+bool CBoltMemberGridDlg::LinkGirderSupport() {
+    Collect();
+    BoltDesignData linked = data;
+    if (!LinkBoltsToGirderSupport(linked)) {
+        halvane::ShowMessage(kBoltLinkRefused, "ﾃﾞｰﾀﾘﾝｸ", halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+        return false;
+    }
+    data = linked;
+    SetRowCount(data.memberCount);
+    Refill();
+    return true;
+}
+
+void CBoltMemberGridDlg::updateRequiredCount(int row) {
+    if (row < kFirstRow || row >= kFirstRow + m_rowCount)
+        return;
+    const int i = row - kFirstRow;
+    const int choice = m_grid->GetChoiceIndex(2, row);
+    data.bolt.requiredCount[i] = BoltRequiredCount(choice, m_grid->GetCellDouble(5, row), m_grid->GetCellDouble(6, row),
+                                                   m_grid->GetCellDouble(7, row), m_grid->GetCellDouble(8, row),
+                                                   m_bearing->GetDouble(), m_shear->GetDouble());
+    m_grid->SetCellFormatValue(10, row, data.bolt.requiredCount[i], QStringLiteral("+4.1f"), kAlignRight);
+}
+
+void CBoltMemberGridDlg::saveDefaults() {
+    const double pair[2] = {m_bearing->GetDouble(), m_shear->GetDouble()};
+    std::string message;
+    std::string title;
+    if (const int failed = CheckBoltDefaultStresses(pair[0], pair[1], message, title); failed != 0) {
+        common_dlg::showWarning(message, title);
+        if (QWidget* field = GetDlgItem(failed))
+            field->setFocus();
+        return;
+    }
+    if (WriteBoltDefaults(pair) == 0)
+        halvane::ShowMessage(kBoltDefaultsWriteFailed, {}, halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+}
+
+bool CBoltMemberGridDlg::OnCommand(int id, int code) {
+    if (id == kDefaultsId && code == 0) {
+        saveDefaults();
+        return true;
+    }
+    return CChildPageDlg::OnCommand(id, code);
+}
+
+bool CBoltMemberGridDlg::putCatalogMember(int row, int index) {
+    const SMemberSection* catalogue = m_holder->catalogue();
+    if (!catalogue || index < 0 || index >= m_holder->catalogueCount())
+        return false;
+    if (row < kFirstRow || row >= kFirstRow + m_rowCount)
+        return false;
+    data.members[row - kFirstRow] = catalogue[index];
+    fillRow(row);
+    return true;
+}
+
+void CBoltMemberGridDlg::openPicker(int row) {
+    if (PickerOpen() || FieldMemberCount() < 0 || row < kFirstRow || row >= kFirstRow + m_rowCount)
+        return;
+    collectRow(row);
+    auto* picker = new CMemberPickerDlg(data.members[row - kFirstRow], this, 0, m_holder->catalogue(),
+                                        m_holder->catalogueCount());
+    m_picker = picker;
+    picker->show();
+}
+
+void CBoltMemberGridDlg::onPicked(int index) {
+    m_picker.clear();
+    int col = 0;
+    int row = 0;
+    m_grid->GetCurrentCell(col, row);
+    if (row < kFirstRow || row >= kFirstRow + m_rowCount)
+        row = kFirstRow;
+    if (isVisible())
+        m_grid->setFocus();
+    Collect();
+    (void)putCatalogMember(row, index);
+}
+
+void CBoltMemberGridDlg::onDrop(uintptr_t wParam, intptr_t lParam) {
+    int col = 0;
+    int row = 0;
+    if (FieldMemberCount() < 0 || !DroppedCell(m_grid, wParam, lParam, col, row))
+        return;
+    col = std::max(col, 1);
+    if (row < kFirstRow || row >= kFirstRow + m_rowCount)
+        return;
+    if (isVisible()) {
+        window()->activateWindow();
+        m_grid->setFocus();
+    }
+    Collect();
+    (void)putCatalogMember(row, highWord(static_cast<intptr_t>(wParam)));
+    if (isVisible())
+        m_grid->SetCurrentCell(col, row);
+}
+
+static QString columnHint(int col, double sf) {
+    auto range = [](unsigned format, const char* name, double lower, double upper) {
+        return QString::fromStdString(FormatRangeMessage(format, name, lower, upper));
+    };
+    switch (col) {
+    case 1: return utf8("鋼材ﾃﾞｰﾀから選択します。(ｽﾍﾟｰｽｷｰ)");
+    case 2: return utf8("形鋼名をﾘｽﾄ（全８種類）から選択します。(ｽﾍﾟｰｽｷｰ or [Alt]+[↓]ｷｰ)");
+    case 3: return range(64058, "H", 1, 9999);
+    case 4: return range(64058, "B", 1, 9999);
+    case 5: return range(64054, "t1", 1, 99);
+    case 6: return range(64054, "t2", 1, 99);
+    case 7: return range(isSi() ? 64055 : 64056, "せん断力", 0.01 * sf, 9999 * sf);
+    case 8: return range(64058, "ﾎﾞﾙﾄ径", 1, 99);
+    case 9: return range(64058, "ﾎﾞﾙﾄ本数", 1, 99);
+    default: return {};
+    }
+}
+
+bool CBoltMemberGridDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
+    result = 0;
+    switch (msg) {
+    case WM_APP_GRID_CELL_ENTER:
+        m_holder->SetStatusText(columnHint(lowWord(lParam), sf), 255, 0);
+        return true;
+    case WM_APP_GRID_CELL_LEAVE:
+        if (const int col = lowWord(lParam); col >= 6 && col <= 9)
+            updateRequiredCount(highWord(lParam));
+        return true;
+    case WM_APP_GRID_CLICK:
+        if (wParam == kGridId)
+            openPicker(highWord(lParam));
+        return true;
+    case WM_APP_MEMBER_PICKED:
+        onPicked(highWord(static_cast<intptr_t>(wParam)));
+        return true;
+    case WM_APP_PICKER_CLOSED:
+        m_picker.clear();
+        return true;
+    case WM_APP_ITEM_DROPPED:
+        onDrop(wParam, lParam);
+        return true;
+    case WM_APP_FIELD_LEFT:
+        if (int(wParam) == kCountId && lowWord(lParam) != IDCANCEL) {
+            bool ok = false;
+            const int n = m_count->text().trimmed().toInt(&ok);
+            if (!ok || n < 1 || n > kMaxCheckMembers) {
+                halvane::ShowMessage(FormatText("検討部材数を %d～%d の範囲で入力してください。", 1, kMaxCheckMembers),
+                                     "範囲外", halvane::MessageButtons::Ok, halvane::MessageIcon::Information);
+                m_holder->SetActiveTab(0);
+                m_count->setFocus();
+            }
+        }
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,120 @@
+#include "ui/dialogs/design/BoltStressGridDlg.h"
+
+#include "data/UnitSystem.h"
+#include "ui/controls/FocusControls.h"
+#include "ui/controls/GridCtrl.h"
+#include "ui/dialogs/common/MemberDialogSupport.h"
+
+#include <QColor>
+#include <QVBoxLayout>
+
+using namespace member_dlg;
+
+namespace {
+
+constexpr int kFirstRow = 2;
+constexpr int kUnits[CBoltStressGridDlg::kCols] = {3, 10, 5, 5, 5, 5, 10, 10, 10, 10};
+const QColor kWithin(0, 0, 255);
+const QColor kBeyond(255, 0, 0);
+
+bool isSi() {
+    return g_UnitSystem == 1;
+}
+QString utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+CBoltStressGridDlg::CBoltStressGridDlg(QWidget* holder) : CChildPageDlg(kTemplateId, holder) {
+    m_nPageId = kTemplateId;
+    setWindowTitle(QStringLiteral("許容応力度"));
+}
+
+void CBoltStressGridDlg::CreateControls() {
+    m_grid = new CGridCtrl(this);
+    m_grid->Create(QRect(0, 0, 100, 100), this, kGridId, kCols, kRows, 6, kFirstRow);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_grid, 1);
+}
+
+bool CBoltStressGridDlg::OnInitDialog() {
+    CChildPageDlg::OnInitDialog();
+    const int h = fontPixelHeight(font());
+    for (int c = 0; c < kCols; ++c)
+        m_grid->SetColumnWidth(c, kUnits[c] * (h / 2 + 1));
+    for (int r = 0; r < kRows; ++r)
+        m_grid->SetRowHeight(r, r < kFirstRow ? 2 * (h + 4) : h + 4);
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kCols; ++c)
+            m_grid->SetCellReadOnly(c, r);
+    auto head = [this](int col, int row, const char* text) {
+        m_grid->SetCellTextAligned(col, row, utf8(text), kAlignCentre);
+    };
+    m_grid->MergeCells(0, 0, 0, 1, false);
+    m_grid->MergeCells(1, 0, 1, 1, false);
+    head(0, 0, "No");
+    head(1, 0, "形鋼名");
+    m_grid->MergeCells(2, 0, 5, 0, false);
+    head(2, 0, "標準断面寸法\n(mm)");
+    head(2, 1, "\nH");
+    head(3, 1, "\nB");
+    head(4, 1, "\nt1");
+    head(5, 1, "\nt2");
+    m_grid->MergeCells(6, 0, 7, 0, false);
+    head(6, 0, isSi() ? "支圧応力度\n(N/mm^2)" : "支圧応力度\n(kgf/cm^2)");
+    head(6, 1, "計算値\nσ");
+    head(7, 1, "許容値\nσ_a");
+    m_grid->MergeCells(8, 0, 9, 0, false);
+    head(8, 0, isSi() ? "せん断応力度\n(N/mm^2)" : "せん断応力度\n(kgf/cm^2)");
+    head(8, 1, "計算値\nτ");
+    head(9, 1, "許容値\nτ_a");
+    for (int r = kFirstRow; r < kRows; ++r)
+        for (int c = 0; c < kCols; ++c)
+            m_grid->SetCellText(c, r, QStringLiteral(" "));
+    m_rowCount = 0;
+    SetRowCount(data.memberCount);
+    Refill();
+    const QSize full = m_grid->GetExtent(kCols, kRows);
+    const int frame = 2 * m_grid->frameWidth();
+    m_grid->setMinimumSize(full.width() + frame, full.height() + frame);
+    m_grid->setMaximumSize(full + QSize(frame, frame));
+    return true;
+}
+
+void CBoltStressGridDlg::SetRowCount(int n) {
+    if (n <= 0 || n > kMaxCheckMembers)
+        return;
+    data.memberCount = n;
+    if (!m_grid)
+        return;
+    for (int r = kFirstRow + n; r < kFirstRow + m_rowCount; ++r)
+        for (int c = 0; c < kCols; ++c)
+            m_grid->SetCellText(c, r, QStringLiteral(" "));
+    m_rowCount = n;
+}
+
+void CBoltStressGridDlg::Refill() {
+    if (!m_grid || m_rowCount > kMaxCheckMembers)
+        return;
+    const QString stress = isSi() ? QStringLiteral("+7.1f") : QStringLiteral("+8.2f");
+    const SBoltData& b = data.bolt;
+    for (int i = 0; i < m_rowCount; ++i) {
+        const int row = kFirstRow + i;
+        const SMemberSection& m = data.members[i];
+        m_grid->SetCellFormatValue(0, row, row - 1, QStringLiteral("+d"), kAlignCentre);
+        m_grid->SetCellTextAligned(1, row, sectionTypeName(m.shapeType), kAlignLeft);
+        m_grid->SetCellFormatValue(2, row, m.H, QStringLiteral("+4.0f"), kAlignRight);
+        m_grid->SetCellFormatValue(3, row, m.B, QStringLiteral("+4.0f"), kAlignRight);
+        m_grid->SetCellFormatValue(4, row, m.t1, QStringLiteral("+4.1f"), kAlignRight);
+        m_grid->SetCellFormatValue(5, row, m.t2, QStringLiteral("+4.1f"), kAlignRight);
+        m_grid->SetCellFormatValue(6, row, b.bearingStress[i], stress, kAlignRight);
+        m_grid->SetCellFormatValue(7, row, b.allowableBearingStress, stress, kAlignRight);
+        m_grid->SetCellFormatValue(8, row, b.shearStress[i], stress, kAlignRight);
+        m_grid->SetCellFormatValue(9, row, b.allowableShearStress, stress, kAlignRight);
+        m_grid->SetCellTextColor(6, row, IsBoltStressWithin(b.bearingStress[i], b.allowableBearingStress) ? kWithin
+                                                                                                          : kBeyond);
+        m_grid->SetCellTextColor(8, row, IsBoltStressWithin(b.shearStress[i], b.allowableShearStress) ? kWithin
+                                                                                                      : kBeyond);
+    }
+}

@@ -1,0 +1,264 @@
+#include "ui/dialogs/design/BracingDesignDlg.h"
+
+#include "data/UnitSystem.h"
+#include "data/input/RangeTest.h"
+#include "ui/controls/ControlMessages.h"
+#include "ui/controls/FocusControls.h"
+#include "ui/controls/NumEdit.h"
+#include "ui/dialogs/design/PileHeadConditionDlg.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <string>
+
+using namespace common_dlg;
+
+namespace {
+
+constexpr int kA = 1276, kB = 1277, kH = 1278, kFactor = 1288, kLevels = 1419, kCount = 1420;
+constexpr int kFirstLabel = 1280;
+constexpr int kBracingMembersCommand = 32877;
+constexpr int kTieMembersCommand = 32878;
+
+bool isSi() {
+    return g_UnitSystem == 1;
+}
+
+struct LabelAt {
+    int x, y;
+};
+// Ａ, ｂ, Ｈ where pictures 159 and 161 leave room for them.
+constexpr LabelAt kBracingLabels[3] = {{112, 190}, {208, 92}, {20, 30}};
+constexpr LabelAt kTieLabels[3] = {{127, 190}, {0, 0}, {35, 28}};
+
+QLabel* addLabel(QWidget* parent, const char* text, int id = 0) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    if (id != 0)
+        setControlId(label, id);
+    return label;
+}
+
+} // namespace
+
+CBracingDesignDlg::CBracingDesignDlg(int tieMode, QWidget* parent) : CStatusBarDlg(kTemplateId, parent) {
+    initSubstructurePictures();
+    working.tieMode = tieMode == 1 ? 1 : 0;
+    const bool ties = working.tieMode == 1;
+    setWindowTitle(ties ? QStringLiteral("水平つなぎ材の設計") : QStringLiteral("斜材の設計"));
+    QFont f = font();
+    f.setFamily(QStringLiteral("IPAPGothic"));
+    f.setPointSize(9);
+    setFont(f);
+
+    m_picture = new CInputPicture(ties ? 161 : 159, this);
+    setControlId(m_picture, kPictureId);
+    const char* const texts[3] = {"ａ", "ｂ", "Ｈ"};
+    for (int i = 0; i < 3; ++i) {
+        if (ties && i == 1)
+            continue;  // ties have no height
+        auto* label = new CSelectLabel(QString::fromUtf8(texts[i]), m_picture);
+        setControlId(label, kFirstLabel + i);
+        const LabelAt at = ties ? kTieLabels[i] : kBracingLabels[i];
+        m_picture->placeLabel(label, at.x, at.y);
+    }
+
+    auto* fields = new QWidget(this);
+    auto* grid = new QGridLayout(fields);
+    int row = 0;
+    auto field = [&](int id, const char* caption, const char* symbol, const char* unit, int unitId, int symbolId,
+                     int captionId) {
+        auto* e = new CNumEdit(fields);
+        setControlId(e, id);
+        e->setAlignment(Qt::AlignRight);
+        e->setFixedWidth(72);
+        grid->addWidget(addLabel(fields, caption, captionId), row, 0);
+        grid->addWidget(addLabel(fields, symbol, symbolId), row, 1);
+        grid->addWidget(e, row, 2);
+        grid->addWidget(addLabel(fields, unit, unitId), row, 3);
+        ++row;
+        return e;
+    };
+    field(kA, "寸法", "ａ", "m", 0, 0, 0);
+    if (!ties)
+        field(kB, "", "ｂ", "m", 1283, 1284, 0);
+    field(kLevels, "段数", "ｍ", "", 0, 0, 0);
+    field(kCount, ties ? "本数" : "組数", "ｎ", "", 0, 0, 1437);
+    field(kH, "水平力", "Ｈ", "kN", 1292, 0, 0);
+    auto* increase = new QGroupBox(QStringLiteral("細長比の上限値に対する割増し(&W)"), fields);
+    auto* increaseRow = new QHBoxLayout(increase);
+    auto* factor = new CNumEdit(increase);
+    setControlId(factor, kFactor);
+    factor->setAlignment(Qt::AlignRight);
+    factor->setFixedWidth(72);
+    increaseRow->addWidget(addLabel(increase, "割増し係数"));
+    increaseRow->addWidget(factor);
+    increaseRow->addStretch();
+    grid->addWidget(increase, row++, 0, 1, 4);
+    if (!ties) {
+        auto* method = new QGroupBox(QStringLiteral("設計法(&M)"), fields);
+        setControlId(method, 1362);
+        auto* methodRow = new QVBoxLayout(method);
+        m_compression = new QRadioButton(QStringLiteral("圧縮材として設計"), method);
+        setControlId(m_compression, 1360);
+        m_tension = new QRadioButton(QStringLiteral("引張材として設計"), method);
+        setControlId(m_tension, 1361);
+        methodRow->addWidget(m_compression);
+        methodRow->addWidget(m_tension);
+        grid->addWidget(method, row++, 0, 1, 4);
+    }
+    grid->setRowStretch(row, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto button = [this, buttons](int id, const char* text) {
+        auto* b = new CFocusButton(QString::fromUtf8(text), this);
+        setControlId(b, id);
+        connect(b, &QPushButton::clicked, this, [this, id] { OnCommand(id, 0); });
+        buttons->addWidget(b);
+        return b;
+    };
+    button(3, "前(&<)")->setEnabled(false);  // there is no screen before
+    button(4, "次(&>)");
+    button(IDOK, "OK")->setDefault(true);
+    button(IDCANCEL, "ｷｬﾝｾﾙ");
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(m_picture, 0, Qt::AlignTop);
+    body->addWidget(fields, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body);
+    layout->addLayout(buttons);
+    layout->addSpacing(22);  // the status bar
+}
+
+CBracingDesignDlg::~CBracingDesignDlg() {
+    releaseFocus(this);
+}
+
+CNumEdit* CBracingDesignDlg::edit(int id) const {
+    return qobject_cast<CNumEdit*>(GetDlgItem(id));
+}
+
+bool CBracingDesignDlg::OnInitDialog() {
+    CStatusBarDlg::OnInitDialog();
+    forceFactor = isSi() ? 1.0 : 0.1;
+    const bool ties = working.tieMode == 1;
+    edit(kA)->SetRealFormat(working.values[0], "%6.3lf", 0.3, 7.0);
+    if (!ties)
+        edit(kB)->SetRealFormat(working.values[1], "%6.3lf", 0.3, 7.0);
+    if (isSi()) {
+        edit(kH)->SetRealFormat(working.values[2], "%7.2lf", 0.0, 9000.0);
+    } else {
+        edit(kH)->SetRealFormat(working.values[2], "%7.3lf", 0.0, 900.0);
+        SetItemText(1292, QStringLiteral("tf"));
+    }
+    edit(kFactor)->SetRealFormat(working.values[3], "%5.3lf", 0.001, 9.999);
+    edit(kLevels)->SetIntFormat(working.levelCount, "%d", 1, 3);
+    edit(kCount)->SetIntFormat(working.setCount, "%d", 1, ties ? 2 : 9);
+    radioIndex = working.isCompression == 1 ? 0 : 1;
+    if (!ties)
+        (radioIndex == 0 ? m_compression : m_tension)->setChecked(true);
+    return true;
+}
+
+bool CBracingDesignDlg::SaveAndClose() {
+    const bool ties = working.tieMode == 1;
+    BracingWorking read = working;
+    if (!ties)
+        radioIndex = m_compression->isChecked() ? 0 : 1;
+    read.values[0] = keptDouble(edit(kA), working.values[0]);
+    read.values[1] = ties ? 0.0 : keptDouble(edit(kB), working.values[1]);
+    read.values[2] = keptDouble(edit(kH), working.values[2]);
+    read.values[3] = keptDouble(edit(kFactor), working.values[3]);
+    if (!ties)
+        read.isCompression = radioIndex == 0 ? 1 : 0;
+    read.levelCount = edit(kLevels)->GetInt();
+    read.setCount = edit(kCount)->GetInt();
+    std::string message;
+    std::string title;
+    if (const RangeTestResult failed = CheckBracingScreenInput(read, message, title); failed != 0) {
+        showWarning(message, title);
+        if (QWidget* field = GetDlgItem(failed))
+            field->setFocus();
+        return false;
+    }
+    working = read;
+    done(IDOK);
+    return true;
+}
+
+void CBracingDesignDlg::OnOK() {
+    SaveAndClose();
+}
+
+bool CBracingDesignDlg::OnCommand(int id, int code) {
+    if (code == 0 && id == 4) {
+        if (SaveAndClose() && m_poster)
+            m_poster(working.tieMode == 1 ? kTieMembersCommand : kBracingMembersCommand);
+        return true;
+    }
+    return CStatusBarDlg::OnCommand(id, code);
+}
+
+QString CBracingDesignDlg::hintOf(int id) const {
+    const bool ties = working.tieMode == 1;
+    auto range = [](unsigned format, const char* name, double lo, double hi) {
+        return fromStd(FormatRangeMessage(format, name, lo, hi));
+    };
+    switch (id) {
+    case kA: return range(64056, "寸法（水平方向）", 0.3, 7.0);
+    case kB: return range(64056, "寸法（鉛直方向）", 0.3, 7.0);
+    case kH: return range(isSi() ? 64055 : 64056, "水平力", 0.0, 9000.0 * forceFactor);
+    case kFactor: return range(64056, "割増し係数", 0.001, 9.999);
+    case 1360: return QStringLiteral("斜材を圧縮材として設計する");
+    case 1361: return QStringLiteral("斜材を引張材として設計する");
+    case kLevels: return range(64057, ties ? "水平つなぎ材の段数" : "斜材の段数", 1, 3);
+    case kCount: return ties ? range(64057, "水平つなぎ材の本数", 1, 2) : range(64057, "斜材の組数", 1, 9);
+    case IDOK: return resString(62446);
+    case IDCANCEL: return resString(62447);
+    case 3: return resString(62469);
+    case 4: return resString(62468);
+    default: return {};
+    }
+}
+
+void CBracingDesignDlg::selectLabel(int index) {
+    if (index == selectedLabel)
+        return;
+    if (selectedLabel >= 0) {
+        auto* old = qobject_cast<CSelectLabel*>(GetDlgItem(kFirstLabel + selectedLabel));
+        if (!old)
+            return;  // no such label: the selection stays
+        old->SetSelected(false);
+        old->update();
+    }
+    selectedLabel = index;
+    if (index < 0)
+        return;
+    if (auto* now = qobject_cast<CSelectLabel*>(GetDlgItem(kFirstLabel + index))) {
+        now->SetSelected(true);
+        now->update();
+    }
+}
+
+intptr_t CBracingDesignDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
+    switch (msg) {
+    case WM_APP_FIELD_FOCUS: {
+        const int id = int(wParam);
+        SetStatusText(hintOf(id), 255, 0);
+        selectLabel(id >= kA && id <= kH ? id - kA : -1);
+        return 0;
+    }
+    case WM_APP_LABEL_CLICK:
+        if (QWidget* field = GetDlgItem(int(wParam) - 4))
+            field->setFocus();
+        return 0;
+    default:
+        return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+    }
+}

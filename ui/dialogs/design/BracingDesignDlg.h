@@ -1,0 +1,45 @@
+#pragma once
+// The bracing conditions screen and, in tie mode, the horizontal-tie
+// conditions screen: dimensions a (and b for bracing), the horizontal force,
+// the increase factor of the slenderness limit, the levels m, the count n and
+// (bracing) the design method. The frame sets the working values before and
+// reads them after OK.
+
+#include "data/input/PileDesignRules.h"
+#include "ui/controls/DialogBases.h"
+#include "ui/dialogs/common/CommonDialogSupport.h"
+
+class CNumEdit;
+class QRadioButton;
+
+class CBracingDesignDlg : public CStatusBarDlg {
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = 159;
+    static constexpr int kPictureId = 1270;
+
+    // The mode is fixed for the dialog's life.
+    CBracingDesignDlg(int tieMode, QWidget* parent = nullptr);
+    ~CBracingDesignDlg() override;
+
+    bool OnInitDialog() override;
+    void OnOK() override;
+    bool OnCommand(int id, int code) override;
+    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+    bool SaveAndClose();
+
+    BracingWorking working{};
+    double forceFactor = 1.0;
+    int selectedLabel = -1;
+    int radioIndex = 0;
+    common_dlg::CommandPoster m_poster;
+
+private:
+    QString hintOf(int id) const;
+    void selectLabel(int index);
+    CNumEdit* edit(int id) const;
+
+    common_dlg::CInputPicture* m_picture = nullptr;
+    QRadioButton* m_compression = nullptr;
+    QRadioButton* m_tension = nullptr;
+};

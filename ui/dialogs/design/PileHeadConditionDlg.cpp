@@ -1,0 +1,351 @@
+#include "ui/dialogs/design/PileHeadConditionDlg.h"
+
+#include "data/UnitSystem.h"
+#include "data/input/ConditionRangeChecks.h"
+#include "data/input/PileDesignRules.h"
+#include "data/input/RangeTest.h"
+#include "ui/controls/ControlMessages.h"
+#include "ui/controls/FocusControls.h"
+#include "ui/controls/NumEdit.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <string>
+
+using namespace common_dlg;
+
+static void loadSubstructurePictures() {
+    Q_INIT_RESOURCE(substructure_pictures);
+}
+
+void initSubstructurePictures() {
+    static const bool done = (loadSubstructurePictures(), true);
+    (void)done;
+}
+
+namespace {
+
+constexpr int kV = 1263, kH = 1264, kM = 1265, kProjection = 1266, kKH = 1267, kE = 1268, kFs = 1269;
+constexpr int kHWeak = 1282, kMWeak = 1283;
+constexpr int kFirstLabel = 1271;
+constexpr int kBothAxes = 2;
+constexpr int kPileMembersCommand = 32875;
+constexpr int kEmbedmentMembersCommand = 32873;
+
+bool isSi() {
+    return g_UnitSystem == 1;
+}
+
+// Anchors of the labels Ｖ, Ｈ, Ｍ, ｈ in the pictures' own coordinates.
+struct LabelAt {
+    int x, y;
+};
+constexpr LabelAt kPileLabels[4] = {{118, 8}, {150, 44}, {40, 30}, {24, 106}};
+constexpr LabelAt kEmbedmentLabel = {108, 8};
+
+QLabel* addLabel(QWidget* parent, const char* text, int id = 0) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    if (id != 0)
+        setControlId(label, id);
+    return label;
+}
+
+} // namespace
+
+CPileHeadConditionDlg::CPileHeadConditionDlg(Kind kind, QWidget* parent)
+    : CStatusBarDlg(kind == Kind::Pile ? 158 : kind == Kind::SupportPile ? 30804 : 30776, parent), m_kind(kind) {
+    initSubstructurePictures();
+    setWindowTitle(kind == Kind::Embedment ? QStringLiteral("必要根入れ長の設計") : QStringLiteral("杭の設計"));
+    QFont f = font();
+    f.setFamily(QStringLiteral("IPAPGothic"));
+    f.setPointSize(9);
+    setFont(f);
+
+    const int pictureId = kind == Kind::Pile ? 158 : kind == Kind::SupportPile ? 225 : 170;
+    m_picture = new CInputPicture(pictureId, this);
+    setControlId(m_picture, kPictureId);
+    const char* const texts[4] = {"Ｖ", "Ｈ", "Ｍ", "ｈ"};
+    const int labels = kind == Kind::Embedment ? 1 : 4;
+    for (int i = 0; i < labels; ++i) {
+        auto* label = new CSelectLabel(QString::fromUtf8(texts[i]), m_picture);
+        setControlId(label, kFirstLabel + i);
+        const LabelAt at = kind == Kind::Embedment ? kEmbedmentLabel : kPileLabels[i];
+        m_picture->placeLabel(label, at.x, at.y);
+    }
+
+    auto* fields = new QWidget(this);
+    buildFields(fields);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto button = [this, buttons](int id, const char* text) {
+        auto* b = new CFocusButton(QString::fromUtf8(text), this);
+        setControlId(b, id);
+        connect(b, &QPushButton::clicked, this, [this, id] { OnCommand(id, 0); });
+        buttons->addWidget(b);
+        return b;
+    };
+    if (kind != Kind::SupportPile) {
+        button(3, "前(&<)")->setEnabled(false);  // there is no screen before
+        button(4, "次(&>)");
+    }
+    button(IDOK, "OK")->setDefault(true);
+    button(IDCANCEL, "ｷｬﾝｾﾙ");
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(m_picture, 0, Qt::AlignTop);
+    body->addWidget(fields, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body);
+    layout->addLayout(buttons);
+    layout->addSpacing(22);  // the status bar
+}
+
+CPileHeadConditionDlg::~CPileHeadConditionDlg() {
+    releaseFocus(this);
+}
+
+void CPileHeadConditionDlg::buildFields(QWidget* box) {
+    auto* grid = new QGridLayout(box);
+    int row = 0;
+    auto field = [&](int id, const char* caption, const char* symbol, const char* unit, int unitId,
+                     int symbolId = 0, const char* axis = "", int axisId = 0) {
+        auto* e = new CNumEdit(box);
+        setControlId(e, id);
+        e->setAlignment(Qt::AlignRight);
+        e->setFixedWidth(72);
+        grid->addWidget(addLabel(box, caption), row, 0);
+        grid->addWidget(addLabel(box, axis, axisId), row, 1);
+        grid->addWidget(addLabel(box, symbol, symbolId), row, 2);
+        grid->addWidget(e, row, 3);
+        grid->addWidget(addLabel(box, unit, unitId), row, 4);
+        ++row;
+    };
+    field(kV, "鉛直力", "Ｖ", "kN", 1275);
+    if (m_kind == Kind::Embedment) {
+        field(kFs, "支持力に対する安全率", "Ｆs", "", 0);
+        grid->setRowStretch(row, 1);
+        return;
+    }
+    if (m_kind == Kind::SupportPile) {
+        field(kH, "水平力", "Ｈ", "kN", 1276, 1387);
+        field(kM, "モーメント", "Ｍ", "kN･m", 1277, 1388);
+        field(kProjection, "地上部突出長", "ｈ", "m", 0);
+        grid->setRowStretch(row, 1);
+        return;
+    }
+    field(kH, "水平力", "Ｈy", "kN", 1276, 1387, "強軸周り", 1345);
+    field(kHWeak, "", "Ｈz", "kN", 1281, 1389, "弱軸周り", 1346);
+    field(kM, "モーメント", "Ｍy", "kN･m", 1277, 1388, "強軸周り", 1357);
+    field(kMWeak, "", "Ｍz", "kN･m", 1278, 1390, "弱軸周り", 1358);
+    field(kProjection, "地上部突出長", "ｈ", "m", 0);
+    field(kKH, "横方向地盤反力係数", "ｋH", "N/mm^3", 1279);
+    m_kHMode = new QComboBox(box);
+    setControlId(m_kHMode, kKHModeId);
+    m_kHMode->addItem(QStringLiteral("直接入力"));
+    m_kHMode->addItem(QStringLiteral("自動計算"));
+    grid->addWidget(m_kHMode, row - 1, 5);
+    connect(m_kHMode, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (QWidget* kh = GetDlgItem(kKH))
+            kh->setEnabled(index == 0);
+    });
+    field(kE, "杭のヤング係数", "Ｅ", "N/mm^2", 1280);
+    grid->addWidget(addLabel(box, "×10^5", 1316), row - 1, 5);
+    field(kFs, "支持力に対する安全率", "Ｆs", "", 0);
+    grid->setRowStretch(row, 1);
+}
+
+CNumEdit* CPileHeadConditionDlg::edit(int id) const {
+    return qobject_cast<CNumEdit*>(GetDlgItem(id));
+}
+
+bool CPileHeadConditionDlg::BothAxes() const {
+    return m_kind == Kind::Pile && conditions.pileStressCheck == kBothAxes;
+}
+
+bool CPileHeadConditionDlg::OnInitDialog() {
+    CStatusBarDlg::OnInitDialog();
+    forceFactor = isSi() ? 1.0 : 0.1;
+    kFactor = isSi() ? 1.0 : 100.0;
+    fill();
+    return true;
+}
+
+void CPileHeadConditionDlg::fill() {
+    const char* forceFormat = isSi() ? "%7.2lf" : "%7.3lf";
+    const double maxForce = 9000.0 * forceFactor;
+    edit(kV)->SetRealFormat(record.verticalLoad, forceFormat, 0.0, maxForce);
+    if (!isSi())
+        SetItemText(1275, QStringLiteral("tf"));
+    if (m_kind == Kind::Embedment) {
+        edit(kFs)->SetRealFormat(record.safetyFactor, "%4.2lf", 0.1, 9.0);
+        return;
+    }
+    edit(kH)->SetRealFormat(record.horizontalLoad, forceFormat, 0.0, maxForce);
+    edit(kM)->SetRealFormat(record.moment, forceFormat, 0.0, maxForce);
+    edit(kProjection)->SetRealFormat(record.projection, "%5.2lf", 0.0, 30.0);
+    if (!isSi()) {
+        SetItemText(1276, QStringLiteral("tf"));
+        SetItemText(1277, QStringLiteral("tf･m"));
+    }
+    if (m_kind != Kind::Pile)
+        return;
+
+    edit(kHWeak)->SetRealFormat(record.horizontalLoadOther, forceFormat, 0.0, maxForce);
+    edit(kMWeak)->SetRealFormat(record.momentOther, forceFormat, 0.0, maxForce);
+    if (!isSi()) {
+        SetItemText(1281, QStringLiteral("tf"));
+        SetItemText(1278, QStringLiteral("tf･m"));
+        SetItemText(1279, QStringLiteral("kgf/cm^3"));
+        SetItemText(1316, QStringLiteral("×10^6"));
+        SetItemText(1280, QStringLiteral("kgf/cm^2"));
+    }
+    if (isSi())
+        edit(kKH)->SetRealFormat(record.kH, "%7.4lf", 0.0001, 99.0);
+    else
+        edit(kKH)->SetRealFormat(record.kH, "%5.2lf", 0.01, 99.0);
+    edit(kE)->SetRealFormat(record.youngModulus / YoungModulusScale(), "%4.2lf", 0.1, 9.9);
+    edit(kFs)->SetRealFormat(record.safetyFactor, "%4.2lf", 0.1, 9.0);
+
+    if (!BothAxes()) {
+        // One axis: the weak-axis values stay as they are, out of reach.
+        SetItemText(1387, QStringLiteral("Ｈ"));
+        SetItemText(1388, QStringLiteral("Mt"));
+        for (int id : {1345, 1346, 1357, 1358, 1389, 1390})
+            ShowItem(id, false);
+        for (int id : {kHWeak, kMWeak, 1281, 1278})
+            EnableItem(id, false);
+    }
+    const int mode = EffectiveKHMode(conditions);
+    if (mode != conditions.kHMode)
+        conditions.kHMode = mode;
+    m_kHMode->setCurrentIndex(mode == 1 ? 1 : 0);
+    EnableItem(kKH, mode != 1);
+    if (conditions.bearingFormulaKind == 10)
+        m_kHMode->hide();
+}
+
+void CPileHeadConditionDlg::collect(SPileHeadConditions& out, int& kHMode) const {
+    out.verticalLoad = keptDouble(edit(kV), record.verticalLoad);
+    if (m_kind == Kind::Embedment) {
+        out.safetyFactor = keptDouble(edit(kFs), record.safetyFactor);
+        return;
+    }
+    out.horizontalLoad = keptDouble(edit(kH), record.horizontalLoad);
+    out.moment = keptDouble(edit(kM), record.moment);
+    out.projection = keptDouble(edit(kProjection), record.projection);
+    if (m_kind != Kind::Pile)
+        return;
+    if (BothAxes()) {
+        out.horizontalLoadOther = keptDouble(edit(kHWeak), record.horizontalLoadOther);
+        out.momentOther = keptDouble(edit(kMWeak), record.momentOther);
+    }
+    out.kH = keptDouble(edit(kKH), record.kH);
+    const double shown = keptDouble(edit(kE), record.youngModulus / YoungModulusScale());
+    out.youngModulus = YoungModulusFromShown(shown, record.youngModulus);
+    out.safetyFactor = keptDouble(edit(kFs), record.safetyFactor);
+    kHMode = m_kHMode->currentIndex();
+}
+
+bool CPileHeadConditionDlg::SaveAndClose() {
+    SPileHeadConditions read = record;
+    int kHMode = conditions.kHMode;
+    collect(read, kHMode);
+    std::string message;
+    std::string title;
+    RangeTestResult failed = 0;
+    switch (m_kind) {
+    case Kind::Pile: failed = CheckPileScreenInput(read, kHMode, message, title); break;
+    case Kind::SupportPile: failed = CheckSupportPileDesignInput(&read, 1, message, title); break;
+    case Kind::Embedment: failed = CheckPileDesignInput(&read, 0, message, title); break;
+    }
+    if (failed != 0) {
+        showWarning(message, title);
+        if (QWidget* field = GetDlgItem(failed))
+            field->setFocus();
+        return false;
+    }
+    record = read;
+    if (m_kind == Kind::Pile)
+        conditions.kHMode = kHMode;
+    done(IDOK);
+    return true;
+}
+
+void CPileHeadConditionDlg::OnOK() {
+    SaveAndClose();
+}
+
+bool CPileHeadConditionDlg::OnCommand(int id, int code) {
+    if (code == 0 && id == 4 && m_kind != Kind::SupportPile) {
+        if (SaveAndClose() && m_poster)
+            m_poster(m_kind == Kind::Pile ? kPileMembersCommand : kEmbedmentMembersCommand);
+        return true;
+    }
+    return CStatusBarDlg::OnCommand(id, code);
+}
+
+QString CPileHeadConditionDlg::hintOf(int id) const {
+    const unsigned forceFormat = isSi() ? 64055 : 64056;
+    const double maxForce = 9000.0 * forceFactor;
+    const bool both = BothAxes();
+    auto range = [](unsigned format, const char* name, double lo, double hi) {
+        return fromStd(FormatRangeMessage(format, name, lo, hi));
+    };
+    switch (id) {
+    case kV: return range(forceFormat, "杭頭荷重（鉛直力）", 0.0, maxForce);
+    case kH: return range(forceFormat, both ? "強軸周りの杭頭荷重（水平力）" : "杭頭荷重（水平力）", 0.0, maxForce);
+    case kHWeak: return range(forceFormat, "弱軸周りの杭頭荷重（水平力）", 0.0, maxForce);
+    case kM: return range(forceFormat, both ? "強軸周りの杭頭荷重（ﾓｰﾒﾝﾄ）" : "杭頭荷重（ﾓｰﾒﾝﾄ）", 0.0, maxForce);
+    case kMWeak: return range(forceFormat, "弱軸周りの杭頭荷重（ﾓｰﾒﾝﾄ）", 0.0, maxForce);
+    case kProjection: return range(64055, "地上部突出長", 0.0, 30.0);
+    case kKH: return range(isSi() ? 64080 : 64055, "横方向地盤反力係数", 0.0001 * kFactor, 99.0);
+    case kE: return range(64055, "杭のヤング係数", 0.1, 9.9);
+    case kFs: return range(64055, "支持力に対する安全率", 0.1, 9.0);
+    case IDOK: return resString(62446);
+    case IDCANCEL: return resString(62447);
+    case 4: return m_kind == Kind::SupportPile ? QString() : resString(62468);
+    case 3: return m_kind == Kind::SupportPile ? QString() : resString(62469);
+    default: return {};
+    }
+}
+
+void CPileHeadConditionDlg::selectLabel(int index) {
+    if (index == selectedLabel)
+        return;
+    if (selectedLabel >= 0) {
+        auto* old = qobject_cast<CSelectLabel*>(GetDlgItem(kFirstLabel + selectedLabel));
+        if (!old)
+            return;  // no such label: the selection stays
+        old->SetSelected(false);
+        old->update();
+    }
+    selectedLabel = index;
+    if (index < 0)
+        return;
+    if (auto* now = qobject_cast<CSelectLabel*>(GetDlgItem(kFirstLabel + index))) {
+        now->SetSelected(true);
+        now->update();
+    }
+}
+
+intptr_t CPileHeadConditionDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
+    switch (msg) {
+    case WM_APP_FIELD_FOCUS: {
+        const int id = int(wParam);
+        SetStatusText(hintOf(id), 255, 0);
+        selectLabel(id >= kV && id <= kProjection ? id - kV : -1);
+        return 0;
+    }
+    case WM_APP_LABEL_CLICK:
+        if (QWidget* field = GetDlgItem(int(wParam) - 8))
+            field->setFocus();
+        return 0;
+    default:
+        return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+    }
+}

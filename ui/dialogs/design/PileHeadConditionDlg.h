@@ -1,0 +1,59 @@
+#pragma once
+// The three screens of the pile-head record: the pile conditions (both axes
+// or one, k_H with its mode, Young's modulus, safety factor), the
+// supporting-pile conditions (V, H, M, h) and the embedment conditions (V and
+// the safety factor). One class built from the fields each screen has; the
+// frame fills the working copies before and reads them after OK.
+
+#include "data/CheckRecords.h"
+#include "data/CommonRecords.h"
+#include "ui/controls/DialogBases.h"
+#include "ui/dialogs/common/CommonDialogSupport.h"
+
+class CNumEdit;
+class CSelectLabel;
+class QComboBox;
+class QLabel;
+
+// Loads the pictures of the substructure condition screens.
+void initSubstructurePictures();
+
+class CPileHeadConditionDlg : public CStatusBarDlg {
+    Q_OBJECT
+public:
+    enum class Kind { Pile, SupportPile, Embedment };
+    static constexpr int kPictureId = 1270;
+    static constexpr int kKHModeId = 1435;
+
+    CPileHeadConditionDlg(Kind kind, QWidget* parent);
+    ~CPileHeadConditionDlg() override;
+
+    bool OnInitDialog() override;
+    void OnOK() override;
+    bool OnCommand(int id, int code) override;
+    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+
+    Kind kind() const { return m_kind; }
+    bool BothAxes() const;
+    // True when the values passed and the dialog ended with OK.
+    bool SaveAndClose();
+
+    SPileHeadConditions record{};
+    SCalcConditions conditions{};   // the pile screens: only kHMode is changed
+    int selectedLabel = -1;
+    double forceFactor = 1.0;
+    double kFactor = 1.0;
+    common_dlg::CommandPoster m_poster;
+
+private:
+    void buildFields(QWidget* box);
+    void fill();
+    void collect(SPileHeadConditions& out, int& kHMode) const;
+    QString hintOf(int id) const;
+    void selectLabel(int index);
+    CNumEdit* edit(int id) const;
+
+    Kind m_kind;
+    common_dlg::CInputPicture* m_picture = nullptr;
+    QComboBox* m_kHMode = nullptr;
+};

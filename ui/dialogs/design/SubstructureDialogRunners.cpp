@@ -1,0 +1,56 @@
+#include "ui/dialogs/design/SubstructureDialogRunners.h"
+
+#include "data/ProjectDocument.h"
+#include "ui/controls/ControlMessages.h"
+#include "ui/dialogs/design/BoltDesignDlg.h"
+#include "ui/dialogs/design/BracingDesignDlg.h"
+#include "ui/dialogs/design/EmbedmentDesignDlg.h"
+#include "ui/dialogs/design/PileDesignDlg.h"
+#include "ui/dialogs/design/SupportPileDesignDlg.h"
+
+#include <memory>
+
+bool EmbedmentDialogRunner::DoModal(SPileHeadConditions& data) {
+    CEmbedmentDesignDlg dialog;
+    dialog.record = data;
+    dialog.m_poster = m_poster;
+    if (m_run(dialog) != IDOK)
+        return false;
+    data = dialog.record;
+    return true;
+}
+
+bool PileConditionsDialogRunner::DoModal(PileConditionsData& data) {
+    std::unique_ptr<CPileHeadConditionDlg> dialog;
+    if (data.conditions.pileCalcType == 0)
+        dialog = std::make_unique<CPileDesignDlg>();
+    else
+        dialog = std::make_unique<CSupportPileDesignDlg>();
+    dialog->record = data.record;
+    dialog->conditions = data.conditions;
+    dialog->m_poster = m_poster;
+    if (m_run(*dialog) != IDOK)
+        return false;
+    data.record = dialog->record;
+    data.conditions = dialog->conditions;
+    return true;
+}
+
+bool BracingDialogRunner::DoModal(BracingWorking& data) {
+    CBracingDesignDlg dialog(data.tieMode);
+    dialog.working = data;
+    dialog.m_poster = m_poster;
+    if (m_run(dialog) != IDOK)
+        return false;
+    data = dialog.working;
+    return true;
+}
+
+bool BoltDialogRunner::DoModal(BoltDesignData& data) {
+    CBoltDesignDlg dialog(m_document.m_memberCatalog, m_document.m_memberCatalogCount);
+    dialog.data = data;
+    if (m_run(dialog) != IDOK)
+        return false;
+    data = dialog.data;
+    return true;
+}
