@@ -18,6 +18,8 @@
 #include "report/sections/EmbedmentSections.h"
 #include "report/sections/GirderSupportSections.h"
 #include "report/sections/PileReactionSections.h"
+#include "report/sections/FreeLoadSections.h"
+#include "report/sections/ReactionSections.h"
 
 #include <algorithm>
 
@@ -83,6 +85,8 @@ ReportOutput::ReportOutput(ProjectDocument& document)
     RegisterPageBuilders(*this);
     RegisterEmbedmentSections(*this);
     RegisterBearingSections(*this);
+    RegisterFreeLoadSections(*this);
+    RegisterReactionSections(*this);
 }
 
 void ReportOutput::OutputReportToViewer(const std::string& pathName, const std::string& title) {
