@@ -22,6 +22,8 @@
 #include "report/sections/PileSections.h"
 #include "report/sections/BracingSections.h"
 #include "report/sections/BoltSections.h"
+#include "report/sections/FreeLoadSections.h"
+#include "report/sections/ReactionSections.h"
 
 #include <algorithm>
 
@@ -91,6 +93,8 @@ ReportOutput::ReportOutput(ProjectDocument& document)
     RegisterPileSections(*this);
     RegisterBracingSections(*this);
     RegisterBoltSections(*this);
+    RegisterFreeLoadSections(*this);
+    RegisterReactionSections(*this);
 }
 
 void ReportOutput::OutputReportToViewer(const std::string& pathName, const std::string& title) {

@@ -16,7 +16,7 @@
 #include "engine/superstructure/NumericUtils.h"
 #include "report/document/MirelFile.h"
 #include "report/document/ReportFormats.h"
-#include "report/figures/LiveReactionLoadStandIn.h"
+#include "report/figures/ReactionFigures.h"
 #include "report/figures/LoadFigures.h"
 #include "report/figures/SectionForceCurves.h"
 #include "report/sections/BeamCheckShared.h"

@@ -65,8 +65,19 @@ struct CaseValues {
     double total = 0.0;
 };
 
+// Case 2: the intermediate piles' maximum reaction (one record per case, no
+// member).
+constexpr int kPileReactionCase = 2;
+
 CaseValues caseValues(int effect, int direction, int kind, int member) {
     CaseValues v;
+    if (effect == kPileReactionCase && g_CurrentCheck == kCheckIntermediatePile) {
+        if (direction < 0 || direction >= kLoadingDirectionCount || kind < 0 || kind >= kLiveLoadKindCount)
+            return v;
+        const SPileReactionResults& r = g_PileReactionResults;
+        v = {r.cases[direction][kind].liveReaction, r.caseImpact[direction][kind], r.caseTotal[direction][kind]};
+        return v;
+    }
     if (effect < 0 || effect > 1 || member < 0 || member >= kMaxCheckMembers)
         return v;
     if (g_CurrentCheck == kCheckFloorSystem) {
@@ -81,6 +92,8 @@ CaseValues caseValues(int effect, int direction, int kind, int member) {
 
 // The arbitrary-load result with impact of a member.
 double arbitraryTotal(int effect, int member) {
+    if (effect == kPileReactionCase && g_CurrentCheck == kCheckIntermediatePile)
+        return g_PileReactionResults.freeLoads.total;
     if (effect < 0 || effect > 1 || member < 0 || member >= kMaxCheckMembers)
         return 0.0;
     if (g_CurrentCheck == kCheckFloorSystem)
@@ -101,6 +114,7 @@ struct SummaryTexts {
 constexpr SummaryTexts kSummaryTexts[] = {
     {"M@_{l}", "M@_{i}", "M@_{l}＋M@_{i}", "：活荷重による最大曲げモーメント", "：衝撃係数による最大曲げモーメント"},
     {"S@_{l}", "S@_{i}", "S@_{l}＋S@_{i}", "：活荷重による最大せん断力", "：衝撃係数による最大せん断力"},
+    {"R@_{l}", "R@_{i}", "R@_{l}＋R@_{i}", "：活荷重による中間杭の最大反力", "：衝撃係数による中間杭の最大反力"},
 };
 
 } // namespace
@@ -155,7 +169,7 @@ void LiveLoadSections::WriteLiveMomentShearHeading(CMirelFile& file, int* work, 
 
 void LiveLoadSections::WriteLiveSummary(CMirelFile& file, int* work, int word1, int word2) const {
     const int subsection = LowHalf(word1);
-    const int effect = std::clamp(HighHalf(word1), 0, 1);
+    const int effect = std::clamp(HighHalf(word1), 0, kPileReactionCase);
     const int member = HighHalf(word2);
     const SummaryTexts& t = kSummaryTexts[effect];
     const auto format = [effect](double value) {

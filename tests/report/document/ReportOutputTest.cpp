@@ -267,7 +267,7 @@ TEST_F(DispatcherTest, SharedWritersServeBothRuns) {
 
 TEST_F(DispatcherTest, CodesWithoutWritersOnlyMakeTheirCheckCurrent) {
     item(0, 7, 6);          // no route
-    item(1, 92, 4);         // routed, writer not plugged in yet
+    item(1, 703, 4);        // routed, writer not plugged in yet
     g_CurrentCheck = 0;
     m_report->WriteReportItem(m_file, 0);
     EXPECT_EQ(g_CurrentCheck, 6);

@@ -7,7 +7,6 @@
 #include "data/DesignRecords.h"
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
-#include "report/figures/LiveReactionLoadStandIn.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -188,15 +187,5 @@ TEST_F(LoadFiguresTest, ArbitraryLoadFigures) {
     ASSERT_EQ(DrawGirderDirFreeLoad(path, folder, "mssyufreedisp_1_0_0_0.dxf", *along, 0), FigureStatus::Written);
     EXPECT_TRUE(hasText("P1"));
     EXPECT_TRUE(hasText("P2"));
-    expectFileReadsBack(path);
-}
-
-TEST_F(LoadFiguresTest, ReactionLoadStandInIsAnEmptyFrameWithItsName) {
-    std::string path;
-    recordDrawings(true);
-    ASSERT_EQ(DrawLiveReactionLoad(path, folder, "msshuantidisp_1_0_0_0_0_1.dxf", *girder, 1, 0),
-              FigureStatus::Written);
-    EXPECT_EQ(texts(), std::vector<std::string>{"DrawLiveReactionLoad"});
-    EXPECT_EQ(countOf("line"), 4);
     expectFileReadsBack(path);
 }

@@ -102,3 +102,24 @@ TEST_F(PileReactionSectionsTest, SummaryAndDeadLoad) {
     EXPECT_TRUE(contains(text, " 197.41@c"));
     EXPECT_TRUE(contains(text, "R@_{max} ：中間杭の最大反力（kN）"));
 }
+
+// The results list of item 311 lists the piles' reactions (case 2): R
+// symbols in the force unit, the case records' reaction, impact part and
+// total, and the arbitrary-load reaction split by its impact coefficient.
+TEST_F(PileReactionSectionsTest, LiveSummaryListsPileReactions) {
+    g_LiveLoadSettings[3].enabled[0][0] = 1;
+    g_LiveLoadSettings[3].impact[0][0] = 0.3;
+    g_PileReactionResults.cases[0][0].liveReaction = 10.0;
+    g_PileReactionResults.caseImpact[0][0] = 3.0;
+    g_PileReactionResults.caseTotal[0][0] = 13.0;
+    g_FreeLoads[3].count = 1;
+    g_FreeLoads[3].impact = 0.3;
+    g_PileReactionResults.freeLoads.total = 1.234;
+    sections().WritePileLiveSummary(m_file, &m_work, PackHalves(0, 2), 1);
+    const std::string text = finish("pile-fixture-live-summary.out");
+    EXPECT_TRUE(contains(text, "計算結果一覧"));
+    EXPECT_TRUE(contains(text, "R@_{l}＋R@_{i}"));
+    EXPECT_TRUE(contains(text, "：活荷重による中間杭の最大反力（kN）"));
+    EXPECT_TRUE(contains(text, "  10.00@c;0.300@c;   3.00@c;  13.00@c;"));
+    EXPECT_TRUE(contains(text, "   0.95@c;0.30@c;   0.28@c;   1.23@c;"));
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The main-girder reaction figures across the girders: the row of main
+// girders as a beam, with the loads that give one girder its largest
+// reaction and that girder's influence line. Each writer draws one DXF file
+// folder + fileName (folder ends in '/') and sets result to that path.
+
+#include "report/figures/DxfDrawing.h"
+
+#include <string>
+#include <string_view>
+
+struct SGirderCaseRecord;
+struct SGirderFreeLoadResult;
+
+// code is the live-load listing kind 1-15 (11, 13 and 15 the second parts of
+// the L loads, read from the record's second load set), direction 0
+// parallel / 1 orthogonal.
+[[nodiscard]] FigureStatus DrawLiveReactionLoad(std::string& result, std::string_view folder,
+                                                std::string_view fileName, const SGirderCaseRecord& record,
+                                                int code, int direction);
+// loadType 0 point, 1 uniform, 2 varying across, 3 varying along the girders.
+[[nodiscard]] FigureStatus DrawFreeReactionLoad(std::string& result, std::string_view folder,
+                                                std::string_view fileName, const SGirderFreeLoadResult& block,
+                                                int loadType);
+
+// The girders that the beam of the reaction at girder g spans, its model code
+// and the span lengths: one span at the first or last girder (or with two
+// girders), two spans around an inner girder. n is 0 when g is not one of
+// the structure's girders.
+struct ReactionBeam {
+    int modelCode;
+    int n;
+    double spans[2];
+};
+ReactionBeam ReactionBeamOf(int g);
+
+// The loads of a live-load case across all girders (positions and values of
+// 62 entries): point loads up to the first 0 position after the first,
+// distributed loads in pairs up to the first pair with 0 start and value.
+inline constexpr int kInfluenceEntries = 62;
+[[nodiscard]] FigureStatus DrawLiveReactionInfluence(std::string& result, std::string_view folder,
+                                                     std::string_view fileName, const double* positions,
+                                                     const double* values, int kind, int direction);
+// count arbitrary loads of one type across all girders: point loads for type
+// 0, distributed pairs for the others; count is bounded by the 20 entries of
+// the blocks (10 pairs).
+inline constexpr int kFreeInfluenceEntries = 20;
+[[nodiscard]] FigureStatus DrawFreeReactionInfluence(std::string& result, std::string_view folder,
+                                                     std::string_view fileName, const double* positions,
+                                                     const double* values, int loadType, int count);
+
+// The influence code of the N-th girder figures: the span group by the
+// spans present (Ll, L, Ln, Lr) times 100 plus the reaction unit; 0 when no
+// group fits.
+int NthGirderInfluenceCode(const int* spanFlags, int reactionUnit);
+// The offset the arbitrary loads along the girder are measured from.
+double NthGirderLoadOffset(int influenceCode);
+
+// The governing main girder along its spans with the loads of a live-load
+// case (entries of 10 doubles, counts[part] of them) and the influence line
+// of its reaction. No file, an empty result and NothingToDraw when the spans
+// fit no influence code.
+[[nodiscard]] FigureStatus DrawNthGirderLiveLoad(std::string& result, std::string_view folder,
+                                                 std::string_view fileName, const int* spanFlags,
+                                                 const double (*entries)[10], int entryCount, const int* counts,
+                                                 int kind, int direction, int part, int reactionUnit);
+// The same for arbitrary loads of one type: entries of 4 doubles (type 0) or
+// 5, count of them (at most 10).
+[[nodiscard]] FigureStatus DrawNthGirderFreeLoad(std::string& result, std::string_view folder,
+                                                 std::string_view fileName, const int* spanFlags,
+                                                 const double* entries, int loadType, int count, int reactionUnit);

@@ -1,0 +1,236 @@
+// The main-girder reaction figures across and along the girders and the
+// dead-load figures of the reaction sections, as recorded drawing calls,
+// and the written files read back.
+
+#include "report/figures/ReactionFigures.h"
+
+#include "DxfTestSupport.h"
+#include "data/CheckState.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ResultRecords.h"
+#include "report/figures/DeadReactionFigures.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+class ReactionFiguresTest : public DxfTest {
+protected:
+    void SetUp() override {
+        DxfTest::SetUp();
+        ProjectDocument::ResetDesignData();
+        g_ShapeData.girderCount = 4;
+        for (int g = 0; g < 4; ++g)
+            g_ShapeData.girderPos[g] = 2.5 * g;
+        g_ShapeData.overhangLeft = 1.0;
+        g_ShapeData.span = 8.0;
+        g_ShapeData.adjacentSpan = 8.0;
+    }
+    void TearDown() override {
+        ProjectDocument::ResetDesignData();
+        DxfTest::TearDown();
+    }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const DxfCall& c : callsOf("text"))
+            out.push_back(c.text);
+        return out;
+    }
+    bool hasText(const std::string& t) const {
+        const auto all = texts();
+        return std::find(all.begin(), all.end(), t) != all.end();
+    }
+    int textCount(const std::string& t) const {
+        const auto all = texts();
+        return static_cast<int>(std::count(all.begin(), all.end(), t));
+    }
+    void expectFileReadsBack(const std::string& path) {
+        ASSERT_TRUE(std::filesystem::exists(path)) << path;
+        std::string output;
+        bool passed = false;
+        if (!RunDxfChecker(ExpectationsFromCalls(path, calls), output, passed))
+            GTEST_SKIP() << "python3 with ezdxf is not available";
+        EXPECT_TRUE(passed) << output;
+    }
+    std::string path;
+};
+
+} // namespace
+
+// Girders at 0, 2.5, 5.0, 7.5 m: the reaction at girder 0 spans girders ①
+// and ②, at girder 2 two spans around it, at the last one span before it.
+TEST_F(ReactionFiguresTest, ReactionBeamAroundTheGirder) {
+    struct Case {
+        int g;
+        int code;
+        int n;
+    };
+    for (const Case c : {Case{0, 0, 1}, Case{2, 1, 2}, Case{3, 2, 1}, Case{4, 0, 0}, Case{-1, 0, 0}}) {
+        SCOPED_TRACE(c.g);
+        const ReactionBeam b = ReactionBeamOf(c.g);
+        EXPECT_EQ(b.n, c.n);
+        if (c.n == 0)
+            continue;
+        EXPECT_EQ(b.modelCode, c.code);
+        EXPECT_DOUBLE_EQ(b.spans[0], 2.5);
+    }
+}
+
+// The free reaction load of girder 2: two spans, circled ② ③ ④, with the
+// caption across the girders.
+TEST_F(ReactionFiguresTest, FreeReactionLoadOnInnerGirder) {
+    auto block = std::make_unique<SGirderFreeLoadResult>();
+    block->girder = 2;
+    block->count[0] = 1;
+    block->pointAcross[0][0] = 3.0;
+    block->pointAcross[0][1] = 50.0;
+    recordDrawings(true);
+    ASSERT_EQ(DrawFreeReactionLoad(path, folder, "mssyuantifreedisp_1_0_0_0.dxf", *block, 0), FigureStatus::Written);
+    EXPECT_TRUE(hasText("主桁直角方向")) << ::testing::PrintToString(texts());
+    EXPECT_TRUE(hasText("P1")) << ::testing::PrintToString(texts());
+    expectFileReadsBack(path);
+}
+
+// The live reaction load reads the second load set for the L loads' second
+// parts; an unknown code draws the beam without loads.
+TEST_F(ReactionFiguresTest, LiveReactionLoadSets) {
+    auto record = std::make_unique<SGirderCaseRecord>();
+    record->girder[0] = 0;
+    record->acrossCount[0] = 1;
+    record->across[0][0] = 0.5;
+    record->across[0][1] = 40.0;
+    recordDrawings(true);
+    ASSERT_EQ(DrawLiveReactionLoad(path, folder, "msshuantidisp_1_0_0_0_0_1.dxf", *record, 1, 0),
+              FigureStatus::Written);
+    EXPECT_TRUE(hasText("主桁直角方向")) << ::testing::PrintToString(texts());
+    expectFileReadsBack(path);
+}
+
+// Handrail loads S1 = 0.3 and S2 = 0.4 on girders up to 7.5 m: point loads
+// at 0.3 and 7.1 m (the profile measures 0.3 to the first, 2.1 past the
+// third girder to the second, 0.4 to the end).
+TEST_F(ReactionFiguresTest, DeadReactionAcrossHandrail) {
+    g_HandrailLoad.leftPosition = 0.3;
+    g_HandrailLoad.rightPosition = 0.4;
+    g_HandrailLoad.leftIntensity = 1.2;
+    g_HandrailLoad.rightIntensity = 1.2;
+    recordDrawings(true);
+    ASSERT_EQ(DrawDeadReactionAcross(path, folder, "ketadeadloaddispparatesuri2.dxf", 0.0, 100),
+              FigureStatus::Written);
+    EXPECT_TRUE(hasText("0.300")) << ::testing::PrintToString(texts());
+    EXPECT_TRUE(hasText("0.400")) << ::testing::PrintToString(texts());
+    EXPECT_TRUE(hasText("2.100")) << ::testing::PrintToString(texts());
+    expectFileReadsBack(path);
+}
+
+// Check 2 without the adjacent span: the uniform load ends at Ll + L, not
+// at the end of the girder as with the adjacent span or for the piles; flag
+// 1 draws the girder without a load.
+TEST_F(ReactionFiguresTest, DeadReactionAlongLoadEnd) {
+    const auto draw = [&](int check, int adjacent, int flag) {
+        g_CurrentCheck = check;
+        g_CalcConditions.considerAdjacentSpan = adjacent;
+        calls.clear();
+        EXPECT_EQ(DrawDeadReactionAlong(path, folder, "ketadeadloaddisplz2.dxf", 10001.0, flag),
+                  FigureStatus::Written);
+        return described();
+    };
+    recordDrawings(true);
+    const auto firstSpan = draw(2, 0, 0);
+    EXPECT_TRUE(hasText("主桁方向")) << ::testing::PrintToString(texts());
+    EXPECT_TRUE(hasText("Qd1")) << ::testing::PrintToString(texts());
+    expectFileReadsBack(path);
+    const auto whole = draw(2, 1, 0);
+    EXPECT_NE(firstSpan, whole);
+    EXPECT_EQ(draw(3, 0, 0), whole);
+
+    draw(2, 0, 1);
+    EXPECT_FALSE(hasText("Qd1"));
+    expectFileReadsBack(path);
+}
+
+// A full 62-entry list of point loads: every load is drawn, none dropped.
+TEST_F(ReactionFiguresTest, LiveInfluenceHoldsSixtyTwoLoads) {
+    double positions[kInfluenceEntries];
+    double values[kInfluenceEntries];
+    for (int i = 0; i < kInfluenceEntries; ++i) {
+        positions[i] = 0.1 + 0.12 * i;
+        values[i] = 7.0;
+    }
+    recordDrawings(true);
+    ASSERT_EQ(DrawLiveReactionInfluence(path, folder, "ketalifeloaddisppara_2_0_0_0_0.dxf", positions, values, 0, 0),
+              FigureStatus::Written);
+    EXPECT_EQ(textCount("7.00"), kInfluenceEntries) << ::testing::PrintToString(texts());
+    expectFileReadsBack(path);
+}
+
+// Pairs (0, 1.2) and (1.2, 3.0) of equal values give two uniform loads; a
+// count of 30 for the arbitrary loads reads no more than the 20 entries.
+TEST_F(ReactionFiguresTest, InfluencePairsAndBoundedFreeCount) {
+    double positions[kInfluenceEntries] = {0.0, 1.2, 1.2, 3.0};
+    double values[kInfluenceEntries] = {5.0, 5.0, 5.0, 5.0};
+    recordDrawings(true);
+    ASSERT_EQ(DrawLiveReactionInfluence(path, folder, "a.dxf", positions, values, 8, 0), FigureStatus::Written);
+    EXPECT_EQ(textCount("5.00"), 2) << ::testing::PrintToString(texts());
+    expectFileReadsBack(path);
+
+    double freePositions[kFreeInfluenceEntries];
+    double freeValues[kFreeInfluenceEntries];
+    for (int i = 0; i < kFreeInfluenceEntries; ++i) {
+        freePositions[i] = 0.3 * (i + 1);
+        freeValues[i] = 2.0;
+    }
+    calls.clear();
+    ASSERT_EQ(DrawFreeReactionInfluence(path, folder, "b.dxf", freePositions, freeValues, 0, 30),
+              FigureStatus::Written);
+    EXPECT_TRUE(hasText("P20")) << ::testing::PrintToString(texts());
+    EXPECT_FALSE(hasText("P21"));
+    expectFileReadsBack(path);
+}
+
+// Influence codes of the N-th girder: Ll, L, Ln with unit 4 gives 204; Ln
+// alone fits no group and writes no file.
+TEST_F(ReactionFiguresTest, NthGirderCodesAndSuppressedFigure) {
+    const int llLLn[4] = {1, 1, 1, 0};
+    EXPECT_EQ(NthGirderInfluenceCode(llLLn, 4), 204);
+    const int all[4] = {1, 1, 1, 1};
+    EXPECT_EQ(NthGirderInfluenceCode(all, 1), 101);
+    const int lnOnly[4] = {0, 0, 1, 0};
+    EXPECT_EQ(NthGirderInfluenceCode(lnOnly, 1), 0);
+    EXPECT_DOUBLE_EQ(NthGirderLoadOffset(306), 8.0);
+    EXPECT_DOUBLE_EQ(NthGirderLoadOffset(211), 9.0);
+
+    double entries[kAlongRowCapacity][10] = {};
+    entries[0][0] = 1.0, entries[0][1] = 10.0;
+    const int counts[2] = {1, 0};
+    recordDrawings(true);
+    path = "unchanged";
+    EXPECT_EQ(DrawNthGirderLiveLoad(path, folder, "none.dxf", lnOnly, entries, kAlongRowCapacity, counts, 0, 0, 0, 1),
+              FigureStatus::NothingToDraw);
+    EXPECT_EQ(path, "");
+    EXPECT_FALSE(std::filesystem::exists(folder + "none.dxf"));
+
+    ASSERT_EQ(DrawNthGirderLiveLoad(path, folder, "live.dxf", llLLn, entries, kAlongRowCapacity, counts, 0, 0, 0, 4),
+              FigureStatus::Written);
+    EXPECT_TRUE(hasText("主桁方向")) << ::testing::PrintToString(texts());
+    expectFileReadsBack(path);
+}
+
+// Code 306 (Lr, L, Ln and unit 6): a point load stored at 1.0 m is drawn
+// at L + 1.0 m, not where unit 1 (no offset) draws it.
+TEST_F(ReactionFiguresTest, NthGirderFreeLoadOffset) {
+    g_ShapeData.overhangRight = 1.5;
+    const int flags[4] = {0, 1, 1, 1};
+    double entries[kMaxFreeLoads][4] = {{1.0, 20.0, 0.5, 10.0}};
+    recordDrawings(true);
+    ASSERT_EQ(DrawNthGirderFreeLoad(path, folder, "free.dxf", flags, &entries[0][0], 0, 1, 6), FigureStatus::Written);
+    EXPECT_TRUE(hasText("P1")) << ::testing::PrintToString(texts());
+    expectFileReadsBack(path);
+    const auto shifted = texts();
+    calls.clear();
+    ASSERT_EQ(DrawNthGirderFreeLoad(path, folder, "free.dxf", flags, &entries[0][0], 0, 1, 1), FigureStatus::Written);
+    EXPECT_NE(texts(), shifted);
+}
