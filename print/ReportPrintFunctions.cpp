@@ -1,0 +1,7 @@
+#include "print/ReportPrintFunctions.h"
+
+#include "print/sections/substructure/PilePrintFormulas.h"
+
+void RegisterReportPrintFunctions(PrintItemTable& table) {
+    RegisterPilePrintFormulas(table);
+}
