@@ -161,3 +161,20 @@ TEST_F(ShellTest, PreviewCommandDrawsEverySheet) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ShellTest, AResolutionTheFontSetRefusesCancelsThePrint) {
+    QTemporaryDir out;
+    auto doc = std::make_unique<ProjectDocument>();
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(out.filePath(QStringLiteral("coarse.pdf")));
+    printer.setResolution(10);
+    ReportPrintJob job(*doc);
+    EXPECT_FALSE(job.Print(printer));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    ProjectDocument::ResetDesignData();
+}
+
+} // namespace
