@@ -9,6 +9,11 @@ constexpr int kFileOpen = 57601;
 constexpr int kFileSave = 57603;
 constexpr int kFileSaveAs = 57604;
 constexpr int kPrintSetup = 57606;
+// Printing: in no menu; the command line and the table reach them.
+constexpr int kFilePrint = 57607;
+constexpr int kFilePrintDirect = 57608;
+constexpr int kFilePrintPreview = 32841;
+constexpr int kFilePrintReport = 32842;
 constexpr int kRecentFile1 = 57616; // up to kRecentFile1 + 3
 constexpr int kAppExit = 57665;
 constexpr int kAppAbout = 57664;

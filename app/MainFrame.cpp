@@ -340,6 +340,12 @@ void CMainFrame::registerCommands() {
     t.add(cmd::kViewToolBar, [this] { m_toolBar->setVisible(!m_toolBar->isVisible()); });
     t.add(cmd::kViewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
     t.add(cmd::kAppAbout, [this] { m_app.OnAppAbout(); });
+    // Printing is in no menu; the update rule of 32841 does nothing, so it
+    // stays enabled as the others are.
+    t.add(cmd::kFilePrint, [this] { OnFilePrint(); });
+    t.add(cmd::kFilePrintDirect, [this] { OnFilePrintDirect(); });
+    t.add(cmd::kFilePrintReport, [this] { OnFilePrint(); });
+    t.add(cmd::kFilePrintPreview, [this] { OnFilePrintPreview(); });
 
     for (const auto& [id, act] : m_actions) {
         if (t.contains(id))

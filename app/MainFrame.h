@@ -66,6 +66,12 @@ public:
     // Non-null only while checks 0 to 3 calculate.
     CCalcProgressDlg* progressDialog() const { return m_progressDlg; }
 
+    // Printing the report: with the print dialog (57607 and 32842), straight
+    // to the default printer (57608), and in the preview (32841).
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
+
 signals:
     // After each progress step, with the dialog showing it.
     void calcProgressStepped(CCalcProgressDlg* dialog);

@@ -3,6 +3,7 @@
 #include "app/CommandIds.h"
 #include "app/DesignState.h"
 #include "app/Qm7Doc.h"
+#include "app/ReportPrintJob.h"
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
 #include "data/UnitSystem.h"

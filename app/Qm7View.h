@@ -12,7 +12,10 @@
 #include <vector>
 
 class CQm7Doc;
+class QPainter;
+class QPrinter;
 class ReportOutput;
+class ReportPrintJob;
 
 namespace halvane {
 class CommandTable;
@@ -56,6 +59,13 @@ public:
 
     int m_reportItemCount = 0;
 
+    // The print protocol of the report; the job does the work.
+    int OnPreparePrinting(QPrinter& printer);
+    [[nodiscard]] bool OnBeginPrinting(QPainter& painter, QPrinter& printer);
+    void OnPrint(int page);
+    void OnEndPrinting();
+    ReportPrintJob& printJob();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -68,6 +78,7 @@ private:
     halvane::CommandTable& m_commands;
     CQm7Doc& m_doc;
     std::unique_ptr<ReportOutput> m_report;
+    std::unique_ptr<ReportPrintJob> m_printJob;
     std::vector<QIcon> m_images;
 
     std::vector<QTreeWidgetItem*> m_checkItems;        // 9

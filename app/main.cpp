@@ -1,6 +1,7 @@
 // Halvane: design calculation of temporary jetties and road-deck coverings.
 
 #include "app/Qm7App.h"
+#include "app/ReportPrintJob.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtMessages.h"
 
@@ -9,12 +10,17 @@
 
 int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    // The print switches print and end without a window.
+    if (IsPrintCommandLine(arguments)) {
+        InstallFontSubstitutes();
+        return PrintFromCommandLine(arguments);
+    }
     halvane::QtMessages messages;
     halvane::SetMessageSink(&messages);
 
     CQm7App app;
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
     if (!app.InitInstance(arguments))
         return 1;
     const int status = QApplication::exec();

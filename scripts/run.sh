@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds Halvane in Release and starts it. A project file given on the command
 # line is opened:  scripts/run.sh [project.pzs|project.pzm]
-# Without a display it writes the project's report (the bundled example when
-# none is given) with tools/halvane-report, renders it to PDF with the report
-# viewer and says where the PDF is.
+# Without a display it prints the project's report (the bundled example when
+# none is given) to a PDF through the program's /pt print switch, offscreen,
+# and says where the PDF is.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # shellcheck source=deps.sh
@@ -31,12 +31,12 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: \$DISPLAY and \$WAYLAND_DISPLAY are empty, so the window cannot open."
   project="${args[0]:-$root/examples/jetty-si.pzs}"
   name="$(basename "$project")"
-  out="$build/report/${name%.*}"
-  rm -rf "$out"
-  document="$("$build/bin/halvane-report" "$project" "$out")"
+  out="$build/report"
+  mkdir -p "$out"
   pdf="$out/${name%.*}.pdf"
-  QT_QPA_PLATFORM=offscreen "$build/bin/RBN/VANTIR/MIREL.EXE" --pdf "$pdf" "$document"
-  echo "The report of $project is at: $pdf"
+  rm -f "$pdf"
+  QT_QPA_PLATFORM=offscreen "$build/bin/halvane" /pt "$project" "$pdf"
+  echo "The printed report of $project is at: $pdf"
   echo "The program is built at $build/bin/halvane; start it from a desktop session."
   exit 0
 fi

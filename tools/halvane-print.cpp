@@ -4,8 +4,9 @@
 //
 // loads a project, calculates it as halvane-report does, builds the page
 // list of the whole report and draws each page's items through the Qt
-// drawing device into OUT.pdf (A4, margins 20/25/10/10 mm; no frame or page
-// number). With --figures, DIR receives one PNG per print figure function,
+// drawing device into OUT.pdf as the program prints it (A4, margins
+// 20/25/10/10 mm, framed and numbered, over-tall pages continued on further
+// sheets). With --figures, DIR receives one PNG per print figure function,
 // drawn from the project's records.
 //
 // Exit status 0 on success, 1 for a project that does not load, a file that
@@ -21,6 +22,8 @@
 #include "engine/superstructure/MainGirder.h"
 #include "engine/superstructure/FloorSystem.h"
 #include "platform/qt/QtDevice.h"
+#include "print/ReportPrintFunctions.h"
+#include "print/ReportPrinting.h"
 #include "print/figures/FigureSetup.h"
 #include "print/figures/LiveLoadFigures.h"
 #include "print/figures/ReactionFigures.h"
@@ -29,7 +32,6 @@
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
-#include "print/sections/superstructure/BeamCheckPrint.h"
 #include "report/document/ReportOutput.h"
 #include "tools/ReportRoad.h"
 
@@ -77,63 +79,35 @@ void includeEverything(ProjectDocument& doc) {
     doc.m_outputSummary = 1;
 }
 
-bool drawPages(ReportOutput& report, const PrintItemTable& table, const SharedPrintSections& shared,
-               QPainter& painter, QPrinter& printer, const halvane::draw::PageMetrics& metrics, int pages);
-
+// The pages as the program prints them: the list measured into sheets,
+// each sheet framed, numbered and walked through the print-item table.
 bool printPages(ReportOutput& report, const PrintItemTable& table, const SharedPrintSections& shared,
                 const std::string& out) {
-    const int pages = std::max(1, report.BuildPageList());
+    const int pages = report.BuildPageList();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(out));
     printer.setPageSize(QPageSize(QPageSize::A4));
     const halvane::draw::PageMetrics metrics = halvane::QtDevice::printerMetrics(printer);
+    ReportPrinting printing(report.document(), table, shared);
+    const int sheets = printing.MeasureSheets(metrics, report.reportItemCount(), pages);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    const bool drawn = drawPages(report, table, shared, painter, printer, metrics, pages);
-    return painter.end() && drawn;
-}
-
-bool drawPages(ReportOutput& report, const PrintItemTable& table, const SharedPrintSections& shared,
-               QPainter& painter, QPrinter& printer, const halvane::draw::PageMetrics& metrics, int pages) {
-    // The device gives the painter back as it found it before the job ends.
-    halvane::QtDevice dc(painter, metrics);
-    CPrintFontSet fonts;
-    if (fonts.SetupFonts(dc, 96, kMinchoFace, 72, 120, 1.4) != 1)
-        return false;
-    const ProjectDocument& doc = report.document();
-    const int count = std::clamp(report.reportItemCount(), 0, kMaxReportItems);
-    for (int p = 1; p <= pages; ++p) {
-        if (p > 1)
-            printer.newPage();
-        CPrintPage page(&fonts);
-        const halvane::draw::FontScope font(dc, fonts.GetBaseFont());
-        const halvane::draw::PenScope pen(
-            dc, halvane::draw::Pen{halvane::draw::PenStyle::Solid, std::max(1, fonts.MmToDeviceYReal(0.2)), 0});
-        PrintInfo info;
-        info.drawRect = {0, 0, metrics.horzRes, metrics.vertRes};
-        info.currentPage = p;
-        page.SetPrintArea(dc, info, 20, 25, 10, 10);
-        page.MoveToCurrentPoint(dc);
-        int y = page.printArea.top;
-        const halvane::draw::BkModeScope transparent(dc, halvane::draw::BackgroundMode::Transparent);
-        PrintItemContext context{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y, doc,
-                                 shared};
-        bool printed = false;
-        for (int i = 0; i < count; ++i) {
-            const SReportItem& item = doc.m_reportItems[i];
-            if (item.page != p) {
-                if (printed)
-                    break;
-                continue;
-            }
-            printed = true;
-            g_CurrentCheck = std::clamp(item.check, 0, kDesignCheckCount - 1);
-            table.Dispatch(context, item.itemCode, item.words);
+    bool drawn = true;
+    {
+        // The device gives the painter back as it found it before the job ends.
+        halvane::QtDevice dc(painter, metrics);
+        drawn = printing.BeginPrinting(dc);
+        for (int s = 1; drawn && s <= sheets; ++s) {
+            if (s > 1)
+                drawn = printer.newPage();
+            if (drawn)
+                printing.PrintSheetAt(dc, {0, 0, metrics.horzRes, metrics.vertRes}, s, sheets);
         }
+        printing.EndPrinting();
     }
-    return true;
+    return painter.end() && drawn;
 }
 
 // One figure function drawn into a 120 x 80 mm picture at 300 dpi.
@@ -427,7 +401,7 @@ int main(int argc, char** argv) {
     const auto report = std::make_unique<ReportOutput>(*document);
     const SharedPrintSections shared(*document);
     PrintItemTable table;
-    RegisterBeamCheckPrint(table);
+    RegisterReportPrintFunctions(table);
     if (!printPages(*report, table, shared, out)) {
         std::fprintf(stderr, "halvane-print: %s: the PDF cannot be written\n", out.c_str());
         return 1;

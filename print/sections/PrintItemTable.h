@@ -38,7 +38,7 @@ struct PrintItemRoute {
 };
 
 // Every routed code, ascending; nullptr for a code printing nothing here
-// (608, 611, 1100 and any unknown code).
+// (1100 and any unknown code).
 const PrintItemRoute* FindPrintItemRoute(int code);
 int PrintItemRouteCount();
 const PrintItemRoute& PrintItemRouteAt(int index);

@@ -20,7 +20,7 @@ TEST(RunScriptTargets, ViewerAndDataWhereTheProgramLooks) {
     // The launcher's own answer, with the default common-files folder.
     const std::string viewer = CViewerLauncher().ViewerExecutablePath();
     EXPECT_EQ(access(viewer.c_str(), X_OK), 0) << viewer;
-    for (const char* name : {"halvane", "halvane-report", "mirel.ini", "Wx4Buzai0.dat", "Wx4Buzai1.dat"})
+    for (const char* name : {"halvane", "mirel.ini", "Wx4Buzai0.dat", "Wx4Buzai1.dat"})
         EXPECT_EQ(access((folder + name).c_str(), R_OK), 0) << name;
 #endif
 }

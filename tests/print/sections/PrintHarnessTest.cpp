@@ -110,7 +110,7 @@ TEST(PrintItemTable, RoutesCodesWithTheirWordsAndSkipsTheRest) {
         EXPECT_STREQ(r->function, c.function);
         EXPECT_EQ(r->words, c.words);
     }
-    for (int code : {0, 6, 608, 611, 1100, -1})
+    for (int code : {0, 6, 1100, -1})
         EXPECT_EQ(FindPrintItemRoute(code), nullptr) << code;
 
     // Words past the code's count reach the function as 0.

@@ -1,0 +1,170 @@
+#include "app/ReportPrintJob.h"
+
+#include "data/CheckState.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "engine/CalcPrechecks.h"
+#include "platform/Messages.h"
+#include "platform/qt/QtDevice.h"
+#include "print/ReportPrintFunctions.h"
+#include "print/ReportPrinting.h"
+#include "print/sections/PrintItemTable.h"
+#include "print/sections/SharedPrintSections.h"
+#include "report/document/ReportOutput.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+
+struct ReportPrintJob::Parts {
+    explicit Parts(ProjectDocument& document)
+        : report(document), shared(document), printing(document, table, shared) {
+        RegisterReportPrintFunctions(table);
+    }
+    ReportOutput report;
+    PrintItemTable table;
+    SharedPrintSections shared;
+    ReportPrinting printing;
+    std::unique_ptr<halvane::QtDevice> device;
+    halvane::draw::Rect drawRect;
+};
+
+ReportPrintJob::ReportPrintJob(ProjectDocument& document)
+    : m_document(document), m_parts(std::make_unique<Parts>(document)) {}
+
+ReportPrintJob::~ReportPrintJob() = default;
+
+int ReportPrintJob::OnPreparePrinting(QPrinter& printer) {
+    // A fresh list, never the one some earlier output left behind.
+    m_document.m_viewerOutput = 1;
+    const int pages = m_parts->report.BuildPageList();
+    m_maxPage = m_parts->printing.MeasureSheets(halvane::QtDevice::printerMetrics(printer),
+                                                m_parts->report.reportItemCount(), pages);
+    return m_maxPage;
+}
+
+bool ReportPrintJob::OnBeginPrinting(QPainter& painter, QPrinter& printer) {
+    const halvane::draw::PageMetrics metrics = halvane::QtDevice::printerMetrics(printer);
+    m_parts->device = std::make_unique<halvane::QtDevice>(painter, metrics);
+    m_parts->drawRect = {0, 0, metrics.horzRes, metrics.vertRes};
+    if (!m_parts->printing.BeginPrinting(*m_parts->device)) {
+        m_parts->device.reset();
+        return false;
+    }
+    const int check = std::clamp(g_CurrentCheck, 0, kDesignCheckCount - 1);
+    const PrintPageRange range = ResolvePrintRange(m_document.m_itemSelection[check], m_maxPage,
+                                                   m_document.m_viewerOutput != 0,
+                                                   {printer.fromPage(), printer.toPage()});
+    printer.setFromTo(range.from, range.to);
+    return true;
+}
+
+void ReportPrintJob::OnPrint(int page) {
+    if (m_parts->device)
+        m_parts->printing.PrintSheetAt(*m_parts->device, m_parts->drawRect, page, m_maxPage);
+}
+
+void ReportPrintJob::OnEndPrinting() {
+    m_parts->printing.EndPrinting();
+    m_parts->device.reset();
+}
+
+bool ReportPrintJob::Print(QPrinter& printer) {
+    OnPreparePrinting(printer);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    if (!OnBeginPrinting(painter, printer)) {
+        printer.abort();
+        painter.end();
+        return false;
+    }
+    // An open end (0) prints to the last page.
+    const int from = std::clamp(printer.fromPage() > 0 ? printer.fromPage() : 1, 1, m_maxPage);
+    const int to = std::clamp(printer.toPage() > 0 ? printer.toPage() : m_maxPage, from, m_maxPage);
+    bool ok = true;
+    for (int page = from; page <= to && ok; ++page) {
+        if (page > from)
+            ok = printer.newPage();
+        if (ok)
+            OnPrint(page);
+    }
+    OnEndPrinting();
+    return painter.end() && ok;
+}
+
+namespace {
+
+const QStringList kPrintSwitches = {QStringLiteral("/p"), QStringLiteral("/pt")};
+
+// Messages of a job without a window go to standard error.
+class ErrorStreamMessages : public halvane::MessageSink {
+public:
+    halvane::MessageAnswer show(std::string_view text, std::string_view, halvane::MessageButtons,
+                                halvane::MessageIcon) override {
+        std::fprintf(stderr, "halvane: %.*s\n", static_cast<int>(text.size()), text.data());
+        return halvane::MessageAnswer::Ok;
+    }
+};
+
+int fail(const QString& text) {
+    std::fprintf(stderr, "halvane: %s\n", text.toLocal8Bit().constData());
+    return 1;
+}
+
+} // namespace
+
+bool IsPrintCommandLine(const QStringList& arguments) {
+    return !arguments.isEmpty() && kPrintSwitches.contains(arguments.first(), Qt::CaseInsensitive);
+}
+
+int PrintFromCommandLine(const QStringList& arguments) {
+    const bool named = arguments.value(0).compare(QStringLiteral("/pt"), Qt::CaseInsensitive) == 0;
+    // The driver and port a named printer may bring mean nothing here.
+    const bool shapeOk = named ? (arguments.size() == 3 || arguments.size() == 5) : arguments.size() == 2;
+    if (!IsPrintCommandLine(arguments) || !shapeOk || arguments.value(1).isEmpty() ||
+        (named && arguments.value(2).isEmpty()))
+        return fail(QStringLiteral("usage: halvane /p PROJECT | /pt PROJECT PRINTER [DRIVER PORT]"));
+
+    ErrorStreamMessages messages;
+    halvane::SetMessageSink(&messages);
+    struct Restore {
+        ~Restore() { halvane::SetMessageSink(nullptr); }
+    } restore;
+
+    const QString project = arguments.value(1);
+    auto document = std::make_unique<ProjectDocument>();
+    const LoadStatus status = document->LoadProjectFile(project.toStdString());
+    if (status != LoadStatus::Ok)
+        return fail(project + QStringLiteral(": ") + QString::fromStdString(LoadStatusMessage(status)));
+    for (int check = 0; check < kDesignCheckCount; ++check) {
+        if (const CalcRefusal refusal = calculateCheck(check); refusal.refused())
+            std::fprintf(stderr, "halvane: check %d not calculated: %s\n", check, refusal.message.c_str());
+    }
+    for (int check = 0; check < kDesignCheckCount; ++check)
+        document->m_outputInclude[check] = g_CheckState[check] != 0 ? 1 : 0;
+    document->m_outputInputData = 1;
+    document->m_outputSummary = 1;
+
+    QPrinter printer(QPrinter::HighResolution);
+    const QString name = named ? arguments.value(2) : QString();
+    if (name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(name);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+    } else if (named) {
+        if (!QPrinterInfo::availablePrinterNames().contains(name))
+            return fail(QStringLiteral("no printer named ") + name);
+        printer.setPrinterName(name);
+    } else if (QPrinterInfo::defaultPrinter().isNull()) {
+        return fail(QStringLiteral("no default printer"));
+    }
+    ReportPrintJob job(*document);
+    if (!job.Print(printer))
+        return fail(QStringLiteral("the report was not printed"));
+    return 0;
+}

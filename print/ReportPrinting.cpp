@@ -1,0 +1,338 @@
+#include "print/ReportPrinting.h"
+
+#include "data/CheckState.h"
+#include "data/ProjectDocument.h"
+#include "platform/Messages.h"
+#include "platform/draw/RecordingDevice.h"
+#include "print/render/PrintFontSet.h"
+#include "print/render/PrintPage.h"
+#include "print/sections/PrintItemTable.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+using halvane::draw::Device;
+using halvane::draw::Point;
+using halvane::draw::Rect;
+
+namespace {
+
+constexpr char kFontSetFailed[] = "印刷用のフォントを作成できません。印刷を中止します。";
+
+// Margins of the text area from the paper edge, in mm.
+constexpr int kTopMargin = 20;
+constexpr int kLeftMargin = 25;
+constexpr int kBottomMargin = 10;
+constexpr int kRightMargin = 10;
+// The frame stands this far left of and above the text area, in mm.
+constexpr int kFrameLeft = 10;
+constexpr int kFrameTop = 5;
+constexpr double kPenWidthMm = 0.2;
+
+// Draws onto another device shifted up by a number of device units and keeps
+// only what falls into one band of the text area: a text where its top lies,
+// a line the part of it inside, a filled shape where its box starts. A
+// continuation sheet is the page drawn again through this device.
+class SheetDevice : public Device {
+public:
+    SheetDevice(Device& target, int shift, int bandTop, int bandBottom)
+        : m_target(target), m_shift(shift), m_top(bandTop), m_bottom(bandBottom) {}
+
+    int GetDeviceCaps(halvane::draw::Capability cap) const override { return m_target.GetDeviceCaps(cap); }
+    halvane::draw::FontDesc GetStockFont() const override { return m_target.GetStockFont(); }
+    halvane::draw::FontDesc SelectFont(const halvane::draw::FontDesc& font) override {
+        return m_target.SelectFont(font);
+    }
+    const halvane::draw::FontDesc& CurrentFont() const override { return m_target.CurrentFont(); }
+    halvane::draw::Pen SelectPen(const halvane::draw::Pen& pen) override { return m_target.SelectPen(pen); }
+    halvane::draw::Brush SelectBrush(const halvane::draw::Brush& brush) override {
+        return m_target.SelectBrush(brush);
+    }
+    halvane::draw::BackgroundMode SetBkMode(halvane::draw::BackgroundMode mode) override {
+        return m_target.SetBkMode(mode);
+    }
+    halvane::draw::Colour SetTextColor(halvane::draw::Colour colour) override {
+        return m_target.SetTextColor(colour);
+    }
+    void TextOut(int x, int y, std::string_view text) override {
+        if (startsInBand(y - m_shift))
+            m_target.TextOut(x, y - m_shift, text);
+    }
+    halvane::draw::Size GetTextExtent(std::string_view text) const override { return m_target.GetTextExtent(text); }
+    Point MoveTo(int x, int y) override {
+        const Point old = m_position;
+        m_position = {x, y};
+        m_target.MoveTo(x, y - m_shift);
+        return old;
+    }
+    Point GetCurrentPosition() const override { return m_position; }
+    void LineTo(int x, int y) override {
+        segment(m_position, {x, y});
+        m_position = {x, y};
+        m_target.MoveTo(x, y - m_shift);
+    }
+    void Polyline(const Point* points, int count) override {
+        if (points == nullptr)
+            return;
+        const Point saved = m_target.GetCurrentPosition();
+        for (int i = 1; i < count; ++i)
+            segment(points[i - 1], points[i]);
+        m_target.MoveTo(saved.x, saved.y);
+    }
+    void Polygon(const Point* points, int count) override {
+        if (points == nullptr || count <= 0)
+            return;
+        int top = points[0].y;
+        for (int i = 1; i < count; ++i)
+            top = std::min(top, points[i].y);
+        if (!startsInBand(top - m_shift))
+            return;
+        m_shifted.assign(points, points + count);
+        for (Point& p : m_shifted)
+            p.y -= m_shift;
+        m_target.Polygon(m_shifted.data(), count);
+    }
+    void Ellipse(const Rect& box) override {
+        const int top = std::min(box.top, box.bottom) - m_shift;
+        if (startsInBand(top))
+            m_target.Ellipse({box.left, box.top - m_shift, box.right, box.bottom - m_shift});
+    }
+
+private:
+    bool startsInBand(int y) const { return y >= m_top && y < m_bottom; }
+
+    // The part of a segment inside the band, shifted; nothing when it lies
+    // wholly outside.
+    void segment(Point a, Point b) {
+        a.y -= m_shift;
+        b.y -= m_shift;
+        if (a.y > b.y)
+            std::swap(a, b);
+        if (b.y < m_top || a.y > m_bottom)
+            return;
+        const auto at = [&](int y) {
+            const double t = static_cast<double>(y - a.y) / (b.y - a.y);
+            return Point{a.x + static_cast<int>((b.x - a.x) * t), y};
+        };
+        const Point from = a.y < m_top ? at(m_top) : a;
+        const Point to = b.y > m_bottom ? at(m_bottom) : b;
+        m_target.MoveTo(from.x, from.y);
+        m_target.LineTo(to.x, to.y);
+    }
+
+    Device& m_target;
+    int m_shift;
+    int m_top;
+    int m_bottom;
+    Point m_position;
+    std::vector<Point> m_shifted;
+};
+
+// The lowest device y anything was drawn at; from when nothing was.
+int lowestDrawn(const halvane::draw::RecordingDevice& dc, int from) {
+    int lowest = from;
+    for (const halvane::draw::DrawCall& call : dc.Calls()) {
+        for (const Point& p : call.points) {
+            const int bottom = call.kind == halvane::draw::CallKind::Text ? p.y + std::abs(call.font.height) : p.y;
+            lowest = std::max(lowest, bottom);
+        }
+    }
+    return lowest;
+}
+
+const SOutputItemSelection& optionsOfCurrentCheck(const ProjectDocument& doc) {
+    return doc.m_itemSelection[std::clamp(g_CurrentCheck, 0, kDesignCheckCount - 1)];
+}
+
+} // namespace
+
+std::string FormatPageNumber(int page, int total, int style, int filled) {
+    char text[64] = "";
+    const bool f = filled != 0;
+    switch (style) {
+    case 0: std::snprintf(text, sizeof text, f ? "%d" : "   ", page); break;
+    case 1: std::snprintf(text, sizeof text, f ? "- %d -" : "-   -", page); break;
+    case 2:
+        if (f)
+            std::snprintf(text, sizeof text, "%2d / %2d", page, total);
+        else
+            std::snprintf(text, sizeof text, "/");
+        break;
+    case 3:
+        if (f)
+            std::snprintf(text, sizeof text, "- %2d / %2d -", page, total);
+        else
+            std::snprintf(text, sizeof text, "-  /  -");
+        break;
+    case 4: std::snprintf(text, sizeof text, f ? "P.%2d" : "P.  ", page); break;
+    case 5: std::snprintf(text, sizeof text, f ? "Page.%2d" : "Page.  ", page); break;
+    case 6: std::snprintf(text, sizeof text, f ? "PAGE.%2d" : "PAGE.  ", page); break;
+    default: break;
+    }
+    return text;
+}
+
+PrintPageRange ResolvePrintRange(const SOutputItemSelection& options, int maxPage, bool viewerOutput,
+                                 PrintPageRange job) {
+    if (viewerOutput)
+        return job;
+    PrintPageRange r;
+    r.from = maxPage < options.fromPage ? maxPage : (options.fromPage != 0 ? options.fromPage : 1);
+    r.to = maxPage < options.toPage ? maxPage : (options.toPage != 0 ? options.toPage : maxPage);
+    return r;
+}
+
+int PrintPageLabel(const SOutputItemSelection& options, int currentPage, bool viewerOutput) {
+    return viewerOutput ? currentPage : options.firstPageNumber + currentPage - 1;
+}
+
+int WalkPrintPage(PrintItemContext& context, const PrintItemTable& table, const SReportItem* items, int count,
+                  int page) {
+    int walked = 0;
+    for (int i = 0; i < count && items != nullptr; ++i) {
+        const SReportItem& item = items[i];
+        if (item.page != page) {
+            if (walked > 0)
+                break;
+            continue;
+        }
+        ++walked;
+        g_CurrentCheck = std::clamp(item.check, 0, kDesignCheckCount - 1);
+        table.Dispatch(context, item.itemCode, item.words);
+    }
+    return walked;
+}
+
+ReportPrinting::ReportPrinting(ProjectDocument& document, const PrintItemTable& table,
+                               const SharedPrintSections& shared)
+    : m_document(document), m_table(table), m_shared(shared) {}
+
+ReportPrinting::~ReportPrinting() = default;
+
+PrintSheet ReportPrinting::sheet(int number) const {
+    if (number < 1 || number > sheetCount())
+        return {0, 0};
+    return m_sheets[static_cast<size_t>(number - 1)];
+}
+
+int ReportPrinting::measuredLines(int page) const {
+    if (page < 1 || page > static_cast<int>(m_pageLines.size()))
+        return 0;
+    return m_pageLines[static_cast<size_t>(page - 1)];
+}
+
+int ReportPrinting::MeasureSheets(const halvane::draw::PageMetrics& metrics, int itemCount, int pages) {
+    m_itemCount = std::clamp(itemCount, 0, kMaxReportItems);
+    m_sheets.clear();
+    m_pageLines.clear();
+    pages = std::max(pages, 1);
+    const int savedCheck = g_CurrentCheck;
+    halvane::draw::RecordingDevice dc(metrics);
+    CPrintFontSet fonts;
+    const bool fontsReady = fonts.SetupFonts(dc, kReportFontSize, kMinchoFace, kReportScriptSize,
+                                             kReportLargeSize, kReportLineFactor) == 1;
+    for (int p = 1; p <= pages; ++p) {
+        int sheets = 1;
+        int lines = 0;
+        if (fontsReady) {
+            dc.Clear();
+            CPrintPage page(&fonts);
+            const halvane::draw::FontScope font(dc, fonts.GetBaseFont());
+            PrintInfo info;
+            info.drawRect = {0, 0, metrics.horzRes, metrics.vertRes};
+            info.currentPage = p;
+            page.SetPrintArea(dc, info, kTopMargin, kLeftMargin, kBottomMargin, kRightMargin);
+            const int top = page.printArea.top;
+            int y = top;
+            PrintItemContext context{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y,
+                                     m_document, m_shared};
+            WalkPrintPage(context, m_table, m_document.m_reportItems, m_itemCount, p);
+            // What was drawn decides, not the running y: a trailing blank
+            // line past the last sheet line must not make an empty sheet.
+            const int lh = std::max(1, page.LineHeight());
+            lines = (lowestDrawn(dc, top) - top + lh - 1) / lh;
+            sheets = std::max(1, (lines + kLinesPerSheet - 1) / kLinesPerSheet);
+        }
+        m_pageLines.push_back(lines);
+        for (int part = 0; part < sheets; ++part)
+            m_sheets.push_back({p, part});
+    }
+    g_CurrentCheck = savedCheck;
+    return sheetCount();
+}
+
+bool ReportPrinting::BeginPrinting(Device& dc) {
+    auto fonts = std::make_unique<CPrintFontSet>();
+    if (fonts->SetupFonts(dc, kReportFontSize, kMinchoFace, kReportScriptSize, kReportLargeSize,
+                          kReportLineFactor) != 1) {
+        halvane::ShowMessage(kFontSetFailed, {}, halvane::MessageButtons::Ok, halvane::MessageIcon::Error);
+        return false;
+    }
+    m_fonts = std::move(fonts);
+    return true;
+}
+
+void ReportPrinting::EndPrinting() {
+    m_fonts.reset();
+}
+
+void ReportPrinting::drawDecoration(Device& dc, CPrintPage& page, int sheetNumber, int maxPage) const {
+    const SOutputItemSelection& options = optionsOfCurrentCheck(m_document);
+    const bool viewerOutput = m_document.m_viewerOutput != 0;
+    if (options.mode == 2)
+        return;
+    const Rect& area = page.printArea;
+    if (options.drawFrame != 0) {
+        const int left = area.left - page.MmToDeviceX(kFrameLeft);
+        const int top = area.top - page.MmToDeviceY(kFrameTop);
+        const Point frame[5] = {{left, top}, {area.right, top}, {area.right, area.bottom}, {left, area.bottom},
+                                {left, top}};
+        dc.Polyline(frame, 5);
+    }
+    if (options.pageNumbers == 0)
+        return;
+    const int label = PrintPageLabel(options, sheetNumber, viewerOutput);
+    const int total = viewerOutput || options.totalPages == 0 ? maxPage : options.totalPages;
+    const std::string text = FormatPageNumber(label, total, options.pageNumberStyle, options.pageNumberFill);
+    if (text.empty())
+        return;
+    constexpr int kCentred = 0;
+    constexpr int kRight = 4;
+    switch (options.pageNumberPosition) {
+    case 0: page.PrintPageFooter(dc, text, kCentred); break;
+    case 1: page.PrintPageFooter(dc, text, kRight); break;
+    case 2: page.PrintPageHeader(dc, text, kCentred); break;
+    case 3: page.PrintPageHeader(dc, text, kRight); break;
+    default: break;
+    }
+}
+
+void ReportPrinting::PrintSheetAt(Device& dc, const Rect& drawRect, int sheetNumber, int maxPage) {
+    if (!m_fonts)
+        return;
+    const PrintSheet where = sheet(sheetNumber);
+    CPrintPage page(m_fonts.get());
+    const halvane::draw::FontScope font(dc, m_fonts->GetBaseFont());
+    const halvane::draw::PenScope pen(
+        dc, halvane::draw::Pen{halvane::draw::PenStyle::Solid, std::max(1, page.MmToDeviceYReal(kPenWidthMm)), 0});
+    PrintInfo info;
+    info.drawRect = drawRect;
+    info.currentPage = sheetNumber;
+    page.SetPrintArea(dc, info, kTopMargin, kLeftMargin, kBottomMargin, kRightMargin);
+    page.MoveToCurrentPoint(dc);
+    const halvane::draw::BkModeScope transparent(dc, halvane::draw::BackgroundMode::Transparent);
+    drawDecoration(dc, page, sheetNumber, maxPage);
+    if (where.page < 1)
+        return;
+
+    const int top = page.printArea.top;
+    const int sheetHeight = kLinesPerSheet * page.LineHeight();
+    const int shift = where.part * sheetHeight;
+    SheetDevice sheetDc(dc, shift, top, std::min(top + sheetHeight, page.printArea.bottom));
+    sheetDc.MoveTo(page.printArea.left, top + shift);
+    int y = top;
+    PrintItemContext context{sheetDc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y,
+                             m_document, m_shared};
+    WalkPrintPage(context, m_table, m_document.m_reportItems, m_itemCount, where.page);
+}

@@ -1,0 +1,102 @@
+#pragma once
+// Printing the report sheet by sheet: the page-number text, the print
+// range, the page label, the frame and number of a sheet, and the walk of a
+// page's entries through the print-item table. A page of the list that runs
+// past the last line of a sheet continues on further sheets, drawn shifted
+// up a sheet's lines at a time and clipped to the text area, so nothing
+// printed is cut off; the job counts and numbers sheets.
+
+#include "platform/draw/Device.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CPrintFontSet;
+class PrintItemTable;
+class ProjectDocument;
+class SharedPrintSections;
+struct PrintItemContext;
+struct SOutputItemSelection;
+struct SReportItem;
+
+// Lines of the text area a sheet holds; the list pages by the same count.
+constexpr int kLinesPerSheet = 56;
+
+// The page number in one of the seven styles; "" for any other style, so
+// that a bad style prints no number.
+std::string FormatPageNumber(int page, int total, int style, int filled);
+
+struct PrintPageRange {
+    int from = 1;
+    int to = 0;
+    friend bool operator==(const PrintPageRange&, const PrintPageRange&) = default;
+};
+
+// The range the check's options ask for on a job of maxPage sheets; while
+// the list is the viewer output's, the job's own range stands.
+PrintPageRange ResolvePrintRange(const SOutputItemSelection& options, int maxPage, bool viewerOutput,
+                                 PrintPageRange job);
+
+// The number a sheet carries: the sheet itself for the viewer output's
+// list, else counted on from the check's first page number.
+int PrintPageLabel(const SOutputItemSelection& options, int currentPage, bool viewerOutput);
+
+// Dispatches the entries of one page (they are contiguous) and stops at the
+// first entry of another page met after them; g_CurrentCheck follows the
+// entries. Returns how many entries were walked.
+int WalkPrintPage(PrintItemContext& context, const PrintItemTable& table, const SReportItem* items, int count,
+                  int page);
+
+// Which page of the list a sheet shows, and which of its sheets it is.
+struct PrintSheet {
+    int page = 1;
+    int part = 0;
+};
+
+class ReportPrinting {
+public:
+    using Device = halvane::draw::Device;
+
+    ReportPrinting(ProjectDocument& document, const PrintItemTable& table, const SharedPrintSections& shared);
+    ~ReportPrinting();
+    ReportPrinting(const ReportPrinting&) = delete;
+    ReportPrinting& operator=(const ReportPrinting&) = delete;
+
+    // Draws every page of the list (its first itemCount entries, pages
+    // pages) on a recording device of the job's metrics and measures it in
+    // lines; returns the sheet count, at least 1.
+    int MeasureSheets(const halvane::draw::PageMetrics& metrics, int itemCount, int pages);
+    int sheetCount() const { return static_cast<int>(m_sheets.size()); }
+    PrintSheet sheet(int number) const;
+    // How far down the text area a page's drawing reaches, in lines, as the
+    // last measurement found it (0 for a page it did not see).
+    int measuredLines(int page) const;
+
+    // The report font set on the job's device. False when the device's
+    // resolution cannot carry it: a message has been shown and the job must
+    // be cancelled.
+    [[nodiscard]] bool BeginPrinting(Device& dc);
+    // One sheet (1-based) of a job of maxPage sheets, in the device's draw
+    // rectangle. Does nothing outside BeginPrinting / EndPrinting.
+    void PrintSheetAt(Device& dc, const halvane::draw::Rect& drawRect, int sheetNumber, int maxPage);
+    void EndPrinting();
+    bool printing() const { return m_fonts != nullptr; }
+
+private:
+    void drawDecoration(Device& dc, class CPrintPage& page, int sheetNumber, int maxPage) const;
+
+    ProjectDocument& m_document;
+    const PrintItemTable& m_table;
+    const SharedPrintSections& m_shared;
+    std::unique_ptr<CPrintFontSet> m_fonts;
+    std::vector<PrintSheet> m_sheets{PrintSheet{}};
+    std::vector<int> m_pageLines;
+    int m_itemCount = 0;
+};
+
+// The report font set's arguments.
+constexpr int kReportFontSize = 96;
+constexpr int kReportScriptSize = 72;
+constexpr int kReportLargeSize = 120;
+constexpr double kReportLineFactor = 1.4;

@@ -1,0 +1,180 @@
+#include "app/ReportPrintJob.h"
+
+#include "ShellFixture.h"
+#include "app/MainFrame.h"
+#include "app/Qm7View.h"
+#include "data/CheckState.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "engine/CalcPrechecks.h"
+
+#include <QDialog>
+#include <QFileInfo>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString kProgram = QStringLiteral(HALVANE_RUNTIME_DIR "/halvane");
+
+QProcessEnvironment offscreen() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    return env;
+}
+
+// Runs the program; its exit status, standard error in err.
+int runProgram(const QStringList& arguments, QString* err = nullptr) {
+    QProcess p;
+    p.setProcessEnvironment(offscreen());
+    p.start(kProgram, arguments);
+    if (!p.waitForFinished(300000))
+        return -1;
+    if (err)
+        *err = QString::fromLocal8Bit(p.readAllStandardError());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+QString runTool(const QString& tool, const QStringList& arguments) {
+    QProcess p;
+    p.start(tool, arguments);
+    p.waitForFinished(120000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfPages(const QString& pdf) {
+    const QString info = runTool(QStringLiteral("pdfinfo"), {pdf});
+    for (const QString& line : info.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    }
+    return -1;
+}
+
+// The sheets the job counts for a project, calculated and included as the
+// print switch does, on an A4 PDF printer.
+int expectedSheets(const QString& project, bool* subgradeListed) {
+    auto doc = std::make_unique<ProjectDocument>();
+    if (doc->LoadProjectFile(project.toStdString()) != LoadStatus::Ok)
+        return -1;
+    for (int check = 0; check < kDesignCheckCount; ++check)
+        (void)calculateCheck(check);
+    for (int check = 0; check < kDesignCheckCount; ++check)
+        doc->m_outputInclude[check] = g_CheckState[check] != 0 ? 1 : 0;
+    doc->m_outputInputData = 1;
+    doc->m_outputSummary = 1;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    ReportPrintJob job(*doc);
+    const int sheets = job.OnPreparePrinting(printer);
+    *subgradeListed = false;
+    for (int i = 0; i < kMaxReportItems && doc->m_reportItems[i].page != 0; ++i)
+        *subgradeListed = *subgradeListed || doc->m_reportItems[i].itemCode == 608;
+    ProjectDocument::ResetDesignData();
+    return sheets;
+}
+
+bool toolsPresent() {
+    return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+TEST(PrintSwitches, PrintBothExamplesToPdfWithEverySheetNumbered) {
+    if (!toolsPresent())
+        GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are needed";
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    for (const char* name : {"jetty-si.pzs", "deck-conventional.pzm"}) {
+        SCOPED_TRACE(name);
+        const QString project = QStringLiteral(HALVANE_SOURCE_DIR "/examples/") + QLatin1String(name);
+        const QString pdf = out.filePath(QFileInfo(project).baseName() + QStringLiteral(".pdf"));
+        QString err;
+        ASSERT_EQ(runProgram({QStringLiteral("/pt"), project, pdf}, &err), 0) << err.toStdString();
+        bool subgrade = false;
+        const int sheets = expectedSheets(project, &subgrade);
+        ASSERT_GT(sheets, 1);
+        EXPECT_EQ(pdfPages(pdf), sheets);
+        const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        // The last sheet carries the last number.
+        const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        ASSERT_EQ(pages.size(), sheets);
+        EXPECT_EQ(pages.last().trimmed().split(QLatin1Char('\n')).last().trimmed(), QString::number(sheets));
+        if (subgrade) {
+            EXPECT_TRUE(text.contains(QStringLiteral("水平方向地盤反力係数の計算")));
+        }
+    }
+}
+
+TEST(PrintSwitches, RefuseWhatCannotBePrinted) {
+    QTemporaryDir out;
+    const QString jetty = QStringLiteral(HALVANE_SOURCE_DIR "/examples/jetty-si.pzs");
+    const QStringList refused[] = {
+        {QStringLiteral("/pt"), jetty},                                              // no printer
+        {QStringLiteral("/pt"), out.filePath(QStringLiteral("none.pzs")), out.filePath(QStringLiteral("a.pdf"))},
+        {QStringLiteral("/pt"), jetty, QStringLiteral("no such printer")},
+        {QStringLiteral("/pt"), jetty, out.filePath(QStringLiteral("missing/folder/a.pdf"))},
+    };
+    for (const QStringList& arguments : refused) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        QString err;
+        EXPECT_EQ(runProgram(arguments, &err), 1);
+        EXPECT_FALSE(err.isEmpty());
+    }
+}
+
+// Answers the preview by drawing it and counting its pages.
+struct PreviewPrompts : ScriptedPrompts {
+    int previewPages = -1;
+    int runDialog(QDialog& dialog) override {
+        if (auto* preview = dialog.findChild<QPrintPreviewWidget*>()) {
+            preview->updatePreview();
+            previewPages = preview->pageCount();
+        }
+        return ScriptedPrompts::runDialog(dialog);
+    }
+};
+
+TEST_F(ShellTest, PreviewCommandDrawsEverySheet) {
+    ASSERT_TRUE(start({QStringLiteral(HALVANE_SOURCE_DIR "/examples/jetty-si.pzs")}));
+    processEvents();
+    PreviewPrompts preview;
+    app->setPrompts(&preview);
+    EXPECT_TRUE(app->mainFrame()->SendCommand(32841));
+    const int sheets = app->mainFrame()->treeView()->printJob().maxPage();
+    EXPECT_GT(sheets, 0);
+    EXPECT_EQ(preview.previewPages, sheets);
+    // The print commands are in the table but in no menu.
+    for (int id : {57607, 57608, 32841, 32842}) {
+        EXPECT_TRUE(app->mainFrame()->commands().isEnabled(id)) << id;
+        EXPECT_EQ(app->mainFrame()->action(id), nullptr) << id;
+    }
+    app->setPrompts(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShellTest, AResolutionTheFontSetRefusesCancelsThePrint) {
+    QTemporaryDir out;
+    auto doc = std::make_unique<ProjectDocument>();
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(out.filePath(QStringLiteral("coarse.pdf")));
+    printer.setResolution(10);
+    ReportPrintJob job(*doc);
+    EXPECT_FALSE(job.Print(printer));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    ProjectDocument::ResetDesignData();
+}
+
+} // namespace

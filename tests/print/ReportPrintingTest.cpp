@@ -1,0 +1,277 @@
+#include "print/ReportPrinting.h"
+
+#include "data/CheckState.h"
+#include "data/ProjectDocument.h"
+#include "platform/Messages.h"
+#include "platform/draw/RecordingDevice.h"
+#include "print/render/PrintFontSet.h"
+#include "print/render/PrintPage.h"
+#include "print/sections/PrintItemTable.h"
+#include "print/sections/SharedPrintSections.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using halvane::draw::CallKind;
+using halvane::draw::PageMetrics;
+using halvane::draw::RecordingDevice;
+
+// A4 at 600 dpi, printable to the edge.
+constexpr int kDpi = 600;
+constexpr int kWidth = 4961;
+constexpr int kHeight = 7016;
+constexpr PageMetrics kA4{kDpi, kDpi, kWidth, kHeight, 0, 0, kWidth, kHeight};
+
+TEST(FormatPageNumber, SevenStylesFilledAndBlank) {
+    struct Case {
+        int style;
+        int filled;
+        const char* want;
+    };
+    const Case cases[] = {
+        {0, 1, "5"},         {0, 0, "   "},      {1, 1, "- 5 -"},     {1, 0, "-   -"},
+        {2, 1, " 5 / 12"},   {2, 0, "/"},        {3, 1, "-  5 / 12 -"}, {3, 0, "-  /  -"},
+        {4, 1, "P. 5"},      {4, 0, "P.  "},     {5, 1, "Page. 5"},   {5, 0, "Page.  "},
+        {6, 1, "PAGE. 5"},   {6, 0, "PAGE.  "},
+        {7, 1, ""},          {-1, 1, ""},   // no style: no number, not the previous page's text
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style * 10 + c.filled);
+        EXPECT_EQ(FormatPageNumber(5, 12, c.style, c.filled), c.want);
+    }
+}
+
+TEST(ResolvePrintRange, ClampsToTheJobAndLeavesTheViewerOutputsRange) {
+    SOutputItemSelection o{};
+    const PrintPageRange job{2, 4};
+    o.fromPage = 3;
+    o.toPage = 0;
+    EXPECT_EQ(ResolvePrintRange(o, 10, false, job), (PrintPageRange{3, 10}));
+    o.fromPage = 12;
+    EXPECT_EQ(ResolvePrintRange(o, 10, false, job), (PrintPageRange{10, 10}));
+    o.fromPage = 0;
+    o.toPage = 4;
+    EXPECT_EQ(ResolvePrintRange(o, 10, false, job), (PrintPageRange{1, 4}));
+    o.fromPage = 3;
+    o.toPage = 0;
+    EXPECT_EQ(ResolvePrintRange(o, 10, true, job), job);
+}
+
+// Entries remember where they were printed; each draws its code's lines.
+std::vector<int> g_walked;
+int g_linesOf1006 = 130;
+
+void oneLine(PrintItemContext& c, const int*) {
+    g_walked.push_back(*c.y);
+    c.page.PrintText(c.dc, c.x8, c.y, "entry", 1);
+}
+// An over-tall item: many numbered lines, each its own text.
+void manyLines(PrintItemContext& c, const int*) {
+    for (int i = 0; i < g_linesOf1006; ++i)
+        c.page.PrintText(c.dc, c.x8, c.y, "L" + std::to_string(i), 1);
+}
+// Forty layers of two lines and a rule between them.
+void fortyLayers(PrintItemContext& c, const int*) {
+    for (int i = 0; i < 40; ++i) {
+        c.page.PrintText(c.dc, c.x8, c.y, "layer" + std::to_string(i), 1);
+        c.dc.MoveTo(c.x8, *c.y);
+        c.dc.LineTo(c.x16, *c.y);
+        c.page.PrintText(c.dc, c.x12, c.y, "value" + std::to_string(i), 1);
+    }
+}
+
+class ReportPrintingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProjectDocument::ResetDesignData();
+        g_walked.clear();
+        g_linesOf1006 = 130;
+        ASSERT_TRUE(table.SetPrintFunction("PrintBeamCheckTitle", oneLine));
+        ASSERT_TRUE(table.SetPrintFunction("PrintInputCheckedMember", manyLines));
+        ASSERT_TRUE(table.SetPrintFunction("PrintUltimateBearingCalc", fortyLayers));
+        halvane::SetMessageSink(&messages);
+    }
+    void TearDown() override {
+        halvane::SetMessageSink(nullptr);
+        ProjectDocument::ResetDesignData();
+    }
+    void list(std::initializer_list<std::pair<int, int>> pageAndCode) {
+        count = 0;
+        for (const auto& [page, code] : pageAndCode) {
+            SReportItem& item = doc->m_reportItems[count++];
+            item = {};
+            item.kind = code;
+            item.page = page;
+            item.itemCode = code;
+            item.check = 0;
+        }
+    }
+    // Prints every sheet on its own recording device.
+    std::vector<std::unique_ptr<RecordingDevice>> printAll(int pages) {
+        std::vector<std::unique_ptr<RecordingDevice>> sheets;
+        const int n = printing.MeasureSheets(kA4, count, pages);
+        auto first = std::make_unique<RecordingDevice>(kA4);
+        EXPECT_TRUE(printing.BeginPrinting(*first));
+        for (int s = 1; s <= n; ++s) {
+            auto dc = s == 1 ? std::move(first) : std::make_unique<RecordingDevice>(kA4);
+            printing.PrintSheetAt(*dc, {0, 0, kWidth, kHeight}, s, n);
+            sheets.push_back(std::move(dc));
+        }
+        printing.EndPrinting();
+        return sheets;
+    }
+
+    std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
+    SharedPrintSections shared{*doc};
+    PrintItemTable table;
+    ReportPrinting printing{*doc, table, shared};
+    halvane::RecordingMessages messages;
+    int count = 0;
+};
+
+int polylines(const RecordingDevice& dc) {
+    return static_cast<int>(std::count_if(dc.Calls().begin(), dc.Calls().end(),
+                                          [](const auto& c) { return c.kind == CallKind::Polyline; }));
+}
+
+bool hasText(const RecordingDevice& dc, const std::string& text) {
+    const std::vector<std::string> texts = dc.Texts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST_F(ReportPrintingTest, PageTwoWalkStopsAtPageThreesFirstEntry) {
+    list({{1, 100}, {2, 100}, {2, 100}, {3, 100}, {2, 100}});
+    RecordingDevice dc(kA4);
+    CPrintPage page(nullptr);
+    int y = 0;
+    PrintItemContext context{dc, page, 0, 0, 0, &y, *doc, shared};
+    EXPECT_EQ(WalkPrintPage(context, table, doc->m_reportItems, count, 2), 2);
+    EXPECT_EQ(g_walked.size(), 2u);
+    EXPECT_EQ(WalkPrintPage(context, table, doc->m_reportItems, count, 9), 0);   // a page no entry carries
+}
+
+TEST_F(ReportPrintingTest, FirstPageNumberLabelsPageOneAndFillsTheTotal) {
+    list({{1, 100}, {2, 100}});
+    doc->m_viewerOutput = 0;
+    SOutputItemSelection& o = doc->m_itemSelection[0];
+    o.firstPageNumber = 5;
+    o.totalPages = 12;
+    o.pageNumberStyle = 2;
+    auto sheets = printAll(2);
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_TRUE(hasText(*sheets[0], " 5 / 12"));
+    EXPECT_TRUE(hasText(*sheets[1], " 6 / 12"));
+    EXPECT_EQ(polylines(*sheets[0]), 1);   // the frame
+
+    // With the viewer output's list the sheets count from 1 of their own total.
+    doc->m_viewerOutput = 1;
+    sheets = printAll(2);
+    EXPECT_TRUE(hasText(*sheets[0], " 1 /  2"));
+}
+
+TEST_F(ReportPrintingTest, InputDataOnlyDrawsNeitherFrameNorNumber) {
+    list({{1, 100}});
+    doc->m_itemSelection[0].mode = 2;
+    auto sheets = printAll(1);
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(polylines(*sheets[0]), 0);
+    EXPECT_EQ(sheets[0]->Texts(), std::vector<std::string>{"entry"});
+}
+
+TEST_F(ReportPrintingTest, BadPositionOrStyleDrawsNoNumber) {
+    list({{1, 100}});
+    doc->m_itemSelection[0].pageNumberPosition = 4;
+    EXPECT_EQ(printAll(1)[0]->Texts(), std::vector<std::string>{"entry"});
+    doc->m_itemSelection[0].pageNumberPosition = 0;
+    doc->m_itemSelection[0].pageNumberStyle = 9;
+    EXPECT_EQ(printAll(1)[0]->Texts(), std::vector<std::string>{"entry"});
+}
+
+// The page drawn once without sheets, and the sheets it was printed on:
+// every text of the one on exactly one of the others, none below the text
+// area, and the extra sheets counted and numbered.
+void expectContinued(const std::vector<std::unique_ptr<RecordingDevice>>& sheets, const RecordingDevice& whole,
+                     int wantSheets) {
+    ASSERT_EQ(static_cast<int>(sheets.size()), wantSheets);
+    std::map<std::string, int> seen;
+    const int bottom = kHeight - 10 * kDpi * 10 / 254;
+    for (const auto& dc : sheets) {
+        for (const auto& call : dc->Calls()) {
+            if (call.kind != CallKind::Text)
+                continue;
+            ++seen[call.text];
+            // The page number stands in the foot, below the text area.
+            if (call.text.find_first_not_of("0123456789") != std::string::npos) {
+                EXPECT_LE(call.points[0].y + std::abs(call.font.height), bottom) << call.text;
+            }
+        }
+    }
+    for (const std::string& text : whole.Texts())
+        EXPECT_EQ(seen[text], 1) << text;
+    for (int s = 1; s <= wantSheets; ++s)
+        EXPECT_EQ(seen[std::to_string(s)], 1) << "page number " << s;
+}
+
+// Every page of the list on one unbounded device.
+RecordingDevice drawWhole(const PrintItemTable& table, ProjectDocument& doc, const SharedPrintSections& shared,
+                          int count, int pages) {
+    RecordingDevice dc(kA4);
+    CPrintFontSet fonts;
+    EXPECT_EQ(fonts.SetupFonts(dc, kReportFontSize, kMinchoFace, kReportScriptSize, kReportLargeSize,
+                               kReportLineFactor),
+              1);
+    CPrintPage page(&fonts);
+    dc.SelectFont(fonts.GetBaseFont());
+    for (int p = 1; p <= pages; ++p) {
+        int y = 1000;
+        PrintItemContext context{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y, doc,
+                                 shared};
+        WalkPrintPage(context, table, doc.m_reportItems, count, p);
+    }
+    return dc;
+}
+
+TEST_F(ReportPrintingTest, AnOverTallPageContinuesOnCountedSheets) {
+    // Page 1 short; page 2 an input item of 130 lines: 3 sheets; page 3 the
+    // forty layers (80 lines): 2 sheets.
+    list({{1, 100}, {2, 1006}, {3, 555}});
+    auto sheets = printAll(3);
+    ASSERT_EQ(printing.sheetCount(), 6);
+    EXPECT_EQ(printing.measuredLines(2), 130);
+    EXPECT_EQ(printing.measuredLines(3), 80);
+    const RecordingDevice whole = drawWhole(table, *doc, shared, count, 3);
+    expectContinued(sheets, whole, 6);
+    // The continuation of page 2 starts with the line after the first sheet's last.
+    EXPECT_TRUE(hasText(*sheets[3], "L112"));
+    EXPECT_FALSE(hasText(*sheets[2], "L112"));
+    EXPECT_TRUE(hasText(*sheets[1], "L55"));
+    EXPECT_FALSE(hasText(*sheets[1], "L56"));
+    EXPECT_TRUE(hasText(*sheets[2], "L56"));
+    EXPECT_TRUE(hasText(*sheets[5], "value39"));
+    // Exactly 56 lines stay on one sheet.
+    g_linesOf1006 = kLinesPerSheet;
+    list({{1, 1006}});
+    EXPECT_EQ(printing.MeasureSheets(kA4, count, 1), 1);
+}
+
+TEST_F(ReportPrintingTest, AResolutionTheFontSetRefusesCancelsTheJob) {
+    list({{1, 100}});
+    const PageMetrics coarse{10, 10, 83, 117, 0, 0, 83, 117};
+    printing.MeasureSheets(coarse, count, 1);
+    RecordingDevice dc(coarse);
+    EXPECT_FALSE(printing.BeginPrinting(dc));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_FALSE(printing.printing());
+    printing.PrintSheetAt(dc, {0, 0, 83, 117}, 1, 1);
+    EXPECT_TRUE(dc.Calls().empty());
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+#include "print/sections/substructure/PilePrintFormulas.h"
+
+#include "data/CheckState.h"
+#include "data/CommonRecords.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "engine/CalcPrechecks.h"
+#include "platform/draw/RecordingDevice.h"
+#include "print/ReportPrintFunctions.h"
+#include "print/render/PrintFontSet.h"
+#include "print/render/PrintPage.h"
+#include "print/sections/PrintHarness.h"
+#include "print/sections/PrintItemTable.h"
+#include "print/sections/SharedPrintSections.h"
+#include "report/document/ReportOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The jetty example's pile check, calculated with k_H from the soil, both
+// axes designed and two members: the tallest headings item 608 can have.
+class PilePrintFormulasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProjectDocument::ResetDesignData();
+        const std::string project = std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs";
+        ASSERT_EQ(doc->LoadProjectFile(project), LoadStatus::Ok);
+        g_CalcConditions.kHMode = 1;
+        for (int check = 0; check <= kCheckPile; ++check)
+            (void)calculateCheck(check);
+        ASSERT_NE(g_CheckState[kCheckPile], 0);
+        doc->m_viewerOutput = 1;
+        doc->m_outputInputData = 0;
+        doc->m_outputSummary = 0;
+        for (int check = 0; check < kDesignCheckCount; ++check)
+            doc->m_outputInclude[check] = check == kCheckPile ? 1 : 0;
+        RegisterReportPrintFunctions(table);
+    }
+    void TearDown() override { ProjectDocument::ResetDesignData(); }
+
+    // Every finding of the code in the list built now; none may be a fault.
+    int expectHeightsAsCounted(int code) {
+        report.BuildPageList();
+        int seen = 0;
+        for (const PrintHeightFinding& f : CheckPrintedHeights(report, table, shared)) {
+            if (f.code != code)
+                continue;
+            ++seen;
+            EXPECT_FALSE(f.fault()) << "entry " << f.entry << ": counted " << f.countedLines << " + "
+                                    << f.countedBlank << ", printed " << f.advancedLines
+                                    << (f.drawsBelow ? ", draws below" : "");
+        }
+        return seen;
+    }
+    // The texts of the first entry of the code, drawn alone.
+    std::vector<std::string> textsOf(int code) {
+        halvane::draw::RecordingDevice dc(halvane::draw::PageMetrics{600, 600});
+        CPrintFontSet fonts;
+        EXPECT_EQ(fonts.SetupFonts(dc, 96, kMinchoFace, 72, 120, 1.4), 1);
+        CPrintPage page(&fonts);
+        dc.SelectFont(fonts.GetBaseFont());
+        int y = 1000;
+        PrintItemContext context{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y, *doc,
+                                 shared};
+        for (int i = 0; i < report.reportItemCount(); ++i) {
+            const SReportItem& item = doc->m_reportItems[i];
+            if (item.itemCode == code) {
+                g_CurrentCheck = item.check;
+                table.Dispatch(context, code, item.words);
+                break;
+            }
+        }
+        return dc.Texts();
+    }
+    static bool contains(const std::vector<std::string>& texts, const std::string& part) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    }
+
+    std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
+    ReportOutput report{*doc};
+    SharedPrintSections shared{*doc};
+    PrintItemTable table;
+};
+
+TEST_F(PilePrintFormulasTest, SubgradeReactionFillsItsCountedLinesOnBothAxes) {
+    g_CalcConditions.pileStressCheck = 2;
+    g_CheckMemberCount[kCheckPile] = 2;
+    g_CheckMembers[kCheckPile][1] = g_CheckMembers[kCheckPile][0];
+    EXPECT_EQ(expectHeightsAsCounted(608), 4);   // two members on each axis
+    const std::vector<std::string> texts = textsOf(608);
+    EXPECT_TRUE(contains(texts, "ここに、"));
+    EXPECT_TRUE(contains(texts, "水平方向地盤反力係数の計算"));
+    EXPECT_TRUE(contains(texts, "強軸周り"));
+    EXPECT_TRUE(contains(texts, "と仮定する"));
+    EXPECT_TRUE(contains(texts, "以上により、換算載荷幅BHは、"));
+    // The index-4 radical carries its index.
+    EXPECT_TRUE(contains(texts, "4"));
+}
+
+TEST_F(PilePrintFormulasTest, TipForcesFillTheirFourteenLines) {
+    g_CalcConditions.pileCalcType = 1;
+    EXPECT_EQ(expectHeightsAsCounted(611), 1);
+    const std::vector<std::string> texts = textsOf(611);
+    EXPECT_TRUE(contains(texts, "支持杭先端の作用力"));
+    EXPECT_TRUE(contains(texts, "＝  H×h ＋ M"));
+    EXPECT_TRUE(contains(texts, "kN･m"));
+}
+
+} // namespace
