@@ -32,6 +32,7 @@
 #include "ui/dialogs/common/TLoadDlg.h"
 #include "ui/dialogs/common/TruckCraneDlg.h"
 #include "tools/screens/MemberScreens.h"
+#include "tools/screens/SubstructureMemberScreens.h"
 
 #include <QApplication>
 #include <QDir>
@@ -182,6 +183,10 @@ const Screen kScreens[] = {
     {"30772", [](ScreenContext& c) { return openMemberPickerScreen(c.document, 0); }},
     {"30772-check", [](ScreenContext& c) { return openMemberPickerScreen(c.document, 2); }},
     {"30788", [](ScreenContext& c) { return openMemberRegistrationScreen(c.document); }},
+    {"30779-0", [](ScreenContext& c) { return openSubstructureMemberScreen(c.document, 0); }},
+    {"30779-1", [](ScreenContext& c) { return openSubstructureMemberScreen(c.document, 1); }},
+    {"30779-2", [](ScreenContext& c) { return openSubstructureMemberScreen(c.document, 2); }},
+    {"30779-3", [](ScreenContext& c) { return openSubstructureMemberScreen(c.document, 3); }},
 };
 
 // Counted by the message handler, which Qt calls without any context.

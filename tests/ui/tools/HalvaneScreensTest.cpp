@@ -46,6 +46,10 @@ TEST(HalvaneScreens, EveryScreenOfBothExamplesAsAPng) {
         for (const char* screen : {"161-0-1", "161-1-2", "161-2-3", "161-3-1", "30774-0-1", "30774-2-2", "30774-3-3",
                                    "30795-0", "30795-3", "179", "167", "168"})
             EXPECT_TRUE(names.contains(QString::fromLatin1(screen))) << screen;
+        // The members to check of checks 4 to 7, every page.
+        for (const char* screen : {"30779-0-1", "30779-0-2", "30779-1-1", "30779-1-2", "30779-1-3", "30779-2-1",
+                                   "30779-2-2", "30779-3-1", "30779-3-2"})
+            EXPECT_TRUE(names.contains(QString::fromLatin1(screen))) << screen;
         EXPECT_EQ(QDir(out.path()).entryList({QStringLiteral("*.png")}).size(), names.size());
     }
 }
