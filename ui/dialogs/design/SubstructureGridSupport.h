@@ -16,6 +16,8 @@ inline constexpr int kFirstRow = 2;
 inline constexpr int kRows = 7;
 inline constexpr int kGridId = 1290;
 inline constexpr int kSectionColumns = 6;
+// The grid width a page opens with at most, in pixels.
+inline constexpr int kOpeningWidth = 700;
 
 // Widths (units of |font height| / 2 + 1), row heights and the headings of
 // columns 0 to 5 ("No", "形鋼名", H, B, t1, t2).

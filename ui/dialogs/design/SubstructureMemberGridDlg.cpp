@@ -22,6 +22,7 @@
 using namespace member_dlg;
 using sub_dlg::kFirstRow;
 using sub_dlg::kRows;
+using sub_dlg::kOpeningWidth;
 
 namespace {
 
@@ -109,8 +110,10 @@ bool CSubstructureMemberGridDlg::OnInitDialog() {
     for (int r = kFirstRow + memberCount; r < kRows; ++r)
         sub_dlg::clearRow(grid, m_kept, r);
     const QSize full = grid->GetExtent(grid->GetColumnCount(), kRows);
-    grid->setMaximumSize(full + QSize(2 * grid->frameWidth(), 2 * grid->frameWidth()));
-    grid->SetCurrentCell(3, kFirstRow);
+    const QSize frame(2 * grid->frameWidth(), 2 * grid->frameWidth());
+    grid->setMaximumSize(full + frame);
+    // Wide enough for the section and its first values; Show all gives the rest.
+    grid->setMinimumSize(QSize(std::min(full.width(), kOpeningWidth), full.height()) + frame);
     return true;
 }
 
