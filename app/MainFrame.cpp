@@ -25,6 +25,7 @@
 #include "ui/dialogs/common/LoadDialogRunners.h"
 #include "ui/dialogs/common/OptionsDlg.h"
 #include "ui/dialogs/design/MemberDialogRunners.h"
+#include "ui/dialogs/design/SubstructureMemberDialogRunner.h"
 #include "ui/dialogs/design/ConditionDialogRunners.h"
 #include "ui/dialogs/results/CalcResultDlg.h"
 #include "ui/dialogs/design/SubstructureDialogRunners.h"
@@ -312,6 +313,12 @@ void CMainFrame::registerCommands() {
     t.add(cmd::kBracingConditions, [this] { OnBracingConditions(); });
     t.add(cmd::kTieConditions, [this] { OnTieConditions(); });
     t.add(cmd::kBoltDesign, [this] { OnBoltDesign(); });
+    // The members to check of checks 4 to 7 (same rules as above).
+    t.add(cmd::kEmbedmentMembers, [this] { OnSubstructureMembers(0); }, embedmentPossible);
+    t.add(cmd::kPileMembers, [this] { OnSubstructureMembers(1); },
+          [] { return halvane::design::pileCalcType() != 1; });
+    t.add(cmd::kBracingMembers, [this] { OnSubstructureMembers(2); });
+    t.add(cmd::kTieMembers, [this] { OnSubstructureMembers(3); });
 
     for (int k = 0; k < cmd::kCheckCount; ++k) {
         const bool embedment = k == 4;
@@ -631,6 +638,15 @@ void CMainFrame::OnMemberSetting(int check) {
     ::OnMemberSetting(host, check, dialog);
 }
 
+void CMainFrame::OnSubstructureMembers(int kind) {
+    // The pile members have no screen while the forces come from elsewhere.
+    if (kind == 1 && halvane::design::pileCalcType() != 0)
+        return;
+    FrameInputHost host(*this, m_doc);
+    SubstructureMemberDialogRunner dialog(m_doc.data(), runner(), [this](int id) { PostCommand(id); });
+    ::OnSubstructureMemberSetting(host, kind, dialog);
+}
+
 // ---- condition screens of checks 0 to 3 ----
 
 void CMainFrame::OnLiveLoadSetting(int design) {
@@ -642,6 +658,7 @@ void CMainFrame::OnLiveLoadSetting(int design) {
 void CMainFrame::OnDeadLoadSetting(int design) {
     FrameInputHost host(*this, m_doc);
     DeadLoadDialogRunner dialog(runner(), [this](int id) { PostCommand(id); });
+    dialog.SetCatalogue(m_doc.data().m_memberCatalog, m_doc.data().m_memberCatalogCount);
     ::OnDeadLoadSetting(host, design, dialog);
 }
 

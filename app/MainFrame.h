@@ -120,6 +120,8 @@ private:
     // 0 to 2 (32784, 32788, 32792).
     void OnRegisterMembers();
     void OnMemberSetting(int check);
+    // Members to check of checks 4 to 7 (32873, 32875, 32877, 32878).
+    void OnSubstructureMembers(int kind);
     // Condition screens of checks 0 to 3.
     void OnLiveLoadSetting(int design);
     void OnDeadLoadSetting(int design);

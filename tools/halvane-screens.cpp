@@ -34,6 +34,7 @@
 #include "ui/dialogs/common/TruckCraneDlg.h"
 #include "tools/screens/MemberScreens.h"
 #include "tools/screens/SubstructureScreens.h"
+#include "tools/screens/SubstructureMemberScreens.h"
 
 #include <QApplication>
 #include <QDir>
@@ -190,6 +191,10 @@ const Screen kScreens[] = {
     {"159", [](ScreenContext&) { return openBracingScreen(0); }},
     {"159-tie", [](ScreenContext&) { return openBracingScreen(1); }},
     {"30791", [](ScreenContext& c) { return openBoltScreen(c.document); }},
+    {"30779-0", [](ScreenContext& c) { return openSubstructureMemberScreen(c.document, 0); }},
+    {"30779-1", [](ScreenContext& c) { return openSubstructureMemberScreen(c.document, 1); }},
+    {"30779-2", [](ScreenContext& c) { return openSubstructureMemberScreen(c.document, 2); }},
+    {"30779-3", [](ScreenContext& c) { return openSubstructureMemberScreen(c.document, 3); }},
 };
 
 // Counted by the message handler, which Qt calls without any context.

@@ -54,6 +54,10 @@ TEST(HalvaneScreens, EveryScreenOfBothExamplesAsAPng) {
         // screens, both bolt pages.
         for (const char* screen : {"158", "30804", "30776", "159", "159-tie", "30791", "30790", "30792"})
             EXPECT_TRUE(names.contains(QString::fromLatin1(screen))) << screen;
+        // The members to check of checks 4 to 7, every page.
+        for (const char* screen : {"30779-0-1", "30779-0-2", "30779-1-1", "30779-1-2", "30779-1-3", "30779-2-1",
+                                   "30779-2-2", "30779-3-1", "30779-3-2"})
+            EXPECT_TRUE(names.contains(QString::fromLatin1(screen))) << screen;
         EXPECT_EQ(QDir(out.path()).entryList({QStringLiteral("*.png")}).size(), names.size());
     }
 }

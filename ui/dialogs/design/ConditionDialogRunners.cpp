@@ -26,6 +26,8 @@ bool DeadLoadDialogRunner::DoModal(DeadLoadData& data) {
     std::memcpy(dialog.misc, data.misc, sizeof data.misc);
     dialog.girderSelfWeight = data.girderSelfWeight;
     dialog.supportSelfWeight = data.supportSelfWeight;
+    dialog.m_catalogue = m_catalogue;
+    dialog.m_catalogueCount = m_catalogueCount;
     dialog.m_poster = m_poster;
     if (m_run(dialog) != IDOK)
         return false;

@@ -24,10 +24,17 @@ public:
     DeadLoadDialogRunner(common_dlg::DialogRunner run, common_dlg::CommandPoster poster)
         : m_run(std::move(run)), m_poster(std::move(poster)) {}
     bool DoModal(DeadLoadData& data) override;
+    // The member file the pickers of the dialog list while 1339 is ticked.
+    void SetCatalogue(const SMemberSection* catalogue, int count) {
+        m_catalogue = catalogue;
+        m_catalogueCount = count;
+    }
 
 private:
     common_dlg::DialogRunner m_run;
     common_dlg::CommandPoster m_poster;
+    const SMemberSection* m_catalogue = nullptr;
+    int m_catalogueCount = 0;
 };
 
 class FreeLoadDialogRunner : public RecordDialog<SFreeLoads> {

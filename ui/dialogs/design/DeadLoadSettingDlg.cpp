@@ -2,7 +2,9 @@
 
 #include "data/CheckState.h"
 #include "data/DefaultFiles.h"
+#include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
+#include "data/input/MemberCatalogEdit.h"
 #include "data/Numeric.h"
 #include "data/UnitSystem.h"
 #include "data/input/LoadScreenRules.h"
@@ -13,6 +15,8 @@
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/NumEdit.h"
 #include "ui/controls/TabControls.h"
+#include "ui/dialogs/common/MemberDialogSupport.h"
+#include "ui/dialogs/common/MemberPickerDlg.h"
 #include "ui/dialogs/design/MiscLoadListDlg.h"
 
 #include <QHBoxLayout>
@@ -251,12 +255,58 @@ void CMiscLoadGridDlg::OnCountLeft(intptr_t focusId) {
 }
 
 void CMiscLoadGridDlg::OnFloorChoice(int row) {
-    // STAND-IN: the steel-member picker that turns a floor-system member into
-    // a named load comes with its own screen; until then the choice opens
-    // nothing and the row keeps what it had.
+    // One picker at a time over the whole dialog; it lists the floor
+    // system's members to check or the member file.
+    if (m_picker.isNull() && m_holder->pickerOpen == 0) {
+        m_holder->pickerOpen = 1;
+        auto* picker = new CMemberPickerDlg(SMemberSection{}, this, m_holder->pickerMode(1), m_holder->m_catalogue,
+                                            m_holder->m_catalogueCount);
+        m_picker = picker;
+        picker->show();
+    }
+    // "床組" itself is not kept: a row with a stored name shows it again.
     const int i = row - 1;
     if (i >= 0 && i < kMaxMiscDeadLoads && misc[i].name[0] != '\0')
         grid->SetCellText(1, row, miscName(misc[i]));
+}
+
+void CMiscLoadGridDlg::applyMember(int row, int index) {
+    SMemberSection member{};
+    if (!m_holder->pickedMember(m_holder->pickerMode(1), index, member))
+        return;
+    Exchange(true);
+    MakeFloorMemberDeadLoad(&member, &misc[row - 1]);
+    Exchange(false);
+}
+
+void CMiscLoadGridDlg::OnPicked(int index) {
+    m_picker.clear();
+    if (grid == nullptr || countFieldTooLarge())
+        return;
+    int col = 0;
+    int row = 0;
+    grid->GetCurrentCell(col, row);
+    if (row < 1 || row > count)
+        row = 1;
+    if (isVisible())
+        grid->setFocus();
+    applyMember(row, index);
+}
+
+void CMiscLoadGridDlg::OnDropped(uintptr_t wParam, intptr_t lParam) {
+    int col = 0;
+    int row = 0;
+    if (grid == nullptr || countFieldTooLarge() || !member_dlg::DroppedCell(grid, wParam, lParam, col, row))
+        return;
+    if (row < 1 || row > count)
+        return;
+    if (isVisible()) {
+        window()->activateWindow();
+        grid->setFocus();
+    }
+    applyMember(row, highWord(static_cast<intptr_t>(wParam)));
+    if (isVisible())
+        grid->SetCurrentCell(std::max(col, 1), row);
 }
 
 void CMiscLoadGridDlg::OnRegisterNames() {
@@ -305,6 +355,15 @@ bool CMiscLoadGridDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lP
     case WM_APP_GRID_CHOICE:
         if (design >= 1 && int(intptr_t(wParam)) == 0 && lowWord(lParam) == 1)
             OnFloorChoice(highWord(lParam));
+        return true;
+    case WM_APP_MEMBER_PICKED:
+        OnPicked(highWord(static_cast<intptr_t>(wParam)));
+        return true;
+    case WM_APP_PICKER_CLOSED:
+        m_picker.clear();
+        return true;
+    case WM_APP_ITEM_DROPPED:
+        OnDropped(wParam, lParam);
         return true;
     default:
         return false;
@@ -429,16 +488,58 @@ QString CGirderDeadLoadGridDlg::CellHint(int col) const {
     }
 }
 
-bool CGirderDeadLoadGridDlg::OnPageMessage(unsigned msg, uintptr_t, intptr_t lParam, intptr_t& result) {
+void CGirderDeadLoadGridDlg::OpenPicker() {
+    if (!m_picker.isNull() || m_holder->pickerOpen != 0)
+        return;
+    m_holder->pickerOpen = 1;
+    // The main girder's (mode 2) or the girder support's (mode 3) members to
+    // check, or the member file.
+    auto* picker = new CMemberPickerDlg(SMemberSection{}, this, m_holder->pickerMode(2 + sectionKind),
+                                        m_holder->m_catalogue, m_holder->m_catalogueCount);
+    m_picker = picker;
+    picker->show();
+}
+
+void CGirderDeadLoadGridDlg::applyMember(int index) {
+    SMemberSection member{};
+    if (grid == nullptr || !m_holder->pickedMember(m_holder->pickerMode(2 + sectionKind), index, member))
+        return;
+    Collect();
+    MakeMemberDeadLoad(&member, &section);
+    Fill();
+}
+
+bool CGirderDeadLoadGridDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
     result = 0;
     switch (msg) {
     case WM_APP_GRID_CELL_ENTER:
         m_holder->SetStatusText(CellHint(lowWord(lParam)), 255, 0);
         return true;
     case WM_APP_GRID_CLICK:
-        // STAND-IN: "参照" opens the steel-member picker, which comes with its
-        // own screen; until then the button does nothing.
+        OpenPicker();
         return true;
+    case WM_APP_MEMBER_PICKED:
+        m_picker.clear();
+        applyMember(highWord(static_cast<intptr_t>(wParam)));
+        return true;
+    case WM_APP_PICKER_CLOSED:
+        m_picker.clear();
+        return true;
+    case WM_APP_ITEM_DROPPED: {
+        int col = 0;
+        int row = 0;
+        // Only the section row takes a dropped member.
+        if (grid == nullptr || !member_dlg::DroppedCell(grid, wParam, lParam, col, row) || row != 2)
+            return true;
+        if (isVisible()) {
+            window()->activateWindow();
+            grid->setFocus();
+        }
+        applyMember(highWord(static_cast<intptr_t>(wParam)));
+        if (isVisible())
+            grid->SetCurrentCell(col, row);
+        return true;
+    }
     default:
         return false;
     }
@@ -456,7 +557,14 @@ CDeadLoadSettingDlg::CDeadLoadSettingDlg(QWidget* parent)
     m_sectionPages[1] = new CGirderDeadLoadGridDlg(this, 1);
     m_fromFile = new CFocusCheck(QStringLiteral("参照部材として部材ﾌｧｲﾙから選択する。"), this);
     setControlId(m_fromFile, kFromFileCheck);
-    connect(m_fromFile, &QCheckBox::clicked, this, [this] { pickerOpen = 0; });
+    // A new source: the pages forget their pickers, the next one lists it.
+    connect(m_fromFile, &QCheckBox::clicked, this, [this] {
+        for (CChildPageDlg* page : {static_cast<CChildPageDlg*>(m_miscPage), static_cast<CChildPageDlg*>(m_sectionPages[0]),
+                                    static_cast<CChildPageDlg*>(m_sectionPages[1])})
+            if (page->HasWindow())
+                PostAppMessageTo(page, WM_APP_PICKER_CLOSED, 0, 0);
+        pickerOpen = 0;
+    });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_fromFile);
     buttons->addStretch();
@@ -478,6 +586,31 @@ CDeadLoadSettingDlg::~CDeadLoadSettingDlg() {
 
 int CDeadLoadSettingDlg::miscTab() const {
     return design <= 1 ? 0 : design - 1;
+}
+
+CChildPageDlg* CDeadLoadSettingDlg::activePage() const {
+    const int tab = m_tab->GetActiveIndex();
+    if (tab == miscTab())
+        return m_miscPage;
+    return m_sectionPages[std::clamp(tab, 0, 1)];
+}
+
+int CDeadLoadSettingDlg::pickerMode(int membersMode) const {
+    return m_fromFile->isChecked() ? 0 : membersMode;
+}
+
+bool CDeadLoadSettingDlg::pickedMember(int mode, int index, SMemberSection& member) const {
+    if (mode == 0) {
+        if (m_catalogue == nullptr || index < 0 || index >= std::clamp(m_catalogueCount, 0, kCatalogCapacity))
+            return false;
+        member = m_catalogue[index];
+        return true;
+    }
+    const int check = std::clamp(mode - 1, 0, 2);
+    if (index < 0 || index >= std::clamp(g_CheckMemberCount[check], 1, kMaxCheckMembers))
+        return false;
+    member = g_CheckMembers[check][index];
+    return true;
 }
 
 bool CDeadLoadSettingDlg::OnInitDialog() {
@@ -619,6 +752,29 @@ QString CDeadLoadSettingDlg::FieldHint(int id, intptr_t lParam) const {
 }
 
 intptr_t CDeadLoadSettingDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
+    CChildPageDlg* const pages[3] = {m_miscPage, m_sectionPages[0], m_sectionPages[1]};
+    switch (msg) {
+    case WM_APP_MEMBER_PICKED: {
+        CChildPageDlg* active = activePage();
+        PostAppMessageTo(active, msg, wParam, lParam);
+        for (CChildPageDlg* page : pages)
+            if (page != active && page->HasWindow())
+                PostAppMessageTo(page, WM_APP_PICKER_CLOSED, wParam, lParam);
+        pickerOpen = 0;
+        return 0;
+    }
+    case WM_APP_PICKER_CLOSED:
+        for (CChildPageDlg* page : pages)
+            if (page->HasWindow())
+                PostAppMessageTo(page, msg, wParam, lParam);
+        pickerOpen = 0;
+        return 0;
+    case WM_APP_ITEM_DROPPED:
+        PostAppMessageTo(activePage(), msg, wParam, lParam);
+        return 0;
+    default:
+        break;
+    }
     if (msg == WM_APP_FIELD_FOCUS) {
         SetStatusText(FieldHint(int(wParam), lParam), 255, 0);
         return 0;

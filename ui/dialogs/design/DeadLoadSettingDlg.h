@@ -8,6 +8,7 @@
 #include "ui/dialogs/common/CommonDialogSupport.h"
 #include "ui/dialogs/design/DesignDialogSupport.h"
 
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -18,6 +19,7 @@ class CNumEdit;
 class CNumSpinButton;
 class CPageTabCtrl;
 class CDeadLoadSettingDlg;
+class CMemberPickerDlg;
 class CMiscLoadListDlg;
 class QCheckBox;
 
@@ -59,8 +61,12 @@ private:
     void SyncCount();
     void OnCountLeft(intptr_t focusId);
     void OnFloorChoice(int row);
+    void OnPicked(int index);
+    void OnDropped(uintptr_t wParam, intptr_t lParam);
+    void applyMember(int row, int index);
 
     CDeadLoadSettingDlg* m_holder;
+    QPointer<CMemberPickerDlg> m_picker;
     int m_nameList = 0;
     bool m_syncing = false;
     design_dlg::ShownCells m_shown;
@@ -89,8 +95,11 @@ protected:
 
 private:
     QString CellHint(int col) const;
+    void OpenPicker();
+    void applyMember(int index);
 
     CDeadLoadSettingDlg* m_holder;
+    QPointer<CMemberPickerDlg> m_picker;
     int m_sectionList = 0;
     QString m_shownName;
     design_dlg::ShownCells m_shown;
@@ -125,6 +134,18 @@ public:
 
     int miscTab() const;
     QString FieldHint(int id, intptr_t lParam) const;
+    // The page of the active tab, which a pick or a drop goes to.
+    CChildPageDlg* activePage() const;
+    // The picker's mode for a page: 0 the member file while 1339 is ticked,
+    // else membersMode (the members to check it lists).
+    int pickerMode(int membersMode) const;
+    // The member a pick of that mode stands for, in record units; false
+    // when the index is outside the list.
+    bool pickedMember(int mode, int index, SMemberSection& member) const;
+
+    // The document's member catalogue, for the member-file picker.
+    const SMemberSection* m_catalogue = nullptr;
+    int m_catalogueCount = 0;
 
 private:
     bool Save();

@@ -1,0 +1,343 @@
+// The members-to-check dialog of checks 4 to 7 driven offscreen through its
+// command and directly: every kind on both examples confirmed without edits,
+// a pick reaching a page not yet shown, the rows following the count, a
+// failure selecting its tab and cell, the data link and Previous. Also the
+// dead-load pages' "参照" and "床組" through the member picker.
+
+#include "ui/dialogs/design/SubstructureMemberSettingDlg.h"
+
+#include "data/CheckState.h"
+#include "data/DesignQueries.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "data/UnitSystem.h"
+#include "data/input/SubstructureMemberPages.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+#include "ui/controls/ControlMessages.h"
+#include "ui/controls/GridCtrl.h"
+#include "ui/controls/NumEdit.h"
+#include "ui/controls/TabControls.h"
+#include "ui/dialogs/common/MemberPickerDlg.h"
+#include "ui/dialogs/design/BraceAllowableStressGridDlg.h"
+#include "ui/dialogs/design/DeadLoadSettingDlg.h"
+#include "ui/dialogs/design/PileAllowableStressGridDlg.h"
+#include "ui/dialogs/design/PileConditionGridDlg.h"
+#include "ui/dialogs/design/SubstructureMemberDialogRunner.h"
+#include "ui/dialogs/design/SubstructureMemberGridDlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Host : InputCommandHost {
+    bool modified = false;
+    void SetModifiedFlag() override { modified = true; }
+    void StoreCheckState(int check, int state) override { g_CheckState[check] = state; }
+    void SetCheckState(int check, int state) override { g_CheckState[check] = state; }
+    void UpdateAllViews() override {}
+    void FindCatalogMember(SMemberSection*) override {}
+};
+
+void settle() {
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+template <class T>
+std::string bytes(const T& v) {
+    return std::string(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+SMemberSection hMember(double H, double B) {
+    SMemberSection m{};
+    m.H = H;
+    m.B = B;
+    m.t1 = 10;
+    m.t2 = 15;
+    m.area = 11980;
+    m.unitWeight = 940;
+    m.secondMoment = 204000000;
+    m.radiusOfGyration = 131;
+    m.sectionModulus = 1360000;
+    return m;
+}
+
+class SubstructureMemberSettingDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProjectDocument::ResetDesignData();
+        m_messages.clear();
+        halvane::SetMessageSink(&m_messages);
+        g_GuidedDesignMode = 0;
+        g_UnitSystem = 1;
+        m_document.m_memberCatalogCount = 2;
+        m_document.m_memberCatalog[0] = hMember(300, 300);
+        m_document.m_memberCatalog[1] = hMember(400, 400);
+        for (SMemberSection& m : m_document.m_memberCatalog) {   // catalogue units: I x10^4, Z x10^3
+            m.secondMoment *= 0.0001;
+            m.sectionModulus *= 0.001;
+        }
+    }
+    void TearDown() override {
+        m_dlg.reset();
+        halvane::SetMessageSink(nullptr);
+        g_GuidedDesignMode = 0;
+        ProjectDocument::ResetDesignData();
+    }
+    // Kind with two members of 300 in record units; the pile data typed.
+    void open(int kind, int count = 2) {
+        m_dlg = std::make_unique<CSubstructureMemberSettingDlg>(&m_document);
+        m_dlg->kind = kind;
+        m_dlg->memberCount = count;
+        for (int i = 0; i < count; ++i) {
+            m_dlg->members[i] = hMember(300 + 100 * i, 300);
+            m_dlg->pileMembers[i] = {300, 90000, 1200, 4.5, 6.0, 0, 0};
+        }
+        m_dlg->allowables.increaseFactor = 1.0;
+        m_dlg->allowables.flangeFixingDistance = 3000.0;
+        m_dlg->allowables.bucklingLength = 5000.0;
+        m_dlg->m_poster = [this](int id) { m_posted.push_back(id); };
+        m_dlg->show();
+        settle();
+    }
+
+    ProjectDocument m_document;
+    halvane::RecordingMessages m_messages;
+    std::unique_ptr<CSubstructureMemberSettingDlg> m_dlg;
+    std::vector<int> m_posted;
+};
+
+TEST_F(SubstructureMemberSettingDlgTest, EveryKindOnBothExamplesConfirmedUneditedKeepsTheRecords) {
+    for (const char* project : {"jetty-si.pzs", "deck-conventional.pzm"}) {
+        for (int kind = 0; kind < kSubstructureKindCount; ++kind) {
+            SCOPED_TRACE(std::string(project) + " kind " + std::to_string(kind));
+            ProjectDocument::ResetDesignData();
+            ASSERT_EQ(m_document.LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + project),
+                      LoadStatus::Ok);
+            for (int k = 0; k < kDesignCheckCount; ++k)
+                g_CheckState[k] = 2;
+            // As after check 4 was calculated: its L' stored.
+            for (SPileMember& p : g_PileMembers[0])
+                p.requiredEmbedment = 4.321;
+            // What an example leaves to enter, so that its unedited OK passes.
+            // Missing tips are proposed from the section and adopted by OK:
+            // give them as the screen would, in record units.
+            for (int pile = 0; pile < 2; ++pile) {
+                for (int i = 0; i < g_CheckMemberCount[kCheckEmbedment + pile] && i < kMaxCheckMembers; ++i) {
+                    SPileMember& p = g_PileMembers[pile][i];
+                    const SMemberSection& m = g_CheckMembers[kCheckEmbedment + pile][i];
+                    if (pile == 1 && p.embedmentLength == 0.0)
+                        p.embedmentLength = 10.0;
+                    if (p.pileWidth != 0.0 && p.tipArea != 0.0 && p.perimeter != 0.0)
+                        continue;
+                    p.pileWidth = g_CalcConditions.pileStressCheck == 2 ? m.B : m.H;
+                    p.tipArea = m.H * m.B;
+                    p.perimeter = 2.0 * (m.H + m.B);
+                }
+            }
+            const std::string members = bytes(g_CheckMembers), piles = bytes(g_PileMembers),
+                              allowables = bytes(g_CheckAllowables), counts = bytes(g_CheckMemberCount);
+            const SPileMember pile0 = g_PileMembers[1][0];
+            const bool complete4 = IsCheckInputComplete(kCheckEmbedment) != 0;
+            int tabs = 0;
+            bool linkVisible = false;
+            bool linkEnabled = false;
+            int lastColumn = 0;
+            common_dlg::DialogRunner run = [&](QDialog& d) {
+                auto& dlg = static_cast<CSubstructureMemberSettingDlg&>(d);
+                dlg.show();
+                settle();
+                for (int i = dlg.m_tab->tabCount() - 1; i >= 0; --i)
+                    dlg.m_tab->SetActivePage(i);
+                settle();
+                tabs = dlg.m_tab->tabCount();
+                linkVisible = dlg.GetDlgItem(CSubstructureMemberSettingDlg::kDataLink)->isVisible();
+                linkEnabled = dlg.GetDlgItem(CSubstructureMemberSettingDlg::kDataLink)->isEnabled();
+                lastColumn = dlg.memberPage->lastColumn;
+                dlg.OnOK();
+                settle();
+                const int result = dlg.isVisible() ? -1 : dlg.result();
+                dlg.hide();
+                return result;
+            };
+            Host host;
+            SubstructureMemberDialogRunner runner(m_document, run, [](int) {});
+            ASSERT_TRUE(OnSubstructureMemberSetting(host, kind, runner))
+                << (m_messages.shown().empty() ? std::string() : m_messages.shown().back().text);
+            EXPECT_EQ(tabs, kind == 1 ? 3 : 2);
+            EXPECT_EQ(linkVisible, kind == 1);
+            if (kind == 1) {
+                EXPECT_EQ(linkEnabled, complete4);
+                EXPECT_EQ(lastColumn, g_CalcConditions.pileStressCheck == 2 ? 14 : 11);
+            }
+            EXPECT_FALSE(host.modified);
+            EXPECT_EQ(g_CheckState[kCheckEmbedment + kind], 2);
+            // Compared as flags: a byte dump of the records says nothing.
+            EXPECT_TRUE(bytes(g_CheckMembers) == members);
+            EXPECT_TRUE(bytes(g_PileMembers) == piles);
+            EXPECT_TRUE(bytes(g_CheckAllowables) == allowables);
+            EXPECT_TRUE(bytes(g_CheckMemberCount) == counts);
+            EXPECT_EQ(pile0.pileWidth, g_PileMembers[1][0].pileWidth);
+            EXPECT_EQ(pile0.pileWidthOther, g_PileMembers[1][0].pileWidthOther);
+            EXPECT_EQ(pile0.tipArea, g_PileMembers[1][0].tipArea);
+            EXPECT_EQ(pile0.perimeter, g_PileMembers[1][0].perimeter);
+        }
+    }
+}
+
+TEST_F(SubstructureMemberSettingDlgTest, PickOnTheMemberTabReachesThePilePageWithDerivedTips) {
+    open(1);
+    ASSERT_FALSE(m_dlg->pileConditionPage->HasWindow());
+    m_dlg->memberPage->grid->SetCurrentCell(3, 3);   // member 2
+    m_dlg->OnAppMessage(WM_APP_MEMBER_PICKED, uintptr_t(1) << 16, 0);
+    settle();
+    m_dlg->SetActiveTab(1);
+    settle();
+    CPileConditionGridDlg& page = *m_dlg->pileConditionPage;
+    ASSERT_TRUE(page.HasWindow());
+    EXPECT_EQ(page.members[1].H, 400.0);
+    EXPECT_EQ(page.pileMembers[1].pileWidth, 400.0);
+    EXPECT_EQ(page.pileMembers[1].tipArea, 160000.0);
+    EXPECT_EQ(page.pileMembers[1].perimeter, 1600.0);
+    EXPECT_EQ(page.pileMembers[0].tipArea, 90000.0);   // the other row keeps its values
+    EXPECT_EQ(page.grid->GetCellText(2, 3).trimmed(), QStringLiteral("400"));
+}
+
+TEST_F(SubstructureMemberSettingDlgTest, CountFiveToTwoToFiveRestoresTheRows) {
+    open(2, 5);
+    CSubstructureMemberGridDlg& page = *m_dlg->memberPage;
+    const QString fifth = page.grid->GetCellText(3, 6);
+    page.m_count->setText(QStringLiteral("2"));
+    settle();
+    EXPECT_EQ(page.memberCount, 2);
+    EXPECT_EQ(page.grid->GetCellText(3, 6), QStringLiteral(" "));
+    page.m_count->setText(QStringLiteral("5"));
+    settle();
+    EXPECT_EQ(page.grid->GetCellText(3, 6), fifth);
+    EXPECT_EQ(page.grid->GetCellText(3, 6).trimmed(), QStringLiteral("700"));
+}
+
+TEST_F(SubstructureMemberSettingDlgTest, AFailureSelectsItsTabAndCell) {
+    open(0);
+    m_dlg->SetActiveTab(1);
+    settle();
+    CPileConditionGridDlg& page = *m_dlg->pileConditionPage;
+    page.grid->SetCellText(8, 3, QString());   // perimeter of member 2
+    m_dlg->SetActiveTab(0);
+    settle();
+    m_dlg->OnOK();
+    settle();
+    EXPECT_TRUE(m_dlg->isVisible());
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    EXPECT_EQ(m_dlg->ActiveTab(), 1);
+    int col = 0;
+    int row = 0;
+    page.grid->GetCurrentCell(col, row);
+    EXPECT_EQ(col, 8);
+    EXPECT_EQ(row, 3);
+}
+
+TEST_F(SubstructureMemberSettingDlgTest, DataLinkNoKeepsYesTakesCheckFour) {
+    g_CheckMemberCount[kCheckEmbedment] = 3;
+    for (int i = 0; i < 3; ++i) {
+        g_CheckMembers[kCheckEmbedment][i] = hMember(500, 500);
+        g_PileMembers[0][i] = {500, 250000, 2000, 7.25, 0, 0, 0};
+    }
+    open(1);
+    m_dlg->SetActiveTab(2);
+    settle();
+    m_messages.queueAnswer(halvane::MessageAnswer::No);
+    m_dlg->OnCommand(CSubstructureMemberSettingDlg::kDataLink, 0);
+    settle();
+    EXPECT_EQ(m_dlg->memberPage->memberCount, 2);
+    EXPECT_EQ(m_dlg->memberPage->members[0].H, 300.0);
+
+    m_messages.queueAnswer(halvane::MessageAnswer::Yes);
+    m_dlg->OnCommand(CSubstructureMemberSettingDlg::kDataLink, 0);
+    settle();
+    ASSERT_EQ(m_messages.shown().size(), 2u);
+    EXPECT_EQ(m_messages.shown()[1].caption, "ﾃﾞｰﾀﾘﾝｸ");
+    EXPECT_EQ(m_dlg->memberPage->memberCount, 3);
+    EXPECT_EQ(m_dlg->memberPage->grid->GetCellText(3, 4).trimmed(), QStringLiteral("500"));
+    m_dlg->SetActiveTab(1);
+    settle();
+    CPileConditionGridDlg& piles = *m_dlg->pileConditionPage;
+    EXPECT_EQ(piles.memberCount, 3);
+    EXPECT_EQ(piles.grid->GetCellText(9, 4).trimmed(), QStringLiteral("7.250"));    // L'
+    EXPECT_EQ(piles.grid->GetCellText(10, 4).trimmed(), QStringLiteral("7.250"));   // L
+    m_dlg->OnOK();
+    settle();
+    ASSERT_EQ(m_dlg->result(), IDOK) << m_messages.shown().back().text;
+    EXPECT_TRUE(bytes(m_dlg->members[2]) == bytes(g_CheckMembers[kCheckEmbedment][2]));
+    EXPECT_EQ(m_dlg->pileMembers[2].embedmentLength, 7.25);
+}
+
+TEST_F(SubstructureMemberSettingDlgTest, PreviousPostsTheConditionsScreenOnlyAfterAPassingSave) {
+    open(3);
+    m_dlg->memberPage->grid->SetCellText(3, 2, QString());   // H of member 1
+    m_dlg->OnCommand(CSubstructureMemberSettingDlg::kPrevious, 0);
+    settle();
+    EXPECT_TRUE(m_posted.empty());
+    EXPECT_EQ(m_dlg->ActiveTab(), 0);
+    m_dlg->memberPage->grid->SetCellText(3, 2, QStringLiteral("350"));
+    m_dlg->OnCommand(CSubstructureMemberSettingDlg::kPrevious, 0);
+    settle();
+    EXPECT_EQ(m_posted, std::vector<int>{32879});
+    EXPECT_EQ(m_dlg->members[0].H, 350.0);
+}
+
+// ---- dead loads ----
+
+TEST_F(SubstructureMemberSettingDlgTest, DeadLoadPagesTakeMembersFromThePicker) {
+    g_CheckMemberCount[1] = 1;
+    g_CheckMembers[1][0] = hMember(600, 200);
+    CDeadLoadSettingDlg dlg;
+    dlg.design = 3;
+    dlg.m_catalogue = m_document.m_memberCatalog;
+    dlg.m_catalogueCount = m_document.m_memberCatalogCount;
+    dlg.show();
+    settle();
+    dlg.m_fromFile->setEnabled(true);
+    dlg.m_fromFile->setChecked(false);
+    // "参照" of the main girder's section: the members to check of check 1.
+    CGirderDeadLoadGridDlg& section = *dlg.m_sectionPages[0];
+    SendAppMessageTo(&section, WM_APP_GRID_CLICK, 1290, packLowHigh(1, 2));
+    EXPECT_EQ(dlg.pickerOpen, 1);
+    SendAppMessageTo(&section, WM_APP_GRID_CLICK, 1290, packLowHigh(1, 2));   // one picker at a time
+    EXPECT_EQ(dlg.findChildren<CMemberPickerDlg*>().size(), 1);
+    dlg.OnAppMessage(WM_APP_MEMBER_PICKED, 0, 0);
+    settle();
+    EXPECT_EQ(dlg.pickerOpen, 0);
+    EXPECT_EQ(section.grid->GetCellText(3, 2).trimmed(), QStringLiteral("600"));
+
+    // "床組" on the miscellaneous page with the member file ticked.
+    dlg.m_fromFile->setChecked(true);
+    dlg.m_tab->SetActivePage(dlg.miscTab());
+    settle();
+    CMiscLoadGridDlg& misc = *dlg.m_miscPage;
+    misc.m_count->setText(QStringLiteral("1"));
+    settle();
+    SendAppMessageTo(&misc, WM_APP_GRID_CHOICE, 0, packLowHigh(1, 1));
+    EXPECT_EQ(dlg.pickerOpen, 1);
+    misc.grid->SetCurrentCell(1, 1);
+    dlg.OnAppMessage(WM_APP_MEMBER_PICKED, uintptr_t(1) << 16, 0);
+    settle();
+    misc.Exchange(true);
+    const std::string name = halvane::text::toUtf8(misc.misc[0].name);
+    EXPECT_NE(name.find("(床組)"), std::string::npos) << name;
+    EXPECT_GT(misc.misc[0].intensity, 0.0);
+}
+
+} // namespace

@@ -1,0 +1,358 @@
+#include "ui/dialogs/design/PileAllowableStressGridDlg.h"
+
+#include "data/CommonRecords.h"
+#include "data/DesignQueries.h"
+#include "data/DesignRecords.h"
+#include "data/UnitSystem.h"
+#include "data/input/RangeTest.h"
+#include "ui/controls/FocusControls.h"
+#include "ui/controls/GridCtrl.h"
+#include "ui/controls/NumEdit.h"
+#include "ui/dialogs/design/SubstructureGridSupport.h"
+#include "ui/dialogs/design/SubstructureMemberSettingDlg.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace member_dlg;
+using sub_dlg::kFirstRow;
+using sub_dlg::kRows;
+using sub_dlg::kOpeningWidth;
+
+namespace {
+
+constexpr int kGradeColumn = 6;
+constexpr int kFirstStress = 7;
+constexpr int kAutoAllowableSelector = 5;
+
+// Row-1 heading and hint label of allowable index 0..5 on the pile page.
+struct StressLook {
+    const char* heading;
+    const char* label;
+};
+StressLook pileStressLook(int mode, int index) {
+    switch (index) {
+    case 0:
+        return mode == 0 ? StressLook{"軸圧縮\nσ_ca", "許容軸方向圧縮応力度"}
+                         : StressLook{"軸圧縮\nσ_caz", "弱軸周りの許容軸方向圧縮応力度"};
+    case 1:
+        return mode == 0 ? StressLook{"曲げ圧縮\nσ_ba", "許容曲げ圧縮応力度"}
+                         : StressLook{"曲げ圧縮\nσ_bao", "局部座屈を考慮しない許容曲げ圧縮応力度の上限値"};
+    case 2:
+        return {"ｵｲﾗｰ座屈\nσ_eaz", "弱軸周りのｵｲﾗｰの座屈強度"};
+    case 3:
+        return {"局部座屈\nσ_cal", "圧縮応力を受ける自由突出版の局部座屈に対する許容応力度"};
+    case 4:
+        return {"ｵｲﾗｰ座屈\nσ_eay", "強軸周りのｵｲﾗｰの座屈強度"};
+    default:
+        return {"曲げ圧縮\nσ_bagy", "局部座屈を考慮しない強軸周りの許容曲げ応力度"};
+    }
+}
+
+bool braceInTension(int kind) {
+    return kind == 2 && g_BracingData.memberForceKind == 0;
+}
+
+} // namespace
+
+CSubstructureAllowablePage::CSubstructureAllowablePage(int templateId, const char* title, bool pile,
+                                                       CSubstructureMemberSettingDlg* holder)
+    : CChildPageDlg(templateId, holder), m_holder(holder), m_pile(pile) {
+    m_nPageId = templateId;
+    setWindowTitle(QString::fromUtf8(title));
+}
+
+bool CSubstructureAllowablePage::Automatic() const {
+    return GetDesignSelector(kAutoAllowableSelector) != 0;
+}
+
+void CSubstructureAllowablePage::CreateControls() {
+    m_stress = m_pile ? PileStressColumns(g_CalcConditions.pileStressCheck) : StressColumnLayout{1, {0}};
+    auto* fields = new QGridLayout;
+    auto field = [&](int id, const char* caption, int unitId, int line) {
+        auto* e = new CNumEdit(this);
+        setControlId(e, id);
+        e->setFixedWidth(72);
+        e->setAlignment(Qt::AlignRight);
+        auto* label = new QLabel(QString::fromUtf8(caption), this);
+        label->setBuddy(e);
+        fields->addWidget(label, line, 0);
+        fields->addWidget(e, line, 1);
+        if (unitId != 0) {
+            auto* unit = new QLabel(QStringLiteral("mm"), this);
+            setControlId(unit, unitId);
+            fields->addWidget(unit, line, 2);
+        }
+        return e;
+    };
+    if (m_pile) {
+        m_flange = field(kFlangeId, "ﾌﾗﾝｼﾞ固定間距離(&D)：", 1353, 0);
+        m_buckling = field(kBucklingId, "有効座屈長(&U)：", 1354, 1);
+        m_factor = field(kFactorId, "割増し係数(&Y)：", 0, 2);
+    } else {
+        m_flange = field(kFlangeId, "骨組長(&D)：", 1353, 0);
+        m_factor = field(kFactorId, "割増し係数(&Y)：", 0, 1);
+    }
+    fields->setColumnStretch(3, 1);
+    grid = new CGridCtrl(this);
+    grid->EnableColumnLimits(true);
+    grid->Create(QRect(0, 0, 100, 100), this, sub_dlg::kGridId, kFirstStress + m_stress.count, kRows,
+                 sub_dlg::kSectionColumns, kFirstRow);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(grid, 1);
+}
+
+QString CSubstructureAllowablePage::stressFormat() const {
+    const bool si = g_UnitSystem == 1;
+    if (m_pile)
+        return si ? QStringLiteral("+9.1f") : QStringLiteral("+10.2f");
+    return si ? QStringLiteral("+7.1f") : QStringLiteral("+8.2f");
+}
+
+bool CSubstructureAllowablePage::OnInitDialog() {
+    CChildPageDlg::OnInitDialog();
+    const bool si = g_UnitSystem == 1;
+    stressScale = si ? 1.0 : 10.0;
+    const double lengthScale = si ? 1.0 : 0.1;
+    m_shown[0] = allowables.flangeFixingDistance * lengthScale;
+    m_shown[1] = allowables.bucklingLength * lengthScale;
+    m_shown[2] = allowables.increaseFactor;
+    for (CNumEdit* e : {m_flange, m_buckling}) {
+        if (!e)
+            continue;
+        const double v = e == m_flange ? m_shown[0] : m_shown[1];
+        if (si)
+            e->SetRealFormat(v, "%5.0lf", 1, 99999);
+        else
+            e->SetRealFormat(v, "%6.1lf", 0.1, 9999.9);
+    }
+    if (!si) {
+        SetItemText(1353, QStringLiteral("cm"));
+        if (m_pile)
+            SetItemText(1354, QStringLiteral("cm"));
+    }
+    m_factor->SetRealFormat(m_shown[2], "%4.2lf", 0.1, 9.0);
+    if (!Automatic()) {
+        for (CNumEdit* e : {m_flange, m_buckling, m_factor})
+            if (e)
+                e->setEnabled(false);
+    }
+    setupGrid();
+    memberCount = std::clamp(memberCount, 1, kMaxCheckMembers);
+    for (int r = kFirstRow; r < kFirstRow + memberCount; ++r)
+        prepareRow(r);
+    fillRows(kFirstRow, kFirstRow + memberCount);
+    for (int r = kFirstRow + memberCount; r < kRows; ++r)
+        sub_dlg::clearRow(grid, m_kept, r);
+    const QSize full = grid->GetExtent(grid->GetColumnCount(), kRows);
+    const QSize frame(2 * grid->frameWidth(), 2 * grid->frameWidth());
+    grid->setMaximumSize(full + frame);
+    // Wide enough for the section and its first values; Show all gives the rest.
+    grid->setMinimumSize(QSize(std::min(full.width(), kOpeningWidth), full.height()) + frame);
+    // Opening computes nothing: the stored stresses are shown as they are.
+    return true;
+}
+
+void CSubstructureAllowablePage::setupGrid() {
+    const bool si = g_UnitSystem == 1;
+    const int h = fontPixelHeight(font());
+    sub_dlg::setupSectionColumns(grid, h);
+    grid->SetColumnWidth(kGradeColumn, 24 * (h / 2 + 1));
+    grid->MergeCells(kGradeColumn, 0, kGradeColumn, 1, false);
+    grid->SetCellTextAligned(kGradeColumn, 0, QStringLiteral("鋼種\n"), kAlignCentre);
+    const int last = kFirstStress + m_stress.count - 1;
+    if (last > kFirstStress)
+        grid->MergeCells(kFirstStress, 0, last, 0, false);
+    grid->SetCellTextAligned(kFirstStress, 0, si ? QStringLiteral("許容応力度\n(N/mm^2)")
+                                                 : QStringLiteral("許容応力度\n(kgf/cm^2)"), kAlignCentre);
+    const int mode = g_CalcConditions.pileStressCheck;
+    for (int i = 0; i < m_stress.count; ++i) {
+        const int c = kFirstStress + i;
+        grid->SetColumnWidth(c, (m_pile ? 10 : 14) * (h / 2 + 1));
+        const char* heading = m_pile ? pileStressLook(mode, m_stress.index[i]).heading
+                                     : (braceInTension(kind) ? "軸引張\nσ_ta" : "軸圧縮\nσ_ca");
+        grid->SetCellTextAligned(c, 1, QString::fromUtf8(heading), kAlignCentre);
+        grid->SetColumnLimits(c, 0, 9000 * stressScale);
+    }
+    m_gradeList = sub_dlg::addGradeList(grid, h);
+}
+
+void CSubstructureAllowablePage::prepareRow(int row) {
+    if (Automatic()) {
+        grid->SetCellEditable(kGradeColumn, row, CellType::kDropList);
+        grid->SetCellType(kGradeColumn, row, CellType::kDropList, m_gradeList);
+        grid->SetCellAlignment(kGradeColumn, row, kAlignLeft);
+        for (int i = 0; i < m_stress.count; ++i)
+            grid->SetCellReadOnly(kFirstStress + i, row);
+        return;
+    }
+    grid->SetCellReadOnly(kGradeColumn, row);
+    grid->SetCellAlignment(kGradeColumn, row, kAlignCentre);
+    for (int i = 0; i < m_stress.count; ++i)
+        grid->SetCellEditable(kFirstStress + i, row, CellType::kEdit);
+}
+
+void CSubstructureAllowablePage::fillRows(int first, int end) {
+    const QString format = stressFormat();
+    for (int r = first; r < end; ++r) {
+        const int i = r - kFirstRow;
+        sub_dlg::fillSectionColumns(grid, r, members[i]);
+        if (Automatic()) {
+            grid->SetCellText(kGradeColumn, r, QString());
+            grid->SelectChoice(kGradeColumn, r, std::clamp(int(allowables.steelGrade[i]), 0, 3), false);
+        } else {
+            grid->SetCellTextAligned(kGradeColumn, r, QStringLiteral("-----"), kAlignCentre);
+        }
+        for (int k = 0; k < m_stress.count; ++k)
+            m_kept.set(grid, kFirstStress + k, r, allowables.allowable[i][m_stress.index[k]], format, kAlignRight);
+    }
+}
+
+void CSubstructureAllowablePage::collectRows(int first, int end) {
+    // What the page does not show (the buckling length of checks 6 and 7,
+    // the grades of typed stresses, stresses without a column) stays; a
+    // field or cell left alone gives back its record value.
+    const double lengthBack = g_UnitSystem == 1 ? 1.0 : 10.0;
+    auto edited = [](const CNumEdit* e, double shown) {
+        return e && e->isEnabled() &&
+               e->text().trimmed() != FormatNumber(e->m_strFormat, shown).trimmed();
+    };
+    if (edited(m_flange, m_shown[0]))
+        allowables.flangeFixingDistance = m_flange->GetDouble() * lengthBack;
+    if (edited(m_buckling, m_shown[1]))
+        allowables.bucklingLength = m_buckling->GetDouble() * lengthBack;
+    if (edited(m_factor, m_shown[2]))
+        allowables.increaseFactor = m_factor->GetDouble();
+    for (int r = first; r < end; ++r) {
+        const int i = r - kFirstRow;
+        if (Automatic()) {
+            const int grade = grid->GetChoiceIndex(kGradeColumn, r);
+            if (grade >= 0 && grade != std::clamp(int(allowables.steelGrade[i]), 0, 3))
+                allowables.steelGrade[i] = grade;
+        }
+        for (int k = 0; k < m_stress.count; ++k)
+            allowables.allowable[i][m_stress.index[k]] = m_kept.get(grid, kFirstStress + k, r);
+    }
+}
+
+void CSubstructureAllowablePage::Exchange(bool collect) {
+    if (!grid || !m_bInitialized || memberCount < 1 || memberCount > kMaxCheckMembers)
+        return;
+    if (collect)
+        collectRows(kFirstRow, kFirstRow + memberCount);
+    else
+        fillRows(kFirstRow, kFirstRow + memberCount);
+}
+
+void CSubstructureAllowablePage::SetMemberCount(int n) {
+    if (n < 1 || n > kMaxCheckMembers || memberCount > kMaxCheckMembers)
+        return;
+    if (!grid || !m_bInitialized) {
+        memberCount = n;
+        return;
+    }
+    if (n < memberCount) {
+        collectRows(kFirstRow + n, kFirstRow + memberCount);
+        for (int r = kFirstRow + n; r < kFirstRow + memberCount; ++r)
+            sub_dlg::clearRow(grid, m_kept, r);
+    } else if (n > memberCount) {
+        for (int r = kFirstRow + memberCount; r < kFirstRow + n; ++r)
+            prepareRow(r);
+        fillRows(kFirstRow + memberCount, kFirstRow + n);
+    }
+    memberCount = n;
+}
+
+bool CSubstructureAllowablePage::PutCatalogMember(int row, int index) {
+    const int i = row - kFirstRow;
+    if (i < 0 || i >= kMaxCheckMembers || index < 0 || index >= m_holder->catalogueCount())
+        return false;
+    SMemberSection m = m_holder->catalogue()[index];
+    if (m_pile && kind == 1 && g_CalcConditions.pileStressCheck == 2)
+        m_holder->findWeakAxis(&m);
+    members[i] = sub_dlg::shownCatalogMember(m, g_UnitSystem == 0);
+    if (grid && m_bInitialized && i < memberCount)
+        fillRows(row, row + 1);
+    return true;
+}
+
+void CSubstructureAllowablePage::showStresses() {
+    const QString format = stressFormat();
+    for (int i = 0; i < memberCount; ++i)
+        for (int k = 0; k < m_stress.count; ++k)
+            m_kept.set(grid, kFirstStress + k, kFirstRow + i, allowables.allowable[i][m_stress.index[k]], format,
+                       kAlignRight);
+}
+
+void CSubstructureAllowablePage::Recompute() {
+    if (!Automatic() || !grid || !m_bInitialized)
+        return;
+    Exchange(true);
+    RecomputeSubstructureAllowables(check, members, memberCount, allowables);
+    showStresses();
+}
+
+void CSubstructureAllowablePage::putAndRelay(int row, int index) {
+    Exchange(true);
+    if (!PutCatalogMember(row, index))
+        return;
+    m_holder->ApplyMemberToPage(0, row, index);
+    if (m_pile)
+        m_holder->ApplyMemberToPage(1, row, index);
+}
+
+QString CSubstructureAllowablePage::hint(int col) const {
+    if (col == kGradeColumn)
+        return QStringLiteral("鋼種をﾘｽﾄ（全４種類）から選択してください。(ｽﾍﾟｰｽｷｰ or [Alt]+[↓]ｷｰ)");
+    const int k = col - kFirstStress;
+    if (k < 0 || k >= m_stress.count)
+        return {};
+    const char* label = m_pile ? pileStressLook(g_CalcConditions.pileStressCheck, m_stress.index[k]).label
+                               : (braceInTension(kind) ? "許容軸方向引張応力度" : "許容軸方向圧縮応力度");
+    return g_UnitSystem == 1 ? sub_dlg::rangeHint(64054, label, 0, 9000) : sub_dlg::rangeHint(64055, label, 0, 90000);
+}
+
+bool CSubstructureAllowablePage::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
+    result = 0;
+    switch (msg) {
+    case WM_APP_GRID_CELL_ENTER:
+        m_holder->SetStatusText(hint(lowWord(lParam)), 255, 0);
+        return true;
+    case WM_APP_GRID_CHOICE:
+    case WM_APP_FIELD_LEFT:
+        Recompute();
+        return true;
+    case WM_APP_MEMBER_PICKED: {
+        int col = 0;
+        int row = 0;
+        grid->GetCurrentCell(col, row);
+        if (row < kFirstRow || row >= kFirstRow + memberCount)
+            row = kFirstRow;
+        if (isVisible())
+            grid->setFocus();
+        putAndRelay(row, highWord(static_cast<intptr_t>(wParam)));
+        return true;
+    }
+    case WM_APP_ITEM_DROPPED: {
+        int col = 0;
+        int row = 0;
+        if (!DroppedCell(grid, wParam, lParam, col, row) || row < kFirstRow || row >= kFirstRow + memberCount)
+            return true;
+        col = std::max(col, Automatic() ? kGradeColumn : kFirstStress);
+        if (isVisible()) {
+            window()->activateWindow();
+            grid->setFocus();
+        }
+        putAndRelay(row, highWord(static_cast<intptr_t>(wParam)));
+        if (isVisible())
+            grid->SetCurrentCell(col, row);
+        return true;
+    }
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The "許容応力度" pages of the substructure members-to-check dialog: the pile
+// check's (flange fixing distance, effective buckling length, increase
+// factor; 2, 4 or 6 stresses per member) and the bracing and tie checks'
+// (frame length "骨組長", increase factor; one stress per member). With
+// automatic allowable stresses a grade choice or a left field computes the
+// stresses at once with the engine's own routine.
+
+#include "data/CheckRecords.h"
+#include "data/input/SubstructureMemberPages.h"
+#include "ui/controls/DialogBases.h"
+#include "ui/dialogs/common/MemberDialogSupport.h"
+
+class CGridCtrl;
+class CNumEdit;
+class CSubstructureMemberSettingDlg;
+
+// What the two pages share; they differ in their fields and stress columns.
+class CSubstructureAllowablePage : public CChildPageDlg {
+    Q_OBJECT
+public:
+    static constexpr int kFlangeId = 1301;
+    static constexpr int kFactorId = 1302;
+    static constexpr int kBucklingId = 1303;
+
+    bool OnInitDialog() override;
+    bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
+
+    void Exchange(bool collect);
+    void SetMemberCount(int n);
+    [[nodiscard]] bool PutCatalogMember(int row, int index);
+    void Recompute();
+    bool Automatic() const;
+
+    int memberCount = 0;
+    int kind = 0;
+    int check = 0;
+    SMemberSection members[kMaxCheckMembers] = {};
+    SCheckAllowables allowables = {};
+    double stressScale = 1.0;
+    CGridCtrl* grid = nullptr;
+    CNumEdit* m_flange = nullptr;
+    CNumEdit* m_buckling = nullptr;
+    CNumEdit* m_factor = nullptr;
+
+protected:
+    CSubstructureAllowablePage(int templateId, const char* title, bool pile, CSubstructureMemberSettingDlg* holder);
+    void CreateControls() override;
+
+private:
+    void setupGrid();
+    void prepareRow(int row);
+    void fillRows(int first, int end);
+    void collectRows(int first, int end);
+    void showStresses();
+    QString hint(int col) const;
+    void putAndRelay(int row, int index);
+    QString stressFormat() const;
+
+    CSubstructureMemberSettingDlg* m_holder;
+    bool m_pile;
+    StressColumnLayout m_stress{};
+    member_dlg::KeptCells m_kept;
+    int m_gradeList = 0;
+    double m_shown[3] = {};   // flange, buckling, factor as filled
+};
+
+class CPileAllowableStressGridDlg : public CSubstructureAllowablePage {
+public:
+    static constexpr int kTemplateId = 30777;
+    explicit CPileAllowableStressGridDlg(CSubstructureMemberSettingDlg* holder)
+        : CSubstructureAllowablePage(kTemplateId, "許容応力度", true, holder) {}
+};

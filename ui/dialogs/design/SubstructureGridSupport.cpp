@@ -1,0 +1,73 @@
+#include "ui/dialogs/design/SubstructureGridSupport.h"
+
+#include "data/input/RangeTest.h"
+#include "ui/controls/GridCtrl.h"
+#include "ui/dialogs/common/CommonDialogSupport.h"
+
+namespace sub_dlg {
+
+using member_dlg::kAlignCentre;
+using member_dlg::kAlignLeft;
+using member_dlg::kAlignRight;
+
+void setupSectionColumns(CGridCtrl* grid, int h) {
+    constexpr int kUnits[kSectionColumns] = {3, 10, 5, 5, 5, 5};
+    for (int c = 0; c < kSectionColumns; ++c)
+        grid->SetColumnWidth(c, kUnits[c] * (h / 2 + 1));
+    for (int r = 0; r < kRows; ++r)
+        grid->SetRowHeight(r, r < kFirstRow ? 2 * (h + 4) : h + 4);
+    auto head = [grid](int col, int row, const char* text) {
+        grid->SetCellTextAligned(col, row, QString::fromUtf8(text), kAlignCentre);
+    };
+    grid->MergeCells(0, 0, 0, 1, false);
+    head(0, 0, "No");
+    grid->MergeCells(1, 0, 1, 1, false);
+    head(1, 0, "形鋼名");
+    grid->MergeCells(2, 0, 5, 0, false);
+    head(2, 0, "標準断面寸法\n(mm)");
+    head(2, 1, "\nH");
+    head(3, 1, "\nB");
+    head(4, 1, "\nt1");
+    head(5, 1, "\nt2");
+}
+
+void fillSectionColumns(CGridCtrl* g, int row, const SMemberSection& m) {
+    g->SetCellFormatValue(0, row, row - 1, QStringLiteral("+d"), kAlignCentre);
+    g->SetCellTextAligned(1, row, member_dlg::sectionTypeName(m.shapeType), kAlignLeft);
+    g->SetCellFormatValue(2, row, m.H, QStringLiteral("+4.0f"), kAlignRight);
+    g->SetCellFormatValue(3, row, m.B, QStringLiteral("+4.0f"), kAlignRight);
+    g->SetCellFormatValue(4, row, m.t1, QStringLiteral("+4.1f"), kAlignRight);
+    g->SetCellFormatValue(5, row, m.t2, QStringLiteral("+4.1f"), kAlignRight);
+}
+
+void clearRow(CGridCtrl* grid, member_dlg::KeptCells& kept, int row) {
+    for (int c = 0; c < grid->GetColumnCount(); ++c) {
+        if (c > 0)
+            grid->SetCellReadOnly(c, row);
+        grid->SetCellText(c, row, QStringLiteral(" "));
+        kept.forget(c, row);
+    }
+}
+
+SMemberSection shownCatalogMember(const SMemberSection& entry, int conventional) {
+    SMemberSection m = entry;
+    if (conventional) {
+        m.area *= 0.01;
+        m.radiusOfGyration *= 0.1;
+        m.radiusOfGyrationOther *= 0.1;
+    }
+    return m;
+}
+
+QString rangeHint(unsigned format, const char* label, double lower, double upper) {
+    return QString::fromStdString(FormatRangeMessage(format, label, lower, upper));
+}
+
+int addGradeList(CGridCtrl* grid, int h) {
+    QString grades;
+    for (unsigned id = 64701; id <= 64704; ++id)
+        grades += (id > 64701 ? QStringLiteral("\n") : QString()) + common_dlg::resString(id);
+    return grid->AddChoiceList(grades, 5 * h);
+}
+
+} // namespace sub_dlg

@@ -1,0 +1,428 @@
+#include "ui/dialogs/design/SubstructureMemberGridDlg.h"
+
+#include "data/CommonRecords.h"
+#include "data/DesignRecords.h"
+#include "data/UnitSystem.h"
+#include "data/input/RangeTest.h"
+#include "data/input/SubstructureMemberPages.h"
+#include "platform/Messages.h"
+#include "ui/controls/FocusControls.h"
+#include "ui/controls/GridCtrl.h"
+#include "ui/controls/NumEdit.h"
+#include "ui/dialogs/common/MemberPickerDlg.h"
+#include "ui/dialogs/design/SubstructureGridSupport.h"
+#include "ui/dialogs/design/SubstructureMemberSettingDlg.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace member_dlg;
+using sub_dlg::kFirstRow;
+using sub_dlg::kRows;
+using sub_dlg::kOpeningWidth;
+
+namespace {
+
+constexpr unsigned kFormat0 = 64058;
+constexpr unsigned kFormat1 = 64054;
+constexpr unsigned kFormat2 = 64055;
+constexpr unsigned kFormat3 = 64056;
+
+// Columns 3 to 8; 9 on by the layout.
+double SMemberSection::* const kFixedFields[] = {&SMemberSection::H,  &SMemberSection::B,
+                                                 &SMemberSection::t1, &SMemberSection::t2,
+                                                 &SMemberSection::area, &SMemberSection::unitWeight};
+double SMemberSection::* const kStrong[] = {&SMemberSection::secondMoment, &SMemberSection::radiusOfGyration,
+                                            &SMemberSection::sectionModulus};
+double SMemberSection::* const kWeak[] = {&SMemberSection::secondMomentOther, &SMemberSection::radiusOfGyrationOther,
+                                          &SMemberSection::sectionModulusOther};
+
+double SMemberSection::*fieldOf(int lastColumn, int col) {
+    if (col >= 3 && col <= 8)
+        return kFixedFields[col - 3];
+    for (int v = 0; v < 3; ++v) {
+        if (SubstructureMemberValueColumn(lastColumn, v, 0) == col)
+            return kStrong[v];
+        if (SubstructureMemberValueColumn(lastColumn, v, 1) == col)
+            return kWeak[v];
+    }
+    return nullptr;
+}
+
+// 0 I, 1 R, 2 Z for the columns from 9.
+int propertyOf(int lastColumn, int col) {
+    return lastColumn == 14 ? (col - 9) / 2 : col - 9;
+}
+
+} // namespace
+
+CSubstructureMemberGridDlg::CSubstructureMemberGridDlg(CSubstructureMemberSettingDlg* holder)
+    : CChildPageDlg(kTemplateId, holder), m_holder(holder) {
+    m_nPageId = kTemplateId;
+    setWindowTitle(QStringLiteral("検討部材"));
+}
+
+void CSubstructureMemberGridDlg::CreateControls() {
+    m_count = new CNumEdit(this);
+    setControlId(m_count, kCountId);
+    m_count->setFixedWidth(40);
+    m_count->setAlignment(Qt::AlignRight);
+    m_spin = new CNumSpinButton(this);
+    setControlId(m_spin, kSpinId);
+    m_spin->SetBuddy(m_count);
+    auto* caption = new QLabel(QStringLiteral("検討部材数(&N)："), this);
+    caption->setBuddy(m_count);
+    auto* top = new QHBoxLayout;
+    top->addWidget(caption);
+    top->addWidget(m_count);
+    top->addWidget(m_spin);
+    top->addStretch();
+
+    lastColumn = SubstructureMemberLastColumn(kind, g_CalcConditions.pileStressCheck);
+    grid = new CGridCtrl(this);
+    grid->EnableColumnLimits(true);
+    grid->Create(QRect(0, 0, 100, 100), this, sub_dlg::kGridId, lastColumn + 1, kRows, 1, kFirstRow);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(grid, 1);
+
+    // The rows follow the count as it is typed or spun.
+    connect(m_count, &QLineEdit::textChanged, this, [this] {
+        if (const int n = FieldMemberCount(); n > 0 && m_bInitialized)
+            SetMemberCount(n);
+    });
+}
+
+bool CSubstructureMemberGridDlg::OnInitDialog() {
+    CChildPageDlg::OnInitDialog();
+    lengthScale = g_UnitSystem == 1 ? 1.0 : 0.1;
+    memberCount = std::clamp(memberCount, 1, kMaxCheckMembers);
+    m_count->SetIntFormat(memberCount, "%1d", 1, kMaxCheckMembers);
+    m_spin->SetRange(1, kMaxCheckMembers);
+    m_spin->SetPos(memberCount);
+    setupGrid();
+    for (int r = kFirstRow; r < kFirstRow + memberCount; ++r)
+        prepareRow(r);
+    fillRows(kFirstRow, kFirstRow + memberCount);
+    for (int r = kFirstRow + memberCount; r < kRows; ++r)
+        sub_dlg::clearRow(grid, m_kept, r);
+    const QSize full = grid->GetExtent(grid->GetColumnCount(), kRows);
+    const QSize frame(2 * grid->frameWidth(), 2 * grid->frameWidth());
+    grid->setMaximumSize(full + frame);
+    // Wide enough for the section and its first values; Show all gives the rest.
+    grid->setMinimumSize(QSize(std::min(full.width(), kOpeningWidth), full.height()) + frame);
+    return true;
+}
+
+void CSubstructureMemberGridDlg::setupGrid() {
+    const bool si = g_UnitSystem == 1;
+    const int h = fontPixelHeight(font());
+    constexpr int kUnits11[] = {3, 6, 12, 6, 6, 6, 6, 10, 10, 14, 12, 12};
+    constexpr int kUnits14[] = {3, 6, 12, 6, 6, 6, 6, 10, 10, 14, 14, 12, 12, 12, 12};
+    const bool wide = lastColumn == 14;
+    for (int c = 0; c <= lastColumn; ++c)
+        grid->SetColumnWidth(c, (wide ? kUnits14[c] : kUnits11[c]) * (h / 2 + 1));
+    for (int r = 0; r < kRows; ++r)
+        grid->SetRowHeight(r, r < kFirstRow ? 2 * (h + 4) : h + 4);
+    auto head = [this](int col, int row, const char* text) {
+        grid->SetCellTextAligned(col, row, QString::fromUtf8(text), kAlignCentre);
+    };
+    for (int c = 0; c < 3; ++c)
+        grid->MergeCells(c, 0, c, 1, false);
+    head(0, 0, "No");
+    head(1, 0, "鋼材\nﾃﾞｰﾀ\n選択");
+    head(2, 0, "形鋼名");
+    grid->MergeCells(3, 0, 6, 0, false);
+    head(3, 0, "標準断面寸法\n(mm)");
+    head(3, 1, "\nH");
+    head(4, 1, "\nB");
+    head(5, 1, "\nt1");
+    head(6, 1, "\nt2");
+    head(7, 0, si ? "断面積\n(mm^2)" : "断面積\n(cm^2)");
+    head(7, 1, "\nA");
+    head(8, 0, si ? "単位重量\n(N/m)" : "単位重量\n(kgf/m)");
+    head(8, 1, "\nW");
+    const char* const props[3] = {si ? "断面二次ﾓｰﾒﾝﾄ\n(×10^4 mm^4)" : "断面二次ﾓｰﾒﾝﾄ\n(cm^4)",
+                                  si ? "断面二次半径\n(mm)" : "断面二次半径\n(cm)",
+                                  si ? "断面係数\n(×10^3 mm^3)" : "断面係数\n(cm^3)"};
+    const char* const symbol[3] = {"I", "R", "Z"};
+    for (int v = 0; v < 3; ++v) {
+        const int strong = SubstructureMemberValueColumn(lastColumn, v, 0);
+        if (wide) {
+            grid->MergeCells(strong, 0, strong + 1, 0, false);
+            head(strong, 0, props[v]);
+            head(strong, 1, (std::string("強軸\n") + symbol[v]).c_str());
+            head(strong + 1, 1, (std::string("弱軸\n") + symbol[v]).c_str());
+        } else {
+            head(strong, 0, props[v]);
+            head(strong, 1, (std::string("\n") + symbol[v]).c_str());
+        }
+    }
+    QString shapes;
+    for (int type = 0; type < kBlankListEntry; ++type)
+        shapes += sectionTypeName(type) + QLatin1Char('\n');
+    shapes += QStringLiteral("空白");
+    m_shapeList = grid->AddChoiceList(shapes, 9 * h);
+
+    grid->SetColumnLimits(3, 1, 9999);
+    grid->SetColumnLimits(4, 1, 9999);
+    grid->SetColumnLimits(5, 1, 99);
+    grid->SetColumnLimits(6, 1, 99);
+    grid->SetColumnLimits(7, 1, si ? 99999 : 999.99);
+    grid->SetColumnLimits(8, 1, 9999 * lengthScale);
+    for (int c = 9; c <= lastColumn; ++c) {
+        const double upper[3] = {9999999, 999 * lengthScale, 99999};
+        grid->SetColumnLimits(c, 1, upper[propertyOf(lastColumn, c)]);
+    }
+}
+
+void CSubstructureMemberGridDlg::prepareRow(int row) {
+    grid->SetCellEditable(1, row, CellType::kButton);
+    grid->SetCellTextAligned(1, row, QStringLiteral("参照"), kAlignCentre);
+    grid->SetCellEditable(2, row, CellType::kDropList);
+    grid->SetCellType(2, row, CellType::kDropList, m_shapeList);
+    grid->SetCellAlignment(2, row, kAlignLeft);
+    for (int c = 3; c <= lastColumn; ++c)
+        grid->SetCellEditable(c, row, CellType::kEdit);
+}
+
+void CSubstructureMemberGridDlg::fillRows(int first, int end) {
+    const bool si = g_UnitSystem == 1;
+    for (int r = first; r < end; ++r) {
+        const SMemberSection& m = members[r - kFirstRow];
+        grid->SetCellFormatValue(0, r, r - 1, QStringLiteral("+d"), kAlignCentre);
+        grid->SetCellTextAligned(1, r, QStringLiteral("参照"), kAlignCentre);
+        grid->SetCellText(2, r, QString());
+        const int entry = m.shapeType == kBlankKind ? kBlankListEntry : m.shapeType;
+        if (entry >= 0 && entry <= kBlankListEntry)
+            grid->SelectChoice(2, r, entry, false);
+        for (int c = 3; c <= lastColumn; ++c) {
+            QString format;
+            switch (c <= 8 ? c : 9 + propertyOf(lastColumn, c)) {
+            case 3: case 4: format = QStringLiteral("+4.0f"); break;
+            case 5: case 6: format = QStringLiteral("+4.1f"); break;
+            case 7: format = si ? QStringLiteral("+7.1f") : QStringLiteral("+7.3f"); break;
+            case 8: format = si ? QStringLiteral("+6.1f") : QStringLiteral("+6.2f"); break;
+            case 9: format = QStringLiteral("+9.2f"); break;
+            case 10: format = si ? QStringLiteral("+5.1f") : QStringLiteral("+5.2f"); break;
+            default: format = QStringLiteral("+8.2f"); break;
+            }
+            m_kept.set(grid, c, r, m.*fieldOf(lastColumn, c), format, kAlignRight);
+        }
+    }
+}
+
+void CSubstructureMemberGridDlg::collectRows(int first, int end) {
+    // Only what the grid shows is read: the web area, the share and (11
+    // columns) the weak axis stay as they were, and an untouched cell gives
+    // back the value it was filled with.
+    for (int r = first; r < end; ++r) {
+        SMemberSection& m = members[r - kFirstRow];
+        const int entry = grid->GetChoiceIndex(2, r);
+        if (entry == kBlankListEntry)
+            m.shapeType = kBlankKind;
+        else if (entry >= 0)
+            m.shapeType = entry;
+        for (int c = 3; c <= lastColumn; ++c)
+            m.*fieldOf(lastColumn, c) = m_kept.get(grid, c, r);
+    }
+}
+
+int CSubstructureMemberGridDlg::FieldMemberCount() const {
+    if (!m_count || !m_bInitialized)
+        return std::clamp(memberCount, 1, kMaxCheckMembers);
+    bool ok = false;
+    const int n = m_count->text().trimmed().toInt(&ok);
+    return ok && n >= 1 && n <= kMaxCheckMembers ? n : -1;
+}
+
+void CSubstructureMemberGridDlg::SetMemberCount(int n) {
+    if (n < 1 || n > kMaxCheckMembers || memberCount > kMaxCheckMembers)
+        return;
+    if (!grid || !m_bInitialized) {
+        memberCount = n;
+        return;
+    }
+    if (n < memberCount) {
+        // The rows given up keep their members in the copy.
+        collectRows(kFirstRow + n, kFirstRow + memberCount);
+        for (int r = kFirstRow + n; r < kFirstRow + memberCount; ++r)
+            sub_dlg::clearRow(grid, m_kept, r);
+    } else if (n > memberCount) {
+        for (int r = kFirstRow + memberCount; r < kFirstRow + n; ++r)
+            prepareRow(r);
+        fillRows(kFirstRow + memberCount, kFirstRow + n);
+    }
+    memberCount = n;
+}
+
+void CSubstructureMemberGridDlg::Exchange(bool collect) {
+    if (!grid || !m_bInitialized)
+        return;
+    if (collect) {
+        const int n = FieldMemberCount();
+        if (n < 0)
+            return;
+        SetMemberCount(n);
+        collectRows(kFirstRow, kFirstRow + memberCount);
+        return;
+    }
+    if (memberCount >= 1 && memberCount <= kMaxCheckMembers) {
+        m_count->SetIntFormat(memberCount, "%1d", 1, kMaxCheckMembers);
+        fillRows(kFirstRow, kFirstRow + memberCount);
+    }
+}
+
+void CSubstructureMemberGridDlg::SelectCell(int value, int member) {
+    if (!grid || !m_bInitialized)
+        return;
+    int col = 3;
+    if (value >= 0 && value <= 5)
+        col = 3 + value;
+    else if (value >= 6 && value <= 8)
+        col = SubstructureMemberValueColumn(lastColumn, value - 6, 0);
+    grid->setFocus();
+    grid->SetCurrentCell(col, std::clamp(member, 0, kMaxCheckMembers - 1) + kFirstRow);
+}
+
+bool CSubstructureMemberGridDlg::PutCatalogMember(int row, int index) {
+    const int i = row - kFirstRow;
+    if (i < 0 || i >= kMaxCheckMembers || index < 0 || index >= m_holder->catalogueCount())
+        return false;
+    SMemberSection m = m_holder->catalogue()[index];
+    if (lastColumn == 14)
+        m_holder->findWeakAxis(&m);
+    members[i] = sub_dlg::shownCatalogMember(m, g_UnitSystem == 0);
+    if (grid && m_bInitialized && i < memberCount)
+        fillRows(row, row + 1);
+    return true;
+}
+
+int CSubstructureMemberGridDlg::GetHiddenWidth() const {
+    return HiddenGridWidth(grid);
+}
+
+int CSubstructureMemberGridDlg::targetRow() const {
+    int col = 0;
+    int row = 0;
+    grid->GetCurrentCell(col, row);
+    return row >= kFirstRow && row < kFirstRow + memberCount ? row : kFirstRow;
+}
+
+void CSubstructureMemberGridDlg::openPicker(int row) {
+    if (PickerOpen() || FieldMemberCount() < 0 || row < kFirstRow || row >= kFirstRow + memberCount)
+        return;
+    collectRows(row, row + 1);
+    auto* p = new CMemberPickerDlg(members[row - kFirstRow], this, 0, m_holder->catalogue(),
+                                   m_holder->catalogueCount());
+    picker = p;
+    p->show();
+}
+
+void CSubstructureMemberGridDlg::onPicked(int index) {
+    picker.clear();
+    const int row = targetRow();
+    if (isVisible())
+        grid->setFocus();
+    Exchange(true);
+    if (!PutCatalogMember(row, index))
+        return;
+    m_holder->ApplyMemberToPage(1, row, index);
+    m_holder->ApplyMemberToPage(2, row, index);
+}
+
+void CSubstructureMemberGridDlg::onDrop(uintptr_t wParam, intptr_t lParam) {
+    int col = 0;
+    int row = 0;
+    if (FieldMemberCount() < 0 || !DroppedCell(grid, wParam, lParam, col, row))
+        return;
+    col = std::max(col, 1);
+    if (row < kFirstRow || row >= kFirstRow + memberCount)
+        return;
+    if (isVisible()) {
+        window()->activateWindow();
+        grid->setFocus();
+    }
+    Exchange(true);
+    const int index = highWord(static_cast<intptr_t>(wParam));
+    if (!PutCatalogMember(row, index))
+        return;
+    if (isVisible())
+        grid->SetCurrentCell(col, row);
+    m_holder->ApplyMemberToPage(1, row, index);
+    m_holder->ApplyMemberToPage(2, row, index);
+}
+
+QString CSubstructureMemberGridDlg::hint(int col) const {
+    const bool si = g_UnitSystem == 1;
+    const bool wide = lastColumn == 14;
+    const unsigned small = si ? kFormat1 : kFormat2;
+    switch (col) {
+    case 1:
+        return QStringLiteral("鋼材ﾃﾞｰﾀから選択します。(ｽﾍﾟｰｽｷｰ)");
+    case 2:
+        return QStringLiteral("形鋼名をﾘｽﾄ（全８種類）から選択します。(ｽﾍﾟｰｽｷｰ or [Alt]+[↓]ｷｰ)");
+    case 3:
+        return sub_dlg::rangeHint(kFormat0, "H", 1, 9999);
+    case 4:
+        return sub_dlg::rangeHint(kFormat0, "B", 1, 9999);
+    case 5:
+        return sub_dlg::rangeHint(kFormat1, "t1", 1.0, 99.0);
+    case 6:
+        return sub_dlg::rangeHint(kFormat1, "t2", 1.0, 99.0);
+    case 7:
+        return si ? sub_dlg::rangeHint(kFormat1, "断面積", 1, 99999) : sub_dlg::rangeHint(kFormat3, "断面積", 1.0, 999.99);
+    case 8:
+        return sub_dlg::rangeHint(small, "単位重量", 1.0, 9999 * lengthScale);
+    default:
+        break;
+    }
+    if (col < 9 || col > lastColumn)
+        return {};
+    const int v = propertyOf(lastColumn, col);
+    const bool weak = wide && (col - 9) % 2 == 1;
+    const char* const names[2][3][2] = {
+        {{"断面二次ﾓｰﾒﾝﾄ", "断面二次ﾓｰﾒﾝﾄ"}, {"断面二次半径", "断面二次半径"}, {"断面係数", "断面係数"}},
+        {{"強軸周り断面二次ﾓｰﾒﾝﾄ", "弱軸周り断面二次ﾓｰﾒﾝﾄ"},
+         {"強軸周り断面二次半径", "弱軸周り断面二次半径"},
+         {"強軸周り断面係数", "弱軸周り断面係数"}}};
+    const char* name = names[wide ? 1 : 0][v][weak ? 1 : 0];
+    if (v == 1)
+        return sub_dlg::rangeHint(small, name, 1.0, 999 * lengthScale);
+    return sub_dlg::rangeHint(kFormat2, name, 1, v == 0 ? 9999999 : 99999);
+}
+
+bool CSubstructureMemberGridDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
+    result = 0;
+    switch (msg) {
+    case WM_APP_GRID_CELL_ENTER:
+        m_holder->SetStatusText(hint(lowWord(lParam)), 255, 0);
+        return true;
+    case WM_APP_GRID_CLICK:
+        if (wParam == sub_dlg::kGridId)
+            openPicker(highWord(lParam));
+        return true;
+    case WM_APP_MEMBER_PICKED:
+        onPicked(highWord(static_cast<intptr_t>(wParam)));
+        return true;
+    case WM_APP_PICKER_CLOSED:
+        picker.clear();
+        return true;
+    case WM_APP_ITEM_DROPPED:
+        onDrop(wParam, lParam);
+        return true;
+    case WM_APP_FIELD_LEFT:
+        if (int(wParam) == kCountId && lowWord(lParam) != IDCANCEL && FieldMemberCount() < 0) {
+            halvane::ShowMessage(FormatText("検討部材数を %d～%d の範囲で入力してください。", 1, kMaxCheckMembers),
+                                 "範囲外", halvane::MessageButtons::Ok, halvane::MessageIcon::Information);
+            m_holder->SetActiveTab(0);
+            m_count->setFocus();
+        }
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,513 @@
+#include "ui/dialogs/design/SubstructureMemberSettingDlg.h"
+
+#include "data/CheckState.h"
+#include "data/CommonRecords.h"
+#include "data/DesignQueries.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/UnitSystem.h"
+#include "data/input/InputRangeChecks.h"
+#include "data/input/MemberCatalogEdit.h"
+#include "data/input/RangeTest.h"
+#include "data/input/SubstructureMemberPages.h"
+#include "platform/Messages.h"
+#include "ui/controls/FocusControls.h"
+#include "ui/controls/NumEdit.h"
+#include "ui/controls/TabControls.h"
+#include "ui/dialogs/design/BraceAllowableStressGridDlg.h"
+#include "ui/dialogs/design/PileAllowableStressGridDlg.h"
+#include "ui/dialogs/design/PileConditionGridDlg.h"
+#include "ui/dialogs/design/SubstructureGridSupport.h"
+#include "ui/dialogs/design/SubstructureMemberGridDlg.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace {
+
+const char* const kCaptionSuffix[kSubstructureKindCount] = {"（必要根入れ長）", "（杭）", "（斜材）", "（水平つなぎ材）"};
+// The conditions screen of the same check, and its calculation.
+constexpr int kPreviousCommand[kSubstructureKindCount] = {32872, 32874, 32876, 32879};
+constexpr int kCalculateCommand[kSubstructureKindCount] = {32811, 32812, 32813, 32814};
+constexpr int kTemporaryJettyMode = 3;
+constexpr int kBothAxes = 2;
+
+} // namespace
+
+CSubstructureMemberSettingDlg::CSubstructureMemberSettingDlg(const ProjectDocument* document, QWidget* parent)
+    : CStatusBarDlg(kTemplateId, parent), m_document(document) {
+    setWindowTitle(QStringLiteral("検討部材の設定"));
+    setFont(member_dlg::dialogFont(font()));
+    setSizeGripEnabled(true);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    m_tab = new CPageTabCtrl(this);
+    setControlId(m_tab, kTabId);
+    memberPage = new CSubstructureMemberGridDlg(this);
+    pileConditionPage = new CPileConditionGridDlg(this);
+    pileAllowablePage = new CPileAllowableStressGridDlg(this);
+    braceAllowablePage = new CBraceAllowableStressGridDlg(this);
+
+    auto button = [this](int id, const char* text) {
+        auto* b = new CFocusButton(QString::fromUtf8(text), this);
+        setControlId(b, id);
+        connect(b, &QPushButton::clicked, this, [this, id] { OnCommand(id, 0); });
+        return b;
+    };
+    auto* showAll = button(kShowAll, "全表示(&A)");
+    auto* dataLink = button(kDataLink, "ﾃﾞｰﾀﾘﾝｸ(&L)");
+    auto* ok = button(IDOK, "OK");
+    ok->setDefault(true);
+    auto* cancel = button(IDCANCEL, "ｷｬﾝｾﾙ");
+    auto* previous = button(kPrevious, "前(&<)");
+    auto* next = button(kNext, "次(&>)");
+    next->setEnabled(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(showAll);
+    buttons->addWidget(dataLink);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addWidget(previous);
+    buttons->addWidget(next);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tab, 1);
+    layout->addLayout(buttons);
+    layout->addSpacing(22);  // the status bar
+}
+
+CSubstructureMemberSettingDlg::~CSubstructureMemberSettingDlg() {
+    common_dlg::releaseFocus(this);
+}
+
+const SMemberSection* CSubstructureMemberSettingDlg::catalogue() const {
+    return m_document ? m_document->m_memberCatalog : nullptr;
+}
+
+int CSubstructureMemberSettingDlg::catalogueCount() const {
+    return m_document ? std::clamp(m_document->m_memberCatalogCount, 0, kCatalogCapacity) : 0;
+}
+
+void CSubstructureMemberSettingDlg::findWeakAxis(SMemberSection* member) const {
+    if (m_document)
+        m_document->FindCatalogMember(member, 1);
+}
+
+void CSubstructureMemberSettingDlg::ToDisplayUnits() {
+    std::memcpy(m_storedMembers, members, sizeof members);
+    std::memcpy(m_storedPiles, pileMembers, sizeof pileMembers);
+    // All five: a row the count brings back later must be in shown units too,
+    // or a save would scale it a second time.
+    SubstructureToDisplayUnits(members, pileMembers, kMaxCheckMembers, g_UnitSystem == 0);
+}
+
+bool CSubstructureMemberSettingDlg::OnInitDialog() {
+    CStatusBarDlg::OnInitDialog();
+    kind = std::clamp(kind, 0, kSubstructureKindCount - 1);
+    memberCount = std::clamp(memberCount, 1, kMaxCheckMembers);
+    ToDisplayUnits();
+    CSubstructureAllowablePage* const allowablePages[2] = {pileAllowablePage, braceAllowablePage};
+    memberPage->memberCount = pileConditionPage->memberCount = memberCount;
+    std::memcpy(memberPage->members, members, sizeof members);
+    std::memcpy(pileConditionPage->members, members, sizeof members);
+    std::memcpy(pileConditionPage->pileMembers, pileMembers, sizeof pileMembers);
+    for (CSubstructureAllowablePage* page : allowablePages) {
+        page->memberCount = memberCount;
+        std::memcpy(page->members, members, sizeof members);
+        page->allowables = allowables;
+        page->kind = kind;
+    }
+    memberPage->kind = pileConditionPage->kind = kind;
+
+    m_tab->AddPage(memberPage, QStringLiteral(" 検討部材 "));
+    QWidget* dataLink = GetDlgItem(kDataLink);
+    if (kind <= 1) {
+        m_tab->AddPage(pileConditionPage, QStringLiteral(" 杭の条件 "));
+    } else {
+        braceAllowablePage->check = kind + kCheckEmbedment;
+        m_tab->AddPage(braceAllowablePage, QStringLiteral("許容応力度"));
+    }
+    if (kind == 1) {
+        pileAllowablePage->check = kCheckPile;
+        m_tab->AddPage(pileAllowablePage, QStringLiteral("許容応力度"));
+        if (dataLink)
+            dataLink->setEnabled(IsCheckInputComplete(kCheckEmbedment) != 0);
+    } else if (dataLink) {
+        dataLink->hide();
+    }
+    setWindowTitle(QStringLiteral("検討部材の設定") + QString::fromUtf8(kCaptionSuffix[kind]));
+    if (g_GuidedDesignMode == kTemporaryJettyMode) {
+        if (QWidget* next = GetDlgItem(kNext)) {
+            next->setEnabled(true);
+            static_cast<QPushButton*>(next)->setText(QStringLiteral("計算"));
+        }
+    }
+    return true;
+}
+
+bool CSubstructureMemberSettingDlg::countFieldBad() const {
+    return memberPage->HasWindow() && memberPage->FieldMemberCount() < 0;
+}
+
+CChildPageDlg* CSubstructureMemberSettingDlg::pageOfTab(int tab) const {
+    switch (tab) {
+    case 0:
+        return memberPage;
+    case 1:
+        return kind <= 1 ? static_cast<CChildPageDlg*>(pileConditionPage) : braceAllowablePage;
+    default:
+        return pileAllowablePage;
+    }
+}
+
+int CSubstructureMemberSettingDlg::ActiveTab() const {
+    return m_tab->GetActiveIndex();
+}
+
+void CSubstructureMemberSettingDlg::SetActiveTab(int index) {
+    m_tab->SetActivePage(index);
+}
+
+void CSubstructureMemberSettingDlg::DistributeMembers() {
+    if (countFieldBad())
+        return;
+    memberPage->Exchange(true);
+    memberCount = memberPage->memberCount;
+    std::memcpy(members, memberPage->members, sizeof members);
+    std::memcpy(pileConditionPage->members, members, sizeof members);
+    std::memcpy(pileAllowablePage->members, members, sizeof members);
+    std::memcpy(braceAllowablePage->members, members, sizeof members);
+    // An existing page follows the count and reloads; one not created yet
+    // builds its rows from the copy when it is.
+    pileConditionPage->SetMemberCount(memberCount);
+    pileConditionPage->Exchange(false);
+    pileAllowablePage->SetMemberCount(memberCount);
+    pileAllowablePage->Exchange(false);
+    braceAllowablePage->SetMemberCount(memberCount);
+    braceAllowablePage->Exchange(false);
+}
+
+bool CSubstructureMemberSettingDlg::ApplyMemberToPage(int target, int row, int index) {
+    const int i = row - sub_dlg::kFirstRow;
+    if (i < 0 || i >= kMaxCheckMembers)
+        return false;
+    switch (target) {
+    case 0:
+        if (!memberPage->HasWindow())
+            return false;
+        memberPage->Exchange(true);
+        return memberPage->PutCatalogMember(row, index);
+    case 1:
+        if (kind <= 1) {
+            if (pileConditionPage->HasWindow()) {
+                pileConditionPage->Exchange(true);
+                return pileConditionPage->PutCatalogMember(row, index);
+            }
+            int count = 0;
+            ApplyMemberToPileCopy(memberPage->memberCount, memberPage->members, i, count,
+                                  pileConditionPage->members, pileConditionPage->pileMembers);
+            pileConditionPage->memberCount = count;
+            return false;
+        }
+        if (braceAllowablePage->HasWindow()) {
+            braceAllowablePage->Exchange(true);
+            return braceAllowablePage->PutCatalogMember(row, index);
+        }
+        braceAllowablePage->memberCount = std::clamp(memberPage->memberCount, 1, kMaxCheckMembers);
+        std::memcpy(braceAllowablePage->members, memberPage->members, sizeof members);
+        return false;
+    case 2:
+        if (kind != 1)
+            return false;
+        if (pileAllowablePage->HasWindow()) {
+            pileAllowablePage->Exchange(true);
+            return pileAllowablePage->PutCatalogMember(row, index);
+        }
+        pileAllowablePage->memberCount = std::clamp(memberPage->memberCount, 1, kMaxCheckMembers);
+        std::memcpy(pileAllowablePage->members, memberPage->members, sizeof members);
+        return false;
+    default:
+        return false;
+    }
+}
+
+void CSubstructureMemberSettingDlg::CollectPages() {
+    memberCount = std::clamp(memberPage->memberCount, 1, kMaxCheckMembers);
+    std::memcpy(members, memberPage->members, sizeof members);
+    if (kind >= 2) {
+        allowables = braceAllowablePage->allowables;
+    } else {
+        std::memcpy(pileMembers, pileConditionPage->pileMembers, sizeof pileMembers);
+        allowables = pileAllowablePage->allowables;
+    }
+    SubstructureBackToRecordUnits(m_storedMembers, m_storedPiles, members, kind <= 1 ? pileMembers : nullptr,
+                                  kMaxCheckMembers, g_UnitSystem == 0);
+}
+
+bool CSubstructureMemberSettingDlg::SaveAndClose() {
+    if (countFieldBad())
+        return false;
+    // Check 4's own L' and the hidden values come back with the pages' copies.
+    memberPage->Exchange(true);
+    pileConditionPage->Exchange(true);
+    pileAllowablePage->Exchange(true);
+    braceAllowablePage->Exchange(true);
+    // The copies stay in shown units until every check passed.
+    const int keptCount = memberCount;
+    SMemberSection keptMembers[kMaxCheckMembers];
+    SPileMember keptPiles[kMaxCheckMembers];
+    const SCheckAllowables keptAllowables = allowables;
+    std::memcpy(keptMembers, members, sizeof keptMembers);
+    std::memcpy(keptPiles, pileMembers, sizeof keptPiles);
+    CollectPages();
+
+    int column = 0;
+    int row = 0;
+    std::string message;
+    std::string title;
+    int tab = -1;
+    RangeTestResult result = CheckSubstructureMemberInput(
+        kind == 1 && g_CalcConditions.pileStressCheck == kBothAxes, memberCount, members, &column, &row, message, title);
+    if (result != 0) {
+        tab = 0;
+    } else if (kind <= 1 && (result = CheckPileConditionInput(kind, memberCount, pileMembers, &column, &row, message,
+                                                              title)) != 0) {
+        tab = 1;
+    } else if (kind == 1 && (result = CheckPileAllowableStressInput(kind, memberCount, &allowables, &column, &row,
+                                                                    message, title)) != 0) {
+        tab = 2;
+    } else if (kind >= 2 && (result = CheckBraceAllowableStressInput(kind, memberCount, &allowables, &column, &row,
+                                                                     message, title)) != 0) {
+        tab = 1;
+    }
+    if (tab < 0) {
+        done(IDOK);
+        return true;
+    }
+    memberCount = keptCount;
+    std::memcpy(members, keptMembers, sizeof members);
+    std::memcpy(pileMembers, keptPiles, sizeof pileMembers);
+    allowables = keptAllowables;
+    halvane::ShowMessage(message, title, halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+    SetActiveTab(tab);
+    if (tab == 0) {
+        memberPage->SelectCell(column, row);
+    } else if (tab == 1 && kind <= 1) {
+        pileConditionPage->SelectCell(column, row);
+    } else {
+        CChildPageDlg* page = tab == 2 ? static_cast<CChildPageDlg*>(pileAllowablePage) : braceAllowablePage;
+        if (QWidget* field = page->GetDlgItem(result))
+            field->setFocus();
+    }
+    return false;
+}
+
+void CSubstructureMemberSettingDlg::OnOK() {
+    if (QWidget* ok = GetDlgItem(IDOK))
+        ok->setFocus();
+    SaveAndClose();
+}
+
+void CSubstructureMemberSettingDlg::OnPrevious() {
+    if (SaveAndClose() && m_poster)
+        m_poster(kPreviousCommand[kind]);
+}
+
+void CSubstructureMemberSettingDlg::OnNext() {
+    if (g_GuidedDesignMode != kTemporaryJettyMode)
+        return;
+    if (SaveAndClose() && m_poster)
+        m_poster(kCalculateCommand[kind]);
+}
+
+void CSubstructureMemberSettingDlg::OnShowAll() {
+    if (countFieldBad())
+        return;
+    const int hidden = memberPage->GetHiddenWidth();
+    if (hidden <= 0) {
+        halvane::ShowMessage("全ての項目が表示されています。");
+        return;
+    }
+    resize(width() + hidden, height());
+    if (QWidget* p = parentWidget())
+        move(p->geometry().center() - rect().center());
+}
+
+void CSubstructureMemberSettingDlg::OnDataLink() {
+    if (kind != 1 || countFieldBad())
+        return;
+    const auto answer = halvane::ShowMessage(
+        "必要根入れ長の設計から必要なﾃﾞｰﾀのﾘﾝｸを行います。\nよろしいですか？\n\n[ はい ] … ﾃﾞｰﾀﾘﾝｸを行う。\n[いいえ] … "
+        "中止する。",
+        "ﾃﾞｰﾀﾘﾝｸ", halvane::MessageButtons::YesNo, halvane::MessageIcon::Question);
+    if (answer != halvane::MessageAnswer::Yes)
+        return;
+    int count = 0;
+    SMemberSection linked[kMaxCheckMembers] = {};
+    SPileMember linkedPiles[kMaxCheckMembers] = {};
+    CopyEmbedmentMembers(&count, linked, linkedPiles);
+    count = std::clamp(count, 1, kMaxCheckMembers);
+    if (g_CalcConditions.pileStressCheck == kBothAxes)
+        for (int i = 0; i < count; ++i)
+            if (m_document)
+                m_document->FindCatalogMember(&linked[i], 0);
+    // The linked values are the new originals: left alone they go back bit
+    // for bit.
+    for (int i = 0; i < count; ++i) {
+        m_storedMembers[i] = linked[i];
+        m_storedPiles[i] = linkedPiles[i];
+    }
+    SubstructureToDisplayUnits(linked, linkedPiles, count, g_UnitSystem == 0);
+    memberCount = count;
+    for (int i = 0; i < count; ++i) {
+        members[i] = linked[i];
+        pileMembers[i] = linkedPiles[i];
+    }
+    std::memcpy(memberPage->members, members, sizeof members);
+    std::memcpy(pileConditionPage->members, members, sizeof members);
+    std::memcpy(pileConditionPage->pileMembers, pileMembers, sizeof pileMembers);
+    std::memcpy(pileAllowablePage->members, members, sizeof members);
+    memberPage->SetMemberCount(count);
+    memberPage->Exchange(false);
+    pileConditionPage->SetMemberCount(count);
+    pileConditionPage->Exchange(false);
+    // The grades and stresses typed on the allowable page stay.
+    pileAllowablePage->Exchange(true);
+    std::memcpy(pileAllowablePage->members, members, sizeof members);
+    pileAllowablePage->SetMemberCount(count);
+    pileAllowablePage->Exchange(false);
+}
+
+bool CSubstructureMemberSettingDlg::OnCommand(int id, int code) {
+    if (code == 0) {
+        switch (id) {
+        case kPrevious:
+            OnPrevious();
+            return true;
+        case kNext:
+            OnNext();
+            return true;
+        case kShowAll:
+            OnShowAll();
+            return true;
+        case kDataLink:
+            OnDataLink();
+            return true;
+        default:
+            break;
+        }
+    }
+    return CStatusBarDlg::OnCommand(id, code);
+}
+
+void CSubstructureMemberSettingDlg::relay(unsigned msg, uintptr_t wParam, intptr_t lParam) {
+    const int tab = ActiveTab();
+    CChildPageDlg* front = pageOfTab(tab);
+    switch (msg) {
+    case WM_APP_ITEM_DROPPED:
+        front->OnAppMessage(msg, wParam, lParam);
+        break;
+    case WM_APP_MEMBER_PICKED:
+        front->OnAppMessage(msg, wParam, lParam);
+        // The member page opened the picker: it may open one again.
+        if (front != memberPage)
+            memberPage->OnAppMessage(WM_APP_PICKER_CLOSED, wParam, lParam);
+        break;
+    default:
+        memberPage->OnAppMessage(msg, wParam, lParam);
+        break;
+    }
+}
+
+void CSubstructureMemberSettingDlg::fieldHint(int id, intptr_t lParam) {
+    QString hint;
+    const bool si = g_UnitSystem == 1;
+    auto length = [si](const char* label) {
+        return si ? sub_dlg::rangeHint(64058, label, 1, 99999) : sub_dlg::rangeHint(64054, label, 0.1, 9999.9);
+    };
+    switch (id) {
+    case kTabId: {
+        QString caption;
+        if (m_tab->GetTabText(lowWord(lParam), caption))
+            hint = caption + QStringLiteral("の入力を行います。");
+        break;
+    }
+    case CSubstructureMemberGridDlg::kCountId:
+        hint = QString::fromStdString(FormatRangeMessage(64057, "検討部材数", 1, 5)) + QStringLiteral("(↑・↓ｷｰ)");
+        break;
+    case CSubstructureAllowablePage::kFlangeId:
+        hint = length(kind >= 2 ? "骨組長" : "ﾌﾗﾝｼﾞ固定間距離");
+        break;
+    case CSubstructureAllowablePage::kBucklingId:
+        hint = length("有効座屈長");
+        break;
+    case CSubstructureAllowablePage::kFactorId:
+        hint = sub_dlg::rangeHint(64054, "割増し係数", 0.1, 9.0);
+        break;
+    case kDataLink:
+        hint = QStringLiteral("必要根入れ長のﾃﾞｰﾀと連動します。");
+        break;
+    case kShowAll:
+        hint = QStringLiteral("隠れている項目を全て表示します。");
+        break;
+    case IDOK:
+        hint = common_dlg::resString(62446);
+        break;
+    case IDCANCEL:
+        hint = common_dlg::resString(62447);
+        break;
+    case kPrevious:
+        hint = common_dlg::resString(62469);
+        break;
+    case kNext:
+        hint = common_dlg::resString(62468);
+        break;
+    default:
+        break;
+    }
+    SetStatusText(hint, 255, 0);
+}
+
+intptr_t CSubstructureMemberSettingDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
+    switch (msg) {
+    case WM_APP_ITEM_DROPPED:
+    case WM_APP_MEMBER_PICKED:
+    case WM_APP_PICKER_CLOSED:
+        relay(msg, wParam, lParam);
+        return 0;
+    case WM_APP_TAB_CHANGED: {
+        if (controlId(m_tab) != int(wParam) || countFieldBad())
+            return 0;
+        const int now = lowWord(lParam);
+        const int before = highWord(lParam);
+        if (now == 0 && before == 1) {
+            if (kind <= 1)
+                pileConditionPage->Exchange(true);
+            else
+                braceAllowablePage->Exchange(true);
+        } else if (now == 0 && before == 2) {
+            pileAllowablePage->Exchange(true);
+        } else if ((now == 1 || now == 2) && before == 0) {
+            DistributeMembers();
+        } else if (now == 1 && before == 2 && kind <= 1) {
+            pileAllowablePage->Exchange(true);
+            pileConditionPage->SetMemberCount(memberCount);
+            pileConditionPage->Exchange(false);
+        } else if (now == 2 && before == 1) {
+            pileConditionPage->Exchange(true);
+            pileAllowablePage->SetMemberCount(memberCount);
+            pileAllowablePage->Exchange(false);
+        }
+        return 0;
+    }
+    case WM_APP_FIELD_FOCUS:
+        fieldHint(int(wParam), lParam);
+        return 0;
+    default:
+        return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+    }
+}
