@@ -30,6 +30,7 @@
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
 #include "print/sections/superstructure/BracingBoltPrint.h"
+#include "print/sections/superstructure/LoadSpecPrint.h"
 #include "report/document/ReportOutput.h"
 #include "tools/ReportRoad.h"
 
@@ -429,6 +430,7 @@ int main(int argc, char** argv) {
     PrintItemTable table;
     // ---- printed sections of the superstructure and input data
     RegisterBracingBoltPrint(table);
+    RegisterLoadSpecPrint(table);
     // ----
     if (!printPages(*report, table, shared, out)) {
         std::fprintf(stderr, "halvane-print: %s: the PDF cannot be written\n", out.c_str());
