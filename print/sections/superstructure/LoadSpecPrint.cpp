@@ -216,7 +216,144 @@ void PrintLLoadSpecAB(PrintItemContext& c, const int* words) {
     endSheet(c, words);
 }
 
+
+// ---- truck crane (items 9 to 11)
+
+namespace {
+
+// Rows as the line counter counts them (a stored count outside 0-6 is
+// bounded); the figures are at least one axle wide.
+int axles() { return std::clamp(g_TruckCrane.axleCount, 0, kMaxTruckAxles); }
+int figureAxles() { return std::max(1, axles()); }
+const STruckLoadCase& truckCase() { return g_TruckLoadCases[liveLoadCheck()]; }
+std::string weight(double v) { return CPrintPage::FormatPrintValue(si() ? "%8.2lf kN" : "%8.3lf tf", v); }
+std::string forceResult(double v) { return CPrintPage::FormatPrintValue(si() ? "＝ %7.2lf kN" : "＝ %7.3lf tf", v); }
+std::string areaResult(double v) {
+    return CPrintPage::FormatPrintValue(si() ? "＝ %7.2lf kN/m^2" : "＝ %7.3lf tf/m^2", v);
+}
+
+// A symbol at column 14 beside two stacked fractions at column 17 and the
+// result under them: five lines.
+void formulaSteps(PrintItemContext& c, const std::string& symbol, const char* num1, const char* den1,
+                  const std::string& suffix1, const std::string& num2, const std::string& den2,
+                  const std::string& suffix2, const std::string& result, bool superscript) {
+    int sx = c.page.GetColumnX(14);
+    c.page.PrintMarkupTextHalfLine(c.dc, &sx, c.y, symbol.c_str());
+    const int x17 = c.page.GetColumnX(17);
+    int fx = x17;
+    c.page.PrintFraction(c.dc, &fx, c.y, "＝ ", num1, den1, suffix1.c_str(), 2, 0, 0, 0);
+    fx = x17;
+    c.page.PrintFraction(c.dc, &fx, c.y, "＝ ", num2.c_str(), den2.c_str(), suffix2.c_str(), 2, 0, 0, 0);
+    if (superscript)
+        c.page.PrintSuperscriptText(c.dc, x17, c.y, result, 1);
+    else
+        c.page.PrintText(c.dc, x17, c.y, result, 1);
+}
+
+void contactLegend(PrintItemContext& c) {
+    const int x30 = c.page.GetColumnX(30);
+    c.page.PrintText(c.dc, x30, c.y, "a ：車輪接地幅（m）", 1);
+    c.page.PrintText(c.dc, x30, c.y, "b ：車輪接地長（m）", 1);
+}
+
+} // namespace
+
+void PrintTruckCraneRunSpec(PrintItemContext& c, const int* words) {
+    const STruckCrane& crane = g_TruckCrane;
+    const int n = axles();
+    c.page.PrintIndentedText(c.dc, c.y, "トラッククレーン走行時諸元", 1);
+    figureRow(c, {{12, 8, 5, "正面図"}, {28, 8 * figureAxles() + 4, 5, "側面図"}}, [&](CPrintPage& fp, int i, Rect r) {
+        if (i == 0)
+            PaintTruckCraneFront(c.dc, fp, r, crane);
+        else
+            PaintTruckCraneSide(c.dc, fp, r, crane);
+    });
+    int ty = *c.y;
+    c.page.PrintText(c.dc, c.x12, &ty, "車両重量", 0);
+    c.page.PrintText(c.dc, c.page.GetColumnX(22), &ty, "W", 0);
+    c.page.PrintText(c.dc, c.page.GetColumnX(25), c.y, weight(crane.vehicleWeight), 1);
+    ty = *c.y;
+    c.page.PrintText(c.dc, c.x12, &ty, "車輪荷重", 0);
+    c.page.PrintText(c.dc, c.page.GetColumnX(22), c.y, "p", 2);
+    for (int i = 0; i < n; ++i) {
+        const std::string values = CPrintPage::FormatPrintValues2(si() ? "×%.3lf×%.2lf" : "×%.3lf×%.3lf",
+                                                                  crane.axleLoadRatio[i], crane.vehicleWeight);
+        formulaSteps(c, CPrintPage::FormatPrintInt("p_%d", i + 1), "1", "2",
+                     CPrintPage::FormatPrintInt("･α_%d`･W", i + 1), "1", "2", values, forceResult(truckCase()[i]),
+                     false);
+    }
+    int x30 = c.page.GetColumnX(30);
+    c.page.PrintMarkupText(c.dc, &x30, c.y, "α_i`：荷重比", 1, 1, 0);
+    endSheet(c, words);
+}
+
+void PrintTruckCraneWheelSpec(PrintItemContext& c, const int* words) {
+    const STruckCrane& crane = g_TruckCrane;
+    const int n = axles();
+    figureRow(c, {{12, 8 * figureAxles() + 14, 12, "平面図"}},
+              [&](CPrintPage& fp, int, Rect r) { PaintTruckCranePlan(c.dc, fp, r, crane); });
+    c.page.PrintText(c.dc, c.x12, c.y, "車輪荷重強度　　q", 2);
+    for (int i = 0; i < n; ++i) {
+        const std::string den =
+            CPrintPage::FormatPrintValues2("%.3lf×%.3lf", crane.contactWidth[i], crane.contactLength);
+        const std::string p = CPrintPage::FormatPrintInt("p_%d", i + 1);
+        formulaSteps(c, CPrintPage::FormatPrintInt("q_%d", i + 1), p.c_str(), "a･b", "",
+                     CPrintPage::FormatPrintFixed3(truckCase()[i]), den, "", areaResult(truckCase()[6 + i]), true);
+    }
+    contactLegend(c);
+    endSheet(c, words);
+}
+
+void PrintTruckCraneWorkSpec(PrintItemContext& c, const int* words) {
+    const STruckCrane& crane = g_TruckCrane;
+    c.page.PrintIndentedText(c.dc, c.y, "トラッククレーン作業時諸元", 1);
+    {
+        FigureSetup setup(c.dc);
+        const Rect r = c.page.TakeTextRect(c.page.GetColumnX(20), c.y, 60, 12);
+        PaintTruckCraneWork(c.dc, setup.page(), r, crane);
+    }
+    c.page.AdvanceLines(c.y, 1);
+    auto valueLine = [&](const char* name, const char* symbol, double v, int lines) {
+        int ty = *c.y;
+        c.page.PrintText(c.dc, c.x12, &ty, name, 0);
+        c.page.PrintText(c.dc, c.page.GetColumnX(30), &ty, symbol, 0);
+        c.page.PrintText(c.dc, c.page.GetColumnX(33), c.y, weight(v), lines);
+    };
+    valueLine("アウトリガー自重", "W", crane.workingWeight, 1);
+    valueLine("吊り荷重", "T", crane.workingLiftedLoad, 2);
+    c.page.PrintText(c.dc, c.x12, c.y, "アウトリガー・フロート荷重　p", 1);
+    const int x14 = c.page.GetColumnX(14);
+    const int x17 = c.page.GetColumnX(17);
+    for (int i = 0; i < kOutriggerFloatCount; ++i) {
+        int ty = *c.y;
+        c.page.PrintSubscriptText(c.dc, x14, &ty, CPrintPage::FormatPrintInt("p_%d", i + 1), 0);
+        int mx = x17;
+        c.page.PrintMarkupText(c.dc, &mx, c.y, CPrintPage::FormatPrintInt("＝ α_%d`･(W＋T)", i + 1).c_str(), 1, 1, 0);
+        const std::string values = CPrintPage::FormatPrintValues3(
+            si() ? "＝ %.3lf×(%.2lf＋%.2lf)" : "＝ %.3lf×(%.3lf＋%.3lf)", crane.floatLoadRatio[i],
+            crane.workingWeight, crane.workingLiftedLoad);
+        c.page.PrintText(c.dc, x17, c.y, values, 1);
+        c.page.PrintText(c.dc, x17, c.y, forceResult(truckCase()[12 + i]), 1);
+    }
+    int x30 = c.page.GetColumnX(30);
+    c.page.PrintMarkupText(c.dc, &x30, c.y, "α_i`：荷重比", 2, 1, 0);
+    c.page.PrintText(c.dc, c.x12, c.y, "荷重強度　q", 1);
+    for (int i = 0; i < kOutriggerFloatCount; ++i) {
+        const std::string den =
+            CPrintPage::FormatPrintValues2("%.3lf×%.3lf", crane.floatContactWidth, crane.floatContactLength);
+        const std::string p = CPrintPage::FormatPrintInt("p_%d", i + 1);
+        formulaSteps(c, CPrintPage::FormatPrintInt("q_%d", i + 1), p.c_str(), "a･b", "",
+                     CPrintPage::FormatPrintFixed3(truckCase()[12 + i]), den, "", areaResult(truckCase()[16 + i]),
+                     true);
+    }
+    contactLegend(c);
+    endSheet(c, words);
+}
+
 void RegisterLoadSpecPrint(PrintItemTable& table) {
+    table.SetPrintFunction("PrintTruckCraneRunSpec", PrintTruckCraneRunSpec);
+    table.SetPrintFunction("PrintTruckCraneWheelSpec", PrintTruckCraneWheelSpec);
+    table.SetPrintFunction("PrintTruckCraneWorkSpec", PrintTruckCraneWorkSpec);
     table.SetPrintFunction("PrintTLoadSpec", PrintTLoadSpec);
     table.SetPrintFunction("PrintTLoadSpecAB", PrintTLoadSpecAB);
     table.SetPrintFunction("PrintLLoadSpec", PrintLLoadSpec);

@@ -15,6 +15,11 @@ void PrintTLoadSpec(PrintItemContext& c, const int* words);
 void PrintTLoadSpecAB(PrintItemContext& c, const int* words);
 void PrintLLoadSpec(PrintItemContext& c, const int* words);
 void PrintLLoadSpecAB(PrintItemContext& c, const int* words);
+// The truck crane travelling, its wheel intensities (floor system, no
+// title) and working on its outriggers (items 9 to 11).
+void PrintTruckCraneRunSpec(PrintItemContext& c, const int* words);
+void PrintTruckCraneWheelSpec(PrintItemContext& c, const int* words);
+void PrintTruckCraneWorkSpec(PrintItemContext& c, const int* words);
 
 // The value rows of one quantity of T-load t: part 0 vehicle weight, 1
 // wheel loads, 2 intensities, 3 the A/B load P, 4 its intensity q.

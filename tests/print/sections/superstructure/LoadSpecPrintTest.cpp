@@ -112,6 +112,20 @@ TEST_F(LoadSpecPrintTest, LLoadValuesPrintAsStored) {
     EXPECT_TRUE(has("Ｌ荷重（Ｂ活荷重）諸元"));
 }
 
+TEST_F(LoadSpecPrintTest, TruckCraneSheetsFitTheirCountsForOneToSixAxles) {
+    const LineCounters counters(doc.get(), nullptr);
+    g_CurrentCheck = 0;
+    for (int axles : {1, 6, 9, -2}) {   // stored counts beyond 1-6 are bounded
+        SCOPED_TRACE(axles);
+        g_TruckCrane.axleCount = axles;
+        EXPECT_EQ(draw(PrintTruckCraneRunSpec), counters.CountTruckCraneRunSpecLines());
+        EXPECT_EQ(draw(PrintTruckCraneWheelSpec, 1), counters.CountTruckCraneWheelSpecLines() + 1);
+        EXPECT_FALSE(has("トラッククレーン走行時諸元"));   // item 10 follows item 9 untitled
+    }
+    EXPECT_EQ(draw(PrintTruckCraneWorkSpec), counters.CountTruckCraneWorkSpecLines());
+    EXPECT_TRUE(has("トラッククレーン作業時諸元"));
+}
+
 TEST_F(LoadSpecPrintTest, ExampleSheetsKeepTheirCountedHeights) {
     PrintItemTable table;
     RegisterLoadSpecPrint(table);
