@@ -2,8 +2,12 @@
 
 #include "print/sections/substructure/PilePrintFormulas.h"
 #include "print/sections/superstructure/BeamCheckPrint.h"
+#include "print/sections/superstructure/BracingBoltPrint.h"
+#include "print/sections/superstructure/LoadSpecPrint.h"
 
 void RegisterReportPrintFunctions(PrintItemTable& table) {
     RegisterBeamCheckPrint(table);
+    RegisterLoadSpecPrint(table);
+    RegisterBracingBoltPrint(table);
     RegisterPilePrintFormulas(table);
 }

@@ -99,6 +99,8 @@ int tLoadLines(int t, int* vehicles) {
 
 } // namespace
 
+int TLoadSpecVehicles(int t, int* vehicles) { return tLoadLines(std::clamp(t, 0, kTLoadRecordCount - 1), vehicles); }
+
 void LiveLoadSpecSections::WriteTLoadSpecTable(CMirelFile& file, int margin, int c1, int c2, int c3, int c4, int*,
                                                int rowKind, int t) const {
     struct Row {

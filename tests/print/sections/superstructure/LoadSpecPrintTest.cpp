@@ -1,0 +1,156 @@
+#include "print/sections/superstructure/LoadSpecPrint.h"
+
+#include "data/CheckState.h"
+#include "data/CommonRecords.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "data/UnitSystem.h"
+#include "engine/superstructure/EngineFramework.h"
+#include "print/render/PrintPage.h"
+#include "print/sections/PrintHarness.h"
+#include "print/sections/PrintItemTable.h"
+#include "print/sections/SharedPrintSections.h"
+#include "print/sections/counts/LineCounters.h"
+#include "report/document/ReportOutput.h"
+#include "tools/ReportRoad.h"
+
+#include "../../render/RenderTestSupport.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+class LoadSpecPrintTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProjectDocument::ResetDesignData();
+        std::memset(g_TLoadCases, 0, sizeof g_TLoadCases);
+        g_UnitSystem = 0;
+    }
+    void TearDown() override {
+        ProjectDocument::ResetDesignData();
+        g_UnitSystem = 0;
+    }
+    int draw(PrintItemFunction f, int flags = 0) {
+        bench.dc.Clear();
+        y = 0;
+        PrintItemContext c{bench.dc, bench.page, 100, 200, 300, &y, *doc, shared};
+        const int words[5] = {0, flags, 0, 0, 0};
+        f(c, words);
+        return y / bench.page.LineHeight();
+    }
+    bool has(const std::string& t) const {
+        const auto all = bench.dc.Texts();
+        return std::find(all.begin(), all.end(), t) != all.end();
+    }
+    std::string joined() const {
+        std::string out;
+        for (const auto& t : bench.dc.Texts())
+            out += t + "|";
+        return out;
+    }
+
+    std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
+    SharedPrintSections shared{*doc};
+    RenderBench bench;
+    int y = 0;
+};
+
+TEST_F(LoadSpecPrintTest, OldTLoadRowsFollowTheVehiclesAndTheWeightPattern) {
+    const LineCounters counters(doc.get(), nullptr);
+    g_TLoads[0].loadData[0] = 20;
+    g_TLoads[0].loadData[1] = 20;
+    g_TLoads[0].loadData[2] = 7;   // W_1 = W_2 ≠ W_3
+    g_CalcConditions.oldTLoadVehicles = 3;
+    for (int check : {0, 1}) {
+        g_CurrentCheck = check;
+        EXPECT_EQ(draw(PrintTLoadSpec), counters.CountTLoadSpecLines());
+    }
+    // Two rows numbered 1 and 2 with the weights of patterns 0 and 2.
+    EXPECT_TRUE(has(" 20.000 tf")) << joined();
+    EXPECT_TRUE(has("  7.000 tf"));
+    EXPECT_TRUE(has("2"));
+    // One vehicle: one unnumbered row.
+    g_CalcConditions.oldTLoadVehicles = 1;
+    EXPECT_EQ(draw(PrintTLoadSpec), counters.CountTLoadSpecLines());
+    EXPECT_TRUE(has("W"));
+    EXPECT_FALSE(has("  7.000 tf"));
+}
+
+TEST_F(LoadSpecPrintTest, AbSheetsShowThePlanOnlyForDistributedWheelsOnTheFloorSystem) {
+    const LineCounters counters(doc.get(), nullptr);
+    for (int vehicles : {1, 2, 3}) {
+        for (int wheels : {0, 1}) {
+            for (int check : {0, 2}) {
+                SCOPED_TRACE(testing::Message() << vehicles << " " << wheels << " " << check);
+                g_CalcConditions.tLoadVehicles = vehicles;
+                g_CalcConditions.tLoadWheelMode = wheels;
+                g_CurrentCheck = check;
+                EXPECT_EQ(draw(PrintTLoadSpecAB, 1 << 16), counters.CountTLoadSpecABLines(1));
+                EXPECT_EQ(has("平面図"), check == 0 && wheels == 1);
+            }
+        }
+    }
+}
+
+TEST_F(LoadSpecPrintTest, LLoadValuesPrintAsStored) {
+    const LineCounters counters(doc.get(), nullptr);
+    g_LLoads[0].p1Bending = 5000;
+    g_LLoads[0].p1Shear = 350;
+    EXPECT_EQ(draw(PrintLLoadSpec, 1), counters.CountLLoadSpecLines() + 1);
+    EXPECT_TRUE(has("5000.00 kgf/m")) << joined();
+    g_UnitSystem = 1;
+    g_LLoads[2].p1Bending = 10;
+    EXPECT_EQ(draw(PrintLLoadSpecAB, 1 << 16), counters.CountLLoadSpecABLines());
+    EXPECT_TRUE(has("10.00"));
+    EXPECT_TRUE(has("Ｌ荷重（Ｂ活荷重）諸元"));
+}
+
+TEST_F(LoadSpecPrintTest, TruckCraneSheetsFitTheirCountsForOneToSixAxles) {
+    const LineCounters counters(doc.get(), nullptr);
+    g_CurrentCheck = 0;
+    for (int axles : {1, 6, 9, -2}) {   // stored counts beyond 1-6 are bounded
+        SCOPED_TRACE(axles);
+        g_TruckCrane.axleCount = axles;
+        EXPECT_EQ(draw(PrintTruckCraneRunSpec), counters.CountTruckCraneRunSpecLines());
+        EXPECT_EQ(draw(PrintTruckCraneWheelSpec, 1), counters.CountTruckCraneWheelSpecLines() + 1);
+        EXPECT_FALSE(has("トラッククレーン走行時諸元"));   // item 10 follows item 9 untitled
+    }
+    EXPECT_EQ(draw(PrintTruckCraneWorkSpec), counters.CountTruckCraneWorkSpecLines());
+    EXPECT_TRUE(has("トラッククレーン作業時諸元"));
+}
+
+TEST_F(LoadSpecPrintTest, ExampleSheetsKeepTheirCountedHeights) {
+    PrintItemTable table;
+    RegisterLoadSpecPrint(table);
+    for (const char* name : {"jetty-si.pzs", "deck-conventional.pzm"}) {
+        SCOPED_TRACE(name);
+        ProjectDocument::ResetDesignData();
+        auto document = std::make_unique<ProjectDocument>();
+        ASSERT_EQ(document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
+        halvane::report_tool::calculateEveryCheck([](int check, const std::string&) { ADD_FAILURE() << check; });
+        document->m_viewerOutput = 1;
+        for (int check = 0; check < kDesignCheckCount; ++check)
+            document->m_outputInclude[check] = g_CheckState[check] != 0 ? 1 : 0;
+        document->m_outputInputData = 0;
+        document->m_outputSummary = 0;
+        ReportOutput report(*document);
+        report.BuildPageList();
+        const SharedPrintSections sections(*document);
+        std::set<int> seen;
+        for (const PrintHeightFinding& f : CheckPrintedHeights(report, table, sections)) {
+            seen.insert(f.code);
+            EXPECT_FALSE(f.fault()) << "item " << f.code << " counted " << f.countedLines << " advanced "
+                                    << f.advancedLines << (f.drawsBelow ? " draws below" : "");
+        }
+        EXPECT_FALSE(seen.empty());
+    }
+}
+
+} // namespace
