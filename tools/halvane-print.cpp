@@ -29,6 +29,7 @@
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
+#include "print/sections/substructure/GirderSupportPrint.h"
 #include "report/document/ReportOutput.h"
 #include "tools/ReportRoad.h"
 
@@ -425,7 +426,8 @@ int main(int argc, char** argv) {
 
     const auto report = std::make_unique<ReportOutput>(*document);
     const SharedPrintSections shared(*document);
-    const PrintItemTable table;
+    PrintItemTable table;
+    RegisterSubstructurePrintItems(table);
     if (!printPages(*report, table, shared, out)) {
         std::fprintf(stderr, "halvane-print: %s: the PDF cannot be written\n", out.c_str());
         return 1;

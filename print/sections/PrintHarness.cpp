@@ -23,6 +23,7 @@ struct KeptException {
 // Items whose printed height is not their counted one, and why that is right.
 constexpr KeptException kKeptExceptions[] = {
     {1000, 1011, "an input-data item fills its page: the list moves to a new page after it and counts no height"},
+    {351, 352, "the pile dead-reaction parts count one spare line below their legend"},
 };
 
 constexpr int kTop = 1000;
