@@ -29,8 +29,11 @@ bool substructureItem(int code) {
            (code >= 350 && code <= 353);
 }
 
+// Evenly over the deck, no wider than the largest girder spacing allows.
 void spreadGirders(int count) {
-    const double width = g_ShapeData.girderPos[std::clamp(g_ShapeData.girderCount, 1, kMaxGirders) - 1];
+    constexpr double kWidestSpacing = 7.0;
+    const double width = std::min(g_ShapeData.girderPos[std::clamp(g_ShapeData.girderCount, 1, kMaxGirders) - 1],
+                                  kWidestSpacing * (count - 1));
     g_ShapeData.girderCount = count;
     for (int g = 0; g < kMaxGirders; ++g)
         g_ShapeData.girderPos[g] = g < count ? width * g / (count - 1) : 0.0;
@@ -67,7 +70,8 @@ std::set<int> checkHeights(const std::string& file, const Variant& variant) {
     auto doc = std::make_unique<ProjectDocument>();
     EXPECT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/" + file), LoadStatus::Ok);
     variant.apply();
-    halvane::report_tool::calculateEveryCheck([](int, const std::string&) {});
+    halvane::report_tool::calculateEveryCheck(
+        [](int check, const std::string& message) { ADD_FAILURE() << "check " << check << ": " << message; });
     EXPECT_NE(g_CheckState[kCheckGirderSupport], 0);
     EXPECT_NE(g_CheckState[kCheckIntermediatePile], 0);
     doc->m_viewerOutput = 1;
@@ -97,7 +101,13 @@ TEST(SubstructurePrintHeights, BothExamplesAndTheirVariants) {
         {"as saved", [] {}},
         {"reactions computed", [] { g_CalcConditions.computeGirderReactions = 1; }},
         {"reactions entered", enterReactions},
-        {"two girders", [] { spreadGirders(2); }},
+        // A narrower deck leaves the saved arbitrary loads outside it.
+        {"two girders",
+         [] {
+             spreadGirders(2);
+             for (SFreeLoads& f : g_FreeLoads)
+                 f.count = 0;
+         }},
         {"ten girders", [] { spreadGirders(10); }},
         {"every girder on a pile", girdersOnPiles},
         {"entered, every girder on a pile", [] { enterReactions(); girdersOnPiles(); }},
