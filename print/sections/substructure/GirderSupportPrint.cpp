@@ -210,8 +210,10 @@ void PrintDeadLoadReaction(PrintItemContext& c, const int* words) {
             FigureSetup figure(c.dc);
             PaintDeadReactionAcross(c.dc, figure.page(), across, dl.intensity, 0);
             // The miscellaneous loads reach the main girders as Q_d1, which
-            // differs per girder: the figure names it instead of a value.
-            PaintDeadReactionAlong(c.dc, figure.page(), along, 0.0, 1);
+            // differs per girder: the figure names it instead of a value. Any
+            // non-zero intensity draws it; a zero one would draw no load.
+            constexpr double kNamedLoad = 1.0;
+            PaintDeadReactionAlong(c.dc, figure.page(), along, kNamedLoad, 1);
         }
         c.page.AdvanceLines(c.y, 1);
     }

@@ -94,7 +94,9 @@ TEST_F(GirderSupportPrintTest, DeadLoadReactionOfTheSupportAndThePiles) {
     // The piles' section always prints, numbered "１" whatever the entry's
     // subsection; without miscellaneous loads only the self-weight figures.
     g_CurrentCheck = kCheckIntermediatePile;
+    g_ShapeData.span = 8.0;
     EXPECT_EQ(run(PrintPileDeadLoadReaction, {5 << 16, 0}), 3 + 30 + 4);
+    const int symbols = countText("Q");
     EXPECT_TRUE(hasText("（１）死荷重による中間杭の最大反力"));
     EXPECT_FALSE(hasText("雑荷重"));
 
@@ -102,7 +104,8 @@ TEST_F(GirderSupportPrintTest, DeadLoadReactionOfTheSupportAndThePiles) {
     g_CheckDeadLoads[kCheckIntermediatePile].misc[0].intensity = 0.2;
     EXPECT_EQ(run(PrintPileDeadLoadReaction, {5 << 16, 0}), 3 + 30 + 4 + 10);
     EXPECT_TRUE(hasText("雑荷重"));
-
+    // The miscellaneous load along the girders is drawn and named Q_d1.
+    EXPECT_EQ(countText("Q"), symbols + 1);
 }
 
 TEST_F(GirderSupportPrintTest, DeadLoadBlocksAndTheMiscTotal) {
