@@ -33,6 +33,7 @@ constexpr KeptException kKeptExceptions[] = {
     {101, 101, "the shape section counts the span line, printed only for a span that is entered", shapeWithoutSpan},
     {201, 201, "the shape section counts the span line, printed only for a span that is entered", shapeWithoutSpan},
     {301, 301, "the shape section counts the span line, printed only for a span that is entered", shapeWithoutSpan},
+    {351, 352, "the pile dead-reaction parts count one spare line below their legend"},
 };
 
 constexpr int kTop = 1000;

@@ -6,6 +6,7 @@
 #include "data/CheckState.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
+#include "data/EnteredGirderReactions.h"
 #include "data/Numeric.h"
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
@@ -213,11 +214,9 @@ void GirderSupportSections::WriteReactionByGirderTable(CMirelFile& file, int tab
     file.SetTableCell(0, 0, "主桁No", kCentre, kNoSpan, kNoSpan);
     file.SetTableCell(1, 0, "P", kCentre, kNoSpan, kNoSpan);
     file.SetTableCell(1, 1, UnitLabelForce(0), kCentre, kNoSpan, kNoSpan);
-    // The calculation keeps the entered reactions in the first case record.
-    const SGirderSupportCase& entered = g_GirderSupportResults.effect[effect].cases[0][0];
     for (int i = 0; i < girders; ++i) {
         file.SetTableCell(0, i + 2, CMirelFile::FormatReportInt("%2d", i + 1), kCentre, kNoSpan, kNoSpan);
-        file.SetTableCell(1, i + 2, FormatForceValue(entered.girderReactions[i][0], 0), kCentre, kNoSpan, kNoSpan);
+        file.SetTableCell(1, i + 2, FormatForceValue(EnteredGirderReaction(effect, i), 0), kCentre, kNoSpan, kNoSpan);
     }
     file.WriteReportTable(tableMargin, -1, -1, 1);
     file.WriteBlankLines(1);

@@ -358,7 +358,9 @@ int LineCounters::CountGirderSupportDeadLoadLines() const {
 }
 
 int LineCounters::CountMainGirderReactionTitleLines() const {
-    return selector(13) == 1 ? 1 : 2 * girders() + 14;
+    // Entered reactions: heading, blank, then per effect its caption (2),
+    // the table of G + 2 rows, a blank and the legend, and a blank between.
+    return selector(13) == 1 ? 1 : 2 * girders() + 15;
 }
 
 int LineCounters::CountDeadLoadReactionLines() const {

@@ -102,9 +102,11 @@ TEST_F(GirderSupportSectionsTest, MiscellaneousLoadsTakePartOne) {
 // item 210 writes nothing at all.
 TEST_F(GirderSupportSectionsTest, EnteredReactions) {
     g_CalcConditions.computeGirderReactions = 0;
+    // Read from the entered record: the calculation's copy in its case
+    // record is missing when every girder stands on a pile.
     for (int g = 0; g < 3; ++g) {
-        g_GirderSupportResults.effect[0].cases[0][0].girderReactions[g][0] = 100.0 + g;
-        g_GirderSupportResults.effect[1].cases[0][0].girderReactions[g][0] = 200.0 + g;
+        g_GirderReactions.reactionForMoment[g] = 100.0 + g;
+        g_GirderReactions.reactionForShear[g] = 200.0 + g;
     }
     const GirderSupportSections s = sections();
     s.WriteMainGirderReactionTitle(m_file, &m_work, 0, 0);

@@ -202,8 +202,9 @@ TEST_F(LineCountersTest, ItemHeights) {
          [](auto& c) { return c.CountLiveSummaryLines(0); }, 10},
         {"reaction title, computed", 2, 1, [](auto&) { g_CalcConditions.computeGirderReactions = 1; },
          [](auto& c) { return c.CountMainGirderReactionTitleLines(); }, 1},
+        // The printed item draws 2 G + 15 lines: the counter follows it.
         {"reaction title, entered for two girders", 2, 1, none,
-         [](auto& c) { return c.CountMainGirderReactionTitleLines(); }, 18},
+         [](auto& c) { return c.CountMainGirderReactionTitleLines(); }, 19},
         {"girder-support dead reaction with entered reactions", 2, 1, none,
          [](auto& c) { return c.CountDeadLoadReactionLines(); }, 0},
         {"pile dead reaction whatever selector 13", 3, 1, none,

@@ -1,0 +1,234 @@
+#include "print/sections/substructure/GirderSupportPrint.h"
+
+#include "data/CheckRecords.h"
+#include "data/CheckState.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ResultRecords.h"
+#include "data/UnitFormat.h"
+#include "data/UnitSystem.h"
+#include "print/sections/PrintItemTable.h"
+#include "print/sections/SharedPrintSections.h"
+
+#include "../../render/RenderTestSupport.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kTop = 1000;
+
+class GirderSupportPrintTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProjectDocument::ResetDesignData();
+        doc->m_itemSelection[2].subsectionNumbers = 1;
+        doc->m_itemSelection[3].subsectionNumbers = 1;
+        doc->m_itemSelection[2].sectionNumbers = 1;
+        g_CurrentCheck = kCheckGirderSupport;
+        g_ShapeData.girderCount = 3;
+    }
+    void TearDown() override { ProjectDocument::ResetDesignData(); }
+
+    // Runs one print function from the top of a fresh page; returns the
+    // lines it advanced.
+    int run(PrintItemFunction f, std::vector<int> w = {}) {
+        w.resize(5, 0);
+        bench.dc.Clear();
+        y = kTop;
+        PrintItemContext c{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
+                           bench.page.GetColumnX(16), &y, *doc, shared};
+        f(c, w.data());
+        return (y - kTop) / bench.page.LineHeight();
+    }
+    int countText(const std::string& t) const {
+        const auto all = bench.dc.Texts();
+        return static_cast<int>(std::count(all.begin(), all.end(), t));
+    }
+    bool hasText(const std::string& t) const { return countText(t) > 0; }
+    bool hasTextStarting(const std::string& t) const {
+        for (const auto& s : bench.dc.Texts())
+            if (s.rfind(t, 0) == 0)
+                return true;
+        return false;
+    }
+
+    std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
+    SharedPrintSections shared{*doc};
+    RenderBench bench;
+    int y = kTop;
+};
+
+TEST_F(GirderSupportPrintTest, ReactionTitleListsTheEnteredReactionsOnly) {
+    g_CalcConditions.computeGirderReactions = 1;
+    EXPECT_EQ(run(PrintMainGirderReactionTitle), 1);
+    EXPECT_EQ(bench.dc.Texts().size(), 1u);
+
+    // Entered: two tables of G + 2 rows, read from the entered record even
+    // though the calculation left its case record empty (every girder on a
+    // pile, or a reaction of 0, is not copied).
+    g_CalcConditions.computeGirderReactions = 0;
+    const double moment[] = {11.5, 12.5, 13.5};
+    const double shear[] = {21.5, 22.5, 23.5};
+    std::copy(moment, moment + 3, g_GirderReactions.reactionForMoment);
+    std::copy(shear, shear + 3, g_GirderReactions.reactionForShear);
+    EXPECT_EQ(run(PrintMainGirderReactionTitle), 2 * 3 + 15);
+    for (const char* n : {" 1", " 2", " 3"})
+        EXPECT_EQ(countText(n), 2) << n;
+    EXPECT_FALSE(hasText(" 4"));
+    for (int g = 0; g < 3; ++g) {
+        EXPECT_TRUE(hasText(FormatForceValue(moment[g], 0))) << g;
+        EXPECT_TRUE(hasText(FormatForceValue(shear[g], 0))) << g;
+    }
+}
+
+TEST_F(GirderSupportPrintTest, DeadLoadReactionOfTheSupportAndThePiles) {
+    g_CalcConditions.computeGirderReactions = 0;
+    EXPECT_EQ(run(PrintDeadLoadReaction, {0, 1}), 0);
+    EXPECT_TRUE(bench.dc.Texts().empty());
+
+    // The piles' section always prints, numbered "１" whatever the entry's
+    // subsection; without miscellaneous loads only the self-weight figures.
+    g_CurrentCheck = kCheckIntermediatePile;
+    g_ShapeData.span = 8.0;
+    EXPECT_EQ(run(PrintPileDeadLoadReaction, {5 << 16, 0}), 3 + 30 + 4);
+    const int symbols = countText("Q");
+    EXPECT_TRUE(hasText("（１）死荷重による中間杭の最大反力"));
+    EXPECT_FALSE(hasText("雑荷重"));
+
+    g_CheckDeadLoads[kCheckIntermediatePile].miscCount = 1;
+    g_CheckDeadLoads[kCheckIntermediatePile].misc[0].intensity = 0.2;
+    EXPECT_EQ(run(PrintPileDeadLoadReaction, {5 << 16, 0}), 3 + 30 + 4 + 10);
+    EXPECT_TRUE(hasText("雑荷重"));
+    // The miscellaneous load along the girders is drawn and named Q_d1.
+    EXPECT_EQ(countText("Q"), symbols + 1);
+}
+
+TEST_F(GirderSupportPrintTest, DeadLoadBlocksAndTheMiscTotal) {
+    g_CheckMemberCount[kCheckGirderSupport] = 2;
+    EXPECT_EQ(run(PrintGirderSupportDeadLoad, {0, 0}), 13 + 2);
+    EXPECT_TRUE(hasText("　１）主桁自重"));
+    EXPECT_TRUE(hasText("　２）桁受け自重"));
+
+    SCheckDeadLoad& input = g_CheckDeadLoads[kCheckGirderSupport];
+    input.miscCount = 2;
+    input.misc[0].intensity = 0.5;
+    input.misc[1].intensity = 0.3;
+    g_GirderSupportDeadLoads.intensity = 0.9;
+    EXPECT_EQ(run(PrintGirderSupportDeadLoad, {0, 0}), 13 + 2 + 2 + 7);
+    EXPECT_TRUE(hasText("　１）雑荷重"));
+    EXPECT_TRUE(hasText("　３）桁受け自重"));
+    EXPECT_TRUE(hasText(FormatAreaLoadValue(0.9, 0)));
+    EXPECT_FALSE(hasText(FormatAreaLoadValue(0.8, 0)));
+
+    // The piles' support self weight is one row whatever the members.
+    g_CurrentCheck = kCheckIntermediatePile;
+    g_CheckMemberCount[kCheckIntermediatePile] = 3;
+    EXPECT_EQ(run(PrintGirderSupportDeadLoad, {0, 0}), 13 + 1);
+}
+
+TEST_F(GirderSupportPrintTest, ForceTotalPrintsTheShareAsEntered) {
+    g_CheckMemberCount[kCheckGirderSupport] = 1;
+    g_CheckMembers[kCheckGirderSupport][0].shareOrCount = 25.0;
+    g_UnitSystem = 1;
+    EXPECT_EQ(run(PrintGirderSupportForceTotal, {0, 1 << 16}), 1 + 10);
+    EXPECT_TRUE(hasText(" 25.000"));
+    EXPECT_TRUE(hasTextStarting("分担率：全せん断力"));
+    g_UnitSystem = 0;
+    EXPECT_EQ(run(PrintGirderSupportForceTotal, {0, 0}), 1 + 10);
+    EXPECT_TRUE(hasText(" 25.000"));
+    EXPECT_TRUE(hasTextStarting("分担率：全曲げモーメント"));
+}
+
+TEST_F(GirderSupportPrintTest, PileDeadReactionsAddUpTheirRows) {
+    g_CurrentCheck = kCheckIntermediatePile;
+    // No rows: the Σ row alone, holding 0; one line short of its counter.
+    EXPECT_EQ(run(PrintPileDeadReactionMisc, {0, 0}), 25);
+    EXPECT_TRUE(hasText(FormatLineLoadValue(0.0, 0)));
+
+    g_PileDeadReaction.d1RowCount = 2;
+    g_PileDeadReaction.d1Rows[0] = {-1.5, 1.0, 0.5, 1.0};
+    g_PileDeadReaction.d1Rows[1] = {2.0, 2.0, 1.0, 2.0};
+    g_PileDeadReaction.d2RowCount = 1;
+    const double d2[] = {-0.5, -2.5, 1.0, 0.5, 0.5};
+    std::copy(d2, d2 + 5, g_PileDeadReaction.d2Rows[0]);
+    EXPECT_EQ(run(PrintPileDeadReactionMisc, {0, 0}), 27);
+    EXPECT_TRUE(hasText(FormatMetreValue(1.5, 0)));   // the position without its sign
+    EXPECT_EQ(run(PrintPileDeadReactionSelfWeight, {1, 0}), 25);
+    EXPECT_TRUE(hasText(CPrintPage::FormatPrintAbsRange(0.5, 2.5)));
+    EXPECT_TRUE(hasText("　２）桁受け自重による中間杭の最大反力"));
+    EXPECT_EQ(run(PrintPileDeadReactionTotal, {2, 0}), 10);
+    for (double v : {3.0, 0.5, 3.5})
+        EXPECT_TRUE(hasText(FormatForceValue(v, 0))) << v;
+
+    // A row count past the record is held to it.
+    g_PileDeadReaction.d1RowCount = 1000;
+    g_PileDeadReaction.d2RowCount = -4;
+    EXPECT_EQ(run(PrintPileDeadReactionMisc, {0, 0}), kPileRowCapacity + 25);
+    EXPECT_EQ(run(PrintPileDeadReactionSelfWeight, {1, 0}), 24);
+}
+
+TEST_F(GirderSupportPrintTest, CaseCaptionOnlyForComputedReactions) {
+    g_LiveLoadSettings[kCheckGirderSupport].enabled[0][0] = 1;
+    SGirderSupportCase& c = g_GirderSupportResults.effect[0].cases[0][0];
+    c.forceRows[0][0] = 1.0;
+    c.forceRows[0][1] = 5.0;
+    c.forceRows[0][2] = 2.0;
+    c.caseMax = 2.0;
+    const std::vector<int> words = {0, 0, 0, 1};   // kind 1, direction 0, counter 0
+    g_CalcConditions.computeGirderReactions = 0;
+    const int entered = run(PrintGirderSupportMomentShear, words);
+    EXPECT_FALSE(hasTextStarting("　１）Ｔ荷重"));
+    g_CalcConditions.computeGirderReactions = 1;
+    EXPECT_EQ(run(PrintGirderSupportMomentShear, words), entered + 2);
+    EXPECT_TRUE(hasTextStarting("　１）Ｔ荷重"));
+    // One row (row 1 at position 0) and the Σ row.
+    EXPECT_EQ(entered, 2 + 1 + 24);
+    // Arbitrary loads: the caption only when check 2 has some.
+    const std::vector<int> free = {0, 0, 0, 16};
+    g_FreeLoads[kCheckGirderSupport].count = 0;
+    const int without = run(PrintGirderSupportMomentShear, free);
+    g_FreeLoads[kCheckGirderSupport].count = 1;
+    EXPECT_EQ(run(PrintGirderSupportMomentShear, free), without + 2);
+}
+
+TEST_F(GirderSupportPrintTest, ResultListMarksLLoadsAndTheArbitraryRow) {
+    SLiveLoadSetting& s = g_LiveLoadSettings[kCheckGirderSupport];
+    s.enabled[1][0] = 1;   // T-load orthogonal
+    s.enabled[0][9] = 1;   // L-load
+    EXPECT_EQ(run(PrintGirderSupportResultList, {0, 0, 0}), 2 + 6);
+    EXPECT_TRUE(hasText("直交"));
+    EXPECT_TRUE(hasText("---"));
+    EXPECT_FALSE(hasText("任意荷重"));
+    g_FreeLoads[kCheckGirderSupport].count = 2;
+    EXPECT_EQ(run(PrintGirderSupportResultList, {0, 0, 0}), 3 + 6);
+    EXPECT_TRUE(hasText("任意荷重"));
+}
+
+TEST_F(GirderSupportPrintTest, NoMomentAndPlaceholders) {
+    EXPECT_EQ(run(PrintGirderSupportNoMoment, {0, 1, 0, 2 << 16}), 4);
+    EXPECT_TRUE(hasText("（３）主桁反力による最大曲げモーメント"));
+    EXPECT_EQ(run(PrintReactionPlaceholder, {1, 1}), 0);
+    EXPECT_TRUE(bench.dc.Texts().empty());
+}
+
+TEST(SubstructurePrintRouting, RepeatedSectionsTakeTheFunctionOfTheItemTheyRepeat) {
+    PrintItemTable table;
+    RegisterSubstructurePrintItems(table);
+    EXPECT_NE(table.FunctionOf(205), nullptr);
+    EXPECT_EQ(table.FunctionOf(205), table.FunctionOf(303));
+    EXPECT_NE(table.FunctionOf(353), nullptr);
+    EXPECT_EQ(table.FunctionOf(201), nullptr);   // nothing for item 101 yet
+
+    const PrintItemFunction shape = [](PrintItemContext&, const int*) {};
+    ASSERT_TRUE(table.SetPrintFunction("PrintStructureShape", shape));
+    RegisterSubstructurePrintItems(table);
+    EXPECT_EQ(table.FunctionOf(201), shape);
+    EXPECT_EQ(table.FunctionOf(301), shape);
+}
+
+} // namespace
