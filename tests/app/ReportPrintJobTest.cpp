@@ -111,6 +111,11 @@ TEST(PrintSwitches, PrintBothExamplesToPdfWithEverySheetNumbered) {
         if (subgrade) {
             EXPECT_TRUE(text.contains(QStringLiteral("水平方向地盤反力係数の計算")));
         }
+        // Every printed chapter of the checks both examples calculate opens
+        // with its title.
+        for (const char* title : {"床組の設計", "主桁の設計", "桁受けの設計", "中間杭の最大反力", "斜材の設計",
+                                  "水平つなぎ材の設計", "ボルトの設計"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(title))) << title;
     }
 }
 
