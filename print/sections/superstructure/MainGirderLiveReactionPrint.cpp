@@ -128,9 +128,9 @@ void printReactionTable(PrintItemContext& c, int x, const SGirderCaseRecord& rec
         const double* values = record.across[r] + offset;
         for (int j = 0; j < kTableColumns; ++j) {
             const ReactionColumn& column = shape.columns[j];
+            const double* v = values + column.slot;
             grid[r * kTableColumns + j] =
-                column.cell == Cell::Range ? CPrintPage::FormatPrintAbsRange(values[column.slot], values[column.slot + 1])
-                                           : valueText(column.cell, values[column.slot]);
+                column.cell == Cell::Range ? CPrintPage::FormatPrintAbsRange(v[0], v[1]) : valueText(column.cell, v[0]);
         }
     }
     grid[rows * kTableColumns + kTableColumns - 1] =

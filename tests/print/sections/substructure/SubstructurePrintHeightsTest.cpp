@@ -124,8 +124,8 @@ TEST(SubstructurePrintHeights, BothExamplesAndTheirVariants) {
             all.insert(seen.begin(), seen.end());
         }
     }
-    for (int code : {24, 28, 98, 200, 201, 202, 203, 205, 206, 208, 209, 210, 215, 217, 219, 221, 222, 300, 301, 303,
-                     304, 306, 311, 312, 350, 351, 352, 353})
+    for (int code : {24,  28,  98,  200, 201, 202, 203, 205, 206, 207, 208, 209, 210, 215, 217,
+                     219, 221, 222, 300, 301, 303, 304, 305, 306, 311, 312, 350, 351, 352, 353})
         EXPECT_EQ(all.count(code), 1u) << code;
 }
 
