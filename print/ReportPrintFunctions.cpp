@@ -5,12 +5,14 @@
 #include "print/sections/superstructure/BeamCheckPrint.h"
 #include "print/sections/superstructure/BracingBoltPrint.h"
 #include "print/sections/superstructure/LoadSpecPrint.h"
+#include "print/sections/superstructure/MainGirderLiveReactionPrint.h"
 
 void RegisterReportPrintFunctions(PrintItemTable& table) {
     RegisterBeamCheckPrint(table);
     RegisterLoadSpecPrint(table);
     RegisterBracingBoltPrint(table);
     RegisterPilePrintFormulas(table);
+    RegisterMainGirderLiveReactionPrint(table);
     // The support chapters repeat beam-check items through the functions plugged
     // in above, so they come after them.
     RegisterSubstructurePrintItems(table);

@@ -17,7 +17,7 @@
 #include "print/figures/ReactionFigures.h"
 #include "print/figures/SectionForceFigures.h"
 #include "print/sections/SharedPrintSections.h"
-#include "report/sections/LiveLoadSections.h"
+#include "print/sections/superstructure/LiveLoadPrint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,16 +75,6 @@ int recordKindOf(int kind) {
     if (kind == kFreeLoadKind)
         return kFreeLoadResultKind;
     return -1;
-}
-
-// The one-line caption of a load case and its blank line.
-void printCaseCaption(PrintItemContext& c, int kind, int number, int direction, int effect) {
-    std::string text = LoadCaseCaptionText(kind, number, direction);
-    const int check = std::clamp(g_CurrentCheck, 0, kDesignCheckCount - 1);
-    if (c.document.m_itemSelection[check].headingOption == 0)
-        text += check >= kCheckIntermediatePile ? "(中間杭の最大反力)"
-                                                : (effect == 0 ? "(最大曲げモーメント)" : "(最大せん断力)");
-    c.page.PrintIndentedText(c.dc, c.y, text, 2);
 }
 
 } // namespace
@@ -372,7 +362,7 @@ void PrintGirderSupportMomentShear(PrintItemContext& c, const int* words) {
         const bool hasLoads = kind == kFreeLoadKind ? freeLoadCount(kCheckGirderSupport) != 0
                                                     : CountEnabledLoadCases(g_CurrentCheck) != 0;
         if (hasLoads)
-            printCaseCaption(c, kind, counter, direction, effect);
+            LiveLoadPrint::PrintLoadCaseCaption(c, kind, counter, direction, effect, 1);
     }
     int segment = 0;
     int count = 0;
@@ -494,6 +484,7 @@ void RegisterSubstructurePrintItems(PrintItemTable& table) {
         {"PrintPileLiveReactionPlaceholder", PrintReactionPlaceholder},
         {"PrintPileFreeReactionPlaceholder", PrintReactionPlaceholder},
         {"PrintPileMaxReactionSummary", PrintPileMaxReactionSummary},
+        {"PrintPileLiveSummary", PrintPileLiveSummary},
         {"PrintPileDeadReactionMisc", PrintPileDeadReactionMisc},
         {"PrintPileDeadReactionSelfWeight", PrintPileDeadReactionSelfWeight},
         {"PrintPileDeadReactionTotal", PrintPileDeadReactionTotal},

@@ -38,6 +38,8 @@ void PrintPileReactionTitle(PrintItemContext& c, const int* words);
 void PrintPileReactionLoadHeading(PrintItemContext& c, const int* words);
 void PrintPileMaxReactionHeading(PrintItemContext& c, const int* words);
 void PrintPileMaxReactionSummary(PrintItemContext& c, const int* words);
+// Item 311: the live-load summary of the piles' maximum reaction, member 0.
+void PrintPileLiveSummary(PrintItemContext& c, const int* words);
 void PrintPileDeadReactionMisc(PrintItemContext& c, const int* words);
 void PrintPileDeadReactionSelfWeight(PrintItemContext& c, const int* words);
 void PrintPileDeadReactionTotal(PrintItemContext& c, const int* words);

@@ -8,6 +8,7 @@
 #include "print/figures/FigureSetup.h"
 #include "print/figures/ReactionFigures.h"
 #include "print/sections/SharedPrintSections.h"
+#include "print/sections/superstructure/LiveLoadPrint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,4 +176,12 @@ void PrintPileMaxReactionSummary(PrintItemContext& c, const int* words) {
     legendLine(c, "R_i", "：衝撃係数による中間杭の最大反力" + force);
     legendLine(c, "R_max", "：中間杭の最大反力" + force);
     trailingBlank(c, words);
+}
+
+void PrintPileLiveSummary(PrintItemContext& c, const int* words) {
+    // The list numbers the entry by section and subsection; the summary wants
+    // the subsection in the low half and the piles' reaction (effect 2) above.
+    constexpr unsigned kPileReactionEffect = 2u << 16;
+    const unsigned subsection = static_cast<unsigned>(words[0]) >> 16;
+    LiveLoadPrint::PrintLiveSummary(c, static_cast<int>(subsection | kPileReactionEffect), words[1]);
 }

@@ -194,6 +194,19 @@ TEST_F(GirderSupportPrintTest, CaseCaptionOnlyForComputedReactions) {
     const int without = run(PrintGirderSupportMomentShear, free);
     g_FreeLoads[kCheckGirderSupport].count = 1;
     EXPECT_EQ(run(PrintGirderSupportMomentShear, free), without + 2);
+    EXPECT_TRUE(hasText("　１）任意荷重が載荷する場合"));
+}
+
+TEST_F(GirderSupportPrintTest, PileLiveSummaryIsTheSummaryOfTheReactions) {
+    g_CurrentCheck = kCheckIntermediatePile;
+    doc->m_itemSelection[kCheckIntermediatePile].subsectionNumbers = 1;
+    g_LiveLoadSettings[kCheckIntermediatePile].enabled[0][0] = 1;
+    g_PileReactionResults.caseTotal[0][0] = 12.5;
+    // Section 6, subsection 3 as the list numbers it; a blank line follows.
+    EXPECT_EQ(run(PrintPileLiveSummary, {6 | 3 << 16, 1}), 2 + 1 + 6 + 1);
+    EXPECT_TRUE(hasText("（４）計算結果一覧"));
+    EXPECT_TRUE(hasText("：活荷重による中間杭の最大反力" + UnitLabelForce(1)));
+    EXPECT_TRUE(hasText(FormatForceValue(12.5, 0)));
 }
 
 TEST_F(GirderSupportPrintTest, ResultListMarksLLoadsAndTheArbitraryRow) {

@@ -9,6 +9,7 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "print/ReportPrintFunctions.h"
 #include "print/sections/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
@@ -81,8 +82,10 @@ std::set<int> checkHeights(const std::string& file, const Variant& variant) {
     doc->m_outputSummary = 0;
     const auto report = std::make_unique<ReportOutput>(*doc);
     report->BuildPageList();
+    // Every function, so the items that repeat a beam-check section are held
+    // to their counts too.
     PrintItemTable table;
-    RegisterSubstructurePrintItems(table);
+    RegisterReportPrintFunctions(table);
     const SharedPrintSections shared(*doc);
     for (const PrintHeightFinding& f : CheckPrintedHeights(*report, table, shared)) {
         if (!substructureItem(f.code))
@@ -121,7 +124,8 @@ TEST(SubstructurePrintHeights, BothExamplesAndTheirVariants) {
             all.insert(seen.begin(), seen.end());
         }
     }
-    for (int code : {24, 28, 98, 200, 205, 209, 210, 215, 217, 219, 221, 300, 303, 312, 350, 351, 352, 353})
+    for (int code : {24,  28,  98,  200, 201, 202, 203, 205, 206, 207, 208, 209, 210, 215, 217,
+                     219, 221, 222, 300, 301, 303, 304, 305, 306, 311, 312, 350, 351, 352, 353})
         EXPECT_EQ(all.count(code), 1u) << code;
 }
 
