@@ -235,7 +235,8 @@ int LineCounters::CountLiveReactionKindLines(int kind, int member, int direction
             return selector(4) == 0 ? n + 7 : n + 8;
         return n + 14;
     case 8:
-        return n + 8 + (parallel ? 2 + 3 * (truckAxles() - 1) : 0);
+        // A crane without axles prints no further-axle lines, not minus one.
+        return n + 8 + (parallel ? 2 + 3 * std::max(truckAxles() - 1, 0) : 0);
     case 9:
         return n + 10;
     case 10:

@@ -158,6 +158,9 @@ TEST_F(MainGirderLiveReactionPrintTest, TruckCraneAxlesFollowTheFirst) {
     g_TruckCrane.axleCount = 1;
     const int oneAxle = item(8, 0);
     EXPECT_FALSE(hasTextContaining("ΣP"));
+    // A crane record without axles prints what one axle prints.
+    g_TruckCrane.axleCount = 0;
+    EXPECT_EQ(item(8, 0), oneAxle);
 
     g_TruckCrane.axleCount = 3;
     g_TruckLoadCases[kMainGirder][0] = 4.0;
