@@ -4,6 +4,7 @@
 
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
+#include "print/sections/counts/LineCounters.h"
 
 #include <cstdlib>
 
@@ -142,6 +143,31 @@ TEST_F(PileStressPrintTest, MemberWithoutAnswerPrintsDashesAndOut) {
     EXPECT_TRUE(d->has("＞ 1.0　　OUT"));
     EXPECT_TRUE(d->has("  　OUT"));
     EXPECT_FALSE(d->has("OK"));
+}
+
+// Options a damaged record could hold print as the line counters count
+// them: an unknown stress option checks both axes, an unknown head condition
+// is the M_t = 0 head, any model but 0 the finite pile.
+TEST_F(PileStressPrintTest, UnknownOptionsPrintAsTheyAreCounted) {
+    load("jetty-si.pzs");
+    calculatePile();
+    g_CheckMemberCount[kCheckPile] = 1;
+    g_CurrentCheck = kCheckPile;
+    const LineCounters counters;
+    struct Case {
+        int option, model, boundary;
+    };
+    const Case cases[] = {{7, 0, 9}, {-1, 0, -3}, {3, 5, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option * 100 + c.model * 10 + c.boundary);
+        g_CalcConditions.pileStressCheck = c.option;
+        g_CalcConditions.pileModel = c.model;
+        g_CalcConditions.pileBoundary = c.boundary;
+        EXPECT_EQ(draw(610, member(0), 0)->lines(), counters.CountPileStressCheckLines(0));
+        // Only 2 lists a weak-axis entry, so the strong-axis entry leaves out
+        // the subheading it counts, as for one axis.
+        EXPECT_EQ(draw(609, 1, 0)->lines(), counters.CountPileHeadMomentLines(0) - 1);
+    }
 }
 
 } // namespace
