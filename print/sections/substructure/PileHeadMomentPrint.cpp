@@ -50,6 +50,22 @@ double tableInertia(int m, int axis) {
     return (axis == 1 ? s.secondMomentOther : s.secondMoment) * 0.0001;
 }
 
+// A member's lateral value, or "----" where its analysis found no answer.
+struct LateralCells {
+    bool lacking;
+    std::string operator()(const std::string& text) const {
+        return lacking ? std::string(pile_report::kNoValue) : text;
+    }
+};
+
+// The cells each result table opens a row with: I, β and L_m.
+void openRow(std::vector<std::string>& cells, const LateralCells& lateral, int m, int axis) {
+    const SPileAxisResult& r = g_PileDesignResults[m].axis[axis];
+    cells.push_back(FormatMomentOfInertiaValue(tableInertia(m, axis), 0));
+    cells.push_back(lateral(FormatPerMetreValue(r.beta, 0)));
+    cells.push_back(lateral(FormatMetreValue(r.maxMomentDepth, 0)));
+}
+
 // One formula written piece by piece along a line pair: fractions continue
 // where the last piece ended; y moves only when the formula ends.
 class Formula {
@@ -119,11 +135,8 @@ void semiInfiniteTable(PrintItemContext& c, int axis, bool fixedHead) {
     std::vector<std::string> cells;
     for (int m = 0; m < tableRows(); ++m) {
         const SPileAxisResult& r = g_PileDesignResults[m].axis[axis];
-        const bool lacking = PileAxisLacksSolution(m, axis);
-        auto lateral = [&](const std::string& text) { return lacking ? std::string(pile_report::kNoValue) : text; };
-        cells.push_back(FormatMomentOfInertiaValue(tableInertia(m, axis), 0));
-        cells.push_back(lateral(FormatPerMetreValue(r.beta, 0)));
-        cells.push_back(lateral(FormatMetreValue(r.maxMomentDepth, 0)));
+        const LateralCells lateral{PileAxisLacksSolution(m, axis)};
+        openRow(cells, lateral, m, axis);
         if (fixedHead) {
             cells.push_back(lateral(FormatMomentValue(r.moment2, 0)));
             cells.push_back(lateral(FormatMomentValue(r.moment1, 0)));
@@ -214,11 +227,8 @@ void PrintFinitePileResultTable(PrintItemContext& c, int axis) {
     std::vector<std::string> cells;
     for (int m = 0; m < tableRows(); ++m) {
         const SPileAxisResult& r = g_PileDesignResults[m].axis[axis];
-        const bool lacking = PileAxisLacksSolution(m, axis);
-        auto lateral = [&](const std::string& text) { return lacking ? std::string(pile_report::kNoValue) : text; };
-        cells.push_back(FormatMomentOfInertiaValue(tableInertia(m, axis), 0));
-        cells.push_back(lateral(FormatPerMetreValue(r.beta, 0)));
-        cells.push_back(lateral(FormatMetreValue(r.maxMomentDepth, 0)));
+        const LateralCells lateral{PileAxisLacksSolution(m, axis)};
+        openRow(cells, lateral, m, axis);
         cells.push_back(lateral(FormatMomentValue(r.moment1, 0)));
         cells.push_back(lateral(FormatMomentValue(r.moment2, 0)));
         cells.push_back(lateral(FormatMomentValue(PickLargerMagnitude(r.moment1, r.moment2), 0)));
@@ -235,8 +245,7 @@ void PrintIntegrationConstants(PrintItemContext& c, int axis) {
     std::vector<std::string> cells;
     for (int m = 0; m < tableRows(); ++m) {
         const SPileAxisResult& r = g_PileDesignResults[m].axis[axis];
-        const bool lacking = PileAxisLacksSolution(m, axis);
-        auto lateral = [&](const std::string& text) { return lacking ? std::string(pile_report::kNoValue) : text; };
+        const LateralCells lateral{PileAxisLacksSolution(m, axis)};
         for (const double constant : {r.c1, r.c2, r.c3, r.c4})
             cells.push_back(lateral(pile_report::plainFormat("%14.1lf", constant)));
         cells.push_back(lateral(pile_report::plainFormat("%9.4lf", r.denominator)));
