@@ -2,6 +2,7 @@
 
 #include "print/sections/substructure/GirderSupportPrint.h"
 #include "print/sections/substructure/PilePrintFormulas.h"
+#include "print/sections/substructure/PileStressPrint.h"
 #include "print/sections/superstructure/BeamCheckPrint.h"
 #include "print/sections/superstructure/BracingBoltPrint.h"
 #include "print/sections/superstructure/LoadSpecPrint.h"
@@ -13,6 +14,7 @@ void RegisterReportPrintFunctions(PrintItemTable& table) {
     RegisterBracingBoltPrint(table);
     RegisterPilePrintFormulas(table);
     RegisterMainGirderLiveReactionPrint(table);
+    RegisterPileResultPrint(table);
     // The support chapters repeat beam-check items through the functions plugged
     // in above, so they come after them.
     RegisterSubstructurePrintItems(table);

@@ -27,6 +27,13 @@ struct KeptException {
 // not the span is entered.
 bool shapeWithoutSpan() { return g_CurrentCheck >= 1 && g_CurrentCheck <= 3 && IsNonZero(g_ShapeData.span) == 0; }
 
+// A pile designed about one axis lists only the strong-axis entry of the
+// moment section, which counts the axis subheading it then leaves out.
+bool pileOnOneAxis() { return g_CalcConditions.pileStressCheck != 2; }
+// With both axes the weak-axis entry opens a page of its own and prints the
+// blank line its word asks for, which the list does not count.
+bool pileOnBothAxes() { return g_CalcConditions.pileStressCheck == 2; }
+
 // Items whose printed height is not their counted one, and why that is right.
 constexpr KeptException kKeptExceptions[] = {
     {1000, 1011, "an input-data item fills its page: the list moves to a new page after it and counts no height"},
@@ -34,6 +41,8 @@ constexpr KeptException kKeptExceptions[] = {
     {201, 201, "the shape section counts the span line, printed only for a span that is entered", shapeWithoutSpan},
     {301, 301, "the shape section counts the span line, printed only for a span that is entered", shapeWithoutSpan},
     {351, 352, "the pile dead-reaction parts count one spare line below their legend"},
+    {609, 609, "the pile moment section of one axis counts the axis subheading it does not print", pileOnOneAxis},
+    {609, 609, "the weak-axis pile moment entry prints a trailing blank line the list does not count", pileOnBothAxes},
 };
 
 constexpr int kTop = 1000;

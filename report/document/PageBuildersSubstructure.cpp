@@ -165,8 +165,9 @@ void BuildPileDesignPages(ReportOutput& report, const int* flags, int* entry, in
             addCounted(b, 609, n.CountPileHeadMomentLines(0), true, word1);
             if (bothAxes) {
                 // The weak axis on a page of its own; no blank line counted.
-                cursor.advancePage();
-                cursor.setRunning(n.CountPileHeadMomentLines(1));
+                // Placing it on a new page keeps its height for the printed
+                // report's checks.
+                (void)cursor.place(n.CountPileHeadMomentLines(1), false, true);
                 cursor.append(kTopLevelKind, 609, word1, PackHalves(1, 1));
             }
             break;
