@@ -34,6 +34,8 @@ constexpr KeptException kKeptExceptions[] = {
     {201, 201, "the shape section counts the span line, printed only for a span that is entered", shapeWithoutSpan},
     {301, 301, "the shape section counts the span line, printed only for a span that is entered", shapeWithoutSpan},
     {351, 352, "the pile dead-reaction parts count one spare line below their legend"},
+    {35, 35, "an arbitrary-load influence section counts two spare lines under its girder table when that column "
+             "is the taller"},
 };
 
 constexpr int kTop = 1000;
@@ -93,6 +95,9 @@ std::vector<PrintHeightFinding> CheckPrintedHeights(ReportOutput& report, const 
         f.advancedLines = lh > 0 && (y - kTop) % lh == 0 ? (y - kTop) / lh : -1;
         f.drawsBelow = lowestDrawn(dc) > y;
         f.keptReason = KeptPrintHeightException(item.itemCode);
+        // Items 33, 34 (part 0 of an L load) and 36 count 0 and print nothing.
+        if (f.keptReason == nullptr && f.countedLines == 0 && f.advancedLines == 0 && !f.drawsBelow)
+            f.keptReason = "an entry of no height prints nothing, not even the blank line the list keeps after it";
         findings.push_back(f);
     }
     g_CurrentCheck = savedCheck;

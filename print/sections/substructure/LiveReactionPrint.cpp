@@ -1,5 +1,6 @@
 #include "print/sections/substructure/LiveReactionPrint.h"
 
+#include "print/sections/substructure/FreeReactionPrint.h"
 #include "print/sections/substructure/SubstructurePrintParts.h"
 
 #include "data/CheckState.h"
@@ -599,4 +600,5 @@ void RegisterLiveReactionPrint(PrintItemTable& table) {
 
 void RegisterReactionPrint(PrintItemTable& table) {
     RegisterLiveReactionPrint(table);
+    RegisterFreeReactionPrint(table);
 }
