@@ -43,6 +43,8 @@ constexpr KeptException kKeptExceptions[] = {
     {351, 352, "the pile dead-reaction parts count one spare line below their legend"},
     {609, 609, "the pile moment section of one axis counts the axis subheading it does not print", pileOnOneAxis},
     {609, 609, "the weak-axis pile moment entry prints a trailing blank line the list does not count", pileOnBothAxes},
+    {35, 35, "an arbitrary-load influence section counts two spare lines under its girder table when that column "
+             "is the taller"},
 };
 
 constexpr int kTop = 1000;
@@ -102,6 +104,9 @@ std::vector<PrintHeightFinding> CheckPrintedHeights(ReportOutput& report, const 
         f.advancedLines = lh > 0 && (y - kTop) % lh == 0 ? (y - kTop) / lh : -1;
         f.drawsBelow = lowestDrawn(dc) > y;
         f.keptReason = KeptPrintHeightException(item.itemCode);
+        // Items 33, 34 (part 0 of an L load) and 36 count 0 and print nothing.
+        if (f.keptReason == nullptr && f.countedLines == 0 && f.advancedLines == 0 && !f.drawsBelow)
+            f.keptReason = "an entry of no height prints nothing, not even the blank line the list keeps after it";
         findings.push_back(f);
     }
     g_CurrentCheck = savedCheck;

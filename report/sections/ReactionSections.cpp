@@ -15,6 +15,7 @@
 #include "report/figures/PileReactionFigures.h"
 #include "report/figures/ReactionFigures.h"
 #include "report/sections/BeamCheckShared.h"
+#include "report/sections/ReactionCaseView.h"
 
 #include <algorithm>
 #include <array>
@@ -72,64 +73,12 @@ const char* caseText(int effect) {
     return effect == 0 ? "最大曲げモーメントが発生する時の主桁反力" : "最大せん断力が発生する時の主桁反力";
 }
 
-// One live-load case in the form both checks share. Counts and the
-// governing girder are bounded here: they come from the result records.
-struct CaseView {
-    const double (*girderRows)[6] = nullptr;
-    const double (*girderReactions)[5] = nullptr;
-    const double* acrossPositions = nullptr;
-    const double* acrossValues = nullptr;
-    const double (*alongRows)[10] = nullptr;
-    int nthGirder[2] = {0, 0};
-    int loadCount[2] = {0, 0};
-    int counts[2] = {0, 0};      // as recorded, for the figure (it bounds them itself)
-    double totals[3] = {0.0, 0.0, 0.0};
-    const int* spanPresent = nullptr;
-    int supportCase = 0;
-};
-
 bool inRange(int v, int n) { return v >= 0 && v < n; }
 
+using CaseView = ReactionCaseView;
+
 bool caseView(int check, int effect, int direction, int kind, CaseView& v) {
-    if (!inRange(direction, kLoadingDirectionCount) || !inRange(kind, kLiveLoadKindCount))
-        return false;
-    const auto bound = [](int girder) { return std::clamp(girder, 0, kMaxGirders - 1); };
-    const auto rows = [](int count) { return std::clamp(count, 0, kAlongRowCapacity); };
-    if (check == kSupportCheck) {
-        if (!inRange(effect, kEffectCount))
-            return false;
-        const SGirderSupportCase& c = g_GirderSupportResults.effect[effect].cases[direction][kind];
-        v.girderRows = c.girderRows;
-        v.girderReactions = c.girderReactions;
-        v.acrossPositions = c.acrossPositions;
-        v.acrossValues = c.acrossValues;
-        v.alongRows = c.alongRows;
-        v.nthGirder[0] = bound(c.governingGirder);
-        v.nthGirder[1] = bound(c.governingGirderCopy);
-        v.counts[0] = c.alongLoadCount;
-        v.counts[1] = c.alongLoadCountCopy;
-        v.totals[0] = c.liveReaction;
-        v.totals[1] = c.liveReactionPart1;
-        v.totals[2] = c.liveReactionPart2;
-        v.spanPresent = c.spanPresent;
-        v.supportCase = c.supportCase;
-    } else {
-        const SPileReactionCase& c = g_PileReactionResults.cases[direction][kind];
-        v.girderRows = c.girderRows;
-        v.girderReactions = c.girderReactions;
-        v.acrossPositions = c.acrossPositions;
-        v.acrossValues = c.acrossValues;
-        v.alongRows = c.alongRows;
-        v.nthGirder[0] = bound(c.governingGirder);
-        v.nthGirder[1] = bound(c.governingGirderCopy);
-        v.counts[0] = c.alongLoadCount;
-        v.counts[1] = c.alongLoadCountCopy;
-        v.spanPresent = c.spanPresent;
-        v.supportCase = c.supportCase;
-    }
-    v.loadCount[0] = rows(v.counts[0]);
-    v.loadCount[1] = rows(v.counts[1]);
-    return true;
+    return ReactionCaseViewOf(check, effect, direction, kind, v);
 }
 
 // A table of the cell primitives: widths, hidden inner rules, symbol and
@@ -158,12 +107,6 @@ void writeGirderTable(CMirelFile& file, int margin, const std::vector<int>& widt
                               kNoSpan);
     }
     file.WriteReportTable(margin, -1, -1, 1);
-}
-
-std::string dimension(const char* format, int a) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, a);
-    return text;
 }
 
 // The pile table of items 34 and 38: x, P_l, y, R and the sum of R.
@@ -379,56 +322,14 @@ void ReactionSections::WritePileLiveReactionInfluence(CMirelFile& file, int* wor
 
 void ReactionSections::WriteLiveReactionPerGirderTable(CMirelFile& file, int margin, int* /*work*/, int kind,
                                                        int effect, int direction, int part) const {
-    const bool orthogonal = direction == 1;
-    const bool lineMode = GetDesignSelector(4) == 1;
+    const PerGirderColumns columnSet = LivePerGirderColumns(kind, direction, part);
     std::vector<std::string> symbols;
-    const auto numbered = [&](int n) {
-        for (int j = 1; j <= n; ++j)
-            symbols.push_back(dimension("P@_{%d}", j));
-    };
-    switch (kind) {
-    case 0:
-        if (orthogonal)
-            numbered(std::clamp(GetDesignSelector(11), 1, 6));
-        else
-            symbols = {"P@_{f}", "P@_{r}"};
-        break;
-    case 1:
-    case 2:
-        if (orthogonal)
-            numbered(GetDesignSelector(11) <= 2 ? 1 : 2);
-        else
-            symbols = {"P"};
-        break;
-    case 3:
-    case 4: symbols = {"Q"}; break;
-    case 5:
-    case 6:
-        if (orthogonal)
-            symbols = {"Q@_{1}", "Q@_{2}"};
-        else
-            symbols = {"Q"};
-        break;
-    case 7:
-        if (orthogonal)
-            symbols = {"P"};
-        else
-            numbered(std::clamp(g_TruckCrane.axleCount, 1, 6));
-        break;
-    case 8: symbols = {"Q@_{1}", "Q@_{2}"}; break;
-    case 9: symbols = {part == 0 ? "P" : "Q"}; break;
-    case 10:
-    case 11: symbols = {"P"}; break;
-    default:
-        if (kind >= kPileReactionKinds + 9 && kind <= kPileReactionKinds + 11)
-            symbols = {"P@_{l1}", "P@_{l2}", "P@_{l}"};
-        else
-            symbols = {"P@_{l}"};
-        break;
-    }
-    const bool forceUnit = kind == 0 || kind == 1 || kind == 2 || kind == 7 || (kind == 9 && part == 0) ||
-                           (kind >= 3 && kind <= 6 && orthogonal && lineMode) || kind >= kPileReactionKinds;
-    const int columns = static_cast<int>(symbols.size());
+    for (int j = 0; j < columnSet.count; ++j)
+        symbols.push_back(columnSet.subscript[j].empty()
+                              ? std::string(columnSet.base[j])
+                              : std::string(columnSet.base[j]) + "@_{" + columnSet.subscript[j] + "}");
+    const bool forceUnit = columnSet.forceUnit;
+    const int columns = columnSet.count;
     const std::vector<std::string> units(static_cast<size_t>(columns), forceUnit ? force(0) : line(0));
 
     const int girders = girderCount();
@@ -436,16 +337,11 @@ void ReactionSections::WriteLiveReactionPerGirderTable(CMirelFile& file, int mar
     const int recordKind = pileReactions ? kind - kPileReactionKinds : kind;
     CaseView v;
     const bool known = caseView(pileReactions ? kPileCheck : g_CurrentCheck, effect, direction, recordKind, v);
-    const int shift = part == 1 && isLLoad(kind) ? 1 : 0;
     std::vector<std::string> cells;
     cells.reserve(static_cast<size_t>(girders * columns));
     for (int g = 0; g < girders; ++g) {
         for (int j = 0; j < columns; ++j) {
-            double value = 0.0;
-            if (known && pileReactions)
-                value = v.girderReactions[g][std::min(j, 4)];
-            else if (known)
-                value = v.girderRows[g][std::min(j + shift, 5)];
+            const double value = LivePerGirderValue(known ? &v : nullptr, columnSet, pileReactions, g, j);
             cells.push_back(forceUnit ? FormatForceValue(value, 0) : FormatLineLoadValue(value, 0));
         }
     }
@@ -705,56 +601,9 @@ void ReactionSections::WriteReactionTrapezoidDetail(CMirelFile& file, int* work,
 
 namespace {
 
-// The arbitrary loads of one type across the girders and what each girder
-// carries, in the form both checks share.
-struct FreeView {
-    const double* positions = nullptr;   // 20 entries
-    const double* values = nullptr;
-    const double* girderLoads = nullptr; // one per girder
-    int entryCount[kMaxGirders] = {};
-    const double* entries[kMaxGirders] = {};
-    const int* spanPresent = nullptr;
-    int supportCase = 0;
-};
+using FreeView = ReactionFreeView;
 
-bool freeView(int check, int effect, int type, FreeView& v) {
-    if (!inRange(type, kFreeLoadTypeCount))
-        return false;
-    if (check == kSupportCheck) {
-        if (!inRange(effect, kEffectCount))
-            return false;
-        const SGirderSupportFreeLoadResult& r = g_GirderSupportResults.effect[effect].freeLoads;
-        const double* lists[4][2] = {{r.pointLoadPositions, r.pointLoadValues},
-                                     {r.uniformLoadPositions, r.uniformLoadValues},
-                                     {r.acrossVaryingPositions, r.acrossVaryingValues},
-                                     {r.alongVaryingPositions, r.alongVaryingValues}};
-        v.positions = lists[type][0];
-        v.values = lists[type][1];
-        v.girderLoads = r.acrossShares[type];
-        for (int g = 0; g < kMaxGirders; ++g) {
-            v.entryCount[g] = std::clamp(r.entryCounts[g][type], 0, kMaxFreeLoads);
-            const double* e[4] = {&r.pointEntries[g][0][0], &r.uniformEntries[g][0][0],
-                                  &r.acrossVaryingEntries[g][0][0], &r.alongVaryingEntries[g][0][0]};
-            v.entries[g] = e[type];
-        }
-        v.spanPresent = r.spanPresent;
-        v.supportCase = r.supportCase;
-        return true;
-    }
-    const SPileFreeLoadResult& r = g_PileReactionResults.freeLoads;
-    v.positions = r.acrossLists[type].positions;
-    v.values = r.acrossLists[type].values;
-    v.girderLoads = r.acrossSums[type];
-    for (int g = 0; g < kMaxGirders; ++g) {
-        v.entryCount[g] = std::clamp(r.rowCounts[g][type], 0, kMaxFreeLoads);
-        const double* e[4] = {&r.pointRows[g][0][0], &r.uniformRows[g][0][0], &r.acrossVaryingRows[g][0][0],
-                              &r.alongVaryingRows[g][0][0]};
-        v.entries[g] = e[type];
-    }
-    v.spanPresent = r.spanPresent;
-    v.supportCase = r.supportCase;
-    return true;
-}
+bool freeView(int check, int effect, int type, FreeView& v) { return ReactionFreeViewOf(check, effect, type, v); }
 
 } // namespace
 

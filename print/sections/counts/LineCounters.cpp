@@ -440,12 +440,16 @@ int LineCounters::CountLiveReactionNthGirderKindLines(int kind, int direction, i
         n = m_results->girderSupportNthLoadCount(effect, direction, kind, part);
     else if (check() == 3)
         n = m_results->pileNthLoadCount(direction, kind, part);
+    // A longer load table is split: rows 1 to 26 on the left (28 lines with
+    // its headers), the rest with the total on the right; from 52 loads the
+    // right one is the taller and the section continues under it.
+    const int table = n <= 26 ? n + 3 : std::max(28, n - 23);
     switch (kind) {
     case 0:
     case 1:
-        return n <= 26 ? n + 8 : 33; // a longer load table is split into two columns
+        return table + 5;
     case 2:
-        return n <= 26 ? n + 14 : 39;
+        return table + 11;
     case 3:
     case 4:
     case 5:
@@ -479,7 +483,7 @@ int LineCounters::CountLiveReactionTableLines(int kind, int /*direction*/, int p
     return girders() + 4 + (part == 1 ? 4 : 0);
 }
 
-int LineCounters::CountFreeReactionInfluenceLines(int group, int groupCounter, int /*caseIndex*/,
+int LineCounters::CountFreeReactionInfluenceLines(int group, int groupCounter, int caseIndex,
                                                   int caseCounter) const {
     if (group == 4) {
         if (check() == 2)
@@ -491,7 +495,10 @@ int LineCounters::CountFreeReactionInfluenceLines(int group, int groupCounter, i
     }
     if (group < 0 || group > 3)
         return 0;
-    int count = girders() + 15;
+    // The load table stands beside the figure from its top line; the
+    // section goes on under the taller of the two columns after "ａ）".
+    const int rows = check() == 2 ? CountFreeLoadResultRows(caseIndex, group) : CountPileFreeLoadResultRows(group);
+    int count = 1 + std::max(girders() + 14, rows + 2);
     if (groupCounter == 0 && caseCounter == 0)
         count += 2;
     if (caseCounter == 0)
