@@ -4,12 +4,14 @@
 #include "print/sections/substructure/PilePrintFormulas.h"
 #include "print/sections/superstructure/BeamCheckPrint.h"
 #include "print/sections/superstructure/BracingBoltPrint.h"
+#include "print/sections/superstructure/InputDataPrint.h"
 #include "print/sections/superstructure/LoadSpecPrint.h"
 
 void RegisterReportPrintFunctions(PrintItemTable& table) {
     RegisterBeamCheckPrint(table);
     RegisterLoadSpecPrint(table);
     RegisterBracingBoltPrint(table);
+    RegisterInputDataPrint(table);
     RegisterPilePrintFormulas(table);
     // The support chapters repeat beam-check items through the functions plugged
     // in above, so they come after them.

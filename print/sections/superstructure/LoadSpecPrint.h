@@ -15,6 +15,9 @@ void PrintTLoadSpec(PrintItemContext& c, const int* words);
 void PrintTLoadSpecAB(PrintItemContext& c, const int* words);
 void PrintLLoadSpec(PrintItemContext& c, const int* words);
 void PrintLLoadSpecAB(PrintItemContext& c, const int* words);
+// The crawler crane in state 0 to 3 (travelling, lifting forwards,
+// sideways, obliquely) with its ground pressures (item 5).
+void PrintCrawlerCraneSpec(PrintItemContext& c, const int* words);
 // The truck crane travelling, its wheel intensities (floor system, no
 // title) and working on its outriggers (items 9 to 11).
 void PrintTruckCraneRunSpec(PrintItemContext& c, const int* words);
