@@ -180,9 +180,12 @@ void coefficients(PrintItemContext& c, int kind) {
         coefficientLine(c, "α", "%4.2lf", k[0]);
         coefficientLine(c, "β", "%4.2lf", k[1]);
         const bool entered = g_SoilLayers.n1n2Entered == 1;
+        // The label is wider than the gap to column 12: its answer follows it.
+        constexpr const char* kLabel = "N1, N2の係数";
         int ty = *c.y;
-        c.page.PrintText(c.dc, c.x8, &ty, "N1, N2の係数", 0);
-        c.page.PrintText(c.dc, c.x12, c.y, entered ? "入力する" : "入力しない", 1);
+        c.page.PrintText(c.dc, c.x8, &ty, kLabel, 0);
+        const int after = c.x8 + c.dc.GetTextExtent(kLabel).cx + c.dc.GetTextExtent(" ").cx;
+        c.page.PrintText(c.dc, std::max(c.x12, after), c.y, entered ? "入力する" : "入力しない", 1);
         if (entered) {
             ty = *c.y;
             c.page.PrintText(c.dc, c.x8, &ty, "N1", 0);
