@@ -14,6 +14,7 @@
 #include "platform/Text.h"
 #include "print/sections/SharedPrintSections.h"
 #include "print/sections/superstructure/InputDataLines.h"
+#include "print/sections/superstructure/LoadListTablesPrint.h"
 #include "report/sections/InputListingTexts.h"
 
 #include <algorithm>
@@ -26,11 +27,7 @@ using namespace input_print;
 
 namespace {
 
-constexpr unsigned kLiveLoadNames = 64200;
-constexpr unsigned kLiveLoadStates = 64220;
 constexpr int kBothAxes = 2;
-constexpr const char* kNotApplicable = "----";
-constexpr const char* kSameAsStart = "←";
 
 using Texts = std::vector<std::string>;
 
@@ -48,12 +45,6 @@ void memberTable(PrintItemContext& c, int check, const Texts& headers, const Tex
 }
 
 std::string moment(double v) { return CPrintPage::FormatPrintValue(si() ? "＝ %7.2lf kN･m" : "＝ %7.3lf tf･m", v); }
-
-std::string loadingRange(double start, double end) {
-    if (!IsNonZero(start) && !IsNonZero(end))
-        return "指定無し";
-    return CPrintPage::FormatPrintAbsRange(start, end);
-}
 
 // Young's modulus as a mantissa times a raised power, at the value column.
 void youngLine(PrintItemContext& c, double modulus, const char* name) {
@@ -77,33 +68,7 @@ void PrintInputLoadSettings(PrintItemContext& c, const int*) {
     if (CountEnabledLoadCases(check) == 0) {
         textLine(c, "活荷重は選択されていません。", 2);
     } else {
-        const SLiveLoadSetting& s = g_LiveLoadSettings[check];
-        const bool floor = check == kCheckFloorSystem;
-        Texts cells;
-        int rows = 0;
-        for (int kind = 0; kind < kLiveLoadKindCount; ++kind) {
-            for (int d = 0; d < kLoadingDirectionCount; ++d) {
-                if (s.enabled[d][kind] == 0)
-                    continue;
-                const unsigned n = static_cast<unsigned>(input_listing::liveLoadTextIndex(kind));
-                cells.push_back(LoadStringRing(kLiveLoadNames + n));
-                cells.push_back(LoadStringRing(kLiveLoadStates + n));
-                cells.push_back(kind >= 9 ? "---" : d == 0 ? "平行" : "直交");
-                cells.push_back(loadingRange(s.rangeStartAcross[d][kind], s.rangeEndAcross[d][kind]));
-                if (!floor)
-                    cells.push_back(loadingRange(s.rangeStartAlong[d][kind], s.rangeEndAlong[d][kind]));
-                cells.push_back(FormatFixed5p3(s.impact[d][kind]));
-                ++rows;
-            }
-        }
-        if (floor) {
-            const Texts headers = {"荷重名称", "状態", "方向", "載荷範囲", "衝撃係数", "", "", "", "m", ""};
-            c.shared.PrintValueTable(c.dc, c.page, c.x8, c.y, rows, headers, cells, 5, 1, 2);
-        } else {
-            const Texts headers = {"荷重名称", "状態", "方向", "載荷範囲", "", "衝撃係数", "", "", "",
-                                   "主桁直角方向", "主桁方向", "", "", "", "", "m", "m", ""};
-            c.shared.PrintValueTable(c.dc, c.page, c.x8, c.y, rows, headers, cells, 6, 2, 3);
-        }
+        PrintLiveLoadCaseTable(c, check);
     }
     c.page.AdvanceLines(c.y, 1);
     c.page.PrintBracketedHeading(c.dc, c.y, "死荷重の設定", 2);
@@ -408,80 +373,5 @@ void PrintInputFreeLoads(PrintItemContext& c, const int*) {
     std::snprintf(impact, sizeof impact, "衝撃係数 ｉ＝ %.2lf", loads.impact);
     textLine(c, impact);
 
-    // The floor system has one depth column where the beams have the start
-    // and end of the loading along the girders.
-    const int s = check == kCheckFloorSystem ? 0 : 1;
-    static constexpr int kFloorWidths[9] = {3, 14, 8, 8, 14, 10, 10, 10, 10};
-    static constexpr int kBeamWidths[10] = {3, 14, 8, 8, 8, 8, 10, 10, 10, 10};
-    c.page.BeginTable(c.dc, c.x8, c.y, s == 0 ? kFloorWidths : kBeamWidths, 9 + s, count + 3, 1);
-    for (int b : {1, 2, 4, s + 5, s + 7})
-        c.page.DrawTableColumnRule(c.dc, b, -1, -1);
-    for (int b : {3, s + 6, s + 8})
-        c.page.DrawTableColumnRule(c.dc, b, 1, -1);
-    if (s == 1)
-        c.page.DrawTableColumnRule(c.dc, 5, 1, -1);
-    c.page.DrawTableRowRule(c.dc, 1, 2, -1);
-    for (int r = 3; r < count + 3; ++r)
-        c.page.DrawTableRowRule(c.dc, r, -1, -1);
-
-    const auto cell = [&c](int col, int row, std::string_view text, int lastColumn = 0) {
-        c.page.PrintTableCell(c.dc, col, row, text, kCentre, lastColumn, 0);
-    };
-    cell(0, 0, "No");
-    cell(1, 0, "荷重種類");
-    cell(2, 0, "載荷位置(Ｘ)", 3);
-    cell(2, 1, "開始");
-    cell(3, 1, "終了");
-    cell(2, 2, "m");
-    cell(3, 2, "m");
-    if (s == 1) {
-        cell(4, 0, "載荷位置(Ｙ)", 5);
-        cell(4, 1, "開始");
-        cell(5, 1, "終了");
-        cell(4, 2, "m");
-        cell(5, 2, "m");
-    } else {
-        cell(4, 0, "奥行き幅(Ｙ)");
-        cell(4, 2, "m");
-    }
-    const char* forceUnit = si() ? "kN" : "tf";
-    cell(s + 5, 0, "荷重強度(Ｘ)", s + 6);
-    cell(s + 7, 0, "荷重強度(Ｙ)", s + 8);
-    for (int col : {s + 5, s + 7}) {
-        cell(col, 1, "開始");
-        cell(col + 1, 1, "終了");
-        cell(col, 2, forceUnit);
-        cell(col + 1, 2, forceUnit);
-    }
-
-    constexpr int kPoint = 0;
-    constexpr int kVaryingX = 2;
-    constexpr int kVaryingY = 3;
-    const auto number = [](double v) { return CPrintPage::FormatPrintValue("%6.3lf", v); };
-    for (int i = 0; i < count; ++i) {
-        const int r = i + 3;
-        const int type = loads.type[i];
-        cell(0, r, CPrintPage::FormatPrintInt("%d", i + 1));
-        cell(1, r, input_listing::choice(input_listing::kFreeLoadTypes, type));
-        cell(2, r, number(loads.startAcross[i]));
-        cell(3, r, type == kPoint ? kNotApplicable : number(loads.endAcross[i]));
-        if (s == 1) {
-            cell(4, r, number(loads.startAlong[i]));
-            cell(5, r, type == kPoint ? kNotApplicable : number(loads.endAlong[i]));
-        } else {
-            cell(4, r, type == kPoint ? kNotApplicable : number(loads.value5[i]));
-        }
-        cell(s + 5, r, type == kVaryingY ? kNotApplicable : number(loads.value1[i]));
-        cell(s + 6, r, type == kVaryingY ? kNotApplicable : type == kVaryingX ? number(loads.value2[i]) : kSameAsStart);
-        if (type == kVaryingX) {
-            cell(s + 7, r, kNotApplicable);
-            cell(s + 8, r, kNotApplicable);
-        } else if (type == kVaryingY) {
-            cell(s + 7, r, number(loads.value3[i]));
-            cell(s + 8, r, number(loads.value4[i]));
-        } else {
-            cell(s + 7, r, kSameAsStart);
-            cell(s + 8, r, kSameAsStart);
-        }
-    }
+    PrintFreeLoadGrid(c, check);
 }

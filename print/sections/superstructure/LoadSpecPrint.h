@@ -1,8 +1,9 @@
 #pragma once
 // The printed live-load specification sheets of checks 0 to 3: the T-loads
 // and L-loads of the old standard and of the A and B live loads (items 1 to
-// 4), each with its vehicle or lane sketches and the loads the calculation
-// prepared for the current check.
+// 4) and the crawler and truck cranes (items 5, 9 to 11), each with its
+// vehicle, lane or crane sketches and the loads the calculation prepared
+// for the current check.
 
 struct PrintItemContext;
 class PrintItemTable;
