@@ -6,6 +6,7 @@
 #include "print/sections/substructure/PileStressPrint.h"
 #include "print/sections/superstructure/BeamCheckPrint.h"
 #include "print/sections/superstructure/BracingBoltPrint.h"
+#include "print/sections/superstructure/InputDataPrint.h"
 #include "print/sections/superstructure/LoadSpecPrint.h"
 #include "print/sections/superstructure/MainGirderLiveReactionPrint.h"
 
@@ -13,6 +14,7 @@ void RegisterReportPrintFunctions(PrintItemTable& table) {
     RegisterBeamCheckPrint(table);
     RegisterLoadSpecPrint(table);
     RegisterBracingBoltPrint(table);
+    RegisterInputDataPrint(table);
     RegisterPilePrintFormulas(table);
     RegisterMainGirderLiveReactionPrint(table);
     RegisterPileResultPrint(table);

@@ -34,24 +34,6 @@ std::string plain(const char* format, double a, double b = 0.0) {
     return text;
 }
 
-constexpr const char* kOverhangMethods[] = {"片持ち梁＋単純梁", "張り出し梁"};
-constexpr const char* kEnterOrCompute[] = {"入力する", "計算する"};
-constexpr const char* kConsider[] = {"考慮しない", "考慮する"};
-constexpr const char* kAllowableMethods[] = {"入力する", "自動計算する"};
-constexpr const char* kWheelModes[] = {"集中荷重", "等分布荷重"};
-constexpr const char* kCrawlerModes[] = {"分布荷重", "線荷重"};
-constexpr const char* kVehicleCounts[] = {"", "１台載荷", "２台載荷", "満載"};
-constexpr const char* kBearingFormulas[] = {
-    "テルツァーギの式", "マイヤホフの式", "旧道路土工", "首都高速道路", "日本下水道事業団", "道路公団－支持杭",
-    "道路公団－摩擦杭", "新土工指針",     "道路公団－平成10年",
-    // Kind 10 is named as its input screen names it.
-    "柱列式連続壁", "首都高速道路－仮設構造物設計基準(平成15年)", "直接入力"};
-constexpr const char* kPileModels[] = {"半無限長杭", "有限長杭"};
-constexpr const char* kPileHeads[] = {"基本型", "Mt=0", "固定"};
-constexpr const char* kPileTips[] = {"自由", "ヒンジ", "固定"};
-constexpr const char* kStabilityTypes[] = {"タイプ１", "タイプ２", "タイプ３"};
-constexpr const char* kDeflectionLabels[] = {"たわみ量(床組)", "たわみ量(主桁)", "たわみ量(桁受け)"};
-
 constexpr int kDeflectionChecks = 3;
 
 // The dispatcher's signature around an InputListing method.
@@ -174,7 +156,7 @@ void InputListing::writeCalcConditions(CMirelFile& file, int margin) const {
     optionLine(file, margin, "　安定に対する検討", choice(kStabilityTypes, GetDesignSelector(7)));
     optionLine(file, margin, "  横方向地盤反力係数", c.kHMode != 0 ? "自動算出" : "直接入力");
 
-    const char* kDeflection = "l/%.0lf（mm）以下、かつ%.0lf（mm）以下";
+    const char* kDeflection = kDeflectionFormat;
     if (g_CommonInputListed != 0) {
         for (int k = 0; k < kDeflectionChecks; ++k)
             optionLine(file, margin, kDeflectionLabels[k],

@@ -5,6 +5,7 @@
 // optional description at column 45).
 
 #include "report/document/MirelFile.h"
+#include "report/sections/InputListingTexts.h"
 
 #include <string_view>
 
@@ -26,12 +27,6 @@ inline void valueLine(CMirelFile& file, int margin, int valueColumn, std::string
     }
     file.WriteTabbedText(margin, symbol, CMirelFile::TabColumn(valueColumn), value,
                          CMirelFile::TabColumn(kDescriptionColumn), description);
-}
-
-// A text chosen by a stored value; out of range: "" (the screens store none).
-template <size_t N>
-std::string_view choice(const char* const (&texts)[N], int value) {
-    return value >= 0 && value < static_cast<int>(N) ? std::string_view(texts[value]) : std::string_view();
 }
 
 } // namespace input_listing

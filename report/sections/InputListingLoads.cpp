@@ -44,23 +44,21 @@ std::string craneName(const char (&name)[kCraneNameSize]) {
 // checks 0 to 3 are multiplied.
 void writeIncreaseFactors(CMirelFile& file, int margin) {
     const STLoad& b = g_TLoads[2];
-    constexpr const char* kDirections[2] = {"走行方向と主桁方向が平行な場合", "走行方向と主桁方向が直角な場合"};
     if (g_CommonInputListed != 0) {
         constexpr std::array<int, 5> kWidths = {40, 10, 10, 10, 10};
-        constexpr const char* kChecks[kIncreaseFactorChecks] = {"床組", "主桁", "桁受け", "中間杭"};
         file.BeginReportTable(kWidths, 5, 3);
         for (int c = 1; c <= 4; ++c)
             file.HideVerticalRule(c, -1, -1);
         file.HideHorizontalRule(1, -1, -1);
         file.HideHorizontalRule(2, -1, -1);
         for (int c = 1; c <= kIncreaseFactorChecks; ++c) {
-            file.SetTableCell(c, 0, kChecks[c - 1], kCentre, kNoSpan, kNoSpan);
+            file.SetTableCell(c, 0, kIncreaseFactorCheckNames[c - 1], kCentre, kNoSpan, kNoSpan);
             for (int d = 0; d < 2; ++d)
                 file.SetTableCell(c, d + 1, CMirelFile::FormatReportValue("%5.3lf", b.increaseFactor[c - 1][d]),
                                   kCentre, kNoSpan, kNoSpan);
         }
         for (int d = 0; d < 2; ++d)
-            file.SetTableCell(0, d + 1, kDirections[d], kCentre, kNoSpan, kNoSpan);
+            file.SetTableCell(0, d + 1, kLoadingDirections[d], kCentre, kNoSpan, kNoSpan);
         // The caption goes out before the table that was built above it.
         textLine(file, margin, "断面力に掛ける係数");
         file.WriteReportTable(margin, -1, -1, 1);
@@ -70,7 +68,7 @@ void writeIncreaseFactors(CMirelFile& file, int margin) {
         return;
     textLine(file, margin, "断面力に掛ける係数");
     for (int d = 0; d < 2; ++d)
-        optionLine(file, margin, std::string("　") + kDirections[d],
+        optionLine(file, margin, std::string("　") + kLoadingDirections[d],
                    CMirelFile::FormatReportValue("%5.3lf", b.increaseFactor[g_CurrentCheck][d]));
 }
 

@@ -45,14 +45,6 @@ std::string depthRange(int layer) {
     return CMirelFile::FormatAbsRange(top, g_SoilLayers.depth[layer]);
 }
 
-// The columns a soil table may hold, in their order.
-enum SoilColumn { kDepth, kSoil, kN, kUnitWeight, kCohesion, kFriction, kBearing, kCompression };
-
-struct SoilColumnText {
-    const char* name;
-    const char* symbol;
-};
-
 std::string soilUnit(SoilColumn column) {
     switch (column) {
     case kUnitWeight:
@@ -92,50 +84,10 @@ std::string soilCell(SoilColumn column, int layer) {
     return {};
 }
 
-constexpr SoilColumnText kSoilTexts[] = {
-    {"深さ", "Z"},          {"土質名", ""},   {"Ｎ値", ""},       {"土の単重", "r"},
-    {"粘着力", "C"},        {"周面摩擦力", "f@_{s}"}, {"地盤の支持力", "q@_{d}"}, {"一軸圧縮強度", "q@_{u}"},
-};
-
-// The soil table of one bearing formula.
-struct SoilTable {
-    int layout;
-    int count;
-    SoilColumn columns[5];
-};
-
-bool soilTableOf(int kind, SoilTable& table) {
-    switch (kind) {
-    case 0:
-        table = {20, 5, {kDepth, kSoil, kUnitWeight, kCohesion, kFriction}};
-        return true;
-    case 1:
-    case 2:
-    case 8:
-        table = {20, 3, {kDepth, kSoil, kN}};
-        return true;
-    case 3:
-        table = {23, 3, {kDepth, kCohesion, kBearing}};
-        return true;
-    case 4:
-        table = {24, 4, {kDepth, kSoil, kN, kCompression}};
-        return true;
-    case 5:
-        table = {25, 3, {kDepth, kN, kCohesion}};
-        return true;
-    case 6:
-        table = {25, 2, {kDepth, kCohesion}};
-        return true;
-    case 7:
-    case 10:
-        table = {24, 4, {kDepth, kSoil, kN, kCohesion}};
-        return true;
-    case 9:
-        table = {29, 5, {kDepth, kSoil, kN, kCohesion, kCompression}};
-        return true;
-    default:
-        return false;
-    }
+// A header symbol in the viewer's mark-up.
+std::string soilSymbol(SoilColumn column) {
+    const SoilColumnText& t = kSoilTexts[column];
+    return *t.subscript == '\0' ? std::string(t.symbol) : std::string(t.symbol) + "@_{" + t.subscript + "}";
 }
 
 void coefficientLine(CMirelFile& file, int margin, int valueColumn, const char* symbol, const char* format,
@@ -205,16 +157,6 @@ struct LoadCase {
     int direction;
 };
 
-// The string index of a live-load kind: the A and B L loads skip the index
-// of their second part.
-int liveLoadIndex(int kind) {
-    if (kind == 10)
-        return 11;
-    if (kind == 11)
-        return 13;
-    return kind;
-}
-
 std::string loadingRange(double start, double end) {
     if (!IsNonZero(start) && !IsNonZero(end))
         return "指定無し";
@@ -227,7 +169,8 @@ void InputListing::WriteInputSoilLayers(CMirelFile& file, int margin, int valueC
     file.WriteReportTitle(2, "土層データ");
     const int kind = GetDesignSelector(10);
     if (kind == kDirectBearing) {
-        textLine(file, margin, "杭の許容支持力" + UnitLabelLineLoad(1));
+        // The entered allowable bearing capacity is a force (tf or kN).
+        textLine(file, margin, "杭の許容支持力" + UnitLabelForce(1));
         if (g_CurrentCheck == kCheckPile && g_CommonInputListed == 0) {
             const int count = std::clamp(g_CheckMemberCount[kCheckPile], 0, kMaxCheckMembers);
             for (int m = 0; m < count; ++m) {
@@ -248,7 +191,7 @@ void InputListing::WriteInputSoilLayers(CMirelFile& file, int margin, int valueC
     for (int j = 0; j < table.count; ++j) {
         const SoilColumn column = table.columns[j];
         headers[static_cast<size_t>(j)] = kSoilTexts[column].name;
-        headers[static_cast<size_t>(table.count + j)] = kSoilTexts[column].symbol;
+        headers[static_cast<size_t>(table.count + j)] = soilSymbol(column);
         headers[static_cast<size_t>(2 * table.count + j)] = soilUnit(column);
         for (int i = 0; i < layers; ++i)
             cells[static_cast<size_t>(i * table.count + j)] = soilCell(column, i);
@@ -274,7 +217,7 @@ void InputListing::WriteInputLoadSettings(CMirelFile& file, int margin, int, int
             for (int d = 0; d < kLoadingDirectionCount; ++d) {
                 if (s.enabled[d][kind] == 0)
                     continue;
-                const unsigned n = static_cast<unsigned>(liveLoadIndex(kind));
+                const unsigned n = static_cast<unsigned>(liveLoadTextIndex(kind));
                 cells.push_back(LoadStringRing(kLiveLoadNames + n));
                 cells.push_back(LoadStringRing(kLiveLoadStates + n));
                 cells.push_back(kind >= 9 ? "---" : d == 0 ? "平行" : "直交");

@@ -119,7 +119,7 @@ void InputListing::WriteInputBraceConditions(CMirelFile& file, int margin, int v
         valueLine(file, margin, valueColumn, "m", CMirelFile::FormatReportValue(kCount, b.tierCount), "段数");
         valueLine(file, margin, valueColumn, "n", CMirelFile::FormatReportValue(kCount, b.setCount), "組数");
         optionLine(file, margin, "上限値の割増し係数", CMirelFile::FormatReportValue("%.3lf", b.limitIncreaseFactor));
-        optionLine(file, margin, "設計方法", b.memberForceKind == 1 ? "圧縮材で設計する" : "水平材で設計する");
+        optionLine(file, margin, "設計方法", braceDesignMethod(b.memberForceKind));
     } else {
         const STieData& t = g_TieData;
         valueLine(file, margin, valueColumn, "a", length(t.horizontalDimension), "幅");
@@ -360,7 +360,6 @@ void WriteFreeLoadGrid(CMirelFile& file, int margin, int check) {
         cell(c + 1, 2, forceUnit);
     }
 
-    constexpr const char* kTypes[kFreeLoadTypeCount] = {"集中", "等分布", "ｘ方向に変化", "ｙ方向に変化"};
     constexpr int kPoint = 0;
     constexpr int kVaryingX = 2;
     constexpr int kVaryingY = 3;
@@ -369,7 +368,7 @@ void WriteFreeLoadGrid(CMirelFile& file, int margin, int check) {
         const int r = i + 3;
         const int type = loads.type[i];
         cell(0, r, CMirelFile::FormatReportInteger(i + 1));
-        cell(1, r, type >= 0 && type < kFreeLoadTypeCount ? kTypes[type] : "");
+        cell(1, r, choice(kFreeLoadTypes, type));
         cell(2, r, number(loads.startAcross[i]));
         cell(3, r, type == kPoint ? kNotApplicable : number(loads.endAcross[i]));
         if (o == 1) {

@@ -350,7 +350,152 @@ void PrintTruckCraneWorkSpec(PrintItemContext& c, const int* words) {
     endSheet(c, words);
 }
 
+// ---- crawler crane (item 5)
+
+namespace {
+
+const SCrawlerLoadCase& crawlerCase() { return g_CrawlerLoadCases[liveLoadCheck()]; }
+// Mode 0 spreads the track load over the shoe width, 1 takes it as a line load.
+bool lineMode() { return GetDesignSelector(4) != 0; }
+std::string lengthResult(double v) { return CPrintPage::FormatPrintValue("＝ %7.3lf m", v); }
+std::string pressureResult(double v) {
+    if (lineMode())
+        return CPrintPage::FormatPrintValue(si() ? "＝ %7.2lf kN/m" : "＝ %7.3lf tf/m", v);
+    return areaResult(v);
+}
+// The coefficient first, the contact length second: coefficient × (l_a − z).
+std::string pressureLaw(double coefficient, double contact) {
+    const char* format = lineMode() ? (si() ? "＝ %.2lf×(%.3lf－z) kN/m" : "＝ %.3lf×(%.3lf－z) tf/m")
+                                    : (si() ? "＝ %.2lf×(%.3lf－z) kN/m^2" : "＝ %.3lf×(%.3lf－z) tf/m^2");
+    return CPrintPage::FormatPrintValues2(format, coefficient, contact);
+}
+
+// A label at column 14 half a line down beside a fraction at column 19.
+void crawlerFraction(PrintItemContext& c, const char* label, const char* numerator, const char* denominator,
+                     const char* suffix) {
+    int lx = c.page.GetColumnX(14);
+    c.page.PrintMarkupTextHalfLine(c.dc, &lx, c.y, label);
+    int fx = c.page.GetColumnX(19);
+    c.page.PrintFraction(c.dc, &fx, c.y, "＝ ", numerator, denominator, suffix, 2, 0, 0, 1);
+}
+
+// A symbol at column 14 with its text at column 19, one line.
+void crawlerSymbolLine(PrintItemContext& c, const char* symbol, const std::string& text) {
+    int ty = *c.y;
+    c.page.PrintSubscriptText(c.dc, c.page.GetColumnX(14), &ty, symbol, 0);
+    c.page.PrintText(c.dc, c.page.GetColumnX(19), c.y, text, 1);
+}
+
+// The share of the heavier track as a fraction beside its stored per cent.
+void crawlerShareLine(PrintItemContext& c, double share) {
+    int x = c.x12;
+    const int end = c.page.PrintMarkupTextHalfLine(c.dc, &x, c.y, "q_1`,q_2` 荷重比");
+    int fx = end;
+    c.page.PrintFraction(c.dc, &fx, c.y, "　", "q_1", "q_1`＋q_2", "", 0, 0, 0, 1);
+    int vy = *c.y + c.page.LineHeight() / 2;
+    c.page.PrintText(c.dc, c.page.GetColumnX(35), &vy, CPrintPage::FormatPrintValue("%8.2lf", share * 0.01), 0);
+    c.page.AdvanceLines(c.y, 3);
+}
+
+// The centroid l' and contact length l_a of forward or oblique lifting.
+void crawlerContact(PrintItemContext& c, double centreRatio, double centroid, double contact) {
+    c.page.PrintText(c.dc, c.x12, c.y, "荷重重心位置 l'", 1);
+    crawlerSymbolLine(c, "l'", CPrintPage::FormatPrintValue("＝ %.2lf×l", centreRatio));
+    c.page.PrintText(c.dc, c.page.GetColumnX(19), c.y, lengthResult(centroid), 2);
+    c.page.PrintSubscriptText(c.dc, c.x12, c.y, "接地長 l_a", 1);
+    // The contact length is three times l' whatever the data.
+    crawlerSymbolLine(c, "l_a", CPrintPage::FormatPrintValue("＝ %.2lf×l'", 3.0));
+    c.page.PrintText(c.dc, c.page.GetColumnX(19), c.y, lengthResult(contact), 2);
+}
+
+} // namespace
+
+void PrintCrawlerCraneSpec(PrintItemContext& c, const int* words) {
+    static constexpr const char* kTitles[4] = {"クローラークレーン走行時諸元", "クローラークレーン作業時前方吊り諸元",
+                                               "クローラークレーン作業時側方吊り諸元",
+                                               "クローラークレーン作業時斜方吊り諸元"};
+    const int state = words[0] & 0xFFFF;
+    if (state > 3)
+        return;   // the page list lists the four states only
+    const SCrawlerCrane& crane = g_CrawlerCrane;
+    const SCrawlerLoadCase& lc = crawlerCase();
+    const bool line = lineMode();
+    c.page.PrintIndentedText(c.dc, c.y, kTitles[state], 1);
+    figureRow(c, {{12, 30, 4, "側面図"}},
+              [&](CPrintPage& fp, int, Rect r) { PaintCrawlerSide(c.dc, fp, r, crane, state); });
+    figureRow(c, {{12, 30, 9, "平面図"}, {45, 20, 9, "断面図"}}, [&](CPrintPage& fp, int i, Rect r) {
+        if (i == 0)
+            PaintCrawlerPlan(c.dc, fp, r, crane, state);
+        else
+            PaintCrawlerSection(c.dc, fp, r, crane, state);
+    });
+    const int x32 = c.page.GetColumnX(32);
+    const int x35 = c.page.GetColumnX(35);
+    auto dataLine = [&](const char* name, const char* symbol, const std::string& value) {
+        int ty = *c.y;
+        c.page.PrintText(c.dc, c.x12, &ty, name, 0);
+        c.page.PrintText(c.dc, x32, &ty, symbol, 0);
+        c.page.PrintText(c.dc, x35, c.y, value, 1);
+    };
+    dataLine("クローラ自重", "W", weight(crane.selfWeight));
+    if (state != 0)
+        dataLine("吊り荷重", "T", weight(crane.liftedLoad));
+    if (!line)
+        dataLine("クローラシュー幅", "B", CPrintPage::FormatPrintValue("%8.2lf m", crane.shoeWidth));
+    dataLine("タンブラ中心距離", "l", CPrintPage::FormatPrintValue("%8.2lf m", crane.tumblerDistance));
+
+    const int x19 = c.page.GetColumnX(19);
+    const char* trackBase = line ? "l" : "B･l";
+    const char* contactBase = line ? "l_a^2" : "B･l_a^2";
+    switch (state) {
+    case 0:
+        c.page.AdvanceLines(c.y, 1);
+        c.page.PrintText(c.dc, c.x12, c.y, "荷重 q", 1);
+        crawlerFraction(c, "q", "W", line ? "2･l" : "2･B･l", "");
+        c.page.PrintSuperscriptText(c.dc, x19, c.y, pressureResult(lc[0]), 1);
+        break;
+    case 1:
+        c.page.AdvanceLines(c.y, 1);
+        crawlerContact(c, crane.frontCentreRatio, lc[1], lc[2]);
+        c.page.PrintText(c.dc, c.x12, c.y, "荷重 q(z)", 1);
+        crawlerFraction(c, "q(z)", "W＋T", contactBase, "･(l_a`－z)");
+        c.page.PrintSuperscriptText(c.dc, x19, c.y, pressureLaw(lc[3], lc[2]), 1);
+        break;
+    case 2: {
+        crawlerShareLine(c, crane.sideShare);
+        int mx = c.x12;
+        c.page.PrintMarkupText(c.dc, &mx, c.y, "荷重 q_1`及びq_2", 1, 1, 0);
+        crawlerFraction(c, "W_1", "q_1", "q_1`＋q_2", "･(W＋T)");
+        c.page.PrintText(c.dc, x19, c.y, forceResult(lc[4]), 2);
+        crawlerFraction(c, "W_2", "q_2", "q_1`＋q_2", "･(W＋T)");
+        c.page.PrintText(c.dc, x19, c.y, forceResult(lc[5]), 2);
+        crawlerFraction(c, "q_1", "W_1", trackBase, "");
+        c.page.PrintSuperscriptText(c.dc, x19, c.y, pressureResult(lc[6]), 2);
+        crawlerFraction(c, "q_2", "W_2", trackBase, "");
+        c.page.PrintSuperscriptText(c.dc, x19, c.y, pressureResult(lc[7]), 1);
+        break;
+    }
+    default: {
+        crawlerShareLine(c, crane.obliqueShare);
+        crawlerContact(c, crane.obliqueCentreRatio, lc[8], lc[9]);
+        int mx = c.x12;
+        c.page.PrintMarkupText(c.dc, &mx, c.y, "荷重 q_1`(z)及びq_2`(z)", 1, 1, 0);
+        crawlerFraction(c, "W_1", "q_1", "q_1`＋q_2", "･(W＋T)");
+        c.page.PrintText(c.dc, x19, c.y, forceResult(lc[10]), 2);
+        crawlerFraction(c, "W_2", "q_2", "q_1`＋q_2", "･(W＋T)");
+        c.page.PrintText(c.dc, x19, c.y, forceResult(lc[11]), 2);
+        crawlerFraction(c, "q_1`(z)", "2･W_1", contactBase, "･(l_a`－z)");
+        c.page.PrintSuperscriptText(c.dc, x19, c.y, pressureLaw(lc[12], lc[9]), 2);
+        crawlerFraction(c, "q_2`(z)", "2･W_2", contactBase, "･(l_a`－z)");
+        c.page.PrintSuperscriptText(c.dc, x19, c.y, pressureLaw(lc[13], lc[9]), 1);
+        break;
+    }
+    }
+    endSheet(c, words);
+}
+
 void RegisterLoadSpecPrint(PrintItemTable& table) {
+    table.SetPrintFunction("PrintCrawlerCraneSpec", PrintCrawlerCraneSpec);
     table.SetPrintFunction("PrintTruckCraneRunSpec", PrintTruckCraneRunSpec);
     table.SetPrintFunction("PrintTruckCraneWheelSpec", PrintTruckCraneWheelSpec);
     table.SetPrintFunction("PrintTruckCraneWorkSpec", PrintTruckCraneWorkSpec);

@@ -130,7 +130,9 @@ protected:
 // field (shape, conditions, T-, L-loads, cranes, soil, load settings, members
 // and their allowable stresses, pile, bracing, bolt and arbitrary-load input)
 // with the shared data under the first check only, each item on a page of its
-// own.
+// own. The deck's bracing (compressionMember 0) reads "引張材で設計する": its
+// diagonals are designed as tension members, as the bracing sections print
+// them, where the listing once said "水平材で設計する".
 TEST_P(ReportGoldenTest, InputListing) {
     unplugSectionBuilders();
     m_doc->m_outputInputData = 1;

@@ -126,6 +126,42 @@ TEST_F(LoadSpecPrintTest, TruckCraneSheetsFitTheirCountsForOneToSixAxles) {
     EXPECT_TRUE(has("トラッククレーン作業時諸元"));
 }
 
+TEST_F(LoadSpecPrintTest, CrawlerSheetsFitTheirCountsInEveryStateAndMode) {
+    const LineCounters counters(doc.get(), nullptr);
+    g_CurrentCheck = 1;
+    g_CrawlerCrane.sideShare = 70;
+    g_CrawlerCrane.obliqueShare = 65;
+    g_CrawlerLoadCases[1][3] = 1.5;
+    g_CrawlerLoadCases[1][2] = 4.2;
+    for (int mode : {0, 1}) {
+        for (int state = 0; state < 4; ++state) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " state " << state);
+            g_CalcConditions.crawlerLoadMode = mode;
+            bench.dc.Clear();
+            y = 0;
+            PrintItemContext c{bench.dc, bench.page, 100, 200, 300, &y, *doc, shared};
+            const int words[5] = {state, 1, 0, 0, 0};
+            PrintCrawlerCraneSpec(c, words);
+            EXPECT_EQ(y / bench.page.LineHeight(), counters.CountCrawlerCraneSpecLines(state) + 1);
+            EXPECT_EQ(has("吊り荷重"), state != 0);
+            EXPECT_EQ(has("クローラシュー幅"), mode == 0);
+            // The contact length is stated as three times l' whatever the data.
+            EXPECT_EQ(has("＝ 3.00×l'"), state == 1 || state == 3);
+            // The stored per cent prints as a share.
+            if (state == 2) {
+                EXPECT_TRUE(has("    0.70")) << joined();
+            }
+            if (state == 3) {
+                EXPECT_TRUE(has("    0.65"));
+            }
+            if (state == 1) {
+                // Per area ("^2" follows) or per length.
+                EXPECT_TRUE(has(mode == 0 ? "＝ 1.500×(4.200－z) tf/m " : "＝ 1.500×(4.200－z) tf/m")) << joined();
+            }
+        }
+    }
+}
+
 TEST_F(LoadSpecPrintTest, ExampleSheetsKeepTheirCountedHeights) {
     PrintItemTable table;
     RegisterLoadSpecPrint(table);
@@ -149,7 +185,9 @@ TEST_F(LoadSpecPrintTest, ExampleSheetsKeepTheirCountedHeights) {
             EXPECT_FALSE(f.fault()) << "item " << f.code << " counted " << f.countedLines << " advanced "
                                     << f.advancedLines << (f.drawsBelow ? " draws below" : "");
         }
-        EXPECT_FALSE(seen.empty());
+        // The jetty lists the crawler crane, the deck the truck crane.
+        const bool jetty = std::string(name) == "jetty-si.pzs";
+        EXPECT_EQ(seen, (jetty ? std::set<int>{2, 4, 5, 11} : std::set<int>{1, 2, 4, 9, 10, 11}));
     }
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+// The two load tables the printed beam-check chapters and the printed input
+// data share: the enabled live-load cases of a check with their loading
+// ranges and impact coefficients, and the grid of its arbitrary loads.
+
+struct PrintItemContext;
+
+// One row per enabled case, kind by kind and within a kind parallel before
+// orthogonal; the floor system has no range along the main girders.
+void PrintLiveLoadCaseTable(PrintItemContext& c, int check);
+// Type, places and intensities of each arbitrary load of check 0 to 3.
+void PrintFreeLoadGrid(PrintItemContext& c, int check);

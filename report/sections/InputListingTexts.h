@@ -1,0 +1,100 @@
+#pragma once
+// The texts of the input-data listing that the viewer document and the
+// printed report both list: option texts by the stored selector, method
+// names, table headers and the soil-table columns of each bearing formula.
+// One table for both, so that the two listings never name a setting apart.
+
+#include <cstddef>
+#include <string_view>
+
+namespace input_listing {
+
+// A text chosen by a stored value; out of range: "" (the screens store none).
+template <size_t N>
+std::string_view choice(const char* const (&texts)[N], int value) {
+    return value >= 0 && value < static_cast<int>(N) ? std::string_view(texts[value]) : std::string_view();
+}
+
+inline constexpr const char* kOverhangMethods[] = {"片持ち梁＋単純梁", "張り出し梁"};
+inline constexpr const char* kEnterOrCompute[] = {"入力する", "計算する"};
+inline constexpr const char* kConsider[] = {"考慮しない", "考慮する"};
+inline constexpr const char* kAllowableMethods[] = {"入力する", "自動計算する"};
+inline constexpr const char* kWheelModes[] = {"集中荷重", "等分布荷重"};
+inline constexpr const char* kCrawlerModes[] = {"分布荷重", "線荷重"};
+inline constexpr const char* kVehicleCounts[] = {"", "１台載荷", "２台載荷", "満載"};
+inline constexpr const char* kBearingFormulas[] = {
+    "テルツァーギの式", "マイヤホフの式", "旧道路土工", "首都高速道路", "日本下水道事業団", "道路公団－支持杭",
+    "道路公団－摩擦杭", "新土工指針",     "道路公団－平成10年",
+    // Kind 10 is named as its input screen names it.
+    "柱列式連続壁", "首都高速道路－仮設構造物設計基準(平成15年)", "直接入力"};
+inline constexpr const char* kPileModels[] = {"半無限長杭", "有限長杭"};
+inline constexpr const char* kPileHeads[] = {"基本型", "Mt=0", "固定"};
+inline constexpr const char* kPileTips[] = {"自由", "ヒンジ", "固定"};
+inline constexpr const char* kStabilityTypes[] = {"タイプ１", "タイプ２", "タイプ３"};
+inline constexpr const char* kDeflectionLabels[] = {"たわみ量(床組)", "たわみ量(主桁)", "たわみ量(桁受け)"};
+inline constexpr const char* kDeflectionFormat = "l/%.0lf（mm）以下、かつ%.0lf（mm）以下";
+
+// The B T-load's factors on the section forces of checks 0 to 3.
+inline constexpr const char* kLoadingDirections[] = {"走行方向と主桁方向が平行な場合", "走行方向と主桁方向が直角な場合"};
+inline constexpr const char* kIncreaseFactorCheckNames[] = {"床組", "主桁", "桁受け", "中間杭"};
+
+// The bracing's design method by compressionMember: the screen's 0 designs
+// the diagonals as tension members, which is what the sections print.
+inline constexpr const char* kBraceDesignMethods[] = {"引張材で設計する", "圧縮材で設計する"};
+inline std::string_view braceDesignMethod(int compressionMember) {
+    return kBraceDesignMethods[compressionMember == 1 ? 1 : 0];
+}
+
+inline constexpr const char* kFreeLoadTypes[] = {"集中", "等分布", "ｘ方向に変化", "ｙ方向に変化"};
+
+// The string index of a live-load kind's name and state: the A and B L-loads
+// skip the index of their second part.
+inline int liveLoadTextIndex(int kind) {
+    if (kind == 10)
+        return 11;
+    if (kind == 11)
+        return 13;
+    return kind;
+}
+
+// The columns a soil table may hold, in their order, with the header name
+// and the symbol as base and subscript (each listing writes its own mark-up).
+enum SoilColumn { kDepth, kSoil, kN, kUnitWeight, kCohesion, kFriction, kBearing, kCompression };
+
+struct SoilColumnText {
+    const char* name;
+    const char* symbol;
+    const char* subscript;
+};
+
+inline constexpr SoilColumnText kSoilTexts[] = {
+    {"深さ", "Z", ""},          {"土質名", "", ""},      {"Ｎ値", "", ""},           {"土の単重", "r", ""},
+    {"粘着力", "C", ""},        {"周面摩擦力", "f", "s"}, {"地盤の支持力", "q", "d"}, {"一軸圧縮強度", "q", "u"},
+};
+
+// The soil table of one bearing formula: its value-table layout and columns.
+struct SoilTable {
+    int layout;
+    int count;
+    SoilColumn columns[5];
+};
+
+// False for kind 11 (entered allowables: no soil table) and unknown kinds.
+inline bool soilTableOf(int kind, SoilTable& table) {
+    switch (kind) {
+    case 0: table = {20, 5, {kDepth, kSoil, kUnitWeight, kCohesion, kFriction}}; return true;
+    case 1:
+    case 2:
+    case 8: table = {20, 3, {kDepth, kSoil, kN}}; return true;
+    case 3: table = {23, 3, {kDepth, kCohesion, kBearing}}; return true;
+    case 4: table = {24, 4, {kDepth, kSoil, kN, kCompression}}; return true;
+    case 5: table = {25, 3, {kDepth, kN, kCohesion}}; return true;
+    case 6: table = {25, 2, {kDepth, kCohesion}}; return true;
+    case 7:
+    case 10: table = {24, 4, {kDepth, kSoil, kN, kCohesion}}; return true;
+    case 9: table = {29, 5, {kDepth, kSoil, kN, kCohesion, kCompression}}; return true;
+    default: return false;
+    }
+}
+
+} // namespace input_listing

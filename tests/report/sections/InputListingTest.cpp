@@ -1,0 +1,46 @@
+// The viewer's input listing where it shares its texts with the printed
+// input data: the entered allowable bearing capacity is a force, kind 10
+// is named as its screen names it, a tension bracing reads as one.
+
+#include "report/sections/InputListing.h"
+
+#include "report/document/PageCursor.h"
+
+#include "SectionTestSupport.h"
+
+namespace {
+
+class InputListingTest : public ReportSectionTest {
+protected:
+    std::string written() {
+        m_file.CloseReportFile();
+        std::string bytes;
+        EXPECT_TRUE(halvane::files::ReadWholeFile(m_folder + "fixture.out", bytes));
+        return halvane::text::toUtf8(bytes);
+    }
+};
+
+TEST_F(InputListingTest, EnteredBearingCapacityCarriesTheForceUnit) {
+    g_CalcConditions.bearingFormulaKind = 11;
+    g_CurrentCheck = kCheckPile;
+    g_CommonInputListed = 0;
+    InputListing(*m_doc).WriteInputSoilLayers(m_file, 8, 12, 16, &m_work);
+    const std::string text = written();
+    EXPECT_TRUE(contains(text, "杭の許容支持力（kN）")) << text;
+    EXPECT_FALSE(contains(text, "kN/m"));
+}
+
+TEST_F(InputListingTest, ConditionsNameKindTenAndTheTensionBracing) {
+    g_CalcConditions.bearingFormulaKind = 10;
+    g_CurrentCheck = kCheckBracing;
+    g_BracingData.memberForceKind = 0;
+    const InputListing listing(*m_doc);
+    listing.WriteInputShape(m_file, 8, 12, 16, &m_work);
+    listing.WriteInputBraceConditions(m_file, 8, 12, 16, &m_work);
+    const std::string text = written();
+    EXPECT_TRUE(contains(text, "首都高速道路－仮設構造物設計基準(平成15年)"));
+    EXPECT_TRUE(contains(text, "引張材で設計する"));
+    EXPECT_FALSE(contains(text, "水平材で設計する"));
+}
+
+} // namespace
