@@ -4,6 +4,8 @@
 #include "print/sections/substructure/PilePrintFormulas.h"
 #include "print/sections/superstructure/BeamCheckPrint.h"
 #include "print/sections/superstructure/BracingBoltPrint.h"
+#include "print/sections/superstructure/FreeLoadPrint.h"
+#include "print/sections/superstructure/LiveMomentShearPrint.h"
 #include "print/sections/superstructure/LoadSpecPrint.h"
 
 void RegisterReportPrintFunctions(PrintItemTable& table) {
@@ -11,6 +13,8 @@ void RegisterReportPrintFunctions(PrintItemTable& table) {
     RegisterLoadSpecPrint(table);
     RegisterBracingBoltPrint(table);
     RegisterPilePrintFormulas(table);
+    RegisterLiveMomentShearPrint(table);
+    RegisterFreeLoadPrint(table);
     // The support chapters repeat beam-check items through the functions plugged
     // in above, so they come after them.
     RegisterSubstructurePrintItems(table);
