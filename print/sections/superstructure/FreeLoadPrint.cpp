@@ -336,8 +336,14 @@ void FreeLoadPrint::PrintMainGirderFreeReaction(PrintItemContext& c, const int* 
 
 void FreeLoadPrint::PrintMainGirderFreeMomentShear(PrintItemContext& c, const int* words) {
     const Entry e = entryOf(words);
-    if (!e.valid || e.part == kTotalPart)
+    if (!e.valid)
         return;
+    // The total is item 91's; the page list still counts the blank line
+    // after this entry, so it is kept to stay in step with the page.
+    if (e.part == kTotalPart) {
+        trailingBlank(c, e.blank);
+        return;
+    }
     const SGirderFreeLoadResult& block = g_GirderResults.effect[e.effect].freeLoads[e.member];
     c.page.PrintText(c.dc, c.x8, c.y, e.effect == 0 ? "ｂ）最大曲げモーメント" : "ｂ）最大せん断力", 2);
     const auto load = c.page.TakeTextRect(c.x12, c.y, kFigureColumns, 8);

@@ -14,7 +14,7 @@ public:
     // number within its member).
     static void PrintFloorFreeLoadMomentShear(PrintItemContext& c, const int* words);
     static void PrintMainGirderFreeReaction(PrintItemContext& c, const int* words);
-    // Three words; the total (part 4) prints nothing.
+    // Three words; the total (part 4) prints nothing but its trailing blank.
     static void PrintMainGirderFreeMomentShear(PrintItemContext& c, const int* words);
 };
 
