@@ -86,15 +86,6 @@ void partOpening(PrintItemContext& c, const Entry& e) {
     c.page.PrintIndentedText(c.dc, c.y, sectionNumbered(e.partCounter, kPartNames[e.part]), 2);
 }
 
-void caption(PrintItemContext& c, const halvane::draw::Rect& r, const char* text) {
-    c.page.PrintLineLabel(c.dc, r.left, r.bottom, r.right, r.bottom, text, 0x20, 0, 1);
-}
-
-void positionLine(PrintItemContext& c, int effect) {
-    int y = *c.y;
-    c.page.PrintSubscriptText(c.dc, c.x12, &y, "x_max", 0);
-    c.page.PrintText(c.dc, c.x16, c.y, effect == 0 ? "：最大曲げモーメント発生位置（m）" : "：最大せん断力発生位置（m）", 2);
-}
 
 // The sum over the non-zero parts: symbols, values (two or more parts) and
 // the total. A deck-plate floor stores its total after the load share a, so
@@ -285,16 +276,14 @@ void FreeLoadPrint::PrintFloorFreeLoadMomentShear(PrintItemContext& c, const int
         return;
     }
     partOpening(c, e);
-    const auto load = c.page.TakeTextRect(c.x12, c.y, kFigureColumns, 8);
-    const auto force = c.page.TakeTextRect(c.x12, c.y, kFigureColumns, 8);
-    {
-        FigureSetup figure(c.dc);
-        PaintFreeLoadBeam(c.dc, figure.page(), load, block, e.part);
-        PaintFreeSectionForce(c.dc, figure.page(), force, block, e.part, e.effect);
-    }
-    caption(c, force, "主桁直角方向");
+    load_table::PrintFigurePair(c, "主桁直角方向",
+                                [&](halvane::draw::Device& dc, CPrintPage& fp, const halvane::draw::Rect& load,
+                                    const halvane::draw::Rect& force) {
+                                    PaintFreeLoadBeam(dc, fp, load, block, e.part);
+                                    PaintFreeSectionForce(dc, fp, force, block, e.part, e.effect);
+                                });
     c.page.AdvanceLines(c.y, 1);
-    positionLine(c, e.effect);
+    load_table::PrintPositionLine(c, e.effect);
     const PartRows rows = floorRows(block, e.part);
     load_table::PrintLoadTable(c, c.x8, kFloorTables[e.part], rows.rows, rows.stride, rows.count,
                                block.partSum[e.part], e.effect);
@@ -324,7 +313,7 @@ void FreeLoadPrint::PrintMainGirderFreeReaction(PrintItemContext& c, const int* 
         FigureSetup figure(c.dc);
         PaintFreeReactionLoad(c.dc, figure.page(), rect, block, e.part);
     }
-    caption(c, rect, "主桁直角方向");
+    c.page.PrintLineLabel(c.dc, rect.left, rect.bottom, rect.right, rect.bottom, "主桁直角方向", 0x20, 0, 1);
     c.page.AdvanceLines(c.y, 2);
     const PartRows rows = reactionRows(block, e.part);
     load_table::PrintLoadTable(c, c.x8, kReactionTables[e.part], rows.rows, rows.stride, rows.count,
@@ -346,16 +335,14 @@ void FreeLoadPrint::PrintMainGirderFreeMomentShear(PrintItemContext& c, const in
     }
     const SGirderFreeLoadResult& block = g_GirderResults.effect[e.effect].freeLoads[e.member];
     c.page.PrintText(c.dc, c.x8, c.y, e.effect == 0 ? "ｂ）最大曲げモーメント" : "ｂ）最大せん断力", 2);
-    const auto load = c.page.TakeTextRect(c.x12, c.y, kFigureColumns, 8);
-    const auto force = c.page.TakeTextRect(c.x12, c.y, kFigureColumns, 8);
-    {
-        FigureSetup figure(c.dc);
-        PaintGirderDirFreeLoad(c.dc, figure.page(), load, block, e.part);
-        PaintGirderDirFreeSectionForce(c.dc, figure.page(), force, block, e.part, e.effect);
-    }
-    caption(c, force, "主桁方向");
+    load_table::PrintFigurePair(c, "主桁方向",
+                                [&](halvane::draw::Device& dc, CPrintPage& fp, const halvane::draw::Rect& load,
+                                    const halvane::draw::Rect& force) {
+                                    PaintGirderDirFreeLoad(dc, fp, load, block, e.part);
+                                    PaintGirderDirFreeSectionForce(dc, fp, force, block, e.part, e.effect);
+                                });
     c.page.AdvanceLines(c.y, 1);
-    positionLine(c, e.effect);
+    load_table::PrintPositionLine(c, e.effect);
     c.page.AdvanceLines(c.y, 1);
     const PartRows rows = alongRows(block, e.part);
     load_table::PrintLoadTable(c, c.x8, kAlongTables[e.part], rows.rows, rows.stride, rows.count,

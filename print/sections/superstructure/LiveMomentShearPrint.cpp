@@ -249,26 +249,6 @@ double increaseFactor(int check, int direction) {
     return g_TLoads[kTLoadRecordB].increaseFactor[std::clamp(check, 0, kLiveLoadCheckCount - 1)][direction];
 }
 
-// A figure pair: the loading and the section-force curve, each 35 columns
-// by 8 lines at column 12, captioned under the second.
-template <typename PaintLoad, typename PaintForce>
-void figurePair(PrintItemContext& c, const char* caption, PaintLoad paintLoad, PaintForce paintForce) {
-    const auto load = c.page.TakeTextRect(c.x12, c.y, kFigureColumns, kFigureLines);
-    const auto force = c.page.TakeTextRect(c.x12, c.y, kFigureColumns, kFigureLines);
-    {
-        FigureSetup figure(c.dc);
-        paintLoad(figure.page(), load);
-        paintForce(figure.page(), force);
-    }
-    c.page.PrintLineLabel(c.dc, force.left, force.bottom, force.right, force.bottom, caption, 0x20, 0, 1);
-}
-
-void positionLine(PrintItemContext& c, int effect) {
-    int y = *c.y;
-    c.page.PrintSubscriptText(c.dc, c.x12, &y, "x_max", 0);
-    c.page.PrintText(c.dc, c.x16, c.y, effect == 0 ? "：最大曲げモーメント発生位置（m）" : "：最大せん断力発生位置（m）", 2);
-}
-
 std::string caseValueText(double v, int effect) {
     const bool si = g_UnitSystem == 1;
     if (effect == 0)
@@ -385,6 +365,22 @@ void PrintLoadTable(PrintItemContext& c, int x, const Table& table, const double
     c.shared.PrintValueTable(c.dc, c.page, x, c.y, rowCount + 1, headers, cells, columns, table.layout, 2);
 }
 
+void PrintFigurePair(PrintItemContext& c, const char* caption, FigurePainter paint, const void* state) {
+    const auto load = c.page.TakeTextRect(c.x12, c.y, kFigureColumns, kFigureLines);
+    const auto force = c.page.TakeTextRect(c.x12, c.y, kFigureColumns, kFigureLines);
+    {
+        FigureSetup figure(c.dc);
+        paint(state, c.dc, figure.page(), load, force);
+    }
+    c.page.PrintLineLabel(c.dc, force.left, force.bottom, force.right, force.bottom, caption, 0x20, 0, 1);
+}
+
+void PrintPositionLine(PrintItemContext& c, int effect) {
+    int y = *c.y;
+    c.page.PrintSubscriptText(c.dc, c.x12, &y, "x_max", 0);
+    c.page.PrintText(c.dc, c.x16, c.y, effect == 0 ? "：最大曲げモーメント発生位置（m）" : "：最大せん断力発生位置（m）", 2);
+}
+
 void PrintLegend(PrintItemContext& c, std::span<const LegendLine> lines, int effect) {
     for (const LegendLine& l : lines) {
         switch (l.form) {
@@ -441,14 +437,14 @@ void LiveMomentShearPrint::PrintLiveMomentShear(PrintItemContext& c, const int* 
                          2);
 
     const SFloorCaseRecord& record = floorRecord(member, tableKind, direction, effect);
-    figurePair(
-        c, "主桁直角方向",
-        [&](CPrintPage& fp, const halvane::draw::Rect& r) { PaintLiveLoadPosition(c.dc, fp, r, record, kind, direction); },
-        [&](CPrintPage& fp, const halvane::draw::Rect& r) {
-            PaintLiveSectionForce(c.dc, fp, r, record, kind, effect, direction);
-        });
+    load_table::PrintFigurePair(c, "主桁直角方向",
+                                [&](halvane::draw::Device& dc, CPrintPage& fp, const halvane::draw::Rect& load,
+                                    const halvane::draw::Rect& force) {
+                                    PaintLiveLoadPosition(dc, fp, load, record, kind, direction);
+                                    PaintLiveSectionForce(dc, fp, force, record, kind, effect, direction);
+                                });
     c.page.AdvanceLines(c.y, 1);
-    positionLine(c, effect);
+    load_table::PrintPositionLine(c, effect);
     PrintFloorLiveLoadTable(c, c.x8, member, tableKind, direction, extra, effect);
     c.page.AdvanceLines(c.y, 1);
     PrintFloorLiveLoadLegend(c, member, tableKind, direction, extra, effect, loadCounter);
@@ -523,14 +519,14 @@ void LiveMomentShearPrint::PrintMainGirderLiveMomentShear(PrintItemContext& c, c
 
     c.page.PrintText(c.dc, c.x8, c.y, effect == 0 ? "ｂ）最大曲げモーメント" : "ｂ）最大せん断力", 2);
     const SGirderCaseRecord& record = g_GirderResults.effect[effect].caseRecords[direction][recordKind][member];
-    figurePair(
-        c, "主桁方向",
-        [&](CPrintPage& fp, const halvane::draw::Rect& r) { PaintGirderDirLiveLoad(c.dc, fp, r, record, kind, direction); },
-        [&](CPrintPage& fp, const halvane::draw::Rect& r) {
-            PaintGirderDirLiveSectionForce(c.dc, fp, r, record, kind, effect, direction);
-        });
+    load_table::PrintFigurePair(c, "主桁方向",
+                                [&](halvane::draw::Device& dc, CPrintPage& fp, const halvane::draw::Rect& load,
+                                    const halvane::draw::Rect& force) {
+                                    PaintGirderDirLiveLoad(dc, fp, load, record, kind, direction);
+                                    PaintGirderDirLiveSectionForce(dc, fp, force, record, kind, effect, direction);
+                                });
     c.page.AdvanceLines(c.y, 1);
-    positionLine(c, effect);
+    load_table::PrintPositionLine(c, effect);
 
     switch (kind) {
     case 1: PrintGirderTLoadBlock(c, member, direction, effect); break;

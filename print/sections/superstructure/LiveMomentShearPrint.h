@@ -6,8 +6,11 @@
 // slots, units, layout, Σ) read by one table routine, every legend a list of
 // lines read by one legend routine.
 
+#include "platform/draw/Device.h"
+
 #include <span>
 
+class CPrintPage;
 class PrintItemTable;
 struct PrintItemContext;
 struct SFloorCaseRecord;
@@ -64,6 +67,23 @@ struct LegendLine {
 
 // Symbols with "_" print in subscript form, those with "`" as mark-up.
 void PrintLegend(PrintItemContext& c, std::span<const LegendLine> lines, int effect);
+
+// A section's two figures, the loading and its section-force curve, each 35
+// columns by 8 lines at column 12 with the figure set-up, and the caption
+// under the second (16 lines). paint draws both into the two rectangles.
+using FigurePainter = void (*)(const void* state, halvane::draw::Device& dc, CPrintPage& figurePage,
+                               const halvane::draw::Rect& load, const halvane::draw::Rect& force);
+void PrintFigurePair(PrintItemContext& c, const char* caption, FigurePainter paint, const void* state);
+template <typename Paint>
+void PrintFigurePair(PrintItemContext& c, const char* caption, const Paint& paint) {
+    PrintFigurePair(
+        c, caption,
+        [](const void* state, halvane::draw::Device& dc, CPrintPage& page, const halvane::draw::Rect& load,
+           const halvane::draw::Rect& force) { (*static_cast<const Paint*>(state))(dc, page, load, force); },
+        &paint);
+}
+// "x_max" and where the effect is largest; 2 lines.
+void PrintPositionLine(PrintItemContext& c, int effect);
 
 } // namespace load_table
 

@@ -15,7 +15,7 @@
 #include "report/document/ReportOutput.h"
 #include "tools/ReportRoad.h"
 
-#include "../../render/RenderTestSupport.h"
+#include "ItemPrintBench.h"
 
 #include <algorithm>
 #include <functional>
@@ -23,71 +23,14 @@
 #include <string>
 #include <vector>
 
-using halvane::draw::CallKind;
-
 namespace {
 
-constexpr int kTop = 1000;
-
-class FreeLoadPrintTest : public ::testing::Test {
+class FreeLoadPrintTest : public ItemPrintBench {
 protected:
     void SetUp() override {
-        ProjectDocument::ResetDesignData();
-        g_UnitSystem = 0;
-        g_DataUnitSystem = 0;
-        for (int c = 0; c < kDesignCheckCount; ++c)
-            g_CheckMemberCount[c] = 1;
+        ItemPrintBench::SetUp();
         g_CalcConditions.floorDeckSteel = 1;
-        g_CurrentCheck = 0;
     }
-    void TearDown() override {
-        g_CurrentCheck = 0;
-        ProjectDocument::ResetDesignData();
-    }
-
-    int draw(void (*item)(PrintItemContext&, const int*), const std::vector<int>& w) {
-        bench.dc.Clear();
-        y = kTop;
-        int words[5] = {};
-        std::copy(w.begin(), w.end(), words);
-        PrintItemContext c{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
-                           bench.page.GetColumnX(16), &y, *doc, shared};
-        item(c, words);
-        return (y - kTop) / bench.page.LineHeight();
-    }
-    bool hasText(const std::string& t) const {
-        const auto all = bench.dc.Texts();
-        return std::find(all.begin(), all.end(), t) != all.end();
-    }
-    int countText(const std::string& t) const {
-        const auto all = bench.dc.Texts();
-        return static_cast<int>(std::count(all.begin(), all.end(), t));
-    }
-    std::vector<std::string> lines() const {
-        const int lh = bench.page.LineHeight();
-        std::vector<std::vector<std::pair<int, std::string>>> runs(120);
-        for (const auto& call : bench.dc.Calls()) {
-            if (call.kind != CallKind::Text)
-                continue;
-            const int line = (call.points[0].y - kTop + lh / 3) / lh;
-            if (line >= 0 && line < 120)
-                runs[line].emplace_back(call.points[0].x, call.text);
-        }
-        std::vector<std::string> out;
-        for (auto& r : runs) {
-            std::sort(r.begin(), r.end());
-            std::string text;
-            for (const auto& run : r)
-                text += run.second;
-            out.push_back(text);
-        }
-        return out;
-    }
-
-    std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
-    SharedPrintSections shared{*doc};
-    RenderBench bench;
-    int y = kTop;
 };
 
 // Words: subsection / effect, blank / member, part / running counter, the

@@ -15,7 +15,7 @@
 #include "report/document/ReportOutput.h"
 #include "tools/ReportRoad.h"
 
-#include "../../render/RenderTestSupport.h"
+#include "ItemPrintBench.h"
 
 #include <algorithm>
 #include <functional>
@@ -23,82 +23,11 @@
 #include <string>
 #include <vector>
 
-using halvane::draw::CallKind;
-
 namespace {
 
-constexpr int kTop = 1000;
-
-class LiveMomentShearPrintTest : public ::testing::Test {
+class LiveMomentShearPrintTest : public ItemPrintBench {
 protected:
-    void SetUp() override {
-        ProjectDocument::ResetDesignData();
-        g_UnitSystem = 0;
-        g_DataUnitSystem = 0;
-        for (int c = 0; c < kDesignCheckCount; ++c)
-            g_CheckMemberCount[c] = 1;
-        g_CurrentCheck = 0;
-    }
-    void TearDown() override {
-        g_UnitSystem = 0;
-        g_DataUnitSystem = 0;
-        g_CurrentCheck = 0;
-        ProjectDocument::ResetDesignData();
-    }
-
-    // Draws one entry from the top and gives the lines it advanced.
-    int draw(void (*item)(PrintItemContext&, const int*), const std::vector<int>& w) {
-        bench.dc.Clear();
-        y = kTop;
-        int words[5] = {};
-        std::copy(w.begin(), w.end(), words);
-        PrintItemContext c{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
-                           bench.page.GetColumnX(16), &y, *doc, shared};
-        item(c, words);
-        return (y - kTop) / bench.page.LineHeight();
-    }
-    bool hasText(const std::string& t) const {
-        const auto all = bench.dc.Texts();
-        return std::find(all.begin(), all.end(), t) != all.end();
-    }
-    int countText(const std::string& t) const {
-        const auto all = bench.dc.Texts();
-        return static_cast<int>(std::count(all.begin(), all.end(), t));
-    }
-    // Every drawn text of one line, joined left to right.
-    std::string lineText(int line) const {
-        const int lh = bench.page.LineHeight();
-        std::vector<std::pair<int, std::string>> runs;
-        for (const auto& call : bench.dc.Calls()) {
-            const int top = kTop + line * lh;
-            if (call.kind == CallKind::Text && call.points[0].y >= top - lh / 3 && call.points[0].y < top + lh * 2 / 3)
-                runs.emplace_back(call.points[0].x, call.text);
-        }
-        std::sort(runs.begin(), runs.end());
-        std::string out;
-        for (const auto& r : runs)
-            out += r.second;
-        return out;
-    }
-    // The first line holding the text, or -1.
-    int lineOf(const std::string& t) const {
-        for (int line = 0; line < 120; ++line)
-            if (lineText(line).find(t) != std::string::npos)
-                return line;
-        return -1;
-    }
-
-    int lineExactly(const std::string& t) const {
-        for (int line = 0; line < 120; ++line)
-            if (lineText(line) == t)
-                return line;
-        return -1;
-    }
-
-    std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
-    SharedPrintSections shared{*doc};
-    RenderBench bench;
-    int y = kTop;
+    std::string lineText(int line) const { return lines()[line]; }
 };
 
 // Words of a live-load entry: counter / effect, blank / extra, member /
@@ -188,7 +117,7 @@ TEST_F(LiveMomentShearPrintTest, LLoadPrintsAsTwoEntriesAndSumsItsParts) {
     EXPECT_EQ(lineOf("載荷する場合"), -1);   // the second part has no caption
     EXPECT_TRUE(hasText("等分布荷重qによる曲げモーメント"));
     EXPECT_EQ(countText("  2.500"), 2);   // the row and Σ = M_l2
-    const int title = lineExactly("最大曲げモーメント");
+    const int title = lineOf("最大曲げモーメント", true);
     ASSERT_NE(title, -1);
     EXPECT_EQ(lineText(title + 2), "Ml＝ Ml1＋Ml2");
     EXPECT_EQ(lineText(title + 3), "＝ 1.250＋2.500");
