@@ -263,6 +263,16 @@ PartRows alongRows(const SGirderFreeLoadResult& b, int part) {
     }
 }
 
+// The part's table with its Σ, one blank line, the legend and the entry's
+// trailing blank.
+void tableAndLegend(PrintItemContext& c, const Entry& e, const load_table::Table& table, const PartRows& rows,
+                    double sum, std::span<const LegendLine> legend) {
+    load_table::PrintLoadTable(c, c.x8, table, rows.rows, rows.stride, rows.count, sum, e.effect);
+    c.page.AdvanceLines(c.y, 1);
+    load_table::PrintLegend(c, legend, e.effect);
+    trailingBlank(c, e.blank);
+}
+
 } // namespace
 
 void FreeLoadPrint::PrintFloorFreeLoadMomentShear(PrintItemContext& c, const int* words) {
@@ -284,12 +294,7 @@ void FreeLoadPrint::PrintFloorFreeLoadMomentShear(PrintItemContext& c, const int
                                 });
     c.page.AdvanceLines(c.y, 1);
     load_table::PrintPositionLine(c, e.effect);
-    const PartRows rows = floorRows(block, e.part);
-    load_table::PrintLoadTable(c, c.x8, kFloorTables[e.part], rows.rows, rows.stride, rows.count,
-                               block.partSum[e.part], e.effect);
-    c.page.AdvanceLines(c.y, 1);
-    load_table::PrintLegend(c, kFloorLegends[e.part], e.effect);
-    trailingBlank(c, e.blank);
+    tableAndLegend(c, e, kFloorTables[e.part], floorRows(block, e.part), block.partSum[e.part], kFloorLegends[e.part]);
 }
 
 void FreeLoadPrint::PrintMainGirderFreeReaction(PrintItemContext& c, const int* words) {
@@ -315,12 +320,8 @@ void FreeLoadPrint::PrintMainGirderFreeReaction(PrintItemContext& c, const int* 
     }
     c.page.PrintLineLabel(c.dc, rect.left, rect.bottom, rect.right, rect.bottom, "主桁直角方向", 0x20, 0, 1);
     c.page.AdvanceLines(c.y, 2);
-    const PartRows rows = reactionRows(block, e.part);
-    load_table::PrintLoadTable(c, c.x8, kReactionTables[e.part], rows.rows, rows.stride, rows.count,
-                               block.reactionSum[e.part], e.effect);
-    c.page.AdvanceLines(c.y, 1);
-    load_table::PrintLegend(c, kReactionLegends[e.part], e.effect);
-    trailingBlank(c, e.blank);
+    tableAndLegend(c, e, kReactionTables[e.part], reactionRows(block, e.part), block.reactionSum[e.part],
+                   kReactionLegends[e.part]);
 }
 
 void FreeLoadPrint::PrintMainGirderFreeMomentShear(PrintItemContext& c, const int* words) {
@@ -344,12 +345,8 @@ void FreeLoadPrint::PrintMainGirderFreeMomentShear(PrintItemContext& c, const in
     c.page.AdvanceLines(c.y, 1);
     load_table::PrintPositionLine(c, e.effect);
     c.page.AdvanceLines(c.y, 1);
-    const PartRows rows = alongRows(block, e.part);
-    load_table::PrintLoadTable(c, c.x8, kAlongTables[e.part], rows.rows, rows.stride, rows.count,
-                               block.effectSum[e.part], e.effect);
-    c.page.AdvanceLines(c.y, 1);
-    load_table::PrintLegend(c, kAlongLegends[e.part], e.effect);
-    trailingBlank(c, e.blank);
+    tableAndLegend(c, e, kAlongTables[e.part], alongRows(block, e.part), block.effectSum[e.part],
+                   kAlongLegends[e.part]);
 }
 
 void RegisterFreeLoadPrint(PrintItemTable& table) {

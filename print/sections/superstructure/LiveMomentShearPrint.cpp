@@ -555,9 +555,9 @@ void LiveMomentShearPrint::PrintGirderTLoadBlock(PrintItemContext& c, int member
 
 void LiveMomentShearPrint::PrintGirderTLoadABBlock(PrintItemContext& c, int member, int direction, int variant,
                                                    int effect) {
-    const bool b = variant == 1;
+    const int b = variant == 1 ? 1 : 0;
     printGirderBlock(c, member, direction, effect,
-                     {1 + (b ? 1 : 0), Shape::Point, "P", "M_l", b ? 1 : 0, 0, 0, b ? Closing::BFactor : Closing::None});
+                     {1 + b, Shape::Point, "P", "M_l", b, 0, 0, b == 1 ? Closing::BFactor : Closing::None});
 }
 
 void LiveMomentShearPrint::PrintGirderCrawlerTrackBlock(PrintItemContext& c, int member, int direction, int variant,
@@ -606,8 +606,9 @@ void LiveMomentShearPrint::PrintGirderLLoadP2Block(PrintItemContext& c, int memb
 }
 
 void RegisterLiveMomentShearPrint(PrintItemTable& table) {
-    [[maybe_unused]] bool known = table.SetPrintFunction("PrintLiveMomentShear", LiveMomentShearPrint::PrintLiveMomentShear);
+    using L = LiveMomentShearPrint;
+    [[maybe_unused]] bool known = table.SetPrintFunction("PrintLiveMomentShear", L::PrintLiveMomentShear);
     assert(known);
-    known = table.SetPrintFunction("PrintMainGirderLiveMomentShear", LiveMomentShearPrint::PrintMainGirderLiveMomentShear);
+    known = table.SetPrintFunction("PrintMainGirderLiveMomentShear", L::PrintMainGirderLiveMomentShear);
     assert(known);
 }

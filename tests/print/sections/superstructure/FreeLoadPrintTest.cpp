@@ -219,30 +219,9 @@ TEST_P(FreeLoadPrintHeights, EveryEntryEqualsItsCounter) {
     };
     for (const Variant& v : variants) {
         SCOPED_TRACE(v.name);
-        auto doc = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam()), LoadStatus::Ok);
-        v.apply();
-        halvane::report_tool::calculateEveryCheck([](int, const std::string&) {});
-        doc->m_viewerOutput = 1;
-        for (int check = 0; check < kDesignCheckCount; ++check)
-            doc->m_outputInclude[check] = check <= 1 ? 1 : 0;
-        doc->m_outputInputData = 0;
-        doc->m_outputSummary = 0;
-
-        ReportOutput report(*doc);
-        ASSERT_GT(report.BuildPageList(), 0);
-        const SharedPrintSections shared(*doc);
-        PrintItemTable table;
-        RegisterFreeLoadPrint(table);
-        int seen[3] = {};
-        for (const PrintHeightFinding& f : CheckPrintedHeights(report, table, shared)) {
-            ++seen[std::clamp(f.code - 90, 0, 2)];
-            EXPECT_FALSE(f.fault()) << "item " << f.code << " entry " << f.entry << ": counted " << f.countedLines
-                                    << " + " << f.countedBlank << ", advanced " << f.advancedLines
-                                    << (f.drawsBelow ? ", draws below" : "");
-        }
-        for (int n : seen)
-            EXPECT_GT(n, 0);
+        const std::vector<int> seen = CheckHeightsOnExample(GetParam(), v.apply, RegisterFreeLoadPrint);
+        for (int code : {90, 91, 92})
+            EXPECT_NE(std::count(seen.begin(), seen.end(), code), 0) << "item " << code;
     }
 }
 

@@ -6,13 +6,18 @@
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
 #include "data/UnitSystem.h"
+#include "print/sections/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
+#include "report/document/ReportOutput.h"
+#include "tools/ReportRoad.h"
 
 #include "../../render/RenderTestSupport.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -93,3 +98,40 @@ protected:
     RenderBench bench;
     int y = kTop;
 };
+
+// Loads an example project, changes it, calculates every check and draws
+// each floor-system and main-girder entry that registerPrint routes alone:
+// the harness's findings, every one checked to be no fault; the codes seen.
+inline std::vector<int> CheckHeightsOnExample(const char* example, const std::function<void()>& change,
+                                              void (*registerPrint)(PrintItemTable&)) {
+    auto doc = std::make_unique<ProjectDocument>();
+    if (doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + example) != LoadStatus::Ok) {
+        ADD_FAILURE() << "cannot load " << example;
+        return {};
+    }
+    change();
+    halvane::report_tool::calculateEveryCheck([](int, const std::string&) {});
+    doc->m_viewerOutput = 1;
+    for (int check = 0; check < kDesignCheckCount; ++check)
+        doc->m_outputInclude[check] = check <= 1 ? 1 : 0;
+    doc->m_outputInputData = 0;
+    doc->m_outputSummary = 0;
+
+    ReportOutput report(*doc);
+    EXPECT_GT(report.BuildPageList(), 0);
+    const SharedPrintSections shared(*doc);
+    PrintItemTable table;
+    registerPrint(table);
+    std::vector<int> codes;
+    for (const PrintHeightFinding& f : CheckPrintedHeights(report, table, shared)) {
+        codes.push_back(f.code);
+        EXPECT_FALSE(f.fault()) << "item " << f.code << " entry " << f.entry << ": counted " << f.countedLines << " + "
+                                << f.countedBlank << ", advanced " << f.advancedLines
+                                << (f.drawsBelow ? ", draws below" : "");
+    }
+    for (int& state : g_CheckState)
+        state = 0;
+    g_CurrentCheck = 0;
+    ProjectDocument::ResetDesignData();
+    return codes;
+}

@@ -231,30 +231,9 @@ TEST_P(LiveMomentShearPrintHeights, EveryEntryEqualsItsCounter) {
                         }});
     for (const Variant& v : variants) {
         SCOPED_TRACE(v.name);
-        auto doc = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam()), LoadStatus::Ok);
-        v.apply();
-        halvane::report_tool::calculateEveryCheck([](int, const std::string&) {});
-        doc->m_viewerOutput = 1;
-        for (int check = 0; check < kDesignCheckCount; ++check)
-            doc->m_outputInclude[check] = check <= 1 ? 1 : 0;
-        doc->m_outputInputData = 0;
-        doc->m_outputSummary = 0;
-
-        ReportOutput report(*doc);
-        ASSERT_GT(report.BuildPageList(), 0);
-        const SharedPrintSections shared(*doc);
-        PrintItemTable table;
-        RegisterLiveMomentShearPrint(table);
-        int seen[2] = {};
-        for (const PrintHeightFinding& f : CheckPrintedHeights(report, table, shared)) {
-            ++seen[f.code == 21 ? 0 : 1];
-            EXPECT_FALSE(f.fault()) << "item " << f.code << " entry " << f.entry << ": counted " << f.countedLines
-                                    << " + " << f.countedBlank << ", advanced " << f.advancedLines
-                                    << (f.drawsBelow ? ", draws below" : "");
-        }
-        EXPECT_GT(seen[0], 0);
-        EXPECT_GT(seen[1], 0);
+        const std::vector<int> seen = CheckHeightsOnExample(GetParam(), v.apply, RegisterLiveMomentShearPrint);
+        for (int code : {21, 23})
+            EXPECT_NE(std::count(seen.begin(), seen.end(), code), 0) << "item " << code;
     }
 }
 
