@@ -7,6 +7,8 @@
 #include "print/sections/superstructure/BeamCheckPrint.h"
 #include "print/sections/superstructure/BracingBoltPrint.h"
 #include "print/sections/superstructure/InputDataPrint.h"
+#include "print/sections/superstructure/FreeLoadPrint.h"
+#include "print/sections/superstructure/LiveMomentShearPrint.h"
 #include "print/sections/superstructure/LoadSpecPrint.h"
 #include "print/sections/superstructure/MainGirderLiveReactionPrint.h"
 
@@ -18,6 +20,8 @@ void RegisterReportPrintFunctions(PrintItemTable& table) {
     RegisterPilePrintFormulas(table);
     RegisterMainGirderLiveReactionPrint(table);
     RegisterPileResultPrint(table);
+    RegisterLiveMomentShearPrint(table);
+    RegisterFreeLoadPrint(table);
     // The support chapters repeat beam-check items through the functions plugged
     // in above, so they come after them.
     RegisterSubstructurePrintItems(table);

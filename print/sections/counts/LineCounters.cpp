@@ -319,8 +319,9 @@ int LineCounters::CountMainGirderFreeReactionLines(int effect, int member, int p
     if (part < 0 || part > 3)
         return 0;
     int count = entryCounter == 0 && memberEntryCounter == 0 ? 2 : 0;
-    // Here the member caption goes with part 0.
-    if (members() > 1 && part == 0)
+    // The member caption goes with the member's first part, whichever it is,
+    // as in the floor system's list and the viewer document.
+    if (members() > 1 && memberEntryCounter == 0)
         count += 2;
     return count + kPartLines[part] + m_results->girderFreeReactionLoadCount(effect, member, part) + 3;
 }

@@ -98,9 +98,10 @@ const ItemCase kItemCases[] = {
     // 21 + 11 + 8.
     {"23 crawler lifting forwards", 1, 3, [] { g_GirderResults.effect[1].caseRecords[0][4][2].alongCount[0] = 11; },
      [](const LineCounters& c) { return c.CountMainGirderLiveMomentShearLines(2, 5, 0, 1, 0); }, 40},
-    // 0 + 0 + 24 + 4 + 3.
+    // 0 + 2 + 24 + 4 + 3: the member's first part carries its caption,
+    // whichever part it is.
     {"91 loads varying along", 1, 2, [] { g_GirderResults.effect[0].freeLoads[1].count[3] = 4; },
-     [](const LineCounters& c) { return c.CountMainGirderFreeReactionLines(0, 1, 3, 1, 0); }, 31},
+     [](const LineCounters& c) { return c.CountMainGirderFreeReactionLines(0, 1, 3, 1, 0); }, 33},
     {"91 total of two parts", 1, 1,
      [] {
          g_GirderResults.effect[1].freeLoads[0].effectSum[1] = 2.0;

@@ -1,0 +1,614 @@
+// Items 21 and 23 of the printed report: where the live load of one case
+// stands for the largest moment or shear, across the main girders (floor
+// system) or along one (main girder), with its load table, legend and the
+// closing formulas of the B T load and the L loads.
+
+#include "print/sections/superstructure/LiveMomentShearPrint.h"
+
+#include "data/CheckState.h"
+#include "data/DesignQueries.h"
+#include "data/DesignRecords.h"
+#include "data/ResultRecords.h"
+#include "data/UnitFormat.h"
+#include "data/UnitSystem.h"
+#include "print/figures/FigureSetup.h"
+#include "print/figures/SectionForceFigures.h"
+#include "print/render/PrintPage.h"
+#include "print/sections/PrintItemTable.h"
+#include "print/sections/SharedPrintSections.h"
+#include "print/sections/counts/LineCounters.h"
+#include "print/sections/superstructure/BeamPrintShared.h"
+#include "print/sections/superstructure/LiveLoadPrint.h"
+#include "report/document/ReportFormats.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+using namespace beam_print;
+using load_table::Cell;
+using load_table::Column;
+using load_table::Form;
+using load_table::LegendLine;
+using load_table::Unit;
+
+namespace {
+
+constexpr int kFigureColumns = 35;
+constexpr int kFigureLines = 8;
+
+std::string effectSymbol(const char* symbol, int effect) {
+    std::string s = symbol;
+    if (effect == 1 && !s.empty() && s[0] == 'M')
+        s[0] = 'S';
+    return s;
+}
+
+std::string bareUnit(Cell cell, int effect) {
+    switch (cell) {
+    case Cell::X:
+    case Cell::Metre:
+    case Cell::Range: return "m";
+    case Cell::Area: return UnitLabelAreaLoad(0);
+    case Cell::Line: return UnitLabelLineLoad(0);
+    case Cell::Force: return UnitLabelForce(0);
+    case Cell::Result: return effect == 0 ? UnitLabelMoment(0) : UnitLabelForce(0);
+    }
+    return {};
+}
+
+std::string formatCell(Cell cell, const double* row, int slot, int effect) {
+    const double v = row[slot];
+    switch (cell) {
+    case Cell::X: return FormatWideMetreValue(std::fabs(v), 0);
+    case Cell::Metre: return FormatWideMetreValue(v, 0);
+    case Cell::Range: return CPrintPage::FormatPrintAbsRange(v, row[slot + 1]);
+    case Cell::Area: return FormatAreaLoadValue(v, 0);
+    case Cell::Line: return FormatLineLoadValue(v, 0);
+    case Cell::Force: return FormatForceValue(v, 0);
+    case Cell::Result: return effect == 0 ? FormatMomentValue(v, 0) : FormatForceValue(v, 0);
+    }
+    return {};
+}
+
+std::string bracketedUnit(Unit unit, int effect) {
+    switch (unit) {
+    case Unit::None: return {};
+    case Unit::Area: return UnitLabelAreaLoad(1);
+    case Unit::Line: return UnitLabelLineLoad(1);
+    case Unit::Force: return UnitLabelForce(1);
+    case Unit::Result: return effect == 0 ? UnitLabelMoment(1) : UnitLabelForce(1);
+    }
+    return {};
+}
+
+void printSymbol(PrintItemContext& c, const std::string& symbol) {
+    if (symbol.find('`') != std::string::npos) {
+        int x = c.x12;
+        int y = *c.y;
+        c.page.PrintMarkupText(c.dc, &x, &y, symbol.c_str(), 0, 1, 0);
+        return;
+    }
+    c.page.PrintSubscriptText(c.dc, c.x12, c.y, symbol, 0);
+}
+
+void markupLine(PrintItemContext& c, int x, const std::string& text, int lines) {
+    c.page.PrintMarkupText(c.dc, &x, c.y, text.c_str(), lines, 1, 0);
+}
+
+// ---- item 21: the floor-system table variants ----
+
+enum class Sum : unsigned char { CaseOrB, Case, Component0, Component1 };
+
+struct FloorVariant {
+    load_table::Table table;
+    Sum sum;
+    bool secondComponent;   // rows from the second load count (the L load's q)
+    std::span<const LegendLine> legend;
+};
+
+constexpr const char* kRange = "荷重載荷区間";
+constexpr LegendLine kResult = {Form::Result, "M_l", "", Unit::Result};
+constexpr LegendLine kSupport = {Form::Symbol, "R_A", "：支点反力", Unit::Force};
+constexpr LegendLine kWidthB = {Form::Symbol, "B", "：材料幅（m）", Unit::None};
+
+// clang-format off
+constexpr LegendLine kPointWheelLegend[] = {
+    {Form::Symbol, "x", "：荷重載荷位置（m）", Unit::None}, {Form::Symbol, "P", "：荷重強度", Unit::Force}, kResult};
+constexpr LegendLine kPatchLegend[] = {
+    {Form::Symbol, "q", "：荷重強度", Unit::Area}, kWidthB, {Form::Symbol, "b", "：車輪接地幅（m）", Unit::None},
+    {Form::Symbol, "Q", "：材料１本当たりの荷重強度", Unit::Line}, {Form::Text, "", "　B ≦ b　Q ＝ q･B", Unit::None},
+    {Form::Text, "", "　B ＞ b　Q ＝ q･b", Unit::None}, kSupport, kResult};
+constexpr LegendLine kOutriggerLegend[] = {
+    {Form::Symbol, "q", "：荷重強度", Unit::Area}, kWidthB, {Form::Symbol, "b", "：アウトリガー接地幅（m）", Unit::None},
+    {Form::Symbol, "Q", "：材料１本当たりの荷重強度", Unit::Line}, {Form::Text, "", "　B ≦ b　Q ＝ q･B", Unit::None},
+    {Form::Text, "", "　B ＞ b　Q ＝ q･b", Unit::None}, kSupport, kResult};
+constexpr LegendLine kTrackLineAcrossLegend[] = {
+    {Form::Symbol, "Q", "：荷重強度", Unit::Line}, kSupport, kResult};
+constexpr LegendLine kTrackLineAlongLegend[] = {
+    {Form::Symbol, "x", "：荷重載荷位置（m）", Unit::None}, {Form::Symbol, "Q", "：荷重強度", Unit::Line}, kWidthB,
+    {Form::Symbol, "P", "：材料１本当たりの荷重強度", Unit::Force}, {Form::Text, "", "　P ＝ Q･B", Unit::None}, kResult};
+constexpr LegendLine kTrapezoidLineAcrossLegend[] = {
+    {Form::Symbol, "Q_s", "：前面荷重強度", Unit::Line}, {Form::Symbol, "Q_e", "：後面荷重強度", Unit::Line}, kSupport,
+    kResult};
+constexpr LegendLine kTrapezoidLineAlongLegend[] = {
+    {Form::Symbol, "Q_s", "：前面荷重強度", Unit::Line}, {Form::Symbol, "Q_e", "：後面荷重強度", Unit::Line}, kWidthB,
+    {Form::Symbol, "P", "：材料１本当たりの荷重強度", Unit::Force},
+    {Form::Fraction, "(Q_s`＋Q_e`)･B", "　P ＝ ", Unit::None}, kResult};
+constexpr LegendLine kTrapezoidAlongLegend[] = {
+    {Form::Symbol, "q_s", "：前面荷重強度", Unit::Area}, {Form::Symbol, "q_e", "：後面荷重強度", Unit::Area}, kWidthB,
+    {Form::Symbol, "Q", "：材料１本当たりの荷重強度", Unit::Line},
+    {Form::Fraction, "(q_s`＋q_e`)･B", "　Q ＝ ", Unit::None}, kSupport, kResult};
+constexpr LegendLine kTrapezoidAcrossLegend[] = {
+    {Form::Symbol, "q_s", "：前面荷重強度", Unit::Area}, {Form::Symbol, "q_e", "：後面荷重強度", Unit::Area}, kWidthB,
+    {Form::Symbol, "b", "：クローラシュー幅（m）", Unit::None},
+    {Form::Symbol, "Q_s`,Q_e", "：材料１本当たりの荷重強度", Unit::Line},
+    {Form::Text, "", "　B ≦ b　Q_s` ＝ q_s`･B　Q_e` ＝ q_e`･B", Unit::None},
+    {Form::Text, "", "　B ＞ b　Q_s` ＝ q_s`･b　Q_e` ＝ q_e`･b", Unit::None}, kSupport, kResult};
+constexpr LegendLine kUniformAlongLegend[] = {
+    {Form::Symbol, "q", "：荷重強度", Unit::Area}, kWidthB, {Form::Symbol, "Q", "：材料１本当たりの荷重強度", Unit::Line},
+    {Form::Text, "", "　Q ＝ q･B", Unit::None}, kSupport, kResult};
+constexpr LegendLine kUniformAcrossLegend[] = {
+    {Form::Symbol, "q", "：荷重強度", Unit::Area}, kWidthB, {Form::Symbol, "b", "：クローラシュー幅（m）", Unit::None},
+    {Form::Symbol, "Q", "：材料１本当たりの荷重強度", Unit::Line}, {Form::Text, "", "　B ≦ b　Q ＝ q･B", Unit::None},
+    {Form::Text, "", "　B ＞ b　Q ＝ q･b", Unit::None}, kSupport, kResult};
+constexpr LegendLine kLineLoadLegend[] = {{Form::Symbol, "p", "：荷重強度", Unit::Line}, kSupport, kResult};
+
+// One row per table variant; floorVariant picks the row of a case.
+enum FloorVariantIndex {
+    kPointWheel, kPatch, kOutrigger, kTrackLineAcross, kTrackLineAlong, kTrapezoidLineAcross, kTrapezoidLineAlong,
+    kTrapezoidAlong, kTrapezoidAcross, kUniformAlong, kUniformAcross, kLineLoad, kUniformLoad,
+};
+constexpr FloorVariant kFloorVariants[] = {
+    {{43, 3, {{"x", Cell::X, 0}, {"P", Cell::Force, 1}, {"M_l", Cell::Result, 2}}}, Sum::CaseOrB, false,
+     kPointWheelLegend},
+    {{41, 7, {{kRange, Cell::Range, 0}, {"q", Cell::Area, 2}, {"B", Cell::Metre, 3}, {"b", Cell::Metre, 4},
+              {"Q", Cell::Line, 5}, {"R_A", Cell::Force, 6}, {"M_l", Cell::Result, 7}}}, Sum::CaseOrB, false,
+     kPatchLegend},
+    {{41, 7, {{kRange, Cell::Range, 0}, {"q", Cell::Area, 2}, {"B", Cell::Metre, 3}, {"b", Cell::Metre, 4},
+              {"Q", Cell::Line, 5}, {"R_A", Cell::Force, 6}, {"M_l", Cell::Result, 7}}}, Sum::Case, false,
+     kOutriggerLegend},
+    {{41, 4, {{kRange, Cell::Range, 0}, {"Q", Cell::Line, 2}, {"R_A", Cell::Force, 3}, {"M_l", Cell::Result, 4}}},
+     Sum::Case, false, kTrackLineAcrossLegend},
+    {{43, 5, {{"x", Cell::X, 0}, {"Q", Cell::Line, 1}, {"B", Cell::Metre, 2}, {"P", Cell::Force, 3},
+              {"M_l", Cell::Result, 4}}}, Sum::Case, false, kTrackLineAlongLegend},
+    {{41, 5, {{kRange, Cell::Range, 0}, {"Q_s", Cell::Line, 2}, {"Q_e", Cell::Line, 3}, {"R_A", Cell::Force, 4},
+              {"M_l", Cell::Result, 5}}}, Sum::Case, false, kTrapezoidLineAcrossLegend},
+    {{43, 6, {{"x", Cell::X, 0}, {"Q_s", Cell::Line, 1}, {"Q_e", Cell::Line, 2}, {"B", Cell::Metre, 3},
+              {"P", Cell::Force, 4}, {"M_l", Cell::Result, 5}}}, Sum::Case, false, kTrapezoidLineAlongLegend},
+    {{41, 7, {{kRange, Cell::Range, 0}, {"q_s", Cell::Area, 2}, {"q_e", Cell::Area, 3}, {"B", Cell::Metre, 4},
+              {"Q", Cell::Line, 5}, {"R_A", Cell::Force, 6}, {"M_l", Cell::Result, 7}}}, Sum::Case, false,
+     kTrapezoidAlongLegend},
+    {{42, 9, {{kRange, Cell::Range, 0}, {"q_s", Cell::Area, 2}, {"q_e", Cell::Area, 3}, {"B", Cell::Metre, 4},
+              {"b", Cell::Metre, 5}, {"Q_s", Cell::Line, 6}, {"Q_e", Cell::Line, 7}, {"R_A", Cell::Force, 8},
+              {"M_l", Cell::Result, 9}}}, Sum::Case, false, kTrapezoidAcrossLegend},
+    {{41, 6, {{kRange, Cell::Range, 0}, {"q", Cell::Area, 2}, {"B", Cell::Metre, 3}, {"Q", Cell::Line, 4},
+              {"R_A", Cell::Force, 5}, {"M_l", Cell::Result, 6}}}, Sum::Case, false, kUniformAlongLegend},
+    {{41, 7, {{kRange, Cell::Range, 0}, {"q", Cell::Area, 2}, {"B", Cell::Metre, 3}, {"b", Cell::Metre, 4},
+              {"Q", Cell::Line, 5}, {"R_A", Cell::Force, 6}, {"M_l", Cell::Result, 7}}}, Sum::Case, false,
+     kUniformAcrossLegend},
+    {{41, 4, {{kRange, Cell::Range, 0}, {"p", Cell::Line, 2}, {"R_A", Cell::Force, 3}, {"M_l1", Cell::Result, 4}}},
+     Sum::Component0, false, kLineLoadLegend},
+    {{41, 6, {{kRange, Cell::Range, 5}, {"q", Cell::Area, 7}, {"B", Cell::Metre, 8}, {"Q", Cell::Line, 9},
+              {"R_A", Cell::Force, 10}, {"M_l2", Cell::Result, 11}}}, Sum::Component1, true, kUniformAlongLegend},
+};
+// clang-format on
+
+// The variant of a table kind (A and B L loads folded to 12 and 13). The L
+// loads exist for parallel loading only; a file that enables them across
+// still gets their one form.
+const FloorVariant& floorVariant(int tableKind, int direction) {
+    const bool along = direction == 0;
+    const bool trackLines = GetDesignSelector(4) == 1;
+    switch (tableKind) {
+    case 2:
+    case 3:
+        if (GetDesignSelector(3) == 0)
+            return kFloorVariants[kPointWheel];
+        return kFloorVariants[kPatch];
+    case 4:
+    case 6:
+        if (trackLines)
+            return kFloorVariants[along ? kTrackLineAlong : kTrackLineAcross];
+        return kFloorVariants[along ? kUniformAlong : kUniformAcross];
+    case 5:
+    case 7:
+        if (trackLines)
+            return kFloorVariants[along ? kTrapezoidLineAlong : kTrapezoidLineAcross];
+        return kFloorVariants[along ? kTrapezoidAlong : kTrapezoidAcross];
+    case 9: return kFloorVariants[kOutrigger];
+    case 10: return kFloorVariants[kLineLoad];
+    case 11: return kFloorVariants[kUniformLoad];
+    case 12:
+    case 13: return kFloorVariants[kUniformAlong];
+    default: return kFloorVariants[kPatch];   // kinds 1 and 8
+    }
+}
+
+int foldTableKind(int kind) { return kind <= 11 ? kind : kind <= 13 ? 12 : 13; }
+
+// The live-load kind (record index) of a table kind.
+int tableRecordKind(int tableKind) { return tableKind <= 9 ? tableKind - 1 : tableKind <= 11 ? 9 : tableKind - 2; }
+
+bool validFloorCase(int member, int tableKind, int direction, int effect) {
+    return member >= 0 && member < kMaxCheckMembers && tableKind >= 1 && tableKind <= 13 && direction >= 0 &&
+           direction < kLoadingDirectionCount && effect >= 0 && effect <= 1;
+}
+
+const SFloorCaseRecord& floorRecord(int member, int tableKind, int direction, int effect) {
+    return g_FloorResults[effect].caseRecords[direction][tableRecordKind(tableKind)][member];
+}
+
+// The T-load records are old, A, B.
+constexpr int kTLoadRecordB = 2;
+
+double increaseFactor(int check, int direction) {
+    return g_TLoads[kTLoadRecordB].increaseFactor[std::clamp(check, 0, kLiveLoadCheckCount - 1)][direction];
+}
+
+std::string caseValueText(double v, int effect) {
+    const bool si = g_UnitSystem == 1;
+    if (effect == 0)
+        return CPrintPage::FormatPrintValue(si ? "＝ %7.2lf kN･m" : "＝ %7.3lf tf･m", v);
+    return CPrintPage::FormatPrintValue(si ? "＝ %7.2lf kN" : "＝ %7.3lf tf", v);
+}
+
+// ---- item 23: the blocks along the main girder ----
+
+enum class Shape : unsigned char { Point, Strip, Trapezoid };
+enum class Closing : unsigned char { None, BFactor, LComponents };
+
+struct GirderBlock {
+    int recordKind;
+    Shape shape;
+    const char* load;     // the intensity symbol (point and strip)
+    const char* result;   // effect-0 symbol
+    int sumSlot;          // 0 case value, 1 and 2 the components
+    int component;        // rows from alongCount[component]
+    int slotBase;         // strip table
+    Closing closing;
+};
+
+load_table::Table girderTable(const GirderBlock& b) {
+    switch (b.shape) {
+    case Shape::Point:
+        return {43, 3, {{"x", Cell::X, 0}, {b.load, Cell::Force, 1}, {b.result, Cell::Result, 2}}};
+    case Shape::Strip:
+        return {41, 4,
+                {{kRange, Cell::Range, b.slotBase}, {b.load, Cell::Line, b.slotBase + 2},
+                 {"R_A", Cell::Force, b.slotBase + 3}, {b.result, Cell::Result, b.slotBase + 4}}};
+    case Shape::Trapezoid:
+        return {41, 5,
+                {{kRange, Cell::Range, 0}, {"Q_s", Cell::Line, 2}, {"Q_e", Cell::Line, 3}, {"R_A", Cell::Force, 4},
+                 {b.result, Cell::Result, 5}}};
+    }
+    return {};
+}
+
+void printGirderLegend(PrintItemContext& c, const GirderBlock& b, int effect) {
+    const LegendLine result = {Form::Result, b.result, "", Unit::Result};
+    switch (b.shape) {
+    case Shape::Point: {
+        const LegendLine lines[] = {{Form::Symbol, "x", "：荷重載荷位置（m）", Unit::None},
+                                    {Form::Symbol, b.load, "：荷重強度", Unit::Force}, result};
+        load_table::PrintLegend(c, lines, effect);
+        return;
+    }
+    case Shape::Strip: {
+        const LegendLine lines[] = {{Form::Symbol, b.load, "：荷重強度", Unit::Line}, kSupport, result};
+        load_table::PrintLegend(c, lines, effect);
+        return;
+    }
+    case Shape::Trapezoid: {
+        const LegendLine lines[] = {{Form::Symbol, "Q_s", "：載荷開始点における荷重強度", Unit::Line},
+                                    {Form::Symbol, "Q_e", "：載荷終了点における荷重強度", Unit::Line}, kSupport,
+                                    result};
+        load_table::PrintLegend(c, lines, effect);
+        return;
+    }
+    }
+}
+
+void printGirderBlock(PrintItemContext& c, int member, int direction, int effect, const GirderBlock& b) {
+    if (member < 0 || member >= kMaxCheckMembers || direction < 0 || direction >= kLoadingDirectionCount ||
+        effect < 0 || effect > 1 || b.recordKind < 0 || b.recordKind >= kLiveLoadKindCount)
+        return;
+    const SGirderCaseRecord record = g_GirderResults.effect[effect].caseRecords[direction][b.recordKind][member];
+    const double values[3] = {record.effect, record.effectPart1, record.effectPart2};
+    const int rows = std::clamp(static_cast<int>(record.alongCount[b.component]), 0, kGirderPieceCapacity);
+    load_table::PrintLoadTable(c, c.x8, girderTable(b), &record.along[0][0], kGirderEntryValues, rows,
+                               values[b.sumSlot], effect);
+    c.page.AdvanceLines(c.y, 1);
+    printGirderLegend(c, b, effect);
+    if (b.closing == Closing::BFactor)
+        LiveMomentShearPrint::PrintTLoadBFactorTotal(c, effect, record.effectPart1, record.effect,
+                                                     increaseFactor(g_CurrentCheck, direction));
+    else if (b.closing == Closing::LComponents)
+        LiveMomentShearPrint::PrintLLoadComponentTotal(c, effect, values);
+}
+
+} // namespace
+
+// ---- the shared table and legend ----
+
+namespace load_table {
+
+void PrintLoadTable(PrintItemContext& c, int x, const Table& table, const double* rows, int stride, int rowCount,
+                    double sum, int effect) {
+    const int columns = std::clamp(table.columnCount, 1, kMaxColumns);
+    std::vector<std::string> headers;
+    headers.reserve(static_cast<size_t>(2 * columns));
+    for (int j = 0; j < columns; ++j) {
+        const Column& col = table.columns[j];
+        headers.push_back(col.cell == Cell::Result ? effectSymbol(col.header, effect) : std::string(col.header));
+    }
+    for (int j = 0; j < columns; ++j)
+        headers.push_back(bareUnit(table.columns[j].cell, effect));
+
+    std::vector<std::string> cells;
+    cells.reserve(static_cast<size_t>((rowCount + 1) * columns));
+    for (int r = 0; r < rowCount; ++r) {
+        const double* row = rows + static_cast<ptrdiff_t>(r) * stride;
+        for (int j = 0; j < columns; ++j) {
+            const Column& col = table.columns[j];
+            const int last = col.slot + (col.cell == Cell::Range ? 1 : 0);
+            assert(last < stride && "a column past its row");
+            cells.push_back(last < stride ? formatCell(col.cell, row, col.slot, effect) : std::string());
+        }
+    }
+    cells.resize(cells.size() + static_cast<size_t>(columns - 1));
+    const double sumRow[1] = {sum};
+    cells.push_back(formatCell(table.columns[columns - 1].cell, sumRow, 0, effect));
+    c.shared.PrintValueTable(c.dc, c.page, x, c.y, rowCount + 1, headers, cells, columns, table.layout, 2);
+}
+
+void PrintFigurePair(PrintItemContext& c, const char* caption, FigurePainter paint, const void* state) {
+    const auto load = c.page.TakeTextRect(c.x12, c.y, kFigureColumns, kFigureLines);
+    const auto force = c.page.TakeTextRect(c.x12, c.y, kFigureColumns, kFigureLines);
+    {
+        FigureSetup figure(c.dc);
+        paint(state, c.dc, figure.page(), load, force);
+    }
+    c.page.PrintLineLabel(c.dc, force.left, force.bottom, force.right, force.bottom, caption, 0x20, 0, 1);
+}
+
+void PrintPositionLine(PrintItemContext& c, int effect) {
+    int y = *c.y;
+    c.page.PrintSubscriptText(c.dc, c.x12, &y, "x_max", 0);
+    c.page.PrintText(c.dc, c.x16, c.y, effect == 0 ? "：最大曲げモーメント発生位置（m）" : "：最大せん断力発生位置（m）", 2);
+}
+
+void PrintLegend(PrintItemContext& c, std::span<const LegendLine> lines, int effect) {
+    for (const LegendLine& l : lines) {
+        switch (l.form) {
+        case Form::Symbol: {
+            printSymbol(c, l.symbol);
+            const std::string text = l.text + bracketedUnit(l.unit, effect);
+            if (text.find('^') != std::string::npos)
+                c.page.PrintSuperscriptText(c.dc, c.x16, c.y, text, 1);
+            else
+                c.page.PrintText(c.dc, c.x16, c.y, text, 1);
+            break;
+        }
+        case Form::Text: markupLine(c, c.x16, l.text, 1); break;
+        case Form::Fraction: {
+            int x = c.x16;
+            c.page.PrintFraction(c.dc, &x, c.y, l.text, l.symbol, "2", "", 2, 0, 0, 1);
+            break;
+        }
+        case Form::Result: {
+            printSymbol(c, effectSymbol(l.symbol, effect));
+            const std::string text = std::string(effect == 0 ? "：x_max`に生じる曲げモーメント" : "：x_max`に生じるせん断力") +
+                                     bracketedUnit(Unit::Result, effect);
+            markupLine(c, c.x16, text, 1);
+            break;
+        }
+        }
+    }
+}
+
+} // namespace load_table
+
+// ---- item 21 ----
+
+void LiveMomentShearPrint::PrintLiveMomentShear(PrintItemContext& c, const int* words) {
+    LiveLoadPrint::PrintLiveMomentShearHeading(c, words);
+    const int loadCounter = LowHalf(words[0]);
+    const int effect = HighHalf(words[0]);
+    const int extra = HighHalf(words[1]);
+    const int member = LowHalf(words[2]);
+    const int direction = HighHalf(words[2]);
+    const int kind = LowHalf(words[3]);
+    const int tableKind = foldTableKind(kind);
+    // Words come from the page list; a case outside the records prints
+    // its heading only.
+    if (kind < 1 || kind > 15 || !validFloorCase(member, tableKind, direction, effect))
+        return;
+
+    if (kind != 11)
+        LiveLoadPrint::PrintLoadCaseCaption(c, kind, loadCounter, direction, effect, 1);
+    if (kind == 10)
+        c.page.PrintText(c.dc, c.x8, c.y, effect == 0 ? "線荷重pによる曲げモーメント" : "線荷重pによるせん断力", 2);
+    else if (kind == 11)
+        c.page.PrintText(c.dc, c.x8, c.y, effect == 0 ? "等分布荷重qによる曲げモーメント" : "等分布荷重qによるせん断力",
+                         2);
+
+    const SFloorCaseRecord& record = floorRecord(member, tableKind, direction, effect);
+    load_table::PrintFigurePair(c, "主桁直角方向",
+                                [&](halvane::draw::Device& dc, CPrintPage& fp, const halvane::draw::Rect& load,
+                                    const halvane::draw::Rect& force) {
+                                    PaintLiveLoadPosition(dc, fp, load, record, kind, direction);
+                                    PaintLiveSectionForce(dc, fp, force, record, kind, effect, direction);
+                                });
+    c.page.AdvanceLines(c.y, 1);
+    load_table::PrintPositionLine(c, effect);
+    PrintFloorLiveLoadTable(c, c.x8, member, tableKind, direction, extra, effect);
+    c.page.AdvanceLines(c.y, 1);
+    PrintFloorLiveLoadLegend(c, member, tableKind, direction, extra, effect, loadCounter);
+    trailingBlank(c, words[1]);
+}
+
+void LiveMomentShearPrint::PrintFloorLiveLoadTable(PrintItemContext& c, int x, int member, int tableKind,
+                                                   int direction, int /*extra*/, int effect) {
+    if (!validFloorCase(member, tableKind, direction, effect))
+        return;
+    const SFloorCaseRecord record = floorRecord(member, tableKind, direction, effect);
+    const FloorVariant& v = floorVariant(tableKind, direction);
+    const int rows = std::clamp(static_cast<int>(record.loadCount[v.secondComponent ? 1 : 0]), 0, kMaxFloorSpanLoads);
+    double sum = record.effect;
+    if (v.sum == Sum::Component0 || (v.sum == Sum::CaseOrB && tableKind == 3))
+        sum = record.effectPart[0];
+    else if (v.sum == Sum::Component1)
+        sum = record.effectPart[1];
+    load_table::PrintLoadTable(c, x, v.table, &record.rows[0][0], kFloorRowWidth, rows, sum, effect);
+}
+
+void LiveMomentShearPrint::PrintFloorLiveLoadLegend(PrintItemContext& c, int member, int tableKind, int direction,
+                                                    int /*extra*/, int effect, int /*loadCaseCounter*/) {
+    if (!validFloorCase(member, tableKind, direction, effect))
+        return;
+    const FloorVariant& v = floorVariant(tableKind, direction);
+    load_table::PrintLegend(c, v.legend, effect);
+    const SFloorCaseRecord& record = floorRecord(member, tableKind, direction, effect);
+    if (tableKind == 3 && v.sum == Sum::CaseOrB) {
+        PrintTLoadBFactorTotal(c, effect, record.effectPart[0], record.effect,
+                               increaseFactor(kCheckFloorSystem, direction));
+    } else if (tableKind == 11) {
+        const double values[3] = {record.effect, record.effectPart[0], record.effectPart[1]};
+        PrintLLoadComponentTotal(c, effect, values);
+    }
+}
+
+void LiveMomentShearPrint::PrintTLoadBFactorTotal(PrintItemContext& c, int effect, double sum, double caseValue,
+                                                  double k) {
+    const bool si = g_UnitSystem == 1;
+    c.page.AdvanceLines(c.y, 1);
+    printSymbol(c, effect == 0 ? "M_l" : "S_l");
+    markupLine(c, c.x16, effect == 0 ? "＝ ΣM_li`･k" : "＝ ΣS_li`･k", 1);
+    c.page.PrintText(c.dc, c.x16, c.y, CPrintPage::FormatPrintValues2(si ? "＝ %.2lf×%.3lf" : "＝ %.3lf×%.3lf", sum, k),
+                     1);
+    c.page.PrintText(c.dc, c.x16, c.y, caseValueText(caseValue, effect), 2);
+    c.page.PrintText(c.dc, c.x16, c.y, "k：断面力に掛ける割増し係数", 1);
+}
+
+void LiveMomentShearPrint::PrintLLoadComponentTotal(PrintItemContext& c, int effect, const double* values) {
+    const bool si = g_UnitSystem == 1;
+    c.page.AdvanceLines(c.y, 1);
+    c.page.PrintText(c.dc, c.page.GetColumnX(10), c.y, effect == 0 ? "最大曲げモーメント" : "最大せん断力", 2);
+    printSymbol(c, effect == 0 ? "M_l" : "S_l");
+    markupLine(c, c.x16, effect == 0 ? "＝ M_l1`＋M_l2" : "＝ S_l1`＋S_l2", 1);
+    c.page.PrintText(c.dc, c.x16, c.y,
+                     CPrintPage::FormatPrintValues2(si ? "＝ %.2lf＋%.2lf" : "＝ %.3lf＋%.3lf", values[1], values[2]), 1);
+    c.page.PrintText(c.dc, c.x16, c.y, caseValueText(values[0], effect), 1);
+}
+
+// ---- item 23 ----
+
+void LiveMomentShearPrint::PrintMainGirderLiveMomentShear(PrintItemContext& c, const int* words) {
+    const int effect = HighHalf(words[0]);
+    const int member = LowHalf(words[2]);
+    const int direction = HighHalf(words[2]);
+    const int kind = LowHalf(words[3]);
+    const int recordKind = ReportKindRecordIndex(kind);
+    if (recordKind < 0 || member < 0 || member >= kMaxCheckMembers || direction < 0 ||
+        direction >= kLoadingDirectionCount || effect < 0 || effect > 1)
+        return;
+
+    c.page.PrintText(c.dc, c.x8, c.y, effect == 0 ? "ｂ）最大曲げモーメント" : "ｂ）最大せん断力", 2);
+    const SGirderCaseRecord& record = g_GirderResults.effect[effect].caseRecords[direction][recordKind][member];
+    load_table::PrintFigurePair(c, "主桁方向",
+                                [&](halvane::draw::Device& dc, CPrintPage& fp, const halvane::draw::Rect& load,
+                                    const halvane::draw::Rect& force) {
+                                    PaintGirderDirLiveLoad(dc, fp, load, record, kind, direction);
+                                    PaintGirderDirLiveSectionForce(dc, fp, force, record, kind, effect, direction);
+                                });
+    c.page.AdvanceLines(c.y, 1);
+    load_table::PrintPositionLine(c, effect);
+
+    switch (kind) {
+    case 1: PrintGirderTLoadBlock(c, member, direction, effect); break;
+    // The kind, not the entry's extra flag, tells 2 from 3, as the line
+    // count does.
+    case 2:
+    case 3: PrintGirderTLoadABBlock(c, member, direction, kind - 2, effect); break;
+    case 4:
+    case 6: PrintGirderCrawlerTrackBlock(c, member, direction, kind - 4, effect); break;
+    case 5:
+    case 7: PrintGirderCrawlerTrapezoidBlock(c, member, direction, kind - 4, effect); break;
+    case 8: PrintGirderTruckCraneRunBlock(c, member, direction, effect); break;
+    case 9: PrintGirderTruckCraneWorkingBlock(c, member, direction, effect); break;
+    case 10: PrintGirderLineLoadBlock(c, member, direction, effect); break;
+    case 11: PrintGirderUniformLoadBlock(c, member, direction, effect); break;
+    case 12:
+    case 14: PrintGirderLLoadP1Block(c, member, direction, (kind - 12) / 2, effect); break;
+    default: PrintGirderLLoadP2Block(c, member, direction, (kind - 13) / 2, effect); break;
+    }
+    trailingBlank(c, words[1]);
+}
+
+void LiveMomentShearPrint::PrintGirderTLoadBlock(PrintItemContext& c, int member, int direction, int effect) {
+    printGirderBlock(c, member, direction, effect, {0, Shape::Point, "P", "M_l", 0, 0, 0, Closing::None});
+}
+
+void LiveMomentShearPrint::PrintGirderTLoadABBlock(PrintItemContext& c, int member, int direction, int variant,
+                                                   int effect) {
+    const int b = variant == 1 ? 1 : 0;
+    printGirderBlock(c, member, direction, effect,
+                     {1 + b, Shape::Point, "P", "M_l", b, 0, 0, b == 1 ? Closing::BFactor : Closing::None});
+}
+
+void LiveMomentShearPrint::PrintGirderCrawlerTrackBlock(PrintItemContext& c, int member, int direction, int variant,
+                                                        int effect) {
+    const Shape shape = GetDesignSelector(4) == 1 && direction == 1 ? Shape::Point : Shape::Strip;
+    printGirderBlock(c, member, direction, effect, {3 + variant, shape, "Q", "M_l", 0, 0, 0, Closing::None});
+}
+
+void LiveMomentShearPrint::PrintGirderCrawlerTrapezoidBlock(PrintItemContext& c, int member, int direction,
+                                                            int variant, int effect) {
+    Shape shape = Shape::Trapezoid;
+    if (direction == 1)
+        shape = GetDesignSelector(4) == 1 ? Shape::Point : Shape::Strip;
+    printGirderBlock(c, member, direction, effect, {3 + variant, shape, "Q", "M_l", 0, 0, 0, Closing::None});
+}
+
+void LiveMomentShearPrint::PrintGirderTruckCraneRunBlock(PrintItemContext& c, int member, int direction, int effect) {
+    printGirderBlock(c, member, direction, effect, {7, Shape::Point, "P", "M_l", 0, 0, 0, Closing::None});
+}
+
+void LiveMomentShearPrint::PrintGirderTruckCraneWorkingBlock(PrintItemContext& c, int member, int direction,
+                                                             int effect) {
+    printGirderBlock(c, member, direction, effect, {8, Shape::Strip, "Q", "M_l", 0, 0, 0, Closing::None});
+}
+
+void LiveMomentShearPrint::PrintGirderLineLoadBlock(PrintItemContext& c, int member, int direction, int effect) {
+    printGirderBlock(c, member, direction, effect, {9, Shape::Point, "P", "M_l1", 1, 0, 0, Closing::None});
+}
+
+void LiveMomentShearPrint::PrintGirderUniformLoadBlock(PrintItemContext& c, int member, int direction, int effect) {
+    printGirderBlock(c, member, direction, effect, {9, Shape::Strip, "Q", "M_l2", 2, 1, 3, Closing::LComponents});
+}
+
+void LiveMomentShearPrint::PrintGirderLLoadP1Block(PrintItemContext& c, int member, int direction, int variant,
+                                                   int effect) {
+    printGirderBlock(c, member, direction, effect, {10 + variant, Shape::Strip, "P", "M_l1", 1, 0, 0, Closing::None});
+}
+
+// The A standard ends without the sum of the two parts; the line count
+// leaves it out too.
+void LiveMomentShearPrint::PrintGirderLLoadP2Block(PrintItemContext& c, int member, int direction, int variant,
+                                                   int effect) {
+    printGirderBlock(c, member, direction, effect,
+                     {10 + variant, Shape::Strip, "P", "M_l2", 2, 1, 5,
+                      variant == 1 ? Closing::LComponents : Closing::None});
+}
+
+void RegisterLiveMomentShearPrint(PrintItemTable& table) {
+    using L = LiveMomentShearPrint;
+    [[maybe_unused]] bool known = table.SetPrintFunction("PrintLiveMomentShear", L::PrintLiveMomentShear);
+    assert(known);
+    known = table.SetPrintFunction("PrintMainGirderLiveMomentShear", L::PrintMainGirderLiveMomentShear);
+    assert(known);
+}
