@@ -1,5 +1,6 @@
 #include "print/ReportPrintFunctions.h"
 
+#include "print/sections/substructure/EmbedmentPrint.h"
 #include "print/sections/substructure/GirderSupportPrint.h"
 #include "print/sections/substructure/PilePrintFormulas.h"
 #include "print/sections/superstructure/BeamCheckPrint.h"
@@ -11,6 +12,7 @@ void RegisterReportPrintFunctions(PrintItemTable& table) {
     RegisterLoadSpecPrint(table);
     RegisterBracingBoltPrint(table);
     RegisterPilePrintFormulas(table);
+    RegisterEmbedmentPrint(table);
     // The support chapters repeat beam-check items through the functions plugged
     // in above, so they come after them.
     RegisterSubstructurePrintItems(table);

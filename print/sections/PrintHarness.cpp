@@ -3,6 +3,7 @@
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
+#include "data/ResultRecords.h"
 #include "data/ProjectDocument.h"
 #include "platform/draw/RecordingDevice.h"
 #include "print/render/PrintFontSet.h"
@@ -27,6 +28,28 @@ struct KeptException {
 // not the span is entered.
 bool shapeWithoutSpan() { return g_CurrentCheck >= 1 && g_CurrentCheck <= 3 && IsNonZero(g_ShapeData.span) == 0; }
 
+// The bearing kind where the capacity is entered: no soil table, formula or
+// layer calculation is printed, though the list counts them.
+bool bearingEntered() {
+    const int kind = g_CalcConditions.bearingFormulaKind;
+    return kind < 0 || kind > 10;
+}
+
+// A bearing result without layer rows has no tip: its formula with numbers
+// is left out. Either case holds for the whole check.
+bool bearingEnteredOrWithoutTip() {
+    if (bearingEntered())
+        return true;
+    if (g_CurrentCheck != kCheckEmbedment && g_CurrentCheck != kCheckPile)
+        return false;
+    const int members = std::clamp(g_CheckMemberCount[g_CurrentCheck], 0, kMaxCheckMembers);
+    for (int m = 0; m < members; ++m) {
+        if (g_PileBearingResults[g_CurrentCheck - kCheckEmbedment][m].layerCount <= 0)
+            return true;
+    }
+    return false;
+}
+
 // Items whose printed height is not their counted one, and why that is right.
 constexpr KeptException kKeptExceptions[] = {
     {1000, 1011, "an input-data item fills its page: the list moves to a new page after it and counts no height"},
@@ -34,6 +57,10 @@ constexpr KeptException kKeptExceptions[] = {
     {201, 201, "the shape section counts the span line, printed only for a span that is entered", shapeWithoutSpan},
     {301, 301, "the shape section counts the span line, printed only for a span that is entered", shapeWithoutSpan},
     {351, 352, "the pile dead-reaction parts count one spare line below their legend"},
+    {503, 503, "with the bearing capacity entered the soil table is not printed", bearingEntered},
+    {604, 604, "with the bearing capacity entered the soil table is not printed", bearingEntered},
+    {555, 555, "an entered capacity prints no layer calculation; a result without layers no formula with numbers",
+     bearingEnteredOrWithoutTip},
 };
 
 constexpr int kTop = 1000;
