@@ -16,6 +16,7 @@
 #include "report/document/MirelFile.h"
 #include "report/document/ReportFormats.h"
 #include "report/document/ReportOutput.h"
+#include "report/sections/BearingChoices.h"
 
 #include <algorithm>
 #include <cassert>
@@ -23,6 +24,8 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
+using namespace bearing_choices;
 
 namespace {
 
@@ -59,31 +62,6 @@ std::string soilName(int type) {
 }
 
 // ---- soil-layer table (item 503) ----
-
-enum class SoilColumn { Depth, Name, UnitWeight, Cohesion, SkinFriction, NValue, GroundBearing, Compression };
-
-struct SoilTableLayout {
-    std::vector<SoilColumn> columns;
-    int layout;
-};
-
-SoilTableLayout soilTableOf(int kind) {
-    using S = SoilColumn;
-    switch (kind) {
-    case 0: return {{S::Depth, S::Name, S::UnitWeight, S::Cohesion, S::SkinFriction}, 20};
-    case 1:
-    case 2:
-    case 8: return {{S::Depth, S::Name, S::NValue}, 20};
-    case 3: return {{S::Depth, S::Cohesion, S::GroundBearing}, 23};
-    case 4: return {{S::Depth, S::Name, S::NValue, S::Compression}, 24};
-    case 5: return {{S::Depth, S::NValue, S::Cohesion}, 25};
-    case 6: return {{S::Depth, S::Cohesion}, 25};
-    case 7:
-    case 10: return {{S::Depth, S::Name, S::NValue, S::Cohesion}, 24};
-    case 9: return {{S::Depth, S::Name, S::NValue, S::Cohesion, S::Compression}, 29};
-    default: return {{}, 0};
-    }
-}
 
 struct ColumnHeader {
     std::string name, symbol, unit;
@@ -292,7 +270,7 @@ void BearingSections::WriteSoilLayerTable(CMirelFile& file, int* work, int, int 
     file.WriteBlankLines(1);
     const int kind = formulaKind();
     if (hasTable(kind)) {
-        const SoilTableLayout table = soilTableOf(kind);
+        const SoilTable table = SoilTableOf(kind);
         std::vector<ColumnHeader> headers;
         for (SoilColumn c : table.columns)
             headers.push_back(soilHeader(c));

@@ -12,6 +12,7 @@
 #include "print/sections/CheckedMemberCaption.h"
 #include "print/sections/SharedPrintSections.h"
 #include "report/document/ReportFormats.h"
+#include "report/sections/BearingChoices.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -21,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+using namespace bearing_choices;
 using namespace pile_print;
 using substructure_print::sectionIndex;
 using substructure_print::subsectionIndex;
@@ -52,39 +54,6 @@ std::string soilName(int type) {
     va_end(args);
     return text;
 }
-
-// ---- the conditions a formula or legend row needs ----
-
-enum When : uint16_t {
-    kAlways = 0,
-    kSi = 1 << 0,
-    kConv = 1 << 1,
-    kSandy = 1 << 2,         // mask bit 0x01: sandy layers, or no cohesive one
-    kCohesive = 1 << 3,      // mask bit 0x10
-    kBoth = 1 << 4,          // mask 0x11
-    kSandyOnly = 1 << 5,     // mask 0x01
-    kCohesiveOnly = 1 << 6,  // mask 0x10
-    kTip0 = 1 << 7,          // square tip
-    kTip1 = 1 << 8,          // circular tip
-    kPileTipN = 1 << 9,      // pile check with N_1 and N_2 entered
-};
-
-uint16_t currentConditions() {
-    uint16_t when = g_UnitSystem == 1 ? kSi : kConv;
-    const int mask = GetSoilKindMask();
-    if (mask & 0x01)
-        when |= kSandy;
-    if (mask & 0x10)
-        when |= kCohesive;
-    when |= mask == 0x11 ? kBoth : mask == 0x10 ? kCohesiveOnly : kSandyOnly;
-    when |= GetPileTipShape() == 1 ? kTip1 : kTip0;
-    if (g_CurrentCheck == kCheckPile && g_SoilLayers.n1n2Entered == 1)
-        when |= kPileTipN;
-    return when;
-}
-
-constexpr uint16_t K(int kind) { return static_cast<uint16_t>(1u << kind); }
-constexpr uint16_t K(int a, int b) { return static_cast<uint16_t>(K(a) | K(b)); }
 
 bool applies(uint16_t kinds, uint16_t needed, int kind, uint16_t when) {
     return (kinds & K(kind)) != 0 && (needed & when) == needed;
@@ -372,31 +341,6 @@ std::string legendText(const LegendRow& row) {
 
 // ---- soil-layer table (item 503) ----
 
-enum class SoilColumn : uint8_t { Depth, Name, UnitWeight, Cohesion, SkinFriction, NValue, GroundBearing, Compression };
-
-struct SoilTable {
-    std::vector<SoilColumn> columns;
-    int layout = 0;
-};
-
-SoilTable soilTableOf(int kind) {
-    using S = SoilColumn;
-    switch (kind) {
-    case 0: return {{S::Depth, S::Name, S::UnitWeight, S::Cohesion, S::SkinFriction}, 20};
-    case 1:
-    case 2:
-    case 8: return {{S::Depth, S::Name, S::NValue}, 20};
-    case 3: return {{S::Depth, S::Cohesion, S::GroundBearing}, 23};
-    case 4: return {{S::Depth, S::Name, S::NValue, S::Compression}, 24};
-    case 5: return {{S::Depth, S::NValue, S::Cohesion}, 25};
-    case 6: return {{S::Depth, S::Cohesion}, 25};
-    case 7:
-    case 10: return {{S::Depth, S::Name, S::NValue, S::Cohesion}, 24};
-    case 9: return {{S::Depth, S::Name, S::NValue, S::Cohesion, S::Compression}, 29};
-    default: return {};
-    }
-}
-
 struct Header {
     std::string name, symbol, unit;
 };
@@ -604,7 +548,7 @@ int rowCountOf(const SPileBearingResult& r) { return std::clamp(r.layerCount, 0,
 void PrintSoilLayerTable(PrintItemContext& c, const int* words) {
     c.shared.PrintSectionTitle(c.dc, c.page, c.y, "土層データ", sectionIndex(words));
     c.page.AdvanceLines(c.y, 1);
-    const SoilTable table = soilTableOf(formulaKind());
+    const SoilTable table = SoilTableOf(formulaKind());
     if (!table.columns.empty()) {
         std::vector<std::string> headers;
         for (SoilColumn column : table.columns)
@@ -636,7 +580,7 @@ void PrintUltimateBearingFormula(PrintItemContext& c, const int* words) {
 
 void PrintBearingFormulaText(PrintItemContext& c) {
     const int kind = formulaKind();
-    const uint16_t when = currentConditions();
+    const uint16_t when = CurrentConditions();
     std::string pending;
     bool first = true;
     auto flush = [&] {
@@ -666,7 +610,7 @@ void PrintBearingFormulaText(PrintItemContext& c) {
 
 void PrintBearingLegend(PrintItemContext& c) {
     const int kind = formulaKind();
-    const uint16_t when = currentConditions();
+    const uint16_t when = CurrentConditions();
     for (const LegendRow& row : kLegends) {
         if (!applies(row.kinds, row.when, kind, when))
             continue;
