@@ -106,23 +106,34 @@ TEST(EmbedmentPrintHeights, EveryBearingKindSoilAndUnitSystem) {
 }
 
 TEST(EmbedmentPrintHeights, PileHeadConditionsAndStressOptions) {
+    struct Option {
+        int model, boundary;
+        bool projection;
+    };
+    // The three head conditions with and without projection, the finite pile.
+    std::vector<Option> options;
+    for (int boundary = 0; boundary <= 2; ++boundary) {
+        options.push_back({0, boundary, true});
+        options.push_back({0, boundary, false});
+    }
+    options.push_back({1, 1, true});
     for (const char* file : kExamples) {
-        for (int option = 0; option <= 2; ++option) {
-            for (int model = 0; model <= 1; ++model) {
-                for (int boundary = 0; boundary <= 2; ++boundary) {
-                    for (int graded = 0; graded <= 1; ++graded) {
-                        SCOPED_TRACE(std::string(file) + ", option " + std::to_string(option) + ", model " +
-                                     std::to_string(model) + ", boundary " + std::to_string(boundary) + ", graded " +
-                                     std::to_string(graded));
-                        (void)checkHeights(file, [&] {
-                            g_CalcConditions.pileStressCheck = option;
-                            g_CalcConditions.pileModel = model;
-                            g_CalcConditions.pileBoundary = boundary;
-                            g_CalcConditions.autoAllowableStress = graded;
-                            if (boundary == 1)
-                                g_PileConditions.projection = 0.0;
-                        });
-                    }
+        for (int stress = 0; stress <= 2; ++stress) {
+            for (int graded = 0; graded <= 1; ++graded) {
+                for (const Option& o : options) {
+                    SCOPED_TRACE(std::string(file) + ", stress option " + std::to_string(stress) + ", graded " +
+                                 std::to_string(graded) + ", model " + std::to_string(o.model) + ", boundary " +
+                                 std::to_string(o.boundary) + (o.projection ? "" : ", no projection"));
+                    const Outcome out = checkHeights(file, [&] {
+                        g_CalcConditions.pileStressCheck = stress;
+                        g_CalcConditions.autoAllowableStress = graded;
+                        g_CalcConditions.pileModel = o.model;
+                        g_CalcConditions.pileBoundary = o.boundary;
+                        if (!o.projection)
+                            g_PileConditions.projection = 0.0;
+                    });
+                    for (int code : {600, 601, 602, 603})
+                        EXPECT_EQ(out.seen.count(code), 1u) << code;
                 }
             }
         }
@@ -141,7 +152,11 @@ protected:
         g_CurrentCheck = kCheckEmbedment;
         g_UnitSystem = 0;
         g_CheckMemberCount[kCheckEmbedment] = 1;
-        g_CheckMembers[kCheckEmbedment][0] = {0, 0, 300, 300, 10, 15};
+        SMemberSection& member = g_CheckMembers[kCheckEmbedment][0];
+        member.H = 300;
+        member.B = 300;
+        member.t1 = 10;
+        member.t2 = 15;
         g_PileMembers[0][0].pileWidth = 300;
         g_PileMembers[0][0].tipArea = 90000;
         g_PileMembers[0][0].perimeter = 1200;
@@ -248,8 +263,9 @@ TEST_F(EmbedmentPrintTexts, FormulaRowsByKindSoilAndUnits) {
         g_UnitSystem = t.si;
         kindAndSoils(t.kind, t.type0, t.type1);
         EXPECT_EQ(draw([](PrintItemContext& c) { PrintBearingFormulaText(c); }), t.lines);
-        if (*t.present)
+        if (*t.present) {
             EXPECT_TRUE(drew(t.present));
+        }
         EXPECT_FALSE(drew(t.absent));
     }
 }
@@ -347,11 +363,14 @@ TEST_F(EmbedmentPrintTexts, VerdictRoundsBothSidesToTheShownDecimals) {
         EXPECT_EQ(draw([&](PrintItemContext& c) { PrintRequiredEmbedment(c, words); }), 1 + 1 + 2 + 2 + 3 + 1);
         EXPECT_EQ(countOf(t.verdict), 1);
     }
-    // The entered capacity has no Q_a row and three value columns.
-    dc.Clear();
-    g_CalcConditions.bearingFormulaKind = 11;
-    EXPECT_EQ(draw([&](PrintItemContext& c) { PrintRequiredEmbedment(c, words); }), 1 + 1 + 2 + 3 + 1);
-    EXPECT_FALSE(drew("安全率"));
+    // The entered capacity has no Q_a row and three value columns; an
+    // unknown kind prints as that.
+    for (int kind : {11, 12}) {
+        dc.Clear();
+        g_CalcConditions.bearingFormulaKind = kind;
+        EXPECT_EQ(draw([&](PrintItemContext& c) { PrintRequiredEmbedment(c, words); }), 1 + 1 + 2 + 3 + 1);
+        EXPECT_FALSE(drew("安全率"));
+    }
 }
 
 TEST_F(EmbedmentPrintTexts, WithoutSolutionTheValuesAreDashes) {
