@@ -5,7 +5,13 @@
 #include "data/CommonRecords.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
+#include "data/ResultRecords.h"
+#include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
+#include "engine/superstructure/NumericUtils.h"
+#include "data/Numeric.h"
+
+#include <algorithm>
 
 namespace bearing_choices {
 
@@ -39,6 +45,190 @@ SoilTable SoilTableOf(int kind) {
     case 9: return {{S::Depth, S::Name, S::NValue, S::Cohesion, S::Compression}, 29};
     default: return {};
     }
+}
+
+namespace {
+
+constexpr unsigned kSoilNames = 64320;
+constexpr int kSand = 0;
+
+// Print mark-up to the viewer's: "N_c`･A_c" becomes "N@_{c}･A@_{c}",
+// "m^2" becomes "m@^{2}". A script runs to "`", the next marker or the end.
+std::string toMarkup(const char* text, Markup markup) {
+    if (markup == Markup::Print)
+        return text;
+    std::string out;
+    bool open = false;
+    for (const char* p = text; *p != '\0'; ++p) {
+        const char ch = *p;
+        if (ch == '_' || ch == '^' || ch == '`') {
+            if (open)
+                out += '}';
+            open = ch != '`';
+            if (open) {
+                out += '@';
+                out += ch;
+                out += '{';
+            }
+            continue;
+        }
+        out += ch;
+    }
+    if (open)
+        out += '}';
+    return out;
+}
+
+} // namespace
+
+std::string SoilNameOf(int code) {
+    return code == 0 || code == 1 ? LoadStringRing(kSoilNames + static_cast<unsigned>(code)) : std::string();
+}
+
+int FrictionSoilCode(const SPileBearingLayer& row) {
+    const double code = row.value[0];
+    return code == 0.0 ? 0 : code == 1.0 ? 1 : -1;
+}
+
+double FrictionNumber(FrictionSource s, const SPileBearingLayer& row) {
+    switch (s) {
+    case FrictionSource::V1: return row.value[1];
+    case FrictionSource::V2: return row.value[2];
+    case FrictionSource::V3: return row.value[3];
+    case FrictionSource::V4: return row.value[4];
+    case FrictionSource::Soil: return row.value[0];
+    // The row holds α･C･U･L; the column shows C･U･L.
+    case FrictionSource::V1ByCoef: return SafeDivide(row.value[1], g_BearingFormula.coefficient[0]);
+    // A cohesive row's term is its value[4], a sandy row's its value[3].
+    case FrictionSource::CohesiveTerm: return FrictionSoilCode(row) == kSand ? 0.0 : row.value[4];
+    case FrictionSource::SandyTerm: return FrictionSoilCode(row) == kSand ? row.value[3] : 0.0;
+    case FrictionSource::Depth:
+    case FrictionSource::Thickness:
+    case FrictionSource::SoilName: break;
+    }
+    return 0.0;
+}
+
+std::string FrictionCell(const FrictionColumn& column, const SPileBearingLayer& row, const CellFormat& format) {
+    switch (column.source) {
+    case FrictionSource::Depth: return format.range(row.top, row.bottom);
+    case FrictionSource::Thickness: return format.value("%6.2lf", row.thickness);
+    case FrictionSource::SoilName: return SoilNameOf(FrictionSoilCode(row));
+    default: break;
+    }
+    const double x = FrictionNumber(column.source, row);
+    switch (column.form) {
+    case FrictionForm::Int2: return format.value("%2.0lf", x);
+    case FrictionForm::Fixed63: return format.value("%6.3lf", x);
+    case FrictionForm::Cohesion: return FormatCohesionNumber(x);
+    case FrictionForm::AreaLoad: return FormatAreaLoadValue(x, 0);
+    case FrictionForm::SkinFriction: return FormatSkinFrictionNumber(x);
+    case FrictionForm::Compression: return FormatCompressionStrengthNumber(x);
+    case FrictionForm::Force: return FormatForceValue(x, 0);
+    case FrictionForm::Text: break;
+    }
+    return {};
+}
+
+FrictionTable FrictionTableOf(int kind, int mask, Markup markup) {
+    using Src = FrictionSource;
+    using Form = FrictionForm;
+    using Sum = FrictionSum;
+    enum class Soil { Any, Cohesive, Sandy };
+    const bool si = g_UnitSystem == 1;
+    const std::string force = UnitLabelForce(0);
+    const std::string area = UnitLabelAreaLoad(0);
+    auto m = [markup](const char* text) { return toMarkup(text, markup); };
+    std::vector<Soil> soils;   // beside the columns: the term columns' soil
+    FrictionTable t;
+    auto add = [&](FrictionColumn column, Soil soil = Soil::Any) {
+        t.columns.push_back(std::move(column));
+        soils.push_back(soil);
+    };
+    if (kind < 0 || kind > 10)
+        return t;
+    add({"深さ", "Z", "", "m", Src::Depth, Form::Text});
+    add({"層厚", "L", "", "m", Src::Thickness, Form::Text});
+    if (kind != 3 && kind != 5 && kind != 6)
+        add({"土質名", "", "", "", Src::SoilName, Form::Text});
+    const FrictionColumn nValue{"N値", "", "", "", Src::V1, Form::Int2};
+    auto cohesiveTerm = [&](const char* symbol, Src s) {
+        add({"周面摩擦力", m(symbol), "", force, s, Form::Force, Sum::A}, Soil::Cohesive);
+    };
+    auto sandyTerm = [&](const char* symbol, Src s) {
+        add({"周面摩擦力", m(symbol), "", force, s, Form::Force, Sum::B}, Soil::Sandy);
+    };
+    switch (kind) {
+    case 0:
+        add({"周面摩擦力", m("f_s"), "", area, Src::V1, Form::SkinFriction});
+        add({"周面摩擦力", m("U･L･f_s"), "", force, Src::V2, Form::Force, Sum::A});
+        t.layout = 30;
+        break;
+    case 1:
+    case 2:
+    case 8:
+        add(nValue);
+        add({"", m(mask == 0x11 ? "A_c`,A_s" : mask == 0x10 ? "A_c" : "A_s"), "", m("m^2"), Src::V2, Form::Fixed63});
+        if (kind == 1)
+            cohesiveTerm(si ? "5･N_c`･A_c" : "1/2･N_c`･A_c", Src::V3);
+        else
+            cohesiveTerm(si ? "10･N_c`･A_c" : "N_c`･A_c", Src::V3);
+        sandyTerm(si ? "2･N_s`･A_s" : "1/5･N_s`･A_s", Src::V4);
+        t.layout = 31;
+        break;
+    case 3:
+        add({"粘着力", "C", "", area, Src::Soil, Form::Cohesion});
+        add({"周面摩擦力", "C･U･L", "", force, Src::V1ByCoef, Form::Force, Sum::A});
+        t.layout = 33;
+        break;
+    case 5:
+    case 6:
+        add({"粘着力", "C", "", area, Src::Soil, Form::Cohesion});
+        add({"周面摩擦力", "C･U･L", "", force, Src::V1, Form::Force, Sum::A});
+        t.layout = 33;
+        break;
+    case 4:
+        // q_u is a strength: the area-load unit of the soil table and the
+        // legend, not a line load. Its two terms are not by soil.
+        add(nValue);
+        add({"一軸圧縮強度", m("q_u"), "", area, Src::V2, Form::Compression});
+        add({"周面摩擦力", m(si ? "2･L･N_s" : "L･1/5･N_s"), "", force, Src::V3, Form::Force, Sum::A});
+        add({"周面摩擦力", m("L･1/2･q_u"), "", force, Src::V4, Form::Force, Sum::B});
+        t.layout = 34;
+        break;
+    case 7:
+    case 10:
+        add(nValue);
+        add({"粘着力", "C", "", area, Src::V2, Form::AreaLoad});
+        cohesiveTerm(si ? "10･β･N_c`･L_c" : "β･N_c`･L_c", Src::CohesiveTerm);
+        if (si) {
+            // SI names both cohesive variants, N value and cohesion, one
+            // above the other.
+            t.columns.back().symbol2 = m("β･N_c`･L_c");
+            t.headerRows = 4;
+        }
+        sandyTerm(si ? "2･β･N_s`･L_s" : "β/5･N_s`･L_s", Src::SandyTerm);
+        t.layout = 31;
+        break;
+    case 9:
+        add({"周面摩擦力", m("f_i"), "", area, Src::V1, Form::Force});
+        add({"周面摩擦力", m("U･L･f_i"), "", force, Src::V2, Form::Force, Sum::A});
+        t.layout = 30;
+        break;
+    default: break;
+    }
+    if (mask != 0x11) {
+        const Soil missing = mask == 0x10 ? Soil::Sandy : Soil::Cohesive;
+        FrictionTable kept;
+        kept.layout = t.layout;
+        kept.headerRows = t.headerRows;
+        for (size_t i = 0; i < t.columns.size(); ++i) {
+            if (soils[i] != missing)
+                kept.columns.push_back(std::move(t.columns[i]));
+        }
+        return kept;
+    }
+    return t;
 }
 
 } // namespace bearing_choices

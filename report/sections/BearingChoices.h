@@ -2,10 +2,14 @@
 // What the bearing sections choose by the bearing formula kind and the soils,
 // shared by the viewer document and the printed report: the conditions a
 // formula or legend line needs (unit system, soil kinds present, tip shape,
-// chapter), and the columns and layout of the soil-layer table.
+// chapter), the columns and layout of the soil-layer table, and the columns
+// of the per-member skin-friction table with what each cell shows.
 
 #include <cstdint>
+#include <string>
 #include <vector>
+
+struct SPileBearingLayer;
 
 namespace bearing_choices {
 
@@ -38,5 +42,51 @@ struct SoilTable {
 };
 
 SoilTable SoilTableOf(int kind);
+
+// ---- the skin-friction table of one member (item 555) ----
+
+// Where a cell's number comes from: value[i] of the layer row, the row's
+// soil field (value[0]), α･C･U･L over α, or a soil term by the row's soil.
+enum class FrictionSource : uint8_t {
+    Depth, Thickness, SoilName, V1, V2, V3, V4, Soil, V1ByCoef, CohesiveTerm, SandyTerm
+};
+enum class FrictionForm : uint8_t { Text, Int2, Fixed63, Cohesion, AreaLoad, SkinFriction, Compression, Force };
+enum class FrictionSum : uint8_t { None, A, B };
+
+struct FrictionColumn {
+    std::string name, symbol, symbol2, unit;
+    FrictionSource source;
+    FrictionForm form;
+    FrictionSum sum = FrictionSum::None;
+};
+
+struct FrictionTable {
+    std::vector<FrictionColumn> columns;   // empty for kind 11
+    int layout = 0;
+    int headerRows = 3;   // 4 where SI kinds 7 and 10 stack two symbols
+};
+
+// Which mark-up the symbols are written in: the printed report's ("_"
+// subscript up to "`", "^" superscript) or the viewer document's
+// ("@_{…}", "@^{…}"). Unit labels follow g_ReportMarkupMode as always.
+enum class Markup : uint8_t { Print, Viewer };
+
+// The columns of the kind; with one soil kind present (mask 0x01 or 0x10)
+// the other kind's term column is left out.
+FrictionTable FrictionTableOf(int kind, int mask, Markup markup);
+
+// The layer row's soil-type code: 0 sandy, 1 cohesive, -1 anything else.
+int FrictionSoilCode(const SPileBearingLayer& row);
+// The number behind a numeric cell, as it is summed.
+double FrictionNumber(FrictionSource source, const SPileBearingLayer& row);
+
+// The two formatters of the document being written.
+struct CellFormat {
+    std::string (*value)(const char* format, double v);
+    std::string (*range)(double a, double b);
+};
+std::string FrictionCell(const FrictionColumn& column, const SPileBearingLayer& row, const CellFormat& format);
+// The soil name of a code: "砂質土", "粘性土", or "" for any other code.
+std::string SoilNameOf(int code);
 
 } // namespace bearing_choices

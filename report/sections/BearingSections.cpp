@@ -32,7 +32,6 @@ namespace {
 constexpr int kMargin = 8;
 constexpr int kCaptionMargin = 6;
 constexpr int kDirectInput = 11;
-constexpr unsigned kSoilNames = 64320;
 constexpr int kSand = 0;
 constexpr const char* kNoValue = "----";
 
@@ -46,9 +45,10 @@ void trailingBlank(CMirelFile& file, int word2) {
         file.WriteBlankLines(1);
 }
 
-std::string soilName(int type) {
-    return type == 0 || type == 1 ? LoadStringRing(kSoilNames + static_cast<unsigned>(type)) : std::string();
-}
+const CellFormat kCellFormat{CMirelFile::FormatReportValue, CMirelFile::FormatAbsRange};
+
+// The kind-dependent values of a layer row after its soil field.
+double valueOf(const SPileBearingLayer& row, int k) { return row.value[k + 1]; }
 
 // The formula with numbers prints as printf does, without the report's
 // rounding nudge.
@@ -86,7 +86,7 @@ std::string soilCell(SoilColumn c, int i) {
     const SSoilLayers& s = g_SoilLayers;
     switch (c) {
     case SoilColumn::Depth: return CMirelFile::FormatAbsRange(i == 0 ? 0.0 : s.depth[i - 1], s.depth[i]);
-    case SoilColumn::Name: return soilName(s.soilType[i]);
+    case SoilColumn::Name: return SoilNameOf(s.soilType[i]);
     case SoilColumn::UnitWeight: return FormatUnitWeightValue(s.unitWeight[i], 0);
     case SoilColumn::Cohesion: return FormatCohesionNumber(s.cohesion[i]);
     case SoilColumn::SkinFriction: return FormatSkinFrictionNumber(s.skinFriction[i]);
@@ -95,160 +95,6 @@ std::string soilCell(SoilColumn c, int i) {
     case SoilColumn::Compression: return FormatCompressionStrengthNumber(s.unconfinedStrength[i]);
     }
     return {};
-}
-
-// ---- skin-friction table (item 555) ----
-
-// The row's fields as this table reads them: the soil-type code (or C for
-// kinds 3, 5, 6) and four values whose meaning depends on the kind.
-double soilField(const SPileBearingLayer& row) { return row.value[0]; }
-double valueOf(const SPileBearingLayer& row, int k) { return row.value[k + 1]; }
-int soilCode(const SPileBearingLayer& row) { return static_cast<int>(soilField(row)); }
-
-enum class Source { Depth, Thickness, SoilName, V0, V1, V2, V3, Soil, V0ByCoef, CohesiveTerm, SandyTerm };
-enum class Form { Text, Int2, Fixed63, Cohesion, AreaLoad, SkinFriction, Compression, Force };
-enum class Sum { None, A, B };
-enum class Soil { Any, Cohesive, Sandy };   // term columns a one-soil project leaves out
-
-struct FrictionColumn {
-    std::string name, symbol, symbol2, unit;
-    Source source;
-    Form form;
-    Sum sum = Sum::None;
-    Soil soil = Soil::Any;
-};
-
-double numberOf(Source s, const SPileBearingLayer& row) {
-    switch (s) {
-    case Source::V0: return valueOf(row, 0);
-    case Source::V1: return valueOf(row, 1);
-    case Source::V2: return valueOf(row, 2);
-    case Source::V3: return valueOf(row, 3);
-    case Source::Soil: return soilField(row);
-    // The row holds α·C·U·L; the column shows C·U·L.
-    case Source::V0ByCoef: return SafeDivide(valueOf(row, 0), g_BearingFormula.coefficient[0]);
-    case Source::CohesiveTerm: return soilCode(row) == kSand ? 0.0 : valueOf(row, 3);
-    case Source::SandyTerm: return soilCode(row) == kSand ? valueOf(row, 2) : 0.0;
-    case Source::Depth:
-    case Source::Thickness:
-    case Source::SoilName: break;
-    }
-    return 0.0;
-}
-
-std::string frictionCell(const FrictionColumn& c, const SPileBearingLayer& row) {
-    switch (c.source) {
-    case Source::Depth: return CMirelFile::FormatAbsRange(row.top, row.bottom);
-    case Source::Thickness: return CMirelFile::FormatReportValue("%6.2lf", row.thickness);
-    case Source::SoilName: return soilName(soilCode(row));
-    default: break;
-    }
-    const double x = numberOf(c.source, row);
-    switch (c.form) {
-    case Form::Int2: return CMirelFile::FormatReportValue("%2.0lf", x);
-    case Form::Fixed63: return CMirelFile::FormatReportValue("%6.3lf", x);
-    case Form::Cohesion: return FormatCohesionNumber(x);
-    case Form::AreaLoad: return FormatAreaLoadValue(x, 0);
-    case Form::SkinFriction: return FormatSkinFrictionNumber(x);
-    case Form::Compression: return FormatCompressionStrengthNumber(x);
-    case Form::Force: return FormatForceValue(x, 0);
-    case Form::Text: break;
-    }
-    return {};
-}
-
-struct FrictionTable {
-    std::vector<FrictionColumn> columns;
-    int layout = 0;
-    int headerRows = 3;
-};
-
-FrictionTable frictionTableOf(int kind, int mask) {
-    const bool si = g_UnitSystem == 1;
-    const std::string force = UnitLabelForce(0);
-    const std::string area = UnitLabelAreaLoad(0);
-    FrictionTable t;
-    t.columns.push_back({"深さ", "Z", "", "m", Source::Depth, Form::Text});
-    t.columns.push_back({"層厚", "L", "", "m", Source::Thickness, Form::Text});
-    if (kind != 3 && kind != 5 && kind != 6)
-        t.columns.push_back({"土質名", "", "", "", Source::SoilName, Form::Text});
-    const FrictionColumn nValue{"N値", "", "", "", Source::V0, Form::Int2};
-    auto cohesiveTerm = [&](const char* symbol, Source s) {
-        return FrictionColumn{"周面摩擦力", symbol, "", force, s, Form::Force, Sum::A, Soil::Cohesive};
-    };
-    auto sandyTerm = [&](const char* symbol, Source s) {
-        return FrictionColumn{"周面摩擦力", symbol, "", force, s, Form::Force, Sum::B, Soil::Sandy};
-    };
-    switch (kind) {
-    case 0:
-        t.columns.push_back({"周面摩擦力", "f@_{s}", "", area, Source::V0, Form::SkinFriction});
-        t.columns.push_back({"周面摩擦力", "U･L･f@_{s}", "", force, Source::V1, Form::Force, Sum::A});
-        t.layout = 30;
-        break;
-    case 1:
-    case 2:
-    case 8: {
-        const char* areaSymbol = mask == 0x11 ? "A@_{c},A@_{s}" : mask == 0x10 ? "A@_{c}" : "A@_{s}";
-        t.columns.push_back(nValue);
-        t.columns.push_back({"", areaSymbol, "", "m@^{2}", Source::V1, Form::Fixed63});
-        if (kind == 1)
-            t.columns.push_back(cohesiveTerm(si ? "5･N@_{c}･A@_{c}" : "1/2･N@_{c}･A@_{c}", Source::V2));
-        else
-            t.columns.push_back(cohesiveTerm(si ? "10･N@_{c}･A@_{c}" : "N@_{c}･A@_{c}", Source::V2));
-        t.columns.push_back(sandyTerm(si ? "2･N@_{s}･A@_{s}" : "1/5･N@_{s}･A@_{s}", Source::V3));
-        t.layout = 31;
-        break;
-    }
-    case 3:
-        t.columns.push_back({"粘着力", "C", "", area, Source::Soil, Form::Cohesion});
-        t.columns.push_back({"周面摩擦力", "C･U･L", "", force, Source::V0ByCoef, Form::Force, Sum::A});
-        t.layout = 33;
-        break;
-    case 5:
-    case 6:
-        t.columns.push_back({"粘着力", "C", "", area, Source::Soil, Form::Cohesion});
-        t.columns.push_back({"周面摩擦力", "C･U･L", "", force, Source::V0, Form::Force, Sum::A});
-        t.layout = 33;
-        break;
-    case 4:
-        // q_u is a strength, an area load like the soil table's column.
-        t.columns.push_back(nValue);
-        t.columns.push_back({"一軸圧縮強度", "q@_{u}", "", area, Source::V1, Form::Compression});
-        t.columns.push_back(
-            {"周面摩擦力", si ? "2･L･N@_{s}" : "L･1/5･N@_{s}", "", force, Source::V2, Form::Force, Sum::A});
-        t.columns.push_back({"周面摩擦力", "L･1/2･q@_{u}", "", force, Source::V3, Form::Force, Sum::B});
-        t.layout = 34;
-        break;
-    case 7:
-    case 10: {
-        t.columns.push_back(nValue);
-        t.columns.push_back({"粘着力", "C", "", area, Source::V1, Form::AreaLoad});
-        FrictionColumn cohesive = cohesiveTerm(si ? "10･β･N@_{c}･L@_{c}" : "β･N@_{c}･L@_{c}", Source::CohesiveTerm);
-        if (si) {
-            // SI names both cohesive variants, N value and cohesion, one
-            // above the other.
-            cohesive.symbol2 = "β･N@_{c}･L@_{c}";
-            t.headerRows = 4;
-        }
-        t.columns.push_back(cohesive);
-        t.columns.push_back(sandyTerm(si ? "2･β･N@_{s}･L@_{s}" : "β/5･N@_{s}･L@_{s}", Source::SandyTerm));
-        t.layout = 31;
-        break;
-    }
-    case 9:
-        t.columns.push_back({"周面摩擦力", "f@_{i}", "", area, Source::V0, Form::Force});
-        t.columns.push_back({"周面摩擦力", "U･L･f@_{i}", "", force, Source::V1, Form::Force, Sum::A});
-        t.layout = 30;
-        break;
-    default: break;
-    }
-    // With one soil type the other type's term column goes (kind 4 keeps
-    // both).
-    if (kind != 4 && mask != 0x11) {
-        const Soil missing = mask == 0x10 ? Soil::Sandy : Soil::Cohesive;
-        std::erase_if(t.columns, [missing](const FrictionColumn& c) { return c.soil == missing; });
-    }
-    return t;
 }
 
 // The bearing result of member m of the current check; nullptr outside the
@@ -338,7 +184,7 @@ void BearingSections::WriteSkinFrictionTable(CMirelFile& file, int* work, int me
     const SPileBearingResult* result = bearingOf(member);
     const int kind = formulaKind();
     if (result != nullptr && hasTable(kind)) {
-        const FrictionTable table = frictionTableOf(kind, GetSoilKindMask());
+        const FrictionTable table = FrictionTableOf(kind, GetSoilKindMask(), Markup::Viewer);
         const int columns = static_cast<int>(table.columns.size());
         std::vector<std::string> headers;
         for (const FrictionColumn& c : table.columns)
@@ -357,16 +203,16 @@ void BearingSections::WriteSkinFrictionTable(CMirelFile& file, int* work, int me
         for (int i = 0; i < rows; ++i) {
             const SPileBearingLayer& row = result->layers[i];
             for (const FrictionColumn& c : table.columns) {
-                cells.push_back(frictionCell(c, row));
-                if (c.sum == Sum::A)
-                    sumA += numberOf(c.source, row);
-                else if (c.sum == Sum::B)
-                    sumB += numberOf(c.source, row);
+                cells.push_back(FrictionCell(c, row, kCellFormat));
+                if (c.sum == FrictionSum::A)
+                    sumA += FrictionNumber(c.source, row);
+                else if (c.sum == FrictionSum::B)
+                    sumB += FrictionNumber(c.source, row);
             }
         }
         for (const FrictionColumn& c : table.columns)
-            cells.push_back(c.sum == Sum::A   ? FormatForceValue(sumA, 0)
-                            : c.sum == Sum::B ? FormatForceValue(sumB, 0)
+            cells.push_back(c.sum == FrictionSum::A   ? FormatForceValue(sumA, 0)
+                            : c.sum == FrictionSum::B ? FormatForceValue(sumB, 0)
                                               : std::string());
         m_shared.WriteValueTable(file, kMargin, work, rows + 1, headers, cells, columns, table.layout,
                                  table.headerRows);

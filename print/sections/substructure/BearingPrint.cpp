@@ -31,7 +31,6 @@ using substructure_print::trailingBlank;
 namespace {
 
 constexpr int kDirectInput = 11;
-constexpr unsigned kSoilNames = 64320;
 constexpr int kSand = 0;
 constexpr const char* kNoValue = "----";
 
@@ -41,9 +40,7 @@ int formulaKind() {
     return kind >= 0 && kind < kDirectInput ? kind : kDirectInput;
 }
 
-std::string soilName(int type) {
-    return type == 0 || type == 1 ? LoadStringRing(kSoilNames + static_cast<unsigned>(type)) : std::string();
-}
+const CellFormat kCellFormat{CPrintPage::FormatPrintValue, CPrintPage::FormatPrintAbsRange};
 
 // The formula with numbers prints as printf does, without the rounding nudge.
 [[gnu::format(printf, 1, 2)]] std::string plain(const char* format, ...) {
@@ -364,7 +361,7 @@ std::string soilCell(SoilColumn column, int i) {
     const SSoilLayers& s = g_SoilLayers;
     switch (column) {
     case SoilColumn::Depth: return CPrintPage::FormatPrintAbsRange(i == 0 ? 0.0 : s.depth[i - 1], s.depth[i]);
-    case SoilColumn::Name: return soilName(s.soilType[i]);
+    case SoilColumn::Name: return SoilNameOf(s.soilType[i]);
     case SoilColumn::UnitWeight: return FormatUnitWeightValue(s.unitWeight[i], 0);
     case SoilColumn::Cohesion: return FormatCohesionNumber(s.cohesion[i]);
     case SoilColumn::SkinFriction: return FormatSkinFrictionNumber(s.skinFriction[i]);
@@ -373,160 +370,6 @@ std::string soilCell(SoilColumn column, int i) {
     case SoilColumn::Compression: return FormatCompressionStrengthNumber(s.unconfinedStrength[i]);
     }
     return {};
-}
-
-// ---- skin-friction table (item 555) ----
-
-enum class Source : uint8_t { Depth, Thickness, SoilName, V1, V2, V3, V4, Soil, V1ByCoef, CohesiveTerm, SandyTerm };
-enum class Form : uint8_t { Text, Int2, Fixed63, Cohesion, AreaLoad, SkinFriction, Compression, Force };
-enum class Sum : uint8_t { None, A, B };
-enum class Soil : uint8_t { Any, Cohesive, Sandy };   // term columns a one-soil project leaves out
-
-struct FrictionColumn {
-    std::string name, symbol, symbol2, unit;
-    Source source;
-    Form form;
-    Sum sum = Sum::None;
-    Soil soil = Soil::Any;
-};
-
-int soilCode(const SPileBearingLayer& row) {
-    const double code = row.value[0];
-    return code == 0.0 ? 0 : code == 1.0 ? 1 : -1;
-}
-
-double numberOf(Source s, const SPileBearingLayer& row) {
-    switch (s) {
-    case Source::V1: return row.value[1];
-    case Source::V2: return row.value[2];
-    case Source::V3: return row.value[3];
-    case Source::V4: return row.value[4];
-    case Source::Soil: return row.value[0];
-    // The row holds α･C･U･L; the column shows C･U･L.
-    case Source::V1ByCoef: return SafeDivide(row.value[1], g_BearingFormula.coefficient[0]);
-    // A cohesive row's term is its value[4], a sandy row's its value[3].
-    case Source::CohesiveTerm: return soilCode(row) == kSand ? 0.0 : row.value[4];
-    case Source::SandyTerm: return soilCode(row) == kSand ? row.value[3] : 0.0;
-    case Source::Depth:
-    case Source::Thickness:
-    case Source::SoilName: break;
-    }
-    return 0.0;
-}
-
-std::string frictionCell(const FrictionColumn& column, const SPileBearingLayer& row) {
-    switch (column.source) {
-    case Source::Depth: return CPrintPage::FormatPrintAbsRange(row.top, row.bottom);
-    case Source::Thickness: return CPrintPage::FormatPrintValue("%6.2lf", row.thickness);
-    case Source::SoilName: return soilName(soilCode(row));
-    default: break;
-    }
-    const double x = numberOf(column.source, row);
-    switch (column.form) {
-    case Form::Int2: return CPrintPage::FormatPrintValue("%2.0lf", x);
-    case Form::Fixed63: return CPrintPage::FormatPrintValue("%6.3lf", x);
-    case Form::Cohesion: return FormatCohesionNumber(x);
-    case Form::AreaLoad: return FormatAreaLoadValue(x, 0);
-    case Form::SkinFriction: return FormatSkinFrictionNumber(x);
-    case Form::Compression: return FormatCompressionStrengthNumber(x);
-    case Form::Force: return FormatForceValue(x, 0);
-    case Form::Text: break;
-    }
-    return {};
-}
-
-struct FrictionTable {
-    std::vector<FrictionColumn> columns;
-    int layout = 0;
-    int headerRows = 3;
-};
-
-FrictionTable frictionTableOf(int kind, int mask) {
-    const bool si = g_UnitSystem == 1;
-    const std::string force = UnitLabelForce(0);
-    const std::string area = UnitLabelAreaLoad(0);
-    FrictionTable t;
-    t.columns.push_back({"深さ", "Z", "", "m", Source::Depth, Form::Text});
-    t.columns.push_back({"層厚", "L", "", "m", Source::Thickness, Form::Text});
-    if (kind != 3 && kind != 5 && kind != 6)
-        t.columns.push_back({"土質名", "", "", "", Source::SoilName, Form::Text});
-    const FrictionColumn nValue{"N値", "", "", "", Source::V1, Form::Int2};
-    auto cohesiveTerm = [&](const char* symbol, Source s) {
-        return FrictionColumn{"周面摩擦力", symbol, "", force, s, Form::Force, Sum::A, Soil::Cohesive};
-    };
-    auto sandyTerm = [&](const char* symbol, Source s) {
-        return FrictionColumn{"周面摩擦力", symbol, "", force, s, Form::Force, Sum::B, Soil::Sandy};
-    };
-    switch (kind) {
-    case 0:
-        t.columns.push_back({"周面摩擦力", "f_s", "", area, Source::V1, Form::SkinFriction});
-        t.columns.push_back({"周面摩擦力", "U･L･f_s", "", force, Source::V2, Form::Force, Sum::A});
-        t.layout = 30;
-        break;
-    case 1:
-    case 2:
-    case 8: {
-        const char* areaSymbol = mask == 0x11 ? "A_c`,A_s" : mask == 0x10 ? "A_c" : "A_s";
-        t.columns.push_back(nValue);
-        t.columns.push_back({"", areaSymbol, "", "m^2", Source::V2, Form::Fixed63});
-        if (kind == 1)
-            t.columns.push_back(cohesiveTerm(si ? "5･N_c`･A_c" : "1/2･N_c`･A_c", Source::V3));
-        else
-            t.columns.push_back(cohesiveTerm(si ? "10･N_c`･A_c" : "N_c`･A_c", Source::V3));
-        t.columns.push_back(sandyTerm(si ? "2･N_s`･A_s" : "1/5･N_s`･A_s", Source::V4));
-        t.layout = 31;
-        break;
-    }
-    case 3:
-        t.columns.push_back({"粘着力", "C", "", area, Source::Soil, Form::Cohesion});
-        t.columns.push_back({"周面摩擦力", "C･U･L", "", force, Source::V1ByCoef, Form::Force, Sum::A});
-        t.layout = 33;
-        break;
-    case 5:
-    case 6:
-        t.columns.push_back({"粘着力", "C", "", area, Source::Soil, Form::Cohesion});
-        t.columns.push_back({"周面摩擦力", "C･U･L", "", force, Source::V1, Form::Force, Sum::A});
-        t.layout = 33;
-        break;
-    case 4:
-        // q_u is a strength: the area-load unit of the soil table and the
-        // legend, not a line load.
-        t.columns.push_back(nValue);
-        t.columns.push_back({"一軸圧縮強度", "q_u", "", area, Source::V2, Form::Compression});
-        t.columns.push_back({"周面摩擦力", si ? "2･L･N_s" : "L･1/5･N_s", "", force, Source::V3, Form::Force, Sum::A});
-        t.columns.push_back({"周面摩擦力", "L･1/2･q_u", "", force, Source::V4, Form::Force, Sum::B});
-        t.layout = 34;
-        break;
-    case 7:
-    case 10: {
-        t.columns.push_back(nValue);
-        t.columns.push_back({"粘着力", "C", "", area, Source::V2, Form::AreaLoad});
-        FrictionColumn cohesive = cohesiveTerm(si ? "10･β･N_c`･L_c" : "β･N_c`･L_c", Source::CohesiveTerm);
-        if (si) {
-            // SI names both cohesive variants, N value and cohesion, one
-            // above the other.
-            cohesive.symbol2 = "β･N_c`･L_c";
-            t.headerRows = 4;
-        }
-        t.columns.push_back(cohesive);
-        t.columns.push_back(sandyTerm(si ? "2･β･N_s`･L_s" : "β/5･N_s`･L_s", Source::SandyTerm));
-        t.layout = 31;
-        break;
-    }
-    case 9:
-        t.columns.push_back({"周面摩擦力", "f_i", "", area, Source::V1, Form::Force});
-        t.columns.push_back({"周面摩擦力", "U･L･f_i", "", force, Source::V2, Form::Force, Sum::A});
-        t.layout = 30;
-        break;
-    default: break;
-    }
-    // With one soil type the other type's term column goes (kind 4's two
-    // terms are not by soil).
-    if (mask != 0x11) {
-        const Soil missing = mask == 0x10 ? Soil::Sandy : Soil::Cohesive;
-        std::erase_if(t.columns, [missing](const FrictionColumn& c) { return c.soil == missing; });
-    }
-    return t;
 }
 
 // The bearing result of member m of the current check; nullptr outside the
@@ -714,7 +557,7 @@ void PrintSkinFrictionTable(PrintItemContext& c, int member, double& sumA, doubl
     const SPileBearingResult* result = bearingOf(member);
     const int kind = formulaKind();
     if (result != nullptr && kind != kDirectInput) {
-        const FrictionTable table = frictionTableOf(kind, GetSoilKindMask());
+        const FrictionTable table = FrictionTableOf(kind, GetSoilKindMask(), Markup::Print);
         const int columns = static_cast<int>(table.columns.size());
         std::vector<std::string> headers;
         for (const FrictionColumn& column : table.columns)
@@ -728,25 +571,22 @@ void PrintSkinFrictionTable(PrintItemContext& c, int member, double& sumA, doubl
         for (const FrictionColumn& column : table.columns)
             headers.push_back(column.unit);
 
-        // The totals add up what the table prints, removed columns included.
         const int rows = rowCountOf(*result);
-        const FrictionTable full = frictionTableOf(kind, 0x11);
         std::vector<std::string> cells;
         for (int i = 0; i < rows; ++i) {
             const SPileBearingLayer& row = result->layers[i];
-            for (const FrictionColumn& column : table.columns)
-                cells.push_back(frictionCell(column, row));
-            for (const FrictionColumn& column : full.columns) {
-                if (column.sum == Sum::A)
-                    sumA += numberOf(column.source, row);
-                else if (column.sum == Sum::B)
-                    sumB += numberOf(column.source, row);
+            for (const FrictionColumn& column : table.columns) {
+                cells.push_back(FrictionCell(column, row, kCellFormat));
+                if (column.sum == FrictionSum::A)
+                    sumA += FrictionNumber(column.source, row);
+                else if (column.sum == FrictionSum::B)
+                    sumB += FrictionNumber(column.source, row);
             }
         }
         for (const FrictionColumn& column : table.columns)
-            cells.push_back(column.sum == Sum::A   ? FormatForceValue(sumA, 0)
-                            : column.sum == Sum::B ? FormatForceValue(sumB, 0)
-                                                   : std::string());
+            cells.push_back(column.sum == FrictionSum::A   ? FormatForceValue(sumA, 0)
+                            : column.sum == FrictionSum::B ? FormatForceValue(sumB, 0)
+                                                           : std::string());
         c.shared.PrintValueTable(c.dc, c.page, c.x8, c.y, rows + 1, headers, cells, columns, table.layout,
                                  table.headerRows);
     }
