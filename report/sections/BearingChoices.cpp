@@ -81,6 +81,38 @@ std::string toMarkup(const char* text, Markup markup) {
 
 } // namespace
 
+ColumnHeader SoilHeader(SoilColumn column, Markup markup) {
+    const std::string area = UnitLabelAreaLoad(0);
+    switch (column) {
+    case SoilColumn::Depth: return {"深さ", "Z", "m"};
+    case SoilColumn::Name: return {"土質名", "", ""};
+    case SoilColumn::UnitWeight: return {"土の単重", "r", UnitLabelUnitWeight(0)};
+    case SoilColumn::Cohesion: return {"粘着力", "C", area};
+    case SoilColumn::SkinFriction: return {"周面摩擦力", toMarkup("f_s", markup), area};
+    case SoilColumn::NValue: return {"Ｎ値", "", ""};
+    case SoilColumn::GroundBearing: return {"地盤の支持力", toMarkup("q_d", markup), area};
+    case SoilColumn::Compression: return {"一軸圧縮強度", toMarkup("q_u", markup), area};
+    }
+    return {};
+}
+
+std::string SoilCell(SoilColumn column, int i, const CellFormat& format) {
+    const SSoilLayers& s = g_SoilLayers;
+    if (i < 0 || i >= kMaxSoilLayers)
+        return {};
+    switch (column) {
+    case SoilColumn::Depth: return format.range(i == 0 ? 0.0 : s.depth[i - 1], s.depth[i]);
+    case SoilColumn::Name: return SoilNameOf(s.soilType[i]);
+    case SoilColumn::UnitWeight: return FormatUnitWeightValue(s.unitWeight[i], 0);
+    case SoilColumn::Cohesion: return FormatCohesionNumber(s.cohesion[i]);
+    case SoilColumn::SkinFriction: return FormatSkinFrictionNumber(s.skinFriction[i]);
+    case SoilColumn::NValue: return FormatInt3(s.nValue[i]);
+    case SoilColumn::GroundBearing: return FormatGroundBearingNumber(s.bearing[i]);
+    case SoilColumn::Compression: return FormatCompressionStrengthNumber(s.unconfinedStrength[i]);
+    }
+    return {};
+}
+
 std::string SoilNameOf(int code) {
     return code == 0 || code == 1 ? LoadStringRing(kSoilNames + static_cast<unsigned>(code)) : std::string();
 }

@@ -43,6 +43,25 @@ struct SoilTable {
 
 SoilTable SoilTableOf(int kind);
 
+// Which mark-up the symbols are written in: the printed report's ("_"
+// subscript up to "`", "^" superscript) or the viewer document's
+// ("@_{…}", "@^{…}"). Unit labels follow g_ReportMarkupMode as always.
+enum class Markup : uint8_t { Print, Viewer };
+
+// The two formatters of the document being written.
+struct CellFormat {
+    std::string (*value)(const char* format, double v);
+    std::string (*range)(double a, double b);
+};
+
+struct ColumnHeader {
+    std::string name, symbol, unit;
+};
+
+ColumnHeader SoilHeader(SoilColumn column, Markup markup);
+// The cell of soil layer i (0 to 39) of g_SoilLayers.
+std::string SoilCell(SoilColumn column, int i, const CellFormat& format);
+
 // ---- the skin-friction table of one member (item 555) ----
 
 // Where a cell's number comes from: value[i] of the layer row, the row's
@@ -66,11 +85,6 @@ struct FrictionTable {
     int headerRows = 3;   // 4 where SI kinds 7 and 10 stack two symbols
 };
 
-// Which mark-up the symbols are written in: the printed report's ("_"
-// subscript up to "`", "^" superscript) or the viewer document's
-// ("@_{…}", "@^{…}"). Unit labels follow g_ReportMarkupMode as always.
-enum class Markup : uint8_t { Print, Viewer };
-
 // The columns of the kind; with one soil kind present (mask 0x01 or 0x10)
 // the other kind's term column is left out.
 FrictionTable FrictionTableOf(int kind, int mask, Markup markup);
@@ -80,11 +94,6 @@ int FrictionSoilCode(const SPileBearingLayer& row);
 // The number behind a numeric cell, as it is summed.
 double FrictionNumber(FrictionSource source, const SPileBearingLayer& row);
 
-// The two formatters of the document being written.
-struct CellFormat {
-    std::string (*value)(const char* format, double v);
-    std::string (*range)(double a, double b);
-};
 std::string FrictionCell(const FrictionColumn& column, const SPileBearingLayer& row, const CellFormat& format);
 // The soil name of a code: "砂質土", "粘性土", or "" for any other code.
 std::string SoilNameOf(int code);

@@ -63,39 +63,6 @@ double valueOf(const SPileBearingLayer& row, int k) { return row.value[k + 1]; }
 
 // ---- soil-layer table (item 503) ----
 
-struct ColumnHeader {
-    std::string name, symbol, unit;
-};
-
-ColumnHeader soilHeader(SoilColumn c) {
-    const std::string area = UnitLabelAreaLoad(0);
-    switch (c) {
-    case SoilColumn::Depth: return {"深さ", "Z", "m"};
-    case SoilColumn::Name: return {"土質名", "", ""};
-    case SoilColumn::UnitWeight: return {"土の単重", "r", UnitLabelUnitWeight(0)};
-    case SoilColumn::Cohesion: return {"粘着力", "C", area};
-    case SoilColumn::SkinFriction: return {"周面摩擦力", "f@_{s}", area};
-    case SoilColumn::NValue: return {"Ｎ値", "", ""};
-    case SoilColumn::GroundBearing: return {"地盤の支持力", "q@_{d}", area};
-    case SoilColumn::Compression: return {"一軸圧縮強度", "q@_{u}", area};
-    }
-    return {};
-}
-
-std::string soilCell(SoilColumn c, int i) {
-    const SSoilLayers& s = g_SoilLayers;
-    switch (c) {
-    case SoilColumn::Depth: return CMirelFile::FormatAbsRange(i == 0 ? 0.0 : s.depth[i - 1], s.depth[i]);
-    case SoilColumn::Name: return SoilNameOf(s.soilType[i]);
-    case SoilColumn::UnitWeight: return FormatUnitWeightValue(s.unitWeight[i], 0);
-    case SoilColumn::Cohesion: return FormatCohesionNumber(s.cohesion[i]);
-    case SoilColumn::SkinFriction: return FormatSkinFrictionNumber(s.skinFriction[i]);
-    case SoilColumn::NValue: return FormatInt3(s.nValue[i]);
-    case SoilColumn::GroundBearing: return FormatGroundBearingNumber(s.bearing[i]);
-    case SoilColumn::Compression: return FormatCompressionStrengthNumber(s.unconfinedStrength[i]);
-    }
-    return {};
-}
 
 // The bearing result of member m of the current check; nullptr outside the
 // checks and members.
@@ -119,7 +86,7 @@ void BearingSections::WriteSoilLayerTable(CMirelFile& file, int* work, int, int 
         const SoilTable table = SoilTableOf(kind);
         std::vector<ColumnHeader> headers;
         for (SoilColumn c : table.columns)
-            headers.push_back(soilHeader(c));
+            headers.push_back(SoilHeader(c, Markup::Viewer));
         const bool withModulus = g_CalcConditions.kHMode != 0;
         if (withModulus)
             headers.push_back({"変形係数", "α・E@_{o}", UnitLabelAreaLoad(0)});
@@ -135,7 +102,7 @@ void BearingSections::WriteSoilLayerTable(CMirelFile& file, int* work, int, int 
         std::vector<std::string> cells;
         for (int i = 0; i < layers; ++i) {
             for (SoilColumn c : table.columns)
-                cells.push_back(soilCell(c, i));
+                cells.push_back(SoilCell(c, i, kCellFormat));
             if (withModulus)
                 cells.push_back(CMirelFile::FormatReportValue("%7.0lf", g_SoilLayers.deformationModulus[i]));
         }

@@ -336,42 +336,6 @@ std::string legendText(const LegendRow& row) {
     return row.text;
 }
 
-// ---- soil-layer table (item 503) ----
-
-struct Header {
-    std::string name, symbol, unit;
-};
-
-Header soilHeader(SoilColumn column) {
-    const std::string area = UnitLabelAreaLoad(0);
-    switch (column) {
-    case SoilColumn::Depth: return {"深さ", "Z", "m"};
-    case SoilColumn::Name: return {"土質名", "", ""};
-    case SoilColumn::UnitWeight: return {"土の単重", "r", UnitLabelUnitWeight(0)};
-    case SoilColumn::Cohesion: return {"粘着力", "C", area};
-    case SoilColumn::SkinFriction: return {"周面摩擦力", "f_s", area};
-    case SoilColumn::NValue: return {"Ｎ値", "", ""};
-    case SoilColumn::GroundBearing: return {"地盤の支持力", "q_d", area};
-    case SoilColumn::Compression: return {"一軸圧縮強度", "q_u", area};
-    }
-    return {};
-}
-
-std::string soilCell(SoilColumn column, int i) {
-    const SSoilLayers& s = g_SoilLayers;
-    switch (column) {
-    case SoilColumn::Depth: return CPrintPage::FormatPrintAbsRange(i == 0 ? 0.0 : s.depth[i - 1], s.depth[i]);
-    case SoilColumn::Name: return SoilNameOf(s.soilType[i]);
-    case SoilColumn::UnitWeight: return FormatUnitWeightValue(s.unitWeight[i], 0);
-    case SoilColumn::Cohesion: return FormatCohesionNumber(s.cohesion[i]);
-    case SoilColumn::SkinFriction: return FormatSkinFrictionNumber(s.skinFriction[i]);
-    case SoilColumn::NValue: return FormatInt3(s.nValue[i]);
-    case SoilColumn::GroundBearing: return FormatGroundBearingNumber(s.bearing[i]);
-    case SoilColumn::Compression: return FormatCompressionStrengthNumber(s.unconfinedStrength[i]);
-    }
-    return {};
-}
-
 // The bearing result of member m of the current check; nullptr outside the
 // checks and members.
 const SPileBearingResult* bearingOf(int member) {
@@ -395,16 +359,16 @@ void PrintSoilLayerTable(PrintItemContext& c, const int* words) {
     if (!table.columns.empty()) {
         std::vector<std::string> headers;
         for (SoilColumn column : table.columns)
-            headers.push_back(soilHeader(column).name);
+            headers.push_back(SoilHeader(column, Markup::Print).name);
         for (SoilColumn column : table.columns)
-            headers.push_back(soilHeader(column).symbol);
+            headers.push_back(SoilHeader(column, Markup::Print).symbol);
         for (SoilColumn column : table.columns)
-            headers.push_back(soilHeader(column).unit);
+            headers.push_back(SoilHeader(column, Markup::Print).unit);
         const int layers = std::clamp(g_SoilLayers.layerCount, 0, kMaxSoilLayers);
         std::vector<std::string> cells;
         for (int i = 0; i < layers; ++i) {
             for (SoilColumn column : table.columns)
-                cells.push_back(soilCell(column, i));
+                cells.push_back(SoilCell(column, i, kCellFormat));
         }
         c.shared.PrintValueTable(c.dc, c.page, c.x8, c.y, layers, headers, cells,
                                  static_cast<int>(table.columns.size()), table.layout, 3);
