@@ -12,6 +12,8 @@
 #include "data/Numeric.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 
 namespace bearing_choices {
 
@@ -79,7 +81,93 @@ std::string toMarkup(const char* text, Markup markup) {
     return out;
 }
 
+// The formula with numbers prints as printf does, without the rounding nudge.
+[[gnu::format(printf, 1, 2)]] std::string plain(const char* format, ...) {
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return text;
+}
+
 } // namespace
+
+std::string BearingFormulaNumbers(const SPileBearingResult& result, const SPileMember& pile, double sumA,
+                                  double sumB, const CellFormat& format) {
+    const int rows = std::clamp(result.layerCount, 0, kMaxSoilLayers);
+    if (rows == 0)
+        return {};
+    const bool si = g_UnitSystem == 1;
+    const int mask = GetSoilKindMask();
+    const bool sandy = (mask & 0x01) != 0;
+    const bool cohesive = (mask & 0x10) != 0;
+    const double* coef = g_BearingFormula.coefficient;
+    const double Ap = pile.tipArea * 0.000001;
+    const double U = pile.perimeter * 0.001;
+    auto n = [si](double x) { return plain(si ? "%.2lf" : "%.3lf", x); };
+    auto sums = [&] {
+        if (mask == 0x11)
+            return "(" + n(sumA) + "＋" + n(sumB) + ")";
+        return mask == 0x10 ? n(sumA) : n(sumB);
+    };
+    // The tip row and its soil layer share the last index.
+    const int t = rows - 1;
+    const SPileBearingLayer& tip = result.layers[t];
+    const SSoilLayers& soil = g_SoilLayers;
+    const int N = soil.nValue[t];
+    std::string f;
+    switch (GetDesignSelector(10)) {
+    case 0: {
+        const bool round = GetPileTipShape() == 1;
+        const double D = round ? pile.pileWidth * 0.5 * 0.001 : pile.pileWidth * 0.001;
+        f = si ? plain("＝ (1.3×%.2lf×%.1lf＋", soil.cohesion[t], coef[0])
+               : plain("＝ (1.3×%.3lf×%.1lf＋", soil.cohesion[t], coef[0]);
+        f += si ? plain("%.1lf×%.2lf×%.3lf×%.1lf", round ? 0.6 : 0.4, tip.value[3], D, coef[1])
+                : plain("%.1lf×%.3lf×%.3lf×%.1lf", round ? 0.6 : 0.4, tip.value[3], D, coef[1]);
+        f += si ? plain("＋%.2lf×%.2lf×%.1lf)×%.6lf＋%.2lf", tip.value[4], tip.bottom, coef[2], Ap, sumA)
+                : plain("＋%.3lf×%.2lf×%.1lf)×%.6lf＋%.3lf", tip.value[4], tip.bottom, coef[2], Ap, sumA);
+        break;
+    }
+    case 1:
+        f = si ? plain("＝ 400×%d×%.6lf", N, Ap) : plain("＝ 40×%d×%.6lf", N, Ap);
+        if (cohesive)
+            f += "＋" + n(sumA);
+        if (sandy)
+            f += "＋" + n(sumB);
+        break;
+    case 2:
+        f = si ? plain("＝ 200×%d×%.6lf×%.2lf＋", N, Ap, coef[2]) : plain("＝ 20×%d×%.6lf×%.2lf＋", N, Ap, coef[2]);
+        f += sums() + format.values2("×%.2lf×%.2lf", coef[0], coef[1]);
+        break;
+    case 8:
+        f = si ? plain("＝ 200×%d×%.6lf＋", N, Ap) : plain("＝ 20×%d×%.6lf＋", N, Ap);
+        f += sums() + format.values2("×%.2lf×%.2lf", coef[0], coef[1]);
+        break;
+    case 3: f = plain("＝ %.6lf×", Ap) + n(tip.value[2]) + format.value("＋%.2lf×", coef[0]) + n(sumA); break;
+    case 4:
+        f = si ? plain("＝ 10×%.0lf×%d×%.6lf＋%.3lf×", coef[0], N, Ap, U)
+               : plain("＝ %.0lf×%d×%.6lf＋%.3lf×", coef[0], N, Ap, U);
+        f += "(" + n(sumA) + "＋" + n(sumB) + ")";
+        break;
+    case 5:
+        f = si ? plain("＝ 10×%.0lf×%d×%.6lf＋", coef[0], N, Ap) : plain("＝ %.0lf×%d×%.6lf＋", coef[0], N, Ap);
+        f += n(sumA);
+        break;
+    case 7:
+    case 10: {
+        // The tip N value: value[3] of a cohesive tip row, value[4] of a sandy one.
+        const double tipN = soil.soilType[t] == kSand ? tip.value[4] : tip.value[3];
+        f = si ? plain("＝ 200×%.1lf×%.0lf×%.6lf＋%.3lf×", coef[0], tipN, Ap, U)
+               : plain("＝ 20×%.1lf×%.0lf×%.6lf＋%.3lf×", coef[0], tipN, Ap, U);
+        f += sums();
+        break;
+    }
+    case 9: f = plain("＝ %.6lf×", Ap) + n(tip.value[3]) + "＋" + n(sumA); break;
+    default: break;   // kinds 6 and 11 have no numbers
+    }
+    return f;
+}
 
 ColumnHeader SoilHeader(SoilColumn column, Markup markup) {
     const std::string area = UnitLabelAreaLoad(0);

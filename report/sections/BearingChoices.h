@@ -10,6 +10,8 @@
 #include <vector>
 
 struct SPileBearingLayer;
+struct SPileBearingResult;
+struct SPileMember;
 
 namespace bearing_choices {
 
@@ -52,6 +54,7 @@ enum class Markup : uint8_t { Print, Viewer };
 struct CellFormat {
     std::string (*value)(const char* format, double v);
     std::string (*range)(double a, double b);
+    std::string (*values2)(const char* format, double a, double b);
 };
 
 struct ColumnHeader {
@@ -95,6 +98,12 @@ int FrictionSoilCode(const SPileBearingLayer& row);
 double FrictionNumber(FrictionSource source, const SPileBearingLayer& row);
 
 std::string FrictionCell(const FrictionColumn& column, const SPileBearingLayer& row, const CellFormat& format);
+// The bearing formula of the current kind with the member's numbers and
+// the tip row's, "＝ …"; "" for kinds 6 and 11 and for a result without
+// layer rows, which has no tip.
+std::string BearingFormulaNumbers(const SPileBearingResult& result, const SPileMember& pile, double sumA,
+                                  double sumB, const CellFormat& format);
+
 // The soil name of a code: "砂質土", "粘性土", or "" for any other code.
 std::string SoilNameOf(int code);
 

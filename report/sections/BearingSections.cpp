@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -32,7 +31,6 @@ namespace {
 constexpr int kMargin = 8;
 constexpr int kCaptionMargin = 6;
 constexpr int kDirectInput = 11;
-constexpr int kSand = 0;
 constexpr const char* kNoValue = "----";
 
 int formulaKind() { return GetDesignSelector(10); }
@@ -45,21 +43,9 @@ void trailingBlank(CMirelFile& file, int word2) {
         file.WriteBlankLines(1);
 }
 
-const CellFormat kCellFormat{CMirelFile::FormatReportValue, CMirelFile::FormatAbsRange};
+const CellFormat kCellFormat{CMirelFile::FormatReportValue, CMirelFile::FormatAbsRange,
+                             CMirelFile::FormatReportValues2};
 
-// The kind-dependent values of a layer row after its soil field.
-double valueOf(const SPileBearingLayer& row, int k) { return row.value[k + 1]; }
-
-// The formula with numbers prints as printf does, without the report's
-// rounding nudge.
-[[gnu::format(printf, 1, 2)]] std::string plain(const char* format, ...) {
-    char text[256];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return text;
-}
 
 // ---- soil-layer table (item 503) ----
 
@@ -193,87 +179,10 @@ void BearingSections::WriteBearingFormulaValues(CMirelFile& file, int* /*work*/,
     if (result == nullptr)
         return;
     const int check = g_CurrentCheck;
-    const bool si = g_UnitSystem == 1;
-    const int kind = formulaKind();
-    const int mask = GetSoilKindMask();
-    const bool sandy = (mask & 0x01) != 0;
-    const bool cohesive = (mask & 0x10) != 0;
-    const int rows = rowCountOf(*result);
-    const SPileMember& pile = g_PileMembers[check - kCheckEmbedment][member];
-    const double* coef = g_BearingFormula.coefficient;
-    const double Ap = pile.tipArea * 0.000001;
-    const double U = pile.perimeter * 0.001;
-    auto n = [si](double x) { return plain(si ? "%.2lf" : "%.3lf", x); };
-    auto sums = [&] {
-        if (mask == 0x11)
-            return "(" + n(sumA) + "＋" + n(sumB) + ")";
-        return mask == 0x01 ? n(sumB) : n(sumA);
-    };
-
-    // The tip row and its layer share the last index; without rows there is
-    // no tip to put numbers to.
-    std::string f;
-    if (rows > 0) {
-        const int t = rows - 1;
-        const SPileBearingLayer& tip = result->layers[t];
-        const SSoilLayers& soil = g_SoilLayers;
-        const int N = soil.nValue[t];
-        switch (kind) {
-        case 0: {
-            const bool round = GetPileTipShape() == 1;
-            const double D = round ? pile.pileWidth * 0.5 * 0.001 : pile.pileWidth * 0.001;
-            f = si ? plain(" _{  } ＝ (1.3×%.2lf×%.1lf＋", soil.cohesion[t], coef[0])
-                   : plain(" _{  } ＝ (1.3×%.3lf×%.1lf＋", soil.cohesion[t], coef[0]);
-            f += si ? plain("%.1lf×%.2lf×%.3lf×%.1lf", round ? 0.6 : 0.4, valueOf(tip, 2), D, coef[1])
-                    : plain("%.1lf×%.3lf×%.3lf×%.1lf", round ? 0.6 : 0.4, valueOf(tip, 2), D, coef[1]);
-            f += si ? plain("＋%.2lf×%.2lf×%.1lf)×%.6lf＋%.2lf", valueOf(tip, 3), tip.bottom, coef[2], Ap, sumA)
-                    : plain("＋%.3lf×%.2lf×%.1lf)×%.6lf＋%.3lf", valueOf(tip, 3), tip.bottom, coef[2], Ap, sumA);
-            break;
-        }
-        case 1:
-            f = si ? plain(" _{  } ＝ 400×%d×%.6lf", N, Ap) : plain(" _{  } ＝ 40×%d×%.6lf", N, Ap);
-            if (cohesive)
-                f += "＋" + n(sumA);
-            if (sandy)
-                f += "＋" + n(sumB);
-            break;
-        case 2:
-            f = si ? plain(" _{  } ＝ 200×%d×%.6lf×%.2lf＋", N, Ap, coef[2])
-                   : plain(" _{  } ＝ 20×%d×%.6lf×%.2lf＋", N, Ap, coef[2]);
-            f += sums() + CMirelFile::FormatReportValues2("×%.2lf×%.2lf", coef[0], coef[1]);
-            break;
-        case 8:
-            f = si ? plain(" _{  } ＝ 200×%d×%.6lf＋", N, Ap) : plain(" _{  } ＝ 20×%d×%.6lf＋", N, Ap);
-            f += sums() + CMirelFile::FormatReportValues2("×%.2lf×%.2lf", coef[0], coef[1]);
-            break;
-        case 3:
-            f = plain(" _{  } ＝ %.6lf×", Ap) + n(valueOf(tip, 1)) +
-                CMirelFile::FormatReportValue("＋%.2lf×", coef[0]) + n(sumA);
-            break;
-        case 4:
-            f = si ? plain(" _{  } ＝ 10×%.0lf×%d×%.6lf＋%.3lf×", coef[0], N, Ap, U)
-                   : plain(" _{  } ＝ %.0lf×%d×%.6lf＋%.3lf×", coef[0], N, Ap, U);
-            f += "(" + n(sumA) + "＋" + n(sumB) + ")";
-            break;
-        case 5:
-            f = si ? plain(" _{  } ＝ 10×%.0lf×%d×%.6lf＋", coef[0], N, Ap)
-                   : plain(" _{  } ＝ %.0lf×%d×%.6lf＋", coef[0], N, Ap);
-            f += n(sumA);
-            break;
-        case 7:
-        case 10: {
-            const double tipN = soil.soilType[t] == kSand ? valueOf(tip, 3) : valueOf(tip, 2);
-            f = si ? plain(" _{  } ＝ 200×%.1lf×%.0lf×%.6lf＋%.3lf×", coef[0], tipN, Ap, U)
-                   : plain(" _{  } ＝ 20×%.1lf×%.0lf×%.6lf＋%.3lf×", coef[0], tipN, Ap, U);
-            f += sums();
-            break;
-        }
-        case 9: f = plain(" _{  } ＝ %.6lf×", Ap) + n(valueOf(tip, 2)) + "＋" + n(sumA); break;
-        default: break;   // kinds 6 and 11 have no numbers
-        }
-    }
-    if (!f.empty())
-        file.WriteEquation(kMargin, f);
+    const std::string numbers = BearingFormulaNumbers(*result, g_PileMembers[check - kCheckEmbedment][member], sumA,
+                                                      sumB, kCellFormat);
+    if (!numbers.empty())
+        file.WriteEquation(kMargin, " _{  } " + numbers);
 
     // Check 5 without a solution has no capacity to show.
     if (check == kCheckPile && result->status == kPileResultNoSolution)

@@ -31,7 +31,6 @@ using substructure_print::trailingBlank;
 namespace {
 
 constexpr int kDirectInput = 11;
-constexpr int kSand = 0;
 constexpr const char* kNoValue = "----";
 
 // The bearing kind; anything outside 0 to 10 prints as the entered capacity.
@@ -40,7 +39,8 @@ int formulaKind() {
     return kind >= 0 && kind < kDirectInput ? kind : kDirectInput;
 }
 
-const CellFormat kCellFormat{CPrintPage::FormatPrintValue, CPrintPage::FormatPrintAbsRange};
+const CellFormat kCellFormat{CPrintPage::FormatPrintValue, CPrintPage::FormatPrintAbsRange,
+                             CPrintPage::FormatPrintValues2};
 
 // The formula with numbers prints as printf does, without the rounding nudge.
 [[gnu::format(printf, 1, 2)]] std::string plain(const char* format, ...) {
@@ -562,84 +562,10 @@ void PrintBearingFormulaValues(PrintItemContext& c, int member, double sumA, dou
     if (result == nullptr)
         return;
     const int k = pileIndex();
-    const bool si = g_UnitSystem == 1;
-    const int kind = formulaKind();
-    const int mask = GetSoilKindMask();
-    const bool sandy = (mask & 0x01) != 0;
-    const bool cohesive = (mask & 0x10) != 0;
-    const int rows = rowCountOf(*result);
-    const SPileMember& pile = g_PileMembers[k][member];
-    const double* coef = g_BearingFormula.coefficient;
-    const double Ap = pile.tipArea * 0.000001;
-    const double U = pile.perimeter * 0.001;
-    auto n = [si](double x) { return plain(si ? "%.2lf" : "%.3lf", x); };
-    auto sums = [&] {
-        if (mask == 0x11)
-            return "(" + n(sumA) + "＋" + n(sumB) + ")";
-        return mask == 0x10 ? n(sumA) : n(sumB);
-    };
-
-    // The tip row and its soil layer share the last index; without rows
-    // there is no tip to put numbers to, and the line is left out.
-    std::string f;
-    if (rows > 0) {
-        const int t = rows - 1;
-        const SPileBearingLayer& tip = result->layers[t];
-        const SSoilLayers& soil = g_SoilLayers;
-        const int N = soil.nValue[t];
-        switch (kind) {
-        case 0: {
-            const bool round = GetPileTipShape() == 1;
-            const double D = round ? pile.pileWidth * 0.5 * 0.001 : pile.pileWidth * 0.001;
-            f = si ? plain("＝ (1.3×%.2lf×%.1lf＋", soil.cohesion[t], coef[0])
-                   : plain("＝ (1.3×%.3lf×%.1lf＋", soil.cohesion[t], coef[0]);
-            f += si ? plain("%.1lf×%.2lf×%.3lf×%.1lf", round ? 0.6 : 0.4, tip.value[3], D, coef[1])
-                    : plain("%.1lf×%.3lf×%.3lf×%.1lf", round ? 0.6 : 0.4, tip.value[3], D, coef[1]);
-            f += si ? plain("＋%.2lf×%.2lf×%.1lf)×%.6lf＋%.2lf", tip.value[4], tip.bottom, coef[2], Ap, sumA)
-                    : plain("＋%.3lf×%.2lf×%.1lf)×%.6lf＋%.3lf", tip.value[4], tip.bottom, coef[2], Ap, sumA);
-            break;
-        }
-        case 1:
-            f = si ? plain("＝ 400×%d×%.6lf", N, Ap) : plain("＝ 40×%d×%.6lf", N, Ap);
-            if (cohesive)
-                f += "＋" + n(sumA);
-            if (sandy)
-                f += "＋" + n(sumB);
-            break;
-        case 2:
-            f = si ? plain("＝ 200×%d×%.6lf×%.2lf＋", N, Ap, coef[2]) : plain("＝ 20×%d×%.6lf×%.2lf＋", N, Ap, coef[2]);
-            f += sums() + CPrintPage::FormatPrintValues2("×%.2lf×%.2lf", coef[0], coef[1]);
-            break;
-        case 8:
-            f = si ? plain("＝ 200×%d×%.6lf＋", N, Ap) : plain("＝ 20×%d×%.6lf＋", N, Ap);
-            f += sums() + CPrintPage::FormatPrintValues2("×%.2lf×%.2lf", coef[0], coef[1]);
-            break;
-        case 3:
-            f = plain("＝ %.6lf×", Ap) + n(tip.value[2]) + CPrintPage::FormatPrintValue("＋%.2lf×", coef[0]) + n(sumA);
-            break;
-        case 4:
-            f = si ? plain("＝ 10×%.0lf×%d×%.6lf＋%.3lf×", coef[0], N, Ap, U)
-                   : plain("＝ %.0lf×%d×%.6lf＋%.3lf×", coef[0], N, Ap, U);
-            f += "(" + n(sumA) + "＋" + n(sumB) + ")";
-            break;
-        case 5:
-            f = si ? plain("＝ 10×%.0lf×%d×%.6lf＋", coef[0], N, Ap) : plain("＝ %.0lf×%d×%.6lf＋", coef[0], N, Ap);
-            f += n(sumA);
-            break;
-        case 7:
-        case 10: {
-            const double tipN = soil.soilType[t] == kSand ? tip.value[4] : tip.value[3];
-            f = si ? plain("＝ 200×%.1lf×%.0lf×%.6lf＋%.3lf×", coef[0], tipN, Ap, U)
-                   : plain("＝ 20×%.1lf×%.0lf×%.6lf＋%.3lf×", coef[0], tipN, Ap, U);
-            f += sums();
-            break;
-        }
-        case 9: f = plain("＝ %.6lf×", Ap) + n(tip.value[3]) + "＋" + n(sumA); break;
-        default: break;   // kinds 6 and 11 have no numbers
-        }
-    }
-    if (!f.empty())
-        c.page.PrintText(c.dc, c.x12, c.y, f, 1);
+    // Without layer rows there is no tip to put numbers to: the line is left out.
+    const std::string numbers = BearingFormulaNumbers(*result, g_PileMembers[k][member], sumA, sumB, kCellFormat);
+    if (!numbers.empty())
+        c.page.PrintText(c.dc, c.x12, c.y, numbers, 1);
 
     // Check 5 without a solution has no capacity to show.
     const bool lacking = g_CurrentCheck == kCheckPile && result->status == kPileResultNoSolution;
