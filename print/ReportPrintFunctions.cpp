@@ -1,5 +1,6 @@
 #include "print/ReportPrintFunctions.h"
 
+#include "print/sections/substructure/EmbedmentPrint.h"
 #include "print/sections/substructure/GirderSupportPrint.h"
 #include "print/sections/substructure/LiveReactionPrint.h"
 #include "print/sections/substructure/PilePrintFormulas.h"
@@ -22,6 +23,7 @@ void RegisterReportPrintFunctions(PrintItemTable& table) {
     RegisterPileResultPrint(table);
     RegisterLiveMomentShearPrint(table);
     RegisterFreeLoadPrint(table);
+    RegisterEmbedmentPrint(table);
     // The support chapters repeat beam-check items through the functions plugged
     // in above, so they come after them.
     RegisterSubstructurePrintItems(table);

@@ -16,21 +16,21 @@
 #include "report/document/MirelFile.h"
 #include "report/document/ReportFormats.h"
 #include "report/document/ReportOutput.h"
+#include "report/sections/BearingChoices.h"
 
 #include <algorithm>
 #include <cassert>
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
+
+using namespace bearing_choices;
 
 namespace {
 
 constexpr int kMargin = 8;
 constexpr int kCaptionMargin = 6;
 constexpr int kDirectInput = 11;
-constexpr unsigned kSoilNames = 64320;
-constexpr int kSand = 0;
 constexpr const char* kNoValue = "----";
 
 int formulaKind() { return GetDesignSelector(10); }
@@ -43,235 +43,12 @@ void trailingBlank(CMirelFile& file, int word2) {
         file.WriteBlankLines(1);
 }
 
-std::string soilName(int type) {
-    return type == 0 || type == 1 ? LoadStringRing(kSoilNames + static_cast<unsigned>(type)) : std::string();
-}
+const CellFormat kCellFormat{CMirelFile::FormatReportValue, CMirelFile::FormatAbsRange,
+                             CMirelFile::FormatReportValues2};
 
-// The formula with numbers prints as printf does, without the report's
-// rounding nudge.
-[[gnu::format(printf, 1, 2)]] std::string plain(const char* format, ...) {
-    char text[256];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return text;
-}
 
 // ---- soil-layer table (item 503) ----
 
-enum class SoilColumn { Depth, Name, UnitWeight, Cohesion, SkinFriction, NValue, GroundBearing, Compression };
-
-struct SoilTableLayout {
-    std::vector<SoilColumn> columns;
-    int layout;
-};
-
-SoilTableLayout soilTableOf(int kind) {
-    using S = SoilColumn;
-    switch (kind) {
-    case 0: return {{S::Depth, S::Name, S::UnitWeight, S::Cohesion, S::SkinFriction}, 20};
-    case 1:
-    case 2:
-    case 8: return {{S::Depth, S::Name, S::NValue}, 20};
-    case 3: return {{S::Depth, S::Cohesion, S::GroundBearing}, 23};
-    case 4: return {{S::Depth, S::Name, S::NValue, S::Compression}, 24};
-    case 5: return {{S::Depth, S::NValue, S::Cohesion}, 25};
-    case 6: return {{S::Depth, S::Cohesion}, 25};
-    case 7:
-    case 10: return {{S::Depth, S::Name, S::NValue, S::Cohesion}, 24};
-    case 9: return {{S::Depth, S::Name, S::NValue, S::Cohesion, S::Compression}, 29};
-    default: return {{}, 0};
-    }
-}
-
-struct ColumnHeader {
-    std::string name, symbol, unit;
-};
-
-ColumnHeader soilHeader(SoilColumn c) {
-    const std::string area = UnitLabelAreaLoad(0);
-    switch (c) {
-    case SoilColumn::Depth: return {"深さ", "Z", "m"};
-    case SoilColumn::Name: return {"土質名", "", ""};
-    case SoilColumn::UnitWeight: return {"土の単重", "r", UnitLabelUnitWeight(0)};
-    case SoilColumn::Cohesion: return {"粘着力", "C", area};
-    case SoilColumn::SkinFriction: return {"周面摩擦力", "f@_{s}", area};
-    case SoilColumn::NValue: return {"Ｎ値", "", ""};
-    case SoilColumn::GroundBearing: return {"地盤の支持力", "q@_{d}", area};
-    case SoilColumn::Compression: return {"一軸圧縮強度", "q@_{u}", area};
-    }
-    return {};
-}
-
-std::string soilCell(SoilColumn c, int i) {
-    const SSoilLayers& s = g_SoilLayers;
-    switch (c) {
-    case SoilColumn::Depth: return CMirelFile::FormatAbsRange(i == 0 ? 0.0 : s.depth[i - 1], s.depth[i]);
-    case SoilColumn::Name: return soilName(s.soilType[i]);
-    case SoilColumn::UnitWeight: return FormatUnitWeightValue(s.unitWeight[i], 0);
-    case SoilColumn::Cohesion: return FormatCohesionNumber(s.cohesion[i]);
-    case SoilColumn::SkinFriction: return FormatSkinFrictionNumber(s.skinFriction[i]);
-    case SoilColumn::NValue: return FormatInt3(s.nValue[i]);
-    case SoilColumn::GroundBearing: return FormatGroundBearingNumber(s.bearing[i]);
-    case SoilColumn::Compression: return FormatCompressionStrengthNumber(s.unconfinedStrength[i]);
-    }
-    return {};
-}
-
-// ---- skin-friction table (item 555) ----
-
-// The row's fields as this table reads them: the soil-type code (or C for
-// kinds 3, 5, 6) and four values whose meaning depends on the kind.
-double soilField(const SPileBearingLayer& row) { return row.value[0]; }
-double valueOf(const SPileBearingLayer& row, int k) { return row.value[k + 1]; }
-int soilCode(const SPileBearingLayer& row) { return static_cast<int>(soilField(row)); }
-
-enum class Source { Depth, Thickness, SoilName, V0, V1, V2, V3, Soil, V0ByCoef, CohesiveTerm, SandyTerm };
-enum class Form { Text, Int2, Fixed63, Cohesion, AreaLoad, SkinFriction, Compression, Force };
-enum class Sum { None, A, B };
-enum class Soil { Any, Cohesive, Sandy };   // term columns a one-soil project leaves out
-
-struct FrictionColumn {
-    std::string name, symbol, symbol2, unit;
-    Source source;
-    Form form;
-    Sum sum = Sum::None;
-    Soil soil = Soil::Any;
-};
-
-double numberOf(Source s, const SPileBearingLayer& row) {
-    switch (s) {
-    case Source::V0: return valueOf(row, 0);
-    case Source::V1: return valueOf(row, 1);
-    case Source::V2: return valueOf(row, 2);
-    case Source::V3: return valueOf(row, 3);
-    case Source::Soil: return soilField(row);
-    // The row holds α·C·U·L; the column shows C·U·L.
-    case Source::V0ByCoef: return SafeDivide(valueOf(row, 0), g_BearingFormula.coefficient[0]);
-    case Source::CohesiveTerm: return soilCode(row) == kSand ? 0.0 : valueOf(row, 3);
-    case Source::SandyTerm: return soilCode(row) == kSand ? valueOf(row, 2) : 0.0;
-    case Source::Depth:
-    case Source::Thickness:
-    case Source::SoilName: break;
-    }
-    return 0.0;
-}
-
-std::string frictionCell(const FrictionColumn& c, const SPileBearingLayer& row) {
-    switch (c.source) {
-    case Source::Depth: return CMirelFile::FormatAbsRange(row.top, row.bottom);
-    case Source::Thickness: return CMirelFile::FormatReportValue("%6.2lf", row.thickness);
-    case Source::SoilName: return soilName(soilCode(row));
-    default: break;
-    }
-    const double x = numberOf(c.source, row);
-    switch (c.form) {
-    case Form::Int2: return CMirelFile::FormatReportValue("%2.0lf", x);
-    case Form::Fixed63: return CMirelFile::FormatReportValue("%6.3lf", x);
-    case Form::Cohesion: return FormatCohesionNumber(x);
-    case Form::AreaLoad: return FormatAreaLoadValue(x, 0);
-    case Form::SkinFriction: return FormatSkinFrictionNumber(x);
-    case Form::Compression: return FormatCompressionStrengthNumber(x);
-    case Form::Force: return FormatForceValue(x, 0);
-    case Form::Text: break;
-    }
-    return {};
-}
-
-struct FrictionTable {
-    std::vector<FrictionColumn> columns;
-    int layout = 0;
-    int headerRows = 3;
-};
-
-FrictionTable frictionTableOf(int kind, int mask) {
-    const bool si = g_UnitSystem == 1;
-    const std::string force = UnitLabelForce(0);
-    const std::string area = UnitLabelAreaLoad(0);
-    FrictionTable t;
-    t.columns.push_back({"深さ", "Z", "", "m", Source::Depth, Form::Text});
-    t.columns.push_back({"層厚", "L", "", "m", Source::Thickness, Form::Text});
-    if (kind != 3 && kind != 5 && kind != 6)
-        t.columns.push_back({"土質名", "", "", "", Source::SoilName, Form::Text});
-    const FrictionColumn nValue{"N値", "", "", "", Source::V0, Form::Int2};
-    auto cohesiveTerm = [&](const char* symbol, Source s) {
-        return FrictionColumn{"周面摩擦力", symbol, "", force, s, Form::Force, Sum::A, Soil::Cohesive};
-    };
-    auto sandyTerm = [&](const char* symbol, Source s) {
-        return FrictionColumn{"周面摩擦力", symbol, "", force, s, Form::Force, Sum::B, Soil::Sandy};
-    };
-    switch (kind) {
-    case 0:
-        t.columns.push_back({"周面摩擦力", "f@_{s}", "", area, Source::V0, Form::SkinFriction});
-        t.columns.push_back({"周面摩擦力", "U･L･f@_{s}", "", force, Source::V1, Form::Force, Sum::A});
-        t.layout = 30;
-        break;
-    case 1:
-    case 2:
-    case 8: {
-        const char* areaSymbol = mask == 0x11 ? "A@_{c},A@_{s}" : mask == 0x10 ? "A@_{c}" : "A@_{s}";
-        t.columns.push_back(nValue);
-        t.columns.push_back({"", areaSymbol, "", "m@^{2}", Source::V1, Form::Fixed63});
-        if (kind == 1)
-            t.columns.push_back(cohesiveTerm(si ? "5･N@_{c}･A@_{c}" : "1/2･N@_{c}･A@_{c}", Source::V2));
-        else
-            t.columns.push_back(cohesiveTerm(si ? "10･N@_{c}･A@_{c}" : "N@_{c}･A@_{c}", Source::V2));
-        t.columns.push_back(sandyTerm(si ? "2･N@_{s}･A@_{s}" : "1/5･N@_{s}･A@_{s}", Source::V3));
-        t.layout = 31;
-        break;
-    }
-    case 3:
-        t.columns.push_back({"粘着力", "C", "", area, Source::Soil, Form::Cohesion});
-        t.columns.push_back({"周面摩擦力", "C･U･L", "", force, Source::V0ByCoef, Form::Force, Sum::A});
-        t.layout = 33;
-        break;
-    case 5:
-    case 6:
-        t.columns.push_back({"粘着力", "C", "", area, Source::Soil, Form::Cohesion});
-        t.columns.push_back({"周面摩擦力", "C･U･L", "", force, Source::V0, Form::Force, Sum::A});
-        t.layout = 33;
-        break;
-    case 4:
-        // q_u is a strength, an area load like the soil table's column.
-        t.columns.push_back(nValue);
-        t.columns.push_back({"一軸圧縮強度", "q@_{u}", "", area, Source::V1, Form::Compression});
-        t.columns.push_back(
-            {"周面摩擦力", si ? "2･L･N@_{s}" : "L･1/5･N@_{s}", "", force, Source::V2, Form::Force, Sum::A});
-        t.columns.push_back({"周面摩擦力", "L･1/2･q@_{u}", "", force, Source::V3, Form::Force, Sum::B});
-        t.layout = 34;
-        break;
-    case 7:
-    case 10: {
-        t.columns.push_back(nValue);
-        t.columns.push_back({"粘着力", "C", "", area, Source::V1, Form::AreaLoad});
-        FrictionColumn cohesive = cohesiveTerm(si ? "10･β･N@_{c}･L@_{c}" : "β･N@_{c}･L@_{c}", Source::CohesiveTerm);
-        if (si) {
-            // SI names both cohesive variants, N value and cohesion, one
-            // above the other.
-            cohesive.symbol2 = "β･N@_{c}･L@_{c}";
-            t.headerRows = 4;
-        }
-        t.columns.push_back(cohesive);
-        t.columns.push_back(sandyTerm(si ? "2･β･N@_{s}･L@_{s}" : "β/5･N@_{s}･L@_{s}", Source::SandyTerm));
-        t.layout = 31;
-        break;
-    }
-    case 9:
-        t.columns.push_back({"周面摩擦力", "f@_{i}", "", area, Source::V0, Form::Force});
-        t.columns.push_back({"周面摩擦力", "U･L･f@_{i}", "", force, Source::V1, Form::Force, Sum::A});
-        t.layout = 30;
-        break;
-    default: break;
-    }
-    // With one soil type the other type's term column goes (kind 4 keeps
-    // both).
-    if (kind != 4 && mask != 0x11) {
-        const Soil missing = mask == 0x10 ? Soil::Sandy : Soil::Cohesive;
-        std::erase_if(t.columns, [missing](const FrictionColumn& c) { return c.soil == missing; });
-    }
-    return t;
-}
 
 // The bearing result of member m of the current check; nullptr outside the
 // checks and members.
@@ -292,10 +69,10 @@ void BearingSections::WriteSoilLayerTable(CMirelFile& file, int* work, int, int 
     file.WriteBlankLines(1);
     const int kind = formulaKind();
     if (hasTable(kind)) {
-        const SoilTableLayout table = soilTableOf(kind);
+        const SoilTable table = SoilTableOf(kind);
         std::vector<ColumnHeader> headers;
         for (SoilColumn c : table.columns)
-            headers.push_back(soilHeader(c));
+            headers.push_back(SoilHeader(c, Markup::Viewer));
         const bool withModulus = g_CalcConditions.kHMode != 0;
         if (withModulus)
             headers.push_back({"変形係数", "α・E@_{o}", UnitLabelAreaLoad(0)});
@@ -311,7 +88,7 @@ void BearingSections::WriteSoilLayerTable(CMirelFile& file, int* work, int, int 
         std::vector<std::string> cells;
         for (int i = 0; i < layers; ++i) {
             for (SoilColumn c : table.columns)
-                cells.push_back(soilCell(c, i));
+                cells.push_back(SoilCell(c, i, kCellFormat));
             if (withModulus)
                 cells.push_back(CMirelFile::FormatReportValue("%7.0lf", g_SoilLayers.deformationModulus[i]));
         }
@@ -360,7 +137,7 @@ void BearingSections::WriteSkinFrictionTable(CMirelFile& file, int* work, int me
     const SPileBearingResult* result = bearingOf(member);
     const int kind = formulaKind();
     if (result != nullptr && hasTable(kind)) {
-        const FrictionTable table = frictionTableOf(kind, GetSoilKindMask());
+        const FrictionTable table = FrictionTableOf(kind, GetSoilKindMask(), Markup::Viewer);
         const int columns = static_cast<int>(table.columns.size());
         std::vector<std::string> headers;
         for (const FrictionColumn& c : table.columns)
@@ -379,16 +156,16 @@ void BearingSections::WriteSkinFrictionTable(CMirelFile& file, int* work, int me
         for (int i = 0; i < rows; ++i) {
             const SPileBearingLayer& row = result->layers[i];
             for (const FrictionColumn& c : table.columns) {
-                cells.push_back(frictionCell(c, row));
-                if (c.sum == Sum::A)
-                    sumA += numberOf(c.source, row);
-                else if (c.sum == Sum::B)
-                    sumB += numberOf(c.source, row);
+                cells.push_back(FrictionCell(c, row, kCellFormat));
+                if (c.sum == FrictionSum::A)
+                    sumA += FrictionNumber(c.source, row);
+                else if (c.sum == FrictionSum::B)
+                    sumB += FrictionNumber(c.source, row);
             }
         }
         for (const FrictionColumn& c : table.columns)
-            cells.push_back(c.sum == Sum::A   ? FormatForceValue(sumA, 0)
-                            : c.sum == Sum::B ? FormatForceValue(sumB, 0)
+            cells.push_back(c.sum == FrictionSum::A   ? FormatForceValue(sumA, 0)
+                            : c.sum == FrictionSum::B ? FormatForceValue(sumB, 0)
                                               : std::string());
         m_shared.WriteValueTable(file, kMargin, work, rows + 1, headers, cells, columns, table.layout,
                                  table.headerRows);
@@ -402,87 +179,10 @@ void BearingSections::WriteBearingFormulaValues(CMirelFile& file, int* /*work*/,
     if (result == nullptr)
         return;
     const int check = g_CurrentCheck;
-    const bool si = g_UnitSystem == 1;
-    const int kind = formulaKind();
-    const int mask = GetSoilKindMask();
-    const bool sandy = (mask & 0x01) != 0;
-    const bool cohesive = (mask & 0x10) != 0;
-    const int rows = rowCountOf(*result);
-    const SPileMember& pile = g_PileMembers[check - kCheckEmbedment][member];
-    const double* coef = g_BearingFormula.coefficient;
-    const double Ap = pile.tipArea * 0.000001;
-    const double U = pile.perimeter * 0.001;
-    auto n = [si](double x) { return plain(si ? "%.2lf" : "%.3lf", x); };
-    auto sums = [&] {
-        if (mask == 0x11)
-            return "(" + n(sumA) + "＋" + n(sumB) + ")";
-        return mask == 0x01 ? n(sumB) : n(sumA);
-    };
-
-    // The tip row and its layer share the last index; without rows there is
-    // no tip to put numbers to.
-    std::string f;
-    if (rows > 0) {
-        const int t = rows - 1;
-        const SPileBearingLayer& tip = result->layers[t];
-        const SSoilLayers& soil = g_SoilLayers;
-        const int N = soil.nValue[t];
-        switch (kind) {
-        case 0: {
-            const bool round = GetPileTipShape() == 1;
-            const double D = round ? pile.pileWidth * 0.5 * 0.001 : pile.pileWidth * 0.001;
-            f = si ? plain(" _{  } ＝ (1.3×%.2lf×%.1lf＋", soil.cohesion[t], coef[0])
-                   : plain(" _{  } ＝ (1.3×%.3lf×%.1lf＋", soil.cohesion[t], coef[0]);
-            f += si ? plain("%.1lf×%.2lf×%.3lf×%.1lf", round ? 0.6 : 0.4, valueOf(tip, 2), D, coef[1])
-                    : plain("%.1lf×%.3lf×%.3lf×%.1lf", round ? 0.6 : 0.4, valueOf(tip, 2), D, coef[1]);
-            f += si ? plain("＋%.2lf×%.2lf×%.1lf)×%.6lf＋%.2lf", valueOf(tip, 3), tip.bottom, coef[2], Ap, sumA)
-                    : plain("＋%.3lf×%.2lf×%.1lf)×%.6lf＋%.3lf", valueOf(tip, 3), tip.bottom, coef[2], Ap, sumA);
-            break;
-        }
-        case 1:
-            f = si ? plain(" _{  } ＝ 400×%d×%.6lf", N, Ap) : plain(" _{  } ＝ 40×%d×%.6lf", N, Ap);
-            if (cohesive)
-                f += "＋" + n(sumA);
-            if (sandy)
-                f += "＋" + n(sumB);
-            break;
-        case 2:
-            f = si ? plain(" _{  } ＝ 200×%d×%.6lf×%.2lf＋", N, Ap, coef[2])
-                   : plain(" _{  } ＝ 20×%d×%.6lf×%.2lf＋", N, Ap, coef[2]);
-            f += sums() + CMirelFile::FormatReportValues2("×%.2lf×%.2lf", coef[0], coef[1]);
-            break;
-        case 8:
-            f = si ? plain(" _{  } ＝ 200×%d×%.6lf＋", N, Ap) : plain(" _{  } ＝ 20×%d×%.6lf＋", N, Ap);
-            f += sums() + CMirelFile::FormatReportValues2("×%.2lf×%.2lf", coef[0], coef[1]);
-            break;
-        case 3:
-            f = plain(" _{  } ＝ %.6lf×", Ap) + n(valueOf(tip, 1)) +
-                CMirelFile::FormatReportValue("＋%.2lf×", coef[0]) + n(sumA);
-            break;
-        case 4:
-            f = si ? plain(" _{  } ＝ 10×%.0lf×%d×%.6lf＋%.3lf×", coef[0], N, Ap, U)
-                   : plain(" _{  } ＝ %.0lf×%d×%.6lf＋%.3lf×", coef[0], N, Ap, U);
-            f += "(" + n(sumA) + "＋" + n(sumB) + ")";
-            break;
-        case 5:
-            f = si ? plain(" _{  } ＝ 10×%.0lf×%d×%.6lf＋", coef[0], N, Ap)
-                   : plain(" _{  } ＝ %.0lf×%d×%.6lf＋", coef[0], N, Ap);
-            f += n(sumA);
-            break;
-        case 7:
-        case 10: {
-            const double tipN = soil.soilType[t] == kSand ? valueOf(tip, 3) : valueOf(tip, 2);
-            f = si ? plain(" _{  } ＝ 200×%.1lf×%.0lf×%.6lf＋%.3lf×", coef[0], tipN, Ap, U)
-                   : plain(" _{  } ＝ 20×%.1lf×%.0lf×%.6lf＋%.3lf×", coef[0], tipN, Ap, U);
-            f += sums();
-            break;
-        }
-        case 9: f = plain(" _{  } ＝ %.6lf×", Ap) + n(valueOf(tip, 2)) + "＋" + n(sumA); break;
-        default: break;   // kinds 6 and 11 have no numbers
-        }
-    }
-    if (!f.empty())
-        file.WriteEquation(kMargin, f);
+    const std::string numbers = BearingFormulaNumbers(*result, g_PileMembers[check - kCheckEmbedment][member], sumA,
+                                                      sumB, kCellFormat);
+    if (!numbers.empty())
+        file.WriteEquation(kMargin, " _{  } " + numbers);
 
     // Check 5 without a solution has no capacity to show.
     if (check == kCheckPile && result->status == kPileResultNoSolution)

@@ -5,6 +5,8 @@
 
 #include "report/sections/BearingSections.h"
 
+#include "report/sections/BearingChoices.h"
+
 #include "data/CheckState.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
@@ -17,22 +19,9 @@
 #include <cstdio>
 #include <string>
 
-namespace {
+using namespace bearing_choices;
 
-// The conditions a row needs; a row is written when all of its bits hold.
-enum When : uint16_t {
-    kAlways = 0,
-    kSi = 1 << 0,
-    kConv = 1 << 1,
-    kSandy = 1 << 2,         // mask bit 0x01: sandy layers (or no layers)
-    kCohesive = 1 << 3,      // mask bit 0x10
-    kBoth = 1 << 4,          // mask 0x11
-    kSandyOnly = 1 << 5,     // mask 0x01
-    kCohesiveOnly = 1 << 6,  // mask 0x10
-    kTip0 = 1 << 7,          // rectangular tip
-    kTip1 = 1 << 8,          // circular tip: the radius term
-    kPileTipN = 1 << 9,      // pile chapter with N1 and N2 entered
-};
+namespace {
 
 enum class Part : uint8_t { Formula, Legend };
 
@@ -47,9 +36,6 @@ enum class Op : uint8_t {
 
 // What follows a legend description directly.
 enum class Value : uint8_t { None, Force, AreaLoad, UnitWeight, Coef0, Coef1, Coef2, PlainCoef0, TipN1, TipN2 };
-
-constexpr uint16_t K(int kind) { return static_cast<uint16_t>(1u << kind); }
-constexpr uint16_t K(int a, int b) { return static_cast<uint16_t>(K(a) | K(b)); }
 
 struct TextRow {
     Part part;
@@ -249,21 +235,6 @@ constexpr int kChartWidth = 12;
 constexpr int kChartMargin = 12;
 constexpr int kChartLeading = 6;
 
-// The conditions that hold for the current project and chapter.
-uint16_t currentConditions() {
-    uint16_t when = g_UnitSystem == 1 ? kSi : kConv;
-    const int mask = GetSoilKindMask();
-    if (mask & 0x01)
-        when |= kSandy;
-    if (mask & 0x10)
-        when |= kCohesive;
-    when |= mask == 0x11 ? kBoth : mask == 0x10 ? kCohesiveOnly : kSandyOnly;
-    when |= GetPileTipShape() == 1 ? kTip1 : kTip0;
-    if (g_CurrentCheck == kCheckPile && g_SoilLayers.n1n2Entered == 1)
-        when |= kPileTipN;
-    return when;
-}
-
 std::string legendValue(const TextRow& row) {
     const double* c = g_BearingFormula.coefficient;
     switch (row.value) {
@@ -295,7 +266,7 @@ void writeRows(CMirelFile& file, Part part) {
     const int kind = GetDesignSelector(10);
     if (kind < 0 || kind > 10)
         return;
-    const uint16_t when = currentConditions();
+    const uint16_t when = CurrentConditions();
     std::string pending;   // the formula block being joined
     int pendingMargin = kM;
     auto flush = [&] {

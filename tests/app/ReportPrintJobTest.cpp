@@ -116,6 +116,8 @@ TEST(PrintSwitches, PrintBothExamplesToPdfWithEverySheetNumbered) {
         for (const char* title : {"床組の設計", "主桁の設計", "桁受けの設計", "中間杭の最大反力", "斜材の設計",
                                   "水平つなぎ材の設計", "ボルトの設計"})
             EXPECT_TRUE(text.contains(QString::fromUtf8(title))) << title;
+        for (const char* title : {"必要根入れ長の計算", "杭の設計"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(title))) << title;
     }
 }
 

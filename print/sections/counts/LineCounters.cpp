@@ -649,7 +649,11 @@ int LineCounters::CountUltimateBearingFormulaLines() const {
     return 4 + lines;
 }
 
-int LineCounters::CountRequiredEmbedmentLines() const { return members() + (selector(10) == 11 ? 7 : 9); }
+// A kind outside 0 to 10 prints as the entered capacity (11): no Q_a row.
+int LineCounters::CountRequiredEmbedmentLines() const {
+    const int kind = selector(10);
+    return members() + (kind < 0 || kind > 10 ? 7 : 9);
+}
 
 int LineCounters::CountUltimateBearingCalcLines(int subsectionWord, int member) const {
     const int mask = GetSoilKindMask();
