@@ -187,3 +187,20 @@ double LivePerGirderValue(const ReactionCaseView* v, const PerGirderColumns& col
         return v->girderReactions[g][std::min(j, 4)];
     return v->girderRows[g][std::min(j + columns.slotOffset, 5)];
 }
+
+NthGirderDetail NthGirderDetailOf(int kind, int direction, int part, bool lineMode) {
+    switch (kind) {
+    case 3:
+    case 5: return lineMode && direction == 1 ? NthGirderDetail::Concentrated : NthGirderDetail::Distributed;
+    case 4:
+    case 6:
+        if (direction == 0)
+            return NthGirderDetail::Trapezoid;
+        return lineMode ? NthGirderDetail::Concentrated : NthGirderDetail::Distributed;
+    case 8:
+    case 10:
+    case 11: return NthGirderDetail::Distributed;
+    case 9: return part == 0 ? NthGirderDetail::Concentrated : NthGirderDetail::Distributed;
+    default: return NthGirderDetail::Concentrated;
+    }
+}

@@ -63,3 +63,8 @@ PerGirderColumns LivePerGirderColumns(int kind, int direction, int part);
 // reactions across, 20 + kind the pile's girder reactions. 0 when unknown.
 double LivePerGirderValue(const ReactionCaseView* v, const PerGirderColumns& columns, bool pileReactions, int g,
                           int j);
+
+// Which table details the loads along the N-th girder of a live-load case:
+// single loads, strips or trapezoids, by kind, direction and load part.
+enum class NthGirderDetail { Concentrated, Distributed, Trapezoid };
+NthGirderDetail NthGirderDetailOf(int kind, int direction, int part, bool lineMode);

@@ -422,28 +422,10 @@ void ReactionSections::WriteLiveReactionNthGirder(CMirelFile& file, int* work, c
     file.WriteFigureLine(name, 12, kMargin, 6);
     file.WriteBlankLines(2);
 
-    const bool lineMode = GetDesignSelector(4) == 1;
-    enum class Detail { Concentrated, Distributed, Trapezoid } detail = Detail::Concentrated;
-    switch (kind) {
-    case 3:
-    case 5: detail = lineMode && direction == 1 ? Detail::Concentrated : Detail::Distributed; break;
-    case 4:
-    case 6:
-        if (direction == 0)
-            detail = Detail::Trapezoid;
-        else
-            detail = lineMode ? Detail::Concentrated : Detail::Distributed;
-        break;
-    case 8:
-    case 10:
-    case 11: detail = Detail::Distributed; break;
-    case 9: detail = part == 0 ? Detail::Concentrated : Detail::Distributed; break;
-    default: break;
-    }
-    switch (detail) {
-    case Detail::Concentrated: WriteReactionConcentratedDetail(file, work, kind, direction, effect, part); break;
-    case Detail::Distributed: WriteReactionDistributedDetail(file, work, kind, direction, effect, part); break;
-    case Detail::Trapezoid: WriteReactionTrapezoidDetail(file, work, kind, direction, effect, part); break;
+    switch (NthGirderDetailOf(kind, direction, part, GetDesignSelector(4) == 1)) {
+    case NthGirderDetail::Concentrated: WriteReactionConcentratedDetail(file, work, kind, direction, effect, part); break;
+    case NthGirderDetail::Distributed: WriteReactionDistributedDetail(file, work, kind, direction, effect, part); break;
+    case NthGirderDetail::Trapezoid: WriteReactionTrapezoidDetail(file, work, kind, direction, effect, part); break;
     }
     trailingBlank(file, words[1]);
 }

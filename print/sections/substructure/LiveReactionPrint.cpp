@@ -366,28 +366,10 @@ void PrintLiveReactionNthGirder(PrintItemContext& c, const int* words) {
     figureCaption(c, rect, "主桁方向");
     c.page.AdvanceLines(c.y, 2);
 
-    const bool lineMode = GetDesignSelector(4) != 0;
-    enum class Detail { Concentrated, Distributed, Trapezoid } detail = Detail::Concentrated;
-    switch (kind) {
-    case 3:
-    case 5: detail = lineMode && direction == 1 ? Detail::Concentrated : Detail::Distributed; break;
-    case 4:
-    case 6:
-        if (direction == 0)
-            detail = Detail::Trapezoid;
-        else
-            detail = lineMode ? Detail::Concentrated : Detail::Distributed;
-        break;
-    case 8:
-    case 10:
-    case 11: detail = Detail::Distributed; break;
-    case 9: detail = component == 0 ? Detail::Concentrated : Detail::Distributed; break;
-    default: break;
-    }
-    switch (detail) {
-    case Detail::Concentrated: PrintReactionConcentratedDetail(c, kind, direction, effect, component); break;
-    case Detail::Distributed: PrintReactionDistributedDetail(c, kind, direction, effect, component); break;
-    case Detail::Trapezoid: PrintReactionTrapezoidDetail(c, kind, direction, effect, component); break;
+    switch (NthGirderDetailOf(kind, direction, component, GetDesignSelector(4) != 0)) {
+    case NthGirderDetail::Concentrated: PrintReactionConcentratedDetail(c, kind, direction, effect, component); break;
+    case NthGirderDetail::Distributed: PrintReactionDistributedDetail(c, kind, direction, effect, component); break;
+    case NthGirderDetail::Trapezoid: PrintReactionTrapezoidDetail(c, kind, direction, effect, component); break;
     }
     trailingBlank(c, words);
 }
