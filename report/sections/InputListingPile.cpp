@@ -316,79 +316,13 @@ void WriteFreeLoadGrid(CMirelFile& file, int margin, int check) {
         file.BeginReportTable(kFloorWidths, columns, count + 3);
     else
         file.BeginReportTable(kBeamWidths, columns, count + 3);
-    file.HideVerticalRule(1, -1, -1);
-    file.HideVerticalRule(2, -1, -1);
-    file.HideVerticalRule(4, -1, -1);
-    file.HideVerticalRule(3, 1, -1);
-    if (o == 1)
-        file.HideVerticalRule(5, 1, -1);
-    file.HideVerticalRule(5 + o, -1, -1);
-    file.HideVerticalRule(6 + o, 1, -1);
-    file.HideVerticalRule(7 + o, -1, -1);
-    file.HideVerticalRule(8 + o, 1, -1);
-    file.HideHorizontalRule(1, 2, -1);
-    for (int r = 3; r < count + 3; ++r)
-        file.HideHorizontalRule(r, -1, -1);
-
+    const auto rule = [&file](int column, int fromRow) { file.HideVerticalRule(column, fromRow, -1); };
+    const auto rowRule = [&file](int row, int fromColumn) { file.HideHorizontalRule(row, fromColumn, -1); };
     const auto cell = [&file](int c, int r, std::string_view text, int lastColumn = kNoSpan) {
         file.SetTableCell(c, r, text, kCentre, lastColumn, kNoSpan);
     };
-    cell(0, 0, "No");
-    cell(1, 0, "荷重種類");
-    cell(2, 0, "載荷位置(Ｘ)", 3);
-    cell(2, 1, "開始");
-    cell(3, 1, "終了");
-    cell(2, 2, "m");
-    cell(3, 2, "m");
-    if (o == 1) {
-        cell(4, 0, "載荷位置(Ｙ)", 5);
-        cell(4, 1, "開始");
-        cell(5, 1, "終了");
-        cell(4, 2, "m");
-        cell(5, 2, "m");
-    } else {
-        cell(4, 0, "奥行き幅(Ｙ)");
-        cell(4, 2, "m");
-    }
-    const char* forceUnit = g_UnitSystem == 1 ? "kN" : "tf";
-    cell(5 + o, 0, "荷重強度(Ｘ)", 6 + o);
-    cell(7 + o, 0, "荷重強度(Ｙ)", 8 + o);
-    for (int c : {5 + o, 7 + o}) {
-        cell(c, 1, "開始");
-        cell(c + 1, 1, "終了");
-        cell(c, 2, forceUnit);
-        cell(c + 1, 2, forceUnit);
-    }
-
-    constexpr int kPoint = 0;
-    constexpr int kVaryingX = 2;
-    constexpr int kVaryingY = 3;
     const auto number = [](double v) { return CMirelFile::FormatReportValue("%6.3lf", v); };
-    for (int i = 0; i < count; ++i) {
-        const int r = i + 3;
-        const int type = loads.type[i];
-        cell(0, r, CMirelFile::FormatReportInteger(i + 1));
-        cell(1, r, choice(kFreeLoadTypes, type));
-        cell(2, r, number(loads.startAcross[i]));
-        cell(3, r, type == kPoint ? kNotApplicable : number(loads.endAcross[i]));
-        if (o == 1) {
-            cell(4, r, number(loads.startAlong[i]));
-            cell(5, r, type == kPoint ? kNotApplicable : number(loads.endAlong[i]));
-        } else {
-            cell(4, r, type == kPoint ? kNotApplicable : number(loads.value5[i]));
-        }
-        cell(5 + o, r, type == kVaryingY ? kNotApplicable : number(loads.value1[i]));
-        cell(6 + o, r, type == kVaryingY ? kNotApplicable : type == kVaryingX ? number(loads.value2[i]) : kSameAsStart);
-        if (type == kVaryingX) {
-            cell(7 + o, r, kNotApplicable);
-            cell(8 + o, r, kNotApplicable);
-        } else if (type == kVaryingY) {
-            cell(7 + o, r, number(loads.value3[i]));
-            cell(8 + o, r, number(loads.value4[i]));
-        } else {
-            cell(7 + o, r, kSameAsStart);
-            cell(8 + o, r, kSameAsStart);
-        }
-    }
+    const auto integer = [](int n) { return CMirelFile::FormatReportInteger(n); };
+    free_load_grid::LayOut(loads, count, o, g_UnitSystem == 1 ? "kN" : "tf", "", rule, rowRule, cell, number, integer);
     file.WriteReportTable(margin, -1, -1, 1);
 }

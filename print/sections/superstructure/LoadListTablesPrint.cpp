@@ -10,6 +10,7 @@
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
 #include "print/sections/superstructure/BeamPrintShared.h"
+#include "report/sections/FreeLoadGrid.h"
 #include "report/sections/InputListingTexts.h"
 
 #include <algorithm>
@@ -72,76 +73,15 @@ void PrintFreeLoadGrid(PrintItemContext& c, int check) {
     constexpr int kBeamWidths[10] = {3, 14, 8, 8, 8, 8, 10, 10, 10, 10};
     const int columns = s + 9;
     c.page.BeginTable(c.dc, c.x8, c.y, s == 0 ? kFloorWidths : kBeamWidths, columns, count + 3, 1);
-    for (int b : {1, 2, 4, s + 5, s + 7})
-        c.page.DrawTableColumnRule(c.dc, b, -1, -1);
-    for (int b : {3, s + 6, s + 8})
-        c.page.DrawTableColumnRule(c.dc, b, 1, -1);
-    if (s == 1)
-        c.page.DrawTableColumnRule(c.dc, 5, 1, -1);
-    c.page.DrawTableRowRule(c.dc, 1, 2, -1);
-    for (int r = 3; r <= count + 2; ++r)
-        c.page.DrawTableRowRule(c.dc, r, -1, -1);
-
+    const auto rule = [&c](int column, int fromRow) { c.page.DrawTableColumnRule(c.dc, column, fromRow, -1); };
+    const auto rowRule = [&c](int row, int fromColumn) { c.page.DrawTableRowRule(c.dc, row, fromColumn, -1); };
     constexpr int kCentre = 2;
     const auto cell = [&c](int column, int row, std::string_view text, int lastColumn = 0) {
         c.page.PrintTableCell(c.dc, column, row, text, kCentre, lastColumn, 0);
     };
-    cell(0, 0, "No");
-    cell(1, 0, "荷重種類");
-    cell(2, 0, "載荷位置(Ｘ)", 3);
-    cell(2, 1, "開始");
-    cell(3, 1, "終了");
-    cell(2, 2, "m");
-    cell(3, 2, "m");
-    if (s == 1) {
-        cell(4, 0, "載荷位置(Ｙ)", 5);
-        cell(4, 1, "開始");
-        cell(5, 1, "終了");
-        cell(4, 2, "m");
-        cell(5, 2, "m");
-    } else {
-        cell(4, 0, "奥行き幅(Ｙ)");
-        cell(4, 2, "m");
-    }
-    const char* unit = g_UnitSystem == 1 ? "kN" : "tf";
-    cell(s + 5, 0, "荷重強度(Ｘ)", s + 6);
-    cell(s + 7, 0, "荷重強度(Ｙ)", s + 8);
-    for (int col : {s + 5, s + 7}) {
-        cell(col, 1, "開始");
-        cell(col + 1, 1, "終了");
-        cell(col, 2, unit);
-        cell(col + 1, 2, unit);
-    }
-
-    constexpr int kPoint = 0;
-    constexpr int kVaryingX = 2;
-    constexpr int kVaryingY = 3;
     const auto number = [](double v) { return CPrintPage::FormatPrintValue("%6.3lf", v); };
-    for (int i = 0; i < count; ++i) {
-        const int r = i + 3;
-        const int type = loads.type[i];
-        cell(0, r, CPrintPage::FormatPrintInteger(i + 1));
-        // A type no screen offers names nothing it could be mistaken for.
-        cell(1, r, type >= 0 && type < kFreeLoadTypeCount ? input_listing::kFreeLoadTypes[type] : kNotApplicable);
-        cell(2, r, number(loads.startAcross[i]));
-        cell(3, r, type == kPoint ? kNotApplicable : number(loads.endAcross[i]));
-        if (s == 1) {
-            cell(4, r, number(loads.startAlong[i]));
-            cell(5, r, type == kPoint ? kNotApplicable : number(loads.endAlong[i]));
-        } else {
-            cell(4, r, type == kPoint ? kNotApplicable : number(loads.value5[i]));
-        }
-        cell(s + 5, r, type == kVaryingY ? kNotApplicable : number(loads.value1[i]));
-        cell(s + 6, r, type == kVaryingY ? kNotApplicable : type == kVaryingX ? number(loads.value2[i]) : kSameAsStart);
-        if (type == kVaryingX) {
-            cell(s + 7, r, kNotApplicable);
-            cell(s + 8, r, kNotApplicable);
-        } else if (type == kVaryingY) {
-            cell(s + 7, r, number(loads.value3[i]));
-            cell(s + 8, r, number(loads.value4[i]));
-        } else {
-            cell(s + 7, r, kSameAsStart);
-            cell(s + 8, r, kSameAsStart);
-        }
-    }
+    const auto integer = [](int n) { return CPrintPage::FormatPrintInteger(n); };
+    // A type no screen offers names nothing it could be mistaken for.
+    free_load_grid::LayOut(loads, count, s, g_UnitSystem == 1 ? "kN" : "tf", kNotApplicable, rule, rowRule, cell,
+                           number, integer);
 }
