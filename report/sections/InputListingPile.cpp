@@ -11,6 +11,7 @@
 #include "data/UnitSystem.h"
 #include "report/document/MirelFile.h"
 #include "report/document/ReportFormats.h"
+#include "report/sections/FreeLoadGrid.h"
 #include "report/sections/InputListingLines.h"
 
 #include <algorithm>
@@ -27,8 +28,6 @@ constexpr int kCentre = 1;
 constexpr int kNoSpan = -1;
 constexpr unsigned kSoilNames = 64320;
 constexpr int kBothAxes = 2;
-constexpr const char* kNotApplicable = "----";
-constexpr const char* kSameAsStart = "←";
 
 std::vector<std::string> texts(std::initializer_list<std::string> list) { return std::vector<std::string>(list); }
 
