@@ -77,7 +77,7 @@ int MergeDeckEdgesAndPiles(const SShapeData& shape, ShapeStation* out, int capac
 }
 
 int PaintShapeAcross(Device& dc, CPrintPage& page, const Rect& R, const SShapeData& shape, int mode,
-                     ShapeLevels& levels) {
+                     ShapeLevels& levels, const ShapeLayout& layout) {
     const int girders = boundedCount(shape.girderCount, kMaxGirders);
     const int piles = mode == 2 ? boundedCount(shape.pileCount, kMaxPiles) : 0;
     if (girders == 0)
@@ -94,20 +94,29 @@ int PaintShapeAcross(Device& dc, CPrintPage& page, const Rect& R, const SShapeDa
     double extent = Lw;
     if (piles > 0)
         extent = std::max(extent, std::max(lastPile, Lw) + o);
-    if (mode == 2)
-        extent = std::max(extent, depth + 4);
+    if (mode == 2 && !layout.fitDepthToHeight)
+        extent = std::max(extent, depth + layout.pileStub);
     // A pane narrower than the margins, or a structure of no positive size,
     // has no scale to draw at.
-    const int room = R.width() - page.MmToDeviceX(30);
+    const int room = R.width() - page.MmToDeviceX(layout.rightReserveMm);
     if (!(extent > 0) || room <= 0)
         return 0;
     const Scale scale{room / extent};
+    Scale depthScale = scale;
+    if (mode == 2 && layout.fitDepthToHeight) {
+        // Below the band: the height left after the dimension rows, deck,
+        // girders, band and a 2 mm margin.
+        const int height = R.height() - page.MmToDeviceY(layout.deckTopMm + 8 + 2);
+        if (height <= 0)
+            return 0;
+        depthScale.perMetre = std::min(scale.perMetre, height / (depth + layout.pileStub));
+    }
 
     const int mm1 = page.MmToDeviceX(1);
     const int mm2x = page.MmToDeviceX(2);
     const int x0 = R.left + mm1 + scale(o);
     const int deckRight = x0 + scale(Lw);
-    const int deckTop = R.top + page.MmToDeviceY(30);
+    const int deckTop = R.top + page.MmToDeviceY(layout.deckTopMm);
     const int deckBottom = deckTop + page.MmToDeviceY(2);
     fillGrey(dc, page, {x0, deckTop, deckRight, deckBottom});
 
@@ -134,7 +143,7 @@ int PaintShapeAcross(Device& dc, CPrintPage& page, const Rect& R, const SShapeDa
 
     int pileX[kMaxPiles] = {};
     if (mode == 2) {
-        const int pileTip = bandBottom + scale(depth + 4);
+        const int pileTip = bandBottom + depthScale(depth + layout.pileStub);
         for (int j = 0; j < piles; ++j) {
             pileX[j] = R.left + mm1 + scale(o + shape.pilePos[j]);
             outline(dc, page, {pileX[j] - mm1, bandBottom, pileX[j] + mm1, pileTip});
@@ -155,33 +164,33 @@ int PaintShapeAcross(Device& dc, CPrintPage& page, const Rect& R, const SShapeDa
             sum += h[k];
             if (!IsNonZero(h[k]))
                 continue;
-            const int levelY = bandBottom + scale(sum);
+            const int levelY = bandBottom + depthScale(sum);
             outline(dc, page, {bandLeft, levelY - mm1y, bandRight, levelY + mm1y});
             for (int j = 0; j + 1 < piles; ++j)
                 page.DrawCross(dc, {pileX[j + 1] - pileX[j], levelY - previousY}, {pileX[j], previousY});
-            page.PrintChainLink(dc, 0x124010, 15, 4, 1, fixed(h[k], 3).c_str(), bandRight, previousY, bandRight,
+            page.PrintChainLink(dc, 0x124010, layout.levelGapMm, 4, 1, fixed(h[k], 3).c_str(), bandRight, previousY, bandRight,
                                 levelY, 0, 0, links - 1);
             previousY = levelY;
         }
         if (ground) {
-            const int groundY = bandBottom + scale(depth);
+            const int groundY = bandBottom + depthScale(depth);
             page.DrawHatchMarks(dc, x0, groundY, deckRight - x0, 0.0);
             page.DrawLine(dc, bandLeft, groundY, bandRight, groundY);
-            page.PrintChainLink(dc, 0x124010, 15, 4, 1, fixed(h[3], 3).c_str(), bandRight, previousY, bandRight,
+            page.PrintChainLink(dc, 0x124010, layout.levelGapMm, 4, 1, fixed(h[3], 3).c_str(), bandRight, previousY, bandRight,
                                 groundY, 0, 0, links - 1);
             levels.groundY = groundY;
         }
     }
 
     const halvane::draw::BkModeScope opaque(dc, halvane::draw::BackgroundMode::Opaque);
-    page.PrintDimension(dc, 0x20010, 25, 4, 1, fixed(Lw, 3).c_str(), x0, deckTop, deckRight, deckTop, 0, 0, 0);
+    page.PrintDimension(dc, 0x20010, layout.overallGapMm, 4, 1, fixed(Lw, 3).c_str(), x0, deckTop, deckRight, deckTop, 0, 0, 0);
 
     const bool allOnPiles = mode == 2 && GirdersAbovePiles() == 1;
     if (girders >= 2 && !allOnPiles) {
         std::string labels[kMaxGirders];
         for (int i = 0; i + 1 < girders; ++i)
             labels[i] = fixed(shape.girderPos[i + 1] - shape.girderPos[i], 2);
-        page.PrintDimensionChain(dc, 0x20010, 20, 4, 1, labels, girderTop, girders, 0, 0);
+        page.PrintDimensionChain(dc, 0x20010, layout.spacingGapMm, 4, 1, labels, girderTop, girders, 0, 0);
     }
 
     if (mode == 2 && piles > 0) {
@@ -195,17 +204,18 @@ int PaintShapeAcross(Device& dc, CPrintPage& page, const Rect& R, const SShapeDa
             if (i > 0)
                 labels[i - 1] = fixed(s.position - stations[i - 1].position, 3);
         }
-        page.PrintDimensionChain(dc, 0x20010, allOnPiles ? 20 : 15, 4, 1, labels, points, count, 0, 0);
+        page.PrintDimensionChain(dc, 0x20010, allOnPiles ? layout.spacingGapMm : layout.pileGapMm, 4, 1, labels, points, count, 0, 0);
     }
     return R.bottom;
 }
 
-int PaintShapeAlong(Device& dc, CPrintPage& page, const Rect& R, const SShapeData& shape, const ShapeLevels& levels) {
+int PaintShapeAlong(Device& dc, CPrintPage& page, const Rect& R, const SShapeData& shape, const ShapeLevels& levels,
+                    const ShapeLayout& layout) {
     if (!IsNonZero(shape.span))
         return 0;
     const double lengths[4] = {shape.overhangLeft, shape.span, shape.adjacentSpan, shape.overhangRight};
     const double total = lengths[0] + lengths[1] + lengths[2] + lengths[3];
-    const double extent = std::max(total, depthBelowSupport(shape) + 4);
+    const double extent = std::max(total, depthBelowSupport(shape) + layout.pileStub);
     const int room = R.width() - page.MmToDeviceX(2);
     if (!(extent > 0) || room <= 0)
         return 0;
@@ -214,7 +224,7 @@ int PaintShapeAlong(Device& dc, CPrintPage& page, const Rect& R, const SShapeDat
     const int mm1 = page.MmToDeviceX(1);
     const int left = R.left + mm1;
     const int right = left + scale(total);
-    const int deckTop = R.top + page.MmToDeviceY(30);
+    const int deckTop = R.top + page.MmToDeviceY(layout.deckTopMm);
     const int deckBottom = deckTop + page.MmToDeviceY(2);
     const int girderBottom = deckBottom + page.MmToDeviceY(3);
     fillGrey(dc, page, {left, deckTop, right, deckBottom});
@@ -251,7 +261,7 @@ int PaintShapeAlong(Device& dc, CPrintPage& page, const Rect& R, const SShapeDat
         labels[count - 1] = fixed(length, 3);
         ++count;
     }
-    page.PrintDimensionChain(dc, 0x20010, 25, 2, 1, labels, points, count, 0, 0);
+    page.PrintDimensionChain(dc, 0x20010, layout.alongGapMm, 2, 1, labels, points, count, 0, 0);
     return R.bottom;
 }
 

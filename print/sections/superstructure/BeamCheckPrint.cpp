@@ -39,37 +39,6 @@ void lengthLine(PrintItemContext& c, const char* label, const char* symbol, doub
     c.page.PrintText(c.dc, c.page.GetColumnX(28), c.y, CPrintPage::FormatPrintValue("%7.2lf m", value), 1);
 }
 
-// The outline drawings scale to the width they are given and hang the piles
-// below a fixed head room; a 12-line frame would not hold a deep structure
-// at the full width, so the across drawing (whose pile tips the along one
-// reuses) gets a narrower, centred frame whose scale keeps the tips inside.
-halvane::draw::Rect fitAcross(const CPrintPage& figure, const halvane::draw::Rect& frame, const SShapeData& shape,
-                              int mode) {
-    if (mode != 2)
-        return frame;
-    const int girders = std::clamp(shape.girderCount, 0, kMaxGirders);
-    const int piles = std::clamp(shape.pileCount, 0, kMaxPiles);
-    if (girders == 0 || piles == 0)
-        return frame;
-    const double deck = shape.girderPos[girders - 1];
-    const double depth = shape.bracingHeight[0] + shape.bracingHeight[1] + shape.bracingHeight[2] +
-                         shape.bracingHeight[3] + 4.0;   // the drawing's pile length below the band
-    const double first = shape.pilePos[0];
-    const double offset = first < 0 ? -first : 0.0;
-    const double extent = std::max({deck, std::max(shape.pilePos[piles - 1], deck) + offset, depth});
-    // Head room above the tips: dimensions, deck, girders and the band.
-    const int room = frame.height() - figure.MmToDeviceY(38) - figure.MmToDeviceY(2);
-    if (room <= 0 || !(depth > 0))
-        return frame;
-    const int width = figure.MmToDeviceX(30) + static_cast<int>(room / depth * extent);
-    if (width >= frame.width())
-        return frame;
-    halvane::draw::Rect fitted = frame;
-    fitted.left = frame.left + (frame.width() - width) / 2;
-    fitted.right = fitted.left + width;
-    return fitted;
-}
-
 std::string miscName(const SMiscDeadLoad& misc) {
     return halvane::text::toUtf8(halvane::text::fieldText(misc.name, kMiscNameSize));
 }
@@ -101,10 +70,12 @@ void BeamCheckPrint::PrintStructureShape(PrintItemContext& c, int numbering, int
         }
         ShapeLevels levels;
         const int mode = g_ShapeData.pileCount > 0 ? 2 : 1;
-        (void)PaintShapeAcross(c.dc, figure.page(), fitAcross(figure.page(), across, g_ShapeData, mode), g_ShapeData,
-                               mode, levels);
+        // The compact layout: the pane's head room and dimension gaps would
+        // leave a 12-line frame too small a scale for its labels to fit.
+        const ShapeLayout& layout = kPrintShapeLayout;
+        (void)PaintShapeAcross(c.dc, figure.page(), across, g_ShapeData, mode, levels, layout);
         if (along)
-            (void)PaintShapeAlong(c.dc, figure.page(), alongFrame, g_ShapeData, levels);
+            (void)PaintShapeAlong(c.dc, figure.page(), alongFrame, g_ShapeData, levels, layout);
     }
     constexpr int kCentredBelow = 32;
     c.page.PrintLineLabel(c.dc, across.left, across.bottom, across.right, across.bottom, "主桁直角方向", kCentredBelow,

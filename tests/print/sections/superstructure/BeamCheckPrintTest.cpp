@@ -18,6 +18,7 @@
 #include "../../render/RenderTestSupport.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -163,6 +164,47 @@ TEST_F(BeamCheckPrintTest, MainGirderShapeListsEnteredLengthsAndKeepsTheSpanLine
     EXPECT_NE(KeptPrintHeightException(101), nullptr);
     g_CurrentCheck = 0;
     EXPECT_EQ(KeptPrintHeightException(101), nullptr);
+}
+
+TEST_F(BeamCheckPrintTest, ShapeLabelsOfADeepNarrowStructureKeepApart) {
+    // Deeper than wide, girders closer than the piles: a scale shared with
+    // the depth would squeeze the spacing labels into one another.
+    g_ShapeData.girderCount = 5;
+    for (int i = 0; i < 5; ++i)
+        g_ShapeData.girderPos[i] = 1.75 * i;
+    g_ShapeData.pileCount = 3;
+    g_ShapeData.pilePos[0] = 0.5;
+    g_ShapeData.pilePos[1] = 3.5;
+    g_ShapeData.pilePos[2] = 6.5;
+    g_ShapeData.bracingHeight[0] = 2.5;
+    g_ShapeData.bracingHeight[1] = 5.0;
+    g_ShapeData.bracingHeight[3] = 6.0;
+    draw([](PrintItemContext& c) { BeamCheckPrint::PrintStructureShape(c, 0, 0); });
+
+    struct Box {
+        std::string text;
+        int left, top, right, bottom;
+    };
+    std::vector<Box> labels;
+    for (const auto& call : bench.dc.Calls()) {
+        if (call.kind != CallKind::Text || call.font.escapement != 0 || call.text.empty() ||
+            !std::isdigit(static_cast<unsigned char>(call.text[0])))
+            continue;
+        const auto previous = bench.dc.SelectFont(call.font);
+        const auto size = bench.dc.GetTextExtent(call.text);
+        bench.dc.SelectFont(previous);
+        const auto at = call.points[0];
+        labels.push_back({call.text, at.x, at.y, at.x + size.cx, at.y + size.cy});
+    }
+    ASSERT_EQ(labels.size(), 1u + 4u + 4u);   // overall, spacings, girders and piles merged
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            const Box& a = labels[i];
+            const Box& b = labels[j];
+            const bool apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+            EXPECT_TRUE(apart) << a.text << " at " << a.left << "," << a.top << " meets " << b.text << " at "
+                               << b.left << "," << b.top;
+        }
 }
 
 // ---------------------------------------------------------------------------
