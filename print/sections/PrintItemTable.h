@@ -5,6 +5,8 @@
 // name; a code without a function, or one not listed, prints nothing.
 
 #include <array>
+#include <cassert>
+#include <cstddef>
 #include <string_view>
 
 class CPrintPage;
@@ -31,6 +33,12 @@ struct PrintItemContext {
 // words holds the entry's five words; those past the code's word count are 0.
 using PrintItemFunction = void (*)(PrintItemContext& context, const int* words);
 
+// A print function under the name the routes call it by.
+struct PrintItemBinding {
+    const char* name;
+    PrintItemFunction function;
+};
+
 struct PrintItemRoute {
     int code;
     const char* function;
@@ -48,6 +56,14 @@ public:
     // Plugs the function into every code routed to that name; false for an
     // unknown name.
     bool SetPrintFunction(std::string_view name, PrintItemFunction function);
+    // Plugs in each binding; every name must have a route.
+    template <size_t N>
+    void SetPrintFunctions(const PrintItemBinding (&bindings)[N]) {
+        for (const PrintItemBinding& b : bindings) {
+            [[maybe_unused]] const bool known = SetPrintFunction(b.name, b.function);
+            assert(known && "every print function has a route");
+        }
+    }
     PrintItemFunction FunctionOf(int code) const;
     // Calls the code's function with its words; false when the code prints
     // nothing (unknown code or no function yet).

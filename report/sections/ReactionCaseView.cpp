@@ -204,3 +204,17 @@ NthGirderDetail NthGirderDetailOf(int kind, int direction, int part, bool lineMo
     default: return NthGirderDetail::Concentrated;
     }
 }
+
+int ReactionCaptionKind(int kind) {
+    if (kind == 10)
+        return 12;
+    if (kind == 11)
+        return 14;
+    if (kind == 12)
+        return 16;
+    return kind + 1;
+}
+
+const char* ReactionCaseText(int effect) {
+    return effect == 0 ? "最大曲げモーメントが発生する時の主桁反力" : "最大せん断力が発生する時の主桁反力";
+}

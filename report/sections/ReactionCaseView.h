@@ -68,3 +68,11 @@ double LivePerGirderValue(const ReactionCaseView* v, const PerGirderColumns& col
 // single loads, strips or trapezoids, by kind, direction and load part.
 enum class NthGirderDetail { Concentrated, Distributed, Trapezoid };
 NthGirderDetail NthGirderDetailOf(int kind, int direction, int part, bool lineMode);
+
+// The load-case caption's kind of a live-load kind 0 to 11 (12: the arbitrary
+// loads, captioned as kind 16).
+int ReactionCaptionKind(int kind);
+
+// The heading of the girder reactions under the largest moment (effect 0) or
+// the largest shear.
+const char* ReactionCaseText(int effect);

@@ -58,21 +58,6 @@ std::string number(int index) { return std::string(ReportSectionNumber(index)); 
 
 bool isLLoad(int kind) { return kind >= 9 && kind <= 11; }
 
-// The caption's listing kind of a live-load kind (16 the arbitrary loads).
-int captionKind(int kind) {
-    if (kind == 10)
-        return 12;
-    if (kind == 11)
-        return 14;
-    if (kind == kArbitraryKind)
-        return 16;
-    return kind + 1;
-}
-
-const char* caseText(int effect) {
-    return effect == 0 ? "最大曲げモーメントが発生する時の主桁反力" : "最大せん断力が発生する時の主桁反力";
-}
-
 bool inRange(int v, int n) { return v >= 0 && v < n; }
 
 using CaseView = ReactionCaseView;
@@ -159,13 +144,13 @@ void ReactionSections::WriteMainGirderReactionSummary(CMirelFile& file, int* wor
         CaseView v;
         const bool known = arbitrary || caseView(kSupportCheck, c, direction, kind, v);
         if (first) {
-            m_live.WriteLoadCaseCaption(file, work, captionKind(kind), entry, direction, c, 0);
+            m_live.WriteLoadCaseCaption(file, work, ReactionCaptionKind(kind), entry, direction, c, 0);
             file.WriteBlankLines(1);
         }
         if (c == 1 && first && GirdersAbovePiles())
-            file.WriteReportText(kMargin, caseText(1));
+            file.WriteReportText(kMargin, ReactionCaseText(1));
         else
-            file.WriteReportText(kMargin, std::string(c == 0 ? "①" : "②") + caseText(c));
+            file.WriteReportText(kMargin, std::string(c == 0 ? "①" : "②") + ReactionCaseText(c));
         file.WriteBlankLines(1);
         first = false;
 
@@ -254,15 +239,15 @@ void ReactionSections::WriteLiveReactionInfluence(CMirelFile& file, int* work, c
     if (part == 0) {
         if (support) {
             if (effect == 0 || abovePiles) {
-                m_live.WriteLoadCaseCaption(file, work, captionKind(kind), entry, direction, effect, 0);
+                m_live.WriteLoadCaseCaption(file, work, ReactionCaptionKind(kind), entry, direction, effect, 0);
                 file.WriteBlankLines(1);
             }
             if (effect == 1 && abovePiles)
-                file.WriteReportText(kMargin, caseText(1));
+                file.WriteReportText(kMargin, ReactionCaseText(1));
             else
-                file.WriteReportText(kMargin, std::string(effect == 0 ? "①" : "②") + caseText(effect));
+                file.WriteReportText(kMargin, std::string(effect == 0 ? "①" : "②") + ReactionCaseText(effect));
         } else {
-            m_live.WriteLoadCaseCaption(file, work, captionKind(kind), entry, direction, effect, 2);
+            m_live.WriteLoadCaseCaption(file, work, ReactionCaptionKind(kind), entry, direction, effect, 2);
         }
     }
     if (kind == 9) {
@@ -423,8 +408,12 @@ void ReactionSections::WriteLiveReactionNthGirder(CMirelFile& file, int* work, c
     file.WriteBlankLines(2);
 
     switch (NthGirderDetailOf(kind, direction, part, GetDesignSelector(4) == 1)) {
-    case NthGirderDetail::Concentrated: WriteReactionConcentratedDetail(file, work, kind, direction, effect, part); break;
-    case NthGirderDetail::Distributed: WriteReactionDistributedDetail(file, work, kind, direction, effect, part); break;
+    case NthGirderDetail::Concentrated:
+        WriteReactionConcentratedDetail(file, work, kind, direction, effect, part);
+        break;
+    case NthGirderDetail::Distributed:
+        WriteReactionDistributedDetail(file, work, kind, direction, effect, part);
+        break;
     case NthGirderDetail::Trapezoid: WriteReactionTrapezoidDetail(file, work, kind, direction, effect, part); break;
     }
     trailingBlank(file, words[1]);
@@ -637,7 +626,7 @@ void ReactionSections::WriteFreeReactionInfluence(CMirelFile& file, int* work, c
         file.WriteReportText(kPartMargin, number(f) + kPartTexts[type]);
     // The mark counts the cases of the type; the text names the case.
     if (support)
-        file.WriteReportText(kMargin, std::string(j == 0 ? "①" : "②") + caseText(effect));
+        file.WriteReportText(kMargin, std::string(j == 0 ? "①" : "②") + ReactionCaseText(effect));
     file.WriteReportText(kMargin, support ? "ａ）主桁反力影響値" : "①　主桁反力影響値");
     WriteFreeLoadListTable(file, kListTableMargin, work, type, effect);
 

@@ -13,7 +13,6 @@
 #include "report/document/ReportFormats.h"
 #include "report/sections/EmbedmentSections.h"
 
-#include <cassert>
 #include <string>
 #include <vector>
 
@@ -179,11 +178,7 @@ void PrintRequiredEmbedment(PrintItemContext& c, const int* words) {
 }
 
 void RegisterEmbedmentPrint(PrintItemTable& table) {
-    struct Entry {
-        const char* name;
-        PrintItemFunction function;
-    };
-    const Entry entries[] = {
+    const PrintItemBinding entries[] = {
         {"PrintEmbedmentTitle", PrintEmbedmentTitle},
         {"PrintEmbedmentConditions", PrintEmbedmentConditions},
         {"PrintEmbedmentMembers", PrintEmbedmentMembers},
@@ -201,8 +196,5 @@ void RegisterEmbedmentPrint(PrintItemTable& table) {
         {"PrintPileBearingCalcPlaceholder", PrintPileBearingCalcPlaceholder},
         {"PrintPileRequiredEmbedment", PrintPileRequiredEmbedment},
     };
-    for (const Entry& e : entries) {
-        [[maybe_unused]] const bool known = table.SetPrintFunction(e.name, e.function);
-        assert(known && "every embedment and pile item has a route");
-    }
+    table.SetPrintFunctions(entries);
 }

@@ -38,10 +38,6 @@ int girderCount() { return std::clamp(g_ShapeData.girderCount, 0, kMaxGirders); 
 
 std::string number(int index) { return std::string(ReportSectionNumber(index)); }
 
-const char* caseText(int e) {
-    return e == 0 ? "最大曲げモーメントが発生する時の主桁反力" : "最大せん断力が発生する時の主桁反力";
-}
-
 // Rows of the group's load list, as the page list counted them.
 int loadRows(int group, int e) {
     const RecordResultCounts results;
@@ -111,7 +107,7 @@ void PrintFreeReactionInfluence(PrintItemContext& c, const int* words) {
     if (position == 0)
         c.page.PrintIndentedText(c.dc, c.y, number(counter) + kGroupTexts[group], 2);
     if (support)
-        c.page.PrintText(c.dc, c.x8, c.y, std::string(position == 0 ? "①" : "②") + caseText(e), 2);
+        c.page.PrintText(c.dc, c.x8, c.y, std::string(position == 0 ? "①" : "②") + ReactionCaseText(e), 2);
     c.page.PrintText(c.dc, c.x8, c.y, support ? "ａ）主桁反力影響値" : "①　主桁反力影響値", 1);
 
     // The load list stands beside the figure from its top line; the section
@@ -330,11 +326,7 @@ void PrintFreeReactionNthGirder(PrintItemContext& c, const int* words) {
 }
 
 void RegisterFreeReactionPrint(PrintItemTable& table) {
-    struct Entry {
-        const char* name;
-        PrintItemFunction function;
-    };
-    static constexpr Entry kEntries[] = {
+    static constexpr PrintItemBinding kEntries[] = {
         {"PrintFreeReactionInfluence", PrintFreeReactionInfluence},
         // The page list keeps its place before the N-th girders; it prints nothing.
         {"PrintFreeNthGirderPlaceholder", PrintFreeNthGirderPlaceholder},
@@ -342,6 +334,5 @@ void RegisterFreeReactionPrint(PrintItemTable& table) {
         {"PrintPileMaxReactionFree", PrintPileMaxReactionFree},
         {"PrintFreeReactionNthGirder", PrintFreeReactionNthGirder},
     };
-    for (const Entry& e : kEntries)
-        (void)table.SetPrintFunction(e.name, e.function);
+    table.SetPrintFunctions(kEntries);
 }

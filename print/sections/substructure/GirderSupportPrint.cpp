@@ -455,11 +455,7 @@ void PrintGirderSupportResultList(PrintItemContext& c, const int* words) {
 // ---- Routing
 
 void RegisterSubstructurePrintItems(PrintItemTable& table) {
-    struct Own {
-        const char* name;
-        PrintItemFunction function;
-    };
-    const Own own[] = {
+    const PrintItemBinding own[] = {
         {"PrintGirderSupportTitle", PrintGirderSupportTitle},
         {"PrintGirderSupportLoadHeading", PrintGirderSupportLoadHeading},
         {"PrintGirderSupportDeadLoad", PrintGirderSupportDeadLoad},
@@ -489,8 +485,7 @@ void RegisterSubstructurePrintItems(PrintItemTable& table) {
         {"PrintPileDeadReactionSelfWeight", PrintPileDeadReactionSelfWeight},
         {"PrintPileDeadReactionTotal", PrintPileDeadReactionTotal},
     };
-    for (const Own& o : own)
-        table.SetPrintFunction(o.name, o.function);
+    table.SetPrintFunctions(own);
 
     // The repeated beam-check sections print what the item they repeat prints.
     struct Repeat {

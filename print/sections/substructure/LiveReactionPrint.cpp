@@ -49,21 +49,6 @@ int detailOutput(const PrintItemContext& c) {
     return c.document.m_itemSelection[check].headingOption;
 }
 
-// The caption's report load kind of a live-load kind (16 the arbitrary loads).
-int captionKind(int kind) {
-    if (kind == 10)
-        return 12;
-    if (kind == 11)
-        return 14;
-    if (kind == kArbitraryKind)
-        return 16;
-    return kind + 1;
-}
-
-const char* caseText(int effect) {
-    return effect == 0 ? "最大曲げモーメントが発生する時の主桁反力" : "最大せん断力が発生する時の主桁反力";
-}
-
 const char* briefCaseText(int effect) {
     return effect == 0 ? "最大曲げモーメントが生じ、その時の主桁反力" : "最大せん断力が生じ、その時の主桁反力";
 }
@@ -81,10 +66,10 @@ void caseLine(PrintItemContext& c, int effect, bool unnumbered) {
         return;
     }
     if (unnumbered) {
-        c.page.PrintText(c.dc, c.x8, c.y, caseText(1), 2);
+        c.page.PrintText(c.dc, c.x8, c.y, ReactionCaseText(1), 2);
         return;
     }
-    c.page.PrintText(c.dc, c.x8, c.y, std::string(effect == 0 ? "①" : "②") + caseText(effect), 2);
+    c.page.PrintText(c.dc, c.x8, c.y, std::string(effect == 0 ? "①" : "②") + ReactionCaseText(effect), 2);
 }
 
 // Column and width of a figure by the number of loads it shows.
@@ -165,10 +150,10 @@ void PrintMainGirderReactionSummary(PrintItemContext& c, const int* words) {
             continue;
         const bool unnumbered = first && effect == 1 && onPiles;
         if (first)
-            LiveLoadPrint::PrintLoadCaseCaption(c, captionKind(kind), unnumbered && !detail ? -1 : counter,
+            LiveLoadPrint::PrintLoadCaseCaption(c, ReactionCaptionKind(kind), unnumbered && !detail ? -1 : counter,
                                                 direction, effect, 0);
         else if (!detail)
-            LiveLoadPrint::PrintLoadCaseCaption(c, captionKind(kind), effect, direction, effect, 0);
+            LiveLoadPrint::PrintLoadCaseCaption(c, ReactionCaptionKind(kind), effect, direction, effect, 0);
         caseLine(c, effect, unnumbered);
         first = false;
 
@@ -261,13 +246,13 @@ void PrintLiveReactionInfluence(PrintItemContext& c, const int* words) {
     // The second load of an L load is an entry of its own without caption.
     if (component == 0) {
         if (!support) {
-            LiveLoadPrint::PrintLoadCaseCaption(c, captionKind(kind), counter, direction, effect, 2);
+            LiveLoadPrint::PrintLoadCaseCaption(c, ReactionCaptionKind(kind), counter, direction, effect, 2);
         } else {
             if (effect == 0 || (onPiles && detail))
-                LiveLoadPrint::PrintLoadCaseCaption(c, captionKind(kind), counter, direction, effect, 0);
+                LiveLoadPrint::PrintLoadCaseCaption(c, ReactionCaptionKind(kind), counter, direction, effect, 0);
             else if (!detail)
-                LiveLoadPrint::PrintLoadCaseCaption(c, captionKind(kind), onPiles ? -1 : effect, direction, effect,
-                                                    0);
+                LiveLoadPrint::PrintLoadCaseCaption(c, ReactionCaptionKind(kind), onPiles ? -1 : effect, direction,
+                                                    effect, 0);
             caseLine(c, effect, effect == 1 && onPiles);
         }
     }
@@ -563,11 +548,7 @@ void PrintPileMaxReactionLive(PrintItemContext& c, const int* words) {
 }
 
 void RegisterLiveReactionPrint(PrintItemTable& table) {
-    struct Entry {
-        const char* name;
-        PrintItemFunction function;
-    };
-    static constexpr Entry kEntries[] = {
+    static constexpr PrintItemBinding kEntries[] = {
         {"PrintMainGirderReactionSummary", PrintMainGirderReactionSummary},
         {"PrintLiveReactionInfluence", PrintLiveReactionInfluence},
         {"PrintLiveReactionNthGirder", PrintLiveReactionNthGirder},
@@ -576,8 +557,7 @@ void RegisterLiveReactionPrint(PrintItemTable& table) {
         {"PrintLiveReactionTable", PrintLiveReactionTable},
         {"PrintPileMaxReactionLive", PrintPileMaxReactionLive},
     };
-    for (const Entry& e : kEntries)
-        (void)table.SetPrintFunction(e.name, e.function);
+    table.SetPrintFunctions(kEntries);
 }
 
 void RegisterReactionPrint(PrintItemTable& table) {

@@ -4,7 +4,6 @@
 #include "print/sections/superstructure/BeamCheckPrint.h"
 #include "print/sections/superstructure/LiveLoadPrint.h"
 
-#include <cassert>
 
 namespace {
 
@@ -19,11 +18,7 @@ void heading(PrintItemContext& c, const int* words) { LiveLoadPrint::PrintLiveMo
 
 void RegisterBeamCheckPrint(PrintItemTable& table) {
     using B = BeamCheckPrint;
-    struct Entry {
-        const char* name;
-        PrintItemFunction function;
-    };
-    const Entry entries[] = {
+    const PrintItemBinding entries[] = {
         {"PrintLiveMomentShearHeading", heading},
         {"PrintLiveSummary", twoWords<&LiveLoadPrint::PrintLiveSummary>},
         {"PrintBeamCheckTitle", twoWords<&B::PrintBeamCheckTitle>},
@@ -44,8 +39,5 @@ void RegisterBeamCheckPrint(PrintItemTable& table) {
         {"PrintStressCheck", twoWords<&B::PrintStressCheck>},
         {"PrintDeflection", twoWords<&B::PrintDeflection>},
     };
-    for (const Entry& e : entries) {
-        [[maybe_unused]] const bool known = table.SetPrintFunction(e.name, e.function);
-        assert(known && "every beam-check print function has a route");
-    }
+    table.SetPrintFunctions(entries);
 }

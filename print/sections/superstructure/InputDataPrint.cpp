@@ -441,11 +441,7 @@ void PrintInputSoilLayers(PrintItemContext& c, const int*) {
 }
 
 void RegisterInputDataPrint(PrintItemTable& table) {
-    struct Entry {
-        const char* name;
-        PrintItemFunction function;
-    };
-    static constexpr Entry kEntries[] = {
+    static constexpr PrintItemBinding kEntries[] = {
         {"PrintInputTitle", PrintInputTitle},
         {"PrintInputShape", PrintInputShape},
         {"PrintInputLiveLoads", PrintInputLiveLoads},
@@ -459,6 +455,5 @@ void RegisterInputDataPrint(PrintItemTable& table) {
         {"PrintInputFreeLoads", PrintInputFreeLoads},
         {"PrintInputPileMember", PrintInputPileMember},
     };
-    for (const Entry& e : kEntries)
-        table.SetPrintFunction(e.name, e.function);
+    table.SetPrintFunctions(kEntries);
 }
