@@ -2,7 +2,7 @@
 
 #include "data/DefaultFiles.h"
 #include "data/DesignRecords.h"
-#include "data/input/ConditionCommands.h"
+#include "input/ConditionCommands.h"
 #include "platform/Text.h"
 #include "ui/controls/TabControls.h"
 #include "ui/dialogs/design/DeadLoadSettingDlg.h"

@@ -2,7 +2,7 @@
 
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
-#include "data/input/MemberCommands.h"
+#include "input/MemberCommands.h"
 #include "ui/dialogs/common/MemberPickerDlg.h"
 #include "ui/dialogs/common/MemberRegistrationDlg.h"
 #include "ui/dialogs/design/ReinforcedMemberGridDlg.h"

@@ -1,7 +1,7 @@
 #include "tools/screens/SubstructureMemberScreens.h"
 
 #include "data/ProjectDocument.h"
-#include "data/input/SubstructureMemberPages.h"
+#include "input/SubstructureMemberPages.h"
 #include "ui/dialogs/design/BraceAllowableStressGridDlg.h"
 #include "ui/dialogs/design/PileAllowableStressGridDlg.h"
 #include "ui/dialogs/design/PileConditionGridDlg.h"

@@ -2,7 +2,7 @@
 
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
-#include "data/input/SubstructurePresets.h"
+#include "input/SubstructurePresets.h"
 #include "ui/dialogs/design/BoltDesignDlg.h"
 #include "ui/dialogs/design/BracingDesignDlg.h"
 #include "ui/dialogs/design/EmbedmentDesignDlg.h"

@@ -6,7 +6,7 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
-#include "data/input/InputCommands.h"
+#include "input/InputCommands.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "ui/controls/FocusControls.h"

@@ -5,7 +5,7 @@
 #include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
 #include "data/Numeric.h"
-#include "data/input/RangeTest.h"
+#include "input/RangeTest.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 #include "ui/controls/FocusControls.h"

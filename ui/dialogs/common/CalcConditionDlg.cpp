@@ -5,7 +5,7 @@
 #include "data/Defaults.h"
 #include "data/Numeric.h"
 #include "data/UnitSystem.h"
-#include "data/input/RangeTest.h"
+#include "input/RangeTest.h"
 #include "platform/Messages.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/FormulaStatic.h"

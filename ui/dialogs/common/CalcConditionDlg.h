@@ -5,7 +5,7 @@
 // new defaults, and leads on to the neighbouring screens.
 
 #include "data/CommonRecords.h"
-#include "data/input/InputCommands.h"
+#include "input/InputCommands.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/dialogs/common/CommonDialogSupport.h"

@@ -4,7 +4,7 @@
 // through the poster; the run itself goes through the shell's prompt seam, so
 // tests can answer the dialog.
 
-#include "data/input/InputCommands.h"
+#include "input/InputCommands.h"
 #include "ui/dialogs/common/CommonDialogSupport.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "ui/dialogs/common/ConstructionConstantDlg.h"
 
-#include "data/input/ConstructionConstants.h"
+#include "input/ConstructionConstants.h"
 #include "ui/controls/ListTable.h"
 #include "ui/controls/TableListBox.h"
 

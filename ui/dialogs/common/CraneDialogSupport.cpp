@@ -1,7 +1,7 @@
 #include "ui/dialogs/common/CraneDialogSupport.h"
 
 #include "data/UnitSystem.h"
-#include "data/input/RangeTest.h"
+#include "input/RangeTest.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"

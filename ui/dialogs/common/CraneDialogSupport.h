@@ -3,7 +3,7 @@
 // bytes, no blanks, so that a registered name reads back whole from the
 // catalogue file) and the messages of Register, Delete and Reference.
 
-#include "data/input/CraneCatalog.h"
+#include "input/CraneCatalog.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 #include "data/DesignQueries.h"
 #include "data/Numeric.h"
 #include "data/UnitSystem.h"
-#include "data/input/InputRangeChecks.h"
+#include "input/InputRangeChecks.h"
 #include "platform/Text.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/MarkupStatic.h"

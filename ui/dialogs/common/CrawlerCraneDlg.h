@@ -4,7 +4,7 @@
 // and Delete rewrite the catalogue file at once, whatever closes the screen.
 
 #include "data/CommonRecords.h"
-#include "data/input/CraneCatalog.h"
+#include "input/CraneCatalog.h"
 #include "ui/controls/DialogBases.h"
 
 #include <QPoint>

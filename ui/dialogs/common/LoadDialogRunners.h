@@ -4,7 +4,7 @@
 // on OK. The run goes through the shell's prompt seam, as the other
 // common-data screens do.
 
-#include "data/input/InputCommands.h"
+#include "input/InputCommands.h"
 #include "ui/dialogs/common/CommonDialogRunners.h"
 
 class TLoadDialogRunner : public RecordDialog<STLoad> {

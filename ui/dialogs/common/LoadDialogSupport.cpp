@@ -1,6 +1,6 @@
 #include "ui/dialogs/common/LoadDialogSupport.h"
 
-#include "data/input/RangeTest.h"
+#include "input/RangeTest.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 #include "ui/controls/ControlMessages.h"

@@ -1,7 +1,7 @@
 #include "ui/dialogs/common/MemberDialogSupport.h"
 
 #include "data/Numeric.h"
-#include "data/input/RangeTest.h"
+#include "input/RangeTest.h"
 #include "platform/StringTable.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/controls/GridCtrl.h"

@@ -19,7 +19,7 @@
 // among the members to check. A drop on the picker itself sends nothing.
 
 #include "data/CheckRecords.h"
-#include "data/input/MemberCatalogEdit.h"
+#include "input/MemberCatalogEdit.h"
 #include "ui/controls/DialogBases.h"
 
 #include <QPoint>

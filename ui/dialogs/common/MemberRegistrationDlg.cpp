@@ -3,7 +3,7 @@
 #include "data/Catalog.h"
 #include "data/ProjectDocument.h"
 #include "data/UnitSystem.h"
-#include "data/input/RangeTest.h"
+#include "input/RangeTest.h"
 #include "platform/Messages.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/GridCtrl.h"

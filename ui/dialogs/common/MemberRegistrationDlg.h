@@ -6,7 +6,7 @@
 // type 7) and writes the member file only when the catalogue changed.
 
 #include "data/CheckRecords.h"
-#include "data/input/MemberCatalogEdit.h"
+#include "input/MemberCatalogEdit.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/dialogs/common/MemberDialogSupport.h"
 

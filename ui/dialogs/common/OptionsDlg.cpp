@@ -2,7 +2,7 @@
 
 #include "data/ProjectDocument.h"
 #include "data/UnitSystem.h"
-#include "data/input/OptionsFiles.h"
+#include "input/OptionsFiles.h"
 #include "platform/Messages.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/controls/NumEdit.h"

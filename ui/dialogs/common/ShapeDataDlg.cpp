@@ -1,7 +1,7 @@
 #include "ui/dialogs/common/ShapeDataDlg.h"
 
 #include "data/Numeric.h"
-#include "data/input/RangeTest.h"
+#include "input/RangeTest.h"
 #include "platform/Messages.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/GridCtrl.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The soil-layer and bearing-formula screens as the input commands see them.
 
-#include "data/input/InputCommands.h"
+#include "input/InputCommands.h"
 #include "ui/dialogs/common/CommonDialogRunners.h"
 
 class SoilLayerDialogRunner : public RecordDialog<SSoilLayers> {

@@ -2,8 +2,8 @@
 
 #include "data/Catalog.h"
 #include "data/Defaults.h"
-#include "data/input/InputRangeChecks.h"
-#include "data/input/TruckCraneParts.h"
+#include "input/InputRangeChecks.h"
+#include "input/TruckCraneParts.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "ui/controls/FocusControls.h"

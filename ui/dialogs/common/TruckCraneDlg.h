@@ -4,7 +4,7 @@
 // registration mode only maintains the truck-crane catalogue.
 
 #include "data/CommonRecords.h"
-#include "data/input/CraneCatalog.h"
+#include "input/CraneCatalog.h"
 #include "ui/controls/DialogBases.h"
 
 #include <QPoint>

@@ -2,7 +2,7 @@
 
 #include "data/Numeric.h"
 #include "data/UnitSystem.h"
-#include "data/input/InputRangeChecks.h"
+#include "input/InputRangeChecks.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/MarkupStatic.h"

@@ -2,9 +2,9 @@
 
 #include "data/CheckState.h"
 #include "data/UnitSystem.h"
-#include "data/input/ConditionRangeChecks.h"
-#include "data/input/MemberCatalogEdit.h"
-#include "data/input/RangeTest.h"
+#include "input/ConditionRangeChecks.h"
+#include "input/MemberCatalogEdit.h"
+#include "input/RangeTest.h"
 #include "platform/Messages.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/controls/FocusControls.h"

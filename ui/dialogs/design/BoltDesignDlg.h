@@ -3,7 +3,7 @@
 // stresses on the "計算結果" page. It runs the bolt calculation itself, so on
 // OK the working copies hold stresses that belong to the inputs.
 
-#include "data/input/BoltDesign.h"
+#include "input/BoltDesign.h"
 #include "ui/controls/DialogBases.h"
 
 class CBoltMemberGridDlg;

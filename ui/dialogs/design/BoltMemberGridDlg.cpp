@@ -2,7 +2,7 @@
 
 #include "data/DefaultFiles.h"
 #include "data/UnitSystem.h"
-#include "data/input/RangeTest.h"
+#include "input/RangeTest.h"
 #include "platform/Messages.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/controls/FocusControls.h"

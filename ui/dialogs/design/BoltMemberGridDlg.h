@@ -4,7 +4,7 @@
 // force, bolt diameter and count, and the required count n' computed as a
 // row's values are left). It runs the bolt calculation for the holder.
 
-#include "data/input/BoltDesign.h"
+#include "input/BoltDesign.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/dialogs/common/MemberDialogSupport.h"
 

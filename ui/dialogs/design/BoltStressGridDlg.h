@@ -2,7 +2,7 @@
 // The "計算結果" page of the bolt screen: the computed bearing and shear
 // stresses beside their allowable values, blue within and red beyond.
 
-#include "data/input/BoltDesign.h"
+#include "input/BoltDesign.h"
 #include "ui/controls/DialogBases.h"
 
 class CGridCtrl;

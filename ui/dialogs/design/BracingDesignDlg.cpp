@@ -1,7 +1,7 @@
 #include "ui/dialogs/design/BracingDesignDlg.h"
 
 #include "data/UnitSystem.h"
-#include "data/input/RangeTest.h"
+#include "input/RangeTest.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/NumEdit.h"

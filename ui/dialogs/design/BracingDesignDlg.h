@@ -5,7 +5,7 @@
 // (bracing) the design method. The frame sets the working values before and
 // reads them after OK.
 
-#include "data/input/PileDesignRules.h"
+#include "input/PileDesignRules.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/dialogs/common/CommonDialogSupport.h"
 

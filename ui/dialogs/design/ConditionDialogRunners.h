@@ -4,7 +4,7 @@
 // through the shell's prompt seam. Screens that lead on post the next
 // screen's command through the poster.
 
-#include "data/input/ConditionCommands.h"
+#include "input/ConditionCommands.h"
 #include "ui/dialogs/common/CommonDialogRunners.h"
 
 class LiveLoadDialogRunner : public RecordDialog<SLiveLoadSetting> {

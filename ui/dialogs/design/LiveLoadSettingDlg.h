@@ -5,7 +5,7 @@
 // loading, perpendicular loading and the L-loads.
 
 #include "data/CommonRecords.h"
-#include "data/input/LoadScreenRules.h"
+#include "input/LoadScreenRules.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/dialogs/common/CommonDialogSupport.h"
 #include "ui/dialogs/design/DesignDialogSupport.h"

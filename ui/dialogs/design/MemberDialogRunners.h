@@ -3,7 +3,7 @@
 // dialog of checks 0 to 2 on the record-editing protocol, and the catalogue
 // registration on the document. Runs go through the shell's prompt seam.
 
-#include "data/input/MemberCommands.h"
+#include "input/MemberCommands.h"
 #include "ui/dialogs/common/CommonDialogRunners.h"
 
 class ProjectDocument;

@@ -1,6 +1,6 @@
 #include "ui/dialogs/design/MiscLoadListDlg.h"
 
-#include "data/input/LoadScreenRules.h"
+#include "input/LoadScreenRules.h"
 #include "platform/Messages.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/controls/TextEdit.h"

@@ -7,7 +7,7 @@
 // stresses at once with the engine's own routine.
 
 #include "data/CheckRecords.h"
-#include "data/input/SubstructureMemberPages.h"
+#include "input/SubstructureMemberPages.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/dialogs/common/MemberDialogSupport.h"
 

@@ -3,7 +3,7 @@
 #include "data/CommonRecords.h"
 #include "data/DesignQueries.h"
 #include "data/UnitSystem.h"
-#include "data/input/RangeTest.h"
+#include "input/RangeTest.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/dialogs/design/SubstructureGridSupport.h"

@@ -7,7 +7,7 @@
 // where the row has just received a catalogue member. Shown units.
 
 #include "data/CheckRecords.h"
-#include "data/input/SubstructureMemberPages.h"
+#include "input/SubstructureMemberPages.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/dialogs/common/MemberDialogSupport.h"
 

@@ -1,9 +1,9 @@
 #include "ui/dialogs/design/PileHeadConditionDlg.h"
 
 #include "data/UnitSystem.h"
-#include "data/input/ConditionRangeChecks.h"
-#include "data/input/PileDesignRules.h"
-#include "data/input/RangeTest.h"
+#include "input/ConditionRangeChecks.h"
+#include "input/PileDesignRules.h"
+#include "input/RangeTest.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/NumEdit.h"

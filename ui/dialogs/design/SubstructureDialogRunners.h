@@ -3,8 +3,8 @@
 // commands see them: a modal run on the command's copy through the shell's
 // prompt seam. Screens that lead on post the next screen's command.
 
-#include "data/input/BoltDesign.h"
-#include "data/input/PileDesignRules.h"
+#include "input/BoltDesign.h"
+#include "input/PileDesignRules.h"
 #include "ui/dialogs/common/CommonDialogRunners.h"
 
 class ProjectDocument;

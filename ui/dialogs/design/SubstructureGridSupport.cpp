@@ -1,6 +1,6 @@
 #include "ui/dialogs/design/SubstructureGridSupport.h"
 
-#include "data/input/RangeTest.h"
+#include "input/RangeTest.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/dialogs/common/CommonDialogSupport.h"
 

@@ -2,7 +2,7 @@
 // The members-to-check dialog of checks 4 to 7 on the record-editing
 // protocol; runs go through the shell's prompt seam.
 
-#include "data/input/SubstructureMemberPages.h"
+#include "input/SubstructureMemberPages.h"
 #include "ui/dialogs/common/CommonDialogRunners.h"
 
 class ProjectDocument;

@@ -2,7 +2,7 @@
 
 #include "data/DesignRecords.h"
 #include "data/ResultRecords.h"
-#include "data/input/ResultPages.h"
+#include "input/ResultPages.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/controls/TabControls.h"
 #include "ui/dialogs/results/ResultPageDlgs.h"

@@ -1,6 +1,6 @@
 #include "ui/dialogs/results/ResultGridPage.h"
 
-#include "data/input/ResultPages.h"
+#include "input/ResultPages.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/controls/GridCtrl.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // What every page of the calculation-result dialog shares: the check and its
 // members, and for the grid pages a read-only grid over placeholder 1290
-// filled from the headless table of the page (data/input/ResultPages.h),
+// filled from the headless table of the page (input/ResultPages.h),
 // fitted to its rows and columns and stretched with the page, never beyond
 // what it needs. The field pages (tip forces, dead-load totals) show a few
 // read-only numbers and keep their size.

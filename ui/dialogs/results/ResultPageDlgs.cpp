@@ -3,7 +3,7 @@
 #include "data/CommonRecords.h"
 #include "data/DesignQueries.h"
 #include "data/UnitSystem.h"
-#include "data/input/ResultPages.h"
+#include "input/ResultPages.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/controls/FormulaStatic.h"
 

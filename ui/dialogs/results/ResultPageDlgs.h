@@ -1,6 +1,6 @@
 #pragma once
 // The pages of the calculation-result dialog. Each reads its values once,
-// when it is first shown, from the headless table of data/input/ResultPages.h.
+// when it is first shown, from the headless table of input/ResultPages.h.
 
 #include "ui/dialogs/results/ResultGridPage.h"
 

@@ -6,7 +6,7 @@
 #include "data/Defaults.h"
 #include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
-#include "data/input/OptionsFiles.h"
+#include "input/OptionsFiles.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"

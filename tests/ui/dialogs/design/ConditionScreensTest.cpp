@@ -8,7 +8,7 @@
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "data/UnitSystem.h"
-#include "data/input/ConditionCommands.h"
+#include "input/ConditionCommands.h"
 #include "platform/Messages.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/controls/FocusControls.h"

@@ -12,7 +12,7 @@
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "data/UnitSystem.h"
-#include "data/input/SubstructureMemberPages.h"
+#include "input/SubstructureMemberPages.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "ui/controls/ControlMessages.h"

@@ -8,7 +8,7 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/UnitSystem.h"
-#include "data/input/MemberCommands.h"
+#include "input/MemberCommands.h"
 #include "engine/superstructure/AllowableStress.h"
 #include "tests/ui/controls/RecordingDlg.h"
 #include "ui/controls/GridCtrl.h"

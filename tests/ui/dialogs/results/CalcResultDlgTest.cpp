@@ -9,7 +9,7 @@
 #include "app/MainFrame.h"
 #include "app/Qm7View.h"
 #include "data/CheckState.h"
-#include "data/input/ResultPages.h"
+#include "input/ResultPages.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/TabControls.h"

@@ -1,0 +1,104 @@
+#include "input/CraneCatalog.h"
+
+#include "data/Catalog.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+namespace files = halvane::files;
+
+int readFile(SCrawlerCrane* table) { return ReadCrawlerCraneFile(table); }
+int readFile(STruckCrane* table) { return ReadTruckCraneFile(table); }
+int writeFile(const SCrawlerCrane* table, int count) { return WriteCrawlerCraneFile(table, count); }
+int writeFile(const STruckCrane* table, int count) { return WriteTruckCraneFile(table, count); }
+std::string fileName(const SCrawlerCrane*) { return CrawlerCraneFileName(); }
+std::string fileName(const STruckCrane*) { return TruckCraneFileName(); }
+
+} // namespace
+
+template <class Crane>
+void CraneCatalog<Crane>::Load() {
+    std::memset(static_cast<void*>(m_table), 0, sizeof m_table);
+    m_count = 0;
+    m_state = CatalogFileState::Whole;
+    const int read = readFile(m_table);
+    if (read > 0) {
+        m_count = read;
+        return;
+    }
+    std::string text;
+    if (!files::ReadWholeFile(files::DataFileForReading(fileName(m_table)), text))
+        return;  // no catalogue yet
+    // A file announcing more than 50 cranes shows its first 50.
+    int announced = -1;
+    m_count = ParseCraneEntries(text, m_table, kCraneCatalogLimit, announced);
+    if (announced == 0)
+        return;  // an empty catalogue, harmless to rewrite
+    // Something is there that the reader refused: keep it as it is.
+    m_state = CatalogFileState::NotWhole;
+}
+
+template <class Crane>
+std::string_view CraneCatalog<Crane>::Name(int index) const {
+    return halvane::text::fieldText(m_table[index].name, sizeof m_table[index].name);
+}
+
+template <class Crane>
+int CraneCatalog<Crane>::Find(std::string_view name) const {
+    for (int i = 0; i < m_count; ++i)
+        if (Name(i) == name)
+            return i;
+    return -1;
+}
+
+template <class Crane>
+bool CraneCatalog<Crane>::writeFile() const {
+    return ::writeFile(m_table, m_count) == m_count;
+}
+
+template <class Crane>
+RegisterStatus CraneCatalog<Crane>::Register(const Crane& crane, const CatalogQuestion& askOverwrite) {
+    const std::string_view name = halvane::text::fieldText(crane.name, sizeof crane.name);
+    if (name.empty())
+        return RegisterStatus::EmptyName;
+    if (m_state != CatalogFileState::Whole)
+        return RegisterStatus::FileNotWhole;
+    if (const int found = Find(name); found >= 0) {
+        if (!askOverwrite())
+            return RegisterStatus::Declined;
+        m_table[found] = crane;
+        (void)writeFile();  // a failed write is not reported; the table keeps the change
+        return RegisterStatus::Overwritten;
+    }
+    if (m_count >= kCraneCatalogLimit)
+        return RegisterStatus::Full;
+    std::memmove(static_cast<void*>(m_table + 1), m_table, sizeof(Crane) * static_cast<std::size_t>(m_count));
+    m_table[0] = crane;
+    ++m_count;
+    (void)writeFile();
+    return RegisterStatus::Added;
+}
+
+template <class Crane>
+DeleteStatus CraneCatalog<Crane>::Delete(std::string_view name, const CatalogQuestion& askDelete) {
+    if (m_state != CatalogFileState::Whole)
+        return DeleteStatus::FileNotWhole;
+    const int found = Find(name);
+    if (found < 0)
+        return DeleteStatus::NotFound;
+    if (!askDelete())
+        return DeleteStatus::Declined;
+    std::memmove(static_cast<void*>(m_table + found), m_table + found + 1,
+                 sizeof(Crane) * static_cast<std::size_t>(m_count - found - 1));
+    --m_count;
+    m_table[m_count] = Crane{};
+    (void)writeFile();  // count 0 removes the file
+    return DeleteStatus::Deleted;
+}
+
+template class CraneCatalog<SCrawlerCrane>;
+template class CraneCatalog<STruckCrane>;

@@ -1,0 +1,408 @@
+#include "input/InputRangeChecks.h"
+
+#include "data/DesignQueries.h"
+#include "data/DesignRecords.h"
+
+#include <iterator>
+
+namespace {
+
+constexpr unsigned kFormat2Decimals = 64051;
+constexpr unsigned kFormat3Decimals = 64052;
+constexpr unsigned kFormatIntegers = 64053;
+constexpr unsigned kFormatNamed1Decimal = 64054;
+constexpr unsigned kFormatNamed2Decimals = 64055;
+constexpr unsigned kFormatNamed3Decimals = 64056;
+constexpr unsigned kFormatRangeOrder = 64060;
+constexpr unsigned kFormatWholeNumbers = 64074;
+constexpr unsigned kFloatExceedsSpacing = 62532;
+constexpr unsigned kSharesDoNotSumToOne = 62533;
+
+// Weights and lifted loads are bounded in tf; kN allow ten times as much.
+double weightFactor() {
+    return IsSiUnits() ? 10.0 : 1.0;
+}
+
+void put(int* out, int value) {
+    if (out)
+        *out = value;
+}
+
+const char* const kShareTitle = "荷重分担比";
+const char* const kShareFormat = "No %d の値が不正です。\n\n荷重分担比を %4.2lf ～%4.2lfの範囲で入力してください。";
+
+} // namespace
+
+RangeTestResult CheckCrawlerCraneInput(const SCrawlerCrane* crane, std::string& message, std::string& title) {
+    const double u = weightFactor();
+    const RangeRow rows[] = {
+        {"自重", crane->selfWeight, 1.0, 900.0 * u, kFormat2Decimals, 1188},
+        {"吊り荷重", crane->liftedLoad, 0.0, 900.0 * u, kFormat2Decimals, 1189},
+        {"ﾀﾝﾌﾞﾗ中心間隔", crane->tumblerDistance, 0.1, 15.0, kFormat2Decimals, 1190},
+        {"ｸﾛｰﾗｼｭｰ幅", crane->shoeWidth, 0.1, 10.0, kFormat2Decimals, 1191},
+        {"ｸﾛｰﾗｼｭｰ間隔", crane->shoeSpacing, 0.1, 10.0, kFormat2Decimals, 1192},
+        {"重心位置(前方吊り)", crane->frontCentreRatio, 0.01, 0.33, kFormat2Decimals, 1193},
+        {"分担率(側方吊り)", crane->sideShare, 10.0, 90.0, kFormat2Decimals, 1194},
+        {"分担率(斜方吊り)", crane->obliqueShare, 10.0, 90.0, kFormat2Decimals, 1196},
+        {"重心位置(斜方吊り)", crane->obliqueCentreRatio, 0.01, 0.33, kFormat2Decimals, 1195},
+    };
+    if (const RangeTestResult r = TestRangeRows(rows, message, title))
+        return r;
+    // The shoes must leave a gap between them: a plain comparison, the margin
+    // itself is the tolerance.
+    if (!(crane->shoeSpacing - crane->shoeWidth > 0.001)) {
+        message = "ｸﾛｰﾗｼｭｰ間隔に不整合があります。\n\n幅 or 間隔の値を修正してください。";
+        title = "ｸﾛｰﾗｼｭｰ関連";
+        return 1191;
+    }
+    return 0;
+}
+
+RangeTestResult CheckTruckCraneTravelInput(const STruckCrane* crane, int* row, std::string& message,
+                                           std::string& title) {
+    const double u = weightFactor();
+    const RangeRow rows[] = {
+        {"車軸数", static_cast<double>(crane->axleCount), 2, 6, kFormatIntegers, 1305},
+        {"車輌重量", crane->vehicleWeight, 1.0, 900.0 * u, kFormat2Decimals, 1307},
+        {"ﾄﾚｯﾄﾞ幅", crane->treadWidth, 1.0, 5.0, kFormat3Decimals, 1308},
+        {"車輪接地長", crane->contactLength, 0.01, 1.0, kFormat3Decimals, 1309},
+    };
+    if (const RangeTestResult r = TestRangeRows(rows, message, title))
+        return r;
+
+    // axleCount is 2 to 6 here, so the loop stays inside the six axles and
+    // the five spacings.
+    const int axles = crane->axleCount;
+    double shareSum = 0.0;
+    for (int i = 0; i < axles; ++i) {
+        put(row, i);
+        const double width = crane->contactWidth[i];
+        if (!IsInRange(width, 0.01, 3.0)) {
+            message = FormatText("No %d の値が不正です。\n\n車輪接地幅を %5.3lf ～%5.3lfの範囲で入力してください。",
+                                 i + 1, 0.01, 3.0);
+            title = "車輪接地幅";
+            return 1;
+        }
+        if (CompareTol(width, crane->treadWidth) != -1) {
+            message = FormatText(
+                "No %d の値が不正です。\n\n車輪接地幅をﾄﾚｯﾄﾞ幅(%6.3lf m)よりも小さい値で入力してください。", i + 1,
+                crane->treadWidth);
+            title = "車輪接地幅";
+            return 2;
+        }
+        const double share = crane->axleLoadRatio[i];
+        if (!IsInRange(share, 0.0, 1.0)) {
+            message = FormatText(kShareFormat, i + 1, 0.0, 1.0);
+            title = kShareTitle;
+            return 5;
+        }
+        if (i < axles - 1) {
+            const double spacing = crane->axleSpacing[i];
+            if (!IsInRange(spacing, 1.0, 20.0)) {
+                message = FormatText("区間 %d ～%d の値が不正です。\n\n軸間距離を %6.3lf ～%6.3lfの範囲で入力してください。",
+                                     i + 1, i + 2, 1.0, 20.0);
+                title = "軸間距離";
+                return 10;
+            }
+            if (CompareTol(crane->contactLength, spacing) != -1) {
+                message = FormatText(
+                    "区間 %d ～%d の値が不正です。\n\n軸間距離を車輪接地長(%6.3lf m)よりも大きい値で入力してください。",
+                    i + 1, i + 2, crane->contactLength);
+                title = "軸間距離";
+                return 11;
+            }
+        }
+        shareSum += share;
+    }
+    put(row, axles);
+    if (CompareTol(1.0, shareSum) != 0) {
+        message = LoadStringRing(kSharesDoNotSumToOne);
+        title = kShareTitle;
+        put(row, 0);
+        return 6;
+    }
+    return 0;
+}
+
+RangeTestResult CheckTruckCraneWorkInput(const STruckCrane* crane, int* row, std::string& message,
+                                         std::string& title) {
+    const double u = weightFactor();
+    const RangeRow rows[] = {
+        {"車輌重量", crane->workingWeight, 1.0, 900.0 * u, kFormat2Decimals, 1311},
+        {"吊り荷重", crane->workingLiftedLoad, 0.0, 900.0 * u, kFormat2Decimals, 1314},
+        {"ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ前後間隔", crane->floatSpacingAlong, 1.0, 20.0, kFormat3Decimals, 1315},
+        {"ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ左右間隔", crane->floatSpacingAcross, 1.0, 20.0, kFormat3Decimals, 1316},
+        {"ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ接地幅", crane->floatContactWidth, 0.1, 3.0, kFormat3Decimals, 1317},
+        {"ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ接地長", crane->floatContactLength, 0.1, 3.0, kFormat3Decimals, 1318},
+    };
+    if (const RangeTestResult r = TestRangeRows(rows, message, title))
+        return r;
+
+    // A float wider or longer than the outrigger spacing would overlap its
+    // neighbour.
+    const std::string floatFormat = LoadStringRing(kFloatExceedsSpacing);
+    if (CompareTol(crane->floatSpacingAcross, crane->floatContactWidth) != 1) {
+        message = FormatText(floatFormat.c_str(), "接地幅", crane->floatContactWidth, "左右間隔",
+                             crane->floatSpacingAcross);
+        title = "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ";
+        return 1316;
+    }
+    if (CompareTol(crane->floatSpacingAlong, crane->floatContactLength) != 1) {
+        message = FormatText(floatFormat.c_str(), "接地長", crane->floatContactLength, "前後間隔",
+                             crane->floatSpacingAlong);
+        title = "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ";
+        return 1315;
+    }
+
+    double shareSum = 0.0;
+    for (int i = 0; i < kOutriggerFloatCount; ++i) {
+        const double share = crane->floatLoadRatio[i];
+        if (!IsInRange(share, 0.0, 1.0)) {
+            message = FormatText(kShareFormat, i + 1, 0.0, 1.0);
+            title = kShareTitle;
+            put(row, i);
+            return 1;
+        }
+        shareSum += share;
+    }
+    if (CompareTol(1.0, shareSum) != 0) {
+        message = LoadStringRing(kSharesDoNotSumToOne);
+        title = kShareTitle;
+        put(row, 0);
+        return 2;
+    }
+    return 0;
+}
+
+namespace {
+
+// One loading range (start, end) against the structure's extent E: both 0
+// means the whole extent and is not tested. Returns the failing grid column.
+int testLoadingRange(double start, double end, double extent, int startColumn, std::string& message,
+                     std::string& title) {
+    if (PairState(start, end) == 0)
+        return 0;
+    const RangeRow rows[] = {
+        {"載荷範囲（開始）", start, 0.0, extent, kFormat2Decimals, startColumn},
+        {"載荷範囲（終了）", end, 0.0, extent, kFormat2Decimals, startColumn + 1},
+    };
+    if (const int column = TestRangeRows(rows, message, title))
+        return column;
+    if (CompareTol(start, end) != -1) {
+        message = LoadStringRing(kFormatRangeOrder);
+        title = "載荷範囲";
+        return startColumn;
+    }
+    return 0;
+}
+
+} // namespace
+
+RangeTestResult CheckLiveLoadInput(const SLiveLoadSetting* setting, int* column, int* row, std::string& message,
+                                   std::string& title) {
+    constexpr int kImpactColumn = 2;
+    constexpr int kAcrossColumn = 4;
+    constexpr int kAlongColumn = 7;
+    constexpr int kFirstLLoadKind = LiveLoadKind::kLLoadOld;   // L-loads have no loading ranges
+    const double extentAcross = GetShapeExtent(0);
+    const double extentAlong = GetShapeExtent(1);
+
+    for (int k = 0; k < kLiveLoadKindCount; ++k) {
+        for (int d = 0; d < kLoadingDirectionCount; ++d) {
+            int failedColumn = 0;
+            const RangeRow impact[] = {
+                {"衝撃係数", setting->impact[d][k], 0.0, 1.0, kFormat3Decimals, kImpactColumn},
+            };
+            failedColumn = TestRangeRows(impact, message, title);
+            if (failedColumn == 0 && k < kFirstLLoadKind) {
+                failedColumn = testLoadingRange(setting->rangeStartAcross[d][k], setting->rangeEndAcross[d][k],
+                                                extentAcross, kAcrossColumn, message, title);
+                if (failedColumn == 0)
+                    failedColumn = testLoadingRange(setting->rangeStartAlong[d][k], setting->rangeEndAlong[d][k],
+                                                    extentAlong, kAlongColumn, message, title);
+            }
+            if (failedColumn == 0)
+                continue;
+            put(column, failedColumn);
+            // Kinds 0 to 8 sit in one grid per direction; the three L-loads
+            // share one grid whatever the direction.
+            if (k < kFirstLLoadKind) {
+                put(row, k);
+                return d == kLoadingParallel ? 1 : 2;
+            }
+            put(row, k - kFirstLLoadKind);
+            return 3;
+        }
+    }
+    return 0;
+}
+
+namespace {
+
+using MemberField = double SMemberSection::*;
+
+// The member grid's value columns; a null field is a column with no test.
+struct MemberColumn {
+    MemberField field;
+    const char* title;
+};
+
+const MemberColumn kSuperstructureColumns[] = {
+    {&SMemberSection::H, "高さ（H）"},
+    {&SMemberSection::B, "幅（B）"},
+    {&SMemberSection::t1, "ｳｪﾌﾞ厚（t1）"},
+    {&SMemberSection::t2, "ﾌﾗﾝｼﾞ厚（t2）"},
+    {&SMemberSection::area, "断面積（A）"},
+    {&SMemberSection::unitWeight, "単位重量（W）"},
+    {nullptr, nullptr},   // the adopted unit weight: 0 means the section's own
+    {&SMemberSection::secondMoment, "断面二次ﾓｰﾒﾝﾄ（I）"},
+    {&SMemberSection::radiusOfGyration, "断面二次半径（R）"},
+    {&SMemberSection::sectionModulus, "断面係数（Z）"},
+    {&SMemberSection::webArea, "ｳｪﾌﾞ断面積（Aw）"},
+};
+
+const MemberColumn kSubstructureColumns[] = {
+    {&SMemberSection::H, "高さ（H）"},
+    {&SMemberSection::B, "幅（B）"},
+    {&SMemberSection::t1, "ｳｪﾌﾞ厚（t1）"},
+    {&SMemberSection::t2, "ﾌﾗﾝｼﾞ厚（t2）"},
+    {&SMemberSection::area, "断面積（A）"},
+    {&SMemberSection::unitWeight, "単位重量（W）"},
+    {&SMemberSection::secondMoment, "断面二次ﾓｰﾒﾝﾄ（I）"},
+    {&SMemberSection::radiusOfGyration, "断面二次半径（R）"},
+    {&SMemberSection::sectionModulus, "断面係数（Z）"},
+};
+
+// The weak-axis values, in the order they are tested; the last title is
+// written with full-width katakana on purpose.
+const MemberColumn kWeakAxisColumns[] = {
+    {&SMemberSection::radiusOfGyrationOther, "断面二次半径（R）"},
+    {&SMemberSection::sectionModulusOther, "断面係数（Z）"},
+    {&SMemberSection::secondMomentOther, "断面二次モーメント（I）"},
+};
+
+template <std::size_t N>
+RangeTestResult testMemberColumns(const MemberColumn (&columns)[N], int memberCount, const SMemberSection members[],
+                                  int* column, int* row, std::string& message, std::string& title) {
+    const char* titles[N];
+    for (std::size_t j = 0; j < N; ++j)
+        titles[j] = columns[j].title;
+    return TestNonZeroColumns(
+        titles, static_cast<int>(N), BoundedMemberCount(memberCount),
+        [&](int j, int i) { return members[i].*columns[j].field; }, column, row, message, title);
+}
+
+} // namespace
+
+RangeTestResult CheckMemberSectionInput(int check, int memberCount, const SMemberSection members[5],
+                                        const SCheckAllowables* allowables, int* column, int* row,
+                                        std::string& message, std::string& title) {
+    if (check < kCheckFloorSystem || check > kCheckGirderSupport)
+        return 0;
+    // A deck-plate floor without H-section reinforcement has no section to
+    // describe: its member rows may stay empty.
+    const bool deckPlatesOnly = check == kCheckFloorSystem && g_CalcConditions.floorDeckSteel == 0 &&
+                                g_CalcConditions.reinforceWithHSection == 0;
+    if (!deckPlatesOnly) {
+        if (const RangeTestResult r =
+                testMemberColumns(kSuperstructureColumns, memberCount, members, column, row, message, title))
+            return r;
+    }
+    constexpr int kAutoAllowableSelector = 5;
+    if (GetDesignSelector(kAutoAllowableSelector) != 1)
+        return 0;
+    const RangeRow rows[] = {
+        {"ﾌﾗﾝｼﾞ固定間距離", allowables->flangeFixingDistance, 1, 99999, kFormatWholeNumbers, 1301},
+        {"割増し係数", allowables->increaseFactor, 0.1, 9.0, kFormat2Decimals, 1302},
+    };
+    return TestRangeRows(rows, message, title);
+}
+
+RangeTestResult CheckHandrailLoadInput(const SHandrailLoad* load, std::string& message, std::string& title) {
+    const bool si = IsSiUnits();
+    const double f = si ? 1.0 : 0.1;
+    const unsigned format = si ? kFormatNamed2Decimals : kFormatNamed3Decimals;
+    const RangeRow rows[] = {
+        {"載荷位置 S1", load->leftPosition, 0.0, 5.0, format, 1466},
+        {"荷重強度 P1", load->leftIntensity, 0.0, 100.0 * f, format, 1467},
+        {"載荷位置 S2", load->rightPosition, 0.0, 5.0, format, 1468},
+        {"荷重強度 P2", load->rightIntensity, 0.0, 100.0 * f, format, 1469},
+    };
+    return TestRangeRows(rows, message, title);
+}
+
+RangeTestResult CheckSubstructureMemberInput(int weakAxisRequired, int memberCount, const SMemberSection members[5],
+                                             int* column, int* row, std::string& message, std::string& title) {
+    if (const RangeTestResult r =
+            testMemberColumns(kSubstructureColumns, memberCount, members, column, row, message, title))
+        return r;
+    if (weakAxisRequired == 0)
+        return 0;
+    // The weak-axis values have no column of their own on the grid: the
+    // focus goes to the first cell.
+    int ignored = 0;
+    if (const RangeTestResult r =
+            testMemberColumns(kWeakAxisColumns, memberCount, members, &ignored, &ignored, message, title)) {
+        put(column, 0);
+        put(row, 0);
+        return r;
+    }
+    return 0;
+}
+
+RangeTestResult CheckPileConditionInput(int kind, int memberCount, const SPileMember members[5], int* column,
+                                        int* row, std::string& message, std::string& title) {
+    constexpr int kEmbedmentColumns = 3;   // the required embedment is what check 4 computes
+    const struct {
+        double SPileMember::*field;
+        const char* title;
+        double lower;
+        double upper;
+        unsigned format;
+    } columns[] = {
+        {&SPileMember::pileWidth, IsTipRectangleUnused() ? "杭の直径（D）" : "杭幅 (D)", 1.0, 9999,
+         kFormatNamed1Decimal},
+        {&SPileMember::tipArea, "杭先端面積 (Ap)", 1.0, 99999999, kFormatNamed1Decimal},
+        {&SPileMember::perimeter, "杭周長（U）", 1.0, 50000, kFormatNamed1Decimal},
+        {&SPileMember::requiredEmbedment, "必要根入れ長（L'）", 0.0, 999.0, kFormatNamed3Decimals},
+        {&SPileMember::embedmentLength, "根入れ長（L）", 0.001, 999.0, kFormatNamed3Decimals},
+    };
+    const int columnCount = kind == 0 ? kEmbedmentColumns : static_cast<int>(std::size(columns));
+    const int count = BoundedMemberCount(memberCount);
+    for (int j = 0; j < columnCount; ++j) {
+        const auto& c = columns[j];
+        for (int i = 0; i < count; ++i) {
+            const RangeRow cell[] = {{c.title, members[i].*c.field, c.lower, c.upper, c.format, 1}};
+            if (const RangeTestResult r = TestRangeRows(cell, message, title)) {
+                put(column, j);
+                put(row, i);
+                return r;
+            }
+        }
+    }
+    return 0;
+}
+
+RangeTestResult CheckPileAllowableStressInput(int, int, const SCheckAllowables* allowables, int*, int*,
+                                              std::string& message, std::string& title) {
+    if (g_CalcConditions.autoAllowableStress != 1)
+        return 0;
+    const RangeRow rows[] = {
+        {"ﾌﾗﾝｼﾞ固定間距離", allowables->flangeFixingDistance, 1, 99999, kFormatWholeNumbers, 1301},
+        {"有効座屈長", allowables->bucklingLength, 1, 99999, kFormatWholeNumbers, 1303},
+        {"割増し係数", allowables->increaseFactor, 0.1, 9.0, kFormat2Decimals, 1302},
+    };
+    return TestRangeRows(rows, message, title);
+}
+
+RangeTestResult CheckBraceAllowableStressInput(int, int, const SCheckAllowables* allowables, int*, int*,
+                                               std::string& message, std::string& title) {
+    if (g_CalcConditions.autoAllowableStress != 1)
+        return 0;
+    // A brace's flange fixing distance is its frame length.
+    const RangeRow rows[] = {
+        {"骨組長", allowables->flangeFixingDistance, 1, 99999, kFormatWholeNumbers, 1301},
+        {"割増し係数", allowables->increaseFactor, 0.1, 9.0, kFormat2Decimals, 1302},
+    };
+    return TestRangeRows(rows, message, title);
+}

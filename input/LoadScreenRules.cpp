@@ -1,0 +1,422 @@
+#include "input/LoadScreenRules.h"
+
+#include "data/DesignQueries.h"
+#include "data/Numeric.h"
+#include "data/UnitSystem.h"
+#include "input/RangeTest.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kDeckPlates = 0;
+constexpr int kRange2Decimals = 64055;
+constexpr int kRange3Decimals = 64056;
+constexpr int kRange0Decimals = 64058;
+constexpr int kRange1Decimal = 64054;
+constexpr int kRange3DecimalsRatio = 64078;
+
+bool isSi() {
+    return g_UnitSystem == 1;
+}
+double unitFactor() {
+    return isSi() ? 1.0 : 0.1;
+}
+bool inRange(double x, double lo, double hi) {
+    return IsInRange(x, lo, hi) != 0;
+}
+
+constexpr const char* kFreeTypeNames[4] = {"集中荷重", "等分布荷重", "ｘ方向に変化", "ｙ方向に変化"};
+
+int boundedType(int type) {
+    return std::clamp(type, 0, 3);
+}
+
+} // namespace
+
+// ---- live-load setting ----
+
+LiveLoadPageLayout GetLiveLoadPageLayout(int design, int page, int floorDeckSteel) {
+    const bool floor = design == kCheckFloorSystem;
+    const bool deck = floorDeckSteel == kDeckPlates;
+    if (page == 2) {
+        if (floor && deck)
+            return {3, LiveLoadKind::kLLoadOld, 0, 4, false, false, 3};
+        return {3, LiveLoadKind::kLLoadOld, 0, 3, false, false, -1};
+    }
+    const int direction = page == 1 ? 1 : 0;
+    if (!floor)
+        return {9, 0, direction, 9, true, true, -1};
+    if (deck)
+        return {9, 0, direction, 7, true, false, 6};
+    return {9, 0, direction, 6, true, false, -1};
+}
+
+int LiveLoadExclusiveRow(int gridRow) {
+    if (gridRow == 3)
+        return 4;
+    if (gridRow == 4)
+        return 3;
+    return -1;
+}
+
+LiveLoadRowInput LiveLoadRowOf(const LiveLoadPageLayout& layout, const SLiveLoadSetting& record, int kind) {
+    const int d = layout.direction;
+    LiveLoadRowInput row{};
+    row.enabled = record.enabled[d][kind] != 0 ? 1 : 0;
+    row.impact = record.impact[d][kind];
+    row.startAcross = record.rangeStartAcross[d][kind];
+    row.endAcross = record.rangeEndAcross[d][kind];
+    row.acrossOn = PairState(row.startAcross, row.endAcross) != 0 ? 1 : 0;
+    row.startAlong = record.rangeStartAlong[d][kind];
+    row.endAlong = record.rangeEndAlong[d][kind];
+    row.alongOn = PairState(row.startAlong, row.endAlong) != 0 ? 1 : 0;
+    row.loadShare = record.loadShare[d][kind];
+    return row;
+}
+
+void StoreLiveLoadRow(const LiveLoadPageLayout& layout, int kind, const LiveLoadRowInput& row,
+                      SLiveLoadSetting& record) {
+    if (kind < 0 || kind >= kLiveLoadKindCount)
+        return;
+    const int d = layout.direction;
+    record.enabled[d][kind] = row.enabled != 0 ? 1 : 0;
+    record.impact[d][kind] = row.impact;
+    if (layout.rangeAcross) {
+        record.rangeStartAcross[d][kind] = row.acrossOn ? row.startAcross : 0.0;
+        record.rangeEndAcross[d][kind] = row.acrossOn ? row.endAcross : 0.0;
+    }
+    if (layout.rangeAlong) {
+        record.rangeStartAlong[d][kind] = row.alongOn ? row.startAlong : 0.0;
+        record.rangeEndAlong[d][kind] = row.alongOn ? row.endAlong : 0.0;
+    }
+    if (layout.loadShareColumn >= 0)
+        record.loadShare[d][kind] = row.loadShare;
+}
+
+void CopyLiveLoadPageSubset(const LiveLoadPageLayout& layout, const SLiveLoadSetting& from, SLiveLoadSetting& to) {
+    const int d = layout.direction;
+    for (int r = 0; r < layout.dataRows; ++r) {
+        const int k = layout.firstKind + r;
+        to.enabled[d][k] = from.enabled[d][k];
+        to.impact[d][k] = from.impact[d][k];
+        to.rangeStartAcross[d][k] = from.rangeStartAcross[d][k];
+        to.rangeEndAcross[d][k] = from.rangeEndAcross[d][k];
+        to.rangeStartAlong[d][k] = from.rangeStartAlong[d][k];
+        to.rangeEndAlong[d][k] = from.rangeEndAlong[d][k];
+        to.loadShare[d][k] = from.loadShare[d][k];
+    }
+}
+
+// ---- dead loads ----
+
+int MiscActiveRows(int count) {
+    return std::clamp(count, 1, kMaxMiscDeadLoads);
+}
+
+void CollectMiscRows(int fieldCount, const std::string names[kMaxMiscDeadLoads],
+                     const double intensities[kMaxMiscDeadLoads], int& count,
+                     SMiscDeadLoad misc[kMaxMiscDeadLoads]) {
+    count = std::clamp(fieldCount, 0, kMaxMiscDeadLoads);
+    std::memset(misc, 0, sizeof(SMiscDeadLoad) * kMaxMiscDeadLoads);
+    const int rows = MiscActiveRows(count);
+    for (int i = 0; i < rows; ++i) {
+        halvane::text::setFieldUtf8(misc[i].name, sizeof misc[i].name, names[i]);
+        misc[i].intensity = intensities[i];
+    }
+    if (count == 0 && (misc[0].name[0] != '\0' || IsNonZero(misc[0].intensity)))
+        count = 1;
+}
+
+std::string FitMiscName(const std::string& utf8) {
+    return halvane::text::cutUtf8ToWidth(utf8, kMiscNameBytes);
+}
+
+bool ValidateMiscIntensities(int count, const SMiscDeadLoad misc[kMaxMiscDeadLoads], int* col, int* row,
+                             std::string& message, std::string& caption) {
+    const double limit = 900.0 * unitFactor();
+    const int n = std::clamp(count, 0, kMaxMiscDeadLoads);
+    for (int i = 0; i < n; ++i) {
+        if (CompareTol(misc[i].intensity, limit) <= 0)
+            continue;
+        const std::string name = halvane::text::toUtf8(halvane::text::fieldText(misc[i].name, sizeof misc[i].name));
+        message = FormatText("雑荷重(%s)が上限値(%.2lf)を超えた値で入力されています。", name.c_str(), limit);
+        caption = "雑荷重";
+        *col = 2;
+        *row = i + 1;
+        return false;
+    }
+    return true;
+}
+
+bool ValidateSection(int sectionKind, const SSelfWeightEntry& e, int* col, int* row, std::string& message,
+                     std::string& caption) {
+    caption = sectionKind == 0 ? "主桁" : "桁受け";
+    *row = 2;
+    if (sectionNameText(e).empty()) {
+        message = "形鋼名を入力してください。";
+        *col = 2;
+        return false;
+    }
+    const double u = unitFactor();
+    const RangeRow rows[] = {
+        {"H", e.H, 1.0, 9999.0, kRange0Decimals, 3},
+        {"B", e.B, 1.0, 9999.0, kRange0Decimals, 4},
+        {"t1", e.t1, 1.0, 99.0, kRange1Decimal, 5},
+        {"t2", e.t2, 1.0, 99.0, kRange1Decimal, 6},
+        {"荷重強度", e.intensity, 0.01 * u, 90.0, unsigned(isSi() ? kRange2Decimals : kRange3Decimals), 7},
+    };
+    std::string title;
+    const RangeTestResult failed = TestRangeRows(rows, message, title);
+    if (failed == 0)
+        return true;
+    *col = failed;
+    return false;
+}
+
+// ---- arbitrary loads ----
+
+double& FreeLoadValue(SFreeLoads& loads, FreeValue v, int load) {
+    double* arrays[kFreeValueCount] = {loads.startAcross, loads.endAcross, loads.startAlong,
+                                       loads.endAlong,    loads.value1,    loads.value2,
+                                       loads.value3,      loads.value4,    loads.value5};
+    return arrays[int(v)][std::clamp(load, 0, kMaxFreeLoads - 1)];
+}
+
+double FreeLoadValue(const SFreeLoads& loads, FreeValue v, int load) {
+    return FreeLoadValue(const_cast<SFreeLoads&>(loads), v, load);
+}
+
+int FreeLoadColumn(int design, FreeValue v) {
+    const bool floor = design == kCheckFloorSystem;
+    switch (v) {
+    case FreeValue::XStart:
+        return 2;
+    case FreeValue::XEnd:
+        return 3;
+    case FreeValue::YStart:
+        return floor ? -1 : 4;
+    case FreeValue::YEnd:
+        return floor ? -1 : 5;
+    case FreeValue::Depth:
+        return floor ? 4 : -1;
+    case FreeValue::QxStart:
+        return floor ? 5 : 6;
+    case FreeValue::QxEnd:
+        return floor ? 6 : 7;
+    case FreeValue::QyStart:
+        return floor ? 7 : 8;
+    case FreeValue::QyEnd:
+        return floor ? 8 : 9;
+    default:
+        return -1;
+    }
+}
+
+const char* FreeLoadMarker(int type, FreeValue v) {
+    type = boundedType(type);
+    switch (v) {
+    case FreeValue::XEnd:
+    case FreeValue::YEnd:
+    case FreeValue::Depth:
+        return type == 0 ? "----" : "";
+    case FreeValue::QxStart:
+        return type == 3 ? "----" : "";
+    case FreeValue::QxEnd:
+        return type == 2 ? "" : (type == 3 ? "----" : "←");
+    case FreeValue::QyStart:
+    case FreeValue::QyEnd:
+        return type == 3 ? "" : (type == 2 ? "----" : "←");
+    default:
+        return "";
+    }
+}
+
+double FreeLoadMaxIntensity() {
+    return isSi() ? 9999.9 : 999.9;
+}
+
+void StoreFreeLoadRow(int design, int load, int type, const double values[kFreeValueCount], SFreeLoads& loads) {
+    if (load < 0 || load >= kMaxFreeLoads)
+        return;
+    type = boundedType(type);
+    loads.type[load] = type;
+    for (int i = 0; i < kFreeValueCount; ++i) {
+        const FreeValue v = FreeValue(i);
+        if (FreeLoadColumn(design, v) < 0 || FreeLoadMarker(type, v)[0] != '\0')
+            continue;
+        FreeLoadValue(loads, v, load) = values[i];
+    }
+}
+
+FreeRowOp InsertFreeLoad(SFreeLoads& loads, int at) {
+    const int count = std::clamp(loads.count, 0, kMaxFreeLoads);
+    if (at < 0 || at >= count)
+        return FreeRowOp::NotCounted;
+    if (count >= kMaxFreeLoads)
+        return FreeRowOp::Full;
+    for (int i = count; i > at; --i) {
+        loads.type[i] = loads.type[i - 1];
+        for (int v = 0; v < kFreeValueCount; ++v)
+            FreeLoadValue(loads, FreeValue(v), i) = FreeLoadValue(loads, FreeValue(v), i - 1);
+    }
+    loads.type[at] = 0;
+    for (int v = 0; v < kFreeValueCount; ++v)
+        FreeLoadValue(loads, FreeValue(v), at) = 0.0;
+    loads.count = count + 1;
+    return FreeRowOp::Done;
+}
+
+FreeRowOp DeleteFreeLoad(SFreeLoads& loads, int at) {
+    const int count = std::clamp(loads.count, 0, kMaxFreeLoads);
+    if (at < 0 || at >= count)
+        return FreeRowOp::NotCounted;
+    for (int i = at; i + 1 < count; ++i) {
+        loads.type[i] = loads.type[i + 1];
+        for (int v = 0; v < kFreeValueCount; ++v)
+            FreeLoadValue(loads, FreeValue(v), i) = FreeLoadValue(loads, FreeValue(v), i + 1);
+    }
+    loads.type[count - 1] = 0;
+    for (int v = 0; v < kFreeValueCount; ++v)
+        FreeLoadValue(loads, FreeValue(v), count - 1) = 0.0;
+    return FreeRowOp::Done;
+}
+
+namespace {
+
+struct FreeCheck {
+    int design;
+    int load;
+    const char* typeName;
+    int* col;
+    int* row;
+    std::string* message;
+
+    bool range(double x, double lo, double hi, const char* item, FreeValue v) const {
+        if (inRange(x, lo, hi))
+            return true;
+        *message = FormatText("%sの%sを %.3lf～%.3lfの範囲で入力してください｡", typeName, item, lo, hi);
+        return fail(v);
+    }
+    bool fail(FreeValue v) const {
+        *col = FreeLoadColumn(design, v);
+        *row = load + kFreeLoadHeaderRows;
+        return false;
+    }
+    bool fail(const char* text, FreeValue v) const {
+        *message = text;
+        return fail(v);
+    }
+};
+
+bool checkLoad(const FreeCheck& c, const SFreeLoads& loads) {
+    const int i = c.load;
+    const int type = boundedType(loads.type[i]);
+    const double X = GetShapeExtent(0);
+    const double Y = GetShapeExtent(1);
+    const double L1 = g_ShapeData.overhangLeft + g_ShapeData.span;
+    const double qmax = FreeLoadMaxIntensity();
+    const auto val = [&](FreeValue v) { return FreeLoadValue(loads, v, i); };
+
+    if (!c.range(val(FreeValue::XStart), 0.0, X, "載荷開始位置（Ｘ）", FreeValue::XStart))
+        return false;
+    if (type != 0) {
+        if (!c.range(val(FreeValue::XEnd), 0.001, X, "載荷終了位置（Ｘ）", FreeValue::XEnd))
+            return false;
+        if (CompareTol(val(FreeValue::XStart), val(FreeValue::XEnd)) != -1)
+            return c.fail("載荷開始位置（ｘ）＜ 載荷終了位置（ｘ）の関係を満たしてください｡", FreeValue::XEnd);
+    }
+    if (c.design != kCheckFloorSystem) {
+        if (!c.range(val(FreeValue::YStart), 0.0, Y, "載荷開始位置（Ｙ）", FreeValue::YStart))
+            return false;
+        if (type != 0) {
+            if (!c.range(val(FreeValue::YEnd), 0.001, Y, "載荷終了位置（Ｙ）", FreeValue::YEnd))
+                return false;
+            if (CompareTol(val(FreeValue::YStart), val(FreeValue::YEnd)) != -1)
+                return c.fail("載荷開始位置（Ｙ）＜ 載荷終了位置（Ｙ）の関係を満たしてください｡", FreeValue::YEnd);
+        }
+        if (c.design == kCheckGirderSupport && g_CalcConditions.considerAdjacentSpan == 0) {
+            constexpr const char* kAdvice = "\n\n『隣接スパンを考慮する』に設定するか載荷位置を変更してください｡";
+            if (CompareTol(val(FreeValue::YStart), L1) > 0)
+                return c.fail((std::string("載荷開始位置（Ｙ）が隣接スパン側にあります。") + kAdvice).c_str(),
+                              FreeValue::YStart);
+            if (CompareTol(val(FreeValue::YEnd), L1) > 0)
+                return c.fail((std::string("載荷終了位置（Ｙ）が隣接スパン側にあります。") + kAdvice).c_str(),
+                              FreeValue::YEnd);
+        }
+        if (c.design == kCheckMainGirder && inRange(val(FreeValue::YStart), L1, Y))
+            return c.fail("主桁の設計では、隣接スパン内のみに任意荷重を設定することは出来ません。", FreeValue::YStart);
+    } else if (type != 0 && CompareTol(val(FreeValue::Depth), 0.001) < 0) {
+        return c.fail("奥行き幅を入力してください｡", FreeValue::Depth);
+    }
+    switch (type) {
+    case 0:
+    case 1:
+        return c.range(val(FreeValue::QxStart), 0.001, qmax, "開始位置の荷重強度（Ｘ）", FreeValue::QxStart);
+    case 2:
+        if (!c.range(val(FreeValue::QxStart), 0.0, qmax, "開始位置の荷重強度（Ｘ）", FreeValue::QxStart) ||
+            !c.range(val(FreeValue::QxEnd), 0.0, qmax, "終了位置の荷重強度（Ｘ）", FreeValue::QxEnd))
+            return false;
+        if (!IsNonZero(val(FreeValue::QxStart)) && !IsNonZero(val(FreeValue::QxEnd)))
+            return c.fail("荷重強度（Ｘ）が開始・終了位置共にゼロの入力は出来ません。", FreeValue::QxStart);
+        return true;
+    default:
+        if (!c.range(val(FreeValue::QyStart), 0.0, qmax, "開始位置の荷重強度（Ｙ）", FreeValue::QyStart) ||
+            !c.range(val(FreeValue::QyEnd), 0.0, qmax, "終了位置の荷重強度（Ｙ）", FreeValue::QyEnd))
+            return false;
+        if (!IsNonZero(val(FreeValue::QyStart)) && !IsNonZero(val(FreeValue::QyEnd)))
+            return c.fail("荷重強度（Ｙ）が開始・終了位置共にゼロの入力は出来ません。", FreeValue::QyStart);
+        return true;
+    }
+}
+
+} // namespace
+
+FreeLoadFocus ValidateFreeLoads(int design, const SFreeLoads& loads, int* col, int* row, std::string& message) {
+    const int count = std::clamp(loads.count, 0, kMaxFreeLoads);
+    const bool deckFloor = design == kCheckFloorSystem && g_CalcConditions.floorDeckSteel == kDeckPlates;
+    for (int i = 0; i < count; ++i) {
+        const FreeCheck check{design, i, kFreeTypeNames[boundedType(loads.type[i])], col, row, &message};
+        if (!checkLoad(check, loads))
+            return FreeLoadFocus::Cell;
+        // The load share is a field of the screen, tested with the first load.
+        if (i == 0 && deckFloor && !inRange(loads.loadShare, 0.0, 1.0)) {
+            message = FormatRangeMessage(kRange3DecimalsRatio, "荷重分担率", 0.0, 1.0);
+            return FreeLoadFocus::LoadShare;
+        }
+    }
+    if (!inRange(loads.impact, 0.0, 1.0)) {
+        message = FormatRangeMessage(kRange3DecimalsRatio, "衝撃係数", 0.0, 1.0);
+        return FreeLoadFocus::Impact;
+    }
+    return FreeLoadFocus::None;
+}
+
+// ---- main-girder reactions ----
+
+double GirderReactionLimit() {
+    return 9999.0 * unitFactor();
+}
+
+int BoundedGirderCount(int count) {
+    return std::clamp(count, 1, kMaxGirders);
+}
+
+bool ValidateGirderReactions(const SGirderReactions& r, int girderCount, int* col, int* row, std::string& message) {
+    const double limit = GirderReactionLimit();
+    const int n = BoundedGirderCount(girderCount);
+    for (int i = 0; i < n; ++i) {
+        const double values[2] = {r.reactionForMoment[i], r.reactionForShear[i]};
+        for (int j = 0; j < 2; ++j) {
+            if (CompareTol(values[j], limit) <= 0)
+                continue;
+            message = "入力の最大値を超えています。\n\n範囲内で入力してください。";
+            *col = j + 1;
+            *row = i + 2;
+            return false;
+        }
+    }
+    return true;
+}

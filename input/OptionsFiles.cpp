@@ -1,0 +1,96 @@
+#include "input/OptionsFiles.h"
+
+#include "data/Catalog.h"
+#include "data/DefaultFiles.h"
+#include "data/DesignRecords.h"
+#include "data/Numeric.h"
+#include "data/UnitSystem.h"
+#include "platform/Files.h"
+
+#include <cassert>
+
+namespace {
+
+namespace files = halvane::files;
+
+struct ListedFile {
+    const char* text;
+    char record;    // 'D' conditions, 'T' T-load, 'L' L-load
+    int kind;       // 0 old, 1 A, 2 B
+    int vehicles;   // T-loads: 1 to 3
+};
+
+constexpr ListedFile kItems[kDefaultValueFileCount] = {
+    {"計算条件", 'D', 0, 0},
+    {"Ｔ荷重（旧）１台", 'T', 0, 1},
+    {"Ｔ荷重（旧）２台", 'T', 0, 2},
+    {"Ｔ荷重（旧）満載", 'T', 0, 3},
+    {"Ｔ荷重（Ａ活荷重）１台", 'T', 1, 1},
+    {"Ｔ荷重（Ａ活荷重）２台", 'T', 1, 2},
+    {"Ｔ荷重（Ａ活荷重）満載", 'T', 1, 3},
+    {"Ｔ荷重（Ｂ活荷重）１台", 'T', 2, 1},
+    {"Ｔ荷重（Ｂ活荷重）２台", 'T', 2, 2},
+    {"Ｔ荷重（Ｂ活荷重）満載", 'T', 2, 3},
+    {"Ｌ荷重（旧）", 'L', 0, 0},
+    {"Ｌ荷重（Ａ活荷重）", 'L', 1, 0},
+    {"Ｌ荷重（Ｂ活荷重）", 'L', 2, 0},
+};
+
+// Restores g_UnitSystem however the builder leaves.
+class UnitSystemRestorer {
+public:
+    UnitSystemRestorer() : m_saved(g_UnitSystem) {}
+    ~UnitSystemRestorer() { g_UnitSystem = m_saved; }
+    UnitSystemRestorer(const UnitSystemRestorer&) = delete;
+    UnitSystemRestorer& operator=(const UnitSystemRestorer&) = delete;
+
+private:
+    int m_saved;
+};
+
+} // namespace
+
+DefaultValueFile DefaultValueFileAt(int item) {
+    assert(item >= 0 && item < kDefaultValueFileCount && "default-value file item out of range");
+    const ListedFile& listed = kItems[item];
+    const int unit = g_DataUnitSystem == 1 ? 1 : 0;
+    switch (listed.record) {
+    case 'T':
+        return {listed.text, TLoadDefaultsFileName(listed.kind, listed.vehicles, unit)};
+    case 'L':
+        return {listed.text, LLoadDefaultsFileName(listed.kind, unit)};
+    default:
+        return {listed.text, ConditionDefaultsFileName(unit)};
+    }
+}
+
+bool DefaultValueFileExists(const std::string& fileName) {
+    for (const std::string& folder : {files::UserDataFolder(), files::ProgramFolder()})
+        if (!folder.empty() && files::FileExists(folder + fileName))
+            return true;
+    return false;
+}
+
+bool DeleteDefaultValueFile(const std::string& fileName) {
+    return files::RemoveDataFile(fileName);
+}
+
+bool IsSiFactorInRange(double factor) {
+    return IsInRange(factor, kSiFactorLower, kSiFactorUpper) != 0;
+}
+
+SiMemberFileStatus BuildSiMemberFile(double factor) {
+    if (!IsSiFactorInRange(factor))
+        return SiMemberFileStatus::FactorOutOfRange;
+    const UnitSystemRestorer restore;
+    static_assert(kMemberCatalogCapacity == 300);
+    SMemberSection members[kMemberCatalogCapacity] = {};
+    g_UnitSystem = 0;
+    const int count = ReadMemberFile(members);
+    if (count <= 0)
+        return SiMemberFileStatus::NoConventionalFile;
+    for (int i = 0; i < count; ++i)
+        members[i].unitWeight = RoundToDecimals(factor * members[i].unitWeight, 1);
+    g_UnitSystem = 1;
+    return WriteMemberFile(members, count) == 1 ? SiMemberFileStatus::Written : SiMemberFileStatus::WriteFailed;
+}

@@ -1,0 +1,234 @@
+#include "input/CraneCatalog.h"
+
+#include "data/Catalog.h"
+#include "data/UnitSystem.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace files = halvane::files;
+
+namespace {
+
+// Both data folders in fresh temporary folders; conventional units.
+class CraneCatalogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_savedUnitSystem = g_UnitSystem;
+        g_UnitSystem = 0;
+        m_program = makeTempDir();
+        m_user = makeTempDir();
+        ASSERT_FALSE(m_program.empty());
+        ASSERT_FALSE(m_user.empty());
+        files::SetProgramFolderForTesting(m_program);
+        files::SetUserDataFolderForTesting(m_user);
+    }
+    void TearDown() override {
+        files::SetProgramFolderForTesting("");
+        files::SetUserDataFolderForTesting("");
+        std::filesystem::remove_all(m_program);
+        std::filesystem::remove_all(m_user);
+        g_UnitSystem = m_savedUnitSystem;
+    }
+    static std::string makeTempDir() {
+        char pattern[] = "/tmp/halvane-cranes-XXXXXX";
+        const char* dir = mkdtemp(pattern);
+        return dir ? std::string(dir) + "/" : std::string();
+    }
+    void putFile(const std::string& name, const std::string& text) {
+        ASSERT_TRUE(files::WriteFileAtomically(m_program + name, text));
+    }
+    std::string fileText(const std::string& name) {
+        std::string text;
+        return files::ReadWholeFile(m_program + name, text) ? text : std::string("<missing>");
+    }
+    // The file the catalogue would write for these cranes.
+    std::string expectedFile(const SCrawlerCrane* table, int count) {
+        EXPECT_EQ(WriteCrawlerCraneFile(table, count), count);
+        std::string text = fileText(CrawlerCraneFileName());
+        (void)files::RemoveDataFile(CrawlerCraneFileName());
+        return text;
+    }
+
+    std::string m_program;
+    std::string m_user;
+    int m_savedUnitSystem = 0;
+};
+
+SCrawlerCrane crawler(const char* name, double base) {
+    SCrawlerCrane c{};
+    halvane::text::setFieldUtf8(c.name, sizeof c.name, name);
+    c.tumblerDistance = base + 0.1;
+    c.shoeWidth = base + 0.2;
+    c.shoeSpacing = base + 0.3;
+    c.selfWeight = base + 0.4;
+    c.liftedLoad = base + 0.5;
+    c.frontCentreRatio = 0.3;
+    c.sideShare = 70.0;
+    c.obliqueShare = 65.5;
+    c.obliqueCentreRatio = 0.25;
+    return c;
+}
+
+const CatalogQuestion kYes = [] { return true; };
+const CatalogQuestion kNo = [] { return false; };
+const CatalogQuestion kNeverAsked = [] {
+    ADD_FAILURE() << "no question expected";
+    return false;
+};
+
+std::string nameOf(int i) { return "C" + std::to_string(i); }
+
+TEST_F(CraneCatalogTest, RegisterPutsNewCranesFirstAndWritesAtOnce) {
+    CrawlerCraneCatalog catalog;
+    catalog.Load();
+    EXPECT_EQ(catalog.Count(), 0);
+    EXPECT_EQ(catalog.Register(crawler("A", 1), kNeverAsked), RegisterStatus::Added);
+    EXPECT_EQ(catalog.Register(crawler("B", 2), kNeverAsked), RegisterStatus::Added);
+    ASSERT_EQ(catalog.Count(), 2);
+    EXPECT_EQ(catalog.Name(0), "B");
+    EXPECT_EQ(catalog.Name(1), "A");
+    const SCrawlerCrane want[] = {crawler("B", 2), crawler("A", 1)};
+    const std::string written = fileText(CrawlerCraneFileName());
+    const std::string expected = expectedFile(want, 2);
+    EXPECT_EQ(written, expected);
+
+    // A fresh catalogue reads the same order back.
+    putFile(CrawlerCraneFileName(), written);
+    CrawlerCraneCatalog again;
+    again.Load();
+    ASSERT_EQ(again.Count(), 2);
+    EXPECT_EQ(again.Name(0), "B");
+    EXPECT_EQ(again.FileState(), CatalogFileState::Whole);
+}
+
+TEST_F(CraneCatalogTest, OverwriteKeepsThePlaceOnlyAfterYes) {
+    CrawlerCraneCatalog catalog;
+    catalog.Load();
+    ASSERT_EQ(catalog.Register(crawler("A", 1), kNeverAsked), RegisterStatus::Added);
+    ASSERT_EQ(catalog.Register(crawler("B", 2), kNeverAsked), RegisterStatus::Added);
+    const std::string before = fileText(CrawlerCraneFileName());
+
+    EXPECT_EQ(catalog.Register(crawler("A", 9), kNo), RegisterStatus::Declined);
+    EXPECT_EQ(fileText(CrawlerCraneFileName()), before);
+
+    EXPECT_EQ(catalog.Register(crawler("A", 9), kYes), RegisterStatus::Overwritten);
+    const SCrawlerCrane want[] = {crawler("B", 2), crawler("A", 9)};
+    const std::string overwritten = fileText(CrawlerCraneFileName());
+    EXPECT_EQ(overwritten, expectedFile(want, 2));
+
+    // Case matters: "a" is another crane.
+    EXPECT_EQ(catalog.Register(crawler("a", 3), kNeverAsked), RegisterStatus::Added);
+    EXPECT_EQ(catalog.Count(), 3);
+}
+
+TEST_F(CraneCatalogTest, TheLimitComesAfterTheDuplicateTestAndEmptyNamesAreRefused) {
+    CrawlerCraneCatalog catalog;
+    catalog.Load();
+    EXPECT_EQ(catalog.Register(crawler("", 1), kNeverAsked), RegisterStatus::EmptyName);
+    EXPECT_EQ(fileText(CrawlerCraneFileName()), "<missing>");
+
+    for (int i = 0; i < kCraneCatalogLimit; ++i)
+        ASSERT_EQ(catalog.Register(crawler(nameOf(i).c_str(), i), kNeverAsked), RegisterStatus::Added);
+    const std::string full = fileText(CrawlerCraneFileName());
+    EXPECT_EQ(catalog.Register(crawler("C50", 50), kNeverAsked), RegisterStatus::Full);
+    EXPECT_EQ(fileText(CrawlerCraneFileName()), full);
+    EXPECT_EQ(catalog.Count(), kCraneCatalogLimit);
+
+    EXPECT_EQ(catalog.Register(crawler("C7", 77), kYes), RegisterStatus::Overwritten);
+    EXPECT_EQ(catalog.Entry(catalog.Find("C7")).tumblerDistance, 77.1);
+    EXPECT_EQ(catalog.Find("C7"), kCraneCatalogLimit - 1 - 7);
+}
+
+TEST_F(CraneCatalogTest, DeleteMovesTheFollowingEntriesUpAndTheLastRemovesTheFile) {
+    CrawlerCraneCatalog catalog;
+    catalog.Load();
+    for (const char* name : {"A", "B", "C"})
+        ASSERT_EQ(catalog.Register(crawler(name, name[0]), kNeverAsked), RegisterStatus::Added);
+    // C, B, A
+    EXPECT_EQ(catalog.Delete("X", kNeverAsked), DeleteStatus::NotFound);
+    EXPECT_EQ(catalog.Delete("B", kNo), DeleteStatus::Declined);
+    EXPECT_EQ(catalog.Count(), 3);
+
+    EXPECT_EQ(catalog.Delete("B", kYes), DeleteStatus::Deleted);
+    ASSERT_EQ(catalog.Count(), 2);
+    EXPECT_EQ(catalog.Name(1), "A");
+    const SCrawlerCrane want[] = {crawler("C", 'C'), crawler("A", 'A')};
+    const std::string afterDelete = fileText(CrawlerCraneFileName());
+    EXPECT_EQ(afterDelete, expectedFile(want, 2));
+
+    EXPECT_EQ(catalog.Delete("C", kYes), DeleteStatus::Deleted);
+    EXPECT_EQ(catalog.Delete("A", kYes), DeleteStatus::Deleted);
+    EXPECT_EQ(catalog.Count(), 0);
+    EXPECT_EQ(fileText(CrawlerCraneFileName()), "<missing>");
+}
+
+TEST_F(CraneCatalogTest, AFileNotReadWholeIsNeverRewritten) {
+    // 51 announced: the first 50 are shown, nothing is written.
+    std::string over = "51\n";
+    for (int i = 0; i < 51; ++i)
+        over += nameOf(i) + " 1 2 3 4 5 0.3 70 70 0.3\n";
+    const std::string malformed = "2\nA 1 2 3 4 5 0.3 70 70 0.3\nB 1 2 x\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        int shown;
+    };
+    const Case cases[] = {{"over 50", over, 50}, {"malformed", malformed, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        putFile(CrawlerCraneFileName(), c.text);
+        CrawlerCraneCatalog catalog;
+        catalog.Load();
+        EXPECT_EQ(catalog.FileState(), CatalogFileState::NotWhole);
+        EXPECT_EQ(catalog.Count(), c.shown);
+        if (c.shown > 0) {
+            EXPECT_EQ(catalog.Name(49), "C49");
+            EXPECT_EQ(catalog.Entry(0).selfWeight, 1.0);
+            EXPECT_EQ(catalog.Entry(0).obliqueCentreRatio, 0.3);
+        }
+        EXPECT_EQ(catalog.Register(crawler("New", 1), kNeverAsked), RegisterStatus::FileNotWhole);
+        EXPECT_EQ(catalog.Register(crawler("C3", 1), kNeverAsked), RegisterStatus::FileNotWhole);
+        EXPECT_EQ(catalog.Delete("C3", kNeverAsked), DeleteStatus::FileNotWhole);
+        EXPECT_EQ(fileText(CrawlerCraneFileName()), c.text);
+    }
+}
+
+TEST_F(CraneCatalogTest, TruckCranesFollowTheSameRulesInTheirOwnFile) {
+    g_UnitSystem = 1;
+    TruckCraneCatalog catalog;
+    catalog.Load();
+    STruckCrane t{};
+    halvane::text::setFieldUtf8(t.name, sizeof t.name, "ﾄﾗｯｸ25t");
+    t.axleCount = 3;
+    t.contactWidth[2] = 0.5;
+    t.floatLoadRatio[3] = 0.25;
+    ASSERT_EQ(catalog.Register(t, kNeverAsked), RegisterStatus::Added);
+    ASSERT_EQ(TruckCraneFileName(), "Qm7tc1.dat");
+    const std::string written = fileText("Qm7tc1.dat");
+    EXPECT_NE(written, "<missing>");
+
+    // Over 50 announced: read the first 50 by the same entry format.
+    std::string body = written.substr(written.find('\n') + 1);
+    std::string over = "60\n";
+    for (int i = 0; i < 60; ++i)
+        over += body;
+    putFile("Qm7tc1.dat", over);
+    TruckCraneCatalog big;
+    big.Load();
+    EXPECT_EQ(big.FileState(), CatalogFileState::NotWhole);
+    ASSERT_EQ(big.Count(), 50);
+    EXPECT_EQ(big.Entry(49).axleCount, 3);
+    EXPECT_EQ(big.Entry(49).contactWidth[2], 0.5);
+    EXPECT_EQ(big.Entry(49).floatLoadRatio[3], 0.25);
+    EXPECT_EQ(big.Name(0), halvane::text::fieldText(t.name, sizeof t.name));
+    EXPECT_EQ(big.Delete(big.Name(0), kNeverAsked), DeleteStatus::FileNotWhole);
+    EXPECT_EQ(fileText("Qm7tc1.dat"), over);
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+// The T-load (B) command opens its screen on factors recomputed from the
+// current shape, so the screen never shows stale automatic factors.
+
+#include "input/InputCommands.h"
+
+#include "data/CheckState.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+struct CountingHost : InputCommandHost {
+    int modified = 0;
+    int updates = 0;
+    void SetModifiedFlag() override { modified = 1; }
+    void StoreCheckState(int check, int state) override { g_CheckState[check] = state; }
+    void SetCheckState(int check, int state) override { g_CheckState[check] = state; }
+    void UpdateAllViews() override { ++updates; }
+    void FindCatalogMember(SMemberSection*) override {}
+};
+
+struct SeeingDialog : RecordDialog<STLoad> {
+    STLoad seen{};
+    bool DoModal(STLoad& data) override {
+        seen = data;
+        return false;  // Cancel: the recomputation alone is the change
+    }
+};
+
+TEST(LoadCommands, TLoadBOpensOnRecomputedFactors) {
+    ProjectDocument::ResetDesignData();
+    g_ShapeData.girderCount = 3;
+    g_ShapeData.girderPos[1] = 2.5;
+    g_ShapeData.girderPos[2] = 5.0;
+    g_ShapeData.span = 20.0;
+    g_CalcConditions.autoTLoadBFactor = 1;
+    for (auto& check : g_TLoads[2].increaseFactor)
+        check[0] = check[1] = 1.0;  // stale
+
+    CountingHost host;
+    SeeingDialog dialog;
+    EXPECT_FALSE(OnTLoad(host, 2, dialog));
+    EXPECT_GT(dialog.seen.increaseFactor[1][0], 1.0);
+    EXPECT_EQ(std::memcmp(&dialog.seen, &g_TLoads[2], sizeof(STLoad)), 0);
+    EXPECT_EQ(host.modified, 1);
+    EXPECT_EQ(host.updates, 1);
+
+    // With the automatic factor off the record opens as it stands.
+    g_CalcConditions.autoTLoadBFactor = 0;
+    g_TLoads[2].increaseFactor[1][0] = 1.25;
+    CountingHost quiet;
+    EXPECT_FALSE(OnTLoad(quiet, 2, dialog));
+    EXPECT_EQ(dialog.seen.increaseFactor[1][0], 1.25);
+    EXPECT_EQ(quiet.modified, 0);
+    ProjectDocument::ResetDesignData();
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+#include "input/OptionsFiles.h"
+
+#include "data/Catalog.h"
+#include "data/DesignRecords.h"
+#include "data/UnitSystem.h"
+#include "platform/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace files = halvane::files;
+
+namespace {
+
+class OptionsFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_savedUnitSystem = g_UnitSystem;
+        m_savedDataUnitSystem = g_DataUnitSystem;
+        m_program = makeTempDir();
+        m_user = makeTempDir();
+        ASSERT_FALSE(m_program.empty());
+        ASSERT_FALSE(m_user.empty());
+        files::SetProgramFolderForTesting(m_program);
+        files::SetUserDataFolderForTesting(m_user);
+    }
+    void TearDown() override {
+        files::SetProgramFolderForTesting("");
+        files::SetUserDataFolderForTesting("");
+        std::filesystem::remove_all(m_program);
+        std::filesystem::remove_all(m_user);
+        g_UnitSystem = m_savedUnitSystem;
+        g_DataUnitSystem = m_savedDataUnitSystem;
+    }
+    static std::string makeTempDir() {
+        char pattern[] = "/tmp/halvane-options-XXXXXX";
+        const char* dir = mkdtemp(pattern);
+        return dir ? std::string(dir) + "/" : std::string();
+    }
+
+    std::string m_program;
+    std::string m_user;
+    int m_savedUnitSystem = 0;
+    int m_savedDataUnitSystem = 0;
+};
+
+TEST_F(OptionsFilesTest, TheListNamesTheFilesOfTheDataUnitSystem) {
+    struct Case {
+        int dataUnit;
+        int item;
+        const char* text;
+        const char* file;
+    };
+    const Case cases[] = {
+        {0, 0, "計算条件", "Qm7D0.def"},          {1, 0, "計算条件", "Qm7D1.def"},
+        {0, 2, "Ｔ荷重（旧）２台", "Qm7T120.def"}, {1, 9, "Ｔ荷重（Ｂ活荷重）満載", "Qm7T331.def"},
+        {0, 10, "Ｌ荷重（旧）", "Qm7L10.def"},     {1, 12, "Ｌ荷重（Ｂ活荷重）", "Qm7L31.def"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        g_DataUnitSystem = c.dataUnit;
+        g_UnitSystem = 1 - c.dataUnit;  // the flag of the labels does not choose the digit
+        const DefaultValueFile f = DefaultValueFileAt(c.item);
+        EXPECT_STREQ(f.text, c.text);
+        EXPECT_EQ(f.fileName, c.file);
+    }
+}
+
+TEST_F(OptionsFilesTest, DeletingRemovesTheFileFromBothFolders) {
+    ASSERT_TRUE(files::WriteFileAtomically(m_program + "Qm7T120.def", "x"));
+    ASSERT_TRUE(files::WriteFileAtomically(m_user + "Qm7T120.def", "x"));
+    ASSERT_TRUE(files::WriteFileAtomically(m_user + "Qm7T110.def", "x"));
+    EXPECT_TRUE(DefaultValueFileExists("Qm7T120.def"));
+    EXPECT_FALSE(DefaultValueFileExists("Qm7T130.def"));
+    EXPECT_TRUE(DeleteDefaultValueFile("Qm7T120.def"));
+    EXPECT_FALSE(DefaultValueFileExists("Qm7T120.def"));
+    EXPECT_TRUE(DefaultValueFileExists("Qm7T110.def"));
+}
+
+TEST_F(OptionsFilesTest, TheSiMemberFileScalesUnitWeightsToOneDecimal) {
+    g_UnitSystem = 0;
+    SMemberSection members[2] = {};
+    members[0].shapeType = 0;
+    members[0].H = 200;
+    members[0].area = 63.5;
+    members[0].unitWeight = 10.50;
+    members[1].shapeType = 8;
+    members[1].unitWeight = 20.0;
+    ASSERT_EQ(WriteMemberFile(members, 2), 1);
+    std::string conventional;
+    ASSERT_TRUE(files::ReadWholeFile(m_program + "Wx4Buzai0.dat", conventional));
+
+    for (int unit : {0, 1}) {
+        g_UnitSystem = unit;
+        EXPECT_EQ(BuildSiMemberFile(9.80665), SiMemberFileStatus::Written);
+        EXPECT_EQ(g_UnitSystem, unit);
+    }
+    g_UnitSystem = 1;
+    SMemberSection si[kMemberCatalogCapacity] = {};
+    ASSERT_EQ(ReadMemberFile(si), 2);
+    EXPECT_DOUBLE_EQ(si[0].unitWeight, 103.0);
+    EXPECT_DOUBLE_EQ(si[1].unitWeight, 196.1);
+    EXPECT_DOUBLE_EQ(si[0].area, 63.5);
+    std::string after;
+    ASSERT_TRUE(files::ReadWholeFile(m_program + "Wx4Buzai0.dat", after));
+    EXPECT_EQ(after, conventional);
+}
+
+TEST_F(OptionsFilesTest, RefusalsWriteNothingAndKeepTheUnitSystem) {
+    g_UnitSystem = 1;
+    EXPECT_EQ(BuildSiMemberFile(100.0), SiMemberFileStatus::FactorOutOfRange);
+    EXPECT_EQ(BuildSiMemberFile(0.09), SiMemberFileStatus::FactorOutOfRange);
+    EXPECT_EQ(BuildSiMemberFile(9.8), SiMemberFileStatus::NoConventionalFile);
+    EXPECT_EQ(g_UnitSystem, 1);
+    EXPECT_FALSE(files::FileExists(m_program + "Wx4Buzai1.dat"));
+}
+
+} // namespace
