@@ -13,6 +13,7 @@
 #include "data/UnitSystem.h"
 #include "engine/CalcPrechecks.h"
 #include "engine/superstructure/EngineFramework.h"
+#include "input/InputCommands.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 #include "ui/controls/FlatToolBar.h"
@@ -491,6 +492,13 @@ void CMainFrame::OnSelectUnitSystem() {
     }
     if (status != UnitSwitchStatus::Switched)
         return;
+    // The new project's T-load (B) factors are the defaults; the automatic
+    // ones follow the carried-over spans and spacings, as after any change
+    // of them.
+    {
+        FrameInputHost host(*this, m_doc);
+        RefreshTLoadBFactors(host);
+    }
 
     m_doc.SetModifiedFlag(false);
     m_doc.UpdateAllViews(); // the views, then one idle pass
