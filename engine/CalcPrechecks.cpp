@@ -5,6 +5,7 @@
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
+#include "data/TrialInterval.h"
 #include "data/UnitSystem.h"
 #include "engine/substructure/Bolt.h"
 #include "engine/substructure/Bracing.h"
@@ -28,6 +29,7 @@ namespace {
 
 // Input commands the refusals open.
 constexpr int kCommandShapeData = 32771;
+constexpr int kCommandCalcConditions = 32772;
 constexpr int kCommandSoilData = 32773;
 constexpr int kCommandCrawlerCrane = 32779;
 constexpr int kCommandTruckCrane = 32780;
@@ -321,6 +323,10 @@ CalcRefusal CheckLoadDataBeforeCalc(int check) {
         return {};
     if (CalcRefusal refusal = checkShapeGeometry(); refusal.refused())
         return refusal;
+    // All four move load trains in steps of the trial interval, and accept
+    // the one range the conditions screen accepts.
+    if (!IsTrialIntervalInRange(g_CalcConditions.trialInterval))
+        return CalcRefusal{TrialIntervalRangeMessage(), kCommandCalcConditions};
     if (CalcRefusal refusal = checkCranes(check); refusal.refused())
         return refusal;
     const int count = bounded(g_FreeLoads[check].count, kMaxFreeLoads);

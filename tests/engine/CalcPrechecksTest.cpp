@@ -27,6 +27,7 @@ protected:
         g_UnitSystem = 1;
         zero(g_ShapeData);
         zero(g_CalcConditions);
+        g_CalcConditions.trialInterval = 0.1;  // a new project's, within its range
         zero(g_LiveLoadSettings);
         zero(g_CrawlerCrane);
         zero(g_TruckCrane);
