@@ -195,8 +195,12 @@ int writeCraneFile(const std::string& name, const Crane table[], int count, Appe
     return count;
 }
 
-void setName(char (&field)[kCraneNameSize], std::string_view word) {
+// An entry is written back under its name, so a name that comes out empty
+// (a word of NUL bytes) would be written as blanks the reader cannot tell
+// from the values: such an entry is malformed.
+bool setName(char (&field)[kCraneNameSize], std::string_view word) {
     halvane::text::setFieldText(field, sizeof field, word);
+    return field[0] != '\0';
 }
 
 // Crawler crane: name, then W, T, L, B, H and the four lifting values.
@@ -214,8 +218,7 @@ bool parseCrawlerCrane(LineReader& lines, SCrawlerCrane& crane) {
     const Words words(line);
     if (!parseDoubles(words, 1, crane, kCrawlerValues, kCrawlerValueCount))
         return false;
-    setName(crane.name, words[0]);
-    return true;
+    return setName(crane.name, words[0]);
 }
 
 void appendCrawlerCrane(std::string& out, const SCrawlerCrane& crane) {
@@ -244,9 +247,8 @@ bool parseTruckCrane(LineReader& lines, STruckCrane& crane) {
     // The axle count bounds every loop over the axle arrays.
     if (words.count() < 2 || !parseInt(words[1], axles) || axles < 0 || axles > kMaxTruckAxles)
         return false;
-    if (!parseDoubles(words, 2, crane, kTruckValues, kTruckValueCount))
+    if (!parseDoubles(words, 2, crane, kTruckValues, kTruckValueCount) || !setName(crane.name, words[0]))
         return false;
-    setName(crane.name, words[0]);
     crane.axleCount = axles;
     return lines.next(line) && parseArray(line, crane.contactWidth, kMaxTruckAxles) &&
            lines.next(line) && parseArray(line, crane.axleLoadRatio, kMaxTruckAxles) &&
