@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <span>
 #include <string>
 
 namespace {
@@ -35,6 +36,7 @@ constexpr int kCommandCrawlerCrane = 32779;
 constexpr int kCommandTruckCrane = 32780;
 constexpr int kCommandPileMembers = 32875;
 constexpr int kCommandFreeLoadsFirst = 32888;   // + check 0..3
+constexpr int kCommandTLoad[kTLoadRecordCount] = {32775, 32830, 32831};   // old, A, B
 
 // Live-load kinds the crane tests look at.
 constexpr int kFirstCrawlerKind = 3;
@@ -132,6 +134,47 @@ CalcRefusal checkShapeGeometry() {
     }
     return checkPositions(shape.pilePos, piles, 0.3, 30.0,
                           "主桁左端基準で杭位置を入力してください。杭間隔（%.2lf ～ %.2lf）");
+}
+
+// The wheel and vehicle spacings of the T-loads as their screens admit them
+// (m), each where the vehicle count uses it. The trains are as long as the
+// spacings make them and the walks of checks 0 to 3 run over that length, so
+// a spacing of kilometres from a damaged file is sent back to the screen.
+struct TLoadSpacing {
+    const char* field;
+    int index;          // into loadData
+    int fromVehicles;   // used from this vehicle count on (1 to 3)
+    double lo;
+    double hi;
+};
+constexpr TLoadSpacing kOldTLoadSpacings[] = {
+    {"車輪間隔", 3, 1, 1.0, 3.0},
+    {"前後輪距離", 5, 1, 2.0, 10.0},
+    {"隣接車輌間隔", 4, 2, 0.5, 5.0},
+    {"連行車輌間隔", 6, 3, 1.0, 50.0},
+};
+constexpr TLoadSpacing kTLoadSpacings[] = {
+    {"車輪間隔", 3, 1, 1.0, 3.0},
+    {"隣接車輌間隔", 4, 2, 0.5, 5.0},
+};
+
+CalcRefusal checkTLoadSpacings(int check) {
+    const SLiveLoadSetting& setting = g_LiveLoadSettings[check];
+    for (int kind = LiveLoadKind::kTLoadOld; kind <= LiveLoadKind::kTLoadB; ++kind) {
+        if (!kindEnabled(setting, kind))
+            continue;
+        const bool old = kind == LiveLoadKind::kTLoadOld;
+        const int vehicles = old ? g_CalcConditions.oldTLoadVehicles : g_CalcConditions.tLoadVehicles;
+        if (vehicles < 1 || vehicles > 3)
+            continue;   // such a count places no wheel
+        const std::span<const TLoadSpacing> spacings =
+            old ? std::span<const TLoadSpacing>(kOldTLoadSpacings) : std::span<const TLoadSpacing>(kTLoadSpacings);
+        for (const TLoadSpacing& s : spacings) {
+            if (vehicles >= s.fromVehicles && !IsInRange(g_TLoads[kind].loadData[s.index], s.lo, s.hi))
+                return CalcRefusal{rangeMessage(s.field, s.lo, s.hi), kCommandTLoad[kind]};
+        }
+    }
+    return {};
 }
 
 CalcRefusal checkCranes(int check) {
@@ -327,6 +370,8 @@ CalcRefusal CheckLoadDataBeforeCalc(int check) {
     // the one range the conditions screen accepts.
     if (!IsTrialIntervalInRange(g_CalcConditions.trialInterval))
         return CalcRefusal{TrialIntervalRangeMessage(), kCommandCalcConditions};
+    if (CalcRefusal refusal = checkTLoadSpacings(check); refusal.refused())
+        return refusal;
     if (CalcRefusal refusal = checkCranes(check); refusal.refused())
         return refusal;
     const int count = bounded(g_FreeLoads[check].count, kMaxFreeLoads);

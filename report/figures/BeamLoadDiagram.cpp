@@ -280,7 +280,8 @@ void drawDiagram(DiagramKind kind, CDxfDrawing& d, DiagramArea area, int code, i
         qmax = loads[i].startIntensity > qmax ? loads[i].startIntensity : qmax;
         qmax = loads[i].endIntensity > qmax ? loads[i].endIntensity : qmax;
     }
-    const LoadFrame frame{area.top + kBeamRise, SafeDivide(kLoadHeight, qmax)};
+    const LoadFrame frame{area.top + kBeamRise,
+                          DrawableLoadScale(loads, loadCount, SafeDivide(kLoadHeight, qmax), kLoadHeight)};
     const int y = frame.beamY;
 
     int X[kMaxDiagramSpans + 1] = {};

@@ -114,6 +114,47 @@ TEST_F(CalcPrechecksTest, StructureOutsideWhatTheShapeScreenAdmitsIsSentBack) {
     }
 }
 
+// A T-load spacing of kilometres made the walks across the girder support
+// run for minutes; spacings the vehicle count does not use are not looked at.
+TEST_F(CalcPrechecksTest, TLoadSpacingsOutsideWhatTheirScreensAdmitAreSentBack) {
+    struct Case {
+        const char* what;
+        int kind;
+        int vehicles;
+        int index;
+        double value;
+        const char* message;   // nullptr: nothing refused
+        int command;
+    };
+    const Case cases[] = {
+        {"wheels of B", 2, 1, 3, 1e300, "車輪間隔を  1.00 ～  3.00 の範囲で入力してください。", 32831},
+        {"vehicles of A", 1, 2, 4, std::nan(""), "隣接車輌間隔を  0.50 ～  5.00 の範囲で入力してください。", 32830},
+        {"axles of the old", 0, 1, 5, 11.0, "前後輪距離を  2.00 ～ 10.00 の範囲で入力してください。", 32775},
+        {"following old", 0, 3, 6, 0.0, "連行車輌間隔を  1.00 ～ 50.00 の範囲で入力してください。", 32775},
+        {"one vehicle has no vehicle spacing", 1, 1, 4, 1e300, nullptr, 0},
+        {"two old vehicles do not follow", 0, 2, 6, 1e300, nullptr, 0},
+        {"no vehicle count places no wheel", 2, 0, 3, 1e300, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        zero(g_LiveLoadSettings);
+        for (STLoad& t : g_TLoads) {
+            t = STLoad{};
+            t.loadData[3] = 1.75;
+            t.loadData[4] = 1.0;
+            t.loadData[5] = 4.0;
+            t.loadData[6] = 3.0;
+        }
+        g_CalcConditions.oldTLoadVehicles = g_CalcConditions.tLoadVehicles = c.vehicles;
+        g_TLoads[c.kind].loadData[c.index] = c.value;
+        EXPECT_FALSE(CheckLoadDataBeforeCalc(0).refused());   // not enabled
+        g_LiveLoadSettings[0].enabled[1][c.kind] = 1;
+        const CalcRefusal refusal = CheckLoadDataBeforeCalc(0);
+        EXPECT_EQ(refusal.message, c.message ? c.message : "");
+        EXPECT_EQ(refusal.command, c.command);
+    }
+}
+
 TEST_F(CalcPrechecksTest, CranesOfEnabledKindsNeedTheirWeights) {
     struct Case {
         const char* name;
