@@ -269,6 +269,12 @@ bool formulaReads(unsigned formulaKinds, int formula) {
     return formula >= 0 && formula < 32 && (formulaKinds & (1u << formula)) != 0;
 }
 
+CalcRefusal checkLayerDepth(int layer) {
+    if (!IsInRange(g_SoilLayers.depth[layer], kMinLayerDepth, kMaxLayerDepth))
+        return refuse(kMsgDepth, kCommandSoilData);
+    return {};
+}
+
 // Step 3 of the command for checks 4 and 5: the soil data when a formula
 // reads them, else (direct input, or the forces at the tip of a supporting
 // pile) the entered allowable bearing capacity of the pile design.
@@ -276,9 +282,18 @@ CalcRefusal checkBearingInput(int check) {
     const SCalcConditions& conditions = g_CalcConditions;
     if (conditions.bearingFormulaKind != kBearingDirectInput && conditions.pileCalcType == 0)
         return CheckSoilDataBeforeCalc(check);
-    if (check == kCheckPile && conditions.pileCalcType == 0
-        && !IsNonZero(g_PileMembers[kCheckPile - kCheckEmbedment][0].directAllowableBearing))
+    if (check != kCheckPile || conditions.pileCalcType != 0)
+        return {};
+    if (!IsNonZero(g_PileMembers[kCheckPile - kCheckEmbedment][0].directAllowableBearing))
         return refuse(kMsgDirectAllowableBearing, 0);
+    // A subgrade reaction computed from the soil walks the layers down in
+    // 0.1 mm steps whatever gives the bearing capacity, so their depths
+    // must be what the soil screen admits here as well.
+    if (conditions.kHMode != 0) {
+        for (int layer = 0; layer < bounded(g_SoilLayers.layerCount, kMaxSoilLayers); ++layer)
+            if (CalcRefusal refusal = checkLayerDepth(layer); refusal.refused())
+                return refusal;
+    }
     return {};
 }
 
@@ -390,8 +405,8 @@ CalcRefusal CheckSoilDataBeforeCalc(int check) {
     double moduli = 0.0;
     const int layers = bounded(soil.layerCount, kMaxSoilLayers);
     for (int layer = 0; layer < layers; ++layer) {
-        if (!IsInRange(soil.depth[layer], kMinLayerDepth, kMaxLayerDepth))
-            return refuse(kMsgDepth, kCommandSoilData);
+        if (CalcRefusal refusal = checkLayerDepth(layer); refusal.refused())
+            return refusal;
         if (formulaReads(kNValueKinds, formula)
             && (soil.nValue[layer] < kMinNValue || soil.nValue[layer] > kMaxNValue))
             return refuse(kMsgNValue, kCommandSoilData);

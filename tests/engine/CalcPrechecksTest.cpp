@@ -342,6 +342,27 @@ TEST_F(CalcPrechecksTest, DirectBearingInputNeedsTheAllowableCapacityAndNoSoil) 
     EXPECT_FALSE(prepareCheckCalculation(5).refused());
 }
 
+// The subgrade reaction computed from the soil walks the layers down in
+// 0.1 mm steps; with the bearing capacity entered directly, a layer 30 km
+// deep from a damaged file kept the pile design busy for minutes.
+TEST_F(CalcPrechecksTest, ComputedSubgradeReactionNeedsLayerDepthsWhateverGivesTheBearing) {
+    constexpr const char* kDepth = "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n深度の入力値を確認してください。";
+    g_CalcConditions.bearingFormulaKind = 11;
+    g_PileMembers[1][0].directAllowableBearing = 500.0;
+    setLayer(11, 18.0);
+    g_SoilLayers.depth[0] = 3e4;
+    g_CalcConditions.kHMode = 1;
+    const CalcRefusal refusal = prepareCheckCalculation(5);
+    EXPECT_EQ(refusal.message, kDepth);
+    EXPECT_EQ(refusal.command, 32773);
+    g_SoilLayers.depth[0] = 5.0;
+    EXPECT_FALSE(prepareCheckCalculation(5).refused());
+    // An entered k_H reads no layer.
+    g_SoilLayers.depth[0] = 3e4;
+    g_CalcConditions.kHMode = 0;
+    EXPECT_FALSE(prepareCheckCalculation(5).refused());
+}
+
 TEST_F(CalcPrechecksTest, PileSectionsOfBothAxes) {
     constexpr const char* kSecondMoment = "杭の検討部材の断面二次モーメント(i)に値を設定してください｡";
     constexpr const char* kRadius = "杭の検討部材の断面二次半径(R)に値を設定してください｡";
