@@ -3,6 +3,7 @@
 #include "data/Numeric.h"
 #include "platform/StringTable.h"
 
+#include <cmath>
 #include <cstdio>
 
 // "荷重の移動間隔が入力範囲（%.3lf ～ %.3lfm）の外にあります。…"
@@ -10,6 +11,10 @@ static constexpr unsigned kRangeMessage = 60202;
 
 bool IsTrialIntervalInRange(double step) {
     return IsInRange(step, kMinTrialInterval, kMaxTrialInterval) != 0;
+}
+
+bool CanSweepWithTrialInterval(double step) {
+    return std::isfinite(step) && step >= kMinTrialInterval - kTolerance;
 }
 
 std::string TrialIntervalRangeMessage() {

@@ -12,6 +12,10 @@ inline constexpr double kMaxTrialInterval = 1.0;   // m
 
 // Within the range, with the program's comparison tolerance; never for NaN.
 bool IsTrialIntervalInRange(double step);
+// The sweeps' own guard: a step below the range, or not a number, could make
+// a sweep endless. One above it only makes a coarse sweep, which the
+// pre-checks refuse before a calculation.
+bool CanSweepWithTrialInterval(double step);
 // The refusal of a calculation whose trial interval is outside the range,
 // naming the range (UTF-8).
 std::string TrialIntervalRangeMessage();

@@ -70,7 +70,7 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
         xEnd += 0.01;
     }
     const double step = g_CalcConditions.trialInterval;
-    if (!IsTrialIntervalInRange(step))
+    if (!CanSweepWithTrialInterval(step))
         return;
 
     // Pieces of the evaluation in progress; copied out only when it wins.

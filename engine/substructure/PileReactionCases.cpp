@@ -366,9 +366,9 @@ void PileCaseSweep::run() {
     if (m_crane)
         GetTravelRangeAcross(m_rangeEnd, trainLength, &start, &end, m_rangeStart, m_rangeEnd);
     const double step = g_CalcConditions.trialInterval;
-    // A step outside the range the input admits, or a range that is not a
+    // A step below the range the input admits, or a range that is not a
     // number, could make the sweep endless.
-    if (!IsTrialIntervalInRange(step) || !std::isfinite(start) || !std::isfinite(end))
+    if (!CanSweepWithTrialInterval(step) || !std::isfinite(start) || !std::isfinite(end))
         return;
     const bool eightTenths = m_kind == kTLoadOld && m_direction == 0;
 

@@ -285,7 +285,7 @@ void FindFloorCriticalLoading(const SLoadTrain& train, SFloorCriticalLoading cri
                               double rangeEnd, int variantCount, int kind) {
     std::memset(critical, 0, sizeof(SFloorCriticalLoading) * 2);
     const double step = g_CalcConditions.trialInterval;
-    if (!IsTrialIntervalInRange(step)) return;
+    if (!CanSweepWithTrialInterval(step)) return;
     if (variantCount < 0) variantCount = 0;
     if (variantCount > kLoadTrainVariantCount) variantCount = kLoadTrainVariantCount;
 

@@ -24,7 +24,7 @@ constexpr int kSimpleSpansMethod = 1;             // each span simple, overhangs
 void FindMaxGirderLoadAcross(const SLoadTrain& train, SGirderAcrossResult& result, double rangeStart,
                              double rangeEnd, int variantCount, int kind) {
     const double step = g_CalcConditions.trialInterval;
-    if (!IsTrialIntervalInRange(step))
+    if (!CanSweepWithTrialInterval(step))
         return;
     const int girders = ShapeGirderCount();
     const int variants = std::clamp(variantCount, 0, kLoadTrainVariantCount);

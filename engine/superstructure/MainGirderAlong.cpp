@@ -848,7 +848,7 @@ void StoreAlongEntry(SGirderCaseRecord& record, int index, int count, const doub
 void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult results[2], double rangeStart,
                               double rangeEnd, int variantCount, int kind) {
     const double step = g_CalcConditions.trialInterval;
-    if (!IsTrialIntervalInRange(step))
+    if (!CanSweepWithTrialInterval(step))
         return;
     const int variants = std::clamp(variantCount, 0, kLoadTrainVariantCount);
     const bool crane = IsCraneLoadKind(kind) == 1;

@@ -12,6 +12,7 @@
 
 #include "ToolRunner.h"
 
+#include "data/ByteStream.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -195,15 +196,20 @@ private:
 TEST(HalvaneTools, OldSiFilesKeepThePileMembersSectionValues) {
     std::string folder;
     ASSERT_TRUE(halvane::process::MakeTempFolder("old-si-", folder));
-    const std::string example = tooltest::examplePath("jetty-si.pzs");
-    std::string v13;
-    ASSERT_TRUE(halvane::files::ReadWholeFile(example, v13));
     auto doc = std::make_unique<ProjectDocument>();
-    ASSERT_EQ(doc->LoadProjectFile(example), LoadStatus::Ok);
+    ASSERT_EQ(doc->LoadProjectFile(tooltest::examplePath("jetty-si.pzs")), LoadStatus::Ok);
     const int members = g_CheckMemberCount[kCheckPile];
     ASSERT_GT(members, 0);
     SMemberSection want[kMaxCheckMembers];
     std::copy(g_CheckMembers[kCheckPile], g_CheckMembers[kCheckPile] + kMaxCheckMembers, want);
+    // With their input incomplete the superstructure's long sweeps stay out
+    // of the printout; the piles are what matters here.
+    for (int check = kCheckFloorSystem; check <= kCheckGirderSupport; ++check)
+        g_CheckMembers[check][0].H = 0.0;
+    g_CheckDeadLoads[kCheckIntermediatePile].girderSelfWeight.H = 0.0;
+    ByteWriter out;
+    doc->Serialize(out);
+    const std::string v13 = out.bytes();
 
     for (const int version : {1, 2}) {
         SCOPED_TRACE(version);
