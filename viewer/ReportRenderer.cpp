@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
 
 using viewer::CellAlign;
 using viewer::LineKind;
@@ -39,6 +40,7 @@ constexpr double kMinAspect = 0.05;
 constexpr double kMaxAspect = 3.0;
 // Inner padding of a table cell, in character cells.
 constexpr double kCellPadding = 0.5;
+constexpr std::size_t kMaxCachedFonts = 64;
 
 double fontSize(const viewer::FontSpec& font) { return font.size > 0.0 ? font.size : kDefaultFontSize; }
 
@@ -141,6 +143,17 @@ void drawFigure(QPainter& painter, const viewer::DxfFigure& figure, const QStrin
     painter.restore();
 }
 
+// Qt's PDF engine takes a buffer of megabytes for every page it writes and
+// frees it again. Left to itself, glibc hands such memory back to the system
+// at once and faults it in afresh for the next page, so that a page cost over
+// a millisecond whatever it held; kept in the heap, the buffer is reused
+// (36 000 blank pages: a minute before, under a second after).
+void keepFreedMemoryForPages() {
+    constexpr int kLargestHeapBlock = 32 << 20;   // glibc's largest mmap threshold
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, 8 * kLargestHeapBlock);
+}
+
 // A figure that cannot be shown: its frame and its name.
 void drawMissingFigure(QPainter& painter, const std::string& name, const QRectF& box) {
     painter.save();
@@ -179,7 +192,6 @@ const viewer::ReportPage& ReportRenderer::pageAt(int index) {
     if (index != m_pageIndex) {
         m_page = m_document.page(index);
         m_pageIndex = index;
-        m_fonts.clear();   // a page holds a few fonts; keep no more
     }
     return m_page;
 }
@@ -188,6 +200,10 @@ const ReportRenderer::LineFont& ReportRenderer::lineFont(const viewer::FontSpec&
     auto key = std::make_tuple(spec.face, spec.size, spec.scale, spec.underline);
     auto it = m_fonts.find(key);
     if (it == m_fonts.end()) {
+        // A report uses a handful of fonts; a document that names ever new
+        // ones does not make the cache grow past this.
+        if (m_fonts.size() >= kMaxCachedFonts)
+            m_fonts.clear();
         LineFont f;
         f.font = fontFor(spec);
         const QFontMetricsF fm(f.font);
@@ -387,6 +403,7 @@ void PrepareA4(QPagedPaintDevice& device) {
 }
 
 bool ReportRenderer::paintPages(QPagedPaintDevice& device, int first, int last) {
+    keepFreedMemoryForPages();
     QPainter painter;
     if (!painter.begin(&device))
         return false;

@@ -52,8 +52,8 @@ public:
     static constexpr double kPageHeight = 8418.9;
 
 private:
-    // A line font made once for the page: its Qt font and the metrics of it
-    // that a line without mark-up needs.
+    // A line font made once: its Qt font and the metrics of it that a blank
+    // line needs.
     struct LineFont {
         QFont font;
         double ascent = 0.0;
