@@ -388,6 +388,10 @@ int WriteMemberFile(const SMemberSection catalogue[], int count) {
             {m.sectionModulus, 10, 2},
         };
         for (const auto& f : fields) {
+            // The reader refuses a file with a value that is not a number:
+            // writing one would lose the whole catalogue, the old file too.
+            if (!std::isfinite(f.value))
+                return 0;
             text += ' ';
             appendFixed(text, f.value, f.width, f.precision);
         }

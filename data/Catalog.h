@@ -58,6 +58,8 @@ int ParseCraneEntries(std::string_view text, STruckCrane table[], int limit, int
 // not hold are 0. 0 with the catalogue untouched when the file is missing,
 // empty or holds a malformed line.
 int ReadMemberFile(SMemberSection catalogue[kMemberCatalogCapacity]);
-// 1 when written (count 0 writes an empty file), 0 when it cannot be written.
+// 1 when written (count 0 writes an empty file), 0 when it cannot be written
+// or a value is not finite (the reader would refuse the file); the old file
+// is then left as it was.
 // The unit weight has two decimals in conventional units, one in SI units.
 int WriteMemberFile(const SMemberSection catalogue[], int count);

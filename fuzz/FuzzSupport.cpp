@@ -62,11 +62,6 @@ void PutFile(const std::string& path, std::string_view bytes) {
         fail("cannot write", path);
 }
 
-void DropFile(const std::string& name) {
-    std::error_code ignored;
-    std::filesystem::remove(ScratchFolder() + name, ignored);
-}
-
 ProjectDocument& Document() {
     (void)ScratchFolder();   // before the document reads the crane catalogues
     static const auto document = std::make_unique<ProjectDocument>();

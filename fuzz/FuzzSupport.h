@@ -23,11 +23,9 @@ inline std::string_view AsText(const uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-// Writes bytes to folder + name (replacing it); aborts when that fails,
+// Writes bytes to the path (replacing the file); aborts when that fails,
 // since a target that reads nothing would find nothing.
 void PutFile(const std::string& path, std::string_view bytes);
-// Removes a file of the scratch folder, if there.
-void DropFile(const std::string& name);
 
 // The one project document of the process, as the program keeps one; reset
 // to a new project before every input.

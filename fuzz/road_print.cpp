@@ -1,5 +1,7 @@
 // A project opened, calculated with every check and printed with everything
 // ticked, sheet by sheet on the recording device, as the print switches do.
+// Nothing may be drawn far off the sheet: a figure whose extents are absurd
+// is left out.
 
 #include "data/ProjectDocument.h"
 #include "fuzz/FuzzSupport.h"
@@ -10,12 +12,27 @@
 #include "print/sections/SharedPrintSections.h"
 #include "report/document/ReportOutput.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
 
 // A4 at 600 dpi with the printer's usual unprintable margins.
 constexpr halvane::draw::PageMetrics kA4{600, 600, 4961, 7016, 100, 100, 4761, 6816};
+// Ten sheets' heights around the sheet: far beyond any label that strays.
+constexpr int kFarOff = 10 * 7016;
+
+void requireNearTheSheet(const halvane::draw::RecordingDevice& dc) {
+    for (const halvane::draw::DrawCall& call : dc.Calls()) {
+        for (const halvane::draw::Point& p : call.points) {
+            if (p.x < -kFarOff || p.x > kA4.horzRes + kFarOff || p.y < -kFarOff || p.y > kA4.vertRes + kFarOff) {
+                std::fprintf(stderr, "drawn at %d,%d: %s\n", p.x, p.y, call.text.c_str());
+                std::abort();
+            }
+        }
+    }
+}
 
 } // namespace
 
@@ -43,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int s = 1; s <= sheets; ++s) {
         dc.Clear();
         printing.PrintSheetAt(dc, {0, 0, kA4.horzRes, kA4.vertRes}, s, sheets);
+        requireNearTheSheet(dc);
     }
     printing.EndPrinting();
     return 0;

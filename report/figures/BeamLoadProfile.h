@@ -72,6 +72,7 @@ inline constexpr double kMaxLoadHeights = 25.0;
 // not a number or beyond kMaxLoadHeights times height. The figures then show
 // the loads without height, as they do when no intensity is positive.
 double DrawableLoadScale(const SBeamLoad* loads, int count, double scale, double height);
+
 void FormatProfileLength(char (&out)[kProfileLengthSize], double length);
 // The number a length text reads as (0 for an empty text).
 double ReadProfileLength(const char (&text)[kProfileLengthSize]);
