@@ -110,14 +110,21 @@ TEST_F(BeamFigureTest, LoadsThatCannotBeDrawnToScaleAreLeftOut) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (int live : {1, 0}) {
-            dc.Clear();
-            SFigureLoad loads[] = {uniform(1, 3, c.first), uniform(5, 7, c.second)};
-            if (live == 1)
-                PaintBeamWithLoads(dc, page, rect, 0, 2, 0, 2, spans, loads, 1, 0, 1, 0);
-            else
-                PaintLoadDiagram(dc, page, rect, 0, 2, 0, 2, spans, loads, 1, 0, 1, 0);
-            EXPECT_EQ(countText("2.000"), 0);
-            EXPECT_EQ(countText("4.000"), 2);   // the span chain is still there
+            // The same beam with loads of no intensity is what it must look like.
+            auto paint = [&](double first, double second) {
+                dc.Clear();
+                SFigureLoad loads[] = {uniform(1, 3, first), uniform(5, 7, second)};
+                if (live == 1)
+                    PaintBeamWithLoads(dc, page, rect, 0, 2, 0, 2, spans, loads, 1, 0, 1, 0);
+                else
+                    PaintLoadDiagram(dc, page, rect, 0, 2, 0, 2, spans, loads, 1, 0, 1, 0);
+            };
+            paint(0.0, 0.0);
+            const auto flatTexts = texts();
+            const auto flatCalls = dc.Calls().size();
+            paint(c.first, c.second);
+            EXPECT_EQ(texts(), flatTexts);
+            EXPECT_EQ(dc.Calls().size(), flatCalls);
             EXPECT_TRUE(inside(page.MmToDeviceX(6)));
         }
     }
