@@ -68,9 +68,9 @@ run() {
 }
 
 smoke() {
-  local seconds="$1" scratch target status=0
+  local seconds="$1" target status=0
   scratch="$(mktemp -d)"
-  trap 'rm -rf "$scratch"' RETURN
+  trap 'rm -rf "$scratch"' EXIT
   for target in $(target_names); do
     mkdir -p "$scratch/$target"
     echo "== $target"

@@ -219,9 +219,10 @@ TEST(ReportModel, UnterminatedFormulaBlockEndsAtTheNextCommand) {
     EXPECT_EQ(doc.pages[0].lines[2].text, "next");
 }
 
-// A page is shrunk as a whole to fit the sheet: one of more lines than
-// kMaxPageLines cannot be shown and the document is refused. The same lines
-// on pages of their own load, and a page is read only when it is asked for.
+// A page is shrunk as a whole to fit the sheet: one of more lines or bytes
+// than it may hold cannot be shown and the document is refused. The same
+// lines on pages of their own load, and a page is read only when it is asked
+// for.
 TEST(ReportModel, APageBeyondWhatCanBeShownIsRefused) {
     viewertest::Scratch scratch;
     std::string tall;
@@ -230,6 +231,7 @@ TEST(ReportModel, APageBeyondWhatCanBeShownIsRefused) {
         tall += "\r\n";
         paged += i % 64 == 63 ? "\r\n@f;\r\n" : "\r\n";
     }
+    const std::string half(kMaxPageBytes / 2, '@');
     struct Case {
         const char* name;
         std::string bytes;
@@ -241,6 +243,8 @@ TEST(ReportModel, APageBeyondWhatCanBeShownIsRefused) {
         {"one page too many lines", tall, DocumentStatus::TooLarge, 0, 0},
         {"as many as a page may hold", tall.substr(2), DocumentStatus::Ok, 1, kMaxPageLines},
         {"the same lines on pages", paged, DocumentStatus::Ok, static_cast<int>(kMaxPageLines / 64) + 1, 64},
+        {"one line of too many bytes", half + half + "\r\n", DocumentStatus::TooLarge, 0, 0},
+        {"its halves on pages", half + "\r\n@f;\r\n" + half + "\r\n", DocumentStatus::Ok, 2, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -464,14 +464,18 @@ PagedDocument::PagedDocument(std::string cp932) : m_bytes(std::move(cp932)) {
             return;
         }
         page.end = static_cast<std::size_t>(text.data() - m_bytes.data());
-        m_pages.push_back(page);
-        m_largestPage = std::max(m_largestPage, lines);
+        addPage(page, lines);
         page.begin = std::min(end, m_bytes.size());
         lines = 0;
     });
     page.end = m_bytes.size();
+    addPage(page, lines);
+}
+
+void PagedDocument::addPage(const Span& page, std::size_t lines) {
     m_pages.push_back(page);
     m_largestPage = std::max(m_largestPage, lines);
+    m_largestPageBytes = std::max(m_largestPageBytes, page.end - page.begin);
 }
 
 ReportPage PagedDocument::page(int index) const {
@@ -504,7 +508,7 @@ DocumentStatus LoadReportDocument(const std::string& path, PagedDocument& out) {
     if (bytes.size() > kMaxDocumentBytes)
         return DocumentStatus::TooLarge;   // grown since it was looked at
     PagedDocument document(std::move(bytes));
-    if (document.largestPage() > kMaxPageLines)
+    if (document.largestPage() > kMaxPageLines || document.largestPageBytes() > kMaxPageBytes)
         return DocumentStatus::TooLarge;
     out = std::move(document);
     return DocumentStatus::Ok;

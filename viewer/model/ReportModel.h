@@ -88,11 +88,12 @@ inline constexpr int kMaxTableColumns = 64;
 inline constexpr int kMaxTableRows = 4096;
 // A report document is a few megabytes at most; larger files are refused.
 inline constexpr std::size_t kMaxDocumentBytes = 64u << 20;
-// A page is shrunk as a whole to fit the sheet; one of more lines than this
-// would be shrunk past reading, and its lines would cost memory and time for
-// nothing. The writer's pages hold some sixty lines and a table at most
-// kMaxTableRows rows.
+// A page is shrunk as a whole to fit the sheet; one of more lines or bytes
+// than these would be shrunk past reading, and its lines and mark-up would
+// cost memory and time for nothing. The writer's pages hold some sixty lines
+// and a table at most kMaxTableRows rows, and under 100 KB.
 inline constexpr std::size_t kMaxPageLines = 2 * kMaxTableRows;
+inline constexpr std::size_t kMaxPageBytes = 1u << 20;
 
 // The document as the viewer holds it: the file's bytes and where each page
 // lies in them. A page is parsed only when it is shown, so a document costs
@@ -106,23 +107,29 @@ public:
     int pageCount() const { return static_cast<int>(m_pages.size()); }
     // Page index (from 0) parsed; an empty page outside the document.
     ReportPage page(int index) const;
-    // The most lines a page holds (its page break not counted).
+    // The most lines and the most bytes a page holds (its page break not
+    // counted).
     std::size_t largestPage() const { return m_largestPage; }
+    std::size_t largestPageBytes() const { return m_largestPageBytes; }
 
 private:
     struct Span {
         std::size_t begin = 0;
         std::size_t end = 0;
     };
+    void addPage(const Span& page, std::size_t lines);
+
     std::string m_bytes;
     std::vector<Span> m_pages;
     std::size_t m_largestPage = 0;
+    std::size_t m_largestPageBytes = 0;
 };
 
 // Parses every page of a document in its file form.
 ReportDocument ParseReportDocument(std::string_view cp932);
 
-// TooLarge: the file is over kMaxDocumentBytes or a page over kMaxPageLines.
+// TooLarge: the file is over kMaxDocumentBytes or a page over kMaxPageLines
+// or kMaxPageBytes.
 enum class DocumentStatus { Ok, Missing, TooLarge };
 [[nodiscard]] DocumentStatus LoadReportDocument(const std::string& path, PagedDocument& out);
 
