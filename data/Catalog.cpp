@@ -202,11 +202,13 @@ int writeCraneFile(const std::string& name, const Crane table[], int count, Appe
     return count;
 }
 
-// False for a name that reads as empty: the entry is malformed.
+// False for a name that reads as empty, or that the field would not hold as
+// read (a NUL inside it): the entry is malformed. What is accepted here is
+// what the writer writes back.
 bool setName(char (&field)[kCraneNameSize], std::string_view word) {
     const std::string name = CraneNameAsRead(word);
     halvane::text::setFieldText(field, sizeof field, name);
-    return !name.empty();
+    return !name.empty() && halvane::text::fieldText(field, sizeof field) == name;
 }
 
 // Crawler crane: name, then W, T, L, B, H and the four lifting values.

@@ -264,6 +264,7 @@ TEST_F(CraneCatalogTest, AnEntryWhoseNameReadsAsEmptyIsRefusedAndRegisterKeepsTh
         {"NUL first", std::string("\0AB", 3), true},
         {"lone lead byte", lead, true},
         {"lead byte last", "AB" + lead, false},
+        {"lead byte and NULs", lead + std::string("\0\0\0-25", 6), true},
         {"control bytes and a command", "\x01@f;\x02", false},
         {"100 bytes", std::string(100, 'N'), false},
     };
