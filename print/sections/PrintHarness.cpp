@@ -98,7 +98,8 @@ const char* KeptPrintHeightException(int code) {
 }
 
 std::vector<PrintHeightFinding> CheckPrintedHeights(ReportOutput& report, const PrintItemTable& table,
-                                                    const SharedPrintSections& shared) {
+                                                    const SharedPrintSections& shared,
+                                                    const PrintedEntryVisitor& visit) {
     std::vector<PrintHeightFinding> findings;
     const ProjectDocument& doc = report.document();
     const int savedCheck = g_CurrentCheck;
@@ -119,6 +120,8 @@ std::vector<PrintHeightFinding> CheckPrintedHeights(ReportOutput& report, const 
         PrintItemContext context{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y, doc,
                                  shared};
         table.Dispatch(context, item.itemCode, item.words);
+        if (visit)
+            visit(i, dc, fonts);
 
         PrintHeightFinding f;
         f.entry = i;

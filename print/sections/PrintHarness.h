@@ -6,12 +6,17 @@
 // be drawn below where it stops. A few items are known to differ; they are
 // listed with the reason in one table and reported as kept.
 
+#include <functional>
 #include <string>
 #include <vector>
 
+class CPrintFontSet;
 class PrintItemTable;
 class ReportOutput;
 class SharedPrintSections;
+namespace halvane::draw {
+class RecordingDevice;
+}
 
 struct PrintHeightFinding {
     int entry = 0;
@@ -30,7 +35,13 @@ struct PrintHeightFinding {
 // for the design data as it stands (read after g_CurrentCheck is set).
 const char* KeptPrintHeightException(int code);
 
+// What a caller may read of each drawn entry: its index in the list, the
+// device it was drawn on alone and the report font set it was drawn with.
+using PrintedEntryVisitor =
+    std::function<void(int entry, const halvane::draw::RecordingDevice& dc, const CPrintFontSet& fonts)>;
+
 // One finding per entry that has a print function; entries without one are
-// skipped.
+// skipped. visit, when given, sees every drawn entry.
 std::vector<PrintHeightFinding> CheckPrintedHeights(ReportOutput& report, const PrintItemTable& table,
-                                                    const SharedPrintSections& shared);
+                                                    const SharedPrintSections& shared,
+                                                    const PrintedEntryVisitor& visit = {});

@@ -32,7 +32,7 @@ constexpr int kDimensionShapeType = 55;  // entered by its dimensions: no sectio
 constexpr unsigned kSectionNameFirst = 64300;
 constexpr int kSectionNameCount = 9;
 constexpr unsigned kCheckTitleBase = 64062;
-constexpr int kMaxWidths = 10;
+constexpr int kMaxWidths = 14;
 constexpr int kLast = -2;                // the last column (boundary) of the table
 
 struct Widths {
@@ -79,18 +79,21 @@ constexpr MemberLayout kMemberLayouts[] = {
     {17, {8, {3, 11, 24, 10, 13, 10, 10, 10}}},
     {18, {7, {3, 11, 24, 12, 12, 13, 13}}},
     {19, {6, {3, 11, 24, 14, 16, 14}}},
+    {21, kWide},
+    {22, {9, {3, 11, 24, 12, 15, 15, 12, 12, 6}}},
 };
 
 struct ValueLayout {
     int layout;
     Widths widths;
+    Widths widthsKH = {0, {}};   // k_H computed from the soil: the soil tables gain a column
 };
 
 constexpr Widths kTens7{8, {3, 10, 10, 10, 10, 10, 10, 10}};
 
 constexpr ValueLayout kValueLayouts[] = {
     {0, {3, {3, 24, 12}}},
-    {1, {6, {3, 18, 16, 6, 16, 10}}},
+    {1, {7, {3, 18, 16, 6, 16, 10, 14}}},
     {2, {7, {3, 18, 16, 6, 16, 16, 10}}},
     {3, {3, {3, 24, 12}}},
     {4, {7, {3, 14, 10, 10, 16, 12, 12}}},
@@ -100,19 +103,25 @@ constexpr ValueLayout kValueLayouts[] = {
     {8, {10, {3, 12, 12, 12, 12, 12, 12, 12, 12, 12}}},
     {9, {8, {3, 14, 10, 10, 15, 15, 12, 12}}},
     {10, kTens7},
-    {20, {6, {3, 16, 10, 12, 12, 12}}},
-    {23, {5, {3, 16, 12, 14, 14}}},
-    {24, {5, {3, 16, 10, 12, 14}}},
-    {25, {4, {3, 16, 12, 12}}},
-    {29, {6, {3, 16, 10, 12, 12, 14}}},
+    {20, {6, {3, 16, 10, 12, 12, 12}}, {7, {3, 16, 10, 12, 12, 12, 12}}},
+    {23, {5, {3, 16, 12, 14, 14}}, {6, {3, 16, 10, 12, 12, 14}}},
+    {24, {5, {3, 16, 10, 12, 14}}, {6, {3, 16, 10, 12, 12, 14}}},
+    {25, {4, {3, 16, 12, 12}}, {5, {3, 16, 12, 14, 14}}},
+    // Thirteen columns (dead-load reactions with handrail loads) at the
+    // left edge: narrower than the document's, to fit the printed width.
+    {28, {14, {3, 7, 7, 8, 7, 8, 7, 7, 7, 7, 7, 7, 7, 8}}},
+    {29, {6, {3, 16, 10, 12, 12, 14}}, {7, {3, 16, 10, 12, 12, 12, 12}}},
     {30, {6, {3, 16, 12, 10, 12, 12}}},
     {31, {8, {3, 16, 12, 10, 8, 10, 12, 12}}},
     {33, {5, {3, 16, 12, 12, 12}}},
     {34, {8, {3, 16, 12, 10, 8, 14, 12, 12}}},
     {37, {8, {3, 16, 12, 10, 8, 12, 12, 12}}},
-    {41, {8, {3, 16, 10, 10, 10, 10, 10, 10}}},
-    {42, {10, {3, 16, 10, 10, 8, 8, 9, 9, 10, 10}}},
-    {43, kTens7},
+    // The loading-position tables of the live loads: a deck plate's have
+    // the share a (and the factor k) and the product in columns of their
+    // own, narrower at the end to keep within the printed width.
+    {41, {10, {3, 16, 10, 10, 10, 10, 10, 10, 8, 8}}},
+    {42, {11, {3, 16, 9, 9, 8, 8, 8, 8, 8, 8, 8}}},
+    {43, {9, {3, 10, 10, 10, 10, 10, 10, 10, 10}}},
     {44, kTens7},
 };
 
@@ -209,9 +218,16 @@ std::span<const int> PrintMemberLayoutWidths(int layout) {
     return l ? std::span<const int>(l->widths.w.data(), static_cast<size_t>(l->widths.count)) : std::span<const int>();
 }
 
-std::span<const int> PrintValueLayoutWidths(int layout) {
+static const Widths* valueWidths(int layout) {
     const ValueLayout* l = findLayout(kValueLayouts, layout);
-    return l ? std::span<const int>(l->widths.w.data(), static_cast<size_t>(l->widths.count)) : std::span<const int>();
+    if (l == nullptr)
+        return nullptr;
+    return g_CalcConditions.kHMode != 0 && l->widthsKH.count > 0 ? &l->widthsKH : &l->widths;
+}
+
+std::span<const int> PrintValueLayoutWidths(int layout) {
+    const Widths* w = valueWidths(layout);
+    return w ? std::span<const int>(w->w.data(), static_cast<size_t>(w->count)) : std::span<const int>();
 }
 
 bool SharedPrintSections::numbered(bool subsection) const {
@@ -282,15 +298,15 @@ void SharedPrintSections::PrintMemberListTable(Device& dc, CPrintPage& page, int
 
 void SharedPrintSections::PrintValueTable(Device& dc, CPrintPage& page, int x, int* y, int rows, TextSpan headers,
                                           TextSpan cells, int columns, int layout, int headerRows) const {
-    const ValueLayout* l = findLayout(kValueLayouts, layout);
-    assert(l != nullptr && "value table layout without widths");
-    if (l == nullptr)
+    const Widths* widths = valueWidths(layout);
+    assert(widths != nullptr && "value table layout without widths");
+    if (widths == nullptr)
         return;
     rows = std::max(rows, 0);
     headerRows = std::max(headerRows, 1);
-    columns = std::clamp(columns, 0, l->widths.count - 1);
+    columns = std::clamp(columns, 0, widths->count - 1);
     const int tableRows = headerRows + rows;
-    page.BeginTable(dc, x, y, l->widths.w.data(), columns + 1, tableRows, 1);
+    page.BeginTable(dc, x, y, widths->w.data(), columns + 1, tableRows, 1);
 
     constexpr int kJoinedLayout = 2;   // its loading range heads two columns
     for (int c = 1; c <= columns; ++c)

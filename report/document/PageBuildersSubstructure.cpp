@@ -190,6 +190,10 @@ int BuildUltimateBearingPages(PageBuild& b, int kind, int section, int subsectio
 }
 
 int BuildSubgradeReactionPages(PageBuild& b, int kind, int section) {
+    // With k_H entered the section shows nothing: it gets no entries, so
+    // neither the document nor the printout keeps pages for it.
+    if (!HasSubgradeReactionSection())
+        return b.cursor.running();
     const int axes = GetDesignSelector(7) == 2 ? 2 : 1;
     const int members = BoundedMemberCount(b.check);
     for (int a = 0; a < axes; ++a) {

@@ -11,7 +11,9 @@
 #include "data/ResultRecords.h"
 #include "engine/CheckOutcome.h"
 #include "engine/superstructure/NumericUtils.h"
+#include "print/sections/counts/LineCounters.h"
 #include "report/sections/BeamCheckShared.h"
+#include "report/sections/MarkupForms.h"
 
 #include <cstdio>
 #include <cstring>
@@ -75,12 +77,6 @@ const SDeadLoadEffects* deadLoadsOf(int check) {
     return check == 0 ? &g_FloorDeadLoads : check == 1 ? &g_GirderDeadLoads : nullptr;
 }
 
-bool reinforcedDeckPlate(int check) {
-    return check == 0 && g_CalcConditions.floorDeckSteel == 0 && g_CalcConditions.reinforceWithHSection == 1;
-}
-
-bool inDeflectionChecks(int check) { return check >= 0 && check <= 2; }
-
 } // namespace
 
 void BeamCheckSections::WriteMomentShearHeading(CMirelFile& file, int* work, int, int word2) const {
@@ -138,7 +134,7 @@ void BeamCheckSections::WriteMaxMomentShear(CMirelFile& file, int* work, int wor
 }
 
 void BeamCheckSections::WriteStressCheck(CMirelFile& file, int* work, int, int word2) const {
-    const bool reinforced = reinforcedDeckPlate(g_CurrentCheck);
+    const bool reinforced = ReinforcedDeckPlateFloor(g_CurrentCheck);
     m_shared.WriteSectionTitle(file, work, "応力度");
 
     m_shared.WriteSubsectionTitle(file, work, "曲げ応力度", 0);
@@ -174,62 +170,78 @@ void BeamCheckSections::WriteStressCheck(CMirelFile& file, int* work, int, int w
     trailingBlank(file, word2);
 }
 
-void BeamCheckSections::WriteStressTable(CMirelFile& file, int margin, int* work, int effect) const {
-    const int check = g_CurrentCheck;
+namespace beam_check {
+
+StressTable StressTableOf(int check, int effect, bool printMarkup) {
+    StressTable t;
     const bool shear = effect != 0;
-    const bool reinforced = reinforcedDeckPlate(check);
+    t.reinforced = ReinforcedDeckPlateFloor(check);
     const int count = memberCount(check);
-    std::vector<std::string> cells;
     for (int m = 0; m < count; ++m) {
         const MemberEnvelope e = envelopeOf(check, shear ? 1 : 0, m);
         const SMemberSection& member = g_CheckMembers[check][m];
         const double stress = shear ? e.shearStress : e.bendingStress;
         const double allowable = g_CheckAllowables[check].allowable[m][shear ? 1 : 0];
-        cells.push_back(shear ? FormatKgfForceValue(e.maximum, 0) : FormatKgfMmMomentValue(e.maximum, 0));
-        cells.push_back(shear ? FormatSectionAreaValue(member.webArea, 0)
-                              : FormatSectionModulusValue(member.sectionModulus * 0.001, 0));
-        if (reinforced) {
+        t.cells.push_back(shear ? FormatKgfForceValue(e.maximum, 0) : FormatKgfMmMomentValue(e.maximum, 0));
+        t.cells.push_back(shear ? FormatSectionAreaValue(member.webArea, 0)
+                                : FormatSectionModulusValue(member.sectionModulus * 0.001, 0));
+        if (t.reinforced) {
             const SDeckReinforcement& r = g_DeckReinforcement;
-            cells.push_back(shear ? FormatSectionAreaValue(r.webArea, 0)
-                                  : FormatSectionModulusValue(r.sectionModulus * 1000.0 * 0.001, 0));
+            t.cells.push_back(shear ? FormatSectionAreaValue(r.webArea, 0)
+                                    : FormatSectionModulusValue(r.sectionModulus * 1000.0 * 0.001, 0));
         }
-        cells.push_back(FormatStressValue(stress, 0));
-        cells.push_back(FormatStressValue(allowable, 0));
-        cells.push_back(IsStressWithinLimit(stress, allowable) != 0 ? "OK" : "OUT");
+        t.cells.push_back(FormatStressValue(stress, 0));
+        t.cells.push_back(FormatStressValue(allowable, 0));
+        // The check state's own rule, so that the verdict and the tree's
+        // icon never disagree.
+        t.cells.push_back(IsStressWithinLimit(stress, allowable) != 0 ? "OK" : "OUT");
     }
     const std::string stressUnit = UnitLabelStress(0);
-    std::vector<std::string> headers;
-    if (!reinforced) {
+    if (!t.reinforced) {
         if (shear)
-            headers = {"せん断力", "断面積", "応力度", "許容応力度", "判定", "S@_{max}", "A@_{w}", "τ", "τ@_{a}", "",
-                       UnitLabelScaledForce(0), UnitLabelSectionArea(0), stressUnit, stressUnit, ""};
+            t.headers = {"せん断力", "断面積", "応力度", "許容応力度", "判定", "S@_{max}", "A@_{w}", "τ", "τ@_{a}", "",
+                         UnitLabelScaledForce(0), UnitLabelSectionArea(0), stressUnit, stressUnit, ""};
         else
-            headers = {"曲げﾓｰﾒﾝﾄ", "断面係数", "応力度", "許容応力度", "判定", "M@_{max}", "Z", "σ", "σ@_{a}", "",
-                       UnitLabelScaledMoment(0), UnitLabelSectionModulus(0), stressUnit, stressUnit, ""};
-        m_shared.WriteMemberTable(file, margin, work, count, headers, members(check), cells, 5, 0);
+            t.headers = {"曲げﾓｰﾒﾝﾄ", "断面係数", "応力度", "許容応力度", "判定", "M@_{max}", "Z", "σ", "σ@_{a}", "",
+                         UnitLabelScaledMoment(0), UnitLabelSectionModulus(0), stressUnit, stressUnit, ""};
+        t.columns = 5;
+        t.layout = 0;
     } else {
         if (shear)
-            headers = {"せん断力", "覆工板断面積", "補強桁断面積", "応力度", "許容応力度", "判定",
-                       "S@_{max}", "A@_{w}", "A@_{wh}", "τ", "τ@_{a}", "",
-                       UnitLabelScaledForce(0), UnitLabelSectionArea(0), UnitLabelSectionArea(0), stressUnit,
-                       stressUnit, ""};
+            t.headers = {"せん断力", "覆工板断面積", "補強桁断面積", "応力度", "許容応力度", "判定",
+                         "S@_{max}", "A@_{w}", "A@_{wh}", "τ", "τ@_{a}", "",
+                         UnitLabelScaledForce(0), UnitLabelSectionArea(0), UnitLabelSectionArea(0), stressUnit,
+                         stressUnit, ""};
         else
-            headers = {"曲げﾓｰﾒﾝﾄ", "覆工板断面係数", "補強桁断面係数", "応力度", "許容応力度", "判定",
-                       "M@_{max}", "Z", "Z@_{h}", "σ", "σ@_{a}", "",
-                       UnitLabelScaledMoment(0), UnitLabelSectionModulus(0), UnitLabelSectionModulus(0), stressUnit,
-                       stressUnit, ""};
-        // Six columns need the room of three more characters on the left.
-        m_shared.WriteMemberTable(file, margin - 3, work, count, headers, members(check), cells, 6, 22);
+            t.headers = {"曲げﾓｰﾒﾝﾄ", "覆工板断面係数", "補強桁断面係数", "応力度", "許容応力度", "判定",
+                         "M@_{max}", "Z", "Z@_{h}", "σ", "σ@_{a}", "",
+                         UnitLabelScaledMoment(0), UnitLabelSectionModulus(0), UnitLabelSectionModulus(0), stressUnit,
+                         stressUnit, ""};
+        t.columns = 6;
+        t.layout = 22;
     }
+    if (printMarkup) {
+        for (std::string& h : t.headers)
+            h = PrintMarkupOf(h);
+    }
+    return t;
+}
+
+} // namespace beam_check
+
+void BeamCheckSections::WriteStressTable(CMirelFile& file, int margin, int* work, int effect) const {
+    const int check = g_CurrentCheck;
+    const StressTable t = StressTableOf(check, effect, false);
+    // Six columns need the room of three more characters on the left.
+    m_shared.WriteMemberTable(file, t.reinforced ? margin - 3 : margin, work, memberCount(check), t.headers,
+                              members(check), t.cells, t.columns, t.layout);
     file.WriteBlankLines(1);
 }
 
 void BeamCheckSections::WriteDeflection(CMirelFile& file, int* work, int, int word2) const {
     const int check = g_CurrentCheck;
-    if (!inDeflectionChecks(check))
+    if (!HasDeflectionSection(check))
         return;
-    if (check == 0 && g_CalcConditions.floorDeckSteel == 0)
-        return; // deck plates: no deflection check
     const bool si = g_UnitSystem == 1;
     const double divisor = g_CalcConditions.deflectionDivisor[check];
     const double limit = g_CalcConditions.deflectionLimitMm[check];

@@ -18,6 +18,8 @@
 #include "report/document/ReportOutput.h"
 #include "report/figures/ShapeFigures.h"
 #include "report/sections/BeamCheckShared.h"
+#include "report/sections/FreeLoadGrid.h"
+#include "report/sections/LiveLoadCaseTable.h"
 #include "report/sections/InputListing.h"
 
 #include <algorithm>
@@ -106,7 +108,7 @@ void BeamCheckSections::WriteMemberProperties(CMirelFile& file, int* work, int w
     const int check = g_CurrentCheck;
     m_shared.WriteSectionTitle(file, work, "部材");
     m_shared.WriteSubsectionTitle(file, work, "諸元", HighHalf(word1));
-    const bool deckPlates = check == 0 && g_CalcConditions.floorDeckSteel == 0;
+    const bool deckPlates = DeckPlateFloor(check);
     if (deckPlates)
         file.WriteReportText(kMargin, "１）覆工板　Ｈ鋼１本当たり");
     else
@@ -129,7 +131,7 @@ void BeamCheckSections::WriteMemberProperties(CMirelFile& file, int* work, int w
     file.WriteBlankLines(1);
     m_shared.WriteSectionDimensionLegend(file, 12, 16, work);
 
-    if (deckPlates && g_CalcConditions.reinforceWithHSection == 1) {
+    if (ReinforcedDeckPlateFloor(check)) {
         const SDeckReinforcement& r = g_DeckReinforcement;
         file.WriteBlankLines(1);
         file.WriteReportText(kMargin, "２）補強桁");
@@ -146,8 +148,6 @@ void BeamCheckSections::WriteMemberProperties(CMirelFile& file, int* work, int w
                                   4, 5);
         file.WriteBlankLines(1);
         m_shared.WriteSectionDimensionLegend(file, 12, 16, work);
-        file.WriteBlankLines(1);
-        return;
     }
     trailingBlank(file, word2);
 }
@@ -304,47 +304,9 @@ void BeamCheckSections::WriteLiveLoadList(CMirelFile& file, int* work, int word1
     file.WriteReportText(kPartMargin, "　１）活荷重一覧");
     file.WriteBlankLines(1);
 
-    const bool floor = check == 0;
-    const bool deckPlates = floor && g_CalcConditions.floorDeckSteel == 0;
-    std::vector<std::string> cells;
-    int rows = 0;
-    if (check >= 0 && check < kLiveLoadCheckCount) {
-        const SLiveLoadSetting& s = g_LiveLoadSettings[check];
-        const auto range = [](double start, double end) {
-            return IsNonZero(start) || IsNonZero(end) ? CMirelFile::FormatAbsRange(start, end) : std::string("指定無し");
-        };
-        for (int k = 0; k < kLiveLoadKindCount; ++k) {
-            for (int d = 0; d < kLoadingDirectionCount; ++d) {
-                if (s.enabled[d][k] == 0)
-                    continue;
-                const unsigned text = k <= 9 ? static_cast<unsigned>(k) : k == 10 ? 11u : 13u;
-                cells.push_back(LoadStringRing(64200 + text));
-                cells.push_back(LoadStringRing(64220 + text));
-                cells.push_back(k >= 9 ? "---" : d == 0 ? "平行" : "直交");
-                cells.push_back(range(s.rangeStartAcross[d][k], s.rangeEndAcross[d][k]));
-                if (!floor)
-                    cells.push_back(range(s.rangeStartAlong[d][k], s.rangeEndAlong[d][k]));
-                cells.push_back(FormatFixed5p3(s.impact[d][k]));
-                if (deckPlates)
-                    cells.push_back(FormatFixed5p3(s.loadShare[d][k]));
-                ++rows;
-            }
-        }
-    }
-    if (deckPlates) {
-        const std::vector<std::string> headers = {"荷重名称", "状態", "方向", "載荷範囲", "衝撃係数", "荷重分担率",
-                                                  "",         "",     "",     "m",        "",         ""};
-        m_shared.WriteValueTable(file, kMargin, work, rows, headers, cells, 6, 1, 2);
-    } else if (floor) {
-        const std::vector<std::string> headers = {"荷重名称", "状態", "方向", "載荷範囲", "衝撃係数",
-                                                  "",         "",     "",     "m",        ""};
-        m_shared.WriteValueTable(file, kMargin, work, rows, headers, cells, 5, 1, 2);
-    } else {
-        const std::vector<std::string> headers = {"荷重名称", "状態", "方向", "載荷範囲",     "",         "衝撃係数",
-                                                  "",         "",     "",     "主桁直角方向", "主桁方向", "",
-                                                  "",         "",     "",     "m",            "m",        ""};
-        m_shared.WriteValueTable(file, kMargin, work, rows, headers, cells, 6, 2, 3);
-    }
+    const live_load_cases::CaseTable t =
+        live_load_cases::Build(check, DeckPlateFloor(check), CMirelFile::FormatAbsRange);
+    m_shared.WriteValueTable(file, kMargin, work, t.rows, t.headers, t.cells, t.columns, t.layout, t.headerRows);
     file.WriteBlankLines(1);
     file.WriteTabbedText(kMargin, "方向", CMirelFile::TabColumn(12), "：方向は、主桁方向に対する車両進行方向とする。");
     trailingBlank(file, word2);
@@ -358,12 +320,7 @@ void BeamCheckSections::WriteFreeLoadTable(CMirelFile& file, int* work, int word
     if (std::clamp(loads.count, 0, kMaxFreeLoads) == 0)
         return; // no arbitrary loads: no trace at all
     m_shared.WriteSubsectionTitle(file, work, "任意荷重", HighHalf(word1));
-    char line[96];
-    if (check == 0 && g_CalcConditions.floorDeckSteel == 0)
-        std::snprintf(line, sizeof line, "衝撃係数 ｉ＝ %.3lf　荷重分担率 a＝ %.3lf", loads.impact, loads.loadShare);
-    else
-        std::snprintf(line, sizeof line, "衝撃係数 ｉ＝ %.3lf", loads.impact);
-    file.WriteReportText(kMargin, line);
+    file.WriteReportText(kMargin, free_load_grid::ImpactLine(loads, DeckPlateFloor(check)));
     WriteFreeLoadGrid(file, kMargin, check);
     trailingBlank(file, word2);
 }
@@ -377,7 +334,7 @@ void BeamCheckSections::WriteCalcConditions(CMirelFile& file, int* work, int, in
     file.WriteBlankLines(1);
     if (check == 0) {
         file.WriteReportText(kMargin, std::string("主桁") + kSimple);
-        if (g_CalcConditions.floorDeckSteel == 0)
+        if (DeckPlateFloor(check))
             file.WriteReportText(kMargin, "覆工板はＨ鋼１本当たりの曲げ応力度、せん断応力度を照査する。");
     } else {
         // Girders beyond the outer piles are the overhang across; the

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace beam_check {
 
@@ -60,5 +62,18 @@ struct DeflectionLoad {
     double moment;
 };
 DeflectionLoad deflectionLoadOf(int check, int member);
+
+// The stress table of a check's members for one effect, for the viewer
+// document and the printed report: force, section value (and a reinforced
+// deck plate's girder beside it), stress, allowable and verdict. Headers
+// row by row, symbols in the printed report's mark-up when printMarkup.
+struct StressTable {
+    std::vector<std::string> headers;
+    std::vector<std::string> cells;
+    int columns = 0;
+    int layout = 0;
+    bool reinforced = false;   // six columns: set three characters further left
+};
+StressTable StressTableOf(int check, int effect, bool printMarkup);
 
 } // namespace beam_check

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <iterator>
 
 namespace bearing_choices {
 
@@ -31,7 +32,7 @@ uint16_t CurrentConditions() {
     return when;
 }
 
-SoilTable SoilTableOf(int kind) {
+static SoilTable soilTableOfKind(int kind) {
     using S = SoilColumn;
     switch (kind) {
     case 0: return {{S::Depth, S::Name, S::UnitWeight, S::Cohesion, S::SkinFriction}, 20};
@@ -47,6 +48,13 @@ SoilTable SoilTableOf(int kind) {
     case 9: return {{S::Depth, S::Name, S::NValue, S::Cohesion, S::Compression}, 29};
     default: return {};
     }
+}
+
+SoilTable SoilTableOf(int kind) {
+    SoilTable table = soilTableOfKind(kind);
+    if (!table.columns.empty() && g_CalcConditions.kHMode != 0)
+        table.columns.push_back(SoilColumn::DeformationModulus);
+    return table;
 }
 
 namespace {
@@ -191,6 +199,7 @@ ColumnHeader SoilHeader(SoilColumn column, Markup markup) {
     case SoilColumn::NValue: return {"Ｎ値", "", ""};
     case SoilColumn::GroundBearing: return {"地盤の支持力", toMarkup("q_d", markup), area};
     case SoilColumn::Compression: return {"一軸圧縮強度", toMarkup("q_u", markup), area};
+    case SoilColumn::DeformationModulus: return {"変形係数", toMarkup("α・E_o", markup), area};
     }
     return {};
 }
@@ -208,8 +217,26 @@ std::string SoilCell(SoilColumn column, int i, const CellFormat& format) {
     case SoilColumn::NValue: return FormatInt3(s.nValue[i]);
     case SoilColumn::GroundBearing: return FormatGroundBearingNumber(s.bearing[i]);
     case SoilColumn::Compression: return FormatCompressionStrengthNumber(s.unconfinedStrength[i]);
+    case SoilColumn::DeformationModulus: return format.value("%7.0lf", s.deformationModulus[i]);
     }
     return {};
+}
+
+LayerTable DeformationModulusTable(Markup markup, const CellFormat& format) {
+    constexpr SoilColumn kColumns[] = {SoilColumn::Depth, SoilColumn::Name, SoilColumn::DeformationModulus};
+    LayerTable t;
+    t.columns = static_cast<int>(std::size(kColumns));
+    for (int row = 0; row < 3; ++row) {
+        for (SoilColumn c : kColumns) {
+            const ColumnHeader h = SoilHeader(c, markup);
+            t.headers.push_back(row == 0 ? h.name : row == 1 ? h.symbol : h.unit);
+        }
+    }
+    t.rows = std::clamp(g_SoilLayers.layerCount, 0, kMaxSoilLayers);
+    for (int i = 0; i < t.rows; ++i)
+        for (SoilColumn c : kColumns)
+            t.cells.push_back(SoilCell(c, i, format));
+    return t;
 }
 
 std::string SoilNameOf(int code) {

@@ -36,13 +36,17 @@ uint16_t CurrentConditions();
 constexpr uint16_t K(int kind) { return static_cast<uint16_t>(1u << kind); }
 constexpr uint16_t K(int a, int b) { return static_cast<uint16_t>(K(a) | K(b)); }
 
-enum class SoilColumn : uint8_t { Depth, Name, UnitWeight, Cohesion, SkinFriction, NValue, GroundBearing, Compression };
+enum class SoilColumn : uint8_t {
+    Depth, Name, UnitWeight, Cohesion, SkinFriction, NValue, GroundBearing, Compression, DeformationModulus
+};
 
 struct SoilTable {
     std::vector<SoilColumn> columns;   // empty: no table (kind 11)
     int layout = 0;
 };
 
+// With k_H computed from the soil the table ends with the layers' moduli of
+// deformation.
 SoilTable SoilTableOf(int kind);
 
 // Which mark-up the symbols are written in: the printed report's ("_"
@@ -64,6 +68,17 @@ struct ColumnHeader {
 ColumnHeader SoilHeader(SoilColumn column, Markup markup);
 // The cell of soil layer i (0 to 39) of g_SoilLayers.
 std::string SoilCell(SoilColumn column, int i, const CellFormat& format);
+
+// The layers' moduli of deformation a computed k_H comes from, as the pile
+// input lists them: depth, soil and α･E_o of every layer. Headers row by row
+// (name, symbol, unit), then the cells.
+struct LayerTable {
+    std::vector<std::string> headers;
+    std::vector<std::string> cells;
+    int rows = 0;
+    int columns = 0;
+};
+LayerTable DeformationModulusTable(Markup markup, const CellFormat& format);
 
 // ---- the skin-friction table of one member (item 555) ----
 

@@ -73,9 +73,6 @@ void BearingSections::WriteSoilLayerTable(CMirelFile& file, int* work, int, int 
         std::vector<ColumnHeader> headers;
         for (SoilColumn c : table.columns)
             headers.push_back(SoilHeader(c, Markup::Viewer));
-        const bool withModulus = g_CalcConditions.kHMode != 0;
-        if (withModulus)
-            headers.push_back({"変形係数", "α・E@_{o}", UnitLabelAreaLoad(0)});
         std::vector<std::string> headerTexts;
         for (const ColumnHeader& h : headers)
             headerTexts.push_back(h.name);
@@ -89,8 +86,6 @@ void BearingSections::WriteSoilLayerTable(CMirelFile& file, int* work, int, int 
         for (int i = 0; i < layers; ++i) {
             for (SoilColumn c : table.columns)
                 cells.push_back(SoilCell(c, i, kCellFormat));
-            if (withModulus)
-                cells.push_back(CMirelFile::FormatReportValue("%7.0lf", g_SoilLayers.deformationModulus[i]));
         }
         m_shared.WriteValueTable(file, kMargin, work, layers, headerTexts, cells, static_cast<int>(headers.size()),
                                  table.layout, 3);

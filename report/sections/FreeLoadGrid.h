@@ -6,6 +6,8 @@
 #include "data/CheckRecords.h"
 #include "report/sections/InputListingTexts.h"
 
+#include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace free_load_grid {
@@ -88,6 +90,19 @@ void LayOut(const SFreeLoads& loads, int count, int s, std::string_view forceUni
             cell(s + 8, r, kSameAsStart);
         }
     }
+}
+
+// The line above a check's grid: the impact factor and, on a floor of deck
+// plates, the share of the load one H-beam of a plate takes, which the
+// arbitrary-load sums of the floor system are multiplied by. Formatted
+// directly: these are settings, not results.
+inline std::string ImpactLine(const SFreeLoads& loads, bool deckPlates) {
+    char line[96];
+    if (deckPlates)
+        std::snprintf(line, sizeof line, "衝撃係数 ｉ＝ %.3lf　荷重分担率 a＝ %.3lf", loads.impact, loads.loadShare);
+    else
+        std::snprintf(line, sizeof line, "衝撃係数 ｉ＝ %.3lf", loads.impact);
+    return line;
 }
 
 }  // namespace free_load_grid

@@ -17,6 +17,8 @@
 #include "report/document/ReportOutput.h"
 #include "report/figures/DeadReactionFigures.h"
 #include "report/sections/BeamCheckShared.h"
+#include "report/sections/InputListingTexts.h"
+#include "report/sections/SupportDeadLoadTable.h"
 
 #include <algorithm>
 #include <array>
@@ -45,8 +47,6 @@ void legend(CMirelFile& file, std::string_view symbol, const std::string& text) 
 const SSupportDeadLoads& deadLoadsOf(int check) {
     return check == kCheckIntermediatePile ? g_PileReactionDeadLoads : g_GirderSupportDeadLoads;
 }
-
-bool handrailActs(const SSupportDeadLoads& dl) { return dl.leftApplied != 0 || dl.rightApplied != 0; }
 
 int girderCount() { return std::clamp(g_ShapeData.girderCount, 0, kMaxGirders); }
 
@@ -167,12 +167,9 @@ void GirderSupportSections::WriteGirderSupportDeadLoad(CMirelFile& file, int* wo
         }
     }
 
-    if (handrailActs(dl)) {
+    if (const int rows = SupportHandrailRows(dl); rows > 0) {
         file.WriteBlankLines(1);
         part.write("）手摺荷重");
-        // The engine sets the right flag only for a load P2, so one row is
-        // P1 alone and P2 is 0 in the sum.
-        const int rows = dl.rightApplied != 0 ? 2 : 1;
         const double P[2] = {g_HandrailLoad.leftIntensity, g_HandrailLoad.rightIntensity};
         std::vector<std::string> cells;
         for (int j = 0; j < rows; ++j) {
@@ -232,7 +229,7 @@ void GirderSupportSections::WriteDeadLoadReaction(CMirelFile& file, int* work, i
         return;
     const SSupportDeadLoads& dl = deadLoadsOf(check);
     const bool pile = check == kCheckIntermediatePile;
-    const bool handrail = handrailActs(dl);
+    const bool handrail = SupportHandrailRows(dl) > 0;
 
     m_shared.WriteSubsectionTitle(file, work, pile ? "死荷重による中間杭の最大反力" : "死荷重による主桁反力",
                                   HighHalf(word1));
@@ -284,46 +281,14 @@ void GirderSupportSections::WriteDeadLoadReaction(CMirelFile& file, int* work, i
 }
 
 void GirderSupportSections::WriteDeadLoadReactionTable(CMirelFile& file, int margin, int* work) const {
-    const int check = g_CurrentCheck;
-    const SSupportDeadLoads& dl = deadLoadsOf(check);
-    const bool handrail = handrailActs(dl);
-    const int girders = girderCount();
-    const std::string area = UnitLabelAreaLoad(0);
-    const std::string line = UnitLabelLineLoad(0);
-    const std::string force = UnitLabelForce(0);
-
-    std::vector<std::string> symbols = {"W@_{d1}", "h@_{1}", "Q@_{d1}", "h@_{2}", "P@_{d1}",
-                                        "W@_{d2}", "Q@_{d2}", "P@_{d2}"};
-    std::vector<std::string> units = {area, "m", line, "m", force, line, line, force};
-    if (handrail) {
-        symbols.insert(symbols.end(), {"Q@_{d3}", "P@_{d3}", "Q@_{d4}", "P@_{d4}"});
-        units.insert(units.end(), {line, force, line, force});
-    }
-    symbols.push_back("P@_{d}");
-    units.push_back(force);
-    const int columns = static_cast<int>(symbols.size());
-    std::vector<std::string> headers = symbols;
-    headers.insert(headers.end(), units.begin(), units.end());
-
-    std::vector<std::string> cells;
-    cells.reserve(static_cast<size_t>(columns * girders));
-    for (int g = 0; g < girders; ++g) {
-        cells.insert(cells.end(), {FormatAreaLoadValue(dl.intensity, 0), FormatMetreValue(dl.width[g], 0),
-                                   FormatLineLoadValue(dl.load[g], 0), FormatMetreValue(dl.unitReaction[g], 0),
-                                   FormatForceValue(dl.loadReaction[g], 0), FormatLineLoadValue(dl.girderSelfWeight, 0),
-                                   FormatLineLoadValue(dl.selfWeight[g], 0), FormatForceValue(dl.selfReaction[g], 0)});
-        if (handrail)
-            cells.insert(cells.end(),
-                         {FormatLineLoadValue(dl.handrail1[g], 0), FormatForceValue(dl.handrail1Reaction[g], 0),
-                          FormatLineLoadValue(dl.handrail2[g], 0), FormatForceValue(dl.handrail2Reaction[g], 0)});
-        cells.push_back(FormatForceValue(dl.total[g], 0));
-    }
-    if (handrail) {
+    const support_dead_load::Table t =
+        support_dead_load::ReactionTable(deadLoadsOf(g_CurrentCheck), girderCount(), false);
+    if (t.handrail) {
         // Thirteen columns need the whole width of a page of their own.
         file.WritePageBreaks(1);
-        m_shared.WriteValueTable(file, 0, work, girders, headers, cells, columns, 28, 2);
+        m_shared.WriteValueTable(file, 0, work, girderCount(), t.headers, t.cells, t.columns, 28, 2);
     } else {
-        m_shared.WriteValueTable(file, margin, work, girders, headers, cells, columns, 6, 2);
+        m_shared.WriteValueTable(file, margin, work, girderCount(), t.headers, t.cells, t.columns, 6, 2);
     }
     file.WriteBlankLines(1);
 }
@@ -362,16 +327,17 @@ void GirderSupportSections::WriteGirderSupportSelfWeightForces(CMirelFile& file,
 void GirderSupportSections::WriteGirderSupportForceTotal(CMirelFile& file, int* work, int word1, int word2) const {
     const int effect = HighHalf(word2) == 1 ? 1 : 0;
     const bool shear = effect == 1;
-    const bool shareMode = g_CalcConditions.girderSupportInputMode == 1;
+    const bool shareMode = g_CalcConditions.girderSupportInputMode != 0;
+    const input_listing::ShareColumn share = input_listing::girderSupportShareColumn(g_CalcConditions.girderSupportInputMode);
     file.WriteBlankLines(1);
     m_shared.WriteSubsectionTitle(file, work, shear ? "最大せん断力" : "最大曲げモーメント", HighHalf(word1));
     file.WriteBlankLines(1);
 
     const std::string unit = shear ? UnitLabelForce(0) : UnitLabelMoment(0);
     const char* const s = shear ? "S" : "M";
-    const std::vector<std::string> headers = {shareMode ? "分担率" : "本数", "", "", "",
+    const std::vector<std::string> headers = {share.header, "", "", "",
                                               "", std::string(s) + "@_{d}", std::string(s) + "@_{l}",
-                                              std::string(s) + "@_{max}", shareMode ? "％" : "本", unit, unit, unit};
+                                              std::string(s) + "@_{max}", share.unit, unit, unit, unit};
     const auto format = [shear](double v) { return shear ? FormatForceValue(v, 0) : FormatMomentValue(v, 0); };
     const int count = memberCount(kCheckGirderSupport);
     std::vector<std::string> cells;
@@ -379,8 +345,7 @@ void GirderSupportSections::WriteGirderSupportForceTotal(CMirelFile& file, int* 
         const SGirderSupportEnvelope& e = g_GirderSupportResults.effect[effect].members[m];
         // A count is a whole number, a share three decimals; neither is
         // nudged as the report's values are.
-        const double share = g_CheckMembers[kCheckGirderSupport][m].shareOrCount;
-        cells.push_back(shareMode ? plainValue("%7.3lf", share) : plainValue("%.0lf", share));
+        cells.push_back(plainValue(share.format, g_CheckMembers[kCheckGirderSupport][m].shareOrCount));
         cells.push_back(format(e.deadForce));
         cells.push_back(format(e.reactionForce));
         cells.push_back(format(e.totalForce));

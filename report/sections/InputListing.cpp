@@ -139,13 +139,12 @@ void InputListing::writeCalcConditions(CMirelFile& file, int margin) const {
     optionLine(file, margin, "　荷重トライアル間隔", plain("%.2lf m", c.trialInterval));
 
     textLine(file, margin, "荷重トライアルパターン");
-    optionLine(file, margin, "  主桁方向", c.trialPatternAlong != 0 ? "限定" : "すべて");
-    optionLine(file, margin, "  主桁直角方向", c.trialPatternAcross != 0 ? "限定" : "すべて");
+    optionLine(file, margin, "  主桁方向", flagChoice(kTrialPatterns, c.trialPatternAlong));
+    optionLine(file, margin, "  主桁直角方向", flagChoice(kTrialPatterns, c.trialPatternAcross));
 
     textLine(file, margin, "杭の計算方法");
-    optionLine(file, margin, "  杭の計算タイプ", c.pileCalcType != 0 ? "支柱下端の断面力算出" : "杭の計算");
-    optionLine(file, margin, "  水平荷重タイプ",
-               c.machineryHorizontalLoad != 0 ? "杭列に作用する反力×0.15" : "建設用重機荷重×0.15");
+    optionLine(file, margin, "  杭の計算タイプ", flagChoice(kPileCalcTypes, c.pileCalcType));
+    optionLine(file, margin, "  水平荷重タイプ", flagChoice(kHorizontalLoadTypes, c.machineryHorizontalLoad));
     optionLine(file, margin, "　杭の極限支持力式", choice(kBearingFormulas, GetDesignSelector(10)));
     const int model = GetDesignSelector(8);
     optionLine(file, margin, "　杭のモデル", choice(kPileModels, model));
@@ -154,7 +153,7 @@ void InputListing::writeCalcConditions(CMirelFile& file, int margin) const {
     else
         optionLine(file, margin, "　杭の先端条件", choice(kPileTips, GetDesignSelector(9)));
     optionLine(file, margin, "　安定に対する検討", choice(kStabilityTypes, GetDesignSelector(7)));
-    optionLine(file, margin, "  横方向地盤反力係数", c.kHMode != 0 ? "自動算出" : "直接入力");
+    optionLine(file, margin, "  横方向地盤反力係数", flagChoice(kKHModes, c.kHMode));
 
     const char* kDeflection = kDeflectionFormat;
     if (g_CommonInputListed != 0) {
@@ -165,5 +164,5 @@ void InputListing::writeCalcConditions(CMirelFile& file, int margin) const {
         optionLine(file, margin, "たわみ量",
                    plain(kDeflection, c.deflectionDivisor[g_CurrentCheck], c.deflectionLimitMm[g_CurrentCheck]));
     }
-    optionLine(file, margin, "桁受け設計時の単位", c.girderSupportInputMode != 0 ? "分担率" : "桁受本数");
+    optionLine(file, margin, "桁受け設計時の単位", flagChoice(kGirderSupportUnits, c.girderSupportInputMode));
 }

@@ -154,7 +154,10 @@ void InputListing::WriteInputCraneLoads(CMirelFile& file, int margin, int valueC
     // The axle count comes from the project file: never past the arrays.
     const int axles = std::clamp(truck.axleCount, 0, kMaxTruckAxles);
     constexpr std::array<int, 4> kAxleWidths = {3, 14, 14, 14};
-    file.BeginReportTable(kAxleWidths, 4, axles + 2);
+    // Two rows an axle: a spacing spans the lower row of one axle and the
+    // upper row of the next, so that it stands between them and no two
+    // spans overlap (a cell under another's span is not shown).
+    file.BeginReportTable(kAxleWidths, 4, 2 * axles + 2);
     for (int c = 1; c <= 3; ++c)
         file.HideVerticalRule(c, -1, -1);
     file.HideHorizontalRule(2, -1, -1);
@@ -166,13 +169,12 @@ void InputListing::WriteInputCraneLoads(CMirelFile& file, int margin, int valueC
         }
     }
     for (int i = 0; i < axles; ++i) {
-        const int row = i + 2;
-        file.SetTableCell(0, row, CMirelFile::FormatReportInt("%2d", i + 1), kCentre, kNoSpan, kNoSpan);
-        file.SetTableCell(1, row, CMirelFile::FormatFixed3(truck.contactWidth[i]), kRight, kNoSpan, kNoSpan);
-        file.SetTableCell(2, row, CMirelFile::FormatFixed2(truck.axleLoadRatio[i]), kRight, kNoSpan, kNoSpan);
-        // Each spacing stands between the two axles it separates.
+        const int row = 2 * i + 2;
+        file.SetTableCell(0, row, CMirelFile::FormatReportInt("%2d", i + 1), kCentre, kNoSpan, row + 1);
+        file.SetTableCell(1, row, CMirelFile::FormatFixed3(truck.contactWidth[i]), kRight, kNoSpan, row + 1);
+        file.SetTableCell(2, row, CMirelFile::FormatFixed2(truck.axleLoadRatio[i]), kRight, kNoSpan, row + 1);
         if (i + 1 < axles)
-            file.SetTableCell(3, row, CMirelFile::FormatFixed3(truck.axleSpacing[i]), kRight, kNoSpan, row + 1);
+            file.SetTableCell(3, row + 1, CMirelFile::FormatFixed3(truck.axleSpacing[i]), kRight, kNoSpan, row + 2);
     }
     file.WriteBlankLines(1);
     file.WriteReportTable(margin, -1, -1, 1);

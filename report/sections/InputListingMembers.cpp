@@ -14,6 +14,7 @@
 #include "report/document/MirelFile.h"
 #include "report/document/PageCursor.h"
 #include "report/sections/InputListingLines.h"
+#include "report/sections/LiveLoadCaseTable.h"
 
 #include <algorithm>
 #include <array>
@@ -28,8 +29,6 @@ namespace {
 constexpr int kCentre = 1;
 constexpr int kNoSpan = -1;
 constexpr unsigned kSoilNames = 64320;
-constexpr unsigned kLiveLoadNames = 64200;
-constexpr unsigned kLiveLoadStates = 64220;
 constexpr int kDirectBearing = 11;
 
 std::vector<std::string> texts(std::initializer_list<std::string> list) { return std::vector<std::string>(list); }
@@ -152,18 +151,6 @@ void writeCoefficients(CMirelFile& file, int margin, int valueColumn, int kind) 
     }
 }
 
-// Enabled live-load cases of a check in list order: kind, then direction.
-struct LoadCase {
-    int kind;
-    int direction;
-};
-
-std::string loadingRange(double start, double end) {
-    if (!IsNonZero(start) && !IsNonZero(end))
-        return "指定無し";
-    return CMirelFile::FormatAbsRange(start, end);
-}
-
 } // namespace
 
 void InputListing::WriteInputSoilLayers(CMirelFile& file, int margin, int valueColumn, int, int* work) const {
@@ -209,34 +196,8 @@ void InputListing::WriteInputLoadSettings(CMirelFile& file, int margin, int, int
     if (CountEnabledLoadCases(check) == 0) {
         textLine(file, margin, "活荷重は選択されていません。");
     } else {
-        const SLiveLoadSetting& s = g_LiveLoadSettings[check];
-        const bool floor = check == kCheckFloorSystem;
-        const int columns = floor ? 5 : 6;
-        std::vector<std::string> cells;
-        int rows = 0;
-        for (int kind = 0; kind < kLiveLoadKindCount; ++kind) {
-            for (int d = 0; d < kLoadingDirectionCount; ++d) {
-                if (s.enabled[d][kind] == 0)
-                    continue;
-                const unsigned n = static_cast<unsigned>(liveLoadTextIndex(kind));
-                cells.push_back(LoadStringRing(kLiveLoadNames + n));
-                cells.push_back(LoadStringRing(kLiveLoadStates + n));
-                cells.push_back(kind >= 9 ? "---" : d == 0 ? "平行" : "直交");
-                cells.push_back(loadingRange(s.rangeStartAcross[d][kind], s.rangeEndAcross[d][kind]));
-                if (!floor)
-                    cells.push_back(loadingRange(s.rangeStartAlong[d][kind], s.rangeEndAlong[d][kind]));
-                cells.push_back(FormatFixed5p3(s.impact[d][kind]));
-                ++rows;
-            }
-        }
-        if (floor) {
-            const auto headers = texts({"荷重名称", "状態", "方向", "載荷範囲", "衝撃係数", "", "", "", "m", ""});
-            m_shared.WriteValueTable(file, margin, work, rows, headers, cells, columns, 1, 2);
-        } else {
-            const auto headers = texts({"荷重名称", "状態", "方向", "載荷範囲", "", "衝撃係数", "", "", "",
-                                        "主桁直角方向", "主桁方向", "", "", "", "", "m", "m", ""});
-            m_shared.WriteValueTable(file, margin, work, rows, headers, cells, columns, 2, 3);
-        }
+        const live_load_cases::CaseTable t = live_load_cases::Build(check, false, CMirelFile::FormatAbsRange);
+        m_shared.WriteValueTable(file, margin, work, t.rows, t.headers, t.cells, t.columns, t.layout, t.headerRows);
     }
 
     file.WriteBlankLines(1);
@@ -317,13 +278,12 @@ void InputListing::WriteInputCheckedMember(CMirelFile& file, int margin, int, in
     if (check != kCheckGirderSupport)
         return;
     file.WriteReportTitle(3, "断面力の分担率");
-    const bool byShare = g_CalcConditions.girderSupportInputMode != 0;
+    const ShareColumn share = girderSupportShareColumn(g_CalcConditions.girderSupportInputMode);
     cells.clear();
     for (int m = 0; m < count; ++m)
-        cells.push_back(CMirelFile::FormatReportValue(byShare ? "%7.3lf" : "%.0lf", members[m].shareOrCount));
-    m_shared.WriteMemberTable(file, margin, work, count,
-                              byShare ? texts({"分担率", "", "％"}) : texts({"本数", "", "本"}), memberSpan, cells,
-                              1, 15);
+        cells.push_back(CMirelFile::FormatReportValue(share.format, members[m].shareOrCount));
+    m_shared.WriteMemberTable(file, margin, work, count, texts({share.header, "", share.unit}), memberSpan, cells, 1,
+                              15);
     file.WriteBlankLines(1);
 
     if (GetDesignSelector(13) != 0)

@@ -11,6 +11,7 @@
 #include "data/UnitSystem.h"
 #include "report/document/MirelFile.h"
 #include "report/document/ReportFormats.h"
+#include "report/sections/BearingChoices.h"
 #include "report/sections/FreeLoadGrid.h"
 #include "report/sections/InputListingLines.h"
 
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int kCentre = 1;
 constexpr int kNoSpan = -1;
-constexpr unsigned kSoilNames = 64320;
 constexpr int kBothAxes = 2;
 
 std::vector<std::string> texts(std::initializer_list<std::string> list) { return std::vector<std::string>(list); }
@@ -86,20 +86,10 @@ void InputListing::WriteInputCalcConditions(CMirelFile& file, int margin, int va
         return;
 
     file.WriteReportTitle(2, "土層データ");
-    const int layers = std::clamp(g_SoilLayers.layerCount, 0, kMaxSoilLayers);
-    std::vector<std::string> cells;
-    for (int i = 0; i < layers; ++i) {
-        const double top = i == 0 ? 0.0 : g_SoilLayers.depth[i - 1];
-        cells.push_back(CMirelFile::FormatAbsRange(top, g_SoilLayers.depth[i]));
-        const int type = g_SoilLayers.soilType[i];
-        cells.push_back(type == 0 || type == 1 ? LoadStringRing(kSoilNames + static_cast<unsigned>(type))
-                                               : std::string());
-        cells.push_back(CMirelFile::FormatReportValue("%7.0lf", g_SoilLayers.deformationModulus[i]));
-    }
-    m_shared.WriteValueTable(file, margin, work, layers,
-                             texts({"深さ", "土質名", "変形係数", "Z", "", "α・E@_{o}", "m", "",
-                                    UnitLabelAreaLoad(0)}),
-                             cells, 3, 23, 3);
+    const bearing_choices::CellFormat format{CMirelFile::FormatReportValue, CMirelFile::FormatAbsRange,
+                                             CMirelFile::FormatReportValues2};
+    const bearing_choices::LayerTable t = bearing_choices::DeformationModulusTable(bearing_choices::Markup::Viewer, format);
+    m_shared.WriteValueTable(file, margin, work, t.rows, t.headers, t.cells, t.columns, 23, 3);
     file.WriteBlankLines(1);
 }
 

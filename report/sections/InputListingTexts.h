@@ -31,6 +31,29 @@ inline constexpr const char* kPileModels[] = {"半無限長杭", "有限長杭"}
 inline constexpr const char* kPileHeads[] = {"基本型", "Mt=0", "固定"};
 inline constexpr const char* kPileTips[] = {"自由", "ヒンジ", "固定"};
 inline constexpr const char* kStabilityTypes[] = {"タイプ１", "タイプ２", "タイプ３"};
+// Settings stored as 0 or 1 (or "any non-zero"), named as the screens name them.
+inline constexpr const char* kTrialPatterns[] = {"すべて", "限定"};
+inline constexpr const char* kPileCalcTypes[] = {"杭の計算", "支柱下端の断面力算出"};
+inline constexpr const char* kHorizontalLoadTypes[] = {"建設用重機荷重×0.15", "杭列に作用する反力×0.15"};
+inline constexpr const char* kKHModes[] = {"直接入力", "自動算出"};
+inline constexpr const char* kGirderSupportUnits[] = {"桁受本数", "分担率"};
+template <size_t N>
+std::string_view flagChoice(const char* const (&texts)[N], int value) {
+    static_assert(N == 2);
+    return texts[value != 0 ? 1 : 0];
+}
+
+// How the girder-support members take their share of the section forces:
+// by a share ratio in percent, or by the number of girders they carry.
+struct ShareColumn {
+    const char* header;
+    const char* unit;
+    const char* format;
+};
+inline ShareColumn girderSupportShareColumn(int girderSupportInputMode) {
+    return girderSupportInputMode != 0 ? ShareColumn{"分担率", "％", "%7.3lf"} : ShareColumn{"本数", "本", "%.0lf"};
+}
+
 inline constexpr const char* kDeflectionLabels[] = {"たわみ量(床組)", "たわみ量(主桁)", "たわみ量(桁受け)"};
 inline constexpr const char* kDeflectionFormat = "l/%.0lf（mm）以下、かつ%.0lf（mm）以下";
 

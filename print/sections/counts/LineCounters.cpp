@@ -5,8 +5,10 @@
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/ProjectDocument.h"
+#include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
 #include "print/sections/counts/ResultCounts.h"
+#include "report/sections/FloorCaseTable.h"
 
 #include <algorithm>
 
@@ -120,7 +122,10 @@ int LineCounters::CountStructureShapeLines() const {
            IsNonZero(g_ShapeData.overhangRight);
 }
 
-int LineCounters::CountMemberPropertiesLines() const { return members() + 11; }
+// A reinforced deck plate lists its reinforcing girder under the plate.
+int LineCounters::CountMemberPropertiesLines() const {
+    return members() + 11 + (ReinforcedDeckPlateFloor(check()) ? 11 : 0);
+}
 
 int LineCounters::CountAllowableStressLines() const { return members() + (selector(5) != 0 ? 15 : 8); }
 
@@ -139,20 +144,40 @@ int LineCounters::CountFreeLoadTableLines() const {
     return n > 0 ? n + 6 : 0;
 }
 
-int LineCounters::CountCalcConditionsLines() const { return check() == 0 ? 3 : 7; }
+// Deck plates add the line that says what of them is checked.
+int LineCounters::CountCalcConditionsLines() const {
+    if (check() == 0)
+        return DeckPlateFloor(0) ? 4 : 3;
+    return 7;
+}
 
 int LineCounters::CountDeadLoadMomentShearLines() const { return members() + 5; }
 
 int LineCounters::CountMaxMomentShearLines() const { return members() + 10; }
 
-int LineCounters::CountStressCheckLines() const { return 2 * members() + 27; }
-
-int LineCounters::CountDeflectionLines() const {
-    // A deck-plate floor has no deflection check: the item writes nothing.
-    if (check() == 0 && g_CalcConditions.floorDeckSteel == 0)
-        return 0;
-    return members() + 19;
+// The legends name every column: a reinforced deck plate has one more in
+// each table, and Z_h and A_wh in the legends.
+int LineCounters::CountStressCheckLines() const {
+    return 2 * members() + 28 + (ReinforcedDeckPlateFloor(check()) ? 2 : 0);
 }
+
+bool DeckPlateFloor(int check) { return check == 0 && g_CalcConditions.floorDeckSteel == 0; }
+
+bool ReinforcedDeckPlateFloor(int check) {
+    return DeckPlateFloor(check) && g_CalcConditions.reinforceWithHSection == 1;
+}
+
+bool HasDeflectionSection(int check) { return check >= 0 && check <= 2 && !DeckPlateFloor(check); }
+
+int SupportHandrailRows(const SSupportDeadLoads& deadLoads) {
+    if (deadLoads.leftApplied == 0 && deadLoads.rightApplied == 0)
+        return 0;
+    return deadLoads.rightApplied != 0 ? 2 : 1;
+}
+
+bool HasSubgradeReactionSection() { return g_CalcConditions.kHMode == 1; }
+
+int LineCounters::CountDeflectionLines() const { return HasDeflectionSection(check()) ? members() + 19 : 0; }
 
 // ---- live-load and arbitrary-load sub-lists ----
 
@@ -163,47 +188,16 @@ int LineCounters::CountLiveCaseHeaderLines(int loadCaseCounter, int memberCounte
     return count;
 }
 
-// Legend lines of a floor-system live-load case by kind and direction.
-static int floorKindLegendLines(int kind, int direction) {
-    const bool parallel = direction == 0;
-    switch (kind) {
-    case 1:
-    case 8:
-    case 9:
-        return 8;
-    case 2:
-        return selector(3) == 0 ? 3 : 8;
-    case 3:
-        return selector(3) == 0 ? 9 : 14;
-    case 4:
-    case 6:
-        if (selector(4) == 1)
-            return parallel ? 6 : 3;
-        return parallel ? 6 : 8;
-    case 5:
-    case 7:
-        if (selector(4) == 1)
-            return parallel ? 7 : 4;
-        return parallel ? 8 : 9;
-    case 10:
-        return parallel ? 3 : 0;
-    case 11:
-        return parallel ? 12 : 0;
-    case 12:
-    case 14:
-        return parallel ? 6 : 0;
-    default:
-        return 0;
-    }
-}
-
 int LineCounters::CountLiveMomentShearLines(int member, int kind, int direction, int effect,
                                             int loadCaseCounter, int memberCounter) const {
     // Of the floor system only kind 11 reads the second load count.
     const int n = m_results->floorLiveLoadCount(effect, direction, ReportKindRecordIndex(kind), member,
                                                 kind == 11 ? 1 : 0);
+    // The legend as the case shows it; listing kinds 12 to 15 are the A and
+    // B L loads' table kinds 12 and 13.
+    const int tableKind = kind <= 11 ? kind : kind <= 13 ? 12 : 13;
     return (kind == 10 ? 4 : 2) + CountLiveCaseHeaderLines(loadCaseCounter, memberCounter) + n + 3 +
-           floorKindLegendLines(kind, direction) + 20;
+           floor_case::LegendLineCount(tableKind, direction, DeckPlateFloor(check())) + 20;
 }
 
 int LineCounters::CountLiveReactionKindLines(int kind, int member, int direction, int effect) const {
@@ -361,6 +355,10 @@ int LineCounters::CountGirderSupportDeadLoadLines() const {
         count += members();
     if (check() == 3)
         count += 1;
+    // The handrail table: a blank, its heading and blank, three header rows,
+    // a row per load and the sum.
+    if (const int handrail = m_results->supportHandrailRows(check()); handrail > 0)
+        count += handrail + 7;
     return count;
 }
 
@@ -373,7 +371,11 @@ int LineCounters::CountMainGirderReactionTitleLines() const {
 int LineCounters::CountDeadLoadReactionLines() const {
     if (check() == 2 && selector(13) == 0)
         return 0; // entered reactions: the item is not listed
-    return girders() + 30 + (CountMiscDeadLoads(check()) != 0 ? 10 : 0) + (check() == 3 ? 4 : 0);
+    // Handrail loads add their figures (a caption, eight lines and the
+    // captions below) and the legends of Q_d3, P_d3, Q_d4 and P_d4 with
+    // their formulas.
+    const int handrail = m_results->supportHandrailRows(check()) > 0 ? 17 : 0;
+    return girders() + 30 + (CountMiscDeadLoads(check()) != 0 ? 10 : 0) + (check() == 3 ? 4 : 0) + handrail;
 }
 
 int LineCounters::CountGirderSupportSelfWeightForcesLines() const { return members() + 5; }

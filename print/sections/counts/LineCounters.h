@@ -13,6 +13,25 @@
 
 class ProjectDocument;
 class ResultCounts;
+struct SSupportDeadLoads;
+
+// A floor system of deck plates (check 0 only): its sections show one H-beam
+// of a plate with its share of the load; reinforced, with the reinforcing
+// girder's section beside the plate's.
+bool DeckPlateFloor(int check);
+bool ReinforcedDeckPlateFloor(int check);
+
+// Whether a check's report has the live-load deflection section: a floor of
+// deck plates is not checked for deflection, so nothing is shown of it.
+bool HasDeflectionSection(int check);
+// The handrail loads a girder support or the intermediate piles carry, as
+// the rows of their table: 0 when none reaches the main girders, else P1,
+// and P2 when it acts as well (the engine flags P2 only when it acts).
+int SupportHandrailRows(const SSupportDeadLoads& deadLoads);
+
+// Whether the pile chapter shows how k_H was obtained from the soil: not when
+// k_H is entered.
+bool HasSubgradeReactionSection();
 
 class LineCounters {
 public:

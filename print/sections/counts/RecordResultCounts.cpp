@@ -1,5 +1,7 @@
 #include "print/sections/counts/RecordResultCounts.h"
 
+#include "print/sections/counts/LineCounters.h"
+
 #include "engine/CheckOutcome.h"
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/PileBearing.h"
@@ -197,6 +199,12 @@ void RecordResultCounts::pileFreeLoad(int group, int i, double* position, double
         return;
     const SPileFreeAcrossList& list = g_PileReactionResults.freeLoads.acrossLists[group];
     listEntry(list.positions, list.values, i, position, value);
+}
+
+int RecordResultCounts::supportHandrailRows(int check) const {
+    if (check != kCheckGirderSupport && check != kCheckIntermediatePile)
+        return 0;
+    return SupportHandrailRows(check == kCheckGirderSupport ? g_GirderSupportDeadLoads : g_PileReactionDeadLoads);
 }
 
 int RecordResultCounts::pileDeadMiscRowCount() const {

@@ -22,6 +22,7 @@ public:
     int girderFreeForceLoadCount(int effect, int member, int part) const override;
     double girderFreePartMaximum(int effect, int member, int part) const override;
 
+    int supportHandrailRows(int check) const override;
     int girderSupportCasePositions(int effect, int direction, int kind) const override;
     int girderSupportNthLoadCount(int effect, int direction, int kind, int part) const override;
     int girderSupportFreeGirderLoadCount(int caseIndex, int girder, int group) const override;

@@ -24,6 +24,11 @@ public:
     virtual int girderFreeForceLoadCount(int, int, int) const { return 0; }
     virtual double girderFreePartMaximum(int, int, int) const { return 0.0; }
 
+    // Girder support and intermediate piles (checks 2 and 3): the handrail
+    // loads that reach the main girders, as the rows of their table (0 none,
+    // 1 P1, 2 P1 and P2).
+    virtual int supportHandrailRows(int) const { return 0; }
+
     // Girder support (check 2): the loading-position count of a case record
     // (effect, direction, record kind 0 to 11, or 15 for the arbitrary loads).
     virtual int girderSupportCasePositions(int, int, int) const { return 0; }

@@ -28,6 +28,7 @@ constexpr int kVerdictSymbolColumn = 20;
 constexpr int kVerdictValueColumn = 23;
 constexpr int kDirectInput = 11;   // bearing kind: allowable capacity entered
 constexpr int kDimensionLayout = 1;
+constexpr int kDimensionLayoutBoth = 21;
 constexpr int kVerdictLayout = 10;
 constexpr int kSectionLayout = 11;
 constexpr int kWeakAxisLayout = 19;
@@ -101,22 +102,35 @@ void PrintPileDimensions(PrintItemContext& c, int x) {
     const int k = pileIndex();
     if (k < 0)
         return;
+    // A pile designed about both axes has a width about each.
+    const bool bothAxes = GetDesignSelector(7) == 2;
+    const bool round = IsTipRectangleUnused() != 0;
     const bool si = g_UnitSystem == 1;
+    const auto width = [si](double mm) {
+        return si ? CPrintPage::FormatPrintValue("%4.0lf", mm) : CPrintPage::FormatPrintValue("%5.1lf", mm * 0.1);
+    };
     std::vector<std::string> cells;
     for (int m = 0; m < memberCount(); ++m) {
         const SPileMember& p = g_PileMembers[k][m];
         // Stored in mm and mm2; conventional units print cm and cm2.
-        cells.push_back(si ? CPrintPage::FormatPrintValue("%4.0lf", p.pileWidth)
-                           : CPrintPage::FormatPrintValue("%5.1lf", p.pileWidth * 0.1));
+        cells.push_back(width(p.pileWidth));
+        if (bothAxes)
+            cells.push_back(width(p.pileWidthOther));
         cells.push_back(si ? CPrintPage::FormatPrintValue("%7.0lf", p.tipArea)
                            : CPrintPage::FormatPrintValue("%10.2lf", p.tipArea * 0.01));
         cells.push_back(si ? CPrintPage::FormatPrintValue("%5.0lf", p.perimeter)
                            : CPrintPage::FormatPrintValue("%6.1lf", p.perimeter * 0.1));
     }
     const std::string length = UnitLabelSectionLength(0);
-    pileTable(c, x,
-              {IsTipRectangleUnused() != 0 ? "杭の直径" : "杭幅", "杭先端面積", "杭周長", "D", "A_p", "U", length,
-               UnitLabelSectionArea(0), length},
+    const std::string area = UnitLabelSectionArea(0);
+    if (bothAxes) {
+        pileTable(c, x,
+                  {round ? "強軸杭の直径" : "強軸杭幅", round ? "弱軸杭の直径" : "弱軸杭幅", "杭先端面積", "杭周長", "D",
+                   "D", "A_p", "U", length, length, area, length},
+                  cells, 4, kDimensionLayoutBoth);
+        return;
+    }
+    pileTable(c, x, {round ? "杭の直径" : "杭幅", "杭先端面積", "杭周長", "D", "A_p", "U", length, area, length},
               cells, 3, kDimensionLayout);
 }
 

@@ -14,11 +14,15 @@
 #include "engine/CheckOutcome.h"
 #include "platform/RecordText.h"
 #include "platform/Text.h"
+#include "print/figures/BeamFigure.h"
 #include "print/figures/FigureSetup.h"
 #include "print/figures/ReactionFigures.h"
 #include "print/figures/SectionForceFigures.h"
 #include "print/sections/SharedPrintSections.h"
+#include "print/sections/counts/LineCounters.h"
 #include "print/sections/superstructure/LiveLoadPrint.h"
+#include "report/sections/SupportDeadLoadTable.h"
+#include "report/sections/InputListingTexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,6 +80,38 @@ int recordKindOf(int kind) {
     if (kind == kFreeLoadKind)
         return kFreeLoadResultKind;
     return -1;
+}
+
+// The handrail loads P1 and P2 as they stand on the deck across the main
+// girders, and P1 as a line load along the girder that carries it.
+void printHandrailFigures(PrintItemContext& c) {
+    c.page.PrintText(c.dc, c.x8, c.y, "手摺荷重", 1);
+    const auto across = c.page.TakeTextRect(c.x12, c.y, kFigureColumns, 8);
+    c.page.AdvanceLines(c.y, -8);
+    const auto along = c.page.TakeTextRect(c.page.GetColumnX(kAlongFigureColumn), c.y, kFigureColumns, 8);
+    {
+        FigureSetup figure(c.dc);
+        const int girders = girderCount();
+        const int n = std::min(girders - 1, kMaxFigureSpans);
+        if (n >= 1) {
+            double spans[kMaxFigureSpans] = {};
+            for (int i = 0; i < n; ++i)
+                spans[i] = g_ShapeData.girderPos[i + 1] - g_ShapeData.girderPos[i];
+            SFigureLoad loads[2] = {};
+            loads[0].start = g_HandrailLoad.leftPosition;
+            loads[0].startIntensity = g_HandrailLoad.leftIntensity;
+            loads[0].isPoint = 1;
+            loads[1].start = g_ShapeData.girderPos[n] - g_HandrailLoad.rightPosition;
+            loads[1].startIntensity = g_HandrailLoad.rightIntensity;
+            loads[1].isPoint = 1;
+            const int count = NormalizeLoadList(loads, 2, 1);
+            PaintBeamWithLoads(c.dc, figure.page(), across, 0, n, 1, count, spans, loads, 0, 0, 1, 0);
+        }
+        PaintDeadReactionAlong(c.dc, figure.page(), along, g_HandrailLoad.leftIntensity, 0);
+    }
+    figureCaption(c, across, "主桁直角方向");
+    figureCaption(c, along, "主桁方向");
+    c.page.AdvanceLines(c.y, 2);
 }
 
 } // namespace
@@ -138,6 +174,23 @@ void PrintGirderSupportDeadLoad(PrintItemContext& c, const int* words) {
         for (int m = 0; m < count; ++m)
             cells.push_back(FormatLineLoadValue(dl.supportSelfWeight[m], 0));
         c.shared.PrintMemberTable(c.dc, c.page, c.x8, c.y, count, headers, checkMembers(check), cells, 1, 0);
+    }
+
+    if (const int rows = SupportHandrailRows(dl); rows > 0) {
+        c.page.AdvanceLines(c.y, 1);
+        numberedBlock(c, block + 1, "）手摺荷重");
+        // P2 counts in the sum even when only P1 reaches the girders, as
+        // the viewer document sums them.
+        const double P[2] = {g_HandrailLoad.leftIntensity, g_HandrailLoad.rightIntensity};
+        std::vector<std::string> cells;
+        for (int j = 0; j < rows; ++j) {
+            cells.push_back(CPrintPage::FormatPrintInt("P%d", j + 1));
+            cells.push_back(FormatLineLoadValue(P[j], 0));
+        }
+        cells.push_back("");
+        cells.push_back(FormatAreaLoadValue(P[0] + P[1], 0));
+        const std::string handrailHeaders[] = {"名称", "荷重強度", "", "W_d3", "", lineUnit};
+        c.shared.PrintValueTable(c.dc, c.page, c.x8, c.y, rows + 1, handrailHeaders, cells, 2, 0, 3);
     }
     trailingBlank(c, words);
 }
@@ -220,6 +273,9 @@ void PrintDeadLoadReaction(PrintItemContext& c, const int* words) {
     figureCaption(c, across, "主桁直角方向");
     figureCaption(c, along, "主桁方向");
     c.page.AdvanceLines(c.y, 2);
+    const bool handrail = SupportHandrailRows(dl) > 0;
+    if (handrail)
+        printHandrailFigures(c);
 
     PrintDeadLoadReactionTable(c, c.x8);
 
@@ -242,30 +298,25 @@ void PrintDeadLoadReaction(PrintItemContext& c, const int* words) {
     formulaLine(c, "　Q_d2` ＝ W_d2");
     legendLine(c, "P_d2", "：主桁自重による主桁反力" + force);
     formulaLine(c, "　P_d2` ＝ Q_d2`･h_2");
+    if (handrail) {
+        legendLine(c, "Q_d3", "：手摺荷重P1による主桁反力影響値" + line);
+        legendLine(c, "P_d3", "：手摺荷重P1による主桁反力" + force);
+        formulaLine(c, "　P_d3` ＝ Q_d3`･h_2");
+        legendLine(c, "Q_d4", "：手摺荷重P2による主桁反力影響値" + line);
+        legendLine(c, "P_d4", "：手摺荷重P2による主桁反力" + force);
+        formulaLine(c, "　P_d4` ＝ Q_d4`･h_2");
+    }
     legendLine(c, "P_d", "：死荷重による主桁反力" + force);
-    formulaLine(c, "　P_d` ＝ P_d1`＋P_d2");
+    formulaLine(c, handrail ? "　P_d` ＝ P_d1`＋P_d2`＋P_d3`＋P_d4" : "　P_d` ＝ P_d1`＋P_d2");
     trailingBlank(c, words);
 }
 
 void PrintDeadLoadReactionTable(PrintItemContext& c, int x) {
-    const SSupportDeadLoads& dl = supportDeadLoads();
-    const int girders = girderCount();
-    const std::string area = UnitLabelAreaLoad(0);
-    const std::string line = UnitLabelLineLoad(0);
-    const std::string force = UnitLabelForce(0);
-    const std::string headers[] = {"W_d1", "h_1", "Q_d1", "h_2", "P_d1", "W_d2", "Q_d2", "P_d2", "P_d",
-                                   area,   "m",   line,   "m",   force,  line,   line,   force,  force};
-    std::vector<std::string> cells;
-    cells.reserve(static_cast<size_t>(9 * girders));
-    for (int g = 0; g < girders; ++g) {
-        cells.insert(cells.end(),
-                     {FormatAreaLoadValue(dl.intensity, 0), FormatMetreValue(dl.width[g], 0),
-                      FormatLineLoadValue(dl.load[g], 0), FormatMetreValue(dl.unitReaction[g], 0),
-                      FormatForceValue(dl.loadReaction[g], 0), FormatLineLoadValue(dl.girderSelfWeight, 0),
-                      FormatLineLoadValue(dl.selfWeight[g], 0), FormatForceValue(dl.selfReaction[g], 0),
-                      FormatForceValue(dl.total[g], 0)});
-    }
-    c.shared.PrintValueTable(c.dc, c.page, x, c.y, girders, headers, cells, 9, 6, 2);
+    const support_dead_load::Table t = support_dead_load::ReactionTable(supportDeadLoads(), girderCount(), true);
+    // Thirteen columns take the page's whole width.
+    constexpr int kHandrailLayout = 28;
+    c.shared.PrintValueTable(c.dc, c.page, t.handrail ? c.page.GetColumnX(0) : x, c.y, girderCount(), t.headers,
+                             t.cells, t.columns, t.handrail ? kHandrailLayout : 6, 2);
     c.page.AdvanceLines(c.y, 1);
 }
 
@@ -309,17 +360,21 @@ void PrintGirderSupportSelfWeightForces(PrintItemContext& c, const int* words) {
 
 void PrintGirderSupportForceTotal(PrintItemContext& c, const int* words) {
     const int effect = effectOf(words);
-    const char* title = effect == 1 ? "最大せん断力" : "最大曲げモーメント";
-    c.shared.PrintSubsectionTitle(c.dc, c.page, c.y, title, subsectionIndex(words), 2);
+    const bool shear = effect == 1;
+    const input_listing::ShareColumn share =
+        input_listing::girderSupportShareColumn(g_CalcConditions.girderSupportInputMode);
+    c.shared.PrintSubsectionTitle(c.dc, c.page, c.y, shear ? "最大せん断力" : "最大曲げモーメント",
+                                  subsectionIndex(words), 2);
     const std::string unit = forceOrMomentUnit(effect, 0);
-    const std::string s = effect == 1 ? "S" : "M";
-    const std::string headers[] = {"分担率", "", "", "", "", s + "_d", s + "_l", s + "_max", "％", unit, unit, unit};
+    const std::string s = shear ? "S" : "M";
+    const std::string headers[] = {share.header, "", "", "", "", s + "_d", s + "_l", s + "_max", share.unit,
+                                   unit,         unit, unit};
     const int count = memberCount(kCheckGirderSupport);
     std::vector<std::string> cells;
     for (int m = 0; m < count; ++m) {
         const SGirderSupportEnvelope& e = g_GirderSupportResults.effect[effect].members[m];
-        // The share is printed as entered, without the formatters' nudge.
-        cells.push_back(plainValue("%7.3lf", g_CheckMembers[kCheckGirderSupport][m].shareOrCount));
+        // The share or count is printed as entered, without the formatters' nudge.
+        cells.push_back(plainValue(share.format, g_CheckMembers[kCheckGirderSupport][m].shareOrCount));
         cells.push_back(forceOrMoment(effect, e.deadForce));
         cells.push_back(forceOrMoment(effect, e.reactionForce));
         cells.push_back(forceOrMoment(effect, e.totalForce));
@@ -327,14 +382,20 @@ void PrintGirderSupportForceTotal(PrintItemContext& c, const int* words) {
     c.shared.PrintMemberTable(c.dc, c.page, c.x8, c.y, count, headers, checkMembers(kCheckGirderSupport), cells, 4,
                               0);
     c.page.AdvanceLines(c.y, 1);
-    c.page.PrintText(c.dc, c.x12, c.y,
-                     effect == 1 ? "分担率：全せん断力のうち桁受け１本当たりが受け持つせん断力の分担率"
-                                 : "分担率：全曲げモーメントのうち桁受け１本当たりが受け持つモーメントの分担率",
-                     1);
+    const bool byShare = g_CalcConditions.girderSupportInputMode != 0;
+    const char* note = nullptr;
+    if (shear)
+        note = byShare ? "分担率：全せん断力のうち桁受け１本当たりが受け持つせん断力の分担率"
+                       : "本数　：全せん断力を受け持つ桁受けの本数";
+    else
+        note = byShare ? "分担率：全曲げモーメントのうち桁受け１本当たりが受け持つモーメントの分担率"
+                       : "本数　：曲げモーメントを受け持つ桁受の本数";
+    c.page.PrintText(c.dc, c.x12, c.y, note, 1);
     const std::string bracketed = forceOrMomentUnit(effect, 1);
-    legendLine(c, s + "_d", std::string("　：桁受け自重による") + title + bracketed);
-    legendLine(c, s + "_l", std::string("　：主桁反力による") + title + bracketed);
-    legendLine(c, s + "_max", std::string("　：") + title + bracketed);
+    const std::string what = shear ? "最大せん断力" : "最大曲げモーメント";
+    legendLine(c, s + "_d", "　：桁受け１本当たりの自重による" + what + bracketed);
+    legendLine(c, s + "_l", "　：主桁反力による桁受け１本当たりの" + what + bracketed);
+    legendLine(c, s + "_max", "　：桁受け１本当たりの" + what + bracketed);
     trailingBlank(c, words);
 }
 

@@ -12,6 +12,7 @@
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
+#include "print/sections/counts/LineCounters.h"
 #include "report/document/ReportFormats.h"
 
 #include <algorithm>
@@ -198,6 +199,8 @@ void trailingBlank(PrintItemContext& c, int word) {
 } // namespace
 
 void PrintPileSubgradeReaction(PrintItemContext& c, const int* words) {
+    if (!HasSubgradeReactionSection())
+        return;
     const int start = *c.y;
     const int section = LowHalf(words[0]);
     const int member = std::clamp(HighHalf(words[0]), 0, kMaxCheckMembers - 1);

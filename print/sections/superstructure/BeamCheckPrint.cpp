@@ -19,9 +19,11 @@
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
+#include "print/sections/counts/LineCounters.h"
 #include "print/sections/superstructure/BeamPrintShared.h"
 #include "print/sections/superstructure/LoadListTablesPrint.h"
 #include "report/document/ReportFormats.h"
+#include "report/sections/FreeLoadGrid.h"
 
 #include <algorithm>
 #include <array>
@@ -109,21 +111,42 @@ void BeamCheckPrint::PrintStructureShape(PrintItemContext& c, int numbering, int
 
 void BeamCheckPrint::PrintMemberProperties(PrintItemContext& c, int numbering, int flags) {
     const int check = g_CurrentCheck;
+    const bool deckPlates = DeckPlateFloor(check);
     c.shared.PrintSectionTitle(c.dc, c.page, c.y, "部材", LowHalf(numbering));
-    c.shared.PrintSubsectionTitle(c.dc, c.page, c.y, "諸元", HighHalf(numbering), 2);
+    c.shared.PrintSubsectionTitle(c.dc, c.page, c.y, "諸元", HighHalf(numbering), deckPlates ? 1 : 2);
+    if (deckPlates)
+        c.page.PrintText(c.dc, c.x8, c.y, "１）覆工板　Ｈ鋼１本当たり", 1);
     const std::vector<std::string> headers = {
         "単位重量", "断面2次ﾓｰﾒﾝﾄ", "断面係数", "ｳｪﾌﾞの有効断面積", "W", "I", "Z", "A_w",
         UnitLabelKgfPerMetre(0), UnitLabelMomentOfInertia(0), UnitLabelSectionModulus(0), UnitLabelSectionArea(0)};
+    const auto cellsOf = [](double weight, double inertia, double modulus, double web) {
+        return std::vector<std::string>{FormatKgfLineLoadValue(weight, 0), FormatMomentOfInertiaValue(inertia, 0),
+                                        FormatSectionModulusValue(modulus, 0), FormatSectionAreaValue(web, 0)};
+    };
     std::vector<std::string> cells;
     for (const SMemberSection& m : members(check)) {
-        cells.push_back(FormatKgfLineLoadValue(m.unitWeight, 0));
-        cells.push_back(FormatMomentOfInertiaValue(m.secondMoment * 0.0001, 0));
-        cells.push_back(FormatSectionModulusValue(m.sectionModulus * 0.001, 0));
-        cells.push_back(FormatSectionAreaValue(m.webArea, 0));
+        const auto row = cellsOf(m.unitWeight, m.secondMoment * 0.0001, m.sectionModulus * 0.001, m.webArea);
+        cells.insert(cells.end(), row.begin(), row.end());
     }
     c.shared.PrintMemberTable(c.dc, c.page, c.x8, c.y, memberCount(check), headers, members(check), cells, 4, 5);
     c.page.AdvanceLines(c.y, 1);
     c.shared.PrintSectionDimensionLegend(c.dc, c.page, c.x12, c.x16, c.y);
+    if (ReinforcedDeckPlateFloor(check)) {
+        const SDeckReinforcement& r = g_DeckReinforcement;
+        c.page.AdvanceLines(c.y, 1);
+        c.page.PrintText(c.dc, c.x8, c.y, "２）補強桁", 1);
+        SMemberSection girder{};
+        girder.H = r.H;
+        girder.B = r.B;
+        girder.t1 = r.t1;
+        girder.t2 = r.t2;
+        // The record holds cm4 and cm3 (or 10^4 mm4, 10^3 mm3) already.
+        const auto row =
+            cellsOf(r.unitWeight, r.secondMoment * 10000.0 * 0.0001, r.sectionModulus * 1000.0 * 0.001, r.webArea);
+        c.shared.PrintMemberTable(c.dc, c.page, c.x8, c.y, 1, headers, {&girder, 1}, row, 4, 5);
+        c.page.AdvanceLines(c.y, 1);
+        c.shared.PrintSectionDimensionLegend(c.dc, c.page, c.x12, c.x16, c.y);
+    }
     trailingBlank(c, flags);
 }
 
@@ -249,7 +272,7 @@ void BeamCheckPrint::PrintLiveLoadList(PrintItemContext& c, int numbering, int f
     c.shared.PrintSubsectionTitle(c.dc, c.page, c.y, "活荷重", HighHalf(numbering), 1);
     c.page.PrintIndentedText(c.dc, c.y, "　１）活荷重一覧", 2);
 
-    PrintLiveLoadCaseTable(c, check);
+    PrintLiveLoadCaseTable(c, check, DeckPlateFloor(check));
     c.page.AdvanceLines(c.y, 1);
     c.page.PrintText(c.dc, c.x8, c.y, "方向", 0);
     c.page.PrintText(c.dc, c.x12, c.y, "：方向は、主桁方向に対する車両進行方向とする。", 1);
@@ -265,7 +288,7 @@ void BeamCheckPrint::PrintFreeLoadTable(PrintItemContext& c, int numbering, int 
     if (count == 0)
         return; // no arbitrary loads: no trace, not even the blank line
     c.shared.PrintSubsectionTitle(c.dc, c.page, c.y, "任意荷重", HighHalf(numbering), 2);
-    c.page.PrintText(c.dc, c.x8, c.y, CPrintPage::FormatPrintValue("衝撃係数 ｉ＝ %.2lf", loads.impact), 1);
+    c.page.PrintText(c.dc, c.x8, c.y, free_load_grid::ImpactLine(loads, DeckPlateFloor(check)), 1);
 
     PrintFreeLoadGrid(c, check);
     trailingBlank(c, flags);
@@ -280,6 +303,8 @@ void BeamCheckPrint::PrintCalcConditions(PrintItemContext& c, int numbering, int
     c.page.AdvanceLines(c.y, 1);
     if (check == 0) {
         c.page.PrintText(c.dc, c.x8, c.y, std::string("主桁") + kSimple, 1);
+        if (DeckPlateFloor(check))
+            c.page.PrintText(c.dc, c.x8, c.y, "覆工板はＨ鋼１本当たりの曲げ応力度、せん断応力度を照査する。", 1);
     } else {
         // Girders beyond the outer piles are the overhang across.
         const int piles = std::clamp(g_ShapeData.pileCount, 0, kMaxPiles);

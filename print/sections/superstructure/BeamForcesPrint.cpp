@@ -15,6 +15,7 @@
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
+#include "print/sections/counts/LineCounters.h"
 #include "print/sections/superstructure/BeamPrintShared.h"
 #include "report/sections/BeamCheckShared.h"
 
@@ -109,22 +110,36 @@ void BeamCheckPrint::PrintMaxMomentShear(PrintItemContext& c, int numbering, int
 
 void BeamCheckPrint::PrintStressCheck(PrintItemContext& c, int numbering, int flags) {
     const std::string stress = UnitLabelStress(1);
+    const bool reinforced = ReinforcedDeckPlateFloor(g_CurrentCheck);
+    // A section modulus in the legend: the volume, without the table's ×10^3.
+    const std::string volume = g_UnitSystem == 1 ? "（mm^3）" : "（cm^3）";
     c.shared.PrintSectionTitle(c.dc, c.page, c.y, "応力度", LowHalf(numbering));
 
     c.shared.PrintSubsectionTitle(c.dc, c.page, c.y, "曲げ応力度", 0, 1);
     c.page.PrintIndentedText(c.dc, c.y, "　　曲げ応力度", 1);
-    fraction(c, c.page.GetColumnX(12), "σ ＝ ", "M_max", "Z", "", 3);
+    fraction(c, c.page.GetColumnX(12), "σ ＝ ", "M_max", reinforced ? "Z＋Z_h" : "Z", "", 3);
     PrintStressTable(c, c.x8, 0);
     legend(c, "M_max", "：最大曲げモーメント" + UnitLabelScaledMoment(1), LegendText::Plain);
+    if (reinforced) {
+        legend(c, "Z", "：覆工板断面係数" + volume, LegendText::Superscript);
+        legend(c, "Z_h", "：補強桁断面係数" + volume, LegendText::Superscript);
+    } else {
+        legend(c, "Z", "：断面係数" + volume, LegendText::Superscript);
+    }
     legend(c, "σ", "：曲げ応力度" + stress, LegendText::Superscript);
     legend(c, "σ_a", "：許容曲げ応力度" + stress, LegendText::Superscript, 2);
 
     c.shared.PrintSubsectionTitle(c.dc, c.page, c.y, "せん断応力度", 1, 1);
     c.page.PrintIndentedText(c.dc, c.y, "　　せん断応力度", 1);
-    fraction(c, c.page.GetColumnX(12), "τ ＝ ", "S_max", "A_w", "", 3);
+    fraction(c, c.page.GetColumnX(12), "τ ＝ ", "S_max", reinforced ? "A_w`＋A_wh" : "A_w", "", 3);
     PrintStressTable(c, c.x8, 1);
     legend(c, "S_max", "：最大せん断力" + UnitLabelScaledForce(1), LegendText::Plain);
-    legend(c, "A_w", "：ウェブの有効断面積" + UnitLabelSectionArea(1), LegendText::Superscript);
+    if (reinforced) {
+        legend(c, "A_w", "：覆工板ウェブの有効断面積" + UnitLabelSectionArea(1), LegendText::Superscript);
+        legend(c, "A_wh", "：補強桁ウェブの有効断面積" + UnitLabelSectionArea(1), LegendText::Superscript);
+    } else {
+        legend(c, "A_w", "：ウェブの有効断面積" + UnitLabelSectionArea(1), LegendText::Superscript);
+    }
     legend(c, "τ", "：せん断応力度" + stress, LegendText::Superscript);
     legend(c, "τ_a", "：許容せん断応力度" + stress, LegendText::Superscript);
     trailingBlank(c, flags);
@@ -132,38 +147,17 @@ void BeamCheckPrint::PrintStressCheck(PrintItemContext& c, int numbering, int fl
 
 void BeamCheckPrint::PrintStressTable(PrintItemContext& c, int x, int effect) {
     const int check = g_CurrentCheck;
-    const bool shear = effect != 0;
-    const int count = memberCount(check);
-    std::vector<std::string> cells;
-    for (int m = 0; m < count; ++m) {
-        const MemberEnvelope e = envelopeOf(check, shear ? 1 : 0, m);
-        const SMemberSection& member = g_CheckMembers[check][m];
-        const double s = shear ? e.shearStress : e.bendingStress;
-        const double a = g_CheckAllowables[check].allowable[m][shear ? 1 : 0];
-        cells.push_back(shear ? FormatKgfForceValue(e.maximum, 0) : FormatKgfMmMomentValue(e.maximum, 0));
-        cells.push_back(shear ? FormatSectionAreaValue(member.webArea, 0)
-                              : FormatSectionModulusValue(member.sectionModulus * 0.001, 0));
-        cells.push_back(FormatStressValue(s, 0));
-        cells.push_back(FormatStressValue(a, 0));
-        // The check state's own rule, so that the printed verdict and the
-        // tree's icon never disagree.
-        cells.push_back(IsStressWithinLimit(s, a) != 0 ? "OK" : "OUT");
-    }
-    const std::string unit = UnitLabelStress(0);
-    std::vector<std::string> headers;
-    if (shear)
-        headers = {"せん断力", "断面積", "応力度", "許容応力度", "判定", "S_max", "A_w", "τ", "τ_a", "",
-                   UnitLabelScaledForce(0), UnitLabelSectionArea(0), unit, unit, ""};
-    else
-        headers = {"曲げﾓｰﾒﾝﾄ", "断面係数", "応力度", "許容応力度", "判定", "M_max", "Z", "σ", "σ_a", "",
-                   UnitLabelScaledMoment(0), UnitLabelSectionModulus(0), unit, unit, ""};
-    c.shared.PrintMemberTable(c.dc, c.page, x, c.y, count, headers, members(check), cells, 5, 0);
+    const beam_check::StressTable t = beam_check::StressTableOf(check, effect, true);
+    // Six columns need the room of three more characters on the left.
+    const int left = t.reinforced ? x - (c.page.GetColumnX(3) - c.page.GetColumnX(0)) : x;
+    c.shared.PrintMemberTable(c.dc, c.page, left, c.y, memberCount(check), t.headers, members(check), t.cells,
+                              t.columns, t.layout);
     c.page.AdvanceLines(c.y, 1);
 }
 
 void BeamCheckPrint::PrintDeflection(PrintItemContext& c, int numbering, int flags) {
     const int check = g_CurrentCheck;
-    if (check < 0 || check > 2)
+    if (!HasDeflectionSection(check))
         return;
     const bool si = g_UnitSystem == 1;
     const double divisor = g_CalcConditions.deflectionDivisor[check];

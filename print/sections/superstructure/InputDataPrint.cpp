@@ -83,7 +83,12 @@ void calcConditions(PrintItemContext& c) {
     optionLine(c, "　Ｔ荷重（旧活荷重）の載荷台数", kVehicleCounts, GetDesignSelector(11));
     optionLine(c, "　Ｔ荷重（Ａ・Ｂ活荷重）の載荷台数", kVehicleCounts, GetDesignSelector(12));
     labelledLine(c, "　荷重トライアル間隔", plain("%.2lf m", cc.trialInterval));
+    textLine(c, "荷重トライアルパターン");
+    labelledLine(c, "  主桁方向", flagChoice(kTrialPatterns, cc.trialPatternAlong));
+    labelledLine(c, "  主桁直角方向", flagChoice(kTrialPatterns, cc.trialPatternAcross));
     textLine(c, "杭の計算方法");
+    labelledLine(c, "  杭の計算タイプ", flagChoice(kPileCalcTypes, cc.pileCalcType));
+    labelledLine(c, "  水平荷重タイプ", flagChoice(kHorizontalLoadTypes, cc.machineryHorizontalLoad));
     optionLine(c, "　杭の極限支持力式", kBearingFormulas, GetDesignSelector(10));
     const int model = GetDesignSelector(8);
     optionLine(c, "　杭のモデル", kPileModels, model);
@@ -92,6 +97,7 @@ void calcConditions(PrintItemContext& c) {
     else
         optionLine(c, "　杭頭条件", kPileHeads, GetDesignSelector(9));
     optionLine(c, "　安定に対する検討", kStabilityTypes, GetDesignSelector(7));
+    labelledLine(c, "  横方向地盤反力係数", flagChoice(kKHModes, cc.kHMode));
 
     if (g_CommonInputListed != 0) {
         for (int k = 0; k < kDeflectionChecks; ++k)
@@ -101,6 +107,7 @@ void calcConditions(PrintItemContext& c) {
         labelledLine(c, "たわみ量", plain(kDeflectionFormat, cc.deflectionDivisor[g_CurrentCheck],
                                           cc.deflectionLimitMm[g_CurrentCheck]));
     }
+    labelledLine(c, "桁受け設計時の単位", flagChoice(kGirderSupportUnits, cc.girderSupportInputMode));
 }
 
 // The B T-load's factors on the section forces: the table of all four

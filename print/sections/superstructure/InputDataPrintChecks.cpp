@@ -16,6 +16,7 @@
 #include "print/sections/SharedPrintSections.h"
 #include "print/sections/superstructure/InputDataLines.h"
 #include "print/sections/superstructure/LoadListTablesPrint.h"
+#include "report/sections/BearingChoices.h"
 #include "report/sections/InputListingTexts.h"
 
 #include <algorithm>
@@ -59,6 +60,16 @@ void youngLine(PrintItemContext& c, double modulus, const char* name) {
     c.page.PrintMarkupText(c.dc, &x, c.y, value.c_str(), 1, 1, 0);
 }
 
+// The soil layers' moduli of deformation, from which k_H is computed.
+void printDeformationModuli(PrintItemContext& c) {
+    c.page.PrintBracketedHeading(c.dc, c.y, "土層データ", 2);
+    const bearing_choices::CellFormat format{CPrintPage::FormatPrintValue, CPrintPage::FormatPrintAbsRange,
+                                             CPrintPage::FormatPrintValues2};
+    const bearing_choices::LayerTable t = bearing_choices::DeformationModulusTable(bearing_choices::Markup::Print, format);
+    c.shared.PrintValueTable(c.dc, c.page, c.x8, c.y, t.rows, t.headers, t.cells, t.columns, 23, 3);
+    c.page.AdvanceLines(c.y, 1);
+}
+
 } // namespace
 
 void PrintInputLoadSettings(PrintItemContext& c, const int*) {
@@ -69,7 +80,7 @@ void PrintInputLoadSettings(PrintItemContext& c, const int*) {
     if (CountEnabledLoadCases(check) == 0) {
         textLine(c, "活荷重は選択されていません。", 2);
     } else {
-        PrintLiveLoadCaseTable(c, check);
+        PrintLiveLoadCaseTable(c, check, false);
     }
     c.page.AdvanceLines(c.y, 1);
     c.page.PrintBracketedHeading(c.dc, c.y, "死荷重の設定", 2);
@@ -140,12 +151,12 @@ void PrintInputCheckedMember(PrintItemContext& c, const int*) {
     if (check != kCheckGirderSupport)
         return;
 
-    // The share prints whatever the girder-support input mode.
     heading(c, "断面力の分担率");
+    const input_listing::ShareColumn share = input_listing::girderSupportShareColumn(g_CalcConditions.girderSupportInputMode);
     cells.clear();
     for (int m = 0; m < count; ++m)
-        cells.push_back(CPrintPage::FormatPrintValue("%7.3lf", members[m].shareOrCount));
-    memberTable(c, check, {"分担率", "", "％"}, cells, 1, 15);
+        cells.push_back(CPrintPage::FormatPrintValue(share.format, members[m].shareOrCount));
+    memberTable(c, check, {share.header, "", share.unit}, cells, 1, 15);
 
     if (GetDesignSelector(13) != 0)
         return;
@@ -189,16 +200,27 @@ void PrintInputCalcConditions(PrintItemContext& c, const int*) {
             valueLine(c, "M_t", moment(p.moment), "杭頭曲げモーメント");
         }
         valueLine(c, "h", length(p.projection), "杭地上突出長");
-        valueLine(c, "k_H", CPrintPage::FormatPrintValue(si() ? "＝ %7.4lf N/mm^3" : "＝ %7.2lf kgf/cm^3", p.kH),
-                  "横方向地盤反力係数");
-        youngLine(c, p.youngModulus, "ヤング係数");
+        // A supporting pile is not calculated laterally, and a k_H
+        // computed from the soil is not an input.
+        if (g_CalcConditions.pileCalcType != 1) {
+            if (g_CalcConditions.kHMode == 0)
+                valueLine(c, "k_H",
+                          CPrintPage::FormatPrintValue(si() ? "＝ %7.4lf N/mm^3" : "＝ %7.2lf kgf/cm^3", p.kH),
+                          "横方向地盤反力係数");
+            youngLine(c, p.youngModulus, "ヤング係数");
+        }
     }
     c.page.AdvanceLines(c.y, 1);
+    if (g_CurrentCheck == kCheckPile && g_CalcConditions.kHMode != 0)
+        printDeformationModuli(c);
 }
 
 void PrintInputPileMember(PrintItemContext& c, const int*) {
     const int check = g_CurrentCheck;
     if (check != kCheckEmbedment && check != kCheckPile)
+        return;
+    // A supporting pile is given by the forces at its tip, not by members.
+    if (g_CalcConditions.pileCalcType == 1)
         return;
     c.page.PrintBracketedHeading(c.dc, c.y, "検討部材の設定", 2);
     heading(c, "検討部材");
@@ -297,17 +319,22 @@ void PrintInputBraceConditions(PrintItemContext& c, const int*) {
     if (check != kCheckBracing && check != kCheckHorizontalTie)
         return;
     c.page.PrintBracketedHeading(c.dc, c.y, "計算条件の設定", 2);
+    constexpr const char* kCount = "＝ %7.0lf";
     if (check == kCheckBracing) {
         const SBracingData& b = g_BracingData;
         valueLine(c, "a", length(b.horizontalDimension), "幅");
         valueLine(c, "b", length(b.verticalDimension), "高さ");
         valueLine(c, "H", force(b.horizontalForce), "水平力");
+        valueLine(c, "m", CPrintPage::FormatPrintValue(kCount, b.tierCount), "段数");
+        valueLine(c, "n", CPrintPage::FormatPrintValue(kCount, b.setCount), "組数");
         labelledLine(c, "上限値の割増し係数", CPrintPage::FormatPrintValue("%.3lf", b.limitIncreaseFactor));
         labelledLine(c, "設計方法", input_listing::braceDesignMethod(b.memberForceKind));
     } else {
         const STieData& t = g_TieData;
         valueLine(c, "a", length(t.horizontalDimension), "幅");
         valueLine(c, "H", force(t.horizontalForce), "水平力");
+        valueLine(c, "m", CPrintPage::FormatPrintValue(kCount, t.tierCount), "段数");
+        valueLine(c, "n", CPrintPage::FormatPrintValue(kCount, t.tieCount), "本数");
         labelledLine(c, "上限値の割増し係数", CPrintPage::FormatPrintValue("%.3lf", t.limitIncreaseFactor));
     }
     c.page.AdvanceLines(c.y, 1);

@@ -20,6 +20,7 @@
 #include "print/sections/superstructure/BeamPrintShared.h"
 #include "print/sections/superstructure/LiveLoadPrint.h"
 #include "report/document/ReportFormats.h"
+#include "report/sections/FloorCaseTable.h"
 
 #include <algorithm>
 #include <cassert>
@@ -99,134 +100,27 @@ void markupLine(PrintItemContext& c, int x, const std::string& text, int lines) 
     c.page.PrintMarkupText(c.dc, &x, c.y, text.c_str(), lines, 1, 0);
 }
 
-// ---- item 21: the floor-system table variants ----
-
-enum class Sum : unsigned char { CaseOrB, Case, Component0, Component1 };
-
-struct FloorVariant {
-    load_table::Table table;
-    Sum sum;
-    bool secondComponent;   // rows from the second load count (the L load's q)
-    std::span<const LegendLine> legend;
-};
+// A formula line at the meaning's column: "prefix@frac{numerator}{denominator}"
+// as a fraction over two lines, anything else as one line.
+void formulaLine(PrintItemContext& c, const std::string& text) {
+    const size_t frac = text.find("@frac{");
+    const size_t split = frac == std::string::npos ? frac : text.find("}{", frac);
+    const size_t end = split == std::string::npos ? split : text.find('}', split + 2);
+    if (end == std::string::npos) {
+        markupLine(c, c.x16, text, 1);
+        return;
+    }
+    const std::string prefix = text.substr(0, frac);
+    const std::string numerator = text.substr(frac + 6, split - frac - 6);
+    const std::string denominator = text.substr(split + 2, end - split - 2);
+    const std::string suffix = text.substr(end + 1);
+    int x = c.x16;
+    c.page.PrintFraction(c.dc, &x, c.y, prefix.c_str(), numerator.c_str(), denominator.c_str(), suffix.c_str(), 2, 0, 0,
+                         1);
+}
 
 constexpr const char* kRange = "荷重載荷区間";
-constexpr LegendLine kResult = {Form::Result, "M_l", "", Unit::Result};
 constexpr LegendLine kSupport = {Form::Symbol, "R_A", "：支点反力", Unit::Force};
-constexpr LegendLine kWidthB = {Form::Symbol, "B", "：材料幅（m）", Unit::None};
-
-// clang-format off
-constexpr LegendLine kPointWheelLegend[] = {
-    {Form::Symbol, "x", "：荷重載荷位置（m）", Unit::None}, {Form::Symbol, "P", "：荷重強度", Unit::Force}, kResult};
-constexpr LegendLine kPatchLegend[] = {
-    {Form::Symbol, "q", "：荷重強度", Unit::Area}, kWidthB, {Form::Symbol, "b", "：車輪接地幅（m）", Unit::None},
-    {Form::Symbol, "Q", "：材料１本当たりの荷重強度", Unit::Line}, {Form::Text, "", "　B ≦ b　Q ＝ q･B", Unit::None},
-    {Form::Text, "", "　B ＞ b　Q ＝ q･b", Unit::None}, kSupport, kResult};
-constexpr LegendLine kOutriggerLegend[] = {
-    {Form::Symbol, "q", "：荷重強度", Unit::Area}, kWidthB, {Form::Symbol, "b", "：アウトリガー接地幅（m）", Unit::None},
-    {Form::Symbol, "Q", "：材料１本当たりの荷重強度", Unit::Line}, {Form::Text, "", "　B ≦ b　Q ＝ q･B", Unit::None},
-    {Form::Text, "", "　B ＞ b　Q ＝ q･b", Unit::None}, kSupport, kResult};
-constexpr LegendLine kTrackLineAcrossLegend[] = {
-    {Form::Symbol, "Q", "：荷重強度", Unit::Line}, kSupport, kResult};
-constexpr LegendLine kTrackLineAlongLegend[] = {
-    {Form::Symbol, "x", "：荷重載荷位置（m）", Unit::None}, {Form::Symbol, "Q", "：荷重強度", Unit::Line}, kWidthB,
-    {Form::Symbol, "P", "：材料１本当たりの荷重強度", Unit::Force}, {Form::Text, "", "　P ＝ Q･B", Unit::None}, kResult};
-constexpr LegendLine kTrapezoidLineAcrossLegend[] = {
-    {Form::Symbol, "Q_s", "：前面荷重強度", Unit::Line}, {Form::Symbol, "Q_e", "：後面荷重強度", Unit::Line}, kSupport,
-    kResult};
-constexpr LegendLine kTrapezoidLineAlongLegend[] = {
-    {Form::Symbol, "Q_s", "：前面荷重強度", Unit::Line}, {Form::Symbol, "Q_e", "：後面荷重強度", Unit::Line}, kWidthB,
-    {Form::Symbol, "P", "：材料１本当たりの荷重強度", Unit::Force},
-    {Form::Fraction, "(Q_s`＋Q_e`)･B", "　P ＝ ", Unit::None}, kResult};
-constexpr LegendLine kTrapezoidAlongLegend[] = {
-    {Form::Symbol, "q_s", "：前面荷重強度", Unit::Area}, {Form::Symbol, "q_e", "：後面荷重強度", Unit::Area}, kWidthB,
-    {Form::Symbol, "Q", "：材料１本当たりの荷重強度", Unit::Line},
-    {Form::Fraction, "(q_s`＋q_e`)･B", "　Q ＝ ", Unit::None}, kSupport, kResult};
-constexpr LegendLine kTrapezoidAcrossLegend[] = {
-    {Form::Symbol, "q_s", "：前面荷重強度", Unit::Area}, {Form::Symbol, "q_e", "：後面荷重強度", Unit::Area}, kWidthB,
-    {Form::Symbol, "b", "：クローラシュー幅（m）", Unit::None},
-    {Form::Symbol, "Q_s`,Q_e", "：材料１本当たりの荷重強度", Unit::Line},
-    {Form::Text, "", "　B ≦ b　Q_s` ＝ q_s`･B　Q_e` ＝ q_e`･B", Unit::None},
-    {Form::Text, "", "　B ＞ b　Q_s` ＝ q_s`･b　Q_e` ＝ q_e`･b", Unit::None}, kSupport, kResult};
-constexpr LegendLine kUniformAlongLegend[] = {
-    {Form::Symbol, "q", "：荷重強度", Unit::Area}, kWidthB, {Form::Symbol, "Q", "：材料１本当たりの荷重強度", Unit::Line},
-    {Form::Text, "", "　Q ＝ q･B", Unit::None}, kSupport, kResult};
-constexpr LegendLine kUniformAcrossLegend[] = {
-    {Form::Symbol, "q", "：荷重強度", Unit::Area}, kWidthB, {Form::Symbol, "b", "：クローラシュー幅（m）", Unit::None},
-    {Form::Symbol, "Q", "：材料１本当たりの荷重強度", Unit::Line}, {Form::Text, "", "　B ≦ b　Q ＝ q･B", Unit::None},
-    {Form::Text, "", "　B ＞ b　Q ＝ q･b", Unit::None}, kSupport, kResult};
-constexpr LegendLine kLineLoadLegend[] = {{Form::Symbol, "p", "：荷重強度", Unit::Line}, kSupport, kResult};
-
-// One row per table variant; floorVariant picks the row of a case.
-enum FloorVariantIndex {
-    kPointWheel, kPatch, kOutrigger, kTrackLineAcross, kTrackLineAlong, kTrapezoidLineAcross, kTrapezoidLineAlong,
-    kTrapezoidAlong, kTrapezoidAcross, kUniformAlong, kUniformAcross, kLineLoad, kUniformLoad,
-};
-constexpr FloorVariant kFloorVariants[] = {
-    {{43, 3, {{"x", Cell::X, 0}, {"P", Cell::Force, 1}, {"M_l", Cell::Result, 2}}}, Sum::CaseOrB, false,
-     kPointWheelLegend},
-    {{41, 7, {{kRange, Cell::Range, 0}, {"q", Cell::Area, 2}, {"B", Cell::Metre, 3}, {"b", Cell::Metre, 4},
-              {"Q", Cell::Line, 5}, {"R_A", Cell::Force, 6}, {"M_l", Cell::Result, 7}}}, Sum::CaseOrB, false,
-     kPatchLegend},
-    {{41, 7, {{kRange, Cell::Range, 0}, {"q", Cell::Area, 2}, {"B", Cell::Metre, 3}, {"b", Cell::Metre, 4},
-              {"Q", Cell::Line, 5}, {"R_A", Cell::Force, 6}, {"M_l", Cell::Result, 7}}}, Sum::Case, false,
-     kOutriggerLegend},
-    {{41, 4, {{kRange, Cell::Range, 0}, {"Q", Cell::Line, 2}, {"R_A", Cell::Force, 3}, {"M_l", Cell::Result, 4}}},
-     Sum::Case, false, kTrackLineAcrossLegend},
-    {{43, 5, {{"x", Cell::X, 0}, {"Q", Cell::Line, 1}, {"B", Cell::Metre, 2}, {"P", Cell::Force, 3},
-              {"M_l", Cell::Result, 4}}}, Sum::Case, false, kTrackLineAlongLegend},
-    {{41, 5, {{kRange, Cell::Range, 0}, {"Q_s", Cell::Line, 2}, {"Q_e", Cell::Line, 3}, {"R_A", Cell::Force, 4},
-              {"M_l", Cell::Result, 5}}}, Sum::Case, false, kTrapezoidLineAcrossLegend},
-    {{43, 6, {{"x", Cell::X, 0}, {"Q_s", Cell::Line, 1}, {"Q_e", Cell::Line, 2}, {"B", Cell::Metre, 3},
-              {"P", Cell::Force, 4}, {"M_l", Cell::Result, 5}}}, Sum::Case, false, kTrapezoidLineAlongLegend},
-    {{41, 7, {{kRange, Cell::Range, 0}, {"q_s", Cell::Area, 2}, {"q_e", Cell::Area, 3}, {"B", Cell::Metre, 4},
-              {"Q", Cell::Line, 5}, {"R_A", Cell::Force, 6}, {"M_l", Cell::Result, 7}}}, Sum::Case, false,
-     kTrapezoidAlongLegend},
-    {{42, 9, {{kRange, Cell::Range, 0}, {"q_s", Cell::Area, 2}, {"q_e", Cell::Area, 3}, {"B", Cell::Metre, 4},
-              {"b", Cell::Metre, 5}, {"Q_s", Cell::Line, 6}, {"Q_e", Cell::Line, 7}, {"R_A", Cell::Force, 8},
-              {"M_l", Cell::Result, 9}}}, Sum::Case, false, kTrapezoidAcrossLegend},
-    {{41, 6, {{kRange, Cell::Range, 0}, {"q", Cell::Area, 2}, {"B", Cell::Metre, 3}, {"Q", Cell::Line, 4},
-              {"R_A", Cell::Force, 5}, {"M_l", Cell::Result, 6}}}, Sum::Case, false, kUniformAlongLegend},
-    {{41, 7, {{kRange, Cell::Range, 0}, {"q", Cell::Area, 2}, {"B", Cell::Metre, 3}, {"b", Cell::Metre, 4},
-              {"Q", Cell::Line, 5}, {"R_A", Cell::Force, 6}, {"M_l", Cell::Result, 7}}}, Sum::Case, false,
-     kUniformAcrossLegend},
-    {{41, 4, {{kRange, Cell::Range, 0}, {"p", Cell::Line, 2}, {"R_A", Cell::Force, 3}, {"M_l1", Cell::Result, 4}}},
-     Sum::Component0, false, kLineLoadLegend},
-    {{41, 6, {{kRange, Cell::Range, 5}, {"q", Cell::Area, 7}, {"B", Cell::Metre, 8}, {"Q", Cell::Line, 9},
-              {"R_A", Cell::Force, 10}, {"M_l2", Cell::Result, 11}}}, Sum::Component1, true, kUniformAlongLegend},
-};
-// clang-format on
-
-// The variant of a table kind (A and B L loads folded to 12 and 13). The L
-// loads exist for parallel loading only; a file that enables them across
-// still gets their one form.
-const FloorVariant& floorVariant(int tableKind, int direction) {
-    const bool along = direction == 0;
-    const bool trackLines = GetDesignSelector(4) == 1;
-    switch (tableKind) {
-    case 2:
-    case 3:
-        if (GetDesignSelector(3) == 0)
-            return kFloorVariants[kPointWheel];
-        return kFloorVariants[kPatch];
-    case 4:
-    case 6:
-        if (trackLines)
-            return kFloorVariants[along ? kTrackLineAlong : kTrackLineAcross];
-        return kFloorVariants[along ? kUniformAlong : kUniformAcross];
-    case 5:
-    case 7:
-        if (trackLines)
-            return kFloorVariants[along ? kTrapezoidLineAlong : kTrapezoidLineAcross];
-        return kFloorVariants[along ? kTrapezoidAlong : kTrapezoidAcross];
-    case 9: return kFloorVariants[kOutrigger];
-    case 10: return kFloorVariants[kLineLoad];
-    case 11: return kFloorVariants[kUniformLoad];
-    case 12:
-    case 13: return kFloorVariants[kUniformAlong];
-    default: return kFloorVariants[kPatch];   // kinds 1 and 8
-    }
-}
 
 int foldTableKind(int kind) { return kind <= 11 ? kind : kind <= 13 ? 12 : 13; }
 
@@ -453,32 +347,33 @@ void LiveMomentShearPrint::PrintLiveMomentShear(PrintItemContext& c, const int* 
 
 void LiveMomentShearPrint::PrintFloorLiveLoadTable(PrintItemContext& c, int x, int member, int tableKind,
                                                    int direction, int /*extra*/, int effect) {
-    if (!validFloorCase(member, tableKind, direction, effect))
+    floor_case::Table t;
+    if (!floor_case::BuildTable(member, tableKind, direction, effect, floor_case::Markup::Print,
+                                CPrintPage::FormatPrintAbsRange, t))
         return;
-    const SFloorCaseRecord record = floorRecord(member, tableKind, direction, effect);
-    const FloorVariant& v = floorVariant(tableKind, direction);
-    const int rows = std::clamp(static_cast<int>(record.loadCount[v.secondComponent ? 1 : 0]), 0, kMaxFloorSpanLoads);
-    double sum = record.effect;
-    if (v.sum == Sum::Component0 || (v.sum == Sum::CaseOrB && tableKind == 3))
-        sum = record.effectPart[0];
-    else if (v.sum == Sum::Component1)
-        sum = record.effectPart[1];
-    load_table::PrintLoadTable(c, x, v.table, &record.rows[0][0], kFloorRowWidth, rows, sum, effect);
+    c.shared.PrintValueTable(c.dc, c.page, x, c.y, t.rows, t.headers, t.cells, t.columns, t.layout, 2);
 }
 
 void LiveMomentShearPrint::PrintFloorLiveLoadLegend(PrintItemContext& c, int member, int tableKind, int direction,
                                                     int /*extra*/, int effect, int /*loadCaseCounter*/) {
-    if (!validFloorCase(member, tableKind, direction, effect))
+    floor_case::Legend legend;
+    if (!floor_case::BuildLegend(member, tableKind, direction, effect, floor_case::Markup::Print, legend))
         return;
-    const FloorVariant& v = floorVariant(tableKind, direction);
-    load_table::PrintLegend(c, v.legend, effect);
-    const SFloorCaseRecord& record = floorRecord(member, tableKind, direction, effect);
-    if (tableKind == 3 && v.sum == Sum::CaseOrB) {
-        PrintTLoadBFactorTotal(c, effect, record.effectPart[0], record.effect,
-                               increaseFactor(kCheckFloorSystem, direction));
-    } else if (tableKind == 11) {
-        const double values[3] = {record.effect, record.effectPart[0], record.effectPart[1]};
-        PrintLLoadComponentTotal(c, effect, values);
+    for (const floor_case::Line& l : legend.lines) {
+        switch (l.kind) {
+        case floor_case::LineKind::Legend: {
+            printSymbol(c, l.symbol);
+            markupLine(c, c.x16, l.text, 1);
+            break;
+        }
+        case floor_case::LineKind::Text:
+        case floor_case::LineKind::Share: markupLine(c, c.x16, l.text, 1); break;
+        case floor_case::LineKind::Formula: formulaLine(c, l.text); break;
+        case floor_case::LineKind::Factor:
+            PrintTLoadBFactorTotal(c, effect, legend.factorSum, legend.factorValue, legend.k);
+            break;
+        case floor_case::LineKind::LSum: PrintLLoadComponentTotal(c, effect, legend.sums); break;
+        }
     }
 }
 

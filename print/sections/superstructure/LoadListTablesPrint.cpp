@@ -12,6 +12,7 @@
 #include "print/sections/superstructure/BeamPrintShared.h"
 #include "report/sections/FreeLoadGrid.h"
 #include "report/sections/InputListingTexts.h"
+#include "report/sections/LiveLoadCaseTable.h"
 
 #include <algorithm>
 #include <string>
@@ -20,45 +21,9 @@
 
 using namespace beam_print;
 
-void PrintLiveLoadCaseTable(PrintItemContext& c, int check) {
-    const bool floor = check == 0;
-    const int columns = floor ? 5 : 6;
-    // Every kind in both directions may be enabled in a file: room for all
-    // 24 cases, as CountEnabledLoadCases counts them.
-    std::vector<std::string> cells;
-    cells.reserve(static_cast<size_t>(kMaxLiveCaseRows * columns));
-    int rows = 0;
-    if (check >= 0 && check < kLiveLoadCheckCount) {
-        const SLiveLoadSetting& s = g_LiveLoadSettings[check];
-        const auto range = [](double start, double end) {
-            return IsNonZero(start) || IsNonZero(end) ? CPrintPage::FormatPrintAbsRange(start, end)
-                                                      : std::string("指定無し");
-        };
-        for (int k = 0; k < kLiveLoadKindCount; ++k) {
-            for (int d = 0; d < kLoadingDirectionCount; ++d) {
-                if (s.enabled[d][k] == 0)
-                    continue;
-                cells.push_back(LiveLoadKindName(k));
-                cells.push_back(LiveLoadKindState(k));
-                cells.push_back(LiveLoadDirectionText(k, d));
-                cells.push_back(range(s.rangeStartAcross[d][k], s.rangeEndAcross[d][k]));
-                if (!floor)
-                    cells.push_back(range(s.rangeStartAlong[d][k], s.rangeEndAlong[d][k]));
-                cells.push_back(FormatFixed5p3(s.impact[d][k]));
-                ++rows;
-            }
-        }
-    }
-    if (floor) {
-        const std::vector<std::string> headers = {"荷重名称", "状態", "方向", "載荷範囲", "衝撃係数",
-                                                  "",         "",     "",     "m",        ""};
-        c.shared.PrintValueTable(c.dc, c.page, c.x8, c.y, rows, headers, cells, 5, 1, 2);
-    } else {
-        const std::vector<std::string> headers = {"荷重名称", "状態", "方向", "載荷範囲",     "",         "衝撃係数",
-                                                  "",         "",     "",     "主桁直角方向", "主桁方向", "",
-                                                  "",         "",     "",     "m",            "m",        ""};
-        c.shared.PrintValueTable(c.dc, c.page, c.x8, c.y, rows, headers, cells, 6, 2, 3);
-    }
+void PrintLiveLoadCaseTable(PrintItemContext& c, int check, bool withShare) {
+    const live_load_cases::CaseTable t = live_load_cases::Build(check, withShare, CPrintPage::FormatPrintAbsRange);
+    c.shared.PrintValueTable(c.dc, c.page, c.x8, c.y, t.rows, t.headers, t.cells, t.columns, t.layout, t.headerRows);
 }
 
 void PrintFreeLoadGrid(PrintItemContext& c, int check) {

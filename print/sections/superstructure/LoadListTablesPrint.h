@@ -7,6 +7,7 @@ struct PrintItemContext;
 
 // One row per enabled case, kind by kind and within a kind parallel before
 // orthogonal; the floor system has no range along the main girders.
-void PrintLiveLoadCaseTable(PrintItemContext& c, int check);
+// withShare adds the load share of a floor of deck plates.
+void PrintLiveLoadCaseTable(PrintItemContext& c, int check, bool withShare);
 // Type, places and intensities of each arbitrary load of check 0 to 3.
 void PrintFreeLoadGrid(PrintItemContext& c, int check);

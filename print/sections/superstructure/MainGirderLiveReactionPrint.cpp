@@ -297,6 +297,9 @@ void twoTrackLines(PrintItemContext& c, const SGirderCaseRecord& r, int pressure
     if (lineLoadMode()) {
         symbolValueLine(c, "Q_1", Q1, Per::Force);
         fractionLine(c, "Q_2", "＝ ", "q_2", "q_1", "･Q_1");
+        // As line loads the numbers repeat the symbol they give.
+        int x = c.x12;
+        c.page.PrintMarkupTextHalfLine(c.dc, &x, c.y, "Q_2");
         secondFraction(c, FormatLineLoadValue(q2, 0), FormatLineLoadValue(q1, 0), "×" + force(Q1));
         valueLine(c, reactionTotal(r, 1), Per::Force);
         return;

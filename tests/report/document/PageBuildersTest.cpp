@@ -419,8 +419,10 @@ TEST_F(PageBuildersTest, EnteredSubgradeReactionLeavesOneBreak) {
     }
 }
 
-TEST_F(PageBuildersTest, FiftyFiveLinesStayFiftyEightBreak) {
-    // Title 2, stresses 2m + 27 and a blank, deflection m + 19.
+TEST_F(PageBuildersTest, FiftySixLinesStayFiftyNineBreak) {
+    // Title 2, stresses 2m + 28 and a blank, deflection m + 19 (H-steel
+    // floor beams: deck plates have no deflection section).
+    g_CalcConditions.floorDeckSteel = 1;
     struct Case {
         int members;
         int page;  // of the deflection

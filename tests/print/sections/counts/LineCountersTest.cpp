@@ -21,6 +21,7 @@ public:
     int second = 0;     // second load component
     double parts[4] = {};
     int rows = 0;
+    int handrail = 0;   // rows of a support check's handrail table
     mutable int lastKindIndex = -2;
     double freeLoads[4][20][2] = {}; // [group][entry]{position, value}
 
@@ -42,6 +43,7 @@ public:
         *value = freeLoads[group][i][1];
     }
     int pileDeadMiscRowCount() const override { return rows; }
+    int supportHandrailRows(int) const override { return handrail; }
     int pileBearingLayerCount(int pileCheck, int member) const override {
         return pileCheck == 0 && member == 0 ? rows : -100;
     }
@@ -61,6 +63,7 @@ protected:
         for (int& m : g_CheckMemberCount)
             m = 1;
         g_CalcConditions = {};
+        g_CalcConditions.floorDeckSteel = 1;   // H-steel floor beams, as the Part counts the floor
         g_UnitSystem = 0;
         g_ShapeData.girderCount = 2;
         g_ShapeData.overhangLeft = g_ShapeData.adjacentSpan = g_ShapeData.overhangRight = 0.0;
@@ -110,7 +113,6 @@ TEST_F(LineCountersTest, ItemHeights) {
         {"allowable stress, entered", 1, 3, none, [](auto& c) { return c.CountAllowableStressLines(); }, 11},
         {"allowable stress, automatic", 1, 3, [](auto&) { g_CalcConditions.autoAllowableStress = 1; },
          [](auto& c) { return c.CountAllowableStressLines(); }, 18},
-        {"stress check", 2, 3, none, [](auto& c) { return c.CountGirderSupportStressCheckLines(); }, 33},
         {"deflection", 0, 3, [](auto&) { g_CalcConditions.floorDeckSteel = 1; },
          [](auto& c) { return c.CountDeflectionLines(); }, 22},
         {"deflection of a deck-plate floor: none", 0, 3, [](auto&) { g_CalcConditions.floorDeckSteel = 0; },
@@ -315,6 +317,67 @@ TEST_F(LineCountersTest, ItemHeights) {
         m_results = FakeResults();
         c.setup(m_results);
         EXPECT_EQ(c.count(*m_counters), c.lines);
+    }
+}
+
+// Counts that differ from the Part's because the section shows what the
+// Part's printed item left out (or nothing where it showed what was never
+// calculated), as the viewer document shows it; the print-height harness
+// holds the printed items to these. Each with the Part's count and why.
+TEST_F(LineCountersTest, CountsThatDifferFromThePart) {
+    struct Differs {
+        const char* name;
+        int check;
+        int members;
+        std::function<void(FakeResults&)> setup;
+        std::function<int(const LineCounters&)> count;
+        int part;
+        int lines;
+        const char* why;
+    };
+    const auto deckPlates = [](FakeResults&) { g_CalcConditions.floorDeckSteel = 0; };
+    const auto reinforced = [](FakeResults&) {
+        g_CalcConditions.floorDeckSteel = 0;
+        g_CalcConditions.reinforceWithHSection = 1;
+    };
+    const Differs cases[] = {
+        {"stress check", 2, 3, [](auto&) {}, [](auto& c) { return c.CountGirderSupportStressCheckLines(); }, 33, 34,
+         "the bending legend names Z, the table's section modulus"},
+        {"stress check, reinforced deck plate", 0, 1, reinforced, [](auto& c) { return c.CountStressCheckLines(); },
+         29, 32, "and the reinforcing girder's Z_h and A_wh"},
+        {"member properties, reinforced deck plate", 0, 1, reinforced,
+         [](auto& c) { return c.CountMemberPropertiesLines(); }, 12, 23,
+         "the reinforcing girder's table and its dimension legend"},
+        {"calculation conditions, deck plates", 0, 1, deckPlates,
+         [](auto& c) { return c.CountCalcConditionsLines(); }, 3, 4, "the line on what is checked of a deck plate"},
+        {"deflection, deck plates", 0, 3, deckPlates, [](auto& c) { return c.CountDeflectionLines(); }, 22, 0,
+         "deck plates are not checked for deflection: nothing is shown"},
+        {"item 21, kind 1, deck plates", 0, 1, deckPlates,
+         [](auto& c) { return c.CountLiveMomentShearLines(0, 1, 0, 0, 0, 0); }, 35, 36,
+         "the share a, the force of one H-beam and M_l = M_l1･a in place of the plate's width"},
+        {"item 21, kind 3, deck plates", 0, 1, deckPlates,
+         [](auto& c) { return c.CountLiveMomentShearLines(0, 3, 0, 0, 0, 0); }, 36, 34,
+         "k and a in the legend and M_l = M_l1･k･a in place of the six closing lines"},
+        {"girder-support dead load, P1 and P2 of a handrail", 2, 1, [](auto& r) { r.handrail = 2; },
+         [](auto& c) { return c.CountGirderSupportDeadLoadLines(); }, 14, 23, "the handrail table"},
+        {"intermediate piles' dead load, P1 of a handrail", 3, 1, [](auto& r) { r.handrail = 1; },
+         [](auto& c) { return c.CountPileReactionDeadLoadLines(); }, 14, 22, "the handrail table"},
+        {"dead-load reaction with a handrail", 2, 1,
+         [](auto& r) {
+             r.handrail = 1;
+             g_CalcConditions.computeGirderReactions = 1;
+         },
+         [](auto& c) { return c.CountDeadLoadReactionLines(); }, 32, 49,
+         "the handrail figures and the legends of Q_d3, P_d3, Q_d4 and P_d4"},
+    };
+    for (const Differs& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g_CurrentCheck = c.check;
+        g_CheckMemberCount[c.check] = c.members;
+        m_results = FakeResults();
+        c.setup(m_results);
+        EXPECT_EQ(c.count(*m_counters), c.lines) << "the Part counts " << c.part << "; " << c.why;
     }
 }
 

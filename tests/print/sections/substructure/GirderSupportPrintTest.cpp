@@ -9,6 +9,8 @@
 #include "data/UnitSystem.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
+#include "print/sections/counts/LineCounters.h"
+#include "print/sections/counts/RecordResultCounts.h"
 
 #include "../../render/RenderTestSupport.h"
 
@@ -131,17 +133,73 @@ TEST_F(GirderSupportPrintTest, DeadLoadBlocksAndTheMiscTotal) {
     EXPECT_EQ(run(PrintGirderSupportDeadLoad, {0, 0}), 13 + 1);
 }
 
+// The share is entered as a ratio in percent or as the number of girder
+// supports that carry the load; the table heads and prints what was entered.
+// A handrail load that reaches the main girders has its table among the
+// dead loads and its figures, columns and legends in the dead-load
+// reactions, and P_d adds P_d3 and P_d4; each item as tall as its count.
+TEST_F(GirderSupportPrintTest, HandrailLoadsAddUpInTheDeadLoadReactions) {
+    g_HandrailLoad.leftIntensity = 0.3;
+    g_HandrailLoad.rightIntensity = 0.2;
+    g_HandrailLoad.rightPosition = 0.25;
+    g_ShapeData.girderPos[1] = 1.75;
+    g_ShapeData.girderPos[2] = 3.5;
+    g_CalcConditions.computeGirderReactions = 1;
+    SSupportDeadLoads& dl = g_GirderSupportDeadLoads;
+    const RecordResultCounts results;
+    const LineCounters counts(doc.get(), &results);
+    struct Case {
+        int left, right;
+        int rows;
+    };
+    for (const Case k : {Case{1, 0, 1}, Case{1, 1, 2}}) {
+        SCOPED_TRACE(k.rows);
+        dl.leftApplied = k.left;
+        dl.rightApplied = k.right;
+        dl.handrail1Reaction[0] = 0.75;
+        dl.handrail2Reaction[2] = 0.5;
+        dl.total[0] = 3.25;
+        EXPECT_EQ(run(PrintGirderSupportDeadLoad, {0, 0}), counts.CountGirderSupportDeadLoadLines());
+        EXPECT_TRUE(hasText("　３）手摺荷重"));   // after the girders' and the support's self weight
+        EXPECT_EQ(hasText("P2"), k.rows == 2);
+        EXPECT_TRUE(hasText(FormatAreaLoadValue(0.5, 0)));   // P1 + P2, as the viewer sums them
+
+        EXPECT_EQ(run(PrintDeadLoadReaction, {0, 0}), counts.CountDeadLoadReactionLines());
+        // Q and P in the table heads and the legends, twice in their
+        // formula and once in the sum P_d.
+        for (const char* symbol : {"d3", "d4"})
+            EXPECT_EQ(countText(symbol), 2 + 2 + 2 + 1) << symbol;
+        EXPECT_TRUE(hasText("手摺荷重"));
+        EXPECT_TRUE(hasText(FormatForceValue(0.75, 0)));
+        EXPECT_TRUE(hasText(FormatForceValue(3.25, 0)));
+    }
+    dl.leftApplied = dl.rightApplied = 0;
+    run(PrintDeadLoadReaction, {0, 0});
+    EXPECT_FALSE(hasText("d3"));
+    EXPECT_FALSE(hasText("手摺荷重"));
+}
+
 TEST_F(GirderSupportPrintTest, ForceTotalPrintsTheShareAsEntered) {
     g_CheckMemberCount[kCheckGirderSupport] = 1;
     g_CheckMembers[kCheckGirderSupport][0].shareOrCount = 25.0;
+    g_CalcConditions.girderSupportInputMode = 1;
     g_UnitSystem = 1;
     EXPECT_EQ(run(PrintGirderSupportForceTotal, {0, 1 << 16}), 1 + 10);
     EXPECT_TRUE(hasText(" 25.000"));
+    EXPECT_TRUE(hasText("％"));
     EXPECT_TRUE(hasTextStarting("分担率：全せん断力"));
     g_UnitSystem = 0;
     EXPECT_EQ(run(PrintGirderSupportForceTotal, {0, 0}), 1 + 10);
     EXPECT_TRUE(hasText(" 25.000"));
     EXPECT_TRUE(hasTextStarting("分担率：全曲げモーメント"));
+
+    g_CalcConditions.girderSupportInputMode = 0;
+    g_CheckMembers[kCheckGirderSupport][0].shareOrCount = 3.0;
+    EXPECT_EQ(run(PrintGirderSupportForceTotal, {0, 0}), 1 + 10);
+    EXPECT_TRUE(hasText("3"));
+    EXPECT_FALSE(hasText("  3.000"));
+    EXPECT_TRUE(hasText("本"));
+    EXPECT_TRUE(hasTextStarting("本数　：曲げモーメントを受け持つ桁受の本数"));
 }
 
 TEST_F(GirderSupportPrintTest, PileDeadReactionsAddUpTheirRows) {

@@ -105,6 +105,27 @@ TEST_F(PilePrintFormulasTest, SubgradeReactionFillsItsCountedLinesOnBothAxes) {
     EXPECT_TRUE(contains(texts, "4"));
 }
 
+// With k_H entered nothing was derived from the soil: the page list has no
+// entry for the section, and the print function, called all the same,
+// prints nothing (no page of zeros).
+TEST_F(PilePrintFormulasTest, EnteredKHHasNoSubgradeReactionSection) {
+    g_CalcConditions.kHMode = 0;
+    EXPECT_EQ(expectHeightsAsCounted(608), 0);
+    EXPECT_GT(expectHeightsAsCounted(609), 0);
+    halvane::draw::RecordingDevice dc(halvane::draw::PageMetrics{600, 600});
+    CPrintFontSet fonts;
+    ASSERT_EQ(fonts.SetupFonts(dc, 96, kMinchoFace, 72, 120, 1.4), 1);
+    CPrintPage page(&fonts);
+    int y = 1000;
+    PrintItemContext context{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y, *doc,
+                             shared};
+    g_CurrentCheck = kCheckPile;
+    const int words[5] = {5, 1, 0, 0, 0};
+    EXPECT_TRUE(table.Dispatch(context, 608, words));
+    EXPECT_EQ(y, 1000);
+    EXPECT_TRUE(dc.Calls().empty());
+}
+
 TEST_F(PilePrintFormulasTest, TipForcesFillTheirFourteenLines) {
     g_CalcConditions.pileCalcType = 1;
     EXPECT_EQ(expectHeightsAsCounted(611), 1);

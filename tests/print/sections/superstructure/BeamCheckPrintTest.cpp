@@ -6,6 +6,7 @@
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "data/ResultRecords.h"
+#include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
 #include "print/sections/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
@@ -42,6 +43,8 @@ protected:
             doc->m_itemSelection[c].sectionNumbers = 1;
             doc->m_itemSelection[c].subsectionNumbers = 1;
         }
+        // H-steel floor beams; a test of deck plates says so.
+        g_CalcConditions.floorDeckSteel = 1;
         g_CurrentCheck = 0;
     }
     void TearDown() override {
@@ -278,7 +281,7 @@ TEST_F(BeamCheckPrintTest, ArbitraryLoadGridCells) {
     f.impact = 0.25;
     const int lines = draw([](PrintItemContext& c) { BeamCheckPrint::PrintFreeLoadTable(c, 0, 1); });
     EXPECT_EQ(lines, 4 + 6 + 1);
-    EXPECT_TRUE(hasText("衝撃係数 ｉ＝ 0.25"));
+    EXPECT_TRUE(hasText("衝撃係数 ｉ＝ 0.250"));
     EXPECT_TRUE(hasText("奥行き幅(Ｙ)"));
     EXPECT_FALSE(hasText("載荷位置(Ｙ)"));
     // Concentrated: x end and depth "----", three "←"; uniform: three "←";
@@ -286,6 +289,13 @@ TEST_F(BeamCheckPrintTest, ArbitraryLoadGridCells) {
     // its kind, then as a uniform load.
     EXPECT_EQ(countText("←"), 3 + 3 + 3);
     EXPECT_EQ(countText("----"), 2 + 2 + 1);
+
+    // A deck plate's arbitrary loads are shared as its live loads are: the
+    // share a their sums are multiplied by stands beside the impact.
+    g_CalcConditions.floorDeckSteel = 0;
+    f.loadShare = 0.4;
+    EXPECT_EQ(draw([](PrintItemContext& c) { BeamCheckPrint::PrintFreeLoadTable(c, 0, 1); }), lines);
+    EXPECT_TRUE(hasText("衝撃係数 ｉ＝ 0.250　荷重分担率 a＝ 0.400"));
 
     f.count = 0;
     EXPECT_EQ(draw([](PrintItemContext& c) { BeamCheckPrint::PrintFreeLoadTable(c, 0, 1); }), 0);
@@ -295,6 +305,10 @@ TEST_F(BeamCheckPrintTest, ArbitraryLoadGridCells) {
 TEST_F(BeamCheckPrintTest, CalcConditionsStateTheBeamModels) {
     EXPECT_EQ(draw([](PrintItemContext& c) { BeamCheckPrint::PrintCalcConditions(c, 0, 0); }), 3);
     EXPECT_TRUE(hasText("主桁を支点とする単純梁で解く。"));
+    g_CalcConditions.floorDeckSteel = 0;
+    EXPECT_EQ(draw([](PrintItemContext& c) { BeamCheckPrint::PrintCalcConditions(c, 0, 0); }), 4);
+    EXPECT_TRUE(hasText("覆工板はＨ鋼１本当たりの曲げ応力度、せん断応力度を照査する。"));
+    g_CalcConditions.floorDeckSteel = 1;
 
     struct Case {
         double overhang;
@@ -348,8 +362,38 @@ TEST_F(BeamCheckPrintTest, StressVerdictRoundsAsTheCheckState) {
 
 TEST_F(BeamCheckPrintTest, StressCheckHasItsCountedHeight) {
     g_CheckMemberCount[0] = 3;
-    EXPECT_EQ(draw([](PrintItemContext& c) { BeamCheckPrint::PrintStressCheck(c, 0, 1); }), 2 * 3 + 27 + 1);
+    // The Part's 2 M + 27 and the legend line of Z, and the blank.
+    EXPECT_EQ(draw([](PrintItemContext& c) { BeamCheckPrint::PrintStressCheck(c, 0, 1); }), 2 * 3 + 28 + 1);
     EXPECT_LE(lowestDrawn(), y);
+}
+
+// Deck plates are not checked for deflection: that section prints nothing.
+// A reinforced plate shows its reinforcing girder in the members and in
+// the stress tables; every item as tall as its count.
+TEST_F(BeamCheckPrintTest, DeckPlateSections) {
+    const LineCounters counts(doc.get(), nullptr);
+    g_CalcConditions.floorDeckSteel = 0;
+    EXPECT_EQ(draw([](PrintItemContext& c) { BeamCheckPrint::PrintDeflection(c, 0, 1); }), 0);
+    EXPECT_TRUE(bench.dc.Calls().empty());
+
+    g_CalcConditions.reinforceWithHSection = 1;
+    g_DeckReinforcement.H = 200.0;
+    g_DeckReinforcement.sectionModulus = 123.0;
+    g_DeckReinforcement.webArea = 1456.0;
+    EXPECT_EQ(draw([](PrintItemContext& c) { BeamCheckPrint::PrintMemberProperties(c, 0, 0); }),
+              counts.CountMemberPropertiesLines());
+    EXPECT_TRUE(hasText("１）覆工板　Ｈ鋼１本当たり"));
+    EXPECT_TRUE(hasText("２）補強桁"));
+    EXPECT_EQ(draw([](PrintItemContext& c) { BeamCheckPrint::PrintStressCheck(c, 0, 0); }),
+              counts.CountStressCheckLines());
+    EXPECT_TRUE(hasText(FormatSectionModulusValue(123.0, 0)));
+    EXPECT_TRUE(hasText(FormatSectionAreaValue(1456.0, 0)));
+    const auto starts = [this](const std::string& t) {
+        const auto all = bench.dc.Texts();
+        return std::any_of(all.begin(), all.end(), [&t](const std::string& s) { return s.rfind(t, 0) == 0; });
+    };
+    EXPECT_TRUE(starts("：補強桁断面係数"));
+    EXPECT_TRUE(starts("：補強桁ウェブの有効断面積"));
 }
 
 TEST_F(BeamCheckPrintTest, DeflectionCellsAndModulusFactor) {
@@ -564,11 +608,10 @@ TEST_P(BeamCheckPrintHeights, EveryItemEqualsItsCounter) {
         }
         EXPECT_GT(ours, 20);
         for (int check = 0; check <= 1; ++check)
-            for (int code : {99, 100, 101, 102, 103, 104, 105, 106, 108, 109, 110, 114, 115, 116, 120, 121})
-                EXPECT_TRUE(listed[check][code]) << "item " << code << " of check " << check;
-        // A deck-plate floor has no deflection to list.
-        EXPECT_EQ(listed[0][122], g_CalcConditions.floorDeckSteel != 0);
-        EXPECT_TRUE(listed[1][122]);
+            for (int code : {99, 100, 101, 102, 103, 104, 105, 106, 108, 109, 110, 114, 115, 116, 120, 121, 122})
+                // Deck plates are not checked for deflection: no item 122.
+                EXPECT_EQ(listed[check][code], code != 122 || !DeckPlateFloor(check))
+                    << "item " << code << " of check " << check;
     }
 }
 

@@ -217,6 +217,70 @@ TEST_F(InputDataPrintTest, BracingAndBoltInput) {
     EXPECT_TRUE(has(" 22"));
 }
 
+// The conditions name the trial patterns, the pile calculation, the k_H
+// mode and the girder-support unit, as the viewer document does; the
+// girder-support members show what was entered: a share or a count.
+TEST_F(InputDataPrintTest, ConditionsAndSharesListWhatWasEntered) {
+    g_CalcConditions.trialPatternAlong = 1;
+    g_CalcConditions.trialPatternAcross = 0;
+    g_CalcConditions.pileCalcType = 1;
+    g_CalcConditions.machineryHorizontalLoad = 1;
+    g_CalcConditions.kHMode = 1;
+    draw(PrintInputShape);
+    for (const char* text : {"荷重トライアルパターン", "限定", "すべて", "支柱下端の断面力算出",
+                             "杭列に作用する反力×0.15", "自動算出", "桁受本数"})
+        EXPECT_TRUE(has(text)) << text << " in " << joined();
+
+    g_CurrentCheck = kCheckGirderSupport;
+    g_CheckMemberCount[kCheckGirderSupport] = 1;
+    g_CheckMembers[kCheckGirderSupport][0].shareOrCount = 3.0;
+    draw(PrintInputCheckedMember);
+    EXPECT_TRUE(has("本数") && has("本") && has("3")) << joined();
+    EXPECT_FALSE(has("  3.000"));
+    g_CalcConditions.girderSupportInputMode = 1;
+    draw(PrintInputCheckedMember);
+    EXPECT_TRUE(has("分担率") && has("％") && has("  3.000")) << joined();
+}
+
+// k_H is an input only when entered; computed, the soil layers' moduli of
+// deformation it comes from are listed instead. A supporting pile has
+// neither, nor members.
+TEST_F(InputDataPrintTest, PileConditionsListKHOrTheModuliItComesFrom) {
+    g_CurrentCheck = kCheckPile;
+    g_UnitSystem = 1;
+    g_PileConditions.kH = 0.03;
+    g_SoilLayers.layerCount = 2;
+    g_SoilLayers.depth[0] = 3.0;
+    g_SoilLayers.depth[1] = 8.0;
+    g_SoilLayers.deformationModulus[0] = 22400.0;
+    g_SoilLayers.deformationModulus[1] = 8400.0;
+    g_CalcConditions.kHMode = 0;
+    draw(PrintInputCalcConditions);
+    EXPECT_TRUE(has("＝  0.0300 N/mm^3") || joined().find("0.0300") != std::string::npos) << joined();
+    EXPECT_EQ(joined().find("変形係数"), std::string::npos);
+    g_CalcConditions.kHMode = 1;
+    draw(PrintInputCalcConditions);
+    EXPECT_EQ(joined().find("0.0300"), std::string::npos) << joined();
+    EXPECT_TRUE(has("変形係数") && has("  22400") && has("   8400")) << joined();
+    g_CalcConditions.pileCalcType = 1;
+    draw(PrintInputCalcConditions);
+    EXPECT_FALSE(has("ヤング係数"));
+    EXPECT_EQ(draw(PrintInputPileMember), 0);
+}
+
+TEST_F(InputDataPrintTest, BracingAndTiesListTheirTiersAndSets) {
+    g_BracingData.tierCount = 2;
+    g_BracingData.setCount = 3;
+    g_TieData.tierCount = 1;
+    g_TieData.tieCount = 2;
+    g_CurrentCheck = kCheckBracing;
+    draw(PrintInputBraceConditions);
+    EXPECT_TRUE(has("段数") && has("組数") && has("＝       2") && has("＝       3")) << joined();
+    g_CurrentCheck = kCheckHorizontalTie;
+    draw(PrintInputBraceConditions);
+    EXPECT_TRUE(has("段数") && has("本数") && has("＝       1") && has("＝       2")) << joined();
+}
+
 // A girder support with five members, computed allowables and entered
 // reactions of ten girders runs past one sheet: the sheet printer continues
 // it on the next.

@@ -34,6 +34,8 @@ protected:
         g_DataUnitSystem = 0;
         for (int c = 0; c < kDesignCheckCount; ++c)
             g_CheckMemberCount[c] = 1;
+        // H-steel floor beams; a test of deck plates says so.
+        g_CalcConditions.floorDeckSteel = 1;
         g_CurrentCheck = 0;
     }
     void TearDown() override {

@@ -71,14 +71,20 @@ TEST_F(LiveMomentShearPrintTest, EveryKindDirectionAndModelPrintsItsCountedHeigh
                             const int expectedRows = std::clamp(rowCount, 0, 20);
 
                             g_CurrentCheck = 0;
-                            if (floorLists) {
+                            // H-steel floor beams and deck plates.
+                            for (int steel : {1, 0}) {
+                                if (!floorLists)
+                                    break;
+                                g_CalcConditions.floorDeckSteel = steel;
                                 EXPECT_EQ(draw(LiveMomentShearPrint::PrintLiveMomentShear, liveWords(kind, d, effect)),
-                                          counters.CountLiveMomentShearLines(0, kind, d, effect, 1, 1));
+                                          counters.CountLiveMomentShearLines(0, kind, d, effect, 1, 1))
+                                    << (steel == 0 ? "deck plates" : "H-steel");
                                 EXPECT_EQ(countText("Σ"), 1);
                                 EXPECT_EQ(countText(CPrintPage::FormatPrintInt("%2d", expectedRows)),
                                           expectedRows > 0 ? 1 : 0);
                                 EXPECT_EQ(countText("主桁直角方向"), 1);
                             }
+                            g_CalcConditions.floorDeckSteel = 1;
 
                             g_CurrentCheck = 1;
                             EXPECT_EQ(
@@ -93,6 +99,32 @@ TEST_F(LiveMomentShearPrintTest, EveryKindDirectionAndModelPrintsItsCountedHeigh
             }
         }
     }
+}
+
+// A deck plate's case shows the force per plate, the share a one H-beam
+// of the plate takes and their product, and sums to the case value the
+// summary shows, not to the plate's force; the legend names the plate.
+TEST_F(LiveMomentShearPrintTest, DeckPlateCaseSharesTheLoad) {
+    g_CalcConditions.floorDeckSteel = 0;
+    g_CalcConditions.tLoadWheelMode = 1;
+    g_LiveLoadSettings[0].loadShare[0][0] = 0.4;
+    SFloorCaseRecord& r = floorCase(0, 0, 1);
+    r.loadCount[0] = 2;
+    r.rows[0][7] = 0.599;
+    r.rows[1][7] = 3.267;
+    r.effect = 3.865;
+    g_FloorResults[0].caseMaxima[0][0][0].live = 1.546;
+
+    draw(LiveMomentShearPrint::PrintLiveMomentShear, liveWords(1, 0, 0));
+    EXPECT_EQ(countText("  0.400"), 2) << "the share on each row";
+    EXPECT_TRUE(hasText("  0.240"));   // 0.599 × 0.4
+    EXPECT_TRUE(hasText("  1.307"));
+    EXPECT_TRUE(hasText("  1.546"));   // Σ: the case value
+    EXPECT_FALSE(hasText("  3.865"));
+    EXPECT_NE(lineOf("：荷重分担率"), -1);
+    EXPECT_NE(lineOf("覆工板１枚当たりの荷重強度"), -1);
+    EXPECT_EQ(lineOf("材料１本当たり"), -1);
+    EXPECT_NE(lineOf("･a"), -1);   // M_l ＝ M_l1･a
 }
 
 TEST_F(LiveMomentShearPrintTest, LLoadPrintsAsTwoEntriesAndSumsItsParts) {

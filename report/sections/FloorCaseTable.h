@@ -1,0 +1,69 @@
+#pragma once
+// The table and legend of one floor-system live-load case (item 21), decided
+// once for the viewer document and the printed report: which variant of the
+// loading-position table a case takes (by load model, member type and
+// direction), its columns, cells and Σ, and the lines of its legend with the
+// closing formulas. Deck plates show one H-beam of a plate: the section force
+// per plate, the share a (and the factor k of the B T load) and the product.
+// The texts come in the mark-up of the document they are written to.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace floor_case {
+
+enum class Markup : uint8_t { Print, Viewer };
+
+// The document's formatter of a loading range ("%6.3lf～%6.3lf" of the
+// magnitudes).
+using RangeFormat = std::string (*)(double, double);
+
+struct Table {
+    std::vector<std::string> headers;   // the symbols, then the units
+    std::vector<std::string> cells;     // a row per loading position, then the Σ row
+    int rows = 0;                       // loading positions and the Σ row
+    int columns = 0;
+    int layout = 0;
+    double sigma = 0.0;
+    int deckLPart = 0;                  // 1 or 2: the Σ of that part of a deck plate's old L load
+};
+
+// False for a case outside the records: nothing is shown of it.
+bool BuildTable(int member, int tableKind, int direction, int effect, Markup markup, RangeFormat range,
+                Table& out);
+
+enum class LineKind : uint8_t {
+    Legend,    // symbol and its meaning
+    Text,      // a text line at the meaning's column
+    Formula,   // a formula line there; "@frac{a}{b}" takes two lines
+    Share,     // M_l ＝ M_l1･a (･k･a)
+    Factor,    // the B T load's factor k on the sum: the six closing lines
+    LSum,      // the old L load's two parts added: the six closing lines
+};
+
+struct Line {
+    LineKind kind;
+    std::string symbol;
+    std::string text;
+};
+
+struct Legend {
+    std::vector<Line> lines;
+    // Factor: the sum before k, the case value and k. LSum: total, the line
+    // and the uniform part.
+    double factorSum = 0.0;
+    double factorValue = 0.0;
+    double k = 0.0;
+    double sums[3] = {0.0, 0.0, 0.0};
+    bool deckPlates = false;
+};
+
+bool BuildLegend(int member, int tableKind, int direction, int effect, Markup markup, Legend& out);
+
+// The printed height of a case's legend: a line each, two for a fraction,
+// six for each closing.
+int LegendLineCount(int tableKind, int direction, bool deckPlates);
+
+} // namespace floor_case

@@ -1,0 +1,174 @@
+#include "ReportCorpus.h"
+
+#include "data/CheckRecords.h"
+#include "data/CommonRecords.h"
+#include "data/DesignRecords.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace report_corpus {
+
+namespace {
+
+// Every live-load kind in both loading directions, for every check that
+// carries live loads; the deck-plate floor shares each kind's load.
+void enableEveryLiveLoad() {
+    for (int check = 0; check < kLiveLoadCheckCount; ++check) {
+        SLiveLoadSetting& s = g_LiveLoadSettings[check];
+        for (int direction = 0; direction < kLoadingDirectionCount; ++direction) {
+            for (int kind = 0; kind < kLiveLoadKindCount; ++kind) {
+                s.enabled[direction][kind] = 1;
+                s.impact[direction][kind] = 0.2;
+                s.loadShare[direction][kind] = 0.4;
+            }
+        }
+    }
+}
+
+// A bearing formula kind with coefficients of the size its formula expects.
+void useBearingKind(int kind, double a, double b, double c) {
+    g_CalcConditions.bearingFormulaKind = kind;
+    g_BearingFormula.coefficient[0] = a;
+    g_BearingFormula.coefficient[1] = b;
+    g_BearingFormula.coefficient[2] = c;
+}
+
+// Deck plates under the floor system, with their section values per metre.
+void useDeckPlates() {
+    g_CalcConditions.floorDeckSteel = 0;
+    g_DeckReinforcement.deckSectionModulus = 420.0;
+    g_DeckReinforcement.deckWebArea = 3200.0;
+    for (int direction = 0; direction < kLoadingDirectionCount; ++direction)
+        for (int kind = 0; kind < kLiveLoadKindCount; ++kind)
+            g_LiveLoadSettings[kCheckFloorSystem].loadShare[direction][kind] = 0.4;
+    g_FreeLoads[kCheckFloorSystem].loadShare = 0.4;
+}
+
+void jettyEveryLiveLoad() {
+    enableEveryLiveLoad();
+    g_CalcConditions.tLoadWheelMode = 0;
+    g_CalcConditions.crawlerLoadMode = 0;
+    g_CalcConditions.oldTLoadVehicles = 2;
+    useBearingKind(0, 30.0, 20.0, 40.0);
+    g_BearingFormula.tipShape = 1;
+}
+
+void deckEveryLiveLoad() {
+    enableEveryLiveLoad();
+    g_CalcConditions.crawlerLoadMode = 1;
+    g_CalcConditions.tLoadVehicles = 1;
+    useBearingKind(1, 0.3, 0.0, 0.0);
+}
+
+void jettyFixedTip() {
+    g_CalcConditions.pileModel = 1;
+    g_CalcConditions.pileBoundary = 2;
+    g_CalcConditions.pileStressCheck = 1;
+    useBearingKind(2, 0.3, 0.5, 0.2);
+}
+
+// The formula of kind 3 reads the ground's bearing capacity per layer.
+void jettyFreeTip() {
+    g_CalcConditions.pileModel = 1;
+    g_CalcConditions.pileBoundary = 0;
+    g_CalcConditions.pileStressCheck = 0;
+    useBearingKind(3, 0.3, 0.0, 0.0);
+    for (int i = 0; i < g_SoilLayers.layerCount && i < kMaxSoilLayers; ++i)
+        g_SoilLayers.bearing[i] = 100.0 * (i + 1);
+}
+
+// The main-girder reactions of the girder support as entered, girder by girder.
+void jettyEnteredReactions() {
+    g_CalcConditions.computeGirderReactions = 0;
+    for (int g = 0; g < g_ShapeData.girderCount && g < kMaxGirders; ++g) {
+        g_GirderReactions.reactionForMoment[g] = 120.0 + 10.0 * g;
+        g_GirderReactions.reactionForShear[g] = 140.0 + 5.0 * g;
+    }
+    useBearingKind(4, 30.0, 0.0, 0.0);
+}
+
+void jettySupportingPile() {
+    g_CalcConditions.pileCalcType = 1;
+    g_PileMembers[kCheckPile - kCheckEmbedment][0].directAllowableBearing = 900.0;
+    useBearingKind(5, 2.0, 0.0, 0.0);
+}
+
+void jettyDeckPlates() {
+    useDeckPlates();
+    g_CalcConditions.tLoadWheelMode = 1;
+    useBearingKind(6, 0.3, 0.5, 0.0);
+}
+
+void jettyEnteredKH() {
+    g_CalcConditions.kHMode = 0;
+    g_PileConditions.kH = 0.03;
+    useBearingKind(9, 0.3, 0.5, 0.0);
+}
+
+// Five members in every check, the later ones copies of the first two.
+void jettyFiveMembers() {
+    for (int check = 0; check < kDesignCheckCount; ++check) {
+        const int given = std::clamp(g_CheckMemberCount[check], 1, 2);
+        for (int m = given; m < kMaxCheckMembers; ++m)
+            g_CheckMembers[check][m] = g_CheckMembers[check][m % given];
+        g_CheckMemberCount[check] = kMaxCheckMembers;
+    }
+    for (int m = 0; m < kMaxCheckMembers; ++m)
+        g_CheckMembers[kCheckGirderSupport][m].shareOrCount = 1.0 + m % 3;
+    for (int m = 0; m < kMaxCheckMembers; ++m) {
+        g_PileMembers[0][m] = g_PileMembers[0][0];
+        g_PileMembers[1][m] = g_PileMembers[1][0];
+        g_BoltData.shearForce[m] = 20.0 + 10.0 * m;
+        g_BoltData.boltDiameter[m] = 22.0;
+        g_BoltData.boltCount[m] = 2 + m;
+    }
+    useBearingKind(10, 0.3, 0.5, 0.0);
+}
+
+// Deck plates reinforced by an H-section, and the capacity entered.
+void deckReinforcedEnteredCapacity() {
+    g_CalcConditions.reinforceWithHSection = 1;
+    g_DeckReinforcement.reinforce = 1;
+    g_DeckReinforcement.H = 200.0;
+    g_DeckReinforcement.B = 200.0;
+    g_DeckReinforcement.t1 = 8.0;
+    g_DeckReinforcement.t2 = 12.0;
+    g_CalcConditions.bearingFormulaKind = 11;
+    for (int m = 0; m < kMaxCheckMembers; ++m) {
+        g_PileMembers[0][m].directAllowableBearing = 60.0;
+        g_PileMembers[1][m].directAllowableBearing = 60.0;
+    }
+}
+
+void deckComputedKH() {
+    g_CalcConditions.kHMode = 1;
+    g_CalcConditions.pileModel = 0;
+    g_CalcConditions.pileStressCheck = 2;
+}
+
+constexpr unsigned kEmbedment = 1u << kCheckEmbedment;
+
+constexpr CorpusProject kProjects[] = {
+    {"jetty", "jetty-si.pzs", nullptr},
+    {"deck", "deck-conventional.pzm", nullptr},
+    {"jetty_every_live_load", "jetty-si.pzs", jettyEveryLiveLoad},
+    {"deck_every_live_load", "deck-conventional.pzm", deckEveryLiveLoad},
+    {"jetty_fixed_tip", "jetty-si.pzs", jettyFixedTip},
+    {"jetty_free_tip", "jetty-si.pzs", jettyFreeTip},
+    {"jetty_entered_reactions", "jetty-si.pzs", jettyEnteredReactions},
+    // The embedment is not checked for a supporting pile.
+    {"jetty_supporting_pile", "jetty-si.pzs", jettySupportingPile, kEmbedment},
+    {"jetty_deck_plates", "jetty-si.pzs", jettyDeckPlates},
+    {"jetty_entered_kh", "jetty-si.pzs", jettyEnteredKH},
+    {"jetty_five_members", "jetty-si.pzs", jettyFiveMembers},
+    // Nor with the capacity entered, which the embedment would be found from.
+    {"deck_reinforced_entered_capacity", "deck-conventional.pzm", deckReinforcedEnteredCapacity, kEmbedment},
+    {"deck_computed_kh", "deck-conventional.pzm", deckComputedKH},
+};
+
+} // namespace
+
+std::span<const CorpusProject> Projects() { return kProjects; }
+
+} // namespace report_corpus

@@ -1,0 +1,22 @@
+#pragma once
+// A corpus of projects for tests that read whole reports: the two example
+// projects as they are, and variants of them that between them list every
+// live-load kind in both directions, the bearing formula kinds 0 to 11,
+// free, hinged and fixed pile tips, entered and computed main-girder
+// reactions, the supporting-pile mode, deck-plate floors in both unit
+// systems, an entered and a computed k_H and five members per check.
+
+#include <span>
+
+namespace report_corpus {
+
+struct CorpusProject {
+    const char* name;
+    const char* example;   // the file in examples/ the project starts from
+    void (*change)();      // applied to the loaded records; nullptr: as it is
+    unsigned refused = 0;  // bit per check the calculate command refuses here
+};
+
+std::span<const CorpusProject> Projects();
+
+} // namespace report_corpus
