@@ -4,12 +4,14 @@
 #include "app/ReportPrintJob.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtMessages.h"
+#include "platform/qt/QtTranslation.h"
 
 #include <QApplication>
 #include <QStringList>
 
 int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
+    halvane::InstallQtJapanese(qtApp);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     // The print switches print and end without a window.
