@@ -580,7 +580,6 @@ CCalcConditionDlg::CCalcConditionDlg(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tab, 1);
     layout->addLayout(buttons);
-    layout->addSpacing(22);  // the status bar
 }
 
 CCalcConditionDlg::~CCalcConditionDlg() {

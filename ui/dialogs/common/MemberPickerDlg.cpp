@@ -177,7 +177,6 @@ CMemberPickerDlg::CMemberPickerDlg(const SMemberSection& request, QWidget* owner
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tab, 1);
     layout->addLayout(buttons);
-    layout->addSpacing(22);  // the status bar
 }
 
 bool CMemberPickerDlg::OnInitDialog() {

@@ -626,7 +626,6 @@ CShapeDataDlg::CShapeDataDlg(int initialPage, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tab, 1);
     layout->addLayout(buttons);
-    layout->addSpacing(22);  // the status bar
 }
 
 CShapeDataDlg::~CShapeDataDlg() {

@@ -577,7 +577,6 @@ CDeadLoadSettingDlg::CDeadLoadSettingDlg(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tab, 1);
     layout->addLayout(buttons);
-    layout->addSpacing(22);  // the status bar
 }
 
 CDeadLoadSettingDlg::~CDeadLoadSettingDlg() {

@@ -117,7 +117,6 @@ CFreeLoadDlg::CFreeLoadDlg(QWidget* parent) : CStatusBarDlg(kTemplateId, parent)
     layout->addLayout(pictures);
     layout->addLayout(fields);
     layout->addLayout(body, 1);
-    layout->addSpacing(22);  // the status bar
 
     connect(m_count, &QLineEdit::textChanged, this, [this] { SyncCount(); });
 }

@@ -47,7 +47,6 @@ CGirderReactionDlg::CGirderReactionDlg(QWidget* parent) : CStatusBarDlg(kTemplat
     body->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
-    layout->addSpacing(22);  // the status bar
 }
 
 CGirderReactionDlg::~CGirderReactionDlg() {

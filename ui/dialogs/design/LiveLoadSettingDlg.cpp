@@ -250,7 +250,6 @@ CLiveLoadSettingDlg::CLiveLoadSettingDlg(int design_, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tab, 1);
     layout->addLayout(buttons);
-    layout->addSpacing(22);  // the status bar
 }
 
 CLiveLoadSettingDlg::~CLiveLoadSettingDlg() {

@@ -102,7 +102,6 @@ CPileHeadConditionDlg::CPileHeadConditionDlg(Kind kind, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body);
     layout->addLayout(buttons);
-    layout->addSpacing(22);  // the status bar
 }
 
 CPileHeadConditionDlg::~CPileHeadConditionDlg() {

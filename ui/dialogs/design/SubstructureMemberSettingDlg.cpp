@@ -77,7 +77,6 @@ CSubstructureMemberSettingDlg::CSubstructureMemberSettingDlg(const ProjectDocume
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tab, 1);
     layout->addLayout(buttons);
-    layout->addSpacing(22);  // the status bar
 }
 
 CSubstructureMemberSettingDlg::~CSubstructureMemberSettingDlg() {

@@ -64,7 +64,6 @@ CSuperstructureMemberSettingDlg::CSuperstructureMemberSettingDlg(const SMemberSe
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tab, 1);
     layout->addLayout(buttons);
-    layout->addSpacing(22);  // the status bar
 }
 
 CSuperstructureMemberSettingDlg::~CSuperstructureMemberSettingDlg() {
