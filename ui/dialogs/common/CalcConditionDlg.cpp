@@ -488,7 +488,7 @@ bool COtherConditionPageDlg::OnInitDialog() {
         m_deflection->SetCellAlignment(c, 1, kAlignRight);
         m_deflection->SetCellAlignment(c, 2, kAlignRight);
     }
-    m_deflection->setFixedSize(m_deflection->GetExtent(4, 3) + QSize(2, 2));
+    m_deflection->FitToContent();
     if (g_UnitSystem != 1)
         m_youngUnit->setText(QStringLiteral("×10^6` kgf/cm^2"));
     return CConditionPageBase::OnInitDialog();

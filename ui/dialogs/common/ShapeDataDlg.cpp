@@ -163,7 +163,7 @@ bool CGirderShapePageDlg::OnInitDialog() {
     ApplyGirderCount(m_girderCountEdit->GetInt());
     ApplyPileCount(m_pileCountEdit->GetInt());
     for (CGridCtrl* grid : {m_girderGrid, m_pileGrid})
-        grid->setFixedSize(grid->GetExtent(2, kGridRows) + QSize(2, 2));
+        grid->FitToContent();
     m_initialised = true;
     return true;
 }

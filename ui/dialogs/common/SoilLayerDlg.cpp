@@ -325,6 +325,7 @@ void CSoilLayerDlg::BuildGrid() {
         g.MergeCells(c, 0, last, kFirstRow - 1, false);
         g.SetCellTextAligned(c, 0, QString::fromUtf8(col.heading), kAlignCentre);
     }
+    g.FitColumnsToHeadings();
     InitLayerRows();
     g.show();
 }

@@ -166,10 +166,9 @@ bool CBoltMemberGridDlg::OnInitDialog() {
         prepareRow(kFirstRow + i);
     m_rowCount = shown;
     Refill();
-    const QSize full = m_grid->GetExtent(kCols, kRows);
-    const int frame = 2 * m_grid->frameWidth();
-    m_grid->setMinimumSize(full.width() + frame, full.height() + frame);
-    m_grid->setMaximumSize(full + QSize(frame, frame));
+    const QSize full = m_grid->FullSize();
+    m_grid->setMinimumSize(full);
+    m_grid->setMaximumSize(full);
     m_grid->SetCurrentCell(2, kFirstRow);
     return true;
 }

@@ -122,7 +122,7 @@ void CMiscLoadGridDlg::CreateControls() {
                          kAlignCentre);
     BuildChoiceList();
     Exchange(false);
-    g.setMinimumSize(g.GetExtent(3, kMiscRows) + QSize(4, 4));
+    g.FitToContent();
     box->addStretch();
     connect(m_count, &QLineEdit::textChanged, this, [this] { SyncCount(); });
 }
@@ -411,7 +411,7 @@ void CGirderDeadLoadGridDlg::CreateControls() {
         kinds << resString(kSectionNames + unsigned(i));
     m_sectionList = g.AddChoiceList(kinds.join(QLatin1Char('\n')), 9 * kFontHeight);
     Fill();
-    g.setMinimumSize(g.GetExtent(8, 3) + QSize(4, 4));
+    g.FitToContent();
 }
 
 void CGirderDeadLoadGridDlg::Fill() {

@@ -225,8 +225,7 @@ void CFreeLoadDlg::BuildGrid() {
         g.MergeCells(c, 1, c, 2, false);
     SetIntensityHeaders(0);
     FillRows();
-    const QSize extent = g.GetExtent(columns, kHeader + kMaxFreeLoads);
-    g.setMinimumSize(extent + QSize(4, 4));
+    g.FitToContent();
 }
 
 void CFreeLoadDlg::SetIntensityHeaders(int type) {

@@ -86,8 +86,7 @@ bool CGirderReactionDlg::OnInitDialog() {
         m_shown.remember(g, 1, row);
         m_shown.remember(g, 2, row);
     }
-    const QSize extent = g.GetExtent(3, girderCount + kHeaderRows);
-    g.setMinimumSize(extent + QSize(4, 4));
+    g.FitToContent();
     if (g_GuidedDesignMode != 0)
         m_ok->setText(QStringLiteral("計算"));
     EnableItem(kNextId, false);

@@ -85,8 +85,7 @@ void CLiveLoadPageDlg::CreateControls() {
         g.SetColumnLimits(c, 0.0, 1.0);
     }
     Fill();
-    const QSize extent = g.GetExtent(layout.columns, layout.dataRows + kHeader);
-    g.setMinimumSize(extent + QSize(4, 4));
+    g.FitToContent();
 }
 
 void CLiveLoadPageDlg::SetRangeCells(int firstCol, int row, bool on) {
