@@ -90,7 +90,9 @@ void CMiscLoadGridDlg::CreateControls() {
     m_spin = new CNumSpinButton(this);
     setControlId(m_spin, kSpin);
     m_spin->SetBuddy(m_count);
-    top->addWidget(new QLabel(QStringLiteral("雑荷重数(&N)："), this));
+    auto* countCaption = new QLabel(QStringLiteral("雑荷重数(&N)："), this);
+    countCaption->setBuddy(m_count);
+    top->addWidget(countCaption);
     top->addWidget(m_count);
     top->addWidget(m_spin);
     top->addStretch();
@@ -142,6 +144,9 @@ void CMiscLoadGridDlg::ShowRow(int i) {
     g.SetCellEditable(1, r, CellType::kEditDrop);
     g.SetCellType(1, r, CellType::kEditDrop, m_nameList);
     g.SetCellAlignment(1, r, kAlignLeft);
+    // A text format: with column limits on, a cell without one fails
+    // validation and would show a valid name red.
+    g.SetCellFormat(1, r, QStringLiteral("20s"));
     g.SetCellText(1, r, miscName(misc[i]));
     m_shownNames[i] = g.GetCellText(1, r);
     g.SetCellEditable(2, r, CellType::kEdit);
@@ -423,6 +428,7 @@ void CGirderDeadLoadGridDlg::Fill() {
     g.SetCellTextAligned(1, 2, QStringLiteral("参照"), kAlignCentre);
     g.SetCellEditable(2, 2, CellType::kEditDrop);
     g.SetCellType(2, 2, CellType::kEditDrop, m_sectionList);
+    g.SetCellFormat(2, 2, QStringLiteral("+8s"));
     g.SetCellTextAligned(2, 2, sectionName(section), kAlignLeft);
     m_shownName = g.GetCellText(2, 2);
     const double values[5] = {section.H, section.B, section.t1, section.t2, section.intensity};
