@@ -602,6 +602,9 @@ CShapeDataDlg::CShapeDataDlg(int initialPage, QWidget* parent)
     setControlId(m_tab, 1000);
     m_girderPage = new CGirderShapePageDlg(this);
     m_spanPage = new CSpanShapePageDlg(this);
+    // The largest pages, measured with the program's fonts: the tie page's
+    // width (which also holds the span hints) and the girder page's height.
+    m_tab->ReservePageSize(QSize(493, 434));
     m_bracingPage = new CBracingShapePageDlg(this);
 
     auto* previous = new CFocusButton(QStringLiteral("前(&<)"), this);

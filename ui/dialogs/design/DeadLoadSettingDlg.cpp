@@ -558,6 +558,9 @@ CDeadLoadSettingDlg::CDeadLoadSettingDlg(QWidget* parent)
     setWindowTitle(QStringLiteral("死荷重の設定"));
     m_tab = new CPageTabCtrl(this);
     setControlId(m_tab, kTabId);
+    // The section pages' width and the miscellaneous page's height, with
+    // the program's fonts.
+    m_tab->ReservePageSize(QSize(419, 188));
     m_miscPage = new CMiscLoadGridDlg(this);
     m_sectionPages[0] = new CGirderDeadLoadGridDlg(this, 0);
     m_sectionPages[1] = new CGirderDeadLoadGridDlg(this, 1);

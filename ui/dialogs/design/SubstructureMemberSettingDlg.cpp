@@ -122,6 +122,9 @@ bool CSubstructureMemberSettingDlg::OnInitDialog() {
     }
     memberPage->kind = pileConditionPage->kind = kind;
 
+    // The tallest page with the program's fonts: the pile conditions of the
+    // pile design, else the member page.
+    m_tab->ReservePageSize(QSize(0, kind == 1 ? 270 : 238));
     m_tab->AddPage(memberPage, QStringLiteral(" 検討部材 "));
     QWidget* dataLink = GetDlgItem(kDataLink);
     if (kind <= 1) {
