@@ -273,6 +273,8 @@ bool CLiveLoadSettingDlg::OnInitDialog() {
         m_tab->AddPage(m_pages[i], QString::fromUtf8(kPageCaptions[i]));
     }
     m_tab->SetActivePage(0);
+    // The longest of the grid's cell hints, which the bar shows whole.
+    FitHints({resString(64059), resString(64061), resString(64700)});
     setWindowTitle(QStringLiteral("活荷重の設定") + designSuffix(design));
     EnableItem(kPreviousId, g_GuidedDesignMode != 0);
     return true;
