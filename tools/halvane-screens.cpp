@@ -243,7 +243,8 @@ void countWarnings(QtMsgType type, const QMessageLogContext&, const QString& mes
 // The screen, then each further page of its tab controls: a page with a
 // template of its own by that id and the screen's suffix ("154-reg" for the
 // registration mode of screen "153-reg"), others by the screen's name and
-// the tab.
+// the tab. The hints are looked at last, page by page: that moves the focus
+// and the grids' current cells, which the pictures should not show.
 bool drawScreen(QDialog& dialog, const QString& name, ScreenRecorder& recorder) {
     dialog.show();
     QApplication::processEvents();
@@ -251,8 +252,6 @@ bool drawScreen(QDialog& dialog, const QString& name, ScreenRecorder& recorder) 
     const QString templateId = TemplateOf(name);
     const QString suffix = templateId == QLatin1String("-") ? QString() : name.mid(templateId.size());
     bool ok = recorder.write(dialog, name, templateId, 0);
-    auto* withHints = templateId == QLatin1String("-") ? nullptr : qobject_cast<CStatusBarDlg*>(&dialog);
-    QStringList hints = withHints ? HintFaults(*withHints) : QStringList();
     const QList<CPageTabCtrl*> holders = dialog.findChildren<CPageTabCtrl*>();
     for (CPageTabCtrl* tabs : holders) {
         for (int i = 0; i < tabs->tabCount(); ++i) {
@@ -262,12 +261,19 @@ bool drawScreen(QDialog& dialog, const QString& name, ScreenRecorder& recorder) 
             const QString pageName = own ? QString::number(page->m_nPageId) + suffix
                                          : name + QStringLiteral("-%1").arg(i + 1);
             ok = recorder.write(dialog, pageName, own ? QString::number(page->m_nPageId) : templateId, i + 1) && ok;
-            if (withHints)
-                hints += HintFaults(*withHints);
         }
     }
-    hints.removeDuplicates();
-    recorder.addFaults(name, hints);
+    if (auto* withHints = qobject_cast<CStatusBarDlg*>(&dialog); withHints && templateId != QLatin1String("-")) {
+        QStringList hints = HintFaults(*withHints);
+        for (CPageTabCtrl* tabs : holders) {
+            for (int i = 0; i < tabs->tabCount(); ++i) {
+                tabs->SetActivePage(i);
+                hints += HintFaults(*withHints);
+            }
+        }
+        hints.removeDuplicates();
+        recorder.addFaults(name, hints);
+    }
     dialog.hide();
     return ok;
 }

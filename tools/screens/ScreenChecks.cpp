@@ -170,17 +170,35 @@ QStringList HintFaults(CStatusBarDlg& dialog) {
     const QFontMetrics metrics(bar->font());
     QStringList faults;
     QSet<QString> seen;
+    const auto look = [&] {
+        QApplication::processEvents();
+        const QString hint = dialog.statusText();
+        if (metrics.horizontalAdvance(hint) <= room || seen.contains(hint))
+            return;
+        seen.insert(hint);
+        faults << QStringLiteral("hint cut: \"%1\" (%2 of %3 pixels)")
+                      .arg(hint)
+                      .arg(metrics.horizontalAdvance(hint))
+                      .arg(room);
+    };
     const QList<QWidget*> widgets = dialog.findChildren<QWidget*>();
     for (QWidget* w : widgets) {
         if (!isShown(*w, dialog) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
             continue;
         w->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        const QString hint = dialog.statusText();
-        if (metrics.horizontalAdvance(hint) <= room || seen.contains(hint))
+        look();
+        // A grid hints by the cell it enters: every cell that can be current.
+        auto* grid = qobject_cast<CGridCtrl*>(w);
+        if (!grid)
             continue;
-        seen.insert(hint);
-        faults << QStringLiteral("hint cut: \"%1\" (%2 of %3 pixels)").arg(hint).arg(metrics.horizontalAdvance(hint)).arg(room);
+        for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount(); ++row) {
+            for (int col = grid->GetFixedColumnCount(); col < grid->GetColumnCount(); ++col) {
+                if (grid->GetCellType(col, row) == CellType::kReadOnly || grid->Model().IsCovered(col, row))
+                    continue;
+                grid->SetCurrentCell(col, row);
+                look();
+            }
+        }
     }
     return faults;
 }
