@@ -16,6 +16,8 @@
 #include <QSizeGrip>
 #include <QStatusBar>
 
+#include <algorithm>
+
 namespace {
 
 // The status bar draws its message 6 pixels in from the left and ends it 12

@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStringList>
 
 #include <algorithm>
 #include <cstdlib>
