@@ -11,7 +11,6 @@
 
 int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
-    halvane::InstallQtJapanese(qtApp);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     // The print switches print and end without a window.
@@ -19,6 +18,9 @@ int main(int argc, char* argv[]) {
         InstallFontSubstitutes();
         return PrintFromCommandLine(arguments);
     }
+    // Only the window speaks Japanese: the print switches' refusals on
+    // standard error are English, and so must be the causes Qt adds to them.
+    halvane::InstallQtJapanese(qtApp);
     halvane::QtMessages messages;
     halvane::SetMessageSink(&messages);
 
