@@ -11,6 +11,7 @@
 
 #include "app/Qm7App.h"
 #include "data/ProjectDocument.h"
+#include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
 #include "data/ProjectFile.h"
@@ -322,6 +323,9 @@ int main(int argc, char** argv) {
     // Then the result dialog of every check, after the project is calculated,
     // and the batch output, which offers the calculated checks.
     failed += drawResultScreens(recorder);
+    // As the frame does on calculating: a calculated check starts included.
+    for (int check = 0; check < kDesignCheckCount; ++check)
+        document->m_outputInclude[check] = g_CheckState[check] != 0 ? 1 : 0;
     CBatchOutputDlg batch(*document);
     if (!drawScreen(batch, QStringLiteral("30800"), recorder)) {
         std::fprintf(stderr, "screen 30800 failed\n");
