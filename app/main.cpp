@@ -4,6 +4,7 @@
 #include "app/ReportPrintJob.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtMessages.h"
+#include "platform/qt/QtTranslation.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -17,6 +18,9 @@ int main(int argc, char* argv[]) {
         InstallFontSubstitutes();
         return PrintFromCommandLine(arguments);
     }
+    // Only the window speaks Japanese: the print switches' refusals on
+    // standard error are English, and so must be the causes Qt adds to them.
+    halvane::InstallQtJapanese(qtApp);
     halvane::QtMessages messages;
     halvane::SetMessageSink(&messages);
 

@@ -19,7 +19,7 @@ halvane_ensure_packages() {
 HALVANE_BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
   libgtest-dev libbenchmark-dev
-  qt6-base-dev qt6-svg-dev libgl1-mesa-dev
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl1-mesa-dev
   fonts-ipafont-mincho fonts-ipafont-gothic
   python3 python3-ezdxf poppler-utils
 )

@@ -1,21 +1,29 @@
 // halvane-screens PROJECT OUTDIR: opens every screen that exists on a project,
 // offscreen and without a modal loop, and writes one PNG per screen and per
 // tab page into OUTDIR, named by template id ("181.png"; a holder's pages by
-// their own template ids). Exit status 0 when every screen opened and Qt
-// printed no warning, 1 otherwise, 2 for a wrong call.
+// their own template ids, with the screen's suffix: "154-reg.png"), and the
+// table of them, OUTDIR/screens.txt (ScreenRecorder.h). It looks at every
+// picture for what no screen may show (ScreenChecks.h) and names each fault.
+// Exit status 0 when every screen opened without a fault and Qt printed no
+// warning, 1 otherwise, 2 for a wrong call.
 //
 // A new screen is one line in kScreens.
 
 #include "app/Qm7App.h"
 #include "data/ProjectDocument.h"
+#include "data/CheckState.h"
 #include "data/DesignRecords.h"
+#include "data/UnitSystem.h"
 #include "data/ProjectFile.h"
+#include "platform/qt/QtTranslation.h"
 #include "tools/screens/ControlGallery.h"
 #include "tools/screens/ListGallery.h"
 #include "tools/screens/GridGallery.h"
 #include "tools/screens/SoilScreens.h"
 #include "tools/screens/ConditionScreens.h"
 #include "tools/screens/ResultScreens.h"
+#include "tools/screens/ScreenChecks.h"
+#include "tools/screens/ScreenRecorder.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/controls/TabControls.h"
 #include "ui/dialogs/AboutDlg.h"
@@ -38,8 +46,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QImage>
-#include <QPixmap>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <functional>
@@ -82,14 +89,17 @@ const Screen kScreens[] = {
          d->m_nVersionCtrlId = 1200;
          return std::unique_ptr<QDialog>(std::move(d));
      }},
-    {"181", [](ScreenContext&) { return std::unique_ptr<QDialog>(std::make_unique<CUnitSystemDlg>()); }},
+    {"181",
+     [](ScreenContext&) {
+         auto d = std::make_unique<CUnitSystemDlg>();
+         d->m_unitSystem = g_UnitSystem;  // as the command opens it
+         return std::unique_ptr<QDialog>(std::move(d));
+     }},
     {"230",
      [](ScreenContext&) {
          return std::unique_ptr<QDialog>(
              std::make_unique<CDesignAssistantDlg>([](int) {}, [](int) {}, nullptr));
      }},
-    {"30800",
-     [](ScreenContext& c) { return std::unique_ptr<QDialog>(std::make_unique<CBatchOutputDlg>(c.document)); }},
     {"196",
      [](ScreenContext&) {
          auto d = std::make_unique<CCalcProgressDlg>();
@@ -101,13 +111,26 @@ const Screen kScreens[] = {
     {"131", [](ScreenContext&) { return openOnRecord<CCalcConditionDlg>(g_CalcConditions, nullptr); }},
     {"226", [](ScreenContext&) { return openOnRecord<CHandrailLoadDlg>(g_HandrailLoad, nullptr); }},
     {"234", [](ScreenContext&) { return openSoilLayerScreen(); }},
+    {"234-kind9", [](ScreenContext&) { return openSoilLayerScreen(9); }},
     {"138", [](ScreenContext&) { return openBearingScreen(138); }},
     {"143", [](ScreenContext&) { return openBearingScreen(143); }},
+    {"143-kind2", [](ScreenContext&) { return openBearingScreen(143, 2); }},
+    {"143-kind7", [](ScreenContext&) { return openBearingScreen(143, 7); }},
+    {"143-kind8", [](ScreenContext&) { return openBearingScreen(143, 8); }},
+    {"143-kind10", [](ScreenContext&) { return openBearingScreen(143, 10); }},
     {"145", [](ScreenContext&) { return openBearingScreen(145); }},
     {"146", [](ScreenContext&) { return openBearingScreen(146); }},
     {"148", [](ScreenContext&) { return openBearingScreen(148); }},
     {"144", [](ScreenContext&) { return openConstantList(false); }},
     {"144-beta", [](ScreenContext&) { return openConstantList(true); }},
+    {"144-mode1", [](ScreenContext&) { return openConstantListMode(1); }},
+    {"144-mode2", [](ScreenContext&) { return openConstantListMode(2); }},
+    {"144-mode3", [](ScreenContext&) { return openConstantListMode(3); }},
+    {"144-mode4", [](ScreenContext&) { return openConstantListMode(4); }},
+    {"144-mode5", [](ScreenContext&) { return openConstantListMode(5); }},
+    {"144-mode6", [](ScreenContext&) { return openConstantListMode(6); }},
+    {"144-mode7", [](ScreenContext&) { return openConstantListMode(7); }},
+    {"144-mode8", [](ScreenContext&) { return openConstantListMode(8); }},
     {"132-1", [](ScreenContext&) { return tLoadScreen<COldTLoadDlg>(&SCalcConditions::oldTLoadVehicles, 1, 0); }},
     {"132-2", [](ScreenContext&) { return tLoadScreen<COldTLoadDlg>(&SCalcConditions::oldTLoadVehicles, 2, 0); }},
     {"132-3", [](ScreenContext&) { return tLoadScreen<COldTLoadDlg>(&SCalcConditions::oldTLoadVehicles, 3, 0); }},
@@ -123,7 +146,13 @@ const Screen kScreens[] = {
          d->m_data = g_LLoads[0];
          return std::unique_ptr<QDialog>(std::move(d));
      }},
-    {"151",
+    {"151-A",
+     [](ScreenContext&) {
+         auto d = std::make_unique<CLLoadDlg>(1);
+         d->m_data = g_LLoads[1];
+         return std::unique_ptr<QDialog>(std::move(d));
+     }},
+    {"151-B",
      [](ScreenContext&) {
          auto d = std::make_unique<CLLoadDlg>(2);
          d->m_data = g_LLoads[2];
@@ -183,7 +212,9 @@ const Screen kScreens[] = {
     {"30770-1", [](ScreenContext& c) { return openMemberSettingScreen(c.document, 1); }},
     {"30770-2", [](ScreenContext& c) { return openMemberSettingScreen(c.document, 2); }},
     {"30772", [](ScreenContext& c) { return openMemberPickerScreen(c.document, 0); }},
+    {"30772-floor", [](ScreenContext& c) { return openMemberPickerScreen(c.document, 1); }},
     {"30772-check", [](ScreenContext& c) { return openMemberPickerScreen(c.document, 2); }},
+    {"30772-support", [](ScreenContext& c) { return openMemberPickerScreen(c.document, 3); }},
     {"30788", [](ScreenContext& c) { return openMemberRegistrationScreen(c.document); }},
     {"158", [](ScreenContext&) { return openPileScreen(false); }},
     {"30804", [](ScreenContext&) { return openPileScreen(true); }},
@@ -210,31 +241,39 @@ void countWarnings(QtMsgType type, const QMessageLogContext&, const QString& mes
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-bool writePng(QWidget* window, const QString& path) {
-    QApplication::processEvents();
-    const QImage image = window->grab().toImage();
-    if (image.isNull() || image.width() == 0 || !image.save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
-
-// The screen, then each further page of its tab controls by its template id.
-bool drawScreen(QDialog& dialog, const QString& name, const QDir& out) {
+// The screen, then each further page of its tab controls: a page with a
+// template of its own by that id and the screen's suffix ("154-reg" for the
+// registration mode of screen "153-reg"), others by the screen's name and
+// the tab. The hints are looked at last, page by page: that moves the focus
+// and the grids' current cells, which the pictures should not show.
+bool drawScreen(QDialog& dialog, const QString& name, ScreenRecorder& recorder) {
     dialog.show();
     QApplication::processEvents();
-    bool ok = writePng(&dialog, out.filePath(name + QStringLiteral(".png")));
+    recorder.beginScreen(dialog);
+    const QString templateId = TemplateOf(name);
+    const QString suffix = templateId == QLatin1String("-") ? QString() : name.mid(templateId.size());
+    bool ok = recorder.write(dialog, name, templateId, 0);
     const QList<CPageTabCtrl*> holders = dialog.findChildren<CPageTabCtrl*>();
     for (CPageTabCtrl* tabs : holders) {
         for (int i = 0; i < tabs->tabCount(); ++i) {
             tabs->SetActivePage(i);
             const CChildPageDlg* page = tabs->GetPage(i);
-            const QString pageName = page && page->m_nPageId ? QString::number(page->m_nPageId)
-                                                             : name + QStringLiteral("-%1").arg(i + 1);
-            ok = writePng(&dialog, out.filePath(pageName + QStringLiteral(".png"))) && ok;
+            const bool own = page && page->m_nPageId;
+            const QString pageName = own ? QString::number(page->m_nPageId) + suffix
+                                         : name + QStringLiteral("-%1").arg(i + 1);
+            ok = recorder.write(dialog, pageName, own ? QString::number(page->m_nPageId) : templateId, i + 1) && ok;
         }
+    }
+    if (auto* withHints = qobject_cast<CStatusBarDlg*>(&dialog); withHints && templateId != QLatin1String("-")) {
+        QStringList hints = HintFaults(*withHints);
+        for (CPageTabCtrl* tabs : holders) {
+            for (int i = 0; i < tabs->tabCount(); ++i) {
+                tabs->SetActivePage(i);
+                hints += HintFaults(*withHints);
+            }
+        }
+        hints.removeDuplicates();
+        recorder.addFaults(name, hints);
     }
     dialog.hide();
     return ok;
@@ -251,6 +290,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(countWarnings);
     QApplication app(argc, argv);
+    halvane::InstallQtJapanese(app);
     CQm7App shell;  // the program's resources
     InstallFontSubstitutes();
 
@@ -266,19 +306,34 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    ScreenRecorder recorder(out, QFileInfo(QString::fromLocal8Bit(argv[1])).fileName());
+    if (!recorder.open()) {
+        std::fprintf(stderr, "cannot write the table of screens into %s\n", argv[2]);
+        return 1;
+    }
     ScreenContext context{*document};
     int failed = 0;
     for (const Screen& screen : kScreens) {
         std::unique_ptr<QDialog> dialog = screen.open(context);
-        if (!dialog || !drawScreen(*dialog, QString::fromLatin1(screen.name), out)) {
+        if (!dialog || !drawScreen(*dialog, QString::fromLatin1(screen.name), recorder)) {
             std::fprintf(stderr, "screen %s failed\n", screen.name);
             ++failed;
         }
     }
-    // Last: the result dialog of every check, after the project is calculated.
-    failed += drawResultScreens(
-        [&out](QWidget* window, const QString& name) { return writePng(window, out.filePath(name + QStringLiteral(".png"))); });
+    // Then the result dialog of every check, after the project is calculated,
+    // and the batch output, which offers the calculated checks.
+    failed += drawResultScreens(recorder);
+    // As the frame does on calculating: a calculated check starts included.
+    for (int check = 0; check < kDesignCheckCount; ++check)
+        document->m_outputInclude[check] = g_CheckState[check] != 0 ? 1 : 0;
+    CBatchOutputDlg batch(*document);
+    if (!drawScreen(batch, QStringLiteral("30800"), recorder)) {
+        std::fprintf(stderr, "screen 30800 failed\n");
+        ++failed;
+    }
+    if (recorder.faultCount() > 0)
+        std::fprintf(stderr, "%d fault(s) on the screens\n", recorder.faultCount());
     if (qtWarningCount > 0)
         std::fprintf(stderr, "%d Qt warning(s)\n", qtWarningCount);
-    return failed == 0 && qtWarningCount == 0 ? 0 : 1;
+    return failed == 0 && recorder.faultCount() == 0 && qtWarningCount == 0 ? 0 : 1;
 }

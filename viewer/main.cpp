@@ -7,6 +7,7 @@
 #include "viewer/ViewerWindow.h"
 #include "viewer/model/ReportModel.h"
 #include "viewer/model/ViewerArguments.h"
+#include "platform/qt/QtTranslation.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     if (windowless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    halvane::InstallQtJapanese(app);
 
     std::vector<std::string> args;
     const QStringList list = QCoreApplication::arguments();

@@ -2,6 +2,7 @@
 // platform, settings in a temporary folder, the fonts the program maps.
 
 #include "app/Qm7App.h"
+#include "platform/qt/QtTranslation.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     InstallFontSubstitutes();
+    // Message boxes answer with the program's Japanese buttons.
+    halvane::InstallQtJapanese(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

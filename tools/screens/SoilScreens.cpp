@@ -5,9 +5,11 @@
 #include "ui/dialogs/common/ConstructionConstantDlg.h"
 #include "ui/dialogs/common/SoilLayerDlg.h"
 
-std::unique_ptr<QDialog> openSoilLayerScreen() {
+std::unique_ptr<QDialog> openSoilLayerScreen(int kind) {
     auto d = std::make_unique<CSoilLayerDlg>();
     d->m_data = g_SoilLayers;
+    if (kind >= 0)
+        d->m_nFormulaKind = kind;
     return d;
 }
 
@@ -16,7 +18,7 @@ static int coefficientKind() {
     return kind == 2 || kind == 7 || kind == 8 || kind == 10 ? kind : 2;
 }
 
-std::unique_ptr<QDialog> openBearingScreen(int templateId) {
+std::unique_ptr<QDialog> openBearingScreen(int templateId, int kind) {
     std::unique_ptr<CBearingFormulaDlgBase> d;
     switch (templateId) {
     case CTerzaghiBearingDlg::kTemplateId:
@@ -38,7 +40,7 @@ std::unique_ptr<QDialog> openBearingScreen(int templateId) {
         return nullptr;
     }
     d->m_data = g_BearingFormula;
-    d->m_nFormulaKind = coefficientKind();
+    d->m_nFormulaKind = kind >= 0 ? kind : coefficientKind();
     return d;
 }
 
@@ -47,5 +49,9 @@ std::unique_ptr<QDialog> openConstantList(bool beta) {
     int mode = kind == 2 ? 1 : (kind == 8 ? 7 : 6);
     if (beta)
         mode = kind == 8 ? 8 : 2;
+    return std::make_unique<CConstructionConstantDlg>(mode);
+}
+
+std::unique_ptr<QDialog> openConstantListMode(int mode) {
     return std::make_unique<CConstructionConstantDlg>(mode);
 }

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <cstdlib>
 
 DlgRect toDlgRect(const QRect& rect) {
@@ -60,10 +61,30 @@ bool CResizableDlg::OnInitDialog() {
 void CResizableDlg::RunInitDialog() {
     if (m_bInitialized)
         return;
-    // The layout decides the size a screen opens at; record that one.
+    // The layout decides the size a screen opens at, unless the screen was
+    // given one; record that one. (A window being shown has been sized by Qt
+    // already.)
+    const bool givenSize = testAttribute(Qt::WA_Resized);
     if (isWindow() && !isVisible())
         adjustSize();
     OnInitDialog();
+    // Initialisation fills the controls: texts set and grids sized only now
+    // change what the layout needs, so the screen opens at that size unless
+    // it chose one itself, before or after the base initialisation recorded
+    // its size.
+    if (!isWindow() || !layout() || givenSize ||
+        size() != QSize(m_rcInitialClient.width(), m_rcInitialClient.height()))
+        return;
+    layout()->activate();
+    const QSize need = sizeHint().expandedTo(minimumSizeHint());
+    if (need == size())
+        return;
+    setMinimumSize(0, 0);
+    resize(need);
+    m_rcInitialClient = toDlgRect(rect());
+    m_rcInitialWindow = toDlgRect(frameGeometry());
+    m_sizeClient = size();
+    setMinimumSize(size());
 }
 
 void CResizableDlg::showEvent(QShowEvent* event) {
@@ -263,6 +284,33 @@ void CStatusBarDlg::SetStatusText(const QString& text, int part, int type) {
     (void)type;
     if (m_statusBar)
         m_statusBar->showMessage(text);
+}
+
+void CStatusBarDlg::FitHints(const QStringList& hints) {
+    // The bar draws its message 6 pixels in and stops 12 pixels before its
+    // right end, or at the size grip.
+    constexpr int kTextLeft = 6, kTextRightGap = 12, kGrip = 16;
+    const QFontMetrics metrics(m_statusBar ? m_statusBar->font() : font());
+    int widest = 0;
+    for (const QString& hint : hints)
+        widest = std::max(widest, metrics.horizontalAdvance(hint));
+    const bool grip = m_statusBar && m_statusBar->isSizeGripEnabled();
+    m_hintWidth = widest + kTextLeft + kTextRightGap + (grip ? kGrip : 0);
+    updateGeometry();
+    if (width() < m_hintWidth)
+        resize(m_hintWidth, height());
+}
+
+QSize CStatusBarDlg::sizeHint() const {
+    QSize size = CResizableDlg::sizeHint();
+    size.setWidth(std::max(size.width(), m_hintWidth));
+    return size;
+}
+
+QSize CStatusBarDlg::minimumSizeHint() const {
+    QSize size = CResizableDlg::minimumSizeHint();
+    size.setWidth(std::max(size.width(), m_hintWidth));
+    return size;
 }
 
 QString CStatusBarDlg::statusText() const {

@@ -16,8 +16,10 @@
 
 #include <QDialog>
 #include <QRect>
+#include <QStringList>
 
 class QStatusBar;
+
 class CDisableTabCtrl;
 
 // Edges as the anchor rule counts them: right and bottom are one past the
@@ -107,6 +109,12 @@ public:
     void SetStatusText(const QString& text, int part = 255, int type = 0);
     QString statusText() const;
     QStatusBar* statusBar() const { return m_statusBar; }
+    // Keeps the dialog wide enough for the bar to show each of these hints
+    // whole; a hint the bar cuts is lost on the user.
+    void FitHints(const QStringList& hints);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -114,6 +122,7 @@ protected:
 private:
     void placeStatusBar();
     QStatusBar* m_statusBar = nullptr;
+    int m_hintWidth = 0;  // the widest hint's need
 };
 
 class CChildPageDlg : public CResizableDlg {

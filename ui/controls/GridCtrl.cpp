@@ -158,6 +158,36 @@ QSize CGridCtrl::GetExtent(int cols, int rows) const {
     return QSize(s.width, s.height);
 }
 
+void CGridCtrl::FitColumnsToHeadings() {
+    const int fixedCols = m_model.GetFixedColumnCount();
+    const int fixedRows = m_model.GetFixedRowCount();
+    for (int col = 0; col < m_model.GetColumnCount(); ++col) {
+        int need = m_model.GetColumnWidth(col);
+        for (int row = 0; row < m_model.GetRowCount(); ++row) {
+            const bool heading = row < fixedRows || col < fixedCols;
+            if (!heading || m_model.CellWidth(col, row) != m_model.GetColumnWidth(col))
+                continue;
+            const QStringList lines = QString::fromStdString(m_model.CellText(col, row)).split(QLatin1Char('\n'));
+            for (const QString& line : lines)
+                need = std::max(need, TextLineWidth(line, col, row) + 2 * kTextMargin);
+        }
+        if (need > m_model.GetColumnWidth(col))
+            SetColumnWidth(col, need);
+    }
+}
+
+QSize CGridCtrl::FullSize() const {
+    const int frame = 2 * frameWidth();
+    return QSize(m_model.TotalWidth() + frame, m_model.TotalHeight() + frame);
+}
+
+QSize CGridCtrl::FitToContent() {
+    FitColumnsToHeadings();
+    const QSize full = FullSize();
+    setFixedSize(full);
+    return full;
+}
+
 QSize CGridCtrl::GetFittingSize(int width, int height) const {
     const GridSize s = m_model.GetFittingSize(width, height, FrameMetrics());
     return QSize(s.width, s.height);

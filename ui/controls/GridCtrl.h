@@ -41,6 +41,21 @@ public:
     bool MergeCells(int col1, int row1, int col2, int row2, bool repaint);
     bool UnmergeCells(int col, int row, bool repaint);
     QSize GetExtent(int cols, int rows) const;
+    // The window at its full extent with every column and row whole and no
+    // scroll bar: GetExtent counts the bars a small window shows at the
+    // moment it is asked, which leaves an empty band once they are gone.
+    // Layouts keep the window at that size.
+    QSize FitToContent();
+    // The window size that shows every column and row whole with no scroll
+    // bar: the rows and columns with their lines, and the frame.
+    QSize FullSize() const;
+    // Widens each column whose own heading (a fixed cell not merged with its
+    // neighbours) is wider than the column, so no heading is cut; the widths
+    // the screens give in characters assume the fixed-pitch fonts of their
+    // templates. FitToContent does this first.
+    void FitColumnsToHeadings();
+    // The padding a cell's text keeps from the cell's left and right lines.
+    static constexpr int kTextMargin = 3;
     QSize GetFittingSize(int width, int height) const;
     bool HitTest(int x, int y, int* col, int* row) const;
     bool IsColumnVisible(int col);

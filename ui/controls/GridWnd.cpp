@@ -877,26 +877,29 @@ void CGridWnd::OnSysKeyDown(int key) {
 
 void CGridWnd::DrawCell(QPainter&, const QRect&, int, int, int, int) {}
 
+int CGridWnd::TextLineWidth(const QString& text, int col, int row) const {
+    const QFontMetrics fm(m_font), sm(m_smallFont);
+    if ((m_model.CellFlags(col, row) & 2) != 0)
+        return fm.horizontalAdvance(text);
+    // Plain parts in the grid font, marked characters in the small one.
+    int width = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if ((c == u'_' || c == u'^') && i + 1 < text.size()) {
+            width += sm.horizontalAdvance(text[i + 1]);
+            ++i;
+        } else if (c != u'_' && c != u'^') {
+            width += fm.horizontalAdvance(c);
+        }
+    }
+    return width;
+}
+
 void CGridWnd::DrawCellText(QPainter& p, int x, int y, const QRect& clip, const QString& text, int align, int col,
                             int row) {
     const QFontMetrics fm(m_font), sm(m_smallFont);
     const bool plain = (m_model.CellFlags(col, row) & 2) != 0;
-    // Width of the line: plain parts in the grid font, marked characters in
-    // the small one.
-    int width = 0;
-    if (plain) {
-        width = fm.horizontalAdvance(text);
-    } else {
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QChar c = text[i];
-            if ((c == u'_' || c == u'^') && i + 1 < text.size()) {
-                width += sm.horizontalAdvance(text[i + 1]);
-                ++i;
-            } else if (c != u'_' && c != u'^') {
-                width += fm.horizontalAdvance(c);
-            }
-        }
-    }
+    const int width = TextLineWidth(text, col, row);
     const int w = m_model.CellWidth(col, row);
     int cx = x + 3;
     if (align == 1)

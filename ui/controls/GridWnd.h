@@ -100,6 +100,9 @@ public:
     int ScrollBarExtent() const;
 
     const GridModel& Model() const { return m_model; }
+    // Width in pixels of one line of a cell's text as it is drawn, its "_"
+    // and "^" marks taken out and the marked characters in the small font.
+    int TextLineWidth(const QString& text, int col, int row) const;
     int GetDropState() const { return m_nDropState; }
     CGridDropList* GetDropList() const { return m_pDropList; }
     int GetId() const { return m_nId; }

@@ -59,6 +59,15 @@ CListCtrlEx::CListCtrlEx(QWidget* parent, int id) : QTreeWidget(parent) {
 
 CListCtrlEx::~CListCtrlEx() = default;
 
+void CListCtrlEx::SetFittedSize(const QSize& size) {
+    m_fitted = size;
+    updateGeometry();
+}
+
+QSize CListCtrlEx::sizeHint() const {
+    return m_fitted.isValid() ? m_fitted : QTreeWidget::sizeHint();
+}
+
 bool CListCtrlEx::SetTextBkColor(const QColor& colour) {
     m_clrTextBk = colour;
     viewport()->update();

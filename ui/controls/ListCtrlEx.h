@@ -29,6 +29,11 @@ public:
     // on and that row was drawn again unselected.
     virtual int GetLastSelectedItem() const { return m_nLastSelected; }
 
+    // The size the list asks its layout for: the rows it shows without
+    // scrolling and its columns whole. Invalid: the view's own default.
+    void SetFittedSize(const QSize& size);
+    QSize sizeHint() const override;
+
     // Background of rows that are not selected, and behind row images.
     bool SetTextBkColor(const QColor& colour);
     bool SetBkColor(const QColor& colour);
@@ -71,4 +76,5 @@ private:
     QColor m_clrBkgnd;
     int m_pressRow = -1;
     QPoint m_pressPos;
+    QSize m_fitted;
 };

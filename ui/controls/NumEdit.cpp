@@ -205,6 +205,8 @@ bool CNumEdit::Validate(const char* caption) {
 }
 
 // Red while out of range, on a white ground; the usual colours otherwise.
+// Only the enabled look turns red: a disabled field keeps the disabled
+// colours whatever its value, or it would look as if it took input.
 void CNumEdit::followValue() {
     const bool red = !Validate(nullptr);
     if (red == m_red)
@@ -212,8 +214,12 @@ void CNumEdit::followValue() {
     m_red = red;
     QPalette p = palette();
     const QPalette usual = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
-    p.setColor(QPalette::Text, red ? QColor(255, 0, 0) : usual.color(QPalette::Text));
-    p.setColor(QPalette::Base, red ? QColor(255, 255, 255) : usual.color(QPalette::Base));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Text, red ? QColor(255, 0, 0) : usual.color(group, QPalette::Text));
+        p.setColor(group, QPalette::Base, red ? QColor(255, 255, 255) : usual.color(group, QPalette::Base));
+    }
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Base})
+        p.setColor(QPalette::Disabled, role, usual.color(QPalette::Disabled, role));
     setPalette(p);
 }
 

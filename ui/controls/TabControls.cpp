@@ -278,8 +278,22 @@ void CPageTabCtrl::OnGeometryChange() {
     }
 }
 
+void CPageTabCtrl::MakeAllPages() {
+    for (CChildPageDlg* page : m_pages) {
+        if (page->HasWindow())
+            continue;
+        createPage(page);
+        placePage(page);
+    }
+}
+
+void CPageTabCtrl::ReservePageSize(const QSize& size) {
+    m_reservedPage = size;
+    updateGeometry();
+}
+
 QSize CPageTabCtrl::pageSizeHint() const {
-    QSize size;
+    QSize size = m_reservedPage;
     for (const CChildPageDlg* page : m_pages) {
         if (page->HasWindow())
             size = size.expandedTo(page->sizeHint());

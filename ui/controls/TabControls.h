@@ -95,6 +95,16 @@ public:
     void DisableTab(int tab);
     bool IsTabEnabled(int tab) const override;
 
+    // The room of the largest page, given by the holder: pages are made at
+    // their first selection, too late to size the holder by them, and a
+    // holder that changed size with the tab would move its buttons under the
+    // mouse. A page that needs more still gets it.
+    void ReservePageSize(const QSize& size);
+    // Makes every page not made yet, hidden, without telling the holder: for
+    // holders whose pages only show what they read once, which then open at
+    // the size of their largest page.
+    void MakeAllPages();
+
     QRect m_rcPage;  // where pages go, in the holder's coordinates
 
 protected:
@@ -110,4 +120,5 @@ private:
 
     std::vector<CChildPageDlg*> m_pages;
     std::vector<unsigned> m_tabEnabled;
+    QSize m_reservedPage;
 };

@@ -459,3 +459,29 @@ TEST(GridCtrl, DragPastTheRightEdgeExtendsAndScrollsRowHeadingsSelectRows) {
     EXPECT_EQ(col, 1);
     EXPECT_EQ(row, 3);
 }
+
+// Sized to its content the grid shows every row and column whole, with no
+// scroll bar and no empty band where the bars were, and no heading cut: a
+// heading wider than its column widens it.
+TEST(GridCtrl, FitToContentLeavesNoBandAndNoCutHeading) {
+    GridDialog d(3, 8);
+    const QString heading = QStringLiteral("一軸圧縮強さ");
+    d.grid->SetCellText(2, 0, heading);
+    d.grid->SetColumnWidth(2, 20);
+    d.grid->setFixedSize(120, 60);  // too small: both bars shown
+    QApplication::processEvents();
+    d.grid->RecalcScrollBars();
+    ASSERT_EQ(d.grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    const QSize withBars = d.grid->GetExtent(0, 0);
+
+    const QSize full = d.grid->FitToContent();
+    QApplication::processEvents();
+    EXPECT_GE(d.grid->Model().GetColumnWidth(2), d.grid->TextLineWidth(heading, 2, 0) + 2 * CGridCtrl::kTextMargin);
+    EXPECT_EQ(d.grid->size(), full);
+    EXPECT_EQ(d.grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(d.grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    const int frame = 2 * d.grid->frameWidth();
+    EXPECT_EQ(full, QSize(d.grid->Model().TotalWidth() + frame, d.grid->Model().TotalHeight() + frame));
+    // What the extent asked with the bars up would have left as a band.
+    EXPECT_LT(full.height(), withBars.height() + frame);
+}

@@ -3,6 +3,7 @@
 #include "platform/Messages.h"
 #include "tests/ui/controls/RecordingDlg.h"
 
+#include <QImage>
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
@@ -218,4 +219,35 @@ TEST(NumEdit, DeletedWhileFocusedStaysQuiet) {
     delete number;
     deliverPosted();
     EXPECT_TRUE(dlg.of(WM_APP_FIELD_LEFT).empty());
+}
+
+// A disabled field looks disabled whatever its value: the red of an
+// out-of-range value belongs to fields that take input.
+TEST(NumEdit, DisabledLookWinsOverOutOfRange) {
+    RecordingDlg dlg;
+    auto* layout = new QVBoxLayout(&dlg);
+    auto* field = new CNumEdit(&dlg);
+    layout->addWidget(field);
+    field->SetIntFormat(0, "%3d", 1, 100);  // out of range from the start
+    dlg.show();
+    const auto redPixels = [field] {
+        const QImage image = field->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y) == QColor(255, 0, 0);
+        return n;
+    };
+    EXPECT_GT(redPixels(), 0);
+    for (const bool outOfRangeFirst : {true, false}) {
+        SCOPED_TRACE(outOfRangeFirst);
+        field->setEnabled(true);
+        field->SetInt(outOfRangeFirst ? 0 : 5, true);
+        field->setEnabled(false);
+        field->SetInt(0, true);
+        const QPalette usual = dlg.palette();
+        EXPECT_EQ(field->palette().color(QPalette::Disabled, QPalette::Text), usual.color(QPalette::Disabled, QPalette::Text));
+        EXPECT_EQ(field->palette().color(QPalette::Disabled, QPalette::Base), usual.color(QPalette::Disabled, QPalette::Base));
+        EXPECT_EQ(redPixels(), 0);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "tests/ui/controls/RecordingDlg.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
@@ -148,4 +149,59 @@ TEST(PageTabCtrl, OwnerDrawnCaptionsSayWhichTabIsDisabled) {
     tabs->tabBar()->grab();
     const std::vector<std::pair<QString, bool>> want = {{QStringLiteral("共通"), false}, {QStringLiteral("杭"), true}};
     EXPECT_EQ(tabs->drawn, want);
+}
+
+namespace {
+// A page as large as it is told.
+class SizedPage : public CChildPageDlg {
+public:
+    SizedPage(QWidget* holder, QSize need) : CChildPageDlg(0, holder), m_need(need) {}
+
+protected:
+    void CreateControls() override {
+        auto* layout = new QVBoxLayout(this);
+        auto* field = new QLineEdit(this);
+        field->setMinimumSize(m_need);
+        layout->addWidget(field);
+    }
+
+private:
+    QSize m_need;
+};
+
+struct SizedHolder : RecordingDlg {
+    explicit SizedHolder(QSize reserve) {
+        auto* layout = new QVBoxLayout(this);
+        tabs = new CPageTabCtrl(this);
+        layout->addWidget(tabs);
+        if (reserve.isValid())
+            tabs->ReservePageSize(reserve);
+        for (const QSize need : {QSize(100, 40), QSize(300, 60), QSize(150, 200)})
+            tabs->AddPage(new SizedPage(this, need), QStringLiteral("頁"));
+    }
+    CPageTabCtrl* tabs;
+};
+}  // namespace
+
+// The holder keeps one size on every tab, so its buttons stay under the
+// mouse: the room of the largest page, given by the holder or, for pages
+// that only show, made at once.
+TEST(PageTabCtrl, HolderKeepsOneSizeOnEveryTab) {
+    for (const bool makeAll : {false, true}) {
+        SCOPED_TRACE(makeAll);
+        SizedHolder holder(makeAll ? QSize() : QSize(320, 230));
+        if (makeAll)
+            holder.tabs->MakeAllPages();
+        holder.show();
+        QApplication::processEvents();
+        const QSize opened = holder.size();
+        for (int tab : {1, 2, 0}) {
+            holder.tabs->SetActivePage(tab);
+            QApplication::processEvents();
+            EXPECT_EQ(holder.size(), opened) << tab;
+            EXPECT_TRUE(holder.tabs->GetPage(tab)->isVisible());
+        }
+        // Made without the holder being told: only the selections told it.
+        EXPECT_EQ(holder.of(WM_APP_TAB_CHANGED).size(), 3u);
+    }
 }

@@ -1,7 +1,12 @@
 // Runs the screens tool on both example projects: every registered screen
-// opens without a Qt warning and leaves a readable, non-empty PNG.
+// opens without a Qt warning and without a fault the tool looks for (raw
+// mark-up or a literal "&" on a label, cut texts and hints, grids with empty
+// bands, names drawn red) and leaves a readable, non-empty PNG; the table of
+// screens lists every PNG, and a screen keeps one size on all its pages, one
+// that fits a 1366x768 screen with its title bar.
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -9,6 +14,42 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// One line per PNG; a screen's lines are its line of page 0 and the lines
+// of its pages after it.
+void expectTableOfScreens(const QString& folder, const QString& project, const QSet<QString>& pngs) {
+    QFile file(QDir(folder).filePath(QStringLiteral("screens.txt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines[0].startsWith(u'#'));
+    QSet<QString> listed;
+    QString screen;
+    QString screenSize;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList f = lines[i].split(u'\t');
+        ASSERT_EQ(f.size(), 5) << lines[i].toStdString();
+        SCOPED_TRACE(f[0].toStdString());
+        listed.insert(QFileInfo(f[0]).completeBaseName());
+        EXPECT_TRUE(f[1] == QLatin1String("-") || f[1].toInt() > 0);
+        EXPECT_EQ(f[3], project);
+        const QStringList wh = f[4].split(u'x');
+        ASSERT_EQ(wh.size(), 2);
+        EXPECT_LE(wh[0].toInt(), 1366);
+        EXPECT_LE(wh[1].toInt() + 32, 768);  // a title bar above it
+        if (f[2] == QLatin1String("0")) {
+            screen = f[0];
+            screenSize = f[4];
+        } else if (f[1] != QLatin1String("-")) {
+            EXPECT_EQ(f[4], screenSize) << "a page of " << screen.toStdString();
+        }
+    }
+    EXPECT_EQ(listed, pngs);
+}
+
+} // namespace
 
 TEST(HalvaneScreens, EveryScreenOfBothExamplesAsAPng) {
     const QString tool = QStringLiteral(HALVANE_RUNTIME_DIR "/halvane-screens");
@@ -59,5 +100,12 @@ TEST(HalvaneScreens, EveryScreenOfBothExamplesAsAPng) {
                                    "30779-2-2", "30779-3-1", "30779-3-2"})
             EXPECT_TRUE(names.contains(QString::fromLatin1(screen))) << screen;
         EXPECT_EQ(QDir(out.path()).entryList({QStringLiteral("*.png")}).size(), names.size());
+        // Registration and input modes of a holder keep their pages apart;
+        // the modes no project shows by itself are drawn as well.
+        for (const char* screen : {"154-reg", "156-reg", "154", "156", "143-kind7", "143-kind10", "234-kind9",
+                                   "144-mode3", "144-mode4", "144-mode5", "151-A", "30772-floor-1",
+                                   "30772-support-1", "30782-2-reactions-1", "30782-5-tips-1"})
+            EXPECT_TRUE(names.contains(QString::fromLatin1(screen))) << screen;
+        expectTableOfScreens(out.path(), QString::fromLatin1(example), names);
     }
 }

@@ -112,7 +112,6 @@ void CBearingFormulaDlgBase::buildFrame(QWidget* box) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(formula);
     layout->addLayout(middle);
-    layout->addSpacing(22);  // the status bar
 }
 
 CNumEdit* CBearingFormulaDlgBase::addField(QGridLayout* grid, int row, const char* label, int labelId,

@@ -300,32 +300,37 @@ void CPileCalcConditionPageDlg::CreateControls() {
         m_stressCheck.buttons.push_back(b);
     }
 
+    // The three ways side by side, each over its formula: stacked, the page
+    // would not fit a 768-pixel screen.
     auto* n2 = group(this, "N2の考え方(&N)");
     auto* n2Grid = new QGridLayout(n2);
     const char* n2Texts[] = {"算術平均", "相加平均", "杭先端上方2m層のN値"};
     for (int i = 0; i < 3; ++i) {
         auto* b = new CFocusRadio(QString::fromUtf8(n2Texts[i]), n2);
         setControlId(b, 1446 + i);
-        n2Grid->addWidget(b, 2 * i, 0);
+        n2Grid->addWidget(b, 0, i, Qt::AlignTop);
         if (i < 2) {
             auto* f = new CFormulaStatic(n2);
             setControlId(f, 1325 + i);
             f->m_nFormula = 3 + i;
-            n2Grid->addWidget(f, 2 * i + 1, 0);
+            n2Grid->addWidget(f, 1, i, Qt::AlignTop);
         }
         m_n2Method.buttons.push_back(b);
     }
     n2Grid->addWidget(new QLabel(QStringLiteral("N2：杭先端から上方2mの範囲\n　　における平均N値\n\n※極限支持力算出式が\n　新道路土工の場合有効"),
                                  n2),
-                      0, 1, 6, 1);
+                      0, 3, 2, 1, Qt::AlignTop);
+    n2Grid->setColumnStretch(2, 1);
 
+    // The three choices side by side above the formulas: the page must fit a
+    // 768-pixel screen with its buttons.
     auto* grid = new QGridLayout(this);
     grid->addWidget(type, 0, 0);
     grid->addWidget(machinery, 0, 1);
-    grid->addWidget(method, 1, 0, 1, 2);
-    grid->addWidget(stress, 2, 0, 1, 2);
-    grid->addWidget(n2, 3, 0, 1, 2);
-    grid->setRowStretch(4, 1);
+    grid->addWidget(method, 0, 2);
+    grid->addWidget(stress, 1, 0, 1, 3);
+    grid->addWidget(n2, 2, 0, 1, 3);
+    grid->setRowStretch(3, 1);
 }
 
 void CPileCalcConditionPageDlg::fillBoundaryList() {
@@ -489,7 +494,7 @@ bool COtherConditionPageDlg::OnInitDialog() {
         m_deflection->SetCellAlignment(c, 1, kAlignRight);
         m_deflection->SetCellAlignment(c, 2, kAlignRight);
     }
-    m_deflection->setFixedSize(m_deflection->GetExtent(4, 3) + QSize(2, 2));
+    m_deflection->FitToContent();
     if (g_UnitSystem != 1)
         m_youngUnit->setText(QStringLiteral("×10^6` kgf/cm^2"));
     return CConditionPageBase::OnInitDialog();
@@ -554,6 +559,8 @@ CCalcConditionDlg::CCalcConditionDlg(QWidget* parent)
     setWindowTitle(QStringLiteral("計算条件"));
     m_tab = new CPageTabCtrl(this);
     setControlId(m_tab, 1385);
+    // The pile page's width and the common page's height, with the program's fonts.
+    m_tab->ReservePageSize(QSize(885, 517));
     m_commonPage = new CCommonConditionPageDlg(this);
     m_pilePage = new CPileCalcConditionPageDlg(this);
     m_otherPage = new COtherConditionPageDlg(this);
@@ -581,7 +588,6 @@ CCalcConditionDlg::CCalcConditionDlg(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tab, 1);
     layout->addLayout(buttons);
-    layout->addSpacing(22);  // the status bar
 }
 
 CCalcConditionDlg::~CCalcConditionDlg() {

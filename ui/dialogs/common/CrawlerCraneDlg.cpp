@@ -160,7 +160,6 @@ CCrawlerCraneDlg::CCrawlerCraneDlg(QWidget* parent)
     layout->addLayout(nameRow);
     layout->addLayout(body);
     layout->addLayout(buttons);
-    layout->addSpacing(22);  // the status bar
 }
 
 bool CCrawlerCraneDlg::OnInitDialog() {

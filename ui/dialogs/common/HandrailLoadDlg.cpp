@@ -112,7 +112,6 @@ CHandrailLoadDlg::CHandrailLoadDlg(QWidget* parent) : CStatusBarDlg(kTemplateId,
     layout->addWidget(picture, 0, Qt::AlignHCenter);
     layout->addLayout(groups);
     layout->addLayout(buttons);
-    layout->addSpacing(22);  // the status bar
 }
 
 CHandrailLoadDlg::~CHandrailLoadDlg() {

@@ -114,7 +114,6 @@ void CLLoadDlgBase::build(int pictureId, int pictureControl, int saveId, int res
     layout->addWidget(picture, 0, Qt::AlignHCenter);
     layout->addWidget(box);
     layout->addLayout(buttons);
-    layout->addSpacing(22);  // the status bar
 }
 
 bool CLLoadDlgBase::OnInitDialog() {
@@ -128,6 +127,10 @@ bool CLLoadDlgBase::OnInitDialog() {
             if (auto* unit = qobject_cast<CMarkupStatic*>(GetDlgItem(f.unitId)))
                 unit->SetTextRedraw(QString::fromUtf8(f.conventionalUnit));
     }
+    QStringList hints;
+    for (int i = 0; i < m_count; ++i)
+        hints << HintOf(m_fields[i].edit);
+    FitHints(hints);
     return true;
 }
 

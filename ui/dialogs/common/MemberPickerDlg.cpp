@@ -128,7 +128,9 @@ bool CMemberListPageDlg::OnInitDialog() {
     if (count > rows)
         fitWidth += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int headerHeight = m_list->header()->sizeHint().height();
-    m_list->setMinimumSize(fitWidth, headerHeight + rows * std::max(rowHeight, 1) + 2 * m_list->frameWidth());
+    const QSize fit(fitWidth, headerHeight + rows * std::max(rowHeight, 1) + 2 * m_list->frameWidth());
+    m_list->setMinimumSize(fit);
+    m_list->SetFittedSize(fit);
     if (m_initialRow == 0 && count > 0)
         m_list->ClickItem(0);
     return true;
@@ -147,6 +149,19 @@ bool CMemberListPageDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t 
 }
 
 // ---- picker -----------------------------------------------------------------------
+
+QPoint PickerPosition(const QRect& owner, const QSize& picker, const QRect& area) {
+    const int top = std::clamp(owner.isValid() ? owner.top() : area.top(), area.top(),
+                               std::max(area.top(), area.bottom() + 1 - picker.height()));
+    const int rightEdge = area.right() + 1 - picker.width();
+    if (!owner.isValid())
+        return {rightEdge, area.top()};
+    if (owner.right() + 1 + picker.width() <= area.right() + 1)
+        return {owner.right() + 1, top};
+    if (owner.left() - picker.width() >= area.left())
+        return {owner.left() - picker.width(), top};
+    return {std::max(area.left(), rightEdge), top};
+}
 
 CMemberPickerDlg::CMemberPickerDlg(const SMemberSection& request, QWidget* owner, int mode,
                                    const SMemberSection* catalogue, int catalogueCount)
@@ -177,7 +192,6 @@ CMemberPickerDlg::CMemberPickerDlg(const SMemberSection& request, QWidget* owner
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tab, 1);
     layout->addLayout(buttons);
-    layout->addSpacing(22);  // the status bar
 }
 
 bool CMemberPickerDlg::OnInitDialog() {
@@ -222,10 +236,9 @@ bool CMemberPickerDlg::OnInitDialog() {
         m_tab->AddPage(page, QString::fromUtf8(kCheckListCaptions[check]));
     }
     adjustSize();
-    // Beside the dialog: against the right edge of the screen, at the top.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.right() + 1 - frameGeometry().width(), area.top());
+        const QRect owner = m_owner ? m_owner->window()->frameGeometry() : QRect();
+        move(PickerPosition(owner, frameGeometry().size(), screen->availableGeometry()));
     }
     if (m_tab->tabCount() > 0) {
         m_tab->SetActivePage(activeTab);

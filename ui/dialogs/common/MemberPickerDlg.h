@@ -23,6 +23,8 @@
 #include "ui/controls/DialogBases.h"
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 
 class CListCtrlEx;
 class CPageTabCtrl;
@@ -48,6 +50,12 @@ public:
 protected:
     void CreateControls() override;
 };
+
+// Where the picker opens: beside the dialog whose frame is owner, to its
+// right when the screen area has room, else to its left, else against the
+// area's right edge; its top level with the owner's, kept on the area.
+// Without an owner (invalid rectangle): the area's top-right corner.
+QPoint PickerPosition(const QRect& owner, const QSize& picker, const QRect& area);
 
 class CMemberPickerDlg : public CStatusBarDlg {
     Q_OBJECT

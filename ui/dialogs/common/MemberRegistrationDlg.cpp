@@ -334,7 +334,6 @@ CMemberRegistrationDlg::CMemberRegistrationDlg(ProjectDocument& document, QWidge
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tab, 1);
     layout->addLayout(buttons);
-    layout->addSpacing(22);  // the status bar
 }
 
 CMemberRegistrationDlg::~CMemberRegistrationDlg() = default;

@@ -163,7 +163,7 @@ bool CGirderShapePageDlg::OnInitDialog() {
     ApplyGirderCount(m_girderCountEdit->GetInt());
     ApplyPileCount(m_pileCountEdit->GetInt());
     for (CGridCtrl* grid : {m_girderGrid, m_pileGrid})
-        grid->setFixedSize(grid->GetExtent(2, kGridRows) + QSize(2, 2));
+        grid->FitToContent();
     m_initialised = true;
     return true;
 }
@@ -509,7 +509,9 @@ CBracingShapePageDlg::CBracingShapePageDlg(QWidget* parent) : CChildPageDlg(kTem
 void CBracingShapePageDlg::CreateControls() {
     auto* picture = new CInputPicture(199, this);
     setControlId(picture, 1432);
-    const QPoint at[] = {{250, 136}, {250, 100}, {250, 58}, {8, 84}};
+    // Beside their links of the dimension chain, h1 at the top: the heights
+    // stack down from the girder support, h4 ends at the ground.
+    const QPoint at[] = {{250, 31}, {250, 63}, {250, 95}, {250, 127}};
     auto* fields = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
         const HeightField& f = kHeightFields[i];
@@ -600,6 +602,9 @@ CShapeDataDlg::CShapeDataDlg(int initialPage, QWidget* parent)
     setWindowTitle(QStringLiteral("形状データ"));
     m_tab = new CPageTabCtrl(this);
     setControlId(m_tab, 1000);
+    // The largest pages, measured with the program's fonts: the tie page's
+    // width (which also holds the span hints) and the girder page's height.
+    m_tab->ReservePageSize(QSize(493, 434));
     m_girderPage = new CGirderShapePageDlg(this);
     m_spanPage = new CSpanShapePageDlg(this);
     m_bracingPage = new CBracingShapePageDlg(this);
@@ -626,7 +631,6 @@ CShapeDataDlg::CShapeDataDlg(int initialPage, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tab, 1);
     layout->addLayout(buttons);
-    layout->addSpacing(22);  // the status bar
 }
 
 CShapeDataDlg::~CShapeDataDlg() {

@@ -210,7 +210,6 @@ CSoilLayerDlg::CSoilLayerDlg(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(formula);
     layout->addLayout(body, 1);
-    layout->addSpacing(22);  // the status bar
 
     // The grid follows a valid count while the user types or spins.
     connect(m_count, &QLineEdit::textChanged, this, [this] { SyncLayerCount(); });
@@ -326,6 +325,7 @@ void CSoilLayerDlg::BuildGrid() {
         g.MergeCells(c, 0, last, kFirstRow - 1, false);
         g.SetCellTextAligned(c, 0, QString::fromUtf8(col.heading), kAlignCentre);
     }
+    g.FitColumnsToHeadings();
     InitLayerRows();
     g.show();
 }

@@ -382,7 +382,6 @@ COldTLoadDlg::COldTLoadDlg(QWidget* parent) : CTLoadDlgBase(kTemplateId, parent)
     layout->addLayout(pictures);
     layout->addWidget(box);
     layout->addLayout(buttons);
-    layout->addSpacing(22);  // the status bar
 }
 
 bool COldTLoadDlg::used(int field) const {
@@ -557,7 +556,6 @@ CTLoadDlg::CTLoadDlg(int kind, QWidget* parent) : CTLoadDlgBase(kTemplateId, par
     layout->addLayout(pictures);
     layout->addLayout(middle);
     layout->addLayout(buttons);
-    layout->addSpacing(22);  // the status bar
 }
 
 bool CTLoadDlg::used(int field) const {

@@ -71,7 +71,6 @@ CTruckCraneDlg::CTruckCraneDlg(int initialPage, QWidget* parent)
     layout->addLayout(top);
     layout->addWidget(m_tab, 1);
     layout->addLayout(buttons);
-    layout->addSpacing(22);  // the status bar
 }
 
 CTruckCraneDlg::~CTruckCraneDlg() = default;

@@ -64,7 +64,6 @@ CBoltDesignDlg::CBoltDesignDlg(const SMemberSection* catalogue, int catalogueCou
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tab, 1);
     layout->addLayout(buttons);
-    layout->addSpacing(22);  // the status bar
 }
 
 CBoltDesignDlg::~CBoltDesignDlg() {

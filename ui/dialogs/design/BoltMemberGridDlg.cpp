@@ -8,6 +8,7 @@
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/GridModel.h"
+#include "ui/controls/MarkupStatic.h"
 #include "ui/controls/NumEdit.h"
 #include "ui/dialogs/common/CommonDialogSupport.h"
 #include "ui/dialogs/common/MemberPickerDlg.h"
@@ -64,13 +65,12 @@ void CBoltMemberGridDlg::CreateControls() {
         edit->setAlignment(Qt::AlignRight);
         auto* label = new QLabel(utf8(caption), this);
         label->setBuddy(edit);
-        auto* unit = new QLabel(QStringLiteral("N/mm^2"), this);
+        auto* unit = (new CMarkupStatic(QStringLiteral("N/mm^2"), this))->SetOpaque();
         setControlId(unit, unitId);
-        unit->setAutoFillBackground(true);
         auto* row = new QHBoxLayout;
         row->addWidget(label);
         row->addWidget(edit);
-        row->addWidget(unit);
+        row->addWidget(unit, 0, Qt::AlignVCenter);  // opaque: as tall as its text only
         return row;
     };
     auto* top = new QHBoxLayout;
@@ -166,10 +166,9 @@ bool CBoltMemberGridDlg::OnInitDialog() {
         prepareRow(kFirstRow + i);
     m_rowCount = shown;
     Refill();
-    const QSize full = m_grid->GetExtent(kCols, kRows);
-    const int frame = 2 * m_grid->frameWidth();
-    m_grid->setMinimumSize(full.width() + frame, full.height() + frame);
-    m_grid->setMaximumSize(full + QSize(frame, frame));
+    const QSize full = m_grid->FullSize();
+    m_grid->setMinimumSize(full);
+    m_grid->setMaximumSize(full);
     m_grid->SetCurrentCell(2, kFirstRow);
     return true;
 }

@@ -75,10 +75,9 @@ bool CBoltStressGridDlg::OnInitDialog() {
     m_rowCount = 0;
     SetRowCount(data.memberCount);
     Refill();
-    const QSize full = m_grid->GetExtent(kCols, kRows);
-    const int frame = 2 * m_grid->frameWidth();
-    m_grid->setMinimumSize(full.width() + frame, full.height() + frame);
-    m_grid->setMaximumSize(full + QSize(frame, frame));
+    const QSize full = m_grid->FullSize();
+    m_grid->setMinimumSize(full);
+    m_grid->setMaximumSize(full);
     return true;
 }
 

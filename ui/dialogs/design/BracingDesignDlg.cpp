@@ -133,7 +133,6 @@ CBracingDesignDlg::CBracingDesignDlg(int tieMode, QWidget* parent) : CStatusBarD
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body);
     layout->addLayout(buttons);
-    layout->addSpacing(22);  // the status bar
 }
 
 CBracingDesignDlg::~CBracingDesignDlg() {

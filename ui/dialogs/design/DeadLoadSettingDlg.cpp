@@ -90,7 +90,9 @@ void CMiscLoadGridDlg::CreateControls() {
     m_spin = new CNumSpinButton(this);
     setControlId(m_spin, kSpin);
     m_spin->SetBuddy(m_count);
-    top->addWidget(new QLabel(QStringLiteral("雑荷重数(&N)："), this));
+    auto* countCaption = new QLabel(QStringLiteral("雑荷重数(&N)："), this);
+    countCaption->setBuddy(m_count);
+    top->addWidget(countCaption);
     top->addWidget(m_count);
     top->addWidget(m_spin);
     top->addStretch();
@@ -122,7 +124,7 @@ void CMiscLoadGridDlg::CreateControls() {
                          kAlignCentre);
     BuildChoiceList();
     Exchange(false);
-    g.setMinimumSize(g.GetExtent(3, kMiscRows) + QSize(4, 4));
+    g.FitToContent();
     box->addStretch();
     connect(m_count, &QLineEdit::textChanged, this, [this] { SyncCount(); });
 }
@@ -142,6 +144,9 @@ void CMiscLoadGridDlg::ShowRow(int i) {
     g.SetCellEditable(1, r, CellType::kEditDrop);
     g.SetCellType(1, r, CellType::kEditDrop, m_nameList);
     g.SetCellAlignment(1, r, kAlignLeft);
+    // A text format: with column limits on, a cell without one fails
+    // validation and would show a valid name red.
+    g.SetCellFormat(1, r, QStringLiteral("20s"));
     g.SetCellText(1, r, miscName(misc[i]));
     m_shownNames[i] = g.GetCellText(1, r);
     g.SetCellEditable(2, r, CellType::kEdit);
@@ -411,7 +416,7 @@ void CGirderDeadLoadGridDlg::CreateControls() {
         kinds << resString(kSectionNames + unsigned(i));
     m_sectionList = g.AddChoiceList(kinds.join(QLatin1Char('\n')), 9 * kFontHeight);
     Fill();
-    g.setMinimumSize(g.GetExtent(8, 3) + QSize(4, 4));
+    g.FitToContent();
 }
 
 void CGirderDeadLoadGridDlg::Fill() {
@@ -423,6 +428,7 @@ void CGirderDeadLoadGridDlg::Fill() {
     g.SetCellTextAligned(1, 2, QStringLiteral("参照"), kAlignCentre);
     g.SetCellEditable(2, 2, CellType::kEditDrop);
     g.SetCellType(2, 2, CellType::kEditDrop, m_sectionList);
+    g.SetCellFormat(2, 2, QStringLiteral("+8s"));
     g.SetCellTextAligned(2, 2, sectionName(section), kAlignLeft);
     m_shownName = g.GetCellText(2, 2);
     const double values[5] = {section.H, section.B, section.t1, section.t2, section.intensity};
@@ -552,6 +558,9 @@ CDeadLoadSettingDlg::CDeadLoadSettingDlg(QWidget* parent)
     setWindowTitle(QStringLiteral("死荷重の設定"));
     m_tab = new CPageTabCtrl(this);
     setControlId(m_tab, kTabId);
+    // The section pages' width and the miscellaneous page's height, with
+    // the program's fonts.
+    m_tab->ReservePageSize(QSize(419, 188));
     m_miscPage = new CMiscLoadGridDlg(this);
     m_sectionPages[0] = new CGirderDeadLoadGridDlg(this, 0);
     m_sectionPages[1] = new CGirderDeadLoadGridDlg(this, 1);
@@ -577,7 +586,6 @@ CDeadLoadSettingDlg::CDeadLoadSettingDlg(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tab, 1);
     layout->addLayout(buttons);
-    layout->addSpacing(22);  // the status bar
 }
 
 CDeadLoadSettingDlg::~CDeadLoadSettingDlg() {

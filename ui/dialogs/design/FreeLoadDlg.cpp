@@ -117,7 +117,6 @@ CFreeLoadDlg::CFreeLoadDlg(QWidget* parent) : CStatusBarDlg(kTemplateId, parent)
     layout->addLayout(pictures);
     layout->addLayout(fields);
     layout->addLayout(body, 1);
-    layout->addSpacing(22);  // the status bar
 
     connect(m_count, &QLineEdit::textChanged, this, [this] { SyncCount(); });
 }
@@ -226,8 +225,7 @@ void CFreeLoadDlg::BuildGrid() {
         g.MergeCells(c, 1, c, 2, false);
     SetIntensityHeaders(0);
     FillRows();
-    const QSize extent = g.GetExtent(columns, kHeader + kMaxFreeLoads);
-    g.setMinimumSize(extent + QSize(4, 4));
+    g.FitToContent();
 }
 
 void CFreeLoadDlg::SetIntensityHeaders(int type) {

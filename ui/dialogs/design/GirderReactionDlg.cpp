@@ -47,7 +47,6 @@ CGirderReactionDlg::CGirderReactionDlg(QWidget* parent) : CStatusBarDlg(kTemplat
     body->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
-    layout->addSpacing(22);  // the status bar
 }
 
 CGirderReactionDlg::~CGirderReactionDlg() {
@@ -87,8 +86,7 @@ bool CGirderReactionDlg::OnInitDialog() {
         m_shown.remember(g, 1, row);
         m_shown.remember(g, 2, row);
     }
-    const QSize extent = g.GetExtent(3, girderCount + kHeaderRows);
-    g.setMinimumSize(extent + QSize(4, 4));
+    g.FitToContent();
     if (g_GuidedDesignMode != 0)
         m_ok->setText(QStringLiteral("計算"));
     EnableItem(kNextId, false);

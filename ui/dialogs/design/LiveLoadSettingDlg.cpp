@@ -85,8 +85,7 @@ void CLiveLoadPageDlg::CreateControls() {
         g.SetColumnLimits(c, 0.0, 1.0);
     }
     Fill();
-    const QSize extent = g.GetExtent(layout.columns, layout.dataRows + kHeader);
-    g.setMinimumSize(extent + QSize(4, 4));
+    g.FitToContent();
 }
 
 void CLiveLoadPageDlg::SetRangeCells(int firstCol, int row, bool on) {
@@ -250,7 +249,6 @@ CLiveLoadSettingDlg::CLiveLoadSettingDlg(int design_, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tab, 1);
     layout->addLayout(buttons);
-    layout->addSpacing(22);  // the status bar
 }
 
 CLiveLoadSettingDlg::~CLiveLoadSettingDlg() {
@@ -275,6 +273,8 @@ bool CLiveLoadSettingDlg::OnInitDialog() {
         m_tab->AddPage(m_pages[i], QString::fromUtf8(kPageCaptions[i]));
     }
     m_tab->SetActivePage(0);
+    // The longest of the grid's cell hints, which the bar shows whole.
+    FitHints({resString(64059), resString(64061), resString(64700)});
     setWindowTitle(QStringLiteral("活荷重の設定") + designSuffix(design));
     EnableItem(kPreviousId, g_GuidedDesignMode != 0);
     return true;

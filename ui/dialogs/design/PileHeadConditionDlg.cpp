@@ -6,6 +6,7 @@
 #include "input/RangeTest.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/controls/FocusControls.h"
+#include "ui/controls/MarkupStatic.h"
 #include "ui/controls/NumEdit.h"
 
 #include <QComboBox>
@@ -47,8 +48,9 @@ struct LabelAt {
 constexpr LabelAt kPileLabels[4] = {{118, 8}, {150, 44}, {40, 30}, {24, 106}};
 constexpr LabelAt kEmbedmentLabel = {108, 8};
 
+// Symbols and units are written in the screen mark-up ("ｋ_H", "N/mm^3").
 QLabel* addLabel(QWidget* parent, const char* text, int id = 0) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    auto* label = new CMarkupStatic(QString::fromUtf8(text), parent);
     if (id != 0)
         setControlId(label, id);
     return label;
@@ -102,7 +104,6 @@ CPileHeadConditionDlg::CPileHeadConditionDlg(Kind kind, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body);
     layout->addLayout(buttons);
-    layout->addSpacing(22);  // the status bar
 }
 
 CPileHeadConditionDlg::~CPileHeadConditionDlg() {
@@ -122,12 +123,13 @@ void CPileHeadConditionDlg::buildFields(QWidget* box) {
         grid->addWidget(addLabel(box, axis, axisId), row, 1);
         grid->addWidget(addLabel(box, symbol, symbolId), row, 2);
         grid->addWidget(e, row, 3);
-        grid->addWidget(addLabel(box, unit, unitId), row, 4);
+        if (*unit != '\0' || unitId != 0)
+            grid->addWidget(addLabel(box, unit, unitId), row, 4);
         ++row;
     };
     field(kV, "鉛直力", "Ｖ", "kN", 1275);
     if (m_kind == Kind::Embedment) {
-        field(kFs, "支持力に対する安全率", "Ｆs", "", 0);
+        field(kFs, "支持力に対する安全率", "Ｆ_s", "", 0);
         grid->setRowStretch(row, 1);
         return;
     }
@@ -143,7 +145,7 @@ void CPileHeadConditionDlg::buildFields(QWidget* box) {
     field(kM, "モーメント", "Ｍy", "kN･m", 1277, 1388, "強軸周り", 1357);
     field(kMWeak, "", "Ｍz", "kN･m", 1278, 1390, "弱軸周り", 1358);
     field(kProjection, "地上部突出長", "ｈ", "m", 0);
-    field(kKH, "横方向地盤反力係数", "ｋH", "N/mm^3", 1279);
+    field(kKH, "横方向地盤反力係数", "ｋ_H", "N/mm^3", 1279);
     m_kHMode = new QComboBox(box);
     setControlId(m_kHMode, kKHModeId);
     m_kHMode->addItem(QStringLiteral("直接入力"));
@@ -153,9 +155,15 @@ void CPileHeadConditionDlg::buildFields(QWidget* box) {
         if (QWidget* kh = GetDlgItem(kKH))
             kh->setEnabled(index == 0);
     });
-    field(kE, "杭のヤング係数", "Ｅ", "N/mm^2", 1280);
-    grid->addWidget(addLabel(box, "×10^5", 1316), row - 1, 5);
-    field(kFs, "支持力に対する安全率", "Ｆs", "", 0);
+    // E reads "×10^5 N/mm^2", as on the calculation conditions.
+    field(kE, "杭のヤング係数", "Ｅ", "", 0);
+    auto* youngUnit = new QHBoxLayout;
+    youngUnit->setSpacing(4);
+    youngUnit->addWidget(addLabel(box, "×10^5", 1316));
+    youngUnit->addWidget(addLabel(box, "N/mm^2", 1280));
+    youngUnit->addStretch();
+    grid->addLayout(youngUnit, row - 1, 4, 1, 2);
+    field(kFs, "支持力に対する安全率", "Ｆ_s", "", 0);
     grid->setRowStretch(row, 1);
 }
 

@@ -94,10 +94,7 @@ bool CReinforcedMemberGridDlg::OnInitDialog() {
         SetupMemberGrid(m_grids[g], m_layout);
         PrepareMemberRow(m_grids[g], m_layout, kRow);
         fillRow(g);
-        const QSize full = m_grids[g]->GetExtent(14, kRows);
-        m_grids[g]->setFixedHeight(full.height() + 2 * m_grids[g]->frameWidth());
-        m_grids[g]->setMinimumWidth(full.width() + 2 * m_grids[g]->frameWidth());
-        m_grids[g]->setMaximumWidth(full.width() + 2 * m_grids[g]->frameWidth());
+        m_grids[g]->setFixedSize(m_grids[g]->FullSize());
         m_grids[g]->SetCurrentCell(3, kRow);
     }
     m_check->setChecked(reinforcement.reinforce == 1);

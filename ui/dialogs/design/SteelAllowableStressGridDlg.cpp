@@ -130,8 +130,7 @@ bool CSteelAllowableStressGridDlg::OnInitDialog() {
     fillRows(kFirstRow, kFirstRow + memberCount);
     for (int r = kFirstRow + memberCount; r < kRows; ++r)
         clearRow(r);
-    const QSize full = g.GetExtent(kColumns, kRows);
-    g.setFixedSize(full + QSize(2 * g.frameWidth(), 2 * g.frameWidth()));
+    g.setFixedSize(g.FullSize());
     LoadAllowableStressTables();
     RecalcAllowables();
     return true;

@@ -109,11 +109,14 @@ bool CSubstructureMemberGridDlg::OnInitDialog() {
     fillRows(kFirstRow, kFirstRow + memberCount);
     for (int r = kFirstRow + memberCount; r < kRows; ++r)
         sub_dlg::clearRow(grid, m_kept, r);
-    const QSize full = grid->GetExtent(grid->GetColumnCount(), kRows);
+    const QSize full = grid->FullSize();
     const QSize frame(2 * grid->frameWidth(), 2 * grid->frameWidth());
-    grid->setMaximumSize(full + frame);
-    // Wide enough for the section and its first values; Show all gives the rest.
-    grid->setMinimumSize(QSize(std::min(full.width(), kOpeningWidth), full.height()) + frame);
+    // Wide enough for the section and its first values; Show all gives the
+    // rest, with a scroll bar below the rows until then.
+    const int opening = kOpeningWidth + frame.width();
+    const int bar = full.width() > opening ? grid->ScrollBarExtent() : 0;
+    grid->setMaximumSize(full + QSize(0, bar));
+    grid->setMinimumSize(QSize(std::min(full.width(), opening), full.height() + bar));
     return true;
 }
 

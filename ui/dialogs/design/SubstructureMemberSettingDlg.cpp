@@ -77,7 +77,6 @@ CSubstructureMemberSettingDlg::CSubstructureMemberSettingDlg(const ProjectDocume
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tab, 1);
     layout->addLayout(buttons);
-    layout->addSpacing(22);  // the status bar
 }
 
 CSubstructureMemberSettingDlg::~CSubstructureMemberSettingDlg() {
@@ -123,6 +122,9 @@ bool CSubstructureMemberSettingDlg::OnInitDialog() {
     }
     memberPage->kind = pileConditionPage->kind = kind;
 
+    // The tallest page with the program's fonts: the pile conditions of the
+    // pile design, else the member page.
+    m_tab->ReservePageSize(QSize(0, kind == 1 ? 270 : 238));
     m_tab->AddPage(memberPage, QStringLiteral(" 検討部材 "));
     QWidget* dataLink = GetDlgItem(kDataLink);
     if (kind <= 1) {

@@ -83,10 +83,9 @@ bool CSuperstructureMemberGridDlg::OnInitDialog() {
     fillRows(kFirstRow, kFirstRow + memberCount);
     for (int r = kFirstRow + memberCount; r < kRows; ++r)
         ClearMemberRow(m_grid, m_layout, m_kept, r);
-    const QSize full = m_grid->GetExtent(m_grid->GetColumnCount(), kRows);
-    m_grid->setMinimumSize(full.width() + 2 * m_grid->frameWidth(),
-                           full.height() + 2 * m_grid->frameWidth());
-    m_grid->setMaximumSize(full + QSize(2 * m_grid->frameWidth(), 2 * m_grid->frameWidth()));
+    const QSize full = m_grid->FullSize();
+    m_grid->setMinimumSize(full);
+    m_grid->setMaximumSize(full);
     m_grid->SetCurrentCell(3, kFirstRow);
     return true;
 }

@@ -64,7 +64,6 @@ CSuperstructureMemberSettingDlg::CSuperstructureMemberSettingDlg(const SMemberSe
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tab, 1);
     layout->addLayout(buttons);
-    layout->addSpacing(22);  // the status bar
 }
 
 CSuperstructureMemberSettingDlg::~CSuperstructureMemberSettingDlg() {
@@ -100,6 +99,7 @@ bool CSuperstructureMemberSettingDlg::OnInitDialog() {
     }
     std::memcpy(m_allowablePage->members, members, sizeof members);
     m_allowablePage->allowables = allowables;
+    m_tab->ReservePageSize(QSize(0, 240));  // the deck-plate page, with the program's fonts
     m_tab->AddPage(memberPage(), QStringLiteral(" 検討部材 "));
     m_tab->AddPage(m_allowablePage, QStringLiteral("許容応力度"));
     setWindowTitle(QStringLiteral("検討部材の設定") + QString::fromUtf8(kCaptionSuffix[check]));

@@ -125,7 +125,10 @@ bool CCalcResultDlg::OnInitDialog() {
 
     EnableItem(kPreviousId, IsResultPreviousEnabled(m_check));
     EnableItem(kNextId, IsResultNextEnabled(m_check));
-    // The dialog opens at the size its first page needs and never shrinks below it.
+    // The pages only show the results: made at once, they give the dialog
+    // the size of the largest, which it keeps on every tab and never
+    // shrinks below.
+    m_tab->MakeAllPages();
     adjustSize();
     setMinimumSize(size());
     return true;

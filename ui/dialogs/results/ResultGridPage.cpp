@@ -123,7 +123,12 @@ void CResultGridPage::FitGrid() {
     const QPoint margin = toPixels(3, 3);
     const int w = width() - m_rcPlaceholder.x() - margin.x();
     const int h = GrowsDown() ? height() - m_rcPlaceholder.y() - margin.y() : m_rcPlaceholder.height();
-    const QSize fit = m_grid->GetFittingSize(std::max(w, 1), std::max(h, 1));
+    // A grid that fits whole needs no scroll bar: the fitting size would
+    // count the bars the grid showed while it was small.
+    const QSize full = m_grid->FullSize();
+    const QSize fit = full.width() <= w && full.height() <= h
+                          ? full
+                          : m_grid->GetFittingSize(std::max(w, 1), std::max(h, 1));
     m_grid->setGeometry(QRect(m_rcPlaceholder.topLeft(), fit));
 }
 
@@ -133,8 +138,7 @@ QSize CResultGridPage::sizeHint() const {
         return size;
     // Room for the whole grid where the screen allows, so that a page opens
     // without scrolling; the page never asks for less than its template.
-    const int frame = 2 * m_grid->frameWidth();
-    const QSize full = m_grid->GetExtent(m_grid->GetColumnCount(), m_grid->GetRowCount()) + QSize(frame, frame);
+    const QSize full = m_grid->FullSize();
     const QPoint margin = toPixels(3, 3);
     QSize need(m_rcPlaceholder.x() + full.width() + margin.x() + 1, size.height());
     if (GrowsDown())

@@ -110,6 +110,9 @@ TEST(MemberPicker, MembersToCheckModeListsExactlyTheCheckMembersScaled) {
     // Conventional A in cm^2; I in the members-to-check mode x 0.0001.
     EXPECT_EQ(page->m_list->topLevelItem(2)->text(5), QStringLiteral("119.800"));
     EXPECT_EQ(page->m_list->topLevelItem(2)->text(7), QStringLiteral("20000.00"));
+    // The list is as tall as its three rows: no empty band under them.
+    const int rowHeight = page->m_list->visualItemRect(page->m_list->topLevelItem(0)).height();
+    EXPECT_LE(page->m_list->viewport()->height(), 3 * rowHeight + 1);
     delete picker;
     ProjectDocument::ResetDesignData();
 }
@@ -201,4 +204,25 @@ TEST(MemberRegistration, ConventionalAreaShownInSquareCentimetres) {
     EXPECT_EQ(document.m_memberCatalog[0].radiusOfGyration, 80.0);   // untouched: as stored
     EXPECT_EQ(g_writes, 1);
     ProjectDocument::ResetDesignData();
+}
+
+TEST(MemberPicker, OpensBesideItsDialog) {
+    const QRect screen(0, 0, 1366, 728);
+    const QSize picker(640, 330);
+    struct Case {
+        const char* name;
+        QRect owner;
+        QPoint want;
+    };
+    const Case cases[] = {
+        {"room on the right", QRect(100, 50, 600, 400), QPoint(700, 50)},
+        {"no room right: on the left", QRect(700, 80, 600, 400), QPoint(60, 80)},
+        {"no room either side: against the right edge", QRect(300, 10, 900, 600), QPoint(726, 10)},
+        {"kept on the screen vertically", QRect(100, 600, 500, 100), QPoint(600, 398)},
+        {"no owner: the top-right corner", QRect(), QPoint(726, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PickerPosition(c.owner, picker, screen), c.want);
+    }
 }

@@ -155,11 +155,12 @@ TEST_F(CalcResultDlgTest, EveryCalculatedCheckOpensWithItsPagesAndMarks) {
                 }
             }
         }
-        // However large the dialog grows, the grid takes only what it needs.
+        // However large the dialog grows, the grid takes only what it needs:
+        // its rows and columns within its frame, no room for scroll bars.
         dialog.resize(2400, 1600);
         QApplication::processEvents();
         if (auto* page = qobject_cast<CResultGridPage*>(dialog.m_tab->GetActivePage())) {
-            const QSize full = page->m_grid->GetExtent(page->m_grid->GetColumnCount(), page->m_grid->GetRowCount());
+            const QSize full = page->m_grid->FullSize();
             EXPECT_LE(page->m_grid->width(), full.width());
             EXPECT_LE(page->m_grid->height(), full.height());
         }
