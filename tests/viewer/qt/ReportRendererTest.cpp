@@ -1,7 +1,8 @@
 // The report documents as the viewer lays them out on A4: every page of both
 // examples, and of variants with every truck, crane and L-load case, ten
 // girders and every kind of arbitrary load, fits its page at full size by the
-// renderer's own measure, and no page is empty.
+// renderer's own measure, and no page is empty (also where a section writes
+// nothing).
 
 #include "viewer/ReportRenderer.h"
 
@@ -102,6 +103,8 @@ TEST_P(ReportPagesFitTest, EveryPageFitsAtFullSize) {
         {"as saved", [] {}},
         {"every truck, crane and L-load case", everyLiveLoadCase},
         {"ten girders, every arbitrary load", tenGirdersAndEveryArbitraryLoad},
+        // The pile member listing then writes nothing and must leave no page.
+        {"pile calculation type 1", [] { g_CalcConditions.pileCalcType = 1; }},
         {"all of these",
          [] {
              everyLiveLoadCase();
