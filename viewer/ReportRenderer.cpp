@@ -38,6 +38,10 @@ constexpr double kFigureLinePoints = 0.3;
 constexpr double kFallbackAspect = 0.5;
 constexpr double kMinAspect = 0.05;
 constexpr double kMaxAspect = 3.0;
+// A figure on a page that would overrun is drawn no smaller than this part
+// of its width.
+constexpr double kMinFigureScale = 0.5;
+constexpr double kFitTolerance = 0.01;   // layout units: a thousandth of a point
 // Inner padding of a table cell, in character cells.
 constexpr double kCellPadding = 0.5;
 constexpr std::size_t kMaxCachedFonts = 64;
@@ -234,15 +238,18 @@ double ReportRenderer::paintLine(QPainter* painter, const ReportLine& line, doub
     case LineKind::Equation: {
         const bool formula = line.kind == LineKind::Equation;
         const LineFont& font = lineFont(line.font);
-        const double leading = advance - fontSize(line.font) * kUnitsPerPoint;
+        // A line takes its pitch (font size and leading), or its ink when
+        // that is taller (a fraction), whose neighbours' leading then keeps
+        // it apart. The pitch holds scripts: the IPA faces declare 1.1 of
+        // their size, which must not make 56 lines overrun the page.
         // A blank line is only its height: blank lines cost next to nothing.
         if (line.text.empty())
-            return std::max(advance, font.ascent + font.descent + leading);
+            return std::max(advance, font.ascent + font.descent);
         const MarkupPainter markup(font.font, formula);
         const std::vector<viewer::MarkupNode> nodes =
             viewer::ParseMarkup(line.text, formula ? viewer::MarkupMode::Formula : viewer::MarkupMode::Text);
         const MarkupBox box = markup.measure(nodes);
-        const double height = std::max(advance, box.ascent + box.descent + leading);
+        const double height = std::max(advance, box.ascent + box.descent);
         if (painter != nullptr) {
             // The base line sits so that the ink is centred in the line.
             const double baseline = top + (height - box.ascent - box.descent) / 2.0 + box.ascent;
@@ -251,7 +258,7 @@ double ReportRenderer::paintLine(QPainter* painter, const ReportLine& line, doub
         return height;
     }
     case LineKind::Figure: {
-        const double width = line.figureWidth * kUnitsPerCentimetre;
+        const double width = line.figureWidth * kUnitsPerCentimetre * m_figureScale;
         double aspect = kFallbackAspect;
         if (const viewer::DxfFigure* figure = m_figures.find(line.figure)) {
             const viewer::DxfBounds b = figure->bounds();
@@ -274,18 +281,33 @@ double ReportRenderer::paintLine(QPainter* painter, const ReportLine& line, doub
     return advance;
 }
 
+// A table wider than the text area (the summary and the reaction tables
+// run to 113 cells, the area holds 96) is set in condensed type, its cells
+// narrowed with it, rather than shrinking its whole page.
+static viewer::FontSpec condensedToFit(const Table& table) {
+    viewer::FontSpec font = table.font;
+    double cells = font.leftMargin;
+    for (int width : table.widths)
+        cells += width;
+    const double needed = cells * cellWidth(font);
+    if (needed > kAreaWidth)
+        font.scale *= kAreaWidth / needed;
+    return font;
+}
+
 double ReportRenderer::paintTable(QPainter* painter, const Table& table, double top) {
     const int columns = table.columns();
     const double rowHeight = lineAdvance(table.font);
     const double height = rowHeight * table.rows;
     if (painter == nullptr || columns == 0 || table.rows == 0)
         return height;
-    const double cell = cellWidth(table.font);
+    const viewer::FontSpec face = condensedToFit(table);
+    const double cell = cellWidth(face);
     std::vector<double> x(static_cast<std::size_t>(columns) + 1);
-    x[0] = kLeft + table.font.leftMargin * cell;
+    x[0] = kLeft + face.leftMargin * cell;
     for (int c = 0; c < columns; ++c)
         x[c + 1] = x[c] + table.widths[c] * cell;
-    const MarkupPainter markup(lineFont(table.font).font, false);
+    const MarkupPainter markup(lineFont(face).font, false);
 
     for (int r = 0; r < table.rows; ++r) {
         for (int c = 0; c < columns; ++c) {
@@ -360,6 +382,35 @@ double ReportRenderer::paintTable(QPainter* painter, const Table& table, double 
     return height;
 }
 
+ReportRenderer::PageFit ReportRenderer::fitPage(int index) {
+    PageFit fit;
+    if (index < 0 || index >= pageCount())
+        return fit;
+    const viewer::ReportPage& page = pageAt(index);
+    m_figureScale = 1.0;
+    double height = 0.0;
+    double figures = 0.0;
+    for (const ReportLine& line : page.lines) {
+        const double h = lineHeight(line);
+        height += h;
+        if (line.kind == LineKind::Figure)
+            figures += h - line.font.externalLeading * kLeadingPoints * kUnitsPerPoint;
+    }
+    // Figures give way first: drawn smaller, all by one factor, down to half
+    // their width, so that the text keeps its size. What still overruns
+    // shrinks the page as a whole, never split.
+    if (height > kAreaHeight && figures > 0.0) {
+        fit.figures = std::clamp((kAreaHeight - (height - figures)) / figures, kMinFigureScale, 1.0);
+        height -= (1.0 - fit.figures) * figures;
+    }
+    // Within a hair (the figures' factor leaves rounding behind) is a fit.
+    if (height > kAreaHeight + kFitTolerance)
+        fit.page = kAreaHeight / height;
+    return fit;
+}
+
+double ReportRenderer::pageScale(int index) { return fitPage(index).page; }
+
 void ReportRenderer::paintPage(QPainter& painter, int index, const QRectF& target) {
     painter.save();
     painter.fillRect(target, Qt::white);
@@ -373,28 +424,17 @@ void ReportRenderer::paintPage(QPainter& painter, int index, const QRectF& targe
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(Qt::black);
 
-    const viewer::ReportPage& page = pageAt(index);
-    double height = 0.0;
-    double right = kLeft + kAreaWidth;
-    for (const ReportLine& line : page.lines) {
-        height += lineHeight(line);
-        if (line.kind == LineKind::Table) {
-            double w = line.table.font.leftMargin;
-            for (int width : line.table.widths)
-                w += width;
-            right = std::max(right, kLeft + w * cellWidth(line.table.font));
-        }
-    }
-    // A page that holds more than fits is shrunk as a whole, never split.
-    const double fit = std::min({1.0, kAreaHeight / std::max(height, 1.0), kAreaWidth / (right - kLeft)});
-    if (fit < 1.0) {
+    const PageFit fit = fitPage(index);
+    if (fit.page < 1.0) {
         painter.translate(kLeft, kTop);
-        painter.scale(fit, fit);
+        painter.scale(fit.page, fit.page);
         painter.translate(-kLeft, -kTop);
     }
+    m_figureScale = fit.figures;
     double y = kTop;
-    for (const ReportLine& line : page.lines)
+    for (const ReportLine& line : pageAt(index).lines)
         y += paintLine(&painter, line, y);
+    m_figureScale = 1.0;
     painter.restore();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Draws the pages of a report document with QPainter: on the screen, on the
 // printer and into PDF files. A page is laid out on A4 in units of a tenth of
-// a point; what does not fit the page is scaled down as a whole, so a page of
-// the document is always one printed page.
+// a point; what does not fit the page has its figures drawn smaller, then is
+// scaled down as a whole, so a page of the document is always one printed
+// page.
 
 #include "viewer/model/DxfFigure.h"
 #include "viewer/model/ReportModel.h"
@@ -43,6 +44,10 @@ public:
     // Paints page index (from 0) into target, a rectangle of the painter's
     // coordinates with the page's aspect ratio.
     void paintPage(QPainter& painter, int index, const QRectF& target);
+    // The factor page index is drawn at: 1 when its content fits the text
+    // area (its figures drawn smaller if need be), smaller when the page as
+    // a whole is shrunk to hold it.
+    double pageScale(int index);
     // Paints the pages from first to last (from 0, inclusive) one per sheet
     // of the device; false when the device cannot be painted on.
     [[nodiscard]] bool paintPages(QPagedPaintDevice& device, int first, int last);
@@ -63,6 +68,11 @@ private:
     // The page, parsed once for all the repaints of it.
     const viewer::ReportPage& pageAt(int index);
     const LineFont& lineFont(const viewer::FontSpec& spec);
+    struct PageFit {
+        double figures = 1.0;   // the factor the page's figures are drawn at
+        double page = 1.0;      // the factor the whole page is drawn at
+    };
+    PageFit fitPage(int index);
     double lineHeight(const viewer::ReportLine& line);
     double paintLine(QPainter* painter, const viewer::ReportLine& line, double top);
     double paintTable(QPainter* painter, const viewer::Table& table, double top);
@@ -73,6 +83,7 @@ private:
     int m_pageIndex = -1;
     viewer::ReportPage m_page;
     std::map<std::tuple<std::string, double, double, int>, LineFont> m_fonts;
+    double m_figureScale = 1.0;   // of the page being laid out
 };
 
 // The page-filling A4 layout: sets the device to A4 portrait, no margins.

@@ -85,16 +85,24 @@ std::string CMirelFile::GetOutputFolder() const {
 std::string CMirelFile::OpenReportFile(const std::string& name) {
     CloseReportFile();
     m_anyLine = false;
+    m_pageLines = 0.0;
+    m_measure = ViewerLineMeasure(GetOutputFolder());
     const std::string path = GetOutputFolder() + name;
     m_file = std::fopen(path.c_str(), "wb");
     return m_file != nullptr ? path : std::string();
 }
 
 void CMirelFile::CloseReportFile() {
+    if (m_holding)
+        ReleaseLines(1e9);   // closing: whatever they hold, no break
+    // The last page keeps its blank lines; a break still to come drops them.
+    if (m_file != nullptr && !m_breakPending)
+        writeBlanks(m_blanksPending);
     if (m_file != nullptr)
         std::fclose(m_file);
     m_file = nullptr;
     m_breakPending = false;
+    m_blanksPending = 0;
 }
 
 void CMirelFile::WriteReportLine(std::string_view text) {
@@ -102,9 +110,30 @@ void CMirelFile::WriteReportLine(std::string_view text) {
         return;
     if (m_breakPending) {
         m_breakPending = false;
-        std::fwrite("@f;\r\n", 1, 5, m_file);
+        emit("@f;\r\n", 0.0, true);
     }
     m_anyLine = true;
+    writeBlanks(m_blanksPending);
+    m_blanksPending = 0;
+    writeLine(text);
+}
+
+std::string CMirelFile::blankLine() const {
+    std::string blank = "@Font;" + fontSpec(m_textFont, 0);
+    appendInt(blank, "UnderLine=%d;", m_textFont.underline);
+    return blank + "Text=";
+}
+
+void CMirelFile::writeBlanks(int n) {
+    const std::string blank = blankLine();
+    for (int i = 0; i < n; ++i)
+        writeLine(blank);
+}
+
+void CMirelFile::writeLine(std::string_view text) {
+    // A page may turn before a line that opens no table or formula row.
+    m_breakableHere = !m_measure.insideBlock();
+    const double lines = m_measure.measure(text);
     // Text-mode semantics: every line feed, also one inside a text, reaches
     // the file as CR LF. CP932 trail bytes are never 0x0A.
     const std::string bytes = halvane::text::toCp932(text);
@@ -116,7 +145,7 @@ void CMirelFile::WriteReportLine(std::string_view text) {
         out += c;
     }
     out += "\r\n";
-    std::fwrite(out.data(), 1, out.size(), m_file);
+    emit(out, lines, false);
 }
 
 std::string CMirelFile::fontSpec(const CReportFont& font, int margin) const {
@@ -141,13 +170,76 @@ void CMirelFile::WriteReportText(int margin, std::string_view text) {
 }
 
 void CMirelFile::WriteBlankLines(int n) {
-    for (int i = 0; i < n; ++i)
-        WriteReportText(0, "");
+    if (n > 0)
+        m_blanksPending += n;
 }
 
 void CMirelFile::WritePageBreaks(int n) {
-    if (n > 0 && m_anyLine)
-        m_breakPending = true;
+    if (n <= 0 || !m_anyLine)
+        return;
+    m_breakPending = true;
+    m_blanksPending = 0;   // the foot of a page needs no spacing
+}
+
+void CMirelFile::emit(std::string_view bytes, double lines, bool pageBreak) {
+    if (m_holding) {
+        m_held.push_back({std::string(bytes), lines, pageBreak, pageBreak || m_breakableHere});
+        return;
+    }
+    std::fwrite(bytes.data(), 1, bytes.size(), m_file);
+    m_pageLines = pageBreak ? 0.0 : m_pageLines + lines;
+}
+
+void CMirelFile::HoldLines() {
+    m_holding = true;
+    m_held.clear();
+    // Blank lines still to come belong to what was written before.
+    m_blanksCarried = m_blanksPending;
+    m_blanksPending = 0;
+}
+
+void CMirelFile::ReleaseLines(double pageLines) {
+    if (!m_holding)
+        return;
+    m_holding = false;
+    if (m_file == nullptr)
+        return;
+    if (m_held.empty()) {
+        // Nothing to show: the blank lines stay pending, unless a break came.
+        if (!m_breakPending)
+            m_blanksPending += m_blanksCarried;
+        m_blanksCarried = 0;
+        return;
+    }
+    // What the held lines put on this page, up to a break of their own.
+    double first = 0.0;
+    for (const HeldLine& line : m_held) {
+        if (line.pageBreak)
+            break;
+        first += line.lines;
+    }
+    // Held lines that open with a break of their own need no other; before
+    // a break the carried blank lines go.
+    const double blanks = m_blanksCarried * m_measure.measure(blankLine());
+    if (m_pageLines > 0.0 && first > 0.0 && m_pageLines + blanks + first > pageLines)
+        emit("@f;\r\n", 0.0, true);
+    else if (!m_held.front().pageBreak)
+        writeBlanks(m_blanksCarried);
+    m_blanksCarried = 0;
+    // What is taller than a page continues on the next, broken before a
+    // line, a table, a formula or a figure that would overrun it.
+    for (size_t i = 0; i < m_held.size(); ++i) {
+        const HeldLine& line = m_held[i];
+        if (line.breakable && !line.pageBreak && m_pageLines > 0.0) {
+            double block = line.lines;
+            for (size_t j = i + 1; j < m_held.size() && !m_held[j].breakable; ++j)
+                block += m_held[j].lines;
+            if (m_pageLines + block > pageLines)
+                emit("@f;\r\n", 0.0, true);
+        }
+        emit(line.bytes, line.lines, line.pageBreak);
+    }
+    m_held.clear();
 }
 
 void CMirelFile::WriteReportTitle(int level, std::string_view text) {

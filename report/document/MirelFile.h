@@ -5,6 +5,8 @@
 // folder are set, the file is opened, every section writes through the
 // operations below, and the file is closed before the viewer starts.
 
+#include "report/document/ViewerLineMeasure.h"
+
 #include <cstdio>
 #include <span>
 #include <string>
@@ -54,11 +56,24 @@ public:
     void WriteReportLine(std::string_view text);
     void WriteReportText(int margin, std::string_view text);
     void WriteBlankLines(int n);
-    // A page break is written with the line that follows it: breaks in a
-    // row turn one page, and a break before the first line or after the last
-    // is dropped, so no page of the document is empty (a section that writes
+    // Page breaks and blank lines are written with the line that follows
+    // them: breaks in a row turn one page, a break before the first line or
+    // after the last is dropped, and so are blank lines before a break, so
+    // no page of the document is empty or blank (a section that writes
     // nothing leaves no page behind).
     void WritePageBreaks(int n);
+    // Holds back the lines written from here on, measuring them as the
+    // viewer lays them out (ViewerLineMeasure).
+    void HoldLines();
+    // Writes the held lines. When what they put on the current page would
+    // carry it past pageLines report lines, a page break goes before them,
+    // unless the page is still empty; held lines taller than a page go on
+    // page after page, turning before a line, table, formula or figure that
+    // would overrun one.
+    void ReleaseLines(double pageLines);
+    // What the current page holds so far, in report lines, as the viewer
+    // lays it out.
+    double PageLines() const { return m_pageLines; }
     void WriteReportTitle(int level, std::string_view text);
     void WriteEquation(int margin, std::string_view formula);
     void WriteFigureLine(std::string_view fileName, int width, int margin, int leading);
@@ -112,9 +127,27 @@ private:
     int m_tableColumns = 0;
     int m_tableRows = 0;
     std::vector<CReportTableCell> m_table;
+    std::string blankLine() const;
+    void writeBlanks(int n);
+    void writeLine(std::string_view text);
+    void emit(std::string_view bytes, double lines, bool pageBreak);
+
     std::FILE* m_file = nullptr;
     bool m_breakPending = false;
-    bool m_anyLine = false;   // a line other than a break was written
+    int m_blanksPending = 0;
+    bool m_anyLine = false;   // a line other than a break or blank was written
+    ViewerLineMeasure m_measure;
+    double m_pageLines = 0.0;
+    struct HeldLine {
+        std::string bytes;   // CP932 with its line end
+        double lines;        // as the viewer lays it out
+        bool pageBreak;
+        bool breakable;      // a page may turn before it
+    };
+    bool m_holding = false;
+    std::vector<HeldLine> m_held;
+    bool m_breakableHere = true;
+    int m_blanksCarried = 0;   // pending when the hold began
 };
 
 // Appends the folder separator '/' unless the path already ends in one.

@@ -6,6 +6,7 @@
 #include "report/document/ReportOutput.h"
 
 #include "data/CheckState.h"
+#include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 
 #include <algorithm>
@@ -33,6 +34,7 @@ constexpr InputList kInputLists[kDesignCheckCount] = {
 };
 
 constexpr int kInputTitle = 1000;
+constexpr int kPileMemberInput = 1011;
 constexpr int kResultSummary = 1100;
 
 } // namespace
@@ -133,7 +135,10 @@ void ReportOutput::listInputData(int* entry, int* page) {
             if (!keep[c][i])
                 continue;
             cursor.append(list.items[i], list.items[i]);
-            ++*page; // an input item fills its page
+            // An input item fills its page; the pile member listing writes
+            // nothing for pile calculation type 1 and so takes none.
+            if (list.items[i] != kPileMemberInput || g_CalcConditions.pileCalcType != 1)
+                ++*page;
         }
     }
     doc.m_pageRange[kPageRangeInputData][1] = *page;

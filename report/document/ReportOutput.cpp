@@ -162,7 +162,12 @@ std::string ReportOutput::writeDocument(const std::string& folder, const std::st
     for (int i = 0; i < count; ++i) {
         if (m_document.m_reportItems[i].page != page)
             file.WritePageBreaks(1); // a jump of several pages is still one break
+        // The list places items by their printed heights; an item the viewer
+        // draws taller (its figures at their declared width, fractions) that
+        // would overrun the page goes on to the next.
+        file.HoldLines();
         WriteReportItem(file, i);
+        file.ReleaseLines(kLinesPerPage);
         page = m_document.m_reportItems[i].page; // item 608 may have moved it
     }
     file.CloseReportFile();

@@ -60,6 +60,7 @@ TEST_F(MirelFileTest, TextHeadingBlankAndPageBreakLines) {
             f.WriteReportTitle(2, "１．床組");
             f.WriteBlankLines(2);
             f.WriteBlankLines(0);
+            f.WriteReportLine("@Font;FontSize=1.5;Text=");
             f.WritePageBreaks(1);
             f.WritePageBreaks(-1);
             f.WriteReportLine("@Font;FontSize=1.5;Text=");
@@ -72,6 +73,7 @@ TEST_F(MirelFileTest, TextHeadingBlankAndPageBreakLines) {
                        "Section=2;Text=１．床組;",
                        "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=",
                        "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=",
+                       "@Font;FontSize=1.5;Text=",
                        "@f;",
                        "@Font;FontSize=1.5;Text=",
                    }));
@@ -79,8 +81,10 @@ TEST_F(MirelFileTest, TextHeadingBlankAndPageBreakLines) {
 
 // A page break turns the page only for a line that follows it: breaks in a
 // row (an item that wrote nothing between them), a break before the first
-// line and one after the last leave no empty page.
+// line and one after the last leave no empty page; blank lines at the foot of
+// a page are left out, so none holds only them (the last page keeps them).
 TEST_F(MirelFileTest, PageBreaksNeverLeaveAnEmptyPage) {
+    const std::string blank = "@Font;Scale=1.0;LeftMargin=0;UnderLine=0;Text=\r\n";
     struct Case {
         const char* name;
         std::function<void(CMirelFile&)> write;
@@ -100,10 +104,93 @@ TEST_F(MirelFileTest, PageBreaksNeverLeaveAnEmptyPage) {
          "a\r\n@f;\r\nb\r\n"},
         {"before the first line", [](CMirelFile& f) { f.WritePageBreaks(1), f.WriteReportLine("a"); }, "a\r\n"},
         {"after the last line", [](CMirelFile& f) { f.WriteReportLine("a"), f.WritePageBreaks(1); }, "a\r\n"},
+        {"blank lines before a break go, after it they stay",
+         [](CMirelFile& f) {
+             f.WriteReportLine("a");
+             f.WriteBlankLines(2);
+             f.WritePageBreaks(1);
+             f.WriteBlankLines(1);
+             f.WriteReportLine("b");
+             f.WriteBlankLines(1);
+         },
+         "a\r\n@f;\r\n" + blank + "b\r\n" + blank},
+        {"a page of blank lines is no page",
+         [](CMirelFile& f) {
+             f.WriteReportLine("a");
+             f.WritePageBreaks(1);
+             f.WriteBlankLines(1);
+             f.WritePageBreaks(1);
+             f.WriteReportLine("b");
+         },
+         "a\r\n@f;\r\nb\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(render(c.write), c.want);
+    }
+}
+
+// Held lines go on to the next page when they would carry the page past its
+// lines as the viewer measures them; they stay when they fit and when they
+// open a page of their own. Blank lines left over by what came before go
+// with the break. Held lines taller than a page go on page after page,
+// never breaking a table.
+TEST_F(MirelFileTest, HeldLinesThatOverrunThePageStartTheNext) {
+    const auto lines = [](CMirelFile& f, int n) {
+        for (int i = 0; i < n; ++i)
+            f.WriteReportText(0, "x");
+    };
+    struct Case {
+        const char* name;
+        int before;       // lines on the page
+        bool breakFirst;  // the held lines open with a break
+        int held;
+        bool blankBetween;
+        int tableRows;    // a table after the held lines
+        int breaks;       // in the document
+        int blanks;
+        int last;         // lines on the last page
+    };
+    const Case cases[] = {
+        {"fits", 40, false, 16, false, 0, 0, 0, 56},
+        {"overruns", 41, false, 16, false, 0, 1, 0, 16},
+        {"overruns, the blank line goes", 40, false, 16, true, 0, 1, 0, 16},
+        {"fits with its blank line", 30, false, 16, true, 0, 0, 1, 47},
+        {"opens its own page", 50, true, 16, false, 0, 1, 0, 16},
+        {"taller than a page, on an empty one", 0, false, 70, false, 0, 1, 0, 14},
+        {"taller than a page", 10, false, 60, false, 0, 2, 0, 4},
+        {"a table goes whole", 0, false, 50, false, 10, 1, 0, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double last = 0.0;
+        const std::string got = render(
+            [&](CMirelFile& f) {
+                lines(f, c.before);
+                if (c.blankBetween)
+                    f.WriteBlankLines(1);
+                if (c.breakFirst)
+                    f.WritePageBreaks(1);
+                f.HoldLines();
+                lines(f, c.held);
+                if (c.tableRows > 0) {
+                    const int widths[] = {4};
+                    f.BeginReportTable(widths, 1, c.tableRows);
+                    f.WriteReportTable(8, -1, -1, 1);
+                }
+                f.ReleaseLines(56);
+                last = f.PageLines();
+            },
+            viewerFont());
+        int breaks = 0;
+        int blanks = 0;
+        for (size_t at = got.find("@f;"); at != std::string::npos; at = got.find("@f;", at + 1))
+            ++breaks;
+        for (size_t at = got.find("Text=\r\n"); at != std::string::npos; at = got.find("Text=\r\n", at + 1))
+            ++blanks;
+        EXPECT_EQ(breaks, c.breaks);
+        EXPECT_EQ(blanks, c.blanks);
+        EXPECT_DOUBLE_EQ(last, c.last);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "report/document/PageCursor.h"
 
 #include "data/CheckState.h"
+#include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "report/document/ReportFormats.h"
 #include "report/document/ReportOutput.h"
@@ -78,6 +79,21 @@ TEST_F(PageListTest, SoilLayersAreListedOnceForEmbedmentAndPile) {
     m_report->BuildPageList();
     EXPECT_EQ(entriesOf(4), (std::vector<CodePage>{{1000, 1}, {1001, 1}, {1004, 2}, {1007, 3}, {1011, 4}}));
     EXPECT_EQ(entriesOf(5), (std::vector<CodePage>{{1000, 5}, {1007, 5}, {1011, 6}}));
+}
+
+// With pile calculation type 1 the pile member listing writes nothing: it
+// takes no page, and what follows it starts on the page it would have had.
+TEST_F(PageListTest, AnEmptyPileMemberListingTakesNoPage) {
+    unplugSectionBuilders();
+    g_CalcConditions.pileCalcType = 1;
+    m_doc->m_outputInclude[4] = 1;
+    m_doc->m_outputInclude[5] = 1;
+    m_doc->m_outputInputData = 1;
+    EXPECT_EQ(m_report->BuildPageList(), 6); // input pages 1 to 4, checks 4 and 5 on 5 and 6
+    EXPECT_EQ(entriesOf(4), (std::vector<CodePage>{{1000, 1}, {1001, 1}, {1004, 2}, {1007, 3}, {1011, 4}}));
+    EXPECT_EQ(entriesOf(5), (std::vector<CodePage>{{1000, 4}, {1007, 4}, {1011, 5}}));
+    EXPECT_EQ(m_doc->m_pageRange[kPageRangeInputData][1], 5);
+    EXPECT_EQ(m_doc->m_pageRange[4][0], 5);
 }
 
 TEST_F(PageListTest, SummaryAndTheFirstCheckShareAPageNumber) {

@@ -73,6 +73,7 @@ TEST_F(GirderSupportSectionsTest, DeadLoadPartsAndHandrailRows) {
     g_GirderSupportDeadLoads.leftApplied = 0;
     g_GirderSupportDeadLoads.rightApplied = 1;
     s.WriteGirderSupportDeadLoad(m_file, &m_work, PackHalves(0, 0), 1);
+    m_file.WriteReportText(0, "次");   // a break shows before what follows it
     const std::string text = finish("support-fixture-dead-load-parts.out");
     for (const char* part : {"　１）主桁自重", "　２）桁受け自重", "　３）手摺荷重"})
         EXPECT_EQ(occurrences(text, part), 2) << part;

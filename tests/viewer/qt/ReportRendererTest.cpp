@@ -1,0 +1,147 @@
+// The report documents as the viewer lays them out on A4: every page of both
+// examples, and of variants with every truck, crane and L-load case, ten
+// girders and every kind of arbitrary load, fits its page at full size by the
+// renderer's own measure, and no page is empty (also where a section writes
+// nothing).
+
+#include "viewer/ReportRenderer.h"
+
+#include "data/CheckState.h"
+#include "data/CommonRecords.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "tools/ReportRoad.h"
+#include "viewer/model/ReportModel.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Every live-load kind in both directions, the L loads where they apply.
+void everyLiveLoadCase() {
+    for (int check = 0; check < kLiveLoadCheckCount; ++check) {
+        SLiveLoadSetting& s = g_LiveLoadSettings[check];
+        for (int d = 0; d < kLoadingDirectionCount; ++d) {
+            for (int k = 0; k < kLiveLoadKindCount; ++k) {
+                if (check == kCheckFloorSystem && k >= LiveLoadKind::kLLoadOld)
+                    continue;
+                s.enabled[d][k] = 1;
+                s.impact[d][k] = 0.2;
+            }
+        }
+    }
+}
+
+// Ten girders over the width of the saved ones, each carrying a reaction
+// row, and one arbitrary load of every type on every beam check.
+void tenGirdersAndEveryArbitraryLoad() {
+    SShapeData& s = g_ShapeData;
+    const double first = s.girderPos[0];
+    const double last = s.girderPos[std::clamp(s.girderCount, 1, kMaxGirders) - 1];
+    s.girderCount = kMaxGirders;
+    for (int i = 0; i < kMaxGirders; ++i)
+        s.girderPos[i] = first + (last - first) * i / (kMaxGirders - 1);
+    for (int check = 0; check < kLiveLoadCheckCount; ++check) {
+        SFreeLoads& f = g_FreeLoads[check];
+        f.count = 4;
+        for (int i = 0; i < 4; ++i) {
+            f.type[i] = i;
+            f.startAcross[i] = first + 0.5 * i;
+            f.endAcross[i] = i == 0 ? f.startAcross[i] : f.startAcross[i] + 2.0;
+            f.startAlong[i] = 1.0;
+            f.endAlong[i] = i == 0 ? 1.0 : 3.0;
+            f.value1[i] = 5.0;
+            f.value2[i] = 2.0;
+            f.value3[i] = 1.0;
+            f.value4[i] = 3.0;
+            f.value5[i] = 0.5;
+        }
+    }
+}
+
+struct Variant {
+    const char* name;
+    std::function<void()> apply;
+};
+
+class ReportPagesFitTest : public testing::TestWithParam<const char*> {
+protected:
+    void TearDown() override {
+        for (int& state : g_CheckState)
+            state = 0;
+        ProjectDocument::ResetDesignData();
+    }
+
+    // The document of the batch output of everything that calculates.
+    std::string writeDocument(const Variant& variant, const QString& folder) {
+        const std::string project = std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam();
+        auto doc = std::make_unique<ProjectDocument>();
+        EXPECT_EQ(doc->LoadProjectFile(project), LoadStatus::Ok);
+        variant.apply();
+        halvane::report_tool::calculateEveryCheck([](int, const std::string&) {});
+        return halvane::report_tool::writeReport(*doc, halvane::report_tool::ReportItems{}, project,
+                                                 folder.toStdString());
+    }
+};
+
+bool isEmpty(const viewer::ReportPage& page) {
+    return std::none_of(page.lines.begin(), page.lines.end(), [](const viewer::ReportLine& line) {
+        return line.kind != viewer::LineKind::Text || line.text.find_first_not_of(' ') != std::string::npos;
+    });
+}
+
+TEST_P(ReportPagesFitTest, EveryPageFitsAtFullSize) {
+    const Variant variants[] = {
+        {"as saved", [] {}},
+        {"every truck, crane and L-load case", everyLiveLoadCase},
+        {"ten girders, every arbitrary load", tenGirdersAndEveryArbitraryLoad},
+        // The pile member listing then writes nothing and must leave no page.
+        {"pile calculation type 1", [] { g_CalcConditions.pileCalcType = 1; }},
+        {"all of these",
+         [] {
+             everyLiveLoadCase();
+             tenGirdersAndEveryArbitraryLoad();
+         }},
+    };
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(v.name);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const std::string path = writeDocument(v, folder.path());
+        ASSERT_FALSE(path.empty());
+        viewer::PagedDocument document;
+        ASSERT_EQ(viewer::LoadReportDocument(path, document), viewer::DocumentStatus::Ok);
+        ReportRenderer renderer(document, folder.path().toStdString());
+        EXPECT_GT(renderer.pageCount(), 20);
+        int shrunk = 0;
+        int empty = 0;
+        for (int i = 0; i < renderer.pageCount(); ++i) {
+            const double scale = renderer.pageScale(i);
+            if (scale < 1.0 && shrunk++ < 5)
+                ADD_FAILURE() << "page " << i + 1 << " is drawn at " << scale;
+            if (isEmpty(document.page(i)) && empty++ < 5)
+                ADD_FAILURE() << "page " << i + 1 << " is empty";
+        }
+        EXPECT_EQ(shrunk, 0) << "pages shrunk";
+        EXPECT_EQ(empty, 0) << "empty pages";
+        ProjectDocument::ResetDesignData();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ReportPagesFitTest, testing::Values("jetty-si.pzs", "deck-conventional.pzm"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name(info.param);
+                             name.erase(name.find('.'));
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+} // namespace
