@@ -10,7 +10,7 @@
 #include <vector>
 
 class PrintItemTable;
-class ReportOutput;
+class ReportPageList;
 class SharedPrintSections;
 
 struct PrintHeightFinding {
@@ -32,5 +32,5 @@ const char* KeptPrintHeightException(int code);
 
 // One finding per entry that has a print function; entries without one are
 // skipped.
-std::vector<PrintHeightFinding> CheckPrintedHeights(ReportOutput& report, const PrintItemTable& table,
+std::vector<PrintHeightFinding> CheckPrintedHeights(ReportPageList& report, const PrintItemTable& table,
                                                     const SharedPrintSections& shared);

@@ -205,7 +205,7 @@ bool ReportOutput::SetSectionWriter(std::string_view writerName, SectionWriter w
 void ReportOutput::WriteReportItem(CMirelFile& file, int entry) {
     if (entry < 0 || entry >= kMaxReportItems)
         return;
-    SReportItem& item = m_document.m_reportItems[entry];
+    SReportItem& item = document().m_reportItems[entry];
     g_CurrentCheck = item.check;
 
     const int index = routeIndex(item.itemCode);

@@ -13,7 +13,7 @@
 #include "data/UnitSystem.h"
 #include "platform/Text.h"
 #include "report/document/MirelFile.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
 #include "report/figures/ShapeFigures.h"
 #include "report/sections/BeamCheckShared.h"

@@ -12,11 +12,11 @@
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
 #include "engine/superstructure/NumericUtils.h"
-#include "print/sections/CheckedMemberCaption.h"
+#include "content/CheckedMemberCaption.h"
 #include "report/document/MirelFile.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
-#include "report/sections/BearingChoices.h"
+#include "content/sections/BearingChoices.h"
 
 #include <algorithm>
 #include <cassert>

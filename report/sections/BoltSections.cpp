@@ -8,7 +8,7 @@
 #include "data/UnitFormat.h"
 #include "engine/CheckOutcome.h"
 #include "report/document/MirelFile.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "data/UnitSystem.h"
 #include "engine/CheckOutcome.h"
 #include "report/document/MirelFile.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
 
 #include <algorithm>
@@ -54,15 +54,6 @@ std::string forceLine(double value) { return CMirelFile::FormatReportValue(Repor
 bool hasNoSolution(const SPileBearingResult& r) { return r.status == kPileResultNoSolution; }
 
 } // namespace
-
-const char* BearingVerdictText(int check, int member) {
-    if (!isPileCheck(check) || member < 0 || member >= kMaxCheckMembers)
-        return "OUT";
-    const SPileBearingResult& r = g_PileBearingResults[check - kCheckEmbedment][member];
-    if (hasNoSolution(r))
-        return "OUT";
-    return IsBearingWithinLimit(r.allowableCapacity, conditionsOf(check).verticalLoad) != 0 ? "OK" : "OUT";
-}
 
 void EmbedmentSections::WriteEmbedmentTitle(CMirelFile& file, int* work, int, int) const {
     m_shared.WriteCheckTitle(file, work);

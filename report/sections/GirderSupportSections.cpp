@@ -12,7 +12,7 @@
 #include "data/UnitFormat.h"
 #include "platform/Text.h"
 #include "report/document/MirelFile.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
 #include "report/figures/DeadReactionFigures.h"
 #include "report/sections/BeamCheckShared.h"

@@ -8,7 +8,7 @@
 #include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
 #include "report/document/MirelFile.h"
-#include "report/document/PageCursor.h"
+#include "content/pages/PageCursor.h"
 #include "report/document/ReportOutput.h"
 #include "report/sections/InputListingLines.h"
 

@@ -11,7 +11,7 @@
 #include "data/UnitFormat.h"
 #include "platform/Text.h"
 #include "report/document/MirelFile.h"
-#include "report/document/PageCursor.h"
+#include "content/pages/PageCursor.h"
 #include "report/sections/InputListingLines.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
 #include "report/document/MirelFile.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
 #include "report/figures/PileReactionFigures.h"
 #include "report/sections/BeamCheckShared.h"

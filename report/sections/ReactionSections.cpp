@@ -8,14 +8,14 @@
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
-#include "print/sections/counts/LineCounters.h"
+#include "content/counts/LineCounters.h"
 #include "report/document/MirelFile.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
 #include "report/figures/PileReactionFigures.h"
 #include "report/figures/ReactionFigures.h"
 #include "report/sections/BeamCheckShared.h"
-#include "report/sections/ReactionCaseView.h"
+#include "content/sections/ReactionCaseView.h"
 
 #include <algorithm>
 #include <array>

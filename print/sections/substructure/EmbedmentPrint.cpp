@@ -5,13 +5,13 @@
 #include "print/sections/substructure/PileCheckPrint.h"
 #include "print/sections/substructure/SubstructurePrintParts.h"
 
+#include "content/ReportFormats.h"
+#include "content/sections/BearingVerdict.h"
 #include "data/DesignQueries.h"
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
 #include "print/sections/SharedPrintSections.h"
-#include "report/document/ReportFormats.h"
-#include "report/sections/EmbedmentSections.h"
 
 #include <string>
 #include <vector>

@@ -10,9 +10,9 @@
 #include "print/figures/FigureSetup.h"
 #include "print/figures/ReactionFigures.h"
 #include "print/sections/SharedPrintSections.h"
-#include "print/sections/counts/LineCounters.h"
-#include "print/sections/counts/RecordResultCounts.h"
-#include "report/sections/ReactionCaseView.h"
+#include "content/counts/LineCounters.h"
+#include "content/counts/RecordResultCounts.h"
+#include "content/sections/ReactionCaseView.h"
 
 #include <algorithm>
 #include <array>

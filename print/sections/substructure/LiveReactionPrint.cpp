@@ -16,7 +16,7 @@
 #include "print/figures/ReactionFigures.h"
 #include "print/sections/SharedPrintSections.h"
 #include "print/sections/superstructure/LiveLoadPrint.h"
-#include "report/sections/ReactionCaseView.h"
+#include "content/sections/ReactionCaseView.h"
 
 #include <algorithm>
 #include <array>

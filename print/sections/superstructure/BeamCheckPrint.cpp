@@ -20,7 +20,7 @@
 #include "print/sections/SharedPrintSections.h"
 #include "print/sections/superstructure/BeamPrintShared.h"
 #include "print/sections/superstructure/LoadListTablesPrint.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 
 #include <algorithm>
 #include <array>

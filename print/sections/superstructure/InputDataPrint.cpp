@@ -4,6 +4,9 @@
 
 #include "print/sections/superstructure/InputDataPrint.h"
 
+#include "content/pages/PageCursor.h"
+#include "content/sections/InputListingTexts.h"
+#include "content/sections/SharedContent.h"
 #include "data/CheckRecords.h"
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
@@ -14,9 +17,6 @@
 #include "platform/Text.h"
 #include "print/sections/SharedPrintSections.h"
 #include "print/sections/superstructure/InputDataLines.h"
-#include "report/document/PageCursor.h"
-#include "report/sections/InputListingTexts.h"
-#include "report/sections/SharedSections.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -15,7 +15,7 @@
 #include "print/sections/SharedPrintSections.h"
 #include "print/sections/superstructure/InputDataLines.h"
 #include "print/sections/superstructure/LoadListTablesPrint.h"
-#include "report/sections/InputListingTexts.h"
+#include "content/sections/InputListingTexts.h"
 
 #include <algorithm>
 #include <cstdio>

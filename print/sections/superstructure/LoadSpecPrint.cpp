@@ -1,5 +1,6 @@
 #include "print/sections/superstructure/LoadSpecPrint.h"
 
+#include "content/sections/LoadSpecRows.h"
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
 #include "data/DesignQueries.h"
@@ -10,7 +11,6 @@
 #include "print/figures/LiveLoadFigures.h"
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
-#include "report/sections/LiveLoadSpecSections.h"
 
 #include <algorithm>
 #include <initializer_list>

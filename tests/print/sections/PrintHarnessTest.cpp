@@ -1,12 +1,12 @@
 #include "print/sections/PrintHarness.h"
 
+#include "content/pages/PageCursor.h"
+#include "content/pages/ReportPageList.h"
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
-#include "report/document/PageCursor.h"
-#include "report/document/ReportOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 
 namespace {
 
-void twoItems(ReportOutput& report, const int*, int* entry, int* page, int check) {
+void twoItems(ReportPageList& report, const int*, int* entry, int* page, int check) {
     PageCursor cursor(report, entry, page, check);
     cursor.place(3, true);
     cursor.append(100, 100, 7);
@@ -58,7 +58,7 @@ protected:
     void TearDown() override { ProjectDocument::ResetDesignData(); }
 
     std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
-    ReportOutput report{*doc};
+    ReportPageList report{*doc};
     SharedPrintSections shared{*doc};
     PrintItemTable table;
 };

@@ -37,7 +37,7 @@ struct ScriptedEntry {
 };
 std::vector<ScriptedEntry> s_script;
 
-void scriptedBuilder(ReportOutput& report, const int*, int* entry, int* page, int check) {
+void scriptedBuilder(ReportPageList& report, const int*, int* entry, int* page, int check) {
     for (const ScriptedEntry& e : s_script) {
         *page = e.page;
         report.document().SetReportItem(*entry, 0, e.page, e.code, check, e.words[0], e.words[1], e.words[2],
