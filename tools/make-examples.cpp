@@ -60,8 +60,11 @@ void setSoil(const Soil* layers, int count, double e0PerN) {
     }
 }
 
-void setPile(int check, const SMemberSection& m, double embedment) {
-    SPileMember& p = g_PileMembers[check - 4][0];
+// The pile record of a member of check 4 or 5 from its section: width D and
+// B, the tip area and perimeter of the rectangle they enclose (an H pile
+// plugged at its tip), and the embedment length.
+void setPile(int check, int member, const SMemberSection& m, double embedment) {
+    SPileMember& p = g_PileMembers[check - 4][member];
     p.pileWidth = m.H;
     p.pileWidthOther = m.B;
     p.tipArea = m.H * m.B;
@@ -222,8 +225,8 @@ bool makeJetty(ProjectDocument& doc) {
     setSoil(soil, 4, 2800.0);
     g_SoilLayers.smallNFriction = 0;
 
-    setPile(kCheckEmbedment, pile, 12.0);
-    setPile(kCheckPile, pile, 12.0);
+    setPile(kCheckEmbedment, 0, pile, 12.0);
+    setPile(kCheckPile, 0, pile, 12.0);
     g_EmbedmentConditions.verticalLoad = 620.0;
     g_PileConditions.verticalLoad = 620.0;
     g_PileConditions.horizontalLoad = 45.0;
@@ -398,8 +401,9 @@ bool makeDeck(ProjectDocument& doc) {
     g_SoilLayers.tipN1 = 30.0;
     g_SoilLayers.tipN2 = 18.0;
 
-    setPile(kCheckEmbedment, pile, 9.0);
-    setPile(kCheckPile, pile, 9.0);
+    setPile(kCheckEmbedment, 0, pile, 9.0);
+    setPile(kCheckPile, 0, pile, 9.0);
+    setPile(kCheckPile, 1, support, 9.0);
     g_PileMembers[1][0].directAllowableBearing = 60.0;
     g_EmbedmentConditions.verticalLoad = 45.0;
     g_PileConditions.verticalLoad = 45.0;
