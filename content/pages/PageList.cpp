@@ -5,12 +5,14 @@
 
 #include "content/ReportFormats.h"
 #include "content/counts/RecordResultCounts.h"
+#include "content/items/ReportItems.h"
 #include "content/pages/PageBuilders.h"
 #include "content/pages/PageCursor.h"
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
 
 #include <algorithm>
+#include <cassert>
 
 int g_CommonInputListed = 0;
 
@@ -35,7 +37,7 @@ constexpr InputList kInputLists[kDesignCheckCount] = {
 };
 
 constexpr int kInputTitle = 1000;
-constexpr int kResultSummary = 1100;
+constexpr int kResultSummary = ReportItemCode(ReportItem::ResultSummary);
 
 // The line counters of a list read the result records themselves; it holds
 // no state, so every list shares it.
@@ -75,6 +77,7 @@ void PageCursor::advancePage() {
 }
 
 void PageCursor::append(int kind, int itemCode, int word1, int word2, int word3, int word4, int word5) {
+    assert(ReportItemIndex(itemCode) >= 0 && "the page list holds catalogued items only");
     if (*m_entry < kMaxReportItems) {
         m_document.SetReportItem(*m_entry, kind, *m_page, itemCode, m_check, word1, word2, word3, word4, word5);
         if (m_report != nullptr)

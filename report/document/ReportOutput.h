@@ -5,11 +5,13 @@
 // owns one and forwards to it.
 //
 // Section writers come with the report sections of each design check; they
-// are plugged in by name. A code without a writer writes nothing.
+// are bound to their items (content/items/ReportItems.h). A code without a
+// writer writes nothing.
 
+#include "content/items/ReportItems.h"
 #include "content/pages/ReportPageList.h"
 
-#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,15 +27,7 @@ class ReportOutput;
 using SectionWriter = void (*)(ReportOutput& report, CMirelFile& file, int indent, int valueColumn,
                                int textColumn, int* work, const int* words);
 
-// One row of the dispatcher's table: item code, writer name, word count.
-struct SectionRoute {
-    int code;
-    const char* writer;
-    int words;
-};
-// Every item code the dispatcher knows, ascending; nullptr when unknown.
-const SectionRoute* FindSectionRoute(int code);
-int SectionRouteCount();
+using SectionWriterBinding = ItemBinding<SectionWriter>;
 
 // The document's name in the report folder: the project file's name with
 // ".out" for its extension, else the title + ".out", else "QM7MIREL.OUT".
@@ -57,9 +51,12 @@ public:
     // writer of its item code.
     void WriteReportItem(CMirelFile& file, int entry);
 
-    // Plugs in the writer of every code routed to that writer name; false
-    // for an unknown name.
-    bool SetSectionWriter(std::string_view writerName, SectionWriter writer);
+    void BindSectionWriters(std::span<const SectionWriterBinding> bindings);
+    // For writers made at run time; false for a code without an item.
+    bool BindSectionWriter(int code, SectionWriter writer);
+    bool BindSectionWriter(ReportItem item, SectionWriter writer) { return m_writers.Bind(item, writer); }
+    // nullptr for an unknown code or an item without a writer.
+    SectionWriter WriterOf(int code) const { return m_writers.Of(code); }
     // Where the viewer's folder tree lies; empty: the program folder.
     void SetCommonFilesFolder(std::string folder) { m_commonFilesFolder = std::move(folder); }
 
@@ -67,6 +64,6 @@ private:
     void prepareReport();
     std::string writeDocument(const std::string& folder, const std::string& pathName, const std::string& title);
 
-    std::array<SectionWriter, 160> m_writers{};
+    ItemBindings<SectionWriter> m_writers;
     std::string m_commonFilesFolder;
 };

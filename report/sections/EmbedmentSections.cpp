@@ -177,22 +177,15 @@ void writeNothing(ReportOutput&, CMirelFile&, int, int, int, int*, const int*) {
 
 void RegisterEmbedmentSections(ReportOutput& report) {
     using E = EmbedmentSections;
-    struct Entry {
-        const char* name;
-        SectionWriter writer;
-    };
-    const Entry entries[] = {
-        {"WriteEmbedmentTitle", dispatch<&E::WriteEmbedmentTitle>},
-        {"WriteEmbedmentConditions", dispatch<&E::WriteEmbedmentConditions>},
-        {"WriteEmbedmentMembers", dispatch<&E::WriteEmbedmentMembers>},
+    const SectionWriterBinding entries[] = {
+        {ReportItem::EmbedmentTitle, dispatch<&E::WriteEmbedmentTitle>},
+        {ReportItem::EmbedmentConditions, dispatch<&E::WriteEmbedmentConditions>},
+        {ReportItem::EmbedmentMembers, dispatch<&E::WriteEmbedmentMembers>},
         // The page list puts the per-member bearing calculations here.
-        {"WriteBearingCalcPlaceholder", writeNothing},
-        {"WriteRequiredEmbedment", dispatch<&E::WriteRequiredEmbedment>},
+        {ReportItem::BearingCalcPlaceholder, writeNothing},
+        {ReportItem::RequiredEmbedment, dispatch<&E::WriteRequiredEmbedment>},
         // The pile chapter passes every argument on.
-        {"WritePileRequiredEmbedment", dispatch<&E::WriteRequiredEmbedment>},
+        {ReportItem::PileRequiredEmbedment, dispatch<&E::WriteRequiredEmbedment>},
     };
-    for (const Entry& e : entries) {
-        [[maybe_unused]] const bool known = report.SetSectionWriter(e.name, e.writer);
-        assert(known && "every embedment item has a route in the dispatcher");
-    }
+    report.BindSectionWriters(entries);
 }

@@ -490,22 +490,15 @@ void dispatch(ReportOutput&, CMirelFile& file, int, int, int, int*, const int* w
 
 void RegisterLiveLoadSpecSections(ReportOutput& report) {
     using S = LiveLoadSpecSections;
-    struct Entry {
-        const char* name;
-        SectionWriter writer;
+    const SectionWriterBinding entries[] = {
+        {ReportItem::TLoadSpec, dispatch<&S::WriteTLoadSpec>},
+        {ReportItem::TLoadSpecAB, dispatch<&S::WriteTLoadSpecAB>},
+        {ReportItem::LLoadSpec, dispatch<&S::WriteLLoadSpec>},
+        {ReportItem::LLoadSpecAB, dispatch<&S::WriteLLoadSpecAB>},
+        {ReportItem::CrawlerCraneSpec, dispatch<&S::WriteCrawlerCraneSpec>},
+        {ReportItem::TruckCraneRunSpec, dispatch<&S::WriteTruckCraneRunSpec>},
+        {ReportItem::TruckCraneWheelSpec, dispatch<&S::WriteTruckCraneWheelSpec>},
+        {ReportItem::TruckCraneWorkSpec, dispatch<&S::WriteTruckCraneWorkSpec>},
     };
-    const Entry entries[] = {
-        {"WriteTLoadSpec", dispatch<&S::WriteTLoadSpec>},
-        {"WriteTLoadSpecAB", dispatch<&S::WriteTLoadSpecAB>},
-        {"WriteLLoadSpec", dispatch<&S::WriteLLoadSpec>},
-        {"WriteLLoadSpecAB", dispatch<&S::WriteLLoadSpecAB>},
-        {"WriteCrawlerCraneSpec", dispatch<&S::WriteCrawlerCraneSpec>},
-        {"WriteTruckCraneRunSpec", dispatch<&S::WriteTruckCraneRunSpec>},
-        {"WriteTruckCraneWheelSpec", dispatch<&S::WriteTruckCraneWheelSpec>},
-        {"WriteTruckCraneWorkSpec", dispatch<&S::WriteTruckCraneWorkSpec>},
-    };
-    for (const Entry& e : entries) {
-        [[maybe_unused]] const bool known = report.SetSectionWriter(e.name, e.writer);
-        assert(known && "every live-load specification has a route in the dispatcher");
-    }
+    report.BindSectionWriters(entries);
 }

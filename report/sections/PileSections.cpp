@@ -382,25 +382,18 @@ void writeNothing(ReportOutput&, CMirelFile&, int, int, int, int*, const int*) {
 
 void RegisterPileSections(ReportOutput& report) {
     using P = PileSections;
-    struct Entry {
-        const char* name;
-        SectionWriter writer;
-    };
-    const Entry entries[] = {
-        {"WritePileTitle", dispatch<&P::WritePileTitle>},
-        {"WritePileConditions", dispatch<&P::WritePileConditions>},
-        {"WritePileMembers", dispatch<&P::WritePileMembers>},
-        {"WritePileAllowableStress", dispatch<&P::WritePileAllowableStress>},
+    const SectionWriterBinding entries[] = {
+        {ReportItem::PileTitle, dispatch<&P::WritePileTitle>},
+        {ReportItem::PileConditions, dispatch<&P::WritePileConditions>},
+        {ReportItem::PileMembers, dispatch<&P::WritePileMembers>},
+        {ReportItem::PileAllowableStress, dispatch<&P::WritePileAllowableStress>},
         // The page list puts the per-member bearing calculations here.
-        {"WritePileBearingCalcPlaceholder", writeNothing},
+        {ReportItem::PileBearingCalcPlaceholder, writeNothing},
         // Both forward every argument unchanged.
-        {"WritePileSubgradeReaction", dispatch<&P::WriteSubgradeReaction>},
-        {"WritePileTipForcesItem", dispatch<&P::WritePileTipForces>},
-        {"WritePileHeadMoment", dispatch<&P::WritePileHeadMoment>},
-        {"WritePileStressCheck", dispatch<&P::WritePileStressCheck>},
+        {ReportItem::PileSubgradeReaction, dispatch<&P::WriteSubgradeReaction>},
+        {ReportItem::PileTipForces, dispatch<&P::WritePileTipForces>},
+        {ReportItem::PileHeadMoment, dispatch<&P::WritePileHeadMoment>},
+        {ReportItem::PileStressCheck, dispatch<&P::WritePileStressCheck>},
     };
-    for (const Entry& e : entries) {
-        [[maybe_unused]] const bool known = report.SetSectionWriter(e.name, e.writer);
-        assert(known && "every pile item has a route in the dispatcher");
-    }
+    report.BindSectionWriters(entries);
 }

@@ -179,22 +179,22 @@ void PrintRequiredEmbedment(PrintItemContext& c, const int* words) {
 
 void RegisterEmbedmentPrint(PrintItemTable& table) {
     const PrintItemBinding entries[] = {
-        {"PrintEmbedmentTitle", PrintEmbedmentTitle},
-        {"PrintEmbedmentConditions", PrintEmbedmentConditions},
-        {"PrintEmbedmentMembers", PrintEmbedmentMembers},
-        {"PrintSoilLayerTable", PrintSoilLayerTable},
-        {"PrintUltimateBearingFormula", PrintUltimateBearingFormula},
-        {"PrintBearingCalcPlaceholder", PrintBearingCalcPlaceholder},
-        {"PrintRequiredEmbedment", PrintRequiredEmbedment},
-        {"PrintUltimateBearingCalc", PrintUltimateBearingCalc},
-        {"PrintPileTitle", PrintPileTitle},
-        {"PrintPileConditions", PrintPileConditions},
-        {"PrintPileMembers", PrintPileMembers},
-        {"PrintPileAllowableStress", PrintPileAllowableStress},
-        {"PrintPileSoilLayerTable", PrintPileSoilLayerTable},
-        {"PrintPileUltimateBearingFormula", PrintPileUltimateBearingFormula},
-        {"PrintPileBearingCalcPlaceholder", PrintPileBearingCalcPlaceholder},
-        {"PrintPileRequiredEmbedment", PrintPileRequiredEmbedment},
+        {ReportItem::EmbedmentTitle, PrintEmbedmentTitle},
+        {ReportItem::EmbedmentConditions, PrintEmbedmentConditions},
+        {ReportItem::EmbedmentMembers, PrintEmbedmentMembers},
+        {ReportItem::SoilLayerTable, PrintSoilLayerTable},
+        {ReportItem::UltimateBearingFormula, PrintUltimateBearingFormula},
+        {ReportItem::BearingCalcPlaceholder, PrintBearingCalcPlaceholder},
+        {ReportItem::RequiredEmbedment, PrintRequiredEmbedment},
+        {ReportItem::UltimateBearingCalc, PrintUltimateBearingCalc},
+        {ReportItem::PileTitle, PrintPileTitle},
+        {ReportItem::PileConditions, PrintPileConditions},
+        {ReportItem::PileMembers, PrintPileMembers},
+        {ReportItem::PileAllowableStress, PrintPileAllowableStress},
+        {ReportItem::PileSoilLayerTable, PrintPileSoilLayerTable},
+        {ReportItem::PileUltimateBearingFormula, PrintPileUltimateBearingFormula},
+        {ReportItem::PileBearingCalcPlaceholder, PrintPileBearingCalcPlaceholder},
+        {ReportItem::PileRequiredEmbedment, PrintPileRequiredEmbedment},
     };
     table.SetPrintFunctions(entries);
 }

@@ -327,12 +327,12 @@ void PrintFreeReactionNthGirder(PrintItemContext& c, const int* words) {
 
 void RegisterFreeReactionPrint(PrintItemTable& table) {
     static constexpr PrintItemBinding kEntries[] = {
-        {"PrintFreeReactionInfluence", PrintFreeReactionInfluence},
+        {ReportItem::FreeReactionInfluence, PrintFreeReactionInfluence},
         // The page list keeps its place before the N-th girders; it prints nothing.
-        {"PrintFreeNthGirderPlaceholder", PrintFreeNthGirderPlaceholder},
-        {"PrintFreeReactionTable", PrintFreeReactionTable},
-        {"PrintPileMaxReactionFree", PrintPileMaxReactionFree},
-        {"PrintFreeReactionNthGirder", PrintFreeReactionNthGirder},
+        {ReportItem::FreeNthGirderPlaceholder, PrintFreeNthGirderPlaceholder},
+        {ReportItem::FreeReactionTable, PrintFreeReactionTable},
+        {ReportItem::PileMaxReactionFree, PrintPileMaxReactionFree},
+        {ReportItem::FreeReactionNthGirder, PrintFreeReactionNthGirder},
     };
     table.SetPrintFunctions(kEntries);
 }

@@ -237,6 +237,6 @@ void PrintPileTipForces(PrintItemContext& c, const int* words) {
 }
 
 void RegisterPilePrintFormulas(PrintItemTable& table) {
-    [[maybe_unused]] const bool subgrade = table.SetPrintFunction("PrintPileSubgradeReaction", PrintPileSubgradeReaction);
-    [[maybe_unused]] const bool tip = table.SetPrintFunction("PrintPileTipForces", PrintPileTipForces);
+    [[maybe_unused]] const bool subgrade = table.SetPrintFunction(ReportItem::PileSubgradeReaction, PrintPileSubgradeReaction);
+    [[maybe_unused]] const bool tip = table.SetPrintFunction(ReportItem::PileTipForces, PrintPileTipForces);
 }

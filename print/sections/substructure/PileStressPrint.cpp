@@ -302,6 +302,6 @@ void PrintPileStressCheck(PrintItemContext& c, const int* words) {
 }
 
 void RegisterPileResultPrint(PrintItemTable& table) {
-    [[maybe_unused]] const bool moment = table.SetPrintFunction("PrintPileHeadMoment", PrintPileHeadMoment);
-    [[maybe_unused]] const bool stress = table.SetPrintFunction("PrintPileStressCheck", PrintPileStressCheck);
+    [[maybe_unused]] const bool moment = table.SetPrintFunction(ReportItem::PileHeadMoment, PrintPileHeadMoment);
+    [[maybe_unused]] const bool stress = table.SetPrintFunction(ReportItem::PileStressCheck, PrintPileStressCheck);
 }

@@ -351,10 +351,10 @@ void FreeLoadPrint::PrintMainGirderFreeMomentShear(PrintItemContext& c, const in
 
 void RegisterFreeLoadPrint(PrintItemTable& table) {
     [[maybe_unused]] bool known =
-        table.SetPrintFunction("PrintFloorFreeLoadMomentShear", FreeLoadPrint::PrintFloorFreeLoadMomentShear);
+        table.SetPrintFunction(ReportItem::FloorFreeLoadMomentShear, FreeLoadPrint::PrintFloorFreeLoadMomentShear);
     assert(known);
-    known = table.SetPrintFunction("PrintMainGirderFreeReaction", FreeLoadPrint::PrintMainGirderFreeReaction);
+    known = table.SetPrintFunction(ReportItem::MainGirderFreeReaction, FreeLoadPrint::PrintMainGirderFreeReaction);
     assert(known);
-    known = table.SetPrintFunction("PrintMainGirderFreeMomentShear", FreeLoadPrint::PrintMainGirderFreeMomentShear);
+    known = table.SetPrintFunction(ReportItem::MainGirderFreeMomentShear, FreeLoadPrint::PrintMainGirderFreeMomentShear);
     assert(known);
 }

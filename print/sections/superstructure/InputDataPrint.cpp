@@ -443,18 +443,18 @@ void PrintInputSoilLayers(PrintItemContext& c, const int*) {
 
 void RegisterInputDataPrint(PrintItemTable& table) {
     static constexpr PrintItemBinding kEntries[] = {
-        {"PrintInputTitle", PrintInputTitle},
-        {"PrintInputShape", PrintInputShape},
-        {"PrintInputLiveLoads", PrintInputLiveLoads},
-        {"PrintInputCraneLoads", PrintInputCraneLoads},
-        {"PrintInputSoilLayers", PrintInputSoilLayers},
-        {"PrintInputLoadSettings", PrintInputLoadSettings},
-        {"PrintInputCheckedMember", PrintInputCheckedMember},
-        {"PrintInputCalcConditions", PrintInputCalcConditions},
-        {"PrintInputBraceConditions", PrintInputBraceConditions},
-        {"PrintInputBoltMember", PrintInputBoltMember},
-        {"PrintInputFreeLoads", PrintInputFreeLoads},
-        {"PrintInputPileMember", PrintInputPileMember},
+        {ReportItem::InputTitle, PrintInputTitle},
+        {ReportItem::InputShape, PrintInputShape},
+        {ReportItem::InputLiveLoads, PrintInputLiveLoads},
+        {ReportItem::InputCraneLoads, PrintInputCraneLoads},
+        {ReportItem::InputSoilLayers, PrintInputSoilLayers},
+        {ReportItem::InputLoadSettings, PrintInputLoadSettings},
+        {ReportItem::InputCheckedMember, PrintInputCheckedMember},
+        {ReportItem::InputCalcConditions, PrintInputCalcConditions},
+        {ReportItem::InputBraceConditions, PrintInputBraceConditions},
+        {ReportItem::InputBoltMember, PrintInputBoltMember},
+        {ReportItem::InputFreeLoads, PrintInputFreeLoads},
+        {ReportItem::InputPileMember, PrintInputPileMember},
     };
     table.SetPrintFunctions(kEntries);
 }

@@ -607,8 +607,8 @@ void LiveMomentShearPrint::PrintGirderLLoadP2Block(PrintItemContext& c, int memb
 
 void RegisterLiveMomentShearPrint(PrintItemTable& table) {
     using L = LiveMomentShearPrint;
-    [[maybe_unused]] bool known = table.SetPrintFunction("PrintLiveMomentShear", L::PrintLiveMomentShear);
+    [[maybe_unused]] bool known = table.SetPrintFunction(ReportItem::LiveMomentShear, L::PrintLiveMomentShear);
     assert(known);
-    known = table.SetPrintFunction("PrintMainGirderLiveMomentShear", L::PrintMainGirderLiveMomentShear);
+    known = table.SetPrintFunction(ReportItem::MainGirderLiveMomentShear, L::PrintMainGirderLiveMomentShear);
     assert(known);
 }

@@ -674,6 +674,6 @@ void MainGirderLiveReactionPrint::PrintMainGirderLiveReaction(PrintItemContext& 
 }
 
 void RegisterMainGirderLiveReactionPrint(PrintItemTable& table) {
-    [[maybe_unused]] const bool known = table.SetPrintFunction("PrintMainGirderLiveReaction", reactionItem);
+    [[maybe_unused]] const bool known = table.SetPrintFunction(ReportItem::MainGirderLiveReaction, reactionItem);
     assert(known && "item 22 has a route");
 }

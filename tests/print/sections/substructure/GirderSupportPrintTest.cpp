@@ -238,7 +238,7 @@ TEST(SubstructurePrintRouting, RepeatedSectionsTakeTheFunctionOfTheItemTheyRepea
     EXPECT_EQ(table.FunctionOf(201), nullptr);   // nothing for item 101 yet
 
     const PrintItemFunction shape = [](PrintItemContext&, const int*) {};
-    ASSERT_TRUE(table.SetPrintFunction("PrintStructureShape", shape));
+    ASSERT_TRUE(table.SetPrintFunction(ReportItem::StructureShape, shape));
     RegisterSubstructurePrintItems(table);
     EXPECT_EQ(table.FunctionOf(201), shape);
     EXPECT_EQ(table.FunctionOf(301), shape);
