@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -27,29 +28,31 @@ void emptyReportFolder() {
     std::filesystem::create_directories(reportFolder(), ignored);
 }
 
-void requireFigure(const std::string& name) {
+void requireFigure(std::string_view name) {
     if (name.empty())
         return;
     // A figure with nothing to draw is not written, though the document
     // names it; the viewer shows its name in an empty frame.
     viewer::DxfFigure figure;
-    const viewer::DxfStatus status = viewer::LoadDxfFigure(reportFolder() + name, figure);
+    const viewer::DxfStatus status = viewer::LoadDxfFigure(reportFolder() + std::string(name), figure);
     if (status == viewer::DxfStatus::Ok || status == viewer::DxfStatus::Missing)
         return;
     // The viewer cannot read a figure the report wrote.
-    std::fprintf(stderr, "figure %s: status %d\n", name.c_str(), static_cast<int>(status));
+    std::fprintf(stderr, "figure %.*s: status %d\n", static_cast<int>(name.size()), name.data(),
+                 static_cast<int>(status));
     std::abort();
 }
 
 void readBack(const std::string& path) {
-    viewer::ReportDocument document;
+    viewer::PagedDocument document;
     if (viewer::LoadReportDocument(path, document) != viewer::DocumentStatus::Ok)
         std::abort();
-    for (const viewer::ReportPage& page : document.pages) {
+    for (int p = 0; p < document.pageCount(); ++p) {
+        const viewer::ReportPage page = document.page(p);
         for (const viewer::ReportLine& line : page.lines) {
             requireFigure(line.figure);
             for (const viewer::TableCell& cell : line.table.cells)
-                requireFigure(cell.figure);
+                requireFigure(cell.figure());
         }
     }
 }

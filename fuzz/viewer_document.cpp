@@ -9,8 +9,9 @@
 
 namespace {
 
-void parseTexts(const viewer::ReportDocument& document) {
-    for (const viewer::ReportPage& page : document.pages) {
+void parseTexts(const viewer::PagedDocument& document) {
+    for (int p = 0; p < document.pageCount(); ++p) {
+        const viewer::ReportPage page = document.page(p);
         for (const viewer::ReportLine& line : page.lines) {
             if (line.kind != viewer::LineKind::Table) {
                 const bool formula = line.kind == viewer::LineKind::Equation;
@@ -42,10 +43,10 @@ void parseTexts(const viewer::ReportDocument& document) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = fuzz::ScratchFolder() + "input.out";
     fuzz::PutFile(path, fuzz::AsText(data, size));
-    viewer::ReportDocument document;
+    viewer::PagedDocument document;
     if (viewer::LoadReportDocument(path, document) != viewer::DocumentStatus::Ok)
         return 0;
-    if (document.pages.empty())
+    if (document.pageCount() < 1)
         std::abort();   // the viewer shows at least one page
     parseTexts(document);
     return 0;

@@ -54,6 +54,17 @@ namespace {
 constexpr unsigned kSoilNames = 64320;
 constexpr int kSand = 0;
 
+// "(a＋b)", built by appending: gcc 12 warns falsely (-Wrestrict) on a
+// literal added in front of a temporary string.
+std::string parenthesisedSum(const std::string& a, const std::string& b) {
+    std::string out = "(";
+    out += a;
+    out += "＋";
+    out += b;
+    out += ")";
+    return out;
+}
+
 // Print mark-up to the viewer's: "N_c`･A_c" becomes "N@_{c}･A@_{c}",
 // "m^2" becomes "m@^{2}". A script runs to "`", the next marker or the end.
 std::string toMarkup(const char* text, Markup markup) {
@@ -108,7 +119,7 @@ std::string BearingFormulaNumbers(const SPileBearingResult& result, const SPileM
     auto n = [si](double x) { return plain(si ? "%.2lf" : "%.3lf", x); };
     auto sums = [&] {
         if (mask == 0x11)
-            return "(" + n(sumA) + "＋" + n(sumB) + ")";
+            return parenthesisedSum(n(sumA), n(sumB));
         return mask == 0x10 ? n(sumA) : n(sumB);
     };
     // The tip row and its soil layer share the last index.
@@ -148,7 +159,7 @@ std::string BearingFormulaNumbers(const SPileBearingResult& result, const SPileM
     case 4:
         f = si ? plain("＝ 10×%.0lf×%d×%.6lf＋%.3lf×", coef[0], N, Ap, U)
                : plain("＝ %.0lf×%d×%.6lf＋%.3lf×", coef[0], N, Ap, U);
-        f += "(" + n(sumA) + "＋" + n(sumB) + ")";
+        f += parenthesisedSum(n(sumA), n(sumB));
         break;
     case 5:
         f = si ? plain("＝ 10×%.0lf×%d×%.6lf＋", coef[0], N, Ap) : plain("＝ %.0lf×%d×%.6lf＋", coef[0], N, Ap);

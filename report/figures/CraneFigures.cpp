@@ -148,11 +148,14 @@ FigureStatus DrawCrawlerSection(std::string& result, std::string_view folder, st
     d.SetDxfExtents(0, 0, 750, 550);
 
     const SCrawlerLoadCase& lc = g_CrawlerLoadCases[liveLoadCheck()];
-    std::string labels[2] = {"q", "q"};
+    // Two tracks of one load, or q1 and q2 apart; "(z)" where the loads are
+    // per unit length across the track.
+    const bool perWidth = c == 1 || c == 3;
+    const char* labels[2] = {perWidth ? "q(z)" : "q", perWidth ? "q(z)" : "q"};
     int reach[2] = {100, 100};
     if (c >= 2) {
-        labels[0] = "q1";
-        labels[1] = "q2";
+        labels[0] = perWidth ? "q1(z)" : "q1";
+        labels[1] = perWidth ? "q2(z)" : "q2";
         const double q1 = c == 2 ? lc[6] : lc[12];
         const double q2 = c == 2 ? lc[7] : lc[13];
         const int order = CompareTol(q1, q2);
@@ -160,10 +163,6 @@ FigureStatus DrawCrawlerSection(std::string& result, std::string_view folder, st
             reach[1] = 150;
         else if (order < 0)
             reach[0] = 150;
-    }
-    if (c == 1 || c == 3) {
-        labels[0] += "(z)";
-        labels[1] += "(z)";
     }
 
     constexpr int kBase = 200;

@@ -73,7 +73,8 @@ void stressLine(PrintItemContext& c, const char* symbol, const char* numerator, 
 void eulerLine(PrintItemContext& c, const char* symbol, const char* radius, double value) {
     symbolHalfLine(c, symbol);
     int x = c.page.GetColumnX(kFormulaColumn);
-    const std::string suffix = " " + stressText(value);
+    std::string suffix = " ";
+    suffix += stressText(value);
     const CPrintPage::Rect bar = c.page.PrintFraction(c.dc, &x, c.y, "＝ ", si() ? "1200000" : "12000000", "",
                                                       suffix.c_str(), 1, 0, 0, 0);
     x = (bar.left + bar.right) / 2 - c.dc.GetTextExtent("　　").cx / 2;

@@ -124,7 +124,8 @@ void printTotal(PrintItemContext& c, const Entry& e, const double* parts, double
         symbols += "`)･a";
         values += ")･" + CPrintPage::FormatPrintValue("%.3lf", *share);
     }
-    const std::string unit = " " + (moment ? UnitLabelMoment(0) : UnitLabelForce(0));
+    std::string unit = " ";
+    unit += moment ? UnitLabelMoment(0) : UnitLabelForce(0);
     int x = c.x16;
     c.page.PrintMarkupText(c.dc, &x, c.y, symbols.c_str(), 1, 1, 0);
     if (set >= 2) {
