@@ -1,5 +1,6 @@
 #include "print/figures/BeamFigure.h"
 
+#include "content/figures/InfluenceOrdinate.h"
 #include "data/CommonRecords.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
@@ -7,7 +8,6 @@
 #include "engine/superstructure/NumericUtils.h"
 #include "print/figures/FigureValueText.h"
 #include "print/render/PrintPage.h"
-#include "report/figures/ReactionInfluence.h"
 
 #include <algorithm>
 #include <array>

@@ -13,7 +13,7 @@
 // 500-503 and 600-603 the main girder for the reaction figures.
 
 #include "platform/draw/Device.h"
-#include "report/figures/BeamLoadProfile.h"
+#include "content/figures/BeamLoadProfile.h"
 
 class CPrintPage;
 

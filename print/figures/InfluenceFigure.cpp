@@ -4,11 +4,11 @@
 
 #include "print/figures/BeamFigure.h"
 
+#include "content/figures/InfluenceOrdinate.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "engine/superstructure/NumericUtils.h"
 #include "print/render/PrintPage.h"
-#include "report/figures/ReactionInfluence.h"
 
 #include <algorithm>
 #include <array>

@@ -1,15 +1,15 @@
 #include "print/sections/PrintHarness.h"
 
+#include "content/pages/ReportPageList.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
-#include "data/ResultRecords.h"
 #include "data/ProjectDocument.h"
+#include "data/ResultRecords.h"
 #include "platform/draw/RecordingDevice.h"
 #include "print/render/PrintFontSet.h"
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
-#include "report/document/ReportOutput.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -97,7 +97,7 @@ const char* KeptPrintHeightException(int code) {
     return nullptr;
 }
 
-std::vector<PrintHeightFinding> CheckPrintedHeights(ReportOutput& report, const PrintItemTable& table,
+std::vector<PrintHeightFinding> CheckPrintedHeights(ReportPageList& report, const PrintItemTable& table,
                                                     const SharedPrintSections& shared,
                                                     const PrintedEntryVisitor& visit) {
     std::vector<PrintHeightFinding> findings;

@@ -12,7 +12,7 @@
 
 class CPrintFontSet;
 class PrintItemTable;
-class ReportOutput;
+class ReportPageList;
 class SharedPrintSections;
 namespace halvane::draw {
 class RecordingDevice;
@@ -42,6 +42,6 @@ using PrintedEntryVisitor =
 
 // One finding per entry that has a print function; entries without one are
 // skipped. visit, when given, sees every drawn entry.
-std::vector<PrintHeightFinding> CheckPrintedHeights(ReportOutput& report, const PrintItemTable& table,
+std::vector<PrintHeightFinding> CheckPrintedHeights(ReportPageList& report, const PrintItemTable& table,
                                                     const SharedPrintSections& shared,
                                                     const PrintedEntryVisitor& visit = {});

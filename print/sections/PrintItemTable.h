@@ -1,13 +1,12 @@
 #pragma once
-// The printed report's routing: every item code with the name of its print
-// function and the number of parameter words it takes. The print functions
-// come with the printed sections of each design check and are plugged in by
-// name; a code without a function, or one not listed, prints nothing.
+// The printed report's routing: the print function bound to each report
+// item (content/items/ReportItems.h). The print functions come with the
+// printed sections of each design check; a code without a function, or one
+// no item has, prints nothing.
 
-#include <array>
-#include <cassert>
-#include <cstddef>
-#include <string_view>
+#include "content/items/ReportItems.h"
+
+#include <span>
 
 class CPrintPage;
 class ProjectDocument;
@@ -33,43 +32,20 @@ struct PrintItemContext {
 // words holds the entry's five words; those past the code's word count are 0.
 using PrintItemFunction = void (*)(PrintItemContext& context, const int* words);
 
-// A print function under the name the routes call it by.
-struct PrintItemBinding {
-    const char* name;
-    PrintItemFunction function;
-};
-
-struct PrintItemRoute {
-    int code;
-    const char* function;
-    int words;
-};
-
-// Every routed code, ascending; nullptr for a code printing nothing here
-// (1100 and any unknown code).
-const PrintItemRoute* FindPrintItemRoute(int code);
-int PrintItemRouteCount();
-const PrintItemRoute& PrintItemRouteAt(int index);
+using PrintItemBinding = ItemBinding<PrintItemFunction>;
 
 class PrintItemTable {
 public:
-    // Plugs the function into every code routed to that name; false for an
-    // unknown name.
-    bool SetPrintFunction(std::string_view name, PrintItemFunction function);
-    // Plugs in each binding; every name must have a route.
-    template <size_t N>
-    void SetPrintFunctions(const PrintItemBinding (&bindings)[N]) {
-        for (const PrintItemBinding& b : bindings) {
-            [[maybe_unused]] const bool known = SetPrintFunction(b.name, b.function);
-            assert(known && "every print function has a route");
-        }
-    }
-    PrintItemFunction FunctionOf(int code) const;
-    // Calls the code's function with its words; false when the code prints
-    // nothing (unknown code or no function yet).
+    void SetPrintFunctions(std::span<const PrintItemBinding> bindings) { m_functions.Bind(bindings); }
+    bool SetPrintFunction(ReportItem item, PrintItemFunction function) { return m_functions.Bind(item, function); }
+    // For functions made at run time; false for a code without an item.
+    bool SetPrintFunction(int code, PrintItemFunction function) { return m_functions.Bind(code, function); }
+    PrintItemFunction FunctionOf(int code) const { return m_functions.Of(code); }
+    PrintItemFunction FunctionOf(ReportItem item) const { return m_functions.Of(item); }
+    // Calls the code's function with the words its item reads; false when
+    // the code prints nothing (unknown code or no function yet).
     bool Dispatch(PrintItemContext& context, int code, const int* words) const;
 
 private:
-    static constexpr int kCapacity = 192;
-    std::array<PrintItemFunction, kCapacity> m_functions{};
+    ItemBindings<PrintItemFunction> m_functions;
 };

@@ -1,6 +1,6 @@
 #include "print/sections/SharedPrintSections.h"
 
-#include "print/sections/CheckedMemberCaption.h"
+#include "content/CheckedMemberCaption.h"
 
 #include "data/CheckRecords.h"
 #include "data/CheckState.h"
@@ -12,7 +12,7 @@
 #include "platform/RecordText.h"
 #include "platform/Text.h"
 #include "print/render/PrintPage.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 
 #include <algorithm>
 #include <array>

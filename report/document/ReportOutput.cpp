@@ -6,24 +6,22 @@
 #include "data/ProjectDocument.h"
 #include "platform/Messages.h"
 #include "platform/Process.h"
-#include "print/sections/counts/RecordResultCounts.h"
 #include "report/document/MirelFile.h"
-#include "report/document/PageBuilders.h"
 #include "report/document/ViewerLauncher.h"
 #include "report/sections/BeamCheckSections.h"
+#include "report/sections/BearingSections.h"
+#include "report/sections/BoltSections.h"
+#include "report/sections/BracingSections.h"
+#include "report/sections/EmbedmentSections.h"
+#include "report/sections/FreeLoadSections.h"
+#include "report/sections/GirderSupportSections.h"
+#include "report/sections/InputListing.h"
 #include "report/sections/LiveLoadSections.h"
 #include "report/sections/LiveLoadSpecSections.h"
-#include "report/sections/InputListing.h"
-#include "report/sections/SummaryTable.h"
-#include "report/sections/BearingSections.h"
-#include "report/sections/EmbedmentSections.h"
-#include "report/sections/GirderSupportSections.h"
 #include "report/sections/PileReactionSections.h"
 #include "report/sections/PileSections.h"
-#include "report/sections/BracingSections.h"
-#include "report/sections/BoltSections.h"
-#include "report/sections/FreeLoadSections.h"
 #include "report/sections/ReactionSections.h"
+#include "report/sections/SummaryTable.h"
 
 #include <algorithm>
 
@@ -47,10 +45,6 @@ CReportFont makeFont(const char* face) {
 }
 
 void showStop(const std::string& text) { halvane::ShowMessage(text); }
-
-// The line counters of a report read the result records themselves; it holds
-// no state, so every report shares it.
-const RecordResultCounts kRecordResults;
 
 } // namespace
 
@@ -78,8 +72,7 @@ std::string ReportFileName(const std::string& pathName, const std::string& title
     return kDefaultDocumentName;
 }
 
-ReportOutput::ReportOutput(ProjectDocument& document)
-    : m_document(document), m_counters(&document, &kRecordResults) {
+ReportOutput::ReportOutput(ProjectDocument& document) : ReportPageList(document) {
     RegisterInputListing(*this);
     RegisterSummaryTable(*this);
     RegisterBeamCheckSections(*this);
@@ -87,7 +80,6 @@ ReportOutput::ReportOutput(ProjectDocument& document)
     RegisterGirderSupportSections(*this);
     RegisterPileReactionSections(*this);
     RegisterLiveLoadSpecSections(*this);
-    RegisterPageBuilders(*this);
     RegisterEmbedmentSections(*this);
     RegisterBearingSections(*this);
     RegisterPileSections(*this);
@@ -135,7 +127,7 @@ void ReportOutput::prepareReport() {
     for (int c = 0; c < kDesignCheckCount; ++c) {
         if (g_CheckState[c] == 0)
             continue;
-        SOutputItemSelection& selection = m_document.m_itemSelection[c];
+        SOutputItemSelection& selection = document().m_itemSelection[c];
         selection.drawFrame = 1;
         selection.sectionNumbers = 1;
         selection.subsectionNumbers = 1;
@@ -157,10 +149,10 @@ std::string ReportOutput::writeDocument(const std::string& folder, const std::st
     if (documentPath.empty())
         return {};   // nothing is written into a document that is not open
 
-    const int count = std::min(m_reportItemCount, kMaxReportItems);
+    const int count = std::min(reportItemCount(), kMaxReportItems);
     int page = 1;
     for (int i = 0; i < count; ++i) {
-        if (m_document.m_reportItems[i].page != page)
+        if (document().m_reportItems[i].page != page)
             file.WritePageBreaks(1); // a jump of several pages is still one break
         // The list places items by their printed heights; an item the viewer
         // draws taller (its figures at their declared width, fractions) that
@@ -168,7 +160,7 @@ std::string ReportOutput::writeDocument(const std::string& folder, const std::st
         file.HoldLines();
         WriteReportItem(file, i);
         file.ReleaseLines(kLinesPerPage);
-        page = m_document.m_reportItems[i].page; // item 608 may have moved it
+        page = document().m_reportItems[i].page; // item 608 may have moved it
     }
     file.CloseReportFile();
 

@@ -16,7 +16,7 @@
 // intensity the loads are not drawn (their scale would be infinite), the
 // rest of the figure is.
 
-#include "report/figures/BeamLoadProfile.h"
+#include "content/figures/BeamLoadProfile.h"
 
 class CDxfDrawing;
 

@@ -7,7 +7,8 @@
 // Geometry: the base line lies 100 below the beam line; an ordinate of 1.0 is
 // drawn 150 below the base line, negative ordinates above it.
 
-#include "report/figures/BeamLoadProfile.h"
+#include "content/figures/BeamLoadProfile.h"
+#include "content/figures/InfluenceOrdinate.h"
 
 class CDxfDrawing;
 
@@ -17,12 +18,6 @@ struct BeamLine {
     int y;
     int right;
 };
-
-// The ordinate of a straight influence line that is 0 at zero and 1 at unit.
-// A position on the far side of zero gives a negative ordinate; one beyond
-// unit gives 1 with clamp 1, the line carried on with clamp 0. A zero span
-// gives 0.
-double InfluenceOrdinate(double zero, double unit, double position, int clamp);
 
 // Simple spans (beam model codes below 500): one span with its peak on the
 // left support for selector 0 and on the right one otherwise, or two spans

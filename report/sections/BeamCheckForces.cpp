@@ -11,55 +11,14 @@
 #include "data/ResultRecords.h"
 #include "engine/CheckOutcome.h"
 #include "engine/superstructure/NumericUtils.h"
-#include "print/sections/counts/LineCounters.h"
+#include "content/counts/LineCounters.h"
 #include "report/sections/BeamCheckShared.h"
-#include "report/sections/MarkupForms.h"
+#include "content/sections/MarkupForms.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
-
-namespace beam_check {
-
-MemberEnvelope envelopeOf(int check, int effect, int member) {
-    MemberEnvelope e{};
-    if (effect < 0 || effect > 1 || member < 0 || member >= kMaxCheckMembers)
-        return e;
-    // The three records keep the same seven doubles in the same order.
-    static_assert(sizeof(MemberEnvelope) == sizeof(SFloorMemberEnvelope));
-    static_assert(sizeof(MemberEnvelope) == sizeof(SGirderEnvelope));
-    static_assert(sizeof(MemberEnvelope) == sizeof(SGirderSupportEnvelope));
-    switch (check) {
-    case 0: std::memcpy(&e, &g_FloorResults[effect].memberEnvelope[member], sizeof e); break;
-    case 1: std::memcpy(&e, &g_GirderResults.effect[effect].envelope[member], sizeof e); break;
-    case 2: std::memcpy(&e, &g_GirderSupportResults.effect[effect].members[member], sizeof e); break;
-    default: break;
-    }
-    return e;
-}
-
-DeflectionLoad deflectionLoadOf(int check, int member) {
-    if (member < 0 || member >= kMaxCheckMembers)
-        return {};
-    switch (check) {
-    case 0: {
-        const SFloorEffectResults& b = g_FloorResults[0];
-        return {b.singleWheelFlag[member] != 0, b.singleWheelLoad[member], b.memberEnvelope[member].live};
-    }
-    case 1: {
-        const SGirderEffectBlock& b = g_GirderResults.effect[0];
-        return {b.deflectionByPointLoad[member] != 0, b.deflectionPointLoad[member], b.deflectionMoment[member]};
-    }
-    case 2: {
-        const SGirderSupportEffectResults& b = g_GirderSupportResults.effect[0];
-        return {b.singleLoadFlags[member] != 0, b.singleLoads[member], b.liveMoment};
-    }
-    default: return {};
-    }
-}
-
-} // namespace beam_check
 
 using namespace beam_check;
 
@@ -169,65 +128,6 @@ void BeamCheckSections::WriteStressCheck(CMirelFile& file, int* work, int, int w
     legend(file, "τ@_{a  } ", "：許容せん断応力度" + UnitLabelStress(1));
     trailingBlank(file, word2);
 }
-
-namespace beam_check {
-
-StressTable StressTableOf(int check, int effect, bool printMarkup) {
-    StressTable t;
-    const bool shear = effect != 0;
-    t.reinforced = ReinforcedDeckPlateFloor(check);
-    const int count = memberCount(check);
-    for (int m = 0; m < count; ++m) {
-        const MemberEnvelope e = envelopeOf(check, shear ? 1 : 0, m);
-        const SMemberSection& member = g_CheckMembers[check][m];
-        const double stress = shear ? e.shearStress : e.bendingStress;
-        const double allowable = g_CheckAllowables[check].allowable[m][shear ? 1 : 0];
-        t.cells.push_back(shear ? FormatKgfForceValue(e.maximum, 0) : FormatKgfMmMomentValue(e.maximum, 0));
-        t.cells.push_back(shear ? FormatSectionAreaValue(member.webArea, 0)
-                                : FormatSectionModulusValue(member.sectionModulus * 0.001, 0));
-        if (t.reinforced) {
-            const SDeckReinforcement& r = g_DeckReinforcement;
-            t.cells.push_back(shear ? FormatSectionAreaValue(r.webArea, 0)
-                                    : FormatSectionModulusValue(r.sectionModulus * 1000.0 * 0.001, 0));
-        }
-        t.cells.push_back(FormatStressValue(stress, 0));
-        t.cells.push_back(FormatStressValue(allowable, 0));
-        // The check state's own rule, so that the verdict and the tree's
-        // icon never disagree.
-        t.cells.push_back(IsStressWithinLimit(stress, allowable) != 0 ? "OK" : "OUT");
-    }
-    const std::string stressUnit = UnitLabelStress(0);
-    if (!t.reinforced) {
-        if (shear)
-            t.headers = {"せん断力", "断面積", "応力度", "許容応力度", "判定", "S@_{max}", "A@_{w}", "τ", "τ@_{a}", "",
-                         UnitLabelScaledForce(0), UnitLabelSectionArea(0), stressUnit, stressUnit, ""};
-        else
-            t.headers = {"曲げﾓｰﾒﾝﾄ", "断面係数", "応力度", "許容応力度", "判定", "M@_{max}", "Z", "σ", "σ@_{a}", "",
-                         UnitLabelScaledMoment(0), UnitLabelSectionModulus(0), stressUnit, stressUnit, ""};
-        t.columns = 5;
-        t.layout = 0;
-    } else {
-        if (shear)
-            t.headers = {"せん断力", "覆工板断面積", "補強桁断面積", "応力度", "許容応力度", "判定",
-                         "S@_{max}", "A@_{w}", "A@_{wh}", "τ", "τ@_{a}", "",
-                         UnitLabelScaledForce(0), UnitLabelSectionArea(0), UnitLabelSectionArea(0), stressUnit,
-                         stressUnit, ""};
-        else
-            t.headers = {"曲げﾓｰﾒﾝﾄ", "覆工板断面係数", "補強桁断面係数", "応力度", "許容応力度", "判定",
-                         "M@_{max}", "Z", "Z@_{h}", "σ", "σ@_{a}", "",
-                         UnitLabelScaledMoment(0), UnitLabelSectionModulus(0), UnitLabelSectionModulus(0), stressUnit,
-                         stressUnit, ""};
-        t.columns = 6;
-        t.layout = 22;
-    }
-    if (printMarkup) {
-        for (std::string& h : t.headers)
-            h = PrintMarkupOf(h);
-    }
-    return t;
-}
-
-} // namespace beam_check
 
 void BeamCheckSections::WriteStressTable(CMirelFile& file, int margin, int* work, int effect) const {
     const int check = g_CurrentCheck;

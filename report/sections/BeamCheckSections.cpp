@@ -14,12 +14,12 @@
 #include "platform/RecordText.h"
 #include "platform/Text.h"
 #include "report/document/MirelFile.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
 #include "report/figures/ShapeFigures.h"
 #include "report/sections/BeamCheckShared.h"
-#include "report/sections/FreeLoadGrid.h"
-#include "report/sections/LiveLoadCaseTable.h"
+#include "content/sections/FreeLoadGrid.h"
+#include "content/sections/LiveLoadCaseTable.h"
 #include "report/sections/InputListing.h"
 
 #include <algorithm>
@@ -368,43 +368,42 @@ void writeNothing(ReportOutput&, CMirelFile&, int, int, int, int*, const int*) {
 
 void RegisterBeamCheckSections(ReportOutput& report) {
     using B = BeamCheckSections;
-    struct Entry {
-        const char* name;
-        SectionWriter writer;
-    };
-    const Entry entries[] = {
-        {"WriteBeamCheckTitle", dispatch<&B::WriteBeamCheckTitle>},
-        {"WriteStructureShape", dispatch<&B::WriteStructureShape>},
-        {"WriteMemberProperties", dispatch<&B::WriteMemberProperties>},
-        {"WriteAllowableStress", dispatch<&B::WriteAllowableStress>},
-        {"WriteLoadHeading", dispatch<&B::WriteLoadHeading>},
-        {"WriteDeadLoad", dispatch<&B::WriteDeadLoad>},
-        {"WriteLiveLoadList", dispatch<&B::WriteLiveLoadList>},
-        {"WriteFreeLoadTable", dispatch<&B::WriteFreeLoadTable>},
-        {"WriteCalcConditions", dispatch<&B::WriteCalcConditions>},
-        {"WriteMomentShearHeading", dispatch<&B::WriteMomentShearHeading>},
-        {"WriteDeadLoadMomentShear", dispatch<&B::WriteDeadLoadMomentShear>},
-        {"WriteLiveForcesPlaceholder", writeNothing},
-        {"WriteFreeForcesPlaceholder", writeNothing},
-        {"WriteLiveSummaryPlaceholder", writeNothing},
-        {"WriteMaxMomentShear", dispatch<&B::WriteMaxMomentShear>},
-        {"WriteStressCheck", dispatch<&B::WriteStressCheck>},
-        {"WriteDeflection", dispatch<&B::WriteDeflection>},
+    const SectionWriterBinding entries[] = {
+        {ReportItem::BeamCheckTitle, dispatch<&B::WriteBeamCheckTitle>},
+        {ReportItem::StructureShape, dispatch<&B::WriteStructureShape>},
+        {ReportItem::MemberProperties, dispatch<&B::WriteMemberProperties>},
+        {ReportItem::AllowableStress, dispatch<&B::WriteAllowableStress>},
+        {ReportItem::LoadHeading, dispatch<&B::WriteLoadHeading>},
+        {ReportItem::DeadLoad, dispatch<&B::WriteDeadLoad>},
+        {ReportItem::LiveLoadList, dispatch<&B::WriteLiveLoadList>},
+        {ReportItem::FreeLoadTable, dispatch<&B::WriteFreeLoadTable>},
+        {ReportItem::CalcConditions, dispatch<&B::WriteCalcConditions>},
+        {ReportItem::MomentShearHeading, dispatch<&B::WriteMomentShearHeading>},
+        {ReportItem::MomentShearHeadingSecond, dispatch<&B::WriteMomentShearHeading>},
+        {ReportItem::DeadLoadMomentShear, dispatch<&B::WriteDeadLoadMomentShear>},
+        {ReportItem::DeadLoadMomentShearSecond, dispatch<&B::WriteDeadLoadMomentShear>},
+        {ReportItem::LiveForcesPlaceholder, writeNothing},
+        {ReportItem::LiveForcesPlaceholderSecond, writeNothing},
+        {ReportItem::FreeForcesPlaceholder, writeNothing},
+        {ReportItem::FreeForcesPlaceholderSecond, writeNothing},
+        {ReportItem::LiveSummaryPlaceholder, writeNothing},
+        {ReportItem::LiveSummaryPlaceholderSecond, writeNothing},
+        {ReportItem::MaxMomentShear, dispatch<&B::WriteMaxMomentShear>},
+        {ReportItem::MaxMomentShearSecond, dispatch<&B::WriteMaxMomentShear>},
+        {ReportItem::StressCheck, dispatch<&B::WriteStressCheck>},
+        {ReportItem::Deflection, dispatch<&B::WriteDeflection>},
         // The girder support and the intermediate piles pass every argument on.
-        {"WriteGirderSupportShape", dispatch<&B::WriteStructureShape>},
-        {"WriteGirderSupportMembers", dispatch<&B::WriteMemberProperties>},
-        {"WriteGirderSupportAllowableStress", dispatch<&B::WriteAllowableStress>},
-        {"WriteGirderSupportLiveLoadList", dispatch<&B::WriteLiveLoadList>},
-        {"WriteGirderSupportFreeLoadTable", dispatch<&B::WriteFreeLoadTable>},
-        {"WriteGirderSupportCalcConditions", dispatch<&B::WriteCalcConditions>},
-        {"WriteGirderSupportStressCheck", dispatch<&B::WriteStressCheck>},
-        {"WritePileReactionShape", dispatch<&B::WriteStructureShape>},
-        {"WritePileReactionLiveLoadList", dispatch<&B::WriteLiveLoadList>},
-        {"WritePileReactionFreeLoadTable", dispatch<&B::WriteFreeLoadTable>},
-        {"WritePileReactionCalcConditions", dispatch<&B::WriteCalcConditions>},
+        {ReportItem::GirderSupportShape, dispatch<&B::WriteStructureShape>},
+        {ReportItem::GirderSupportMembers, dispatch<&B::WriteMemberProperties>},
+        {ReportItem::GirderSupportAllowableStress, dispatch<&B::WriteAllowableStress>},
+        {ReportItem::GirderSupportLiveLoadList, dispatch<&B::WriteLiveLoadList>},
+        {ReportItem::GirderSupportFreeLoadTable, dispatch<&B::WriteFreeLoadTable>},
+        {ReportItem::GirderSupportCalcConditions, dispatch<&B::WriteCalcConditions>},
+        {ReportItem::GirderSupportStressCheck, dispatch<&B::WriteStressCheck>},
+        {ReportItem::PileReactionShape, dispatch<&B::WriteStructureShape>},
+        {ReportItem::PileReactionLiveLoadList, dispatch<&B::WriteLiveLoadList>},
+        {ReportItem::PileReactionFreeLoadTable, dispatch<&B::WriteFreeLoadTable>},
+        {ReportItem::PileReactionCalcConditions, dispatch<&B::WriteCalcConditions>},
     };
-    for (const Entry& e : entries) {
-        [[maybe_unused]] const bool known = report.SetSectionWriter(e.name, e.writer);
-        assert(known && "every beam-check item has a route in the dispatcher");
-    }
+    report.BindSectionWriters(entries);
 }

@@ -12,11 +12,11 @@
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
 #include "engine/superstructure/NumericUtils.h"
-#include "print/sections/CheckedMemberCaption.h"
+#include "content/CheckedMemberCaption.h"
 #include "report/document/MirelFile.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
-#include "report/sections/BearingChoices.h"
+#include "content/sections/BearingChoices.h"
 
 #include <algorithm>
 #include <cassert>
@@ -198,20 +198,13 @@ void dispatch(ReportOutput& report, CMirelFile& file, int, int, int, int* work, 
 
 void RegisterBearingSections(ReportOutput& report) {
     using B = BearingSections;
-    struct Entry {
-        const char* name;
-        SectionWriter writer;
-    };
-    const Entry entries[] = {
-        {"WriteSoilLayerTable", dispatch<&B::WriteSoilLayerTable>},
-        {"WriteUltimateBearingFormula", dispatch<&B::WriteUltimateBearingFormula>},
-        {"WriteUltimateBearingCalc", dispatch<&B::WriteUltimateBearingCalc>},
+    const SectionWriterBinding entries[] = {
+        {ReportItem::SoilLayerTable, dispatch<&B::WriteSoilLayerTable>},
+        {ReportItem::UltimateBearingFormula, dispatch<&B::WriteUltimateBearingFormula>},
+        {ReportItem::UltimateBearingCalc, dispatch<&B::WriteUltimateBearingCalc>},
         // The pile chapter passes every argument on.
-        {"WritePileSoilLayerTable", dispatch<&B::WriteSoilLayerTable>},
-        {"WritePileUltimateBearingFormula", dispatch<&B::WriteUltimateBearingFormula>},
+        {ReportItem::PileSoilLayerTable, dispatch<&B::WriteSoilLayerTable>},
+        {ReportItem::PileUltimateBearingFormula, dispatch<&B::WriteUltimateBearingFormula>},
     };
-    for (const Entry& e : entries) {
-        [[maybe_unused]] const bool known = report.SetSectionWriter(e.name, e.writer);
-        assert(known && "every bearing item has a route in the dispatcher");
-    }
+    report.BindSectionWriters(entries);
 }

@@ -5,7 +5,7 @@
 
 #include "report/sections/BearingSections.h"
 
-#include "report/sections/BearingChoices.h"
+#include "content/sections/BearingChoices.h"
 
 #include "data/CheckState.h"
 #include "data/DesignQueries.h"

@@ -8,7 +8,7 @@
 #include "data/UnitFormat.h"
 #include "engine/CheckOutcome.h"
 #include "report/document/MirelFile.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
 
 #include <algorithm>
@@ -134,17 +134,10 @@ void dispatch(ReportOutput& report, CMirelFile& file, int, int, int, int* work, 
 
 void RegisterBoltSections(ReportOutput& report) {
     using B = BoltSections;
-    struct Entry {
-        const char* name;
-        SectionWriter writer;
+    const SectionWriterBinding entries[] = {
+        {ReportItem::BoltTitle, dispatch<&B::WriteBoltTitle>},
+        {ReportItem::BoltBearingStress, dispatch<&B::WriteBoltBearingStress>},
+        {ReportItem::BoltShearStress, dispatch<&B::WriteBoltShearStress>},
     };
-    const Entry entries[] = {
-        {"WriteBoltTitle", dispatch<&B::WriteBoltTitle>},
-        {"WriteBoltBearingStress", dispatch<&B::WriteBoltBearingStress>},
-        {"WriteBoltShearStress", dispatch<&B::WriteBoltShearStress>},
-    };
-    for (const Entry& e : entries) {
-        [[maybe_unused]] const bool known = report.SetSectionWriter(e.name, e.writer);
-        assert(known && "every bolt item has a route in the dispatcher");
-    }
+    report.BindSectionWriters(entries);
 }

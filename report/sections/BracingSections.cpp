@@ -9,7 +9,7 @@
 #include "data/UnitFormat.h"
 #include "engine/CheckOutcome.h"
 #include "report/document/MirelFile.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
 
 #include <algorithm>
@@ -260,20 +260,13 @@ void dispatch(ReportOutput& report, CMirelFile& file, int, int, int, int* work, 
 
 void RegisterBracingSections(ReportOutput& report) {
     using B = BracingSections;
-    struct Entry {
-        const char* name;
-        SectionWriter writer;
+    const SectionWriterBinding entries[] = {
+        {ReportItem::BraceTitle, dispatch<&B::WriteBraceTitle>},
+        {ReportItem::BraceMemberSpecs, dispatch<&B::WriteBraceMemberSpecs>},
+        {ReportItem::BraceAllowableStress, dispatch<&B::WriteBraceAllowableStress>},
+        {ReportItem::BraceForce, dispatch<&B::WriteBraceForce>},
+        {ReportItem::BraceAxialStress, dispatch<&B::WriteBraceAxialStress>},
+        {ReportItem::BraceSlenderness, dispatch<&B::WriteBraceSlenderness>},
     };
-    const Entry entries[] = {
-        {"WriteBraceTitle", dispatch<&B::WriteBraceTitle>},
-        {"WriteBraceMemberSpecs", dispatch<&B::WriteBraceMemberSpecs>},
-        {"WriteBraceAllowableStress", dispatch<&B::WriteBraceAllowableStress>},
-        {"WriteBraceForce", dispatch<&B::WriteBraceForce>},
-        {"WriteBraceAxialStress", dispatch<&B::WriteBraceAxialStress>},
-        {"WriteBraceSlenderness", dispatch<&B::WriteBraceSlenderness>},
-    };
-    for (const Entry& e : entries) {
-        [[maybe_unused]] const bool known = report.SetSectionWriter(e.name, e.writer);
-        assert(known && "every bracing item has a route in the dispatcher");
-    }
+    report.BindSectionWriters(entries);
 }

@@ -11,7 +11,7 @@
 #include "data/UnitSystem.h"
 #include "engine/CheckOutcome.h"
 #include "report/document/MirelFile.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
 
 #include <algorithm>
@@ -54,15 +54,6 @@ std::string forceLine(double value) { return CMirelFile::FormatReportValue(Repor
 bool hasNoSolution(const SPileBearingResult& r) { return r.status == kPileResultNoSolution; }
 
 } // namespace
-
-const char* BearingVerdictText(int check, int member) {
-    if (!isPileCheck(check) || member < 0 || member >= kMaxCheckMembers)
-        return "OUT";
-    const SPileBearingResult& r = g_PileBearingResults[check - kCheckEmbedment][member];
-    if (hasNoSolution(r))
-        return "OUT";
-    return IsBearingWithinLimit(r.allowableCapacity, conditionsOf(check).verticalLoad) != 0 ? "OK" : "OUT";
-}
 
 void EmbedmentSections::WriteEmbedmentTitle(CMirelFile& file, int* work, int, int) const {
     m_shared.WriteCheckTitle(file, work);
@@ -186,22 +177,15 @@ void writeNothing(ReportOutput&, CMirelFile&, int, int, int, int*, const int*) {
 
 void RegisterEmbedmentSections(ReportOutput& report) {
     using E = EmbedmentSections;
-    struct Entry {
-        const char* name;
-        SectionWriter writer;
-    };
-    const Entry entries[] = {
-        {"WriteEmbedmentTitle", dispatch<&E::WriteEmbedmentTitle>},
-        {"WriteEmbedmentConditions", dispatch<&E::WriteEmbedmentConditions>},
-        {"WriteEmbedmentMembers", dispatch<&E::WriteEmbedmentMembers>},
+    const SectionWriterBinding entries[] = {
+        {ReportItem::EmbedmentTitle, dispatch<&E::WriteEmbedmentTitle>},
+        {ReportItem::EmbedmentConditions, dispatch<&E::WriteEmbedmentConditions>},
+        {ReportItem::EmbedmentMembers, dispatch<&E::WriteEmbedmentMembers>},
         // The page list puts the per-member bearing calculations here.
-        {"WriteBearingCalcPlaceholder", writeNothing},
-        {"WriteRequiredEmbedment", dispatch<&E::WriteRequiredEmbedment>},
+        {ReportItem::BearingCalcPlaceholder, writeNothing},
+        {ReportItem::RequiredEmbedment, dispatch<&E::WriteRequiredEmbedment>},
         // The pile chapter passes every argument on.
-        {"WritePileRequiredEmbedment", dispatch<&E::WriteRequiredEmbedment>},
+        {ReportItem::PileRequiredEmbedment, dispatch<&E::WriteRequiredEmbedment>},
     };
-    for (const Entry& e : entries) {
-        [[maybe_unused]] const bool known = report.SetSectionWriter(e.name, e.writer);
-        assert(known && "every embedment item has a route in the dispatcher");
-    }
+    report.BindSectionWriters(entries);
 }

@@ -8,6 +8,7 @@
 // the item's check. Word 1: section number low, subsection number high;
 // word 2: trailing-blank flag low.
 
+#include "content/sections/BearingVerdict.h"
 #include "report/sections/SharedSections.h"
 
 class CMirelFile;
@@ -33,10 +34,6 @@ public:
 private:
     SharedSections m_shared;
 };
-
-// The verdict cell of a bearing check: "OK" or "OUT", and "OUT" for a
-// result without solution, as the check state counts it.
-const char* BearingVerdictText(int check, int member);
 
 // Plugs items 500 to 502, 505, 506 and 607 into the dispatcher.
 void RegisterEmbedmentSections(ReportOutput& report);

@@ -6,9 +6,9 @@
 #include "data/Numeric.h"
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
-#include "print/sections/CheckedMemberCaption.h"
+#include "content/CheckedMemberCaption.h"
 #include "report/document/MirelFile.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
 #include "report/figures/LoadFigures.h"
 #include "report/figures/ReactionFigures.h"
@@ -533,11 +533,10 @@ void dispatch(ReportOutput& report, CMirelFile& file, int, int, int, int* work, 
 
 void RegisterFreeLoadSections(ReportOutput& report) {
     using F = FreeLoadSections;
-    [[maybe_unused]] bool known =
-        report.SetSectionWriter("WriteFloorFreeLoadMomentShear", dispatch<&F::WriteFloorFreeLoadMomentShear>);
-    assert(known);
-    known = report.SetSectionWriter("WriteMainGirderFreeReaction", dispatch<&F::WriteMainGirderFreeReaction>);
-    assert(known);
-    known = report.SetSectionWriter("WriteMainGirderFreeMomentShear", dispatch<&F::WriteMainGirderFreeMomentShear>);
-    assert(known);
+    const SectionWriterBinding entries[] = {
+        {ReportItem::FloorFreeLoadMomentShear, dispatch<&F::WriteFloorFreeLoadMomentShear>},
+        {ReportItem::MainGirderFreeReaction, dispatch<&F::WriteMainGirderFreeReaction>},
+        {ReportItem::MainGirderFreeMomentShear, dispatch<&F::WriteMainGirderFreeMomentShear>},
+    };
+    report.BindSectionWriters(entries);
 }

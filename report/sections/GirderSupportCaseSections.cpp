@@ -12,7 +12,7 @@
 #include "data/UnitFormat.h"
 #include "engine/CheckOutcome.h"
 #include "report/document/MirelFile.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 #include "report/figures/GirderSupportFigures.h"
 #include "report/sections/BeamCheckShared.h"
 #include "report/sections/LiveLoadSections.h"

@@ -13,12 +13,12 @@
 #include "platform/RecordText.h"
 #include "platform/Text.h"
 #include "report/document/MirelFile.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
 #include "report/figures/DeadReactionFigures.h"
 #include "report/sections/BeamCheckShared.h"
-#include "report/sections/InputListingTexts.h"
-#include "report/sections/SupportDeadLoadTable.h"
+#include "content/sections/InputListingTexts.h"
+#include "content/sections/SupportDeadLoadTable.h"
 
 #include <algorithm>
 #include <array>
@@ -404,30 +404,27 @@ void writeNothing(ReportOutput&, CMirelFile&, int, int, int, int*, const int*) {
 
 void RegisterGirderSupportSections(ReportOutput& report) {
     using G = GirderSupportSections;
-    struct Entry {
-        const char* name;
-        SectionWriter writer;
-    };
-    const Entry entries[] = {
-        {"WriteGirderSupportTitle", dispatch<&G::WriteGirderSupportTitle>},
-        {"WriteGirderSupportLoadHeading", dispatch<&G::WriteGirderSupportLoadHeading>},
-        {"WriteGirderSupportDeadLoad", dispatch<&G::WriteGirderSupportDeadLoad>},
-        {"WriteMainGirderReactionTitle", dispatch<&G::WriteMainGirderReactionTitle>},
-        {"WriteDeadLoadReaction", dispatch<&G::WriteDeadLoadReaction>},
+    const SectionWriterBinding entries[] = {
+        {ReportItem::GirderSupportTitle, dispatch<&G::WriteGirderSupportTitle>},
+        {ReportItem::GirderSupportLoadHeading, dispatch<&G::WriteGirderSupportLoadHeading>},
+        {ReportItem::GirderSupportDeadLoad, dispatch<&G::WriteGirderSupportDeadLoad>},
+        {ReportItem::MainGirderReactionTitle, dispatch<&G::WriteMainGirderReactionTitle>},
+        {ReportItem::DeadLoadReaction, dispatch<&G::WriteDeadLoadReaction>},
         // Their places in the page list receive the main-girder reaction items.
-        {"WriteLiveReactionPlaceholder", writeNothing},
-        {"WriteFreeReactionPlaceholder", writeNothing},
-        {"WriteReactionSummaryPlaceholder", writeNothing},
-        {"WriteGirderSupportMomentShearHeading", dispatch<&G::WriteGirderSupportMomentShearHeading>},
-        {"WriteGirderSupportSelfWeightForces", dispatch<&G::WriteGirderSupportSelfWeightForces>},
-        {"WriteGirderSupportLiveForcesPlaceholder", writeNothing},
-        {"WriteGirderSupportForceTotal", dispatch<&G::WriteGirderSupportForceTotal>},
-        {"WriteGirderSupportNoMoment", dispatchWords<&G::WriteGirderSupportNoMoment>},
-        {"WriteGirderSupportMomentShear", dispatchWords<&G::WriteGirderSupportMomentShear>},
-        {"WriteGirderSupportResultList", dispatchWords<&G::WriteGirderSupportResultList>},
+        {ReportItem::LiveReactionPlaceholder, writeNothing},
+        {ReportItem::FreeReactionPlaceholder, writeNothing},
+        {ReportItem::ReactionSummaryPlaceholder, writeNothing},
+        {ReportItem::GirderSupportMomentShearHeading, dispatch<&G::WriteGirderSupportMomentShearHeading>},
+        {ReportItem::GirderSupportMomentShearHeadingSecond, dispatch<&G::WriteGirderSupportMomentShearHeading>},
+        {ReportItem::GirderSupportSelfWeightForces, dispatch<&G::WriteGirderSupportSelfWeightForces>},
+        {ReportItem::GirderSupportSelfWeightForcesSecond, dispatch<&G::WriteGirderSupportSelfWeightForces>},
+        {ReportItem::GirderSupportLiveForcesPlaceholder, writeNothing},
+        {ReportItem::GirderSupportLiveForcesPlaceholderSecond, writeNothing},
+        {ReportItem::GirderSupportForceTotal, dispatch<&G::WriteGirderSupportForceTotal>},
+        {ReportItem::GirderSupportForceTotalSecond, dispatch<&G::WriteGirderSupportForceTotal>},
+        {ReportItem::GirderSupportNoMoment, dispatchWords<&G::WriteGirderSupportNoMoment>},
+        {ReportItem::GirderSupportMomentShear, dispatchWords<&G::WriteGirderSupportMomentShear>},
+        {ReportItem::GirderSupportResultList, dispatchWords<&G::WriteGirderSupportResultList>},
     };
-    for (const Entry& e : entries) {
-        [[maybe_unused]] const bool known = report.SetSectionWriter(e.name, e.writer);
-        assert(known && "every girder-support item has a route in the dispatcher");
-    }
+    report.BindSectionWriters(entries);
 }

@@ -8,7 +8,7 @@
 #include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
 #include "report/document/MirelFile.h"
-#include "report/document/PageCursor.h"
+#include "content/pages/PageCursor.h"
 #include "report/document/ReportOutput.h"
 #include "report/sections/InputListingLines.h"
 
@@ -46,28 +46,21 @@ void dispatch(ReportOutput& report, CMirelFile& file, int margin, int valueColum
 } // namespace
 
 void RegisterInputListing(ReportOutput& report) {
-    struct Entry {
-        const char* name;
-        SectionWriter writer;
+    const SectionWriterBinding entries[] = {
+        {ReportItem::InputTitle, dispatch<&InputListing::WriteInputTitle>},
+        {ReportItem::InputShape, dispatch<&InputListing::WriteInputShape>},
+        {ReportItem::InputLiveLoads, dispatch<&InputListing::WriteInputLiveLoads>},
+        {ReportItem::InputCraneLoads, dispatch<&InputListing::WriteInputCraneLoads>},
+        {ReportItem::InputSoilLayers, dispatch<&InputListing::WriteInputSoilLayers>},
+        {ReportItem::InputLoadSettings, dispatch<&InputListing::WriteInputLoadSettings>},
+        {ReportItem::InputCheckedMember, dispatch<&InputListing::WriteInputCheckedMember>},
+        {ReportItem::InputCalcConditions, dispatch<&InputListing::WriteInputCalcConditions>},
+        {ReportItem::InputBraceConditions, dispatch<&InputListing::WriteInputBraceConditions>},
+        {ReportItem::InputBoltMember, dispatch<&InputListing::WriteInputBoltMember>},
+        {ReportItem::InputFreeLoads, dispatch<&InputListing::WriteInputFreeLoads>},
+        {ReportItem::InputPileMember, dispatch<&InputListing::WriteInputPileMember>},
     };
-    const Entry entries[] = {
-        {"WriteInputTitle", dispatch<&InputListing::WriteInputTitle>},
-        {"WriteInputShape", dispatch<&InputListing::WriteInputShape>},
-        {"WriteInputLiveLoads", dispatch<&InputListing::WriteInputLiveLoads>},
-        {"WriteInputCraneLoads", dispatch<&InputListing::WriteInputCraneLoads>},
-        {"WriteInputSoilLayers", dispatch<&InputListing::WriteInputSoilLayers>},
-        {"WriteInputLoadSettings", dispatch<&InputListing::WriteInputLoadSettings>},
-        {"WriteInputCheckedMember", dispatch<&InputListing::WriteInputCheckedMember>},
-        {"WriteInputCalcConditions", dispatch<&InputListing::WriteInputCalcConditions>},
-        {"WriteInputBraceConditions", dispatch<&InputListing::WriteInputBraceConditions>},
-        {"WriteInputBoltMember", dispatch<&InputListing::WriteInputBoltMember>},
-        {"WriteInputFreeLoads", dispatch<&InputListing::WriteInputFreeLoads>},
-        {"WriteInputPileMember", dispatch<&InputListing::WriteInputPileMember>},
-    };
-    for (const Entry& e : entries) {
-        [[maybe_unused]] const bool known = report.SetSectionWriter(e.name, e.writer);
-        assert(known && "every input item has a route in the dispatcher");
-    }
+    report.BindSectionWriters(entries);
 }
 
 void InputListing::WriteInputTitle(CMirelFile& file, int, int, int, int*) const {

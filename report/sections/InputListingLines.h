@@ -5,7 +5,7 @@
 // optional description at column 45).
 
 #include "report/document/MirelFile.h"
-#include "report/sections/InputListingTexts.h"
+#include "content/sections/InputListingTexts.h"
 
 #include <string_view>
 

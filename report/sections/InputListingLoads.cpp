@@ -9,8 +9,8 @@
 #include "platform/RecordText.h"
 #include "platform/Text.h"
 #include "report/document/MirelFile.h"
-#include "report/document/PageCursor.h"
-#include "report/document/ReportFormats.h"
+#include "content/pages/PageCursor.h"
+#include "content/ReportFormats.h"
 #include "report/sections/InputListingLines.h"
 
 #include <algorithm>

@@ -12,9 +12,9 @@
 #include "platform/RecordText.h"
 #include "platform/Text.h"
 #include "report/document/MirelFile.h"
-#include "report/document/PageCursor.h"
+#include "content/pages/PageCursor.h"
 #include "report/sections/InputListingLines.h"
-#include "report/sections/LiveLoadCaseTable.h"
+#include "content/sections/LiveLoadCaseTable.h"
 
 #include <algorithm>
 #include <array>

@@ -10,9 +10,9 @@
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
 #include "report/document/MirelFile.h"
-#include "report/document/ReportFormats.h"
-#include "report/sections/BearingChoices.h"
-#include "report/sections/FreeLoadGrid.h"
+#include "content/ReportFormats.h"
+#include "content/sections/BearingChoices.h"
+#include "content/sections/FreeLoadGrid.h"
 #include "report/sections/InputListingLines.h"
 
 #include <algorithm>

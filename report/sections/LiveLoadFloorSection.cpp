@@ -11,11 +11,11 @@
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
 #include "report/document/MirelFile.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 #include "report/figures/LoadFigures.h"
 #include "report/figures/SectionForceCurves.h"
 #include "report/sections/BeamCheckShared.h"
-#include "report/sections/FloorCaseTable.h"
+#include "content/sections/FloorCaseTable.h"
 
 #include <algorithm>
 #include <cmath>

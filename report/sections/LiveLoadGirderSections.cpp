@@ -15,7 +15,7 @@
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/NumericUtils.h"
 #include "report/document/MirelFile.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 #include "report/figures/ReactionFigures.h"
 #include "report/figures/LoadFigures.h"
 #include "report/figures/SectionForceCurves.h"

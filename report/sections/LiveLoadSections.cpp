@@ -9,9 +9,9 @@
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
-#include "print/sections/CheckedMemberCaption.h"
+#include "content/CheckedMemberCaption.h"
 #include "report/document/MirelFile.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
 #include "report/sections/BeamCheckShared.h"
 
@@ -260,14 +260,12 @@ void dispatchGirderForce(ReportOutput& report, CMirelFile& file, int, int, int, 
 } // namespace
 
 void RegisterLiveLoadSections(ReportOutput& report) {
-    [[maybe_unused]] bool known = report.SetSectionWriter("WriteLiveMomentShearHeading", dispatchHeading);
-    assert(known);
-    known = report.SetSectionWriter("WriteLiveSummary", dispatchSummary);
-    assert(known);
-    known = report.SetSectionWriter("WriteLiveMomentShear", dispatchFloorCase);
-    assert(known);
-    known = report.SetSectionWriter("WriteMainGirderLiveReaction", dispatchGirderReaction);
-    assert(known);
-    known = report.SetSectionWriter("WriteMainGirderLiveMomentShear", dispatchGirderForce);
-    assert(known);
+    const SectionWriterBinding entries[] = {
+        {ReportItem::LiveMomentShearHeading, dispatchHeading},
+        {ReportItem::LiveSummary, dispatchSummary},
+        {ReportItem::LiveMomentShear, dispatchFloorCase},
+        {ReportItem::MainGirderLiveReaction, dispatchGirderReaction},
+        {ReportItem::MainGirderLiveMomentShear, dispatchGirderForce},
+    };
+    report.BindSectionWriters(entries);
 }

@@ -3,13 +3,14 @@
 
 #include "report/sections/LiveLoadSpecSections.h"
 
+#include "content/ReportFormats.h"
+#include "content/sections/LoadSpecRows.h"
 #include "data/CheckState.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "report/document/MirelFile.h"
-#include "report/document/ReportFormats.h"
 #include "report/document/ReportOutput.h"
 #include "report/figures/CraneFigures.h"
 #include "report/figures/VehicleFigures.h"
@@ -77,29 +78,7 @@ void lLoadViews(CMirelFile& file, const std::string& side, const std::string& pl
     writeFigureTable(file);
 }
 
-// The vehicles whose values a T-load row lists: one line when every vehicle
-// carries the same, else the first vehicle and each that differs.
-int tLoadLines(int t, int* vehicles) {
-    const int p = ClassifyTLoadPattern(t);
-    const int count = GetDesignSelector(t == 0 ? 11 : 12);
-    vehicles[0] = 0;
-    vehicles[1] = 1;
-    if (count == 1 || count == 2 || (count == 3 && p == 0))
-        return 1;
-    if (t != 0)
-        return 2;
-    if (p == 3) {
-        vehicles[2] = 2;
-        return 3;
-    }
-    if (p == 1)
-        vehicles[1] = 2;
-    return 2;
-}
-
 } // namespace
-
-int TLoadSpecVehicles(int t, int* vehicles) { return tLoadLines(std::clamp(t, 0, kTLoadRecordCount - 1), vehicles); }
 
 void LiveLoadSpecSections::WriteTLoadSpecTable(CMirelFile& file, int margin, int c1, int c2, int c3, int c4, int*,
                                                int rowKind, int t) const {
@@ -123,7 +102,7 @@ void LiveLoadSpecSections::WriteTLoadSpecTable(CMirelFile& file, int margin, int
     const STLoadCase& lc = g_TLoadCases[liveLoadCheck()][t];
 
     int vehicles[3] = {};
-    const int lines = tLoadLines(t, vehicles);
+    const int lines = TLoadSpecVehicles(t, vehicles);
     for (int i = 0; i < lines; ++i) {
         const int j = vehicles[i];
         double a = 0.0;
@@ -511,22 +490,15 @@ void dispatch(ReportOutput&, CMirelFile& file, int, int, int, int*, const int* w
 
 void RegisterLiveLoadSpecSections(ReportOutput& report) {
     using S = LiveLoadSpecSections;
-    struct Entry {
-        const char* name;
-        SectionWriter writer;
+    const SectionWriterBinding entries[] = {
+        {ReportItem::TLoadSpec, dispatch<&S::WriteTLoadSpec>},
+        {ReportItem::TLoadSpecAB, dispatch<&S::WriteTLoadSpecAB>},
+        {ReportItem::LLoadSpec, dispatch<&S::WriteLLoadSpec>},
+        {ReportItem::LLoadSpecAB, dispatch<&S::WriteLLoadSpecAB>},
+        {ReportItem::CrawlerCraneSpec, dispatch<&S::WriteCrawlerCraneSpec>},
+        {ReportItem::TruckCraneRunSpec, dispatch<&S::WriteTruckCraneRunSpec>},
+        {ReportItem::TruckCraneWheelSpec, dispatch<&S::WriteTruckCraneWheelSpec>},
+        {ReportItem::TruckCraneWorkSpec, dispatch<&S::WriteTruckCraneWorkSpec>},
     };
-    const Entry entries[] = {
-        {"WriteTLoadSpec", dispatch<&S::WriteTLoadSpec>},
-        {"WriteTLoadSpecAB", dispatch<&S::WriteTLoadSpecAB>},
-        {"WriteLLoadSpec", dispatch<&S::WriteLLoadSpec>},
-        {"WriteLLoadSpecAB", dispatch<&S::WriteLLoadSpecAB>},
-        {"WriteCrawlerCraneSpec", dispatch<&S::WriteCrawlerCraneSpec>},
-        {"WriteTruckCraneRunSpec", dispatch<&S::WriteTruckCraneRunSpec>},
-        {"WriteTruckCraneWheelSpec", dispatch<&S::WriteTruckCraneWheelSpec>},
-        {"WriteTruckCraneWorkSpec", dispatch<&S::WriteTruckCraneWorkSpec>},
-    };
-    for (const Entry& e : entries) {
-        [[maybe_unused]] const bool known = report.SetSectionWriter(e.name, e.writer);
-        assert(known && "every live-load specification has a route in the dispatcher");
-    }
+    report.BindSectionWriters(entries);
 }

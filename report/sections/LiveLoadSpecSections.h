@@ -32,10 +32,5 @@ public:
                              int t) const;
 };
 
-// The vehicle patterns k listed for T-load t (0 old, 1 A, 2 B) by the
-// vehicle selectors and the load's pattern; returns the row count (1 to 3).
-// The printed sheets list the same rows.
-int TLoadSpecVehicles(int t, int* vehicles);
-
 // Plugs items 1 to 5 and 9 to 11 into the dispatcher.
 void RegisterLiveLoadSpecSections(ReportOutput& report);

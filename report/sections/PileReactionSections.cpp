@@ -5,7 +5,7 @@
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
 #include "report/document/MirelFile.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
 #include "report/figures/PileReactionFigures.h"
 #include "report/sections/BeamCheckShared.h"
@@ -226,28 +226,21 @@ void writeNothing(ReportOutput&, CMirelFile&, int, int, int, int*, const int*) {
 
 void RegisterPileReactionSections(ReportOutput& report) {
     using P = PileReactionSections;
-    struct Entry {
-        const char* name;
-        SectionWriter writer;
-    };
-    const Entry entries[] = {
-        {"WritePileReactionTitle", dispatch<&P::WritePileReactionTitle>},
-        {"WritePileReactionLoadHeading", dispatch<&P::WritePileReactionLoadHeading>},
-        {"WritePileReactionDeadLoad", dispatch<&P::WritePileReactionDeadLoad>},
-        {"WritePileMaxReactionHeading", dispatch<&P::WritePileMaxReactionHeading>},
+    const SectionWriterBinding entries[] = {
+        {ReportItem::PileReactionTitle, dispatch<&P::WritePileReactionTitle>},
+        {ReportItem::PileReactionLoadHeading, dispatch<&P::WritePileReactionLoadHeading>},
+        {ReportItem::PileReactionDeadLoad, dispatch<&P::WritePileReactionDeadLoad>},
+        {ReportItem::PileMaxReactionHeading, dispatch<&P::WritePileMaxReactionHeading>},
         // Their places in the page list receive the reaction items.
-        {"WritePileDeadReactionPlaceholder", writeNothing},
-        {"WritePileLiveReactionPlaceholder", writeNothing},
-        {"WritePileFreeReactionPlaceholder", writeNothing},
-        {"WritePileLiveSummary", dispatch<&P::WritePileLiveSummary>},
-        {"WritePileMaxReactionSummary", dispatch<&P::WritePileMaxReactionSummary>},
-        {"WritePileDeadLoadReaction", dispatch<&P::WritePileDeadLoadReaction>},
-        {"WritePileDeadReactionMisc", dispatch<&P::WritePileDeadReactionMisc>},
-        {"WritePileDeadReactionSelfWeight", dispatch<&P::WritePileDeadReactionSelfWeight>},
-        {"WritePileDeadReactionTotal", dispatch<&P::WritePileDeadReactionTotal>},
+        {ReportItem::PileDeadReactionPlaceholder, writeNothing},
+        {ReportItem::PileLiveReactionPlaceholder, writeNothing},
+        {ReportItem::PileFreeReactionPlaceholder, writeNothing},
+        {ReportItem::PileLiveSummary, dispatch<&P::WritePileLiveSummary>},
+        {ReportItem::PileMaxReactionSummary, dispatch<&P::WritePileMaxReactionSummary>},
+        {ReportItem::PileDeadLoadReaction, dispatch<&P::WritePileDeadLoadReaction>},
+        {ReportItem::PileDeadReactionMisc, dispatch<&P::WritePileDeadReactionMisc>},
+        {ReportItem::PileDeadReactionSelfWeight, dispatch<&P::WritePileDeadReactionSelfWeight>},
+        {ReportItem::PileDeadReactionTotal, dispatch<&P::WritePileDeadReactionTotal>},
     };
-    for (const Entry& e : entries) {
-        [[maybe_unused]] const bool known = report.SetSectionWriter(e.name, e.writer);
-        assert(known && "every intermediate-pile item has a route in the dispatcher");
-    }
+    report.BindSectionWriters(entries);
 }

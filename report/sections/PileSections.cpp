@@ -21,34 +21,6 @@
 
 using namespace pile_report;
 
-namespace pile_report {
-
-std::string plainFormat(const char* format, double a) {
-    char buffer[256];
-    std::snprintf(buffer, sizeof buffer, format, a);
-    return buffer;
-}
-
-std::string plainFormat(const char* format, double a, double b, double c) {
-    char buffer[256];
-    std::snprintf(buffer, sizeof buffer, format, a, b, c);
-    return buffer;
-}
-
-std::string memberCaption(const SMemberSection& s) {
-    constexpr int kDimensionShapeType = 55;
-    constexpr unsigned kSectionNameFirst = 64300;
-    constexpr int kSectionNameCount = 9;
-    std::string name;
-    if (s.shapeType != kDimensionShapeType && s.shapeType >= 0 && s.shapeType < kSectionNameCount)
-        name = LoadStringRing(kSectionNameFirst + static_cast<unsigned>(s.shapeType));
-    char size[128];
-    std::snprintf(size, sizeof size, " %4.0lf×%4.0lf×%4.1lf×%4.1lf", s.H, s.B, s.t1, s.t2);
-    return CMirelFile::FormatReportText("%8s", name) + size;
-}
-
-} // namespace pile_report
-
 namespace {
 
 constexpr int kLabelColumn = 35;
@@ -73,33 +45,7 @@ std::span<const SMemberSection> pileMembers() {
     return std::span<const SMemberSection>(g_CheckMembers[kCheckPile], kMaxCheckMembers);
 }
 
-bool lacksSolution(int m) { return g_PileDesignResults[m].status == kPileResultNoSolution; }
-
-// The stress check's record: axis block 1 holds it in every mode.
-const SPileAxisResult& stressOf(int m) { return g_PileDesignResults[m].axis[1]; }
-
 } // namespace
-
-bool PileAxisLacksSolution(int member, int axis) {
-    if (member < 0 || member >= kMaxCheckMembers)
-        return true;
-    return lacksSolution(member) && !(axisResult(member, axis).beta > 0.0);
-}
-
-const char* PileRatioVerdictText(int member) {
-    if (member < 0 || member >= kMaxCheckMembers || lacksSolution(member))
-        return "OUT";
-    return IsInteractionRatioWithinLimit(stressOf(member).stressRatio) != 0 ? "OK" : "OUT";
-}
-
-const char* PileLocalBucklingVerdictText(int member) {
-    if (member < 0 || member >= kMaxCheckMembers || lacksSolution(member))
-        return "OUT";
-    return IsStressWithinLimit(stressOf(member).combinedStress, g_CheckAllowables[kCheckPile].allowable[member][3])
-                   != 0
-               ? "OK"
-               : "OUT";
-}
 
 void PileSections::WritePileTitle(CMirelFile& file, int* work, int, int) const {
     m_shared.WriteCheckTitle(file, work);
@@ -436,25 +382,18 @@ void writeNothing(ReportOutput&, CMirelFile&, int, int, int, int*, const int*) {
 
 void RegisterPileSections(ReportOutput& report) {
     using P = PileSections;
-    struct Entry {
-        const char* name;
-        SectionWriter writer;
-    };
-    const Entry entries[] = {
-        {"WritePileTitle", dispatch<&P::WritePileTitle>},
-        {"WritePileConditions", dispatch<&P::WritePileConditions>},
-        {"WritePileMembers", dispatch<&P::WritePileMembers>},
-        {"WritePileAllowableStress", dispatch<&P::WritePileAllowableStress>},
+    const SectionWriterBinding entries[] = {
+        {ReportItem::PileTitle, dispatch<&P::WritePileTitle>},
+        {ReportItem::PileConditions, dispatch<&P::WritePileConditions>},
+        {ReportItem::PileMembers, dispatch<&P::WritePileMembers>},
+        {ReportItem::PileAllowableStress, dispatch<&P::WritePileAllowableStress>},
         // The page list puts the per-member bearing calculations here.
-        {"WritePileBearingCalcPlaceholder", writeNothing},
+        {ReportItem::PileBearingCalcPlaceholder, writeNothing},
         // Both forward every argument unchanged.
-        {"WritePileSubgradeReaction", dispatch<&P::WriteSubgradeReaction>},
-        {"WritePileTipForcesItem", dispatch<&P::WritePileTipForces>},
-        {"WritePileHeadMoment", dispatch<&P::WritePileHeadMoment>},
-        {"WritePileStressCheck", dispatch<&P::WritePileStressCheck>},
+        {ReportItem::PileSubgradeReaction, dispatch<&P::WriteSubgradeReaction>},
+        {ReportItem::PileTipForces, dispatch<&P::WritePileTipForces>},
+        {ReportItem::PileHeadMoment, dispatch<&P::WritePileHeadMoment>},
+        {ReportItem::PileStressCheck, dispatch<&P::WritePileStressCheck>},
     };
-    for (const Entry& e : entries) {
-        [[maybe_unused]] const bool known = report.SetSectionWriter(e.name, e.writer);
-        assert(known && "every pile item has a route in the dispatcher");
-    }
+    report.BindSectionWriters(entries);
 }

@@ -14,6 +14,7 @@
 // Words: word 1 section number low, subsection number or member index high;
 // word 2 trailing-blank flag low, axis high (608, 609).
 
+#include "content/sections/PileContent.h"
 #include "report/sections/EmbedmentSections.h"
 #include "report/sections/SharedSections.h"
 
@@ -51,14 +52,6 @@ private:
     SharedSections m_shared;
     EmbedmentSections m_embedment;
 };
-
-// True when the lateral analysis of member m about axis a has no answer:
-// the engine marked the member and this axis has no characteristic value.
-bool PileAxisLacksSolution(int member, int axis);
-// The OK/OUT texts of item 610 for member m: the interaction ratio and the
-// local-buckling stress; both "OUT" for a member without solution.
-const char* PileRatioVerdictText(int member);
-const char* PileLocalBucklingVerdictText(int member);
 
 // Plugs items 600 to 603, 606 and 608 to 611 into the dispatcher.
 void RegisterPileSections(ReportOutput& report);

@@ -1,48 +1,21 @@
 #pragma once
-// What the source files of the pile chapter share: margins and columns, the
-// bounded member count, member index and axis, the member caption and the
-// plain printf conversion some lines use.
+// What the source files of the pile chapter share: margins and columns and
+// the trailing blank; the selector values, members, axes, caption and
+// verdicts come from the content layer.
 
-#include "data/CheckRecords.h"
-#include "data/CommonRecords.h"
-#include "data/DesignRecords.h"
-#include "data/ResultRecords.h"
+#include "content/ReportFormats.h"
+#include "content/sections/PileContent.h"
 #include "report/document/MirelFile.h"
-#include "report/document/ReportFormats.h"
-
-#include <algorithm>
-#include <string>
 
 namespace pile_report {
 
 inline constexpr int kMargin = 8;
 inline constexpr int kLegendMargin = 12;
 inline constexpr int kLegendColumn = 16;
-inline constexpr int kBothAxes = 2;        // selector 7: designed about both axes
-inline constexpr int kFinitePile = 1;      // selector 8
-inline constexpr int kHeadFixed = 2;       // selector 9 of the semi-infinite pile
-inline constexpr const char* kNoValue = "----";
-
-// A pile check always has one to five members; a count from a damaged file
-// never indexes past the arrays.
-inline int memberCount() { return std::clamp(g_CheckMemberCount[kCheckPile], 1, kMaxCheckMembers); }
-inline int boundedAxis(int axis) { return axis == 1 ? 1 : 0; }
-inline bool validMember(int m) { return m >= 0 && m < memberCount(); }
-
-inline const SMemberSection& member(int m) { return g_CheckMembers[kCheckPile][m]; }
-inline const SPileAxisResult& axisResult(int m, int axis) { return g_PileDesignResults[m].axis[boundedAxis(axis)]; }
 
 inline void trailingBlank(CMirelFile& file, int word2) {
     if (LowHalf(word2) != 0)
         file.WriteBlankLines(1);
 }
-
-// printf without the report's rounding nudge.
-std::string plainFormat(const char* format, double a);
-std::string plainFormat(const char* format, double a, double b, double c);
-
-// "%8s %4.0lf×%4.0lf×%4.1lf×%4.1lf": the section name (blank for a section
-// given by its dimensions) and the size.
-std::string memberCaption(const SMemberSection& s);
 
 } // namespace pile_report

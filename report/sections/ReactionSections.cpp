@@ -8,14 +8,14 @@
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
-#include "print/sections/counts/LineCounters.h"
+#include "content/counts/LineCounters.h"
 #include "report/document/MirelFile.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
 #include "report/figures/PileReactionFigures.h"
 #include "report/figures/ReactionFigures.h"
 #include "report/sections/BeamCheckShared.h"
-#include "report/sections/ReactionCaseView.h"
+#include "content/sections/ReactionCaseView.h"
 
 #include <algorithm>
 #include <array>
@@ -831,28 +831,21 @@ void writeNothing(ReportOutput&, CMirelFile&, int, int, int, int*, const int*) {
 
 void RegisterReactionSections(ReportOutput& report) {
     using R = ReactionSections;
-    struct Entry {
-        const char* name;
-        SectionWriter writer;
-    };
-    const Entry entries[] = {
-        {"WriteMainGirderReactionSummary", dispatch<&R::WriteMainGirderReactionSummary>},
-        {"WriteLiveReactionInfluence", dispatch<&R::WriteLiveReactionInfluence>},
-        {"WriteLiveReactionNthGirder", dispatch<&R::WriteLiveReactionNthGirder>},
-        {"WritePileLiveReactionInfluence", dispatch<&R::WritePileLiveReactionInfluence>},
-        {"WritePileLiveReactionNthGirder", dispatch<&R::WritePileLiveReactionNthGirder>},
-        {"WriteLiveReactionTable", dispatch<&R::WriteLiveReactionTable>},
-        {"WritePileMaxReactionLive", dispatch<&R::WritePileMaxReactionLive>},
-        {"WriteFreeReactionInfluence", dispatch<&R::WriteFreeReactionInfluence>},
+    const SectionWriterBinding entries[] = {
+        {ReportItem::MainGirderReactionSummary, dispatch<&R::WriteMainGirderReactionSummary>},
+        {ReportItem::LiveReactionInfluence, dispatch<&R::WriteLiveReactionInfluence>},
+        {ReportItem::LiveReactionNthGirder, dispatch<&R::WriteLiveReactionNthGirder>},
+        {ReportItem::PileLiveReactionInfluence, dispatch<&R::WritePileLiveReactionInfluence>},
+        {ReportItem::PileLiveReactionNthGirder, dispatch<&R::WritePileLiveReactionNthGirder>},
+        {ReportItem::LiveReactionTable, dispatch<&R::WriteLiveReactionTable>},
+        {ReportItem::PileMaxReactionLive, dispatch<&R::WritePileMaxReactionLive>},
+        {ReportItem::FreeReactionInfluence, dispatch<&R::WriteFreeReactionInfluence>},
         // The page list reserves its place between the influence values and
         // the N-th girders; it writes nothing.
-        {"WriteFreeNthGirderPlaceholder", writeNothing},
-        {"WriteFreeReactionTable", dispatch<&R::WriteFreeReactionTable>},
-        {"WritePileMaxReactionFree", dispatch<&R::WritePileMaxReactionFree>},
-        {"WriteFreeReactionNthGirder", dispatch<&R::WriteFreeReactionNthGirder>},
+        {ReportItem::FreeNthGirderPlaceholder, writeNothing},
+        {ReportItem::FreeReactionTable, dispatch<&R::WriteFreeReactionTable>},
+        {ReportItem::PileMaxReactionFree, dispatch<&R::WritePileMaxReactionFree>},
+        {ReportItem::FreeReactionNthGirder, dispatch<&R::WriteFreeReactionNthGirder>},
     };
-    for (const Entry& e : entries) {
-        [[maybe_unused]] const bool known = report.SetSectionWriter(e.name, e.writer);
-        assert(known && "every reaction item has a route in the dispatcher");
-    }
+    report.BindSectionWriters(entries);
 }

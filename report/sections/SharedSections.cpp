@@ -11,7 +11,7 @@
 #include "platform/RecordText.h"
 #include "platform/Text.h"
 #include "report/document/MirelFile.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 
 #include <algorithm>
 #include <array>
@@ -29,10 +29,6 @@ constexpr int kSectionNameCount = 9;
 constexpr int kMaxWidths = 14;
 // Stands for "the last column of the table" in the layout rows below.
 constexpr int kLast = -2;
-
-// The chapter titles as the headings print them. The bolt title keeps its
-// half-width form here; WriteCheckTitle writes the full-width one.
-constexpr unsigned kCheckTitleBase = 64062;   // string id of check 0's title
 
 struct Widths {
     int count;
@@ -202,12 +198,6 @@ void setMemberRow(CMirelFile& file, int m, std::string_view name, double H, doub
 }
 
 } // namespace
-
-std::string CheckTitleText(int check) {
-    if (check < 0 || check >= kDesignCheckCount)
-        return {};
-    return std::string(halvane::LoadResourceString(kCheckTitleBase + static_cast<unsigned>(check)));
-}
 
 void SharedSections::WriteCheckTitle(CMirelFile& file, int* /*work*/) const {
     // The chapter heading spells the bolt check in full-width katakana.

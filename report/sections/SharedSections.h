@@ -12,6 +12,8 @@
 // outside itself. The work pointer of the dispatcher is passed along and not
 // used.
 
+#include "content/sections/SharedContent.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -69,6 +71,3 @@ private:
     const ProjectDocument& m_document;
 };
 
-// The title of a design check as the chapter headings show it ("床組の設計"
-// ... "ﾎﾞﾙﾄの設計"); "" outside 0..8.
-std::string CheckTitleText(int check);

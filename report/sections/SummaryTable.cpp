@@ -199,8 +199,10 @@ void dispatchSummary(ReportOutput& report, CMirelFile& file, int margin, int val
 } // namespace
 
 void RegisterSummaryTable(ReportOutput& report) {
-    [[maybe_unused]] const bool known = report.SetSectionWriter("WriteResultSummary", dispatchSummary);
-    assert(known && "item 1100 has a route in the dispatcher");
+    const SectionWriterBinding entries[] = {
+        {ReportItem::ResultSummary, dispatchSummary},
+    };
+    report.BindSectionWriters(entries);
 }
 
 bool SummaryTable::listed(int check) const {

@@ -5,17 +5,18 @@
 
 #include <string>
 
-// Every code the page lists may route to a print function has one once all
-// printed sections are plugged in: a code left without one prints a blank
-// where the viewer's report has a section.
-TEST(ReportPrintFunctions, EveryRoutedCodeHasItsFunction) {
+// Every item the page lists may hold has its print function once all
+// printed sections are bound: an item left without one prints a blank where
+// the viewer's report has a section. The printed report has no summary
+// table item.
+TEST(ReportPrintFunctions, EveryItemHasItsFunction) {
     PrintItemTable table;
     RegisterReportPrintFunctions(table);
     std::string missing;
-    for (int i = 0; i < PrintItemRouteCount(); ++i) {
-        const PrintItemRoute& route = PrintItemRouteAt(i);
-        if (table.FunctionOf(route.code) == nullptr)
-            missing += std::to_string(route.code) + " " + route.function + "\n";
+    for (const ReportItemInfo& info : kReportItems) {
+        if (info.item != ReportItem::ResultSummary && table.FunctionOf(info.item) == nullptr)
+            missing += std::to_string(ReportItemCode(info.item)) + "\n";
     }
     EXPECT_EQ(missing, "");
+    EXPECT_EQ(table.FunctionOf(ReportItem::ResultSummary), nullptr);
 }

@@ -94,9 +94,9 @@ protected:
         ProjectDocument::ResetDesignData();
         g_walked.clear();
         g_linesOf1006 = 130;
-        ASSERT_TRUE(table.SetPrintFunction("PrintBeamCheckTitle", oneLine));
-        ASSERT_TRUE(table.SetPrintFunction("PrintInputCheckedMember", manyLines));
-        ASSERT_TRUE(table.SetPrintFunction("PrintUltimateBearingCalc", fortyLayers));
+        ASSERT_TRUE(table.SetPrintFunction(ReportItem::BeamCheckTitle, oneLine));
+        ASSERT_TRUE(table.SetPrintFunction(ReportItem::InputCheckedMember, manyLines));
+        ASSERT_TRUE(table.SetPrintFunction(ReportItem::UltimateBearingCalc, fortyLayers));
         halvane::SetMessageSink(&messages);
     }
     void TearDown() override {

@@ -9,10 +9,10 @@
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
 #include "engine/superstructure/NumericUtils.h"
-#include "print/sections/CheckedMemberCaption.h"
+#include "content/CheckedMemberCaption.h"
 #include "print/sections/SharedPrintSections.h"
-#include "report/document/ReportFormats.h"
-#include "report/sections/BearingChoices.h"
+#include "content/ReportFormats.h"
+#include "content/sections/BearingChoices.h"
 
 #include <algorithm>
 #include <cstdarg>

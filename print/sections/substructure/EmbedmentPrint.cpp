@@ -5,13 +5,13 @@
 #include "print/sections/substructure/PileCheckPrint.h"
 #include "print/sections/substructure/SubstructurePrintParts.h"
 
+#include "content/ReportFormats.h"
+#include "content/sections/BearingVerdict.h"
 #include "data/DesignQueries.h"
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
 #include "print/sections/SharedPrintSections.h"
-#include "report/document/ReportFormats.h"
-#include "report/sections/EmbedmentSections.h"
 
 #include <string>
 #include <vector>
@@ -193,22 +193,22 @@ void PrintRequiredEmbedment(PrintItemContext& c, const int* words) {
 
 void RegisterEmbedmentPrint(PrintItemTable& table) {
     const PrintItemBinding entries[] = {
-        {"PrintEmbedmentTitle", PrintEmbedmentTitle},
-        {"PrintEmbedmentConditions", PrintEmbedmentConditions},
-        {"PrintEmbedmentMembers", PrintEmbedmentMembers},
-        {"PrintSoilLayerTable", PrintSoilLayerTable},
-        {"PrintUltimateBearingFormula", PrintUltimateBearingFormula},
-        {"PrintBearingCalcPlaceholder", PrintBearingCalcPlaceholder},
-        {"PrintRequiredEmbedment", PrintRequiredEmbedment},
-        {"PrintUltimateBearingCalc", PrintUltimateBearingCalc},
-        {"PrintPileTitle", PrintPileTitle},
-        {"PrintPileConditions", PrintPileConditions},
-        {"PrintPileMembers", PrintPileMembers},
-        {"PrintPileAllowableStress", PrintPileAllowableStress},
-        {"PrintPileSoilLayerTable", PrintPileSoilLayerTable},
-        {"PrintPileUltimateBearingFormula", PrintPileUltimateBearingFormula},
-        {"PrintPileBearingCalcPlaceholder", PrintPileBearingCalcPlaceholder},
-        {"PrintPileRequiredEmbedment", PrintPileRequiredEmbedment},
+        {ReportItem::EmbedmentTitle, PrintEmbedmentTitle},
+        {ReportItem::EmbedmentConditions, PrintEmbedmentConditions},
+        {ReportItem::EmbedmentMembers, PrintEmbedmentMembers},
+        {ReportItem::SoilLayerTable, PrintSoilLayerTable},
+        {ReportItem::UltimateBearingFormula, PrintUltimateBearingFormula},
+        {ReportItem::BearingCalcPlaceholder, PrintBearingCalcPlaceholder},
+        {ReportItem::RequiredEmbedment, PrintRequiredEmbedment},
+        {ReportItem::UltimateBearingCalc, PrintUltimateBearingCalc},
+        {ReportItem::PileTitle, PrintPileTitle},
+        {ReportItem::PileConditions, PrintPileConditions},
+        {ReportItem::PileMembers, PrintPileMembers},
+        {ReportItem::PileAllowableStress, PrintPileAllowableStress},
+        {ReportItem::PileSoilLayerTable, PrintPileSoilLayerTable},
+        {ReportItem::PileUltimateBearingFormula, PrintPileUltimateBearingFormula},
+        {ReportItem::PileBearingCalcPlaceholder, PrintPileBearingCalcPlaceholder},
+        {ReportItem::PileRequiredEmbedment, PrintPileRequiredEmbedment},
     };
     table.SetPrintFunctions(entries);
 }

@@ -10,9 +10,9 @@
 #include "print/figures/FigureSetup.h"
 #include "print/figures/ReactionFigures.h"
 #include "print/sections/SharedPrintSections.h"
-#include "print/sections/counts/LineCounters.h"
-#include "print/sections/counts/RecordResultCounts.h"
-#include "report/sections/ReactionCaseView.h"
+#include "content/counts/LineCounters.h"
+#include "content/counts/RecordResultCounts.h"
+#include "content/sections/ReactionCaseView.h"
 
 #include <algorithm>
 #include <array>
@@ -327,12 +327,12 @@ void PrintFreeReactionNthGirder(PrintItemContext& c, const int* words) {
 
 void RegisterFreeReactionPrint(PrintItemTable& table) {
     static constexpr PrintItemBinding kEntries[] = {
-        {"PrintFreeReactionInfluence", PrintFreeReactionInfluence},
+        {ReportItem::FreeReactionInfluence, PrintFreeReactionInfluence},
         // The page list keeps its place before the N-th girders; it prints nothing.
-        {"PrintFreeNthGirderPlaceholder", PrintFreeNthGirderPlaceholder},
-        {"PrintFreeReactionTable", PrintFreeReactionTable},
-        {"PrintPileMaxReactionFree", PrintPileMaxReactionFree},
-        {"PrintFreeReactionNthGirder", PrintFreeReactionNthGirder},
+        {ReportItem::FreeNthGirderPlaceholder, PrintFreeNthGirderPlaceholder},
+        {ReportItem::FreeReactionTable, PrintFreeReactionTable},
+        {ReportItem::PileMaxReactionFree, PrintPileMaxReactionFree},
+        {ReportItem::FreeReactionNthGirder, PrintFreeReactionNthGirder},
     };
     table.SetPrintFunctions(kEntries);
 }

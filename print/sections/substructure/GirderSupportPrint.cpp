@@ -19,10 +19,10 @@
 #include "print/figures/ReactionFigures.h"
 #include "print/figures/SectionForceFigures.h"
 #include "print/sections/SharedPrintSections.h"
-#include "print/sections/counts/LineCounters.h"
+#include "content/counts/LineCounters.h"
 #include "print/sections/superstructure/LiveLoadPrint.h"
-#include "report/sections/SupportDeadLoadTable.h"
-#include "report/sections/InputListingTexts.h"
+#include "content/sections/SupportDeadLoadTable.h"
+#include "content/sections/InputListingTexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -518,50 +518,60 @@ void PrintGirderSupportResultList(PrintItemContext& c, const int* words) {
 
 void RegisterSubstructurePrintItems(PrintItemTable& table) {
     const PrintItemBinding own[] = {
-        {"PrintGirderSupportTitle", PrintGirderSupportTitle},
-        {"PrintGirderSupportLoadHeading", PrintGirderSupportLoadHeading},
-        {"PrintGirderSupportDeadLoad", PrintGirderSupportDeadLoad},
-        {"PrintPileReactionDeadLoad", PrintGirderSupportDeadLoad},
-        {"PrintMainGirderReactionTitle", PrintMainGirderReactionTitle},
-        {"PrintDeadLoadReaction", PrintDeadLoadReaction},
-        {"PrintPileDeadLoadReaction", PrintPileDeadLoadReaction},
-        {"PrintLiveReactionPlaceholder", PrintReactionPlaceholder},
-        {"PrintFreeReactionPlaceholder", PrintReactionPlaceholder},
-        {"PrintReactionSummaryPlaceholder", PrintReactionPlaceholder},
-        {"PrintGirderSupportMomentShearHeading", PrintGirderSupportMomentShearHeading},
-        {"PrintGirderSupportSelfWeightForces", PrintGirderSupportSelfWeightForces},
-        {"PrintGirderSupportLiveForcesPlaceholder", PrintReactionPlaceholder},
-        {"PrintGirderSupportForceTotal", PrintGirderSupportForceTotal},
-        {"PrintGirderSupportNoMoment", PrintGirderSupportNoMoment},
-        {"PrintGirderSupportMomentShear", PrintGirderSupportMomentShear},
-        {"PrintGirderSupportResultList", PrintGirderSupportResultList},
-        {"PrintPileReactionTitle", PrintPileReactionTitle},
-        {"PrintPileReactionLoadHeading", PrintPileReactionLoadHeading},
-        {"PrintPileMaxReactionHeading", PrintPileMaxReactionHeading},
-        {"PrintPileDeadReactionPlaceholder", PrintReactionPlaceholder},
-        {"PrintPileLiveReactionPlaceholder", PrintReactionPlaceholder},
-        {"PrintPileFreeReactionPlaceholder", PrintReactionPlaceholder},
-        {"PrintPileMaxReactionSummary", PrintPileMaxReactionSummary},
-        {"PrintPileLiveSummary", PrintPileLiveSummary},
-        {"PrintPileDeadReactionMisc", PrintPileDeadReactionMisc},
-        {"PrintPileDeadReactionSelfWeight", PrintPileDeadReactionSelfWeight},
-        {"PrintPileDeadReactionTotal", PrintPileDeadReactionTotal},
+        {ReportItem::GirderSupportTitle, PrintGirderSupportTitle},
+        {ReportItem::GirderSupportLoadHeading, PrintGirderSupportLoadHeading},
+        {ReportItem::GirderSupportDeadLoad, PrintGirderSupportDeadLoad},
+        {ReportItem::PileReactionDeadLoad, PrintGirderSupportDeadLoad},
+        {ReportItem::MainGirderReactionTitle, PrintMainGirderReactionTitle},
+        {ReportItem::DeadLoadReaction, PrintDeadLoadReaction},
+        {ReportItem::PileDeadLoadReaction, PrintPileDeadLoadReaction},
+        {ReportItem::LiveReactionPlaceholder, PrintReactionPlaceholder},
+        {ReportItem::FreeReactionPlaceholder, PrintReactionPlaceholder},
+        {ReportItem::ReactionSummaryPlaceholder, PrintReactionPlaceholder},
+        {ReportItem::GirderSupportMomentShearHeading, PrintGirderSupportMomentShearHeading},
+        {ReportItem::GirderSupportMomentShearHeadingSecond, PrintGirderSupportMomentShearHeading},
+        {ReportItem::GirderSupportSelfWeightForces, PrintGirderSupportSelfWeightForces},
+        {ReportItem::GirderSupportSelfWeightForcesSecond, PrintGirderSupportSelfWeightForces},
+        {ReportItem::GirderSupportLiveForcesPlaceholder, PrintReactionPlaceholder},
+        {ReportItem::GirderSupportLiveForcesPlaceholderSecond, PrintReactionPlaceholder},
+        {ReportItem::GirderSupportForceTotal, PrintGirderSupportForceTotal},
+        {ReportItem::GirderSupportForceTotalSecond, PrintGirderSupportForceTotal},
+        {ReportItem::GirderSupportNoMoment, PrintGirderSupportNoMoment},
+        {ReportItem::GirderSupportMomentShear, PrintGirderSupportMomentShear},
+        {ReportItem::GirderSupportResultList, PrintGirderSupportResultList},
+        {ReportItem::PileReactionTitle, PrintPileReactionTitle},
+        {ReportItem::PileReactionLoadHeading, PrintPileReactionLoadHeading},
+        {ReportItem::PileMaxReactionHeading, PrintPileMaxReactionHeading},
+        {ReportItem::PileDeadReactionPlaceholder, PrintReactionPlaceholder},
+        {ReportItem::PileLiveReactionPlaceholder, PrintReactionPlaceholder},
+        {ReportItem::PileFreeReactionPlaceholder, PrintReactionPlaceholder},
+        {ReportItem::PileMaxReactionSummary, PrintPileMaxReactionSummary},
+        {ReportItem::PileLiveSummary, PrintPileLiveSummary},
+        {ReportItem::PileDeadReactionMisc, PrintPileDeadReactionMisc},
+        {ReportItem::PileDeadReactionSelfWeight, PrintPileDeadReactionSelfWeight},
+        {ReportItem::PileDeadReactionTotal, PrintPileDeadReactionTotal},
     };
     table.SetPrintFunctions(own);
 
     // The repeated beam-check sections print what the item they repeat prints.
+    using I = ReportItem;
     struct Repeat {
-        const char* name;
-        int repeatedCode;
+        ReportItem item;
+        ReportItem repeated;
     };
     const Repeat repeats[] = {
-        {"PrintGirderSupportShape", 101},         {"PrintGirderSupportMembers", 102},
-        {"PrintGirderSupportAllowableStress", 103}, {"PrintGirderSupportLiveLoadList", 106},
-        {"PrintGirderSupportFreeLoadTable", 107},  {"PrintGirderSupportCalcConditions", 108},
-        {"PrintGirderSupportStressCheck", 121},    {"PrintPileReactionShape", 101},
-        {"PrintPileReactionLiveLoadList", 106},    {"PrintPileReactionFreeLoadTable", 107},
-        {"PrintPileReactionCalcConditions", 108},
+        {I::GirderSupportShape, I::StructureShape},
+        {I::GirderSupportMembers, I::MemberProperties},
+        {I::GirderSupportAllowableStress, I::AllowableStress},
+        {I::GirderSupportLiveLoadList, I::LiveLoadList},
+        {I::GirderSupportFreeLoadTable, I::FreeLoadTable},
+        {I::GirderSupportCalcConditions, I::CalcConditions},
+        {I::GirderSupportStressCheck, I::StressCheck},
+        {I::PileReactionShape, I::StructureShape},
+        {I::PileReactionLiveLoadList, I::LiveLoadList},
+        {I::PileReactionFreeLoadTable, I::FreeLoadTable},
+        {I::PileReactionCalcConditions, I::CalcConditions},
     };
     for (const Repeat& r : repeats)
-        table.SetPrintFunction(r.name, table.FunctionOf(r.repeatedCode));
+        table.SetPrintFunction(r.item, table.FunctionOf(r.repeated));
 }

@@ -16,7 +16,7 @@
 #include "print/figures/ReactionFigures.h"
 #include "print/sections/SharedPrintSections.h"
 #include "print/sections/superstructure/LiveLoadPrint.h"
-#include "report/sections/ReactionCaseView.h"
+#include "content/sections/ReactionCaseView.h"
 
 #include <algorithm>
 #include <array>
@@ -549,13 +549,13 @@ void PrintPileMaxReactionLive(PrintItemContext& c, const int* words) {
 
 void RegisterLiveReactionPrint(PrintItemTable& table) {
     static constexpr PrintItemBinding kEntries[] = {
-        {"PrintMainGirderReactionSummary", PrintMainGirderReactionSummary},
-        {"PrintLiveReactionInfluence", PrintLiveReactionInfluence},
-        {"PrintLiveReactionNthGirder", PrintLiveReactionNthGirder},
-        {"PrintPileLiveReactionInfluence", PrintPileLiveReactionInfluence},
-        {"PrintPileLiveReactionNthGirder", PrintPileLiveReactionNthGirder},
-        {"PrintLiveReactionTable", PrintLiveReactionTable},
-        {"PrintPileMaxReactionLive", PrintPileMaxReactionLive},
+        {ReportItem::MainGirderReactionSummary, PrintMainGirderReactionSummary},
+        {ReportItem::LiveReactionInfluence, PrintLiveReactionInfluence},
+        {ReportItem::LiveReactionNthGirder, PrintLiveReactionNthGirder},
+        {ReportItem::PileLiveReactionInfluence, PrintPileLiveReactionInfluence},
+        {ReportItem::PileLiveReactionNthGirder, PrintPileLiveReactionNthGirder},
+        {ReportItem::LiveReactionTable, PrintLiveReactionTable},
+        {ReportItem::PileMaxReactionLive, PrintPileMaxReactionLive},
     };
     table.SetPrintFunctions(kEntries);
 }

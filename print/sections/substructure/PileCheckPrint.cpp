@@ -8,7 +8,7 @@
 #include "data/DesignQueries.h"
 #include "data/UnitFormat.h"
 #include "print/sections/SharedPrintSections.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 
 #include <span>
 #include <string>

@@ -1,5 +1,6 @@
 #include "print/sections/substructure/PileHeadMomentPrint.h"
 
+#include "content/sections/PileContent.h"
 #include "data/CheckRecords.h"
 #include "data/CommonRecords.h"
 #include "data/DesignQueries.h"
@@ -12,8 +13,6 @@
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
 #include "print/sections/substructure/SubstructurePrintParts.h"
-#include "report/sections/PileSections.h"
-#include "report/sections/PileSectionsCommon.h"
 
 #include <algorithm>
 #include <string>

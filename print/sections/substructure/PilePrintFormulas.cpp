@@ -12,8 +12,8 @@
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
-#include "print/sections/counts/LineCounters.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
+#include "content/counts/LineCounters.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -240,6 +240,6 @@ void PrintPileTipForces(PrintItemContext& c, const int* words) {
 }
 
 void RegisterPilePrintFormulas(PrintItemTable& table) {
-    [[maybe_unused]] const bool subgrade = table.SetPrintFunction("PrintPileSubgradeReaction", PrintPileSubgradeReaction);
-    [[maybe_unused]] const bool tip = table.SetPrintFunction("PrintPileTipForces", PrintPileTipForces);
+    [[maybe_unused]] const bool subgrade = table.SetPrintFunction(ReportItem::PileSubgradeReaction, PrintPileSubgradeReaction);
+    [[maybe_unused]] const bool tip = table.SetPrintFunction(ReportItem::PileTipForces, PrintPileTipForces);
 }

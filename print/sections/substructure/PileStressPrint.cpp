@@ -1,5 +1,6 @@
 #include "print/sections/substructure/PileStressPrint.h"
 
+#include "content/sections/PileContent.h"
 #include "data/CheckRecords.h"
 #include "data/CommonRecords.h"
 #include "data/DesignQueries.h"
@@ -13,8 +14,6 @@
 #include "print/sections/SharedPrintSections.h"
 #include "print/sections/substructure/PileHeadMomentPrint.h"
 #include "print/sections/substructure/SubstructurePrintParts.h"
-#include "report/sections/PileSections.h"
-#include "report/sections/PileSectionsCommon.h"
 
 #include <algorithm>
 #include <cmath>
@@ -304,6 +303,6 @@ void PrintPileStressCheck(PrintItemContext& c, const int* words) {
 }
 
 void RegisterPileResultPrint(PrintItemTable& table) {
-    [[maybe_unused]] const bool moment = table.SetPrintFunction("PrintPileHeadMoment", PrintPileHeadMoment);
-    [[maybe_unused]] const bool stress = table.SetPrintFunction("PrintPileStressCheck", PrintPileStressCheck);
+    [[maybe_unused]] const bool moment = table.SetPrintFunction(ReportItem::PileHeadMoment, PrintPileHeadMoment);
+    [[maybe_unused]] const bool stress = table.SetPrintFunction(ReportItem::PileStressCheck, PrintPileStressCheck);
 }

@@ -3,7 +3,7 @@
 
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 
 #include <string>
 #include <string_view>

@@ -19,11 +19,11 @@
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
-#include "print/sections/counts/LineCounters.h"
+#include "content/counts/LineCounters.h"
 #include "print/sections/superstructure/BeamPrintShared.h"
 #include "print/sections/superstructure/LoadListTablesPrint.h"
-#include "report/document/ReportFormats.h"
-#include "report/sections/FreeLoadGrid.h"
+#include "content/ReportFormats.h"
+#include "content/sections/FreeLoadGrid.h"
 
 #include <algorithm>
 #include <array>

@@ -4,6 +4,7 @@
 
 #include "print/sections/superstructure/BeamCheckPrint.h"
 
+#include "content/sections/BeamEnvelopes.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
@@ -15,9 +16,8 @@
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
-#include "print/sections/counts/LineCounters.h"
+#include "content/counts/LineCounters.h"
 #include "print/sections/superstructure/BeamPrintShared.h"
-#include "report/sections/BeamCheckShared.h"
 
 #include <cstdio>
 #include <string>

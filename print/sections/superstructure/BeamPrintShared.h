@@ -8,7 +8,7 @@
 #include "data/DesignRecords.h"
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 
 #include <algorithm>
 #include <span>

@@ -292,13 +292,13 @@ void PrintBoltShearStress(PrintItemContext& c, const int* words) {
 }
 
 void RegisterBracingBoltPrint(PrintItemTable& table) {
-    table.SetPrintFunction("PrintBraceTitle", PrintBraceTitle);
-    table.SetPrintFunction("PrintBraceMemberSpecs", PrintBraceMemberSpecs);
-    table.SetPrintFunction("PrintBraceAllowableStress", PrintBraceAllowableStress);
-    table.SetPrintFunction("PrintBraceForce", PrintBraceForce);
-    table.SetPrintFunction("PrintBraceAxialStress", PrintBraceAxialStress);
-    table.SetPrintFunction("PrintBraceSlenderness", PrintBraceSlenderness);
-    table.SetPrintFunction("PrintBoltTitle", PrintBoltTitle);
-    table.SetPrintFunction("PrintBoltBearingStress", PrintBoltBearingStress);
-    table.SetPrintFunction("PrintBoltShearStress", PrintBoltShearStress);
+    table.SetPrintFunction(ReportItem::BraceTitle, PrintBraceTitle);
+    table.SetPrintFunction(ReportItem::BraceMemberSpecs, PrintBraceMemberSpecs);
+    table.SetPrintFunction(ReportItem::BraceAllowableStress, PrintBraceAllowableStress);
+    table.SetPrintFunction(ReportItem::BraceForce, PrintBraceForce);
+    table.SetPrintFunction(ReportItem::BraceAxialStress, PrintBraceAxialStress);
+    table.SetPrintFunction(ReportItem::BraceSlenderness, PrintBraceSlenderness);
+    table.SetPrintFunction(ReportItem::BoltTitle, PrintBoltTitle);
+    table.SetPrintFunction(ReportItem::BoltBearingStress, PrintBoltBearingStress);
+    table.SetPrintFunction(ReportItem::BoltShearStress, PrintBoltShearStress);
 }

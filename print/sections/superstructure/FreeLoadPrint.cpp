@@ -13,12 +13,12 @@
 #include "print/figures/ReactionFigures.h"
 #include "print/figures/SectionForceFigures.h"
 #include "print/render/PrintPage.h"
-#include "print/sections/CheckedMemberCaption.h"
+#include "content/CheckedMemberCaption.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
 #include "print/sections/superstructure/BeamPrintShared.h"
 #include "print/sections/superstructure/LiveMomentShearPrint.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 
 #include <algorithm>
 #include <cassert>
@@ -352,10 +352,10 @@ void FreeLoadPrint::PrintMainGirderFreeMomentShear(PrintItemContext& c, const in
 
 void RegisterFreeLoadPrint(PrintItemTable& table) {
     [[maybe_unused]] bool known =
-        table.SetPrintFunction("PrintFloorFreeLoadMomentShear", FreeLoadPrint::PrintFloorFreeLoadMomentShear);
+        table.SetPrintFunction(ReportItem::FloorFreeLoadMomentShear, FreeLoadPrint::PrintFloorFreeLoadMomentShear);
     assert(known);
-    known = table.SetPrintFunction("PrintMainGirderFreeReaction", FreeLoadPrint::PrintMainGirderFreeReaction);
+    known = table.SetPrintFunction(ReportItem::MainGirderFreeReaction, FreeLoadPrint::PrintMainGirderFreeReaction);
     assert(known);
-    known = table.SetPrintFunction("PrintMainGirderFreeMomentShear", FreeLoadPrint::PrintMainGirderFreeMomentShear);
+    known = table.SetPrintFunction(ReportItem::MainGirderFreeMomentShear, FreeLoadPrint::PrintMainGirderFreeMomentShear);
     assert(known);
 }

@@ -4,6 +4,9 @@
 
 #include "print/sections/superstructure/InputDataPrint.h"
 
+#include "content/pages/PageCursor.h"
+#include "content/sections/InputListingTexts.h"
+#include "content/sections/SharedContent.h"
 #include "data/CheckRecords.h"
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
@@ -15,9 +18,6 @@
 #include "platform/Text.h"
 #include "print/sections/SharedPrintSections.h"
 #include "print/sections/superstructure/InputDataLines.h"
-#include "report/document/PageCursor.h"
-#include "report/sections/InputListingTexts.h"
-#include "report/sections/SharedSections.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -450,18 +450,18 @@ void PrintInputSoilLayers(PrintItemContext& c, const int*) {
 
 void RegisterInputDataPrint(PrintItemTable& table) {
     static constexpr PrintItemBinding kEntries[] = {
-        {"PrintInputTitle", PrintInputTitle},
-        {"PrintInputShape", PrintInputShape},
-        {"PrintInputLiveLoads", PrintInputLiveLoads},
-        {"PrintInputCraneLoads", PrintInputCraneLoads},
-        {"PrintInputSoilLayers", PrintInputSoilLayers},
-        {"PrintInputLoadSettings", PrintInputLoadSettings},
-        {"PrintInputCheckedMember", PrintInputCheckedMember},
-        {"PrintInputCalcConditions", PrintInputCalcConditions},
-        {"PrintInputBraceConditions", PrintInputBraceConditions},
-        {"PrintInputBoltMember", PrintInputBoltMember},
-        {"PrintInputFreeLoads", PrintInputFreeLoads},
-        {"PrintInputPileMember", PrintInputPileMember},
+        {ReportItem::InputTitle, PrintInputTitle},
+        {ReportItem::InputShape, PrintInputShape},
+        {ReportItem::InputLiveLoads, PrintInputLiveLoads},
+        {ReportItem::InputCraneLoads, PrintInputCraneLoads},
+        {ReportItem::InputSoilLayers, PrintInputSoilLayers},
+        {ReportItem::InputLoadSettings, PrintInputLoadSettings},
+        {ReportItem::InputCheckedMember, PrintInputCheckedMember},
+        {ReportItem::InputCalcConditions, PrintInputCalcConditions},
+        {ReportItem::InputBraceConditions, PrintInputBraceConditions},
+        {ReportItem::InputBoltMember, PrintInputBoltMember},
+        {ReportItem::InputFreeLoads, PrintInputFreeLoads},
+        {ReportItem::InputPileMember, PrintInputPileMember},
     };
     table.SetPrintFunctions(kEntries);
 }

@@ -16,8 +16,8 @@
 #include "print/sections/SharedPrintSections.h"
 #include "print/sections/superstructure/InputDataLines.h"
 #include "print/sections/superstructure/LoadListTablesPrint.h"
-#include "report/sections/BearingChoices.h"
-#include "report/sections/InputListingTexts.h"
+#include "content/sections/BearingChoices.h"
+#include "content/sections/InputListingTexts.h"
 
 #include <algorithm>
 #include <cstdio>

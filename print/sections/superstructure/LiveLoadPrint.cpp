@@ -12,11 +12,11 @@
 #include "data/UnitSystem.h"
 #include "engine/superstructure/NumericUtils.h"
 #include "print/render/PrintPage.h"
-#include "print/sections/CheckedMemberCaption.h"
+#include "content/CheckedMemberCaption.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
 #include "print/sections/superstructure/BeamPrintShared.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 
 #include <algorithm>
 #include <string>

@@ -16,11 +16,11 @@
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
-#include "print/sections/counts/LineCounters.h"
+#include "content/counts/LineCounters.h"
 #include "print/sections/superstructure/BeamPrintShared.h"
 #include "print/sections/superstructure/LiveLoadPrint.h"
-#include "report/document/ReportFormats.h"
-#include "report/sections/FloorCaseTable.h"
+#include "content/ReportFormats.h"
+#include "content/sections/FloorCaseTable.h"
 
 #include <algorithm>
 #include <cassert>
@@ -502,8 +502,8 @@ void LiveMomentShearPrint::PrintGirderLLoadP2Block(PrintItemContext& c, int memb
 
 void RegisterLiveMomentShearPrint(PrintItemTable& table) {
     using L = LiveMomentShearPrint;
-    [[maybe_unused]] bool known = table.SetPrintFunction("PrintLiveMomentShear", L::PrintLiveMomentShear);
+    [[maybe_unused]] bool known = table.SetPrintFunction(ReportItem::LiveMomentShear, L::PrintLiveMomentShear);
     assert(known);
-    known = table.SetPrintFunction("PrintMainGirderLiveMomentShear", L::PrintMainGirderLiveMomentShear);
+    known = table.SetPrintFunction(ReportItem::MainGirderLiveMomentShear, L::PrintMainGirderLiveMomentShear);
     assert(known);
 }

@@ -10,9 +10,9 @@
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
 #include "print/sections/superstructure/BeamPrintShared.h"
-#include "report/sections/FreeLoadGrid.h"
-#include "report/sections/InputListingTexts.h"
-#include "report/sections/LiveLoadCaseTable.h"
+#include "content/sections/FreeLoadGrid.h"
+#include "content/sections/InputListingTexts.h"
+#include "content/sections/LiveLoadCaseTable.h"
 
 #include <algorithm>
 #include <string>

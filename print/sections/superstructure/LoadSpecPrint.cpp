@@ -1,5 +1,6 @@
 #include "print/sections/superstructure/LoadSpecPrint.h"
 
+#include "content/sections/LoadSpecRows.h"
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
 #include "data/DesignQueries.h"
@@ -10,7 +11,6 @@
 #include "print/figures/LiveLoadFigures.h"
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
-#include "report/sections/LiveLoadSpecSections.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -495,12 +495,12 @@ void PrintCrawlerCraneSpec(PrintItemContext& c, const int* words) {
 }
 
 void RegisterLoadSpecPrint(PrintItemTable& table) {
-    table.SetPrintFunction("PrintCrawlerCraneSpec", PrintCrawlerCraneSpec);
-    table.SetPrintFunction("PrintTruckCraneRunSpec", PrintTruckCraneRunSpec);
-    table.SetPrintFunction("PrintTruckCraneWheelSpec", PrintTruckCraneWheelSpec);
-    table.SetPrintFunction("PrintTruckCraneWorkSpec", PrintTruckCraneWorkSpec);
-    table.SetPrintFunction("PrintTLoadSpec", PrintTLoadSpec);
-    table.SetPrintFunction("PrintTLoadSpecAB", PrintTLoadSpecAB);
-    table.SetPrintFunction("PrintLLoadSpec", PrintLLoadSpec);
-    table.SetPrintFunction("PrintLLoadSpecAB", PrintLLoadSpecAB);
+    table.SetPrintFunction(ReportItem::CrawlerCraneSpec, PrintCrawlerCraneSpec);
+    table.SetPrintFunction(ReportItem::TruckCraneRunSpec, PrintTruckCraneRunSpec);
+    table.SetPrintFunction(ReportItem::TruckCraneWheelSpec, PrintTruckCraneWheelSpec);
+    table.SetPrintFunction(ReportItem::TruckCraneWorkSpec, PrintTruckCraneWorkSpec);
+    table.SetPrintFunction(ReportItem::TLoadSpec, PrintTLoadSpec);
+    table.SetPrintFunction(ReportItem::TLoadSpecAB, PrintTLoadSpecAB);
+    table.SetPrintFunction(ReportItem::LLoadSpec, PrintLLoadSpec);
+    table.SetPrintFunction(ReportItem::LLoadSpecAB, PrintLLoadSpecAB);
 }

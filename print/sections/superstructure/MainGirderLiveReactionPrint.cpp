@@ -16,10 +16,10 @@
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
-#include "print/sections/counts/LineCounters.h"
+#include "content/counts/LineCounters.h"
 #include "print/sections/superstructure/BeamPrintShared.h"
 #include "print/sections/superstructure/LiveLoadPrint.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 
 #include <algorithm>
 #include <array>
@@ -677,6 +677,6 @@ void MainGirderLiveReactionPrint::PrintMainGirderLiveReaction(PrintItemContext& 
 }
 
 void RegisterMainGirderLiveReactionPrint(PrintItemTable& table) {
-    [[maybe_unused]] const bool known = table.SetPrintFunction("PrintMainGirderLiveReaction", reactionItem);
+    [[maybe_unused]] const bool known = table.SetPrintFunction(ReportItem::MainGirderLiveReaction, reactionItem);
     assert(known && "item 22 has a route");
 }

@@ -1,12 +1,12 @@
 #include "print/sections/PrintHarness.h"
 
+#include "content/pages/PageCursor.h"
+#include "content/pages/ReportPageList.h"
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
-#include "report/document/PageCursor.h"
-#include "report/document/ReportOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 
 namespace {
 
-void twoItems(ReportOutput& report, const int*, int* entry, int* page, int check) {
+void twoItems(ReportPageList& report, const int*, int* entry, int* page, int check) {
     PageCursor cursor(report, entry, page, check);
     cursor.place(3, true);
     cursor.append(100, 100, 7);
@@ -58,7 +58,7 @@ protected:
     void TearDown() override { ProjectDocument::ResetDesignData(); }
 
     std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
-    ReportOutput report{*doc};
+    ReportPageList report{*doc};
     SharedPrintSections shared{*doc};
     PrintItemTable table;
 };
@@ -73,8 +73,8 @@ TEST_F(PrintHarnessTest, PageListKeepsEachEntrysCountedHeight) {
 }
 
 TEST_F(PrintHarnessTest, CatchesAnItemOneLineTallerThanCounted) {
-    ASSERT_TRUE(table.SetPrintFunction("PrintBeamCheckTitle", threeLinesAndBlank));
-    ASSERT_TRUE(table.SetPrintFunction("PrintStructureShape", oneLineTooTall));
+    ASSERT_TRUE(table.SetPrintFunction(ReportItem::BeamCheckTitle, threeLinesAndBlank));
+    ASSERT_TRUE(table.SetPrintFunction(ReportItem::StructureShape, oneLineTooTall));
     const auto findings = CheckPrintedHeights(report, table, shared);
     ASSERT_EQ(findings.size(), 2u);
     EXPECT_FALSE(findings[0].fault());
@@ -84,41 +84,20 @@ TEST_F(PrintHarnessTest, CatchesAnItemOneLineTallerThanCounted) {
 }
 
 TEST_F(PrintHarnessTest, CatchesDrawingBelowTheItem) {
-    ASSERT_TRUE(table.SetPrintFunction("PrintBeamCheckTitle", drawsBelowItself));
+    ASSERT_TRUE(table.SetPrintFunction(ReportItem::BeamCheckTitle, drawsBelowItself));
     const auto findings = CheckPrintedHeights(report, table, shared);
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_TRUE(findings[0].drawsBelow);
     EXPECT_TRUE(findings[0].fault());
 }
 
-TEST(PrintItemTable, RoutesCodesWithTheirWordsAndSkipsTheRest) {
-    struct Case {
-        int code;
-        const char* function;
-        int words;
-    };
-    const Case cases[] = {
-        {1, "PrintTLoadSpec", 2},           {21, "PrintLiveMomentShear", 5},
-        {28, "PrintGirderSupportNoMoment", 4}, {39, "PrintFreeReactionNthGirder", 3},
-        {115, "PrintMomentShearHeading", 2}, {221, "PrintGirderSupportForceTotal", 2},
-        {555, "PrintUltimateBearingCalc", 2}, {1011, "PrintInputPileMember", 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
-        const PrintItemRoute* r = FindPrintItemRoute(c.code);
-        ASSERT_NE(r, nullptr);
-        EXPECT_STREQ(r->function, c.function);
-        EXPECT_EQ(r->words, c.words);
-    }
-    for (int code : {0, 6, 1100, -1})
-        EXPECT_EQ(FindPrintItemRoute(code), nullptr) << code;
-
+TEST(PrintItemTable, PassesTheWordsEachItemReadsAndSkipsTheRest) {
     // Words past the code's count reach the function as 0.
     static int seen[5];
     PrintItemTable table;
-    ASSERT_TRUE(table.SetPrintFunction("PrintFreeReactionInfluence",
+    ASSERT_TRUE(table.SetPrintFunction(ReportItem::FreeReactionInfluence,
                                        [](PrintItemContext&, const int* w) { std::copy(w, w + 5, seen); }));
-    EXPECT_FALSE(table.SetPrintFunction("NoSuchFunction", nullptr));
+    EXPECT_FALSE(table.SetPrintFunction(6, nullptr)); // no item has code 6
     const int words[5] = {1, 2, 3, 4, 5};
     const auto doc = std::make_unique<ProjectDocument>();
     SharedPrintSections shared(*doc);
@@ -128,7 +107,8 @@ TEST(PrintItemTable, RoutesCodesWithTheirWordsAndSkipsTheRest) {
     PrintItemContext context{dc, page, 0, 0, 0, &y, *doc, shared};
     EXPECT_TRUE(table.Dispatch(context, 35, words));
     EXPECT_EQ(std::vector<int>(seen, seen + 5), (std::vector<int>{1, 2, 3, 0, 0}));
-    EXPECT_FALSE(table.Dispatch(context, 36, words));   // routed, no function yet
+    EXPECT_FALSE(table.Dispatch(context, 36, words));   // an item, no function yet
+    EXPECT_FALSE(table.Dispatch(context, 6, words));    // no item
 }
 
 } // namespace

@@ -37,7 +37,7 @@ struct ScriptedEntry {
 };
 std::vector<ScriptedEntry> s_script;
 
-void scriptedBuilder(ReportOutput& report, const int*, int* entry, int* page, int check) {
+void scriptedBuilder(ReportPageList& report, const int*, int* entry, int* page, int check) {
     for (const ScriptedEntry& e : s_script) {
         *page = e.page;
         report.document().SetReportItem(*entry, 0, e.page, e.code, check, e.words[0], e.words[1], e.words[2],
@@ -126,12 +126,12 @@ TEST_F(ReportOutputTest, WritesTheListWithPageBreaksAndStartsTheViewer) {
     m_doc->m_itemSelection[0].subsectionNumbers = 0;
     m_doc->m_itemSelection[0].headingOption = 0;
     m_doc->m_itemSelection[1].subsectionNumbers = 0;
-    ASSERT_TRUE(m_report->SetSectionWriter("WriteBeamCheckTitle", writeWords));
-    ASSERT_TRUE(m_report->SetSectionWriter("WriteStructureShape", writeWords));
-    ASSERT_TRUE(m_report->SetSectionWriter("WritePileSubgradeReaction", writeWords));
-    ASSERT_TRUE(m_report->SetSectionWriter("WriteStressCheck", writeWords));
-    ASSERT_TRUE(m_report->SetSectionWriter("WriteDeflection", writeWords));
-    ASSERT_TRUE(m_report->SetSectionWriter("WriteLiveMomentShear", writeWords));
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::BeamCheckTitle, writeWords));
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::StructureShape, writeWords));
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::PileSubgradeReaction, writeWords));
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::StressCheck, writeWords));
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::Deflection, writeWords));
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::LiveMomentShear, writeWords));
     m_report->SetPageBuilder(0, scriptedBuilder);
     s_script = {
         {1, 100, {-65536, 0x10001, 7, 8, 9}}, // section 0, no subsection; 7, 8, 9 are not passed
@@ -187,7 +187,7 @@ TEST_F(ReportOutputTest, AFolderThatCannotBeMadeStopsWithAMessage) {
 TEST_F(ReportOutputTest, ADocumentThatCannotBeOpenedStopsWithAMessage) {
     m_scratch.installViewer();
     m_doc->m_outputInclude[0] = 1;
-    ASSERT_TRUE(m_report->SetSectionWriter("WriteBeamCheckTitle", writeWords));
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::BeamCheckTitle, writeWords));
     m_report->SetPageBuilder(0, scriptedBuilder);
     s_script = {{1, 100, {}}};
     // A title naming a folder that does not exist cannot be opened.
@@ -224,29 +224,20 @@ protected:
     CMirelFile m_file;
 };
 
-TEST_F(DispatcherTest, RoutesCodesWithTheirWordCounts) {
+TEST_F(DispatcherTest, PassesTheWordsEachItemReads) {
     struct Case {
         int code;
-        const char* writer;
         const char* line;
     };
     const Case cases[] = {
-        {1, "WriteTLoadSpec", "words=1,2,0,0,0"},
-        {20, "WriteLiveMomentShearHeading", "words=1,2,3,4,5"},
-        {27, "WriteLiveReactionNthGirder", "words=1,2,3,4,0"},
-        {35, "WriteFreeReactionInfluence", "words=1,2,3,0,0"},
-        {92, "WriteMainGirderFreeMomentShear", "words=1,2,3,0,0"},
-        {98, "WriteGirderSupportResultList", "words=1,2,3,0,0"},
-        {555, "WriteUltimateBearingCalc", "words=1,2,0,0,0"},
-        {1005, "WriteInputLoadSettings", "words=0,0,0,0,0"},
-        {1100, "WriteResultSummary", "words=0,0,0,0,0"},
+        {1, "words=1,2,0,0,0"},    {20, "words=1,2,3,4,5"},   {27, "words=1,2,3,4,0"},
+        {35, "words=1,2,3,0,0"},   {92, "words=1,2,3,0,0"},   {98, "words=1,2,3,0,0"},
+        {555, "words=1,2,0,0,0"},  {1005, "words=0,0,0,0,0"}, {1100, "words=0,0,0,0,0"},
     };
     int entry = 0;
     std::string expected;
     for (const Case& c : cases) {
-        ASSERT_TRUE(m_report->SetSectionWriter(c.writer, writeWords)) << c.writer;
-        ASSERT_NE(FindSectionRoute(c.code), nullptr);
-        EXPECT_STREQ(FindSectionRoute(c.code)->writer, c.writer);
+        ASSERT_TRUE(m_report->BindSectionWriter(c.code, writeWords)) << c.code;
         item(entry, c.code, 5, 1, 2, 3, 4, 5);
         m_report->WriteReportItem(m_file, entry++);
         expected += std::string("check=5 cols=8,12,16 ") + c.line + "\r\n";
@@ -254,20 +245,24 @@ TEST_F(DispatcherTest, RoutesCodesWithTheirWordCounts) {
     EXPECT_EQ(written(), expected);
 }
 
-TEST_F(DispatcherTest, SharedWritersServeBothRuns) {
-    ASSERT_TRUE(m_report->SetSectionWriter("WriteMomentShearHeading", writeWords));
-    item(0, 109, 0, 0, 0);
-    item(1, 115, 1, 0, 0x10001);
-    m_report->WriteReportItem(m_file, 0);
-    m_report->WriteReportItem(m_file, 1);
-    EXPECT_EQ(written(), "check=0 cols=8,12,16 words=0,0,0,0,0\r\n"
-                         "check=1 cols=8,12,16 words=0,65537,0,0,0\r\n");
-    EXPECT_FALSE(m_report->SetSectionWriter("WriteNothingKnown", writeWords));
+// Every item the page lists may hold writes through its own writer once all
+// report sections are bound; the second passes share the first's.
+TEST_F(DispatcherTest, EveryItemHasItsWriter) {
+    std::string missing;
+    for (const ReportItemInfo& info : kReportItems) {
+        if (m_report->WriterOf(ReportItemCode(info.item)) == nullptr)
+            missing += std::to_string(ReportItemCode(info.item)) + "\n";
+    }
+    EXPECT_EQ(missing, "");
+    EXPECT_EQ(m_report->WriterOf(ReportItemCode(ReportItem::MomentShearHeading)),
+              m_report->WriterOf(ReportItemCode(ReportItem::MomentShearHeadingSecond)));
+    EXPECT_FALSE(m_report->BindSectionWriter(7, writeWords));
 }
 
 TEST_F(DispatcherTest, CodesWithoutWritersOnlyMakeTheirCheckCurrent) {
-    item(0, 7, 6);          // no route
-    item(1, 703, 4);        // routed, writer not plugged in yet
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::BraceForce, nullptr));
+    item(0, 7, 6);          // no item
+    item(1, 703, 4);        // an item without its writer
     g_CurrentCheck = 0;
     m_report->WriteReportItem(m_file, 0);
     EXPECT_EQ(g_CurrentCheck, 6);
@@ -276,13 +271,12 @@ TEST_F(DispatcherTest, CodesWithoutWritersOnlyMakeTheirCheckCurrent) {
     m_report->WriteReportItem(m_file, -1); // outside the list: ignored
     m_report->WriteReportItem(m_file, kMaxReportItems);
     EXPECT_EQ(g_CurrentCheck, 4);
-    EXPECT_EQ(FindSectionRoute(7), nullptr);
     EXPECT_EQ(written(), "");
 }
 
 TEST_F(DispatcherTest, ConditionalItems) {
-    ASSERT_TRUE(m_report->SetSectionWriter("WritePileSubgradeReaction", writeWords));
-    ASSERT_TRUE(m_report->SetSectionWriter("WriteInputPileMember", writeWords));
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::PileSubgradeReaction, writeWords));
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::InputPileMember, writeWords));
     item(0, 608, 5);
     item(1, 1011, 5);
     g_CalcConditions.kHMode = 1;

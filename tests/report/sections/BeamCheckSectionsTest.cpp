@@ -17,7 +17,7 @@
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "report/document/MirelFile.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
 #include "engine/substructure/PileBearing.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "data/DesignRecords.h"
 #include "engine/CheckOutcome.h"
 #include "engine/substructure/Bolt.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "engine/CheckOutcome.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
 #include "engine/CheckOutcome.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 
 #include <gtest/gtest.h>
 

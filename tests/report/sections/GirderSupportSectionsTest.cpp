@@ -6,7 +6,7 @@
 
 #include "SectionTestSupport.h"
 #include "data/ResultRecords.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 
 #include <cstring>
 

@@ -4,7 +4,7 @@
 
 #include "report/sections/InputListing.h"
 
-#include "report/document/PageCursor.h"
+#include "content/pages/PageCursor.h"
 
 #include "SectionTestSupport.h"
 

@@ -25,7 +25,7 @@
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "report/document/MirelFile.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
 #include "tools/SubstructureResultsJson.h"
 

@@ -5,7 +5,7 @@
 
 #include "SectionTestSupport.h"
 #include "data/ResultRecords.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 
 namespace {
 

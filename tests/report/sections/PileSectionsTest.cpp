@@ -20,7 +20,7 @@
 #include "data/UnitFormat.h"
 #include "engine/CheckOutcome.h"
 #include "engine/substructure/PileDesign.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "SectionTestSupport.h"
 #include "data/DesignQueries.h"
 #include "data/ResultRecords.h"
-#include "print/sections/counts/LineCounters.h"
-#include "print/sections/counts/RecordResultCounts.h"
-#include "report/document/ReportFormats.h"
+#include "content/counts/LineCounters.h"
+#include "content/counts/RecordResultCounts.h"
+#include "content/ReportFormats.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "engine/superstructure/MainGirder.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
-#include "report/document/PageCursor.h"
+#include "content/pages/PageCursor.h"
 #include "report/document/ReportOutput.h"
 #include "report/sections/BoltSections.h"
 #include "report/sections/BracingSections.h"

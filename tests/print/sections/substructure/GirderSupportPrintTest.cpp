@@ -9,8 +9,8 @@
 #include "data/UnitSystem.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
-#include "print/sections/counts/LineCounters.h"
-#include "print/sections/counts/RecordResultCounts.h"
+#include "content/counts/LineCounters.h"
+#include "content/counts/RecordResultCounts.h"
 
 #include "../../render/RenderTestSupport.h"
 
@@ -296,7 +296,7 @@ TEST(SubstructurePrintRouting, RepeatedSectionsTakeTheFunctionOfTheItemTheyRepea
     EXPECT_EQ(table.FunctionOf(201), nullptr);   // nothing for item 101 yet
 
     const PrintItemFunction shape = [](PrintItemContext&, const int*) {};
-    ASSERT_TRUE(table.SetPrintFunction("PrintStructureShape", shape));
+    ASSERT_TRUE(table.SetPrintFunction(ReportItem::StructureShape, shape));
     RegisterSubstructurePrintItems(table);
     EXPECT_EQ(table.FunctionOf(201), shape);
     EXPECT_EQ(table.FunctionOf(301), shape);

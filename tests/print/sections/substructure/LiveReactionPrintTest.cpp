@@ -10,9 +10,9 @@
 #include "data/UnitSystem.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
-#include "print/sections/counts/LineCounters.h"
-#include "print/sections/counts/RecordResultCounts.h"
-#include "report/sections/ReactionCaseView.h"
+#include "content/counts/LineCounters.h"
+#include "content/counts/RecordResultCounts.h"
+#include "content/sections/ReactionCaseView.h"
 
 #include "../../render/RenderTestSupport.h"
 

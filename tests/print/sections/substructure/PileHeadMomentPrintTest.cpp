@@ -4,7 +4,7 @@
 
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 
 #include <cstdlib>
 

@@ -4,7 +4,7 @@
 
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
-#include "print/sections/counts/LineCounters.h"
+#include "content/counts/LineCounters.h"
 
 #include <cstdlib>
 

@@ -15,7 +15,7 @@
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
 #include "report/document/ReportOutput.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 #include "tools/ReportRoad.h"
 
 #include <gtest/gtest.h>

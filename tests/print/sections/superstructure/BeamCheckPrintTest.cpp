@@ -12,7 +12,7 @@
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
 #include "print/sections/superstructure/LiveLoadPrint.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
 #include "tools/ReportRoad.h"
 

@@ -12,7 +12,7 @@
 #include "print/sections/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
-#include "report/document/PageCursor.h"
+#include "content/pages/PageCursor.h"
 #include "report/document/ReportOutput.h"
 #include "tools/ReportRoad.h"
 

@@ -9,9 +9,9 @@
 #include "print/sections/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
-#include "print/sections/counts/LineCounters.h"
-#include "print/sections/counts/RecordResultCounts.h"
-#include "report/document/ReportFormats.h"
+#include "content/counts/LineCounters.h"
+#include "content/counts/RecordResultCounts.h"
+#include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
 #include "tools/ReportRoad.h"
 

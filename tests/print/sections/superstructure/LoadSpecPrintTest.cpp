@@ -11,7 +11,7 @@
 #include "print/sections/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
-#include "print/sections/counts/LineCounters.h"
+#include "content/counts/LineCounters.h"
 #include "report/document/ReportOutput.h"
 #include "tools/ReportRoad.h"
 

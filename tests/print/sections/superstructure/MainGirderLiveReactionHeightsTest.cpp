@@ -13,7 +13,7 @@
 #include "print/sections/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
-#include "report/document/ReportFormats.h"
+#include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
 #include "tools/ReportRoad.h"
 

@@ -10,8 +10,8 @@
 #include "engine/superstructure/EngineFramework.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
-#include "print/sections/counts/LineCounters.h"
-#include "print/sections/counts/RecordResultCounts.h"
+#include "content/counts/LineCounters.h"
+#include "content/counts/RecordResultCounts.h"
 
 #include "../../render/RenderTestSupport.h"
 

@@ -1,0 +1,54 @@
+#include "content/CheckedMemberCaption.h"
+
+#include "data/CheckRecords.h"
+#include "data/CheckState.h"
+#include "data/DesignRecords.h"
+#include "data/Numeric.h"
+#include "platform/Text.h"
+#include "content/ReportFormats.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr unsigned kSectionNameFirst = 64300;
+constexpr int kSectionNameCount = 9;
+constexpr int kDimensionShapeType = 55;   // entered by its dimensions: no name
+constexpr int kNameCells = 8;
+
+// The section name right-aligned in eight half-width cells, as "%8s" of the
+// CP932 form would place it.
+std::string paddedName(int shapeType) {
+    std::string name;
+    if (shapeType != kDimensionShapeType && shapeType >= 0 && shapeType < kSectionNameCount)
+        name = LoadStringRing(kSectionNameFirst + static_cast<unsigned>(shapeType));
+    const int width = halvane::text::displayWidth(name);
+    return std::string(static_cast<size_t>(std::max(kNameCells - width, 0)), ' ') + name;
+}
+
+} // namespace
+
+void FormatCheckedMemberCaption(std::string& out, int member, int style) {
+    out.clear();
+    const int check = g_CurrentCheck;
+    if (style != 0 && style != 1)
+        return;
+    if (check < 0 || check >= kDesignCheckCount)
+        return;
+    const int count = std::clamp(g_CheckMemberCount[check], 0, kMaxCheckMembers);
+    if (member < 0 || member >= count)
+        return;
+    const SMemberSection& m = g_CheckMembers[check][member];
+    char size[96];
+    std::snprintf(size, sizeof size, " %4.0lf×%4.0lf×%4.1lf×%4.1lf", m.H, m.B, m.t1, m.t2);
+    out = "　";
+    if (style == 0) {
+        out += "検討部材：";
+    } else {
+        out += ReportSectionNumber(member);
+        out += "）";
+    }
+    out += paddedName(m.shapeType);
+    out += size;
+}

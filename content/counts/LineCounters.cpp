@@ -1,0 +1,733 @@
+#include "content/counts/LineCounters.h"
+
+#include "data/CheckState.h"
+#include "data/DesignQueries.h"
+#include "data/DesignRecords.h"
+#include "data/Numeric.h"
+#include "data/ProjectDocument.h"
+#include "data/ResultRecords.h"
+#include "data/UnitSystem.h"
+#include "content/counts/ResultCounts.h"
+#include "content/sections/FloorCaseTable.h"
+
+#include <algorithm>
+
+namespace {
+
+const ResultCounts kNoResults; // answers 0: nothing calculated
+
+int check() { return g_CurrentCheck; }
+
+bool isLiveLoadCheck(int c) { return c >= 0 && c < kLiveLoadCheckCount; }
+
+// Counts taken from the records are clamped to their arrays: a count that
+// grows a page is harmless, one that runs past an array is not.
+int miscDeadLoadCount(int c) {
+    return isLiveLoadCheck(c) ? std::clamp(g_CheckDeadLoads[c].miscCount, 0, kMaxMiscDeadLoads) : 0;
+}
+
+int freeLoadCount(int c) { return isLiveLoadCheck(c) ? std::clamp(g_FreeLoads[c].count, 0, kMaxFreeLoads) : 0; }
+
+int selector(int kind) { return GetDesignSelector(kind); }
+
+bool isSI() { return g_UnitSystem == 1; }
+
+// Of kinds 11, 13 and 15 (the second component of an L load) the counters
+// read the second load count of the case record.
+int loadComponent(int kind) { return kind == 11 || kind == 13 || kind == 15 ? 1 : 0; }
+
+int countNonZero(double a, double b, double c, double d) {
+    return IsNonZero(a) + IsNonZero(b) + IsNonZero(c) + IsNonZero(d);
+}
+
+} // namespace
+
+int ReportKindRecordIndex(int kind) {
+    if (kind >= 1 && kind <= 9)
+        return kind - 1;
+    if (kind >= 10 && kind <= 15)
+        return 9 + (kind - 10) / 2;
+    return -1;
+}
+
+LineCounters::LineCounters(const ProjectDocument* document, const ResultCounts* results)
+    : m_document(document), m_results(results != nullptr ? results : &kNoResults) {}
+
+void LineCounters::SetResultCounts(const ResultCounts* results) {
+    m_results = results != nullptr ? results : &kNoResults;
+}
+
+int LineCounters::members() const {
+    const int c = check();
+    if (c < 0 || c >= kDesignCheckCount)
+        return 0;
+    return std::clamp(g_CheckMemberCount[c], 0, kMaxCheckMembers);
+}
+
+int LineCounters::girders() const { return std::clamp(g_ShapeData.girderCount, 0, kMaxGirders); }
+
+int LineCounters::detailOutput() const {
+    const int c = check();
+    if (m_document == nullptr || c < 0 || c >= kDesignCheckCount)
+        return 1;
+    return m_document->m_itemSelection[c].headingOption;
+}
+
+// ---- live-load data ----
+
+int LineCounters::CountTLoadSpecLines() const {
+    const int s = selector(11);
+    const int p = ClassifyTLoadPattern(0);
+    int c = 0;
+    if (s == 1 || s == 2 || (s == 3 && p == 0))
+        c = 1;
+    else
+        c = p == 3 ? 3 : 2;
+    return check() == 0 ? 23 + 3 * c : 11 + 2 * c;
+}
+
+int LineCounters::CountTLoadSpecABLines(int which) const {
+    const int s = selector(12);
+    const int p = ClassifyTLoadPattern(which + 1);
+    int d = (s == 1 || s == 2 || (s == 3 && p == 0)) ? 1 : 2;
+    // Distributed wheel loads on the floor system print the load table twice.
+    if (check() == 0 && selector(3) != 0)
+        d = 2 * d + 6;
+    return d + 11;
+}
+
+int LineCounters::CountCrawlerCraneSpecLines(int state) const {
+    static constexpr int kStateLines[4] = {5, 13, 19, 27};
+    int count = 20 + (state != 0 ? 1 : 0) + (selector(4) == 0 ? 1 : 0);
+    if (state >= 0 && state < 4)
+        count += kStateLines[state];
+    return count;
+}
+
+static int truckAxles() { return std::clamp(g_TruckCrane.axleCount, 0, kMaxTruckAxles); }
+
+int LineCounters::CountTruckCraneRunSpecLines() const { return 5 * truckAxles() + 12; }
+
+int LineCounters::CountTruckCraneWheelSpecLines() const { return 5 * truckAxles() + 18; }
+
+// ---- beam checks ----
+
+int LineCounters::CountStructureShapeLines() const {
+    // The printed floor-system section, with its one figure and the width
+    // line, draws 16 lines; counting the figure's 10 alone put the next
+    // items too high on the page.
+    if (check() == 0)
+        return 16;
+    return 17 + IsNonZero(g_ShapeData.overhangLeft) + IsNonZero(g_ShapeData.adjacentSpan) +
+           IsNonZero(g_ShapeData.overhangRight);
+}
+
+// A reinforced deck plate lists its reinforcing girder under the plate.
+int LineCounters::CountMemberPropertiesLines() const {
+    return members() + 11 + (ReinforcedDeckPlateFloor(check()) ? 11 : 0);
+}
+
+int LineCounters::CountAllowableStressLines() const { return members() + (selector(5) != 0 ? 15 : 8); }
+
+int LineCounters::CountDeadLoadLines() const {
+    if (CountMiscDeadLoads(check()) != 0)
+        return miscDeadLoadCount(check()) + 2 * members() + 25;
+    return 2 * members() + 16;
+}
+
+int LineCounters::CountLiveLoadListLines() const {
+    return CountEnabledLoadCases(check()) + 7 + (check() > 0 ? 1 : 0);
+}
+
+int LineCounters::CountFreeLoadTableLines() const {
+    const int n = freeLoadCount(check());
+    return n > 0 ? n + 6 : 0;
+}
+
+// Deck plates add the line that says what of them is checked.
+int LineCounters::CountCalcConditionsLines() const {
+    if (check() == 0)
+        return DeckPlateFloor(0) ? 4 : 3;
+    return 7;
+}
+
+int LineCounters::CountDeadLoadMomentShearLines() const { return members() + 5; }
+
+int LineCounters::CountMaxMomentShearLines() const { return members() + 10; }
+
+// The legends name every column: a reinforced deck plate has one more in
+// each table, and Z_h and A_wh in the legends.
+int LineCounters::CountStressCheckLines() const {
+    return 2 * members() + 28 + (ReinforcedDeckPlateFloor(check()) ? 2 : 0);
+}
+
+bool DeckPlateFloor(int check) { return check == 0 && g_CalcConditions.floorDeckSteel == 0; }
+
+bool ReinforcedDeckPlateFloor(int check) {
+    return DeckPlateFloor(check) && g_CalcConditions.reinforceWithHSection == 1;
+}
+
+bool HasDeflectionSection(int check) { return check >= 0 && check <= 2 && !DeckPlateFloor(check); }
+
+int SupportHandrailRows(const SSupportDeadLoads& deadLoads) {
+    if (deadLoads.leftApplied == 0 && deadLoads.rightApplied == 0)
+        return 0;
+    return deadLoads.rightApplied != 0 ? 2 : 1;
+}
+
+bool HasSubgradeReactionSection() { return g_CalcConditions.kHMode == 1; }
+
+int LineCounters::CountDeflectionLines() const { return HasDeflectionSection(check()) ? members() + 19 : 0; }
+
+// ---- live-load and arbitrary-load sub-lists ----
+
+int LineCounters::CountLiveCaseHeaderLines(int loadCaseCounter, int memberCounter) const {
+    int count = loadCaseCounter == 0 && memberCounter == 0 ? 2 : 0; // section heading
+    if (members() > 1 && loadCaseCounter == 0)
+        count += 2; // member caption
+    return count;
+}
+
+int LineCounters::CountLiveMomentShearLines(int member, int kind, int direction, int effect,
+                                            int loadCaseCounter, int memberCounter) const {
+    // Of the floor system only kind 11 reads the second load count.
+    const int n = m_results->floorLiveLoadCount(effect, direction, ReportKindRecordIndex(kind), member,
+                                                kind == 11 ? 1 : 0);
+    // The legend as the case shows it; listing kinds 12 to 15 are the A and
+    // B L loads' table kinds 12 and 13.
+    const int tableKind = kind <= 11 ? kind : kind <= 13 ? 12 : 13;
+    return (kind == 10 ? 4 : 2) + CountLiveCaseHeaderLines(loadCaseCounter, memberCounter) + n + 3 +
+           floor_case::LegendLineCount(tableKind, direction, DeckPlateFloor(check())) + 20;
+}
+
+int LineCounters::CountLiveReactionKindLines(int kind, int member, int direction, int effect) const {
+    const int n = m_results->girderReactionLoadCount(effect, direction, ReportKindRecordIndex(kind), member,
+                                                     loadComponent(kind));
+    const bool parallel = direction == 0;
+    switch (kind) {
+    case 1: {
+        if (parallel)
+            return n + 14;
+        int count = n + 8;
+        if (selector(11) == 3) {
+            static constexpr int kPatternLines[4] = {1, 6, 6, 10};
+            const int p = ClassifyTLoadPattern(0);
+            count += 2 + (p >= 0 && p < 4 ? kPatternLines[p] : 0);
+        }
+        return count;
+    }
+    case 2:
+    case 3: {
+        int count = n + 8;
+        if (!parallel && selector(12) == 3) {
+            const int p = ClassifyTLoadPattern(kind - 1);
+            count += p == 0 ? 3 : p == 1 ? 7 : 0;
+        }
+        return count;
+    }
+    case 4:
+    case 5:
+        return selector(4) != 0 && parallel ? n + 8 : n + 7;
+    case 6:
+    case 7:
+        if (parallel)
+            return selector(4) == 0 ? n + 7 : n + 8;
+        return n + 14;
+    case 8:
+        // A crane without axles prints no further-axle lines, not minus one.
+        return n + 8 + (parallel ? 2 + 3 * std::max(truckAxles() - 1, 0) : 0);
+    case 9:
+        return n + 10;
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+        return n + 7;
+    default:
+        return 0;
+    }
+}
+
+int LineCounters::CountMainGirderLiveReactionLines(int member, int kind, int direction, int effect,
+                                                   int loadCaseCounter, int memberCounter) const {
+    int count = 12;
+    if (loadComponent(kind) == 0)
+        count += 3;
+    if (kind >= 10 && kind <= 15)
+        count += 2;
+    if (!(direction == 1 && (kind == 5 || kind == 7)))
+        count += 5;
+    return count + CountLiveCaseHeaderLines(loadCaseCounter, memberCounter) +
+           CountLiveReactionKindLines(kind, member, direction, effect);
+}
+
+int LineCounters::CountLiveForceKindLines(int kind, int member, int direction, int effect) const {
+    const int m = m_results->girderAlongLoadCount(effect, direction, ReportKindRecordIndex(kind), member,
+                                                  loadComponent(kind));
+    switch (kind) {
+    case 3:
+    case 11:
+    case 15:
+        return m + 13;
+    case 5:
+    case 7:
+        return direction == 0 ? m + 8 : m + 7;
+    default:
+        return kind >= 1 && kind <= 15 ? m + 7 : 0;
+    }
+}
+
+int LineCounters::CountMainGirderLiveMomentShearLines(int member, int kind, int direction, int effect,
+                                                      int /*loadCaseCounter*/) const {
+    return 21 + CountLiveForceKindLines(kind, member, direction, effect);
+}
+
+int LineCounters::CountLiveSummaryLines(int member) const {
+    return CountEnabledLoadCases(check()) + (freeLoadCount(check()) > 0 ? 7 : 6) + (members() > 1 ? 2 : 0) +
+           (member == 0 ? 2 : 0);
+}
+
+int LineCounters::CountFloorFreeLoadMomentShearLines(int effect, int member, int part, int entryCounter,
+                                                     int memberEntryCounter) const {
+    static constexpr int kPartLines[4] = {25, 30, 31, 33};
+    if (part == 4) {
+        const ResultCounts& r = *m_results;
+        const int set = countNonZero(r.floorFreePartMaximum(effect, member, 0), r.floorFreePartMaximum(effect, member, 1),
+                                     r.floorFreePartMaximum(effect, member, 2), r.floorFreePartMaximum(effect, member, 3));
+        return set >= 2 ? 5 : 4;
+    }
+    if (part < 0 || part > 3)
+        return 0;
+    int count = entryCounter == 0 && memberEntryCounter == 0 ? 2 : 0;
+    if (members() > 1 && memberEntryCounter == 0)
+        count += 2;
+    return count + kPartLines[part] + m_results->floorFreeLoadCount(effect, member, part) + 3;
+}
+
+int LineCounters::CountMainGirderFreeReactionLines(int effect, int member, int part, int entryCounter,
+                                                   int memberEntryCounter) const {
+    static constexpr int kPartLines[4] = {25, 24, 19, 24};
+    if (part == 4) {
+        const ResultCounts& r = *m_results;
+        const int set = countNonZero(r.girderFreePartMaximum(effect, member, 0), r.girderFreePartMaximum(effect, member, 1),
+                                     r.girderFreePartMaximum(effect, member, 2), r.girderFreePartMaximum(effect, member, 3));
+        return set >= 2 ? 5 : 4;
+    }
+    if (part < 0 || part > 3)
+        return 0;
+    int count = entryCounter == 0 && memberEntryCounter == 0 ? 2 : 0;
+    // The member caption goes with the member's first part, whichever it is,
+    // as in the floor system's list and the viewer document.
+    if (members() > 1 && memberEntryCounter == 0)
+        count += 2;
+    return count + kPartLines[part] + m_results->girderFreeReactionLoadCount(effect, member, part) + 3;
+}
+
+int LineCounters::CountMainGirderFreeMomentShearLines(int effect, int member, int part, int /*entryCounter*/) const {
+    if (part < 0 || part > 3)
+        return 0; // the total prints nothing
+    return (part == 3 ? 30 : 29) + m_results->girderFreeForceLoadCount(effect, member, part);
+}
+
+// ---- bracing, ties and bolts ----
+
+int LineCounters::CountBraceMemberSpecsLines() const { return members() + 10; }
+
+int LineCounters::CountBraceAllowableStressLines() const { return members() + (selector(5) != 0 ? 14 : 7); }
+
+int LineCounters::CountBraceAxialStressLines() const { return members() + (check() == 7 ? 13 : 12); }
+
+int LineCounters::CountBraceSlendernessLines() const { return members() + 9; }
+
+int LineCounters::CountBoltBearingStressLines() const { return members() + 10; }
+
+int LineCounters::CountBoltShearStressLines() const { return members() + 12; }
+
+// ---- girder support ----
+
+int LineCounters::CountGirderSupportDeadLoadLines() const {
+    int count = 13;
+    if (CountMiscDeadLoads(check()) != 0)
+        count += miscDeadLoadCount(check()) + 7;
+    if (check() == 2)
+        count += members();
+    if (check() == 3)
+        count += 1;
+    // The handrail table: a blank, its heading and blank, three header rows,
+    // a row per load and the sum.
+    if (const int handrail = m_results->supportHandrailRows(check()); handrail > 0)
+        count += handrail + 7;
+    return count;
+}
+
+int LineCounters::CountMainGirderReactionTitleLines() const {
+    // Entered reactions: heading, blank, then per effect its caption (2),
+    // the table of G + 2 rows, a blank and the legend, and a blank between.
+    return selector(13) == 1 ? 1 : 2 * girders() + 15;
+}
+
+int LineCounters::CountDeadLoadReactionLines() const {
+    if (check() == 2 && selector(13) == 0)
+        return 0; // entered reactions: the item is not listed
+    // Handrail loads add their figures (a caption, eight lines and the
+    // captions below) and the legends of Q_d3, P_d3, Q_d4 and P_d4 with
+    // their formulas.
+    const int handrail = m_results->supportHandrailRows(check()) > 0 ? 17 : 0;
+    return girders() + 30 + (CountMiscDeadLoads(check()) != 0 ? 10 : 0) + (check() == 3 ? 4 : 0) + handrail;
+}
+
+int LineCounters::CountGirderSupportSelfWeightForcesLines() const { return members() + 5; }
+
+int LineCounters::CountGirderSupportForceTotalLines() const { return members() + 10; }
+
+int LineCounters::CountGirderSupportMomentShearLines(int member, int kind, int direction, int effect,
+                                                     int loadCaseCounter) const {
+    int count = 17;
+    if (member == 0 && loadCaseCounter == 0)
+        count += 2;
+    if (selector(13) == 1) {
+        const bool hasLoads = kind == 16 ? freeLoadCount(2) != 0 : CountEnabledLoadCases(check()) != 0;
+        if (hasLoads)
+            count += 2;
+    }
+    const int record = kind == 16 ? 15 : ReportKindRecordIndex(kind);
+    return count + m_results->girderSupportCasePositions(effect, direction, record) + 7;
+}
+
+int LineCounters::CountGirderSupportResultListLines() const {
+    return CountEnabledLoadCases(check()) + (freeLoadCount(2) != 0 ? 7 : 6);
+}
+
+int LineCounters::CountMainGirderReactionSummaryLines(int kind, int /*direction*/, int effect0Present,
+                                                      int effect1Present, int entryCounter) const {
+    const int detail = detailOutput();
+    int count = entryCounter == 0 ? 2 : 0;
+    bool first = true;
+    const int present[2] = {effect0Present, effect1Present};
+    for (int effect = 0; effect < 2; ++effect) {
+        if (present[effect] == 0)
+            continue;
+        if (first || detail == 0)
+            count += 2;
+        first = false;
+        count += detail == 0 ? 1 : 2;
+        count += girders() + 2;
+        if (effect == 0)
+            count += 1;
+        else
+            count += kind == 12 ? 8 : kind >= 9 ? 9 : 7;
+    }
+    return count;
+}
+
+int LineCounters::CountLiveReactionInfluenceLines(int kind, int /*direction*/, int effect, int part,
+                                                  int entryCounter) const {
+    const bool aligned = GirdersAbovePiles() == 1;
+    int count = 1;
+    if (entryCounter == 0 && part == 0 && (effect == 0 || aligned))
+        count += 2;
+    if (part == 0) {
+        if (check() == 2)
+            count += detailOutput() == 0 ? 3 : (effect == 0 || aligned ? 4 : 2);
+        else
+            count += 2;
+    }
+    if (kind >= 9)
+        count += 2;
+    count += girders() + 12;
+    if (kind == 8)
+        count += 3;
+    return count;
+}
+
+int LineCounters::CountLiveReactionNthGirderKindLines(int kind, int direction, int effect, int part) const {
+    int n = 0;
+    if (check() == 2)
+        n = m_results->girderSupportNthLoadCount(effect, direction, kind, part);
+    else if (check() == 3)
+        n = m_results->pileNthLoadCount(direction, kind, part);
+    // A longer load table is split: rows 1 to 26 on the left (28 lines with
+    // its headers), the rest with the total on the right; from 52 loads the
+    // right one is the taller and the section continues under it.
+    const int table = n <= 26 ? n + 3 : std::max(28, n - 23);
+    switch (kind) {
+    case 0:
+    case 1:
+        return table + 5;
+    case 2:
+        return table + 11;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+        return direction != 0 && selector(4) != 0 ? n + 8 : n + 7;
+    case 7:
+        return n + 8;
+    case 8:
+        return n + 7;
+    case 9:
+        return part == 0 ? n + 8 : n + 7;
+    case 10:
+    case 11:
+        return n + 7;
+    default:
+        return 0;
+    }
+}
+
+int LineCounters::CountLiveReactionNthGirderLines(int kind, int direction, int effect, int part,
+                                                  int /*entryCounter*/) const {
+    int count = 11;
+    if (!(direction == 0 && (kind == 4 || kind == 6)))
+        count += 5;
+    return count + CountLiveReactionNthGirderKindLines(kind, direction, effect, part);
+}
+
+int LineCounters::CountLiveReactionTableLines(int kind, int /*direction*/, int part) const {
+    if (kind >= 9 && part == 0)
+        return 0; // an L load's table follows its second part only
+    return girders() + 4 + (part == 1 ? 4 : 0);
+}
+
+int LineCounters::CountFreeReactionInfluenceLines(int group, int groupCounter, int caseIndex,
+                                                  int caseCounter) const {
+    if (group == 4) {
+        if (check() == 2)
+            return 0;
+        const ResultCounts& r = *m_results;
+        const int set = countNonZero(r.pileFreePartTotal(0), r.pileFreePartTotal(1), r.pileFreePartTotal(2),
+                                     r.pileFreePartTotal(3));
+        return set >= 2 ? 5 : 4;
+    }
+    if (group < 0 || group > 3)
+        return 0;
+    // The load table stands beside the figure from its top line; the
+    // section goes on under the taller of the two columns after "ａ）".
+    const int rows = check() == 2 ? CountFreeLoadResultRows(caseIndex, group) : CountPileFreeLoadResultRows(group);
+    int count = 1 + std::max(girders() + 14, rows + 2);
+    if (groupCounter == 0 && caseCounter == 0)
+        count += 2;
+    if (caseCounter == 0)
+        count += 2;
+    if (check() == 2)
+        count += 2;
+    return count;
+}
+
+int LineCounters::CountFreeReactionTableLines(int, int) const { return girders() + 4; }
+
+int LineCounters::CountFreeReactionNthGirderLines(int girderCounter, int girder, int group, int caseIndex) const {
+    if (group < 0 || group > 3)
+        return 0;
+    const int n = check() == 2 ? m_results->girderSupportFreeGirderLoadCount(caseIndex, girder, group)
+                               : m_results->pileFreeGirderLoadCount(girder, group);
+    int count = (group == 3 ? 14 : 19) + n;
+    if (girderCounter == 0)
+        count += group == 0 ? 6 : 5;
+    return count;
+}
+
+// Load rows of an arbitrary-load group: concentrated loads one row per
+// entry, distributed loads one row per start-end pair; the list ends at the
+// first empty row.
+template <typename Entry>
+static int countFreeLoadRows(int group, Entry entry) {
+    const auto present = [&](int i) {
+        double position = 0.0;
+        double value = 0.0;
+        entry(i, &position, &value);
+        return PairState(position, value) != 0;
+    };
+    if (group == 0) {
+        int rows = 0;
+        while (rows < 20 && present(rows))
+            ++rows;
+        return rows;
+    }
+    if (group < 1 || group > 3)
+        return 0;
+    int loads = 0;
+    while (loads < 10 && (present(2 * loads + 1) || present(2 * loads)))
+        ++loads;
+    return loads;
+}
+
+int LineCounters::CountFreeLoadResultRows(int caseIndex, int group) const {
+    return countFreeLoadRows(group, [&](int i, double* position, double* value) {
+        m_results->girderSupportFreeLoad(caseIndex, group, i, position, value);
+    });
+}
+
+int LineCounters::CountPileFreeLoadResultRows(int group) const {
+    return countFreeLoadRows(group, [&](int i, double* position, double* value) {
+        m_results->pileFreeLoad(group, i, position, value);
+    });
+}
+
+// ---- intermediate piles ----
+
+int LineCounters::CountPileDeadReactionMiscLines() const { return m_results->pileDeadMiscRowCount() + 26; }
+
+int LineCounters::CountPileDeadReactionSelfWeightLines() const {
+    return m_results->pileDeadSelfWeightRowCount() + 25;
+}
+
+int LineCounters::CountPileLiveReactionInfluenceLines(int kind, int direction, int part, int entryCounter) const {
+    return CountLiveReactionInfluenceLines(kind, direction, 0, part, entryCounter);
+}
+
+int LineCounters::CountPileLiveReactionNthGirderLines(int kind, int direction, int part) const {
+    return CountLiveReactionNthGirderLines(kind, direction, 0, part, 0);
+}
+
+int LineCounters::CountPileMaxReactionLiveLines(int kind, int direction, int part) const {
+    if (kind >= 9 && part == 0)
+        return 0;
+    return m_results->pileRowCount(direction, kind) + 25;
+}
+
+int LineCounters::CountPileMaxReactionFreeLines(int group, int) const {
+    return m_results->pileFreePileLoadCount(group) + 25;
+}
+
+// ---- embedment and pile ----
+
+int LineCounters::CountEmbedmentMembersLines() const { return members() + 10; }
+
+int LineCounters::CountSoilLayerTableLines() const {
+    return std::clamp(g_SoilLayers.layerCount, 0, kMaxSoilLayers) + 5;
+}
+
+// Lines of the sand and clay terms of bearing formulas 7 and 10.
+static int soilTermLines(bool sand, bool clay, int bothConv, int bothSI, int sandConv, int sandSI, int clayConv,
+                         int claySI) {
+    if (sand && clay)
+        return isSI() ? bothSI : bothConv;
+    if (sand)
+        return isSI() ? sandSI : sandConv;
+    if (clay)
+        return isSI() ? claySI : clayConv;
+    return 0;
+}
+
+int LineCounters::CountUltimateBearingFormulaLines() const {
+    const int mask = GetSoilKindMask();
+    const bool sand = (mask & 0x01) != 0;
+    const bool clay = (mask & 0x10) != 0;
+    int lines = 0;
+    switch (selector(10)) {
+    case 0:
+        lines = 16;
+        break;
+    case 1:
+        lines = (isSI() ? 5 : 6) + (sand ? 3 : 0) + (clay ? 3 : 0);
+        break;
+    case 2:
+        lines = 8 + (sand ? (isSI() ? 3 : 4) : 0) + (clay ? 3 : 0);
+        break;
+    case 3:
+        lines = 9;
+        break;
+    case 4:
+        lines = 12;
+        break;
+    case 5:
+        lines = 8;
+        break;
+    case 6:
+        lines = 5;
+        break;
+    case 7:
+    case 10:
+        lines = 9 + (check() == 5 && g_SoilLayers.n1n2Entered == 1 ? 4 : 0) +
+                soilTermLines(sand, clay, 4, 6, 2, 1, 1, 4);
+        break;
+    case 8:
+        lines = 8 + (sand ? 3 : 0) + (clay ? 3 : 0);
+        break;
+    case 9:
+        lines = 11 + (sand ? 16 : 0) + (clay ? 5 : 0);
+        break;
+    default: // 11: bearing capacity entered directly
+        break;
+    }
+    return 4 + lines;
+}
+
+// A kind outside 0 to 10 prints as the entered capacity (11): no Q_a row.
+int LineCounters::CountRequiredEmbedmentLines() const {
+    const int kind = selector(10);
+    return members() + (kind < 0 || kind > 10 ? 7 : 9);
+}
+
+int LineCounters::CountUltimateBearingCalcLines(int subsectionWord, int member) const {
+    const int mask = GetSoilKindMask();
+    const bool sand = (mask & 0x01) != 0;
+    const bool clay = (mask & 0x10) != 0;
+    int count = m_results->pileBearingLayerCount(check() - 4, member) + 5;
+    if (member == 0)
+        count += 2 + (subsectionWord == 0 ? 1 : 0);
+    if (members() > 1)
+        count += 2;
+    switch (selector(10)) {
+    case 0:
+    case 3:
+    case 8:
+        return count + 4;
+    case 1:
+        return count + (isSI() ? 3 : 4);
+    case 2:
+        return count + (sand && !isSI() ? 4 : 3);
+    case 4:
+        return count + 5;
+    case 5:
+    case 9:
+        return count + 3;
+    case 6:
+        return count + 2;
+    case 7:
+    case 10:
+        return count + 3 + (isSI() ? 1 : 0) + soilTermLines(sand, clay, 2, 4, 2, 1, 1, 4);
+    default:
+        return count;
+    }
+}
+
+int LineCounters::CountPileConditionsLines() const { return selector(7) == 2 ? 10 : 8; }
+
+int LineCounters::CountPileMembersLines() const {
+    return selector(7) == 2 ? 3 * members() + 20 : 2 * members() + 15;
+}
+
+int LineCounters::CountPileAllowableStressLines() const {
+    const int m = members();
+    const bool automatic = selector(5) != 0;
+    switch (selector(7)) {
+    case 0:
+        return m + (automatic ? 16 : 8);
+    case 1:
+        return m + (automatic ? 18 : 10);
+    default:
+        return 2 * m + (automatic ? 24 : 16);
+    }
+}
+
+int LineCounters::CountPileHeadMomentLines(int axis) const {
+    int count = 0;
+    if (selector(8) == 0) {
+        const bool projection = HasPileProjection() != 0;
+        const int boundary = selector(9);
+        count = members() + 7 + (projection ? 6 : 5) + 6 + (boundary == 0 ? 2 : 0) + (projection ? 10 : 9) +
+                (boundary == 2 ? 3 : 0);
+    } else {
+        count = 2 * members() + 41;
+    }
+    return count + (axis == 0 ? 1 : 0);
+}
+
+int LineCounters::CountPileStressCheckLines(int member) const {
+    const int s = selector(7);
+    return 4 + (member == 0 ? 1 : 0) + (members() > 1 ? 1 : 0) + (s == 0 ? 12 : s == 1 ? 23 : 34);
+}

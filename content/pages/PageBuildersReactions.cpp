@@ -1,0 +1,175 @@
+// Page builders of the main-girder reaction lists of the girder support and
+// the intermediate piles: per live-load kind and direction, per arbitrary-load
+// type, girder by girder.
+
+#include "content/pages/PageBuilders.h"
+
+#include "data/DesignQueries.h"
+#include "data/DesignRecords.h"
+#include "data/Numeric.h"
+#include "content/counts/LineCounters.h"
+#include "content/counts/ResultCounts.h"
+#include "content/pages/PageCursor.h"
+#include "content/ReportFormats.h"
+
+namespace {
+
+constexpr int kArbitraryPair = 12; // item 25's pair of the arbitrary loads
+constexpr int kFreeTypeCount = 4;  // point, uniform, varying along x, varying along y
+constexpr int kPileTotalType = 4;
+
+// L loads (kinds 9 to 11) have two parts, line and uniform load.
+int partCount(int kind) { return kind >= 9 ? 2 : 1; }
+
+// Variant range of the girder support's cases: without bending moment when
+// every girder stands on a pile.
+int firstVariant() { return GirdersAbovePiles() ? 1 : 0; }
+
+void addEntry(PageBuild& b, int kind, int item, int height, int word1, int word2High, int word3 = 0,
+              int word4 = 0) {
+    const int blank = b.cursor.place(height, true);
+    b.cursor.append(kind, item, word1, PackHalves(blank, word2High), word3, word4);
+}
+
+} // namespace
+
+int BuildMainGirderReactionPages(PageBuild& b, int kind, int subsection) {
+    const int momentFlag = firstVariant() == 0 ? 1 : 0;
+    constexpr int shearFlag = 1;
+    int n = 0;
+    for (int u = 0; u <= kArbitraryPair; ++u) {
+        for (int d = 0; d < kLoadingDirectionCount; ++d) {
+            const bool flagged = u < kArbitraryPair ? IsLiveCaseEnabled(b.check, u, d)
+                                                    : d == 0 && g_FreeLoads[2].count > 0;
+            if (!flagged)
+                continue;
+            addEntry(b, kind, 25, b.counts.CountMainGirderReactionSummaryLines(u, d, momentFlag, shearFlag, n),
+                     PackHalves(subsection, n), 0, PackHalves(u, d), PackHalves(momentFlag, shearFlag));
+            ++n;
+        }
+    }
+    return b.cursor.running();
+}
+
+int BuildLiveReactionPages(PageBuild& b, int kind, int subsection) {
+    int n = 0;
+    for (int u = 0; u < kLiveLoadKindCount; ++u) {
+        for (int d = 0; d < kLoadingDirectionCount; ++d) {
+            if (!IsLiveCaseEnabled(b.check, u, d))
+                continue;
+            for (int e = firstVariant(); e < 2; ++e) {
+                for (int w = 0; w < partCount(u); ++w) {
+                    const int word1 = PackHalves(subsection, n);
+                    addEntry(b, kind, 26, b.counts.CountLiveReactionInfluenceLines(u, d, e, w, n), word1, e,
+                             PackHalves(u, d), w);
+                    addEntry(b, kind, 27, b.counts.CountLiveReactionNthGirderLines(u, d, e, w, n), word1, e,
+                             PackHalves(u, d), w);
+                }
+            }
+            // Every pair that gave entries advances the counter, the A live
+            // load's L load too, so no heading repeats.
+            ++n;
+        }
+    }
+    b.cursor.advancePage();
+    return 0;
+}
+
+int BuildFreeReactionPages(PageBuild& b, int kind, int subsection) {
+    int f = 0;
+    for (int i = 0; i < kFreeTypeCount; ++i) {
+        int j = 0;
+        for (int e = 0; e < 2; ++e) {
+            if (b.counts.CountFreeLoadResultRows(e, i) == 0)
+                continue;
+            const int word1 = PackHalves(subsection, f);
+            addEntry(b, kind, 35, b.counts.CountFreeReactionInfluenceLines(i, f, e, j), word1, i, PackHalves(e, j));
+            addEntry(b, kind, 36, b.counts.CountFreeNthGirderPlaceholderLines(0, 0), word1, i, PackHalves(e, j));
+            BuildFreeReactionGirderPages(b, kind, f, i, e);
+            ++j;
+        }
+        if (j > 0)
+            ++f;
+    }
+    return b.cursor.running();
+}
+
+int BuildFreeReactionGirderPages(PageBuild& b, int kind, int typeCounter, int type, int caseIndex) {
+    const ResultCounts& results = b.counts.results();
+    const int girders = BoundedGirderCount();
+    int n = 0;
+    for (int g = 0; g < girders; ++g) {
+        if (!IsNonZero(results.girderSupportFreeGirderLoad(caseIndex, type, g)))
+            continue;
+        addEntry(b, kind, 39, b.counts.CountFreeReactionNthGirderLines(n, g, type, caseIndex),
+                 PackHalves(typeCounter, n), g, PackHalves(type, caseIndex));
+        ++n;
+    }
+    return b.cursor.running();
+}
+
+int BuildPileDeadReactionPages(PageBuild& b, int kind) {
+    const LineCounters& c = b.counts;
+    addEntry(b, kind, 350, c.CountPileDeadLoadReactionLines(), 0, 0);
+    addEntry(b, kind, 351, c.CountPileDeadReactionMiscLines(), 1, 0);
+    addEntry(b, kind, 352, c.CountPileDeadReactionSelfWeightLines(), 1, 0);
+    addEntry(b, kind, 353, c.CountPileDeadReactionTotalLines(), 2, 0);
+    return b.cursor.running();
+}
+
+int BuildPileLiveReactionPages(PageBuild& b, int kind, int subsection) {
+    const LineCounters& c = b.counts;
+    int n = 0;
+    for (int u = 0; u < kLiveLoadKindCount; ++u) {
+        for (int d = 0; d < kLoadingDirectionCount; ++d) {
+            if (!IsLiveCaseEnabled(b.check, u, d))
+                continue;
+            const int word1 = PackHalves(subsection, n);
+            const int word3 = PackHalves(u, d);
+            for (int w = 0; w < partCount(u); ++w) {
+                addEntry(b, kind, 31, c.CountPileLiveReactionInfluenceLines(u, d, w, n), word1, 0, word3, w);
+                addEntry(b, kind, 32, c.CountPileLiveReactionNthGirderLines(u, d, w), word1, 0, word3, w);
+                addEntry(b, kind, 33, c.CountLiveReactionTableLines(u, d, w), word1, 0, word3, w);
+                addEntry(b, kind, 34, c.CountPileMaxReactionLiveLines(u, d, w), word1, 0, word3, w);
+                b.cursor.advancePage(); // each set of four fills its pages
+            }
+            ++n;
+        }
+    }
+    return b.cursor.running();
+}
+
+int BuildPileFreeReactionPages(PageBuild& b, int kind, int subsection) {
+    const LineCounters& c = b.counts;
+    const ResultCounts& results = c.results();
+    int f = 0;
+    for (int i = 0; i <= kPileTotalType; ++i) {
+        const int count = i < kPileTotalType ? results.pileFreePileLoadCount(i) : 1;
+        if (count <= 0)
+            continue;
+        const int word1 = PackHalves(subsection, f);
+        addEntry(b, kind, 35, c.CountFreeReactionInfluenceLines(i, f, 0, 0), word1, i);
+        if (i < kPileTotalType) {
+            addEntry(b, kind, 36, c.CountFreeNthGirderPlaceholderLines(0, 0), word1, i);
+            BuildPileFreeReactionGirderPages(b, kind, f, i);
+            addEntry(b, kind, 37, c.CountFreeReactionTableLines(i, f), word1, i);
+            addEntry(b, kind, 38, c.CountPileMaxReactionFreeLines(i, f), word1, i);
+        }
+        ++f;
+    }
+    return b.cursor.running();
+}
+
+int BuildPileFreeReactionGirderPages(PageBuild& b, int kind, int typeCounter, int type) {
+    const ResultCounts& results = b.counts.results();
+    const int girders = BoundedGirderCount();
+    int n = 0;
+    for (int g = 0; g < girders; ++g) {
+        if (!IsNonZero(results.pileFreeGirderLoad(type, g)))
+            continue;
+        addEntry(b, kind, 39, b.counts.CountFreeReactionNthGirderLines(n, g, type, 0), PackHalves(typeCounter, n),
+                 g, type);
+        ++n;
+    }
+    return b.cursor.running();
+}

@@ -1,0 +1,261 @@
+// Page builders of the intermediate piles, the required embedment, the pile,
+// the bracing, the horizontal ties and the bolts.
+
+#include "content/pages/PageBuilders.h"
+
+#include "content/ReportFormats.h"
+#include "content/counts/LineCounters.h"
+#include "content/pages/PageCursor.h"
+#include "content/pages/ReportPageList.h"
+#include "data/DesignQueries.h"
+#include "data/DesignRecords.h"
+
+#include <iterator>
+
+namespace {
+
+using N = Numbering;
+
+// ---------------------------------------------------------------------------
+// Intermediate piles (check 3)
+
+constexpr TopPosition kPilePositions[] = {
+    {300, N::None, 0, false, false},      {301, N::Section, 0, true, false},    {302, N::Section, 0, false, false},
+    {303, N::Subsection, 0, true, false}, {304, N::Subsection, 0, true, false}, {305, N::Subsection, 0, true, false},
+    {306, N::Section, 0, true, false},    {307, N::Section, 0, false, true},    {308, N::Subsection, 0, true, false},
+    {309, N::Subsection, 0, true, false}, {310, N::Subsection, 0, true, false}, {311, N::Subsection, 0, true, false},
+    {312, N::Subsection, 0, true, false},
+};
+constexpr int kPilePositionCount = static_cast<int>(std::size(kPilePositions));
+
+constexpr int kPileFlagPositions[10][2] = {
+    {1, -1}, {2, 3}, {2, 4}, {2, 5}, {6, -1}, {7, 8}, {7, 9}, {7, 10}, {7, 11}, {7, 12},
+};
+
+int pileReactionHeight(const LineCounters& n, int pos) {
+    switch (pos) {
+    case 0: return n.CountPileReactionTitleLines();
+    case 1: return n.CountPileReactionShapeLines();
+    case 2: return n.CountPileReactionLoadHeadingLines();
+    case 3: return n.CountPileReactionDeadLoadLines();
+    case 4: return n.CountPileReactionLiveLoadListLines();
+    case 5: return n.CountPileReactionFreeLoadTableLines();
+    case 6: return n.CountPileReactionCalcConditionsLines();
+    case 7: return n.CountPileMaxReactionHeadingLines();
+    case 8: return n.CountPileDeadReactionPlaceholderLines();
+    case 9: return n.CountPileLiveReactionPlaceholderLines();
+    case 10: return n.CountPileFreeReactionPlaceholderLines();
+    case 11: return n.CountPileLiveSummaryLines();
+    case 12: return n.CountPileMaxReactionSummaryLines();
+    default: return 0;
+    }
+}
+
+// Top-level entry of the checks whose word 1 the builder counts itself.
+void addCounted(PageBuild& b, int item, int height, bool blank, int word1) {
+    const int flag = b.cursor.place(height, blank);
+    b.cursor.append(kTopLevelKind, item, word1, blank ? flag : 0);
+}
+
+} // namespace
+
+void BuildPileReactionPages(ReportPageList& report, const int* flags, int* entry, int* page, int check) {
+    PageCursor cursor(report, entry, page, check);
+    PageBuild b{cursor, report.lineCounters(), check};
+    bool listed[kPilePositionCount] = {};
+    listed[0] = true;
+    for (int j = 0; j < 10; ++j) {
+        if (flags[j] == 0)
+            continue;
+        for (int pos : kPileFlagPositions[j]) {
+            if (pos >= 0)
+                listed[pos] = true;
+        }
+    }
+    for (int pos = 0; pos < kPilePositionCount; ++pos) {
+        if (!listed[pos])
+            continue;
+        PlaceTopLevel(b, kPilePositions[pos], pileReactionHeight(b.counts, pos));
+        const int s = cursor.subsection();
+        switch (pos) {
+        case 4: BuildLoadSpecPages(b, kSubListKind); break;
+        case 8: BuildPileDeadReactionPages(b, kSubListKind); break;
+        case 9: BuildPileLiveReactionPages(b, kSubListKind, s); break;
+        case 10: BuildPileFreeReactionPages(b, kSubListKind, s); break;
+        default: break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Required embedment (check 4)
+
+void BuildEmbedmentPages(ReportPageList& report, const int* flags, int* entry, int* page, int check) {
+    PageCursor cursor(report, entry, page, check);
+    PageBuild b{cursor, report.lineCounters(), check};
+    const LineCounters& n = b.counts;
+    int c = 0;
+    int d = 0;
+    addCounted(b, 500, n.CountEmbedmentTitleLines(), false, PackHalves(c, d));
+    for (int pos = 1; pos <= 6; ++pos) {
+        if (flags[pos - 1] == 0)
+            continue;
+        switch (pos) {
+        case 1: addCounted(b, 501, n.CountEmbedmentConditionsLines(), true, PackHalves(c, d)); break;
+        case 2: addCounted(b, 502, n.CountEmbedmentMembersLines(), true, PackHalves(c, d)); break;
+        case 3: addCounted(b, 503, n.CountSoilLayerTableLines(), true, PackHalves(c, d)); break;
+        case 4: addCounted(b, 504, n.CountUltimateBearingFormulaLines(), true, PackHalves(c, d)); break;
+        case 5: BuildUltimateBearingPages(b, kSubListKind, c, d); break;
+        case 6: addCounted(b, 506, n.CountRequiredEmbedmentLines(), true, PackHalves(c, d)); break;
+        default: break;
+        }
+        if (pos != 5)
+            ++c;
+        d = pos == 4 ? d + 1 : 0;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Pile (check 5)
+
+void BuildPileDesignPages(ReportPageList& report, const int* flags, int* entry, int* page, int check) {
+    PageCursor cursor(report, entry, page, check);
+    PageBuild b{cursor, report.lineCounters(), check};
+    const LineCounters& n = b.counts;
+    int c = 0;
+    int d = 0;
+    addCounted(b, 600, n.CountPileTitleLines(), false, PackHalves(c, d));
+    if (g_CalcConditions.pileCalcType != 0) {
+        // Supporting piles: the forces at the foot of the posts only.
+        ++c;
+        if (flags[0] != 0)
+            addCounted(b, 611, n.CountPileTipForcesLines(), true, PackHalves(c, d));
+        return;
+    }
+    // Positions listed by each item flag (-1: none).
+    constexpr int kFlagPositions[9][2] = {{1, -1}, {2, 3}, {4, -1}, {5, -1}, {6, -1},
+                                          {7, -1}, {8, -1}, {9, -1}, {10, -1}};
+    bool listed[11] = {};
+    for (int j = 0; j < 9; ++j) {
+        if (flags[j] == 0)
+            continue;
+        for (int pos : kFlagPositions[j]) {
+            if (pos >= 0)
+                listed[pos] = true;
+        }
+    }
+    const bool bothAxes = GetDesignSelector(7) == 2;
+    for (int pos = 1; pos <= 10; ++pos) {
+        if (!listed[pos])
+            continue;
+        const int word1 = PackHalves(c, d);
+        switch (pos) {
+        case 1: addCounted(b, 601, n.CountPileConditionsLines(), true, word1); break;
+        case 2: addCounted(b, 602, n.CountPileMembersLines(), true, word1); break;
+        case 3: addCounted(b, 603, n.CountPileAllowableStressLines(), true, word1); break;
+        case 4: addCounted(b, 604, n.CountPileSoilLayerTableLines(), true, word1); break;
+        case 5: addCounted(b, 605, n.CountPileUltimateBearingFormulaLines(), true, word1); break;
+        case 6: BuildUltimateBearingPages(b, kSubListKind, c, d); break;
+        case 7: addCounted(b, 607, n.CountPileRequiredEmbedmentLines(), true, word1); break;
+        case 8:
+            cursor.advancePage();
+            BuildSubgradeReactionPages(b, kSubListKind, c);
+            break;
+        case 9:
+            addCounted(b, 609, n.CountPileHeadMomentLines(0), true, word1);
+            if (bothAxes) {
+                // The weak axis on a page of its own; no blank line counted.
+                // Placing it on a new page keeps its height for the printed
+                // report's checks.
+                (void)cursor.place(n.CountPileHeadMomentLines(1), false, true);
+                cursor.append(kTopLevelKind, 609, word1, PackHalves(1, 1));
+            }
+            break;
+        case 10: BuildPileStressPages(b, kSubListKind, c); break;
+        default: break;
+        }
+        if (pos != 3 && pos != 6)
+            ++c;
+        d = pos == 5 ? d + 1 : 0;
+    }
+}
+
+int BuildUltimateBearingPages(PageBuild& b, int kind, int section, int subsection) {
+    const int members = BoundedMemberCount(b.check);
+    for (int m = 0; m < members; ++m) {
+        const int blank = b.cursor.place(b.counts.CountUltimateBearingCalcLines(subsection, m), true);
+        b.cursor.append(kind, 555, PackHalves(subsection, m), PackHalves(blank, section));
+    }
+    return b.cursor.running();
+}
+
+int BuildSubgradeReactionPages(PageBuild& b, int kind, int section) {
+    // With k_H entered the section shows nothing: it gets no entries, so
+    // neither the document nor the printout keeps pages for it.
+    if (!HasSubgradeReactionSection())
+        return b.cursor.running();
+    const int axes = GetDesignSelector(7) == 2 ? 2 : 1;
+    const int members = BoundedMemberCount(b.check);
+    for (int a = 0; a < axes; ++a) {
+        for (int m = 0; m < members; ++m) {
+            const int blank = b.cursor.place(b.counts.CountPileSubgradeReactionLines(a), true);
+            b.cursor.append(kind, 608, PackHalves(section, m), PackHalves(blank, a));
+        }
+    }
+    return b.cursor.running();
+}
+
+int BuildPileStressPages(PageBuild& b, int kind, int section) {
+    const int members = BoundedMemberCount(b.check);
+    for (int m = 0; m < members; ++m) {
+        const int blank = b.cursor.place(b.counts.CountPileStressCheckLines(m), true);
+        b.cursor.append(kind, 610, PackHalves(section, m), blank);
+    }
+    return b.cursor.running();
+}
+
+// ---------------------------------------------------------------------------
+// Bracing, horizontal ties, bolts (checks 6 to 8)
+
+namespace {
+
+// Lists position 0 always and position j + 1 for every set flag j; word 1's
+// high half counts the entries after the title.
+void buildNumberedList(ReportPageList& report, const int* flags, int* entry, int* page, int check, const int* items,
+                       const int* heights, int count) {
+    PageCursor cursor(report, entry, page, check);
+    PageBuild b{cursor, report.lineCounters(), check};
+    addCounted(b, items[0], heights[0], false, 0);
+    int k = 0;
+    for (int pos = 1; pos < count; ++pos) {
+        if (flags[pos - 1] == 0)
+            continue;
+        addCounted(b, items[pos], heights[pos], true, PackHalves(0, k));
+        ++k;
+    }
+}
+
+} // namespace
+
+void BuildBracingPages(ReportPageList& report, const int* flags, int* entry, int* page, int check) {
+    const LineCounters& n = report.lineCounters();
+    const int items[] = {800, 801, 802, 703, 803, 804};
+    const int heights[] = {n.CountBraceTitleLines(),     n.CountBraceMemberSpecsLines(), n.CountBraceAllowableStressLines(),
+                           n.CountBraceForceLines(),     n.CountBraceAxialStressLines(), n.CountBraceSlendernessLines()};
+    buildNumberedList(report, flags, entry, page, check, items, heights, 6);
+}
+
+void BuildHorizontalTiePages(ReportPageList& report, const int* flags, int* entry, int* page, int check) {
+    const LineCounters& n = report.lineCounters();
+    const int items[] = {800, 801, 802, 803, 804};
+    const int heights[] = {n.CountBraceTitleLines(), n.CountBraceMemberSpecsLines(), n.CountBraceAllowableStressLines(),
+                           n.CountBraceAxialStressLines(), n.CountBraceSlendernessLines()};
+    buildNumberedList(report, flags, entry, page, check, items, heights, 5);
+}
+
+void BuildBoltPages(ReportPageList& report, const int* flags, int* entry, int* page, int check) {
+    const LineCounters& n = report.lineCounters();
+    const int items[] = {900, 901, 902};
+    const int heights[] = {n.CountBoltTitleLines(), n.CountBoltBearingStressLines(), n.CountBoltShearStressLines()};
+    buildNumberedList(report, flags, entry, page, check, items, heights, 3);
+}

@@ -1,0 +1,225 @@
+// The report page list: input data, summary and the sections of every
+// included check, each entry with the page it starts on.
+
+#include "content/pages/ReportPageList.h"
+
+#include "content/ReportFormats.h"
+#include "content/counts/RecordResultCounts.h"
+#include "content/items/ReportItems.h"
+#include "content/pages/PageBuilders.h"
+#include "content/pages/PageCursor.h"
+#include "data/CheckState.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+
+#include <algorithm>
+#include <cassert>
+
+int g_CommonInputListed = 0;
+
+namespace {
+
+// Input-data items of each check; 1000, the check's input title, goes first.
+constexpr int kInputItemsMax = 6;
+struct InputList {
+    int count;
+    int items[kInputItemsMax];
+};
+constexpr InputList kInputLists[kDesignCheckCount] = {
+    {6, {1001, 1002, 1003, 1005, 1006, 1010}},
+    {6, {1001, 1002, 1003, 1005, 1006, 1010}},
+    {6, {1001, 1002, 1003, 1005, 1006, 1010}},
+    {5, {1001, 1002, 1003, 1005, 1010}},
+    {4, {1001, 1004, 1007, 1011}},
+    {4, {1001, 1004, 1007, 1011}},
+    {2, {1001, 1008}},
+    {2, {1001, 1008}},
+    {2, {1001, 1009}},
+};
+
+constexpr int kInputTitle = 1000;
+constexpr int kPileMemberInput = ReportItemCode(ReportItem::InputPileMember);
+constexpr int kResultSummary = ReportItemCode(ReportItem::ResultSummary);
+
+// The line counters of a list read the result records themselves; it holds
+// no state, so every list shares it.
+const RecordResultCounts kRecordResults;
+
+} // namespace
+
+ReportPageList::ReportPageList(ProjectDocument& document)
+    : m_document(document), m_counters(&document, &kRecordResults) {
+    RegisterPageBuilders(*this);
+}
+
+PageCursor::PageCursor(ProjectDocument& document, int* entry, int* page, int check)
+    : m_document(document), m_entry(entry), m_page(page), m_check(check) {}
+
+PageCursor::PageCursor(ReportPageList& report, int* entry, int* page, int check)
+    : m_document(report.document()), m_report(&report), m_entry(entry), m_page(page), m_check(check) {}
+
+int PageCursor::place(int height, bool takesBlank, bool newPage) {
+    m_running += height;
+    if (m_running > kLinesPerPage || newPage) {
+        ++*m_page;
+        m_running = height;
+    }
+    m_placed = {height, 0};
+    if (!takesBlank)
+        return 0;
+    m_lastBlank = m_running + 1 < kLinesPerPage ? 1 : 0;
+    m_running += m_lastBlank;
+    m_placed.blank = m_lastBlank;
+    return m_lastBlank;
+}
+
+void PageCursor::advancePage() {
+    ++*m_page;
+    m_running = 0;
+}
+
+void PageCursor::append(int kind, int itemCode, int word1, int word2, int word3, int word4, int word5) {
+    assert(ReportItemIndex(itemCode) >= 0 && "the page list holds catalogued items only");
+    if (*m_entry < kMaxReportItems) {
+        m_document.SetReportItem(*m_entry, kind, *m_page, itemCode, m_check, word1, word2, word3, word4, word5);
+        if (m_report != nullptr)
+            m_report->setItemHeight(*m_entry, m_placed);
+    }
+    m_placed = {};
+    ++*m_entry;
+}
+
+void PageCursor::openSection(bool keepSubsection) {
+    ++m_section;
+    if (!keepSubsection)
+        m_subsection = -1;
+}
+
+void PageCursor::openSubsection() { ++m_subsection; }
+
+int PageCursor::numberWord() const { return PackHalves(m_section, m_subsection); }
+
+void ReportPageList::setItemHeight(int entry, ReportItemHeight height) {
+    if (entry < 0 || entry >= kMaxReportItems)
+        return;
+    if (m_itemHeights.size() < static_cast<size_t>(kMaxReportItems))
+        m_itemHeights.resize(kMaxReportItems);
+    m_itemHeights[static_cast<size_t>(entry)] = height;
+}
+
+void ReportPageList::SetPageBuilder(int check, PageBuilder builder) {
+    if (check >= 0 && check < static_cast<int>(m_builders.size()))
+        m_builders[static_cast<size_t>(check)] = builder;
+}
+
+void ReportPageList::listInputData(int* entry, int* page) {
+    ProjectDocument& doc = m_document;
+    // Items 1001 to 1004 are common to several checks: only their first
+    // occurrence over the included checks stays.
+    bool seen[4] = {};
+    bool keep[kDesignCheckCount][kInputItemsMax] = {};
+    for (int c = 0; c < kDesignCheckCount; ++c) {
+        if (doc.m_outputInclude[c] != 1)
+            continue;
+        const InputList& list = kInputLists[c];
+        for (int i = 0; i < list.count; ++i) {
+            const int item = list.items[i];
+            keep[c][i] = true;
+            if (item < 1001 || item > 1004)
+                continue;
+            if (seen[item - 1001]) {
+                keep[c][i] = false;
+                continue;
+            }
+            seen[item - 1001] = true;
+            if (item == 1001)
+                g_CommonInputListed = 1;
+        }
+    }
+
+    doc.m_pageRange[kPageRangeInputData][0] = *page;
+    for (int c = 0; c < kDesignCheckCount; ++c) {
+        if (doc.m_outputInclude[c] != 1)
+            continue;
+        PageCursor cursor(*this, entry, page, c);
+        // The title shares its page with the check's first input item.
+        cursor.append(kInputTitle, kInputTitle);
+        const InputList& list = kInputLists[c];
+        for (int i = 0; i < list.count; ++i) {
+            if (!keep[c][i])
+                continue;
+            cursor.append(list.items[i], list.items[i]);
+            // An input item fills its page; the pile member listing writes
+            // nothing for pile calculation type 1 and so takes none.
+            if (list.items[i] != kPileMemberInput || g_CalcConditions.pileCalcType != 1)
+                ++*page;
+        }
+    }
+    doc.m_pageRange[kPageRangeInputData][1] = *page;
+}
+
+void ReportPageList::listCheck(int check, const int* flags, int* entry, int* page) {
+    const PageBuilder builder = m_builders[static_cast<size_t>(check)];
+    if (builder != nullptr)
+        builder(*this, flags, entry, page, check);
+}
+
+int ReportPageList::BuildPageList(int /*unused*/) {
+    ProjectDocument& doc = m_document;
+    g_CommonInputListed = 0;
+    m_itemHeights.assign(kMaxReportItems, {});
+    int page = 1;
+    int entry = 0;
+
+    if (doc.m_viewerOutput == 0) {
+        // Printing lists the current check alone, by the selection's mode.
+        const int c = g_CurrentCheck;
+        if (c >= 0 && c < kDesignCheckCount) {
+            SOutputItemSelection& selection = doc.m_itemSelection[c];
+            if (selection.mode == 2)
+                selection.mode = 0;
+            int flags[kOutputGroupPairs] = {};
+            for (int j = 0; j < kOutputGroupCount[c]; ++j)
+                flags[j] = selection.mode == 1 ? selection.listB[j] : selection.listA[j];
+            doc.m_pageRange[c][0] = page;
+            listCheck(c, flags, &entry, &page);
+            doc.m_pageRange[c][1] = page;
+            ++page;
+        }
+    } else {
+        if (doc.m_outputInputData == 1)
+            listInputData(&entry, &page);
+        if (doc.m_outputSummary == 1) {
+            // The summary carries the last included check; the check after
+            // it starts on the same page number, after the summary's own
+            // page break.
+            int last = std::clamp(g_CurrentCheck, 0, kDesignCheckCount - 1);
+            for (int c = 0; c < kDesignCheckCount; ++c) {
+                if (doc.m_outputInclude[c] == 1)
+                    last = c;
+            }
+            PageCursor cursor(*this, &entry, &page, last);
+            cursor.append(kResultSummary, kResultSummary);
+            doc.m_pageRange[kPageRangeSummary][0] = page;
+            doc.m_pageRange[kPageRangeSummary][1] = page;
+        }
+        for (int c = 0; c < kDesignCheckCount; ++c) {
+            if (doc.m_outputInclude[c] != 1)
+                continue;
+            g_CurrentCheck = c;
+            doc.FitOutputSelectionToCheck();
+            int flags[kOutputGroupPairs] = {};
+            for (int j = 0; j < kOutputGroupCount[c]; ++j)
+                flags[j] = doc.m_itemSelection[c].listA[j];
+            doc.m_pageRange[c][0] = page;
+            listCheck(c, flags, &entry, &page);
+            doc.m_pageRange[c][1] = page;
+            ++page;
+        }
+    }
+
+    // The list holds at most kMaxReportItems entries; a longer list is cut.
+    m_reportItemCount = std::min(entry, kMaxReportItems);
+    doc.m_reportItemCount = m_reportItemCount;
+    return page - 1;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The table of a check's enabled live-load cases, built once for the viewer
+// document and the printed report, in the input listing and in the check's
+// load section: one row per kind and direction that is enabled, with the
+// loading ranges, the impact factor and, on a floor of deck plates, the
+// share of the load one H-beam of a plate takes.
+
+#include "data/CheckRecords.h"
+#include "data/CommonRecords.h"
+#include "data/DesignRecords.h"
+#include "data/Numeric.h"
+#include "data/UnitFormat.h"
+#include "content/sections/InputListingTexts.h"
+
+#include <string>
+#include <vector>
+
+namespace live_load_cases {
+
+inline constexpr unsigned kNames = 64200;
+inline constexpr unsigned kStates = 64220;
+
+struct CaseTable {
+    std::vector<std::string> headers;   // row by row, as the value tables take them
+    std::vector<std::string> cells;
+    int rows = 0;
+    int columns = 0;
+    int layout = 0;
+    int headerRows = 0;
+};
+
+// range formats a loading range that is given (the document's own
+// formatter); a range of two zeros is the default one.
+template <class Range>
+CaseTable Build(int check, bool withShare, Range range) {
+    CaseTable t;
+    const bool floor = check == 0;
+    if (floor) {
+        t.headers = {"荷重名称", "状態", "方向", "載荷範囲", "衝撃係数", "", "", "", "m", ""};
+        if (withShare) {
+            t.headers.insert(t.headers.begin() + 5, "荷重分担率");
+            t.headers.push_back("");
+        }
+        t.columns = withShare ? 6 : 5;
+        t.layout = 1;
+        t.headerRows = 2;
+    } else {
+        t.headers = {"荷重名称", "状態",         "方向",     "載荷範囲", "", "衝撃係数", "", "", "",
+                     "主桁直角方向", "主桁方向", "",         "",         "", "",         "m", "m", ""};
+        t.columns = 6;
+        t.layout = 2;
+        t.headerRows = 3;
+    }
+    if (check < 0 || check >= kLiveLoadCheckCount)
+        return t;
+    const SLiveLoadSetting& s = g_LiveLoadSettings[check];
+    const auto rangeText = [&range](double start, double end) {
+        return IsNonZero(start) || IsNonZero(end) ? std::string(range(start, end)) : std::string("指定無し");
+    };
+    for (int k = 0; k < kLiveLoadKindCount; ++k) {
+        for (int d = 0; d < kLoadingDirectionCount; ++d) {
+            if (s.enabled[d][k] == 0)
+                continue;
+            const unsigned text = static_cast<unsigned>(input_listing::liveLoadTextIndex(k));
+            t.cells.push_back(LoadStringRing(kNames + text));
+            t.cells.push_back(LoadStringRing(kStates + text));
+            t.cells.push_back(k >= 9 ? "---" : d == 0 ? "平行" : "直交");
+            t.cells.push_back(rangeText(s.rangeStartAcross[d][k], s.rangeEndAcross[d][k]));
+            if (!floor)
+                t.cells.push_back(rangeText(s.rangeStartAlong[d][k], s.rangeEndAlong[d][k]));
+            t.cells.push_back(FormatFixed5p3(s.impact[d][k]));
+            if (floor && withShare)
+                t.cells.push_back(FormatFixed5p3(s.loadShare[d][k]));
+            ++t.rows;
+        }
+    }
+    return t;
+}
+
+} // namespace live_load_cases

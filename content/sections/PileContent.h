@@ -1,0 +1,51 @@
+#pragma once
+// What the viewer's and the printed pile chapter share: the selector values,
+// the bounded member count, member index and axis, the member caption, the
+// plain printf conversion some lines use, and the verdicts of the stress
+// check.
+
+#include "data/CheckRecords.h"
+#include "data/CommonRecords.h"
+#include "data/DesignRecords.h"
+#include "data/ResultRecords.h"
+
+#include <algorithm>
+#include <string>
+
+namespace pile_report {
+
+inline constexpr int kBothAxes = 2;        // selector 7: designed about both axes
+inline constexpr int kFinitePile = 1;      // selector 8
+inline constexpr int kHeadFixed = 2;       // selector 9 of the semi-infinite pile
+inline constexpr const char* kNoValue = "----";
+
+// A pile check always has one to five members; a count from a damaged file
+// never indexes past the arrays.
+inline int memberCount() { return std::clamp(g_CheckMemberCount[kCheckPile], 1, kMaxCheckMembers); }
+inline int boundedAxis(int axis) { return axis == 1 ? 1 : 0; }
+inline bool validMember(int m) { return m >= 0 && m < memberCount(); }
+
+inline const SMemberSection& member(int m) { return g_CheckMembers[kCheckPile][m]; }
+inline const SPileAxisResult& axisResult(int m, int axis) { return g_PileDesignResults[m].axis[boundedAxis(axis)]; }
+
+inline bool lacksSolution(int m) { return g_PileDesignResults[m].status == kPileResultNoSolution; }
+// The stress check's record: axis block 1 holds it in every mode.
+inline const SPileAxisResult& stressOf(int m) { return g_PileDesignResults[m].axis[1]; }
+
+// printf without the report's rounding nudge.
+std::string plainFormat(const char* format, double a);
+std::string plainFormat(const char* format, double a, double b, double c);
+
+// "%8s %4.0lf×%4.0lf×%4.1lf×%4.1lf": the section name (blank for a section
+// given by its dimensions) and the size.
+std::string memberCaption(const SMemberSection& s);
+
+} // namespace pile_report
+
+// True when the lateral analysis of member m about axis a has no answer:
+// the engine marked the member and this axis has no characteristic value.
+bool PileAxisLacksSolution(int member, int axis);
+// The OK/OUT texts of item 610 for member m: the interaction ratio and the
+// local-buckling stress; both "OUT" for a member without solution.
+const char* PileRatioVerdictText(int member);
+const char* PileLocalBucklingVerdictText(int member);

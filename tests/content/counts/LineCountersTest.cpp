@@ -1,0 +1,446 @@
+#include "content/counts/LineCounters.h"
+
+#include "data/CheckState.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/UnitSystem.h"
+#include "content/counts/ResultCounts.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Result counts set by the test; the last kind index asked for is kept so
+// that the kind mapping shows.
+class FakeResults : public ResultCounts {
+public:
+    int first = 0;      // first load component / part counts
+    int second = 0;     // second load component
+    double parts[4] = {};
+    int rows = 0;
+    int handrail = 0;   // rows of a support check's handrail table
+    mutable int lastKindIndex = -2;
+    double freeLoads[4][20][2] = {}; // [group][entry]{position, value}
+
+    int floorLiveLoadCount(int, int, int kind, int, int component) const override { return pick(kind, component); }
+    int girderReactionLoadCount(int, int, int kind, int, int component) const override {
+        return pick(kind, component);
+    }
+    int girderAlongLoadCount(int, int, int kind, int, int component) const override { return pick(kind, component); }
+    double floorFreePartMaximum(int, int, int part) const override { return parts[part]; }
+    int girderFreeForceLoadCount(int, int, int) const override { return first; }
+    int girderSupportNthLoadCount(int, int, int, int) const override { return first; }
+    int pileNthLoadCount(int, int, int) const override { return first; }
+    int girderSupportCasePositions(int, int, int record) const override {
+        lastKindIndex = record;
+        return first;
+    }
+    void girderSupportFreeLoad(int, int group, int i, double* position, double* value) const override {
+        *position = freeLoads[group][i][0];
+        *value = freeLoads[group][i][1];
+    }
+    int pileDeadMiscRowCount() const override { return rows; }
+    int supportHandrailRows(int) const override { return handrail; }
+    int pileBearingLayerCount(int pileCheck, int member) const override {
+        return pileCheck == 0 && member == 0 ? rows : -100;
+    }
+
+private:
+    int pick(int kind, int component) const {
+        lastKindIndex = kind;
+        return component == 0 ? first : second;
+    }
+};
+
+class LineCountersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_doc = std::make_unique<ProjectDocument>();
+        m_counters = std::make_unique<LineCounters>(m_doc.get(), &m_results);
+        for (int& m : g_CheckMemberCount)
+            m = 1;
+        g_CalcConditions = {};
+        g_CalcConditions.floorDeckSteel = 1;   // H-steel floor beams, as the Part counts the floor
+        g_UnitSystem = 0;
+        g_ShapeData.girderCount = 2;
+        g_ShapeData.overhangLeft = g_ShapeData.adjacentSpan = g_ShapeData.overhangRight = 0.0;
+        for (SLiveLoadSetting& s : g_LiveLoadSettings)
+            s.enabled[0][0] = s.enabled[1][0] = 0;
+    }
+    void TearDown() override {
+        g_UnitSystem = 1;
+        ProjectDocument::ResetDesignData();
+    }
+
+    // Enables the first n cases of a check's live loads.
+    static void enableCases(int check, int n) {
+        SLiveLoadSetting& s = g_LiveLoadSettings[check];
+        for (int d = 0; d < 2; ++d)
+            for (int k = 0; k < 12; ++k)
+                s.enabled[d][k] = d * 12 + k < n ? 1 : 0;
+    }
+
+    std::unique_ptr<ProjectDocument> m_doc;
+    FakeResults m_results;
+    std::unique_ptr<LineCounters> m_counters;
+};
+
+struct Case {
+    const char* name;
+    int check;
+    int members;
+    std::function<void(FakeResults&)> setup;
+    std::function<int(const LineCounters&)> count;
+    int lines;
+};
+
+TEST_F(LineCountersTest, ItemHeights) {
+    const auto none = [](FakeResults&) {};
+    const Case cases[] = {
+        // Fixed counts.
+        {"L-load data", 0, 1, none, [](auto& c) { return c.CountLLoadSpecLines(); }, 18},
+        {"truck crane working", 0, 1, none, [](auto& c) { return c.CountTruckCraneWorkSpecLines(); }, 55},
+        {"brace force", 6, 1, none, [](auto& c) { return c.CountBraceForceLines(); }, 13},
+        {"pile tip forces", 5, 1, none, [](auto& c) { return c.CountPileTipForcesLines(); }, 14},
+        {"subgrade reaction, weak axis", 5, 1, none, [](auto& c) { return c.CountPileSubgradeReactionLines(1); }, 32},
+        {"pile max-reaction summary", 3, 1, none, [](auto& c) { return c.CountPileMaxReactionSummaryLines(); }, 10},
+
+        // Counts that grow with the members.
+        {"member properties", 1, 3, none, [](auto& c) { return c.CountMemberPropertiesLines(); }, 14},
+        {"allowable stress, entered", 1, 3, none, [](auto& c) { return c.CountAllowableStressLines(); }, 11},
+        {"allowable stress, automatic", 1, 3, [](auto&) { g_CalcConditions.autoAllowableStress = 1; },
+         [](auto& c) { return c.CountAllowableStressLines(); }, 18},
+        {"deflection", 0, 3, [](auto&) { g_CalcConditions.floorDeckSteel = 1; },
+         [](auto& c) { return c.CountDeflectionLines(); }, 22},
+        {"deflection of a deck-plate floor: none", 0, 3, [](auto&) { g_CalcConditions.floorDeckSteel = 0; },
+         [](auto& c) { return c.CountDeflectionLines(); }, 0},
+        {"deflection of the main girder on a deck-plate floor", 1, 3,
+         [](auto&) { g_CalcConditions.floorDeckSteel = 0; }, [](auto& c) { return c.CountDeflectionLines(); }, 22},
+        {"axial stress of bracing", 6, 3, none, [](auto& c) { return c.CountBraceAxialStressLines(); }, 15},
+        {"axial stress of ties", 7, 3, none, [](auto& c) { return c.CountBraceAxialStressLines(); }, 16},
+        {"bolt shear", 8, 3, none, [](auto& c) { return c.CountBoltShearStressLines(); }, 15},
+        {"pile members, both axes", 5, 3, [](auto&) { g_CalcConditions.pileStressCheck = 2; },
+         [](auto& c) { return c.CountPileMembersLines(); }, 29},
+        {"pile allowables, automatic, both axes", 5, 3,
+         [](auto&) {
+             g_CalcConditions.autoAllowableStress = 1;
+             g_CalcConditions.pileStressCheck = 2;
+         },
+         [](auto& c) { return c.CountPileAllowableStressLines(); }, 30},
+        {"girder-support dead load grows with members", 2, 3, none,
+         [](auto& c) { return c.CountGirderSupportDeadLoadLines(); }, 16},
+        {"pile dead load does not", 3, 3, none, [](auto& c) { return c.CountPileReactionDeadLoadLines(); }, 14},
+        {"pile stress check, member 0", 5, 2, [](auto&) { g_CalcConditions.pileStressCheck = 1; },
+         [](auto& c) { return c.CountPileStressCheckLines(0); }, 29},
+
+        // Counts from the input records.
+        {"truck crane running, 3 axles", 0, 1, [](auto&) { g_TruckCrane.axleCount = 3; },
+         [](auto& c) { return c.CountTruckCraneRunSpecLines(); }, 27},
+        {"old T load, all weights differ, floor system", 0, 1,
+         [](auto&) {
+             g_CalcConditions.oldTLoadVehicles = 3;
+             g_TLoads[0].loadData[0] = 1, g_TLoads[0].loadData[1] = 2, g_TLoads[0].loadData[2] = 3;
+         },
+         [](auto& c) { return c.CountTLoadSpecLines(); }, 32},
+        {"old T load, all weights differ, main girder", 1, 1,
+         [](auto&) {
+             g_CalcConditions.oldTLoadVehicles = 3;
+             g_TLoads[0].loadData[0] = 1, g_TLoads[0].loadData[1] = 2, g_TLoads[0].loadData[2] = 3;
+         },
+         [](auto& c) { return c.CountTLoadSpecLines(); }, 17},
+        {"old T load, one vehicle", 2, 1, [](auto&) { g_CalcConditions.oldTLoadVehicles = 1; },
+         [](auto& c) { return c.CountTLoadSpecLines(); }, 13},
+        {"A live load, full, equal loads", 1, 1,
+         [](auto&) {
+             g_CalcConditions.tLoadVehicles = 3;
+             g_TLoads[1].loadData[0] = g_TLoads[1].loadData[1] = 10;
+         },
+         [](auto& c) { return c.CountTLoadSpecABLines(0); }, 12},
+        {"A live load, floor system, distributed wheels", 0, 1,
+         [](auto&) {
+             g_CalcConditions.tLoadVehicles = 3;
+             g_CalcConditions.tLoadWheelMode = 1;
+             g_TLoads[1].loadData[0] = g_TLoads[1].loadData[1] = 10;
+         },
+         [](auto& c) { return c.CountTLoadSpecABLines(0); }, 19},
+        {"B live load, floor system, distributed wheels, loads differ", 0, 1,
+         [](auto&) {
+             g_CalcConditions.tLoadVehicles = 3;
+             g_CalcConditions.tLoadWheelMode = 1;
+             g_TLoads[2].loadData[0] = 10, g_TLoads[2].loadData[1] = 5;
+         },
+         [](auto& c) { return c.CountTLoadSpecABLines(1); }, 21},
+        {"crawler travelling, line loads", 0, 1, [](auto&) { g_CalcConditions.crawlerLoadMode = 1; },
+         [](auto& c) { return c.CountCrawlerCraneSpecLines(0); }, 25},
+        {"crawler oblique, distributed", 0, 1, none, [](auto& c) { return c.CountCrawlerCraneSpecLines(3); }, 49},
+        {"shape of the floor system", 0, 1, [](auto&) { g_ShapeData.overhangLeft = 1.0; },
+         [](auto& c) { return c.CountStructureShapeLines(); }, 16},
+        {"shape of the main girder", 1, 1, none, [](auto& c) { return c.CountStructureShapeLines(); }, 17},
+        {"shape with two overhangs", 3, 1,
+         [](auto&) { g_ShapeData.overhangLeft = g_ShapeData.overhangRight = 1.5; },
+         [](auto& c) { return c.CountPileReactionShapeLines(); }, 19},
+        {"dead load with miscellaneous loads", 1, 2,
+         [](auto&) {
+             g_CheckDeadLoads[1].miscCount = 3;
+             g_CheckDeadLoads[1].misc[0].intensity = 0.5;
+         },
+         [](auto& c) { return c.CountDeadLoadLines(); }, 32},
+        {"dead load, miscellaneous loads all zero", 1, 2,
+         [](auto&) {
+             g_CheckDeadLoads[1].miscCount = 3;
+             for (SMiscDeadLoad& m : g_CheckDeadLoads[1].misc)
+                 m.intensity = 0.0;
+         },
+         [](auto& c) { return c.CountDeadLoadLines(); }, 20},
+        {"no arbitrary loads: not listed", 0, 1, [](auto&) { g_FreeLoads[0].count = 0; },
+         [](auto& c) { return c.CountFreeLoadTableLines(); }, 0},
+        {"three arbitrary loads", 0, 1, [](auto&) { g_FreeLoads[0].count = 3; },
+         [](auto& c) { return c.CountFreeLoadTableLines(); }, 9},
+        {"live-load list of the main girder", 1, 1, [](auto&) { enableCases(1, 2); },
+         [](auto& c) { return c.CountLiveLoadListLines(); }, 10},
+        {"results list, one member", 1, 1,
+         [](auto&) {
+             enableCases(1, 2);
+             g_FreeLoads[1].count = 0;
+         },
+         [](auto& c) { return c.CountLiveSummaryLines(0); }, 10},
+        {"reaction title, computed", 2, 1, [](auto&) { g_CalcConditions.computeGirderReactions = 1; },
+         [](auto& c) { return c.CountMainGirderReactionTitleLines(); }, 1},
+        // The printed item draws 2 G + 15 lines: the counter follows it.
+        {"reaction title, entered for two girders", 2, 1, none,
+         [](auto& c) { return c.CountMainGirderReactionTitleLines(); }, 19},
+        {"girder-support dead reaction with entered reactions", 2, 1, none,
+         [](auto& c) { return c.CountDeadLoadReactionLines(); }, 0},
+        {"pile dead reaction whatever selector 13", 3, 1, none,
+         [](auto& c) { return c.CountPileDeadLoadReactionLines(); }, 36},
+        {"soil layer table", 4, 1, [](auto&) { g_SoilLayers.layerCount = 4; },
+         [](auto& c) { return c.CountSoilLayerTableLines(); }, 9},
+        {"bearing formula entered directly", 4, 1, [](auto&) { g_CalcConditions.bearingFormulaKind = 11; },
+         [](auto& c) { return c.CountUltimateBearingFormulaLines(); }, 4},
+        {"bearing formula 9, sand only", 4, 1,
+         [](auto&) {
+             g_CalcConditions.bearingFormulaKind = 9;
+             g_SoilLayers.layerCount = 1;
+             g_SoilLayers.soilType[0] = 0;
+         },
+         [](auto& c) { return c.CountUltimateBearingFormulaLines(); }, 31},
+        {"bearing formula 7, pile, N1 N2 entered, SI, sand and clay", 5, 1,
+         [](auto&) {
+             g_UnitSystem = 1;
+             g_CalcConditions.bearingFormulaKind = 7;
+             g_SoilLayers.n1n2Entered = 1;
+             g_SoilLayers.layerCount = 2;
+             g_SoilLayers.soilType[0] = 0;
+             g_SoilLayers.soilType[1] = 1;
+         },
+         [](auto& c) { return c.CountPileUltimateBearingFormulaLines(); }, 23},
+        {"required embedment, bearing entered", 4, 1, [](auto&) { g_CalcConditions.bearingFormulaKind = 11; },
+         [](auto& c) { return c.CountRequiredEmbedmentLines(); }, 8},
+        {"pile head moment, semi-infinite, fixed, weak axis", 5, 1,
+         [](auto&) { g_CalcConditions.pileBoundary = 2; }, [](auto& c) { return c.CountPileHeadMomentLines(1); },
+         31},
+        {"pile head moment, strong axis has one line more", 5, 1,
+         [](auto&) { g_CalcConditions.pileBoundary = 2; }, [](auto& c) { return c.CountPileHeadMomentLines(0); },
+         32},
+        {"reaction summary, detailed, arbitrary loads", 2, 1, none,
+         [](auto& c) { return c.CountMainGirderReactionSummaryLines(12, 0, 1, 1, 0); }, 25},
+        {"reaction influence, truck crane working", 2, 1, none,
+         [](auto& c) { return c.CountLiveReactionInfluenceLines(8, 0, 0, 0, 0); }, 24},
+        {"L-load reaction table, first part", 2, 1, none,
+         [](auto& c) { return c.CountLiveReactionTableLines(9, 0, 0); }, 0},
+        {"L-load reaction table, second part", 2, 1, none,
+         [](auto& c) { return c.CountLiveReactionTableLines(9, 0, 1); }, 10},
+
+        // Counts from the result records.
+        {"item 21, kind 2, concentrated wheels, second case", 0, 1, [](auto& r) { r.first = 4; },
+         [](auto& c) { return c.CountLiveMomentShearLines(0, 2, 0, 0, 1, 0); }, 32},
+        {"item 21, kind 11 reads the second count", 0, 1,
+         [](auto& r) {
+             r.first = 4;
+             r.second = 9;
+         },
+         [](auto& c) { return c.CountLiveMomentShearLines(0, 11, 0, 0, 0, 0); }, 48},
+        {"item 21 with two members: member caption", 0, 2, [](auto& r) { r.first = 4; },
+         [](auto& c) { return c.CountLiveMomentShearLines(1, 1, 1, 0, 0, 1); }, 39},
+        {"item 22, kind 13 reads the second count", 1, 1, [](auto& r) { r.second = 9; },
+         [](auto& c) { return c.CountMainGirderLiveReactionLines(0, 13, 0, 0, 1, 0); }, 35},
+        {"item 22, old T load parallel", 1, 1, [](auto& r) { r.first = 4; },
+         [](auto& c) { return c.CountMainGirderLiveReactionLines(0, 1, 0, 0, 1, 0); }, 38},
+        {"item 22, truck crane running, 3 axles", 1, 1,
+         [](auto& r) {
+             r.first = 1;
+             g_TruckCrane.axleCount = 3;
+         },
+         [](auto& c) { return c.CountMainGirderLiveReactionLines(0, 8, 0, 0, 1, 0); }, 37},
+        {"item 23, kind 15 reads the second count", 1, 1, [](auto& r) { r.second = 9; },
+         [](auto& c) { return c.CountMainGirderLiveMomentShearLines(0, 15, 0, 0, 0); }, 43},
+        {"item 24, first arbitrary-load entry", 2, 1,
+         [](auto& r) {
+             r.first = 3;
+             g_CalcConditions.computeGirderReactions = 1;
+             g_FreeLoads[2].count = 1;
+         },
+         [](auto& c) { return c.CountGirderSupportMomentShearLines(0, 16, 0, 0, 0); }, 31},
+        {"item 27, old T load, 26 rows", 2, 1, [](auto& r) { r.first = 26; },
+         [](auto& c) { return c.CountLiveReactionNthGirderLines(0, 0, 0, 0, 0); }, 50},
+        {"item 27, old T load, 27 rows split", 3, 1, [](auto& r) { r.first = 27; },
+         [](auto& c) { return c.CountPileLiveReactionNthGirderLines(0, 0, 0); }, 49},
+        {"item 90 total, two parts", 0, 1,
+         [](auto& r) {
+             r.parts[0] = 1.0;
+             r.parts[3] = -2.0;
+         },
+         [](auto& c) { return c.CountFloorFreeLoadMomentShearLines(0, 0, 4, 3, 1); }, 5},
+        {"item 90 total, one part", 0, 1, [](auto& r) { r.parts[2] = 1.0; },
+         [](auto& c) { return c.CountFloorFreeLoadMomentShearLines(0, 0, 4, 3, 1); }, 4},
+        {"item 92 total prints nothing", 1, 1, [](auto& r) { r.first = 5; },
+         [](auto& c) { return c.CountMainGirderFreeMomentShearLines(0, 0, 4, 0); }, 0},
+        {"item 92 varying along", 1, 1, [](auto& r) { r.first = 2; },
+         [](auto& c) { return c.CountMainGirderFreeMomentShearLines(0, 0, 3, 0); }, 32},
+        {"item 351", 3, 1, [](auto& r) { r.rows = 3; }, [](auto& c) { return c.CountPileDeadReactionMiscLines(); },
+         29},
+        {"item 555, first member, formula 6", 4, 1,
+         [](auto& r) {
+             r.rows = 6;
+             g_CalcConditions.bearingFormulaKind = 6;
+         },
+         [](auto& c) { return c.CountUltimateBearingCalcLines(0, 0); }, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g_CurrentCheck = c.check;
+        g_CheckMemberCount[c.check] = c.members;
+        m_results = FakeResults();
+        c.setup(m_results);
+        EXPECT_EQ(c.count(*m_counters), c.lines);
+    }
+}
+
+// Counts that differ from the Part's because the section shows what the
+// Part's printed item left out (or nothing where it showed what was never
+// calculated), as the viewer document shows it; the print-height harness
+// holds the printed items to these. Each with the Part's count and why.
+TEST_F(LineCountersTest, CountsThatDifferFromThePart) {
+    struct Differs {
+        const char* name;
+        int check;
+        int members;
+        std::function<void(FakeResults&)> setup;
+        std::function<int(const LineCounters&)> count;
+        int part;
+        int lines;
+        const char* why;
+    };
+    const auto deckPlates = [](FakeResults&) { g_CalcConditions.floorDeckSteel = 0; };
+    const auto reinforced = [](FakeResults&) {
+        g_CalcConditions.floorDeckSteel = 0;
+        g_CalcConditions.reinforceWithHSection = 1;
+    };
+    const Differs cases[] = {
+        {"stress check", 2, 3, [](auto&) {}, [](auto& c) { return c.CountGirderSupportStressCheckLines(); }, 33, 34,
+         "the bending legend names Z, the table's section modulus"},
+        {"stress check, reinforced deck plate", 0, 1, reinforced, [](auto& c) { return c.CountStressCheckLines(); },
+         29, 32, "and the reinforcing girder's Z_h and A_wh"},
+        {"member properties, reinforced deck plate", 0, 1, reinforced,
+         [](auto& c) { return c.CountMemberPropertiesLines(); }, 12, 23,
+         "the reinforcing girder's table and its dimension legend"},
+        {"calculation conditions, deck plates", 0, 1, deckPlates,
+         [](auto& c) { return c.CountCalcConditionsLines(); }, 3, 4, "the line on what is checked of a deck plate"},
+        {"deflection, deck plates", 0, 3, deckPlates, [](auto& c) { return c.CountDeflectionLines(); }, 22, 0,
+         "deck plates are not checked for deflection: nothing is shown"},
+        {"item 21, kind 1, deck plates", 0, 1, deckPlates,
+         [](auto& c) { return c.CountLiveMomentShearLines(0, 1, 0, 0, 0, 0); }, 35, 36,
+         "the share a, the force of one H-beam and M_l = M_l1･a in place of the plate's width"},
+        {"item 21, kind 3, deck plates", 0, 1, deckPlates,
+         [](auto& c) { return c.CountLiveMomentShearLines(0, 3, 0, 0, 0, 0); }, 36, 34,
+         "k and a in the legend and M_l = M_l1･k･a in place of the six closing lines"},
+        {"girder-support dead load, P1 and P2 of a handrail", 2, 1, [](auto& r) { r.handrail = 2; },
+         [](auto& c) { return c.CountGirderSupportDeadLoadLines(); }, 14, 23, "the handrail table"},
+        {"intermediate piles' dead load, P1 of a handrail", 3, 1, [](auto& r) { r.handrail = 1; },
+         [](auto& c) { return c.CountPileReactionDeadLoadLines(); }, 14, 22, "the handrail table"},
+        {"dead-load reaction with a handrail", 2, 1,
+         [](auto& r) {
+             r.handrail = 1;
+             g_CalcConditions.computeGirderReactions = 1;
+         },
+         [](auto& c) { return c.CountDeadLoadReactionLines(); }, 32, 49,
+         "the handrail figures and the legends of Q_d3, P_d3, Q_d4 and P_d4"},
+    };
+    for (const Differs& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g_CurrentCheck = c.check;
+        g_CheckMemberCount[c.check] = c.members;
+        m_results = FakeResults();
+        c.setup(m_results);
+        EXPECT_EQ(c.count(*m_counters), c.lines) << "the Part counts " << c.part << "; " << c.why;
+    }
+}
+
+TEST_F(LineCountersTest, LoadKindsReadTheirRecords) {
+    g_CurrentCheck = 1;
+    struct Kind {
+        int kind;
+        int record;
+    };
+    const Kind kinds[] = {{1, 0}, {9, 8}, {10, 9}, {11, 9}, {12, 10}, {13, 10}, {14, 11}, {15, 11}};
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        m_counters->CountMainGirderLiveMomentShearLines(0, k.kind, 0, 0, 0);
+        EXPECT_EQ(m_results.lastKindIndex, k.record);
+    }
+    g_CurrentCheck = 2;
+    m_counters->CountGirderSupportMomentShearLines(0, 16, 0, 0, 0);
+    EXPECT_EQ(m_results.lastKindIndex, 15); // the arbitrary-load block
+    EXPECT_EQ(ReportKindRecordIndex(0), -1);
+    EXPECT_EQ(ReportKindRecordIndex(16), -1);
+}
+
+TEST_F(LineCountersTest, DetailedOutputOptionShapesTheReactionSummary) {
+    g_CurrentCheck = 2;
+    m_doc->m_itemSelection[2].headingOption = 0;
+    // 2 + (2 + 1 + 4 + 1) + (2 + 1 + 4 + 7)
+    EXPECT_EQ(m_counters->CountMainGirderReactionSummaryLines(3, 0, 1, 1, 0), 24);
+    m_doc->m_itemSelection[2].headingOption = 1;
+    // 2 + (2 + 2 + 4 + 1) + (2 + 4 + 7): the second case has no heading of its own
+    EXPECT_EQ(m_counters->CountMainGirderReactionSummaryLines(3, 0, 1, 1, 0), 24);
+    EXPECT_EQ(m_counters->CountMainGirderReactionSummaryLines(3, 0, 0, 1, 1), 2 + 2 + 4 + 7);
+}
+
+TEST_F(LineCountersTest, ArbitraryLoadRowsStopAtTheFirstEmptyRow) {
+    g_CurrentCheck = 2;
+    auto& loads = m_results.freeLoads;
+    // Concentrated loads: rows 0 and 1, then an empty row; row 3 is not counted.
+    loads[0][0][0] = 1.0;
+    loads[0][1][1] = 2.0;
+    loads[0][3][0] = 4.0;
+    EXPECT_EQ(m_counters->CountFreeLoadResultRows(0, 0), 2);
+    // Distributed loads: the first pair empty hides later loads.
+    loads[1][2][0] = 1.0;
+    EXPECT_EQ(m_counters->CountFreeLoadResultRows(0, 1), 0);
+    // A pair counts when either of its entries holds a load; all ten count.
+    for (int j = 0; j < 10; ++j)
+        loads[2][2 * j + (j % 2)][1] = 1.0;
+    EXPECT_EQ(m_counters->CountFreeLoadResultRows(0, 2), 10);
+    for (int i = 0; i < 20; ++i)
+        loads[0][i][0] = 1.0;
+    EXPECT_EQ(m_counters->CountFreeLoadResultRows(0, 0), 20);
+    EXPECT_EQ(m_counters->CountFreeLoadResultRows(0, 4), 0);
+    EXPECT_EQ(m_counters->CountPileFreeLoadResultRows(0), 0); // no pile records yet
+}
+
+TEST_F(LineCountersTest, WithoutResultRecordsCountsStayFinite) {
+    LineCounters bare; // no document, no results: detailed output, all counts 0
+    g_CurrentCheck = 0;
+    g_CheckMemberCount[0] = 1;
+    EXPECT_EQ(bare.CountLiveMomentShearLines(0, 1, 0, 0, 0, 0), 2 + 2 + 3 + 8 + 20);
+    g_CurrentCheck = 9; // outside the checks: no member rows, nothing read out of bounds
+    EXPECT_EQ(bare.CountMemberPropertiesLines(), 11);
+    EXPECT_EQ(bare.CountDeadLoadLines(), 16);
+}
+
+} // namespace

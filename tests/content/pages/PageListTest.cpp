@@ -1,0 +1,188 @@
+#include "content/pages/PageCursor.h"
+
+#include "content/ReportFormats.h"
+#include "data/CheckState.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "content/pages/ReportPageList.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using CodePage = std::pair<int, int>;
+
+class PageListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_doc = std::make_unique<ProjectDocument>();
+        m_report = std::make_unique<ReportPageList>(*m_doc);
+        m_doc->m_viewerOutput = 1;
+    }
+    void TearDown() override { ProjectDocument::ResetDesignData(); }
+
+    // The list machinery alone, without the checks' own sections.
+    void unplugSectionBuilders() {
+        for (int check = 0; check < kDesignCheckCount; ++check)
+            m_report->SetPageBuilder(check, nullptr);
+    }
+
+    // (item code, page) of the entries of one check.
+    std::vector<CodePage> entriesOf(int check) const {
+        std::vector<CodePage> out;
+        for (int i = 0; i < m_report->reportItemCount(); ++i) {
+            const SReportItem& e = m_doc->m_reportItems[i];
+            if (e.check == check)
+                out.emplace_back(e.itemCode, e.page);
+        }
+        return out;
+    }
+
+    std::unique_ptr<ProjectDocument> m_doc;
+    std::unique_ptr<ReportPageList> m_report;
+};
+
+// One section item on the builder's first page.
+void oneItemBuilder(ReportPageList& report, const int*, int* entry, int* page, int check) {
+    PageCursor cursor(report.document(), entry, page, check);
+    cursor.place(report.lineCounters().CountBeamCheckTitleLines(), false);
+    cursor.append(1, 100);
+}
+
+TEST_F(PageListTest, InputDataOfTwoChecksSharesTheCommonItems) {
+    unplugSectionBuilders();
+    m_doc->m_outputInclude[0] = 1;
+    m_doc->m_outputInclude[2] = 1;
+    m_doc->m_outputInputData = 1;
+    EXPECT_EQ(m_report->BuildPageList(), 11); // input pages 1 to 9, checks 0 and 2 on 10 and 11
+    EXPECT_EQ(entriesOf(0), (std::vector<CodePage>{{1000, 1}, {1001, 1}, {1002, 2}, {1003, 3}, {1005, 4},
+                                                    {1006, 5}, {1010, 6}}));
+    EXPECT_EQ(entriesOf(2), (std::vector<CodePage>{{1000, 7}, {1005, 7}, {1006, 8}, {1010, 9}}));
+    EXPECT_EQ(g_CommonInputListed, 1);
+    EXPECT_EQ(m_doc->m_pageRange[kPageRangeInputData][0], 1);
+    EXPECT_EQ(m_doc->m_pageRange[0][0], 10);
+    EXPECT_EQ(m_doc->m_pageRange[2][0], 11);
+    EXPECT_EQ(m_doc->m_reportItemCount, 11);
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(m_doc->m_reportItems[i].words[0], 0);
+}
+
+TEST_F(PageListTest, SoilLayersAreListedOnceForEmbedmentAndPile) {
+    unplugSectionBuilders();
+    m_doc->m_outputInclude[4] = 1;
+    m_doc->m_outputInclude[5] = 1;
+    m_doc->m_outputInputData = 1;
+    m_report->BuildPageList();
+    EXPECT_EQ(entriesOf(4), (std::vector<CodePage>{{1000, 1}, {1001, 1}, {1004, 2}, {1007, 3}, {1011, 4}}));
+    EXPECT_EQ(entriesOf(5), (std::vector<CodePage>{{1000, 5}, {1007, 5}, {1011, 6}}));
+}
+
+// With pile calculation type 1 the pile member listing writes nothing: it
+// takes no page, and what follows it starts on the page it would have had.
+TEST_F(PageListTest, AnEmptyPileMemberListingTakesNoPage) {
+    unplugSectionBuilders();
+    g_CalcConditions.pileCalcType = 1;
+    m_doc->m_outputInclude[4] = 1;
+    m_doc->m_outputInclude[5] = 1;
+    m_doc->m_outputInputData = 1;
+    EXPECT_EQ(m_report->BuildPageList(), 6); // input pages 1 to 4, checks 4 and 5 on 5 and 6
+    EXPECT_EQ(entriesOf(4), (std::vector<CodePage>{{1000, 1}, {1001, 1}, {1004, 2}, {1007, 3}, {1011, 4}}));
+    EXPECT_EQ(entriesOf(5), (std::vector<CodePage>{{1000, 4}, {1007, 4}, {1011, 5}}));
+    EXPECT_EQ(m_doc->m_pageRange[kPageRangeInputData][1], 5);
+    EXPECT_EQ(m_doc->m_pageRange[4][0], 5);
+}
+
+TEST_F(PageListTest, SummaryAndTheFirstCheckShareAPageNumber) {
+    m_report->SetPageBuilder(3, oneItemBuilder);
+    m_doc->m_outputInclude[3] = 1;
+    m_doc->m_outputSummary = 1;
+    EXPECT_EQ(m_report->BuildPageList(), 1);
+    EXPECT_EQ(entriesOf(3), (std::vector<CodePage>{{1100, 1}, {100, 1}}));
+    EXPECT_EQ(m_doc->m_pageRange[kPageRangeSummary][0], 1);
+    EXPECT_EQ(m_doc->m_pageRange[kPageRangeSummary][1], 1);
+    EXPECT_EQ(g_CommonInputListed, 0);
+}
+
+TEST_F(PageListTest, ASingleCheckStartsOnPageOneAndNothingListsNothing) {
+    EXPECT_EQ(m_report->BuildPageList(), 0);
+    EXPECT_EQ(m_report->reportItemCount(), 0);
+
+    m_report->SetPageBuilder(7, oneItemBuilder);
+    m_doc->m_outputInclude[7] = 1;
+    g_CurrentCheck = 0;
+    EXPECT_EQ(m_report->BuildPageList(), 1);
+    EXPECT_EQ(entriesOf(7), (std::vector<CodePage>{{100, 1}}));
+    EXPECT_EQ(g_CurrentCheck, 7);
+    // The applicable items were fitted for the check: the first four of five.
+    EXPECT_EQ(m_doc->m_itemSelection[7].listA[3], 1);
+}
+
+TEST_F(PageListTest, ALongListIsCutAtTheListSize) {
+    m_report->SetPageBuilder(0, [](ReportPageList& report, const int*, int* entry, int* page, int check) {
+        PageCursor cursor(report.document(), entry, page, check);
+        for (int i = 0; i < kMaxReportItems + 5; ++i) {
+            cursor.place(1, true);
+            cursor.append(21, 21, i);
+        }
+    });
+    m_doc->m_outputInclude[0] = 1;
+    m_report->BuildPageList();
+    EXPECT_EQ(m_report->reportItemCount(), kMaxReportItems);
+    EXPECT_EQ(m_doc->m_reportItems[kMaxReportItems - 1].words[0], kMaxReportItems - 1);
+}
+
+TEST(PageCursor, FiftySixLinesAPageWithATrailingBlankWhileThereIsRoom) {
+    auto doc = std::make_unique<ProjectDocument>();
+    struct Case {
+        const char* name;
+        int before;     // lines already on the page
+        int height;
+        bool takesBlank;
+        int flag;       // blank-line flag
+        int running;    // lines on the page after the item
+        int page;
+    };
+    const Case cases[] = {
+        {"55 after 1: exactly full, no blank", 1, 55, true, 0, 56, 1},
+        {"56 on an empty page", 0, 56, true, 0, 56, 1},
+        {"1 after 56: a new page", 56, 1, true, 1, 2, 2},
+        {"54 lines: room for the blank", 0, 54, true, 1, 55, 1},
+        {"55 lines: no room for the blank", 0, 55, true, 0, 55, 1},
+        {"57 on an empty page still starts a new page", 0, 57, true, 0, 57, 2},
+        {"title takes no blank", 0, 2, false, 0, 2, 1},
+        {"chapter heading starts a page", 10, 2, false, 0, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int entry = 0;
+        int page = 1;
+        PageCursor cursor(*doc, &entry, &page, 0);
+        cursor.setRunning(c.before);
+        const bool newPage = std::string_view(c.name).starts_with("chapter");
+        EXPECT_EQ(cursor.place(c.height, c.takesBlank, newPage), c.flag);
+        EXPECT_EQ(cursor.running(), c.running);
+        EXPECT_EQ(page, c.page);
+    }
+}
+
+TEST(PageCursor, SectionWordsStartUnopened) {
+    auto doc = std::make_unique<ProjectDocument>();
+    int entry = 0;
+    int page = 1;
+    PageCursor cursor(*doc, &entry, &page, 0);
+    EXPECT_EQ(LowHalf(cursor.numberWord()), -1);
+    EXPECT_EQ(HighHalf(cursor.numberWord()), -1);
+    EXPECT_EQ(static_cast<unsigned>(cursor.numberWord()), 0xFFFFFFFFu);
+    cursor.openSection();
+    cursor.openSubsection();
+    cursor.openSubsection();
+    EXPECT_EQ(cursor.numberWord(), 0x10000);
+    cursor.openSection();
+    EXPECT_EQ(cursor.numberWord(), 0xFFFF0001);
+}
+
+} // namespace
