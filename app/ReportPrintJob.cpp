@@ -38,12 +38,18 @@ ReportPrintJob::ReportPrintJob(ProjectDocument& document)
 
 ReportPrintJob::~ReportPrintJob() = default;
 
-int ReportPrintJob::OnPreparePrinting(QPrinter& printer) {
+void ReportPrintJob::buildList() {
     // A fresh list, never the one some earlier output left behind.
     m_document.m_viewerOutput = 1;
-    const int pages = m_parts->report.BuildPageList();
+    m_pages = m_parts->report.BuildPageList();
+}
+
+int ReportPrintJob::OnPreparePrinting(QPrinter& printer) {
+    buildList();
+    // Before a painter exists the sheets are counted on the printer's
+    // metrics; beginning the job measures them on the printer itself.
     m_maxPage = m_parts->printing.MeasureSheets(halvane::QtDevice::printerMetrics(printer),
-                                                m_parts->report.reportItemCount(), pages);
+                                                m_parts->report.reportItemCount(), m_pages);
     return m_maxPage;
 }
 
@@ -55,6 +61,9 @@ bool ReportPrintJob::OnBeginPrinting(QPainter& painter, QPrinter& printer) {
         m_parts->device.reset();
         return false;
     }
+    // Every page drawn once, with the printer's own text metrics; the
+    // sheets replay it.
+    m_maxPage = m_parts->printing.MeasureSheets(*m_parts->device, m_parts->report.reportItemCount(), m_pages);
     const int check = std::clamp(g_CurrentCheck, 0, kDesignCheckCount - 1);
     const PrintPageRange range = ResolvePrintRange(m_document.m_itemSelection[check], m_maxPage,
                                                    m_document.m_viewerOutput != 0,
@@ -74,7 +83,7 @@ void ReportPrintJob::OnEndPrinting() {
 }
 
 bool ReportPrintJob::Print(QPrinter& printer) {
-    OnPreparePrinting(printer);
+    buildList();
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
