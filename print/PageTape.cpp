@@ -90,15 +90,15 @@ void PageTape::replay(int page, Device& dc) const {
 
 PageTapeRecorder::PageTapeRecorder(PageTape& tape, Device& source)
     : m_tape(tape), m_source(source), m_sourceFont(source.CurrentFont()), m_font(m_sourceFont),
-      m_position(source.GetCurrentPosition()) {}
+      m_fontIndex(tape.fontIndex(m_font)), m_position(source.GetCurrentPosition()) {}
 
 PageTapeRecorder::~PageTapeRecorder() {
     m_source.SelectFont(m_sourceFont);
 }
 
 void PageTapeRecorder::BeginPage() {
-    m_tape.m_pages.push_back({m_tape.m_entries.size(), m_tape.fontIndex(m_font), m_pen, m_brush, m_background,
-                              m_textColour, m_position, INT_MIN});
+    m_tape.m_pages.push_back(
+        {m_tape.m_entries.size(), m_fontIndex, m_pen, m_brush, m_background, m_textColour, m_position, INT_MIN});
 }
 
 void PageTapeRecorder::add(PageTape::Op op, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
@@ -113,9 +113,21 @@ void PageTapeRecorder::reach(int y) {
 FontDesc PageTapeRecorder::SelectFont(const FontDesc& font) {
     FontDesc old = m_font;
     m_font = font;
+    m_fontIndex = m_tape.fontIndex(font);
     m_source.SelectFont(font);
-    add(PageTape::Op::Font, m_tape.fontIndex(font));
+    add(PageTape::Op::Font, m_fontIndex);
     return old;
+}
+
+halvane::draw::Size PageTapeRecorder::GetTextExtent(std::string_view text) const {
+    if (m_extents.size() <= static_cast<std::size_t>(m_fontIndex))
+        m_extents.resize(static_cast<std::size_t>(m_fontIndex) + 1);
+    Extents& known = m_extents[static_cast<std::size_t>(m_fontIndex)];
+    if (const auto found = known.find(text); found != known.end())
+        return found->second;
+    const halvane::draw::Size extent = m_source.GetTextExtent(text);
+    known.emplace(text, extent);
+    return extent;
 }
 
 Pen PageTapeRecorder::SelectPen(const Pen& pen) {

@@ -10,8 +10,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class PageTape {
@@ -60,8 +62,11 @@ private:
 
 // Records onto a tape. Nothing is drawn on source; fonts selected here are
 // selected on it as well, for its text extents to follow them, and its font
-// is put back when the recorder goes. The recorder starts with source's font
-// and position and a fresh device's pen, brush, background and text colour.
+// is put back when the recorder goes. A text's extent is asked of source
+// once per font: tables measure the same headings and units over and over,
+// and a printer shapes the text anew each time. The recorder starts with
+// source's font and position and a fresh device's pen, brush, background
+// and text colour.
 class PageTapeRecorder final : public halvane::draw::Device {
 public:
     PageTapeRecorder(PageTape& tape, halvane::draw::Device& source);
@@ -82,7 +87,7 @@ public:
     halvane::draw::BackgroundMode SetBkMode(halvane::draw::BackgroundMode mode) override;
     halvane::draw::Colour SetTextColor(halvane::draw::Colour colour) override;
     void TextOut(int x, int y, std::string_view text) override;
-    halvane::draw::Size GetTextExtent(std::string_view text) const override { return m_source.GetTextExtent(text); }
+    halvane::draw::Size GetTextExtent(std::string_view text) const override;
     halvane::draw::Point MoveTo(int x, int y) override;
     halvane::draw::Point GetCurrentPosition() const override { return m_position; }
     void LineTo(int x, int y) override;
@@ -95,10 +100,19 @@ private:
     void addPoints(PageTape::Op op, const halvane::draw::Point* points, int count);
     void reach(int y);
 
+    // Texts' extents by text, one table per font of the tape.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    using Extents = std::unordered_map<std::string, halvane::draw::Size, TextHash, std::equal_to<>>;
+
     PageTape& m_tape;
     halvane::draw::Device& m_source;
     const halvane::draw::FontDesc m_sourceFont;
     halvane::draw::FontDesc m_font;
+    std::int32_t m_fontIndex;
+    mutable std::vector<Extents> m_extents;
     halvane::draw::Pen m_pen;
     halvane::draw::Brush m_brush;
     halvane::draw::BackgroundMode m_background = halvane::draw::BackgroundMode::Opaque;

@@ -128,4 +128,33 @@ TEST(PageTape, APageStartsInTheStateItWasBegunIn) {
     EXPECT_EQ(tape.lowestDrawn(0, -1), 48);
 }
 
+// Counts what the recorder asks.
+class CountingDevice : public RecordingDevice {
+public:
+    using RecordingDevice::RecordingDevice;
+    halvane::draw::Size GetTextExtent(std::string_view text) const override {
+        ++asked;
+        return RecordingDevice::GetTextExtent(text);
+    }
+    mutable int asked = 0;
+};
+
+TEST(PageTape, AsksATextsExtentOncePerFont) {
+    CountingDevice source(kPage);
+    PageTape tape;
+    PageTapeRecorder recorder(tape, source);
+    recorder.BeginPage();
+    const FontDesc small = font(20, "ＭＳ 明朝");
+    const FontDesc large = font(40, "ＭＳ 明朝");
+    recorder.SelectFont(small);
+    const int narrow = recorder.GetTextExtent("kN/m2").cx;
+    EXPECT_EQ(recorder.GetTextExtent("kN/m2").cx, narrow);
+    recorder.SelectFont(large);
+    const int wide = recorder.GetTextExtent("kN/m2").cx;
+    EXPECT_EQ(wide, 2 * narrow);   // the large font's own extent, not the small one's
+    recorder.SelectFont(small);
+    EXPECT_EQ(recorder.GetTextExtent("kN/m2").cx, narrow);
+    EXPECT_EQ(source.asked, 2);
+}
+
 } // namespace
