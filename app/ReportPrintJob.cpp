@@ -19,6 +19,24 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
+
+namespace {
+
+// Qt's PDF writer compresses every page through two fresh 16 MB buffers. By
+// default the C library hands the top of the heap back to the system after
+// each page and maps it in again for the next: a third of a printout's time
+// went to the page tables. Keeping 64 MB of free heap, and taking buffers of
+// up to 32 MB from the heap rather than from their own mappings, lets every
+// page reuse the last one's memory.
+void keepPageBuffersMapped() {
+    constexpr int kTrimThreshold = 64 << 20;
+    constexpr int kMmapThreshold = 32 << 20;
+    mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+    mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+}
+
+} // namespace
 
 struct ReportPrintJob::Parts {
     explicit Parts(ProjectDocument& document)
@@ -54,6 +72,7 @@ int ReportPrintJob::OnPreparePrinting(QPrinter& printer) {
 }
 
 bool ReportPrintJob::OnBeginPrinting(QPainter& painter, QPrinter& printer) {
+    keepPageBuffersMapped();
     const halvane::draw::PageMetrics metrics = halvane::QtDevice::printerMetrics(printer);
     m_parts->device = std::make_unique<halvane::QtDevice>(painter, metrics);
     m_parts->drawRect = {0, 0, metrics.horzRes, metrics.vertRes};
