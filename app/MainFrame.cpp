@@ -13,6 +13,7 @@
 #include "data/UnitSystem.h"
 #include "engine/CalcPrechecks.h"
 #include "engine/superstructure/EngineFramework.h"
+#include "input/InputCommands.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 #include "ui/controls/FlatToolBar.h"
@@ -97,6 +98,23 @@ QString tipFromMenuText(QString text) {
     return text;
 }
 
+// The frame and document side of the input commands. The commands that the
+// screens post wait until the input command has finished.
+class FrameInputHost : public InputCommandHost {
+public:
+    FrameInputHost(CMainFrame& frame, CQm7Doc& doc) : m_frame(frame), m_doc(doc), m_held(frame) {}
+    void SetModifiedFlag() override { m_doc.SetModifiedFlag(true); }
+    void StoreCheckState(int check, int state) override { m_frame.StoreCheckState(check, state); }
+    void SetCheckState(int check, int state) override { m_frame.SetCheckState(check, state); }
+    void UpdateAllViews() override { m_doc.UpdateAllViews(); }
+    void FindCatalogMember(SMemberSection* member) override { m_doc.data().FindCatalogMember(member, 0); }
+
+private:
+    CMainFrame& m_frame;
+    CQm7Doc& m_doc;
+    CMainFrame::HeldPosts m_held;
+};
+
 } // namespace
 
 CMainFrame::CMainFrame(CQm7App& app, CQm7Doc& doc) : QMainWindow(nullptr), m_app(app), m_doc(doc) {
@@ -125,6 +143,27 @@ CMainFrame::CMainFrame(CQm7App& app, CQm7Doc& doc) : QMainWindow(nullptr), m_app
 
 CMainFrame::~CMainFrame() {
     SetCalcProgressHandler({});
+}
+
+void CMainFrame::PostCommand(int id) {
+    if (m_postHolds > 0) {
+        m_heldPosts.push_back(id);
+        return;
+    }
+    m_commands.post(id);
+}
+
+CMainFrame::HeldPosts::HeldPosts(CMainFrame& frame) : m_frame(frame) {
+    ++m_frame.m_postHolds;
+}
+
+CMainFrame::HeldPosts::~HeldPosts() {
+    if (--m_frame.m_postHolds > 0)
+        return;
+    std::vector<int> ids;
+    ids.swap(m_frame.m_heldPosts);
+    for (const int id : ids)
+        m_frame.m_commands.post(id);
 }
 
 void CMainFrame::PreCreateWindow() {
@@ -453,6 +492,13 @@ void CMainFrame::OnSelectUnitSystem() {
     }
     if (status != UnitSwitchStatus::Switched)
         return;
+    // The new project's T-load (B) factors are the defaults; the automatic
+    // ones follow the carried-over spans and spacings, as after any change
+    // of them.
+    {
+        FrameInputHost host(*this, m_doc);
+        RefreshTLoadBFactors(host);
+    }
 
     m_doc.SetModifiedFlag(false);
     m_doc.UpdateAllViews(); // the views, then one idle pass
@@ -513,25 +559,6 @@ void CMainFrame::OnCalcProgress(int direction, int kind) {
     m_progressDlg->StepProgress();
     emit calcProgressStepped(m_progressDlg);
 }
-
-namespace {
-
-// The frame and document side of the input commands.
-class FrameInputHost : public InputCommandHost {
-public:
-    FrameInputHost(CMainFrame& frame, CQm7Doc& doc) : m_frame(frame), m_doc(doc) {}
-    void SetModifiedFlag() override { m_doc.SetModifiedFlag(true); }
-    void StoreCheckState(int check, int state) override { m_frame.StoreCheckState(check, state); }
-    void SetCheckState(int check, int state) override { m_frame.SetCheckState(check, state); }
-    void UpdateAllViews() override { m_doc.UpdateAllViews(); }
-    void FindCatalogMember(SMemberSection* member) override { m_doc.data().FindCatalogMember(member, 0); }
-
-private:
-    CMainFrame& m_frame;
-    CQm7Doc& m_doc;
-};
-
-} // namespace
 
 common_dlg::DialogRunner CMainFrame::runner() {
     return [this](QDialog& dialog) { return m_app.prompts().runDialog(dialog); };

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class CCalcProgressDlg;
 class CFlatToolBar;
@@ -35,9 +36,25 @@ public:
 
     halvane::CommandTable& commands() { return m_commands; }
     // Queued behind the events waiting; dropped if its rule disables it by then.
-    void PostCommand(int id) { m_commands.post(id); }
+    // While a HeldPosts lives, the command waits for it (below).
+    void PostCommand(int id);
     // Runs at once when its rule enables it.
     bool SendCommand(int id) { return m_commands.send(id); }
+
+    // While one lives, posted commands wait, and are posted in order when the
+    // last one ends. An input command asks its questions after its screen has
+    // closed; the event loop of a question would otherwise run the command the
+    // screen posted (the next screen, a calculation) before it is answered.
+    class HeldPosts {
+    public:
+        explicit HeldPosts(CMainFrame& frame);
+        ~HeldPosts();
+        HeldPosts(const HeldPosts&) = delete;
+        HeldPosts& operator=(const HeldPosts&) = delete;
+
+    private:
+        CMainFrame& m_frame;
+    };
 
     // The action of a command id in the menu or tool bar, or null.
     QAction* action(int id) const;
@@ -147,4 +164,6 @@ private:
     CScaleView* m_scaleView = nullptr;
     QMenu* m_fileMenu = nullptr;
     CCalcProgressDlg* m_progressDlg = nullptr;
+    int m_postHolds = 0;
+    std::vector<int> m_heldPosts;
 };

@@ -101,7 +101,7 @@ bool CQm7App::InitInstance(const QStringList& arguments) {
 
 CQm7Doc* CQm7App::OpenDocumentFile(const QString& path) {
     const QString full = QFileInfo(path).absoluteFilePath();
-    if (!m_doc->GetPathName().isEmpty() && QFileInfo(m_doc->GetPathName()).absoluteFilePath() == full) {
+    if (m_doc->HoldsFile(full)) {
         m_frame->activateWindow();
         return m_doc.get();
     }

@@ -27,8 +27,9 @@ public:
     bool InitInstance(const QStringList& arguments);
 
     // Opens a project file into the one document; null when it was not opened
-    // (the user cancelled the save question or the file was refused). The same
-    // file as the open one is not read again.
+    // (the user cancelled the save question or the file was refused). The file
+    // the document already holds is not read again, edits and all, unless
+    // "No" to the save question has thrown its edits away.
     CQm7Doc* OpenDocumentFile(const QString& path);
 
     // File-New: the save question, then a new project.

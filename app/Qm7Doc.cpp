@@ -70,6 +70,10 @@ void CQm7Doc::SetDefaultTitle() {
     SetTitle(defaultTitle());
 }
 
+bool CQm7Doc::HoldsFile(const QString& absolutePath) const {
+    return !m_editsDiscarded && !m_pathName.isEmpty() && m_pathName == absolutePath;
+}
+
 bool CQm7Doc::OnNewDocument() {
     SetModifiedFlag(false);
     ProjectDocument::ResetDesignData();
@@ -80,6 +84,8 @@ bool CQm7Doc::OnNewDocument() {
 }
 
 bool CQm7Doc::OnOpenDocument(const QString& path) {
+    // Read or refused, the edits thrown away are gone either way.
+    m_editsDiscarded = false;
     const LoadStatus status = m_data->LoadProjectFile(localPath(path));
     if (status != LoadStatus::Ok) {
         // The data side has already made the project a new one; the window
@@ -165,8 +171,10 @@ int CQm7Doc::AskSaveBeforeOpen() {
     case halvane::MessageAnswer::No:
     case halvane::MessageAnswer::Ok:
         SetModifiedFlag(false);
-        // With the path set to the title, opening the same file reads it again.
-        m_pathName = m_title;
+        // The path stays the file's: a path made of the bare title would name
+        // the same file whenever it lies in the current folder, and the file
+        // would then not be read again.
+        m_editsDiscarded = true;
         break;
     }
     return 1;
@@ -191,13 +199,23 @@ CQm7Doc::SaveAsResult CQm7Doc::OnFileSaveAs() {
 }
 
 void CQm7Doc::OnFileOpenChecked() {
-    if (AskSaveBeforeOpen() != 0)
-        m_app.OnFileOpen();
+    openAfterSaveQuestion(&CQm7App::OnFileOpen);
 }
 
 void CQm7Doc::OnFileMruChecked() {
-    if (AskSaveBeforeOpen() != 0)
-        m_app.OnFileMruFile1();
+    openAfterSaveQuestion(&CQm7App::OnFileMruFile1);
+}
+
+void CQm7Doc::openAfterSaveQuestion(void (CQm7App::*open)()) {
+    if (AskSaveBeforeOpen() == 0)
+        return;
+    (m_app.*open)();
+    // The file chooser was closed: nothing replaced the edits, so they are
+    // not to be lost without the question at the next Open or at the end.
+    if (m_editsDiscarded) {
+        m_editsDiscarded = false;
+        SetModifiedFlag(true);
+    }
 }
 
 void CQm7Doc::UpdateAllViews() {

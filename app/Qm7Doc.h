@@ -25,6 +25,9 @@ public:
     bool IsModified() const { return m_modified; }
     void SetModifiedFlag(bool modified = true);
     const QString& GetPathName() const { return m_pathName; }
+    // The document shows the file at this absolute path as it was read or
+    // saved: its path, and no edits the user chose to throw away.
+    bool HoldsFile(const QString& absolutePath) const;
     const QString& GetTitle() const { return m_title; }
     void SetTitle(const QString& title);
     // Takes the file as the document's own: title = file name, and the file
@@ -47,7 +50,8 @@ public:
     // false when the user cancels (or a wanted save failed).
     bool SaveModified();
     // The question before another project is opened over a modified one;
-    // 0 means cancel.
+    // 0 means cancel. "No" throws the edits away: the modified flag goes, and
+    // opening the same file reads it again.
     int AskSaveBeforeOpen();
     // Cancelled when the user closed the file chooser; Failed when the file
     // could not be written (the message has been shown).
@@ -69,10 +73,15 @@ private:
     // The path with the extension of the current unit system when it carries
     // the other one's.
     static QString withUnitExtension(const QString& path);
+    // The save question, then the open command; when no file was read after
+    // "No", the edits are still what the window shows and stay modified.
+    void openAfterSaveQuestion(void (CQm7App::*open)());
 
     CQm7App& m_app;
     std::unique_ptr<ProjectDocument> m_data;
     QString m_pathName;
     QString m_title;
     bool m_modified = false;
+    // "No" to the save question, and no file read since.
+    bool m_editsDiscarded = false;
 };

@@ -9,6 +9,8 @@
 ReportPrintJob& CQm7View::printJob() {
     if (!m_printJob)
         m_printJob = std::make_unique<ReportPrintJob>(m_doc.data());
+    // The title follows the project through Save As.
+    m_printJob->setJobName(m_doc.GetTitle());
     return *m_printJob;
 }
 

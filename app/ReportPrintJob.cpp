@@ -12,6 +12,8 @@
 #include "print/sections/SharedPrintSections.h"
 #include "report/document/ReportOutput.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -102,6 +104,7 @@ void ReportPrintJob::OnEndPrinting() {
 }
 
 bool ReportPrintJob::Print(QPrinter& printer) {
+    printer.setDocName(m_jobName);
     buildList();
     QPainter painter;
     if (!painter.begin(&printer))
@@ -165,14 +168,22 @@ int PrintFromCommandLine(const QStringList& arguments) {
     } restore;
 
     const QString project = arguments.value(1);
+    // A file that cannot be read is no foreign file: say why it is not read.
+    if (QFile file(project); !file.open(QIODevice::ReadOnly))
+        return fail(project + QStringLiteral(": cannot be opened: ") + file.errorString());
     auto document = std::make_unique<ProjectDocument>();
     const LoadStatus status = document->LoadProjectFile(project.toStdString());
     if (status != LoadStatus::Ok)
         return fail(project + QStringLiteral(": ") + QString::fromStdString(LoadStatusMessage(status)));
+    bool anyCalculated = false;
     for (int check = 0; check < kDesignCheckCount; ++check) {
         if (const CalcRefusal refusal = calculateCheck(check); refusal.refused())
             std::fprintf(stderr, "halvane: check %d not calculated: %s\n", check, refusal.message.c_str());
+        anyCalculated = anyCalculated || g_CheckState[check] != 0;
     }
+    // Input data and a summary without one result are no report.
+    if (!anyCalculated)
+        return fail(project + QStringLiteral(": no check can be calculated; nothing printed"));
     for (int check = 0; check < kDesignCheckCount; ++check)
         document->m_outputInclude[check] = g_CheckState[check] != 0 ? 1 : 0;
     document->m_outputInputData = 1;
@@ -180,7 +191,13 @@ int PrintFromCommandLine(const QStringList& arguments) {
 
     QPrinter printer(QPrinter::HighResolution);
     const QString name = named ? arguments.value(2) : QString();
+    bool madePdf = false;
     if (name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        // The printer only says that it could not begin; opening the file
+        // first tells which file and why.
+        madePdf = !QFileInfo::exists(name);
+        if (QFile pdf(name); !pdf.open(QIODevice::WriteOnly))
+            return fail(name + QStringLiteral(": cannot be written: ") + pdf.errorString());
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(name);
         printer.setPageSize(QPageSize(QPageSize::A4));
@@ -192,7 +209,11 @@ int PrintFromCommandLine(const QStringList& arguments) {
         return fail(QStringLiteral("no default printer"));
     }
     ReportPrintJob job(*document);
-    if (!job.Print(printer))
+    job.setJobName(QFileInfo(project).fileName());
+    if (!job.Print(printer)) {
+        if (madePdf)
+            QFile::remove(name);
         return fail(QStringLiteral("the report was not printed"));
+    }
     return 0;
 }

@@ -33,9 +33,12 @@ public:
     void OnPrint(int page);
     void OnEndPrinting();
 
-    // The whole protocol over the printer's range; false when nothing could
-    // be printed (the printer refused, or the font set failed).
+    // The whole protocol over the printer's range, as a print job named
+    // after the project; false when nothing could be printed (the printer
+    // refused, or the font set failed).
     [[nodiscard]] bool Print(QPrinter& printer);
+    // The name the print queue shows for the job: the project's.
+    void setJobName(const QString& name) { m_jobName = name; }
     int maxPage() const { return m_maxPage; }
 
 private:
@@ -44,6 +47,7 @@ private:
     struct Parts;
     ProjectDocument& m_document;
     std::unique_ptr<Parts> m_parts;
+    QString m_jobName;
     int m_pages = 0;
     int m_maxPage = 0;
 };
@@ -52,8 +56,10 @@ private:
 // "/p PROJECT" on the default printer, "/pt PROJECT PRINTER [DRIVER PORT]" on
 // the named one, a printer name ending in ".pdf" writing that file. Loads
 // and calculates the project, includes the calculated checks with the input
-// data and the summary, prints, and returns the exit status; messages go to
-// standard error. No window opens.
+// data and the summary, prints, and returns the exit status: 0 printed, 1
+// not, with the reason on standard error (a project that cannot be opened
+// and why, a project of which no check can be calculated, a PDF file that
+// cannot be written and why). No window opens.
 int PrintFromCommandLine(const QStringList& arguments);
 // True when the arguments start with a print switch.
 bool IsPrintCommandLine(const QStringList& arguments);

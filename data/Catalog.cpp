@@ -184,6 +184,13 @@ int writeCraneFile(const std::string& name, const Crane table[], int count, Appe
     }
     if (count > kCraneCatalogCapacity)
         count = kCraneCatalogCapacity;
+    // A name the reader would take otherwise (a blank column, two words)
+    // turns the whole file unreadable: write nothing rather than that.
+    for (int i = 0; i < count; ++i) {
+        const std::string_view entryName = halvane::text::fieldText(table[i].name, sizeof table[i].name);
+        if (entryName.empty() || CraneNameAsRead(entryName) != entryName)
+            return 0;
+    }
     std::string text;
     appendInt(text, count, 0);
     text += '\n';
@@ -195,8 +202,11 @@ int writeCraneFile(const std::string& name, const Crane table[], int count, Appe
     return count;
 }
 
-void setName(char (&field)[kCraneNameSize], std::string_view word) {
-    halvane::text::setFieldText(field, sizeof field, word);
+// False for a name that reads as empty: the entry is malformed.
+bool setName(char (&field)[kCraneNameSize], std::string_view word) {
+    const std::string name = CraneNameAsRead(word);
+    halvane::text::setFieldText(field, sizeof field, name);
+    return !name.empty();
 }
 
 // Crawler crane: name, then W, T, L, B, H and the four lifting values.
@@ -214,8 +224,7 @@ bool parseCrawlerCrane(LineReader& lines, SCrawlerCrane& crane) {
     const Words words(line);
     if (!parseDoubles(words, 1, crane, kCrawlerValues, kCrawlerValueCount))
         return false;
-    setName(crane.name, words[0]);
-    return true;
+    return setName(crane.name, words[0]);
 }
 
 void appendCrawlerCrane(std::string& out, const SCrawlerCrane& crane) {
@@ -244,9 +253,8 @@ bool parseTruckCrane(LineReader& lines, STruckCrane& crane) {
     // The axle count bounds every loop over the axle arrays.
     if (words.count() < 2 || !parseInt(words[1], axles) || axles < 0 || axles > kMaxTruckAxles)
         return false;
-    if (!parseDoubles(words, 2, crane, kTruckValues, kTruckValueCount))
+    if (!parseDoubles(words, 2, crane, kTruckValues, kTruckValueCount) || !setName(crane.name, words[0]))
         return false;
-    setName(crane.name, words[0]);
     crane.axleCount = axles;
     return lines.next(line) && parseArray(line, crane.contactWidth, kMaxTruckAxles) &&
            lines.next(line) && parseArray(line, crane.axleLoadRatio, kMaxTruckAxles) &&
@@ -316,6 +324,11 @@ int ParseCraneEntries(std::string_view text, STruckCrane table[], int limit, int
     return parseCraneEntries(text, table, limit, announced, parseTruckCrane);
 }
 
+std::string CraneNameAsRead(std::string_view cp932) {
+    const std::string_view word = Words(cp932)[0];
+    return std::string(halvane::text::cutCp932(word, kCraneNameSize - 1));
+}
+
 std::string CrawlerCraneFileName() { return fileName("Qm7cc"); }
 std::string TruckCraneFileName() { return fileName("Qm7tc"); }
 std::string MemberFileName() { return fileName("Wx4Buzai"); }
@@ -375,6 +388,10 @@ int WriteMemberFile(const SMemberSection catalogue[], int count) {
             {m.sectionModulus, 10, 2},
         };
         for (const auto& f : fields) {
+            // The reader refuses a file with a value that is not a number:
+            // writing one would lose the whole catalogue, the old file too.
+            if (!std::isfinite(f.value))
+                return 0;
             text += ' ';
             appendFixed(text, f.value, f.width, f.precision);
         }

@@ -26,13 +26,20 @@ std::string CrawlerCraneFileName();
 std::string TruckCraneFileName();
 std::string MemberFileName();
 
+// A crane's name as a crane file gives it back: its first word, cut to 19
+// bytes on a character boundary and at a NUL. Empty for a name that reads as
+// empty: a NUL first, a lone lead byte, blanks only.
+std::string CraneNameAsRead(std::string_view cp932);
+
 // The number of cranes read into table[0 .. n-1]; fields a line does not hold
 // (reservedInt) keep the caller's values. 0 with the table untouched when the
 // file is missing, its count is negative or above 50, or an entry is
-// malformed. Names longer than 19 bytes are cut on a character boundary.
+// malformed; an entry whose name reads as empty is malformed. Names longer
+// than 19 bytes are cut on a character boundary.
 int ReadCrawlerCraneFile(SCrawlerCrane table[kCraneCatalogCapacity]);
 // Writes the count line and count entries; count 0 deletes the file. Returns
-// count, or 0 when the file cannot be written.
+// count, or 0 when the file cannot be written or an entry's name would not
+// read back as it is (CraneNameAsRead): the file is then left as it was.
 int WriteCrawlerCraneFile(const SCrawlerCrane table[], int count);
 
 int ReadTruckCraneFile(STruckCrane table[kCraneCatalogCapacity]);
@@ -51,6 +58,8 @@ int ParseCraneEntries(std::string_view text, STruckCrane table[], int limit, int
 // not hold are 0. 0 with the catalogue untouched when the file is missing,
 // empty or holds a malformed line.
 int ReadMemberFile(SMemberSection catalogue[kMemberCatalogCapacity]);
-// 1 when written (count 0 writes an empty file), 0 when it cannot be written.
+// 1 when written (count 0 writes an empty file), 0 when it cannot be written
+// or a value is not finite (the reader would refuse the file); the old file
+// is then left as it was.
 // The unit weight has two decimals in conventional units, one in SI units.
 int WriteMemberFile(const SMemberSection catalogue[], int count);

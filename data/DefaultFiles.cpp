@@ -1,5 +1,6 @@
 #include "data/DefaultFiles.h"
 
+#include "data/TrialInterval.h"
 #include "data/UnitSystem.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
@@ -228,7 +229,9 @@ static bool readConditionFile(SCalcConditions* rec) {
     for (int i = 0; i < kConditionIntCount; ++i)
         rec->*kInts[i].field = ints[i];
     rec->youngModulus = doubles[0];
-    rec->trialInterval = isIn(doubles[1], 0.01, 1.0) ? doubles[1] : 0.1;
+    // The range the conditions screen accepts: a saved default it took must
+    // come back as it was saved.
+    rec->trialInterval = IsTrialIntervalInRange(doubles[1]) ? doubles[1] : 0.1;
     for (int k = 0; k < 3; ++k) {
         const double divisor = doubles[2 + 2 * k];
         const double limit = doubles[3 + 2 * k];

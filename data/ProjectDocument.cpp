@@ -256,6 +256,17 @@ LoadStatus ProjectDocument::Serialize(ByteReader& in) {
     }
 
     if (version < kFileVersionWithOtherAxis) {
+        // The pile members' other-axis values come from the catalogue. Files
+        // before version 3 read none above, and a document opened from the
+        // command line, the print switches or the tools holds none yet: the
+        // look-up then reads the catalogue of the file's units, and refuses
+        // the file without one rather than fill in zeros.
+        if (!catalogRead && m_memberCatalogCount <= 0) {
+            catalogCount = readMemberCatalog(fileUnits, catalog.get());
+            if (catalogCount <= 0)
+                return refuse(LoadStatus::MemberCatalogMissing);
+            catalogRead = true;
+        }
         const SMemberSection* table = catalogRead ? catalog.get() : m_memberCatalog;
         const int count = catalogRead ? catalogCount : m_memberCatalogCount;
         for (int m = 0; m < records->checkMemberCount[kCheckPile]; ++m)

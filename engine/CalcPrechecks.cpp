@@ -5,6 +5,7 @@
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
+#include "data/TrialInterval.h"
 #include "data/UnitSystem.h"
 #include "engine/substructure/Bolt.h"
 #include "engine/substructure/Bracing.h"
@@ -22,17 +23,20 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <span>
 #include <string>
 
 namespace {
 
 // Input commands the refusals open.
 constexpr int kCommandShapeData = 32771;
+constexpr int kCommandCalcConditions = 32772;
 constexpr int kCommandSoilData = 32773;
 constexpr int kCommandCrawlerCrane = 32779;
 constexpr int kCommandTruckCrane = 32780;
 constexpr int kCommandPileMembers = 32875;
 constexpr int kCommandFreeLoadsFirst = 32888;   // + check 0..3
+constexpr int kCommandTLoad[kTLoadRecordCount] = {32775, 32830, 32831};   // old, A, B
 
 // Live-load kinds the crane tests look at.
 constexpr int kFirstCrawlerKind = 3;
@@ -132,6 +136,47 @@ CalcRefusal checkShapeGeometry() {
                           "主桁左端基準で杭位置を入力してください。杭間隔（%.2lf ～ %.2lf）");
 }
 
+// The wheel and vehicle spacings of the T-loads as their screens admit them
+// (m), each where the vehicle count uses it. The trains are as long as the
+// spacings make them and the walks of checks 0 to 3 run over that length, so
+// a spacing of kilometres from a damaged file is sent back to the screen.
+struct TLoadSpacing {
+    const char* field;
+    int index;          // into loadData
+    int fromVehicles;   // used from this vehicle count on (1 to 3)
+    double lo;
+    double hi;
+};
+constexpr TLoadSpacing kOldTLoadSpacings[] = {
+    {"車輪間隔", 3, 1, 1.0, 3.0},
+    {"前後輪距離", 5, 1, 2.0, 10.0},
+    {"隣接車輌間隔", 4, 2, 0.5, 5.0},
+    {"連行車輌間隔", 6, 3, 1.0, 50.0},
+};
+constexpr TLoadSpacing kTLoadSpacings[] = {
+    {"車輪間隔", 3, 1, 1.0, 3.0},
+    {"隣接車輌間隔", 4, 2, 0.5, 5.0},
+};
+
+CalcRefusal checkTLoadSpacings(int check) {
+    const SLiveLoadSetting& setting = g_LiveLoadSettings[check];
+    for (int kind = LiveLoadKind::kTLoadOld; kind <= LiveLoadKind::kTLoadB; ++kind) {
+        if (!kindEnabled(setting, kind))
+            continue;
+        const bool old = kind == LiveLoadKind::kTLoadOld;
+        const int vehicles = old ? g_CalcConditions.oldTLoadVehicles : g_CalcConditions.tLoadVehicles;
+        if (vehicles < 1 || vehicles > 3)
+            continue;   // such a count places no wheel
+        const std::span<const TLoadSpacing> spacings =
+            old ? std::span<const TLoadSpacing>(kOldTLoadSpacings) : std::span<const TLoadSpacing>(kTLoadSpacings);
+        for (const TLoadSpacing& s : spacings) {
+            if (vehicles >= s.fromVehicles && !IsInRange(g_TLoads[kind].loadData[s.index], s.lo, s.hi))
+                return CalcRefusal{rangeMessage(s.field, s.lo, s.hi), kCommandTLoad[kind]};
+        }
+    }
+    return {};
+}
+
 CalcRefusal checkCranes(int check) {
     const SLiveLoadSetting& setting = g_LiveLoadSettings[check];
     for (int kind = kFirstCrawlerKind; kind <= kLastCrawlerKind; ++kind) {
@@ -224,6 +269,12 @@ bool formulaReads(unsigned formulaKinds, int formula) {
     return formula >= 0 && formula < 32 && (formulaKinds & (1u << formula)) != 0;
 }
 
+CalcRefusal checkLayerDepth(int layer) {
+    if (!IsInRange(g_SoilLayers.depth[layer], kMinLayerDepth, kMaxLayerDepth))
+        return refuse(kMsgDepth, kCommandSoilData);
+    return {};
+}
+
 // Step 3 of the command for checks 4 and 5: the soil data when a formula
 // reads them, else (direct input, or the forces at the tip of a supporting
 // pile) the entered allowable bearing capacity of the pile design.
@@ -231,9 +282,18 @@ CalcRefusal checkBearingInput(int check) {
     const SCalcConditions& conditions = g_CalcConditions;
     if (conditions.bearingFormulaKind != kBearingDirectInput && conditions.pileCalcType == 0)
         return CheckSoilDataBeforeCalc(check);
-    if (check == kCheckPile && conditions.pileCalcType == 0
-        && !IsNonZero(g_PileMembers[kCheckPile - kCheckEmbedment][0].directAllowableBearing))
+    if (check != kCheckPile || conditions.pileCalcType != 0)
+        return {};
+    if (!IsNonZero(g_PileMembers[kCheckPile - kCheckEmbedment][0].directAllowableBearing))
         return refuse(kMsgDirectAllowableBearing, 0);
+    // A subgrade reaction computed from the soil walks the layers down in
+    // 0.1 mm steps whatever gives the bearing capacity, so their depths
+    // must be what the soil screen admits here as well.
+    if (conditions.kHMode != 0) {
+        for (int layer = 0; layer < bounded(g_SoilLayers.layerCount, kMaxSoilLayers); ++layer)
+            if (CalcRefusal refusal = checkLayerDepth(layer); refusal.refused())
+                return refusal;
+    }
     return {};
 }
 
@@ -321,6 +381,12 @@ CalcRefusal CheckLoadDataBeforeCalc(int check) {
         return {};
     if (CalcRefusal refusal = checkShapeGeometry(); refusal.refused())
         return refusal;
+    // All four move load trains in steps of the trial interval, and accept
+    // the one range the conditions screen accepts.
+    if (!IsTrialIntervalInRange(g_CalcConditions.trialInterval))
+        return CalcRefusal{TrialIntervalRangeMessage(), kCommandCalcConditions};
+    if (CalcRefusal refusal = checkTLoadSpacings(check); refusal.refused())
+        return refusal;
     if (CalcRefusal refusal = checkCranes(check); refusal.refused())
         return refusal;
     const int count = bounded(g_FreeLoads[check].count, kMaxFreeLoads);
@@ -339,8 +405,8 @@ CalcRefusal CheckSoilDataBeforeCalc(int check) {
     double moduli = 0.0;
     const int layers = bounded(soil.layerCount, kMaxSoilLayers);
     for (int layer = 0; layer < layers; ++layer) {
-        if (!IsInRange(soil.depth[layer], kMinLayerDepth, kMaxLayerDepth))
-            return refuse(kMsgDepth, kCommandSoilData);
+        if (CalcRefusal refusal = checkLayerDepth(layer); refusal.refused())
+            return refusal;
         if (formulaReads(kNValueKinds, formula)
             && (soil.nValue[layer] < kMinNValue || soil.nValue[layer] > kMaxNValue))
             return refuse(kMsgNValue, kCommandSoilData);

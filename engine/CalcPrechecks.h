@@ -17,8 +17,10 @@ struct CalcRefusal {
     bool refused() const { return !message.empty(); }
 };
 
-// Checks 0 to 3: cranes of the enabled kinds, positions of the arbitrary
-// loads against the structure's extent and spans.
+// Checks 0 to 3: the trial interval within its range, the structure and the
+// spacings of the enabled T-loads within what their screens admit, cranes of
+// the enabled kinds, positions of the arbitrary loads against the structure's
+// extent and spans.
 [[nodiscard]] CalcRefusal CheckLoadDataBeforeCalc(int check);
 // Checks 4 and 5: every soil layer within the ranges the bearing formula
 // reads, and deformation moduli when k_H is computed (check 5).

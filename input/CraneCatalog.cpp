@@ -62,22 +62,28 @@ bool CraneCatalog<Crane>::writeFile() const {
 
 template <class Crane>
 RegisterStatus CraneCatalog<Crane>::Register(const Crane& crane, const CatalogQuestion& askOverwrite) {
-    const std::string_view name = halvane::text::fieldText(crane.name, sizeof crane.name);
+    // The file holds a name as one word of at most 19 bytes. The crane goes
+    // in under the name the file will give back, so that the table and the
+    // file agree and the file reads again; a name that reads as empty (a
+    // lone lead byte, blanks) is no name.
+    const std::string name = CraneNameAsRead(halvane::text::fieldText(crane.name, sizeof crane.name));
     if (name.empty())
         return RegisterStatus::EmptyName;
     if (m_state != CatalogFileState::Whole)
         return RegisterStatus::FileNotWhole;
+    Crane entry = crane;
+    halvane::text::setFieldText(entry.name, sizeof entry.name, name);
     if (const int found = Find(name); found >= 0) {
         if (!askOverwrite())
             return RegisterStatus::Declined;
-        m_table[found] = crane;
+        m_table[found] = entry;
         (void)writeFile();  // a failed write is not reported; the table keeps the change
         return RegisterStatus::Overwritten;
     }
     if (m_count >= kCraneCatalogLimit)
         return RegisterStatus::Full;
     std::memmove(static_cast<void*>(m_table + 1), m_table, sizeof(Crane) * static_cast<std::size_t>(m_count));
-    m_table[0] = crane;
+    m_table[0] = entry;
     ++m_count;
     (void)writeFile();
     return RegisterStatus::Added;

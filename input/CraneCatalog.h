@@ -43,7 +43,9 @@ public:
 
     // A new name goes first and the others move down; an existing name is
     // overwritten in place once askOverwrite agrees. The duplicate test comes
-    // before the limit, so a full catalogue still takes an overwrite.
+    // before the limit, so a full catalogue still takes an overwrite. The
+    // crane is kept under its name as the file reads it back
+    // (CraneNameAsRead); EmptyName when that is empty.
     RegisterStatus Register(const Crane& crane, const CatalogQuestion& askOverwrite);
     // The following entries move up; the file goes with the last entry.
     DeleteStatus Delete(std::string_view name, const CatalogQuestion& askDelete);

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds Halvane with AddressSanitizer and UndefinedBehaviorSanitizer and runs
-# every test. Exits non-zero on any failure.
+# every test; then, where clang with libFuzzer is installed, builds the fuzz
+# targets and runs each over its seeds and for a few seconds
+# (HALVANE_FUZZ_SECONDS, 0 skips them). Exits non-zero on any failure.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # shellcheck source=deps.sh
@@ -16,3 +18,13 @@ cd "$build"
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --output-on-failure -j "$(halvane_jobs)" --timeout 600
+
+# The fuzz targets need clang's libFuzzer; without it they are left out.
+fuzz_seconds="${HALVANE_FUZZ_SECONDS:-3}"
+if [ "$fuzz_seconds" -gt 0 ] && command -v clang++ >/dev/null &&
+   echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' |
+     clang++ -x c++ -fsanitize=fuzzer - -o /dev/null 2>/dev/null; then
+  "$root/scripts/fuzz.sh" --smoke "$fuzz_seconds"
+else
+  echo "Fuzz targets not run (clang with libFuzzer not found, or HALVANE_FUZZ_SECONDS=0)"
+fi

@@ -127,9 +127,11 @@ inline void setSoil(const Soil* layers, int count, double e0PerN) {
     }
 }
 
-// The pile of check 4 or 5 (its first member) from a catalogue section.
-inline void setPile(int check, const SMemberSection& m, double embedment) {
-    SPileMember& p = g_PileMembers[check - 4][0];
+// The pile record of a member of check 4 or 5 from its section: width D and
+// B, the tip area and perimeter of the rectangle they enclose (an H pile
+// plugged at its tip), and the embedment length.
+inline void setPile(int check, int member, const SMemberSection& m, double embedment) {
+    SPileMember& p = g_PileMembers[check - 4][member];
     p.pileWidth = m.H;
     p.pileWidthOther = m.B;
     p.tipArea = m.H * m.B;

@@ -154,8 +154,8 @@ bool makeJetty(ProjectDocument& doc) {
     setSoil(soil, 4, 2800.0);
     g_SoilLayers.smallNFriction = 0;
 
-    setPile(kCheckEmbedment, pile, 12.0);
-    setPile(kCheckPile, pile, 12.0);
+    setPile(kCheckEmbedment, 0, pile, 12.0);
+    setPile(kCheckPile, 0, pile, 12.0);
     g_EmbedmentConditions.verticalLoad = 620.0;
     g_PileConditions.verticalLoad = 620.0;
     g_PileConditions.horizontalLoad = 45.0;
@@ -330,8 +330,9 @@ bool makeDeck(ProjectDocument& doc) {
     g_SoilLayers.tipN1 = 30.0;
     g_SoilLayers.tipN2 = 18.0;
 
-    setPile(kCheckEmbedment, pile, 9.0);
-    setPile(kCheckPile, pile, 9.0);
+    setPile(kCheckEmbedment, 0, pile, 9.0);
+    setPile(kCheckPile, 0, pile, 9.0);
+    setPile(kCheckPile, 1, support, 9.0);
     g_PileMembers[1][0].directAllowableBearing = 60.0;
     g_EmbedmentConditions.verticalLoad = 45.0;
     g_PileConditions.verticalLoad = 45.0;

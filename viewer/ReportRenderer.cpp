@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
 
 using viewer::CellAlign;
 using viewer::LineKind;
@@ -39,6 +40,7 @@ constexpr double kMinAspect = 0.05;
 constexpr double kMaxAspect = 3.0;
 // Inner padding of a table cell, in character cells.
 constexpr double kCellPadding = 0.5;
+constexpr std::size_t kMaxCachedFonts = 64;
 
 double fontSize(const viewer::FontSpec& font) { return font.size > 0.0 ? font.size : kDefaultFontSize; }
 
@@ -141,6 +143,17 @@ void drawFigure(QPainter& painter, const viewer::DxfFigure& figure, const QStrin
     painter.restore();
 }
 
+// Qt's PDF engine takes a buffer of megabytes for every page it writes and
+// frees it again. Left to itself, glibc hands such memory back to the system
+// at once and faults it in afresh for the next page, so that a page cost over
+// a millisecond whatever it held; kept in the heap, the buffer is reused
+// (36 000 blank pages: a minute before, under a second after).
+void keepFreedMemoryForPages() {
+    constexpr int kLargestHeapBlock = 32 << 20;   // glibc's largest mmap threshold
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, 8 * kLargestHeapBlock);
+}
+
 // A figure that cannot be shown: its frame and its name.
 void drawMissingFigure(QPainter& painter, const std::string& name, const QRectF& box) {
     painter.save();
@@ -172,8 +185,34 @@ const viewer::DxfFigure* FigureCache::find(const std::string& name) {
     return &e.figure;
 }
 
-ReportRenderer::ReportRenderer(const viewer::ReportDocument& document, std::string folder)
+ReportRenderer::ReportRenderer(const viewer::PagedDocument& document, std::string folder)
     : m_document(document), m_figures(std::move(folder)) {}
+
+const viewer::ReportPage& ReportRenderer::pageAt(int index) {
+    if (index != m_pageIndex) {
+        m_page = m_document.page(index);
+        m_pageIndex = index;
+    }
+    return m_page;
+}
+
+const ReportRenderer::LineFont& ReportRenderer::lineFont(const viewer::FontSpec& spec) {
+    auto key = std::make_tuple(spec.face, spec.size, spec.scale, spec.underline);
+    auto it = m_fonts.find(key);
+    if (it == m_fonts.end()) {
+        // A report uses a handful of fonts; a document that names ever new
+        // ones does not make the cache grow past this.
+        if (m_fonts.size() >= kMaxCachedFonts)
+            m_fonts.clear();
+        LineFont f;
+        f.font = fontFor(spec);
+        const QFontMetricsF fm(f.font);
+        f.ascent = fm.ascent();
+        f.descent = fm.descent();
+        it = m_fonts.emplace(std::move(key), std::move(f)).first;
+    }
+    return it->second;
+}
 
 void ReportRenderer::paintFigure(QPainter& painter, const std::string& name, const QString& face,
                                  const QRectF& box) {
@@ -194,12 +233,15 @@ double ReportRenderer::paintLine(QPainter* painter, const ReportLine& line, doub
     case LineKind::Title:
     case LineKind::Equation: {
         const bool formula = line.kind == LineKind::Equation;
-        const QFont font = fontFor(line.font);
-        const MarkupPainter markup(font, formula);
+        const LineFont& font = lineFont(line.font);
+        const double leading = advance - fontSize(line.font) * kUnitsPerPoint;
+        // A blank line is only its height: blank lines cost next to nothing.
+        if (line.text.empty())
+            return std::max(advance, font.ascent + font.descent + leading);
+        const MarkupPainter markup(font.font, formula);
         const std::vector<viewer::MarkupNode> nodes =
             viewer::ParseMarkup(line.text, formula ? viewer::MarkupMode::Formula : viewer::MarkupMode::Text);
         const MarkupBox box = markup.measure(nodes);
-        const double leading = advance - fontSize(line.font) * kUnitsPerPoint;
         const double height = std::max(advance, box.ascent + box.descent + leading);
         if (painter != nullptr) {
             // The base line sits so that the ink is centred in the line.
@@ -243,22 +285,20 @@ double ReportRenderer::paintTable(QPainter* painter, const Table& table, double 
     x[0] = kLeft + table.font.leftMargin * cell;
     for (int c = 0; c < columns; ++c)
         x[c + 1] = x[c] + table.widths[c] * cell;
-    const QFont font = fontFor(table.font);
-    const MarkupPainter markup(font, false);
+    const MarkupPainter markup(lineFont(table.font).font, false);
 
     for (int r = 0; r < table.rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            if (!table.isAnchor(c, r))
-                continue;
             const viewer::TableCell& tc = table.cell(c, r);
+            // Empty cells cost no more than this test.
+            if (tc.text.empty() || !table.isAnchor(c, r))
+                continue;
             const QRectF box(x[c], top + r * rowHeight, x[c + tc.columnSpan] - x[c], tc.rowSpan * rowHeight);
-            if (!tc.figure.empty()) {
-                paintFigure(*painter, tc.figure, QStringLiteral("ＭＳ 明朝"),
+            if (const std::string_view figure = tc.figure(); !figure.empty()) {
+                paintFigure(*painter, std::string(figure), QStringLiteral("ＭＳ 明朝"),
                             box.adjusted(cell, cell, -cell, -cell));
                 continue;
             }
-            if (tc.text.empty())
-                continue;
             const std::vector<viewer::MarkupNode> nodes = viewer::ParseMarkup(tc.text, viewer::MarkupMode::Text);
             const MarkupBox m = markup.measure(nodes);
             const double pad = kCellPadding * cell;
@@ -275,22 +315,46 @@ double ReportRenderer::paintTable(QPainter* painter, const Table& table, double 
     painter->save();
     painter->setPen(linePen(kRulePoints));
     painter->setBrush(Qt::NoBrush);
-    // Rules inside a spanned cell are not drawn.
-    const int last = table.rows - 1;
-    for (int r = 0; r < table.rows; ++r) {
-        const double y0 = top + r * rowHeight;
-        const double y1 = y0 + rowHeight;
-        for (int c = 0; c < columns; ++c) {
-            const viewer::TableCell& tc = table.cell(c, r);
-            if (tc.leftRule && (c == 0 || table.owner(c - 1, r) != table.owner(c, r)))
-                painter->drawLine(QPointF(x[c], y0), QPointF(x[c], y1));
-            if (tc.bottomRule && (r == last || table.owner(c, r) != table.owner(c, r + 1)))
-                painter->drawLine(QPointF(x[c], y1), QPointF(x[c + 1], y1));
-            if (r == 0 && table.topRule(c))
-                painter->drawLine(QPointF(x[c], top), QPointF(x[c + 1], top));
+    // Rules inside a spanned cell are not drawn. Neighbouring pieces of a
+    // rule are drawn as one line: a fully ruled table of thousands of cells
+    // is then a few thousand lines, not two for every cell.
+    const int rows = table.rows;
+    const int last = rows - 1;
+    const auto rowY = [&](int r) { return top + r * rowHeight; };
+    for (int c = 0; c <= columns; ++c) {
+        int from = -1;
+        for (int r = 0; r <= rows; ++r) {
+            bool shown = false;
+            if (r < rows && c == columns)
+                shown = table.rightRules[r] != 0;
+            else if (r < rows)
+                shown = table.cell(c, r).leftRule && (c == 0 || table.owner(c - 1, r) != table.owner(c, r));
+            if (shown && from < 0)
+                from = r;
+            if (!shown && from >= 0) {
+                painter->drawLine(QPointF(x[c], rowY(from)), QPointF(x[c], rowY(r)));
+                from = -1;
+            }
         }
-        if (table.rightRules[r])
-            painter->drawLine(QPointF(x[columns], y0), QPointF(x[columns], y1));
+    }
+    // Boundary b lies above row b; the top one mirrors the bottom rules.
+    for (int b = 0; b <= rows; ++b) {
+        int from = -1;
+        for (int c = 0; c <= columns; ++c) {
+            bool shown = false;
+            if (c < columns && b == 0) {
+                shown = table.topRule(c);
+            } else if (c < columns) {
+                const int r = b - 1;
+                shown = table.cell(c, r).bottomRule && (r == last || table.owner(c, r) != table.owner(c, r + 1));
+            }
+            if (shown && from < 0)
+                from = c;
+            if (!shown && from >= 0) {
+                painter->drawLine(QPointF(x[from], rowY(b)), QPointF(x[c], rowY(b)));
+                from = -1;
+            }
+        }
     }
     painter->restore();
     return height;
@@ -309,7 +373,7 @@ void ReportRenderer::paintPage(QPainter& painter, int index, const QRectF& targe
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(Qt::black);
 
-    const viewer::ReportPage& page = m_document.pages[static_cast<std::size_t>(index)];
+    const viewer::ReportPage& page = pageAt(index);
     double height = 0.0;
     double right = kLeft + kAreaWidth;
     for (const ReportLine& line : page.lines) {
@@ -339,6 +403,7 @@ void PrepareA4(QPagedPaintDevice& device) {
 }
 
 bool ReportRenderer::paintPages(QPagedPaintDevice& device, int first, int last) {
+    keepFreedMemoryForPages();
     QPainter painter;
     if (!painter.begin(&device))
         return false;

@@ -7,11 +7,13 @@
 #include "viewer/model/DxfFigure.h"
 #include "viewer/model/ReportModel.h"
 
+#include <QFont>
 #include <QRectF>
 #include <QString>
 
 #include <map>
 #include <string>
+#include <tuple>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -35,9 +37,9 @@ private:
 class ReportRenderer {
 public:
     // folder: where the document's figures lie (the document's own folder).
-    ReportRenderer(const viewer::ReportDocument& document, std::string folder);
+    ReportRenderer(const viewer::PagedDocument& document, std::string folder);
 
-    int pageCount() const { return static_cast<int>(m_document.pages.size()); }
+    int pageCount() const { return m_document.pageCount(); }
     // Paints page index (from 0) into target, a rectangle of the painter's
     // coordinates with the page's aspect ratio.
     void paintPage(QPainter& painter, int index, const QRectF& target);
@@ -50,13 +52,27 @@ public:
     static constexpr double kPageHeight = 8418.9;
 
 private:
+    // A line font made once: its Qt font and the metrics of it that a blank
+    // line needs.
+    struct LineFont {
+        QFont font;
+        double ascent = 0.0;
+        double descent = 0.0;
+    };
+
+    // The page, parsed once for all the repaints of it.
+    const viewer::ReportPage& pageAt(int index);
+    const LineFont& lineFont(const viewer::FontSpec& spec);
     double lineHeight(const viewer::ReportLine& line);
     double paintLine(QPainter* painter, const viewer::ReportLine& line, double top);
     double paintTable(QPainter* painter, const viewer::Table& table, double top);
     void paintFigure(QPainter& painter, const std::string& name, const QString& face, const QRectF& box);
 
-    const viewer::ReportDocument& m_document;
+    const viewer::PagedDocument& m_document;
     FigureCache m_figures;
+    int m_pageIndex = -1;
+    viewer::ReportPage m_page;
+    std::map<std::tuple<std::string, double, double, int>, LineFont> m_fonts;
 };
 
 // The page-filling A4 layout: sets the device to A4 portrait, no margins.

@@ -79,7 +79,7 @@ void PageView::paintEvent(QPaintEvent*) {
     m_renderer.paintPage(painter, m_page, page);
 }
 
-ViewerWindow::ViewerWindow(viewer::ReportDocument document, const QString& documentPath, QWidget* parent)
+ViewerWindow::ViewerWindow(viewer::PagedDocument document, const QString& documentPath, QWidget* parent)
     : QMainWindow(parent), m_document(std::move(document)),
       m_renderer(m_document, QFileInfo(documentPath).absolutePath().toStdString()) {
     setWindowTitle(viewerString(kTitle) + QStringLiteral(" - ") + QFileInfo(documentPath).fileName());

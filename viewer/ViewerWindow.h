@@ -37,7 +37,7 @@ private:
 class ViewerWindow : public QMainWindow {
     Q_OBJECT
 public:
-    ViewerWindow(viewer::ReportDocument document, const QString& documentPath, QWidget* parent = nullptr);
+    ViewerWindow(viewer::PagedDocument document, const QString& documentPath, QWidget* parent = nullptr);
 
 private:
     void createActions();
@@ -48,7 +48,7 @@ private:
     void fitWidth();
     void print();
 
-    viewer::ReportDocument m_document;
+    viewer::PagedDocument m_document;
     ReportRenderer m_renderer;
     QScrollArea* m_scroll = nullptr;
     PageView* m_view = nullptr;

@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     }
 
     const QString path = QString::fromStdString(arguments.document);
-    viewer::ReportDocument document;
+    viewer::PagedDocument document;
     switch (viewer::LoadReportDocument(arguments.document, document)) {
     case viewer::DocumentStatus::Ok:
         break;

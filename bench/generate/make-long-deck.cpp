@@ -113,8 +113,8 @@ bool setMembers(const ProjectDocument& doc) {
     setSelfWeight(g_CheckDeadLoads[kCheckIntermediatePile].girderSelfWeight, girder, 1.65);
     setSelfWeight(g_CheckDeadLoads[kCheckIntermediatePile].supportSelfWeight, support, 1.31);
 
-    setPile(kCheckEmbedment, pile, 14.0);
-    setPile(kCheckPile, pile, 14.0);
+    setPile(kCheckEmbedment, 0, pile, 14.0);
+    setPile(kCheckPile, 0, pile, 14.0);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/substructure/GirderSupport.h"
 
 #include "data/Numeric.h"
+#include "data/TrialInterval.h"
 #include "engine/substructure/GirderSupportCases.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/DeadLoads.h"
@@ -170,7 +171,7 @@ double GirderSupportMemberShare(int member) {
 
 GirderSupportInputFault FindGirderSupportInputFault() {
     if (g_CalcConditions.computeGirderReactions == 1 &&
-        g_CalcConditions.trialInterval < kMinTrialInterval - 1e-10)
+        !IsTrialIntervalInRange(g_CalcConditions.trialInterval))
         return {kMsgTrialInterval, kCmdCalcConditions};
     const int members = memberCount();
     for (int m = 0; m < members; ++m) {

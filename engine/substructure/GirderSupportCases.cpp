@@ -1,6 +1,7 @@
 #include "engine/substructure/GirderSupportCases.h"
 
 #include "data/DesignRecords.h"
+#include "data/TrialInterval.h"
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/GirderSupportFreeLoads.h"
 #include "engine/substructure/SupportCaseRows.h"
@@ -380,7 +381,7 @@ void CaseSweep::run() {
     if (crane)
         GetTravelRangeAcross(m_rangeEnd, trainLength, &x0, &xEnd, m_rangeStart, m_rangeEnd);
     const double step = g_CalcConditions.trialInterval;
-    if (!(step >= kMinTrialInterval))
+    if (!CanSweepWithTrialInterval(step))
         return;
     const bool moment0p8 = m_kind == kTLoadOld && m_direction == 0;
     const bool perEffectLive = m_kind == kLLoadA || m_kind == kLLoadB;

@@ -1,6 +1,7 @@
 #include "engine/substructure/MaxSupportReaction.h"
 
 #include "data/DesignRecords.h"
+#include "data/TrialInterval.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/LoadTrain.h"
@@ -69,7 +70,7 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
         xEnd += 0.01;
     }
     const double step = g_CalcConditions.trialInterval;
-    if (!(step >= kMinTrialInterval))
+    if (!CanSweepWithTrialInterval(step))
         return;
 
     // Pieces of the evaluation in progress; copied out only when it wins.

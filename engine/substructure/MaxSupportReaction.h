@@ -13,10 +13,6 @@ struct SLoadTrain;
 
 inline constexpr int kMaxSupportLoads = 62;
 
-// Steps smaller than the input screen admits would make a sweep endless (or
-// practically so); the sweeps do not run below it.
-inline constexpr double kMinTrialInterval = 0.001;
-
 struct SMaxSupportReaction {
     int32_t loadCount;                        // pieces listed below
     int32_t supportIndex;                     // support line s of the largest sum

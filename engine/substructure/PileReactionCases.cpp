@@ -1,6 +1,7 @@
 #include "engine/substructure/PileReactionCases.h"
 
 #include "data/DesignRecords.h"
+#include "data/TrialInterval.h"
 #include "engine/substructure/PileReaction.h"
 #include "engine/substructure/PileReactionDead.h"
 #include "engine/substructure/SupportCaseRows.h"
@@ -365,9 +366,9 @@ void PileCaseSweep::run() {
     if (m_crane)
         GetTravelRangeAcross(m_rangeEnd, trainLength, &start, &end, m_rangeStart, m_rangeEnd);
     const double step = g_CalcConditions.trialInterval;
-    // A step below what the input screen admits, or a range that is not a
-    // number, would make the sweep endless.
-    if (!(step >= kMinTrialInterval) || !std::isfinite(start) || !std::isfinite(end))
+    // A step below the range the input admits, or a range that is not a
+    // number, could make the sweep endless.
+    if (!CanSweepWithTrialInterval(step) || !std::isfinite(start) || !std::isfinite(end))
         return;
     const bool eightTenths = m_kind == kTLoadOld && m_direction == 0;
 

@@ -17,6 +17,7 @@
 #include "engine/superstructure/FloorSystem.h"
 
 #include "data/DesignRecords.h"
+#include "data/TrialInterval.h"
 #include "engine/superstructure/BeamFormulas.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
@@ -284,7 +285,7 @@ void FindFloorCriticalLoading(const SLoadTrain& train, SFloorCriticalLoading cri
                               double rangeEnd, int variantCount, int kind) {
     std::memset(critical, 0, sizeof(SFloorCriticalLoading) * 2);
     const double step = g_CalcConditions.trialInterval;
-    if (!(step > 0.0) || !std::isfinite(step)) return;
+    if (!CanSweepWithTrialInterval(step)) return;
     if (variantCount < 0) variantCount = 0;
     if (variantCount > kLoadTrainVariantCount) variantCount = kLoadTrainVariantCount;
 

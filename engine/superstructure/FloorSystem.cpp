@@ -1,6 +1,7 @@
 #include "engine/superstructure/FloorSystem.h"
 
 #include "data/DesignRecords.h"
+#include "data/TrialInterval.h"
 #include "engine/superstructure/BeamFormulas.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
@@ -584,7 +585,7 @@ FloorInputCheck CheckFloorSystemInput() {
         if (!(spacing <= kMaxFloorSpan + 1e-10)) return {FloorInputProblem::GirderSpacingTooLong, -1};
     }
     const double step = g_CalcConditions.trialInterval;
-    if (!(step >= kMinTrialInterval - 1e-10 && step <= kMaxTrialInterval + 1e-10)) {
+    if (!IsTrialIntervalInRange(step)) {
         return {FloorInputProblem::TrialIntervalOutOfRange, -1};
     }
     const bool hSteel = !floorIsDeckPlate();
@@ -605,6 +606,7 @@ FloorInputCheck CheckFloorSystemInput() {
 
 std::string FloorInputProblemMessage(FloorInputProblem problem) {
     if (problem == FloorInputProblem::None) return {};
+    if (problem == FloorInputProblem::TrialIntervalOutOfRange) return TrialIntervalRangeMessage();
     return std::string(halvane::LoadResourceString(kFloorMessageBase + static_cast<unsigned>(problem)));
 }
 

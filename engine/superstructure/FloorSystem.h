@@ -23,8 +23,6 @@ struct SLoadTrain;
 // Girder spacings the shape screen accepts; the searches walk a span in
 // 0.005 m steps, so a longer one from a file is refused before calculating.
 inline constexpr double kMaxFloorSpan = 7.0;
-inline constexpr double kMinTrialInterval = 0.01;    // m; the range the conditions accept
-inline constexpr double kMaxTrialInterval = 1.0;
 
 // The loads standing on one floor span in the governing configuration of one
 // live-load case, for one effect. Positions from the span's left girder;
@@ -78,7 +76,7 @@ void CalcFloorSystemFreeLoads(int calc);
 enum class FloorInputProblem {
     None,
     GirderSpacingTooLong,       // a spacing above kMaxFloorSpan: shape data
-    TrialIntervalOutOfRange,    // outside 0.01 .. 1.0 m: calculation conditions
+    TrialIntervalOutOfRange,    // outside the trial-interval range: calculation conditions
     ZeroYoungModulus,           // H-steel floors need E: calculation conditions
     ZeroSectionModulus,         // Z of a member (Z' with the reinforcement): members of check 0
     ZeroWebArea,                // A_w of a member (A_w' with the reinforcement): members of check 0

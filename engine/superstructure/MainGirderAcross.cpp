@@ -5,6 +5,7 @@
 #include "engine/superstructure/MainGirderStages.h"
 
 #include "data/DesignRecords.h"
+#include "data/TrialInterval.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/LoadTrain.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr double kTol = 1e-10;
-constexpr double kSmallestTrialInterval = 0.001;  // see the along search
 constexpr int kSimpleSpansMethod = 1;             // each span simple, overhangs as cantilevers
 
 }  // namespace
@@ -24,7 +24,7 @@ constexpr int kSimpleSpansMethod = 1;             // each span simple, overhangs
 void FindMaxGirderLoadAcross(const SLoadTrain& train, SGirderAcrossResult& result, double rangeStart,
                              double rangeEnd, int variantCount, int kind) {
     const double step = g_CalcConditions.trialInterval;
-    if (!(step >= kSmallestTrialInterval) || !std::isfinite(step))
+    if (!CanSweepWithTrialInterval(step))
         return;
     const int girders = ShapeGirderCount();
     const int variants = std::clamp(variantCount, 0, kLoadTrainVariantCount);

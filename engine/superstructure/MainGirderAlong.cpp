@@ -18,6 +18,7 @@
 #include "engine/superstructure/MainGirderStages.h"
 
 #include "data/DesignRecords.h"
+#include "data/TrialInterval.h"
 #include "engine/superstructure/BeamFormulas.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
@@ -33,9 +34,6 @@ namespace {
 
 constexpr double kTol = 1e-10;
 constexpr double kSectionStep = 0.005;
-// A trial interval from a file that is not a positive finite number would
-// never end the sweep; the conditions file admits 0.01 to 1.0.
-constexpr double kSmallestTrialInterval = 0.001;
 
 struct AlongModel {
     int model;
@@ -850,7 +848,7 @@ void StoreAlongEntry(SGirderCaseRecord& record, int index, int count, const doub
 void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult results[2], double rangeStart,
                               double rangeEnd, int variantCount, int kind) {
     const double step = g_CalcConditions.trialInterval;
-    if (!(step >= kSmallestTrialInterval) || !std::isfinite(step))
+    if (!CanSweepWithTrialInterval(step))
         return;
     const int variants = std::clamp(variantCount, 0, kLoadTrainVariantCount);
     const bool crane = IsCraneLoadKind(kind) == 1;

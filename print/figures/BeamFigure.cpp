@@ -333,10 +333,11 @@ void paintBeam(Device& dc, CPrintPage& page, Rect rect, int beamCode, int n, int
         loads[i].end = RoundToDecimals(loads[i].end, 3);
     }
     page.DrawLine(dc, rect.left, b.y, rect.right, b.y);
-    // Loads with no positive intensity have no height to scale to: the
-    // figure shows the beam without them.
+    // Loads with no positive intensity, or none that can be drawn to scale,
+    // have no height: the figure shows the beam without them.
     const double largest = largestIntensity(loads, loadCount);
-    const double hs = largest > 0 ? page.MmToDeviceY(12) / largest : 0.0;
+    const int fullHeight = page.MmToDeviceY(12);
+    const double hs = largest > 0 ? DrawableLoadScale(loads, loadCount, fullHeight / largest, fullHeight) : 0.0;
     if (noWall == 0)
         drawWall(dc, page, rect);
     spanChain(dc, page, b, spans, live);
@@ -348,7 +349,7 @@ void paintBeam(Device& dc, CPrintPage& page, Rect rect, int beamCode, int n, int
         return;
     if (live && count > n + 1)
         positionChain(dc, page, marks.data(), count);
-    if (largest > 0) {
+    if (hs > 0) {
         if (live)
             drawLiveLoads(dc, page, b, marks.data(), count, hs, pointLoads, deadLoadSymbol);
         else

@@ -159,8 +159,12 @@ std::array<int, kMaxTruckAxles> axlePositions(const STruckCrane& crane, int left
     return x;
 }
 
-// The fraction of the largest value, 0 when the largest is not positive.
-double share(double v, double largest) { return largest > 0 ? std::clamp(v / largest, 0.0, 1.0) : 0.0; }
+// The fraction of the largest value, 0 when the largest is not positive or
+// the value is not a number.
+double share(double v, double largest) {
+    const double r = v / largest;
+    return largest > 0 && r > 0 ? std::min(r, 1.0) : 0.0;
+}
 
 std::string axleLabel(int i) {
     char text[16];

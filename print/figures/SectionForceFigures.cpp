@@ -53,10 +53,13 @@ struct Scale {
     }
 };
 
+// A length or extreme so small that its scale overflows gives the figure
+// no extent to draw to, as zero does.
 Scale scaleOf(Rect rect, double length, double extreme, int height) {
+    const auto finiteOrZero = [](double scale) { return std::isfinite(scale) ? scale : 0.0; };
     Scale s{rect};
-    s.sx = length > 0 ? rect.width() / length : 0.0;
-    s.sv = std::fabs(extreme) > 0 ? height / std::fabs(extreme) : 0.0;
+    s.sx = length > 0 ? finiteOrZero(rect.width() / length) : 0.0;
+    s.sv = std::fabs(extreme) > 0 ? finiteOrZero(height / std::fabs(extreme)) : 0.0;
     return s;
 }
 

@@ -9,6 +9,7 @@
 #include "data/ProjectDocument.h"
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
+#include "platform/RecordText.h"
 #include "platform/Text.h"
 #include "print/render/PrintPage.h"
 #include "report/document/ReportFormats.h"
@@ -273,7 +274,7 @@ void SharedPrintSections::PrintMemberListTable(Device& dc, CPrintPage& page, int
         const SSelfWeightEntry& e = entries[static_cast<size_t>(m)];
         // The stored name is CP932 bytes without a terminator; an empty one
         // still pads to eight cells.
-        const std::string name = CPrintPage::FormatPrintString("%8s", halvane::text::toUtf8(sectionNameText(e)));
+        const std::string name = CPrintPage::FormatPrintString("%8s", halvane::text::recordText(sectionNameText(e)));
         page.PrintTableCell(dc, 1, m + kHeaderRows, name, kPlainCentre, 0, 0);
         printMemberRow(dc, page, m, {}, e.H, e.B, e.t1, e.t2, cells, columns);
     }

@@ -84,6 +84,7 @@ std::string CMirelFile::GetOutputFolder() const {
 
 std::string CMirelFile::OpenReportFile(const std::string& name) {
     CloseReportFile();
+    m_anyLine = false;
     const std::string path = GetOutputFolder() + name;
     m_file = std::fopen(path.c_str(), "wb");
     return m_file != nullptr ? path : std::string();
@@ -93,11 +94,17 @@ void CMirelFile::CloseReportFile() {
     if (m_file != nullptr)
         std::fclose(m_file);
     m_file = nullptr;
+    m_breakPending = false;
 }
 
 void CMirelFile::WriteReportLine(std::string_view text) {
     if (m_file == nullptr)
         return;
+    if (m_breakPending) {
+        m_breakPending = false;
+        std::fwrite("@f;\r\n", 1, 5, m_file);
+    }
+    m_anyLine = true;
     // Text-mode semantics: every line feed, also one inside a text, reaches
     // the file as CR LF. CP932 trail bytes are never 0x0A.
     const std::string bytes = halvane::text::toCp932(text);
@@ -139,8 +146,8 @@ void CMirelFile::WriteBlankLines(int n) {
 }
 
 void CMirelFile::WritePageBreaks(int n) {
-    for (int i = 0; i < n; ++i)
-        WriteReportLine("@f;");
+    if (n > 0 && m_anyLine)
+        m_breakPending = true;
 }
 
 void CMirelFile::WriteReportTitle(int level, std::string_view text) {

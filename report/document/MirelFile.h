@@ -54,6 +54,10 @@ public:
     void WriteReportLine(std::string_view text);
     void WriteReportText(int margin, std::string_view text);
     void WriteBlankLines(int n);
+    // A page break is written with the line that follows it: breaks in a
+    // row turn one page, and a break before the first line or after the last
+    // is dropped, so no page of the document is empty (a section that writes
+    // nothing leaves no page behind).
     void WritePageBreaks(int n);
     void WriteReportTitle(int level, std::string_view text);
     void WriteEquation(int margin, std::string_view formula);
@@ -109,6 +113,8 @@ private:
     int m_tableRows = 0;
     std::vector<CReportTableCell> m_table;
     std::FILE* m_file = nullptr;
+    bool m_breakPending = false;
+    bool m_anyLine = false;   // a line other than a break was written
 };
 
 // Appends the folder separator '/' unless the path already ends in one.

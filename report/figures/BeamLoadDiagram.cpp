@@ -162,9 +162,13 @@ struct LoadFrame {
     double sq; // drawing units per unit of intensity
 };
 
-DxfPoint topOf(const SLoadProfilePoint& p, const LoadFrame& f) {
-    return {p.x, p.y + static_cast<int>(f.sq * p.intensity)};
+// Without a scale the loads lie flat, whatever their intensity (which may
+// then not be a number).
+int heightOf(const SLoadProfilePoint& p, const LoadFrame& f) {
+    return f.sq == 0.0 ? 0 : static_cast<int>(f.sq * p.intensity);
 }
+
+DxfPoint topOf(const SLoadProfilePoint& p, const LoadFrame& f) { return {p.x, p.y + heightOf(p, f)}; }
 
 // A load's left edge is left out where it continues the previous load at the
 // same x without dropping below its end.
@@ -192,7 +196,7 @@ void drawArbitraryLoads(CDxfDrawing& d, const SLoadProfilePoint* profile, int co
             const SLoadProfilePoint& p = profile[i];
             if (p.kind == kProfileGap)
                 continue;
-            const int h = static_cast<int>(f.sq * p.intensity);
+            const int h = heightOf(p, f);
             d.DrawDxfLine(p.x, f.beamY, p.x, p.y + h + kOvershoot);
             labels.push_back({{p.x, p.y + h}, numbered('P', ++number), 0x18});
             d.DrawDxfArrowHead(p.x, f.beamY, 0);
@@ -232,7 +236,7 @@ void drawValuedLoads(CDxfDrawing& d, const SLoadProfilePoint* profile, int count
             const SLoadProfilePoint& p = profile[i];
             if (p.kind == kProfileGap)
                 continue;
-            const int h = static_cast<int>(f.sq * p.intensity);
+            const int h = heightOf(p, f);
             d.DrawDxfLine(p.x, f.beamY, p.x, p.y + h + kOvershoot);
             d.DrawDxfText(end, p.x, p.y + h, valueText(p.intensity), 0x10, 0);
             d.DrawDxfArrowHead(p.x, f.beamY, 0);
@@ -280,7 +284,8 @@ void drawDiagram(DiagramKind kind, CDxfDrawing& d, DiagramArea area, int code, i
         qmax = loads[i].startIntensity > qmax ? loads[i].startIntensity : qmax;
         qmax = loads[i].endIntensity > qmax ? loads[i].endIntensity : qmax;
     }
-    const LoadFrame frame{area.top + kBeamRise, SafeDivide(kLoadHeight, qmax)};
+    const LoadFrame frame{area.top + kBeamRise,
+                          DrawableLoadScale(loads, loadCount, SafeDivide(kLoadHeight, qmax), kLoadHeight)};
     const int y = frame.beamY;
 
     int X[kMaxDiagramSpans + 1] = {};

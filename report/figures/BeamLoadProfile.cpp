@@ -2,6 +2,7 @@
 
 #include "data/Numeric.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -173,6 +174,18 @@ double SumFigureSpans(const double* lengths, int n) {
     for (int i = 0; i < n; ++i)
         sum += lengths[i];
     return sum;
+}
+
+double DrawableLoadScale(const SBeamLoad* loads, int count, double scale, double height) {
+    if (!std::isfinite(scale))
+        return 0.0;
+    const double limit = kMaxLoadHeights * std::fabs(height);
+    for (int i = 0; i < BoundBeamLoadCount(count); ++i) {
+        // Written so that a height that is not a number fails as well.
+        if (!(std::fabs(scale * loads[i].startIntensity) <= limit && std::fabs(scale * loads[i].endIntensity) <= limit))
+            return 0.0;
+    }
+    return scale;
 }
 
 void FormatProfileLength(char (&out)[kProfileLengthSize], double length) {

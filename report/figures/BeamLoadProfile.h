@@ -61,6 +61,18 @@ int PrepareBeamLoads(SBeamLoad* loads, int count, int isPoint);
 int PrepareDiagramLoads(SBeamLoad* loads, int count, int mode);
 
 double SumFigureSpans(const double* lengths, int n);
+
+// A load drawn further than this many times the height of the greatest
+// intensity (a downward load far beyond every upward one) would leave the
+// sheet: its figure has no drawing to scale.
+inline constexpr double kMaxLoadHeights = 25.0;
+// The scale (drawing units per unit of intensity) that draws the greatest
+// intensity height high, as given; 0 when it draws nothing to scale: it is
+// not finite (a greatest intensity next to nothing), or a load would be drawn
+// not a number or beyond kMaxLoadHeights times height. The figures then show
+// the loads without height, as they do when no intensity is positive.
+double DrawableLoadScale(const SBeamLoad* loads, int count, double scale, double height);
+
 void FormatProfileLength(char (&out)[kProfileLengthSize], double length);
 // The number a length text reads as (0 for an empty text).
 double ReadProfileLength(const char (&text)[kProfileLengthSize]);

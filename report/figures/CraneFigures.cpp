@@ -258,7 +258,10 @@ FigureStatus DrawTruckCranePlan(std::string& result, std::string_view folder, st
     d.DrawDxfDimension(kLeft, 100, CDxfDrawing::FormatDxfFixed3(crane.treadWidth), 150, 450, 150, 200, 0, 0);
     DxfPoint points[kMaxTruckAxles];
     for (int i = 0; i < n; ++i) {
-        const int h = static_cast<int>(scale * crane.contactWidth[i]);
+        // Widths are scaled to the widest, so at most 30 high; one that is
+        // not a positive number is drawn flat, as the printed plan does.
+        const double scaled = scale * crane.contactWidth[i];
+        const int h = scaled > 0 ? static_cast<int>(scaled) : 0;
         const int xi = x[i];
         d.FillDxfRectangle(xi - 10, 450 + h, xi + 10, 450 - h);
         d.FillDxfRectangle(xi - 10, 200 - h, xi + 10, 200 + h);

@@ -1,6 +1,7 @@
 #include "report/figures/DxfWriter.h"
 
 #include "platform/Files.h"
+#include "platform/RecordText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -26,17 +27,6 @@ std::string number(double value) {
     if (trimmed.empty() || trimmed == "-0")
         return std::string(1, '0');
     return std::string(trimmed);
-}
-
-// A group value is one line of the file: control bytes (a line end above
-// all) would break the file, so they become blanks. CP932 second bytes are
-// never below 0x40, so this never splits a double-byte character.
-std::string oneLine(std::string_view text) {
-    std::string s(text);
-    for (char& c : s)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = ' ';
-    return s;
 }
 
 } // namespace
@@ -126,7 +116,9 @@ void DxfWriter::textEntity(double x, double y, std::string_view cp932, double he
     startEntity("TEXT");
     point(10, x, y);
     group(40, height);
-    group(1, std::string_view(oneLine(cp932)));
+    // A group value is one line of the file: a line end in a text would
+    // break it.
+    group(1, std::string_view(halvane::text::oneLineText(cp932)));
     if (!centred && m_textAngle != 0.0)
         group(50, m_textAngle);
     if (centred) {

@@ -11,6 +11,7 @@
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
+#include "platform/RecordText.h"
 #include "platform/Text.h"
 #include "report/document/MirelFile.h"
 #include "report/document/ReportFormats.h"
@@ -200,7 +201,7 @@ void BeamCheckSections::WriteDeadLoad(CMirelFile& file, int* work, int word1, in
         const int entries = std::clamp(dead.miscCount, 0, kMaxMiscDeadLoads);
         std::vector<std::string> cells;
         for (int i = 0; i < entries; ++i) {
-            cells.push_back(halvane::text::toUtf8(halvane::text::fieldText(dead.misc[i].name, kMiscNameSize)));
+            cells.push_back(halvane::text::recordText(halvane::text::fieldText(dead.misc[i].name, kMiscNameSize)));
             cells.push_back(FormatAreaLoadValue(dead.misc[i].intensity, 0));
         }
         cells.push_back("");

@@ -10,6 +10,7 @@
 #include "data/Numeric.h"
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
+#include "platform/RecordText.h"
 #include "platform/Text.h"
 #include "report/document/MirelFile.h"
 #include "report/document/ReportFormats.h"
@@ -124,7 +125,7 @@ void GirderSupportSections::WriteGirderSupportDeadLoad(CMirelFile& file, int* wo
         std::vector<std::string> cells;
         double sum = 0.0;
         for (int i = 0; i < entries; ++i) {
-            cells.push_back(halvane::text::toUtf8(halvane::text::fieldText(input.misc[i].name, kMiscNameSize)));
+            cells.push_back(halvane::text::recordText(halvane::text::fieldText(input.misc[i].name, kMiscNameSize)));
             cells.push_back(FormatAreaLoadValue(input.misc[i].intensity, 0));
             sum += input.misc[i].intensity;
         }

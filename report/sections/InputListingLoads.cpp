@@ -6,6 +6,7 @@
 #include "data/CheckState.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
+#include "platform/RecordText.h"
 #include "platform/Text.h"
 #include "report/document/MirelFile.h"
 #include "report/document/PageCursor.h"
@@ -37,7 +38,7 @@ std::string areaLoad(double value) {
 }
 
 std::string craneName(const char (&name)[kCraneNameSize]) {
-    return halvane::text::toUtf8(halvane::text::fieldText(name, sizeof name));
+    return halvane::text::recordText(halvane::text::fieldText(name, sizeof name));
 }
 
 // The increase factors of the B T-load by which the section forces of

@@ -9,6 +9,7 @@
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/UnitFormat.h"
+#include "platform/RecordText.h"
 #include "platform/Text.h"
 #include "report/document/MirelFile.h"
 #include "report/document/PageCursor.h"
@@ -246,7 +247,7 @@ void InputListing::WriteInputLoadSettings(CMirelFile& file, int margin, int, int
         const int count = std::clamp(dead.miscCount, 0, kMaxMiscDeadLoads);
         std::vector<std::string> cells;
         for (int i = 0; i < count; ++i) {
-            cells.push_back(halvane::text::toUtf8(halvane::text::fieldText(dead.misc[i].name, kMiscNameSize)));
+            cells.push_back(halvane::text::recordText(halvane::text::fieldText(dead.misc[i].name, kMiscNameSize)));
             cells.push_back(FormatAreaLoadValue(dead.misc[i].intensity, 0));
         }
         const auto headers = texts({"名称", "荷重強度", "", "W@_{d1}", "", UnitLabelAreaLoad(0)});

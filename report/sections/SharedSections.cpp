@@ -8,6 +8,7 @@
 #include "data/Numeric.h"
 #include "data/ProjectDocument.h"
 #include "data/UnitFormat.h"
+#include "platform/RecordText.h"
 #include "platform/Text.h"
 #include "report/document/MirelFile.h"
 #include "report/document/ReportFormats.h"
@@ -258,7 +259,7 @@ void SharedSections::WriteMemberListTable(CMirelFile& file, int margin, int* /*w
         const SSelfWeightEntry& entry = entries[static_cast<size_t>(m)];
         // The name field holds CP932 bytes without a terminator; the
         // formatter wants UTF-8. An empty name still pads to eight cells.
-        const std::string name = halvane::text::toUtf8(sectionNameText(entry));
+        const std::string name = halvane::text::recordText(sectionNameText(entry));
         file.SetTableCell(1, m + kMemberHeaderRows, CMirelFile::FormatReportText("%8s", name), kCentre, kNoSpan,
                           kNoSpan);
         setMemberRow(file, m, {}, entry.H, entry.B, entry.t1, entry.t2, values, columns);

@@ -16,12 +16,16 @@
 #include "engine/superstructure/NumericUtils.h"
 #include "report/document/MirelFile.h"
 #include "report/document/ReportOutput.h"
+#include "report/sections/BoltSections.h"
+#include "report/sections/EmbedmentSections.h"
+#include "report/sections/PileSections.h"
 
 #include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -80,24 +84,43 @@ void labelRow(CMirelFile& file, int row, const char* item, const char* symbol, c
     cell(file, 3, row, unit);
 }
 
-// Value against limit, both rounded to the row's digits; "OUT" when the value
-// exceeds the limit by the tolerance. printRounded false prints the stored
-// values.
-void writeVerdict(CMirelFile& file, int row, double value, double limit, int digits, const char* withinFormat,
-                  const char* overFormat, bool printRounded = true) {
-    const double v = RoundToDecimals(value, digits);
-    const double l = RoundToDecimals(limit, digits);
-    const bool over = CompareTol(v, l) > 0;
-    cell(file, kResultColumn, row,
-         CMirelFile::FormatReportValues2(over ? overFormat : withinFormat, printRounded ? v : value,
-                                         printRounded ? l : limit));
-    if (over)
+// Value against limit with the verdict of the chapter that checks the same
+// value. The numbers are printed to the row's digits; should an exceedance
+// vanish at those digits (a deflection 12.504 over 12.50), digits are added
+// until the two differ, so an "OUT" row never reads as two equal numbers. A
+// value the verdict rounds first is passed rounded. A verdict that fails a
+// value within its limit (a pile without solution, a load on no bolt) has no
+// number to show: "----", as the chapter shows it.
+void writeVerdict(CMirelFile& file, int row, double value, double limit, bool within, int digits) {
+    constexpr int kMostDigits = 6;
+    if (!within)
         cell(file, kRemarkColumn, row, "OUT", kLeft);
+    if (!within && CompareTol(value, limit) <= 0) {
+        cell(file, kResultColumn, row, "----");
+        return;
+    }
+    std::string v, l;
+    for (int d = digits; d <= kMostDigits; ++d) {
+        const std::string format = "%." + std::to_string(d) + "lf";
+        v = CMirelFile::FormatReportValue(format.c_str(), value);
+        l = CMirelFile::FormatReportValue(format.c_str(), limit);
+        if (within || v != l)
+            break;
+    }
+    cell(file, kResultColumn, row, v + (within ? " ≦ " : " ＞ ") + l);
 }
 
-void writeStressVerdict(CMirelFile& file, int row, double value, double limit, bool printRounded = true) {
-    writeVerdict(file, row, value, limit, stressDigits(), "%.1lf ≦ %.1lf", "%.1lf ＞ %.1lf", printRounded);
+// Stresses are judged rounded to 0 decimals in conventional units and 1 in
+// SI, and shown so rounded, one decimal always. within: the chapter's
+// verdict, by default the stress rule alone.
+void writeStressVerdict(CMirelFile& file, int row, double stress, double allowable, int within = -1) {
+    if (within < 0)
+        within = IsStressWithinLimit(stress, allowable);
+    writeVerdict(file, row, RoundToDecimals(stress, stressDigits()), RoundToDecimals(allowable, stressDigits()),
+                 within != 0, 1);
 }
+
+bool isOk(const char* verdict) { return std::string_view(verdict) == "OK"; }
 
 std::string plainValue(double value) { return CMirelFile::FormatReportValue("%.2lf", value); }
 
@@ -124,13 +147,20 @@ std::string deckPlateName() {
     return CMirelFile::FormatReportValue("覆工板(1000×%.0lf)", widest * 1000.0);
 }
 
-// The allowable deflection of the main girder or girder support in the row's
-// unit: span / divisor to two decimals, or the fixed limit when smaller.
-double allowableDeflection(int check) {
-    const double bySpan =
-        RoundToDecimals(SafeDivide(GetDeflectionSpan(check), g_CalcConditions.deflectionDivisor[check]), 2);
-    const double fixed = g_CalcConditions.deflectionLimitMm[check] * (si() ? 1.0 : 0.1);
-    return bySpan < fixed ? bySpan : fixed;
+// The deflection row of the main girder or girder support: the live-load
+// deflection of member 1 against the allowable the chapter states (span /
+// divisor to two decimals of a millimetre, or the fixed limit when smaller),
+// judged by the same rule, in the row's unit: mm to two decimals, or cm to
+// three, as the chapter shows them.
+void writeDeflectionVerdict(CMirelFile& file, int row, int check, double deflection) {
+    const double toMm = si() ? 1.0 : 10.0;
+    const double spanMm = GetDeflectionSpan(check) * toMm;
+    const double divisor = g_CalcConditions.deflectionDivisor[check];
+    const double fixedMm = g_CalcConditions.deflectionLimitMm[check];
+    const double bySpanMm = RoundToDecimals(SafeDivide(spanMm, divisor), 2);
+    const double allowableMm = bySpanMm < fixedMm ? bySpanMm : fixedMm;
+    const bool within = IsDeflectionWithinLimit(deflection * toMm, spanMm, divisor, fixedMm) != 0;
+    writeVerdict(file, row, deflection, allowableMm / toMm, within, si() ? 2 : 3);
 }
 
 struct BeamResults {
@@ -273,8 +303,7 @@ void SummaryTable::WriteSummaryValues(CMirelFile& file) const {
         writeStressVerdict(file, r + 3, results.bendingStress, allowable[0]);
         writeStressVerdict(file, r + 4, results.shearStress, allowable[1]);
         if (block.deflection)
-            writeVerdict(file, r + 5, results.deflection, allowableDeflection(check), si() ? 2 : 1,
-                         "%.2lf ≦ %.2lf", "%.2lf ＞ %.2lf");
+            writeDeflectionVerdict(file, r + 5, check, results.deflection);
     }
 
     if (listed(kCheckPile) && g_CalcConditions.pileCalcType != 1) {
@@ -294,18 +323,17 @@ void SummaryTable::WriteSummaryValues(CMirelFile& file) const {
             cell(file, kResultColumn, 23, plainValue(p.verticalLoad));
             cell(file, kResultColumn, 24, plainValue(p.horizontalLoad));
         }
-        const double ratio = stress.stressRatio;
-        const bool over = CompareTol(1.0, RoundToDecimals(ratio, 3)) < 0;
-        cell(file, kResultColumn, 25, CMirelFile::FormatReportValue(over ? "%.3lf ＞ 1.0" : "%.3lf ≦ 1.0", ratio));
-        if (over)
-            cell(file, kRemarkColumn, 25, "OUT", kLeft);
+        // The ratio and the stresses as the pile chapter judges member 1,
+        // rounded as its rule rounds them.
+        writeVerdict(file, 25, RoundToDecimals(stress.stressRatio, 3), 1.0, isOk(PileRatioVerdictText(0)), 3);
         if (selector == 0)
             cell(file, kResultColumn, 26, "－");
         else
-            writeVerdict(file, 26, stress.combinedStress, g_CheckAllowables[kCheckPile].allowable[0][3],
-                         si() ? 1 : 2, "%.2lf ≦ %.2lf", "%.2lf ＞ %.2lf");
-        writeVerdict(file, 27, p.verticalLoad, g_PileBearingResults[1][0].allowableCapacity, si() ? 2 : 3,
-                     "%.2lf ≦ %.2lf", "%.2lf ＞ %.2lf");
+            writeStressVerdict(file, 26, stress.combinedStress, g_CheckAllowables[kCheckPile].allowable[0][3],
+                               isOk(PileLocalBucklingVerdictText(0)));
+        writeVerdict(file, 27, RoundToDecimals(p.verticalLoad, forceDigits()),
+                     RoundToDecimals(g_PileBearingResults[1][0].allowableCapacity, forceDigits()),
+                     isOk(BearingVerdictText(kCheckPile, 0)), forceDigits());
     }
 
     if (listed(kCheckBracing)) {
@@ -328,7 +356,8 @@ void SummaryTable::WriteSummaryValues(CMirelFile& file) const {
         std::snprintf(bolts, sizeof bolts, "D%.0lf - %d本", AddRoundingBias(b.boltDiameter[0]), b.boltCount[0]);
         cell(file, kResultColumn, kBoltRow, bolts);
         cell(file, kResultColumn, 35, plainValue(b.shearForce[0]));
-        writeStressVerdict(file, 36, b.bearingStress[0], b.allowableBearingStress, false);
-        writeStressVerdict(file, 37, b.shearStress[0], b.allowableShearStress, false);
+        // The bolts' verdicts also fail a load carried by no bolt.
+        writeStressVerdict(file, 36, b.bearingStress[0], b.allowableBearingStress, isOk(BoltBearingVerdictText(0)));
+        writeStressVerdict(file, 37, b.shearStress[0], b.allowableShearStress, isOk(BoltShearVerdictText(0)));
     }
 }

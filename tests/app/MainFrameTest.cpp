@@ -7,8 +7,11 @@
 #include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
 #include "ui/controls/FlatToolBar.h"
+#include "ui/dialogs/design/DesignDialogSupport.h"
+#include "ui/dialogs/design/LiveLoadSettingDlg.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -16,6 +19,7 @@
 #include <QScreen>
 #include <QSplitter>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -42,7 +46,91 @@ QStringList itemsOf(const QMenu* menu) {
     return items;
 }
 
+// A message box waits for its answer in an event loop of its own, where
+// whatever was posted before it runs. This sink does the same and notes when
+// a question was shown and when it was answered.
+struct EventLoopMessages : halvane::RecordingMessages {
+    explicit EventLoopMessages(QStringList& log) : log(log) {}
+    halvane::MessageAnswer show(std::string_view text, std::string_view caption, halvane::MessageButtons buttons,
+                                halvane::MessageIcon icon) override {
+        log << QStringLiteral("question");
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        log << QStringLiteral("answered");
+        return RecordingMessages::show(text, caption, buttons, icon);
+    }
+    QStringList& log;
+};
+
+// The guided run: on the main girder's live-load screen the floor system's
+// settings are taken (a change) and Next pressed; on the member screen that
+// follows, the girder support and the intermediate piles are calculated.
+struct GuidedChainPrompts : ScriptedPrompts {
+    explicit GuidedChainPrompts(QStringList& log) : log(log) {}
+    int runDialog(QDialog& dialog) override {
+        log << QString::fromLatin1(dialog.metaObject()->className());
+        if (auto* live = qobject_cast<CLiveLoadSettingDlg*>(&dialog)) {
+            live->show();
+            QCoreApplication::processEvents();
+            live->OnDataLink(32898);
+            live->OnCommand(design_dlg::kNextId, 0);
+            return live->result();
+        }
+        if (!calculated && log.last() == QLatin1String("CSuperstructureMemberSettingDlg")) {
+            calculated = true;
+            for (const int check : {kCheckGirderSupport, kCheckIntermediatePile})
+                frame->SendCommand(32807 + check);
+        }
+        return ScriptedPrompts::runDialog(dialog);
+    }
+    QStringList& log;
+    CMainFrame* frame = nullptr;
+    bool calculated = false;
+};
+
 } // namespace
+
+class GuidedChainTest : public ShellTest {
+protected:
+    void TearDown() override {
+        g_GuidedDesignMode = 0;
+        halvane::SetMessageSink(&messages);
+        ShellTest::TearDown();
+    }
+    QStringList log;
+    EventLoopMessages questions{log};
+    GuidedChainPrompts chain{log};
+};
+
+TEST_F(GuidedChainTest, LinkQuestionIsAnsweredBeforeTheNextScreen) {
+    makeApp();
+    app->setPrompts(&chain);
+    ASSERT_TRUE(start({QStringLiteral(HALVANE_SOURCE_DIR "/examples/jetty-si.pzs")}));
+    processEvents();
+    chain.frame = app->mainFrame();
+    halvane::SetMessageSink(&questions);
+    // The floor system's settings differ from the main girder's, so taking
+    // them is a change.
+    g_LiveLoadSettings[kCheckFloorSystem].impact[0][0] += 0.125;
+    const SLiveLoadSetting before = g_LiveLoadSettings[kCheckMainGirder];
+    log.clear();
+    g_GuidedDesignMode = 3;
+
+    ASSERT_TRUE(app->mainFrame()->SendCommand(32787)); // the main girder's live loads
+    processEvents();
+
+    ASSERT_GE(log.size(), 4);
+    EXPECT_EQ(log.mid(0, 4).join(u' ').toStdString(),
+              "CLiveLoadSettingDlg question answered CSuperstructureMemberSettingDlg");
+    ASSERT_FALSE(questions.shown().empty());
+    EXPECT_EQ(questions.shown()[0].text.rfind("データが変更されました。", 0), 0u);
+    EXPECT_NE(std::memcmp(&g_LiveLoadSettings[kCheckMainGirder], &before, sizeof before), 0);
+    // The link cleared what the change touched; the checks calculated after
+    // it keep their results.
+    EXPECT_EQ(g_CheckState[kCheckMainGirder], 0);
+    EXPECT_NE(g_CheckState[kCheckGirderSupport], 0);
+    EXPECT_NE(g_CheckState[kCheckIntermediatePile], 0);
+}
 
 TEST_F(ShellTest, FrameOpensAt800By600CentredAndKeepsItsMinimum) {
     ASSERT_TRUE(start());

@@ -2,11 +2,14 @@
 
 #include "app/MainFrame.h"
 #include "app/Qm7Doc.h"
+#include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
 #include "platform/qt/Profile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 
 namespace {
 
@@ -159,13 +162,53 @@ TEST_F(DocumentTest, AnsweringNoLetsTheSameFileBeReadAgain) {
     const QStringList examples = exampleProjects();
     ASSERT_FALSE(examples.isEmpty());
     const QString path = copyExample(examples[0]);
-    ASSERT_TRUE(app->OpenDocumentFile(path));
+    const QByteArray original = bytesOf(path);
+    // Start-up makes the folder of the latest file the current one: a file
+    // there is named by its bare title too.
+    QDir::setCurrent(workFolder());
+    struct Case {
+        const char* what;
+        int command;
+    };
+    const Case cases[] = {
+        {"File-Open", 57601},
+        {"first recent file", 57616},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(app->OpenDocumentFile(path));
+        const int piles = g_ShapeData.pileCount;
+        ASSERT_GT(piles, 0);
+        g_ShapeData.pileCount = 0;
+        doc->SetModifiedFlag(true);
+        messages.clear();
+        messages.queueAnswer(halvane::MessageAnswer::No);
+        if (c.command == 57601)
+            prompts.files.push_back(path);
+        ASSERT_TRUE(frame->SendCommand(c.command));
+        EXPECT_EQ(messages.shown().size(), 1u);
+        // The file was read again: the edit is gone, and Save writes the file
+        // as it was.
+        EXPECT_EQ(g_ShapeData.pileCount, piles);
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_TRUE(frame->modifiedIndicator()->text().isEmpty());
+        EXPECT_EQ(doc->GetPathName(), QFileInfo(path).absoluteFilePath());
+        ASSERT_TRUE(frame->SendCommand(57603));
+        EXPECT_EQ(bytesOf(path), original);
+    }
+
+    // "No", then the file chooser closed: nothing replaced the edit, so it
+    // stays modified and is asked about again.
+    g_ShapeData.pileCount = 0;
     doc->SetModifiedFlag(true);
+    messages.clear();
     messages.queueAnswer(halvane::MessageAnswer::No);
-    prompts.files.push_back(path);
-    frame->SendCommand(57601);
-    EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(doc->GetPathName(), QFileInfo(path).absoluteFilePath());
+    ASSERT_TRUE(frame->SendCommand(57601));
+    EXPECT_EQ(g_ShapeData.pileCount, 0);
+    EXPECT_TRUE(doc->IsModified());
+    messages.queueAnswer(halvane::MessageAnswer::Cancel);
+    ASSERT_TRUE(frame->SendCommand(57601));
+    EXPECT_EQ(messages.shown().size(), 2u);
 }
 
 TEST_F(DocumentTest, RefusedFileLeavesANewUntitledProject) {

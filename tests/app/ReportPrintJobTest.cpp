@@ -9,16 +9,21 @@
 #include "engine/CalcPrechecks.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QFileInfo>
+#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -99,6 +104,9 @@ TEST(PrintSwitches, PrintBothExamplesToPdfWithEverySheetNumbered) {
         const QString pdf = out.filePath(QFileInfo(project).baseName() + QStringLiteral(".pdf"));
         QString err;
         ASSERT_EQ(runProgram({QStringLiteral("/pt"), project, pdf}, &err), 0) << err.toStdString();
+        // The job carries the project's name, which the PDF keeps as its title.
+        EXPECT_TRUE(runTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(
+            QStringLiteral("Title: *") + QRegularExpression::escape(QLatin1String(name)) + QStringLiteral("\n"))));
         bool subgrade = false;
         const int sheets = expectedSheets(project, &subgrade);
         ASSERT_GT(sheets, 1);
@@ -121,31 +129,67 @@ TEST(PrintSwitches, PrintBothExamplesToPdfWithEverySheetNumbered) {
     }
 }
 
+// A refusal exits 1 and says why: the file that cannot be opened or written
+// and the cause, or that nothing can be calculated.
 TEST(PrintSwitches, RefuseWhatCannotBePrinted) {
     QTemporaryDir out;
     const QString jetty = QStringLiteral(HALVANE_SOURCE_DIR "/examples/jetty-si.pzs");
-    const QStringList refused[] = {
-        {QStringLiteral("/pt"), jetty},                                              // no printer
-        {QStringLiteral("/pt"), out.filePath(QStringLiteral("none.pzs")), out.filePath(QStringLiteral("a.pdf"))},
-        {QStringLiteral("/pt"), jetty, QStringLiteral("no such printer")},
-        {QStringLiteral("/pt"), jetty, out.filePath(QStringLiteral("missing/folder/a.pdf"))},
-    };
-    for (const QStringList& arguments : refused) {
-        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
-        QString err;
-        EXPECT_EQ(runProgram(arguments, &err), 1);
-        EXPECT_FALSE(err.isEmpty());
+    // A new SI project: no check has what it needs.
+    const QString empty = out.filePath(QStringLiteral("new.pzs"));
+    {
+        auto doc = std::make_unique<ProjectDocument>();
+        ProjectDocument::ResetDesignData();
+        ASSERT_TRUE(doc->SaveProjectFile(empty.toStdString()));
     }
+    const QString unreadable = out.filePath(QStringLiteral("locked.pzs"));
+    ASSERT_TRUE(QFile::copy(jetty, unreadable));
+    ASSERT_TRUE(QFile::setPermissions(unreadable, QFileDevice::Permissions()));
+    const bool permissionsHold = ::geteuid() != 0;   // the superuser reads it all the same
+    const QString pdf = out.filePath(QStringLiteral("a.pdf"));
+    const QString unwritable = out.filePath(QStringLiteral("missing/folder/a.pdf"));
+    struct Case {
+        QStringList arguments;
+        QStringList said;   // parts of the message
+    };
+    const Case cases[] = {
+        {{QStringLiteral("/pt"), jetty}, {QStringLiteral("usage")}},   // no printer
+        {{QStringLiteral("/pt"), out.filePath(QStringLiteral("none.pzs")), pdf},
+         {out.filePath(QStringLiteral("none.pzs")), QStringLiteral("cannot be opened"),
+          QStringLiteral("No such file or directory")}},
+        {{QStringLiteral("/pt"), jetty, QStringLiteral("no such printer")}, {QStringLiteral("no printer named")}},
+        {{QStringLiteral("/pt"), jetty, unwritable},
+         {unwritable, QStringLiteral("cannot be written"), QStringLiteral("No such file or directory")}},
+        {{QStringLiteral("/pt"), empty, pdf}, {empty, QStringLiteral("no check can be calculated")}},
+        {{QStringLiteral("/p"), empty}, {empty, QStringLiteral("no check can be calculated")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        QString err;
+        EXPECT_EQ(runProgram(c.arguments, &err), 1);
+        for (const QString& part : c.said)
+            EXPECT_TRUE(err.contains(part)) << part.toStdString() << " not in: " << err.toStdString();
+        EXPECT_FALSE(err.contains(QStringLiteral("QPainter"))) << err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(pdf)) << "a refused job leaves no file";
+    if (permissionsHold) {
+        QString err;
+        EXPECT_EQ(runProgram({QStringLiteral("/pt"), unreadable, pdf}, &err), 1);
+        EXPECT_TRUE(err.contains(QStringLiteral("cannot be opened: Permission denied"))) << err.toStdString();
+    }
+    ProjectDocument::ResetDesignData();
 }
 
 // Answers the preview by drawing it and counting its pages.
 struct PreviewPrompts : ScriptedPrompts {
     int previewPages = -1;
+    QString jobName;
     int runDialog(QDialog& dialog) override {
         if (auto* preview = dialog.findChild<QPrintPreviewWidget*>()) {
             preview->updatePreview();
             previewPages = preview->pageCount();
         }
+        if (auto* previewDialog = qobject_cast<QPrintPreviewDialog*>(&dialog))
+            jobName = previewDialog->printer()->docName();
         return ScriptedPrompts::runDialog(dialog);
     }
 };
@@ -159,6 +203,7 @@ TEST_F(ShellTest, PreviewCommandDrawsEverySheet) {
     const int sheets = app->mainFrame()->treeView()->printJob().maxPage();
     EXPECT_GT(sheets, 0);
     EXPECT_EQ(preview.previewPages, sheets);
+    EXPECT_EQ(preview.jobName.toStdString(), "jetty-si.pzs");
     // The print commands are in the table but in no menu.
     for (int id : {57607, 57608, 32841, 32842}) {
         EXPECT_TRUE(app->mainFrame()->commands().isEnabled(id)) << id;

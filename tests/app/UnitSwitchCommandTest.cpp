@@ -3,25 +3,32 @@
 
 #include "tests/app/ShellFixture.h"
 
+#include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/Qm7Doc.h"
 #include "data/ByteStream.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
+#include "data/ResultRecords.h"
 #include "data/UnitSwitch.h"
 #include "data/UnitSystem.h"
+#include "engine/superstructure/TLoadIncrease.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kSelectUnitSystem = 32881;
+constexpr int kTLoadRecordB = 2; // g_TLoads: old, A, B
 
 const std::string kToSi =
     "従来単位系からＳＩ単位系に変更されました。\n\n全てのﾃﾞｰﾀは初期化されます。";
@@ -52,6 +59,11 @@ struct UnitSystemPrompts : ScriptedPrompts {
         return dialog.result();
     }
 };
+
+template <typename T>
+std::string bytesOf(const T& record) {
+    return std::string(reinterpret_cast<const char*>(&record), sizeof record);
+}
 
 std::string projectBytes(const ProjectDocument& doc) {
     ByteWriter out;
@@ -208,6 +220,62 @@ TEST_F(UnitSwitchCommandTest, AModifiedProjectIsOfferedForSavingFirst) {
         doc->SetModifiedFlag(false);
         if (g_UnitSystem == 0)
             switchTo(1);
+    }
+}
+
+// The automatic T-load (B) factors follow the spans and spacings, which the
+// switch carries over; the new project's defaults (1.0) must not stand in for
+// them until the T-load (B) screen happens to be opened.
+TEST_F(UnitSwitchCommandTest, AutomaticTLoadBFactorsAreRecomputedByTheSwitch) {
+    const QString path = workFolder() + QStringLiteral("jetty.pzs");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(HALVANE_SOURCE_DIR "/examples/jetty-si.pzs"), path));
+    ASSERT_EQ(app->OpenDocumentFile(path), doc);
+    // A jetty for the T-load (B) without cranes, whose loads the new units'
+    // defaults leave empty.
+    for (SLiveLoadSetting& setting : g_LiveLoadSettings) {
+        for (auto& enabled : setting.enabled) {
+            for (int kind = LiveLoadKind::kCrawlerTravel; kind <= LiveLoadKind::kTruckWork; ++kind)
+                enabled[kind] = 0;
+            enabled[LiveLoadKind::kTLoadB] = 1;
+        }
+    }
+    g_CalcConditions.autoTLoadBFactor = 1;
+    ASSERT_TRUE(frame->SendCommand(halvane::cmd::kTLoadB)); // the screen brings them up to date
+    processEvents();
+    const STLoad before = g_TLoads[kTLoadRecordB];
+    bool anyAboveOne = false;
+    for (const auto& check : before.increaseFactor)
+        anyAboveOne = anyAboveOne || check[0] > 1.0 || check[1] > 1.0;
+    ASSERT_TRUE(anyAboveOne) << "the example's spans must raise a factor";
+
+    switchTo(0);
+    ASSERT_EQ(g_UnitSystem, 0);
+    ASSERT_EQ(g_CalcConditions.autoTLoadBFactor, 1);
+    EXPECT_EQ(std::memcmp(g_TLoads[kTLoadRecordB].increaseFactor, before.increaseFactor,
+                          sizeof before.increaseFactor),
+              0);
+    EXPECT_FALSE(doc->IsModified());
+
+    // The results are those of the project as if entered in these units,
+    // where every entry of the spans computes the factors. The dead-load
+    // screens, as the guided run opens them, fill in the members' weights.
+    for (int check = kCheckMainGirder; check <= kCheckIntermediatePile; ++check)
+        ASSERT_TRUE(frame->SendCommand(halvane::cmd::kDeadLoads[check]));
+    processEvents();
+    const int checks[] = {kCheckMainGirder, kCheckIntermediatePile};
+    std::vector<std::string> switched;
+    for (const int check : checks) {
+        messages.clear();
+        ASSERT_TRUE(frame->SendCommand(halvane::cmd::kCalculateFirst + check));
+        EXPECT_TRUE(messages.shown().empty()) << messages.shown().front().text;
+        switched.push_back(check == kCheckMainGirder ? bytesOf(g_GirderResults) : bytesOf(g_PileReactionResults));
+    }
+    CalcTLoadIncreaseFactor();
+    for (std::size_t i = 0; i < std::size(checks); ++i) {
+        ASSERT_TRUE(frame->SendCommand(halvane::cmd::kCalculateFirst + checks[i]));
+        const std::string again =
+            checks[i] == kCheckMainGirder ? bytesOf(g_GirderResults) : bytesOf(g_PileReactionResults);
+        EXPECT_TRUE(again == switched[i]) << "the results of check " << checks[i] << " differ";
     }
 }
 

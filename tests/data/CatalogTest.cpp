@@ -167,6 +167,8 @@ TEST_F(CatalogTest, BadCraneFilesReadAsEmptyAndLeaveTheTable) {
         {"line with fewer values", "2\n" + line + "   CC-2    30.000    5.000\n"},
         {"value not a number", "1\n   CC-1    30.000    5.000    4.5x    0.760    3.500    0.300   70.000   70.000    0.300\n"},
         {"value not finite", "1\n   CC-1    30.000    5.000    inf    0.760    3.500    0.300   70.000   70.000    0.300\n"},
+        // Its name would be written back as blanks, shifting the values.
+        {"name of NUL bytes", "1\n" + std::string(3, '\0') + "    30.000    5.000    4.500    0.760    3.500    0.300   70.000   70.000    0.300\n"},
         {"empty file", ""},
         {"count zero", "0\n"},
     };

@@ -319,6 +319,67 @@ TEST_F(OlderVersionTest, Version6FillsTheOtherAxisOfPileMembersFromTheCatalogue)
     EXPECT_EQ(g_CheckMembers[5][1].secondMomentOther, 0.0);
 }
 
+// Files before version 3 hold no unit copy, so nothing reads a catalogue on
+// their account. The pile members' look-up must find the catalogue of the
+// file's units all the same: in a document that has none loaded (the command
+// line, the print switches, the tools) as in one that has (File-Open).
+TEST_F(OlderVersionTest, Versions1And2FillThePileMembersWithoutALoadedCatalogue) {
+    fillSampleProject(*m_doc);
+    ASSERT_EQ(g_DataUnitSystem, 1);
+    g_CheckMemberCount[5] = 2;
+    SMemberSection strong{};
+    strong.shapeType = 0;
+    strong.H = 300;
+    strong.B = 300;
+    strong.t1 = 10;
+    strong.t2 = 15;
+    SMemberSection weak = strong;
+    weak.shapeType = 1;
+    weak.secondMoment = 1.5;
+    weak.radiusOfGyration = 2.5;
+    weak.sectionModulus = 3.5;
+    g_CheckMembers[5][0] = strong;
+    g_CheckMembers[5][1] = weak;
+    const std::string v13 = save();
+
+    struct Case {
+        int version;
+        bool catalogueLoaded;
+    };
+    const Case cases[] = {{1, false}, {2, false}, {1, true}, {2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "version " << c.version << (c.catalogueLoaded ? ", loaded" : ""));
+        m_doc = std::make_unique<ProjectDocument>();
+        if (c.catalogueLoaded) {
+            ASSERT_TRUE(m_doc->LoadMemberCatalog());
+        }
+        ASSERT_EQ(load(makeOlderProjectFile(v13, c.version, {})), LoadStatus::Ok);
+        // The strong-axis member gets the weak-axis partner's values (SI
+        // catalogue: I in 10^4 mm^4, Z in 10^3 mm^3).
+        const SMemberSection& s = g_CheckMembers[5][0];
+        EXPECT_DOUBLE_EQ(s.secondMomentOther, 6750.0 * 10000.0);
+        EXPECT_DOUBLE_EQ(s.radiusOfGyrationOther, 7.5);
+        EXPECT_DOUBLE_EQ(s.sectionModulusOther, 450.0 * 1000.0);
+        // The weak-axis member keeps its own values as the other axis and
+        // takes the strong axis from the catalogue.
+        const SMemberSection& w = g_CheckMembers[5][1];
+        EXPECT_DOUBLE_EQ(w.secondMoment, 20400.0 * 10000.0);
+        EXPECT_DOUBLE_EQ(w.radiusOfGyration, 13.1);
+        EXPECT_DOUBLE_EQ(w.sectionModulus, 1360.0 * 1000.0);
+        EXPECT_EQ(w.secondMomentOther, 1.5);
+        EXPECT_EQ(w.radiusOfGyrationOther, 2.5);
+        EXPECT_EQ(w.sectionModulusOther, 3.5);
+    }
+
+    // Without a catalogue of the file's units the file is refused, never
+    // loaded with zeros that a later Save would write.
+    usePrivateProgramFolder(true, false);
+    m_doc = std::make_unique<ProjectDocument>();
+    auto fresh = newProjectState();
+    EXPECT_EQ(load(makeOlderProjectFile(v13, 1, {})), LoadStatus::MemberCatalogMissing);
+    EXPECT_TRUE(sameRecords(*fresh, *captureAll(*m_doc)));
+}
+
 TEST_F(ProjectFileTest, HeaderTextEndsAtItsNul) {
     std::string bytes = save();
     bytes[31] = '\0';

@@ -27,6 +27,7 @@ protected:
         g_UnitSystem = 1;
         zero(g_ShapeData);
         zero(g_CalcConditions);
+        g_CalcConditions.trialInterval = 0.1;  // a new project's, within its range
         zero(g_LiveLoadSettings);
         zero(g_CrawlerCrane);
         zero(g_TruckCrane);
@@ -110,6 +111,47 @@ TEST_F(CalcPrechecksTest, StructureOutsideWhatTheShapeScreenAdmitsIsSentBack) {
             EXPECT_EQ(refusal.message, c.message);
             EXPECT_EQ(refusal.command, 32771);
         }
+    }
+}
+
+// A T-load spacing of kilometres made the walks across the girder support
+// run for minutes; spacings the vehicle count does not use are not looked at.
+TEST_F(CalcPrechecksTest, TLoadSpacingsOutsideWhatTheirScreensAdmitAreSentBack) {
+    struct Case {
+        const char* what;
+        int kind;
+        int vehicles;
+        int index;
+        double value;
+        const char* message;   // nullptr: nothing refused
+        int command;
+    };
+    const Case cases[] = {
+        {"wheels of B", 2, 1, 3, 1e300, "車輪間隔を  1.00 ～  3.00 の範囲で入力してください。", 32831},
+        {"vehicles of A", 1, 2, 4, std::nan(""), "隣接車輌間隔を  0.50 ～  5.00 の範囲で入力してください。", 32830},
+        {"axles of the old", 0, 1, 5, 11.0, "前後輪距離を  2.00 ～ 10.00 の範囲で入力してください。", 32775},
+        {"following old", 0, 3, 6, 0.0, "連行車輌間隔を  1.00 ～ 50.00 の範囲で入力してください。", 32775},
+        {"one vehicle has no vehicle spacing", 1, 1, 4, 1e300, nullptr, 0},
+        {"two old vehicles do not follow", 0, 2, 6, 1e300, nullptr, 0},
+        {"no vehicle count places no wheel", 2, 0, 3, 1e300, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        zero(g_LiveLoadSettings);
+        for (STLoad& t : g_TLoads) {
+            t = STLoad{};
+            t.loadData[3] = 1.75;
+            t.loadData[4] = 1.0;
+            t.loadData[5] = 4.0;
+            t.loadData[6] = 3.0;
+        }
+        g_CalcConditions.oldTLoadVehicles = g_CalcConditions.tLoadVehicles = c.vehicles;
+        g_TLoads[c.kind].loadData[c.index] = c.value;
+        EXPECT_FALSE(CheckLoadDataBeforeCalc(0).refused());   // not enabled
+        g_LiveLoadSettings[0].enabled[1][c.kind] = 1;
+        const CalcRefusal refusal = CheckLoadDataBeforeCalc(0);
+        EXPECT_EQ(refusal.message, c.message ? c.message : "");
+        EXPECT_EQ(refusal.command, c.command);
     }
 }
 
@@ -297,6 +339,27 @@ TEST_F(CalcPrechecksTest, DirectBearingInputNeedsTheAllowableCapacityAndNoSoil) 
     // The forces at the tip of a supporting pile need neither.
     g_PileMembers[1][0].directAllowableBearing = 0.0;
     g_CalcConditions.pileCalcType = 1;
+    EXPECT_FALSE(prepareCheckCalculation(5).refused());
+}
+
+// The subgrade reaction computed from the soil walks the layers down in
+// 0.1 mm steps; with the bearing capacity entered directly, a layer 30 km
+// deep from a damaged file kept the pile design busy for minutes.
+TEST_F(CalcPrechecksTest, ComputedSubgradeReactionNeedsLayerDepthsWhateverGivesTheBearing) {
+    constexpr const char* kDepth = "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n深度の入力値を確認してください。";
+    g_CalcConditions.bearingFormulaKind = 11;
+    g_PileMembers[1][0].directAllowableBearing = 500.0;
+    setLayer(11, 18.0);
+    g_SoilLayers.depth[0] = 3e4;
+    g_CalcConditions.kHMode = 1;
+    const CalcRefusal refusal = prepareCheckCalculation(5);
+    EXPECT_EQ(refusal.message, kDepth);
+    EXPECT_EQ(refusal.command, 32773);
+    g_SoilLayers.depth[0] = 5.0;
+    EXPECT_FALSE(prepareCheckCalculation(5).refused());
+    // An entered k_H reads no layer.
+    g_SoilLayers.depth[0] = 3e4;
+    g_CalcConditions.kHMode = 0;
     EXPECT_FALSE(prepareCheckCalculation(5).refused());
 }
 

@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace files = halvane::files;
 
@@ -196,6 +199,123 @@ TEST_F(CraneCatalogTest, AFileNotReadWholeIsNeverRewritten) {
         EXPECT_EQ(catalog.Register(crawler("C3", 1), kNeverAsked), RegisterStatus::FileNotWhole);
         EXPECT_EQ(catalog.Delete("C3", kNeverAsked), DeleteStatus::FileNotWhole);
         EXPECT_EQ(fileText(CrawlerCraneFileName()), c.text);
+    }
+}
+
+// One catalogue entry in the file's own form with the name's bytes as given.
+std::string crawlerEntry(const std::string& name) { return name + " 1 2 3 4 5 0.3 70 70 0.3\n"; }
+std::string truckEntry(const std::string& name) {
+    return name + " 3 1 2 3 4 5 6 7 8 9\n0.5 0.5 0.5 0 0 0\n40 30 30 0 0 0\n3 1.5 0 0 0\n25 25 25 25\n";
+}
+
+STruckCrane truck(const char* name) {
+    STruckCrane t{};
+    halvane::text::setFieldUtf8(t.name, sizeof t.name, name);
+    t.axleCount = 2;
+    t.contactWidth[0] = 0.5;
+    return t;
+}
+
+template <class Catalog>
+std::vector<std::string> namesOf(const Catalog& catalog) {
+    std::vector<std::string> names;
+    for (int i = 0; i < catalog.Count(); ++i)
+        names.emplace_back(catalog.Name(i));
+    return names;
+}
+
+// Read, Register, read again: the same cranes and the new one first, or a
+// refusal at the first read that leaves the file as it is; never a file that
+// reads before a Register and not after it.
+template <class Catalog, class Crane>
+void readRegisterReadAgain(const std::string& fileName, const std::string& text, const Crane& added,
+                           bool refused) {
+    ASSERT_TRUE(files::WriteFileAtomically(files::DataFileForWriting(fileName), text));
+    Catalog first;
+    first.Load();
+    const RegisterStatus status = first.Register(added, kNeverAsked);
+    std::string written;
+    ASSERT_TRUE(files::ReadWholeFile(files::DataFileForReading(fileName), written));
+    ASSERT_EQ(first.FileState() == CatalogFileState::NotWhole, refused);
+    if (refused) {
+        EXPECT_EQ(first.Count(), 0);
+        EXPECT_EQ(status, RegisterStatus::FileNotWhole);
+        EXPECT_EQ(written, text);
+        return;
+    }
+    ASSERT_EQ(status, RegisterStatus::Added);
+    Catalog again;
+    again.Load();
+    EXPECT_EQ(again.FileState(), CatalogFileState::Whole) << written;
+    std::vector<std::string> want = namesOf(first);
+    EXPECT_EQ(namesOf(again), want);
+    EXPECT_EQ(want.front(), halvane::text::fieldText(added.name, sizeof added.name));
+    EXPECT_EQ(want.size(), 3u);
+}
+
+TEST_F(CraneCatalogTest, AnEntryWhoseNameReadsAsEmptyIsRefusedAndRegisterKeepsTheFileReadable) {
+    const std::string lead = "\x81";
+    struct Case {
+        const char* what;
+        std::string name;   // the name column's bytes in the file
+        bool refused;
+    };
+    const Case cases[] = {
+        {"NUL first", std::string("\0AB", 3), true},
+        {"lone lead byte", lead, true},
+        {"lead byte last", "AB" + lead, false},
+        {"control bytes and a command", "\x01@f;\x02", false},
+        {"100 bytes", std::string(100, 'N'), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        readRegisterReadAgain<CrawlerCraneCatalog>(
+            CrawlerCraneFileName(), "2\n" + crawlerEntry("Good") + crawlerEntry(c.name), crawler("New", 1),
+            c.refused);
+        readRegisterReadAgain<TruckCraneCatalog>(TruckCraneFileName(),
+                                                 "2\n" + truckEntry("Good") + truckEntry(c.name), truck("New"),
+                                                 c.refused);
+    }
+}
+
+// A name from a damaged project reaches Register unchanged: the crane goes in
+// under the name the file will give back, and the file reads again.
+TEST_F(CraneCatalogTest, RegisterKeepsANameAsTheFileReadsItBack) {
+    const std::string lead = "\x81";
+    struct Case {
+        const char* what;
+        std::string name;   // the record's name bytes
+        const char* kept;   // nullptr: refused as an empty name
+    };
+    const Case cases[] = {
+        {"lone lead byte", lead, nullptr},
+        {"blanks only", "   ", nullptr},
+        {"NUL first", std::string("\0AB", 3), nullptr},
+        {"two words", "A B", "A"},
+        {"lead byte last", "AB" + lead, "AB"},
+        {"tab and line end", "X\tY\nZ", "X"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        (void)files::RemoveDataFile(CrawlerCraneFileName());
+        CrawlerCraneCatalog catalog;
+        catalog.Load();
+        ASSERT_EQ(catalog.Register(crawler("Good", 1), kNeverAsked), RegisterStatus::Added);
+        SCrawlerCrane hostile = crawler("", 2);
+        std::memset(hostile.name, 0, sizeof hostile.name);
+        std::memcpy(hostile.name, c.name.data(), std::min(c.name.size(), sizeof hostile.name));
+        const RegisterStatus status = catalog.Register(hostile, kNeverAsked);
+        CrawlerCraneCatalog again;
+        again.Load();
+        EXPECT_EQ(again.FileState(), CatalogFileState::Whole);
+        if (c.kept == nullptr) {
+            EXPECT_EQ(status, RegisterStatus::EmptyName);
+            EXPECT_EQ(namesOf(again), std::vector<std::string>{"Good"});
+            continue;
+        }
+        EXPECT_EQ(status, RegisterStatus::Added);
+        EXPECT_EQ(namesOf(catalog), (std::vector<std::string>{c.kept, "Good"}));
+        EXPECT_EQ(namesOf(again), namesOf(catalog));
     }
 }
 

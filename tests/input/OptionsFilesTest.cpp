@@ -118,4 +118,20 @@ TEST_F(OptionsFilesTest, RefusalsWriteNothingAndKeepTheUnitSystem) {
     EXPECT_FALSE(files::FileExists(m_program + "Wx4Buzai1.dat"));
 }
 
+// A unit weight of -1e308 turns infinite when scaled; written as "-inf" the
+// SI file would be refused whole by its reader. Nothing is written, so the
+// SI catalogue there stays readable.
+TEST_F(OptionsFilesTest, AWeightThatScalesBeyondADoubleLeavesTheSiFileAsItWas) {
+    const std::string shipped = "  0   100   100   6.0   8.0     2104.0      162.0     369.05       41.9      73.81\n";
+    ASSERT_TRUE(files::WriteFileAtomically(m_program + "Wx4Buzai1.dat", shipped));
+    ASSERT_TRUE(files::WriteFileAtomically(
+        m_program + "Wx4Buzai0.dat", "  0   125   125   6.5   9.0     2945.5     -1e308     824.78       52.9     131.96\n"));
+    g_UnitSystem = 0;
+    EXPECT_EQ(BuildSiMemberFile(9.80665), SiMemberFileStatus::WriteFailed);
+    EXPECT_EQ(g_UnitSystem, 0);
+    std::string si;
+    ASSERT_TRUE(files::ReadWholeFile(m_program + "Wx4Buzai1.dat", si));
+    EXPECT_EQ(si, shipped);
+}
+
 } // namespace

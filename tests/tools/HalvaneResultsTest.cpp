@@ -12,15 +12,19 @@
 
 #include "ToolRunner.h"
 
+#include "data/ByteStream.h"
 #include "data/CheckState.h"
+#include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "engine/CalcPrechecks.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
+#include "tests/support/ProjectFileSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -169,6 +173,82 @@ TEST(HalvaneTools, RefuseAStructureTheShapeScreenRefuses) {
         // The checks below the deck still calculate.
         EXPECT_EQ(checkObject(results.out, kCheckBolt).rfind("\"state\":", 0), 0u);
     }
+    fs::remove_all(folder);
+}
+
+// Sets an environment variable for the programs started in its lifetime.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : m_name(name) {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        m_had = std::getenv(name) != nullptr;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (m_had)
+            setenv(m_name, m_old.c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::string m_old;
+    bool m_had = false;
+};
+
+// A version-1 or version-2 project in SI units opened without a catalogue in
+// the document, as the command line, the print switches and the tools open
+// it: the pile members of check 5 get the section values the catalogue gives
+// (those the version-13 example holds), so the pile design is calculated and
+// printed.
+TEST(HalvaneTools, OldSiFilesKeepThePileMembersSectionValues) {
+    std::string folder;
+    ASSERT_TRUE(halvane::process::MakeTempFolder("old-si-", folder));
+    auto doc = std::make_unique<ProjectDocument>();
+    ASSERT_EQ(doc->LoadProjectFile(tooltest::examplePath("jetty-si.pzs")), LoadStatus::Ok);
+    const int members = g_CheckMemberCount[kCheckPile];
+    ASSERT_GT(members, 0);
+    SMemberSection want[kMaxCheckMembers];
+    std::copy(g_CheckMembers[kCheckPile], g_CheckMembers[kCheckPile] + kMaxCheckMembers, want);
+    // With their input incomplete the superstructure's long sweeps stay out
+    // of the printout; the piles are what matters here.
+    for (int check = kCheckFloorSystem; check <= kCheckGirderSupport; ++check)
+        g_CheckMembers[check][0].H = 0.0;
+    g_CheckDeadLoads[kCheckIntermediatePile].girderSelfWeight.H = 0.0;
+    ByteWriter out;
+    doc->Serialize(out);
+    const std::string v13 = out.bytes();
+
+    for (const int version : {1, 2}) {
+        SCOPED_TRACE(version);
+        const std::string project = folder + "/v" + std::to_string(version) + ".pzs";
+        ASSERT_TRUE(halvane::files::WriteFileAtomically(project, testsupport::makeOlderProjectFile(v13, version, {})));
+        doc = std::make_unique<ProjectDocument>();
+        ASSERT_EQ(doc->LoadProjectFile(project), LoadStatus::Ok);
+        for (int m = 0; m < members; ++m) {
+            SCOPED_TRACE(m);
+            const SMemberSection& got = g_CheckMembers[kCheckPile][m];
+            EXPECT_EQ(got.secondMoment, want[m].secondMoment);
+            EXPECT_EQ(got.radiusOfGyration, want[m].radiusOfGyration);
+            EXPECT_EQ(got.sectionModulus, want[m].sectionModulus);
+            EXPECT_EQ(got.secondMomentOther, want[m].secondMomentOther);
+            EXPECT_EQ(got.radiusOfGyrationOther, want[m].radiusOfGyrationOther);
+            EXPECT_EQ(got.sectionModulusOther, want[m].sectionModulusOther);
+        }
+
+        // The print switch, without a window: the tools load the same way.
+        const ScopedEnv platform("QT_QPA_PLATFORM", "offscreen");
+        const ScopedEnv leaks("ASAN_OPTIONS", "detect_leaks=0");
+        const std::string pdf = folder + "/v" + std::to_string(version) + ".pdf";
+        const tooltest::ToolRun print = tooltest::runTool({"halvane", "/pt", project, pdf});
+        EXPECT_EQ(print.status, 0) << print.err;
+        EXPECT_EQ(print.err.find("check " + std::to_string(kCheckPile) + " not calculated"), std::string::npos)
+            << print.err;
+        EXPECT_TRUE(fs::exists(pdf));
+    }
+    ProjectDocument::ResetDesignData();
     fs::remove_all(folder);
 }
 

@@ -13,6 +13,14 @@ namespace {
 
 ReportDocument parseUtf8(const std::string& text) { return ParseReportDocument(halvane::text::toCp932(text)); }
 
+// Every page of a loaded document, parsed.
+ReportDocument parsedPages(const PagedDocument& paged) {
+    ReportDocument doc;
+    for (int i = 0; i < paged.pageCount(); ++i)
+        doc.pages.push_back(paged.page(i));
+    return doc;
+}
+
 std::string kinds(const ReportPage& page) {
     std::string s;
     for (const ReportLine& line : page.lines)
@@ -24,8 +32,9 @@ std::string kinds(const ReportPage& page) {
 // with its font, the table's spans, rules and figure cells.
 TEST(ReportModel, ReadsWhatTheDocumentWriterWrites) {
     viewertest::Scratch scratch;
-    ReportDocument doc;
-    ASSERT_EQ(LoadReportDocument(viewertest::writeSampleReport(scratch.folder()), doc), DocumentStatus::Ok);
+    PagedDocument paged;
+    ASSERT_EQ(LoadReportDocument(viewertest::writeSampleReport(scratch.folder()), paged), DocumentStatus::Ok);
+    const ReportDocument doc = parsedPages(paged);
     ASSERT_EQ(doc.pages.size(), 3u);
     // Headings, text, two tabbed lines, blank, table, blank, three formulas,
     // heading, figure.
@@ -86,8 +95,8 @@ TEST(ReportModel, ReadsWhatTheDocumentWriterWrites) {
     EXPECT_DOUBLE_EQ(doc.pages[1].lines[1].font.size, 1.5);   // the tiny raw line before a figure table
     const Table& figures = doc.pages[1].lines[2].table;
     EXPECT_EQ(figures.form, 0);
-    EXPECT_EQ(figures.cell(0, 0).figure, "beam.dxf");
-    EXPECT_EQ(figures.cell(1, 0).figure, "notdxf.dxf");
+    EXPECT_EQ(figures.cell(0, 0).figure(), "beam.dxf");
+    EXPECT_EQ(figures.cell(1, 0).figure(), "notdxf.dxf");
     // "last row 8" of an 8-row table: the span stops at the table's edge.
     EXPECT_EQ(figures.cell(0, 0).rowSpan, 8);
     EXPECT_EQ(figures.owner(1, 7), 1);
@@ -210,9 +219,51 @@ TEST(ReportModel, UnterminatedFormulaBlockEndsAtTheNextCommand) {
     EXPECT_EQ(doc.pages[0].lines[2].text, "next");
 }
 
+// A page is shrunk as a whole to fit the sheet: one of more lines or bytes
+// than it may hold cannot be shown and the document is refused. The same
+// lines on pages of their own load, and a page is read only when it is asked
+// for.
+TEST(ReportModel, APageBeyondWhatCanBeShownIsRefused) {
+    viewertest::Scratch scratch;
+    std::string tall;
+    std::string paged;
+    for (std::size_t i = 0; i <= kMaxPageLines; ++i) {
+        tall += "\r\n";
+        paged += i % 64 == 63 ? "\r\n@f;\r\n" : "\r\n";
+    }
+    const std::string half(kMaxPageBytes / 2, '@');
+    struct Case {
+        const char* name;
+        std::string bytes;
+        DocumentStatus status;
+        int pages;
+        std::size_t firstPageLines;
+    };
+    const Case cases[] = {
+        {"one page too many lines", tall, DocumentStatus::TooLarge, 0, 0},
+        {"as many as a page may hold", tall.substr(2), DocumentStatus::Ok, 1, kMaxPageLines},
+        {"the same lines on pages", paged, DocumentStatus::Ok, static_cast<int>(kMaxPageLines / 64) + 1, 64},
+        {"one line of too many bytes", half + half + "\r\n", DocumentStatus::TooLarge, 0, 0},
+        {"its halves on pages", half + "\r\n@f;\r\n" + half + "\r\n", DocumentStatus::Ok, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = scratch.path("doc.out");
+        ASSERT_TRUE(halvane::files::WriteFileAtomically(path, c.bytes));
+        PagedDocument doc;
+        ASSERT_EQ(LoadReportDocument(path, doc), c.status);
+        if (c.status != DocumentStatus::Ok)
+            continue;
+        EXPECT_EQ(doc.pageCount(), c.pages);
+        EXPECT_LE(doc.largestPage(), kMaxPageLines);
+        EXPECT_EQ(doc.page(0).lines.size(), c.firstPageLines);
+        EXPECT_TRUE(doc.page(c.pages).lines.empty());   // outside: an empty page
+    }
+}
+
 TEST(ReportModel, LoadRefusesWhatIsNoDocument) {
     viewertest::Scratch scratch;
-    ReportDocument doc;
+    PagedDocument doc;
     EXPECT_EQ(LoadReportDocument(scratch.path("none.out"), doc), DocumentStatus::Missing);
     EXPECT_EQ(LoadReportDocument(scratch.folder(), doc), DocumentStatus::Missing);   // a folder
 }

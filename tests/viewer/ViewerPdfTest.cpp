@@ -188,4 +188,13 @@ TEST_F(ViewerPdfTest, RefusesAMissingDocumentAndAMissingPdfName) {
     EXPECT_NE(viewertest::runProgram({viewertest::viewerPath(), document, "--pdf"}), 0);
 }
 
+// A page the viewer cannot show is refused with its message, not drawn.
+TEST_F(ViewerPdfTest, RefusesAPageBeyondWhatItCanShow) {
+    const std::string document = m_scratch.path("tall.out");
+    ASSERT_TRUE(halvane::files::WriteFileAtomically(document, std::string(viewer::kMaxPageLines + 1, '\n')));
+    const std::string pdf = m_scratch.path("tall.pdf");
+    EXPECT_NE(viewertest::runProgram({viewertest::viewerPath(), document, "--pdf", pdf}), 0);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
 } // namespace

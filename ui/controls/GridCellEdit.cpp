@@ -1,6 +1,7 @@
 #include "ui/controls/GridCellEdit.h"
 
 #include "ui/controls/GridWnd.h"
+#include "ui/controls/NumEdit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -138,14 +139,20 @@ void CGridCellEdit::TypeChar(QKeyEvent* e) {
         QLineEdit::keyPressEvent(e);
         return;
     }
-    if (ch == '\0')
-        return; // no such character belongs in a number
+    const bool wholeNumbers = m_filter.ValueType() == 'd';
+    const QChar key = typed.isEmpty() ? QChar() : typed[0];
+    if (ch == '\0') {
+        AnswerRefusedKey(this, key, wholeNumbers); // no such character belongs in a number
+        return;
+    }
     if (ch == '-') {
         const int start = hasSelectedText() ? selectionStart() : cursorPosition();
         const int end = start + int(selectedText().size());
         const auto r = m_filter.TypeMinus(text().toStdString(), start, end);
-        if (!r)
+        if (!r) {
+            AnswerRefusedKey(this, key, wholeNumbers);
             return;
+        }
         if (r->insertAsTyped) {
             QLineEdit::keyPressEvent(e);
             return;
@@ -155,8 +162,13 @@ void CGridCellEdit::TypeChar(QKeyEvent* e) {
         setCursorPosition(r->caret);
         return;
     }
-    if (m_filter.AcceptsChar(ch, ReplaceSelection(typed).toStdString()))
-        QLineEdit::keyPressEvent(e);
+    // The editor's length limit is the format's width.
+    const bool full = !hasSelectedText() && text().size() >= maxLength();
+    if (full || !m_filter.AcceptsChar(ch, ReplaceSelection(typed).toStdString())) {
+        AnswerRefusedKey(this, key, wholeNumbers);
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
 }
 
 void CGridCellEdit::focusInEvent(QFocusEvent* e) {

@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include <cstdlib>
 
 static constexpr double kRangeTolerance = 1e-8;
+static constexpr char kWholeNumbersOnly[] = "整数のみ入力できます。";
 static constexpr int kUnlimitedWidth = 99;
 static constexpr int kUnlimitedDecimals = 10;
 
@@ -75,6 +77,15 @@ static QString trimLeft(const QString& text) {
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
         ++i;
     return text.mid(i);
+}
+
+void AnswerRefusedKey(QWidget* field, QChar key, bool wholeNumbers) {
+    QApplication::beep();
+    // "285.52" typed into a field of whole numbers would otherwise read
+    // 28552 without a sign.
+    if (!wholeNumbers || key != u'.' || !field)
+        return;
+    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), QString::fromUtf8(kWholeNumbersOnly), field);
 }
 
 // ---- CNumEdit ----
@@ -311,7 +322,8 @@ void CNumEdit::keyPressEvent(QKeyEvent* event) {
     }
     const QString text = event->text();
     if (text.size() == 1 && text[0].isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        typeCharacter(text[0]);
+        if (!typeCharacter(text[0]))
+            AnswerRefusedKey(this, text[0], m_nDecimals == 0);
         followValue();
         event->accept();
         return;

@@ -64,6 +64,11 @@ private:
     bool m_red = false;
 };
 
+// A keystroke a numeric field refuses is answered, never swallowed: the
+// platform's beep and, for a decimal point in a field of whole numbers, a tip
+// at the field saying that only whole numbers are accepted.
+void AnswerRefusedKey(QWidget* field, QChar key, bool wholeNumbers);
+
 // Integer and real value at the start of a text, 0 when it does not start
 // with one (leading blanks and a sign allowed); never depends on the locale.
 int TextToInt(const QString& text);

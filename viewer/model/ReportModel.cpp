@@ -129,14 +129,6 @@ bool splitAlignmentCode(std::string_view token, TableCell& cell) {
     return true;
 }
 
-void readFigureCell(TableCell& cell) {
-    if (!startsWith(cell.text, kFigureCell))
-        return;
-    std::string_view name = std::string_view(cell.text).substr(kFigureCell.size());
-    const std::size_t end = name.find_first_of(";}");
-    cell.figure = std::string(name.substr(0, end));
-}
-
 void readRuleList(std::string_view rules, Table& table, int row) {
     const int columns = table.columns();
     bool first = true;
@@ -188,7 +180,6 @@ void readRow(std::string_view line, Table& table, int row) {
             text += ';';
             text += tokens[i++];
         }
-        readFigureCell(cell);
     }
 }
 
@@ -230,22 +221,30 @@ void resolveSpans(Table& table) {
     }
 }
 
-// Splits the file form into UTF-8 lines; a stray CR at a line end goes.
-std::vector<std::string> splitLines(std::string_view cp932) {
-    std::vector<std::string> lines;
+// Calls line(text, end) for every line of the file form, text without its
+// line end (a stray CR at the end goes), end the offset past its LF. A last
+// line without LF counts when it holds something.
+template <class OnLine>
+void forEachLine(std::string_view cp932, OnLine line) {
     std::size_t start = 0;
     while (start <= cp932.size()) {
         std::size_t end = cp932.find('\n', start);
         const bool last = end == std::string_view::npos;
         if (last)
             end = cp932.size();
-        std::string_view line = cp932.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (!last || !line.empty())
-            lines.push_back(halvane::text::toUtf8(line));
+        std::string_view text = cp932.substr(start, end - start);
+        if (!text.empty() && text.back() == '\r')
+            text.remove_suffix(1);
+        if (!last || !text.empty())
+            line(text, end + 1);
         start = end + 1;
     }
+}
+
+// Splits the file form into UTF-8 lines.
+std::vector<std::string> splitLines(std::string_view cp932) {
+    std::vector<std::string> lines;
+    forEachLine(cp932, [&](std::string_view text, std::size_t) { lines.push_back(halvane::text::toUtf8(text)); });
     return lines;
 }
 
@@ -444,11 +443,60 @@ FontSpec ParseFontItems(std::string_view items, std::string* text, int* level) {
     return font;
 }
 
-ReportDocument ParseReportDocument(std::string_view cp932) {
-    return Parser(splitLines(cp932)).run();
+std::string_view TableCell::figure() const {
+    if (!startsWith(text, kFigureCell))
+        return {};
+    const std::string_view name = std::string_view(text).substr(kFigureCell.size());
+    return name.substr(0, name.find_first_of(";}"));
 }
 
-DocumentStatus LoadReportDocument(const std::string& path, ReportDocument& out) {
+PagedDocument::PagedDocument() : m_pages(1) {}
+
+PagedDocument::PagedDocument(std::string cp932) : m_bytes(std::move(cp932)) {
+    // Only the page breaks are looked for here: every block ends at one
+    // (an unterminated table or formula block ends at the next command), so
+    // each page parses alone.
+    Span page;
+    std::size_t lines = 0;
+    forEachLine(m_bytes, [&](std::string_view text, std::size_t end) {
+        if (text != kPageBreak) {
+            ++lines;
+            return;
+        }
+        page.end = static_cast<std::size_t>(text.data() - m_bytes.data());
+        addPage(page, lines);
+        page.begin = std::min(end, m_bytes.size());
+        lines = 0;
+    });
+    page.end = m_bytes.size();
+    addPage(page, lines);
+}
+
+void PagedDocument::addPage(const Span& page, std::size_t lines) {
+    m_pages.push_back(page);
+    m_largestPage = std::max(m_largestPage, lines);
+    m_largestPageBytes = std::max(m_largestPageBytes, page.end - page.begin);
+}
+
+ReportPage PagedDocument::page(int index) const {
+    if (index < 0 || index >= pageCount())
+        return {};
+    const Span& span = m_pages[static_cast<std::size_t>(index)];
+    const std::string_view bytes = std::string_view(m_bytes).substr(span.begin, span.end - span.begin);
+    ReportDocument one = Parser(splitLines(bytes)).run();
+    return std::move(one.pages.front());
+}
+
+ReportDocument ParseReportDocument(std::string_view cp932) {
+    const PagedDocument paged{std::string(cp932)};
+    ReportDocument document;
+    document.pages.reserve(static_cast<std::size_t>(paged.pageCount()));
+    for (int i = 0; i < paged.pageCount(); ++i)
+        document.pages.push_back(paged.page(i));
+    return document;
+}
+
+DocumentStatus LoadReportDocument(const std::string& path, PagedDocument& out) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return DocumentStatus::Missing;
@@ -457,7 +505,12 @@ DocumentStatus LoadReportDocument(const std::string& path, ReportDocument& out) 
     std::string bytes;
     if (!halvane::files::ReadWholeFile(path, bytes))
         return DocumentStatus::Missing;
-    out = ParseReportDocument(bytes);
+    if (bytes.size() > kMaxDocumentBytes)
+        return DocumentStatus::TooLarge;   // grown since it was looked at
+    PagedDocument document(std::move(bytes));
+    if (document.largestPage() > kMaxPageLines || document.largestPageBytes() > kMaxPageBytes)
+        return DocumentStatus::TooLarge;
+    out = std::move(document);
     return DocumentStatus::Ok;
 }
 

@@ -27,7 +27,6 @@ enum class CellAlign { Left, Centre, Right };
 
 struct TableCell {
     std::string text;          // without its alignment code
-    std::string figure;        // DXF file name of a figure cell ("{@Grap=...;}")
     CellAlign align = CellAlign::Left;
     int columnSpan = 1;        // clamped to the table
     int rowSpan = 1;
@@ -38,6 +37,10 @@ struct TableCell {
     // figure table lists every rule and shows none.
     bool leftRule = true;
     bool bottomRule = true;
+
+    // The DXF file name of a figure cell ("{@Grap=name;}"), empty for any
+    // other. Read from the text, so an empty cell stays small.
+    std::string_view figure() const;
 };
 
 struct Table {
@@ -85,12 +88,50 @@ inline constexpr int kMaxTableColumns = 64;
 inline constexpr int kMaxTableRows = 4096;
 // A report document is a few megabytes at most; larger files are refused.
 inline constexpr std::size_t kMaxDocumentBytes = 64u << 20;
+// A page is shrunk as a whole to fit the sheet; one of more lines or bytes
+// than these would be shrunk past reading, and its lines and mark-up would
+// cost memory and time for nothing. The writer's pages hold some sixty lines
+// and a table at most kMaxTableRows rows, and under 100 KB.
+inline constexpr std::size_t kMaxPageLines = 2 * kMaxTableRows;
+inline constexpr std::size_t kMaxPageBytes = 1u << 20;
 
-// Parses a document in its file form (CP932, CR LF or LF line ends).
+// The document as the viewer holds it: the file's bytes and where each page
+// lies in them. A page is parsed only when it is shown, so a document costs
+// its size and a few bytes a page, whatever its lines and tables declare.
+class PagedDocument {
+public:
+    PagedDocument();   // one empty page
+    // The file form: CP932, CR LF or LF line ends; pages split at "@f;".
+    explicit PagedDocument(std::string cp932);
+
+    int pageCount() const { return static_cast<int>(m_pages.size()); }
+    // Page index (from 0) parsed; an empty page outside the document.
+    ReportPage page(int index) const;
+    // The most lines and the most bytes a page holds (its page break not
+    // counted).
+    std::size_t largestPage() const { return m_largestPage; }
+    std::size_t largestPageBytes() const { return m_largestPageBytes; }
+
+private:
+    struct Span {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+    };
+    void addPage(const Span& page, std::size_t lines);
+
+    std::string m_bytes;
+    std::vector<Span> m_pages;
+    std::size_t m_largestPage = 0;
+    std::size_t m_largestPageBytes = 0;
+};
+
+// Parses every page of a document in its file form.
 ReportDocument ParseReportDocument(std::string_view cp932);
 
+// TooLarge: the file is over kMaxDocumentBytes or a page over kMaxPageLines
+// or kMaxPageBytes.
 enum class DocumentStatus { Ok, Missing, TooLarge };
-[[nodiscard]] DocumentStatus LoadReportDocument(const std::string& path, ReportDocument& out);
+[[nodiscard]] DocumentStatus LoadReportDocument(const std::string& path, PagedDocument& out);
 
 // Reads the font items of a command line ("Name=...;FontSize=...;") up to
 // "Text=" or the end; the text after "Text=" goes to text and a heading's

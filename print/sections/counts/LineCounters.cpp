@@ -147,7 +147,12 @@ int LineCounters::CountMaxMomentShearLines() const { return members() + 10; }
 
 int LineCounters::CountStressCheckLines() const { return 2 * members() + 27; }
 
-int LineCounters::CountDeflectionLines() const { return members() + 19; }
+int LineCounters::CountDeflectionLines() const {
+    // A deck-plate floor has no deflection check: the item writes nothing.
+    if (check() == 0 && g_CalcConditions.floorDeckSteel == 0)
+        return 0;
+    return members() + 19;
+}
 
 // ---- live-load and arbitrary-load sub-lists ----
 

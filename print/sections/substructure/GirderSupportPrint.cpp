@@ -12,6 +12,7 @@
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
 #include "engine/CheckOutcome.h"
+#include "platform/RecordText.h"
 #include "platform/Text.h"
 #include "print/figures/FigureSetup.h"
 #include "print/figures/ReactionFigures.h"
@@ -103,7 +104,7 @@ void PrintGirderSupportDeadLoad(PrintItemContext& c, const int* words) {
         std::vector<std::string> cells;
         double sum = 0.0;
         for (int i = 0; i < entries; ++i) {
-            cells.push_back(halvane::text::toUtf8(halvane::text::fieldText(input.misc[i].name, kMiscNameSize)));
+            cells.push_back(halvane::text::recordText(halvane::text::fieldText(input.misc[i].name, kMiscNameSize)));
             cells.push_back(FormatAreaLoadValue(input.misc[i].intensity, 0));
             sum += input.misc[i].intensity;
         }

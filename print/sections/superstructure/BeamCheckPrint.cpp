@@ -12,6 +12,7 @@
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
+#include "platform/RecordText.h"
 #include "platform/Text.h"
 #include "print/figures/FigureSetup.h"
 #include "print/figures/ShapeOutline.h"
@@ -40,7 +41,7 @@ void lengthLine(PrintItemContext& c, const char* label, const char* symbol, doub
 }
 
 std::string miscName(const SMiscDeadLoad& misc) {
-    return halvane::text::toUtf8(halvane::text::fieldText(misc.name, kMiscNameSize));
+    return halvane::text::recordText(halvane::text::fieldText(misc.name, kMiscNameSize));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/UnitFormat.h"
+#include "platform/RecordText.h"
 #include "platform/Text.h"
 #include "print/sections/SharedPrintSections.h"
 #include "print/sections/superstructure/InputDataLines.h"
@@ -44,7 +45,7 @@ std::string plain(const char* format, double a, double b = 0.0) {
 }
 
 std::string craneName(const char (&name)[kCraneNameSize]) {
-    return halvane::text::toUtf8(halvane::text::fieldText(name, sizeof name));
+    return halvane::text::recordText(halvane::text::fieldText(name, sizeof name));
 }
 
 void heading(PrintItemContext& c, const char* text) { c.page.PrintHeadingText(c.dc, c.y, text, 1); }

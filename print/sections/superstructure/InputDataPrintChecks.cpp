@@ -11,6 +11,7 @@
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/UnitFormat.h"
+#include "platform/RecordText.h"
 #include "platform/Text.h"
 #include "print/sections/SharedPrintSections.h"
 #include "print/sections/superstructure/InputDataLines.h"
@@ -78,7 +79,7 @@ void PrintInputLoadSettings(PrintItemContext& c, const int*) {
         const int count = std::clamp(dead.miscCount, 0, kMaxMiscDeadLoads);
         Texts cells;
         for (int i = 0; i < count; ++i) {
-            cells.push_back(halvane::text::toUtf8(halvane::text::fieldText(dead.misc[i].name, kMiscNameSize)));
+            cells.push_back(halvane::text::recordText(halvane::text::fieldText(dead.misc[i].name, kMiscNameSize)));
             cells.push_back(FormatAreaLoadValue(dead.misc[i].intensity, 0));
         }
         const Texts headers = {"名称", "荷重強度", "", "W_d1", "", UnitLabelAreaLoad(0)};

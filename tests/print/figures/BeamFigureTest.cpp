@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,45 @@ TEST_F(BeamFigureTest, LoadsWithoutPositiveIntensityAreLeftOut) {
     EXPECT_EQ(countText("①"), 1);
     EXPECT_EQ(countText("③"), 1);
     EXPECT_TRUE(inside(page.MmToDeviceX(6)));
+}
+
+// Loads whose heights cannot be drawn to scale (the greatest intensity a
+// denormal, so the scale overflows; a downward load a trillion times the
+// greatest; a load that is not a number) leave the beam without loads, the
+// same on every build, rather than converting heights beyond int.
+TEST_F(BeamFigureTest, LoadsThatCannotBeDrawnToScaleAreLeftOut) {
+    struct Case {
+        const char* name;
+        double first;
+        double second;
+    };
+    const Case cases[] = {
+        {"denormal", 5.7e-310, 5.7e-310},
+        {"huge downward", 2.0, -2e12},
+        {"not a number", 2.0, std::nan("")},
+    };
+    const double spans[] = {4.0, 4.0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int live : {1, 0}) {
+            // The same beam with loads of no intensity is what it must look like.
+            auto paint = [&](double first, double second) {
+                dc.Clear();
+                SFigureLoad loads[] = {uniform(1, 3, first), uniform(5, 7, second)};
+                if (live == 1)
+                    PaintBeamWithLoads(dc, page, rect, 0, 2, 0, 2, spans, loads, 1, 0, 1, 0);
+                else
+                    PaintLoadDiagram(dc, page, rect, 0, 2, 0, 2, spans, loads, 1, 0, 1, 0);
+            };
+            paint(0.0, 0.0);
+            const auto flatTexts = texts();
+            const auto flatCalls = dc.Calls().size();
+            paint(c.first, c.second);
+            EXPECT_EQ(texts(), flatTexts);
+            EXPECT_EQ(dc.Calls().size(), flatCalls);
+            EXPECT_TRUE(inside(page.MmToDeviceX(6)));
+        }
+    }
 }
 
 TEST_F(BeamFigureTest, DegenerateBeamsDrawNothingOrStayInside) {

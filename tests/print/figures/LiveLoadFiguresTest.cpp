@@ -18,6 +18,7 @@
 #include "engine/superstructure/MainGirder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,6 +132,20 @@ TEST_F(FigureTest, CurvesOfZeroExtremeOrLengthStayOnTheAxis) {
     EXPECT_TRUE(inside(page.MmToDeviceX(8)));
 }
 
+// An extreme or a length so small that the scale overflows leaves the
+// curve on its axis, as zero does, instead of converting infinities to int.
+TEST_F(FigureTest, CurvesWhoseScaleOverflowsStayOnTheAxis) {
+    double positions[kCurveSamples];
+    double values[kCurveSamples];
+    for (int k = 0; k < kCurveSamples; ++k) {
+        positions[k] = 5e-310 * k / (kCurveSamples - 1);
+        values[k] = k == 30 ? 5e-310 : 0.0;
+    }
+    PaintMomentCurve(dc, page, rect, positions, values, 2.5e-310, 5e-310, 5e-310, 0);
+    PaintShearCurve(dc, page, rect, positions, values, 2.5e-310, 5e-310, 5e-310);
+    EXPECT_TRUE(inside(page.MmToDeviceX(8)));
+}
+
 TEST_F(FigureTest, ShearMarkerFollowsTheFirstNonZeroSampleAtTheMaximum) {
     double positions[kCurveSamples];
     double values[kCurveSamples];
@@ -195,6 +210,21 @@ TEST_F(FigureTest, TruckCraneAxlesToScaleAndGuardedAgainstZeros) {
 } // namespace
 
 namespace {
+
+// A contact width that is not a number is drawn as a flat wheel with its
+// label beside it; it took minutes to print when its height reached int's
+// limits.
+TEST_F(FigureTest, TruckCranePlanWidthThatIsNotANumberLiesFlat) {
+    STruckCrane crane{};
+    crane.axleCount = 3;
+    crane.axleSpacing[0] = crane.axleSpacing[1] = 4.0;
+    crane.contactWidth[0] = crane.contactWidth[1] = 0.5;
+    crane.contactWidth[2] = std::nan("");
+    PaintTruckCranePlan(dc, page, rect, crane);
+    EXPECT_TRUE(inside(page.MmToDeviceX(25)));
+    EXPECT_EQ(count("0.500"), 2);
+    EXPECT_EQ(count(CPrintPage::FormatPrintFixed3(crane.contactWidth[2])), 1);
+}
 
 TEST_F(FigureTest, LLoadAndCrawlerSideViewsBySymbol) {
     SLLoad l{};

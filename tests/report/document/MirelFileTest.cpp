@@ -77,6 +77,36 @@ TEST_F(MirelFileTest, TextHeadingBlankAndPageBreakLines) {
                    }));
 }
 
+// A page break turns the page only for a line that follows it: breaks in a
+// row (an item that wrote nothing between them), a break before the first
+// line and one after the last leave no empty page.
+TEST_F(MirelFileTest, PageBreaksNeverLeaveAnEmptyPage) {
+    struct Case {
+        const char* name;
+        std::function<void(CMirelFile&)> write;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"between two lines", [](CMirelFile& f) { f.WriteReportLine("a"), f.WritePageBreaks(1), f.WriteReportLine("b"); },
+         "a\r\n@f;\r\nb\r\n"},
+        {"several in a row",
+         [](CMirelFile& f) {
+             f.WriteReportLine("a");
+             f.WritePageBreaks(1);
+             f.WritePageBreaks(2);
+             f.WritePageBreaks(1);
+             f.WriteReportLine("b");
+         },
+         "a\r\n@f;\r\nb\r\n"},
+        {"before the first line", [](CMirelFile& f) { f.WritePageBreaks(1), f.WriteReportLine("a"); }, "a\r\n"},
+        {"after the last line", [](CMirelFile& f) { f.WriteReportLine("a"), f.WritePageBreaks(1); }, "a\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(render(c.write), c.want);
+    }
+}
+
 TEST_F(MirelFileTest, FontItemsAreLeftOutWhenUnset) {
     CReportFont bare; // empty face, size 0, leading 0
     CReportFont tiny;

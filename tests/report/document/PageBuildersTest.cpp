@@ -118,6 +118,7 @@ protected:
 
 TEST_F(PageBuildersTest, FloorSystemWithTheTLoadOnly) {
     g_LiveLoadSettings[0].enabled[0][0] = 1;
+    g_CalcConditions.floorDeckSteel = 1;   // H-steel beams: their deflection is checked
     const auto e = build(0, applicable(0), BuildFloorGirderPages);
     EXPECT_EQ(items(e), (std::vector<int>{100, 101, 102, 103, 104, 105, 106, 1, 108, 109, 110, 21, 99, 114, 115,
                                           116, 21, 99, 120, 121, 122}));
@@ -145,6 +146,17 @@ TEST_F(PageBuildersTest, FloorSystemWithTheTLoadOnly) {
     EXPECT_GT(find(e, 109)->page, find(e, 108)->page);
     EXPECT_GT(find(e, 115)->page, find(e, 114)->page);
     EXPECT_EQ(HighHalf(find(e, 116)->w2), 1);
+}
+
+// Deck plates have no deflection check: item 122 writes nothing, so it is
+// not listed, and the chapter ends with the stresses.
+TEST_F(PageBuildersTest, DeckPlateFloorListsNoDeflection) {
+    g_LiveLoadSettings[0].enabled[0][0] = 1;
+    g_CalcConditions.floorDeckSteel = 0;
+    const auto e = build(0, applicable(0), BuildFloorGirderPages);
+    ASSERT_FALSE(e.empty());
+    EXPECT_EQ(e.back().item, 121);
+    EXPECT_EQ(find(e, 122), nullptr);
 }
 
 TEST_F(PageBuildersTest, EveryMainGirderCaseFillsItsPages) {
@@ -418,6 +430,7 @@ TEST_F(PageBuildersTest, FiftyFiveLinesStayFiftyEightBreak) {
     std::vector<int> flags(kOutputGroupPairs, 0);
     flags[16] = 1; // 121
     flags[17] = 1; // 122
+    g_CalcConditions.floorDeckSteel = 1;   // H-steel beams, whose deflection is checked
     for (const Case& c : cases) {
         SCOPED_TRACE(c.members);
         g_CheckMemberCount[0] = c.members;

@@ -5,6 +5,7 @@
 #include "data/UnitSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -186,6 +187,35 @@ TEST_F(BeamLoadDiagramTest, DegenerateInputDrawsNoDivisionByZero) {
     // No loads at all: frame only.
     draw(Entry::Arbitrary, 101, {4.0}, {});
     EXPECT_EQ(countOf("text"), 1);
+}
+
+// Loads whose heights cannot be drawn to scale (the greatest intensity a
+// denormal, a downward load a trillion times the greatest, a load that is
+// not a number) lie flat on the beam, as loads without a positive intensity
+// do, instead of reaching beyond int.
+TEST_F(BeamLoadDiagramTest, LoadsThatCannotBeDrawnToScaleLieFlat) {
+    struct Case {
+        const char* name;
+        double first;
+        double second;
+    };
+    const Case cases[] = {
+        {"denormal", 5.7e-310, 5.7e-310},
+        {"huge downward", 2.0, -2e12},
+        {"not a number", 2.0, std::nan("")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        draw(Entry::Load, 101, {4.0, 4.0}, {distributed(1.0, 3.0, c.first), distributed(5.0, 7.0, c.second)});
+        const int beamY = 50;
+        for (const DxfCall& line : callsOf("line")) {
+            // Everything stays near the beam; the span chain is the
+            // furthest, 300 from it.
+            for (std::size_t i = 1; i < line.args.size(); i += 2)
+                EXPECT_LE(std::abs(line.args[i] - beamY), 400.0) << DescribeDxfCall(line);
+        }
+        EXPECT_GT(countOf("line"), 0);
+    }
 }
 
 TEST_F(BeamLoadDiagramTest, DiagramFileReadsBack) {

@@ -10,6 +10,7 @@
 #include "engine/superstructure/EngineFramework.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -228,6 +229,26 @@ TEST_F(CraneFiguresTest, TruckPlanCloseAxles) {
     EXPECT_NE(std::search(got.begin(), got.end(), want.begin(), want.end()), got.end());
     calls = plan;
     expectFileReadsBack(path);
+}
+
+// Contact widths that are not positive numbers are drawn flat, as a zero
+// width is, beside a wheel of width: nothing is converted beyond int.
+TEST_F(CraneFiguresTest, TruckPlanWidthsThatAreNotNumbersLieFlat) {
+    axles({4.0, 4.0}, {1, 1, 1});
+    m_truck.contactWidth[0] = 0.3;
+    m_truck.contactWidth[1] = std::nan("");
+    m_truck.contactWidth[2] = -1e300;
+    draw([&](std::string& r, std::string_view f, std::string_view n) {
+        return DrawTruckCranePlan(r, f, n, m_truck);
+    });
+    const std::vector<DxfCall> solids = callsOf("solid");
+    ASSERT_EQ(solids.size(), 6u);
+    for (std::size_t i = 0; i < solids.size(); ++i) {
+        // Each solid's corners: y of the first and second differ by twice
+        // the half height.
+        const double height = std::abs(solids[i].args[1] - solids[i].args[3]);
+        EXPECT_EQ(height, i < 2 ? 60.0 : 0.0) << DescribeDxfCall(solids[i]);
+    }
 }
 
 TEST_F(CraneFiguresTest, TruckFrontAndWork) {

@@ -72,7 +72,8 @@ TEST_F(PileReactionSectionsTest, NoRowsAndTooManyRows) {
 
     g_PileDeadReaction.d1RowCount = 1000;
     g_PileDeadReaction.d2RowCount = -5;
-    CMirelFile scratch;
+    CMirelFile scratch;   // never opened; its figures still go to the test's folder
+    scratch.SetOutputFolder(m_folder);
     s.WritePileDeadReactionMisc(scratch, &m_work, 1, 0);
     s.WritePileDeadReactionSelfWeight(scratch, &m_work, 1, 0);
     s.WritePileDeadReactionTotal(scratch, &m_work, 2, 0);

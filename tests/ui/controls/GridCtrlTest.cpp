@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -285,6 +286,38 @@ TEST(GridCtrl, TypedNumberIsStoredByTheCellFormatWhenLeft) {
     int col = 0, row = 0;
     d.grid->GetCurrentCell(col, row);
     EXPECT_EQ(row, 2);
+}
+
+// A whole-number cell (the soil grid's E0 column, "+5d") refuses the point
+// with a tip at its editor, so that "285.52" does not become 28552 unseen.
+TEST(GridCtrl, ARefusedPointInAWholeNumberCellShowsATip) {
+    struct Case {
+        const char* format;
+        const char* want;
+        bool tip;
+    };
+    const Case cases[] = {
+        {"+5d", "28552", true},
+        {"+7.2f", "285.52", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        QToolTip::hideText();
+        GridDialog d(3, 4);
+        d.grid->SetCellFormat(1, 1, QString::fromLatin1(c.format));
+        d.grid->SetCurrentCell(1, 1);
+        d.FocusGrid();
+        // The first key reaches the grid, which hands it to the editor.
+        QTest::keyClick(d.grid, Qt::Key_2);
+        deliverPosted();
+        QTest::keyClicks(d.grid->GetInPlaceEdit(), QStringLiteral("85.52"));
+        EXPECT_EQ(d.grid->GetInPlaceEdit()->text(), QString::fromLatin1(c.want));
+        EXPECT_EQ(QToolTip::isVisible(), c.tip);
+        if (c.tip) {
+            EXPECT_EQ(QToolTip::text(), QStringLiteral("整数のみ入力できます。"));
+        }
+    }
+    QToolTip::hideText();
 }
 
 TEST(GridCtrl, EnterPostsOkButOnlyClosesAnOpenList) {

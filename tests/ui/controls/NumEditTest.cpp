@@ -5,6 +5,7 @@
 
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -58,6 +59,45 @@ TEST(NumEdit, FiltersKeysByFormatAndShowsRangeInRed) {
         EXPECT_EQ(field->m_strText, field->text());
         EXPECT_EQ(field->palette().color(QPalette::Text) == QColor(255, 0, 0), c.red);
     }
+}
+
+// A refused keystroke is answered: the beep (which the offscreen platform
+// cannot show) and, for a decimal point where only whole numbers go, a tip at
+// the field. "285.52" in a whole-number field must not read 28552 unannounced.
+TEST(NumEdit, ARefusedDecimalPointInAWholeNumberFieldShowsATip) {
+    struct Case {
+        const char* name;
+        const char* format;
+        bool real;
+        const char* keys;
+        const char* want;
+        bool tip;
+    };
+    const Case cases[] = {
+        {"point in an integer field", "%5d", false, "285.52", "28552", true},
+        {"point in a real field without decimals", "%5.0lf", true, "12.", "12", true},
+        {"point in a real field", "%7.2lf", true, "285.52", "285.52", false},
+        {"a letter is refused without the tip", "%5d", false, "12a", "12", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QToolTip::hideText();
+        RecordingDlg dlg;
+        auto* field = new CNumEdit(&dlg);
+        if (c.real)
+            field->SetRealFormat(0, c.format, 0, 90000);
+        else
+            field->SetIntFormat(0, c.format, 0, 90000);
+        dlg.show();
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromLatin1(c.keys));
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.want));
+        EXPECT_EQ(QToolTip::isVisible(), c.tip);
+        if (c.tip) {
+            EXPECT_EQ(QToolTip::text(), QStringLiteral("整数のみ入力できます。"));
+        }
+    }
+    QToolTip::hideText();
 }
 
 TEST(NumEdit, WidthAndDecimalsFromTheFormat) {

@@ -6,6 +6,7 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "engine/CalcPrechecks.h"
 #include "input/InputCommands.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
@@ -244,6 +245,51 @@ TEST_F(CommonDialogsTest, GirderAndPileLayoutChecks) {
         EXPECT_EQ(col, 1);
         EXPECT_EQ(row, c.row);
         m_messages.clear();
+    }
+}
+
+// One range for the trial interval: the conditions screen and the pre-check
+// of every check that moves load trains accept the same values and refuse the
+// same values.
+TEST_F(CommonDialogsTest, TrialIntervalEdgesAreAcceptedOrRefusedByAll) {
+    load("jetty-si.pzs");
+    struct Case {
+        const char* typed;
+        double value;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"0.001", 0.001, true}, {"0.005", 0.005, true}, {"0.01", 0.01, true},
+        {"1.0", 1.0, true},     {"1.001", 1.001, false}, {"0", 0.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_messages.clear();
+        CCalcConditionDlg d;
+        d.m_data = g_CalcConditions;
+        d.show();
+        settle();
+        type(d.m_commonPage->m_trialInterval, QString::fromLatin1(c.typed));
+        d.OnCommand(IDOK, 0);
+        settle();
+        EXPECT_EQ(d.result() == IDOK, c.accepted);
+        if (!c.accepted) {
+            ASSERT_EQ(m_messages.shown().size(), 1u);
+            EXPECT_EQ(m_messages.shown()[0].caption, "ﾄﾗｲｱﾙ間隔");
+        }
+
+        g_CalcConditions.trialInterval = c.value;
+        for (int check = kCheckFloorSystem; check <= kCheckIntermediatePile; ++check) {
+            SCOPED_TRACE(check);
+            const CalcRefusal refusal = prepareCheckCalculation(check);
+            if (c.accepted) {
+                EXPECT_FALSE(refusal.refused()) << refusal.message;
+                continue;
+            }
+            EXPECT_EQ(refusal.message, "荷重の移動間隔が入力範囲（0.001 ～ 1.000m）の外にあります。\n\n"
+                                       "計算条件を確認してください｡");
+            EXPECT_EQ(refusal.command, 32772);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "data/DefaultFiles.h"
 #include "data/Defaults.h"
 #include "data/Numeric.h"
+#include "data/TrialInterval.h"
 #include "data/UnitSystem.h"
 #include "input/RangeTest.h"
 #include "platform/Messages.h"
@@ -41,8 +42,8 @@ constexpr int kAlignCentre = 1;
 constexpr int kAlignRight = 2;
 constexpr double kYoungShownMin = 0.1;
 constexpr double kYoungShownMax = 9.9;
-constexpr double kTrialMin = 0.001;
-constexpr double kTrialMax = 1.0;
+constexpr double kTrialMin = kMinTrialInterval;
+constexpr double kTrialMax = kMaxTrialInterval;
 constexpr double kDivisorMin = 1.0, kDivisorMax = 999.0;
 constexpr double kLimitMin = 1.0, kLimitMax = 99.0;
 
@@ -666,7 +667,7 @@ bool CCalcConditionDlg::ValidateInput() {
         m_tab->SetActivePage(2);
         return false;
     }
-    if (!IsInRange(m_data.trialInterval, kTrialMin, kTrialMax)) {
+    if (!IsTrialIntervalInRange(m_data.trialInterval)) {
         warn(FormatRangeMessage(64078, "ﾄﾗｲｱﾙ間隔", kTrialMin, kTrialMax), "ﾄﾗｲｱﾙ間隔");
         m_tab->SetActivePage(0);
         return false;

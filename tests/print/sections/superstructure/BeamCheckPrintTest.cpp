@@ -564,8 +564,11 @@ TEST_P(BeamCheckPrintHeights, EveryItemEqualsItsCounter) {
         }
         EXPECT_GT(ours, 20);
         for (int check = 0; check <= 1; ++check)
-            for (int code : {99, 100, 101, 102, 103, 104, 105, 106, 108, 109, 110, 114, 115, 116, 120, 121, 122})
+            for (int code : {99, 100, 101, 102, 103, 104, 105, 106, 108, 109, 110, 114, 115, 116, 120, 121})
                 EXPECT_TRUE(listed[check][code]) << "item " << code << " of check " << check;
+        // A deck-plate floor has no deflection to list.
+        EXPECT_EQ(listed[0][122], g_CalcConditions.floorDeckSteel != 0);
+        EXPECT_TRUE(listed[1][122]);
     }
 }
 

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Fuzzing with libFuzzer (clang). The targets and their seeds are listed in
+# fuzz/targets; they are built in build-fuzz/ (HALVANE_FUZZ_BUILD_DIR).
+#
+#   scripts/fuzz.sh TARGET [SECONDS]   a campaign of one target (30 minutes by
+#                                      default); its corpus and findings are
+#                                      kept in ~/.cache/halvane-fuzz/TARGET/
+#                                      (HALVANE_FUZZ_HOME), outside the tree
+#   scripts/fuzz.sh --list             the target names
+#   scripts/fuzz.sh --smoke SECONDS    every target over its seeds, then mutating
+#                                      them up to SECONDS in all (CI), in a
+#                                      throwaway folder
+#
+# A finding (crash, sanitizer report, an input slower than the target's time
+# limit, a huge allocation) stops the run with a non-zero status; its input is
+# saved as crash-*, timeout-*, oom-* or leak-* in the findings folder
+# (for --smoke, printed). Reproduce it with build-fuzz/fuzz/fuzz_TARGET FILE.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+# shellcheck source=deps.sh
+source "$root/scripts/deps.sh"
+
+build="${HALVANE_FUZZ_BUILD_DIR:-$root/build-fuzz}"
+home="${HALVANE_FUZZ_HOME:-${XDG_CACHE_HOME:-$HOME/.cache}/halvane-fuzz}"
+rss_limit_mb=2048
+malloc_limit_mb=1024
+
+usage() {
+  sed -n '4,12p' "$0" | sed 's/^# \{0,1\}//' >&2
+  exit 2
+}
+
+# Prints "seeds dictionary seconds" of a target, or fails.
+target_line() {
+  awk -v t="$1" '$1 == t { print $2, $3, $4; found = 1 } END { exit !found }' "$root/fuzz/targets"
+}
+
+target_names() {
+  awk '!/^#/ && NF { print $1 }' "$root/fuzz/targets"
+}
+
+build_targets() {
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DHALVANE_FUZZ=ON -DHALVANE_BUILD_TESTS=OFF \
+    -DHALVANE_BUILD_UI=OFF >/dev/null
+  cmake --build "$build" -j "$(halvane_jobs)" --target halvane_fuzz
+}
+
+# run TARGET OUTPUT_CORPUS ARTIFACT_PREFIX [libFuzzer options...]
+run() {
+  local target="$1" corpus="$2" artifacts="$3"
+  shift 3
+  local seeds dict seconds
+  read -r seeds dict seconds < <(target_line "$target")
+  local args=("-timeout=$seconds" "-rss_limit_mb=$rss_limit_mb" "-malloc_limit_mb=$malloc_limit_mb"
+              "-artifact_prefix=$artifacts" "-print_final_stats=1")
+  [ "$dict" != "-" ] && args+=("-dict=$root/fuzz/dict/$dict")
+  local dirs=("$corpus") dir
+  IFS=',' read -r -a seed_dirs <<<"$seeds"
+  for dir in "${seed_dirs[@]}"; do
+    dirs+=("$root/$dir")
+  done
+  # Reports stop at the first fault and name the faulty float-to-int
+  # conversions, leaks included.
+  ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}" \
+  UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}" \
+    "$build/fuzz/fuzz_$target" "${args[@]}" "$@" "${dirs[@]}"
+}
+
+smoke() {
+  local seconds="$1" target status=0
+  scratch="$(mktemp -d)"
+  trap 'rm -rf "$scratch"' EXIT
+  for target in $(target_names); do
+    mkdir -p "$scratch/$target"
+    echo "== $target"
+    # Every seed runs first, however long that takes; mutation fills the
+    # rest of the time.
+    if ! run "$target" "$scratch/$target" "$scratch/$target/" -max_total_time="$seconds" \
+         >"$scratch/$target.log" 2>&1; then
+      echo "fuzz target $target failed:" >&2
+      tail -n 60 "$scratch/$target.log" >&2
+      for finding in "$scratch/$target"/crash-* "$scratch/$target"/timeout-* "$scratch/$target"/oom-* \
+                     "$scratch/$target"/leak-*; do
+        [ -e "$finding" ] && { echo "finding: $finding (base64)" >&2; base64 -w 0 "$finding" >&2; echo >&2; }
+      done
+      status=1
+    fi
+  done
+  return "$status"
+}
+
+[ $# -ge 1 ] || usage
+case "$1" in
+  --list)
+    target_names
+    ;;
+  --smoke)
+    [ $# -eq 2 ] || usage
+    build_targets
+    smoke "$2"
+    ;;
+  -*)
+    usage
+    ;;
+  *)
+    target="$1"
+    seconds="${2:-1800}"
+    target_line "$target" >/dev/null || { echo "unknown target: $target (see --list)" >&2; exit 2; }
+    halvane_ensure_packages cmake ninja-build ccache clang libclang-rt-dev
+    build_targets
+    mkdir -p "$home/$target/corpus" "$home/$target/findings"
+    echo "corpus: $home/$target/corpus, findings: $home/$target/findings"
+    run "$target" "$home/$target/corpus" "$home/$target/findings/" -max_total_time="$seconds" \
+      2>&1 | tee "$home/$target/last-run.log"
+    ;;
+esac
