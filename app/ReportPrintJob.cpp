@@ -21,6 +21,24 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
+
+namespace {
+
+// Qt's PDF writer compresses every page through two fresh 16 MB buffers. By
+// default the C library hands the top of the heap back to the system after
+// each page and maps it in again for the next: a third of a printout's time
+// went to the page tables. Keeping 64 MB of free heap, and taking buffers of
+// up to 32 MB from the heap rather than from their own mappings, lets every
+// page reuse the last one's memory.
+void keepPageBuffersMapped() {
+    constexpr int kTrimThreshold = 64 << 20;
+    constexpr int kMmapThreshold = 32 << 20;
+    mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+    mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+}
+
+} // namespace
 
 struct ReportPrintJob::Parts {
     explicit Parts(ProjectDocument& document)
@@ -40,16 +58,23 @@ ReportPrintJob::ReportPrintJob(ProjectDocument& document)
 
 ReportPrintJob::~ReportPrintJob() = default;
 
-int ReportPrintJob::OnPreparePrinting(QPrinter& printer) {
+void ReportPrintJob::buildList() {
     // A fresh list, never the one some earlier output left behind.
     m_document.m_viewerOutput = 1;
-    const int pages = m_parts->report.BuildPageList();
+    m_pages = m_parts->report.BuildPageList();
+}
+
+int ReportPrintJob::OnPreparePrinting(QPrinter& printer) {
+    buildList();
+    // Before a painter exists the sheets are counted on the printer's
+    // metrics; beginning the job measures them on the printer itself.
     m_maxPage = m_parts->printing.MeasureSheets(halvane::QtDevice::printerMetrics(printer),
-                                                m_parts->report.reportItemCount(), pages);
+                                                m_parts->report.reportItemCount(), m_pages);
     return m_maxPage;
 }
 
 bool ReportPrintJob::OnBeginPrinting(QPainter& painter, QPrinter& printer) {
+    keepPageBuffersMapped();
     const halvane::draw::PageMetrics metrics = halvane::QtDevice::printerMetrics(printer);
     m_parts->device = std::make_unique<halvane::QtDevice>(painter, metrics);
     m_parts->drawRect = {0, 0, metrics.horzRes, metrics.vertRes};
@@ -57,6 +82,9 @@ bool ReportPrintJob::OnBeginPrinting(QPainter& painter, QPrinter& printer) {
         m_parts->device.reset();
         return false;
     }
+    // Every page drawn once, with the printer's own text metrics; the
+    // sheets replay it.
+    m_maxPage = m_parts->printing.MeasureSheets(*m_parts->device, m_parts->report.reportItemCount(), m_pages);
     const int check = std::clamp(g_CurrentCheck, 0, kDesignCheckCount - 1);
     const PrintPageRange range = ResolvePrintRange(m_document.m_itemSelection[check], m_maxPage,
                                                    m_document.m_viewerOutput != 0,
@@ -77,7 +105,7 @@ void ReportPrintJob::OnEndPrinting() {
 
 bool ReportPrintJob::Print(QPrinter& printer) {
     printer.setDocName(m_jobName);
-    OnPreparePrinting(printer);
+    buildList();
     QPainter painter;
     if (!painter.begin(&printer))
         return false;

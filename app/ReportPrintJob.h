@@ -1,9 +1,10 @@
 #pragma once
 // The print protocol of the report on a QPrinter: prepare (a fresh page list
-// as the viewer output builds it, measured into sheets), begin (the report
-// font set on the printer, the range), one sheet at a time, end. The tree
-// view forwards its print overrides here; the command line's print switches
-// run the same job without a window.
+// as the viewer output builds it, counted into sheets for the print dialog),
+// begin (the report font set on the printer, every page drawn once and
+// measured into sheets, the range), one sheet at a time, end. The tree view
+// forwards its print overrides here; the command line's print switches run
+// the same job without a window.
 
 #include <QString>
 
@@ -25,7 +26,9 @@ public:
     // job's page count: the sheets of the list, continuations included.
     int OnPreparePrinting(QPrinter& printer);
     // False when the printer's resolution cannot carry the report font set
-    // (a message has been shown); the job must then be cancelled.
+    // (a message has been shown); the job must then be cancelled. Else the
+    // pages of the list are drawn and measured on the printer and maxPage
+    // is their sheet count.
     [[nodiscard]] bool OnBeginPrinting(QPainter& painter, QPrinter& printer);
     void OnPrint(int page);
     void OnEndPrinting();
@@ -39,10 +42,13 @@ public:
     int maxPage() const { return m_maxPage; }
 
 private:
+    void buildList();
+
     struct Parts;
     ProjectDocument& m_document;
     std::unique_ptr<Parts> m_parts;
     QString m_jobName;
+    int m_pages = 0;
     int m_maxPage = 0;
 };
 

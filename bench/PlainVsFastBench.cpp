@@ -1,7 +1,8 @@
 // The fast searches of checks 0, 1 and 2 beside the plain walks they must
 // equal bit for bit (tests/reference), on the long deck, in the same run:
 // every enabled live-load case of the check per iteration. For check 2 the
-// girder-support beam is walked under a fixed series of girder-load patterns.
+// girder-support beam is walked under a fixed series of girder-load patterns,
+// also with a pile under every girder, where every load stands on a support.
 
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -16,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -94,10 +96,14 @@ void girderSearches(benchmark::State& state, bool plain) {
 // Girder loads drawn from a fixed generator, so both walks see the same series.
 constexpr int kSupportLoadPatterns = 200;
 
-void supportBeamWalks(benchmark::State& state, bool plain) {
+void supportBeamWalks(benchmark::State& state, bool plain, bool pileUnderEveryGirder) {
     const auto document = loadLongDeck(state);
     if (!document)
         return;
+    if (pileUnderEveryGirder) {
+        g_ShapeData.pileCount = g_ShapeData.girderCount;
+        std::copy(g_ShapeData.girderPos, g_ShapeData.girderPos + kMaxGirders, g_ShapeData.pilePos);
+    }
     const int piles = ShapePileCount();
     const int girders = ShapeGirderCount();
     double segments[kSegmentListCapacity] = {};
@@ -135,13 +141,14 @@ void supportBeamWalks(benchmark::State& state, bool plain) {
     }
 }
 
-void registerPair(const char* name, void (*run)(benchmark::State&, bool)) {
+template <class... Args>
+void registerPair(const char* name, void (*run)(benchmark::State&, bool, Args...), Args... args) {
     // The plain walks take seconds: a few single runs give their median.
-    benchmark::RegisterBenchmark((std::string(name) + "/plain").c_str(), run, true)
+    benchmark::RegisterBenchmark((std::string(name) + "/plain").c_str(), run, true, args...)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1)
         ->Repetitions(3);
-    benchmark::RegisterBenchmark((std::string(name) + "/fast").c_str(), run, false)
+    benchmark::RegisterBenchmark((std::string(name) + "/fast").c_str(), run, false, args...)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(10);
 }
@@ -149,7 +156,8 @@ void registerPair(const char* name, void (*run)(benchmark::State&, bool)) {
 const bool kRegistered = [] {
     registerPair("search0/long-deck", floorSearches);
     registerPair("search1/long-deck", girderSearches);
-    registerPair("search2/long-deck", supportBeamWalks);
+    registerPair("search2/long-deck", supportBeamWalks, false);
+    registerPair("search2/girders-on-piles", supportBeamWalks, true);
     return true;
 }();
 

@@ -4,10 +4,23 @@ set(CMAKE_AUTOUIC ON)
 set(CMAKE_AUTORCC ON)
 set(CMAKE_AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/res/dialogs)
 
+# The Qt headers most of the window layer includes, precompiled once per
+# target (each with its own flags, so the sanitizer build gets its own).
+set(HALVANE_QT_PCH
+    <QApplication> <QWidget> <QDialog> <QVBoxLayout> <QHBoxLayout> <QGridLayout> <QLabel> <QPushButton>
+    <QLineEdit> <QGroupBox> <QCheckBox> <QRadioButton> <QFrame> <QScrollBar> <QAction> <QMenu>
+    <QKeyEvent> <QMouseEvent> <QPainter> <QImage> <QFont> <QFontMetrics> <QPointer> <QString>
+    <QStringList> <QPrinter> <string> <vector> <memory>)
+function(halvane_qt_pch target)
+  target_precompile_headers(${target} PRIVATE ${HALVANE_QT_PCH} ${ARGN})
+endfunction()
+
 file(GLOB_RECURSE QT_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/qt/*.cpp)
 if(QT_PLATFORM_SOURCES)
   add_library(halvane_qt STATIC ${QT_PLATFORM_SOURCES})
   target_link_libraries(halvane_qt PUBLIC halvane_core Qt6::Widgets Qt6::Svg Qt6::PrintSupport)
+  halvane_qt_pch(halvane_qt)
+  set_target_properties(halvane_qt PROPERTIES UNITY_BUILD ON)
 endif()
 
 file(GLOB_RECURSE UI_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/ui/*.cpp
@@ -16,6 +29,7 @@ list(FILTER UI_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
 if(UI_SOURCES AND TARGET halvane_qt)
   add_library(halvane_ui STATIC ${UI_SOURCES})
   target_link_libraries(halvane_ui PUBLIC halvane_qt)
+  halvane_qt_pch(halvane_ui)
   # The about box shows the program's version.
   target_compile_definitions(halvane_ui PRIVATE HALVANE_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
                              HALVANE_VERSION_MINOR=${PROJECT_VERSION_MINOR})

@@ -43,6 +43,21 @@ bool makeFolders(const std::string& folder) {
     return true;
 }
 
+bool writeAll(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = write(fd, p, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 } // namespace
 
 std::string ProgramFolder() {
@@ -137,20 +152,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const int fd = mkstemp(temp.data());
     if (fd < 0)
         return false;
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    bool ok = true;
-    while (left > 0) {
-        const ssize_t n = write(fd, p, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
+    bool ok = writeAll(fd, bytes);
     // The new file keeps the permissions an ordinary file would get.
     const mode_t mask = umask(0);
     umask(mask);
@@ -160,6 +162,22 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     if (ok && std::rename(temp.c_str(), path.c_str()) == 0)
         return true;
     std::remove(temp.c_str());
+    return false;
+}
+
+bool WriteNewFile(const std::string& path, std::string_view bytes) {
+    // O_NOFOLLOW and the regular-file test keep a failure from removing
+    // anything but the file this call made or truncated.
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const bool ok = regular && writeAll(fd, bytes);
+    if ((close(fd) == 0) && ok)
+        return true;
+    if (regular)
+        std::remove(path.c_str());
     return false;
 }
 

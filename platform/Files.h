@@ -1,7 +1,8 @@
 #pragma once
 // File services: the program folder, the user's data folder and whole-file
-// reads and writes. Every write goes to a temporary file beside the target and
-// is renamed over it, so a failed write never destroys the old file.
+// reads and writes. A file the user keeps (project, default values,
+// catalogues) is written to a temporary file beside the target and renamed
+// over it, so a failed write never destroys the old file.
 
 #include <string>
 #include <string_view>
@@ -33,5 +34,10 @@ bool FileExists(const std::string& path);
 // Writes through a temporary file in the same folder and renames it over the
 // target; on failure the target is left as it was.
 [[nodiscard]] bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+// Writes the file in place, opened and written once, neither synced nor
+// renamed: for files of a folder made for them (the viewer document's
+// figures), where no older version must survive. On failure no file is left
+// under that name.
+[[nodiscard]] bool WriteNewFile(const std::string& path, std::string_view bytes);
 
 } // namespace halvane::files

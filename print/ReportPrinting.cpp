@@ -4,6 +4,7 @@
 #include "data/ProjectDocument.h"
 #include "platform/Messages.h"
 #include "platform/draw/RecordingDevice.h"
+#include "print/PageTape.h"
 #include "print/render/PrintFontSet.h"
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
@@ -129,16 +130,9 @@ private:
     std::vector<Point> m_shifted;
 };
 
-// The lowest device y anything was drawn at; from when nothing was.
-int lowestDrawn(const halvane::draw::RecordingDevice& dc, int from) {
-    int lowest = from;
-    for (const halvane::draw::DrawCall& call : dc.Calls()) {
-        for (const Point& p : call.points) {
-            const int bottom = call.kind == halvane::draw::CallKind::Text ? p.y + std::abs(call.font.height) : p.y;
-            lowest = std::max(lowest, bottom);
-        }
-    }
-    return lowest;
+// The pen a sheet's text area is drawn with.
+halvane::draw::Pen sheetPen(const CPrintPage& page) {
+    return {halvane::draw::PenStyle::Solid, std::max(1, page.MmToDeviceYReal(kPenWidthMm)), 0};
 }
 
 const SOutputItemSelection& optionsOfCurrentCheck(const ProjectDocument& doc) {
@@ -222,41 +216,59 @@ int ReportPrinting::measuredLines(int page) const {
     return m_pageLines[static_cast<size_t>(page - 1)];
 }
 
+void ReportPrinting::walkPage(Device& dc, CPrintPage& page, int pageNumber) {
+    int y = page.printArea.top;
+    PrintItemContext context{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y,
+                             m_document, m_shared};
+    WalkPrintPage(context, m_table, m_document.m_reportItems, m_itemCount, pageNumber);
+}
+
 int ReportPrinting::MeasureSheets(const halvane::draw::PageMetrics& metrics, int itemCount, int pages) {
+    halvane::draw::RecordingDevice dc(metrics);
+    return MeasureSheets(dc, itemCount, pages);
+}
+
+int ReportPrinting::MeasureSheets(Device& dc, int itemCount, int pages) {
     m_itemCount = std::clamp(itemCount, 0, kMaxReportItems);
     m_sheets.clear();
     m_pageLines.clear();
+    m_pageChecks.clear();
+    m_tape = std::make_unique<PageTape>();
     pages = std::max(pages, 1);
     const int savedCheck = g_CurrentCheck;
-    halvane::draw::RecordingDevice dc(metrics);
     CPrintFontSet fonts;
     const bool fontsReady = fonts.SetupFonts(dc, kReportFontSize, kMinchoFace, kReportScriptSize,
                                              kReportLargeSize, kReportLineFactor) == 1;
-    for (int p = 1; p <= pages; ++p) {
-        int sheets = 1;
-        int lines = 0;
-        if (fontsReady) {
-            dc.Clear();
-            CPrintPage page(&fonts);
-            const halvane::draw::FontScope font(dc, fonts.GetBaseFont());
-            PrintInfo info;
-            info.drawRect = {0, 0, metrics.horzRes, metrics.vertRes};
-            info.currentPage = p;
-            page.SetPrintArea(dc, info, kTopMargin, kLeftMargin, kBottomMargin, kRightMargin);
-            const int top = page.printArea.top;
-            int y = top;
-            PrintItemContext context{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y,
-                                     m_document, m_shared};
-            WalkPrintPage(context, m_table, m_document.m_reportItems, m_itemCount, p);
-            // What was drawn decides, not the running y: a trailing blank
-            // line past the last sheet line must not make an empty sheet.
-            const int lh = std::max(1, page.LineHeight());
-            lines = (lowestDrawn(dc, top) - top + lh - 1) / lh;
-            sheets = std::max(1, (lines + kLinesPerSheet - 1) / kLinesPerSheet);
-        }
+    PageTapeRecorder tape(*m_tape, dc);
+    for (int p = 1; p <= pages && fontsReady; ++p) {
+        // The state a sheet starts its page in (PrintSheetAt).
+        CPrintPage page(&fonts);
+        const halvane::draw::FontScope font(tape, fonts.GetBaseFont());
+        const halvane::draw::PenScope pen(tape, sheetPen(page));
+        PrintInfo info;
+        info.drawRect = {0, 0, dc.GetDeviceCaps(halvane::draw::Capability::HorzRes),
+                         dc.GetDeviceCaps(halvane::draw::Capability::VertRes)};
+        info.currentPage = p;
+        page.SetPrintArea(tape, info, kTopMargin, kLeftMargin, kBottomMargin, kRightMargin);
+        const halvane::draw::BkModeScope transparent(tape, halvane::draw::BackgroundMode::Transparent);
+        const int top = page.printArea.top;
+        tape.MoveTo(page.printArea.left, top);
+        tape.BeginPage();
+        walkPage(tape, page, p);
+        m_pageChecks.push_back(g_CurrentCheck);
+        // What was drawn decides, not the running y: a trailing blank line
+        // past the last sheet line must not make an empty sheet.
+        const int lh = std::max(1, page.LineHeight());
+        const int lines = (m_tape->lowestDrawn(p - 1, top) - top + lh - 1) / lh;
         m_pageLines.push_back(lines);
+        const int sheets = std::max(1, (lines + kLinesPerSheet - 1) / kLinesPerSheet);
         for (int part = 0; part < sheets; ++part)
             m_sheets.push_back({p, part});
+    }
+    // Without the font set nothing was drawn: a sheet per page.
+    for (int p = static_cast<int>(m_pageLines.size()) + 1; p <= pages; ++p) {
+        m_pageLines.push_back(0);
+        m_sheets.push_back({p, 0});
     }
     g_CurrentCheck = savedCheck;
     return sheetCount();
@@ -275,6 +287,7 @@ bool ReportPrinting::BeginPrinting(Device& dc) {
 
 void ReportPrinting::EndPrinting() {
     m_fonts.reset();
+    m_tape.reset();
 }
 
 void ReportPrinting::drawDecoration(Device& dc, CPrintPage& page, int sheetNumber, int maxPage) const {
@@ -314,8 +327,7 @@ void ReportPrinting::PrintSheetAt(Device& dc, const Rect& drawRect, int sheetNum
     const PrintSheet where = sheet(sheetNumber);
     CPrintPage page(m_fonts.get());
     const halvane::draw::FontScope font(dc, m_fonts->GetBaseFont());
-    const halvane::draw::PenScope pen(
-        dc, halvane::draw::Pen{halvane::draw::PenStyle::Solid, std::max(1, page.MmToDeviceYReal(kPenWidthMm)), 0});
+    const halvane::draw::PenScope pen(dc, sheetPen(page));
     PrintInfo info;
     info.drawRect = drawRect;
     info.currentPage = sheetNumber;
@@ -330,9 +342,12 @@ void ReportPrinting::PrintSheetAt(Device& dc, const Rect& drawRect, int sheetNum
     const int sheetHeight = kLinesPerSheet * page.LineHeight();
     const int shift = where.part * sheetHeight;
     SheetDevice sheetDc(dc, shift, top, std::min(top + sheetHeight, page.printArea.bottom));
+    if (m_tape && where.page <= m_tape->pageCount()) {
+        m_tape->replay(where.page - 1, sheetDc);
+        g_CurrentCheck = m_pageChecks[static_cast<size_t>(where.page - 1)];
+        return;
+    }
+    // A page the measurement could not draw (no font set on its device).
     sheetDc.MoveTo(page.printArea.left, top + shift);
-    int y = top;
-    PrintItemContext context{sheetDc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y,
-                             m_document, m_shared};
-    WalkPrintPage(context, m_table, m_document.m_reportItems, m_itemCount, where.page);
+    walkPage(sheetDc, page, where.page);
 }

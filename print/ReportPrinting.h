@@ -4,7 +4,8 @@
 // page's entries through the print-item table. A page of the list that runs
 // past the last line of a sheet continues on further sheets, drawn shifted
 // up a sheet's lines at a time and clipped to the text area, so nothing
-// printed is cut off; the job counts and numbers sheets.
+// printed is cut off; the job counts and numbers sheets. Each page is drawn
+// once, when the sheets are measured, and its sheets replay that drawing.
 
 #include "platform/draw/Device.h"
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 class CPrintFontSet;
+class PageTape;
 class PrintItemTable;
 class ProjectDocument;
 class SharedPrintSections;
@@ -64,8 +66,12 @@ public:
     ReportPrinting& operator=(const ReportPrinting&) = delete;
 
     // Draws every page of the list (its first itemCount entries, pages
-    // pages) on a recording device of the job's metrics and measures it in
-    // lines; returns the sheet count, at least 1.
+    // pages) once, laid out as on dc but kept for the sheets rather than
+    // drawn on it, and measures it in lines; returns the sheet count, at
+    // least 1. The sheets are printed as measured: measure on the device the
+    // job prints on, or on one with its metrics.
+    int MeasureSheets(Device& dc, int itemCount, int pages);
+    // The same on a recording device of the given metrics.
     int MeasureSheets(const halvane::draw::PageMetrics& metrics, int itemCount, int pages);
     int sheetCount() const { return static_cast<int>(m_sheets.size()); }
     PrintSheet sheet(int number) const;
@@ -80,11 +86,13 @@ public:
     // One sheet (1-based) of a job of maxPage sheets, in the device's draw
     // rectangle. Does nothing outside BeginPrinting / EndPrinting.
     void PrintSheetAt(Device& dc, const halvane::draw::Rect& drawRect, int sheetNumber, int maxPage);
+    // Ends the job and lets the measured drawing go.
     void EndPrinting();
     bool printing() const { return m_fonts != nullptr; }
 
 private:
     void drawDecoration(Device& dc, class CPrintPage& page, int sheetNumber, int maxPage) const;
+    void walkPage(Device& dc, CPrintPage& page, int pageNumber);
 
     ProjectDocument& m_document;
     const PrintItemTable& m_table;
@@ -92,6 +100,10 @@ private:
     std::unique_ptr<CPrintFontSet> m_fonts;
     std::vector<PrintSheet> m_sheets{PrintSheet{}};
     std::vector<int> m_pageLines;
+    // The pages as measured, and the check the walk of each left current
+    // (the next sheet's frame and number follow it).
+    std::unique_ptr<PageTape> m_tape;
+    std::vector<int> m_pageChecks;
     int m_itemCount = 0;
 };
 

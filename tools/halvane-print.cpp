@@ -90,7 +90,6 @@ bool printPages(ReportOutput& report, const PrintItemTable& table, const SharedP
     printer.setPageSize(QPageSize(QPageSize::A4));
     const halvane::draw::PageMetrics metrics = halvane::QtDevice::printerMetrics(printer);
     ReportPrinting printing(report.document(), table, shared);
-    const int sheets = printing.MeasureSheets(metrics, report.reportItemCount(), pages);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -99,6 +98,7 @@ bool printPages(ReportOutput& report, const PrintItemTable& table, const SharedP
         // The device gives the painter back as it found it before the job ends.
         halvane::QtDevice dc(painter, metrics);
         drawn = printing.BeginPrinting(dc);
+        const int sheets = drawn ? printing.MeasureSheets(dc, report.reportItemCount(), pages) : 0;
         for (int s = 1; drawn && s <= sheets; ++s) {
             if (s > 1)
                 drawn = printer.newPage();

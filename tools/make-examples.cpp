@@ -26,51 +26,15 @@ using namespace LiveLoadKind;
 
 void setText(char* field, std::size_t size, const char* utf8) { halvane::text::setFieldUtf8(field, size, utf8); }
 
-void setSelfWeight(SSelfWeightEntry& entry, const SMemberSection& m, double intensity) {
-    setSectionName(entry, halvane::text::toCp932(m.shapeType % 2 ? "Ｈ形鋼 Y" : "Ｈ形鋼  "));
-    entry.H = m.H;
-    entry.B = m.B;
-    entry.t1 = m.t1;
-    entry.t2 = m.t2;
-    entry.intensity = intensity;
-}
-
 void enable(int check, int direction, int kind, double impact) {
     g_LiveLoadSettings[check].enabled[direction][kind] = 1;
     g_LiveLoadSettings[check].impact[direction][kind] = impact;
 }
 
-struct Soil {
-    int type;       // 0 sand, 1 clay
-    int n;
-    double unitWeight, depth, cohesion, unconfined;
-};
-
-void setSoil(const Soil* layers, int count, double e0PerN) {
-    g_SoilLayers.layerCount = count;
-    for (int i = 0; i < count; ++i) {
-        g_SoilLayers.soilType[i] = layers[i].type;
-        g_SoilLayers.nValue[i] = layers[i].n;
-        g_SoilLayers.unitWeight[i] = layers[i].unitWeight;
-        g_SoilLayers.depth[i] = layers[i].depth;
-        g_SoilLayers.cohesion[i] = layers[i].cohesion;
-        g_SoilLayers.unconfinedStrength[i] = layers[i].unconfined;
-        g_SoilLayers.frictionFromN[i] = layers[i].type == 0 ? 1 : 0;
-        g_SoilLayers.deformationModulus[i] = e0PerN * layers[i].n;
-    }
-}
-
-// The pile record of a member of check 4 or 5 from its section: width D and
-// B, the tip area and perimeter of the rectangle they enclose (an H pile
-// plugged at its tip), and the embedment length.
-void setPile(int check, int member, const SMemberSection& m, double embedment) {
-    SPileMember& p = g_PileMembers[check - 4][member];
-    p.pileWidth = m.H;
-    p.pileWidthOther = m.B;
-    p.tipArea = m.H * m.B;
-    p.perimeter = 2.0 * (m.H + m.B);
-    p.embedmentLength = embedment;
-}
+using halvane::examples::setPile;
+using halvane::examples::setSelfWeight;
+using halvane::examples::setSoil;
+using halvane::examples::Soil;
 
 // Temporary jetty, SI units (kN, N/mm2, m, mm).
 bool makeJetty(ProjectDocument& doc) {
@@ -122,23 +86,7 @@ bool makeJetty(ProjectDocument& doc) {
 
     halvane::examples::setSiCrawlerCrane(g_CrawlerCrane);
 
-    STruckCrane& tc = g_TruckCrane;
-    setText(tc.name, sizeof tc.name, "25tﾗﾌﾀｰｸﾚｰﾝ");
-    tc.axleCount = 2;
-    tc.vehicleWeight = 265.0;
-    tc.contactLength = 0.2;
-    tc.treadWidth = 2.0;
-    tc.contactWidth[0] = tc.contactWidth[1] = 0.5;
-    tc.axleLoadRatio[0] = tc.axleLoadRatio[1] = 0.5;
-    tc.axleSpacing[0] = 3.65;
-    tc.workingWeight = 265.0;
-    tc.workingLiftedLoad = 49.0;
-    tc.floatSpacingAlong = 4.6;
-    tc.floatSpacingAcross = 6.0;
-    tc.floatContactWidth = 0.45;
-    tc.floatContactLength = 0.45;
-    tc.floatLoadRatio[0] = tc.floatLoadRatio[1] = 0.3;
-    tc.floatLoadRatio[2] = tc.floatLoadRatio[3] = 0.2;
+    halvane::examples::setSiTruckCrane(g_TruckCrane);
 
     SMemberSection floorBeam{}, girder{}, girderHeavy{}, support{}, pile{}, brace{};
     if (!halvane::examples::pickMember(doc, 0, 300, 300, floorBeam) || !halvane::examples::pickMember(doc, 0, 400, 400, girder) ||
@@ -160,27 +108,8 @@ bool makeJetty(ProjectDocument& doc) {
     g_CheckMembers[kCheckHorizontalTie][0] = brace;
     g_CheckMembers[kCheckBolt][0] = brace;
 
-    for (int check = 0; check < kDesignCheckCount; ++check)
-        g_CheckAllowables[check].increaseFactor = 1.5;
-    g_CheckAllowables[kCheckFloorSystem].flangeFixingDistance = 1750.0;
-    g_CheckAllowables[kCheckMainGirder].flangeFixingDistance = 4000.0;
-    g_CheckAllowables[kCheckGirderSupport].flangeFixingDistance = 3000.0;
-    g_CheckAllowables[kCheckPile].flangeFixingDistance = 3000.0;
-    g_CheckAllowables[kCheckPile].bucklingLength = 7500.0;
-    g_CheckAllowables[kCheckBracing].flangeFixingDistance = 4800.0;
-    g_CheckAllowables[kCheckHorizontalTie].flangeFixingDistance = 3000.0;
-
-    // Dead loads: timber deck 1.5 kN/m2, handrail and services as misc loads.
-    for (int check = 0; check < kLiveLoadCheckCount; ++check) {
-        SCheckDeadLoad& d = g_CheckDeadLoads[check];
-        d.miscCount = 2;
-        setText(d.misc[0].name, sizeof d.misc[0].name, "覆工板");
-        d.misc[0].intensity = 2.0;
-        setText(d.misc[1].name, sizeof d.misc[1].name, "添架物");
-        d.misc[1].intensity = 0.5;
-        d.memberValue[0] = g_CheckMembers[check][0].unitWeight;
-        d.memberValue[1] = g_CheckMembers[check][1].unitWeight;
-    }
+    halvane::examples::setSiAllowables(1750.0);
+    halvane::examples::setSiDeadLoads();
     setSelfWeight(g_CheckDeadLoads[kCheckGirderSupport].girderSelfWeight, girder, 1.65);
     setSelfWeight(g_CheckDeadLoads[kCheckIntermediatePile].girderSelfWeight, girder, 1.65);
     setSelfWeight(g_CheckDeadLoads[kCheckIntermediatePile].supportSelfWeight, support, 1.31);

@@ -564,13 +564,13 @@ private:
                 return false;
             m_fastPlaces[m_fastCount] = loadPlace(span, p);
             m_fastValues[m_fastCount] = m_values[k];
-            magnitude += std::fabs(m_values[k]);
+            magnitude += std::fabs(m_values[k]) * momentScale(span, m_fastPlaces[m_fastCount]);
             ++m_fastCount;
         }
-        // Every product a formula forms is below 2 |P| (length + 1); an
-        // evaluation rounds each a few times and the sum once per load. The
-        // factor 1e-12 is some 10^4 times the unit roundoff. Shears are
-        // constant between branch places and repeat bit for bit.
+        // Every product a formula forms is below 2 |P| (length + 1) times
+        // the scale; an evaluation rounds each a few times and the sum once
+        // per load. The factor 1e-12 is some 10^4 times the unit roundoff.
+        // Shears are constant between branch places and repeat bit for bit.
         m_margin = span.effect == 0 ? 1e-12 * (m_fastCount + 4) * 2.0 * magnitude * (span.total + 1.0) : 0.0;
         if (!std::isfinite(m_margin))
             return false;
@@ -583,6 +583,19 @@ private:
             m_branches[m_branchCount++] = m_fastPlaces[i];
         std::sort(m_branches, m_branches + m_branchCount);
         return true;
+    }
+
+    // On a simple span a point load's moment is x RA or (L - x) RB, products
+    // and quotients whose one difference (L - a, L - x) is itself rounded
+    // once: each rounding is relative to the moment, which is at most
+    // |P| min(a, L - a) / L per metre of span. A load on a support (a girder
+    // standing on a pile) has no moment at all, so nothing around it can
+    // come near the extreme. Other models keep the scale 1.
+    static double momentScale(const SupportBeamSpan& span, double a)
+    {
+        if (span.model != SupportBeamModel::Span)
+            return 1.0;
+        return std::min(1.0, std::min(std::fabs(a), std::fabs(span.total - a)) / span.total);
     }
 
     // The first section whose place satisfies test (monotone along the walk),

@@ -250,6 +250,8 @@ std::string DxfWriter::contents() {
 }
 
 bool DxfWriter::save(const std::string& path) {
-    return halvane::files::WriteFileAtomically(path, contents());
+    // Figures go into the document's own new folder, where nothing older
+    // must survive a failed write: no temporary file, sync or rename each.
+    return halvane::files::WriteNewFile(path, contents());
 }
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace halvane::files;
 
@@ -29,6 +31,35 @@ TEST(Files, AtomicWriteReplacesAndFailureKeepsOldFile) {
     EXPECT_FALSE(WriteFileAtomically(dir + "missing/a.dat", "x"));
     EXPECT_FALSE(ReadWholeFile(dir + "missing/a.dat", got));
     EXPECT_TRUE(got.empty());
+}
+
+TEST(Files, NewFileIsWrittenInPlaceAndAFailureLeavesNothing) {
+    const std::string dir = makeTempDir();
+    ASSERT_FALSE(dir.empty());
+    const std::string path = dir + "f.dxf";
+    ASSERT_TRUE(WriteNewFile(path, "a longer first version"));
+    ASSERT_TRUE(WriteNewFile(path, std::string("sh\0rt", 5)));
+    std::string got;
+    ASSERT_TRUE(ReadWholeFile(path, got));
+    EXPECT_EQ(got, std::string("sh\0rt", 5));   // truncated, not overlaid
+    // No temporary file beside it.
+    int entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        (void)entry;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+
+    EXPECT_FALSE(WriteNewFile(dir + "missing/f.dxf", "x"));
+    EXPECT_FALSE(FileExists(dir + "missing/f.dxf"));
+    // A link in the figure's place is not followed, and what it points to
+    // is neither written nor removed.
+    ASSERT_TRUE(WriteNewFile(dir + "target", "keep"));
+    ASSERT_EQ(symlink((dir + "target").c_str(), (dir + "link").c_str()), 0);
+    EXPECT_FALSE(WriteNewFile(dir + "link", "x"));
+    ASSERT_TRUE(ReadWholeFile(dir + "target", got));
+    EXPECT_EQ(got, "keep");
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Files, DataFilesPreferTheUsersCopy) {

@@ -68,6 +68,7 @@ TEST(ResolvePrintRange, ClampsToTheJobAndLeavesTheViewerOutputsRange) {
 // Entries remember where they were printed; each draws its code's lines.
 std::vector<int> g_walked;
 int g_linesOf1006 = 130;
+int g_drawnOf1006 = 0;
 
 void oneLine(PrintItemContext& c, const int*) {
     g_walked.push_back(*c.y);
@@ -75,6 +76,7 @@ void oneLine(PrintItemContext& c, const int*) {
 }
 // An over-tall item: many numbered lines, each its own text.
 void manyLines(PrintItemContext& c, const int*) {
+    ++g_drawnOf1006;
     for (int i = 0; i < g_linesOf1006; ++i)
         c.page.PrintText(c.dc, c.x8, c.y, "L" + std::to_string(i), 1);
 }
@@ -94,6 +96,7 @@ protected:
         ProjectDocument::ResetDesignData();
         g_walked.clear();
         g_linesOf1006 = 130;
+        g_drawnOf1006 = 0;
         ASSERT_TRUE(table.SetPrintFunction(ReportItem::BeamCheckTitle, oneLine));
         ASSERT_TRUE(table.SetPrintFunction(ReportItem::InputCheckedMember, manyLines));
         ASSERT_TRUE(table.SetPrintFunction(ReportItem::UltimateBearingCalc, fortyLayers));
@@ -177,6 +180,22 @@ TEST_F(ReportPrintingTest, FirstPageNumberLabelsPageOneAndFillsTheTotal) {
     EXPECT_TRUE(hasText(*sheets[0], " 1 /  2"));
 }
 
+TEST_F(ReportPrintingTest, ASheetsFrameFollowsTheCheckThePreviousSheetLeftCurrent) {
+    // Check 1 prints neither frame nor number; a sheet's frame is decided
+    // before its page is walked, so the sheet after check 1's first page
+    // goes without. Replayed pages must leave the check current as a walk would.
+    list({{1, 100}, {2, 100}, {3, 100}});
+    doc->m_reportItems[1].check = 1;
+    doc->m_reportItems[2].check = 1;
+    doc->m_itemSelection[1].mode = 2;
+    g_CurrentCheck = 0;
+    const auto sheets = printAll(3);
+    ASSERT_EQ(sheets.size(), 3u);
+    EXPECT_EQ(polylines(*sheets[0]), 1);
+    EXPECT_EQ(polylines(*sheets[1]), 1);
+    EXPECT_EQ(polylines(*sheets[2]), 0);
+}
+
 TEST_F(ReportPrintingTest, InputDataOnlyDrawsNeitherFrameNorNumber) {
     list({{1, 100}});
     doc->m_itemSelection[0].mode = 2;
@@ -247,6 +266,8 @@ TEST_F(ReportPrintingTest, AnOverTallPageContinuesOnCountedSheets) {
     ASSERT_EQ(printing.sheetCount(), 6);
     EXPECT_EQ(printing.measuredLines(2), 130);
     EXPECT_EQ(printing.measuredLines(3), 80);
+    // Drawn once, to be measured; its three sheets replay that drawing.
+    EXPECT_EQ(g_drawnOf1006, 1);
     const RecordingDevice whole = drawWhole(table, *doc, shared, count, 3);
     expectContinued(sheets, whole, 6);
     // The continuation of page 2 starts with the line after the first sheet's last.

@@ -1,7 +1,7 @@
 // tools/halvane-results: the state of every check beside its records, as
 // the calculate command leaves it for the program's tree; golden results of
-// both examples; and the calculate command's tests before a calculation,
-// which both tools run through the same code.
+// both examples and of the long deck of bench/; and the calculate command's
+// tests before a calculation, which both tools run through the same code.
 //
 // The golden files hold a digest of each check's output (the whole output is
 // a megabyte): a change of any bit of any result record shows, by check.
@@ -84,7 +84,13 @@ std::string digestLines(const std::string& json) {
     return lines;
 }
 
-class HalvaneResultsTest : public testing::TestWithParam<const char*> {
+// A bundled project: its folder in the source tree and its file name.
+struct Project {
+    const char* folder;
+    const char* name;
+};
+
+class HalvaneResultsTest : public testing::TestWithParam<Project> {
 protected:
     void TearDown() override {
         for (int& state : g_CheckState)
@@ -94,7 +100,7 @@ protected:
 };
 
 TEST_P(HalvaneResultsTest, StateOfEveryCheckAsTheCalculateCommandLeavesIt) {
-    const std::string project = tooltest::examplePath(GetParam());
+    const std::string project = std::string(HALVANE_SOURCE_DIR) + "/" + GetParam().folder + "/" + GetParam().name;
     const tooltest::ToolRun run = tooltest::runTool({"halvane-results", project});
     ASSERT_EQ(run.status, 0) << run.err;
 
@@ -116,7 +122,7 @@ TEST_P(HalvaneResultsTest, StateOfEveryCheckAsTheCalculateCommandLeavesIt) {
     EXPECT_EQ(calculated, kDesignCheckCount);
 
     const std::string golden =
-        std::string(HALVANE_SOURCE_DIR) + "/tests/tools/golden/results-" + GetParam() + ".txt";
+        std::string(HALVANE_SOURCE_DIR) + "/tests/tools/golden/results-" + GetParam().name + ".txt";
     const std::string actual = digestLines(run.out);
     if (std::getenv("HALVANE_UPDATE_GOLDEN") != nullptr) {
         ASSERT_TRUE(halvane::files::WriteFileAtomically(golden, actual));
@@ -126,9 +132,13 @@ TEST_P(HalvaneResultsTest, StateOfEveryCheckAsTheCalculateCommandLeavesIt) {
     EXPECT_EQ(actual, expected) << "differs from " << golden;
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, HalvaneResultsTest, testing::Values("jetty-si.pzs", "deck-conventional.pzm"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             std::string name(info.param);
+// The examples and the benchmarks' long deck, whose every check calculates.
+INSTANTIATE_TEST_SUITE_P(Examples, HalvaneResultsTest,
+                         testing::Values(Project{"examples", "jetty-si.pzs"},
+                                         Project{"examples", "deck-conventional.pzm"},
+                                         Project{"bench", "long-deck.pzs"}),
+                         [](const testing::TestParamInfo<Project>& info) {
+                             std::string name(info.param.name);
                              name.erase(name.find('.'));
                              name.erase(name.find('-'), 1);
                              return name;

@@ -63,11 +63,11 @@ constexpr Expected kExpected[] = {
     {"examples/deck-conventional.pzm", 2, 0x427c141738b037ebULL, 0xe21836e6f9e98d19ULL},
     {"examples/deck-conventional.pzm", 3, 0x1b93271919134b57ULL, 0x052d7821cd79914aULL},
     {"examples/deck-conventional.pzm", 4, 0xea75bdc4327feea7ULL, 0xdce28990c343e6d4ULL},
-    {"bench/long-deck.pzs", 0, 0x8f7645b9a4113a73ULL, 0xade3ff4bc63bbdedULL},
-    {"bench/long-deck.pzs", 1, 0x4b9424874669ea4fULL, 0xade3ff4bc63bbdedULL},
-    {"bench/long-deck.pzs", 2, 0x02475c6d689490b3ULL, 0x3e3f7cec41879d56ULL},
-    {"bench/long-deck.pzs", 3, 0xda9f83d5ff69daccULL, 0xbec3ba8867f0bcb1ULL},
-    {"bench/long-deck.pzs", 4, 0x4b34bfd5339f5420ULL, 0x5c629c04c049eb98ULL},
+    {"bench/long-deck.pzs", 0, 0x0be76a516b0cb2c8ULL, 0xf6809e14faad1313ULL},
+    {"bench/long-deck.pzs", 1, 0xe3a2079cce9b10a5ULL, 0xf6809e14faad1313ULL},
+    {"bench/long-deck.pzs", 2, 0xd5040e23410270beULL, 0x9143c34de51b9d8aULL},
+    {"bench/long-deck.pzs", 3, 0x0e344e12531212feULL, 0xa71cc749aa2c42fbULL},
+    {"bench/long-deck.pzs", 4, 0x8cf4a335de451eadULL, 0x28e9c9f1f505bd39ULL},
 };
 
 } // namespace

@@ -445,14 +445,16 @@ TEST_F(SupportBeamMaxForce, SkippingWalkMatchesThePlainWalkBitForBit)
 
         // Loads: anywhere, on the section grid, on a support, in equal
         // symmetric pairs (a moment constant between them: near ties), of
-        // either sign or equal to each other.
+        // either sign or equal to each other; every tenth line has every
+        // load on a support (girders standing on piles: no span moment).
         const int count = trial % 300 == 11 ? 70 : 1 + rng.below(10);
         std::vector<double> values(count), positions(count);
         // Large loads make the rounding of a sum exceed the 1e-10 of a tie.
         const double common = (0.5 + 20.0 * rng.uniform()) * (trial % 4 == 3 ? 1e6 : 1.0);
         for (int k = 0; k < count; ++k) {
             double p = origin + lineLength * rng.uniform();
-            switch (rng.below(5)) {
+            const int where = rng.below(5);
+            switch (trial % 10 == 5 ? 1 : where) {
             case 0:
                 // On a section, or within the formulas' 1e-10 of one.
                 p = origin + std::round((p - origin) / 0.005) * 0.005 + (rng.below(3) - 1) * 6e-11;
