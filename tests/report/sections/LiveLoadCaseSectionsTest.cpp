@@ -102,8 +102,9 @@ protected:
         EXPECT_TRUE(halvane::files::ReadWholeFile(m_folder + "fixture.out", bytes));
         if (!golden.empty()) {
             const std::string path = std::string(HALVANE_SOURCE_DIR) + "/tests/report/sections/golden/" + golden;
-            if (std::getenv("HALVANE_UPDATE_GOLDEN") != nullptr)
+            if (std::getenv("HALVANE_UPDATE_GOLDEN") != nullptr) {
                 EXPECT_TRUE(halvane::files::WriteFileAtomically(path, bytes));
+            }
             std::string expected;
             EXPECT_TRUE(halvane::files::ReadWholeFile(path, expected)) << path;
             EXPECT_EQ(bytes, expected) << "differs from " << path;

@@ -392,10 +392,11 @@ TEST_F(CraneAndOptionsScreensTest, TheSiMemberFileIsBuiltOnlyWhenConfirmedWithAF
         m_messages.queueAnswer(c.answer);
         dialog.OnCreateSiMemberFile();
         ASSERT_FALSE(m_messages.shown().empty());
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(m_messages.shown().back().text, c.message);
-        else
+        } else {
             EXPECT_EQ(m_messages.shown().back().caption, "ﾌｧｲﾙ作成");
+        }
         EXPECT_EQ(files::FileExists(siFile), c.written);
         EXPECT_EQ(g_UnitSystem, 1);
     }

@@ -327,10 +327,11 @@ TEST_F(LoadScreensTest, AFreshTruckAsksToEnterAgain) {
         m_messages.queueAnswer(answer);
         dialog.OnOK();
         EXPECT_EQ(m_messages.shown().back().caption, "再入力");
-        if (answer == halvane::MessageAnswer::Yes)
+        if (answer == halvane::MessageAnswer::Yes) {
             EXPECT_TRUE(dialog.isVisible());
-        else
+        } else {
             EXPECT_EQ(dialog.result(), IDCANCEL);
+        }
         dialog.reject();
     }
 }
