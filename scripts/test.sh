@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds Halvane with AddressSanitizer and UndefinedBehaviorSanitizer and runs
-# every test; then, where clang with libFuzzer is installed, builds the fuzz
-# targets and runs each over its seeds and for a few seconds
-# (HALVANE_FUZZ_SECONDS, 0 skips them). Exits non-zero on any failure.
+# Builds Halvane with AddressSanitizer and UndefinedBehaviorSanitizer, warnings
+# as errors, and runs every test; then, where clang with libFuzzer is
+# installed, builds the fuzz targets and runs each over its seeds and for a
+# few seconds (HALVANE_FUZZ_SECONDS, 0 skips them). Exits non-zero on any failure.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # shellcheck source=deps.sh
@@ -11,7 +11,8 @@ halvane_ensure_packages "${HALVANE_BUILD_PACKAGES[@]}"
 
 build="${HALVANE_TEST_BUILD_DIR:-$root/build-test}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DHALVANE_SANITIZE=ON -DHALVANE_BUILD_TESTS=ON
+  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DHALVANE_SANITIZE=ON -DHALVANE_BUILD_TESTS=ON \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build "$build" -j "$(halvane_jobs)"
 
 cd "$build"

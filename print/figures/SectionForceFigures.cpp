@@ -36,18 +36,22 @@ void horizontalAxis(Device& dc, CPrintPage& page, Rect rect, int axis) {
     page.PrintLabelAt(dc, head, axis, "＋", kRightOf, 0);
 }
 
+// A scaled length that is not a number (a sample or position that is not,
+// or no scale times an infinite one) lies on the axis.
+double onAxisIfNan(double d) { return std::isnan(d) ? 0.0 : d; }
+
 // Page x of a position, kept on the beam.
 struct Scale {
     Rect rect;
     double sx = 0;
     double sv = 0;
     int x(double p) const {
-        const double v = std::clamp(sx * p, 0.0, static_cast<double>(rect.width()));
+        const double v = std::clamp(onAxisIfNan(sx * p), 0.0, static_cast<double>(rect.width()));
         return rect.left + static_cast<int>(v);
     }
     // Values beyond the extreme (which sets the scale) stay inside the figure.
     int y(int axis, double v, int sign) const {
-        const double d = std::clamp(sv * v * sign, static_cast<double>(rect.top - axis),
+        const double d = std::clamp(onAxisIfNan(sv * v * sign), static_cast<double>(rect.top - axis),
                                     static_cast<double>(rect.bottom - axis));
         return axis + static_cast<int>(d);
     }

@@ -31,7 +31,6 @@ constexpr int kSteelGradeColumn3 = 19;
 constexpr int kSectionTableLayout = 11;
 constexpr int kWeakAxisTableLayout = 19;
 constexpr int kPileMode = 1;                 // σca and σba in the pair tables
-constexpr int kSupportingPile = 1;           // pileCalcType: the tip forces only
 
 std::string forceLine(double v) { return CMirelFile::FormatReportValue(ReportFmtEqForce.Select(), v); }
 std::string momentLine(double v) { return CMirelFile::FormatReportValue(ReportFmtEqMoment.Select(), v); }

@@ -144,6 +144,16 @@ TEST_F(FigureTest, CurvesWhoseScaleOverflowsStayOnTheAxis) {
     PaintMomentCurve(dc, page, rect, positions, values, 2.5e-310, 5e-310, 5e-310, 0);
     PaintShearCurve(dc, page, rect, positions, values, 2.5e-310, 5e-310, 5e-310);
     EXPECT_TRUE(inside(page.MmToDeviceX(8)));
+
+    // Samples and positions that are not numbers lie on the axis.
+    dc.Clear();
+    for (int k = 0; k < kCurveSamples; ++k) {
+        positions[k] = k == 10 ? std::nan("") : 5.0 * k / (kCurveSamples - 1);
+        values[k] = k == 30 ? std::nan("") : 1.0;
+    }
+    PaintMomentCurve(dc, page, rect, positions, values, 2.5, 5.0, 1.0, 0);
+    PaintShearCurve(dc, page, rect, positions, values, 2.5, 5.0, 1.0);
+    EXPECT_TRUE(inside(page.MmToDeviceX(8)));
 }
 
 TEST_F(FigureTest, ShearMarkerFollowsTheFirstNonZeroSampleAtTheMaximum) {
