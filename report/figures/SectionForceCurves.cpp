@@ -16,7 +16,13 @@ constexpr int kArrowDown = 1;
 constexpr int kArrowRight = 3;
 constexpr int kAxisOverrun = 50;
 
-int truncated(double value) { return static_cast<int>(value); }
+// A scaled length that is not a number (a sample that is not, or no scale
+// times an infinite one) lies on the axis; one beyond int is held at its edge.
+int truncated(double value) {
+    if (std::isnan(value))
+        return 0;
+    return static_cast<int>(std::clamp(value, -2.0e9, 2.0e9));
+}
 
 std::string valueLabel(double v) {
     return g_UnitSystem == 1 ? CDxfDrawing::FormatDxfFixed2(v) : CDxfDrawing::FormatDxfFixed3(v);

@@ -140,6 +140,27 @@ TEST_F(SectionForceCurvesTest, ZeroCurveLiesOnTheAxis) {
             EXPECT_TRUE(std::isfinite(v) && std::fabs(v) < 2000) << DescribeDxfCall(l);
 }
 
+// Samples that are not numbers (a damaged project) lie on the axis in every
+// curve, the same as the printed figure draws them.
+TEST_F(SectionForceCurvesTest, SamplesThatAreNotNumbersLieOnTheAxis) {
+    Curve c = sampled(5.0, [](double) { return 1.0; });
+    c.v[30] = std::nan("");
+    for (int mode = 0; mode < 3; ++mode) {
+        CDxfDrawing d;
+        startDrawing(d);
+        DrawSectionForceCurve(d, kArea, c.x, c.v, 2.5, 5.0, 1.0, mode);
+    }
+    CDxfDrawing shear;
+    startDrawing(shear);
+    DrawGirderShearCurve(shear, kArea, c.x, c.v, 1.0, 5.0, 1.0);
+    CDxfDrawing moment;
+    ASSERT_TRUE(moment.CreateDxfComponent());
+    DrawGirderMomentCurve(moment, kArea, c.x, c.v, 1.0, 5.0, 1.0, 1);
+    for (const DxfCall& l : callsOf("line"))
+        for (double v : l.args)
+            EXPECT_TRUE(std::isfinite(v) && std::fabs(v) < 2000) << DescribeDxfCall(l);
+}
+
 // A jump under a point load is a vertical segment; a repeated sample draws
 // nothing; a zero sample at Xmax leaves the marker out and puts the label
 // below the axis.
