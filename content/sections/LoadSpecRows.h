@@ -1,6 +1,6 @@
 #pragma once
-// Which vehicles the T-load specification rows list, for the viewer's and
-// the printed load specifications alike.
+// Which vehicles the rows of the T-load data sheet list, for the viewer's and
+// the printed load data sheets alike.
 
 // The vehicle patterns k listed for T-load t (0 old, 1 A, 2 B) by the
 // vehicle selectors and the load's pattern: one row when every vehicle
