@@ -8,6 +8,7 @@
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
 #include "content/counts/ResultCounts.h"
+#include "content/items/ContentBuilders.h"
 #include "content/sections/FloorCaseTable.h"
 
 #include <algorithm>
@@ -341,9 +342,11 @@ int LineCounters::CountBraceAxialStressLines() const { return members() + (check
 
 int LineCounters::CountBraceSlendernessLines() const { return members() + 9; }
 
-int LineCounters::CountBoltBearingStressLines() const { return members() + 10; }
+int LineCounters::CountBoltTitleLines() const { return ItemContentLines(ReportItem::BoltTitle, m_document); }
 
-int LineCounters::CountBoltShearStressLines() const { return members() + 12; }
+int LineCounters::CountBoltBearingStressLines() const { return ItemContentLines(ReportItem::BoltBearingStress, m_document); }
+
+int LineCounters::CountBoltShearStressLines() const { return ItemContentLines(ReportItem::BoltShearStress, m_document); }
 
 // ---- girder support ----
 

@@ -98,7 +98,7 @@ public:
     int CountBraceAllowableStressLines() const;
     int CountBraceAxialStressLines() const;
     int CountBraceSlendernessLines() const;
-    int CountBoltTitleLines() const { return 2; }
+    int CountBoltTitleLines() const;
     int CountBoltBearingStressLines() const;
     int CountBoltShearStressLines() const;
 

@@ -1,16 +1,253 @@
 #include "content/sections/SharedContent.h"
 
+#include "content/ReportFormats.h"
+#include "data/CheckRecords.h"
 #include "data/CheckState.h"
+#include "data/DesignRecords.h"
+#include "data/Numeric.h"
+#include "data/ProjectDocument.h"
+#include "data/UnitFormat.h"
+#include "data/UnitSystem.h"
 #include "platform/StringTable.h"
+#include "platform/RecordText.h"
+#include "platform/Text.h"
 
-namespace {
-
-constexpr unsigned kCheckTitleBase = 64062;   // string id of check 0's title
-
-} // namespace
+#include <algorithm>
+#include <cstdio>
 
 std::string CheckTitleText(int check) {
+    constexpr unsigned kCheckTitleBase = 64062;   // string id of check 0's title
     if (check < 0 || check >= kDesignCheckCount)
         return {};
     return std::string(halvane::LoadResourceString(kCheckTitleBase + static_cast<unsigned>(check)));
 }
+
+namespace content {
+namespace {
+
+constexpr int kMemberFixedColumns = 3;      // No, section name, section size
+constexpr int kMemberHeaderRows = 3;        // names, symbols, units
+constexpr int kDimensionShapeType = 55;     // entered by its dimensions: no section name
+constexpr unsigned kSectionNameFirst = 64300;
+constexpr int kSectionNameCount = 9;
+constexpr int kNameCells = 8;
+constexpr int kBucklingValueColumn = 32;
+
+int currentCheck() { return std::clamp(g_CurrentCheck, 0, kDesignCheckCount - 1); }
+
+std::string textAt(TextSpan texts, size_t index) { return index < texts.size() ? texts[index] : std::string(); }
+
+// Right-aligned in eight half-width cells, as "%8s" of the CP932 form places
+// it.
+std::string paddedName(std::string_view name) {
+    const int width = halvane::text::displayWidth(name);
+    std::string out(static_cast<size_t>(std::max(kNameCells - width, 0)), ' ');
+    out += name;
+    return out;
+}
+
+std::string sectionName(int shapeType) {
+    if (shapeType == kDimensionShapeType || shapeType < 0 || shapeType >= kSectionNameCount)
+        return {};
+    return LoadStringRing(kSectionNameFirst + static_cast<unsigned>(shapeType));
+}
+
+// "%2d", the member and steel-grade numbers of the tables.
+std::string numberCell(int n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%2d", n);
+    return text;
+}
+
+// The grid and header rows of a member table; the body rows are the
+// caller's.
+Table beginMemberTable(TableLayout layout, TextSpan headers, int count, int columns) {
+    Table t;
+    t.layout = layout;
+    t.columns = columns + kMemberFixedColumns;
+    t.headerRows = kMemberHeaderRows;
+    t.rows = count + kMemberHeaderRows;
+    t.cells.resize(static_cast<size_t>(t.columns * t.rows));
+    t.at(0, 0).text = "No";
+    t.at(1, 0).text = "形鋼名";
+    t.at(2, 0).text = "断面寸法";
+    t.at(2, 1).text = "H×B×t@_{1}×t@_{2}";
+    t.at(2, 2).text = UnitLabelMillimetre(0);
+    for (int g = 0; g < kMemberHeaderRows; ++g) {
+        for (int j = 0; j < columns; ++j)
+            t.at(j + kMemberFixedColumns, g).text = textAt(headers, static_cast<size_t>(columns * g + j));
+    }
+    return t;
+}
+
+void setMemberRow(Table& t, int m, std::string name, double H, double B, double t1, double t2,
+                  std::span<const TableCell> values, int columns) {
+    const int row = m + kMemberHeaderRows;
+    t.at(0, row).text = numberCell(m + 1);
+    t.at(1, row).text = std::move(name);
+    t.at(2, row).text = FormatHSectionSize(H, B, t1, t2, 0);
+    for (int j = 0; j < columns; ++j) {
+        const size_t i = static_cast<size_t>(columns * m + j);
+        if (i < values.size())
+            t.at(j + kMemberFixedColumns, row) = values[i];
+    }
+}
+
+// The lengths and the factor are shown as stored, without the rounding
+// nudge of the report values.
+std::string plainNumber(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string lengthText(double millimetres) {
+    return g_UnitSystem == 1 ? plainNumber("%5.0lf mm", millimetres) : plainNumber("%6.1lf cm", millimetres * 0.1);
+}
+
+// One variant of the allowable-stress table: the symbols of its stress
+// columns (nullptr: by check or pair mode), the allowable index each shows,
+// and the layouts with and without the steel-grade column.
+struct StressColumns {
+    int count;
+    const char* symbols[4];
+    int allowable[4];
+    int layoutWithGrade;
+    int layoutWithoutGrade;
+};
+
+constexpr StressColumns kStressColumns[] = {
+    {1, {nullptr}, {0}, 2, 3},
+    {2, {nullptr, nullptr}, {0, 1}, 7, 6},
+    {4, {"σ@_{caz}", "σ@_{bao}", "σ@_{eaz}", "σ@_{cal}"}, {0, 1, 2, 3}, 13, 12},
+    {3, {"σ@_{caz}", "σ@_{bao}", "σ@_{bagy}"}, {0, 1, 5}, 13, 12},
+    {3, {"σ@_{eay}", "σ@_{eaz}", "σ@_{cal}"}, {4, 2, 3}, 13, 12},
+};
+
+std::string stressSymbol(StressTable table, const StressColumns& columns, int i, int pairMode) {
+    if (columns.symbols[i] != nullptr)
+        return columns.symbols[i];
+    if (table == StressTable::Single) {
+        // A bracing designed as a tension member is checked in tension.
+        const bool tension = currentCheck() == kCheckBracing && g_BracingData.memberForceKind == 0;
+        return tension ? "σ@_{ta}" : "σ@_{ca}";
+    }
+    if (pairMode == 1)
+        return i == 0 ? "σ@_{ca}" : "σ@_{ba}";
+    return i == 0 ? "σ@_{a}" : "τ@_{a}";
+}
+
+} // namespace
+
+std::string ChapterTitleText(int check) {
+    return check == kCheckBolt ? std::string("ボルトの設計") : CheckTitleText(check);
+}
+
+std::string SubtitleText(const ProjectDocument& document, std::string_view text, int index) {
+    bool numbered = false;
+    if (g_CurrentCheck >= 0 && g_CurrentCheck < kDesignCheckCount)
+        numbered = document.m_itemSelection[g_CurrentCheck].subsectionNumbers != 0;
+    std::string line = "（";
+    line += numbered ? std::string(ReportSectionNumber(index)) : std::string("　");
+    line += "）";
+    line += text;
+    return line;
+}
+
+std::vector<TableCell> Cells(TextSpan texts) {
+    std::vector<TableCell> cells(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i)
+        cells[i].text = texts[i];
+    return cells;
+}
+
+Table MemberTable(TableLayout layout, TextSpan headers, std::span<const SMemberSection> members, int count,
+                  std::span<const TableCell> values, int columns) {
+    count = std::clamp(count, 0, static_cast<int>(members.size()));
+    columns = std::max(columns, 0);
+    Table t = beginMemberTable(layout, headers, count, columns);
+    for (int m = 0; m < count; ++m) {
+        const SMemberSection& s = members[static_cast<size_t>(m)];
+        const std::string name = sectionName(s.shapeType);
+        setMemberRow(t, m, name.empty() ? std::string() : paddedName(name), s.H, s.B, s.t1, s.t2, values, columns);
+    }
+    return t;
+}
+
+Table MemberListTable(TableLayout layout, TextSpan headers, std::span<const SSelfWeightEntry> entries, int count,
+                      std::span<const TableCell> values, int columns) {
+    count = std::clamp(count, 0, static_cast<int>(entries.size()));
+    columns = std::max(columns, 0);
+    Table t = beginMemberTable(layout, headers, count, columns);
+    for (int m = 0; m < count; ++m) {
+        const SSelfWeightEntry& e = entries[static_cast<size_t>(m)];
+        // The name field holds CP932 bytes without a terminator; an empty
+        // name still pads to eight cells.
+        setMemberRow(t, m, paddedName(halvane::text::recordText(sectionNameText(e))), e.H, e.B, e.t1, e.t2, values,
+                     columns);
+    }
+    return t;
+}
+
+void AddSectionDimensionLegend(ItemContent& content, int margin, int column) {
+    static constexpr const char* kSymbols[4][2] = {
+        {"H@_{  }", "：桁高"}, {"B@_{  }", "：フランジ幅"}, {"t@_{1 }", "：ウェブ厚"}, {"t@_{2 }", "：フランジ厚"}};
+    for (const auto& line : kSymbols)
+        content.legend(margin, line[0], column, std::string(line[1]) + UnitLabelMillimetre(1));
+}
+
+void AddSteelGradeLegend(ItemContent& content, int margin, int column2, int column3) {
+    static constexpr const char* kGrades[4][2] = {{"鋼種", "：SS400 SM400 SMA400W"},
+                                                  {"　　", "：SM490"},
+                                                  {"　　", "：SM490Y SM520 SMA490W"},
+                                                  {"　　", "：SM570 SMA570W"}};
+    for (int g = 0; g < 4; ++g)
+        content.legend({{margin, kGrades[g][0]}, {column2, std::to_string(g + 1)}, {column3, kGrades[g][1]}});
+}
+
+void AddBucklingLengths(ItemContent& content, int margin) {
+    const int check = currentCheck();
+    const SCheckAllowables& a = g_CheckAllowables[check];
+    const char* label = "フランジ固定点間距離";
+    if (check == kCheckBracing)
+        label = "骨組み長";
+    else if (check == kCheckHorizontalTie)
+        label = "有効座屈長";
+    content.legend(margin, label, kBucklingValueColumn, lengthText(a.flangeFixingDistance));
+    if (check == kCheckPile)
+        content.legend(margin, "有効座屈長", kBucklingValueColumn, lengthText(a.bucklingLength));
+    content.legend(margin, "割増し係数", kBucklingValueColumn,
+                   plainNumber(g_UnitSystem == 1 ? "%5.2lf" : "%6.2lf", a.increaseFactor));
+    content.blank();
+}
+
+void AddAllowableStressTable(ItemContent& content, int margin, StressTable table, bool withGrade, int pairMode) {
+    const StressColumns& t = kStressColumns[static_cast<size_t>(table)];
+    const int check = currentCheck();
+    const int count = std::clamp(g_CheckMemberCount[check], 0, kMaxCheckMembers);
+    const SCheckAllowables& a = g_CheckAllowables[check];
+
+    const int first = withGrade ? 1 : 0;
+    const int columns = t.count + first;
+    std::vector<std::string> headers(static_cast<size_t>(kMemberHeaderRows * columns));
+    if (withGrade)
+        headers[0] = "鋼種";
+    headers[static_cast<size_t>(first)] = "許容応力度";
+    for (int i = 0; i < t.count; ++i) {
+        headers[static_cast<size_t>(columns + first + i)] = stressSymbol(table, t, i, pairMode);
+        headers[static_cast<size_t>(2 * columns + first + i)] = UnitLabelStress(0);
+    }
+    std::vector<TableCell> values(static_cast<size_t>(count * columns));
+    for (int m = 0; m < count; ++m) {
+        const size_t row = static_cast<size_t>(m * columns);
+        if (withGrade)
+            values[row].text = numberCell(a.steelGrade[m] + 1);
+        for (int i = 0; i < t.count; ++i)
+            values[row + static_cast<size_t>(first + i)].text = FormatStressValue(a.allowable[m][t.allowable[i]], 0);
+    }
+    const TableLayout layout{TableFamily::Member, withGrade ? t.layoutWithGrade : t.layoutWithoutGrade};
+    content.table(margin, MemberTable(layout, headers, g_CheckMembers[check], count, values, columns));
+    content.blank();
+}
+
+} // namespace content

@@ -1,8 +1,64 @@
 #pragma once
-// The content many report items share.
+// The content many report items share: the chapter and subsection titles,
+// the member tables, the legends of the section dimensions and steel grades,
+// the buckling lengths and the allowable-stress tables of the members of
+// g_CurrentCheck. Builders add them to an item's blocks; the section writers
+// and print sections not yet moved onto builders emit them through the
+// viewer writer and the page painter.
+//
+// Header texts of the caller's value columns are row by row (header row g,
+// value column j at columns * g + j); value cells row by row as well. A text
+// past the end of its span counts as empty.
 
+#include "content/blocks/Blocks.h"
+
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
+
+class ProjectDocument;
+struct SMemberSection;
+struct SSelfWeightEntry;
 
 // The title of a design check as the string table holds it ("床組の設計" ...
 // "ﾎﾞﾙﾄの設計"); "" outside 0..8.
 std::string CheckTitleText(int check);
+
+namespace content {
+
+using TextSpan = std::span<const std::string>;
+
+// The chapter heading of a check: the bolt check in full-width katakana.
+std::string ChapterTitleText(int check);
+// "（１）text" while the current check numbers its subsections, else
+// "（　）text".
+std::string SubtitleText(const ProjectDocument& document, std::string_view text, int index);
+
+std::vector<TableCell> Cells(TextSpan texts);
+
+// "No", "形鋼名", "断面寸法" over "H×B×t@_{1}×t@_{2}" and "mm", then the value
+// columns under three header rows (names, symbols, units); one row per
+// member with its number, section name and size. count is bounded by the
+// members given.
+Table MemberTable(TableLayout layout, TextSpan headers, std::span<const SMemberSection> members, int count,
+                  std::span<const TableCell> values, int columns);
+// The same with the names and sizes of the self-weight list.
+Table MemberListTable(TableLayout layout, TextSpan headers, std::span<const SSelfWeightEntry> entries, int count,
+                      std::span<const TableCell> values, int columns);
+
+// H, B, t1, t2 with their meanings at margin and column.
+void AddSectionDimensionLegend(ItemContent& content, int margin, int column);
+// "鋼種" at margin, the grade numbers at column2 and their steels at column3.
+void AddSteelGradeLegend(ItemContent& content, int margin, int column2, int column3);
+// The buckling lengths and the increase factor of the current check, then a
+// blank line.
+void AddBucklingLengths(ItemContent& content, int margin);
+
+// The allowable-stress tables: one stress (σca, or σta for a bracing in
+// tension), a pair (mode 0 σa and τa, 1 σca and σba) and the pile's three
+// variants; each with or without the steel-grade column, then a blank line.
+enum class StressTable { Single, Pair, PileAxial, PileBending, PileEuler };
+void AddAllowableStressTable(ItemContent& content, int margin, StressTable table, bool withGrade, int pairMode = 0);
+
+} // namespace content

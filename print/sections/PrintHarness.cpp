@@ -106,7 +106,7 @@ std::vector<PrintHeightFinding> CheckPrintedHeights(ReportPageList& report, cons
     const int count = std::clamp(report.reportItemCount(), 0, kMaxReportItems);
     for (int i = 0; i < count; ++i) {
         const SReportItem& item = doc.m_reportItems[i];
-        if (table.FunctionOf(item.itemCode) == nullptr)
+        if (!table.Prints(item.itemCode))
             continue;
         halvane::draw::RecordingDevice dc(halvane::draw::PageMetrics{kDpi, kDpi});
         CPrintFontSet fonts;

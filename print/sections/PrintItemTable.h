@@ -42,6 +42,9 @@ public:
     bool SetPrintFunction(int code, PrintItemFunction function) { return m_functions.Bind(code, function); }
     PrintItemFunction FunctionOf(int code) const { return m_functions.Of(code); }
     PrintItemFunction FunctionOf(ReportItem item) const { return m_functions.Of(item); }
+    // Whether code prints anything: its item has a content builder or a
+    // print function.
+    bool Prints(int code) const;
     // Calls the code's function with the words its item reads; false when
     // the code prints nothing (unknown code or no function yet).
     bool Dispatch(PrintItemContext& context, int code, const int* words) const;

@@ -5,7 +5,9 @@
 // table with an optional Σ row, the legends of section dimensions and steel
 // grades, the buckling lengths and the ten allowable-stress tables of the
 // members of g_CurrentCheck. They draw through the caller's page writer,
-// advance the caller's y and keep no state.
+// advance the caller's y and keep no state. Titles, member tables and the
+// allowable-stress tables are the content layer's
+// (content/sections/SharedContent.h), drawn by the content painter.
 //
 // Header texts are row by row (header row r, column j at r * columns + j),
 // cell texts as well; a text past the end of its span counts as empty.
@@ -63,17 +65,10 @@ public:
     // style 0 "　検討部材：…", 1 "　１）…"; any other style an empty caption.
     std::string& FormatCheckedMemberCaption(std::string& out, int member, int style) const;
 
-    struct StressColumns;
-
 private:
-    void printStressTable(Device& dc, CPrintPage& page, int x, int* y, const StressColumns& table, bool withGrade,
-                          int pair) const;
-    bool numbered(bool subsection) const;
-
     const ProjectDocument& m_document;
 };
 
-// The layouts' column widths in half-width characters; empty for a layout
-// no table has.
-std::span<const int> PrintMemberLayoutWidths(int layout);
+// The value layouts' column widths in half-width characters; empty for a
+// layout no table has.
 std::span<const int> PrintValueLayoutWidths(int layout);

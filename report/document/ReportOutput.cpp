@@ -10,7 +10,6 @@
 #include "report/document/ViewerLauncher.h"
 #include "report/sections/BeamCheckSections.h"
 #include "report/sections/BearingSections.h"
-#include "report/sections/BoltSections.h"
 #include "report/sections/BracingSections.h"
 #include "report/sections/EmbedmentSections.h"
 #include "report/sections/FreeLoadSections.h"
@@ -84,7 +83,6 @@ ReportOutput::ReportOutput(ProjectDocument& document) : ReportPageList(document)
     RegisterBearingSections(*this);
     RegisterPileSections(*this);
     RegisterBracingSections(*this);
-    RegisterBoltSections(*this);
     RegisterFreeLoadSections(*this);
     RegisterReactionSections(*this);
 }

@@ -57,6 +57,9 @@ public:
     bool BindSectionWriter(ReportItem item, SectionWriter writer) { return m_writers.Bind(item, writer); }
     // nullptr for an unknown code or an item without a writer.
     SectionWriter WriterOf(int code) const { return m_writers.Of(code); }
+    // Whether code writes anything: its item has a content builder or a
+    // section writer.
+    bool Writes(int code) const;
     // Where the viewer's folder tree lies; empty: the program folder.
     void SetCommonFilesFolder(std::string folder) { m_commonFilesFolder = std::move(folder); }
 

@@ -6,6 +6,9 @@
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
+#include "content/blocks/Blocks.h"
+#include "content/items/ContentBuilders.h"
+#include "report/document/ContentWriter.h"
 #include "report/document/MirelFile.h"
 
 namespace {
@@ -28,6 +31,8 @@ void ReportOutput::BindSectionWriters(std::span<const ItemBinding<SectionWriter>
 
 bool ReportOutput::BindSectionWriter(int code, SectionWriter writer) { return m_writers.Bind(code, writer); }
 
+bool ReportOutput::Writes(int code) const { return ContentBuilderOf(code) != nullptr || m_writers.Of(code) != nullptr; }
+
 void ReportOutput::WriteReportItem(CMirelFile& file, int entry) {
     if (entry < 0 || entry >= kMaxReportItems)
         return;
@@ -43,11 +48,17 @@ void ReportOutput::WriteReportItem(CMirelFile& file, int entry) {
     }
     if (item.itemCode == kPileMemberInputItem && g_CalcConditions.pileCalcType == 1)
         return;
+    const ItemWords words = ItemWordsOf(item.itemCode, item.words);
+    if (const ContentBuilder builder = ContentBuilderOf(item.itemCode)) {
+        content::ItemContent content;
+        builder(content, &document(), words);
+        WriteItemContent(file, content, &document());
+        return;
+    }
     const SectionWriter writer = m_writers.Of(item.itemCode);
     if (writer == nullptr)
         return;
 
-    const ItemWords words = ItemWordsOf(item.itemCode, item.words);
     int work = 0; // the writer's own; callers must not rely on its value
     writer(*this, file, kIndentColumn, kValueColumn, kTextColumn, &work, words.data());
 }

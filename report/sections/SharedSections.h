@@ -10,7 +10,8 @@
 // column j is element columns * g + j. Value texts are row by row as well.
 // A text past the end of a span counts as empty, so a short array never reads
 // outside itself. The work pointer of the dispatcher is passed along and not
-// used.
+// used. All but the value table are the content layer's
+// (content/sections/SharedContent.h), written through the content writer.
 
 #include "content/sections/SharedContent.h"
 
@@ -60,14 +61,7 @@ public:
     void WriteAllowableStressPairTable(CMirelFile& file, int margin, int* work, int mode) const;
     void WriteInputAllowableStressPairTable(CMirelFile& file, int margin, int* work, int mode) const;
 
-public:
-    struct StressTable;
-
 private:
-    // symbolMode: -1 the single-stress symbol, 0 or 1 the pair mode.
-    void writeStressTable(CMirelFile& file, int margin, int* work, const StressTable& table, bool withGrade,
-                          int symbolMode) const;
-
     const ProjectDocument& m_document;
 };
 

@@ -16,7 +16,7 @@
 #include "engine/superstructure/NumericUtils.h"
 #include "report/document/MirelFile.h"
 #include "report/document/ReportOutput.h"
-#include "report/sections/BoltSections.h"
+#include "content/sections/BoltContent.h"
 #include "report/sections/EmbedmentSections.h"
 #include "report/sections/PileSections.h"
 

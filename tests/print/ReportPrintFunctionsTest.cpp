@@ -5,7 +5,7 @@
 
 #include <string>
 
-// Every item the page lists may hold has its print function once all
+// Every item the page lists may hold has its content builder or print function once all
 // printed sections are bound: an item left without one prints a blank where
 // the viewer's report has a section. The printed report has no summary
 // table item.
@@ -14,9 +14,9 @@ TEST(ReportPrintFunctions, EveryItemHasItsFunction) {
     RegisterReportPrintFunctions(table);
     std::string missing;
     for (const ReportItemInfo& info : kReportItems) {
-        if (info.item != ReportItem::ResultSummary && table.FunctionOf(info.item) == nullptr)
+        if (info.item != ReportItem::ResultSummary && !table.Prints(ReportItemCode(info.item)))
             missing += std::to_string(ReportItemCode(info.item)) + "\n";
     }
     EXPECT_EQ(missing, "");
-    EXPECT_EQ(table.FunctionOf(ReportItem::ResultSummary), nullptr);
+    EXPECT_FALSE(table.Prints(ReportItemCode(ReportItem::ResultSummary)));
 }

@@ -7,7 +7,6 @@
 #include "data/DesignRecords.h"
 #include "data/UnitFormat.h"
 #include "engine/CheckOutcome.h"
-#include "engine/substructure/Bolt.h"
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
@@ -81,11 +80,6 @@ const char* BraceStressVerdict(double stress, double allowable) {
     return IsWithinLimitAsJudged(JudgedQuantity::Stress, stress, allowable) != 0 ? "OK" : "OUT";
 }
 
-const char* BoltStressVerdict(int member, double stress, double allowable) {
-    if (IsBoltConnectionMissing(g_BoltData, member) != 0)
-        return "OUT";
-    return BraceStressVerdict(stress, allowable);
-}
 
 void PrintBraceTitle(PrintItemContext& c, const int* words) {
     c.shared.PrintCheckTitle(c.dc, c.page, c.y);
@@ -239,58 +233,6 @@ void PrintBraceSlenderness(PrintItemContext& c, const int* words) {
     endSection(c, words);
 }
 
-void PrintBoltTitle(PrintItemContext& c, const int*) { c.shared.PrintCheckTitle(c.dc, c.page, c.y); }
-
-void PrintBoltBearingStress(PrintItemContext& c, const int* words) {
-    subsection(c, words, "支圧応力度");
-    const SBoltData& b = g_BoltData;
-    const std::array<std::string, 3 * kColumns> headers = {
-        "ボルト直径", "せん断力", "応力度", "許容応力度", "判定",
-        "D", "S_max", "σ", "σ_a", "",
-        UnitLabelMillimetre(0), UnitLabelForce(0), UnitLabelStress(0), UnitLabelStress(0), ""};
-    std::array<std::string, kMaxCells> cells{};
-    for (int i = 0; i < memberCount(); ++i) {
-        const size_t at = static_cast<size_t>(i) * kColumns;
-        cells[at] = FormatFixed3p0(b.boltDiameter[i]);
-        cells[at + 1] = FormatForceValue(b.shearForce[i], 0);
-        cells[at + 2] = FormatStressValue(b.bearingStress[i], 0);
-        cells[at + 3] = FormatStressValue(b.allowableBearingStress, 0);
-        cells[at + 4] = BoltStressVerdict(i, b.bearingStress[i], b.allowableBearingStress);
-    }
-    memberTable(c, headers, cells, kColumns, 0);
-    legend(c, "σ", withUnit("：ボルトの支圧応力度", UnitLabelStress(1)));
-    int fx = c.x16;
-    c.page.PrintFraction(c.dc, &fx, c.y, "σ ＝ ", "S_max", "n･t･D", nullptr, 2, 0, 0, 0);
-    legend(c, "σ_a", withUnit("：ボルトの許容支圧応力度", UnitLabelStress(1)));
-    endSection(c, words);
-}
-
-void PrintBoltShearStress(PrintItemContext& c, const int* words) {
-    subsection(c, words, "せん断応力度");
-    const SBoltData& b = g_BoltData;
-    const std::array<std::string, 3 * kColumns> headers = {
-        "ボルト本数", "せん断力", "応力度", "許容応力度", "判定",
-        "n", "S_max", "τ", "τ_a", "",
-        "", UnitLabelForce(0), UnitLabelStress(0), UnitLabelStress(0), ""};
-    std::array<std::string, kMaxCells> cells{};
-    for (int i = 0; i < memberCount(); ++i) {
-        const size_t at = static_cast<size_t>(i) * kColumns;
-        cells[at] = CPrintPage::FormatPrintInt("%3d", b.boltCount[i]);
-        cells[at + 1] = FormatForceValue(b.shearForce[i], 0);
-        cells[at + 2] = FormatStressValue(b.shearStress[i], 0);
-        cells[at + 3] = FormatStressValue(b.allowableShearStress, 0);
-        cells[at + 4] = BoltStressVerdict(i, b.shearStress[i], b.allowableShearStress);
-    }
-    memberTable(c, headers, cells, kColumns, 0);
-    legend(c, "τ", withUnit("：ボルトのせん断応力度", UnitLabelStress(1)));
-    int fx = c.x16;
-    c.page.PrintFraction(c.dc, &fx, c.y, "τ ＝ ", "S_max", "n･A", nullptr, 2, 0, 0, 0);
-    fx = c.x16;
-    c.page.PrintFraction(c.dc, &fx, c.y, "A  ＝ ", "1", "4", "･π･D^2", 2, 0, 0, 0);
-    legend(c, "τ_a", withUnit("：ボルトの許容せん断応力度", UnitLabelStress(1)));
-    endSection(c, words);
-}
-
 void RegisterBracingBoltPrint(PrintItemTable& table) {
     table.SetPrintFunction(ReportItem::BraceTitle, PrintBraceTitle);
     table.SetPrintFunction(ReportItem::BraceMemberSpecs, PrintBraceMemberSpecs);
@@ -298,7 +240,4 @@ void RegisterBracingBoltPrint(PrintItemTable& table) {
     table.SetPrintFunction(ReportItem::BraceForce, PrintBraceForce);
     table.SetPrintFunction(ReportItem::BraceAxialStress, PrintBraceAxialStress);
     table.SetPrintFunction(ReportItem::BraceSlenderness, PrintBraceSlenderness);
-    table.SetPrintFunction(ReportItem::BoltTitle, PrintBoltTitle);
-    table.SetPrintFunction(ReportItem::BoltBearingStress, PrintBoltBearingStress);
-    table.SetPrintFunction(ReportItem::BoltShearStress, PrintBoltShearStress);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The printed chapters of the bracing, horizontal-tie and bolt checks
-// (items 800-804, 703 and 900-902). They only draw: every value comes from
+// The printed chapters of the bracing and horizontal-tie checks (items
+// 800-804 and 703). They only draw: every value comes from
 // the checks' records, and every OK/OUT cell is judged as the check state
 // judges it.
 
@@ -13,15 +13,10 @@ void PrintBraceAllowableStress(PrintItemContext& c, const int* words);
 void PrintBraceForce(PrintItemContext& c, const int* words);
 void PrintBraceAxialStress(PrintItemContext& c, const int* words);
 void PrintBraceSlenderness(PrintItemContext& c, const int* words);
-void PrintBoltTitle(PrintItemContext& c, const int* words);
-void PrintBoltBearingStress(PrintItemContext& c, const int* words);
-void PrintBoltShearStress(PrintItemContext& c, const int* words);
 
 // The OK/OUT text of one slenderness ratio or stress of these checks.
 const char* BraceSlendernessVerdict(double ratio, double limit);
 const char* BraceStressVerdict(double stress, double allowable);
-// A loaded member without bolts reads "OUT" whatever its stresses.
-const char* BoltStressVerdict(int member, double stress, double allowable);
 
 // Plugs the functions above into their routed codes.
 void RegisterBracingBoltPrint(PrintItemTable& table);

@@ -250,7 +250,7 @@ TEST_F(DispatcherTest, PassesTheWordsEachItemReads) {
 TEST_F(DispatcherTest, EveryItemHasItsWriter) {
     std::string missing;
     for (const ReportItemInfo& info : kReportItems) {
-        if (m_report->WriterOf(ReportItemCode(info.item)) == nullptr)
+        if (!m_report->Writes(ReportItemCode(info.item)))
             missing += std::to_string(ReportItemCode(info.item)) + "\n";
     }
     EXPECT_EQ(missing, "");

@@ -5,7 +5,7 @@
 // Regenerate after a deliberate change (SectionDocumentTest.h says how) and
 // read the diff against the fixture's values.
 
-#include "report/sections/BoltSections.h"
+#include "content/sections/BoltContent.h"
 
 #include "SectionDocumentTest.h"
 #include "data/CheckState.h"
@@ -13,6 +13,8 @@
 #include "engine/CheckOutcome.h"
 #include "engine/substructure/Bolt.h"
 #include "content/ReportFormats.h"
+#include "content/blocks/Blocks.h"
+#include "report/document/ContentWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +24,11 @@ namespace {
 
 class BoltSectionsTest : public SectionDocumentTest {
 protected:
-    BoltSections sections() const { return BoltSections(*m_doc); }
+    // The item as the viewer document writes it.
+    void write(ReportItem item, int word2) {
+        const int words[5] = {0, word2, 0, 0, 0};
+        WriteItemContent(m_file, BuildItemContent(ReportItemCode(item), m_doc.get(), words));
+    }
 
     static void members(int n) {
         g_CurrentCheck = kCheckBolt;
@@ -55,9 +61,9 @@ TEST_F(BoltSectionsTest, ThreeMembers) {
     b.bearingStress[2] = 0.0;
     b.shearStress[2] = 0.0;
     ASSERT_EQ(IsBoltConnectionMissing(b, 2), 1);
-    sections().WriteBoltTitle(m_file, &m_work, 0, 0);
-    sections().WriteBoltBearingStress(m_file, &m_work, 0, 1);
-    sections().WriteBoltShearStress(m_file, &m_work, 0, 1);
+    write(ReportItem::BoltTitle, 0);
+    write(ReportItem::BoltBearingStress, 1);
+    write(ReportItem::BoltShearStress, 1);
     const std::string t = finish("bolt-fixture.out");
 
     EXPECT_EQ(occurrences(t, " 140.0@c; 140.0@c;OK@c;"), 1);

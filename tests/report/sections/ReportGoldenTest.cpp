@@ -25,7 +25,7 @@
 #include "platform/Process.h"
 #include "content/pages/PageCursor.h"
 #include "report/document/ReportOutput.h"
-#include "report/sections/BoltSections.h"
+#include "content/sections/BoltContent.h"
 #include "report/sections/BracingSections.h"
 #include "report/sections/EmbedmentSections.h"
 #include "report/sections/PileSections.h"

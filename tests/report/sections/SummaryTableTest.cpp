@@ -14,7 +14,7 @@
 #include "engine/superstructure/MainGirder.h"
 #include "engine/superstructure/NumericUtils.h"
 #include "report/document/MirelFile.h"
-#include "report/sections/BoltSections.h"
+#include "content/sections/BoltContent.h"
 #include "report/sections/BracingSections.h"
 #include "report/sections/EmbedmentSections.h"
 #include "report/sections/PileSections.h"

@@ -11,6 +11,7 @@
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
 #include "content/counts/LineCounters.h"
+#include "content/sections/BoltContent.h"
 #include "report/document/ReportOutput.h"
 #include "tools/ReportRoad.h"
 
@@ -43,6 +44,14 @@ protected:
         PrintItemContext c{bench.dc, bench.page, 100, 200, 300, &y, *doc, shared};
         const int words[5] = {0, flags, 0, 0, 0};
         f(c, words);
+        return y / bench.page.LineHeight();
+    }
+    // The same for an item printed from its content.
+    int draw(ReportItem item, int flags = 0) {
+        y = 0;
+        PrintItemContext c{bench.dc, bench.page, 100, 200, 300, &y, *doc, shared};
+        const int words[5] = {0, flags, 0, 0, 0};
+        EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(item), words));
         return y / bench.page.LineHeight();
     }
     std::string joined() const {
@@ -97,14 +106,18 @@ TEST_F(BracingBoltPrintTest, VerdictsRoundByUnitSystemAsTheCheckStateDoes) {
 }
 
 TEST_F(BracingBoltPrintTest, LoadedMemberWithoutBoltsReadsOut) {
+    g_BoltData.allowableBearingStress = 140;
     g_BoltData.shearForce[0] = 5;
     g_BoltData.boltDiameter[0] = 22;
     g_BoltData.boltCount[0] = 0;
-    EXPECT_STREQ(BoltStressVerdict(0, 0.0, 140), "OUT");
+    g_BoltData.bearingStress[0] = 0.0;
+    EXPECT_STREQ(BoltBearingVerdictText(0), "OUT");
     g_BoltData.boltCount[0] = 4;
-    EXPECT_STREQ(BoltStressVerdict(0, 100.0, 140), "OK");
+    g_BoltData.bearingStress[0] = 100.0;
+    EXPECT_STREQ(BoltBearingVerdictText(0), "OK");
     g_BoltData.shearForce[1] = 0;   // unloaded: judged by its stresses
-    EXPECT_STREQ(BoltStressVerdict(1, 0.0, 140), "OK");
+    g_BoltData.bearingStress[1] = 0.0;
+    EXPECT_STREQ(BoltBearingVerdictText(1), "OK");
 }
 
 TEST_F(BracingBoltPrintTest, TensionBracingPrintsTensionTextsAndTiesAlwaysCompression) {
@@ -140,9 +153,9 @@ TEST_F(BracingBoltPrintTest, EveryItemAdvancesItsCountedLinesForOneAndFiveMember
                     g_BracingData.memberForceKind = kind;
                     g_CalcConditions.autoAllowableStress = selector;
                     if (check == kCheckBolt) {
-                        EXPECT_EQ(draw(PrintBoltTitle), counters.CountBoltTitleLines());
-                        EXPECT_EQ(draw(PrintBoltBearingStress), counters.CountBoltBearingStressLines());
-                        EXPECT_EQ(draw(PrintBoltShearStress, 1), counters.CountBoltShearStressLines() + 1);
+                        EXPECT_EQ(draw(ReportItem::BoltTitle), counters.CountBoltTitleLines());
+                        EXPECT_EQ(draw(ReportItem::BoltBearingStress), counters.CountBoltBearingStressLines());
+                        EXPECT_EQ(draw(ReportItem::BoltShearStress, 1), counters.CountBoltShearStressLines() + 1);
                         continue;
                     }
                     EXPECT_EQ(draw(PrintBraceTitle), counters.CountBraceTitleLines());
@@ -176,7 +189,7 @@ TEST_F(BracingBoltPrintTest, SlendernessTableCarriesTheCoarseLengthAndVerdictPer
 TEST_F(BracingBoltPrintTest, BoltTitleIsFullWidth) {
     g_CurrentCheck = kCheckBolt;
     doc->m_viewerOutput = 0;
-    draw(PrintBoltTitle);
+    draw(ReportItem::BoltTitle);
     EXPECT_TRUE(has("ボルトの設計"));
 }
 

@@ -181,7 +181,8 @@ TEST_F(LoadSpecPrintTest, ExampleSheetsKeepTheirCountedHeights) {
         const SharedPrintSections sections(*document);
         std::set<int> seen;
         for (const PrintHeightFinding& f : CheckPrintedHeights(report, table, sections)) {
-            seen.insert(f.code);
+            if (f.code <= ReportItemCode(ReportItem::TruckCraneWorkSpec))   // items on builders print from any table
+                seen.insert(f.code);
             EXPECT_FALSE(f.fault()) << "item " << f.code << " counted " << f.countedLines << " advanced "
                                     << f.advancedLines << (f.drawsBelow ? " draws below" : "");
         }

@@ -1,0 +1,76 @@
+#include "content/blocks/Blocks.h"
+
+#include <string_view>
+#include <utility>
+
+namespace content {
+
+int BlockHeight(const Block& block) {
+    switch (block.kind) {
+    case BlockKind::ChapterTitle: return 2;
+    case BlockKind::SectionTitle:
+    case BlockKind::Subtitle:
+    case BlockKind::Text:
+    case BlockKind::Legend: return 1;
+    case BlockKind::Blank: return block.count;
+    case BlockKind::Table: return block.table.rows;
+    case BlockKind::Formula: return std::string_view(block.text).find("@frac{") != std::string_view::npos ? 2 : 1;
+    case BlockKind::PageBreak: return 0;
+    case BlockKind::Figure: return block.count;
+    }
+    return 0;
+}
+
+Block& ItemContent::add(BlockKind kind, int margin) {
+    Block& b = m_blocks.emplace_back();
+    b.kind = kind;
+    b.margin = margin;
+    return b;
+}
+
+void ItemContent::chapterTitle(std::string text) { add(BlockKind::ChapterTitle, 0).text = std::move(text); }
+
+void ItemContent::sectionTitle(std::string text, int index) {
+    Block& b = add(BlockKind::SectionTitle, 0);
+    b.text = std::move(text);
+    b.count = index;
+}
+
+void ItemContent::subtitle(std::string text) { add(BlockKind::Subtitle, 0).text = std::move(text); }
+
+void ItemContent::text(int margin, std::string text) { add(BlockKind::Text, margin).text = std::move(text); }
+
+void ItemContent::blank(int lines) {
+    if (lines > 0)
+        add(BlockKind::Blank, 0).count = lines;
+}
+
+void ItemContent::table(int margin, Table table) { add(BlockKind::Table, margin).table = std::move(table); }
+
+void ItemContent::legend(int margin, std::string symbol, int column, std::string meaning) {
+    legend({{margin, std::move(symbol)}, {column, std::move(meaning)}});
+}
+
+void ItemContent::legend(std::vector<Field> fields) {
+    const int margin = fields.empty() ? 0 : fields.front().column;
+    add(BlockKind::Legend, margin).fields = std::move(fields);
+}
+
+void ItemContent::formula(int margin, std::string text) { add(BlockKind::Formula, margin).text = std::move(text); }
+
+void ItemContent::pageBreak() { add(BlockKind::PageBreak, 0); }
+
+void ItemContent::figure(ContentFigure figure, std::array<int, 4> args, int lines) {
+    Block& b = add(BlockKind::Figure, 0);
+    b.figure = {figure, args};
+    b.count = lines;
+}
+
+int ItemContent::lines() const {
+    int sum = 0;
+    for (const Block& b : m_blocks)
+        sum += BlockHeight(b);
+    return sum;
+}
+
+} // namespace content

@@ -1,0 +1,132 @@
+#pragma once
+// The content of one report item: a short list of blocks. An item's builder
+// (content/items/ItemCatalogue.h) reads the records once and decides here
+// everything the item shows: which rows, which variant, which words, which
+// numbers and how they are rounded, which verdict. The two outputs only emit
+// the blocks: the viewer document (report/document/ContentWriter.h) and the
+// printed page (print/sections/ContentPainter.h). Where they legitimately
+// differ in layout (column x positions, fonts, frames, how rules and spans
+// are made, heading numbers) the emitter holds the difference, keyed by the
+// block kind or the table's named layout, never the builder.
+//
+// Texts are UTF-8 in the content mark-up (content/blocks/Markup.h). Heights
+// are in print lines, 56 to a page; an item's height is the sum of its
+// blocks' heights.
+//
+// A new kind of block: add it to BlockKind with its fields and height
+// (Blocks.cpp), an ItemContent method that appends it, and its emission in
+// both emitters; their tests show each kind once.
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace content {
+
+enum class BlockKind {
+    ChapterTitle,   // the design check's title: 2 lines
+    SectionTitle,   // a numbered section heading (index counts from 0): 1 line
+    Subtitle,       // a subsection heading, its number part of the text: 1 line
+    Text,           // a line of text at a column: 1 line
+    Blank,          // blank lines
+    Table,          // a grid under a named layout: its rows
+    Legend,         // fields at their columns (a symbol and its meaning, a name and its value): 1 line
+    Formula,        // a formula line: 2 lines with a fraction, else 1
+    PageBreak,      // the viewer starts a new page here; the print pages by the list only: 0 lines
+    Figure,         // a figure request: the lines the item gives the figure
+};
+
+// The figures an item can ask for. The builder names the figure and its
+// numbers; each output draws it its own way (the viewer a DXF file placed
+// in a figure chart, the printed page on the device) through its figure
+// table (report/document/ContentFigures.cpp, print/sections/ContentFigures.cpp)
+// and takes exactly the lines of the request, so the counts hold on both.
+enum class ContentFigure {
+    None,
+};
+
+struct FigureRequest {
+    ContentFigure figure = ContentFigure::None;
+    std::array<int, 4> args{};   // the figure's own numbers (a girder, a case, a load kind)
+};
+
+// The table layouts, named by family and number. A builder names the layout;
+// its grid (widths, spans, broken rules) is content/blocks/TableLayouts.h,
+// which each emitter turns into its own calls. A new layout: a constant here
+// when a builder names it, a row in the grid table.
+enum class TableFamily {
+    Member,       // No, section name, section size, then the values
+    MemberList,   // the same with the names of the self-weight list
+    Value,        // No (or Σ), then the values
+};
+struct TableLayout {
+    TableFamily family;
+    int number;
+    friend bool operator==(const TableLayout&, const TableLayout&) = default;
+};
+
+inline constexpr TableLayout kMemberFiveValues{TableFamily::Member, 0};      // values 12, 12, 12, 12, 6
+inline constexpr TableLayout kMemberSectionValues{TableFamily::Member, 1};   // area and radius of gyration
+inline constexpr TableLayout kMemberGradeAndStress{TableFamily::Member, 2};  // steel grade, one stress
+inline constexpr TableLayout kMemberOneStress{TableFamily::Member, 3};       // one stress
+inline constexpr TableLayout kMemberSlenderness{TableFamily::Member, 4};     // values 13, 13, 11, 11, 6
+
+struct TableCell {
+    std::string text;
+    bool verdict = false;   // "OK" or "OUT" from the outcome rule
+};
+
+struct Table {
+    TableLayout layout{TableFamily::Value, 0};
+    int columns = 0;
+    int headerRows = 0;
+    int rows = 0;                    // the header rows included
+    std::vector<TableCell> cells;    // row by row, columns each; empty texts leave a cell empty
+
+    TableCell& at(int column, int row) { return cells[static_cast<size_t>(row * columns + column)]; }
+    const TableCell& at(int column, int row) const { return cells[static_cast<size_t>(row * columns + column)]; }
+};
+
+// One field of a legend line; columns count half-width characters.
+struct Field {
+    int column = 0;
+    std::string text;
+};
+
+struct Block {
+    BlockKind kind = BlockKind::Blank;
+    int margin = 0;              // column of the text, formula or table's left edge
+    int count = 0;               // Blank: lines; SectionTitle: section index
+    std::string text;            // title, line or formula
+    std::vector<Field> fields;   // Legend, ascending columns
+    Table table;                 // Table
+    FigureRequest figure;        // Figure; its lines in count
+};
+
+int BlockHeight(const Block& block);
+
+class ItemContent {
+public:
+    void chapterTitle(std::string text);
+    void sectionTitle(std::string text, int index);
+    void subtitle(std::string text);
+    void text(int margin, std::string text);
+    void blank(int lines = 1);
+    void table(int margin, Table table);
+    void legend(int margin, std::string symbol, int column, std::string meaning);
+    void legend(std::vector<Field> fields);
+    void formula(int margin, std::string text);
+    void pageBreak();
+    void figure(ContentFigure figure, std::array<int, 4> args, int lines);
+
+    const std::vector<Block>& blocks() const { return m_blocks; }
+    // The sum of the blocks' heights.
+    int lines() const;
+
+private:
+    Block& add(BlockKind kind, int margin);
+
+    std::vector<Block> m_blocks;
+};
+
+} // namespace content

@@ -1,0 +1,91 @@
+#include "content/blocks/TableLayouts.h"
+
+#include <array>
+
+namespace content {
+namespace {
+
+constexpr int kMaxWidths = 14;
+// Stands for "the last column of the table" in the rows below.
+constexpr int kLast = -2;
+
+struct Widths {
+    int count;
+    std::array<int, kMaxWidths> w;
+};
+
+struct GridRow {
+    TableFamily family;
+    int number;
+    Widths widths;
+    int spanFrom = -1;
+    int spanTo = -1;
+    int ruleFrom = -1;
+    int ruleTo = -1;
+    int shortFrom = -1;
+    int shortTo = -1;
+};
+
+constexpr TableFamily kMember = TableFamily::Member;
+constexpr TableFamily kList = TableFamily::MemberList;
+constexpr Widths kWide{8, {3, 11, 24, 12, 12, 12, 12, 6}};
+constexpr Widths kNarrowFirst{8, {3, 11, 24, 6, 12, 12, 12, 12}};
+
+constexpr GridRow kGrids[] = {
+    {kMember, 0, kWide},
+    {kMember, 1, {6, {3, 11, 24, 12, 13, 12}}},
+    {kMember, 2, {5, {3, 11, 24, 6, 12}}},
+    {kMember, 3, {4, {3, 11, 24, 12}}},
+    {kMember, 4, {8, {3, 11, 24, 13, 13, 11, 11, 6}}},
+    {kMember, 5, {7, {3, 11, 24, 10, 15, 11, 18}}},
+    {kMember, 6, kWide, 3, kLast, 3, kLast, kLast, kLast},
+    {kMember, 7, kNarrowFirst, 4, kLast, 4, kLast, kLast, kLast},
+    {kMember, 8, kWide, 3, 4, 3, 4, 4, 4},
+    {kMember, 9, {8, {3, 11, 24, 12, 12, 15, 10, 6}}},
+    {kMember, 10, kWide},
+    {kMember, 11, {7, {3, 11, 24, 11, 14, 16, 14}}},
+    {kMember, 12, kWide, 3, kLast, 3, kLast, 4, kLast},
+    {kMember, 13, kNarrowFirst, 4, kLast, 4, kLast, 5, kLast},
+    {kMember, 14, {7, {3, 11, 24, 10, 10, 10, 15}}},
+    {kMember, 15, {8, {3, 11, 24, 13, 14, 18, 14, 18}}},
+    {kMember, 16, {7, {3, 11, 24, 10, 10, 15, 15}}},
+    {kMember, 17, {8, {3, 11, 24, 10, 13, 10, 10, 10}}},
+    {kMember, 18, {7, {3, 11, 24, 12, 12, 13, 13}}},
+    {kMember, 19, {6, {3, 11, 24, 14, 16, 14}}},
+    {kMember, 20, {8, {3, 11, 24, 12, 12, 12, 12, 12}}, 3, 4, 3, 4, 4, 4},
+    {kMember, 21, kWide},
+    {kMember, 22, {9, {3, 11, 24, 12, 15, 15, 12, 12, 6}}},
+    {kList, 0, kWide},
+    {kList, 1, {5, {3, 11, 24, 12, 13}}},
+    {kList, 2, {5, {3, 11, 24, 6, 12}}},
+    {kList, 3, {4, {3, 11, 24, 12}}},
+    {kList, 4, {8, {3, 11, 24, 13, 13, 11, 11, 6}}},
+    {kList, 5, {7, {3, 11, 24, 10, 15, 11, 18}}},
+    {kList, 6, kWide, 3, 4, 3, kLast, kLast, kLast},
+    {kList, 7, {6, {3, 11, 24, 6, 12, 12}}, 4, 5, 4, kLast, kLast, kLast},
+    {kList, 8, kWide, 3, 4, 3, 4, 4, 4},
+    {kList, 9, {6, {3, 11, 24, 12, 15, 12}}},
+};
+
+int resolve(int column, int last) { return column == kLast ? last : column; }
+
+} // namespace
+
+bool FindTableGrid(TableLayout layout, int columns, TableGrid& grid) {
+    const int last = columns - 1;
+    for (const GridRow& row : kGrids) {
+        if (row.family != layout.family || row.number != layout.number)
+            continue;
+        grid.widths = std::span<const int>(row.widths.w.data(), static_cast<size_t>(row.widths.count));
+        grid.spanFrom = resolve(row.spanFrom, last);
+        grid.spanTo = resolve(row.spanTo, last);
+        grid.ruleFrom = resolve(row.ruleFrom, last);
+        grid.ruleTo = resolve(row.ruleTo, last);
+        grid.shortFrom = resolve(row.shortFrom, last);
+        grid.shortTo = resolve(row.shortTo, last);
+        return true;
+    }
+    return false;
+}
+
+} // namespace content

@@ -1,0 +1,29 @@
+#pragma once
+// The grids of the named table layouts, one description for both outputs:
+// column widths in half-width characters, the header of row 0 that spans
+// columns, the rule under header row 0 where it runs over some columns only,
+// and the inner column rules that start below header row 0. The viewer
+// writer turns a grid into its hidden rules and cell spans, the page painter
+// into the rules it draws.
+
+#include "content/blocks/Blocks.h"
+
+#include <span>
+
+namespace content {
+
+struct TableGrid {
+    std::span<const int> widths;
+    int spanFrom = -1;    // the header of row 0 in column spanFrom spans to spanTo; -1: none
+    int spanTo = -1;
+    int ruleFrom = -1;    // the rule under header row 0 runs over columns [ruleFrom, ruleTo]; -1: all
+    int ruleTo = -1;
+    int shortFrom = -1;   // the column rules left of columns [shortFrom, shortTo] start below row 0
+    int shortTo = -1;
+};
+
+// The grid of a layout for a table of columns columns, "the last column"
+// resolved; false for a layout without a grid.
+bool FindTableGrid(TableLayout layout, int columns, TableGrid& grid);
+
+} // namespace content

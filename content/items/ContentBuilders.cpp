@@ -1,0 +1,37 @@
+#include "content/items/ContentBuilders.h"
+
+#include "content/blocks/Blocks.h"
+#include "content/sections/BoltContent.h"
+
+namespace {
+
+// Every chapter's bindings; a chapter that moves onto builders adds its
+// table here.
+std::span<const ContentBinding> (*const kChapters[])() = {
+    BoltContent,
+};
+
+const ItemBindings<ContentBuilder>& builders() {
+    static const ItemBindings<ContentBuilder> bound = [] {
+        ItemBindings<ContentBuilder> b;
+        for (const auto chapter : kChapters)
+            b.Bind(chapter());
+        return b;
+    }();
+    return bound;
+}
+
+} // namespace
+
+ContentBuilder ContentBuilderOf(int code) { return builders().Of(code); }
+
+content::ItemContent BuildItemContent(int code, const ProjectDocument* document, const int* words) {
+    content::ItemContent out;
+    if (const ContentBuilder builder = ContentBuilderOf(code))
+        builder(out, document, ItemWordsOf(code, words));
+    return out;
+}
+
+int ItemContentLines(ReportItem item, const ProjectDocument* document, const int* words) {
+    return BuildItemContent(ReportItemCode(item), document, words).lines();
+}

@@ -1,0 +1,120 @@
+#include "content/sections/BoltContent.h"
+
+#include "content/ReportFormats.h"
+#include "content/blocks/Blocks.h"
+#include "content/sections/SharedContent.h"
+#include "data/CheckRecords.h"
+#include "data/CheckState.h"
+#include "data/DesignRecords.h"
+#include "data/UnitFormat.h"
+#include "engine/CheckOutcome.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <vector>
+
+using content::ItemContent;
+using content::TableCell;
+
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kTextMargin = 6;
+constexpr int kLegendMargin = 12;
+constexpr int kLegendColumn = 16;
+constexpr int kValueColumns = 5;
+
+int memberCount() { return std::clamp(g_CheckMemberCount[kCheckBolt], 1, kMaxCheckMembers); }
+
+const char* verdict(int member, double stress, double allowable) {
+    return IsBoltStressWithinLimit(member, stress, allowable) != 0 ? "OK" : "OUT";
+}
+
+std::string countText(int n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%3d", n);
+    return text;
+}
+
+// One row per member: the first cell (diameter or bolt count), S_max, the
+// member's stress, the check's allowable, the verdict.
+void addBoltTable(ItemContent& out, const char* title, const std::vector<std::string>& headers,
+                  std::string (*firstCell)(int member), const double* stresses, double allowable) {
+    out.text(kTextMargin, title);
+    out.blank();
+    const int count = memberCount();
+    std::vector<TableCell> values;
+    values.reserve(static_cast<size_t>(count * kValueColumns));
+    for (int m = 0; m < count; ++m) {
+        values.push_back({firstCell(m)});
+        values.push_back({FormatForceValue(g_BoltData.shearForce[m], 0)});
+        values.push_back({FormatStressValue(stresses[m], 0)});
+        values.push_back({FormatStressValue(allowable, 0)});
+        values.push_back({verdict(m, stresses[m], allowable), true});
+    }
+    out.table(kMargin, content::MemberTable(content::kMemberFiveValues, headers,
+                                            std::span<const SMemberSection>(g_CheckMembers[kCheckBolt]), count,
+                                            values, kValueColumns));
+    out.blank();
+}
+
+void endSection(ItemContent& out, const ItemWords& words) {
+    if (LowHalf(words[1]) != 0)
+        out.blank();
+}
+
+void buildTitle(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+    out.chapterTitle(content::ChapterTitleText(kCheckBolt));
+}
+
+void buildBearingStress(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+    const std::string stress = UnitLabelStress(0);
+    addBoltTable(out, "（ 1 ）支圧応力度",
+                 {"ボルト直径", "せん断力", "応力度", "許容応力度", "判定", "D", "S@_{max}", "σ", "σ@_{a}", "",
+                  UnitLabelMillimetre(0), UnitLabelForce(0), stress, stress, ""},
+                 [](int m) { return FormatFixed3p0(g_BoltData.boltDiameter[m]); }, g_BoltData.bearingStress,
+                 g_BoltData.allowableBearingStress);
+    out.legend(kLegendMargin, "σ@_{ }", kLegendColumn, "：ボルトの支圧応力度" + UnitLabelStress(1));
+    out.formula(kLegendColumn, "σ ＝ @frac{S@_{max}}{n･t･D}");
+    out.legend(kLegendMargin, "σ@_{a}", kLegendColumn, "：ボルトの許容支圧応力度" + UnitLabelStress(1));
+    endSection(out, words);
+}
+
+void buildShearStress(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+    const std::string stress = UnitLabelStress(0);
+    addBoltTable(out, "（ 2 ）せん断応力度",
+                 {"ボルト本数", "せん断力", "応力度", "許容応力度", "判定", "n", "S@_{max}", "τ", "τ@_{a}", "", "",
+                  UnitLabelForce(0), stress, stress, ""},
+                 [](int m) { return countText(g_BoltData.boltCount[m]); }, g_BoltData.shearStress,
+                 g_BoltData.allowableShearStress);
+    out.legend(kLegendMargin, "τ@_{ }", kLegendColumn, "：ボルトのせん断応力度" + UnitLabelStress(1));
+    out.formula(kLegendColumn, "τ ＝ @frac{S@_{max}}{n･A}");
+    out.formula(kLegendColumn, "A  ＝ @frac{1}{4}･π･D@^{2}");
+    out.legend(kLegendMargin, "τ@_{a}", kLegendColumn, "：ボルトの許容せん断応力度" + UnitLabelStress(1));
+    endSection(out, words);
+}
+
+} // namespace
+
+const char* BoltBearingVerdictText(int member) {
+    if (member < 0 || member >= kMaxCheckMembers)
+        return "OUT";
+    return verdict(member, g_BoltData.bearingStress[member], g_BoltData.allowableBearingStress);
+}
+
+const char* BoltShearVerdictText(int member) {
+    if (member < 0 || member >= kMaxCheckMembers)
+        return "OUT";
+    return verdict(member, g_BoltData.shearStress[member], g_BoltData.allowableShearStress);
+}
+
+std::span<const ContentBinding> BoltContent() {
+    static constexpr ContentBinding kBindings[] = {
+        {ReportItem::BoltTitle, buildTitle},
+        {ReportItem::BoltBearingStress, buildBearingStress},
+        {ReportItem::BoltShearStress, buildShearStress},
+    };
+    return kBindings;
+}

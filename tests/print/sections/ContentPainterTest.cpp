@@ -1,0 +1,91 @@
+#include "print/sections/ContentPainter.h"
+
+#include "content/blocks/Blocks.h"
+#include "data/CheckState.h"
+#include "data/ProjectDocument.h"
+#include "print/sections/PrintItemTable.h"
+#include "print/sections/SharedPrintSections.h"
+
+#include "../render/RenderTestSupport.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+using halvane::draw::CallKind;
+
+namespace {
+
+class ContentPainterTest : public ::testing::Test {
+protected:
+    void SetUp() override { ProjectDocument::ResetDesignData(); }
+    void TearDown() override { ProjectDocument::ResetDesignData(); }
+
+    // Paints from y = 1000 and returns the lines advanced.
+    int paint(const content::ItemContent& c) {
+        y = kTop;
+        PrintItemContext context{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
+                                 bench.page.GetColumnX(16), &y, *doc, shared};
+        PaintItemContent(context, c);
+        return (y - kTop) / bench.page.LineHeight();
+    }
+    std::vector<std::string> texts() const { return bench.dc.Texts(); }
+    bool has(const std::string& t) const {
+        const auto all = texts();
+        return std::find(all.begin(), all.end(), t) != all.end();
+    }
+
+    static constexpr int kTop = 1000;
+    std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
+    SharedPrintSections shared{*doc};
+    RenderBench bench;
+    int y = kTop;
+};
+
+// Every block advances y by the height the content counts for it, whatever
+// the page painter draws of it.
+TEST_F(ContentPainterTest, EachBlockAdvancesItsCountedLines) {
+    content::ItemContent c;
+    c.chapterTitle("ボルトの設計");
+    c.sectionTitle("部材", 0);
+    c.subtitle("（ 1 ）支圧応力度");
+    c.text(8, "text");
+    c.blank(2);
+    c.legend(12, "σ@_{a}", 16, "：許容");
+    c.formula(16, "σ ＝ @frac{S@_{max}}{n･t･D}");
+    c.formula(16, "N@_{c} ＝ H");
+    c.pageBreak();
+    EXPECT_EQ(paint(c), c.lines());
+}
+
+// Scripts are drawn as the page writer's mark-up, the viewer's padding of a
+// script is dropped, and a fraction is drawn with its bar.
+TEST_F(ContentPainterTest, MarkupAndFractionsAreDrawnThePrintedWay) {
+    content::ItemContent c;
+    c.legend(12, "σ@_{ }", 16, "：ボルトの支圧応力度");
+    c.formula(16, "σ ＝ @frac{S@_{max}}{n･t･D}");
+    paint(c);
+    EXPECT_TRUE(has("σ"));
+    EXPECT_TRUE(has("S"));
+    EXPECT_TRUE(has("max"));
+    EXPECT_TRUE(has("n･t･D"));
+    EXPECT_FALSE(has(" "));   // no script of blanks drawn
+    EXPECT_EQ(bench.count(CallKind::Line), 1);   // the fraction bar
+}
+
+// Headings take their numbers from the document's options of the current
+// check; the chapter its ordinal only in the viewer-output listing.
+TEST_F(ContentPainterTest, HeadingsAreNumberedByTheDocumentsOptions) {
+    g_CurrentCheck = kCheckBolt;
+    doc->m_itemSelection[kCheckBolt].sectionNumbers = 1;
+    doc->m_viewerOutput = 0;
+    content::ItemContent c;
+    c.chapterTitle("ボルトの設計");
+    c.sectionTitle("部材", 1);
+    paint(c);
+    EXPECT_TRUE(has("ボルトの設計"));
+    EXPECT_TRUE(has("２．部材"));
+}
+
+} // namespace
