@@ -322,7 +322,9 @@ TEST_F(InputDataPrintTest, ExampleInputItemsStayOnTheirPages) {
         const SharedPrintSections sections(*document);
         std::set<int> seen;
         for (const PrintHeightFinding& f : CheckPrintedHeights(report, table, sections)) {
-            seen.insert(f.code);
+            // Items built as content print through any table: count the input items only.
+            if (f.code >= 1000 && f.code <= 1011)
+                seen.insert(f.code);
             EXPECT_FALSE(f.drawsBelow) << "item " << f.code;
             EXPECT_GT(f.advancedLines, 0) << "item " << f.code;
             EXPECT_LE(f.advancedLines, kLinesPerSheet) << "item " << f.code;
