@@ -9,6 +9,7 @@
 #include "data/UnitSystem.h"
 #include "report/document/MirelFile.h"
 #include "content/pages/PageCursor.h"
+#include "content/sections/InputListingContent.h"
 #include "report/document/ReportOutput.h"
 #include "report/sections/InputListingLines.h"
 
@@ -25,16 +26,6 @@ namespace {
 constexpr int kCentre = 1;
 constexpr int kRight = 2;
 constexpr int kNoSpan = -1;
-
-// Printed as stored: the deflection rules and the trial interval are
-// settings, not results, and take no rounding nudge.
-std::string plain(const char* format, double a, double b = 0.0) {
-    char text[128];
-    std::snprintf(text, sizeof text, format, a, b);
-    return text;
-}
-
-constexpr int kDeflectionChecks = 3;
 
 // The dispatcher's signature around an InputListing method.
 template <void (InputListing::*Method)(CMirelFile&, int, int, int, int*) const>
@@ -111,51 +102,11 @@ void InputListing::WriteInputShape(CMirelFile& file, int margin, int valueColumn
 }
 
 void InputListing::writeCalcConditions(CMirelFile& file, int margin) const {
-    const SCalcConditions& c = g_CalcConditions;
     file.WriteReportTitle(2, "計算条件");
-    textLine(file, margin, "張り出し部における計算方法");
-    optionLine(file, margin, "　主桁方向", choice(kOverhangMethods, GetDesignSelector(0)));
-    optionLine(file, margin, "　主桁直角方向", choice(kOverhangMethods, GetDesignSelector(1)));
-    optionLine(file, margin, "桁受けの主桁反力の計算方法", choice(kEnterOrCompute, GetDesignSelector(13)));
-    optionLine(file, margin, "隣接スパンの荷重の影響", choice(kConsider, GetDesignSelector(2)));
-    optionLine(file, margin, "許容応力度の計算方法", choice(kAllowableMethods, GetDesignSelector(5)));
-    const std::string young =
-        g_UnitSystem == 1 ? CMirelFile::FormatReportValue("%.2lf×10@^{5}（N/mm@^{2}）", c.youngModulus * 0.00001)
-                          : CMirelFile::FormatReportValue("%.2lf×10@^{6}（kgf/cm@^{2}）", c.youngModulus * 0.000001);
-    optionLine(file, margin, "ヤング係数", young);
-
-    textLine(file, margin, "活荷重");
-    optionLine(file, margin, "　Ｔ荷重（Ａ･Ｂ活荷重）の扱い", choice(kWheelModes, GetDesignSelector(3)));
-    optionLine(file, margin, "　クローラクレーン荷重の扱い", choice(kCrawlerModes, GetDesignSelector(4)));
-    optionLine(file, margin, "　Ｔ荷重（旧活荷重）の載荷台数", choice(kVehicleCounts, GetDesignSelector(11)));
-    optionLine(file, margin, "　Ｔ荷重（Ａ･Ｂ活荷重）の載荷台数", choice(kVehicleCounts, GetDesignSelector(12)));
-    optionLine(file, margin, "　荷重トライアル間隔", plain("%.2lf m", c.trialInterval));
-
-    textLine(file, margin, "荷重トライアルパターン");
-    optionLine(file, margin, "  主桁方向", flagChoice(kTrialPatterns, c.trialPatternAlong));
-    optionLine(file, margin, "  主桁直角方向", flagChoice(kTrialPatterns, c.trialPatternAcross));
-
-    textLine(file, margin, "杭の計算方法");
-    optionLine(file, margin, "  杭の計算タイプ", flagChoice(kPileCalcTypes, c.pileCalcType));
-    optionLine(file, margin, "  水平荷重タイプ", flagChoice(kHorizontalLoadTypes, c.machineryHorizontalLoad));
-    optionLine(file, margin, "　杭の極限支持力式", choice(kBearingFormulas, GetDesignSelector(10)));
-    const int model = GetDesignSelector(8);
-    optionLine(file, margin, "　杭のモデル", choice(kPileModels, model));
-    if (model == 0)
-        optionLine(file, margin, "　杭頭条件", choice(kPileHeads, GetDesignSelector(9)));
-    else
-        optionLine(file, margin, "　杭の先端条件", choice(kPileTips, GetDesignSelector(9)));
-    optionLine(file, margin, "　安定に対する検討", choice(kStabilityTypes, GetDesignSelector(7)));
-    optionLine(file, margin, "  横方向地盤反力係数", flagChoice(kKHModes, c.kHMode));
-
-    const char* kDeflection = kDeflectionFormat;
-    if (g_CommonInputListed != 0) {
-        for (int k = 0; k < kDeflectionChecks; ++k)
-            optionLine(file, margin, kDeflectionLabels[k],
-                       plain(kDeflection, c.deflectionDivisor[k], c.deflectionLimitMm[k]));
-    } else if (g_CurrentCheck >= 0 && g_CurrentCheck < kDeflectionChecks) {
-        optionLine(file, margin, "たわみ量",
-                   plain(kDeflection, c.deflectionDivisor[g_CurrentCheck], c.deflectionLimitMm[g_CurrentCheck]));
+    for (const ConditionLine& line : CalcConditionLines()) {
+        if (line.heading)
+            textLine(file, margin, line.label);
+        else
+            optionLine(file, margin, line.label, line.text);
     }
-    optionLine(file, margin, "桁受け設計時の単位", flagChoice(kGirderSupportUnits, c.girderSupportInputMode));
 }

@@ -5,6 +5,8 @@
 #include "print/sections/superstructure/InputDataPrint.h"
 
 #include "content/pages/PageCursor.h"
+#include "content/blocks/Markup.h"
+#include "content/sections/InputListingContent.h"
 #include "content/sections/InputListingTexts.h"
 #include "content/sections/SharedContent.h"
 #include "data/CheckRecords.h"
@@ -32,17 +34,8 @@ namespace {
 constexpr int kOneVehicle = 1;
 constexpr int kFullLoading = 3;
 constexpr int kIncreaseFactorChecks = 4;   // floor system to intermediate piles
-constexpr int kDeflectionChecks = 3;
 constexpr int kDirectBearing = 11;
 constexpr unsigned kSoilNames = 64320;
-
-// Settings printed as stored: the deflection rules, the trial interval and
-// the entered allowables take no rounding nudge.
-std::string plain(const char* format, double a, double b = 0.0) {
-    char text[160];
-    std::snprintf(text, sizeof text, format, a, b);
-    return text;
-}
 
 std::string craneName(const char (&name)[kCraneNameSize]) {
     return halvane::text::recordText(halvane::text::fieldText(name, sizeof name));
@@ -50,64 +43,18 @@ std::string craneName(const char (&name)[kCraneNameSize]) {
 
 void heading(PrintItemContext& c, const char* text) { c.page.PrintHeadingText(c.dc, c.y, text, 1); }
 
-void optionLine(PrintItemContext& c, const char* label, const char* const* texts, int count, int value) {
-    labelledLine(c, label, value >= 0 && value < count ? std::string_view(texts[value]) : std::string_view());
-}
-template <size_t N>
-void optionLine(PrintItemContext& c, const char* label, const char* const (&texts)[N], int value) {
-    optionLine(c, label, texts, static_cast<int>(N), value);
-}
-
 void calcConditions(PrintItemContext& c) {
-    using namespace input_listing;
-    const SCalcConditions& cc = g_CalcConditions;
     c.page.PrintBracketedHeading(c.dc, c.y, "計算条件", 2);
-    textLine(c, "張り出し部における計算方法");
-    optionLine(c, "　主桁方向", kOverhangMethods, GetDesignSelector(0));
-    optionLine(c, "　主桁直角方向", kOverhangMethods, GetDesignSelector(1));
-    optionLine(c, "桁受けの主桁反力の計算方法", kEnterOrCompute, GetDesignSelector(13));
-    optionLine(c, "隣接スパンの荷重の影響", kConsider, GetDesignSelector(2));
-    optionLine(c, "許容応力度の計算方法", kAllowableMethods, GetDesignSelector(5));
-    {
+    for (const input_listing::ConditionLine& line : input_listing::CalcConditionLines()) {
+        if (line.heading) {
+            textLine(c, line.label);
+            continue;
+        }
         int ty = *c.y;
-        c.page.PrintText(c.dc, c.x8, &ty, "ヤング係数", 0);
-        const std::string young =
-            si() ? CPrintPage::FormatPrintValue("%.2lf×10^5`（N/mm^2`）", cc.youngModulus * 0.00001)
-                 : CPrintPage::FormatPrintValue("%.2lf×10^6`（kgf/cm^2`）", cc.youngModulus * 0.000001);
+        c.page.PrintText(c.dc, c.x8, &ty, line.label, 0);
         int x = c.page.GetColumnX(kNameColumn);
-        c.page.PrintMarkupText(c.dc, &x, c.y, young.c_str(), 1, 1, 0);
+        c.page.PrintMarkupText(c.dc, &x, c.y, content::PrintMarkup(line.text).c_str(), 1, 1, 0);
     }
-    textLine(c, "活荷重");
-    optionLine(c, "　Ｔ荷重（Ａ・Ｂ活荷重）の扱い", kWheelModes, GetDesignSelector(3));
-    optionLine(c, "　クローラクレーン荷重の扱い", kCrawlerModes, GetDesignSelector(4));
-    optionLine(c, "　Ｔ荷重（旧活荷重）の載荷台数", kVehicleCounts, GetDesignSelector(11));
-    optionLine(c, "　Ｔ荷重（Ａ・Ｂ活荷重）の載荷台数", kVehicleCounts, GetDesignSelector(12));
-    labelledLine(c, "　荷重トライアル間隔", plain("%.2lf m", cc.trialInterval));
-    textLine(c, "荷重トライアルパターン");
-    labelledLine(c, "  主桁方向", flagChoice(kTrialPatterns, cc.trialPatternAlong));
-    labelledLine(c, "  主桁直角方向", flagChoice(kTrialPatterns, cc.trialPatternAcross));
-    textLine(c, "杭の計算方法");
-    labelledLine(c, "  杭の計算タイプ", flagChoice(kPileCalcTypes, cc.pileCalcType));
-    labelledLine(c, "  水平荷重タイプ", flagChoice(kHorizontalLoadTypes, cc.machineryHorizontalLoad));
-    optionLine(c, "　杭の極限支持力式", kBearingFormulas, GetDesignSelector(10));
-    const int model = GetDesignSelector(8);
-    optionLine(c, "　杭のモデル", kPileModels, model);
-    if (model != 0)
-        optionLine(c, "　杭の先端条件", kPileTips, GetDesignSelector(9));
-    else
-        optionLine(c, "　杭頭条件", kPileHeads, GetDesignSelector(9));
-    optionLine(c, "　安定に対する検討", kStabilityTypes, GetDesignSelector(7));
-    labelledLine(c, "  横方向地盤反力係数", flagChoice(kKHModes, cc.kHMode));
-
-    if (g_CommonInputListed != 0) {
-        for (int k = 0; k < kDeflectionChecks; ++k)
-            labelledLine(c, kDeflectionLabels[k], plain(kDeflectionFormat, cc.deflectionDivisor[k],
-                                                         cc.deflectionLimitMm[k]));
-    } else if (g_CurrentCheck >= 0 && g_CurrentCheck < kDeflectionChecks) {
-        labelledLine(c, "たわみ量", plain(kDeflectionFormat, cc.deflectionDivisor[g_CurrentCheck],
-                                          cc.deflectionLimitMm[g_CurrentCheck]));
-    }
-    labelledLine(c, "桁受け設計時の単位", flagChoice(kGirderSupportUnits, cc.girderSupportInputMode));
 }
 
 // The B T-load's factors on the section forces: the table of all four

@@ -228,7 +228,9 @@ TEST_F(InputDataPrintTest, ConditionsAndSharesListWhatWasEntered) {
     g_CalcConditions.kHMode = 1;
     draw(PrintInputShape);
     for (const char* text : {"荷重トライアルパターン", "限定", "すべて", "支柱下端の断面力算出",
-                             "杭列に作用する反力×0.15", "自動算出", "桁受本数"})
+                             "杭列に作用する反力×0.15", "自動算出", "桁受本数",
+                             // the viewer's labels, to the character
+                             "　Ｔ荷重（Ａ･Ｂ活荷重）の扱い", "　Ｔ荷重（Ａ･Ｂ活荷重）の載荷台数"})
         EXPECT_TRUE(has(text)) << text << " in " << joined();
 
     g_CurrentCheck = kCheckGirderSupport;
