@@ -2,6 +2,7 @@
 
 #include "data/Numeric.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -155,6 +156,10 @@ int PrepareBeamLoads(SBeamLoad* loads, int count, int isPoint) {
 int PrepareDiagramLoads(SBeamLoad* loads, int count, int mode) {
     count = BoundBeamLoadCount(count);
     clampPositions(loads, count);
+    // The position chain measures each load from the one before it: a list
+    // out of order would give negative lengths. Records keep their own order.
+    std::stable_sort(loads, loads + count,
+                     [](const SBeamLoad& a, const SBeamLoad& b) { return a.start < b.start; });
     if (mode == 0)
         return cleanDistributed(loads, count);
     if (mode != 1)

@@ -55,7 +55,8 @@ int BoundBeamLoadCount(int count);
 // distributed loads, loads of no length (3 decimals) are removed and
 // reversed ones turned round. Returns the number left.
 int PrepareBeamLoads(SBeamLoad* loads, int count, int isPoint);
-// Cleaning before the other diagrams: mode 0 as above for distributed
+// Cleaning before the other diagrams: the loads sorted by start (stable),
+// then mode 0 as above for distributed
 // loads, mode 1 removes a point load at the position of the one before it,
 // other modes only clamp.
 int PrepareDiagramLoads(SBeamLoad* loads, int count, int mode);

@@ -100,6 +100,8 @@ void drawSupports(Device& dc, CPrintPage& page, const BeamLayout& b, int code, i
             letter("B", X(1), kAnchorBelow | kAnchorRight);
             if (n >= 2)
                 hidden[2] = true;
+        } else if (code == 401) {
+            hidden[0] = true;
         } else if (base >= 501 && base <= 503) {
             if (base == 501 || base == 503)
                 hidden[0] = true;
@@ -137,6 +139,9 @@ void drawSupports(Device& dc, CPrintPage& page, const BeamLayout& b, int code, i
     } else if (code == 305) {
         pile(0, lastPile - 1);
         pile(1, lastPile);
+    } else if (code == 401) {
+        for (int i = 1; i <= n; ++i)
+            pile(i, i - 1);
     }
 }
 
@@ -359,7 +364,10 @@ void paintBeam(Device& dc, CPrintPage& page, Rect rect, int beamCode, int n, int
         return;
     const Point left{rect.left, b.y};
     const Point right{rect.right, b.y};
-    if (beamCode >= 500)
+    // The overhang beams of the pile line take their influence line from
+    // the code table as the main girder does.
+    const bool coded = beamCode >= 500 || beamCode == 303 || beamCode == 304 || beamCode == 305 || beamCode == 401;
+    if (coded)
         PaintGirderInfluence(dc, page, n, b.x.data(), left, right, marks.data(), count, spans, influenceCode);
     else
         PaintSimpleReactionInfluence(dc, page, influenceCode, n, b.x.data(), left, right, marks.data(), count,

@@ -15,6 +15,8 @@ FigureSetup::FigureSetup(halvane::draw::Device& dc, int baseSize, int scriptSize
     const int width = std::max(1, m_fonts.MmToDeviceXReal(kPenMm));
     m_oldPen = dc.SelectPen(halvane::draw::Pen{halvane::draw::PenStyle::Solid, width, 0});
     m_oldFont = dc.SelectFont(m_fonts.GetBaseFont());
+    // The page is the figure's own: its labels keep apart.
+    m_page.KeepLabelsApart(true);
 }
 
 FigureSetup::~FigureSetup() {

@@ -5,6 +5,7 @@
 
 #include "print/figures/ReactionFigures.h"
 
+#include "content/figures/FigureBeams.h"
 #include "data/CommonRecords.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
@@ -185,6 +186,14 @@ void PaintNthGirderFreeLoad(Device& dc, CPrintPage& page, Rect rect, const int* 
     const int point = part == 0 ? 1 : 0;
     const int read = ReadFigureLoads(rule, entries, part == 0 ? 4 : 5, std::clamp(count, 0, kMaxFreeLoads),
                                      loads.data());
+    // The lists measure from the start of the loaded stretch (past the left
+    // overhang where the influence line starts there).
+    const double offset = NthGirderLoadOffset(100 * beam.arrangement + caseNumber);
+    for (int i = 0; i < read; ++i) {
+        loads[static_cast<size_t>(i)].start += offset;
+        if (point == 0)
+            loads[static_cast<size_t>(i)].end += offset;
+    }
     const int n = NormalizeFreeLoadList(loads.data(), read, point);
     PaintLoadDiagram(dc, page, ReactionFigureRect(page, rect), beam.beamCode, beam.spanCount, point, n,
                      beam.spans.data(), loads.data(), 1, rule.noInfluence ? 0 : 1, 1,
@@ -194,12 +203,12 @@ void PaintNthGirderFreeLoad(Device& dc, CPrintPage& page, Rect rect, const int* 
 namespace {
 
 void pileFigure(Device& dc, CPrintPage& page, Rect rect, int pile, SFigureLoad* loads, int count, int point) {
-    ReactionBeam beam;
-    if (!ReactionBeamModel(pile, std::clamp(g_ShapeData.pileCount, 0, kMaxPiles), g_ShapeData.pilePos, true, beam))
-        return;
-    const int n = NormalizeLoadList(loads, count, point);
-    PaintBeamWithLoads(dc, page, ReactionFigureRect(page, rect), 200 + beam.firstMember, beam.spanCount, point, n,
-                       beam.spans, loads, 0, 1, 1, beam.unitSupport);
+    // The beam the viewer's figure draws: the loads of the rows are measured
+    // from its left end, girder 1 where an overhang starts the beam.
+    const PileLineBeam beam = PileBeamAround(pile);
+    const int n = NormalizeLoadList(loads, beam.loaded ? count : 0, point);
+    PaintBeamWithLoads(dc, page, ReactionFigureRect(page, rect), beam.code, beam.n, point, n, beam.spans, loads, 1,
+                       beam.loaded ? 1 : 0, 1, beam.code >= 300 ? beam.influenceCode : beam.unitSupport);
 }
 
 } // namespace

@@ -273,6 +273,7 @@ void PaintShapeOutline(Device& dc, const Rect& client, const SShapeData& shape) 
     if (fonts.SetupFonts(dc, 110, kGothicFace, 60, 150, 1.2) != 1 || fonts.GetHalfCharWidth(0) <= 0)
         return;
     CPrintPage page(&fonts);
+    page.KeepLabelsApart(true);
     const halvane::draw::FontScope base(dc, fonts.GetBaseFont());
 
     if (!IsNonZero(shape.girderCount)) {

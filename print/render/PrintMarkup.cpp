@@ -208,11 +208,17 @@ int CPrintPage::MeasureMarkup(Device& dc, const char* text) {
     return PrintMarkupText(dc, &x, &y, text, 0, 0, 0);
 }
 
+// The next row of a point label: further from its anchor, above or below.
+static CPrintPage::Point labelRow(int alignment, int h, int vertical) {
+    const int away = (alignment & 0x20) ? h : -h;
+    return vertical ? CPrintPage::Point{away, 0} : CPrintPage::Point{0, away};
+}
+
 int CPrintPage::PrintLabelAt(Device& dc, int x, int y, std::string_view text, int alignment, int vertical) {
     const CFigAnchor anchor(x, y, HalfWidth(), vertical);
     const int w = PrintPlainText(dc, 0, 0, text, 0, vertical);
     const int h = spaceHeight(dc);
-    const Point p = anchor.GetTextPos(w, h, alignment);
+    const Point p = FreeLabelPos(anchor.GetTextPos(w, h, alignment), w, h, vertical, labelRow(alignment, h, vertical));
     PrintPlainText(dc, p.x, p.y, text, 1, vertical);
     return 1;
 }
@@ -221,7 +227,7 @@ int CPrintPage::PrintMarkupLabelAt(Device& dc, int x, int y, const char* text, i
     const CFigAnchor anchor(x, y, HalfWidth(), vertical);
     const int w = MeasureMarkup(dc, text);
     const int h = spaceHeight(dc);
-    Point p = anchor.GetTextPos(w, h, alignment);
+    Point p = FreeLabelPos(anchor.GetTextPos(w, h, alignment), w, h, vertical, labelRow(alignment, h, vertical));
     PrintMarkupText(dc, &p.x, &p.y, text, 0, 1, vertical);
     return 1;
 }

@@ -11,6 +11,7 @@
 // normal; a marker holds until the next one. Texts are UTF-8, whose
 // multi-byte characters never contain a marker byte.
 
+#include "content/figures/FigureModel.h"
 #include "platform/draw/Device.h"
 
 #include <string>
@@ -141,6 +142,14 @@ public:
     void DrawCircledNumber(Device& dc, int x, int y, int n, int style);
     Point DrawHBeamSection(Device& dc, Point p, int orientation, int flangeWidth, int depth, int thickness);
 
+    // ---- labels that keep apart ----
+    // While on (a figure's own page turns it on), chain, dimension and point
+    // labels are placed by the figure model's rule: a label that would
+    // overlap one placed before it moves row by row by step (device units)
+    // to the first free place. Returns where the label goes.
+    void KeepLabelsApart(bool on);
+    Point FreeLabelPos(Point at, int w, int h, int vertical, Point step);
+
     CPrintFontSet* fontSet = nullptr;
     Point currentPoint;
     Rect printArea;
@@ -152,6 +161,8 @@ public:
     int chainLinkIndex = 0;
     int lastLabelEnd = 0;
     int shortLinkState = 0;
+    bool keepLabelsApart = false;
+    std::vector<halvane::figure::TextBox> placedLabels;
 
 private:
     int HalfWidth() const;

@@ -48,6 +48,14 @@ static bool verticalSide(int flags) {
     return side == 0x2000 || side == 0x4000;
 }
 
+// One row away from the dimension line: from the inner label place toward
+// the outer one, across the line.
+static CPrintPage::Point outwardRow(CPrintPage::Point outer, CPrintPage::Point inner, int h, int vertical) {
+    if (vertical)
+        return {outer.x >= inner.x ? h : -h, 0};
+    return {0, outer.y <= inner.y ? -h : h};
+}
+
 // Lays out one dimension with the millimetre lengths converted across the
 // dimension line.
 static CFigDimension layoutDimension(const CPrintFontSet& fonts, int flags, int gap, int extensionOffset,
@@ -101,6 +109,9 @@ CPrintPage::Point CPrintPage::PrintDimension(Device& dc, int flags, int gap, int
     DrawLineBetween(dc, dim.GetPoint(3), dim.GetPoint(5));
     DrawLineBetween(dc, p1, p4);
     Point at = line.GetLabelPos(w, h, flags);
+    const Point outer = line.GetLabelPos(w, h, (flags & ~0xF0) | 0x10);
+    const Point inner = line.GetLabelPos(w, h, (flags & ~0xF0) | 0x20);
+    at = FreeLabelPos(at, w, h, vertical, outwardRow(outer, inner, h, vertical));
     PrintMarkupText(dc, &at.x, &at.y, label, 0, 1, vertical);
     return p1;
 }
@@ -119,6 +130,26 @@ CPrintPage::Point CPrintPage::FindExtremePoint(int side, const Point* points, in
             best = p;
     }
     return best;
+}
+
+void CPrintPage::KeepLabelsApart(bool on) {
+    keepLabelsApart = on;
+    placedLabels.clear();
+}
+
+CPrintPage::Point CPrintPage::FreeLabelPos(Point at, int w, int h, int vertical, Point step) {
+    if (!keepLabelsApart)
+        return at;
+    // A text running upward covers from its first cell's corner up by its
+    // width; boxes keep device y, which the overlap test does not mind.
+    const halvane::figure::TextBox box =
+        vertical ? halvane::figure::TextBox{double(at.x), double(at.y - w), double(at.x + h), double(at.y)}
+                 : halvane::figure::TextBox{double(at.x), double(at.y), double(at.x + w), double(at.y + h)};
+    const int row = std::max(halvane::figure::FreeLabelRow(box, step.x, step.y, placedLabels), 0);
+    const Point placed{at.x + row * step.x, at.y + row * step.y};
+    placedLabels.push_back({box.left + row * step.x, box.bottom + row * step.y, box.right + row * step.x,
+                            box.top + row * step.y});
+    return placed;
 }
 
 void CPrintPage::ClearChainState() {
@@ -187,15 +218,18 @@ CPrintPage::Point CPrintPage::PrintChainLink(Device& dc, int flags, int gap, int
     DrawLineBetween(dc, p1, p4);
     DrawLineBetween(dc, dim.GetPoint(3), dim.GetPoint(5));
 
-    Point at = line.GetLabelPos(w, h, (flags & ~0xF0) | 0x10);
+    const Point outer = line.GetLabelPos(w, h, (flags & ~0xF0) | 0x10);
+    const Point inner = line.GetLabelPos(w, h, (flags & ~0xF0) | 0x20);
+    Point at = outer;
     const bool overlap = vertical ? at.y - w < lastLabelEnd : at.x < lastLabelEnd;
     if (overlap && labelFlipped == 0) {
-        at = line.GetLabelPos(w, h, (flags & ~0xF0) | 0x20);
+        at = inner;
         labelFlipped = 1;
     } else {
         labelFlipped = 0;
     }
     lastLabelEnd = vertical ? at.y : at.x + w;
+    at = FreeLabelPos(at, w, h, vertical, outwardRow(outer, inner, h, vertical));
     PrintMarkupText(dc, &at.x, &at.y, label, 0, 1, vertical);
     ++chainLinkIndex;
     return p1;

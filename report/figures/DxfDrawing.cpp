@@ -4,6 +4,7 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -12,6 +13,7 @@ CDxfDrawing::CDxfDrawing() = default;
 CDxfDrawing::~CDxfDrawing() = default;
 
 bool CDxfDrawing::CreateDxfComponent() {
+    m_placedTexts.clear();
     m_component = MakeDxfComponent();
     if (m_component)
         return true;
@@ -48,6 +50,20 @@ void CDxfDrawing::DrawDxfLine(int x1, int y1, int x2, int y2) {
 void CDxfDrawing::FillDxfRectangle(int x1, int y1, int x2, int y2) {
     if (m_component)
         m_component->solid(x1, y1, x1, y2, x2, y1, x2, y2);
+}
+
+void CDxfDrawing::FillDxfTriangle(int x1, int y1, int x2, int y2, int x3, int y3) {
+    if (m_component)
+        m_component->solid(x1, y1, x2, y2, x3, y3, x3, y3);
+}
+
+void CDxfDrawing::DrawDxfCircle(int x, int y, int radius) {
+    if (!m_component || radius <= 0)
+        return;
+    // A bulge of 1 makes each of the two segments a half circle.
+    m_component->beginPolyline(1);
+    m_component->polylineVertex(x - radius, y, 1.0, false);
+    m_component->polylineVertex(x + radius, y, 1.0, true);
 }
 
 void CDxfDrawing::DrawDxfPolyline(const DxfPoint* points, int count, int flag) {
@@ -128,8 +144,31 @@ CDxfDrawing::TextPlacement CDxfDrawing::placeText(int x, int y, std::string_view
     return {{X, Y}, {X + w, Y}, false, {}};
 }
 
+DxfPoint CDxfDrawing::keepApart(const TextPlacement& p, std::string_view text, int align) {
+    // Measured as drawn: a half-width cell is half the text height wide.
+    const double h = m_textHeight;
+    const double w = 0.5 * h * halvane::text::displayWidth(text);
+    const halvane::figure::TextBox box =
+        p.vertical ? halvane::figure::TextBox{p.insertion.x - h, double(p.insertion.y), double(p.insertion.x),
+                                              p.insertion.y + w}
+                   : halvane::figure::TextBox{double(p.insertion.x), double(p.insertion.y), p.insertion.x + w,
+                                              p.insertion.y + h};
+    // The next row lies away from the anchor: down for a text below it,
+    // else up (left for a text running upward).
+    const int row = static_cast<int>(std::lround(1.2 * h));
+    const int away = (align & 0xF0) == 0x20 ? -row : row;
+    const DxfPoint step = p.vertical ? DxfPoint{-away, 0} : DxfPoint{0, away};
+    const int rows = std::max(halvane::figure::FreeLabelRow(box, step.x, step.y, m_placedTexts), 0);
+    const DxfPoint shift{rows * step.x, rows * step.y};
+    m_placedTexts.push_back({box.left + shift.x, box.bottom + shift.y, box.right + shift.x, box.top + shift.y});
+    return shift;
+}
+
 void CDxfDrawing::DrawDxfText(DxfPoint& end, int x, int y, std::string_view text, int align, int vertical) {
-    const TextPlacement p = placeText(x, y, text, align, vertical);
+    TextPlacement p = placeText(x, y, text, align, vertical);
+    const DxfPoint shift = keepApart(p, text, align);
+    p.insertion = {p.insertion.x + shift.x, p.insertion.y + shift.y};
+    p.end = {p.end.x + shift.x, p.end.y + shift.y};
     end = p.end;
     if (!m_component)
         return;
@@ -137,6 +176,16 @@ void CDxfDrawing::DrawDxfText(DxfPoint& end, int x, int y, std::string_view text
         m_component->setTextAngle(90.0);
     m_component->text(p.insertion.x, p.insertion.y, halvane::text::toCp932(text), m_textHeight);
     if (p.vertical)
+        m_component->setTextAngle(0.0);
+}
+
+void CDxfDrawing::DrawDxfTextAt(double x, double y, std::string_view text, bool vertical) {
+    if (!m_component)
+        return;
+    if (vertical)
+        m_component->setTextAngle(90.0);
+    m_component->text(x, y, halvane::text::toCp932(text), m_textHeight);
+    if (vertical)
         m_component->setTextAngle(0.0);
 }
 

@@ -9,12 +9,14 @@
 // Texts are UTF-8 here and reach the component as CP932; widths are counted
 // on the CP932 form. A full-width character cell is one text height wide.
 
+#include "content/figures/FigureModel.h"
 #include "report/figures/DxfComponent.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct DxfPoint {
     int32_t x;
@@ -45,11 +47,17 @@ public:
     // ---- drawing ----
     void DrawDxfLine(int x1, int y1, int x2, int y2);
     void FillDxfRectangle(int x1, int y1, int x2, int y2);
+    void FillDxfTriangle(int x1, int y1, int x2, int y2, int x3, int y3);
+    // A closed polyline of two half-circle arcs.
+    void DrawDxfCircle(int x, int y, int radius);
     void DrawDxfPolyline(const DxfPoint* points, int count, int flag);
     void DrawDxfNumberMark(int x, int y, int value);
     void DrawDxfText(DxfPoint& end, int x, int y, std::string_view text, int align, int vertical);
     void DrawDxfTextBeside(DxfPoint& end, int x1, int y1, int x2, int y2, std::string_view text, int align,
                            int vertical);
+    // A text with its insertion point (the start of its base line) at (x, y),
+    // turned upwards when vertical; the figure model places its own texts.
+    void DrawDxfTextAt(double x, double y, std::string_view text, bool vertical);
     int GetDxfTextWidth(std::string_view text) const;
     unsigned char SetDxfLineAttribute(unsigned char value);
     double SetDxfTextHeight(double height);
@@ -91,7 +99,12 @@ private:
     void drawDimensionLines();
     void resetChain();
 
+    // Moves a text that would overlap one drawn before it to the first free
+    // row, by the figure model's rule; returns the shift.
+    DxfPoint keepApart(const TextPlacement& p, std::string_view text, int align);
+
     std::unique_ptr<DxfComponent> m_component;
+    std::vector<halvane::figure::TextBox> m_placedTexts;
     int32_t m_extents[4] = {0, 0, 0, 0};
     double m_extensionOvershoot = 10.0;
     double m_extensionGap = 6.0;

@@ -58,7 +58,7 @@ FigureStatus save(CDxfDrawing& d, const std::string& path) {
 
 } // namespace
 
-ReactionBeam ReactionBeamOf(int g) {
+GirderReactionBeam ReactionBeamOf(int g) {
     const int count = girderCount();
     const double* pos = g_ShapeData.girderPos;
     if (count < 2 || g < 0 || g >= count)
@@ -113,7 +113,7 @@ FigureStatus DrawLiveReactionLoad(std::string& result, std::string_view folder, 
     default: known = false; break;
     }
     const int set = code == 11 || code == 13 || code == 15 ? 1 : 0;
-    const ReactionBeam beam = ReactionBeamOf(record.girder[set]);
+    const GirderReactionBeam beam = ReactionBeamOf(record.girder[set]);
     if (beam.n > 0) {
         SBeamLoad loads[kMaxBeamLoads];
         int n = known ? loadsFromEntries(loads, &record.across[0][0], kGirderEntryValues, record.acrossCount[set],
@@ -137,7 +137,7 @@ FigureStatus DrawFreeReactionLoad(std::string& result, std::string_view folder, 
     drawCaption(d, kArea, 110);
 
     const int t = std::clamp(loadType, 0, kFreeLoadTypeCount - 1);
-    const ReactionBeam beam = ReactionBeamOf(block.girder);
+    const GirderReactionBeam beam = ReactionBeamOf(block.girder);
     if (beam.n > 0) {
         SBeamLoad loads[kMaxBeamLoads];
         int n = 0;
@@ -329,54 +329,6 @@ void startAlong(CDxfDrawing& d, int height, DiagramArea area, int captionY) {
 }
 
 } // namespace
-
-int NthGirderInfluenceCode(const int* flags, int reactionUnit) {
-    if (flags == nullptr)
-        return 0;
-    const bool Ll = flags[0] != 0, L = flags[1] != 0, Ln = flags[2] != 0, Lr = flags[3] != 0;
-    int group = 0;
-    if (Ll && L && Ln && Lr)
-        group = 100;
-    else if (Ll && L && Ln)
-        group = 200;
-    else if (Lr && L && Ln)
-        group = 300;
-    else if (Ll && L)
-        group = 400;
-    else if (Lr && (L || Ln))
-        group = 500;
-    else if (L && Ln)
-        group = 600;
-    else if (L)
-        group = 700;
-    return group == 0 ? 0 : group + reactionUnit;
-}
-
-double NthGirderLoadOffset(int code) {
-    const SShapeData& s = g_ShapeData;
-    switch (code) {
-    case 101:
-    case 105:
-    case 109:
-    case 201:
-    case 205:
-    case 208:
-    case 401:
-    case 406:
-    case 407:
-    case 411:
-    case 412: return s.overhangLeft;
-    case 306:
-    case 311:
-    case 312:
-    case 611: return s.span;
-    case 106:
-    case 111:
-    case 112:
-    case 211: return s.overhangLeft + s.span;
-    default: return 0.0;
-    }
-}
 
 FigureStatus DrawNthGirderLiveLoad(std::string& result, std::string_view folder, std::string_view fileName,
                                    const int* spanFlags, const double (*entries)[10], int entryCount,

@@ -4,6 +4,7 @@
 // reaction and that girder's influence line. Each writer draws one DXF file
 // folder + fileName (folder ends in '/') and sets result to that path.
 
+#include "content/figures/FigureBeams.h"
 #include "report/figures/DxfDrawing.h"
 
 #include <string>
@@ -27,12 +28,12 @@ struct SGirderFreeLoadResult;
 // and the span lengths: one span at the first or last girder (or with two
 // girders), two spans around an inner girder. n is 0 when g is not one of
 // the structure's girders.
-struct ReactionBeam {
+struct GirderReactionBeam {
     int modelCode;
     int n;
     double spans[2];
 };
-ReactionBeam ReactionBeamOf(int g);
+GirderReactionBeam ReactionBeamOf(int g);
 
 // The loads of a live-load case across all girders (positions and values of
 // 62 entries): point loads up to the first 0 position after the first,
@@ -48,13 +49,6 @@ inline constexpr int kFreeInfluenceEntries = 20;
 [[nodiscard]] FigureStatus DrawFreeReactionInfluence(std::string& result, std::string_view folder,
                                                      std::string_view fileName, const double* positions,
                                                      const double* values, int loadType, int count);
-
-// The influence code of the N-th girder figures: the span group by the
-// spans present (Ll, L, Ln, Lr) times 100 plus the reaction unit; 0 when no
-// group fits.
-int NthGirderInfluenceCode(const int* spanFlags, int reactionUnit);
-// The offset the arbitrary loads along the girder are measured from.
-double NthGirderLoadOffset(int influenceCode);
 
 // The governing main girder along its spans with the loads of a live-load
 // case (entries of 10 doubles, counts[part] of them) and the influence line

@@ -41,8 +41,12 @@ TEST_F(DxfDrawingTest, PlacesTextsByAlignment) {
     // Vertical text above its anchor sits 8 to the left and ends above it.
     d.DrawDxfText(end, 100, 200, "ab", 0x10, 1);
     const DxfPoint verticalEnd = end;
+    // The texts below share an anchor: on one drawing the later would move
+    // clear of the earlier, so those that would meet go on fresh drawings.
+    ASSERT_TRUE(d.CreateDxfComponent());
     d.DrawDxfText(end, 100, 200, "ab", 0x01, 0);  // ends 5 left of the anchor
     d.DrawDxfText(end, 100, 200, "ab", 0x08, 0);  // starts 15 right of it
+    ASSERT_TRUE(d.CreateDxfComponent());
     d.DrawDxfText(end, 100, 200, "ab", 0x04, 0);  // ends 15 left of it
     d.DrawDxfTextBeside(end, 50, 10, 50, 90, "ab", 0x100, -1); // lower end of a vertical segment
     d.DrawDxfTextBeside(end, 50, 10, 50, 90, "ab", 0x200, 0);  // upper end, forced horizontal

@@ -70,7 +70,7 @@ TEST_F(ReactionFiguresTest, ReactionBeamAroundTheGirder) {
     };
     for (const Case c : {Case{0, 0, 1}, Case{2, 1, 2}, Case{3, 2, 1}, Case{4, 0, 0}, Case{-1, 0, 0}}) {
         SCOPED_TRACE(c.g);
-        const ReactionBeam b = ReactionBeamOf(c.g);
+        const GirderReactionBeam b = ReactionBeamOf(c.g);
         EXPECT_EQ(b.n, c.n);
         if (c.n == 0)
             continue;

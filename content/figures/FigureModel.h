@@ -1,0 +1,121 @@
+#pragma once
+// The headless description of one figure: primitives in model units (x to
+// the right, y upwards, the figure's own scale) that a back-end draws. The
+// DXF writer of the viewer's figures and the drawing device of the printed
+// pages and the outline view are the two back-ends; what differs between them
+// (pens, faces, the scale onto the sheet) they hold themselves, so that both
+// draw the same geometry and the same texts in the same places.
+//
+// Dimension chains are built here, from lines, arrow heads and texts, so that
+// their labels go through the one rule that keeps labels apart.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace halvane::figure {
+
+struct ModelPoint {
+    double x = 0.0;
+    double y = 0.0;
+    friend bool operator==(const ModelPoint&, const ModelPoint&) = default;
+};
+
+// The point of a text that sits on its anchor.
+enum class HAlign : uint8_t { Left, Centre, Right };
+enum class VAlign : uint8_t { Bottom, Middle, Top };
+
+enum class PrimitiveKind : uint8_t {
+    Line,        // points 0-1
+    Polyline,    // open; points 0..count-1
+    Arrow,       // a shaft from point 0 with its head at point 1
+    LoadArrows,  // a load block: base 0, top 0, base 1, top 1; arrows every size units
+    Hatch,       // a filled closed outline
+    Circle,      // centre at point 0, radius size
+    Text,        // anchor point 0, height size
+};
+
+struct FigurePrimitive {
+    PrimitiveKind kind = PrimitiveKind::Line;
+    HAlign hAlign = HAlign::Left;
+    VAlign vAlign = VAlign::Bottom;
+    bool vertical = false;   // a text running upward
+    int first = 0;           // the first point in FigureModel::points()
+    int count = 0;
+    double size = 0.0;       // text height, circle radius, load-arrow step
+    std::string text;        // UTF-8
+};
+
+// The box a text covers in model units: half-width cells are half the text
+// height wide (a full-width character is as wide as it is high).
+struct TextBox {
+    double left = 0.0;
+    double bottom = 0.0;
+    double right = 0.0;
+    double top = 0.0;
+};
+TextBox BoxOfText(const FigurePrimitive& text, ModelPoint anchor);
+bool BoxesOverlap(const TextBox& a, const TextBox& b);
+
+// The one rule that keeps labels apart, for the model and for the device
+// figures alike: a label that would overlap an earlier one moves by step
+// (one row, away from what it labels) until it is clear, at most
+// kMaxLabelRows rows. Returns the rows moved; -1 when no row is clear (the
+// label then keeps its first place).
+inline constexpr int kMaxLabelRows = 4;
+int FreeLabelRow(const TextBox& box, double stepX, double stepY, const std::vector<TextBox>& placed);
+
+class FigureModel {
+public:
+    void Line(ModelPoint a, ModelPoint b);
+    void Polyline(const ModelPoint* points, int count);
+    void Arrow(ModelPoint tail, ModelPoint tip);
+    void LoadArrows(ModelPoint base0, ModelPoint top0, ModelPoint base1, ModelPoint top1, double step);
+    void Hatch(const ModelPoint* outline, int count);
+    void Circle(ModelPoint centre, double radius);
+    void Text(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v, bool vertical = false);
+    // A horizontal chain of dimensions along y = base.y + offset between the
+    // given x (ascending), extension lines down to base.y, arrow heads at each
+    // point and a label centred above each dimension. Labels that are empty
+    // leave their dimension unlabelled.
+    void DimensionChain(ModelPoint base, const double* x, int count, const std::string* labels, double offset,
+                        double textHeight);
+
+    // Moves every text that would overlap an earlier one up by one row of
+    // its own height (and further while it still overlaps, at most a few
+    // rows), so that no two labels overprint. Texts keep their order; the
+    // earlier of two keeps its place.
+    void SeparateLabels();
+
+    const std::vector<FigurePrimitive>& Primitives() const { return m_primitives; }
+    const std::vector<ModelPoint>& Points() const { return m_points; }
+    ModelPoint PointOf(const FigurePrimitive& p, int i) const {
+        return m_points[static_cast<std::size_t>(p.first + i)];
+    }
+    void Clear();
+
+private:
+    FigurePrimitive& add(PrimitiveKind kind, const ModelPoint* points, int count);
+
+    std::vector<FigurePrimitive> m_primitives;
+    std::vector<ModelPoint> m_points;
+};
+
+// A back-end: one call per primitive, in model units.
+class FigureSink {
+public:
+    virtual ~FigureSink() = default;
+    virtual void Line(ModelPoint a, ModelPoint b) = 0;
+    virtual void Polyline(const ModelPoint* points, int count) = 0;
+    virtual void Arrow(ModelPoint tail, ModelPoint tip) = 0;
+    virtual void LoadArrows(ModelPoint base0, ModelPoint top0, ModelPoint base1, ModelPoint top1, double step) = 0;
+    virtual void Hatch(const ModelPoint* outline, int count) = 0;
+    virtual void Circle(ModelPoint centre, double radius) = 0;
+    virtual void Text(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v, bool vertical) = 0;
+};
+
+// Hands every primitive of the model to the back-end, in order.
+void DrawFigure(const FigureModel& model, FigureSink& sink);
+
+} // namespace halvane::figure

@@ -1,0 +1,117 @@
+#include "print/figures/DeviceFigureSink.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using halvane::draw::Point;
+using halvane::figure::HAlign;
+using halvane::figure::ModelPoint;
+using halvane::figure::VAlign;
+
+namespace {
+
+constexpr int kUpward = 900; // escapement of a text running upward, tenths of a degree
+
+} // namespace
+
+Point DeviceFigureSink::Map(ModelPoint p) const {
+    return {static_cast<int>(std::lround(m_style.originX + m_style.scale * p.x)),
+            static_cast<int>(std::lround(m_style.originY - m_style.scale * p.y))};
+}
+
+void DeviceFigureSink::Line(ModelPoint a, ModelPoint b) {
+    const Point p = Map(a);
+    const Point q = Map(b);
+    m_dc.MoveTo(p.x, p.y);
+    m_dc.LineTo(q.x, q.y);
+}
+
+void DeviceFigureSink::Polyline(const ModelPoint* points, int count) {
+    std::vector<Point> mapped(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        mapped[static_cast<std::size_t>(i)] = Map(points[i]);
+    m_dc.Polyline(mapped.data(), count);
+}
+
+void DeviceFigureSink::Arrow(ModelPoint tail, ModelPoint tip) {
+    const Point a = Map(tail);
+    const Point b = Map(tip);
+    m_dc.MoveTo(a.x, a.y);
+    m_dc.LineTo(b.x, b.y);
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length = std::hypot(dx, dy);
+    if (!(length > 0.0))
+        return;
+    const double ux = dx / length;
+    const double uy = dy / length;
+    Point head[3] = {b, {}, {}};
+    for (int k = 0; k < 2; ++k) {
+        const int side = k == 0 ? -1 : 1;
+        head[k + 1] = {static_cast<int>(std::lround(b.x - m_style.headLength * ux - side * m_style.headHalfWidth * uy)),
+                       static_cast<int>(std::lround(b.y - m_style.headLength * uy + side * m_style.headHalfWidth * ux))};
+    }
+    const halvane::draw::BrushScope black(m_dc, halvane::draw::kBlackBrush);
+    m_dc.Polygon(head, 3);
+}
+
+void DeviceFigureSink::LoadArrows(ModelPoint base0, ModelPoint top0, ModelPoint base1, ModelPoint top1, double step) {
+    Line(base0, base1);
+    Line(top0, top1);
+    Line(base0, top0);
+    Line(base1, top1);
+    if (!(step > 0.0) || base1.x <= base0.x)
+        return;
+    // Arrows from the load line down to the base, every step, the last one
+    // no closer than a third of a step to the far edge.
+    for (double x = base0.x + step; x < base1.x - step / 3; x += step) {
+        const double t = (x - base0.x) / (base1.x - base0.x);
+        const ModelPoint top{x, top0.y + t * (top1.y - top0.y)};
+        const ModelPoint base{x, base0.y + t * (base1.y - base0.y)};
+        Arrow(top, base);
+    }
+}
+
+void DeviceFigureSink::Hatch(const ModelPoint* outline, int count) {
+    std::vector<Point> mapped(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        mapped[static_cast<std::size_t>(i)] = Map(outline[i]);
+    const halvane::draw::BrushScope black(m_dc, halvane::draw::kBlackBrush);
+    m_dc.Polygon(mapped.data(), count);
+}
+
+void DeviceFigureSink::Circle(ModelPoint centre, double radius) {
+    const Point c = Map(centre);
+    const int r = static_cast<int>(std::lround(m_style.scale * radius));
+    const halvane::draw::BrushScope hollow(m_dc, halvane::draw::kNullBrush);
+    m_dc.Ellipse({c.x - r, c.y - r, c.x + r, c.y + r});
+}
+
+void DeviceFigureSink::Text(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v, bool vertical) {
+    halvane::figure::FigurePrimitive t;
+    t.kind = halvane::figure::PrimitiveKind::Text;
+    t.size = height;
+    t.hAlign = h;
+    t.vAlign = v;
+    t.vertical = vertical;
+    t.text.assign(text);
+    const halvane::figure::TextBox box = halvane::figure::BoxOfText(t, at);
+    halvane::draw::FontDesc font = m_dc.GetStockFont();
+    font.height = -std::max(1, static_cast<int>(std::lround(m_style.scale * height)));
+    font.width = 0;
+    font.escapement = font.orientation = vertical ? kUpward : 0;
+    font.face = m_style.face;
+    const halvane::draw::FontScope scope(m_dc, font);
+    const halvane::draw::BkModeScope clear(m_dc, halvane::draw::BackgroundMode::Transparent);
+    // The first cell's top-left corner: for a text running upward the corner
+    // lies at the box's left edge (the character tops) and its lower end.
+    const Point p = vertical ? Map({box.left, box.bottom}) : Map({box.left, box.top});
+    m_dc.TextOut(p.x, p.y, text);
+}
+
+void PaintFigureOnDevice(halvane::draw::Device& dc, const halvane::figure::FigureModel& model,
+                         const DeviceFigureStyle& style) {
+    DeviceFigureSink sink(dc, style);
+    halvane::figure::DrawFigure(model, sink);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The device back-end of the figure model: draws the primitives on the
+// drawing device of the printed pages and of the outline view, model units
+// scaled onto device units with y turned downward. The face, the pen and the
+// arrow heads belong to this back-end; the geometry and the texts' places
+// come from the model, so the texts keep the model's sizes.
+
+#include "content/figures/FigureModel.h"
+#include "platform/draw/Device.h"
+
+#include <string>
+
+struct DeviceFigureStyle {
+    double scale = 1.0;   // device units per model unit
+    int originX = 0;      // the device point of the model's origin
+    int originY = 0;
+    int headLength = 8;   // device units
+    int headHalfWidth = 2;
+    std::string face = "ＭＳ 明朝";
+};
+
+class DeviceFigureSink final : public halvane::figure::FigureSink {
+public:
+    DeviceFigureSink(halvane::draw::Device& dc, const DeviceFigureStyle& style) : m_dc(dc), m_style(style) {}
+
+    void Line(halvane::figure::ModelPoint a, halvane::figure::ModelPoint b) override;
+    void Polyline(const halvane::figure::ModelPoint* points, int count) override;
+    void Arrow(halvane::figure::ModelPoint tail, halvane::figure::ModelPoint tip) override;
+    void LoadArrows(halvane::figure::ModelPoint base0, halvane::figure::ModelPoint top0,
+                    halvane::figure::ModelPoint base1, halvane::figure::ModelPoint top1, double step) override;
+    void Hatch(const halvane::figure::ModelPoint* outline, int count) override;
+    void Circle(halvane::figure::ModelPoint centre, double radius) override;
+    void Text(halvane::figure::ModelPoint at, std::string_view text, double height, halvane::figure::HAlign h,
+              halvane::figure::VAlign v, bool vertical) override;
+
+    halvane::draw::Point Map(halvane::figure::ModelPoint p) const;
+
+private:
+    halvane::draw::Device& m_dc;
+    DeviceFigureStyle m_style;
+};
+
+// Draws the whole model; the device's font, pen and brush are as before.
+void PaintFigureOnDevice(halvane::draw::Device& dc, const halvane::figure::FigureModel& model,
+                         const DeviceFigureStyle& style);

@@ -1,0 +1,105 @@
+// The figure model: dimension chains whose labels keep apart, and the two
+// back-ends putting every text on the box the model gave it.
+
+#include "content/figures/FigureModel.h"
+
+#include "platform/draw/RecordingDevice.h"
+#include "print/figures/DeviceFigureSink.h"
+#include "report/figures/DxfFigureSink.h"
+#include "tests/report/figures/DxfTestSupport.h"
+#include "tests/support/RecordingFigureSink.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using halvane::figure::FigureModel;
+using halvane::figure::HAlign;
+using halvane::figure::ModelPoint;
+using halvane::figure::PrimitiveKind;
+using halvane::figure::VAlign;
+
+namespace {
+
+std::vector<ModelPoint> textAnchors(const FigureModel& m) {
+    std::vector<ModelPoint> out;
+    for (const auto& p : m.Primitives())
+        if (p.kind == PrimitiveKind::Text)
+            out.push_back(m.PointOf(p, 0));
+    return out;
+}
+
+} // namespace
+
+// A narrow chain glues its labels ("2.0001.000"); the later label moves one
+// row up and the earlier keeps its place. Labels with room stay on the chain.
+TEST(FigureModel, LaterOfTwoOverlappingLabelsMovesToTheNextRow) {
+    FigureModel m;
+    const double x[] = {0.0, 2.0, 3.0, 10.0};
+    const std::string labels[] = {"2.000", "1.000", "7.000"};
+    m.DimensionChain({0.0, 0.0}, x, 4, labels, 2.0, 1.0);
+    const auto before = textAnchors(m);
+    ASSERT_EQ(before.size(), 3u);
+    EXPECT_EQ(testsupport::OverlappingTexts(m).size(), 1u);
+
+    m.SeparateLabels();
+    const auto after = textAnchors(m);
+    EXPECT_TRUE(testsupport::OverlappingTexts(m).empty());
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(after[1].x, before[1].x);
+    EXPECT_DOUBLE_EQ(after[1].y, before[1].y + 1.2);
+    EXPECT_EQ(after[2], before[2]);
+}
+
+// Texts drawn by both back-ends land on the model's box: the DXF insertion
+// point is its lower left (lower right for a text running upward), the
+// device's first cell its top left (lower left upward), each mapped back.
+class FigureBackEndsTest : public DxfTest {};
+
+TEST_F(FigureBackEndsTest, BothBackEndsPutTextsAndLinesWhereTheModelDoes) {
+    struct Case {
+        HAlign h;
+        VAlign v;
+        bool vertical;
+    };
+    const Case cases[] = {
+        {HAlign::Centre, VAlign::Bottom, false},
+        {HAlign::Right, VAlign::Top, false},
+        {HAlign::Left, VAlign::Middle, true},
+    };
+    const DxfFigureStyle dxfStyle{20.0, 100.0, 50.0};
+    DeviceFigureStyle deviceStyle;
+    deviceStyle.scale = 20.0;
+    deviceStyle.originX = 100;
+    deviceStyle.originY = 500;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.h) * 10 + static_cast<int>(c.v));
+        FigureModel m;
+        m.Line({0.0, 0.0}, {10.0, 2.0});
+        m.Text({5.0, 1.0}, "5.000", 1.0, c.h, c.v, c.vertical);
+        const auto box = halvane::figure::BoxOfText(m.Primitives()[1], {5.0, 1.0});
+
+        CDxfDrawing d;
+        startDrawing(d);
+        WriteFigureToDxf(d, m, dxfStyle);
+        ASSERT_EQ(callsOf("line").size(), 1u);
+        EXPECT_EQ(DescribeDxfCall(callsOf("line")[0]), "line 100 50 300 90");
+        ASSERT_EQ(callsOf("text").size(), 1u);
+        const std::vector<double> t = callsOf("text")[0].args;
+        EXPECT_DOUBLE_EQ((t[0] - 100.0) / 20.0, c.vertical ? box.right : box.left);
+        EXPECT_DOUBLE_EQ((t[1] - 50.0) / 20.0, box.bottom);
+        EXPECT_DOUBLE_EQ(t[2], 20.0);
+
+        halvane::draw::RecordingDevice dc;
+        PaintFigureOnDevice(dc, m, deviceStyle);
+        const auto& calls = dc.Calls();
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0].points[0], (halvane::draw::Point{100, 500}));
+        EXPECT_EQ(calls[0].points[1], (halvane::draw::Point{300, 460}));
+        const halvane::draw::Point p = calls[1].points[0];
+        EXPECT_DOUBLE_EQ((p.x - 100) / 20.0, box.left);
+        EXPECT_DOUBLE_EQ((500 - p.y) / 20.0, c.vertical ? box.bottom : box.top);
+        EXPECT_EQ(calls[1].font.height, -20);
+        EXPECT_EQ(calls[1].font.escapement, c.vertical ? 900 : 0);
+    }
+}

@@ -1,0 +1,127 @@
+// The viewer's DXF figure and the printed figure of the same records show
+// the same beam: the same span lengths, load positions and influence
+// ordinates. Fixtures where the two used to part: a first pile left of
+// girder 1, a first pile inside (an overhang), the supporting-pile mode with
+// the girder support's self weight, loads out of order, and the N-th girder
+// arbitrary loads with a left overhang.
+
+#include "data/CommonRecords.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ResultRecords.h"
+#include "data/UnitSystem.h"
+#include "platform/draw/RecordingDevice.h"
+#include "print/figures/FigureSetup.h"
+#include "print/figures/ReactionFigures.h"
+#include "report/figures/PileReactionFigures.h"
+#include "report/figures/ReactionFigures.h"
+#include "tests/report/figures/DxfTestSupport.h"
+#include "tests/report/figures/SupportShapeFixture.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Lengths, loads and ordinates: the texts with a decimal point.
+bool numeric(const std::string& t) {
+    return t.find('.') != std::string::npos &&
+           std::all_of(t.begin(), t.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-'; });
+}
+
+std::vector<std::string> sortedNumbers(std::vector<std::string> texts) {
+    std::erase_if(texts, [](const std::string& t) { return !numeric(t); });
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
+class FigurePathsTest : public DxfTest {
+protected:
+    void SetUp() override {
+        DxfTest::SetUp();
+        ProjectDocument::ResetDesignData();
+        g_UnitSystem = 0;
+        m_case = std::make_unique<SPileReactionCase>();
+    }
+    void TearDown() override {
+        ProjectDocument::ResetDesignData();
+        DxfTest::TearDown();
+    }
+    std::vector<std::string> dxfNumbers() const {
+        std::vector<std::string> out;
+        for (const DxfCall& c : callsOf("text"))
+            out.push_back(c.text);
+        return sortedNumbers(out);
+    }
+    std::vector<std::string> printedNumbers(const std::function<void(halvane::draw::Device&, CPrintPage&)>& paint) {
+        halvane::draw::RecordingDevice dc{halvane::draw::PageMetrics{600, 600}};
+        FigureSetup setup{dc};
+        paint(dc, setup.page());
+        return sortedNumbers(dc.Texts());
+    }
+
+    std::unique_ptr<SPileReactionCase> m_case;
+    std::string m_path;
+    static constexpr halvane::draw::Rect kRect{1000, 1000, 1000 + 3543, 1000 + 1417};
+};
+
+} // namespace
+
+TEST_F(FigurePathsTest, PileLineFiguresAgree) {
+    struct Case {
+        const char* name;
+        std::vector<double> piles;
+        int overhangBeam;
+        int pile;
+        int mode;                   // 20 point loads, 21 the girder support's self weight
+        std::vector<SPileRow> rows; // as the engine stores them
+        const char* mustShow;       // a length or ordinate of the right beam
+    };
+    const Case cases[] = {
+        {"first pile left of girder 1", {-0.5, 4.0, 8.5}, 0, 1, 20, {{1.0, 30.0, 0, 0}, {6.5, 20.0, 0, 0}}, "4.500"},
+        {"first pile inside, cantilever", {1.0, 5.0, 9.0}, 0, 0, 20, {{1.5, 30.0, 0, 0}, {3.0, 20.0, 0, 0}}, "0.500"},
+        {"first pile inside, overhang beam", {1.0, 5.0, 9.0}, 1, 0, 20, {{0.5, 30.0, 0, 0}}, "1.125"},
+        {"supporting-pile mode, self weight", {1.0, 5.0, 9.0}, 1, 1, 21, {{0.0, 6.0, 2.5, 2.5}}, "3.000"},
+        {"loads out of order", {1.0, 5.0, 9.0}, 0, 1, 20, {{7.0, 20.0, 0, 0}, {2.0, 30.0, 0, 0}}, "3.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetSupportShape({0.0, 2.5, 5.0, 7.5, 10.0}, c.piles, c.overhangBeam);
+        m_case->governingPile = c.pile;
+        m_case->pileRowCount = static_cast<int>(c.rows.size());
+        std::copy(c.rows.begin(), c.rows.end(), m_case->pileRows);
+        recordDrawings();
+        ASSERT_EQ(DrawPileReactionInfluence(m_path, folder, "p.dxf", *m_case, c.mode, 0), FigureStatus::Written);
+        const auto viewer = dxfNumbers();
+        calls.clear();
+        const SPileReactionCase& r = *m_case;
+        const auto printed = printedNumbers([&](halvane::draw::Device& dc, CPrintPage& page) {
+            const PileReactionLoads loads{r.governingPile, r.pileRowCount, &r.pileRows[0].x, 4, kPileRowCapacity};
+            PaintPileReactionInfluence(dc, page, kRect, loads, c.mode);
+        });
+        EXPECT_EQ(printed, viewer);
+        EXPECT_NE(std::find(printed.begin(), printed.end(), c.mustShow), printed.end()) << c.mustShow;
+    }
+}
+
+// The arbitrary loads along the N-th girder are measured from the start of
+// the loaded stretch: with a 0.5 m left overhang a load at 1.25 stands at
+// 1.75 m on the girder, where the influence line reads 0.688 (0.813 with
+// the load drawn 0.5 m too far left).
+TEST_F(FigurePathsTest, NthGirderArbitraryLoadStandsPastTheOverhang) {
+    g_ShapeData.overhangLeft = 0.5;
+    g_ShapeData.span = 4.0;
+    const int flags[4] = {1, 1, 0, 0};
+    const double entries[4] = {1.25, 10.0, 0.0, 0.0};
+    recordDrawings();
+    ASSERT_EQ(DrawNthGirderFreeLoad(m_path, folder, "n.dxf", flags, entries, 0, 1, 1), FigureStatus::Written);
+    const auto viewer = dxfNumbers();
+    const auto printed = printedNumbers([&](halvane::draw::Device& dc, CPrintPage& page) {
+        PaintNthGirderFreeLoad(dc, page, kRect, flags, entries, 0, 1, 1);
+    });
+    EXPECT_EQ(printed, viewer);
+    EXPECT_NE(std::find(printed.begin(), printed.end(), "0.688"), printed.end());
+}

@@ -1,0 +1,34 @@
+#pragma once
+// A back-end of the figure model for tests: one line per primitive call, the
+// numbers in model units rounded to 0.001, e.g. "line 0,0 5,0",
+// "text 2.5,1.2 h0.6 centre bottom "5.000"".
+
+#include "content/figures/FigureModel.h"
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+class RecordingFigureSink final : public halvane::figure::FigureSink {
+public:
+    void Line(halvane::figure::ModelPoint a, halvane::figure::ModelPoint b) override;
+    void Polyline(const halvane::figure::ModelPoint* points, int count) override;
+    void Arrow(halvane::figure::ModelPoint tail, halvane::figure::ModelPoint tip) override;
+    void LoadArrows(halvane::figure::ModelPoint base0, halvane::figure::ModelPoint top0,
+                    halvane::figure::ModelPoint base1, halvane::figure::ModelPoint top1, double step) override;
+    void Hatch(const halvane::figure::ModelPoint* outline, int count) override;
+    void Circle(halvane::figure::ModelPoint centre, double radius) override;
+    void Text(halvane::figure::ModelPoint at, std::string_view text, double height, halvane::figure::HAlign h,
+              halvane::figure::VAlign v, bool vertical) override;
+
+    std::vector<std::string> calls;
+};
+
+// The calls a model makes, as RecordingFigureSink writes them.
+std::vector<std::string> RecordFigure(const halvane::figure::FigureModel& model);
+
+// Pairs of texts of the model whose boxes overlap, as "a | b".
+std::vector<std::string> OverlappingTexts(const halvane::figure::FigureModel& model);
+
+} // namespace testsupport
