@@ -86,11 +86,11 @@ private:
     ByteWriter& m_out;
 };
 
-// One description of the byte layout serves both directions: R is
-// ProjectRecords or const ProjectRecords, Io a FieldReader or FieldWriter.
-
-template <class Io, class R, class L>
-void transferCommonPart(Io& io, R& r, L& old, int version) {
+// The common part in the order of the file: shape and conditions, loads,
+// cranes, dead loads, members and their allowables, piles and soil, then
+// bracing, ties and bolts.
+template <class Io, class R>
+void transferShape(Io& io, R& r) {
     auto& s = r.shape;
     io.i32(s.girderCount);
     io.f64s(s.girderPos, kMaxGirders);
@@ -117,7 +117,10 @@ void transferCommonPart(Io& io, R& r, L& old, int version) {
     io.i32(c.tLoadVehicles);
     io.f64(c.youngModulus);
     io.i32(c.computeGirderReactions);
+}
 
+template <class Io, class R, class L>
+void transferLoads(Io& io, R& r, L& old, int version) {
     for (auto& l : r.liveLoads)
         for (int d = 0; d < kLoadingDirectionCount; ++d)
             for (int k = 0; k < kLiveLoadKindCount; ++k) {
@@ -146,7 +149,10 @@ void transferCommonPart(Io& io, R& r, L& old, int version) {
         io.i32(l.kind);
         io.f64(l.loadingLength);
     }
+}
 
+template <class Io, class R>
+void transferCranes(Io& io, R& r) {
     auto& cc = r.crawlerCrane;
     io.text(cc.name, sizeof cc.name);
     io.i32(cc.reservedInt);
@@ -178,7 +184,10 @@ void transferCommonPart(Io& io, R& r, L& old, int version) {
     io.f64(tc.floatContactWidth);
     io.f64(tc.floatContactLength);
     io.f64s(tc.floatLoadRatio, kOutriggerFloatCount);
+}
 
+template <class Io, class R>
+void transferDeadLoads(Io& io, R& r) {
     for (auto& d : r.deadLoads) {
         io.i32(d.miscCount);
         io.f64s(d.memberValue, kMaxCheckMembers);
@@ -195,7 +204,10 @@ void transferCommonPart(Io& io, R& r, L& old, int version) {
             io.f64(w->t2);
         }
     }
+}
 
+template <class Io, class R>
+void transferMembers(Io& io, R& r, int version) {
     io.i32s(r.checkMemberCount, kDesignCheckCount);
 
     for (auto& check : r.checkMembers)
@@ -229,7 +241,10 @@ void transferCommonPart(Io& io, R& r, L& old, int version) {
             io.f64s(a.allowable[m], allowableValues);
         }
     }
+}
 
+template <class Io, class R>
+void transferPilesAndSoil(Io& io, R& r, int version) {
     for (auto& check : r.pileMembers)
         for (auto& p : check) {
             io.f64(p.pileWidth);
@@ -274,7 +289,10 @@ void transferCommonPart(Io& io, R& r, L& old, int version) {
 
     io.f64s(r.girderReactions.reactionForMoment, kMaxGirders);
     io.f64s(r.girderReactions.reactionForShear, kMaxGirders);
+}
 
+template <class Io, class R>
+void transferBracingTiesBolts(Io& io, R& r, int version) {
     auto& b = r.bracing;
     io.f64(b.verticalDimension);
     io.f64(b.horizontalForce);
@@ -311,6 +329,19 @@ void transferCommonPart(Io& io, R& r, L& old, int version) {
         io.f64(bolt.bearingStress[m]);
         io.f64(bolt.shearStress[m]);
     }
+}
+
+// One description of the byte layout serves both directions: R is
+// ProjectRecords or const ProjectRecords, Io a FieldReader or FieldWriter.
+template <class Io, class R, class L>
+void transferCommonPart(Io& io, R& r, L& old, int version) {
+    transferShape(io, r);
+    transferLoads(io, r, old, version);
+    transferCranes(io, r);
+    transferDeadLoads(io, r);
+    transferMembers(io, r, version);
+    transferPilesAndSoil(io, r, version);
+    transferBracingTiesBolts(io, r, version);
 }
 
 template <class Io, class R>

@@ -4,6 +4,7 @@
 #include "data/Numeric.h"
 #include "data/ResultRecords.h"
 #include "input/ConditionRangeChecks.h"
+#include "input/ScopedCheckMembers.h"
 #include "engine/CheckOutcome.h"
 #include "engine/substructure/Bolt.h"
 #include "engine/superstructure/NumericUtils.h"
@@ -38,22 +39,10 @@ double BoltRequiredCount(int choice, double t1, double t2, double shearForce, do
     return RoundToDecimals(n, 1);
 }
 
-ScopedBoltMembers::ScopedBoltMembers(int count, const SMemberSection members[kMaxCheckMembers])
-    : m_count(g_CheckMemberCount[kCheckBolt]) {
-    std::memcpy(m_members, g_CheckMembers[kCheckBolt], sizeof m_members);
-    g_CheckMemberCount[kCheckBolt] = count;
-    std::memcpy(g_CheckMembers[kCheckBolt], members, sizeof m_members);
-}
-
-ScopedBoltMembers::~ScopedBoltMembers() {
-    g_CheckMemberCount[kCheckBolt] = m_count;
-    std::memcpy(g_CheckMembers[kCheckBolt], m_members, sizeof m_members);
-}
-
 void RunBoltCalculation(BoltDesignData& data, int mode) {
     if (!validCount(data.memberCount))
         return;
-    const ScopedBoltMembers scope(data.memberCount, data.members);
+    const ScopedCheckMembers scope(kCheckBolt, data.members, data.memberCount);
     CalcBolts(&data.bolt, mode);
 }
 

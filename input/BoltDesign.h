@@ -27,20 +27,6 @@ int BoltChoiceOfShapeType(int shapeType);
 double BoltRequiredCount(int choice, double t1, double t2, double shearForce, double diameter,
                          double allowableBearing, double allowableShear);
 
-// Puts the screen's count and members in place of check 8's for the bolt
-// calculation and gives the project's back on every path out of the scope.
-class ScopedBoltMembers {
-public:
-    ScopedBoltMembers(int count, const SMemberSection members[kMaxCheckMembers]);
-    ~ScopedBoltMembers();
-    ScopedBoltMembers(const ScopedBoltMembers&) = delete;
-    ScopedBoltMembers& operator=(const ScopedBoltMembers&) = delete;
-
-private:
-    int m_count;
-    SMemberSection m_members[kMaxCheckMembers];
-};
-
 // The bolt calculation on the screen's data: mode 0 the required counts,
 // mode 1 the bearing and shear stresses. A count outside 0..5 calculates
 // nothing.

@@ -113,8 +113,12 @@ void SubstructureBackToRecordUnits(const SMemberSection* storedMembers, const SP
     }
 }
 
+bool SubstructureHasWeakAxis(int kind, int pileStressCheck) {
+    return kind == 1 && pileStressCheck == kBothAxes;
+}
+
 int SubstructureMemberLastColumn(int kind, int pileStressCheck) {
-    return kind == 1 && pileStressCheck == kBothAxes ? 14 : 11;
+    return SubstructureHasWeakAxis(kind, pileStressCheck) ? 14 : 11;
 }
 
 int SubstructureMemberValueColumn(int lastColumn, int value, int weakAxis) {
@@ -205,31 +209,6 @@ void FillPileTips(const SMemberSection* members, SPileMember* piles, int count, 
         if (!both)
             p.pileWidthOther = keptWeak;
     }
-}
-
-void ApplyMemberToPileCopy(int count, const SMemberSection* from, int row, int& pageCount,
-                           SMemberSection* pageMembers, SPileMember* pagePiles) {
-    pageCount = std::clamp(count, 1, kMaxCheckMembers);
-    std::memcpy(pageMembers, from, sizeof(SMemberSection) * kMaxCheckMembers);
-    if (row < 0 || row >= kMaxCheckMembers)
-        return;
-    SPileMember& p = pagePiles[row];
-    const double keptWeak = p.pileWidthOther;
-    FillPileTipFromSection(&pageMembers[row], &p, 1);
-    if (g_CalcConditions.pileStressCheck != kBothAxes)
-        p.pileWidthOther = keptWeak;
-}
-
-ScopedCheckMembers::ScopedCheckMembers(int check, const SMemberSection* members, int count)
-    : m_check(std::clamp(check, 0, kDesignCheckCount - 1)), m_count(g_CheckMemberCount[m_check]) {
-    std::memcpy(m_saved, g_CheckMembers[m_check], sizeof m_saved);
-    std::memcpy(g_CheckMembers[m_check], members, sizeof m_saved);
-    g_CheckMemberCount[m_check] = count;
-}
-
-ScopedCheckMembers::~ScopedCheckMembers() {
-    g_CheckMemberCount[m_check] = m_count;
-    std::memcpy(g_CheckMembers[m_check], m_saved, sizeof m_saved);
 }
 
 void RecomputeSubstructureAllowables(int check, const SMemberSection* displayMembers, int count,

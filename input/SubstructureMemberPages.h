@@ -6,6 +6,7 @@
 // record-editing protocol.
 
 #include "input/InputCommands.h"
+#include "input/ScopedCheckMembers.h"
 
 inline constexpr int kSubstructureKindCount = 4;   // 0 embedment, 1 pile, 2 bracing, 3 ties
 
@@ -33,6 +34,8 @@ void SubstructureBackToRecordUnits(const SMemberSection* storedMembers, const SP
 
 // ---- layouts ----
 
+// The pile check designs both axes: members carry their weak-axis values.
+bool SubstructureHasWeakAxis(int kind, int pileStressCheck);
 // 11, or 14 for the pile check with both axes designed.
 int SubstructureMemberLastColumn(int kind, int pileStressCheck);
 // Grid column (9 on) of I, R, Z of the strong (weakAxis 0) or weak axis; -1
@@ -69,29 +72,7 @@ StressColumnLayout PileStressColumns(int pileStressCheck);
 // re-derives that row with overwriting.
 void FillPileTips(const SMemberSection* members, SPileMember* piles, int count, int reDeriveRow);
 
-// A member applied to the pile-condition page before its window exists:
-// the page takes the member page's count and members, and only the applied
-// row's tips are derived again. Count bounded to 1..5, row to 0..4.
-void ApplyMemberToPileCopy(int count, const SMemberSection* from, int row, int& pageCount,
-                           SMemberSection* pageMembers, SPileMember* pagePiles);
-
 // ---- recompute ----
-
-// Puts the page's members (record units) and count into the check's
-// g_CheckMembers/g_CheckMemberCount for the lifetime of the object and puts
-// the previous contents back on every path out.
-class ScopedCheckMembers {
-public:
-    ScopedCheckMembers(int check, const SMemberSection* members, int count);
-    ~ScopedCheckMembers();
-    ScopedCheckMembers(const ScopedCheckMembers&) = delete;
-    ScopedCheckMembers& operator=(const ScopedCheckMembers&) = delete;
-
-private:
-    int m_check;
-    int m_count;
-    SMemberSection m_saved[kMaxCheckMembers];
-};
 
 // Loads the tables and computes the allowables of check 4..7 from members in
 // display units; the globals are byte-identical afterwards.

@@ -16,7 +16,9 @@
 #include "platform/Text.h"
 #include "tools/ExampleData.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -29,6 +31,76 @@ void setText(char* field, std::size_t size, const char* utf8) { halvane::text::s
 void enable(int check, int direction, int kind, double impact) {
     g_LiveLoadSettings[check].enabled[direction][kind] = 1;
     g_LiveLoadSettings[check].impact[direction][kind] = impact;
+}
+
+// The girder line and the pile line.
+struct Layout {
+    int girderCount;
+    double girderPos[kMaxGirders];
+    int pileCount;
+    double pilePos[kMaxPiles];
+    double overhangLeft, span, adjacentSpan, overhangRight;
+    double bracingHeight[4];
+};
+
+void setLayout(const Layout& l) {
+    SShapeData& s = g_ShapeData;
+    s.girderCount = l.girderCount;
+    std::copy(std::begin(l.girderPos), std::end(l.girderPos), s.girderPos);
+    s.pileCount = l.pileCount;
+    std::copy(std::begin(l.pilePos), std::end(l.pilePos), s.pilePos);
+    s.overhangLeft = l.overhangLeft;
+    s.span = l.span;
+    s.adjacentSpan = l.adjacentSpan;
+    s.overhangRight = l.overhangRight;
+    std::copy(std::begin(l.bracingHeight), std::end(l.bracingHeight), s.bracingHeight);
+}
+
+// A live load switched on for every check, or (girdersOnly) for all but
+// the floor system.
+struct LiveLoad {
+    int direction, kind;
+    double impact;
+    bool girdersOnly;
+};
+
+template <std::size_t N>
+void enableLiveLoads(const LiveLoad (&loads)[N]) {
+    for (int check = 0; check < kLiveLoadCheckCount; ++check)
+        for (const LiveLoad& l : loads)
+            if (check > 0 || !l.girdersOnly)
+                enable(check, l.direction, l.kind, l.impact);
+}
+
+// Catalogue sections, picked in order, and where they are members to check;
+// a share or count below 0 keeps the catalogue's.
+struct Pick {
+    int shapeType;
+    double h, b;
+};
+struct Placed {
+    int check, index, pick;
+    double shareOrCount;
+};
+struct MemberCount {
+    int check, count;
+};
+
+template <std::size_t P, std::size_t M, std::size_t C>
+bool placeMembers(const ProjectDocument& doc, const Pick (&picks)[P], SMemberSection (&picked)[P],
+                  const Placed (&placed)[M], const MemberCount (&counts)[C]) {
+    for (std::size_t i = 0; i < P; ++i)
+        if (!halvane::examples::pickMember(doc, picks[i].shapeType, picks[i].h, picks[i].b, picked[i]))
+            return false;
+    for (const MemberCount& c : counts)
+        g_CheckMemberCount[c.check] = c.count;
+    for (const Placed& m : placed) {
+        SMemberSection& member = g_CheckMembers[m.check][m.index];
+        member = picked[m.pick];
+        if (m.shareOrCount >= 0.0)
+            member.shareOrCount = m.shareOrCount;
+    }
+    return true;
 }
 
 using halvane::examples::setPile;
@@ -44,22 +116,7 @@ bool makeJetty(ProjectDocument& doc) {
     if (!doc.LoadMemberCatalog())
         return false;
 
-    SShapeData& s = g_ShapeData;
-    s.girderCount = 5;
-    const double girders[] = {0.0, 1.75, 3.5, 5.25, 7.0};
-    for (int i = 0; i < 5; ++i)
-        s.girderPos[i] = girders[i];
-    s.pileCount = 3;
-    s.pilePos[0] = 0.5;
-    s.pilePos[1] = 3.5;
-    s.pilePos[2] = 6.5;
-    s.overhangLeft = 0.5;
-    s.span = 8.0;
-    s.adjacentSpan = 8.0;
-    s.overhangRight = 0.5;
-    s.bracingHeight[0] = 2.5;
-    s.bracingHeight[1] = 5.0;
-    s.bracingHeight[3] = 6.0;
+    setLayout({5, {0.0, 1.75, 3.5, 5.25, 7.0}, 3, {0.5, 3.5, 6.5}, 0.5, 8.0, 8.0, 0.5, {2.5, 5.0, 0.0, 6.0}});
 
     SCalcConditions& c = g_CalcConditions;
     c.floorDeckSteel = 1;               // H-steel floor beams
@@ -69,17 +126,13 @@ bool makeJetty(ProjectDocument& doc) {
     c.girderSupportInputMode = 0;
     c.n2Method = 0;
 
-    for (int check = 0; check < kLiveLoadCheckCount; ++check) {
-        enable(check, kLoadingParallel, kTLoadB, 0.3);
-        enable(check, kLoadingOrthogonal, kTLoadB, 0.3);
-        enable(check, kLoadingParallel, kCrawlerTravel, 0.1);
-        enable(check, kLoadingParallel, kCrawlerFront, 0.1);
-        enable(check, kLoadingOrthogonal, kCrawlerSide, 0.1);
-        enable(check, kLoadingParallel, kCrawlerOblique, 0.1);
-        enable(check, kLoadingParallel, kTruckWork, 0.1);
-        if (check > 0)
-            enable(check, kLoadingParallel, kLLoadB, 0.3);
-    }
+    const LiveLoad liveLoads[] = {
+        {kLoadingParallel, kTLoadB, 0.3, false},        {kLoadingOrthogonal, kTLoadB, 0.3, false},
+        {kLoadingParallel, kCrawlerTravel, 0.1, false}, {kLoadingParallel, kCrawlerFront, 0.1, false},
+        {kLoadingOrthogonal, kCrawlerSide, 0.1, false}, {kLoadingParallel, kCrawlerOblique, 0.1, false},
+        {kLoadingParallel, kTruckWork, 0.1, false},     {kLoadingParallel, kLLoadB, 0.3, true},
+    };
+    enableLiveLoads(liveLoads);
     // The crane works on the middle of the deck only.
     g_LiveLoadSettings[0].rangeStartAcross[kLoadingParallel][kCrawlerFront] = 1.0;
     g_LiveLoadSettings[0].rangeEndAcross[kLoadingParallel][kCrawlerFront] = 6.0;
@@ -88,25 +141,28 @@ bool makeJetty(ProjectDocument& doc) {
 
     halvane::examples::setSiTruckCrane(g_TruckCrane);
 
-    SMemberSection floorBeam{}, girder{}, girderHeavy{}, support{}, pile{}, brace{};
-    if (!halvane::examples::pickMember(doc, 0, 300, 300, floorBeam) || !halvane::examples::pickMember(doc, 0, 400, 400, girder) ||
-        !halvane::examples::pickMember(doc, 0, 350, 350, girderHeavy) || !halvane::examples::pickMember(doc, 0, 350, 350, support) ||
-        !halvane::examples::pickMember(doc, 0, 400, 400, pile) || !halvane::examples::pickMember(doc, 1, 200, 200, brace))
+    enum { kFloorBeam, kGirder, kGirderHeavy, kSupport, kPileSection, kBrace };
+    const Pick picks[] = {{0, 300, 300}, {0, 400, 400}, {0, 350, 350}, {0, 350, 350}, {0, 400, 400}, {1, 200, 200}};
+    const Placed placed[] = {
+        {kCheckFloorSystem, 0, kFloorBeam, -1.0},
+        {kCheckMainGirder, 0, kGirder, -1.0},
+        {kCheckMainGirder, 1, kGirderHeavy, -1.0},
+        {kCheckGirderSupport, 0, kSupport, 3.0},   // girders carried
+        {kCheckGirderSupport, 1, kSupport, 2.0},
+        {kCheckIntermediatePile, 0, kPileSection, -1.0},
+        {kCheckEmbedment, 0, kPileSection, -1.0},
+        {kCheckPile, 0, kPileSection, -1.0},
+        {kCheckBracing, 0, kBrace, -1.0},
+        {kCheckHorizontalTie, 0, kBrace, -1.0},
+        {kCheckBolt, 0, kBrace, -1.0},
+    };
+    const MemberCount counts[] = {{kCheckMainGirder, 2}, {kCheckGirderSupport, 2}};
+    SMemberSection picked[std::size(picks)] = {};
+    if (!placeMembers(doc, picks, picked, placed, counts))
         return false;
-    g_CheckMembers[kCheckFloorSystem][0] = floorBeam;
-    g_CheckMemberCount[kCheckMainGirder] = 2;
-    g_CheckMembers[kCheckMainGirder][0] = girder;
-    g_CheckMembers[kCheckMainGirder][1] = girderHeavy;
-    g_CheckMemberCount[kCheckGirderSupport] = 2;
-    g_CheckMembers[kCheckGirderSupport][0] = support;
-    g_CheckMembers[kCheckGirderSupport][0].shareOrCount = 3.0;   // girders carried
-    g_CheckMembers[kCheckGirderSupport][1] = support;
-    g_CheckMembers[kCheckGirderSupport][1].shareOrCount = 2.0;
-    for (int check : {kCheckIntermediatePile, kCheckEmbedment, kCheckPile})
-        g_CheckMembers[check][0] = pile;
-    g_CheckMembers[kCheckBracing][0] = brace;
-    g_CheckMembers[kCheckHorizontalTie][0] = brace;
-    g_CheckMembers[kCheckBolt][0] = brace;
+    const SMemberSection& girder = picked[kGirder];
+    const SMemberSection& support = picked[kSupport];
+    const SMemberSection& pile = picked[kPileSection];
 
     halvane::examples::setSiAllowables(1750.0);
     halvane::examples::setSiDeadLoads();
@@ -187,21 +243,8 @@ bool makeDeck(ProjectDocument& doc) {
     if (!doc.LoadMemberCatalog())
         return false;
 
-    SShapeData& s = g_ShapeData;
-    s.girderCount = 6;
-    for (int i = 0; i < 6; ++i)
-        s.girderPos[i] = 2.0 * i;       // 10 m road
-    s.pileCount = 3;
-    s.pilePos[0] = 0.0;
-    s.pilePos[1] = 5.0;
-    s.pilePos[2] = 10.0;
-    s.overhangLeft = 1.0;
-    s.span = 5.0;
-    s.adjacentSpan = 5.0;
-    s.overhangRight = 1.0;
-    s.bracingHeight[0] = 2.0;
-    s.bracingHeight[1] = 4.5;
-    s.bracingHeight[3] = 1.0;
+    // A 10 m road.
+    setLayout({6, {0.0, 2.0, 4.0, 6.0, 8.0, 10.0}, 3, {0.0, 5.0, 10.0}, 1.0, 5.0, 5.0, 1.0, {2.0, 4.5, 0.0, 1.0}});
 
     SCalcConditions& c = g_CalcConditions;
     c.floorDeckSteel = 0;               // deck plates
@@ -215,15 +258,12 @@ bool makeDeck(ProjectDocument& doc) {
     c.kHMode = 0;
     c.machineryHorizontalLoad = 1;
 
-    for (int check = 0; check < kLiveLoadCheckCount; ++check) {
-        enable(check, kLoadingParallel, kTLoadA, 0.3);
-        enable(check, kLoadingOrthogonal, kTLoadA, 0.3);
-        enable(check, kLoadingParallel, kTLoadOld, 0.3);
-        enable(check, kLoadingParallel, kTruckTravel, 0.3);
-        enable(check, kLoadingOrthogonal, kTruckWork, 0.1);
-        if (check > 0)
-            enable(check, kLoadingParallel, kLLoadA, 0.3);
-    }
+    const LiveLoad liveLoads[] = {
+        {kLoadingParallel, kTLoadA, 0.3, false},     {kLoadingOrthogonal, kTLoadA, 0.3, false},
+        {kLoadingParallel, kTLoadOld, 0.3, false},   {kLoadingParallel, kTruckTravel, 0.3, false},
+        {kLoadingOrthogonal, kTruckWork, 0.1, false}, {kLoadingParallel, kLLoadA, 0.3, true},
+    };
+    enableLiveLoads(liveLoads);
 
     STruckCrane& tc = g_TruckCrane;
     setText(tc.name, sizeof tc.name, "20tﾄﾗｯｸｸﾚｰﾝ");
@@ -258,24 +298,28 @@ bool makeDeck(ProjectDocument& doc) {
     dr.deckSectionModulus = 420.0;
     dr.deckWebArea = 3200.0;
 
-    SMemberSection deckBeam{}, girder{}, support{}, pile{}, brace{};
-    if (!halvane::examples::pickMember(doc, 0, 200, 200, deckBeam) || !halvane::examples::pickMember(doc, 0, 400, 200, girder) ||
-        !halvane::examples::pickMember(doc, 0, 350, 350, support) || !halvane::examples::pickMember(doc, 0, 300, 300, pile) ||
-        !halvane::examples::pickMember(doc, 1, 200, 200, brace))
+    enum { kDeckBeam, kGirder, kSupport, kPileSection, kBrace };
+    const Pick picks[] = {{0, 200, 200}, {0, 400, 200}, {0, 350, 350}, {0, 300, 300}, {1, 200, 200}};
+    const Placed placed[] = {
+        {kCheckFloorSystem, 0, kDeckBeam, -1.0},
+        {kCheckMainGirder, 0, kGirder, -1.0},
+        {kCheckGirderSupport, 0, kSupport, 100.0},   // share ratio, %
+        {kCheckIntermediatePile, 0, kPileSection, -1.0},
+        {kCheckEmbedment, 0, kPileSection, -1.0},
+        {kCheckPile, 0, kPileSection, -1.0},
+        {kCheckPile, 1, kSupport, -1.0},
+        {kCheckBracing, 0, kBrace, -1.0},
+        {kCheckHorizontalTie, 0, kBrace, -1.0},
+        {kCheckBolt, 0, kBrace, -1.0},
+        {kCheckBolt, 1, kBrace, -1.0},
+    };
+    const MemberCount counts[] = {{kCheckPile, 2}, {kCheckBolt, 2}};
+    SMemberSection picked[std::size(picks)] = {};
+    if (!placeMembers(doc, picks, picked, placed, counts))
         return false;
-    g_CheckMembers[kCheckFloorSystem][0] = deckBeam;
-    g_CheckMembers[kCheckMainGirder][0] = girder;
-    g_CheckMembers[kCheckGirderSupport][0] = support;
-    g_CheckMembers[kCheckGirderSupport][0].shareOrCount = 100.0;   // share ratio, %
-    g_CheckMemberCount[kCheckPile] = 2;
-    for (int check : {kCheckIntermediatePile, kCheckEmbedment, kCheckPile})
-        g_CheckMembers[check][0] = pile;
-    g_CheckMembers[kCheckPile][1] = support;
-    g_CheckMembers[kCheckBracing][0] = brace;
-    g_CheckMembers[kCheckHorizontalTie][0] = brace;
-    g_CheckMembers[kCheckBolt][0] = brace;
-    g_CheckMemberCount[kCheckBolt] = 2;
-    g_CheckMembers[kCheckBolt][1] = brace;
+    const SMemberSection& girder = picked[kGirder];
+    const SMemberSection& support = picked[kSupport];
+    const SMemberSection& pile = picked[kPileSection];
 
     g_CheckAllowables[kCheckFloorSystem].flangeFixingDistance = 2000.0;
     g_CheckAllowables[kCheckMainGirder].flangeFixingDistance = 2500.0;

@@ -37,34 +37,32 @@ struct SupportLineWork {
     SPileRow pairs[kPileFreeLoadTypeCount][kPileFreePairCapacity];
 };
 
-void buildSupportLine(int calc, int s, int lineCount, SupportLineWork& work) {
-    const SFreeLoads& record = g_FreeLoads[calc];
-    const int loadCount = FreeLoadCount(record);
-    const int girderCount = ShapeGirderCount();
-    const int pileCount = ShapePileCount();
-    const int modelAlong = IsCantileverPlusSimpleBeam(0);
-    const int modelAcross = IsCantileverPlusSimpleBeam(1);
+using ReactionTable = double[kMaxFreeLoads][kMaxGirders];
+
+// What every support line is worked out from.
+struct LineModel {
+    const SFreeLoads& record;
+    int loadCount, girderCount, pileCount, modelAlong, modelAcross, lineCount;
     double spacings[kSegmentListCapacity];
     double pileSpans[kSegmentListCapacity];
     double spanLengths[kSegmentListCapacity];
-    GetGirderSpacings(spacings);
-    GetGirderSupportSpans(pileSpans);
-    GetSpanLengths(spanLengths);
-
-    SPileFreeLoadResult& b = work.block;
-    std::memset(&b, 0, sizeof b);
-    for (int k = 0; k < 4; ++k)
-        b.spanPresent[k] = spanLengths[k] > 0.0 ? 1 : 0;
 
     // A type read from a file may hold anything; such a load does nothing.
-    const auto typeOf = [&record](int i) {
+    int typeOf(int i) const {
         const int t = record.type[i];
         return (t >= 0 && t < kPileFreeLoadTypeCount) ? t : -1;
-    };
+    }
+};
 
-    // Across the girders, then along each girder to support line s.
-    FreeLoadShareTable acrossShare = {};
-    double alongReaction[kMaxFreeLoads][kMaxGirders] = {};
+// Across the girders, then along each girder to support line s.
+void addAlongRows(const LineModel& m, int s, FreeLoadShareTable& acrossShare, ReactionTable& alongReaction,
+                  SPileFreeLoadResult& b) {
+    const SFreeLoads& record = m.record;
+    const int loadCount = m.loadCount, girderCount = m.girderCount, lineCount = m.lineCount;
+    const int modelAlong = m.modelAlong, modelAcross = m.modelAcross;
+    const double* spacings = m.spacings;
+    const double* spanLengths = m.spanLengths;
+    const auto typeOf = [&m](int i) { return m.typeOf(i); };
     for (int g = 0; g < girderCount; ++g) {
         for (int i = 0; i < loadCount; ++i) {
             const int t = typeOf(i);
@@ -116,7 +114,14 @@ void buildSupportLine(int calc, int s, int lineCount, SupportLineWork& work) {
         SortRowsByFirst(&b.pointRows[g][0][0], b.rowCounts[g][0], kMaxFreeLoads, 4);
     }
 
-    // The loads across as entered; point loads by position.
+}
+
+// The loads across as entered (point loads by position) and their sums.
+void listAcross(const LineModel& m, const FreeLoadShareTable& acrossShare, const ReactionTable& alongReaction,
+                SPileFreeLoadResult& b) {
+    const SFreeLoads& record = m.record;
+    const int loadCount = m.loadCount, girderCount = m.girderCount;
+    const auto typeOf = [&m](int i) { return m.typeOf(i); };
     int listCounts[kPileFreeLoadTypeCount] = {};
     for (int i = 0; i < loadCount; ++i) {
         const int t = typeOf(i);
@@ -140,8 +145,13 @@ void buildSupportLine(int calc, int s, int lineCount, SupportLineWork& work) {
         }
     }
 
-    // The girder reactions on the pile line, per load and pile.
-    PileLineDetails& d = work.details;
+}
+
+// The girder reactions on the pile line, per load and pile.
+void addPileLine(const LineModel& m, const ReactionTable& alongReaction, PileLineDetails& d) {
+    const int loadCount = m.loadCount, girderCount = m.girderCount, pileCount = m.pileCount;
+    const int modelAcross = m.modelAcross;
+    const double* pileSpans = m.pileSpans;
     std::memset(&d, 0, sizeof d);
     const double shift = g_ShapeData.pilePos[0] < 0.0 ? g_ShapeData.pilePos[0] : 0.0;
     for (int i = 0; i < loadCount; ++i) {
@@ -162,7 +172,14 @@ void buildSupportLine(int calc, int s, int lineCount, SupportLineWork& work) {
         }
     }
 
-    // The governing pile; the lower pile wins a tie within 1e-10.
+}
+
+// The governing pile; the lower pile wins a tie within 1e-10.
+void takeGoverningPile(const LineModel& m, SupportLineWork& work) {
+    const int loadCount = m.loadCount, girderCount = m.girderCount, pileCount = m.pileCount;
+    const auto typeOf = [&m](int i) { return m.typeOf(i); };
+    SPileFreeLoadResult& b = work.block;
+    const PileLineDetails& d = work.details;
     int pairCounts[kPileFreeLoadTypeCount] = {};
     double best = 0.0;
     for (int j = 0; j < pileCount; ++j) {
@@ -195,6 +212,26 @@ void buildSupportLine(int calc, int s, int lineCount, SupportLineWork& work) {
     b.total = std::fabs(b.typeReactions[0] + b.typeReactions[1] + b.typeReactions[2] + b.typeReactions[3]);
 }
 
+void buildSupportLine(int calc, int s, int lineCount, SupportLineWork& work) {
+    const SFreeLoads& record = g_FreeLoads[calc];
+    LineModel m{record, FreeLoadCount(record), ShapeGirderCount(), ShapePileCount(), IsCantileverPlusSimpleBeam(0),
+                IsCantileverPlusSimpleBeam(1), lineCount, {}, {}, {}};
+    GetGirderSpacings(m.spacings);
+    GetGirderSupportSpans(m.pileSpans);
+    GetSpanLengths(m.spanLengths);
+
+    SPileFreeLoadResult& b = work.block;
+    std::memset(&b, 0, sizeof b);
+    for (int k = 0; k < 4; ++k)
+        b.spanPresent[k] = m.spanLengths[k] > 0.0 ? 1 : 0;
+
+    FreeLoadShareTable acrossShare = {};
+    ReactionTable alongReaction = {};
+    addAlongRows(m, s, acrossShare, alongReaction, b);
+    listAcross(m, acrossShare, alongReaction, b);
+    addPileLine(m, alongReaction, work.details);
+    takeGoverningPile(m, work);
+}
 } // namespace
 
 void MergeRowsByPosition(int* count, const SPileRow rowsIn[], SPileRow rowsOut[]) {

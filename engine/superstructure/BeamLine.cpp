@@ -244,34 +244,13 @@ bool SupportReactionReach(int method, int j, int n, const double* elements, doub
     return std::isfinite(from) && std::isfinite(to);
 }
 
-double CalcSupportReactionParts(int method, int j, int n, const double* elements, double x, double length,
-                                double qa, double qb, double& xOut, double& lengthOut, double& qaOut,
-                                double& qbOut, double& reaction, int& supportCase)
-{
-    xOut = 0.0;
-    lengthOut = 0.0;
-    qaOut = 0.0;
-    qbOut = 0.0;
-    reaction = 0.0;
-    supportCase = 0;
-    if (elements == nullptr || n < 2 || n > kMaxLineSupports || j < 0 || j >= n)
-        return 0.0;
+namespace {
 
-    const double* e = elements;
-    const double l0 = e[0];
-    const double ln = e[n];
-    const double u = j == 0 ? e[1] : e[j];
-    const double v = e[j + 1];
-    double s = 0.0;  // start of element j
-    for (int k = 0; k < j; ++k)
-        s += e[k];
-
-    const LineLoad load{x, length, qa, qb};
-    const int kase = chooseSupportCase(method, j, n, e);
+// The reaction on support j of the loads in the beam model of its support
+// case: s is where element j starts, u and v the elements either side of
+// the support, l0 and ln the overhangs.
+double caseReaction(int kase, const LineLoad& load, double s, double u, double v, double l0, double ln) {
     double r = 0.0;
-    double modelStart = 0.0;
-    double modelEnd = 0.0;
-    supportModelRange(kase, s, u, v, l0, ln, modelStart, modelEnd);
     LineLoad part;
     switch (kase) {
     case 1:
@@ -363,7 +342,41 @@ double CalcSupportReactionParts(int method, int j, int n, const double* elements
     default:
         break;
     }
+    return r;
+}
 
+} // namespace
+
+double CalcSupportReactionParts(int method, int j, int n, const double* elements, double x, double length,
+                                double qa, double qb, double& xOut, double& lengthOut, double& qaOut,
+                                double& qbOut, double& reaction, int& supportCase)
+{
+    xOut = 0.0;
+    lengthOut = 0.0;
+    qaOut = 0.0;
+    qbOut = 0.0;
+    reaction = 0.0;
+    supportCase = 0;
+    if (elements == nullptr || n < 2 || n > kMaxLineSupports || j < 0 || j >= n)
+        return 0.0;
+
+    const double* e = elements;
+    const double l0 = e[0];
+    const double ln = e[n];
+    const double u = j == 0 ? e[1] : e[j];
+    const double v = e[j + 1];
+    double s = 0.0;  // start of element j
+    for (int k = 0; k < j; ++k)
+        s += e[k];
+
+    const LineLoad load{x, length, qa, qb};
+    const int kase = chooseSupportCase(method, j, n, e);
+    double modelStart = 0.0;
+    double modelEnd = 0.0;
+    supportModelRange(kase, s, u, v, l0, ln, modelStart, modelEnd);
+    const double r = caseReaction(kase, load, s, u, v, l0, ln);
+
+    LineLoad part;
     if (clip(load, modelStart, modelEnd, part)) {
         shift(part, modelStart);
         xOut = part.x;

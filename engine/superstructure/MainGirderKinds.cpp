@@ -61,122 +61,134 @@ void setEntry(double* entry, std::initializer_list<double> values) {
 
 bool lineMode() { return g_CalcConditions.crawlerLoadMode == 1; }
 
-// Across entries and the two shares of the kind (effect matters only for the
-// L-loads A and B, whose moment and shear shares differ).
-void fillAcross(SGirderCaseRecord& r, const SGirderAcrossResult& across, int direction, int kind, int effect) {
-    const bool parallel = direction == kLoadingParallel;
-    const STLoadCase& tCase = g_TLoadCases[kCalc][std::clamp(kind, 0, kTLoadRecordCount - 1)];
-    const SCrawlerLoadCase& cCase = g_CrawlerLoadCases[kCalc];
-    const STruckLoadCase& trCase = g_TruckLoadCases[kCalc];
-    const int n = std::clamp(across.count, 0, kGirderPieceCapacity);
-    double g = 0.0;
-    double g2 = 0.0;
-    for (int j = 0; j < n; ++j) {
-        const double s = across.start[j];
-        const double e = s + across.length[j];
-        const double qa = across.qStart[j];
-        const double qb = across.qEnd[j];
-        const double R = across.reaction[j];
-        const double y = SafeDivide(R, qa);
-        double* entry = r.across[j];
-        switch (kind) {
-        case 0: {
-            const double f = parallel ? tCase[0] : tCase[3];
-            const double load = f * qa;
-            const double reaction = y * load;
-            setEntry(entry, {s, load, SafeDivide(reaction, load), reaction});
-            g += reaction;
-            break;
-        }
-        case 1:
-        case 2: {
-            const double load = tCase[3] * qa;
-            setEntry(entry, {s, load, y, load * y});
-            g += load * y;
-            break;
-        }
-        case 3: {
-            const double load = cCase[0] * qa;
-            if (lineMode() && parallel)
-                setEntry(entry, {s, load, R, load * R});
-            else
-                setEntry(entry, {s, e, load, R, load * R});
-            g += load * R;
-            break;
-        }
-        case 4: {
-            const double f = cCase[3] * cCase[2];
-            const double rr = f * R;
-            if (!parallel)
-                setEntry(entry, {s, e, f * qa, f * qb, rr});
-            else if (lineMode())
-                setEntry(entry, {s, f, R, rr});
-            else
-                setEntry(entry, {s, e, f, R, rr});
-            g += rr;
-            break;
-        }
-        case 5: {
-            const double f = cCase[6] > cCase[7] ? cCase[6] : cCase[7];
-            const double load = f * qa;
-            const double rr = f * R;
-            if (lineMode() && parallel)
-                setEntry(entry, {s, load, SafeDivide(rr, load), rr});
-            else
-                setEntry(entry, {s, e, load, SafeDivide(rr, load), rr});
-            g += rr;
-            break;
-        }
-        case 6: {
-            const double f = cCase[12] > cCase[13] ? cCase[12] : cCase[13];
-            const double k = cCase[9];
-            const double load = f * qa * k;
-            const double rr = f * R * k;
-            const double yy = SafeDivide(rr, load);
-            if (!parallel)
-                setEntry(entry, {s, e, load, f * qb * k, rr});
-            else if (lineMode())
-                setEntry(entry, {s, load, yy, rr});
-            else
-                setEntry(entry, {s, e, load, yy, rr});
-            g += rr;
-            break;
-        }
-        case 7: {
-            const double load = parallel ? trCase[0] : qa;
-            setEntry(entry, {s, load, y, load * y});
-            g += load * y;
-            break;
-        }
-        case 8:
-            setEntry(entry, {s, e, qa, y, R});
-            g += R;
-            break;
-        case 9: {
-            const double P = g_LLoads[0].p1Bending;
-            const double q = g_LLoads[0].p1Shear;
-            const double yy = SafeDivide(P * R, P * qa);
-            setEntry(entry, {s, e, P * qa, yy, P * R, s, e, q * qa, yy, q * R});
-            g += P * R;
-            g2 += q * R;
-            break;
-        }
-        case 10:
-        case 11: {
-            const SLLoad& l = g_LLoads[kind - 9];
-            const double alpha = QuotientOrZero(l.p1Bending, l.p1Bending + l.p2);
-            const double gamma = QuotientOrZero(l.p2, l.p1Bending + l.p2);
-            const double f1 = effect == 0 ? alpha : QuotientOrZero(alpha * l.p1Shear, l.p1Bending);
-            const double yy = SafeDivide(f1 * R, f1 * qa);
-            setEntry(entry, {s, e, f1 * qa, yy, f1 * R, s, e, gamma * qa, yy, gamma * R});
-            g += f1 * R;
-            g2 += gamma * R;
-            break;
-        }
-        default:
-            break;
-        }
+// The load cases the across entries scale with.
+struct AcrossCases {
+    const STLoadCase& t;
+    const SCrawlerLoadCase& crawler;
+    const STruckLoadCase& truck;
+    bool parallel;
+};
+
+// Across entry j of the kind, its share added to g (and to g2 for the
+// L-loads, whose second part is listed beside the first).
+void acrossEntry(const AcrossCases& cases, const SGirderAcrossResult& across, int j, int kind, int effect,
+                 double* entry, double& g, double& g2) {
+    const bool parallel = cases.parallel;
+    const STLoadCase& tCase = cases.t;
+    const SCrawlerLoadCase& cCase = cases.crawler;
+    const STruckLoadCase& trCase = cases.truck;
+    const double s = across.start[j];
+    const double e = s + across.length[j];
+    const double qa = across.qStart[j];
+    const double qb = across.qEnd[j];
+    const double R = across.reaction[j];
+    const double y = SafeDivide(R, qa);
+    switch (kind) {
+    case 0: {
+        const double f = parallel ? tCase[0] : tCase[3];
+        const double load = f * qa;
+        const double reaction = y * load;
+        setEntry(entry, {s, load, SafeDivide(reaction, load), reaction});
+        g += reaction;
+        break;
     }
+    case 1:
+    case 2: {
+        const double load = tCase[3] * qa;
+        setEntry(entry, {s, load, y, load * y});
+        g += load * y;
+        break;
+    }
+    case 3: {
+        const double load = cCase[0] * qa;
+        if (lineMode() && parallel)
+            setEntry(entry, {s, load, R, load * R});
+        else
+            setEntry(entry, {s, e, load, R, load * R});
+        g += load * R;
+        break;
+    }
+    case 4: {
+        const double f = cCase[3] * cCase[2];
+        const double rr = f * R;
+        if (!parallel)
+            setEntry(entry, {s, e, f * qa, f * qb, rr});
+        else if (lineMode())
+            setEntry(entry, {s, f, R, rr});
+        else
+            setEntry(entry, {s, e, f, R, rr});
+        g += rr;
+        break;
+    }
+    case 5: {
+        const double f = cCase[6] > cCase[7] ? cCase[6] : cCase[7];
+        const double load = f * qa;
+        const double rr = f * R;
+        if (lineMode() && parallel)
+            setEntry(entry, {s, load, SafeDivide(rr, load), rr});
+        else
+            setEntry(entry, {s, e, load, SafeDivide(rr, load), rr});
+        g += rr;
+        break;
+    }
+    case 6: {
+        const double f = cCase[12] > cCase[13] ? cCase[12] : cCase[13];
+        const double k = cCase[9];
+        const double load = f * qa * k;
+        const double rr = f * R * k;
+        const double yy = SafeDivide(rr, load);
+        if (!parallel)
+            setEntry(entry, {s, e, load, f * qb * k, rr});
+        else if (lineMode())
+            setEntry(entry, {s, load, yy, rr});
+        else
+            setEntry(entry, {s, e, load, yy, rr});
+        g += rr;
+        break;
+    }
+    case 7: {
+        const double load = parallel ? trCase[0] : qa;
+        setEntry(entry, {s, load, y, load * y});
+        g += load * y;
+        break;
+    }
+    case 8:
+        setEntry(entry, {s, e, qa, y, R});
+        g += R;
+        break;
+    case 9: {
+        const double P = g_LLoads[0].p1Bending;
+        const double q = g_LLoads[0].p1Shear;
+        const double yy = SafeDivide(P * R, P * qa);
+        setEntry(entry, {s, e, P * qa, yy, P * R, s, e, q * qa, yy, q * R});
+        g += P * R;
+        g2 += q * R;
+        break;
+    }
+    case 10:
+    case 11: {
+        const SLLoad& l = g_LLoads[kind - 9];
+        const double alpha = QuotientOrZero(l.p1Bending, l.p1Bending + l.p2);
+        const double gamma = QuotientOrZero(l.p2, l.p1Bending + l.p2);
+        const double f1 = effect == 0 ? alpha : QuotientOrZero(alpha * l.p1Shear, l.p1Bending);
+        const double yy = SafeDivide(f1 * R, f1 * qa);
+        setEntry(entry, {s, e, f1 * qa, yy, f1 * R, s, e, gamma * qa, yy, gamma * R});
+        g += f1 * R;
+        g2 += gamma * R;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// The second share of the kinds that have one, from the first; the wheel
+// kind 0 parallel also scales the first to the rear axle.
+void secondShare(const AcrossCases& cases, int kind, double& g, double& g2) {
+    const bool parallel = cases.parallel;
+    const STLoadCase& tCase = cases.t;
+    const SCrawlerLoadCase& cCase = cases.crawler;
+    const STruckLoadCase& trCase = cases.truck;
     switch (kind) {
     case 0:
         if (parallel) {
@@ -203,6 +215,19 @@ void fillAcross(SGirderCaseRecord& r, const SGirderAcrossResult& across, int dir
     default:
         break;
     }
+}
+
+// Across entries and the two shares of the kind (effect matters only for the
+// L-loads A and B, whose moment and shear shares differ).
+void fillAcross(SGirderCaseRecord& r, const SGirderAcrossResult& across, int direction, int kind, int effect) {
+    const AcrossCases cases{g_TLoadCases[kCalc][std::clamp(kind, 0, kTLoadRecordCount - 1)],
+                            g_CrawlerLoadCases[kCalc], g_TruckLoadCases[kCalc], direction == kLoadingParallel};
+    const int n = std::clamp(across.count, 0, kGirderPieceCapacity);
+    double g = 0.0;
+    double g2 = 0.0;
+    for (int j = 0; j < n; ++j)
+        acrossEntry(cases, across, j, kind, effect, r.across[j], g, g2);
+    secondShare(cases, kind, g, g2);
     r.girderLoad = g;
     r.girderLoad2 = g2;
 }

@@ -1,4 +1,5 @@
 #include "input/BoltDesign.h"
+#include "input/ScopedCheckMembers.h"
 
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
@@ -95,7 +96,7 @@ TEST_F(BoltDesignTest, CalculationRestoresCheckEightMembers) {
     EXPECT_EQ(g_CheckMemberCount[kCheckBolt], 3);
 
     {
-        const ScopedBoltMembers scope(5, d.members);
+        const ScopedCheckMembers scope(kCheckBolt, d.members, 5);
         EXPECT_EQ(g_CheckMemberCount[kCheckBolt], 5);
     }
     EXPECT_EQ(g_CheckMemberCount[kCheckBolt], 3);

@@ -134,24 +134,14 @@ TEST_F(SubstructureMemberPagesTest, TypedTipsStayUnlessTheRowIsReDerived) {
     EXPECT_EQ(p[0].pileWidth, 555.0);
     EXPECT_EQ(p[1].pileWidth, 400.0);
 
-    // A member put into row 2 of a page not yet created: the page takes the
-    // members and count, only that row is derived again.
-    SMemberSection from[kMaxCheckMembers] = {hSection(300, 300), hSection(400, 400), hSection(500, 200)};
-    int count = 0;
-    SMemberSection pageMembers[kMaxCheckMembers] = {};
-    SPileMember piles[kMaxCheckMembers] = {};
-    for (SPileMember& pile : piles)
-        pile = {111.0, 222.0, 333.0, 1.0, 2.0, 0.0, 0.0};
-    ApplyMemberToPileCopy(3, from, 2, count, pageMembers, piles);
-    EXPECT_EQ(count, 3);
-    EXPECT_EQ(pageMembers[2].H, 500.0);
-    EXPECT_EQ(piles[0].pileWidth, 111.0);
-    EXPECT_EQ(piles[1].pileWidth, 111.0);
-    EXPECT_EQ(piles[2].pileWidth, 500.0);
-    EXPECT_EQ(piles[2].tipArea, 100000.0);
-    EXPECT_EQ(piles[2].requiredEmbedment, 1.0);
-    ApplyMemberToPileCopy(99, from, 0, count, pageMembers, piles);   // a bad count is bounded
-    EXPECT_EQ(count, 5);
+    // One row derived on its own, as a member taken before the pile page
+    // exists: what is not a tip (L') stays.
+    p[1].pileWidth = 1.0;
+    p[1].requiredEmbedment = 2.5;
+    FillPileTips(&m[1], &p[1], 1, 0);
+    EXPECT_EQ(p[1].pileWidth, 400.0);
+    EXPECT_EQ(p[1].requiredEmbedment, 2.5);
+    EXPECT_EQ(p[0].pileWidth, 555.0);
 }
 
 TEST_F(SubstructureMemberPagesTest, ColumnLayouts) {

@@ -374,18 +374,36 @@ private:
     struct Axis {
         const std::vector<int>& size;   // widths or heights
         const std::vector<int>& line;   // the line before each, and one after the last
-        int count, fixedCount, fixedEdge, firstVisible, lastVisible;
+        int count, fixedCount, fixedEdge, firstVisible, lastVisible, scrollMax, current;
+        bool rows;
         int step(int i) const { return size[size_t(i)] + line[size_t(i) + 1]; }
     };
     Axis Columns() const {
-        return {m_colWidth, m_colLine, m_nCols, m_nFixedCols, m_nFixedRight, m_nFirstVisibleCol, m_nLastVisibleCol};
+        return {m_colWidth,        m_colLine,         m_nCols,        m_nFixedCols, m_nFixedRight,
+                m_nFirstVisibleCol, m_nLastVisibleCol, m_nHScrollMax, m_nCurCol,    false};
     }
     Axis Rows() const {
-        return {m_rowHeight, m_rowLine, m_nRows, m_nFixedRows, m_nFixedBottom, m_nFirstVisibleRow, m_nLastVisibleRow};
+        return {m_rowHeight,       m_rowLine,         m_nRows,        m_nFixedRows, m_nFixedBottom,
+                m_nFirstVisibleRow, m_nLastVisibleRow, m_nVScrollMax, m_nCurRow,    true};
     }
     static int Offset(const Axis& a, int index);
     static int IndexAt(const Axis& a, int pos);
     static int IndexUnder(const Axis& a, int pos, int client);
+    // Sizes and lines of the first n, with the line after them.
+    static int Extent(const Axis& a, int n);
+    static int ScrollMax(const Axis& a, int client);
+    static int LastVisible(const Axis& a, int client);
+    static int PaintedEnd(const Axis& a, int client);
+    static int ScrollTarget(const Axis& a, ScrollCode code, int pos, int client);
+    // FindNextCell along the axis from index, on the current row or column.
+    int FindAlong(const Axis& a, int index, bool forward) const;
+    // The page before the current index: withCurrent counts the current
+    // column into the page, as Ctrl+PageUp does; PageUp counts only the rows
+    // above the current one.
+    bool PageBackTarget(const Axis& a, int client, bool withCurrent, int& index) const;
+    bool PageForwardTarget(const Axis& a, int client, int& index) const;
+    // The first (or last) cell along the axis that may be current.
+    bool EdgeTarget(const Axis& a, bool last, int& index) const;
 
     struct Cell {
         int32_t width = 0, height = 0;

@@ -72,7 +72,6 @@ CBoltDesignDlg::~CBoltDesignDlg() {
 
 bool CBoltDesignDlg::OnInitDialog() {
     CStatusBarDlg::OnInitDialog();
-    m_memberPage->data = data;
     m_resultPage->data = data;
     m_tab->AddPage(m_memberPage, QStringLiteral("設計条件"));
     m_tab->AddPage(m_resultPage, QStringLiteral("計算結果"));
@@ -85,7 +84,6 @@ void CBoltDesignDlg::SetActiveTab(int index) {
 }
 
 void CBoltDesignDlg::takeMemberPage() {
-    data = m_memberPage->data;
     m_resultPage->data = data;
 }
 
@@ -109,8 +107,7 @@ void CBoltDesignDlg::OnDataLink() {
     if (g_CheckMemberCount[kCheckGirderSupport] >= 1 && g_CheckMemberCount[kCheckGirderSupport] <= kMaxCheckMembers)
         halvane::ShowMessage("桁受けの計算結果をﾘﾝｸします。", "ﾃﾞｰﾀﾘﾝｸ", halvane::MessageButtons::Ok,
                              halvane::MessageIcon::Warning);
-    if (m_memberPage->LinkGirderSupport())
-        data.memberCount = m_memberPage->data.memberCount;
+    (void)m_memberPage->LinkGirderSupport();
 }
 
 void CBoltDesignDlg::OnOK() {

@@ -5,12 +5,13 @@
 
 #include "input/BoltDesign.h"
 #include "ui/controls/DialogBases.h"
+#include "ui/dialogs/design/MemberRowsPage.h"
 
 class CBoltMemberGridDlg;
 class CBoltStressGridDlg;
 class CPageTabCtrl;
 
-class CBoltDesignDlg : public CStatusBarDlg {
+class CBoltDesignDlg : public CStatusBarDlg, public MemberRowsHolder {
     Q_OBJECT
 public:
     static constexpr int kTemplateId = 30791;
@@ -25,12 +26,14 @@ public:
     void OnOK() override;
     bool OnCommand(int id, int code) override;
     intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
-    void SetActiveTab(int index);
+    void SetActiveTab(int index) override;
     void OnCalculate();
     void OnDataLink();
 
-    const SMemberSection* catalogue() const { return m_catalogue; }
-    int catalogueCount() const { return m_catalogueCount; }
+    const SMemberSection* catalogue() const override { return m_catalogue; }
+    int catalogueCount() const override { return m_catalogueCount; }
+    // The bolt screen shows only H, B, t1 and t2: the entry as it is.
+    SMemberSection shownCatalogMember(const SMemberSection& entry) const override { return entry; }
 
     BoltDesignData data{};
     CBoltMemberGridDlg* m_memberPage = nullptr;

@@ -42,22 +42,12 @@ QString shearFormat() {
 
 } // namespace
 
-CBoltMemberGridDlg::CBoltMemberGridDlg(CBoltDesignDlg* holder) : CChildPageDlg(kTemplateId, holder), m_holder(holder) {
-    m_nPageId = kTemplateId;
+CBoltMemberGridDlg::CBoltMemberGridDlg(CBoltDesignDlg* holder)
+    : CMemberRowsPage(kTemplateId, holder, *holder, holder->data.members, kFirstRow, kRows), data(holder->data) {
     setWindowTitle(QStringLiteral("検討部材"));
 }
 
 void CBoltMemberGridDlg::CreateControls() {
-    m_count = new CNumEdit(this);
-    setControlId(m_count, kCountId);
-    m_count->setFixedWidth(40);
-    m_count->setAlignment(Qt::AlignRight);
-    m_spin = new CNumSpinButton(this);
-    setControlId(m_spin, kSpinId);
-    m_spin->SetBuddy(m_count);
-    auto* countCaption = new QLabel(QStringLiteral("検討部材数(&N)："), this);
-    countCaption->setBuddy(m_count);
-
     auto stress = [this](int id, int unitId, const char* caption, CNumEdit*& edit) {
         edit = new CNumEdit(this);
         setControlId(edit, id);
@@ -73,10 +63,7 @@ void CBoltMemberGridDlg::CreateControls() {
         row->addWidget(unit, 0, Qt::AlignVCenter);  // opaque: as tall as its text only
         return row;
     };
-    auto* top = new QHBoxLayout;
-    top->addWidget(countCaption);
-    top->addWidget(m_count);
-    top->addWidget(m_spin);
+    QHBoxLayout* top = makeCountRow(m_count, m_spin);
     top->addSpacing(16);
     top->addLayout(stress(kBearingId, 1335, "許容支圧応力度(&S)：", m_bearing));
     top->addLayout(stress(kShearId, 1337, "許容せん断応力度(&T)：", m_shear));
@@ -92,12 +79,8 @@ void CBoltMemberGridDlg::CreateControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_grid, 1);
-
-    // The rows follow the count as it is typed or spun.
-    connect(m_count, &QLineEdit::textChanged, this, [this] {
-        if (const int n = FieldMemberCount(); n > 0 && m_gridReady)
-            SetRowCount(n);
-    });
+    setRowsGrid(m_grid);
+    enablePicker();
 }
 
 bool CBoltMemberGridDlg::OnInitDialog() {
@@ -113,9 +96,7 @@ bool CBoltMemberGridDlg::OnInitDialog() {
         SetItemText(1335, QStringLiteral("kgf/cm^2"));
         SetItemText(1337, QStringLiteral("kgf/cm^2"));
     }
-    m_count->SetIntFormat(data.memberCount, "%1d", 1, kMaxCheckMembers);
-    m_spin->SetRange(1, kMaxCheckMembers);
-    m_spin->SetPos(std::clamp(data.memberCount, 1, kMaxCheckMembers));
+    showCount(data.memberCount);
 
     const int h = fontPixelHeight(font());
     for (int c = 0; c < kCols; ++c)
@@ -157,15 +138,11 @@ bool CBoltMemberGridDlg::OnInitDialog() {
     m_grid->SetColumnLimits(8, 1, 99);
     m_grid->SetColumnLimits(9, 1, 99);
 
-    m_gridReady = true;
-    m_rowCount = 0;
     const int shown = data.memberCount >= 1 && data.memberCount <= kMaxCheckMembers ? data.memberCount : 0;
+    // Cleared first: n' stays read-only on the rows shown.
     for (int r = kFirstRow; r < kRows; ++r)
-        clearRow(r);
-    for (int i = 0; i < shown; ++i)
-        prepareRow(kFirstRow + i);
-    m_rowCount = shown;
-    Refill();
+        shapeRow(r, false);
+    showRows(shown);
     const QSize full = m_grid->FullSize();
     m_grid->setMinimumSize(full);
     m_grid->setMaximumSize(full);
@@ -173,7 +150,16 @@ bool CBoltMemberGridDlg::OnInitDialog() {
     return true;
 }
 
-void CBoltMemberGridDlg::prepareRow(int row) {
+void CBoltMemberGridDlg::shapeRow(int row, bool used) {
+    if (!used) {
+        for (int c = 0; c < kCols; ++c) {
+            if (c > 0)
+                m_grid->SetCellReadOnly(c, row);
+            m_grid->SetCellText(c, row, QStringLiteral(" "));
+            m_kept.forget(c, row);
+        }
+        return;
+    }
     m_grid->SetCellEditable(1, row, CellType::kButton);
     m_grid->SetCellTextAligned(1, row, utf8("参照"), kAlignCentre);
     m_grid->SetCellEditable(2, row, CellType::kDropList);
@@ -183,13 +169,14 @@ void CBoltMemberGridDlg::prepareRow(int row) {
         m_grid->SetCellEditable(c, row, CellType::kEdit);
 }
 
-void CBoltMemberGridDlg::clearRow(int row) {
-    for (int c = 0; c < kCols; ++c) {
-        if (c > 0)
-            m_grid->SetCellReadOnly(c, row);
-        m_grid->SetCellText(c, row, QStringLiteral(" "));
-        m_kept.forget(c, row);
+void CBoltMemberGridDlg::exchangeRows(int first, int end, bool collect) {
+    if (collect) {
+        for (int r = first; r < end; ++r)
+            collectRow(r);
+        return;
     }
+    for (int r = first; r < end; ++r)
+        fillRow(r);
 }
 
 void CBoltMemberGridDlg::fillRow(int row) {
@@ -244,24 +231,17 @@ int CBoltMemberGridDlg::FieldMemberCount() const {
 }
 
 void CBoltMemberGridDlg::Collect() {
-    if (!m_gridReady)
-        return;
-    const int n = FieldMemberCount();
-    if (n < 0)
-        return;
-    SetRowCount(n);
-    data.memberCount = n;
-    for (int r = kFirstRow; r < kFirstRow + m_rowCount; ++r)
-        collectRow(r);
+    Exchange(true);
+}
+
+void CBoltMemberGridDlg::collectOther(int count) {
+    data.memberCount = count;
     data.bolt.allowableBearingStress = common_dlg::keptDouble(m_bearing, data.bolt.allowableBearingStress);
     data.bolt.allowableShearStress = common_dlg::keptDouble(m_shear, data.bolt.allowableShearStress);
 }
 
 void CBoltMemberGridDlg::Refill() {
-    if (!m_gridReady || m_rowCount > kMaxCheckMembers)
-        return;
-    for (int r = kFirstRow; r < kFirstRow + m_rowCount; ++r)
-        fillRow(r);
+    Exchange(false);
 }
 
 void CBoltMemberGridDlg::SetRowCount(int n) {
@@ -269,23 +249,7 @@ void CBoltMemberGridDlg::SetRowCount(int n) {
         return;
     if (m_count && FieldMemberCount() != n)
         m_count->SetInt(n, true);
-    if (!m_gridReady) {
-        data.memberCount = n;
-        return;
-    }
-    if (n < m_rowCount) {
-        // The rows given up keep their members in the page's data.
-        for (int r = kFirstRow + n; r < kFirstRow + m_rowCount; ++r) {
-            collectRow(r);
-            clearRow(r);
-        }
-    } else {
-        for (int r = kFirstRow + m_rowCount; r < kFirstRow + n; ++r) {
-            prepareRow(r);
-            fillRow(r);
-        }
-    }
-    m_rowCount = n;
+    SetMemberCount(n);
     data.memberCount = n;
 }
 
@@ -297,7 +261,7 @@ void CBoltMemberGridDlg::RunBoltCalculation(int mode) {
 }
 
 void CBoltMemberGridDlg::FocusCell(int column, int row) {
-    if (!m_gridReady)
+    if (!rowsReady())
         return;
     m_grid->setFocus();
     m_grid->SetCurrentCell(column, row);
@@ -322,7 +286,7 @@ bool CBoltMemberGridDlg::LinkGirderSupport() {
 }
 
 void CBoltMemberGridDlg::updateRequiredCount(int row) {
-    if (row < kFirstRow || row >= kFirstRow + m_rowCount)
+    if (!isMemberRow(row))
         return;
     const int i = row - kFirstRow;
     const int choice = m_grid->GetChoiceIndex(2, row);
@@ -354,58 +318,6 @@ bool CBoltMemberGridDlg::OnCommand(int id, int code) {
     return CChildPageDlg::OnCommand(id, code);
 }
 
-bool CBoltMemberGridDlg::putCatalogMember(int row, int index) {
-    const SMemberSection* catalogue = m_holder->catalogue();
-    if (!catalogue || index < 0 || index >= m_holder->catalogueCount())
-        return false;
-    if (row < kFirstRow || row >= kFirstRow + m_rowCount)
-        return false;
-    data.members[row - kFirstRow] = catalogue[index];
-    fillRow(row);
-    return true;
-}
-
-void CBoltMemberGridDlg::openPicker(int row) {
-    if (PickerOpen() || FieldMemberCount() < 0 || row < kFirstRow || row >= kFirstRow + m_rowCount)
-        return;
-    collectRow(row);
-    auto* picker = new CMemberPickerDlg(data.members[row - kFirstRow], this, 0, m_holder->catalogue(),
-                                        m_holder->catalogueCount());
-    m_picker = picker;
-    picker->show();
-}
-
-void CBoltMemberGridDlg::onPicked(int index) {
-    m_picker.clear();
-    int col = 0;
-    int row = 0;
-    m_grid->GetCurrentCell(col, row);
-    if (row < kFirstRow || row >= kFirstRow + m_rowCount)
-        row = kFirstRow;
-    if (isVisible())
-        m_grid->setFocus();
-    Collect();
-    (void)putCatalogMember(row, index);
-}
-
-void CBoltMemberGridDlg::onDrop(uintptr_t wParam, intptr_t lParam) {
-    int col = 0;
-    int row = 0;
-    if (FieldMemberCount() < 0 || !DroppedCell(m_grid, wParam, lParam, col, row))
-        return;
-    col = std::max(col, 1);
-    if (row < kFirstRow || row >= kFirstRow + m_rowCount)
-        return;
-    if (isVisible()) {
-        window()->activateWindow();
-        m_grid->setFocus();
-    }
-    Collect();
-    (void)putCatalogMember(row, highWord(static_cast<intptr_t>(wParam)));
-    if (isVisible())
-        m_grid->SetCurrentCell(col, row);
-}
-
 static QString columnHint(int col, double sf) {
     auto range = [](unsigned format, const char* name, double lower, double upper) {
         return QString::fromStdString(FormatRangeMessage(format, name, lower, upper));
@@ -424,42 +336,16 @@ static QString columnHint(int col, double sf) {
     }
 }
 
+QString CBoltMemberGridDlg::cellHint(int col) const {
+    return columnHint(col, sf);
+}
+
 bool CBoltMemberGridDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
-    result = 0;
-    switch (msg) {
-    case WM_APP_GRID_CELL_ENTER:
-        m_holder->SetStatusText(columnHint(lowWord(lParam), sf), 255, 0);
-        return true;
-    case WM_APP_GRID_CELL_LEAVE:
+    if (msg == WM_APP_GRID_CELL_LEAVE) {
+        result = 0;
         if (const int col = lowWord(lParam); col >= 6 && col <= 9)
             updateRequiredCount(highWord(lParam));
         return true;
-    case WM_APP_GRID_CLICK:
-        if (wParam == kGridId)
-            openPicker(highWord(lParam));
-        return true;
-    case WM_APP_MEMBER_PICKED:
-        onPicked(highWord(static_cast<intptr_t>(wParam)));
-        return true;
-    case WM_APP_PICKER_CLOSED:
-        m_picker.clear();
-        return true;
-    case WM_APP_ITEM_DROPPED:
-        onDrop(wParam, lParam);
-        return true;
-    case WM_APP_FIELD_LEFT:
-        if (int(wParam) == kCountId && lowWord(lParam) != IDCANCEL) {
-            bool ok = false;
-            const int n = m_count->text().trimmed().toInt(&ok);
-            if (!ok || n < 1 || n > kMaxCheckMembers) {
-                halvane::ShowMessage(FormatText("検討部材数を %d～%d の範囲で入力してください。", 1, kMaxCheckMembers),
-                                     "範囲外", halvane::MessageButtons::Ok, halvane::MessageIcon::Information);
-                m_holder->SetActiveTab(0);
-                m_count->setFocus();
-            }
-        }
-        return true;
-    default:
-        return false;
     }
+    return CMemberRowsPage::OnPageMessage(msg, wParam, lParam, result);
 }

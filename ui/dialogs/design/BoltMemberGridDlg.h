@@ -5,24 +5,18 @@
 // row's values are left). It runs the bolt calculation for the holder.
 
 #include "input/BoltDesign.h"
-#include "ui/controls/DialogBases.h"
-#include "ui/dialogs/common/MemberDialogSupport.h"
-
-#include <QPointer>
+#include "ui/dialogs/design/MemberRowsPage.h"
 
 class CBoltDesignDlg;
 class CGridCtrl;
-class CMemberPickerDlg;
 class CNumEdit;
 class CNumSpinButton;
 
-class CBoltMemberGridDlg : public CChildPageDlg {
+class CBoltMemberGridDlg : public CMemberRowsPage {
     Q_OBJECT
 public:
     static constexpr int kTemplateId = 30790;
     static constexpr int kGridId = 1290;
-    static constexpr int kCountId = 1299;
-    static constexpr int kSpinId = 1300;
     static constexpr int kBearingId = 1334;
     static constexpr int kShearId = 1336;
     static constexpr int kDefaultsId = 1338;
@@ -36,7 +30,7 @@ public:
     bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
 
     // The count the field holds, -1 when it is not a count of 0 to 5.
-    int FieldMemberCount() const;
+    int FieldMemberCount() const override;
     void Collect();
     void Refill();
     void SetRowCount(int n);
@@ -46,36 +40,29 @@ public:
     // The girder support's members and shear forces with their required
     // counts; false (a message said why) when it has no members to link.
     bool LinkGirderSupport();
-    bool PickerOpen() const { return !m_picker.isNull(); }
 
-    BoltDesignData data{};
+    BoltDesignData& data;   // the holder's working copy
     double sf = 1.0;
     double g = 1.0;
 
 protected:
     void CreateControls() override;
+    void shapeRow(int row, bool used) override;
+    void exchangeRows(int first, int end, bool collect) override;
+    void collectOther(int count) override;
+    QString cellHint(int col) const override;
+    void followCount(int n) override { SetRowCount(n); }
 
 private:
-    void prepareRow(int row);
-    void clearRow(int row);
     void fillRow(int row);
     void collectRow(int row);
     void updateRequiredCount(int row);
-    void openPicker(int row);
-    void onPicked(int index);
-    void onDrop(uintptr_t wParam, intptr_t lParam);
     void saveDefaults();
-    bool putCatalogMember(int row, int index);
 
-    CBoltDesignDlg* m_holder;
     CGridCtrl* m_grid = nullptr;
     CNumEdit* m_count = nullptr;
     CNumSpinButton* m_spin = nullptr;
     CNumEdit* m_bearing = nullptr;
     CNumEdit* m_shear = nullptr;
-    QPointer<CMemberPickerDlg> m_picker;
-    member_dlg::KeptCells m_kept;
     int m_shapeList = 0;
-    int m_rowCount = 0;  // data rows the grid has editable
-    bool m_gridReady = false;
 };

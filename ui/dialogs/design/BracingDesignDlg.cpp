@@ -45,7 +45,8 @@ QLabel* addLabel(QWidget* parent, const char* text, int id = 0) {
 
 } // namespace
 
-CBracingDesignDlg::CBracingDesignDlg(int tieMode, QWidget* parent) : CStatusBarDlg(kTemplateId, parent) {
+CBracingDesignDlg::CBracingDesignDlg(int tieMode, QWidget* parent)
+    : CStatusBarDlg(kTemplateId, parent), m_labels(*this, kFirstLabel, kA, kH - kA + 1) {
     initSubstructurePictures();
     working.tieMode = tieMode == 1 ? 1 : 0;
     const bool ties = working.tieMode == 1;
@@ -226,38 +227,10 @@ QString CBracingDesignDlg::hintOf(int id) const {
     }
 }
 
-void CBracingDesignDlg::selectLabel(int index) {
-    if (index == selectedLabel)
-        return;
-    if (selectedLabel >= 0) {
-        auto* old = qobject_cast<CSelectLabel*>(GetDlgItem(kFirstLabel + selectedLabel));
-        if (!old)
-            return;  // no such label: the selection stays
-        old->SetSelected(false);
-        old->update();
-    }
-    selectedLabel = index;
-    if (index < 0)
-        return;
-    if (auto* now = qobject_cast<CSelectLabel*>(GetDlgItem(kFirstLabel + index))) {
-        now->SetSelected(true);
-        now->update();
-    }
-}
-
 intptr_t CBracingDesignDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    switch (msg) {
-    case WM_APP_FIELD_FOCUS: {
-        const int id = int(wParam);
-        SetStatusText(hintOf(id), 255, 0);
-        selectLabel(id >= kA && id <= kH ? id - kA : -1);
+    if (msg == WM_APP_FIELD_FOCUS)
+        SetStatusText(hintOf(int(wParam)), 255, 0);
+    if (m_labels.OnAppMessage(msg, wParam))
         return 0;
-    }
-    case WM_APP_LABEL_CLICK:
-        if (QWidget* field = GetDlgItem(int(wParam) - 4))
-            field->setFocus();
-        return 0;
-    default:
-        return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
-    }
+    return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
 }

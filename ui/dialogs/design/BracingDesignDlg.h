@@ -7,6 +7,7 @@
 
 #include "input/PileDesignRules.h"
 #include "ui/controls/DialogBases.h"
+#include "ui/controls/PictureLabels.h"
 #include "ui/dialogs/common/CommonDialogSupport.h"
 
 class CNumEdit;
@@ -30,15 +31,14 @@ public:
 
     BracingWorking working{};
     double forceFactor = 1.0;
-    int selectedLabel = -1;
     int radioIndex = 0;
     common_dlg::CommandPoster m_poster;
 
 private:
     QString hintOf(int id) const;
-    void selectLabel(int index);
     CNumEdit* edit(int id) const;
 
+    PictureLabels m_labels;
     common_dlg::CInputPicture* m_picture = nullptr;
     QRadioButton* m_compression = nullptr;
     QRadioButton* m_tension = nullptr;

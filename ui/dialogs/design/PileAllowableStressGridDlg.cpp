@@ -20,7 +20,6 @@
 using namespace member_dlg;
 using sub_dlg::kFirstRow;
 using sub_dlg::kRows;
-using sub_dlg::kOpeningWidth;
 
 namespace {
 
@@ -60,8 +59,8 @@ bool braceInTension(int kind) {
 
 CSubstructureAllowablePage::CSubstructureAllowablePage(int templateId, const char* title, bool pile,
                                                        CSubstructureMemberSettingDlg* holder)
-    : CChildPageDlg(templateId, holder), m_holder(holder), m_pile(pile) {
-    m_nPageId = templateId;
+    : CMemberRowsPage(templateId, holder, *holder, holder->members, kFirstRow, kRows), members(holder->members),
+      allowables(holder->allowables), m_pile(pile) {
     setWindowTitle(QString::fromUtf8(title));
 }
 
@@ -104,6 +103,7 @@ void CSubstructureAllowablePage::CreateControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(grid, 1);
+    setRowsGrid(grid);
 }
 
 QString CSubstructureAllowablePage::stressFormat() const {
@@ -142,20 +142,9 @@ bool CSubstructureAllowablePage::OnInitDialog() {
                 e->setEnabled(false);
     }
     setupGrid();
-    memberCount = std::clamp(memberCount, 1, kMaxCheckMembers);
-    for (int r = kFirstRow; r < kFirstRow + memberCount; ++r)
-        prepareRow(r);
-    fillRows(kFirstRow, kFirstRow + memberCount);
-    for (int r = kFirstRow + memberCount; r < kRows; ++r)
-        sub_dlg::clearRow(grid, m_kept, r);
-    const QSize full = grid->FullSize();
-    const QSize frame(2 * grid->frameWidth(), 2 * grid->frameWidth());
-    // Wide enough for the section and its first values; Show all gives the
-    // rest, with a scroll bar below the rows until then.
-    const int opening = kOpeningWidth + frame.width();
-    const int bar = full.width() > opening ? grid->ScrollBarExtent() : 0;
-    grid->setMaximumSize(full + QSize(0, bar));
-    grid->setMinimumSize(QSize(std::min(full.width(), opening), full.height() + bar));
+    setFirstDropColumn(Automatic() ? kGradeColumn : kFirstStress);
+    showRows(std::clamp(memberCount, 1, kMaxCheckMembers));
+    sub_dlg::sizeToOpening(grid);
     // Opening computes nothing: the stored stresses are shown as they are.
     return true;
 }
@@ -184,7 +173,11 @@ void CSubstructureAllowablePage::setupGrid() {
     m_gradeList = sub_dlg::addGradeList(grid, h);
 }
 
-void CSubstructureAllowablePage::prepareRow(int row) {
+void CSubstructureAllowablePage::shapeRow(int row, bool used) {
+    if (!used) {
+        sub_dlg::clearRow(grid, m_kept, row);
+        return;
+    }
     if (Automatic()) {
         grid->SetCellEditable(kGradeColumn, row, CellType::kDropList);
         grid->SetCellType(kGradeColumn, row, CellType::kDropList, m_gradeList);
@@ -199,7 +192,34 @@ void CSubstructureAllowablePage::prepareRow(int row) {
         grid->SetCellEditable(kFirstStress + i, row, CellType::kEdit);
 }
 
-void CSubstructureAllowablePage::fillRows(int first, int end) {
+void CSubstructureAllowablePage::exchangeRows(int first, int end, bool collect) {
+    if (collect) {
+        // What the page does not show (the buckling length of checks 6 and 7,
+        // the grades of typed stresses, stresses without a column) stays; a
+        // field or cell left alone gives back its record value.
+        const double lengthBack = g_UnitSystem == 1 ? 1.0 : 10.0;
+        auto edited = [](const CNumEdit* e, double shown) {
+            return e && e->isEnabled() &&
+                   e->text().trimmed() != FormatNumber(e->m_strFormat, shown).trimmed();
+        };
+        if (edited(m_flange, m_shown[0]))
+            allowables.flangeFixingDistance = m_flange->GetDouble() * lengthBack;
+        if (edited(m_buckling, m_shown[1]))
+            allowables.bucklingLength = m_buckling->GetDouble() * lengthBack;
+        if (edited(m_factor, m_shown[2]))
+            allowables.increaseFactor = m_factor->GetDouble();
+        for (int r = first; r < end; ++r) {
+            const int i = r - kFirstRow;
+            if (Automatic()) {
+                const int grade = grid->GetChoiceIndex(kGradeColumn, r);
+                if (grade >= 0 && grade != std::clamp(int(allowables.steelGrade[i]), 0, 3))
+                    allowables.steelGrade[i] = grade;
+            }
+            for (int k = 0; k < m_stress.count; ++k)
+                allowables.allowable[i][m_stress.index[k]] = m_kept.get(grid, kFirstStress + k, r);
+        }
+        return;
+    }
     const QString format = stressFormat();
     for (int r = first; r < end; ++r) {
         const int i = r - kFirstRow;
@@ -213,74 +233,6 @@ void CSubstructureAllowablePage::fillRows(int first, int end) {
         for (int k = 0; k < m_stress.count; ++k)
             m_kept.set(grid, kFirstStress + k, r, allowables.allowable[i][m_stress.index[k]], format, kAlignRight);
     }
-}
-
-void CSubstructureAllowablePage::collectRows(int first, int end) {
-    // What the page does not show (the buckling length of checks 6 and 7,
-    // the grades of typed stresses, stresses without a column) stays; a
-    // field or cell left alone gives back its record value.
-    const double lengthBack = g_UnitSystem == 1 ? 1.0 : 10.0;
-    auto edited = [](const CNumEdit* e, double shown) {
-        return e && e->isEnabled() &&
-               e->text().trimmed() != FormatNumber(e->m_strFormat, shown).trimmed();
-    };
-    if (edited(m_flange, m_shown[0]))
-        allowables.flangeFixingDistance = m_flange->GetDouble() * lengthBack;
-    if (edited(m_buckling, m_shown[1]))
-        allowables.bucklingLength = m_buckling->GetDouble() * lengthBack;
-    if (edited(m_factor, m_shown[2]))
-        allowables.increaseFactor = m_factor->GetDouble();
-    for (int r = first; r < end; ++r) {
-        const int i = r - kFirstRow;
-        if (Automatic()) {
-            const int grade = grid->GetChoiceIndex(kGradeColumn, r);
-            if (grade >= 0 && grade != std::clamp(int(allowables.steelGrade[i]), 0, 3))
-                allowables.steelGrade[i] = grade;
-        }
-        for (int k = 0; k < m_stress.count; ++k)
-            allowables.allowable[i][m_stress.index[k]] = m_kept.get(grid, kFirstStress + k, r);
-    }
-}
-
-void CSubstructureAllowablePage::Exchange(bool collect) {
-    if (!grid || !m_bInitialized || memberCount < 1 || memberCount > kMaxCheckMembers)
-        return;
-    if (collect)
-        collectRows(kFirstRow, kFirstRow + memberCount);
-    else
-        fillRows(kFirstRow, kFirstRow + memberCount);
-}
-
-void CSubstructureAllowablePage::SetMemberCount(int n) {
-    if (n < 1 || n > kMaxCheckMembers || memberCount > kMaxCheckMembers)
-        return;
-    if (!grid || !m_bInitialized) {
-        memberCount = n;
-        return;
-    }
-    if (n < memberCount) {
-        collectRows(kFirstRow + n, kFirstRow + memberCount);
-        for (int r = kFirstRow + n; r < kFirstRow + memberCount; ++r)
-            sub_dlg::clearRow(grid, m_kept, r);
-    } else if (n > memberCount) {
-        for (int r = kFirstRow + memberCount; r < kFirstRow + n; ++r)
-            prepareRow(r);
-        fillRows(kFirstRow + memberCount, kFirstRow + n);
-    }
-    memberCount = n;
-}
-
-bool CSubstructureAllowablePage::PutCatalogMember(int row, int index) {
-    const int i = row - kFirstRow;
-    if (i < 0 || i >= kMaxCheckMembers || index < 0 || index >= m_holder->catalogueCount())
-        return false;
-    SMemberSection m = m_holder->catalogue()[index];
-    if (m_pile && kind == 1 && g_CalcConditions.pileStressCheck == 2)
-        m_holder->findWeakAxis(&m);
-    members[i] = sub_dlg::shownCatalogMember(m, g_UnitSystem == 0);
-    if (grid && m_bInitialized && i < memberCount)
-        fillRows(row, row + 1);
-    return true;
 }
 
 void CSubstructureAllowablePage::showStresses() {
@@ -299,16 +251,7 @@ void CSubstructureAllowablePage::Recompute() {
     showStresses();
 }
 
-void CSubstructureAllowablePage::putAndRelay(int row, int index) {
-    Exchange(true);
-    if (!PutCatalogMember(row, index))
-        return;
-    m_holder->ApplyMemberToPage(0, row, index);
-    if (m_pile)
-        m_holder->ApplyMemberToPage(1, row, index);
-}
-
-QString CSubstructureAllowablePage::hint(int col) const {
+QString CSubstructureAllowablePage::cellHint(int col) const {
     if (col == kGradeColumn)
         return QStringLiteral("鋼種をﾘｽﾄ（全４種類）から選択してください。(ｽﾍﾟｰｽｷｰ or [Alt]+[↓]ｷｰ)");
     const int k = col - kFirstStress;
@@ -320,42 +263,10 @@ QString CSubstructureAllowablePage::hint(int col) const {
 }
 
 bool CSubstructureAllowablePage::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
-    result = 0;
-    switch (msg) {
-    case WM_APP_GRID_CELL_ENTER:
-        m_holder->SetStatusText(hint(lowWord(lParam)), 255, 0);
-        return true;
-    case WM_APP_GRID_CHOICE:
-    case WM_APP_FIELD_LEFT:
+    if (msg == WM_APP_GRID_CHOICE || msg == WM_APP_FIELD_LEFT) {
+        result = 0;
         Recompute();
         return true;
-    case WM_APP_MEMBER_PICKED: {
-        int col = 0;
-        int row = 0;
-        grid->GetCurrentCell(col, row);
-        if (row < kFirstRow || row >= kFirstRow + memberCount)
-            row = kFirstRow;
-        if (isVisible())
-            grid->setFocus();
-        putAndRelay(row, highWord(static_cast<intptr_t>(wParam)));
-        return true;
     }
-    case WM_APP_ITEM_DROPPED: {
-        int col = 0;
-        int row = 0;
-        if (!DroppedCell(grid, wParam, lParam, col, row) || row < kFirstRow || row >= kFirstRow + memberCount)
-            return true;
-        col = std::max(col, Automatic() ? kGradeColumn : kFirstStress);
-        if (isVisible()) {
-            window()->activateWindow();
-            grid->setFocus();
-        }
-        putAndRelay(row, highWord(static_cast<intptr_t>(wParam)));
-        if (isVisible())
-            grid->SetCurrentCell(col, row);
-        return true;
-    }
-    default:
-        return false;
-    }
+    return CMemberRowsPage::OnPageMessage(msg, wParam, lParam, result);
 }

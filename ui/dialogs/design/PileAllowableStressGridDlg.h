@@ -6,17 +6,15 @@
 // automatic allowable stresses a grade choice or a left field computes the
 // stresses at once with the engine's own routine.
 
-#include "data/CheckRecords.h"
 #include "input/SubstructureMemberPages.h"
-#include "ui/controls/DialogBases.h"
-#include "ui/dialogs/common/MemberDialogSupport.h"
+#include "ui/dialogs/design/MemberRowsPage.h"
 
 class CGridCtrl;
 class CNumEdit;
 class CSubstructureMemberSettingDlg;
 
 // What the two pages share; they differ in their fields and stress columns.
-class CSubstructureAllowablePage : public CChildPageDlg {
+class CSubstructureAllowablePage : public CMemberRowsPage {
     Q_OBJECT
 public:
     static constexpr int kFlangeId = 1301;
@@ -26,17 +24,14 @@ public:
     bool OnInitDialog() override;
     bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
 
-    void Exchange(bool collect);
-    void SetMemberCount(int n);
-    [[nodiscard]] bool PutCatalogMember(int row, int index);
     void Recompute();
     bool Automatic() const;
 
-    int memberCount = 0;
     int kind = 0;
     int check = 0;
-    SMemberSection members[kMaxCheckMembers] = {};
-    SCheckAllowables allowables = {};
+    // The holder's working copy.
+    SMemberSection (&members)[kMaxCheckMembers];
+    SCheckAllowables& allowables;
     double stressScale = 1.0;
     CGridCtrl* grid = nullptr;
     CNumEdit* m_flange = nullptr;
@@ -46,21 +41,17 @@ public:
 protected:
     CSubstructureAllowablePage(int templateId, const char* title, bool pile, CSubstructureMemberSettingDlg* holder);
     void CreateControls() override;
+    void shapeRow(int row, bool used) override;
+    void exchangeRows(int first, int end, bool collect) override;
+    QString cellHint(int col) const override;
 
 private:
     void setupGrid();
-    void prepareRow(int row);
-    void fillRows(int first, int end);
-    void collectRows(int first, int end);
     void showStresses();
-    QString hint(int col) const;
-    void putAndRelay(int row, int index);
     QString stressFormat() const;
 
-    CSubstructureMemberSettingDlg* m_holder;
     bool m_pile;
     StressColumnLayout m_stress{};
-    member_dlg::KeptCells m_kept;
     int m_gradeList = 0;
     double m_shown[3] = {};   // flange, buckling, factor as filled
 };

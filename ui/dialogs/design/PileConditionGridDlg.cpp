@@ -16,7 +16,6 @@
 using namespace member_dlg;
 using sub_dlg::kFirstRow;
 using sub_dlg::kRows;
-using sub_dlg::kOpeningWidth;
 
 namespace {
 
@@ -54,8 +53,8 @@ FieldLook lookOf(PileField f, bool diameter) {
 } // namespace
 
 CPileConditionGridDlg::CPileConditionGridDlg(CSubstructureMemberSettingDlg* holder)
-    : CChildPageDlg(kTemplateId, holder), m_holder(holder) {
-    m_nPageId = kTemplateId;
+    : CMemberRowsPage(kTemplateId, holder, *holder, holder->members, kFirstRow, kRows), members(holder->members),
+      pileMembers(holder->pileMembers) {
     setWindowTitle(QStringLiteral("杭条件"));
 }
 
@@ -68,25 +67,15 @@ void CPileConditionGridDlg::CreateControls() {
                  sub_dlg::kSectionColumns, kFirstRow);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid, 1);
+    setRowsGrid(grid);
 }
 
 bool CPileConditionGridDlg::OnInitDialog() {
     CChildPageDlg::OnInitDialog();
     setupGrid();
-    memberCount = std::clamp(memberCount, 1, kMaxCheckMembers);
-    for (int r = kFirstRow; r < kFirstRow + memberCount; ++r)
-        prepareRow(r);
-    fillRows(kFirstRow, kFirstRow + memberCount);
-    for (int r = kFirstRow + memberCount; r < kRows; ++r)
-        sub_dlg::clearRow(grid, m_kept, r);
-    const QSize full = grid->FullSize();
-    const QSize frame(2 * grid->frameWidth(), 2 * grid->frameWidth());
-    // Wide enough for the section and its first values; Show all gives the
-    // rest, with a scroll bar below the rows until then.
-    const int opening = kOpeningWidth + frame.width();
-    const int bar = full.width() > opening ? grid->ScrollBarExtent() : 0;
-    grid->setMaximumSize(full + QSize(0, bar));
-    grid->setMinimumSize(QSize(std::min(full.width(), opening), full.height() + bar));
+    setFirstDropColumn(sub_dlg::kSectionColumns);
+    showRows(std::clamp(memberCount, 1, kMaxCheckMembers));
+    sub_dlg::sizeToOpening(grid);
     return true;
 }
 
@@ -116,12 +105,25 @@ void CPileConditionGridDlg::setupGrid() {
     }
 }
 
-void CPileConditionGridDlg::prepareRow(int row) {
+void CPileConditionGridDlg::shapeRow(int row, bool used) {
+    if (!used) {
+        sub_dlg::clearRow(grid, m_kept, row);
+        return;
+    }
     for (int i = 0; i < dataColumns; ++i)
         grid->SetCellEditable(sub_dlg::kSectionColumns + i, row, CellType::kEdit);
 }
 
-void CPileConditionGridDlg::fillRows(int first, int end) {
+void CPileConditionGridDlg::exchangeRows(int first, int end, bool collect) {
+    if (collect) {
+        // Fields without a column in this layout keep their values (check 4's
+        // L' among them), and an untouched cell gives back what it was filled with.
+        for (int r = first; r < end; ++r)
+            for (int k = 0; k < dataColumns; ++k)
+                PileFieldValue(pileMembers[r - kFirstRow], m_layout.fields[k]) =
+                    m_kept.get(grid, sub_dlg::kSectionColumns + k, r);
+        return;
+    }
     const bool si = g_UnitSystem == 1;
     const bool diameter = IsTipRectangleUnused() != 0;
     for (int r = first; r < end; ++r) {
@@ -139,57 +141,6 @@ void CPileConditionGridDlg::fillRows(int first, int end) {
     reDeriveTips = -1;
 }
 
-void CPileConditionGridDlg::collectRows(int first, int end) {
-    // Fields without a column in this layout keep their values (check 4's
-    // L' among them), and an untouched cell gives back what it was filled with.
-    for (int r = first; r < end; ++r)
-        for (int k = 0; k < dataColumns; ++k)
-            PileFieldValue(pileMembers[r - kFirstRow], m_layout.fields[k]) =
-                m_kept.get(grid, sub_dlg::kSectionColumns + k, r);
-}
-
-void CPileConditionGridDlg::Exchange(bool collect) {
-    if (!grid || !m_bInitialized || memberCount < 1 || memberCount > kMaxCheckMembers)
-        return;
-    if (collect)
-        collectRows(kFirstRow, kFirstRow + memberCount);
-    else
-        fillRows(kFirstRow, kFirstRow + memberCount);
-}
-
-void CPileConditionGridDlg::SetMemberCount(int n) {
-    if (n < 1 || n > kMaxCheckMembers || memberCount > kMaxCheckMembers)
-        return;
-    if (!grid || !m_bInitialized) {
-        memberCount = n;
-        return;
-    }
-    if (n < memberCount) {
-        collectRows(kFirstRow + n, kFirstRow + memberCount);
-        for (int r = kFirstRow + n; r < kFirstRow + memberCount; ++r)
-            sub_dlg::clearRow(grid, m_kept, r);
-    } else if (n > memberCount) {
-        for (int r = kFirstRow + memberCount; r < kFirstRow + n; ++r)
-            prepareRow(r);
-        fillRows(kFirstRow + memberCount, kFirstRow + n);
-    }
-    memberCount = n;
-}
-
-bool CPileConditionGridDlg::PutCatalogMember(int row, int index) {
-    const int i = row - kFirstRow;
-    if (i < 0 || i >= kMaxCheckMembers || index < 0 || index >= m_holder->catalogueCount())
-        return false;
-    SMemberSection m = m_holder->catalogue()[index];
-    if (kind == 1 && g_CalcConditions.pileStressCheck == kBothAxes)
-        m_holder->findWeakAxis(&m);
-    members[i] = sub_dlg::shownCatalogMember(m, g_UnitSystem == 0);
-    reDeriveTips = i;
-    if (grid && m_bInitialized && i < memberCount)
-        fillRows(row, row + 1);
-    return true;
-}
-
 void CPileConditionGridDlg::SelectCell(int value, int member) {
     if (!grid || !m_bInitialized)
         return;
@@ -199,15 +150,7 @@ void CPileConditionGridDlg::SelectCell(int value, int member) {
                          std::clamp(member, 0, kMaxCheckMembers - 1) + kFirstRow);
 }
 
-void CPileConditionGridDlg::putAndRelay(int row, int index) {
-    Exchange(true);
-    if (!PutCatalogMember(row, index))
-        return;
-    m_holder->ApplyMemberToPage(0, row, index);
-    m_holder->ApplyMemberToPage(2, row, index);
-}
-
-QString CPileConditionGridDlg::hint(int col) const {
+QString CPileConditionGridDlg::cellHint(int col) const {
     const int k = col - sub_dlg::kSectionColumns;
     if (k < 0 || k >= dataColumns)
         return {};
@@ -237,41 +180,4 @@ QString CPileConditionGridDlg::hint(int col) const {
     }
     return si ? sub_dlg::rangeHint(64055, "許容支持力", 0.01, 9999.99)
               : sub_dlg::rangeHint(64056, "許容支持力", 0.001, 999.999);
-}
-
-bool CPileConditionGridDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
-    result = 0;
-    switch (msg) {
-    case WM_APP_GRID_CELL_ENTER:
-        m_holder->SetStatusText(hint(lowWord(lParam)), 255, 0);
-        return true;
-    case WM_APP_MEMBER_PICKED: {
-        int col = 0;
-        int row = 0;
-        grid->GetCurrentCell(col, row);
-        if (row < kFirstRow || row >= kFirstRow + memberCount)
-            row = kFirstRow;
-        if (isVisible())
-            grid->setFocus();
-        putAndRelay(row, highWord(static_cast<intptr_t>(wParam)));
-        return true;
-    }
-    case WM_APP_ITEM_DROPPED: {
-        int col = 0;
-        int row = 0;
-        if (!DroppedCell(grid, wParam, lParam, col, row) || row < kFirstRow || row >= kFirstRow + memberCount)
-            return true;
-        col = std::max(col, sub_dlg::kSectionColumns);
-        if (isVisible()) {
-            window()->activateWindow();
-            grid->setFocus();
-        }
-        putAndRelay(row, highWord(static_cast<intptr_t>(wParam)));
-        if (isVisible())
-            grid->SetCurrentCell(col, row);
-        return true;
-    }
-    default:
-        return false;
-    }
 }

@@ -6,33 +6,27 @@
 // area and perimeter are derived from the section where they are missing or
 // where the row has just received a catalogue member. Shown units.
 
-#include "data/CheckRecords.h"
 #include "input/SubstructureMemberPages.h"
-#include "ui/controls/DialogBases.h"
-#include "ui/dialogs/common/MemberDialogSupport.h"
+#include "ui/dialogs/design/MemberRowsPage.h"
 
 class CGridCtrl;
 class CSubstructureMemberSettingDlg;
 
-class CPileConditionGridDlg : public CChildPageDlg {
+class CPileConditionGridDlg : public CMemberRowsPage {
     Q_OBJECT
 public:
     static constexpr int kTemplateId = 30780;
     explicit CPileConditionGridDlg(CSubstructureMemberSettingDlg* holder);
 
     bool OnInitDialog() override;
-    bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
 
-    void Exchange(bool collect);
-    void SetMemberCount(int n);
-    [[nodiscard]] bool PutCatalogMember(int row, int index);
     // value: width, tip area, perimeter, L', L from 0.
     void SelectCell(int value, int member);
 
     int kind = 0;
-    int memberCount = 0;
-    SMemberSection members[kMaxCheckMembers] = {};
-    SPileMember pileMembers[kMaxCheckMembers] = {};
+    // The holder's working copy.
+    SMemberSection (&members)[kMaxCheckMembers];
+    SPileMember (&pileMembers)[kMaxCheckMembers];
     CGridCtrl* grid = nullptr;
     int dataColumns = 3;
     int reDeriveTips = -1;   // the row (member index) to derive again on the next fill
@@ -40,15 +34,13 @@ public:
 protected:
     void CreateControls() override;
 
+    void shapeRow(int row, bool used) override;
+    void exchangeRows(int first, int end, bool collect) override;
+    void catalogMemberPut(int i) override { reDeriveTips = i; }
+    QString cellHint(int col) const override;
+
 private:
     void setupGrid();
-    void prepareRow(int row);
-    void fillRows(int first, int end);
-    void collectRows(int first, int end);
-    QString hint(int col) const;
-    void putAndRelay(int row, int index);
 
-    CSubstructureMemberSettingDlg* m_holder;
-    member_dlg::KeptCells m_kept;
     PileColumnLayout m_layout{};
 };

@@ -59,7 +59,8 @@ QLabel* addLabel(QWidget* parent, const char* text, int id = 0) {
 } // namespace
 
 CPileHeadConditionDlg::CPileHeadConditionDlg(Kind kind, QWidget* parent)
-    : CStatusBarDlg(kind == Kind::Pile ? 158 : kind == Kind::SupportPile ? 30804 : 30776, parent), m_kind(kind) {
+    : CStatusBarDlg(kind == Kind::Pile ? 158 : kind == Kind::SupportPile ? 30804 : 30776, parent), m_kind(kind),
+      m_labels(*this, kFirstLabel, kV, kProjection - kV + 1) {
     initSubstructurePictures();
     setWindowTitle(kind == Kind::Embedment ? QStringLiteral("必要根入れ長の設計") : QStringLiteral("杭の設計"));
     QFont f = font();
@@ -322,38 +323,10 @@ QString CPileHeadConditionDlg::hintOf(int id) const {
     }
 }
 
-void CPileHeadConditionDlg::selectLabel(int index) {
-    if (index == selectedLabel)
-        return;
-    if (selectedLabel >= 0) {
-        auto* old = qobject_cast<CSelectLabel*>(GetDlgItem(kFirstLabel + selectedLabel));
-        if (!old)
-            return;  // no such label: the selection stays
-        old->SetSelected(false);
-        old->update();
-    }
-    selectedLabel = index;
-    if (index < 0)
-        return;
-    if (auto* now = qobject_cast<CSelectLabel*>(GetDlgItem(kFirstLabel + index))) {
-        now->SetSelected(true);
-        now->update();
-    }
-}
-
 intptr_t CPileHeadConditionDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    switch (msg) {
-    case WM_APP_FIELD_FOCUS: {
-        const int id = int(wParam);
-        SetStatusText(hintOf(id), 255, 0);
-        selectLabel(id >= kV && id <= kProjection ? id - kV : -1);
+    if (msg == WM_APP_FIELD_FOCUS)
+        SetStatusText(hintOf(int(wParam)), 255, 0);
+    if (m_labels.OnAppMessage(msg, wParam))
         return 0;
-    }
-    case WM_APP_LABEL_CLICK:
-        if (QWidget* field = GetDlgItem(int(wParam) - 8))
-            field->setFocus();
-        return 0;
-    default:
-        return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
-    }
+    return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
 }

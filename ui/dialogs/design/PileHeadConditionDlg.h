@@ -8,6 +8,7 @@
 #include "data/CheckRecords.h"
 #include "data/CommonRecords.h"
 #include "ui/controls/DialogBases.h"
+#include "ui/controls/PictureLabels.h"
 #include "ui/dialogs/common/CommonDialogSupport.h"
 
 class CNumEdit;
@@ -40,7 +41,6 @@ public:
 
     SPileHeadConditions record{};
     SCalcConditions conditions{};   // the pile screens: only kHMode is changed
-    int selectedLabel = -1;
     double forceFactor = 1.0;
     double kFactor = 1.0;
     common_dlg::CommandPoster m_poster;
@@ -50,10 +50,10 @@ private:
     void fill();
     void collect(SPileHeadConditions& out, int& kHMode) const;
     QString hintOf(int id) const;
-    void selectLabel(int index);
     CNumEdit* edit(int id) const;
 
     Kind m_kind;
+    PictureLabels m_labels;
     common_dlg::CInputPicture* m_picture = nullptr;
     QComboBox* m_kHMode = nullptr;
 };

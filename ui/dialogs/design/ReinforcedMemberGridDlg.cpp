@@ -53,7 +53,8 @@ void putMember(SDeckReinforcement& r, const SMemberSection& m) {
 } // namespace
 
 CReinforcedMemberGridDlg::CReinforcedMemberGridDlg(CSuperstructureMemberSettingDlg* holder)
-    : CChildPageDlg(kTemplateId, holder), m_holder(holder) {
+    : CChildPageDlg(kTemplateId, holder), members(holder->members), adoptedUnitWeight(holder->adoptedUnitWeight),
+      m_holder(holder) {
     m_nPageId = kTemplateId;
     setWindowTitle(QStringLiteral("検討部材"));
 }

@@ -39,8 +39,9 @@ public:
 
     int memberCount = 1;
     int check = 0;
-    SMemberSection members[kMaxCheckMembers] = {};   // shown units; member 1 edited
-    double adoptedUnitWeight[kMaxCheckMembers] = {};
+    // The holder's working copy: shown units; member 1 edited.
+    SMemberSection (&members)[kMaxCheckMembers];
+    double (&adoptedUnitWeight)[kMaxCheckMembers];
     SDeckReinforcement reinforcement = {};            // shown units, never converted
     CGridCtrl* m_grids[2] = {};                       // 0 reinforcement (1290), 1 deck plate (1292)
     CFocusCheck* m_check = nullptr;

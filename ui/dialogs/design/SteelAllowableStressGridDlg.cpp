@@ -5,12 +5,12 @@
 #include "data/UnitSystem.h"
 #include "input/MemberCatalogEdit.h"
 #include "input/RangeTest.h"
+#include "input/ScopedCheckMembers.h"
 #include "engine/superstructure/AllowableStress.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/NumEdit.h"
 #include "ui/dialogs/common/CommonDialogSupport.h"
-#include "ui/dialogs/common/MemberPickerDlg.h"
 #include "ui/dialogs/design/SuperstructureMemberSettingDlg.h"
 
 #include <QGridLayout>
@@ -32,8 +32,8 @@ constexpr int kAutoAllowableSelector = 5;
 } // namespace
 
 CSteelAllowableStressGridDlg::CSteelAllowableStressGridDlg(CSuperstructureMemberSettingDlg* holder)
-    : CChildPageDlg(kTemplateId, holder), m_holder(holder) {
-    m_nPageId = kTemplateId;
+    : CMemberRowsPage(kTemplateId, holder, *holder, holder->members, kFirstRow, kRows), members(holder->members),
+      allowables(holder->allowables) {
     setWindowTitle(QStringLiteral("許容応力度"));
 }
 
@@ -70,6 +70,7 @@ void CSteelAllowableStressGridDlg::CreateControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(m_grid, 0, Qt::AlignLeft | Qt::AlignTop);
+    setRowsGrid(m_grid);
     layout->addStretch(1);
 }
 
@@ -124,19 +125,24 @@ bool CSteelAllowableStressGridDlg::OnInitDialog() {
         grades += (id > 64701 ? QStringLiteral("\n") : QString()) + common_dlg::resString(id);
     m_gradeList = g.AddChoiceList(grades, 5 * h);
 
-    memberCount = std::clamp(memberCount, 1, kMaxCheckMembers);
-    for (int r = kFirstRow; r < kFirstRow + memberCount; ++r)
-        prepareRow(r);
-    fillRows(kFirstRow, kFirstRow + memberCount);
-    for (int r = kFirstRow + memberCount; r < kRows; ++r)
-        clearRow(r);
+    setFirstDropColumn(Automatic() ? 6 : 7);
+    showRows(std::clamp(memberCount, 1, kMaxCheckMembers));
     g.setFixedSize(g.FullSize());
     LoadAllowableStressTables();
     RecalcAllowables();
     return true;
 }
 
-void CSteelAllowableStressGridDlg::prepareRow(int row) {
+void CSteelAllowableStressGridDlg::shapeRow(int row, bool used) {
+    if (!used) {
+        for (int c = 0; c < kColumns; ++c) {
+            if (c >= 6)
+                m_grid->SetCellReadOnly(c, row);
+            m_grid->SetCellText(c, row, QStringLiteral(" "));
+            m_kept.forget(c, row);
+        }
+        return;
+    }
     CGridCtrl& g = *m_grid;
     if (Automatic()) {
         g.SetCellEditable(6, row, CellType::kDropList);
@@ -152,16 +158,26 @@ void CSteelAllowableStressGridDlg::prepareRow(int row) {
     }
 }
 
-void CSteelAllowableStressGridDlg::clearRow(int row) {
-    for (int c = 0; c < kColumns; ++c) {
-        if (c >= 6)
-            m_grid->SetCellReadOnly(c, row);
-        m_grid->SetCellText(c, row, QStringLiteral(" "));
-        m_kept.forget(c, row);
+void CSteelAllowableStressGridDlg::exchangeRows(int first, int end, bool collect) {
+    if (collect) {
+        // Parts of the record the page does not show (buckling length, the other
+        // allowable values, the grades of a manual page) stay as they were.
+        if (m_flange->text().trimmed() != FormatNumber(m_flange->m_strFormat, m_shownFlange).trimmed())
+            allowables.flangeFixingDistance = m_flange->GetDouble() / lengthScale;
+        if (m_factor->text().trimmed() != FormatNumber(m_factor->m_strFormat, m_shownFactor).trimmed())
+            allowables.increaseFactor = m_factor->GetDouble();
+        for (int r = first; r < end; ++r) {
+            const int i = r - kFirstRow;
+            if (Automatic()) {
+                const int grade = m_grid->GetChoiceIndex(6, r);
+                if (grade >= 0)
+                    allowables.steelGrade[i] = grade;
+            }
+            allowables.allowable[i][0] = m_kept.get(m_grid, 7, r);
+            allowables.allowable[i][1] = m_kept.get(m_grid, 8, r);
+        }
+        return;
     }
-}
-
-void CSteelAllowableStressGridDlg::fillRows(int first, int end) {
     CGridCtrl& g = *m_grid;
     const QString stressFormat = g_UnitSystem == 1 ? QStringLiteral("+7.1f") : QStringLiteral("+8.2f");
     for (int r = first; r < end; ++r) {
@@ -184,65 +200,6 @@ void CSteelAllowableStressGridDlg::fillRows(int first, int end) {
     }
 }
 
-void CSteelAllowableStressGridDlg::collectRows(int first, int end) {
-    // Parts of the record the page does not show (buckling length, the other
-    // allowable values, the grades of a manual page) stay as they were.
-    if (m_flange->text().trimmed() != FormatNumber(m_flange->m_strFormat, m_shownFlange).trimmed())
-        allowables.flangeFixingDistance = m_flange->GetDouble() / lengthScale;
-    if (m_factor->text().trimmed() != FormatNumber(m_factor->m_strFormat, m_shownFactor).trimmed())
-        allowables.increaseFactor = m_factor->GetDouble();
-    for (int r = first; r < end; ++r) {
-        const int i = r - kFirstRow;
-        if (Automatic()) {
-            const int grade = m_grid->GetChoiceIndex(6, r);
-            if (grade >= 0)
-                allowables.steelGrade[i] = grade;
-        }
-        allowables.allowable[i][0] = m_kept.get(m_grid, 7, r);
-        allowables.allowable[i][1] = m_kept.get(m_grid, 8, r);
-    }
-}
-
-void CSteelAllowableStressGridDlg::Exchange(bool store) {
-    if (!m_grid || memberCount < 1 || memberCount > kMaxCheckMembers)
-        return;
-    if (store)
-        collectRows(kFirstRow, kFirstRow + memberCount);
-    else
-        fillRows(kFirstRow, kFirstRow + memberCount);
-}
-
-void CSteelAllowableStressGridDlg::SetMemberCount(int n) {
-    if (n < 1 || n > kMaxCheckMembers)
-        return;
-    if (!m_grid) {
-        memberCount = n;
-        return;
-    }
-    if (n < memberCount) {
-        for (int r = kFirstRow + n; r < kFirstRow + memberCount; ++r)
-            clearRow(r);
-    } else if (n > memberCount) {
-        for (int r = kFirstRow + memberCount; r < kFirstRow + n; ++r)
-            prepareRow(r);
-        memberCount = n;
-        fillRows(kFirstRow, kFirstRow + n);
-    }
-    memberCount = n;
-}
-
-bool CSteelAllowableStressGridDlg::PutCatalogMember(int row, int index) {
-    const int i = row - kFirstRow;
-    double adopted[kMaxCheckMembers] = {};
-    // Converted as on the member page, so both pages hold the same member.
-    if (!PutCatalogMemberIntoRow(m_holder->catalogue(), m_holder->catalogueCount(), index, g_UnitSystem == 0, i,
-                                 members, adopted))
-        return false;
-    if (m_grid && i < memberCount)
-        fillRows(row, row + 1);
-    return true;
-}
-
 void CSteelAllowableStressGridDlg::showStresses() {
     const QString format = g_UnitSystem == 1 ? QStringLiteral("+7.1f") : QStringLiteral("+8.2f");
     for (int i = 0; i < memberCount; ++i) {
@@ -258,92 +215,34 @@ void CSteelAllowableStressGridDlg::RecalcAllowables() {
     SMemberSection stored[kMaxCheckMembers];
     std::memcpy(stored, members, sizeof stored);
     MembersToStoredUnits(stored, kMaxCheckMembers, g_UnitSystem == 0);
-    // The engine reads the members to check from the globals: lend it the
-    // page's members and put the globals back.
-    SMemberSection saved[kMaxCheckMembers];
-    std::memcpy(saved, g_CheckMembers[check], sizeof saved);
-    const int savedCount = g_CheckMemberCount[check];
-    std::memcpy(g_CheckMembers[check], stored, sizeof stored);
-    g_CheckMemberCount[check] = memberCount;
-    LoadAllowableStressTables();
-    CalcAllowableStresses(&allowables, check);
-    g_CheckMemberCount[check] = savedCount;
-    std::memcpy(g_CheckMembers[check], saved, sizeof saved);
+    {
+        const ScopedCheckMembers lent(check, stored, memberCount);
+        LoadAllowableStressTables();
+        CalcAllowableStresses(&allowables, check);
+    }
     showStresses();
 }
 
-void CSteelAllowableStressGridDlg::putAndRelay(int row, int index) {
-    Exchange(true);
-    if (!PutCatalogMember(row, index))
-        return;
-    (void)m_holder->PutMemberIntoPage(0, row, index);
-    // The stresses belong to the new member.
-    RecalcAllowables();
-}
-
-void CSteelAllowableStressGridDlg::onPicked(int index) {
-    int col = 0;
-    int row = 0;
-    m_grid->GetCurrentCell(col, row);
-    if (row < kFirstRow || row >= kFirstRow + memberCount)
-        row = kFirstRow;
-    if (isVisible())
-        m_grid->setFocus();
-    putAndRelay(row, index);
-}
-
-void CSteelAllowableStressGridDlg::onDrop(uintptr_t wParam, intptr_t lParam) {
-    int col = 0;
-    int row = 0;
-    if (!DroppedCell(m_grid, wParam, lParam, col, row))
-        return;
-    col = std::max(col, Automatic() ? 6 : 7);
-    if (row < kFirstRow || row >= kFirstRow + memberCount)
-        return;
-    if (isVisible())
-        m_grid->setFocus();
-    putAndRelay(row, highWord(static_cast<intptr_t>(wParam)));
-    if (isVisible())
-        m_grid->SetCurrentCell(col, row);
+QString CSteelAllowableStressGridDlg::cellHint(int col) const {
+    const unsigned format = g_UnitSystem == 1 ? 64054 : 64055;
+    switch (col) {
+    case 6:
+        return QStringLiteral("鋼種をﾘｽﾄ（全４種類）から選択してください。(ｽﾍﾟｰｽｷｰ or [Alt]+[↓]ｷｰ)");
+    case 7:
+        return QString::fromStdString(FormatRangeMessage(format, "許容曲げ圧縮応力度", 0, 9000 * stressScale));
+    case 8:
+        return QString::fromStdString(FormatRangeMessage(format, "許容せん断応力度", 0, 9000 * stressScale));
+    default:
+        return {};
+    }
 }
 
 bool CSteelAllowableStressGridDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam,
                                                  intptr_t& result) {
-    result = 0;
-    switch (msg) {
-    case WM_APP_GRID_CELL_ENTER: {
-        const bool si = g_UnitSystem == 1;
-        const unsigned format = si ? 64054 : 64055;
-        QString hint;
-        switch (lowWord(lParam)) {
-        case 6:
-            hint = QStringLiteral("鋼種をﾘｽﾄ（全４種類）から選択してください。(ｽﾍﾟｰｽｷｰ or [Alt]+[↓]ｷｰ)");
-            break;
-        case 7:
-            hint = QString::fromStdString(FormatRangeMessage(format, "許容曲げ圧縮応力度", 0, 9000 * stressScale));
-            break;
-        case 8:
-            hint = QString::fromStdString(FormatRangeMessage(format, "許容せん断応力度", 0, 9000 * stressScale));
-            break;
-        default:
-            break;
-        }
-        m_holder->SetStatusText(hint, 255, 0);
-        return true;
-    }
-    case WM_APP_GRID_CHOICE:
-    case WM_APP_FIELD_LEFT:
+    if (msg == WM_APP_GRID_CHOICE || msg == WM_APP_FIELD_LEFT) {
+        result = 0;
         RecalcAllowables();
         return true;
-    case WM_APP_MEMBER_PICKED:
-        onPicked(highWord(static_cast<intptr_t>(wParam)));
-        return true;
-    case WM_APP_ITEM_DROPPED:
-        onDrop(wParam, lParam);
-        return true;
-    case WM_APP_PICKER_CLOSED:
-        return true;
-    default:
-        return false;
     }
+    return CMemberRowsPage::OnPageMessage(msg, wParam, lParam, result);
 }

@@ -4,6 +4,8 @@
 #include "ui/controls/GridCtrl.h"
 #include "ui/dialogs/common/CommonDialogSupport.h"
 
+#include <algorithm>
+
 namespace sub_dlg {
 
 using member_dlg::kAlignCentre;
@@ -57,6 +59,14 @@ SMemberSection shownCatalogMember(const SMemberSection& entry, int conventional)
         m.radiusOfGyrationOther *= 0.1;
     }
     return m;
+}
+
+void sizeToOpening(CGridCtrl* grid) {
+    const QSize full = grid->FullSize();
+    const int opening = kOpeningWidth + 2 * grid->frameWidth();
+    const int bar = full.width() > opening ? grid->ScrollBarExtent() : 0;
+    grid->setMaximumSize(full + QSize(0, bar));
+    grid->setMinimumSize(QSize(std::min(full.width(), opening), full.height() + bar));
 }
 
 QString rangeHint(unsigned format, const char* label, double lower, double upper) {

@@ -19,6 +19,9 @@ inline constexpr int kSectionColumns = 6;
 // The grid width a page opens with at most, in pixels.
 inline constexpr int kOpeningWidth = 700;
 
+// Wide enough for the section and its first values; Show all gives the
+// rest, with a scroll bar below the rows until then.
+void sizeToOpening(CGridCtrl* grid);
 // Widths (units of |font height| / 2 + 1), row heights and the headings of
 // columns 0 to 5 ("No", "形鋼名", H, B, t1, t2).
 void setupSectionColumns(CGridCtrl* grid, int fontHeight);

@@ -5,11 +5,9 @@
 #include "data/UnitSystem.h"
 #include "input/RangeTest.h"
 #include "input/SubstructureMemberPages.h"
-#include "platform/Messages.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/NumEdit.h"
-#include "ui/dialogs/common/MemberPickerDlg.h"
 #include "ui/dialogs/design/SubstructureGridSupport.h"
 #include "ui/dialogs/design/SubstructureMemberSettingDlg.h"
 
@@ -22,7 +20,6 @@
 using namespace member_dlg;
 using sub_dlg::kFirstRow;
 using sub_dlg::kRows;
-using sub_dlg::kOpeningWidth;
 
 namespace {
 
@@ -60,25 +57,12 @@ int propertyOf(int lastColumn, int col) {
 } // namespace
 
 CSubstructureMemberGridDlg::CSubstructureMemberGridDlg(CSubstructureMemberSettingDlg* holder)
-    : CChildPageDlg(kTemplateId, holder), m_holder(holder) {
-    m_nPageId = kTemplateId;
+    : CMemberRowsPage(kTemplateId, holder, *holder, holder->members, kFirstRow, kRows), members(holder->members) {
     setWindowTitle(QStringLiteral("検討部材"));
 }
 
 void CSubstructureMemberGridDlg::CreateControls() {
-    m_count = new CNumEdit(this);
-    setControlId(m_count, kCountId);
-    m_count->setFixedWidth(40);
-    m_count->setAlignment(Qt::AlignRight);
-    m_spin = new CNumSpinButton(this);
-    setControlId(m_spin, kSpinId);
-    m_spin->SetBuddy(m_count);
-    auto* caption = new QLabel(QStringLiteral("検討部材数(&N)："), this);
-    caption->setBuddy(m_count);
-    auto* top = new QHBoxLayout;
-    top->addWidget(caption);
-    top->addWidget(m_count);
-    top->addWidget(m_spin);
+    QHBoxLayout* top = makeCountRow(m_count, m_spin);
     top->addStretch();
 
     lastColumn = SubstructureMemberLastColumn(kind, g_CalcConditions.pileStressCheck);
@@ -88,35 +72,18 @@ void CSubstructureMemberGridDlg::CreateControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(grid, 1);
-
-    // The rows follow the count as it is typed or spun.
-    connect(m_count, &QLineEdit::textChanged, this, [this] {
-        if (const int n = FieldMemberCount(); n > 0 && m_bInitialized)
-            SetMemberCount(n);
-    });
+    setRowsGrid(grid);
+    enablePicker();
 }
 
 bool CSubstructureMemberGridDlg::OnInitDialog() {
     CChildPageDlg::OnInitDialog();
     lengthScale = g_UnitSystem == 1 ? 1.0 : 0.1;
     memberCount = std::clamp(memberCount, 1, kMaxCheckMembers);
-    m_count->SetIntFormat(memberCount, "%1d", 1, kMaxCheckMembers);
-    m_spin->SetRange(1, kMaxCheckMembers);
-    m_spin->SetPos(memberCount);
+    showCount(memberCount);
     setupGrid();
-    for (int r = kFirstRow; r < kFirstRow + memberCount; ++r)
-        prepareRow(r);
-    fillRows(kFirstRow, kFirstRow + memberCount);
-    for (int r = kFirstRow + memberCount; r < kRows; ++r)
-        sub_dlg::clearRow(grid, m_kept, r);
-    const QSize full = grid->FullSize();
-    const QSize frame(2 * grid->frameWidth(), 2 * grid->frameWidth());
-    // Wide enough for the section and its first values; Show all gives the
-    // rest, with a scroll bar below the rows until then.
-    const int opening = kOpeningWidth + frame.width();
-    const int bar = full.width() > opening ? grid->ScrollBarExtent() : 0;
-    grid->setMaximumSize(full + QSize(0, bar));
-    grid->setMinimumSize(QSize(std::min(full.width(), opening), full.height() + bar));
+    showRows(memberCount);
+    sub_dlg::sizeToOpening(grid);
     return true;
 }
 
@@ -182,7 +149,11 @@ void CSubstructureMemberGridDlg::setupGrid() {
     }
 }
 
-void CSubstructureMemberGridDlg::prepareRow(int row) {
+void CSubstructureMemberGridDlg::shapeRow(int row, bool used) {
+    if (!used) {
+        sub_dlg::clearRow(grid, m_kept, row);
+        return;
+    }
     grid->SetCellEditable(1, row, CellType::kButton);
     grid->SetCellTextAligned(1, row, QStringLiteral("参照"), kAlignCentre);
     grid->SetCellEditable(2, row, CellType::kDropList);
@@ -192,7 +163,23 @@ void CSubstructureMemberGridDlg::prepareRow(int row) {
         grid->SetCellEditable(c, row, CellType::kEdit);
 }
 
-void CSubstructureMemberGridDlg::fillRows(int first, int end) {
+void CSubstructureMemberGridDlg::exchangeRows(int first, int end, bool collect) {
+    if (collect) {
+        // Only what the grid shows is read: the web area, the share and (11
+        // columns) the weak axis stay as they were, and an untouched cell gives
+        // back the value it was filled with.
+        for (int r = first; r < end; ++r) {
+            SMemberSection& m = members[r - kFirstRow];
+            const int entry = grid->GetChoiceIndex(2, r);
+            if (entry == kBlankListEntry)
+                m.shapeType = kBlankKind;
+            else if (entry >= 0)
+                m.shapeType = entry;
+            for (int c = 3; c <= lastColumn; ++c)
+                m.*fieldOf(lastColumn, c) = m_kept.get(grid, c, r);
+        }
+        return;
+    }
     const bool si = g_UnitSystem == 1;
     for (int r = first; r < end; ++r) {
         const SMemberSection& m = members[r - kFirstRow];
@@ -218,67 +205,6 @@ void CSubstructureMemberGridDlg::fillRows(int first, int end) {
     }
 }
 
-void CSubstructureMemberGridDlg::collectRows(int first, int end) {
-    // Only what the grid shows is read: the web area, the share and (11
-    // columns) the weak axis stay as they were, and an untouched cell gives
-    // back the value it was filled with.
-    for (int r = first; r < end; ++r) {
-        SMemberSection& m = members[r - kFirstRow];
-        const int entry = grid->GetChoiceIndex(2, r);
-        if (entry == kBlankListEntry)
-            m.shapeType = kBlankKind;
-        else if (entry >= 0)
-            m.shapeType = entry;
-        for (int c = 3; c <= lastColumn; ++c)
-            m.*fieldOf(lastColumn, c) = m_kept.get(grid, c, r);
-    }
-}
-
-int CSubstructureMemberGridDlg::FieldMemberCount() const {
-    if (!m_count || !m_bInitialized)
-        return std::clamp(memberCount, 1, kMaxCheckMembers);
-    bool ok = false;
-    const int n = m_count->text().trimmed().toInt(&ok);
-    return ok && n >= 1 && n <= kMaxCheckMembers ? n : -1;
-}
-
-void CSubstructureMemberGridDlg::SetMemberCount(int n) {
-    if (n < 1 || n > kMaxCheckMembers || memberCount > kMaxCheckMembers)
-        return;
-    if (!grid || !m_bInitialized) {
-        memberCount = n;
-        return;
-    }
-    if (n < memberCount) {
-        // The rows given up keep their members in the copy.
-        collectRows(kFirstRow + n, kFirstRow + memberCount);
-        for (int r = kFirstRow + n; r < kFirstRow + memberCount; ++r)
-            sub_dlg::clearRow(grid, m_kept, r);
-    } else if (n > memberCount) {
-        for (int r = kFirstRow + memberCount; r < kFirstRow + n; ++r)
-            prepareRow(r);
-        fillRows(kFirstRow + memberCount, kFirstRow + n);
-    }
-    memberCount = n;
-}
-
-void CSubstructureMemberGridDlg::Exchange(bool collect) {
-    if (!grid || !m_bInitialized)
-        return;
-    if (collect) {
-        const int n = FieldMemberCount();
-        if (n < 0)
-            return;
-        SetMemberCount(n);
-        collectRows(kFirstRow, kFirstRow + memberCount);
-        return;
-    }
-    if (memberCount >= 1 && memberCount <= kMaxCheckMembers) {
-        m_count->SetIntFormat(memberCount, "%1d", 1, kMaxCheckMembers);
-        fillRows(kFirstRow, kFirstRow + memberCount);
-    }
-}
-
 void CSubstructureMemberGridDlg::SelectCell(int value, int member) {
     if (!grid || !m_bInitialized)
         return;
@@ -291,75 +217,7 @@ void CSubstructureMemberGridDlg::SelectCell(int value, int member) {
     grid->SetCurrentCell(col, std::clamp(member, 0, kMaxCheckMembers - 1) + kFirstRow);
 }
 
-bool CSubstructureMemberGridDlg::PutCatalogMember(int row, int index) {
-    const int i = row - kFirstRow;
-    if (i < 0 || i >= kMaxCheckMembers || index < 0 || index >= m_holder->catalogueCount())
-        return false;
-    SMemberSection m = m_holder->catalogue()[index];
-    if (lastColumn == 14)
-        m_holder->findWeakAxis(&m);
-    members[i] = sub_dlg::shownCatalogMember(m, g_UnitSystem == 0);
-    if (grid && m_bInitialized && i < memberCount)
-        fillRows(row, row + 1);
-    return true;
-}
-
-int CSubstructureMemberGridDlg::GetHiddenWidth() const {
-    return HiddenGridWidth(grid);
-}
-
-int CSubstructureMemberGridDlg::targetRow() const {
-    int col = 0;
-    int row = 0;
-    grid->GetCurrentCell(col, row);
-    return row >= kFirstRow && row < kFirstRow + memberCount ? row : kFirstRow;
-}
-
-void CSubstructureMemberGridDlg::openPicker(int row) {
-    if (PickerOpen() || FieldMemberCount() < 0 || row < kFirstRow || row >= kFirstRow + memberCount)
-        return;
-    collectRows(row, row + 1);
-    auto* p = new CMemberPickerDlg(members[row - kFirstRow], this, 0, m_holder->catalogue(),
-                                   m_holder->catalogueCount());
-    picker = p;
-    p->show();
-}
-
-void CSubstructureMemberGridDlg::onPicked(int index) {
-    picker.clear();
-    const int row = targetRow();
-    if (isVisible())
-        grid->setFocus();
-    Exchange(true);
-    if (!PutCatalogMember(row, index))
-        return;
-    m_holder->ApplyMemberToPage(1, row, index);
-    m_holder->ApplyMemberToPage(2, row, index);
-}
-
-void CSubstructureMemberGridDlg::onDrop(uintptr_t wParam, intptr_t lParam) {
-    int col = 0;
-    int row = 0;
-    if (FieldMemberCount() < 0 || !DroppedCell(grid, wParam, lParam, col, row))
-        return;
-    col = std::max(col, 1);
-    if (row < kFirstRow || row >= kFirstRow + memberCount)
-        return;
-    if (isVisible()) {
-        window()->activateWindow();
-        grid->setFocus();
-    }
-    Exchange(true);
-    const int index = highWord(static_cast<intptr_t>(wParam));
-    if (!PutCatalogMember(row, index))
-        return;
-    if (isVisible())
-        grid->SetCurrentCell(col, row);
-    m_holder->ApplyMemberToPage(1, row, index);
-    m_holder->ApplyMemberToPage(2, row, index);
-}
-
-QString CSubstructureMemberGridDlg::hint(int col) const {
+QString CSubstructureMemberGridDlg::cellHint(int col) const {
     const bool si = g_UnitSystem == 1;
     const bool wide = lastColumn == 14;
     const unsigned small = si ? kFormat1 : kFormat2;
@@ -396,36 +254,4 @@ QString CSubstructureMemberGridDlg::hint(int col) const {
     if (v == 1)
         return sub_dlg::rangeHint(small, name, 1.0, 999 * lengthScale);
     return sub_dlg::rangeHint(kFormat2, name, 1, v == 0 ? 9999999 : 99999);
-}
-
-bool CSubstructureMemberGridDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
-    result = 0;
-    switch (msg) {
-    case WM_APP_GRID_CELL_ENTER:
-        m_holder->SetStatusText(hint(lowWord(lParam)), 255, 0);
-        return true;
-    case WM_APP_GRID_CLICK:
-        if (wParam == sub_dlg::kGridId)
-            openPicker(highWord(lParam));
-        return true;
-    case WM_APP_MEMBER_PICKED:
-        onPicked(highWord(static_cast<intptr_t>(wParam)));
-        return true;
-    case WM_APP_PICKER_CLOSED:
-        picker.clear();
-        return true;
-    case WM_APP_ITEM_DROPPED:
-        onDrop(wParam, lParam);
-        return true;
-    case WM_APP_FIELD_LEFT:
-        if (int(wParam) == kCountId && lowWord(lParam) != IDCANCEL && FieldMemberCount() < 0) {
-            halvane::ShowMessage(FormatText("検討部材数を %d～%d の範囲で入力してください。", 1, kMaxCheckMembers),
-                                 "範囲外", halvane::MessageButtons::Ok, halvane::MessageIcon::Information);
-            m_holder->SetActiveTab(0);
-            m_count->setFocus();
-        }
-        return true;
-    default:
-        return false;
-    }
 }

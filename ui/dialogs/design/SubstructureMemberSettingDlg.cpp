@@ -40,24 +40,17 @@ constexpr int kBothAxes = 2;
 } // namespace
 
 CSubstructureMemberSettingDlg::CSubstructureMemberSettingDlg(const ProjectDocument* document, QWidget* parent)
-    : CStatusBarDlg(kTemplateId, parent), m_document(document) {
-    setWindowTitle(QStringLiteral("検討部材の設定"));
-    setFont(member_dlg::dialogFont(font()));
+    : CMemberSettingDlg(kTemplateId, document ? document->m_memberCatalog : nullptr,
+                        document ? document->m_memberCatalogCount : 0, parent),
+      m_document(document) {
     setSizeGripEnabled(true);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    m_tab = new CPageTabCtrl(this);
-    setControlId(m_tab, kTabId);
     memberPage = new CSubstructureMemberGridDlg(this);
     pileConditionPage = new CPileConditionGridDlg(this);
     pileAllowablePage = new CPileAllowableStressGridDlg(this);
     braceAllowablePage = new CBraceAllowableStressGridDlg(this);
 
-    auto button = [this](int id, const char* text) {
-        auto* b = new CFocusButton(QString::fromUtf8(text), this);
-        setControlId(b, id);
-        connect(b, &QPushButton::clicked, this, [this, id] { OnCommand(id, 0); });
-        return b;
-    };
+    auto button = [this](int id, const char* text) { return addButton(id, text); };
     auto* showAll = button(kShowAll, "全表示(&A)");
     auto* dataLink = button(kDataLink, "ﾃﾞｰﾀﾘﾝｸ(&L)");
     auto* ok = button(IDOK, "OK");
@@ -79,21 +72,11 @@ CSubstructureMemberSettingDlg::CSubstructureMemberSettingDlg(const ProjectDocume
     layout->addLayout(buttons);
 }
 
-CSubstructureMemberSettingDlg::~CSubstructureMemberSettingDlg() {
-    common_dlg::releaseFocus(this);
-}
-
-const SMemberSection* CSubstructureMemberSettingDlg::catalogue() const {
-    return m_document ? m_document->m_memberCatalog : nullptr;
-}
-
-int CSubstructureMemberSettingDlg::catalogueCount() const {
-    return m_document ? std::clamp(m_document->m_memberCatalogCount, 0, kCatalogCapacity) : 0;
-}
-
-void CSubstructureMemberSettingDlg::findWeakAxis(SMemberSection* member) const {
-    if (m_document)
-        m_document->FindCatalogMember(member, 1);
+SMemberSection CSubstructureMemberSettingDlg::shownCatalogMember(const SMemberSection& entry) const {
+    SMemberSection m = entry;
+    if (m_document && SubstructureHasWeakAxis(kind, g_CalcConditions.pileStressCheck))
+        m_document->FindCatalogMember(&m, 1);
+    return sub_dlg::shownCatalogMember(m, g_UnitSystem == 0);
 }
 
 void CSubstructureMemberSettingDlg::ToDisplayUnits() {
@@ -108,19 +91,14 @@ bool CSubstructureMemberSettingDlg::OnInitDialog() {
     CStatusBarDlg::OnInitDialog();
     kind = std::clamp(kind, 0, kSubstructureKindCount - 1);
     memberCount = std::clamp(memberCount, 1, kMaxCheckMembers);
+    m_countPage = memberPage;
+    m_previousCommand = kPreviousCommand[kind];
+    m_nextCommand = g_GuidedDesignMode == kTemporaryJettyMode ? kCalculateCommand[kind] : 0;
     ToDisplayUnits();
-    CSubstructureAllowablePage* const allowablePages[2] = {pileAllowablePage, braceAllowablePage};
-    memberPage->memberCount = pileConditionPage->memberCount = memberCount;
-    std::memcpy(memberPage->members, members, sizeof members);
-    std::memcpy(pileConditionPage->members, members, sizeof members);
-    std::memcpy(pileConditionPage->pileMembers, pileMembers, sizeof pileMembers);
-    for (CSubstructureAllowablePage* page : allowablePages) {
+    // The pages read and write this dialog's copy; each shows its own rows.
+    for (CMemberRowsPage* page : pages())
         page->memberCount = memberCount;
-        std::memcpy(page->members, members, sizeof members);
-        page->allowables = allowables;
-        page->kind = kind;
-    }
-    memberPage->kind = pileConditionPage->kind = kind;
+    memberPage->kind = pileConditionPage->kind = pileAllowablePage->kind = braceAllowablePage->kind = kind;
 
     // The tallest page with the program's fonts: the pile conditions of the
     // pile design, else the member page.
@@ -151,10 +129,6 @@ bool CSubstructureMemberSettingDlg::OnInitDialog() {
     return true;
 }
 
-bool CSubstructureMemberSettingDlg::countFieldBad() const {
-    return memberPage->HasWindow() && memberPage->FieldMemberCount() < 0;
-}
-
 CChildPageDlg* CSubstructureMemberSettingDlg::pageOfTab(int tab) const {
     switch (tab) {
     case 0:
@@ -170,8 +144,16 @@ int CSubstructureMemberSettingDlg::ActiveTab() const {
     return m_tab->GetActiveIndex();
 }
 
-void CSubstructureMemberSettingDlg::SetActiveTab(int index) {
-    m_tab->SetActivePage(index);
+CChildPageDlg* CSubstructureMemberSettingDlg::memberTabPage() const {
+    return memberPage;
+}
+
+CChildPageDlg* CSubstructureMemberSettingDlg::frontPage() const {
+    return pageOfTab(ActiveTab());
+}
+
+int CSubstructureMemberSettingDlg::hiddenWidth() const {
+    return memberPage->GetHiddenWidth();
 }
 
 void CSubstructureMemberSettingDlg::DistributeMembers() {
@@ -179,73 +161,66 @@ void CSubstructureMemberSettingDlg::DistributeMembers() {
         return;
     memberPage->Exchange(true);
     memberCount = memberPage->memberCount;
-    std::memcpy(members, memberPage->members, sizeof members);
-    std::memcpy(pileConditionPage->members, members, sizeof members);
-    std::memcpy(pileAllowablePage->members, members, sizeof members);
-    std::memcpy(braceAllowablePage->members, members, sizeof members);
     // An existing page follows the count and reloads; one not created yet
     // builds its rows from the copy when it is.
-    pileConditionPage->SetMemberCount(memberCount);
-    pileConditionPage->Exchange(false);
-    pileAllowablePage->SetMemberCount(memberCount);
-    pileAllowablePage->Exchange(false);
-    braceAllowablePage->SetMemberCount(memberCount);
-    braceAllowablePage->Exchange(false);
+    for (CMemberRowsPage* page : pages()) {
+        if (page == memberPage)
+            continue;
+        page->SetMemberCount(memberCount);
+        page->Exchange(false);
+    }
+}
+
+std::array<CMemberRowsPage*, 4> CSubstructureMemberSettingDlg::pages() const {
+    return {memberPage, pileConditionPage, pileAllowablePage, braceAllowablePage};
 }
 
 bool CSubstructureMemberSettingDlg::ApplyMemberToPage(int target, int row, int index) {
     const int i = row - sub_dlg::kFirstRow;
     if (i < 0 || i >= kMaxCheckMembers)
         return false;
+    CMemberRowsPage* page = nullptr;
     switch (target) {
     case 0:
-        if (!memberPage->HasWindow())
-            return false;
-        memberPage->Exchange(true);
-        return memberPage->PutCatalogMember(row, index);
+        page = memberPage;
+        break;
     case 1:
-        if (kind <= 1) {
-            if (pileConditionPage->HasWindow()) {
-                pileConditionPage->Exchange(true);
-                return pileConditionPage->PutCatalogMember(row, index);
-            }
-            int count = 0;
-            ApplyMemberToPileCopy(memberPage->memberCount, memberPage->members, i, count,
-                                  pileConditionPage->members, pileConditionPage->pileMembers);
-            pileConditionPage->memberCount = count;
-            return false;
-        }
-        if (braceAllowablePage->HasWindow()) {
-            braceAllowablePage->Exchange(true);
-            return braceAllowablePage->PutCatalogMember(row, index);
-        }
-        braceAllowablePage->memberCount = std::clamp(memberPage->memberCount, 1, kMaxCheckMembers);
-        std::memcpy(braceAllowablePage->members, memberPage->members, sizeof members);
-        return false;
+        page = kind <= 1 ? static_cast<CMemberRowsPage*>(pileConditionPage) : braceAllowablePage;
+        break;
     case 2:
         if (kind != 1)
             return false;
-        if (pileAllowablePage->HasWindow()) {
-            pileAllowablePage->Exchange(true);
-            return pileAllowablePage->PutCatalogMember(row, index);
-        }
-        pileAllowablePage->memberCount = std::clamp(memberPage->memberCount, 1, kMaxCheckMembers);
-        std::memcpy(pileAllowablePage->members, memberPage->members, sizeof members);
-        return false;
+        page = pileAllowablePage;
+        break;
     default:
         return false;
     }
+    if (page->HasWindow()) {
+        page->Exchange(true);
+        return page->PutCatalogMember(row, index);
+    }
+    // The member is in the copy already; a page not created yet shows the
+    // member page's rows when it is, and the pile conditions derive the tips
+    // of the row again.
+    if (page == memberPage)
+        return false;
+    page->memberCount = std::clamp(memberPage->memberCount, 1, kMaxCheckMembers);
+    if (page == pileConditionPage)
+        FillPileTips(&members[i], &pileMembers[i], 1, 0);
+    return false;
+}
+
+void CSubstructureMemberSettingDlg::MemberTaken(CMemberRowsPage* page, int row, int index) {
+    const CMemberRowsPage* const byTarget[3] = {
+        memberPage, kind <= 1 ? static_cast<CMemberRowsPage*>(pileConditionPage) : braceAllowablePage,
+        pileAllowablePage};
+    for (int target = 0; target < 3; ++target)
+        if (byTarget[target] != page)
+            ApplyMemberToPage(target, row, index);
 }
 
 void CSubstructureMemberSettingDlg::CollectPages() {
     memberCount = std::clamp(memberPage->memberCount, 1, kMaxCheckMembers);
-    std::memcpy(members, memberPage->members, sizeof members);
-    if (kind >= 2) {
-        allowables = braceAllowablePage->allowables;
-    } else {
-        std::memcpy(pileMembers, pileConditionPage->pileMembers, sizeof pileMembers);
-        allowables = pileAllowablePage->allowables;
-    }
     SubstructureBackToRecordUnits(m_storedMembers, m_storedPiles, members, kind <= 1 ? pileMembers : nullptr,
                                   kMaxCheckMembers, g_UnitSystem == 0);
 }
@@ -273,7 +248,7 @@ bool CSubstructureMemberSettingDlg::SaveAndClose() {
     std::string title;
     int tab = -1;
     RangeTestResult result = CheckSubstructureMemberInput(
-        kind == 1 && g_CalcConditions.pileStressCheck == kBothAxes, memberCount, members, &column, &row, message, title);
+        SubstructureHasWeakAxis(kind, g_CalcConditions.pileStressCheck), memberCount, members, &column, &row, message, title);
     if (result != 0) {
         tab = 0;
     } else if (kind <= 1 && (result = CheckPileConditionInput(kind, memberCount, pileMembers, &column, &row, message,
@@ -308,37 +283,6 @@ bool CSubstructureMemberSettingDlg::SaveAndClose() {
     return false;
 }
 
-void CSubstructureMemberSettingDlg::OnOK() {
-    if (QWidget* ok = GetDlgItem(IDOK))
-        ok->setFocus();
-    SaveAndClose();
-}
-
-void CSubstructureMemberSettingDlg::OnPrevious() {
-    if (SaveAndClose() && m_poster)
-        m_poster(kPreviousCommand[kind]);
-}
-
-void CSubstructureMemberSettingDlg::OnNext() {
-    if (g_GuidedDesignMode != kTemporaryJettyMode)
-        return;
-    if (SaveAndClose() && m_poster)
-        m_poster(kCalculateCommand[kind]);
-}
-
-void CSubstructureMemberSettingDlg::OnShowAll() {
-    if (countFieldBad())
-        return;
-    const int hidden = memberPage->GetHiddenWidth();
-    if (hidden <= 0) {
-        halvane::ShowMessage("全ての項目が表示されています。");
-        return;
-    }
-    resize(width() + hidden, height());
-    if (QWidget* p = parentWidget())
-        move(p->geometry().center() - rect().center());
-}
-
 void CSubstructureMemberSettingDlg::OnDataLink() {
     if (kind != 1 || countFieldBad())
         return;
@@ -364,65 +308,25 @@ void CSubstructureMemberSettingDlg::OnDataLink() {
         m_storedPiles[i] = linkedPiles[i];
     }
     SubstructureToDisplayUnits(linked, linkedPiles, count, g_UnitSystem == 0);
+    // The grades and stresses typed on the allowable page stay.
+    pileAllowablePage->Exchange(true);
     memberCount = count;
     for (int i = 0; i < count; ++i) {
         members[i] = linked[i];
         pileMembers[i] = linkedPiles[i];
     }
-    std::memcpy(memberPage->members, members, sizeof members);
-    std::memcpy(pileConditionPage->members, members, sizeof members);
-    std::memcpy(pileConditionPage->pileMembers, pileMembers, sizeof pileMembers);
-    std::memcpy(pileAllowablePage->members, members, sizeof members);
-    memberPage->SetMemberCount(count);
-    memberPage->Exchange(false);
-    pileConditionPage->SetMemberCount(count);
-    pileConditionPage->Exchange(false);
-    // The grades and stresses typed on the allowable page stay.
-    pileAllowablePage->Exchange(true);
-    std::memcpy(pileAllowablePage->members, members, sizeof members);
-    pileAllowablePage->SetMemberCount(count);
-    pileAllowablePage->Exchange(false);
+    for (CMemberRowsPage* page : pages()) {
+        page->SetMemberCount(count);
+        page->Exchange(false);
+    }
 }
 
 bool CSubstructureMemberSettingDlg::OnCommand(int id, int code) {
-    if (code == 0) {
-        switch (id) {
-        case kPrevious:
-            OnPrevious();
-            return true;
-        case kNext:
-            OnNext();
-            return true;
-        case kShowAll:
-            OnShowAll();
-            return true;
-        case kDataLink:
-            OnDataLink();
-            return true;
-        default:
-            break;
-        }
+    if (code == 0 && id == kDataLink) {
+        OnDataLink();
+        return true;
     }
-    return CStatusBarDlg::OnCommand(id, code);
-}
-
-void CSubstructureMemberSettingDlg::relay(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    const int tab = ActiveTab();
-    CChildPageDlg* front = pageOfTab(tab);
-    switch (msg) {
-    case WM_APP_ITEM_DROPPED:
-        front->OnAppMessage(msg, wParam, lParam);
-        break;
-    case WM_APP_MEMBER_PICKED:
-        front->OnAppMessage(msg, wParam, lParam);
-        // The member page opened the picker: it may open one again.
-        if (front != memberPage)
-            memberPage->OnAppMessage(WM_APP_PICKER_CLOSED, wParam, lParam);
-        break;
-    default:
-        memberPage->OnAppMessage(msg, wParam, lParam);
-        break;
-    }
+    return CMemberSettingDlg::OnCommand(id, code);
 }
 
 void CSubstructureMemberSettingDlg::fieldHint(int id, intptr_t lParam) {
@@ -432,43 +336,17 @@ void CSubstructureMemberSettingDlg::fieldHint(int id, intptr_t lParam) {
         return si ? sub_dlg::rangeHint(64058, label, 1, 99999) : sub_dlg::rangeHint(64054, label, 0.1, 9999.9);
     };
     switch (id) {
-    case kTabId: {
-        QString caption;
-        if (m_tab->GetTabText(lowWord(lParam), caption))
-            hint = caption + QStringLiteral("の入力を行います。");
-        break;
-    }
-    case CSubstructureMemberGridDlg::kCountId:
-        hint = QString::fromStdString(FormatRangeMessage(64057, "検討部材数", 1, 5)) + QStringLiteral("(↑・↓ｷｰ)");
-        break;
     case CSubstructureAllowablePage::kFlangeId:
         hint = length(kind >= 2 ? "骨組長" : "ﾌﾗﾝｼﾞ固定間距離");
         break;
     case CSubstructureAllowablePage::kBucklingId:
         hint = length("有効座屈長");
         break;
-    case CSubstructureAllowablePage::kFactorId:
-        hint = sub_dlg::rangeHint(64054, "割増し係数", 0.1, 9.0);
-        break;
     case kDataLink:
         hint = QStringLiteral("必要根入れ長のﾃﾞｰﾀと連動します。");
         break;
-    case kShowAll:
-        hint = QStringLiteral("隠れている項目を全て表示します。");
-        break;
-    case IDOK:
-        hint = common_dlg::resString(62446);
-        break;
-    case IDCANCEL:
-        hint = common_dlg::resString(62447);
-        break;
-    case kPrevious:
-        hint = common_dlg::resString(62469);
-        break;
-    case kNext:
-        hint = common_dlg::resString(62468);
-        break;
     default:
+        hint = commonHint(id, lParam);
         break;
     }
     SetStatusText(hint, 255, 0);
@@ -476,11 +354,6 @@ void CSubstructureMemberSettingDlg::fieldHint(int id, intptr_t lParam) {
 
 intptr_t CSubstructureMemberSettingDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
     switch (msg) {
-    case WM_APP_ITEM_DROPPED:
-    case WM_APP_MEMBER_PICKED:
-    case WM_APP_PICKER_CLOSED:
-        relay(msg, wParam, lParam);
-        return 0;
     case WM_APP_TAB_CHANGED: {
         if (controlId(m_tab) != int(wParam) || countFieldBad())
             return 0;
@@ -510,6 +383,6 @@ intptr_t CSubstructureMemberSettingDlg::OnAppMessage(unsigned msg, uintptr_t wPa
         fieldHint(int(wParam), lParam);
         return 0;
     default:
-        return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+        return CMemberSettingDlg::OnAppMessage(msg, wParam, lParam);
     }
 }

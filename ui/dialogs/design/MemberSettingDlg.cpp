@@ -1,0 +1,152 @@
+#include "ui/dialogs/design/MemberSettingDlg.h"
+
+#include "input/MemberCatalogEdit.h"
+#include "input/RangeTest.h"
+#include "platform/Messages.h"
+#include "ui/controls/ControlMessages.h"
+#include "ui/controls/FocusControls.h"
+#include "ui/controls/TabControls.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+constexpr int kCountId = 1299;    // the member page's count field
+constexpr int kFactorId = 1302;   // the allowable-stress page's increase factor
+} // namespace
+
+CMemberSettingDlg::CMemberSettingDlg(int templateId, const SMemberSection* catalogue, int catalogueCount,
+                                     QWidget* parent)
+    : CStatusBarDlg(templateId, parent), m_catalogue(catalogue),
+      m_catalogueCount(catalogue ? std::clamp(catalogueCount, 0, kCatalogCapacity) : 0) {
+    setWindowTitle(QStringLiteral("検討部材の設定"));
+    setFont(member_dlg::dialogFont(font()));
+    m_tab = new CPageTabCtrl(this);
+    setControlId(m_tab, kTabId);
+}
+
+CMemberSettingDlg::~CMemberSettingDlg() {
+    common_dlg::releaseFocus(this);
+}
+
+QPushButton* CMemberSettingDlg::addButton(int id, const char* text) {
+    auto* b = new CFocusButton(QString::fromUtf8(text), this);
+    setControlId(b, id);
+    connect(b, &QPushButton::clicked, this, [this, id] { OnCommand(id, 0); });
+    return b;
+}
+
+void CMemberSettingDlg::SetActiveTab(int index) {
+    m_tab->SetActivePage(index);
+}
+
+void CMemberSettingDlg::OnOK() {
+    if (QWidget* ok = GetDlgItem(IDOK))
+        ok->setFocus();
+    SaveAndClose();
+}
+
+bool CMemberSettingDlg::countFieldBad() const {
+    return m_countPage && m_countPage->HasWindow() && m_countPage->FieldMemberCount() < 0;
+}
+
+void CMemberSettingDlg::OnPrevious() {
+    if (m_previousCommand != 0 && SaveAndClose() && m_poster)
+        m_poster(m_previousCommand);
+}
+
+void CMemberSettingDlg::OnNext() {
+    if (m_nextCommand != 0 && SaveAndClose() && m_poster)
+        m_poster(m_nextCommand);
+}
+
+void CMemberSettingDlg::OnShowAll() {
+    if (countFieldBad())
+        return;
+    const int hidden = hiddenWidth();
+    if (hidden <= 0) {
+        halvane::ShowMessage("全ての項目が表示されています。");
+        return;
+    }
+    resize(width() + hidden, height());
+    if (QWidget* p = parentWidget())
+        move(p->geometry().center() - rect().center());
+}
+
+bool CMemberSettingDlg::OnCommand(int id, int code) {
+    if (code == 0) {
+        switch (id) {
+        case kPrevious:
+            OnPrevious();
+            return true;
+        case kNext:
+            OnNext();
+            return true;
+        case kShowAll:
+            OnShowAll();
+            return true;
+        default:
+            break;
+        }
+    }
+    return CStatusBarDlg::OnCommand(id, code);
+}
+
+void CMemberSettingDlg::relay(unsigned msg, uintptr_t wParam, intptr_t lParam) {
+    CChildPageDlg* member = memberTabPage();
+    CChildPageDlg* front = frontPage();
+    switch (msg) {
+    case WM_APP_ITEM_DROPPED:
+        front->OnAppMessage(msg, wParam, lParam);
+        break;
+    case WM_APP_MEMBER_PICKED:
+        front->OnAppMessage(msg, wParam, lParam);
+        // The member page opened the picker: it may open one again.
+        if (front != member)
+            member->OnAppMessage(WM_APP_PICKER_CLOSED, wParam & 0xFFFF, 0);
+        break;
+    default:
+        member->OnAppMessage(msg, wParam, lParam);
+        break;
+    }
+}
+
+intptr_t CMemberSettingDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
+    switch (msg) {
+    case WM_APP_ITEM_DROPPED:
+    case WM_APP_MEMBER_PICKED:
+    case WM_APP_PICKER_CLOSED:
+        relay(msg, wParam, lParam);
+        return 0;
+    default:
+        return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+    }
+}
+
+QString CMemberSettingDlg::commonHint(int id, intptr_t lParam) const {
+    switch (id) {
+    case kTabId: {
+        QString caption;
+        if (m_tab->GetTabText(lowWord(lParam), caption))
+            return caption + QStringLiteral("の入力を行います。");
+        return {};
+    }
+    case kCountId:
+        return QString::fromStdString(FormatRangeMessage(64057, "検討部材数", 1, 5)) + QStringLiteral("(↑・↓ｷｰ)");
+    case kFactorId:
+        return QString::fromStdString(FormatRangeMessage(64054, "割増し係数", 0.1, 9.0));
+    case kShowAll:
+        return QStringLiteral("隠れている項目を全て表示します。");
+    case IDOK:
+        return common_dlg::resString(62446);
+    case IDCANCEL:
+        return common_dlg::resString(62447);
+    case kPrevious:
+        return common_dlg::resString(62469);
+    case kNext:
+        return common_dlg::resString(62468);
+    default:
+        return {};
+    }
+}
