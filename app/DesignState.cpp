@@ -31,10 +31,6 @@ bool isCheckInputComplete(int check) {
     return IsCheckInputComplete(check) != 0;
 }
 
-int bearingFormulaKind() {
-    return g_CalcConditions.bearingFormulaKind;
-}
-
 int pileCalcType() {
     return g_CalcConditions.pileCalcType;
 }

@@ -9,7 +9,6 @@ int checkState(int check);
 void storeCheckState(int check, int state);
 bool anyCheckCalculated();
 bool isCheckInputComplete(int check);
-int bearingFormulaKind();
 int pileCalcType();
 bool computesGirderReactions();
 // The last main girder has a position, so arbitrary loads can be placed.

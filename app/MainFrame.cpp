@@ -1,6 +1,5 @@
 #include "app/MainFrame.h"
 
-#include "app/CommandIds.h"
 #include "app/DesignState.h"
 #include "app/ManualPdf.h"
 #include "app/MenuResource.h"
@@ -12,7 +11,9 @@
 #include "data/UnitSwitch.h"
 #include "data/UnitSystem.h"
 #include "engine/CalcPrechecks.h"
+#include "engine/CommandIds.h"
 #include "engine/superstructure/EngineFramework.h"
+#include "input/CommandRules.h"
 #include "input/InputCommands.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
@@ -22,14 +23,14 @@
 #include "ui/dialogs/DesignAssistantDlg.h"
 #include "ui/dialogs/UnitSystemDlg.h"
 #include "ui/dialogs/common/CommonDialogRunners.h"
-#include "ui/dialogs/common/SoilDialogRunners.h"
 #include "ui/dialogs/common/LoadDialogRunners.h"
 #include "ui/dialogs/common/OptionsDlg.h"
-#include "ui/dialogs/design/MemberDialogRunners.h"
-#include "ui/dialogs/design/SubstructureMemberDialogRunner.h"
+#include "ui/dialogs/common/SoilDialogRunners.h"
 #include "ui/dialogs/design/ConditionDialogRunners.h"
-#include "ui/dialogs/results/CalcResultDlg.h"
+#include "ui/dialogs/design/MemberDialogRunners.h"
 #include "ui/dialogs/design/SubstructureDialogRunners.h"
+#include "ui/dialogs/design/SubstructureMemberDialogRunner.h"
+#include "ui/dialogs/results/CalcResultDlg.h"
 
 #include <QAction>
 #include <QApplication>
@@ -284,7 +285,6 @@ void CMainFrame::OnCreateClient() {
 void CMainFrame::registerCommands() {
     using halvane::CommandTable;
     CommandTable& t = m_commands;
-    const CommandTable::Handler later; // the screen comes with its own issue
 
     t.add(cmd::kFileNew, [this] { m_app.OnFileNew(); });
     t.add(cmd::kFileOpen, [this] { m_doc.OnFileOpenChecked(); });
@@ -304,9 +304,6 @@ void CMainFrame::registerCommands() {
     t.add(cmd::kShapeData, [this] { OnShapeData(); });
     t.add(cmd::kCalcConditions, [this] { OnCalcConditions(); });
     t.add(cmd::kHandrailLoad, [this] { OnHandrailLoad(); });
-    for (int id : {cmd::kPileConditions, cmd::kBracingConditions, cmd::kBracingMembers, cmd::kTieConditions,
-                   cmd::kTieMembers, cmd::kBoltDesign})
-        t.add(id, later);
     t.add(cmd::kOldTLoad, [this] { OnOldTLoad(); });
     t.add(cmd::kTLoadA, [this] { OnTLoadA(); });
     t.add(cmd::kTLoadB, [this] { OnTLoadB(); });
@@ -328,50 +325,26 @@ void CMainFrame::registerCommands() {
     for (int k = 0; k < 3; ++k)
         t.add(cmd::kSuperstructureMembers[k], [this, k] { OnMemberSetting(k); });
 
-    // Bearing-formula kind 11 is direct input without soil data; kinds 1, 6,
-    // 9 and 11 have no formula of their own to enter.
-    t.add(cmd::kSoilData, [this] { OnSoilData(); }, [] { return halvane::design::bearingFormulaKind() != 11; });
-    t.add(cmd::kBearingFormula, [this] { OnBearingFormula(); }, [] {
-        const int kind = halvane::design::bearingFormulaKind();
-        return kind != 1 && kind != 6 && kind != 9 && kind != 11;
-    });
+    t.add(cmd::kSoilData, [this] { OnSoilData(); }, SoilDataCommandEnabled);
+    t.add(cmd::kBearingFormula, [this] { OnBearingFormula(); }, BearingFormulaCommandEnabled);
     t.add(cmd::kGirderReactions, [this] { OnGirderReactions(); },
           [] { return !halvane::design::computesGirderReactions(); });
-    // pileCalcType 1 takes the forces at the tip of a supporting pile: there
-    // is no embedment check and no pile member screen.
-    const auto embedmentPossible = [] {
-        return halvane::design::bearingFormulaKind() != 11 && halvane::design::pileCalcType() != 1;
-    };
-    t.add(cmd::kEmbedmentConditions, later, embedmentPossible);
-    t.add(cmd::kEmbedmentMembers, later, embedmentPossible);
-    t.add(cmd::kPileMembers, later, [] { return halvane::design::pileCalcType() != 1; });
-    // Conditions of checks 4 to 7 and the bolt screen (these replace the
-    // stand-ins registered above).
-    t.add(cmd::kEmbedmentConditions, [this] { OnEmbedmentConditions(); }, embedmentPossible);
+    // Conditions and members to check of checks 4 to 7, and the bolt screen.
+    t.add(cmd::kEmbedmentConditions, [this] { OnEmbedmentConditions(); }, EmbedmentCommandsEnabled);
     t.add(cmd::kPileConditions, [this] { OnPileConditions(); });
     t.add(cmd::kBracingConditions, [this] { OnBracingConditions(); });
     t.add(cmd::kTieConditions, [this] { OnTieConditions(); });
     t.add(cmd::kBoltDesign, [this] { OnBoltDesign(); });
-    // The members to check of checks 4 to 7 (same rules as above).
-    t.add(cmd::kEmbedmentMembers, [this] { OnSubstructureMembers(0); }, embedmentPossible);
-    t.add(cmd::kPileMembers, [this] { OnSubstructureMembers(1); },
-          [] { return halvane::design::pileCalcType() != 1; });
+    t.add(cmd::kEmbedmentMembers, [this] { OnSubstructureMembers(0); }, EmbedmentCommandsEnabled);
+    t.add(cmd::kPileMembers, [this] { OnSubstructureMembers(1); }, PileMembersCommandEnabled);
     t.add(cmd::kBracingMembers, [this] { OnSubstructureMembers(2); });
     t.add(cmd::kTieMembers, [this] { OnSubstructureMembers(3); });
 
     for (int k = 0; k < cmd::kCheckCount; ++k) {
-        const bool embedment = k == 4;
         t.add(cmd::kCalculateFirst + k, [this, k] { OnCalculateCheck(cmd::kCalculateFirst + k); },
-              [k, embedment] {
-                  if (embedment && halvane::design::pileCalcType() == 1)
-                      return false;
-                  return halvane::design::isCheckInputComplete(k);
-              });
-        t.add(cmd::kResultsFirst + k, [this, k] { OnShowResults(cmd::kResultsFirst + k); }, [k, embedment] {
-            if (embedment && halvane::design::pileCalcType() == 1)
-                return false;
-            return halvane::design::checkState(k) != 0;
-        });
+              [k] { return CalculateCommandEnabled(k); });
+        t.add(cmd::kResultsFirst + k, [this, k] { OnShowResults(cmd::kResultsFirst + k); },
+              [k] { return ResultsCommandEnabled(k); });
     }
     t.add(cmd::kSelectedCheckResults,
           [this] {

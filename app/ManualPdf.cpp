@@ -1,6 +1,6 @@
 #include "app/ManualPdf.h"
 
-#include "app/CommandIds.h"
+#include "engine/CommandIds.h"
 #include "platform/Files.h"
 #include "platform/StringTable.h"
 #include "platform/qt/CommandTable.h"

@@ -1,12 +1,12 @@
 #include "app/Qm7Doc.h"
 
-#include "app/CommandIds.h"
 #include "app/DesignState.h"
 #include "app/MainFrame.h"
 #include "app/Prompts.h"
 #include "app/Qm7App.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "engine/CommandIds.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 

@@ -1,12 +1,13 @@
 #include "app/Qm7View.h"
 
-#include "app/CommandIds.h"
 #include "app/DesignState.h"
 #include "app/Qm7Doc.h"
 #include "app/ReportPrintJob.h"
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
 #include "data/UnitSystem.h"
+#include "engine/CommandIds.h"
+#include "input/CommandRules.h"
 #include "platform/qt/CommandTable.h"
 #include "report/document/ReportOutput.h"
 
@@ -46,13 +47,6 @@ enum Picture {
     kResultUncalculatedPicture = 25,
     kViewerOutputUncalculatedPicture = 26,
 };
-
-// Bearing-formula kinds: 11 is direct input without soil data; 1, 6, 9 and
-// 11 have no formula screen.
-constexpr int kDirectBearingInput = 11;
-bool formulaScreenUnused(int kind) {
-    return kind == 1 || kind == 6 || kind == 9 || kind == kDirectBearingInput;
-}
 
 constexpr const char* kCheckTitles[cmd::kCheckCount] = {
     "床組の設計", "主桁の設計", "桁受けの設計", "中間杭の最大反力", "必要根入れ長の計算",
@@ -197,9 +191,8 @@ void CQm7View::UpdateTreeIcons() {
     for (QTreeWidgetItem* item : m_freeLoadItems)
         setPicture(item, freeLoadPicture);
 
-    const int formula = design::bearingFormulaKind();
-    setPicture(m_soilItem, formula == kDirectBearingInput ? kSoilUnavailablePicture : kSoilPicture);
-    setPicture(m_bearingItem, formulaScreenUnused(formula) ? kBearingUnavailablePicture : kBearingPicture);
+    setPicture(m_soilItem, SoilDataCommandEnabled() ? kSoilPicture : kSoilUnavailablePicture);
+    setPicture(m_bearingItem, BearingFormulaCommandEnabled() ? kBearingPicture : kBearingUnavailablePicture);
     setPicture(m_girderReactionItem,
                design::computesGirderReactions() ? kInputUnavailablePicture : kInputPicture);
 

@@ -1,5 +1,6 @@
 #include "data/DesignQueries.h"
 
+#include "data/DesignCodes.h"
 #include "data/Numeric.h"
 #include "data/UnitSystem.h"
 #include "platform/StringTable.h"
@@ -10,10 +11,10 @@
 namespace {
 
 constexpr unsigned kShapeNameId = 64300;    // + shapeType
-constexpr int kDirectBearingInput = 11;     // bearing formula without soil data
+using halvane::codes::kBearingDirectInput;
 constexpr int kColumnWallFormula = 9;       // bearing formula that ignores the tip rectangle
 constexpr int kCircularTip = 1;
-constexpr int kBothAxes = 2;                // pileStressCheck: both axes designed
+using halvane::codes::kBothAxes;
 constexpr int kSand = 0;
 constexpr int kClay = 1;
 constexpr const char* kMiscLoadName = "雑荷重";
@@ -78,7 +79,7 @@ int IsCheckInputComplete(int check) {
                IsNonZero(g_CheckDeadLoads[check].girderSelfWeight.H) &&
                IsNonZero(g_CheckDeadLoads[check].supportSelfWeight.H);
     case kCheckEmbedment:
-        return c.bearingFormulaKind != kDirectBearingInput && completeMember(check) &&
+        return c.bearingFormulaKind != kBearingDirectInput && completeMember(check) &&
                IsNonZero(g_PileMembers[0][0].pileWidth) && g_SoilLayers.layerCount != 0;
     case kCheckPile:
         // Forces at the tip of a supporting pile need no further input.
@@ -86,7 +87,7 @@ int IsCheckInputComplete(int check) {
             return 1;
         return (c.kHMode != 0 || IsNonZero(g_PileConditions.kH)) && completeMember(check) &&
                IsNonZero(g_PileMembers[1][0].pileWidth) &&
-               (c.bearingFormulaKind == kDirectBearingInput || g_SoilLayers.layerCount != 0);
+               (c.bearingFormulaKind == kBearingDirectInput || g_SoilLayers.layerCount != 0);
     case kCheckBracing:
         return completeMember(check) && IsNonZero(g_BracingData.horizontalDimension);
     case kCheckHorizontalTie:

@@ -1,7 +1,7 @@
 #pragma once
 // Real-number helpers shared by the design data, the screens and the reports:
 // rounding for print, the program's 1e-10 tolerance tests, and the string-table
-// loaders. The engines divide with SafeDivide and use their own tolerances.
+// loaders. The engines divide with SafeDivide and compare with kTolerance too.
 
 #include <string>
 

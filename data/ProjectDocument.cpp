@@ -4,12 +4,13 @@
 #include "data/Catalog.h"
 #include "data/CheckState.h"
 #include "data/Defaults.h"
+#include "data/DesignCodes.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/ProjectFile.h"
-#include "data/UnitSystem.h"
 #include "data/ResultRecords.h"
+#include "data/UnitSystem.h"
 #include "platform/Files.h"
 
 #include <cstring>
@@ -115,7 +116,7 @@ void ProjectDocument::FitOutputSelectionToCheck() {
         for (int j : groups)
             a[j] = 0;
     };
-    if (k == kCheckPile && g_CalcConditions.bearingFormulaKind == 11) {
+    if (k == kCheckPile && g_CalcConditions.bearingFormulaKind == halvane::codes::kBearingDirectInput) {
         clear({2, 3, 4});
         return;
     }

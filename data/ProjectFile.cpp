@@ -1,6 +1,7 @@
 #include "data/ProjectFile.h"
 
 #include "data/ByteStream.h"
+#include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
 #include "platform/StringTable.h"
 
@@ -528,7 +529,6 @@ void applyVersionDefaults(ProjectRecords& r, const LegacyValues& old, int versio
 bool inRange(int value, int lo, int hi) { return value >= lo && value <= hi; }
 
 // A section entered by its dimensions has no catalogue shape.
-constexpr int kShapeTypeByDimensions = 55;
 constexpr int kMaxShapeType = 8;   // 8: sheet piles
 constexpr int kMaxSteelGrade = 3;
 constexpr int kMaxFreeLoadType = 3;
@@ -560,7 +560,7 @@ bool choicesInRange(const ProjectRecords& r) {
             return false;
         for (int m = 0; m < count; ++m) {
             const int shape = r.checkMembers[k][m].shapeType;
-            if (!inRange(shape, 0, kMaxShapeType) && shape != kShapeTypeByDimensions)
+            if (!inRange(shape, 0, kMaxShapeType) && shape != halvane::codes::kShapeTypeByDimensions)
                 return false;
             if (!inRange(r.allowables[k].steelGrade[m], 0, kMaxSteelGrade))
                 return false;

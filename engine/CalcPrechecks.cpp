@@ -1,12 +1,13 @@
 #include "engine/CalcPrechecks.h"
 
-#include "engine/CheckOutcome.h"
 #include "data/CheckState.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/TrialInterval.h"
 #include "data/UnitSystem.h"
+#include "engine/CheckOutcome.h"
+#include "engine/CommandIds.h"
 #include "engine/substructure/Bolt.h"
 #include "engine/substructure/Bracing.h"
 #include "engine/substructure/GirderSupport.h"
@@ -29,14 +30,8 @@
 namespace {
 
 // Input commands the refusals open.
-constexpr int kCommandShapeData = 32771;
-constexpr int kCommandCalcConditions = 32772;
-constexpr int kCommandSoilData = 32773;
-constexpr int kCommandCrawlerCrane = 32779;
-constexpr int kCommandTruckCrane = 32780;
-constexpr int kCommandPileMembers = 32875;
-constexpr int kCommandFreeLoadsFirst = 32888;   // + check 0..3
-constexpr int kCommandTLoad[kTLoadRecordCount] = {32775, 32830, 32831};   // old, A, B
+namespace cmd = halvane::cmd;
+constexpr int kCommandTLoad[kTLoadRecordCount] = {cmd::kOldTLoad, cmd::kTLoadA, cmd::kTLoadB};
 
 // Live-load kinds the crane tests look at.
 constexpr int kFirstCrawlerKind = 3;
@@ -99,7 +94,7 @@ CalcRefusal checkPositions(const double* positions, int count, double lo, double
     for (int i = 1; i < count; ++i) {
         const double d = positions[i] - positions[i - 1];
         if (!std::isfinite(d) || !IsInRange(d, lo, hi))
-            return CalcRefusal{pairMessage(i, rule, lo, hi), kCommandShapeData};
+            return CalcRefusal{pairMessage(i, rule, lo, hi), cmd::kShapeData};
     }
     return {};
 }
@@ -119,7 +114,7 @@ CalcRefusal checkShapeGeometry() {
     };
     for (const Length& l : lengths) {
         if (!std::isfinite(l.value) || !IsInRange(l.value, 0.0, l.hi))
-            return CalcRefusal{rangeMessage(l.field, 0.0, l.hi), kCommandShapeData};
+            return CalcRefusal{rangeMessage(l.field, 0.0, l.hi), cmd::kShapeData};
     }
     if (CalcRefusal r = checkPositions(shape.girderPos, bounded(shape.girderCount, kMaxGirders), 0.3, 7.0,
                                        "主桁位置を主桁左端基準で入力してください。設置間隔（%.2lf ～ %.2lf）");
@@ -130,7 +125,7 @@ CalcRefusal checkShapeGeometry() {
         // The deck is at most 63 m wide (nine spacings of 7 m); a pile
         // hundreds of metres away from it is damage, not a design.
         if (!std::isfinite(shape.pilePos[i]) || std::fabs(shape.pilePos[i]) > 10.0 * 30.0)
-            return CalcRefusal{"主桁位置と杭位置の配置に不正があります。入力値を確認してください。", kCommandShapeData};
+            return CalcRefusal{"主桁位置と杭位置の配置に不正があります。入力値を確認してください。", cmd::kShapeData};
     }
     return checkPositions(shape.pilePos, piles, 0.3, 30.0,
                           "主桁左端基準で杭位置を入力してください。杭間隔（%.2lf ～ %.2lf）");
@@ -181,12 +176,12 @@ CalcRefusal checkCranes(int check) {
     const SLiveLoadSetting& setting = g_LiveLoadSettings[check];
     for (int kind = kFirstCrawlerKind; kind <= kLastCrawlerKind; ++kind) {
         if (kindEnabled(setting, kind) && !IsNonZero(g_CrawlerCrane.selfWeight))
-            return refuse(kMsgCrawlerCrane, kCommandCrawlerCrane);
+            return refuse(kMsgCrawlerCrane, cmd::kCrawlerCrane);
     }
     if (kindEnabled(setting, kTruckTravelKind) && !IsNonZero(g_TruckCrane.vehicleWeight))
-        return refuse(kMsgTruckTravel, kCommandTruckCrane);
+        return refuse(kMsgTruckTravel, cmd::kTruckCrane);
     if (kindEnabled(setting, kTruckWorkKind) && !IsNonZero(g_TruckCrane.workingWeight))
-        return refuse(kMsgTruckWork, kCommandTruckCrane);
+        return refuse(kMsgTruckWork, cmd::kTruckCrane);
     return {};
 }
 
@@ -196,7 +191,7 @@ CalcRefusal checkCranes(int check) {
 CalcRefusal checkFreeLoad(int check, int i) {
     const SFreeLoads& loads = g_FreeLoads[check];
     const SShapeData& shape = g_ShapeData;
-    const int command = kCommandFreeLoadsFirst + check;
+    const int command = cmd::kFreeLoads[check];
     const double across = GetShapeExtent(0);
     const double along = GetShapeExtent(1);
     const bool pointLoad = loads.type[i] == 0;
@@ -218,7 +213,7 @@ CalcRefusal checkFreeLoad(int check, int i) {
             return refuse(kMsgEndInAdjacentSpan, command);
     }
     if (check == kCheckMainGirder && IsInRange(loads.startAlong[i], spanEnd, along))
-        return refuse(kMsgMainGirderAdjacentOnly, kCommandFreeLoadsFirst + kCheckMainGirder);
+        return refuse(kMsgMainGirderAdjacentOnly, cmd::kFreeLoads[kCheckMainGirder]);
     return {};
 }
 
@@ -271,7 +266,7 @@ bool formulaReads(unsigned formulaKinds, int formula) {
 
 CalcRefusal checkLayerDepth(int layer) {
     if (!IsInRange(g_SoilLayers.depth[layer], kMinLayerDepth, kMaxLayerDepth))
-        return refuse(kMsgDepth, kCommandSoilData);
+        return refuse(kMsgDepth, cmd::kSoilData);
     return {};
 }
 
@@ -280,7 +275,7 @@ CalcRefusal checkLayerDepth(int layer) {
 // pile) the entered allowable bearing capacity of the pile design.
 CalcRefusal checkBearingInput(int check) {
     const SCalcConditions& conditions = g_CalcConditions;
-    if (conditions.bearingFormulaKind != kBearingDirectInput && conditions.pileCalcType == 0)
+    if (conditions.bearingFormulaKind != halvane::codes::kBearingDirectInput && conditions.pileCalcType == 0)
         return CheckSoilDataBeforeCalc(check);
     if (check != kCheckPile || conditions.pileCalcType != 0)
         return {};
@@ -384,7 +379,7 @@ CalcRefusal CheckLoadDataBeforeCalc(int check) {
     // All four move load trains in steps of the trial interval, and accept
     // the one range the conditions screen accepts.
     if (!IsTrialIntervalInRange(g_CalcConditions.trialInterval))
-        return CalcRefusal{TrialIntervalRangeMessage(), kCommandCalcConditions};
+        return CalcRefusal{TrialIntervalRangeMessage(), cmd::kCalcConditions};
     if (CalcRefusal refusal = checkTLoadSpacings(check); refusal.refused())
         return refusal;
     if (CalcRefusal refusal = checkCranes(check); refusal.refused())
@@ -409,17 +404,17 @@ CalcRefusal CheckSoilDataBeforeCalc(int check) {
             return refusal;
         if (formulaReads(kNValueKinds, formula)
             && (soil.nValue[layer] < kMinNValue || soil.nValue[layer] > kMaxNValue))
-            return refuse(kMsgNValue, kCommandSoilData);
+            return refuse(kMsgNValue, cmd::kSoilData);
         for (const SoilTest& test : kSoilTests) {
             if (formulaReads(test.formulaKinds, formula)
                 && !IsInRange((soil.*test.values)[layer], test.low * f, test.high * f))
-                return refuse(test.message, kCommandSoilData);
+                return refuse(test.message, cmd::kSoilData);
         }
         if (computedKH)
             moduli += soil.deformationModulus[layer];
     }
     if (check == kCheckPile && computedKH && CompareTol(moduli, 0.0) <= 0)
-        return refuse(kMsgDeformationModulus, kCommandSoilData);
+        return refuse(kMsgDeformationModulus, cmd::kSoilData);
     return {};
 }
 
@@ -429,19 +424,19 @@ CalcRefusal CheckPileSectionInput() {
     for (int i = 0; i < count; ++i) {
         const SMemberSection& m = g_CheckMembers[kCheckPile][i];
         if (!IsNonZero(m.secondMoment))
-            return refuse(kMsgPileSecondMoment, kCommandPileMembers);
+            return refuse(kMsgPileSecondMoment, cmd::kPileMembers);
         if (!IsNonZero(m.radiusOfGyration))
-            return refuse(kMsgPileRadius, kCommandPileMembers);
+            return refuse(kMsgPileRadius, cmd::kPileMembers);
         if (!IsNonZero(m.sectionModulus))
-            return refuse(kMsgPileModulus, kCommandPileMembers);
+            return refuse(kMsgPileModulus, cmd::kPileMembers);
         if (!bothAxes)
             continue;
         if (!IsNonZero(m.secondMomentOther))
-            return refuse(kMsgPileSecondMoment, kCommandPileMembers);
+            return refuse(kMsgPileSecondMoment, cmd::kPileMembers);
         if (!IsNonZero(m.radiusOfGyrationOther))
-            return refuse(kMsgPileRadius, kCommandPileMembers);
+            return refuse(kMsgPileRadius, cmd::kPileMembers);
         if (!IsNonZero(m.sectionModulusOther))
-            return refuse(kMsgPileModulus, kCommandPileMembers);
+            return refuse(kMsgPileModulus, cmd::kPileMembers);
     }
     return {};
 }

@@ -5,10 +5,11 @@
 // and the bolt command, which leaves check 8 calculated with its new outcome.
 
 #include "input/InputCommands.h"
+#include "data/DesignCodes.h"
 
 #include <string>
 
-inline constexpr int kBoltNoSectionType = 55;  // "空白": no section
+inline constexpr int kBoltNoSectionType = halvane::codes::kShapeTypeByDimensions; // "空白": no section
 inline constexpr int kBoltSectionChoices = 9;  // eight shapes and "空白"
 
 // What the bolt screen edits: the members of check 8 and the bolt record.

@@ -2,6 +2,7 @@
 
 #include "data/DesignQueries.h"
 #include "data/Numeric.h"
+#include "engine/CommandIds.h"
 #include "platform/Messages.h"
 
 #include <algorithm>
@@ -157,13 +158,13 @@ std::string BuildLinkQuestion(int design) {
 
 int DataLinkSource(int command) {
     switch (command) {
-    case 32898:
+    case halvane::cmd::kDataLink[kCheckFloorSystem]:
         return kCheckFloorSystem;
-    case 32895:
+    case halvane::cmd::kDataLink[kCheckMainGirder]:
         return kCheckMainGirder;
-    case 32896:
+    case halvane::cmd::kDataLink[kCheckGirderSupport]:
         return kCheckGirderSupport;
-    case 32897:
+    case halvane::cmd::kDataLink[kCheckIntermediatePile]:
         return kCheckIntermediatePile;
     default:
         return -1;

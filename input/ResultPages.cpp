@@ -1,6 +1,7 @@
 #include "input/ResultPages.h"
 
 #include "data/CheckState.h"
+#include "data/DesignCodes.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
@@ -8,6 +9,7 @@
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
 #include "engine/CheckOutcome.h"
+#include "engine/CommandIds.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,11 +24,9 @@ constexpr unsigned kCheckTitleFirst = 64062;
 constexpr unsigned kSectionNameFirst = 64300;
 constexpr unsigned kLoadNameFirst = 64200;
 constexpr unsigned kLoadStateFirst = 64220;
-constexpr int kResultsFirstCommand = 32816;
-constexpr int kSaveAsCommand = 57604;
+namespace cmd = halvane::cmd;
 constexpr int kGuidedRoadDeck = 2;
 constexpr int kGuidedTemporaryJetty = 3;
-constexpr int kDirectBearingKind = 11;   // bearing capacity entered, no soil data
 constexpr int kArbitraryIndex = 12;      // direction 0, after the twelve live-load kinds
 constexpr int kMemberColumns = 6;        // No, section, H, B, t1, t2
 constexpr const char* kNoSolution = "解なし";
@@ -215,7 +215,7 @@ ResultGrid reactionGrid() {
 // The listing index of a live-load kind among the load names: the L-load
 // kinds 10 and 11 skip the unnamed second parts.
 unsigned loadNameIndex(int kind) {
-    return kind == 10 ? 11u : kind == 11 ? 13u : unsigned(kind);
+    return kind == LiveLoadKind::kLLoadA ? 11u : kind == LiveLoadKind::kLLoadB ? 13u : unsigned(kind);
 }
 
 // ---- pile pages
@@ -317,17 +317,17 @@ bool IsResultNextEnabled(int check) {
 int ResultPreviousCommand(int check) {
     if (g_GuidedDesignMode == 0) {
         const int k = nearestCalculated(check, -1);
-        return k >= 0 ? kResultsFirstCommand + k : 0;
+        return k >= 0 ? cmd::kResultsFirst + k : 0;
     }
     // The members-to-check screen of the check; the intermediate piles have
     // none and go back to their dead loads.
     switch (check) {
-    case kCheckFloorSystem: return 32784;
-    case kCheckMainGirder: return 32788;
-    case kCheckGirderSupport: return 32792;
-    case kCheckIntermediatePile: return 32797;
-    case kCheckEmbedment: return 32873;
-    case kCheckPile: return 32875;
+    case kCheckFloorSystem:
+    case kCheckMainGirder:
+    case kCheckGirderSupport: return cmd::kSuperstructureMembers[check];
+    case kCheckIntermediatePile: return cmd::kDeadLoads[kCheckIntermediatePile];
+    case kCheckEmbedment: return cmd::kEmbedmentMembers;
+    case kCheckPile: return cmd::kPileMembers;
     default: return 0;
     }
 }
@@ -335,21 +335,21 @@ int ResultPreviousCommand(int check) {
 int ResultNextCommand(int check) {
     if (g_GuidedDesignMode == 0) {
         const int k = nearestCalculated(check, +1);
-        return k >= 0 ? kResultsFirstCommand + k : 0;
+        return k >= 0 ? cmd::kResultsFirst + k : 0;
     }
     switch (check) {
-    case kCheckMainGirder: return 32791;        // girder support, live-load settings
-    case kCheckGirderSupport: return 32795;     // intermediate piles, live-load settings
+    case kCheckMainGirder:
+    case kCheckGirderSupport: return cmd::kLiveLoadSetting[check + 1];
     case kCheckIntermediatePile:
         // Without soil data there is no embedment to find: on to the pile design.
-        return g_CalcConditions.bearingFormulaKind == kDirectBearingKind ? 32874 : 32872;
-    case kCheckEmbedment: return 32874;
+        return g_CalcConditions.bearingFormulaKind == halvane::codes::kBearingDirectInput ? cmd::kPileConditions : cmd::kEmbedmentConditions;
+    case kCheckEmbedment: return cmd::kPileConditions;
     default: return 0;
     }
 }
 
 int ResultCloseCommand() {
-    return g_GuidedDesignMode != 0 ? kSaveAsCommand : 0;
+    return g_GuidedDesignMode != 0 ? cmd::kFileSaveAs : 0;
 }
 
 // ---- stress check page
@@ -512,7 +512,7 @@ ResultGrid LoadCaseGrid(int check, int memberIndex) {
 // ---- pile pages
 
 ResultGrid EmbedmentGrid(int check) {
-    const bool direct = g_CalcConditions.bearingFormulaKind == kDirectBearingKind;
+    const bool direct = g_CalcConditions.bearingFormulaKind == halvane::codes::kBearingDirectInput;
     ResultGrid g = memberGrid(check, widthsOf({3, 10, 5, 5, 5, 5}, direct ? 3 : 5, 14), false);
     const std::string forceUnit = unitText("(kN)", "(tf)");
     const int p = check == kCheckEmbedment ? 0 : 1;

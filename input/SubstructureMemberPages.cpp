@@ -1,5 +1,6 @@
 #include "input/SubstructureMemberPages.h"
 
+#include "data/DesignCodes.h"
 #include "data/DesignQueries.h"
 #include "data/Numeric.h"
 #include "data/UnitSystem.h"
@@ -10,8 +11,7 @@
 
 namespace {
 
-constexpr int kBothAxes = 2;
-constexpr int kDirectBearingFormula = 11;
+using halvane::codes::kBothAxes;
 
 int boundedCount(int count) {
     return std::clamp(count, 0, kMaxCheckMembers);
@@ -141,7 +141,7 @@ PileColumnLayout PileConditionColumns(int kind, int bearingFormulaKind, int pile
         return layout;
     add(PileField::RequiredEmbedment);
     add(PileField::Embedment);
-    if (bearingFormulaKind == kDirectBearingFormula)
+    if (bearingFormulaKind == halvane::codes::kBearingDirectInput)
         add(PileField::AllowableBearing);
     return layout;
 }

@@ -1,6 +1,7 @@
 #include "input/SubstructurePresets.h"
 
 #include "data/CheckState.h"
+#include "data/DesignCodes.h"
 #include "data/DesignQueries.h"
 #include "data/Numeric.h"
 #include "data/ResultRecords.h"
@@ -10,7 +11,7 @@ namespace {
 
 constexpr int kIntermediatePiles = 3;
 constexpr int kBolts = 8;
-constexpr int kBothAxes = 2;
+using halvane::codes::kBothAxes;
 constexpr int kProjectionLength = 3;  // fourth bracing height of the shape
 constexpr int kTieCount = 2;
 

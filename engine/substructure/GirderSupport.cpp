@@ -1,7 +1,9 @@
 #include "engine/substructure/GirderSupport.h"
 
+#include "data/DesignCodes.h"
 #include "data/Numeric.h"
 #include "data/TrialInterval.h"
+#include "engine/CommandIds.h"
 #include "engine/substructure/GirderSupportCases.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/DeadLoads.h"
@@ -25,8 +27,8 @@ constexpr int kMsgSecondMoment = 65104;
 constexpr int kMsgYoungModulus = 65105;
 
 // Input commands that open the screens to fix.
-constexpr int kCmdCalcConditions = 32772;
-constexpr int kCmdGirderSupportMembers = 32792;
+constexpr int kCmdCalcConditions = halvane::cmd::kCalcConditions;
+constexpr int kCmdGirderSupportMembers = halvane::cmd::kSuperstructureMembers[kCheckGirderSupport];
 
 int memberCount() {
     return std::clamp(static_cast<int>(g_CheckMemberCount[kCalc]), 0, kMaxCheckMembers);
@@ -64,7 +66,7 @@ struct GoverningReaction {
 GoverningReaction caseReaction(const SGirderSupportCase& c, int kind) {
     const int g = std::clamp(static_cast<int>(c.governingGirder), 0, kMaxGirders - 1);
     // The L-loads keep R and T in the third and fifth places.
-    if (kind >= 9)
+    if (halvane::codes::isLLoad(kind))
         return {c.girderReactions[g][2], c.girderReactions[g][4]};
     return {c.girderReactions[g][0], c.girderReactions[g][2]};
 }

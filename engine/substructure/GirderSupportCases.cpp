@@ -1,6 +1,7 @@
 #include "engine/substructure/GirderSupportCases.h"
 
 #include "data/DesignRecords.h"
+#include "data/Numeric.h"
 #include "data/TrialInterval.h"
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/GirderSupportFreeLoads.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int kCalc = kCheckGirderSupport;
-constexpr double kTol = 1e-10;
 
 using namespace LiveLoadKind;
 
@@ -232,7 +232,7 @@ void CaseSweep::setUpAlong() {
     else if (ln > 0.0)
         m_mainStrip = (g_CalcConditions.considerAdjacentSpan != 0 || ll <= 0.0) ? 1 : 0;
     else if (ll > 0.0)
-        m_mainStrip = lr <= 0.0 ? 0 : (lr - ll < kTol ? 0 : 1);
+        m_mainStrip = lr <= 0.0 ? 0 : (lr - ll < kTolerance ? 0 : 1);
     else
         m_mainStrip = 1;
     m_mainInfluence = QuotientOrZero(a.reactions[m_mainStrip], a.q1[m_mainStrip]);
@@ -269,7 +269,7 @@ void CaseSweep::listEntry(double start, double length, double q1, double q2, dou
         break;
     case kTLoadA:
     case kTLoadB:
-        if (m_rangeStart < start + kTol)
+        if (m_rangeStart < start + kTolerance)
             add(start, q1);
         break;
     case kCrawlerTravel:
@@ -362,13 +362,13 @@ double CaseSweep::liveReactionPart2(int /*effect*/) const {
 bool CaseSweep::accepts(int effect, double value) {
     const double best = m_best[effect];
     if (m_kind <= kTLoadB) {
-        if (std::fabs(best) + kTol < std::fabs(value))
+        if (std::fabs(best) + kTolerance < std::fabs(value))
             return true;
-        return std::fabs(best) < std::fabs(value) + kTol && m_listCount > m_acceptedListLength;
+        return std::fabs(best) < std::fabs(value) + kTolerance && m_listCount > m_acceptedListLength;
     }
-    if (!(std::fabs(best - kTol) < std::fabs(value)))
+    if (!(std::fabs(best - kTolerance) < std::fabs(value)))
         return false;
-    if (m_kind <= kTruckWork && std::fabs(value - best) < kTol)
+    if (m_kind <= kTruckWork && std::fabs(value - best) < kTolerance)
         return UpdateLargerLoadSum(&m_tieSum, m_shares);
     return true;
 }
@@ -426,7 +426,7 @@ void CaseSweep::run() {
                 }
                 m_shares[g] = h * m_scale;
                 const double candidate = moment0p8 ? 0.8 * m_shares[g] : m_shares[g];
-                if (m_value + kTol < candidate) {
+                if (m_value + kTolerance < candidate) {
                     m_value = candidate;
                     m_governing = g;
                 }

@@ -1,6 +1,7 @@
 #include "engine/substructure/GirderSupportFreeLoads.h"
 
 #include "data/DesignRecords.h"
+#include "data/Numeric.h"
 #include "engine/substructure/GirderSupport.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/DeadLoads.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double kTol = 1e-10;
 
 // Appends (position, value) to one of the lists across.
 void appendPair(double* positions, double* values, int& count, double position, double value) {
@@ -55,7 +55,7 @@ void addAlongEntries(const LineModel& m, int s, FreeLoadShareTable& shares, Reac
             double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r1 = 0.0;
             CalcSupportReaction(methodAcross, g, girderCount, spacings, start, length, q1, q2, cx, cl, cqa, cqb,
                                 r1);
-            if (std::fabs(r1) <= kTol)
+            if (std::fabs(r1) <= kTolerance)
                 continue;
             shares[i][g] = r1;
             GetFreeLoadAlong(type, i, record, q1, q2, start, length, g, shares);
@@ -63,7 +63,7 @@ void addAlongEntries(const LineModel& m, int s, FreeLoadShareTable& shares, Reac
             int supportCase = 0;
             CalcSupportReactionParts(methodAlong, s, supportLines, line, start, length, q1, q2, x, l, qa, qb, r2,
                                      supportCase);
-            if (std::fabs(r2) <= kTol)
+            if (std::fabs(r2) <= kTolerance)
                 continue;
             reactions[i][g] = r2;
             working.alongSums[g][type] += r2;
@@ -196,7 +196,7 @@ void CalcGirderSupportFreeLoads(int calc) {
         line[2] = 0.0;
         line[3] = 0.0;
     }
-    const int supportLines = line[2] > kTol ? 3 : 2;
+    const int supportLines = line[2] > kTolerance ? 3 : 2;
     const LineModel model{record, loadCount, girderCount, pileCount, methodAlong, methodAcross, supportLines,
                           spacings, segments, line};
 

@@ -60,7 +60,7 @@ double CalcTipResistance(double c, double gamma, double gammaMean, double D, dou
             ratio = 10.0;
         return t * n * ratio * Ap;
     }
-    case kBearingDirectInput:
+    case halvane::codes::kBearingDirectInput:
         return kDirectInputTipResistance;
     default:
         return 0.0;
@@ -400,7 +400,7 @@ void CalcPileBearing(SPileMember* pile, SPileBearingResult* result, double requi
     }
 
     if (mode == 5) {
-        if (g_CalcConditions.bearingFormulaKind == kBearingDirectInput) {
+        if (g_CalcConditions.bearingFormulaKind == halvane::codes::kBearingDirectInput) {
             result->allowableCapacity = pile->directAllowableBearing;
             return;
         }

@@ -10,12 +10,12 @@
 
 #include "data/ResultRecords.h"
 #include "data/CheckRecords.h"
+#include "data/DesignCodes.h"
 
 #include <cstdint>
 #include <type_traits>
 
 inline constexpr int kBearingFormulaKindCount = 12;
-inline constexpr int kBearingDirectInput = 11;
 // Tip resistance of kind 11: the check uses the entered allowable capacity.
 inline constexpr double kDirectInputTipResistance = 99999.0;
 // Step of the embedment search inside a layer, m.

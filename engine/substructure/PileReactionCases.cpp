@@ -1,6 +1,7 @@
 #include "engine/substructure/PileReactionCases.h"
 
 #include "data/DesignRecords.h"
+#include "data/Numeric.h"
 #include "data/TrialInterval.h"
 #include "engine/substructure/PileReaction.h"
 #include "engine/substructure/PileReactionDead.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr int kCalc = kCheckIntermediatePile;
-constexpr double kTol = 1e-10;
 
 using namespace LiveLoadKind;
 
@@ -203,7 +203,7 @@ void PileCaseSweep::setUpAlong() {
     const double ll = g_ShapeData.overhangLeft;
     const double ln = g_ShapeData.adjacentSpan;
     const double lr = g_ShapeData.overhangRight;
-    const int s = (ln <= 0.0 && ll > 0.0 && (lr <= 0.0 || lr - ll < kTol)) ? 0 : 1;
+    const int s = (ln <= 0.0 && ll > 0.0 && (lr <= 0.0 || lr - ll < kTolerance)) ? 0 : 1;
     double rhoSum = 0.0;
     for (int b = 0; b < m_alongCount; ++b)
         rhoSum += m_rho[b];
@@ -241,7 +241,7 @@ void PileCaseSweep::record(double x, double length, double q1, double q2, double
     case kTLoadOld:
     case kTLoadA:
     case kTLoadB:
-        if (m_rangeStart < x + kTol && x < m_rangeEnd + kTol)
+        if (m_rangeStart < x + kTolerance && x < m_rangeEnd + kTolerance)
             add(x, q1);
         break;
     case kCrawlerTravel:
@@ -352,9 +352,9 @@ void PileCaseSweep::fillGirderReactions() {
 // A later position wins a tie within 1e-10; for the cranes only with a
 // larger sum of girder loads.
 bool PileCaseSweep::accepts(double total) {
-    if (!(total + kTol > m_bestTotal))
+    if (!(total + kTolerance > m_bestTotal))
         return false;
-    if (m_crane && std::fabs(total - m_bestTotal) < kTol)
+    if (m_crane && std::fabs(total - m_bestTotal) < kTolerance)
         return UpdateLargerLoadSum(&m_bestSum, m_loads);
     return true;
 }
@@ -396,7 +396,7 @@ void PileCaseSweep::run() {
                 }
                 m_loads[g] = girderLoad(sumR);
                 const double candidate = eightTenths ? 0.8 * m_loads[g] : m_loads[g];
-                if (candidate > m_value + kTol) {
+                if (candidate > m_value + kTolerance) {
                     m_value = candidate;
                     m_governing = g;
                 }

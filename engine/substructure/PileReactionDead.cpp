@@ -1,5 +1,6 @@
 #include "engine/substructure/PileReactionDead.h"
 
+#include "data/Numeric.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/DeadLoads.h"
 #include "engine/superstructure/EngineFramework.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr double kTol = 1e-10;
 
 // The pile line starts at the first pile when that stands left of the first
 // girder: girder positions move with it, so the loads land on the same
@@ -39,10 +39,10 @@ void FindGoverningPile(const double girderLoads[], const double spans[], SPileRo
             double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
             CalcSupportReaction(model, j, pileCount, spans, x, 0.0, p, 0.0, cx, cl, cqa, cqb, r);
             reaction += r;
-            if (r > kTol && listed < kPileRowCapacity)
+            if (r > kTolerance && listed < kPileRowCapacity)
                 list[listed++] = {cx, p, SafeDivide(r, p), r};
         }
-        if (reaction > best + kTol) {
+        if (reaction > best + kTolerance) {
             best = reaction;
             *pile = j;
             *rowCount = listed;
@@ -87,8 +87,8 @@ void CalcPileDeadReaction() {
             start += spans[k];
         double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
         CalcSupportReaction(model, i, pileCount, spans, start, length, w, w, cx, cl, cqa, cqb, r);
-        const double loaded = r > kTol ? cl : 0.0;
-        if (r > best + kTol) {
+        const double loaded = r > kTolerance ? cl : 0.0;
+        if (r > best + kTolerance) {
             best = r;
             out.d2Pile = i;
             out.d2RowCount = 1;

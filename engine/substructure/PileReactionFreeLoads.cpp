@@ -1,5 +1,6 @@
 #include "engine/substructure/PileReactionFreeLoads.h"
 
+#include "data/Numeric.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/FreeLoads.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr double kTol = 1e-10;
 
 void appendAcross(SPileFreeAcrossList& list, int& count, double position, double value) {
     if (count >= kPileFreeListCapacity)
@@ -72,7 +72,7 @@ void addAlongRows(const LineModel& m, int s, FreeLoadShareTable& acrossShare, Re
             GetFreeLoadAcross(t, i, record, q1, q2, start, length);
             double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
             CalcSupportReaction(modelAcross, g, girderCount, spacings, start, length, q1, q2, cx, cl, cqa, cqb, r);
-            if (!(std::fabs(r) > kTol))
+            if (!(std::fabs(r) > kTolerance))
                 continue;
             acrossShare[i][g] = r;
             GetFreeLoadAlong(t, i, record, q1, q2, start, length, g, acrossShare);
@@ -80,7 +80,7 @@ void addAlongRows(const LineModel& m, int s, FreeLoadShareTable& acrossShare, Re
             int supportCase = 0;
             CalcSupportReactionParts(modelAlong, s, lineCount, spanLengths, start, length, q1, q2, xs, len, qs, qe,
                                      r2, supportCase);
-            if (!(std::fabs(r2) > kTol))
+            if (!(std::fabs(r2) > kTolerance))
                 continue;
             alongReaction[i][g] = r2;
             b.supportCase = supportCase;
@@ -158,13 +158,13 @@ void addPileLine(const LineModel& m, const ReactionTable& alongReaction, PileLin
         for (int j = 0; j < pileCount; ++j) {
             for (int g = 0; g < girderCount; ++g) {
                 const double p = alongReaction[i][g];
-                if (!(std::fabs(p) >= kTol))
+                if (!(std::fabs(p) >= kTolerance))
                     continue;
                 const double x = g_ShapeData.girderPos[g] - shift;
                 double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r3 = 0.0;
                 CalcSupportReaction(modelAcross, j, pileCount, pileSpans, x, 0.0, p, 0.0, cx, cl, cqa, cqb, r3);
                 d.pileSum[i][j] += r3;
-                if (std::fabs(r3) > kTol) {
+                if (std::fabs(r3) > kTolerance) {
                     d.rows[i][g][j] = {cx, p, SafeDivide(r3, p), r3};
                     d.present[i][g][j] = true;
                 }
@@ -186,7 +186,7 @@ void takeGoverningPile(const LineModel& m, SupportLineWork& work) {
         double sum = 0.0;
         for (int i = 0; i < loadCount; ++i)
             sum += d.pileSum[i][j];
-        if (!(std::fabs(sum) > std::fabs(best) + kTol))
+        if (!(std::fabs(sum) > std::fabs(best) + kTolerance))
             continue;
         best = sum;
         b.governingPile = j;
@@ -244,7 +244,7 @@ void MergeRowsByPosition(int* count, const SPileRow rowsIn[], SPileRow rowsOut[]
     for (int r = 0; r < n; ++r) {
         bool later = false;
         for (int s = r + 1; s < n && !later; ++s)
-            later = std::fabs(rowsIn[s].x - rowsIn[r].x) < kTol;
+            later = std::fabs(rowsIn[s].x - rowsIn[r].x) < kTolerance;
         if (!later)
             distinct[distinctCount++] = rowsIn[r].x;
     }
@@ -254,7 +254,7 @@ void MergeRowsByPosition(int* count, const SPileRow rowsIn[], SPileRow rowsOut[]
         const double u = distinct[k];
         SPileRow merged = {u, 0.0, 0.0, 0.0};
         for (int r = 0; r < n; ++r) {
-            if (!(std::fabs(rowsIn[r].x - u) < kTol))
+            if (!(std::fabs(rowsIn[r].x - u) < kTolerance))
                 continue;
             merged.P += rowsIn[r].P;
             merged.y = rowsIn[r].y;
@@ -268,7 +268,7 @@ void MergeRowsByPosition(int* count, const SPileRow rowsIn[], SPileRow rowsOut[]
 void CalcPileReactionFreeLoads(int calc) {
     if (calc != kCheckIntermediatePile)
         return;
-    const int lineCount = g_ShapeData.adjacentSpan > kTol ? 3 : 2;
+    const int lineCount = g_ShapeData.adjacentSpan > kTolerance ? 3 : 2;
     // About 60 kB: on the heap once per calculation, not per support line.
     auto work = std::make_unique<SupportLineWork>();
     double best = 0.0;

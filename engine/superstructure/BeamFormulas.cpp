@@ -1,5 +1,6 @@
 #include "engine/superstructure/BeamFormulas.h"
 
+#include "data/Numeric.h"
 #include "engine/superstructure/NumericUtils.h"
 
 #include <cmath>
@@ -7,7 +8,6 @@
 namespace {
 
 // A load shorter than this is a point; intensities closer than this are equal.
-constexpr double kLengthTolerance = 1e-10;
 
 enum class Shape { Point, Uniform, Rising, Falling };
 enum class Effect { Moment, Shear };
@@ -27,9 +27,9 @@ struct LoadParts {
 LoadParts splitByEnds(double q1, double q2, double c)
 {
     LoadParts p;
-    if (std::fabs(c) < kLengthTolerance) {
+    if (std::fabs(c) < kTolerance) {
         p.part[p.count++] = {Shape::Point, q1};
-    } else if (std::fabs(q1 - q2) < kLengthTolerance) {
+    } else if (std::fabs(q1 - q2) < kTolerance) {
         p.part[p.count++] = {Shape::Uniform, q1};
     } else if (q1 < q2) {
         p.part[p.count++] = {Shape::Uniform, q1};
@@ -137,7 +137,7 @@ double simpleShear(Shape shape, double w, double a, double c, double L, double x
     simpleReactions(shape, w, a, c, L, RA, RB);
     if (shape == Shape::Point) {
         // On the load the caller says which side of the jump it wants.
-        if (std::fabs(x - a) < kLengthTolerance)
+        if (std::fabs(x - a) < kTolerance)
             return side == 0 ? RA : -RB;
         if (0.0 <= x && x < a)
             return RA;
@@ -177,7 +177,7 @@ double cantileverMoment(Shape shape, double w, double a, double c, double l, dou
 {
     switch (shape) {
     case Shape::Point:
-        if (a < x && x <= l + kLengthTolerance)
+        if (a < x && x <= l + kTolerance)
             return -w * (x - a);
         return 0.0;
     case Shape::Uniform:
@@ -215,8 +215,8 @@ double cantileverShear(Shape shape, double w, double a, double c, double l, doub
         // On the load, step off it by the tolerance to the requested side; at
         // the free end there is nothing to the left, so the right side is taken.
         double xs = x;
-        if (std::fabs(x - a) < kLengthTolerance)
-            xs = (side == 0 && std::fabs(x) >= kLengthTolerance) ? x - kLengthTolerance : x + kLengthTolerance;
+        if (std::fabs(x - a) < kTolerance)
+            xs = (side == 0 && std::fabs(x) >= kTolerance) ? x - kTolerance : x + kTolerance;
         if (a < xs && xs <= l)
             return -w;
         return 0.0;
@@ -460,7 +460,7 @@ double SimpleBeamShear(double a, double c, double q1, double q2, double L, doubl
 {
     // A zero-length load with a second intensity is no point load: it has no
     // extent to carry, so it adds nothing.
-    if (std::fabs(c) < kLengthTolerance && std::fabs(q2) >= kLengthTolerance)
+    if (std::fabs(c) < kTolerance && std::fabs(q2) >= kTolerance)
         return 0.0;
     return sumSimple(Effect::Shear, splitByEnds(q1, q2, c), a, c, L, x, side);
 }
@@ -529,7 +529,7 @@ double CantileverShear(double a, double c, double q1, double q2, double l, doubl
 
 double LoadResultant(double q1, double q2, double c)
 {
-    if (std::fabs(c) >= kLengthTolerance)
+    if (std::fabs(c) >= kTolerance)
         return (q1 + q2) * c / 2.0;
     return q1;
 }

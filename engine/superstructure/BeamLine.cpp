@@ -1,6 +1,7 @@
 #include "engine/superstructure/BeamLine.h"
 
 #include "data/DesignRecords.h"
+#include "data/Numeric.h"
 #include "engine/superstructure/BeamFormulas.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/NumericUtils.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr double kEps = 1e-10;
 // A segment list holds n + 1 lengths.
 constexpr int kMaxLineSupports = kSegmentListCapacity - 1;
 // Gap between the closed end of one span and the start of the next, so that a
@@ -48,7 +48,7 @@ void shift(LineLoad& l, double origin) { ShiftToSegmentStart(origin, l.x); }
 void mirror(LineLoad& l, double modelLength)
 {
     l.x = modelLength - (l.x + l.length);
-    if (l.length >= kEps) {
+    if (l.length >= kTolerance) {
         const double t = l.qa;
         l.qa = l.qb;
         l.qb = t;
@@ -145,25 +145,25 @@ int ClipLoadToSegment(double x, double length, double xEnd, double qa, double qb
     const double a = segStart;
     const double b = segEnd;
     // A distributed load must overlap with width.
-    if (length > kEps && !(a + kEps <= xEnd && x + kEps <= b))
+    if (length > kTolerance && !(a + kTolerance <= xEnd && x + kTolerance <= b))
         return 0;
-    if (xEnd + kEps < a || b < x - kEps)
+    if (xEnd + kTolerance < a || b < x - kTolerance)
         return 0;
 
-    const bool distributed = length > kEps;
+    const bool distributed = length > kTolerance;
     auto intensityAt = [&](double t) { return distributed ? InterpolateAbs(x, qa, xEnd, qb, t) : 0.0; };
 
-    if (x > a - kEps && b > xEnd - kEps) {
+    if (x > a - kTolerance && b > xEnd - kTolerance) {
         xOut = x;
         lengthOut = length;
         qaOut = qa;
         qbOut = qb;
-    } else if (x + kEps <= a && xEnd < b - kEps) {
+    } else if (x + kTolerance <= a && xEnd < b - kTolerance) {
         xOut = a;
         lengthOut = xEnd - a;
         qaOut = intensityAt(a);
         qbOut = qb;
-    } else if (x <= a + kEps) {
+    } else if (x <= a + kTolerance) {
         xOut = a;
         lengthOut = b - a;
         qaOut = intensityAt(a);
@@ -440,7 +440,7 @@ const double* sectionTable()
 }
 
 // The running extreme of CalcSupportBeamMaxForce: the first section, in walk
-// order, whose |sum| exceeds the extreme so far by more than kEps replaces it.
+// order, whose |sum| exceeds the extreme so far by more than kTolerance replaces it.
 class SupportBeamWalk {
 public:
     SupportBeamWalk(int count, const double* values, const double* positions, int& element, int& loadCount,
@@ -458,7 +458,7 @@ public:
     void walkPlain(const SupportBeamSpan& span)
     {
         double x = 0.0;
-        for (int step = 0; step < kMaxSectionsPerModel && x <= span.total + kEps; ++step, x += kMemberForceStep) {
+        for (int step = 0; step < kMaxSectionsPerModel && x <= span.total + kTolerance; ++step, x += kMemberForceStep) {
             const double xs = sectionOf(span, x);
             double sum = 0.0;
             int contributing = 0;
@@ -470,7 +470,7 @@ public:
                                         span.m2, xs);
                 ++contributing;
             }
-            if (std::fabs(sum) > std::fabs(m_extreme) + kEps)
+            if (std::fabs(sum) > std::fabs(m_extreme) + kTolerance)
                 record(span, sum, xs, contributing);
         }
     }
@@ -561,7 +561,7 @@ private:
     bool prepareFast(const SupportBeamSpan& span)
     {
         // The walk's sections are the table's places up to the model length.
-        const double limit = span.total + kEps;
+        const double limit = span.total + kTolerance;
         m_sectionCount =
             static_cast<int>(std::upper_bound(m_table, m_table + kSectionTableSize, limit) - m_table);
         if (m_sectionCount >= kSectionTableSize)
@@ -642,7 +642,7 @@ private:
     void examine(const SupportBeamSpan& span, int i)
     {
         const double sum = sumAt(span, i);
-        if (std::fabs(sum) > std::fabs(m_extreme) + kEps)
+        if (std::fabs(sum) > std::fabs(m_extreme) + kTolerance)
             record(span, sum, sectionOf(span, m_table[i]), m_fastCount);
     }
 
@@ -659,10 +659,10 @@ private:
         const double head = std::fabs(sumAt(span, first));
         const double tail = std::fabs(sumAt(span, last));
         const double bound = std::max(head, tail) + 2.0 * m_margin;
-        if (!(bound > std::fabs(m_extreme) + kEps))
+        if (!(bound > std::fabs(m_extreme) + kTolerance))
             return;
         const double before = std::max(head, std::fabs(sumAt(span, last - 1))) + 2.0 * m_margin;
-        if (tail > std::max(std::fabs(m_extreme), before) + kEps) {
+        if (tail > std::max(std::fabs(m_extreme), before) + kTolerance) {
             record(span, sumAt(span, last), sectionOf(span, m_table[last]), m_fastCount);
             return;
         }
@@ -773,7 +773,7 @@ double CalcSupportBeamMaxForce(int method, int effect, int n, const double* elem
         i = next;
 
         span.total = span.m1 + span.m2;
-        if (span.model == SupportBeamModel::None || !(span.total > kEps) || !std::isfinite(span.total))
+        if (span.model == SupportBeamModel::None || !(span.total > kTolerance) || !std::isfinite(span.total))
             continue;
         span.end = span.start + span.total;
         span.fromFarEnd = measuredFromFarEnd(span.model);
@@ -793,7 +793,7 @@ bool BuildSectionPositions(double length, int count, const double* loadStarts, c
     const int divisions = 57 - 2 * count;
     int m = 0;
     out[m++] = 0.0;
-    out[m++] = kEps;
+    out[m++] = kTolerance;
     for (int i = 1; i < divisions; ++i)
         out[m++] = i * length / divisions;
     out[m++] = length - kSectionOffset;

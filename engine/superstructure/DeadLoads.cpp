@@ -1,5 +1,6 @@
 #include "engine/superstructure/DeadLoads.h"
 
+#include "data/Numeric.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/NumericUtils.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr double kTol = 1e-10;
 // Member values are entered in kgf/m or N/m; the engines work in tf or kN.
 constexpr double kSmallUnitFactor = 0.001;
 // The unit load reaches past the end of any line.
@@ -89,7 +89,7 @@ void CalcDeadLoadEffects(const SCheckDeadLoad& deadLoads, SDeadLoadEffects& effe
 
     double handrail = 0.0;
     const SHandrailLoad& rail = g_HandrailLoad;
-    if (calc == 1 && governing > 0 && (rail.leftIntensity > kTol || rail.rightIntensity > kTol)) {
+    if (calc == 1 && governing > 0 && (rail.leftIntensity > kTolerance || rail.rightIntensity > kTolerance)) {
         if (girders == 2) {
             handrail = rail.leftIntensity > rail.rightIntensity ? rail.leftIntensity : rail.rightIntensity;
         } else {
@@ -155,11 +155,11 @@ void CalcSupportDeadLoads(const SCheckDeadLoad& deadLoads, SSupportDeadLoads& lo
         loads.width[g] = (spacing(g - 1, girders) + spacing(g, girders)) / 2.0;
 
     const SHandrailLoad& rail = g_HandrailLoad;
-    if (girders > 0 && rail.leftIntensity > kTol) {
+    if (girders > 0 && rail.leftIntensity > kTolerance) {
         splitHandrail(rail.leftIntensity, g_ShapeData.girderPos[0] + rail.leftPosition, girders, loads.handrail1);
         loads.leftApplied = 1;
     }
-    if (girders > 0 && rail.rightIntensity > kTol) {
+    if (girders > 0 && rail.rightIntensity > kTolerance) {
         splitHandrail(rail.rightIntensity, g_ShapeData.girderPos[girders - 1] - rail.rightPosition, girders,
                       loads.handrail2);
         loads.rightApplied = 1;

@@ -2,10 +2,11 @@
 
 #include "data/DesignRecords.h"
 #include "data/TrialInterval.h"
+#include "engine/CommandIds.h"
 #include "engine/superstructure/BeamFormulas.h"
 #include "engine/superstructure/BeamLine.h"
-#include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/DeadLoads.h"
+#include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/FloorCommon.h"
 #include "engine/superstructure/LoadTrain.h"
 #include "engine/superstructure/LoadingRanges.h"
@@ -568,9 +569,6 @@ void CalcFloorSystem() {
 namespace {
 
 constexpr unsigned kFloorMessageBase = 60200;
-constexpr int kCommandShapeData = 32771;
-constexpr int kCommandCalcConditions = 32772;
-constexpr int kCommandFloorMembers = 32784;
 
 bool isZero(double value) {
     return !std::isfinite(value) || std::fabs(value) < 0.00001;
@@ -615,14 +613,14 @@ int FloorInputProblemCommand(FloorInputProblem problem) {
     case FloorInputProblem::None:
         return 0;
     case FloorInputProblem::GirderSpacingTooLong:
-        return kCommandShapeData;
+        return halvane::cmd::kShapeData;
     case FloorInputProblem::TrialIntervalOutOfRange:
     case FloorInputProblem::ZeroYoungModulus:
-        return kCommandCalcConditions;
+        return halvane::cmd::kCalcConditions;
     case FloorInputProblem::ZeroSectionModulus:
     case FloorInputProblem::ZeroWebArea:
     case FloorInputProblem::ZeroSecondMoment:
-        return kCommandFloorMembers;
+        return halvane::cmd::kSuperstructureMembers[kCheckFloorSystem];
     }
     return 0;
 }

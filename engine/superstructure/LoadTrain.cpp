@@ -309,9 +309,9 @@ int BuildLLoadOldTrain(SLoadTrain* train, int pattern) {
 }
 
 int BuildLLoadTrain(SLoadTrain* train, int kind, int pattern) {
-    if (kind != 10 && kind != 11)
+    if (kind != LiveLoadKind::kLLoadA && kind != LiveLoadKind::kLLoadB)
         return 0;
-    const SLLoad& load = g_LLoads[kind - 9];
+    const SLLoad& load = g_LLoads[kind - LiveLoadKind::kLLoadOld];
     const double p1 = load.p1Bending, p2 = load.p2, dl = load.loadingLength;
     const double qm = p1 + p2;
     SLoadTrainVariant& v = train->variant[0];

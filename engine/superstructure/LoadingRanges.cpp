@@ -1,5 +1,6 @@
 #include "engine/superstructure/LoadingRanges.h"
 
+#include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
 #include "engine/superstructure/EngineFramework.h"
 
@@ -54,7 +55,9 @@ void GetLoadingRangeAlong(int calc, int direction, int kind, double* start, doub
     *end = totalGirderLength();
 }
 
-int IsCraneLoadKind(int kind) { return kind >= 0 && kind <= 2 ? 0 : kind >= 9 && kind <= 11 ? 0 : 1; }
+int IsCraneLoadKind(int kind) {
+    return kind >= LiveLoadKind::kTLoadOld && kind <= LiveLoadKind::kTLoadB ? 0 : halvane::codes::isLLoad(kind) ? 0 : 1;
+}
 
 // The narrowing order matters: the deck limit before the range limit.
 static void narrowTravelRange(int trialPattern, double modelEnd, double trainLength, double* front, double* frontEnd,

@@ -1,6 +1,7 @@
 #include "engine/superstructure/MainGirder.h"
 
 #include "data/DesignRecords.h"
+#include "data/Numeric.h"
 #include "engine/superstructure/DeadLoads.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/LoadTrain.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double kTol = 1e-10;
 
 constexpr GirderKindCalculator kKindCalculators[] = {
     CalcGirderTLoadOld,         CalcGirderTLoadAB,         CalcGirderCrawlerTravel,  CalcGirderCrawlerFrontLift,
@@ -94,7 +94,7 @@ void CalcGirderEnvelope(int effect, int member) {
                 span = r.segmentModel == 2 ? ln : l;
                 flag = 0;
                 // A single wheel at mid-span deflects the girder by P L^3 / 48 E I.
-                if (kind <= 2 && r.alongCount[0] == 1 && std::fabs(span - 2.0 * r.along[0][0]) < kTol) {
+                if (kind <= 2 && r.alongCount[0] == 1 && std::fabs(span - 2.0 * r.along[0][0]) < kTolerance) {
                     flag = 1;
                     P = r.along[0][1] * g_TLoads[kind].increaseFactor[kCheckMainGirder][direction];
                 }
@@ -106,15 +106,15 @@ void CalcGirderEnvelope(int effect, int member) {
 
     const SGirderFreeLoadResult& free = block.freeLoads[member];
     const double F = free.effectTotal;
-    if (std::fabs(best) + kTol <= std::fabs(F)) {
+    if (std::fabs(best) + kTolerance <= std::fabs(F)) {
         best = std::fabs(F);
         live = SafeDivide(std::fabs(F), 1.0 + g_FreeLoads[kCheckMainGirder].impact);
         impact = best - live;
         if (effect == 0) {
             span = free.segmentModel == 2 ? ln : l;
             flag = 0;
-            if (std::fabs(F - free.effectSum[0]) < kTol && free.count2[0] == 1 &&
-                std::fabs(span - 2.0 * free.pointAlong[0][0]) < kTol) {
+            if (std::fabs(F - free.effectSum[0]) < kTolerance && free.count2[0] == 1 &&
+                std::fabs(span - 2.0 * free.pointAlong[0][0]) < kTolerance) {
                 flag = 1;
                 P = free.pointAlong[0][1];
             }

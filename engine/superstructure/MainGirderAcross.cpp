@@ -5,6 +5,7 @@
 #include "engine/superstructure/MainGirderStages.h"
 
 #include "data/DesignRecords.h"
+#include "data/Numeric.h"
 #include "data/TrialInterval.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr double kTol = 1e-10;
 constexpr int kSimpleSpansMethod = 1;             // each span simple, overhangs as cantilevers
 
 }  // namespace
@@ -39,7 +39,7 @@ void FindMaxGirderLoadAcross(const SLoadTrain& train, SGirderAcrossResult& resul
         const double w = spacings[g] + spacings[g + 1];
         const double lo = std::max(zoneStart, rangeStart);
         const double hi = std::min(zoneStart + w, rangeEnd);
-        if (hi < -kTol || hi + kTol < lo)
+        if (hi < -kTolerance || hi + kTolerance < lo)
             continue;
         double start = zoneStart;
         for (int v = 0; v < variants; ++v) {
@@ -61,13 +61,13 @@ void FindMaxGirderLoadAcross(const SLoadTrain& train, SGirderAcrossResult& resul
                     // zone or starts after it; the same test first spares the
                     // other calls for the many loads of a long train that are
                     // nowhere near this girder.
-                    if (p + len + kTol < lo || hi < p - kTol)
+                    if (p + len + kTolerance < lo || hi < p - kTolerance)
                         continue;
                     if (IsEitherEndWithin(rangeStart - zoneStart, rangeEnd, p, p + len) != 1)
                         continue;
                     double qa = 0.0;
                     double qb = 0.0;
-                    if (std::fabs(len) < kTol) {
+                    if (std::fabs(len) < kTolerance) {
                         qa = tv.q1[j];
                     } else {
                         qa = tv.q2[j];
@@ -79,7 +79,7 @@ void FindMaxGirderLoadAcross(const SLoadTrain& train, SGirderAcrossResult& resul
                     double ps = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
                     CalcSupportReaction(kSimpleSpansMethod, g, girders, spacings, cs, cl, cqa, cqb, ps, pl, pqa,
                                         pqb, r);
-                    if (!(r > kTol))
+                    if (!(r > kTolerance))
                         continue;
                     sum += r;
                     current.start[n] = ps;
@@ -89,7 +89,7 @@ void FindMaxGirderLoadAcross(const SLoadTrain& train, SGirderAcrossResult& resul
                     current.reaction[n] = r;
                     ++n;
                 }
-                if (std::fabs(sum) > std::fabs(best) + kTol) {
+                if (std::fabs(sum) > std::fabs(best) + kTolerance) {
                     best = sum;
                     result.girder = g;
                     result.count = n;

@@ -18,6 +18,7 @@
 #include "engine/superstructure/MainGirderStages.h"
 
 #include "data/DesignRecords.h"
+#include "data/Numeric.h"
 #include "data/TrialInterval.h"
 #include "engine/superstructure/BeamFormulas.h"
 #include "engine/superstructure/BeamLine.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-constexpr double kTol = 1e-10;
 constexpr double kSectionStep = 0.005;
 
 struct AlongModel {
@@ -52,7 +52,7 @@ int alongModels(AlongModel* out) {
     const int a = ClassifySpanArrangement(ll, l, ln, lr);
     const int m = IsCantileverPlusSimpleBeam(0);
     int n = 0;
-    if (m == 1 && ll > kTol)
+    if (m == 1 && ll > kTolerance)
         out[n++] = {0, 0.0, ll, ll, 0.0};
     if (a <= 2 || (a >= 3 && a <= 7 && m == 1) || a == 8)
         out[n++] = {1, ll, l, l, ll};
@@ -89,11 +89,11 @@ public:
                 const double len = v.length[j];
                 const double p = x - (v.position[j] + len) - offset;
                 // What the clip turns away first, without the call.
-                if (p + len + kTol < lo || hi < p - kTol)
+                if (p + len + kTolerance < lo || hi < p - kTolerance)
                     continue;
                 double qa = 0.0;
                 double qb = 0.0;
-                if (std::fabs(len) < kTol) {
+                if (std::fabs(len) < kTolerance) {
                     qa = v.q1[j];
                 } else {
                     qa = v.q2[j];
@@ -439,7 +439,7 @@ void boundPosition(const PositionPieces& pp, int begin, int endIndex, const Beam
         if (!std::isfinite(s) || !std::isfinite(c) || !std::isfinite(q1) || !std::isfinite(q2))
             return;
         double m = 0.0;
-        const bool spread = std::fabs(c) >= kTol;
+        const bool spread = std::fabs(c) >= kTolerance;
         if (!spread)
             m = std::fabs(q1);
         else if (c >= 1e-5)
@@ -805,7 +805,7 @@ double GirderSegmentShear(int model, double start, double length, double q1, dou
         return CantileverShear(start, length, q1, q2, segmentLength, x);
     case 1:
     case 2: {
-        const int side = std::fabs(x - segmentLength) < kTol ? 1 : 0;
+        const int side = std::fabs(x - segmentLength) < kTolerance ? 1 : 0;
         return SimpleBeamShear(start, length, q1, q2, segmentLength, x, side);
     }
     case 4:
@@ -863,7 +863,7 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
         const double len = md.beamLength;
         const double lo = std::max(rangeStart - md.offset, 0.0);
         const double hi = std::min(rangeEnd - md.offset, len);
-        if (hi < -kTol || lo > len + kTol)
+        if (hi < -kTolerance || lo > len + kTolerance)
             continue;
         // The section count is bounded by the beam length; a length from a
         // file that is not finite evaluates nothing.

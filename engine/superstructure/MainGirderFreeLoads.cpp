@@ -5,6 +5,7 @@
 #include "engine/superstructure/MainGirderStages.h"
 
 #include "data/DesignRecords.h"
+#include "data/Numeric.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/FreeLoads.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr double kTol = 1e-10;
 constexpr int kSimpleSpansMethod = 1;
 constexpr double kGridPerMetre = 10.0;
 
@@ -174,7 +174,7 @@ double CalcFreeLoadSectionEffect(double start, double length, double q1, double 
     };
     Tried tried[2];
     int count = 0;
-    if (m == 1 && ll > kTol)
+    if (m == 1 && ll > kTolerance)
         tried[count++] = {0, 0.0, ll};
     if (a <= 2 || (a >= 3 && a <= 7 && m == 1) || a == 8)
         tried[count++] = {1, ll, l};
@@ -187,7 +187,7 @@ double CalcFreeLoadSectionEffect(double start, double length, double q1, double 
         cs -= t.from;
         const double value = effect == 0 ? GirderSegmentMoment(t.model, cs, cl, ca, cb, t.length, 0.0, x)
                                          : GirderSegmentShear(t.model, cs, cl, ca, cb, t.length, 0.0, x);
-        if (std::fabs(value) > std::fabs(best) + kTol) {
+        if (std::fabs(value) > std::fabs(best) + kTolerance) {
             best = value;
             model = t.model;
             localStart = cs;
@@ -251,7 +251,7 @@ void CalcMainGirderFreeLoads(int calc) {
                 LoadAcross& c = across[k];
                 CalcSupportReaction(kSimpleSpansMethod, g, girders, spacings, cs, cl, ca, cb, c.start, c.length,
                                     c.qStart, c.qEnd, c.reaction);
-                c.active = c.reaction > kTol;
+                c.active = c.reaction > kTolerance;
                 shares[k] = c.reaction;
             }
             for (int i = 0; i < sectionCount; ++i) {
@@ -269,7 +269,7 @@ void CalcMainGirderFreeLoads(int calc) {
                                                          s.q1, s.q2, model);
                     sum += s.effect;
                 }
-                if (std::fabs(sum) > std::fabs(best) + kTol) {
+                if (std::fabs(sum) > std::fabs(best) + kTolerance) {
                     best = sum;
                     storeArrangement(block, f, loads, across, at, model, g, x);
                 }

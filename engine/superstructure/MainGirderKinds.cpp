@@ -5,7 +5,9 @@
 // the shares, and how an along piece is evaluated and listed.
 #include "engine/superstructure/MainGirderStages.h"
 
+#include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
+#include "data/Numeric.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/NumericUtils.h"
@@ -16,7 +18,6 @@
 
 namespace {
 
-constexpr double kTol = 1e-10;
 constexpr int kCalc = kCheckMainGirder;
 
 // The plain ratios of the load data (rear to front wheel load, the pressures
@@ -255,7 +256,7 @@ int alongPiece(int kind, int direction, const SGirderCaseRecord& r, const SGirde
         values[1] = q1;
         return 2;
     case 3: {
-        const double q2s = length >= kTol ? q1 : 0.0;
+        const double q2s = length >= kTolerance ? q1 : 0.0;
         eval = drawn = {start, length, q1, q2s};
         if (lineMode() && !parallel) {
             values[0] = start;
@@ -422,8 +423,6 @@ void alongLLoadAB(SGirderCaseRecord& r, const SGirderAlongResult& al, int kind, 
     addToDiagram(r.diagram2, r.coords2, effect, b, band2);
 }
 
-bool isLLoad(int kind) { return kind >= 9 && kind <= 11; }
-
 // The shared skeleton: the record of one effect does not depend on the
 // member, so it is built once and copied to every member to check.
 void calcKind(const SGirderAcrossResult& across, const SGirderAlongResult along[2], int direction, int kind) {
@@ -440,7 +439,7 @@ void calcKind(const SGirderAcrossResult& across, const SGirderAlongResult along[
         r.alongCount[0] = std::clamp(al.count, 0, kGirderPieceCapacity);
         r.section[0] = al.section;
         r.segmentModel = al.model;
-        if (isLLoad(kind)) {
+        if (halvane::codes::isLLoad(kind)) {
             r.girder[1] = r.girder[0];
             r.acrossCount[1] = r.acrossCount[0];
             r.alongCount[1] = r.alongCount[0];
@@ -449,9 +448,9 @@ void calcKind(const SGirderAcrossResult& across, const SGirderAlongResult along[
         fillAcross(r, across, direction, kind, effect);
         Beam b{al.model, 0.0, 0.0};
         GetSpanPairForModel(al.model, &b.first, &b.second);
-        if (kind == 9)
+        if (kind == LiveLoadKind::kLLoadOld)
             alongLLoadOld(r, al, effect, b);
-        else if (isLLoad(kind))
+        else if (halvane::codes::isLLoad(kind))
             alongLLoadAB(r, al, kind, effect, b);
         else
             alongWheelsAndCranes(r, al, direction, kind, effect, b);

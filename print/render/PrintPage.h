@@ -111,7 +111,16 @@ public:
     void BeginTable(Device& dc, int x, int* y, const int* widths, int columns, int rows, int frame);
     void DrawTableRowRule(Device& dc, int row, int firstColumn, int lastColumn);
     void DrawTableColumnRule(Device& dc, int column, int firstRow, int lastRow);
-    // mode 1-3 plain left, centred, right; 4-6 the same as mark-up.
+    // How PrintTableCell sets a cell's text: plain, then the same as mark-up.
+    enum CellMode : int {
+        kCellLeft = 1,
+        kCellCentre = 2,
+        kCellRight = 3,
+        kCellMarkupLeft = 4,
+        kCellMarkupCentre = 5,
+        kCellMarkupRight = 6,
+    };
+    // mode is a CellMode; any other mode prints nothing.
     void PrintTableCell(Device& dc, int column, int row, std::string_view text, int mode, int lastColumn,
                         int lastRow);
 

@@ -66,21 +66,21 @@ void CPrintPage::PrintTableCell(Device& dc, int column, int row, std::string_vie
     const int left = columnX[column];
     const int right = columnX[lastColumn + 1];
     const int hw = fontSet->GetHalfCharWidth(0);
-    const bool markup = mode >= 4;
+    const bool markup = mode >= kCellMarkupLeft;
     const std::string owned(text);
     int w = 0;
-    if (mode == 2 || mode == 3)
+    if (mode == kCellCentre || mode == kCellRight)
         w = dc.GetTextExtent(text).cx;
-    else if (mode == 5 || mode == 6)
+    else if (mode == kCellMarkupCentre || mode == kCellMarkupRight)
         w = MeasureMarkup(dc, owned.c_str());
     int x = 0;
     switch (mode) {
-    case 1:
-    case 4: x = left + hw / 2; break;
-    case 2:
-    case 5: x = left + (right - left - w) / 2; break;
-    case 3:
-    case 6: x = right - w - hw / 2; break;
+    case kCellLeft:
+    case kCellMarkupLeft: x = left + hw / 2; break;
+    case kCellCentre:
+    case kCellMarkupCentre: x = left + (right - left - w) / 2; break;
+    case kCellRight:
+    case kCellMarkupRight: x = right - w - hw / 2; break;
     default: return;
     }
     if (markup) {

@@ -3,15 +3,15 @@
 
 #include "tests/app/ShellFixture.h"
 
-#include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/Qm7Doc.h"
 #include "app/Qm7View.h"
-#include "engine/CheckOutcome.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "engine/CalcPrechecks.h"
+#include "engine/CheckOutcome.h"
+#include "engine/CommandIds.h"
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/PileBearing.h"
 #include "engine/substructure/PileDesign.h"

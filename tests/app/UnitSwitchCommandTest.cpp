@@ -3,7 +3,6 @@
 
 #include "tests/app/ShellFixture.h"
 
-#include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/Qm7Doc.h"
 #include "data/ByteStream.h"
@@ -13,6 +12,7 @@
 #include "data/ResultRecords.h"
 #include "data/UnitSwitch.h"
 #include "data/UnitSystem.h"
+#include "engine/CommandIds.h"
 #include "engine/superstructure/TLoadIncrease.h"
 
 #include <QFile>

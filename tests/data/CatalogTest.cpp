@@ -4,6 +4,7 @@
 #include "data/UnitSystem.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -24,26 +25,12 @@ protected:
     void SetUp() override {
         m_savedUnitSystem = g_UnitSystem;
         g_UnitSystem = 0;
-        m_program = makeTempDir();
-        m_user = makeTempDir();
-        ASSERT_FALSE(m_program.empty());
-        ASSERT_FALSE(m_user.empty());
-        files::SetProgramFolderForTesting(m_program);
-        files::SetUserDataFolderForTesting(m_user);
+        ASSERT_FALSE(m_program.empty() || m_user.empty());
     }
     void TearDown() override {
-        files::SetProgramFolderForTesting("");
-        files::SetUserDataFolderForTesting("");
-        std::filesystem::remove_all(m_program);
-        std::filesystem::remove_all(m_user);
         g_UnitSystem = m_savedUnitSystem;
     }
 
-    static std::string makeTempDir() {
-        char pattern[] = "/tmp/halvane-catalog-XXXXXX";
-        const char* dir = mkdtemp(pattern);
-        return dir ? std::string(dir) + "/" : std::string();
-    }
     void putFile(const std::string& name, const std::string& text) {
         ASSERT_TRUE(files::WriteFileAtomically(m_program + name, text));
     }
@@ -53,8 +40,9 @@ protected:
         return text;
     }
 
-    std::string m_program;
-    std::string m_user;
+    testsupport::PrivateDataFolders m_folders;
+    const std::string& m_program = m_folders.program;
+    const std::string& m_user = m_folders.user;
     int m_savedUnitSystem = 0;
 };
 

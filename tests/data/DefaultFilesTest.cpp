@@ -4,6 +4,7 @@
 #include "data/UnitSystem.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +16,14 @@
 
 namespace {
 
-std::string makeTempDir() {
-    char pattern[] = "/tmp/halvane-deffiles-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    return dir ? std::string(dir) + "/" : std::string();
-}
 
 // Default-value files live in a fresh program folder; the user's data folder
 // is empty and separate.
 class DefaultFilesTest : public testing::Test {
 protected:
     void SetUp() override {
-        m_program = makeTempDir();
-        m_user = makeTempDir();
+        m_program = testsupport::makeTempFolder();
+        m_user = testsupport::makeTempFolder();
         ASSERT_FALSE(m_program.empty() || m_user.empty());
         halvane::files::SetProgramFolderForTesting(m_program);
         halvane::files::SetUserDataFolderForTesting(m_user);

@@ -3,6 +3,7 @@
 #include "data/DefaultFiles.h"
 #include "data/UnitSystem.h"
 #include "platform/Files.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,8 @@
 
 namespace {
 
-std::string makeTempDir() {
-    char pattern[] = "/tmp/halvane-defaults-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    return dir ? std::string(dir) + "/" : std::string();
-}
 
-template <typename T>
-std::vector<unsigned char> bytesOf(const T& value) {
-    const auto* p = reinterpret_cast<const unsigned char*>(&value);
-    return {p, p + sizeof value};
-}
+using testsupport::bytesOf;
 
 template <typename T>
 void scribble(T& value) {
@@ -35,8 +27,8 @@ void scribble(T& value) {
 class DefaultsTest : public testing::Test {
 protected:
     void SetUp() override {
-        m_program = makeTempDir();
-        m_user = makeTempDir();
+        m_program = testsupport::makeTempFolder();
+        m_user = testsupport::makeTempFolder();
         halvane::files::SetProgramFolderForTesting(m_program);
         halvane::files::SetUserDataFolderForTesting(m_user);
     }

@@ -5,6 +5,7 @@
 #include "data/ProjectDocument.h"
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
+#include "tests/support/FakeCommandHost.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,7 @@
 
 namespace {
 
-struct Host : InputCommandHost {
-    int modified = 0;
-    void SetModifiedFlag() override { modified = 1; }
-    void StoreCheckState(int check, int state) override { g_CheckState[check] = state; }
-    void SetCheckState(int check, int state) override { g_CheckState[check] = state; }
-    void UpdateAllViews() override {}
-    void FindCatalogMember(SMemberSection*) override {}
-};
+using Host = testsupport::FakeCommandHost;
 
 struct Dialog : RecordDialog<BoltDesignData> {
     std::function<void(BoltDesignData&)> edit;

@@ -5,6 +5,7 @@
 #include "data/Defaults.h"
 #include "data/ProjectDocument.h"
 #include "platform/Messages.h"
+#include "tests/support/FakeCommandHost.h"
 
 #include <gtest/gtest.h>
 
@@ -16,26 +17,17 @@
 
 namespace {
 
-// Records what the command asked of the frame.
-struct FakeHost : InputCommandHost {
-    int modified = 0;  // a flag: several calls in one command are one change
-    int updates = 0;
+// Also counts the state changes that update the views themselves and
+// answers catalogue look-ups.
+struct FakeHost : testsupport::FakeCommandHost {
     int setCalls = 0;
-    std::set<int> cleared;
     std::vector<SMemberSection*> catalogueLookups;
 
-    void SetModifiedFlag() override { modified = 1; }
-    void StoreCheckState(int check, int state) override {
-        g_CheckState[check] = state;
-        if (state == 0)
-            cleared.insert(check);
-    }
     void SetCheckState(int check, int state) override {
         StoreCheckState(check, state);
         ++setCalls;
         ++updates;
     }
-    void UpdateAllViews() override { ++updates; }
     void FindCatalogMember(SMemberSection* member) override {
         catalogueLookups.push_back(member);
         member->secondMomentOther = 99.0;

@@ -6,6 +6,7 @@
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
+#include "tests/support/FakeCommandHost.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +14,7 @@
 
 namespace {
 
-struct CountingHost : InputCommandHost {
-    int modified = 0;
-    int updates = 0;
-    void SetModifiedFlag() override { modified = 1; }
-    void StoreCheckState(int check, int state) override { g_CheckState[check] = state; }
-    void SetCheckState(int check, int state) override { g_CheckState[check] = state; }
-    void UpdateAllViews() override { ++updates; }
-    void FindCatalogMember(SMemberSection*) override {}
-};
+using CountingHost = testsupport::FakeCommandHost;
 
 struct SeeingDialog : RecordDialog<STLoad> {
     STLoad seen{};

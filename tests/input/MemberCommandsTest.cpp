@@ -2,6 +2,7 @@
 
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
+#include "tests/support/FakeCommandHost.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,7 @@
 
 namespace {
 
-struct Host : InputCommandHost {
-    int modified = 0;
-    void SetModifiedFlag() override { modified = 1; }
-    void StoreCheckState(int check, int state) override { g_CheckState[check] = state; }
-    void SetCheckState(int check, int state) override { g_CheckState[check] = state; }
-    void UpdateAllViews() override {}
-    void FindCatalogMember(SMemberSection*) override {}
-};
+using Host = testsupport::FakeCommandHost;
 
 struct Dialog : RecordDialog<MemberSettingData> {
     bool ok = true;

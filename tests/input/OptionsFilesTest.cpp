@@ -4,6 +4,7 @@
 #include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
 #include "platform/Files.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -20,29 +21,16 @@ protected:
     void SetUp() override {
         m_savedUnitSystem = g_UnitSystem;
         m_savedDataUnitSystem = g_DataUnitSystem;
-        m_program = makeTempDir();
-        m_user = makeTempDir();
-        ASSERT_FALSE(m_program.empty());
-        ASSERT_FALSE(m_user.empty());
-        files::SetProgramFolderForTesting(m_program);
-        files::SetUserDataFolderForTesting(m_user);
+        ASSERT_FALSE(m_program.empty() || m_user.empty());
     }
     void TearDown() override {
-        files::SetProgramFolderForTesting("");
-        files::SetUserDataFolderForTesting("");
-        std::filesystem::remove_all(m_program);
-        std::filesystem::remove_all(m_user);
         g_UnitSystem = m_savedUnitSystem;
         g_DataUnitSystem = m_savedDataUnitSystem;
     }
-    static std::string makeTempDir() {
-        char pattern[] = "/tmp/halvane-options-XXXXXX";
-        const char* dir = mkdtemp(pattern);
-        return dir ? std::string(dir) + "/" : std::string();
-    }
 
-    std::string m_program;
-    std::string m_user;
+    testsupport::PrivateDataFolders m_folders;
+    const std::string& m_program = m_folders.program;
+    const std::string& m_user = m_folders.user;
     int m_savedUnitSystem = 0;
     int m_savedDataUnitSystem = 0;
 };

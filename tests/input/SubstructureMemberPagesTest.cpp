@@ -3,6 +3,8 @@
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
 #include "data/UnitSystem.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/FakeCommandHost.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +14,7 @@
 
 namespace {
 
-struct Host : InputCommandHost {
-    int modified = 0;
-    void SetModifiedFlag() override { modified = 1; }
-    void StoreCheckState(int check, int state) override { g_CheckState[check] = state; }
-    void SetCheckState(int check, int state) override { g_CheckState[check] = state; }
-    void UpdateAllViews() override {}
-    void FindCatalogMember(SMemberSection*) override {}
-};
+using Host = testsupport::FakeCommandHost;
 
 struct Dialog : RecordDialog<SubstructureMemberData> {
     bool ok = true;
@@ -31,11 +26,7 @@ struct Dialog : RecordDialog<SubstructureMemberData> {
     }
 };
 
-template <class T>
-std::vector<unsigned char> bytesOf(const T& v) {
-    const auto* p = reinterpret_cast<const unsigned char*>(&v);
-    return {p, p + sizeof v};
-}
+using testsupport::bytesOf;
 
 SMemberSection hSection(double H, double B) {
     SMemberSection m{};

@@ -1,4 +1,5 @@
 #include "platform/Files.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +11,8 @@
 
 using namespace halvane::files;
 
-namespace {
-std::string makeTempDir() {
-    char pattern[] = "/tmp/halvane-files-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    return dir ? std::string(dir) + "/" : std::string();
-}
-} // namespace
-
 TEST(Files, AtomicWriteReplacesAndFailureKeepsOldFile) {
-    const std::string dir = makeTempDir();
+    const std::string dir = testsupport::makeTempFolder();
     ASSERT_FALSE(dir.empty());
     const std::string path = dir + "a.dat";
     ASSERT_TRUE(WriteFileAtomically(path, "old"));
@@ -34,7 +27,7 @@ TEST(Files, AtomicWriteReplacesAndFailureKeepsOldFile) {
 }
 
 TEST(Files, NewFileIsWrittenInPlaceAndAFailureLeavesNothing) {
-    const std::string dir = makeTempDir();
+    const std::string dir = testsupport::makeTempFolder();
     ASSERT_FALSE(dir.empty());
     const std::string path = dir + "f.dxf";
     ASSERT_TRUE(WriteNewFile(path, "a longer first version"));
@@ -63,8 +56,8 @@ TEST(Files, NewFileIsWrittenInPlaceAndAFailureLeavesNothing) {
 }
 
 TEST(Files, DataFilesPreferTheUsersCopy) {
-    const std::string program = makeTempDir();
-    const std::string user = makeTempDir();
+    const std::string program = testsupport::makeTempFolder();
+    const std::string user = testsupport::makeTempFolder();
     SetProgramFolderForTesting(program);
     SetUserDataFolderForTesting(user);
     EXPECT_EQ(DataFileForReading("x.def"), program + "x.def");

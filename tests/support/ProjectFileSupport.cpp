@@ -40,12 +40,6 @@ void setName(char* field, std::size_t size, const char* utf8) { halvane::text::s
 
 } // namespace
 
-std::string makeTempFolder() {
-    char pattern[] = "/tmp/halvane-project-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    return dir ? std::string(dir) + "/" : std::string();
-}
-
 std::string usePrivateProgramFolder(bool conventionalCatalog, bool siCatalog) {
     const std::string folder = makeTempFolder();
     halvane::files::SetProgramFolderForTesting(folder);

@@ -6,14 +6,12 @@
 
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "tests/support/TestFiles.h"
 
 #include <memory>
 #include <string>
 
 namespace testsupport {
-
-// A fresh temporary folder ending in '/'.
-std::string makeTempFolder();
 
 // Points the program and user data folders at a fresh temporary folder that
 // holds the member catalogues named by the flags (Wx4Buzai0.dat, Wx4Buzai1.dat)

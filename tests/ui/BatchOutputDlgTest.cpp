@@ -1,12 +1,12 @@
 #include "ui/dialogs/BatchOutputDlg.h"
 
-#include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/Qm7Doc.h"
 #include "app/Qm7View.h"
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
 #include "data/UnitSystem.h"
+#include "engine/CommandIds.h"
 #include "platform/Process.h"
 #include "platform/Text.h"
 #include "report/document/ReportOutput.h"

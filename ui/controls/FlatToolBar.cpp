@@ -1,4 +1,5 @@
 #include "ui/controls/FlatToolBar.h"
+#include "engine/CommandIds.h"
 
 #include <QAction>
 
@@ -6,8 +7,12 @@
 
 namespace {
 
+namespace cmd = halvane::cmd;
+
 // Tool bar 128, left to right; 0 is a separator.
-constexpr int kToolBar128[] = {57600, 57601, 57603, 0, 32771, 32772, 32773, 32781, 0, 57664};
+constexpr int kToolBar128[] = {cmd::kFileNew,        cmd::kFileOpen, cmd::kFileSave,       0,
+                               cmd::kShapeData,      cmd::kCalcConditions, cmd::kSoilData, cmd::kBearingFormula,
+                               0,                    cmd::kAppAbout};
 
 } // namespace
 

@@ -1,14 +1,9 @@
 #include "ui/dialogs/DesignAssistantDlg.h"
 
+#include "engine/CommandIds.h"
 #include "ui_DesignAssistantDlg.h"
 
 #include <QPushButton>
-
-namespace {
-
-constexpr int kShapeDataCommand = 32771;
-
-} // namespace
 
 CDesignAssistantDlg::CDesignAssistantDlg(std::function<void(int)> setMode, std::function<void(int)> post,
                                          QWidget* parent)
@@ -38,5 +33,5 @@ void CDesignAssistantDlg::OnStartJetty() {
 
 void CDesignAssistantDlg::start(int mode) {
     m_setMode(mode);
-    m_post(kShapeDataCommand);
+    m_post(halvane::cmd::kShapeData);
 }

@@ -6,6 +6,7 @@
 #include "engine/superstructure/NumericUtils.h"
 #include "tests/engine/superstructure/FrameworkFixture.h"
 #include "tools/PileReactionJson.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,7 @@
 
 namespace {
 
-template <typename T>
-std::vector<unsigned char> bytesOf(const T& records) {
-    const auto* p = reinterpret_cast<const unsigned char*>(&records);
-    return std::vector<unsigned char>(p, p + sizeof records);
-}
+using testsupport::bytesOf;
 
 // Every input record check 3 reads (and the calculation bracket touches).
 std::vector<unsigned char> inputBytes() {

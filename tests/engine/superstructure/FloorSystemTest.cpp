@@ -11,6 +11,7 @@
 #include "engine/superstructure/LoadingRanges.h"
 
 #include "tests/reference/ReferenceWalks.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,7 @@
 
 namespace {
 
-template <typename T>
-std::vector<unsigned char> bytesOf(const T& records) {
-    const auto* p = reinterpret_cast<const unsigned char*>(&records);
-    return std::vector<unsigned char>(p, p + sizeof records);
-}
+using testsupport::bytesOf;
 
 // Every input record the floor check reads (and the bracket touches).
 std::vector<unsigned char> inputBytes() {

@@ -2,6 +2,7 @@
 
 #include "data/DesignRecords.h"
 #include "engine/superstructure/EngineFramework.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,7 @@
 
 namespace {
 
-template <typename T>
-std::vector<unsigned char> bytesOf(const T& records)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(&records);
-    return std::vector<unsigned char>(p, p + sizeof records);
-}
+using testsupport::bytesOf;
 
 class FreeLoadsTest : public testing::Test {
 protected:

@@ -18,6 +18,7 @@
 #include "ui/dialogs/common/CalcConditionDlg.h"
 #include "ui/dialogs/common/HandrailLoadDlg.h"
 #include "ui/dialogs/common/ShapeDataDlg.h"
+#include "tests/support/FakeCommandHost.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,19 +38,7 @@
 
 namespace {
 
-struct Host : InputCommandHost {
-    bool modified = false;
-    std::set<int> cleared;
-    void SetModifiedFlag() override { modified = true; }
-    void StoreCheckState(int check, int state) override {
-        g_CheckState[check] = state;
-        if (state == 0)
-            cleared.insert(check);
-    }
-    void SetCheckState(int check, int state) override { StoreCheckState(check, state); }
-    void UpdateAllViews() override {}
-    void FindCatalogMember(SMemberSection*) override {}
-};
+using Host = testsupport::FakeCommandHost;
 
 // Types into a field as the user does: the field's own text, then Tab-free.
 void type(CNumEdit* edit, const QString& text) {

@@ -4,6 +4,7 @@
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
+#include "engine/CommandIds.h"
 #include "data/Numeric.h"
 #include "input/RangeTest.h"
 #include "platform/Messages.h"
@@ -24,8 +25,6 @@ using namespace common_dlg;
 
 namespace {
 
-constexpr int kSoilDataCommand = 32773;
-constexpr int kLiveLoadSettingCommand = 32787;
 constexpr int kGuidedTemporaryJetty = 3;
 constexpr unsigned kOkHint = 62446;
 constexpr unsigned kCancelHint = 62447;
@@ -208,7 +207,7 @@ bool CBearingFormulaDlgBase::OnCommand(int id, int code) {
         return CStatusBarDlg::OnCommand(id, code);
     if (id == m_previousId || id == m_nextId) {
         if (SaveAndClose(IDOK) && m_poster)
-            m_poster(id == m_previousId ? kSoilDataCommand : kLiveLoadSettingCommand);
+            m_poster(id == m_previousId ? halvane::cmd::kSoilData : halvane::cmd::kLiveLoadSetting[kCheckMainGirder]);
         return true;
     }
     if (id == IDOK || id == IDCANCEL)

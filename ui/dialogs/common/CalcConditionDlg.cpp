@@ -1,12 +1,15 @@
 #include "ui/dialogs/common/CalcConditionDlg.h"
 
 #include "data/CheckState.h"
+#include "data/DesignCodes.h"
 #include "data/DefaultFiles.h"
 #include "data/Defaults.h"
 #include "data/Numeric.h"
 #include "data/TrialInterval.h"
 #include "data/UnitSystem.h"
+#include "engine/CommandIds.h"
 #include "input/RangeTest.h"
+#include "input/ScreenOkRules.h"
 #include "platform/Messages.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/FormulaStatic.h"
@@ -28,24 +31,12 @@ using namespace common_dlg;
 
 namespace {
 
-namespace cmd {
-constexpr int kShapeData = 32771;
-constexpr int kSoilData = 32773;
-constexpr int kFloorLiveLoads = 32783;
-constexpr int kGirderLiveLoads = 32787;
-constexpr int kTLoadB = 32831;
-constexpr int kHandrailLoad = 32899;
-} // namespace cmd
+namespace cmd = halvane::cmd;
 
-constexpr int kDirectInputFormula = 11;
 constexpr int kAlignCentre = 1;
 constexpr int kAlignRight = 2;
-constexpr double kYoungShownMin = 0.1;
-constexpr double kYoungShownMax = 9.9;
 constexpr double kTrialMin = kMinTrialInterval;
 constexpr double kTrialMax = kMaxTrialInterval;
-constexpr double kDivisorMin = 1.0, kDivisorMax = 999.0;
-constexpr double kLimitMin = 1.0, kLimitMax = 99.0;
 
 const char* const kFormulaNames[12] = {
     "ﾄﾝﾈﾙ標準示方書－ﾃﾙﾂｧｰｷﾞの式", "ﾄﾝﾈﾙ標準示方書－ﾏｲﾔﾎﾌの式", "旧道路土工－擁壁・ｶﾙﾊﾞｰﾄ・仮設構造物工指針",
@@ -56,9 +47,6 @@ const char* const kBoundaryNames[2][3] = {{"基本型", "Mt=0の場合", "杭頭
                                          {"杭先端自由", "杭先端ﾋﾝｼﾞ", "杭先端固定"}};
 
 // Young's modulus is shown in units of 1e5 N/mm2 or 1e6 kgf/cm2.
-double youngScale() {
-    return g_UnitSystem == 1 ? 0.00001 : 0.000001;
-}
 double youngUnit() {
     return g_UnitSystem == 1 ? 100000.0 : 1000000.0;
 }
@@ -348,7 +336,7 @@ void CPileCalcConditionPageDlg::applyNextRule() {
     CCalcConditionDlg* h = holder();
     if (!h || g_GuidedDesignMode != 0)
         return;
-    h->m_next->setEnabled(m_formula->currentIndex() != kDirectInputFormula);
+    h->m_next->setEnabled(m_formula->currentIndex() != halvane::codes::kBearingDirectInput);
 }
 
 bool CPileCalcConditionPageDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
@@ -515,7 +503,7 @@ void COtherConditionPageDlg::FillControls() {
     m_girderReactions->setChecked(m_data.computeGirderReactions != 0);
     m_supportInput.set(m_data.girderSupportInputMode);
     m_floorSteel.set(m_data.floorDeckSteel);
-    m_young->SetRealFormat(m_data.youngModulus * youngScale(), "%4.2lf", kYoungShownMin, kYoungShownMax);
+    m_young->SetRealFormat(m_data.youngModulus * YoungModulusShownScale(), "%4.2lf", kYoungShownMin, kYoungShownMax);
 }
 
 void COtherConditionPageDlg::CollectInput() {
@@ -535,7 +523,7 @@ void COtherConditionPageDlg::CollectInput() {
     m_data.autoAllowableStress = m_autoAllowable->isChecked() ? 1 : 0;
     // The shown value is E scaled and rounded to two decimals: an untouched
     // field keeps E exactly.
-    if (m_young->m_strText.trimmed() != FormatNumber(m_young->m_strFormat, m_data.youngModulus * youngScale()).trimmed())
+    if (m_young->m_strText.trimmed() != FormatNumber(m_young->m_strFormat, m_data.youngModulus * YoungModulusShownScale()).trimmed())
         m_data.youngModulus = m_young->GetDouble() * youngUnit();
 }
 
@@ -544,7 +532,7 @@ bool COtherConditionPageDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intpt
         return false;
     result = 0;
     const int row = highWord(lParam);
-    const double upper = row == 2 ? kLimitMax : kDivisorMax;
+    const double upper = row == 2 ? kDeflectionLimitMax : kDeflectionDivisorMax;
     if (auto* h = qobject_cast<CStatusBarDlg*>(parentWidget()))
         h->SetStatusText(QString::fromStdString(FormatText("%.0lf ～ %.0lf の範囲で入力してください。", 1.0, upper)),
                          255, 0);
@@ -667,28 +655,12 @@ void CCalcConditionDlg::CollectPages() {
 }
 
 bool CCalcConditionDlg::ValidateInput() {
-    const double shownYoung = m_data.youngModulus * youngScale();
-    if (!IsInRange(shownYoung, kYoungShownMin, kYoungShownMax)) {
-        warn(FormatRangeMessage(64055, "ﾔﾝｸﾞ係数", kYoungShownMin, kYoungShownMax), "ﾔﾝｸﾞ係数");
-        m_tab->SetActivePage(2);
-        return false;
-    }
-    if (!IsTrialIntervalInRange(m_data.trialInterval)) {
-        warn(FormatRangeMessage(64078, "ﾄﾗｲｱﾙ間隔", kTrialMin, kTrialMax), "ﾄﾗｲｱﾙ間隔");
-        m_tab->SetActivePage(0);
-        return false;
-    }
-    for (int k = 0; k < 3; ++k) {
-        const bool divisorOk = IsInRange(m_data.deflectionDivisor[k], kDivisorMin, kDivisorMax);
-        if (!divisorOk || !IsInRange(m_data.deflectionLimitMm[k], kLimitMin, kLimitMax)) {
-            warn(divisorOk ? FormatRangeMessage(64058, "たわみ量の許容値", kLimitMin, kLimitMax)
-                           : FormatRangeMessage(64058, "たわみ量の許容値", kDivisorMin, kDivisorMax),
-                 "たわみ量の許容値");
-            m_tab->SetActivePage(2);
-            return false;
-        }
-    }
-    return true;
+    const auto r = CheckCalcConditions(m_data);
+    if (r.ok())
+        return true;
+    warn(r.message, r.title.c_str());
+    m_tab->SetActivePage(r.field);
+    return false;
 }
 
 void CCalcConditionDlg::ComputeChangeFlags() {
@@ -713,11 +685,11 @@ void CCalcConditionDlg::OnOK() {
 int CCalcConditionDlg::NextCommand() const {
     switch (g_GuidedDesignMode) {
     case 1:
-        return cmd::kFloorLiveLoads;
+        return cmd::kLiveLoadSetting[kCheckFloorSystem];
     case 2:
-        return cmd::kGirderLiveLoads;
+        return cmd::kLiveLoadSetting[kCheckMainGirder];
     case 3:
-        return m_data.bearingFormulaKind == kDirectInputFormula ? cmd::kGirderLiveLoads : cmd::kSoilData;
+        return m_data.bearingFormulaKind == halvane::codes::kBearingDirectInput ? cmd::kLiveLoadSetting[kCheckMainGirder] : cmd::kSoilData;
     default:
         return cmd::kSoilData;
     }

@@ -5,6 +5,7 @@
 // hints, one row filled and read) of the members-to-check pages.
 
 #include "data/CheckRecords.h"
+#include "data/DesignCodes.h"
 
 #include <QFont>
 #include <QString>
@@ -17,7 +18,7 @@ class CGridCtrl;
 
 namespace member_dlg {
 
-inline constexpr int kBlankKind = 55;      // "空白"
+inline constexpr int kBlankKind = halvane::codes::kShapeTypeByDimensions; // "空白"
 inline constexpr int kBlankListEntry = 8;
 inline constexpr int kAlignLeft = 0;
 inline constexpr int kAlignCentre = 1;

@@ -2,6 +2,7 @@
 
 #include "data/Numeric.h"
 #include "input/RangeTest.h"
+#include "input/ScreenOkRules.h"
 #include "platform/Messages.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/GridCtrl.h"
@@ -27,16 +28,7 @@ constexpr int kFixedRows = 2;
 constexpr int kGridRows = kFixedRows + 10;
 constexpr int kAlignCentre = 1;
 constexpr int kAlignRight = 2;
-constexpr double kGirderSpacingMin = 0.3;
-constexpr double kGirderSpacingMax = 7.0;
-constexpr double kPileSpacingMin = 0.3;
-constexpr double kPileSpacingMax = 30.0;
-constexpr unsigned kPairMessage = 61581;
-constexpr unsigned kGirderOrder = 61582;
-constexpr unsigned kPileOrder = 61583;
 constexpr unsigned kGirderCountHint = 61585;
-constexpr unsigned kGirderTitle = 61586;
-constexpr unsigned kPileTitle = 61587;
 constexpr unsigned kGirderCellHint = 61588;
 constexpr unsigned kPileCellHint = 61589;
 constexpr unsigned kPileCountHint = 61603;
@@ -293,40 +285,11 @@ bool CGirderShapePageDlg::failAt(CGridCtrl* grid, int row, const std::string& te
 bool CGirderShapePageDlg::ValidateInput() {
     if (!countInRange(m_girderCountEdit) || !countInRange(m_pileCountEdit))
         return false;
-    const int girders = std::clamp(m_girderCount, 0, kMaxGirders);
-    const int piles = std::clamp(m_pileCount, 0, kMaxPiles);
-    const std::string pairFormat = resStd(kPairMessage);
-    for (int i = 1; i < girders; ++i) {
-        const double d = m_girderPos[i] - m_girderPos[i - 1];
-        if (d < 0.0)
-            return failAt(m_girderGrid, kFixedRows + i, FormatText((pairFormat + resStd(kGirderOrder)).c_str(), i, i + 1),
-                          resStd(kGirderTitle));
-        if (!IsInRange(d, kGirderSpacingMin, kGirderSpacingMax))
-            return failAt(m_girderGrid, kFixedRows + i,
-                          FormatText((pairFormat + resStd(kGirderCellHint)).c_str(), i, i + 1, kGirderSpacingMin,
-                                     kGirderSpacingMax),
-                          resStd(kGirderTitle));
-    }
-    if (piles == 0)
+    const auto r = CheckShapePositions(m_girderCount, m_girderPos, m_pileCount, m_pilePos);
+    if (r.ok())
         return true;
-    bool allNegative = true;
-    for (int i = 0; i < piles; ++i)
-        allNegative = allNegative && CompareTol(m_pilePos[i], 0.0) == -1;
-    if (allNegative)
-        return failAt(m_pileGrid, kFixedRows + piles - 1,
-                      "主桁位置と杭位置の配置に不正があります。入力値を確認してください。", "杭位置");
-    for (int i = 1; i < piles; ++i) {
-        const double d = m_pilePos[i] - m_pilePos[i - 1];
-        if (d < 0.0)
-            return failAt(m_pileGrid, kFixedRows + i, FormatText((pairFormat + resStd(kPileOrder)).c_str(), i, i + 1),
-                          resStd(kPileTitle));
-        if (!IsInRange(d, kPileSpacingMin, kPileSpacingMax))
-            return failAt(m_pileGrid, kFixedRows + i,
-                          FormatText((pairFormat + resStd(kPileCellHint)).c_str(), i, i + 1, kPileSpacingMin,
-                                     kPileSpacingMax),
-                          resStd(kPileTitle));
-    }
-    return true;
+    return failAt(r.status == ShapeRule::GirderPosition ? m_girderGrid : m_pileGrid, kFixedRows + r.field, r.message,
+                  r.title);
 }
 
 bool CGirderShapePageDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
@@ -450,9 +413,9 @@ bool CSpanShapePageDlg::ValidateInput() {
             return false;
         }
     }
-    if (m_values[1] < m_values[2]) {
-        halvane::ShowMessage("隣接支間長を支間長よりも小さい値で入力してください。", "隣接支間長");
-        m_edits[2]->setFocus();
+    if (const auto r = CheckShapeSpans(m_values[1], m_values[2]); !r.ok()) {
+        halvane::ShowMessage(r.message, r.title);
+        m_edits[r.field]->setFocus();
         return false;
     }
     return true;
@@ -556,21 +519,13 @@ bool CBracingShapePageDlg::ValidateInput() {
             }
         }
     }
-    // Heights are filled from h1 upwards; exact zero tests, as entered.
-    const double h1 = m_values[0], h2 = m_values[1], h3 = m_values[2];
-    auto fail = [this](int index, const char* text, const char* title) {
-        halvane::ShowMessage(text, title);
-        if (HasWindow())
-            m_edits[index]->setFocus();
-        return false;
-    };
-    if (h1 == 0.0 && h2 > 0.0)
-        return fail(0, "h1に値を入力してください。", "h1");
-    if (h1 == 0.0 && h3 > 0.0)
-        return fail(0, "h1に値を入力してください。", "h1");
-    if (h2 == 0.0 && h3 > 0.0)
-        return fail(1, "h2に値を入力してください。", "h2");
-    return true;
+    const auto r = CheckBracingHeights(m_values);
+    if (r.ok())
+        return true;
+    halvane::ShowMessage(r.message, r.title);
+    if (HasWindow())
+        m_edits[r.field]->setFocus();
+    return false;
 }
 
 bool CBracingShapePageDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t, intptr_t& result) {

@@ -4,6 +4,8 @@
 // It edits a copy of the shape record and hands it back on OK or Next.
 
 #include "data/CommonRecords.h"
+
+#include "engine/CommandIds.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/dialogs/common/CommonDialogSupport.h"
 
@@ -104,7 +106,7 @@ class CShapeDataDlg : public CStatusBarDlg {
     Q_OBJECT
 public:
     static constexpr int kTemplateId = 130;
-    static constexpr int kNextCommand = 32772;
+    static constexpr int kNextCommand = halvane::cmd::kCalcConditions;
     CShapeDataDlg(int initialPage, QWidget* parent);
     ~CShapeDataDlg() override;
 

@@ -1,9 +1,11 @@
 #include "ui/dialogs/common/SoilLayerDlg.h"
 
 #include "data/CheckState.h"
+#include "data/DesignCodes.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
+#include "engine/CommandIds.h"
 #include "data/Numeric.h"
 #include "input/RangeTest.h"
 #include "input/SoilLayerTable.h"
@@ -47,17 +49,10 @@ constexpr int kRows = kSoilGridRows;
 constexpr int kAlignLeft = 0;
 constexpr int kAlignCentre = 1;
 constexpr int kAlignRight = 2;
-constexpr int kCalcConditionsCommand = 32772;
-constexpr int kBearingFormulaCommand = 32781;
-constexpr int kLiveLoadSettingCommand = 32787;
 constexpr int kGuidedTemporaryJetty = 3;
 constexpr int kFontHeight = 13;
 constexpr int kVisibleRows = 16;  // heading and layer rows the screen opens with  // the dialog font's pixel height
 
-// Kinds without a bearing-formula screen.
-bool hasNoFormulaScreen(int kind) {
-    return kind == 1 || kind == 6 || kind == 9;
-}
 bool hasTipGroup(int kind) {
     return kind == 7 || kind == 10;
 }
@@ -250,7 +245,7 @@ bool CSoilLayerDlg::OnInitDialog() {
     m_syncing = false;
     ShowFormula();
     // Next would post a command that is disabled for these kinds.
-    if (hasNoFormulaScreen(m_nFormulaKind) && g_GuidedDesignMode != kGuidedTemporaryJetty)
+    if (!halvane::codes::hasBearingFormulaScreen(m_nFormulaKind) && g_GuidedDesignMode != kGuidedTemporaryJetty)
         EnableItem(kNextId, false);
 
     BuildGrid();
@@ -537,13 +532,13 @@ bool CSoilLayerDlg::OnCommand(int id, int code) {
         return true;
     case kPreviousId:
         if (SaveAndClose(IDOK) && m_poster)
-            m_poster(kCalcConditionsCommand);
+            m_poster(halvane::cmd::kCalcConditions);
         return true;
     case kNextId:
         if (SaveAndClose(IDOK) && m_poster)
-            m_poster(g_GuidedDesignMode == kGuidedTemporaryJetty && hasNoFormulaScreen(m_nFormulaKind)
-                         ? kLiveLoadSettingCommand
-                         : kBearingFormulaCommand);
+            m_poster(g_GuidedDesignMode == kGuidedTemporaryJetty && !halvane::codes::hasBearingFormulaScreen(m_nFormulaKind)
+                         ? halvane::cmd::kLiveLoadSetting[kCheckMainGirder]
+                         : halvane::cmd::kBearingFormula);
         return true;
     default:
         return CStatusBarDlg::OnCommand(id, code);

@@ -6,6 +6,7 @@
 #include "data/Numeric.h"
 #include "data/UnitSystem.h"
 #include "input/RangeTest.h"
+#include "input/ScreenOkRules.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 #include "ui/controls/FocusControls.h"
@@ -27,11 +28,8 @@ using namespace load_dlg;
 
 namespace {
 
-constexpr unsigned kOrderMessage = 61556;
 constexpr int kOldTLoadVehicleSelector = 11;
 constexpr int kTLoadVehicleSelector = 12;
-constexpr double kFactorLower = 0.5;
-constexpr double kFactorUpper = 2.0;
 
 // Figure-label places in picture coordinates; the pictures are drawn around
 // them. Transverse: the three vehicles' load labels on top, the wheel-spacing
@@ -457,16 +455,10 @@ bool COldTLoadDlg::ValidateInput() {
         return false;
     if (m_vehicles != 3)
         return true;
-    // W1 >= W2 >= W3 wherever the lighter one is given; equal loads pass.
-    for (int r = 2; r >= 1; --r) {
-        const double heavier = m_data.loadData[r - 1];
-        const double lighter = m_data.loadData[r];
-        if (IsNonZero(lighter) && CompareTol(heavier, lighter) < 0) {
-            const std::string format(halvane::LoadResourceString(kOrderMessage));
-            showWarning(FormatText(format.c_str(), r, r + 1, r, r + 1), "総重量");
-            m_edits[r]->setFocus();
-            return false;
-        }
+    if (const auto r = CheckOldTLoadWeights(m_data); !r.ok()) {
+        showWarning(r.message, r.title);
+        m_edits[r.field]->setFocus();
+        return false;
     }
     return true;
 }
@@ -661,24 +653,20 @@ bool CTLoadDlg::ValidateInput() {
         return false;
     if (m_kind != 2)
         return true;
-    for (int i = 0; i < kLiveLoadCheckCount; ++i) {
-        for (int r = 0; r < 2; ++r) {
-            if (IsInRange(m_data.increaseFactor[i][r], kFactorLower, kFactorUpper))
-                continue;
-            halvane::ShowMessage(r == 0 ? "割増係数（平行）の入力が不正です。" : "割増係数（直角）の入力が不正です。");
-            if (m_grid) {
-                m_grid->setFocus();
-                m_grid->SetCurrentCell(i + 1, r + 1);
-            }
-            return false;
-        }
+    const auto r = CheckTLoadIncreaseFactors(m_data);
+    if (r.ok())
+        return true;
+    halvane::ShowMessage(r.message);
+    if (m_grid) {
+        m_grid->setFocus();
+        m_grid->SetCurrentCell(r.field / 2 + 1, r.field % 2 + 1);
     }
-    return true;
+    return false;
 }
 
 intptr_t CTLoadDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
     if (msg == WM_APP_GRID_CELL_ENTER && m_grid) {
-        SetStatusText(fromStd(FormatText(" %.3lf ～ %.3lf の範囲で入力してください。", kFactorLower, kFactorUpper)),
+        SetStatusText(fromStd(FormatText(" %.3lf ～ %.3lf の範囲で入力してください。", kIncreaseFactorLower, kIncreaseFactorUpper)),
                       255, 0);
         return 0;
     }

@@ -21,6 +21,7 @@
 #include "ui/dialogs/common/TLoadDlg.h"
 #include "ui/dialogs/common/TruckCraneDlg.h"
 #include "ui/dialogs/common/TruckCranePages.h"
+#include "tests/support/TestFiles.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -47,25 +48,13 @@ protected:
         m_conditions = g_CalcConditions;
         g_UnitSystem = 1;
         g_DataUnitSystem = 1;
-        m_program = makeTempDir();
-        m_user = makeTempDir();
-        files::SetProgramFolderForTesting(m_program);
-        files::SetUserDataFolderForTesting(m_user);
+        ASSERT_FALSE(m_program.empty() || m_user.empty());
     }
     void TearDown() override {
         halvane::SetMessageSink(nullptr);
         g_UnitSystem = m_unit;
         g_DataUnitSystem = m_dataUnit;
         g_CalcConditions = m_conditions;
-        files::SetProgramFolderForTesting("");
-        files::SetUserDataFolderForTesting("");
-        std::filesystem::remove_all(m_program);
-        std::filesystem::remove_all(m_user);
-    }
-    static std::string makeTempDir() {
-        char pattern[] = "/tmp/halvane-loadscreens-XXXXXX";
-        const char* dir = mkdtemp(pattern);
-        return dir ? std::string(dir) + "/" : std::string();
     }
     template <class T = QWidget>
     static T* item(QWidget& dialog, int id) {
@@ -78,8 +67,9 @@ protected:
     const std::string& lastText() const { return m_messages.shown().back().text; }
 
     halvane::RecordingMessages m_messages;
-    std::string m_program;
-    std::string m_user;
+    testsupport::PrivateDataFolders m_folders;
+    const std::string& m_program = m_folders.program;
+    const std::string& m_user = m_folders.user;
     int m_unit = 0;
     int m_dataUnit = 0;
     SCalcConditions m_conditions{};

@@ -5,10 +5,10 @@
 
 #include "tests/app/ShellFixture.h"
 
-#include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/Qm7View.h"
 #include "data/CheckState.h"
+#include "engine/CommandIds.h"
 #include "input/ResultPages.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/controls/GridCtrl.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Command ids of the menu, the tool bar and the tree; the tree and the
-// dialogs post the same ids to the frame.
+// dialogs post the same ids to the frame, and the engines name the screen a
+// refusal opens by them, so they live here, below both.
 
 namespace halvane::cmd {
 
@@ -62,6 +63,8 @@ constexpr int kDeadLoads[4] = {32785, 32789, 32793, 32797};
 constexpr int kFreeLoads[4] = {32888, 32889, 32890, 32891};
 // Members of checks 0, 1, 2.
 constexpr int kSuperstructureMembers[3] = {32784, 32788, 32792};
+// The data-link popup of the live-load and free-load screens of checks 0 to 3.
+constexpr int kDataLink[4] = {32898, 32895, 32896, 32897};
 
 constexpr int kCheckCount = 9;
 

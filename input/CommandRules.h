@@ -1,0 +1,20 @@
+#pragma once
+// When the frame enables the input, calculate and results commands whose rule
+// is more than "always": the frame's command table and the tree's pictures ask
+// here, so that the menu and the tree never disagree.
+
+// The direct bearing input has no soil data.
+bool SoilDataCommandEnabled();
+// Only bearing formulas with something to enter have a screen.
+bool BearingFormulaCommandEnabled();
+// The embedment conditions and members need soil data, and pileCalcType 1
+// (forces at the tip of a supporting pile) has no embedment check.
+bool EmbedmentCommandsEnabled();
+// pileCalcType 1 has no pile member screen.
+bool PileMembersCommandEnabled();
+// Calculate: the check's input is complete; never the embedment under
+// pileCalcType 1.
+bool CalculateCommandEnabled(int check);
+// Results: the check has been calculated; never the embedment under
+// pileCalcType 1.
+bool ResultsCommandEnabled(int check);

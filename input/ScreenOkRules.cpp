@@ -1,0 +1,144 @@
+#include "input/ScreenOkRules.h"
+
+#include "data/CommonRecords.h"
+#include "data/Numeric.h"
+#include "data/TrialInterval.h"
+#include "data/UnitSystem.h"
+#include "input/RangeTest.h"
+#include "platform/StringTable.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr unsigned kPairMessage = 61581;
+constexpr unsigned kGirderOrder = 61582;
+constexpr unsigned kPileOrder = 61583;
+constexpr unsigned kGirderTitle = 61586;
+constexpr unsigned kPileTitle = 61587;
+constexpr unsigned kGirderCellHint = 61588;
+constexpr unsigned kPileCellHint = 61589;
+constexpr unsigned kYoungRangeMessage = 64055;
+constexpr unsigned kDeflectionRangeMessage = 64058;
+constexpr unsigned kTrialRangeMessage = 64078;
+constexpr unsigned kWeightOrderMessage = 61556;
+
+std::string text(unsigned id) {
+    return std::string(halvane::LoadResourceString(id));
+}
+
+template <typename Status>
+RuleResult<Status> fail(Status status, int field, std::string message, std::string title) {
+    return {status, field, std::move(message), std::move(title)};
+}
+
+struct PositionRow {
+    ShapeRule status;
+    unsigned order;
+    unsigned hint;
+    unsigned title;
+    double min;
+    double max;
+};
+
+// Neighbours in order and spaced within [min, max]; pairs are named 1-based.
+RuleResult<ShapeRule> checkSpacing(const PositionRow& r, int count, const double* pos) {
+    const std::string pair = text(kPairMessage);
+    for (int i = 1; i < count; ++i) {
+        const double d = pos[i] - pos[i - 1];
+        if (d < 0.0)
+            return fail(r.status, i, FormatText((pair + text(r.order)).c_str(), i, i + 1), text(r.title));
+        if (!IsInRange(d, r.min, r.max))
+            return fail(r.status, i, FormatText((pair + text(r.hint)).c_str(), i, i + 1, r.min, r.max),
+                        text(r.title));
+    }
+    return {};
+}
+
+} // namespace
+
+RuleResult<ShapeRule> CheckShapePositions(int girderCount, const double* girderPos, int pileCount,
+                                          const double* pilePos) {
+    const int girders = std::clamp(girderCount, 0, kMaxGirders);
+    const int piles = std::clamp(pileCount, 0, kMaxPiles);
+    const PositionRow girderRow{ShapeRule::GirderPosition, kGirderOrder, kGirderCellHint,
+                                kGirderTitle,           kGirderSpacingMin, kGirderSpacingMax};
+    if (auto r = checkSpacing(girderRow, girders, girderPos); !r.ok())
+        return r;
+    if (piles == 0)
+        return {};
+    bool allNegative = true;
+    for (int i = 0; i < piles; ++i)
+        allNegative = allNegative && CompareTol(pilePos[i], 0.0) == -1;
+    if (allNegative)
+        return fail(ShapeRule::PilePosition, piles - 1,
+                    "主桁位置と杭位置の配置に不正があります。入力値を確認してください。", "杭位置");
+    const PositionRow pileRow{ShapeRule::PilePosition, kPileOrder, kPileCellHint,
+                              kPileTitle,           kPileSpacingMin, kPileSpacingMax};
+    return checkSpacing(pileRow, piles, pilePos);
+}
+
+RuleResult<ShapeRule> CheckShapeSpans(double span, double adjacentSpan) {
+    if (span < adjacentSpan)
+        return fail(ShapeRule::AdjacentSpan, 2, "隣接支間長を支間長よりも小さい値で入力してください。", "隣接支間長");
+    return {};
+}
+
+RuleResult<ShapeRule> CheckBracingHeights(const double heights[3]) {
+    const double h1 = heights[0], h2 = heights[1], h3 = heights[2];
+    if (h1 == 0.0 && (h2 > 0.0 || h3 > 0.0))
+        return fail(ShapeRule::BracingHeight, 0, "h1に値を入力してください。", "h1");
+    if (h2 == 0.0 && h3 > 0.0)
+        return fail(ShapeRule::BracingHeight, 1, "h2に値を入力してください。", "h2");
+    return {};
+}
+
+double YoungModulusShownScale() {
+    return g_UnitSystem == 1 ? 0.00001 : 0.000001;
+}
+
+RuleResult<CalcConditionRule> CheckCalcConditions(const SCalcConditions& c) {
+    constexpr int kGeneralPage = 0;
+    constexpr int kMembersPage = 2;
+    if (!IsInRange(c.youngModulus * YoungModulusShownScale(), kYoungShownMin, kYoungShownMax))
+        return fail(CalcConditionRule::YoungModulus, kMembersPage,
+                    FormatRangeMessage(kYoungRangeMessage, "ﾔﾝｸﾞ係数", kYoungShownMin, kYoungShownMax), "ﾔﾝｸﾞ係数");
+    if (!IsTrialIntervalInRange(c.trialInterval))
+        return fail(CalcConditionRule::TrialInterval, kGeneralPage,
+                    FormatRangeMessage(kTrialRangeMessage, "ﾄﾗｲｱﾙ間隔", kMinTrialInterval, kMaxTrialInterval),
+                    "ﾄﾗｲｱﾙ間隔");
+    for (int k = 0; k < 3; ++k) {
+        const bool divisorOk = IsInRange(c.deflectionDivisor[k], kDeflectionDivisorMin, kDeflectionDivisorMax);
+        if (divisorOk && IsInRange(c.deflectionLimitMm[k], kDeflectionLimitMin, kDeflectionLimitMax))
+            continue;
+        const double lo = divisorOk ? kDeflectionLimitMin : kDeflectionDivisorMin;
+        const double hi = divisorOk ? kDeflectionLimitMax : kDeflectionDivisorMax;
+        return fail(CalcConditionRule::DeflectionLimit, kMembersPage,
+                    FormatRangeMessage(kDeflectionRangeMessage, "たわみ量の許容値", lo, hi), "たわみ量の許容値");
+    }
+    return {};
+}
+
+RuleResult<TLoadRule> CheckOldTLoadWeights(const STLoad& load) {
+    // From the lightest up, so the message names the first pair out of order.
+    for (int r = 2; r >= 1; --r) {
+        const double heavier = load.loadData[r - 1];
+        const double lighter = load.loadData[r];
+        if (IsNonZero(lighter) && CompareTol(heavier, lighter) < 0)
+            return fail(TLoadRule::WeightOrder, r, FormatText(text(kWeightOrderMessage).c_str(), r, r + 1, r, r + 1),
+                        "総重量");
+    }
+    return {};
+}
+
+RuleResult<TLoadRule> CheckTLoadIncreaseFactors(const STLoad& load) {
+    for (int i = 0; i < kLiveLoadCheckCount; ++i) {
+        for (int r = 0; r < 2; ++r) {
+            if (IsInRange(load.increaseFactor[i][r], kIncreaseFactorLower, kIncreaseFactorUpper))
+                continue;
+            return fail(TLoadRule::IncreaseFactor, i * 2 + r,
+                        r == 0 ? "割増係数（平行）の入力が不正です。" : "割増係数（直角）の入力が不正です。", "");
+        }
+    }
+    return {};
+}

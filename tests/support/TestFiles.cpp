@@ -1,0 +1,29 @@
+#include "tests/support/TestFiles.h"
+
+#include "platform/Files.h"
+
+#include <filesystem>
+#include <stdlib.h>
+
+namespace testsupport {
+
+std::string makeTempFolder() {
+    char pattern[] = "/tmp/halvane-test-XXXXXX";
+    const char* dir = mkdtemp(pattern);
+    return dir ? std::string(dir) + "/" : std::string();
+}
+
+PrivateDataFolders::PrivateDataFolders() : program(makeTempFolder()), user(makeTempFolder()) {
+    halvane::files::SetProgramFolderForTesting(program);
+    halvane::files::SetUserDataFolderForTesting(user);
+}
+
+PrivateDataFolders::~PrivateDataFolders() {
+    halvane::files::SetProgramFolderForTesting("");
+    halvane::files::SetUserDataFolderForTesting("");
+    std::error_code ignored;
+    std::filesystem::remove_all(program, ignored);
+    std::filesystem::remove_all(user, ignored);
+}
+
+} // namespace testsupport
