@@ -15,7 +15,6 @@
 
 namespace {
 
-
 // Appends (position, value) to one of the lists across.
 void appendPair(double* positions, double* values, int& count, double position, double value) {
     if (count >= kFreeLoadListCapacity)
