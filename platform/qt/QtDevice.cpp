@@ -211,7 +211,7 @@ draw::Colour QtDevice::SetTextColor(draw::Colour colour) {
     m_textColour = colour;
     // The painter's text pen is of the old colour; the shape pen may no
     // longer serve.
-    if (m_painterPen == PainterPen::Text)
+    if (colour != old && m_painterPen == PainterPen::Text)
         applyPen();
     return old;
 }
