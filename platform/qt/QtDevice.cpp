@@ -1,18 +1,48 @@
 #include "platform/qt/QtDevice.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QList>
 #include <QPainter>
 #include <QPaintDevice>
 #include <QPolygon>
 #include <QPrinter>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace halvane {
 
 using draw::Capability;
+
+// Texts shaped once per font: a report prints the same headings, units and
+// numbers tens of thousands of times, and a printer shapes a text anew at
+// every drawText. Glyph positions are kept relative to the baseline's start.
+struct QtDevice::ShapedFont {
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    using Texts = std::unordered_map<std::string, QList<QGlyphRun>, Hash, std::equal_to<>>;
+    // Enough for every distinct text of a long report; a device drawing
+    // without end starts its table of a font afresh past it.
+    static constexpr std::size_t kMaxTexts = 1 << 16;
+
+    draw::FontDesc desc;
+    int ascent; // on the device
+    Texts texts;
+};
+
+struct QtDevice::ShapedTexts {
+    std::vector<ShapedFont> fonts;
+    int current = -1; // the index of the device's font; -1 until looked up
+};
 
 static draw::PageMetrics metricsOf(const QPaintDevice* device) {
     draw::PageMetrics page;
@@ -27,7 +57,8 @@ static draw::PageMetrics metricsOf(const QPaintDevice* device) {
 
 QtDevice::QtDevice(QPainter& painter) : QtDevice(painter, metricsOf(painter.device())) {}
 
-QtDevice::QtDevice(QPainter& painter, const draw::PageMetrics& page) : m_painter(painter), m_page(page) {
+QtDevice::QtDevice(QPainter& painter, const draw::PageMetrics& page)
+    : m_painter(painter), m_page(page), m_shaped(std::make_unique<ShapedTexts>()) {
     m_painter.save();
     m_font = GetStockFont();
     m_qfont = toQFont(m_font);
@@ -108,6 +139,8 @@ draw::FontDesc QtDevice::SelectFont(const draw::FontDesc& font) {
     if (!(font == m_font)) {
         m_font = font;
         m_qfont = toQFont(font);
+        m_fontSet = false;
+        m_shaped->current = -1;
     }
     return old;
 }
@@ -147,6 +180,23 @@ void QtDevice::applyPen() {
     }
     QPen pen(toQColor(m_pen.colour), m_pen.width, style);
     m_painter.setPen(pen);
+    m_painterPen = PainterPen::Shape;
+}
+
+void QtDevice::useTextPen() {
+    if (m_painterPen == PainterPen::Text)
+        return;
+    // Text is filled with the pen's colour; its width and dashes play no
+    // part, so a pen of the text's colour serves both.
+    if (m_pen.style != draw::PenStyle::Null && m_pen.colour == m_textColour)
+        return;
+    m_painter.setPen(QPen(toQColor(m_textColour)));
+    m_painterPen = PainterPen::Text;
+}
+
+void QtDevice::useShapePen() {
+    if (m_painterPen == PainterPen::Text)
+        applyPen();
 }
 
 void QtDevice::applyBrush() {
@@ -159,19 +209,92 @@ void QtDevice::applyBrush() {
 draw::Colour QtDevice::SetTextColor(draw::Colour colour) {
     const draw::Colour old = m_textColour;
     m_textColour = colour;
+    // The painter's text pen is of the old colour; the shape pen may no
+    // longer serve.
+    if (colour != old && m_painterPen == PainterPen::Text)
+        applyPen();
     return old;
 }
 
+QtDevice::ShapedFont& QtDevice::currentFont() {
+    ShapedTexts& shaped = *m_shaped;
+    if (shaped.current < 0) {
+        const auto found = std::find_if(shaped.fonts.begin(), shaped.fonts.end(),
+                                        [&](const ShapedFont& f) { return f.desc == m_font; });
+        shaped.current = static_cast<int>(found - shaped.fonts.begin());
+        if (found == shaped.fonts.end())
+            shaped.fonts.push_back({m_font, QFontMetrics(m_qfont, m_painter.device()).ascent(), {}});
+    }
+    return shaped.fonts[static_cast<std::size_t>(shaped.current)];
+}
+
+bool QtDevice::drawShapedText(int x, int y, int ascent, std::string_view text) {
+    // Qt's drawText fills an opaque background behind each text and moves
+    // tabs to stops its own way: those go through drawText. So does a turned
+    // text.
+    if (m_background != draw::BackgroundMode::Transparent || m_font.escapement == 900)
+        return false;
+    if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+        return false;
+    ShapedFont::Texts& texts = currentFont().texts;
+    auto found = texts.find(text);
+    if (found == texts.end()) {
+        if (texts.size() >= ShapedFont::kMaxTexts)
+            texts.clear();
+        QTextLayout layout(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), m_qfont,
+                           m_painter.device());
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (line.isValid())
+            line.setNumColumns(static_cast<int>(layout.text().size()));
+        layout.endLayout();
+        // The layout gives a run per script item; runs of one face join, so
+        // that a printer writes the text as one piece.
+        QList<QGlyphRun> runs;
+        const qreal baseline = line.isValid() ? line.ascent() : 0.0;
+        for (const QGlyphRun& run : line.isValid() ? line.glyphRuns() : QList<QGlyphRun>()) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& p : positions)
+                p.ry() -= baseline;
+            if (!runs.isEmpty() && runs.back().rawFont() == run.rawFont() && runs.back().flags() == run.flags()) {
+                runs.back().setGlyphIndexes(runs.back().glyphIndexes() + run.glyphIndexes());
+                runs.back().setPositions(runs.back().positions() + positions);
+            } else {
+                runs.push_back(run);
+                runs.back().setPositions(positions);
+            }
+        }
+        found = texts.emplace(std::string(text), std::move(runs)).first;
+    }
+    const QPointF origin(x, y + ascent);
+    for (const QGlyphRun& run : found->second)
+        m_painter.drawGlyphRun(origin, run);
+    return true;
+}
+
 void QtDevice::TextOut(int x, int y, std::string_view text) {
+    const int ascent = currentFont().ascent;
+    useTextPen();
+    if (drawShapedText(x, y, ascent, text))
+        return;
+    if (!m_fontSet) {
+        m_painter.setFont(m_qfont);
+        m_fontSet = true;
+    }
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const QFontMetrics metrics(m_qfont, m_painter.device());
+    if (m_font.escapement != 900) {
+        // Placed without a transformation of its own: a printer would write
+        // the painter's whole state twice around every text.
+        m_painter.drawText(x, y + ascent, s);
+        return;
+    }
     m_painter.save();
-    m_painter.setFont(m_qfont);
-    m_painter.setPen(QPen(toQColor(m_textColour)));
     m_painter.translate(x, y);
-    if (m_font.escapement == 900)
-        m_painter.rotate(-90);
-    m_painter.drawText(0, metrics.ascent(), s);
+    m_painter.rotate(-90);
+    m_painter.drawText(0, ascent, s);
     m_painter.restore();
 }
 
@@ -188,6 +311,7 @@ draw::Point QtDevice::MoveTo(int x, int y) {
 }
 
 void QtDevice::LineTo(int x, int y) {
+    useShapePen();
     m_painter.drawLine(QPoint(m_position.x, m_position.y), QPoint(x, y));
     m_position = {x, y};
 }
@@ -201,16 +325,19 @@ static QPolygon toPolygon(const draw::Point* points, int count) {
 }
 
 void QtDevice::Polyline(const draw::Point* points, int count) {
+    useShapePen();
     if (count > 0)
         m_painter.drawPolyline(toPolygon(points, count));
 }
 
 void QtDevice::Polygon(const draw::Point* points, int count) {
+    useShapePen();
     if (count > 0)
         m_painter.drawPolygon(toPolygon(points, count));
 }
 
 void QtDevice::Ellipse(const draw::Rect& box) {
+    useShapePen();
     m_painter.drawEllipse(QRect(box.left, box.top, box.width(), box.height()));
 }
 

@@ -10,6 +10,8 @@
 #include <QFont>
 #include <QPoint>
 
+#include <memory>
+
 class QPainter;
 class QPrinter;
 
@@ -47,8 +49,20 @@ public:
     static draw::PageMetrics printerMetrics(QPrinter& printer);
 
 private:
+    struct ShapedFont;
+    struct ShapedTexts;
+
     void applyPen();
     void applyBrush();
+    // A text is drawn with its colour as the painter's pen, a shape with the
+    // selected pen. The painter's pen is changed only when the drawing needs
+    // another one: a printer writes a graphics state for every change.
+    void useTextPen();
+    void useShapePen();
+    // The device's font among those it has shaped texts in.
+    ShapedFont& currentFont();
+    // True when the text was drawn from its shaped glyphs.
+    bool drawShapedText(int x, int y, int ascent, std::string_view text);
 
     QPainter& m_painter;
     draw::PageMetrics m_page;
@@ -59,6 +73,9 @@ private:
     draw::BackgroundMode m_background = draw::BackgroundMode::Opaque;
     draw::Colour m_textColour = 0;
     draw::Point m_position;
+    enum class PainterPen { Shape, Text } m_painterPen = PainterPen::Shape;
+    bool m_fontSet = false;
+    std::unique_ptr<ShapedTexts> m_shaped;
 };
 
 } // namespace halvane

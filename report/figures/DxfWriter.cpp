@@ -4,9 +4,11 @@
 #include "platform/RecordText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -14,19 +16,32 @@ constexpr double kNumberMarkRadius = 12.0;
 constexpr double kNumberMarkDrop = 40.0;
 constexpr double kNumberMarkTextHeight = 14.0;
 
-// Shortest fixed form: "12", "12.5", "-0.25". The C locale keeps the point.
-std::string number(double value) {
-    char buffer[64];
-    const int written = std::snprintf(buffer, sizeof buffer, "%.6f", value);
-    std::size_t n = written > 0 ? std::min(static_cast<std::size_t>(written), sizeof buffer - 1) : 0;
+// Right-aligned in width columns, as printf's "%*d" gives it.
+std::string_view padded(int value, int width, char (&buffer)[24]) {
+    char digits[16];
+    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const int n = static_cast<int>(end - digits);
+    const int pad = std::max(0, width - n);
+    std::fill_n(buffer, pad, ' ');
+    std::copy(digits, end, buffer + pad);
+    return {buffer, static_cast<std::size_t>(pad + n)};
+}
+
+// Shortest fixed form: "12", "12.5", "-0.25". to_chars rounds as printf's
+// "%.6f" does (exactly, ties to even) at a fraction of its cost: a report
+// writes some millions of these.
+std::string_view number(double value, char (&buffer)[400]) {
+    const std::to_chars_result written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+    std::size_t n = written.ec == std::errc{} ? static_cast<std::size_t>(written.ptr - buffer) : 0;
     while (n > 0 && buffer[n - 1] == '0')
         --n;
     if (n > 0 && buffer[n - 1] == '.')
         --n;
     const std::string_view trimmed(buffer, n);
     if (trimmed.empty() || trimmed == "-0")
-        return std::string(1, '0');
-    return std::string(trimmed);
+        return "0";
+    return trimmed;
 }
 
 } // namespace
@@ -36,21 +51,21 @@ void DxfWriter::group(int code, const char* value) {
 }
 
 void DxfWriter::group(int code, std::string_view value) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%3d\r\n", code);
-    m_entities += buffer;
+    char buffer[24];
+    m_entities += padded(code, 3, buffer);
+    m_entities += "\r\n";
     m_entities += value;
     m_entities += "\r\n";
 }
 
 void DxfWriter::group(int code, double value) {
-    group(code, std::string_view(number(value)));
+    char buffer[400];
+    group(code, number(value, buffer));
 }
 
 void DxfWriter::group(int code, int value) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%6d", value);
-    group(code, std::string_view(buffer));
+    char buffer[24];
+    group(code, padded(value, 6, buffer));
 }
 
 void DxfWriter::point(int code, double x, double y) {

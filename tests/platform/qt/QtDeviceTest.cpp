@@ -1,6 +1,7 @@
 #include "platform/qt/QtDevice.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -111,6 +112,72 @@ TEST(QtDevice, ShapesUseThePenAndBrush) {
     EXPECT_EQ(qGray(image.pixel(10, 30)), 0);
     EXPECT_EQ(image.pixel(120, 120), qRgb(255, 255, 255)); // hollow
     EXPECT_EQ(qGray(image.pixel(250, 20)), 0);
+}
+
+// Texts are drawn from glyphs shaped once per font; they must land where
+// Qt's own drawText puts them, in their colour, and leave the shape pen alone.
+TEST(QtDevice, TextsDrawAsQtDrawsThemAndShapesKeepTheirPen) {
+    const char* const texts[] = {"荷重 P = 12.5 kN", "ｶﾀｶﾅ と ひらがな", "  0.00", "Σ", "", "mixed漢字abc"};
+    const draw::Colour blue = draw::rgb(0, 0, 255);
+    QImage expected = blankImage();
+    {
+        QPainter painter(&expected);
+        QFont font = QtDevice::toQFont(gothic(-20));
+        painter.setFont(font);
+        painter.setPen(QColor(0, 0, 255));
+        const int ascent = QFontMetrics(font, painter.device()).ascent();
+        for (int round = 0; round < 2; ++round)
+            for (int i = 0; i < 6; ++i)
+                painter.drawText(10 + 200 * round, 20 + 40 * i + ascent, QString::fromUtf8(texts[i]));
+        painter.setPen(QPen(QColor(255, 0, 0), 3));
+        painter.drawLine(10, 290, 390, 290);
+    }
+    QImage image = blankImage();
+    {
+        QPainter painter(&image);
+        QtDevice dc(painter);
+        dc.SetBkMode(draw::BackgroundMode::Transparent);
+        dc.SelectFont(gothic(-20));
+        dc.SelectPen({draw::PenStyle::Solid, 3, draw::rgb(255, 0, 0)});
+        dc.SetTextColor(blue);
+        // Twice: the second round draws from what the first one shaped.
+        for (int round = 0; round < 2; ++round)
+            for (int i = 0; i < 6; ++i)
+                dc.TextOut(10 + 200 * round, 20 + 40 * i, texts[i]);
+        dc.MoveTo(10, 290);
+        dc.LineTo(390, 290);
+    }
+    EXPECT_EQ(image, expected);
+
+    // A text after a shape of its colour, and a shape after a text.
+    image = blankImage();
+    {
+        QPainter painter(&image);
+        QtDevice dc(painter);
+        dc.SetBkMode(draw::BackgroundMode::Transparent);
+        dc.SelectFont(gothic(-40));
+        dc.SelectPen({draw::PenStyle::Null, 1, blue});
+        dc.SetTextColor(blue);
+        dc.TextOut(10, 10, "HH");
+        dc.SelectPen({draw::PenStyle::Solid, 5, draw::rgb(0, 128, 0)});
+        dc.MoveTo(10, 100);
+        dc.LineTo(300, 100);
+        dc.SetTextColor(draw::rgb(0, 128, 0));
+        dc.TextOut(10, 150, "HH");
+        dc.SetTextColor(blue);
+        dc.MoveTo(10, 250);
+        dc.LineTo(300, 250);
+    }
+    EXPECT_EQ(ink(image.copy(0, 0, 400, 60)).isEmpty(), false);
+    EXPECT_EQ(image.pixel(150, 100), qRgb(0, 128, 0));
+    EXPECT_EQ(image.pixel(150, 250), qRgb(0, 128, 0));
+    const QRect secondText = ink(image.copy(0, 140, 400, 60));
+    ASSERT_FALSE(secondText.isEmpty());
+    bool green = false;
+    for (int x = secondText.left(); x <= secondText.right() && !green; ++x)
+        for (int y = secondText.top(); y <= secondText.bottom() && !green; ++y)
+            green = image.pixel(x, 140 + y) == qRgb(0, 128, 0);
+    EXPECT_TRUE(green);
 }
 
 TEST(QtDevice, PrinterPagesKeepToThePaperAndItsPrintableRegion) {
