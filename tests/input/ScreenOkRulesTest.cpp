@@ -40,8 +40,9 @@ TEST(ScreenOkRules, ShapePositionsNameTheFirstBadPair) {
                                            c.piles.data());
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.field, c.field);
-        if (!c.message.empty())
+        if (!c.message.empty()) {
             EXPECT_EQ(r.message, c.message);
+        }
         EXPECT_EQ(r.ok(), c.status == ShapeRule::Ok);
     }
 }
