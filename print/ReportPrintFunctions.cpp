@@ -6,7 +6,6 @@
 #include "print/sections/substructure/PilePrintFormulas.h"
 #include "print/sections/substructure/PileStressPrint.h"
 #include "print/sections/superstructure/BeamCheckPrint.h"
-#include "print/sections/superstructure/BracingBoltPrint.h"
 #include "print/sections/superstructure/InputDataPrint.h"
 #include "print/sections/superstructure/FreeLoadPrint.h"
 #include "print/sections/superstructure/LiveMomentShearPrint.h"
@@ -16,7 +15,6 @@
 void RegisterReportPrintFunctions(PrintItemTable& table) {
     RegisterBeamCheckPrint(table);
     RegisterLoadSpecPrint(table);
-    RegisterBracingBoltPrint(table);
     RegisterInputDataPrint(table);
     RegisterPilePrintFormulas(table);
     RegisterMainGirderLiveReactionPrint(table);

@@ -334,13 +334,25 @@ int LineCounters::CountMainGirderFreeMomentShearLines(int effect, int member, in
 
 // ---- bracing, ties and bolts ----
 
-int LineCounters::CountBraceMemberSpecsLines() const { return members() + 10; }
+int LineCounters::CountBraceTitleLines() const { return ItemContentLines(ReportItem::BraceTitle, m_document); }
 
-int LineCounters::CountBraceAllowableStressLines() const { return members() + (selector(5) != 0 ? 14 : 7); }
+int LineCounters::CountBraceForceLines() const { return ItemContentLines(ReportItem::BraceForce, m_document); }
 
-int LineCounters::CountBraceAxialStressLines() const { return members() + (check() == 7 ? 13 : 12); }
+int LineCounters::CountBraceMemberSpecsLines() const {
+    return ItemContentLines(ReportItem::BraceMemberSpecs, m_document);
+}
 
-int LineCounters::CountBraceSlendernessLines() const { return members() + 9; }
+int LineCounters::CountBraceAllowableStressLines() const {
+    return ItemContentLines(ReportItem::BraceAllowableStress, m_document);
+}
+
+int LineCounters::CountBraceAxialStressLines() const {
+    return ItemContentLines(ReportItem::BraceAxialStress, m_document);
+}
+
+int LineCounters::CountBraceSlendernessLines() const {
+    return ItemContentLines(ReportItem::BraceSlenderness, m_document);
+}
 
 int LineCounters::CountBoltTitleLines() const { return ItemContentLines(ReportItem::BoltTitle, m_document); }
 

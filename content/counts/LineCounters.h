@@ -92,8 +92,8 @@ public:
     int CountMainGirderFreeMomentShearLines(int effect, int member, int part, int entryCounter) const;
 
     // Bracing, ties and bolts.
-    int CountBraceForceLines() const { return 13; }
-    int CountBraceTitleLines() const { return 3; }
+    int CountBraceForceLines() const;
+    int CountBraceTitleLines() const;
     int CountBraceMemberSpecsLines() const;
     int CountBraceAllowableStressLines() const;
     int CountBraceAxialStressLines() const;

@@ -2,6 +2,7 @@
 
 #include "content/blocks/Blocks.h"
 #include "content/sections/BoltContent.h"
+#include "content/sections/BracingContent.h"
 
 namespace {
 
@@ -9,6 +10,7 @@ namespace {
 // table here.
 std::span<const ContentBinding> (*const kChapters[])() = {
     BoltContent,
+    BracingContent,
 };
 
 const ItemBindings<ContentBuilder>& builders() {

@@ -10,7 +10,6 @@
 #include "report/document/ViewerLauncher.h"
 #include "report/sections/BeamCheckSections.h"
 #include "report/sections/BearingSections.h"
-#include "report/sections/BracingSections.h"
 #include "report/sections/EmbedmentSections.h"
 #include "report/sections/FreeLoadSections.h"
 #include "report/sections/GirderSupportSections.h"
@@ -82,7 +81,6 @@ ReportOutput::ReportOutput(ProjectDocument& document) : ReportPageList(document)
     RegisterEmbedmentSections(*this);
     RegisterBearingSections(*this);
     RegisterPileSections(*this);
-    RegisterBracingSections(*this);
     RegisterFreeLoadSections(*this);
     RegisterReactionSections(*this);
 }

@@ -96,8 +96,6 @@ struct LeftOut {
 };
 constexpr LeftOut kLeftOut[] = {
     {1100, 1100, "the results summary is a table of the viewer document alone: the printed report has none"},
-    {703, 703, "the bracing and tie chapters move to one content of their own"},
-    {800, 804, "the bracing and tie chapters move to one content of their own"},
 };
 
 bool leftOut(int code) {

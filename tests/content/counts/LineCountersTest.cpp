@@ -103,7 +103,7 @@ TEST_F(LineCountersTest, ItemHeights) {
         // Fixed counts.
         {"L-load data", 0, 1, none, [](auto& c) { return c.CountLLoadSpecLines(); }, 18},
         {"truck crane working", 0, 1, none, [](auto& c) { return c.CountTruckCraneWorkSpecLines(); }, 55},
-        {"brace force", 6, 1, none, [](auto& c) { return c.CountBraceForceLines(); }, 13},
+        {"brace force", 6, 1, none, [](auto& c) { return c.CountBraceForceLines(); }, 15},
         {"pile tip forces", 5, 1, none, [](auto& c) { return c.CountPileTipForcesLines(); }, 14},
         {"subgrade reaction, weak axis", 5, 1, none, [](auto& c) { return c.CountPileSubgradeReactionLines(1); }, 32},
         {"pile max-reaction summary", 3, 1, none, [](auto& c) { return c.CountPileMaxReactionSummaryLines(); }, 10},
@@ -120,7 +120,7 @@ TEST_F(LineCountersTest, ItemHeights) {
         {"deflection of the main girder on a deck-plate floor", 1, 3,
          [](auto&) { g_CalcConditions.floorDeckSteel = 0; }, [](auto& c) { return c.CountDeflectionLines(); }, 22},
         {"axial stress of bracing", 6, 3, none, [](auto& c) { return c.CountBraceAxialStressLines(); }, 15},
-        {"axial stress of ties", 7, 3, none, [](auto& c) { return c.CountBraceAxialStressLines(); }, 16},
+        {"axial stress of ties", 7, 3, none, [](auto& c) { return c.CountBraceAxialStressLines(); }, 17},
         {"bolt shear", 8, 3, none, [](auto& c) { return c.CountBoltShearStressLines(); }, 15},
         {"pile members, both axes", 5, 3, [](auto&) { g_CalcConditions.pileStressCheck = 2; },
          [](auto& c) { return c.CountPileMembersLines(); }, 29},

@@ -5,13 +5,15 @@
 // Regenerate after a deliberate change (SectionDocumentTest.h says how) and
 // read the diff against the fixture's values.
 
-#include "report/sections/BracingSections.h"
+#include "content/sections/BracingContent.h"
 
 #include "SectionDocumentTest.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "engine/CheckOutcome.h"
 #include "content/ReportFormats.h"
+#include "content/blocks/Blocks.h"
+#include "report/document/ContentWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +23,11 @@ namespace {
 
 class BracingSectionsTest : public SectionDocumentTest {
 protected:
-    BracingSections sections() const { return BracingSections(*m_doc); }
+    // The item as the viewer document writes it.
+    void write(ReportItem item, int word1, int word2) {
+        const int words[5] = {word1, word2, 0, 0, 0};
+        WriteItemContent(m_file, BuildItemContent(ReportItemCode(item), m_doc.get(), words));
+    }
 
     static void members(int check, int n) {
         g_CurrentCheck = check;
@@ -39,14 +45,13 @@ protected:
 
     void writeChapter(int check) {
         g_CurrentCheck = check;
-        const BracingSections b = sections();
-        b.WriteBraceTitle(m_file, &m_work, 0, 0);
-        b.WriteBraceMemberSpecs(m_file, &m_work, PackHalves(0, 0), 1);
-        b.WriteBraceAllowableStress(m_file, &m_work, 0, 1);
+        write(ReportItem::BraceTitle, 0, 0);
+        write(ReportItem::BraceMemberSpecs, PackHalves(0, 0), 1);
+        write(ReportItem::BraceAllowableStress, 0, 1);
         if (check == kCheckBracing)
-            b.WriteBraceForce(m_file, &m_work, 0, 1);
-        b.WriteBraceAxialStress(m_file, &m_work, 0, 1);
-        b.WriteBraceSlenderness(m_file, &m_work, 0, 1);
+            write(ReportItem::BraceForce, 0, 1);
+        write(ReportItem::BraceAxialStress, 0, 1);
+        write(ReportItem::BraceSlenderness, 0, 1);
     }
 };
 

@@ -26,7 +26,7 @@
 #include "content/pages/PageCursor.h"
 #include "report/document/ReportOutput.h"
 #include "content/sections/BoltContent.h"
-#include "report/sections/BracingSections.h"
+#include "content/sections/BracingContent.h"
 #include "report/sections/EmbedmentSections.h"
 #include "report/sections/PileSections.h"
 #include "tools/SubstructureResultsJson.h"

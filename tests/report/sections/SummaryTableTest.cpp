@@ -15,7 +15,7 @@
 #include "engine/superstructure/NumericUtils.h"
 #include "report/document/MirelFile.h"
 #include "content/sections/BoltContent.h"
-#include "report/sections/BracingSections.h"
+#include "content/sections/BracingContent.h"
 #include "report/sections/EmbedmentSections.h"
 #include "report/sections/PileSections.h"
 #include "tools/ReportRoad.h"

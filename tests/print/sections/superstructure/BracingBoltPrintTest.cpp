@@ -1,5 +1,3 @@
-#include "print/sections/superstructure/BracingBoltPrint.h"
-
 #include "data/CheckRecords.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
@@ -12,6 +10,7 @@
 #include "print/sections/SharedPrintSections.h"
 #include "content/counts/LineCounters.h"
 #include "content/sections/BoltContent.h"
+#include "content/sections/BracingContent.h"
 #include "report/document/ReportOutput.h"
 #include "tools/ReportRoad.h"
 
@@ -38,15 +37,8 @@ protected:
         g_DataUnitSystem = system;
     }
 
-    // Draws one item from y = 0 and returns the lines it advanced.
-    int draw(PrintItemFunction f, int flags = 0) {
-        y = 0;
-        PrintItemContext c{bench.dc, bench.page, 100, 200, 300, &y, *doc, shared};
-        const int words[5] = {0, flags, 0, 0, 0};
-        f(c, words);
-        return y / bench.page.LineHeight();
-    }
-    // The same for an item printed from its content.
+    // Draws one item from its content from y = 0 and returns the lines it
+    // advanced.
     int draw(ReportItem item, int flags = 0) {
         y = 0;
         PrintItemContext c{bench.dc, bench.page, 100, 200, 300, &y, *doc, shared};
@@ -100,8 +92,13 @@ TEST_F(BracingBoltPrintTest, VerdictsRoundByUnitSystemAsTheCheckStateDoes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         units(c.unit);
-        EXPECT_STREQ(BraceSlendernessVerdict(c.value, c.limit), c.slender);
-        EXPECT_STREQ(BraceStressVerdict(c.value, c.limit), c.stress);
+        members(kCheckBracing, 1);
+        g_BracingData.slenderness[0] = c.value;
+        g_BracingData.slendernessLimit = c.limit;
+        g_BracingData.memberStress[0] = c.value;
+        g_CheckAllowables[kCheckBracing].allowable[0][0] = c.limit;
+        EXPECT_STREQ(BraceSlendernessVerdictText(kCheckBracing, 0), c.slender);
+        EXPECT_STREQ(BraceStressVerdictText(kCheckBracing, 0), c.stress);
     }
 }
 
@@ -123,9 +120,9 @@ TEST_F(BracingBoltPrintTest, LoadedMemberWithoutBoltsReadsOut) {
 TEST_F(BracingBoltPrintTest, TensionBracingPrintsTensionTextsAndTiesAlwaysCompression) {
     members(kCheckBracing, 1);
     g_BracingData.memberForceKind = 0;
-    draw(PrintBraceForce);
-    draw(PrintBraceAxialStress);
-    draw(PrintBraceAllowableStress);
+    draw(ReportItem::BraceForce);
+    draw(ReportItem::BraceAxialStress);
+    draw(ReportItem::BraceAllowableStress);
     std::string all = joined();
     EXPECT_NE(all.find("引張力とする。"), std::string::npos);
     EXPECT_NE(all.find("σ|ta"), std::string::npos) << all;
@@ -134,7 +131,7 @@ TEST_F(BracingBoltPrintTest, TensionBracingPrintsTensionTextsAndTiesAlwaysCompre
 
     bench.dc.Clear();
     members(kCheckHorizontalTie, 1);
-    draw(PrintBraceAxialStress);
+    draw(ReportItem::BraceAxialStress);
     all = joined();
     EXPECT_NE(all.find("σ|ca"), std::string::npos) << all;
     EXPECT_EQ(all.find("σ|ta"), std::string::npos);
@@ -158,12 +155,12 @@ TEST_F(BracingBoltPrintTest, EveryItemAdvancesItsCountedLinesForOneAndFiveMember
                         EXPECT_EQ(draw(ReportItem::BoltShearStress, 1), counters.CountBoltShearStressLines() + 1);
                         continue;
                     }
-                    EXPECT_EQ(draw(PrintBraceTitle), counters.CountBraceTitleLines());
-                    EXPECT_EQ(draw(PrintBraceMemberSpecs), counters.CountBraceMemberSpecsLines());
-                    EXPECT_EQ(draw(PrintBraceAllowableStress), counters.CountBraceAllowableStressLines());
-                    EXPECT_EQ(draw(PrintBraceForce), counters.CountBraceForceLines());
-                    EXPECT_EQ(draw(PrintBraceAxialStress, 1), counters.CountBraceAxialStressLines() + 1);
-                    EXPECT_EQ(draw(PrintBraceSlenderness), counters.CountBraceSlendernessLines());
+                    EXPECT_EQ(draw(ReportItem::BraceTitle), counters.CountBraceTitleLines());
+                    EXPECT_EQ(draw(ReportItem::BraceMemberSpecs), counters.CountBraceMemberSpecsLines());
+                    EXPECT_EQ(draw(ReportItem::BraceAllowableStress), counters.CountBraceAllowableStressLines());
+                    EXPECT_EQ(draw(ReportItem::BraceForce), counters.CountBraceForceLines());
+                    EXPECT_EQ(draw(ReportItem::BraceAxialStress, 1), counters.CountBraceAxialStressLines() + 1);
+                    EXPECT_EQ(draw(ReportItem::BraceSlenderness), counters.CountBraceSlendernessLines());
                 }
             }
         }
@@ -176,12 +173,12 @@ TEST_F(BracingBoltPrintTest, SlendernessTableCarriesTheCoarseLengthAndVerdictPer
     g_BracingData.slenderness[0] = 150.4;
     g_BracingData.slendernessLimit = 150;
     units(0);
-    draw(PrintBraceSlenderness);
+    draw(ReportItem::BraceSlenderness);
     EXPECT_TRUE(has(" 420.0")) << joined();
     EXPECT_TRUE(has("OK"));
     bench.dc.Clear();
     units(1);
-    draw(PrintBraceSlenderness);
+    draw(ReportItem::BraceSlenderness);
     EXPECT_TRUE(has(" 4200"));
     EXPECT_TRUE(has("OUT"));
 }
@@ -196,8 +193,7 @@ TEST_F(BracingBoltPrintTest, BoltTitleIsFullWidth) {
 // Both examples, calculated and paged as the printed report pages them: every
 // bracing, tie and bolt entry draws within the height its counter gave it.
 TEST_F(BracingBoltPrintTest, ExampleChaptersKeepTheirCountedHeights) {
-    PrintItemTable table;
-    RegisterBracingBoltPrint(table);
+    const PrintItemTable table;
     for (const char* name : {"jetty-si.pzs", "deck-conventional.pzm"}) {
         SCOPED_TRACE(name);
         ProjectDocument::ResetDesignData();

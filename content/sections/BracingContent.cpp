@@ -1,0 +1,270 @@
+#include "content/sections/BracingContent.h"
+
+#include "content/ReportFormats.h"
+#include "content/blocks/Blocks.h"
+#include "content/sections/SharedContent.h"
+#include "data/CheckRecords.h"
+#include "data/CheckState.h"
+#include "data/DesignQueries.h"
+#include "data/DesignRecords.h"
+#include "data/UnitFormat.h"
+#include "engine/CheckOutcome.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <vector>
+
+using content::ItemContent;
+using content::TableCell;
+
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kTextMargin = 6;
+constexpr int kLegendMargin = 12;
+constexpr int kLegendColumn = 16;
+constexpr int kComputedLegendColumn = 19;
+constexpr int kSteelGradeColumn2 = 18;
+constexpr int kSteelGradeColumn3 = 19;
+constexpr int kValueColumns = 5;
+
+bool isBraceCheck(int check) { return check == kCheckBracing || check == kCheckHorizontalTie; }
+bool isBracing() { return g_CurrentCheck == kCheckBracing; }
+// Only a bracing designed as a tension member takes the tension texts; the
+// ties are always designed for compression.
+bool tensionForm() { return isBracing() && g_BracingData.memberForceKind == 0; }
+
+int memberCount(int check) { return std::clamp(g_CheckMemberCount[check], 1, kMaxCheckMembers); }
+
+std::span<const SMemberSection> members(int check) {
+    return std::span<const SMemberSection>(g_CheckMembers[check], kMaxCheckMembers);
+}
+
+const double* stresses(int check) {
+    return check == kCheckBracing ? g_BracingData.memberStress : g_TieData.memberStress;
+}
+const double* slenderness(int check) {
+    return check == kCheckBracing ? g_BracingData.slenderness : g_TieData.slenderness;
+}
+double slendernessLimit(int check) {
+    return check == kCheckBracing ? g_BracingData.slendernessLimit : g_TieData.slendernessLimit;
+}
+// One axial force for all members: the bracing's N, the ties' N_c = H.
+double axialForce(int check) {
+    return check == kCheckBracing ? g_BracingData.axialForce : g_TieData.horizontalForce;
+}
+
+void endSection(ItemContent& out, const ItemWords& words) {
+    if (LowHalf(words[1]) != 0)
+        out.blank();
+}
+
+std::string trimLeft(std::string s) {
+    s.erase(0, s.find_first_not_of(' '));
+    return s;
+}
+
+// The angle as the report rounds its values: a nudge away from zero before
+// the three decimals.
+std::string cosineText(double degrees) {
+    char text[64];
+    std::snprintf(text, sizeof text, "cos(%.3lf)", degrees >= 0.0 ? degrees + 1e-10 : degrees - 1e-10);
+    return text;
+}
+
+void legend(ItemContent& out, const char* symbol, const std::string& meaning) {
+    out.legend(kLegendMargin, symbol, kLegendColumn, meaning);
+}
+
+void buildTitle(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+    out.chapterTitle(content::ChapterTitleText(g_CurrentCheck));
+    out.sectionTitle("部材", LowHalf(words[0]));
+}
+
+void buildMemberSpecs(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+    const int check = g_CurrentCheck;
+    if (!isBraceCheck(check))
+        return;
+    // Without a document only the height is asked: the words of the heading
+    // do not change it.
+    out.subtitle(document != nullptr ? content::SubtitleText(*document, "諸元", HighHalf(words[0])) : "（　）諸元");
+    out.blank();
+    const std::vector<std::string> headers = {"断面積", "断面2次半径", "A", "R", UnitLabelSectionArea(0),
+                                              UnitLabelSectionLength(0)};
+    const int count = memberCount(check);
+    std::vector<TableCell> values;
+    values.reserve(static_cast<size_t>(count * 2));
+    for (int m = 0; m < count; ++m) {
+        const SMemberSection& s = g_CheckMembers[check][m];
+        values.push_back({FormatSectionAreaValue(s.area, 0)});
+        values.push_back({FormatSectionLengthValue(s.radiusOfGyration, 0)});
+    }
+    out.table(kMargin, content::MemberTable(content::kMemberSectionValues, headers, members(check), count, values, 2));
+    out.blank();
+    content::AddSectionDimensionLegend(out, kLegendMargin, kLegendColumn);
+    endSection(out, words);
+}
+
+void buildAllowableStress(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+    if (!isBraceCheck(g_CurrentCheck))
+        return;
+    out.text(kTextMargin, "（ 2 ）許容応力度");
+    out.blank();
+    const bool computed = GetDesignSelector(5) != 0;
+    if (computed)
+        content::AddBucklingLengths(out, kMargin);
+    content::AddAllowableStressTable(out, kMargin, content::StressTable::Single, computed);
+    const bool tension = tensionForm();
+    out.legend(kLegendMargin, tension ? "σ@_{ta}" : "σ@_{ca}", computed ? kComputedLegendColumn : kLegendColumn,
+               std::string(tension ? "：許容軸方向引張応力度" : "：許容軸方向圧縮応力度") + UnitLabelStress(1));
+    if (computed)
+        content::AddSteelGradeLegend(out, kLegendMargin, kSteelGradeColumn2, kSteelGradeColumn3);
+    endSection(out, words);
+}
+
+void buildForce(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+    if (!isBracing())
+        return;
+    const SBracingData& b = g_BracingData;
+    const bool tension = tensionForm();
+    out.text(kTextMargin, "（ 3 ）斜材に作用する力");
+    out.blank();
+    out.text(kMargin, tension ? "斜材に作用する力は、仮桟橋に作用する水平力の分力としての引張力とする。"
+                              : "斜材に作用する力は、仮桟橋に作用する水平力の分力としての圧縮力とする。");
+    out.blank();
+    out.formula(kMargin, "N@_{c} ＝ @frac{P}{cosθ・m・n}");
+    char counts[64];
+    std::snprintf(counts, sizeof counts, "×%d×%d", b.tierCount, b.setCount);
+    out.formula(kMargin, " @_{ } ＝ @frac{" + trimLeft(FormatForceValue(b.horizontalForce, 0)) + "}{"
+                             + cosineText(b.angleDegrees) + counts + "}");
+    out.formula(kMargin, " @_{ } ＝ " + trimLeft(FormatForceValue(b.axialForce, 1)));
+    out.blank();
+    const std::string force = UnitLabelForce(1);
+    if (tension)
+        legend(out, "N@_{t}", "：斜材１本に作用する引張力" + force);
+    else
+        legend(out, "N@_{c}", "：斜材１本に作用する圧縮力" + force);
+    legend(out, "P@_{ }", "：斜材１本に作用する水平力" + force);
+    legend(out, "θ@_{ }", "：斜材の傾き角度（°）");
+    legend(out, "m@_{ }", "：斜材の段数");
+    legend(out, "n@_{ }", "：斜材の組数");
+    endSection(out, words);
+}
+
+void buildAxialStress(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+    const int check = g_CurrentCheck;
+    if (!isBraceCheck(check))
+        return;
+    const bool bracing = check == kCheckBracing;
+    const bool tension = tensionForm();
+    out.text(kTextMargin, bracing ? "（ 4 ）応力度" : "（ 3 ）応力度");
+    out.blank();
+    const std::string stress = UnitLabelStress(0);
+    const std::vector<std::string> headers = {
+        "断面積", "軸力", "応力度", "許容応力度", "判定",
+        "A", tension ? "N@_{t}" : "N@_{c}", tension ? "σ@_{t}" : "σ@_{c}", tension ? "σ@_{ta}" : "σ@_{ca}", "",
+        UnitLabelSectionArea(0), UnitLabelForce(0), stress, stress, ""};
+    const int count = memberCount(check);
+    std::vector<TableCell> values;
+    values.reserve(static_cast<size_t>(count * kValueColumns));
+    for (int m = 0; m < count; ++m) {
+        values.push_back({FormatSectionAreaValue(g_CheckMembers[check][m].area, 0)});
+        values.push_back({FormatForceValue(axialForce(check), 0)});
+        values.push_back({FormatStressValue(stresses(check)[m], 0)});
+        values.push_back({FormatStressValue(g_CheckAllowables[check].allowable[m][0], 0)});
+        values.push_back({BraceStressVerdictText(check, m), true});
+    }
+    out.table(kMargin, content::MemberTable(content::kMemberFiveValues, headers, members(check), count, values,
+                                            kValueColumns));
+    out.blank();
+
+    const std::string stressUnit = UnitLabelStress(1);
+    if (bracing) {
+        legend(out, "A@_{  }", "：斜材の断面積" + UnitLabelSectionArea(1));
+        if (tension) {
+            legend(out, "N@_{t }", "：斜材に作用する軸方向引張力" + UnitLabelForce(1));
+            legend(out, "σ@_{t }", "：軸方向引張応力度" + stressUnit);
+            out.formula(kLegendColumn, "σ@_{t} ＝ @frac{N@_{t}}{A}");
+            legend(out, "σ@_{ta}", "：許容軸方向引張応力度" + stressUnit);
+        } else {
+            legend(out, "N@_{c }", "：斜材に作用する軸方向圧縮力" + UnitLabelForce(1));
+            legend(out, "σ@_{c }", "：軸方向圧縮応力度" + stressUnit);
+            out.formula(kLegendColumn, "σ@_{c} ＝ @frac{N@_{c}}{A}");
+            legend(out, "σ@_{ca}", "：許容軸方向圧縮応力度" + stressUnit);
+        }
+    } else {
+        char tiers[64];
+        char ties[64];
+        std::snprintf(tiers, sizeof tiers, "   (＝ %d 段)", g_TieData.tierCount);
+        std::snprintf(ties, sizeof ties, "   (＝ %d 本)", g_TieData.tieCount);
+        legend(out, "N@_{c }", "：水平つなぎ材に働く軸方向圧縮力" + UnitLabelForce(1));
+        out.formula(kLegendColumn, "N@_{c} ＝ H");
+        legend(out, "σ@_{c }", "：軸方向圧縮応力度" + stressUnit);
+        out.formula(kLegendColumn, "σ@_{c} ＝ @frac{N}{A・m・n}");
+        legend(out, "m@_{  }", std::string("：水平つなぎ材の段数") + tiers);
+        legend(out, "n@_{  }", std::string("：水平つなぎ材の本数") + ties);
+        legend(out, "σ@_{ca}", "：許容軸方向圧縮応力度" + stressUnit);
+        // The tie chapter's slenderness starts on a page of its own.
+        out.pageBreak();
+    }
+    endSection(out, words);
+}
+
+void buildSlenderness(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+    const int check = g_CurrentCheck;
+    if (!isBraceCheck(check))
+        return;
+    out.text(kTextMargin, check == kCheckBracing ? "（ 5 ）細長比" : "（ 4 ）細長比");
+    out.blank();
+    const std::string length = UnitLabelSectionLength(0);
+    const std::vector<std::string> headers = {"断面2次半径", "有効座屈長", "細長比", "上限値", "判定",
+                                              "R", "l", "l/R", "a", "",
+                                              length, length, "", "", ""};
+    const int count = memberCount(check);
+    const std::string frameLength = FormatCoarseSectionLength(g_CheckAllowables[check].flangeFixingDistance, 0);
+    std::vector<TableCell> values;
+    values.reserve(static_cast<size_t>(count * kValueColumns));
+    for (int m = 0; m < count; ++m) {
+        values.push_back({FormatSectionLengthValue(g_CheckMembers[check][m].radiusOfGyration, 0)});
+        values.push_back({frameLength});
+        values.push_back({FormatFixed6p1(slenderness(check)[m])});
+        values.push_back({FormatFixed6p1(slendernessLimit(check))});
+        values.push_back({BraceSlendernessVerdictText(check, m), true});
+    }
+    out.table(kMargin, content::MemberTable(content::kMemberSlenderness, headers, members(check), count, values,
+                                            kValueColumns));
+    out.blank();
+    legend(out, "R", "：断面二次半径" + UnitLabelSectionLength(1));
+    legend(out, "l", "：骨組み長" + UnitLabelSectionLength(1));
+    legend(out, "a", "：細長比の上限値");
+    endSection(out, words);
+}
+
+} // namespace
+
+const char* BraceStressVerdictText(int check, int member) {
+    if (!isBraceCheck(check) || member < 0 || member >= kMaxCheckMembers)
+        return "OUT";
+    return IsStressWithinLimit(stresses(check)[member], g_CheckAllowables[check].allowable[member][0]) != 0 ? "OK"
+                                                                                                             : "OUT";
+}
+
+const char* BraceSlendernessVerdictText(int check, int member) {
+    if (!isBraceCheck(check) || member < 0 || member >= kMaxCheckMembers)
+        return "OUT";
+    return IsSlendernessWithinLimit(slenderness(check)[member], slendernessLimit(check)) != 0 ? "OK" : "OUT";
+}
+
+std::span<const ContentBinding> BracingContent() {
+    static constexpr ContentBinding kBindings[] = {
+        {ReportItem::BraceTitle, buildTitle},
+        {ReportItem::BraceMemberSpecs, buildMemberSpecs},
+        {ReportItem::BraceAllowableStress, buildAllowableStress},
+        {ReportItem::BraceForce, buildForce},
+        {ReportItem::BraceAxialStress, buildAxialStress},
+        {ReportItem::BraceSlenderness, buildSlenderness},
+    };
+    return kBindings;
+}
