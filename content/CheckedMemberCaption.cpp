@@ -1,5 +1,6 @@
 #include "content/CheckedMemberCaption.h"
 
+#include "data/DesignCodes.h"
 #include "data/CheckRecords.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
@@ -14,14 +15,13 @@ namespace {
 
 constexpr unsigned kSectionNameFirst = 64300;
 constexpr int kSectionNameCount = 9;
-constexpr int kDimensionShapeType = 55;   // entered by its dimensions: no name
 constexpr int kNameCells = 8;
 
 // The section name right-aligned in eight half-width cells, as "%8s" of the
 // CP932 form would place it.
 std::string paddedName(int shapeType) {
     std::string name;
-    if (shapeType != kDimensionShapeType && shapeType >= 0 && shapeType < kSectionNameCount)
+    if (shapeType != halvane::codes::kShapeTypeByDimensions && shapeType >= 0 && shapeType < kSectionNameCount)
         name = LoadStringRing(kSectionNameFirst + static_cast<unsigned>(shapeType));
     const int width = halvane::text::displayWidth(name);
     return std::string(static_cast<size_t>(std::max(kNameCells - width, 0)), ' ') + name;

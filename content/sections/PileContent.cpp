@@ -1,5 +1,6 @@
 #include "content/sections/PileContent.h"
 
+#include "data/DesignCodes.h"
 #include "data/Numeric.h"
 #include "engine/CheckOutcome.h"
 #include "platform/Text.h"
@@ -21,12 +22,11 @@ std::string plainFormat(const char* format, double a, double b, double c) {
 }
 
 std::string memberCaption(const SMemberSection& s) {
-    constexpr int kDimensionShapeType = 55;
     constexpr unsigned kSectionNameFirst = 64300;
     constexpr int kSectionNameCount = 9;
     constexpr int kNameCells = 8;
     std::string name;
-    if (s.shapeType != kDimensionShapeType && s.shapeType >= 0 && s.shapeType < kSectionNameCount)
+    if (s.shapeType != halvane::codes::kShapeTypeByDimensions && s.shapeType >= 0 && s.shapeType < kSectionNameCount)
         name = LoadStringRing(kSectionNameFirst + static_cast<unsigned>(s.shapeType));
     // "%8s" of the CP932 form: right-aligned in eight half-width cells.
     std::string caption(static_cast<size_t>(std::max(kNameCells - halvane::text::displayWidth(name), 0)), ' ');

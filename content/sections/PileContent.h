@@ -6,6 +6,7 @@
 
 #include "data/CheckRecords.h"
 #include "data/CommonRecords.h"
+#include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
 #include "data/ResultRecords.h"
 
@@ -14,7 +15,7 @@
 
 namespace pile_report {
 
-inline constexpr int kBothAxes = 2;        // selector 7: designed about both axes
+using halvane::codes::kBothAxes;          // selector 7: designed about both axes
 inline constexpr int kFinitePile = 1;      // selector 8
 inline constexpr int kHeadFixed = 2;       // selector 9 of the semi-infinite pile
 inline constexpr const char* kNoValue = "----";

@@ -1,6 +1,7 @@
 #include "content/sections/SharedContent.h"
 
 #include "content/ReportFormats.h"
+#include "data/DesignCodes.h"
 #include "data/CheckRecords.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int kMemberFixedColumns = 3;      // No, section name, section size
 constexpr int kMemberHeaderRows = 3;        // names, symbols, units
-constexpr int kDimensionShapeType = 55;     // entered by its dimensions: no section name
 constexpr unsigned kSectionNameFirst = 64300;
 constexpr int kSectionNameCount = 9;
 constexpr int kNameCells = 8;
@@ -47,7 +47,7 @@ std::string paddedName(std::string_view name) {
 }
 
 std::string sectionName(int shapeType) {
-    if (shapeType == kDimensionShapeType || shapeType < 0 || shapeType >= kSectionNameCount)
+    if (shapeType == halvane::codes::kShapeTypeByDimensions || shapeType < 0 || shapeType >= kSectionNameCount)
         return {};
     return LoadStringRing(kSectionNameFirst + static_cast<unsigned>(shapeType));
 }

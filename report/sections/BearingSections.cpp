@@ -4,6 +4,7 @@
 
 #include "report/sections/BearingSections.h"
 
+#include "data/DesignCodes.h"
 #include "data/CheckState.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
@@ -30,11 +31,10 @@ namespace {
 
 constexpr int kMargin = 8;
 constexpr int kCaptionMargin = 6;
-constexpr int kDirectInput = 11;
 constexpr const char* kNoValue = "----";
 
 int formulaKind() { return GetDesignSelector(10); }
-bool hasTable(int kind) { return kind >= 0 && kind < kDirectInput; }
+bool hasTable(int kind) { return kind >= 0 && kind < halvane::codes::kBearingDirectInput; }
 bool isPileCheck(int check) { return check == kCheckEmbedment || check == kCheckPile; }
 int memberCount(int check) { return std::clamp(g_CheckMemberCount[check], 0, kMaxCheckMembers); }
 

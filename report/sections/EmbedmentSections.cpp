@@ -3,6 +3,7 @@
 
 #include "report/sections/EmbedmentSections.h"
 
+#include "data/DesignCodes.h"
 #include "data/CheckState.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
@@ -27,8 +28,6 @@ constexpr int kLegendMargin = 12;
 constexpr int kLegendColumn = 16;
 constexpr int kLabelColumn = 35;
 constexpr int kValueColumn = 37;
-constexpr int kBothAxes = 2;              // selector 7: designed about both axes
-constexpr int kDirectInput = 11;          // selector 10: allowable capacity entered
 constexpr int kPileDimensionLayoutBoth = 21;
 constexpr int kPileDimensionLayout = 1;
 constexpr int kVerdictLayout = 10;
@@ -80,7 +79,7 @@ void EmbedmentSections::WritePileDimensions(CMirelFile& file, int margin, int* w
     const int check = g_CurrentCheck;
     if (!isPileCheck(check))
         return;
-    const bool bothAxes = GetDesignSelector(7) == kBothAxes;
+    const bool bothAxes = GetDesignSelector(7) == halvane::codes::kBothAxes;
     const bool round = IsTipRectangleUnused() != 0;
     const std::string length = UnitLabelSectionLength(0);
     const std::string area = UnitLabelSectionArea(0);
@@ -122,7 +121,7 @@ void EmbedmentSections::WriteRequiredEmbedment(CMirelFile& file, int* work, int,
     if (!isPileCheck(check))
         return;
     const SPileHeadConditions& conditions = conditionsOf(check);
-    const bool direct = GetDesignSelector(10) == kDirectInput;
+    const bool direct = GetDesignSelector(10) == halvane::codes::kBearingDirectInput;
     const std::string force = UnitLabelForce(0);
 
     file.WriteBlankLines(1);

@@ -4,6 +4,7 @@
 
 #include "report/sections/InputListing.h"
 
+#include "data/DesignCodes.h"
 #include "data/CheckState.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
@@ -29,7 +30,6 @@ namespace {
 constexpr int kCentre = 1;
 constexpr int kNoSpan = -1;
 constexpr unsigned kSoilNames = 64320;
-constexpr int kDirectBearing = 11;
 
 std::vector<std::string> texts(std::initializer_list<std::string> list) { return std::vector<std::string>(list); }
 
@@ -156,7 +156,7 @@ void writeCoefficients(CMirelFile& file, int margin, int valueColumn, int kind) 
 void InputListing::WriteInputSoilLayers(CMirelFile& file, int margin, int valueColumn, int, int* work) const {
     file.WriteReportTitle(2, "土層データ");
     const int kind = GetDesignSelector(10);
-    if (kind == kDirectBearing) {
+    if (kind == halvane::codes::kBearingDirectInput) {
         // The entered allowable bearing capacity is a force (tf or kN).
         textLine(file, margin, "杭の許容支持力" + UnitLabelForce(1));
         if (g_CurrentCheck == kCheckPile && g_CommonInputListed == 0) {

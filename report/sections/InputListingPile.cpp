@@ -3,6 +3,7 @@
 
 #include "report/sections/InputListing.h"
 
+#include "data/DesignCodes.h"
 #include "data/CheckState.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int kCentre = 1;
 constexpr int kNoSpan = -1;
-constexpr int kBothAxes = 2;
 
 std::vector<std::string> texts(std::initializer_list<std::string> list) { return std::vector<std::string>(list); }
 
@@ -59,7 +59,7 @@ void InputListing::WriteInputCalcConditions(CMirelFile& file, int margin, int va
         return;
     const SPileHeadConditions& p = g_PileConditions;
     valueLine(file, margin, valueColumn, "V@_{ }", force(p.verticalLoad), "杭頭鉛直力");
-    if (GetDesignSelector(7) == kBothAxes) {
+    if (GetDesignSelector(7) == halvane::codes::kBothAxes) {
         valueLine(file, margin, valueColumn, "H@_{y}", force(p.horizontalLoad), "杭頭水平力（強軸周り）");
         valueLine(file, margin, valueColumn, "H@_{z}", force(p.horizontalLoadOther), "杭頭水平力（弱軸周り）");
         valueLine(file, margin, valueColumn, "M@_{y}", moment(p.moment), "杭頭曲げモーメント（強軸周り）");

@@ -1,5 +1,6 @@
 #include "report/sections/ReactionSections.h"
 
+#include "data/DesignCodes.h"
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
 #include "data/DesignQueries.h"
@@ -56,7 +57,6 @@ void legend(CMirelFile& file, const char* symbol, const std::string& text) {
 
 std::string number(int index) { return std::string(ReportSectionNumber(index)); }
 
-bool isLLoad(int kind) { return kind >= 9 && kind <= 11; }
 
 bool inRange(int v, int n) { return v >= 0 && v < n; }
 
@@ -170,7 +170,7 @@ void ReactionSections::WriteMainGirderReactionSummary(CMirelFile& file, int* wor
                                       ? g_LiveLoadSettings[kSupportCheck].impact[direction][kind]
                                       : 0.0;
             const std::string i = CMirelFile::FormatReportValue("%5.2lf", impact);
-            if (isLLoad(kind)) {
+            if (halvane::codes::isLLoad(kind)) {
                 headers = {"P@_{d}", "P@_{l1}", "P@_{l2}", "P@_{l}", "i", "P@_{i}", "P", f, f, f, f, "", f, f};
                 columns = 7;
             } else {
@@ -181,7 +181,7 @@ void ReactionSections::WriteMainGirderReactionSummary(CMirelFile& file, int* wor
                 const double* r = known ? v.girderReactions[g] : nullptr;
                 const auto value = [&](int j) { return FormatForceValue(r != nullptr ? r[j] : 0.0, 0); };
                 cells.push_back(FormatForceValue(g_GirderSupportDeadLoads.total[g], 0));
-                if (isLLoad(kind)) {
+                if (halvane::codes::isLLoad(kind)) {
                     cells.insert(cells.end(), {value(0), value(1), value(2), i, value(3), value(4)});
                 } else {
                     cells.insert(cells.end(), {value(0), i, value(1), value(2)});
@@ -340,7 +340,7 @@ void ReactionSections::WriteLiveReactionTable(CMirelFile& file, int* work, const
     const int direction = HighHalf(words[2]);
     const int part = words[3] != 0 ? 1 : 0;
     // An L load writes its one entry with its second part.
-    if (isLLoad(kind) && part == 0)
+    if (halvane::codes::isLLoad(kind) && part == 0)
         return;
     file.WriteReportText(kMargin, "③　主桁反力");
     file.WriteBlankLines(1);
@@ -360,7 +360,7 @@ void ReactionSections::WritePileMaxReactionLive(CMirelFile& file, int* work, con
     const int kind = LowHalf(words[2]);
     const int direction = HighHalf(words[2]);
     const int part = words[3] != 0 ? 1 : 0;
-    if (isLLoad(kind) && part == 0)
+    if (halvane::codes::isLLoad(kind) && part == 0)
         return;
     file.WriteReportText(kMargin, "④　活荷重による中間杭の最大反力");
     if (!inRange(direction, kLoadingDirectionCount) || !inRange(kind, kLiveLoadKindCount)) {

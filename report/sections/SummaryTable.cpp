@@ -1,6 +1,7 @@
 #include "report/sections/SummaryTable.h"
 
 #include "engine/CheckOutcome.h"
+#include "data/DesignCodes.h"
 #include "data/CheckState.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
@@ -40,7 +41,6 @@ constexpr int kResultColumn = 4;
 constexpr int kRemarkColumn = 5;
 constexpr int kSummaryMargin = 3;
 constexpr int kShapePrefixCount = 9;
-constexpr int kBothAxes = 2;
 
 // First rows of the blocks of the three beam checks and their checks.
 struct BeamBlock {
@@ -313,7 +313,7 @@ void SummaryTable::WriteSummaryValues(CMirelFile& file) const {
         const SPileAxisResult& stress = g_PileDesignResults[0].axis[1];
         const int selector = GetDesignSelector(7);
         cell(file, kResultColumn, kPileRow, memberName(kCheckPile));
-        if (selector == kBothAxes) {
+        if (selector == halvane::codes::kBothAxes) {
             cell(file, kResultColumn, 19, plainValue(p.moment));
             cell(file, kResultColumn, 20, plainValue(p.verticalLoad));
             cell(file, kResultColumn, 21, plainValue(p.horizontalLoad));

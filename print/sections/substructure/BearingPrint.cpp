@@ -3,6 +3,7 @@
 #include "print/sections/substructure/PileChapterPrintParts.h"
 #include "print/sections/substructure/SubstructurePrintParts.h"
 
+#include "data/DesignCodes.h"
 #include "data/DesignQueries.h"
 #include "data/Numeric.h"
 #include "data/ResultRecords.h"
@@ -30,13 +31,12 @@ using substructure_print::trailingBlank;
 
 namespace {
 
-constexpr int kDirectInput = 11;
 constexpr const char* kNoValue = "----";
 
 // The bearing kind; anything outside 0 to 10 prints as the entered capacity.
 int formulaKind() {
     const int kind = GetDesignSelector(10);
-    return kind >= 0 && kind < kDirectInput ? kind : kDirectInput;
+    return kind >= 0 && kind < halvane::codes::kBearingDirectInput ? kind : halvane::codes::kBearingDirectInput;
 }
 
 const CellFormat kCellFormat{CPrintPage::FormatPrintValue, CPrintPage::FormatPrintAbsRange,
@@ -520,7 +520,7 @@ void PrintUltimateBearingCalc(PrintItemContext& c, const int* words) {
 void PrintSkinFrictionTable(PrintItemContext& c, int member, double& sumA, double& sumB) {
     const SPileBearingResult* result = bearingOf(member);
     const int kind = formulaKind();
-    if (result != nullptr && kind != kDirectInput) {
+    if (result != nullptr && kind != halvane::codes::kBearingDirectInput) {
         const FrictionTable table = FrictionTableOf(kind, GetSoilKindMask(), Markup::Print);
         const int columns = static_cast<int>(table.columns.size());
         std::vector<std::string> headers;

@@ -7,6 +7,7 @@
 
 #include "content/ReportFormats.h"
 #include "content/sections/BearingVerdict.h"
+#include "data/DesignCodes.h"
 #include "data/DesignQueries.h"
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
@@ -26,7 +27,6 @@ constexpr int kSymbolColumn = 35;
 constexpr int kValueColumn = 37;
 constexpr int kVerdictSymbolColumn = 20;
 constexpr int kVerdictValueColumn = 23;
-constexpr int kDirectInput = 11;   // bearing kind: allowable capacity entered
 constexpr int kDimensionLayout = 1;
 constexpr int kDimensionLayoutBoth = 21;
 constexpr int kVerdictLayout = 10;
@@ -144,7 +144,7 @@ void PrintRequiredEmbedment(PrintItemContext& c, const int* words) {
     const SPileHeadConditions& conditions = check == kCheckPile ? g_PileConditions : g_EmbedmentConditions;
     // An unknown kind prints as the entered capacity, which needs no soil.
     const int kind = GetDesignSelector(10);
-    const bool direct = kind < 0 || kind >= kDirectInput;
+    const bool direct = kind < 0 || kind >= halvane::codes::kBearingDirectInput;
     const std::string force = UnitLabelForce(0);
 
     c.shared.PrintSectionTitle(c.dc, c.page, c.y, check == kCheckEmbedment ? "必要根入れ長" : "支持力の検討",

@@ -3,6 +3,7 @@
 #include "print/sections/substructure/FreeReactionPrint.h"
 #include "print/sections/substructure/SubstructurePrintParts.h"
 
+#include "data/DesignCodes.h"
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
 #include "data/DesignQueries.h"
@@ -38,7 +39,6 @@ constexpr int kCentre = 2;
 constexpr int kMarkupCentre = 5;
 
 int girderCount() { return std::clamp(g_ShapeData.girderCount, 0, kMaxGirders); }
-bool isLLoad(int kind) { return kind >= 9 && kind <= 11; }
 bool inRange(int v, int n) { return v >= 0 && v < n; }
 int componentOf(const int* words) { return words[3] != 0 ? 1 : 0; }
 
@@ -171,7 +171,7 @@ void PrintMainGirderReactionSummary(PrintItemContext& c, const int* words) {
             const SGirderSupportCase& record = g_GirderSupportResults.effect[effect].cases[direction][kind];
             const std::string i =
                 CPrintPage::FormatPrintValue("%5.2lf", g_LiveLoadSettings[kSupportCheck].impact[direction][kind]);
-            if (isLLoad(kind)) {
+            if (halvane::codes::isLLoad(kind)) {
                 headers = {"P_d", "P_l1", "P_l2", "P_l", "i", "P_i", "P", f, f, f, f, "", f, f};
                 columns = 7;
             } else {
@@ -181,7 +181,7 @@ void PrintMainGirderReactionSummary(PrintItemContext& c, const int* words) {
             for (int g = 0; g < girders; ++g) {
                 const double* r = record.girderReactions[g];
                 cells.push_back(FormatForceValue(g_GirderSupportDeadLoads.total[g], 0));
-                if (isLLoad(kind))
+                if (halvane::codes::isLLoad(kind))
                     cells.insert(cells.end(), {FormatForceValue(r[0], 0), FormatForceValue(r[1], 0),
                                                FormatForceValue(r[2], 0), i, FormatForceValue(r[3], 0),
                                                FormatForceValue(r[4], 0)});
@@ -489,7 +489,7 @@ void PrintLiveReactionTable(PrintItemContext& c, const int* words) {
     const int direction = HighHalf(words[2]);
     const int component = componentOf(words);
     // An L load's pile sections follow its second load only.
-    if (isLLoad(kind) && component == 0)
+    if (halvane::codes::isLLoad(kind) && component == 0)
         return;
     c.page.PrintText(c.dc, c.x8, c.y, "③　主桁反力", 2);
     PrintLiveReactionPerGirderTable(c, c.x8, kPileReactionKinds + kind, 0, direction, component);
@@ -507,7 +507,7 @@ void PrintPileMaxReactionLive(PrintItemContext& c, const int* words) {
     const int kind = LowHalf(words[2]);
     const int direction = HighHalf(words[2]);
     const int component = componentOf(words);
-    if (isLLoad(kind) && component == 0)
+    if (halvane::codes::isLLoad(kind) && component == 0)
         return;
     if (!inRange(kind, kLiveLoadKindCount) || !inRange(direction, kLoadingDirectionCount)) {
         trailingBlank(c, words);

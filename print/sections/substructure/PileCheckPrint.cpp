@@ -5,6 +5,7 @@
 #include "print/sections/substructure/PileChapterPrintParts.h"
 #include "print/sections/substructure/SubstructurePrintParts.h"
 
+#include "data/DesignCodes.h"
 #include "data/DesignQueries.h"
 #include "data/UnitFormat.h"
 #include "print/sections/SharedPrintSections.h"
@@ -24,7 +25,6 @@ constexpr int kValueColumn = 37;
 constexpr int kAllowableTextColumn = 19;
 constexpr int kGradeNumberColumn = 18;
 constexpr int kGradeTextColumn = 19;
-constexpr int kBothAxes = 2;       // selector 7: designed about both axes
 constexpr int kWeakAxisColumns = 1;
 constexpr int kFinitePile = 1;     // selector 8
 constexpr int kColumnPair = 1;     // σ_ca and σ_ba of the pair tables
@@ -64,7 +64,7 @@ void PrintPileConditions(PrintItemContext& c, const int* words) {
     c.page.AdvanceLines(c.y, 1);
     valueLine(c, "杭地上突出長", "h", CPrintPage::FormatPrintValue(ReportFmtEqLength, p.projection));
     valueLine(c, "杭頭鉛直力", "V", forceLine(p.verticalLoad));
-    if (GetDesignSelector(7) == kBothAxes) {
+    if (GetDesignSelector(7) == halvane::codes::kBothAxes) {
         valueLine(c, "杭頭水平力　　　　（強軸）", "H_y", forceLine(p.horizontalLoad));
         valueLine(c, "　　　　　　　　　（弱軸）", "H_z", forceLine(p.horizontalLoadOther));
         valueLine(c, "杭頭曲げモーメント（強軸）", "M_y", momentLine(p.moment));
@@ -89,7 +89,7 @@ void PrintPileConditions(PrintItemContext& c, const int* words) {
 void PrintPileMembers(PrintItemContext& c, const int* words) {
     c.shared.PrintSectionTitle(c.dc, c.page, c.y, "部材", sectionIndex(words));
     c.shared.PrintSubsectionTitle(c.dc, c.page, c.y, "諸元", 0, 2);
-    if (GetDesignSelector(7) == kBothAxes) {
+    if (GetDesignSelector(7) == halvane::codes::kBothAxes) {
         c.page.PrintText(c.dc, c.x8, c.y, "・強軸周り", 1);
         PrintPileStrongAxisTable(c, c.x8);
         // The weak-axis caption takes the blank line the table left.

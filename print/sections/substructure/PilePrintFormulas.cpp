@@ -1,5 +1,6 @@
 #include "print/sections/substructure/PilePrintFormulas.h"
 
+#include "data/DesignCodes.h"
 #include "data/CheckRecords.h"
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int kDimensionShapeType = 55;   // entered by its dimensions: no section name
 constexpr unsigned kSectionNameFirst = 64300;
 // Lines the page list counts for one entry of each item.
 constexpr int kSubgradeLines[2] = {31, 32};
@@ -86,7 +86,7 @@ int rootFraction(PrintItemContext& c, int x, const std::string& numerator, const
 }
 
 std::string memberCaption(const SMemberSection& m) {
-    const std::string name = m.shapeType == kDimensionShapeType
+    const std::string name = m.shapeType == halvane::codes::kShapeTypeByDimensions
                                  ? std::string(8, ' ')
                                  : CPrintPage::FormatPrintString(
                                        "%8s", LoadStringRing(kSectionNameFirst + static_cast<unsigned>(m.shapeType)));

@@ -9,6 +9,7 @@
 #include "content/sections/InputListingContent.h"
 #include "content/sections/InputListingTexts.h"
 #include "content/sections/SharedContent.h"
+#include "data/DesignCodes.h"
 #include "data/CheckRecords.h"
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
@@ -34,7 +35,6 @@ namespace {
 constexpr int kOneVehicle = 1;
 constexpr int kFullLoading = 3;
 constexpr int kIncreaseFactorChecks = 4;   // floor system to intermediate piles
-constexpr int kDirectBearing = 11;
 constexpr unsigned kSoilNames = 64320;
 
 std::string craneName(const char (&name)[kCraneNameSize]) {
@@ -362,7 +362,7 @@ void PrintInputSoilLayers(PrintItemContext& c, const int*) {
     using namespace input_listing;
     c.page.PrintBracketedHeading(c.dc, c.y, "土層データ", 2);
     const int kind = GetDesignSelector(10);
-    if (kind == kDirectBearing) {
+    if (kind == halvane::codes::kBearingDirectInput) {
         // The entered allowable bearing capacity is a force (tf or kN).
         textLine(c, "杭の許容支持力" + UnitLabelForce(1));
         if (g_CurrentCheck == kCheckPile && g_CommonInputListed == 0) {

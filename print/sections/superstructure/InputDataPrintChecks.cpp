@@ -4,6 +4,7 @@
 
 #include "print/sections/superstructure/InputDataPrint.h"
 
+#include "data/DesignCodes.h"
 #include "data/CheckRecords.h"
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
@@ -29,7 +30,6 @@ using namespace input_print;
 
 namespace {
 
-constexpr int kBothAxes = 2;
 
 using Texts = std::vector<std::string>;
 
@@ -190,7 +190,7 @@ void PrintInputCalcConditions(PrintItemContext& c, const int*) {
     } else if (g_CurrentCheck == kCheckPile) {
         const SPileHeadConditions& p = g_PileConditions;
         valueLine(c, "V", force(p.verticalLoad), "杭頭鉛直力");
-        if (GetDesignSelector(7) == kBothAxes) {
+        if (GetDesignSelector(7) == halvane::codes::kBothAxes) {
             valueLine(c, "H_y", force(p.horizontalLoad), "杭頭水平力（強軸周り）");
             valueLine(c, "H_z", force(p.horizontalLoadOther), "杭頭水平力（弱軸周り）");
             valueLine(c, "M_y", moment(p.moment), "杭頭曲げモーメント（強軸周り）");
