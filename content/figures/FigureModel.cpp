@@ -17,20 +17,24 @@ constexpr double kLabelLift = 0.2;
 } // namespace
 
 TextBox BoxOfText(const FigurePrimitive& t, ModelPoint at) {
-    const double along = 0.5 * t.size * halvane::text::displayWidth(t.text);
-    const double across = t.size;
+    return BoxOfText(t.text, t.size, t.hAlign, t.vAlign, t.vertical, at);
+}
+
+TextBox BoxOfText(std::string_view text, double size, HAlign h, VAlign v, bool vertical, ModelPoint at) {
+    const double along = 0.5 * size * halvane::text::displayWidth(text);
+    const double across = size;
     // Along and across the text's own direction; a vertical text turns both.
     double start = at.x;
-    if (t.hAlign == HAlign::Centre)
+    if (h == HAlign::Centre)
         start -= along / 2;
-    else if (t.hAlign == HAlign::Right)
+    else if (h == HAlign::Right)
         start -= along;
     double base = at.y;
-    if (t.vAlign == VAlign::Middle)
+    if (v == VAlign::Middle)
         base -= across / 2;
-    else if (t.vAlign == VAlign::Top)
+    else if (v == VAlign::Top)
         base -= across;
-    if (!t.vertical)
+    if (!vertical)
         return {start, base, start + along, base + across};
     // Upward text: its run goes along y from the anchor, its height toward
     // smaller x.

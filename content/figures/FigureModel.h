@@ -56,6 +56,8 @@ struct TextBox {
     double top = 0.0;
 };
 TextBox BoxOfText(const FigurePrimitive& text, ModelPoint anchor);
+// The same for a text that is not (yet) a primitive: the back-ends place by it.
+TextBox BoxOfText(std::string_view text, double size, HAlign h, VAlign v, bool vertical, ModelPoint anchor);
 bool BoxesOverlap(const TextBox& a, const TextBox& b);
 
 // The one rule that keeps labels apart, for the model and for the device

@@ -89,14 +89,7 @@ void DeviceFigureSink::Circle(ModelPoint centre, double radius) {
 }
 
 void DeviceFigureSink::Text(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v, bool vertical) {
-    halvane::figure::FigurePrimitive t;
-    t.kind = halvane::figure::PrimitiveKind::Text;
-    t.size = height;
-    t.hAlign = h;
-    t.vAlign = v;
-    t.vertical = vertical;
-    t.text.assign(text);
-    const halvane::figure::TextBox box = halvane::figure::BoxOfText(t, at);
+    const halvane::figure::TextBox box = halvane::figure::BoxOfText(text, height, h, v, vertical, at);
     halvane::draw::FontDesc font = m_dc.GetStockFont();
     font.height = -std::max(1, static_cast<int>(std::lround(m_style.scale * height)));
     font.width = 0;

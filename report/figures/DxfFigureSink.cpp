@@ -76,14 +76,7 @@ void DxfFigureSink::Circle(ModelPoint centre, double radius) {
 }
 
 void DxfFigureSink::Text(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v, bool vertical) {
-    halvane::figure::FigurePrimitive t;
-    t.kind = halvane::figure::PrimitiveKind::Text;
-    t.size = height;
-    t.hAlign = h;
-    t.vAlign = v;
-    t.vertical = vertical;
-    t.text.assign(text);
-    const halvane::figure::TextBox box = halvane::figure::BoxOfText(t, at);
+    const halvane::figure::TextBox box = halvane::figure::BoxOfText(text, height, h, v, vertical, at);
     // The insertion point starts the base line: the box's lower left, or for
     // a text running upward its lower right.
     const ModelPoint insertion = vertical ? ModelPoint{box.right, box.bottom} : ModelPoint{box.left, box.bottom};
