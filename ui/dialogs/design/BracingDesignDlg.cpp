@@ -1,6 +1,7 @@
 #include "ui/dialogs/design/BracingDesignDlg.h"
 
 #include "data/UnitSystem.h"
+#include "engine/CommandIds.h"
 #include "input/RangeTest.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/controls/FocusControls.h"
@@ -18,12 +19,12 @@
 
 using namespace common_dlg;
 
+namespace cmd = halvane::cmd;
+
 namespace {
 
 constexpr int kA = 1276, kB = 1277, kH = 1278, kFactor = 1288, kLevels = 1419, kCount = 1420;
 constexpr int kFirstLabel = 1280;
-constexpr int kBracingMembersCommand = 32877;
-constexpr int kTieMembersCommand = 32878;
 
 bool isSi() {
     return g_UnitSystem == 1;
@@ -199,7 +200,7 @@ void CBracingDesignDlg::OnOK() {
 bool CBracingDesignDlg::OnCommand(int id, int code) {
     if (code == 0 && id == 4) {
         if (SaveAndClose() && m_poster)
-            m_poster(working.tieMode == 1 ? kTieMembersCommand : kBracingMembersCommand);
+            m_poster(working.tieMode == 1 ? cmd::kTieMembers : cmd::kBracingMembers);
         return true;
     }
     return CStatusBarDlg::OnCommand(id, code);

@@ -4,6 +4,7 @@
 #include "data/DefaultFiles.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
+#include "engine/CommandIds.h"
 #include "input/MemberCatalogEdit.h"
 #include "data/Numeric.h"
 #include "data/UnitSystem.h"
@@ -30,6 +31,8 @@
 
 using namespace common_dlg;
 using namespace design_dlg;
+
+namespace cmd = halvane::cmd;
 
 namespace {
 
@@ -709,7 +712,7 @@ void CDeadLoadSettingDlg::OnOK() {
         return;
     CStatusBarDlg::OnOK();
     if (g_GuidedDesignMode != 0 && m_poster)
-        m_poster(32807 + design);
+        m_poster(cmd::kCalculateFirst + design);
 }
 
 bool CDeadLoadSettingDlg::OnCommand(int id, int code) {
@@ -724,11 +727,11 @@ bool CDeadLoadSettingDlg::OnCommand(int id, int code) {
     if (!m_poster)
         return true;
     if (id == kNextId) {
-        const int next[4] = {32888, 32889, nextToReactions ? 32880 : 32890, 32891};
-        m_poster(next[design]);
+        const bool reactions = design == kCheckGirderSupport && nextToReactions;
+        m_poster(reactions ? cmd::kGirderReactions : cmd::kFreeLoads[design]);
     } else {
-        const int previous[4] = {32784, 32788, 32792, 32795};
-        m_poster(previous[design]);
+        // The pile-reaction check has no member screen: back to its live loads.
+        m_poster(design < 3 ? cmd::kSuperstructureMembers[design] : cmd::kLiveLoadSetting[design]);
     }
     return true;
 }

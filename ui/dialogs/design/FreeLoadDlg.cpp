@@ -4,6 +4,7 @@
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
+#include "engine/CommandIds.h"
 #include "input/ConditionCommands.h"
 #include "input/LoadScreenRules.h"
 #include "input/RangeTest.h"
@@ -24,6 +25,8 @@
 using namespace common_dlg;
 using namespace design_dlg;
 
+namespace cmd = halvane::cmd;
+
 namespace {
 
 constexpr int kCountField = 1363;
@@ -33,11 +36,7 @@ constexpr int kShareField = 1380;
 constexpr int kShareLabel = 1465;
 constexpr int kDeleteId = 1307;
 constexpr int kInsertId = 1306;
-constexpr int kGirderReactions = 32880;
-constexpr int kCalculateFirst = 32807;
-constexpr int kDeadLoads[4] = {32785, 32789, 32793, 32797};
 constexpr int kHeader = kFreeLoadHeaderRows;
-constexpr int kLinkCommands[4] = {32898, 32895, 32896, 32897};
 constexpr const char* kLinkNames[4] = {"床組データ", "主桁データ", "桁受けデータ", "中間杭データ"};
 
 bool isSi() {
@@ -354,7 +353,7 @@ void CFreeLoadDlg::OnOK() {
         return;
     CStatusBarDlg::OnOK();
     if (g_GuidedDesignMode != 0 && m_poster)
-        m_poster(kCalculateFirst + design);
+        m_poster(cmd::kCalculateFirst + design);
 }
 
 bool CFreeLoadDlg::OnCommand(int id, int code) {
@@ -370,7 +369,7 @@ bool CFreeLoadDlg::OnCommand(int id, int code) {
             return true;
         CStatusBarDlg::OnOK();
         if (m_poster)
-            m_poster(id == kNextId ? kGirderReactions : kDeadLoads[design]);
+            m_poster(id == kNextId ? cmd::kGirderReactions : cmd::kDeadLoads[design]);
         return true;
     case kInsertId:
         OnInsert();
@@ -383,7 +382,7 @@ bool CFreeLoadDlg::OnCommand(int id, int code) {
         for (int s = 0; s < 4; ++s) {
             if (s == design)
                 continue;
-            const int command = kLinkCommands[s];
+            const int command = cmd::kDataLink[s];
             menu.addAction(QString::fromUtf8(kLinkNames[s]), this, [this, command] { OnDataLink(command); });
         }
         QWidget* button = GetDlgItem(kDataLinkId);

@@ -4,6 +4,7 @@
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/UnitSystem.h"
+#include "engine/CommandIds.h"
 #include "input/LoadScreenRules.h"
 #include "input/RangeTest.h"
 #include "platform/Messages.h"
@@ -16,12 +17,11 @@
 using namespace common_dlg;
 using namespace design_dlg;
 
+namespace cmd = halvane::cmd;
+
 namespace {
 
 constexpr int kHeaderRows = 2;
-constexpr int kCalcGirderSupport = 32809;
-constexpr int kGirderSupportFreeLoads = 32890;
-constexpr int kGirderSupportDeadLoads = 32793;
 
 bool isSi() {
     return g_UnitSystem == 1;
@@ -129,7 +129,7 @@ void CGirderReactionDlg::OnOK() {
         return;
     CStatusBarDlg::OnOK();
     if ((g_GuidedDesignMode == 2 || g_GuidedDesignMode == 3) && m_poster)
-        m_poster(kCalcGirderSupport);
+        m_poster(cmd::kCalculateFirst + kCheckGirderSupport);
 }
 
 bool CGirderReactionDlg::OnCommand(int id, int code) {
@@ -142,7 +142,8 @@ bool CGirderReactionDlg::OnCommand(int id, int code) {
         CStatusBarDlg::OnOK();
         const int last = BoundedGirderCount(g_ShapeData.girderCount) - 1;
         if (m_poster)
-            m_poster(IsNonZero(g_ShapeData.girderPos[last]) ? kGirderSupportFreeLoads : kGirderSupportDeadLoads);
+            m_poster(IsNonZero(g_ShapeData.girderPos[last]) ? cmd::kFreeLoads[kCheckGirderSupport]
+                                                             : cmd::kDeadLoads[kCheckGirderSupport]);
         return true;
     }
     return CStatusBarDlg::OnCommand(id, code);

@@ -4,6 +4,7 @@
 #include "data/Defaults.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
+#include "engine/CommandIds.h"
 #include "input/ConditionCommands.h"
 #include "input/InputRangeChecks.h"
 #include "input/RangeTest.h"
@@ -21,12 +22,13 @@
 using namespace common_dlg;
 using namespace design_dlg;
 
+namespace cmd = halvane::cmd;
+
 namespace {
 
 constexpr int kResetId = 1228;
 constexpr int kHeader = kLiveLoadHeaderRows;
 constexpr int kKindNames = 64250;
-constexpr int kLinkCommands[4] = {32898, 32895, 32896, 32897};
 constexpr const char* kLinkNames[4] = {"床組データ", "主桁データ", "桁受けデータ", "中間杭データ"};
 constexpr const char* kPageCaptions[kLiveLoadPageCount] = {"主桁平行載荷", "主桁直角載荷", "Ｌ荷重"};
 
@@ -320,9 +322,9 @@ bool CLiveLoadSettingDlg::OnCommand(int id, int code) {
         if (!Save())
             return true;
         CStatusBarDlg::OnOK();
-        const int next[4] = {32784, 32788, 32792, 32797};
+        // The pile-reaction check has no member screen: on to its dead loads.
         if (m_poster)
-            m_poster(next[design]);
+            m_poster(design < 3 ? cmd::kSuperstructureMembers[design] : cmd::kDeadLoads[design]);
         return true;
     }
     case kPreviousId: {
@@ -333,16 +335,16 @@ bool CLiveLoadSettingDlg::OnCommand(int id, int code) {
         int command = 0;
         switch (design) {
         case 0:
-            command = mode == 1 ? 32772 : 0;
+            command = mode == 1 ? cmd::kCalcConditions : 0;
             break;
         case 1:
-            command = mode == 2 ? 32772 : mode == 3 ? 32773 : 32785;
+            command = mode == 2 ? cmd::kCalcConditions : mode == 3 ? cmd::kSoilData : cmd::kDeadLoads[0];
             break;
         case 2:
-            command = mode == 2 || mode == 3 ? 32772 : 32789;
+            command = mode == 2 || mode == 3 ? cmd::kCalcConditions : cmd::kDeadLoads[1];
             break;
         default:
-            command = g_CalcConditions.computeGirderReactions != 0 ? 32793 : 32880;
+            command = g_CalcConditions.computeGirderReactions != 0 ? cmd::kDeadLoads[2] : cmd::kGirderReactions;
             break;
         }
         if (command != 0 && m_poster)
@@ -357,7 +359,7 @@ bool CLiveLoadSettingDlg::OnCommand(int id, int code) {
         for (int s = 0; s < 4; ++s) {
             if (s == design)
                 continue;
-            const int command = kLinkCommands[s];
+            const int command = cmd::kDataLink[s];
             menu.addAction(QString::fromUtf8(kLinkNames[s]), this, [this, command] { OnDataLink(command); });
         }
         QWidget* button = GetDlgItem(kDataLinkId);

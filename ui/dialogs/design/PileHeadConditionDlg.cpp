@@ -1,6 +1,7 @@
 #include "ui/dialogs/design/PileHeadConditionDlg.h"
 
 #include "data/UnitSystem.h"
+#include "engine/CommandIds.h"
 #include "input/ConditionRangeChecks.h"
 #include "input/PileDesignRules.h"
 #include "input/RangeTest.h"
@@ -28,14 +29,14 @@ void initSubstructurePictures() {
     (void)done;
 }
 
+namespace cmd = halvane::cmd;
+
 namespace {
 
 constexpr int kV = 1263, kH = 1264, kM = 1265, kProjection = 1266, kKH = 1267, kE = 1268, kFs = 1269;
 constexpr int kHWeak = 1282, kMWeak = 1283;
 constexpr int kFirstLabel = 1271;
 constexpr int kBothAxes = 2;
-constexpr int kPileMembersCommand = 32875;
-constexpr int kEmbedmentMembersCommand = 32873;
 
 bool isSi() {
     return g_UnitSystem == 1;
@@ -292,7 +293,7 @@ void CPileHeadConditionDlg::OnOK() {
 bool CPileHeadConditionDlg::OnCommand(int id, int code) {
     if (code == 0 && id == 4 && m_kind != Kind::SupportPile) {
         if (SaveAndClose() && m_poster)
-            m_poster(m_kind == Kind::Pile ? kPileMembersCommand : kEmbedmentMembersCommand);
+            m_poster(m_kind == Kind::Pile ? cmd::kPileMembers : cmd::kEmbedmentMembers);
         return true;
     }
     return CStatusBarDlg::OnCommand(id, code);

@@ -80,9 +80,9 @@ void CReinforcedMemberGridDlg::CreateControls() {
 bool CReinforcedMemberGridDlg::OnInitDialog() {
     CChildPageDlg::OnInitDialog();
     // Deck values an earlier form asked for, proposed from the deck plate.
-    if (reinforcement.deckSectionModulus < 1e-10)
+    if (reinforcement.deckSectionModulus < kTolerance)
         reinforcement.deckSectionModulus = members[0].sectionModulus * 0.001;
-    if (reinforcement.deckWebArea < 1e-10)
+    if (reinforcement.deckWebArea < kTolerance)
         reinforcement.deckWebArea = members[0].webArea;
     const bool si = g_UnitSystem == 1;
     m_layout.check = 0;

@@ -2,10 +2,12 @@
 
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
+#include "data/DesignCodes.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/UnitSystem.h"
+#include "engine/CommandIds.h"
 #include "input/InputRangeChecks.h"
 #include "input/MemberCatalogEdit.h"
 #include "input/RangeTest.h"
@@ -28,14 +30,15 @@
 #include <cstring>
 #include <string>
 
+namespace cmd = halvane::cmd;
+
 namespace {
 
 const char* const kCaptionSuffix[kSubstructureKindCount] = {"（必要根入れ長）", "（杭）", "（斜材）", "（水平つなぎ材）"};
 // The conditions screen of the same check, and its calculation.
-constexpr int kPreviousCommand[kSubstructureKindCount] = {32872, 32874, 32876, 32879};
-constexpr int kCalculateCommand[kSubstructureKindCount] = {32811, 32812, 32813, 32814};
+constexpr int kPreviousCommand[kSubstructureKindCount] = {cmd::kEmbedmentConditions, cmd::kPileConditions,
+                                                          cmd::kBracingConditions, cmd::kTieConditions};
 constexpr int kTemporaryJettyMode = 3;
-constexpr int kBothAxes = 2;
 
 } // namespace
 
@@ -93,7 +96,8 @@ bool CSubstructureMemberSettingDlg::OnInitDialog() {
     memberCount = std::clamp(memberCount, 1, kMaxCheckMembers);
     m_countPage = memberPage;
     m_previousCommand = kPreviousCommand[kind];
-    m_nextCommand = g_GuidedDesignMode == kTemporaryJettyMode ? kCalculateCommand[kind] : 0;
+    // The four kinds are checks 4 to 7, in order.
+    m_nextCommand = g_GuidedDesignMode == kTemporaryJettyMode ? cmd::kCalculateFirst + kCheckEmbedment + kind : 0;
     ToDisplayUnits();
     // The pages read and write this dialog's copy; each shows its own rows.
     for (CMemberRowsPage* page : pages())
@@ -297,7 +301,7 @@ void CSubstructureMemberSettingDlg::OnDataLink() {
     SPileMember linkedPiles[kMaxCheckMembers] = {};
     CopyEmbedmentMembers(&count, linked, linkedPiles);
     count = std::clamp(count, 1, kMaxCheckMembers);
-    if (g_CalcConditions.pileStressCheck == kBothAxes)
+    if (g_CalcConditions.pileStressCheck == halvane::codes::kBothAxes)
         for (int i = 0; i < count; ++i)
             if (m_document)
                 m_document->FindCatalogMember(&linked[i], 0);

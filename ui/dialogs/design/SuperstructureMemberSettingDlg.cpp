@@ -3,6 +3,7 @@
 #include "data/CommonRecords.h"
 #include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
+#include "engine/CommandIds.h"
 #include "input/InputRangeChecks.h"
 #include "input/MemberCatalogEdit.h"
 #include "platform/Messages.h"
@@ -21,11 +22,10 @@
 #include <cstring>
 #include <string>
 
+namespace cmd = halvane::cmd;
+
 namespace {
 
-// Previous and next screens of checks 0 to 2: their live loads and dead loads.
-constexpr int kPreviousCommand[3] = {32783, 32787, 32791};
-constexpr int kNextCommand[3] = {32785, 32789, 32793};
 const char* const kCaptionSuffix[3] = {"（床組）", "（主桁）", "（桁受け）"};
 
 } // namespace
@@ -87,8 +87,9 @@ bool CSuperstructureMemberSettingDlg::OnInitDialog() {
     CStatusBarDlg::OnInitDialog();
     check = std::clamp(check, 0, 2);
     m_countPage = DeckPlateMode() ? nullptr : m_memberPage;
-    m_previousCommand = kPreviousCommand[check];
-    m_nextCommand = kNextCommand[check];
+    // Back to the check's live loads, on to its dead loads.
+    m_previousCommand = cmd::kLiveLoadSetting[check];
+    m_nextCommand = cmd::kDeadLoads[check];
     memberCount = std::clamp(memberCount, 1, kMaxCheckMembers);
     m_memberPage->memberCount = m_allowablePage->memberCount = m_deckPage->memberCount = memberCount;
     m_memberPage->check = m_allowablePage->check = m_deckPage->check = check;

@@ -10,6 +10,8 @@
 #include "data/UnitSystem.h"
 #include "input/ConditionCommands.h"
 #include "platform/Messages.h"
+#include "tests/support/FakeCommandHost.h"
+#include "tests/support/TestFiles.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/TextEdit.h"
@@ -38,23 +40,12 @@
 
 namespace {
 
-struct Host : InputCommandHost {
-    bool modified = false;
-    void SetModifiedFlag() override { modified = true; }
-    void StoreCheckState(int check, int state) override { g_CheckState[check] = state; }
-    void SetCheckState(int check, int state) override { g_CheckState[check] = state; }
-    void UpdateAllViews() override {}
-    void FindCatalogMember(SMemberSection*) override {}
-};
+using Host = testsupport::FakeCommandHost;
+using testsupport::bytesOf;
 
 void settle() {
     QApplication::processEvents();
     QApplication::processEvents();
-}
-
-template <class T>
-std::string bytes(const T& v) {
-    return std::string(reinterpret_cast<const char*>(&v), sizeof v);
 }
 
 // Shows the dialog, opens every tab, lets the test edit, then presses the
@@ -128,11 +119,11 @@ TEST_F(ConditionScreensTest, ConfirmedWithoutEditsChangesNothing) {
         // The dead-load presets act before the screen: take the block after them.
         for (int k = 1; k <= 3; ++k)
             ApplyDeadLoadPresets(k);
-        const std::string live = bytes(g_LiveLoadSettings);
-        const std::string dead = bytes(g_CheckDeadLoads);
-        const std::string free = bytes(g_FreeLoads);
-        const std::string reactions = bytes(g_GirderReactions);
-        const std::string states = bytes(g_CheckState);
+        const auto live = bytesOf(g_LiveLoadSettings);
+        const auto dead = bytesOf(g_CheckDeadLoads);
+        const auto free = bytesOf(g_FreeLoads);
+        const auto reactions = bytesOf(g_GirderReactions);
+        const auto states = bytesOf(g_CheckState);
         for (int k = 0; k < 4; ++k) {
             SCOPED_TRACE(k);
             LiveLoadDialogRunner liveRun(k, run(), poster());
@@ -144,11 +135,11 @@ TEST_F(ConditionScreensTest, ConfirmedWithoutEditsChangesNothing) {
         }
         GirderReactionDialogRunner reactionRun(run(), poster());
         EXPECT_TRUE(OnGirderReactions(m_host, reactionRun));
-        EXPECT_EQ(bytes(g_LiveLoadSettings), live);
-        EXPECT_EQ(bytes(g_CheckDeadLoads), dead);
-        EXPECT_EQ(bytes(g_FreeLoads), free);
-        EXPECT_EQ(bytes(g_GirderReactions), reactions);
-        EXPECT_EQ(bytes(g_CheckState), states);
+        EXPECT_EQ(bytesOf(g_LiveLoadSettings), live);
+        EXPECT_EQ(bytesOf(g_CheckDeadLoads), dead);
+        EXPECT_EQ(bytesOf(g_FreeLoads), free);
+        EXPECT_EQ(bytesOf(g_GirderReactions), reactions);
+        EXPECT_EQ(bytesOf(g_CheckState), states);
         EXPECT_FALSE(m_host.modified);
         for (const auto& shown : m_messages.shown())
             ADD_FAILURE() << shown.text;
@@ -205,7 +196,7 @@ TEST_F(ConditionScreensTest, EditedFreeLoadAnsweredYesLinksAndClearsZeroToFive) 
 
 TEST_F(ConditionScreensTest, CancelKeepsEverything) {
     load("jetty-si.pzs");
-    const std::string live = bytes(g_LiveLoadSettings);
+    const auto live = bytesOf(g_LiveLoadSettings);
     m_driver.button = IDCANCEL;
     m_driver.edit = [](QDialog& d) {
         auto& dialog = dynamic_cast<CLiveLoadSettingDlg&>(d);
@@ -213,7 +204,7 @@ TEST_F(ConditionScreensTest, CancelKeepsEverything) {
     };
     LiveLoadDialogRunner liveRun(2, run(), poster());
     EXPECT_FALSE(OnLiveLoadSetting(m_host, 2, liveRun));
-    EXPECT_EQ(bytes(g_LiveLoadSettings), live);
+    EXPECT_EQ(bytesOf(g_LiveLoadSettings), live);
     EXPECT_FALSE(m_host.modified);
     EXPECT_EQ(g_CheckState[2], 2);
 }

@@ -13,6 +13,8 @@
 #include "input/SubstructurePresets.h"
 #include "engine/substructure/Bolt.h"
 #include "platform/Messages.h"
+#include "tests/support/FakeCommandHost.h"
+#include "tests/support/TestFiles.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/GridCtrl.h"
@@ -38,23 +40,12 @@
 
 namespace {
 
-struct Host : InputCommandHost {
-    bool modified = false;
-    void SetModifiedFlag() override { modified = true; }
-    void StoreCheckState(int check, int state) override { g_CheckState[check] = state; }
-    void SetCheckState(int check, int state) override { g_CheckState[check] = state; }
-    void UpdateAllViews() override {}
-    void FindCatalogMember(SMemberSection*) override {}
-};
+using Host = testsupport::FakeCommandHost;
+using testsupport::bytesOf;
 
 void settle() {
     QApplication::processEvents();
     QApplication::processEvents();
-}
-
-template <class T>
-std::string bytes(const T& v) {
-    return std::string(reinterpret_cast<const char*>(&v), sizeof v);
 }
 
 void typeInto(QWidget* field, const QString& text) {
@@ -147,15 +138,15 @@ TEST_F(SubstructureScreensTest, ConfirmedWithoutEditsChangesNothing) {
             // The stored stresses belong to the stored inputs once the screen
             // has been confirmed; the examples were saved without them.
             CalcBolts(&g_BoltData, 1);
-            const std::string embedment = bytes(g_EmbedmentConditions);
-            const std::string pile = bytes(g_PileConditions);
-            const std::string conditions = bytes(g_CalcConditions);
-            const std::string bracing = bytes(g_BracingData);
-            const std::string ties = bytes(g_TieData);
-            const std::string bolts = bytes(g_BoltData);
-            const std::string boltMembers = bytes(g_CheckMembers[kCheckBolt]);
+            const auto embedment = bytesOf(g_EmbedmentConditions);
+            const auto pile = bytesOf(g_PileConditions);
+            const auto conditions = bytesOf(g_CalcConditions);
+            const auto bracing = bytesOf(g_BracingData);
+            const auto ties = bytesOf(g_TieData);
+            const auto bolts = bytesOf(g_BoltData);
+            const auto boltMembers = bytesOf(g_CheckMembers[kCheckBolt]);
             const int boltCount = g_CheckMemberCount[kCheckBolt];
-            const std::string states = bytes(g_CheckState);
+            const auto states = bytesOf(g_CheckState);
 
             EmbedmentDialogRunner e(run(), poster());
             EXPECT_TRUE(OnEmbedmentConditions(m_host, e));
@@ -167,15 +158,15 @@ TEST_F(SubstructureScreensTest, ConfirmedWithoutEditsChangesNothing) {
             BoltDialogRunner bolt(m_document, run());
             EXPECT_TRUE(OnBoltDesign(m_host, bolt));
 
-            EXPECT_EQ(bytes(g_EmbedmentConditions), embedment);
-            EXPECT_EQ(bytes(g_PileConditions), pile);
-            EXPECT_EQ(bytes(g_CalcConditions), conditions);
-            EXPECT_EQ(bytes(g_BracingData), bracing);
-            EXPECT_EQ(bytes(g_TieData), ties);
-            EXPECT_EQ(bytes(g_BoltData), bolts);
-            EXPECT_EQ(bytes(g_CheckMembers[kCheckBolt]), boltMembers);
+            EXPECT_EQ(bytesOf(g_EmbedmentConditions), embedment);
+            EXPECT_EQ(bytesOf(g_PileConditions), pile);
+            EXPECT_EQ(bytesOf(g_CalcConditions), conditions);
+            EXPECT_EQ(bytesOf(g_BracingData), bracing);
+            EXPECT_EQ(bytesOf(g_TieData), ties);
+            EXPECT_EQ(bytesOf(g_BoltData), bolts);
+            EXPECT_EQ(bytesOf(g_CheckMembers[kCheckBolt]), boltMembers);
             EXPECT_EQ(g_CheckMemberCount[kCheckBolt], boltCount);
-            EXPECT_EQ(bytes(g_CheckState), states);
+            EXPECT_EQ(bytesOf(g_CheckState), states);
             EXPECT_FALSE(m_host.modified);
             for (const auto& shown : m_messages.shown())
                 ADD_FAILURE() << shown.text;

@@ -4,6 +4,8 @@
 // failure selecting its tab and cell, the data link and Previous. Also the
 // dead-load pages' "参照" and "床組" through the member picker.
 
+#include "tests/support/FakeCommandHost.h"
+#include "tests/support/TestFiles.h"
 #include "ui/dialogs/design/SubstructureMemberSettingDlg.h"
 
 #include "data/CheckState.h"
@@ -41,23 +43,12 @@
 
 namespace {
 
-struct Host : InputCommandHost {
-    bool modified = false;
-    void SetModifiedFlag() override { modified = true; }
-    void StoreCheckState(int check, int state) override { g_CheckState[check] = state; }
-    void SetCheckState(int check, int state) override { g_CheckState[check] = state; }
-    void UpdateAllViews() override {}
-    void FindCatalogMember(SMemberSection*) override {}
-};
+using Host = testsupport::FakeCommandHost;
+using testsupport::bytesOf;
 
 void settle() {
     QApplication::processEvents();
     QApplication::processEvents();
-}
-
-template <class T>
-std::string bytes(const T& v) {
-    return std::string(reinterpret_cast<const char*>(&v), sizeof v);
 }
 
 SMemberSection hMember(double H, double B) {
@@ -147,8 +138,8 @@ TEST_F(SubstructureMemberSettingDlgTest, EveryKindOnBothExamplesConfirmedUnedite
                     p.perimeter = 2.0 * (m.H + m.B);
                 }
             }
-            const std::string members = bytes(g_CheckMembers), piles = bytes(g_PileMembers),
-                              allowables = bytes(g_CheckAllowables), counts = bytes(g_CheckMemberCount);
+            const auto members = bytesOf(g_CheckMembers), piles = bytesOf(g_PileMembers),
+                              allowables = bytesOf(g_CheckAllowables), counts = bytesOf(g_CheckMemberCount);
             const SPileMember pile0 = g_PileMembers[1][0];
             const bool complete4 = IsCheckInputComplete(kCheckEmbedment) != 0;
             int tabs = 0;
@@ -185,10 +176,10 @@ TEST_F(SubstructureMemberSettingDlgTest, EveryKindOnBothExamplesConfirmedUnedite
             EXPECT_FALSE(host.modified);
             EXPECT_EQ(g_CheckState[kCheckEmbedment + kind], 2);
             // Compared as flags: a byte dump of the records says nothing.
-            EXPECT_TRUE(bytes(g_CheckMembers) == members);
-            EXPECT_TRUE(bytes(g_PileMembers) == piles);
-            EXPECT_TRUE(bytes(g_CheckAllowables) == allowables);
-            EXPECT_TRUE(bytes(g_CheckMemberCount) == counts);
+            EXPECT_TRUE(bytesOf(g_CheckMembers) == members);
+            EXPECT_TRUE(bytesOf(g_PileMembers) == piles);
+            EXPECT_TRUE(bytesOf(g_CheckAllowables) == allowables);
+            EXPECT_TRUE(bytesOf(g_CheckMemberCount) == counts);
             EXPECT_EQ(pile0.pileWidth, g_PileMembers[1][0].pileWidth);
             EXPECT_EQ(pile0.pileWidthOther, g_PileMembers[1][0].pileWidthOther);
             EXPECT_EQ(pile0.tipArea, g_PileMembers[1][0].tipArea);
@@ -280,7 +271,7 @@ TEST_F(SubstructureMemberSettingDlgTest, DataLinkNoKeepsYesTakesCheckFour) {
     m_dlg->OnOK();
     settle();
     ASSERT_EQ(m_dlg->result(), IDOK) << m_messages.shown().back().text;
-    EXPECT_TRUE(bytes(m_dlg->members[2]) == bytes(g_CheckMembers[kCheckEmbedment][2]));
+    EXPECT_TRUE(bytesOf(m_dlg->members[2]) == bytesOf(g_CheckMembers[kCheckEmbedment][2]));
     EXPECT_EQ(m_dlg->pileMembers[2].embedmentLength, 7.25);
 }
 
