@@ -2,6 +2,7 @@
 
 #include "engine/CommandIds.h"
 #include "platform/Files.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/qt/CommandTable.h"
 
@@ -12,14 +13,10 @@
 #include <QMenuBar>
 #include <QUrl>
 
-namespace {
-
-constexpr unsigned kManualFileName = 64706;
-
-} // namespace
+namespace str = halvane::str;
 
 QString CManualPDF::ManualPath() {
-    const std::string_view name = halvane::LoadResourceString(kManualFileName);
+    const std::string_view name = halvane::LoadResourceString(str::kManualFileName);
     return QString::fromStdString(halvane::files::ProgramFolder()) +
            QString::fromUtf8(name.data(), qsizetype(name.size()));
 }

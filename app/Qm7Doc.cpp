@@ -8,16 +8,17 @@
 #include "data/ProjectFile.h"
 #include "engine/CommandIds.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+namespace str = halvane::str;
+
 namespace {
 
-constexpr unsigned kAskToSave = 61204;
-constexpr unsigned kSaveFailed = 61205;
 constexpr unsigned kDocumentStrings = 128;
 
 QString resourceString(unsigned id) {
@@ -103,7 +104,7 @@ bool CQm7Doc::OnOpenDocument(const QString& path) {
 
 bool CQm7Doc::OnSaveDocument(const QString& path) {
     if (!m_data->SaveProjectFile(localPath(path))) {
-        halvane::ShowMessage(resourceString(kSaveFailed).toStdString(), {}, halvane::MessageButtons::Ok,
+        halvane::ShowMessage(resourceString(str::kSaveFailed).toStdString(), {}, halvane::MessageButtons::Ok,
                              halvane::MessageIcon::Warning);
         return false;
     }
@@ -131,7 +132,7 @@ bool CQm7Doc::SaveModified() {
     if (!m_modified)
         return true;
     const QString name = m_pathName.isEmpty() ? m_title : QDir::toNativeSeparators(m_pathName);
-    const QString prompt = resourceString(kAskToSave).arg(name);
+    const QString prompt = resourceString(str::kAskToSave).arg(name);
     switch (halvane::ShowMessage(prompt.toStdString(), {}, halvane::MessageButtons::YesNoCancel,
                                  halvane::MessageIcon::Question)) {
     case halvane::MessageAnswer::Cancel:
@@ -158,7 +159,7 @@ int CQm7Doc::AskSaveBeforeOpen() {
     if (!m_modified || m_pathName.isEmpty())
         return 1;
     const QString path = withUnitExtension(m_pathName);
-    const QString prompt = resourceString(kAskToSave).arg(QDir::toNativeSeparators(path));
+    const QString prompt = resourceString(str::kAskToSave).arg(QDir::toNativeSeparators(path));
     switch (halvane::ShowMessage(prompt.toStdString(), {}, halvane::MessageButtons::YesNoCancel,
                                  halvane::MessageIcon::Question)) {
     case halvane::MessageAnswer::Cancel:

@@ -3,14 +3,16 @@
 #include "data/DesignCodes.h"
 #include "data/Numeric.h"
 #include "data/UnitSystem.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
 
 #include <string>
 
+namespace str = halvane::str;
+
 namespace {
 
-constexpr unsigned kShapeNameId = 64300;    // + shapeType
 using halvane::codes::kBearingDirectInput;
 constexpr int kColumnWallFormula = 9;       // bearing formula that ignores the tip rectangle
 constexpr int kCircularTip = 1;
@@ -33,7 +35,7 @@ int deadLoadDecimals() { return g_UnitSystem == 1 ? 2 : 3; }
 std::string shapeName(int shapeType) {
     if (shapeType < 0)
         return {};
-    return std::string(halvane::LoadResourceString(kShapeNameId + static_cast<unsigned>(shapeType)));
+    return std::string(halvane::LoadResourceString(str::kSectionNameFirst + static_cast<unsigned>(shapeType)));
 }
 
 bool completeMember(int check) { return IsNonZero(g_CheckMembers[check][0].H) != 0; }

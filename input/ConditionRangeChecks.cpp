@@ -1,25 +1,20 @@
 #include "input/ConditionRangeChecks.h"
 
 #include "data/CheckRecords.h"
+#include "platform/StringIds.h"
 
 #include <iterator>
 
-namespace {
+namespace str = halvane::str;
 
-constexpr unsigned kFormatNamed2Decimals = 64055;
-constexpr unsigned kFormatNamed3Decimals = 64056;
-constexpr unsigned kFormatNamedIntegers = 64057;
-constexpr unsigned kFormatBracing = 64071;
-constexpr unsigned kFormat3Decimals = 64072;
-constexpr unsigned kFormat1Decimal = 64073;
-constexpr unsigned kFormatNamed4Decimals = 64080;
+namespace {
 
 // Forces are bounded in kN; tf allow a tenth.
 double forceFactor() {
     return IsSiUnits() ? 1.0 : 0.1;
 }
 unsigned forceFormat() {
-    return IsSiUnits() ? kFormatNamed2Decimals : kFormatNamed3Decimals;
+    return IsSiUnits() ? str::kNamedRange2Decimals : str::kNamedRange3Decimals;
 }
 
 // The pile-head rows that the pile, embedment and supporting-pile screens
@@ -34,7 +29,7 @@ RangeRow momentRow(const SPileHeadConditions* c) {
     return {"杭頭ﾓｰﾒﾝﾄ", c->moment, 0.0, 9000.0 * forceFactor(), forceFormat(), 1265};
 }
 RangeRow projectionRow(const SPileHeadConditions* c) {
-    return {"地上部突出長", c->projection, 0.0, 30.0, kFormatNamed2Decimals, 1266};
+    return {"地上部突出長", c->projection, 0.0, 30.0, str::kNamedRange2Decimals, 1266};
 }
 
 } // namespace
@@ -42,7 +37,7 @@ RangeRow projectionRow(const SPileHeadConditions* c) {
 RangeTestResult CheckPileDesignInput(const SPileHeadConditions* conditions, int mode, std::string& message,
                                      std::string& title) {
     const bool si = IsSiUnits();
-    const RangeRow safetyFactor = {"安全率", conditions->safetyFactor, 0.1, 9.0, kFormatNamed2Decimals, 1269};
+    const RangeRow safetyFactor = {"安全率", conditions->safetyFactor, 0.1, 9.0, str::kNamedRange2Decimals, 1269};
     if (mode == 0) {
         const RangeRow rows[] = {verticalForceRow(conditions), safetyFactor};
         return TestRangeRows(rows, message, title);
@@ -55,9 +50,9 @@ RangeTestResult CheckPileDesignInput(const SPileHeadConditions* conditions, int 
         horizontalForceRow(conditions),
         momentRow(conditions),
         projectionRow(conditions),
-        {"地盤反力係数", conditions->kH, si ? 0.0001 : 0.01, 99.0, si ? kFormatNamed4Decimals : kFormatNamed2Decimals,
+        {"地盤反力係数", conditions->kH, si ? 0.0001 : 0.01, 99.0, si ? str::kNamedRange4Decimals : str::kNamedRange2Decimals,
          1267},
-        {"ﾔﾝｸﾞ係数", youngShown, 0.1, 9.9, kFormatNamed2Decimals, 1268},
+        {"ﾔﾝｸﾞ係数", youngShown, 0.1, 9.9, str::kNamedRange2Decimals, 1268},
         safetyFactor,
     };
     return TestRangeRows(rows, message, title);
@@ -81,13 +76,13 @@ RangeTestResult CheckBracingDesignInput(int tieMode, const double values[4], int
     // Ties have no vertical dimension: the screen passes 0, which the wide
     // range always admits.
     const RangeRow rows[] = {
-        {"幅", values[0], 0.3, 7.0, kFormatBracing, 1276},
-        {"高さ", values[1], ties ? -10.0 : 0.3, ties ? 10.0 : 7.0, kFormatBracing, 1277},
-        {"水平力", values[2], 0.0, 9000.0 * forceFactor(), kFormatBracing, 1278},
-        {"割増し係数", values[3], 0.001, 9.999, kFormatBracing, 1288},
-        {ties ? "水平つなぎ材の段数" : "斜材の段数", static_cast<double>(levelCount), 1, 3, kFormatNamedIntegers, 1419},
+        {"幅", values[0], 0.3, 7.0, str::kBracingRange3Decimals, 1276},
+        {"高さ", values[1], ties ? -10.0 : 0.3, ties ? 10.0 : 7.0, str::kBracingRange3Decimals, 1277},
+        {"水平力", values[2], 0.0, 9000.0 * forceFactor(), str::kBracingRange3Decimals, 1278},
+        {"割増し係数", values[3], 0.001, 9.999, str::kBracingRange3Decimals, 1288},
+        {ties ? "水平つなぎ材の段数" : "斜材の段数", static_cast<double>(levelCount), 1, 3, str::kNamedRangeIntegers, 1419},
         {ties ? "水平つなぎ材の本数" : "斜材の組数", static_cast<double>(setCount), 1, ties ? 2.0 : 9.0,
-         kFormatNamedIntegers, 1420},
+         str::kNamedRangeIntegers, 1420},
     };
     return TestRangeRows(rows, message, title);
 }
@@ -116,7 +111,7 @@ RangeTestResult CheckBoltDesignInput(int memberCount, const SMemberSection membe
 
     const bool si = IsSiUnits();
     const double upper = si ? 9000.0 : 90000.0;
-    const unsigned format = si ? kFormat1Decimal : kFormat3Decimals;
+    const unsigned format = si ? str::kConditionRange1Decimal : str::kConditionRange3Decimals;
     const RangeRow rows[] = {
         {"許容支圧応力度", bolts->allowableBearingStress, 0.0, upper, format, 1334},
         {"許容せん断応力度", bolts->allowableShearStress, 0.0, upper, format, 1336},

@@ -6,6 +6,7 @@
 #include "data/Numeric.h"
 #include "engine/superstructure/TLoadIncrease.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>
@@ -13,9 +14,10 @@
 #include <cstring>
 #include <initializer_list>
 
+namespace str = halvane::str;
+
 namespace {
 
-constexpr unsigned kTipShapeQuestion = 64705;
 constexpr int kTLoadRecordB = 2;  // g_TLoads: old, A, B
 constexpr const char* kTipShapeCaption = "杭先端形状変更";
 constexpr std::initializer_list<int> kCrawlerKinds = {LiveLoadKind::kCrawlerTravel, LiveLoadKind::kCrawlerFront,
@@ -361,7 +363,7 @@ static void convertPileTips() {
                 continue;
             if (!asked) {
                 asked = true;
-                const std::string_view text = halvane::LoadResourceString(kTipShapeQuestion);
+                const std::string_view text = halvane::LoadResourceString(str::kTipShapeQuestion);
                 if (halvane::ShowMessage(text, kTipShapeCaption, halvane::MessageButtons::YesNo,
                                          halvane::MessageIcon::Question) != halvane::MessageAnswer::Yes)
                     return;

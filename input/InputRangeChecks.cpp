@@ -2,21 +2,13 @@
 
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
+#include "platform/StringIds.h"
 
 #include <iterator>
 
-namespace {
+namespace str = halvane::str;
 
-constexpr unsigned kFormat2Decimals = 64051;
-constexpr unsigned kFormat3Decimals = 64052;
-constexpr unsigned kFormatIntegers = 64053;
-constexpr unsigned kFormatNamed1Decimal = 64054;
-constexpr unsigned kFormatNamed2Decimals = 64055;
-constexpr unsigned kFormatNamed3Decimals = 64056;
-constexpr unsigned kFormatRangeOrder = 64060;
-constexpr unsigned kFormatWholeNumbers = 64074;
-constexpr unsigned kFloatExceedsSpacing = 62532;
-constexpr unsigned kSharesDoNotSumToOne = 62533;
+namespace {
 
 // Weights and lifted loads are bounded in tf; kN allow ten times as much.
 double weightFactor() {
@@ -36,15 +28,15 @@ const char* const kShareFormat = "No %d の値が不正です。\n\n荷重分担
 RangeTestResult CheckCrawlerCraneInput(const SCrawlerCrane* crane, std::string& message, std::string& title) {
     const double u = weightFactor();
     const RangeRow rows[] = {
-        {"自重", crane->selfWeight, 1.0, 900.0 * u, kFormat2Decimals, 1188},
-        {"吊り荷重", crane->liftedLoad, 0.0, 900.0 * u, kFormat2Decimals, 1189},
-        {"ﾀﾝﾌﾞﾗ中心間隔", crane->tumblerDistance, 0.1, 15.0, kFormat2Decimals, 1190},
-        {"ｸﾛｰﾗｼｭｰ幅", crane->shoeWidth, 0.1, 10.0, kFormat2Decimals, 1191},
-        {"ｸﾛｰﾗｼｭｰ間隔", crane->shoeSpacing, 0.1, 10.0, kFormat2Decimals, 1192},
-        {"重心位置(前方吊り)", crane->frontCentreRatio, 0.01, 0.33, kFormat2Decimals, 1193},
-        {"分担率(側方吊り)", crane->sideShare, 10.0, 90.0, kFormat2Decimals, 1194},
-        {"分担率(斜方吊り)", crane->obliqueShare, 10.0, 90.0, kFormat2Decimals, 1196},
-        {"重心位置(斜方吊り)", crane->obliqueCentreRatio, 0.01, 0.33, kFormat2Decimals, 1195},
+        {"自重", crane->selfWeight, 1.0, 900.0 * u, str::kRange2Decimals, 1188},
+        {"吊り荷重", crane->liftedLoad, 0.0, 900.0 * u, str::kRange2Decimals, 1189},
+        {"ﾀﾝﾌﾞﾗ中心間隔", crane->tumblerDistance, 0.1, 15.0, str::kRange2Decimals, 1190},
+        {"ｸﾛｰﾗｼｭｰ幅", crane->shoeWidth, 0.1, 10.0, str::kRange2Decimals, 1191},
+        {"ｸﾛｰﾗｼｭｰ間隔", crane->shoeSpacing, 0.1, 10.0, str::kRange2Decimals, 1192},
+        {"重心位置(前方吊り)", crane->frontCentreRatio, 0.01, 0.33, str::kRange2Decimals, 1193},
+        {"分担率(側方吊り)", crane->sideShare, 10.0, 90.0, str::kRange2Decimals, 1194},
+        {"分担率(斜方吊り)", crane->obliqueShare, 10.0, 90.0, str::kRange2Decimals, 1196},
+        {"重心位置(斜方吊り)", crane->obliqueCentreRatio, 0.01, 0.33, str::kRange2Decimals, 1195},
     };
     if (const RangeTestResult r = TestRangeRows(rows, message, title))
         return r;
@@ -62,10 +54,10 @@ RangeTestResult CheckTruckCraneTravelInput(const STruckCrane* crane, int* row, s
                                            std::string& title) {
     const double u = weightFactor();
     const RangeRow rows[] = {
-        {"車軸数", static_cast<double>(crane->axleCount), 2, 6, kFormatIntegers, 1305},
-        {"車輌重量", crane->vehicleWeight, 1.0, 900.0 * u, kFormat2Decimals, 1307},
-        {"ﾄﾚｯﾄﾞ幅", crane->treadWidth, 1.0, 5.0, kFormat3Decimals, 1308},
-        {"車輪接地長", crane->contactLength, 0.01, 1.0, kFormat3Decimals, 1309},
+        {"車軸数", static_cast<double>(crane->axleCount), 2, 6, str::kRangeIntegers, 1305},
+        {"車輌重量", crane->vehicleWeight, 1.0, 900.0 * u, str::kRange2Decimals, 1307},
+        {"ﾄﾚｯﾄﾞ幅", crane->treadWidth, 1.0, 5.0, str::kRange3Decimals, 1308},
+        {"車輪接地長", crane->contactLength, 0.01, 1.0, str::kRange3Decimals, 1309},
     };
     if (const RangeTestResult r = TestRangeRows(rows, message, title))
         return r;
@@ -116,7 +108,7 @@ RangeTestResult CheckTruckCraneTravelInput(const STruckCrane* crane, int* row, s
     }
     put(row, axles);
     if (CompareTol(1.0, shareSum) != 0) {
-        message = LoadStringRing(kSharesDoNotSumToOne);
+        message = LoadStringRing(str::kSharesDoNotSumToOne);
         title = kShareTitle;
         put(row, 0);
         return 6;
@@ -128,19 +120,19 @@ RangeTestResult CheckTruckCraneWorkInput(const STruckCrane* crane, int* row, std
                                          std::string& title) {
     const double u = weightFactor();
     const RangeRow rows[] = {
-        {"車輌重量", crane->workingWeight, 1.0, 900.0 * u, kFormat2Decimals, 1311},
-        {"吊り荷重", crane->workingLiftedLoad, 0.0, 900.0 * u, kFormat2Decimals, 1314},
-        {"ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ前後間隔", crane->floatSpacingAlong, 1.0, 20.0, kFormat3Decimals, 1315},
-        {"ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ左右間隔", crane->floatSpacingAcross, 1.0, 20.0, kFormat3Decimals, 1316},
-        {"ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ接地幅", crane->floatContactWidth, 0.1, 3.0, kFormat3Decimals, 1317},
-        {"ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ接地長", crane->floatContactLength, 0.1, 3.0, kFormat3Decimals, 1318},
+        {"車輌重量", crane->workingWeight, 1.0, 900.0 * u, str::kRange2Decimals, 1311},
+        {"吊り荷重", crane->workingLiftedLoad, 0.0, 900.0 * u, str::kRange2Decimals, 1314},
+        {"ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ前後間隔", crane->floatSpacingAlong, 1.0, 20.0, str::kRange3Decimals, 1315},
+        {"ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ左右間隔", crane->floatSpacingAcross, 1.0, 20.0, str::kRange3Decimals, 1316},
+        {"ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ接地幅", crane->floatContactWidth, 0.1, 3.0, str::kRange3Decimals, 1317},
+        {"ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ接地長", crane->floatContactLength, 0.1, 3.0, str::kRange3Decimals, 1318},
     };
     if (const RangeTestResult r = TestRangeRows(rows, message, title))
         return r;
 
     // A float wider or longer than the outrigger spacing would overlap its
     // neighbour.
-    const std::string floatFormat = LoadStringRing(kFloatExceedsSpacing);
+    const std::string floatFormat = LoadStringRing(str::kFloatExceedsSpacing);
     if (CompareTol(crane->floatSpacingAcross, crane->floatContactWidth) != 1) {
         message = FormatText(floatFormat.c_str(), "接地幅", crane->floatContactWidth, "左右間隔",
                              crane->floatSpacingAcross);
@@ -166,7 +158,7 @@ RangeTestResult CheckTruckCraneWorkInput(const STruckCrane* crane, int* row, std
         shareSum += share;
     }
     if (CompareTol(1.0, shareSum) != 0) {
-        message = LoadStringRing(kSharesDoNotSumToOne);
+        message = LoadStringRing(str::kSharesDoNotSumToOne);
         title = kShareTitle;
         put(row, 0);
         return 2;
@@ -183,13 +175,13 @@ int testLoadingRange(double start, double end, double extent, int startColumn, s
     if (PairState(start, end) == 0)
         return 0;
     const RangeRow rows[] = {
-        {"載荷範囲（開始）", start, 0.0, extent, kFormat2Decimals, startColumn},
-        {"載荷範囲（終了）", end, 0.0, extent, kFormat2Decimals, startColumn + 1},
+        {"載荷範囲（開始）", start, 0.0, extent, str::kRange2Decimals, startColumn},
+        {"載荷範囲（終了）", end, 0.0, extent, str::kRange2Decimals, startColumn + 1},
     };
     if (const int column = TestRangeRows(rows, message, title))
         return column;
     if (CompareTol(start, end) != -1) {
-        message = LoadStringRing(kFormatRangeOrder);
+        message = LoadStringRing(str::kLoadRangeOrder);
         title = "載荷範囲";
         return startColumn;
     }
@@ -211,7 +203,7 @@ RangeTestResult CheckLiveLoadInput(const SLiveLoadSetting* setting, int* column,
         for (int d = 0; d < kLoadingDirectionCount; ++d) {
             int failedColumn = 0;
             const RangeRow impact[] = {
-                {"衝撃係数", setting->impact[d][k], 0.0, 1.0, kFormat3Decimals, kImpactColumn},
+                {"衝撃係数", setting->impact[d][k], 0.0, 1.0, str::kRange3Decimals, kImpactColumn},
             };
             failedColumn = TestRangeRows(impact, message, title);
             if (failedColumn == 0 && k < kFirstLLoadKind) {
@@ -312,8 +304,8 @@ RangeTestResult CheckMemberSectionInput(int check, int memberCount, const SMembe
     if (GetDesignSelector(kAutoAllowableSelector) != 1)
         return 0;
     const RangeRow rows[] = {
-        {"ﾌﾗﾝｼﾞ固定間距離", allowables->flangeFixingDistance, 1, 99999, kFormatWholeNumbers, 1301},
-        {"割増し係数", allowables->increaseFactor, 0.1, 9.0, kFormat2Decimals, 1302},
+        {"ﾌﾗﾝｼﾞ固定間距離", allowables->flangeFixingDistance, 1, 99999, str::kRangeWholeNumbers, 1301},
+        {"割増し係数", allowables->increaseFactor, 0.1, 9.0, str::kRange2Decimals, 1302},
     };
     return TestRangeRows(rows, message, title);
 }
@@ -321,7 +313,7 @@ RangeTestResult CheckMemberSectionInput(int check, int memberCount, const SMembe
 RangeTestResult CheckHandrailLoadInput(const SHandrailLoad* load, std::string& message, std::string& title) {
     const bool si = IsSiUnits();
     const double f = si ? 1.0 : 0.1;
-    const unsigned format = si ? kFormatNamed2Decimals : kFormatNamed3Decimals;
+    const unsigned format = si ? str::kNamedRange2Decimals : str::kNamedRange3Decimals;
     const RangeRow rows[] = {
         {"載荷位置 S1", load->leftPosition, 0.0, 5.0, format, 1466},
         {"荷重強度 P1", load->leftIntensity, 0.0, 100.0 * f, format, 1467},
@@ -361,11 +353,11 @@ RangeTestResult CheckPileConditionInput(int kind, int memberCount, const SPileMe
         unsigned format;
     } columns[] = {
         {&SPileMember::pileWidth, IsTipRectangleUnused() ? "杭の直径（D）" : "杭幅 (D)", 1.0, 9999,
-         kFormatNamed1Decimal},
-        {&SPileMember::tipArea, "杭先端面積 (Ap)", 1.0, 99999999, kFormatNamed1Decimal},
-        {&SPileMember::perimeter, "杭周長（U）", 1.0, 50000, kFormatNamed1Decimal},
-        {&SPileMember::requiredEmbedment, "必要根入れ長（L'）", 0.0, 999.0, kFormatNamed3Decimals},
-        {&SPileMember::embedmentLength, "根入れ長（L）", 0.001, 999.0, kFormatNamed3Decimals},
+         str::kNamedRange1Decimal},
+        {&SPileMember::tipArea, "杭先端面積 (Ap)", 1.0, 99999999, str::kNamedRange1Decimal},
+        {&SPileMember::perimeter, "杭周長（U）", 1.0, 50000, str::kNamedRange1Decimal},
+        {&SPileMember::requiredEmbedment, "必要根入れ長（L'）", 0.0, 999.0, str::kNamedRange3Decimals},
+        {&SPileMember::embedmentLength, "根入れ長（L）", 0.001, 999.0, str::kNamedRange3Decimals},
     };
     const int columnCount = kind == 0 ? kEmbedmentColumns : static_cast<int>(std::size(columns));
     const int count = BoundedMemberCount(memberCount);
@@ -388,9 +380,9 @@ RangeTestResult CheckPileAllowableStressInput(int, int, const SCheckAllowables* 
     if (g_CalcConditions.autoAllowableStress != 1)
         return 0;
     const RangeRow rows[] = {
-        {"ﾌﾗﾝｼﾞ固定間距離", allowables->flangeFixingDistance, 1, 99999, kFormatWholeNumbers, 1301},
-        {"有効座屈長", allowables->bucklingLength, 1, 99999, kFormatWholeNumbers, 1303},
-        {"割増し係数", allowables->increaseFactor, 0.1, 9.0, kFormat2Decimals, 1302},
+        {"ﾌﾗﾝｼﾞ固定間距離", allowables->flangeFixingDistance, 1, 99999, str::kRangeWholeNumbers, 1301},
+        {"有効座屈長", allowables->bucklingLength, 1, 99999, str::kRangeWholeNumbers, 1303},
+        {"割増し係数", allowables->increaseFactor, 0.1, 9.0, str::kRange2Decimals, 1302},
     };
     return TestRangeRows(rows, message, title);
 }
@@ -401,8 +393,8 @@ RangeTestResult CheckBraceAllowableStressInput(int, int, const SCheckAllowables*
         return 0;
     // A brace's flange fixing distance is its frame length.
     const RangeRow rows[] = {
-        {"骨組長", allowables->flangeFixingDistance, 1, 99999, kFormatWholeNumbers, 1301},
-        {"割増し係数", allowables->increaseFactor, 0.1, 9.0, kFormat2Decimals, 1302},
+        {"骨組長", allowables->flangeFixingDistance, 1, 99999, str::kRangeWholeNumbers, 1301},
+        {"割増し係数", allowables->increaseFactor, 0.1, 9.0, str::kRange2Decimals, 1302},
     };
     return TestRangeRows(rows, message, title);
 }

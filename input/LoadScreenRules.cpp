@@ -4,19 +4,17 @@
 #include "data/Numeric.h"
 #include "data/UnitSystem.h"
 #include "input/RangeTest.h"
+#include "platform/StringIds.h"
 #include "platform/Text.h"
 
 #include <algorithm>
 #include <cstring>
 
+namespace str = halvane::str;
+
 namespace {
 
 constexpr int kDeckPlates = 0;
-constexpr int kRange2Decimals = 64055;
-constexpr int kRange3Decimals = 64056;
-constexpr int kRange0Decimals = 64058;
-constexpr int kRange1Decimal = 64054;
-constexpr int kRange3DecimalsRatio = 64078;
 
 bool isSi() {
     return g_UnitSystem == 1;
@@ -162,11 +160,11 @@ bool ValidateSection(int sectionKind, const SSelfWeightEntry& e, int* col, int* 
     }
     const double u = unitFactor();
     const RangeRow rows[] = {
-        {"H", e.H, 1.0, 9999.0, kRange0Decimals, 3},
-        {"B", e.B, 1.0, 9999.0, kRange0Decimals, 4},
-        {"t1", e.t1, 1.0, 99.0, kRange1Decimal, 5},
-        {"t2", e.t2, 1.0, 99.0, kRange1Decimal, 6},
-        {"荷重強度", e.intensity, 0.01 * u, 90.0, unsigned(isSi() ? kRange2Decimals : kRange3Decimals), 7},
+        {"H", e.H, 1.0, 9999.0, str::kNamedRange0Decimals, 3},
+        {"B", e.B, 1.0, 9999.0, str::kNamedRange0Decimals, 4},
+        {"t1", e.t1, 1.0, 99.0, str::kNamedRange1Decimal, 5},
+        {"t2", e.t2, 1.0, 99.0, str::kNamedRange1Decimal, 6},
+        {"荷重強度", e.intensity, 0.01 * u, 90.0, unsigned(isSi() ? str::kNamedRange2Decimals : str::kNamedRange3Decimals), 7},
     };
     std::string title;
     const RangeTestResult failed = TestRangeRows(rows, message, title);
@@ -383,12 +381,12 @@ FreeLoadFocus ValidateFreeLoads(int design, const SFreeLoads& loads, int* col, i
             return FreeLoadFocus::Cell;
         // The load share is a field of the screen, tested with the first load.
         if (i == 0 && deckFloor && !inRange(loads.loadShare, 0.0, 1.0)) {
-            message = FormatRangeMessage(kRange3DecimalsRatio, "荷重分担率", 0.0, 1.0);
+            message = FormatRangeMessage(str::kNamedRatio3Decimals, "荷重分担率", 0.0, 1.0);
             return FreeLoadFocus::LoadShare;
         }
     }
     if (!inRange(loads.impact, 0.0, 1.0)) {
-        message = FormatRangeMessage(kRange3DecimalsRatio, "衝撃係数", 0.0, 1.0);
+        message = FormatRangeMessage(str::kNamedRatio3Decimals, "衝撃係数", 0.0, 1.0);
         return FreeLoadFocus::Impact;
     }
     return FreeLoadFocus::None;

@@ -10,6 +10,7 @@
 #include "data/UnitSystem.h"
 #include "engine/CheckOutcome.h"
 #include "engine/CommandIds.h"
+#include "platform/StringIds.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,12 +19,10 @@
 #include <tuple>
 #include <utility>
 
+namespace str = halvane::str;
+
 namespace {
 
-constexpr unsigned kCheckTitleFirst = 64062;
-constexpr unsigned kSectionNameFirst = 64300;
-constexpr unsigned kLoadNameFirst = 64200;
-constexpr unsigned kLoadStateFirst = 64220;
 namespace cmd = halvane::cmd;
 constexpr int kGuidedRoadDeck = 2;
 constexpr int kGuidedTemporaryJetty = 3;
@@ -91,7 +90,7 @@ ResultGrid memberGrid(int check, const std::vector<int>& widths, bool breakDimen
         const SMemberSection& m = g_CheckMembers[check][i];
         std::vector<ResultCell> row(static_cast<size_t>(cols));
         row[0].text = std::to_string(i + 1);
-        row[1].text = LoadStringRing(kSectionNameFirst + unsigned(std::clamp(m.shapeType, 0, 7)));
+        row[1].text = LoadStringRing(str::kSectionNameFirst + unsigned(std::clamp(m.shapeType, 0, 7)));
         row[2].text = format("%4.0f", m.H);
         row[3].text = format("%4.0f", m.B);
         row[4].text = format("%4.1f", m.t1);
@@ -295,7 +294,7 @@ std::vector<ResultPageEntry> ResultPagesOf(int check) {
 std::string ResultDialogTitle(int check) {
     std::string title = "計算結果（";
     if (check >= 0 && check < kDesignCheckCount)
-        title += LoadStringRing(kCheckTitleFirst + unsigned(check));
+        title += LoadStringRing(str::kCheckTitleFirst + unsigned(check));
     return title + "）";
 }
 
@@ -461,7 +460,7 @@ ResultGrid LoadCaseGrid(int check, int memberIndex) {
         const SMemberSection& m = g_CheckMembers[check][member];
         char text[160];
         std::snprintf(text, sizeof text, "%s：%.0lf×%.0lf×%.1lf×%.1lf",
-                      LoadStringRing(kSectionNameFirst + unsigned(std::clamp(m.shapeType, 0, 7))).c_str(), m.H, m.B,
+                      LoadStringRing(str::kSectionNameFirst + unsigned(std::clamp(m.shapeType, 0, 7))).c_str(), m.H, m.B,
                       m.t1, m.t2);
         g.label = text;
     } else {
@@ -496,7 +495,7 @@ ResultGrid LoadCaseGrid(int check, int memberIndex) {
             const unsigned s = loadNameIndex(k);
             // The L loads act along the whole deck: no direction to name.
             const char* direction = k >= 9 ? "" : d == 0 ? "平 行" : "直 交";
-            addRow(LoadStringRing(kLoadNameFirst + s), LoadStringRing(kLoadStateFirst + s), direction, v.m[d][k],
+            addRow(LoadStringRing(str::kLiveLoadNameFirst + s), LoadStringRing(str::kLiveLoadStateFirst + s), direction, v.m[d][k],
                    v.s[d][k]);
         }
     }

@@ -5,23 +5,14 @@
 #include "data/TrialInterval.h"
 #include "data/UnitSystem.h"
 #include "input/RangeTest.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>
 
-namespace {
+namespace str = halvane::str;
 
-constexpr unsigned kPairMessage = 61581;
-constexpr unsigned kGirderOrder = 61582;
-constexpr unsigned kPileOrder = 61583;
-constexpr unsigned kGirderTitle = 61586;
-constexpr unsigned kPileTitle = 61587;
-constexpr unsigned kGirderCellHint = 61588;
-constexpr unsigned kPileCellHint = 61589;
-constexpr unsigned kYoungRangeMessage = 64055;
-constexpr unsigned kDeflectionRangeMessage = 64058;
-constexpr unsigned kTrialRangeMessage = 64078;
-constexpr unsigned kWeightOrderMessage = 61556;
+namespace {
 
 std::string text(unsigned id) {
     return std::string(halvane::LoadResourceString(id));
@@ -43,7 +34,7 @@ struct PositionRow {
 
 // Neighbours in order and spaced within [min, max]; pairs are named 1-based.
 RuleResult<ShapeRule> checkSpacing(const PositionRow& r, int count, const double* pos) {
-    const std::string pair = text(kPairMessage);
+    const std::string pair = text(str::kPositionPairFault);
     for (int i = 1; i < count; ++i) {
         const double d = pos[i] - pos[i - 1];
         if (d < 0.0)
@@ -61,8 +52,8 @@ RuleResult<ShapeRule> CheckShapePositions(int girderCount, const double* girderP
                                           const double* pilePos) {
     const int girders = std::clamp(girderCount, 0, kMaxGirders);
     const int piles = std::clamp(pileCount, 0, kMaxPiles);
-    const PositionRow girderRow{ShapeRule::GirderPosition, kGirderOrder, kGirderCellHint,
-                                kGirderTitle,           kGirderSpacingMin, kGirderSpacingMax};
+    const PositionRow girderRow{ShapeRule::GirderPosition, str::kGirderOrder, str::kGirderCellHint,
+                                str::kGirderPositionTitle,           kGirderSpacingMin, kGirderSpacingMax};
     if (auto r = checkSpacing(girderRow, girders, girderPos); !r.ok())
         return r;
     if (piles == 0)
@@ -73,8 +64,8 @@ RuleResult<ShapeRule> CheckShapePositions(int girderCount, const double* girderP
     if (allNegative)
         return fail(ShapeRule::PilePosition, piles - 1,
                     "主桁位置と杭位置の配置に不正があります。入力値を確認してください。", "杭位置");
-    const PositionRow pileRow{ShapeRule::PilePosition, kPileOrder, kPileCellHint,
-                              kPileTitle,           kPileSpacingMin, kPileSpacingMax};
+    const PositionRow pileRow{ShapeRule::PilePosition, str::kPileOrder, str::kPileCellHint,
+                              str::kPilePositionTitle,           kPileSpacingMin, kPileSpacingMax};
     return checkSpacing(pileRow, piles, pilePos);
 }
 
@@ -102,10 +93,10 @@ RuleResult<CalcConditionRule> CheckCalcConditions(const SCalcConditions& c) {
     constexpr int kMembersPage = 2;
     if (!IsInRange(c.youngModulus * YoungModulusShownScale(), kYoungShownMin, kYoungShownMax))
         return fail(CalcConditionRule::YoungModulus, kMembersPage,
-                    FormatRangeMessage(kYoungRangeMessage, "ﾔﾝｸﾞ係数", kYoungShownMin, kYoungShownMax), "ﾔﾝｸﾞ係数");
+                    FormatRangeMessage(str::kNamedRange2Decimals, "ﾔﾝｸﾞ係数", kYoungShownMin, kYoungShownMax), "ﾔﾝｸﾞ係数");
     if (!IsTrialIntervalInRange(c.trialInterval))
         return fail(CalcConditionRule::TrialInterval, kGeneralPage,
-                    FormatRangeMessage(kTrialRangeMessage, "ﾄﾗｲｱﾙ間隔", kMinTrialInterval, kMaxTrialInterval),
+                    FormatRangeMessage(str::kNamedRatio3Decimals, "ﾄﾗｲｱﾙ間隔", kMinTrialInterval, kMaxTrialInterval),
                     "ﾄﾗｲｱﾙ間隔");
     for (int k = 0; k < 3; ++k) {
         const bool divisorOk = IsInRange(c.deflectionDivisor[k], kDeflectionDivisorMin, kDeflectionDivisorMax);
@@ -114,7 +105,7 @@ RuleResult<CalcConditionRule> CheckCalcConditions(const SCalcConditions& c) {
         const double lo = divisorOk ? kDeflectionLimitMin : kDeflectionDivisorMin;
         const double hi = divisorOk ? kDeflectionLimitMax : kDeflectionDivisorMax;
         return fail(CalcConditionRule::DeflectionLimit, kMembersPage,
-                    FormatRangeMessage(kDeflectionRangeMessage, "たわみ量の許容値", lo, hi), "たわみ量の許容値");
+                    FormatRangeMessage(str::kNamedRange0Decimals, "たわみ量の許容値", lo, hi), "たわみ量の許容値");
     }
     return {};
 }
@@ -125,7 +116,7 @@ RuleResult<TLoadRule> CheckOldTLoadWeights(const STLoad& load) {
         const double heavier = load.loadData[r - 1];
         const double lighter = load.loadData[r];
         if (IsNonZero(lighter) && CompareTol(heavier, lighter) < 0)
-            return fail(TLoadRule::WeightOrder, r, FormatText(text(kWeightOrderMessage).c_str(), r, r + 1, r, r + 1),
+            return fail(TLoadRule::WeightOrder, r, FormatText(text(str::kWeightOrder).c_str(), r, r + 1, r, r + 1),
                         "総重量");
     }
     return {};

@@ -11,6 +11,7 @@
 #include "engine/superstructure/LoadTrain.h"
 #include "engine/superstructure/LoadingRanges.h"
 #include "engine/superstructure/NumericUtils.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 #include <cmath>
@@ -51,6 +52,8 @@ int floorSectionGrid(double span, double* sections) {
 
 // ---------------------------------------------------------------------------
 // Live-load effects per kind
+
+namespace str = halvane::str;
 
 namespace {
 
@@ -568,8 +571,6 @@ void CalcFloorSystem() {
 
 namespace {
 
-constexpr unsigned kFloorMessageBase = 60200;
-
 bool isZero(double value) {
     return !std::isfinite(value) || std::fabs(value) < 0.00001;
 }
@@ -605,7 +606,7 @@ FloorInputCheck CheckFloorSystemInput() {
 std::string FloorInputProblemMessage(FloorInputProblem problem) {
     if (problem == FloorInputProblem::None) return {};
     if (problem == FloorInputProblem::TrialIntervalOutOfRange) return TrialIntervalRangeMessage();
-    return std::string(halvane::LoadResourceString(kFloorMessageBase + static_cast<unsigned>(problem)));
+    return std::string(halvane::LoadResourceString(str::kFloorMessageFirst + static_cast<unsigned>(problem)));
 }
 
 int FloorInputProblemCommand(FloorInputProblem problem) {

@@ -8,6 +8,7 @@
 #include "data/Numeric.h"
 #include "input/RangeTest.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/MarkupStatic.h"
@@ -23,12 +24,11 @@
 
 using namespace common_dlg;
 
+namespace str = halvane::str;
+
 namespace {
 
 constexpr int kGuidedTemporaryJetty = 3;
-constexpr unsigned kOkHint = 62446;
-constexpr unsigned kCancelHint = 62447;
-constexpr unsigned kPreviousHint = 62469;
 
 bool isSi() {
     return g_UnitSystem == 1;
@@ -234,11 +234,11 @@ bool CBearingFormulaDlgBase::OpenConstantList(int mode, int buttonId, double& al
 
 QString CBearingFormulaDlgBase::HintOf(int id) const {
     if (id == IDOK)
-        return resString(kOkHint);
+        return resString(str::kOkHint);
     if (id == IDCANCEL)
-        return resString(kCancelHint);
+        return resString(str::kCancelHint);
     if (id == m_previousId)
-        return resString(kPreviousHint);
+        return resString(str::kPreviousHint);
     for (const Field& f : m_fields) {
         if (f.id != id || f.hint == 0)
             continue;

@@ -3,6 +3,7 @@
 #include "data/UnitSystem.h"
 #include "input/RangeTest.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
 
@@ -10,9 +11,9 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
-namespace {
+namespace str = halvane::str;
 
-constexpr unsigned kNoCatalogueText = 61604;
+namespace {
 
 void report(const std::string& text, const char* caption, halvane::MessageIcon icon) {
     halvane::ShowMessage(text, caption, halvane::MessageButtons::Ok, icon);
@@ -97,6 +98,6 @@ bool ReportDelete(DeleteStatus status, const std::string& fileName) {
 void ReportNoCatalogue(unsigned captionId) {
     const std::string format(halvane::LoadResourceString(captionId));
     const std::string caption = FormatText(format.c_str(), g_UnitSystem == 1 ? 1 : 0);
-    halvane::ShowMessage(halvane::LoadResourceString(kNoCatalogueText), caption, halvane::MessageButtons::Ok,
+    halvane::ShowMessage(halvane::LoadResourceString(str::kNoCatalogue), caption, halvane::MessageButtons::Ok,
                          halvane::MessageIcon::Error);
 }

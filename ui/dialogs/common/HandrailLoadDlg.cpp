@@ -5,6 +5,7 @@
 #include "data/UnitSystem.h"
 #include "input/InputRangeChecks.h"
 #include "input/RangeTest.h"
+#include "platform/StringIds.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/NumEdit.h"
 #include "ui/dialogs/common/CommonDialogSupport.h"
@@ -21,14 +22,12 @@
 
 using namespace common_dlg;
 
+namespace str = halvane::str;
+
 namespace {
 
 constexpr int kPicture = 1270;
 constexpr double kMaxPosition = 5.0;
-constexpr unsigned kRange2Decimals = 64055;
-constexpr unsigned kRange3Decimals = 64056;
-constexpr unsigned kOkHint = 62446;
-constexpr unsigned kCancelHint = 62447;
 
 bool isSi() {
     return g_UnitSystem == 1;
@@ -174,15 +173,15 @@ QString CHandrailLoadDlg::HintOf(int id) const {
         // Half the deck width is guidance only: the field accepts 0 to 5 m.
         const int last = std::clamp(g_ShapeData.girderCount, 1, kMaxGirders) - 1;
         const double half = RoundToDecimals((g_ShapeData.girderPos[last] - g_ShapeData.girderPos[0]) * 0.5, 3);
-        return fromStd(FormatRangeMessage(kRange3Decimals, "載荷位置", 0.0, half));
+        return fromStd(FormatRangeMessage(str::kNamedRange3Decimals, "載荷位置", 0.0, half));
     }
     case 1467:
     case 1469:
-        return fromStd(FormatRangeMessage(isSi() ? kRange2Decimals : kRange3Decimals, "荷重強度", 0.0, maxIntensity()));
+        return fromStd(FormatRangeMessage(isSi() ? str::kNamedRange2Decimals : str::kNamedRange3Decimals, "荷重強度", 0.0, maxIntensity()));
     case IDOK:
-        return resString(kOkHint);
+        return resString(str::kOkHint);
     case IDCANCEL:
-        return resString(kCancelHint);
+        return resString(str::kCancelHint);
     default:
         return {};
     }

@@ -41,7 +41,6 @@ struct CLLoadDlgBase::Field {
 
 namespace {
 
-
 using Field = CLLoadDlgBase::Field;
 
 const Field kOldFields[2] = {
@@ -170,7 +169,7 @@ void CLLoadDlgBase::OnResetDefaults() {
 
 void CLLoadDlgBase::OnSaveDefaults() {
     CollectInput();
-    const std::string format(halvane::LoadResourceString(kSaveQuestion));
+    const std::string format(halvane::LoadResourceString(halvane::str::kSaveAsDefaultsQuestion));
     const std::string name = saveName().toStdString();
     if (halvane::ShowMessage(FormatText(format.c_str(), name.c_str()), name, halvane::MessageButtons::YesNo,
                              halvane::MessageIcon::Question) == halvane::MessageAnswer::No)

@@ -5,6 +5,7 @@
 // picture's own coordinates.
 
 #include "ui/controls/MetafilePicture.h"
+#include "platform/StringIds.h"
 #include "ui/dialogs/common/CommonDialogSupport.h"
 
 #include <QPoint>
@@ -42,7 +43,6 @@ void fitGridSlot(QWidget* grid);
 using common_dlg::keptDouble;
 
 // The string-table question before saving the defaults.
-inline constexpr unsigned kSaveQuestion = 64000;
 // The hint of the save-defaults, reset, OK and Cancel buttons; null for
 // another id.
 QString buttonHint(int id, int resetId, int saveId);

@@ -2,6 +2,7 @@
 
 #include "data/Numeric.h"
 #include "input/RangeTest.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/controls/GridCtrl.h"
@@ -10,17 +11,13 @@
 
 namespace member_dlg {
 
+namespace str = halvane::str;
+
 namespace {
 
 constexpr int kUnits[15] = {3, 8, 12, 6, 6, 6, 6, 10, 10, 10, 14, 12, 12, 12, 12};
-constexpr int kSectionTypeFirst = 64300;
-constexpr unsigned kFormat1 = 64054;
-constexpr unsigned kFormat2 = 64055;
-constexpr unsigned kFormat3 = 64056;
-constexpr unsigned kFormat0 = 64058;
 // The count format with plain %d: the range formatter passes integers
 // only to formats that say "%d".
-constexpr unsigned kFormatInt = 64057;
 
 QString utf8(const char* text) { return QString::fromUtf8(text); }
 
@@ -89,7 +86,7 @@ int kindOfListEntry(const MemberGridLayout& l, int entry) {
 QString sectionTypeName(int type) {
     if (type == kBlankKind)
         return utf8("空白");
-    const std::string_view text = halvane::LoadResourceString(unsigned(kSectionTypeFirst + type));
+    const std::string_view text = halvane::LoadResourceString(unsigned(str::kSectionNameFirst + type));
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
@@ -248,38 +245,38 @@ QString MemberColumnHint(const MemberGridLayout& l, int col) {
     auto range = [](unsigned format, const char* name, double lower, double upper) {
         return QString::fromStdString(FormatRangeMessage(format, name, lower, upper));
     };
-    const unsigned weightFormat = l.si ? kFormat1 : kFormat2;
+    const unsigned weightFormat = l.si ? str::kNamedRange1Decimal : str::kNamedRange2Decimals;
     switch (col) {
     case 1:
         return utf8("鋼材ﾃﾞｰﾀから選択します。(ｽﾍﾟｰｽｷｰ)");
     case 2:
         return utf8("形鋼名をﾘｽﾄ（全８種類）から選択します。(ｽﾍﾟｰｽｷｰ or [Alt]+[↓]ｷｰ)");
     case 3:
-        return range(kFormat0, "H", 1, 9999);
+        return range(str::kNamedRange0Decimals, "H", 1, 9999);
     case 4:
-        return range(kFormat0, "B", 1, 9999);
+        return range(str::kNamedRange0Decimals, "B", 1, 9999);
     case 5:
-        return range(kFormat1, "t1", 1, 99);
+        return range(str::kNamedRange1Decimal, "t1", 1, 99);
     case 6:
-        return range(kFormat1, "t2", 1, 99);
+        return range(str::kNamedRange1Decimal, "t2", 1, 99);
     case 7:
-        return range(kFormat1, "断面積", 1, 99999 * l.areaScale);
+        return range(str::kNamedRange1Decimal, "断面積", 1, 99999 * l.areaScale);
     case 8:
         return range(weightFormat, "単位重量（標準値）", 1, 9999 * l.lengthScale);
     case 9:
         return range(weightFormat, "単位重量（採用値）", 1, 9999 * l.lengthScale);
     case 10:
-        return range(kFormat2, "断面二次ﾓｰﾒﾝﾄ", 1, 9999999);
+        return range(str::kNamedRange2Decimals, "断面二次ﾓｰﾒﾝﾄ", 1, 9999999);
     case 11:
-        return range(kFormat1, "断面二次半径", 1, 999 * l.lengthScale);
+        return range(str::kNamedRange1Decimal, "断面二次半径", 1, 999 * l.lengthScale);
     case 12:
-        return range(kFormat2, "断面係数", 1, 99999);
+        return range(str::kNamedRange2Decimals, "断面係数", 1, 99999);
     case 13:
-        return range(kFormat1, "ｳｪﾌﾞ断面積", 1, 99999 * l.areaScale);
+        return range(str::kNamedRange1Decimal, "ｳｪﾌﾞ断面積", 1, 99999 * l.areaScale);
     case 14:
         if (l.check != 2)
             return QString();
-        return l.shareRatio ? range(kFormat3, "分担率", 10, 200) : range(kFormatInt, "分担本数", 1, 8);
+        return l.shareRatio ? range(str::kNamedRange3Decimals, "分担率", 10, 200) : range(str::kNamedRangeIntegers, "分担本数", 1, 8);
     default:
         return QString();
     }

@@ -4,6 +4,7 @@
 #include "input/RangeTest.h"
 #include "input/ScreenOkRules.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/MarkupStatic.h"
@@ -22,16 +23,14 @@
 
 using namespace common_dlg;
 
+namespace str = halvane::str;
+
 namespace {
 
 constexpr int kFixedRows = 2;
 constexpr int kGridRows = kFixedRows + 10;
 constexpr int kAlignCentre = 1;
 constexpr int kAlignRight = 2;
-constexpr unsigned kGirderCountHint = 61585;
-constexpr unsigned kGirderCellHint = 61588;
-constexpr unsigned kPileCellHint = 61589;
-constexpr unsigned kPileCountHint = 61603;
 constexpr const char* kSpinKeys = "(↑・↓ｷｰ)";
 
 std::string resStd(unsigned id) {
@@ -297,7 +296,7 @@ bool CGirderShapePageDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t
     const int id = int(wParam);
     if (msg == WM_APP_FIELD_FOCUS && (id == 1006 || id == 1009)) {
         const bool girders = id == 1006;
-        showHint(this, QString::fromStdString(FormatText(resStd(girders ? kGirderCountHint : kPileCountHint).c_str(),
+        showHint(this, QString::fromStdString(FormatText(resStd(girders ? str::kGirderCountHint : str::kPileCountHint).c_str(),
                                                          girders ? 2 : 0, 10)) +
                            QString::fromUtf8(kSpinKeys));
         return true;
@@ -308,8 +307,8 @@ bool CGirderShapePageDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t
         if (focus == m_girderCountEdit || focus == m_pileCountEdit)
             return true;
         const std::string text =
-            id == 1007 ? FormatText(resStd(kGirderCellHint).c_str(), kGirderSpacingMin, kGirderSpacingMax)
-                       : FormatText(resStd(kPileCellHint).c_str(), kPileSpacingMin, kPileSpacingMax);
+            id == 1007 ? FormatText(resStd(str::kGirderCellHint).c_str(), kGirderSpacingMin, kGirderSpacingMax)
+                       : FormatText(resStd(str::kPileCellHint).c_str(), kPileSpacingMin, kPileSpacingMax);
         showHint(this, QString::fromStdString(text));
         return true;
     }

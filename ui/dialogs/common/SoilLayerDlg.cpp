@@ -10,6 +10,7 @@
 #include "input/RangeTest.h"
 #include "input/SoilLayerTable.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/GridCtrl.h"
@@ -30,6 +31,8 @@
 #include <cstdio>
 
 using namespace common_dlg;
+
+namespace str = halvane::str;
 
 namespace {
 
@@ -447,7 +450,7 @@ void CSoilLayerDlg::OnInsertLayer() {
     m_grid->GetCurrentCell(col, row);
     const int layer = row - kFirstRow;
     if (layer >= c - 1) {
-        halvane::ShowMessage(halvane::LoadResourceString(61613), halvane::LoadResourceString(61614),
+        halvane::ShowMessage(halvane::LoadResourceString(str::kCannotInsertRows), halvane::LoadResourceString(str::kInsertRowsTitle),
                              halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
         m_grid->setFocus();
         return;
@@ -455,7 +458,7 @@ void CSoilLayerDlg::OnInsertLayer() {
     StoreGrid(kFirstRow, c + kFirstRow);
     std::string message, title;
     if (layer >= 0 && ValidateSoilLayer(m_data, m_nFormulaKind, c - 1, message, title) == 0) {
-        if (halvane::ShowMessage(halvane::LoadResourceString(61615), halvane::LoadResourceString(61614),
+        if (halvane::ShowMessage(halvane::LoadResourceString(str::kInsertDropsLayers), halvane::LoadResourceString(str::kInsertRowsTitle),
                                  halvane::MessageButtons::YesNo,
                                  halvane::MessageIcon::Question) != halvane::MessageAnswer::Yes) {
             m_grid->setFocus();
@@ -475,7 +478,7 @@ void CSoilLayerDlg::OnDeleteLayer() {
     m_nLayerCount = c;
     int col = 0, row = 0;
     m_grid->GetCurrentCell(col, row);
-    if (halvane::ShowMessage(halvane::LoadResourceString(61611), halvane::LoadResourceString(61612),
+    if (halvane::ShowMessage(halvane::LoadResourceString(str::kDeleteRowsQuestion), halvane::LoadResourceString(str::kDeleteRowsTitle),
                              halvane::MessageButtons::YesNo,
                              halvane::MessageIcon::Question) != halvane::MessageAnswer::Yes) {
         m_grid->setFocus();
@@ -611,7 +614,7 @@ QString CSoilLayerDlg::FieldHint(int id) const {
     case IDCANCEL:
         return resString(62447);
     case kCountField:
-        return fromStd(FormatText(std::string(halvane::LoadResourceString(61610)).c_str(), 0, kMaxLayers)) +
+        return fromStd(FormatText(std::string(halvane::LoadResourceString(str::kSoilLayerCountRange)).c_str(), 0, kMaxLayers)) +
                QStringLiteral("(↑・↓ｷｰ)");
     case kNextId:
         return resString(62468);

@@ -323,7 +323,7 @@ void CTLoadDlgBase::OnResetDefaults() {
 
 void CTLoadDlgBase::OnSaveDefaults() {
     CollectInput();
-    const std::string format(halvane::LoadResourceString(kSaveQuestion));
+    const std::string format(halvane::LoadResourceString(halvane::str::kSaveAsDefaultsQuestion));
     const std::string name = vehicleName(m_vehicles).toStdString();
     const std::string text = FormatText(format.c_str(), name.c_str());
     const std::string title = saveTitle().toStdString();

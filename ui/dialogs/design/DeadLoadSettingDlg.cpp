@@ -11,6 +11,7 @@
 #include "input/LoadScreenRules.h"
 #include "input/RangeTest.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "platform/Text.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/GridCtrl.h"
@@ -34,6 +35,8 @@ using namespace design_dlg;
 
 namespace cmd = halvane::cmd;
 
+namespace str = halvane::str;
+
 namespace {
 
 constexpr int kCountField = 1299;
@@ -41,7 +44,6 @@ constexpr int kSpin = 1300;
 constexpr int kRegisterNames = 1308;
 constexpr int kFromFileCheck = 1339;
 constexpr int kMiscRows = kMaxMiscDeadLoads + 1;
-constexpr int kSectionNames = 64300;
 constexpr int kSectionKinds = 8;
 constexpr const char* kFloorChoice = "床組";
 
@@ -416,7 +418,7 @@ void CGirderDeadLoadGridDlg::CreateControls() {
     header(7, 7, 1, isSi() ? QStringLiteral("荷重強度\n(kN/m)") : QStringLiteral("荷重強度\n(tf/m)"));
     QStringList kinds;
     for (int i = 0; i < kSectionKinds; ++i)
-        kinds << resString(kSectionNames + unsigned(i));
+        kinds << resString(str::kSectionNameFirst + unsigned(i));
     m_sectionList = g.AddChoiceList(kinds.join(QLatin1Char('\n')), 9 * kFontHeight);
     Fill();
     g.FitToContent();

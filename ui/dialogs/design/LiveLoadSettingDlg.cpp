@@ -9,6 +9,7 @@
 #include "input/InputRangeChecks.h"
 #include "input/RangeTest.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/TabControls.h"
@@ -24,11 +25,12 @@ using namespace design_dlg;
 
 namespace cmd = halvane::cmd;
 
+namespace str = halvane::str;
+
 namespace {
 
 constexpr int kResetId = 1228;
 constexpr int kHeader = kLiveLoadHeaderRows;
-constexpr int kKindNames = 64250;
 constexpr const char* kLinkNames[4] = {"床組データ", "主桁データ", "桁受けデータ", "中間杭データ"};
 constexpr const char* kPageCaptions[kLiveLoadPageCount] = {"主桁平行載荷", "主桁直角載荷", "Ｌ荷重"};
 
@@ -121,7 +123,7 @@ void CLiveLoadPageDlg::Fill() {
         const LiveLoadRowInput row = LiveLoadRowOf(layout, record, kind);
         choice(0, r, m_choiceList, row.enabled);
         g.SetCellReadOnly(1, r);
-        g.SetCellTextAligned(1, r, resString(kKindNames + unsigned(kind)), kAlignLeft);
+        g.SetCellTextAligned(1, r, resString(str::kLiveLoadKindFirst + unsigned(kind)), kAlignLeft);
         number(2, r, row.impact, "5.3f");
         if (layout.rangeAcross) {
             choice(3, r, m_rangeList, row.acrossOn);

@@ -5,6 +5,7 @@
 #include "data/UnitSystem.h"
 #include "input/RangeTest.h"
 #include "input/SubstructureMemberPages.h"
+#include "platform/StringIds.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/NumEdit.h"
@@ -21,12 +22,9 @@ using namespace member_dlg;
 using sub_dlg::kFirstRow;
 using sub_dlg::kRows;
 
-namespace {
+namespace str = halvane::str;
 
-constexpr unsigned kFormat0 = 64058;
-constexpr unsigned kFormat1 = 64054;
-constexpr unsigned kFormat2 = 64055;
-constexpr unsigned kFormat3 = 64056;
+namespace {
 
 // Columns 3 to 8; 9 on by the layout.
 double SMemberSection::* const kFixedFields[] = {&SMemberSection::H,  &SMemberSection::B,
@@ -220,22 +218,22 @@ void CSubstructureMemberGridDlg::SelectCell(int value, int member) {
 QString CSubstructureMemberGridDlg::cellHint(int col) const {
     const bool si = g_UnitSystem == 1;
     const bool wide = lastColumn == 14;
-    const unsigned small = si ? kFormat1 : kFormat2;
+    const unsigned small = si ? str::kNamedRange1Decimal : str::kNamedRange2Decimals;
     switch (col) {
     case 1:
         return QStringLiteral("鋼材ﾃﾞｰﾀから選択します。(ｽﾍﾟｰｽｷｰ)");
     case 2:
         return QStringLiteral("形鋼名をﾘｽﾄ（全８種類）から選択します。(ｽﾍﾟｰｽｷｰ or [Alt]+[↓]ｷｰ)");
     case 3:
-        return sub_dlg::rangeHint(kFormat0, "H", 1, 9999);
+        return sub_dlg::rangeHint(str::kNamedRange0Decimals, "H", 1, 9999);
     case 4:
-        return sub_dlg::rangeHint(kFormat0, "B", 1, 9999);
+        return sub_dlg::rangeHint(str::kNamedRange0Decimals, "B", 1, 9999);
     case 5:
-        return sub_dlg::rangeHint(kFormat1, "t1", 1.0, 99.0);
+        return sub_dlg::rangeHint(str::kNamedRange1Decimal, "t1", 1.0, 99.0);
     case 6:
-        return sub_dlg::rangeHint(kFormat1, "t2", 1.0, 99.0);
+        return sub_dlg::rangeHint(str::kNamedRange1Decimal, "t2", 1.0, 99.0);
     case 7:
-        return si ? sub_dlg::rangeHint(kFormat1, "断面積", 1, 99999) : sub_dlg::rangeHint(kFormat3, "断面積", 1.0, 999.99);
+        return si ? sub_dlg::rangeHint(str::kNamedRange1Decimal, "断面積", 1, 99999) : sub_dlg::rangeHint(str::kNamedRange3Decimals, "断面積", 1.0, 999.99);
     case 8:
         return sub_dlg::rangeHint(small, "単位重量", 1.0, 9999 * lengthScale);
     default:
@@ -253,5 +251,5 @@ QString CSubstructureMemberGridDlg::cellHint(int col) const {
     const char* name = names[wide ? 1 : 0][v][weak ? 1 : 0];
     if (v == 1)
         return sub_dlg::rangeHint(small, name, 1.0, 999 * lengthScale);
-    return sub_dlg::rangeHint(kFormat2, name, 1, v == 0 ? 9999999 : 99999);
+    return sub_dlg::rangeHint(str::kNamedRange2Decimals, name, 1, v == 0 ? 9999999 : 99999);
 }
