@@ -16,95 +16,25 @@ namespace halvane::examples {
 // A catalogue section as a member to check: the catalogue holds I in
 // 10^4 mm^4 and Z in 10^3 mm^3, a member to check holds mm^4 and mm^3 (both
 // axes), which is what the engines divide by.
-inline bool pickMember(const ProjectDocument& doc, int shapeType, double h, double b, SMemberSection& out) {
-    for (int i = 0; i < doc.m_memberCatalogCount; ++i) {
-        const SMemberSection& e = doc.m_memberCatalog[i];
-        if (e.shapeType != shapeType || e.H != h || e.B != b)
-            continue;
-        out = e;
-        out.secondMoment *= 10000.0;
-        out.sectionModulus *= 1000.0;
-        out.webArea = ComputeWebArea(out.H, out.t1, out.t2);
-        doc.FindCatalogMember(&out, 0);
-        return true;
-    }
-    std::fprintf(stderr, "no catalogue member %d %gx%g\n", shapeType, h, b);
-    return false;
-}
+bool pickMember(const ProjectDocument& doc, int shapeType, double h, double b, SMemberSection& out);
 
 // A 50 t crawler crane in SI units.
-inline void setSiCrawlerCrane(SCrawlerCrane& cc) {
-    text::setFieldUtf8(cc.name, sizeof cc.name, "50tｸﾛｰﾗｸﾚｰﾝ");
-    cc.tumblerDistance = 4.6;
-    cc.shoeWidth = 0.76;
-    cc.shoeSpacing = 3.7;
-    cc.selfWeight = 470.0;
-    cc.liftedLoad = 98.0;
-    cc.frontCentreRatio = 0.3;
-    cc.sideShare = 70.0;
-    cc.obliqueShare = 70.0;
-    cc.obliqueCentreRatio = 0.3;
-}
+void setSiCrawlerCrane(SCrawlerCrane& cc);
 
 // A 25 t rough-terrain crane on two axles in SI units.
-inline void setSiTruckCrane(STruckCrane& tc) {
-    text::setFieldUtf8(tc.name, sizeof tc.name, "25tﾗﾌﾀｰｸﾚｰﾝ");
-    tc.axleCount = 2;
-    tc.vehicleWeight = 265.0;
-    tc.contactLength = 0.2;
-    tc.treadWidth = 2.0;
-    tc.contactWidth[0] = tc.contactWidth[1] = 0.5;
-    tc.axleLoadRatio[0] = tc.axleLoadRatio[1] = 0.5;
-    tc.axleSpacing[0] = 3.65;
-    tc.workingWeight = 265.0;
-    tc.workingLiftedLoad = 49.0;
-    tc.floatSpacingAlong = 4.6;
-    tc.floatSpacingAcross = 6.0;
-    tc.floatContactWidth = 0.45;
-    tc.floatContactLength = 0.45;
-    tc.floatLoadRatio[0] = tc.floatLoadRatio[1] = 0.3;
-    tc.floatLoadRatio[2] = tc.floatLoadRatio[3] = 0.2;
-}
+void setSiTruckCrane(STruckCrane& tc);
 
 // Allowable stresses of an SI jetty: increase 1.5 for every check, the
 // flange fixing distances of its members (the floor beams' given, mm).
-inline void setSiAllowables(double floorFlangeFixing) {
-    for (int check = 0; check < kDesignCheckCount; ++check)
-        g_CheckAllowables[check].increaseFactor = 1.5;
-    g_CheckAllowables[kCheckFloorSystem].flangeFixingDistance = floorFlangeFixing;
-    g_CheckAllowables[kCheckMainGirder].flangeFixingDistance = 4000.0;
-    g_CheckAllowables[kCheckGirderSupport].flangeFixingDistance = 3000.0;
-    g_CheckAllowables[kCheckPile].flangeFixingDistance = 3000.0;
-    g_CheckAllowables[kCheckPile].bucklingLength = 7500.0;
-    g_CheckAllowables[kCheckBracing].flangeFixingDistance = 4800.0;
-    g_CheckAllowables[kCheckHorizontalTie].flangeFixingDistance = 3000.0;
-}
+void setSiAllowables(double floorFlangeFixing);
 
 // Dead loads of checks 0 to 3 in SI units: the deck (2.0 kN/m2) and what
 // hangs on it (0.5 kN/m2) as misc loads, and the members' own weights.
 // The members must be set first.
-inline void setSiDeadLoads() {
-    for (int check = 0; check < kLiveLoadCheckCount; ++check) {
-        SCheckDeadLoad& d = g_CheckDeadLoads[check];
-        d.miscCount = 2;
-        text::setFieldUtf8(d.misc[0].name, sizeof d.misc[0].name, "覆工板");
-        d.misc[0].intensity = 2.0;
-        text::setFieldUtf8(d.misc[1].name, sizeof d.misc[1].name, "添架物");
-        d.misc[1].intensity = 0.5;
-        d.memberValue[0] = g_CheckMembers[check][0].unitWeight;
-        d.memberValue[1] = g_CheckMembers[check][1].unitWeight;
-    }
-}
+void setSiDeadLoads();
 
 // A girder or support as the dead-load screen stores its self weight.
-inline void setSelfWeight(SSelfWeightEntry& entry, const SMemberSection& m, double intensity) {
-    setSectionName(entry, text::toCp932(m.shapeType % 2 ? "Ｈ形鋼 Y" : "Ｈ形鋼  "));
-    entry.H = m.H;
-    entry.B = m.B;
-    entry.t1 = m.t1;
-    entry.t2 = m.t2;
-    entry.intensity = intensity;
-}
+void setSelfWeight(SSelfWeightEntry& entry, const SMemberSection& m, double intensity);
 
 struct Soil {
     int type;       // 0 sand, 1 clay
@@ -113,30 +43,11 @@ struct Soil {
 };
 
 // Soil layers; the deformation modulus in proportion to the N value.
-inline void setSoil(const Soil* layers, int count, double e0PerN) {
-    g_SoilLayers.layerCount = count;
-    for (int i = 0; i < count; ++i) {
-        g_SoilLayers.soilType[i] = layers[i].type;
-        g_SoilLayers.nValue[i] = layers[i].n;
-        g_SoilLayers.unitWeight[i] = layers[i].unitWeight;
-        g_SoilLayers.depth[i] = layers[i].depth;
-        g_SoilLayers.cohesion[i] = layers[i].cohesion;
-        g_SoilLayers.unconfinedStrength[i] = layers[i].unconfined;
-        g_SoilLayers.frictionFromN[i] = layers[i].type == 0 ? 1 : 0;
-        g_SoilLayers.deformationModulus[i] = e0PerN * layers[i].n;
-    }
-}
+void setSoil(const Soil* layers, int count, double e0PerN);
 
 // The pile record of a member of check 4 or 5 from its section: width D and
 // B, the tip area and perimeter of the rectangle they enclose (an H pile
 // plugged at its tip), and the embedment length.
-inline void setPile(int check, int member, const SMemberSection& m, double embedment) {
-    SPileMember& p = g_PileMembers[check - 4][member];
-    p.pileWidth = m.H;
-    p.pileWidthOther = m.B;
-    p.tipArea = m.H * m.B;
-    p.perimeter = 2.0 * (m.H + m.B);
-    p.embedmentLength = embedment;
-}
+void setPile(int check, int member, const SMemberSection& m, double embedment);
 
 } // namespace halvane::examples

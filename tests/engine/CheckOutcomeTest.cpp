@@ -2,6 +2,8 @@
 // no-solution states, and both example projects through every check.
 
 #include "engine/CheckOutcome.h"
+#include "engine/CalcPrechecks.h"
+#include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
@@ -246,18 +248,10 @@ TEST(CheckOutcomeExamples, BothProjectsCalculateAndEvaluate) {
         SCOPED_TRACE(file);
         ASSERT_EQ(document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/" + file), LoadStatus::Ok);
         namespace r = halvane::results;
-        CalcFloorSystem();
-        CalcMainGirder();
-        CalcGirderSupport();
-        CalcPileMaxReaction();
-        r::calculateEmbedment();
-        r::calculatePile();
-        r::calculateBracing();
-        r::calculateTie();
-        r::calculateBolts();
+        // As the calculate command runs them; each check's state is its outcome.
         for (int check : {0, 1, 2, 3, 4, 5, 6, 7, 8}) {
-            const int state = EvaluateCheckOutcome(check);
-            EXPECT_TRUE(state == 1 || state == 2) << check;
+            ASSERT_FALSE(calculateCheck(check).refused()) << check;
+            EXPECT_TRUE(g_CheckState[check] == 1 || g_CheckState[check] == 2) << check;
         }
         EXPECT_GT(g_PileBearingResults[0][0].ultimateCapacity, 0.0);
         EXPECT_GT(g_PileMembers[0][0].requiredEmbedment, 0.0);
@@ -281,6 +275,8 @@ TEST(CheckOutcomeExamples, BothProjectsCalculateAndEvaluate) {
         EXPECT_EQ(json.find("NaN"), std::string::npos);
         EXPECT_EQ(json.find("Inf"), std::string::npos);
     }
+    for (int& state : g_CheckState)
+        state = 0;
     g_DataUnitSystem = 1;
 }
 
