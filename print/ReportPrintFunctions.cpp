@@ -6,7 +6,6 @@
 #include "print/sections/substructure/PilePrintFormulas.h"
 #include "print/sections/substructure/PileStressPrint.h"
 #include "print/sections/superstructure/BeamCheckPrint.h"
-#include "print/sections/superstructure/InputDataPrint.h"
 #include "print/sections/superstructure/FreeLoadPrint.h"
 #include "print/sections/superstructure/LiveMomentShearPrint.h"
 #include "print/sections/superstructure/LoadSpecPrint.h"
@@ -15,7 +14,6 @@
 void RegisterReportPrintFunctions(PrintItemTable& table) {
     RegisterBeamCheckPrint(table);
     RegisterLoadSpecPrint(table);
-    RegisterInputDataPrint(table);
     RegisterPilePrintFormulas(table);
     RegisterMainGirderLiveReactionPrint(table);
     RegisterPileResultPrint(table);

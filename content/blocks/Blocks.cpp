@@ -17,6 +17,7 @@ int BlockHeight(const Block& block) {
     case BlockKind::Formula: return std::string_view(block.text).find("@frac{") != std::string_view::npos ? 2 : 1;
     case BlockKind::PageBreak: return 0;
     case BlockKind::Figure: return block.count;
+    case BlockKind::Heading: return block.count >= 3 ? 1 : 2;
     }
     return 0;
 }
@@ -64,6 +65,12 @@ void ItemContent::figure(ContentFigure figure, std::array<int, 4> args, int line
     Block& b = add(BlockKind::Figure, 0);
     b.figure = {figure, args};
     b.count = lines;
+}
+
+void ItemContent::heading(int level, std::string text) {
+    Block& b = add(BlockKind::Heading, 0);
+    b.text = std::move(text);
+    b.count = level;
 }
 
 int ItemContent::lines() const {

@@ -34,6 +34,7 @@ enum class BlockKind {
     Formula,        // a formula line: 2 lines with a fraction, else 1
     PageBreak,      // the viewer starts a new page here; the print pages by the list only: 0 lines
     Figure,         // a figure request: the lines the item gives the figure
+    Heading,        // a listing's heading of a level (1 to 3, in count): 2, 2 and 1 lines
 };
 
 // The figures an item can ask for. The builder names the figure and its
@@ -58,6 +59,7 @@ enum class TableFamily {
     Member,       // No, section name, section size, then the values
     MemberList,   // the same with the names of the self-weight list
     Value,        // No (or Σ), then the values
+    Listing,      // the input listing's own grids
 };
 struct TableLayout {
     TableFamily family;
@@ -71,9 +73,34 @@ inline constexpr TableLayout kMemberGradeAndStress{TableFamily::Member, 2};  // 
 inline constexpr TableLayout kMemberOneStress{TableFamily::Member, 3};       // one stress
 inline constexpr TableLayout kMemberSlenderness{TableFamily::Member, 4};     // values 13, 13, 11, 11, 6
 
+// A value layout whose widths change with k_H computed from the soil is
+// numbered apart in that form: its number plus this.
+inline constexpr int kValueWithKH = 100;
+
+// The input listing's grids.
+inline constexpr TableLayout kListingPositions{TableFamily::Listing, 0};   // No and two columns of 14
+inline constexpr TableLayout kListingAxles{TableFamily::Listing, 1};       // No and three columns of 14
+inline constexpr TableLayout kListingFloats{TableFamily::Listing, 2};      // No and one column of 14
+inline constexpr TableLayout kListingFactors{TableFamily::Listing, 3};     // a label of 40, four of 10
+inline constexpr TableLayout kListingFloorFreeLoads{TableFamily::Listing, 4};
+inline constexpr TableLayout kListingBeamFreeLoads{TableFamily::Listing, 5};
+
 struct TableCell {
     std::string text;
     bool verdict = false;   // "OK" or "OUT" from the outcome rule
+    bool right = false;     // set right, else centred
+    int spanTo = -1;        // the last column the cell spans; -1: its own
+    int spanDown = -1;      // the last row the cell spans; -1: its own
+};
+
+// An inner rule of a Value or Listing table, which draws these alone (their
+// grids give the widths): the rule left of column index over rows [from,
+// to], or the rule above row index over columns [from, to); -1: to the edge.
+struct TableRule {
+    bool column = false;
+    int index = 0;
+    int from = -1;
+    int to = -1;
 };
 
 struct Table {
@@ -82,6 +109,7 @@ struct Table {
     int headerRows = 0;
     int rows = 0;                    // the header rows included
     std::vector<TableCell> cells;    // row by row, columns each; empty texts leave a cell empty
+    std::vector<TableRule> rules;    // Value and Listing tables
 
     TableCell& at(int column, int row) { return cells[static_cast<size_t>(row * columns + column)]; }
     const TableCell& at(int column, int row) const { return cells[static_cast<size_t>(row * columns + column)]; }
@@ -118,6 +146,7 @@ public:
     void formula(int margin, std::string text);
     void pageBreak();
     void figure(ContentFigure figure, std::array<int, 4> args, int lines);
+    void heading(int level, std::string text);
 
     const std::vector<Block>& blocks() const { return m_blocks; }
     // The sum of the blocks' heights.

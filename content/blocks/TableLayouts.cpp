@@ -28,6 +28,8 @@ struct GridRow {
 
 constexpr TableFamily kMember = TableFamily::Member;
 constexpr TableFamily kList = TableFamily::MemberList;
+constexpr TableFamily kValue = TableFamily::Value;
+constexpr TableFamily kListing = TableFamily::Listing;
 constexpr Widths kWide{8, {3, 11, 24, 12, 12, 12, 12, 6}};
 constexpr Widths kNarrowFirst{8, {3, 11, 24, 6, 12, 12, 12, 12}};
 
@@ -65,6 +67,27 @@ constexpr GridRow kGrids[] = {
     {kList, 7, {6, {3, 11, 24, 6, 12, 12}}, 4, 5, 4, kLast, kLast, kLast},
     {kList, 8, kWide, 3, 4, 3, 4, 4, 4},
     {kList, 9, {6, {3, 11, 24, 12, 15, 12}}},
+    // Value tables; the soil tables widen with k_H computed from the soil.
+    {kValue, 1, {7, {3, 18, 16, 6, 16, 10, 14}}},
+    {kValue, 2, {7, {3, 18, 16, 6, 16, 16, 10}}},
+    {kValue, 3, {3, {3, 24, 12}}},
+    {kValue, 20, {6, {3, 16, 10, 12, 12, 12}}},
+    {kValue, 20 + kValueWithKH, {7, {3, 16, 10, 12, 12, 12, 12}}},
+    {kValue, 23, {5, {3, 16, 12, 14, 14}}},
+    {kValue, 23 + kValueWithKH, {6, {3, 16, 10, 12, 12, 14}}},
+    {kValue, 24, {5, {3, 16, 10, 12, 14}}},
+    {kValue, 24 + kValueWithKH, {6, {3, 16, 10, 12, 12, 14}}},
+    {kValue, 25, {4, {3, 16, 12, 12}}},
+    {kValue, 25 + kValueWithKH, {5, {3, 16, 12, 14, 14}}},
+    {kValue, 29, {6, {3, 16, 10, 12, 12, 14}}},
+    {kValue, 29 + kValueWithKH, {7, {3, 16, 10, 12, 12, 12, 12}}},
+    // The input listing's grids.
+    {kListing, 0, {3, {3, 14, 14}}},
+    {kListing, 1, {4, {3, 14, 14, 14}}},
+    {kListing, 2, {2, {3, 14}}},
+    {kListing, 3, {5, {40, 10, 10, 10, 10}}},
+    {kListing, 4, {9, {3, 14, 8, 8, 14, 10, 10, 10, 10}}},
+    {kListing, 5, {10, {3, 14, 8, 8, 8, 8, 10, 10, 10, 10}}},
 };
 
 int resolve(int column, int last) { return column == kLast ? last : column; }

@@ -1,22 +1,24 @@
 #pragma once
-// The calculation conditions of item 1001, decided once for the viewer
-// document and the printed report: which lines, their labels and texts, in
-// their order. Each output only places them (a heading line at the margin,
-// an option line with its text at the description column).
+// The input-data listing (items 1000 to 1011): the input a design check was
+// calculated from (title, shape and calculation conditions, live loads and
+// cranes, soil layers, load settings, members to check, pile, bracing, bolt
+// and arbitrary-load input), each item a page of its own. Every item lists
+// the data of g_CurrentCheck; items 1001, 1002 and 1004 list the shared rows
+// of all checks while g_CommonInputListed is set.
 
-#include <string>
-#include <vector>
+#include "content/blocks/Blocks.h"
+#include "content/items/ContentBuilders.h"
 
-namespace input_listing {
+#include <span>
 
-struct ConditionLine {
-    bool heading = false;   // a group's label alone on its line
-    std::string label;
-    std::string text;       // content mark-up (content/blocks/Markup.h)
-};
+std::span<const ContentBinding> InputListingContent();
 
-// The lines under "計算条件" for g_CurrentCheck: the deflection rules of all
-// three checks while g_CommonInputListed is set, else the current check's.
-std::vector<ConditionLine> CalcConditionLines();
+namespace content {
 
-} // namespace input_listing
+// The table of a check's arbitrary loads (type, places across and along or
+// the floor's depth, intensities), shared by the input listing and the beam
+// checks' load section; for a check outside the live-load checks, its
+// header alone.
+Table FreeLoadGridTable(int check);
+
+} // namespace content

@@ -33,15 +33,24 @@ void printCell(Device& dc, CPrintPage& page, int column, int row, const std::str
     page.PrintTableCell(dc, column, row, printed, hasMarks(printed) ? kMarkupCentre : kPlainCentre, spanTo, 0);
 }
 
-void paintGridTable(Device& dc, CPrintPage& page, int x, int* y, const content::Table& t) {
-    content::TableGrid grid;
+// Begins the table on its layout's widths; the columns drawn, or -1 for a
+// layout without widths.
+int beginTable(Device& dc, CPrintPage& page, int x, int* y, const content::Table& t, content::TableGrid& grid) {
     const bool known = content::FindTableGrid(t.layout, t.columns, grid);
     assert(known && "table layout without widths");
     if (!known)
-        return;
+        return -1;
     // Columns past the layout's widths have no place on the page.
     const int columns = std::min(t.columns, static_cast<int>(grid.widths.size()));
     page.BeginTable(dc, x, y, grid.widths.data(), columns, t.rows, 1);
+    return columns;
+}
+
+void paintGridTable(Device& dc, CPrintPage& page, int x, int* y, const content::Table& t) {
+    content::TableGrid grid;
+    const int columns = beginTable(dc, page, x, y, t, grid);
+    if (columns < 0)
+        return;
     for (int c = 1; c < columns; ++c) {
         const bool fromRow1 = grid.shortFrom != -1 && c >= grid.shortFrom && c <= grid.shortTo;
         page.DrawTableColumnRule(dc, c, fromRow1 ? 1 : -1, -1);
@@ -56,6 +65,35 @@ void paintGridTable(Device& dc, CPrintPage& page, int x, int* y, const content::
                 continue;
             const int spanTo = r == 0 && c == grid.spanFrom ? std::min(grid.spanTo, columns - 1) : 0;
             printCell(dc, page, c, r, text, spanTo);
+        }
+    }
+}
+
+// Value and Listing tables: the grid's widths, the table's own rules, cells
+// with their alignment and spans.
+void paintRuledTable(Device& dc, CPrintPage& page, int x, int* y, const content::Table& t) {
+    constexpr int kPlainRight = CPrintPage::kCellRight;
+    constexpr int kMarkupRight = CPrintPage::kCellMarkupRight;
+    content::TableGrid grid;
+    const int columns = beginTable(dc, page, x, y, t, grid);
+    if (columns < 0)
+        return;
+    for (const content::TableRule& rule : t.rules) {
+        if (rule.column && rule.index < columns)
+            page.DrawTableColumnRule(dc, rule.index, rule.from, rule.to);
+        else if (!rule.column)
+            page.DrawTableRowRule(dc, rule.index, rule.from, rule.to == -1 ? -1 : std::min(rule.to, columns));
+    }
+    for (int r = 0; r < t.rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const content::TableCell& cell = t.at(c, r);
+            if (cell.text.empty())
+                continue;
+            const std::string printed = content::PrintMarkup(cell.text);
+            const bool marks = hasMarks(printed);
+            const int mode = cell.right ? (marks ? kMarkupRight : kPlainRight) : (marks ? kMarkupCentre : kPlainCentre);
+            page.PrintTableCell(dc, c, r, printed, mode, cell.spanTo < 0 ? 0 : std::min(cell.spanTo, columns - 1),
+                                cell.spanDown < 0 ? 0 : cell.spanDown);
         }
     }
 }
@@ -119,7 +157,7 @@ void PaintContentTable(Device& dc, CPrintPage& page, int x, int* y, const conten
     case TableFamily::Member:
     case TableFamily::MemberList: paintGridTable(dc, page, x, y, table); return;
     case TableFamily::Value:
-        break;
+    case TableFamily::Listing: paintRuledTable(dc, page, x, y, table); return;
     }
     assert(false && "a table layout the page painter does not know");
 }
@@ -144,6 +182,16 @@ void PaintItemContent(PrintItemContext& c, const content::ItemContent& content) 
         case BlockKind::Formula: paintFormula(c.dc, c.page, c.y, b.margin, b.text); break;
         case BlockKind::PageBreak: break;
         case BlockKind::Figure: PaintContentFigure(c, b); break;
+        case BlockKind::Heading:
+            // The printed page heads a listing by the weight of the level:
+            // the check large, a group bracketed, a part in the heading font.
+            if (b.count <= 1)
+                c.page.PrintLargeHeading(c.dc, c.y, b.text, 2);
+            else if (b.count == 2)
+                c.page.PrintBracketedHeading(c.dc, c.y, b.text, 2);
+            else
+                c.page.PrintHeadingText(c.dc, c.y, b.text, 1);
+            break;
         }
     }
 }

@@ -50,6 +50,28 @@ void writeGridTable(CMirelFile& file, int margin, const content::Table& t) {
     file.WriteReportTable(margin, -1, -1, 1);
 }
 
+// Value and Listing tables: the grid's widths, the table's own rules, cells
+// with their alignment and spans.
+void writeRuledTable(CMirelFile& file, int margin, const content::Table& t) {
+    constexpr int kRight = 2;
+    const content::TableGrid grid = gridOf(t);
+    file.BeginReportTable(grid.widths, t.columns, t.rows);
+    for (const content::TableRule& rule : t.rules) {
+        if (rule.column)
+            file.HideVerticalRule(rule.index, rule.from, rule.to);
+        else
+            file.HideHorizontalRule(rule.index, rule.from, rule.to);
+    }
+    for (int r = 0; r < t.rows; ++r) {
+        for (int c = 0; c < t.columns; ++c) {
+            const content::TableCell& cell = t.at(c, r);
+            if (!cell.text.empty())
+                file.SetTableCell(c, r, cell.text, cell.right ? kRight : kCentre, cell.spanTo, cell.spanDown);
+        }
+    }
+    file.WriteReportTable(margin, -1, -1, 1);
+}
+
 // Up to five fields, each padded to its column.
 void writeLegend(CMirelFile& file, const std::vector<content::Field>& fields) {
     std::array<content::Field, 5> f{};
@@ -65,7 +87,8 @@ void WriteContentTable(CMirelFile& file, int margin, const content::Table& table
     switch (table.layout.family) {
     case TableFamily::Member:
     case TableFamily::MemberList: writeGridTable(file, margin, table); return;
-    case TableFamily::Value: break;
+    case TableFamily::Value:
+    case TableFamily::Listing: writeRuledTable(file, margin, table); return;
     }
     assert(false && "a table family the viewer writer does not know");
 }
@@ -89,6 +112,7 @@ void WriteItemContent(CMirelFile& file, const content::ItemContent& content, con
         case BlockKind::Formula: file.WriteEquation(b.margin, content::ViewerFormula(b.text)); break;
         case BlockKind::PageBreak: file.WritePageBreaks(1); break;
         case BlockKind::Figure: WriteContentFigure(file, document, b); break;
+        case BlockKind::Heading: file.WriteReportTitle(b.count, b.text); break;
         }
     }
 }

@@ -13,7 +13,6 @@
 #include "report/sections/EmbedmentSections.h"
 #include "report/sections/FreeLoadSections.h"
 #include "report/sections/GirderSupportSections.h"
-#include "report/sections/InputListing.h"
 #include "report/sections/LiveLoadSections.h"
 #include "report/sections/LiveLoadSpecSections.h"
 #include "report/sections/PileReactionSections.h"
@@ -71,7 +70,6 @@ std::string ReportFileName(const std::string& pathName, const std::string& title
 }
 
 ReportOutput::ReportOutput(ProjectDocument& document) : ReportPageList(document) {
-    RegisterInputListing(*this);
     RegisterSummaryTable(*this);
     RegisterBeamCheckSections(*this);
     RegisterLiveLoadSections(*this);

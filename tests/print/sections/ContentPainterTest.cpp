@@ -56,6 +56,8 @@ TEST_F(ContentPainterTest, EachBlockAdvancesItsCountedLines) {
     c.formula(16, "σ ＝ @frac{S@_{max}}{n･t･D}");
     c.formula(16, "N@_{c} ＝ H");
     c.pageBreak();
+    for (int level = 1; level <= 3; ++level)
+        c.heading(level, "形状");
     EXPECT_EQ(paint(c), c.lines());
 }
 

@@ -48,6 +48,8 @@ TEST(ContentWriter, BlocksBecomeTheViewersLines) {
     c.formula(16, "σ ＝ @frac{S@_{max}}{n･t･D}");
     c.formula(8, " @_{ } ＝ 12.50 kN");
     c.pageBreak();
+    c.heading(1, "床組の設計の入力データ");
+    c.heading(3, "主桁方向");
     const std::string written = documentOf([&](CMirelFile& f) { WriteItemContent(f, c); });
 
     const std::string expected = documentOf([](CMirelFile& f) {
@@ -62,6 +64,8 @@ TEST(ContentWriter, BlocksBecomeTheViewersLines) {
         f.WriteEquation(16, "σ ＝ @frac{S_{max}}{n･t･D}");
         f.WriteEquation(8, " _{ } ＝ 12.50 kN");
         f.WritePageBreaks(1);
+        f.WriteReportTitle(1, "床組の設計の入力データ");
+        f.WriteReportTitle(3, "主桁方向");
     });
     EXPECT_EQ(written, expected);
 }

@@ -2,9 +2,10 @@
 // input data: the entered allowable bearing capacity is a force, kind 10
 // is named as its screen names it, a tension bracing reads as one.
 
-#include "report/sections/InputListing.h"
-
+#include "content/blocks/Blocks.h"
+#include "content/items/ContentBuilders.h"
 #include "content/pages/PageCursor.h"
+#include "report/document/ContentWriter.h"
 
 #include "SectionTestSupport.h"
 
@@ -12,6 +13,10 @@ namespace {
 
 class InputListingTest : public ReportSectionTest {
 protected:
+    // The item as the viewer document writes it.
+    void write(ReportItem item) {
+        WriteItemContent(m_file, BuildItemContent(ReportItemCode(item), m_doc.get(), nullptr));
+    }
     std::string written() {
         m_file.CloseReportFile();
         std::string bytes;
@@ -24,7 +29,7 @@ TEST_F(InputListingTest, EnteredBearingCapacityCarriesTheForceUnit) {
     g_CalcConditions.bearingFormulaKind = 11;
     g_CurrentCheck = kCheckPile;
     g_CommonInputListed = 0;
-    InputListing(*m_doc).WriteInputSoilLayers(m_file, 8, 12, 16, &m_work);
+    write(ReportItem::InputSoilLayers);
     const std::string text = written();
     EXPECT_TRUE(contains(text, "杭の許容支持力（kN）")) << text;
     EXPECT_FALSE(contains(text, "kN/m"));
@@ -34,9 +39,8 @@ TEST_F(InputListingTest, ConditionsNameKindTenAndTheTensionBracing) {
     g_CalcConditions.bearingFormulaKind = 10;
     g_CurrentCheck = kCheckBracing;
     g_BracingData.memberForceKind = 0;
-    const InputListing listing(*m_doc);
-    listing.WriteInputShape(m_file, 8, 12, 16, &m_work);
-    listing.WriteInputBraceConditions(m_file, 8, 12, 16, &m_work);
+    write(ReportItem::InputShape);
+    write(ReportItem::InputBraceConditions);
     const std::string text = written();
     EXPECT_TRUE(contains(text, "首都高速道路－仮設構造物設計基準(平成15年)"));
     EXPECT_TRUE(contains(text, "引張材で設計する"));

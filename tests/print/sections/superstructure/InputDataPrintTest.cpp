@@ -1,5 +1,4 @@
-#include "print/sections/superstructure/InputDataPrint.h"
-
+#include "content/items/ReportItems.h"
 #include "data/CheckRecords.h"
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
@@ -37,14 +36,15 @@ protected:
         g_CommonInputListed = 0;
         g_CurrentCheck = 0;
     }
-    // Lines advanced; nothing may be drawn below where the item stops.
-    int draw(PrintItemFunction f) {
+    // Draws an item from its content from y = 0 and returns the lines it
+    // advanced.
+    int draw(ReportItem item) {
         bench.dc.Clear();
         y = 0;
         PrintItemContext c{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
                            bench.page.GetColumnX(16), &y, *doc, shared};
         const int words[5] = {};
-        f(c, words);
+        EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(item), words));
         return y / bench.page.LineHeight();
     }
     bool has(const std::string& t) const {
@@ -71,37 +71,37 @@ protected:
 
 TEST_F(InputDataPrintTest, TitleReadsTheCheckTitleAsTheTableHoldsIt) {
     g_CurrentCheck = kCheckBolt;
-    EXPECT_EQ(draw(PrintInputTitle), 2);
+    EXPECT_EQ(draw(ReportItem::InputTitle), 2);
     EXPECT_TRUE(has("ﾎﾞﾙﾄの設計の入力データ")) << joined();
     g_CurrentCheck = kCheckFloorSystem;
-    draw(PrintInputTitle);
+    draw(ReportItem::InputTitle);
     EXPECT_TRUE(has("床組の設計の入力データ"));
 }
 
 TEST_F(InputDataPrintTest, ShapeTableHasARowPerLargerCountAndConditionsFollowTheFlag) {
     g_ShapeData.girderCount = 0;
     g_ShapeData.pileCount = 0;
-    const int empty = draw(PrintInputShape);
+    const int empty = draw(ReportItem::InputShape);
     g_ShapeData.girderCount = 3;
     g_ShapeData.pileCount = 5;
     g_ShapeData.pilePos[4] = 6.5;
-    const int filled = draw(PrintInputShape);
+    const int filled = draw(ReportItem::InputShape);
     EXPECT_EQ(filled - empty, 5);   // 2 header rows, then seven rows in all
     EXPECT_TRUE(has("6.500")) << joined();
     // Kind 10 is named as its input screen names it.
     g_CalcConditions.bearingFormulaKind = 10;
     g_CommonInputListed = 1;
     g_CurrentCheck = 2;
-    draw(PrintInputShape);
+    draw(ReportItem::InputShape);
     EXPECT_TRUE(has("首都高速道路－仮設構造物設計基準(平成15年)"));
     for (const char* label : {"たわみ量(床組)", "たわみ量(主桁)", "たわみ量(桁受け)"})
         EXPECT_TRUE(has(label)) << label;
     g_CommonInputListed = 0;
-    const int alone = draw(PrintInputShape);
+    const int alone = draw(ReportItem::InputShape);
     EXPECT_TRUE(has("たわみ量"));
     EXPECT_FALSE(has("たわみ量(床組)"));
     g_CurrentCheck = 3;
-    EXPECT_EQ(draw(PrintInputShape), alone - 1);
+    EXPECT_EQ(draw(ReportItem::InputShape), alone - 1);
     EXPECT_FALSE(has("たわみ量"));
 }
 
@@ -118,7 +118,7 @@ TEST_F(InputDataPrintTest, LiveLoadsFollowTheVehicleSelectorsAndTheFlag) {
         SCOPED_TRACE(k.vehicles);
         g_CalcConditions.oldTLoadVehicles = k.vehicles;
         g_CalcConditions.tLoadVehicles = k.vehicles;
-        draw(PrintInputLiveLoads);
+        draw(ReportItem::InputLiveLoads);
         EXPECT_TRUE(has("W"));
         EXPECT_EQ(has("3"), k.w3) << joined();   // W_3's subscript
         EXPECT_EQ(has("隣接車輌間隔"), k.b);
@@ -130,17 +130,30 @@ TEST_F(InputDataPrintTest, LiveLoadsFollowTheVehicleSelectorsAndTheFlag) {
     g_CurrentCheck = 2;
     g_TLoads[2].increaseFactor[2][1] = 1.25;
     g_CommonInputListed = 1;
-    draw(PrintInputLiveLoads);
+    draw(ReportItem::InputLiveLoads);
     EXPECT_TRUE(has("中間杭"));
     EXPECT_TRUE(has("1.250"));
     g_CommonInputListed = 0;
-    draw(PrintInputLiveLoads);
+    draw(ReportItem::InputLiveLoads);
     EXPECT_FALSE(has("中間杭"));
     EXPECT_TRUE(has("1.250"));
     EXPECT_TRUE(has("　走行方向と主桁方向が直角な場合"));
     g_CurrentCheck = 4;
-    draw(PrintInputLiveLoads);
+    draw(ReportItem::InputLiveLoads);
     EXPECT_FALSE(has("断面力に掛ける係数"));
+}
+
+// Each axle spacing stands between the two axles it separates: three axles
+// show both their spacings, as the viewer document does; a stored spacing
+// past the last axle is none.
+TEST_F(InputDataPrintTest, TruckCraneAxlesShowEverySpacing) {
+    g_TruckCrane.axleCount = 3;
+    g_TruckCrane.axleSpacing[0] = 3.8;
+    g_TruckCrane.axleSpacing[1] = 1.35;
+    g_TruckCrane.axleSpacing[2] = 9.9;
+    draw(ReportItem::InputCraneLoads);
+    EXPECT_TRUE(has("3.800") && has("1.350")) << joined();
+    EXPECT_FALSE(has("9.900"));
 }
 
 TEST_F(InputDataPrintTest, EnteredBearingIsAForceAndListsPileMembersWhenAlone) {
@@ -148,23 +161,23 @@ TEST_F(InputDataPrintTest, EnteredBearingIsAForceAndListsPileMembersWhenAlone) {
     g_CurrentCheck = kCheckPile;
     g_CheckMemberCount[kCheckPile] = 2;
     g_PileMembers[1][1].directAllowableBearing = 80.5;
-    draw(PrintInputSoilLayers);
+    draw(ReportItem::InputSoilLayers);
     EXPECT_TRUE(has("杭の許容支持力（tf）")) << joined();
     EXPECT_TRUE(has("部材 2 80.500"));
     g_CommonInputListed = 1;
     g_UnitSystem = 1;
-    draw(PrintInputSoilLayers);
+    draw(ReportItem::InputSoilLayers);
     EXPECT_TRUE(has("杭の許容支持力（kN）")) << joined();
     EXPECT_FALSE(has("部材 1 0.000"));
     // A stored layer count past the arrays is bounded.
     g_CalcConditions.bearingFormulaKind = 1;
     g_SoilLayers.layerCount = 400;
-    EXPECT_EQ(draw(PrintInputSoilLayers), 2 + 3 + 40);
+    EXPECT_EQ(draw(ReportItem::InputSoilLayers), 2 + 3 + 40);
 }
 
 TEST_F(InputDataPrintTest, LoadSettingsListEnabledCasesKindByKind) {
     g_CurrentCheck = 1;
-    draw(PrintInputLoadSettings);
+    draw(ReportItem::InputLoadSettings);
     EXPECT_TRUE(has("活荷重は選択されていません。"));
     SLiveLoadSetting& s = g_LiveLoadSettings[1];
     s.enabled[0][9] = 1;
@@ -172,7 +185,7 @@ TEST_F(InputDataPrintTest, LoadSettingsListEnabledCasesKindByKind) {
     s.enabled[0][0] = 1;
     s.rangeStartAcross[1][0] = -1.5;
     s.rangeEndAcross[1][0] = 4;
-    draw(PrintInputLoadSettings);
+    draw(ReportItem::InputLoadSettings);
     const int parallel = indexOf("平行");
     const int orthogonal = indexOf("直交");
     const int lLoad = indexOf("---");
@@ -186,10 +199,10 @@ TEST_F(InputDataPrintTest, PileWidthPrintsInTheUnitsOfEachSystem) {
     g_CheckMemberCount[kCheckPile] = 1;
     g_PileMembers[1][0].pileWidth = 500;
     g_UnitSystem = 1;
-    draw(PrintInputPileMember);
+    draw(ReportItem::InputPileMember);
     EXPECT_TRUE(has(" 500")) << joined();
     g_UnitSystem = 0;
-    draw(PrintInputPileMember);
+    draw(ReportItem::InputPileMember);
     EXPECT_TRUE(has(" 50.0"));
 }
 
@@ -197,14 +210,14 @@ TEST_F(InputDataPrintTest, BracingAndBoltInput) {
     g_CurrentCheck = kCheckBracing;
     g_CheckMemberCount[kCheckBracing] = 1;
     g_BracingData.memberForceKind = 0;
-    draw(PrintInputBraceConditions);
+    draw(ReportItem::InputBraceConditions);
     EXPECT_TRUE(has("引張材で設計する"));
     EXPECT_TRUE(has("高さ"));
     g_BracingData.memberForceKind = 1;
-    draw(PrintInputBraceConditions);
+    draw(ReportItem::InputBraceConditions);
     EXPECT_TRUE(has("圧縮材で設計する"));
     g_CurrentCheck = kCheckHorizontalTie;
-    draw(PrintInputBraceConditions);
+    draw(ReportItem::InputBraceConditions);
     EXPECT_FALSE(has("高さ"));
     EXPECT_FALSE(has("設計方法"));
 
@@ -212,7 +225,7 @@ TEST_F(InputDataPrintTest, BracingAndBoltInput) {
     g_CheckMemberCount[kCheckBolt] = 1;
     g_BoltData.requiredCount[0] = 3.25;   // the 1e-10 nudge rounds it up
     g_BoltData.boltDiameter[0] = 22;
-    draw(PrintInputBoltMember);
+    draw(ReportItem::InputBoltMember);
     EXPECT_TRUE(has(" 3.3")) << joined();
     EXPECT_TRUE(has(" 22"));
 }
@@ -226,7 +239,7 @@ TEST_F(InputDataPrintTest, ConditionsAndSharesListWhatWasEntered) {
     g_CalcConditions.pileCalcType = 1;
     g_CalcConditions.machineryHorizontalLoad = 1;
     g_CalcConditions.kHMode = 1;
-    draw(PrintInputShape);
+    draw(ReportItem::InputShape);
     for (const char* text : {"荷重トライアルパターン", "限定", "すべて", "支柱下端の断面力算出",
                              "杭列に作用する反力×0.15", "自動算出", "桁受本数",
                              // the viewer's labels, to the character
@@ -236,11 +249,11 @@ TEST_F(InputDataPrintTest, ConditionsAndSharesListWhatWasEntered) {
     g_CurrentCheck = kCheckGirderSupport;
     g_CheckMemberCount[kCheckGirderSupport] = 1;
     g_CheckMembers[kCheckGirderSupport][0].shareOrCount = 3.0;
-    draw(PrintInputCheckedMember);
+    draw(ReportItem::InputCheckedMember);
     EXPECT_TRUE(has("本数") && has("本") && has("3")) << joined();
     EXPECT_FALSE(has("  3.000"));
     g_CalcConditions.girderSupportInputMode = 1;
-    draw(PrintInputCheckedMember);
+    draw(ReportItem::InputCheckedMember);
     EXPECT_TRUE(has("分担率") && has("％") && has("  3.000")) << joined();
 }
 
@@ -257,17 +270,17 @@ TEST_F(InputDataPrintTest, PileConditionsListKHOrTheModuliItComesFrom) {
     g_SoilLayers.deformationModulus[0] = 22400.0;
     g_SoilLayers.deformationModulus[1] = 8400.0;
     g_CalcConditions.kHMode = 0;
-    draw(PrintInputCalcConditions);
+    draw(ReportItem::InputCalcConditions);
     EXPECT_TRUE(has("＝  0.0300 N/mm^3") || joined().find("0.0300") != std::string::npos) << joined();
     EXPECT_EQ(joined().find("変形係数"), std::string::npos);
     g_CalcConditions.kHMode = 1;
-    draw(PrintInputCalcConditions);
+    draw(ReportItem::InputCalcConditions);
     EXPECT_EQ(joined().find("0.0300"), std::string::npos) << joined();
     EXPECT_TRUE(has("変形係数") && has("  22400") && has("   8400")) << joined();
     g_CalcConditions.pileCalcType = 1;
-    draw(PrintInputCalcConditions);
+    draw(ReportItem::InputCalcConditions);
     EXPECT_FALSE(has("ヤング係数"));
-    EXPECT_EQ(draw(PrintInputPileMember), 0);
+    EXPECT_EQ(draw(ReportItem::InputPileMember), 0);
 }
 
 TEST_F(InputDataPrintTest, BracingAndTiesListTheirTiersAndSets) {
@@ -276,10 +289,10 @@ TEST_F(InputDataPrintTest, BracingAndTiesListTheirTiersAndSets) {
     g_TieData.tierCount = 1;
     g_TieData.tieCount = 2;
     g_CurrentCheck = kCheckBracing;
-    draw(PrintInputBraceConditions);
+    draw(ReportItem::InputBraceConditions);
     EXPECT_TRUE(has("段数") && has("組数") && has("＝       2") && has("＝       3")) << joined();
     g_CurrentCheck = kCheckHorizontalTie;
-    draw(PrintInputBraceConditions);
+    draw(ReportItem::InputBraceConditions);
     EXPECT_TRUE(has("段数") && has("本数") && has("＝       1") && has("＝       2")) << joined();
 }
 
@@ -292,10 +305,9 @@ TEST_F(InputDataPrintTest, LongMemberInputContinuesOnTheNextSheet) {
     g_CalcConditions.autoAllowableStress = 1;
     g_CalcConditions.computeGirderReactions = 0;
     g_ShapeData.girderCount = 10;
-    EXPECT_GT(draw(PrintInputCheckedMember), kLinesPerSheet);
+    EXPECT_GT(draw(ReportItem::InputCheckedMember), kLinesPerSheet);
 
     PrintItemTable table;
-    RegisterInputDataPrint(table);
     doc->m_reportItems[0] = {1006, 1, 1006, kCheckGirderSupport, {}};
     ReportPrinting printing(*doc, table, shared);
     constexpr halvane::draw::PageMetrics kA4{600, 600, 4961, 7016, 0, 0, 4961, 7016};
@@ -306,8 +318,8 @@ TEST_F(InputDataPrintTest, LongMemberInputContinuesOnTheNextSheet) {
 // within its own page or is measured as continuing, and nothing below
 // where it stops.
 TEST_F(InputDataPrintTest, ExampleInputItemsStayOnTheirPages) {
+    // The input items are content: any print table draws them.
     PrintItemTable table;
-    RegisterInputDataPrint(table);
     for (const char* name : {"jetty-si.pzs", "deck-conventional.pzm"}) {
         SCOPED_TRACE(name);
         ProjectDocument::ResetDesignData();
@@ -324,7 +336,6 @@ TEST_F(InputDataPrintTest, ExampleInputItemsStayOnTheirPages) {
         const SharedPrintSections sections(*document);
         std::set<int> seen;
         for (const PrintHeightFinding& f : CheckPrintedHeights(report, table, sections)) {
-            // Items built as content print through any table: count the input items only.
             if (f.code >= 1000 && f.code <= 1011)
                 seen.insert(f.code);
             EXPECT_FALSE(f.drawsBelow) << "item " << f.code;
