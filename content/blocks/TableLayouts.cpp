@@ -65,6 +65,9 @@ constexpr GridRow kGrids[] = {
     {kList, 7, {6, {3, 11, 24, 6, 12, 12}}, 4, 5, 4, kLast, kLast, kLast},
     {kList, 8, kWide, 3, 4, 3, 4, 4, 4},
     {kList, 9, {6, {3, 11, 24, 12, 15, 12}}},
+    // Value tables whose cells the builder fills whole: a chart of symbols,
+    // force units and values.
+    {TableFamily::Value, 100, {4, {12, 12, 12, 12}}},
 };
 
 int resolve(int column, int last) { return column == kLast ? last : column; }

@@ -3,6 +3,8 @@
 #include "content/blocks/Blocks.h"
 #include "content/sections/BoltContent.h"
 #include "content/sections/BracingContent.h"
+#include "content/sections/PileContent.h"
+#include "content/sections/PileReactionContent.h"
 
 namespace {
 
@@ -11,6 +13,8 @@ namespace {
 std::span<const ContentBinding> (*const kChapters[])() = {
     BoltContent,
     BracingContent,
+    PileContent,
+    PileReactionContent,
 };
 
 const ItemBindings<ContentBuilder>& builders() {

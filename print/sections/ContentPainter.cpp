@@ -119,6 +119,11 @@ void PaintContentTable(Device& dc, CPrintPage& page, int x, int* y, const conten
     case TableFamily::Member:
     case TableFamily::MemberList: paintGridTable(dc, page, x, y, table); return;
     case TableFamily::Value:
+        // A value layout with a grid: the builder filled every cell.
+        if (content::TableGrid grid; content::FindTableGrid(table.layout, table.columns, grid)) {
+            paintGridTable(dc, page, x, y, table);
+            return;
+        }
         break;
     }
     assert(false && "a table layout the page painter does not know");

@@ -65,7 +65,13 @@ void WriteContentTable(CMirelFile& file, int margin, const content::Table& table
     switch (table.layout.family) {
     case TableFamily::Member:
     case TableFamily::MemberList: writeGridTable(file, margin, table); return;
-    case TableFamily::Value: break;
+    case TableFamily::Value:
+        // A value layout with a grid: the builder filled every cell.
+        if (content::TableGrid grid; content::FindTableGrid(table.layout, table.columns, grid)) {
+            writeGridTable(file, margin, table);
+            return;
+        }
+        break;
     }
     assert(false && "a table family the viewer writer does not know");
 }
