@@ -60,6 +60,7 @@ enum class TableFamily {
     MemberList,   // the same with the names of the self-weight list
     Value,        // No (or Σ), then the values
     Listing,      // the input listing's own grids
+    Chart,        // filled whole by the builder, drawn in the member tables' grid
 };
 struct TableLayout {
     TableFamily family;

@@ -88,6 +88,8 @@ constexpr GridRow kGrids[] = {
     {kListing, 3, {5, {40, 10, 10, 10, 10}}},
     {kListing, 4, {9, {3, 14, 8, 8, 14, 10, 10, 10, 10}}},
     {kListing, 5, {10, {3, 14, 8, 8, 8, 8, 10, 10, 10, 10}}},
+    // Charts the builder fills whole: symbols, force units and values.
+    {TableFamily::Chart, 0, {4, {12, 12, 12, 12}}},
 };
 
 int resolve(int column, int last) { return column == kLast ? last : column; }

@@ -356,9 +356,13 @@ int LineCounters::CountBraceSlendernessLines() const {
 
 int LineCounters::CountBoltTitleLines() const { return ItemContentLines(ReportItem::BoltTitle, m_document); }
 
-int LineCounters::CountBoltBearingStressLines() const { return ItemContentLines(ReportItem::BoltBearingStress, m_document); }
+int LineCounters::CountBoltBearingStressLines() const {
+    return ItemContentLines(ReportItem::BoltBearingStress, m_document);
+}
 
-int LineCounters::CountBoltShearStressLines() const { return ItemContentLines(ReportItem::BoltShearStress, m_document); }
+int LineCounters::CountBoltShearStressLines() const {
+    return ItemContentLines(ReportItem::BoltShearStress, m_document);
+}
 
 // ---- girder support ----
 
@@ -710,23 +714,48 @@ int LineCounters::CountUltimateBearingCalcLines(int subsectionWord, int member) 
     }
 }
 
-int LineCounters::CountPileConditionsLines() const { return selector(7) == 2 ? 10 : 8; }
-
-int LineCounters::CountPileMembersLines() const {
-    return selector(7) == 2 ? 3 * members() + 20 : 2 * members() + 15;
+int LineCounters::CountPileReactionLoadHeadingLines() const {
+    return ItemContentLines(ReportItem::PileReactionLoadHeading, m_document);
 }
 
+int LineCounters::CountPileMaxReactionHeadingLines() const {
+    return ItemContentLines(ReportItem::PileMaxReactionHeading, m_document);
+}
+
+int LineCounters::CountPileDeadReactionPlaceholderLines() const {
+    return ItemContentLines(ReportItem::PileDeadReactionPlaceholder, m_document);
+}
+
+int LineCounters::CountPileLiveReactionPlaceholderLines() const {
+    return ItemContentLines(ReportItem::PileLiveReactionPlaceholder, m_document);
+}
+
+int LineCounters::CountPileFreeReactionPlaceholderLines() const {
+    return ItemContentLines(ReportItem::PileFreeReactionPlaceholder, m_document);
+}
+
+int LineCounters::CountPileBearingCalcPlaceholderLines() const {
+    return ItemContentLines(ReportItem::PileBearingCalcPlaceholder, m_document);
+}
+
+int LineCounters::CountPileMaxReactionSummaryLines() const {
+    return ItemContentLines(ReportItem::PileMaxReactionSummary, m_document);
+}
+
+int LineCounters::CountPileDeadReactionTotalLines() const {
+    return ItemContentLines(ReportItem::PileDeadReactionTotal, m_document);
+}
+
+int LineCounters::CountPileTitleLines() const { return ItemContentLines(ReportItem::PileTitle, m_document); }
+
+int LineCounters::CountPileTipForcesLines() const { return ItemContentLines(ReportItem::PileTipForces, m_document); }
+
+int LineCounters::CountPileConditionsLines() const { return ItemContentLines(ReportItem::PileConditions, m_document); }
+
+int LineCounters::CountPileMembersLines() const { return ItemContentLines(ReportItem::PileMembers, m_document); }
+
 int LineCounters::CountPileAllowableStressLines() const {
-    const int m = members();
-    const bool automatic = selector(5) != 0;
-    switch (selector(7)) {
-    case 0:
-        return m + (automatic ? 16 : 8);
-    case 1:
-        return m + (automatic ? 18 : 10);
-    default:
-        return 2 * m + (automatic ? 24 : 16);
-    }
+    return ItemContentLines(ReportItem::PileAllowableStress, m_document);
 }
 
 int LineCounters::CountPileHeadMomentLines(int axis) const {

@@ -141,21 +141,21 @@ public:
     // Intermediate piles (check 3).
     int CountPileReactionTitleLines() const { return 2; }
     int CountPileReactionShapeLines() const { return CountStructureShapeLines(); }
-    int CountPileReactionLoadHeadingLines() const { return 1; }
+    int CountPileReactionLoadHeadingLines() const;
     int CountPileReactionDeadLoadLines() const { return CountGirderSupportDeadLoadLines(); }
     int CountPileReactionLiveLoadListLines() const { return CountLiveLoadListLines(); }
     int CountPileReactionFreeLoadTableLines() const { return CountFreeLoadTableLines(); }
     int CountPileReactionCalcConditionsLines() const { return CountCalcConditionsLines(); }
-    int CountPileMaxReactionHeadingLines() const { return 1; }
-    int CountPileDeadReactionPlaceholderLines() const { return 0; }
-    int CountPileLiveReactionPlaceholderLines() const { return 0; }
-    int CountPileFreeReactionPlaceholderLines() const { return 0; }
+    int CountPileMaxReactionHeadingLines() const;
+    int CountPileDeadReactionPlaceholderLines() const;
+    int CountPileLiveReactionPlaceholderLines() const;
+    int CountPileFreeReactionPlaceholderLines() const;
     int CountPileLiveSummaryLines() const { return CountLiveSummaryLines(0); }
-    int CountPileMaxReactionSummaryLines() const { return 10; }
+    int CountPileMaxReactionSummaryLines() const;
     int CountPileDeadLoadReactionLines() const { return CountDeadLoadReactionLines(); }
     int CountPileDeadReactionMiscLines() const;
     int CountPileDeadReactionSelfWeightLines() const;
-    int CountPileDeadReactionTotalLines() const { return 10; }
+    int CountPileDeadReactionTotalLines() const;
     int CountPileLiveReactionInfluenceLines(int kind, int direction, int part, int entryCounter) const;
     int CountPileLiveReactionNthGirderLines(int kind, int direction, int part) const;
     int CountPileMaxReactionLiveLines(int kind, int direction, int part) const;
@@ -171,19 +171,19 @@ public:
     int CountBearingCalcPlaceholderLines() const { return 0; }
     int CountRequiredEmbedmentLines() const;
     int CountUltimateBearingCalcLines(int subsectionWord, int member) const;
-    int CountPileTitleLines() const { return 2; }
+    int CountPileTitleLines() const;
     int CountPileConditionsLines() const;
     int CountPileMembersLines() const;
     int CountPileAllowableStressLines() const;
     int CountPileSoilLayerTableLines() const { return CountSoilLayerTableLines(); }
     int CountPileUltimateBearingFormulaLines() const { return CountUltimateBearingFormulaLines(); }
-    int CountPileBearingCalcPlaceholderLines() const { return 0; }
+    int CountPileBearingCalcPlaceholderLines() const;
     int CountPileRequiredEmbedmentLines() const { return CountRequiredEmbedmentLines(); }
     int CountPileSubgradeReactionLines(int axis) const { return CountSubgradeReactionLines(axis); }
     int CountSubgradeReactionLines(int axis) const { return axis != 0 ? 32 : 31; }
     int CountPileHeadMomentLines(int axis) const;
     int CountPileStressCheckLines(int member) const;
-    int CountPileTipForcesLines() const { return 14; }
+    int CountPileTipForcesLines() const;
 
 private:
     int members() const;

@@ -4,6 +4,8 @@
 #include "content/sections/BoltContent.h"
 #include "content/sections/BracingContent.h"
 #include "content/sections/InputListingContent.h"
+#include "content/sections/PileContent.h"
+#include "content/sections/PileReactionContent.h"
 
 namespace {
 
@@ -13,6 +15,8 @@ std::span<const ContentBinding> (*const kChapters[])() = {
     BoltContent,
     BracingContent,
     InputListingContent,
+    PileContent,
+    PileReactionContent,
 };
 
 const ItemBindings<ContentBuilder>& builders() {

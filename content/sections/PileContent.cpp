@@ -1,11 +1,22 @@
 #include "content/sections/PileContent.h"
 
+#include "content/ReportFormats.h"
+#include "content/blocks/Blocks.h"
+#include "content/sections/SharedContent.h"
+#include "data/CheckState.h"
 #include "data/DesignCodes.h"
+#include "data/DesignQueries.h"
 #include "data/Numeric.h"
+#include "data/ProjectDocument.h"
+#include "data/UnitFormat.h"
+#include "data/UnitSystem.h"
 #include "engine/CheckOutcome.h"
 #include "platform/Text.h"
 
 #include <cstdio>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace pile_report {
 
@@ -59,4 +70,268 @@ const char* PileLocalBucklingVerdictText(int member) {
                    != 0
                ? "OK"
                : "OUT";
+}
+
+namespace {
+
+using content::Field;
+using content::ItemContent;
+using content::StressTable;
+using content::TableCell;
+
+constexpr int kMargin = 8;
+constexpr int kLegendMargin = 12;
+constexpr int kSymbolColumn = 35;
+constexpr int kValueColumn = 37;
+constexpr int kAllowableLegendColumn = 19;
+constexpr int kSteelGradeColumn2 = 18;
+constexpr int kSteelGradeColumn3 = 19;
+constexpr int kLegendColumn = 16;
+constexpr int kSubtitleLines = 1;
+constexpr content::TableLayout kPileSectionValues{content::TableFamily::Member, 11};
+constexpr content::TableLayout kPileWeakAxisValues{content::TableFamily::Member, 19};
+constexpr content::TableLayout kPileDimensions{content::TableFamily::Member, 1};
+constexpr content::TableLayout kPileDimensionsBothAxes{content::TableFamily::Member, 21};
+
+// The report's rounding nudge: a value on a half rounds away from zero.
+std::string nudged(const ReportFormatPair& format, double v) {
+    return plainFormat(format.Select(), v >= 0.0 ? v + 1e-10 : v - 1e-10);
+}
+std::string nudged(const char* format, double v) { return plainFormat(format, v >= 0.0 ? v + 1e-10 : v - 1e-10); }
+
+void valueLine(ItemContent& out, const char* label, const char* symbol, const std::string& value) {
+    out.legend({Field{kMargin, label}, Field{kSymbolColumn, symbol}, Field{kValueColumn, value}});
+}
+
+// Without a document the numbering of a new document holds.
+std::string subtitleText(const ProjectDocument* document, const char* text, int index) {
+    if (document != nullptr)
+        return content::SubtitleText(*document, text, index);
+    static const ProjectDocument fresh;
+    return content::SubtitleText(fresh, text, index);
+}
+
+void endSection(ItemContent& out, const ItemWords& words) {
+    if (LowHalf(words[1]) != 0)
+        out.blank();
+}
+
+void buildTitle(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+    out.chapterTitle(content::ChapterTitleText(kCheckPile));
+}
+
+void buildConditions(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+    const SPileHeadConditions& c = g_PileConditions;
+    out.sectionTitle("設計条件", LowHalf(words[0]));
+    out.blank();
+    valueLine(out, "杭地上突出長", "h@_{  }", nudged(ReportFmtEqLength, c.projection));
+    valueLine(out, "杭頭鉛直力", "V@_{  }", nudged(ReportFmtEqForce, c.verticalLoad));
+    if (GetDesignSelector(7) == kBothAxes) {
+        valueLine(out, "杭頭水平力　　　　（強軸）", "H@_{y }", nudged(ReportFmtEqForce, c.horizontalLoad));
+        valueLine(out, "　　　　　　　　　（弱軸）", "H@_{z }", nudged(ReportFmtEqForce, c.horizontalLoadOther));
+        valueLine(out, "杭頭曲げモーメント（強軸）", "M@_{y }", nudged(ReportFmtEqMoment, c.moment));
+        valueLine(out, "　　　　　　　　　（弱軸）", "M@_{z }", nudged(ReportFmtEqMoment, c.momentOther));
+    } else {
+        valueLine(out, "杭頭水平力", "H@_{  }", nudged(ReportFmtEqForce, c.horizontalLoad));
+        valueLine(out, "杭頭曲げモーメント", "M@_{t }", nudged(ReportFmtEqMoment, c.moment));
+    }
+    const bool finite = GetDesignSelector(8) == kFinitePile;
+    out.text(kMargin, finite ? "杭は、有限長の式で計算する。" : "杭は、半無限長の式で計算する。");
+    static constexpr const char* kHead[] = {"基本型", "Mt=0", "固定"};
+    static constexpr const char* kTip[] = {"自由", "ヒンジ", "固定"};
+    // A condition outside the three (a damaged file) leaves its value empty
+    // but keeps the line its count holds.
+    const int b = GetDesignSelector(9);
+    const char* condition = b >= 0 && b < 3 ? (finite ? kTip[b] : kHead[b]) : "";
+    out.legend(kMargin, finite ? "杭先端条件" : "杭頭条件", kSymbolColumn, condition);
+    endSection(out, words);
+}
+
+std::span<const SMemberSection> pileMembers() {
+    return std::span<const SMemberSection>(g_CheckMembers[kCheckPile], kMaxCheckMembers);
+}
+
+// Area, radius of gyration, second moment and modulus about the strong
+// axis, one row per member, then a blank line.
+void addSectionTable(ItemContent& out) {
+    constexpr int kColumns = 4;
+    const std::vector<std::string> headers = {
+        "断面積", "断面2次半径", "断面2次ﾓｰﾒﾝﾄ", "断面係数", "A", "R", "I", "Z",
+        UnitLabelSectionArea(0), UnitLabelSectionLength(0), UnitLabelMomentOfInertia(0), UnitLabelSectionModulus(0)};
+    const int count = memberCount();
+    std::vector<TableCell> values;
+    values.reserve(static_cast<size_t>(count * kColumns));
+    for (int m = 0; m < count; ++m) {
+        const SMemberSection& s = member(m);
+        values.push_back({FormatSectionAreaValue(s.area, 0)});
+        values.push_back({FormatSectionLengthValue(s.radiusOfGyration, 0)});
+        values.push_back({FormatMomentOfInertiaValue(s.secondMoment * 0.0001, 0)});
+        values.push_back({FormatSectionModulusValue(s.sectionModulus * 0.001, 0)});
+    }
+    out.table(kMargin, content::MemberTable(kPileSectionValues, headers, pileMembers(), count, values, kColumns));
+    out.blank();
+}
+
+// The same about the weak axis, without the area.
+void addWeakAxisTable(ItemContent& out) {
+    constexpr int kColumns = 3;
+    const std::vector<std::string> headers = {
+        "断面2次半径", "断面2次ﾓｰﾒﾝﾄ", "断面係数", "R", "I", "Z",
+        UnitLabelSectionLength(0), UnitLabelMomentOfInertia(0), UnitLabelSectionModulus(0)};
+    const int count = memberCount();
+    std::vector<TableCell> values;
+    values.reserve(static_cast<size_t>(count * kColumns));
+    for (int m = 0; m < count; ++m) {
+        const SMemberSection& s = member(m);
+        values.push_back({FormatSectionLengthValue(s.radiusOfGyrationOther, 0)});
+        values.push_back({FormatMomentOfInertiaValue(s.secondMomentOther * 0.0001, 0)});
+        values.push_back({FormatSectionModulusValue(s.sectionModulusOther * 0.001, 0)});
+    }
+    out.table(kMargin, content::MemberTable(kPileWeakAxisValues, headers, pileMembers(), count, values, kColumns));
+    out.blank();
+}
+
+void buildMembers(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+    out.sectionTitle("部材", LowHalf(words[0]));
+    out.subtitle(subtitleText(document, "諸元", 0));
+    out.blank();
+    if (GetDesignSelector(7) == kBothAxes) {
+        out.text(kMargin, "・強軸周り");
+        addSectionTable(out);
+        out.text(kMargin, "・弱軸周り");
+        addWeakAxisTable(out);
+    } else {
+        addSectionTable(out);
+    }
+    AddPileDimensionTable(out, kMargin, kCheckPile);
+    content::AddSectionDimensionLegend(out, kLegendMargin, kLegendColumn);
+    endSection(out, words);
+}
+
+struct StressLegend {
+    const char* symbol;
+    const char* text;
+};
+
+constexpr StressLegend kCaz{"σ@_{caz }", "：弱軸周りの許容軸方向圧縮応力度"};
+constexpr StressLegend kBao{"σ@_{bao }", "：局部座屈を考慮しない許容曲げ圧縮応力度の上限値"};
+constexpr StressLegend kEaz{"σ@_{eaz }", "：弱軸周りのオイラー座屈強度"};
+constexpr StressLegend kCal{"σ@_{cal }", "：圧縮応力を受ける自由突出版の局部座屈に対する許容応力度"};
+constexpr StressLegend kPairLegend[] = {{"σ@_{ca  }", "：許容軸方向圧縮応力度"}, {"σ@_{ba  }", "：許容曲げ圧縮応力度"}};
+constexpr StressLegend kWeakLegend[] = {kCaz, kBao, kEaz, kCal};
+constexpr StressLegend kBothLegend[] = {kCaz,
+                                        kBao,
+                                        {"σ@_{bagy}", "：局部座屈を考慮しない強軸周りの許容曲げ圧縮応力度"},
+                                        {"σ@_{eay }", "：強軸周りのオイラー座屈強度"},
+                                        kEaz,
+                                        kCal};
+
+// No section title: the allowable stresses continue the member section.
+void buildAllowableStress(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+    out.subtitle(subtitleText(document, "許容応力度", 1));
+    out.blank(kSubtitleLines);
+    const bool computed = GetDesignSelector(5) != 0;
+    const int mode = GetDesignSelector(7);
+    if (computed)
+        content::AddBucklingLengths(out, kMargin);
+    std::span<const StressLegend> legend;
+    if (mode == kBothAxes) {
+        content::AddAllowableStressTable(out, kMargin, StressTable::PileBending, computed);
+        content::AddAllowableStressTable(out, kMargin, StressTable::PileEuler, computed);
+        legend = kBothLegend;
+    } else if (mode == 1) {
+        content::AddAllowableStressTable(out, kMargin, StressTable::PileAxial, computed);
+        legend = kWeakLegend;
+    } else {
+        // σca and σba: the pile's pair.
+        content::AddAllowableStressTable(out, kMargin, StressTable::Pair, computed, 1);
+        legend = kPairLegend;
+    }
+    const std::string unit = UnitLabelStress(1);
+    for (const StressLegend& l : legend)
+        out.legend(kLegendMargin, l.symbol, kAllowableLegendColumn, std::string(l.text) + unit);
+    if (computed)
+        content::AddSteelGradeLegend(out, kLegendMargin, kSteelGradeColumn2, kSteelGradeColumn3);
+    endSection(out, words);
+}
+
+// A supporting pile: its head conditions, then the forces at its tip; the
+// arithmetic keeps its decimals in both unit systems.
+void buildTipForces(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+    const SPileHeadConditions& c = g_PileConditions;
+    const int section = LowHalf(words[0]);
+    out.sectionTitle("設計条件", section);
+    out.blank();
+    valueLine(out, "杭地上突出長", "h@_{  }", nudged(ReportFmtEqLength, c.projection));
+    valueLine(out, "杭頭鉛直力", "V@_{  }", nudged(ReportFmtEqForce, c.verticalLoad));
+    valueLine(out, "杭頭水平力", "H@_{  }", nudged(ReportFmtEqForce, c.horizontalLoad));
+    valueLine(out, "杭頭曲げモーメント", "M@_{t }", nudged(ReportFmtEqMoment, c.moment));
+    out.blank();
+    out.sectionTitle("支持杭先端の作用力", section + 1);
+    out.blank();
+    valueLine(out, "鉛直力", "V@_{  }", nudged(ReportFmtEqForce, c.verticalLoad));
+    valueLine(out, "水平力", "H@_{  }", nudged(ReportFmtEqForce, c.horizontalLoad));
+    valueLine(out, "曲げモーメント", "M@_{  }", "＝  H×h ＋ M@_{t}");
+    // Under the value column.
+    const std::string indent(kValueColumn - kMargin, ' ');
+    out.text(kMargin, indent + plainFormat("@_{ }＝  %.2lf×%.3lf ＋ %.2lf", c.horizontalLoad, c.projection, c.moment));
+    out.text(kMargin, indent + plainFormat("@_{ }＝  %.2lf ", g_PileDesignResults[0].axis[0].tipMoment) +
+                          UnitLabelMoment(0));
+    // The page list counts the blank line it asks for after the item.
+    endSection(out, words);
+}
+
+void buildNothing(ItemContent&, const ProjectDocument*, const ItemWords&) {}
+
+} // namespace
+
+void AddPileDimensionTable(content::ItemContent& out, int margin, int check) {
+    if (check != kCheckEmbedment && check != kCheckPile)
+        return;
+    const bool bothAxes = GetDesignSelector(7) == kBothAxes;
+    const bool round = IsTipRectangleUnused() != 0;
+    const std::string length = UnitLabelSectionLength(0);
+    const std::string area = UnitLabelSectionArea(0);
+    std::vector<std::string> headers;
+    if (bothAxes) {
+        headers = {round ? "強軸杭の直径" : "強軸杭幅", round ? "弱軸杭の直径" : "弱軸杭幅", "杭先端面積", "杭周長",
+                   "D", "D", "A@_{p}", "U",
+                   length, length, area, length};
+    } else {
+        headers = {round ? "杭の直径" : "杭幅", "杭先端面積", "杭周長", "D", "A@_{p}", "U", length, area, length};
+    }
+    // Stored in mm and mm2; conventional units show cm and cm2.
+    const bool si = g_UnitSystem == 1;
+    auto len = [si](const char* siFormat, const char* cmFormat, double mm) {
+        return si ? nudged(siFormat, mm) : nudged(cmFormat, mm * 0.1);
+    };
+    const int count = std::clamp(g_CheckMemberCount[check], 0, kMaxCheckMembers);
+    const int columns = bothAxes ? 4 : 3;
+    std::vector<TableCell> values;
+    values.reserve(static_cast<size_t>(count * columns));
+    for (int m = 0; m < count; ++m) {
+        const SPileMember& pile = g_PileMembers[check - kCheckEmbedment][m];
+        values.push_back({len("%4.0lf", "%5.1lf", pile.pileWidth)});
+        if (bothAxes)
+            values.push_back({len("%4.0lf", "%5.1lf", pile.pileWidthOther)});
+        values.push_back({si ? nudged("%7.0lf", pile.tipArea) : nudged("%10.2lf", pile.tipArea * 0.01)});
+        values.push_back({len("%5.0lf", "%6.1lf", pile.perimeter)});
+    }
+    out.table(margin, content::MemberTable(bothAxes ? kPileDimensionsBothAxes : kPileDimensions, headers,
+                                           std::span<const SMemberSection>(g_CheckMembers[check], kMaxCheckMembers),
+                                           count, values, columns));
+    out.blank();
+}
+
+std::span<const ContentBinding> PileContent() {
+    static constexpr ContentBinding kBindings[] = {
+        {ReportItem::PileTitle, buildTitle},
+        {ReportItem::PileConditions, buildConditions},
+        {ReportItem::PileMembers, buildMembers},
+        {ReportItem::PileAllowableStress, buildAllowableStress},
+        {ReportItem::PileTipForces, buildTipForces},
+        // The page list puts the per-member bearing calculations here.
+        {ReportItem::PileBearingCalcPlaceholder, buildNothing},
+    };
+    return kBindings;
 }

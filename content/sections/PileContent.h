@@ -1,9 +1,11 @@
 #pragma once
-// What the viewer's and the printed pile chapter share: the selector values,
-// the bounded member count, member index and axis, the member caption, the
-// plain printf conversion some lines use, and the verdicts of the stress
-// check.
+// The pile chapter (check 5): the builders of its items that are content,
+// and what the viewer's and the printed items not yet built so share: the
+// selector values, the bounded member count, member index and axis, the
+// member caption, the plain printf conversion some lines use, and the
+// verdicts of the stress check.
 
+#include "content/items/ContentBuilders.h"
 #include "data/CheckRecords.h"
 #include "data/CommonRecords.h"
 #include "data/DesignCodes.h"
@@ -11,6 +13,7 @@
 #include "data/ResultRecords.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 namespace pile_report {
@@ -50,3 +53,17 @@ bool PileAxisLacksSolution(int member, int axis);
 // local-buckling stress; both "OUT" for a member without solution.
 const char* PileRatioVerdictText(int member);
 const char* PileLocalBucklingVerdictText(int member);
+
+namespace content {
+class ItemContent;
+}
+
+// The tip dimensions of the piles of check (the embedment or the pile
+// check): width or diameter (both axes when designed so), tip area and
+// perimeter, one row per member, then a blank line.
+void AddPileDimensionTable(content::ItemContent& out, int margin, int check);
+
+// The pile chapter's builders: title, design conditions, members and
+// allowable stresses, the place of the bearing calculations, the tip forces
+// of a supporting pile.
+std::span<const ContentBinding> PileContent();

@@ -155,7 +155,8 @@ void PaintSectionTitle(Device& dc, CPrintPage& page, int* y, const ProjectDocume
 void PaintContentTable(Device& dc, CPrintPage& page, int x, int* y, const content::Table& table) {
     switch (table.layout.family) {
     case TableFamily::Member:
-    case TableFamily::MemberList: paintGridTable(dc, page, x, y, table); return;
+    case TableFamily::MemberList:
+    case TableFamily::Chart: paintGridTable(dc, page, x, y, table); return;
     case TableFamily::Value:
     case TableFamily::Listing: paintRuledTable(dc, page, x, y, table); return;
     }

@@ -86,7 +86,8 @@ void writeLegend(CMirelFile& file, const std::vector<content::Field>& fields) {
 void WriteContentTable(CMirelFile& file, int margin, const content::Table& table) {
     switch (table.layout.family) {
     case TableFamily::Member:
-    case TableFamily::MemberList: writeGridTable(file, margin, table); return;
+    case TableFamily::MemberList:
+    case TableFamily::Chart: writeGridTable(file, margin, table); return;
     case TableFamily::Value:
     case TableFamily::Listing: writeRuledTable(file, margin, table); return;
     }

@@ -4,6 +4,7 @@
 #include "data/DesignRecords.h"
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
+#include "content/sections/PileReactionContent.h"
 #include "report/document/MirelFile.h"
 #include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
@@ -13,7 +14,6 @@
 #include "report/sections/LiveLoadSections.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 #include <cmath>
 #include <cstdio>
@@ -32,44 +32,9 @@ constexpr int kLegendText = 16;
 constexpr int kPileReactionCase = 2;   // the results list's case of the pile reaction
 constexpr int kPointLoads = 20;
 constexpr int kDistributedLoads = 21;
-constexpr int kD2RowCapacity = 10;
 
 void legend(CMirelFile& file, std::string_view symbol, const std::string& text) {
     file.WriteTabbedText(kLegendMargin, symbol, CMirelFile::TabColumn(kLegendText), text);
-}
-
-int d1Rows() { return std::clamp(g_PileDeadReaction.d1RowCount, 0, kPileRowCapacity); }
-int d2Rows() { return std::clamp(g_PileDeadReaction.d2RowCount, 0, kD2RowCapacity); }
-
-double d1Sum() {
-    double sum = 0.0;
-    for (int i = 0; i < d1Rows(); ++i)
-        sum += g_PileDeadReaction.d1Rows[i].R;
-    return sum;
-}
-
-double d2Sum() {
-    double sum = 0.0;
-    for (int i = 0; i < d2Rows(); ++i)
-        sum += g_PileDeadReaction.d2Rows[i][4];
-    return sum;
-}
-
-// A chart of symbols, bare force units and values, centred, columns 12 wide.
-void writeForceChart(CMirelFile& file, const std::vector<std::string>& symbols, const std::vector<double>& values) {
-    const int columns = static_cast<int>(symbols.size());
-    const std::array<int, 4> widths = {12, 12, 12, 12};
-    file.BeginReportTable(std::span<const int>(widths.data(), static_cast<size_t>(columns)), columns, 3);
-    for (int c = 1; c < columns; ++c)
-        file.HideVerticalRule(c, -1, -1);
-    file.HideHorizontalRule(2, -1, -1);
-    for (int c = 0; c < columns; ++c) {
-        file.SetTableCell(c, 0, symbols[static_cast<size_t>(c)], kCentre, kNoSpan, kNoSpan);
-        file.SetTableCell(c, 1, UnitLabelForce(0), kCentre, kNoSpan, kNoSpan);
-        file.SetTableCell(c, 2, FormatForceValue(values[static_cast<size_t>(c)], 0), kCentre, kNoSpan, kNoSpan);
-    }
-    file.WriteReportTable(kMargin, -1, -1, 1);
-    file.WriteBlankLines(1);
 }
 
 // A zeroed case record that holds a dead-load part's pile and rows where a
@@ -99,34 +64,12 @@ void PileReactionSections::WritePileReactionTitle(CMirelFile& file, int* work, i
     m_shared.WriteCheckTitle(file, work);
 }
 
-void PileReactionSections::WritePileReactionLoadHeading(CMirelFile& file, int* work, int, int) const {
-    m_shared.WriteSectionTitle(file, work, "荷重");
-}
-
 void PileReactionSections::WritePileReactionDeadLoad(CMirelFile& file, int* work, int word1, int word2) const {
     GirderSupportSections(m_document).WriteGirderSupportDeadLoad(file, work, word1, word2);
 }
 
-void PileReactionSections::WritePileMaxReactionHeading(CMirelFile& file, int* work, int, int) const {
-    m_shared.WriteSectionTitle(file, work, "中間杭の最大反力");
-}
-
 void PileReactionSections::WritePileLiveSummary(CMirelFile& file, int* work, int word1, int word2) const {
     LiveLoadSections(m_document).WriteLiveSummary(file, work, PackHalves(HighHalf(word1), kPileReactionCase), word2);
-}
-
-void PileReactionSections::WritePileMaxReactionSummary(CMirelFile& file, int* work, int word1, int word2) const {
-    const SPileReactionResults& r = g_PileReactionResults;
-    m_shared.WriteSubsectionTitle(file, work, "中間杭の最大反力", HighHalf(word1));
-    file.WriteBlankLines(1);
-    writeForceChart(file, {"R@_{d}", "R@_{l}", "R@_{i}", "R@_{max}"},
-                    {r.deadReaction, r.liveReaction, r.impactReaction, r.maxReaction});
-    const std::string force = UnitLabelForce(1);
-    legend(file, "R@_{d  }", "：死荷重による中間杭の最大反力" + force);
-    legend(file, "R@_{l  }", "：活荷重による中間杭の最大反力" + force);
-    legend(file, "R@_{i  }", "：衝撃係数による中間杭の最大反力" + force);
-    legend(file, "R@_{max}", "：中間杭の最大反力" + force);
-    trailingBlank(file, word2);
 }
 
 void PileReactionSections::WritePileDeadLoadReaction(CMirelFile& file, int* work, int word1, int word2) const {
@@ -136,7 +79,7 @@ void PileReactionSections::WritePileDeadLoadReaction(CMirelFile& file, int* work
 
 void PileReactionSections::WritePileDeadReactionMisc(CMirelFile& file, int* work, int, int word2) const {
     const SPileDeadReaction& dr = g_PileDeadReaction;
-    const int rows = d1Rows();
+    const int rows = PileDeadMiscRowCount();
     file.WriteReportText(kMargin, "②雑荷重及び主桁自重による中間杭の最大反力");
     {
         auto data = zeroedCase(dr.d1Pile, rows);
@@ -152,7 +95,7 @@ void PileReactionSections::WritePileDeadReactionMisc(CMirelFile& file, int* work
         cells.insert(cells.end(), {FormatMetreValue(std::fabs(row.x), 0), FormatLineLoadValue(row.P, 0),
                                    FormatMetreValue(row.y, 0), FormatLineLoadValue(row.R, 0)});
     }
-    cells.insert(cells.end(), {"", "", "", FormatLineLoadValue(d1Sum(), 0)});
+    cells.insert(cells.end(), {"", "", "", FormatLineLoadValue(PileDeadMiscSum(), 0)});
     m_shared.WriteValueTable(file, kMargin, work, rows + 1, headers, cells, 4, 43, 2);
     file.WriteBlankLines(1);
 
@@ -166,7 +109,7 @@ void PileReactionSections::WritePileDeadReactionMisc(CMirelFile& file, int* work
 void PileReactionSections::WritePileDeadReactionSelfWeight(CMirelFile& file, int* work, int word1,
                                                            int word2) const {
     const SPileDeadReaction& dr = g_PileDeadReaction;
-    const int rows = d2Rows();
+    const int rows = PileDeadSelfWeightRowCount();
     file.WriteReportText(kPartMargin, "　" + std::string(ReportSectionNumber(LowHalf(word1))) +
                                           "）桁受け自重による中間杭の最大反力");
     {
@@ -186,28 +129,13 @@ void PileReactionSections::WritePileDeadReactionSelfWeight(CMirelFile& file, int
         cells.insert(cells.end(), {CMirelFile::FormatAbsRange(row[0], row[1]), FormatLineLoadValue(row[2], 0),
                                    FormatMetreValue(row[3], 0), FormatForceValue(row[4], 0)});
     }
-    cells.insert(cells.end(), {"", "", "", FormatForceValue(d2Sum(), 0)});
+    cells.insert(cells.end(), {"", "", "", FormatForceValue(PileDeadSelfWeightSum(), 0)});
     m_shared.WriteValueTable(file, kMargin, work, rows + 1, headers, cells, 4, 41, 2);
     file.WriteBlankLines(1);
 
     legend(file, "W@_{d3}", "：桁受け自重" + UnitLabelLineLoad(1));
     legend(file, "a@_{  }", "：分布下の面積（m）");
     legend(file, "R@_{d2}", "：杭反力" + UnitLabelForce(1));
-    trailingBlank(file, word2);
-}
-
-void PileReactionSections::WritePileDeadReactionTotal(CMirelFile& file, int* /*work*/, int word1, int word2) const {
-    file.WriteReportText(kPartMargin, "　" + std::string(ReportSectionNumber(LowHalf(word1))) +
-                                          "）死荷重による中間杭の最大反力");
-    file.WriteBlankLines(1);
-    const double d1 = d1Sum();
-    const double d2 = d2Sum();
-    writeForceChart(file, {"R@_{d1}", "R@_{d2}", "R@_{d}"}, {d1, d2, d1 + d2});
-    const std::string force = UnitLabelForce(1);
-    legend(file, "R@_{d1}", "：雑荷重および主桁自重による中間杭の最大反力" + force);
-    legend(file, "R@_{d2}", "：桁受け自重による中間杭の最大反力" + force);
-    legend(file, "R@_{d }", "：死荷重による中間杭の最大反力" + force);
-    file.WriteEquation(kLegendText, "　R_{d} ＝ R_{d1}＋R_{d2}");
     trailingBlank(file, word2);
 }
 
@@ -220,27 +148,17 @@ void dispatch(ReportOutput& report, CMirelFile& file, int, int, int, int* work, 
     (PileReactionSections(report.document()).*Method)(file, work, words[0], words[1]);
 }
 
-void writeNothing(ReportOutput&, CMirelFile&, int, int, int, int*, const int*) {}
-
 } // namespace
 
 void RegisterPileReactionSections(ReportOutput& report) {
     using P = PileReactionSections;
     const SectionWriterBinding entries[] = {
         {ReportItem::PileReactionTitle, dispatch<&P::WritePileReactionTitle>},
-        {ReportItem::PileReactionLoadHeading, dispatch<&P::WritePileReactionLoadHeading>},
         {ReportItem::PileReactionDeadLoad, dispatch<&P::WritePileReactionDeadLoad>},
-        {ReportItem::PileMaxReactionHeading, dispatch<&P::WritePileMaxReactionHeading>},
-        // Their places in the page list receive the reaction items.
-        {ReportItem::PileDeadReactionPlaceholder, writeNothing},
-        {ReportItem::PileLiveReactionPlaceholder, writeNothing},
-        {ReportItem::PileFreeReactionPlaceholder, writeNothing},
         {ReportItem::PileLiveSummary, dispatch<&P::WritePileLiveSummary>},
-        {ReportItem::PileMaxReactionSummary, dispatch<&P::WritePileMaxReactionSummary>},
         {ReportItem::PileDeadLoadReaction, dispatch<&P::WritePileDeadLoadReaction>},
         {ReportItem::PileDeadReactionMisc, dispatch<&P::WritePileDeadReactionMisc>},
         {ReportItem::PileDeadReactionSelfWeight, dispatch<&P::WritePileDeadReactionSelfWeight>},
-        {ReportItem::PileDeadReactionTotal, dispatch<&P::WritePileDeadReactionTotal>},
     };
     report.BindSectionWriters(entries);
 }

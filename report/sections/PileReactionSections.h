@@ -20,16 +20,12 @@ public:
     explicit PileReactionSections(const ProjectDocument& document) : m_document(document), m_shared(document) {}
 
     void WritePileReactionTitle(CMirelFile& file, int* work, int word1, int word2) const;
-    void WritePileReactionLoadHeading(CMirelFile& file, int* work, int word1, int word2) const;
     void WritePileReactionDeadLoad(CMirelFile& file, int* work, int word1, int word2) const;
-    void WritePileMaxReactionHeading(CMirelFile& file, int* work, int word1, int word2) const;
     // The live-load results list for the pile reaction (case 2).
     void WritePileLiveSummary(CMirelFile& file, int* work, int word1, int word2) const;
-    void WritePileMaxReactionSummary(CMirelFile& file, int* work, int word1, int word2) const;
     void WritePileDeadLoadReaction(CMirelFile& file, int* work, int word1, int word2) const;
     void WritePileDeadReactionMisc(CMirelFile& file, int* work, int word1, int word2) const;
     void WritePileDeadReactionSelfWeight(CMirelFile& file, int* work, int word1, int word2) const;
-    void WritePileDeadReactionTotal(CMirelFile& file, int* work, int word1, int word2) const;
 
 private:
     const ProjectDocument& m_document;

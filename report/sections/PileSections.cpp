@@ -1,5 +1,5 @@
-// Items 600 to 603, 606, 610 and 611 of the pile chapter, and the shared
-// helpers of its source files.
+// The stress check of the pile chapter (item 610) and the registration of
+// the chapter's viewer writers.
 
 #include "report/sections/PileSections.h"
 
@@ -20,186 +20,6 @@
 #include <vector>
 
 using namespace pile_report;
-
-namespace {
-
-constexpr int kLabelColumn = 35;
-constexpr int kValueColumn = 37;
-constexpr int kAllowableLegendColumn = 19;
-constexpr int kSteelGradeColumn2 = 18;
-constexpr int kSteelGradeColumn3 = 19;
-constexpr int kSectionTableLayout = 11;
-constexpr int kWeakAxisTableLayout = 19;
-constexpr int kPileMode = 1;                 // σca and σba in the pair tables
-
-std::string forceLine(double v) { return CMirelFile::FormatReportValue(ReportFmtEqForce.Select(), v); }
-std::string momentLine(double v) { return CMirelFile::FormatReportValue(ReportFmtEqMoment.Select(), v); }
-std::string lengthLine(double v) { return CMirelFile::FormatReportValue(ReportFmtEqLength, v); }
-
-void valueLine(CMirelFile& file, const char* label, const char* symbol, const std::string& value) {
-    file.WriteTabbedText(kMargin, label, kLabelColumn, symbol, kValueColumn, value);
-}
-
-std::span<const SMemberSection> pileMembers() {
-    return std::span<const SMemberSection>(g_CheckMembers[kCheckPile], kMaxCheckMembers);
-}
-
-} // namespace
-
-void PileSections::WritePileTitle(CMirelFile& file, int* work, int, int) const {
-    m_shared.WriteCheckTitle(file, work);
-    file.WriteBlankLines(1);
-}
-
-void PileSections::WritePileConditions(CMirelFile& file, int* work, int, int word2) const {
-    const SPileHeadConditions& c = g_PileConditions;
-    m_shared.WriteSectionTitle(file, work, "設計条件");
-    file.WriteBlankLines(1);
-    valueLine(file, "杭地上突出長", "h@_{  }", lengthLine(c.projection));
-    valueLine(file, "杭頭鉛直力", "V@_{  }", forceLine(c.verticalLoad));
-    if (GetDesignSelector(7) == kBothAxes) {
-        valueLine(file, "杭頭水平力　　　　（強軸）", "H@_{y }", forceLine(c.horizontalLoad));
-        valueLine(file, "　　　　　　　　　（弱軸）", "H@_{z }", forceLine(c.horizontalLoadOther));
-        valueLine(file, "杭頭曲げモーメント（強軸）", "M@_{y }", momentLine(c.moment));
-        valueLine(file, "　　　　　　　　　（弱軸）", "M@_{z }", momentLine(c.momentOther));
-    } else {
-        valueLine(file, "杭頭水平力", "H@_{  }", forceLine(c.horizontalLoad));
-        valueLine(file, "杭頭曲げモーメント", "M@_{t }", momentLine(c.moment));
-    }
-    const bool finite = GetDesignSelector(8) == kFinitePile;
-    file.WriteReportText(kMargin, finite ? "杭は、有限長の式で計算する。" : "杭は、半無限長の式で計算する。");
-    static constexpr const char* kHead[] = {"基本型", "Mt=0", "固定"};
-    static constexpr const char* kTip[] = {"自由", "ヒンジ", "固定"};
-    const int b = GetDesignSelector(9);
-    if (b >= 0 && b < 3)
-        file.WriteTabbedText(kMargin, finite ? "杭先端条件" : "杭頭条件", kLabelColumn, finite ? kTip[b] : kHead[b]);
-    trailingBlank(file, word2);
-}
-
-void PileSections::WritePileMembers(CMirelFile& file, int* work, int, int word2) const {
-    m_shared.WriteSectionTitle(file, work, "部材");
-    m_shared.WriteSubsectionTitle(file, work, "諸元", 0);
-    file.WriteBlankLines(1);
-    if (GetDesignSelector(7) == kBothAxes) {
-        file.WriteReportText(kMargin, "・強軸周り");
-        WritePileStrongAxisTable(file, kMargin, work);
-        file.WriteReportText(kMargin, "・弱軸周り");
-        WritePileWeakAxisTable(file, kMargin, work);
-    } else {
-        WritePileSectionTable(file, kMargin, work);
-    }
-    m_embedment.WritePileDimensions(file, kMargin, work);
-    m_shared.WriteSectionDimensionLegend(file, kLegendMargin, kLegendColumn, work);
-    trailingBlank(file, word2);
-}
-
-void PileSections::WritePileSectionTable(CMirelFile& file, int margin, int* work) const {
-    const std::vector<std::string> headers = {
-        "断面積", "断面2次半径", "断面2次ﾓｰﾒﾝﾄ", "断面係数", "A", "R", "I", "Z",
-        UnitLabelSectionArea(0), UnitLabelSectionLength(0), UnitLabelMomentOfInertia(0), UnitLabelSectionModulus(0)};
-    const int count = memberCount();
-    std::vector<std::string> values;
-    for (int m = 0; m < count; ++m) {
-        const SMemberSection& s = member(m);
-        values.push_back(FormatSectionAreaValue(s.area, 0));
-        values.push_back(FormatSectionLengthValue(s.radiusOfGyration, 0));
-        values.push_back(FormatMomentOfInertiaValue(s.secondMoment * 0.0001, 0));
-        values.push_back(FormatSectionModulusValue(s.sectionModulus * 0.001, 0));
-    }
-    m_shared.WriteMemberTable(file, margin, work, count, headers, pileMembers(), values, 4, kSectionTableLayout);
-    file.WriteBlankLines(1);
-}
-
-void PileSections::WritePileStrongAxisTable(CMirelFile& file, int margin, int* work) const {
-    WritePileSectionTable(file, margin, work);
-}
-
-void PileSections::WritePileWeakAxisTable(CMirelFile& file, int margin, int* work) const {
-    const std::vector<std::string> headers = {
-        "断面2次半径", "断面2次ﾓｰﾒﾝﾄ", "断面係数", "R", "I", "Z",
-        UnitLabelSectionLength(0), UnitLabelMomentOfInertia(0), UnitLabelSectionModulus(0)};
-    const int count = memberCount();
-    std::vector<std::string> values;
-    for (int m = 0; m < count; ++m) {
-        const SMemberSection& s = member(m);
-        values.push_back(FormatSectionLengthValue(s.radiusOfGyrationOther, 0));
-        values.push_back(FormatMomentOfInertiaValue(s.secondMomentOther * 0.0001, 0));
-        values.push_back(FormatSectionModulusValue(s.sectionModulusOther * 0.001, 0));
-    }
-    m_shared.WriteMemberTable(file, margin, work, count, headers, pileMembers(), values, 3, kWeakAxisTableLayout);
-    file.WriteBlankLines(1);
-}
-
-void PileSections::WritePileAllowableStress(CMirelFile& file, int* work, int, int word2) const {
-    m_shared.WriteSubsectionTitle(file, work, "許容応力度", 1);
-    file.WriteBlankLines(1);
-    const bool computed = GetDesignSelector(5) != 0;
-    const int mode = GetDesignSelector(7);
-    if (computed)
-        m_shared.WriteBucklingLengths(file, kMargin, work);
-    struct Legend {
-        const char* symbol;
-        const char* text;
-    };
-    std::vector<Legend> legend;
-    if (mode == kBothAxes) {
-        if (computed) {
-            m_shared.WriteBiaxialAllowableStressTable(file, kMargin, work);
-            m_shared.WriteEulerStressTable(file, kMargin, work);
-        } else {
-            m_shared.WriteInputBiaxialAllowableStressTable(file, kMargin, work);
-            m_shared.WriteInputEulerStressTable(file, kMargin, work);
-        }
-        legend = {{"σ@_{caz }", "：弱軸周りの許容軸方向圧縮応力度"},
-                  {"σ@_{bao }", "：局部座屈を考慮しない許容曲げ圧縮応力度の上限値"},
-                  {"σ@_{bagy}", "：局部座屈を考慮しない強軸周りの許容曲げ圧縮応力度"},
-                  {"σ@_{eay }", "：強軸周りのオイラー座屈強度"},
-                  {"σ@_{eaz }", "：弱軸周りのオイラー座屈強度"},
-                  {"σ@_{cal }", "：圧縮応力を受ける自由突出版の局部座屈に対する許容応力度"}};
-    } else if (mode == 1) {
-        if (computed)
-            m_shared.WriteColumnAllowableStressTable(file, kMargin, work);
-        else
-            m_shared.WriteInputColumnAllowableStressTable(file, kMargin, work);
-        legend = {{"σ@_{caz }", "：弱軸周りの許容軸方向圧縮応力度"},
-                  {"σ@_{bao }", "：局部座屈を考慮しない許容曲げ圧縮応力度の上限値"},
-                  {"σ@_{eaz }", "：弱軸周りのオイラー座屈強度"},
-                  {"σ@_{cal }", "：圧縮応力を受ける自由突出版の局部座屈に対する許容応力度"}};
-    } else {
-        if (computed)
-            m_shared.WriteAllowableStressPairTable(file, kMargin, work, kPileMode);
-        else
-            m_shared.WriteInputAllowableStressPairTable(file, kMargin, work, kPileMode);
-        legend = {{"σ@_{ca  }", "：許容軸方向圧縮応力度"}, {"σ@_{ba  }", "：許容曲げ圧縮応力度"}};
-    }
-    const std::string unit = UnitLabelStress(1);
-    for (const Legend& l : legend)
-        file.WriteTabbedText(kLegendMargin, l.symbol, kAllowableLegendColumn, std::string(l.text) + unit);
-    if (computed)
-        m_shared.WriteSteelGradeLegend(file, kLegendMargin, kSteelGradeColumn2, kSteelGradeColumn3, work);
-    trailingBlank(file, word2);
-}
-
-void PileSections::WritePileTipForces(CMirelFile& file, int* work, int, int) const {
-    const SPileHeadConditions& c = g_PileConditions;
-    m_shared.WriteSectionTitle(file, work, "設計条件");
-    file.WriteBlankLines(1);
-    valueLine(file, "杭地上突出長", "h@_{  }", lengthLine(c.projection));
-    valueLine(file, "杭頭鉛直力", "V@_{  }", forceLine(c.verticalLoad));
-    valueLine(file, "杭頭水平力", "H@_{  }", forceLine(c.horizontalLoad));
-    valueLine(file, "杭頭曲げモーメント", "M@_{t }", momentLine(c.moment));
-    file.WriteBlankLines(1);
-    m_shared.WriteSectionTitle(file, work, "支持杭先端の作用力");
-    file.WriteBlankLines(1);
-    valueLine(file, "鉛直力", "V@_{  }", forceLine(c.verticalLoad));
-    valueLine(file, "水平力", "H@_{  }", forceLine(c.horizontalLoad));
-    valueLine(file, "曲げモーメント", "M@_{  }", "＝  H×h ＋ M@_{t}");
-    const std::string indent(29, ' ');
-    file.WriteReportText(kMargin, indent + plainFormat("@_{ }＝  %.2lf×%.3lf ＋ %.2lf", c.horizontalLoad,
-                                                       c.projection, c.moment));
-    file.WriteReportText(kMargin, indent + plainFormat("@_{ }＝  %.2lf ", g_PileDesignResults[0].axis[0].tipMoment)
-                                      + UnitLabelMoment(0));
-}
 
 // ---- item 610 ----
 
@@ -375,22 +195,13 @@ void dispatch(ReportOutput& report, CMirelFile& file, int, int, int, int* work, 
     (PileSections(report.document()).*Method)(file, work, words[0], words[1]);
 }
 
-void writeNothing(ReportOutput&, CMirelFile&, int, int, int, int*, const int*) {}
-
 } // namespace
 
 void RegisterPileSections(ReportOutput& report) {
     using P = PileSections;
     const SectionWriterBinding entries[] = {
-        {ReportItem::PileTitle, dispatch<&P::WritePileTitle>},
-        {ReportItem::PileConditions, dispatch<&P::WritePileConditions>},
-        {ReportItem::PileMembers, dispatch<&P::WritePileMembers>},
-        {ReportItem::PileAllowableStress, dispatch<&P::WritePileAllowableStress>},
-        // The page list puts the per-member bearing calculations here.
-        {ReportItem::PileBearingCalcPlaceholder, writeNothing},
         // Both forward every argument unchanged.
         {ReportItem::PileSubgradeReaction, dispatch<&P::WriteSubgradeReaction>},
-        {ReportItem::PileTipForces, dispatch<&P::WritePileTipForces>},
         {ReportItem::PileHeadMoment, dispatch<&P::WritePileHeadMoment>},
         {ReportItem::PileStressCheck, dispatch<&P::WritePileStressCheck>},
     };

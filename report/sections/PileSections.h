@@ -1,11 +1,10 @@
 #pragma once
-// The pile chapter (design check 5): title, design conditions, members with
-// their section properties and dimensions, allowable stresses, the forces at
-// the tip of a supporting pile (items 600 to 603, 606, 611); the lateral
-// analysis: k_H from the soil (608) and the maximum moment with the pile-head
-// and ground-surface displacements (609); and the combined stress check per
-// member (610). The bearing items 604, 605, 607 and 555 are the embedment
-// and bearing sections'.
+// The pile chapter (design check 5) as the viewer still writes it: the
+// lateral analysis: k_H from the soil (608) and the maximum moment with the
+// pile-head and ground-surface displacements (609); and the combined stress
+// check per member (610). Its other items are content builders
+// (content/sections/PileContent.h); the bearing items 604, 605, 607 and 555
+// are the embedment and bearing sections'.
 //
 // Everything is read from the pile results as the engine left them; nothing
 // is computed again here. A member whose lateral analysis found no solution
@@ -15,7 +14,6 @@
 // word 2 trailing-blank flag low, axis high (608, 609).
 
 #include "content/sections/PileContent.h"
-#include "report/sections/EmbedmentSections.h"
 #include "report/sections/SharedSections.h"
 
 class CMirelFile;
@@ -24,20 +22,11 @@ class ReportOutput;
 
 class PileSections {
 public:
-    explicit PileSections(const ProjectDocument& document) : m_shared(document), m_embedment(document) {}
+    explicit PileSections(const ProjectDocument& document) : m_shared(document) {}
 
-    void WritePileTitle(CMirelFile& file, int* work, int word1, int word2) const;
-    void WritePileConditions(CMirelFile& file, int* work, int word1, int word2) const;
-    void WritePileMembers(CMirelFile& file, int* work, int word1, int word2) const;
-    void WritePileAllowableStress(CMirelFile& file, int* work, int word1, int word2) const;
-    void WritePileTipForces(CMirelFile& file, int* work, int word1, int word2) const;
     void WriteSubgradeReaction(CMirelFile& file, int* work, int word1, int word2) const;
     void WritePileHeadMoment(CMirelFile& file, int* work, int word1, int word2) const;
     void WritePileStressCheck(CMirelFile& file, int* work, int word1, int word2) const;
-
-    void WritePileSectionTable(CMirelFile& file, int margin, int* work) const;
-    void WritePileStrongAxisTable(CMirelFile& file, int margin, int* work) const;
-    void WritePileWeakAxisTable(CMirelFile& file, int margin, int* work) const;
 
     // Tables of item 609 for axis 0 or 1, and the formulas under them.
     void WriteSemiInfinitePileTable(CMirelFile& file, int margin, int* work, int axis) const;
@@ -50,8 +39,7 @@ private:
     void writeHeadMomentInputs(CMirelFile& file, int axis, int lines) const;
 
     SharedSections m_shared;
-    EmbedmentSections m_embedment;
 };
 
-// Plugs items 600 to 603, 606 and 608 to 611 into the dispatcher.
+// Plugs items 608 to 610 into the dispatcher.
 void RegisterPileSections(ReportOutput& report);

@@ -95,8 +95,6 @@ void PrintBearingCalcPlaceholder(PrintItemContext&, const int*) {}
 // ---- the four tables
 
 void PrintPileSectionTable(PrintItemContext& c, int x) { sectionTable(c, x, false); }
-void PrintPileStrongAxisTable(PrintItemContext& c, int x) { sectionTable(c, x, false); }
-void PrintPileWeakAxisTable(PrintItemContext& c, int x) { sectionTable(c, x, true); }
 
 void PrintPileDimensions(PrintItemContext& c, int x) {
     const int k = pileIndex();
@@ -201,13 +199,8 @@ void RegisterEmbedmentPrint(PrintItemTable& table) {
         {ReportItem::BearingCalcPlaceholder, PrintBearingCalcPlaceholder},
         {ReportItem::RequiredEmbedment, PrintRequiredEmbedment},
         {ReportItem::UltimateBearingCalc, PrintUltimateBearingCalc},
-        {ReportItem::PileTitle, PrintPileTitle},
-        {ReportItem::PileConditions, PrintPileConditions},
-        {ReportItem::PileMembers, PrintPileMembers},
-        {ReportItem::PileAllowableStress, PrintPileAllowableStress},
         {ReportItem::PileSoilLayerTable, PrintPileSoilLayerTable},
         {ReportItem::PileUltimateBearingFormula, PrintPileUltimateBearingFormula},
-        {ReportItem::PileBearingCalcPlaceholder, PrintPileBearingCalcPlaceholder},
         {ReportItem::PileRequiredEmbedment, PrintPileRequiredEmbedment},
     };
     table.SetPrintFunctions(entries);

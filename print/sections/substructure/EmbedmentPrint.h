@@ -20,8 +20,6 @@ void PrintRequiredEmbedment(PrintItemContext& c, const int* words);
 
 // Member tables at x, each followed by one blank line.
 void PrintPileSectionTable(PrintItemContext& c, int x);
-void PrintPileStrongAxisTable(PrintItemContext& c, int x);
-void PrintPileWeakAxisTable(PrintItemContext& c, int x);
 void PrintPileDimensions(PrintItemContext& c, int x);
 
 // Plugs every printed item of the embedment and pile chapters this code

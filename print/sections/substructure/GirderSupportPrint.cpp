@@ -540,16 +540,9 @@ void RegisterSubstructurePrintItems(PrintItemTable& table) {
         {ReportItem::GirderSupportMomentShear, PrintGirderSupportMomentShear},
         {ReportItem::GirderSupportResultList, PrintGirderSupportResultList},
         {ReportItem::PileReactionTitle, PrintPileReactionTitle},
-        {ReportItem::PileReactionLoadHeading, PrintPileReactionLoadHeading},
-        {ReportItem::PileMaxReactionHeading, PrintPileMaxReactionHeading},
-        {ReportItem::PileDeadReactionPlaceholder, PrintReactionPlaceholder},
-        {ReportItem::PileLiveReactionPlaceholder, PrintReactionPlaceholder},
-        {ReportItem::PileFreeReactionPlaceholder, PrintReactionPlaceholder},
-        {ReportItem::PileMaxReactionSummary, PrintPileMaxReactionSummary},
         {ReportItem::PileLiveSummary, PrintPileLiveSummary},
         {ReportItem::PileDeadReactionMisc, PrintPileDeadReactionMisc},
         {ReportItem::PileDeadReactionSelfWeight, PrintPileDeadReactionSelfWeight},
-        {ReportItem::PileDeadReactionTotal, PrintPileDeadReactionTotal},
     };
     table.SetPrintFunctions(own);
 

@@ -35,14 +35,10 @@ void PrintGirderSupportResultList(PrintItemContext& c, const int* words);
 
 // Items 300 to 312 and 351 to 353.
 void PrintPileReactionTitle(PrintItemContext& c, const int* words);
-void PrintPileReactionLoadHeading(PrintItemContext& c, const int* words);
-void PrintPileMaxReactionHeading(PrintItemContext& c, const int* words);
-void PrintPileMaxReactionSummary(PrintItemContext& c, const int* words);
 // Item 311: the live-load summary of the piles' maximum reaction, member 0.
 void PrintPileLiveSummary(PrintItemContext& c, const int* words);
 void PrintPileDeadReactionMisc(PrintItemContext& c, const int* words);
 void PrintPileDeadReactionSelfWeight(PrintItemContext& c, const int* words);
-void PrintPileDeadReactionTotal(PrintItemContext& c, const int* words);
 
 // Plugs the girder-support and intermediate-pile functions into the table.
 // The items that repeat a beam-check section (201 to 203, 206 to 208, 222,

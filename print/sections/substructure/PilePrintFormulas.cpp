@@ -26,14 +26,10 @@ namespace {
 constexpr unsigned kSectionNameFirst = 64300;
 // Lines the page list counts for one entry of each item.
 constexpr int kSubgradeLines[2] = {31, 32};
-constexpr int kTipForceLines = 14;
 // Legend columns: symbol, text, unit.
 constexpr int kLegendSymbol = 10;
 constexpr int kLegendText = 15;
 constexpr int kLegendUnit = 50;
-// Tabbed input lines: label at 8, symbol at 35, value at 37.
-constexpr int kTabSymbol = 35;
-constexpr int kTabValue = 37;
 
 std::string format(const char* pattern, ...) {
     char buffer[512];
@@ -179,17 +175,6 @@ void subgradeDerivation(PrintItemContext& c, const SPileAxisResult& r) {
     nextLines(c, 1);
 }
 
-void tabbed(PrintItemContext& c, const char* label, const char* symbol, const std::string& value) {
-    markup(c, c.x8, *c.y, label);
-    markup(c, c.page.GetColumnX(kTabSymbol), *c.y, symbol);
-    markup(c, c.page.GetColumnX(kTabValue), *c.y, value);
-    nextLines(c, 1);
-}
-
-std::string valueText(const ReportFormatPair& pair, double value) {
-    return format(pair.Select(), value);
-}
-
 // The blank line the list reserved after the entry, when it did.
 void trailingBlank(PrintItemContext& c, int word) {
     if (LowHalf(word) != 0)
@@ -212,34 +197,6 @@ void PrintPileSubgradeReaction(PrintItemContext& c, const int* words) {
     trailingBlank(c, words[1]);
 }
 
-void PrintPileTipForces(PrintItemContext& c, const int* words) {
-    const int start = *c.y;
-    const int section = LowHalf(words[0]);
-    const SPileHeadConditions& p = g_PileConditions;
-    c.shared.PrintSectionTitle(c.dc, c.page, c.y, "設計条件", section);
-    nextLines(c, 1);
-    tabbed(c, "杭地上突出長", "h", format(ReportFmtEqLength, p.projection));
-    tabbed(c, "杭頭鉛直力", "V", valueText(ReportFmtEqForce, p.verticalLoad));
-    tabbed(c, "杭頭水平力", "H", valueText(ReportFmtEqForce, p.horizontalLoad));
-    tabbed(c, "杭頭曲げモーメント", "M_t`", valueText(ReportFmtEqMoment, p.moment));
-    nextLines(c, 1);
-    c.shared.PrintSectionTitle(c.dc, c.page, c.y, "支持杭先端の作用力", section + 1);
-    nextLines(c, 1);
-    tabbed(c, "鉛直力", "V", valueText(ReportFmtEqForce, p.verticalLoad));
-    tabbed(c, "水平力", "H", valueText(ReportFmtEqForce, p.horizontalLoad));
-    tabbed(c, "曲げモーメント", "M", "＝  H×h ＋ M_t`");
-    // The arithmetic keeps its decimals in both unit systems.
-    markup(c, c.page.GetColumnX(kTabValue), *c.y,
-           format("＝  %.2f×%.3f ＋ %.2f", p.horizontalLoad, p.projection, p.moment));
-    nextLines(c, 1);
-    markup(c, c.page.GetColumnX(kTabValue), *c.y,
-           format("＝  %.2f ", g_PileDesignResults[0].axis[0].tipMoment) + UnitLabelMoment(0));
-    nextLines(c, 1);
-    *c.y = std::max(*c.y, start + kTipForceLines * c.page.LineHeight());
-    trailingBlank(c, words[1]);
-}
-
 void RegisterPilePrintFormulas(PrintItemTable& table) {
     [[maybe_unused]] const bool subgrade = table.SetPrintFunction(ReportItem::PileSubgradeReaction, PrintPileSubgradeReaction);
-    [[maybe_unused]] const bool tip = table.SetPrintFunction(ReportItem::PileTipForces, PrintPileTipForces);
 }

@@ -1,9 +1,8 @@
 #pragma once
-// Two printed items of the pile chapter: the derivation of the horizontal
-// subgrade reaction coefficient per member and axis (code 608) and the
-// forces at the tip of a supporting pile (code 611). Each fills exactly the
-// lines the page list counted for it, so the pages after it stay where the
-// list put them.
+// A printed item of the pile chapter: the derivation of the horizontal
+// subgrade reaction coefficient per member and axis (code 608). It fills
+// exactly the lines the page list counted for it, so the pages after it stay
+// where the list put them.
 
 struct PrintItemContext;
 class PrintItemTable;
@@ -11,8 +10,6 @@ class PrintItemTable;
 // words[0]: section number (low half), member (high half); words[1]: the
 // trailing-blank flag (low half), axis (high half).
 void PrintPileSubgradeReaction(PrintItemContext& context, const int* words);
-// words[0]: section number in the low half; words[1]: the trailing blank.
-void PrintPileTipForces(PrintItemContext& context, const int* words);
 
-// Plugs both into the table.
+// Plugs it into the table.
 void RegisterPilePrintFormulas(PrintItemTable& table);

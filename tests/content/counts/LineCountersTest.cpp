@@ -122,8 +122,6 @@ TEST_F(LineCountersTest, ItemHeights) {
         {"axial stress of bracing", 6, 3, none, [](auto& c) { return c.CountBraceAxialStressLines(); }, 15},
         {"axial stress of ties", 7, 3, none, [](auto& c) { return c.CountBraceAxialStressLines(); }, 17},
         {"bolt shear", 8, 3, none, [](auto& c) { return c.CountBoltShearStressLines(); }, 15},
-        {"pile members, both axes", 5, 3, [](auto&) { g_CalcConditions.pileStressCheck = 2; },
-         [](auto& c) { return c.CountPileMembersLines(); }, 29},
         {"pile allowables, automatic, both axes", 5, 3,
          [](auto&) {
              g_CalcConditions.autoAllowableStress = 1;
@@ -341,6 +339,9 @@ TEST_F(LineCountersTest, CountsThatDifferFromThePart) {
         g_CalcConditions.reinforceWithHSection = 1;
     };
     const Differs cases[] = {
+        {"pile members, both axes", 5, 3, [](auto&) { g_CalcConditions.pileStressCheck = 2; },
+         [](auto& c) { return c.CountPileMembersLines(); }, 29, 30,
+         "the blank line between the strong-axis and the weak-axis tables"},
         {"stress check", 2, 3, [](auto&) {}, [](auto& c) { return c.CountGirderSupportStressCheckLines(); }, 33, 34,
          "the bending legend names Z, the table's section modulus"},
         {"stress check, reinforced deck plate", 0, 1, reinforced, [](auto& c) { return c.CountStressCheckLines(); },

@@ -4,6 +4,8 @@
 #include "report/sections/PileReactionSections.h"
 
 #include "SectionTestSupport.h"
+#include "content/items/ContentBuilders.h"
+#include "report/document/ContentWriter.h"
 #include "data/ResultRecords.h"
 #include "content/ReportFormats.h"
 
@@ -21,6 +23,11 @@ protected:
         g_CalcConditions.computeGirderReactions = 1;
     }
     PileReactionSections sections() const { return PileReactionSections(*m_doc); }
+    // An item built as content, as the viewer document writes it.
+    void writeContent(ReportItem item, int word1, int word2) {
+        const int words[5] = {word1, word2, 0, 0, 0};
+        WriteItemContent(m_file, BuildItemContent(ReportItemCode(item), m_doc.get(), words));
+    }
 };
 
 } // namespace
@@ -42,7 +49,7 @@ TEST_F(PileReactionSectionsTest, DeadReactionParts) {
     s.WritePileDeadLoadReaction(m_file, &m_work, PackHalves(0, 4), 1);
     s.WritePileDeadReactionMisc(m_file, &m_work, 1, 1);
     s.WritePileDeadReactionSelfWeight(m_file, &m_work, 1, 1);
-    s.WritePileDeadReactionTotal(m_file, &m_work, 2, 1);
+    writeContent(ReportItem::PileDeadReactionTotal, 2, 1);
     const std::string text = finish("pile-fixture-dead-reaction.out");
     EXPECT_TRUE(contains(text, "（１）死荷重による中間杭の最大反力"));
     EXPECT_TRUE(contains(text, "①主桁反力"));
@@ -65,7 +72,7 @@ TEST_F(PileReactionSectionsTest, NoRowsAndTooManyRows) {
     const PileReactionSections s = sections();
     s.WritePileDeadReactionMisc(m_file, &m_work, 1, 0);
     s.WritePileDeadReactionSelfWeight(m_file, &m_work, 1, 0);
-    s.WritePileDeadReactionTotal(m_file, &m_work, 2, 0);
+    writeContent(ReportItem::PileDeadReactionTotal, 2, 0);
     const std::string text = finish("pile-fixture-no-rows.out");
     EXPECT_EQ(occurrences(text, "Σ@c;;;;   0.00@c;"), 2);
     EXPECT_EQ(occurrences(text, "   0.00@c;"), 2 + 3);
@@ -76,7 +83,9 @@ TEST_F(PileReactionSectionsTest, NoRowsAndTooManyRows) {
     scratch.SetOutputFolder(m_folder);
     s.WritePileDeadReactionMisc(scratch, &m_work, 1, 0);
     s.WritePileDeadReactionSelfWeight(scratch, &m_work, 1, 0);
-    s.WritePileDeadReactionTotal(scratch, &m_work, 2, 0);
+    const int totalWords[5] = {2, 0, 0, 0, 0};
+    WriteItemContent(scratch, BuildItemContent(ReportItemCode(ReportItem::PileDeadReactionTotal), m_doc.get(),
+                                               totalWords));
 }
 
 // The summary of the maximum reaction and the dead load of check 3 (the
@@ -90,10 +99,10 @@ TEST_F(PileReactionSectionsTest, SummaryAndDeadLoad) {
     g_HandrailLoad.leftIntensity = 0.3;
     const PileReactionSections s = sections();
     s.WritePileReactionTitle(m_file, &m_work, 0, 0);
-    s.WritePileReactionLoadHeading(m_file, &m_work, 0, 0);
+    writeContent(ReportItem::PileReactionLoadHeading, 0, 0);
     s.WritePileReactionDeadLoad(m_file, &m_work, PackHalves(0, 0), 1);
-    s.WritePileMaxReactionHeading(m_file, &m_work, 0, 0);
-    s.WritePileMaxReactionSummary(m_file, &m_work, PackHalves(1, 3), 1);
+    writeContent(ReportItem::PileMaxReactionHeading, 0, 0);
+    writeContent(ReportItem::PileMaxReactionSummary, PackHalves(1, 3), 1);
     const std::string text = finish("pile-fixture-summary.out");
     EXPECT_TRUE(contains(text, "Text=中間杭の最大反力;"));
     EXPECT_TRUE(contains(text, "　２）桁受け自重"));

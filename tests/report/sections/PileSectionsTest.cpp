@@ -13,6 +13,8 @@
 #include "report/sections/PileSections.h"
 
 #include "SectionDocumentTest.h"
+#include "content/items/ContentBuilders.h"
+#include "report/document/ContentWriter.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
@@ -33,6 +35,11 @@ namespace {
 class PileSectionsTest : public SectionDocumentTest {
 protected:
     PileSections sections() const { return PileSections(*m_doc); }
+    // A moved item as the viewer document writes it from its content.
+    void write(ReportItem item, int word1, int word2) {
+        const int words[5] = {word1, word2, 0, 0, 0};
+        WriteItemContent(m_file, BuildItemContent(ReportItemCode(item), m_doc.get(), words));
+    }
 
     // n H-section piles (SI) under V 500, H 40 / 15, M 20 / 5, projection 2 m.
     static void piles(int n) {
@@ -101,10 +108,10 @@ TEST_F(PileSectionsTest, ChapterWithBothAxes) {
         stress(m, 41.7, 92.3, 118.1, 0.9994, 201.2);
     }
     const PileSections p = sections();
-    p.WritePileTitle(m_file, &m_work, 0, 0);
-    p.WritePileConditions(m_file, &m_work, 0, 1);
-    p.WritePileMembers(m_file, &m_work, 0, 1);
-    p.WritePileAllowableStress(m_file, &m_work, 0, 1);
+    write(ReportItem::PileTitle, 0, 0);
+    write(ReportItem::PileConditions, 0, 1);
+    write(ReportItem::PileMembers, 0, 1);
+    write(ReportItem::PileAllowableStress, 0, 1);
     for (int axis = 0; axis < 2; ++axis) {
         for (int m = 0; m < 2; ++m)
             p.WriteSubgradeReaction(m_file, &m_work, PackHalves(0, m), PackHalves(0, axis));
@@ -210,8 +217,8 @@ TEST_F(PileSectionsTest, SupportingPileTipForces) {
     piles(1);
     g_CalcConditions.pileCalcType = 1;
     CalcPileDesignSimple();
-    sections().WritePileTitle(m_file, &m_work, 0, 0);
-    sections().WritePileTipForces(m_file, &m_work, 0, 0);
+    write(ReportItem::PileTitle, 0, 0);
+    write(ReportItem::PileTipForces, 0, 0);
     const std::string t = finish("pile-supporting.out");
     EXPECT_EQ(occurrences(t, "@_{ }＝  40.00×2.000 ＋ 20.00"), 1);
     EXPECT_EQ(occurrences(t, "@_{ }＝  100.00 tf･m"), 1);

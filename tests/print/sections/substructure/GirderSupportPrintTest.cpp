@@ -1,5 +1,7 @@
 #include "print/sections/substructure/GirderSupportPrint.h"
 
+#include "content/blocks/Blocks.h"
+#include "content/items/ContentBuilders.h"
 #include "data/CheckRecords.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
@@ -7,6 +9,7 @@
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
+#include "print/sections/ContentPainter.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
 #include "content/counts/LineCounters.h"
@@ -45,6 +48,16 @@ protected:
         PrintItemContext c{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
                            bench.page.GetColumnX(16), &y, *doc, shared};
         f(c, w.data());
+        return (y - kTop) / bench.page.LineHeight();
+    }
+    // The same for an item built as content.
+    int runContent(ReportItem item, std::vector<int> w = {}) {
+        w.resize(5, 0);
+        bench.dc.Clear();
+        y = kTop;
+        PrintItemContext c{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
+                           bench.page.GetColumnX(16), &y, *doc, shared};
+        PaintItemContent(c, BuildItemContent(ReportItemCode(item), doc.get(), w.data()));
         return (y - kTop) / bench.page.LineHeight();
     }
     int countText(const std::string& t) const {
@@ -219,7 +232,7 @@ TEST_F(GirderSupportPrintTest, PileDeadReactionsAddUpTheirRows) {
     EXPECT_EQ(run(PrintPileDeadReactionSelfWeight, {1, 0}), 25);
     EXPECT_TRUE(hasText(CPrintPage::FormatPrintAbsRange(0.5, 2.5)));
     EXPECT_TRUE(hasText("　２）桁受け自重による中間杭の最大反力"));
-    EXPECT_EQ(run(PrintPileDeadReactionTotal, {2, 0}), 10);
+    EXPECT_EQ(runContent(ReportItem::PileDeadReactionTotal, {2, 0}), 10);
     for (double v : {3.0, 0.5, 3.5})
         EXPECT_TRUE(hasText(FormatForceValue(v, 0))) << v;
 
