@@ -9,7 +9,6 @@
 #include "app/ScaleView.h"
 #include "data/ProjectDocument.h"
 #include "data/UnitSwitch.h"
-#include "data/UnitSystem.h"
 #include "engine/CalcPrechecks.h"
 #include "engine/CommandIds.h"
 #include "engine/superstructure/EngineFramework.h"
@@ -426,13 +425,9 @@ void CMainFrame::OnDesignAssistant() {
 }
 
 void CMainFrame::OnBatchOutput() {
-    g_ReportMarkupMode = 0;
     CBatchOutputDlg dialog(m_doc.data(), this);
-    if (m_app.prompts().runDialog(dialog) == QDialog::Accepted && dialog.m_result == CBatchOutputDlg::kViewerOutput) {
-        g_ReportMarkupMode = 1;
+    if (m_app.prompts().runDialog(dialog) == QDialog::Accepted && dialog.m_result == CBatchOutputDlg::kViewerOutput)
         m_treeView->OutputReportToViewer();
-    }
-    g_ReportMarkupMode = 0;
 }
 
 void CMainFrame::OnSelectUnitSystem() {

@@ -5,7 +5,6 @@
 #include "app/ReportPrintJob.h"
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
-#include "data/UnitSystem.h"
 #include "engine/CommandIds.h"
 #include "input/CommandRules.h"
 #include "platform/qt/CommandTable.h"
@@ -225,23 +224,8 @@ void CQm7View::OnTreeItemActivate() {
         // An uncalculated check has nothing to write.
         if (design::checkState(k) == 0)
             return;
-        // The report of this check alone; the batch choices are put back
-        // afterwards, whatever the output did.
-        data.m_viewerOutput = 1;
-        int saved[kDesignCheckCount + 2];
-        std::copy(std::begin(data.m_outputInclude), std::end(data.m_outputInclude), saved);
-        saved[kDesignCheckCount] = data.m_outputInputData;
-        saved[kDesignCheckCount + 1] = data.m_outputSummary;
-        std::fill(std::begin(data.m_outputInclude), std::end(data.m_outputInclude), 0);
-        data.m_outputInputData = 0;
-        data.m_outputSummary = 0;
-        data.m_outputInclude[k] = 1;
-        g_ReportMarkupMode = 1;
-        OutputReportToViewer();
-        g_ReportMarkupMode = 0;
-        std::copy(saved, saved + kDesignCheckCount, std::begin(data.m_outputInclude));
-        data.m_outputInputData = saved[kDesignCheckCount];
-        data.m_outputSummary = saved[kDesignCheckCount + 1];
+        m_report->OutputCheckToViewer(k, m_doc.GetPathName().toStdString(), m_doc.GetTitle().toStdString());
+        m_reportItemCount = m_report->reportItemCount();
         return;
     }
     if (int k = indexIn(m_liveLoadSettingItems, item); k >= 0)

@@ -4,6 +4,7 @@
 
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
+#include "data/UnitSystem.h"
 #include "platform/Messages.h"
 #include "platform/Process.h"
 #include "report/document/MirelFile.h"
@@ -21,6 +22,7 @@
 #include "report/sections/SummaryTable.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -42,6 +44,41 @@ CReportFont makeFont(const char* face) {
 }
 
 void showStop(const std::string& text) { halvane::ShowMessage(text); }
+
+// The document is written in the viewer's mark-up (unit labels with "@_{…}"
+// and the like); the screens read plain labels again afterwards.
+class MarkupModeScope {
+public:
+    MarkupModeScope() : m_saved(g_ReportMarkupMode) { g_ReportMarkupMode = 1; }
+    ~MarkupModeScope() { g_ReportMarkupMode = m_saved; }
+    MarkupModeScope(const MarkupModeScope&) = delete;
+    MarkupModeScope& operator=(const MarkupModeScope&) = delete;
+
+private:
+    int m_saved;
+};
+
+// The batch output's choices, put back when the scope ends.
+class OutputChoicesScope {
+public:
+    explicit OutputChoicesScope(ProjectDocument& document)
+        : m_document(document), m_inputData(document.m_outputInputData), m_summary(document.m_outputSummary) {
+        std::copy(std::begin(document.m_outputInclude), std::end(document.m_outputInclude), m_include);
+    }
+    ~OutputChoicesScope() {
+        std::copy(std::begin(m_include), std::end(m_include), std::begin(m_document.m_outputInclude));
+        m_document.m_outputInputData = m_inputData;
+        m_document.m_outputSummary = m_summary;
+    }
+    OutputChoicesScope(const OutputChoicesScope&) = delete;
+    OutputChoicesScope& operator=(const OutputChoicesScope&) = delete;
+
+private:
+    ProjectDocument& m_document;
+    int m_include[kDesignCheckCount];
+    int m_inputData;
+    int m_summary;
+};
 
 } // namespace
 
@@ -83,11 +120,25 @@ ReportOutput::ReportOutput(ProjectDocument& document) : ReportPageList(document)
     RegisterReactionSections(*this);
 }
 
+void ReportOutput::OutputCheckToViewer(int check, const std::string& pathName, const std::string& title) {
+    if (check < 0 || check >= kDesignCheckCount)
+        return;
+    ProjectDocument& data = document();
+    const OutputChoicesScope keep(data);
+    std::fill(std::begin(data.m_outputInclude), std::end(data.m_outputInclude), 0);
+    data.m_outputInputData = 0;
+    data.m_outputSummary = 0;
+    data.m_outputInclude[check] = 1;
+    data.m_viewerOutput = 1;
+    OutputReportToViewer(pathName, title);
+}
+
 void ReportOutput::OutputReportToViewer(const std::string& pathName, const std::string& title) {
     if (pathName.empty()) {
         showStop(kUnsavedProject);
         return;
     }
+    const MarkupModeScope markup;
     prepareReport();
 
     CViewerLauncher launcher(m_commonFilesFolder);
@@ -109,6 +160,7 @@ void ReportOutput::OutputReportToViewer(const std::string& pathName, const std::
 
 std::string ReportOutput::WriteReportDocument(const std::string& folder, const std::string& pathName,
                                               const std::string& title) {
+    const MarkupModeScope markup;
     prepareReport();
     return writeDocument(folder, pathName, title);
 }

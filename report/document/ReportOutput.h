@@ -40,6 +40,9 @@ public:
     // Writes the report of the included checks into a new folder and starts
     // the viewer on it; pathName empty (never saved) refuses with a message.
     void OutputReportToViewer(const std::string& pathName, const std::string& title);
+    // The same for check alone: the batch output's choices are narrowed for
+    // the output and put back afterwards, whatever it did.
+    void OutputCheckToViewer(int check, const std::string& pathName, const std::string& title);
     // The part of the output that needs no viewer: the page list, the check
     // options, the document named after the project and the viewer's
     // settings file, all written into folder (which must exist, with its

@@ -42,10 +42,7 @@ std::string writeReport(ProjectDocument& document, const ReportItems& items, con
     const std::string title = cut == std::string::npos ? projectPath : projectPath.substr(cut + 1);
     // The report's tables are large: keep them off the stack.
     const auto report = std::make_unique<ReportOutput>(document);
-    g_ReportMarkupMode = 1;
-    std::string path = report->WriteReportDocument(folder, projectPath, title);
-    g_ReportMarkupMode = 0;
-    return path;
+    return report->WriteReportDocument(folder, projectPath, title);
 }
 
 } // namespace halvane::report_tool

@@ -4,6 +4,7 @@
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
+#include "data/UnitSystem.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
 #include "platform/Text.h"
@@ -27,6 +28,11 @@ void writeWords(ReportOutput&, CMirelFile& file, int indent, int value, int text
     std::snprintf(line, sizeof line, "check=%d cols=%d,%d,%d words=%d,%d,%d,%d,%d", g_CurrentCheck, indent, value,
                   text, w[0], w[1], w[2], w[3], w[4]);
     file.WriteReportLine(line);
+}
+
+// One line naming the check and whether units are written in mark-up.
+void writeMode(ReportOutput&, CMirelFile& file, int, int, int, int*, const int*) {
+    file.WriteReportLine("check=" + std::to_string(g_CurrentCheck) + " markup=" + std::to_string(g_ReportMarkupMode));
 }
 
 // Page builder of the tests: the entries of s_script, in order.
@@ -162,6 +168,32 @@ TEST_F(ReportOutputTest, WritesTheListWithPageBreaksAndStartsTheViewer) {
     EXPECT_EQ(m_doc->m_itemSelection[0].subsectionNumbers, 1);
     EXPECT_EQ(m_doc->m_itemSelection[0].headingOption, 1);
     EXPECT_EQ(m_doc->m_itemSelection[1].subsectionNumbers, 0);
+}
+
+TEST_F(ReportOutputTest, OneCheckAloneIsWrittenInMarkupAndTheChoicesComeBack) {
+    m_scratch.installViewer();
+    for (int check : {0, 1}) {
+        m_doc->m_outputInclude[check] = 1;
+        g_CheckState[check] = 2;
+        m_report->SetPageBuilder(check, scriptedBuilder);
+    }
+    m_doc->m_outputInputData = 1;
+    m_doc->m_outputSummary = 1;
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::BeamCheckTitle, writeMode));
+    s_script = {{1, 100, {}}};
+
+    m_report->OutputCheckToViewer(1, "/w/bridge.pzm", "");
+
+    EXPECT_TRUE(m_scratch.messages.shown().empty());
+    // Neither the input listing, the summary nor the other check.
+    EXPECT_EQ(utf8File(reportFolder() + "/bridge.out"), "check=1 markup=1\r\n");
+    EXPECT_EQ(g_ReportMarkupMode, 0);
+    EXPECT_EQ(m_doc->m_outputInclude[0], 1);
+    EXPECT_EQ(m_doc->m_outputInclude[1], 1);
+    EXPECT_EQ(m_doc->m_outputInputData, 1);
+    EXPECT_EQ(m_doc->m_outputSummary, 1);
+    for (int& state : g_CheckState)
+        state = 0;
 }
 
 TEST_F(ReportOutputTest, WithoutTheViewerTheLauncherSaysSoAfterWriting) {
