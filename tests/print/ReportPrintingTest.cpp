@@ -67,8 +67,8 @@ TEST(ResolvePrintRange, ClampsToTheJobAndLeavesTheViewerOutputsRange) {
 
 // Entries remember where they were printed; each draws its code's lines.
 std::vector<int> g_walked;
-int g_linesOf1006 = 130;
-int g_drawnOf1006 = 0;
+int g_linesOfTall = 130;
+int g_drawnOfTall = 0;
 
 void oneLine(PrintItemContext& c, const int*) {
     g_walked.push_back(*c.y);
@@ -76,8 +76,8 @@ void oneLine(PrintItemContext& c, const int*) {
 }
 // An over-tall item: many numbered lines, each its own text.
 void manyLines(PrintItemContext& c, const int*) {
-    ++g_drawnOf1006;
-    for (int i = 0; i < g_linesOf1006; ++i)
+    ++g_drawnOfTall;
+    for (int i = 0; i < g_linesOfTall; ++i)
         c.page.PrintText(c.dc, c.x8, c.y, "L" + std::to_string(i), 1);
 }
 // Forty layers of two lines and a rule between them.
@@ -95,10 +95,12 @@ protected:
     void SetUp() override {
         ProjectDocument::ResetDesignData();
         g_walked.clear();
-        g_linesOf1006 = 130;
-        g_drawnOf1006 = 0;
+        g_linesOfTall = 130;
+        g_drawnOfTall = 0;
         ASSERT_TRUE(table.SetPrintFunction(ReportItem::BeamCheckTitle, oneLine));
-        ASSERT_TRUE(table.SetPrintFunction(ReportItem::InputCheckedMember, manyLines));
+        // An item the page painter draws from content ignores a bound function:
+        // the over-tall stand-in takes an item that has none.
+        ASSERT_TRUE(table.SetPrintFunction(ReportItem::ResultSummary, manyLines));
         ASSERT_TRUE(table.SetPrintFunction(ReportItem::UltimateBearingCalc, fortyLayers));
         halvane::SetMessageSink(&messages);
     }
@@ -259,15 +261,15 @@ RecordingDevice drawWhole(const PrintItemTable& table, ProjectDocument& doc, con
 }
 
 TEST_F(ReportPrintingTest, AnOverTallPageContinuesOnCountedSheets) {
-    // Page 1 short; page 2 an input item of 130 lines: 3 sheets; page 3 the
+    // Page 1 short; page 2 an item of 130 lines: 3 sheets; page 3 the
     // forty layers (80 lines): 2 sheets.
-    list({{1, 100}, {2, 1006}, {3, 555}});
+    list({{1, 100}, {2, 1100}, {3, 555}});
     auto sheets = printAll(3);
     ASSERT_EQ(printing.sheetCount(), 6);
     EXPECT_EQ(printing.measuredLines(2), 130);
     EXPECT_EQ(printing.measuredLines(3), 80);
     // Drawn once, to be measured; its three sheets replay that drawing.
-    EXPECT_EQ(g_drawnOf1006, 1);
+    EXPECT_EQ(g_drawnOfTall, 1);
     const RecordingDevice whole = drawWhole(table, *doc, shared, count, 3);
     expectContinued(sheets, whole, 6);
     // The continuation of page 2 starts with the line after the first sheet's last.
@@ -278,8 +280,8 @@ TEST_F(ReportPrintingTest, AnOverTallPageContinuesOnCountedSheets) {
     EXPECT_TRUE(hasText(*sheets[2], "L56"));
     EXPECT_TRUE(hasText(*sheets[5], "value39"));
     // Exactly 56 lines stay on one sheet.
-    g_linesOf1006 = kLinesPerSheet;
-    list({{1, 1006}});
+    g_linesOfTall = kLinesPerSheet;
+    list({{1, 1100}});
     EXPECT_EQ(printing.MeasureSheets(kA4, count, 1), 1);
 }
 

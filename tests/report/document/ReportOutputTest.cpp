@@ -232,7 +232,7 @@ TEST_F(DispatcherTest, PassesTheWordsEachItemReads) {
     const Case cases[] = {
         {1, "words=1,2,0,0,0"},    {20, "words=1,2,3,4,5"},   {27, "words=1,2,3,4,0"},
         {35, "words=1,2,3,0,0"},   {92, "words=1,2,3,0,0"},   {98, "words=1,2,3,0,0"},
-        {555, "words=1,2,0,0,0"},  {1005, "words=0,0,0,0,0"}, {1100, "words=0,0,0,0,0"},
+        {555, "words=1,2,0,0,0"},  {1100, "words=0,0,0,0,0"},
     };
     int entry = 0;
     std::string expected;
@@ -274,9 +274,10 @@ TEST_F(DispatcherTest, CodesWithoutWritersOnlyMakeTheirCheckCurrent) {
     EXPECT_EQ(written(), "");
 }
 
+// The subgrade reaction only with a computed k_H; the pile member listing
+// (built from content) not for a supporting pile.
 TEST_F(DispatcherTest, ConditionalItems) {
     ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::PileSubgradeReaction, writeWords));
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::InputPileMember, writeWords));
     item(0, 608, 5);
     item(1, 1011, 5);
     g_CalcConditions.kHMode = 1;
@@ -290,8 +291,11 @@ TEST_F(DispatcherTest, ConditionalItems) {
     m_report->WriteReportItem(m_file, 0);
     m_report->WriteReportItem(m_file, 1);
     EXPECT_EQ(m_doc->m_reportItems[0].page, 2);
-    EXPECT_EQ(written(), "check=5 cols=8,12,16 words=0,0,0,0,0\r\n"
-                         "check=5 cols=8,12,16 words=0,0,0,0,0\r\n");
+    const std::string text = written();
+    const std::string subgrade = "check=5 cols=8,12,16 words=0,0,0,0,0\r\n";
+    EXPECT_EQ(text.substr(0, subgrade.size()), subgrade);
+    EXPECT_EQ(text.find(subgrade, 1), std::string::npos);
+    EXPECT_NE(text.find("杭の条件"), std::string::npos) << text;
 }
 
 } // namespace
