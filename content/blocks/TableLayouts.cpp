@@ -28,6 +28,7 @@ struct GridRow {
 
 constexpr TableFamily kMember = TableFamily::Member;
 constexpr TableFamily kList = TableFamily::MemberList;
+constexpr TableFamily kValue = TableFamily::Value;
 constexpr Widths kWide{8, {3, 11, 24, 12, 12, 12, 12, 6}};
 constexpr Widths kNarrowFirst{8, {3, 11, 24, 6, 12, 12, 12, 12}};
 
@@ -65,6 +66,11 @@ constexpr GridRow kGrids[] = {
     {kList, 7, {6, {3, 11, 24, 6, 12, 12}}, 4, 5, 4, kLast, kLast, kLast},
     {kList, 8, kWide, 3, 4, 3, 4, 4, 4},
     {kList, 9, {6, {3, 11, 24, 12, 15, 12}}},
+    // Value tables: a closing "Σ" row is ruled off by the emitters.
+    {kValue, 0, {3, {3, 24, 12}}},
+    {kValue, 1, {7, {3, 18, 16, 6, 16, 10, 14}}},
+    // The loading range heads its two columns, across and along.
+    {kValue, 2, {7, {3, 18, 16, 6, 16, 16, 10}}, 4, 5, 4, 5, 5, 5},
 };
 
 int resolve(int column, int last) { return column == kLast ? last : column; }
@@ -86,6 +92,11 @@ bool FindTableGrid(TableLayout layout, int columns, TableGrid& grid) {
         return true;
     }
     return false;
+}
+
+bool EndsInSumRow(const Table& table) {
+    return table.layout.family == TableFamily::Value && table.rows > table.headerRows && table.columns > 0 &&
+           table.at(0, table.rows - 1).text == "Σ";
 }
 
 } // namespace content

@@ -47,6 +47,8 @@ void paintGridTable(Device& dc, CPrintPage& page, int x, int* y, const content::
         page.DrawTableColumnRule(dc, c, fromRow1 ? 1 : -1, -1);
     }
     page.DrawTableRowRule(dc, t.headerRows, -1, -1);
+    if (content::EndsInSumRow(t))
+        page.DrawTableRowRule(dc, t.rows - 1, -1, -1);
     if (grid.ruleFrom != -1 && grid.ruleFrom < columns)
         page.DrawTableRowRule(dc, 1, grid.ruleFrom, std::min(grid.ruleTo + 1, columns));
     for (int r = 0; r < t.rows; ++r) {
@@ -117,9 +119,8 @@ void PaintSectionTitle(Device& dc, CPrintPage& page, int* y, const ProjectDocume
 void PaintContentTable(Device& dc, CPrintPage& page, int x, int* y, const content::Table& table) {
     switch (table.layout.family) {
     case TableFamily::Member:
-    case TableFamily::MemberList: paintGridTable(dc, page, x, y, table); return;
-    case TableFamily::Value:
-        break;
+    case TableFamily::MemberList:
+    case TableFamily::Value: paintGridTable(dc, page, x, y, table); return;
     }
     assert(false && "a table layout the page painter does not know");
 }

@@ -36,6 +36,8 @@ void writeGridTable(CMirelFile& file, int margin, const content::Table& t) {
         file.HideVerticalRule(c, keptInRow0 ? 1 : -1, -1);
     }
     file.HideHorizontalRule(t.headerRows, -1, -1);
+    if (content::EndsInSumRow(t))
+        file.HideHorizontalRule(t.rows - 1, -1, -1);
     if (grid.ruleFrom != -1)
         file.HideHorizontalRule(1, grid.ruleFrom, grid.ruleTo + 1);
     for (int r = 0; r < t.rows; ++r) {
@@ -64,8 +66,8 @@ void writeLegend(CMirelFile& file, const std::vector<content::Field>& fields) {
 void WriteContentTable(CMirelFile& file, int margin, const content::Table& table) {
     switch (table.layout.family) {
     case TableFamily::Member:
-    case TableFamily::MemberList: writeGridTable(file, margin, table); return;
-    case TableFamily::Value: break;
+    case TableFamily::MemberList:
+    case TableFamily::Value: writeGridTable(file, margin, table); return;
     }
     assert(false && "a table family the viewer writer does not know");
 }

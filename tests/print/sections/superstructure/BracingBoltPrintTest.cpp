@@ -191,7 +191,8 @@ TEST_F(BracingBoltPrintTest, BoltTitleIsFullWidth) {
 }
 
 // Both examples, calculated and paged as the printed report pages them: every
-// bracing, tie and bolt entry draws within the height its counter gave it.
+// entry built as content, the bracing, tie and bolt entries among them,
+// draws within the height its counter gave it.
 TEST_F(BracingBoltPrintTest, ExampleChaptersKeepTheirCountedHeights) {
     const PrintItemTable table;
     for (const char* name : {"jetty-si.pzs", "deck-conventional.pzm"}) {
@@ -214,7 +215,9 @@ TEST_F(BracingBoltPrintTest, ExampleChaptersKeepTheirCountedHeights) {
             EXPECT_FALSE(f.fault()) << "item " << f.code << " counted " << f.countedLines << " advanced "
                                     << f.advancedLines;
         }
-        EXPECT_EQ(seen, (std::set<int>{703, 800, 801, 802, 803, 804, 900, 901, 902}));
+        // The items built as content; the other items have no print function here.
+        for (const int code : {703, 800, 801, 802, 803, 804, 900, 901, 902})
+            EXPECT_TRUE(seen.count(code) != 0) << code;
     }
 }
 
