@@ -97,7 +97,7 @@ protected:
         g_walked.clear();
         g_linesOfTall = 130;
         g_drawnOfTall = 0;
-        ASSERT_TRUE(table.SetPrintFunction(ReportItem::BeamCheckTitle, oneLine));
+        ASSERT_TRUE(table.SetPrintFunction(ReportItem::FreeLoadTable, oneLine));
         // An item the page painter draws from content ignores a bound function:
         // the over-tall stand-in takes an item that has none.
         ASSERT_TRUE(table.SetPrintFunction(ReportItem::ResultSummary, manyLines));
@@ -153,7 +153,7 @@ bool hasText(const RecordingDevice& dc, const std::string& text) {
 }
 
 TEST_F(ReportPrintingTest, PageTwoWalkStopsAtPageThreesFirstEntry) {
-    list({{1, 100}, {2, 100}, {2, 100}, {3, 100}, {2, 100}});
+    list({{1, 107}, {2, 107}, {2, 107}, {3, 107}, {2, 107}});
     RecordingDevice dc(kA4);
     CPrintPage page(nullptr);
     int y = 0;
@@ -164,7 +164,7 @@ TEST_F(ReportPrintingTest, PageTwoWalkStopsAtPageThreesFirstEntry) {
 }
 
 TEST_F(ReportPrintingTest, FirstPageNumberLabelsPageOneAndFillsTheTotal) {
-    list({{1, 100}, {2, 100}});
+    list({{1, 107}, {2, 107}});
     doc->m_viewerOutput = 0;
     SOutputItemSelection& o = doc->m_itemSelection[0];
     o.firstPageNumber = 5;
@@ -186,7 +186,7 @@ TEST_F(ReportPrintingTest, ASheetsFrameFollowsTheCheckThePreviousSheetLeftCurren
     // Check 1 prints neither frame nor number; a sheet's frame is decided
     // before its page is walked, so the sheet after check 1's first page
     // goes without. Replayed pages must leave the check current as a walk would.
-    list({{1, 100}, {2, 100}, {3, 100}});
+    list({{1, 107}, {2, 107}, {3, 107}});
     doc->m_reportItems[1].check = 1;
     doc->m_reportItems[2].check = 1;
     doc->m_itemSelection[1].mode = 2;
@@ -199,7 +199,7 @@ TEST_F(ReportPrintingTest, ASheetsFrameFollowsTheCheckThePreviousSheetLeftCurren
 }
 
 TEST_F(ReportPrintingTest, InputDataOnlyDrawsNeitherFrameNorNumber) {
-    list({{1, 100}});
+    list({{1, 107}});
     doc->m_itemSelection[0].mode = 2;
     auto sheets = printAll(1);
     ASSERT_EQ(sheets.size(), 1u);
@@ -208,7 +208,7 @@ TEST_F(ReportPrintingTest, InputDataOnlyDrawsNeitherFrameNorNumber) {
 }
 
 TEST_F(ReportPrintingTest, BadPositionOrStyleDrawsNoNumber) {
-    list({{1, 100}});
+    list({{1, 107}});
     doc->m_itemSelection[0].pageNumberPosition = 4;
     EXPECT_EQ(printAll(1)[0]->Texts(), std::vector<std::string>{"entry"});
     doc->m_itemSelection[0].pageNumberPosition = 0;
@@ -263,7 +263,7 @@ RecordingDevice drawWhole(const PrintItemTable& table, ProjectDocument& doc, con
 TEST_F(ReportPrintingTest, AnOverTallPageContinuesOnCountedSheets) {
     // Page 1 short; page 2 an item of 130 lines: 3 sheets; page 3 the
     // forty layers (80 lines): 2 sheets.
-    list({{1, 100}, {2, 1100}, {3, 555}});
+    list({{1, 107}, {2, 1100}, {3, 555}});
     auto sheets = printAll(3);
     ASSERT_EQ(printing.sheetCount(), 6);
     EXPECT_EQ(printing.measuredLines(2), 130);
@@ -286,7 +286,7 @@ TEST_F(ReportPrintingTest, AnOverTallPageContinuesOnCountedSheets) {
 }
 
 TEST_F(ReportPrintingTest, AResolutionTheFontSetRefusesCancelsTheJob) {
-    list({{1, 100}});
+    list({{1, 107}});
     const PageMetrics coarse{10, 10, 83, 117, 0, 0, 83, 117};
     printing.MeasureSheets(coarse, count, 1);
     RecordingDevice dc(coarse);

@@ -126,19 +126,21 @@ TEST_F(ReportOutputTest, WritesTheListWithPageBreaksAndStartsTheViewer) {
     m_doc->m_itemSelection[0].subsectionNumbers = 0;
     m_doc->m_itemSelection[0].headingOption = 0;
     m_doc->m_itemSelection[1].subsectionNumbers = 0;
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::BeamCheckTitle, writeWords));
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::StructureShape, writeWords));
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::FreeLoadTable, writeWords));
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::LiveSummary, writeWords));
     ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::PileSubgradeReaction, writeWords));
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::StressCheck, writeWords));
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::Deflection, writeWords));
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::MainGirderLiveReaction, writeWords));
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::MainGirderLiveMomentShear, writeWords));
     ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::LiveMomentShear, writeWords));
     m_report->SetPageBuilder(0, scriptedBuilder);
+    // Items the viewer still writes by section writer (an item built as
+    // content is written from its blocks, whatever writer is bound).
     s_script = {
-        {1, 100, {-65536, 0x10001, 7, 8, 9}}, // section 0, no subsection; 7, 8, 9 are not passed
-        {1, 101, {1, 1, 0, 0, 0}},
+        {1, 107, {-65536, 0x10001, 7, 8, 9}}, // section 0, no subsection; 7, 8, 9 are not passed
+        {1, 99, {1, 1, 0, 0, 0}},
         {1, 608, {0, 0, 0, 0, 0}},
-        {1, 121, {2, 0, 0, 0, 0}},
-        {4, 122, {3, 0, 0, 0, 0}},  // a jump of three pages is one break
+        {1, 22, {2, 0, 0, 0, 0}},
+        {4, 23, {3, 0, 0, 0, 0}},  // a jump of three pages is one break
         {4, 21, {1, 2, 3, 4, 5}},   // five words
     };
 
@@ -187,8 +189,10 @@ TEST_F(ReportOutputTest, AFolderThatCannotBeMadeStopsWithAMessage) {
 TEST_F(ReportOutputTest, ADocumentThatCannotBeOpenedStopsWithAMessage) {
     m_scratch.installViewer();
     m_doc->m_outputInclude[0] = 1;
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::BeamCheckTitle, writeWords));
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::FreeLoadTable, writeWords));
     m_report->SetPageBuilder(0, scriptedBuilder);
+    // Items the viewer still writes by section writer (an item built as
+    // content is written from its blocks, whatever writer is bound).
     s_script = {{1, 100, {}}};
     // A title naming a folder that does not exist cannot be opened.
     m_report->OutputReportToViewer("/w/noextension", "sub/x");
