@@ -2,13 +2,10 @@
 // the two examples and the long deck of bench/ (see bench/README.md). A
 // further project can be given in HALVANE_BENCH_PROJECT.
 
+#include "data/CommonRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
-#include "engine/substructure/GirderSupport.h"
-#include "engine/substructure/PileReaction.h"
-#include "engine/superstructure/FloorSystem.h"
-#include "engine/superstructure/MainGirder.h"
-#include "tools/SubstructureResultsJson.h"
+#include "engine/CalcPrechecks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,31 +16,19 @@
 
 namespace {
 
-struct CheckEntry {
-    int check;
-    void (*calculate)();
-};
-
-// Later checks add a row.
-const CheckEntry kChecks[] = {
-    {0, CalcFloorSystem},
-    {1, CalcMainGirder},
-    {2, CalcGirderSupport},
-    {3, CalcPileMaxReaction},
-    {4, halvane::results::calculateEmbedment},
-    {5, halvane::results::calculatePile},
-    {6, halvane::results::calculateBracing},
-    {7, halvane::results::calculateTie},
-    {8, halvane::results::calculateBolts},
-};
-
-void runCheck(benchmark::State& state, const std::string& path, void (*calculate)()) {
+// The engine of a check alone, after the calculate command's preparation
+// (allowable stresses, input tests) has run once.
+void runCheck(benchmark::State& state, const std::string& path, int check) {
     auto document = std::make_unique<ProjectDocument>();
     if (document->LoadProjectFile(path) != LoadStatus::Ok) {
         state.SkipWithError(("project does not load: " + path).c_str());
         return;
     }
-    for (auto _ : state) calculate();
+    if (const CalcRefusal refusal = prepareCheckCalculation(check); refusal.refused()) {
+        state.SkipWithError(("the check is refused: " + refusal.message).c_str());
+        return;
+    }
+    for (auto _ : state) runCheckEngine(check);
 }
 
 std::vector<std::pair<std::string, std::string>> projects() {
@@ -59,10 +44,9 @@ std::vector<std::pair<std::string, std::string>> projects() {
 
 const bool kRegistered = [] {
     for (const auto& [name, path] : projects()) {
-        for (const CheckEntry& entry : kChecks) {
-            const std::string title = "check" + std::to_string(entry.check) + "/" + name;
-            benchmark::RegisterBenchmark(title.c_str(), runCheck, path, entry.calculate)
-                ->Unit(benchmark::kMillisecond);
+        for (int check = 0; check < kDesignCheckCount; ++check) {
+            const std::string title = "check" + std::to_string(check) + "/" + name;
+            benchmark::RegisterBenchmark(title.c_str(), runCheck, path, check)->Unit(benchmark::kMillisecond);
         }
     }
     return true;

@@ -1,8 +1,8 @@
 #pragma once
 // The result records of checks 4 to 8 (required embedment, pile, bracing,
 // horizontal ties, bolts) for halvane-results, in the form of
-// tools/ResultsJson.h, with the calculation each check runs: the allowable
-// stresses are prepared first, as the calculate command does.
+// tools/ResultsJson.h; the checks are calculated through the calculate
+// command's own path (calculateCheck).
 
 #include "data/DesignRecords.h"
 #include "engine/substructure/Bolt.h"
@@ -26,11 +26,5 @@ void writePileRecords(JsonWriter& out);
 void writeBracingRecords(JsonWriter& out);
 void writeTieRecords(JsonWriter& out);
 void writeBoltRecords(JsonWriter& out);
-void prepareAllowables(int check);
-void calculateEmbedment();
-void calculatePile();
-void calculateBracing();
-void calculateTie();
-void calculateBolts();
 
 } // namespace halvane::results

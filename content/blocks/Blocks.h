@@ -44,6 +44,7 @@ enum class BlockKind {
 // and takes exactly the lines of the request, so the counts hold on both.
 enum class ContentFigure {
     None,
+    StructureShape,   // args: the check, 1 with the outline along the main girders
 };
 
 struct FigureRequest {

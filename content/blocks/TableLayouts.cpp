@@ -90,6 +90,11 @@ constexpr GridRow kGrids[] = {
     {kListing, 5, {10, {3, 14, 8, 8, 8, 8, 10, 10, 10, 10}}},
     // Charts the builder fills whole: symbols, force units and values.
     {TableFamily::Chart, 0, {4, {12, 12, 12, 12}}},
+    // Value charts with "No" (a closing "Σ" row ruled off by the emitters).
+    {TableFamily::Chart, 1, {3, {3, 24, 12}}},
+    {TableFamily::Chart, 2, {7, {3, 18, 16, 6, 16, 10, 14}}},
+    // The loading range heads its two columns, across and along.
+    {TableFamily::Chart, 3, {7, {3, 18, 16, 6, 16, 16, 10}}, 4, 5, 4, 5, 5, 5},
 };
 
 int resolve(int column, int last) { return column == kLast ? last : column; }
@@ -111,6 +116,11 @@ bool FindTableGrid(TableLayout layout, int columns, TableGrid& grid) {
         return true;
     }
     return false;
+}
+
+bool EndsInSumRow(const Table& table) {
+    return table.layout.family == TableFamily::Chart && table.rows > table.headerRows && table.columns > 0 &&
+           table.at(0, table.rows - 1).text == "Σ";
 }
 
 } // namespace content

@@ -26,4 +26,7 @@ struct TableGrid {
 // resolved; false for a layout without a grid.
 bool FindTableGrid(TableLayout layout, int columns, TableGrid& grid);
 
+// A chart whose last body row is the "Σ" row: both outputs rule it off.
+bool EndsInSumRow(const Table& table);
+
 } // namespace content

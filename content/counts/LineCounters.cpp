@@ -113,53 +113,33 @@ int LineCounters::CountTruckCraneWheelSpecLines() const { return 5 * truckAxles(
 
 // ---- beam checks ----
 
-int LineCounters::CountStructureShapeLines() const {
-    // The printed floor-system section, with its one figure and the width
-    // line, draws 16 lines; counting the figure's 10 alone put the next
-    // items too high on the page.
-    if (check() == 0)
-        return 16;
-    return 17 + IsNonZero(g_ShapeData.overhangLeft) + IsNonZero(g_ShapeData.adjacentSpan) +
-           IsNonZero(g_ShapeData.overhangRight);
-}
+int LineCounters::CountStructureShapeLines() const { return ItemContentLines(ReportItem::StructureShape, m_document); }
 
-// A reinforced deck plate lists its reinforcing girder under the plate.
 int LineCounters::CountMemberPropertiesLines() const {
-    return members() + 11 + (ReinforcedDeckPlateFloor(check()) ? 11 : 0);
+    return ItemContentLines(ReportItem::MemberProperties, m_document);
 }
 
-int LineCounters::CountAllowableStressLines() const { return members() + (selector(5) != 0 ? 15 : 8); }
-
-int LineCounters::CountDeadLoadLines() const {
-    if (CountMiscDeadLoads(check()) != 0)
-        return miscDeadLoadCount(check()) + 2 * members() + 25;
-    return 2 * members() + 16;
+int LineCounters::CountAllowableStressLines() const {
+    return ItemContentLines(ReportItem::AllowableStress, m_document);
 }
 
-int LineCounters::CountLiveLoadListLines() const {
-    return CountEnabledLoadCases(check()) + 7 + (check() > 0 ? 1 : 0);
+int LineCounters::CountDeadLoadLines() const { return ItemContentLines(ReportItem::DeadLoad, m_document); }
+
+int LineCounters::CountLiveLoadListLines() const { return ItemContentLines(ReportItem::LiveLoadList, m_document); }
+
+int LineCounters::CountCalcConditionsLines() const { return ItemContentLines(ReportItem::CalcConditions, m_document); }
+
+int LineCounters::CountDeadLoadMomentShearLines() const {
+    return ItemContentLines(ReportItem::DeadLoadMomentShear, m_document);
 }
+
+int LineCounters::CountMaxMomentShearLines() const { return ItemContentLines(ReportItem::MaxMomentShear, m_document); }
+
+int LineCounters::CountStressCheckLines() const { return ItemContentLines(ReportItem::StressCheck, m_document); }
 
 int LineCounters::CountFreeLoadTableLines() const {
     const int n = freeLoadCount(check());
     return n > 0 ? n + 6 : 0;
-}
-
-// Deck plates add the line that says what of them is checked.
-int LineCounters::CountCalcConditionsLines() const {
-    if (check() == 0)
-        return DeckPlateFloor(0) ? 4 : 3;
-    return 7;
-}
-
-int LineCounters::CountDeadLoadMomentShearLines() const { return members() + 5; }
-
-int LineCounters::CountMaxMomentShearLines() const { return members() + 10; }
-
-// The legends name every column: a reinforced deck plate has one more in
-// each table, and Z_h and A_wh in the legends.
-int LineCounters::CountStressCheckLines() const {
-    return 2 * members() + 28 + (ReinforcedDeckPlateFloor(check()) ? 2 : 0);
 }
 
 bool DeckPlateFloor(int check) { return check == 0 && g_CalcConditions.floorDeckSteel == 0; }
@@ -178,7 +158,7 @@ int SupportHandrailRows(const SSupportDeadLoads& deadLoads) {
 
 bool HasSubgradeReactionSection() { return g_CalcConditions.kHMode == 1; }
 
-int LineCounters::CountDeflectionLines() const { return HasDeflectionSection(check()) ? members() + 19 : 0; }
+int LineCounters::CountDeflectionLines() const { return ItemContentLines(ReportItem::Deflection, m_document); }
 
 // ---- live-load and arbitrary-load sub-lists ----
 

@@ -1,6 +1,7 @@
 #include "content/items/ContentBuilders.h"
 
 #include "content/blocks/Blocks.h"
+#include "content/sections/BeamCheckContent.h"
 #include "content/sections/BoltContent.h"
 #include "content/sections/BracingContent.h"
 #include "content/sections/InputListingContent.h"
@@ -12,6 +13,7 @@ namespace {
 // Every chapter's bindings; a chapter that moves onto builders adds its
 // table here.
 std::span<const ContentBinding> (*const kChapters[])() = {
+    BeamCheckContent,
     BoltContent,
     BracingContent,
     InputListingContent,

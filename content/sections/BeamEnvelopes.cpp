@@ -13,6 +13,19 @@
 
 namespace beam_check {
 
+int memberCount(int check) {
+    if (check < 0 || check >= kDesignCheckCount)
+        return 0;
+    return std::clamp(g_CheckMemberCount[check], 0, kMaxCheckMembers);
+}
+
+std::span<const SMemberSection> members(int check) {
+    if (check < 0 || check >= kDesignCheckCount)
+        return {};
+    return std::span<const SMemberSection>(g_CheckMembers[check], static_cast<size_t>(memberCount(check)));
+}
+
+
 MemberEnvelope envelopeOf(int check, int effect, int member) {
     MemberEnvelope e{};
     if (effect < 0 || effect > 1 || member < 0 || member >= kMaxCheckMembers)
@@ -58,7 +71,7 @@ StressTable StressTableOf(int check, int effect, bool printMarkup) {
     StressTable t;
     const bool shear = effect != 0;
     t.reinforced = ReinforcedDeckPlateFloor(check);
-    const int count = check >= 0 && check < kDesignCheckCount ? std::clamp(g_CheckMemberCount[check], 0, kMaxCheckMembers) : 0;
+    const int count = memberCount(check);
     for (int m = 0; m < count; ++m) {
         const MemberEnvelope e = envelopeOf(check, shear ? 1 : 0, m);
         const SMemberSection& member = g_CheckMembers[check][m];

@@ -1,12 +1,19 @@
 #pragma once
 // The member envelopes of the three beam checks (floor system, main girder,
 // girder support) read in one form, for the viewer's and the printed beam
-// sections alike.
+// sections alike, and the members of a check.
 
+#include <span>
 #include <string>
 #include <vector>
 
+struct SMemberSection;
+
 namespace beam_check {
+
+// The member count of a check, bounded by its array; 0 outside the checks.
+int memberCount(int check);
+std::span<const SMemberSection> members(int check);
 
 // A member's forces and stresses for one effect (0 bending moment, 1 shear
 // force): dead, live, impact, maximum, bending stress, shear stress and

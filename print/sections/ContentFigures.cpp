@@ -1,17 +1,56 @@
 #include "print/sections/ContentFigures.h"
 
 #include "content/blocks/Blocks.h"
+#include "data/DesignRecords.h"
+#include "print/figures/FigureSetup.h"
+#include "print/figures/ShapeOutline.h"
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
 
-#include <cassert>
+namespace {
+
+// The outlines across (and along) the main girders in frames of twelve
+// lines, captioned on the line below.
+void paintStructureShape(PrintItemContext& c, const content::FigureRequest& request) {
+    const bool along = request.args[1] != 0;
+    constexpr int kFrameLines = 12;
+    halvane::draw::Rect across{};
+    halvane::draw::Rect alongFrame{};
+    {
+        // The frames hold the drawings on the figure font set and pen; both
+        // go back at the end of this block, before the captions.
+        FigureSetup figure(c.dc, FigureSetup::kFigureSize, FigureSetup::kShapeFigureSize);
+        const int top = *c.y;
+        across = c.page.TakeTextRect(c.page.GetColumnX(12), c.y, 35, kFrameLines);
+        if (along) {
+            *c.y = top;
+            alongFrame = c.page.TakeTextRect(c.page.GetColumnX(53), c.y, 33, kFrameLines);
+        }
+        ShapeLevels levels;
+        const int mode = g_ShapeData.pileCount > 0 ? 2 : 1;
+        // The compact layout: the pane's head room and dimension gaps would
+        // leave a 12-line frame too small a scale for its labels to fit.
+        const ShapeLayout& layout = kPrintShapeLayout;
+        (void)PaintShapeAcross(c.dc, figure.page(), across, g_ShapeData, mode, levels, layout);
+        if (along)
+            (void)PaintShapeAlong(c.dc, figure.page(), alongFrame, g_ShapeData, levels, layout);
+    }
+    constexpr int kCentredBelow = 32;
+    c.page.PrintLineLabel(c.dc, across.left, across.bottom, across.right, across.bottom, "主桁直角方向", kCentredBelow,
+                          0, 1);
+    if (along)
+        c.page.PrintLineLabel(c.dc, alongFrame.left, alongFrame.bottom, alongFrame.right, alongFrame.bottom,
+                              "主桁方向", kCentredBelow, 0, 1);
+}
+
+} // namespace
 
 void PaintContentFigure(PrintItemContext& c, const content::Block& block) {
     const int top = *c.y;
     switch (block.figure.figure) {
+    case content::ContentFigure::StructureShape: paintStructureShape(c, block.figure); break;
     case content::ContentFigure::None: break;
     }
-    assert(block.figure.figure == content::ContentFigure::None && "a figure the page painter does not draw");
     // The figure takes its lines whatever it drew, as the count says.
     *c.y = top;
     c.page.AdvanceLines(c.y, block.count);

@@ -56,6 +56,8 @@ void paintGridTable(Device& dc, CPrintPage& page, int x, int* y, const content::
         page.DrawTableColumnRule(dc, c, fromRow1 ? 1 : -1, -1);
     }
     page.DrawTableRowRule(dc, t.headerRows, -1, -1);
+    if (content::EndsInSumRow(t))
+        page.DrawTableRowRule(dc, t.rows - 1, -1, -1);
     if (grid.ruleFrom != -1 && grid.ruleFrom < columns)
         page.DrawTableRowRule(dc, 1, grid.ruleFrom, std::min(grid.ruleTo + 1, columns));
     for (int r = 0; r < t.rows; ++r) {

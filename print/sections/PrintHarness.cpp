@@ -3,7 +3,6 @@
 #include "content/pages/ReportPageList.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
-#include "data/Numeric.h"
 #include "data/ProjectDocument.h"
 #include "data/ResultRecords.h"
 #include "platform/draw/RecordingDevice.h"
@@ -23,10 +22,6 @@ struct KeptException {
     const char* reason;
     bool (*applies)() = nullptr;   // nullptr: always
 };
-
-// The shape item of a check with a span line counts that line whether or
-// not the span is entered.
-bool shapeWithoutSpan() { return g_CurrentCheck >= 1 && g_CurrentCheck <= 3 && IsNonZero(g_ShapeData.span) == 0; }
 
 // A pile designed about one axis lists only the strong-axis entry of the
 // moment section, which counts the axis subheading it then leaves out.
@@ -59,9 +54,6 @@ bool bearingEnteredOrWithoutTip() {
 // Items whose printed height is not their counted one, and why that is right.
 constexpr KeptException kKeptExceptions[] = {
     {1000, 1011, "an input-data item fills its page: the list moves to a new page after it and counts no height"},
-    {101, 101, "the shape section counts the span line, printed only for a span that is entered", shapeWithoutSpan},
-    {201, 201, "the shape section counts the span line, printed only for a span that is entered", shapeWithoutSpan},
-    {301, 301, "the shape section counts the span line, printed only for a span that is entered", shapeWithoutSpan},
     {351, 352, "the pile dead-reaction parts count one spare line below their legend"},
     {609, 609, "the pile moment section of one axis counts the axis subheading it does not print", pileOnOneAxis},
     {609, 609, "the weak-axis pile moment entry prints a trailing blank line the list does not count", pileOnBothAxes},

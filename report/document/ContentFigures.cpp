@@ -1,12 +1,52 @@
 #include "report/document/ContentFigures.h"
 
 #include "content/blocks/Blocks.h"
+#include "data/DesignRecords.h"
 #include "report/document/MirelFile.h"
+#include "report/figures/ShapeFigures.h"
 
+#include <array>
 #include <cassert>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int kCentre = 1;
+constexpr int kNoSpan = -1;
+
+// The outlines across (and along) the main girders in a chart of two
+// figure cells, then one blank line.
+void writeStructureShape(CMirelFile& file, const content::FigureRequest& request) {
+    const int check = request.args[0];
+    const bool along = request.args[1] != 0;
+    char across[40];
+    char alongName[40];
+    std::snprintf(across, sizeof across, "keijyouPara%d.dxf", check);
+    std::snprintf(alongName, sizeof alongName, "keijyouAng%d.dxf", check);
+    const std::string folder = file.GetOutputFolder();
+    std::string path;
+    // The figures are named in the chart whether or not they were written.
+    (void)DrawShapeAcross(path, folder, across, g_ShapeData, check);
+    if (along)
+        (void)DrawShapeAlong(path, folder, alongName, g_ShapeData);
+
+    constexpr std::array<int, 2> kChartWidths = {45, 45};
+    const int rows = along ? 15 : 10;
+    file.BeginReportTable(kChartWidths, 2, rows);
+    file.SetFigureCell(0, 0, across, kCentre, kNoSpan, rows - 1);
+    if (along)
+        file.SetFigureCell(1, 0, alongName, kCentre, kNoSpan, rows - 1);
+    file.WriteReportLine("@Font;FontSize=1.5;Text=");
+    file.WriteReportTable(6, -1, -1, 0);
+    file.WriteBlankLines(1);
+}
+
+} // namespace
 
 void WriteContentFigure(CMirelFile& file, const ProjectDocument* /*document*/, const content::Block& block) {
     switch (block.figure.figure) {
+    case content::ContentFigure::StructureShape: writeStructureShape(file, block.figure); return;
     case content::ContentFigure::None: break;
     }
     // A figure this table does not draw keeps its lines, so the pages

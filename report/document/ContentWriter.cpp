@@ -36,6 +36,8 @@ void writeGridTable(CMirelFile& file, int margin, const content::Table& t) {
         file.HideVerticalRule(c, keptInRow0 ? 1 : -1, -1);
     }
     file.HideHorizontalRule(t.headerRows, -1, -1);
+    if (content::EndsInSumRow(t))
+        file.HideHorizontalRule(t.rows - 1, -1, -1);
     if (grid.ruleFrom != -1)
         file.HideHorizontalRule(1, grid.ruleFrom, grid.ruleTo + 1);
     for (int r = 0; r < t.rows; ++r) {

@@ -67,8 +67,8 @@ TEST(ResolvePrintRange, ClampsToTheJobAndLeavesTheViewerOutputsRange) {
 
 // Entries remember where they were printed; each draws its code's lines.
 std::vector<int> g_walked;
-int g_linesOf1006 = 130;
-int g_drawnOf1006 = 0;
+int g_linesOfTall = 130;
+int g_drawnOfTall = 0;
 
 void oneLine(PrintItemContext& c, const int*) {
     g_walked.push_back(*c.y);
@@ -76,8 +76,8 @@ void oneLine(PrintItemContext& c, const int*) {
 }
 // An over-tall item: many numbered lines, each its own text.
 void manyLines(PrintItemContext& c, const int*) {
-    ++g_drawnOf1006;
-    for (int i = 0; i < g_linesOf1006; ++i)
+    ++g_drawnOfTall;
+    for (int i = 0; i < g_linesOfTall; ++i)
         c.page.PrintText(c.dc, c.x8, c.y, "L" + std::to_string(i), 1);
 }
 // Forty layers of two lines and a rule between them.
@@ -95,10 +95,12 @@ protected:
     void SetUp() override {
         ProjectDocument::ResetDesignData();
         g_walked.clear();
-        g_linesOf1006 = 130;
-        g_drawnOf1006 = 0;
-        ASSERT_TRUE(table.SetPrintFunction(ReportItem::BeamCheckTitle, oneLine));
-        ASSERT_TRUE(table.SetPrintFunction(ReportItem::InputCheckedMember, manyLines));
+        g_linesOfTall = 130;
+        g_drawnOfTall = 0;
+        ASSERT_TRUE(table.SetPrintFunction(ReportItem::FreeLoadTable, oneLine));
+        // An item the page painter draws from content ignores a bound function:
+        // the over-tall stand-in takes an item that has none.
+        ASSERT_TRUE(table.SetPrintFunction(ReportItem::ResultSummary, manyLines));
         ASSERT_TRUE(table.SetPrintFunction(ReportItem::UltimateBearingCalc, fortyLayers));
         halvane::SetMessageSink(&messages);
     }
@@ -151,7 +153,7 @@ bool hasText(const RecordingDevice& dc, const std::string& text) {
 }
 
 TEST_F(ReportPrintingTest, PageTwoWalkStopsAtPageThreesFirstEntry) {
-    list({{1, 100}, {2, 100}, {2, 100}, {3, 100}, {2, 100}});
+    list({{1, 107}, {2, 107}, {2, 107}, {3, 107}, {2, 107}});
     RecordingDevice dc(kA4);
     CPrintPage page(nullptr);
     int y = 0;
@@ -162,7 +164,7 @@ TEST_F(ReportPrintingTest, PageTwoWalkStopsAtPageThreesFirstEntry) {
 }
 
 TEST_F(ReportPrintingTest, FirstPageNumberLabelsPageOneAndFillsTheTotal) {
-    list({{1, 100}, {2, 100}});
+    list({{1, 107}, {2, 107}});
     doc->m_viewerOutput = 0;
     SOutputItemSelection& o = doc->m_itemSelection[0];
     o.firstPageNumber = 5;
@@ -184,7 +186,7 @@ TEST_F(ReportPrintingTest, ASheetsFrameFollowsTheCheckThePreviousSheetLeftCurren
     // Check 1 prints neither frame nor number; a sheet's frame is decided
     // before its page is walked, so the sheet after check 1's first page
     // goes without. Replayed pages must leave the check current as a walk would.
-    list({{1, 100}, {2, 100}, {3, 100}});
+    list({{1, 107}, {2, 107}, {3, 107}});
     doc->m_reportItems[1].check = 1;
     doc->m_reportItems[2].check = 1;
     doc->m_itemSelection[1].mode = 2;
@@ -197,7 +199,7 @@ TEST_F(ReportPrintingTest, ASheetsFrameFollowsTheCheckThePreviousSheetLeftCurren
 }
 
 TEST_F(ReportPrintingTest, InputDataOnlyDrawsNeitherFrameNorNumber) {
-    list({{1, 100}});
+    list({{1, 107}});
     doc->m_itemSelection[0].mode = 2;
     auto sheets = printAll(1);
     ASSERT_EQ(sheets.size(), 1u);
@@ -206,7 +208,7 @@ TEST_F(ReportPrintingTest, InputDataOnlyDrawsNeitherFrameNorNumber) {
 }
 
 TEST_F(ReportPrintingTest, BadPositionOrStyleDrawsNoNumber) {
-    list({{1, 100}});
+    list({{1, 107}});
     doc->m_itemSelection[0].pageNumberPosition = 4;
     EXPECT_EQ(printAll(1)[0]->Texts(), std::vector<std::string>{"entry"});
     doc->m_itemSelection[0].pageNumberPosition = 0;
@@ -259,15 +261,15 @@ RecordingDevice drawWhole(const PrintItemTable& table, ProjectDocument& doc, con
 }
 
 TEST_F(ReportPrintingTest, AnOverTallPageContinuesOnCountedSheets) {
-    // Page 1 short; page 2 an input item of 130 lines: 3 sheets; page 3 the
+    // Page 1 short; page 2 an item of 130 lines: 3 sheets; page 3 the
     // forty layers (80 lines): 2 sheets.
-    list({{1, 100}, {2, 1006}, {3, 555}});
+    list({{1, 107}, {2, 1100}, {3, 555}});
     auto sheets = printAll(3);
     ASSERT_EQ(printing.sheetCount(), 6);
     EXPECT_EQ(printing.measuredLines(2), 130);
     EXPECT_EQ(printing.measuredLines(3), 80);
     // Drawn once, to be measured; its three sheets replay that drawing.
-    EXPECT_EQ(g_drawnOf1006, 1);
+    EXPECT_EQ(g_drawnOfTall, 1);
     const RecordingDevice whole = drawWhole(table, *doc, shared, count, 3);
     expectContinued(sheets, whole, 6);
     // The continuation of page 2 starts with the line after the first sheet's last.
@@ -278,13 +280,13 @@ TEST_F(ReportPrintingTest, AnOverTallPageContinuesOnCountedSheets) {
     EXPECT_TRUE(hasText(*sheets[2], "L56"));
     EXPECT_TRUE(hasText(*sheets[5], "value39"));
     // Exactly 56 lines stay on one sheet.
-    g_linesOf1006 = kLinesPerSheet;
-    list({{1, 1006}});
+    g_linesOfTall = kLinesPerSheet;
+    list({{1, 1100}});
     EXPECT_EQ(printing.MeasureSheets(kA4, count, 1), 1);
 }
 
 TEST_F(ReportPrintingTest, AResolutionTheFontSetRefusesCancelsTheJob) {
-    list({{1, 100}});
+    list({{1, 107}});
     const PageMetrics coarse{10, 10, 83, 117, 0, 0, 83, 117};
     printing.MeasureSheets(coarse, count, 1);
     RecordingDevice dc(coarse);

@@ -116,34 +116,4 @@ void writeBoltRecords(JsonWriter& out) {
     out.endObject();
 }
 
-void prepareAllowables(int check) {
-    LoadAllowableStressTables();
-    (void)CalcAllowableStresses(&g_CheckAllowables[check], check);   // -1: entered by hand, kept
-}
-
-void calculateEmbedment() { CalcEmbedmentLength(); }
-
-void calculatePile() {
-    prepareAllowables(kCheckPile);
-    if (g_CalcConditions.pileCalcType == 0)
-        CalcPileDesign();
-    else
-        CalcPileDesignSimple();
-}
-
-void calculateBracing() {
-    prepareAllowables(kCheckBracing);
-    CalcBracing(&g_BracingData);
-}
-
-void calculateTie() {
-    prepareAllowables(kCheckHorizontalTie);
-    CalcHorizontalTie(&g_TieData);
-}
-
-void calculateBolts() {
-    CalcBolts(&g_BoltData, 0);
-    CalcBolts(&g_BoltData, 1);
-}
-
 } // namespace halvane::results

@@ -553,17 +553,8 @@ void RegisterSubstructurePrintItems(PrintItemTable& table) {
         ReportItem repeated;
     };
     const Repeat repeats[] = {
-        {I::GirderSupportShape, I::StructureShape},
-        {I::GirderSupportMembers, I::MemberProperties},
-        {I::GirderSupportAllowableStress, I::AllowableStress},
-        {I::GirderSupportLiveLoadList, I::LiveLoadList},
         {I::GirderSupportFreeLoadTable, I::FreeLoadTable},
-        {I::GirderSupportCalcConditions, I::CalcConditions},
-        {I::GirderSupportStressCheck, I::StressCheck},
-        {I::PileReactionShape, I::StructureShape},
-        {I::PileReactionLiveLoadList, I::LiveLoadList},
         {I::PileReactionFreeLoadTable, I::FreeLoadTable},
-        {I::PileReactionCalcConditions, I::CalcConditions},
     };
     for (const Repeat& r : repeats)
         table.SetPrintFunction(r.item, table.FunctionOf(r.repeated));

@@ -9,6 +9,7 @@
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
 #include "content/ReportFormats.h"
+#include "content/sections/BeamEnvelopes.h"
 
 #include <algorithm>
 #include <span>
@@ -22,18 +23,9 @@ inline constexpr const char* kSameAsStart = "←";
 // the screens offer the L loads in one direction only.
 inline constexpr int kMaxLiveCaseRows = kLoadingDirectionCount * kLiveLoadKindCount;
 
-// The member count of a check, bounded by its array.
-inline int memberCount(int check) {
-    if (check < 0 || check >= kDesignCheckCount)
-        return 0;
-    return std::clamp(g_CheckMemberCount[check], 0, kMaxCheckMembers);
-}
-
-inline std::span<const SMemberSection> members(int check) {
-    if (check < 0 || check >= kDesignCheckCount)
-        return {};
-    return std::span<const SMemberSection>(g_CheckMembers[check], static_cast<size_t>(memberCount(check)));
-}
+// The members of a check, from the content layer.
+using beam_check::memberCount;
+using beam_check::members;
 
 // One blank line at the end when the page list counted one.
 inline void trailingBlank(PrintItemContext& c, int flags) {

@@ -176,9 +176,13 @@ TEST_F(LineCountersTest, ItemHeights) {
         {"crawler oblique, distributed", 0, 1, none, [](auto& c) { return c.CountCrawlerCraneSpecLines(3); }, 49},
         {"shape of the floor system", 0, 1, [](auto&) { g_ShapeData.overhangLeft = 1.0; },
          [](auto& c) { return c.CountStructureShapeLines(); }, 16},
-        {"shape of the main girder", 1, 1, none, [](auto& c) { return c.CountStructureShapeLines(); }, 17},
+        {"shape of the main girder", 1, 1, [](auto&) { g_ShapeData.span = 6.0; },
+         [](auto& c) { return c.CountStructureShapeLines(); }, 17},
         {"shape with two overhangs", 3, 1,
-         [](auto&) { g_ShapeData.overhangLeft = g_ShapeData.overhangRight = 1.5; },
+         [](auto&) {
+             g_ShapeData.span = 6.0;
+             g_ShapeData.overhangLeft = g_ShapeData.overhangRight = 1.5;
+         },
          [](auto& c) { return c.CountPileReactionShapeLines(); }, 19},
         {"dead load with miscellaneous loads", 1, 2,
          [](auto&) {
@@ -359,6 +363,10 @@ TEST_F(LineCountersTest, CountsThatDifferFromThePart) {
         {"item 21, kind 3, deck plates", 0, 1, deckPlates,
          [](auto& c) { return c.CountLiveMomentShearLines(0, 3, 0, 0, 0, 0); }, 36, 34,
          "k and a in the legend and M_l = M_l1･k･a in place of the six closing lines"},
+        {"shape of the main girder without a span", 1, 1, [](auto&) { g_ShapeData.span = 0.0; },
+         [](auto& c) { return c.CountStructureShapeLines(); }, 17, 16, "the span line only for a span entered"},
+        {"main girder's dead load, P1 of a handrail", 1, 1, [](auto&) { g_HandrailLoad.leftApplied = 1; },
+         [](auto& c) { return c.CountDeadLoadLines(); }, 18, 27, "the handrail table, its column and legend"},
         {"girder-support dead load, P1 and P2 of a handrail", 2, 1, [](auto& r) { r.handrail = 2; },
          [](auto& c) { return c.CountGirderSupportDeadLoadLines(); }, 14, 23, "the handrail table"},
         {"intermediate piles' dead load, P1 of a handrail", 3, 1, [](auto& r) { r.handrail = 1; },
@@ -441,7 +449,7 @@ TEST_F(LineCountersTest, WithoutResultRecordsCountsStayFinite) {
     EXPECT_EQ(bare.CountLiveMomentShearLines(0, 1, 0, 0, 0, 0), 2 + 2 + 3 + 8 + 20);
     g_CurrentCheck = 9; // outside the checks: no member rows, nothing read out of bounds
     EXPECT_EQ(bare.CountMemberPropertiesLines(), 11);
-    EXPECT_EQ(bare.CountDeadLoadLines(), 16);
+    EXPECT_EQ(bare.CountDeadLoadLines(), 0);   // only the floor system and the main girder have one
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 #include "engine/superstructure/FloorSystem.h"
 #include "engine/superstructure/MainGirder.h"
 #include "content/pages/ReportPageList.h"
-#include "tools/SubstructureResultsJson.h"
+#include "engine/CalcPrechecks.h"
 
 #include <gtest/gtest.h>
 
@@ -514,16 +514,13 @@ std::vector<ItemHeight> itemHeights(int check, const LineCounters& counters) {
 
 constexpr int kListedChecks = kCheckPile + 1;
 
+// Through the calculate command's own path; the states it leaves are put
+// back, the counts read only the records.
 void calculateChecks() {
-    CalcFloorSystem();
-    CalcMainGirder();
-    CalcGirderSupport();
-    CalcPileMaxReaction();
-    halvane::results::calculateEmbedment();
-    halvane::results::calculatePile();
-    halvane::results::calculateBracing();
-    halvane::results::calculateTie();
-    halvane::results::calculateBolts();
+    for (int check = 0; check < kDesignCheckCount; ++check)
+        ASSERT_FALSE(calculateCheck(check).refused()) << check;
+    for (int& state : g_CheckState)
+        state = 0;
 }
 
 TEST_F(RecordResultCountsTest, ExampleProjectsPageByTheirResults) {

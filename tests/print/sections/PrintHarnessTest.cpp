@@ -18,12 +18,14 @@
 
 namespace {
 
+// Two items the printed report still draws by print function (an item
+// built as content is drawn from its blocks, whatever function is set).
 void twoItems(ReportPageList& report, const int*, int* entry, int* page, int check) {
     PageCursor cursor(report, entry, page, check);
     cursor.place(3, true);
-    cursor.append(100, 100, 7);
+    cursor.append(107, 107, 7);
     cursor.place(2, true);
-    cursor.append(101, 101);
+    cursor.append(99, 99);
 }
 
 // Three lines and the blank, as counted.
@@ -73,8 +75,8 @@ TEST_F(PrintHarnessTest, PageListKeepsEachEntrysCountedHeight) {
 }
 
 TEST_F(PrintHarnessTest, CatchesAnItemOneLineTallerThanCounted) {
-    ASSERT_TRUE(table.SetPrintFunction(ReportItem::BeamCheckTitle, threeLinesAndBlank));
-    ASSERT_TRUE(table.SetPrintFunction(ReportItem::StructureShape, oneLineTooTall));
+    ASSERT_TRUE(table.SetPrintFunction(ReportItem::FreeLoadTable, threeLinesAndBlank));
+    ASSERT_TRUE(table.SetPrintFunction(ReportItem::LiveSummary, oneLineTooTall));
     const auto findings = CheckPrintedHeights(report, table, shared);
     ASSERT_EQ(findings.size(), 2u);
     EXPECT_FALSE(findings[0].fault());
@@ -84,7 +86,7 @@ TEST_F(PrintHarnessTest, CatchesAnItemOneLineTallerThanCounted) {
 }
 
 TEST_F(PrintHarnessTest, CatchesDrawingBelowTheItem) {
-    ASSERT_TRUE(table.SetPrintFunction(ReportItem::BeamCheckTitle, drawsBelowItself));
+    ASSERT_TRUE(table.SetPrintFunction(ReportItem::FreeLoadTable, drawsBelowItself));
     const auto findings = CheckPrintedHeights(report, table, shared);
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_TRUE(findings[0].drawsBelow);

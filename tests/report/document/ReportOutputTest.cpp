@@ -132,19 +132,21 @@ TEST_F(ReportOutputTest, WritesTheListWithPageBreaksAndStartsTheViewer) {
     m_doc->m_itemSelection[0].subsectionNumbers = 0;
     m_doc->m_itemSelection[0].headingOption = 0;
     m_doc->m_itemSelection[1].subsectionNumbers = 0;
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::BeamCheckTitle, writeWords));
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::StructureShape, writeWords));
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::FreeLoadTable, writeWords));
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::LiveSummary, writeWords));
     ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::PileSubgradeReaction, writeWords));
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::StressCheck, writeWords));
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::Deflection, writeWords));
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::MainGirderLiveReaction, writeWords));
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::MainGirderLiveMomentShear, writeWords));
     ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::LiveMomentShear, writeWords));
     m_report->SetPageBuilder(0, scriptedBuilder);
+    // Items the viewer still writes by section writer (an item built as
+    // content is written from its blocks, whatever writer is bound).
     s_script = {
-        {1, 100, {-65536, 0x10001, 7, 8, 9}}, // section 0, no subsection; 7, 8, 9 are not passed
-        {1, 101, {1, 1, 0, 0, 0}},
+        {1, 107, {-65536, 0x10001, 7, 8, 9}}, // section 0, no subsection; 7, 8, 9 are not passed
+        {1, 99, {1, 1, 0, 0, 0}},
         {1, 608, {0, 0, 0, 0, 0}},
-        {1, 121, {2, 0, 0, 0, 0}},
-        {4, 122, {3, 0, 0, 0, 0}},  // a jump of three pages is one break
+        {1, 22, {2, 0, 0, 0, 0}},
+        {4, 23, {3, 0, 0, 0, 0}},  // a jump of three pages is one break
         {4, 21, {1, 2, 3, 4, 5}},   // five words
     };
 
@@ -219,8 +221,10 @@ TEST_F(ReportOutputTest, AFolderThatCannotBeMadeStopsWithAMessage) {
 TEST_F(ReportOutputTest, ADocumentThatCannotBeOpenedStopsWithAMessage) {
     m_scratch.installViewer();
     m_doc->m_outputInclude[0] = 1;
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::BeamCheckTitle, writeWords));
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::FreeLoadTable, writeWords));
     m_report->SetPageBuilder(0, scriptedBuilder);
+    // Items the viewer still writes by section writer (an item built as
+    // content is written from its blocks, whatever writer is bound).
     s_script = {{1, 100, {}}};
     // A title naming a folder that does not exist cannot be opened.
     m_report->OutputReportToViewer("/w/noextension", "sub/x");
@@ -264,7 +268,7 @@ TEST_F(DispatcherTest, PassesTheWordsEachItemReads) {
     const Case cases[] = {
         {1, "words=1,2,0,0,0"},    {20, "words=1,2,3,4,5"},   {27, "words=1,2,3,4,0"},
         {35, "words=1,2,3,0,0"},   {92, "words=1,2,3,0,0"},   {98, "words=1,2,3,0,0"},
-        {555, "words=1,2,0,0,0"},  {1005, "words=0,0,0,0,0"}, {1100, "words=0,0,0,0,0"},
+        {555, "words=1,2,0,0,0"},  {1100, "words=0,0,0,0,0"},
     };
     int entry = 0;
     std::string expected;
@@ -306,9 +310,10 @@ TEST_F(DispatcherTest, CodesWithoutWritersOnlyMakeTheirCheckCurrent) {
     EXPECT_EQ(written(), "");
 }
 
+// The subgrade reaction only with a computed k_H; the pile member listing
+// (built from content) not for a supporting pile.
 TEST_F(DispatcherTest, ConditionalItems) {
     ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::PileSubgradeReaction, writeWords));
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::InputPileMember, writeWords));
     item(0, 608, 5);
     item(1, 1011, 5);
     g_CalcConditions.kHMode = 1;
@@ -322,8 +327,11 @@ TEST_F(DispatcherTest, ConditionalItems) {
     m_report->WriteReportItem(m_file, 0);
     m_report->WriteReportItem(m_file, 1);
     EXPECT_EQ(m_doc->m_reportItems[0].page, 2);
-    EXPECT_EQ(written(), "check=5 cols=8,12,16 words=0,0,0,0,0\r\n"
-                         "check=5 cols=8,12,16 words=0,0,0,0,0\r\n");
+    const std::string text = written();
+    const std::string subgrade = "check=5 cols=8,12,16 words=0,0,0,0,0\r\n";
+    EXPECT_EQ(text.substr(0, subgrade.size()), subgrade);
+    EXPECT_EQ(text.find(subgrade, 1), std::string::npos);
+    EXPECT_NE(text.find("杭の条件"), std::string::npos) << text;
 }
 
 } // namespace

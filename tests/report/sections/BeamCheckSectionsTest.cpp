@@ -6,7 +6,7 @@
 //   HALVANE_UPDATE_GOLDEN=1 build-test/bin/halvane_core_tests --gtest_filter='BeamCheckSections*'
 // and read the diff (iconv -f CP932 -t UTF-8) against the fixture's values.
 
-#include "report/sections/BeamCheckSections.h"
+#include "content/sections/BeamCheckContent.h"
 
 #include "../figures/DxfTestSupport.h"
 #include "data/CheckState.h"
@@ -16,6 +16,8 @@
 #include "data/UnitSystem.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
+#include "content/blocks/Blocks.h"
+#include "report/document/ContentWriter.h"
 #include "report/document/MirelFile.h"
 #include "content/ReportFormats.h"
 
@@ -65,7 +67,11 @@ protected:
         fs::remove_all(m_folder);
     }
 
-    BeamCheckSections sections() const { return BeamCheckSections(*m_doc); }
+    // The item as the viewer document writes it.
+    void write(ReportItem item, int word1, int word2) {
+        const int words[kItemWordCount] = {word1, word2};
+        WriteItemContent(m_file, BuildItemContent(ReportItemCode(item), m_doc.get(), words), m_doc.get());
+    }
 
     // Closes the document and returns its text in UTF-8, after comparing its
     // bytes with the golden file of that name.
@@ -104,7 +110,6 @@ protected:
     std::unique_ptr<ProjectDocument> m_doc;
     CMirelFile m_file;
     std::string m_folder;
-    int m_work = 0;
 };
 
 // A reinforced deck plate: a second member table of one row, the Z + Z_h and
@@ -121,10 +126,9 @@ TEST_F(BeamCheckSectionsTest, ReinforcedDeckPlate) {
     g_FloorResults[1].memberEnvelope[0] = {1.0, 50.0, 15.0, 66.0, 0.0, 27.0, 0.0};
     g_CheckAllowables[0].allowable[0][0] = 140.0;
     g_CheckAllowables[0].allowable[0][1] = 80.0;
-    const BeamCheckSections s = sections();
-    s.WriteMemberProperties(m_file, &m_work, PackHalves(1, 0), 1);
-    s.WriteStressCheck(m_file, &m_work, PackHalves(5, 3), 1);
-    s.WriteDeflection(m_file, &m_work, PackHalves(6, 3), 1);
+    write(ReportItem::MemberProperties, PackHalves(1, 0), 1);
+    write(ReportItem::StressCheck, PackHalves(5, 3), 1);
+    write(ReportItem::Deflection, PackHalves(6, 3), 1);
     const std::string text = finish("beam-fixture-reinforced-deck.out");
     EXPECT_EQ(occurrences(text, "@Chart_Begin"), 4);
     EXPECT_NE(text.find("２）補強桁"), std::string::npos);
@@ -154,7 +158,7 @@ TEST_F(BeamCheckSectionsTest, DeadLoadWithMiscellaneousAndHandrailLoads) {
     g_GirderDeadLoads.handrail[0] = 0.4;
     g_GirderDeadLoads.width[0] = 1.5;
     g_GirderDeadLoads.lineLoad[0] = 5.09;
-    sections().WriteDeadLoad(m_file, &m_work, PackHalves(2, 0), 0);
+    write(ReportItem::DeadLoad, PackHalves(2, 0), 0);
     const std::string text = finish("beam-fixture-dead-load-parts.out");
     for (const char* part : {"　１）雑荷重", "　２）主桁自重", "　３）手摺荷重", "　４）死荷重"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
@@ -180,7 +184,7 @@ TEST_F(BeamCheckSectionsTest, StressesJustOverTheirAllowables) {
     g_GirderResults.effect[0].envelope[1].bendingStress = 1400.5;
     g_GirderResults.effect[1].envelope[0].shearStress = 800.4;
     g_GirderResults.effect[1].envelope[1].shearStress = 800.5;
-    sections().WriteStressCheck(m_file, &m_work, PackHalves(5, 3), 0);
+    write(ReportItem::StressCheck, PackHalves(5, 3), 0);
     const std::string text = finish("beam-fixture-stress-over.out");
     EXPECT_EQ(occurrences(text, "OK@c"), 2);
     EXPECT_EQ(occurrences(text, "OUT@c"), 2);
@@ -209,7 +213,7 @@ TEST_F(BeamCheckSectionsTest, DeflectionAtTheSpanLimit) {
     g_FloorResults[0].memberEnvelope[1].deflection = 4.39;
     g_FloorResults[0].singleWheelFlag[1] = 1;
     g_FloorResults[0].singleWheelLoad[1] = 50.0;
-    sections().WriteDeflection(m_file, &m_work, PackHalves(6, 3), 1);
+    write(ReportItem::Deflection, PackHalves(6, 3), 1);
     const std::string text = finish("beam-fixture-deflection-limit.out");
     EXPECT_LT(text.find("OK@c"), text.find("OUT@c"));
     EXPECT_NE(text.find("＝ 4.38（mm）以下"), std::string::npos);
@@ -221,7 +225,7 @@ TEST_F(BeamCheckSectionsTest, DeflectionAtTheSpanLimit) {
 TEST_F(BeamCheckSectionsTest, ShapeWithoutGirders) {
     g_CurrentCheck = 0;
     g_ShapeData.girderCount = 0;
-    sections().WriteStructureShape(m_file, &m_work, PackHalves(0, -1), 1);
+    write(ReportItem::StructureShape, PackHalves(0, -1), 1);
     const std::string text = finish("beam-fixture-no-girders.out");
     EXPECT_NE(text.find("   0.00 m"), std::string::npos);
     EXPECT_NE(text.find("keijyouPara0.dxf"), std::string::npos);
@@ -239,7 +243,7 @@ TEST_F(BeamCheckSectionsTest, ShapeFiguresReadBack) {
     g_ShapeData.adjacentSpan = 0.0; // no line for it
     g_ShapeData.overhangLeft = 0.0;
     g_ShapeData.overhangRight = 0.5;
-    sections().WriteStructureShape(m_file, &m_work, PackHalves(0, -1), 1);
+    write(ReportItem::StructureShape, PackHalves(0, -1), 1);
     const std::string text = finish("beam-fixture-main-girder-shape.out");
     EXPECT_NE(text.find("支間長"), std::string::npos);
     EXPECT_EQ(text.find("隣接支間長"), std::string::npos);

@@ -27,7 +27,7 @@
 #include "report/document/MirelFile.h"
 #include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
-#include "tools/SubstructureResultsJson.h"
+#include "engine/CalcPrechecks.h"
 
 #include <gtest/gtest.h>
 
@@ -110,15 +110,8 @@ protected:
 TEST_P(LiveLoadSpecGoldenTest, ItemsOfChecksZeroToThree) {
     ProjectDocument doc;
     ASSERT_EQ(doc.LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam()), LoadStatus::Ok);
-    namespace r = halvane::results;
-    for (int check : {kCheckFloorSystem, kCheckMainGirder, kCheckGirderSupport})
-        r::prepareAllowables(check);
-    CalcFloorSystem();
-    CalcMainGirder();
-    CalcGirderSupport();
-    CalcPileMaxReaction();
     for (int check = 0; check < kLiveLoadCheckCount; ++check) {
-        g_CheckState[check] = EvaluateCheckOutcome(check);
+        ASSERT_FALSE(calculateCheck(check).refused()) << check;
         doc.m_outputInclude[check] = 1;
     }
     doc.m_viewerOutput = 1;

@@ -11,7 +11,7 @@
 // change made.
 
 #include "../document/ViewerTestSupport.h"
-#include "engine/CheckOutcome.h"
+#include "engine/CalcPrechecks.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -29,7 +29,6 @@
 #include "content/sections/BracingContent.h"
 #include "report/sections/EmbedmentSections.h"
 #include "report/sections/PileSections.h"
-#include "tools/SubstructureResultsJson.h"
 
 #include <gtest/gtest.h>
 
@@ -48,23 +47,10 @@ std::string goldenPath(const std::string& name) {
     return std::string(HALVANE_SOURCE_DIR) + "/tests/report/sections/golden/" + name;
 }
 
-// Every check the engines of this build calculate, as the calculate command
-// runs them (allowable stresses first).
+// Every check through the calculate command's own path.
 void calculateAll() {
-    namespace r = halvane::results;
-    for (int check : {kCheckFloorSystem, kCheckMainGirder, kCheckGirderSupport})
-        r::prepareAllowables(check);
-    CalcFloorSystem();
-    CalcMainGirder();
-    CalcGirderSupport();
-    CalcPileMaxReaction();
-    r::calculateEmbedment();
-    r::calculatePile();
-    r::calculateBracing();
-    r::calculateTie();
-    r::calculateBolts();
     for (int check = 0; check < kDesignCheckCount; ++check)
-        g_CheckState[check] = EvaluateCheckOutcome(check);
+        ASSERT_FALSE(calculateCheck(check).refused()) << check;
 }
 
 class ReportGoldenTest : public testing::TestWithParam<const char*> {

@@ -306,13 +306,13 @@ TEST(SubstructurePrintRouting, RepeatedSectionsTakeTheFunctionOfTheItemTheyRepea
     EXPECT_NE(table.FunctionOf(205), nullptr);
     EXPECT_EQ(table.FunctionOf(205), table.FunctionOf(303));
     EXPECT_NE(table.FunctionOf(353), nullptr);
-    EXPECT_EQ(table.FunctionOf(201), nullptr);   // nothing for item 101 yet
+    EXPECT_EQ(table.FunctionOf(207), nullptr);   // nothing for item 107 yet
 
-    const PrintItemFunction shape = [](PrintItemContext&, const int*) {};
-    ASSERT_TRUE(table.SetPrintFunction(ReportItem::StructureShape, shape));
+    const PrintItemFunction freeLoads = [](PrintItemContext&, const int*) {};
+    ASSERT_TRUE(table.SetPrintFunction(ReportItem::FreeLoadTable, freeLoads));
     RegisterSubstructurePrintItems(table);
-    EXPECT_EQ(table.FunctionOf(201), shape);
-    EXPECT_EQ(table.FunctionOf(301), shape);
+    EXPECT_EQ(table.FunctionOf(207), freeLoads);
+    EXPECT_EQ(table.FunctionOf(305), freeLoads);
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "print/sections/superstructure/BeamCheckPrint.h"
 
+#include "content/blocks/Blocks.h"
+#include "content/items/ContentBuilders.h"
+#include "print/sections/ContentPainter.h"
+
 #include "data/CheckState.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
@@ -31,6 +35,12 @@ using halvane::draw::CallKind;
 namespace {
 
 constexpr int kTop = 1000;
+
+// An item as the printed report draws it.
+void item(PrintItemContext& c, ReportItem code, int numbering, int flags) {
+    const int words[kItemWordCount] = {numbering, flags};
+    PaintItemContent(c, BuildItemContent(ReportItemCode(code), &c.document, words));
+}
 
 class BeamCheckPrintTest : public ::testing::Test {
 protected:
@@ -124,7 +134,7 @@ void setShapeWithPiles() {
 
 TEST_F(BeamCheckPrintTest, FloorSystemShapeHasOneCaptionedFrameWithItsOutlineInside) {
     setShapeWithPiles();
-    const int lines = draw([](PrintItemContext& c) { BeamCheckPrint::PrintStructureShape(c, 0, 0); });
+    const int lines = draw([](PrintItemContext& c) { item(c, ReportItem::StructureShape, 0, 0); });
     EXPECT_EQ(lines, 16);
     EXPECT_EQ(countText("主桁直角方向"), 1);
     EXPECT_FALSE(hasText("主桁方向"));
@@ -150,11 +160,11 @@ TEST_F(BeamCheckPrintTest, FloorSystemShapeHasOneCaptionedFrameWithItsOutlineIns
     EXPECT_LE(lowestDrawn(), y);
 }
 
-TEST_F(BeamCheckPrintTest, MainGirderShapeListsEnteredLengthsAndKeepsTheSpanLineException) {
+TEST_F(BeamCheckPrintTest, MainGirderShapeListsEnteredLengths) {
     setShapeWithPiles();
     g_CurrentCheck = 1;
     g_ShapeData.overhangLeft = 0.5;
-    int lines = draw([](PrintItemContext& c) { BeamCheckPrint::PrintStructureShape(c, 0, 1); });
+    int lines = draw([](PrintItemContext& c) { item(c, ReportItem::StructureShape, 0, 1); });
     EXPECT_EQ(lines, 16 + 2 + 1);   // span and left overhang, then the blank line
     EXPECT_TRUE(hasText("主桁方向"));
     EXPECT_TRUE(hasText("左側張り出し長"));
@@ -162,10 +172,9 @@ TEST_F(BeamCheckPrintTest, MainGirderShapeListsEnteredLengthsAndKeepsTheSpanLine
     EXPECT_EQ(KeptPrintHeightException(101), nullptr);
 
     g_ShapeData.span = 0.0;
-    lines = draw([](PrintItemContext& c) { BeamCheckPrint::PrintStructureShape(c, 0, 0); });
-    EXPECT_EQ(lines, 17);   // counted 18: the span line is counted, not printed
-    EXPECT_NE(KeptPrintHeightException(101), nullptr);
-    g_CurrentCheck = 0;
+    lines = draw([](PrintItemContext& c) { item(c, ReportItem::StructureShape, 0, 0); });
+    EXPECT_EQ(lines, 17);   // no span line for a span not entered, nor counted
+    EXPECT_EQ(lines, LineCounters(doc.get(), nullptr).CountStructureShapeLines());
     EXPECT_EQ(KeptPrintHeightException(101), nullptr);
 }
 
@@ -182,7 +191,7 @@ TEST_F(BeamCheckPrintTest, ShapeLabelsOfADeepNarrowStructureKeepApart) {
     g_ShapeData.bracingHeight[0] = 2.5;
     g_ShapeData.bracingHeight[1] = 5.0;
     g_ShapeData.bracingHeight[3] = 6.0;
-    draw([](PrintItemContext& c) { BeamCheckPrint::PrintStructureShape(c, 0, 0); });
+    draw([](PrintItemContext& c) { item(c, ReportItem::StructureShape, 0, 0); });
 
     struct Box {
         std::string text;
@@ -213,19 +222,27 @@ TEST_F(BeamCheckPrintTest, ShapeLabelsOfADeepNarrowStructureKeepApart) {
 // ---------------------------------------------------------------------------
 // Loads
 
+// The printed dead load shows the main girder's handrail part and column as
+// the viewer document does, and its formula adds them.
 TEST_F(BeamCheckPrintTest, DeadLoadNumbersItsPartsAndEndsInItsFormula) {
     struct Case {
         int check;
         double misc;
+        int handrails;   // the main girder's, left then right
         const char* firstPart;
         const char* lastPart;
         const char* formula;
+        int lines;
     };
+    // The handrail part: heading and blank, three header rows, a row per
+    // handrail and the sum, a blank; its legend line.
     const Case cases[] = {
-        {0, 0.0, "　１）床組自重", "　２）死荷重", "Wd ＝ Wd2"},
-        {1, 0.0, "　１）主桁自重", "　２）死荷重", "Wd ＝ Wd2"},
-        {0, 0.2, "　１）雑荷重", "　３）死荷重", "Wd ＝ Wd1･B＋Wd2"},
-        {1, 0.2, "　１）雑荷重", "　３）死荷重", "Wd ＝ Wd1･a＋Wd2"},
+        {0, 0.0, 0, "　１）床組自重", "　２）死荷重", "Wd ＝ Wd2", 2 * 2 + 16},
+        {1, 0.0, 0, "　１）主桁自重", "　２）死荷重", "Wd ＝ Wd2", 2 * 2 + 16},
+        {0, 0.2, 0, "　１）雑荷重", "　３）死荷重", "Wd ＝ Wd1･B＋Wd2", 1 + 2 * 2 + 25},
+        {1, 0.2, 0, "　１）雑荷重", "　３）死荷重", "Wd ＝ Wd1･a＋Wd2", 1 + 2 * 2 + 25},
+        {1, 0.0, 1, "　１）主桁自重", "　３）死荷重", "Wd ＝ Wd2＋Wd3", 2 * 2 + 16 + 2 + 3 + 2 + 1 + 1},
+        {1, 0.2, 2, "　１）雑荷重", "　４）死荷重", "Wd ＝ Wd1･a＋Wd2＋Wd3", 1 + 2 * 2 + 25 + 2 + 3 + 3 + 1 + 1},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.formula);
@@ -233,11 +250,18 @@ TEST_F(BeamCheckPrintTest, DeadLoadNumbersItsPartsAndEndsInItsFormula) {
         g_CheckMemberCount[k.check] = 2;
         g_CheckDeadLoads[k.check].miscCount = k.misc > 0 ? 1 : 0;
         g_CheckDeadLoads[k.check].misc[0].intensity = k.misc;
-        const int lines = draw([](PrintItemContext& c) { BeamCheckPrint::PrintDeadLoad(c, 0, 0); });
-        EXPECT_EQ(lines, k.misc > 0 ? 1 + 2 * 2 + 25 : 2 * 2 + 16);
+        g_HandrailLoad.leftApplied = k.handrails >= 1 ? 1 : 0;
+        g_HandrailLoad.rightApplied = k.handrails >= 2 ? 1 : 0;
+        const int lines = draw([](PrintItemContext& c) { item(c, ReportItem::DeadLoad, 0, 0); });
+        EXPECT_EQ(lines, k.lines);
+        EXPECT_EQ(hasText("　" + std::string(k.handrails > 0 ? (k.misc > 0 ? "３" : "２") : "") + "）手摺荷重"),
+                  k.handrails > 0);
         EXPECT_TRUE(hasText(k.firstPart));
         EXPECT_TRUE(hasText(k.lastPart));
-        EXPECT_EQ(lineText(lines - 1), k.formula);
+        // The formula line's symbol column is blank.
+        std::string formula = lineText(lines - 1);
+        formula.erase(0, formula.find_first_not_of(' '));
+        EXPECT_EQ(formula, k.formula);
     }
 }
 
@@ -249,7 +273,7 @@ TEST_F(BeamCheckPrintTest, LiveLoadListRowsRangesAndDirections) {
     s.rangeEndAcross[1][0] = 2.25;
     s.enabled[0][9] = 1;   // L load
     g_CurrentCheck = 1;
-    const int lines = draw([](PrintItemContext& c) { BeamCheckPrint::PrintLiveLoadList(c, 0, 0); });
+    const int lines = draw([](PrintItemContext& c) { item(c, ReportItem::LiveLoadList, 0, 0); });
     EXPECT_EQ(lines, 3 + 8);
     EXPECT_TRUE(hasText("---"));
     EXPECT_TRUE(hasText("平行"));
@@ -263,7 +287,7 @@ TEST_F(BeamCheckPrintTest, AFileEnablingEveryCaseListsAllTwentyFour) {
         for (int k = 0; k < kLiveLoadKindCount; ++k)
             g_LiveLoadSettings[0].enabled[d][k] = 1;
     ASSERT_EQ(CountEnabledLoadCases(0), 24);
-    const int lines = draw([](PrintItemContext& c) { BeamCheckPrint::PrintLiveLoadList(c, 0, 0); });
+    const int lines = draw([](PrintItemContext& c) { item(c, ReportItem::LiveLoadList, 0, 0); });
     EXPECT_EQ(lines, 24 + 7);
     EXPECT_EQ(countText("---"), 6);
     g_FreeLoads[0].count = 1;
@@ -303,10 +327,10 @@ TEST_F(BeamCheckPrintTest, ArbitraryLoadGridCells) {
 }
 
 TEST_F(BeamCheckPrintTest, CalcConditionsStateTheBeamModels) {
-    EXPECT_EQ(draw([](PrintItemContext& c) { BeamCheckPrint::PrintCalcConditions(c, 0, 0); }), 3);
+    EXPECT_EQ(draw([](PrintItemContext& c) { item(c, ReportItem::CalcConditions, 0, 0); }), 3);
     EXPECT_TRUE(hasText("主桁を支点とする単純梁で解く。"));
     g_CalcConditions.floorDeckSteel = 0;
-    EXPECT_EQ(draw([](PrintItemContext& c) { BeamCheckPrint::PrintCalcConditions(c, 0, 0); }), 4);
+    EXPECT_EQ(draw([](PrintItemContext& c) { item(c, ReportItem::CalcConditions, 0, 0); }), 4);
     EXPECT_TRUE(hasText("覆工板はＨ鋼１本当たりの曲げ応力度、せん断応力度を照査する。"));
     g_CalcConditions.floorDeckSteel = 1;
 
@@ -325,7 +349,7 @@ TEST_F(BeamCheckPrintTest, CalcConditionsStateTheBeamModels) {
         SCOPED_TRACE(k.along);
         g_ShapeData.overhangRight = k.overhang;
         g_CalcConditions.overhangMethodAlong = k.method;
-        EXPECT_EQ(draw([](PrintItemContext& c) { BeamCheckPrint::PrintCalcConditions(c, 0, 1); }), 7 + 1);
+        EXPECT_EQ(draw([](PrintItemContext& c) { item(c, ReportItem::CalcConditions, 0, 1); }), 7 + 1);
         EXPECT_EQ(lineText(3), "杭を支点とする単純梁で解く。");   // across: always simple for the main girder
         EXPECT_EQ(lineText(6), k.along);
     }
@@ -354,16 +378,19 @@ TEST_F(BeamCheckPrintTest, StressVerdictRoundsAsTheCheckState) {
         g_DataUnitSystem = k.units;
         g_FloorResults[0].memberEnvelope[0].bendingStress = k.stress;
         g_CheckAllowables[0].allowable[0][0] = k.allowable;
-        draw([](PrintItemContext& c) { BeamCheckPrint::PrintStressTable(c, c.x8, 0); });
-        EXPECT_TRUE(hasText(k.verdict));
-        EXPECT_FALSE(hasText(std::string(k.verdict) == "OK" ? "OUT" : "OK"));
+        // The shear table below passes: no shear against a finite allowable.
+        g_CheckAllowables[0].allowable[0][1] = 100.0;
+        draw([](PrintItemContext& c) { item(c, ReportItem::StressCheck, 0, 0); });
+        const bool ok = std::string(k.verdict) == "OK";
+        EXPECT_EQ(countText("OK"), ok ? 2 : 1);
+        EXPECT_EQ(countText("OUT"), ok ? 0 : 1);
     }
 }
 
 TEST_F(BeamCheckPrintTest, StressCheckHasItsCountedHeight) {
     g_CheckMemberCount[0] = 3;
     // The Part's 2 M + 27 and the legend line of Z, and the blank.
-    EXPECT_EQ(draw([](PrintItemContext& c) { BeamCheckPrint::PrintStressCheck(c, 0, 1); }), 2 * 3 + 28 + 1);
+    EXPECT_EQ(draw([](PrintItemContext& c) { item(c, ReportItem::StressCheck, 0, 1); }), 2 * 3 + 28 + 1);
     EXPECT_LE(lowestDrawn(), y);
 }
 
@@ -373,18 +400,18 @@ TEST_F(BeamCheckPrintTest, StressCheckHasItsCountedHeight) {
 TEST_F(BeamCheckPrintTest, DeckPlateSections) {
     const LineCounters counts(doc.get(), nullptr);
     g_CalcConditions.floorDeckSteel = 0;
-    EXPECT_EQ(draw([](PrintItemContext& c) { BeamCheckPrint::PrintDeflection(c, 0, 1); }), 0);
+    EXPECT_EQ(draw([](PrintItemContext& c) { item(c, ReportItem::Deflection, 0, 1); }), 0);
     EXPECT_TRUE(bench.dc.Calls().empty());
 
     g_CalcConditions.reinforceWithHSection = 1;
     g_DeckReinforcement.H = 200.0;
     g_DeckReinforcement.sectionModulus = 123.0;
     g_DeckReinforcement.webArea = 1456.0;
-    EXPECT_EQ(draw([](PrintItemContext& c) { BeamCheckPrint::PrintMemberProperties(c, 0, 0); }),
+    EXPECT_EQ(draw([](PrintItemContext& c) { item(c, ReportItem::MemberProperties, 0, 0); }),
               counts.CountMemberPropertiesLines());
     EXPECT_TRUE(hasText("１）覆工板　Ｈ鋼１本当たり"));
     EXPECT_TRUE(hasText("２）補強桁"));
-    EXPECT_EQ(draw([](PrintItemContext& c) { BeamCheckPrint::PrintStressCheck(c, 0, 0); }),
+    EXPECT_EQ(draw([](PrintItemContext& c) { item(c, ReportItem::StressCheck, 0, 0); }),
               counts.CountStressCheckLines());
     EXPECT_TRUE(hasText(FormatSectionModulusValue(123.0, 0)));
     EXPECT_TRUE(hasText(FormatSectionAreaValue(1456.0, 0)));
@@ -413,7 +440,7 @@ TEST_F(BeamCheckPrintTest, DeflectionCellsAndModulusFactor) {
         g_GirderResults.effect[0].deflectionByPointLoad[0] = 1;
         g_GirderResults.effect[0].deflectionPointLoad[0] = 2.5;
         g_CurrentCheck = 1;
-        const int lines = draw([](PrintItemContext& c) { BeamCheckPrint::PrintDeflection(c, 0, 0); });
+        const int lines = draw([](PrintItemContext& c) { item(c, ReportItem::Deflection, 0, 0); });
         EXPECT_EQ(lines, 2 + 19);
         // Member 1 of a single load: "----" under M_l; member 2: "----" under P.
         EXPECT_EQ(countText("----"), 2);

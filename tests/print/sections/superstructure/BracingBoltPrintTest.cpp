@@ -191,7 +191,8 @@ TEST_F(BracingBoltPrintTest, BoltTitleIsFullWidth) {
 }
 
 // Both examples, calculated and paged as the printed report pages them: every
-// bracing, tie and bolt entry draws within the height its counter gave it.
+// entry built as content, the bracing, tie and bolt entries among them,
+// draws within the height its counter gave it.
 TEST_F(BracingBoltPrintTest, ExampleChaptersKeepTheirCountedHeights) {
     const PrintItemTable table;
     for (const char* name : {"jetty-si.pzs", "deck-conventional.pzm"}) {
