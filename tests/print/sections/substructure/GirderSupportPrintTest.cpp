@@ -305,7 +305,7 @@ TEST(SubstructurePrintRouting, RepeatedSectionsTakeTheFunctionOfTheItemTheyRepea
     RegisterSubstructurePrintItems(table);
     EXPECT_NE(table.FunctionOf(205), nullptr);
     EXPECT_EQ(table.FunctionOf(205), table.FunctionOf(303));
-    EXPECT_NE(table.FunctionOf(353), nullptr);
+    EXPECT_NE(table.FunctionOf(352), nullptr);
     EXPECT_EQ(table.FunctionOf(201), nullptr);   // nothing for item 101 yet
 
     const PrintItemFunction shape = [](PrintItemContext&, const int*) {};
