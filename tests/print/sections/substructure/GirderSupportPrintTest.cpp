@@ -305,7 +305,7 @@ TEST(SubstructurePrintRouting, RepeatedSectionsTakeTheFunctionOfTheItemTheyRepea
     RegisterSubstructurePrintItems(table);
     EXPECT_NE(table.FunctionOf(205), nullptr);
     EXPECT_EQ(table.FunctionOf(205), table.FunctionOf(303));
-    EXPECT_NE(table.FunctionOf(353), nullptr);
+    EXPECT_NE(table.FunctionOf(352), nullptr);
     EXPECT_EQ(table.FunctionOf(207), nullptr);   // nothing for item 107 yet
 
     const PrintItemFunction freeLoads = [](PrintItemContext&, const int*) {};
