@@ -23,7 +23,7 @@
 #include "platform/draw/RecordingDevice.h"
 #include "print/ReportPrintFunctions.h"
 #include "print/render/PrintFontSet.h"
-#include "print/sections/PrintHarness.h"
+#include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
 #include "report/document/MirelFile.h"

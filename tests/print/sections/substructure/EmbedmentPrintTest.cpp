@@ -18,7 +18,7 @@
 #include "print/ReportPrintFunctions.h"
 #include "print/render/PrintFontSet.h"
 #include "print/render/PrintPage.h"
-#include "print/sections/PrintHarness.h"
+#include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
 #include "report/document/ReportOutput.h"

@@ -11,7 +11,7 @@
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "data/ResultRecords.h"
-#include "print/sections/PrintHarness.h"
+#include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
 #include "report/document/ReportOutput.h"

@@ -10,7 +10,7 @@
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "print/ReportPrintFunctions.h"
-#include "print/sections/PrintHarness.h"
+#include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
 #include "report/document/ReportOutput.h"

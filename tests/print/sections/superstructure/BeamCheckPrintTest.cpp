@@ -12,7 +12,7 @@
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
-#include "print/sections/PrintHarness.h"
+#include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
 #include "print/sections/superstructure/LiveLoadPrint.h"

@@ -5,7 +5,7 @@
 #include "data/ProjectFile.h"
 #include "data/UnitSystem.h"
 #include "print/render/PrintPage.h"
-#include "print/sections/PrintHarness.h"
+#include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
 #include "content/counts/LineCounters.h"

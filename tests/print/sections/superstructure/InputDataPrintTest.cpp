@@ -8,7 +8,7 @@
 #include "data/UnitSystem.h"
 #include "print/ReportPrinting.h"
 #include "print/render/PrintPage.h"
-#include "print/sections/PrintHarness.h"
+#include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
 #include "content/pages/PageCursor.h"

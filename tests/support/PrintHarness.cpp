@@ -1,4 +1,4 @@
-#include "print/sections/PrintHarness.h"
+#include "tests/support/PrintHarness.h"
 
 #include "content/pages/ReportPageList.h"
 #include "data/CheckState.h"
