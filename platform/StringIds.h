@@ -19,6 +19,7 @@ inline constexpr unsigned kBracingRange3Decimals = 64071;
 inline constexpr unsigned kConditionRange3Decimals = 64072;
 inline constexpr unsigned kConditionRange1Decimal = 64073;
 inline constexpr unsigned kRangeWholeNumbers = 64074;
+inline constexpr unsigned kConditionRangeIntegers = 64075;
 inline constexpr unsigned kNamedRatio3Decimals = 64078;
 inline constexpr unsigned kNamedRange4Decimals = 64080;
 inline constexpr unsigned kLoadRangeOrder = 64060;       // start not before the end
@@ -36,6 +37,8 @@ inline constexpr unsigned kSoilNameFirst = 64320;        // + soil kind
 // Status-bar hints of the screens' buttons and cells.
 inline constexpr unsigned kOkHint = 62446;
 inline constexpr unsigned kCancelHint = 62447;
+inline constexpr unsigned kResetHint = 62467;
+inline constexpr unsigned kNextHint = 62468;
 inline constexpr unsigned kPreviousHint = 62469;
 inline constexpr unsigned kWeightOrder = 61556;
 inline constexpr unsigned kPositionPairFault = 61581;
@@ -47,6 +50,12 @@ inline constexpr unsigned kPilePositionTitle = 61587;
 inline constexpr unsigned kGirderCellHint = 61588;
 inline constexpr unsigned kPileCellHint = 61589;
 inline constexpr unsigned kPileCountHint = 61603;
+inline constexpr unsigned kChooseCheckHint = 64059;       // two wordings of "○" to check
+inline constexpr unsigned kChooseCheckHintOther = 64061;
+inline constexpr unsigned kLoadingRangeHint = 64700;
+inline constexpr unsigned kCraneListHint = 61576;
+inline constexpr unsigned kDeleteRowHint = 62526;
+inline constexpr unsigned kCopyInsertRowHint = 62527;
 
 // Messages and questions.
 inline constexpr unsigned kAskToSave = 61204;

@@ -11,6 +11,7 @@
 #include "input/RangeTest.h"
 #include "input/ScreenOkRules.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/FormulaStatic.h"
 #include "ui/controls/GridCtrl.h"
@@ -28,6 +29,8 @@
 #include <string>
 
 using namespace common_dlg;
+
+namespace str = halvane::str;
 
 namespace {
 
@@ -738,7 +741,7 @@ void CCalcConditionDlg::OnSaveDefaults() {
     CollectPages();
     if (!ValidateInput())
         return;
-    const std::string text = FormatText(resString(64000).toStdString().c_str(), "計算条件");
+    const std::string text = FormatText(resString(str::kSaveAsDefaultsQuestion).toStdString().c_str(), "計算条件");
     if (halvane::ShowMessage(text, "計算条件", halvane::MessageButtons::YesNo, halvane::MessageIcon::Question) ==
         halvane::MessageAnswer::No)
         return;
@@ -791,9 +794,10 @@ QString CCalcConditionDlg::HintOf(int id, intptr_t lParam) const {
         return resString(model == 1 ? 61548 : 62453);
     }
     if (id == 1292)
-        return QString::fromStdString(FormatRangeMessage(64055, "ﾔﾝｸﾞ係数", kYoungShownMin, kYoungShownMax));
+        return QString::fromStdString(FormatRangeMessage(str::kNamedRange2Decimals, "ﾔﾝｸﾞ係数", kYoungShownMin,
+                                                         kYoungShownMax));
     if (id == 1359)
-        return QString::fromStdString(FormatRangeMessage(64078, "ﾄﾗｲｱﾙ間隔", kTrialMin, kTrialMax));
+        return QString::fromStdString(FormatRangeMessage(str::kNamedRatio3Decimals, "ﾄﾗｲｱﾙ間隔", kTrialMin, kTrialMax));
     for (const Line& line : kLines) {
         if (line.id != id)
             continue;

@@ -6,6 +6,7 @@
 #include "data/Numeric.h"
 #include "data/UnitSystem.h"
 #include "input/InputRangeChecks.h"
+#include "platform/StringIds.h"
 #include "platform/Text.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/MarkupStatic.h"
@@ -22,6 +23,8 @@
 #include <QVBoxLayout>
 
 using namespace load_dlg;
+
+namespace str = halvane::str;
 
 namespace {
 
@@ -305,11 +308,11 @@ QString CCrawlerCraneDlg::HintOf(int id) const {
     case kDelete:
         return QStringLiteral("現在入力されているﾃﾞｰﾀを削除します。該当する名称が無い場合は初期化します。");
     case kReference:
-        return resString(61576);
+        return resString(str::kCraneListHint);
     case IDOK:
-        return resString(62446);
+        return resString(str::kOkHint);
     case IDCANCEL:
-        return resString(62447);
+        return resString(str::kCancelHint);
     default:
         return QString();
     }

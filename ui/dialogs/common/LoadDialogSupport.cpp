@@ -2,6 +2,7 @@
 
 #include "input/RangeTest.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/controls/DialogBases.h"
@@ -12,6 +13,8 @@
 #include <QHBoxLayout>
 
 #include <QWidget>
+
+namespace str = halvane::str;
 
 static void initLoadPictures() {
     Q_INIT_RESOURCE(load_pictures);
@@ -45,13 +48,13 @@ void showError(std::string_view text, std::string_view title) {
 
 QString buttonHint(int id, int resetId, int saveId) {
     if (id == resetId)
-        return resString(62467);
+        return resString(str::kResetHint);
     if (id == saveId)
         return resString(62470);
     if (id == IDOK)
-        return resString(62446);
+        return resString(str::kOkHint);
     if (id == IDCANCEL)
-        return resString(62447);
+        return resString(str::kCancelHint);
     return QString();
 }
 

@@ -5,6 +5,7 @@
 #include "data/UnitSystem.h"
 #include "input/RangeTest.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/TabControls.h"
@@ -18,6 +19,8 @@
 #include <cstring>
 
 using namespace member_dlg;
+
+namespace str = halvane::str;
 
 namespace {
 
@@ -458,10 +461,10 @@ intptr_t CMemberRegistrationDlg::OnAppMessage(unsigned msg, uintptr_t wParam, in
     case kDown: hint = QStringLiteral("ﾃﾞｰﾀを１行下に移動します。"); break;
     case kAscending: hint = QStringLiteral("ﾃﾞｰﾀを昇順で並び替えます。"); break;
     case kDescending: hint = QStringLiteral("ﾃﾞｰﾀを降順で並び替えます。"); break;
-    case kNew: hint = common_dlg::resString(62527); break;
-    case kDelete: hint = common_dlg::resString(62526); break;
-    case IDOK: hint = common_dlg::resString(62446); break;
-    case IDCANCEL: hint = common_dlg::resString(62447); break;
+    case kNew: hint = common_dlg::resString(str::kCopyInsertRowHint); break;
+    case kDelete: hint = common_dlg::resString(str::kDeleteRowHint); break;
+    case IDOK: hint = common_dlg::resString(str::kOkHint); break;
+    case IDCANCEL: hint = common_dlg::resString(str::kCancelHint); break;
     case kTabId: {
         QString caption;
         if (m_tab->GetTabText(lowWord(lParam), caption))

@@ -296,8 +296,8 @@ bool CGirderShapePageDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t
     const int id = int(wParam);
     if (msg == WM_APP_FIELD_FOCUS && (id == 1006 || id == 1009)) {
         const bool girders = id == 1006;
-        showHint(this, QString::fromStdString(FormatText(resStd(girders ? str::kGirderCountHint : str::kPileCountHint).c_str(),
-                                                         girders ? 2 : 0, 10)) +
+        const std::string format = resStd(girders ? str::kGirderCountHint : str::kPileCountHint);
+        showHint(this, QString::fromStdString(FormatText(format.c_str(), girders ? 2 : 0, 10)) +
                            QString::fromUtf8(kSpinKeys));
         return true;
     }
@@ -667,11 +667,11 @@ intptr_t CShapeDataDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lP
         m_tab->GetTabText(lowWord(lParam), caption);
         text = caption + QStringLiteral("の入力を行います。");
     } else if (id == IDOK) {
-        text = resString(62446);
+        text = resString(str::kOkHint);
     } else if (id == IDCANCEL) {
-        text = resString(62447);
+        text = resString(str::kCancelHint);
     } else if (id == 1002) {
-        text = resString(62468);
+        text = resString(str::kNextHint);
     }
     SetStatusText(text, 255, 0);
     if (m_tab->GetActiveIndex() == 1)

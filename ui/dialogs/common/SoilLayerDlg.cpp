@@ -450,7 +450,8 @@ void CSoilLayerDlg::OnInsertLayer() {
     m_grid->GetCurrentCell(col, row);
     const int layer = row - kFirstRow;
     if (layer >= c - 1) {
-        halvane::ShowMessage(halvane::LoadResourceString(str::kCannotInsertRows), halvane::LoadResourceString(str::kInsertRowsTitle),
+        halvane::ShowMessage(halvane::LoadResourceString(str::kCannotInsertRows),
+                             halvane::LoadResourceString(str::kInsertRowsTitle),
                              halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
         m_grid->setFocus();
         return;
@@ -458,7 +459,8 @@ void CSoilLayerDlg::OnInsertLayer() {
     StoreGrid(kFirstRow, c + kFirstRow);
     std::string message, title;
     if (layer >= 0 && ValidateSoilLayer(m_data, m_nFormulaKind, c - 1, message, title) == 0) {
-        if (halvane::ShowMessage(halvane::LoadResourceString(str::kInsertDropsLayers), halvane::LoadResourceString(str::kInsertRowsTitle),
+        if (halvane::ShowMessage(halvane::LoadResourceString(str::kInsertDropsLayers),
+                                 halvane::LoadResourceString(str::kInsertRowsTitle),
                                  halvane::MessageButtons::YesNo,
                                  halvane::MessageIcon::Question) != halvane::MessageAnswer::Yes) {
             m_grid->setFocus();
@@ -478,7 +480,8 @@ void CSoilLayerDlg::OnDeleteLayer() {
     m_nLayerCount = c;
     int col = 0, row = 0;
     m_grid->GetCurrentCell(col, row);
-    if (halvane::ShowMessage(halvane::LoadResourceString(str::kDeleteRowsQuestion), halvane::LoadResourceString(str::kDeleteRowsTitle),
+    if (halvane::ShowMessage(halvane::LoadResourceString(str::kDeleteRowsQuestion),
+                             halvane::LoadResourceString(str::kDeleteRowsTitle),
                              halvane::MessageButtons::YesNo,
                              halvane::MessageIcon::Question) != halvane::MessageAnswer::Yes) {
         m_grid->setFocus();
@@ -576,7 +579,7 @@ QString CSoilLayerDlg::CellHint(int col) const {
     const unsigned r2 = isSi() ? 64055 : 64056;
     switch (c.field) {
     case SoilField::Depth:
-        return fromStd(FormatRangeMessage(64055, "深度", c.min, c.max));
+        return fromStd(FormatRangeMessage(str::kNamedRange2Decimals, "深度", c.min, c.max));
     case SoilField::SoilType:
         return resString(62529);
     case SoilField::UnitWeight:
@@ -594,7 +597,7 @@ QString CSoilLayerDlg::CellHint(int col) const {
     case SoilField::FrictionMethod:
         return QStringLiteral("周面摩擦力にＮを使うかＣを使うか選択します。");
     case SoilField::Modulus:
-        return fromStd(FormatRangeMessage(64057, "変形係数（水平方向地盤反力係数用）", c.min, c.max));
+        return fromStd(FormatRangeMessage(str::kNamedRangeIntegers, "変形係数（水平方向地盤反力係数用）", c.min, c.max));
     default:
         return {};
     }
@@ -610,20 +613,21 @@ void CSoilLayerDlg::OnCellEnter(int col, int row) {
 QString CSoilLayerDlg::FieldHint(int id) const {
     switch (id) {
     case IDOK:
-        return resString(62446);
+        return resString(str::kOkHint);
     case IDCANCEL:
-        return resString(62447);
+        return resString(str::kCancelHint);
     case kCountField:
-        return fromStd(FormatText(std::string(halvane::LoadResourceString(str::kSoilLayerCountRange)).c_str(), 0, kMaxLayers)) +
+        return fromStd(FormatText(std::string(halvane::LoadResourceString(str::kSoilLayerCountRange)).c_str(), 0,
+                                  kMaxLayers)) +
                QStringLiteral("(↑・↓ｷｰ)");
     case kNextId:
-        return resString(62468);
+        return resString(str::kNextHint);
     case kPreviousId:
-        return resString(62469);
+        return resString(str::kPreviousHint);
     case kInsertId:
-        return resString(62527);
+        return resString(str::kCopyInsertRowHint);
     case kDeleteId:
-        return resString(62526);
+        return resString(str::kDeleteRowHint);
     case kTipCheck:
         return QStringLiteral("杭先端のN1, N2値を入力する場合はチェックします。");
     case kN1Field:

@@ -5,6 +5,7 @@
 #include "input/InputRangeChecks.h"
 #include "input/TruckCraneParts.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "platform/Text.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/NumEdit.h"
@@ -24,6 +25,8 @@
 #include <string>
 
 using namespace load_dlg;
+
+namespace str = halvane::str;
 
 namespace {
 
@@ -268,7 +271,7 @@ intptr_t CTruckCraneDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t l
         QString hint;
         switch (id) {
         case kReference:
-            hint = resString(61576);
+            hint = resString(str::kCraneListHint);
             break;
         case kNameId:
             hint = intHint(61593, kCraneNameFormatWidth, 0);
@@ -280,10 +283,10 @@ intptr_t CTruckCraneDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t l
             hint = QStringLiteral("現在入力されているﾃﾞｰﾀを削除します。該当する名称が無い場合は初期化します。");
             break;
         case IDOK:
-            hint = resString(62446);
+            hint = resString(str::kOkHint);
             break;
         case IDCANCEL:
-            hint = resString(62447);
+            hint = resString(str::kCancelHint);
             break;
         case kTabId: {
             QString caption;

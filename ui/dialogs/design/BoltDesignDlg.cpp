@@ -6,6 +6,7 @@
 #include "input/MemberCatalogEdit.h"
 #include "input/RangeTest.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/TabControls.h"
@@ -20,6 +21,8 @@
 
 #include <algorithm>
 #include <string>
+
+namespace str = halvane::str;
 
 namespace {
 
@@ -162,11 +165,14 @@ QString CBoltDesignDlg::hintOf(int id, intptr_t lParam) const {
         return {};
     }
     case CBoltMemberGridDlg::kCountId:
-        return QString::fromStdString(FormatRangeMessage(64057, "検討部材数", 1, 5)) + QStringLiteral("(↑・↓ｷｰ)");
+        return QString::fromStdString(FormatRangeMessage(str::kNamedRangeIntegers, "検討部材数", 1, 5)) +
+               QStringLiteral("(↑・↓ｷｰ)");
     case CBoltMemberGridDlg::kBearingId:
-        return QString::fromStdString(FormatRangeMessage(si ? 64054 : 64055, "許容支圧応力度", 0, 9000 * g));
+        return QString::fromStdString(FormatRangeMessage(si ? str::kNamedRange1Decimal : str::kNamedRange2Decimals,
+                                                         "許容支圧応力度", 0, 9000 * g));
     case CBoltMemberGridDlg::kShearId:
-        return QString::fromStdString(FormatRangeMessage(si ? 64054 : 64055, "許容せん断応力度", 0, 9000 * g));
+        return QString::fromStdString(FormatRangeMessage(si ? str::kNamedRange1Decimal : str::kNamedRange2Decimals,
+                                                         "許容せん断応力度", 0, 9000 * g));
     case CBoltMemberGridDlg::kDefaultsId:
         return QStringLiteral("ﾎﾞﾙﾄの許容応力度の初期値を保存します。次回の新規作成から設定が有効となります。");
     case kCalculateId:
@@ -174,11 +180,11 @@ QString CBoltDesignDlg::hintOf(int id, intptr_t lParam) const {
     case kLinkId:
         return QStringLiteral("桁受けのﾃﾞｰﾀとﾘﾝｸします。");
     case IDOK:
-        return common_dlg::resString(62446);
+        return common_dlg::resString(str::kOkHint);
     case IDCANCEL:
-        return common_dlg::resString(62447);
+        return common_dlg::resString(str::kCancelHint);
     case 3:
-        return common_dlg::resString(62469);
+        return common_dlg::resString(str::kPreviousHint);
     default:
         return {};
     }

@@ -3,6 +3,7 @@
 #include "data/UnitSystem.h"
 #include "engine/CommandIds.h"
 #include "input/RangeTest.h"
+#include "platform/StringIds.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/NumEdit.h"
@@ -20,6 +21,7 @@
 using namespace common_dlg;
 
 namespace cmd = halvane::cmd;
+namespace str = halvane::str;
 
 namespace {
 
@@ -220,10 +222,10 @@ QString CBracingDesignDlg::hintOf(int id) const {
     case 1361: return QStringLiteral("斜材を引張材として設計する");
     case kLevels: return range(64057, ties ? "水平つなぎ材の段数" : "斜材の段数", 1, 3);
     case kCount: return ties ? range(64057, "水平つなぎ材の本数", 1, 2) : range(64057, "斜材の組数", 1, 9);
-    case IDOK: return resString(62446);
-    case IDCANCEL: return resString(62447);
-    case 3: return resString(62469);
-    case 4: return resString(62468);
+    case IDOK: return resString(str::kOkHint);
+    case IDCANCEL: return resString(str::kCancelHint);
+    case 3: return resString(str::kPreviousHint);
+    case 4: return resString(str::kNextHint);
     default: return {};
     }
 }

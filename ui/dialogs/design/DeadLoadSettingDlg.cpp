@@ -34,7 +34,6 @@ using namespace common_dlg;
 using namespace design_dlg;
 
 namespace cmd = halvane::cmd;
-
 namespace str = halvane::str;
 
 namespace {
@@ -488,10 +487,10 @@ QString CGirderDeadLoadGridDlg::CellHint(int col) const {
         return QStringLiteral("形鋼名をﾘｽﾄ（全８種類）から選択します。([Alt]+[↓]ｷｰ)");
     case 3:
     case 4:
-        return fromStd(FormatRangeMessage(64058, dims[col - 3], 1, 9999));
+        return fromStd(FormatRangeMessage(str::kNamedRange0Decimals, dims[col - 3], 1, 9999));
     case 5:
     case 6:
-        return fromStd(FormatRangeMessage(64054, dims[col - 3], 1, 99));
+        return fromStd(FormatRangeMessage(str::kNamedRange1Decimal, dims[col - 3], 1, 99));
     case 7:
         return fromStd(FormatRangeMessage(isSi() ? 64055 : 64056, "荷重強度", 0.01 * unitFactor(), 90));
     default:
@@ -746,19 +745,20 @@ QString CDeadLoadSettingDlg::FieldHint(int id, intptr_t lParam) const {
         return caption + QStringLiteral("の入力を行います。");
     }
     case kCountField:
-        return fromStd(FormatRangeMessage(64057, "雑荷重数", 0, kMaxMiscDeadLoads)) + QStringLiteral("(↑・↓ｷｰ)");
+        return fromStd(FormatRangeMessage(str::kNamedRangeIntegers, "雑荷重数", 0, kMaxMiscDeadLoads)) +
+               QStringLiteral("(↑・↓ｷｰ)");
     case kRegisterNames:
         return QStringLiteral("雑荷重のﾘｽﾄ項目の変更・追加を行います。");
     case kFromFileCheck:
         return QStringLiteral("部材選択画面を設定します。(On…部材ﾌｧｲﾙ Off…検討部材)");
     case IDOK:
-        return resString(62446);
+        return resString(str::kOkHint);
     case IDCANCEL:
-        return resString(62447);
+        return resString(str::kCancelHint);
     case kPreviousId:
-        return resString(62469);
+        return resString(str::kPreviousHint);
     case kNextId:
-        return resString(62468);
+        return resString(str::kNextHint);
     default:
         return {};
     }

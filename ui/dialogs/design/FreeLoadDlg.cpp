@@ -9,6 +9,7 @@
 #include "input/LoadScreenRules.h"
 #include "input/RangeTest.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/MarkupStatic.h"
@@ -26,6 +27,7 @@ using namespace common_dlg;
 using namespace design_dlg;
 
 namespace cmd = halvane::cmd;
+namespace str = halvane::str;
 
 namespace {
 
@@ -450,7 +452,7 @@ void CFreeLoadDlg::OnDelete() {
         halvane::ShowMessage("任意荷重数が最大値を超えた値で入力されています。");
         return;
     }
-    if (halvane::ShowMessage(resString(61611).toStdString(), "削除確認", halvane::MessageButtons::YesNo,
+    if (halvane::ShowMessage(resString(str::kDeleteRowsQuestion).toStdString(), "削除確認", halvane::MessageButtons::YesNo,
                              halvane::MessageIcon::Question) != halvane::MessageAnswer::Yes) {
         m_grid->setFocus();
         return;
@@ -509,23 +511,24 @@ void CFreeLoadDlg::OnCountLeft(intptr_t focusId) {
 QString CFreeLoadDlg::FieldHint(int id) const {
     switch (id) {
     case kInsertId:
-        return resString(62527);
+        return resString(str::kCopyInsertRowHint);
     case kDeleteId:
-        return resString(62526);
+        return resString(str::kDeleteRowHint);
     case kDataLinkId:
         return QStringLiteral("他の設計で設定された任意荷重のデータをリンクします。");
     case kCountField:
-        return fromStd(FormatRangeMessage(64075, "", 0, kMaxFreeLoads)) + QStringLiteral("(↑・↓ｷｰ)");
+        return fromStd(FormatRangeMessage(str::kConditionRangeIntegers, "", 0, kMaxFreeLoads)) +
+               QStringLiteral("(↑・↓ｷｰ)");
     case kImpactField:
-        return fromStd(FormatRangeMessage(64078, "衝撃係数", 0.0, 1.0));
+        return fromStd(FormatRangeMessage(str::kNamedRatio3Decimals, "衝撃係数", 0.0, 1.0));
     case IDOK:
-        return resString(62446);
+        return resString(str::kOkHint);
     case IDCANCEL:
-        return resString(62447);
+        return resString(str::kCancelHint);
     case kPreviousId:
-        return resString(62469);
+        return resString(str::kPreviousHint);
     case kNextId:
-        return resString(62468);
+        return resString(str::kNextHint);
     default:
         return {};
     }

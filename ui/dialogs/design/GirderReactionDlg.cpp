@@ -8,6 +8,7 @@
 #include "input/LoadScreenRules.h"
 #include "input/RangeTest.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/GridCtrl.h"
 
@@ -18,6 +19,7 @@ using namespace common_dlg;
 using namespace design_dlg;
 
 namespace cmd = halvane::cmd;
+namespace str = halvane::str;
 
 namespace {
 
@@ -152,13 +154,13 @@ bool CGirderReactionDlg::OnCommand(int id, int code) {
 QString CGirderReactionDlg::FieldHint(int id) const {
     switch (id) {
     case IDOK:
-        return resString(62446);
+        return resString(str::kOkHint);
     case IDCANCEL:
-        return resString(62447);
+        return resString(str::kCancelHint);
     case kPreviousId:
-        return resString(62469);
+        return resString(str::kPreviousHint);
     case kNextId:
-        return resString(62468);
+        return resString(str::kNextHint);
     default:
         return {};
     }

@@ -24,7 +24,6 @@ using namespace common_dlg;
 using namespace design_dlg;
 
 namespace cmd = halvane::cmd;
-
 namespace str = halvane::str;
 
 namespace {
@@ -184,20 +183,22 @@ QString CLiveLoadPageDlg::CellHint(int col, int row) const {
     const bool share = layout.loadShareColumn == col;
     switch (col) {
     case 0:
-        return resString(row == 3 || row == 4 ? 64059 : 64061);
+        return resString(row == 3 || row == 4 ? str::kChooseCheckHint : str::kChooseCheckHintOther);
     case 2:
-        return fromStd(FormatRangeMessage(64078, "衝撃係数", 0.0, 1.0));
+        return fromStd(FormatRangeMessage(str::kNamedRatio3Decimals, "衝撃係数", 0.0, 1.0));
     case 3:
     case 6:
         if (share)
-            return fromStd(FormatRangeMessage(64078, "荷重分担率", 0.0, 1.0));
-        return resString(64700);
+            return fromStd(FormatRangeMessage(str::kNamedRatio3Decimals, "荷重分担率", 0.0, 1.0));
+        return resString(str::kLoadingRangeHint);
     case 4:
     case 5:
-        return fromStd(FormatRangeMessage(64055, col == 4 ? "載荷位置（開始）" : "載荷位置（終了）", 0.0, maxAcross));
+        return fromStd(FormatRangeMessage(str::kNamedRange2Decimals,
+                                          col == 4 ? "載荷位置（開始）" : "載荷位置（終了）", 0.0, maxAcross));
     case 7:
     case 8:
-        return fromStd(FormatRangeMessage(64055, col == 7 ? "載荷位置（開始）" : "載荷位置（終了）", 0.0, maxAlong));
+        return fromStd(FormatRangeMessage(str::kNamedRange2Decimals,
+                                          col == 7 ? "載荷位置（開始）" : "載荷位置（終了）", 0.0, maxAlong));
     default:
         return {};
     }
@@ -278,7 +279,8 @@ bool CLiveLoadSettingDlg::OnInitDialog() {
     }
     m_tab->SetActivePage(0);
     // The longest of the grid's cell hints, which the bar shows whole.
-    FitHints({resString(64059), resString(64061), resString(64700)});
+    FitHints({resString(str::kChooseCheckHint), resString(str::kChooseCheckHintOther),
+             resString(str::kLoadingRangeHint)});
     setWindowTitle(QStringLiteral("活荷重の設定") + designSuffix(design));
     EnableItem(kPreviousId, g_GuidedDesignMode != 0);
     return true;
@@ -398,13 +400,13 @@ QString CLiveLoadSettingDlg::FieldHint(int id, intptr_t lParam) const {
     case kDataLinkId:
         return QStringLiteral("他の設計で設定された活荷重の設定データをリンクします。");
     case kResetId:
-        return resString(62467);
+        return resString(str::kResetHint);
     case IDOK:
-        return resString(62446);
+        return resString(str::kOkHint);
     case IDCANCEL:
-        return resString(62447);
+        return resString(str::kCancelHint);
     case kNextId:
-        return resString(62468);
+        return resString(str::kNextHint);
     default:
         return {};
     }

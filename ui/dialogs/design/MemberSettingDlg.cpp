@@ -3,6 +3,7 @@
 #include "input/MemberCatalogEdit.h"
 #include "input/RangeTest.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/TabControls.h"
@@ -10,6 +11,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+
+namespace str = halvane::str;
 
 namespace {
 constexpr int kCountId = 1299;    // the member page's count field
@@ -133,19 +136,20 @@ QString CMemberSettingDlg::commonHint(int id, intptr_t lParam) const {
         return {};
     }
     case kCountId:
-        return QString::fromStdString(FormatRangeMessage(64057, "検討部材数", 1, 5)) + QStringLiteral("(↑・↓ｷｰ)");
+        return QString::fromStdString(FormatRangeMessage(str::kNamedRangeIntegers, "検討部材数", 1, 5)) +
+               QStringLiteral("(↑・↓ｷｰ)");
     case kFactorId:
-        return QString::fromStdString(FormatRangeMessage(64054, "割増し係数", 0.1, 9.0));
+        return QString::fromStdString(FormatRangeMessage(str::kNamedRange1Decimal, "割増し係数", 0.1, 9.0));
     case kShowAll:
         return QStringLiteral("隠れている項目を全て表示します。");
     case IDOK:
-        return common_dlg::resString(62446);
+        return common_dlg::resString(str::kOkHint);
     case IDCANCEL:
-        return common_dlg::resString(62447);
+        return common_dlg::resString(str::kCancelHint);
     case kPrevious:
-        return common_dlg::resString(62469);
+        return common_dlg::resString(str::kPreviousHint);
     case kNext:
-        return common_dlg::resString(62468);
+        return common_dlg::resString(str::kNextHint);
     default:
         return {};
     }

@@ -5,6 +5,7 @@
 #include "input/ConditionRangeChecks.h"
 #include "input/PileDesignRules.h"
 #include "input/RangeTest.h"
+#include "platform/StringIds.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/MarkupStatic.h"
@@ -30,6 +31,7 @@ void initSubstructurePictures() {
 }
 
 namespace cmd = halvane::cmd;
+namespace str = halvane::str;
 
 namespace {
 
@@ -316,10 +318,10 @@ QString CPileHeadConditionDlg::hintOf(int id) const {
     case kKH: return range(isSi() ? 64080 : 64055, "横方向地盤反力係数", 0.0001 * kFactor, 99.0);
     case kE: return range(64055, "杭のヤング係数", 0.1, 9.9);
     case kFs: return range(64055, "支持力に対する安全率", 0.1, 9.0);
-    case IDOK: return resString(62446);
-    case IDCANCEL: return resString(62447);
-    case 4: return m_kind == Kind::SupportPile ? QString() : resString(62468);
-    case 3: return m_kind == Kind::SupportPile ? QString() : resString(62469);
+    case IDOK: return resString(str::kOkHint);
+    case IDCANCEL: return resString(str::kCancelHint);
+    case 4: return m_kind == Kind::SupportPile ? QString() : resString(str::kNextHint);
+    case 3: return m_kind == Kind::SupportPile ? QString() : resString(str::kPreviousHint);
     default: return {};
     }
 }

@@ -7,6 +7,7 @@
 #include "input/InputRangeChecks.h"
 #include "input/MemberCatalogEdit.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/TabControls.h"
 #include "ui/dialogs/common/CommonDialogSupport.h"
@@ -23,6 +24,7 @@
 #include <string>
 
 namespace cmd = halvane::cmd;
+namespace str = halvane::str;
 
 namespace {
 
@@ -223,8 +225,8 @@ intptr_t CSuperstructureMemberSettingDlg::OnAppMessage(unsigned msg, uintptr_t w
         const bool si = g_UnitSystem == 1;
         QString hint = commonHint(int(wParam), lParam);
         if (int(wParam) == CSteelAllowableStressGridDlg::kFlangeId)
-            hint = QString::fromStdString(si ? FormatRangeMessage(64058, "ﾌﾗﾝｼﾞ固定間距離", 1, 99999)
-                                             : FormatRangeMessage(64054, "ﾌﾗﾝｼﾞ固定間距離", 0.1, 9999.9));
+            hint = QString::fromStdString(si ? FormatRangeMessage(str::kNamedRange0Decimals, "ﾌﾗﾝｼﾞ固定間距離", 1, 99999)
+                                             : FormatRangeMessage(str::kNamedRange1Decimal, "ﾌﾗﾝｼﾞ固定間距離", 0.1, 9999.9));
         SetStatusText(hint, 255, 0);
         return 0;
     }
