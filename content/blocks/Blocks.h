@@ -43,6 +43,7 @@ enum class BlockKind {
 // and takes exactly the lines of the request, so the counts hold on both.
 enum class ContentFigure {
     None,
+    BearingCapacityChart,   // the tip bearing of a diaphragm wall in sand: no numbers
 };
 
 struct FigureRequest {
@@ -70,6 +71,11 @@ inline constexpr TableLayout kMemberSectionValues{TableFamily::Member, 1};   // 
 inline constexpr TableLayout kMemberGradeAndStress{TableFamily::Member, 2};  // steel grade, one stress
 inline constexpr TableLayout kMemberOneStress{TableFamily::Member, 3};       // one stress
 inline constexpr TableLayout kMemberSlenderness{TableFamily::Member, 4};     // values 13, 13, 11, 11, 6
+// Value tables: the soil-layer tables by bearing formula kind are numbers
+// 20 to 29 (content/sections/BearingChoices.h), each with a wider variant
+// kValueWithModulus further on for the column of the deformation moduli a
+// computed k_H adds; the skin-friction tables of one pile member 30 to 34.
+inline constexpr int kValueWithModulus = 100;
 
 struct TableCell {
     std::string text;

@@ -28,6 +28,7 @@ struct GridRow {
 
 constexpr TableFamily kMember = TableFamily::Member;
 constexpr TableFamily kList = TableFamily::MemberList;
+constexpr TableFamily kValue = TableFamily::Value;
 constexpr Widths kWide{8, {3, 11, 24, 12, 12, 12, 12, 6}};
 constexpr Widths kNarrowFirst{8, {3, 11, 24, 6, 12, 12, 12, 12}};
 
@@ -65,6 +66,20 @@ constexpr GridRow kGrids[] = {
     {kList, 7, {6, {3, 11, 24, 6, 12, 12}}, 4, 5, 4, kLast, kLast, kLast},
     {kList, 8, kWide, 3, 4, 3, 4, 4, 4},
     {kList, 9, {6, {3, 11, 24, 12, 15, 12}}},
+    {kValue, 20, {6, {3, 16, 10, 12, 12, 12}}},
+    {kValue, 23, {5, {3, 16, 12, 14, 14}}},
+    {kValue, 24, {5, {3, 16, 10, 12, 14}}},
+    {kValue, 25, {4, {3, 16, 12, 12}}},
+    {kValue, 29, {6, {3, 16, 10, 12, 12, 14}}},
+    {kValue, 120, {7, {3, 16, 10, 12, 12, 12, 12}}},
+    {kValue, 123, {6, {3, 16, 10, 12, 12, 14}}},
+    {kValue, 124, {6, {3, 16, 10, 12, 12, 14}}},
+    {kValue, 125, {5, {3, 16, 12, 14, 14}}},
+    {kValue, 129, {7, {3, 16, 10, 12, 12, 12, 12}}},
+    {kValue, 30, {6, {3, 16, 12, 10, 12, 12}}},
+    {kValue, 31, {8, {3, 16, 12, 10, 8, 10, 12, 12}}},
+    {kValue, 33, {5, {3, 16, 12, 12, 12}}},
+    {kValue, 34, {8, {3, 16, 12, 10, 8, 14, 12, 12}}},
 };
 
 int resolve(int column, int last) { return column == kLast ? last : column; }

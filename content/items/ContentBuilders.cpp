@@ -3,6 +3,7 @@
 #include "content/blocks/Blocks.h"
 #include "content/sections/BoltContent.h"
 #include "content/sections/BracingContent.h"
+#include "content/sections/EmbedmentContent.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ namespace {
 std::span<const ContentBinding> (*const kChapters[])() = {
     BoltContent,
     BracingContent,
+    EmbedmentContent,
 };
 
 const ItemBindings<ContentBuilder>& builders() {

@@ -47,12 +47,16 @@ void paintGridTable(Device& dc, CPrintPage& page, int x, int* y, const content::
         page.DrawTableColumnRule(dc, c, fromRow1 ? 1 : -1, -1);
     }
     page.DrawTableRowRule(dc, t.headerRows, -1, -1);
+    // A value table's sum row is ruled off from the rows above it.
+    const bool value = t.layout.family == TableFamily::Value;
+    if (value && t.rows > t.headerRows && t.at(0, t.rows - 1).text == "Σ")
+        page.DrawTableRowRule(dc, t.rows - 1, -1, -1);
     if (grid.ruleFrom != -1 && grid.ruleFrom < columns)
         page.DrawTableRowRule(dc, 1, grid.ruleFrom, std::min(grid.ruleTo + 1, columns));
     for (int r = 0; r < t.rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             const std::string& text = t.at(c, r).text;
-            if (text.empty())
+            if (text.empty() && !(value && r >= t.headerRows))
                 continue;
             const int spanTo = r == 0 && c == grid.spanFrom ? std::min(grid.spanTo, columns - 1) : 0;
             printCell(dc, page, c, r, text, spanTo);
@@ -117,9 +121,8 @@ void PaintSectionTitle(Device& dc, CPrintPage& page, int* y, const ProjectDocume
 void PaintContentTable(Device& dc, CPrintPage& page, int x, int* y, const content::Table& table) {
     switch (table.layout.family) {
     case TableFamily::Member:
-    case TableFamily::MemberList: paintGridTable(dc, page, x, y, table); return;
-    case TableFamily::Value:
-        break;
+    case TableFamily::MemberList:
+    case TableFamily::Value: paintGridTable(dc, page, x, y, table); return;
     }
     assert(false && "a table layout the page painter does not know");
 }

@@ -28,6 +28,11 @@ content::TableGrid gridOf(const content::Table& t) {
     return grid;
 }
 
+// A value table's sum row is ruled off from the rows above it.
+bool endsInSum(const content::Table& t) {
+    return t.layout.family == TableFamily::Value && t.rows > t.headerRows && t.at(0, t.rows - 1).text == "Σ";
+}
+
 void writeGridTable(CMirelFile& file, int margin, const content::Table& t) {
     const content::TableGrid grid = gridOf(t);
     file.BeginReportTable(grid.widths, t.columns, t.rows);
@@ -36,12 +41,16 @@ void writeGridTable(CMirelFile& file, int margin, const content::Table& t) {
         file.HideVerticalRule(c, keptInRow0 ? 1 : -1, -1);
     }
     file.HideHorizontalRule(t.headerRows, -1, -1);
+    if (endsInSum(t))
+        file.HideHorizontalRule(t.rows - 1, -1, -1);
     if (grid.ruleFrom != -1)
         file.HideHorizontalRule(1, grid.ruleFrom, grid.ruleTo + 1);
+    // A value table sets every body cell, an empty one too.
+    const bool everyBodyCell = t.layout.family == TableFamily::Value;
     for (int r = 0; r < t.rows; ++r) {
         for (int c = 0; c < t.columns; ++c) {
             const std::string& text = t.at(c, r).text;
-            if (text.empty())
+            if (text.empty() && !(everyBodyCell && r >= t.headerRows))
                 continue;
             const int spanTo = r == 0 && c == grid.spanFrom ? grid.spanTo : kNoSpan;
             file.SetTableCell(c, r, text, kCentre, spanTo, kNoSpan);
@@ -64,8 +73,8 @@ void writeLegend(CMirelFile& file, const std::vector<content::Field>& fields) {
 void WriteContentTable(CMirelFile& file, int margin, const content::Table& table) {
     switch (table.layout.family) {
     case TableFamily::Member:
-    case TableFamily::MemberList: writeGridTable(file, margin, table); return;
-    case TableFamily::Value: break;
+    case TableFamily::MemberList:
+    case TableFamily::Value: writeGridTable(file, margin, table); return;
     }
     assert(false && "a table family the viewer writer does not know");
 }

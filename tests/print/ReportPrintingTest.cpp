@@ -99,7 +99,9 @@ protected:
         g_drawnOf1006 = 0;
         ASSERT_TRUE(table.SetPrintFunction(ReportItem::BeamCheckTitle, oneLine));
         ASSERT_TRUE(table.SetPrintFunction(ReportItem::InputCheckedMember, manyLines));
-        ASSERT_TRUE(table.SetPrintFunction(ReportItem::UltimateBearingCalc, fortyLayers));
+        // The results summary has no printed form of its own (nor any
+        // content) to take the place of this stand-in.
+        ASSERT_TRUE(table.SetPrintFunction(ReportItem::ResultSummary, fortyLayers));
         halvane::SetMessageSink(&messages);
     }
     void TearDown() override {
@@ -261,7 +263,7 @@ RecordingDevice drawWhole(const PrintItemTable& table, ProjectDocument& doc, con
 TEST_F(ReportPrintingTest, AnOverTallPageContinuesOnCountedSheets) {
     // Page 1 short; page 2 an input item of 130 lines: 3 sheets; page 3 the
     // forty layers (80 lines): 2 sheets.
-    list({{1, 100}, {2, 1006}, {3, 555}});
+    list({{1, 100}, {2, 1006}, {3, 1100}});
     auto sheets = printAll(3);
     ASSERT_EQ(printing.sheetCount(), 6);
     EXPECT_EQ(printing.measuredLines(2), 130);

@@ -1,21 +1,16 @@
 #pragma once
-// The printed required-embedment chapter (design check 4): title, design
-// condition, members (items 500 to 502), the empty place of the per-member
-// bearing calculations (505) and the bearing verdict (506, repeated by the
-// pile chapter as 607); and the four tables of pile members that the pile
-// chapter's member section uses too. Each reads g_CurrentCheck (4 or 5).
-//
-// Words: words[0] low half the section number; words[1] low half asks for
-// one blank line at the end.
+// The tables of pile members that the printed pile chapter's member section
+// uses, the pile-chapter items it still prints by function (600 to 603 and
+// 606), and the two steps of the embedment chapter its print functions
+// still call. The embedment chapter itself is report content
+// (content/sections/EmbedmentContent.h). Each reads g_CurrentCheck (4 or 5).
 
 struct PrintItemContext;
 class PrintItemTable;
 
-void PrintEmbedmentTitle(PrintItemContext& c, const int* words);
-void PrintEmbedmentConditions(PrintItemContext& c, const int* words);
-void PrintEmbedmentMembers(PrintItemContext& c, const int* words);
+// The item's content for the current check: nothing for the place of the
+// per-member bearing calculations; the bearing verdict.
 void PrintBearingCalcPlaceholder(PrintItemContext& c, const int* words);
-// "必要根入れ長" in check 4, "支持力の検討" in check 5.
 void PrintRequiredEmbedment(PrintItemContext& c, const int* words);
 
 // Member tables at x, each followed by one blank line.
@@ -24,6 +19,5 @@ void PrintPileStrongAxisTable(PrintItemContext& c, int x);
 void PrintPileWeakAxisTable(PrintItemContext& c, int x);
 void PrintPileDimensions(PrintItemContext& c, int x);
 
-// Plugs every printed item of the embedment and pile chapters this code
-// base prints (500 to 506, 555, 600 to 607) into the table.
+// Plugs the pile chapter's printed items that have no content builder yet.
 void RegisterEmbedmentPrint(PrintItemTable& table);

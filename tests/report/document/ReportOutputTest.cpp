@@ -232,7 +232,7 @@ TEST_F(DispatcherTest, PassesTheWordsEachItemReads) {
     const Case cases[] = {
         {1, "words=1,2,0,0,0"},    {20, "words=1,2,3,4,5"},   {27, "words=1,2,3,4,0"},
         {35, "words=1,2,3,0,0"},   {92, "words=1,2,3,0,0"},   {98, "words=1,2,3,0,0"},
-        {555, "words=1,2,0,0,0"},  {1005, "words=0,0,0,0,0"}, {1100, "words=0,0,0,0,0"},
+        {1005, "words=0,0,0,0,0"}, {1100, "words=0,0,0,0,0"},
     };
     int entry = 0;
     std::string expected;
