@@ -1,6 +1,5 @@
 #include "print/ReportPrintFunctions.h"
 
-#include "print/sections/substructure/EmbedmentPrint.h"
 #include "print/sections/substructure/GirderSupportPrint.h"
 #include "print/sections/substructure/LiveReactionPrint.h"
 #include "print/sections/substructure/PilePrintFormulas.h"
@@ -19,7 +18,6 @@ void RegisterReportPrintFunctions(PrintItemTable& table) {
     RegisterPileResultPrint(table);
     RegisterLiveMomentShearPrint(table);
     RegisterFreeLoadPrint(table);
-    RegisterEmbedmentPrint(table);
     // The support chapters repeat beam-check items through the functions plugged
     // in above, so they come after them.
     RegisterSubstructurePrintItems(table);

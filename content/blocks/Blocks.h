@@ -45,6 +45,7 @@ enum class BlockKind {
 enum class ContentFigure {
     None,
     StructureShape,   // args: the check, 1 with the outline along the main girders
+    BearingCapacityChart,   // the tip bearing of a diaphragm wall in sand: no numbers
 };
 
 struct FigureRequest {
@@ -74,6 +75,11 @@ inline constexpr TableLayout kMemberSectionValues{TableFamily::Member, 1};   // 
 inline constexpr TableLayout kMemberGradeAndStress{TableFamily::Member, 2};  // steel grade, one stress
 inline constexpr TableLayout kMemberOneStress{TableFamily::Member, 3};       // one stress
 inline constexpr TableLayout kMemberSlenderness{TableFamily::Member, 4};     // values 13, 13, 11, 11, 6
+// Value tables: the soil-layer tables by bearing formula kind are numbers
+// 20 to 29 (content/sections/BearingChoices.h), each with a wider variant
+// kValueWithModulus further on for the column of the deformation moduli a
+// computed k_H adds; the skin-friction tables of one pile member 30 to 34.
+inline constexpr int kValueWithModulus = 100;
 
 // A value layout whose widths change with k_H computed from the soil is
 // numbered apart in that form: its number plus this.

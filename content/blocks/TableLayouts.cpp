@@ -95,6 +95,22 @@ constexpr GridRow kGrids[] = {
     {TableFamily::Chart, 2, {7, {3, 18, 16, 6, 16, 10, 14}}},
     // The loading range heads its two columns, across and along.
     {TableFamily::Chart, 3, {7, {3, 18, 16, 6, 16, 16, 10}}, 4, 5, 4, 5, 5, 5},
+    // Soil-layer charts by bearing formula kind (a wider form further on with
+    // the deformation moduli a computed k_H adds) and skin-friction charts.
+    {TableFamily::Chart, 20, {6, {3, 16, 10, 12, 12, 12}}},
+    {TableFamily::Chart, 23, {5, {3, 16, 12, 14, 14}}},
+    {TableFamily::Chart, 24, {5, {3, 16, 10, 12, 14}}},
+    {TableFamily::Chart, 25, {4, {3, 16, 12, 12}}},
+    {TableFamily::Chart, 29, {6, {3, 16, 10, 12, 12, 14}}},
+    {TableFamily::Chart, 120, {7, {3, 16, 10, 12, 12, 12, 12}}},
+    {TableFamily::Chart, 123, {6, {3, 16, 10, 12, 12, 14}}},
+    {TableFamily::Chart, 124, {6, {3, 16, 10, 12, 12, 14}}},
+    {TableFamily::Chart, 125, {5, {3, 16, 12, 14, 14}}},
+    {TableFamily::Chart, 129, {7, {3, 16, 10, 12, 12, 12, 12}}},
+    {TableFamily::Chart, 30, {6, {3, 16, 12, 10, 12, 12}}},
+    {TableFamily::Chart, 31, {8, {3, 16, 12, 10, 8, 10, 12, 12}}},
+    {TableFamily::Chart, 33, {5, {3, 16, 12, 12, 12}}},
+    {TableFamily::Chart, 34, {8, {3, 16, 12, 10, 8, 14, 12, 12}}},
 };
 
 int resolve(int column, int last) { return column == kLast ? last : column; }

@@ -6,7 +6,7 @@
 #include "data/Numeric.h"
 #include "data/ProjectDocument.h"
 #include "data/ResultRecords.h"
-#include "data/UnitSystem.h"
+#include "content/ReportFormats.h"
 #include "content/counts/ResultCounts.h"
 #include "content/items/ContentBuilders.h"
 #include "content/sections/FloorCaseTable.h"
@@ -30,8 +30,6 @@ int miscDeadLoadCount(int c) {
 int freeLoadCount(int c) { return isLiveLoadCheck(c) ? std::clamp(g_FreeLoads[c].count, 0, kMaxFreeLoads) : 0; }
 
 int selector(int kind) { return GetDesignSelector(kind); }
-
-bool isSI() { return g_UnitSystem == 1; }
 
 // Of kinds 11, 13 and 15 (the second component of an L load) the counters
 // read the second load count of the case record.
@@ -593,105 +591,33 @@ int LineCounters::CountPileMaxReactionFreeLines(int group, int) const {
 
 // ---- embedment and pile ----
 
-int LineCounters::CountEmbedmentMembersLines() const { return members() + 10; }
+int LineCounters::CountEmbedmentTitleLines() const { return ItemContentLines(ReportItem::EmbedmentTitle, m_document); }
 
-int LineCounters::CountSoilLayerTableLines() const {
-    return std::clamp(g_SoilLayers.layerCount, 0, kMaxSoilLayers) + 5;
+int LineCounters::CountEmbedmentConditionsLines() const {
+    return ItemContentLines(ReportItem::EmbedmentConditions, m_document);
 }
 
-// Lines of the sand and clay terms of bearing formulas 7 and 10.
-static int soilTermLines(bool sand, bool clay, int bothConv, int bothSI, int sandConv, int sandSI, int clayConv,
-                         int claySI) {
-    if (sand && clay)
-        return isSI() ? bothSI : bothConv;
-    if (sand)
-        return isSI() ? sandSI : sandConv;
-    if (clay)
-        return isSI() ? claySI : clayConv;
-    return 0;
+int LineCounters::CountEmbedmentMembersLines() const {
+    return ItemContentLines(ReportItem::EmbedmentMembers, m_document);
 }
+
+int LineCounters::CountSoilLayerTableLines() const { return ItemContentLines(ReportItem::SoilLayerTable, m_document); }
 
 int LineCounters::CountUltimateBearingFormulaLines() const {
-    const int mask = GetSoilKindMask();
-    const bool sand = (mask & 0x01) != 0;
-    const bool clay = (mask & 0x10) != 0;
-    int lines = 0;
-    switch (selector(10)) {
-    case 0:
-        lines = 16;
-        break;
-    case 1:
-        lines = (isSI() ? 5 : 6) + (sand ? 3 : 0) + (clay ? 3 : 0);
-        break;
-    case 2:
-        lines = 8 + (sand ? (isSI() ? 3 : 4) : 0) + (clay ? 3 : 0);
-        break;
-    case 3:
-        lines = 9;
-        break;
-    case 4:
-        lines = 12;
-        break;
-    case 5:
-        lines = 8;
-        break;
-    case 6:
-        lines = 5;
-        break;
-    case 7:
-    case 10:
-        lines = 9 + (check() == 5 && g_SoilLayers.n1n2Entered == 1 ? 4 : 0) +
-                soilTermLines(sand, clay, 4, 6, 2, 1, 1, 4);
-        break;
-    case 8:
-        lines = 8 + (sand ? 3 : 0) + (clay ? 3 : 0);
-        break;
-    case 9:
-        lines = 11 + (sand ? 16 : 0) + (clay ? 5 : 0);
-        break;
-    default: // 11: bearing capacity entered directly
-        break;
-    }
-    return 4 + lines;
+    return ItemContentLines(ReportItem::UltimateBearingFormula, m_document);
 }
 
-// A kind outside 0 to 10 prints as the entered capacity (11): no Q_a row.
+int LineCounters::CountBearingCalcPlaceholderLines() const {
+    return ItemContentLines(ReportItem::BearingCalcPlaceholder, m_document);
+}
+
 int LineCounters::CountRequiredEmbedmentLines() const {
-    const int kind = selector(10);
-    return members() + (kind < 0 || kind > 10 ? 7 : 9);
+    return ItemContentLines(ReportItem::RequiredEmbedment, m_document);
 }
 
 int LineCounters::CountUltimateBearingCalcLines(int subsectionWord, int member) const {
-    const int mask = GetSoilKindMask();
-    const bool sand = (mask & 0x01) != 0;
-    const bool clay = (mask & 0x10) != 0;
-    int count = m_results->pileBearingLayerCount(check() - 4, member) + 5;
-    if (member == 0)
-        count += 2 + (subsectionWord == 0 ? 1 : 0);
-    if (members() > 1)
-        count += 2;
-    switch (selector(10)) {
-    case 0:
-    case 3:
-    case 8:
-        return count + 4;
-    case 1:
-        return count + (isSI() ? 3 : 4);
-    case 2:
-        return count + (sand && !isSI() ? 4 : 3);
-    case 4:
-        return count + 5;
-    case 5:
-    case 9:
-        return count + 3;
-    case 6:
-        return count + 2;
-    case 7:
-    case 10:
-        return count + 3 + (isSI() ? 1 : 0) + soilTermLines(sand, clay, 2, 4, 2, 1, 1, 4);
-    default:
-        return count;
-    }
+    const int words[5] = {PackHalves(subsectionWord, member), 0, 0, 0, 0};
+    return ItemContentLines(ReportItem::UltimateBearingCalc, m_document, words);
 }
 
 int LineCounters::CountPileReactionLoadHeadingLines() const {

@@ -163,12 +163,12 @@ public:
     int CountPileFreeLoadResultRows(int group) const;
 
     // Embedment and pile (checks 4 and 5).
-    int CountEmbedmentTitleLines() const { return 2; }
-    int CountEmbedmentConditionsLines() const { return 3; }
+    int CountEmbedmentTitleLines() const;
+    int CountEmbedmentConditionsLines() const;
     int CountEmbedmentMembersLines() const;
     int CountSoilLayerTableLines() const;
     int CountUltimateBearingFormulaLines() const;
-    int CountBearingCalcPlaceholderLines() const { return 0; }
+    int CountBearingCalcPlaceholderLines() const;
     int CountRequiredEmbedmentLines() const;
     int CountUltimateBearingCalcLines(int subsectionWord, int member) const;
     int CountPileTitleLines() const;

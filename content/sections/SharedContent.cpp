@@ -189,6 +189,34 @@ Table MemberListTable(TableLayout layout, TextSpan headers, std::span<const SSel
     return t;
 }
 
+Table ValueTable(TableLayout layout, TextSpan headers, int headerRows, std::span<const TableCell> values,
+                 int columns, int rows, bool sumRow) {
+    columns = std::max(columns, 0);
+    rows = std::max(rows, 0);
+    headerRows = std::max(headerRows, 1);
+    Table t;
+    t.layout = layout;
+    t.columns = columns + 1;
+    t.headerRows = headerRows;
+    t.rows = headerRows + rows;
+    t.cells.resize(static_cast<size_t>(t.columns * t.rows));
+    t.at(0, 0).text = "No";
+    for (int g = 0; g < headerRows; ++g) {
+        for (int j = 0; j < columns; ++j)
+            t.at(j + 1, g).text = textAt(headers, static_cast<size_t>(columns * g + j));
+    }
+    for (int i = 0; i < rows; ++i) {
+        const int row = headerRows + i;
+        t.at(0, row).text = sumRow && i == rows - 1 ? std::string("Σ") : numberCell(i + 1);
+        for (int j = 0; j < columns; ++j) {
+            const size_t at = static_cast<size_t>(columns * i + j);
+            if (at < values.size())
+                t.at(j + 1, row) = values[at];
+        }
+    }
+    return t;
+}
+
 void AddSectionDimensionLegend(ItemContent& content, int margin, int column) {
     static constexpr const char* kSymbols[4][2] = {
         {"H@_{  }", "：桁高"}, {"B@_{  }", "：フランジ幅"}, {"t@_{1 }", "：ウェブ厚"}, {"t@_{2 }", "：フランジ厚"}};

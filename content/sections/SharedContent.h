@@ -47,6 +47,12 @@ Table MemberTable(TableLayout layout, TextSpan headers, std::span<const SMemberS
 Table MemberListTable(TableLayout layout, TextSpan headers, std::span<const SSelfWeightEntry> entries, int count,
                       std::span<const TableCell> values, int columns);
 
+// "No" over the row numbers "%2d" from 1 (or "Σ" on a last row that sums),
+// then the value columns under headerRows header rows; rows counts the value
+// rows, a sum row included.
+Table ValueTable(TableLayout layout, TextSpan headers, int headerRows, std::span<const TableCell> values,
+                 int columns, int rows, bool sumRow);
+
 // H, B, t1, t2 with their meanings at margin and column.
 void AddSectionDimensionLegend(ItemContent& content, int margin, int column);
 // "鋼種" at margin, the grade numbers at column2 and their steels at column3.

@@ -63,7 +63,7 @@ void paintGridTable(Device& dc, CPrintPage& page, int x, int* y, const content::
     for (int r = 0; r < t.rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             const std::string& text = t.at(c, r).text;
-            if (text.empty())
+            if (text.empty() && !(value && r >= t.headerRows))
                 continue;
             const int spanTo = r == 0 && c == grid.spanFrom ? std::min(grid.spanTo, columns - 1) : 0;
             printCell(dc, page, c, r, text, spanTo);

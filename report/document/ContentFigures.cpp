@@ -3,6 +3,7 @@
 #include "content/blocks/Blocks.h"
 #include "data/DesignRecords.h"
 #include "report/document/MirelFile.h"
+#include "report/figures/BearingCapacityChart.h"
 #include "report/figures/ShapeFigures.h"
 
 #include <array>
@@ -42,12 +43,24 @@ void writeStructureShape(CMirelFile& file, const content::FigureRequest& request
     file.WriteBlankLines(1);
 }
 
+constexpr const char* kBearingChartFile = "shijiryokuzu.dxf";
+constexpr int kBearingChartWidth = 12;
+constexpr int kBearingChartMargin = 12;
+constexpr int kBearingChartLeading = 6;
+
 } // namespace
 
 void WriteContentFigure(CMirelFile& file, const ProjectDocument* /*document*/, const content::Block& block) {
     switch (block.figure.figure) {
     case content::ContentFigure::StructureShape: writeStructureShape(file, block.figure); return;
     case content::ContentFigure::None: break;
+    case content::ContentFigure::BearingCapacityChart: {
+        std::string path;
+        // The paragraph names the chart whether or not it could be saved.
+        (void)DrawBearingCapacityChart(path, file.GetOutputFolder(), kBearingChartFile);
+        file.WriteFigureLine(kBearingChartFile, kBearingChartWidth, kBearingChartMargin, kBearingChartLeading);
+        return;
+    }
     }
     // A figure this table does not draw keeps its lines, so the pages
     // still turn where the page list put them.

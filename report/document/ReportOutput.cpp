@@ -10,8 +10,6 @@
 #include "report/document/MirelFile.h"
 #include "report/document/ViewerLauncher.h"
 #include "report/sections/BeamCheckSections.h"
-#include "report/sections/BearingSections.h"
-#include "report/sections/EmbedmentSections.h"
 #include "report/sections/FreeLoadSections.h"
 #include "report/sections/GirderSupportSections.h"
 #include "report/sections/LiveLoadSections.h"
@@ -113,8 +111,6 @@ ReportOutput::ReportOutput(ProjectDocument& document) : ReportPageList(document)
     RegisterGirderSupportSections(*this);
     RegisterPileReactionSections(*this);
     RegisterLiveLoadSpecSections(*this);
-    RegisterEmbedmentSections(*this);
-    RegisterBearingSections(*this);
     RegisterPileSections(*this);
     RegisterFreeLoadSections(*this);
     RegisterReactionSections(*this);

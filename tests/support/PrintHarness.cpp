@@ -29,28 +29,6 @@ bool pileOnOneAxis() { return g_CalcConditions.pileStressCheck != 2; }
 // With both axes the weak-axis entry opens a page of its own and prints the
 // blank line its word asks for, which the list does not count.
 bool pileOnBothAxes() { return g_CalcConditions.pileStressCheck == 2; }
-// The bearing kind where the capacity is entered: no soil table, formula or
-// layer calculation is printed, though the list counts them.
-bool bearingEntered() {
-    const int kind = g_CalcConditions.bearingFormulaKind;
-    return kind < 0 || kind > 10;
-}
-
-// A bearing result without layer rows has no tip: its formula with numbers
-// is left out. Either case holds for the whole check.
-bool bearingEnteredOrWithoutTip() {
-    if (bearingEntered())
-        return true;
-    if (g_CurrentCheck != kCheckEmbedment && g_CurrentCheck != kCheckPile)
-        return false;
-    const int members = std::clamp(g_CheckMemberCount[g_CurrentCheck], 0, kMaxCheckMembers);
-    for (int m = 0; m < members; ++m) {
-        if (g_PileBearingResults[g_CurrentCheck - kCheckEmbedment][m].layerCount <= 0)
-            return true;
-    }
-    return false;
-}
-
 // Items whose printed height is not their counted one, and why that is right.
 constexpr KeptException kKeptExceptions[] = {
     {1000, 1011, "an input-data item fills its page: the list moves to a new page after it and counts no height"},
@@ -59,10 +37,8 @@ constexpr KeptException kKeptExceptions[] = {
     {609, 609, "the weak-axis pile moment entry prints a trailing blank line the list does not count", pileOnBothAxes},
     {35, 35, "an arbitrary-load influence section counts two spare lines under its girder table when that column "
              "is the taller"},
-    {503, 503, "with the bearing capacity entered the soil table is not printed", bearingEntered},
-    {604, 604, "with the bearing capacity entered the soil table is not printed", bearingEntered},
-    {555, 555, "an entered capacity prints no layer calculation; a result without layers no formula with numbers",
-     bearingEnteredOrWithoutTip},
+    {555, 555, "a member's bearing calculation leaves the blank line the list counts after it to the section "
+               "that follows, which opens with one"},
 };
 
 constexpr int kTop = 1000;

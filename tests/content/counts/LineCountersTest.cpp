@@ -3,6 +3,7 @@
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
+#include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
 #include "content/counts/ResultCounts.h"
 
@@ -305,8 +306,9 @@ TEST_F(LineCountersTest, ItemHeights) {
         {"item 351", 3, 1, [](auto& r) { r.rows = 3; }, [](auto& c) { return c.CountPileDeadReactionMiscLines(); },
          29},
         {"item 555, first member, formula 6", 4, 1,
-         [](auto& r) {
-             r.rows = 6;
+         [](auto&) {
+             // The item's content reads the bearing result itself.
+             g_PileBearingResults[0][0].layerCount = 6;
              g_CalcConditions.bearingFormulaKind = 6;
          },
          [](auto& c) { return c.CountUltimateBearingCalcLines(0, 0); }, 16},

@@ -10,15 +10,16 @@
 // the table's sums are the rows' terms, the numbers block puts the tip row's
 // values and the sums into the formula, and Q_u is the engine's.
 
-#include "report/sections/BearingSections.h"
-
 #include "SectionDocumentTest.h"
+#include "content/blocks/Blocks.h"
+#include "content/items/ContentBuilders.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
 #include "engine/substructure/PileBearing.h"
 #include "content/ReportFormats.h"
+#include "report/document/ContentWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,11 @@ const char* soilsName(Soils s) {
 
 class BearingSectionsTest : public SectionDocumentTest {
 protected:
-    BearingSections sections() const { return BearingSections(*m_doc); }
+    // The item as the viewer document writes it.
+    void write(ReportItem item, int word1, int word2) {
+        const int words[5] = {word1, word2, 0, 0, 0};
+        WriteItemContent(m_file, BuildItemContent(ReportItemCode(item), m_doc.get(), words));
+    }
 
     // One pile member; soil layers of the given kinds; the calculation of
     // check 4 (required embedment) or check 5 (a 10 m pile).
@@ -96,12 +101,11 @@ protected:
 
     // Items 503, 504 and 555 of the case, after a caption line that names it.
     void writeCase(const std::string& caption) {
-        int work = 0;
         m_file.WriteReportText(0, "==== " + caption);
         const int words1 = PackHalves(3, 1);
-        sections().WriteSoilLayerTable(m_file, &work, words1, 1);
-        sections().WriteUltimateBearingFormula(m_file, &work, words1, 1);
-        sections().WriteUltimateBearingCalc(m_file, &work, PackHalves(2, 0), PackHalves(1, 3));
+        write(ReportItem::SoilLayerTable, words1, 1);
+        write(ReportItem::UltimateBearingFormula, words1, 1);
+        write(ReportItem::UltimateBearingCalc, PackHalves(2, 0), PackHalves(1, 3));
     }
 
     // The text of the case with that caption, up to the next case.
@@ -240,12 +244,9 @@ TEST_F(BearingSectionsTest, DamagedCountsStayInBounds) {
     setUpCase(7, true, Soils::Both);
     g_PileBearingResults[0][0].layerCount = 1000;
     g_SoilLayers.layerCount = -3;
-    int work = 0;
-    double a = 0.0, b = 0.0;
-    sections().WriteSkinFrictionTable(m_file, &work, 0, a, b);
-    sections().WriteBearingFormulaValues(m_file, &work, 0, a, b);
-    sections().WriteUltimateBearingCalc(m_file, &work, PackHalves(0, 7), 0);
-    sections().WriteSoilLayerTable(m_file, &work, 0, 0);
+    write(ReportItem::UltimateBearingCalc, 0, 0);
+    write(ReportItem::UltimateBearingCalc, PackHalves(0, 7), 0);
+    write(ReportItem::SoilLayerTable, 0, 0);
     const std::string text = this->text();
     EXPECT_EQ(occurrences(text, "Σ@c"), 1);
 }
@@ -257,8 +258,7 @@ TEST_F(BearingSectionsTest, PileWithoutSolution) {
     g_PileMembers[1][0].embedmentLength = 20.0;
     CalcPileBearing(&g_PileMembers[1][0], &g_PileBearingResults[1][0], 0.0, 20.0, 5);
     ASSERT_EQ(g_PileBearingResults[1][0].status, kPileResultNoSolution);
-    int work = 0;
-    sections().WriteUltimateBearingCalc(m_file, &work, PackHalves(2, 0), PackHalves(1, 3));
+    write(ReportItem::UltimateBearingCalc, PackHalves(2, 0), PackHalves(1, 3));
     const std::string text = this->text();
     EXPECT_EQ(occurrences(text, " _{  } ＝ ----\r\n"), 1);
     EXPECT_EQ(occurrences(text, "0.160000"), 0);

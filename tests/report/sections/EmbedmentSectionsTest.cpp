@@ -16,6 +16,9 @@
 #include "data/UnitSystem.h"
 #include "engine/CheckOutcome.h"
 #include "content/ReportFormats.h"
+#include "content/blocks/Blocks.h"
+#include "content/items/ContentBuilders.h"
+#include "report/document/ContentWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,11 @@ namespace {
 class EmbedmentSectionsTest : public SectionDocumentTest {
 protected:
     EmbedmentSections sections() const { return EmbedmentSections(*m_doc); }
+    // The item as the viewer document writes it.
+    void write(ReportItem item, int word1, int word2) {
+        const int words[5] = {word1, word2, 0, 0, 0};
+        WriteItemContent(m_file, BuildItemContent(ReportItemCode(item), m_doc.get(), words));
+    }
 
     // n members of check c with V = 100 and F_s = 2; member m gets Q_a.
     static void members(int check, int n) {
@@ -95,10 +103,10 @@ TEST_F(EmbedmentSectionsTest, ResultWithoutSolution) {
     bearing(kCheckEmbedment, 0, 150.0);
     bearing(kCheckEmbedment, 1, 90.0, kPileResultNoSolution);
     EXPECT_EQ(EvaluateCheckOutcome(kCheckEmbedment), 1);
-    sections().WriteRequiredEmbedment(m_file, &m_work, 0, 1);
+    write(ReportItem::RequiredEmbedment, 0, 1);
     members(kCheckPile, 1);
     bearing(kCheckPile, 0, 0.0, kPileResultNoSolution);
-    sections().WriteRequiredEmbedment(m_file, &m_work, 0, 1);
+    write(ReportItem::RequiredEmbedment, 0, 1);
     const std::string t = text();
 
     // Member 1 of check 4: its length was found; member 2: none.
@@ -115,7 +123,7 @@ TEST_F(EmbedmentSectionsTest, DirectlyEnteredCapacity) {
     g_CalcConditions.bearingFormulaKind = 11;
     members(kCheckPile, 1);
     bearing(kCheckPile, 0, 120.0);
-    sections().WriteRequiredEmbedment(m_file, &m_work, 0, 0);
+    write(ReportItem::RequiredEmbedment, 0, 0);
     const std::string t = text();
     EXPECT_EQ(occurrences(t, "@frac{ Q_{u} }"), 0);
     EXPECT_EQ(occurrences(t, "No@c;形鋼名@c;断面寸法@c;根入れ長@c;許容支持力@c;判定@c;"), 1);
@@ -133,10 +141,10 @@ TEST_F(EmbedmentSectionsTest, ChapterWithBothAxes) {
     for (int m = 0; m < 4; ++m)
         bearing(kCheckEmbedment, m, allowable[m], m == 3 ? kPileResultNoSolution : kPileResultOk);
     const int word1 = PackHalves(4, 0);
-    sections().WriteEmbedmentTitle(m_file, &m_work, word1, 0);
-    sections().WriteEmbedmentConditions(m_file, &m_work, word1, 1);
-    sections().WriteEmbedmentMembers(m_file, &m_work, word1, 1);
-    sections().WriteRequiredEmbedment(m_file, &m_work, word1, 1);
+    write(ReportItem::EmbedmentTitle, word1, 0);
+    write(ReportItem::EmbedmentConditions, word1, 1);
+    write(ReportItem::EmbedmentMembers, word1, 1);
+    write(ReportItem::RequiredEmbedment, word1, 1);
     const std::string t = finish("embedment-fixture.out");
 
     EXPECT_EQ(occurrences(t, "強軸杭の直径@c;弱軸杭の直径@c;杭先端面積@c;杭周長@c;"), 1);

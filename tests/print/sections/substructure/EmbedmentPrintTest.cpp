@@ -3,9 +3,8 @@
 // kinds, soils, head conditions and stress options prints the height the page
 // list counted for it; hand-made records show the texts and verdicts.
 
-#include "print/sections/substructure/BearingPrint.h"
-#include "print/sections/substructure/EmbedmentPrint.h"
 
+#include "content/counts/LineCounters.h"
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
 #include "data/DesignRecords.h"
@@ -19,6 +18,9 @@
 #include "print/render/PrintFontSet.h"
 #include "print/render/PrintPage.h"
 #include "tests/support/PrintHarness.h"
+#include "content/blocks/Blocks.h"
+#include "print/sections/ContentPainter.h"
+#include "content/sections/EmbedmentContent.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
 #include "report/document/ReportOutput.h"
@@ -201,6 +203,11 @@ protected:
         print(c);
         return (y - kTop) / page.LineHeight();
     }
+    // Lines advanced by the item as the print table routes it.
+    int drawItem(ReportItem item, int word1 = 0, int word2 = 0) {
+        const int words[5] = {word1, word2, 0, 0, 0};
+        return draw([&](PrintItemContext& c) { EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(item), words)); });
+    }
     bool drew(const std::string& part) const {
         const std::vector<std::string> texts = dc.Texts();
         return std::any_of(texts.begin(), texts.end(),
@@ -220,105 +227,97 @@ protected:
 };
 
 TEST_F(EmbedmentPrintTexts, ZeroVerticalForceKeepsItsDecimals) {
-    const int words[5] = {};
     for (int si : {0, 1}) {
         SCOPED_TRACE(si);
         g_UnitSystem = si;
-        EXPECT_EQ(draw([&](PrintItemContext& c) { PrintEmbedmentConditions(c, words); }), 3);
+        EXPECT_EQ(drawItem(ReportItem::EmbedmentConditions), 3);
     }
     EXPECT_TRUE(drew("＝   0.000 tf"));
     EXPECT_TRUE(drew("＝    0.00 kN"));
 }
 
+void paintPileDimensions(PrintItemContext& c) {
+    content::ItemContent dimensions;
+    AddPileDimensions(dimensions, 8);
+    PaintItemContent(c, dimensions);
+}
+
 TEST_F(EmbedmentPrintTexts, CircularTipHeadsTheWidthAsDiameter) {
-    draw([](PrintItemContext& c) { PrintPileDimensions(c, c.x8); });
+    draw(paintPileDimensions);
     EXPECT_TRUE(drew("杭幅"));
     EXPECT_FALSE(drew("杭の直径"));
     g_BearingFormula.tipShape = 1;
-    EXPECT_EQ(draw([](PrintItemContext& c) { PrintPileDimensions(c, c.x8); }), 3 + 1 + 1);
+    EXPECT_EQ(draw(paintPileDimensions), 3 + 1 + 1);
     EXPECT_TRUE(drew("杭の直径"));
     EXPECT_TRUE(drew(" 30.0"));   // 300 mm as cm, unchanged by the heading
 }
 
-TEST_F(EmbedmentPrintTexts, FormulaRowsByKindSoilAndUnits) {
+// The formula section of a kind prints its own terms, as tall as counted;
+// a fraction's numerator and denominator are texts of their own.
+TEST_F(EmbedmentPrintTexts, FormulaByKindSoilAndUnits) {
     struct Case {
         const char* name;
-        int kind, type0, type1, si, lines;
-        const char* present;
-        const char* absent;
+        int kind, type0, type1, si;
+        const char* present;   // a text drawn
+        const char* absent;    // a text not drawn
     };
     const Case cases[] = {
-        // One stacked fraction 1 over 5, two lines; no cohesive term.
-        {"kind 1 sandy conventional", 1, 0, 0, 0, 2, "5", "2"},
-        {"kind 1 both SI", 1, 0, 1, 1, 1, "＋5･N", "[1/"},
-        {"kind 7 both SI: the first line and two a)/b) pairs", 7, 0, 1, 1, 5, "粘着力の場合", "[1/"},
-        {"kind 7 both conventional", 7, 0, 1, 0, 3, "β･N", "粘着力の場合"},
-        {"kind 4 conventional: two fractions on one row", 4, 0, 0, 0, 3, "2", "[1/"},
-        {"kind 11 prints nothing", 11, 0, 0, 0, 0, "", "Q"},
-        {"an unknown kind prints as kind 11", 12, 0, 0, 0, 0, "", "Q"},
+        {"kind 1 sandy conventional: a fraction one over five", 1, 0, 0, 0, "5", "c"},
+        {"kind 1 both SI: the terms joined, no fraction", 1, 0, 1, 1, "＋5･N", "5"},
+        {"kind 7 both SI: the a)/b) pairs", 7, 0, 1, 1, "：粘着力の場合", "1"},
+        {"kind 7 both conventional", 7, 0, 1, 0, "  ＝ 20･α･N･A＋U･(β･N", "：粘着力の場合"},
+        {"kind 4 conventional: the fractions one over five and one over two", 4, 0, 0, 0, "＋L･", "c"},
+        {"kind 11 has no formula", 11, 0, 0, 0, "（１）支持力公式", "Q"},
+        {"an unknown kind has none either", 12, 0, 0, 0, "（１）支持力公式", "Q"},
     };
+    const LineCounters counters(doc.get(), nullptr);
     for (const Case& t : cases) {
         SCOPED_TRACE(t.name);
         dc.Clear();
         g_UnitSystem = t.si;
         kindAndSoils(t.kind, t.type0, t.type1);
-        EXPECT_EQ(draw([](PrintItemContext& c) { PrintBearingFormulaText(c); }), t.lines);
-        if (*t.present) {
-            EXPECT_TRUE(drew(t.present));
-        }
-        EXPECT_FALSE(drew(t.absent));
+        EXPECT_EQ(drawItem(ReportItem::UltimateBearingFormula), counters.CountUltimateBearingFormulaLines());
+        EXPECT_GE(countOf(t.present), 1);
+        EXPECT_EQ(countOf(t.absent), 0);
     }
 }
 
-TEST_F(EmbedmentPrintTexts, SandyOnlyKindOneIsOneFractionOneOverFive) {
+TEST_F(EmbedmentPrintTexts, SandyOnlyKindOneLegendHasNoCohesiveLines) {
     kindAndSoils(1, 0, 0);
-    EXPECT_EQ(draw([](PrintItemContext& c) { PrintBearingFormulaText(c); }), 2);
-    EXPECT_EQ(countOf("1"), 1);
-    EXPECT_EQ(countOf("5"), 1);
-    EXPECT_EQ(countOf("2"), 0);
-    dc.Clear();
-    draw([](PrintItemContext& c) { PrintBearingLegend(c); });
+    drawItem(ReportItem::UltimateBearingFormula);
+    EXPECT_TRUE(drew("砂質土"));
     EXPECT_FALSE(drew("粘性土"));   // no N_c, A_c or L_c line
 }
 
 TEST_F(EmbedmentPrintTexts, KindNineChartTakesTwelveLines) {
     kindAndSoils(9, 0, 0);
-    const int sandy = draw([](PrintItemContext& c) { PrintBearingLegend(c); });
+    const int sandy = drawItem(ReportItem::UltimateBearingFormula);
     EXPECT_TRUE(drew("地中連続壁の先端地盤の極限支持力度（砂質土）"));
     EXPECT_TRUE(drew("ここに、"));
     dc.Clear();
     kindAndSoils(9, 1, 1);
-    const int cohesive = draw([](PrintItemContext& c) { PrintBearingLegend(c); });
+    const int cohesive = drawItem(ReportItem::UltimateBearingFormula);
     EXPECT_FALSE(drew("ここに、"));
-    // Both: 10 common lines; sandy 16 with the chart, cohesive 5.
-    EXPECT_EQ(sandy, 10 + 16);
-    EXPECT_EQ(cohesive, 10 + 5);
+    // Sandy: 16 lines of its own with the chart, cohesive 5.
+    EXPECT_EQ(sandy - cohesive, 16 - 5);
 }
 
 TEST_F(EmbedmentPrintTexts, CohesiveOnlyKindOneDropsTheSandyColumn) {
     kindAndSoils(1, 1, 1);
     layerRows(2);
-    double a = 0.0;
-    double b = 0.0;
-    // Header 3, two layers, Σ, and the line after.
-    EXPECT_EQ(draw([&](PrintItemContext& c) { PrintSkinFrictionTable(c, 0, a, b); }), 3 + 2 + 1 + 1);
+    drawItem(ReportItem::UltimateBearingCalc);
     EXPECT_TRUE(drew("1/2･N"));
     EXPECT_FALSE(drew("1/5･N"));
     EXPECT_EQ(countOf("周面摩擦力"), 1);
-    EXPECT_DOUBLE_EQ(a, 2 * 3.25);
-    dc.Clear();
-    EXPECT_EQ(draw([&](PrintItemContext& c) { PrintBearingFormulaValues(c, 0, a, b); }), 2);
-    EXPECT_EQ(countOf("＝ 40×30×0.090000＋6.500"), 1);
+    EXPECT_EQ(countOf("  6.500"), 1);   // Σ of the two cohesive terms 3.25
+    EXPECT_TRUE(drew("＝ 40×30×0.090000＋6.500"));
 }
 
 TEST_F(EmbedmentPrintTexts, KindThreeWithoutAlphaPrintsZero) {
     kindAndSoils(3, 1, 1);
     layerRows(2);
     g_BearingFormula.coefficient[0] = 0.0;
-    double a = 0.0;
-    double b = 0.0;
-    draw([&](PrintItemContext& c) { PrintSkinFrictionTable(c, 0, a, b); });
-    EXPECT_EQ(a, 0.0);
+    drawItem(ReportItem::UltimateBearingCalc);
     EXPECT_EQ(countOf("  0.000"), 3);   // two layers and the Σ row
 }
 
@@ -329,12 +328,12 @@ TEST_F(EmbedmentPrintTexts, ResultsWithoutOrWithAllLayersStayInside) {
         dc.Clear();
         layerRows(rows);
         g_SoilLayers.layerCount = rows;
-        const int words[5] = {};
         const int bounded = std::clamp(rows, 0, kMaxSoilLayers);
-        // Table of layers, Σ and the line after; the formula (three lines,
-        // conventional, both soils); the numbers when there is a tip; Q_u.
-        const int expected = 3 + bounded + 1 + 1 + 3 + (bounded > 0 ? 1 : 0) + 1;
-        EXPECT_EQ(draw([&](PrintItemContext& c) { PrintUltimateBearingCalc(c, words); }), expected + 3);
+        // Headings, a blank; the table of layers, Σ and the line after; the
+        // formula (three lines, conventional, both soils); the numbers when
+        // there is a tip; Q_u.
+        const int expected = 3 + 3 + bounded + 1 + 1 + 3 + (bounded > 0 ? 1 : 0) + 1;
+        EXPECT_EQ(drawItem(ReportItem::UltimateBearingCalc), expected);
         EXPECT_TRUE(drew("＝ 123.456 tf"));
     }
 }
@@ -351,7 +350,6 @@ TEST_F(EmbedmentPrintTexts, VerdictRoundsBothSidesToTheShownDecimals) {
         {1, 100.004, 100.00, "OK"},   // two decimals in SI
         {1, 99.994, 100.00, "OUT"},
     };
-    const int words[5] = {};
     for (const Case& t : cases) {
         SCOPED_TRACE(t.allowable);
         dc.Clear();
@@ -359,16 +357,16 @@ TEST_F(EmbedmentPrintTexts, VerdictRoundsBothSidesToTheShownDecimals) {
         g_DataUnitSystem = t.si;
         g_EmbedmentConditions.verticalLoad = t.vertical;
         g_PileBearingResults[0][0].allowableCapacity = t.allowable;
-        // Title, blank, the Q_a fraction, V and its blank, header and a row.
-        EXPECT_EQ(draw([&](PrintItemContext& c) { PrintRequiredEmbedment(c, words); }), 1 + 1 + 2 + 2 + 3 + 1);
+        // Blank, title, the Q_a fraction, V and a blank, header and a row.
+        EXPECT_EQ(drawItem(ReportItem::RequiredEmbedment), 1 + 1 + 2 + 1 + 1 + 3 + 1);
         EXPECT_EQ(countOf(t.verdict), 1);
     }
     // The entered capacity has no Q_a row and three value columns; an
-    // unknown kind prints as that.
+    // unknown kind reads as that.
     for (int kind : {11, 12}) {
         dc.Clear();
         g_CalcConditions.bearingFormulaKind = kind;
-        EXPECT_EQ(draw([&](PrintItemContext& c) { PrintRequiredEmbedment(c, words); }), 1 + 1 + 2 + 3 + 1);
+        EXPECT_EQ(drawItem(ReportItem::RequiredEmbedment), 1 + 1 + 1 + 1 + 3 + 1);
         EXPECT_FALSE(drew("安全率"));
     }
 }
@@ -379,8 +377,7 @@ TEST_F(EmbedmentPrintTexts, WithoutSolutionTheValuesAreDashes) {
     g_CheckMembers[kCheckPile][0] = g_CheckMembers[kCheckEmbedment][0];
     g_PileBearingResults[1][0].status = kPileResultNoSolution;
     g_PileBearingResults[1][0].allowableCapacity = 999.0;
-    const int words[5] = {};
-    draw([&](PrintItemContext& c) { PrintRequiredEmbedment(c, words); });
+    drawItem(ReportItem::PileRequiredEmbedment);
     EXPECT_TRUE(drew("支持力の検討"));
     EXPECT_EQ(countOf("----"), 2);
     EXPECT_EQ(countOf("OUT"), 1);

@@ -1,10 +1,11 @@
 // The formula and the symbol legend of the twelve bearing formula kinds, as
 // one table of rows: each row names the kinds it belongs to and the unit
-// system, soil kinds, tip shape or chapter it needs, and one routine writes
+// system, soil kinds, tip shape or chapter it needs, and one routine adds
 // the rows that apply. A kind's texts differ only in these rows.
 
-#include "report/sections/BearingSections.h"
+#include "content/sections/BearingTexts.h"
 
+#include "content/blocks/Blocks.h"
 #include "content/sections/BearingChoices.h"
 
 #include "data/CheckState.h"
@@ -12,8 +13,6 @@
 #include "data/DesignRecords.h"
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
-#include "report/document/MirelFile.h"
-#include "report/figures/BearingCapacityChart.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -31,7 +30,7 @@ enum class Op : uint8_t {
     Text,       // a text line at the row's margin
     Blank,      // blank lines, as many as the margin says
     Legend,     // symbol at margin 12, description (and value) at column 16
-    Chart,      // the bearing-capacity chart and its figure paragraph
+    Chart,      // the bearing-capacity chart
 };
 
 // What follows a legend description directly.
@@ -59,61 +58,61 @@ constexpr const char* kCoef42 = "（＝ %4.2lf）";
 // clang-format off
 constexpr TextRow kTexts[] = {
     // ---- formulas ----
-    {F, K(0), kAlways, Op::Equation, kM, "Q_{u } ＝ q_{d}･A_{p}＋U･L･f_{s}"},
-    {F, K(0), kAlways, Op::Equation, kM, " _{  } ＝ (1.3･C･N_{c}＋"},
-    {F, K(0), kTip0, Op::Join, kM, "0.4･γ_{1}･D･N_{r}"},
-    {F, K(0), kTip1, Op::Join, kM, "0.6･γ_{1}･r･N_{r}"},
-    {F, K(0), kAlways, Op::Join, kM, "＋γ_{2}･D_{f}･N_{q})×A_{p}＋U･L･f_{s}"},
+    {F, K(0), kAlways, Op::Equation, kM, "Q@_{u } ＝ q@_{d}･A@_{p}＋U･L･f@_{s}"},
+    {F, K(0), kAlways, Op::Equation, kM, " @_{  } ＝ (1.3･C･N@_{c}＋"},
+    {F, K(0), kTip0, Op::Join, kM, "0.4･γ@_{1}･D･N@_{r}"},
+    {F, K(0), kTip1, Op::Join, kM, "0.6･γ@_{1}･r･N@_{r}"},
+    {F, K(0), kAlways, Op::Join, kM, "＋γ@_{2}･D@_{f}･N@_{q})×A@_{p}＋U･L･f@_{s}"},
 
-    {F, K(1), kSi, Op::Equation, kM, "Q_{u } ＝ 400･N･A_{p}"},
-    {F, K(1), kSi | kCohesive, Op::Join, kM, "＋5･N_{c}･A_{c}"},
-    {F, K(1), kSi | kSandy, Op::Join, kM, "＋2･N_{s}･A_{s}"},
-    {F, K(1), kConv, Op::Equation, kM, "Q_{u } ＝ 40･N･A_{p}"},
-    {F, K(1), kConv | kCohesive, Op::Equation, kM, " _{  }  ＋@frac{1}{2}･N_{c}･A_{c}"},
-    {F, K(1), kConv | kSandy, Op::Equation, kM, " _{  }  ＋@frac{1}{5}･N_{s}･A_{s}"},
+    {F, K(1), kSi, Op::Equation, kM, "Q@_{u } ＝ 400･N･A@_{p}"},
+    {F, K(1), kSi | kCohesive, Op::Join, kM, "＋5･N@_{c}･A@_{c}"},
+    {F, K(1), kSi | kSandy, Op::Join, kM, "＋2･N@_{s}･A@_{s}"},
+    {F, K(1), kConv, Op::Equation, kM, "Q@_{u } ＝ 40･N･A@_{p}"},
+    {F, K(1), kConv | kCohesive, Op::Equation, kM, " @_{  }  ＋@frac{1}{2}･N@_{c}･A@_{c}"},
+    {F, K(1), kConv | kSandy, Op::Equation, kM, " @_{  }  ＋@frac{1}{5}･N@_{s}･A@_{s}"},
     {F, K(1), kConv, Op::Blank, 2, ""},
 
-    {F, K(2), kBoth | kSi, Op::Equation, kM, "Q_{u } ＝ 200･N･A_{p}･γ＋(10･N_{c}･A_{c}＋2･N_{s}･A_{s})･α･β"},
-    {F, K(2), kBoth | kConv, Op::Equation, kM, "Q_{u } ＝ 20･N･A_{p}･γ＋(N_{c}･A_{c}"},
-    {F, K(2), kBoth | kConv, Op::Equation, kM, " _{  }   ＋@frac{1}{5}･N_{s}･A_{s})･α･β"},
-    {F, K(2), kSandyOnly | kSi, Op::Equation, kM, "Q_{u } ＝ 200･N･A_{p}･γ＋2･N_{s}･A_{s}･α･β"},
-    {F, K(2), kSandyOnly | kConv, Op::Equation, kM, "Q_{u } ＝ 20･N･A_{p}･γ"},
-    {F, K(2), kSandyOnly | kConv, Op::Equation, kM, " _{  }   ＋@frac{1}{5}･N_{s}･A_{s}･α･β"},
-    {F, K(2), kCohesiveOnly | kSi, Op::Equation, kM, "Q_{u } ＝ 200･N･A_{p}･γ＋10･N_{c}･A_{c}･α･β"},
-    {F, K(2), kCohesiveOnly | kConv, Op::Equation, kM, "Q_{u } ＝ 20･N･A_{p}･γ＋N_{c}･A_{c}･α･β"},
+    {F, K(2), kBoth | kSi, Op::Equation, kM, "Q@_{u } ＝ 200･N･A@_{p}･γ＋(10･N@_{c}･A@_{c}＋2･N@_{s}･A@_{s})･α･β"},
+    {F, K(2), kBoth | kConv, Op::Equation, kM, "Q@_{u } ＝ 20･N･A@_{p}･γ＋(N@_{c}･A@_{c}"},
+    {F, K(2), kBoth | kConv, Op::Equation, kM, " @_{  }   ＋@frac{1}{5}･N@_{s}･A@_{s})･α･β"},
+    {F, K(2), kSandyOnly | kSi, Op::Equation, kM, "Q@_{u } ＝ 200･N･A@_{p}･γ＋2･N@_{s}･A@_{s}･α･β"},
+    {F, K(2), kSandyOnly | kConv, Op::Equation, kM, "Q@_{u } ＝ 20･N･A@_{p}･γ"},
+    {F, K(2), kSandyOnly | kConv, Op::Equation, kM, " @_{  }   ＋@frac{1}{5}･N@_{s}･A@_{s}･α･β"},
+    {F, K(2), kCohesiveOnly | kSi, Op::Equation, kM, "Q@_{u } ＝ 200･N･A@_{p}･γ＋10･N@_{c}･A@_{c}･α･β"},
+    {F, K(2), kCohesiveOnly | kConv, Op::Equation, kM, "Q@_{u } ＝ 20･N･A@_{p}･γ＋N@_{c}･A@_{c}･α･β"},
 
-    {F, K(3), kAlways, Op::Equation, kM, "Q_{u } ＝ A_{p}･q_{d}＋α･R_{t} "},
-    {F, K(3), kAlways, Op::Equation, kM, " _{  } ＝ A_{p}･q_{d}＋α･C･U･L"},
+    {F, K(3), kAlways, Op::Equation, kM, "Q@_{u } ＝ A@_{p}･q@_{d}＋α･R@_{t} "},
+    {F, K(3), kAlways, Op::Equation, kM, " @_{  } ＝ A@_{p}･q@_{d}＋α･C･U･L"},
 
-    {F, K(4), kSi, Op::Equation, kM, "Q_{u } ＝ 10･α･N･A_{p}＋U･(L･f)"},
-    {F, K(4), kSi, Op::Equation, kM, " _{  } ＝ 10･α･N･A_{p}＋U･(2･L･N_{s}＋L･@frac{1}{2}･q_{u})"},
-    {F, K(4), kConv, Op::Equation, kM, "Q_{u } ＝ α･N･A_{p}＋U･(L･f)"},
-    {F, K(4), kConv, Op::Equation, 12, " _{  } ＝ α･N･A_{p}＋U･(L･@frac{1}{5}･N_{s}＋L･"},
-    {F, K(4), kConv, Op::Equation, 12, " _{  }    @frac{1}{2}･q_{u})"},
+    {F, K(4), kSi, Op::Equation, kM, "Q@_{u } ＝ 10･α･N･A@_{p}＋U･(L･f)"},
+    {F, K(4), kSi, Op::Equation, kM, " @_{  } ＝ 10･α･N･A@_{p}＋U･(2･L･N@_{s}＋L･@frac{1}{2}･q@_{u})"},
+    {F, K(4), kConv, Op::Equation, kM, "Q@_{u } ＝ α･N･A@_{p}＋U･(L･f)"},
+    {F, K(4), kConv, Op::Equation, 12, " @_{  } ＝ α･N･A@_{p}＋U･(L･@frac{1}{5}･N@_{s}＋L･"},
+    {F, K(4), kConv, Op::Equation, 12, " @_{  }    @frac{1}{2}･q@_{u})"},
 
-    {F, K(5), kSi, Op::Equation, kM, "Q_{u } ＝ 10･K･N_{a}･A_{p}＋C･U･L"},
-    {F, K(5), kConv, Op::Equation, kM, "Q_{u } ＝ K･N_{a}･A_{p}＋C･U･L"},
+    {F, K(5), kSi, Op::Equation, kM, "Q@_{u } ＝ 10･K･N@_{a}･A@_{p}＋C･U･L"},
+    {F, K(5), kConv, Op::Equation, kM, "Q@_{u } ＝ K･N@_{a}･A@_{p}＋C･U･L"},
 
-    {F, K(6), kAlways, Op::Equation, kM, "Q_{u } ＝ C･U･L"},
+    {F, K(6), kAlways, Op::Equation, kM, "Q@_{u } ＝ C･U･L"},
 
-    {F, K(7, 10), kAlways, Op::Equation, kM, "Q_{u } ＝ q_{d}･A＋U･Σ(L･f)"},
+    {F, K(7, 10), kAlways, Op::Equation, kM, "Q@_{u } ＝ q@_{d}･A＋U･Σ(L･f)"},
     {F, K(7, 10), kBoth | kSi, Op::Text, kM, "　ａ） N@_{c}：N値の場合"},
-    {F, K(7, 10), kBoth | kSi, Op::Equation, kM, " _{  } ＝ 200･α･N･A＋U･(10･β･N_{c}･L_{c}＋2･β･N_{s}･L_{s})"},
+    {F, K(7, 10), kBoth | kSi, Op::Equation, kM, " @_{  } ＝ 200･α･N･A＋U･(10･β･N@_{c}･L@_{c}＋2･β･N@_{s}･L@_{s})"},
     {F, K(7, 10), kBoth | kSi, Op::Text, kM, "　ｂ） N@_{c}：粘着力の場合"},
-    {F, K(7, 10), kBoth | kSi, Op::Equation, kM, " _{  } ＝ 200･α･N･A＋U･(β･N_{c}･L_{c}＋2･β･N_{s}･L_{s})"},
-    {F, K(7, 10), kBoth | kConv, Op::Equation, kM, " _{  } ＝ 20･α･N･A＋U･(β･N_{c}･L_{c}＋@frac{1}{5}･β･N_{s}･L_{s})"},
-    {F, K(7, 10), kSandyOnly | kSi, Op::Equation, kM, " _{  } ＝ 200･α･N･A＋2･U･β･N_{s}･L_{s}"},
-    {F, K(7, 10), kSandyOnly | kConv, Op::Equation, kM, " _{  } ＝ 20･α･N･A＋@frac{1}{5}･U･β･N_{s}･L_{s}"},
+    {F, K(7, 10), kBoth | kSi, Op::Equation, kM, " @_{  } ＝ 200･α･N･A＋U･(β･N@_{c}･L@_{c}＋2･β･N@_{s}･L@_{s})"},
+    {F, K(7, 10), kBoth | kConv, Op::Equation, kM, " @_{  } ＝ 20･α･N･A＋U･(β･N@_{c}･L@_{c}＋@frac{1}{5}･β･N@_{s}･L@_{s})"},
+    {F, K(7, 10), kSandyOnly | kSi, Op::Equation, kM, " @_{  } ＝ 200･α･N･A＋2･U･β･N@_{s}･L@_{s}"},
+    {F, K(7, 10), kSandyOnly | kConv, Op::Equation, kM, " @_{  } ＝ 20･α･N･A＋@frac{1}{5}･U･β･N@_{s}･L@_{s}"},
     {F, K(7, 10), kCohesiveOnly | kSi, Op::Text, kM, "　ａ） N@_{c}：N値の場合"},
-    {F, K(7, 10), kCohesiveOnly | kSi, Op::Equation, kM, " _{  } ＝ 200･α･N･A＋U･(10･β･N_{c}･L_{c})"},
+    {F, K(7, 10), kCohesiveOnly | kSi, Op::Equation, kM, " @_{  } ＝ 200･α･N･A＋U･(10･β･N@_{c}･L@_{c})"},
     {F, K(7, 10), kCohesiveOnly | kSi, Op::Text, kM, "　ｂ） N@_{c}：粘着力の場合"},
-    {F, K(7, 10), kCohesiveOnly | kSi, Op::Equation, kM, " _{  } ＝ 200･α･N･A＋U･(β･N_{c}･L_{c})"},
-    {F, K(7, 10), kCohesiveOnly | kConv, Op::Equation, kM, " _{  } ＝ 20･α･N･A＋U･β･N_{c}･L_{c}"},
+    {F, K(7, 10), kCohesiveOnly | kSi, Op::Equation, kM, " @_{  } ＝ 200･α･N･A＋U･(β･N@_{c}･L@_{c})"},
+    {F, K(7, 10), kCohesiveOnly | kConv, Op::Equation, kM, " @_{  } ＝ 20･α･N･A＋U･β･N@_{c}･L@_{c}"},
 
-    {F, K(8), kSi, Op::Equation, kM, "Q_{u } ＝ 200･N･A＋10･(N_{c}･A_{c}＋@frac{1}{5}･N_{s}･A_{s})･α･β"},
-    {F, K(8), kConv, Op::Equation, kM, "Q_{u } ＝ 20･N･A＋(N_{c}･A_{c}＋@frac{1}{5}･N_{s}･A_{s})･α･β"},
+    {F, K(8), kSi, Op::Equation, kM, "Q@_{u } ＝ 200･N･A＋10･(N@_{c}･A@_{c}＋@frac{1}{5}･N@_{s}･A@_{s})･α･β"},
+    {F, K(8), kConv, Op::Equation, kM, "Q@_{u } ＝ 20･N･A＋(N@_{c}･A@_{c}＋@frac{1}{5}･N@_{s}･A@_{s})･α･β"},
 
-    {F, K(9), kAlways, Op::Equation, kM, "Q_{u } ＝ A･q_{d}＋U･L･f_{i}"},
+    {F, K(9), kAlways, Op::Equation, kM, "Q@_{u } ＝ A･q@_{d}＋U･L･f@_{i}"},
 
     // ---- legends ----
     {L, K(0), kAlways, Op::Legend, 0, "Q@_{u}", "：極限支持力", Value::Force},
@@ -177,7 +176,7 @@ constexpr TextRow kTexts[] = {
 
     {L, K(7, 10), kAlways, Op::Legend, 0, "Q@_{u}", "：極限支持力", Value::Force},
     {L, K(7, 10), kAlways, Op::Legend, 0, "N@_{ }", "：杭先端Ｎ値"},
-    {L, K(7, 10), kPileTipN, Op::Equation, kLegendColumn, "N ＝ @frac{N_{1}＋N_{2}}{2}（N ≦ 40）"},
+    {L, K(7, 10), kPileTipN, Op::Equation, kLegendColumn, "N ＝ @frac{N@_{1}＋N@_{2}}{2}（N ≦ 40）"},
     {L, K(7, 10), kPileTipN, Op::Legend, 0, "N@_{1}", "：杭先端位置のＮ値", Value::TipN1, "（N@_{1} ＝ %2.0lf）"},
     {L, K(7, 10), kPileTipN, Op::Legend, 0, "N@_{2}", "：杭先端から上方へ２m の範囲における平均Ｎ値", Value::TipN2,
      "（N@_{2} ＝ %2.0lf）"},
@@ -230,10 +229,14 @@ constexpr TextRow kTexts[] = {
 };
 // clang-format on
 
-constexpr const char* kChartFile = "shijiryokuzu.dxf";
-constexpr int kChartWidth = 12;
-constexpr int kChartMargin = 12;
-constexpr int kChartLeading = 6;
+constexpr int kChartLines = 12;
+
+// As the report rounds its values: a nudge away from zero first.
+std::string formatted(const char* format, double value) {
+    char text[160];
+    std::snprintf(text, sizeof text, format, value >= 0.0 ? value + 1e-10 : value - 1e-10);
+    return text;
+}
 
 std::string legendValue(const TextRow& row) {
     const double* c = g_BearingFormula.coefficient;
@@ -242,11 +245,11 @@ std::string legendValue(const TextRow& row) {
     case Value::Force: return UnitLabelForce(1);
     case Value::AreaLoad: return UnitLabelAreaLoad(1);
     case Value::UnitWeight: return UnitLabelUnitWeight(1);
-    case Value::Coef0: return CMirelFile::FormatReportValue(row.format, c[0]);
-    case Value::Coef1: return CMirelFile::FormatReportValue(row.format, c[1]);
-    case Value::Coef2: return CMirelFile::FormatReportValue(row.format, c[2]);
-    case Value::TipN1: return CMirelFile::FormatReportValue(row.format, g_SoilLayers.tipN1);
-    case Value::TipN2: return CMirelFile::FormatReportValue(row.format, g_SoilLayers.tipN2);
+    case Value::Coef0: return formatted(row.format, c[0]);
+    case Value::Coef1: return formatted(row.format, c[1]);
+    case Value::Coef2: return formatted(row.format, c[2]);
+    case Value::TipN1: return formatted(row.format, g_SoilLayers.tipN1);
+    case Value::TipN2: return formatted(row.format, g_SoilLayers.tipN2);
     case Value::PlainCoef0: break;
     }
     return {};
@@ -262,16 +265,16 @@ std::string legendDescription(const TextRow& row) {
     return text;
 }
 
-void writeRows(CMirelFile& file, Part part) {
+void addRows(content::ItemContent& out, Part part) {
     const int kind = GetDesignSelector(10);
     if (kind < 0 || kind > 10)
         return;
     const uint16_t when = CurrentConditions();
-    std::string pending;   // the formula block being joined
+    std::string pending;   // the formula being joined
     int pendingMargin = kM;
     auto flush = [&] {
         if (!pending.empty())
-            file.WriteEquation(pendingMargin, pending);
+            out.formula(pendingMargin, pending);
         pending.clear();
     };
     for (const TextRow& row : kTexts) {
@@ -287,18 +290,10 @@ void writeRows(CMirelFile& file, Part part) {
             pending = row.text;
             pendingMargin = row.margin;
             break;
-        case Op::Text: file.WriteReportText(row.margin, row.text); break;
-        case Op::Blank: file.WriteBlankLines(row.margin); break;
-        case Op::Legend:
-            file.WriteTabbedText(kLegendMargin, row.text, kLegendColumn, legendDescription(row));
-            break;
-        case Op::Chart: {
-            std::string path;
-            // The paragraph names the chart whether or not it could be saved.
-            (void)DrawBearingCapacityChart(path, file.GetOutputFolder(), kChartFile);
-            file.WriteFigureLine(kChartFile, kChartWidth, kChartMargin, kChartLeading);
-            break;
-        }
+        case Op::Text: out.text(row.margin, row.text); break;
+        case Op::Blank: out.blank(row.margin); break;
+        case Op::Legend: out.legend(kLegendMargin, row.text, kLegendColumn, legendDescription(row)); break;
+        case Op::Chart: out.figure(content::ContentFigure::BearingCapacityChart, {}, kChartLines); break;
         case Op::Join: break;
         }
     }
@@ -307,8 +302,6 @@ void writeRows(CMirelFile& file, Part part) {
 
 } // namespace
 
-void BearingSections::WriteBearingFormulaText(CMirelFile& file, int* /*work*/) const {
-    writeRows(file, Part::Formula);
-}
+void AddBearingFormula(content::ItemContent& out) { addRows(out, Part::Formula); }
 
-void BearingSections::WriteBearingLegend(CMirelFile& file, int* /*work*/) const { writeRows(file, Part::Legend); }
+void AddBearingLegend(content::ItemContent& out) { addRows(out, Part::Legend); }

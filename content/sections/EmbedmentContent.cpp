@@ -1,0 +1,319 @@
+#include "content/sections/EmbedmentContent.h"
+
+#include "content/CheckedMemberCaption.h"
+#include "content/ReportFormats.h"
+#include "content/blocks/Blocks.h"
+#include "content/sections/BearingChoices.h"
+#include "content/sections/BearingTexts.h"
+#include "content/sections/BearingVerdict.h"
+#include "content/sections/PileContent.h"
+#include "content/sections/SharedContent.h"
+#include "data/CheckState.h"
+#include "data/CommonRecords.h"
+#include "data/DesignCodes.h"
+#include "data/DesignQueries.h"
+#include "data/DesignRecords.h"
+#include "data/ResultRecords.h"
+#include "data/UnitFormat.h"
+#include "data/UnitSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <vector>
+
+using namespace bearing_choices;
+using content::ItemContent;
+using content::TableCell;
+
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kCaptionMargin = 6;
+constexpr int kLegendMargin = 12;
+constexpr int kLegendColumn = 16;
+constexpr int kLabelColumn = 35;
+constexpr int kValueColumn = 37;
+constexpr content::TableLayout kVerdictLayout{content::TableFamily::Member, 10};
+constexpr const char* kNoValue = "----";
+
+bool isPileCheck(int check) { return check == kCheckEmbedment || check == kCheckPile; }
+int memberCount(int check) { return std::clamp(g_CheckMemberCount[check], 0, kMaxCheckMembers); }
+std::span<const SMemberSection> members(int check) {
+    return std::span<const SMemberSection>(g_CheckMembers[check], kMaxCheckMembers);
+}
+
+// As the report rounds its values: a nudge away from zero first.
+double nudged(double v) { return v >= 0.0 ? v + 1e-10 : v - 1e-10; }
+std::string value(const char* format, double v) {
+    char text[256];
+    std::snprintf(text, sizeof text, format, nudged(v));
+    return text;
+}
+std::string values2(const char* format, double a, double b) {
+    char text[256];
+    std::snprintf(text, sizeof text, format, nudged(a), nudged(b));
+    return text;
+}
+std::string absRange(double a, double b) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%6.3lf～%6.3lf", std::fabs(a), std::fabs(b));
+    return text;
+}
+const CellFormat kCellFormat{value, absRange, values2};
+
+std::string forceLine(double v) { return value(ReportFmtEqForce.Select(), v); }
+
+// The bearing formula kind; anything outside 0 to 10 reads as the entered
+// capacity, which needs no soil.
+int formulaKind() { return GetDesignSelector(10); }
+bool hasSoilTerms(int kind) { return kind >= 0 && kind < halvane::codes::kBearingDirectInput; }
+
+// The two pile checks keep their condition record, members and bearing
+// results side by side: [0] check 4, [1] check 5.
+const SPileHeadConditions& conditionsOf(int check) {
+    return check == kCheckPile ? g_PileConditions : g_EmbedmentConditions;
+}
+
+// The bearing result of member m of the current check; nullptr outside the
+// checks and members.
+const SPileBearingResult* bearingOf(int member) {
+    const int check = g_CurrentCheck;
+    if (!isPileCheck(check) || member < 0 || member >= memberCount(check))
+        return nullptr;
+    return &g_PileBearingResults[check - kCheckEmbedment][member];
+}
+
+void endSection(ItemContent& out, const ItemWords& words) {
+    if (LowHalf(words[1]) != 0)
+        out.blank();
+}
+
+std::string subtitle(const ProjectDocument* document, const char* text, int index) {
+    // Without a document only the height is asked: the heading's number
+    // does not change it.
+    return document != nullptr ? content::SubtitleText(*document, text, index) : std::string("（　）") + text;
+}
+
+std::vector<std::string> headerRows(const std::vector<ColumnHeader>& headers) {
+    std::vector<std::string> texts;
+    for (const ColumnHeader& h : headers)
+        texts.push_back(h.name);
+    for (const ColumnHeader& h : headers)
+        texts.push_back(h.symbol);
+    for (const ColumnHeader& h : headers)
+        texts.push_back(h.unit);
+    return texts;
+}
+
+// ---- items 500, 501, 502
+
+void buildTitle(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+    out.chapterTitle(content::ChapterTitleText(g_CurrentCheck));
+}
+
+void buildConditions(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+    out.sectionTitle("設計条件", LowHalf(words[0]));
+    out.blank();
+    out.legend({{kMargin, "杭頭軸方向鉛直力"}, {kLabelColumn, "V"}, {kValueColumn, forceLine(g_EmbedmentConditions.verticalLoad)}});
+    endSection(out, words);
+}
+
+void buildMembers(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+    out.sectionTitle("部材", LowHalf(words[0]));
+    out.blank();
+    AddPileDimensions(out, kMargin);
+    content::AddSectionDimensionLegend(out, kLegendMargin, kLegendColumn);
+    endSection(out, words);
+}
+
+// The per-member bearing calculations take this place in the page list.
+void buildNothing(ItemContent&, const ProjectDocument*, const ItemWords&) {}
+
+// ---- items 503 and 504 (604 and 605)
+
+void buildSoilLayers(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+    out.sectionTitle("土層データ", LowHalf(words[0]));
+    out.blank();
+    const SoilTable table = SoilTableOf(formulaKind());
+    if (!table.columns.empty()) {
+        std::vector<ColumnHeader> headers;
+        for (SoilColumn c : table.columns)
+            headers.push_back(SoilHeader(c, Markup::Viewer));
+        const int layers = std::clamp(g_SoilLayers.layerCount, 0, kMaxSoilLayers);
+        std::vector<TableCell> cells;
+        cells.reserve(static_cast<size_t>(layers) * table.columns.size());
+        for (int i = 0; i < layers; ++i) {
+            for (SoilColumn c : table.columns)
+                cells.push_back({SoilCell(c, i, kCellFormat)});
+        }
+        const bool withModulus = table.columns.back() == SoilColumn::DeformationModulus;
+        const content::TableLayout layout{content::TableFamily::Chart,
+                                          table.layout + (withModulus ? content::kValueWithModulus : 0)};
+        out.table(kMargin, content::ValueTable(layout, headerRows(headers), 3, cells,
+                                               static_cast<int>(table.columns.size()), layers, false));
+    }
+    endSection(out, words);
+}
+
+void buildBearingFormula(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+    out.sectionTitle("極限支持力", LowHalf(words[0]));
+    out.subtitle(subtitle(document, "支持力公式", HighHalf(words[0])));
+    out.blank();
+    AddBearingFormula(out);
+    out.blank();
+    AddBearingLegend(out);
+    endSection(out, words);
+}
+
+// ---- item 555
+
+// The layers of member m down to the tip, their skin friction and the
+// column sums, handed back in sumA and sumB (0 where the kind has no such
+// sum); then one blank line.
+void addSkinFriction(ItemContent& out, const SPileBearingResult& result, double& sumA, double& sumB) {
+    const int kind = formulaKind();
+    if (hasSoilTerms(kind)) {
+        const FrictionTable table = FrictionTableOf(kind, GetSoilKindMask(), Markup::Viewer);
+        const int columns = static_cast<int>(table.columns.size());
+        std::vector<std::string> headers;
+        for (const FrictionColumn& c : table.columns)
+            headers.push_back(c.name);
+        for (const FrictionColumn& c : table.columns)
+            headers.push_back(c.symbol);
+        if (table.headerRows == 4) {
+            for (const FrictionColumn& c : table.columns)
+                headers.push_back(c.symbol2);
+        }
+        for (const FrictionColumn& c : table.columns)
+            headers.push_back(c.unit);
+
+        // Rows from a damaged or partial record never reach past the layers.
+        const int rows = std::clamp(result.layerCount, 0, kMaxSoilLayers);
+        std::vector<TableCell> cells;
+        cells.reserve(static_cast<size_t>((rows + 1) * columns));
+        for (int i = 0; i < rows; ++i) {
+            const SPileBearingLayer& row = result.layers[i];
+            for (const FrictionColumn& c : table.columns) {
+                cells.push_back({FrictionCell(c, row, kCellFormat)});
+                if (c.sum == FrictionSum::A)
+                    sumA += FrictionNumber(c.source, row);
+                else if (c.sum == FrictionSum::B)
+                    sumB += FrictionNumber(c.source, row);
+            }
+        }
+        for (const FrictionColumn& c : table.columns)
+            cells.push_back({c.sum == FrictionSum::A   ? FormatForceValue(sumA, 0)
+                             : c.sum == FrictionSum::B ? FormatForceValue(sumB, 0)
+                                                       : std::string()});
+        out.table(kMargin, content::ValueTable({content::TableFamily::Chart, table.layout}, headers,
+                                               table.headerRows, cells, columns, rows + 1, true));
+    }
+    out.blank();
+}
+
+// Words: subsection number low and member high; trailing-blank flag low and
+// section number high.
+void buildBearingCalc(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+    const int subsection = LowHalf(words[0]);
+    const int member = HighHalf(words[0]);
+    const SPileBearingResult* result = bearingOf(member);
+    if (result == nullptr)
+        return;
+    const int check = g_CurrentCheck;
+    // The section heading opens here when no formula section came before.
+    if (subsection == 0 && member == 0)
+        out.sectionTitle("極限支持力", HighHalf(words[1]));
+    if (member == 0)
+        out.subtitle(subtitle(document, "極限支持力", subsection));
+    if (memberCount(check) > 1) {
+        std::string caption;
+        FormatCheckedMemberCaption(caption, member, 1);
+        out.text(kCaptionMargin, caption);
+    }
+    out.blank();
+    double sumA = 0.0;
+    double sumB = 0.0;
+    addSkinFriction(out, *result, sumA, sumB);
+    AddBearingFormula(out);
+    const std::string numbers = BearingFormulaNumbers(*result, g_PileMembers[check - kCheckEmbedment][member], sumA,
+                                                      sumB, kCellFormat);
+    // Without layer rows there is no tip to put numbers to.
+    if (!numbers.empty())
+        out.formula(kMargin, " @_{  } " + numbers);
+    // Check 5 without a solution has no capacity to show.
+    if (check == kCheckPile && result->status == kPileResultNoSolution)
+        out.formula(kMargin, std::string(" @_{  } ＝ ") + kNoValue);
+    else
+        out.formula(kMargin, " @_{  } " + forceLine(result->ultimateCapacity));
+}
+
+// ---- item 506 (607)
+
+void buildRequiredEmbedment(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+    const int check = g_CurrentCheck;
+    if (!isPileCheck(check))
+        return;
+    const SPileHeadConditions& conditions = conditionsOf(check);
+    const bool direct = !hasSoilTerms(formulaKind());
+    const std::string force = UnitLabelForce(0);
+
+    out.blank();
+    out.sectionTitle(check == kCheckEmbedment ? "必要根入れ長" : "支持力の検討", LowHalf(words[0]));
+    if (!direct)
+        out.formula(kMargin, "許容支持力  Q@_{a } ＝ @frac{ Q@_{u} }{ F@_{s} } " + force);
+    out.formula(kMargin, "鉛直力　　  V@_{  } " + forceLine(conditions.verticalLoad));
+    out.blank();
+
+    std::vector<std::string> headers;
+    if (direct)
+        headers = {"根入れ長", "許容支持力", "判定", "L", "Q@_{a}", "", "m", force, ""};
+    else
+        headers = {"根入れ長", "極限支持力", "安全率", "許容支持力", "判定", "L", "Q@_{u}", "F@_{s}", "Q@_{a}", "",
+                   "m", force, "", force, ""};
+
+    const int count = memberCount(check);
+    std::vector<TableCell> cells;
+    for (int m = 0; m < count; ++m) {
+        const SPileMember& pile = g_PileMembers[check - kCheckEmbedment][m];
+        const SPileBearingResult& result = g_PileBearingResults[check - kCheckEmbedment][m];
+        // Without a solution check 4 has no length and check 5 no capacity;
+        // the cells say so rather than show the search's last values.
+        const bool lacking = result.status == kPileResultNoSolution;
+        const bool lengthLacking = lacking && check == kCheckEmbedment;
+        const bool capacityLacking = lacking && check == kCheckPile;
+        const double length = check == kCheckEmbedment ? pile.requiredEmbedment : pile.embedmentLength;
+        cells.push_back({lengthLacking ? kNoValue : value("%6.2lf", length)});
+        if (!direct) {
+            cells.push_back({capacityLacking ? kNoValue : FormatForceValue(result.ultimateCapacity, 0)});
+            cells.push_back({value("%4.2lf", conditions.safetyFactor)});
+        }
+        cells.push_back({capacityLacking ? kNoValue : FormatForceValue(result.allowableCapacity, 0)});
+        cells.push_back({BearingVerdictText(check, m), true});
+    }
+    out.table(kMargin, content::MemberTable(kVerdictLayout, headers, members(check), count, cells, direct ? 3 : 5));
+    endSection(out, words);
+}
+
+} // namespace
+
+void AddPileDimensions(ItemContent& out, int margin) { content::AddPileDimensionTable(out, margin, g_CurrentCheck); }
+
+std::span<const ContentBinding> EmbedmentContent() {
+    static constexpr ContentBinding kBindings[] = {
+        {ReportItem::EmbedmentTitle, buildTitle},
+        {ReportItem::EmbedmentConditions, buildConditions},
+        {ReportItem::EmbedmentMembers, buildMembers},
+        {ReportItem::SoilLayerTable, buildSoilLayers},
+        {ReportItem::UltimateBearingFormula, buildBearingFormula},
+        {ReportItem::BearingCalcPlaceholder, buildNothing},
+        {ReportItem::RequiredEmbedment, buildRequiredEmbedment},
+        {ReportItem::UltimateBearingCalc, buildBearingCalc},
+        {ReportItem::PileSoilLayerTable, buildSoilLayers},
+        {ReportItem::PileUltimateBearingFormula, buildBearingFormula},
+        {ReportItem::PileRequiredEmbedment, buildRequiredEmbedment},
+    };
+    return kBindings;
+}
