@@ -549,7 +549,11 @@ TEST_F(RecordResultCountsTest, ExampleProjectsPageByTheirResults) {
                 EXPECT_LE(growth, got[i].growth.high);
                 grown += growth > 0 ? 1 : 0;
             }
-            EXPECT_GT(grown, 0);
+            // The bearing calculations of checks 4 and 5 are report content,
+            // which reads the bearing results itself, with or without counts.
+            if (check != kCheckEmbedment && check != kCheckPile) {
+                EXPECT_GT(grown, 0);
+            }
         }
 
         // The report's own counters read the records without being told to.

@@ -210,8 +210,11 @@ TEST_F(BracingBoltPrintTest, ExampleChaptersKeepTheirCountedHeights) {
         report.BuildPageList();
         const SharedPrintSections sections(*document);
         std::set<int> seen;
+        // Every item built as content is drawn; the bracing, tie and bolt
+        // items must be among them.
         for (const PrintHeightFinding& f : CheckPrintedHeights(report, table, sections)) {
-            seen.insert(f.code);
+            if (f.code >= 703)
+                seen.insert(f.code);
             EXPECT_FALSE(f.fault()) << "item " << f.code << " counted " << f.countedLines << " advanced "
                                     << f.advancedLines;
         }
