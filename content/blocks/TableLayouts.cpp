@@ -134,6 +134,10 @@ bool FindTableGrid(TableLayout layout, int columns, TableGrid& grid) {
     return false;
 }
 
+bool SetsEveryBodyCell(const Table& table) {
+    return table.layout.family == TableFamily::Chart && table.layout.number >= 20;
+}
+
 bool EndsInSumRow(const Table& table) {
     return table.layout.family == TableFamily::Chart && table.rows > table.headerRows && table.columns > 0 &&
            table.at(0, table.rows - 1).text == "Σ";

@@ -29,4 +29,8 @@ bool FindTableGrid(TableLayout layout, int columns, TableGrid& grid);
 // A chart whose last body row is the "Σ" row: both outputs rule it off.
 bool EndsInSumRow(const Table& table);
 
+// The soil-layer and skin-friction charts (numbered from 20) set every body
+// cell, empty ones included, in both outputs.
+bool SetsEveryBodyCell(const Table& table);
+
 } // namespace content

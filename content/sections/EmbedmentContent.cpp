@@ -299,7 +299,7 @@ void buildRequiredEmbedment(ItemContent& out, const ProjectDocument*, const Item
 
 } // namespace
 
-void AddPileDimensions(ItemContent& out, int margin) { content::AddPileDimensionTable(out, margin, g_CurrentCheck); }
+void AddPileDimensions(ItemContent& out, int margin) { AddPileDimensionTable(out, margin, g_CurrentCheck); }
 
 std::span<const ContentBinding> EmbedmentContent() {
     static constexpr ContentBinding kBindings[] = {

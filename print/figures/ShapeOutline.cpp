@@ -76,6 +76,113 @@ int MergeDeckEdgesAndPiles(const SShapeData& shape, ShapeStation* out, int capac
     return count;
 }
 
+namespace {
+
+// The band under the girders: its ends and its bottom edge.
+struct AcrossBand {
+    int left, right, bottom;
+};
+
+// Where the view across lies on the page: its scales, band and deck, the
+// offset of a first pile left of girder 1 and the x of pile position 0.
+struct AcrossFrame {
+    Scale scale;
+    Scale depthScale;
+    AcrossBand band;
+    double offset;
+    int pileLeft;
+    int deckLeft;
+    int deckRight;
+};
+
+// The piles under the band down to their tips, the bracing levels with
+// their crosses, the ground, and the chain of levels down the band's right
+// end; pileX takes each pile's x.
+void paintPilesAndLevels(Device& dc, CPrintPage& page, const SShapeData& shape, int piles, const AcrossFrame& frame,
+                         double depth, const ShapeLayout& layout, ShapeLevels& levels, int* pileX) {
+    const Scale scale = frame.scale;
+    const Scale depthScale = frame.depthScale;
+    const AcrossBand& band = frame.band;
+    const double o = frame.offset;
+    const int pileLeft = frame.pileLeft;
+    const int deckLeft = frame.deckLeft;
+    const int deckRight = frame.deckRight;
+    const int mm1 = page.MmToDeviceX(1);
+    const double* h = shape.bracingHeight;
+    const int pileTip = band.bottom + depthScale(depth + layout.pileStub);
+    for (int j = 0; j < piles; ++j) {
+        pileX[j] = pileLeft + scale(o + shape.pilePos[j]);
+        outline(dc, page, {pileX[j] - mm1, band.bottom, pileX[j] + mm1, pileTip});
+    }
+    levels.pileTipY = pileTip;
+
+    // The level dimensions and the projection form one chain down the
+    // right end of the band.
+    const bool ground = IsNonZero(h[3]);
+    int links = ground ? 1 : 0;
+    for (int k = 0; k < 3; ++k)
+        links += IsNonZero(h[k]) ? 1 : 0;
+    page.ClearChainState();
+    const int mm1y = page.MmToDeviceY(1);
+    int previousY = band.bottom;
+    double sum = 0;
+    for (int k = 0; k < 3; ++k) {
+        sum += h[k];
+        if (!IsNonZero(h[k]))
+            continue;
+        const int levelY = band.bottom + depthScale(sum);
+        outline(dc, page, {band.left, levelY - mm1y, band.right, levelY + mm1y});
+        for (int j = 0; j + 1 < piles; ++j)
+            page.DrawCross(dc, {pileX[j + 1] - pileX[j], levelY - previousY}, {pileX[j], previousY});
+        page.PrintChainLink(dc, 0x124010, layout.levelGapMm, 4, 1, fixed(h[k], 3).c_str(), band.right, previousY, band.right,
+                            levelY, 0, 0, links - 1);
+        previousY = levelY;
+    }
+    if (ground) {
+        const int groundY = band.bottom + depthScale(depth);
+        page.DrawHatchMarks(dc, deckLeft, groundY, deckRight - deckLeft, 0.0);
+        page.DrawLine(dc, band.left, groundY, band.right, groundY);
+        page.PrintChainLink(dc, 0x124010, layout.levelGapMm, 4, 1, fixed(h[3], 3).c_str(), band.right, previousY, band.right,
+                            groundY, 0, 0, links - 1);
+        levels.groundY = groundY;
+    }
+}
+
+// The overall width over the deck, the girder spacings and, with piles,
+// the chain of deck edges and piles under them.
+void paintAcrossDimensions(Device& dc, CPrintPage& page, const SShapeData& shape, int mode, int piles,
+                           const AcrossFrame& frame, int deckTop, const Point* girderTop, const int* pileX,
+                           const ShapeLayout& layout) {
+    const int girders = boundedCount(shape.girderCount, kMaxGirders);
+    const double Lw = shape.girderPos[girders - 1];
+    const halvane::draw::BkModeScope opaque(dc, halvane::draw::BackgroundMode::Opaque);
+    page.PrintDimension(dc, 0x20010, layout.overallGapMm, 4, 1, fixed(Lw, 3).c_str(), frame.deckLeft, deckTop, frame.deckRight, deckTop, 0, 0, 0);
+
+    const bool allOnPiles = mode == 2 && GirdersAbovePiles() == 1;
+    if (girders >= 2 && !allOnPiles) {
+        std::string labels[kMaxGirders];
+        for (int i = 0; i + 1 < girders; ++i)
+            labels[i] = fixed(shape.girderPos[i + 1] - shape.girderPos[i], 2);
+        page.PrintDimensionChain(dc, 0x20010, layout.spacingGapMm, 4, 1, labels, girderTop, girders, 0, 0);
+    }
+
+    if (mode == 2 && piles > 0) {
+        ShapeStation stations[kMaxStations];
+        const int count = MergeDeckEdgesAndPiles(shape, stations, kMaxStations);
+        Point points[kMaxStations];
+        std::string labels[kMaxStations];
+        for (int i = 0; i < count; ++i) {
+            const ShapeStation& s = stations[i];
+            points[i] = s.isGirder ? girderTop[s.index] : Point{pileX[s.index], frame.band.bottom};
+            if (i > 0)
+                labels[i - 1] = fixed(s.position - stations[i - 1].position, 3);
+        }
+        page.PrintDimensionChain(dc, 0x20010, allOnPiles ? layout.spacingGapMm : layout.pileGapMm, 4, 1, labels, points, count, 0, 0);
+    }
+}
+
+} // namespace
+
 int PaintShapeAcross(Device& dc, CPrintPage& page, const Rect& R, const SShapeData& shape, int mode,
                      ShapeLevels& levels, const ShapeLayout& layout) {
     const int girders = boundedCount(shape.girderCount, kMaxGirders);
@@ -85,7 +192,6 @@ int PaintShapeAcross(Device& dc, CPrintPage& page, const Rect& R, const SShapeDa
     const double Lw = shape.girderPos[girders - 1];
     if (!IsNonZero(Lw))
         return 0;
-    const double* h = shape.bracingHeight;
     const double depth = depthBelowSupport(shape);
     const double firstPile = piles > 0 ? shape.pilePos[0] : 0.0;
     const double lastPile = piles > 0 ? shape.pilePos[piles - 1] : 0.0;
@@ -142,70 +248,11 @@ int PaintShapeAcross(Device& dc, CPrintPage& page, const Rect& R, const SShapeDa
     }
 
     int pileX[kMaxPiles] = {};
-    if (mode == 2) {
-        const int pileTip = bandBottom + depthScale(depth + layout.pileStub);
-        for (int j = 0; j < piles; ++j) {
-            pileX[j] = R.left + mm1 + scale(o + shape.pilePos[j]);
-            outline(dc, page, {pileX[j] - mm1, bandBottom, pileX[j] + mm1, pileTip});
-        }
-        levels.pileTipY = pileTip;
+    const AcrossFrame frame{scale, depthScale, {bandLeft, bandRight, bandBottom}, o, R.left + mm1, x0, deckRight};
+    if (mode == 2)
+        paintPilesAndLevels(dc, page, shape, piles, frame, depth, layout, levels, pileX);
 
-        // The level dimensions and the projection form one chain down the
-        // right end of the band.
-        const bool ground = IsNonZero(h[3]);
-        int links = ground ? 1 : 0;
-        for (int k = 0; k < 3; ++k)
-            links += IsNonZero(h[k]) ? 1 : 0;
-        page.ClearChainState();
-        const int mm1y = page.MmToDeviceY(1);
-        int previousY = bandBottom;
-        double sum = 0;
-        for (int k = 0; k < 3; ++k) {
-            sum += h[k];
-            if (!IsNonZero(h[k]))
-                continue;
-            const int levelY = bandBottom + depthScale(sum);
-            outline(dc, page, {bandLeft, levelY - mm1y, bandRight, levelY + mm1y});
-            for (int j = 0; j + 1 < piles; ++j)
-                page.DrawCross(dc, {pileX[j + 1] - pileX[j], levelY - previousY}, {pileX[j], previousY});
-            page.PrintChainLink(dc, 0x124010, layout.levelGapMm, 4, 1, fixed(h[k], 3).c_str(), bandRight, previousY, bandRight,
-                                levelY, 0, 0, links - 1);
-            previousY = levelY;
-        }
-        if (ground) {
-            const int groundY = bandBottom + depthScale(depth);
-            page.DrawHatchMarks(dc, x0, groundY, deckRight - x0, 0.0);
-            page.DrawLine(dc, bandLeft, groundY, bandRight, groundY);
-            page.PrintChainLink(dc, 0x124010, layout.levelGapMm, 4, 1, fixed(h[3], 3).c_str(), bandRight, previousY, bandRight,
-                                groundY, 0, 0, links - 1);
-            levels.groundY = groundY;
-        }
-    }
-
-    const halvane::draw::BkModeScope opaque(dc, halvane::draw::BackgroundMode::Opaque);
-    page.PrintDimension(dc, 0x20010, layout.overallGapMm, 4, 1, fixed(Lw, 3).c_str(), x0, deckTop, deckRight, deckTop, 0, 0, 0);
-
-    const bool allOnPiles = mode == 2 && GirdersAbovePiles() == 1;
-    if (girders >= 2 && !allOnPiles) {
-        std::string labels[kMaxGirders];
-        for (int i = 0; i + 1 < girders; ++i)
-            labels[i] = fixed(shape.girderPos[i + 1] - shape.girderPos[i], 2);
-        page.PrintDimensionChain(dc, 0x20010, layout.spacingGapMm, 4, 1, labels, girderTop, girders, 0, 0);
-    }
-
-    if (mode == 2 && piles > 0) {
-        ShapeStation stations[kMaxStations];
-        const int count = MergeDeckEdgesAndPiles(shape, stations, kMaxStations);
-        Point points[kMaxStations];
-        std::string labels[kMaxStations];
-        for (int i = 0; i < count; ++i) {
-            const ShapeStation& s = stations[i];
-            points[i] = s.isGirder ? girderTop[s.index] : Point{pileX[s.index], bandBottom};
-            if (i > 0)
-                labels[i - 1] = fixed(s.position - stations[i - 1].position, 3);
-        }
-        page.PrintDimensionChain(dc, 0x20010, allOnPiles ? layout.spacingGapMm : layout.pileGapMm, 4, 1, labels, points, count, 0, 0);
-    }
+    paintAcrossDimensions(dc, page, shape, mode, piles, frame, deckTop, girderTop, pileX, layout);
     return R.bottom;
 }
 

@@ -58,6 +58,7 @@ void paintGridTable(Device& dc, CPrintPage& page, int x, int* y, const content::
     page.DrawTableRowRule(dc, t.headerRows, -1, -1);
     if (content::EndsInSumRow(t))
         page.DrawTableRowRule(dc, t.rows - 1, -1, -1);
+    const bool value = content::SetsEveryBodyCell(t);
     if (grid.ruleFrom != -1 && grid.ruleFrom < columns)
         page.DrawTableRowRule(dc, 1, grid.ruleFrom, std::min(grid.ruleTo + 1, columns));
     for (int r = 0; r < t.rows; ++r) {

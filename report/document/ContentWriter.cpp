@@ -40,8 +40,7 @@ void writeGridTable(CMirelFile& file, int margin, const content::Table& t) {
         file.HideHorizontalRule(t.rows - 1, -1, -1);
     if (grid.ruleFrom != -1)
         file.HideHorizontalRule(1, grid.ruleFrom, grid.ruleTo + 1);
-    // A value table sets every body cell, an empty one too.
-    const bool everyBodyCell = t.layout.family == TableFamily::Value;
+    const bool everyBodyCell = content::SetsEveryBodyCell(t);
     for (int r = 0; r < t.rows; ++r) {
         for (int c = 0; c < t.columns; ++c) {
             const std::string& text = t.at(c, r).text;

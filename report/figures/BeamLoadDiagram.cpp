@@ -265,50 +265,21 @@ void drawValuedLoads(CDxfDrawing& d, const SLoadProfilePoint* profile, int count
                         });
 }
 
-void drawDiagram(DiagramKind kind, CDxfDrawing& d, DiagramArea area, int code, int n, int isPoint,
-                 int loadCount, const double* spans, SBeamLoad* loads, int showSupportMarks,
-                 int showInfluenceLine, int openRightEnd, int influenceCode) {
-    loadCount = BoundBeamLoadCount(loadCount);
-    for (int i = 0; i < loadCount; ++i) {
-        loads[i].start = RoundToDecimals(loads[i].start, 3);
-        loads[i].end = RoundToDecimals(loads[i].end, 3);
-    }
-    if (n < 1 || n > kMaxDiagramSpans)
-        return;
-    const double T = SumFigureSpans(spans, n);
-    if (CompareTol(T, 0.0) <= 0)
-        return;
-    const double sx = (area.right - area.left) / T;
-    double qmax = 0.0;
-    for (int i = 0; i < loadCount; ++i) {
-        qmax = loads[i].startIntensity > qmax ? loads[i].startIntensity : qmax;
-        qmax = loads[i].endIntensity > qmax ? loads[i].endIntensity : qmax;
-    }
-    const LoadFrame frame{area.top + kBeamRise,
-                          DrawableLoadScale(loads, loadCount, SafeDivide(kLoadHeight, qmax), kLoadHeight)};
-    const int y = frame.beamY;
+// The beam's spans as a dimension chain on the beam line.
+void drawSpanChain(DiagramKind kind, CDxfDrawing& d, const int* X, int n, int y, const double* spans) {
+    DxfPoint points[kMaxDiagramSpans + 1];
+    std::string labels[kMaxDiagramSpans];
+    for (int i = 0; i <= n; ++i)
+        points[i] = {X[i], y};
+    for (int i = 0; i < n; ++i)
+        labels[i] = kind == DiagramKind::Arbitrary ? CDxfDrawing::FormatDxfFixed2(spans[i])
+                                                   : CDxfDrawing::FormatDxfFixed3(spans[i]);
+    d.DrawDxfDimensionChain(kChainCode, kSpanChainOffset, labels, points, n + 1);
+}
 
-    int X[kMaxDiagramSpans + 1] = {};
-    X[0] = area.left;
-    for (int i = 1; i < n; ++i)
-        X[i] = X[i - 1] + static_cast<int>(sx * spans[i - 1]);
-    X[n] = area.right;
-
-    d.DrawDxfLine(area.left, y, area.right, y);
-    if (openRightEnd == 0)
-        d.DrawDxfLine(area.right, area.top, area.right, area.bottom);
-
-    {
-        DxfPoint points[kMaxDiagramSpans + 1];
-        std::string labels[kMaxDiagramSpans];
-        for (int i = 0; i <= n; ++i)
-            points[i] = {X[i], y};
-        for (int i = 0; i < n; ++i)
-            labels[i] = kind == DiagramKind::Arbitrary ? CDxfDrawing::FormatDxfFixed2(spans[i])
-                                                       : CDxfDrawing::FormatDxfFixed3(spans[i]);
-        d.DrawDxfDimensionChain(kChainCode, kSpanChainOffset, labels, points, n + 1);
-    }
-
+// The support triangles of the beam, the girder or pile numbers under them
+// and the letters of the supports a figure names.
+void drawSupports(DiagramKind kind, CDxfDrawing& d, int code, int n, const int* X, int y, int showSupportMarks) {
     SupportMarks marks;
     const bool reactionModel = code == 500 || code == 600;
     if (showSupportMarks == 1 && !reactionModel)
@@ -344,6 +315,61 @@ void drawDiagram(DiagramKind kind, CDxfDrawing& d, DiagramArea area, int code, i
         const Letter& l = marks.letters[k];
         d.DrawDxfText(end, X[l.support], y, l.text, l.align, 0);
     }
+}
+
+// The loads' extents as a second dimension chain, one label per distinct
+// point of the profile.
+void drawLoadChain(CDxfDrawing& d, const SLoadProfilePoint* profile, int count) {
+    DxfPoint points[kMaxProfilePoints];
+    std::string labels[kMaxProfilePoints];
+    int k = 0;
+    points[k++] = {profile[0].x, profile[0].y};
+    for (int i = 1; i < count; ++i) {
+        const DxfPoint p{profile[i].x, profile[i].y};
+        if (p == points[k - 1])
+            continue;
+        labels[k - 1] = std::string(profile[i - 1].length, strnlen(profile[i - 1].length, kProfileLengthSize));
+        points[k++] = p;
+    }
+    d.DrawDxfDimensionChain(kChainCode, kLoadChainOffset, labels, points, k);
+}
+
+void drawDiagram(DiagramKind kind, CDxfDrawing& d, DiagramArea area, int code, int n, int isPoint,
+                 int loadCount, const double* spans, SBeamLoad* loads, int showSupportMarks,
+                 int showInfluenceLine, int openRightEnd, int influenceCode) {
+    loadCount = BoundBeamLoadCount(loadCount);
+    for (int i = 0; i < loadCount; ++i) {
+        loads[i].start = RoundToDecimals(loads[i].start, 3);
+        loads[i].end = RoundToDecimals(loads[i].end, 3);
+    }
+    if (n < 1 || n > kMaxDiagramSpans)
+        return;
+    const double T = SumFigureSpans(spans, n);
+    if (CompareTol(T, 0.0) <= 0)
+        return;
+    const double sx = (area.right - area.left) / T;
+    double qmax = 0.0;
+    for (int i = 0; i < loadCount; ++i) {
+        qmax = loads[i].startIntensity > qmax ? loads[i].startIntensity : qmax;
+        qmax = loads[i].endIntensity > qmax ? loads[i].endIntensity : qmax;
+    }
+    const LoadFrame frame{area.top + kBeamRise,
+                          DrawableLoadScale(loads, loadCount, SafeDivide(kLoadHeight, qmax), kLoadHeight)};
+    const int y = frame.beamY;
+
+    int X[kMaxDiagramSpans + 1] = {};
+    X[0] = area.left;
+    for (int i = 1; i < n; ++i)
+        X[i] = X[i - 1] + static_cast<int>(sx * spans[i - 1]);
+    X[n] = area.right;
+
+    d.DrawDxfLine(area.left, y, area.right, y);
+    if (openRightEnd == 0)
+        d.DrawDxfLine(area.right, area.top, area.right, area.bottom);
+
+    drawSpanChain(kind, d, X, n, y, spans);
+
+    drawSupports(kind, d, code, n, X, y, showSupportMarks);
 
     SLoadProfilePoint profile[kMaxProfilePoints] = {};
     int count = 0;
@@ -356,20 +382,8 @@ void drawDiagram(DiagramKind kind, CDxfDrawing& d, DiagramArea area, int code, i
     if (count == 0)
         return;
 
-    if (kind != DiagramKind::Arbitrary && count > n + 1) {
-        DxfPoint points[kMaxProfilePoints];
-        std::string labels[kMaxProfilePoints];
-        int k = 0;
-        points[k++] = {profile[0].x, profile[0].y};
-        for (int i = 1; i < count; ++i) {
-            const DxfPoint p{profile[i].x, profile[i].y};
-            if (p == points[k - 1])
-                continue;
-            labels[k - 1] = std::string(profile[i - 1].length, strnlen(profile[i - 1].length, kProfileLengthSize));
-            points[k++] = p;
-        }
-        d.DrawDxfDimensionChain(kChainCode, kLoadChainOffset, labels, points, k);
-    }
+    if (kind != DiagramKind::Arbitrary && count > n + 1)
+        drawLoadChain(d, profile, count);
 
     if (qmax > 0.0) {
         if (kind == DiagramKind::Arbitrary)

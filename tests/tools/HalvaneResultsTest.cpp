@@ -20,6 +20,7 @@
 #include "engine/CalcPrechecks.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
+#include "tests/support/Golden.h"
 #include "tests/support/ProjectFileSupport.h"
 
 #include <gtest/gtest.h>
@@ -124,12 +125,7 @@ TEST_P(HalvaneResultsTest, StateOfEveryCheckAsTheCalculateCommandLeavesIt) {
     const std::string golden =
         std::string(HALVANE_SOURCE_DIR) + "/tests/tools/golden/results-" + GetParam().name + ".txt";
     const std::string actual = digestLines(run.out);
-    if (std::getenv("HALVANE_UPDATE_GOLDEN") != nullptr) {
-        ASSERT_TRUE(halvane::files::WriteFileAtomically(golden, actual));
-    }
-    std::string expected;
-    ASSERT_TRUE(halvane::files::ReadWholeFile(golden, expected)) << golden;
-    EXPECT_EQ(actual, expected) << "differs from " << golden;
+    EXPECT_TRUE(testsupport::MatchesGolden(golden, actual));
 }
 
 // The examples and the benchmarks' long deck, whose every check calculates.

@@ -14,6 +14,7 @@
 #include "data/ProjectFile.h"
 #include "engine/superstructure/DeadLoads.h"
 #include "platform/Files.h"
+#include "tests/support/Golden.h"
 #include "tools/ResultsJson.h"
 
 #include <gtest/gtest.h>
@@ -124,12 +125,7 @@ TEST_P(FloorSystemExamplesTest, CalculatesWithFiniteResultsAndUnchangedInputs) {
     const std::string golden =
         std::string(HALVANE_SOURCE_DIR) + "/tests/engine/superstructure/FloorSystemGolden-" + name + ".json";
     const std::string actual = governingValues();
-    if (std::getenv("HALVANE_UPDATE_GOLDEN") != nullptr) {
-        ASSERT_TRUE(halvane::files::WriteFileAtomically(golden, actual));
-    }
-    std::string expected;
-    ASSERT_TRUE(halvane::files::ReadWholeFile(golden, expected)) << golden;
-    EXPECT_EQ(actual, expected);
+    EXPECT_TRUE(testsupport::MatchesGolden(golden, actual));
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, FloorSystemExamplesTest,

@@ -181,8 +181,8 @@ TEST_F(ReportOutputTest, OneCheckAloneIsWrittenInMarkupAndTheChoicesComeBack) {
     }
     m_doc->m_outputInputData = 1;
     m_doc->m_outputSummary = 1;
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::BeamCheckTitle, writeMode));
-    s_script = {{1, 100, {}}};
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::FreeLoadTable, writeMode));
+    s_script = {{1, 107, {}}};
 
     m_report->OutputCheckToViewer(1, "/w/bridge.pzm", "");
 
@@ -268,7 +268,7 @@ TEST_F(DispatcherTest, PassesTheWordsEachItemReads) {
     const Case cases[] = {
         {1, "words=1,2,0,0,0"},    {20, "words=1,2,3,4,5"},   {27, "words=1,2,3,4,0"},
         {35, "words=1,2,3,0,0"},   {92, "words=1,2,3,0,0"},   {98, "words=1,2,3,0,0"},
-        {555, "words=1,2,0,0,0"},  {1100, "words=0,0,0,0,0"},
+        {1100, "words=0,0,0,0,0"},
     };
     int entry = 0;
     std::string expected;

@@ -1,6 +1,7 @@
 #include "DxfTestSupport.h"
 
 #include "report/figures/DxfWriter.h"
+#include "tests/support/TestFiles.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,9 +17,8 @@
 extern char** environ;
 
 void DxfTest::SetUp() {
-    char pattern[] = "/tmp/halvane-dxf-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = std::string(pattern) + "/";
+    folder = testsupport::makeTempFolder();
+    ASSERT_FALSE(folder.empty());
 }
 
 void DxfTest::TearDown() {

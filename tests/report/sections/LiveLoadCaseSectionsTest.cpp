@@ -19,6 +19,8 @@
 #include "platform/Text.h"
 #include "report/document/MirelFile.h"
 #include "content/ReportFormats.h"
+#include "tests/support/Golden.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -57,9 +59,8 @@ protected:
         m_doc = std::make_unique<ProjectDocument>();
         for (SOutputItemSelection& s : m_doc->m_itemSelection)
             s.subsectionNumbers = 1;
-        char pattern[] = "/tmp/halvane-livecase-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = std::string(pattern) + "/";
+        m_folder = testsupport::makeTempFolder();
+        ASSERT_FALSE(m_folder.empty());
         open();
         g_ReportMarkupMode = 1;
         g_UnitSystem = 0;
@@ -102,12 +103,7 @@ protected:
         EXPECT_TRUE(halvane::files::ReadWholeFile(m_folder + "fixture.out", bytes));
         if (!golden.empty()) {
             const std::string path = std::string(HALVANE_SOURCE_DIR) + "/tests/report/sections/golden/" + golden;
-            if (std::getenv("HALVANE_UPDATE_GOLDEN") != nullptr) {
-                EXPECT_TRUE(halvane::files::WriteFileAtomically(path, bytes));
-            }
-            std::string expected;
-            EXPECT_TRUE(halvane::files::ReadWholeFile(path, expected)) << path;
-            EXPECT_EQ(bytes, expected) << "differs from " << path;
+            EXPECT_TRUE(testsupport::MatchesGolden(path, bytes));
         }
         return halvane::text::toUtf8(bytes);
     }

@@ -12,6 +12,7 @@
 #include "platform/Text.h"
 #include "report/document/MirelFile.h"
 #include "content/ReportFormats.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -61,9 +62,8 @@ protected:
         m_doc = std::make_unique<ProjectDocument>();
         for (SOutputItemSelection& s : m_doc->m_itemSelection)
             s.subsectionNumbers = 1;
-        char pattern[] = "/tmp/halvane-live-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = std::string(pattern) + "/";
+        m_folder = testsupport::makeTempFolder();
+        ASSERT_FALSE(m_folder.empty());
         m_file.SetOutputFolder(m_folder);
         m_file.SetReportFonts(font("ＭＳ ゴシック"), font("ＭＳ 明朝"), font("ＭＳ 明朝"), font("ＭＳ 明朝"));
         ASSERT_FALSE(m_file.OpenReportFile("fixture.out").empty());

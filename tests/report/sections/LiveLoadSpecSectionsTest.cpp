@@ -28,6 +28,7 @@
 #include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
 #include "engine/CalcPrechecks.h"
+#include "tests/support/Golden.h"
 
 #include <gtest/gtest.h>
 
@@ -134,12 +135,7 @@ TEST_P(LiveLoadSpecGoldenTest, ItemsOfChecksZeroToThree) {
 
     const std::string golden =
         std::string(HALVANE_SOURCE_DIR) + "/tests/report/sections/golden/livespec-" + GetParam() + ".out";
-    if (std::getenv("HALVANE_UPDATE_GOLDEN") != nullptr) {
-        ASSERT_TRUE(halvane::files::WriteFileAtomically(golden, actual));
-    }
-    std::string expected;
-    ASSERT_TRUE(halvane::files::ReadWholeFile(golden, expected)) << golden;
-    EXPECT_EQ(actual, expected) << "differs from " << golden;
+    EXPECT_TRUE(testsupport::MatchesGolden(golden, actual));
 
     // Every figure the document names was written and reads back.
     const std::string text = halvane::text::toUtf8(actual);

@@ -30,6 +30,7 @@
 #include "content/sections/BracingContent.h"
 #include "report/sections/EmbedmentSections.h"
 #include "report/sections/PileSections.h"
+#include "tests/support/Golden.h"
 
 #include <gtest/gtest.h>
 
@@ -99,12 +100,7 @@ protected:
 
     void compareWithGolden(const std::string& actual, const std::string& name) {
         const std::string path = goldenPath(name);
-        if (std::getenv("HALVANE_UPDATE_GOLDEN") != nullptr) {
-            ASSERT_TRUE(halvane::files::WriteFileAtomically(path, actual));
-        }
-        std::string expected;
-        ASSERT_TRUE(halvane::files::ReadWholeFile(path, expected)) << path;
-        EXPECT_EQ(actual, expected) << "differs from " << path;
+        EXPECT_TRUE(testsupport::MatchesGolden(path, actual));
     }
 
     ViewerScratch m_scratch;

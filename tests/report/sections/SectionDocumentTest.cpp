@@ -4,6 +4,8 @@
 #include "data/UnitSystem.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
+#include "tests/support/Golden.h"
+#include "tests/support/TestFiles.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,9 +30,8 @@ void SectionDocumentTest::SetUp() {
     m_doc = std::make_unique<ProjectDocument>();
     for (SOutputItemSelection& s : m_doc->m_itemSelection)
         s.subsectionNumbers = 1;
-    char pattern[] = "/tmp/halvane-sections-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_folder = std::string(pattern) + "/";
+    m_folder = testsupport::makeTempFolder();
+    ASSERT_FALSE(m_folder.empty());
     m_file.SetOutputFolder(m_folder);
     m_file.SetReportFonts(font("ＭＳ ゴシック"), font("ＭＳ 明朝"), font("ＭＳ 明朝"), font("ＭＳ 明朝"));
     reopen();
@@ -64,12 +65,7 @@ std::string SectionDocumentTest::finish(const std::string& golden) {
     std::string bytes;
     EXPECT_TRUE(halvane::files::ReadWholeFile(m_folder + kDocumentName, bytes));
     const std::string path = std::string(HALVANE_SOURCE_DIR) + "/tests/report/sections/golden/" + golden;
-    if (std::getenv("HALVANE_UPDATE_GOLDEN") != nullptr) {
-        EXPECT_TRUE(halvane::files::WriteFileAtomically(path, bytes));
-    }
-    std::string expected;
-    EXPECT_TRUE(halvane::files::ReadWholeFile(path, expected)) << path;
-    EXPECT_EQ(bytes, expected) << "differs from " << path;
+    EXPECT_TRUE(testsupport::MatchesGolden(path, bytes));
     return halvane::text::toUtf8(bytes);
 }
 

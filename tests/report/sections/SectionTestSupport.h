@@ -14,6 +14,8 @@
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "report/document/MirelFile.h"
+#include "tests/support/Golden.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +31,8 @@ protected:
         m_doc = std::make_unique<ProjectDocument>();
         for (SOutputItemSelection& s : m_doc->m_itemSelection)
             s.subsectionNumbers = 1;
-        char pattern[] = "/tmp/halvane-section-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = std::string(pattern) + "/";
+        m_folder = testsupport::makeTempFolder();
+        ASSERT_FALSE(m_folder.empty());
         m_file.SetOutputFolder(m_folder);
         m_file.SetReportFonts(font("ＭＳ ゴシック"), font("ＭＳ 明朝"), font("ＭＳ 明朝"), font("ＭＳ 明朝"));
         ASSERT_FALSE(m_file.OpenReportFile("fixture.out").empty());
@@ -54,12 +55,7 @@ protected:
         std::string bytes;
         EXPECT_TRUE(halvane::files::ReadWholeFile(m_folder + "fixture.out", bytes));
         const std::string path = std::string(HALVANE_SOURCE_DIR) + "/tests/report/sections/golden/" + golden;
-        if (std::getenv("HALVANE_UPDATE_GOLDEN") != nullptr) {
-            EXPECT_TRUE(halvane::files::WriteFileAtomically(path, bytes));
-        }
-        std::string expected;
-        EXPECT_TRUE(halvane::files::ReadWholeFile(path, expected)) << path;
-        EXPECT_EQ(bytes, expected) << "differs from " << path;
+        EXPECT_TRUE(testsupport::MatchesGolden(path, bytes));
         return halvane::text::toUtf8(bytes);
     }
 
