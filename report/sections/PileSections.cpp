@@ -54,22 +54,13 @@ double axisMoment(int m, int axis) {
 
 } // namespace
 
-void PileSections::WritePileStressCheck(CMirelFile& file, int* work, int word1, int word2) const {
-    const int m = HighHalf(word1);
-    if (!validMember(m))
-        return;
-    const bool si = g_UnitSystem == 1;
-    const int mode = std::clamp(GetDesignSelector(7), 0, kBothAxes);
+namespace {
+
+// The stresses, the Euler strengths of the axes the mode designs and the
+// two checks with their verdicts.
+void writeStressFormulas(CMirelFile& file, int m, int mode, bool si) {
     const SPileAxisResult& r = stressOf(m);
     const double* allowable = g_CheckAllowables[kCheckPile].allowable[m];
-    const SMemberSection& s = member(m);
-
-    if (m == 0)
-        m_shared.WriteSectionTitle(file, work, "応力度");
-    if (memberCount() > 1)
-        m_shared.WriteSubsectionTitle(file, work, memberCaption(s), m);
-    file.WriteBlankLines(1);
-
     const char* euler = si ? "1200000" : "12000000";
     // Without a lateral solution the moments, and every value built on
     // them, are not an answer.
@@ -107,17 +98,24 @@ void PileSections::WritePileStressCheck(CMirelFile& file, int* work, int word1, 
         file.WriteEquation(kMargin, stressFormula({"σ_{b  }", " M ", " Z ", r.bendingStress, lacking}));
         file.WriteEquation(kMargin, "@frac{σ_{c}}{σ_{ca}}＋@frac{σ_{b}}{σ_{ba}}" + ratio);
     }
-    file.WriteBlankLines(1);
+}
 
-    // Legends: stresses, allowables, member values.
-    const int valueColumn = mode == 0 ? 42 : 77;
-    const std::string stressUnit = UnitLabelStress(1);
-    auto legend = [&](const char* symbol, const char* text, const std::string& value = {}) {
+// One legend row: the symbol, its text and, where given, its value.
+struct LegendWriter {
+    CMirelFile& file;
+    int valueColumn;
+    void operator()(const char* symbol, const char* text, const std::string& value = {}) const {
         if (value.empty())
             file.WriteTabbedText(kLegendMargin, symbol, kLegendColumn, text);
         else
             file.WriteTabbedText(kLegendMargin, symbol, kLegendColumn, text, valueColumn, value);
-    };
+    }
+};
+
+// The legends of the stresses and of the allowable stresses with their values.
+void writeStressLegends(const LegendWriter& legend, int m, int mode) {
+    const double* allowable = g_CheckAllowables[kCheckPile].allowable[m];
+    const std::string stressUnit = UnitLabelStress(1);
     auto stressText = [&](const char* text) { return std::string(text) + stressUnit; };
     auto allowableValue = [&](int k) {
         return "（" + plainFormat(ReportFmtEqStress.Select(), allowable[k]) + "）";
@@ -146,6 +144,11 @@ void PileSections::WritePileStressCheck(CMirelFile& file, int* work, int word1, 
         legend("σ@_{ba}", "：許容曲げ圧縮応力度", allowableValue(1));
     }
 
+}
+
+// The legends of the member's force and section values.
+void writeMemberLegends(const LegendWriter& legend, int m, int mode, bool si) {
+    const SMemberSection& s = member(m);
     const std::string V = si ? plainFormat("（＝%9.2lf kN）", g_PileConditions.verticalLoad)
                              : plainFormat("（＝%9.3lf tf）", g_PileConditions.verticalLoad);
     auto moment = [&](int axis) {
@@ -183,6 +186,31 @@ void PileSections::WritePileStressCheck(CMirelFile& file, int* work, int word1, 
             legend("r", "：断面二次半径", radius(s.radiusOfGyration));
         }
     }
+}
+
+} // namespace
+
+void PileSections::WritePileStressCheck(CMirelFile& file, int* work, int word1, int word2) const {
+    const int m = HighHalf(word1);
+    if (!validMember(m))
+        return;
+    const bool si = g_UnitSystem == 1;
+    const int mode = std::clamp(GetDesignSelector(7), 0, kBothAxes);
+    const SMemberSection& s = member(m);
+
+    if (m == 0)
+        m_shared.WriteSectionTitle(file, work, "応力度");
+    if (memberCount() > 1)
+        m_shared.WriteSubsectionTitle(file, work, memberCaption(s), m);
+    file.WriteBlankLines(1);
+
+    writeStressFormulas(file, m, mode, si);
+    file.WriteBlankLines(1);
+
+    // Legends: stresses, allowables, member values.
+    const LegendWriter legend{file, mode == 0 ? 42 : 77};
+    writeStressLegends(legend, m, mode);
+    writeMemberLegends(legend, m, mode, si);
     trailingBlank(file, word2);
 }
 
