@@ -12,6 +12,7 @@
 
 #include "../document/ViewerTestSupport.h"
 #include "engine/CalcPrechecks.h"
+#include "engine/CheckOutcome.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
