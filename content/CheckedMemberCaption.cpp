@@ -5,6 +5,7 @@
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
+#include "platform/StringIds.h"
 #include "platform/Text.h"
 #include "content/ReportFormats.h"
 
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr unsigned kSectionNameFirst = 64300;
 constexpr int kSectionNameCount = 9;
 constexpr int kNameCells = 8;
 
@@ -22,7 +22,7 @@ constexpr int kNameCells = 8;
 std::string paddedName(int shapeType) {
     std::string name;
     if (shapeType != halvane::codes::kShapeTypeByDimensions && shapeType >= 0 && shapeType < kSectionNameCount)
-        name = LoadStringRing(kSectionNameFirst + static_cast<unsigned>(shapeType));
+        name = LoadStringRing(halvane::str::kSectionNameFirst + static_cast<unsigned>(shapeType));
     const int width = halvane::text::displayWidth(name);
     return std::string(static_cast<size_t>(std::max(kNameCells - width, 0)), ' ') + name;
 }

@@ -1,6 +1,7 @@
 #include "content/counts/LineCounters.h"
 
 #include "data/CheckState.h"
+#include "data/DesignCodes.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
@@ -10,6 +11,7 @@
 #include "content/counts/ResultCounts.h"
 #include "content/items/ContentBuilders.h"
 #include "content/sections/FloorCaseTable.h"
+#include "content/sections/ListingKinds.h"
 
 #include <algorithm>
 
@@ -33,7 +35,7 @@ int selector(int kind) { return GetDesignSelector(kind); }
 
 // Of kinds 11, 13 and 15 (the second component of an L load) the counters
 // read the second load count of the case record.
-int loadComponent(int kind) { return kind == 11 || kind == 13 || kind == 15 ? 1 : 0; }
+int loadComponent(int kind) { return listing_kind::componentOf(kind); }
 
 int countNonZero(double a, double b, double c, double d) {
     return IsNonZero(a) + IsNonZero(b) + IsNonZero(c) + IsNonZero(d);
@@ -41,13 +43,7 @@ int countNonZero(double a, double b, double c, double d) {
 
 } // namespace
 
-int ReportKindRecordIndex(int kind) {
-    if (kind >= 1 && kind <= 9)
-        return kind - 1;
-    if (kind >= 10 && kind <= 15)
-        return 9 + (kind - 10) / 2;
-    return -1;
-}
+int ReportKindRecordIndex(int kind) { return listing_kind::recordOf(kind); }
 
 LineCounters::LineCounters(const ProjectDocument* document, const ResultCounts* results)
     : m_document(document), m_results(results != nullptr ? results : &kNoResults) {}
@@ -172,9 +168,8 @@ int LineCounters::CountLiveMomentShearLines(int member, int kind, int direction,
     // Of the floor system only kind 11 reads the second load count.
     const int n = m_results->floorLiveLoadCount(effect, direction, ReportKindRecordIndex(kind), member,
                                                 kind == 11 ? 1 : 0);
-    // The legend as the case shows it; listing kinds 12 to 15 are the A and
-    // B L loads' table kinds 12 and 13.
-    const int tableKind = kind <= 11 ? kind : kind <= 13 ? 12 : 13;
+    // The legend as the case shows it.
+    const int tableKind = listing_kind::floorTableKind(kind);
     return (kind == 10 ? 4 : 2) + CountLiveCaseHeaderLines(loadCaseCounter, memberCounter) + n + 3 +
            floor_case::LegendLineCount(tableKind, direction, DeckPlateFloor(check())) + 20;
 }
@@ -234,7 +229,7 @@ int LineCounters::CountMainGirderLiveReactionLines(int member, int kind, int dir
     int count = 12;
     if (loadComponent(kind) == 0)
         count += 3;
-    if (kind >= 10 && kind <= 15)
+    if (halvane::codes::isLLoad(ReportKindRecordIndex(kind)))
         count += 2;
     if (!(direction == 1 && (kind == 5 || kind == 7)))
         count += 5;
@@ -254,7 +249,7 @@ int LineCounters::CountLiveForceKindLines(int kind, int member, int direction, i
     case 7:
         return direction == 0 ? m + 8 : m + 7;
     default:
-        return kind >= 1 && kind <= 15 ? m + 7 : 0;
+        return ReportKindRecordIndex(kind) >= 0 ? m + 7 : 0;
     }
 }
 
@@ -385,11 +380,12 @@ int LineCounters::CountGirderSupportMomentShearLines(int member, int kind, int d
     if (member == 0 && loadCaseCounter == 0)
         count += 2;
     if (selector(13) == 1) {
-        const bool hasLoads = kind == 16 ? freeLoadCount(2) != 0 : CountEnabledLoadCases(check()) != 0;
+        const bool hasLoads =
+            kind == listing_kind::kArbitraryLoads ? freeLoadCount(2) != 0 : CountEnabledLoadCases(check()) != 0;
         if (hasLoads)
             count += 2;
     }
-    const int record = kind == 16 ? 15 : ReportKindRecordIndex(kind);
+    const int record = kind == listing_kind::kArbitraryLoads ? 15 : ReportKindRecordIndex(kind);
     return count + m_results->girderSupportCasePositions(effect, direction, record) + 7;
 }
 
@@ -414,7 +410,7 @@ int LineCounters::CountMainGirderReactionSummaryLines(int kind, int /*direction*
         if (effect == 0)
             count += 1;
         else
-            count += kind == 12 ? 8 : kind >= 9 ? 9 : 7;
+            count += kind == kLiveLoadKindCount ? 8 : halvane::codes::isLLoad(kind) ? 9 : 7;
     }
     return count;
 }
@@ -431,10 +427,10 @@ int LineCounters::CountLiveReactionInfluenceLines(int kind, int /*direction*/, i
         else
             count += 2;
     }
-    if (kind >= 9)
+    if (halvane::codes::isLLoad(kind))
         count += 2;
     count += girders() + 12;
-    if (kind == 8)
+    if (kind == LiveLoadKind::kTruckWork)
         count += 3;
     return count;
 }
@@ -483,7 +479,7 @@ int LineCounters::CountLiveReactionNthGirderLines(int kind, int direction, int e
 }
 
 int LineCounters::CountLiveReactionTableLines(int kind, int /*direction*/, int part) const {
-    if (kind >= 9 && part == 0)
+    if (halvane::codes::isLLoad(kind) && part == 0)
         return 0; // an L load's table follows its second part only
     return girders() + 4 + (part == 1 ? 4 : 0);
 }
@@ -580,7 +576,7 @@ int LineCounters::CountPileLiveReactionNthGirderLines(int kind, int direction, i
 }
 
 int LineCounters::CountPileMaxReactionLiveLines(int kind, int direction, int part) const {
-    if (kind >= 9 && part == 0)
+    if (halvane::codes::isLLoad(kind) && part == 0)
         return 0;
     return m_results->pileRowCount(direction, kind) + 25;
 }

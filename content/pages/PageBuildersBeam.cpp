@@ -9,6 +9,7 @@
 #include "content/counts/ResultCounts.h"
 #include "content/pages/PageCursor.h"
 #include "content/pages/ReportPageList.h"
+#include "content/sections/ListingKinds.h"
 #include "data/CheckState.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
@@ -375,7 +376,8 @@ int BuildLiveCasePages(PageBuild& b, int kind, int variant, int subsection) {
             for (int d = 0; d < kLoadingDirectionCount; ++d) {
                 if (flag[m][k][d] == 0)
                     continue;
-                const int extra = (k == 3 || k == 14 || k == 15) ? 1 : 0;
+                const int record = listing_kind::recordOf(k);
+                const int extra = record == LiveLoadKind::kTLoadB || record == LiveLoadKind::kLLoadB ? 1 : 0;
                 const auto add = [&](int item, int height) {
                     const int blank = cursor.place(height, true);
                     cursor.append(kind, item, PackHalves(n, variant), PackHalves(blank, extra), PackHalves(m, d),
@@ -399,7 +401,7 @@ int BuildLiveCasePages(PageBuild& b, int kind, int variant, int subsection) {
                     add(24, cnt.CountGirderSupportMomentShearLines(m, k, d, variant, n));
                     last = 24;
                 }
-                if (k != 0 && k != 11 && k != 13 && k != 15)
+                if (k != 0 && listing_kind::componentOf(k) == 0)
                     ++n;
                 // A main-girder case fills its pages; the results list too,
                 // unless it is the last member's.

@@ -4,6 +4,7 @@
 
 #include "content/pages/PageBuilders.h"
 
+#include "data/DesignCodes.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
@@ -18,8 +19,8 @@ constexpr int kArbitraryPair = 12; // item 25's pair of the arbitrary loads
 constexpr int kFreeTypeCount = 4;  // point, uniform, varying along x, varying along y
 constexpr int kPileTotalType = 4;
 
-// L loads (kinds 9 to 11) have two parts, line and uniform load.
-int partCount(int kind) { return kind >= 9 ? 2 : 1; }
+// The L loads have two parts, line and uniform load.
+int partCount(int kind) { return halvane::codes::isLLoad(kind) ? 2 : 1; }
 
 // Variant range of the girder support's cases: without bending moment when
 // every girder stands on a pile.

@@ -18,6 +18,7 @@
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
 #include "platform/RecordText.h"
+#include "platform/StringIds.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -46,7 +47,6 @@ constexpr int kOneVehicle = 1;
 constexpr int kFullLoading = 3;
 constexpr int kIncreaseFactorChecks = 4;   // floor system to intermediate piles
 constexpr int kDeflectionChecks = 3;
-constexpr unsigned kSoilNames = 64320;
 
 using Texts = std::vector<std::string>;
 
@@ -441,7 +441,8 @@ std::string soilCell(SoilColumn column, int layer) {
     case kDepth: return absRange(layer == 0 ? 0.0 : s.depth[layer - 1], s.depth[layer]);
     case kSoil: {
         const int type = s.soilType[layer];
-        return type == 0 || type == 1 ? LoadStringRing(kSoilNames + static_cast<unsigned>(type)) : std::string();
+        return type == 0 || type == 1 ? LoadStringRing(halvane::str::kSoilNameFirst + static_cast<unsigned>(type))
+                                      : std::string();
     }
     case kN: return FormatInt3(s.nValue[layer]);
     case kUnitWeight: return FormatUnitWeightValue(s.unitWeight[layer], 0);

@@ -70,16 +70,6 @@ inline std::string_view braceDesignMethod(int compressionMember) {
 
 inline constexpr const char* kFreeLoadTypes[] = {"集中", "等分布", "ｘ方向に変化", "ｙ方向に変化"};
 
-// The string index of a live-load kind's name and state: the A and B L-loads
-// skip the index of their second part.
-inline int liveLoadTextIndex(int kind) {
-    if (kind == 10)
-        return 11;
-    if (kind == 11)
-        return 13;
-    return kind;
-}
-
 // The columns a soil table may hold, in their order, with the header name
 // and the symbol as base and subscript (each listing writes its own mark-up).
 enum SoilColumn { kDepth, kSoil, kN, kUnitWeight, kCohesion, kFriction, kBearing, kCompression };

@@ -7,18 +7,16 @@
 
 #include "data/CheckRecords.h"
 #include "data/CommonRecords.h"
+#include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/UnitFormat.h"
-#include "content/sections/InputListingTexts.h"
+#include "content/sections/ListingKinds.h"
 
 #include <string>
 #include <vector>
 
 namespace live_load_cases {
-
-inline constexpr unsigned kNames = 64200;
-inline constexpr unsigned kStates = 64220;
 
 struct CaseTable {
     std::vector<std::string> headers;   // row by row, as the value tables take them
@@ -61,10 +59,10 @@ CaseTable Build(int check, bool withShare, Range range) {
         for (int d = 0; d < kLoadingDirectionCount; ++d) {
             if (s.enabled[d][k] == 0)
                 continue;
-            const unsigned text = static_cast<unsigned>(input_listing::liveLoadTextIndex(k));
-            t.cells.push_back(LoadStringRing(kNames + text));
-            t.cells.push_back(LoadStringRing(kStates + text));
-            t.cells.push_back(k >= 9 ? "---" : d == 0 ? "平行" : "直交");
+            const int listed = listing_kind::ofRecord(k);
+            t.cells.push_back(listing_kind::name(listed));
+            t.cells.push_back(listing_kind::state(listed));
+            t.cells.push_back(halvane::codes::isLLoad(k) ? "---" : d == 0 ? "平行" : "直交");
             t.cells.push_back(rangeText(s.rangeStartAcross[d][k], s.rangeEndAcross[d][k]));
             if (!floor)
                 t.cells.push_back(rangeText(s.rangeStartAlong[d][k], s.rangeEndAlong[d][k]));

@@ -11,6 +11,7 @@
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
 #include "engine/CheckOutcome.h"
+#include "platform/StringIds.h"
 #include "platform/Text.h"
 
 #include <cstdio>
@@ -33,12 +34,11 @@ std::string plainFormat(const char* format, double a, double b, double c) {
 }
 
 std::string memberCaption(const SMemberSection& s) {
-    constexpr unsigned kSectionNameFirst = 64300;
     constexpr int kSectionNameCount = 9;
     constexpr int kNameCells = 8;
     std::string name;
     if (s.shapeType != halvane::codes::kShapeTypeByDimensions && s.shapeType >= 0 && s.shapeType < kSectionNameCount)
-        name = LoadStringRing(kSectionNameFirst + static_cast<unsigned>(s.shapeType));
+        name = LoadStringRing(halvane::str::kSectionNameFirst + static_cast<unsigned>(s.shapeType));
     // "%8s" of the CP932 form: right-aligned in eight half-width cells.
     std::string caption(static_cast<size_t>(std::max(kNameCells - halvane::text::displayWidth(name), 0)), ' ');
     caption += name;

@@ -1,5 +1,7 @@
 #include "content/sections/ReactionCaseView.h"
 
+#include "content/sections/ListingKinds.h"
+#include "data/DesignCodes.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
@@ -124,7 +126,7 @@ PerGirderColumns LivePerGirderColumns(int kind, int direction, int part) {
             add("P", std::to_string(j));
     };
     switch (kind) {
-    case 0:
+    case LiveLoadKind::kTLoadOld:
         if (orthogonal)
             numbered(GetDesignSelector(11));
         else {
@@ -132,18 +134,18 @@ PerGirderColumns LivePerGirderColumns(int kind, int direction, int part) {
             add("P", "r");
         }
         break;
-    case 1:
-    case 2:
+    case LiveLoadKind::kTLoadA:
+    case LiveLoadKind::kTLoadB:
         // The old T load's vehicle setting, as the engine fills these kinds.
         if (orthogonal)
             numbered(GetDesignSelector(11) <= 2 ? 1 : 2);
         else
             add("P");
         break;
-    case 3:
-    case 4: add("Q"); break;
-    case 5:
-    case 6:
+    case LiveLoadKind::kCrawlerTravel:
+    case LiveLoadKind::kCrawlerFront: add("Q"); break;
+    case LiveLoadKind::kCrawlerSide:
+    case LiveLoadKind::kCrawlerOblique:
         if (orthogonal) {
             add("Q", "1");
             add("Q", "2");
@@ -151,19 +153,19 @@ PerGirderColumns LivePerGirderColumns(int kind, int direction, int part) {
             add("Q");
         }
         break;
-    case 7:
+    case LiveLoadKind::kTruckTravel:
         if (orthogonal)
             add("P");
         else
             numbered(g_TruckCrane.axleCount);
         break;
-    case 8:
+    case LiveLoadKind::kTruckWork:
         add("Q", "1");
         add("Q", "2");
         break;
-    case 9: add(part == 0 ? "P" : "Q"); break;
-    case 10:
-    case 11: add("P"); break;
+    case LiveLoadKind::kLLoadOld: add(part == 0 ? "P" : "Q"); break;
+    case LiveLoadKind::kLLoadA:
+    case LiveLoadKind::kLLoadB: add("P"); break;
     default:
         if (kind >= kPileReactionKinds + 9 && kind <= kPileReactionKinds + 11) {
             add("P", "l1");
@@ -173,9 +175,11 @@ PerGirderColumns LivePerGirderColumns(int kind, int direction, int part) {
         break;
     }
     const bool lineMode = GetDesignSelector(4) == 1;
-    c.forceUnit = kind == 0 || kind == 1 || kind == 2 || kind == 7 || (kind == 9 && part == 0) ||
-                  (kind >= 3 && kind <= 6 && orthogonal && lineMode) || kind >= kPileReactionKinds;
-    c.slotOffset = part == 1 && kind >= 9 && kind <= 11 ? 1 : 0;
+    using namespace LiveLoadKind;
+    const bool crane = kind >= kCrawlerTravel && kind <= kCrawlerOblique;
+    c.forceUnit = kind == kTLoadOld || kind == kTLoadA || kind == kTLoadB || kind == kTruckTravel ||
+                  (kind == kLLoadOld && part == 0) || (crane && orthogonal && lineMode) || kind >= kPileReactionKinds;
+    c.slotOffset = part == 1 && halvane::codes::isLLoad(kind) ? 1 : 0;
     return c;
 }
 
@@ -190,29 +194,26 @@ double LivePerGirderValue(const ReactionCaseView* v, const PerGirderColumns& col
 
 NthGirderDetail NthGirderDetailOf(int kind, int direction, int part, bool lineMode) {
     switch (kind) {
-    case 3:
-    case 5: return lineMode && direction == 1 ? NthGirderDetail::Concentrated : NthGirderDetail::Distributed;
-    case 4:
-    case 6:
+    case LiveLoadKind::kCrawlerTravel:
+    case LiveLoadKind::kCrawlerSide:
+        return lineMode && direction == 1 ? NthGirderDetail::Concentrated : NthGirderDetail::Distributed;
+    case LiveLoadKind::kCrawlerFront:
+    case LiveLoadKind::kCrawlerOblique:
         if (direction == 0)
             return NthGirderDetail::Trapezoid;
         return lineMode ? NthGirderDetail::Concentrated : NthGirderDetail::Distributed;
-    case 8:
-    case 10:
-    case 11: return NthGirderDetail::Distributed;
-    case 9: return part == 0 ? NthGirderDetail::Concentrated : NthGirderDetail::Distributed;
+    case LiveLoadKind::kTruckWork:
+    case LiveLoadKind::kLLoadA:
+    case LiveLoadKind::kLLoadB: return NthGirderDetail::Distributed;
+    case LiveLoadKind::kLLoadOld: return part == 0 ? NthGirderDetail::Concentrated : NthGirderDetail::Distributed;
     default: return NthGirderDetail::Concentrated;
     }
 }
 
 int ReactionCaptionKind(int kind) {
-    if (kind == 10)
-        return 12;
-    if (kind == 11)
-        return 14;
-    if (kind == 12)
-        return 16;
-    return kind + 1;
+    if (kind >= 0 && kind < kLiveLoadKindCount)
+        return listing_kind::ofRecord(kind);
+    return kind == kLiveLoadKindCount ? listing_kind::kArbitraryLoads : kind + 1;
 }
 
 const char* ReactionCaseText(int effect) {

@@ -11,16 +11,16 @@
 #include "data/UnitSystem.h"
 #include "platform/StringTable.h"
 #include "platform/RecordText.h"
+#include "platform/StringIds.h"
 #include "platform/Text.h"
 
 #include <algorithm>
 #include <cstdio>
 
 std::string CheckTitleText(int check) {
-    constexpr unsigned kCheckTitleBase = 64062;   // string id of check 0's title
     if (check < 0 || check >= kDesignCheckCount)
         return {};
-    return std::string(halvane::LoadResourceString(kCheckTitleBase + static_cast<unsigned>(check)));
+    return std::string(halvane::LoadResourceString(halvane::str::kCheckTitleFirst + static_cast<unsigned>(check)));
 }
 
 namespace content {
@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kMemberFixedColumns = 3;      // No, section name, section size
 constexpr int kMemberHeaderRows = 3;        // names, symbols, units
-constexpr unsigned kSectionNameFirst = 64300;
 constexpr int kSectionNameCount = 9;
 constexpr int kNameCells = 8;
 constexpr int kBucklingValueColumn = 32;
@@ -49,7 +48,7 @@ std::string paddedName(std::string_view name) {
 std::string sectionName(int shapeType) {
     if (shapeType == halvane::codes::kShapeTypeByDimensions || shapeType < 0 || shapeType >= kSectionNameCount)
         return {};
-    return LoadStringRing(kSectionNameFirst + static_cast<unsigned>(shapeType));
+    return LoadStringRing(halvane::str::kSectionNameFirst + static_cast<unsigned>(shapeType));
 }
 
 // "%2d", the member and steel-grade numbers of the tables.

@@ -11,6 +11,7 @@
 #include "print/figures/FigureLoadRules.h"
 #include "print/figures/FigureValueText.h"
 #include "print/render/PrintPage.h"
+#include "content/sections/ListingKinds.h"
 
 #include <algorithm>
 #include <array>
@@ -133,7 +134,7 @@ double extremeOf(const SFloorCaseRecord& r, int slot) {
     return slot == 0 ? r.effect : r.effectPart[slot - 1];
 }
 
-int setOf(int kind) { return kind == 11 ? 1 : 0; }
+int setOf(int kind) { return kind == listing_kind::kLLoadOld + 1 ? 1 : 0; }
 
 double girderSpacing(int k) {
     const int count = std::clamp(g_ShapeData.girderCount, 0, kMaxGirders);
@@ -156,13 +157,8 @@ int floorLiveLoads(const SFloorCaseRecord& r, int kind, int direction, SFigureLo
 } // namespace
 
 int LiveFigureRecordKind(int kind) {
-    if (kind >= 1 && kind <= 9)
-        return kind - 1;
-    if (kind == 10 || kind == 11)
-        return 9;
-    if (kind == 12 || kind == 13)
-        return 10;
-    return 11;
+    const int record = listing_kind::recordOf(kind);
+    return record >= 0 ? record : LiveLoadKind::kLLoadB;
 }
 
 namespace {
@@ -379,8 +375,6 @@ int girderSpans(int model, double* spans) {
 // The moment curve's layout: 2 a cantilever, 1 an overhanging beam, 0 a span.
 int girderVariant(int model) { return model == 0 || model == 3 ? 2 : model == 4 || model == 5 ? 1 : 0; }
 
-int girderSet(int kind) { return kind == 11 || kind == 13 || kind == 15 ? 1 : 0; }
-
 int girderLiveLoads(const SGirderCaseRecord& r, int kind, int direction, SFigureLoad* out, int* point) {
     const FigureLoadRule* rule = FindFigureLoadRule(kGirderLoadRules, std::size(kGirderLoadRules), kind, direction);
     *point = rule != nullptr && rule->shape == kPoint ? 1 : 0;
@@ -416,7 +410,7 @@ void PaintGirderDirLiveSectionForce(Device& dc, CPrintPage& page, Rect rect, con
     if (n == 0)
         return;
     const double length = SumSpanLengths(spans, n);
-    const int set = girderSet(kind);
+    const int set = listing_kind::componentOf(kind);
     const double* positions = set == 0 ? record.coords : record.coords2;
     const double* values = set == 0 ? record.diagram : record.diagram2;
     const int slot = extremeSlot(kind, direction, true);

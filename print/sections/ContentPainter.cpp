@@ -20,8 +20,6 @@ using halvane::draw::Device;
 
 namespace {
 
-constexpr int kPlainCentre = 2;
-constexpr int kMarkupCentre = 5;
 constexpr int kFormulaLines = 2;
 
 bool hasMarks(const std::string& text) { return text.find_first_of("_^~`") != std::string::npos; }
@@ -30,7 +28,8 @@ bool hasMarks(const std::string& text) { return text.find_first_of("_^~`") != st
 // stands.
 void printCell(Device& dc, CPrintPage& page, int column, int row, const std::string& text, int spanTo) {
     const std::string printed = content::PrintMarkup(text);
-    page.PrintTableCell(dc, column, row, printed, hasMarks(printed) ? kMarkupCentre : kPlainCentre, spanTo, 0);
+    const int mode = hasMarks(printed) ? CPrintPage::kCellMarkupCentre : CPrintPage::kCellCentre;
+    page.PrintTableCell(dc, column, row, printed, mode, spanTo, 0);
 }
 
 // Begins the table on its layout's widths; the columns drawn, or -1 for a
@@ -75,8 +74,6 @@ void paintGridTable(Device& dc, CPrintPage& page, int x, int* y, const content::
 // Value and Listing tables: the grid's widths, the table's own rules, cells
 // with their alignment and spans.
 void paintRuledTable(Device& dc, CPrintPage& page, int x, int* y, const content::Table& t) {
-    constexpr int kPlainRight = CPrintPage::kCellRight;
-    constexpr int kMarkupRight = CPrintPage::kCellMarkupRight;
     content::TableGrid grid;
     const int columns = beginTable(dc, page, x, y, t, grid);
     if (columns < 0)
@@ -94,7 +91,8 @@ void paintRuledTable(Device& dc, CPrintPage& page, int x, int* y, const content:
                 continue;
             const std::string printed = content::PrintMarkup(cell.text);
             const bool marks = hasMarks(printed);
-            const int mode = cell.right ? (marks ? kMarkupRight : kPlainRight) : (marks ? kMarkupCentre : kPlainCentre);
+            const int mode = cell.right ? (marks ? CPrintPage::kCellMarkupRight : CPrintPage::kCellRight)
+                                        : (marks ? CPrintPage::kCellMarkupCentre : CPrintPage::kCellCentre);
             page.PrintTableCell(dc, c, r, printed, mode, cell.spanTo < 0 ? 0 : std::min(cell.spanTo, columns - 1),
                                 cell.spanDown < 0 ? 0 : cell.spanDown);
         }

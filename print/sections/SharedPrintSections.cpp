@@ -27,8 +27,6 @@ using halvane::draw::Device;
 
 namespace {
 
-constexpr int kPlainCentre = 2;
-constexpr int kMarkupCentre = 5;
 constexpr int kMaxWidths = 14;
 
 struct Widths {
@@ -166,16 +164,16 @@ void SharedPrintSections::PrintValueTable(Device& dc, CPrintPage& page, int x, i
     if (layout == kJoinedLayout)
         page.DrawTableRowRule(dc, 1, 4, std::min(6, columns + 1));
 
-    page.PrintTableCell(dc, 0, 0, "No", kPlainCentre, 0, 0);
+    page.PrintTableCell(dc, 0, 0, "No", CPrintPage::kCellCentre, 0, 0);
     for (int r = 0; r < headerRows; ++r) {
         for (int j = 0; j < columns; ++j) {
             const std::string text = textAt(headers, static_cast<long>(r) * columns + j);
             if (layout == kJoinedLayout && r == 0 && j == 3) {
-                page.PrintTableCell(dc, 4, 0, text, kMarkupCentre, std::min(5, columns), 0);
+                page.PrintTableCell(dc, 4, 0, text, CPrintPage::kCellMarkupCentre, std::min(5, columns), 0);
                 continue;
             }
             if (!text.empty())
-                page.PrintTableCell(dc, j + 1, r, text, kMarkupCentre, 0, 0);
+                page.PrintTableCell(dc, j + 1, r, text, CPrintPage::kCellMarkupCentre, 0, 0);
         }
     }
 
@@ -188,9 +186,10 @@ void SharedPrintSections::PrintValueTable(Device& dc, CPrintPage& page, int x, i
                                       ? std::string("Σ")
                                       : CPrintPage::FormatPrintInt("%2d", layout == kContinued ? i + kContinuedFirst
                                                                                                : i + 1);
-        page.PrintTableCell(dc, 0, r, label, kPlainCentre, 0, 0);
+        page.PrintTableCell(dc, 0, r, label, CPrintPage::kCellCentre, 0, 0);
         for (int j = 0; j < columns; ++j)
-            page.PrintTableCell(dc, j + 1, r, textAt(cells, static_cast<long>(i) * columns + j), kPlainCentre, 0, 0);
+            page.PrintTableCell(dc, j + 1, r, textAt(cells, static_cast<long>(i) * columns + j),
+                                CPrintPage::kCellCentre, 0, 0);
     }
 }
 

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kCentre = 1;
-constexpr int kNoSpan = -1;
+using report_cell::kCentre;
+using report_cell::kNoSpan;
 
 // The outlines across (and along) the main girders in a chart of two
 // figure cells, then one blank line.

@@ -16,8 +16,9 @@ using content::TableFamily;
 
 namespace {
 
-constexpr int kCentre = 1;
-constexpr int kNoSpan = -1;
+using report_cell::kCentre;
+using report_cell::kNoSpan;
+using report_cell::kRight;
 constexpr int kSubtitleMargin = 6;
 // A layout without a grid takes the first member layout's, so a slip shows
 // as odd widths, never as a missing table.
@@ -56,7 +57,6 @@ void writeGridTable(CMirelFile& file, int margin, const content::Table& t) {
 // Value and Listing tables: the grid's widths, the table's own rules, cells
 // with their alignment and spans.
 void writeRuledTable(CMirelFile& file, int margin, const content::Table& t) {
-    constexpr int kRight = 2;
     const content::TableGrid grid = gridOf(t);
     file.BeginReportTable(grid.widths, t.columns, t.rows);
     for (const content::TableRule& rule : t.rules) {

@@ -22,6 +22,13 @@ struct CReportFont {
     int underline = 0;
 };
 
+// How SetTableCell and SetFigureCell place a cell: its alignment, and the
+// last column or row of a cell that spans nothing.
+namespace report_cell {
+enum Alignment : int { kLeft = 0, kCentre = 1, kRight = 2 };
+inline constexpr int kNoSpan = -1;
+} // namespace report_cell
+
 // One cell of the pending table.
 struct CReportTableCell {
     std::string text;           // UTF-8, may hold in-text mark-up
@@ -30,7 +37,7 @@ struct CReportTableCell {
     int columnSpan = 0;         // 0 or 1: none
     int rowSpan = 0;
     int width = 0;              // read from row 0 only
-    int alignment = 0;          // 0 left, 1 centre, 2 right
+    int alignment = 0;          // a report_cell::Alignment
 };
 
 class CMirelFile {

@@ -5,6 +5,7 @@
 #include "data/ResultRecords.h"
 #include "report/figures/BeamLoadDiagram.h"
 #include "report/figures/SectionForceCurves.h"
+#include "content/sections/ListingKinds.h"
 
 #include <algorithm>
 
@@ -147,7 +148,7 @@ FigureStatus DrawLiveLoadPosition(std::string& result, std::string_view folder, 
     result.append(fileName);
     CDxfDrawing d;
     start(d, {0, 0, 900, 450});
-    const int set = code == 11 ? 1 : 0;
+    const int set = code == listing_kind::kLLoadOld + 1 ? 1 : 0;
     const int g = record.spacingIndex[set];
     double span = 0.0;
     if (FloorGirderSpacing(g, span)) {
@@ -200,7 +201,7 @@ FigureStatus DrawGirderDirLiveLoad(std::string& result, std::string_view folder,
     result.append(fileName);
     CDxfDrawing d;
     start(d, {0, 0, 1100, 480});
-    const bool second = code == 11 || code == 13 || code == 15;
+    const bool second = listing_kind::componentOf(code) == 1;
     const LoadColumns c = girderColumns(code, direction);
     SBeamLoad loads[kMaxBeamLoads];
     int n = loadsFromRows(loads, &record.along[0][0], kGirderEntryValues, record.alongCount[second ? 1 : 0],

@@ -5,6 +5,7 @@
 #include "data/ResultRecords.h"
 #include "data/Numeric.h"
 #include "report/figures/BeamLoadDiagram.h"
+#include "content/sections/ListingKinds.h"
 
 #include <algorithm>
 
@@ -112,7 +113,7 @@ FigureStatus DrawLiveReactionLoad(std::string& result, std::string_view folder, 
     case 15: c = uniformFrom(5, 7); break;
     default: known = false; break;
     }
-    const int set = code == 11 || code == 13 || code == 15 ? 1 : 0;
+    const int set = listing_kind::componentOf(code);
     const GirderReactionBeam beam = ReactionBeamOf(record.girder[set]);
     if (beam.n > 0) {
         SBeamLoad loads[kMaxBeamLoads];

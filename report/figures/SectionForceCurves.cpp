@@ -5,6 +5,7 @@
 #include "data/Numeric.h"
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
+#include "content/sections/ListingKinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -279,9 +280,9 @@ void caption(CDxfDrawing& d, DiagramArea a, int y, std::string_view s) {
 int floorExtremeIndex(int code, int direction) {
     if (code == 3)
         return 1;
-    if (direction == 0 && code == 10)
+    if (direction == 0 && code == listing_kind::kLLoadOld)
         return 1;
-    if (direction == 0 && code == 11)
+    if (direction == 0 && code == listing_kind::kLLoadOld + 1)
         return 2;
     return 0;
 }
@@ -289,14 +290,10 @@ int floorExtremeIndex(int code, int direction) {
 int girderExtremeIndex(int code, int direction) {
     if (code == 3)
         return 1;
-    if (direction == 0 && (code == 10 || code == 12 || code == 14))
-        return 1;
-    if (direction == 0 && (code == 11 || code == 13 || code == 15))
-        return 2;
+    if (direction == 0 && halvane::codes::isLLoad(listing_kind::recordOf(code)))
+        return 1 + listing_kind::componentOf(code);
     return 0;
 }
-
-bool isSecondComponent(int code) { return code == 11 || code == 13 || code == 15; }
 
 int boundedType(int type) { return std::clamp(type, 0, kFloorFreeLoadTypes - 1); }
 
@@ -309,7 +306,7 @@ FigureStatus DrawLiveSectionForce(std::string& result, std::string_view folder, 
     CDxfDrawing d;
     start(d, {0, 0, 900, 450});
     constexpr DiagramArea area{200, 0, 800, 450};
-    const int s = code == 11 ? 1 : 0;
+    const int s = code == listing_kind::kLLoadOld + 1 ? 1 : 0;
     const double extremes[3] = {record.effect, record.effectPart[0], record.effectPart[1]};
     const double v = extremes[floorExtremeIndex(code, direction)];
     double T = 0.0;
@@ -364,7 +361,7 @@ FigureStatus DrawGirderDirLiveSectionForce(std::string& result, std::string_view
     CDxfDrawing d;
     start(d, {0, 0, 1100, 480});
     constexpr DiagramArea area{200, 0, 800, 450};
-    const bool second = isSecondComponent(code);
+    const bool second = listing_kind::componentOf(code) == 1;
     const double extremes[3] = {record.effect, record.effectPart1, record.effectPart2};
     const double v = extremes[girderExtremeIndex(code, direction)];
     const GirderBeamModel model = GirderBeamModelOf(record.segmentModel);

@@ -17,8 +17,8 @@
 namespace beam_check {
 
 inline constexpr int kMargin = 8;
-inline constexpr int kCentre = 1;
-inline constexpr int kNoSpan = -1;
+using report_cell::kCentre;
+using report_cell::kNoSpan;
 
 // One blank line at the end while the page list counted one.
 inline void trailingBlank(CMirelFile& file, int word2) {

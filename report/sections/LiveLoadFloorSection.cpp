@@ -16,6 +16,7 @@
 #include "report/figures/SectionForceCurves.h"
 #include "report/sections/BeamCheckShared.h"
 #include "content/sections/FloorCaseTable.h"
+#include "content/sections/ListingKinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,16 +82,10 @@ struct FloorListing {
 };
 
 bool floorListing(int listingKind, FloorListing& out) {
-    if (listingKind < 1 || listingKind > 15)
+    const int record = listing_kind::recordOf(listingKind);
+    if (record < 0)
         return false;
-    if (listingKind <= 9)
-        out = {listingKind - 1, listingKind};
-    else if (listingKind <= 11)
-        out = {9, listingKind};
-    else if (listingKind <= 13)
-        out = {10, 12};
-    else
-        out = {11, 13};
+    out = {record, listing_kind::floorTableKind(listingKind)};
     return true;
 }
 
@@ -119,12 +114,12 @@ void LiveLoadSections::WriteLiveMomentShear(CMirelFile& file, int* work, const i
         return;
     }
     const bool moment = effect == 0;
-    if (listingKind != 11)
+    if (listingKind != listing_kind::kLLoadOld + 1)
         WriteLoadCaseCaption(file, work, listingKind, loadCounter, direction, effect, 1);
-    if (listingKind == 10) {
+    if (listingKind == listing_kind::kLLoadOld) {
         file.WriteBlankLines(1);
         file.WriteReportText(kMargin, moment ? "線荷重pによる曲げモーメント" : "線荷重pによるせん断力");
-    } else if (listingKind == 11) {
+    } else if (listingKind == listing_kind::kLLoadOld + 1) {
         file.WriteReportText(kMargin, moment ? "等分布荷重qによる曲げモーメント" : "等分布荷重qによるせん断力");
     }
 

@@ -16,6 +16,7 @@
 #include "engine/superstructure/NumericUtils.h"
 #include "report/document/MirelFile.h"
 #include "content/ReportFormats.h"
+#include "content/sections/ListingKinds.h"
 #include "report/figures/ReactionFigures.h"
 #include "report/figures/LoadFigures.h"
 #include "report/figures/SectionForceCurves.h"
@@ -121,17 +122,13 @@ struct GirderCase {
     int kindIndex;
 };
 
-int kindIndexOf(int listingKind) {
-    if (listingKind <= 9)
-        return listingKind - 1;
-    return 9 + (listingKind - 10) / 2;
-}
-
 bool girderCase(int effect, int direction, int member, int listingKind, GirderCase& c) {
     if (effect < 0 || effect >= kGirderEffectCount || direction < 0 || direction >= kLoadingDirectionCount ||
-        member < 0 || member >= kMaxCheckMembers || listingKind < 1 || listingKind > 15)
+        member < 0 || member >= kMaxCheckMembers)
         return false;
-    const int kind = kindIndexOf(listingKind);
+    const int kind = listing_kind::recordOf(listingKind);
+    if (kind < 0)
+        return false;
     c = {&g_GirderResults.effect[effect].caseRecords[direction][kind][member], effect, direction, member, listingKind,
          kind};
     return true;
@@ -466,7 +463,7 @@ void truckCraneWorkReaction(const BlockWriter& w, const GirderCase& c) {
 
 void lineLoadReaction(const BlockWriter& w, const GirderCase& c) {
     const SGirderCaseRecord& r = *c.record;
-    if (c.listingKind == 10) {
+    if (c.listingKind == listing_kind::kLLoadOld) {
         w.table(kStripReaction, {"荷重載荷区間", "p", "a", "P"}, r.across, r.acrossCount[0], 0, r.girderLoad);
         areaReactionLegend(w, "p", "a", "P", true);
         return;
@@ -478,7 +475,7 @@ void lineLoadReaction(const BlockWriter& w, const GirderCase& c) {
 void uniformLoadReaction(const BlockWriter& w, const GirderCase& c) {
     const SGirderCaseRecord& r = *c.record;
     constexpr int kSecondComponent = 5;
-    if (c.listingKind == 11) {
+    if (c.listingKind == listing_kind::kLLoadOld + 1) {
         w.table(kAreaReaction, {"荷重載荷区間", "q", "a", "Q"}, r.across, r.acrossCount[1], kSecondComponent,
                 r.girderLoad2);
         areaReactionLegend(w, "q", "a", "Q", false);
@@ -492,15 +489,13 @@ void uniformLoadReaction(const BlockWriter& w, const GirderCase& c) {
 const char* componentLine(int listingKind, int effect) {
     const bool moment = effect == 0;
     switch (listingKind) {
-    case 10: return moment ? "線荷重pによる曲げモーメント" : "線荷重pによるせん断力";
-    case 11: return moment ? "等分布荷重qによる曲げモーメント" : "等分布荷重qによるせん断力";
-    case 12:
-    case 14: return moment ? "等分布荷重p_{1}による曲げモーメント" : "等分布荷重p_{1}によるせん断力";
+    case listing_kind::kLLoadOld: return moment ? "線荷重pによる曲げモーメント" : "線荷重pによるせん断力";
+    case listing_kind::kLLoadOld + 1: return moment ? "等分布荷重qによる曲げモーメント" : "等分布荷重qによるせん断力";
+    case listing_kind::kLLoadA:
+    case listing_kind::kLLoadB: return moment ? "等分布荷重p_{1}による曲げモーメント" : "等分布荷重p_{1}によるせん断力";
     default: return moment ? "等分布荷重p_{2}による曲げモーメント" : "等分布荷重p_{2}によるせん断力";
     }
 }
-
-bool isSecondComponent(int listingKind) { return listingKind == 11 || listingKind == 13 || listingKind == 15; }
 
 // ---- item 23 ----
 
@@ -569,10 +564,10 @@ void LiveLoadSections::WriteMainGirderLiveReaction(CMirelFile& file, int* work, 
         trailingBlank(file, words[1]);
         return;
     }
-    const bool second = isSecondComponent(listingKind);
+    const bool second = listing_kind::componentOf(listingKind) == 1;
     if (!second)
         WriteLoadCaseCaption(file, work, listingKind, loadCounter, direction, effect, 1);
-    if (listingKind >= 10) {
+    if (halvane::codes::isLLoad(listing_kind::recordOf(listingKind))) {
         if (!second)
             file.WriteBlankLines(1);
         file.WriteEquation(kMargin, componentLine(listingKind, effect));
@@ -601,9 +596,9 @@ void LiveLoadSections::WriteMainGirderLiveReaction(CMirelFile& file, int* work, 
     case 7: crawlerTrapezoidReaction(w, c); break;
     case 8: truckCraneRunReaction(w, c); break;
     case 9: truckCraneWorkReaction(w, c); break;
-    case 10:
-    case 12:
-    case 14: lineLoadReaction(w, c); break;
+    case listing_kind::kLLoadOld:
+    case listing_kind::kLLoadA:
+    case listing_kind::kLLoadB: lineLoadReaction(w, c); break;
     default: uniformLoadReaction(w, c); break;
     }
     trailingBlank(file, words[1]);
@@ -676,18 +671,18 @@ void LiveLoadSections::WriteMainGirderLiveMomentShear(CMirelFile& file, int* wor
         }
         break;
     case 9: uniform("Q", "M@_{l}", "M@_{l }  ", r.alongCount[0], 0, sums[0]); break;
-    case 10: point("P", "M@_{l1}", "M@_{l1}", sums[1]); break;
-    case 11:
+    case listing_kind::kLLoadOld: point("P", "M@_{l1}", "M@_{l1}", sums[1]); break;
+    case listing_kind::kLLoadOld + 1:
         uniform("Q", "M@_{l2}", "M@_{l2}", r.alongCount[1], 3, sums[2]);
         WriteLiveForceSum(file, kSymbolColumn, kTextColumn, work, effect, sums);
         break;
-    case 12:
-    case 14: uniform("P", "M@_{l1}", "M@_{l1}", r.alongCount[0], 0, sums[1]); break;
+    case listing_kind::kLLoadA:
+    case listing_kind::kLLoadB: uniform("P", "M@_{l1}", "M@_{l1}", r.alongCount[0], 0, sums[1]); break;
     default:
         uniform("P", "M@_{l2}", "M@_{l2}", r.alongCount[1], 5, sums[2]);
         // The B live load ends with the sum of its two parts; the A live load
         // does not.
-        if (listingKind == 15)
+        if (listingKind == listing_kind::kLLoadB + 1)
             WriteLiveForceSum(file, kSymbolColumn, kTextColumn, work, effect, sums);
         break;
     }

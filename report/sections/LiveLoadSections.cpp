@@ -4,6 +4,7 @@
 #include "report/sections/LiveLoadSections.h"
 
 #include "data/CheckState.h"
+#include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/ResultRecords.h"
@@ -12,6 +13,7 @@
 #include "content/CheckedMemberCaption.h"
 #include "report/document/MirelFile.h"
 #include "content/ReportFormats.h"
+#include "content/sections/ListingKinds.h"
 #include "report/document/ReportOutput.h"
 #include "report/sections/BeamCheckShared.h"
 
@@ -23,30 +25,13 @@
 #include <vector>
 
 using namespace beam_check;
+using listing_kind::CaptionForm;
 
 namespace {
 
 constexpr int kCaptionMargin = 6;
 constexpr int kLegendMargin = 12;
 constexpr int kLegendText = 16;
-constexpr unsigned kLiveLoadNames = 64200;   // + listing kind - 1
-constexpr unsigned kLiveLoadStates = 64220;  // + listing kind - 1
-constexpr int kArbitraryLoadsKind = 16;
-
-enum class CaptionForm { None, Loaded, LoadedInState, LLoad, Arbitrary };
-
-CaptionForm captionForm(int kind) {
-    if (kind >= 1 && kind <= 3)
-        return CaptionForm::Loaded;
-    if (kind >= 4 && kind <= 9)
-        return CaptionForm::LoadedInState;
-    if (kind == 10 || kind == 12 || kind == 14)
-        return CaptionForm::LLoad;
-    if (kind == kArbitraryLoadsKind)
-        return CaptionForm::Arbitrary;
-    return CaptionForm::None;
-}
-
 const char* directionWord(int direction) { return direction == 1 ? "直交" : "平行"; }
 
 bool isMultiMember() { return memberCount(g_CurrentCheck) >= 2; }
@@ -127,17 +112,16 @@ std::string LoadCaseCaptionText(int kind, int number, int direction) {
     } else {
         text += "　　";
     }
-    const unsigned k = static_cast<unsigned>(kind);
-    switch (captionForm(kind)) {
+    switch (listing_kind::captionForm(kind)) {
     case CaptionForm::Loaded:
-        text += LoadStringRing(kLiveLoadNames + k - 1) + "が主桁に対して" + directionWord(direction) + "に載荷する場合";
+        text += listing_kind::name(kind) + "が主桁に対して" + directionWord(direction) + "に載荷する場合";
         break;
     case CaptionForm::LoadedInState:
-        text += LoadStringRing(kLiveLoadNames + k - 1) + "が" + LoadStringRing(kLiveLoadStates + k - 1) +
+        text += listing_kind::name(kind) + "が" + listing_kind::state(kind) +
                 "において主桁に対し" + directionWord(direction) + "に載荷する場合";
         break;
     case CaptionForm::LLoad:
-        text += LoadStringRing(kLiveLoadNames + k - 1) + "が載荷する場合";
+        text += listing_kind::name(kind) + "が載荷する場合";
         break;
     case CaptionForm::Arbitrary:
         text += "任意荷重が載荷する場合";
@@ -194,14 +178,14 @@ void LiveLoadSections::WriteLiveSummary(CMirelFile& file, int* work, int word1, 
     if (check >= 0 && check < kLiveLoadCheckCount) {
         const SLiveLoadSetting& setting = g_LiveLoadSettings[check];
         for (int k = 0; k < kLiveLoadKindCount; ++k) {
-            const unsigned j = k <= 9 ? static_cast<unsigned>(k) : k == 10 ? 11u : 13u;
+            const int listed = listing_kind::ofRecord(k);
             for (int d = 0; d < kLoadingDirectionCount; ++d) {
                 if (setting.enabled[d][k] == 0)
                     continue;
                 const CaseValues v = caseValues(effect, d, k, member);
-                cells.push_back(LoadStringRing(kLiveLoadNames + j));
-                cells.push_back(LoadStringRing(kLiveLoadStates + j));
-                cells.push_back(k <= 8 ? directionWord(d) : "---");
+                cells.push_back(listing_kind::name(listed));
+                cells.push_back(listing_kind::state(listed));
+                cells.push_back(halvane::codes::isLLoad(k) ? "---" : directionWord(d));
                 cells.push_back(format(v.live));
                 cells.push_back(FormatFixed5p3(setting.impact[d][k]));
                 cells.push_back(format(v.impact));

@@ -27,8 +27,9 @@ constexpr int kTitleMargin = 6;
 constexpr int kDataMargin = 12;
 constexpr int kFormulaMargin = 14;
 constexpr int kLegendMargin = 30;
-constexpr int kCentre = 1;
-constexpr int kNoSpan = -1;
+using report_cell::kCentre;
+using report_cell::kLeft;
+using report_cell::kNoSpan;
 constexpr const char* kFigureFontLine = "@Font;FontSize=1.5;Text=";
 
 int liveLoadCheck() { return std::clamp(g_CurrentCheck, 0, kLiveLoadCheckCount - 1); }
@@ -229,10 +230,10 @@ void LiveLoadSpecSections::WriteLLoadSpecAB(CMirelFile& file, int, int word2) co
     const std::string unit = si() ? "(kN/m@^{2})" : "(kgf/m@^{2})";
     file.SetTableCell(0, 0, "p@_{1}" + unit, kCentre, 1, kNoSpan);
     file.SetTableCell(2, 0, "p@_{2}" + unit, kCentre, kNoSpan, kNoSpan);
-    file.SetTableCell(0, 1, "曲げモーメントを", 0, kNoSpan, kNoSpan);
-    file.SetTableCell(0, 2, "算出する場合", 0, kNoSpan, kNoSpan);
-    file.SetTableCell(1, 1, "せ ん 断 力 を", 0, kNoSpan, kNoSpan);
-    file.SetTableCell(1, 2, "算出する場合", 0, kNoSpan, kNoSpan);
+    file.SetTableCell(0, 1, "曲げモーメントを", kLeft, kNoSpan, kNoSpan);
+    file.SetTableCell(0, 2, "算出する場合", kLeft, kNoSpan, kNoSpan);
+    file.SetTableCell(1, 1, "せ ん 断 力 を", kLeft, kNoSpan, kNoSpan);
+    file.SetTableCell(1, 2, "算出する場合", kLeft, kNoSpan, kNoSpan);
     const char* format = si() ? "%5.2lf" : "%7.2lf";
     const double values[3] = {load.p1Bending, load.p1Shear, load.p2};
     for (int c = 0; c < 3; ++c)

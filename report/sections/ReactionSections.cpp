@@ -200,10 +200,10 @@ void ReactionSections::WriteMainGirderReactionSummary(CMirelFile& file, int* wor
                 legend(file, "P@_{  }", "：主桁反力" + force());
                 file.WriteEquation(kTextColumn, "　P ＝ P_{d}＋P_{p}＋P_{w}＋P_{x}＋P_{y}");
             } else {
-                if (kind == 9) {
+                if (kind == LiveLoadKind::kLLoadOld) {
                     legend(file, "P@_{l1}", "：線荷重pによる主桁反力" + force());
                     legend(file, "P@_{l2}", "：等分布荷重qによる主桁反力" + force());
-                } else if (kind == 10 || kind == 11) {
+                } else if (kind == LiveLoadKind::kLLoadA || kind == LiveLoadKind::kLLoadB) {
                     legend(file, "P@_{l1}", "：荷重q@_{1}による主桁反力" + force());
                     legend(file, "P@_{l2}", "：荷重q@_{2}による主桁反力" + force());
                 }
@@ -250,14 +250,14 @@ void ReactionSections::WriteLiveReactionInfluence(CMirelFile& file, int* work, c
             m_live.WriteLoadCaseCaption(file, work, ReactionCaptionKind(kind), entry, direction, effect, 2);
         }
     }
-    if (kind == 9) {
+    if (kind == LiveLoadKind::kLLoadOld) {
         if (part == 0) {
             file.WriteBlankLines(1);
             file.WriteEquation(kMargin, "線荷重pによる主桁反力");
         } else {
             file.WriteEquation(kMargin, "等分布荷重qによる主桁反力");
         }
-    } else if (kind == 10 || kind == 11) {
+    } else if (kind == LiveLoadKind::kLLoadA || kind == LiveLoadKind::kLLoadB) {
         if (part == 0) {
             file.WriteBlankLines(1);
             file.WriteEquation(kMargin, "等分布荷重p_{1}による主桁反力");
@@ -287,7 +287,7 @@ void ReactionSections::WriteLiveReactionInfluence(CMirelFile& file, int* work, c
     file.WriteBlankLines(1);
     WriteLiveReactionPerGirderTable(file, kMargin, work, kind, effect, direction, part);
 
-    if (kind == 8) {
+    if (kind == LiveLoadKind::kTruckWork) {
         const std::string unit = line();
         file.WriteBlankLines(1);
         if (direction == 0) {
@@ -347,10 +347,9 @@ void ReactionSections::WriteLiveReactionTable(CMirelFile& file, int* work, const
     WriteLiveReactionPerGirderTable(file, kMargin, work, kPileReactionKinds + kind, 0, direction, part);
     if (part == 1) {
         file.WriteBlankLines(1);
-        legend(file, "P@_{l1}", std::string(kind == 9 ? "：線荷重pによる主桁反力" : "：等分布荷重p@_{1}による主桁反力") +
-                                    force());
-        legend(file, "P@_{l2}",
-               std::string(kind == 9 ? "：等分布荷重qによる主桁反力" : "：等分布荷重p@_{2}による主桁反力") + force());
+        const bool old = kind == LiveLoadKind::kLLoadOld;
+        legend(file, "P@_{l1}", std::string(old ? "：線荷重pによる主桁反力" : "：等分布荷重p@_{1}による主桁反力") + force());
+        legend(file, "P@_{l2}", std::string(old ? "：等分布荷重qによる主桁反力" : "：等分布荷重p@_{2}による主桁反力") + force());
         legend(file, "P@_{l }", "：活荷重による主桁反力" + force());
     }
     trailingBlank(file, words[1]);
@@ -443,10 +442,10 @@ void ReactionSections::WriteReactionConcentratedDetail(CMirelFile& file, int* wo
     CaseView v;
     if (!caseView(g_CurrentCheck, effect, direction, kind, v))
         return;
-    const bool crane = kind >= 3 && kind <= 6;
+    const bool crane = kind >= LiveLoadKind::kCrawlerTravel && kind <= LiveLoadKind::kCrawlerOblique;
     const char* load = crane ? "Q" : "P";
-    const char* reaction = kind == 9 ? "P@_{l1}" : "P@_{l}";
-    const int slot = kind == 2 || kind == 9 ? 1 : 0;
+    const char* reaction = kind == LiveLoadKind::kLLoadOld ? "P@_{l1}" : "P@_{l}";
+    const int slot = kind == LiveLoadKind::kTLoadB || kind == LiveLoadKind::kLLoadOld ? 1 : 0;
     const int n = v.loadCount[part];
     const std::vector<std::string> headers = {"x", load, "y", reaction, "m", force(0), "", force(0)};
     std::vector<std::string> cells;
@@ -462,7 +461,7 @@ void ReactionSections::WriteReactionConcentratedDetail(CMirelFile& file, int* wo
     }
     const double total = detailTotal(v, slot, sum);
     cells.insert(cells.end(), {" ", " ", " ", FormatForceValue(total, 0)});
-    if (kind <= 2 && n > kFirstTableRows) {
+    if (kind <= LiveLoadKind::kTLoadB && n > kFirstTableRows) {
         // A long train: the first 26 loads, then the rest with the total,
         // numbered on from 27.
         const std::vector<std::string> head(cells.begin(), cells.begin() + 4 * kFirstTableRows);
@@ -477,9 +476,9 @@ void ReactionSections::WriteReactionConcentratedDetail(CMirelFile& file, int* wo
     legend(file, "x@_{  }", "：荷重載荷位置（m）");
     legend(file, crane ? "Q@_{  }" : "P@_{  }", "：荷重強度" + force());
     legend(file, "y@_{  }", "：縦距");
-    legend(file, kind == 9 ? "P@_{l1}" : "P@_{l }", "：主桁反力" + force());
+    legend(file, kind == LiveLoadKind::kLLoadOld ? "P@_{l1}" : "P@_{l }", "：主桁反力" + force());
 
-    if (kind != 2)
+    if (kind != LiveLoadKind::kTLoadB)
         return;
     const double k = inRange(direction, 2) && inRange(g_CurrentCheck, kLiveLoadCheckCount)
                          ? g_TLoads[2].increaseFactor[g_CurrentCheck][direction]
@@ -506,12 +505,12 @@ void ReactionSections::WriteReactionDistributedDetail(CMirelFile& file, int* wor
     const char* loadLegend = "Q@_{  }";
     const char* reactionLegend = "P@_{l }";
     int slot = 0;
-    if (kind == 9) {
+    if (kind == LiveLoadKind::kLLoadOld) {
         offset = 4;
         reaction = "P@_{l2}";
         reactionLegend = "P@_{l2}";
         slot = 2;
-    } else if (kind == 10 || kind == 11) {
+    } else if (kind == LiveLoadKind::kLLoadA || kind == LiveLoadKind::kLLoadB) {
         offset = part == 1 ? 5 : 0;
         load = "P";
         loadLegend = "P@_{  }";

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int kCentre = 1;
-constexpr int kNoSpan = -1;
+using report_cell::kCentre;
+using report_cell::kNoSpan;
 constexpr int kMaxWidths = 14;
 
 struct Widths {

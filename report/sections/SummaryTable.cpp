@@ -30,10 +30,10 @@
 
 namespace {
 
-constexpr int kLeft = 0;
-constexpr int kCentre = 1;
-constexpr int kRight = 2;
-constexpr int kNoSpan = -1;
+using report_cell::kCentre;
+using report_cell::kLeft;
+using report_cell::kNoSpan;
+using report_cell::kRight;
 
 constexpr int kColumns = 6;
 constexpr int kRows = 38;

@@ -27,8 +27,6 @@ namespace {
 constexpr int kSupportCheck = 2;
 constexpr int kTotalGroup = 4;
 constexpr int kListColumn = 58;
-constexpr int kCentre = 2;
-constexpr int kMarkupCentre = 5;
 
 constexpr const char* kGroupTexts[kFreeLoadTypeCount] = {"）集中荷重分", "）等分布荷重分",
                                                          "）Ｘ方向に変化する分布荷重分",
@@ -145,10 +143,10 @@ void PrintFreeLoadListTable(PrintItemContext& c, int x, int* y, int group, int e
     for (int col = 1; col < columns; ++col)
         c.page.DrawTableColumnRule(c.dc, col, -1, -1);
     c.page.DrawTableRowRule(c.dc, 2, -1, -1);
-    c.page.PrintTableCell(c.dc, 0, 0, "No", kCentre, 0, 0);
+    c.page.PrintTableCell(c.dc, 0, 0, "No", CPrintPage::kCellCentre, 0, 0);
     const auto head = [&](int col, const char* symbol, const std::string& unit) {
-        c.page.PrintTableCell(c.dc, col, 0, symbol, kMarkupCentre, 0, 0);
-        c.page.PrintTableCell(c.dc, col, 1, unit, kCentre, 0, 0);
+        c.page.PrintTableCell(c.dc, col, 0, symbol, CPrintPage::kCellMarkupCentre, 0, 0);
+        c.page.PrintTableCell(c.dc, col, 1, unit, CPrintPage::kCellCentre, 0, 0);
     };
     if (group == 0) {
         head(1, "x", "m");
@@ -161,17 +159,19 @@ void PrintFreeLoadListTable(PrintItemContext& c, int x, int* y, int group, int e
     }
     for (int i = 0; i < rows; ++i) {
         const int r = i + 2;
-        c.page.PrintTableCell(c.dc, 0, r, CPrintPage::FormatPrintInt("%2d", i + 1), kCentre, 0, 0);
+        c.page.PrintTableCell(c.dc, 0, r, CPrintPage::FormatPrintInt("%2d", i + 1), CPrintPage::kCellCentre, 0, 0);
         if (group == 0) {
-            c.page.PrintTableCell(c.dc, 1, r, FormatWideMetreValue(std::fabs(v.positions[i]), 0), kCentre, 0, 0);
-            c.page.PrintTableCell(c.dc, 2, r, FormatForceValue(v.values[i], 0), kCentre, 0, 0);
+            c.page.PrintTableCell(c.dc, 1, r, FormatWideMetreValue(std::fabs(v.positions[i]), 0),
+                                  CPrintPage::kCellCentre, 0, 0);
+            c.page.PrintTableCell(c.dc, 2, r, FormatForceValue(v.values[i], 0), CPrintPage::kCellCentre, 0, 0);
             continue;
         }
         c.page.PrintTableCell(c.dc, 1, r, CPrintPage::FormatPrintAbsRange(v.positions[2 * i], v.positions[2 * i + 1]),
-                              kCentre, 0, 0);
-        c.page.PrintTableCell(c.dc, 2, r, FormatLineLoadValue(v.values[2 * i], 0), kCentre, 0, 0);
+                              CPrintPage::kCellCentre, 0, 0);
+        c.page.PrintTableCell(c.dc, 2, r, FormatLineLoadValue(v.values[2 * i], 0), CPrintPage::kCellCentre, 0, 0);
         if (pair)
-            c.page.PrintTableCell(c.dc, 3, r, FormatLineLoadValue(v.values[2 * i + 1], 0), kCentre, 0, 0);
+            c.page.PrintTableCell(c.dc, 3, r, FormatLineLoadValue(v.values[2 * i + 1], 0),
+                                  CPrintPage::kCellCentre, 0, 0);
     }
 }
 
@@ -182,13 +182,13 @@ void PrintReactionPerGirderTable(PrintItemContext& c, int x, const double* react
     c.page.BeginTable(c.dc, x, c.y, kWidths, 2, girders + 2, 1);
     c.page.DrawTableColumnRule(c.dc, 1, -1, -1);
     c.page.DrawTableRowRule(c.dc, 2, -1, -1);
-    c.page.PrintTableCell(c.dc, 0, 0, "主桁No", kCentre, 0, 0);
-    c.page.PrintTableCell(c.dc, 1, 0, kSymbols[std::clamp(symbol, 0, 2)], kMarkupCentre, 0, 0);
-    c.page.PrintTableCell(c.dc, 1, 1, UnitLabelForce(0), kCentre, 0, 0);
+    c.page.PrintTableCell(c.dc, 0, 0, "主桁No", CPrintPage::kCellCentre, 0, 0);
+    c.page.PrintTableCell(c.dc, 1, 0, kSymbols[std::clamp(symbol, 0, 2)], CPrintPage::kCellMarkupCentre, 0, 0);
+    c.page.PrintTableCell(c.dc, 1, 1, UnitLabelForce(0), CPrintPage::kCellCentre, 0, 0);
     for (int g = 0; g < girders; ++g) {
-        c.page.PrintTableCell(c.dc, 0, g + 2, CPrintPage::FormatPrintInt("%2d", g + 1), kCentre, 0, 0);
+        c.page.PrintTableCell(c.dc, 0, g + 2, CPrintPage::FormatPrintInt("%2d", g + 1), CPrintPage::kCellCentre, 0, 0);
         c.page.PrintTableCell(c.dc, 1, g + 2, FormatForceValue(reactions != nullptr ? reactions[g] : 0.0, 0),
-                              kCentre, 0, 0);
+                              CPrintPage::kCellCentre, 0, 0);
     }
 }
 

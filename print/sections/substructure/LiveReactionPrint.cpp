@@ -35,8 +35,6 @@ constexpr int kArbitraryKind = 12;
 constexpr int kPileReactionKinds = 20;   // item 33: 20 + kind
 constexpr int kFirstTableRows = 26;      // a long train continues in a second table
 constexpr int kContinuedColumn = 55;
-constexpr int kCentre = 2;
-constexpr int kMarkupCentre = 5;
 
 int girderCount() { return std::clamp(g_ShapeData.girderCount, 0, kMaxGirders); }
 bool inRange(int v, int n) { return v >= 0 && v < n; }
@@ -205,10 +203,10 @@ void PrintMainGirderReactionSummary(PrintItemContext& c, const int* words) {
             formulaLine(c, "　P ＝ P_d`＋P_p`＋P_w`＋P_x`＋P_y");
             continue;
         }
-        if (kind == 9) {
+        if (kind == LiveLoadKind::kLLoadOld) {
             legendLine(c, "P_l1", "：線荷重pによる主桁反力" + bracketed);
             legendLine(c, "P_l2", "：等分布荷重qによる主桁反力" + bracketed);
-        } else if (kind == 10 || kind == 11) {
+        } else if (kind == LiveLoadKind::kLLoadA || kind == LiveLoadKind::kLLoadB) {
             legendLine(c, "P_l1", "：荷重q_1`による主桁反力" + bracketed);
             legendLine(c, "P_l2", "：荷重q_2`による主桁反力" + bracketed);
         }
@@ -256,9 +254,9 @@ void PrintLiveReactionInfluence(PrintItemContext& c, const int* words) {
             caseLine(c, effect, effect == 1 && onPiles);
         }
     }
-    if (kind == 9)
+    if (kind == LiveLoadKind::kLLoadOld)
         c.page.PrintText(c.dc, c.x8, c.y, component == 0 ? "線荷重pによる主桁反力" : "等分布荷重qによる主桁反力", 2);
-    else if (kind == 10 || kind == 11)
+    else if (kind == LiveLoadKind::kLLoadA || kind == LiveLoadKind::kLLoadB)
         markupLine(c, c.x8, component == 0 ? "等分布荷重p_1`による主桁反力" : "等分布荷重p_2`による主桁反力", 2);
     c.page.PrintText(c.dc, c.x8, c.y, support ? "ａ）主桁反力影響値" : "①　主桁反力影響値", 1);
 
@@ -277,7 +275,7 @@ void PrintLiveReactionInfluence(PrintItemContext& c, const int* words) {
     c.page.AdvanceLines(c.y, 2);
     PrintLiveReactionPerGirderTable(c, c.x8, kind, effect, direction, component);
 
-    if (kind == 8) {
+    if (kind == LiveLoadKind::kTruckWork) {
         const std::string unit = UnitLabelLineLoad(1);
         c.page.AdvanceLines(c.y, 1);
         markupLine(c, c.x12, (direction == 0 ? "Q_1` ：q_1`,q_2`による主桁反力" : "Q_1` ：q_1`,q_3`による主桁反力") + unit,
@@ -304,20 +302,20 @@ void PrintLiveReactionPerGirderTable(PrintItemContext& c, int x, int kind, int e
     for (int j = 1; j <= q; ++j)
         c.page.DrawTableColumnRule(c.dc, j, -1, -1);
     c.page.DrawTableRowRule(c.dc, 2, -1, -1);
-    c.page.PrintTableCell(c.dc, 0, 0, "主桁No", kCentre, 0, 0);
+    c.page.PrintTableCell(c.dc, 0, 0, "主桁No", CPrintPage::kCellCentre, 0, 0);
     const std::string unit = columns.forceUnit ? UnitLabelForce(0) : UnitLabelLineLoad(0);
     for (int j = 0; j < q; ++j) {
-        c.page.PrintTableCell(c.dc, j + 1, 0, symbolText(columns, j), kMarkupCentre, 0, 0);
+        c.page.PrintTableCell(c.dc, j + 1, 0, symbolText(columns, j), CPrintPage::kCellMarkupCentre, 0, 0);
         if (!unit.empty())
-            c.page.PrintTableCell(c.dc, j + 1, 1, unit, kCentre, 0, 0);
+            c.page.PrintTableCell(c.dc, j + 1, 1, unit, CPrintPage::kCellCentre, 0, 0);
     }
     for (int g = 0; g < girders; ++g) {
-        c.page.PrintTableCell(c.dc, 0, g + 2, CPrintPage::FormatPrintInt("%2d", g + 1), kCentre, 0, 0);
+        c.page.PrintTableCell(c.dc, 0, g + 2, CPrintPage::FormatPrintInt("%2d", g + 1), CPrintPage::kCellCentre, 0, 0);
         for (int j = 0; j < q; ++j) {
             const double value = LivePerGirderValue(known ? &v : nullptr, columns, pileReactions, g, j);
             c.page.PrintTableCell(c.dc, j + 1, g + 2,
                                   columns.forceUnit ? FormatForceValue(value, 0) : FormatLineLoadValue(value, 0),
-                                  kCentre, 0, 0);
+                                  CPrintPage::kCellCentre, 0, 0);
         }
     }
 }
@@ -340,7 +338,8 @@ void PrintLiveReactionNthGirder(PrintItemContext& c, const int* words) {
                      std::string(support ? "ｂ）" : "②　") + std::string(ReportSectionNumber(v.nthGirder[component])) +
                          "本目の主桁反力",
                      1);
-    const bool lowFigure = direction == 0 && (kind == 4 || kind == 6);
+    const bool lowFigure =
+        direction == 0 && (kind == LiveLoadKind::kCrawlerFront || kind == LiveLoadKind::kCrawlerOblique);
     const FigureBox box = figureBox(v.loadCount[component]);
     const auto rect = c.page.TakeTextRect(c.page.GetColumnX(box.column), c.y, box.width, lowFigure ? 8 : 13);
     {
@@ -365,12 +364,13 @@ void PrintReactionConcentratedDetail(PrintItemContext& c, int kind, int directio
     ReactionCaseView v;
     if (!ReactionCaseViewOf(g_CurrentCheck, effect, direction, kind, v))
         return;
-    const bool crane = kind >= 3 && kind <= 6;
-    if (!crane && kind != 0 && kind != 1 && kind != 2 && kind != 7 && kind != 9)
+    using namespace LiveLoadKind;
+    const bool crane = kind >= kCrawlerTravel && kind <= kCrawlerOblique;
+    if (!crane && kind != kTLoadOld && kind != kTLoadA && kind != kTLoadB && kind != kTruckTravel && kind != kLLoadOld)
         return;
     const char* load = crane ? "Q" : "P";
-    const char* reaction = kind == 9 ? "P_l1" : "P_l";
-    const int slot = kind == 2 || kind == 9 ? 1 : 0;
+    const char* reaction = kind == LiveLoadKind::kLLoadOld ? "P_l1" : "P_l";
+    const int slot = kind == LiveLoadKind::kTLoadB || kind == LiveLoadKind::kLLoadOld ? 1 : 0;
     const int n = v.loadCount[std::clamp(component, 0, 1)];
     const std::string f = UnitLabelForce(0);
     const std::array<std::string, 8> headers = {"x", load, "y", reaction, "m", f, "", f};
@@ -385,7 +385,7 @@ void PrintReactionConcentratedDetail(PrintItemContext& c, int kind, int directio
     }
     const double total = detailTotal(v, slot, sum);
     cells.insert(cells.end(), {" ", " ", " ", FormatForceValue(total, 0)});
-    detailTable(c, headers, cells, n, 43, kind <= 2 && n > kFirstTableRows);
+    detailTable(c, headers, cells, n, 43, kind <= LiveLoadKind::kTLoadB && n > kFirstTableRows);
     c.page.AdvanceLines(c.y, 1);
 
     const std::string bracketed = UnitLabelForce(1);
@@ -393,7 +393,7 @@ void PrintReactionConcentratedDetail(PrintItemContext& c, int kind, int directio
     legendLine(c, load, "：荷重強度" + bracketed);
     legendLine(c, "y", "：縦距");
     legendLine(c, reaction, "：主桁反力" + bracketed);
-    if (kind != 2)
+    if (kind != LiveLoadKind::kTLoadB)
         return;
 
     // The T load of the B standard: the girder's reaction times the
@@ -425,16 +425,17 @@ void PrintReactionDistributedDetail(PrintItemContext& c, int kind, int direction
     const char* load = "Q";
     const char* reaction = "P_l";
     int slot = 0;
-    if (kind == 9) {
+    if (kind == LiveLoadKind::kLLoadOld) {
         offset = 4;
         reaction = "P_l2";
         slot = 2;
-    } else if (kind == 10 || kind == 11) {
+    } else if (kind == LiveLoadKind::kLLoadA || kind == LiveLoadKind::kLLoadB) {
         offset = component == 1 ? 5 : 0;
         load = "P";
         reaction = component == 1 ? "P_l2" : "P_l1";
         slot = component == 1 ? 2 : 1;
-    } else if (kind < 3 || kind > 8 || kind == 7) {
+    } else if (kind < LiveLoadKind::kCrawlerTravel || kind > LiveLoadKind::kTruckWork ||
+               kind == LiveLoadKind::kTruckTravel) {
         return;
     }
     const int n = v.loadCount[std::clamp(component, 0, 1)];
@@ -496,8 +497,9 @@ void PrintLiveReactionTable(PrintItemContext& c, const int* words) {
     if (component == 1) {
         const std::string bracketed = UnitLabelForce(1);
         c.page.AdvanceLines(c.y, 1);
-        legendLine(c, "P_l1", (kind == 9 ? "：線荷重pによる主桁反力" : "：等分布荷重p_1`による主桁反力") + bracketed);
-        legendLine(c, "P_l2", (kind == 9 ? "：等分布荷重qによる主桁反力" : "：等分布荷重p_2`による主桁反力") + bracketed);
+        const bool old = kind == LiveLoadKind::kLLoadOld;
+        legendLine(c, "P_l1", (old ? "：線荷重pによる主桁反力" : "：等分布荷重p_1`による主桁反力") + bracketed);
+        legendLine(c, "P_l2", (old ? "：等分布荷重qによる主桁反力" : "：等分布荷重p_2`による主桁反力") + bracketed);
         legendLine(c, "P_l", "：活荷重による主桁反力" + bracketed);
     }
     trailingBlank(c, words);

@@ -15,6 +15,7 @@
 #include "print/sections/SharedPrintSections.h"
 #include "content/ReportFormats.h"
 #include "content/counts/LineCounters.h"
+#include "platform/StringIds.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr unsigned kSectionNameFirst = 64300;
 // Lines the page list counts for one entry of each item.
 constexpr int kSubgradeLines[2] = {31, 32};
 // Legend columns: symbol, text, unit.
@@ -82,10 +82,10 @@ int rootFraction(PrintItemContext& c, int x, const std::string& numerator, const
 }
 
 std::string memberCaption(const SMemberSection& m) {
+    const unsigned id = halvane::str::kSectionNameFirst + static_cast<unsigned>(m.shapeType);
     const std::string name = m.shapeType == halvane::codes::kShapeTypeByDimensions
                                  ? std::string(8, ' ')
-                                 : CPrintPage::FormatPrintString(
-                                       "%8s", LoadStringRing(kSectionNameFirst + static_cast<unsigned>(m.shapeType)));
+                                 : CPrintPage::FormatPrintString("%8s", LoadStringRing(id));
     return name + format(" %4.0f×%4.0f×%4.1f×%4.1f", m.H, m.B, m.t1, m.t2);
 }
 

@@ -4,6 +4,7 @@
 #include "print/sections/superstructure/LiveLoadPrint.h"
 
 #include "data/CheckState.h"
+#include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/ProjectDocument.h"
@@ -17,25 +18,18 @@
 #include "print/sections/SharedPrintSections.h"
 #include "print/sections/superstructure/BeamPrintShared.h"
 #include "content/ReportFormats.h"
+#include "content/sections/ListingKinds.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 using namespace beam_print;
+using listing_kind::CaptionForm;
 
 namespace {
 
-constexpr unsigned kKindNames = 64199;    // + report load kind
-constexpr unsigned kKindStates = 64219;   // + report load kind
-constexpr unsigned kListNames = 64200;    // + live-load text index
-constexpr unsigned kListStates = 64220;
-constexpr int kArbitraryLoads = 16;
 constexpr int kPileReaction = 2;
-
-// The string index of a live-load kind 0 to 11: the L loads skip the texts
-// of their second components.
-unsigned listText(int kind) { return kind <= 9 ? static_cast<unsigned>(kind) : kind == 10 ? 11u : 13u; }
 
 int detailOutputOf(const ProjectDocument& document) {
     const int check = g_CurrentCheck;
@@ -102,10 +96,10 @@ constexpr SummaryTexts kSummaryTexts[] = {
 
 namespace beam_print {
 
-std::string LiveLoadKindName(int kind) { return LoadStringRing(kListNames + listText(kind)); }
-std::string LiveLoadKindState(int kind) { return LoadStringRing(kListStates + listText(kind)); }
+std::string LiveLoadKindName(int kind) { return listing_kind::name(listing_kind::ofRecord(kind)); }
+std::string LiveLoadKindState(int kind) { return listing_kind::state(listing_kind::ofRecord(kind)); }
 const char* LiveLoadDirectionText(int kind, int direction) {
-    if (kind >= 9)
+    if (halvane::codes::isLLoad(kind))
         return "---";
     return direction == 1 ? "直交" : "平行";
 }
@@ -122,16 +116,22 @@ std::string PrintLoadCaseCaptionText(int kind, int subNumber, int direction, int
         text += "　　";
     }
     const char* d = direction == 1 ? "直交" : "平行";
-    const unsigned k = static_cast<unsigned>(kind);
-    if (kind >= 1 && kind <= 3)
-        text += LoadStringRing(kKindNames + k) + "が主桁に対して" + d + "に載荷する場合";
-    else if (kind >= 4 && kind <= 9)
-        text += LoadStringRing(kKindNames + k) + "が" + LoadStringRing(kKindStates + k) + "において主桁に対し" + d +
-                "に載荷する場合";
-    else if (kind == 10 || kind == 12 || kind == 14)
-        text += LoadStringRing(kKindNames + k) + "が載荷する場合";
-    else if (kind == kArbitraryLoads)
+    switch (listing_kind::captionForm(kind)) {
+    case CaptionForm::Loaded:
+        text += listing_kind::name(kind) + "が主桁に対して" + d + "に載荷する場合";
+        break;
+    case CaptionForm::LoadedInState:
+        text += listing_kind::name(kind) + "が" + listing_kind::state(kind) + "において主桁に対し" + d + "に載荷する場合";
+        break;
+    case CaptionForm::LLoad:
+        text += listing_kind::name(kind) + "が載荷する場合";
+        break;
+    case CaptionForm::Arbitrary:
         text += "任意荷重が載荷する場合";
+        break;
+    case CaptionForm::None:
+        break;
+    }
     if (withEffect != 0 && detailOutput == 0) {
         if (g_CurrentCheck >= kCheckIntermediatePile)
             text += "(中間杭の最大反力)";

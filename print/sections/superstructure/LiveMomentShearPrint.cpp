@@ -21,6 +21,7 @@
 #include "print/sections/superstructure/LiveLoadPrint.h"
 #include "content/ReportFormats.h"
 #include "content/sections/FloorCaseTable.h"
+#include "content/sections/ListingKinds.h"
 
 #include <algorithm>
 #include <cassert>
@@ -121,8 +122,6 @@ void formulaLine(PrintItemContext& c, const std::string& text) {
 
 constexpr const char* kRange = "荷重載荷区間";
 constexpr LegendLine kSupport = {Form::Symbol, "R_A", "：支点反力", Unit::Force};
-
-int foldTableKind(int kind) { return kind <= 11 ? kind : kind <= 13 ? 12 : 13; }
 
 // The live-load kind (record index) of a table kind.
 int tableRecordKind(int tableKind) { return tableKind <= 9 ? tableKind - 1 : tableKind <= 11 ? 9 : tableKind - 2; }
@@ -316,17 +315,17 @@ void LiveMomentShearPrint::PrintLiveMomentShear(PrintItemContext& c, const int* 
     const int member = LowHalf(words[2]);
     const int direction = HighHalf(words[2]);
     const int kind = LowHalf(words[3]);
-    const int tableKind = foldTableKind(kind);
+    const int tableKind = listing_kind::floorTableKind(kind);
     // Words come from the page list; a case outside the records prints
     // its heading only.
-    if (kind < 1 || kind > 15 || !validFloorCase(member, tableKind, direction, effect))
+    if (listing_kind::recordOf(kind) < 0 || !validFloorCase(member, tableKind, direction, effect))
         return;
 
-    if (kind != 11)
+    if (kind != listing_kind::kLLoadOld + 1)
         LiveLoadPrint::PrintLoadCaseCaption(c, kind, loadCounter, direction, effect, 1);
-    if (kind == 10)
+    if (kind == listing_kind::kLLoadOld)
         c.page.PrintText(c.dc, c.x8, c.y, effect == 0 ? "線荷重pによる曲げモーメント" : "線荷重pによるせん断力", 2);
-    else if (kind == 11)
+    else if (kind == listing_kind::kLLoadOld + 1)
         c.page.PrintText(c.dc, c.x8, c.y, effect == 0 ? "等分布荷重qによる曲げモーメント" : "等分布荷重qによるせん断力",
                          2);
 
@@ -435,11 +434,13 @@ void LiveMomentShearPrint::PrintMainGirderLiveMomentShear(PrintItemContext& c, c
     case 7: PrintGirderCrawlerTrapezoidBlock(c, member, direction, kind - 4, effect); break;
     case 8: PrintGirderTruckCraneRunBlock(c, member, direction, effect); break;
     case 9: PrintGirderTruckCraneWorkingBlock(c, member, direction, effect); break;
-    case 10: PrintGirderLineLoadBlock(c, member, direction, effect); break;
-    case 11: PrintGirderUniformLoadBlock(c, member, direction, effect); break;
-    case 12:
-    case 14: PrintGirderLLoadP1Block(c, member, direction, (kind - 12) / 2, effect); break;
-    default: PrintGirderLLoadP2Block(c, member, direction, (kind - 13) / 2, effect); break;
+    case listing_kind::kLLoadOld: PrintGirderLineLoadBlock(c, member, direction, effect); break;
+    case listing_kind::kLLoadOld + 1: PrintGirderUniformLoadBlock(c, member, direction, effect); break;
+    case listing_kind::kLLoadA:
+    case listing_kind::kLLoadB:
+        PrintGirderLLoadP1Block(c, member, direction, listing_kind::recordOf(kind) - LiveLoadKind::kLLoadA, effect);
+        break;
+    default: PrintGirderLLoadP2Block(c, member, direction, (kind - listing_kind::kLLoadA - 1) / 2, effect); break;
     }
     trailingBlank(c, words[1]);
 }

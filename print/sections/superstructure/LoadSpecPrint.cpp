@@ -203,16 +203,17 @@ void PrintLLoadSpecAB(PrintItemContext& c, const int* words) {
     c.page.DrawTableRowRule(c.dc, 1, -1, -1);
     c.page.DrawTableRowRule(c.dc, 3, -1, -1);
     const std::string unit = si() ? "`(kN/m^2`)" : "`(kgf/m^2`)";
-    c.page.PrintTableCell(c.dc, 0, 0, "p_1" + unit, 5, 1, 0);
-    c.page.PrintTableCell(c.dc, 2, 0, "p_2" + unit, 5, 0, 0);
-    c.page.PrintTableCell(c.dc, 0, 1, "曲げモーメントを", 1, 0, 0);
-    c.page.PrintTableCell(c.dc, 0, 2, "算出する場合", 1, 0, 0);
-    c.page.PrintTableCell(c.dc, 1, 1, "せ ん 断 力 を", 1, 0, 0);
-    c.page.PrintTableCell(c.dc, 1, 2, "算出する場合", 1, 0, 0);
+    c.page.PrintTableCell(c.dc, 0, 0, "p_1" + unit, CPrintPage::kCellMarkupCentre, 1, 0);
+    c.page.PrintTableCell(c.dc, 2, 0, "p_2" + unit, CPrintPage::kCellMarkupCentre, 0, 0);
+    c.page.PrintTableCell(c.dc, 0, 1, "曲げモーメントを", CPrintPage::kCellLeft, 0, 0);
+    c.page.PrintTableCell(c.dc, 0, 2, "算出する場合", CPrintPage::kCellLeft, 0, 0);
+    c.page.PrintTableCell(c.dc, 1, 1, "せ ん 断 力 を", CPrintPage::kCellLeft, 0, 0);
+    c.page.PrintTableCell(c.dc, 1, 2, "算出する場合", CPrintPage::kCellLeft, 0, 0);
     const char* format = si() ? "%5.2lf" : "%7.2lf";
     const double values[3] = {l.p1Bending, l.p1Shear, l.p2};
     for (int j = 0; j < 3; ++j)
-        c.page.PrintTableCell(c.dc, j, 3, CPrintPage::FormatPrintValue(format, values[j]), 2, 0, 0);
+        c.page.PrintTableCell(c.dc, j, 3, CPrintPage::FormatPrintValue(format, values[j]),
+                              CPrintPage::kCellCentre, 0, 0);
     endSheet(c, words);
 }
 

@@ -20,6 +20,7 @@
 #include "print/sections/superstructure/BeamPrintShared.h"
 #include "print/sections/superstructure/LiveLoadPrint.h"
 #include "content/ReportFormats.h"
+#include "content/sections/ListingKinds.h"
 
 #include <algorithm>
 #include <array>
@@ -41,7 +42,6 @@ constexpr int kHeaderRows = 2;
 // The load rows a case record holds, and the Σ row below them.
 constexpr int kGridRows = kGirderPieceCapacity + 1;
 constexpr int kSecondComponent = 5;   // first slot of an L load's uniform part
-constexpr int kLastKind = 15;
 // The rear wheel of the old T load carries four times the front wheel.
 constexpr double kRearToFrontWheel = 4.0;
 // Design selectors: the old and the new T load's vehicles (3 full
@@ -321,15 +321,13 @@ void vehicleLines(PrintItemContext& c, int n, double P1) {
     valueLine(c, SafeDivide(W[n - 1], W[0]) * P1, Per::Force);
 }
 
-bool secondComponent(int kind) { return kind == 11 || kind == 13 || kind == 15; }
-
 const char* componentText(int kind, int effect) {
     const bool moment = effect == 0;
     switch (kind) {
-    case 10: return moment ? "線荷重pによる曲げモーメント" : "線荷重pによるせん断力";
-    case 11: return moment ? "等分布荷重qによる曲げモーメント" : "等分布荷重qによるせん断力";
-    case 12:
-    case 14: return moment ? "等分布荷重p_1`による曲げモーメント" : "等分布荷重p_1`によるせん断力";
+    case listing_kind::kLLoadOld: return moment ? "線荷重pによる曲げモーメント" : "線荷重pによるせん断力";
+    case listing_kind::kLLoadOld + 1: return moment ? "等分布荷重qによる曲げモーメント" : "等分布荷重qによるせん断力";
+    case listing_kind::kLLoadA:
+    case listing_kind::kLLoadB: return moment ? "等分布荷重p_1`による曲げモーメント" : "等分布荷重p_1`によるせん断力";
     default: return moment ? "等分布荷重p_2`による曲げモーメント" : "等分布荷重p_2`によるせん断力";
     }
 }
@@ -621,15 +619,15 @@ void MainGirderLiveReactionPrint::PrintMainGirderLiveReaction(PrintItemContext& 
     const int kind = LowHalf(words[3]);
 
     LiveLoadPrint::PrintLiveMomentShearHeading(c, words);
-    if (kind < 1 || kind > kLastKind) {
+    if (listing_kind::recordOf(kind) < 0) {
         trailingBlank(c, words[1]);
         return;
     }
-    const bool second = secondComponent(kind);
+    const bool second = listing_kind::componentOf(kind) == 1;
     if (!second)
         LiveLoadPrint::PrintLoadCaseCaption(c, kind, loadCounter, direction, effect, 1);
-    if (kind >= 10) {
-        if (kind >= 12) {
+    if (halvane::codes::isLLoad(listing_kind::recordOf(kind))) {
+        if (kind >= listing_kind::kLLoadA) {
             int x = c.x8;
             c.page.PrintMarkupText(c.dc, &x, c.y, componentText(kind, effect), 2, 1, 0);
         } else {
@@ -668,10 +666,14 @@ void MainGirderLiveReactionPrint::PrintMainGirderLiveReaction(PrintItemContext& 
     case 7: B::PrintCrawlerTrapezoidReaction(c, member, direction, kind == 5 ? 1 : 3, effect); break;
     case 8: B::PrintTruckCraneRunReaction(c, member, direction, effect); break;
     case 9: B::PrintTruckCraneWorkingReaction(c, member, direction, effect); break;
-    case 10:
-    case 12:
-    case 14: B::PrintLineLoadReaction(c, member, direction, (kind - 10) / 2, effect); break;
-    default: B::PrintUniformLoadReaction(c, member, direction, (kind - 11) / 2, effect); break;
+    case listing_kind::kLLoadOld:
+    case listing_kind::kLLoadA:
+    case listing_kind::kLLoadB:
+        B::PrintLineLoadReaction(c, member, direction, listing_kind::recordOf(kind) - LiveLoadKind::kLLoadOld, effect);
+        break;
+    default:
+        B::PrintUniformLoadReaction(c, member, direction, (kind - listing_kind::kLLoadOld - 1) / 2, effect);
+        break;
     }
     trailingBlank(c, words[1]);
 }
