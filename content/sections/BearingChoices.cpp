@@ -10,6 +10,7 @@
 #include "data/UnitSystem.h"
 #include "engine/superstructure/NumericUtils.h"
 #include "data/Numeric.h"
+#include "platform/StringIds.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -59,7 +60,6 @@ SoilTable SoilTableOf(int kind) {
 
 namespace {
 
-constexpr unsigned kSoilNames = 64320;
 constexpr int kSand = 0;
 
 // "(a＋b)", built by appending: gcc 12 warns falsely (-Wrestrict) on a
@@ -240,7 +240,7 @@ LayerTable DeformationModulusTable(Markup markup, const CellFormat& format) {
 }
 
 std::string SoilNameOf(int code) {
-    return code == 0 || code == 1 ? LoadStringRing(kSoilNames + static_cast<unsigned>(code)) : std::string();
+    return code == 0 || code == 1 ? LoadStringRing(halvane::str::kSoilNameFirst + static_cast<unsigned>(code)) : std::string();
 }
 
 int FrictionSoilCode(const SPileBearingLayer& row) {

@@ -4,6 +4,7 @@
 
 #include "report/sections/GirderSupportSections.h"
 
+#include "content/sections/ListingKinds.h"
 #include "data/CheckState.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
@@ -33,8 +34,6 @@ constexpr int kLegendMargin = 12;
 constexpr int kLegendText = 16;
 constexpr int kPartMargin = 6;
 constexpr int kArbitraryKind = 16;
-constexpr unsigned kLiveLoadNames = 64200;
-constexpr unsigned kLiveLoadStates = 64220;
 
 void legend(CMirelFile& file, std::string_view symbol, const std::string& text) {
     file.WriteTabbedText(kLegendMargin, symbol, CMirelFile::TabColumn(kLegendText), text);
@@ -158,12 +157,12 @@ void GirderSupportSections::WriteGirderSupportResultList(CMirelFile& file, int* 
     std::vector<std::string> cells;
     int rows = 0;
     for (int u = 0; u < kLiveLoadKindCount; ++u) {
-        const unsigned m = u <= 9 ? static_cast<unsigned>(u) : u == 10 ? 11u : 13u;
+        const int kind = listing_kind::ofRecord(u);
         for (int d = 0; d < kLoadingDirectionCount; ++d) {
             if (setting.enabled[d][u] == 0)
                 continue;
-            cells.push_back(LoadStringRing(kLiveLoadNames + m));
-            cells.push_back(LoadStringRing(kLiveLoadStates + m));
+            cells.push_back(listing_kind::name(kind));
+            cells.push_back(listing_kind::state(kind));
             cells.push_back(u <= 8 ? (d == 0 ? "平行" : "直交") : "---");
             cells.push_back(format(block.cases[d][u].caseMax));
             ++rows;

@@ -1,5 +1,6 @@
 #include "print/sections/substructure/GirderSupportPrint.h"
 
+#include "content/sections/ListingKinds.h"
 #include "print/sections/substructure/SubstructurePrintParts.h"
 
 #include "data/CheckRecords.h"
@@ -37,8 +38,6 @@ namespace {
 
 constexpr int kReactionsComputed = 13;   // design selector: 1 computed, 0 entered
 constexpr int kFreeLoadKind = 16;        // the arbitrary loads as a report load kind
-constexpr unsigned kLoadNameBase = 64199;
-constexpr unsigned kLoadStateBase = 64219;
 constexpr int kFigureColumns = 35;
 constexpr int kAlongFigureColumn = 55;
 
@@ -489,12 +488,12 @@ void PrintGirderSupportResultList(PrintItemContext& c, const int* words) {
     std::vector<std::string> cells;
     int rows = 0;
     for (int k = 0; k < kLiveLoadKindCount; ++k) {
-        const int reportKind = k <= 9 ? k + 1 : (k == 10 ? 12 : 14);
+        const int reportKind = listing_kind::ofRecord(k);
         for (int d = 0; d < kLoadingDirectionCount; ++d) {
             if (setting.enabled[d][k] == 0)
                 continue;
-            cells.push_back(LoadStringRing(kLoadNameBase + static_cast<unsigned>(reportKind)));
-            cells.push_back(LoadStringRing(kLoadStateBase + static_cast<unsigned>(reportKind)));
+            cells.push_back(listing_kind::name(reportKind));
+            cells.push_back(listing_kind::state(reportKind));
             cells.push_back(k > 8 ? "---" : (d == 0 ? "平行" : "直交"));
             cells.push_back(forceOrMoment(effect, block.cases[d][k].caseMax));
             ++rows;
