@@ -21,6 +21,7 @@
 #include "engine/superstructure/MainGirder.h"
 #include "platform/StringTable.h"
 #include "platform/qt/CommandTable.h"
+#include "tests/support/TestFiles.h"
 #include "ui/dialogs/CalcProgressDlg.h"
 
 #include <QApplication>
@@ -34,49 +35,45 @@ namespace {
 
 namespace cmd = halvane::cmd;
 
-template <typename T>
-void appendBytes(std::vector<unsigned char>& out, const T& value) {
-    const auto* p = reinterpret_cast<const unsigned char*>(&value);
-    out.insert(out.end(), p, p + sizeof(T));
-}
+using testsupport::appendBytesOf;
 
 // The result records a calculation of check k writes.
 std::vector<unsigned char> resultBytes(int k) {
     std::vector<unsigned char> out;
     switch (k) {
     case 0:
-        appendBytes(out, g_FloorResults);
-        appendBytes(out, g_FloorDeadLoads);
+        appendBytesOf(out, g_FloorResults);
+        appendBytesOf(out, g_FloorDeadLoads);
         break;
     case 1:
-        appendBytes(out, g_GirderResults);
-        appendBytes(out, g_GirderDeadLoads);
+        appendBytesOf(out, g_GirderResults);
+        appendBytesOf(out, g_GirderDeadLoads);
         break;
     case 2:
-        appendBytes(out, g_GirderSupportResults);
-        appendBytes(out, g_GirderSupportDeadLoads);
+        appendBytesOf(out, g_GirderSupportResults);
+        appendBytesOf(out, g_GirderSupportDeadLoads);
         break;
     case 3:
-        appendBytes(out, g_PileReactionResults);
-        appendBytes(out, g_PileDeadReaction);
-        appendBytes(out, g_PileReactionDeadLoads);
+        appendBytesOf(out, g_PileReactionResults);
+        appendBytesOf(out, g_PileDeadReaction);
+        appendBytesOf(out, g_PileReactionDeadLoads);
         break;
     case 4:
-        appendBytes(out, g_PileBearingResults[0]);
-        appendBytes(out, g_PileMembers[0]);
+        appendBytesOf(out, g_PileBearingResults[0]);
+        appendBytesOf(out, g_PileMembers[0]);
         break;
     case 5:
-        appendBytes(out, g_PileBearingResults[1]);
-        appendBytes(out, g_PileDesignResults);
+        appendBytesOf(out, g_PileBearingResults[1]);
+        appendBytesOf(out, g_PileDesignResults);
         break;
     case 6:
-        appendBytes(out, g_BracingData);
+        appendBytesOf(out, g_BracingData);
         break;
     case 7:
-        appendBytes(out, g_TieData);
+        appendBytesOf(out, g_TieData);
         break;
     case 8:
-        appendBytes(out, g_BoltData);
+        appendBytesOf(out, g_BoltData);
         break;
     default:
         break;

@@ -14,6 +14,7 @@
 #include "data/UnitSystem.h"
 #include "engine/CommandIds.h"
 #include "engine/superstructure/TLoadIncrease.h"
+#include "tests/support/TestFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -60,10 +61,7 @@ struct UnitSystemPrompts : ScriptedPrompts {
     }
 };
 
-template <typename T>
-std::string bytesOf(const T& record) {
-    return std::string(reinterpret_cast<const char*>(&record), sizeof record);
-}
+using testsupport::bytesOf;
 
 std::string projectBytes(const ProjectDocument& doc) {
     ByteWriter out;
@@ -263,7 +261,7 @@ TEST_F(UnitSwitchCommandTest, AutomaticTLoadBFactorsAreRecomputedByTheSwitch) {
         ASSERT_TRUE(frame->SendCommand(halvane::cmd::kDeadLoads[check]));
     processEvents();
     const int checks[] = {kCheckMainGirder, kCheckIntermediatePile};
-    std::vector<std::string> switched;
+    std::vector<std::vector<unsigned char>> switched;
     for (const int check : checks) {
         messages.clear();
         ASSERT_TRUE(frame->SendCommand(halvane::cmd::kCalculateFirst + check));
@@ -273,7 +271,7 @@ TEST_F(UnitSwitchCommandTest, AutomaticTLoadBFactorsAreRecomputedByTheSwitch) {
     CalcTLoadIncreaseFactor();
     for (std::size_t i = 0; i < std::size(checks); ++i) {
         ASSERT_TRUE(frame->SendCommand(halvane::cmd::kCalculateFirst + checks[i]));
-        const std::string again =
+        const auto again =
             checks[i] == kCheckMainGirder ? bytesOf(g_GirderResults) : bytesOf(g_PileReactionResults);
         EXPECT_TRUE(again == switched[i]) << "the results of check " << checks[i] << " differ";
     }

@@ -6,6 +6,7 @@
 #include "data/ProjectDocument.h"
 #include "platform/Messages.h"
 #include "tests/support/FakeCommandHost.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -62,9 +63,9 @@ struct FakeBearingDialog : BearingFormulaDialog {
 };
 
 // Every global record an input command may touch, as bytes.
-std::string snapshot() {
-    std::string s;
-    auto add = [&s](const auto& r) { s.append(reinterpret_cast<const char*>(&r), sizeof r); };
+std::vector<unsigned char> snapshot() {
+    std::vector<unsigned char> s;
+    auto add = [&s](const auto& r) { testsupport::appendBytesOf(s, r); };
     add(g_ShapeData), add(g_CalcConditions), add(g_LiveLoadSettings), add(g_TLoads), add(g_LLoads);
     add(g_CrawlerCrane), add(g_TruckCrane), add(g_HandrailLoad), add(g_CheckMemberCount), add(g_CheckMembers);
     add(g_PileMembers), add(g_BearingFormula), add(g_SoilLayers), add(g_CheckState);
@@ -143,7 +144,7 @@ TEST_F(InputCommandsTest, CancelAndUnchangedOkLeaveEverything) {
     RefreshTLoadBFactors(m_host);  // factors current, as a loaded project has them
     calculateAll();
     m_host = FakeHost{};
-    const std::string before = snapshot();
+    const auto before = snapshot();
 
     FakeDialog<SShapeData> shape;
     shape.edit = [](SShapeData& s) { s.span = 3.0; };

@@ -15,6 +15,13 @@ std::vector<unsigned char> bytesOf(const T& value) {
     return {p, p + sizeof value};
 }
 
+// Appends the object representation of value to out.
+template <typename T>
+void appendBytesOf(std::vector<unsigned char>& out, const T& value) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&value);
+    out.insert(out.end(), p, p + sizeof value);
+}
+
 // A fresh temporary folder ending in '/'; "" when none can be made.
 std::string makeTempFolder();
 

@@ -15,6 +15,7 @@
 #include "engine/superstructure/DeadLoads.h"
 #include "platform/Files.h"
 #include "tests/support/Golden.h"
+#include "tests/support/TestFiles.h"
 #include "tools/ResultsJson.h"
 
 #include <gtest/gtest.h>
@@ -29,30 +30,26 @@ namespace {
 
 using halvane::results::JsonWriter;
 
-template <typename T>
-void appendBytes(std::vector<unsigned char>& all, const T& r) {
-    const auto* p = reinterpret_cast<const unsigned char*>(&r);
-    all.insert(all.end(), p, p + sizeof r);
-}
+using testsupport::appendBytesOf;
 
 std::vector<unsigned char> inputBytes() {
     std::vector<unsigned char> all;
-    appendBytes(all, g_DataUnitSystem);
-    appendBytes(all, g_ShapeData);
-    appendBytes(all, g_CalcConditions);
-    appendBytes(all, g_LiveLoadSettings);
-    appendBytes(all, g_TLoads);
-    appendBytes(all, g_LLoads);
-    appendBytes(all, g_CrawlerCrane);
-    appendBytes(all, g_TruckCrane);
-    appendBytes(all, g_GirderReactions);
-    appendBytes(all, g_HandrailLoad);
-    appendBytes(all, g_CheckMemberCount);
-    appendBytes(all, g_CheckMembers);
-    appendBytes(all, g_CheckAllowables);
-    appendBytes(all, g_CheckDeadLoads);
-    appendBytes(all, g_DeckReinforcement);
-    appendBytes(all, g_FreeLoads);
+    appendBytesOf(all, g_DataUnitSystem);
+    appendBytesOf(all, g_ShapeData);
+    appendBytesOf(all, g_CalcConditions);
+    appendBytesOf(all, g_LiveLoadSettings);
+    appendBytesOf(all, g_TLoads);
+    appendBytesOf(all, g_LLoads);
+    appendBytesOf(all, g_CrawlerCrane);
+    appendBytesOf(all, g_TruckCrane);
+    appendBytesOf(all, g_GirderReactions);
+    appendBytesOf(all, g_HandrailLoad);
+    appendBytesOf(all, g_CheckMemberCount);
+    appendBytesOf(all, g_CheckMembers);
+    appendBytesOf(all, g_CheckAllowables);
+    appendBytesOf(all, g_CheckDeadLoads);
+    appendBytesOf(all, g_DeckReinforcement);
+    appendBytesOf(all, g_FreeLoads);
     return all;
 }
 

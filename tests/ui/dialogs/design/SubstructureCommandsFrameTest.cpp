@@ -8,9 +8,13 @@
 #include "app/Qm7Doc.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
+#include "engine/CommandIds.h"
+#include "tests/support/TestFiles.h"
 
 #include <string>
 #include <vector>
+
+namespace cmd = halvane::cmd;
 
 namespace {
 
@@ -20,12 +24,14 @@ TEST_F(ShellTest, SubstructureConditionCommandsRunTheirScreens) {
     for (int& state : g_CheckState)
         state = 2;
     app->document()->SetModifiedFlag(false);
-    const std::string bolts(reinterpret_cast<const char*>(&g_BoltData), sizeof g_BoltData);
+    const auto bolts = testsupport::bytesOf(g_BoltData);
     for (int pileCalcType : {0, 1}) {
         g_CalcConditions.pileCalcType = pileCalcType;
         // The embedment check does not exist for supporting piles.
-        const std::vector<int> commands = pileCalcType == 0 ? std::vector<int>{32872, 32874, 32876, 32879, 32803}
-                                                            : std::vector<int>{32874, 32876, 32879, 32803};
+        std::vector<int> commands = {cmd::kPileConditions, cmd::kBracingConditions, cmd::kTieConditions,
+                                     cmd::kBoltDesign};
+        if (pileCalcType == 0)
+            commands.insert(commands.begin(), cmd::kEmbedmentConditions);
         for (int id : commands) {
             SCOPED_TRACE(id);
             const auto before = prompts.dialogsRun.size();
@@ -34,7 +40,7 @@ TEST_F(ShellTest, SubstructureConditionCommandsRunTheirScreens) {
             EXPECT_EQ(prompts.dialogsRun.size(), before + 1);
         }
     }
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&g_BoltData), sizeof g_BoltData), bolts);
+    EXPECT_EQ(testsupport::bytesOf(g_BoltData), bolts);
     EXPECT_FALSE(app->document()->IsModified());
     for (int state : g_CheckState)
         EXPECT_EQ(state, 2);
