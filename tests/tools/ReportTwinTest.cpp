@@ -28,6 +28,7 @@
 #include "print/sections/SharedPrintSections.h"
 #include "report/document/MirelFile.h"
 #include "report/document/ReportOutput.h"
+#include "tests/support/TestFiles.h"
 #include "tools/ReportRoad.h"
 #include "viewer/model/InlineMarkup.h"
 #include "viewer/model/ReportModel.h"
@@ -289,8 +290,8 @@ std::string readFile(const std::string& path) {
 class ReportTwinTest : public testing::TestWithParam<report_corpus::CorpusProject> {
 protected:
     void SetUp() override {
-        m_folder = fs::temp_directory_path() / ("halvane-twin-" + std::to_string(::getpid()) + "-" + GetParam().name);
-        fs::create_directories(m_folder);
+        m_folder = testsupport::makeTempFolder();
+        ASSERT_FALSE(m_folder.empty());
     }
     void TearDown() override {
         g_ReportMarkupMode = 0;

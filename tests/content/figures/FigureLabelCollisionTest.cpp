@@ -18,6 +18,7 @@
 #include "report/document/ReportOutput.h"
 #include "report/figures/DxfComponent.h"
 #include "report/figures/RecordingDxf.h"
+#include "tests/support/TestFiles.h"
 #include "tools/ReportRoad.h"
 
 #include <gtest/gtest.h>
@@ -53,8 +54,8 @@ std::vector<std::string> overlaps(const std::vector<PlacedText>& texts) {
 class FigureLabelCollisionTest : public testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        m_folder = fs::temp_directory_path() / ("halvane-labels-" + std::to_string(::getpid()));
-        fs::create_directories(m_folder);
+        m_folder = testsupport::makeTempFolder();
+        ASSERT_FALSE(m_folder.empty());
         ASSERT_EQ(m_doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam()),
                   LoadStatus::Ok);
         halvane::report_tool::calculateEveryCheck([](int, const std::string&) {});

@@ -8,6 +8,7 @@
 #include "data/UnitSystem.h"
 #include "platform/Files.h"
 #include "report/document/MirelFile.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -20,17 +21,17 @@ namespace {
 
 // The bytes a document gets from write, in a scratch folder.
 std::string documentOf(const std::function<void(CMirelFile&)>& write) {
-    char pattern[] = "/tmp/halvane-content-XXXXXX";
-    if (mkdtemp(pattern) == nullptr)
+    const std::string folder = testsupport::makeTempFolder();
+    if (folder.empty())
         return {};
     CMirelFile file;
-    file.SetOutputFolder(std::string(pattern) + "/");
+    file.SetOutputFolder(folder);
     const std::string path = file.OpenReportFile("content.out");
     write(file);
     file.CloseReportFile();
     std::string bytes;
     EXPECT_TRUE(halvane::files::ReadWholeFile(path, bytes));
-    std::filesystem::remove_all(pattern);
+    std::filesystem::remove_all(folder);
     return bytes;
 }
 

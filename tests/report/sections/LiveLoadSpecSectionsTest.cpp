@@ -29,6 +29,7 @@
 #include "report/document/ReportOutput.h"
 #include "engine/CalcPrechecks.h"
 #include "tests/support/Golden.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -54,9 +55,7 @@ CReportFont font(const char* face) {
 class SpecDocument {
 public:
     SpecDocument() {
-        char pattern[] = "/tmp/halvane-spec-XXXXXX";
-        if (mkdtemp(pattern) != nullptr)
-            m_folder = std::string(pattern) + "/";
+        m_folder = testsupport::makeTempFolder();
         file.SetOutputFolder(m_folder);
         file.SetReportFonts(font("ＭＳ ゴシック"), font("ＭＳ 明朝"), font("ＭＳ 明朝"), font("ＭＳ 明朝"));
         opened = !file.OpenReportFile("spec.out").empty();
