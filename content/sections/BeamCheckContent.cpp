@@ -61,7 +61,7 @@ void legend(ItemContent& out, const std::string& symbol, const std::string& mean
 // A value as the report rounds it: nudged away from zero first.
 std::string formatted(const char* format, double value) {
     char text[160];
-    std::snprintf(text, sizeof text, format, value >= 0.0 ? value + 1e-10 : value - 1e-10);
+    std::snprintf(text, sizeof text, format, AddRoundingBias(value));
     return text;
 }
 

@@ -11,6 +11,7 @@
 #include "data/CheckState.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
+#include "data/Numeric.h"
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
 
@@ -234,7 +235,7 @@ constexpr int kChartLines = 12;
 // As the report rounds its values: a nudge away from zero first.
 std::string formatted(const char* format, double value) {
     char text[160];
-    std::snprintf(text, sizeof text, format, value >= 0.0 ? value + 1e-10 : value - 1e-10);
+    std::snprintf(text, sizeof text, format, AddRoundingBias(value));
     return text;
 }
 

@@ -13,6 +13,7 @@
 #include "data/DesignCodes.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
+#include "data/Numeric.h"
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
@@ -46,15 +47,14 @@ std::span<const SMemberSection> members(int check) {
 }
 
 // As the report rounds its values: a nudge away from zero first.
-double nudged(double v) { return v >= 0.0 ? v + 1e-10 : v - 1e-10; }
 std::string value(const char* format, double v) {
     char text[256];
-    std::snprintf(text, sizeof text, format, nudged(v));
+    std::snprintf(text, sizeof text, format, AddRoundingBias(v));
     return text;
 }
 std::string values2(const char* format, double a, double b) {
     char text[256];
-    std::snprintf(text, sizeof text, format, nudged(a), nudged(b));
+    std::snprintf(text, sizeof text, format, AddRoundingBias(a), AddRoundingBias(b));
     return text;
 }
 std::string absRange(double a, double b) {

@@ -95,9 +95,9 @@ constexpr content::TableLayout kPileDimensionsBothAxes{content::TableFamily::Mem
 
 // The report's rounding nudge: a value on a half rounds away from zero.
 std::string nudged(const ReportFormatPair& format, double v) {
-    return plainFormat(format.Select(), v >= 0.0 ? v + 1e-10 : v - 1e-10);
+    return plainFormat(format.Select(), AddRoundingBias(v));
 }
-std::string nudged(const char* format, double v) { return plainFormat(format, v >= 0.0 ? v + 1e-10 : v - 1e-10); }
+std::string nudged(const char* format, double v) { return plainFormat(format, AddRoundingBias(v)); }
 
 void valueLine(ItemContent& out, const char* label, const char* symbol, const std::string& value) {
     out.legend({Field{kMargin, label}, Field{kSymbolColumn, symbol}, Field{kValueColumn, value}});
