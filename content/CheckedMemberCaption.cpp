@@ -14,20 +14,23 @@
 
 namespace {
 
-constexpr int kSectionNameCount = 9;
+constexpr int kSectionNameCount = 9; // the string table's section names
 constexpr int kNameCells = 8;
 
-// The section name right-aligned in eight half-width cells, as "%8s" of the
-// CP932 form would place it.
-std::string paddedName(int shapeType) {
-    std::string name;
-    if (shapeType != halvane::codes::kShapeTypeByDimensions && shapeType >= 0 && shapeType < kSectionNameCount)
-        name = LoadStringRing(halvane::str::kSectionNameFirst + static_cast<unsigned>(shapeType));
-    const int width = halvane::text::displayWidth(name);
-    return std::string(static_cast<size_t>(std::max(kNameCells - width, 0)), ' ') + name;
+} // namespace
+
+std::string ReportSectionName(int shapeType) {
+    if (shapeType == halvane::codes::kShapeTypeByDimensions || shapeType < 0 || shapeType >= kSectionNameCount)
+        return {};
+    return LoadStringRing(halvane::str::kSectionNameFirst + static_cast<unsigned>(shapeType));
 }
 
-} // namespace
+std::string PaddedToEightCells(std::string_view name) {
+    const int width = halvane::text::displayWidth(name);
+    std::string out(static_cast<size_t>(std::max(kNameCells - width, 0)), ' ');
+    out += name;
+    return out;
+}
 
 void FormatCheckedMemberCaption(std::string& out, int member, int style) {
     out.clear();
@@ -49,6 +52,6 @@ void FormatCheckedMemberCaption(std::string& out, int member, int style) {
         out += ReportSectionNumber(member);
         out += "）";
     }
-    out += paddedName(m.shapeType);
+    out += PaddedToEightCells(ReportSectionName(m.shapeType));
     out += size;
 }

@@ -1,5 +1,7 @@
 #include "content/sections/PileContent.h"
 
+#include "content/CheckedMemberCaption.h"
+
 #include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
 #include "content/sections/SharedContent.h"
@@ -34,14 +36,7 @@ std::string plainFormat(const char* format, double a, double b, double c) {
 }
 
 std::string memberCaption(const SMemberSection& s) {
-    constexpr int kSectionNameCount = 9;
-    constexpr int kNameCells = 8;
-    std::string name;
-    if (s.shapeType != halvane::codes::kShapeTypeByDimensions && s.shapeType >= 0 && s.shapeType < kSectionNameCount)
-        name = LoadStringRing(halvane::str::kSectionNameFirst + static_cast<unsigned>(s.shapeType));
-    // "%8s" of the CP932 form: right-aligned in eight half-width cells.
-    std::string caption(static_cast<size_t>(std::max(kNameCells - halvane::text::displayWidth(name), 0)), ' ');
-    caption += name;
+    std::string caption = PaddedToEightCells(ReportSectionName(s.shapeType));
     char size[128];
     std::snprintf(size, sizeof size, " %4.0lf×%4.0lf×%4.1lf×%4.1lf", s.H, s.B, s.t1, s.t2);
     return caption + size;

@@ -1,5 +1,7 @@
 #include "content/sections/SharedContent.h"
 
+#include "content/CheckedMemberCaption.h"
+
 #include "content/ReportFormats.h"
 #include "data/DesignCodes.h"
 #include "data/CheckRecords.h"
@@ -28,28 +30,11 @@ namespace {
 
 constexpr int kMemberFixedColumns = 3;      // No, section name, section size
 constexpr int kMemberHeaderRows = 3;        // names, symbols, units
-constexpr int kSectionNameCount = 9;
-constexpr int kNameCells = 8;
 constexpr int kBucklingValueColumn = 32;
 
 int currentCheck() { return std::clamp(g_CurrentCheck, 0, kDesignCheckCount - 1); }
 
 std::string textAt(TextSpan texts, size_t index) { return index < texts.size() ? texts[index] : std::string(); }
-
-// Right-aligned in eight half-width cells, as "%8s" of the CP932 form places
-// it.
-std::string paddedName(std::string_view name) {
-    const int width = halvane::text::displayWidth(name);
-    std::string out(static_cast<size_t>(std::max(kNameCells - width, 0)), ' ');
-    out += name;
-    return out;
-}
-
-std::string sectionName(int shapeType) {
-    if (shapeType == halvane::codes::kShapeTypeByDimensions || shapeType < 0 || shapeType >= kSectionNameCount)
-        return {};
-    return LoadStringRing(halvane::str::kSectionNameFirst + static_cast<unsigned>(shapeType));
-}
 
 // "%2d", the member and steel-grade numbers of the tables.
 std::string numberCell(int n) {
@@ -167,8 +152,8 @@ Table MemberTable(TableLayout layout, TextSpan headers, std::span<const SMemberS
     Table t = beginMemberTable(layout, headers, count, columns);
     for (int m = 0; m < count; ++m) {
         const SMemberSection& s = members[static_cast<size_t>(m)];
-        const std::string name = sectionName(s.shapeType);
-        setMemberRow(t, m, name.empty() ? std::string() : paddedName(name), s.H, s.B, s.t1, s.t2, values, columns);
+        const std::string name = ReportSectionName(s.shapeType);
+        setMemberRow(t, m, name.empty() ? std::string() : PaddedToEightCells(name), s.H, s.B, s.t1, s.t2, values, columns);
     }
     return t;
 }
@@ -182,7 +167,7 @@ Table MemberListTable(TableLayout layout, TextSpan headers, std::span<const SSel
         const SSelfWeightEntry& e = entries[static_cast<size_t>(m)];
         // The name field holds CP932 bytes without a terminator; an empty
         // name still pads to eight cells.
-        setMemberRow(t, m, paddedName(halvane::text::recordText(sectionNameText(e))), e.H, e.B, e.t1, e.t2, values,
+        setMemberRow(t, m, PaddedToEightCells(halvane::text::recordText(sectionNameText(e))), e.H, e.B, e.t1, e.t2, values,
                      columns);
     }
     return t;
