@@ -74,6 +74,11 @@ void FigureModel::Line(ModelPoint a, ModelPoint b) {
     add(PrimitiveKind::Line, points, 2);
 }
 
+void FigureModel::GuideLine(ModelPoint a, ModelPoint b) {
+    const ModelPoint points[2] = {a, b};
+    add(PrimitiveKind::GuideLine, points, 2);
+}
+
 void FigureModel::Polyline(const ModelPoint* points, int count) {
     if (points != nullptr && count >= 2)
         add(PrimitiveKind::Polyline, points, count);
@@ -160,6 +165,7 @@ void DrawFigure(const FigureModel& model, FigureSink& sink) {
         const ModelPoint* pts = model.Points().data() + p.first;
         switch (p.kind) {
         case PrimitiveKind::Line: sink.Line(pts[0], pts[1]); break;
+        case PrimitiveKind::GuideLine: sink.GuideLine(pts[0], pts[1]); break;
         case PrimitiveKind::Polyline: sink.Polyline(pts, p.count); break;
         case PrimitiveKind::Arrow: sink.Arrow(pts[0], pts[1]); break;
         case PrimitiveKind::LoadArrows: sink.LoadArrows(pts[0], pts[1], pts[2], pts[3], p.size); break;

@@ -28,6 +28,7 @@ enum class VAlign : uint8_t { Bottom, Middle, Top };
 
 enum class PrimitiveKind : uint8_t {
     Line,        // points 0-1
+    GuideLine,   // points 0-1: a thin dashed line that guides the eye, not a member
     Polyline,    // open; points 0..count-1
     Arrow,       // a shaft from point 0 with its head at point 1
     LoadArrows,  // a load block: base 0, top 0, base 1, top 1; arrows every size units
@@ -71,6 +72,7 @@ int FreeLabelRow(const TextBox& box, double stepX, double stepY, const std::vect
 class FigureModel {
 public:
     void Line(ModelPoint a, ModelPoint b);
+    void GuideLine(ModelPoint a, ModelPoint b);
     void Polyline(const ModelPoint* points, int count);
     void Arrow(ModelPoint tail, ModelPoint tip);
     void LoadArrows(ModelPoint base0, ModelPoint top0, ModelPoint base1, ModelPoint top1, double step);
@@ -109,6 +111,7 @@ class FigureSink {
 public:
     virtual ~FigureSink() = default;
     virtual void Line(ModelPoint a, ModelPoint b) = 0;
+    virtual void GuideLine(ModelPoint a, ModelPoint b) = 0;
     virtual void Polyline(const ModelPoint* points, int count) = 0;
     virtual void Arrow(ModelPoint tail, ModelPoint tip) = 0;
     virtual void LoadArrows(ModelPoint base0, ModelPoint top0, ModelPoint base1, ModelPoint top1, double step) = 0;

@@ -12,6 +12,7 @@ using halvane::figure::VAlign;
 namespace {
 
 constexpr int kUpward = 900; // escapement of a text running upward, tenths of a degree
+constexpr double kGuideDash = 2.0; // model units drawn, then as many left out
 
 } // namespace
 
@@ -25,6 +26,18 @@ void DeviceFigureSink::Line(ModelPoint a, ModelPoint b) {
     const Point q = Map(b);
     m_dc.MoveTo(p.x, p.y);
     m_dc.LineTo(q.x, q.y);
+}
+
+void DeviceFigureSink::GuideLine(ModelPoint a, ModelPoint b) {
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    if (!(length > 0.0))
+        return;
+    const double ux = (b.x - a.x) / length;
+    const double uy = (b.y - a.y) / length;
+    for (double from = 0.0; from < length; from += 2 * kGuideDash) {
+        const double to = std::min(from + kGuideDash, length);
+        Line({a.x + from * ux, a.y + from * uy}, {a.x + to * ux, a.y + to * uy});
+    }
 }
 
 void DeviceFigureSink::Polyline(const ModelPoint* points, int count) {

@@ -24,6 +24,7 @@ public:
     DeviceFigureSink(halvane::draw::Device& dc, const DeviceFigureStyle& style) : m_dc(dc), m_style(style) {}
 
     void Line(halvane::figure::ModelPoint a, halvane::figure::ModelPoint b) override;
+    void GuideLine(halvane::figure::ModelPoint a, halvane::figure::ModelPoint b) override;
     void Polyline(const halvane::figure::ModelPoint* points, int count) override;
     void Arrow(halvane::figure::ModelPoint tail, halvane::figure::ModelPoint tip) override;
     void LoadArrows(halvane::figure::ModelPoint base0, halvane::figure::ModelPoint top0,

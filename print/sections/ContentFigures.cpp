@@ -1,9 +1,10 @@
 #include "print/sections/ContentFigures.h"
 
 #include "content/blocks/Blocks.h"
+#include "content/figures/BearingChartFigure.h"
 #include "data/DesignRecords.h"
-#include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
+#include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
 #include "print/figures/ShapeOutline.h"
 #include "print/render/PrintPage.h"
@@ -49,54 +50,22 @@ void paintStructureShape(PrintItemContext& c, const content::FigureRequest& requ
 
 constexpr int kBearingChartColumns = 70;
 
-// The tip bearing of a diaphragm wall in sand, from the left of column 16:
-// q_d/N rising with l/D to 5, then level.
+// The tip bearing of a diaphragm wall in sand, from the left of column 16,
+// the axes' corner 20 mm in and 40 mm down.
 void paintBearingCapacityChart(PrintItemContext& c, int lines) {
     CPrintPage& p = c.page;
     int y = *c.y;
     const halvane::draw::Rect r = p.TakeTextRect(c.x16, &y, kBearingChartColumns, lines);
-    const int u = p.MmToDeviceX(10);
-    const int ox = r.left + p.MmToDeviceX(20);
-    const int oy = r.top + p.MmToDeviceX(40);
-    const int tick = p.MmToDeviceXReal(1.5);
-    const int five = p.MmToDeviceX(5);
-
-    p.DrawAxisArrow(c.dc, ox, oy, ox, oy - 3 * u);
-    p.DrawAxisArrow(c.dc, ox, oy, ox + 4 * u, oy);
-    p.DrawLine(c.dc, ox, oy, ox + 2 * u, oy - 2 * u);
-    p.DrawLine(c.dc, ox + 2 * u, oy - 2 * u, ox + 4 * u, oy - 2 * u);
-    const int dash[] = {p.MmToDeviceX(2), p.MmToDeviceX(2)};
-    p.DrawDashedLine(c.dc, ox, oy - 2 * u, ox + 2 * u, oy - 2 * u, dash, 2);
-    p.DrawDashedLine(c.dc, ox + 2 * u, oy, ox + 2 * u, oy - 2 * u, dash, 2);
-
-    constexpr int kBelow = 0x20;
-    constexpr int kLeft = 1;
-    constexpr int kRight = 4;
-    constexpr int kRightBelow = 0x24;
-    p.PrintLabelAt(c.dc, ox, oy, "0", kBelow, 0);
-    static constexpr const char* kAlong[] = {"5", "10", "15"};
-    for (int i = 1; i <= 3; ++i) {
-        p.DrawLine(c.dc, ox + i * u, oy, ox + i * u, oy - tick);
-        p.PrintLabelAt(c.dc, ox + i * u, oy, kAlong[i - 1], kBelow, 0);
-    }
-    const bool si = g_UnitSystem == 1;
-    static constexpr const char* kUpSi[] = {"50", "100"};
-    static constexpr const char* kUpConv[] = {"5", "10"};
-    for (int i = 1; i <= 2; ++i) {
-        p.DrawLine(c.dc, ox, oy - i * u, ox + tick, oy - i * u);
-        p.PrintLabelAt(c.dc, ox, oy - i * u, si ? kUpSi[i - 1] : kUpConv[i - 1], kLeft, 0);
-    }
-    const std::string unit = UnitLabelAreaLoad(0);
-    p.PrintMarkupLabelAt(c.dc, ox, oy - 3 * u, unit.c_str(), kLeft, 0);
-    p.PrintMarkupLabelAt(c.dc, ox, oy - 3 * u - five, "q_d`/N", kLeft, 0);
-    p.PrintLabelAt(c.dc, ox + 4 * u, oy, "l/D", kRightBelow, 0);
-    const int tx = ox + 5 * u;
-    p.PrintLabelAt(c.dc, tx, oy - 3 * u, "ここに、", kRight, 0);
-    p.PrintLabelAt(c.dc, tx, oy - 3 * u + five, "l：根入れ長（m）", kRight, 0);
-    p.PrintLabelAt(c.dc, tx, oy - 2 * u, "D：地中連続壁の壁厚（m）", kRight, 0);
-    p.PrintLabelAt(c.dc, tx, oy - 2 * u + five, "N：先端地盤のＮ値（N ≦ 30）", kRight, 0);
-    constexpr int kCentred = 0;
-    p.PrintLabelAt(c.dc, ox + 3 * u, oy + u, "地中連続壁の先端地盤の極限支持力度（砂質土）", kCentred, 0);
+    halvane::figure::FigureModel chart;
+    halvane::figure::BuildBearingCapacityChart(chart, g_UnitSystem == 1);
+    DeviceFigureStyle style;
+    style.scale = p.MmToDeviceX(10) / 10.0;
+    style.originX = r.left + p.MmToDeviceX(20);
+    style.originY = r.top + p.MmToDeviceX(40);
+    style.headLength = p.MmToDeviceXReal(1.5);
+    style.headHalfWidth = p.MmToDeviceXReal(0.5);
+    style.face = "ＭＳ ゴシック";
+    PaintFigureOnDevice(c.dc, chart, style);
 }
 
 } // namespace

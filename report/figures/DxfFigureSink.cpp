@@ -13,6 +13,7 @@ namespace {
 constexpr double kHeadLength = 15.0;    // drawing units, as the dimension arrows of the viewer's figures
 constexpr double kHeadHalfWidth = 4.0;
 constexpr int kDownward = 0;
+constexpr unsigned char kGuideLineAttribute = 16;
 
 } // namespace
 
@@ -25,6 +26,12 @@ void DxfFigureSink::Line(ModelPoint a, ModelPoint b) {
     const Xy p = map(a);
     const Xy q = map(b);
     m_d.DrawDxfLine(p.x, p.y, q.x, q.y);
+}
+
+void DxfFigureSink::GuideLine(ModelPoint a, ModelPoint b) {
+    const unsigned char previous = m_d.SetDxfLineAttribute(kGuideLineAttribute);
+    Line(a, b);
+    m_d.SetDxfLineAttribute(previous);
 }
 
 void DxfFigureSink::Polyline(const ModelPoint* points, int count) {

@@ -19,6 +19,7 @@ public:
     DxfFigureSink(CDxfDrawing& drawing, const DxfFigureStyle& style) : m_d(drawing), m_style(style) {}
 
     void Line(halvane::figure::ModelPoint a, halvane::figure::ModelPoint b) override;
+    void GuideLine(halvane::figure::ModelPoint a, halvane::figure::ModelPoint b) override;
     void Polyline(const halvane::figure::ModelPoint* points, int count) override;
     void Arrow(halvane::figure::ModelPoint tail, halvane::figure::ModelPoint tip) override;
     void LoadArrows(halvane::figure::ModelPoint base0, halvane::figure::ModelPoint top0,

@@ -31,6 +31,8 @@ std::string points(const char* op, const ModelPoint* p, int count) {
 
 void RecordingFigureSink::Line(ModelPoint a, ModelPoint b) { calls.push_back("line " + pt(a) + " " + pt(b)); }
 
+void RecordingFigureSink::GuideLine(ModelPoint a, ModelPoint b) { calls.push_back("guide " + pt(a) + " " + pt(b)); }
+
 void RecordingFigureSink::Polyline(const ModelPoint* p, int count) { calls.push_back(points("polyline", p, count)); }
 
 void RecordingFigureSink::Arrow(ModelPoint tail, ModelPoint tip) {

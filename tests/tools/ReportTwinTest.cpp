@@ -10,8 +10,7 @@
 //
 // Left out on both sides: figures (DXF files of the viewer, the figure font
 // set of the printout) and page numbers (the entries are drawn alone, off
-// the page frame). What layout alone makes differ is listed with its reason
-// in kLayoutOnly below; nothing else is forgiven.
+// the page frame). Nothing else is forgiven.
 
 #include "ReportCorpus.h"
 
@@ -64,31 +63,6 @@ struct EntryDigest {
     std::vector<std::string> texts;   // every text read, for HALVANE_TWIN_DUMP
 };
 
-// Tokens that one side shows and the other cannot, for a reason of layout
-// alone: each row forgives its tokens once per entry of its items, on its
-// side, while its condition holds.
-enum class Side { Viewer, Print };
-struct LayoutOnly {
-    int firstCode;
-    int lastCode;
-    Side side;
-    const char* tokens;   // separated by blanks
-    bool (*applies)();    // nullptr: always
-    const char* reason;
-};
-// The bearing chart of a diaphragm wall (formula kind 9): its ticks run to
-// 100 kN/m2 in SI units, to 10 tf/m2 in conventional ones.
-bool wallChartSi() { return g_CalcConditions.bearingFormulaKind == 9 && g_UnitSystem == 1; }
-bool wallChartConventional() { return g_CalcConditions.bearingFormulaKind == 9 && g_UnitSystem != 1; }
-constexpr const char* kWallChart = "the bearing chart of a diaphragm wall is a figure of the viewer document; the "
-                                   "printout draws its ticks, unit and notes in the text font";
-constexpr LayoutOnly kLayoutOnly[] = {
-    {504, 504, Side::Print, "0 5 10 15 50 100 2 30", wallChartSi, kWallChart},
-    {605, 605, Side::Print, "0 5 10 15 50 100 2 30", wallChartSi, kWallChart},
-    {504, 504, Side::Print, "0 5 10 15 5 10 2 30", wallChartConventional, kWallChart},
-    {605, 605, Side::Print, "0 5 10 15 5 10 2 30", wallChartConventional, kWallChart},
-};
-
 // Items the comparison leaves out, and why.
 struct LeftOut {
     int firstCode;
@@ -105,20 +79,6 @@ bool leftOut(int code) {
             return true;
     }
     return false;
-}
-
-// Takes the tokens a row forgives out of an entry's numbers, once each.
-void forgive(int code, Side side, std::map<std::string, int>& numbers) {
-    for (const LayoutOnly& l : kLayoutOnly) {
-        if (code < l.firstCode || code > l.lastCode || l.side != side || (l.applies != nullptr && !l.applies()))
-            continue;
-        std::istringstream tokens(l.tokens);
-        for (std::string token; tokens >> token;) {
-            const auto it = numbers.find(token);
-            if (it != numbers.end() && --it->second == 0)
-                numbers.erase(it);
-        }
-    }
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -413,8 +373,6 @@ TEST_P(ReportTwinTest, PrintedReportAndViewerDocumentAgree) {
         EntryDigest& v = written[static_cast<size_t>(i)];
         EntryDigest& p = printed[static_cast<size_t>(i)];
         g_CurrentCheck = e.check;
-        forgive(e.itemCode, Side::Viewer, v.numbers);
-        forgive(e.itemCode, Side::Print, p.numbers);
         if (chapters.empty() || chapters.back().check != e.check || v.opensChapter) {
             Chapter c;
             c.check = e.check;
