@@ -9,6 +9,7 @@
 #include "content/sections/BeamCheckContent.h"
 
 #include "../figures/DxfTestSupport.h"
+#include "SectionDocumentTest.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -27,69 +28,17 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-namespace fs = std::filesystem;
-
 namespace {
 
-CReportFont font(const char* face) {
-    CReportFont f;
-    f.faceName = face;
-    f.size = 10.0;
-    f.scale = 1.0;
-    f.externalLeading = 5;
-    return f;
-}
-
-class BeamCheckSectionsTest : public ::testing::Test {
+class BeamCheckSectionsTest : public SectionDocumentTest {
 protected:
-    void SetUp() override {
-        ProjectDocument::ResetDesignData();
-        m_doc = std::make_unique<ProjectDocument>();
-        for (SOutputItemSelection& s : m_doc->m_itemSelection)
-            s.subsectionNumbers = 1;
-        m_folder = testsupport::makeTempFolder();
-        ASSERT_FALSE(m_folder.empty());
-        m_file.SetOutputFolder(m_folder);
-        m_file.SetReportFonts(font("ＭＳ ゴシック"), font("ＭＳ 明朝"), font("ＭＳ 明朝"), font("ＭＳ 明朝"));
-        ASSERT_FALSE(m_file.OpenReportFile("fixture.out").empty());
-        g_ReportMarkupMode = 1;
-        g_UnitSystem = 1;
-        g_DataUnitSystem = 1;
-    }
-    void TearDown() override {
-        g_ReportMarkupMode = 0;
-        g_UnitSystem = 1;
-        g_DataUnitSystem = 1;
-        ProjectDocument::ResetDesignData();
-        fs::remove_all(m_folder);
-    }
-
     // The item as the viewer document writes it.
     void write(ReportItem item, int word1, int word2) {
         const int words[kItemWordCount] = {word1, word2};
         WriteItemContent(m_file, BuildItemContent(ReportItemCode(item), m_doc.get(), words), m_doc.get());
-    }
-
-    // Closes the document and returns its text in UTF-8, after comparing its
-    // bytes with the golden file of that name.
-    std::string finish(const std::string& golden) {
-        m_file.CloseReportFile();
-        std::string bytes;
-        EXPECT_TRUE(halvane::files::ReadWholeFile(m_folder + "fixture.out", bytes));
-        const std::string path = std::string(HALVANE_SOURCE_DIR) + "/tests/report/sections/golden/" + golden;
-        EXPECT_TRUE(testsupport::MatchesGolden(path, bytes));
-        return halvane::text::toUtf8(bytes);
-    }
-
-    static int occurrences(const std::string& text, const std::string& what) {
-        int n = 0;
-        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
-            ++n;
-        return n;
     }
 
     void oneMember(int check, double modulus = 1000.0, double web = 2000.0) {
@@ -102,10 +51,6 @@ protected:
         m.sectionModulus = modulus * 1000.0;
         m.webArea = web;
     }
-
-    std::unique_ptr<ProjectDocument> m_doc;
-    CMirelFile m_file;
-    std::string m_folder;
 };
 
 // A reinforced deck plate: a second member table of one row, the Z + Z_h and
@@ -246,7 +191,7 @@ TEST_F(BeamCheckSectionsTest, ShapeFiguresReadBack) {
     EXPECT_EQ(text.find("左側張り出し長"), std::string::npos);
     EXPECT_NE(text.find("右側張り出し長"), std::string::npos);
     for (const char* name : {"keijyouPara1.dxf", "keijyouAng1.dxf"})
-        ASSERT_TRUE(fs::exists(m_folder + name)) << name;
+        ASSERT_TRUE(figureWritten(name)) << name;
     std::string output;
     bool passed = false;
     if (!RunDxfChecker({m_folder + "keijyouPara1.dxf", m_folder + "keijyouAng1.dxf"}, output, passed))

@@ -75,3 +75,7 @@ int SectionDocumentTest::occurrences(const std::string& text, const std::string&
         ++n;
     return n;
 }
+
+bool SectionDocumentTest::figureWritten(const std::string& name) const {
+    return std::filesystem::exists(m_folder + name);
+}

@@ -31,6 +31,11 @@ protected:
     void reopen();
 
     static int occurrences(const std::string& text, const std::string& what);
+    static bool contains(const std::string& text, const std::string& what) {
+        return text.find(what) != std::string::npos;
+    }
+    // A figure file the document names was written into the scratch folder.
+    bool figureWritten(const std::string& name) const;
 
     std::unique_ptr<ProjectDocument> m_doc;
     CMirelFile m_file;
