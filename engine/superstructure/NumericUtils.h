@@ -26,12 +26,12 @@ inline double QuotientOrZero(double a, double b) {
 
 // x when |x| exceeds |y| by at least 1e-10, else y: ties go to the second.
 inline double LargerMagnitude(double x, double y) {
-    return std::fabs(x) - std::fabs(y) >= 1e-10 ? x : y;
+    return std::fabs(x) - std::fabs(y) >= kTolerance ? x : y;
 }
 
 // y when |x| is larger by at least 1e-10, else x: ties keep the first.
 inline double SmallerMagnitude(double x, double y) {
-    return std::fabs(x) - std::fabs(y) >= 1e-10 ? y : x;
+    return std::fabs(x) - std::fabs(y) >= kTolerance ? y : x;
 }
 
 // lo <= x <= hi with a margin of 1e-40 on both ends.

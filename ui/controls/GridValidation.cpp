@@ -3,6 +3,8 @@
 // The grid's values: number formats, the editor's filter, the drop list,
 // parsing and the limits a value is checked against.
 
+#include "data/Numeric.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -13,9 +15,6 @@
 
 // Real-value limits of a column are strict with this margin.
 static constexpr double kLimitTolerance = 1e-8;
-// A real value is moved this far from zero before printing, so that 2.675
-// prints as 2.68 and not as the binary's 2.67.
-static constexpr double kPrintBias = 1e-10;
 // Widths and precisions beyond these are no format any screen gives.
 static constexpr int kMaxFormatNumber = 64;
 
@@ -101,7 +100,8 @@ std::optional<std::string> FormatCellValue(const std::string& format, double val
         if (f.hasPoint)
             conversion += '.' + std::to_string(DigitsValue(f.precision));
         conversion += "f";
-        const double biased = value >= 0.0 ? value + kPrintBias : value - kPrintBias;
+        // Moved off zero first, so that 2.675 prints as 2.68 and not as the binary's 2.67.
+        const double biased = AddRoundingBias(value);
         return TrimLeadingBlanks(PrintTo(conversion.c_str(), biased));
     }
     // Truncated toward zero; values beyond the range of a long long (or no

@@ -1,5 +1,6 @@
 #include "ui/dialogs/design/PileConditionGridDlg.h"
 
+#include "data/DesignCodes.h"
 #include "data/CommonRecords.h"
 #include "data/DesignQueries.h"
 #include "data/UnitSystem.h"
@@ -18,8 +19,6 @@ using sub_dlg::kFirstRow;
 using sub_dlg::kRows;
 
 namespace {
-
-constexpr int kBothAxes = 2;
 
 struct FieldLook {
     const char* headSi;
@@ -84,7 +83,7 @@ void CPileConditionGridDlg::setupGrid() {
     const int h = fontPixelHeight(font());
     sub_dlg::setupSectionColumns(grid, h);
     const bool diameter = IsTipRectangleUnused() != 0;
-    const bool both = g_CalcConditions.pileStressCheck == kBothAxes;
+    const bool both = g_CalcConditions.pileStressCheck == halvane::codes::kBothAxes;
     for (int i = 0; i < dataColumns; ++i) {
         const int c = sub_dlg::kSectionColumns + i;
         const PileField f = m_layout.fields[i];
@@ -155,7 +154,7 @@ QString CPileConditionGridDlg::cellHint(int col) const {
     if (k < 0 || k >= dataColumns)
         return {};
     const bool si = g_UnitSystem == 1;
-    const bool both = g_CalcConditions.pileStressCheck == kBothAxes;
+    const bool both = g_CalcConditions.pileStressCheck == halvane::codes::kBothAxes;
     const bool diameter = IsTipRectangleUnused() != 0;
     switch (m_layout.fields[k]) {
     case PileField::Width: {

@@ -1,5 +1,6 @@
 #include "ui/dialogs/design/PileHeadConditionDlg.h"
 
+#include "data/DesignCodes.h"
 #include "data/UnitSystem.h"
 #include "engine/CommandIds.h"
 #include "input/ConditionRangeChecks.h"
@@ -38,7 +39,6 @@ namespace {
 constexpr int kV = 1263, kH = 1264, kM = 1265, kProjection = 1266, kKH = 1267, kE = 1268, kFs = 1269;
 constexpr int kHWeak = 1282, kMWeak = 1283;
 constexpr int kFirstLabel = 1271;
-constexpr int kBothAxes = 2;
 
 bool isSi() {
     return g_UnitSystem == 1;
@@ -176,7 +176,7 @@ CNumEdit* CPileHeadConditionDlg::edit(int id) const {
 }
 
 bool CPileHeadConditionDlg::BothAxes() const {
-    return m_kind == Kind::Pile && conditions.pileStressCheck == kBothAxes;
+    return m_kind == Kind::Pile && conditions.pileStressCheck == halvane::codes::kBothAxes;
 }
 
 bool CPileHeadConditionDlg::OnInitDialog() {
