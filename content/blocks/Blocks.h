@@ -46,6 +46,7 @@ enum class ContentFigure {
     None,
     StructureShape,   // args: the check, 1 with the outline along the main girders
     BearingCapacityChart,   // the tip bearing of a diaphragm wall in sand: no numbers
+    FloorLiveCase,   // args: effect, direction, member, listing kind: the loading and its section-force curve
 };
 
 struct FigureRequest {

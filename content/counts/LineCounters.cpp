@@ -10,7 +10,6 @@
 #include "content/ReportFormats.h"
 #include "content/counts/ResultCounts.h"
 #include "content/items/ContentBuilders.h"
-#include "content/sections/FloorCaseTable.h"
 #include "content/sections/ListingKinds.h"
 
 #include <algorithm>
@@ -165,13 +164,9 @@ int LineCounters::CountLiveCaseHeaderLines(int loadCaseCounter, int memberCounte
 
 int LineCounters::CountLiveMomentShearLines(int member, int kind, int direction, int effect,
                                             int loadCaseCounter, int memberCounter) const {
-    // Of the floor system only kind 11 reads the second load count.
-    const int n = m_results->floorLiveLoadCount(effect, direction, ReportKindRecordIndex(kind), member,
-                                                kind == 11 ? 1 : 0);
-    // The legend as the case shows it.
-    const int tableKind = listing_kind::floorTableKind(kind);
-    return (kind == 10 ? 4 : 2) + CountLiveCaseHeaderLines(loadCaseCounter, memberCounter) + n + 3 +
-           floor_case::LegendLineCount(tableKind, direction, DeckPlateFloor(check())) + 20;
+    const int words[kItemWordCount] = {PackHalves(loadCaseCounter, effect), 0, PackHalves(member, direction),
+                                       PackHalves(kind, 0), memberCounter};
+    return ItemContentLines(ReportItem::LiveMomentShear, m_document, words);
 }
 
 int LineCounters::CountLiveReactionKindLines(int kind, int member, int direction, int effect) const {
@@ -259,8 +254,8 @@ int LineCounters::CountMainGirderLiveMomentShearLines(int member, int kind, int 
 }
 
 int LineCounters::CountLiveSummaryLines(int member) const {
-    return CountEnabledLoadCases(check()) + (freeLoadCount(check()) > 0 ? 7 : 6) + (members() > 1 ? 2 : 0) +
-           (member == 0 ? 2 : 0);
+    const int words[kItemWordCount] = {0, PackHalves(0, member)};
+    return ItemContentLines(ReportItem::LiveSummary, m_document, words);
 }
 
 int LineCounters::CountFloorFreeLoadMomentShearLines(int effect, int member, int part, int entryCounter,

@@ -5,11 +5,10 @@
 #include "data/DesignRecords.h"
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
-#include "content/counts/LineCounters.h"
-#include "content/sections/MarkupForms.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace floor_case {
 
@@ -232,7 +231,7 @@ constexpr Legend_ kLegends[] = {
         {Line_::Legend, 1, K, "R@_{A}", "：支点反力", Tail::Force},
         {Line_::Legend, 0, K, "B@_{ }", "：覆工板幅（m）", Tail::None},
         {Line_::Legend, 0, K, "P@_{ }", "：覆工板１枚当たりの荷重強度", Tail::Force},
-        {Line_::Formula, 0, K, "", "　P ＝ @frac{(Q_{s}＋Q_{e})･B}{2}", Tail::None},
+        {Line_::Formula, 0, K, "", "　P ＝ @frac{(Q@_{s}＋Q@_{e})･B}{2}", Tail::None},
         {Line_::Legend, A, K, "M@_{l1 }", "", Tail::PerDeckPlate},
         {Line_::Legend, A, K, "a@_{ }", "：荷重分担率", Tail::None},
         {Line_::Legend, A, K, "M@_{l  }", "", Tail::PerHBeam},
@@ -243,7 +242,7 @@ constexpr Legend_ kLegends[] = {
         {Line_::Legend, 1, K, "R@_{A}", "：支点反力", Tail::Force},
         {Line_::Legend, 0, K, "B@_{ }", "：材料幅（m）", Tail::None},
         {Line_::Legend, 0, K, "P@_{ }", "：材料１本当たりの荷重強度", Tail::Force},
-        {Line_::Formula, 0, K, "", "　P ＝ @frac{(Q_{s}＋Q_{e})･B}{2}", Tail::None},
+        {Line_::Formula, 0, K, "", "　P ＝ @frac{(Q@_{s}＋Q@_{e})･B}{2}", Tail::None},
         {Line_::Legend, A, K, "M@_{l  }", "", Tail::AtXmax}}},
     {Family::ContactPatch, true, {
         {Line_::Legend, A, K, "q@_{   }", "：荷重強度", Tail::Area},
@@ -272,10 +271,10 @@ constexpr Legend_ kLegends[] = {
         {Line_::Legend, A, K, "q@_{e }  ", "：後面荷重強度", Tail::Area},
         {Line_::Legend, 0, K, "B@_{  }  ", "：覆工板幅（m）", Tail::None},
         {Line_::Legend, 0, K, "Q@_{  }  ", "：覆工板１枚当たりの荷重強度", Tail::LineLoad},
-        {Line_::Formula, 0, K, "", "　Q ＝ @frac{(q_{s}＋q_{e})･B}{2}", Tail::None},
+        {Line_::Formula, 0, K, "", "　Q ＝ @frac{(q@_{s}＋q@_{e})･B}{2}", Tail::None},
         {Line_::Legend, 1, K, "b@_{ }  @_{ }", "：クローラシュー幅（m）", Tail::None},
         {Line_::Legend, 1, K, "Q@_{s},Q@_{e}", "：覆工板１枚当たりの荷重強度", Tail::LineLoad},
-        {Line_::Formula, 1, K, "", "　Q_{s} ＝ q_{s}･b　Q_{e} ＝ q_{e}･b", Tail::None},
+        {Line_::Formula, 1, K, "", "　Q@_{s} ＝ q@_{s}･b　Q@_{e} ＝ q@_{e}･b", Tail::None},
         {Line_::Legend, A, K, "R@_{A}  @_{ }", "：支点反力", Tail::Force},
         {Line_::Legend, A, K, "M@_{l1}  ", "", Tail::PerDeckPlate},
         {Line_::Legend, A, K, "a@_{  }", "：荷重分担率", Tail::None},
@@ -286,11 +285,11 @@ constexpr Legend_ kLegends[] = {
         {Line_::Legend, A, K, "q@_{e }  ", "：後面荷重強度", Tail::Area},
         {Line_::Legend, A, K, "B@_{  }  ", "：材料幅（m）", Tail::None},
         {Line_::Legend, 0, K, "Q@_{  }  ", "：材料１本当たりの荷重強度", Tail::LineLoad},
-        {Line_::Formula, 0, K, "", "　Q ＝ @frac{(q_{s}＋q_{e})･B}{2}", Tail::None},
+        {Line_::Formula, 0, K, "", "　Q ＝ @frac{(q@_{s}＋q@_{e})･B}{2}", Tail::None},
         {Line_::Legend, 1, K, "b@_{ }  @_{ }", "：クローラシュー幅（m）", Tail::None},
         {Line_::Legend, 1, K, "Q@_{s},Q@_{e}", "：材料１本当たりの荷重強度", Tail::LineLoad},
-        {Line_::Formula, 1, K, "", "　B ≦ b　Q_{s} ＝ q_{s}･B　Q_{e} ＝ q_{e}･B", Tail::None},
-        {Line_::Formula, 1, K, "", "　B ＞ b　Q_{s} ＝ q_{s}･b　Q_{e} ＝ q_{e}･b", Tail::None},
+        {Line_::Formula, 1, K, "", "　B ≦ b　Q@_{s} ＝ q@_{s}･B　Q@_{e} ＝ q@_{e}･B", Tail::None},
+        {Line_::Formula, 1, K, "", "　B ＞ b　Q@_{s} ＝ q@_{s}･b　Q@_{e} ＝ q@_{e}･b", Tail::None},
         {Line_::Legend, A, K, "R@_{A}  @_{ }", "：支点反力", Tail::Force},
         {Line_::Legend, A, K, "M@_{l }  ", "", Tail::AtXmax}}},
     {Family::LLine, true, {
@@ -486,9 +485,16 @@ double productOf(const FloorCase& c, const double* row, int field, bool withK) {
     return std::fabs(row[field]) * c.a * (withK ? c.k : 1.0);
 }
 
-std::string cellText(const FloorCase& c, const Column& col, const double* row, bool withK, RangeFormat range) {
+// A loading range as magnitudes, unrounded beyond printf's own.
+std::string rangeText(double from, double to) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%6.3lf～%6.3lf", std::fabs(from), std::fabs(to));
+    return text;
+}
+
+std::string cellText(const FloorCase& c, const Column& col, const double* row, bool withK) {
     switch (col.cell) {
-    case Cell::Range: return range(row[col.field], row[col.field + 1]);
+    case Cell::Range: return rangeText(row[col.field], row[col.field + 1]);
     case Cell::X: return FormatWideMetreValue(std::fabs(row[col.field]), 0);
     case Cell::Metre: return FormatWideMetreValue(row[col.field], 0);
     case Cell::Area: return FormatAreaLoadValue(row[col.field], 0);
@@ -549,8 +555,7 @@ std::string legendTail(const FloorCase& c, const LegendLine& l) {
 
 } // namespace
 
-bool BuildTable(int member, int tableKind, int direction, int effect, Markup markup, RangeFormat range,
-                Table& out) {
+bool BuildTable(int member, int tableKind, int direction, int effect, Table& out) {
     out = Table{};
     FloorCase c;
     if (!floorCase(member, tableKind, direction, effect, c))
@@ -560,12 +565,11 @@ bool BuildTable(int member, int tableKind, int direction, int effect, Markup mar
         return false;
     const int columns = columnCount(*v);
     const bool withK = hasFactorColumn(*v);
-    const auto marked = [markup](std::string s) { return markup == Markup::Print ? PrintMarkupOf(s, false) : s; };
     out.headers.reserve(static_cast<size_t>(2 * columns));
     for (int j = 0; j < columns; ++j)
-        out.headers.push_back(marked(v->columns[j].cell == Cell::Section || v->columns[j].cell == Cell::Product
-                                         ? symbolFor(v->columns[j].symbol, effect)
-                                         : std::string(v->columns[j].symbol)));
+        out.headers.push_back(v->columns[j].cell == Cell::Section || v->columns[j].cell == Cell::Product
+                                  ? symbolFor(v->columns[j].symbol, effect)
+                                  : std::string(v->columns[j].symbol));
     for (int j = 0; j < columns; ++j)
         out.headers.push_back(unitOf(v->columns[j].cell, effect));
 
@@ -573,22 +577,18 @@ bool BuildTable(int member, int tableKind, int direction, int effect, Markup mar
     out.cells.reserve(static_cast<size_t>(columns * (entries + 1)));
     for (int i = 0; i < entries; ++i)
         for (int j = 0; j < columns; ++j)
-            out.cells.push_back(cellText(c, v->columns[j], c.record->rows[i], withK, range));
+            out.cells.push_back(cellText(c, v->columns[j], c.record->rows[i], withK));
     for (int j = 0; j + 1 < columns; ++j)
         out.cells.emplace_back();
     out.sigma = sigmaValue(c, *v);
     out.cells.push_back(sectionValue(out.sigma, effect));
-    if (c.deck && c.family == Family::LLine)
-        out.deckLPart = 1;
-    if (c.deck && c.family == Family::LUniform)
-        out.deckLPart = 2;
     out.rows = entries + 1;
     out.columns = columns;
     out.layout = v->layout;
     return true;
 }
 
-bool BuildLegend(int member, int tableKind, int direction, int effect, Markup markup, Legend& out) {
+bool BuildLegend(int member, int tableKind, int direction, int effect, Legend& out) {
     out = Legend{};
     FloorCase c;
     if (!floorCase(member, tableKind, direction, effect, c))
@@ -597,8 +597,6 @@ bool BuildLegend(int member, int tableKind, int direction, int effect, Markup ma
     if (legend == nullptr)
         return false;
     out.deckPlates = c.deck;
-    const bool print = markup == Markup::Print;
-    const auto marked = [print](const std::string& s, bool formula) { return print ? PrintMarkupOf(s, formula) : s; };
     const int kind3 = tableKind == 3 ? 1 : 0;
     const SFloorCaseRecord& r = *c.record;
     for (const LegendLine& l : legend->lines) {
@@ -608,15 +606,13 @@ bool BuildLegend(int member, int tableKind, int direction, int effect, Markup ma
             continue;
         switch (l.line) {
         case Line_::Legend:
-            out.lines.push_back({LineKind::Legend, marked(symbolFor(l.symbol, effect), false), marked(legendTail(c, l), false)});
+            out.lines.push_back({LineKind::Legend, symbolFor(l.symbol, effect), legendTail(c, l)});
             break;
-        case Line_::Text: out.lines.push_back({LineKind::Text, {}, marked(l.text, false)}); break;
-        case Line_::Formula: out.lines.push_back({LineKind::Formula, {}, marked(l.text, true)}); break;
+        case Line_::Text: out.lines.push_back({LineKind::Text, {}, l.text}); break;
+        case Line_::Formula: out.lines.push_back({LineKind::Formula, {}, l.text}); break;
         case Line_::Share:
-            out.lines.push_back({LineKind::Share, {},
-                                 marked("　" + symbolFor("M@_{l  }", effect) + " ＝ " + symbolFor(l.symbol, effect) +
-                                            l.text,
-                                        false)});
+            out.lines.push_back(
+                {LineKind::Share, {}, "　" + symbolFor("M@_{l  }", effect) + " ＝ " + symbolFor(l.symbol, effect) + l.text});
             break;
         case Line_::Factor:
             out.lines.push_back({LineKind::Factor, {}, {}});
@@ -641,33 +637,6 @@ bool BuildLegend(int member, int tableKind, int direction, int effect, Markup ma
         }
     }
     return true;
-}
-
-int LegendLineCount(int tableKind, int direction, bool deckPlates) {
-    FloorCase c;
-    c.tableKind = tableKind;
-    c.family = familyOf(tableKind);
-    c.deck = deckPlates;
-    c.variantDirection = tableKind >= 12 ? 0 : direction;
-    const Legend_* legend = legendOf(c);
-    if (legend == nullptr)
-        return 0;
-    constexpr int kClosingLines = 6;
-    const int kind3 = tableKind == 3 ? 1 : 0;
-    int lines = 0;
-    for (const LegendLine& l : legend->lines) {
-        if (l.symbol == nullptr)
-            break;
-        if (!matches(l.direction, c.variantDirection) || !matches(l.kind3, kind3))
-            continue;
-        switch (l.line) {
-        case Line_::Factor:
-        case Line_::LSum: lines += kClosingLines; break;
-        case Line_::Formula: lines += std::string_view(l.text).find("@frac") != std::string_view::npos ? 2 : 1; break;
-        default: ++lines; break;
-        }
-    }
-    return lines;
 }
 
 } // namespace floor_case

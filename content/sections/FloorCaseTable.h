@@ -5,20 +5,13 @@
 // direction), its columns, cells and Σ, and the lines of its legend with the
 // closing formulas. Deck plates show one H-beam of a plate: the section force
 // per plate, the share a (and the factor k of the B T load) and the product.
-// The texts come in the mark-up of the document they are written to.
+// The texts are in the content mark-up (content/blocks/Markup.h).
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace floor_case {
-
-enum class Markup : uint8_t { Print, Viewer };
-
-// The document's formatter of a loading range ("%6.3lf～%6.3lf" of the
-// magnitudes).
-using RangeFormat = std::string (*)(double, double);
 
 struct Table {
     std::vector<std::string> headers;   // the symbols, then the units
@@ -27,12 +20,10 @@ struct Table {
     int columns = 0;
     int layout = 0;
     double sigma = 0.0;
-    int deckLPart = 0;                  // 1 or 2: the Σ of that part of a deck plate's old L load
 };
 
 // False for a case outside the records: nothing is shown of it.
-bool BuildTable(int member, int tableKind, int direction, int effect, Markup markup, RangeFormat range,
-                Table& out);
+bool BuildTable(int member, int tableKind, int direction, int effect, Table& out);
 
 enum class LineKind : uint8_t {
     Legend,    // symbol and its meaning
@@ -60,10 +51,6 @@ struct Legend {
     bool deckPlates = false;
 };
 
-bool BuildLegend(int member, int tableKind, int direction, int effect, Markup markup, Legend& out);
-
-// The printed height of a case's legend: a line each, two for a fraction,
-// six for each closing.
-int LegendLineCount(int tableKind, int direction, bool deckPlates);
+bool BuildLegend(int member, int tableKind, int direction, int effect, Legend& out);
 
 } // namespace floor_case

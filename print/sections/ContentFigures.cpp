@@ -2,10 +2,14 @@
 
 #include "content/blocks/Blocks.h"
 #include "content/figures/BearingChartFigure.h"
+#include "content/sections/ListingKinds.h"
 #include "data/DesignRecords.h"
+#include "data/ResultRecords.h"
+#include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
+#include "print/figures/SectionForceFigures.h"
 #include "print/figures/ShapeOutline.h"
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
@@ -68,6 +72,30 @@ void paintBearingCapacityChart(PrintItemContext& c, int lines) {
     PaintFigureOnDevice(c.dc, chart, style);
 }
 
+// A floor-system case: its loading and its section-force curve in two
+// frames at column 12, captioned under the second.
+void paintFloorLiveCase(PrintItemContext& c, const content::Block& block) {
+    const auto [effect, direction, member, listingKind] = block.figure.args;
+    const int kind = listing_kind::recordOf(listingKind);
+    if (kind < 0 || effect < 0 || effect >= kFloorEffectCount || direction < 0 ||
+        direction >= kLoadingDirectionCount || member < 0 || member >= kMaxCheckMembers)
+        return;
+    const SFloorCaseRecord& record = g_FloorResults[effect].caseRecords[direction][kind][member];
+    constexpr int kColumns = 35;
+    constexpr int kFrameLines = 8;
+    const int x = c.page.GetColumnX(12);
+    const halvane::draw::Rect load = c.page.TakeTextRect(x, c.y, kColumns, kFrameLines);
+    const halvane::draw::Rect force = c.page.TakeTextRect(x, c.y, kColumns, kFrameLines);
+    {
+        FigureSetup figure(c.dc);
+        PaintLiveLoadPosition(c.dc, figure.page(), load, record, listingKind, direction);
+        PaintLiveSectionForce(c.dc, figure.page(), force, record, listingKind, effect, direction);
+    }
+    constexpr int kCentredBelow = 0x20;
+    c.page.PrintLineLabel(c.dc, force.left, force.bottom, force.right, force.bottom, "主桁直角方向", kCentredBelow, 0,
+                          1);
+}
+
 } // namespace
 
 void PaintContentFigure(PrintItemContext& c, const content::Block& block) {
@@ -76,6 +104,7 @@ void PaintContentFigure(PrintItemContext& c, const content::Block& block) {
     case content::ContentFigure::StructureShape: paintStructureShape(c, block.figure); break;
     case content::ContentFigure::None: break;
     case content::ContentFigure::BearingCapacityChart: paintBearingCapacityChart(c, block.count); break;
+    case content::ContentFigure::FloorLiveCase: paintFloorLiveCase(c, block); break;
     }
     // The figure takes its lines whatever it drew, as the count says.
     *c.y = top;

@@ -11,7 +11,9 @@
 #include "print/sections/PrintItemTable.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
+#include <span>
 #include <string>
 
 using content::BlockKind;
@@ -32,6 +34,19 @@ void printCell(Device& dc, CPrintPage& page, int column, int row, const std::str
     page.PrintTableCell(dc, column, row, printed, mode, spanTo, 0);
 }
 
+// Layouts the printed page draws narrower than the viewer document, to keep
+// within its width: the floor system's loading-position tables, whose deck
+// plate forms add the share a (and the factor k) and the product.
+struct PrintWidths {
+    content::TableLayout layout;
+    int count;
+    std::array<int, 11> widths;
+};
+constexpr PrintWidths kPrintWidths[] = {
+    {{TableFamily::Value, 41}, 10, {3, 16, 10, 10, 10, 10, 10, 10, 8, 8}},
+    {{TableFamily::Value, 42}, 11, {3, 16, 9, 9, 8, 8, 8, 8, 8, 8, 8}},
+};
+
 // Begins the table on its layout's widths; the columns drawn, or -1 for a
 // layout without widths.
 int beginTable(Device& dc, CPrintPage& page, int x, int* y, const content::Table& t, content::TableGrid& grid) {
@@ -39,6 +54,10 @@ int beginTable(Device& dc, CPrintPage& page, int x, int* y, const content::Table
     assert(known && "table layout without widths");
     if (!known)
         return -1;
+    for (const PrintWidths& p : kPrintWidths) {
+        if (p.layout == t.layout)
+            grid.widths = std::span<const int>(p.widths.data(), static_cast<size_t>(p.count));
+    }
     // Columns past the layout's widths have no place on the page.
     const int columns = std::min(t.columns, static_cast<int>(grid.widths.size()));
     page.BeginTable(dc, x, y, grid.widths.data(), columns, t.rows, 1);

@@ -1,9 +1,14 @@
 #include "report/document/ContentFigures.h"
 
 #include "content/blocks/Blocks.h"
+#include "content/sections/ListingKinds.h"
+#include "data/CheckState.h"
 #include "data/DesignRecords.h"
+#include "data/ResultRecords.h"
 #include "report/document/MirelFile.h"
 #include "report/figures/BearingCapacityChart.h"
+#include "report/figures/LoadFigures.h"
+#include "report/figures/SectionForceCurves.h"
 #include "report/figures/ShapeFigures.h"
 
 #include <array>
@@ -48,12 +53,42 @@ constexpr int kBearingChartWidth = 12;
 constexpr int kBearingChartMargin = 12;
 constexpr int kBearingChartLeading = 6;
 
+// A floor-system case: its loading and its section-force curve, each a
+// figure line of its own.
+void writeFloorLiveCase(CMirelFile& file, const content::FigureRequest& request) {
+    const auto [effect, direction, member, listingKind] = request.args;
+    const int kind = listing_kind::recordOf(listingKind);
+    if (kind < 0 || effect < 0 || effect >= kFloorEffectCount || direction < 0 ||
+        direction >= kLoadingDirectionCount || member < 0 || member >= kMaxCheckMembers)
+        return;
+    const SFloorCaseRecord& record = g_FloorResults[effect].caseRecords[direction][kind][member];
+    const auto name = [&](const char* prefix) {
+        char text[96];
+        std::snprintf(text, sizeof text, "%s_%d_%d_%d_%d_%d_%d.dxf", prefix, g_CurrentCheck, effect, direction, kind,
+                      member, listingKind);
+        return std::string(text);
+    };
+    constexpr int kWidth = 8;
+    constexpr int kMargin = 8;
+    constexpr int kLeading = 6;
+    const std::string folder = file.GetOutputFolder();
+    std::string path;
+    // The document names the figures whether or not they were written.
+    const std::string load = name("msyukaloaddisp");
+    (void)DrawLiveLoadPosition(path, folder, load, record, listingKind, direction);
+    file.WriteFigureLine(load, kWidth, kMargin, kLeading);
+    const std::string force = name("msyukadanmendisp");
+    (void)DrawLiveSectionForce(path, folder, force, record, listingKind, effect, direction);
+    file.WriteFigureLine(force, kWidth, kMargin, kLeading);
+}
+
 } // namespace
 
 void WriteContentFigure(CMirelFile& file, const ProjectDocument* /*document*/, const content::Block& block) {
     switch (block.figure.figure) {
     case content::ContentFigure::StructureShape: writeStructureShape(file, block.figure); return;
     case content::ContentFigure::None: break;
+    case content::ContentFigure::FloorLiveCase: writeFloorLiveCase(file, block.figure); return;
     case content::ContentFigure::BearingCapacityChart: {
         std::string path;
         // The paragraph names the chart whether or not it could be saved.

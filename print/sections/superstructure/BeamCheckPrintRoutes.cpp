@@ -2,7 +2,6 @@
 
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/superstructure/BeamCheckPrint.h"
-#include "print/sections/superstructure/LiveLoadPrint.h"
 
 
 namespace {
@@ -12,15 +11,11 @@ void twoWords(PrintItemContext& c, const int* words) {
     Function(c, words[0], words[1]);
 }
 
-void heading(PrintItemContext& c, const int* words) { LiveLoadPrint::PrintLiveMomentShearHeading(c, words); }
-
 } // namespace
 
 void RegisterBeamCheckPrint(PrintItemTable& table) {
     using B = BeamCheckPrint;
     const PrintItemBinding entries[] = {
-        {ReportItem::LiveMomentShearHeading, heading},
-        {ReportItem::LiveSummary, twoWords<&LiveLoadPrint::PrintLiveSummary>},
         {ReportItem::FreeLoadTable, twoWords<&B::PrintFreeLoadTable>},
     };
     table.SetPrintFunctions(entries);

@@ -19,9 +19,6 @@ namespace beam_print {
 
 inline constexpr const char* kNotApplicable = "----";
 inline constexpr const char* kSameAsStart = "←";
-// Every kind in both loading directions: what a file can enable, although
-// the screens offer the L loads in one direction only.
-inline constexpr int kMaxLiveCaseRows = kLoadingDirectionCount * kLiveLoadKindCount;
 
 // The members of a check, from the content layer.
 using beam_check::memberCount;
@@ -32,11 +29,5 @@ inline void trailingBlank(PrintItemContext& c, int flags) {
     if (LowHalf(flags) != 0)
         c.page.AdvanceLines(c.y, 1);
 }
-
-// Name and state of a live-load kind 0 to 11 as the load lists print them;
-// the direction "---" for the L loads.
-std::string LiveLoadKindName(int kind);
-std::string LiveLoadKindState(int kind);
-const char* LiveLoadDirectionText(int kind, int direction);
 
 } // namespace beam_print

@@ -1,8 +1,8 @@
 #pragma once
-// The small printed pieces of the live-load chapters: the one-line caption
-// that names a load case, the heading of the live-load list (item 20, and
-// the first lines of items 21 and 22), and the results summary of the live
-// loads (item 99; item 311 with effect 2).
+// The small printed pieces of the live-load chapters still drawn here: the
+// one-line caption that names a load case, the heading of a run of cases
+// (the first lines of item 22), and the results list of the live loads for
+// item 311 (effect 2), painted from the live-load content.
 
 #include <string>
 

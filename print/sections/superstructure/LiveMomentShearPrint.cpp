@@ -1,7 +1,6 @@
-// Items 21 and 23 of the printed report: where the live load of one case
-// stands for the largest moment or shear, across the main girders (floor
-// system) or along one (main girder), with its load table, legend and the
-// closing formulas of the B T load and the L loads.
+// Item 23 of the printed report: where the live load of one case stands
+// for the largest moment or shear along a main girder, with its load table,
+// legend and the closing formulas of the B T load and the L loads.
 
 #include "print/sections/superstructure/LiveMomentShearPrint.h"
 
@@ -18,9 +17,7 @@
 #include "print/sections/SharedPrintSections.h"
 #include "content/counts/LineCounters.h"
 #include "print/sections/superstructure/BeamPrintShared.h"
-#include "print/sections/superstructure/LiveLoadPrint.h"
 #include "content/ReportFormats.h"
-#include "content/sections/FloorCaseTable.h"
 #include "content/sections/ListingKinds.h"
 
 #include <algorithm>
@@ -101,39 +98,8 @@ void markupLine(PrintItemContext& c, int x, const std::string& text, int lines) 
     c.page.PrintMarkupText(c.dc, &x, c.y, text.c_str(), lines, 1, 0);
 }
 
-// A formula line at the meaning's column: "prefix@frac{numerator}{denominator}"
-// as a fraction over two lines, anything else as one line.
-void formulaLine(PrintItemContext& c, const std::string& text) {
-    const size_t frac = text.find("@frac{");
-    const size_t split = frac == std::string::npos ? frac : text.find("}{", frac);
-    const size_t end = split == std::string::npos ? split : text.find('}', split + 2);
-    if (end == std::string::npos) {
-        markupLine(c, c.x16, text, 1);
-        return;
-    }
-    const std::string prefix = text.substr(0, frac);
-    const std::string numerator = text.substr(frac + 6, split - frac - 6);
-    const std::string denominator = text.substr(split + 2, end - split - 2);
-    const std::string suffix = text.substr(end + 1);
-    int x = c.x16;
-    c.page.PrintFraction(c.dc, &x, c.y, prefix.c_str(), numerator.c_str(), denominator.c_str(), suffix.c_str(), 2, 0, 0,
-                         1);
-}
-
 constexpr const char* kRange = "荷重載荷区間";
 constexpr LegendLine kSupport = {Form::Symbol, "R_A", "：支点反力", Unit::Force};
-
-// The live-load kind (record index) of a table kind.
-int tableRecordKind(int tableKind) { return tableKind <= 9 ? tableKind - 1 : tableKind <= 11 ? 9 : tableKind - 2; }
-
-bool validFloorCase(int member, int tableKind, int direction, int effect) {
-    return member >= 0 && member < kMaxCheckMembers && tableKind >= 1 && tableKind <= 13 && direction >= 0 &&
-           direction < kLoadingDirectionCount && effect >= 0 && effect <= 1;
-}
-
-const SFloorCaseRecord& floorRecord(int member, int tableKind, int direction, int effect) {
-    return g_FloorResults[effect].caseRecords[direction][tableRecordKind(tableKind)][member];
-}
 
 // The T-load records are old, A, B.
 constexpr int kTLoadRecordB = 2;
@@ -305,77 +271,6 @@ void PrintLegend(PrintItemContext& c, std::span<const LegendLine> lines, int eff
 
 } // namespace load_table
 
-// ---- item 21 ----
-
-void LiveMomentShearPrint::PrintLiveMomentShear(PrintItemContext& c, const int* words) {
-    LiveLoadPrint::PrintLiveMomentShearHeading(c, words);
-    const int loadCounter = LowHalf(words[0]);
-    const int effect = HighHalf(words[0]);
-    const int extra = HighHalf(words[1]);
-    const int member = LowHalf(words[2]);
-    const int direction = HighHalf(words[2]);
-    const int kind = LowHalf(words[3]);
-    const int tableKind = listing_kind::floorTableKind(kind);
-    // Words come from the page list; a case outside the records prints
-    // its heading only.
-    if (listing_kind::recordOf(kind) < 0 || !validFloorCase(member, tableKind, direction, effect))
-        return;
-
-    if (kind != listing_kind::kLLoadOld + 1)
-        LiveLoadPrint::PrintLoadCaseCaption(c, kind, loadCounter, direction, effect, 1);
-    if (kind == listing_kind::kLLoadOld)
-        c.page.PrintText(c.dc, c.x8, c.y, effect == 0 ? "線荷重pによる曲げモーメント" : "線荷重pによるせん断力", 2);
-    else if (kind == listing_kind::kLLoadOld + 1)
-        c.page.PrintText(c.dc, c.x8, c.y, effect == 0 ? "等分布荷重qによる曲げモーメント" : "等分布荷重qによるせん断力",
-                         2);
-
-    const SFloorCaseRecord& record = floorRecord(member, tableKind, direction, effect);
-    load_table::PrintFigurePair(c, "主桁直角方向",
-                                [&](halvane::draw::Device& dc, CPrintPage& fp, const halvane::draw::Rect& load,
-                                    const halvane::draw::Rect& force) {
-                                    PaintLiveLoadPosition(dc, fp, load, record, kind, direction);
-                                    PaintLiveSectionForce(dc, fp, force, record, kind, effect, direction);
-                                });
-    c.page.AdvanceLines(c.y, 1);
-    load_table::PrintPositionLine(c, effect);
-    PrintFloorLiveLoadTable(c, c.x8, member, tableKind, direction, extra, effect);
-    c.page.AdvanceLines(c.y, 1);
-    PrintFloorLiveLoadLegend(c, member, tableKind, direction, extra, effect, loadCounter);
-    trailingBlank(c, words[1]);
-}
-
-void LiveMomentShearPrint::PrintFloorLiveLoadTable(PrintItemContext& c, int x, int member, int tableKind,
-                                                   int direction, int /*extra*/, int effect) {
-    floor_case::Table t;
-    if (!floor_case::BuildTable(member, tableKind, direction, effect, floor_case::Markup::Print,
-                                CPrintPage::FormatPrintAbsRange, t))
-        return;
-    c.shared.PrintValueTable(c.dc, c.page, x, c.y, t.rows, t.headers, t.cells, t.columns, t.layout, 2);
-}
-
-void LiveMomentShearPrint::PrintFloorLiveLoadLegend(PrintItemContext& c, int member, int tableKind, int direction,
-                                                    int /*extra*/, int effect, int /*loadCaseCounter*/) {
-    floor_case::Legend legend;
-    if (!floor_case::BuildLegend(member, tableKind, direction, effect, floor_case::Markup::Print, legend))
-        return;
-    for (const floor_case::Line& l : legend.lines) {
-        switch (l.kind) {
-        case floor_case::LineKind::Legend: {
-            printSymbol(c, l.symbol);
-            markupLine(c, c.x16, l.text, 1);
-            break;
-        }
-        case floor_case::LineKind::Text:
-        case floor_case::LineKind::Share: markupLine(c, c.x16, l.text, 1); break;
-        case floor_case::LineKind::Formula: formulaLine(c, l.text); break;
-        case floor_case::LineKind::Factor:
-            PrintTLoadBFactorTotal(c, effect, legend.factorSum, legend.factorValue, legend.k);
-            break;
-        case floor_case::LineKind::LSum: PrintLLoadComponentTotal(c, effect, legend.sums); break;
-        }
-    }
-}
-
 void LiveMomentShearPrint::PrintTLoadBFactorTotal(PrintItemContext& c, int effect, double sum, double caseValue,
                                                   double k) {
     const bool si = g_UnitSystem == 1;
@@ -503,8 +398,7 @@ void LiveMomentShearPrint::PrintGirderLLoadP2Block(PrintItemContext& c, int memb
 
 void RegisterLiveMomentShearPrint(PrintItemTable& table) {
     using L = LiveMomentShearPrint;
-    [[maybe_unused]] bool known = table.SetPrintFunction(ReportItem::LiveMomentShear, L::PrintLiveMomentShear);
-    assert(known);
-    known = table.SetPrintFunction(ReportItem::MainGirderLiveMomentShear, L::PrintMainGirderLiveMomentShear);
+    [[maybe_unused]] const bool known =
+        table.SetPrintFunction(ReportItem::MainGirderLiveMomentShear, L::PrintMainGirderLiveMomentShear);
     assert(known);
 }

@@ -1,8 +1,7 @@
 #pragma once
-// The printed live-load moment and shear sections: item 21 (floor system,
-// the loads across the main girders) and item 23 (main girder, the loads
-// along it), with the load tables and legends they share with the
-// arbitrary-load sections. Every table variant is a row of data (columns,
+// The printed live-load moment and shear section of the main girder (item
+// 23, the loads along it), with the load tables and legends it shares with
+// the arbitrary-load sections. Every table variant is a row of data (columns,
 // slots, units, layout, Σ) read by one table routine, every legend a list of
 // lines read by one legend routine.
 
@@ -89,15 +88,9 @@ void PrintPositionLine(PrintItemContext& c, int effect);
 
 class LiveMomentShearPrint {
 public:
-    // Item 21 (five words) and item 23 (four words).
-    static void PrintLiveMomentShear(PrintItemContext& c, const int* words);
+    // Item 23 (four words).
     static void PrintMainGirderLiveMomentShear(PrintItemContext& c, const int* words);
 
-    // tableKind: the report kind with the A and B L loads folded to 12 and 13.
-    static void PrintFloorLiveLoadTable(PrintItemContext& c, int x, int member, int tableKind, int direction,
-                                        int extra, int effect);
-    static void PrintFloorLiveLoadLegend(PrintItemContext& c, int member, int tableKind, int direction, int extra,
-                                         int effect, int loadCaseCounter);
     // 6 lines each.
     static void PrintTLoadBFactorTotal(PrintItemContext& c, int effect, double sum, double caseValue, double k);
     // values: the case value and its two components, in record order.

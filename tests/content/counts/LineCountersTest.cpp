@@ -257,16 +257,19 @@ TEST_F(LineCountersTest, ItemHeights) {
         {"L-load reaction table, second part", 2, 1, none,
          [](auto& c) { return c.CountLiveReactionTableLines(9, 0, 1); }, 10},
 
-        // Counts from the result records.
-        {"item 21, kind 2, concentrated wheels, second case", 0, 1, [](auto& r) { r.first = 4; },
+        // Counts from the result records (item 21 reads the floor system's
+        // case records themselves).
+        {"item 21, kind 2, concentrated wheels, second case", 0, 1,
+         [](auto&) { g_FloorResults[0].caseRecords[0][1][0].loadCount[0] = 4; },
          [](auto& c) { return c.CountLiveMomentShearLines(0, 2, 0, 0, 1, 0); }, 32},
         {"item 21, kind 11 reads the second count", 0, 1,
-         [](auto& r) {
-             r.first = 4;
-             r.second = 9;
+         [](auto&) {
+             g_FloorResults[0].caseRecords[0][9][0].loadCount[0] = 4;
+             g_FloorResults[0].caseRecords[0][9][0].loadCount[1] = 9;
          },
          [](auto& c) { return c.CountLiveMomentShearLines(0, 11, 0, 0, 0, 0); }, 48},
-        {"item 21 with two members: member caption", 0, 2, [](auto& r) { r.first = 4; },
+        {"item 21 with two members: member caption", 0, 2,
+         [](auto&) { g_FloorResults[0].caseRecords[1][0][1].loadCount[0] = 4; },
          [](auto& c) { return c.CountLiveMomentShearLines(1, 1, 1, 0, 0, 1); }, 39},
         {"item 22, kind 13 reads the second count", 1, 1, [](auto& r) { r.second = 9; },
          [](auto& c) { return c.CountMainGirderLiveReactionLines(0, 13, 0, 0, 1, 0); }, 35},

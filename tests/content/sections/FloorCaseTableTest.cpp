@@ -8,15 +8,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 namespace {
 
-// Both documents take one table of a case: the same cells, the symbols in
-// their own mark-up. A deck plate's Σ is the case value, the products
-// summed as the summary takes them.
-TEST(FloorCaseTable, BothDocumentsTakeOneTable) {
+// A deck plate's table shows the force per plate, the share a and their
+// product; its Σ is the case value, the products summed as the summary
+// takes them.
+TEST(FloorCaseTable, DeckPlateTableSharesTheLoad) {
     ProjectDocument::ResetDesignData();
     const int units = g_UnitSystem;
     g_UnitSystem = 0;
@@ -28,26 +27,17 @@ TEST(FloorCaseTable, BothDocumentsTakeOneTable) {
     r.loadCount[0] = 1;
     r.rows[0][7] = 2.5;
     g_FloorResults[0].caseMaxima[0][0][0].live = 1.0;
-    const auto range = [](double a, double b) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%g～%g", a, b);
-        return std::string(text);
-    };
-    floor_case::Table viewer;
-    floor_case::Table print;
-    ASSERT_TRUE(floor_case::BuildTable(0, 1, 0, 0, floor_case::Markup::Viewer, range, viewer));
-    ASSERT_TRUE(floor_case::BuildTable(0, 1, 0, 0, floor_case::Markup::Print, range, print));
-    EXPECT_EQ(viewer.cells, print.cells);
-    EXPECT_EQ(viewer.columns, 8);
-    EXPECT_EQ(viewer.headers[5], "M@_{l1}");
-    EXPECT_EQ(print.headers[5], "M_l1`");
-    EXPECT_EQ(viewer.headers[6], "a");
-    EXPECT_DOUBLE_EQ(viewer.sigma, 1.0);
-    EXPECT_NE(viewer.cells[6].find("0.400"), std::string::npos);
-    EXPECT_NE(viewer.cells[7].find("1.000"), std::string::npos);   // 2.5 × 0.4
+    floor_case::Table table;
+    ASSERT_TRUE(floor_case::BuildTable(0, 1, 0, 0, table));
+    EXPECT_EQ(table.columns, 8);
+    EXPECT_EQ(table.headers[5], "M@_{l1}");
+    EXPECT_EQ(table.headers[6], "a");
+    EXPECT_DOUBLE_EQ(table.sigma, 1.0);
+    EXPECT_NE(table.cells[6].find("0.400"), std::string::npos);
+    EXPECT_NE(table.cells[7].find("1.000"), std::string::npos);   // 2.5 × 0.4
     // Outside the records: nothing.
-    EXPECT_FALSE(floor_case::BuildTable(5, 1, 0, 0, floor_case::Markup::Viewer, range, viewer));
-    EXPECT_FALSE(floor_case::BuildTable(0, 14, 0, 0, floor_case::Markup::Viewer, range, viewer));
+    EXPECT_FALSE(floor_case::BuildTable(5, 1, 0, 0, table));
+    EXPECT_FALSE(floor_case::BuildTable(0, 14, 0, 0, table));
     g_UnitSystem = units;
     ProjectDocument::ResetDesignData();
 }

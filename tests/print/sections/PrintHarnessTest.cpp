@@ -25,7 +25,7 @@ void twoItems(ReportPageList& report, const int*, int* entry, int* page, int che
     cursor.place(3, true);
     cursor.append(107, 107, 7);
     cursor.place(2, true);
-    cursor.append(99, 99);
+    cursor.append(90, 90);
 }
 
 // Three lines and the blank, as counted.
@@ -76,7 +76,7 @@ TEST_F(PrintHarnessTest, PageListKeepsEachEntrysCountedHeight) {
 
 TEST_F(PrintHarnessTest, CatchesAnItemOneLineTallerThanCounted) {
     ASSERT_TRUE(table.SetPrintFunction(ReportItem::FreeLoadTable, threeLinesAndBlank));
-    ASSERT_TRUE(table.SetPrintFunction(ReportItem::LiveSummary, oneLineTooTall));
+    ASSERT_TRUE(table.SetPrintFunction(ReportItem::FloorFreeLoadMomentShear, oneLineTooTall));
     const auto findings = CheckPrintedHeights(report, table, shared);
     ASSERT_EQ(findings.size(), 2u);
     EXPECT_FALSE(findings[0].fault());

@@ -133,21 +133,20 @@ TEST_F(ReportOutputTest, WritesTheListWithPageBreaksAndStartsTheViewer) {
     m_doc->m_itemSelection[0].headingOption = 0;
     m_doc->m_itemSelection[1].subsectionNumbers = 0;
     ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::FreeLoadTable, writeWords));
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::LiveSummary, writeWords));
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::FloorFreeLoadMomentShear, writeWords));
     ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::PileSubgradeReaction, writeWords));
     ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::MainGirderLiveReaction, writeWords));
     ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::MainGirderLiveMomentShear, writeWords));
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::LiveMomentShear, writeWords));
     m_report->SetPageBuilder(0, scriptedBuilder);
     // Items the viewer still writes by section writer (an item built as
     // content is written from its blocks, whatever writer is bound).
     s_script = {
         {1, 107, {-65536, 0x10001, 7, 8, 9}}, // section 0, no subsection; 7, 8, 9 are not passed
-        {1, 99, {1, 1, 0, 0, 0}},
+        {1, 90, {1, 1, 0, 0, 0}},
         {1, 608, {0, 0, 0, 0, 0}},
-        {1, 22, {2, 0, 0, 0, 0}},
+        {1, 23, {2, 0, 0, 0, 0}},
         {4, 23, {3, 0, 0, 0, 0}},  // a jump of three pages is one break
-        {4, 21, {1, 2, 3, 4, 5}},   // five words
+        {4, 22, {1, 2, 3, 4, 5}},   // five words
     };
 
     m_report->OutputReportToViewer("/home/u/work/jetty.pzm", "jetty");
@@ -266,7 +265,7 @@ TEST_F(DispatcherTest, PassesTheWordsEachItemReads) {
         const char* line;
     };
     const Case cases[] = {
-        {1, "words=1,2,0,0,0"},    {20, "words=1,2,3,4,5"},   {27, "words=1,2,3,4,0"},
+        {1, "words=1,2,0,0,0"},    {22, "words=1,2,3,4,5"},   {27, "words=1,2,3,4,0"},
         {35, "words=1,2,3,0,0"},   {92, "words=1,2,3,0,0"},   {98, "words=1,2,3,0,0"},
         {1100, "words=0,0,0,0,0"},
     };

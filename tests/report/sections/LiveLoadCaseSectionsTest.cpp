@@ -9,6 +9,11 @@
 
 #include "report/sections/LiveLoadSections.h"
 
+#include "content/blocks/Blocks.h"
+#include "content/items/ContentBuilders.h"
+#include "content/sections/LiveLoadContent.h"
+#include "report/document/ContentWriter.h"
+
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -35,6 +40,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using content::ItemContent;
 
 CReportFont font(const char* face) {
     CReportFont f;
@@ -152,6 +159,14 @@ protected:
 
     void label(const std::string& text) { m_file.WriteReportText(0, "---- " + text); }
 
+    // Writes the blocks add gives.
+    template <class Add>
+    void write(const Add& add) {
+        ItemContent content;
+        add(content);
+        WriteItemContent(m_file, content);
+    }
+
     LiveLoadSections sections() const { return LiveLoadSections(*m_doc); }
 
     std::unique_ptr<ProjectDocument> m_doc;
@@ -183,7 +198,6 @@ TEST_F(LiveLoadCaseSectionsTest, FloorTableVariants) {
         {10, 0, 0, "old L load, line load"},
         {11, 0, 0, "old L load, uniform load"},
     };
-    const LiveLoadSections s = sections();
     int tables = 0;
     for (const auto& f : families) {
         g_CalcConditions.tLoadWheelMode = f.wheelMode;
@@ -198,9 +212,7 @@ TEST_F(LiveLoadCaseSectionsTest, FloorTableVariants) {
                 std::snprintf(head, sizeof head, "%s; %s; direction %d; effect %d", f.name,
                               deck == 0 ? "deck plates" : "H-steel", d, effect);
                 label(head);
-                s.WriteLiveLoadPositions(m_file, 8, &m_work, 0, f.tableKind, d, 0, effect);
-                m_file.WriteBlankLines(1);
-                s.WriteLiveForceFormulas(m_file, 12, 16, &m_work, 0, f.tableKind, d, 0, effect, 0);
+                write([&](ItemContent& out) { AddFloorCasePositions(out, 0, f.tableKind, d, effect); });
                 ++tables;
             }
         }
@@ -214,28 +226,19 @@ TEST_F(LiveLoadCaseSectionsTest, FloorTableVariants) {
     EXPECT_NE(text.find("S@_{l  } ＝ S@_{l1}＋S@_{l2}"), std::string::npos);
 }
 
-// The deck-plate sum of the old L load comes from the case's own record: the
-// uniform-load entry alone gives the sum it gives after the line-load entry.
+// The deck-plate sum of the old L load comes from the case's own record:
+// the uniform-load entry needs nothing of the line-load entry before it.
 TEST_F(LiveLoadCaseSectionsTest, OldLLoadDeckSumNeedsNoEarlierEntry) {
     g_CurrentCheck = 0;
     g_CalcConditions.floorDeckSteel = 0;
     floorCase(0, 0, 9);
-    const LiveLoadSections s = sections();
     // Line part: contributions 5.1 and -5.2 (field 4), uniform part 12.1 and
     // -12.2 (field 11), their magnitudes times a = 0.4: 4.12 and 9.72.
-    g_FloorLLoadSums[0] = g_FloorLLoadSums[1] = g_FloorLLoadSums[2] = 99.0;
-    s.WriteLiveForceFormulas(m_file, 12, 16, &m_work, 0, 11, 0, 0, 0, 0);
+    write([](ItemContent& out) { AddFloorCasePositions(out, 0, 11, 0, 0); });
     const std::string alone = finish();
-    open();
-    s.WriteLiveLoadPositions(m_file, 8, &m_work, 0, 10, 0, 0, 0);
-    s.WriteLiveLoadPositions(m_file, 8, &m_work, 0, 11, 0, 0, 0);
-    s.WriteLiveForceFormulas(m_file, 12, 16, &m_work, 0, 11, 0, 0, 0, 0);
-    const std::string after = finish();
     EXPECT_NE(alone.find(CMirelFile::FormatReportValues2("＝ %.3lf＋%.3lf", 4.12, 9.72)), std::string::npos)
         << alone;
-    EXPECT_NE(after.find(CMirelFile::FormatReportValues2("＝ %.3lf＋%.3lf", 4.12, 9.72)), std::string::npos);
     EXPECT_NE(alone.find("13.840 tf･m"), std::string::npos);
-    EXPECT_DOUBLE_EQ(g_FloorLLoadSums[0], g_FloorLLoadSums[1] + g_FloorLLoadSums[2]);
 }
 
 // A record claiming 25 entries lists its 20 rows and the Σ row.
@@ -243,7 +246,7 @@ TEST_F(LiveLoadCaseSectionsTest, EntryCountBoundedByTheRecord) {
     g_CurrentCheck = 0;
     g_CalcConditions.floorDeckSteel = 1;
     floorCase(0, 1, 0, 25);
-    sections().WriteLiveLoadPositions(m_file, 8, &m_work, 0, 1, 1, 0, 0);
+    write([](ItemContent& out) { AddFloorCasePositions(out, 0, 1, 1, 0); });
     const std::string text = finish();
     EXPECT_NE(text.find(";20@c;"), std::string::npos);
     EXPECT_EQ(text.find(";21@c;"), std::string::npos);
@@ -258,11 +261,11 @@ TEST_F(LiveLoadCaseSectionsTest, FloorCaseSection) {
     g_CalcConditions.floorDeckSteel = 0;
     floorCase(0, 0, 9);
     floorCase(1, 0, 3);
-    const LiveLoadSections s = sections();
     const auto item = [&](int counter, int effect, int member, int direction, int kind, int blank) {
         const int words[5] = {PackHalves(counter, effect), PackHalves(blank, 0), PackHalves(member, direction),
                               PackHalves(kind, 1), 0};
-        s.WriteLiveMomentShear(m_file, &m_work, words);
+        WriteItemContent(m_file, BuildItemContent(ReportItemCode(ReportItem::LiveMomentShear), m_doc.get(), words),
+                         m_doc.get());
     };
     item(0, 0, 0, 0, 10, 1);
     item(0, 0, 0, 0, 11, 1);

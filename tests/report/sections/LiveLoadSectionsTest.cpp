@@ -1,7 +1,11 @@
-// The case caption, the heading of a run of live-load cases and the results
-// list of the live loads, written into a document and read back.
+// The case caption, the heading of a run of live-load cases (item 20) and
+// the results list of the live loads (item 99), built as content, written
+// into a document and read back.
 
-#include "report/sections/LiveLoadSections.h"
+#include "content/blocks/Blocks.h"
+#include "content/items/ContentBuilders.h"
+#include "content/sections/LiveLoadContent.h"
+#include "report/document/ContentWriter.h"
 
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
@@ -25,6 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(LoadCaseCaption, EdgeCases) {
+    g_CurrentCheck = 0;
     const struct {
         int kind, number, direction;
         const char* text;
@@ -43,7 +48,32 @@ TEST(LoadCaseCaption, EdgeCases) {
         {13, 0, 0, "　１）"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(LoadCaseCaptionText(c.kind, c.number, c.direction), c.text) << c.kind << " " << c.number;
+        EXPECT_EQ(LoadCaseCaptionText(c.kind, c.number, c.direction, 0, false, 0), c.text)
+            << c.kind << " " << c.number;
+}
+
+// With the heading option 0 a caption that asks for it names the quantity
+// its case governs; the intermediate piles' checks name their reaction.
+TEST(LoadCaseCaption, NamesTheGovernedQuantityUnderHeadingOptionZero) {
+    const struct {
+        int check, effect;
+        bool withEffect;
+        int headingOption;
+        const char* suffix;
+    } cases[] = {
+        {0, 0, true, 0, "(最大曲げモーメント)"},
+        {1, 1, true, 0, "(最大せん断力)"},
+        {3, 0, true, 0, "(中間杭の最大反力)"},
+        {0, 0, true, 1, ""},
+        {0, 1, false, 0, ""},
+    };
+    for (const auto& c : cases) {
+        g_CurrentCheck = c.check;
+        EXPECT_EQ(LoadCaseCaptionText(16, 0, 0, c.effect, c.withEffect, c.headingOption),
+                  std::string("　１）任意荷重が載荷する場合") + c.suffix)
+            << c.check << " " << c.effect;
+    }
+    g_CurrentCheck = 0;
 }
 
 CReportFont font(const char* face) {
@@ -102,12 +132,13 @@ protected:
         }
     }
 
-    LiveLoadSections sections() const { return LiveLoadSections(*m_doc); }
+    void write(ReportItem item, const int* words) {
+        WriteItemContent(m_file, BuildItemContent(ReportItemCode(item), m_doc.get(), words), m_doc.get());
+    }
 
     std::unique_ptr<ProjectDocument> m_doc;
     CMirelFile m_file;
     std::string m_folder;
-    int m_work = 0;
 };
 
 // Two members: the heading once for the first block's first case, the member
@@ -115,10 +146,9 @@ protected:
 TEST_F(LiveLoadSectionsTest, HeadingOverTwoMembers) {
     g_CurrentCheck = 0;
     members(0, 2);
-    const LiveLoadSections s = sections();
     const auto heading = [&](int counter, int effect, int member, int block) {
         const int words[5] = {PackHalves(counter, effect), 0, member, PackHalves(0, 2), block};
-        s.WriteLiveMomentShearHeading(m_file, &m_work, words);
+        write(ReportItem::LiveMomentShearHeading, words);
     };
     heading(0, 1, 1, 0);  // the first block need not be member 0
     heading(1, 1, 1, 0);
@@ -133,7 +163,7 @@ TEST_F(LiveLoadSectionsTest, HeadingOfOneMemberHasNoCaption) {
     g_CurrentCheck = 1;
     members(1, 1);
     const int words[5] = {PackHalves(0, 0), 0, 0, PackHalves(0, 0), 0};
-    sections().WriteLiveMomentShearHeading(m_file, &m_work, words);
+    write(ReportItem::LiveMomentShearHeading, words);
     const std::string text = finish();
     EXPECT_NE(text.find("（１）活荷重による最大曲げモーメント"), std::string::npos);
     EXPECT_EQ(text.find("検討部材"), std::string::npos);
@@ -155,7 +185,8 @@ TEST_F(LiveLoadSectionsTest, SummaryListsEveryEnabledCaseAndTheArbitraryLoads) {
     g_FreeLoads[0].count = 1;
     g_FreeLoads[0].impact = 0.3;
     g_FloorResults[1].freeLoadBlocks[1].governingEffect = 1.234;
-    sections().WriteLiveSummary(m_file, &m_work, PackHalves(4, 1), PackHalves(1, 1));
+    const int words[5] = {PackHalves(4, 1), PackHalves(1, 1)};
+    write(ReportItem::LiveSummary, words);
     const std::string text = finish();
     EXPECT_EQ(text.find("計算結果一覧"), std::string::npos);  // member 1: no heading
     EXPECT_EQ(occurrences(text, "検討部材："), 1);
@@ -177,7 +208,8 @@ TEST_F(LiveLoadSectionsTest, SummaryListsEveryEnabledCaseAndTheArbitraryLoads) {
 TEST_F(LiveLoadSectionsTest, EmptySummaryHasHeaderRowsOnly) {
     g_CurrentCheck = 1;
     members(1, 1);
-    sections().WriteLiveSummary(m_file, &m_work, PackHalves(2, 0), PackHalves(0, 0));
+    const int words[5] = {PackHalves(2, 0), PackHalves(0, 0)};
+    write(ReportItem::LiveSummary, words);
     const std::string text = finish();
     EXPECT_NE(text.find("（３）計算結果一覧"), std::string::npos);
     EXPECT_EQ(text.find("検討部材"), std::string::npos);

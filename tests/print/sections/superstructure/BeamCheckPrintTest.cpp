@@ -546,9 +546,11 @@ TEST_F(BeamCheckPrintTest, PileSummaryIsTheEffectTwoForm) {
     const auto texts = bench.dc.Texts();
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.find("12.50") != std::string::npos; }));
 
-    // A member or effect word past its record reads the last one it has.
+    // A member or effect word past its record reads the last one it has:
+    // here the only member, with its heading.
     EXPECT_EQ(draw([](PrintItemContext& c) { LiveLoadPrint::PrintLiveSummary(c, PackHalves(0, 9), PackHalves(0, 99)); }),
-              6 + 1);
+              2 + 6 + 1);
+    EXPECT_TRUE(hasText("（１）計算結果一覧"));
 }
 
 // ---------------------------------------------------------------------------

@@ -25,6 +25,11 @@
 
 namespace {
 
+// Item 21 as the printed report draws it: from its content.
+void floorCaseItem(PrintItemContext& c, const int* words) {
+    EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(ReportItem::LiveMomentShear), words));
+}
+
 class LiveMomentShearPrintTest : public ItemPrintBench {
 protected:
     std::string lineText(int line) const { return lines()[line]; }
@@ -76,7 +81,7 @@ TEST_F(LiveMomentShearPrintTest, EveryKindDirectionAndModelPrintsItsCountedHeigh
                                 if (!floorLists)
                                     break;
                                 g_CalcConditions.floorDeckSteel = steel;
-                                EXPECT_EQ(draw(LiveMomentShearPrint::PrintLiveMomentShear, liveWords(kind, d, effect)),
+                                EXPECT_EQ(draw(floorCaseItem, liveWords(kind, d, effect)),
                                           counters.CountLiveMomentShearLines(0, kind, d, effect, 1, 1))
                                     << (steel == 0 ? "deck plates" : "H-steel");
                                 EXPECT_EQ(countText("Σ"), 1);
@@ -115,7 +120,7 @@ TEST_F(LiveMomentShearPrintTest, DeckPlateCaseSharesTheLoad) {
     r.effect = 3.865;
     g_FloorResults[0].caseMaxima[0][0][0].live = 1.546;
 
-    draw(LiveMomentShearPrint::PrintLiveMomentShear, liveWords(1, 0, 0));
+    draw(floorCaseItem, liveWords(1, 0, 0));
     EXPECT_EQ(countText("  0.400"), 2) << "the share on each row";
     EXPECT_TRUE(hasText("  0.240"));   // 0.599 × 0.4
     EXPECT_TRUE(hasText("  1.307"));
@@ -137,7 +142,7 @@ TEST_F(LiveMomentShearPrintTest, LLoadPrintsAsTwoEntriesAndSumsItsParts) {
     r.effectPart[0] = 1.25;
     r.effectPart[1] = 2.5;
 
-    draw(LiveMomentShearPrint::PrintLiveMomentShear, liveWords(10, 0, 0, 0));
+    draw(floorCaseItem, liveWords(10, 0, 0, 0));
     EXPECT_NE(lineOf("Ｌ荷重が載荷する場合"), -1);
     EXPECT_TRUE(hasText("線荷重pによる曲げモーメント"));
     EXPECT_NE(lineOf("l1"), -1);
@@ -145,15 +150,16 @@ TEST_F(LiveMomentShearPrintTest, LLoadPrintsAsTwoEntriesAndSumsItsParts) {
     EXPECT_EQ(lineOf("M_l1"), -1);        // mark-up, never printed raw
     EXPECT_FALSE(hasText("最大曲げモーメント"));
 
-    draw(LiveMomentShearPrint::PrintLiveMomentShear, liveWords(11, 0, 0, 1));
+    draw(floorCaseItem, liveWords(11, 0, 0, 1));
     EXPECT_EQ(lineOf("載荷する場合"), -1);   // the second part has no caption
     EXPECT_TRUE(hasText("等分布荷重qによる曲げモーメント"));
     EXPECT_EQ(countText("  2.500"), 2);   // the row and Σ = M_l2
     const int title = lineOf("最大曲げモーメント", true);
     ASSERT_NE(title, -1);
     EXPECT_EQ(lineText(title + 2), "Ml＝ Ml1＋Ml2");
-    EXPECT_EQ(lineText(title + 3), "＝ 1.250＋2.500");
-    EXPECT_EQ(lineText(title + 4), "＝   3.750 tf･m");
+    // The value lines keep the symbol column's blank.
+    EXPECT_EQ(lineText(title + 3), " ＝ 1.250＋2.500");
+    EXPECT_EQ(lineText(title + 4), " ＝   3.750 tf･m");
 }
 
 TEST_F(LiveMomentShearPrintTest, BTLoadShowsTheSumBeforeItsFactorThenTheProduct) {
@@ -165,13 +171,13 @@ TEST_F(LiveMomentShearPrintTest, BTLoadShowsTheSumBeforeItsFactorThenTheProduct)
     r.effect = 2.4;
     r.effectPart[0] = 2.0;
 
-    draw(LiveMomentShearPrint::PrintLiveMomentShear, liveWords(3, 1, 1));
+    draw(floorCaseItem, liveWords(3, 1, 1));
     EXPECT_EQ(countText("  2.000"), 2);   // the row and Σ before the factor
     const int symbol = lineOf("ΣS");
     ASSERT_NE(symbol, -1);
     EXPECT_EQ(lineText(symbol), "Sl＝ ΣSli･k");
-    EXPECT_EQ(lineText(symbol + 1), "＝ 2.000×1.200");
-    EXPECT_EQ(lineText(symbol + 2), "＝   2.400 tf");
+    EXPECT_EQ(lineText(symbol + 1), " ＝ 2.000×1.200");
+    EXPECT_EQ(lineText(symbol + 2), " ＝   2.400 tf");
     EXPECT_EQ(lineText(symbol + 4), "k：断面力に掛ける割増し係数");
 
     // Along the main girder the same block reads the check's own factor.
@@ -186,16 +192,16 @@ TEST_F(LiveMomentShearPrintTest, BTLoadShowsTheSumBeforeItsFactorThenTheProduct)
 }
 
 TEST_F(LiveMomentShearPrintTest, WidthBNamesTheOutriggerOnlyForTheWorkingTruckCrane) {
-    draw(LiveMomentShearPrint::PrintLiveMomentShear, liveWords(9, 0, 0));
+    draw(floorCaseItem, liveWords(9, 0, 0));
     EXPECT_TRUE(hasText("：アウトリガー接地幅（m）"));
     EXPECT_FALSE(hasText("：車輪接地幅（m）"));
-    draw(LiveMomentShearPrint::PrintLiveMomentShear, liveWords(8, 0, 0));
+    draw(floorCaseItem, liveWords(8, 0, 0));
     EXPECT_TRUE(hasText("：車輪接地幅（m）"));
     // Kind 1 takes the distributed-wheel table whatever the wheel mode.
     g_CalcConditions.tLoadWheelMode = 0;
-    draw(LiveMomentShearPrint::PrintLiveMomentShear, liveWords(1, 0, 0));
+    draw(floorCaseItem, liveWords(1, 0, 0));
     EXPECT_TRUE(hasText("荷重載荷区間"));
-    draw(LiveMomentShearPrint::PrintLiveMomentShear, liveWords(2, 0, 0));
+    draw(floorCaseItem, liveWords(2, 0, 0));
     EXPECT_FALSE(hasText("荷重載荷区間"));
 }
 
@@ -212,7 +218,7 @@ TEST_F(LiveMomentShearPrintTest, LLoadsAlongTheGirderCloseWithTheSumExceptTheASt
 TEST_F(LiveMomentShearPrintTest, WordsOutsideTheRecordsReadNothing) {
     for (const auto& w : {liveWords(0, 0, 0), liveWords(16, 0, 0), liveWords(1, 2, 0), liveWords(1, 0, 2),
                           liveWords(1, 0, 0, 1, 5)}) {
-        draw(LiveMomentShearPrint::PrintLiveMomentShear, w);
+        draw(floorCaseItem, w);
         EXPECT_EQ(countText("Σ"), 0);
         g_CurrentCheck = 1;
         EXPECT_EQ(draw(LiveMomentShearPrint::PrintMainGirderLiveMomentShear, w), 0);

@@ -1,0 +1,357 @@
+#include "content/sections/LiveLoadContent.h"
+
+#include "content/CheckedMemberCaption.h"
+#include "content/ReportFormats.h"
+#include "content/blocks/Blocks.h"
+#include "content/sections/BeamEnvelopes.h"
+#include "content/sections/FloorCaseTable.h"
+#include "content/sections/ListingKinds.h"
+#include "content/sections/SharedContent.h"
+#include "content/sections/ValueTableContent.h"
+#include "data/CheckState.h"
+#include "data/DesignCodes.h"
+#include "data/DesignRecords.h"
+#include "data/Numeric.h"
+#include "data/ProjectDocument.h"
+#include "data/ResultRecords.h"
+#include "data/UnitFormat.h"
+#include "data/UnitSystem.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using content::ItemContent;
+using listing_kind::CaptionForm;
+
+namespace {
+
+constexpr int kCaptionMargin = 6;
+constexpr int kMargin = 8;
+constexpr int kSumTitleMargin = 10;
+constexpr int kSymbolColumn = 12;
+constexpr int kTextColumn = 16;
+// The loading and the section-force curve of a case, each eight lines.
+constexpr int kFigurePairLines = 16;
+
+// The intermediate piles' maximum reaction: one record per case, no member.
+constexpr int kPileReaction = 2;
+
+const char* directionWord(int direction) { return direction == 1 ? "直交" : "平行"; }
+
+bool severalMembers() { return beam_check::memberCount(g_CurrentCheck) >= 2; }
+
+// As the report rounds its values: a nudge away from zero first.
+std::string rounded(const char* format, double a) {
+    char text[96];
+    std::snprintf(text, sizeof text, format, AddRoundingBias(a));
+    return text;
+}
+
+std::string rounded(const char* format, double a, double b) {
+    char text[96];
+    std::snprintf(text, sizeof text, format, AddRoundingBias(a), AddRoundingBias(b));
+    return text;
+}
+
+std::string subtitleText(const ProjectDocument* document, const char* text, int index) {
+    return document != nullptr ? content::SubtitleText(*document, text, index) : std::string("（　）") + text;
+}
+
+// Without a document a new document's option holds: no governing quantity.
+int headingOptionOf(const ProjectDocument* document) {
+    const int check = g_CurrentCheck;
+    if (document == nullptr || check < 0 || check >= kDesignCheckCount)
+        return 1;
+    return document->m_itemSelection[check].headingOption;
+}
+
+void addMemberCaption(ItemContent& out, int member) {
+    std::string caption;
+    FormatCheckedMemberCaption(caption, member, 0);
+    out.text(kCaptionMargin, caption);
+}
+
+// The viewer document writes a blank line under the subtitle whether or not
+// one was shown; the printed page gives the subtitle and the member caption
+// two lines each. False when that blank line stands alone.
+bool addHeading(ItemContent& out, const ProjectDocument* document, const char* title, int subsection, bool titled,
+                bool captioned, int member) {
+    if (titled)
+        out.subtitle(subtitleText(document, title, subsection));
+    out.blank();
+    if (captioned) {
+        addMemberCaption(out, member);
+        if (titled)
+            AddPrintedSpacing(out);
+    }
+    return titled || captioned;
+}
+
+void endSection(ItemContent& out, int flags) {
+    if (LowHalf(flags) != 0)
+        out.blank();
+}
+
+std::string sectionValue(double value, int effect) {
+    return effect == 0 ? FormatMomentValue(value, 0) : FormatForceValue(value, 0);
+}
+
+// ---- item 21 ----
+
+void addCaseLegend(ItemContent& out, const floor_case::Legend& legend, int effect) {
+    for (const floor_case::Line& l : legend.lines) {
+        switch (l.kind) {
+        case floor_case::LineKind::Legend: out.legend(kSymbolColumn, l.symbol, kTextColumn, l.text); break;
+        case floor_case::LineKind::Text:
+        case floor_case::LineKind::Share: out.text(kTextColumn, l.text); break;
+        case floor_case::LineKind::Formula: out.formula(kTextColumn, l.text); break;
+        case floor_case::LineKind::Factor:
+            AddLiveForceFactorLines(out, effect, legend.factorSum, legend.factorValue, legend.k);
+            break;
+        case floor_case::LineKind::LSum: AddLiveForceSum(out, effect, legend.sums); break;
+        }
+    }
+}
+
+void buildHeading(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+    AddLiveCaseHeading(out, document, words);
+}
+
+void buildFloorCase(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+    const bool headed = AddLiveCaseHeading(out, document, words);
+    const int loadCounter = LowHalf(words[0]);
+    const int effect = HighHalf(words[0]);
+    const int member = LowHalf(words[2]);
+    const int direction = HighHalf(words[2]);
+    const int listingKind = LowHalf(words[3]);
+    if (listing_kind::recordOf(listingKind) < 0 || effect < 0 || effect >= kFloorEffectCount || direction < 0 ||
+        direction >= kLoadingDirectionCount || member < 0 || member >= kMaxCheckMembers) {
+        endSection(out, words[1]);
+        return;
+    }
+    const bool moment = effect == 0;
+    // The uniform part of the old L load goes on under the line part's
+    // caption.
+    if (listingKind != listing_kind::kLLoadOld + 1)
+        out.text(kCaptionMargin, LoadCaseCaptionText(listingKind, loadCounter, direction, effect, true,
+                                                     headingOptionOf(document)));
+    if (listingKind == listing_kind::kLLoadOld) {
+        out.blank();
+        out.text(kMargin, moment ? "線荷重pによる曲げモーメント" : "線荷重pによるせん断力");
+    } else if (listingKind == listing_kind::kLLoadOld + 1) {
+        out.text(kMargin, moment ? "等分布荷重qによる曲げモーメント" : "等分布荷重qによるせん断力");
+    }
+    if (headed)
+        AddPrintedSpacing(out);
+
+    out.figure(content::ContentFigure::FloorLiveCase, {effect, direction, member, listingKind}, kFigurePairLines);
+    out.blank();
+    out.legend(kSymbolColumn, "x@_{max}", kTextColumn,
+               moment ? "：最大曲げモーメント発生位置（m）" : "：最大せん断力発生位置（m）");
+    out.blank();
+    AddFloorCasePositions(out, member, listing_kind::floorTableKind(listingKind), direction, effect);
+    endSection(out, words[1]);
+}
+
+// ---- item 99 ----
+
+struct CaseValues {
+    double live = 0.0;
+    double impact = 0.0;
+    double total = 0.0;
+};
+
+CaseValues caseValues(int effect, int direction, int kind, int member) {
+    if (effect == kPileReaction) {
+        if (g_CurrentCheck != kCheckIntermediatePile)
+            return {};
+        const SPileReactionResults& r = g_PileReactionResults;
+        return {r.cases[direction][kind].liveReaction, r.caseImpact[direction][kind], r.caseTotal[direction][kind]};
+    }
+    if (g_CurrentCheck == kCheckFloorSystem) {
+        const SFloorCaseMax& m = g_FloorResults[effect].caseMaxima[direction][kind][member];
+        return {m.live, m.impactPart, m.design};
+    }
+    if (g_CurrentCheck == kCheckMainGirder) {
+        const SGirderCaseMax& m = g_GirderResults.effect[effect].caseMax[direction][kind][member];
+        return {m.effect, m.impactPart, m.total};
+    }
+    return {};
+}
+
+// The arbitrary-load result with impact of a member.
+double arbitraryTotal(int effect, int member) {
+    if (effect == kPileReaction)
+        return g_CurrentCheck == kCheckIntermediatePile ? g_PileReactionResults.freeLoads.total : 0.0;
+    if (g_CurrentCheck == kCheckFloorSystem)
+        return g_FloorResults[effect].freeLoadBlocks[member].governingEffect;
+    if (g_CurrentCheck == kCheckMainGirder)
+        return g_GirderResults.effect[effect].freeLoads[member].effectTotal;
+    return 0.0;
+}
+
+struct SummaryTexts {
+    const char* value;
+    const char* impact;
+    const char* total;
+    const char* valueText;
+    const char* impactText;
+};
+
+constexpr SummaryTexts kSummaryTexts[] = {
+    {"M@_{l}", "M@_{i}", "M@_{l}＋M@_{i}", "：活荷重による最大曲げモーメント", "：衝撃係数による最大曲げモーメント"},
+    {"S@_{l}", "S@_{i}", "S@_{l}＋S@_{i}", "：活荷重による最大せん断力", "：衝撃係数による最大せん断力"},
+    {"R@_{l}", "R@_{i}", "R@_{l}＋R@_{i}", "：活荷重による中間杭の最大反力", "：衝撃係数による中間杭の最大反力"},
+};
+
+void buildSummary(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+    AddLiveSummary(out, document, LowHalf(words[0]), HighHalf(words[0]), HighHalf(words[1]),
+                   LowHalf(words[1]) != 0);
+}
+
+} // namespace
+
+std::string LoadCaseCaptionText(int kind, int number, int direction, int effect, bool withEffect,
+                                int headingOption) {
+    std::string text = "　";
+    if (number >= 0) {
+        text += ReportSectionNumber(number);
+        text += "）";
+    } else {
+        text += "　　";
+    }
+    switch (listing_kind::captionForm(kind)) {
+    case CaptionForm::Loaded:
+        text += listing_kind::name(kind) + "が主桁に対して" + directionWord(direction) + "に載荷する場合";
+        break;
+    case CaptionForm::LoadedInState:
+        text += listing_kind::name(kind) + "が" + listing_kind::state(kind) + "において主桁に対し" +
+                directionWord(direction) + "に載荷する場合";
+        break;
+    case CaptionForm::LLoad: text += listing_kind::name(kind) + "が載荷する場合"; break;
+    case CaptionForm::Arbitrary: text += "任意荷重が載荷する場合"; break;
+    case CaptionForm::None: break;
+    }
+    if (withEffect && headingOption == 0) {
+        if (g_CurrentCheck >= kCheckIntermediatePile)
+            text += "(中間杭の最大反力)";
+        else
+            text += effect == 0 ? "(最大曲げモーメント)" : "(最大せん断力)";
+    }
+    return text;
+}
+
+bool AddLiveCaseHeading(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+    const int loadCounter = LowHalf(words[0]);
+    const int effect = HighHalf(words[0]);
+    const int member = LowHalf(words[2]);
+    const int subsection = HighHalf(words[3]);
+    const int memberBlock = LowHalf(words[4]);
+    return addHeading(out, document, effect == 1 ? "活荷重による最大せん断力" : "活荷重による最大曲げモーメント",
+                      subsection, memberBlock == 0 && loadCounter == 0, severalMembers() && loadCounter == 0,
+                      member);
+}
+
+void AddFloorCasePositions(ItemContent& out, int member, int tableKind, int direction, int effect) {
+    floor_case::Table t;
+    if (floor_case::BuildTable(member, tableKind, direction, effect, t))
+        out.table(kMargin, content::ValueTable(t.layout, t.rows, t.headers, t.cells, t.columns, 2));
+    out.blank();
+    floor_case::Legend legend;
+    if (floor_case::BuildLegend(member, tableKind, direction, effect, legend))
+        addCaseLegend(out, legend, effect);
+}
+
+void AddPrintedSpacing(ItemContent& out) { out.legend(std::vector<content::Field>{}); }
+
+void AddLiveSummary(ItemContent& out, const ProjectDocument* document, int subsection, int effect, int member,
+                    bool trailingBlank) {
+    // The words come from the page list: an effect or member past its
+    // record must not index past it.
+    effect = std::clamp(effect, 0, kPileReaction);
+    member = std::clamp(member, 0, std::max(beam_check::memberCount(g_CurrentCheck), 1) - 1);
+    const SummaryTexts& t = kSummaryTexts[effect];
+    addHeading(out, document, "計算結果一覧", subsection, member == 0, severalMembers(), member);
+
+    constexpr int kColumns = 7;
+    const std::string unit = effect == 0 ? UnitLabelMoment(0) : UnitLabelForce(0);
+    const std::vector<std::string> headers = {"荷重名称", "状態", "方向", t.value, "i", t.impact, t.total,
+                                              "",         "",     "",     unit,    "",  unit,     unit};
+    // A row for every enabled case (up to 2 x 12) and the arbitrary loads.
+    std::vector<std::string> cells;
+    cells.reserve(static_cast<size_t>(kColumns) * (kLoadingDirectionCount * kLiveLoadKindCount + 1));
+    int rows = 0;
+    const int check = g_CurrentCheck;
+    if (check >= 0 && check < kLiveLoadCheckCount) {
+        const SLiveLoadSetting& setting = g_LiveLoadSettings[check];
+        for (int k = 0; k < kLiveLoadKindCount; ++k) {
+            const int listed = listing_kind::ofRecord(k);
+            for (int d = 0; d < kLoadingDirectionCount; ++d) {
+                if (setting.enabled[d][k] == 0)
+                    continue;
+                const CaseValues v = caseValues(effect, d, k, member);
+                cells.insert(cells.end(), {listing_kind::name(listed), listing_kind::state(listed),
+                                           halvane::codes::isLLoad(k) ? "---" : directionWord(d),
+                                           sectionValue(v.live, effect), FormatFixed5p3(setting.impact[d][k]),
+                                           sectionValue(v.impact, effect), sectionValue(v.total, effect)});
+                ++rows;
+            }
+        }
+        const SFreeLoads& free = g_FreeLoads[check];
+        if (std::clamp(free.count, 0, kMaxFreeLoads) > 0) {
+            const int decimals = g_UnitSystem == 1 ? 2 : 3;
+            const double total = arbitraryTotal(effect, member);
+            const double divisor = 1.0 + free.impact;
+            // An impact coefficient of -1 leaves no live part to split off.
+            const double live = IsNonZero(divisor) ? RoundToDecimals(total / divisor, decimals) : 0.0;
+            const double impact = RoundToDecimals(total - live, decimals);
+            cells.insert(cells.end(), {"任意荷重", "", "", sectionValue(live, effect), rounded("%4.2lf", free.impact),
+                                       sectionValue(impact, effect), sectionValue(total, effect)});
+            ++rows;
+        }
+    }
+    out.table(kMargin, content::ValueTable(7, rows, headers, cells, kColumns, 2));
+
+    out.blank();
+    const std::string bracketed = effect == 0 ? UnitLabelMoment(1) : UnitLabelForce(1);
+    out.legend(kSymbolColumn, t.value, kTextColumn, t.valueText + bracketed);
+    out.legend(kSymbolColumn, "i@_{ }", kTextColumn, "：衝撃係数");
+    out.legend(kSymbolColumn, t.impact, kTextColumn, t.impactText + bracketed);
+    if (trailingBlank)
+        out.blank();
+}
+
+void AddLiveForceFactorLines(ItemContent& out, int effect, double sumBefore, double value, double k) {
+    const bool moment = effect == 0;
+    out.blank();
+    out.legend(kSymbolColumn, moment ? "M@_{l  }" : "S@_{l  }", kTextColumn, moment ? "＝ ΣM@_{li}･k" : "＝ ΣS@_{li}･k");
+    const std::string format = std::string(ReportFmtEqNumber.Select()) + "×%.3lf";
+    out.legend(kSymbolColumn, " @_{   }", kTextColumn, rounded(format.c_str(), sumBefore, k));
+    out.legend(kSymbolColumn, " @_{   }", kTextColumn,
+               rounded((moment ? ReportFmtEqMoment : ReportFmtEqForce).Select(), value));
+    out.blank();
+    out.text(kTextColumn, "k：断面力に掛ける割増し係数");
+}
+
+void AddLiveForceSum(ItemContent& out, int effect, const double* sums) {
+    const bool moment = effect == 0;
+    out.blank();
+    out.text(kSumTitleMargin, moment ? "最大曲げモーメント" : "最大せん断力");
+    out.blank();
+    out.legend(kSymbolColumn, moment ? "M@_{l  }" : "S@_{l  }", kTextColumn,
+               moment ? "＝ M@_{l1}＋M@_{l2}" : "＝ S@_{l1}＋S@_{l2}");
+    out.legend(kSymbolColumn, " @_{   }", kTextColumn, rounded(ReportFmtEqSum.Select(), sums[1], sums[2]));
+    out.legend(kSymbolColumn, " @_{   }", kTextColumn,
+               rounded((moment ? ReportFmtEqMoment : ReportFmtEqForce).Select(), sums[0]));
+}
+
+std::span<const ContentBinding> LiveLoadContent() {
+    static constexpr ContentBinding kBindings[] = {
+        {ReportItem::LiveMomentShearHeading, buildHeading},
+        {ReportItem::LiveMomentShear, buildFloorCase},
+        {ReportItem::LiveSummary, buildSummary},
+    };
+    return kBindings;
+}
