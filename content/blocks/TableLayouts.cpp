@@ -111,6 +111,11 @@ constexpr GridRow kGrids[] = {
     {TableFamily::Chart, 31, {8, {3, 16, 12, 10, 8, 10, 12, 12}}},
     {TableFamily::Chart, 33, {5, {3, 16, 12, 12, 12}}},
     {TableFamily::Chart, 34, {8, {3, 16, 12, 10, 8, 14, 12, 12}}},
+    // The load tables of the live and arbitrary loads: by loading range
+    // (41, 42, the latter with more columns) and by loading position (43).
+    {kValue, 41, {10, {3, 16, 10, 10, 10, 10, 10, 10, 10, 10}}},
+    {kValue, 42, {11, {3, 16, 10, 10, 9, 9, 9, 9, 9, 9, 9}}},
+    {kValue, 43, {9, {3, 10, 10, 10, 10, 10, 10, 10, 10}}},
 };
 
 int resolve(int column, int last) { return column == kLast ? last : column; }

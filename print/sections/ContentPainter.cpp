@@ -32,6 +32,11 @@ void printCell(Device& dc, CPrintPage& page, int column, int row, const std::str
     page.PrintTableCell(dc, column, row, printed, mode, spanTo, 0);
 }
 
+// The load tables by loading range are narrower at the end on the page, to
+// keep their widest forms within the printed width.
+constexpr int kPrintedRangeWidths[] = {3, 16, 10, 10, 10, 10, 10, 10, 8, 8};
+constexpr int kPrintedWideRangeWidths[] = {3, 16, 9, 9, 8, 8, 8, 8, 8, 8, 8};
+
 // Begins the table on its layout's widths; the columns drawn, or -1 for a
 // layout without widths.
 int beginTable(Device& dc, CPrintPage& page, int x, int* y, const content::Table& t, content::TableGrid& grid) {
@@ -39,6 +44,10 @@ int beginTable(Device& dc, CPrintPage& page, int x, int* y, const content::Table
     assert(known && "table layout without widths");
     if (!known)
         return -1;
+    if (t.layout == content::TableLayout{TableFamily::Value, 41})
+        grid.widths = kPrintedRangeWidths;
+    else if (t.layout == content::TableLayout{TableFamily::Value, 42})
+        grid.widths = kPrintedWideRangeWidths;
     // Columns past the layout's widths have no place on the page.
     const int columns = std::min(t.columns, static_cast<int>(grid.widths.size()));
     page.BeginTable(dc, x, y, grid.widths.data(), columns, t.rows, 1);
@@ -195,5 +204,9 @@ void PaintItemContent(PrintItemContext& c, const content::ItemContent& content) 
                 c.page.PrintHeadingText(c.dc, c.y, b.text, 1);
             break;
         }
+        // The lines a text takes on the page past its own stay blank.
+        const bool line = b.kind == BlockKind::Subtitle || b.kind == BlockKind::Text || b.kind == BlockKind::Legend;
+        if (line && b.count > 1)
+            c.page.AdvanceLines(c.y, b.count - 1);
     }
 }

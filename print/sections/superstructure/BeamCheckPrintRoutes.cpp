@@ -17,11 +17,9 @@ void heading(PrintItemContext& c, const int* words) { LiveLoadPrint::PrintLiveMo
 } // namespace
 
 void RegisterBeamCheckPrint(PrintItemTable& table) {
-    using B = BeamCheckPrint;
     const PrintItemBinding entries[] = {
         {ReportItem::LiveMomentShearHeading, heading},
         {ReportItem::LiveSummary, twoWords<&LiveLoadPrint::PrintLiveSummary>},
-        {ReportItem::FreeLoadTable, twoWords<&B::PrintFreeLoadTable>},
     };
     table.SetPrintFunctions(entries);
 }
