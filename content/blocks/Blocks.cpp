@@ -1,5 +1,6 @@
 #include "content/blocks/Blocks.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -8,10 +9,10 @@ namespace content {
 int BlockHeight(const Block& block) {
     switch (block.kind) {
     case BlockKind::ChapterTitle: return 2;
-    case BlockKind::SectionTitle:
+    case BlockKind::SectionTitle: return 1;
     case BlockKind::Subtitle:
     case BlockKind::Text:
-    case BlockKind::Legend: return 1;
+    case BlockKind::Legend: return std::max(block.count, 1);
     case BlockKind::Blank: return block.count;
     case BlockKind::Table: return block.table.rows;
     case BlockKind::Formula: return std::string_view(block.text).find("@frac{") != std::string_view::npos ? 2 : 1;
@@ -71,6 +72,14 @@ void ItemContent::heading(int level, std::string text) {
     Block& b = add(BlockKind::Heading, 0);
     b.text = std::move(text);
     b.count = level;
+}
+
+void ItemContent::takeLines(int lines) {
+    if (m_blocks.empty())
+        return;
+    Block& last = m_blocks.back();
+    if (last.kind == BlockKind::Subtitle || last.kind == BlockKind::Text || last.kind == BlockKind::Legend)
+        last.count = lines;
 }
 
 int ItemContent::lines() const {

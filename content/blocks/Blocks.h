@@ -47,6 +47,11 @@ enum class ContentFigure {
     StructureShape,   // args: the check, 1 with the outline along the main girders
     BearingCapacityChart,   // the tip bearing of a diaphragm wall in sand: no numbers
     FloorLiveCase,   // args: effect, direction, member, listing kind: the loading and its section-force curve
+    // The arbitrary loads of a beam member; args: the check, the case (0
+    // moment, 1 shear), the member, the load part (0-3).
+    FreeLoadAcross,      // a floor member's loading and its moment or shear curve
+    FreeLoadReaction,    // the loading across the girders for the largest girder reaction
+    FreeLoadAlong,       // the main girder's loading and its moment or shear curve
 };
 
 struct FigureRequest {
@@ -133,7 +138,8 @@ struct Field {
 struct Block {
     BlockKind kind = BlockKind::Blank;
     int margin = 0;              // column of the text, formula or table's left edge
-    int count = 0;               // Blank: lines; SectionTitle: section index
+    int count = 0;               // Blank: lines; SectionTitle: section index; Subtitle, Text,
+                                 // Legend: the lines the printed page gives it (0: one)
     std::string text;            // title, line or formula
     std::vector<Field> fields;   // Legend, ascending columns
     Table table;                 // Table
@@ -156,6 +162,9 @@ public:
     void pageBreak();
     void figure(ContentFigure figure, std::array<int, 4> args, int lines);
     void heading(int level, std::string text);
+    // The last Subtitle, Text or Legend block takes lines on the printed
+    // page, the rest left blank under it; the viewer writes the line alone.
+    void takeLines(int lines);
 
     const std::vector<Block>& blocks() const { return m_blocks; }
     // The sum of the blocks' heights.

@@ -81,8 +81,10 @@ constexpr GridRow kGrids[] = {
     {kValue, 25 + kValueWithKH, {5, {3, 16, 12, 14, 14}}},
     {kValue, 29, {6, {3, 16, 10, 12, 12, 14}}},
     {kValue, 29 + kValueWithKH, {7, {3, 16, 10, 12, 12, 12, 12}}},
-    // The live-load results list, and the loading-position tables of the
-    // floor system's cases (the printed page narrows 41 and 42 to its width).
+    // The live-load results list, and the load tables of the live and
+    // arbitrary loads: by loading range (41, 42, the latter with more
+    // columns; the printed page narrows both to its width) and by loading
+    // position (43).
     {kValue, 7, {8, {3, 18, 16, 6, 11, 10, 11, 13}}},
     {kValue, 41, {10, {3, 16, 10, 10, 10, 10, 10, 10, 10, 10}}},
     {kValue, 42, {11, {3, 16, 10, 10, 9, 9, 9, 9, 9, 9, 9}}},

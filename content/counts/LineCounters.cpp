@@ -13,6 +13,7 @@
 #include "content/sections/ListingKinds.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -131,8 +132,7 @@ int LineCounters::CountMaxMomentShearLines() const { return ItemContentLines(Rep
 int LineCounters::CountStressCheckLines() const { return ItemContentLines(ReportItem::StressCheck, m_document); }
 
 int LineCounters::CountFreeLoadTableLines() const {
-    const int n = freeLoadCount(check());
-    return n > 0 ? n + 6 : 0;
+    return ItemContentLines(ReportItem::FreeLoadTable, m_document);
 }
 
 bool DeckPlateFloor(int check) { return check == 0 && g_CalcConditions.floorDeckSteel == 0; }
@@ -258,46 +258,26 @@ int LineCounters::CountLiveSummaryLines(int member) const {
     return ItemContentLines(ReportItem::LiveSummary, m_document, words);
 }
 
+// The words of an arbitrary-load entry without its trailing blank.
+static std::array<int, 4> freeLoadWords(int effect, int member, int part, int entryCounter, int memberEntryCounter) {
+    return {PackHalves(0, effect), PackHalves(0, member), PackHalves(part, entryCounter), memberEntryCounter};
+}
+
 int LineCounters::CountFloorFreeLoadMomentShearLines(int effect, int member, int part, int entryCounter,
                                                      int memberEntryCounter) const {
-    static constexpr int kPartLines[4] = {25, 30, 31, 33};
-    if (part == 4) {
-        const ResultCounts& r = *m_results;
-        const int set = countNonZero(r.floorFreePartMaximum(effect, member, 0), r.floorFreePartMaximum(effect, member, 1),
-                                     r.floorFreePartMaximum(effect, member, 2), r.floorFreePartMaximum(effect, member, 3));
-        return set >= 2 ? 5 : 4;
-    }
-    if (part < 0 || part > 3)
-        return 0;
-    int count = entryCounter == 0 && memberEntryCounter == 0 ? 2 : 0;
-    if (members() > 1 && memberEntryCounter == 0)
-        count += 2;
-    return count + kPartLines[part] + m_results->floorFreeLoadCount(effect, member, part) + 3;
+    const auto words = freeLoadWords(effect, member, part, entryCounter, memberEntryCounter);
+    return ItemContentLines(ReportItem::FloorFreeLoadMomentShear, m_document, words.data());
 }
 
 int LineCounters::CountMainGirderFreeReactionLines(int effect, int member, int part, int entryCounter,
                                                    int memberEntryCounter) const {
-    static constexpr int kPartLines[4] = {25, 24, 19, 24};
-    if (part == 4) {
-        const ResultCounts& r = *m_results;
-        const int set = countNonZero(r.girderFreePartMaximum(effect, member, 0), r.girderFreePartMaximum(effect, member, 1),
-                                     r.girderFreePartMaximum(effect, member, 2), r.girderFreePartMaximum(effect, member, 3));
-        return set >= 2 ? 5 : 4;
-    }
-    if (part < 0 || part > 3)
-        return 0;
-    int count = entryCounter == 0 && memberEntryCounter == 0 ? 2 : 0;
-    // The member caption goes with the member's first part, whichever it is,
-    // as in the floor system's list and the viewer document.
-    if (members() > 1 && memberEntryCounter == 0)
-        count += 2;
-    return count + kPartLines[part] + m_results->girderFreeReactionLoadCount(effect, member, part) + 3;
+    const auto words = freeLoadWords(effect, member, part, entryCounter, memberEntryCounter);
+    return ItemContentLines(ReportItem::MainGirderFreeReaction, m_document, words.data());
 }
 
-int LineCounters::CountMainGirderFreeMomentShearLines(int effect, int member, int part, int /*entryCounter*/) const {
-    if (part < 0 || part > 3)
-        return 0; // the total prints nothing
-    return (part == 3 ? 30 : 29) + m_results->girderFreeForceLoadCount(effect, member, part);
+int LineCounters::CountMainGirderFreeMomentShearLines(int effect, int member, int part, int entryCounter) const {
+    const auto words = freeLoadWords(effect, member, part, entryCounter, 0);
+    return ItemContentLines(ReportItem::MainGirderFreeMomentShear, m_document, words.data());
 }
 
 // ---- bracing, ties and bolts ----

@@ -4,6 +4,7 @@
 #include "content/sections/BeamCheckContent.h"
 #include "content/sections/BoltContent.h"
 #include "content/sections/BracingContent.h"
+#include "content/sections/FreeLoadContent.h"
 #include "content/sections/InputListingContent.h"
 #include "content/sections/LiveLoadContent.h"
 #include "content/sections/PileContent.h"
@@ -23,6 +24,7 @@ std::span<const ContentBinding> (*const kChapters[])() = {
     PileContent,
     PileReactionContent,
     EmbedmentContent,
+    FreeLoadContent,
 };
 
 const ItemBindings<ContentBuilder>& builders() {

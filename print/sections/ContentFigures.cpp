@@ -3,17 +3,20 @@
 #include "content/blocks/Blocks.h"
 #include "content/figures/BearingChartFigure.h"
 #include "content/sections/ListingKinds.h"
+#include "data/CheckRecords.h"
 #include "data/DesignRecords.h"
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
+#include "print/figures/ReactionFigures.h"
 #include "print/figures/SectionForceFigures.h"
 #include "print/figures/ShapeOutline.h"
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -96,6 +99,67 @@ void paintFloorLiveCase(PrintItemContext& c, const content::Block& block) {
                           1);
 }
 
+// The arbitrary-load figures of a beam member: case, member and load part
+// of the request, bounded to the records.
+struct FreeLoadFigure {
+    int effect;
+    int member;
+    int part;
+
+    explicit FreeLoadFigure(const content::FigureRequest& request)
+        : effect(std::clamp(request.args[1], 0, 1)), member(std::clamp(request.args[2], 0, kMaxCheckMembers - 1)),
+          part(std::clamp(request.args[3], 0, kFreeLoadTypeCount - 1)) {}
+};
+
+constexpr int kFreeFigureColumns = 35;
+constexpr int kFreePairFigureLines = 8;
+constexpr int kCaptionBelow = 0x20;
+
+// A loading over its moment or shear curve, each in a frame of eight lines at
+// column 12, captioned with the direction under the second.
+template <typename Paint>
+void paintFreeLoadPair(PrintItemContext& c, const char* caption, const Paint& paint) {
+    const auto load = c.page.TakeTextRect(c.x12, c.y, kFreeFigureColumns, kFreePairFigureLines);
+    const auto force = c.page.TakeTextRect(c.x12, c.y, kFreeFigureColumns, kFreePairFigureLines);
+    {
+        FigureSetup figure(c.dc);
+        paint(figure.page(), load, force);
+    }
+    c.page.PrintLineLabel(c.dc, force.left, force.bottom, force.right, force.bottom, caption, kCaptionBelow, 0, 1);
+}
+
+void paintFreeLoadAcross(PrintItemContext& c, const content::FigureRequest& request) {
+    const FreeLoadFigure f(request);
+    const SFloorFreeLoadBlock& block = g_FloorResults[f.effect].freeLoadBlocks[f.member];
+    paintFreeLoadPair(c, "主桁直角方向",
+                      [&](CPrintPage& page, const halvane::draw::Rect& load, const halvane::draw::Rect& force) {
+                          PaintFreeLoadBeam(c.dc, page, load, block, f.part);
+                          PaintFreeSectionForce(c.dc, page, force, block, f.part, f.effect);
+                      });
+}
+
+void paintFreeLoadAlong(PrintItemContext& c, const content::FigureRequest& request) {
+    const FreeLoadFigure f(request);
+    const SGirderFreeLoadResult& block = g_GirderResults.effect[f.effect].freeLoads[f.member];
+    paintFreeLoadPair(c, "主桁方向",
+                      [&](CPrintPage& page, const halvane::draw::Rect& load, const halvane::draw::Rect& force) {
+                          PaintGirderDirFreeLoad(c.dc, page, load, block, f.part);
+                          PaintGirderDirFreeSectionForce(c.dc, page, force, block, f.part, f.effect);
+                      });
+}
+
+// The loading across the girders in the request's lines at column 12.
+void paintFreeLoadReaction(PrintItemContext& c, const content::FigureRequest& request, int lines) {
+    const FreeLoadFigure f(request);
+    const SGirderFreeLoadResult& block = g_GirderResults.effect[f.effect].freeLoads[f.member];
+    const auto rect = c.page.TakeTextRect(c.x12, c.y, kFreeFigureColumns, lines);
+    {
+        FigureSetup figure(c.dc);
+        PaintFreeReactionLoad(c.dc, figure.page(), rect, block, f.part);
+    }
+    c.page.PrintLineLabel(c.dc, rect.left, rect.bottom, rect.right, rect.bottom, "主桁直角方向", kCaptionBelow, 0, 1);
+}
+
 } // namespace
 
 void PaintContentFigure(PrintItemContext& c, const content::Block& block) {
@@ -105,6 +169,9 @@ void PaintContentFigure(PrintItemContext& c, const content::Block& block) {
     case content::ContentFigure::None: break;
     case content::ContentFigure::BearingCapacityChart: paintBearingCapacityChart(c, block.count); break;
     case content::ContentFigure::FloorLiveCase: paintFloorLiveCase(c, block); break;
+    case content::ContentFigure::FreeLoadAcross: paintFreeLoadAcross(c, block.figure); break;
+    case content::ContentFigure::FreeLoadReaction: paintFreeLoadReaction(c, block.figure, block.count); break;
+    case content::ContentFigure::FreeLoadAlong: paintFreeLoadAlong(c, block.figure); break;
     }
     // The figure takes its lines whatever it drew, as the count says.
     *c.y = top;

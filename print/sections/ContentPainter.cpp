@@ -35,8 +35,8 @@ void printCell(Device& dc, CPrintPage& page, int column, int row, const std::str
 }
 
 // Layouts the printed page draws narrower than the viewer document, to keep
-// within its width: the floor system's loading-position tables, whose deck
-// plate forms add the share a (and the factor k) and the product.
+// within its width: the load tables by loading range, whose widest forms
+// (the deck plates' share a, factor k and product) would run past it.
 struct PrintWidths {
     content::TableLayout layout;
     int count;
@@ -214,5 +214,9 @@ void PaintItemContent(PrintItemContext& c, const content::ItemContent& content) 
                 c.page.PrintHeadingText(c.dc, c.y, b.text, 1);
             break;
         }
+        // The lines a text takes on the page past its own stay blank.
+        const bool line = b.kind == BlockKind::Subtitle || b.kind == BlockKind::Text || b.kind == BlockKind::Legend;
+        if (line && b.count > 1)
+            c.page.AdvanceLines(c.y, b.count - 1);
     }
 }

@@ -2,15 +2,18 @@
 
 #include "content/blocks/Blocks.h"
 #include "content/sections/ListingKinds.h"
+#include "data/CheckRecords.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ResultRecords.h"
 #include "report/document/MirelFile.h"
 #include "report/figures/BearingCapacityChart.h"
 #include "report/figures/LoadFigures.h"
+#include "report/figures/ReactionFigures.h"
 #include "report/figures/SectionForceCurves.h"
 #include "report/figures/ShapeFigures.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdio>
@@ -82,6 +85,69 @@ void writeFloorLiveCase(CMirelFile& file, const content::FigureRequest& request)
     file.WriteFigureLine(force, kWidth, kMargin, kLeading);
 }
 
+// The arbitrary-load figures of a beam member, named by check, case, member
+// and load part; the document names them whether or not they were written.
+struct FreeLoadFigure {
+    int check;
+    int effect;
+    int member;
+    int part;
+
+    explicit FreeLoadFigure(const content::FigureRequest& request)
+        : check(request.args[0]), effect(std::clamp(request.args[1], 0, 1)),
+          member(std::clamp(request.args[2], 0, kMaxCheckMembers - 1)),
+          part(std::clamp(request.args[3], 0, kFreeLoadTypeCount - 1)) {}
+
+    std::string name(const char* stem) const {
+        char text[96];
+        std::snprintf(text, sizeof text, "%s_%d_%d_%d_%d.dxf", stem, check, effect, member, part);
+        return text;
+    }
+};
+
+constexpr int kFreeFigureMargin = 8;
+constexpr int kFreeFigureLeading = 6;
+constexpr int kFreePairWidth = 8;
+constexpr int kFreeReactionWidth = 10;
+
+// A floor member's loading and its moment or shear curve.
+void writeFreeLoadAcross(CMirelFile& file, const content::FigureRequest& request) {
+    const FreeLoadFigure f(request);
+    const SFloorFreeLoadBlock& block = g_FloorResults[f.effect].freeLoadBlocks[f.member];
+    const std::string folder = file.GetOutputFolder();
+    std::string path;
+    const std::string load = f.name("msyukafreedisp");
+    (void)DrawFreeLoadBeam(path, folder, load, block, f.part);
+    file.WriteFigureLine(load, kFreePairWidth, kFreeFigureMargin, kFreeFigureLeading);
+    const std::string force = f.name("msyukafreedanmen");
+    (void)DrawFreeSectionForce(path, folder, force, block, f.part, f.effect);
+    file.WriteFigureLine(force, kFreePairWidth, kFreeFigureMargin, kFreeFigureLeading);
+}
+
+// The loading across the girders that makes the largest girder reaction.
+void writeFreeLoadReaction(CMirelFile& file, const content::FigureRequest& request) {
+    const FreeLoadFigure f(request);
+    const SGirderFreeLoadResult& block = g_GirderResults.effect[f.effect].freeLoads[f.member];
+    std::string path;
+    const std::string name = f.name("mssyuantifreedisp");
+    (void)DrawFreeReactionLoad(path, file.GetOutputFolder(), name, block, f.part);
+    file.WriteFigureLine(name, kFreeReactionWidth, kFreeFigureMargin, kFreeFigureLeading);
+}
+
+// The main girder's loading and its moment or shear curve.
+void writeFreeLoadAlong(CMirelFile& file, const content::FigureRequest& request) {
+    const FreeLoadFigure f(request);
+    const SGirderFreeLoadResult& block = g_GirderResults.effect[f.effect].freeLoads[f.member];
+    const std::string folder = file.GetOutputFolder();
+    std::string path;
+    const std::string load = f.name("mssyufreedisp");
+    (void)DrawGirderDirFreeLoad(path, folder, load, block, f.part);
+    file.WriteFigureLine(load, kFreePairWidth, kFreeFigureMargin, kFreeFigureLeading);
+    const std::string force = f.name("mssyufreedanmendisp");
+    (void)DrawGirderDirFreeSectionForce(path, folder, force, block, f.part, f.effect);
+    file.WriteFigureLine(force, kFreePairWidth, kFreeFigureMargin, kFreeFigureLeading);
+}
+
 } // namespace
 
 void WriteContentFigure(CMirelFile& file, const ProjectDocument* /*document*/, const content::Block& block) {
@@ -96,6 +162,9 @@ void WriteContentFigure(CMirelFile& file, const ProjectDocument* /*document*/, c
         file.WriteFigureLine(kBearingChartFile, kBearingChartWidth, kBearingChartMargin, kBearingChartLeading);
         return;
     }
+    case content::ContentFigure::FreeLoadAcross: writeFreeLoadAcross(file, block.figure); return;
+    case content::ContentFigure::FreeLoadReaction: writeFreeLoadReaction(file, block.figure); return;
+    case content::ContentFigure::FreeLoadAlong: writeFreeLoadAlong(file, block.figure); return;
     }
     // A figure this table does not draw keeps its lines, so the pages
     // still turn where the page list put them.

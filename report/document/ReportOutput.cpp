@@ -9,8 +9,6 @@
 #include "platform/Process.h"
 #include "report/document/MirelFile.h"
 #include "report/document/ViewerLauncher.h"
-#include "report/sections/BeamCheckSections.h"
-#include "report/sections/FreeLoadSections.h"
 #include "report/sections/GirderSupportSections.h"
 #include "report/sections/LiveLoadSections.h"
 #include "report/sections/LiveLoadSpecSections.h"
@@ -106,13 +104,11 @@ std::string ReportFileName(const std::string& pathName, const std::string& title
 
 ReportOutput::ReportOutput(ProjectDocument& document) : ReportPageList(document) {
     RegisterSummaryTable(*this);
-    RegisterBeamCheckSections(*this);
     RegisterLiveLoadSections(*this);
     RegisterGirderSupportSections(*this);
     RegisterPileReactionSections(*this);
     RegisterLiveLoadSpecSections(*this);
     RegisterPileSections(*this);
-    RegisterFreeLoadSections(*this);
     RegisterReactionSections(*this);
 }
 

@@ -10,8 +10,6 @@
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
 #include "print/sections/superstructure/BeamPrintShared.h"
-#include "content/sections/InputListingContent.h"
-#include "print/sections/ContentPainter.h"
 #include "content/sections/InputListingTexts.h"
 #include "content/sections/LiveLoadCaseTable.h"
 
@@ -27,8 +25,3 @@ void PrintLiveLoadCaseTable(PrintItemContext& c, int check, bool withShare) {
     c.shared.PrintValueTable(c.dc, c.page, c.x8, c.y, t.rows, t.headers, t.cells, t.columns, t.layout, t.headerRows);
 }
 
-void PrintFreeLoadGrid(PrintItemContext& c, int check) {
-    if (check < 0 || check >= kLiveLoadCheckCount)
-        return;
-    PaintContentTable(c.dc, c.page, c.x8, c.y, content::FreeLoadGridTable(check));
-}

@@ -1,7 +1,7 @@
 #pragma once
-// The two load tables the printed beam-check chapters and the printed input
-// data share: the enabled live-load cases of a check with their loading
-// ranges and impact coefficients, and the grid of its arbitrary loads.
+// The load table the printed beam-check chapters and the printed input data
+// share: the enabled live-load cases of a check with their loading ranges and
+// impact coefficients.
 
 struct PrintItemContext;
 
@@ -9,5 +9,3 @@ struct PrintItemContext;
 // orthogonal; the floor system has no range along the main girders.
 // withShare adds the load share of a floor of deck plates.
 void PrintLiveLoadCaseTable(PrintItemContext& c, int check, bool withShare);
-// Type, places and intensities of each arbitrary load of check 0 to 3.
-void PrintFreeLoadGrid(PrintItemContext& c, int check);

@@ -295,16 +295,16 @@ TEST_F(LineCountersTest, ItemHeights) {
         {"item 27, old T load, 27 rows split", 3, 1, [](auto& r) { r.first = 27; },
          [](auto& c) { return c.CountPileLiveReactionNthGirderLines(0, 0, 0); }, 49},
         {"item 90 total, two parts", 0, 1,
-         [](auto& r) {
-             r.parts[0] = 1.0;
-             r.parts[3] = -2.0;
+         [](auto&) {
+             g_FloorResults[0].freeLoadBlocks[0].partSum[0] = 1.0;
+             g_FloorResults[0].freeLoadBlocks[0].partSum[3] = -2.0;
          },
          [](auto& c) { return c.CountFloorFreeLoadMomentShearLines(0, 0, 4, 3, 1); }, 5},
-        {"item 90 total, one part", 0, 1, [](auto& r) { r.parts[2] = 1.0; },
+        {"item 90 total, one part", 0, 1, [](auto&) { g_FloorResults[0].freeLoadBlocks[0].partSum[2] = 1.0; },
          [](auto& c) { return c.CountFloorFreeLoadMomentShearLines(0, 0, 4, 3, 1); }, 4},
-        {"item 92 total prints nothing", 1, 1, [](auto& r) { r.first = 5; },
+        {"item 92 total prints nothing", 1, 1, [](auto&) { g_GirderResults.effect[0].freeLoads[0].count2[3] = 5; },
          [](auto& c) { return c.CountMainGirderFreeMomentShearLines(0, 0, 4, 0); }, 0},
-        {"item 92 varying along", 1, 1, [](auto& r) { r.first = 2; },
+        {"item 92 varying along", 1, 1, [](auto&) { g_GirderResults.effect[0].freeLoads[0].count2[3] = 2; },
          [](auto& c) { return c.CountMainGirderFreeMomentShearLines(0, 0, 3, 0); }, 32},
         {"item 351", 3, 1, [](auto& r) { r.rows = 3; }, [](auto& c) { return c.CountPileDeadReactionMiscLines(); },
          29},

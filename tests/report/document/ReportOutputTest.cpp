@@ -132,8 +132,8 @@ TEST_F(ReportOutputTest, WritesTheListWithPageBreaksAndStartsTheViewer) {
     m_doc->m_itemSelection[0].subsectionNumbers = 0;
     m_doc->m_itemSelection[0].headingOption = 0;
     m_doc->m_itemSelection[1].subsectionNumbers = 0;
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::FreeLoadTable, writeWords));
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::FloorFreeLoadMomentShear, writeWords));
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::FreeReactionTable, writeWords));
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::PileMaxReactionFree, writeWords));
     ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::PileSubgradeReaction, writeWords));
     ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::MainGirderLiveReaction, writeWords));
     ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::MainGirderLiveMomentShear, writeWords));
@@ -141,8 +141,8 @@ TEST_F(ReportOutputTest, WritesTheListWithPageBreaksAndStartsTheViewer) {
     // Items the viewer still writes by section writer (an item built as
     // content is written from its blocks, whatever writer is bound).
     s_script = {
-        {1, 107, {-65536, 0x10001, 7, 8, 9}}, // section 0, no subsection; 7, 8, 9 are not passed
-        {1, 90, {1, 1, 0, 0, 0}},
+        {1, 37, {-65536, 0x10001, 7, 8, 9}}, // section 0, no subsection; 7, 8, 9 are not passed
+        {1, 38, {1, 1, 0, 0, 0}},
         {1, 608, {0, 0, 0, 0, 0}},
         {1, 23, {2, 0, 0, 0, 0}},
         {4, 23, {3, 0, 0, 0, 0}},  // a jump of three pages is one break
@@ -180,8 +180,8 @@ TEST_F(ReportOutputTest, OneCheckAloneIsWrittenInMarkupAndTheChoicesComeBack) {
     }
     m_doc->m_outputInputData = 1;
     m_doc->m_outputSummary = 1;
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::FreeLoadTable, writeMode));
-    s_script = {{1, 107, {}}};
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::FreeReactionTable, writeMode));
+    s_script = {{1, 37, {}}};
 
     m_report->OutputCheckToViewer(1, "/w/bridge.pzm", "");
 

@@ -1,12 +1,14 @@
 // The arbitrary-load sections of the floor system and the main girder on
 // small fixtures, compared byte for byte with golden files.
 
-#include "report/sections/FreeLoadSections.h"
+#include "content/sections/FreeLoadContent.h"
 
 #include "SectionTestSupport.h"
+#include "content/ReportFormats.h"
+#include "content/blocks/Blocks.h"
 #include "data/CheckRecords.h"
 #include "data/ResultRecords.h"
-#include "content/ReportFormats.h"
+#include "report/document/ContentWriter.h"
 
 namespace {
 
@@ -19,7 +21,10 @@ protected:
             g_ShapeData.girderPos[g] = 2.5 * g;
         g_ShapeData.span = 8.0;
     }
-    FreeLoadSections sections() const { return FreeLoadSections(*m_doc); }
+    // The item as the viewer document writes it.
+    void write(ReportItem item, const int (&w)[4]) {
+        WriteItemContent(m_file, BuildItemContent(ReportItemCode(item), m_doc.get(), w));
+    }
 
     // Words of an entry: subsection, case; blank, member; part, counter; j.
     static void words(int (&w)[4], int effect, int member, int part, int counter, int j) {
@@ -46,12 +51,11 @@ TEST_F(FreeLoadSectionsTest, FloorUniformOnlyNumbersAndDeckTotal) {
     std::copy(row, row + 8, b.uniformRows[0]);
     b.partSum[1] = 2.345;
     b.governingEffect = 1.055;
-    const FreeLoadSections s = sections();
     int w[4];
     words(w, 0, 0, 1, 0, 0);
-    s.WriteFloorFreeLoadMomentShear(m_file, &m_work, w);
+    write(ReportItem::FloorFreeLoadMomentShear, w);
     words(w, 0, 0, 4, 1, 1);
-    s.WriteFloorFreeLoadMomentShear(m_file, &m_work, w);
+    write(ReportItem::FloorFreeLoadMomentShear, w);
     const std::string text = finish("free-floor-uniform-deck.out");
     EXPECT_EQ(occurrences(text, "任意荷重による最大曲げモーメント"), 1);
     EXPECT_TRUE(contains(text, "１）等分布荷重分"));
@@ -73,7 +77,7 @@ TEST_F(FreeLoadSectionsTest, FloorTotalOfTwoParts) {
     b.governingEffect = 4.25;
     int w[4];
     words(w, 1, 0, 4, 2, 2);
-    sections().WriteFloorFreeLoadMomentShear(m_file, &m_work, w);
+    write(ReportItem::FloorFreeLoadMomentShear, w);
     const std::string text = finish("free-floor-total-shear.out");
     EXPECT_TRUE(contains(text, "３）任意荷重によるせん断力の合計"));
     EXPECT_TRUE(contains(text, "@_{ }＝ S@_{p}＋S@_{y}"));
@@ -98,14 +102,13 @@ TEST_F(FreeLoadSectionsTest, GirderReactionThenMomentAndTotalOnce) {
     std::copy(along, along + 3, b.pointAlong[0]);
     b.effectSum[0] = 60.0;
     b.effectTotal = 60.0;
-    const FreeLoadSections s = sections();
     int w[4];
     words(w, 0, 1, 0, 0, 0);
-    s.WriteMainGirderFreeReaction(m_file, &m_work, w);
-    s.WriteMainGirderFreeMomentShear(m_file, &m_work, w);
+    write(ReportItem::MainGirderFreeReaction, w);
+    write(ReportItem::MainGirderFreeMomentShear, w);
     words(w, 0, 1, 4, 1, 1);
-    s.WriteMainGirderFreeReaction(m_file, &m_work, w);
-    s.WriteMainGirderFreeMomentShear(m_file, &m_work, w);
+    write(ReportItem::MainGirderFreeReaction, w);
+    write(ReportItem::MainGirderFreeMomentShear, w);
     const std::string text = finish("free-girder-point.out");
     EXPECT_TRUE(contains(text, "　　３本目の主桁に対して下図のように載荷したとき最大主桁反力が生じる"));
     EXPECT_TRUE(contains(text, "ａ）最大主桁反力"));
@@ -125,11 +128,10 @@ TEST_F(FreeLoadSectionsTest, RecordCountsAreBounded) {
     b.girder = 1000;
     b.count[1] = 5000;
     b.count2[1] = -7;
-    const FreeLoadSections s = sections();
     int w[4];
     words(w, 1, 0, 1, 0, 0);
-    s.WriteMainGirderFreeReaction(m_file, &m_work, w);
-    s.WriteMainGirderFreeMomentShear(m_file, &m_work, w);
+    write(ReportItem::MainGirderFreeReaction, w);
+    write(ReportItem::MainGirderFreeMomentShear, w);
     const std::string text = finish("free-girder-bounded.out");
     EXPECT_TRUE(contains(text, "１０本目の主桁"));
     EXPECT_TRUE(contains(text, "10@c"));    // ten rows at most

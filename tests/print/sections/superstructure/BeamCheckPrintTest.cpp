@@ -1,4 +1,3 @@
-#include "print/sections/superstructure/BeamCheckPrint.h"
 
 #include "content/blocks/Blocks.h"
 #include "content/items/ContentBuilders.h"
@@ -303,7 +302,7 @@ TEST_F(BeamCheckPrintTest, ArbitraryLoadGridCells) {
     f.type[2] = 3;   // varying in y
     f.type[3] = 7;   // no such type
     f.impact = 0.25;
-    const int lines = draw([](PrintItemContext& c) { BeamCheckPrint::PrintFreeLoadTable(c, 0, 1); });
+    const int lines = draw([](PrintItemContext& c) { item(c, ReportItem::FreeLoadTable, 0, 1); });
     EXPECT_EQ(lines, 4 + 6 + 1);
     EXPECT_TRUE(hasText("衝撃係数 ｉ＝ 0.250"));
     EXPECT_TRUE(hasText("奥行き幅(Ｙ)"));
@@ -318,11 +317,11 @@ TEST_F(BeamCheckPrintTest, ArbitraryLoadGridCells) {
     // share a their sums are multiplied by stands beside the impact.
     g_CalcConditions.floorDeckSteel = 0;
     f.loadShare = 0.4;
-    EXPECT_EQ(draw([](PrintItemContext& c) { BeamCheckPrint::PrintFreeLoadTable(c, 0, 1); }), lines);
+    EXPECT_EQ(draw([](PrintItemContext& c) { item(c, ReportItem::FreeLoadTable, 0, 1); }), lines);
     EXPECT_TRUE(hasText("衝撃係数 ｉ＝ 0.250　荷重分担率 a＝ 0.400"));
 
     f.count = 0;
-    EXPECT_EQ(draw([](PrintItemContext& c) { BeamCheckPrint::PrintFreeLoadTable(c, 0, 1); }), 0);
+    EXPECT_EQ(draw([](PrintItemContext& c) { item(c, ReportItem::FreeLoadTable, 0, 1); }), 0);
     EXPECT_TRUE(bench.dc.Calls().empty());
 }
 
@@ -621,7 +620,6 @@ TEST_P(BeamCheckPrintHeights, EveryItemEqualsItsCounter) {
         ASSERT_GT(report.BuildPageList(), 0);
         const SharedPrintSections shared(*doc);
         PrintItemTable table;
-        RegisterBeamCheckPrint(table);
         int ours = 0;
         bool listed[2][123] = {};
         for (const PrintHeightFinding& f : CheckPrintedHeights(report, table, shared)) {

@@ -1,4 +1,8 @@
-#include "print/sections/superstructure/FreeLoadPrint.h"
+#include "content/sections/FreeLoadContent.h"
+
+#include "content/blocks/Blocks.h"
+#include "content/items/ContentBuilders.h"
+#include "print/sections/ContentPainter.h"
 
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
@@ -25,6 +29,15 @@
 
 namespace {
 
+// An item as the printed report draws it.
+template <ReportItem Item>
+void printed(PrintItemContext& c, const int* words) {
+    PaintItemContent(c, BuildItemContent(ReportItemCode(Item), &c.document, words));
+}
+constexpr auto kFloor = printed<ReportItem::FloorFreeLoadMomentShear>;
+constexpr auto kReaction = printed<ReportItem::MainGirderFreeReaction>;
+constexpr auto kAlong = printed<ReportItem::MainGirderFreeMomentShear>;
+
 class FreeLoadPrintTest : public ItemPrintBench {
 protected:
     void SetUp() override {
@@ -45,7 +58,7 @@ TEST_F(FreeLoadPrintTest, TotalOfOnePartHasNoValueLineAndOfTwoPartsHasOne) {
     SFloorFreeLoadBlock& floor = g_FloorResults[0].freeLoadBlocks[0];
     floor.partSum[1] = 2.0;
     floor.governingEffect = 2.0;
-    EXPECT_EQ(draw(FreeLoadPrint::PrintFloorFreeLoadMomentShear, freeWords(4, 0, 0, 1, 1)),
+    EXPECT_EQ(draw(kFloor, freeWords(4, 0, 0, 1, 1)),
               counters.CountFloorFreeLoadMomentShearLines(0, 0, 4, 1, 1));
     auto text = lines();
     EXPECT_EQ(text[0], "２）任意荷重による曲げモーメントの合計");
@@ -54,7 +67,7 @@ TEST_F(FreeLoadPrintTest, TotalOfOnePartHasNoValueLineAndOfTwoPartsHasOne) {
 
     floor.partSum[3] = 1.5;
     floor.governingEffect = 3.5;
-    EXPECT_EQ(draw(FreeLoadPrint::PrintFloorFreeLoadMomentShear, freeWords(4, 0, 0, 1, 2)),
+    EXPECT_EQ(draw(kFloor, freeWords(4, 0, 0, 1, 2)),
               counters.CountFloorFreeLoadMomentShearLines(0, 0, 4, 1, 2));
     text = lines();
     EXPECT_EQ(text[2], "M＝ Mw＋My");
@@ -65,7 +78,7 @@ TEST_F(FreeLoadPrintTest, TotalOfOnePartHasNoValueLineAndOfTwoPartsHasOne) {
     g_CalcConditions.floorDeckSteel = 0;
     g_FreeLoads[0].loadShare = 0.4;
     floor.governingEffect = 1.4;
-    draw(FreeLoadPrint::PrintFloorFreeLoadMomentShear, freeWords(4, 0, 0, 1, 2));
+    draw(kFloor, freeWords(4, 0, 0, 1, 2));
     text = lines();
     EXPECT_EQ(text[2], "M＝ (Mw＋My)･a");
     EXPECT_EQ(text[3], "＝ (2.000＋1.500)･0.400 tf･m");
@@ -75,11 +88,11 @@ TEST_F(FreeLoadPrintTest, TotalOfOnePartHasNoValueLineAndOfTwoPartsHasOne) {
     g_CurrentCheck = 1;
     g_GirderResults.effect[1].freeLoads[0].effectSum[0] = 4.0;
     g_GirderResults.effect[1].freeLoads[0].effectTotal = 4.0;
-    EXPECT_EQ(draw(FreeLoadPrint::PrintMainGirderFreeReaction, freeWords(4, 1, 0, 1, 1)), 4);
+    EXPECT_EQ(draw(kReaction, freeWords(4, 1, 0, 1, 1)), 4);
     text = lines();
     EXPECT_EQ(text[2], "S＝ Sp");
     EXPECT_EQ(text[3], "＝ 4.000 tf");
-    EXPECT_EQ(draw(FreeLoadPrint::PrintMainGirderFreeMomentShear, freeWords(4, 1, 0, 1, 1)), 0);
+    EXPECT_EQ(draw(kAlong, freeWords(4, 1, 0, 1, 1)), 0);
 }
 
 TEST_F(FreeLoadPrintTest, MemberWithoutConcentratedLoadsIsCaptionedOnItsFirstPart) {
@@ -90,7 +103,7 @@ TEST_F(FreeLoadPrintTest, MemberWithoutConcentratedLoadsIsCaptionedOnItsFirstPar
     SGirderFreeLoadResult& block = g_GirderResults.effect[0].freeLoads[1];
     block.count[1] = 1;
     block.girder = 4;
-    EXPECT_EQ(draw(FreeLoadPrint::PrintMainGirderFreeReaction, freeWords(1, 0, 1, 3, 0)),
+    EXPECT_EQ(draw(kReaction, freeWords(1, 0, 1, 3, 0)),
               counters.CountMainGirderFreeReactionLines(0, 1, 1, 3, 0));
     const auto text = lines();
     EXPECT_EQ(text[0].rfind("　検討部材：", 0), 0u) << text[0];
@@ -101,14 +114,15 @@ TEST_F(FreeLoadPrintTest, MemberWithoutConcentratedLoadsIsCaptionedOnItsFirstPar
     EXPECT_FALSE(hasText("：主桁反力（tf）"));
 
     // The second part of the member has no caption.
-    EXPECT_EQ(draw(FreeLoadPrint::PrintMainGirderFreeReaction, freeWords(3, 0, 1, 4, 1)),
+    EXPECT_EQ(draw(kReaction, freeWords(3, 0, 1, 4, 1)),
               counters.CountMainGirderFreeReactionLines(0, 1, 3, 4, 1));
     EXPECT_EQ(lines()[0], "２）Ｙ方向に変化する分布荷重分");
 
-    // A girder index past the numbers prints no other girder's number.
+    // A girder index past the girders a structure can have is bounded to
+    // the last, as in the viewer document.
     block.girder = 40;
-    draw(FreeLoadPrint::PrintMainGirderFreeReaction, freeWords(1, 0, 1, 3, 1));
-    EXPECT_TRUE(hasText("　　本目の主桁に対して下図のように載荷したとき最大主桁反力が生じる"));
+    draw(kReaction, freeWords(1, 0, 1, 3, 1));
+    EXPECT_TRUE(hasText("　　１０本目の主桁に対して下図のように載荷したとき最大主桁反力が生じる"));
 }
 
 // Every part prints its counted height; load counts past the record or
@@ -131,16 +145,16 @@ TEST_F(FreeLoadPrintTest, EveryPartPrintsItsCountedHeightWithBoundedRows) {
                                                     << " first " << first);
                     const auto w = freeWords(part, effect, 1, first ? 0 : 5, first ? 0 : 2);
                     g_CurrentCheck = 0;
-                    EXPECT_EQ(draw(FreeLoadPrint::PrintFloorFreeLoadMomentShear, w),
+                    EXPECT_EQ(draw(kFloor, w),
                               counters.CountFloorFreeLoadMomentShearLines(effect, 1, part, first ? 0 : 5,
                                                                           first ? 0 : 2));
                     EXPECT_EQ(countText(CPrintPage::FormatPrintInt("%2d", rows + 1)), 0);
                     EXPECT_EQ(countText("Σ"), 1);
                     g_CurrentCheck = 1;
-                    EXPECT_EQ(draw(FreeLoadPrint::PrintMainGirderFreeReaction, w),
+                    EXPECT_EQ(draw(kReaction, w),
                               counters.CountMainGirderFreeReactionLines(effect, 1, part, first ? 0 : 5, first ? 0 : 2));
                     EXPECT_EQ(countText(CPrintPage::FormatPrintInt("%2d", rows + 1)), 0);
-                    EXPECT_EQ(draw(FreeLoadPrint::PrintMainGirderFreeMomentShear, w),
+                    EXPECT_EQ(draw(kAlong, w),
                               counters.CountMainGirderFreeMomentShearLines(effect, 1, part, 0));
                     EXPECT_EQ(countText("Σ"), 1);
                 }
@@ -149,9 +163,9 @@ TEST_F(FreeLoadPrintTest, EveryPartPrintsItsCountedHeightWithBoundedRows) {
     }
     // Words outside the records print nothing.
     for (const auto& w : {freeWords(5, 0, 0, 0, 0), freeWords(0, 2, 0, 0, 0), freeWords(0, 0, 5, 0, 0)}) {
-        EXPECT_EQ(draw(FreeLoadPrint::PrintFloorFreeLoadMomentShear, w), 0);
-        EXPECT_EQ(draw(FreeLoadPrint::PrintMainGirderFreeReaction, w), 0);
-        EXPECT_EQ(draw(FreeLoadPrint::PrintMainGirderFreeMomentShear, w), 0);
+        EXPECT_EQ(draw(kFloor, w), 0);
+        EXPECT_EQ(draw(kReaction, w), 0);
+        EXPECT_EQ(draw(kAlong, w), 0);
     }
 }
 
@@ -219,7 +233,7 @@ TEST_P(FreeLoadPrintHeights, EveryEntryEqualsItsCounter) {
     };
     for (const Variant& v : variants) {
         SCOPED_TRACE(v.name);
-        const std::vector<int> seen = CheckHeightsOnExample(GetParam(), v.apply, RegisterFreeLoadPrint);
+        const std::vector<int> seen = CheckHeightsOnExample(GetParam(), v.apply, [](PrintItemTable&) {});
         for (int code : {90, 91, 92})
             EXPECT_NE(std::count(seen.begin(), seen.end(), code), 0) << "item " << code;
     }

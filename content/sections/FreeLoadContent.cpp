@@ -1,37 +1,46 @@
-#include "report/sections/FreeLoadSections.h"
+#include "content/sections/FreeLoadContent.h"
 
+#include "content/CheckedMemberCaption.h"
+#include "content/ReportFormats.h"
+#include "content/blocks/Blocks.h"
+#include "content/counts/LineCounters.h"
+#include "content/sections/BeamEnvelopes.h"
+#include "content/sections/FreeLoadGrid.h"
+#include "content/sections/InputListingContent.h"
+#include "content/sections/SharedContent.h"
+#include "content/sections/ValueTableContent.h"
+#include "data/CheckRecords.h"
 #include "data/CheckState.h"
-#include "data/CommonRecords.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
-#include "content/CheckedMemberCaption.h"
-#include "report/document/MirelFile.h"
-#include "content/ReportFormats.h"
-#include "report/document/ReportOutput.h"
-#include "report/figures/LoadFigures.h"
-#include "report/figures/ReactionFigures.h"
-#include "report/figures/SectionForceCurves.h"
-#include "report/sections/BeamCheckShared.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
-using namespace beam_check;
+using content::ContentFigure;
+using content::ItemContent;
 
 namespace {
 
+constexpr int kMargin = 8;
 constexpr int kPartMargin = 6;
 constexpr int kSymbolColumn = 12;
 constexpr int kTextColumn = 16;
 constexpr int kTotalPart = 4;
 constexpr int kFloorCheck = 0;
 constexpr int kGirderCheck = 1;
+// The printed page gives the headings, the part lines and the x_max line a
+// blank line under them.
+constexpr int kSpacedLine = 2;
+constexpr int kFigurePairLines = 16;
+constexpr int kReactionFigureLines = 13;
+constexpr int kShortReactionFigureLines = 8;   // the loads varying across lie flat
 
 constexpr const char* kPartTexts[kFreeLoadTypeCount] = {"）集中荷重分", "）等分布荷重分",
                                                         "）Ｘ方向に変化する分布荷重分",
@@ -43,7 +52,7 @@ constexpr const char* kTableSymbols[2][kFreeLoadTypeCount] = {{"M@_{p }", "M@_{w
 constexpr const char* kSumSymbols[2][kFreeLoadTypeCount] = {{"M@_{p}", "M@_{w}", "M@_{x}", "M@_{y}"},
                                                             {"S@_{p}", "S@_{w}", "S@_{x}", "S@_{y}"}};
 
-enum class Unit { None, Metre, Force, Area, Line, Section };
+enum class Unit { Metre, Force, Area, Line, Section };
 // How a cell shows its entry: the absolute position, a range of two fields,
 // or one value by its quantity; Value is the moment or shear of the case.
 enum class Cell { AbsX, Range, Area, Wide, Line, Force, Value };
@@ -164,7 +173,6 @@ struct PartRows {
 
 std::string unitLabel(Unit unit, int effect, int bracketed) {
     switch (unit) {
-    case Unit::None: return "";
     case Unit::Metre: return "m";
     case Unit::Force: return UnitLabelForce(bracketed);
     case Unit::Area: return UnitLabelAreaLoad(bracketed);
@@ -174,11 +182,24 @@ std::string unitLabel(Unit unit, int effect, int bracketed) {
     return "";
 }
 
+// Settings and positions as they stand; sums rounded the report's way.
+std::string rounded(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, AddRoundingBias(value));
+    return text;
+}
+
+std::string rangeText(double start, double end) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%6.3lf～%6.3lf", std::fabs(start), std::fabs(end));
+    return text;
+}
+
 std::string cellText(Cell cell, const double* row, int field, int effect) {
     const double v = row[field];
     switch (cell) {
     case Cell::AbsX: return FormatWideMetreValue(std::fabs(v), 0);
-    case Cell::Range: return CMirelFile::FormatAbsRange(v, row[field + 1]);
+    case Cell::Range: return rangeText(v, row[field + 1]);
     case Cell::Area: return FormatAreaLoadValue(v, 0);
     case Cell::Wide: return FormatWideMetreValue(v, 0);
     case Cell::Line: return FormatLineLoadValue(v, 0);
@@ -190,8 +211,7 @@ std::string cellText(Cell cell, const double* row, int field, int effect) {
 
 // The table of one part: the loads, then the Σ row with the part total in
 // the last column (formatted as that column).
-void writePartTable(const SharedSections& shared, CMirelFile& file, int* work, const PartTable& t,
-                    const PartRows& rows, int effect) {
+void partTable(ItemContent& out, const PartTable& t, const PartRows& rows, int effect) {
     const int n = std::clamp(rows.count, 0, kMaxFreeLoads);
     std::vector<std::string> headers;
     headers.reserve(static_cast<size_t>(2 * t.columns));
@@ -208,106 +228,107 @@ void writePartTable(const SharedSections& shared, CMirelFile& file, int* work, c
         for (int j = 0; j < t.columns; ++j)
             cells.push_back(cellText(t.column[j].cell, row, t.column[j].field, effect));
     }
-    for (int j = 0; j + 1 < t.columns; ++j)
-        cells.emplace_back();
+    cells.resize(cells.size() + static_cast<size_t>(t.columns - 1));
     const double total[1] = {rows.total};
     cells.push_back(cellText(t.column[t.columns - 1].cell, total, 0, effect));
-    shared.WriteValueTable(file, kMargin, work, n + 1, headers, cells, t.columns, t.layout, 2);
+    out.table(kMargin, content::ValueTable(t.layout, n + 1, headers, cells, t.columns, 2));
 }
 
-void legend(CMirelFile& file, const char* symbol, std::string text) {
-    file.WriteTabbedText(kSymbolColumn, symbol, CMirelFile::TabColumn(kTextColumn), text);
+// A symbol and its meaning, the unit label (if any) after it.
+void legend(ItemContent& out, const char* symbol, std::string meaning, const std::string& unit = {}) {
+    meaning += unit;
+    out.legend(kSymbolColumn, symbol, kTextColumn, std::move(meaning));
 }
 
 std::string xMaxText(int effect) {
     return effect == 0 ? "：x@_{max}に生じる曲げモーメント" : "：x@_{max}に生じるせん断力";
 }
 
-void partSymbolLegend(CMirelFile& file, int part, int effect) {
-    legend(file, kTableSymbols[effect][part], xMaxText(effect) + unitLabel(Unit::Section, effect, 1));
+void partSymbolLegend(ItemContent& out, int part, int effect) {
+    legend(out, kTableSymbols[effect][part], xMaxText(effect), unitLabel(Unit::Section, effect, 1));
 }
 
 std::string force() { return UnitLabelForce(1); }
 std::string area() { return UnitLabelAreaLoad(1); }
 std::string line() { return UnitLabelLineLoad(1); }
 
-void floorLegend(CMirelFile& file, int part, int effect) {
+void floorLegend(ItemContent& out, int part, int effect) {
     switch (part) {
     case 0:
-        legend(file, "x", "：荷重載荷位置（m）");
-        legend(file, "P", "：荷重強度" + force());
+        legend(out, "x", "：荷重載荷位置（m）");
+        legend(out, "P", "：荷重強度", force());
         break;
     case 1:
-        legend(file, "q@_{ }", "：荷重強度" + area());
-        legend(file, "B@_{ }", "：材料幅（m）");
-        legend(file, "b@_{ }", "：奥行き方向載荷幅");
-        legend(file, "Q@_{ }", "：材料１本当たりの荷重強度" + line());
-        file.WriteReportText(kTextColumn, "　B ≦ b　Q ＝ q･B");
-        file.WriteReportText(kTextColumn, "　B ＞ b　Q ＝ q･b");
-        legend(file, "R@_{A}", "：支点反力" + force());
+        legend(out, "q@_{ }", "：荷重強度", area());
+        legend(out, "B@_{ }", "：材料幅（m）");
+        legend(out, "b@_{ }", "：奥行き方向載荷幅");
+        legend(out, "Q@_{ }", "：材料１本当たりの荷重強度", line());
+        out.text(kTextColumn, "　B ≦ b　Q ＝ q･B");
+        out.text(kTextColumn, "　B ＞ b　Q ＝ q･b");
+        legend(out, "R@_{A}", "：支点反力", force());
         break;
     case 2:
-        legend(file, "q@_{s}  @_{ }", "：載荷開始位置における荷重強度" + area());
-        legend(file, "q@_{e}  @_{ }", "：載荷終了位置における荷重強度" + area());
-        legend(file, "B@_{ }  @_{ }", "：材料幅（m）");
-        legend(file, "b@_{ }  @_{ }", "：奥行き方向載荷幅（m）");
-        legend(file, "Q@_{s},Q@_{e}", "：材料１本当たりの荷重強度" + line());
-        file.WriteReportText(kTextColumn, "　B ≦ b　Q@_{s} ＝ q@_{s}･B　Q@_{e} ＝ q@_{e}･B");
-        file.WriteReportText(kTextColumn, "　B ＞ b　Q@_{s} ＝ q@_{s}･b　Q@_{e} ＝ q@_{e}･b");
-        legend(file, "R@_{A}  @_{ }", "：支点反力" + force());
+        legend(out, "q@_{s}  @_{ }", "：載荷開始位置における荷重強度", area());
+        legend(out, "q@_{e}  @_{ }", "：載荷終了位置における荷重強度", area());
+        legend(out, "B@_{ }  @_{ }", "：材料幅（m）");
+        legend(out, "b@_{ }  @_{ }", "：奥行き方向載荷幅（m）");
+        legend(out, "Q@_{s},Q@_{e}", "：材料１本当たりの荷重強度", line());
+        out.text(kTextColumn, "　B ≦ b　Q@_{s} ＝ q@_{s}･B　Q@_{e} ＝ q@_{e}･B");
+        out.text(kTextColumn, "　B ＞ b　Q@_{s} ＝ q@_{s}･b　Q@_{e} ＝ q@_{e}･b");
+        legend(out, "R@_{A}  @_{ }", "：支点反力", force());
         break;
     default:
-        legend(file, "q@_{s}", "：載荷開始位置における荷重強度" + area());
-        legend(file, "q@_{e}", "：載荷終了位置における荷重強度" + area());
-        legend(file, "B@_{ }", "：材料幅（m）");
-        legend(file, "b@_{ }", "：奥行き方向載荷幅（m）");
-        legend(file, "Q@_{ }", "：材料１本当たりの荷重強度" + line());
-        file.WriteEquation(kTextColumn, "　B ≦ b　Q ＝ @frac{(q_{s}＋q_{e})･B}{2}");
-        file.WriteEquation(kTextColumn, "　B ＞ b　Q ＝ @frac{(q_{s}＋q_{e})･b}{2}");
-        legend(file, "R@_{A}", "：支点反力" + force());
+        legend(out, "q@_{s}", "：載荷開始位置における荷重強度", area());
+        legend(out, "q@_{e}", "：載荷終了位置における荷重強度", area());
+        legend(out, "B@_{ }", "：材料幅（m）");
+        legend(out, "b@_{ }", "：奥行き方向載荷幅（m）");
+        legend(out, "Q@_{ }", "：材料１本当たりの荷重強度", line());
+        out.formula(kTextColumn, "　B ≦ b　Q ＝ @frac{(q@_{s}＋q@_{e})･B}{2}");
+        out.formula(kTextColumn, "　B ＞ b　Q ＝ @frac{(q@_{s}＋q@_{e})･b}{2}");
+        legend(out, "R@_{A}", "：支点反力", force());
         break;
     }
-    partSymbolLegend(file, part, effect);
+    partSymbolLegend(out, part, effect);
 }
 
-void reactionLegend(CMirelFile& file, int part) {
+void reactionLegend(ItemContent& out, int part) {
     switch (part) {
     case 0:
-        legend(file, "x@_{ }", "：荷重載荷位置（m）");
-        legend(file, "p@_{ }", "：荷重強度" + force());
-        legend(file, "y@_{ }", "：縦距");
-        legend(file, "P@_{p}", "：主桁反力" + force());
+        legend(out, "x@_{ }", "：荷重載荷位置（m）");
+        legend(out, "p@_{ }", "：荷重強度", force());
+        legend(out, "y@_{ }", "：縦距");
+        legend(out, "P@_{p}", "：主桁反力", force());
         break;
     case 2:
-        legend(file, "q@_{s}", "：載荷開始位置における荷重強度" + area());
-        legend(file, "q@_{e}", "：載荷終了位置における荷重強度" + area());
-        legend(file, "Q@_{x}", "：主桁反力" + line());
+        legend(out, "q@_{s}", "：載荷開始位置における荷重強度", area());
+        legend(out, "q@_{e}", "：載荷終了位置における荷重強度", area());
+        legend(out, "Q@_{x}", "：主桁反力", line());
         break;
     default:
-        legend(file, "q@_{ }", "：荷重強度" + area());
-        legend(file, "a@_{ }", "：分布下の面積（m）");
-        legend(file, part == 1 ? "Q@_{w}" : "Q@_{y}", "：主桁反力" + line());
+        legend(out, "q@_{ }", "：荷重強度", area());
+        legend(out, "a@_{ }", "：分布下の面積（m）");
+        legend(out, part == 1 ? "Q@_{w}" : "Q@_{y}", "：主桁反力", line());
         break;
     }
 }
 
-void alongLegend(CMirelFile& file, int part, int effect) {
+void alongLegend(ItemContent& out, int part, int effect) {
     switch (part) {
     case 0:
-        legend(file, "x@_{ }", "：荷重載荷位置（m）");
-        legend(file, "P@_{p}", "：荷重強度" + force());
+        legend(out, "x@_{ }", "：荷重載荷位置（m）");
+        legend(out, "P@_{p}", "：荷重強度", force());
         break;
     case 3:
-        legend(file, "Q@_{s}", "：載荷開始位置における荷重強度" + line());
-        legend(file, "Q@_{e}", "：載荷終了位置における荷重強度" + line());
-        legend(file, "R@_{A}", "：支点反力" + force());
+        legend(out, "Q@_{s}", "：載荷開始位置における荷重強度", line());
+        legend(out, "Q@_{e}", "：載荷終了位置における荷重強度", line());
+        legend(out, "R@_{A}", "：支点反力", force());
         break;
     default:
-        legend(file, part == 1 ? "Q@_{w}" : "Q@_{x}", "：荷重強度" + line());
-        legend(file, "R@_{A}", "：支点反力" + force());
+        legend(out, part == 1 ? "Q@_{w}" : "Q@_{x}", "：荷重強度", line());
+        legend(out, "R@_{A}", "：支点反力", force());
         break;
     }
-    partSymbolLegend(file, part, effect);
+    partSymbolLegend(out, part, effect);
 }
 
 // The item words in one form.
@@ -321,53 +342,66 @@ struct Entry {
     bool valid;
 };
 
-Entry entryOf(const int* words, int wordCount) {
+Entry entryOf(const ItemWords& words, bool numbered) {
     Entry e{};
     e.subsection = LowHalf(words[0]);
     e.effect = HighHalf(words[0]);
     e.member = HighHalf(words[1]);
     e.part = LowHalf(words[2]);
     e.counter = HighHalf(words[2]);
-    e.j = wordCount > 3 ? words[3] : 0;
+    e.j = numbered ? words[3] : 0;
     e.valid = e.effect >= 0 && e.effect <= 1 && e.member >= 0 && e.member < kMaxCheckMembers && e.part >= 0 &&
               e.part <= kTotalPart;
     return e;
+}
+
+void endSection(ItemContent& out, const ItemWords& words) {
+    if (LowHalf(words[1]) != 0)
+        out.blank();
+}
+
+// Without a document only the height is asked: the words of the heading do
+// not change it.
+void subtitle(ItemContent& out, const ProjectDocument* document, const char* text, int index) {
+    out.subtitle(document != nullptr ? content::SubtitleText(*document, text, index) : std::string("（　）") + text);
+    out.takeLines(kSpacedLine);
+}
+
+void spacedText(ItemContent& out, int margin, std::string text) {
+    out.text(margin, std::move(text));
+    out.takeLines(kSpacedLine);
 }
 
 const char* maxHeading(int effect) {
     return effect == 0 ? "任意荷重による最大曲げモーメント" : "任意荷重による最大せん断力";
 }
 
-const char* xMaxPlace(int effect) {
-    return effect == 0 ? "：最大曲げモーメント発生位置（m）" : "：最大せん断力発生位置（m）";
+void xMaxLine(ItemContent& out, const char* symbol, int effect) {
+    legend(out, symbol, effect == 0 ? "：最大曲げモーメント発生位置（m）" : "：最大せん断力発生位置（m）");
+    out.takeLines(kSpacedLine);
 }
 
 // Numbered heading, member caption and part heading of a part entry.
-void writePartOpening(const SharedSections& shared, CMirelFile& file, int* work, const Entry& e, int check) {
+void partOpening(ItemContent& out, const ProjectDocument* document, const Entry& e, int check) {
     if (e.counter == 0 && e.j == 0)
-        shared.WriteSubsectionTitle(file, work, maxHeading(e.effect), e.subsection);
-    if (memberCount(check) > 1 && e.j == 0) {
+        subtitle(out, document, maxHeading(e.effect), e.subsection);
+    if (beam_check::memberCount(check) > 1 && e.j == 0) {
         std::string caption;
         FormatCheckedMemberCaption(caption, e.member, 0);
-        file.WriteReportText(kPartMargin, caption);
+        spacedText(out, kPartMargin, caption);
     }
-    file.WriteReportText(kPartMargin, std::string(ReportSectionNumber(e.j)) + kPartTexts[e.part]);
-}
-
-std::string figureName(const char* stem, const Entry& e) {
-    char name[96];
-    std::snprintf(name, sizeof name, "%s_%d_%d_%d_%d.dxf", stem, g_CurrentCheck, e.effect, e.member, e.part);
-    return name;
+    std::string heading(ReportSectionNumber(e.j));
+    heading += kPartTexts[e.part];
+    spacedText(out, kPartMargin, std::move(heading));
 }
 
 // The sum over the parts: symbolically, numerically when more than one part
 // adds, and its value. Deck plates carry the load share a on the sum.
-void writeTotal(CMirelFile& file, const Entry& e, const double* partTotal, double total, bool deckPlates,
-                double share) {
+void total(ItemContent& out, const Entry& e, const double* partTotal, double sum, bool deckPlates, double share) {
     const bool moment = e.effect == 0;
-    file.WriteReportText(kPartMargin, std::string(ReportSectionNumber(e.j)) +
-                                          (moment ? "）任意荷重による曲げモーメントの合計"
-                                                  : "）任意荷重によるせん断力の合計"));
+    std::string title(ReportSectionNumber(e.j));
+    title += moment ? "）任意荷重による曲げモーメントの合計" : "）任意荷重によるせん断力の合計";
+    spacedText(out, kPartMargin, std::move(title));
     std::string symbols = "@_{ }＝ ";
     std::string numbers = "＝ ";
     int parts = 0;
@@ -382,18 +416,22 @@ void writeTotal(CMirelFile& file, const Entry& e, const double* partTotal, doubl
             numbers += "(";
         }
         symbols += kSumSymbols[e.effect][p];
-        numbers += CMirelFile::FormatReportValue("%.3lf", partTotal[p]);
+        numbers += rounded("%.3lf", partTotal[p]);
         ++parts;
     }
     if (deckPlates) {
         symbols += ")･a";
-        numbers += ")･" + CMirelFile::FormatReportValue("%.3lf", share);
+        numbers += ")･";
+        numbers += rounded("%.3lf", share);
     }
     const std::string unit = unitLabel(Unit::Section, e.effect, 0);
-    file.WriteTabbedText(kSymbolColumn, moment ? "M" : "S", CMirelFile::TabColumn(kTextColumn), symbols);
+    legend(out, moment ? "M" : "S", symbols);
     if (parts > 1)
-        file.WriteReportText(kTextColumn, numbers + " " + unit);
-    file.WriteReportText(kTextColumn, CMirelFile::FormatReportValue("＝ %.3lf", total) + " " + unit);
+        out.text(kTextColumn, numbers + " " + unit);
+    std::string last = rounded("＝ %.3lf", sum);
+    last += " ";
+    last += unit;
+    out.text(kTextColumn, std::move(last));
 }
 
 PartRows floorRows(const SFloorFreeLoadBlock& b, int part) {
@@ -431,112 +469,101 @@ PartTable withPartSymbol(const PartTable& table, int part, int effect) {
     return t;
 }
 
-} // namespace
-
-void FreeLoadSections::WriteFloorFreeLoadMomentShear(CMirelFile& file, int* work, const int* words) const {
-    const Entry e = entryOf(words, 4);
+void buildFloorFreeLoad(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+    const Entry e = entryOf(words, true);
     if (!e.valid) {
-        trailingBlank(file, words[1]);
+        endSection(out, words);
         return;
     }
     const SFloorFreeLoadBlock& block = g_FloorResults[e.effect].freeLoadBlocks[e.member];
     if (e.part == kTotalPart) {
         const bool deckPlates = g_CalcConditions.floorDeckSteel == 0;
-        writeTotal(file, e, block.partSum, block.governingEffect, deckPlates, g_FreeLoads[kFloorCheck].loadShare);
-        trailingBlank(file, words[1]);
+        total(out, e, block.partSum, block.governingEffect, deckPlates, g_FreeLoads[kFloorCheck].loadShare);
+        endSection(out, words);
         return;
     }
-    writePartOpening(m_shared, file, work, e, kFloorCheck);
-    const std::string folder = file.GetOutputFolder();
-    std::string path;
-    // The document names the figures whether or not they were written.
-    const std::string load = figureName("msyukafreedisp", e);
-    (void)DrawFreeLoadBeam(path, folder, load, block, e.part);
-    file.WriteFigureLine(load, 8, kMargin, 6);
-    const std::string force = figureName("msyukafreedanmen", e);
-    (void)DrawFreeSectionForce(path, folder, force, block, e.part, e.effect);
-    file.WriteFigureLine(force, 8, kMargin, 6);
-    file.WriteBlankLines(1);
-    file.WriteTabbedText(kSymbolColumn, "x@_{max}　", CMirelFile::TabColumn(kTextColumn), xMaxPlace(e.effect));
-    writePartTable(m_shared, file, work, withPartSymbol(kFloorTables[e.part], e.part, e.effect),
-                   floorRows(block, e.part), e.effect);
-    file.WriteBlankLines(1);
-    floorLegend(file, e.part, e.effect);
-    trailingBlank(file, words[1]);
+    partOpening(out, document, e, kFloorCheck);
+    out.figure(ContentFigure::FreeLoadAcross, {g_CurrentCheck, e.effect, e.member, e.part}, kFigurePairLines);
+    out.blank();
+    xMaxLine(out, "x@_{max}　", e.effect);
+    partTable(out, withPartSymbol(kFloorTables[e.part], e.part, e.effect), floorRows(block, e.part), e.effect);
+    out.blank();
+    floorLegend(out, e.part, e.effect);
+    endSection(out, words);
 }
 
-void FreeLoadSections::WriteMainGirderFreeReaction(CMirelFile& file, int* work, const int* words) const {
-    const Entry e = entryOf(words, 4);
+void buildGirderFreeReaction(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+    const Entry e = entryOf(words, true);
     if (!e.valid) {
-        trailingBlank(file, words[1]);
+        endSection(out, words);
         return;
     }
     const SGirderFreeLoadResult& block = g_GirderResults.effect[e.effect].freeLoads[e.member];
     if (e.part == kTotalPart) {
-        writeTotal(file, e, block.effectSum, block.effectTotal, false, 0.0);
-        trailingBlank(file, words[1]);
+        total(out, e, block.effectSum, block.effectTotal, false, 0.0);
+        endSection(out, words);
         return;
     }
-    writePartOpening(m_shared, file, work, e, kGirderCheck);
-    file.WriteReportText(kMargin, "ａ）最大主桁反力");
+    partOpening(out, document, e, kGirderCheck);
+    spacedText(out, kMargin, "ａ）最大主桁反力");
     // The governing girder comes from the result record: bounded to the
     // girders a structure can have before it names one.
     const int girder = std::clamp(block.girder, 0, kMaxGirders - 1);
-    file.WriteReportText(kMargin, "　　" + std::string(ReportSectionNumber(girder)) +
-                                      "本目の主桁に対して下図のように載荷したとき最大主桁反力が生じる");
-    const std::string name = figureName("mssyuantifreedisp", e);
-    std::string path;
-    (void)DrawFreeReactionLoad(path, file.GetOutputFolder(), name, block, e.part);
-    file.WriteFigureLine(name, 10, kMargin, 6);
-    file.WriteBlankLines(2);
-    writePartTable(m_shared, file, work, kReactionTables[e.part], reactionRows(block, e.part), e.effect);
-    file.WriteBlankLines(1);
-    reactionLegend(file, e.part);
-    trailingBlank(file, words[1]);
+    std::string sentence = "　　";
+    sentence += ReportSectionNumber(girder);
+    sentence += "本目の主桁に対して下図のように載荷したとき最大主桁反力が生じる";
+    out.text(kMargin, std::move(sentence));
+    out.figure(ContentFigure::FreeLoadReaction, {g_CurrentCheck, e.effect, e.member, e.part},
+               e.part == 2 ? kShortReactionFigureLines : kReactionFigureLines);
+    out.blank(2);
+    partTable(out, kReactionTables[e.part], reactionRows(block, e.part), e.effect);
+    out.blank();
+    reactionLegend(out, e.part);
+    endSection(out, words);
 }
 
-void FreeLoadSections::WriteMainGirderFreeMomentShear(CMirelFile& file, int* work, const int* words) const {
-    const Entry e = entryOf(words, 3);
-    // The member's total is written once, by item 91.
+void buildGirderFreeMomentShear(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+    const Entry e = entryOf(words, false);
+    // The member's total is shown once, by the reaction entry.
     if (!e.valid || e.part == kTotalPart)
         return;
     const SGirderFreeLoadResult& block = g_GirderResults.effect[e.effect].freeLoads[e.member];
-    file.WriteReportText(kMargin, e.effect == 0 ? "ｂ）最大曲げモーメント" : "ｂ）最大せん断力");
-    const std::string folder = file.GetOutputFolder();
-    std::string path;
-    const std::string load = figureName("mssyufreedisp", e);
-    (void)DrawGirderDirFreeLoad(path, folder, load, block, e.part);
-    file.WriteFigureLine(load, 8, kMargin, 6);
-    const std::string force = figureName("mssyufreedanmendisp", e);
-    (void)DrawGirderDirFreeSectionForce(path, folder, force, block, e.part, e.effect);
-    file.WriteFigureLine(force, 8, kMargin, 6);
-    file.WriteBlankLines(1);
-    file.WriteTabbedText(kSymbolColumn, "x@_{max}", CMirelFile::TabColumn(kTextColumn), xMaxPlace(e.effect));
-    file.WriteBlankLines(1);
-    writePartTable(m_shared, file, work, withPartSymbol(kAlongTables[e.part], e.part, e.effect),
-                   alongRows(block, e.part), e.effect);
-    file.WriteBlankLines(1);
-    alongLegend(file, e.part, e.effect);
-    trailingBlank(file, words[1]);
+    spacedText(out, kMargin, e.effect == 0 ? "ｂ）最大曲げモーメント" : "ｂ）最大せん断力");
+    out.figure(ContentFigure::FreeLoadAlong, {g_CurrentCheck, e.effect, e.member, e.part}, kFigurePairLines);
+    out.blank();
+    xMaxLine(out, "x@_{max}", e.effect);
+    out.blank();
+    partTable(out, withPartSymbol(kAlongTables[e.part], e.part, e.effect), alongRows(block, e.part), e.effect);
+    out.blank();
+    alongLegend(out, e.part, e.effect);
+    endSection(out, words);
 }
 
-// ---------------------------------------------------------------------------
-
-namespace {
-
-template <void (FreeLoadSections::*Method)(CMirelFile&, int*, const int*) const>
-void dispatch(ReportOutput& report, CMirelFile& file, int, int, int, int* work, const int* words) {
-    (FreeLoadSections(report.document()).*Method)(file, work, words);
+// The loads a check carries, listed once in its chapter; nothing at all
+// without any.
+void buildFreeLoadTable(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+    const int check = g_CurrentCheck;
+    if (check < 0 || check >= kLiveLoadCheckCount)
+        return;
+    const SFreeLoads& loads = g_FreeLoads[check];
+    if (std::clamp(loads.count, 0, kMaxFreeLoads) == 0)
+        return;
+    subtitle(out, document, "任意荷重", HighHalf(words[0]));
+    out.text(kMargin, free_load_grid::ImpactLine(loads, DeckPlateFloor(check)));
+    out.table(kMargin, content::FreeLoadGridTable(check));
+    endSection(out, words);
 }
 
 } // namespace
 
-void RegisterFreeLoadSections(ReportOutput& report) {
-    using F = FreeLoadSections;
-    const SectionWriterBinding entries[] = {
-        {ReportItem::FloorFreeLoadMomentShear, dispatch<&F::WriteFloorFreeLoadMomentShear>},
-        {ReportItem::MainGirderFreeReaction, dispatch<&F::WriteMainGirderFreeReaction>},
-        {ReportItem::MainGirderFreeMomentShear, dispatch<&F::WriteMainGirderFreeMomentShear>},
+std::span<const ContentBinding> FreeLoadContent() {
+    static constexpr ContentBinding kBindings[] = {
+        {ReportItem::FloorFreeLoadMomentShear, buildFloorFreeLoad},
+        {ReportItem::MainGirderFreeReaction, buildGirderFreeReaction},
+        {ReportItem::MainGirderFreeMomentShear, buildGirderFreeMomentShear},
+        {ReportItem::FreeLoadTable, buildFreeLoadTable},
+        {ReportItem::GirderSupportFreeLoadTable, buildFreeLoadTable},
+        {ReportItem::PileReactionFreeLoadTable, buildFreeLoadTable},
     };
-    report.BindSectionWriters(entries);
+    return kBindings;
 }
