@@ -46,6 +46,14 @@ enum class ContentFigure {
     None,
     StructureShape,   // args: the check, 1 with the outline along the main girders
     BearingCapacityChart,   // the tip bearing of a diaphragm wall in sand: no numbers
+    // The main-girder reactions, their numbers read by ReactionFigureCaseOf
+    // (content/sections/ReactionContent.h):
+    LiveReactionInfluence,  // across the girders in a live-load case
+    LiveReactionAlong,      // the N-th girder along its spans in a live-load case
+    PileReactionLive,       // the pile line of a live-load case
+    FreeReactionInfluence,  // across the girders under an arbitrary-load group, with its load list
+    FreeReactionAlong,      // the N-th girder under an arbitrary-load group
+    PileReactionFree,       // the pile line of an arbitrary-load group
 };
 
 struct FigureRequest {

@@ -16,7 +16,6 @@
 #include "report/sections/LiveLoadSpecSections.h"
 #include "report/sections/PileReactionSections.h"
 #include "report/sections/PileSections.h"
-#include "report/sections/ReactionSections.h"
 #include "report/sections/SummaryTable.h"
 
 #include <algorithm>
@@ -113,7 +112,6 @@ ReportOutput::ReportOutput(ProjectDocument& document) : ReportPageList(document)
     RegisterLiveLoadSpecSections(*this);
     RegisterPileSections(*this);
     RegisterFreeLoadSections(*this);
-    RegisterReactionSections(*this);
 }
 
 void ReportOutput::OutputCheckToViewer(int check, const std::string& pathName, const std::string& title) {

@@ -9,6 +9,7 @@
 // two components of the old, A and B L loads, 16 the arbitrary loads.
 
 #include "report/sections/SharedSections.h"
+#include "content/sections/LoadCaseCaption.h"
 
 #include <string>
 
@@ -16,11 +17,6 @@ class CMirelFile;
 class ProjectDocument;
 class ReportOutput;
 
-// The caption text of a live-load case without its left margin: a full-width
-// blank, the number "１）" of n (two full-width blanks for n < 0) and the
-// case's text, which names no direction for the L loads and the arbitrary
-// loads and is empty for the second L-load components.
-std::string LoadCaseCaptionText(int listingKind, int number, int direction);
 
 // The deck-plate sums of the old L load between its two floor-system
 // entries: total, line-load part, uniform-load part.

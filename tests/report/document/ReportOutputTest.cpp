@@ -266,8 +266,8 @@ TEST_F(DispatcherTest, PassesTheWordsEachItemReads) {
         const char* line;
     };
     const Case cases[] = {
-        {1, "words=1,2,0,0,0"},    {20, "words=1,2,3,4,5"},   {27, "words=1,2,3,4,0"},
-        {35, "words=1,2,3,0,0"},   {92, "words=1,2,3,0,0"},   {98, "words=1,2,3,0,0"},
+        {1, "words=1,2,0,0,0"},    {20, "words=1,2,3,4,5"},   {28, "words=1,2,3,4,0"},
+        {91, "words=1,2,3,4,0"},   {92, "words=1,2,3,0,0"},   {98, "words=1,2,3,0,0"},
         {1100, "words=0,0,0,0,0"},
     };
     int entry = 0;
