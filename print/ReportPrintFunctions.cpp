@@ -1,7 +1,6 @@
 #include "print/ReportPrintFunctions.h"
 
 #include "print/sections/substructure/GirderSupportPrint.h"
-#include "print/sections/substructure/LiveReactionPrint.h"
 #include "print/sections/substructure/PilePrintFormulas.h"
 #include "print/sections/substructure/PileStressPrint.h"
 #include "print/sections/superstructure/LiveMomentShearPrint.h"
@@ -17,5 +16,4 @@ void RegisterReportPrintFunctions(PrintItemTable& table) {
     // The support chapters repeat beam-check items through the functions plugged
     // in above, so they come after them.
     RegisterSubstructurePrintItems(table);
-    RegisterReactionPrint(table);
 }

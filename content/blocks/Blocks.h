@@ -52,6 +52,14 @@ enum class ContentFigure {
     FreeLoadAcross,      // a floor member's loading and its moment or shear curve
     FreeLoadReaction,    // the loading across the girders for the largest girder reaction
     FreeLoadAlong,       // the main girder's loading and its moment or shear curve
+    // The main-girder reactions, their numbers read by ReactionFigureCaseOf
+    // (content/sections/ReactionContent.h):
+    LiveReactionInfluence,  // across the girders in a live-load case
+    LiveReactionAlong,      // the N-th girder along its spans in a live-load case
+    PileReactionLive,       // the pile line of a live-load case
+    FreeReactionInfluence,  // across the girders under an arbitrary-load group, with its load list
+    FreeReactionAlong,      // the N-th girder under an arbitrary-load group
+    PileReactionFree,       // the pile line of an arbitrary-load group
 };
 
 struct FigureRequest {

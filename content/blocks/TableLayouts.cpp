@@ -119,6 +119,19 @@ constexpr GridRow kGrids[] = {
     {TableFamily::Chart, 31, {8, {3, 16, 12, 10, 8, 10, 12, 12}}},
     {TableFamily::Chart, 33, {5, {3, 16, 12, 12, 12}}},
     {TableFamily::Chart, 34, {8, {3, 16, 12, 10, 8, 14, 12, 12}}},
+    // The main-girder reactions: the governing cases, the loads along a
+    // girder (a long train in two halves, the second numbered from 27), the
+    // reaction of every girder and the arbitrary-load lists beside their
+    // figures.
+    {kValue, 8, {10, {3, 12, 12, 12, 12, 12, 12, 12, 12, 12}}},
+    {kValue, 10, {9, {3, 10, 10, 10, 10, 10, 10, 10, 10}}},
+    {kValue, 41, {10, {3, 16, 10, 10, 10, 10, 10, 10, 10, 10}}},
+    {kValue, 43, {9, {3, 10, 10, 10, 10, 10, 10, 10, 10}}},
+    {kValue, 44, {9, {3, 10, 10, 10, 10, 10, 10, 10, 10}}},
+    {kValue, 250, {7, {8, 12, 12, 12, 12, 12, 12}}},
+    {kValue, 251, {3, {4, 9, 9}}},
+    {kValue, 252, {3, {4, 18, 9}}},
+    {kValue, 253, {4, {4, 18, 9, 9}}},
 };
 
 int resolve(int column, int last) { return column == kLast ? last : column; }

@@ -368,133 +368,46 @@ int LineCounters::CountGirderSupportResultListLines() const {
     return CountEnabledLoadCases(check()) + (freeLoadCount(2) != 0 ? 7 : 6);
 }
 
-int LineCounters::CountMainGirderReactionSummaryLines(int kind, int /*direction*/, int effect0Present,
+// The reaction items count their content for the words the page list gives
+// them, the trailing blank left to the list.
+int LineCounters::CountMainGirderReactionSummaryLines(int kind, int direction, int effect0Present,
                                                       int effect1Present, int entryCounter) const {
-    const int detail = detailOutput();
-    int count = entryCounter == 0 ? 2 : 0;
-    bool first = true;
-    const int present[2] = {effect0Present, effect1Present};
-    for (int effect = 0; effect < 2; ++effect) {
-        if (present[effect] == 0)
-            continue;
-        if (first || detail == 0)
-            count += 2;
-        first = false;
-        count += detail == 0 ? 1 : 2;
-        count += girders() + 2;
-        if (effect == 0)
-            count += 1;
-        else
-            count += kind == kLiveLoadKindCount ? 8 : halvane::codes::isLLoad(kind) ? 9 : 7;
-    }
-    return count;
+    const int words[] = {PackHalves(0, entryCounter), 0, PackHalves(kind, direction),
+                         PackHalves(effect0Present, effect1Present), 0};
+    return ItemContentLines(ReportItem::MainGirderReactionSummary, m_document, words);
 }
 
-int LineCounters::CountLiveReactionInfluenceLines(int kind, int /*direction*/, int effect, int part,
+int LineCounters::CountLiveReactionInfluenceLines(int kind, int direction, int effect, int part,
                                                   int entryCounter) const {
-    const bool aligned = GirdersAbovePiles() == 1;
-    int count = 1;
-    if (entryCounter == 0 && part == 0 && (effect == 0 || aligned))
-        count += 2;
-    if (part == 0) {
-        if (check() == 2)
-            count += detailOutput() == 0 ? 3 : (effect == 0 || aligned ? 4 : 2);
-        else
-            count += 2;
-    }
-    if (halvane::codes::isLLoad(kind))
-        count += 2;
-    count += girders() + 12;
-    if (kind == LiveLoadKind::kTruckWork)
-        count += 3;
-    return count;
-}
-
-int LineCounters::CountLiveReactionNthGirderKindLines(int kind, int direction, int effect, int part) const {
-    int n = 0;
-    if (check() == 2)
-        n = m_results->girderSupportNthLoadCount(effect, direction, kind, part);
-    else if (check() == 3)
-        n = m_results->pileNthLoadCount(direction, kind, part);
-    // A longer load table is split: rows 1 to 26 on the left (28 lines with
-    // its headers), the rest with the total on the right; from 52 loads the
-    // right one is the taller and the section continues under it.
-    const int table = n <= 26 ? n + 3 : std::max(28, n - 23);
-    switch (kind) {
-    case 0:
-    case 1:
-        return table + 5;
-    case 2:
-        return table + 11;
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-        return direction != 0 && selector(4) != 0 ? n + 8 : n + 7;
-    case 7:
-        return n + 8;
-    case 8:
-        return n + 7;
-    case 9:
-        return part == 0 ? n + 8 : n + 7;
-    case 10:
-    case 11:
-        return n + 7;
-    default:
-        return 0;
-    }
+    const int words[] = {PackHalves(0, entryCounter), PackHalves(0, effect), PackHalves(kind, direction), part, 0};
+    return ItemContentLines(ReportItem::LiveReactionInfluence, m_document, words);
 }
 
 int LineCounters::CountLiveReactionNthGirderLines(int kind, int direction, int effect, int part,
-                                                  int /*entryCounter*/) const {
-    int count = 11;
-    if (!(direction == 0 && (kind == 4 || kind == 6)))
-        count += 5;
-    return count + CountLiveReactionNthGirderKindLines(kind, direction, effect, part);
+                                                  int entryCounter) const {
+    const int words[] = {PackHalves(0, entryCounter), PackHalves(0, effect), PackHalves(kind, direction), part, 0};
+    return ItemContentLines(ReportItem::LiveReactionNthGirder, m_document, words);
 }
 
-int LineCounters::CountLiveReactionTableLines(int kind, int /*direction*/, int part) const {
-    if (halvane::codes::isLLoad(kind) && part == 0)
-        return 0; // an L load's table follows its second part only
-    return girders() + 4 + (part == 1 ? 4 : 0);
+int LineCounters::CountLiveReactionTableLines(int kind, int direction, int part) const {
+    const int words[] = {0, 0, PackHalves(kind, direction), part, 0};
+    return ItemContentLines(ReportItem::LiveReactionTable, m_document, words);
 }
 
 int LineCounters::CountFreeReactionInfluenceLines(int group, int groupCounter, int caseIndex,
                                                   int caseCounter) const {
-    if (group == 4) {
-        if (check() == 2)
-            return 0;
-        const ResultCounts& r = *m_results;
-        const int set = countNonZero(r.pileFreePartTotal(0), r.pileFreePartTotal(1), r.pileFreePartTotal(2),
-                                     r.pileFreePartTotal(3));
-        return set >= 2 ? 5 : 4;
-    }
-    if (group < 0 || group > 3)
-        return 0;
-    // The load table stands beside the figure from its top line; the
-    // section goes on under the taller of the two columns after "ａ）".
-    const int rows = check() == 2 ? CountFreeLoadResultRows(caseIndex, group) : CountPileFreeLoadResultRows(group);
-    int count = 1 + std::max(girders() + 14, rows + 2);
-    if (groupCounter == 0 && caseCounter == 0)
-        count += 2;
-    if (caseCounter == 0)
-        count += 2;
-    if (check() == 2)
-        count += 2;
-    return count;
+    const int words[] = {PackHalves(0, groupCounter), PackHalves(0, group), PackHalves(caseIndex, caseCounter), 0, 0};
+    return ItemContentLines(ReportItem::FreeReactionInfluence, m_document, words);
 }
 
-int LineCounters::CountFreeReactionTableLines(int, int) const { return girders() + 4; }
+int LineCounters::CountFreeReactionTableLines(int group, int groupCounter) const {
+    const int words[] = {PackHalves(0, groupCounter), PackHalves(0, group), 0, 0, 0};
+    return ItemContentLines(ReportItem::FreeReactionTable, m_document, words);
+}
 
 int LineCounters::CountFreeReactionNthGirderLines(int girderCounter, int girder, int group, int caseIndex) const {
-    if (group < 0 || group > 3)
-        return 0;
-    const int n = check() == 2 ? m_results->girderSupportFreeGirderLoadCount(caseIndex, girder, group)
-                               : m_results->pileFreeGirderLoadCount(girder, group);
-    int count = (group == 3 ? 14 : 19) + n;
-    if (girderCounter == 0)
-        count += group == 0 ? 6 : 5;
-    return count;
+    const int words[] = {PackHalves(0, girderCounter), PackHalves(0, girder), PackHalves(group, caseIndex), 0, 0};
+    return ItemContentLines(ReportItem::FreeReactionNthGirder, m_document, words);
 }
 
 // Load rows of an arbitrary-load group: concentrated loads one row per
@@ -543,21 +456,23 @@ int LineCounters::CountPileDeadReactionSelfWeightLines() const {
 }
 
 int LineCounters::CountPileLiveReactionInfluenceLines(int kind, int direction, int part, int entryCounter) const {
-    return CountLiveReactionInfluenceLines(kind, direction, 0, part, entryCounter);
+    const int words[] = {PackHalves(0, entryCounter), 0, PackHalves(kind, direction), part, 0};
+    return ItemContentLines(ReportItem::PileLiveReactionInfluence, m_document, words);
 }
 
 int LineCounters::CountPileLiveReactionNthGirderLines(int kind, int direction, int part) const {
-    return CountLiveReactionNthGirderLines(kind, direction, 0, part, 0);
+    const int words[] = {0, 0, PackHalves(kind, direction), part, 0};
+    return ItemContentLines(ReportItem::PileLiveReactionNthGirder, m_document, words);
 }
 
 int LineCounters::CountPileMaxReactionLiveLines(int kind, int direction, int part) const {
-    if (halvane::codes::isLLoad(kind) && part == 0)
-        return 0;
-    return m_results->pileRowCount(direction, kind) + 25;
+    const int words[] = {0, 0, PackHalves(kind, direction), part, 0};
+    return ItemContentLines(ReportItem::PileMaxReactionLive, m_document, words);
 }
 
-int LineCounters::CountPileMaxReactionFreeLines(int group, int) const {
-    return m_results->pileFreePileLoadCount(group) + 25;
+int LineCounters::CountPileMaxReactionFreeLines(int group, int groupCounter) const {
+    const int words[] = {PackHalves(0, groupCounter), PackHalves(0, group), 0, 0, 0};
+    return ItemContentLines(ReportItem::PileMaxReactionFree, m_document, words);
 }
 
 // ---- embedment and pile ----

@@ -130,7 +130,6 @@ public:
                                             int entryCounter) const;
     int CountLiveReactionInfluenceLines(int kind, int direction, int effect, int part, int entryCounter) const;
     int CountLiveReactionNthGirderLines(int kind, int direction, int effect, int part, int entryCounter) const;
-    int CountLiveReactionNthGirderKindLines(int kind, int direction, int effect, int part) const;
     int CountLiveReactionTableLines(int kind, int direction, int part) const;
     int CountFreeReactionInfluenceLines(int group, int groupCounter, int caseIndex, int caseCounter) const;
     int CountFreeNthGirderPlaceholderLines(int, int) const { return 0; }

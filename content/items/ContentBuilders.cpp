@@ -9,6 +9,7 @@
 #include "content/sections/LiveLoadContent.h"
 #include "content/sections/PileContent.h"
 #include "content/sections/PileReactionContent.h"
+#include "content/sections/ReactionContent.h"
 #include "content/sections/EmbedmentContent.h"
 
 namespace {
@@ -23,6 +24,7 @@ std::span<const ContentBinding> (*const kChapters[])() = {
     LiveLoadContent,
     PileContent,
     PileReactionContent,
+    ReactionContent,
     EmbedmentContent,
     FreeLoadContent,
 };

@@ -8,12 +8,17 @@
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
+#include "content/ReportFormats.h"
+#include "content/sections/ReactionCaseView.h"
+#include "content/sections/ReactionContent.h"
+#include "data/ResultRecords.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
 #include "print/figures/ReactionFigures.h"
 #include "print/figures/SectionForceFigures.h"
 #include "print/figures/ShapeOutline.h"
 #include "print/render/PrintPage.h"
+#include "print/sections/ContentPainter.h"
 #include "print/sections/PrintItemTable.h"
 
 #include <algorithm>
@@ -53,6 +58,151 @@ void paintStructureShape(PrintItemContext& c, const content::FigureRequest& requ
     if (along)
         c.page.PrintLineLabel(c.dc, alongFrame.left, alongFrame.bottom, alongFrame.right, alongFrame.bottom,
                               "主桁方向", kCentredBelow, 0, 1);
+}
+
+// The main-girder reaction figures: a frame drawn on the figure font set,
+// captioned centred under its bottom edge.
+void caption(PrintItemContext& c, const halvane::draw::Rect& r, const char* text) {
+    constexpr int kCentredBelow = 0x20;
+    c.page.PrintLineLabel(c.dc, r.left, r.bottom, r.right, r.bottom, text, kCentredBelow, 0, 1);
+}
+
+// Column and width of a reaction figure by the number of loads it shows.
+struct FigureBox {
+    int column;
+    int width;
+};
+
+FigureBox figureBox(int loads) {
+    if (loads <= 6)
+        return {12, 35};
+    if (loads <= 15)
+        return {10, 50};
+    if (loads <= 20)
+        return {10, 70};
+    return {8, 90};
+}
+
+// An influence figure across the girders is framed in eight lines, its
+// height fixed, and captioned under them; lines its entry has left over stay
+// blank below.
+constexpr int kAcrossFrameLines = 8;
+constexpr int kPileFrameLines = 13;
+constexpr int kFrameColumns = 35;
+
+// Across a live-load case: the second part of an L load, loaded parallel
+// only, keeps its influence values in the orthogonal slot.
+void paintLiveReactionInfluence(PrintItemContext& c, const content::FigureRequest& r) {
+    const ReactionFigureCase f = ReactionFigureCaseOf(r);
+    const int check = f.check;
+    const int effect = f.effect;
+    const int direction = f.direction;
+    const int part = f.part;
+    const int kind = f.kind;
+    ReactionCaseView across;
+    const bool known = ReactionCaseViewOf(check, effect, std::clamp(direction + part, 0, 1), kind, across);
+    const FigureBox box = figureBox(known ? CountInfluenceValues(across.acrossValues) : 1);
+    const auto rect = c.page.TakeTextRect(c.page.GetColumnX(box.column), c.y, box.width, kAcrossFrameLines);
+    if (known) {
+        FigureSetup figure(c.dc);
+        PaintLiveReactionInfluence(c.dc, figure.page(), rect, across.acrossPositions, across.acrossValues, kind,
+                                   direction);
+    }
+    caption(c, rect, "主桁直角方向");
+}
+
+void paintLiveReactionAlong(PrintItemContext& c, const content::FigureRequest& r, int lines) {
+    const ReactionFigureCase f = ReactionFigureCaseOf(r);
+    const int part = std::clamp(f.part, 0, 1);
+    const int direction = f.direction;
+    const int kind = f.kind;
+    ReactionCaseView v;
+    if (!ReactionCaseViewOf(f.check, f.effect, direction, kind, v))
+        return;
+    const FigureBox box = figureBox(v.loadCount[part]);
+    const auto rect = c.page.TakeTextRect(c.page.GetColumnX(box.column), c.y, box.width, lines);
+    {
+        FigureSetup figure(c.dc);
+        PaintNthGirderLiveLoad(c.dc, figure.page(), rect, v.spanPresent, v.alongRows, v.counts, kind, direction,
+                               part, v.supportCase);
+    }
+    caption(c, rect, "主桁方向");
+}
+
+// The pile lines stand one line under their heading.
+void paintPileReactionLive(PrintItemContext& c, const content::FigureRequest& r) {
+    const ReactionFigureCase f = ReactionFigureCaseOf(r);
+    const int direction = f.direction;
+    const int kind = f.kind;
+    if (direction < 0 || direction >= kLoadingDirectionCount || kind < 0 || kind >= kLiveLoadKindCount)
+        return;
+    const SPileReactionCase& record = g_PileReactionResults.cases[direction][kind];
+    c.page.AdvanceLines(c.y, 1);
+    const auto rect = c.page.TakeTextRect(c.x12, c.y, kFrameColumns, kPileFrameLines);
+    {
+        FigureSetup figure(c.dc);
+        const int rows = std::clamp(record.pileRowCount, 0, kPileRowCapacity);
+        const PileReactionLoads loads{record.governingPile, rows, &record.pileRows[0].x, 4, kPileRowCapacity};
+        PaintPileReactionInfluence(c.dc, figure.page(), rect, loads, kind);
+    }
+    caption(c, rect, "主桁直角方向");
+}
+
+// The group's load list beside the figure from its top line.
+void paintFreeReactionInfluence(PrintItemContext& c, const content::FigureRequest& r) {
+    const ReactionFigureCase f = ReactionFigureCaseOf(r);
+    const int check = f.check;
+    const int effect = f.effect;
+    const int type = f.group;
+    const int rows = f.rows;
+    ReactionFreeView v;
+    if (!ReactionFreeViewOf(check, effect, type, v))
+        return;
+    int listY = *c.y;
+    PaintContentTable(c.dc, c.page, c.page.GetColumnX(kFreeLoadListColumn), &listY,
+                      FreeLoadListTable(check, effect, type));
+    const auto rect = c.page.TakeTextRect(c.x12, c.y, kFrameColumns, kAcrossFrameLines);
+    {
+        FigureSetup figure(c.dc);
+        double positions[kFreeLoadListCapacity];
+        double values[kFreeLoadListCapacity];
+        std::copy_n(v.positions, kFreeLoadListCapacity, positions);
+        std::copy_n(v.values, kFreeLoadListCapacity, values);
+        PaintFreeReactionInfluence(c.dc, figure.page(), rect, positions, values, type, rows);
+    }
+    caption(c, rect, "主桁直角方向");
+}
+
+void paintFreeReactionAlong(PrintItemContext& c, const content::FigureRequest& r, int lines) {
+    const ReactionFigureCase f = ReactionFigureCaseOf(r);
+    const int check = f.check;
+    const int effect = f.effect;
+    const int girder = f.girder;
+    const int type = f.group;
+    ReactionFreeView v;
+    if (girder < 0 || girder >= kMaxGirders || !ReactionFreeViewOf(check, effect, type, v))
+        return;
+    constexpr int kAlongColumn = 10;
+    const auto rect = c.page.TakeTextRect(c.page.GetColumnX(kAlongColumn), c.y, kFrameColumns, lines);
+    {
+        FigureSetup figure(c.dc);
+        PaintNthGirderFreeLoad(c.dc, figure.page(), rect, v.spanPresent, v.entries[girder], type,
+                               v.entryCount[girder], v.supportCase);
+    }
+    caption(c, rect, "主桁方向");
+}
+
+void paintPileReactionFree(PrintItemContext& c, const content::FigureRequest& r) {
+    const int type = ReactionFigureCaseOf(r).group;
+    if (type < 0 || type >= kPileFreeLoadTypeCount)
+        return;
+    c.page.AdvanceLines(c.y, 1);
+    const auto rect = c.page.TakeTextRect(c.x12, c.y, kFrameColumns, kPileFrameLines);
+    {
+        FigureSetup figure(c.dc);
+        PaintPileReactionFree(c.dc, figure.page(), rect, g_PileReactionResults.freeLoads, type);
+    }
+    caption(c, rect, "主桁直角方向");
 }
 
 constexpr int kBearingChartColumns = 70;
@@ -172,6 +322,12 @@ void PaintContentFigure(PrintItemContext& c, const content::Block& block) {
     case content::ContentFigure::FreeLoadAcross: paintFreeLoadAcross(c, block.figure); break;
     case content::ContentFigure::FreeLoadReaction: paintFreeLoadReaction(c, block.figure, block.count); break;
     case content::ContentFigure::FreeLoadAlong: paintFreeLoadAlong(c, block.figure); break;
+    case content::ContentFigure::LiveReactionInfluence: paintLiveReactionInfluence(c, block.figure); break;
+    case content::ContentFigure::LiveReactionAlong: paintLiveReactionAlong(c, block.figure, block.count); break;
+    case content::ContentFigure::PileReactionLive: paintPileReactionLive(c, block.figure); break;
+    case content::ContentFigure::FreeReactionInfluence: paintFreeReactionInfluence(c, block.figure); break;
+    case content::ContentFigure::FreeReactionAlong: paintFreeReactionAlong(c, block.figure, block.count); break;
+    case content::ContentFigure::PileReactionFree: paintPileReactionFree(c, block.figure); break;
     }
     // The figure takes its lines whatever it drew, as the count says.
     *c.y = top;

@@ -5,10 +5,15 @@
 #include "data/CheckRecords.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
+#include "content/ReportFormats.h"
+#include "content/sections/ReactionCaseView.h"
+#include "content/sections/ReactionContent.h"
 #include "data/ResultRecords.h"
+#include "report/document/ContentWriter.h"
 #include "report/document/MirelFile.h"
 #include "report/figures/BearingCapacityChart.h"
 #include "report/figures/LoadFigures.h"
+#include "report/figures/PileReactionFigures.h"
 #include "report/figures/ReactionFigures.h"
 #include "report/figures/SectionForceCurves.h"
 #include "report/figures/ShapeFigures.h"
@@ -49,6 +54,131 @@ void writeStructureShape(CMirelFile& file, const content::FigureRequest& request
     file.WriteReportLine("@Font;FontSize=1.5;Text=");
     file.WriteReportTable(6, -1, -1, 0);
     file.WriteBlankLines(1);
+}
+
+// The main-girder reaction figures: each a DXF file named by its case,
+// placed on a figure line at margin 8 with a leading of 6, its width by the
+// figure. The line names the file whether or not it could be saved.
+constexpr int kFigureMargin = 8;
+constexpr int kFigureLeading = 6;
+
+void placeFigure(CMirelFile& file, const char* name, int width) {
+    file.WriteFigureLine(name, width, kFigureMargin, kFigureLeading);
+}
+
+// Across a live-load case: the second part of an L load keeps its list
+// across in the record of the next direction index.
+void writeLiveReactionInfluence(CMirelFile& file, const content::FigureRequest& r) {
+    const ReactionFigureCase f = ReactionFigureCaseOf(r);
+    const int check = f.check;
+    const int effect = f.effect;
+    const int direction = f.direction;
+    const int part = f.part;
+    const int kind = f.kind;
+    const int across = std::clamp(direction + part, 0, kLoadingDirectionCount - 1);
+    char name[96];
+    if (check == 2)
+        std::snprintf(name, sizeof name, "ketalifeloaddisppara_%d_%d_%d_%d.dxf", check, effect, across, kind);
+    else
+        std::snprintf(name, sizeof name, "ketalifeloaddisppara_%d_%d_%d.dxf", check, across, kind);
+    ReactionCaseView v;
+    const bool known = ReactionCaseViewOf(check, effect, across, kind, v);
+    std::string path;
+    (void)DrawLiveReactionInfluence(path, file.GetOutputFolder(), name, known ? v.acrossPositions : nullptr,
+                                    known ? v.acrossValues : nullptr, kind, direction);
+    placeFigure(file, name, 9);
+}
+
+void writeLiveReactionAlong(CMirelFile& file, const content::FigureRequest& r) {
+    const ReactionFigureCase f = ReactionFigureCaseOf(r);
+    const int check = f.check;
+    const int effect = f.effect;
+    const int direction = f.direction;
+    const int part = f.part;
+    const int kind = f.kind;
+    ReactionCaseView v;
+    if (!ReactionCaseViewOf(check, effect, direction, kind, v))
+        return;
+    char name[96];
+    std::snprintf(name, sizeof name,
+                  check == 2 ? "ketalifeloaddispangl1_%d_%d_%d_%d_%d_%d.dxf" : "ketalifeloaddispangl2_%d_%d_%d_%d_%d_%d.dxf",
+                  check, effect, direction, kind, part, kind);
+    std::string path;
+    (void)DrawNthGirderLiveLoad(path, file.GetOutputFolder(), name, v.spanPresent, v.alongRows, kAlongRowCapacity,
+                                v.counts, kind, direction, part, v.supportCase);
+    placeFigure(file, name, 12);
+}
+
+void writePileReactionLive(CMirelFile& file, const content::FigureRequest& r) {
+    const ReactionFigureCase f = ReactionFigureCaseOf(r);
+    const int check = f.check;
+    const int direction = f.direction;
+    const int kind = f.kind;
+    if (direction < 0 || direction >= kLoadingDirectionCount || kind < 0 || kind >= kLiveLoadKindCount)
+        return;
+    char name[64];
+    std::snprintf(name, sizeof name, "cyuantidisp_%d_%d_%d.dxf", check, direction, kind);
+    std::string path;
+    (void)DrawPileReactionInfluence(path, file.GetOutputFolder(), name, g_PileReactionResults.cases[direction][kind],
+                                    kind, direction);
+    placeFigure(file, name, 12);
+}
+
+// The group's load list at its column, then the figure.
+void writeFreeReactionInfluence(CMirelFile& file, const content::FigureRequest& r) {
+    const ReactionFigureCase f = ReactionFigureCaseOf(r);
+    const int check = f.check;
+    const int effect = f.effect;
+    const int type = f.group;
+    const int rows = f.rows;
+    ReactionFreeView v;
+    if (!ReactionFreeViewOf(check, effect, type, v))
+        return;
+    WriteContentTable(file, kFreeLoadListColumn, FreeLoadListTable(check, effect, type));
+    char name[64];
+    std::snprintf(name, sizeof name, "ketafreeloaddisppara_%d_%d_%d.dxf", check, type, rows);
+    double positions[kFreeInfluenceEntries];
+    double values[kFreeInfluenceEntries];
+    std::copy_n(v.positions, kFreeInfluenceEntries, positions);
+    std::copy_n(v.values, kFreeInfluenceEntries, values);
+    std::string path;
+    (void)DrawFreeReactionInfluence(path, file.GetOutputFolder(), name, positions, values, type, rows);
+    placeFigure(file, name, 9);
+}
+
+void writeFreeReactionAlong(CMirelFile& file, const content::FigureRequest& r) {
+    const ReactionFigureCase f = ReactionFigureCaseOf(r);
+    const int check = f.check;
+    const int effect = f.effect;
+    const int girder = f.girder;
+    const int type = f.group;
+    ReactionFreeView v;
+    if (girder < 0 || girder >= kMaxGirders || !ReactionFreeViewOf(check, effect, type, v))
+        return;
+    const bool support = check == 2;
+    char name[64];
+    if (support)
+        std::snprintf(name, sizeof name, "ketafreeloaddispangl_%d_%d_%d_%d.dxf", check, effect, girder, type);
+    else
+        std::snprintf(name, sizeof name, "ketafreeloaddispangl_%d_%d_%d.dxf", check, girder, type);
+    std::string path;
+    (void)DrawNthGirderFreeLoad(path, file.GetOutputFolder(), name, v.spanPresent, v.entries[girder], type,
+                                v.entryCount[girder], v.supportCase);
+    constexpr int kWidths[2][kFreeLoadTypeCount] = {{11, 12, 11, 9}, {12, 12, 11, 10}};
+    placeFigure(file, name, kWidths[support ? 0 : 1][type]);
+}
+
+void writePileReactionFree(CMirelFile& file, const content::FigureRequest& r) {
+    const ReactionFigureCase f = ReactionFigureCaseOf(r);
+    const int check = f.check;
+    const int type = f.group;
+    if (type < 0 || type >= kPileFreeLoadTypeCount)
+        return;
+    char name[64];
+    std::snprintf(name, sizeof name, "cyuantifreedisp_%d_%d.dxf", check, type);
+    std::string path;
+    (void)DrawPileReactionFree(path, file.GetOutputFolder(), name, g_PileReactionResults.freeLoads, type);
+    placeFigure(file, name, 11);
 }
 
 constexpr const char* kBearingChartFile = "shijiryokuzu.dxf";
@@ -155,6 +285,12 @@ void WriteContentFigure(CMirelFile& file, const ProjectDocument* /*document*/, c
     case content::ContentFigure::StructureShape: writeStructureShape(file, block.figure); return;
     case content::ContentFigure::None: break;
     case content::ContentFigure::FloorLiveCase: writeFloorLiveCase(file, block.figure); return;
+    case content::ContentFigure::LiveReactionInfluence: writeLiveReactionInfluence(file, block.figure); return;
+    case content::ContentFigure::LiveReactionAlong: writeLiveReactionAlong(file, block.figure); return;
+    case content::ContentFigure::PileReactionLive: writePileReactionLive(file, block.figure); return;
+    case content::ContentFigure::FreeReactionInfluence: writeFreeReactionInfluence(file, block.figure); return;
+    case content::ContentFigure::FreeReactionAlong: writeFreeReactionAlong(file, block.figure); return;
+    case content::ContentFigure::PileReactionFree: writePileReactionFree(file, block.figure); return;
     case content::ContentFigure::BearingCapacityChart: {
         std::string path;
         // The paragraph names the chart whether or not it could be saved.

@@ -14,7 +14,6 @@
 #include "report/sections/LiveLoadSpecSections.h"
 #include "report/sections/PileReactionSections.h"
 #include "report/sections/PileSections.h"
-#include "report/sections/ReactionSections.h"
 #include "report/sections/SummaryTable.h"
 
 #include <algorithm>
@@ -109,7 +108,6 @@ ReportOutput::ReportOutput(ProjectDocument& document) : ReportPageList(document)
     RegisterPileReactionSections(*this);
     RegisterLiveLoadSpecSections(*this);
     RegisterPileSections(*this);
-    RegisterReactionSections(*this);
 }
 
 void ReportOutput::OutputCheckToViewer(int check, const std::string& pathName, const std::string& title) {

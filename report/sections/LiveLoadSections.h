@@ -10,6 +10,7 @@
 // two components of the old, A and B L loads, 16 the arbitrary loads.
 
 #include "report/sections/SharedSections.h"
+#include "content/sections/LoadCaseCaption.h"
 
 #include <string>
 

@@ -290,10 +290,15 @@ TEST_F(LineCountersTest, ItemHeights) {
              g_FreeLoads[2].count = 1;
          },
          [](auto& c) { return c.CountGirderSupportMomentShearLines(0, 16, 0, 0, 0); }, 31},
-        {"item 27, old T load, 26 rows", 2, 1, [](auto& r) { r.first = 26; },
+        // The reaction items count their content, which reads the records.
+        {"item 27, old T load, 26 rows", 2, 1,
+         [](auto&) { g_GirderSupportResults.effect[0].cases[0][0].alongLoadCount = 26; },
          [](auto& c) { return c.CountLiveReactionNthGirderLines(0, 0, 0, 0, 0); }, 50},
-        {"item 27, old T load, 27 rows split", 3, 1, [](auto& r) { r.first = 27; },
-         [](auto& c) { return c.CountPileLiveReactionNthGirderLines(0, 0, 0); }, 49},
+        // 16 + 28 + 4 + 5: the rest of the train in a second table under the
+        // first, as the viewer document shows it.
+        {"item 27, old T load, 27 rows split", 3, 1,
+         [](auto&) { g_PileReactionResults.cases[0][0].alongLoadCount = 27; },
+         [](auto& c) { return c.CountPileLiveReactionNthGirderLines(0, 0, 0); }, 53},
         {"item 90 total, two parts", 0, 1,
          [](auto&) {
              g_FloorResults[0].freeLoadBlocks[0].partSum[0] = 1.0;
@@ -414,15 +419,19 @@ TEST_F(LineCountersTest, LoadKindsReadTheirRecords) {
     EXPECT_EQ(ReportKindRecordIndex(16), -1);
 }
 
-TEST_F(LineCountersTest, DetailedOutputOptionShapesTheReactionSummary) {
+// The reaction summary shows the viewer's lines whatever the detailed-output
+// option: the printed brief listing no longer shortens it.
+TEST_F(LineCountersTest, ReactionSummaryKeepsItsLinesUnderTheDetailedOutputOption) {
     g_CurrentCheck = 2;
-    m_doc->m_itemSelection[2].headingOption = 0;
-    // 2 + (2 + 1 + 4 + 1) + (2 + 1 + 4 + 7)
-    EXPECT_EQ(m_counters->CountMainGirderReactionSummaryLines(3, 0, 1, 1, 0), 24);
-    m_doc->m_itemSelection[2].headingOption = 1;
-    // 2 + (2 + 2 + 4 + 1) + (2 + 4 + 7): the second case has no heading of its own
-    EXPECT_EQ(m_counters->CountMainGirderReactionSummaryLines(3, 0, 1, 1, 0), 24);
-    EXPECT_EQ(m_counters->CountMainGirderReactionSummaryLines(3, 0, 0, 1, 1), 2 + 2 + 4 + 7);
+    for (int option : {0, 1}) {
+        SCOPED_TRACE(option);
+        m_doc->m_itemSelection[2].headingOption = option;
+        // 2 + (2 + 2 + 4 + 1) + (2 + 4 + 7): the second case has no caption of its own
+        EXPECT_EQ(m_counters->CountMainGirderReactionSummaryLines(3, 0, 1, 1, 0), 24);
+        // A later entry opens with the blank line the viewer writes in place
+        // of the heading.
+        EXPECT_EQ(m_counters->CountMainGirderReactionSummaryLines(3, 0, 0, 1, 1), 1 + 2 + 2 + 4 + 7);
+    }
 }
 
 TEST_F(LineCountersTest, ArbitraryLoadRowsStopAtTheFirstEmptyRow) {

@@ -131,9 +131,10 @@ const ItemCase kItemCases[] = {
          g_GirderSupportResults.effect[1].cases[0][9].alongLoadCountCopy = 12;
      },
      [](const LineCounters& c) { return c.CountLiveReactionNthGirderLines(9, 0, 1, 1, 0); }, 35},
-    // 11 + 5 + 33: a table of 27 rows goes into two columns.
+    // 11 + 5 + 28 + 4 + 5: a table of 27 rows goes on in a second table
+    // under the first.
     {"27 old T-load, 27 rows", 2, 1, [] { g_GirderSupportResults.effect[0].cases[1][0].alongLoadCount = 27; },
-     [](const LineCounters& c) { return c.CountLiveReactionNthGirderLines(0, 1, 0, 0, 0); }, 49},
+     [](const LineCounters& c) { return c.CountLiveReactionNthGirderLines(0, 1, 0, 0, 0); }, 53},
     // 11 + 5 + (10 + 14) from the intermediate-pile record.
     {"32 B T-load", 3, 1, [] { g_PileReactionResults.cases[1][2].alongLoadCount = 10; },
      [](const LineCounters& c) { return c.CountPileLiveReactionNthGirderLines(2, 1, 0); }, 40},
@@ -146,7 +147,8 @@ const ItemCase kItemCases[] = {
          g_PileReactionResults.freeLoads.typeReactions[1] = 4.0;
          g_PileReactionResults.freeLoads.typeReactions[2] = 1.0;
      },
-     [](const LineCounters& c) { return c.CountFreeReactionInfluenceLines(4, 0, 0, 0); }, 5},
+     // The heading, the symbols, the values and the total, one line each.
+     [](const LineCounters& c) { return c.CountFreeReactionInfluenceLines(4, 0, 0, 0); }, 4},
     {"38 loads varying across", 3, 1, [] { g_PileReactionResults.freeLoads.pileRowCounts[2] = 3; },
      [](const LineCounters& c) { return c.CountPileMaxReactionFreeLines(2, 0); }, 28},
     // 19 + 4 + 6 from the maximum-shear block of the girder support.

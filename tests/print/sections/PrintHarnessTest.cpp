@@ -97,7 +97,7 @@ TEST(PrintItemTable, PassesTheWordsEachItemReadsAndSkipsTheRest) {
     // Words past the code's count reach the function as 0.
     static int seen[5];
     PrintItemTable table;
-    ASSERT_TRUE(table.SetPrintFunction(ReportItem::FreeReactionInfluence,
+    ASSERT_TRUE(table.SetPrintFunction(ReportItem::MainGirderFreeMomentShear,
                                        [](PrintItemContext&, const int* w) { std::copy(w, w + 5, seen); }));
     EXPECT_FALSE(table.SetPrintFunction(6, nullptr)); // no item has code 6
     const int words[5] = {1, 2, 3, 4, 5};
@@ -107,9 +107,9 @@ TEST(PrintItemTable, PassesTheWordsEachItemReadsAndSkipsTheRest) {
     CPrintPage page(nullptr);
     int y = 0;
     PrintItemContext context{dc, page, 0, 0, 0, &y, *doc, shared};
-    EXPECT_TRUE(table.Dispatch(context, 35, words));
+    EXPECT_TRUE(table.Dispatch(context, 92, words));
     EXPECT_EQ(std::vector<int>(seen, seen + 5), (std::vector<int>{1, 2, 3, 0, 0}));
-    EXPECT_FALSE(table.Dispatch(context, 36, words));   // an item, no function yet
+    EXPECT_FALSE(table.Dispatch(context, 1100, words));   // an item, no function
     EXPECT_FALSE(table.Dispatch(context, 6, words));    // no item
 }
 

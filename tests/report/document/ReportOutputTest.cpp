@@ -259,25 +259,21 @@ protected:
     CMirelFile m_file;
 };
 
-TEST_F(DispatcherTest, PassesTheWordsEachItemReads) {
+// Each item reads its own words of the entry and no others; the item
+// catalogue decodes them once for both outputs.
+TEST(ItemWords, EachItemReadsItsOwnWords) {
     struct Case {
         int code;
-        const char* line;
+        ItemWords words;
     };
     const Case cases[] = {
-        {1, "words=1,2,0,0,0"},    {22, "words=1,2,3,4,5"},   {27, "words=1,2,3,4,0"},
-        {35, "words=1,2,3,0,0"},   {92, "words=1,2,3,0,0"},   {98, "words=1,2,3,0,0"},
-        {1100, "words=0,0,0,0,0"},
+        {1, {1, 2, 0, 0, 0}},    {20, {1, 2, 3, 4, 5}},   {22, {1, 2, 3, 4, 5}},  {27, {1, 2, 3, 4, 0}},
+        {28, {1, 2, 3, 4, 0}},   {35, {1, 2, 3, 0, 0}},   {91, {1, 2, 3, 4, 0}},  {92, {1, 2, 3, 0, 0}},
+        {98, {1, 2, 3, 0, 0}},   {1100, {0, 0, 0, 0, 0}},
     };
-    int entry = 0;
-    std::string expected;
-    for (const Case& c : cases) {
-        ASSERT_TRUE(m_report->BindSectionWriter(c.code, writeWords)) << c.code;
-        item(entry, c.code, 5, 1, 2, 3, 4, 5);
-        m_report->WriteReportItem(m_file, entry++);
-        expected += std::string("check=5 cols=8,12,16 ") + c.line + "\r\n";
-    }
-    EXPECT_EQ(written(), expected);
+    const int entry[kItemWordCount] = {1, 2, 3, 4, 5};
+    for (const Case& c : cases)
+        EXPECT_EQ(ItemWordsOf(c.code, entry), c.words) << c.code;
 }
 
 // Every item the page lists may hold writes through its own writer once all

@@ -2,14 +2,13 @@
 // intermediate piles on small fixtures, compared byte for byte with golden
 // files.
 
-#include "report/sections/ReactionSections.h"
+#include "content/sections/ReactionContent.h"
 
 #include "SectionTestSupport.h"
+#include "content/ReportFormats.h"
 #include "data/DesignQueries.h"
 #include "data/ResultRecords.h"
-#include "content/counts/LineCounters.h"
-#include "content/counts/RecordResultCounts.h"
-#include "content/ReportFormats.h"
+#include "report/document/ContentWriter.h"
 
 namespace {
 
@@ -23,12 +22,11 @@ protected:
         g_ShapeData.pileCount = 2;
         g_ShapeData.pilePos[0] = 0.0, g_ShapeData.pilePos[1] = 3.0;
         g_ShapeData.overhangLeft = 1.0, g_ShapeData.span = 8.0, g_ShapeData.adjacentSpan = 8.0;
-        m_counters = std::make_unique<LineCounters>(m_doc.get(), &m_results);
     }
-    ReactionSections sections() const { return ReactionSections(*m_doc, *m_counters); }
-
-    RecordResultCounts m_results;
-    std::unique_ptr<LineCounters> m_counters;
+    // The item as the viewer document writes it.
+    void write(ReportItem item, const int (&words)[5]) {
+        WriteItemContent(m_file, BuildItemContent(ReportItemCode(item), m_doc.get(), words), m_doc.get());
+    }
 };
 
 } // namespace
@@ -43,12 +41,11 @@ TEST_F(ReactionSectionsTest, SummaryCaseTwoAbovePilesAndArbitraryKind) {
     c.girderReactions[1][0] = 12.5, c.girderReactions[1][1] = 3.75, c.girderReactions[1][2] = 16.25;
     g_LiveLoadSettings[2].impact[0][0] = 0.3;
     g_GirderSupportResults.effect[1].freeLoads.girderTotals[0][5] = 7.5;
-    const ReactionSections s = sections();
-    int w[4] = {PackHalves(0, 0), 1, PackHalves(0, 0), PackHalves(0, 1)};
-    s.WriteMainGirderReactionSummary(m_file, &m_work, w);
+    int w[5] = {PackHalves(0, 0), 1, PackHalves(0, 0), PackHalves(0, 1), 0};
+    write(ReportItem::MainGirderReactionSummary, w);
     w[0] = PackHalves(0, 1);
     w[2] = PackHalves(12, 0);
-    s.WriteMainGirderReactionSummary(m_file, &m_work, w);
+    write(ReportItem::MainGirderReactionSummary, w);
     const std::string text = finish("reaction-summary.out");
     EXPECT_EQ(occurrences(text, "（１）主桁反力"), 1);
     EXPECT_TRUE(contains(text, "最大せん断力が発生する時の主桁反力"));
@@ -66,8 +63,8 @@ TEST_F(ReactionSectionsTest, OldLLoadSecondPartFigureName) {
     c.acrossPositions[0] = 0.0, c.acrossPositions[1] = 3.0;
     c.acrossValues[0] = 5.0, c.acrossValues[1] = 5.0;
     g_GirderSupportResults.effect[0].cases[0][9].girderRows[1][1] = 4.5;
-    int w[4] = {PackHalves(0, 0), PackHalves(1, 0), PackHalves(9, 0), 1};
-    sections().WriteLiveReactionInfluence(m_file, &m_work, w);
+    const int w[5] = {PackHalves(0, 0), PackHalves(1, 0), PackHalves(9, 0), 1, 0};
+    write(ReportItem::LiveReactionInfluence, w);
     const std::string text = finish("reaction-influence-old-l.out");
     EXPECT_TRUE(contains(text, "等分布荷重qによる主桁反力"));
     EXPECT_TRUE(contains(text, "ketalifeloaddisppara_2_0_1_9.dxf"));
@@ -78,11 +75,10 @@ TEST_F(ReactionSectionsTest, OldLLoadSecondPartFigureName) {
 // Items 33 and 34 write nothing for the first part of an L load.
 TEST_F(ReactionSectionsTest, PileTablesSilentForLLoadFirstPart) {
     g_CurrentCheck = kCheckIntermediatePile;
-    const ReactionSections s = sections();
     for (int kind : {9, 10, 11}) {
-        int w[4] = {0, 1, PackHalves(kind, 0), 0};
-        s.WriteLiveReactionTable(m_file, &m_work, w);
-        s.WritePileMaxReactionLive(m_file, &m_work, w);
+        const int w[5] = {0, 1, PackHalves(kind, 0), 0, 0};
+        write(ReportItem::LiveReactionTable, w);
+        write(ReportItem::PileMaxReactionLive, w);
     }
     const std::string text = finish("reaction-l-first-part.out");
     EXPECT_FALSE(contains(text, "主桁反力"));
@@ -104,8 +100,8 @@ TEST_F(ReactionSectionsTest, LongTLoadListSplitsAndIncreaseFactor) {
         c.alongRows[i][3] = 1.0;
     }
     g_TLoads[2].increaseFactor[3][0] = 1.115;
-    int w[4] = {0, 1, PackHalves(2, 0), 0};
-    sections().WriteLiveReactionNthGirder(m_file, &m_work, w);
+    const int w[5] = {0, 1, PackHalves(2, 0), 0, 0};
+    write(ReportItem::PileLiveReactionNthGirder, w);
     const std::string text = finish("reaction-nth-long-tload.out");
     EXPECT_TRUE(contains(text, "②　２本目の主桁反力"));
     EXPECT_TRUE(contains(text, "26@c"));
@@ -126,11 +122,10 @@ TEST_F(ReactionSectionsTest, FreeTotalAndLaterGirder) {
     const double row[5] = {0.5, 2.5, 3.0, 0.75, 2.25};
     std::copy(row, row + 5, r.uniformRows[2][0]);
     r.spanPresent[1] = 1;
-    const ReactionSections s = sections();
-    int total[4] = {PackHalves(0, 1), PackHalves(1, 4), 0, 0};
-    s.WriteFreeReactionInfluence(m_file, &m_work, total);
-    int girder[4] = {PackHalves(0, 1), PackHalves(1, 2), 1, 0};
-    s.WriteFreeReactionNthGirder(m_file, &m_work, girder);
+    const int total[5] = {PackHalves(0, 1), PackHalves(1, 4), 0, 0, 0};
+    write(ReportItem::FreeReactionInfluence, total);
+    const int girder[5] = {PackHalves(0, 1), PackHalves(1, 2), 1, 0, 0};
+    write(ReportItem::FreeReactionNthGirder, girder);
     const std::string text = finish("reaction-free-pile.out");
     EXPECT_TRUE(contains(text, "２）任意荷重による主桁反力合計"));
     EXPECT_TRUE(contains(text, "＝ R@_{w} "));

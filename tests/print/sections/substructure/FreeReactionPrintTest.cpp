@@ -1,4 +1,4 @@
-#include "print/sections/substructure/FreeReactionPrint.h"
+#include "content/sections/ReactionContent.h"
 
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
@@ -41,18 +41,25 @@ protected:
         g_UnitSystem = 0;
     }
 
-    int run(PrintItemFunction f, std::vector<int> w) {
+    // The item as the printed page paints its content.
+    int run(ReportItem item, std::vector<int> w) {
         w.resize(5, 0);
         bench.dc.Clear();
         y = kTop;
         PrintItemContext c{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
                            bench.page.GetColumnX(16), &y, *doc, shared};
-        f(c, w.data());
+        EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(item), w.data()));
         return (y - kTop) / bench.page.LineHeight();
     }
     bool hasText(const std::string& t) const {
         const auto all = bench.dc.Texts();
         return std::find(all.begin(), all.end(), t) != all.end();
+    }
+    std::string texts() const {
+        std::string all;
+        for (const auto& t : bench.dc.Texts())
+            all += t + "|";
+        return all;
     }
     int lowestDrawn() const {
         int lowest = kTop;
@@ -81,7 +88,7 @@ TEST_F(FreeReactionPrintTest, LoadListTallerThanTheFigureColumnSetsTheHeight) {
         r.pointLoadValues[i] = 1.0;
     }
     // Group 0, first group and case; case word: the shear case in first place.
-    const int lines = run(PrintFreeReactionInfluence, {0, 0, 1});
+    const int lines = run(ReportItem::FreeReactionInfluence, {0, 0, 1});
     EXPECT_EQ(lines, counters().CountFreeReactionInfluenceLines(0, 0, 1, 0));
     EXPECT_EQ(lines, 2 + 2 + 2 + 1 + 22);
     EXPECT_LE(lowestDrawn(), y);
@@ -90,14 +97,14 @@ TEST_F(FreeReactionPrintTest, LoadListTallerThanTheFigureColumnSetsTheHeight) {
     EXPECT_FALSE(hasText("②最大せん断力が発生する時の主桁反力"));
     EXPECT_TRUE(hasText("①最大せん断力が発生する時の主桁反力"));
 
-    // Three girders and one load: the figure column is the taller and keeps
-    // two spare lines of its count.
+    // Three girders and one load: the figure column is the taller; the
+    // figure keeps the lines its entry has left.
     g_ShapeData.girderCount = 3;
     std::fill(r.pointLoadPositions + 1, r.pointLoadPositions + kFreeLoadListCapacity, 0.0);
     std::fill(r.pointLoadValues + 1, r.pointLoadValues + kFreeLoadListCapacity, 0.0);
     const int counted = counters().CountFreeReactionInfluenceLines(0, 1, 1, 1);
-    EXPECT_EQ(run(PrintFreeReactionInfluence, {1 << 16, 0, 1 | (1 << 16)}), counted - 2);
-    EXPECT_LE(lowestDrawn(), kTop + counted * bench.page.LineHeight());
+    EXPECT_EQ(run(ReportItem::FreeReactionInfluence, {1 << 16, 0, 1 | (1 << 16)}), counted);
+    EXPECT_LE(lowestDrawn(), y);
 }
 
 TEST_F(FreeReactionPrintTest, PileTotalListsTheNonZeroParts) {
@@ -107,21 +114,22 @@ TEST_F(FreeReactionPrintTest, PileTotalListsTheNonZeroParts) {
         double parts[4];
         int lines;
     };
-    for (const Case& t : {Case{{0, 0, 0, 0}, 4}, Case{{0, 2.5, 0, 0}, 4}, Case{{1.0, 0, 0, 2.0}, 5}}) {
+    for (const Case& t : {Case{{0, 0, 0, 0}, 3}, Case{{0, 2.5, 0, 0}, 3}, Case{{1.0, 0, 0, 2.0}, 4}}) {
         std::copy(t.parts, t.parts + 4, r.typeReactions);
         r.total = t.parts[0] + t.parts[1] + t.parts[2] + t.parts[3];
-        const int lines = run(PrintFreeReactionInfluence, {0, 4 << 16, 0});
+        const int lines = run(ReportItem::FreeReactionInfluence, {0, 4 << 16, 0});
         EXPECT_EQ(lines, t.lines);
         EXPECT_EQ(lines, counters().CountFreeReactionInfluenceLines(4, 0, 0, 0));
-        EXPECT_TRUE(hasText(CPrintPage::FormatPrintValue("＝ %.3lf", r.total) + " tf"));
+        // The viewer's padding to the symbol's column stays before the value.
+        EXPECT_TRUE(hasText(CPrintPage::FormatPrintValue("   ＝ %.3lf", r.total) + " tf")) << texts();
     }
     // With no part the symbol line is "＝ " alone.
     std::fill(r.typeReactions, r.typeReactions + 4, 0.0);
-    run(PrintFreeReactionInfluence, {0, 4 << 16, 0});
+    run(ReportItem::FreeReactionInfluence, {0, 4 << 16, 0});
     EXPECT_TRUE(hasText("＝ "));
     // Check 2 prints no total.
     g_CurrentCheck = kCheckGirderSupport;
-    EXPECT_EQ(run(PrintFreeReactionInfluence, {0, 4 << 16, 0}), 0);
+    EXPECT_EQ(run(ReportItem::FreeReactionInfluence, {0, 4 << 16, 0}), 0);
 }
 
 TEST_F(FreeReactionPrintTest, LaterGirdersOfAGroupShowNeitherHeadingNorLegend) {
@@ -130,13 +138,13 @@ TEST_F(FreeReactionPrintTest, LaterGirdersOfAGroupShowNeitherHeadingNorLegend) {
     r.uniformEntries[1][0][4] = 1.5;
     r.uniformEntries[1][1][4] = 2.25;
     const LineCounters lc = counters();
-    EXPECT_EQ(run(PrintFreeReactionNthGirder, {0, 1 << 16, 1}), lc.CountFreeReactionNthGirderLines(0, 1, 1, 0));
+    EXPECT_EQ(run(ReportItem::FreeReactionNthGirder, {0, 1 << 16, 1}), lc.CountFreeReactionNthGirderLines(0, 1, 1, 0));
     EXPECT_TRUE(hasText("ｂ）Ｎ本目の主桁反力"));
     EXPECT_TRUE(hasText("　・２本目"));
     EXPECT_TRUE(hasText("：分布下の面積（m）"));
     EXPECT_TRUE(hasText(FormatForceValue(3.75, 0)));
 
-    EXPECT_EQ(run(PrintFreeReactionNthGirder, {1 << 16, 1 << 16, 1}), lc.CountFreeReactionNthGirderLines(1, 1, 1, 0));
+    EXPECT_EQ(run(ReportItem::FreeReactionNthGirder, {1 << 16, 1 << 16, 1}), lc.CountFreeReactionNthGirderLines(1, 1, 1, 0));
     EXPECT_FALSE(hasText("ｂ）Ｎ本目の主桁反力"));
     EXPECT_FALSE(hasText("：分布下の面積（m）"));
     EXPECT_TRUE(hasText("　・２本目"));
@@ -152,7 +160,7 @@ TEST_F(FreeReactionPrintTest, LoadsVaryingAlongHaveALowFigureAndIntensitiesAtBot
     r.alongVaryingRows[0][0][2] = 2.5;
     r.alongVaryingRows[0][0][3] = 1.23456;
     r.alongVaryingRows[0][0][4] = 4.0;
-    const int lines = run(PrintFreeReactionNthGirder, {0, 0, 3});
+    const int lines = run(ReportItem::FreeReactionNthGirder, {0, 0, 3});
     EXPECT_EQ(lines, 14 + 1 + 5);
     EXPECT_EQ(lines, counters().CountFreeReactionNthGirderLines(0, 0, 3, 0));
     EXPECT_TRUE(hasText("②  Ｎ本目の主桁反力"));
@@ -164,34 +172,34 @@ TEST_F(FreeReactionPrintTest, PileSectionsOfAGroup) {
     g_CurrentCheck = kCheckIntermediatePile;
     SPileFreeLoadResult& r = g_PileReactionResults.freeLoads;
     r.alongSums[2][2] = 6.5;
-    EXPECT_EQ(run(PrintFreeReactionTable, {0, 2 << 16}), counters().CountFreeReactionTableLines(2, 0));
+    EXPECT_EQ(run(ReportItem::FreeReactionTable, {0, 2 << 16}), counters().CountFreeReactionTableLines(2, 0));
     EXPECT_TRUE(hasText(FormatForceValue(6.5, 0)));
 
     r.pileRowCounts[2] = 2;
     r.pileRows[2][0] = {-2.0, 3.0, 0.5, 1.5};
     r.pileRows[2][1] = {2.0, 3.0, -0.25, -0.75};
-    EXPECT_EQ(run(PrintPileMaxReactionFree, {0, 2 << 16}), counters().CountPileMaxReactionFreeLines(2, 0));
+    EXPECT_EQ(run(ReportItem::PileMaxReactionFree, {0, 2 << 16}), counters().CountPileMaxReactionFreeLines(2, 0));
     EXPECT_TRUE(hasText(FormatForceValue(0.75, 0)));
     EXPECT_TRUE(hasText(FormatMetreValue(-0.25, 0)));   // the ratio keeps its sign
 
     // The placeholder of the N-th girders draws nothing and keeps y.
-    EXPECT_EQ(run(PrintFreeNthGirderPlaceholder, {0, 1}), 0);
+    EXPECT_EQ(run(ReportItem::FreeNthGirderPlaceholder, {0, 1}), 0);
     EXPECT_TRUE(bench.dc.Calls().empty());
 }
 
 TEST_F(FreeReactionPrintTest, DamagedWordsAndCountsStayInTheRecords) {
     g_ShapeData.girderCount = 99;
     g_GirderSupportResults.effect[0].freeLoads.entryCounts[0][0] = 500;
-    run(PrintFreeReactionNthGirder, {0, 0, 0});
+    run(ReportItem::FreeReactionNthGirder, {0, 0, 0});
     for (const std::vector<int>& w : std::vector<std::vector<int>>{{0, 0, 0 | (9 << 16)}, {0, 30 << 16, 0}, {0, 0, 7}}) {
-        run(PrintFreeReactionNthGirder, w);
-        run(PrintFreeReactionInfluence, w);
-        run(PrintFreeReactionTable, w);
-        run(PrintPileMaxReactionFree, w);
+        run(ReportItem::FreeReactionNthGirder, w);
+        run(ReportItem::FreeReactionInfluence, w);
+        run(ReportItem::FreeReactionTable, w);
+        run(ReportItem::PileMaxReactionFree, w);
     }
     g_CurrentCheck = kCheckIntermediatePile;
     g_PileReactionResults.freeLoads.pileRowCounts[1] = 77;
-    run(PrintPileMaxReactionFree, {0, 1 << 16});
+    run(ReportItem::PileMaxReactionFree, {0, 1 << 16});
     EXPECT_TRUE(hasText("10"));   // ten rows at most
 }
 

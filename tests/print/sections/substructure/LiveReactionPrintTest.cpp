@@ -1,4 +1,4 @@
-#include "print/sections/substructure/LiveReactionPrint.h"
+#include "content/sections/ReactionContent.h"
 
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
@@ -47,13 +47,14 @@ protected:
         g_UnitSystem = 0;
     }
 
-    int run(PrintItemFunction f, std::vector<int> w) {
+    // The item as the printed page paints its content.
+    int run(ReportItem item, std::vector<int> w) {
         w.resize(5, 0);
         bench.dc.Clear();
         y = kTop;
         PrintItemContext c{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
                            bench.page.GetColumnX(16), &y, *doc, shared};
-        f(c, w.data());
+        EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(item), w.data()));
         return (y - kTop) / bench.page.LineHeight();
     }
     const halvane::draw::DrawCall* textCall(const std::string& t) const {
@@ -63,6 +64,12 @@ protected:
         return nullptr;
     }
     bool hasText(const std::string& t) const { return textCall(t) != nullptr; }
+    std::string texts() const {
+        std::string all;
+        for (const auto& t : bench.dc.Texts())
+            all += t + "|";
+        return all;
+    }
     int lowestDrawn() const {
         int lowest = kTop;
         for (const auto& call : bench.dc.Calls())
@@ -95,31 +102,30 @@ TEST(CountInfluenceValues, FirstAlwaysThenWhileNonZero) {
 TEST_F(LiveReactionPrintTest, SummaryLegendCaptionsAndUnnumberedShearCase) {
     const LineCounters lc = counters();
     // Moment case only: no legend.
-    int lines = run(PrintMainGirderReactionSummary, {0, 0, caseWord(0, 0), 1});
+    int lines = run(ReportItem::MainGirderReactionSummary, {0, 0, caseWord(0, 0), 1});
     EXPECT_EQ(lines, lc.CountMainGirderReactionSummaryLines(0, 0, 1, 0, 0));
     EXPECT_FALSE(hasText("：衝撃係数"));
     EXPECT_TRUE(hasText("①最大曲げモーメントが発生する時の主桁反力"));
     // Both cases: the legend after the shear case.
-    lines = run(PrintMainGirderReactionSummary, {1 << 16, 0, caseWord(9, 1), 1 | (1 << 16)});
+    lines = run(ReportItem::MainGirderReactionSummary, {1 << 16, 0, caseWord(9, 1), 1 | (1 << 16)});
     EXPECT_EQ(lines, lc.CountMainGirderReactionSummaryLines(9, 1, 1, 1, 1));
     EXPECT_TRUE(hasText("②最大せん断力が発生する時の主桁反力"));
     EXPECT_LT(textCall("①最大曲げモーメントが発生する時の主桁反力")->points[0].y, textCall("：衝撃係数")->points[0].y);
 
-    // Detailed output off: the case line stands on the caption's blank line.
+    // Detailed output off: the printed report shows what the viewer shows,
+    // the numbered case line under the caption and its blank line.
     doc->m_itemSelection[2].headingOption = 0;
-    lines = run(PrintMainGirderReactionSummary, {1 << 16, 0, caseWord(0, 0), 1});
-    EXPECT_EQ(lines, 3 + 3 + 2 + 1);
+    lines = run(ReportItem::MainGirderReactionSummary, {1 << 16, 0, caseWord(0, 0), 1});
     EXPECT_EQ(lines, lc.CountMainGirderReactionSummaryLines(0, 0, 1, 0, 1));
-    const auto* caseLine = textCall("最大曲げモーメントが生じ、その時の主桁反力");
-    ASSERT_NE(caseLine, nullptr);
-    EXPECT_EQ(caseLine->points[0].y, kTop + bench.page.LineHeight());
+    EXPECT_TRUE(hasText("①最大曲げモーメントが発生する時の主桁反力"));
+    EXPECT_FALSE(hasText("最大曲げモーメントが生じ、その時の主桁反力"));
 
     // Every girder on a pile: only the shear case, without its number.
     doc->m_itemSelection[2].headingOption = 1;
     g_ShapeData.pileCount = 3;
     std::copy(g_ShapeData.girderPos, g_ShapeData.girderPos + 3, g_ShapeData.pilePos);
     ASSERT_EQ(GirdersAbovePiles(), 1);
-    run(PrintMainGirderReactionSummary, {0, 0, caseWord(0, 0), 1 << 16});
+    run(ReportItem::MainGirderReactionSummary, {0, 0, caseWord(0, 0), 1 << 16});
     EXPECT_TRUE(hasText("最大せん断力が発生する時の主桁反力"));
     EXPECT_FALSE(hasText("②最大せん断力が発生する時の主桁反力"));
 }
@@ -128,7 +134,7 @@ TEST_F(LiveReactionPrintTest, SummaryOfTheArbitraryLoadsHasSixColumns) {
     for (int g = 0; g < 3; ++g)
         for (int j = 0; j < 6; ++j)
             g_GirderSupportResults.effect[1].freeLoads.girderTotals[g][j] = 10.0 * g + j + 0.125;
-    const int lines = run(PrintMainGirderReactionSummary, {1 << 16, 0, caseWord(12, 0), 1 << 16});
+    const int lines = run(ReportItem::MainGirderReactionSummary, {1 << 16, 0, caseWord(12, 0), 1 << 16});
     EXPECT_EQ(lines, counters().CountMainGirderReactionSummaryLines(12, 0, 0, 1, 1));
     for (int g = 0; g < 3; ++g)
         for (int j = 0; j < 6; ++j)
@@ -137,7 +143,7 @@ TEST_F(LiveReactionPrintTest, SummaryOfTheArbitraryLoadsHasSixColumns) {
 }
 
 TEST_F(LiveReactionPrintTest, SecondLoadOfAnLLoadOpensWithItsLoadLine) {
-    const int lines = run(PrintLiveReactionInfluence, {0, 0, caseWord(9, 0), 1});
+    const int lines = run(ReportItem::LiveReactionInfluence, {0, 0, caseWord(9, 0), 1});
     EXPECT_EQ(lines, counters().CountLiveReactionInfluenceLines(9, 0, 0, 1, 0));
     const auto texts = bench.dc.Texts();
     ASSERT_FALSE(texts.empty());
@@ -152,12 +158,12 @@ TEST_F(LiveReactionPrintTest, FigureWidthFollowsTheShownInfluenceValues) {
         const auto* caption = textCall("主桁直角方向");
         return caption->points[0].x + bench.dc.GetTextExtent("主桁直角方向").cx / 2;
     };
-    run(PrintLiveReactionInfluence, {0, 0, caseWord(3, 0), 0});
+    run(ReportItem::LiveReactionInfluence, {0, 0, caseWord(3, 0), 0});
     const int column = bench.page.GetColumnX(12);
     const int cell = bench.page.GetColumnX(13) - column;
     EXPECT_NEAR(captionCentre(), column + cell * 35 / 2, cell);
     std::fill(record.acrossValues, record.acrossValues + 21, 1.0);
-    run(PrintLiveReactionInfluence, {0, 0, caseWord(3, 0), 0});
+    run(ReportItem::LiveReactionInfluence, {0, 0, caseWord(3, 0), 0});
     EXPECT_NEAR(captionCentre(), bench.page.GetColumnX(8) + cell * 90 / 2, cell);
 }
 
@@ -172,7 +178,7 @@ TEST_F(LiveReactionPrintTest, LongTrainContinuesInASecondTable) {
         record.alongLoadCount = t.loads;
         for (int i = 0; i < t.loads; ++i)
             record.alongRows[i][3] = 0.5;
-        const int lines = run(PrintLiveReactionNthGirder, {0, 0, caseWord(0, 0), 0});
+        const int lines = run(ReportItem::LiveReactionNthGirder, {0, 0, caseWord(0, 0), 0});
         EXPECT_EQ(lines, counters().CountLiveReactionNthGirderLines(0, 0, 0, 0, 0));
         EXPECT_LE(lowestDrawn(), y);
         const auto* first = textCall(" 1");
@@ -182,9 +188,11 @@ TEST_F(LiveReactionPrintTest, LongTrainContinuesInASecondTable) {
             EXPECT_EQ(next, nullptr);
             continue;
         }
+        // The rest and the total follow under the first 26, as in the
+        // viewer document, numbered on from 27.
         ASSERT_NE(next, nullptr);
         EXPECT_GT(next->points[0].x, bench.page.GetColumnX(55));
-        EXPECT_EQ(next->points[0].y, first->points[0].y);
+        EXPECT_GT(next->points[0].y, first->points[0].y + 26 * bench.page.LineHeight());
     }
 }
 
@@ -195,27 +203,28 @@ TEST_F(LiveReactionPrintTest, PileSumsThePrintedSharesAndRoundsTheFactoredReacti
     record.alongLoadCount = 2;
     record.alongRows[0][3] = 1.2345;
     record.alongRows[1][3] = 2.0001;
-    const int lines = run(PrintPileLiveReactionNthGirder, {0, 0, caseWord(2, 0), 0});
+    const int lines = run(ReportItem::PileLiveReactionNthGirder, {0, 0, caseWord(2, 0), 0});
     EXPECT_EQ(lines, counters().CountPileLiveReactionNthGirderLines(2, 0, 0));
     EXPECT_TRUE(hasText(FormatForceValue(3.2346, 0)));
-    EXPECT_TRUE(hasText("＝ 3.235×1.150"));
-    EXPECT_TRUE(hasText("＝   3.720 tf"));   // 3.71979 rounded to 3 decimals
+    // The formula lines keep the blank subscript that aligns them under P_l.
+    EXPECT_TRUE(hasText("  ＝ 3.235×1.150")) << texts();
+    EXPECT_TRUE(hasText("  ＝   3.720 tf"));   // 3.71979 rounded to 3 decimals
 
     g_UnitSystem = 1;
-    run(PrintPileLiveReactionNthGirder, {0, 0, caseWord(2, 0), 0});
-    EXPECT_TRUE(hasText("＝ 3.23×1.150"));
-    EXPECT_TRUE(hasText("＝    3.72 kN"));
+    run(ReportItem::PileLiveReactionNthGirder, {0, 0, caseWord(2, 0), 0});
+    EXPECT_TRUE(hasText("  ＝ 3.23×1.150"));
+    EXPECT_TRUE(hasText("  ＝    3.72 kN"));
 }
 
 TEST_F(LiveReactionPrintTest, PileTablesOfAnLLoadFollowItsSecondLoad) {
     g_CurrentCheck = kCheckIntermediatePile;
-    EXPECT_EQ(run(PrintLiveReactionTable, {0, 0, caseWord(9, 0), 0}), 0);
+    EXPECT_EQ(run(ReportItem::LiveReactionTable, {0, 0, caseWord(9, 0), 0}), 0);
     EXPECT_TRUE(bench.dc.Calls().empty());
-    EXPECT_EQ(run(PrintPileMaxReactionLive, {0, 0, caseWord(10, 0), 0}), 0);
+    EXPECT_EQ(run(ReportItem::PileMaxReactionLive, {0, 0, caseWord(10, 0), 0}), 0);
     EXPECT_TRUE(bench.dc.Calls().empty());
 
     g_PileReactionResults.cases[0][9].girderReactions[1][2] = 7.25;
-    EXPECT_EQ(run(PrintLiveReactionTable, {0, 0, caseWord(9, 0), 1}), counters().CountLiveReactionTableLines(9, 0, 1));
+    EXPECT_EQ(run(ReportItem::LiveReactionTable, {0, 0, caseWord(9, 0), 1}), counters().CountLiveReactionTableLines(9, 0, 1));
     EXPECT_TRUE(hasText(FormatForceValue(7.25, 0)));
     EXPECT_TRUE(hasText("：線荷重pによる主桁反力（tf）"));
 
@@ -223,7 +232,7 @@ TEST_F(LiveReactionPrintTest, PileTablesOfAnLLoadFollowItsSecondLoad) {
     record.pileRowCount = 2;
     record.pileRows[0] = {-1.0, 2.0, 0.5, 1.0};
     record.pileRows[1] = {1.0, 2.0, 0.25, 0.5};
-    EXPECT_EQ(run(PrintPileMaxReactionLive, {0, 0, caseWord(9, 0), 1}), counters().CountPileMaxReactionLiveLines(9, 0, 1));
+    EXPECT_EQ(run(ReportItem::PileMaxReactionLive, {0, 0, caseWord(9, 0), 1}), counters().CountPileMaxReactionLiveLines(9, 0, 1));
     EXPECT_TRUE(hasText(FormatForceValue(1.5, 0)));
 }
 
@@ -245,9 +254,9 @@ TEST_F(LiveReactionPrintTest, PerGirderColumnsAreBoundedAgainstFileCounts) {
     EXPECT_FALSE(ReactionCaseViewOf(3, 0, 0, 12, v));
     // A damaged case word prints nothing past the records.
     g_ShapeData.girderCount = 50;
-    run(PrintLiveReactionInfluence, {0, 0, caseWord(40, 7), 0});
-    run(PrintLiveReactionNthGirder, {0, 5 << 16, caseWord(0, 0), 0});
-    run(PrintMainGirderReactionSummary, {0, 0, caseWord(13, 0), 3});
+    run(ReportItem::LiveReactionInfluence, {0, 0, caseWord(40, 7), 0});
+    run(ReportItem::LiveReactionNthGirder, {0, 5 << 16, caseWord(0, 0), 0});
+    run(ReportItem::MainGirderReactionSummary, {0, 0, caseWord(13, 0), 3});
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // variants that reach their other branches, the height the page list
 // counted for it, and draws nothing below that height.
 
-#include "print/sections/substructure/LiveReactionPrint.h"
+#include "content/sections/ReactionContent.h"
 
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
@@ -100,24 +100,21 @@ void checkHeights(const std::string& file, const Variant& variant, Seen& seen) {
     doc->m_outputSummary = 0;
     const auto report = std::make_unique<ReportOutput>(*doc);
     report->BuildPageList();
-    PrintItemTable table;
-    RegisterReactionPrint(table);
+    const PrintItemTable table;
     const SharedPrintSections shared(*doc);
     for (const PrintHeightFinding& f : CheckPrintedHeights(*report, table, shared)) {
         if (!reactionItem(f.code))
             continue;
         seen.codes.insert(f.code);
         const SReportItem& item = doc->m_reportItems[f.entry];
-        const int advanced = f.advancedLines - f.countedBlank;
-        if (f.code == 35) {
-            // The figure column may stop two lines short of its count; the
-            // load list beside it never passes the count.
-            EXPECT_TRUE(advanced == f.countedLines || advanced == f.countedLines - 2)
-                << "entry " << f.entry << ": counted " << f.countedLines << ", advanced " << advanced;
-            EXPECT_FALSE(f.drawsBelow) << "entry " << f.entry;
-            if (advanced == f.countedLines && HighHalf(item.words[1]) == 0)
+        if (f.code == 35 && HighHalf(item.words[1]) < 4) {
+            // A list of loads taller than the figure and the reactions
+            // beside it lengthens the figure's lines.
+            const int check = item.check;
+            const int effect = check == kCheckGirderSupport ? LowHalf(item.words[2]) : 0;
+            const int rows = FreeLoadListRows(check, effect, HighHalf(item.words[1]));
+            if (rows + 2 > 9 + 1 + g_ShapeData.girderCount + 2)
                 seen.tallLoadList = true;
-            continue;
         }
         if ((f.code == 27 || f.code == 32) && LowHalf(item.words[2]) <= 2)
             seen.longestTrain = std::max(seen.longestTrain, f.countedLines);
@@ -158,7 +155,7 @@ TEST(ReactionPrintHeights, BothExamplesAndTheirVariants) {
     }
     for (int code : {25, 26, 27, 31, 32, 33, 34, 35, 37, 38, 39})
         EXPECT_EQ(seen.codes.count(code), 1u) << code;
-    // 62 loads: 11 + 5 + (62 - 23) + 5 lines at least.
+    // 62 loads: 11 + 5 lines, the two tables of 28 and 39 lines, 5 more.
     EXPECT_GE(seen.longestTrain, 60);
     EXPECT_TRUE(seen.tallLoadList);
 }

@@ -1,0 +1,882 @@
+#include "content/sections/ReactionContent.h"
+
+#include "content/ReportFormats.h"
+#include "content/counts/LineCounters.h"
+#include "content/counts/RecordResultCounts.h"
+#include "content/sections/LoadCaseCaption.h"
+#include "content/sections/ReactionCaseView.h"
+#include "content/sections/SharedContent.h"
+#include "content/sections/ValueTableContent.h"
+#include "data/CheckState.h"
+#include "data/CommonRecords.h"
+#include "data/DesignCodes.h"
+#include "data/DesignQueries.h"
+#include "data/DesignRecords.h"
+#include "data/Numeric.h"
+#include "data/ResultRecords.h"
+#include "data/UnitFormat.h"
+#include "data/UnitSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using content::ContentFigure;
+using content::FigureRequest;
+using content::ItemContent;
+using content::Table;
+using content::TableFamily;
+
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kCaptionMargin = 6;
+constexpr int kPartMargin = 6;
+constexpr int kSymbolColumn = 12;
+constexpr int kTextColumn = 16;
+constexpr int kSupportCheck = 2;
+constexpr int kPileCheck = 3;
+constexpr int kArbitraryKind = 12;
+constexpr int kPileReactionKinds = 20;   // the pile's girder reactions: 20 + kind
+constexpr int kFreeTotalType = 4;
+constexpr int kContinuedTableMargin = 55;
+constexpr int kFirstTableRows = 26;      // a long train continues in a second table
+
+// The value layouts these sections name; their grids are in TableLayouts.
+constexpr int kSummaryLayout = 8;
+constexpr int kFirstHalfLayout = 10;
+constexpr int kStripLayout = 41;
+constexpr int kPointLayout = 43;
+constexpr int kSecondHalfLayout = 44;
+// The per-girder reactions and the arbitrary-load lists: "主桁No" or "No",
+// the values in columns of their own without inner rules.
+constexpr int kGirderLayout = 250;
+constexpr int kPointListLayout = 251;
+constexpr int kStripListLayout = 252;
+constexpr int kPairListLayout = 253;
+
+// The lines each figure takes: the influence across with its caption at
+// least (its entry gives it more), the loads along a girder (those of a
+// crawler crane loaded parallel lower), the pile line under the heading's
+// second line.
+constexpr int kMinAcrossLines = 8;
+constexpr int kAlongLines = 13;
+constexpr int kLowAlongLines = 8;
+constexpr int kPileLineLines = 14;
+
+constexpr const char* kPartTexts[kFreeLoadTypeCount] = {"）集中荷重分", "）等分布荷重分",
+                                                        "）Ｘ方向に変化する分布荷重分",
+                                                        "）Ｙ方向に変化する分布荷重分"};
+
+int girderCount() { return std::clamp(g_ShapeData.girderCount, 0, kMaxGirders); }
+bool inRange(int v, int n) { return v >= 0 && v < n; }
+std::string number(int index) { return std::string(ReportSectionNumber(index)); }
+std::string force(int bracketed = 1) { return UnitLabelForce(bracketed); }
+std::string line(int bracketed = 1) { return UnitLabelLineLoad(bracketed); }
+
+// A value as the report rounds it: nudged away from zero first.
+std::string formatted(const char* format, double value) {
+    char text[96];
+    std::snprintf(text, sizeof text, format, AddRoundingBias(value));
+    return text;
+}
+
+std::string formatted2(const char* format, double a, double b) {
+    char text[96];
+    std::snprintf(text, sizeof text, format, AddRoundingBias(a), AddRoundingBias(b));
+    return text;
+}
+
+std::string absRange(double a, double b) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%6.3lf～%6.3lf", std::fabs(a), std::fabs(b));
+    return text;
+}
+
+std::string rowNumber(int n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%2d", n);
+    return text;
+}
+
+void legend(ItemContent& out, const std::string& symbol, const std::string& meaning) {
+    out.legend(kSymbolColumn, symbol, kTextColumn, meaning);
+}
+
+void figure(ItemContent& out, ContentFigure figure, const ReactionFigureCase& c, int lines) {
+    out.figure(figure, ReactionFigureRequest(figure, c).args, lines);
+}
+
+void endSection(ItemContent& out, const ItemWords& words) {
+    if (LowHalf(words[1]) != 0)
+        out.blank();
+}
+
+// Without a document only the height is asked: the words of the heading do
+// not change it.
+void subtitle(ItemContent& out, const ProjectDocument* document, const char* text, int index) {
+    out.subtitle(document != nullptr ? content::SubtitleText(*document, text, index)
+                                     : std::string("（　）") + text);
+}
+
+void caption(ItemContent& out, int kind, int entry, int direction) {
+    out.text(kCaptionMargin, LoadCaseCaptionText(ReactionCaptionKind(kind), entry, direction));
+}
+
+// "①" or "②" and the case's text; the shear case alone when the girders
+// stand above the piles.
+std::string caseText(int effect, bool alone) {
+    if (alone)
+        return ReactionCaseText(1);
+    return std::string(effect == 0 ? "①" : "②") + ReactionCaseText(effect);
+}
+
+// A table without a sum row whose columns stand unruled under "主桁No" or
+// "No": symbol and unit rows, then one row per entry numbered from 1.
+Table listTable(int layout, const char* first, const std::vector<std::string>& symbols,
+                const std::vector<std::string>& units, const std::vector<std::string>& cells, int rows) {
+    Table t;
+    t.layout = {TableFamily::Value, layout};
+    t.columns = static_cast<int>(symbols.size()) + 1;
+    t.headerRows = 2;
+    t.rows = rows + 2;
+    t.cells.resize(static_cast<size_t>(t.columns * t.rows));
+    for (int c = 1; c < t.columns; ++c)
+        t.rules.push_back({true, c, -1, -1});
+    t.rules.push_back({false, 2, -1, -1});
+    t.at(0, 0).text = first;
+    for (int c = 1; c < t.columns; ++c) {
+        t.at(c, 0).text = symbols[static_cast<size_t>(c - 1)];
+        t.at(c, 1).text = units[static_cast<size_t>(c - 1)];
+    }
+    for (int r = 0; r < rows; ++r) {
+        t.at(0, r + 2).text = rowNumber(r + 1);
+        for (int c = 1; c < t.columns; ++c)
+            t.at(c, r + 2).text = cells[static_cast<size_t>(r * (t.columns - 1) + c - 1)];
+    }
+    return t;
+}
+
+void valueTable(ItemContent& out, int margin, int layout, int rows, const std::vector<std::string>& headers,
+                const std::vector<std::string>& cells, int columns) {
+    out.table(margin, content::ValueTable(layout, rows, headers, cells, columns, 2));
+}
+
+// One reaction per main girder under "P", "Q" or "P@_{l}".
+void addGirderReactions(ItemContent& out, const double* values, int header) {
+    constexpr const char* kHeaders[3] = {"P", "Q", "P@_{l}"};
+    const int girders = girderCount();
+    std::vector<std::string> cells;
+    cells.reserve(static_cast<size_t>(girders));
+    for (int g = 0; g < girders; ++g)
+        cells.push_back(FormatForceValue(values != nullptr ? values[g] : 0.0, 0));
+    out.table(kMargin, listTable(kGirderLayout, "主桁No", {kHeaders[std::clamp(header, 0, 2)]}, {force(0)}, cells,
+                                 girders));
+}
+
+// The reactions of every main girder in a live-load case: kind 0 to 11, or
+// 20 + kind for the pile's girder reactions.
+void addLiveGirderReactions(ItemContent& out, int kind, int effect, int direction, int part) {
+    const PerGirderColumns columns = LivePerGirderColumns(kind, direction, part);
+    std::vector<std::string> symbols;
+    for (int j = 0; j < columns.count; ++j)
+        symbols.push_back(columns.subscript[j].empty()
+                              ? std::string(columns.base[j])
+                              : std::string(columns.base[j]) + "@_{" + columns.subscript[j] + "}");
+    const std::vector<std::string> units(static_cast<size_t>(columns.count),
+                                         columns.forceUnit ? force(0) : line(0));
+    const int girders = girderCount();
+    const bool pileReactions = kind >= kPileReactionKinds;
+    ReactionCaseView v;
+    const bool known = ReactionCaseViewOf(pileReactions ? kPileCheck : g_CurrentCheck, effect, direction,
+                                          pileReactions ? kind - kPileReactionKinds : kind, v);
+    std::vector<std::string> cells;
+    cells.reserve(static_cast<size_t>(girders * columns.count));
+    for (int g = 0; g < girders; ++g) {
+        for (int j = 0; j < columns.count; ++j) {
+            const double value = LivePerGirderValue(known ? &v : nullptr, columns, pileReactions, g, j);
+            cells.push_back(columns.forceUnit ? FormatForceValue(value, 0) : FormatLineLoadValue(value, 0));
+        }
+    }
+    out.table(kMargin, listTable(kGirderLayout, "主桁No", symbols, units, cells, girders));
+}
+
+// The pile table of items 34 and 38: x, P_l, y, R and the sum of R, then
+// the legend.
+void addPileTable(ItemContent& out, const SPileRow* rows, int count, const char* reaction) {
+    const int n = std::clamp(count, 0, kPileRowCapacity);
+    const std::vector<std::string> headers = {"x", "P@_{l}", "y", reaction, "m", force(0), "", force(0)};
+    std::vector<std::string> cells;
+    cells.reserve(static_cast<size_t>(4 * (n + 1)));
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const SPileRow& r = rows[i];
+        cells.push_back(FormatMetreValue(std::fabs(r.x), 0));
+        cells.push_back(FormatForceValue(r.P, 0));
+        cells.push_back(FormatMetreValue(r.y, 0));
+        cells.push_back(FormatForceValue(r.R, 0));
+        sum += r.R;
+    }
+    cells.insert(cells.end(), {"", "", "", FormatForceValue(sum, 0)});
+    valueTable(out, kMargin, kPointLayout, n + 1, headers, cells, 4);
+    out.blank();
+    legend(out, "x@_{ }", "：荷重載荷位置（m）");
+    legend(out, "P@_{l}", "：主桁反力" + force());
+    legend(out, "y@_{ }", "：杭反力影響比");
+    legend(out, reaction, "：杭反力" + force());
+}
+
+// ---------------------------------------------------------------------------
+// The reactions of the governing cases (check 2)
+
+void addSummaryTable(ItemContent& out, int kind, int direction, int effect) {
+    const int girders = girderCount();
+    const std::string f = force(0);
+    std::vector<std::string> headers;
+    std::vector<std::string> cells;
+    int columns = 0;
+    if (kind == kArbitraryKind) {
+        headers = {"P@_{d}", "P@_{p}", "P@_{w}", "P@_{x}", "P@_{y}", "P", f, f, f, f, f, f};
+        columns = 6;
+        const SGirderSupportFreeLoadResult& r = g_GirderSupportResults.effect[effect].freeLoads;
+        for (int g = 0; g < girders; ++g)
+            for (int j = 0; j < columns; ++j)
+                cells.push_back(FormatForceValue(r.girderTotals[g][j], 0));
+        valueTable(out, kMargin, kSummaryLayout, girders, headers, cells, columns);
+        return;
+    }
+    ReactionCaseView v;
+    const bool known = ReactionCaseViewOf(kSupportCheck, effect, direction, kind, v);
+    const double impact = inRange(direction, kLoadingDirectionCount) && inRange(kind, kLiveLoadKindCount)
+                              ? g_LiveLoadSettings[kSupportCheck].impact[direction][kind]
+                              : 0.0;
+    const std::string i = formatted("%5.2lf", impact);
+    const bool lLoad = halvane::codes::isLLoad(kind);
+    if (lLoad) {
+        headers = {"P@_{d}", "P@_{l1}", "P@_{l2}", "P@_{l}", "i", "P@_{i}", "P", f, f, f, f, "", f, f};
+        columns = 7;
+    } else {
+        headers = {"P@_{d}", "P@_{l}", "i", "P@_{i}", "P", f, f, "", f, f};
+        columns = 5;
+    }
+    for (int g = 0; g < girders; ++g) {
+        const double* r = known ? v.girderReactions[g] : nullptr;
+        const auto value = [&](int j) { return FormatForceValue(r != nullptr ? r[j] : 0.0, 0); };
+        cells.push_back(FormatForceValue(g_GirderSupportDeadLoads.total[g], 0));
+        if (lLoad)
+            cells.insert(cells.end(), {value(0), value(1), value(2), i, value(3), value(4)});
+        else
+            cells.insert(cells.end(), {value(0), i, value(1), value(2)});
+    }
+    valueTable(out, kMargin, kSummaryLayout, girders, headers, cells, columns);
+}
+
+void addSummaryLegend(ItemContent& out, int kind) {
+    legend(out, "P@_{d }", "：死荷重による主桁反力" + force());
+    if (kind == kArbitraryKind) {
+        legend(out, "P@_{p }", "：集中荷重による主桁反力" + force());
+        legend(out, "P@_{w }", "：等分布荷重による主桁反力" + force());
+        legend(out, "P@_{x }", "：ｘ方向に変化する分布荷重による主桁反力" + force());
+        legend(out, "P@_{y }", "：ｙ方向に変化する分布荷重による主桁反力" + force());
+        legend(out, "P@_{  }", "：主桁反力" + force());
+        out.formula(kTextColumn, "　P ＝ P@_{d}＋P@_{p}＋P@_{w}＋P@_{x}＋P@_{y}");
+        return;
+    }
+    if (kind == LiveLoadKind::kLLoadOld) {
+        legend(out, "P@_{l1}", "：線荷重pによる主桁反力" + force());
+        legend(out, "P@_{l2}", "：等分布荷重qによる主桁反力" + force());
+    } else if (kind == LiveLoadKind::kLLoadA || kind == LiveLoadKind::kLLoadB) {
+        legend(out, "P@_{l1}", "：荷重q@_{1}による主桁反力" + force());
+        legend(out, "P@_{l2}", "：荷重q@_{2}による主桁反力" + force());
+    }
+    legend(out, "P@_{l }", "：活荷重による主桁反力" + force());
+    legend(out, "i@_{  }", "：衝撃係数");
+    legend(out, "P@_{i }", "：衝撃係数による主桁反力" + force());
+    legend(out, "P@_{  }", "：主桁反力" + force());
+    out.formula(kTextColumn, "　P ＝ P@_{d}＋P@_{l}＋P@_{i}");
+}
+
+void buildReactionSummary(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+    const int entry = HighHalf(words[0]);
+    const int kind = LowHalf(words[2]);
+    const int direction = HighHalf(words[2]);
+    const bool flags[2] = {LowHalf(words[3]) != 0, HighHalf(words[3]) != 0};
+    if (entry == 0)
+        subtitle(out, document, "主桁反力", LowHalf(words[0]));
+    out.blank();
+    bool first = true;
+    for (int effect = 0; effect < 2; ++effect) {
+        if (!flags[effect])
+            continue;
+        if (first) {
+            caption(out, kind, entry, direction);
+            out.blank();
+        }
+        out.text(kMargin, caseText(effect, effect == 1 && first && GirdersAbovePiles() != 0));
+        out.blank();
+        first = false;
+        addSummaryTable(out, kind, direction, effect);
+        out.blank();
+        if (effect == 1)
+            addSummaryLegend(out, kind);
+    }
+    endSection(out, words);
+}
+
+// ---------------------------------------------------------------------------
+// Influence values across the girders of a live-load case (items 26 and 31)
+
+void addInfluenceHeading(ItemContent& out, const ProjectDocument* document, const ItemWords& words, int effect,
+                         int kind, int direction, int part) {
+    const bool support = g_CurrentCheck == kSupportCheck;
+    const bool abovePiles = GirdersAbovePiles() != 0;
+    const int entry = HighHalf(words[0]);
+    if (entry == 0 && part == 0 && (effect == 0 || abovePiles))
+        subtitle(out, document, support ? "活荷重による主桁反力" : "活荷重による中間杭の最大反力", LowHalf(words[0]));
+    out.blank();
+    if (part != 0)
+        return;
+    if (!support) {
+        caption(out, kind, entry, direction);
+        return;
+    }
+    if (effect == 0 || abovePiles) {
+        caption(out, kind, entry, direction);
+        out.blank();
+    }
+    out.text(kMargin, caseText(effect, effect == 1 && abovePiles));
+}
+
+// The load of an L load's part, over its influence values.
+void addLoadPart(ItemContent& out, int kind, int part) {
+    const char* text = nullptr;
+    if (kind == LiveLoadKind::kLLoadOld)
+        text = part == 0 ? "線荷重pによる主桁反力" : "等分布荷重qによる主桁反力";
+    else if (kind == LiveLoadKind::kLLoadA || kind == LiveLoadKind::kLLoadB)
+        text = part == 0 ? "等分布荷重p@_{1}による主桁反力" : "等分布荷重p@_{2}による主桁反力";
+    if (text == nullptr)
+        return;
+    if (part == 0)
+        out.blank();
+    out.formula(kMargin, text);
+}
+
+// The lines of an entry of the influence values: its headings (a subsection
+// title counted at two lines, the caption and case line at four when the
+// caption stands, else two), the L load's part line, the figure and the
+// table of the girders, the truck crane's notes.
+int influenceEntryLines(const ItemWords& words, int effect, int kind, int part) {
+    const bool aligned = GirdersAbovePiles() != 0;
+    int lines = 1;
+    if (HighHalf(words[0]) == 0 && part == 0 && (effect == 0 || aligned))
+        lines += 2;
+    if (part == 0)
+        lines += g_CurrentCheck == kSupportCheck && (effect == 0 || aligned) ? 4 : 2;
+    if (halvane::codes::isLLoad(kind))
+        lines += 2;
+    lines += girderCount() + 12;
+    if (kind == LiveLoadKind::kTruckWork)
+        lines += 3;
+    return lines;
+}
+
+void buildLiveInfluence(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+    const int check = g_CurrentCheck;
+    const int effect = HighHalf(words[1]);
+    const int kind = LowHalf(words[2]);
+    const int direction = HighHalf(words[2]);
+    const int part = words[3] != 0 ? 1 : 0;
+    addInfluenceHeading(out, document, words, effect, kind, direction, part);
+    addLoadPart(out, kind, part);
+    out.blank();
+    out.formula(kMargin, check == kSupportCheck ? "ａ）主桁反力影響値" : "①　主桁反力影響値");
+    // The figure takes the lines the entry has left after its headings and
+    // before the reactions and notes under it.
+    const int after = 1 + girderCount() + 2 + (kind == LiveLoadKind::kTruckWork ? 3 : 0);
+    figure(out, ContentFigure::LiveReactionInfluence,
+           {.check = check, .effect = effect, .direction = direction, .part = part, .kind = kind},
+           std::max(kMinAcrossLines, influenceEntryLines(words, effect, kind, part) - out.lines() - after));
+    out.blank();
+    addLiveGirderReactions(out, kind, effect, direction, part);
+    if (kind == LiveLoadKind::kTruckWork) {
+        out.blank();
+        out.formula(kSymbolColumn, std::string(direction == 0 ? "Q@_{1} ：q@_{1},q@_{2}による主桁反力"
+                                                              : "Q@_{1} ：q@_{1},q@_{3}による主桁反力") +
+                                       line());
+        out.formula(kSymbolColumn, std::string(direction == 0 ? "Q@_{2} ：q@_{3},q@_{4}による主桁反力"
+                                                              : "Q@_{2} ：q@_{2},q@_{4}による主桁反力") +
+                                       line());
+    }
+    endSection(out, words);
+}
+
+// ---------------------------------------------------------------------------
+// The N-th girder of a live-load case (items 27 and 32)
+
+// The girder's reaction in a detail table's total row: check 2 the recorded
+// total of the slot, check 3 the sum of the rows.
+double detailTotal(const ReactionCaseView& v, int slot, double sum) {
+    return g_CurrentCheck == kSupportCheck ? v.totals[std::clamp(slot, 0, 2)] : sum;
+}
+
+// The T load of the B standard: the girder's reaction times the increase
+// factor of the check and direction.
+void addIncreaseFactor(ItemContent& out, const ReactionCaseView& v, int direction, double sum) {
+    const int check = g_CurrentCheck;
+    const double k = inRange(direction, 2) && inRange(check, kLiveLoadCheckCount)
+                         ? g_TLoads[2].increaseFactor[check][direction]
+                         : 0.0;
+    const double before = check == kSupportCheck ? v.totals[1] : sum;
+    const double after = check == kSupportCheck ? v.totals[0] : RoundToDecimals(sum * k, g_UnitSystem == 1 ? 2 : 3);
+    out.blank();
+    out.formula(kSymbolColumn, "P@_{l} ＝ ΣP@_{l}･k");
+    out.formula(kSymbolColumn, " @_{ } " + formatted2(ReportFmtEqProduct.Select(), before, k));
+    out.formula(kSymbolColumn, " @_{ } " + formatted(ReportFmtEqForce.Select(), after));
+    out.blank();
+    out.text(kTextColumn, "k：断面力に掛ける割増し係数");
+}
+
+void addConcentratedDetail(ItemContent& out, const ReactionCaseView& v, int kind, int direction, int part) {
+    const bool crane = kind >= LiveLoadKind::kCrawlerTravel && kind <= LiveLoadKind::kCrawlerOblique;
+    const bool old = kind == LiveLoadKind::kLLoadOld;
+    const int slot = kind == LiveLoadKind::kTLoadB || old ? 1 : 0;
+    const int n = v.loadCount[part];
+    const std::vector<std::string> headers = {"x", crane ? "Q" : "P", "y", old ? "P@_{l1}" : "P@_{l}",
+                                              "m", force(0),         "",  force(0)};
+    std::vector<std::string> cells;
+    cells.reserve(static_cast<size_t>(4 * (n + 1)));
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double* e = v.alongRows[i];
+        cells.push_back(FormatMetreValue(std::fabs(e[0]), 0));
+        cells.push_back(FormatForceValue(e[1], 0));
+        cells.push_back(FormatMetreValue(e[2], 0));
+        cells.push_back(FormatForceValue(e[3], 0));
+        sum += e[3];
+    }
+    cells.insert(cells.end(), {" ", " ", " ", FormatForceValue(detailTotal(v, slot, sum), 0)});
+    if (kind <= LiveLoadKind::kTLoadB && n > kFirstTableRows) {
+        // A long train: the first 26 loads, then the rest with the total,
+        // numbered on from 27.
+        const std::vector<std::string> head(cells.begin(), cells.begin() + 4 * kFirstTableRows);
+        const std::vector<std::string> tail(cells.begin() + 4 * kFirstTableRows, cells.end());
+        valueTable(out, kMargin, kFirstHalfLayout, kFirstTableRows, headers, head, 4);
+        valueTable(out, kContinuedTableMargin, kSecondHalfLayout, n - kFirstTableRows + 1, headers, tail, 4);
+    } else {
+        valueTable(out, kMargin, kPointLayout, n + 1, headers, cells, 4);
+    }
+    out.blank();
+    legend(out, "x@_{  }", "：荷重載荷位置（m）");
+    legend(out, crane ? "Q@_{  }" : "P@_{  }", "：荷重強度" + force());
+    legend(out, "y@_{  }", "：縦距");
+    legend(out, old ? "P@_{l1}" : "P@_{l }", "：主桁反力" + force());
+    if (kind == LiveLoadKind::kTLoadB)
+        addIncreaseFactor(out, v, direction, sum);
+}
+
+void addDistributedDetail(ItemContent& out, const ReactionCaseView& v, int kind, int part) {
+    int offset = 0;
+    const char* load = "Q";
+    const char* reaction = "P@_{l}";
+    const char* loadLegend = "Q@_{  }";
+    const char* reactionLegend = "P@_{l }";
+    int slot = 0;
+    if (kind == LiveLoadKind::kLLoadOld) {
+        offset = 4;
+        reaction = "P@_{l2}";
+        reactionLegend = "P@_{l2}";
+        slot = 2;
+    } else if (kind == LiveLoadKind::kLLoadA || kind == LiveLoadKind::kLLoadB) {
+        offset = part == 1 ? 5 : 0;
+        load = "P";
+        loadLegend = "P@_{  }";
+        reaction = part == 1 ? "P@_{l2}" : "P@_{l1}";
+        reactionLegend = reaction;
+        slot = part == 1 ? 2 : 1;
+    }
+    const int n = v.loadCount[part];
+    const std::vector<std::string> headers = {"荷重載荷位置", load, "a", reaction, "m", line(0), "m", force(0)};
+    std::vector<std::string> cells;
+    cells.reserve(static_cast<size_t>(4 * (n + 1)));
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double* e = v.alongRows[i] + offset;
+        cells.push_back(absRange(e[0], e[1]));
+        cells.push_back(FormatLineLoadValue(e[2], 0));
+        cells.push_back(FormatMetreValue(e[3], 0));
+        cells.push_back(FormatForceValue(e[4], 0));
+        sum += e[4];
+    }
+    cells.insert(cells.end(), {"", "", "", FormatForceValue(detailTotal(v, slot, sum), 0)});
+    valueTable(out, kMargin, kStripLayout, n + 1, headers, cells, 4);
+    out.blank();
+    legend(out, loadLegend, "：荷重強度" + line());
+    legend(out, "a@_{  }", "：分布下の面積（m）");
+    legend(out, reactionLegend, "：主桁反力" + force());
+}
+
+void addTrapezoidDetail(ItemContent& out, const ReactionCaseView& v, int part) {
+    const int n = v.loadCount[part];
+    const std::vector<std::string> headers = {"荷重載荷位置", "Q@_{s}", "Q@_{e}", "P@_{l}",
+                                              "m",            line(0),  line(0),  force(0)};
+    std::vector<std::string> cells;
+    cells.reserve(static_cast<size_t>(4 * (n + 1)));
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double* e = v.alongRows[i];
+        cells.push_back(absRange(e[0], e[1]));
+        cells.push_back(FormatLineLoadValue(e[2], 0));
+        cells.push_back(FormatLineLoadValue(e[3], 0));
+        cells.push_back(FormatForceValue(e[4], 0));
+        sum += e[4];
+    }
+    cells.insert(cells.end(), {"", "", "", FormatForceValue(detailTotal(v, 0, sum), 0)});
+    valueTable(out, kMargin, kStripLayout, n + 1, headers, cells, 4);
+    out.blank();
+    legend(out, "Q@_{s}", "：載荷開始点における荷重強度" + line());
+    legend(out, "Q@_{e}", "：載荷終了点における荷重強度" + line());
+    legend(out, "P@_{l}", "：主桁反力" + force());
+}
+
+void buildLiveNthGirder(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+    const int check = g_CurrentCheck;
+    const int effect = HighHalf(words[1]);
+    const int kind = LowHalf(words[2]);
+    const int direction = HighHalf(words[2]);
+    const int part = words[3] != 0 ? 1 : 0;
+    ReactionCaseView v;
+    if (!ReactionCaseViewOf(check, effect, direction, kind, v)) {
+        endSection(out, words);
+        return;
+    }
+    out.text(kMargin, std::string(check == kSupportCheck ? "ｂ）" : "②　") + number(v.nthGirder[part]) +
+                          "本目の主桁反力");
+    const bool low = direction == 0 && (kind == LiveLoadKind::kCrawlerFront || kind == LiveLoadKind::kCrawlerOblique);
+    figure(out, ContentFigure::LiveReactionAlong,
+           {.check = check, .effect = effect, .direction = direction, .part = part, .kind = kind},
+           low ? kLowAlongLines : kAlongLines);
+    out.blank(2);
+    switch (NthGirderDetailOf(kind, direction, part, GetDesignSelector(4) == 1)) {
+    case NthGirderDetail::Concentrated: addConcentratedDetail(out, v, kind, direction, part); break;
+    case NthGirderDetail::Distributed: addDistributedDetail(out, v, kind, part); break;
+    case NthGirderDetail::Trapezoid: addTrapezoidDetail(out, v, part); break;
+    }
+    endSection(out, words);
+}
+
+// ---------------------------------------------------------------------------
+// The pile's girder reactions and maximum reaction (items 33 and 34)
+
+void buildPileGirderReactions(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+    const int kind = LowHalf(words[2]);
+    const int direction = HighHalf(words[2]);
+    const int part = words[3] != 0 ? 1 : 0;
+    // An L load shows its one table with its second part.
+    if (halvane::codes::isLLoad(kind) && part == 0)
+        return;
+    out.text(kMargin, "③　主桁反力");
+    out.blank();
+    addLiveGirderReactions(out, kPileReactionKinds + kind, 0, direction, part);
+    if (part == 1) {
+        const bool old = kind == LiveLoadKind::kLLoadOld;
+        out.blank();
+        legend(out, "P@_{l1}", std::string(old ? "：線荷重pによる主桁反力" : "：等分布荷重p@_{1}による主桁反力") + force());
+        legend(out, "P@_{l2}", std::string(old ? "：等分布荷重qによる主桁反力" : "：等分布荷重p@_{2}による主桁反力") + force());
+        legend(out, "P@_{l }", "：活荷重による主桁反力" + force());
+    }
+    endSection(out, words);
+}
+
+void buildPileMaxLive(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+    const int kind = LowHalf(words[2]);
+    const int direction = HighHalf(words[2]);
+    const int part = words[3] != 0 ? 1 : 0;
+    if (halvane::codes::isLLoad(kind) && part == 0)
+        return;
+    out.text(kMargin, "④　活荷重による中間杭の最大反力");
+    if (!inRange(direction, kLoadingDirectionCount) || !inRange(kind, kLiveLoadKindCount)) {
+        endSection(out, words);
+        return;
+    }
+    const SPileReactionCase& c = g_PileReactionResults.cases[direction][kind];
+    figure(out, ContentFigure::PileReactionLive, {.check = g_CurrentCheck, .direction = direction, .kind = kind},
+           kPileLineLines);
+    out.blank(2);
+    addPileTable(out, c.pileRows, c.pileRowCount, "R@_{l}");
+    endSection(out, words);
+}
+
+// ---------------------------------------------------------------------------
+// Arbitrary loads (items 35 to 39)
+
+// The pile's total over the groups (check 3).
+void addPileFreeTotal(ItemContent& out, int counter) {
+    out.text(kPartMargin, number(counter) + "）任意荷重による主桁反力合計");
+    const SPileFreeLoadResult& r = g_PileReactionResults.freeLoads;
+    constexpr const char* kSymbols[kPileFreeLoadTypeCount] = {"R@_{p} ", "R@_{w} ", "R@_{x} ", "R@_{y} "};
+    std::string symbols = "＝ ";
+    std::string numbers = "＝ ";
+    int parts = 0;
+    for (int p = 0; p < kPileFreeLoadTypeCount; ++p) {
+        if (!IsNonZero(r.typeReactions[p]))
+            continue;
+        if (parts > 0) {
+            symbols += "＋";
+            numbers += "＋";
+        }
+        symbols += kSymbols[p];
+        numbers += formatted("%.3lf", r.typeReactions[p]);
+        ++parts;
+    }
+    legend(out, "R@_{ } ", symbols);
+    if (parts > 1)
+        out.text(kSymbolColumn, "   @_{ }" + numbers + " " + force(0));
+    out.text(kSymbolColumn, "   @_{ }" + formatted("＝ %.3lf", r.total) + " " + force(0));
+}
+
+void buildFreeInfluence(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+    const int check = g_CurrentCheck;
+    const bool support = check == kSupportCheck;
+    const int counter = HighHalf(words[0]);
+    const int type = HighHalf(words[1]);
+    const int effect = support ? LowHalf(words[2]) : 0;
+    const int position = support ? HighHalf(words[2]) : 0;
+    if (!support && type == kFreeTotalType) {
+        addPileFreeTotal(out, counter);
+        endSection(out, words);
+        return;
+    }
+    ReactionFreeView v;
+    if (!ReactionFreeViewOf(check, effect, type, v)) {
+        endSection(out, words);
+        return;
+    }
+    if (counter == 0 && position == 0)
+        subtitle(out, document, support ? "任意荷重による主桁反力" : "任意荷重による中間杭の最大反力",
+                 LowHalf(words[0]));
+    if (position == 0)
+        out.text(kPartMargin, number(counter) + kPartTexts[type]);
+    // The mark counts the cases of the group; the text names the case.
+    if (support)
+        out.text(kMargin, std::string(position == 0 ? "①" : "②") + ReactionCaseText(effect));
+    out.text(kMargin, support ? "ａ）主桁反力影響値" : "①　主桁反力影響値");
+    // The load list stands beside the figure and the reactions under it: the
+    // figure draws it and takes the lines the entry has left, headings
+    // counted at two lines each and the taller of the two columns.
+    const int rows = FreeLoadListRows(check, effect, type);
+    const int after = 1 + girderCount() + 2;
+    int lines = 1 + std::max(girderCount() + 14, rows + 2);
+    if (counter == 0 && position == 0)
+        lines += 2;
+    if (position == 0)
+        lines += 2;
+    if (support)
+        lines += 2;
+    figure(out, ContentFigure::FreeReactionInfluence, {.check = check, .effect = effect, .group = type, .rows = rows},
+           std::max(kMinAcrossLines, lines - out.lines() - after));
+    out.blank();
+    addGirderReactions(out, v.girderLoads, type == 0 ? 0 : 1);
+    endSection(out, words);
+}
+
+void buildFreeGirderReactions(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+    const int type = HighHalf(words[1]);
+    out.text(kMargin, "③　主桁反力");
+    out.blank();
+    if (inRange(type, kPileFreeLoadTypeCount))
+        addGirderReactions(out, g_PileReactionResults.freeLoads.alongSums[type], 2);
+    endSection(out, words);
+}
+
+void buildPileMaxFree(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+    const int type = HighHalf(words[1]);
+    out.text(kMargin, "④　任意荷重による中間杭の最大反力");
+    if (!inRange(type, kPileFreeLoadTypeCount)) {
+        endSection(out, words);
+        return;
+    }
+    const SPileFreeLoadResult& r = g_PileReactionResults.freeLoads;
+    figure(out, ContentFigure::PileReactionFree, {.check = g_CurrentCheck, .group = type}, kPileLineLines);
+    out.blank(2);
+    constexpr const char* kSymbols[kPileFreeLoadTypeCount] = {"R@_{p}", "R@_{w}", "R@_{x}", "R@_{y}"};
+    addPileTable(out, r.pileRows[type], r.pileRowCounts[type], kSymbols[type]);
+    endSection(out, words);
+}
+
+void addFreeAlongLegend(ItemContent& out, int type) {
+    switch (type) {
+    case 0:
+        legend(out, "x@_{ }", "：荷重載荷位置（m）");
+        legend(out, "P@_{p}", "：荷重強度" + force());
+        legend(out, "y@_{ }", "：縦距");
+        break;
+    case 3:
+        legend(out, "Q@_{s}", "：載荷開始位置における荷重強度" + line());
+        legend(out, "Q@_{e}", "：載荷終了位置における荷重強度" + line());
+        break;
+    default:
+        legend(out, type == 1 ? "Q@_{w}" : "Q@_{x}", "：荷重強度" + line());
+        legend(out, "a@_{ }", "：分布下の面積（m）");
+        break;
+    }
+    legend(out, "P@_{l}", "：主桁反力" + force());
+}
+
+void buildFreeNthGirder(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+    const int check = g_CurrentCheck;
+    const bool support = check == kSupportCheck;
+    const int n = HighHalf(words[0]);
+    const int girder = HighHalf(words[1]);
+    const int type = LowHalf(words[2]);
+    const int effect = support ? HighHalf(words[2]) : 0;
+    ReactionFreeView v;
+    if (!inRange(girder, kMaxGirders) || !ReactionFreeViewOf(check, effect, type, v)) {
+        endSection(out, words);
+        return;
+    }
+    if (n == 0)
+        out.text(kMargin, support ? "ｂ）Ｎ本目の主桁反力" : "②  Ｎ本目の主桁反力");
+    out.text(kMargin, "　・" + number(girder) + "本目");
+    figure(out, ContentFigure::FreeReactionAlong, {.check = check, .effect = effect, .group = type, .girder = girder},
+           type == 3 ? kLowAlongLines : kAlongLines);
+    out.blank(2);
+
+    const int m = v.entryCount[girder];
+    const int width = type == 0 ? 4 : 5;
+    std::vector<std::string> headers;
+    switch (type) {
+    case 0: headers = {"x", "P@_{p}", "y", "P@_{l}", "m", force(0), "m", force(0)}; break;
+    case 1: headers = {"x@_{s}～x@_{e}", "Q@_{w}", "a", "P@_{l}", "m", line(0), "m", force(0)}; break;
+    case 2: headers = {"x@_{s}～x@_{e}", "Q@_{x}", "a", "P@_{l}", "m", line(0), "m", force(0)}; break;
+    default: headers = {"x@_{s}～x@_{e}", "Q@_{s}", "Q@_{e}", "P@_{l}", "m", line(0), line(0), force(0)}; break;
+    }
+    std::vector<std::string> cells;
+    cells.reserve(static_cast<size_t>(4 * (m + 1)));
+    double sum = 0.0;
+    for (int i = 0; i < m; ++i) {
+        const double* e = v.entries[girder] + static_cast<ptrdiff_t>(i) * width;
+        if (type == 0) {
+            cells.insert(cells.end(), {FormatWideMetreValue(std::fabs(e[0]), 0), FormatForceValue(e[1], 0),
+                                       FormatWideMetreValue(e[2], 0), FormatForceValue(e[3], 0)});
+            sum += e[3];
+            continue;
+        }
+        // Q_e of the loads varying along is an intensity like Q_s.
+        cells.insert(cells.end(), {absRange(e[0], e[1]), FormatLineLoadValue(e[2], 0),
+                                   type == 3 ? FormatLineLoadValue(e[3], 0) : FormatWideMetreValue(e[3], 0),
+                                   FormatForceValue(e[4], 0)});
+        sum += e[4];
+    }
+    cells.insert(cells.end(), {"", "", "", FormatForceValue(sum, 0)});
+    valueTable(out, kMargin, type == 0 ? kPointLayout : kStripLayout, m + 1, headers, cells, 4);
+    if (n == 0) {
+        out.blank();
+        addFreeAlongLegend(out, type);
+    }
+    endSection(out, words);
+}
+
+// The page list keeps its place between the influence values and the N-th
+// girders; it shows nothing.
+void buildNothing(ItemContent&, const ProjectDocument*, const ItemWords&) {}
+
+} // namespace
+
+FigureRequest ReactionFigureRequest(ContentFigure figure, const ReactionFigureCase& c) {
+    switch (figure) {
+    case ContentFigure::LiveReactionInfluence:
+    case ContentFigure::LiveReactionAlong:
+        return {figure, {c.check, c.effect, PackHalves(c.direction, c.part), c.kind}};
+    case ContentFigure::PileReactionLive: return {figure, {c.check, c.direction, c.kind, 0}};
+    case ContentFigure::FreeReactionInfluence: return {figure, {c.check, c.effect, c.group, c.rows}};
+    case ContentFigure::FreeReactionAlong: return {figure, {c.check, c.effect, c.girder, c.group}};
+    case ContentFigure::PileReactionFree: return {figure, {c.check, c.group, 0, 0}};
+    default: return {figure, {}};
+    }
+}
+
+ReactionFigureCase ReactionFigureCaseOf(const FigureRequest& r) {
+    ReactionFigureCase c;
+    c.check = r.args[0];
+    switch (r.figure) {
+    case ContentFigure::LiveReactionInfluence:
+    case ContentFigure::LiveReactionAlong:
+        c.effect = r.args[1];
+        c.direction = LowHalf(r.args[2]);
+        c.part = HighHalf(r.args[2]);
+        c.kind = r.args[3];
+        break;
+    case ContentFigure::PileReactionLive:
+        c.direction = r.args[1];
+        c.kind = r.args[2];
+        break;
+    case ContentFigure::FreeReactionInfluence:
+        c.effect = r.args[1];
+        c.group = r.args[2];
+        c.rows = r.args[3];
+        break;
+    case ContentFigure::FreeReactionAlong:
+        c.effect = r.args[1];
+        c.girder = r.args[2];
+        c.group = r.args[3];
+        break;
+    case ContentFigure::PileReactionFree: c.group = r.args[1]; break;
+    default: break;
+    }
+    return c;
+}
+
+int FreeLoadListRows(int check, int effect, int group) {
+    const RecordResultCounts results;
+    const LineCounters counters(nullptr, &results);
+    const int rows = check == kSupportCheck ? counters.CountFreeLoadResultRows(effect, group)
+                                            : counters.CountPileFreeLoadResultRows(group);
+    return std::clamp(rows, 0, group == 0 ? kFreeLoadListCapacity : kMaxFreeLoads);
+}
+
+Table FreeLoadListTable(int check, int effect, int group) {
+    ReactionFreeView v;
+    if (!ReactionFreeViewOf(check, effect, group, v))
+        return listTable(kPointListLayout, "No", {}, {}, {}, 0);
+    const int rows = FreeLoadListRows(check, effect, group);
+    const bool pair = group >= 2;
+    std::vector<std::string> cells;
+    cells.reserve(static_cast<size_t>(rows * 3));
+    for (int i = 0; i < rows; ++i) {
+        if (group == 0) {
+            cells.push_back(FormatWideMetreValue(std::fabs(v.positions[i]), 0));
+            cells.push_back(FormatForceValue(v.values[i], 0));
+            continue;
+        }
+        cells.push_back(absRange(v.positions[2 * i], v.positions[2 * i + 1]));
+        cells.push_back(FormatLineLoadValue(v.values[2 * i], 0));
+        if (pair)
+            cells.push_back(FormatLineLoadValue(v.values[2 * i + 1], 0));
+    }
+    if (group == 0)
+        return listTable(kPointListLayout, "No", {"x", "P@_{p}"}, {"m", force(0)}, cells, rows);
+    if (!pair)
+        return listTable(kStripListLayout, "No", {"x@_{s}～x@_{e}", "Q@_{w}"}, {"m", line(0)}, cells, rows);
+    return listTable(kPairListLayout, "No", {"x@_{s}～x@_{e}", "Q@_{s}", "Q@_{e}"}, {"m", line(0), line(0)}, cells,
+                     rows);
+}
+
+std::span<const ContentBinding> ReactionContent() {
+    static constexpr ContentBinding kBindings[] = {
+        {ReportItem::MainGirderReactionSummary, buildReactionSummary},
+        {ReportItem::LiveReactionInfluence, buildLiveInfluence},
+        {ReportItem::LiveReactionNthGirder, buildLiveNthGirder},
+        {ReportItem::PileLiveReactionInfluence, buildLiveInfluence},
+        {ReportItem::PileLiveReactionNthGirder, buildLiveNthGirder},
+        {ReportItem::LiveReactionTable, buildPileGirderReactions},
+        {ReportItem::PileMaxReactionLive, buildPileMaxLive},
+        {ReportItem::FreeReactionInfluence, buildFreeInfluence},
+        {ReportItem::FreeNthGirderPlaceholder, buildNothing},
+        {ReportItem::FreeReactionTable, buildFreeGirderReactions},
+        {ReportItem::PileMaxReactionFree, buildPileMaxFree},
+        {ReportItem::FreeReactionNthGirder, buildFreeNthGirder},
+    };
+    return kBindings;
+}
