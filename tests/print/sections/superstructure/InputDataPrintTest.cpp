@@ -339,6 +339,10 @@ TEST_F(InputDataPrintTest, ExampleInputItemsStayOnTheirPages) {
             if (f.code >= 1000 && f.code <= 1011)
                 seen.insert(f.code);
             EXPECT_FALSE(f.drawsBelow) << "item " << f.code;
+            // A place the page list keeps, or the first load of an L load
+            // in the pile's tables, is counted at no lines and prints nothing.
+            if (f.countedLines == 0 && f.advancedLines == 0)
+                continue;
             EXPECT_GT(f.advancedLines, 0) << "item " << f.code;
             EXPECT_LE(f.advancedLines, kLinesPerSheet) << "item " << f.code;
         }
