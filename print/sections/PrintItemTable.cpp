@@ -6,16 +6,18 @@
 
 bool PrintItemTable::Dispatch(PrintItemContext& context, int code, const int* words) const {
     const ItemWords passed = ItemWordsOf(code, words);
-    if (const ContentBuilder builder = ContentBuilderOf(code)) {
-        content::ItemContent content;
-        builder(content, &context.document, passed);
-        PaintItemContent(context, content);
+    // A function bound to the item prints it; no item is both bound and built
+    // (the table's test holds that), so this order serves stand-ins alone.
+    if (const PrintItemFunction function = m_functions.Of(code)) {
+        function(context, passed.data());
         return true;
     }
-    const PrintItemFunction function = m_functions.Of(code);
-    if (function == nullptr)
+    const ContentBuilder builder = ContentBuilderOf(code);
+    if (builder == nullptr)
         return false;
-    function(context, passed.data());
+    content::ItemContent content;
+    builder(content, &context.document, passed);
+    PaintItemContent(context, content);
     return true;
 }
 

@@ -49,16 +49,16 @@ void ReportOutput::WriteReportItem(CMirelFile& file, int entry) {
     if (item.itemCode == kPileMemberInputItem && g_CalcConditions.pileCalcType == 1)
         return;
     const ItemWords words = ItemWordsOf(item.itemCode, item.words);
+    // A writer bound to the item writes it; no item is both bound and built
+    // (the dispatcher test holds that), so this order serves stand-ins alone.
+    if (const SectionWriter writer = m_writers.Of(item.itemCode)) {
+        int work = 0; // the writer's own; callers must not rely on its value
+        writer(*this, file, kIndentColumn, kValueColumn, kTextColumn, &work, words.data());
+        return;
+    }
     if (const ContentBuilder builder = ContentBuilderOf(item.itemCode)) {
         content::ItemContent content;
         builder(content, &document(), words);
         WriteItemContent(file, content, &document());
-        return;
     }
-    const SectionWriter writer = m_writers.Of(item.itemCode);
-    if (writer == nullptr)
-        return;
-
-    int work = 0; // the writer's own; callers must not rely on its value
-    writer(*this, file, kIndentColumn, kValueColumn, kTextColumn, &work, words.data());
 }

@@ -98,8 +98,8 @@ protected:
         g_linesOfTall = 130;
         g_drawnOfTall = 0;
         ASSERT_TRUE(table.SetPrintFunction(ReportItem::FreeLoadTable, oneLine));
-        // An item the page painter draws from content ignores a bound function:
-        // the over-tall stand-in takes an item that has none.
+        // Stand-ins: a function bound to an item prints it in place of its
+        // content.
         ASSERT_TRUE(table.SetPrintFunction(ReportItem::ResultSummary, manyLines));
         ASSERT_TRUE(table.SetPrintFunction(ReportItem::MainGirderLiveReaction, fortyLayers));
         halvane::SetMessageSink(&messages);

@@ -18,8 +18,8 @@
 
 namespace {
 
-// Two items the printed report still draws by print function (an item
-// built as content is drawn from its blocks, whatever function is set).
+// Two items; a test binds its stand-in print functions to them, which print
+// in place of their content.
 void twoItems(ReportPageList& report, const int*, int* entry, int* page, int check) {
     PageCursor cursor(report, entry, page, check);
     cursor.place(3, true);
@@ -88,7 +88,7 @@ TEST_F(PrintHarnessTest, CatchesAnItemOneLineTallerThanCounted) {
 TEST_F(PrintHarnessTest, CatchesDrawingBelowTheItem) {
     ASSERT_TRUE(table.SetPrintFunction(ReportItem::FreeLoadTable, drawsBelowItself));
     const auto findings = CheckPrintedHeights(report, table, shared);
-    ASSERT_EQ(findings.size(), 1u);
+    ASSERT_EQ(findings.size(), 2u);
     EXPECT_TRUE(findings[0].drawsBelow);
     EXPECT_TRUE(findings[0].fault());
 }

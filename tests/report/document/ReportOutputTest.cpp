@@ -1,6 +1,7 @@
 #include "report/document/ReportOutput.h"
 
 #include "ViewerTestSupport.h"
+#include "content/items/ContentBuilders.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -277,14 +278,20 @@ TEST(ItemWords, EachItemReadsItsOwnWords) {
 }
 
 // Every item the page lists may hold writes through its own writer once all
-// report sections are bound; the second passes share the first's.
+// report sections are bound; the second passes share the first's. No item
+// has both a builder and a bound writer, which would write in its place.
 TEST_F(DispatcherTest, EveryItemHasItsWriter) {
     std::string missing;
+    std::string both;
     for (const ReportItemInfo& info : kReportItems) {
-        if (!m_report->Writes(ReportItemCode(info.item)))
-            missing += std::to_string(ReportItemCode(info.item)) + "\n";
+        const int code = ReportItemCode(info.item);
+        if (!m_report->Writes(code))
+            missing += std::to_string(code) + "\n";
+        if (m_report->WriterOf(code) != nullptr && ContentBuilderOf(code) != nullptr)
+            both += std::to_string(code) + "\n";
     }
     EXPECT_EQ(missing, "");
+    EXPECT_EQ(both, "");
     EXPECT_EQ(m_report->WriterOf(ReportItemCode(ReportItem::MomentShearHeading)),
               m_report->WriterOf(ReportItemCode(ReportItem::MomentShearHeadingSecond)));
     EXPECT_FALSE(m_report->BindSectionWriter(7, writeWords));
