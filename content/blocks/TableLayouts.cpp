@@ -81,6 +81,8 @@ constexpr GridRow kGrids[] = {
     {kValue, 25 + kValueWithKH, {5, {3, 16, 12, 14, 14}}},
     {kValue, 29, {6, {3, 16, 10, 12, 12, 14}}},
     {kValue, 29 + kValueWithKH, {7, {3, 16, 10, 12, 12, 12, 12}}},
+    // The intensities p1 and p2 of an A/B L-load.
+    {kValue, 60, {3, {18, 16, 12}}},
     // The input listing's grids.
     {kListing, 0, {3, {3, 14, 14}}},
     {kListing, 1, {4, {3, 14, 14, 14}}},

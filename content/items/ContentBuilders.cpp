@@ -5,6 +5,7 @@
 #include "content/sections/BoltContent.h"
 #include "content/sections/BracingContent.h"
 #include "content/sections/InputListingContent.h"
+#include "content/sections/LoadSpecContent.h"
 #include "content/sections/PileContent.h"
 #include "content/sections/PileReactionContent.h"
 #include "content/sections/EmbedmentContent.h"
@@ -18,6 +19,7 @@ std::span<const ContentBinding> (*const kChapters[])() = {
     BoltContent,
     BracingContent,
     InputListingContent,
+    LoadSpecContent,
     PileContent,
     PileReactionContent,
     EmbedmentContent,

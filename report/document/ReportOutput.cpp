@@ -13,7 +13,6 @@
 #include "report/sections/FreeLoadSections.h"
 #include "report/sections/GirderSupportSections.h"
 #include "report/sections/LiveLoadSections.h"
-#include "report/sections/LiveLoadSpecSections.h"
 #include "report/sections/PileReactionSections.h"
 #include "report/sections/PileSections.h"
 #include "report/sections/ReactionSections.h"
@@ -110,7 +109,6 @@ ReportOutput::ReportOutput(ProjectDocument& document) : ReportPageList(document)
     RegisterLiveLoadSections(*this);
     RegisterGirderSupportSections(*this);
     RegisterPileReactionSections(*this);
-    RegisterLiveLoadSpecSections(*this);
     RegisterPileSections(*this);
     RegisterFreeLoadSections(*this);
     RegisterReactionSections(*this);

@@ -266,7 +266,7 @@ TEST_F(DispatcherTest, PassesTheWordsEachItemReads) {
         const char* line;
     };
     const Case cases[] = {
-        {1, "words=1,2,0,0,0"},    {20, "words=1,2,3,4,5"},   {27, "words=1,2,3,4,0"},
+        {36, "words=1,2,0,0,0"},   {20, "words=1,2,3,4,5"},   {27, "words=1,2,3,4,0"},
         {35, "words=1,2,3,0,0"},   {92, "words=1,2,3,0,0"},   {98, "words=1,2,3,0,0"},
         {1100, "words=0,0,0,0,0"},
     };
