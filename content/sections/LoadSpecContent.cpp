@@ -2,8 +2,8 @@
 
 #include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
-#include "content/sections/LoadSpecRows.h"
 #include "data/CheckState.h"
+#include "data/CommonRecords.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
@@ -28,7 +28,8 @@ constexpr int kFormulaMargin = 14;
 constexpr int kLegendMargin = 30;
 
 // The lines each figure takes on the page; the blank lines around it are
-// the builder's.
+// the builder's. The printed vehicle views and T-load plans are captioned on
+// the line under their lines, which every sheet leaves blank.
 constexpr int kTLoadViewLines = 8;
 constexpr int kOldTLoadPlanLines = 10;
 constexpr int kTLoadPlanLines = 6;
@@ -79,6 +80,27 @@ constexpr ReportFormatPair kEqAreaLoad = {{"＝ %7.3lf tf/m@^{2}", "＝ %7.2lf k
 // intensities, 3 the A/B load P, 4 its intensity q.
 enum class TRow { Weight, WheelLoads, WheelIntensities, Load, Intensity };
 
+// The vehicle patterns k listed for T-load t by the vehicle selectors and the
+// load's pattern: one row when every vehicle carries the same, else the first
+// vehicle and each that differs. Returns the row count (1 to 3).
+int tLoadVehicles(int t, int* vehicles) {
+    const int p = ClassifyTLoadPattern(t);
+    const int count = GetDesignSelector(t == 0 ? 11 : 12);
+    vehicles[0] = 0;
+    vehicles[1] = 1;
+    if (count == 1 || count == 2 || (count == 3 && p == 0))
+        return 1;
+    if (t != 0)
+        return 2;
+    if (p == 3) {
+        vehicles[2] = 2;
+        return 3;
+    }
+    if (p == 1)
+        vehicles[1] = 2;
+    return 2;
+}
+
 void addTLoadRows(ItemContent& out, TRow kind, int t) {
     struct Row {
         const char* name;
@@ -98,7 +120,7 @@ void addTLoadRows(ItemContent& out, TRow kind, int t) {
     const STLoadCase& lc = g_TLoadCases[liveLoadCheck()][t];
 
     int vehicles[3] = {};
-    const int lines = TLoadSpecVehicles(t, vehicles);
+    const int lines = tLoadVehicles(t, vehicles);
     for (int i = 0; i < lines; ++i) {
         const int j = vehicles[i];
         double a = 0.0;

@@ -153,8 +153,11 @@ int truckAxles() { return std::clamp(g_TruckCrane.axleCount, 1, kMaxTruckAxles);
 void paintSpecFigure(PrintItemContext& c, const content::Block& block) {
     using content::ContentFigure;
     const content::FigureRequest& r = block.figure;
-    // A row of views fills the block but for its captions' line.
-    const int height = std::max(block.count - 1, 1);
+    // The vehicle views and the T-loads' plans take the block's lines (an
+    // A/B plan four of them) and are captioned on the blank line the sheet
+    // leaves under them; the other figures hold their captions.
+    const int height = block.count;
+    constexpr int kABPlanHeight = 4;
     const int t = std::clamp(r.args[1], 0, kTLoadRecordCount - 1);
     const int s = std::clamp(r.args[1], 0, kLLoadRecordCount - 1);
     const int state = std::clamp(r.args[1], 0, 3);
@@ -175,7 +178,8 @@ void paintSpecFigure(PrintItemContext& c, const content::Block& block) {
         paintFrames(c, {{0, 12, 34, height, "正面図"}, {0, 56, 27, height, "側面図"}}, tLoad);
         return;
     case ContentFigure::TLoadPlan:
-        paintFrames(c, {{0, 12, 40, height, "平面図"}}, [&](CPrintPage& fp, int, halvane::draw::Rect rect) {
+        paintFrames(c, {{0, 12, 40, t == 0 ? height : kABPlanHeight, "平面図"}},
+                    [&](CPrintPage& fp, int, halvane::draw::Rect rect) {
             PaintTLoadPlan(c.dc, fp, rect, g_TLoads[t], t);
         });
         return;
@@ -189,7 +193,7 @@ void paintSpecFigure(PrintItemContext& c, const content::Block& block) {
         paintFrames(c, {{0, 12, 8, height, "正面図"}, {0, 28, 8 * truckAxles() + 4, height, "側面図"}}, truckCrane);
         return;
     case ContentFigure::TruckCranePlan:
-        paintFrames(c, {{0, 12, 8 * truckAxles() + 14, height, "平面図"}},
+        paintFrames(c, {{0, 12, 8 * truckAxles() + 14, height - 1, "平面図"}},
                     [&](CPrintPage& fp, int, halvane::draw::Rect rect) {
                         PaintTruckCranePlan(c.dc, fp, rect, g_TruckCrane);
                     });
