@@ -4,11 +4,9 @@
 #include "print/sections/substructure/PilePrintFormulas.h"
 #include "print/sections/substructure/PileStressPrint.h"
 #include "print/sections/superstructure/LiveMomentShearPrint.h"
-#include "print/sections/superstructure/LoadSpecPrint.h"
 #include "print/sections/superstructure/MainGirderLiveReactionPrint.h"
 
 void RegisterReportPrintFunctions(PrintItemTable& table) {
-    RegisterLoadSpecPrint(table);
     RegisterPilePrintFormulas(table);
     RegisterMainGirderLiveReactionPrint(table);
     RegisterPileResultPrint(table);

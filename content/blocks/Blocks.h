@@ -60,6 +60,13 @@ enum class ContentFigure {
     FreeReactionInfluence,  // across the girders under an arbitrary-load group, with its load list
     FreeReactionAlong,      // the N-th girder under an arbitrary-load group
     PileReactionFree,       // the pile line of an arbitrary-load group
+    TLoadViews,        // args: the check, the T-load (0 old, 1 A, 2 B); front and side
+    TLoadPlan,         // args: the check, the T-load
+    LLoadViews,        // args: the check, the L-load (0 old, 1 A, 2 B); side, plan and section
+    CrawlerViews,      // args: the check, the crawler case 0 to 3; side, plan and section
+    TruckCraneViews,   // args: the check; front and side
+    TruckCranePlan,    // args: the check
+    TruckCraneWork,    // args: the check; on its outriggers
 };
 
 struct FigureRequest {
@@ -110,9 +117,10 @@ inline constexpr TableLayout kListingBeamFreeLoads{TableFamily::Listing, 5};
 struct TableCell {
     std::string text;
     bool verdict = false;   // "OK" or "OUT" from the outcome rule
-    bool right = false;     // set right, else centred
+    bool right = false;     // set right, else centred (or left)
     int spanTo = -1;        // the last column the cell spans; -1: its own
     int spanDown = -1;      // the last row the cell spans; -1: its own
+    bool left = false;      // set left (Value and Listing tables), unless right
 };
 
 // An inner rule of a Value or Listing table, which draws these alone (their

@@ -89,6 +89,8 @@ constexpr GridRow kGrids[] = {
     {kValue, 41, {10, {3, 16, 10, 10, 10, 10, 10, 10, 10, 10}}},
     {kValue, 42, {11, {3, 16, 10, 10, 9, 9, 9, 9, 9, 9, 9}}},
     {kValue, 43, {10, {3, 10, 10, 10, 10, 10, 10, 10, 10, 10}}},
+    // The intensities p1 and p2 of an A/B L-load.
+    {kValue, 60, {3, {18, 16, 12}}},
     // The input listing's grids.
     {kListing, 0, {3, {3, 14, 14}}},
     {kListing, 1, {4, {3, 14, 14, 14}}},

@@ -70,40 +70,35 @@ int LineCounters::detailOutput() const {
 
 // ---- live-load data ----
 
-int LineCounters::CountTLoadSpecLines() const {
-    const int s = selector(11);
-    const int p = ClassifyTLoadPattern(0);
-    int c = 0;
-    if (s == 1 || s == 2 || (s == 3 && p == 0))
-        c = 1;
-    else
-        c = p == 3 ? 3 : 2;
-    return check() == 0 ? 23 + 3 * c : 11 + 2 * c;
-}
+int LineCounters::CountTLoadSpecLines() const { return ItemContentLines(ReportItem::TLoadSpec, m_document); }
 
 int LineCounters::CountTLoadSpecABLines(int which) const {
-    const int s = selector(12);
-    const int p = ClassifyTLoadPattern(which + 1);
-    int d = (s == 1 || s == 2 || (s == 3 && p == 0)) ? 1 : 2;
-    // Distributed wheel loads on the floor system print the load table twice.
-    if (check() == 0 && selector(3) != 0)
-        d = 2 * d + 6;
-    return d + 11;
+    const int words[2] = {0, PackHalves(0, which)};
+    return ItemContentLines(ReportItem::TLoadSpecAB, m_document, words);
 }
 
+int LineCounters::CountLLoadSpecLines() const { return ItemContentLines(ReportItem::LLoadSpec, m_document); }
+
+int LineCounters::CountLLoadSpecABLines() const { return ItemContentLines(ReportItem::LLoadSpecAB, m_document); }
+
 int LineCounters::CountCrawlerCraneSpecLines(int state) const {
-    static constexpr int kStateLines[4] = {5, 13, 19, 27};
-    int count = 20 + (state != 0 ? 1 : 0) + (selector(4) == 0 ? 1 : 0);
-    if (state >= 0 && state < 4)
-        count += kStateLines[state];
-    return count;
+    const int words[2] = {state, 0};
+    return ItemContentLines(ReportItem::CrawlerCraneSpec, m_document, words);
+}
+
+int LineCounters::CountTruckCraneRunSpecLines() const {
+    return ItemContentLines(ReportItem::TruckCraneRunSpec, m_document);
+}
+
+int LineCounters::CountTruckCraneWheelSpecLines() const {
+    return ItemContentLines(ReportItem::TruckCraneWheelSpec, m_document);
+}
+
+int LineCounters::CountTruckCraneWorkSpecLines() const {
+    return ItemContentLines(ReportItem::TruckCraneWorkSpec, m_document);
 }
 
 static int truckAxles() { return std::clamp(g_TruckCrane.axleCount, 0, kMaxTruckAxles); }
-
-int LineCounters::CountTruckCraneRunSpecLines() const { return 5 * truckAxles() + 12; }
-
-int LineCounters::CountTruckCraneWheelSpecLines() const { return 5 * truckAxles() + 18; }
 
 // ---- beam checks ----
 

@@ -47,12 +47,12 @@ public:
     // Live-load data sections.
     int CountTLoadSpecLines() const;
     int CountTLoadSpecABLines(int which) const;
-    int CountLLoadSpecLines() const { return 18; }
-    int CountLLoadSpecABLines() const { return 20; }
+    int CountLLoadSpecLines() const;
+    int CountLLoadSpecABLines() const;
     int CountCrawlerCraneSpecLines(int state) const;
     int CountTruckCraneRunSpecLines() const;
     int CountTruckCraneWheelSpecLines() const;
-    int CountTruckCraneWorkSpecLines() const { return 55; }
+    int CountTruckCraneWorkSpecLines() const;
 
     // Beam checks (items 100 to 122).
     int CountBeamCheckTitleLines() const { return 2; }

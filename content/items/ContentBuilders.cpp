@@ -7,6 +7,7 @@
 #include "content/sections/FreeLoadContent.h"
 #include "content/sections/InputListingContent.h"
 #include "content/sections/LiveLoadContent.h"
+#include "content/sections/LoadSpecContent.h"
 #include "content/sections/PileContent.h"
 #include "content/sections/PileReactionContent.h"
 #include "content/sections/ReactionContent.h"
@@ -22,6 +23,7 @@ std::span<const ContentBinding> (*const kChapters[])() = {
     BracingContent,
     InputListingContent,
     LiveLoadContent,
+    LoadSpecContent,
     PileContent,
     PileReactionContent,
     ReactionContent,

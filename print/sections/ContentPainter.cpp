@@ -110,8 +110,9 @@ void paintRuledTable(Device& dc, CPrintPage& page, int x, int* y, const content:
                 continue;
             const std::string printed = content::PrintMarkup(cell.text);
             const bool marks = hasMarks(printed);
-            const int mode = cell.right ? (marks ? CPrintPage::kCellMarkupRight : CPrintPage::kCellRight)
-                                        : (marks ? CPrintPage::kCellMarkupCentre : CPrintPage::kCellCentre);
+            const int mode = cell.right  ? (marks ? CPrintPage::kCellMarkupRight : CPrintPage::kCellRight)
+                             : cell.left ? (marks ? CPrintPage::kCellMarkupLeft : CPrintPage::kCellLeft)
+                                         : (marks ? CPrintPage::kCellMarkupCentre : CPrintPage::kCellCentre);
             page.PrintTableCell(dc, c, r, printed, mode, cell.spanTo < 0 ? 0 : std::min(cell.spanTo, columns - 1),
                                 cell.spanDown < 0 ? 0 : cell.spanDown);
         }

@@ -17,6 +17,7 @@ using content::TableFamily;
 namespace {
 
 using report_cell::kCentre;
+using report_cell::kLeft;
 using report_cell::kNoSpan;
 using report_cell::kRight;
 constexpr int kSubtitleMargin = 6;
@@ -68,8 +69,10 @@ void writeRuledTable(CMirelFile& file, int margin, const content::Table& t) {
     for (int r = 0; r < t.rows; ++r) {
         for (int c = 0; c < t.columns; ++c) {
             const content::TableCell& cell = t.at(c, r);
-            if (!cell.text.empty())
-                file.SetTableCell(c, r, cell.text, cell.right ? kRight : kCentre, cell.spanTo, cell.spanDown);
+            if (cell.text.empty())
+                continue;
+            const int alignment = cell.right ? kRight : cell.left ? kLeft : kCentre;
+            file.SetTableCell(c, r, cell.text, alignment, cell.spanTo, cell.spanDown);
         }
     }
     file.WriteReportTable(margin, -1, -1, 1);

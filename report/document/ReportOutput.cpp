@@ -11,7 +11,6 @@
 #include "report/document/ViewerLauncher.h"
 #include "report/sections/GirderSupportSections.h"
 #include "report/sections/LiveLoadSections.h"
-#include "report/sections/LiveLoadSpecSections.h"
 #include "report/sections/PileReactionSections.h"
 #include "report/sections/PileSections.h"
 #include "report/sections/SummaryTable.h"
@@ -106,7 +105,6 @@ ReportOutput::ReportOutput(ProjectDocument& document) : ReportPageList(document)
     RegisterLiveLoadSections(*this);
     RegisterGirderSupportSections(*this);
     RegisterPileReactionSections(*this);
-    RegisterLiveLoadSpecSections(*this);
     RegisterPileSections(*this);
 }
 

@@ -8,7 +8,7 @@
 // against the project's live-load and crane screens and the prepared load
 // cases before committing it.
 
-#include "report/sections/LiveLoadSpecSections.h"
+#include "content/sections/LoadSpecContent.h"
 
 #include "../figures/DxfTestSupport.h"
 #include "data/CheckState.h"
@@ -24,6 +24,8 @@
 #include "engine/superstructure/MainGirder.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
+#include "content/blocks/Blocks.h"
+#include "report/document/ContentWriter.h"
 #include "report/document/MirelFile.h"
 #include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
@@ -200,17 +202,20 @@ protected:
             g_TLoadCases[0][0][j + 3] = 4 * w[j] / 10;
         }
     }
-    std::string rows(int rowKind, int t) {
-        int work = 0;
-        LiveLoadSpecSections().WriteTLoadSpecTable(m_out.file, 12, 22, 27, 45, 50, &work, rowKind, t);
-        return m_out.text();
+    // One item as the viewer document writes it.
+    static void write(CMirelFile& file, ReportItem item, int word1, int word2) {
+        const int words[5] = {word1, word2, 0, 0, 0};
+        WriteItemContent(file, BuildItemContent(ReportItemCode(item), nullptr, words));
     }
+    void write(ReportItem item, int word1, int word2) { write(m_out.file, item, word1, word2); }
 
     SpecDocument m_out;
 };
 
 constexpr const char* kLine = "LeftMargin=12;UnderLine=0;Text=";
 
+// The rows of the old T-load (main girder: weights and wheel loads only)
+// follow the vehicles and the weight pattern.
 TEST_F(LiveLoadSpecSectionsTest, OldTLoadRowsByPattern) {
     const struct {
         const char* name;
@@ -225,14 +230,14 @@ TEST_F(LiveLoadSpecSectionsTest, OldTLoadRowsByPattern) {
         {"all equal", 20, 20, 20, {"車両重量  W@_{ }    20.000 tf"}},
         {"last two equal", 20, 7, 7, {"車両重量  W@_{ }@_{1}   20.000 tf", "          W@_{ }@_{2}    7.000 tf"}},
     };
+    g_CurrentCheck = 1;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SpecDocument out;
         oldTLoad(c.w1, c.w2, c.w3);
-        int work = 0;
-        LiveLoadSpecSections().WriteTLoadSpecTable(out.file, 12, 22, 27, 45, 50, &work, 0, 0);
+        write(out.file, ReportItem::TLoadSpec, 0, 0);
         const std::string text = out.text();
-        EXPECT_EQ(occurrences(text, kLine), static_cast<int>(c.lines.size())) << text;
+        EXPECT_EQ(occurrences(text, " W@_{ }"), static_cast<int>(c.lines.size())) << text;
         for (const std::string& line : c.lines)
             EXPECT_NE(text.find(kLine + line + "\r\n"), std::string::npos) << line << "\n" << text;
     }
@@ -244,8 +249,9 @@ TEST_F(LiveLoadSpecSectionsTest, WheelLoadLinesAndTheirNumbers) {
     g_CalcConditions.oldTLoadVehicles = 1;
     // A rear value of exactly 0.0 ends the line after the front value.
     g_TLoadCases[0][0][3] = 0.0;
-    const std::string text = rows(1, 0);
-    EXPECT_EQ(occurrences(text, kLine), 1);
+    write(ReportItem::TLoadSpec, 0, 0);
+    const std::string text = m_out.text();
+    EXPECT_EQ(occurrences(text, " p@_{f}"), 1);
     EXPECT_NE(text.find(std::string(kLine) + "車輪荷重  p@_{f}     2.000 tf\r\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("p@_{r"), std::string::npos);
 }
@@ -257,7 +263,8 @@ TEST_F(LiveLoadSpecSectionsTest, ABTLoadLines) {
     g_TLoadCases[0][2][3] = 100;
     g_TLoadCases[0][2][4] = 50;
     g_UnitSystem = 1;
-    const std::string text = rows(3, 2);
+    write(ReportItem::TLoadSpecAB, 0, PackHalves(0, 1));
+    const std::string text = m_out.text();
     EXPECT_NE(text.find(std::string(kLine) + "荷重      P@_{ }@_{1}   100.00 kN\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find(std::string(kLine) + "          P@_{ }@_{2}    50.00 kN\r\n"), std::string::npos) << text;
 }
@@ -266,14 +273,13 @@ TEST_F(LiveLoadSpecSectionsTest, ABTLoadLines) {
 // T-load only with distributed wheels; item words out of range are bounded.
 TEST_F(LiveLoadSpecSectionsTest, TLoadItemsPlanOnlyForTheFloorSystem) {
     oldTLoad(20, 20, 20);
-    const LiveLoadSpecSections s;
-    s.WriteTLoadSpec(m_out.file, 0, PackHalves(1, 0));
+    write(ReportItem::TLoadSpec, 0, PackHalves(1, 0));
     g_CurrentCheck = 1;
-    s.WriteTLoadSpec(m_out.file, 0, 0);
+    write(ReportItem::TLoadSpec, 0, 0);
     g_CurrentCheck = 0;
-    s.WriteTLoadSpecAB(m_out.file, 0, PackHalves(0, 0));   // wheels concentrated: no plan
+    write(ReportItem::TLoadSpecAB, 0, PackHalves(0, 0));   // wheels concentrated: no plan
     g_CalcConditions.tLoadWheelMode = 1;
-    s.WriteTLoadSpecAB(m_out.file, 0, PackHalves(0, 7));   // read as B
+    write(ReportItem::TLoadSpecAB, 0, PackHalves(0, 7));   // read as B
     const std::string text = m_out.text();
     EXPECT_EQ(occurrences(text, "tplanedisp0.dxf"), 1);
     EXPECT_EQ(occurrences(text, "tplanedisp1.dxf"), 0);
@@ -293,11 +299,10 @@ TEST_F(LiveLoadSpecSectionsTest, CrawlerLineLoads) {
     g_CrawlerCrane.selfWeight = 470;
     g_CrawlerCrane.sideShare = 70;
     g_CrawlerLoadCases[0][0] = 51.09;
-    const LiveLoadSpecSections s;
-    s.WriteCrawlerCraneSpec(m_out.file, PackHalves(0, 0), 0);
-    s.WriteCrawlerCraneSpec(m_out.file, PackHalves(2, 0), 0);
-    s.WriteCrawlerCraneSpec(m_out.file, PackHalves(3, 0), 0);
-    s.WriteCrawlerCraneSpec(m_out.file, PackHalves(9, 0), 1);   // read as case 3
+    write(ReportItem::CrawlerCraneSpec, PackHalves(0, 0), 0);
+    write(ReportItem::CrawlerCraneSpec, PackHalves(2, 0), 0);
+    write(ReportItem::CrawlerCraneSpec, PackHalves(3, 0), 0);
+    write(ReportItem::CrawlerCraneSpec, PackHalves(9, 0), 1);   // read as case 3
     const std::string text = m_out.text();
     EXPECT_EQ(occurrences(text, "クローラシュー幅"), 0);
     EXPECT_EQ(occurrences(text, "吊り荷重"), 3);
@@ -324,10 +329,9 @@ TEST_F(LiveLoadSpecSectionsTest, TruckCraneAxleCounts) {
         SCOPED_TRACE(c.count);
         SpecDocument out;
         g_TruckCrane.axleCount = c.count;
-        const LiveLoadSpecSections s;
-        s.WriteTruckCraneRunSpec(out.file, 0, 0);
-        s.WriteTruckCraneWheelSpec(out.file, 0, 0);
-        s.WriteTruckCraneWorkSpec(out.file, 0, 1);
+        write(out.file, ReportItem::TruckCraneRunSpec, 0, 0);
+        write(out.file, ReportItem::TruckCraneWheelSpec, 0, 0);
+        write(out.file, ReportItem::TruckCraneWorkSpec, 0, 1);
         const std::string text = out.text();
         EXPECT_EQ(occurrences(text, " ＝ @frac{1}{2}･α_{"), c.sets);
         EXPECT_EQ(occurrences(text, "}{ a･b }"), c.sets + 4);
@@ -338,6 +342,24 @@ TEST_F(LiveLoadSpecSectionsTest, TruckCraneAxleCounts) {
     }
 }
 
+// The side view and the plan dimension every axle spacing: the second of
+// three axles' spacings too, as the printed sheet does.
+TEST_F(LiveLoadSpecSectionsTest, TruckCraneFiguresDimensionEverySpacing) {
+    g_TruckCrane.axleCount = 3;
+    g_TruckCrane.axleSpacing[0] = 3.6;
+    g_TruckCrane.axleSpacing[1] = 1.35;
+    write(ReportItem::TruckCraneRunSpec, 0, 0);
+    write(ReportItem::TruckCraneWheelSpec, 0, 0);
+    (void)m_out.text();
+    for (const char* name : {"tcsoukoujisokumen0.dxf", "tcsoukoujiheimen0.dxf"}) {
+        SCOPED_TRACE(name);
+        std::string dxf;
+        ASSERT_TRUE(halvane::files::ReadWholeFile(m_out.folder() + name, dxf));
+        EXPECT_NE(dxf.find("3.600"), std::string::npos);
+        EXPECT_NE(dxf.find("1.350"), std::string::npos);
+    }
+}
+
 TEST_F(LiveLoadSpecSectionsTest, LLoadItems) {
     g_LLoads[0].p1Bending = 500;
     g_LLoads[0].p1Shear = 350;
@@ -345,10 +367,9 @@ TEST_F(LiveLoadSpecSectionsTest, LLoadItems) {
     g_LLoads[2].p1Shear = 12;
     g_LLoads[2].p2 = 3.5;
     g_CurrentCheck = 1;
-    const LiveLoadSpecSections s;
-    s.WriteLLoadSpec(m_out.file, 0, 0);
+    write(ReportItem::LLoadSpec, 0, 0);
     g_UnitSystem = 1;
-    s.WriteLLoadSpecAB(m_out.file, 0, PackHalves(1, 1));
+    write(ReportItem::LLoadSpecAB, 0, PackHalves(1, 1));
     const std::string text = m_out.text();
     EXPECT_NE(text.find(std::string(kLine) + "p@_{ }   500.00 kgf/m\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find(std::string(kLine) + "q@_{ }   350.00 kgf/m@^{2}\r\n"), std::string::npos) << text;

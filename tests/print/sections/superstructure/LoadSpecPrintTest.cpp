@@ -1,5 +1,3 @@
-#include "print/sections/superstructure/LoadSpecPrint.h"
-
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
 #include "data/DesignRecords.h"
@@ -37,17 +35,24 @@ protected:
         ProjectDocument::ResetDesignData();
         g_UnitSystem = 0;
     }
-    int draw(PrintItemFunction f, int flags = 0) {
+    // Draws one item from its content from y = 0 and returns the lines it
+    // advanced.
+    int draw(ReportItem item, int flags = 0, int word1 = 0) {
         bench.dc.Clear();
         y = 0;
         PrintItemContext c{bench.dc, bench.page, 100, 200, 300, &y, *doc, shared};
-        const int words[5] = {0, flags, 0, 0, 0};
-        f(c, words);
+        const int words[5] = {word1, flags, 0, 0, 0};
+        EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(item), words));
         return y / bench.page.LineHeight();
     }
     bool has(const std::string& t) const {
         const auto all = bench.dc.Texts();
         return std::find(all.begin(), all.end(), t) != all.end();
+    }
+    // A text drawn that holds t (formula lines keep their alignment blanks).
+    bool shows(const std::string& t) const {
+        const auto all = bench.dc.Texts();
+        return std::any_of(all.begin(), all.end(), [&](const std::string& s) { return s.find(t) != std::string::npos; });
     }
     std::string joined() const {
         std::string out;
@@ -70,7 +75,7 @@ TEST_F(LoadSpecPrintTest, OldTLoadRowsFollowTheVehiclesAndTheWeightPattern) {
     g_CalcConditions.oldTLoadVehicles = 3;
     for (int check : {0, 1}) {
         g_CurrentCheck = check;
-        EXPECT_EQ(draw(PrintTLoadSpec), counters.CountTLoadSpecLines());
+        EXPECT_EQ(draw(ReportItem::TLoadSpec), counters.CountTLoadSpecLines());
     }
     // Two rows numbered 1 and 2 with the weights of patterns 0 and 2.
     EXPECT_TRUE(has(" 20.000 tf")) << joined();
@@ -78,7 +83,7 @@ TEST_F(LoadSpecPrintTest, OldTLoadRowsFollowTheVehiclesAndTheWeightPattern) {
     EXPECT_TRUE(has("2"));
     // One vehicle: one unnumbered row.
     g_CalcConditions.oldTLoadVehicles = 1;
-    EXPECT_EQ(draw(PrintTLoadSpec), counters.CountTLoadSpecLines());
+    EXPECT_EQ(draw(ReportItem::TLoadSpec), counters.CountTLoadSpecLines());
     EXPECT_TRUE(has("W"));
     EXPECT_FALSE(has("  7.000 tf"));
 }
@@ -92,7 +97,7 @@ TEST_F(LoadSpecPrintTest, AbSheetsShowThePlanOnlyForDistributedWheelsOnTheFloorS
                 g_CalcConditions.tLoadVehicles = vehicles;
                 g_CalcConditions.tLoadWheelMode = wheels;
                 g_CurrentCheck = check;
-                EXPECT_EQ(draw(PrintTLoadSpecAB, 1 << 16), counters.CountTLoadSpecABLines(1));
+                EXPECT_EQ(draw(ReportItem::TLoadSpecAB, 1 << 16), counters.CountTLoadSpecABLines(1));
                 EXPECT_EQ(has("平面図"), check == 0 && wheels == 1);
             }
         }
@@ -103,11 +108,11 @@ TEST_F(LoadSpecPrintTest, LLoadValuesPrintAsStored) {
     const LineCounters counters(doc.get(), nullptr);
     g_LLoads[0].p1Bending = 5000;
     g_LLoads[0].p1Shear = 350;
-    EXPECT_EQ(draw(PrintLLoadSpec, 1), counters.CountLLoadSpecLines() + 1);
+    EXPECT_EQ(draw(ReportItem::LLoadSpec, 1), counters.CountLLoadSpecLines() + 1);
     EXPECT_TRUE(has("5000.00 kgf/m")) << joined();
     g_UnitSystem = 1;
     g_LLoads[2].p1Bending = 10;
-    EXPECT_EQ(draw(PrintLLoadSpecAB, 1 << 16), counters.CountLLoadSpecABLines());
+    EXPECT_EQ(draw(ReportItem::LLoadSpecAB, 1 << 16), counters.CountLLoadSpecABLines());
     EXPECT_TRUE(has("10.00"));
     EXPECT_TRUE(has("Ｌ荷重（Ｂ活荷重）諸元"));
 }
@@ -118,12 +123,27 @@ TEST_F(LoadSpecPrintTest, TruckCraneSheetsFitTheirCountsForOneToSixAxles) {
     for (int axles : {1, 6, 9, -2}) {   // stored counts beyond 1-6 are bounded
         SCOPED_TRACE(axles);
         g_TruckCrane.axleCount = axles;
-        EXPECT_EQ(draw(PrintTruckCraneRunSpec), counters.CountTruckCraneRunSpecLines());
-        EXPECT_EQ(draw(PrintTruckCraneWheelSpec, 1), counters.CountTruckCraneWheelSpecLines() + 1);
+        EXPECT_EQ(draw(ReportItem::TruckCraneRunSpec), counters.CountTruckCraneRunSpecLines());
+        EXPECT_EQ(draw(ReportItem::TruckCraneWheelSpec, 1), counters.CountTruckCraneWheelSpecLines() + 1);
         EXPECT_FALSE(has("トラッククレーン走行時諸元"));   // item 10 follows item 9 untitled
     }
-    EXPECT_EQ(draw(PrintTruckCraneWorkSpec), counters.CountTruckCraneWorkSpecLines());
+    EXPECT_EQ(draw(ReportItem::TruckCraneWorkSpec), counters.CountTruckCraneWorkSpecLines());
     EXPECT_TRUE(has("トラッククレーン作業時諸元"));
+}
+
+// The side view and the plan dimension every axle spacing, as the viewer's
+// figures do.
+TEST_F(LoadSpecPrintTest, TruckCraneFiguresDimensionEverySpacing) {
+    g_CurrentCheck = 0;
+    g_TruckCrane.axleCount = 3;
+    g_TruckCrane.axleSpacing[0] = 3.6;
+    g_TruckCrane.axleSpacing[1] = 1.35;
+    for (ReportItem item : {ReportItem::TruckCraneRunSpec, ReportItem::TruckCraneWheelSpec}) {
+        SCOPED_TRACE(ReportItemCode(item));
+        draw(item);
+        EXPECT_TRUE(has("3.600")) << joined();
+        EXPECT_TRUE(has("1.350"));
+    }
 }
 
 TEST_F(LoadSpecPrintTest, CrawlerSheetsFitTheirCountsInEveryStateAndMode) {
@@ -137,16 +157,11 @@ TEST_F(LoadSpecPrintTest, CrawlerSheetsFitTheirCountsInEveryStateAndMode) {
         for (int state = 0; state < 4; ++state) {
             SCOPED_TRACE(testing::Message() << "mode " << mode << " state " << state);
             g_CalcConditions.crawlerLoadMode = mode;
-            bench.dc.Clear();
-            y = 0;
-            PrintItemContext c{bench.dc, bench.page, 100, 200, 300, &y, *doc, shared};
-            const int words[5] = {state, 1, 0, 0, 0};
-            PrintCrawlerCraneSpec(c, words);
-            EXPECT_EQ(y / bench.page.LineHeight(), counters.CountCrawlerCraneSpecLines(state) + 1);
+            EXPECT_EQ(draw(ReportItem::CrawlerCraneSpec, 1, state), counters.CountCrawlerCraneSpecLines(state) + 1);
             EXPECT_EQ(has("吊り荷重"), state != 0);
             EXPECT_EQ(has("クローラシュー幅"), mode == 0);
             // The contact length is stated as three times l' whatever the data.
-            EXPECT_EQ(has("＝ 3.00×l'"), state == 1 || state == 3);
+            EXPECT_EQ(shows("＝ 3.00×l'"), state == 1 || state == 3) << joined();
             // The stored per cent prints as a share.
             if (state == 2) {
                 EXPECT_TRUE(has("    0.70")) << joined();
@@ -155,16 +170,16 @@ TEST_F(LoadSpecPrintTest, CrawlerSheetsFitTheirCountsInEveryStateAndMode) {
                 EXPECT_TRUE(has("    0.65"));
             }
             if (state == 1) {
-                // Per area ("^2" follows) or per length.
-                EXPECT_TRUE(has(mode == 0 ? "＝ 1.500×(4.200－z) tf/m " : "＝ 1.500×(4.200－z) tf/m")) << joined();
+                EXPECT_TRUE(shows("＝ 1.500×(4.200－z) tf/m")) << joined();
+                // Per area (the superscript 2 follows) or per length.
+                EXPECT_EQ(joined().find("(4.200－z) tf/m|2|") != std::string::npos, mode == 0);
             }
         }
     }
 }
 
 TEST_F(LoadSpecPrintTest, ExampleSheetsKeepTheirCountedHeights) {
-    PrintItemTable table;
-    RegisterLoadSpecPrint(table);
+    const PrintItemTable table;
     for (const char* name : {"jetty-si.pzs", "deck-conventional.pzm"}) {
         SCOPED_TRACE(name);
         ProjectDocument::ResetDesignData();
