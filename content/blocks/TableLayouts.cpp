@@ -81,6 +81,12 @@ constexpr GridRow kGrids[] = {
     {kValue, 25 + kValueWithKH, {5, {3, 16, 12, 14, 14}}},
     {kValue, 29, {6, {3, 16, 10, 12, 12, 14}}},
     {kValue, 29 + kValueWithKH, {7, {3, 16, 10, 12, 12, 12, 12}}},
+    // The pile's lateral results: the semi-infinite pile with a free and a
+    // fixed head, the finite pile's integration constants and results.
+    {kValue, 4, {7, {3, 14, 10, 10, 16, 12, 12}}},
+    {kValue, 9, {8, {3, 14, 10, 10, 15, 15, 12, 12}}},
+    {kValue, 5, {6, {3, 16, 16, 16, 16, 12}}},
+    {kValue, 6, {10, {3, 10, 10, 10, 10, 10, 10, 10, 10, 10}}},
     // The input listing's grids.
     {kListing, 0, {3, {3, 14, 14}}},
     {kListing, 1, {4, {3, 14, 14, 14}}},

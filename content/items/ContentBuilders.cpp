@@ -7,6 +7,7 @@
 #include "content/sections/InputListingContent.h"
 #include "content/sections/PileContent.h"
 #include "content/sections/PileReactionContent.h"
+#include "content/sections/PileResultContent.h"
 #include "content/sections/EmbedmentContent.h"
 
 namespace {
@@ -20,6 +21,7 @@ std::span<const ContentBinding> (*const kChapters[])() = {
     InputListingContent,
     PileContent,
     PileReactionContent,
+    PileResultContent,
     EmbedmentContent,
 };
 

@@ -15,7 +15,6 @@
 #include "report/sections/LiveLoadSections.h"
 #include "report/sections/LiveLoadSpecSections.h"
 #include "report/sections/PileReactionSections.h"
-#include "report/sections/PileSections.h"
 #include "report/sections/ReactionSections.h"
 #include "report/sections/SummaryTable.h"
 
@@ -111,7 +110,6 @@ ReportOutput::ReportOutput(ProjectDocument& document) : ReportPageList(document)
     RegisterGirderSupportSections(*this);
     RegisterPileReactionSections(*this);
     RegisterLiveLoadSpecSections(*this);
-    RegisterPileSections(*this);
     RegisterFreeLoadSections(*this);
     RegisterReactionSections(*this);
 }
