@@ -1,5 +1,7 @@
 #include "content/blocks/Blocks.h"
 
+#include "content/blocks/Markup.h"
+
 #include <algorithm>
 #include <string_view>
 #include <utility>
@@ -15,7 +17,7 @@ int BlockHeight(const Block& block) {
     case BlockKind::Legend: return std::max(block.count, 1);
     case BlockKind::Blank: return block.count;
     case BlockKind::Table: return block.table.rows;
-    case BlockKind::Formula: return std::string_view(block.text).find("@frac{") != std::string_view::npos ? 2 : 1;
+    case BlockKind::Formula: return FormulaLines(block.text);
     case BlockKind::PageBreak: return 0;
     case BlockKind::Figure: return block.count;
     case BlockKind::Heading: return block.count >= 3 ? 1 : 2;

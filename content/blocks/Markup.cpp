@@ -1,5 +1,7 @@
 #include "content/blocks/Markup.h"
 
+#include <algorithm>
+
 namespace content {
 namespace {
 
@@ -31,13 +33,13 @@ std::string_view trimmedRight(std::string_view s) {
     return s;
 }
 
-void appendPrint(std::string& out, std::string_view text);
+void appendPrint(std::string& out, std::string_view text, bool keepPadding = false);
 
 // A script group's content: the mark, the text and the return to normal.
-void appendPrintScript(std::string& out, char mark, std::string_view inner) {
+void appendPrintScript(std::string& out, char mark, std::string_view inner, bool keepPadding) {
     std::string body;
-    appendPrint(body, inner);
-    const std::string_view kept = trimmedRight(body);
+    appendPrint(body, inner, keepPadding);
+    const std::string_view kept = keepPadding ? std::string_view(body) : trimmedRight(body);
     if (kept.empty())
         return;
     out += mark;
@@ -45,14 +47,14 @@ void appendPrintScript(std::string& out, char mark, std::string_view inner) {
     out += '`';
 }
 
-void appendPrint(std::string& out, std::string_view text) {
+void appendPrint(std::string& out, std::string_view text, bool keepPadding) {
     size_t i = 0;
     while (i < text.size()) {
         if (startsWith(text, i, kSubscript) || startsWith(text, i, kSuperscript)) {
             const char mark = text[i + 1];
             const size_t open = i + 3;
             const size_t close = groupEnd(text, open);
-            appendPrintScript(out, mark, text.substr(open, close - open));
+            appendPrintScript(out, mark, text.substr(open, close - open), keepPadding);
             i = close + 1;
             continue;
         }
@@ -102,26 +104,146 @@ std::string PrintMarkup(std::string_view text) {
     return out;
 }
 
-FractionParts SplitFraction(std::string_view text) {
-    FractionParts parts;
-    const size_t at = text.find(kFraction);
-    if (at == std::string_view::npos) {
-        parts.prefix = text;
-        return parts;
+std::string PrintFormulaMarkup(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    appendPrint(out, text, true);
+    return out;
+}
+
+namespace {
+
+constexpr std::string_view kOpenParen = "@(";
+constexpr std::string_view kCloseParen = "@)";
+constexpr std::string_view kOpenBrace = "@{";
+constexpr std::string_view kCloseBrace = "@}";
+
+// Reads a formula left to right; a group's inside is read by a parser of
+// its own, so a group left open ends with the text.
+class FormulaParser {
+public:
+    explicit FormulaParser(std::string_view text) : m_text(text) {}
+
+    // The parts up to closer (consumed) or the end.
+    FormulaNode row(std::string_view closer = {}) {
+        FormulaNode node;
+        std::string run;
+        auto flush = [&] {
+            if (!run.empty())
+                node.parts.push_back({FormulaNode::Kind::Text, std::move(run), {}, {}, {}});
+            run.clear();
+        };
+        while (m_at < m_text.size()) {
+            if (!closer.empty() && startsWith(m_text, m_at, closer)) {
+                m_at += closer.size();
+                break;
+            }
+            if (startsWith(m_text, m_at, kFraction)) {
+                flush();
+                FormulaNode fraction{FormulaNode::Kind::Fraction, {}, {}, {}, {}};
+                fraction.parts.push_back(group(kFraction.size()));
+                fraction.parts.push_back(m_at < m_text.size() && m_text[m_at] == '{' ? group(1) : FormulaNode{});
+                node.parts.push_back(std::move(fraction));
+                continue;
+            }
+            if (startsWith(m_text, m_at, kSuperscript) && startsWith(m_text, scriptEnd(), kRoot)) {
+                flush();
+                const std::string index(groupText());
+                node.parts.push_back(root(index));
+                continue;
+            }
+            if (startsWith(m_text, m_at, kRoot)) {
+                flush();
+                node.parts.push_back(root({}));
+                continue;
+            }
+            if (startsWith(m_text, m_at, kOpenParen) || startsWith(m_text, m_at, kOpenBrace)) {
+                flush();
+                node.parts.push_back(bracket());
+                continue;
+            }
+            if (startsWith(m_text, m_at, kSubscript) || startsWith(m_text, m_at, kSuperscript)) {
+                const size_t end = scriptEnd();
+                run += m_text.substr(m_at, end - m_at);
+                m_at = end;
+                continue;
+            }
+            run += m_text[m_at];
+            ++m_at;
+        }
+        flush();
+        return node;
     }
-    parts.found = true;
-    parts.prefix = text.substr(0, at);
-    const size_t open = at + kFraction.size();
-    const size_t close = groupEnd(text, open);
-    parts.numerator = text.substr(open, close - open);
-    size_t next = std::min(close + 1, text.size());
-    if (next < text.size() && text[next] == '{') {
-        const size_t end = groupEnd(text, next + 1);
-        parts.denominator = text.substr(next + 1, end - next - 1);
-        next = std::min(end + 1, text.size());
+
+private:
+    // Where the script group at m_at ends (past its '}').
+    size_t scriptEnd() const {
+        const size_t close = groupEnd(m_text, m_at + kSubscript.size());
+        return std::min(close + 1, m_text.size());
     }
-    parts.suffix = text.substr(next);
-    return parts;
+    // The inside of the script group at m_at; moves past it.
+    std::string_view groupText() {
+        const size_t open = m_at + kSubscript.size();
+        const size_t close = groupEnd(m_text, open);
+        m_at = std::min(close + 1, m_text.size());
+        return m_text.substr(open, close - open);
+    }
+    // The group whose '{' ends skip characters on, read as a row.
+    FormulaNode group(size_t skip) {
+        const size_t open = m_at + skip;
+        const size_t close = groupEnd(m_text, open);
+        m_at = std::min(close + 1, m_text.size());
+        return FormulaParser(m_text.substr(open, close - open)).row();
+    }
+    FormulaNode root(std::string index) {
+        FormulaNode node{FormulaNode::Kind::Root, std::move(index), {}, {}, {}};
+        node.parts.push_back(group(kRoot.size()));
+        return node;
+    }
+    FormulaNode bracket() {
+        const bool paren = startsWith(m_text, m_at, kOpenParen);
+        m_at += kOpenParen.size();
+        FormulaNode node{FormulaNode::Kind::Bracket, {}, paren ? "(" : "{", paren ? ")" : "}", {}};
+        node.parts.push_back(row(paren ? kCloseParen : kCloseBrace));
+        if (startsWith(m_text, m_at, kSuperscript))
+            node.text = groupText();
+        return node;
+    }
+
+    std::string_view m_text;
+    size_t m_at = 0;
+};
+
+} // namespace
+
+FormulaNode ParseFormula(std::string_view text) { return FormulaParser(text).row(); }
+
+FormulaExtent MeasureFormula(const FormulaNode& node) {
+    switch (node.kind) {
+    case FormulaNode::Kind::Text: return {};
+    case FormulaNode::Kind::Fraction: {
+        const FormulaExtent n = node.parts.empty() ? FormulaExtent{} : MeasureFormula(node.parts[0]);
+        const FormulaExtent d = node.parts.size() < 2 ? FormulaExtent{} : MeasureFormula(node.parts[1]);
+        // The numerator's last line and the denominator's first meet at
+        // the bar, half a line below the line of the text beside them.
+        return {n.above + n.below - 1, 1 + d.above + d.below};
+    }
+    case FormulaNode::Kind::Root:
+    case FormulaNode::Kind::Bracket: return node.parts.empty() ? FormulaExtent{} : MeasureFormula(node.parts[0]);
+    case FormulaNode::Kind::Row: break;
+    }
+    FormulaExtent e;
+    for (const FormulaNode& part : node.parts) {
+        const FormulaExtent p = MeasureFormula(part);
+        e.above = std::max(e.above, p.above);
+        e.below = std::max(e.below, p.below);
+    }
+    return e;
+}
+
+int FormulaLines(std::string_view text) {
+    const FormulaExtent e = MeasureFormula(ParseFormula(text));
+    return (e.above + e.below + 1) / 2;
 }
 
 } // namespace content

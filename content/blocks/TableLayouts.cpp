@@ -91,6 +91,12 @@ constexpr GridRow kGrids[] = {
     {kValue, 43, {10, {3, 10, 10, 10, 10, 10, 10, 10, 10, 10}}},
     // The intensities p1 and p2 of an A/B L-load.
     {kValue, 60, {3, {18, 16, 12}}},
+    // The pile's lateral results: the semi-infinite pile with a free and a
+    // fixed head, the finite pile's integration constants and results.
+    {kValue, 4, {7, {3, 14, 10, 10, 16, 12, 12}}},
+    {kValue, 9, {8, {3, 14, 10, 10, 15, 15, 12, 12}}},
+    {kValue, 5, {6, {3, 16, 16, 16, 16, 12}}},
+    {kValue, 6, {10, {3, 10, 10, 10, 10, 10, 10, 10, 10, 10}}},
     // The input listing's grids.
     {kListing, 0, {3, {3, 14, 14}}},
     {kListing, 1, {4, {3, 14, 14, 14}}},

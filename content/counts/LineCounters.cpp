@@ -545,20 +545,17 @@ int LineCounters::CountPileAllowableStressLines() const {
     return ItemContentLines(ReportItem::PileAllowableStress, m_document);
 }
 
+int LineCounters::CountPileSubgradeReactionLines(int member, int axis) const {
+    const int words[5] = {PackHalves(0, member), PackHalves(0, axis), 0, 0, 0};
+    return ItemContentLines(ReportItem::PileSubgradeReaction, m_document, words);
+}
+
 int LineCounters::CountPileHeadMomentLines(int axis) const {
-    int count = 0;
-    if (selector(8) == 0) {
-        const bool projection = HasPileProjection() != 0;
-        const int boundary = selector(9);
-        count = members() + 7 + (projection ? 6 : 5) + 6 + (boundary == 0 ? 2 : 0) + (projection ? 10 : 9) +
-                (boundary == 2 ? 3 : 0);
-    } else {
-        count = 2 * members() + 41;
-    }
-    return count + (axis == 0 ? 1 : 0);
+    const int words[5] = {0, PackHalves(0, axis), 0, 0, 0};
+    return ItemContentLines(ReportItem::PileHeadMoment, m_document, words);
 }
 
 int LineCounters::CountPileStressCheckLines(int member) const {
-    const int s = selector(7);
-    return 4 + (member == 0 ? 1 : 0) + (members() > 1 ? 1 : 0) + (s == 0 ? 12 : s == 1 ? 23 : 34);
+    const int words[5] = {PackHalves(0, member), 0, 0, 0, 0};
+    return ItemContentLines(ReportItem::PileStressCheck, m_document, words);
 }

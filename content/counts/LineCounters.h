@@ -178,8 +178,7 @@ public:
     int CountPileUltimateBearingFormulaLines() const { return CountUltimateBearingFormulaLines(); }
     int CountPileBearingCalcPlaceholderLines() const;
     int CountPileRequiredEmbedmentLines() const { return CountRequiredEmbedmentLines(); }
-    int CountPileSubgradeReactionLines(int axis) const { return CountSubgradeReactionLines(axis); }
-    int CountSubgradeReactionLines(int axis) const { return axis != 0 ? 32 : 31; }
+    int CountPileSubgradeReactionLines(int member, int axis) const;
     int CountPileHeadMomentLines(int axis) const;
     int CountPileStressCheckLines(int member) const;
     int CountPileTipForcesLines() const;

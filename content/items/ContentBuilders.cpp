@@ -10,6 +10,7 @@
 #include "content/sections/LoadSpecContent.h"
 #include "content/sections/PileContent.h"
 #include "content/sections/PileReactionContent.h"
+#include "content/sections/PileResultContent.h"
 #include "content/sections/ReactionContent.h"
 #include "content/sections/EmbedmentContent.h"
 
@@ -27,6 +28,7 @@ std::span<const ContentBinding> (*const kChapters[])() = {
     PileContent,
     PileReactionContent,
     ReactionContent,
+    PileResultContent,
     EmbedmentContent,
     FreeLoadContent,
 };

@@ -198,7 +198,7 @@ int BuildSubgradeReactionPages(PageBuild& b, int kind, int section) {
     const int members = BoundedMemberCount(b.check);
     for (int a = 0; a < axes; ++a) {
         for (int m = 0; m < members; ++m) {
-            const int blank = b.cursor.place(b.counts.CountPileSubgradeReactionLines(a), true);
+            const int blank = b.cursor.place(b.counts.CountPileSubgradeReactionLines(m, a), true);
             b.cursor.append(kind, 608, PackHalves(section, m), PackHalves(blank, a));
         }
     }

@@ -98,14 +98,6 @@ void valueLine(ItemContent& out, const char* label, const char* symbol, const st
     out.legend({Field{kMargin, label}, Field{kSymbolColumn, symbol}, Field{kValueColumn, value}});
 }
 
-// Without a document the numbering of a new document holds.
-std::string subtitleText(const ProjectDocument* document, const char* text, int index) {
-    if (document != nullptr)
-        return content::SubtitleText(*document, text, index);
-    static const ProjectDocument fresh;
-    return content::SubtitleText(fresh, text, index);
-}
-
 void endSection(ItemContent& out, const ItemWords& words) {
     if (LowHalf(words[1]) != 0)
         out.blank();
@@ -188,7 +180,7 @@ void addWeakAxisTable(ItemContent& out) {
 
 void buildMembers(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
     out.sectionTitle("部材", LowHalf(words[0]));
-    out.subtitle(subtitleText(document, "諸元", 0));
+    out.subtitle(content::SubtitleText(document, "諸元", 0));
     out.blank();
     if (GetDesignSelector(7) == kBothAxes) {
         out.text(kMargin, "・強軸周り");
@@ -223,7 +215,7 @@ constexpr StressLegend kBothLegend[] = {kCaz,
 
 // No section title: the allowable stresses continue the member section.
 void buildAllowableStress(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    out.subtitle(subtitleText(document, "許容応力度", 1));
+    out.subtitle(content::SubtitleText(document, "許容応力度", 1));
     out.blank(kSubtitleLines);
     const bool computed = GetDesignSelector(5) != 0;
     const int mode = GetDesignSelector(7);

@@ -1,9 +1,9 @@
 #pragma once
-// The pile chapter (check 5): the builders of its items that are content,
-// and what the viewer's and the printed items not yet built so share: the
-// selector values, the bounded member count, member index and axis, the
-// member caption, the plain printf conversion some lines use, and the
-// verdicts of the stress check.
+// The pile chapter (check 5): the builders of its input and bearing items,
+// and what its result items (content/sections/PileResultContent.h) share:
+// the selector values, the bounded member count, member index and axis, the
+// member caption, the plain printf conversion some lines
+// use, and the verdicts of the stress check.
 
 #include "content/items/ContentBuilders.h"
 #include "data/CheckRecords.h"

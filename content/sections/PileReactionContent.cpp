@@ -59,17 +59,9 @@ void buildMaxReactionHeading(ItemContent& out, const ProjectDocument*, const Ite
 // the places themselves show nothing.
 void buildNothing(ItemContent&, const ProjectDocument*, const ItemWords&) {}
 
-// Without a document the numbering of a new document holds.
-std::string subtitleText(const ProjectDocument* document, const char* text, int index) {
-    if (document != nullptr)
-        return content::SubtitleText(*document, text, index);
-    static const ProjectDocument fresh;
-    return content::SubtitleText(fresh, text, index);
-}
-
 void buildMaxReactionSummary(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
     const SPileReactionResults& r = g_PileReactionResults;
-    out.subtitle(subtitleText(document, "中間杭の最大反力", HighHalf(words[0])));
+    out.subtitle(content::SubtitleText(document, "中間杭の最大反力", HighHalf(words[0])));
     out.blank();
     static constexpr const char* kSymbols[] = {"R@_{d}", "R@_{l}", "R@_{i}", "R@_{max}"};
     const double values[] = {r.deadReaction, r.liveReaction, r.impactReaction, r.maxReaction};

@@ -128,9 +128,13 @@ std::string ChapterTitleText(int check) {
 }
 
 std::string SubtitleText(const ProjectDocument& document, std::string_view text, int index) {
-    bool numbered = false;
-    if (g_CurrentCheck >= 0 && g_CurrentCheck < kDesignCheckCount)
-        numbered = document.m_itemSelection[g_CurrentCheck].subsectionNumbers != 0;
+    return SubtitleText(&document, text, index);
+}
+
+std::string SubtitleText(const ProjectDocument* document, std::string_view text, int index) {
+    bool numbered = document == nullptr;
+    if (document != nullptr && g_CurrentCheck >= 0 && g_CurrentCheck < kDesignCheckCount)
+        numbered = document->m_itemSelection[g_CurrentCheck].subsectionNumbers != 0;
     std::string line = "（";
     line += numbered ? std::string(ReportSectionNumber(index)) : std::string("　");
     line += "）";

@@ -34,6 +34,10 @@ std::string ChapterTitleText(int check);
 // "（１）text" while the current check numbers its subsections, else
 // "（　）text".
 std::string SubtitleText(const ProjectDocument& document, std::string_view text, int index);
+// The same where a builder is asked for its height alone: without a
+// document, numbered as a new document numbers. (Making a document to ask
+// would reset the project's records.)
+std::string SubtitleText(const ProjectDocument* document, std::string_view text, int index);
 
 std::vector<TableCell> Cells(TextSpan texts);
 

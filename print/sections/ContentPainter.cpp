@@ -6,6 +6,8 @@
 #include "content/blocks/TableLayouts.h"
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
+#include "platform/Text.h"
+#include "print/render/PrintFontSet.h"
 #include "print/render/PrintPage.h"
 #include "print/sections/ContentFigures.h"
 #include "print/sections/PrintItemTable.h"
@@ -13,16 +15,16 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cstdlib>
 #include <span>
 #include <string>
 
 using content::BlockKind;
 using content::TableFamily;
+using halvane::draw::BkModeScope;
 using halvane::draw::Device;
 
 namespace {
-
-constexpr int kFormulaLines = 2;
 
 bool hasMarks(const std::string& text) { return text.find_first_of("_^~`") != std::string::npos; }
 
@@ -129,20 +131,124 @@ void paintLegend(Device& dc, CPrintPage& page, int* y, const std::vector<content
     page.AdvanceLines(y, 1);
 }
 
-void paintFormula(Device& dc, CPrintPage& page, int* y, int margin, const std::string& formula) {
-    const content::FractionParts parts = content::SplitFraction(formula);
-    int x = page.GetColumnX(margin);
-    if (!parts.found) {
-        const std::string text = content::PrintMarkup(formula);
-        page.PrintMarkupText(dc, &x, y, text.c_str(), 1, 1, 0);
-        return;
+// Draws a formula's tree (content/blocks/Markup.h) on the printed page: a
+// fraction as PrintFraction lays it out (the bar half a line under the text
+// beside it, the narrower part centred), a radical over all it holds,
+// brackets as tall as what they enclose. Each part is measured before it is
+// drawn, so a fraction can centre parts that hold fractions themselves.
+class FormulaPainter {
+public:
+    FormulaPainter(Device& dc, CPrintPage& page)
+        : m_dc(dc), m_page(page), m_lh(page.LineHeight()),
+          m_half(page.fontSet ? page.fontSet->GetHalfCharWidth(0) : 0),
+          m_pad(std::max(1, (page.fontSet ? page.fontSet->GetHalfCharWidth(1) : 0) / 2)) {}
+
+    // The width of node with its text line at (x, line); drawn when draw.
+    int paint(const content::FormulaNode& node, int x, int line, bool draw) {
+        using Kind = content::FormulaNode::Kind;
+        switch (node.kind) {
+        case Kind::Text: return text(content::PrintFormulaMarkup(node.text), x, line, draw);
+        case Kind::Fraction: return fraction(node, x, line, draw);
+        case Kind::Root: return root(node, x, line, draw);
+        case Kind::Bracket: return bracket(node, x, line, draw);
+        case Kind::Row: break;
+        }
+        int width = 0;
+        for (const content::FormulaNode& part : node.parts)
+            width += paint(part, x + width, line, draw);
+        return width;
     }
-    const std::string prefix = content::PrintMarkup(parts.prefix);
-    const std::string numerator = content::PrintMarkup(parts.numerator);
-    const std::string denominator = content::PrintMarkup(parts.denominator);
-    const std::string suffix = content::PrintMarkup(parts.suffix);
-    page.PrintFraction(dc, &x, y, prefix.c_str(), numerator.c_str(), denominator.c_str(), suffix.c_str(),
-                       kFormulaLines, 0, 0, 0);
+
+private:
+    static const content::FormulaNode& partOf(const content::FormulaNode& node, size_t i) {
+        static const content::FormulaNode kEmpty;
+        return i < node.parts.size() ? node.parts[i] : kEmpty;
+    }
+    int halfLines(int n) const { return n * m_lh / 2; }
+
+    int text(const std::string& printed, int x, int line, bool draw) {
+        if (printed.empty())
+            return 0;
+        int px = x;
+        int py = line;
+        return m_page.PrintMarkupText(m_dc, &px, &py, printed.c_str(), 0, draw ? 1 : 0, 0) - x;
+    }
+
+    int fraction(const content::FormulaNode& node, int x, int line, bool draw) {
+        const content::FormulaNode& numerator = partOf(node, 0);
+        const content::FormulaNode& denominator = partOf(node, 1);
+        const int nw = paint(numerator, x, line, false);
+        const int dw = paint(denominator, x, line, false);
+        const int bar = std::max(nw, dw);
+        if (draw) {
+            const int top = line - m_lh / 2;
+            const content::FormulaExtent n = content::MeasureFormula(numerator);
+            const content::FormulaExtent d = content::MeasureFormula(denominator);
+            m_page.DrawLine(m_dc, x, top + m_lh * 6 / 7, x + bar + 2 * m_pad, top + m_lh * 6 / 7);
+            paint(numerator, x + m_pad + (bar - nw) / 2, top + m_lh - halfLines(n.below), true);
+            paint(denominator, x + m_pad + (bar - dw) / 2, top + m_lh + halfLines(d.above), true);
+        }
+        return bar + 2 * m_pad;
+    }
+
+    int root(const content::FormulaNode& node, int x, int line, bool draw) {
+        const content::FormulaNode& inside = partOf(node, 0);
+        const int room = 2 * m_half;
+        const int width = paint(inside, x + room, line, false);
+        if (draw) {
+            const content::FormulaExtent e = content::MeasureFormula(inside);
+            const int lines = (e.above + e.below + 1) / 2;
+            const int th = m_dc.GetTextExtent(" ").cy;
+            const int index = node.text.empty() ? 0 : std::atoi(node.text.c_str());
+            m_page.DrawRadicalSign(m_dc, x, line - halfLines(e.above), width, (lines - 1) * m_lh + th, index);
+            paint(inside, x + room, line, true);
+        }
+        return room + width;
+    }
+
+    // One line high, the brackets are text; taller, drawn to the height.
+    int bracket(const content::FormulaNode& node, int x, int line, bool draw) {
+        const content::FormulaNode& inside = partOf(node, 0);
+        const content::FormulaExtent e = content::MeasureFormula(inside);
+        const int lines = (e.above + e.below + 1) / 2;
+        const std::string exponent = node.text.empty() ? std::string() : "^" + node.text + "`";
+        if (lines <= 1) {
+            int width = text(node.open, x, line, draw);
+            width += paint(inside, x + width, line, draw);
+            return width + text(node.close + exponent, x + width, line, draw);
+        }
+        const int symbol = m_dc.GetTextExtent(" ").cx * halvane::text::displayWidth(node.open);
+        const int width = paint(inside, x + symbol, line, false);
+        int exponentWidth = 0;
+        if (!node.text.empty() && m_page.fontSet != nullptr) {
+            const halvane::draw::FontScope scope(m_dc, m_page.fontSet->GetScriptFont());
+            exponentWidth = m_dc.GetTextExtent(node.text).cx;
+        }
+        if (draw) {
+            int top = line - halfLines(e.above);
+            int px = x;
+            m_page.PrintTallSymbol(m_dc, &px, &top, node.open, lines, 0, "", "");
+            paint(inside, x + symbol, line, true);
+            px = x + symbol + width;
+            m_page.PrintTallSymbol(m_dc, &px, &top, node.close, lines, 0, node.text, "");
+        }
+        return 2 * symbol + width + exponentWidth;
+    }
+
+    Device& m_dc;
+    CPrintPage& m_page;
+    int m_lh;
+    int m_half;
+    int m_pad;
+};
+
+// The formula's top at y; its text line as low as the parts above it need.
+void paintFormula(Device& dc, CPrintPage& page, int* y, int margin, const std::string& formula) {
+    const content::FormulaNode tree = content::ParseFormula(formula);
+    const content::FormulaExtent e = content::MeasureFormula(tree);
+    const BkModeScope mode(dc, halvane::draw::BackgroundMode::Transparent);
+    FormulaPainter(dc, page).paint(tree, page.GetColumnX(margin), *y + e.above * page.LineHeight() / 2, true);
+    page.AdvanceLines(y, (e.above + e.below + 1) / 2);
 }
 
 const SOutputItemSelection& optionsOfCurrentCheck(const ProjectDocument& document) {

@@ -12,7 +12,6 @@
 #include "report/sections/GirderSupportSections.h"
 #include "report/sections/LiveLoadSections.h"
 #include "report/sections/PileReactionSections.h"
-#include "report/sections/PileSections.h"
 #include "report/sections/SummaryTable.h"
 
 #include <algorithm>
@@ -105,7 +104,6 @@ ReportOutput::ReportOutput(ProjectDocument& document) : ReportPageList(document)
     RegisterLiveLoadSections(*this);
     RegisterGirderSupportSections(*this);
     RegisterPileReactionSections(*this);
-    RegisterPileSections(*this);
 }
 
 void ReportOutput::OutputCheckToViewer(int check, const std::string& pathName, const std::string& title) {

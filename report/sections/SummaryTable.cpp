@@ -19,7 +19,7 @@
 #include "report/document/ReportOutput.h"
 #include "content/sections/BoltContent.h"
 #include "report/sections/EmbedmentSections.h"
-#include "report/sections/PileSections.h"
+#include "content/sections/PileContent.h"
 
 #include <algorithm>
 #include <array>

@@ -10,10 +10,10 @@
 // Regenerate after a deliberate change (SectionDocumentTest.h says how) and
 // read the diff against the fixture's values.
 
-#include "report/sections/PileSections.h"
-
 #include "SectionDocumentTest.h"
+#include "content/blocks/Blocks.h"
 #include "content/items/ContentBuilders.h"
+#include "content/sections/PileContent.h"
 #include "report/document/ContentWriter.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
@@ -34,8 +34,7 @@ namespace {
 
 class PileSectionsTest : public SectionDocumentTest {
 protected:
-    PileSections sections() const { return PileSections(*m_doc); }
-    // A moved item as the viewer document writes it from its content.
+    // An item as the viewer document writes it from its content.
     void write(ReportItem item, int word1, int word2) {
         const int words[5] = {word1, word2, 0, 0, 0};
         WriteItemContent(m_file, BuildItemContent(ReportItemCode(item), m_doc.get(), words));
@@ -107,19 +106,18 @@ TEST_F(PileSectionsTest, ChapterWithBothAxes) {
         lateral(m, 1, 0.52274, 0.244, -13.234, 0.0);
         stress(m, 41.7, 92.3, 118.1, 0.9994, 201.2);
     }
-    const PileSections p = sections();
     write(ReportItem::PileTitle, 0, 0);
     write(ReportItem::PileConditions, 0, 1);
     write(ReportItem::PileMembers, 0, 1);
     write(ReportItem::PileAllowableStress, 0, 1);
     for (int axis = 0; axis < 2; ++axis) {
         for (int m = 0; m < 2; ++m)
-            p.WriteSubgradeReaction(m_file, &m_work, PackHalves(0, m), PackHalves(0, axis));
+            write(ReportItem::PileSubgradeReaction, PackHalves(0, m), PackHalves(0, axis));
     }
-    p.WritePileHeadMoment(m_file, &m_work, 0, PackHalves(1, 0));
-    p.WritePileHeadMoment(m_file, &m_work, 0, PackHalves(1, 1));
-    p.WritePileStressCheck(m_file, &m_work, PackHalves(0, 0), 1);
-    p.WritePileStressCheck(m_file, &m_work, PackHalves(0, 1), 1);
+    write(ReportItem::PileHeadMoment, 0, PackHalves(1, 0));
+    write(ReportItem::PileHeadMoment, 0, PackHalves(1, 1));
+    write(ReportItem::PileStressCheck, PackHalves(0, 0), 1);
+    write(ReportItem::PileStressCheck, PackHalves(0, 1), 1);
     const std::string t = finish("pile-fixture.out");
 
     EXPECT_EQ(occurrences(t, "（１）強軸周り"), 2);   // items 608 and 609
@@ -138,12 +136,12 @@ TEST_F(PileSectionsTest, LateralForms) {
         for (double h : {2.0, 0.0}) {
             g_CalcConditions.pileBoundary = b;
             g_PileConditions.projection = h;
-            sections().WritePileHeadMoment(m_file, &m_work, 0, PackHalves(1, 0));
+            write(ReportItem::PileHeadMoment, 0, PackHalves(1, 0));
         }
     }
     g_CalcConditions.pileModel = 1;
     g_CalcConditions.pileBoundary = 2;
-    sections().WritePileHeadMoment(m_file, &m_work, 0, PackHalves(1, 0));
+    write(ReportItem::PileHeadMoment, 0, PackHalves(1, 0));
     const std::string t = finish("pile-lateral-forms.out");
 
     // Without projection: no f column, no h line, f equals δ.
@@ -165,7 +163,7 @@ TEST_F(PileSectionsTest, StressCheckVariants) {
         stress(0, 41.7, 92.3, 118.1, 1.0006, 210.04);
         for (int selector = 0; selector < 3; ++selector) {
             g_CalcConditions.pileStressCheck = selector;
-            sections().WritePileStressCheck(m_file, &m_work, PackHalves(0, 0), 1);
+            write(ReportItem::PileStressCheck, PackHalves(0, 0), 1);
         }
     }
     const std::string t = finish("pile-stress-check.out");
@@ -241,8 +239,8 @@ TEST_F(PileSectionsTest, MaximumMomentIsTheOneTheStressCheckUses) {
         const SPileAxisResult& r = g_PileDesignResults[0].axis[0];
         const double governing = PickLargerMagnitude(r.moment1, r.moment2);
         ASSERT_GT(std::fabs(governing), 0.0);
-        sections().WritePileHeadMoment(m_file, &m_work, 0, PackHalves(0, 0));
-        sections().WritePileStressCheck(m_file, &m_work, PackHalves(0, 0), 0);
+        write(ReportItem::PileHeadMoment, 0, PackHalves(0, 0));
+        write(ReportItem::PileStressCheck, PackHalves(0, 0), 0);
         const std::string t = text();
         reopen();
         EXPECT_EQ(occurrences(t, "@c;" + FormatMetreValue(r.maxMomentDepth, 0) + "@c;"
@@ -269,7 +267,7 @@ TEST_F(PileSectionsTest, FinitePileWithFixedTip) {
     g_PileMembers[1][0].embedmentLength = 3.0;   // short: the tip holds a moment
     CalcPileDesign();
     const SPileAxisResult& r = g_PileDesignResults[0].axis[0];
-    sections().WritePileHeadMoment(m_file, &m_work, 0, PackHalves(0, 0));
+    write(ReportItem::PileHeadMoment, 0, PackHalves(0, 0));
     const std::string t = text();
     char constant[32];
     std::snprintf(constant, sizeof constant, "%14.1lf", r.c3);
@@ -292,10 +290,10 @@ TEST_F(PileSectionsTest, PileWithoutSolution) {
     ASSERT_EQ(g_PileDesignResults[0].status, kPileResultNoSolution);
     EXPECT_EQ(EvaluateCheckOutcome(kCheckPile), 1);
     EXPECT_TRUE(PileAxisLacksSolution(0, 0));
-    sections().WritePileHeadMoment(m_file, &m_work, 0, PackHalves(0, 0));
-    sections().WritePileStressCheck(m_file, &m_work, PackHalves(0, 0), 0);
+    write(ReportItem::PileHeadMoment, 0, PackHalves(0, 0));
+    write(ReportItem::PileStressCheck, PackHalves(0, 0), 0);
     g_CalcConditions.kHMode = 1;
-    sections().WriteSubgradeReaction(m_file, &m_work, 0, 0);
+    write(ReportItem::PileSubgradeReaction, 0, 0);
     const std::string t = text();
     EXPECT_EQ(occurrences(t, "----@c;----@c;----@c;----@c;----@c;"), 1);
     EXPECT_EQ(occurrences(t, "＞ 1.0　　OUT"), 1);
@@ -311,11 +309,11 @@ TEST_F(PileSectionsTest, BoundedCountsAndAxis) {
     piles(1);
     g_CheckMemberCount[kCheckPile] = 99;
     g_CalcConditions.kHMode = 1;
-    sections().WritePileHeadMoment(m_file, &m_work, 0, PackHalves(0, 7));
-    sections().WriteSubgradeReaction(m_file, &m_work, PackHalves(0, 4), PackHalves(0, -3));
+    write(ReportItem::PileHeadMoment, 0, PackHalves(0, 7));
+    write(ReportItem::PileSubgradeReaction, PackHalves(0, 4), PackHalves(0, -3));
     g_CheckMemberCount[kCheckPile] = -4;
-    sections().WritePileStressCheck(m_file, &m_work, PackHalves(0, 3), 0);
-    sections().WritePileStressCheck(m_file, &m_work, PackHalves(0, 0), 0);
+    write(ReportItem::PileStressCheck, PackHalves(0, 3), 0);
+    write(ReportItem::PileStressCheck, PackHalves(0, 0), 0);
     const std::string t = text();
     EXPECT_EQ(occurrences(t, "; 5@c;"), 1);   // five rows, no more
     EXPECT_EQ(occurrences(t, "; 6@c;"), 0);

@@ -29,7 +29,7 @@
 #include "content/sections/BoltContent.h"
 #include "content/sections/BracingContent.h"
 #include "report/sections/EmbedmentSections.h"
-#include "report/sections/PileSections.h"
+#include "content/sections/PileContent.h"
 #include "tests/support/Golden.h"
 
 #include <gtest/gtest.h>

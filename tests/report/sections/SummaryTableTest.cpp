@@ -17,7 +17,7 @@
 #include "content/sections/BoltContent.h"
 #include "content/sections/BracingContent.h"
 #include "report/sections/EmbedmentSections.h"
-#include "report/sections/PileSections.h"
+#include "content/sections/PileContent.h"
 #include "tools/ReportRoad.h"
 
 #include <gtest/gtest.h>

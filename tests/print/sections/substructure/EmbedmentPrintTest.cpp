@@ -265,7 +265,7 @@ TEST_F(EmbedmentPrintTexts, FormulaByKindSoilAndUnits) {
         {"kind 1 sandy conventional: a fraction one over five", 1, 0, 0, 0, "5", "c"},
         {"kind 1 both SI: the terms joined, no fraction", 1, 0, 1, 1, "＋5･N", "5"},
         {"kind 7 both SI: the a)/b) pairs", 7, 0, 1, 1, "：粘着力の場合", "1"},
-        {"kind 7 both conventional", 7, 0, 1, 0, "  ＝ 20･α･N･A＋U･(β･N", "：粘着力の場合"},
+        {"kind 7 both conventional", 7, 0, 1, 0, " ＝ 20･α･N･A＋U･(β･N", "：粘着力の場合"},
         {"kind 4 conventional: the fractions one over five and one over two", 4, 0, 0, 0, "＋L･", "c"},
         {"kind 11 has no formula", 11, 0, 0, 0, "（１）支持力公式", "Q"},
         {"an unknown kind has none either", 12, 0, 0, 0, "（１）支持力公式", "Q"},

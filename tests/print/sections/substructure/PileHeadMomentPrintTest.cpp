@@ -1,5 +1,3 @@
-#include "print/sections/substructure/PileHeadMomentPrint.h"
-
 #include "tests/print/sections/substructure/PileResultPrintFixture.h"
 
 #include "data/ResultRecords.h"
@@ -41,10 +39,9 @@ TEST_F(PileHeadMomentPrintTest, FillsItsCountedLinesForEveryPileModel) {
                 ASSERT_EQ(found.size(), option == 2 ? 2u : 1u);
                 for (const PrintHeightFinding& f : found) {
                     const int axis = HighHalf(doc->m_reportItems[f.entry].words[1]);
-                    // The strong axis of a one-axis pile leaves out the
-                    // subheading it counts; the weak axis prints a blank line
-                    // that is not counted.
-                    const int expected = f.countedLines + (option != 2 ? -1 : axis == 1 ? 1 : 0);
+                    // The weak axis prints a blank line the page list does
+                    // not count: it starts a page of its own.
+                    const int expected = f.countedLines + (axis == 1 ? 1 : 0);
                     EXPECT_EQ(f.advancedLines - f.countedBlank, expected) << "axis " << axis;
                     EXPECT_FALSE(f.drawsBelow);
                 }
@@ -74,7 +71,9 @@ TEST_F(PileHeadMomentPrintTest, InputLinesAndColumnsFollowTheProjection) {
     EXPECT_TRUE(with->has("：杭突出長"));
     EXPECT_NE(with->text("地表面変位"), nullptr);
     EXPECT_FALSE(with->has("＝ δ"));
-    EXPECT_EQ(with->lines(), without->lines() + 2);   // f as a fraction, and the h line
+    // f as a fraction and the h line, where without a projection δ takes a
+    // second line and f one.
+    EXPECT_EQ(with->lines(), without->lines());
 }
 
 // The characteristic value's fourth root: the small 4 sits at the upper left

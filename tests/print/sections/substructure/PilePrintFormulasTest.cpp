@@ -1,5 +1,3 @@
-#include "print/sections/substructure/PilePrintFormulas.h"
-
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
 #include "data/DesignRecords.h"

@@ -1,10 +1,9 @@
-#include "print/sections/substructure/PileStressPrint.h"
-
 #include "tests/print/sections/substructure/PileResultPrintFixture.h"
 
+#include "content/counts/LineCounters.h"
+#include "content/sections/PileContent.h"
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
-#include "content/counts/LineCounters.h"
 
 #include <cstdlib>
 
@@ -58,9 +57,10 @@ TEST_F(PileStressPrintTest, RatioVerdictAtThePrintedPrecision) {
     }
 }
 
-// The combined stress against σ_cal, both rounded to the decimals printed in
-// the unit system: 2 conventional, 1 SI.
-TEST_F(PileStressPrintTest, LocalBucklingVerdictAtThePrintedPrecision) {
+// The combined stress against σ_cal judged as the check state judges it (a
+// conventional project's stresses to whole units), so the printed verdict is
+// the viewer document's and the summary's.
+TEST_F(PileStressPrintTest, LocalBucklingVerdictIsTheCheckStates) {
     load("deck-conventional.pzm");
     g_CalcConditions.pileStressCheck = 1;
     g_CheckMemberCount[kCheckPile] = 1;
@@ -69,12 +69,13 @@ TEST_F(PileStressPrintTest, LocalBucklingVerdictAtThePrintedPrecision) {
         double stress;
         bool ok;
     };
-    const Case cases[] = {{0, 140.004, true}, {0, 140.006, false}, {1, 140.04, true}, {1, 140.06, false}};
+    const Case cases[] = {{0, 140.4, true}, {0, 140.6, false}, {1, 140.4, true}, {1, 140.6, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stress);
         g_UnitSystem = c.units;
         g_CheckAllowables[kCheckPile].allowable[0][3] = 140.0;
         g_PileDesignResults[0].axis[1].combinedStress = c.stress;
+        EXPECT_EQ(std::string(PileLocalBucklingVerdictText(0)) == "OK", c.ok);
         auto d = draw(610, member(0), 0);
         // The run after "σ_cal".
         EXPECT_EQ(d->text("　　OK") != nullptr, c.ok);
@@ -164,9 +165,7 @@ TEST_F(PileStressPrintTest, UnknownOptionsPrintAsTheyAreCounted) {
         g_CalcConditions.pileModel = c.model;
         g_CalcConditions.pileBoundary = c.boundary;
         EXPECT_EQ(draw(610, member(0), 0)->lines(), counters.CountPileStressCheckLines(0));
-        // Only 2 lists a weak-axis entry, so the strong-axis entry leaves out
-        // the subheading it counts, as for one axis.
-        EXPECT_EQ(draw(609, 1, 0)->lines(), counters.CountPileHeadMomentLines(0) - 1);
+        EXPECT_EQ(draw(609, 1, 0)->lines(), counters.CountPileHeadMomentLines(0));
     }
 }
 

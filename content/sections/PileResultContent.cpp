@@ -1,0 +1,636 @@
+#include "content/sections/PileResultContent.h"
+
+#include "content/ReportFormats.h"
+#include "content/blocks/Blocks.h"
+#include "content/counts/LineCounters.h"
+#include "content/sections/PileContent.h"
+#include "content/sections/SharedContent.h"
+#include "content/sections/ValueTableContent.h"
+#include "data/CheckState.h"
+#include "data/DesignQueries.h"
+#include "data/Numeric.h"
+#include "data/UnitFormat.h"
+#include "data/UnitSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace pile_report;
+
+namespace {
+
+using content::Field;
+using content::ItemContent;
+
+constexpr int kMargin = 8;
+constexpr int kSubtitleMargin = 6;
+constexpr int kCaptionMargin = 4;
+constexpr int kLegendMargin = 12;
+constexpr int kLegendColumn = 16;
+constexpr int kKHMargin = 10;
+constexpr int kKHTextColumn = 15;
+constexpr int kKHThirdColumn = 50;
+constexpr int kInputValueColumn = 40;
+constexpr int kDistanceColumn = 22;
+constexpr int kStressValueColumnOneAxis = 42;
+constexpr int kStressValueColumn = 77;
+constexpr int kFreeHeadLayout = 4;
+constexpr int kFixedHeadLayout = 9;
+constexpr int kConstantsLayout = 5;
+constexpr int kFiniteLayout = 6;
+
+// The report's rounding nudge: a value on a half rounds away from zero.
+std::string nudged(const char* format, double a) { return plainFormat(format, AddRoundingBias(a)); }
+std::string nudged(const char* format, double a, double b, double c = 0.0) {
+    return plainFormat(format, AddRoundingBias(a), AddRoundingBias(b), AddRoundingBias(c));
+}
+
+bool bothAxes() { return GetDesignSelector(7) == kBothAxes; }
+
+// A damaged record's model or head condition shows as the page list counts
+// it: any model but 0 is the finite pile, any head but 0 and fixed the
+// M_t = 0 head.
+bool finitePile() { return GetDesignSelector(8) != 0; }
+int headCondition() {
+    const int s = GetDesignSelector(9);
+    return s == 0 || s == kHeadFixed ? s : 1;
+}
+
+void endSection(ItemContent& out, const ItemWords& words) {
+    if (LowHalf(words[1]) != 0)
+        out.blank();
+}
+
+// A lateral value, or "----" where the analysis found none.
+std::string lateral(bool lacking, const std::string& text) { return lacking ? std::string(kNoValue) : text; }
+
+// The second moment of axis a of member m, in the unit of the tables.
+double tableInertia(int m, int axis) {
+    const SMemberSection& s = member(m);
+    return (axis == 1 ? s.secondMomentOther : s.secondMoment) * 0.0001;
+}
+
+// ---- 608: k_H from the soil ----
+
+void kHLegend(ItemContent& out, const char* symbol, const char* text, const std::string& third) {
+    out.legend({Field{kKHMargin, symbol}, Field{kKHTextColumn, text}, Field{kKHThirdColumn, third}});
+}
+
+// The formulas and symbols; the values of D and EI are the member's.
+void addSubgradeFormulas(ItemContent& out, const SPileAxisResult& r, bool si) {
+    const double D = r.kHWidth;
+    const double EI = r.kHYoungModulus * r.kHInertia;
+    out.formula(kMargin, si ? "K@_{H} ＝ K@_{H0}(@frac{B@_{H}}{0.3})@^{-3/4}" : "K@_{H} ＝ K@_{H0}(@frac{B@_{H}}{30})@^{-3/4}");
+    out.text(kMargin, "ここに、");
+    out.formula(kKHMargin, si ? "K@_{H0} ＝ @frac{1}{0.3}αE@_{0}" : "K@_{H0} ＝ @frac{1}{30}αE@_{0}");
+    kHLegend(out, "K@_{H}", "：水平方向地盤反力", si ? "(kN/m@^{3})" : "(kgf/cm@^{3})");
+    kHLegend(out, "B@_{H}", "：基礎の換算載荷幅", si ? "(m)" : "(cm)");
+    out.formula(kKHMargin, "    B@_{H} ＝ @sqrt{@frac{D}{β}}");
+    kHLegend(out, "E@_{0}", "：地盤の変形係数", si ? "(kN/m@^{2})" : "(kgf/cm@^{2})");
+    out.legend(kKHMargin, "α@_{ }", kKHTextColumn, "：地盤反力係数の推定に用いる係数");
+    kHLegend(out, "D@_{ }", "：杭径", si ? nudged("(＝ %.3lf m)", D) : nudged("(＝ %.1lf cm)", D * 100.0));
+    kHLegend(out, "β@_{ }", "：基礎の特性", "(m@^{-1})");
+    out.formula(kKHTextColumn, "β ＝ @^{4}@sqrt{@frac{K@_{H}・D}{4・E・I}}");
+    kHLegend(out, "EI", "：基礎の曲げ剛性",
+             si ? nudged("(＝ %.3lf×10@^{3} ", EI / 1000.0) + "kN･m@^{2}" + ")"
+                : nudged("(＝ %.1lf×10@^{8} ", EI * 0.1) + "kgf･cm@^{2}" + ")");
+}
+
+// The assumed β, the mean E_0 it gave, B_H and K_H, and β again from K_H.
+void addSubgradeIteration(ItemContent& out, const SPileAxisResult& r, bool si) {
+    const double D = r.kHWidth;
+    const double EI = r.kHYoungModulus * r.kHInertia;
+    const double beta = r.kHBeta;
+    out.text(kKHMargin, nudged("1/β ＝ %.3lf m  (β ＝ %.6lf m@^{-1})と仮定する", r.influenceDepth, beta));
+    out.text(kKHMargin, si ? nudged(" →平均 E0 ＝ %.1lf", r.averageE0) + " " + "kN/m@^{2}"
+                           : nudged(" →平均 E0 ＝ %.1lf", r.averageE0 * 0.1) + " " + "kgf/cm@^{2}");
+    out.formula(kKHMargin, si ? nudged("B@_{H} ＝ @sqrt{@frac{D}{β}} ＝ @sqrt{@frac{%.3lf}{%.6lf}} ＝ %.3lf m", D, beta,
+                                       r.loadingWidth)
+                              : nudged("B@_{H} ＝ @sqrt{@frac{D}{β}} ＝ @sqrt{@frac{%.1lf}{%.6lf}} ＝ %.1lf cm",
+                                       D * 100.0, beta * 0.01, r.loadingWidth * 100.0));
+    out.formula(kKHMargin,
+                si ? "K@_{H} ＝ K@_{H0}(@frac{B@_{H}}{0.3})@^{-3/4} ＝ @frac{1}{0.3}αE@_{0}(@frac{B@_{H}}{0.3})@^{-3/4}"
+                   : "K@_{H} ＝ K@_{H0}(@frac{B@_{H}}{30})@^{-3/4} ＝ @frac{1}{30}αE@_{0}(@frac{B@_{H}}{30})@^{-3/4}");
+    out.formula(kKHMargin, si ? nudged("  @_{ }＝ @frac{1}{0.3}×%.1lf×(@frac{%.3lf}{0.3})@^{-3/4}", r.averageE0,
+                                       r.loadingWidth)
+                              : nudged("  @_{ }＝ @frac{1}{30}×%.1lf×(@frac{%.1lf}{30})@^{-3/4}", r.averageE0 * 0.1,
+                                       r.loadingWidth * 100.0));
+    out.formula(kKHMargin, si ? nudged("  @_{ }＝ %.1lf ", r.kH) + "kN/m@^{3}"
+                              : nudged("  @_{ }＝ %.3lf ", r.kH * 0.001) + "kgf/cm@^{3}");
+    out.blank();
+    out.text(kMargin, "となり、βを計算すると下記となり、仮定したβに一致する。");
+    out.formula(kMargin, si ? nudged("β ＝ @^{4}@sqrt{@frac{%.1lf×%.3lf}{4×%.3lf×10@^{3}}}", r.kH, D, EI / 1000.0)
+                            : nudged("β ＝ @^{4}@sqrt{@frac{%.3lf×%.1lf}{4×%.1lf×10@^{8}}}", r.kH * 0.001, D * 100.0,
+                                     EI * 0.1));
+    out.formula(kMargin, nudged("   ＝ %.6lf m@^{-1}", beta));
+    out.formula(kMargin, si ? nudged("以上により、換算載荷幅BHは、B@_{H} ＝ %.3lf mとなる。", r.loadingWidth)
+                            : nudged("以上により、換算載荷幅BHは、B@_{H} ＝ %.1lf cmとなる。", r.loadingWidth * 100.0));
+}
+
+// One entry per member and axis; nothing while k_H is entered, since
+// nothing was derived from the soil.
+void buildSubgradeReaction(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+    const int m = HighHalf(words[0]);
+    const int axis = boundedAxis(HighHalf(words[1]));
+    if (!HasSubgradeReactionSection() || !validMember(m))
+        return;
+    if (axis == 0 && m == 0) {
+        out.sectionTitle("水平方向地盤反力係数の計算", LowHalf(words[0]));
+        if (bothAxes())
+            out.subtitle(content::SubtitleText(document, "強軸周り", 0));
+    } else if (axis == 1 && m == 0) {
+        out.subtitle(content::SubtitleText(document, "弱軸周り", 1));
+    }
+    if (memberCount() > 1)
+        out.text(kCaptionMargin, memberCaption(member(m)));
+    out.blank();
+
+    // One flag for the whole report: the values are those of the unit system
+    // the report is written in.
+    const bool si = g_UnitSystem == 1;
+    const SPileAxisResult& r = axisResult(m, axis);
+    addSubgradeFormulas(out, r, si);
+    if (PileAxisLacksSolution(m, axis)) {
+        // The search found no depth whose β matches the assumption: there is
+        // no iteration to show and no K_H.
+        out.blank();
+        out.text(kMargin, "仮定したβに一致する解が得られない。");
+    } else {
+        addSubgradeIteration(out, r, si);
+    }
+    endSection(out, words);
+}
+
+// ---- 609: maximum moment and displacements ----
+
+void addValueTable(ItemContent& out, int layout, const std::vector<std::string>& headers,
+                   const std::vector<std::string>& cells, int columns, int headerRows) {
+    out.table(kMargin, content::ValueTable(layout, memberCount(), headers, cells, columns, headerRows));
+    out.blank();
+}
+
+void addSemiInfiniteTable(ItemContent& out, int axis) {
+    const bool fixedHead = headCondition() == kHeadFixed;
+    const bool projection = HasPileProjection() != 0;
+    std::vector<std::string> names = {"断面2次ﾓｰﾒﾝﾄ", "特性値", "深さ"};
+    std::vector<std::string> symbols = {"I", "β", "L@_{m}"};
+    std::vector<std::string> units = {UnitLabelMomentOfInertia(0), UnitLabelPerMetre(0), "m"};
+    if (fixedHead) {
+        names.insert(names.end(), {"杭頭曲げﾓｰﾒﾝﾄ", "最大曲げﾓｰﾒﾝﾄ"});
+        symbols.insert(symbols.end(), {"M@_{o}", "M@_{m}"});
+        units.insert(units.end(), {UnitLabelMoment(0), UnitLabelMoment(0)});
+    } else {
+        names.push_back("最大曲げﾓｰﾒﾝﾄ");
+        symbols.push_back("M@_{max}");
+        units.push_back(UnitLabelMoment(0));
+    }
+    names.push_back("杭頭変位");
+    symbols.push_back("δ");
+    units.push_back(UnitLabelSectionLength(0));
+    if (projection) {
+        names.push_back("地表面変位");
+        symbols.push_back("f");
+        units.push_back(UnitLabelSectionLength(0));
+    }
+    std::vector<std::string> headers = names;
+    headers.insert(headers.end(), symbols.begin(), symbols.end());
+    headers.insert(headers.end(), units.begin(), units.end());
+
+    std::vector<std::string> cells;
+    for (int m = 0; m < memberCount(); ++m) {
+        const SPileAxisResult& r = axisResult(m, axis);
+        const bool lacking = PileAxisLacksSolution(m, axis);
+        cells.push_back(FormatMomentOfInertiaValue(tableInertia(m, axis), 0));
+        cells.push_back(lateral(lacking, FormatPerMetreValue(r.beta, 0)));
+        cells.push_back(lateral(lacking, FormatMetreValue(r.maxMomentDepth, 0)));
+        if (fixedHead) {
+            cells.push_back(lateral(lacking, FormatMomentValue(r.moment2, 0)));
+            cells.push_back(lateral(lacking, FormatMomentValue(r.moment1, 0)));
+        } else {
+            // The engine keeps a governing head moment in the second result;
+            // the table shows the moment the stress check uses.
+            cells.push_back(lateral(lacking, FormatMomentValue(PickLargerMagnitude(r.moment1, r.moment2), 0)));
+        }
+        cells.push_back(lateral(lacking, FormatPreciseSectionLength(r.headDisplacement, 0)));
+        if (projection)
+            cells.push_back(lateral(lacking, FormatPreciseSectionLength(r.groundDisplacement, 0)));
+    }
+    addValueTable(out, fixedHead ? kFixedHeadLayout : kFreeHeadLayout, headers, cells,
+                  static_cast<int>(names.size()), 3);
+}
+
+void addIntegrationConstants(ItemContent& out, int axis) {
+    const std::vector<std::string> headers = {"C@_{1}", "C@_{2}", "C@_{3}", "C@_{4}", "Δ"};
+    std::vector<std::string> cells;
+    for (int m = 0; m < memberCount(); ++m) {
+        const SPileAxisResult& r = axisResult(m, axis);
+        const bool lacking = PileAxisLacksSolution(m, axis);
+        for (const double c : {r.c1, r.c2, r.c3, r.c4})
+            cells.push_back(lateral(lacking, plainFormat("%14.1lf", c)));
+        cells.push_back(lateral(lacking, plainFormat("%9.4lf", r.denominator)));
+    }
+    addValueTable(out, kConstantsLayout, headers, cells, 5, 1);
+}
+
+void addFiniteTable(ItemContent& out, int axis) {
+    const std::string moment = UnitLabelMoment(0);
+    const std::string length = UnitLabelSectionLength(0);
+    const std::vector<std::string> headers = {
+        "I", "β", "L@_{m}", "M@_{1}", "M@_{2}", "M@_{max}", "δ", "f", "α",
+        UnitLabelMomentOfInertia(0), UnitLabelPerMetre(0), "m", moment, moment, moment, length, length, "rad"};
+    std::vector<std::string> cells;
+    for (int m = 0; m < memberCount(); ++m) {
+        const SPileAxisResult& r = axisResult(m, axis);
+        const bool lacking = PileAxisLacksSolution(m, axis);
+        cells.push_back(FormatMomentOfInertiaValue(tableInertia(m, axis), 0));
+        cells.push_back(lateral(lacking, FormatPerMetreValue(r.beta, 0)));
+        cells.push_back(lateral(lacking, FormatMetreValue(r.maxMomentDepth, 0)));
+        cells.push_back(lateral(lacking, FormatMomentValue(r.moment1, 0)));
+        cells.push_back(lateral(lacking, FormatMomentValue(r.moment2, 0)));
+        cells.push_back(lateral(lacking, FormatMomentValue(PickLargerMagnitude(r.moment1, r.moment2), 0)));
+        cells.push_back(lateral(lacking, FormatPreciseSectionLength(r.headDisplacement, 0)));
+        cells.push_back(lateral(lacking, FormatPreciseSectionLength(r.groundDisplacement, 0)));
+        cells.push_back(lateral(lacking, FormatFixed7p4(r.headSlope, 0)));
+    }
+    addValueTable(out, kFiniteLayout, headers, cells, 9, 2);
+}
+
+void addSemiInfiniteFormulas(ItemContent& out) {
+    // The 1 + 2βh forms under tan^-1, then their squares plus one under the
+    // root; with a projection every head takes the tan^-1 form.
+    static constexpr const char* kS[] = {"1＋2･β･h@_{o}",
+                                         "1＋2･β･(h＋h@_{o})",
+                                         "1＋2･β･h",
+                                         "β･h",
+                                         "(1＋2･β･h@_{o})@^{2}＋1",
+                                         "@{1＋2･β･(h＋h@_{o})@}@^{2}＋1",
+                                         "(1＋2･β･h)@^{2}＋1",
+                                         "1+(β･h)@^{2}"};
+    const int b = headCondition();
+    const bool p = HasPileProjection() != 0;
+    const int k = p ? b + 1 : b;
+    const int form = p ? 0 : b;
+    const std::string s = kS[k];
+    const std::string s4 = kS[k + 4];
+
+    out.formula(kMargin, "β@_{    } ＝  @^{4}@sqrt{@frac{k@_{H}･D}{4･E･I}}");
+    if (form == 0) {
+        out.formula(kMargin, "L@_{m   }　＝ @frac{1}{β}･tan@^{-1}@frac{1}{" + s + "}");
+        if (b == kHeadFixed) {
+            out.formula(kMargin, "M@_{o   }　＝ @frac{1＋β･h}{2･β}H");
+            out.formula(kMargin, "M@_{m   }　＝ －@frac{H}{2･β}･@sqrt{" + s4 + "}･exp(－β･L@_{m})");
+        } else {
+            out.formula(kMargin, "M@_{max }　＝ －@frac{H}{2･β}･@sqrt{" + s4 + "}･exp(－β･L@_{m})");
+        }
+    } else if (form == 1) {
+        out.formula(kMargin, "L@_{m   }　＝ @frac{π}{4･β}");
+        out.formula(kMargin, "M@_{max }　＝ －@frac{H}{β}･e@^{－(π/4)}･sin@frac{π}{4}＝ －0.3224･@frac{H}{β}");
+    } else {
+        out.formula(kMargin, "L@_{m   }　＝ @frac{π}{2･β}");
+        out.formula(kMargin, "M@_{o   }　＝ @frac{H}{2･β}");
+        out.formula(kMargin, "M@_{m   }　＝ －@frac{H}{2･β}･e@^{－(π/2)} ");
+        out.formula(kMargin, " @_{    }　＝ －0.2079･@frac{H}{2･β}");
+    }
+    if (b == 0)
+        out.formula(kMargin, "h@_{o   }　＝ @frac{M@_{t}}{H}");
+
+    if (p) {
+        static constexpr const char* kHead[] = {
+            "δ@_{    } ＝ @frac{(1＋β･h)@^{3}＋1／2}{3･E･I･β@^{3}}･H＋@frac{(1＋β･h)@^{2}}{2･E･I･β@^{2}}･M@_{t}",
+            "δ@_{    } ＝ @frac{(1＋β･h)@^{3}＋1／2}{3･E･I･β@^{3}}･H",
+            "δ@_{    } ＝ @frac{(1＋β･h)@^{3}＋2}{12･E･I･β@^{3}}･H"};
+        static constexpr const char* kGround[] = {"f@_{    }　＝ @frac{1＋β･(h＋h@_{o})}{2･E･I･β@^{3}}･H",
+                                                  "f@_{    }　＝ @frac{1＋β･h}{2･E･I･β@^{3}}･H",
+                                                  "f@_{    }　＝ @frac{1＋β･h}{4･E･I･β@^{3}}･H"};
+        out.formula(kMargin, kHead[b]);
+        out.formula(kMargin, kGround[b]);
+    } else {
+        if (b == 0) {
+            out.formula(kMargin, "δ@_{    } ＝ @frac{H}{2･E･I･β@^{3}}＋@frac{M@_{t}}{2･E･I･β@^{2}}");
+            out.formula(kMargin, "  @_{    } ＝ @frac{1＋β･h@_{o}}{2･E･I･β@^{3}}･H");
+        } else if (b == 1) {
+            out.formula(kMargin, "δ@_{    } ＝ @frac{H}{2･E･I･β@^{3}}");
+        } else {
+            out.formula(kMargin, "δ@_{    } ＝ @frac{H}{4･E･I･β@^{3}}");
+            out.formula(kMargin, "  @_{    } ＝ @frac{β･H}{k@_{H}･D}");
+        }
+        out.formula(kMargin, "f@_{    }　＝ δ");
+    }
+
+    out.blank();
+    const std::string moment = UnitLabelMoment(1);
+    const std::string length = UnitLabelSectionLength(1);
+    out.legend(kLegendMargin, "β@_{   }", kLegendColumn, "：杭の特性値" + UnitLabelPerMetre(1));
+    out.legend(kLegendMargin, "L@_{m  }", kLegendColumn, "：最大曲げモーメント発生位置の地表面からの深さ（m）");
+    if (b == kHeadFixed) {
+        out.legend(kLegendMargin, "M@_{o  }", kLegendColumn, "：杭頭曲げモーメント" + moment);
+        out.legend(kLegendMargin, "M@_{m  }", kLegendColumn, "：地中部L@_{m}の点の最大曲げモーメント" + moment);
+    } else {
+        out.legend(kLegendMargin, "M@_{max}", kLegendColumn, "：地中部L@_{m}の点の最大曲げモーメント" + moment);
+    }
+    out.legend(kLegendMargin, "δ@_{   }", kLegendColumn, "：杭頭変位" + length);
+    out.legend(kLegendMargin, "f@_{   }", kLegendColumn, "：地表面変位" + length);
+}
+
+void addFiniteFormulas(ItemContent& out) {
+    out.formula(kMargin, "β@_{    } ＝  @^{4}@sqrt{@frac{k@_{H}･D}{4･E･I}}");
+    out.formula(kMargin, "β･L@_{m}@^{(1)} ＝ tan@^{-1}@frac{(C@_{3}＋C@_{4})－(C@_{1}－C@_{2})･exp(2･β･L@_{m}@^{(0)})}"
+                         "{(C@_{3}－C@_{4})＋(C@_{1}＋C@_{2})･exp(2･β･L@_{m}@^{(0)})}");
+    out.formula(kMargin, "M@_{1}@^{   }  　＝ －H･(x＋h)－M@_{t}");
+    out.formula(kMargin, "M@_{2}@^{   }  　＝ @frac{1}{β}@{e@^{β･x}･(C@_{1}･sin(β･x)－C@_{2}･cos(β･x))＋"
+                         "e@^{－β･x}･(－C@_{3}･sin(β･x)＋C@_{4}･cos(β･x))@}");
+    out.formula(kMargin, "δ@_{ }@^{   }   ＝ f＋α･h－@frac{M@_{t}}{2･E･I}･h@^{2}－@frac{H}{6･E･I}･h@^{3}");
+    out.formula(kMargin, "f@_{ }@^{   }  　＝ @frac{1}{2･E･I･β@^{3}}･(C@_{1}＋C@_{3})");
+    out.formula(kMargin, "α@_{ }@^{   }   ＝ @frac{1}{2･E･I･β@^{2}}･(－C@_{1}－C@_{2}＋C@_{3}－C@_{4})＋"
+                         "@frac{M@_{t}}{E･I}･h＋@frac{H}{2･E･I}･h@^{2}");
+    out.blank();
+    const std::string moment = UnitLabelMoment(1);
+    const std::string length = UnitLabelSectionLength(1);
+    out.legend(kLegendMargin, "β@_{ }", kLegendColumn, "：杭の特性値" + UnitLabelPerMetre(1));
+    out.legend(kLegendMargin, "L@_{m}", kLegendColumn, "：最大曲げモーメント発生位置の地表面からの深さ（m）");
+    out.legend(kLegendMargin, "M@_{1}", kLegendColumn, "：地上部最大曲げモーメント" + moment);
+    out.legend(kLegendMargin, "M@_{2}", kLegendColumn, "：地中部最大曲げモーメント" + moment);
+    out.legend(kLegendMargin, "δ@_{ }", kLegendColumn, "：杭頭変位" + length);
+    out.legend(kLegendMargin, "f@_{ }", kLegendColumn, "：地表面変位" + length);
+    out.legend(kLegendMargin, "α@_{ }", kLegendColumn, "：杭頭傾斜角（rad）");
+}
+
+// The input values of the axis: H, M_t, D, E, k_H and, with a projection or
+// for the finite pile, h; then I.
+void addHeadMomentInputs(ItemContent& out, int axis, int lines) {
+    const SPileHeadConditions& c = g_PileConditions;
+    const bool si = g_UnitSystem == 1;
+    const double H = axis == 1 ? c.horizontalLoadOther : c.horizontalLoad;
+    const double M = axis == 1 ? c.momentOther : c.moment;
+    const bool diameter = GetDesignSelector(10) == 0 && GetPileTipShape() == 1;
+    auto line = [&](const char* symbol, const std::string& text, const std::string& value) {
+        if (value.empty())
+            out.legend(kLegendMargin, symbol, kLegendColumn, text);
+        else
+            out.legend({Field{kLegendMargin, symbol}, Field{kLegendColumn, text}, Field{kInputValueColumn, value}});
+    };
+    for (int row = 0; row < lines; ++row) {
+        switch (row) {
+        case 0:
+            line("H@_{ }", "：杭頭水平力",
+                 si ? nudged("（＝%9.0lf N）", H * 1000.0) : nudged("（＝%9.1lf kgf）", H * 1000.0));
+            break;
+        case 1:
+            line("M@_{t}", "：杭頭モーメント",
+                 si ? nudged("（＝%9.0lf N･m）", M * 1000.0) : nudged("（＝%9.1lf kgf･m）", M * 1000.0));
+            break;
+        case 2: line("D@_{ }", diameter ? "：杭の直径" : "：杭幅", {}); break;
+        case 3:
+            line("E@_{ }", "：杭のヤング係数",
+                 si ? nudged("（＝%9.0lf N/mm@^{2}）", c.youngModulus) : nudged("（＝%9.0lf kgf/cm@^{2}）", c.youngModulus));
+            break;
+        case 4: {
+            // A k_H computed from the soil differs per member and axis; the
+            // entered one was not used, so it is not shown.
+            std::string kH;
+            if (g_CalcConditions.kHMode == 0)
+                kH = si ? nudged("（＝%9.4lf N/mm@^{3}）", c.kH) : nudged("（＝%9.2lf kgf/cm@^{3}）", c.kH);
+            line("k@_{H}", "：水平方向地盤反力係数", kH);
+            break;
+        }
+        default:
+            line("h@_{ }", "：杭突出長", si ? nudged("（＝%9.2lf m）", c.projection) : nudged("（＝%9.1lf m）", c.projection));
+            break;
+        }
+    }
+    out.legend(kLegendMargin, "I@_{ }", kLegendColumn, "：断面二次モーメント" + UnitLabelMomentOfInertia(1));
+}
+
+// One entry per designed axis.
+void buildHeadMoment(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+    const int axis = boundedAxis(HighHalf(words[1]));
+    const bool both = bothAxes();
+    if (axis == 0) {
+        out.sectionTitle("最大曲げモーメント、杭頭変位および地表面変位", LowHalf(words[0]));
+        if (both)
+            out.subtitle(content::SubtitleText(document, "強軸周り", 0));
+    } else {
+        out.subtitle(content::SubtitleText(document, "弱軸周り", 1));
+    }
+
+    const bool finite = finitePile();
+    int lines = 0;
+    if (!finite) {
+        out.blank();
+        addSemiInfiniteTable(out, axis);
+        addSemiInfiniteFormulas(out);
+        lines = HasPileProjection() != 0 ? 6 : 5;
+    } else {
+        if (both)
+            out.text(kSubtitleMargin, "１）有限長杭の積分定数");
+        else
+            out.subtitle(content::SubtitleText(document, "有限長杭の積分定数", 0));
+        out.blank();
+        addIntegrationConstants(out, axis);
+        if (both)
+            out.text(kSubtitleMargin, "２）最大曲げモーメント、杭頭変位、地表面変位");
+        else
+            out.subtitle(content::SubtitleText(document, "最大曲げモーメント、杭頭変位、地表面変位", 1));
+        out.blank();
+        addFiniteTable(out, axis);
+        addFiniteFormulas(out);
+        lines = 6;
+    }
+    addHeadMomentInputs(out, axis, lines);
+    if (finite) {
+        out.legend(kLegendMargin, "x@_{ }", kLegendColumn, "：地表面からの距離（m）");
+        out.text(kDistanceColumn, "地中部　プラス");
+        out.text(kDistanceColumn, "地上部　マイナス");
+    }
+    endSection(out, words);
+}
+
+// ---- 610: the stress check ----
+
+// The option as the page list counts it: anything but 0 and 1 is the check
+// about both axes.
+int stressMode() {
+    const int s = GetDesignSelector(7);
+    return s == 0 || s == 1 ? s : kBothAxes;
+}
+
+std::string stressValue(double value) { return plainFormat(ReportFmtEqStress.Select(), value); }
+
+// σ = numerator / denominator = value, or "----" for a bending stress of a
+// member without solution.
+std::string stressFormula(const char* symbol, const char* numerator, const char* denominator, double value,
+                          bool lacking = false) {
+    return std::string(symbol) + " ＝ @frac{" + numerator + "}{" + denominator + "} "
+           + (lacking ? std::string("＝ ") + kNoValue : stressValue(value));
+}
+
+std::string eulerFormula(const char* symbol, const char* radius, bool padded, bool si, double value) {
+    const char* euler = si ? "1200000" : "12000000";
+    const std::string slenderness = padded ? std::string(" @(@frac{ L }{ ") + radius + " }@)@^{2} "
+                                           : std::string("@(@frac{L}{") + radius + "}@)@^{2}";
+    return std::string(symbol) + " ＝ @frac{" + euler + "}{" + slenderness + "} " + stressValue(value);
+}
+
+// The stresses, the Euler strengths of the axes the mode designs and the
+// two checks with their verdicts.
+void addStressFormulas(ItemContent& out, int m, int mode, bool si) {
+    const SPileAxisResult& r = stressOf(m);
+    const double* allowable = g_CheckAllowables[kCheckPile].allowable[m];
+    // Without a lateral solution the moments, and every value built on
+    // them, are not an answer.
+    const bool lacking = lacksSolution(m);
+    const std::string noValue = std::string(" ＝ ") + kNoValue;
+    const std::string ratio = (lacking ? noValue : plainFormat(" ＝ %.3lf", r.stressRatio))
+                              + (std::string(PileRatioVerdictText(m)) == "OK" ? " ≦ 1.0　　OK" : " ＞ 1.0　　OUT");
+    const std::string local = (lacking ? noValue : plainFormat(ReportFmtEqNumberSpaced.Select(), r.combinedStress))
+                              + (std::string(PileLocalBucklingVerdictText(m)) == "OK" ? " ≦ σ@_{cal}　　OK"
+                                                                                     : " ＞ σ@_{cal}  　OUT");
+    out.formula(kMargin, stressFormula("σ@_{c  }", " V ", " A ", r.axialStress));
+    if (mode == kBothAxes) {
+        out.formula(kMargin, stressFormula("σ@_{bcy}", " M@_{y} ", " Z@_{y} ", r.bendingStress, PileAxisLacksSolution(m, 0)));
+        out.formula(kMargin,
+                    stressFormula("σ@_{bcz}", " M@_{z} ", " Z@_{z} ", r.bendingStressWeak, PileAxisLacksSolution(m, 1)));
+        out.formula(kMargin, eulerFormula("σ@_{eay}", "r@_{y}", false, si, allowable[4]));
+        out.formula(kMargin, eulerFormula("σ@_{eaz}", "r@_{z}", false, si, allowable[2]));
+        out.formula(kMargin, "@frac{σ@_{c}}{σ@_{caz}}＋@frac{σ@_{bcy}}{σ@_{bagy}･@(1－@frac{σ@_{c}}{σ@_{eay}}@)}＋"
+                             "@frac{σ@_{bcz}}{σ@_{bao}･@(1－@frac{σ@_{c}}{σ@_{eaz}}@)}"
+                                 + ratio);
+        out.formula(kMargin, "σ@_{c}＋@frac{σ@_{bcy}}{@(1－@frac{σ@_{c}}{σ@_{eay}}@)}＋"
+                             "@frac{σ@_{bcz}}{@(1－@frac{σ@_{c}}{σ@_{eaz}}@)}"
+                                 + local);
+    } else if (mode == 1) {
+        out.formula(kMargin, stressFormula("σ@_{bcz}", " M ", " Z ", r.bendingStress, lacking));
+        out.formula(kMargin, eulerFormula("σ@_{eaz}", "r", true, si, r.bendingStressWeak));
+        out.formula(kMargin, "@frac{σ@_{c}}{ σ@_{caz} } ＋ @frac{σ@_{bcz}}{ σ@_{bao}･@(1－@frac{σ@_{c}}{σ@_{eaz}}@) }"
+                                 + ratio);
+        out.formula(kMargin, "σ@_{c}＋@frac{σ@_{bcz}}{ @(1－@frac{σ@_{c}}{σ@_{eaz}}@) }" + local);
+    } else {
+        out.formula(kMargin, stressFormula("σ@_{b  }", " M ", " Z ", r.bendingStress, lacking));
+        out.formula(kMargin, "@frac{σ@_{c}}{σ@_{ca}}＋@frac{σ@_{b}}{σ@_{ba}}" + ratio);
+    }
+}
+
+// One legend row: the symbol, its text and, where given, its value.
+struct LegendRows {
+    ItemContent& out;
+    int valueColumn;
+    void operator()(const char* symbol, const std::string& text, const std::string& value = {}) const {
+        if (value.empty())
+            out.legend(kLegendMargin, symbol, kLegendColumn, text);
+        else
+            out.legend({Field{kLegendMargin, symbol}, Field{kLegendColumn, text}, Field{valueColumn, value}});
+    }
+};
+
+// The legends of the stresses and of the allowable stresses with their values.
+void addStressLegends(const LegendRows& legend, int m, int mode) {
+    const double* allowable = g_CheckAllowables[kCheckPile].allowable[m];
+    const std::string unit = UnitLabelStress(1);
+    auto allowableValue = [&](int k) { return "（" + stressValue(allowable[k]) + "）"; };
+    if (mode == kBothAxes) {
+        legend("σ@_{c   }", "：軸方向圧縮応力度" + unit);
+        legend("σ@_{bcy }", "：強軸周り曲げ圧縮応力度" + unit);
+        legend("σ@_{bcz }", "：弱軸周り曲げ圧縮応力度" + unit);
+        legend("σ@_{caz }", "：弱軸周りの許容軸方向圧縮応力度", allowableValue(0));
+        legend("σ@_{bagy}", "：局部座屈を考慮しない強軸周りの許容曲げ圧縮応力度", allowableValue(5));
+        legend("σ@_{bao }", "：局部座屈を考慮しない許容曲げ圧縮応力度の上限値", allowableValue(1));
+        legend("σ@_{eay }", "：強軸周りのオイラー座屈強度", allowableValue(4));
+        legend("σ@_{eaz }", "：弱軸周りのオイラー座屈強度", allowableValue(2));
+        legend("σ@_{cal }", "：圧縮応力を受ける自由突出版の局部座屈に対する許容応力度", allowableValue(3));
+    } else if (mode == 1) {
+        legend("σ@_{c   }", "：軸方向圧縮応力度" + unit);
+        legend("σ@_{bcz }", "：曲げ圧縮応力度" + unit);
+        legend("σ@_{caz }", "：弱軸周りの許容軸方向圧縮応力度", allowableValue(0));
+        legend("σ@_{bao }", "：局部座屈を考慮しない許容曲げ圧縮応力度の上限値", allowableValue(1));
+        legend("σ@_{eaz }", "：弱軸周りのオイラー座屈強度", allowableValue(2));
+        legend("σ@_{cal }", "：圧縮応力を受ける自由突出版の局部座屈に対する許容応力度", allowableValue(3));
+    } else {
+        legend("σ@_{c   }", "：軸方向圧縮応力度" + unit);
+        legend("σ@_{b   }", "：曲げ圧縮応力度" + unit);
+        legend("σ@_{ca}", "：許容軸方向圧縮応力度", allowableValue(0));
+        legend("σ@_{ba}", "：許容曲げ圧縮応力度", allowableValue(1));
+    }
+}
+
+// The moment an axis's stress uses: the larger magnitude of the two results.
+double axisMoment(int m, int axis) {
+    const SPileAxisResult& r = axisResult(m, axis);
+    return std::max(std::fabs(r.moment1), std::fabs(r.moment2));
+}
+
+// The legends of the member's force and section values; option 1 names its
+// bending stress for the weak axis but computes it from the strong-axis M,
+// Z and r shown here.
+void addMemberLegends(const LegendRows& legend, int m, int mode, bool si) {
+    const SMemberSection& s = member(m);
+    const std::string V = si ? plainFormat("（＝%9.2lf kN）", g_PileConditions.verticalLoad)
+                             : plainFormat("（＝%9.3lf tf）", g_PileConditions.verticalLoad);
+    auto moment = [&](int axis) {
+        if (PileAxisLacksSolution(m, axis))
+            return std::string("（＝     ") + kNoValue + (si ? " kN･m）" : " tf･m）");
+        return si ? plainFormat("（＝%9.2lf kN･m）", axisMoment(m, axis))
+                  : plainFormat("（＝%9.3lf tf･m）", axisMoment(m, axis));
+    };
+    const std::string A = si ? plainFormat("（＝%9.2lf mm@^{2}）", s.area) : plainFormat("（＝%9.3lf cm@^{2}）", s.area * 0.01);
+    auto modulus = [&](double z) {
+        return si ? plainFormat("（＝%9.2lf×10@^{3} mm@^{3}）", z * 0.001) : plainFormat("（＝%9.2lf cm@^{3}）", z * 0.001);
+    };
+    const double L = g_CheckAllowables[kCheckPile].bucklingLength;
+    const std::string length = si ? plainFormat("（＝%9.0lf mm）", L) : plainFormat("（＝%9.1lf cm）", L * 0.1);
+    auto radius = [&](double r0) {
+        return si ? plainFormat("（＝%9.1lf mm）", r0) : plainFormat("（＝%9.2lf cm）", r0 * 0.1);
+    };
+    if (mode == kBothAxes) {
+        legend("V@_{  }", "：軸方向鉛直力", V);
+        legend("M@_{y }", "：強軸周り最大曲げモーメント", moment(0));
+        legend("M@_{z }", "：弱軸周り最大曲げモーメント", moment(1));
+        legend("A@_{  }", "：断面積", A);
+        legend("Z@_{y }", "：強軸周り断面係数", modulus(s.sectionModulus));
+        legend("Z@_{z }", "：弱軸周り断面係数", modulus(s.sectionModulusOther));
+        legend("L@_{  }", "：有効座屈長", length);
+        legend("r@_{y }", "：強軸周り断面二次半径", radius(s.radiusOfGyration));
+        legend("r@_{z }", "：弱軸周り断面二次半径", radius(s.radiusOfGyrationOther));
+        return;
+    }
+    legend("V", "：軸方向鉛直力", V);
+    legend("M", "：最大曲げモーメント", moment(0));
+    legend("A", "：断面積", A);
+    legend("Z", "：断面係数", modulus(s.sectionModulus));
+    if (mode == 1) {
+        legend("L", "：有効座屈長", length);
+        legend("r", "：断面二次半径", radius(s.radiusOfGyration));
+    }
+}
+
+// One entry per checked member.
+void buildStressCheck(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+    const int m = HighHalf(words[0]);
+    if (!validMember(m))
+        return;
+    const bool si = g_UnitSystem == 1;
+    const int mode = stressMode();
+    if (m == 0)
+        out.sectionTitle("応力度", LowHalf(words[0]));
+    if (memberCount() > 1)
+        out.subtitle(content::SubtitleText(document, memberCaption(member(m)), m));
+    out.blank();
+    addStressFormulas(out, m, mode, si);
+    out.blank();
+    const LegendRows legend{out, mode == 0 ? kStressValueColumnOneAxis : kStressValueColumn};
+    addStressLegends(legend, m, mode);
+    addMemberLegends(legend, m, mode, si);
+    endSection(out, words);
+}
+
+} // namespace
+
+std::span<const ContentBinding> PileResultContent() {
+    static constexpr ContentBinding kBindings[] = {
+        {ReportItem::PileSubgradeReaction, buildSubgradeReaction},
+        {ReportItem::PileHeadMoment, buildHeadMoment},
+        {ReportItem::PileStressCheck, buildStressCheck},
+    };
+    return kBindings;
+}
