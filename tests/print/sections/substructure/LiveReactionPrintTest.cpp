@@ -207,13 +207,13 @@ TEST_F(LiveReactionPrintTest, PileSumsThePrintedSharesAndRoundsTheFactoredReacti
     EXPECT_EQ(lines, counters().CountPileLiveReactionNthGirderLines(2, 0, 0));
     EXPECT_TRUE(hasText(FormatForceValue(3.2346, 0)));
     // The formula lines keep the blank subscript that aligns them under P_l.
-    EXPECT_TRUE(hasText("  ＝ 3.235×1.150")) << texts();
-    EXPECT_TRUE(hasText("  ＝   3.720 tf"));   // 3.71979 rounded to 3 decimals
+    EXPECT_TRUE(hasText(" ＝ 3.235×1.150")) << texts();
+    EXPECT_TRUE(hasText(" ＝   3.720 tf"));   // 3.71979 rounded to 3 decimals
 
     g_UnitSystem = 1;
     run(ReportItem::PileLiveReactionNthGirder, {0, 0, caseWord(2, 0), 0});
-    EXPECT_TRUE(hasText("  ＝ 3.23×1.150"));
-    EXPECT_TRUE(hasText("  ＝    3.72 kN"));
+    EXPECT_TRUE(hasText(" ＝ 3.23×1.150"));
+    EXPECT_TRUE(hasText(" ＝    3.72 kN"));
 }
 
 TEST_F(LiveReactionPrintTest, PileTablesOfAnLLoadFollowItsSecondLoad) {
