@@ -37,10 +37,6 @@ int selector(int kind) { return GetDesignSelector(kind); }
 // read the second load count of the case record.
 int loadComponent(int kind) { return listing_kind::componentOf(kind); }
 
-int countNonZero(double a, double b, double c, double d) {
-    return IsNonZero(a) + IsNonZero(b) + IsNonZero(c) + IsNonZero(d);
-}
-
 } // namespace
 
 int ReportKindRecordIndex(int kind) { return listing_kind::recordOf(kind); }
