@@ -193,7 +193,11 @@ constexpr int kBearingChartLeading = 6;
 // A floor-system case: its loading and its section-force curve, each a
 // figure line of its own.
 void writeFloorLiveCase(CMirelFile& file, const content::FigureRequest& request) {
-    const auto [effect, direction, member, listingKind] = request.args;
+    // Named one by one: a lambda below may not capture structured bindings.
+    const int effect = request.args[0];
+    const int direction = request.args[1];
+    const int member = request.args[2];
+    const int listingKind = request.args[3];
     const int kind = listing_kind::recordOf(listingKind);
     if (kind < 0 || effect < 0 || effect >= kFloorEffectCount || direction < 0 ||
         direction >= kLoadingDirectionCount || member < 0 || member >= kMaxCheckMembers)
