@@ -3,7 +3,7 @@
 #include "content/ReportFormats.h"
 #include "content/counts/LineCounters.h"
 #include "content/counts/RecordResultCounts.h"
-#include "content/sections/LoadCaseCaption.h"
+#include "content/sections/LiveLoadContent.h"
 #include "content/sections/ReactionCaseView.h"
 #include "content/sections/SharedContent.h"
 #include "content/sections/ValueTableContent.h"
@@ -122,7 +122,7 @@ void subtitle(ItemContent& out, const ProjectDocument* document, const char* tex
 }
 
 void caption(ItemContent& out, int kind, int entry, int direction) {
-    out.text(kCaptionMargin, LoadCaseCaptionText(ReactionCaptionKind(kind), entry, direction));
+    out.text(kCaptionMargin, LoadCaseCaptionText(ReactionCaptionKind(kind), entry, direction, 0, false, 1));
 }
 
 // "①" or "②" and the case's text; the shear case alone when the girders

@@ -10,7 +10,6 @@
 // two components of the old, A and B L loads, 16 the arbitrary loads.
 
 #include "report/sections/SharedSections.h"
-#include "content/sections/LoadCaseCaption.h"
 
 #include <string>
 
