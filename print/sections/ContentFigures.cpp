@@ -394,7 +394,7 @@ void paintSpecFigure(PrintItemContext& c, const content::Block& block) {
         });
         return;
     case ContentFigure::LLoadViews:
-        paintFrames(c, {{0, 12, 30, 4, "側面図"}, {5, 12, 30, 8, "平面図"}, {5, 45, 20, 8, "断面図"}}, lLoad);
+        paintFrames(c, {{0, 12, 30, 4, "側面図"}, {6, 12, 30, 7, "平面図"}, {6, 45, 20, 7, "断面図"}}, lLoad);
         return;
     case ContentFigure::CrawlerViews:
         paintFrames(c, {{0, 12, 30, 4, "側面図"}, {5, 12, 30, 9, "平面図"}, {5, 45, 20, 9, "断面図"}}, crawler);
