@@ -8,13 +8,11 @@
 #include "print/sections/superstructure/FreeLoadPrint.h"
 #include "print/sections/superstructure/LiveMomentShearPrint.h"
 #include "print/sections/superstructure/LoadSpecPrint.h"
-#include "print/sections/superstructure/MainGirderLiveReactionPrint.h"
 
 void RegisterReportPrintFunctions(PrintItemTable& table) {
     RegisterBeamCheckPrint(table);
     RegisterLoadSpecPrint(table);
     RegisterPilePrintFormulas(table);
-    RegisterMainGirderLiveReactionPrint(table);
     RegisterPileResultPrint(table);
     RegisterLiveMomentShearPrint(table);
     RegisterFreeLoadPrint(table);

@@ -46,6 +46,11 @@ enum class ContentFigure {
     None,
     StructureShape,   // args: the check, 1 with the outline along the main girders
     BearingCapacityChart,   // the tip bearing of a diaphragm wall in sand: no numbers
+    // A live-load case of the main girder; args: effect, direction, member,
+    // listing kind.
+    GirderLiveReaction,     // the load across the main girders, for a girder's largest reaction
+    GirderLiveLoadAlong,    // the reactions placed along the girder
+    GirderLiveForceAlong,   // their bending moment or shear force along it, captioned below
 };
 
 struct FigureRequest {

@@ -81,6 +81,9 @@ constexpr GridRow kGrids[] = {
     {kValue, 25 + kValueWithKH, {5, {3, 16, 12, 14, 14}}},
     {kValue, 29, {6, {3, 16, 10, 12, 12, 14}}},
     {kValue, 29 + kValueWithKH, {7, {3, 16, 10, 12, 12, 12, 12}}},
+    // The live loads' load tables: a loading range, or a position.
+    {kValue, 41, {10, {3, 16, 10, 10, 10, 10, 10, 10, 10, 10}}},
+    {kValue, 43, {9, {3, 10, 10, 10, 10, 10, 10, 10, 10}}},
     // The input listing's grids.
     {kListing, 0, {3, {3, 14, 14}}},
     {kListing, 1, {4, {3, 14, 14, 14}}},

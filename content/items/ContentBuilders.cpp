@@ -4,6 +4,7 @@
 #include "content/sections/BeamCheckContent.h"
 #include "content/sections/BoltContent.h"
 #include "content/sections/BracingContent.h"
+#include "content/sections/GirderLiveContent.h"
 #include "content/sections/InputListingContent.h"
 #include "content/sections/PileContent.h"
 #include "content/sections/PileReactionContent.h"
@@ -21,6 +22,7 @@ std::span<const ContentBinding> (*const kChapters[])() = {
     PileContent,
     PileReactionContent,
     EmbedmentContent,
+    GirderLiveContent,
 };
 
 const ItemBindings<ContentBuilder>& builders() {

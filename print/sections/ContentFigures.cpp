@@ -1,14 +1,18 @@
 #include "print/sections/ContentFigures.h"
 
 #include "content/blocks/Blocks.h"
+#include "content/sections/GirderLiveContent.h"
 #include "data/DesignRecords.h"
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
 #include "print/figures/FigureSetup.h"
+#include "print/figures/ReactionFigures.h"
+#include "print/figures/SectionForceFigures.h"
 #include "print/figures/ShapeOutline.h"
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -45,6 +49,44 @@ void paintStructureShape(PrintItemContext& c, const content::FigureRequest& requ
     if (along)
         c.page.PrintLineLabel(c.dc, alongFrame.left, alongFrame.bottom, alongFrame.right, alongFrame.bottom,
                               "主桁方向", kCentredBelow, 0, 1);
+}
+
+// A live-load case of the main girder in a frame of 35 columns at column
+// 12; the reaction figure and the section-force figure are captioned on
+// the line below, inside the request's lines.
+void paintGirderLiveFigure(PrintItemContext& c, const content::Block& block) {
+    const content::FigureRequest& request = block.figure;
+    const int effect = request.args[0];
+    const int direction = request.args[1];
+    const int kind = request.args[3];
+    const SGirderCaseRecord* record = GirderLiveCaseRecord(effect, direction, request.args[2], kind);
+    if (record == nullptr)
+        return;
+    constexpr int kFrameColumns = 35;
+    constexpr int kCaptionLines = 2;
+    constexpr int kCentredBelow = 0x20;
+    const content::ContentFigure figure = request.figure;
+    const bool captioned = figure != content::ContentFigure::GirderLiveLoadAlong;
+    const int lines = captioned ? block.count - (figure == content::ContentFigure::GirderLiveReaction ? kCaptionLines : 1)
+                                : block.count;
+    int y = *c.y;
+    const halvane::draw::Rect rect = c.page.TakeTextRect(c.x12, &y, kFrameColumns, std::max(lines, 1));
+    {
+        FigureSetup setup(c.dc);
+        switch (figure) {
+        case content::ContentFigure::GirderLiveReaction:
+            PaintLiveReactionLoad(c.dc, setup.page(), rect, *record, kind, direction);
+            break;
+        case content::ContentFigure::GirderLiveLoadAlong:
+            PaintGirderDirLiveLoad(c.dc, setup.page(), rect, *record, kind, direction);
+            break;
+        default: PaintGirderDirLiveSectionForce(c.dc, setup.page(), rect, *record, kind, effect, direction); break;
+        }
+    }
+    if (captioned)
+        c.page.PrintLineLabel(c.dc, rect.left, rect.bottom, rect.right, rect.bottom,
+                              figure == content::ContentFigure::GirderLiveReaction ? "主桁直角方向" : "主桁方向",
+                              kCentredBelow, 0, 1);
 }
 
 constexpr int kBearingChartColumns = 70;
@@ -107,6 +149,9 @@ void PaintContentFigure(PrintItemContext& c, const content::Block& block) {
     case content::ContentFigure::StructureShape: paintStructureShape(c, block.figure); break;
     case content::ContentFigure::None: break;
     case content::ContentFigure::BearingCapacityChart: paintBearingCapacityChart(c, block.count); break;
+    case content::ContentFigure::GirderLiveReaction:
+    case content::ContentFigure::GirderLiveLoadAlong:
+    case content::ContentFigure::GirderLiveForceAlong: paintGirderLiveFigure(c, block); break;
     }
     // The figure takes its lines whatever it drew, as the count says.
     *c.y = top;

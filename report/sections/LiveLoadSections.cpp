@@ -1,5 +1,6 @@
-// Items 20 and 99 of the floor-system and main-girder chapters, and the case
-// caption that every live-load section opens with.
+// Items 20 and 99 of the floor-system and main-girder chapters, the case
+// caption that every live-load section opens with, and the closing lines of
+// a case that the floor system shares with the main girder's content.
 
 #include "report/sections/LiveLoadSections.h"
 
@@ -11,6 +12,9 @@
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
 #include "content/CheckedMemberCaption.h"
+#include "content/blocks/Blocks.h"
+#include "content/sections/LiveCaseContent.h"
+#include "report/document/ContentWriter.h"
 #include "report/document/MirelFile.h"
 #include "content/ReportFormats.h"
 #include "content/sections/ListingKinds.h"
@@ -25,7 +29,6 @@
 #include <vector>
 
 using namespace beam_check;
-using listing_kind::CaptionForm;
 
 namespace {
 
@@ -104,37 +107,25 @@ constexpr SummaryTexts kSummaryTexts[] = {
 
 } // namespace
 
-std::string LoadCaseCaptionText(int kind, int number, int direction) {
-    std::string text = "　";
-    if (number >= 0) {
-        text += ReportSectionNumber(number);
-        text += "）";
-    } else {
-        text += "　　";
-    }
-    switch (listing_kind::captionForm(kind)) {
-    case CaptionForm::Loaded:
-        text += listing_kind::name(kind) + "が主桁に対して" + directionWord(direction) + "に載荷する場合";
-        break;
-    case CaptionForm::LoadedInState:
-        text += listing_kind::name(kind) + "が" + listing_kind::state(kind) +
-                "において主桁に対し" + directionWord(direction) + "に載荷する場合";
-        break;
-    case CaptionForm::LLoad:
-        text += listing_kind::name(kind) + "が載荷する場合";
-        break;
-    case CaptionForm::Arbitrary:
-        text += "任意荷重が載荷する場合";
-        break;
-    case CaptionForm::None:
-        break;
-    }
-    return text;
-}
-
 void LiveLoadSections::WriteLoadCaseCaption(CMirelFile& file, int* /*work*/, int listingKind, int number,
                                             int direction, int /*effect*/, int /*mode*/) const {
-    file.WriteReportText(kCaptionMargin, LoadCaseCaptionText(listingKind, number, direction));
+    content::ItemContent caption;
+    content::AddLoadCaseCaption(caption, listingKind, number, direction);
+    WriteItemContent(file, caption);
+}
+
+void LiveLoadSections::WriteLiveForceSum(CMirelFile& file, int margin, int column, int* /*work*/, int effect,
+                                         const double* sums) const {
+    content::ItemContent lines;
+    content::AddLiveForceSum(lines, margin, column, effect, sums);
+    WriteItemContent(file, lines);
+}
+
+void LiveLoadSections::WriteLiveForceFactorLines(CMirelFile& file, int margin, int column, int* /*work*/,
+                                                 int effect, double sumBefore, double value, double k) const {
+    content::ItemContent lines;
+    content::AddLiveForceFactorLines(lines, margin, column, effect, sumBefore, value, k);
+    WriteItemContent(file, lines);
 }
 
 void LiveLoadSections::WriteLiveMomentShearHeading(CMirelFile& file, int* work, const int* words) const {
@@ -233,14 +224,6 @@ void dispatchFloorCase(ReportOutput& report, CMirelFile& file, int, int, int, in
     LiveLoadSections(report.document()).WriteLiveMomentShear(file, work, words);
 }
 
-void dispatchGirderReaction(ReportOutput& report, CMirelFile& file, int, int, int, int* work, const int* words) {
-    LiveLoadSections(report.document()).WriteMainGirderLiveReaction(file, work, words);
-}
-
-void dispatchGirderForce(ReportOutput& report, CMirelFile& file, int, int, int, int* work, const int* words) {
-    LiveLoadSections(report.document()).WriteMainGirderLiveMomentShear(file, work, words);
-}
-
 } // namespace
 
 void RegisterLiveLoadSections(ReportOutput& report) {
@@ -248,8 +231,6 @@ void RegisterLiveLoadSections(ReportOutput& report) {
         {ReportItem::LiveMomentShearHeading, dispatchHeading},
         {ReportItem::LiveSummary, dispatchSummary},
         {ReportItem::LiveMomentShear, dispatchFloorCase},
-        {ReportItem::MainGirderLiveReaction, dispatchGirderReaction},
-        {ReportItem::MainGirderLiveMomentShear, dispatchGirderForce},
     };
     report.BindSectionWriters(entries);
 }

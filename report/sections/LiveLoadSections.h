@@ -1,13 +1,15 @@
 #pragma once
 // The live-load sections of the floor system and the main girder: the case
 // caption, the heading of a run of cases (item 20), the floor-system case
-// (item 21), the main girder's reaction and section force of a case (items
-// 22 and 23) and the results list of the live loads (item 99).
+// (item 21) and the results list of the live loads (item 99). The main
+// girder's cases (items 22 and 23) are content
+// (content/sections/GirderLiveContent.h).
 //
 // Listing kinds 1 to 16 number the live-load entries of a chapter: 1 to 9
 // the T loads and cranes (LiveLoadKind 0 to 8), 10/11, 12/13 and 14/15 the
 // two components of the old, A and B L loads, 16 the arbitrary loads.
 
+#include "content/sections/LiveCaseContent.h"
 #include "report/sections/SharedSections.h"
 
 #include <string>
@@ -16,18 +18,9 @@ class CMirelFile;
 class ProjectDocument;
 class ReportOutput;
 
-// The caption text of a live-load case without its left margin: a full-width
-// blank, the number "１）" of n (two full-width blanks for n < 0) and the
-// case's text, which names no direction for the L loads and the arbitrary
-// loads and is empty for the second L-load components.
-std::string LoadCaseCaptionText(int listingKind, int number, int direction);
-
 // The deck-plate sums of the old L load between its two floor-system
 // entries: total, line-load part, uniform-load part.
 extern double g_FloorLLoadSums[3];
-
-// a c / b, or 0 when |b| is below 0.00001.
-double SafeMulDiv(double a, double b, double c);
 
 class LiveLoadSections {
 public:
@@ -55,9 +48,6 @@ public:
     void WriteLiveForceFormulas(CMirelFile& file, int symbolColumn, int textColumn, int* work, int member,
                                 int tableKind, int direction, int extra, int effect, int loadCounter) const;
 
-    // Items 22 and 23, with the words of item 21 (item 23 reads four).
-    void WriteMainGirderLiveReaction(CMirelFile& file, int* work, const int* words) const;
-    void WriteMainGirderLiveMomentShear(CMirelFile& file, int* work, const int* words) const;
     // The sum lines M_l = M_l1 + M_l2; sums: total, first part, second part.
     void WriteLiveForceSum(CMirelFile& file, int margin, int column, int* work, int effect,
                            const double* sums) const;
@@ -69,5 +59,5 @@ private:
     SharedSections m_shared;
 };
 
-// Plugs items 20 to 23 and 99 into the dispatcher.
+// Plugs items 20, 21 and 99 into the dispatcher.
 void RegisterLiveLoadSections(ReportOutput& report);

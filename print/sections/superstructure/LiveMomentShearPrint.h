@@ -1,10 +1,9 @@
 #pragma once
-// The printed live-load moment and shear sections: item 21 (floor system,
-// the loads across the main girders) and item 23 (main girder, the loads
-// along it), with the load tables and legends they share with the
-// arbitrary-load sections. Every table variant is a row of data (columns,
-// slots, units, layout, Σ) read by one table routine, every legend a list of
-// lines read by one legend routine.
+// The printed live-load moment and shear section of the floor system (item
+// 21, the loads across the main girders), with the load tables and legends
+// it shares with the arbitrary-load sections. Every table variant is a row
+// of data (columns, slots, units, layout, Σ) read by one table routine,
+// every legend a list of lines read by one legend routine.
 
 #include "platform/draw/Device.h"
 
@@ -14,7 +13,6 @@ class CPrintPage;
 class PrintItemTable;
 struct PrintItemContext;
 struct SFloorCaseRecord;
-struct SGirderCaseRecord;
 
 namespace load_table {
 
@@ -89,32 +87,19 @@ void PrintPositionLine(PrintItemContext& c, int effect);
 
 class LiveMomentShearPrint {
 public:
-    // Item 21 (five words) and item 23 (four words).
+    // Item 21 (five words).
     static void PrintLiveMomentShear(PrintItemContext& c, const int* words);
-    static void PrintMainGirderLiveMomentShear(PrintItemContext& c, const int* words);
 
     // tableKind: the report kind with the A and B L loads folded to 12 and 13.
     static void PrintFloorLiveLoadTable(PrintItemContext& c, int x, int member, int tableKind, int direction,
                                         int extra, int effect);
     static void PrintFloorLiveLoadLegend(PrintItemContext& c, int member, int tableKind, int direction, int extra,
                                          int effect, int loadCaseCounter);
-    // 6 lines each.
+    // The content's closing lines (content/sections/LiveCaseContent.h); 6
+    // lines each.
     static void PrintTLoadBFactorTotal(PrintItemContext& c, int effect, double sum, double caseValue, double k);
     // values: the case value and its two components, in record order.
     static void PrintLLoadComponentTotal(PrintItemContext& c, int effect, const double* values);
-
-    // The blocks of item 23 by load kind; variant as the entry's kind says.
-    static void PrintGirderTLoadBlock(PrintItemContext& c, int member, int direction, int effect);
-    static void PrintGirderTLoadABBlock(PrintItemContext& c, int member, int direction, int variant, int effect);
-    static void PrintGirderCrawlerTrackBlock(PrintItemContext& c, int member, int direction, int variant, int effect);
-    static void PrintGirderCrawlerTrapezoidBlock(PrintItemContext& c, int member, int direction, int variant,
-                                                 int effect);
-    static void PrintGirderTruckCraneRunBlock(PrintItemContext& c, int member, int direction, int effect);
-    static void PrintGirderTruckCraneWorkingBlock(PrintItemContext& c, int member, int direction, int effect);
-    static void PrintGirderLineLoadBlock(PrintItemContext& c, int member, int direction, int effect);
-    static void PrintGirderUniformLoadBlock(PrintItemContext& c, int member, int direction, int effect);
-    static void PrintGirderLLoadP1Block(PrintItemContext& c, int member, int direction, int variant, int effect);
-    static void PrintGirderLLoadP2Block(PrintItemContext& c, int member, int direction, int variant, int effect);
 };
 
 void RegisterLiveMomentShearPrint(PrintItemTable& table);

@@ -135,8 +135,8 @@ TEST_F(ReportOutputTest, WritesTheListWithPageBreaksAndStartsTheViewer) {
     ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::FreeLoadTable, writeWords));
     ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::LiveSummary, writeWords));
     ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::PileSubgradeReaction, writeWords));
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::MainGirderLiveReaction, writeWords));
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::MainGirderLiveMomentShear, writeWords));
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::MainGirderFreeReaction, writeWords));
+    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::MainGirderFreeMomentShear, writeWords));
     ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::LiveMomentShear, writeWords));
     m_report->SetPageBuilder(0, scriptedBuilder);
     // Items the viewer still writes by section writer (an item built as
@@ -145,8 +145,8 @@ TEST_F(ReportOutputTest, WritesTheListWithPageBreaksAndStartsTheViewer) {
         {1, 107, {-65536, 0x10001, 7, 8, 9}}, // section 0, no subsection; 7, 8, 9 are not passed
         {1, 99, {1, 1, 0, 0, 0}},
         {1, 608, {0, 0, 0, 0, 0}},
-        {1, 22, {2, 0, 0, 0, 0}},
-        {4, 23, {3, 0, 0, 0, 0}},  // a jump of three pages is one break
+        {1, 91, {2, 0, 0, 0, 0}},
+        {4, 92, {3, 0, 0, 0, 0}},  // a jump of three pages is one break
         {4, 21, {1, 2, 3, 4, 5}},   // five words
     };
 

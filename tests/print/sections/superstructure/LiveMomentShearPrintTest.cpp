@@ -25,6 +25,11 @@
 
 namespace {
 
+// Item 23 through its content builder.
+void girderMomentShear(PrintItemContext& c, const int* words) {
+    PrintItemTable().Dispatch(c, ReportItemCode(ReportItem::MainGirderLiveMomentShear), words);
+}
+
 class LiveMomentShearPrintTest : public ItemPrintBench {
 protected:
     std::string lineText(int line) const { return lines()[line]; }
@@ -87,9 +92,8 @@ TEST_F(LiveMomentShearPrintTest, EveryKindDirectionAndModelPrintsItsCountedHeigh
                             g_CalcConditions.floorDeckSteel = 1;
 
                             g_CurrentCheck = 1;
-                            EXPECT_EQ(
-                                draw(LiveMomentShearPrint::PrintMainGirderLiveMomentShear, liveWords(kind, d, effect)),
-                                counters.CountMainGirderLiveMomentShearLines(0, kind, d, effect, 1));
+                            EXPECT_EQ(draw(girderMomentShear, liveWords(kind, d, effect)),
+                                      counters.CountMainGirderLiveMomentShearLines(0, kind, d, effect, 1));
                             EXPECT_EQ(countText("Σ"), 1);
                             EXPECT_EQ(countText(CPrintPage::FormatPrintInt("%2d", expectedRows + 1)), 0);
                             EXPECT_EQ(countText("主桁方向"), 1);
@@ -152,8 +156,10 @@ TEST_F(LiveMomentShearPrintTest, LLoadPrintsAsTwoEntriesAndSumsItsParts) {
     const int title = lineOf("最大曲げモーメント", true);
     ASSERT_NE(title, -1);
     EXPECT_EQ(lineText(title + 2), "Ml＝ Ml1＋Ml2");
-    EXPECT_EQ(lineText(title + 3), "＝ 1.250＋2.500");
-    EXPECT_EQ(lineText(title + 4), "＝   3.750 tf･m");
+    // The symbol column of the value lines holds the viewer's blank
+    // alignment, drawn as the blank it is.
+    EXPECT_EQ(lineText(title + 3), " ＝ 1.250＋2.500");
+    EXPECT_EQ(lineText(title + 4), " ＝   3.750 tf･m");
 }
 
 TEST_F(LiveMomentShearPrintTest, BTLoadShowsTheSumBeforeItsFactorThenTheProduct) {
@@ -170,8 +176,8 @@ TEST_F(LiveMomentShearPrintTest, BTLoadShowsTheSumBeforeItsFactorThenTheProduct)
     const int symbol = lineOf("ΣS");
     ASSERT_NE(symbol, -1);
     EXPECT_EQ(lineText(symbol), "Sl＝ ΣSli･k");
-    EXPECT_EQ(lineText(symbol + 1), "＝ 2.000×1.200");
-    EXPECT_EQ(lineText(symbol + 2), "＝   2.400 tf");
+    EXPECT_EQ(lineText(symbol + 1), " ＝ 2.000×1.200");
+    EXPECT_EQ(lineText(symbol + 2), " ＝   2.400 tf");
     EXPECT_EQ(lineText(symbol + 4), "k：断面力に掛ける割増し係数");
 
     // Along the main girder the same block reads the check's own factor.
@@ -180,7 +186,7 @@ TEST_F(LiveMomentShearPrintTest, BTLoadShowsTheSumBeforeItsFactorThenTheProduct)
     SGirderCaseRecord& g = girderCase(0, 0, 3);
     g.effect = 3.0;
     g.effectPart1 = 2.0;
-    draw(LiveMomentShearPrint::PrintMainGirderLiveMomentShear, liveWords(3, 0, 0));
+    draw(girderMomentShear, liveWords(3, 0, 0));
     EXPECT_NE(lineOf("＝ 2.000×1.500"), -1);
     EXPECT_NE(lineOf("＝   3.000 tf･m"), -1);
 }
@@ -203,19 +209,21 @@ TEST_F(LiveMomentShearPrintTest, LLoadsAlongTheGirderCloseWithTheSumExceptTheASt
     g_CurrentCheck = 1;
     for (int kind : {11, 13, 15}) {
         SCOPED_TRACE(kind);
-        draw(LiveMomentShearPrint::PrintMainGirderLiveMomentShear, liveWords(kind, 0, 0));
+        draw(girderMomentShear, liveWords(kind, 0, 0));
         EXPECT_EQ(hasText("最大曲げモーメント"), kind != 13);
     }
 }
 
-// A case record outside the arrays (a damaged page list) prints no table.
+// A case record outside the arrays (a damaged page list) prints no table;
+// along the main girder only the heading "ｂ）", as the viewer writes it.
 TEST_F(LiveMomentShearPrintTest, WordsOutsideTheRecordsReadNothing) {
     for (const auto& w : {liveWords(0, 0, 0), liveWords(16, 0, 0), liveWords(1, 2, 0), liveWords(1, 0, 2),
                           liveWords(1, 0, 0, 1, 5)}) {
         draw(LiveMomentShearPrint::PrintLiveMomentShear, w);
         EXPECT_EQ(countText("Σ"), 0);
         g_CurrentCheck = 1;
-        EXPECT_EQ(draw(LiveMomentShearPrint::PrintMainGirderLiveMomentShear, w), 0);
+        EXPECT_EQ(draw(girderMomentShear, w), 1);
+        EXPECT_EQ(countText("Σ"), 0);
         g_CurrentCheck = 0;
     }
 }
