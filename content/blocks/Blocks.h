@@ -67,6 +67,11 @@ enum class ContentFigure {
     TruckCraneViews,   // args: the check; front and side
     TruckCranePlan,    // args: the check
     TruckCraneWork,    // args: the check; on its outriggers
+    // A live-load case of the main girder; args: effect, direction, member,
+    // listing kind.
+    GirderLiveReaction,     // the load across the main girders, for a girder's largest reaction
+    GirderLiveLoadAlong,    // the reactions placed along the girder
+    GirderLiveForceAlong,   // their bending moment or shear force along it, captioned below
 };
 
 struct FigureRequest {

@@ -33,9 +33,6 @@ int freeLoadCount(int c) { return isLiveLoadCheck(c) ? std::clamp(g_FreeLoads[c]
 
 int selector(int kind) { return GetDesignSelector(kind); }
 
-// Of kinds 11, 13 and 15 (the second component of an L load) the counters
-// read the second load count of the case record.
-int loadComponent(int kind) { return listing_kind::componentOf(kind); }
 
 } // namespace
 
@@ -160,88 +157,19 @@ int LineCounters::CountLiveMomentShearLines(int member, int kind, int direction,
     return ItemContentLines(ReportItem::LiveMomentShear, m_document, words);
 }
 
-int LineCounters::CountLiveReactionKindLines(int kind, int member, int direction, int effect) const {
-    const int n = m_results->girderReactionLoadCount(effect, direction, ReportKindRecordIndex(kind), member,
-                                                     loadComponent(kind));
-    const bool parallel = direction == 0;
-    switch (kind) {
-    case 1: {
-        if (parallel)
-            return n + 14;
-        int count = n + 8;
-        if (selector(11) == 3) {
-            static constexpr int kPatternLines[4] = {1, 6, 6, 10};
-            const int p = ClassifyTLoadPattern(0);
-            count += 2 + (p >= 0 && p < 4 ? kPatternLines[p] : 0);
-        }
-        return count;
-    }
-    case 2:
-    case 3: {
-        int count = n + 8;
-        if (!parallel && selector(12) == 3) {
-            const int p = ClassifyTLoadPattern(kind - 1);
-            count += p == 0 ? 3 : p == 1 ? 7 : 0;
-        }
-        return count;
-    }
-    case 4:
-    case 5:
-        return selector(4) != 0 && parallel ? n + 8 : n + 7;
-    case 6:
-    case 7:
-        if (parallel)
-            return selector(4) == 0 ? n + 7 : n + 8;
-        return n + 14;
-    case 8:
-        // A crane without axles prints no further-axle lines, not minus one.
-        return n + 8 + (parallel ? 2 + 3 * std::max(truckAxles() - 1, 0) : 0);
-    case 9:
-        return n + 10;
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-        return n + 7;
-    default:
-        return 0;
-    }
-}
-
+// The main girder's cases count their content as a later entry that needs
+// no trailing blank: the page list adds that one itself.
 int LineCounters::CountMainGirderLiveReactionLines(int member, int kind, int direction, int effect,
                                                    int loadCaseCounter, int memberCounter) const {
-    int count = 12;
-    if (loadComponent(kind) == 0)
-        count += 3;
-    if (halvane::codes::isLLoad(ReportKindRecordIndex(kind)))
-        count += 2;
-    if (!(direction == 1 && (kind == 5 || kind == 7)))
-        count += 5;
-    return count + CountLiveCaseHeaderLines(loadCaseCounter, memberCounter) +
-           CountLiveReactionKindLines(kind, member, direction, effect);
-}
-
-int LineCounters::CountLiveForceKindLines(int kind, int member, int direction, int effect) const {
-    const int m = m_results->girderAlongLoadCount(effect, direction, ReportKindRecordIndex(kind), member,
-                                                  loadComponent(kind));
-    switch (kind) {
-    case 3:
-    case 11:
-    case 15:
-        return m + 13;
-    case 5:
-    case 7:
-        return direction == 0 ? m + 8 : m + 7;
-    default:
-        return ReportKindRecordIndex(kind) >= 0 ? m + 7 : 0;
-    }
+    const int words[5] = {PackHalves(loadCaseCounter, effect), 0, PackHalves(member, direction), kind,
+                          memberCounter};
+    return ItemContentLines(ReportItem::MainGirderLiveReaction, m_document, words);
 }
 
 int LineCounters::CountMainGirderLiveMomentShearLines(int member, int kind, int direction, int effect,
-                                                      int /*loadCaseCounter*/) const {
-    return 21 + CountLiveForceKindLines(kind, member, direction, effect);
+                                                      int loadCaseCounter) const {
+    const int words[4] = {PackHalves(loadCaseCounter, effect), 0, PackHalves(member, direction), kind};
+    return ItemContentLines(ReportItem::MainGirderLiveMomentShear, m_document, words);
 }
 
 int LineCounters::CountLiveSummaryLines(int member) const {

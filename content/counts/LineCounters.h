@@ -80,10 +80,8 @@ public:
                                   int memberCounter) const;
     int CountMainGirderLiveReactionLines(int member, int kind, int direction, int effect, int loadCaseCounter,
                                          int memberCounter) const;
-    int CountLiveReactionKindLines(int kind, int member, int direction, int effect) const;
     int CountMainGirderLiveMomentShearLines(int member, int kind, int direction, int effect,
                                             int loadCaseCounter) const;
-    int CountLiveForceKindLines(int kind, int member, int direction, int effect) const;
     int CountLiveSummaryLines(int member) const;
     int CountFloorFreeLoadMomentShearLines(int effect, int member, int part, int entryCounter,
                                            int memberEntryCounter) const;

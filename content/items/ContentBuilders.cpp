@@ -5,6 +5,7 @@
 #include "content/sections/BoltContent.h"
 #include "content/sections/BracingContent.h"
 #include "content/sections/FreeLoadContent.h"
+#include "content/sections/GirderLiveContent.h"
 #include "content/sections/InputListingContent.h"
 #include "content/sections/LiveLoadContent.h"
 #include "content/sections/LoadSpecContent.h"
@@ -31,6 +32,7 @@ std::span<const ContentBinding> (*const kChapters[])() = {
     PileResultContent,
     EmbedmentContent,
     FreeLoadContent,
+    GirderLiveContent,
 };
 
 const ItemBindings<ContentBuilder>& builders() {

@@ -1,17 +1,17 @@
 #include "print/sections/ContentFigures.h"
 
+#include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
 #include "content/figures/BearingChartFigure.h"
+#include "content/sections/GirderLiveContent.h"
 #include "content/sections/ListingKinds.h"
+#include "content/sections/ReactionCaseView.h"
+#include "content/sections/ReactionContent.h"
 #include "data/CheckRecords.h"
 #include "data/DesignRecords.h"
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
-#include "content/ReportFormats.h"
-#include "content/sections/ReactionCaseView.h"
-#include "content/sections/ReactionContent.h"
-#include "data/ResultRecords.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
 #include "print/figures/LiveLoadFigures.h"
@@ -205,6 +205,44 @@ void paintPileReactionFree(PrintItemContext& c, const content::FigureRequest& r)
         PaintPileReactionFree(c.dc, figure.page(), rect, g_PileReactionResults.freeLoads, type);
     }
     caption(c, rect, "主桁直角方向");
+}
+
+// A live-load case of the main girder in a frame of 35 columns at column
+// 12; the reaction figure and the section-force figure are captioned on
+// the line below, inside the request's lines.
+void paintGirderLiveFigure(PrintItemContext& c, const content::Block& block) {
+    const content::FigureRequest& request = block.figure;
+    const int effect = request.args[0];
+    const int direction = request.args[1];
+    const int kind = request.args[3];
+    const SGirderCaseRecord* record = GirderLiveCaseRecord(effect, direction, request.args[2], kind);
+    if (record == nullptr)
+        return;
+    constexpr int kFrameColumns = 35;
+    constexpr int kCaptionLines = 2;
+    constexpr int kCentredBelow = 0x20;
+    const content::ContentFigure figure = request.figure;
+    const bool captioned = figure != content::ContentFigure::GirderLiveLoadAlong;
+    const int lines = captioned ? block.count - (figure == content::ContentFigure::GirderLiveReaction ? kCaptionLines : 1)
+                                : block.count;
+    int y = *c.y;
+    const halvane::draw::Rect rect = c.page.TakeTextRect(c.x12, &y, kFrameColumns, std::max(lines, 1));
+    {
+        FigureSetup setup(c.dc);
+        switch (figure) {
+        case content::ContentFigure::GirderLiveReaction:
+            PaintLiveReactionLoad(c.dc, setup.page(), rect, *record, kind, direction);
+            break;
+        case content::ContentFigure::GirderLiveLoadAlong:
+            PaintGirderDirLiveLoad(c.dc, setup.page(), rect, *record, kind, direction);
+            break;
+        default: PaintGirderDirLiveSectionForce(c.dc, setup.page(), rect, *record, kind, effect, direction); break;
+        }
+    }
+    if (captioned)
+        c.page.PrintLineLabel(c.dc, rect.left, rect.bottom, rect.right, rect.bottom,
+                              figure == content::ContentFigure::GirderLiveReaction ? "主桁直角方向" : "主桁方向",
+                              kCentredBelow, 0, 1);
 }
 
 constexpr int kBearingChartColumns = 70;
@@ -443,6 +481,9 @@ void PaintContentFigure(PrintItemContext& c, const content::Block& block) {
     case content::ContentFigure::TruckCraneViews:
     case content::ContentFigure::TruckCranePlan:
     case content::ContentFigure::TruckCraneWork: paintSpecFigure(c, block); break;
+    case content::ContentFigure::GirderLiveReaction:
+    case content::ContentFigure::GirderLiveLoadAlong:
+    case content::ContentFigure::GirderLiveForceAlong: paintGirderLiveFigure(c, block); break;
     }
     // The figure takes its lines whatever it drew, as the count says.
     *c.y = top;

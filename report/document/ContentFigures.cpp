@@ -1,13 +1,14 @@
 #include "report/document/ContentFigures.h"
 
+#include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
+#include "content/sections/GirderLiveContent.h"
 #include "content/sections/ListingKinds.h"
+#include "content/sections/ReactionCaseView.h"
+#include "content/sections/ReactionContent.h"
 #include "data/CheckRecords.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
-#include "content/ReportFormats.h"
-#include "content/sections/ReactionCaseView.h"
-#include "content/sections/ReactionContent.h"
 #include "data/ResultRecords.h"
 #include "report/document/ContentWriter.h"
 #include "report/document/MirelFile.h"
@@ -183,6 +184,38 @@ void writePileReactionFree(CMirelFile& file, const content::FigureRequest& r) {
     std::string path;
     (void)DrawPileReactionFree(path, file.GetOutputFolder(), name, g_PileReactionResults.freeLoads, type);
     placeFigure(file, name, 11);
+}
+
+// A live-load case of the main girder: one figure line at margin 8, named
+// by the check and the case whether or not the figure was written.
+void writeGirderLiveFigure(CMirelFile& file, const content::FigureRequest& request) {
+    const int effect = request.args[0];
+    const int direction = request.args[1];
+    const int member = request.args[2];
+    const int kind = request.args[3];
+    const SGirderCaseRecord* record = GirderLiveCaseRecord(effect, direction, member, kind);
+    if (record == nullptr)
+        return;
+    const content::ContentFigure figure = request.figure;
+    const char* prefix = figure == content::ContentFigure::GirderLiveReaction ? "msshuantidisp"
+                         : figure == content::ContentFigure::GirderLiveLoadAlong ? "mssyuloaddisp"
+                                                                                  : "mssyudanmendisp";
+    char name[96];
+    std::snprintf(name, sizeof name, "%s_%d_%d_%d_%d_%d_%d.dxf", prefix, g_CurrentCheck, effect, direction,
+                  listing_kind::recordOf(kind), member, kind);
+    const std::string folder = file.GetOutputFolder();
+    std::string path;
+    switch (figure) {
+    case content::ContentFigure::GirderLiveReaction:
+        (void)DrawLiveReactionLoad(path, folder, name, *record, kind, direction);
+        file.WriteFigureLine(name, 12, 8, 6);
+        return;
+    case content::ContentFigure::GirderLiveLoadAlong:
+        (void)DrawGirderDirLiveLoad(path, folder, name, *record, kind, direction);
+        break;
+    default: (void)DrawGirderDirLiveSectionForce(path, folder, name, *record, kind, effect, direction); break;
+    }
+    file.WriteFigureLine(name, 8, 8, 6);
 }
 
 constexpr const char* kBearingChartFile = "shijiryokuzu.dxf";
@@ -455,6 +488,9 @@ void WriteContentFigure(CMirelFile& file, const ProjectDocument* /*document*/, c
     case content::ContentFigure::TruckCraneWork:
         writeTruckCraneLine(file, "tcsagyouji%d.dxf", DrawTruckCraneWork, block.figure.args[0]);
         return;
+    case content::ContentFigure::GirderLiveReaction:
+    case content::ContentFigure::GirderLiveLoadAlong:
+    case content::ContentFigure::GirderLiveForceAlong: writeGirderLiveFigure(file, block.figure); return;
     }
     // A figure this table does not draw keeps its lines, so the pages
     // still turn where the page list put them.

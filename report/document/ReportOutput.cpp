@@ -10,7 +10,6 @@
 #include "report/document/MirelFile.h"
 #include "report/document/ViewerLauncher.h"
 #include "report/sections/GirderSupportSections.h"
-#include "report/sections/LiveLoadSections.h"
 #include "report/sections/PileReactionSections.h"
 #include "report/sections/SummaryTable.h"
 
@@ -101,7 +100,6 @@ std::string ReportFileName(const std::string& pathName, const std::string& title
 
 ReportOutput::ReportOutput(ProjectDocument& document) : ReportPageList(document) {
     RegisterSummaryTable(*this);
-    RegisterLiveLoadSections(*this);
     RegisterGirderSupportSections(*this);
     RegisterPileReactionSections(*this);
 }

@@ -1,6 +1,6 @@
 // The case caption, the heading of a run of cases and the results list as
-// the main girder's and the intermediate piles' sections still write them,
-// from the live-load content; the main girder's items 22 and 23.
+// the intermediate piles' section still writes them, from the live-load
+// content.
 
 #include "report/sections/LiveLoadSections.h"
 
@@ -10,7 +10,6 @@
 #include "content/sections/LiveLoadContent.h"
 #include "report/document/ContentWriter.h"
 #include "report/document/MirelFile.h"
-#include "report/document/ReportOutput.h"
 
 namespace {
 
@@ -33,26 +32,4 @@ void LiveLoadSections::WriteLiveSummary(CMirelFile& file, int* /*work*/, int wor
     content::ItemContent summary;
     AddLiveSummary(summary, &m_document, LowHalf(word1), HighHalf(word1), HighHalf(word2), LowHalf(word2) != 0);
     WriteItemContent(file, summary);
-}
-
-// ---------------------------------------------------------------------------
-
-namespace {
-
-void dispatchGirderReaction(ReportOutput& report, CMirelFile& file, int, int, int, int* work, const int* words) {
-    LiveLoadSections(report.document()).WriteMainGirderLiveReaction(file, work, words);
-}
-
-void dispatchGirderForce(ReportOutput& report, CMirelFile& file, int, int, int, int* work, const int* words) {
-    LiveLoadSections(report.document()).WriteMainGirderLiveMomentShear(file, work, words);
-}
-
-} // namespace
-
-void RegisterLiveLoadSections(ReportOutput& report) {
-    const SectionWriterBinding entries[] = {
-        {ReportItem::MainGirderLiveReaction, dispatchGirderReaction},
-        {ReportItem::MainGirderLiveMomentShear, dispatchGirderForce},
-    };
-    report.BindSectionWriters(entries);
 }

@@ -1,9 +1,8 @@
 #pragma once
-// The live-load sections of the main girder: the case caption, the heading
-// of a run of cases, the main girder's reaction and section force of a case
-// (items 22 and 23) and the results list of the live loads as the
-// intermediate piles' section writes it. The floor system's cases and
-// results list are report content (content/sections/LiveLoadContent.h).
+// The live-load pieces the intermediate piles' section still writes itself:
+// the case caption, the heading of a run of cases and the results list of
+// the live loads. The floor system's and the main girder's cases are report
+// content (content/sections/LiveLoadContent.h, GirderLiveContent.h).
 //
 // Listing kinds 1 to 16 number the live-load entries of a chapter: 1 to 9
 // the T loads and cranes (LiveLoadKind 0 to 8), 10/11, 12/13 and 14/15 the
@@ -15,10 +14,6 @@
 
 class CMirelFile;
 class ProjectDocument;
-class ReportOutput;
-
-// a c / b, or 0 when |b| is below 0.00001.
-double SafeMulDiv(double a, double b, double c);
 
 class LiveLoadSections {
 public:
@@ -33,20 +28,7 @@ public:
     // Word 1: subsection number / effect; word 2: trailing blank / member.
     void WriteLiveSummary(CMirelFile& file, int* work, int word1, int word2) const;
 
-    // Items 22 and 23, with the words of item 21 (item 23 reads four).
-    void WriteMainGirderLiveReaction(CMirelFile& file, int* work, const int* words) const;
-    void WriteMainGirderLiveMomentShear(CMirelFile& file, int* work, const int* words) const;
-    // The sum lines M_l = M_l1 + M_l2; sums: total, first part, second part.
-    void WriteLiveForceSum(CMirelFile& file, int margin, int column, int* work, int effect,
-                           const double* sums) const;
-    // The increase-factor lines M_l = ΣM_li k.
-    void WriteLiveForceFactorLines(CMirelFile& file, int margin, int column, int* work, int effect,
-                                   double sumBefore, double value, double k) const;
-
 private:
     const ProjectDocument& m_document;
     SharedSections m_shared;
 };
-
-// Plugs items 22 and 23 into the dispatcher.
-void RegisterLiveLoadSections(ReportOutput& report);

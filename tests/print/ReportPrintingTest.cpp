@@ -101,7 +101,7 @@ protected:
         // Stand-ins: a function bound to an item prints it in place of its
         // content.
         ASSERT_TRUE(table.SetPrintFunction(ReportItem::ResultSummary, manyLines));
-        ASSERT_TRUE(table.SetPrintFunction(ReportItem::MainGirderLiveReaction, fortyLayers));
+        ASSERT_TRUE(table.SetPrintFunction(ReportItem::MainGirderFreeReaction, fortyLayers));
         halvane::SetMessageSink(&messages);
     }
     void TearDown() override {
@@ -263,7 +263,7 @@ RecordingDevice drawWhole(const PrintItemTable& table, ProjectDocument& doc, con
 TEST_F(ReportPrintingTest, AnOverTallPageContinuesOnCountedSheets) {
     // Page 1 short; page 2 an item of 130 lines: 3 sheets; page 3 the
     // forty layers (80 lines): 2 sheets.
-    list({{1, 107}, {2, 1100}, {3, 22}});
+    list({{1, 107}, {2, 1100}, {3, 91}});
     auto sheets = printAll(3);
     ASSERT_EQ(printing.sheetCount(), 6);
     EXPECT_EQ(printing.measuredLines(2), 130);

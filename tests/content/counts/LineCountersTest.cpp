@@ -9,10 +9,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 
 namespace {
+
+// A main-girder case record of member 0, moment, loaded parallel; cleared
+// first, since the records outlive a test.
+SGirderCaseRecord& girderRecord(int record) {
+    std::memset(&g_GirderResults, 0, sizeof g_GirderResults);
+    return g_GirderResults.effect[0].caseRecords[0][record][0];
+}
 
 // Result counts set by the test; the last kind index asked for is kept so
 // that the kind mapping shows.
@@ -274,17 +282,18 @@ TEST_F(LineCountersTest, ItemHeights) {
         {"item 21 with two members: member caption", 0, 2,
          [](auto&) { g_FloorResults[0].caseRecords[1][0][1].loadCount[0] = 4; },
          [](auto& c) { return c.CountLiveMomentShearLines(1, 1, 1, 0, 0, 1); }, 39},
-        {"item 22, kind 13 reads the second count", 1, 1, [](auto& r) { r.second = 9; },
+        // Items 22 and 23 are their content's height: the case record itself.
+        {"item 22, kind 13 reads the second count", 1, 1, [](auto&) { girderRecord(10).acrossCount[1] = 9; },
          [](auto& c) { return c.CountMainGirderLiveReactionLines(0, 13, 0, 0, 1, 0); }, 35},
-        {"item 22, old T load parallel", 1, 1, [](auto& r) { r.first = 4; },
+        {"item 22, old T load parallel", 1, 1, [](auto&) { girderRecord(0).acrossCount[0] = 4; },
          [](auto& c) { return c.CountMainGirderLiveReactionLines(0, 1, 0, 0, 1, 0); }, 38},
         {"item 22, truck crane running, 3 axles", 1, 1,
-         [](auto& r) {
-             r.first = 1;
+         [](auto&) {
+             girderRecord(7).acrossCount[0] = 1;
              g_TruckCrane.axleCount = 3;
          },
          [](auto& c) { return c.CountMainGirderLiveReactionLines(0, 8, 0, 0, 1, 0); }, 37},
-        {"item 23, kind 15 reads the second count", 1, 1, [](auto& r) { r.second = 9; },
+        {"item 23, kind 15 reads the second count", 1, 1, [](auto&) { girderRecord(11).alongCount[1] = 9; },
          [](auto& c) { return c.CountMainGirderLiveMomentShearLines(0, 15, 0, 0, 0); }, 43},
         {"item 24, first arbitrary-load entry", 2, 1,
          [](auto& r) {
@@ -412,8 +421,11 @@ TEST_F(LineCountersTest, LoadKindsReadTheirRecords) {
     const Kind kinds[] = {{1, 0}, {9, 8}, {10, 9}, {11, 9}, {12, 10}, {13, 10}, {14, 11}, {15, 11}};
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.kind);
-        m_counters->CountMainGirderLiveMomentShearLines(0, k.kind, 0, 0, 0);
-        EXPECT_EQ(m_results.lastKindIndex, k.record);
+        const int empty = m_counters->CountMainGirderLiveMomentShearLines(0, k.kind, 0, 0, 0);
+        const int component = k.kind >= 10 && k.kind % 2 == 1 ? 1 : 0;
+        girderRecord(k.record).alongCount[component] = 3;
+        EXPECT_EQ(m_counters->CountMainGirderLiveMomentShearLines(0, k.kind, 0, 0, 0), empty + 3);
+        girderRecord(k.record).alongCount[component] = 0;
     }
     g_CurrentCheck = 2;
     m_counters->CountGirderSupportMomentShearLines(0, 16, 0, 0, 0);

@@ -1,6 +1,6 @@
 // The live-load case sections of the floor system (item 21) and of the main
-// girder (items 22 and 23), written into a document that is compared byte for
-// byte (CP932, CRLF) with a golden file.
+// girder (items 22 and 23, through their content builders), written into a
+// document that is compared byte for byte (CP932, CRLF) with a golden file.
 //
 // Regenerate with
 //   HALVANE_UPDATE_GOLDEN=1 build-test/bin/halvane_core_tests --gtest_filter='LiveLoadCaseSections*'
@@ -22,6 +22,8 @@
 #include "engine/superstructure/EngineFramework.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
+#include "content/items/ContentBuilders.h"
+#include "report/document/ContentWriter.h"
 #include "report/document/MirelFile.h"
 #include "content/ReportFormats.h"
 #include "tests/support/Golden.h"
@@ -286,7 +288,6 @@ TEST_F(LiveLoadCaseSectionsTest, FloorCaseSection) {
 // B T loads; crawler and truck-crane blocks; the L-load components.
 TEST_F(LiveLoadCaseSectionsTest, GirderReactionBlocks) {
     g_CurrentCheck = 1;
-    const LiveLoadSections s = sections();
     g_CrawlerLoadCases[1][6] = 8.0;
     g_CrawlerLoadCases[1][7] = 2.0;
     g_CrawlerLoadCases[1][12] = 9.0;
@@ -301,7 +302,8 @@ TEST_F(LiveLoadCaseSectionsTest, GirderReactionBlocks) {
         girderCase(effect, direction, kind <= 9 ? kind - 1 : 9 + (kind - 10) / 2);
         const int words[5] = {PackHalves(0, effect), PackHalves(0, kind == 3 || kind >= 14 ? 1 : 0),
                               PackHalves(0, direction), PackHalves(kind, 2), 1};
-        s.WriteMainGirderLiveReaction(m_file, &m_work, words);
+        WriteItemContent(m_file, BuildItemContent(ReportItemCode(ReportItem::MainGirderLiveReaction), m_doc.get(), words),
+                         m_doc.get());
     };
     item("old T load, parallel", 0, 0, 1);
     g_CalcConditions.oldTLoadVehicles = 3;
@@ -348,12 +350,13 @@ TEST_F(LiveLoadCaseSectionsTest, GirderReactionBlocks) {
 // under kind 13, shear forms in case 1.
 TEST_F(LiveLoadCaseSectionsTest, GirderForceBlocks) {
     g_CurrentCheck = 1;
-    const LiveLoadSections s = sections();
     const auto item = [&](const std::string& name, int effect, int direction, int kind) {
         label(name);
         girderCase(effect, direction, kind <= 9 ? kind - 1 : 9 + (kind - 10) / 2);
         const int words[4] = {PackHalves(0, effect), PackHalves(1, 0), PackHalves(0, direction), PackHalves(kind, 2)};
-        s.WriteMainGirderLiveMomentShear(m_file, &m_work, words);
+        WriteItemContent(m_file,
+                         BuildItemContent(ReportItemCode(ReportItem::MainGirderLiveMomentShear), m_doc.get(), words),
+                         m_doc.get());
     };
     for (int kind = 1; kind <= 15; ++kind)
         item("kind " + std::to_string(kind), 0, 0, kind);

@@ -1,4 +1,5 @@
-#include "print/sections/superstructure/LiveMomentShearPrint.h"
+// Items 21 and 23 on the printed page, drawn from their content: heights as
+// counted, the load tables, legends and closing sums.
 
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
@@ -28,6 +29,11 @@ namespace {
 // Item 21 as the printed report draws it: from its content.
 void floorCaseItem(PrintItemContext& c, const int* words) {
     EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(ReportItem::LiveMomentShear), words));
+}
+
+// Item 23 through its content builder.
+void girderMomentShear(PrintItemContext& c, const int* words) {
+    PrintItemTable().Dispatch(c, ReportItemCode(ReportItem::MainGirderLiveMomentShear), words);
 }
 
 class LiveMomentShearPrintTest : public ItemPrintBench {
@@ -92,9 +98,8 @@ TEST_F(LiveMomentShearPrintTest, EveryKindDirectionAndModelPrintsItsCountedHeigh
                             g_CalcConditions.floorDeckSteel = 1;
 
                             g_CurrentCheck = 1;
-                            EXPECT_EQ(
-                                draw(LiveMomentShearPrint::PrintMainGirderLiveMomentShear, liveWords(kind, d, effect)),
-                                counters.CountMainGirderLiveMomentShearLines(0, kind, d, effect, 1));
+                            EXPECT_EQ(draw(girderMomentShear, liveWords(kind, d, effect)),
+                                      counters.CountMainGirderLiveMomentShearLines(0, kind, d, effect, 1));
                             EXPECT_EQ(countText("Σ"), 1);
                             EXPECT_EQ(countText(CPrintPage::FormatPrintInt("%2d", expectedRows + 1)), 0);
                             EXPECT_EQ(countText("主桁方向"), 1);
@@ -186,7 +191,7 @@ TEST_F(LiveMomentShearPrintTest, BTLoadShowsTheSumBeforeItsFactorThenTheProduct)
     SGirderCaseRecord& g = girderCase(0, 0, 3);
     g.effect = 3.0;
     g.effectPart1 = 2.0;
-    draw(LiveMomentShearPrint::PrintMainGirderLiveMomentShear, liveWords(3, 0, 0));
+    draw(girderMomentShear, liveWords(3, 0, 0));
     EXPECT_NE(lineOf("＝ 2.000×1.500"), -1);
     EXPECT_NE(lineOf("＝   3.000 tf･m"), -1);
 }
@@ -209,19 +214,21 @@ TEST_F(LiveMomentShearPrintTest, LLoadsAlongTheGirderCloseWithTheSumExceptTheASt
     g_CurrentCheck = 1;
     for (int kind : {11, 13, 15}) {
         SCOPED_TRACE(kind);
-        draw(LiveMomentShearPrint::PrintMainGirderLiveMomentShear, liveWords(kind, 0, 0));
+        draw(girderMomentShear, liveWords(kind, 0, 0));
         EXPECT_EQ(hasText("最大曲げモーメント"), kind != 13);
     }
 }
 
-// A case record outside the arrays (a damaged page list) prints no table.
+// A case record outside the arrays (a damaged page list) prints no table;
+// along the main girder only the heading "ｂ）", as the viewer writes it.
 TEST_F(LiveMomentShearPrintTest, WordsOutsideTheRecordsReadNothing) {
     for (const auto& w : {liveWords(0, 0, 0), liveWords(16, 0, 0), liveWords(1, 2, 0), liveWords(1, 0, 2),
                           liveWords(1, 0, 0, 1, 5)}) {
         draw(floorCaseItem, w);
         EXPECT_EQ(countText("Σ"), 0);
         g_CurrentCheck = 1;
-        EXPECT_EQ(draw(LiveMomentShearPrint::PrintMainGirderLiveMomentShear, w), 0);
+        EXPECT_EQ(draw(girderMomentShear, w), 1);
+        EXPECT_EQ(countText("Σ"), 0);
         g_CurrentCheck = 0;
     }
 }
@@ -269,7 +276,7 @@ TEST_P(LiveMomentShearPrintHeights, EveryEntryEqualsItsCounter) {
                         }});
     for (const Variant& v : variants) {
         SCOPED_TRACE(v.name);
-        const std::vector<int> seen = CheckHeightsOnExample(GetParam(), v.apply, RegisterLiveMomentShearPrint);
+        const std::vector<int> seen = CheckHeightsOnExample(GetParam(), v.apply, [](PrintItemTable&) {});
         for (int code : {21, 23})
             EXPECT_NE(std::count(seen.begin(), seen.end(), code), 0) << "item " << code;
     }

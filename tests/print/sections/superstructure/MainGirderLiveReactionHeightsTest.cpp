@@ -2,7 +2,6 @@
 // enabled in both directions and the selectors that switch its blocks,
 // prints the height the page list counted for it.
 
-#include "print/sections/superstructure/MainGirderLiveReactionPrint.h"
 
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"

@@ -1,4 +1,4 @@
-#include "print/sections/superstructure/MainGirderLiveReactionPrint.h"
+// Item 22 on the printed page, through its content builder.
 
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
@@ -8,6 +8,7 @@
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
 #include "engine/superstructure/EngineFramework.h"
+#include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
 #include "content/counts/LineCounters.h"
@@ -48,7 +49,7 @@ protected:
         PrintItemContext c{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
                            bench.page.GetColumnX(16), &y, *doc, shared};
         const int words[5] = {1, 0, direction << 16, kind, 0};
-        MainGirderLiveReactionPrint::PrintMainGirderLiveReaction(c, words);
+        EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(ReportItem::MainGirderLiveReaction), words));
         const int lines = (y - kTop) / bench.page.LineHeight();
         const RecordResultCounts results;
         const LineCounters counters(doc.get(), &results);
@@ -65,6 +66,11 @@ protected:
             if (s.find(t) != std::string::npos)
                 return true;
         return false;
+    }
+    int textsContaining(const std::string& t) const {
+        const auto all = bench.dc.Texts();
+        return static_cast<int>(
+            std::count_if(all.begin(), all.end(), [&](const std::string& s) { return s.find(t) != std::string::npos; }));
     }
     // Every text in drawing order, for mark-up split into runs.
     std::string joined() const {
@@ -147,9 +153,8 @@ TEST_F(MainGirderLiveReactionPrintTest, OldTLoadAcrossTheGirders) {
     const double unequal[] = {0.0, 14.0, 8.0};
     std::copy(unequal, unequal + 3, g_TLoads[0].loadData);
     EXPECT_EQ(item(1, 1), legendOnly + 12);
-    EXPECT_TRUE(hasText(CPrintPage::FormatPrintValue("＝ %7.3lf tf", 8.0)));
-    const auto texts = bench.dc.Texts();
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), CPrintPage::FormatPrintValue("＝ %7.3lf tf", 0.0)), 2);
+    EXPECT_TRUE(hasTextContaining(CPrintPage::FormatPrintValue("＝ %7.3lf tf", 8.0)));
+    EXPECT_EQ(textsContaining(CPrintPage::FormatPrintValue("＝ %7.3lf tf", 0.0)), 2);
 }
 
 TEST_F(MainGirderLiveReactionPrintTest, TruckCraneAxlesFollowTheFirst) {
@@ -167,13 +172,12 @@ TEST_F(MainGirderLiveReactionPrintTest, TruckCraneAxlesFollowTheFirst) {
     g_TruckLoadCases[kMainGirder][1] = 2.0;
     g_TruckLoadCases[kMainGirder][2] = 6.0;
     EXPECT_EQ(item(8, 0), oneAxle + 6);
-    EXPECT_TRUE(hasText(CPrintPage::FormatPrintValue("＝ %7.3lf tf", 3.0)));
-    EXPECT_TRUE(hasText(CPrintPage::FormatPrintValue("＝ %7.3lf tf", 9.0)));
+    EXPECT_TRUE(hasTextContaining(CPrintPage::FormatPrintValue("＝ %7.3lf tf", 3.0)));
+    EXPECT_TRUE(hasTextContaining(CPrintPage::FormatPrintValue("＝ %7.3lf tf", 9.0)));
 
     g_TruckLoadCases[kMainGirder][0] = 0.0;
     item(8, 0);
-    const auto texts = bench.dc.Texts();
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), CPrintPage::FormatPrintValue("＝ %7.3lf tf", 0.0)), 2);
+    EXPECT_EQ(textsContaining(CPrintPage::FormatPrintValue("＝ %7.3lf tf", 0.0)), 2);
 }
 
 TEST_F(MainGirderLiveReactionPrintTest, LoadCountsOutsideTheGridAreBounded) {
@@ -186,15 +190,6 @@ TEST_F(MainGirderLiveReactionPrintTest, LoadCountsOutsideTheGridAreBounded) {
     r.acrossCount[0] = 25;
     EXPECT_EQ(item(9, 0), empty + kGirderPieceCapacity);
     EXPECT_TRUE(hasText(FormatWideMetreValue(0.5 + kGirderPieceCapacity - 1, 0)));
-}
-
-TEST(PrintSafeMulDiv, GuardsSmallDivisors) {
-    struct Case {
-        double a, b, c, want;
-    };
-    const Case cases[] = {{2.0, 4.0, 6.0, 3.0}, {2.0, 0.0, 6.0, 0.0}, {2.0, -0.0000099, 6.0, 0.0}};
-    for (const Case& c : cases)
-        EXPECT_EQ(PrintSafeMulDiv(c.a, c.b, c.c), c.want) << c.b;
 }
 
 } // namespace

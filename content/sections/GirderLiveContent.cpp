@@ -1,42 +1,41 @@
-// Items 22 and 23: one live-load case of the main girder. Item 22 shows how
-// the load stands across the main girders for the largest reaction and the
-// wheel or track reactions that follow; item 23 places those reactions along
-// the girder and lists their bending moment or shear force. Also the sum and
-// increase-factor lines that the floor-system legend shares.
+#include "content/sections/GirderLiveContent.h"
 
-#include "report/sections/LiveLoadSections.h"
-
+#include "content/ReportFormats.h"
+#include "content/blocks/Blocks.h"
+#include "content/sections/BeamEnvelopes.h"
+#include "content/sections/ListingKinds.h"
+#include "content/sections/LiveLoadContent.h"
+#include "content/sections/ValueTableContent.h"
 #include "data/CheckState.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
+#include "data/Numeric.h"
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
-#include "data/UnitSystem.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/NumericUtils.h"
-#include "report/document/MirelFile.h"
-#include "content/ReportFormats.h"
-#include "content/sections/ListingKinds.h"
-#include "report/figures/ReactionFigures.h"
-#include "report/figures/LoadFigures.h"
-#include "report/figures/SectionForceCurves.h"
-#include "report/sections/BeamCheckShared.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-using namespace beam_check;
-
-double SafeMulDiv(double a, double b, double c) { return SafeDivide(a * c, b); }
+using content::ContentFigure;
+using content::ItemContent;
 
 namespace {
 
+constexpr int kCaptionMargin = 6;
+constexpr int kMargin = 8;
 constexpr int kSymbolColumn = 12;
 constexpr int kTextColumn = 16;
+
+// The layouts of the load tables: a range heads a wide first column.
+constexpr int kRangeLayout = 41;
+constexpr int kPointLayout = 43;
 
 // How a table column shows its entry value.
 enum class Fmt { X, Range, Ordinate, Area, Line, Force, Section };
@@ -53,21 +52,35 @@ struct EntryTable {
 };
 
 // Item 22: position or range, intensity, ordinate or area, reaction share.
-constexpr EntryTable kPointReaction{43, 4, {{Fmt::X, 0}, {Fmt::Force, 1}, {Fmt::Ordinate, 2}, {Fmt::Force, 3}}};
-constexpr EntryTable kPointLineReaction{43, 4, {{Fmt::X, 0}, {Fmt::Line, 1}, {Fmt::Ordinate, 2}, {Fmt::Line, 3}}};
-constexpr EntryTable kAreaReaction{41, 4, {{Fmt::Range, 0}, {Fmt::Area, 2}, {Fmt::Ordinate, 3}, {Fmt::Line, 4}}};
-constexpr EntryTable kStripReaction{41, 4, {{Fmt::Range, 0}, {Fmt::Line, 2}, {Fmt::Ordinate, 3}, {Fmt::Force, 4}}};
-constexpr EntryTable kTrapezoidAreaReaction{41, 4, {{Fmt::Range, 0}, {Fmt::Area, 2}, {Fmt::Area, 3}, {Fmt::Line, 4}}};
-constexpr EntryTable kTrapezoidStripReaction{41, 4,
+constexpr EntryTable kPointReaction{kPointLayout, 4, {{Fmt::X, 0}, {Fmt::Force, 1}, {Fmt::Ordinate, 2}, {Fmt::Force, 3}}};
+constexpr EntryTable kPointLineReaction{kPointLayout, 4,
+                                        {{Fmt::X, 0}, {Fmt::Line, 1}, {Fmt::Ordinate, 2}, {Fmt::Line, 3}}};
+constexpr EntryTable kAreaReaction{kRangeLayout, 4,
+                                   {{Fmt::Range, 0}, {Fmt::Area, 2}, {Fmt::Ordinate, 3}, {Fmt::Line, 4}}};
+constexpr EntryTable kStripReaction{kRangeLayout, 4,
+                                    {{Fmt::Range, 0}, {Fmt::Line, 2}, {Fmt::Ordinate, 3}, {Fmt::Force, 4}}};
+constexpr EntryTable kTrapezoidAreaReaction{kRangeLayout, 4,
+                                            {{Fmt::Range, 0}, {Fmt::Area, 2}, {Fmt::Area, 3}, {Fmt::Line, 4}}};
+constexpr EntryTable kTrapezoidStripReaction{kRangeLayout, 4,
                                              {{Fmt::Range, 0}, {Fmt::Line, 2}, {Fmt::Line, 3}, {Fmt::Force, 4}}};
 // Item 23: the loads along the girder and their contributions.
-constexpr EntryTable kPointForce{43, 3, {{Fmt::X, 0}, {Fmt::Force, 1}, {Fmt::Section, 2}}};
-constexpr EntryTable kUniformForce{41, 4, {{Fmt::Range, 0}, {Fmt::Line, 2}, {Fmt::Force, 3}, {Fmt::Section, 4}}};
+constexpr EntryTable kPointForce{kPointLayout, 3, {{Fmt::X, 0}, {Fmt::Force, 1}, {Fmt::Section, 2}}};
+constexpr EntryTable kUniformForce{kRangeLayout, 4,
+                                   {{Fmt::Range, 0}, {Fmt::Line, 2}, {Fmt::Force, 3}, {Fmt::Section, 4}}};
 constexpr EntryTable kTrapezoidForce{
-    41, 5, {{Fmt::Range, 0}, {Fmt::Line, 2}, {Fmt::Line, 3}, {Fmt::Force, 4}, {Fmt::Section, 5}}};
+    kRangeLayout, 5, {{Fmt::Range, 0}, {Fmt::Line, 2}, {Fmt::Line, 3}, {Fmt::Force, 4}, {Fmt::Section, 5}}};
 
-std::string sectionValue(double value, int effect) {
-    return effect == 0 ? FormatMomentValue(value, 0) : FormatForceValue(value, 0);
+// A value as the report rounds it: nudged away from zero first.
+std::string formatted(const char* format, double a, double b = 0.0) {
+    char text[160];
+    std::snprintf(text, sizeof text, format, AddRoundingBias(a), AddRoundingBias(b));
+    return text;
+}
+
+std::string absRange(double a, double b) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%6.3lf～%6.3lf", std::fabs(a), std::fabs(b));
+    return text;
 }
 
 std::string sectionUnit(int effect, int bracketed) {
@@ -95,7 +108,7 @@ std::string format(Fmt fmt, double value, int effect) {
     case Fmt::Area: return FormatAreaLoadValue(value, 0);
     case Fmt::Line: return FormatLineLoadValue(value, 0);
     case Fmt::Force: return FormatForceValue(value, 0);
-    case Fmt::Section: return sectionValue(value, effect);
+    case Fmt::Section: return effect == 0 ? FormatMomentValue(value, 0) : FormatForceValue(value, 0);
     }
     return "";
 }
@@ -117,31 +130,10 @@ struct GirderCase {
     const SGirderCaseRecord* record;
     int effect;
     int direction;
-    int member;
     int listingKind;
-    int kindIndex;
 };
 
-bool girderCase(int effect, int direction, int member, int listingKind, GirderCase& c) {
-    if (effect < 0 || effect >= kGirderEffectCount || direction < 0 || direction >= kLoadingDirectionCount ||
-        member < 0 || member >= kMaxCheckMembers)
-        return false;
-    const int kind = listing_kind::recordOf(listingKind);
-    if (kind < 0)
-        return false;
-    c = {&g_GirderResults.effect[effect].caseRecords[direction][kind][member], effect, direction, member, listingKind,
-         kind};
-    return true;
-}
-
 int boundedCount(int count) { return std::clamp(count, 0, kGirderPieceCapacity); }
-
-std::string figureName(const char* prefix, const GirderCase& c) {
-    char name[96];
-    std::snprintf(name, sizeof name, "%s_%d_%d_%d_%d_%d_%d.dxf", prefix, g_CurrentCheck, c.effect, c.direction,
-                  c.kindIndex, c.member, c.listingKind);
-    return name;
-}
 
 const SCrawlerLoadCase& crawlerCase() {
     static const SCrawlerLoadCase kNone{};
@@ -160,12 +152,11 @@ double increaseFactor(int direction) {
     return check >= 0 && check < kLiveLoadCheckCount ? g_TLoads[2].increaseFactor[check][direction] : 0.0;
 }
 
-// The writer of one block: tables, legends and value lines at margin 8,
-// symbols at 12, values at 16.
-class BlockWriter {
+// The blocks of one case: tables and legends at margin 8, symbols at 12,
+// values at 16.
+class CaseBlocks {
 public:
-    BlockWriter(const SharedSections& shared, CMirelFile& file, int* work, int effect)
-        : m_shared(shared), m_file(file), m_work(work), m_effect(effect) {}
+    CaseBlocks(ItemContent& out, int effect) : m_out(out), m_effect(effect) {}
 
     // A table of the entries rows[0 .. count) from column offset; the Σ row
     // holds sigma in its last column. One blank line follows.
@@ -186,42 +177,38 @@ public:
                 // A range reads two doubles; neither may run past the row.
                 const bool range = col.fmt == Fmt::Range;
                 const int f = std::clamp(offset + col.field, 0, kGirderEntryValues - (range ? 2 : 1));
-                cells.push_back(range ? CMirelFile::FormatAbsRange(rows[i][f], rows[i][f + 1])
-                                      : format(col.fmt, rows[i][f], m_effect));
+                cells.push_back(range ? absRange(rows[i][f], rows[i][f + 1]) : format(col.fmt, rows[i][f], m_effect));
             }
         }
         for (int j = 0; j + 1 < t.columns; ++j)
             cells.emplace_back();
         cells.push_back(format(t.column[t.columns - 1].fmt, sigma, m_effect));
-        m_shared.WriteValueTable(m_file, kMargin, m_work, n + 1, headers, cells, t.columns, t.layout, 2);
-        m_file.WriteBlankLines(1);
+        m_out.table(kMargin, content::ValueTable(t.layout, n + 1, headers, cells, t.columns, 2));
+        m_out.blank();
     }
 
     void legend(const char* symbol, const std::string& text) const {
-        m_file.WriteTabbedText(kSymbolColumn, forEffect(symbol, m_effect), CMirelFile::TabColumn(kTextColumn), text);
+        m_out.legend(kSymbolColumn, forEffect(symbol, m_effect), kTextColumn, text);
     }
     std::string sectionText() const {
         return (m_effect == 0 ? "：x@_{max}に生じる曲げモーメント" : "：x@_{max}に生じるせん断力") +
                sectionUnit(m_effect, 1);
     }
-    void formula(int margin, const std::string& text) const { m_file.WriteEquation(margin, text); }
+    void formula(int margin, const std::string& text) const { m_out.formula(margin, text); }
     void valueLine(const char* symbol, const ReportFormatPair& fmt, double value) const {
-        m_file.WriteTabbedText(kSymbolColumn, symbol, CMirelFile::TabColumn(kTextColumn),
-                               CMirelFile::FormatReportValue(fmt.Select(), value));
+        m_out.legend(kSymbolColumn, symbol, kTextColumn, formatted(fmt.Select(), value));
     }
-    void blank() const { m_file.WriteBlankLines(1); }
-    CMirelFile& file() const { return m_file; }
+    void blank() const { m_out.blank(); }
+    ItemContent& out() const { return m_out; }
 
 private:
-    const SharedSections& m_shared;
-    CMirelFile& m_file;
-    int* m_work;
+    ItemContent& m_out;
     int m_effect;
 };
 
 // ---- legends of item 22 ----
 
-void pointReactionLegend(const BlockWriter& w, const char* x, const char* load, const char* y, const char* r,
+void pointReactionLegend(const CaseBlocks& w, const char* x, const char* load, const char* y, const char* r,
                          bool lineLoads) {
     const std::string unit = lineLoads ? UnitLabelLineLoad(1) : UnitLabelForce(1);
     w.legend(x, "：荷重載荷位置（m）");
@@ -232,13 +219,13 @@ void pointReactionLegend(const BlockWriter& w, const char* x, const char* load, 
 
 // Strip: line-load intensity, force reaction; area: area-load intensity,
 // line-load reaction.
-void areaReactionLegend(const BlockWriter& w, const char* q, const char* a, const char* r, bool strip) {
+void areaReactionLegend(const CaseBlocks& w, const char* q, const char* a, const char* r, bool strip) {
     w.legend(q, "：荷重強度" + (strip ? UnitLabelLineLoad(1) : UnitLabelAreaLoad(1)));
     w.legend(a, "：分布下の面積（m）");
     w.legend(r, "：主桁反力" + (strip ? UnitLabelForce(1) : UnitLabelLineLoad(1)));
 }
 
-void trapezoidReactionLegend(const BlockWriter& w, const char* qs, const char* qe, const char* r, bool strip) {
+void trapezoidReactionLegend(const CaseBlocks& w, const char* qs, const char* qe, const char* r, bool strip) {
     const std::string intensity = strip ? UnitLabelLineLoad(1) : UnitLabelAreaLoad(1);
     w.legend(qs, "：載荷開始点における荷重強度" + intensity);
     w.legend(qe, "：載荷終了点における荷重強度" + intensity);
@@ -252,12 +239,32 @@ std::string fractionLine(const std::string& lead, const std::string& numerator, 
 }
 
 std::string force(double v) { return FormatForceValue(v, 0); }
-std::string eqForce(double v) { return CMirelFile::FormatReportValue(ReportFmtEqForce.Select(), v); }
-std::string eqLineLoad(double v) { return CMirelFile::FormatReportValue(ReportFmtEqLineLoad.Select(), v); }
+std::string eqForce(double v) { return formatted(ReportFmtEqForce.Select(), v); }
+std::string eqLineLoad(double v) { return formatted(ReportFmtEqLineLoad.Select(), v); }
+
+// Q_2 of the second track from Q_1 by the ratio of the track pressures;
+// areaClose closes the denominator of the area-load form.
+void secondTrackLines(const CaseBlocks& w, double q1, double q2, double sum0, double sum1, bool lineMode,
+                      const char* areaClose) {
+    w.blank();
+    if (!lineMode) {
+        w.formula(kSymbolColumn, "Q@_{1}　" + eqLineLoad(sum0));
+        w.formula(kSymbolColumn, "Q@_{2}　＝ @frac{q@_{2}}{q@_{1}}･Q@_{1}");
+        w.formula(kSymbolColumn, fractionLine(" @_{ }　＝ ", FormatAreaLoadValue(q2, 0), FormatAreaLoadValue(q1, 0),
+                                              areaClose, FormatLineLoadValue(sum0, 0)));
+        w.formula(kSymbolColumn, " @_{ }　" + eqLineLoad(sum1));
+        return;
+    }
+    w.valueLine("Q@_{1}", ReportFmtEqForce, sum0);
+    w.formula(kSymbolColumn, "Q@_{2} ＝ @frac{q@_{2}}{q@_{1}}･Q@_{1}");
+    w.formula(kSymbolColumn, fractionLine("Q@_{2} ＝ ", FormatLineLoadValue(q2, 0), FormatLineLoadValue(q1, 0), " }×",
+                                          force(sum0)));
+    w.formula(kTextColumn, eqForce(sum1));
+}
 
 // ---- the blocks of item 22 ----
 
-void tLoadReaction(const BlockWriter& w, const GirderCase& c) {
+void tLoadReaction(const CaseBlocks& w, const GirderCase& c) {
     const SGirderCaseRecord& r = *c.record;
     const bool full = GetDesignSelector(11) == 3;
     const int set = c.direction == 0 ? 0 : full ? 1 : 2;
@@ -272,11 +279,10 @@ void tLoadReaction(const BlockWriter& w, const GirderCase& c) {
     if (c.direction == 0) {
         // The rear-to-front wheel-load ratio of the T load is 4.
         w.blank();
-        w.formula(kSymbolColumn, "P_{f} " + eqForce(sum1));
-        w.formula(kSymbolColumn, "P_{r} ＝ @frac{p_{r}}{p_{f}}･P_{f}");
-        w.formula(kSymbolColumn,
-                  " _{ } " + CMirelFile::FormatReportValues2(ReportFmtEqProductOne.Select(), 4.0, sum1));
-        w.formula(kSymbolColumn, " _{ } " + eqForce(sum0));
+        w.formula(kSymbolColumn, "P@_{f} " + eqForce(sum1));
+        w.formula(kSymbolColumn, "P@_{r} ＝ @frac{p@_{r}}{p@_{f}}･P@_{f}");
+        w.formula(kSymbolColumn, " @_{ } " + formatted(ReportFmtEqProductOne.Select(), 4.0, sum1));
+        w.formula(kSymbolColumn, " @_{ } " + eqForce(sum0));
         return;
     }
     if (!full)
@@ -289,31 +295,31 @@ void tLoadReaction(const BlockWriter& w, const GirderCase& c) {
     w.blank();
     w.valueLine("P@_{1}", ReportFmtEqForce, P1);
     switch (ClassifyTLoadPattern(0)) {
-    case 0: w.formula(kSymbolColumn, "P_{2} ＝ P_{3} ＝ P_{1}"); break;
+    case 0: w.formula(kSymbolColumn, "P@_{2} ＝ P@_{3} ＝ P@_{1}"); break;
     case 1:
-        w.formula(kSymbolColumn, "P_{2} ＝ P_{1}");
-        w.formula(kSymbolColumn, "P_{3} ＝ @frac{W_{3}}{W_{1}}･P_{1}");
-        w.formula(kSymbolColumn, fractionLine("P_{3} ＝", force(W[2]), w1, " }×", force(P1)));
+        w.formula(kSymbolColumn, "P@_{2} ＝ P@_{1}");
+        w.formula(kSymbolColumn, "P@_{3} ＝ @frac{W@_{3}}{W@_{1}}･P@_{1}");
+        w.formula(kSymbolColumn, fractionLine("P@_{3} ＝", force(W[2]), w1, " }×", force(P1)));
         w.formula(kTextColumn, eqForce(P3));
         break;
     case 2:
-        w.formula(kSymbolColumn, "P_{2} ＝ @frac{W_{2}}{W_{1}}･P_{1}");
+        w.formula(kSymbolColumn, "P@_{2} ＝ @frac{W@_{2}}{W@_{1}}･P@_{1}");
         w.formula(kTextColumn, fractionLine("＝ ", force(W[1]), w1, " }×", force(P1)));
-        w.file().WriteReportText(kTextColumn, eqForce(P2));
-        w.formula(kSymbolColumn, "P_{3} ＝ P_{2}");
+        w.out().text(kTextColumn, eqForce(P2));
+        w.formula(kSymbolColumn, "P@_{3} ＝ P@_{2}");
         break;
     default:
-        w.formula(kSymbolColumn, "P_{2} ＝ @frac{W_{2}}{W_{1}}･P_{1}");
-        w.formula(kSymbolColumn, fractionLine(" _{ } ＝ ", force(W[1]), w1, " }×", force(P1)));
+        w.formula(kSymbolColumn, "P@_{2} ＝ @frac{W@_{2}}{W@_{1}}･P@_{1}");
+        w.formula(kSymbolColumn, fractionLine(" @_{ } ＝ ", force(W[1]), w1, " }×", force(P1)));
         w.formula(kTextColumn, eqForce(P2));
-        w.formula(kSymbolColumn, "P_{3} ＝ @frac{W_{3}}{W_{1}}･P_{1}");
+        w.formula(kSymbolColumn, "P@_{3} ＝ @frac{W@_{3}}{W@_{1}}･P@_{1}");
         w.formula(kTextColumn, fractionLine("＝ ", force(W[2]), w1, " }×", force(P1)));
         w.formula(kTextColumn, eqForce(P3));
         break;
     }
 }
 
-void tLoadABReaction(const BlockWriter& w, const GirderCase& c) {
+void tLoadABReaction(const CaseBlocks& w, const GirderCase& c) {
     const SGirderCaseRecord& r = *c.record;
     const int record = c.listingKind == 3 ? 2 : 1;
     const bool full = c.direction == 1 && GetDesignSelector(12) == 3;
@@ -329,22 +335,21 @@ void tLoadABReaction(const BlockWriter& w, const GirderCase& c) {
     w.blank();
     w.valueLine(reaction, ReportFmtEqForce, P1);
     if (ClassifyTLoadPattern(record) == 0) {
-        w.file().WriteTabbedText(kSymbolColumn, "P@_{2} ＝ P@_{1}");
+        w.out().legend({{kSymbolColumn, "P@_{2} ＝ P@_{1}"}});
         return;
     }
-    w.formula(kSymbolColumn, "P_{2} ＝ @frac{p_{2}}{p_{1}}･P_{1}");
+    w.formula(kSymbolColumn, "P@_{2} ＝ @frac{p@_{2}}{p@_{1}}･P@_{1}");
     w.formula(kSymbolColumn,
-              fractionLine(" _{ } ＝ ", force(p2), force(p1), " }×", withoutLeadingBlanks(force(P1))));
+              fractionLine(" @_{ } ＝ ", force(p2), force(p1), " }×", withoutLeadingBlanks(force(P1))));
     w.formula(kTextColumn, eqForce(SafeDivide(p2, p1) * P1));
 }
 
 // Kinds 4 and 6: running (state 0) or lifting sideways (state 2).
-void crawlerTrackReaction(const BlockWriter& w, const GirderCase& c) {
+void crawlerTrackReaction(const CaseBlocks& w, const GirderCase& c) {
     const SGirderCaseRecord& r = *c.record;
     const bool sideways = c.listingKind == 6;
     const bool lineMode = GetDesignSelector(4) == 1;
     const double sum0 = r.girderLoad;
-    const double sum1 = r.girderLoad2;
     const double q1 = crawlerCase()[6];
     const double q2 = crawlerCase()[7];
     if (!lineMode) {
@@ -352,12 +357,7 @@ void crawlerTrackReaction(const BlockWriter& w, const GirderCase& c) {
             w.table(kAreaReaction, {"荷重載荷区間", "q@_{1}", "a@_{1}", "Q@_{1}"}, r.across, r.acrossCount[0], 0,
                     sum0);
             areaReactionLegend(w, "q@_{1 }", "a@_{1 }", "Q@_{1 }", false);
-            w.blank();
-            w.formula(kSymbolColumn, "Q_{1}　" + eqLineLoad(sum0));
-            w.formula(kSymbolColumn, "Q_{2}　＝ @frac{q_{2}}{q_{1}}･Q_{1}");
-            w.formula(kSymbolColumn, fractionLine(" _{ }　＝ ", FormatAreaLoadValue(q2, 0),
-                                                  FormatAreaLoadValue(q1, 0), " }×", FormatLineLoadValue(sum0, 0)));
-            w.formula(kSymbolColumn, " _{ }　" + eqLineLoad(sum1));
+            secondTrackLines(w, q1, q2, sum0, r.girderLoad2, false, " }×");
             return;
         }
         w.table(kAreaReaction, {"荷重載荷区間", "q", "a", "Q"}, r.across, r.acrossCount[0], 0, sum0);
@@ -376,23 +376,15 @@ void crawlerTrackReaction(const BlockWriter& w, const GirderCase& c) {
     }
     w.table(kStripReaction, {"荷重載荷区間", "q@_{1}", "a@_{1}", "Q@_{1}"}, r.across, r.acrossCount[0], 0, sum0);
     areaReactionLegend(w, "q@_{1 }", "a@_{1 }", "Q@_{1 }", true);
-    w.blank();
-    w.valueLine("Q@_{1}", ReportFmtEqForce, sum0);
-    w.formula(kSymbolColumn, "Q_{2} ＝ @frac{q_{2}}{q_{1}}･Q_{1}");
-    w.formula(kSymbolColumn, fractionLine("Q_{2} ＝ ", FormatLineLoadValue(q2, 0), FormatLineLoadValue(q1, 0), " }×",
-                                          force(sum0)));
-    w.formula(kTextColumn, eqForce(sum1));
+    secondTrackLines(w, q1, q2, sum0, r.girderLoad2, true, " }×");
 }
 
 // Kinds 5 and 7: lifting forwards (state 1) or obliquely (state 3).
-void crawlerTrapezoidReaction(const BlockWriter& w, const GirderCase& c) {
+void crawlerTrapezoidReaction(const CaseBlocks& w, const GirderCase& c) {
     const SGirderCaseRecord& r = *c.record;
     const bool oblique = c.listingKind == 7;
     const bool lineMode = GetDesignSelector(4) == 1;
     const double sum0 = r.girderLoad;
-    const double sum1 = r.girderLoad2;
-    const double q1 = crawlerCase()[12];
-    const double q2 = crawlerCase()[13];
     if (c.direction == 0) {
         if (lineMode) {
             w.table(kPointLineReaction, {"x@_{i}", "q", "y", "Q"}, r.across, r.acrossCount[0], 0, sum0);
@@ -404,31 +396,17 @@ void crawlerTrapezoidReaction(const BlockWriter& w, const GirderCase& c) {
         return;
     }
     const EntryTable& t = lineMode ? kTrapezoidStripReaction : kTrapezoidAreaReaction;
-    if (oblique) {
-        w.table(t, {"荷重載荷区間", "q@_{1s}", "q@_{1e}", "Q@_{1}"}, r.across, r.acrossCount[0], 0, sum0);
-        trapezoidReactionLegend(w, "q@_{1s}", "q@_{1e}", "Q@_{1 }", lineMode);
-    } else {
+    if (!oblique) {
         w.table(t, {"荷重載荷区間", "q@_{s}", "q@_{e}", "Q"}, r.across, r.acrossCount[0], 0, sum0);
         trapezoidReactionLegend(w, "q@_{s }", "q@_{e }", "Q", lineMode);
         return;
     }
-    w.blank();
-    if (!lineMode) {
-        w.formula(kSymbolColumn, "Q_{1}　" + eqLineLoad(sum0));
-        w.formula(kSymbolColumn, "Q_{2}　＝ @frac{q_{2}}{q_{1}}･Q_{1}");
-        w.formula(kSymbolColumn, fractionLine(" _{ }　＝ ", FormatAreaLoadValue(q2, 0), FormatAreaLoadValue(q1, 0),
-                                              "  }×", FormatLineLoadValue(sum0, 0)));
-        w.formula(kSymbolColumn, " _{ }　" + eqLineLoad(sum1));
-        return;
-    }
-    w.valueLine("Q@_{1}", ReportFmtEqForce, sum0);
-    w.formula(kSymbolColumn, "Q_{2} ＝ @frac{q_{2}}{q_{1}}･Q_{1}");
-    w.formula(kSymbolColumn, fractionLine("Q_{2} ＝ ", FormatLineLoadValue(q2, 0), FormatLineLoadValue(q1, 0), " }×",
-                                          force(sum0)));
-    w.formula(kTextColumn, eqForce(sum1));
+    w.table(t, {"荷重載荷区間", "q@_{1s}", "q@_{1e}", "Q@_{1}"}, r.across, r.acrossCount[0], 0, sum0);
+    trapezoidReactionLegend(w, "q@_{1s}", "q@_{1e}", "Q@_{1 }", lineMode);
+    secondTrackLines(w, crawlerCase()[12], crawlerCase()[13], sum0, r.girderLoad2, lineMode, "  }×");
 }
 
-void truckCraneRunReaction(const BlockWriter& w, const GirderCase& c) {
+void truckCraneRunReaction(const CaseBlocks& w, const GirderCase& c) {
     const SGirderCaseRecord& r = *c.record;
     const double sum0 = r.girderLoad;
     if (c.direction == 1) {
@@ -439,20 +417,22 @@ void truckCraneRunReaction(const BlockWriter& w, const GirderCase& c) {
     w.table(kPointReaction, {"x", "p@_{1}", "y", "P@_{1}"}, r.across, r.acrossCount[0], 0, sum0);
     pointReactionLegend(w, "x@_{ }", "p@_{1}", "y@_{ }", "P@_{1}", false);
     w.blank();
-    w.formula(kSymbolColumn, "P_{1}　" + eqForce(sum0));
+    w.formula(kSymbolColumn, "P@_{1}　" + eqForce(sum0));
+    // Each further axle's reaction follows from the first by the ratio of
+    // the wheel loads.
     const STruckLoadCase& wheels = truckCase();
     const int axles = std::clamp(g_TruckCrane.axleCount, 1, kMaxTruckAxles);
     const double p1 = wheels[0];
-    char symbol[48];
+    char symbol[64];
     for (int i = 2; i <= axles; ++i) {
         const double pi = wheels[i - 1];
-        std::snprintf(symbol, sizeof symbol, "P_{%d}　＝ @frac{p_{%d}}{p_{1}}･ΣP_{1i}", i, i);
+        std::snprintf(symbol, sizeof symbol, "P@_{%d}　＝ @frac{p@_{%d}}{p@_{1}}･ΣP@_{1i}", i, i);
         w.formula(kSymbolColumn, symbol + fractionLine("＝ ", force(pi), force(p1), "  }×", force(sum0)));
-        w.formula(kSymbolColumn, " _{ }　" + eqForce(SafeMulDiv(pi, p1, sum0)));
+        w.formula(kSymbolColumn, " @_{ }　" + eqForce(SafeDivide(pi * sum0, p1)));
     }
 }
 
-void truckCraneWorkReaction(const BlockWriter& w, const GirderCase& c) {
+void truckCraneWorkReaction(const CaseBlocks& w, const GirderCase& c) {
     const SGirderCaseRecord& r = *c.record;
     w.table(kAreaReaction, {"荷重載荷区間", "q@_{1}", "a@_{1}", "Q@_{1}"}, r.across, r.acrossCount[0], 0, r.girderLoad);
     areaReactionLegend(w, "q@_{1}", "a@_{1}", "Q@_{1}", false);
@@ -461,7 +441,7 @@ void truckCraneWorkReaction(const BlockWriter& w, const GirderCase& c) {
     w.valueLine("Q@_{2}", ReportFmtEqLineLoad, r.girderLoad2);
 }
 
-void lineLoadReaction(const BlockWriter& w, const GirderCase& c) {
+void lineLoadReaction(const CaseBlocks& w, const GirderCase& c) {
     const SGirderCaseRecord& r = *c.record;
     if (c.listingKind == listing_kind::kLLoadOld) {
         w.table(kStripReaction, {"荷重載荷区間", "p", "a", "P"}, r.across, r.acrossCount[0], 0, r.girderLoad);
@@ -472,7 +452,7 @@ void lineLoadReaction(const BlockWriter& w, const GirderCase& c) {
     areaReactionLegend(w, "p@_{1 }", "a", "P", false);
 }
 
-void uniformLoadReaction(const BlockWriter& w, const GirderCase& c) {
+void uniformLoadReaction(const CaseBlocks& w, const GirderCase& c) {
     const SGirderCaseRecord& r = *c.record;
     constexpr int kSecondComponent = 5;
     if (c.listingKind == listing_kind::kLLoadOld + 1) {
@@ -492,145 +472,135 @@ const char* componentLine(int listingKind, int effect) {
     case listing_kind::kLLoadOld: return moment ? "線荷重pによる曲げモーメント" : "線荷重pによるせん断力";
     case listing_kind::kLLoadOld + 1: return moment ? "等分布荷重qによる曲げモーメント" : "等分布荷重qによるせん断力";
     case listing_kind::kLLoadA:
-    case listing_kind::kLLoadB: return moment ? "等分布荷重p_{1}による曲げモーメント" : "等分布荷重p_{1}によるせん断力";
-    default: return moment ? "等分布荷重p_{2}による曲げモーメント" : "等分布荷重p_{2}によるせん断力";
+    case listing_kind::kLLoadB:
+        return moment ? "等分布荷重p@_{1}による曲げモーメント" : "等分布荷重p@_{1}によるせん断力";
+    default: return moment ? "等分布荷重p@_{2}による曲げモーメント" : "等分布荷重p@_{2}によるせん断力";
     }
 }
 
-// ---- item 23 ----
+// ---- the legends of item 23 ----
 
-void pointForceLegend(const BlockWriter& w, const char* load, const char* section) {
+void pointForceLegend(const CaseBlocks& w, const char* load, const char* section) {
     w.legend("x", "：荷重載荷位置（m）");
     w.legend(load, "：荷重強度" + UnitLabelForce(1));
     w.legend(section, w.sectionText());
 }
 
-void uniformForceLegend(const BlockWriter& w, const char* load, const char* section) {
+void uniformForceLegend(const CaseBlocks& w, const char* load, const char* section) {
     w.legend(load, "：荷重強度" + UnitLabelLineLoad(1));
     w.legend("R@_{A }", "：支点反力" + UnitLabelForce(1));
     w.legend(section, w.sectionText());
 }
 
-void trapezoidForceLegend(const BlockWriter& w) {
+void trapezoidForceLegend(const CaseBlocks& w) {
     w.legend("Q@_{s }", "：載荷開始点における荷重強度" + UnitLabelLineLoad(1));
     w.legend("Q@_{e }", "：載荷終了点における荷重強度" + UnitLabelLineLoad(1));
     w.legend("R@_{A }", "：支点反力" + UnitLabelForce(1));
     w.legend("M@_{l }  ", w.sectionText());
 }
 
-} // namespace
-
-void LiveLoadSections::WriteLiveForceSum(CMirelFile& file, int margin, int column, int* /*work*/, int effect,
-                                         const double* sums) const {
-    const bool moment = effect == 0;
-    file.WriteBlankLines(1);
-    file.WriteReportText(10, moment ? "最大曲げモーメント" : "最大せん断力");
-    file.WriteBlankLines(1);
-    file.WriteTabbedText(margin, moment ? "M@_{l  }" : "S@_{l  }", CMirelFile::TabColumn(column),
-                         moment ? "＝ M@_{l1}＋M@_{l2}" : "＝ S@_{l1}＋S@_{l2}");
-    file.WriteTabbedText(margin, " @_{   }", CMirelFile::TabColumn(column),
-                         CMirelFile::FormatReportValues2(ReportFmtEqSum.Select(), sums[1], sums[2]));
-    file.WriteTabbedText(margin, " @_{   }", CMirelFile::TabColumn(column),
-                         CMirelFile::FormatReportValue((moment ? ReportFmtEqMoment : ReportFmtEqForce).Select(),
-                                                       sums[0]));
+void endSection(ItemContent& out, const ItemWords& words) {
+    if (LowHalf(words[1]) != 0)
+        out.blank();
 }
 
-void LiveLoadSections::WriteLiveForceFactorLines(CMirelFile& file, int margin, int column, int* /*work*/,
-                                                 int effect, double sumBefore, double value, double k) const {
-    const bool moment = effect == 0;
-    file.WriteBlankLines(1);
-    file.WriteTabbedText(margin, moment ? "M@_{l  }" : "S@_{l  }", CMirelFile::TabColumn(column),
-                         moment ? "＝ ΣM@_{li}･k" : "＝ ΣS@_{li}･k");
-    const std::string format = std::string(ReportFmtEqNumber.Select()) + "×%.3lf";
-    file.WriteTabbedText(margin, " @_{   }", CMirelFile::TabColumn(column),
-                         CMirelFile::FormatReportValues2(format.c_str(), sumBefore, k));
-    file.WriteTabbedText(margin, " @_{   }", CMirelFile::TabColumn(column),
-                         CMirelFile::FormatReportValue((moment ? ReportFmtEqMoment : ReportFmtEqForce).Select(),
-                                                       value));
-    file.WriteBlankLines(1);
-    file.WriteReportText(column, "k：断面力に掛ける割増し係数");
+struct CaseWords {
+    int effect;
+    int direction;
+    int member;
+    int listingKind;
+};
+
+CaseWords caseWords(const ItemWords& words) {
+    return {HighHalf(words[0]), HighHalf(words[2]), LowHalf(words[2]), LowHalf(words[3])};
 }
 
-void LiveLoadSections::WriteMainGirderLiveReaction(CMirelFile& file, int* work, const int* words) const {
+// The lines the page list gives item 22 down to its figure, the figure and
+// its caption included: as the printed page lays them out, the section
+// headings take two lines each.
+int reactionLeadInLines(const ItemWords& words, bool second, bool lLoad, bool flat) {
+    const bool firstOfRun = LowHalf(words[4]) == 0 && LowHalf(words[0]) == 0;
+    const bool memberCaption = LowHalf(words[0]) == 0 && beam_check::memberCount(g_CurrentCheck) >= 2;
+    constexpr int kFigureLines = 15;       // the figure and its caption
+    constexpr int kFlatFigureLines = 10;   // the trapezoid of a crane lifting, loaded across
+    return (firstOfRun ? 2 : 0) + (memberCaption ? 2 : 0) + (second ? 0 : 3) + (lLoad ? 2 : 0) + 2 +
+           (flat ? kFlatFigureLines : kFigureLines);
+}
+
+void buildReaction(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
     const int loadCounter = LowHalf(words[0]);
-    const int effect = HighHalf(words[0]);
-    const int member = LowHalf(words[2]);
-    const int direction = HighHalf(words[2]);
-    const int listingKind = LowHalf(words[3]);
-
-    WriteLiveMomentShearHeading(file, work, words);
-    GirderCase c{};
-    if (!girderCase(effect, direction, member, listingKind, c)) {
-        trailingBlank(file, words[1]);
+    const CaseWords w = caseWords(words);
+    const int start = out.lines();
+    AddLiveCaseHeading(out, document, words);
+    const SGirderCaseRecord* record = GirderLiveCaseRecord(w.effect, w.direction, w.member, w.listingKind);
+    if (record == nullptr) {
+        endSection(out, words);
         return;
     }
-    const bool second = listing_kind::componentOf(listingKind) == 1;
+    const GirderCase c{record, w.effect, w.direction, w.listingKind};
+    const bool second = listing_kind::componentOf(w.listingKind) == 1;
+    const bool lLoad = halvane::codes::isLLoad(listing_kind::recordOf(w.listingKind));
     if (!second)
-        WriteLoadCaseCaption(file, work, listingKind, loadCounter, direction, effect, 1);
-    if (halvane::codes::isLLoad(listing_kind::recordOf(listingKind))) {
+        out.text(kCaptionMargin, LoadCaseCaptionText(w.listingKind, loadCounter, w.direction, 0, false, 1));
+    if (lLoad) {
         if (!second)
-            file.WriteBlankLines(1);
-        file.WriteEquation(kMargin, componentLine(listingKind, effect));
+            out.blank();
+        out.formula(kMargin, componentLine(w.listingKind, w.effect));
     }
-    file.WriteBlankLines(1);
-    file.WriteReportText(kMargin, "ａ）最大主桁反力");
-    file.WriteBlankLines(1);
+    out.blank();
+    out.text(kMargin, "ａ）最大主桁反力");
+    out.blank();
     if (!second)
-        file.WriteReportText(kMargin, "　　" + std::string(ReportSectionNumber(c.record->girder[0])) +
-                                          "本目の主桁に対して下図のように載荷したとき最大主桁反力が生じる");
-    const std::string name = figureName("msshuantidisp", c);
-    std::string path;
-    // The document names the figure whether or not it was written.
-    (void)DrawLiveReactionLoad(path, file.GetOutputFolder(), name, *c.record, listingKind, direction);
-    file.WriteFigureLine(name, 12, kMargin, 6);
-    file.WriteBlankLines(1);
+        out.text(kMargin, "　　" + std::string(ReportSectionNumber(record->girder[0])) +
+                              "本目の主桁に対して下図のように載荷したとき最大主桁反力が生じる");
+    // The viewer's headings take a line where the printed page takes two:
+    // the figure takes what the page list leaves it.
+    const bool flat = w.direction == 1 && (w.listingKind == 5 || w.listingKind == 7);
+    const int figureLines = reactionLeadInLines(words, second, lLoad, flat) - (out.lines() - start) - 1;
+    out.figure(ContentFigure::GirderLiveReaction, {w.effect, w.direction, w.member, w.listingKind}, figureLines);
+    out.blank();
 
-    const BlockWriter w(m_shared, file, work, effect);
-    switch (listingKind) {
-    case 1: tLoadReaction(w, c); break;
+    const CaseBlocks blocks(out, w.effect);
+    switch (w.listingKind) {
+    case 1: tLoadReaction(blocks, c); break;
     case 2:
-    case 3: tLoadABReaction(w, c); break;
+    case 3: tLoadABReaction(blocks, c); break;
     case 4:
-    case 6: crawlerTrackReaction(w, c); break;
+    case 6: crawlerTrackReaction(blocks, c); break;
     case 5:
-    case 7: crawlerTrapezoidReaction(w, c); break;
-    case 8: truckCraneRunReaction(w, c); break;
-    case 9: truckCraneWorkReaction(w, c); break;
+    case 7: crawlerTrapezoidReaction(blocks, c); break;
+    case 8: truckCraneRunReaction(blocks, c); break;
+    case 9: truckCraneWorkReaction(blocks, c); break;
     case listing_kind::kLLoadOld:
     case listing_kind::kLLoadA:
-    case listing_kind::kLLoadB: lineLoadReaction(w, c); break;
-    default: uniformLoadReaction(w, c); break;
+    case listing_kind::kLLoadB: lineLoadReaction(blocks, c); break;
+    default: uniformLoadReaction(blocks, c); break;
     }
-    trailingBlank(file, words[1]);
+    endSection(out, words);
 }
 
-void LiveLoadSections::WriteMainGirderLiveMomentShear(CMirelFile& file, int* work, const int* words) const {
-    const int effect = HighHalf(words[0]);
-    const int member = LowHalf(words[2]);
-    const int direction = HighHalf(words[2]);
-    const int listingKind = LowHalf(words[3]);
-    const bool moment = effect == 0;
-    file.WriteReportText(kMargin, moment ? "ｂ）最大曲げモーメント" : "ｂ）最大せん断力");
-    GirderCase c{};
-    if (!girderCase(effect, direction, member, listingKind, c)) {
-        trailingBlank(file, words[1]);
+constexpr int kAlongFigureLines = 8;
+
+void buildMomentShear(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+    const CaseWords cw = caseWords(words);
+    const bool moment = cw.effect == 0;
+    out.text(kMargin, moment ? "ｂ）最大曲げモーメント" : "ｂ）最大せん断力");
+    const SGirderCaseRecord* record = GirderLiveCaseRecord(cw.effect, cw.direction, cw.member, cw.listingKind);
+    if (record == nullptr) {
+        endSection(out, words);
         return;
     }
-    const SGirderCaseRecord& r = *c.record;
-    const std::string folder = file.GetOutputFolder();
-    std::string path;
-    const std::string load = figureName("mssyuloaddisp", c);
-    (void)DrawGirderDirLiveLoad(path, folder, load, r, listingKind, direction);
-    file.WriteFigureLine(load, 8, kMargin, 6);
-    const std::string force = figureName("mssyudanmendisp", c);
-    (void)DrawGirderDirLiveSectionForce(path, folder, force, r, listingKind, effect, direction);
-    file.WriteFigureLine(force, 8, kMargin, 6);
-    file.WriteBlankLines(1);
-    file.WriteTabbedText(kSymbolColumn, "x@_{max}", CMirelFile::TabColumn(kTextColumn),
-                         moment ? "：最大曲げモーメント発生位置（m）" : "：最大せん断力発生位置（m）");
-    file.WriteBlankLines(1);
+    const SGirderCaseRecord& r = *record;
+    const std::array<int, 4> args = {cw.effect, cw.direction, cw.member, cw.listingKind};
+    out.figure(ContentFigure::GirderLiveLoadAlong, args, kAlongFigureLines);
+    // The section-force figure has its caption on a line of its own.
+    out.figure(ContentFigure::GirderLiveForceAlong, args, kAlongFigureLines + 1);
+    out.blank();
+    out.legend(kSymbolColumn, "x@_{max}", kTextColumn,
+               moment ? "：最大曲げモーメント発生位置（m）" : "：最大せん断力発生位置（m）");
+    out.blank();
 
-    const BlockWriter w(m_shared, file, work, effect);
+    const CaseBlocks w(out, cw.effect);
     const bool lineMode = GetDesignSelector(4) == 1;
     const double sums[3] = {r.effect, r.effectPart1, r.effectPart2};
     const auto point = [&](const char* load, const char* section, const char* legendSection, double sigma) {
@@ -642,27 +612,26 @@ void LiveLoadSections::WriteMainGirderLiveMomentShear(CMirelFile& file, int* wor
         w.table(kUniformForce, {"荷重載荷区間", load, "R@_{A}", section}, r.along, count, offset, sigma);
         uniformForceLegend(w, load, legendSection);
     };
-    switch (listingKind) {
+    switch (cw.listingKind) {
     case 1:
+    case 2:
     case 8: point("P", "M@_{l}", "M@_{l }  ", sums[0]); break;
-    case 2: point("P", "M@_{l}", "M@_{l }  ", sums[0]); break;
     case 3:
         point("P", "M@_{l}", "M@_{l }  ", sums[1]);
-        WriteLiveForceFactorLines(file, kSymbolColumn, kTextColumn, work, effect, sums[1], sums[0],
-                                  increaseFactor(direction));
+        AddLiveForceFactorLines(out, cw.effect, sums[1], sums[0], increaseFactor(cw.direction));
         break;
     case 4:
     case 6:
-        if (lineMode && direction == 1)
+        if (lineMode && cw.direction == 1)
             point("Q", "M@_{l}", "M@_{l }  ", sums[0]);
         else
             uniform("Q", "M@_{l}", "M@_{l }  ", r.alongCount[0], 0, sums[0]);
         break;
     case 5:
     case 7:
-        if (direction == 0) {
-            w.table(kTrapezoidForce, {"荷重載荷区間", "Q@_{s}", "Q@_{e}", "R@_{A}", "M@_{l}"}, r.along, r.alongCount[0],
-                    0, sums[0]);
+        if (cw.direction == 0) {
+            w.table(kTrapezoidForce, {"荷重載荷区間", "Q@_{s}", "Q@_{e}", "R@_{A}", "M@_{l}"}, r.along,
+                    r.alongCount[0], 0, sums[0]);
             trapezoidForceLegend(w);
         } else if (lineMode) {
             point("Q", "M@_{l}", "M@_{l }  ", sums[0]);
@@ -674,7 +643,7 @@ void LiveLoadSections::WriteMainGirderLiveMomentShear(CMirelFile& file, int* wor
     case listing_kind::kLLoadOld: point("P", "M@_{l1}", "M@_{l1}", sums[1]); break;
     case listing_kind::kLLoadOld + 1:
         uniform("Q", "M@_{l2}", "M@_{l2}", r.alongCount[1], 3, sums[2]);
-        WriteLiveForceSum(file, kSymbolColumn, kTextColumn, work, effect, sums);
+        AddLiveForceSum(out, cw.effect, sums);
         break;
     case listing_kind::kLLoadA:
     case listing_kind::kLLoadB: uniform("P", "M@_{l1}", "M@_{l1}", r.alongCount[0], 0, sums[1]); break;
@@ -682,9 +651,29 @@ void LiveLoadSections::WriteMainGirderLiveMomentShear(CMirelFile& file, int* wor
         uniform("P", "M@_{l2}", "M@_{l2}", r.alongCount[1], 5, sums[2]);
         // The B live load ends with the sum of its two parts; the A live load
         // does not.
-        if (listingKind == listing_kind::kLLoadB + 1)
-            WriteLiveForceSum(file, kSymbolColumn, kTextColumn, work, effect, sums);
+        if (cw.listingKind == listing_kind::kLLoadB + 1)
+            AddLiveForceSum(out, cw.effect, sums);
         break;
     }
-    trailingBlank(file, words[1]);
+    endSection(out, words);
+}
+
+} // namespace
+
+const SGirderCaseRecord* GirderLiveCaseRecord(int effect, int direction, int member, int listingKind) {
+    if (effect < 0 || effect >= kGirderEffectCount || direction < 0 || direction >= kLoadingDirectionCount ||
+        member < 0 || member >= kMaxCheckMembers)
+        return nullptr;
+    const int kind = listing_kind::recordOf(listingKind);
+    if (kind < 0)
+        return nullptr;
+    return &g_GirderResults.effect[effect].caseRecords[direction][kind][member];
+}
+
+std::span<const ContentBinding> GirderLiveContent() {
+    static constexpr ContentBinding kBindings[] = {
+        {ReportItem::MainGirderLiveReaction, buildReaction},
+        {ReportItem::MainGirderLiveMomentShear, buildMomentShear},
+    };
+    return kBindings;
 }
