@@ -46,6 +46,9 @@ enum class ContentFigure {
     None,
     StructureShape,   // args: the check, 1 with the outline along the main girders
     BearingCapacityChart,   // the tip bearing of a diaphragm wall in sand: no numbers
+    DeadLoadReactionPair,   // args: the check, the dead-load part (content/sections/GirderSupportContent.h)
+    PileDeadReactionInfluence,   // args: the dead-load part (content/sections/PileReactionContent.h)
+    GirderSupportCase,   // args: effect, direction, the case's record (content/sections/GirderSupportContent.h)
 };
 
 struct FigureRequest {

@@ -111,6 +111,17 @@ constexpr GridRow kGrids[] = {
     {TableFamily::Chart, 31, {8, {3, 16, 12, 10, 8, 10, 12, 12}}},
     {TableFamily::Chart, 33, {5, {3, 16, 12, 12, 12}}},
     {TableFamily::Chart, 34, {8, {3, 16, 12, 10, 8, 14, 12, 12}}},
+    // The girder-support and intermediate-pile value tables: a list with its
+    // sum, the live-load results list, the dead-load reactions per girder
+    // (thirteen columns with the handrail loads), the force tables of a case
+    // and the pile's self-weight rows, the entered reactions per girder.
+    {kValue, 0, {3, {3, 24, 12}}},
+    {kValue, 7, {8, {3, 18, 16, 6, 11, 10, 11, 13}}},
+    {kValue, 6, {10, {3, 10, 10, 10, 10, 10, 10, 10, 10, 10}}},
+    {kValue, 28, {14, {3, 8, 8, 10, 8, 10, 8, 8, 8, 8, 8, 8, 8, 10}}},
+    {kValue, 41, {10, {3, 16, 10, 10, 10, 10, 10, 10, 10, 10}}},
+    {kValue, 43, {9, {3, 10, 10, 10, 10, 10, 10, 10, 10}}},
+    {kValue, 50, {2, {8, 12}}},
 };
 
 int resolve(int column, int last) { return column == kLast ? last : column; }

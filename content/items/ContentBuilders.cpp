@@ -8,6 +8,7 @@
 #include "content/sections/PileContent.h"
 #include "content/sections/PileReactionContent.h"
 #include "content/sections/EmbedmentContent.h"
+#include "content/sections/GirderSupportContent.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ std::span<const ContentBinding> (*const kChapters[])() = {
     PileContent,
     PileReactionContent,
     EmbedmentContent,
+    GirderSupportContent,
 };
 
 const ItemBindings<ContentBuilder>& builders() {

@@ -32,6 +32,12 @@ void printCell(Device& dc, CPrintPage& page, int column, int row, const std::str
     page.PrintTableCell(dc, column, row, printed, mode, spanTo, 0);
 }
 
+// The thirteen dead-load reaction columns with the handrail loads at the
+// left edge: narrower on the printed page than in the viewer, to fit its
+// width.
+constexpr content::TableLayout kHandrailReactions{TableFamily::Value, 28};
+constexpr int kPrintedHandrailReactionWidths[] = {3, 7, 7, 8, 7, 8, 7, 7, 7, 7, 7, 7, 7, 8};
+
 // Begins the table on its layout's widths; the columns drawn, or -1 for a
 // layout without widths.
 int beginTable(Device& dc, CPrintPage& page, int x, int* y, const content::Table& t, content::TableGrid& grid) {
@@ -39,6 +45,8 @@ int beginTable(Device& dc, CPrintPage& page, int x, int* y, const content::Table
     assert(known && "table layout without widths");
     if (!known)
         return -1;
+    if (t.layout == kHandrailReactions)
+        grid.widths = kPrintedHandrailReactionWidths;
     // Columns past the layout's widths have no place on the page.
     const int columns = std::min(t.columns, static_cast<int>(grid.widths.size()));
     page.BeginTable(dc, x, y, grid.widths.data(), columns, t.rows, 1);

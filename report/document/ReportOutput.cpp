@@ -11,7 +11,6 @@
 #include "report/document/ViewerLauncher.h"
 #include "report/sections/BeamCheckSections.h"
 #include "report/sections/FreeLoadSections.h"
-#include "report/sections/GirderSupportSections.h"
 #include "report/sections/LiveLoadSections.h"
 #include "report/sections/LiveLoadSpecSections.h"
 #include "report/sections/PileReactionSections.h"
@@ -108,7 +107,6 @@ ReportOutput::ReportOutput(ProjectDocument& document) : ReportPageList(document)
     RegisterSummaryTable(*this);
     RegisterBeamCheckSections(*this);
     RegisterLiveLoadSections(*this);
-    RegisterGirderSupportSections(*this);
     RegisterPileReactionSections(*this);
     RegisterLiveLoadSpecSections(*this);
     RegisterPileSections(*this);

@@ -25,7 +25,6 @@
 #include <vector>
 
 using namespace beam_check;
-using listing_kind::CaptionForm;
 
 namespace {
 
@@ -103,34 +102,6 @@ constexpr SummaryTexts kSummaryTexts[] = {
 };
 
 } // namespace
-
-std::string LoadCaseCaptionText(int kind, int number, int direction) {
-    std::string text = "　";
-    if (number >= 0) {
-        text += ReportSectionNumber(number);
-        text += "）";
-    } else {
-        text += "　　";
-    }
-    switch (listing_kind::captionForm(kind)) {
-    case CaptionForm::Loaded:
-        text += listing_kind::name(kind) + "が主桁に対して" + directionWord(direction) + "に載荷する場合";
-        break;
-    case CaptionForm::LoadedInState:
-        text += listing_kind::name(kind) + "が" + listing_kind::state(kind) +
-                "において主桁に対し" + directionWord(direction) + "に載荷する場合";
-        break;
-    case CaptionForm::LLoad:
-        text += listing_kind::name(kind) + "が載荷する場合";
-        break;
-    case CaptionForm::Arbitrary:
-        text += "任意荷重が載荷する場合";
-        break;
-    case CaptionForm::None:
-        break;
-    }
-    return text;
-}
 
 void LiveLoadSections::WriteLoadCaseCaption(CMirelFile& file, int* /*work*/, int listingKind, int number,
                                             int direction, int /*effect*/, int /*mode*/) const {

@@ -8,6 +8,7 @@
 // the T loads and cranes (LiveLoadKind 0 to 8), 10/11, 12/13 and 14/15 the
 // two components of the old, A and B L loads, 16 the arbitrary loads.
 
+#include "content/sections/LoadCaseCaption.h"
 #include "report/sections/SharedSections.h"
 
 #include <string>
@@ -16,11 +17,6 @@ class CMirelFile;
 class ProjectDocument;
 class ReportOutput;
 
-// The caption text of a live-load case without its left margin: a full-width
-// blank, the number "１）" of n (two full-width blanks for n < 0) and the
-// case's text, which names no direction for the L loads and the arbitrary
-// loads and is empty for the second L-load components.
-std::string LoadCaseCaptionText(int listingKind, int number, int direction);
 
 // The deck-plate sums of the old L load between its two floor-system
 // entries: total, line-load part, uniform-load part.
