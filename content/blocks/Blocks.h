@@ -72,6 +72,9 @@ enum class ContentFigure {
     GirderLiveReaction,     // the load across the main girders, for a girder's largest reaction
     GirderLiveLoadAlong,    // the reactions placed along the girder
     GirderLiveForceAlong,   // their bending moment or shear force along it, captioned below
+    DeadLoadReactionPair,   // args: the check, the dead-load part (content/sections/GirderSupportContent.h)
+    PileDeadReactionInfluence,   // args: the dead-load part (content/sections/PileReactionContent.h)
+    GirderSupportCase,   // args: effect, direction, the case's record (content/sections/GirderSupportContent.h)
 };
 
 struct FigureRequest {

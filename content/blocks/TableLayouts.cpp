@@ -133,13 +133,18 @@ constexpr GridRow kGrids[] = {
     // figures.
     {kValue, 8, {10, {3, 12, 12, 12, 12, 12, 12, 12, 12, 12}}},
     {kValue, 10, {9, {3, 10, 10, 10, 10, 10, 10, 10, 10}}},
-    {kValue, 41, {10, {3, 16, 10, 10, 10, 10, 10, 10, 10, 10}}},
-    {kValue, 43, {9, {3, 10, 10, 10, 10, 10, 10, 10, 10}}},
     {kValue, 44, {9, {3, 10, 10, 10, 10, 10, 10, 10, 10}}},
     {kValue, 250, {7, {8, 12, 12, 12, 12, 12, 12}}},
     {kValue, 251, {3, {4, 9, 9}}},
     {kValue, 252, {3, {4, 18, 9}}},
     {kValue, 253, {4, {4, 18, 9, 9}}},
+    // The girder-support and intermediate-pile value tables: a list with its
+    // sum, the live-load results list, the dead-load reactions per girder
+    // (thirteen columns with the handrail loads), the force tables of a case
+    // and the pile's self-weight rows, the entered reactions per girder.
+    {kValue, 0, {3, {3, 24, 12}}},
+    {kValue, 28, {14, {3, 8, 8, 10, 8, 10, 8, 8, 8, 8, 8, 8, 8, 10}}},
+    {kValue, 50, {2, {8, 12}}},
 };
 
 int resolve(int column, int last) { return column == kLast ? last : column; }

@@ -25,10 +25,6 @@ bool isLiveLoadCheck(int c) { return c >= 0 && c < kLiveLoadCheckCount; }
 
 // Counts taken from the records are clamped to their arrays: a count that
 // grows a page is harmless, one that runs past an array is not.
-int miscDeadLoadCount(int c) {
-    return isLiveLoadCheck(c) ? std::clamp(g_CheckDeadLoads[c].miscCount, 0, kMaxMiscDeadLoads) : 0;
-}
-
 int freeLoadCount(int c) { return isLiveLoadCheck(c) ? std::clamp(g_FreeLoads[c].count, 0, kMaxFreeLoads) : 0; }
 
 int selector(int kind) { return GetDesignSelector(kind); }
@@ -233,58 +229,46 @@ int LineCounters::CountBoltShearStressLines() const {
 
 // ---- girder support ----
 
+int LineCounters::CountGirderSupportLoadHeadingLines() const {
+    return ItemContentLines(ReportItem::GirderSupportLoadHeading, m_document);
+}
+
 int LineCounters::CountGirderSupportDeadLoadLines() const {
-    int count = 13;
-    if (CountMiscDeadLoads(check()) != 0)
-        count += miscDeadLoadCount(check()) + 7;
-    if (check() == 2)
-        count += members();
-    if (check() == 3)
-        count += 1;
-    // The handrail table: a blank, its heading and blank, three header rows,
-    // a row per load and the sum.
-    if (const int handrail = m_results->supportHandrailRows(check()); handrail > 0)
-        count += handrail + 7;
-    return count;
+    return ItemContentLines(ReportItem::GirderSupportDeadLoad, m_document);
 }
 
 int LineCounters::CountMainGirderReactionTitleLines() const {
-    // Entered reactions: heading, blank, then per effect its caption (2),
-    // the table of G + 2 rows, a blank and the legend, and a blank between.
-    return selector(13) == 1 ? 1 : 2 * girders() + 15;
+    return ItemContentLines(ReportItem::MainGirderReactionTitle, m_document);
+}
+
+int LineCounters::CountGirderSupportMomentShearHeadingLines() const {
+    return ItemContentLines(ReportItem::GirderSupportMomentShearHeading, m_document);
+}
+
+int LineCounters::CountGirderSupportNoMomentLines() const {
+    return ItemContentLines(ReportItem::GirderSupportNoMoment, m_document);
 }
 
 int LineCounters::CountDeadLoadReactionLines() const {
-    if (check() == 2 && selector(13) == 0)
-        return 0; // entered reactions: the item is not listed
-    // Handrail loads add their figures (a caption, eight lines and the
-    // captions below) and the legends of Q_d3, P_d3, Q_d4 and P_d4 with
-    // their formulas.
-    const int handrail = m_results->supportHandrailRows(check()) > 0 ? 17 : 0;
-    return girders() + 30 + (CountMiscDeadLoads(check()) != 0 ? 10 : 0) + (check() == 3 ? 4 : 0) + handrail;
+    return ItemContentLines(ReportItem::DeadLoadReaction, m_document);
 }
 
-int LineCounters::CountGirderSupportSelfWeightForcesLines() const { return members() + 5; }
+int LineCounters::CountGirderSupportSelfWeightForcesLines() const {
+    return ItemContentLines(ReportItem::GirderSupportSelfWeightForces, m_document);
+}
 
-int LineCounters::CountGirderSupportForceTotalLines() const { return members() + 10; }
+int LineCounters::CountGirderSupportForceTotalLines() const {
+    return ItemContentLines(ReportItem::GirderSupportForceTotal, m_document);
+}
 
 int LineCounters::CountGirderSupportMomentShearLines(int member, int kind, int direction, int effect,
                                                      int loadCaseCounter) const {
-    int count = 17;
-    if (member == 0 && loadCaseCounter == 0)
-        count += 2;
-    if (selector(13) == 1) {
-        const bool hasLoads =
-            kind == listing_kind::kArbitraryLoads ? freeLoadCount(2) != 0 : CountEnabledLoadCases(check()) != 0;
-        if (hasLoads)
-            count += 2;
-    }
-    const int record = kind == listing_kind::kArbitraryLoads ? 15 : ReportKindRecordIndex(kind);
-    return count + m_results->girderSupportCasePositions(effect, direction, record) + 7;
+    const int words[] = {PackHalves(loadCaseCounter, effect), 0, PackHalves(member, direction), PackHalves(kind, 0), 0};
+    return ItemContentLines(ReportItem::GirderSupportMomentShear, m_document, words);
 }
 
 int LineCounters::CountGirderSupportResultListLines() const {
-    return CountEnabledLoadCases(check()) + (freeLoadCount(2) != 0 ? 7 : 6);
+    return ItemContentLines(ReportItem::GirderSupportResultList, m_document);
 }
 
 // The reaction items count their content for the words the page list gives
@@ -368,10 +352,20 @@ int LineCounters::CountPileFreeLoadResultRows(int group) const {
 
 // ---- intermediate piles ----
 
-int LineCounters::CountPileDeadReactionMiscLines() const { return m_results->pileDeadMiscRowCount() + 26; }
+int LineCounters::CountPileDeadLoadReactionLines() const {
+    return ItemContentLines(ReportItem::PileDeadLoadReaction, m_document);
+}
+
+int LineCounters::CountPileReactionDeadLoadLines() const {
+    return ItemContentLines(ReportItem::PileReactionDeadLoad, m_document);
+}
+
+int LineCounters::CountPileDeadReactionMiscLines() const {
+    return ItemContentLines(ReportItem::PileDeadReactionMisc, m_document);
+}
 
 int LineCounters::CountPileDeadReactionSelfWeightLines() const {
-    return m_results->pileDeadSelfWeightRowCount() + 25;
+    return ItemContentLines(ReportItem::PileDeadReactionSelfWeight, m_document);
 }
 
 int LineCounters::CountPileLiveReactionInfluenceLines(int kind, int direction, int part, int entryCounter) const {

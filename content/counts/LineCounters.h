@@ -105,7 +105,7 @@ public:
     int CountGirderSupportShapeLines() const { return CountStructureShapeLines(); }
     int CountGirderSupportMembersLines() const { return CountMemberPropertiesLines(); }
     int CountGirderSupportAllowableStressLines() const { return CountAllowableStressLines(); }
-    int CountGirderSupportLoadHeadingLines() const { return 1; }
+    int CountGirderSupportLoadHeadingLines() const;
     int CountGirderSupportDeadLoadLines() const;
     int CountGirderSupportLiveLoadListLines() const { return CountLiveLoadListLines(); }
     int CountGirderSupportFreeLoadTableLines() const { return CountFreeLoadTableLines(); }
@@ -115,12 +115,12 @@ public:
     int CountLiveReactionPlaceholderLines() const { return 0; }
     int CountFreeReactionPlaceholderLines() const { return 0; }
     int CountReactionSummaryPlaceholderLines() const { return 0; }
-    int CountGirderSupportMomentShearHeadingLines() const { return 1; }
+    int CountGirderSupportMomentShearHeadingLines() const;
     int CountGirderSupportSelfWeightForcesLines() const;
     int CountGirderSupportLiveForcesPlaceholderLines() const { return 0; }
     int CountGirderSupportForceTotalLines() const;
     int CountGirderSupportStressCheckLines() const { return CountStressCheckLines(); }
-    int CountGirderSupportNoMomentLines() const { return 3; }
+    int CountGirderSupportNoMomentLines() const;
     int CountGirderSupportMomentShearLines(int member, int kind, int direction, int effect,
                                            int loadCaseCounter) const;
     int CountGirderSupportResultListLines() const;
@@ -139,7 +139,7 @@ public:
     int CountPileReactionTitleLines() const { return 2; }
     int CountPileReactionShapeLines() const { return CountStructureShapeLines(); }
     int CountPileReactionLoadHeadingLines() const;
-    int CountPileReactionDeadLoadLines() const { return CountGirderSupportDeadLoadLines(); }
+    int CountPileReactionDeadLoadLines() const;
     int CountPileReactionLiveLoadListLines() const { return CountLiveLoadListLines(); }
     int CountPileReactionFreeLoadTableLines() const { return CountFreeLoadTableLines(); }
     int CountPileReactionCalcConditionsLines() const { return CountCalcConditionsLines(); }
@@ -149,7 +149,7 @@ public:
     int CountPileFreeReactionPlaceholderLines() const;
     int CountPileLiveSummaryLines() const { return CountLiveSummaryLines(0); }
     int CountPileMaxReactionSummaryLines() const;
-    int CountPileDeadLoadReactionLines() const { return CountDeadLoadReactionLines(); }
+    int CountPileDeadLoadReactionLines() const;
     int CountPileDeadReactionMiscLines() const;
     int CountPileDeadReactionSelfWeightLines() const;
     int CountPileDeadReactionTotalLines() const;

@@ -4,8 +4,10 @@
 #include "content/sections/BeamCheckContent.h"
 #include "content/sections/BoltContent.h"
 #include "content/sections/BracingContent.h"
+#include "content/sections/EmbedmentContent.h"
 #include "content/sections/FreeLoadContent.h"
 #include "content/sections/GirderLiveContent.h"
+#include "content/sections/GirderSupportContent.h"
 #include "content/sections/InputListingContent.h"
 #include "content/sections/LiveLoadContent.h"
 #include "content/sections/LoadSpecContent.h"
@@ -13,7 +15,6 @@
 #include "content/sections/PileReactionContent.h"
 #include "content/sections/PileResultContent.h"
 #include "content/sections/ReactionContent.h"
-#include "content/sections/EmbedmentContent.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ std::span<const ContentBinding> (*const kChapters[])() = {
     EmbedmentContent,
     FreeLoadContent,
     GirderLiveContent,
+    GirderSupportContent,
 };
 
 const ItemBindings<ContentBuilder>& builders() {

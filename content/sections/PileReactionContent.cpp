@@ -3,11 +3,15 @@
 #include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
 #include "content/sections/SharedContent.h"
+#include "content/sections/ValueTableContent.h"
+#include "data/CheckState.h"
 #include "data/ProjectDocument.h"
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <span>
 #include <string>
 
@@ -74,6 +78,78 @@ void buildMaxReactionSummary(ItemContent& out, const ProjectDocument* document, 
     endSection(out, words);
 }
 
+// The lines of the influence figure of a dead-load part, so the item keeps
+// the height the pages were laid out with; two blank lines follow it.
+constexpr int kInfluenceFigureLines = 15;
+// The rows of a dead-load part: a value list closed by its sum.
+constexpr int kMiscRows = 43;
+constexpr int kSelfWeightRows = 41;
+
+void legend(ItemContent& out, std::string symbol, std::string meaning) {
+    out.legend(kLegendMargin, std::move(symbol), kLegendColumn, std::move(meaning));
+}
+
+void addInfluenceFigure(ItemContent& out, content::PileDeadPart part) {
+    out.figure(content::ContentFigure::PileDeadReactionInfluence, {static_cast<int>(part)}, kInfluenceFigureLines);
+    out.blank(2);
+}
+
+void buildDeadReactionMisc(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+    const SPileDeadReaction& dr = g_PileDeadReaction;
+    const int rows = PileDeadMiscRowCount();
+    out.text(kMargin, "②雑荷重及び主桁自重による中間杭の最大反力");
+    addInfluenceFigure(out, content::PileDeadPart::MiscAndGirders);
+
+    const std::string line = UnitLabelLineLoad(0);
+    const std::string headers[] = {"x", "P@_{d}", "y", "R@_{d1}", "m", line, "", line};
+    std::vector<std::string> cells;
+    for (int i = 0; i < rows; ++i) {
+        const SPileRow& row = dr.d1Rows[i];
+        cells.insert(cells.end(), {FormatMetreValue(std::fabs(row.x), 0), FormatLineLoadValue(row.P, 0),
+                                   FormatMetreValue(row.y, 0), FormatLineLoadValue(row.R, 0)});
+    }
+    cells.insert(cells.end(), {"", "", "", FormatLineLoadValue(PileDeadMiscSum(), 0)});
+    out.table(kMargin, content::ValueTable(kMiscRows, rows + 1, headers, cells, 4, 2));
+    out.blank();
+
+    legend(out, "x@_{  }", "：荷重載荷位置（m）");
+    legend(out, "P@_{d }", "：主桁反力" + UnitLabelLineLoad(1));
+    legend(out, "y@_{  }", "：影響線縦距");
+    legend(out, "R@_{d1}", "：雑荷重および主桁自重による中間杭の最大反力" + UnitLabelLineLoad(1));
+    endSection(out, words);
+}
+
+// A loading range by the magnitudes of its ends, as entered.
+std::string absRange(double from, double to) {
+    char text[64];
+    std::snprintf(text, sizeof text, ReportFmtRange, std::fabs(from), std::fabs(to));
+    return text;
+}
+
+void buildDeadReactionSelfWeight(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+    const SPileDeadReaction& dr = g_PileDeadReaction;
+    const int rows = PileDeadSelfWeightRowCount();
+    out.text(kPartMargin, "　" + std::string(ReportSectionNumber(LowHalf(words[0]))) + "）桁受け自重による中間杭の最大反力");
+    addInfluenceFigure(out, content::PileDeadPart::SupportSelfWeight);
+
+    const std::string headers[] = {"荷重載荷位置", "W@_{d3}", "a", "R@_{d2}", "m", UnitLabelLineLoad(0),
+                                   "m",            UnitLabelForce(0)};
+    std::vector<std::string> cells;
+    for (int i = 0; i < rows; ++i) {
+        const double* row = dr.d2Rows[i];
+        cells.insert(cells.end(), {absRange(row[0], row[1]), FormatLineLoadValue(row[2], 0),
+                                   FormatMetreValue(row[3], 0), FormatForceValue(row[4], 0)});
+    }
+    cells.insert(cells.end(), {"", "", "", FormatForceValue(PileDeadSelfWeightSum(), 0)});
+    out.table(kMargin, content::ValueTable(kSelfWeightRows, rows + 1, headers, cells, 4, 2));
+    out.blank();
+
+    legend(out, "W@_{d3}", "：桁受け自重" + UnitLabelLineLoad(1));
+    legend(out, "a@_{  }", "：分布下の面積（m）");
+    legend(out, "R@_{d2}", "：杭反力" + UnitLabelForce(1));
+    endSection(out, words);
+}
+
 void buildDeadReactionTotal(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
     out.text(kPartMargin, "　" + std::string(ReportSectionNumber(LowHalf(words[0]))) + "）死荷重による中間杭の最大反力");
     out.blank();
@@ -119,6 +195,8 @@ std::span<const ContentBinding> PileReactionContent() {
         {ReportItem::PileFreeReactionPlaceholder, buildNothing},
         {ReportItem::PileMaxReactionSummary, buildMaxReactionSummary},
         {ReportItem::PileDeadReactionTotal, buildDeadReactionTotal},
+        {ReportItem::PileDeadReactionMisc, buildDeadReactionMisc},
+        {ReportItem::PileDeadReactionSelfWeight, buildDeadReactionSelfWeight},
     };
     return kBindings;
 }

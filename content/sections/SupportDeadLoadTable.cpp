@@ -3,13 +3,12 @@
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
 #include "content/counts/LineCounters.h"
-#include "content/sections/MarkupForms.h"
 
 #include <algorithm>
 
 namespace support_dead_load {
 
-Table ReactionTable(const SSupportDeadLoads& dl, int girders, bool printMarkup) {
+Table ReactionTable(const SSupportDeadLoads& dl, int girders) {
     Table t;
     t.handrail = SupportHandrailRows(dl) > 0;
     girders = std::clamp(girders, 0, kMaxGirders);
@@ -26,8 +25,7 @@ Table ReactionTable(const SSupportDeadLoads& dl, int girders, bool printMarkup) 
     symbols.push_back("P@_{d}");
     units.push_back(force);
     t.columns = static_cast<int>(symbols.size());
-    for (const std::string& s : symbols)
-        t.headers.push_back(printMarkup ? PrintMarkupOf(s) : s);
+    t.headers = symbols;
     t.headers.insert(t.headers.end(), units.begin(), units.end());
 
     t.cells.reserve(static_cast<size_t>(t.columns * girders));

@@ -18,8 +18,7 @@ struct Table {
     bool handrail = false;
 };
 
-// The symbols in the printed report's mark-up when printMarkup, else in the
-// viewer's.
-Table ReactionTable(const SSupportDeadLoads& deadLoads, int girders, bool printMarkup);
+// The symbols in the content mark-up.
+Table ReactionTable(const SSupportDeadLoads& deadLoads, int girders);
 
 } // namespace support_dead_load

@@ -4,7 +4,9 @@
 #include "content/blocks/Blocks.h"
 #include "content/figures/BearingChartFigure.h"
 #include "content/sections/GirderLiveContent.h"
+#include "content/sections/GirderSupportContent.h"
 #include "content/sections/ListingKinds.h"
+#include "content/sections/PileReactionContent.h"
 #include "content/sections/ReactionCaseView.h"
 #include "content/sections/ReactionContent.h"
 #include "data/CheckRecords.h"
@@ -12,6 +14,7 @@
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
+#include "print/figures/BeamFigure.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
 #include "print/figures/LiveLoadFigures.h"
@@ -24,6 +27,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 namespace {
@@ -243,6 +247,132 @@ void paintGirderLiveFigure(PrintItemContext& c, const content::Block& block) {
         c.page.PrintLineLabel(c.dc, rect.left, rect.bottom, rect.right, rect.bottom,
                               figure == content::ContentFigure::GirderLiveReaction ? "主桁直角方向" : "主桁方向",
                               kCentredBelow, 0, 1);
+}
+
+// The handrail loads P1 and P2 as they stand on the deck across the main
+// girders.
+void paintHandrailAcross(PrintItemContext& c, halvane::draw::Rect frame) {
+    const int n = std::min(std::clamp(g_ShapeData.girderCount, 0, kMaxGirders) - 1, kMaxFigureSpans);
+    if (n < 1)
+        return;
+    double spans[kMaxFigureSpans] = {};
+    for (int i = 0; i < n; ++i)
+        spans[i] = g_ShapeData.girderPos[i + 1] - g_ShapeData.girderPos[i];
+    SFigureLoad loads[2] = {};
+    loads[0].start = g_HandrailLoad.leftPosition;
+    loads[0].startIntensity = g_HandrailLoad.leftIntensity;
+    loads[0].isPoint = 1;
+    loads[1].start = g_ShapeData.girderPos[n] - g_HandrailLoad.rightPosition;
+    loads[1].startIntensity = g_HandrailLoad.rightIntensity;
+    loads[1].isPoint = 1;
+    const int count = NormalizeLoadList(loads, 2, 1);
+    FigureSetup figure(c.dc);
+    PaintBeamWithLoads(c.dc, figure.page(), frame, 0, n, 1, count, spans, loads, 0, 0, 1, 0);
+}
+
+// A dead load across the main girders at column 12 and along them at column
+// 55 in frames of eight lines; the girders' self weight and the handrail
+// loads captioned below.
+void paintDeadLoadPair(PrintItemContext& c, const content::FigureRequest& request) {
+    constexpr int kColumns = 35;
+    constexpr int kFrameLines = 8;
+    constexpr int kAlongColumn = 55;
+    const int check = request.args[0];
+    const SSupportDeadLoads& dl = check == kCheckIntermediatePile ? g_PileReactionDeadLoads : g_GirderSupportDeadLoads;
+    const auto part = static_cast<content::DeadLoadPart>(request.args[1]);
+    int y = *c.y;
+    const halvane::draw::Rect across = c.page.TakeTextRect(c.x12, &y, kColumns, kFrameLines);
+    y = *c.y;
+    const halvane::draw::Rect along = c.page.TakeTextRect(c.page.GetColumnX(kAlongColumn), &y, kColumns, kFrameLines);
+    switch (part) {
+    case content::DeadLoadPart::Misc: {
+        FigureSetup figure(c.dc);
+        PaintDeadReactionAcross(c.dc, figure.page(), across, dl.intensity, 0);
+        // The miscellaneous loads reach the main girders as Q_d1, which
+        // differs per girder: the figure names it instead of a value. Any
+        // non-zero intensity draws it; a zero one would draw no load.
+        constexpr double kNamedLoad = 1.0;
+        PaintDeadReactionAlong(c.dc, figure.page(), along, kNamedLoad, 1);
+        return;
+    }
+    case content::DeadLoadPart::GirderSelfWeight: {
+        FigureSetup figure(c.dc);
+        PaintDeadReactionAcross(c.dc, figure.page(), across, dl.girderSelfWeight, 1);
+        PaintDeadReactionAlong(c.dc, figure.page(), along, dl.girderSelfWeight, 0);
+        break;
+    }
+    case content::DeadLoadPart::Handrail: {
+        paintHandrailAcross(c, across);
+        FigureSetup figure(c.dc);
+        PaintDeadReactionAlong(c.dc, figure.page(), along, g_HandrailLoad.leftIntensity, 0);
+        break;
+    }
+    }
+    constexpr int kCentredBelow = 0x20;
+    c.page.PrintLineLabel(c.dc, across.left, across.bottom, across.right, across.bottom, "主桁直角方向", kCentredBelow,
+                          0, 1);
+    c.page.PrintLineLabel(c.dc, along.left, along.bottom, along.right, along.bottom, "主桁方向", kCentredBelow, 0, 1);
+}
+
+// The loads of a dead-load part on the pile line with the influence line of
+// the governing pile, in a frame of thirteen lines captioned below.
+void paintPileDeadInfluence(PrintItemContext& c, const content::FigureRequest& request) {
+    constexpr int kStride = 4;
+    constexpr int kSelfWeightCapacity = 10;   // the rows of the self-weight record
+    constexpr int kMiscMode = 20;
+    constexpr int kSelfWeightMode = 21;
+    const SPileDeadReaction& dr = g_PileDeadReaction;
+    const bool misc = static_cast<content::PileDeadPart>(request.args[0]) == content::PileDeadPart::MiscAndGirders;
+    double rows[std::max(kPileRowCapacity, kSelfWeightCapacity)][kStride] = {};
+    PileReactionLoads loads;
+    if (misc) {
+        const int count = PileDeadMiscRowCount();
+        for (int i = 0; i < count; ++i) {
+            const SPileRow& r = dr.d1Rows[i];
+            rows[i][0] = r.x;
+            rows[i][1] = r.P;
+            rows[i][2] = r.y;
+            rows[i][3] = r.R;
+        }
+        loads = {dr.d1Pile, count, &rows[0][0], kStride, kPileRowCapacity};
+    } else {
+        const int count = PileDeadSelfWeightRowCount();
+        for (int i = 0; i < count; ++i)
+            std::copy(dr.d2Rows[i], dr.d2Rows[i] + kStride, rows[i]);
+        loads = {dr.d2Pile, count, &rows[0][0], kStride, kSelfWeightCapacity};
+    }
+    int y = *c.y;
+    const halvane::draw::Rect frame = c.page.TakeTextRect(c.x12, &y, 35, 13);
+    {
+        FigureSetup figure(c.dc);
+        PaintPileReactionInfluence(c.dc, figure.page(), frame, loads, misc ? kMiscMode : kSelfWeightMode);
+    }
+    constexpr int kCentredBelow = 0x20;
+    c.page.PrintLineLabel(c.dc, frame.left, frame.bottom, frame.right, frame.bottom, "主桁直角方向", kCentredBelow, 0,
+                          1);
+}
+
+// A case of the girder support: the beam loaded by the main girders'
+// reactions over its force diagram, captioned below.
+void paintGirderSupportCase(PrintItemContext& c, const content::FigureRequest& request) {
+    constexpr int kColumns = 35;
+    constexpr int kLoadLines = 8;
+    constexpr int kForceLines = 6;
+    const int effect = request.args[0];
+    auto own = std::make_unique<SGirderSupportCase>();
+    const content::GirderSupportCase k = content::GirderSupportCaseOf(effect, request.args[1], request.args[2], *own);
+    int y = *c.y;
+    const halvane::draw::Rect load = c.page.TakeTextRect(c.x12, &y, kColumns, kLoadLines);
+    const halvane::draw::Rect force = c.page.TakeTextRect(c.x12, &y, kColumns, kForceLines);
+    {
+        FigureSetup figure(c.dc);
+        const int supportCase = PaintGirderSupportLoad(c.dc, figure.page(), load, k.data->forceRows, k.segment, k.rows);
+        PaintGirderSupportSectionForce(c.dc, figure.page(), force, k.data->forceRows, effect, k.segment, k.rows,
+                                       supportCase);
+    }
+    constexpr int kCentredBelow = 0x20;
+    c.page.PrintLineLabel(c.dc, force.left, force.bottom, force.right, force.bottom, "主桁直角方向", kCentredBelow, 0,
+                          1);
 }
 
 constexpr int kBearingChartColumns = 70;
@@ -484,6 +614,9 @@ void PaintContentFigure(PrintItemContext& c, const content::Block& block) {
     case content::ContentFigure::GirderLiveReaction:
     case content::ContentFigure::GirderLiveLoadAlong:
     case content::ContentFigure::GirderLiveForceAlong: paintGirderLiveFigure(c, block); break;
+    case content::ContentFigure::DeadLoadReactionPair: paintDeadLoadPair(c, block.figure); break;
+    case content::ContentFigure::PileDeadReactionInfluence: paintPileDeadInfluence(c, block.figure); break;
+    case content::ContentFigure::GirderSupportCase: paintGirderSupportCase(c, block.figure); break;
     }
     // The figure takes its lines whatever it drew, as the count says.
     *c.y = top;

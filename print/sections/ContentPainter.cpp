@@ -38,15 +38,17 @@ void printCell(Device& dc, CPrintPage& page, int column, int row, const std::str
 
 // Layouts the printed page draws narrower than the viewer document, to keep
 // within its width: the load tables by loading range, whose widest forms
-// (the deck plates' share a, factor k and product) would run past it.
+// (the deck plates' share a, factor k and product) would run past it, and
+// the thirteen dead-load reaction columns with the handrail loads.
 struct PrintWidths {
     content::TableLayout layout;
     int count;
-    std::array<int, 11> widths;
+    std::array<int, 14> widths;
 };
 constexpr PrintWidths kPrintWidths[] = {
     {{TableFamily::Value, 41}, 10, {3, 16, 10, 10, 10, 10, 10, 10, 8, 8}},
     {{TableFamily::Value, 42}, 11, {3, 16, 9, 9, 8, 8, 8, 8, 8, 8, 8}},
+    {{TableFamily::Value, 28}, 14, {3, 7, 7, 8, 7, 8, 7, 7, 7, 7, 7, 7, 7, 8}},
 };
 
 // Begins the table on its layout's widths; the columns drawn, or -1 for a

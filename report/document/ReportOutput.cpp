@@ -9,7 +9,6 @@
 #include "platform/Process.h"
 #include "report/document/MirelFile.h"
 #include "report/document/ViewerLauncher.h"
-#include "report/sections/GirderSupportSections.h"
 #include "report/sections/PileReactionSections.h"
 #include "report/sections/SummaryTable.h"
 
@@ -100,7 +99,6 @@ std::string ReportFileName(const std::string& pathName, const std::string& title
 
 ReportOutput::ReportOutput(ProjectDocument& document) : ReportPageList(document) {
     RegisterSummaryTable(*this);
-    RegisterGirderSupportSections(*this);
     RegisterPileReactionSections(*this);
 }
 

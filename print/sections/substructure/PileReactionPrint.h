@@ -1,6 +1,5 @@
 #pragma once
-// The printed intermediate-pile chapter's own sections (items 300, 312 and 351
-// to 353) are declared with the girder-support sections they
-// share steps with.
+// The printed intermediate-pile chapter's own section left as a print
+// function (item 311) is declared with the girder-support sections.
 
 #include "print/sections/substructure/GirderSupportPrint.h"

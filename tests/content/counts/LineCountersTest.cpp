@@ -1,5 +1,8 @@
 #include "content/counts/LineCounters.h"
 
+#include "content/sections/GirderSupportContent.h"
+#include "engine/CheckOutcome.h"
+
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -223,9 +226,10 @@ TEST_F(LineCountersTest, ItemHeights) {
          [](auto& c) { return c.CountLiveSummaryLines(0); }, 10},
         {"reaction title, computed", 2, 1, [](auto&) { g_CalcConditions.computeGirderReactions = 1; },
          [](auto& c) { return c.CountMainGirderReactionTitleLines(); }, 1},
-        // The printed item draws 2 G + 15 lines: the counter follows it.
+        // The printed item drew 2 G + 15 lines, its captions two lines each;
+        // the counter follows the content, one line each.
         {"reaction title, entered for two girders", 2, 1, none,
-         [](auto& c) { return c.CountMainGirderReactionTitleLines(); }, 19},
+         [](auto& c) { return c.CountMainGirderReactionTitleLines(); }, 17},
         {"girder-support dead reaction with entered reactions", 2, 1, none,
          [](auto& c) { return c.CountDeadLoadReactionLines(); }, 0},
         {"pile dead reaction whatever selector 13", 3, 1, none,
@@ -295,13 +299,15 @@ TEST_F(LineCountersTest, ItemHeights) {
          [](auto& c) { return c.CountMainGirderLiveReactionLines(0, 8, 0, 0, 1, 0); }, 37},
         {"item 23, kind 15 reads the second count", 1, 1, [](auto&) { girderRecord(11).alongCount[1] = 9; },
          [](auto& c) { return c.CountMainGirderLiveMomentShearLines(0, 15, 0, 0, 0); }, 43},
+        // Three rows up to the first empty position; the caption one line.
         {"item 24, first arbitrary-load entry", 2, 1,
-         [](auto& r) {
-             r.first = 3;
+         [](auto&) {
+             g_GirderSupportResults.effect[0].freeLoads.forceRows[1][0] = 1.0;
+             g_GirderSupportResults.effect[0].freeLoads.forceRows[2][0] = 2.0;
              g_CalcConditions.computeGirderReactions = 1;
              g_FreeLoads[2].count = 1;
          },
-         [](auto& c) { return c.CountGirderSupportMomentShearLines(0, 16, 0, 0, 0); }, 31},
+         [](auto& c) { return c.CountGirderSupportMomentShearLines(0, 16, 0, 0, 0); }, 30},
         // The reaction items count their content, which reads the records.
         {"item 27, old T load, 26 rows", 2, 1,
          [](auto&) { g_GirderSupportResults.effect[0].cases[0][0].alongLoadCount = 26; },
@@ -323,7 +329,8 @@ TEST_F(LineCountersTest, ItemHeights) {
          [](auto& c) { return c.CountMainGirderFreeMomentShearLines(0, 0, 4, 0); }, 0},
         {"item 92 varying along", 1, 1, [](auto&) { g_GirderResults.effect[0].freeLoads[0].count2[3] = 2; },
          [](auto& c) { return c.CountMainGirderFreeMomentShearLines(0, 0, 3, 0); }, 32},
-        {"item 351", 3, 1, [](auto& r) { r.rows = 3; }, [](auto& c) { return c.CountPileDeadReactionMiscLines(); },
+        {"item 351", 3, 1, [](auto&) { g_PileDeadReaction.d1RowCount = 3; },
+         [](auto& c) { return c.CountPileDeadReactionMiscLines(); },
          29},
         {"item 555, first member, formula 6", 4, 1,
          [](auto&) {
@@ -389,16 +396,18 @@ TEST_F(LineCountersTest, CountsThatDifferFromThePart) {
          [](auto& c) { return c.CountStructureShapeLines(); }, 17, 16, "the span line only for a span entered"},
         {"main girder's dead load, P1 of a handrail", 1, 1, [](auto&) { g_HandrailLoad.leftApplied = 1; },
          [](auto& c) { return c.CountDeadLoadLines(); }, 18, 27, "the handrail table, its column and legend"},
-        {"girder-support dead load, P1 and P2 of a handrail", 2, 1, [](auto& r) { r.handrail = 2; },
-         [](auto& c) { return c.CountGirderSupportDeadLoadLines(); }, 14, 23, "the handrail table"},
-        {"intermediate piles' dead load, P1 of a handrail", 3, 1, [](auto& r) { r.handrail = 1; },
-         [](auto& c) { return c.CountPileReactionDeadLoadLines(); }, 14, 22, "the handrail table"},
+        {"girder-support dead load, P1 and P2 of a handrail", 2, 1,
+         [](auto&) { g_GirderSupportDeadLoads.leftApplied = g_GirderSupportDeadLoads.rightApplied = 1; },
+         [](auto& c) { return c.CountGirderSupportDeadLoadLines(); }, 14, 22, "the handrail table"},
+        {"intermediate piles' dead load, P1 of a handrail", 3, 1,
+         [](auto&) { g_PileReactionDeadLoads.leftApplied = 1; },
+         [](auto& c) { return c.CountPileReactionDeadLoadLines(); }, 14, 21, "the handrail table"},
         {"dead-load reaction with a handrail", 2, 1,
-         [](auto& r) {
-             r.handrail = 1;
+         [](auto&) {
+             g_GirderSupportDeadLoads.leftApplied = 1;
              g_CalcConditions.computeGirderReactions = 1;
          },
-         [](auto& c) { return c.CountDeadLoadReactionLines(); }, 32, 49,
+         [](auto& c) { return c.CountDeadLoadReactionLines(); }, 32, 50,
          "the handrail figures and the legends of Q_d3, P_d3, Q_d4 and P_d4"},
     };
     for (const Differs& c : cases) {
@@ -427,9 +436,9 @@ TEST_F(LineCountersTest, LoadKindsReadTheirRecords) {
         EXPECT_EQ(m_counters->CountMainGirderLiveMomentShearLines(0, k.kind, 0, 0, 0), empty + 3);
         girderRecord(k.record).alongCount[component] = 0;
     }
-    g_CurrentCheck = 2;
-    m_counters->CountGirderSupportMomentShearLines(0, 16, 0, 0, 0);
-    EXPECT_EQ(m_results.lastKindIndex, 15); // the arbitrary-load block
+    EXPECT_EQ(content::GirderSupportRecordOf(16), kFreeLoadResultKind);   // the arbitrary-load block
+    EXPECT_EQ(content::GirderSupportRecordOf(11), 9);
+    EXPECT_EQ(content::GirderSupportRecordOf(17), -1);
     EXPECT_EQ(ReportKindRecordIndex(0), -1);
     EXPECT_EQ(ReportKindRecordIndex(16), -1);
 }

@@ -2,11 +2,14 @@
 // into a document compared byte for byte with a golden file, and the edges
 // the fixture is about are checked by name.
 
-#include "report/sections/GirderSupportSections.h"
+#include "content/sections/GirderSupportContent.h"
 
 #include "SectionTestSupport.h"
-#include "data/ResultRecords.h"
 #include "content/ReportFormats.h"
+#include "content/blocks/Blocks.h"
+#include "content/items/ContentBuilders.h"
+#include "data/ResultRecords.h"
+#include "report/document/ContentWriter.h"
 
 #include <cstring>
 
@@ -44,7 +47,14 @@ protected:
             dl.total[g] = 13.2;
         }
     }
-    GirderSupportSections sections() const { return GirderSupportSections(*m_doc); }
+    // The item as the viewer document writes it.
+    void write(ReportItem item, int word1, int word2) {
+        const int words[5] = {word1, word2, 0, 0, 0};
+        write(item, words);
+    }
+    void write(ReportItem item, const int* words) {
+        WriteItemContent(m_file, BuildItemContent(ReportItemCode(item), m_doc.get(), words), m_doc.get());
+    }
     void misc(int count) {
         SCheckDeadLoad& dead = g_CheckDeadLoads[kCheckGirderSupport];
         dead.miscCount = count;
@@ -66,13 +76,12 @@ TEST_F(GirderSupportSectionsTest, DeadLoadPartsAndHandrailRows) {
     g_HandrailLoad.leftIntensity = 0.3;
     g_HandrailLoad.rightIntensity = 0.0;
     g_GirderSupportDeadLoads.leftApplied = 1;
-    const GirderSupportSections s = sections();
-    s.WriteGirderSupportDeadLoad(m_file, &m_work, PackHalves(0, 0), 1);
+    write(ReportItem::GirderSupportDeadLoad, PackHalves(0, 0), 1);
     g_HandrailLoad.leftIntensity = 0.0;
     g_HandrailLoad.rightIntensity = 0.4;
     g_GirderSupportDeadLoads.leftApplied = 0;
     g_GirderSupportDeadLoads.rightApplied = 1;
-    s.WriteGirderSupportDeadLoad(m_file, &m_work, PackHalves(0, 0), 1);
+    write(ReportItem::GirderSupportDeadLoad, PackHalves(0, 0), 1);
     m_file.WriteReportText(0, "次");   // a break shows before what follows it
     const std::string text = finish("support-fixture-dead-load-parts.out");
     for (const char* part : {"　１）主桁自重", "　２）桁受け自重", "　３）手摺荷重"})
@@ -90,7 +99,7 @@ TEST_F(GirderSupportSectionsTest, DeadLoadPartsAndHandrailRows) {
 TEST_F(GirderSupportSectionsTest, MiscellaneousLoadsTakePartOne) {
     misc(2);
     g_GirderSupportDeadLoads.intensity = 2.7;
-    sections().WriteGirderSupportDeadLoad(m_file, &m_work, PackHalves(0, 0), 0);
+    write(ReportItem::GirderSupportDeadLoad, PackHalves(0, 0), 0);
     const std::string text = finish("support-fixture-dead-load-misc.out");
     EXPECT_TRUE(contains(text, "　１）雑荷重"));
     EXPECT_TRUE(contains(text, "　４）桁受け自重") == false);
@@ -109,9 +118,8 @@ TEST_F(GirderSupportSectionsTest, EnteredReactions) {
         g_GirderReactions.reactionForMoment[g] = 100.0 + g;
         g_GirderReactions.reactionForShear[g] = 200.0 + g;
     }
-    const GirderSupportSections s = sections();
-    s.WriteMainGirderReactionTitle(m_file, &m_work, 0, 0);
-    s.WriteDeadLoadReaction(m_file, &m_work, PackHalves(0, 0), 1);
+    write(ReportItem::MainGirderReactionTitle, 0, 0);
+    write(ReportItem::DeadLoadReaction, PackHalves(0, 0), 1);
     const std::string text = finish("support-fixture-entered-reactions.out");
     EXPECT_TRUE(contains(text, "①最大曲げモーメントが発生する時の主桁反力"));
     EXPECT_TRUE(contains(text, "②最大せん断力が発生する時の主桁反力"));
@@ -126,15 +134,14 @@ TEST_F(GirderSupportSectionsTest, EnteredReactions) {
 // figure pairs and lists the reactions in 9 columns, or in 13 columns on a
 // page of their own at margin 0 when a handrail load acts.
 TEST_F(GirderSupportSectionsTest, DeadLoadReactions) {
-    const GirderSupportSections s = sections();
-    s.WriteMainGirderReactionTitle(m_file, &m_work, 0, 0);
-    s.WriteDeadLoadReaction(m_file, &m_work, PackHalves(0, 0), 1);
+    write(ReportItem::MainGirderReactionTitle, 0, 0);
+    write(ReportItem::DeadLoadReaction, PackHalves(0, 0), 1);
     misc(1);
     g_GirderSupportDeadLoads.intensity = 2.0;
     g_GirderSupportDeadLoads.rightApplied = 1;
     g_GirderSupportDeadLoads.handrail2[2] = 0.4;
     g_GirderSupportDeadLoads.handrail2Reaction[2] = 3.2;
-    s.WriteDeadLoadReaction(m_file, &m_work, PackHalves(0, 1), 1);
+    write(ReportItem::DeadLoadReaction, PackHalves(0, 1), 1);
     const std::string text = finish("support-fixture-dead-load-reactions.out");
     EXPECT_TRUE(contains(text, "（１）死荷重による主桁反力"));
     EXPECT_TRUE(contains(text, "（２）死荷重による主桁反力"));
@@ -158,15 +165,14 @@ TEST_F(GirderSupportSectionsTest, ForcesPerGirderSupport) {
     shear.members[1] = {2.1, 30.0, 0.0, 32.1, 0.0, 0.0, 0.0};
     g_GirderSupportDeadLoads.selfWeightMoment[0] = 1.48;
     g_GirderSupportDeadLoads.selfWeightShear[1] = 2.1;
-    const GirderSupportSections s = sections();
-    s.WriteGirderSupportMomentShearHeading(m_file, &m_work, 0, PackHalves(0, 0));
-    s.WriteGirderSupportSelfWeightForces(m_file, &m_work, PackHalves(0, 0), PackHalves(1, 0));
+    write(ReportItem::GirderSupportMomentShearHeading, 0, PackHalves(0, 0));
+    write(ReportItem::GirderSupportSelfWeightForces, PackHalves(0, 0), PackHalves(1, 0));
     g_CalcConditions.girderSupportInputMode = 1;
-    s.WriteGirderSupportForceTotal(m_file, &m_work, PackHalves(0, 2), PackHalves(1, 0));
-    s.WriteGirderSupportMomentShearHeading(m_file, &m_work, 0, PackHalves(0, 1));
-    s.WriteGirderSupportSelfWeightForces(m_file, &m_work, PackHalves(0, 0), PackHalves(1, 1));
+    write(ReportItem::GirderSupportForceTotal, PackHalves(0, 2), PackHalves(1, 0));
+    write(ReportItem::GirderSupportMomentShearHeading, 0, PackHalves(0, 1));
+    write(ReportItem::GirderSupportSelfWeightForces, PackHalves(0, 0), PackHalves(1, 1));
     g_CalcConditions.girderSupportInputMode = 0;
-    s.WriteGirderSupportForceTotal(m_file, &m_work, PackHalves(0, 2), PackHalves(1, 1));
+    write(ReportItem::GirderSupportForceTotal, PackHalves(0, 2), PackHalves(1, 1));
     const std::string text = finish("support-fixture-forces.out");
     EXPECT_TRUE(contains(text, " 60.000@c"));
     EXPECT_TRUE(contains(text, "％@c"));
@@ -181,7 +187,7 @@ TEST_F(GirderSupportSectionsTest, ForcesPerGirderSupport) {
 // Every main girder on a pile: item 28 stands for the moment cases.
 TEST_F(GirderSupportSectionsTest, AllGirdersOnPiles) {
     const int words[5] = {0, 1, 0, PackHalves(0, 1), 0};
-    sections().WriteGirderSupportNoMoment(m_file, &m_work, words);
+    write(ReportItem::GirderSupportNoMoment, words);
     const std::string text = finish("support-fixture-no-moment.out");
     EXPECT_TRUE(contains(text, "（２）主桁反力による最大曲げモーメント"));
     EXPECT_TRUE(contains(text, "主桁が全て杭に載っているためモーメントは発生しない。"));
@@ -201,20 +207,19 @@ TEST_F(GirderSupportSectionsTest, CasesAndResultList) {
     shear.freeLoads.forceRows[0][2] = 6.0;
     shear.freeLoads.maximum = 6.0;
     g_FreeLoads[kCheckGirderSupport].count = 1;
-    const GirderSupportSections s = sections();
 
     // No live loads enabled: the arbitrary-load entry still has its caption.
     const int arbitrary[5] = {PackHalves(0, 1), 1, PackHalves(0, 0), PackHalves(16, 2), 0};
-    s.WriteGirderSupportMomentShear(m_file, &m_work, arbitrary);
+    write(ReportItem::GirderSupportMomentShear, arbitrary);
     g_LiveLoadSettings[kCheckGirderSupport].enabled[0][3] = 1;
     g_LiveLoadSettings[kCheckGirderSupport].enabled[0][9] = 1;
     const int craneEntry[5] = {PackHalves(1, 1), 1, PackHalves(0, 0), PackHalves(4, 2), 0};
-    s.WriteGirderSupportMomentShear(m_file, &m_work, craneEntry);
+    write(ReportItem::GirderSupportMomentShear, craneEntry);
     const int list[5] = {PackHalves(2, 1), 1, 0, 0, 0};
-    s.WriteGirderSupportResultList(m_file, &m_work, list);
+    write(ReportItem::GirderSupportResultList, list);
     // Entered reactions: the same entry without its caption.
     g_CalcConditions.computeGirderReactions = 0;
-    s.WriteGirderSupportMomentShear(m_file, &m_work, craneEntry);
+    write(ReportItem::GirderSupportMomentShear, craneEntry);
     const std::string text = finish("support-fixture-cases.out");
 
     EXPECT_EQ(occurrences(text, "（３）主桁反力による最大せん断力"), 1);

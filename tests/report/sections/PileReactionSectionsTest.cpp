@@ -45,10 +45,9 @@ TEST_F(PileReactionSectionsTest, DeadReactionParts) {
     dr.d2Rows[0][0] = 0.0, dr.d2Rows[0][1] = 3.0, dr.d2Rows[0][2] = 0.94, dr.d2Rows[0][3] = 1.5,
     dr.d2Rows[0][4] = 1.41;
     g_PileReactionDeadLoads.girderSelfWeight = 1.65;
-    const PileReactionSections s = sections();
-    s.WritePileDeadLoadReaction(m_file, &m_work, PackHalves(0, 4), 1);
-    s.WritePileDeadReactionMisc(m_file, &m_work, 1, 1);
-    s.WritePileDeadReactionSelfWeight(m_file, &m_work, 1, 1);
+    writeContent(ReportItem::PileDeadLoadReaction, PackHalves(0, 4), 1);
+    writeContent(ReportItem::PileDeadReactionMisc, 1, 1);
+    writeContent(ReportItem::PileDeadReactionSelfWeight, 1, 1);
     writeContent(ReportItem::PileDeadReactionTotal, 2, 1);
     const std::string text = finish("pile-fixture-dead-reaction.out");
     EXPECT_TRUE(contains(text, "（１）死荷重による中間杭の最大反力"));
@@ -69,9 +68,8 @@ TEST_F(PileReactionSectionsTest, DeadReactionParts) {
 // No dead-load rows: header and Σ 0 only, zeros in the total; a row count
 // past the arrays is bounded by them.
 TEST_F(PileReactionSectionsTest, NoRowsAndTooManyRows) {
-    const PileReactionSections s = sections();
-    s.WritePileDeadReactionMisc(m_file, &m_work, 1, 0);
-    s.WritePileDeadReactionSelfWeight(m_file, &m_work, 1, 0);
+    writeContent(ReportItem::PileDeadReactionMisc, 1, 0);
+    writeContent(ReportItem::PileDeadReactionSelfWeight, 1, 0);
     writeContent(ReportItem::PileDeadReactionTotal, 2, 0);
     const std::string text = finish("pile-fixture-no-rows.out");
     EXPECT_EQ(occurrences(text, "Σ@c;;;;   0.00@c;"), 2);
@@ -81,11 +79,13 @@ TEST_F(PileReactionSectionsTest, NoRowsAndTooManyRows) {
     g_PileDeadReaction.d2RowCount = -5;
     CMirelFile scratch;   // never opened; its figures still go to the test's folder
     scratch.SetOutputFolder(m_folder);
-    s.WritePileDeadReactionMisc(scratch, &m_work, 1, 0);
-    s.WritePileDeadReactionSelfWeight(scratch, &m_work, 1, 0);
+    const int partWords[5] = {1, 0, 0, 0, 0};
     const int totalWords[5] = {2, 0, 0, 0, 0};
-    WriteItemContent(scratch, BuildItemContent(ReportItemCode(ReportItem::PileDeadReactionTotal), m_doc.get(),
-                                               totalWords));
+    for (const ReportItem item : {ReportItem::PileDeadReactionMisc, ReportItem::PileDeadReactionSelfWeight,
+                                  ReportItem::PileDeadReactionTotal}) {
+        const int* words = item == ReportItem::PileDeadReactionTotal ? totalWords : partWords;
+        WriteItemContent(scratch, BuildItemContent(ReportItemCode(item), m_doc.get(), words));
+    }
 }
 
 // The summary of the maximum reaction and the dead load of check 3 (the
@@ -97,10 +97,9 @@ TEST_F(PileReactionSectionsTest, SummaryAndDeadLoad) {
     g_PileReactionDeadLoads.supportSelfWeight[0] = 0.94;
     g_PileReactionDeadLoads.leftApplied = 1;
     g_HandrailLoad.leftIntensity = 0.3;
-    const PileReactionSections s = sections();
-    s.WritePileReactionTitle(m_file, &m_work, 0, 0);
+    sections().WriteCheckTitle(m_file, &m_work, 0, 0);
     writeContent(ReportItem::PileReactionLoadHeading, 0, 0);
-    s.WritePileReactionDeadLoad(m_file, &m_work, PackHalves(0, 0), 1);
+    writeContent(ReportItem::PileReactionDeadLoad, PackHalves(0, 0), 1);
     writeContent(ReportItem::PileMaxReactionHeading, 0, 0);
     writeContent(ReportItem::PileMaxReactionSummary, PackHalves(1, 3), 1);
     const std::string text = finish("pile-fixture-summary.out");

@@ -80,7 +80,7 @@ protected:
 
 TEST_F(GirderSupportPrintTest, ReactionTitleListsTheEnteredReactionsOnly) {
     g_CalcConditions.computeGirderReactions = 1;
-    EXPECT_EQ(run(PrintMainGirderReactionTitle), 1);
+    EXPECT_EQ(runContent(ReportItem::MainGirderReactionTitle), 1);
     EXPECT_EQ(bench.dc.Texts().size(), 1u);
 
     // Entered: two tables of G + 2 rows, read from the entered record even
@@ -91,7 +91,8 @@ TEST_F(GirderSupportPrintTest, ReactionTitleListsTheEnteredReactionsOnly) {
     const double shear[] = {21.5, 22.5, 23.5};
     std::copy(moment, moment + 3, g_GirderReactions.reactionForMoment);
     std::copy(shear, shear + 3, g_GirderReactions.reactionForShear);
-    EXPECT_EQ(run(PrintMainGirderReactionTitle), 2 * 3 + 15);
+    // Each caption one line, as the viewer writes it.
+    EXPECT_EQ(runContent(ReportItem::MainGirderReactionTitle), 2 * 3 + 13);
     for (const char* n : {" 1", " 2", " 3"})
         EXPECT_EQ(countText(n), 2) << n;
     EXPECT_FALSE(hasText(" 4"));
@@ -103,21 +104,21 @@ TEST_F(GirderSupportPrintTest, ReactionTitleListsTheEnteredReactionsOnly) {
 
 TEST_F(GirderSupportPrintTest, DeadLoadReactionOfTheSupportAndThePiles) {
     g_CalcConditions.computeGirderReactions = 0;
-    EXPECT_EQ(run(PrintDeadLoadReaction, {0, 1}), 0);
+    EXPECT_EQ(runContent(ReportItem::DeadLoadReaction, {0, 1}), 0);
     EXPECT_TRUE(bench.dc.Texts().empty());
 
     // The piles' section always prints, numbered "１" whatever the entry's
     // subsection; without miscellaneous loads only the self-weight figures.
     g_CurrentCheck = kCheckIntermediatePile;
     g_ShapeData.span = 8.0;
-    EXPECT_EQ(run(PrintPileDeadLoadReaction, {5 << 16, 0}), 3 + 30 + 4);
+    EXPECT_EQ(runContent(ReportItem::PileDeadLoadReaction, {5 << 16, 0}), 3 + 30 + 4);
     const int symbols = countText("Q");
     EXPECT_TRUE(hasText("（１）死荷重による中間杭の最大反力"));
     EXPECT_FALSE(hasText("雑荷重"));
 
     g_CheckDeadLoads[kCheckIntermediatePile].miscCount = 1;
     g_CheckDeadLoads[kCheckIntermediatePile].misc[0].intensity = 0.2;
-    EXPECT_EQ(run(PrintPileDeadLoadReaction, {5 << 16, 0}), 3 + 30 + 4 + 10);
+    EXPECT_EQ(runContent(ReportItem::PileDeadLoadReaction, {5 << 16, 0}), 3 + 30 + 4 + 10);
     EXPECT_TRUE(hasText("雑荷重"));
     // The miscellaneous load along the girders is drawn and named Q_d1.
     EXPECT_EQ(countText("Q"), symbols + 1);
@@ -125,7 +126,7 @@ TEST_F(GirderSupportPrintTest, DeadLoadReactionOfTheSupportAndThePiles) {
 
 TEST_F(GirderSupportPrintTest, DeadLoadBlocksAndTheMiscTotal) {
     g_CheckMemberCount[kCheckGirderSupport] = 2;
-    EXPECT_EQ(run(PrintGirderSupportDeadLoad, {0, 0}), 13 + 2);
+    EXPECT_EQ(runContent(ReportItem::GirderSupportDeadLoad, {0, 0}), 13 + 2);
     EXPECT_TRUE(hasText("　１）主桁自重"));
     EXPECT_TRUE(hasText("　２）桁受け自重"));
 
@@ -134,7 +135,7 @@ TEST_F(GirderSupportPrintTest, DeadLoadBlocksAndTheMiscTotal) {
     input.misc[0].intensity = 0.5;
     input.misc[1].intensity = 0.3;
     g_GirderSupportDeadLoads.intensity = 0.9;
-    EXPECT_EQ(run(PrintGirderSupportDeadLoad, {0, 0}), 13 + 2 + 2 + 7);
+    EXPECT_EQ(runContent(ReportItem::GirderSupportDeadLoad, {0, 0}), 13 + 2 + 2 + 7);
     EXPECT_TRUE(hasText("　１）雑荷重"));
     EXPECT_TRUE(hasText("　３）桁受け自重"));
     EXPECT_TRUE(hasText(FormatAreaLoadValue(0.9, 0)));
@@ -143,7 +144,7 @@ TEST_F(GirderSupportPrintTest, DeadLoadBlocksAndTheMiscTotal) {
     // The piles' support self weight is one row whatever the members.
     g_CurrentCheck = kCheckIntermediatePile;
     g_CheckMemberCount[kCheckIntermediatePile] = 3;
-    EXPECT_EQ(run(PrintGirderSupportDeadLoad, {0, 0}), 13 + 1);
+    EXPECT_EQ(runContent(ReportItem::GirderSupportDeadLoad, {0, 0}), 13 + 1);
 }
 
 // The share is entered as a ratio in percent or as the number of girder
@@ -172,12 +173,12 @@ TEST_F(GirderSupportPrintTest, HandrailLoadsAddUpInTheDeadLoadReactions) {
         dl.handrail1Reaction[0] = 0.75;
         dl.handrail2Reaction[2] = 0.5;
         dl.total[0] = 3.25;
-        EXPECT_EQ(run(PrintGirderSupportDeadLoad, {0, 0}), counts.CountGirderSupportDeadLoadLines());
+        EXPECT_EQ(runContent(ReportItem::GirderSupportDeadLoad, {0, 0}), counts.CountGirderSupportDeadLoadLines());
         EXPECT_TRUE(hasText("　３）手摺荷重"));   // after the girders' and the support's self weight
         EXPECT_EQ(hasText("P2"), k.rows == 2);
         EXPECT_TRUE(hasText(FormatAreaLoadValue(0.5, 0)));   // P1 + P2, as the viewer sums them
 
-        EXPECT_EQ(run(PrintDeadLoadReaction, {0, 0}), counts.CountDeadLoadReactionLines());
+        EXPECT_EQ(runContent(ReportItem::DeadLoadReaction, {0, 0}), counts.CountDeadLoadReactionLines());
         // Q and P in the table heads and the legends, twice in their
         // formula and once in the sum P_d.
         for (const char* symbol : {"d3", "d4"})
@@ -187,7 +188,7 @@ TEST_F(GirderSupportPrintTest, HandrailLoadsAddUpInTheDeadLoadReactions) {
         EXPECT_TRUE(hasText(FormatForceValue(3.25, 0)));
     }
     dl.leftApplied = dl.rightApplied = 0;
-    run(PrintDeadLoadReaction, {0, 0});
+    runContent(ReportItem::DeadLoadReaction, {0, 0});
     EXPECT_FALSE(hasText("d3"));
     EXPECT_FALSE(hasText("手摺荷重"));
 }
@@ -197,18 +198,18 @@ TEST_F(GirderSupportPrintTest, ForceTotalPrintsTheShareAsEntered) {
     g_CheckMembers[kCheckGirderSupport][0].shareOrCount = 25.0;
     g_CalcConditions.girderSupportInputMode = 1;
     g_UnitSystem = 1;
-    EXPECT_EQ(run(PrintGirderSupportForceTotal, {0, 1 << 16}), 1 + 10);
+    EXPECT_EQ(runContent(ReportItem::GirderSupportForceTotal, {0, 1 << 16}), 2 + 10);
     EXPECT_TRUE(hasText(" 25.000"));
     EXPECT_TRUE(hasText("％"));
     EXPECT_TRUE(hasTextStarting("分担率：全せん断力"));
     g_UnitSystem = 0;
-    EXPECT_EQ(run(PrintGirderSupportForceTotal, {0, 0}), 1 + 10);
+    EXPECT_EQ(runContent(ReportItem::GirderSupportForceTotal, {0, 0}), 2 + 10);
     EXPECT_TRUE(hasText(" 25.000"));
     EXPECT_TRUE(hasTextStarting("分担率：全曲げモーメント"));
 
     g_CalcConditions.girderSupportInputMode = 0;
     g_CheckMembers[kCheckGirderSupport][0].shareOrCount = 3.0;
-    EXPECT_EQ(run(PrintGirderSupportForceTotal, {0, 0}), 1 + 10);
+    EXPECT_EQ(runContent(ReportItem::GirderSupportForceTotal, {0, 0}), 2 + 10);
     EXPECT_TRUE(hasText("3"));
     EXPECT_FALSE(hasText("  3.000"));
     EXPECT_TRUE(hasText("本"));
@@ -217,8 +218,8 @@ TEST_F(GirderSupportPrintTest, ForceTotalPrintsTheShareAsEntered) {
 
 TEST_F(GirderSupportPrintTest, PileDeadReactionsAddUpTheirRows) {
     g_CurrentCheck = kCheckIntermediatePile;
-    // No rows: the Σ row alone, holding 0; one line short of its counter.
-    EXPECT_EQ(run(PrintPileDeadReactionMisc, {0, 0}), 25);
+    // No rows: the Σ row alone, holding 0.
+    EXPECT_EQ(runContent(ReportItem::PileDeadReactionMisc, {0, 0}), 26);
     EXPECT_TRUE(hasText(FormatLineLoadValue(0.0, 0)));
 
     g_PileDeadReaction.d1RowCount = 2;
@@ -227,9 +228,9 @@ TEST_F(GirderSupportPrintTest, PileDeadReactionsAddUpTheirRows) {
     g_PileDeadReaction.d2RowCount = 1;
     const double d2[] = {-0.5, -2.5, 1.0, 0.5, 0.5};
     std::copy(d2, d2 + 5, g_PileDeadReaction.d2Rows[0]);
-    EXPECT_EQ(run(PrintPileDeadReactionMisc, {0, 0}), 27);
+    EXPECT_EQ(runContent(ReportItem::PileDeadReactionMisc, {0, 0}), 28);
     EXPECT_TRUE(hasText(FormatMetreValue(1.5, 0)));   // the position without its sign
-    EXPECT_EQ(run(PrintPileDeadReactionSelfWeight, {1, 0}), 25);
+    EXPECT_EQ(runContent(ReportItem::PileDeadReactionSelfWeight, {1, 0}), 26);
     EXPECT_TRUE(hasText(CPrintPage::FormatPrintAbsRange(0.5, 2.5)));
     EXPECT_TRUE(hasText("　２）桁受け自重による中間杭の最大反力"));
     EXPECT_EQ(runContent(ReportItem::PileDeadReactionTotal, {2, 0}), 10);
@@ -239,8 +240,8 @@ TEST_F(GirderSupportPrintTest, PileDeadReactionsAddUpTheirRows) {
     // A row count past the record is held to it.
     g_PileDeadReaction.d1RowCount = 1000;
     g_PileDeadReaction.d2RowCount = -4;
-    EXPECT_EQ(run(PrintPileDeadReactionMisc, {0, 0}), kPileRowCapacity + 25);
-    EXPECT_EQ(run(PrintPileDeadReactionSelfWeight, {1, 0}), 24);
+    EXPECT_EQ(runContent(ReportItem::PileDeadReactionMisc, {0, 0}), kPileRowCapacity + 26);
+    EXPECT_EQ(runContent(ReportItem::PileDeadReactionSelfWeight, {1, 0}), 25);
 }
 
 TEST_F(GirderSupportPrintTest, CaseCaptionOnlyForComputedReactions) {
@@ -252,19 +253,19 @@ TEST_F(GirderSupportPrintTest, CaseCaptionOnlyForComputedReactions) {
     c.caseMax = 2.0;
     const std::vector<int> words = {0, 0, 0, 1};   // kind 1, direction 0, counter 0
     g_CalcConditions.computeGirderReactions = 0;
-    const int entered = run(PrintGirderSupportMomentShear, words);
+    const int entered = runContent(ReportItem::GirderSupportMomentShear, words);
     EXPECT_FALSE(hasTextStarting("　１）Ｔ荷重"));
     g_CalcConditions.computeGirderReactions = 1;
-    EXPECT_EQ(run(PrintGirderSupportMomentShear, words), entered + 2);
+    EXPECT_EQ(runContent(ReportItem::GirderSupportMomentShear, words), entered + 1);
     EXPECT_TRUE(hasTextStarting("　１）Ｔ荷重"));
     // One row (row 1 at position 0) and the Σ row.
     EXPECT_EQ(entered, 2 + 1 + 24);
     // Arbitrary loads: the caption only when check 2 has some.
     const std::vector<int> free = {0, 0, 0, 16};
     g_FreeLoads[kCheckGirderSupport].count = 0;
-    const int without = run(PrintGirderSupportMomentShear, free);
+    const int without = runContent(ReportItem::GirderSupportMomentShear, free);
     g_FreeLoads[kCheckGirderSupport].count = 1;
-    EXPECT_EQ(run(PrintGirderSupportMomentShear, free), without + 2);
+    EXPECT_EQ(runContent(ReportItem::GirderSupportMomentShear, free), without + 1);
     EXPECT_TRUE(hasText("　１）任意荷重が載荷する場合"));
 }
 
@@ -284,28 +285,30 @@ TEST_F(GirderSupportPrintTest, ResultListMarksLLoadsAndTheArbitraryRow) {
     SLiveLoadSetting& s = g_LiveLoadSettings[kCheckGirderSupport];
     s.enabled[1][0] = 1;   // T-load orthogonal
     s.enabled[0][9] = 1;   // L-load
-    EXPECT_EQ(run(PrintGirderSupportResultList, {0, 0, 0}), 2 + 6);
+    EXPECT_EQ(runContent(ReportItem::GirderSupportResultList, {0, 0, 0}), 2 + 7);
     EXPECT_TRUE(hasText("直交"));
     EXPECT_TRUE(hasText("---"));
     EXPECT_FALSE(hasText("任意荷重"));
     g_FreeLoads[kCheckGirderSupport].count = 2;
-    EXPECT_EQ(run(PrintGirderSupportResultList, {0, 0, 0}), 3 + 6);
+    EXPECT_EQ(runContent(ReportItem::GirderSupportResultList, {0, 0, 0}), 3 + 7);
     EXPECT_TRUE(hasText("任意荷重"));
 }
 
 TEST_F(GirderSupportPrintTest, NoMomentAndPlaceholders) {
-    EXPECT_EQ(run(PrintGirderSupportNoMoment, {0, 1, 0, 2 << 16}), 4);
+    EXPECT_EQ(runContent(ReportItem::GirderSupportNoMoment, {0, 1, 0, 2 << 16}), 4);
     EXPECT_TRUE(hasText("（３）主桁反力による最大曲げモーメント"));
-    EXPECT_EQ(run(PrintReactionPlaceholder, {1, 1}), 0);
+    EXPECT_EQ(runContent(ReportItem::ReactionSummaryPlaceholder, {1, 1}), 0);
     EXPECT_TRUE(bench.dc.Texts().empty());
 }
 
 TEST(SubstructurePrintRouting, RepeatedSectionsTakeTheFunctionOfTheItemTheyRepeat) {
     PrintItemTable table;
     RegisterSubstructurePrintItems(table);
-    EXPECT_NE(table.FunctionOf(205), nullptr);
-    EXPECT_EQ(table.FunctionOf(205), table.FunctionOf(303));
-    EXPECT_NE(table.FunctionOf(352), nullptr);
+    // The dead loads of both chapters are one builder's content.
+    EXPECT_EQ(table.FunctionOf(205), nullptr);
+    EXPECT_NE(ContentBuilderOf(205), nullptr);
+    EXPECT_EQ(ContentBuilderOf(205), ContentBuilderOf(303));
+    EXPECT_NE(ContentBuilderOf(352), nullptr);
     EXPECT_EQ(table.FunctionOf(207), nullptr);   // nothing for item 107 yet
 
     const PrintItemFunction freeLoads = [](PrintItemContext&, const int*) {};

@@ -1,0 +1,584 @@
+#include "content/sections/GirderSupportContent.h"
+
+#include "content/ReportFormats.h"
+#include "content/blocks/Blocks.h"
+#include "content/counts/LineCounters.h"
+#include "content/sections/BeamEnvelopes.h"
+#include "content/sections/InputListingTexts.h"
+#include "content/sections/ListingKinds.h"
+#include "content/sections/LiveLoadContent.h"
+#include "content/sections/SharedContent.h"
+#include "content/sections/SupportDeadLoadTable.h"
+#include "content/sections/ValueTableContent.h"
+#include "data/CheckState.h"
+#include "data/DesignQueries.h"
+#include "data/DesignRecords.h"
+#include "data/EnteredGirderReactions.h"
+#include "data/Numeric.h"
+#include "data/ProjectDocument.h"
+#include "data/ResultRecords.h"
+#include "data/UnitFormat.h"
+#include "engine/CheckOutcome.h"
+#include "platform/RecordText.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <vector>
+
+using content::ItemContent;
+using content::TableCell;
+
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kPartMargin = 6;
+constexpr int kLegendMargin = 12;
+constexpr int kLegendColumn = 16;
+// Girder reactions computed (1) or entered (0).
+constexpr int kReactionsComputed = 13;
+// The value layouts: a list with its sum row, the live-load results list.
+constexpr int kSummedList = 0;
+constexpr int kResultList = 7;
+// "主桁No" and the reaction P: the entered reactions, no sum row.
+constexpr content::TableLayout kGirderReactions{content::TableFamily::Value, 50};
+
+int girderCount() { return std::clamp(g_ShapeData.girderCount, 0, kMaxGirders); }
+int freeLoadCount() { return std::clamp(g_FreeLoads[kCheckGirderSupport].count, 0, kMaxFreeLoads); }
+bool reactionsEntered() { return GetDesignSelector(kReactionsComputed) == 0; }
+bool shearOf(const ItemWords& words) { return HighHalf(words[1]) == 1; }
+bool supportOrPiles(int check) { return check == kCheckGirderSupport || check == kCheckIntermediatePile; }
+
+const SSupportDeadLoads& deadLoadsOf(int check) {
+    return check == kCheckIntermediatePile ? g_PileReactionDeadLoads : g_GirderSupportDeadLoads;
+}
+
+void endSection(ItemContent& out, const ItemWords& words) {
+    if (LowHalf(words[1]) != 0)
+        out.blank();
+}
+
+std::string forceOrMoment(bool shear, double v) { return shear ? FormatForceValue(v, 0) : FormatMomentValue(v, 0); }
+std::string forceOrMomentUnit(bool shear, int bracketed) {
+    return shear ? UnitLabelForce(bracketed) : UnitLabelMoment(bracketed);
+}
+
+// As entered, without the nudge of the report's values.
+std::string plainValue(const char* format, double v) {
+    char text[48];
+    std::snprintf(text, sizeof text, format, v);
+    return text;
+}
+
+void legend(ItemContent& out, std::string symbol, std::string meaning) {
+    out.legend(kLegendMargin, std::move(symbol), kLegendColumn, std::move(meaning));
+}
+
+// "　１）name", numbered in the order added.
+class PartHeadings {
+public:
+    explicit PartHeadings(ItemContent& out) : m_out(out) {}
+    void add(const char* name) {
+        m_out.text(kPartMargin, "　" + std::string(ReportSectionNumber(m_part++)) + name);
+    }
+
+private:
+    ItemContent& m_out;
+    int m_part = 0;
+};
+
+// ---- item 204
+
+void buildLoadHeading(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+    out.sectionTitle("荷重", LowHalf(words[0]));
+}
+
+// ---- items 205 and 303
+
+void addMiscDeadLoads(ItemContent& out, int check) {
+    const SCheckDeadLoad& input = g_CheckDeadLoads[check];
+    const int entries = std::clamp(input.miscCount, 0, kMaxMiscDeadLoads);
+    std::vector<std::string> cells;
+    double sum = 0.0;
+    for (int i = 0; i < entries; ++i) {
+        cells.push_back(halvane::text::recordText(halvane::text::fieldText(input.misc[i].name, kMiscNameSize)));
+        cells.push_back(FormatAreaLoadValue(input.misc[i].intensity, 0));
+        sum += input.misc[i].intensity;
+    }
+    // The calculated total stands whenever there is one.
+    const double total = deadLoadsOf(check).intensity;
+    cells.push_back("");
+    cells.push_back(FormatAreaLoadValue(IsNonZero(total) ? total : sum, 0));
+    const std::string headers[] = {"名称", "荷重強度", "", "W@_{d1}", "", UnitLabelAreaLoad(0)};
+    out.table(kMargin, content::ValueTable(kSummedList, entries + 1, headers, cells, 2, 3));
+}
+
+// P1 and, when it acts as well, P2; the sum adds both as they stand.
+void addHandrailLoads(ItemContent& out, int rows) {
+    const double P[2] = {g_HandrailLoad.leftIntensity, g_HandrailLoad.rightIntensity};
+    std::vector<std::string> cells;
+    for (int j = 0; j < rows; ++j) {
+        cells.push_back("P" + std::to_string(j + 1));
+        cells.push_back(FormatLineLoadValue(P[j], 0));
+    }
+    cells.push_back("");
+    cells.push_back(FormatAreaLoadValue(P[0] + P[1], 0));
+    const std::string headers[] = {"名称", "荷重強度", "", "W@_{d3}", "", UnitLabelLineLoad(0)};
+    out.table(kMargin, content::ValueTable(kSummedList, rows + 1, headers, cells, 2, 3));
+}
+
+void buildDeadLoad(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+    const int check = g_CurrentCheck;
+    if (!supportOrPiles(check))
+        return;
+    const SSupportDeadLoads& dl = deadLoadsOf(check);
+    const SCheckDeadLoad& input = g_CheckDeadLoads[check];
+    PartHeadings part(out);
+
+    out.subtitle(content::SubtitleOf(document, "死荷重", HighHalf(words[0])));
+    if (CountMiscDeadLoads(check) != 0) {
+        part.add("）雑荷重");
+        out.blank();
+        addMiscDeadLoads(out, check);
+        out.blank();
+    }
+
+    part.add("）主桁自重");
+    out.blank();
+    {
+        const SSelfWeightEntry& entry = input.girderSelfWeight;
+        const double value = IsNonZero(dl.girderSelfWeight) ? dl.girderSelfWeight : entry.intensity;
+        const std::string headers[] = {"荷重強度", "W@_{d2}", UnitLabelLineLoad(0)};
+        const TableCell cells[] = {{FormatLineLoadValue(value, 0)}};
+        out.table(kMargin, content::MemberListTable({content::TableFamily::MemberList, 0}, headers, {&entry, 1}, 1,
+                                                    cells, 1));
+        out.blank();
+    }
+
+    part.add("）桁受け自重");
+    out.blank();
+    {
+        const std::string headers[] = {"荷重強度", "W@_{d3}", UnitLabelLineLoad(0)};
+        if (check == kCheckIntermediatePile) {
+            const TableCell cells[] = {{FormatLineLoadValue(dl.supportSelfWeight[0], 0)}};
+            out.table(kMargin, content::MemberListTable({content::TableFamily::MemberList, 0}, headers,
+                                                        {&input.supportSelfWeight, 1}, 1, cells, 1));
+        } else {
+            const int count = beam_check::memberCount(check);
+            std::vector<TableCell> cells;
+            for (int m = 0; m < count; ++m)
+                cells.push_back({FormatLineLoadValue(dl.supportSelfWeight[m], 0)});
+            out.table(kMargin, content::MemberTable(content::kMemberFiveValues, headers,
+                                                    beam_check::members(check), count, cells, 1));
+        }
+    }
+
+    if (const int rows = SupportHandrailRows(dl); rows > 0) {
+        out.blank();
+        part.add("）手摺荷重");
+        addHandrailLoads(out, rows);
+        if (check == kCheckGirderSupport)
+            out.pageBreak();
+    }
+    endSection(out, words);
+}
+
+// ---- item 209
+
+// The entered reaction of every main girder for one effect.
+void addEnteredReactions(ItemContent& out, int effect) {
+    const int girders = girderCount();
+    content::Table t;
+    t.layout = kGirderReactions;
+    t.columns = 2;
+    t.headerRows = 2;
+    t.rows = girders + 2;
+    t.cells.resize(static_cast<size_t>(t.columns * t.rows));
+    t.rules = {{true, 1, -1, -1}, {false, 2, -1, -1}};
+    t.at(0, 0).text = "主桁No";
+    t.at(1, 0).text = "P";
+    t.at(1, 1).text = UnitLabelForce(0);
+    for (int i = 0; i < girders; ++i) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%2d", i + 1);
+        t.at(0, i + 2).text = number;
+        t.at(1, i + 2).text = FormatForceValue(EnteredGirderReaction(effect, i), 0);
+    }
+    out.table(kMargin, std::move(t));
+    out.blank();
+    out.text(kLegendMargin, "P ：主桁反力" + UnitLabelForce(1));
+}
+
+void buildReactionTitle(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+    out.sectionTitle("主桁反力", LowHalf(words[0]));
+    if (!reactionsEntered())
+        return;
+    out.blank();
+    out.text(kMargin, "①最大曲げモーメントが発生する時の主桁反力");
+    addEnteredReactions(out, 0);
+    out.blank();
+    out.text(kMargin, "②最大せん断力が発生する時の主桁反力");
+    addEnteredReactions(out, 1);
+}
+
+// ---- items 210 and 350
+
+// The lines each pair of dead-load figures takes, across and along the main
+// girders, so the item keeps the height the pages were laid out with.
+constexpr int kMiscFigureLines = 9;
+constexpr int kSelfWeightFigureLines = 9;
+constexpr int kHandrailFigureLines = 10;
+// The reaction tables: nine columns, thirteen with the handrail loads on a
+// page of their own at the left edge.
+constexpr int kReactionColumns = 6;
+constexpr int kHandrailReactionColumns = 28;
+
+void addFigurePair(ItemContent& out, const char* label, int check, content::DeadLoadPart part, int lines) {
+    out.text(kMargin, label);
+    out.figure(content::ContentFigure::DeadLoadReactionPair, {check, static_cast<int>(part)}, lines);
+}
+
+void buildDeadLoadReaction(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+    const int check = g_CurrentCheck;
+    if (!supportOrPiles(check))
+        return;
+    if (check == kCheckGirderSupport && reactionsEntered())
+        return;
+    const SSupportDeadLoads& dl = deadLoadsOf(check);
+    const bool pile = check == kCheckIntermediatePile;
+    const bool handrail = SupportHandrailRows(dl) > 0;
+
+    out.subtitle(content::SubtitleOf(document, pile ? "死荷重による中間杭の最大反力" : "死荷重による主桁反力",
+                                     HighHalf(words[0])));
+    out.blank();
+    if (pile) {
+        out.text(kPartMargin, "　１）雑荷重および主桁自重による中間杭の最大反力");
+        out.blank();
+        out.text(kMargin, "①主桁反力");
+    }
+    out.blank();
+
+    if (CountMiscDeadLoads(check) != 0)
+        addFigurePair(out, "雑荷重", check, content::DeadLoadPart::Misc, kMiscFigureLines);
+    addFigurePair(out, "主桁自重", check, content::DeadLoadPart::GirderSelfWeight, kSelfWeightFigureLines);
+    out.blank();
+    if (handrail)
+        addFigurePair(out, "手摺荷重", check, content::DeadLoadPart::Handrail, kHandrailFigureLines);
+
+    const int girders = girderCount();
+    const support_dead_load::Table t = support_dead_load::ReactionTable(dl, girders);
+    if (t.handrail) {
+        // Thirteen columns need the whole width of a page of their own.
+        out.pageBreak();
+        out.table(0, content::ValueTable(kHandrailReactionColumns, girders, t.headers, t.cells, t.columns, 2));
+    } else {
+        out.table(kMargin, content::ValueTable(kReactionColumns, girders, t.headers, t.cells, t.columns, 2));
+    }
+    out.blank();
+
+    const std::string area = UnitLabelAreaLoad(1);
+    const std::string line = UnitLabelLineLoad(1);
+    const std::string force = UnitLabelForce(1);
+    legend(out, "W@_{d1}", "：雑荷重の重量" + area);
+    legend(out, "h@_{1 }", "：主桁に負荷する分布下の面積（m）");
+    legend(out, "Q@_{d1}", "：雑荷重による主桁反力影響値" + line);
+    out.formula(kLegendColumn, "　Q@_{d1} ＝ W@_{d1}･h@_{1}");
+    legend(out, "h@_{2 }", "：桁受けに負荷する分布下の面積（m）");
+    legend(out, "P@_{d1}", "：雑荷重による主桁反力" + force);
+    out.formula(kLegendColumn, "　P@_{d1} ＝ Q@_{d1}･h@_{2}");
+    legend(out, "W@_{d2}", "：主桁自重" + line);
+    legend(out, "Q@_{d2}", "：主桁自重による主桁反力影響値" + line);
+    out.formula(kLegendColumn, "　Q@_{d2} ＝ W@_{d2}");
+    legend(out, "P@_{d2}", "：主桁自重による主桁反力" + force);
+    out.formula(kLegendColumn, "　P@_{d2} ＝ Q@_{d2}･h@_{2}");
+    if (handrail) {
+        legend(out, "Q@_{d3}", "：手摺荷重P1による主桁反力影響値" + line);
+        legend(out, "P@_{d3}", "：手摺荷重P1による主桁反力" + force);
+        out.formula(kLegendColumn, "　P@_{d3} ＝ Q@_{d3}･h@_{2}");
+        legend(out, "Q@_{d4}", "：手摺荷重P2による主桁反力影響値" + line);
+        legend(out, "P@_{d4}", "：手摺荷重P2による主桁反力" + force);
+        out.formula(kLegendColumn, "　P@_{d4} ＝ Q@_{d4}･h@_{2}");
+    }
+    legend(out, "P@_{d }", "：死荷重による主桁反力" + force);
+    out.formula(kLegendColumn, handrail ? "　P@_{d} ＝ P@_{d1}＋P@_{d2}＋P@_{d3}＋P@_{d4}"
+                                        : "　P@_{d} ＝ P@_{d1}＋P@_{d2}");
+    endSection(out, words);
+}
+
+// The intermediate piles' dead-load reactions: always the first subsection
+// of the dead-load part.
+void buildPileDeadLoadReaction(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+    ItemWords cut = words;
+    cut[0] = LowHalf(words[0]);
+    buildDeadLoadReaction(out, document, cut);
+}
+
+// The page list puts other items in these places.
+void buildNothing(ItemContent&, const ProjectDocument*, const ItemWords&) {}
+
+// ---- items 214 to 221
+
+void buildMomentShearHeading(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+    out.sectionTitle(shearOf(words) ? "最大せん断力" : "最大曲げモーメント", LowHalf(words[0]));
+}
+
+void buildSelfWeightForces(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+    const bool shear = shearOf(words);
+    const SSupportDeadLoads& dl = g_GirderSupportDeadLoads;
+    out.subtitle(content::SubtitleOf(
+        document, shear ? "桁受け自重による最大せん断力" : "桁受け自重による最大曲げモーメント", HighHalf(words[0])));
+    out.blank();
+    const std::string headers[] = {"荷重強度", shear ? "せん断力" : "曲げﾓｰﾒﾝﾄ", "W@_{d3}",
+                                   shear ? "S@_{d}" : "M@_{d}", UnitLabelLineLoad(0), forceOrMomentUnit(shear, 0)};
+    const int count = beam_check::memberCount(kCheckGirderSupport);
+    std::vector<TableCell> cells;
+    for (int m = 0; m < count; ++m) {
+        cells.push_back({FormatLineLoadValue(dl.supportSelfWeight[m], 0)});
+        cells.push_back({forceOrMoment(shear, shear ? dl.selfWeightShear[m] : dl.selfWeightMoment[m])});
+    }
+    out.table(kMargin, content::MemberTable(content::kMemberFiveValues, headers,
+                                            beam_check::members(kCheckGirderSupport), count, cells, 2));
+    endSection(out, words);
+}
+
+void buildForceTotal(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+    const bool shear = shearOf(words);
+    const int effect = shear ? 1 : 0;
+    const bool shareMode = g_CalcConditions.girderSupportInputMode != 0;
+    const input_listing::ShareColumn share =
+        input_listing::girderSupportShareColumn(g_CalcConditions.girderSupportInputMode);
+    out.blank();
+    out.subtitle(content::SubtitleOf(document, shear ? "最大せん断力" : "最大曲げモーメント", HighHalf(words[0])));
+    out.blank();
+
+    const std::string unit = forceOrMomentUnit(shear, 0);
+    const std::string s = shear ? "S" : "M";
+    const std::string headers[] = {share.header, "",          "",          "",
+                                   "",           s + "@_{d}", s + "@_{l}", s + "@_{max}",
+                                   share.unit,   unit,        unit,        unit};
+    const int count = beam_check::memberCount(kCheckGirderSupport);
+    std::vector<TableCell> cells;
+    for (int m = 0; m < count; ++m) {
+        const SGirderSupportEnvelope& e = g_GirderSupportResults.effect[effect].members[m];
+        // A count is a whole number, a share three decimals; neither is
+        // nudged as the report's values are.
+        cells.push_back({plainValue(share.format, g_CheckMembers[kCheckGirderSupport][m].shareOrCount)});
+        cells.push_back({forceOrMoment(shear, e.deadForce)});
+        cells.push_back({forceOrMoment(shear, e.reactionForce)});
+        cells.push_back({forceOrMoment(shear, e.totalForce)});
+    }
+    out.table(kMargin, content::MemberTable(content::kMemberFiveValues, headers,
+                                            beam_check::members(kCheckGirderSupport), count, cells, 4));
+    out.blank();
+
+    const char* note = nullptr;
+    if (shear)
+        note = shareMode ? "分担率：全せん断力のうち桁受け１本当たりが受け持つせん断力の分担率"
+                         : "本数　：全せん断力を受け持つ桁受けの本数";
+    else
+        note = shareMode ? "分担率：全曲げモーメントのうち桁受け１本当たりが受け持つモーメントの分担率"
+                         : "本数　：曲げモーメントを受け持つ桁受の本数";
+    out.text(kLegendMargin, note);
+    const std::string bracketed = forceOrMomentUnit(shear, 1);
+    if (shear) {
+        legend(out, "S@_{d   }", "  ：桁受け１本当たりの自重による最大せん断力" + bracketed);
+        legend(out, "S@_{l   }", "  ：主桁反力による桁受け１本当たりの最大せん断力" + bracketed);
+        legend(out, "S@_{max }", "  ：桁受け１本当たりの最大せん断力" + bracketed);
+    } else {
+        legend(out, "M@_{d   }", "  ：桁受け１本当たりの自重による最大曲げモーメント" + bracketed);
+        legend(out, "M@_{l   }", "  ：主桁反力による桁受け１本当たりの最大曲げモーメント" + bracketed);
+        legend(out, "M@_{max }", "  ：桁受け１本当たりの最大曲げモーメント" + bracketed);
+    }
+    endSection(out, words);
+}
+
+// ---- item 24
+
+// The lines of the loading figure and the force diagram under it, so the
+// item keeps the height the pages were laid out with.
+constexpr int kCaseFigureLines = 14;
+constexpr int kCaptionMargin = 6;
+constexpr int kCaseRows = 43;
+
+// Word 1: entry number low, effect high; word 2: trailing blank; word 3:
+// member low, direction high; word 4: listing kind (1-16) low, subsection
+// number high.
+void buildMomentShear(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+    const int entry = LowHalf(words[0]);
+    const int effect = HighHalf(words[0]) == 1 ? 1 : 0;
+    const int member = LowHalf(words[2]);
+    const int direction = std::clamp(HighHalf(words[2]), 0, kLoadingDirectionCount - 1);
+    const int kind = LowHalf(words[3]);
+    const bool moment = effect == 0;
+
+    if (member == 0 && entry == 0) {
+        out.subtitle(content::SubtitleOf(
+            document, moment ? "主桁反力による最大曲げモーメント" : "主桁反力による最大せん断力", HighHalf(words[3])));
+        out.blank();
+    }
+    // Entered reactions have no load cases to name.
+    const bool captioned =
+        !reactionsEntered() && (kind == listing_kind::kArbitraryLoads ? freeLoadCount() > 0
+                                                                      : CountEnabledLoadCases(kCheckGirderSupport) != 0);
+    if (captioned)
+        out.text(kCaptionMargin, LoadCaseCaptionText(kind, entry, direction, 0, false, 1));
+
+    const int record = content::GirderSupportRecordOf(kind);
+    auto own = std::make_unique<SGirderSupportCase>();
+    const content::GirderSupportCase c = content::GirderSupportCaseOf(effect, direction, record, *own);
+    out.figure(content::ContentFigure::GirderSupportCase, {effect, direction, record}, kCaseFigureLines);
+    out.blank();
+
+    legend(out, "x@_{max}", moment ? "：最大曲げモーメント発生位置（m）" : "：最大せん断力発生位置（m）");
+    out.blank();
+
+    const std::string headers[] = {"x", "P", moment ? "M@_{l}" : "S@_{l}", "m", UnitLabelForce(0),
+                                   forceOrMomentUnit(!moment, 0)};
+    std::vector<std::string> cells;
+    cells.reserve(static_cast<size_t>(3 * (c.rows + 1)));
+    for (int i = 0; i < c.rows; ++i) {
+        const double* row = c.data->forceRows[i];
+        cells.insert(cells.end(), {FormatMetreValue(std::fabs(row[0]), 0), FormatForceValue(row[1], 0),
+                                   forceOrMoment(!moment, row[2])});
+    }
+    cells.insert(cells.end(), {"", "", forceOrMoment(!moment, c.data->caseMax)});
+    out.table(kMargin, content::ValueTable(kCaseRows, c.rows + 1, headers, cells, 3, 2));
+    out.blank();
+
+    legend(out, "x@_{ }", "：荷重載荷位置（m）");
+    legend(out, "P@_{ }", "：荷重強度" + UnitLabelForce(1));
+    if (moment)
+        legend(out, "M@_{l  }", "：x@_{max}に生じる曲げモーメント" + UnitLabelMoment(1));
+    else
+        legend(out, "S@_{l  }", "：x@_{max}に生じるせん断力" + UnitLabelForce(1));
+    endSection(out, words);
+}
+
+// ---- items 28 and 98
+
+// Word 2: trailing blank; word 4: subsection number high.
+void buildNoMoment(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+    out.subtitle(content::SubtitleOf(document, "主桁反力による最大曲げモーメント", HighHalf(words[3])));
+    out.blank();
+    out.text(kMargin, "主桁が全て杭に載っているためモーメントは発生しない。");
+    endSection(out, words);
+}
+
+// Word 1: number index low, effect high; word 2: trailing blank; word 3: 0
+// formats the values as moments, else as forces.
+void buildResultList(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+    const int number = LowHalf(words[0]);
+    const bool moment = HighHalf(words[0]) != 1;
+    const bool asMoments = LowHalf(words[2]) == 0;
+
+    out.pageBreak();
+    out.blank();
+    out.text(kPartMargin, "　" + std::string(ReportSectionNumber(number)) + "）計算結果一覧");
+    out.blank();
+
+    const auto format = [asMoments](double v) { return asMoments ? FormatMomentValue(v, 0) : FormatForceValue(v, 0); };
+    const std::string headers[] = {"荷重名称", "状態", "方向", moment ? "M@_{l}" : "S@_{l}",
+                                   "",         "",     "",     forceOrMomentUnit(!moment, 0)};
+    const SGirderSupportEffectResults& block = g_GirderSupportResults.effect[moment ? 0 : 1];
+    const SLiveLoadSetting& setting = g_LiveLoadSettings[kCheckGirderSupport];
+    std::vector<std::string> cells;
+    int rows = 0;
+    for (int u = 0; u < kLiveLoadKindCount; ++u) {
+        const int kind = listing_kind::ofRecord(u);
+        for (int d = 0; d < kLoadingDirectionCount; ++d) {
+            if (setting.enabled[d][u] == 0)
+                continue;
+            cells.push_back(listing_kind::name(kind));
+            cells.push_back(listing_kind::state(kind));
+            cells.push_back(u <= 8 ? (d == 0 ? "平行" : "直交") : "---");
+            cells.push_back(format(block.cases[d][u].caseMax));
+            ++rows;
+        }
+    }
+    if (freeLoadCount() > 0) {
+        cells.insert(cells.end(), {"任意荷重", "", "", format(block.freeLoads.maximum)});
+        ++rows;
+    }
+    out.table(kMargin, content::ValueTable(kResultList, rows, headers, cells, 4, 2));
+    out.blank();
+    if (moment)
+        legend(out, "M@_{l}", "：主桁反力による最大曲げモーメント" + UnitLabelMoment(1));
+    else
+        legend(out, "S@_{l}", "：主桁反力による最大せん断力" + UnitLabelForce(1));
+    endSection(out, words);
+}
+
+} // namespace
+
+namespace content {
+
+int GirderSupportRecordOf(int listingKind) {
+    if (listingKind >= 1 && listingKind <= 9)
+        return listingKind - 1;
+    if (listingKind >= 10 && listingKind <= 15)
+        return 9 + (listingKind - 10) / 2;
+    if (listingKind == listing_kind::kArbitraryLoads)
+        return kFreeLoadResultKind;
+    return -1;
+}
+
+GirderSupportCase GirderSupportCaseOf(int effect, int direction, int record, SGirderSupportCase& own) {
+    effect = std::clamp(effect, 0, kEffectCount - 1);
+    direction = std::clamp(direction, 0, kLoadingDirectionCount - 1);
+    GirderSupportCase c;
+    if (record >= 0)
+        GetGirderSupportCaseCounts(effect, direction, record, &c.segment, &c.rows);
+    c.rows = std::clamp(c.rows, 0, kForceRowCapacity);
+    std::memset(&own, 0, sizeof own);
+    const SGirderSupportEffectResults& block = g_GirderSupportResults.effect[effect];
+    if (record == kFreeLoadResultKind) {
+        std::copy_n(&block.freeLoads.forceRows[0][0], c.rows * 3, &own.forceRows[0][0]);
+        own.caseMax = block.freeLoads.maximum;
+        c.data = &own;
+    } else if (record >= 0 && record < kLiveLoadKindCount) {
+        c.data = &block.cases[direction][record];
+    } else {
+        c.data = &own;
+    }
+    return c;
+}
+
+std::string SubtitleOf(const ProjectDocument* document, const char* text, int index) {
+    if (document != nullptr)
+        return SubtitleText(*document, text, index);
+    static const ProjectDocument fresh;
+    return SubtitleText(fresh, text, index);
+}
+
+} // namespace content
+
+std::span<const ContentBinding> GirderSupportContent() {
+    static constexpr ContentBinding kBindings[] = {
+        {ReportItem::GirderSupportLoadHeading, buildLoadHeading},
+        {ReportItem::GirderSupportDeadLoad, buildDeadLoad},
+        {ReportItem::PileReactionDeadLoad, buildDeadLoad},
+        {ReportItem::MainGirderReactionTitle, buildReactionTitle},
+        {ReportItem::DeadLoadReaction, buildDeadLoadReaction},
+        {ReportItem::PileDeadLoadReaction, buildPileDeadLoadReaction},
+        {ReportItem::LiveReactionPlaceholder, buildNothing},
+        {ReportItem::FreeReactionPlaceholder, buildNothing},
+        {ReportItem::ReactionSummaryPlaceholder, buildNothing},
+        {ReportItem::GirderSupportMomentShearHeading, buildMomentShearHeading},
+        {ReportItem::GirderSupportMomentShearHeadingSecond, buildMomentShearHeading},
+        {ReportItem::GirderSupportSelfWeightForces, buildSelfWeightForces},
+        {ReportItem::GirderSupportSelfWeightForcesSecond, buildSelfWeightForces},
+        {ReportItem::GirderSupportLiveForcesPlaceholder, buildNothing},
+        {ReportItem::GirderSupportLiveForcesPlaceholderSecond, buildNothing},
+        {ReportItem::GirderSupportForceTotal, buildForceTotal},
+        {ReportItem::GirderSupportForceTotalSecond, buildForceTotal},
+        {ReportItem::GirderSupportNoMoment, buildNoMoment},
+        {ReportItem::GirderSupportResultList, buildResultList},
+        {ReportItem::GirderSupportMomentShear, buildMomentShear},
+    };
+    return kBindings;
+}
