@@ -1,7 +1,5 @@
 #include "print/ReportPrintFunctions.h"
 
-#include "print/sections/substructure/GirderSupportPrint.h"
-
-void RegisterReportPrintFunctions(PrintItemTable& table) {
-    RegisterSubstructurePrintItems(table);
-}
+// Every item of the printed report is painted from its content now; the
+// table takes no functions of its own.
+void RegisterReportPrintFunctions(PrintItemTable&) {}

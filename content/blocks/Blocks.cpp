@@ -32,7 +32,11 @@ Block& ItemContent::add(BlockKind kind, int margin) {
     return b;
 }
 
-void ItemContent::chapterTitle(std::string text) { add(BlockKind::ChapterTitle, 0).text = std::move(text); }
+void ItemContent::chapterTitle(std::string text, bool bare) {
+    Block& b = add(BlockKind::ChapterTitle, 0);
+    b.text = std::move(text);
+    b.count = bare ? 1 : 0;
+}
 
 void ItemContent::sectionTitle(std::string text, int index) {
     Block& b = add(BlockKind::SectionTitle, 0);

@@ -24,7 +24,7 @@
 namespace content {
 
 enum class BlockKind {
-    ChapterTitle,   // the design check's title: 2 lines
+    ChapterTitle,   // the design check's title: 2 lines (count 1: the viewer writes no blank line under it)
     SectionTitle,   // a numbered section heading (index counts from 0): 1 line
     Subtitle,       // a subsection heading, its number part of the text: 1 line
     Text,           // a line of text at a column: 1 line
@@ -174,7 +174,9 @@ int BlockHeight(const Block& block);
 
 class ItemContent {
 public:
-    void chapterTitle(std::string text);
+    // A bare title stands alone in the viewer document, without the blank
+    // line under it; the printed page sets it the same either way.
+    void chapterTitle(std::string text, bool bare = false);
     void sectionTitle(std::string text, int index);
     void subtitle(std::string text);
     void text(int margin, std::string text);

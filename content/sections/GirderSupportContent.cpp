@@ -92,6 +92,13 @@ private:
     int m_part = 0;
 };
 
+// ---- items 200 and 300: the chapter titles of the girder support and the
+// intermediate piles stand alone in the viewer document
+
+void buildBareTitle(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+    out.chapterTitle(content::ChapterTitleText(g_CurrentCheck), true);
+}
+
 // ---- item 204
 
 void buildLoadHeading(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
@@ -559,6 +566,8 @@ std::string SubtitleOf(const ProjectDocument* document, const char* text, int in
 
 std::span<const ContentBinding> GirderSupportContent() {
     static constexpr ContentBinding kBindings[] = {
+        {ReportItem::GirderSupportTitle, buildBareTitle},
+        {ReportItem::PileReactionTitle, buildBareTitle},
         {ReportItem::GirderSupportLoadHeading, buildLoadHeading},
         {ReportItem::GirderSupportDeadLoad, buildDeadLoad},
         {ReportItem::PileReactionDeadLoad, buildDeadLoad},

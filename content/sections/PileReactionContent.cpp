@@ -2,6 +2,7 @@
 
 #include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
+#include "content/sections/LiveLoadContent.h"
 #include "content/sections/SharedContent.h"
 #include "content/sections/ValueTableContent.h"
 #include "data/CheckState.h"
@@ -62,6 +63,13 @@ void buildMaxReactionHeading(ItemContent& out, const ProjectDocument*, const Ite
 // The page list puts the dead, live and free reaction items in these places;
 // the places themselves show nothing.
 void buildNothing(ItemContent&, const ProjectDocument*, const ItemWords&) {}
+
+// Item 311: the live loads' results list of the piles' reaction; word 1
+// holds the subsection in its high half.
+void buildLiveSummary(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+    constexpr int kPileReactionEffect = 2;
+    AddLiveSummary(out, document, HighHalf(words[0]), kPileReactionEffect, HighHalf(words[1]), LowHalf(words[1]) != 0);
+}
 
 void buildMaxReactionSummary(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
     const SPileReactionResults& r = g_PileReactionResults;
@@ -193,6 +201,7 @@ std::span<const ContentBinding> PileReactionContent() {
         {ReportItem::PileDeadReactionPlaceholder, buildNothing},
         {ReportItem::PileLiveReactionPlaceholder, buildNothing},
         {ReportItem::PileFreeReactionPlaceholder, buildNothing},
+        {ReportItem::PileLiveSummary, buildLiveSummary},
         {ReportItem::PileMaxReactionSummary, buildMaxReactionSummary},
         {ReportItem::PileDeadReactionTotal, buildDeadReactionTotal},
         {ReportItem::PileDeadReactionMisc, buildDeadReactionMisc},

@@ -105,7 +105,8 @@ void WriteItemContent(CMirelFile& file, const content::ItemContent& content, con
         switch (b.kind) {
         case BlockKind::ChapterTitle:
             file.WriteReportTitle(1, b.text);
-            file.WriteBlankLines(1);
+            if (b.count != 1)
+                file.WriteBlankLines(1);
             break;
         case BlockKind::SectionTitle: file.WriteReportTitle(2, b.text); break;
         case BlockKind::Subtitle: file.WriteReportText(kSubtitleMargin, b.text); break;

@@ -9,7 +9,6 @@
 #include "platform/Process.h"
 #include "report/document/MirelFile.h"
 #include "report/document/ViewerLauncher.h"
-#include "report/sections/PileReactionSections.h"
 #include "report/sections/SummaryTable.h"
 
 #include <algorithm>
@@ -99,7 +98,6 @@ std::string ReportFileName(const std::string& pathName, const std::string& title
 
 ReportOutput::ReportOutput(ProjectDocument& document) : ReportPageList(document) {
     RegisterSummaryTable(*this);
-    RegisterPileReactionSections(*this);
 }
 
 void ReportOutput::OutputCheckToViewer(int check, const std::string& pathName, const std::string& title) {

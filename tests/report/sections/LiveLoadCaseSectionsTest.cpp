@@ -7,7 +7,6 @@
 // and read the diff (iconv -f CP932 -t UTF-8) against the fixtures below:
 // each case is headed by a line naming its kind, member type and direction.
 
-#include "report/sections/LiveLoadSections.h"
 
 #include "content/blocks/Blocks.h"
 #include "content/items/ContentBuilders.h"
@@ -169,7 +168,6 @@ protected:
         WriteItemContent(m_file, content);
     }
 
-    LiveLoadSections sections() const { return LiveLoadSections(*m_doc); }
 
     std::unique_ptr<ProjectDocument> m_doc;
     CMirelFile m_file;

@@ -1,8 +1,6 @@
 // The intermediate-pile sections on small fixtures, compared byte for byte
 // with golden files.
 
-#include "report/sections/PileReactionSections.h"
-
 #include "SectionTestSupport.h"
 #include "content/items/ContentBuilders.h"
 #include "report/document/ContentWriter.h"
@@ -22,7 +20,6 @@ protected:
         g_ShapeData.pilePos[0] = 0.0, g_ShapeData.pilePos[1] = 3.0;
         g_CalcConditions.computeGirderReactions = 1;
     }
-    PileReactionSections sections() const { return PileReactionSections(*m_doc); }
     // An item built as content, as the viewer document writes it.
     void writeContent(ReportItem item, int word1, int word2) {
         const int words[5] = {word1, word2, 0, 0, 0};
@@ -97,7 +94,7 @@ TEST_F(PileReactionSectionsTest, SummaryAndDeadLoad) {
     g_PileReactionDeadLoads.supportSelfWeight[0] = 0.94;
     g_PileReactionDeadLoads.leftApplied = 1;
     g_HandrailLoad.leftIntensity = 0.3;
-    sections().WriteCheckTitle(m_file, &m_work, 0, 0);
+    writeContent(ReportItem::PileReactionTitle, 0, 0);
     writeContent(ReportItem::PileReactionLoadHeading, 0, 0);
     writeContent(ReportItem::PileReactionDeadLoad, PackHalves(0, 0), 1);
     writeContent(ReportItem::PileMaxReactionHeading, 0, 0);
@@ -124,7 +121,7 @@ TEST_F(PileReactionSectionsTest, LiveSummaryListsPileReactions) {
     g_FreeLoads[3].count = 1;
     g_FreeLoads[3].impact = 0.3;
     g_PileReactionResults.freeLoads.total = 1.234;
-    sections().WritePileLiveSummary(m_file, &m_work, PackHalves(0, 2), 1);
+    writeContent(ReportItem::PileLiveSummary, PackHalves(0, 2), 1);
     const std::string text = finish("pile-fixture-live-summary.out");
     EXPECT_TRUE(contains(text, "計算結果一覧"));
     EXPECT_TRUE(contains(text, "R@_{l}＋R@_{i}"));

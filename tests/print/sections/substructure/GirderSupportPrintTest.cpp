@@ -1,4 +1,5 @@
-#include "print/sections/substructure/GirderSupportPrint.h"
+// The printed girder-support and intermediate-pile chapters, painted from
+// their content.
 
 #include "content/blocks/Blocks.h"
 #include "content/items/ContentBuilders.h"
@@ -39,18 +40,8 @@ protected:
     }
     void TearDown() override { ProjectDocument::ResetDesignData(); }
 
-    // Runs one print function from the top of a fresh page; returns the
-    // lines it advanced.
-    int run(PrintItemFunction f, std::vector<int> w = {}) {
-        w.resize(5, 0);
-        bench.dc.Clear();
-        y = kTop;
-        PrintItemContext c{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
-                           bench.page.GetColumnX(16), &y, *doc, shared};
-        f(c, w.data());
-        return (y - kTop) / bench.page.LineHeight();
-    }
-    // The same for an item built as content.
+    // Paints an item built as content from the top of a fresh page;
+    // returns the lines it advanced.
     int runContent(ReportItem item, std::vector<int> w = {}) {
         w.resize(5, 0);
         bench.dc.Clear();
@@ -275,7 +266,7 @@ TEST_F(GirderSupportPrintTest, PileLiveSummaryIsTheSummaryOfTheReactions) {
     g_LiveLoadSettings[kCheckIntermediatePile].enabled[0][0] = 1;
     g_PileReactionResults.caseTotal[0][0] = 12.5;
     // Section 6, subsection 3 as the list numbers it; a blank line follows.
-    EXPECT_EQ(run(PrintPileLiveSummary, {6 | 3 << 16, 1}), 2 + 1 + 6 + 1);
+    EXPECT_EQ(runContent(ReportItem::PileLiveSummary, {6 | 3 << 16, 1}), 2 + 1 + 6 + 1);
     EXPECT_TRUE(hasText("（４）計算結果一覧"));
     EXPECT_TRUE(hasText("：活荷重による中間杭の最大反力" + UnitLabelForce(1)));
     EXPECT_TRUE(hasText(FormatForceValue(12.5, 0)));
@@ -301,21 +292,15 @@ TEST_F(GirderSupportPrintTest, NoMomentAndPlaceholders) {
     EXPECT_TRUE(bench.dc.Texts().empty());
 }
 
-TEST(SubstructurePrintRouting, RepeatedSectionsTakeTheFunctionOfTheItemTheyRepeat) {
-    PrintItemTable table;
-    RegisterSubstructurePrintItems(table);
-    // The dead loads of both chapters are one builder's content.
-    EXPECT_EQ(table.FunctionOf(205), nullptr);
+// The items the two support chapters repeat are one builder's content.
+TEST(SubstructureContent, RepeatedSectionsAreTheContentOfTheItemTheyRepeat) {
     EXPECT_NE(ContentBuilderOf(205), nullptr);
     EXPECT_EQ(ContentBuilderOf(205), ContentBuilderOf(303));
     EXPECT_NE(ContentBuilderOf(352), nullptr);
-    EXPECT_EQ(table.FunctionOf(207), nullptr);   // nothing for item 107 yet
-
-    const PrintItemFunction freeLoads = [](PrintItemContext&, const int*) {};
-    ASSERT_TRUE(table.SetPrintFunction(ReportItem::FreeLoadTable, freeLoads));
-    RegisterSubstructurePrintItems(table);
-    EXPECT_EQ(table.FunctionOf(207), freeLoads);
-    EXPECT_EQ(table.FunctionOf(305), freeLoads);
+    EXPECT_NE(ContentBuilderOf(107), nullptr);
+    EXPECT_EQ(ContentBuilderOf(207), ContentBuilderOf(107));
+    EXPECT_EQ(ContentBuilderOf(305), ContentBuilderOf(107));
+    EXPECT_EQ(ContentBuilderOf(200), ContentBuilderOf(300));
 }
 
 } // namespace

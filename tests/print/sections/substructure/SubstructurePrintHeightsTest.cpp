@@ -2,7 +2,6 @@
 // and of variants that reach their other branches, prints the height the
 // page list counted for it.
 
-#include "print/sections/substructure/GirderSupportPrint.h"
 
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"

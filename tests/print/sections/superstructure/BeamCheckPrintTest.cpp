@@ -1,6 +1,7 @@
 
 #include "content/blocks/Blocks.h"
 #include "content/items/ContentBuilders.h"
+#include "content/sections/LiveLoadContent.h"
 #include "print/sections/ContentPainter.h"
 
 #include "data/CheckState.h"
@@ -14,7 +15,6 @@
 #include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
-#include "print/sections/superstructure/LiveLoadPrint.h"
 #include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
 #include "tools/ReportRoad.h"
@@ -290,7 +290,7 @@ TEST_F(BeamCheckPrintTest, AFileEnablingEveryCaseListsAllTwentyFour) {
     EXPECT_EQ(lines, 24 + 7);
     EXPECT_EQ(countText("---"), 6);
     g_FreeLoads[0].count = 1;
-    const int summary = draw([](PrintItemContext& c) { LiveLoadPrint::PrintLiveSummary(c, 0, 0); });
+    const int summary = draw([](PrintItemContext& c) { item(c, ReportItem::LiveSummary, 0, 0); });
     EXPECT_EQ(summary, 24 + 7 + 2);
 }
 
@@ -481,12 +481,8 @@ TEST_F(BeamCheckPrintTest, LoadCaseCaptionTexts) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.text);
         g_CurrentCheck = k.check;
-        EXPECT_EQ(PrintLoadCaseCaptionText(k.kind, k.number, k.direction, k.effect, k.withEffect, k.detail), k.text);
+        EXPECT_EQ(LoadCaseCaptionText(k.kind, k.number, k.direction, k.effect, k.withEffect != 0, k.detail), k.text);
     }
-    g_CurrentCheck = 1;
-    doc->m_itemSelection[1].headingOption = 0;
-    EXPECT_EQ(draw([](PrintItemContext& c) { LiveLoadPrint::PrintLoadCaseCaption(c, 16, -1, 0, 1, 1); }), 2);
-    EXPECT_TRUE(hasText("　　　任意荷重が載荷する場合(最大せん断力)"));
 }
 
 TEST_F(BeamCheckPrintTest, LiveListHeadingTakesZeroTwoOrFourLines) {
@@ -501,7 +497,11 @@ TEST_F(BeamCheckPrintTest, LiveListHeadingTakesZeroTwoOrFourLines) {
         SCOPED_TRACE(k.lines);
         g_CheckMemberCount[0] = k.members;
         const int words[5] = {PackHalves(k.loadCounter, 1), 0, 1, PackHalves(2, 3), k.memberBlock};
-        EXPECT_EQ(draw([&](PrintItemContext& c) { LiveLoadPrint::PrintLiveMomentShearHeading(c, words); }), k.lines);
+        EXPECT_EQ(draw([&](PrintItemContext& c) {
+                      PaintItemContent(c, BuildItemContent(ReportItemCode(ReportItem::LiveMomentShearHeading),
+                                                           &c.document, words));
+                  }),
+                  k.lines);
         EXPECT_EQ(hasText("（４）活荷重による最大せん断力"), k.loadCounter == 0 && k.memberBlock == 0);
     }
 }
@@ -510,7 +510,7 @@ TEST_F(BeamCheckPrintTest, SummaryArbitraryRowSplitsTheTotal) {
     g_FreeLoads[0].count = 1;
     g_FreeLoads[0].impact = 0.3;
     g_FloorResults[0].freeLoadBlocks[0].governingEffect = 1.3;
-    const int lines = draw([](PrintItemContext& c) { LiveLoadPrint::PrintLiveSummary(c, 0, 0); });
+    const int lines = draw([](PrintItemContext& c) { item(c, ReportItem::LiveSummary, 0, 0); });
     EXPECT_EQ(lines, 0 + 7 + 2);
     const auto has = [this](const char* v) {
         const auto texts = bench.dc.Texts();
@@ -523,7 +523,7 @@ TEST_F(BeamCheckPrintTest, SummaryArbitraryRowSplitsTheTotal) {
 
     // An impact coefficient of -1 leaves nothing to divide by.
     g_FreeLoads[0].impact = -1.0;
-    EXPECT_EQ(draw([](PrintItemContext& c) { LiveLoadPrint::PrintLiveSummary(c, 0, 0); }), 9);
+    EXPECT_EQ(draw([](PrintItemContext& c) { item(c, ReportItem::LiveSummary, 0, 0); }), 9);
     EXPECT_TRUE(has("0.000"));
     EXPECT_TRUE(has("1.300"));
     EXPECT_TRUE(hasText("-1.00"));
@@ -536,7 +536,7 @@ TEST_F(BeamCheckPrintTest, PileSummaryIsTheEffectTwoForm) {
     g_PileReactionResults.cases[0][0].liveReaction = 12.5;
     const int listed = PackHalves(6, 3);   // section 6, subsection 3, as the page list stores item 311
     const int numbering = static_cast<int>((static_cast<unsigned>(listed) >> 16) | 0x20000u);
-    const int lines = draw([&](PrintItemContext& c) { LiveLoadPrint::PrintLiveSummary(c, numbering, 0); });
+    const int lines = draw([&](PrintItemContext& c) { item(c, ReportItem::LiveSummary, numbering, 0); });
     EXPECT_EQ(lines, 1 + 6 + 2);
     EXPECT_TRUE(hasText("（４）計算結果一覧"));
     EXPECT_TRUE(hasText("：活荷重による中間杭の最大反力（kN）"));
@@ -547,7 +547,7 @@ TEST_F(BeamCheckPrintTest, PileSummaryIsTheEffectTwoForm) {
 
     // A member or effect word past its record reads the last one it has:
     // here the only member, with its heading.
-    EXPECT_EQ(draw([](PrintItemContext& c) { LiveLoadPrint::PrintLiveSummary(c, PackHalves(0, 9), PackHalves(0, 99)); }),
+    EXPECT_EQ(draw([](PrintItemContext& c) { item(c, ReportItem::LiveSummary, PackHalves(0, 9), PackHalves(0, 99)); }),
               2 + 6 + 1);
     EXPECT_TRUE(hasText("（１）計算結果一覧"));
 }
