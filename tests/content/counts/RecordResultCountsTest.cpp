@@ -110,13 +110,14 @@ const ItemCase kItemCases[] = {
      [](const LineCounters& c) { return c.CountMainGirderFreeReactionLines(1, 0, 4, 1, 1); }, 5},
     {"92 loads varying along", 1, 1, [] { g_GirderResults.effect[1].freeLoads[0].count2[3] = 7; },
      [](const LineCounters& c) { return c.CountMainGirderFreeMomentShearLines(1, 0, 3, 0); }, 37},
-    // 17 + 2 + (3 + 7): force rows 0 to 2 of the arbitrary loads.
+    // 17 + (3 + 7): force rows 0 to 2 of the arbitrary loads, uncaptioned
+    // while the check lists none.
     {"24 arbitrary loads", 2, 1,
      [] {
          g_GirderSupportResults.effect[1].freeLoads.forceRows[1][0] = 2.5;
          g_GirderSupportResults.effect[1].freeLoads.forceRows[2][0] = 5.0;
      },
-     [](const LineCounters& c) { return c.CountGirderSupportMomentShearLines(0, 16, 0, 1, 0); }, 29},
+     [](const LineCounters& c) { return c.CountGirderSupportMomentShearLines(0, 16, 0, 1, 0); }, 27},
     // 17 + (6 + 7): kind 14 is record 11.
     {"24 B L-load", 2, 1,
      [] {
@@ -447,7 +448,7 @@ void forEachResultItem(int check, const LineCounters& c, Visit visit) {
         for (int e = 0; e < 2; ++e)
             for (int d = 0; d < 2; ++d) {
                 for (int kind = 1; kind <= 16; ++kind)
-                    visit(24, c.CountGirderSupportMomentShearLines(0, kind, d, e, 1), Growth{1, kForceRowCapacity});
+                    visit(24, c.CountGirderSupportMomentShearLines(0, kind, d, e, 1), Growth{0, kForceRowCapacity});
                 for (int kind = 0; kind < kLiveLoadKindCount; ++kind)
                     for (int part = 0; part < 2; ++part)
                         visit(27, c.CountLiveReactionNthGirderLines(kind, d, e, part, 1),
@@ -572,9 +573,10 @@ TEST_F(RecordResultCountsTest, ExampleProjectsPageByTheirResults) {
             ASSERT_GE(document->m_reportItems[i].check, document->m_reportItems[i - 1].check) << i;
         }
 
-        // With nothing read from the records the same list is shorter.
+        // The items are report content, which reads the records itself: the
+        // list does not hang on the counts it is given.
         report.lineCounters().SetResultCounts(nullptr);
-        EXPECT_LT(report.BuildPageList(), lastPage);
+        EXPECT_EQ(report.BuildPageList(), lastPage);
     }
 }
 

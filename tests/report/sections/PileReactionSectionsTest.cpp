@@ -2,6 +2,7 @@
 // with golden files.
 
 #include "SectionTestSupport.h"
+#include "content/blocks/Blocks.h"
 #include "content/items/ContentBuilders.h"
 #include "report/document/ContentWriter.h"
 #include "data/ResultRecords.h"

@@ -485,14 +485,14 @@ TEST_F(BeamCheckPrintTest, LoadCaseCaptionTexts) {
     }
 }
 
-TEST_F(BeamCheckPrintTest, LiveListHeadingTakesZeroTwoOrFourLines) {
+TEST_F(BeamCheckPrintTest, LiveListHeadingTakesOneTwoOrFourLines) {
     struct Case {
         int members;
         int loadCounter;
         int memberBlock;
         int lines;
     };
-    const Case cases[] = {{1, 0, 0, 2}, {2, 0, 0, 4}, {2, 0, 1, 2}, {2, 1, 0, 0}, {1, 1, 1, 0}};
+    const Case cases[] = {{1, 0, 0, 2}, {2, 0, 0, 4}, {2, 0, 1, 2}, {2, 1, 0, 1}, {1, 1, 1, 1}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.lines);
         g_CheckMemberCount[0] = k.members;

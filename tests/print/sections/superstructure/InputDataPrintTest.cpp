@@ -344,7 +344,9 @@ TEST_F(InputDataPrintTest, ExampleInputItemsStayOnTheirPages) {
             if (f.countedLines == 0 && f.advancedLines == 0)
                 continue;
             EXPECT_GT(f.advancedLines, 0) << "item " << f.code;
-            EXPECT_LE(f.advancedLines, kLinesPerSheet) << "item " << f.code;
+            // An item the list counts taller than a sheet (a dead-load
+            // reaction with its three figure pairs) goes on over the next.
+            EXPECT_LE(f.advancedLines, std::max(kLinesPerSheet, f.countedLines)) << "item " << f.code;
         }
         EXPECT_EQ(seen.size(), 12u);
     }
