@@ -6,7 +6,6 @@
 #include "engine/CalcPrechecks.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtDevice.h"
-#include "print/ReportPrintFunctions.h"
 #include "print/ReportPrinting.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
@@ -42,9 +41,7 @@ void keepPageBuffersMapped() {
 
 struct ReportPrintJob::Parts {
     explicit Parts(ProjectDocument& document)
-        : report(document), shared(document), printing(document, table, shared) {
-        RegisterReportPrintFunctions(table);
-    }
+        : report(document), shared(document), printing(document, table, shared) {}
     ReportOutput report;
     PrintItemTable table;
     SharedPrintSections shared;

@@ -6,7 +6,6 @@
 #include "data/ProjectDocument.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/draw/RecordingDevice.h"
-#include "print/ReportPrintFunctions.h"
 #include "print/ReportPrinting.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
@@ -43,11 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ProjectDocument& document = fuzz::Document();
     fuzz::TickEverything(document);
 
-    static const auto table = [] {
-        auto made = std::make_unique<PrintItemTable>();
-        RegisterReportPrintFunctions(*made);
-        return made;
-    }();
+    static const auto table = std::make_unique<PrintItemTable>();
     const auto report = std::make_unique<ReportOutput>(document);
     const SharedPrintSections shared(document);
     const int pages = report->BuildPageList();

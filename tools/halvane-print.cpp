@@ -22,7 +22,6 @@
 #include "engine/superstructure/MainGirder.h"
 #include "engine/superstructure/FloorSystem.h"
 #include "platform/qt/QtDevice.h"
-#include "print/ReportPrintFunctions.h"
 #include "print/ReportPrinting.h"
 #include "print/figures/FigureSetup.h"
 #include "print/figures/LiveLoadFigures.h"
@@ -401,7 +400,6 @@ int main(int argc, char** argv) {
     const auto report = std::make_unique<ReportOutput>(*document);
     const SharedPrintSections shared(*document);
     PrintItemTable table;
-    RegisterReportPrintFunctions(table);
     if (!printPages(*report, table, shared, out)) {
         std::fprintf(stderr, "halvane-print: %s: the PDF cannot be written\n", out.c_str());
         return 1;

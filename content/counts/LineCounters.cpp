@@ -21,15 +21,6 @@ const ResultCounts kNoResults; // answers 0: nothing calculated
 
 int check() { return g_CurrentCheck; }
 
-bool isLiveLoadCheck(int c) { return c >= 0 && c < kLiveLoadCheckCount; }
-
-// Counts taken from the records are clamped to their arrays: a count that
-// grows a page is harmless, one that runs past an array is not.
-int freeLoadCount(int c) { return isLiveLoadCheck(c) ? std::clamp(g_FreeLoads[c].count, 0, kMaxFreeLoads) : 0; }
-
-int selector(int kind) { return GetDesignSelector(kind); }
-
-
 } // namespace
 
 int ReportKindRecordIndex(int kind) { return listing_kind::recordOf(kind); }
@@ -86,8 +77,6 @@ int LineCounters::CountTruckCraneWheelSpecLines() const {
 int LineCounters::CountTruckCraneWorkSpecLines() const {
     return ItemContentLines(ReportItem::TruckCraneWorkSpec, m_document);
 }
-
-static int truckAxles() { return std::clamp(g_TruckCrane.axleCount, 0, kMaxTruckAxles); }
 
 // ---- beam checks ----
 

@@ -7,7 +7,7 @@
 // compile, and an enumerator without a catalogue row fails at compile time
 // where it is bound (ItemBinding's constructor is consteval). That every item
 // has its function on both paths is held by the tests of the two paths
-// (DispatcherTest.EveryItemHasItsWriter, ReportPrintFunctions.EveryItemHasItsFunction).
+// (DispatcherTest.EveryItemHasItsWriter, PrintedItems.EveryItemPrintsItsContent).
 
 #include <array>
 #include <cstddef>

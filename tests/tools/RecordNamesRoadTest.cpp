@@ -14,7 +14,6 @@
 #include "platform/RecordText.h"
 #include "platform/Text.h"
 #include "platform/draw/RecordingDevice.h"
-#include "print/ReportPrintFunctions.h"
 #include "print/ReportPrinting.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
@@ -121,7 +120,6 @@ protected:
         const auto report = std::make_unique<ReportOutput>(*m_doc);
         const SharedPrintSections shared(*m_doc);
         PrintItemTable table;
-        RegisterReportPrintFunctions(table);
         const int pages = report->BuildPageList();
         ReportPrinting printing(*m_doc, table, shared);
         sheets = printing.MeasureSheets(kA4, report->reportItemCount(), pages);

@@ -20,7 +20,6 @@
 #include "data/ProjectFile.h"
 #include "data/UnitSystem.h"
 #include "platform/draw/RecordingDevice.h"
-#include "print/ReportPrintFunctions.h"
 #include "print/render/PrintFontSet.h"
 #include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
@@ -299,7 +298,6 @@ TEST_P(ReportTwinTest, PrintedReportAndViewerDocumentAgree) {
     {
         const SharedPrintSections shared(*doc);
         PrintItemTable table;
-        RegisterReportPrintFunctions(table);
         // The printed heights hold to the counts on every project, too.
         const std::vector<PrintHeightFinding> findings = CheckPrintedHeights(
             *report, table, shared, [&](int entry, const halvane::draw::RecordingDevice& dc, const CPrintFontSet& fonts) {

@@ -9,7 +9,6 @@
 #include "data/ProjectFile.h"
 #include "platform/Text.h"
 #include "platform/draw/RecordingDevice.h"
-#include "print/ReportPrintFunctions.h"
 #include "print/render/PrintFontSet.h"
 #include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
@@ -117,7 +116,6 @@ TEST_P(FigureLabelCollisionTest, PrintedFiguresKeepTheirLabelsApart) {
     ASSERT_GT(report->BuildPageList(), 0);
     const SharedPrintSections shared(*m_doc);
     PrintItemTable table;
-    RegisterReportPrintFunctions(table);
     int figureTexts = 0;
     (void)CheckPrintedHeights(*report, table, shared,
                               [&](int entry, const halvane::draw::RecordingDevice& dc, const CPrintFontSet&) {

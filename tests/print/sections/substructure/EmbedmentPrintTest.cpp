@@ -14,7 +14,6 @@
 #include "data/UnitSystem.h"
 #include "engine/CalcPrechecks.h"
 #include "platform/draw/RecordingDevice.h"
-#include "print/ReportPrintFunctions.h"
 #include "print/render/PrintFontSet.h"
 #include "print/render/PrintPage.h"
 #include "tests/support/PrintHarness.h"
@@ -69,7 +68,6 @@ Outcome checkHeights(const std::string& file, const std::function<void()>& varia
     const auto report = std::make_unique<ReportOutput>(*doc);
     report->BuildPageList();
     PrintItemTable table;
-    RegisterReportPrintFunctions(table);
     const SharedPrintSections shared(*doc);
     for (const PrintHeightFinding& f : CheckPrintedHeights(*report, table, shared)) {
         if (!chapterItem(f.code))

@@ -5,7 +5,6 @@
 #include "data/ProjectFile.h"
 #include "engine/CalcPrechecks.h"
 #include "platform/draw/RecordingDevice.h"
-#include "print/ReportPrintFunctions.h"
 #include "print/render/PrintFontSet.h"
 #include "print/render/PrintPage.h"
 #include "tests/support/PrintHarness.h"
@@ -39,7 +38,6 @@ protected:
         doc->m_outputSummary = 0;
         for (int check = 0; check < kDesignCheckCount; ++check)
             doc->m_outputInclude[check] = check == kCheckPile ? 1 : 0;
-        RegisterReportPrintFunctions(table);
     }
     void TearDown() override { ProjectDocument::ResetDesignData(); }
 

@@ -11,7 +11,6 @@
 #include "data/ProjectFile.h"
 #include "engine/CalcPrechecks.h"
 #include "platform/draw/RecordingDevice.h"
-#include "print/ReportPrintFunctions.h"
 #include "print/render/PrintFontSet.h"
 #include "print/render/PrintPage.h"
 #include "tests/support/PrintHarness.h"
@@ -29,7 +28,6 @@
 
 class PileResultPrintFixture : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterReportPrintFunctions(table); }
     void TearDown() override { ProjectDocument::ResetDesignData(); }
 
     void load(const char* file) {

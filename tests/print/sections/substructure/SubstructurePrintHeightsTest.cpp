@@ -8,7 +8,6 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
-#include "print/ReportPrintFunctions.h"
 #include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
@@ -84,7 +83,6 @@ std::set<int> checkHeights(const std::string& file, const Variant& variant) {
     // Every function, so the items that repeat a beam-check section are held
     // to their counts too.
     PrintItemTable table;
-    RegisterReportPrintFunctions(table);
     const SharedPrintSections shared(*doc);
     for (const PrintHeightFinding& f : CheckPrintedHeights(*report, table, shared)) {
         if (!substructureItem(f.code))

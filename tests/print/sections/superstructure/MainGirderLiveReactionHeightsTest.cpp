@@ -8,7 +8,6 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
-#include "print/ReportPrintFunctions.h"
 #include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
@@ -62,7 +61,6 @@ std::set<int> checkHeights(const std::string& file, const Variant& variant) {
     const auto report = std::make_unique<ReportOutput>(*doc);
     report->BuildPageList();
     PrintItemTable table;
-    RegisterReportPrintFunctions(table);
     const SharedPrintSections shared(*doc);
     for (const PrintHeightFinding& f : CheckPrintedHeights(*report, table, shared)) {
         if (f.code != kItem)
