@@ -6,16 +6,17 @@
 
 #include "print/figures/ShapeOutline.h"
 
+#include "content/figures/ShapeFigure.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "print/figures/DeviceFigureSink.h"
 #include "tests/print/render/RenderTestSupport.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
-using halvane::draw::BrushStyle;
 using halvane::draw::CallKind;
 using halvane::draw::DrawCall;
 using halvane::draw::Point;
@@ -43,16 +44,9 @@ protected:
         for (double p : positions)
             g_ShapeData.pilePos[i++] = p;
     }
-    int mm(int v) const { return b.page.MmToDeviceY(v); }
-    bool hasLine(Point a, Point c) const {
-        for (const DrawCall& call : b.dc.Calls())
-            if (call.kind == CallKind::Line && call.points[0] == a && call.points[1] == c)
-                return true;
-        return false;
-    }
     int hSections() const {
         int n = 0;
-        for (const DrawCall& call : b.callsOf(CallKind::Polygon))
+        for (const DrawCall& call : b.callsOf(CallKind::Polyline))
             n += call.points.size() == 13 ? 1 : 0;
         return n;
     }
@@ -61,27 +55,32 @@ protected:
         EXPECT_EQ(PaintShapeAcross(b.dc, b.page, R, g_ShapeData, mode, levels), R.bottom);
         return levels;
     }
+    // The device point of a model point of the drawing across, as painted into R.
+    Point acrossPoint(int mode, halvane::figure::ModelPoint p) {
+        halvane::figure::ShapeAcrossOptions options;
+        options.piles = options.levels = mode == 2;
+        halvane::figure::FigureModel model;
+        EXPECT_TRUE(halvane::figure::BuildShapeAcross(model, g_ShapeData, options));
+        DeviceFigureStyle style;
+        EXPECT_TRUE(FitShapeFigure(model, R, style));
+        return DeviceFigureSink(b.dc, style).Map(p);
+    }
 };
 
 TEST_F(ShapeOutlineTest, TwoGirdersWithoutPiles) {
     girders({0.0, 3.0});
     const ShapeLevels levels = across(1);
     EXPECT_FALSE(levels.groundY || levels.pileTipY);
-    const int x0 = b.page.MmToDeviceX(1);
-    const int right = x0 + (600 - b.page.MmToDeviceX(30));
-    const int deckTop = mm(30);
+    // The deck and the support band filled as the viewer fills them, then
+    // the two girders.
     const auto polygons = b.callsOf(CallKind::Polygon);
     ASSERT_GE(polygons.size(), 2u);
-    EXPECT_EQ(polygons[0].points[0], (Point{x0, deckTop}));
-    EXPECT_EQ(polygons[0].points[2], (Point{right, deckTop + mm(2)}));
-    EXPECT_EQ(polygons[0].brush.colour, halvane::draw::rgb(192, 192, 192));
-    // The support band, 2 mm wider on each side, 3 to 6 mm below the deck.
-    EXPECT_EQ(polygons[1].points[0], (Point{x0 - b.page.MmToDeviceX(2), deckTop + mm(2) + mm(3)}));
-    EXPECT_EQ(polygons[1].brush.style, BrushStyle::Null);
+    EXPECT_EQ(polygons[0].points[0], acrossPoint(1, {70, 350}));
+    EXPECT_EQ(polygons[0].points[2], acrossPoint(1, {630, 330}));
     EXPECT_EQ(hSections(), 2);
-    EXPECT_EQ(b.dc.Texts(), (std::vector<std::string>{"3.000", "3.00"}));
-    EXPECT_TRUE(hasLine({x0, deckTop - mm(25)}, {right, deckTop - mm(25)}));
-    EXPECT_TRUE(hasLine({x0, deckTop - mm(20)}, {right, deckTop - mm(20)}));
+    EXPECT_EQ(b.dc.Texts(), (std::vector<std::string>{"①", "②", "3.00", "3.00"}));
+    // The figure fills the frame's width.
+    EXPECT_LE(acrossPoint(1, {70, 0}).x, R.left + R.width() / 10);
 }
 
 TEST_F(ShapeOutlineTest, GirdersStandingOnThePilesDrawOnlyTheMergedChain) {
@@ -89,25 +88,18 @@ TEST_F(ShapeOutlineTest, GirdersStandingOnThePilesDrawOnlyTheMergedChain) {
     piles({0.0, 3.0});
     const ShapeLevels levels = across(2);
     ASSERT_TRUE(levels.pileTipY.has_value());
+    EXPECT_EQ(*levels.pileTipY, acrossPoint(2, {0, halvane::figure::kShapePileTip}).y);
     EXPECT_FALSE(levels.groundY.has_value());
-    EXPECT_EQ(b.dc.Texts(), (std::vector<std::string>{"3.000", "3.000"}));
-    const int x0 = b.page.MmToDeviceX(1);
-    const int deckTop = mm(30);
-    const int right = x0 + static_cast<int>((600 - b.page.MmToDeviceX(30)) / 4.0 * 3.0);
-    EXPECT_TRUE(hasLine({x0, deckTop - mm(20)}, {right, deckTop - mm(20)}));
+    EXPECT_EQ(b.dc.Texts(), (std::vector<std::string>{"①", "②", "Ⅰ", "Ⅱ", "3.00", "3.000"}));
 }
 
 TEST_F(ShapeOutlineTest, APileBeforeTheFirstGirderMovesTheDeckRight) {
     girders({0.0, 3.0});
     piles({-0.5, 3.0});
     across(2);
-    const double scale = (600 - b.page.MmToDeviceX(30)) / 4.0; // the depth 0 + 4 m is the extent
-    const int x0 = b.page.MmToDeviceX(1) + static_cast<int>(scale * 0.5);
-    EXPECT_EQ(b.callsOf(CallKind::Polygon)[0].points[0], (Point{x0, mm(30)}));
-    EXPECT_EQ(b.dc.Texts(), (std::vector<std::string>{"3.000", "3.00", "0.500", "3.000"}));
-    // The merged chain lies at 15 mm, inside the girder chain at 20 mm.
-    const int pileX = b.page.MmToDeviceX(1);
-    EXPECT_TRUE(hasLine({pileX, mm(30) - mm(15)}, {x0, mm(30) - mm(15)}));
+    // Scale 560 / 3.5 per m: the deck starts 80 units right of where it would.
+    EXPECT_EQ(b.callsOf(CallKind::Polygon)[0].points[0], acrossPoint(2, {150, 350}));
+    EXPECT_EQ(b.dc.Texts(), (std::vector<std::string>{"①", "②", "Ⅰ", "Ⅱ", "3.00", "3.00", "0.500", "3.000"}));
 }
 
 TEST_F(ShapeOutlineTest, NoAdjacentSpanGivesTwoSupports) {
@@ -117,7 +109,7 @@ TEST_F(ShapeOutlineTest, NoAdjacentSpanGivesTwoSupports) {
     g_ShapeData.overhangRight = 1.0;
     EXPECT_EQ(PaintShapeAlong(b.dc, b.page, R, g_ShapeData, ShapeLevels{}), R.bottom);
     EXPECT_EQ(hSections(), 2);
-    EXPECT_EQ(b.dc.Texts(), (std::vector<std::string>{"1.000", "5.000", "1.000"}));
+    EXPECT_EQ(b.dc.Texts(), (std::vector<std::string>{"1.00", "5.00", "1.00"}));
 }
 
 TEST_F(ShapeOutlineTest, OnlyTheSecondLevelGivesOneLevelDimensionFromTheBand) {
@@ -126,23 +118,28 @@ TEST_F(ShapeOutlineTest, OnlyTheSecondLevelGivesOneLevelDimensionFromTheBand) {
     g_ShapeData.bracingHeight[1] = 2.0;
     across(2);
     const auto texts = b.callsOf(CallKind::Text);
-    ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts[0].text, "2.000");
-    EXPECT_EQ(texts[0].font.escapement, 900);
-    const double scale = (600 - b.page.MmToDeviceX(30)) / 6.0;
-    const int bandBottom = mm(30) + mm(2) + mm(6);
-    const int bandRight = b.page.MmToDeviceX(1) + static_cast<int>(scale * 3.0) + b.page.MmToDeviceX(2);
-    const int lineX = bandRight + b.page.MmToDeviceX(15);
-    EXPECT_TRUE(hasLine({lineX, bandBottom}, {lineX, bandBottom + static_cast<int>(scale * 2.0)}));
+    ASSERT_EQ(texts.size(), 7u);
+    EXPECT_EQ(texts[4].text, "2.000");
+    EXPECT_EQ(texts[4].font.escapement, 900);
+    // Its dimension line runs right of the band (whose right end is at
+    // 630 + 20) from the band's bottom down to the level: 2 of 2 + 4 m of
+    // the 220 units to the pile tips.
+    const int levelY = 270 - static_cast<int>(220.0 / 6.0 * 2.0);
+    const Point top = acrossPoint(2, {800, 270});
+    const Point bottom = acrossPoint(2, {800, static_cast<double>(levelY)});
+    bool found = false;
+    for (const DrawCall& call : b.callsOf(CallKind::Line))
+        found = found || (call.points[0] == top && call.points[1] == bottom);
+    EXPECT_TRUE(found);
 }
 
 TEST_F(ShapeOutlineTest, WhatCannotBeDrawnIsLeftOut) {
     girders({0.0, 3.0});
     g_ShapeData.span = 5.0;
     ShapeLevels levels;
-    // Narrower than the 30 mm the across scale keeps free: no negative scale.
-    EXPECT_EQ(PaintShapeAcross(b.dc, b.page, {0, 0, 100, 500}, g_ShapeData, 1, levels), 0);
-    EXPECT_EQ(PaintShapeAlong(b.dc, b.page, {0, 0, 5, 500}, g_ShapeData, levels), 0);
+    // A frame of no width has no scale to draw at.
+    EXPECT_EQ(PaintShapeAcross(b.dc, b.page, {0, 0, 0, 500}, g_ShapeData, 1, levels), 0);
+    EXPECT_EQ(PaintShapeAlong(b.dc, b.page, {0, 0, 5, -1}, g_ShapeData, levels), 0);
     // A deck of negative width has no positive extent.
     girders({0.0, -3.0});
     EXPECT_EQ(PaintShapeAcross(b.dc, b.page, R, g_ShapeData, 1, levels), 0);
@@ -160,9 +157,13 @@ TEST_F(ShapeOutlineTest, AlongDrawingWithoutLevelsDrawsNoPilesOrGround) {
     EXPECT_TRUE(b.dc.Calls().empty());
     EXPECT_FALSE(levels.pileTipY || levels.groundY);
     PaintShapeAlong(b.dc, b.page, R, g_ShapeData, levels);
-    // Deck, girder and two H sections only; no hatch strokes, no ground line.
-    EXPECT_EQ(b.count(CallKind::Polygon), 4);
-    EXPECT_EQ(b.dc.Texts(), (std::vector<std::string>{"5.000"}));
+    // Deck, girder and two H sections only; no piles, no ground line.
+    int rectangles = 0;
+    for (const DrawCall& call : b.callsOf(CallKind::Polygon))
+        rectangles += call.points.size() == 4 ? 1 : 0;
+    EXPECT_EQ(rectangles, 2);
+    EXPECT_EQ(hSections(), 2);
+    EXPECT_EQ(b.dc.Texts(), (std::vector<std::string>{"5.00"}));
 }
 
 TEST_F(ShapeOutlineTest, PaneMessageAndFailedFonts) {

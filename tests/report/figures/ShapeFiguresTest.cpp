@@ -69,8 +69,8 @@ TEST_F(ShapeFiguresTest, AcrossTheGirders) {
                   FigureStatus::Written);
         EXPECT_EQ(path, folder + name);
         EXPECT_EQ(texts(), c.texts);
-        EXPECT_EQ(countOf("solid"), c.solids);
-        EXPECT_EQ(countOf("polyline"), static_cast<int>(c.girders.size()));
+        // Each filled rectangle is two triangles.
+        EXPECT_EQ(countOf("solid"), 2 * c.solids);
         EXPECT_EQ(calls[1].args, (std::vector<double>{700, c.check == 0 ? 500.0 : 700.0}));
         expectFileReadsBack(path);
     }
@@ -81,10 +81,11 @@ TEST_F(ShapeFiguresTest, AcrossGeometry) {
     std::string path;
     ASSERT_EQ(DrawShapeAcross(path, folder, "a.dxf", shapeWith({0.0, 3.0}, {-0.5, 3.5}), 2), FigureStatus::Written);
     // Scale 560 / 4 per m, shift 0.5 m: the deck from 50 + 20 + 70 to 140 + 420 at y 350.
-    EXPECT_EQ(DescribeDxfCall(callsOf("solid")[0]), "solid 140 350 140 330 560 350 560 330");
+    EXPECT_EQ(DescribeDxfCall(callsOf("solid")[0]), "solid 140 350 560 350 560 330 560 330");
+    EXPECT_EQ(DescribeDxfCall(callsOf("solid")[1]), "solid 140 350 560 330 140 330 140 330");
     // The band from frame left + 10 - 20 to the last pile (10 + 560) + 20.
-    EXPECT_EQ(DescribeDxfCall(callsOf("solid")[1]), "solid 40 300 40 270 640 300 640 270");
-    EXPECT_EQ(DescribeDxfCall(callsOf("solid")[2]), "solid 50 270 50 50 70 270 70 50");
+    EXPECT_EQ(DescribeDxfCall(callsOf("solid")[2]), "solid 40 300 640 300 640 270 640 270");
+    EXPECT_EQ(DescribeDxfCall(callsOf("solid")[4]), "solid 50 270 70 270 70 50 70 50");
 }
 
 TEST_F(ShapeFiguresTest, AlongTheGirders) {
@@ -94,8 +95,7 @@ TEST_F(ShapeFiguresTest, AlongTheGirders) {
     ASSERT_EQ(DrawShapeAlong(path, folder, "keijyouAng2.dxf", s), FigureStatus::Written);
     // No adjacent span: two supports, three links.
     EXPECT_EQ(texts(), (std::vector<std::string>{"1.00", "5.00", "1.00", "主桁方向"}));
-    EXPECT_EQ(countOf("polyline"), 2);
-    EXPECT_EQ(countOf("solid"), 2 + 2);
+    EXPECT_EQ(countOf("solid"), 2 * (2 + 2));
     expectFileReadsBack(path);
 
     recordDrawings();
@@ -104,8 +104,7 @@ TEST_F(ShapeFiguresTest, AlongTheGirders) {
     s.overhangLeft = 0.0;
     ASSERT_EQ(DrawShapeAlong(path, folder, "b.dxf", s), FigureStatus::Written);
     EXPECT_EQ(texts(), (std::vector<std::string>{"5.00", "4.00", "1.00", "主桁方向"}));
-    EXPECT_EQ(countOf("polyline"), 3);
-    EXPECT_EQ(countOf("solid"), 2);
+    EXPECT_EQ(countOf("solid"), 2 * 2);
 }
 
 TEST_F(ShapeFiguresTest, NothingToDrawWritesNoFile) {

@@ -1,0 +1,59 @@
+#pragma once
+// The outline of the structure, across the main girders and along them: one
+// drawing for the viewer's shape figures, the printed structure shape and
+// the main window's outline view. Model units are the viewer figure's
+// drawing units (y upward) on its canvas of 700 across; the widths and
+// lengths are scaled to fill the canvas' frame.
+
+#include "content/figures/FigureModel.h"
+
+struct SShapeData;
+
+namespace halvane::figure {
+
+inline constexpr double kShapeTextHeight = 22.0;
+inline constexpr double kShapeCanvasWidth = 700.0;
+
+struct ShapeAcrossOptions {
+    bool piles = false;        // the piles under the girder support and their chain
+    bool lowCanvas = false;    // the floor system's canvas, 500 high instead of 700
+    // The bracing levels and the ground along the piles, with the chain of
+    // their heights right of the support band; the pile length then holds
+    // the depth plus pileStub metres.
+    bool levels = false;
+    double pileStub = 4.0;
+};
+
+struct ShapeAlongOptions {
+    bool piles = false;        // a pile under every support
+    bool ground = false;       // the ground line across the piles (with piles only)
+    double pileStub = 4.0;     // as for the drawing across, so both show the ground at one height
+};
+
+// The canvas' height for the options, in model units.
+double ShapeCanvasHeight(const ShapeAcrossOptions& options);
+
+// Both return false, leaving the model empty, when there is nothing to draw:
+// a deck of no width (the last girder at 0) or no span.
+bool BuildShapeAcross(FigureModel& model, const SShapeData& shape, const ShapeAcrossOptions& options);
+bool BuildShapeAlong(FigureModel& model, const SShapeData& shape, const ShapeAlongOptions& options);
+
+// Where the piles end and the ground lies (when the projection is not 0)
+// in both drawings with piles, in model units.
+inline constexpr double kShapePileTip = 50.0;
+double ShapeGroundLevel(const SShapeData& shape, double pileStub);
+
+// The smallest box around every point and text of the model.
+TextBox BoundsOfFigure(const FigureModel& model);
+
+} // namespace halvane::figure
+
+// The girder and pile positions of the drawing across in ascending order:
+// the deck's two edges (girder 0 and the last girder) merged with the piles,
+// a pile at an edge counted once, as the edge. Returns the count.
+struct ShapeStation {
+    double position;
+    bool isGirder;
+    int index;   // girder index (0 or the last) or pile index
+};
+int MergeDeckEdgesAndPiles(const SShapeData& shape, ShapeStation* out, int capacity);

@@ -1,0 +1,312 @@
+// The structure shape from its one geometry: the viewer's DXF figure and the
+// device figure (printed frame and outline pane) draw the same primitives
+// and put the same texts on the same places of the model; no two labels
+// overprint, on small fixtures with crowded chains and on both examples.
+
+#include "content/figures/ShapeFigure.h"
+
+#include "data/CommonRecords.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "platform/Text.h"
+#include "print/figures/DeviceFigureSink.h"
+#include "print/figures/ShapeOutline.h"
+#include "report/figures/ShapeFigures.h"
+#include "tests/print/render/RenderTestSupport.h"
+#include "tests/report/figures/DxfTestSupport.h"
+#include "tests/support/RecordingFigureSink.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+using halvane::figure::FigureModel;
+using halvane::figure::PrimitiveKind;
+using halvane::figure::TextBox;
+
+namespace {
+
+struct PlacedText {
+    std::string text;
+    double x = 0.0;
+    double y = 0.0;
+};
+
+enum class Corner { Dxf, Device };
+
+// The model's texts by the corner each output places them by: the DXF
+// insertion point (a box's lower left, lower right for upward text), the
+// device's first cell (a box's upper left, lower left for upward text).
+std::vector<PlacedText> modelTexts(const FigureModel& m, Corner corner) {
+    std::vector<PlacedText> out;
+    for (const auto& p : m.Primitives()) {
+        if (p.kind != PrimitiveKind::Text)
+            continue;
+        const TextBox b = halvane::figure::BoxOfText(p, m.PointOf(p, 0));
+        if (corner == Corner::Dxf)
+            out.push_back({p.text, p.vertical ? b.right : b.left, b.bottom});
+        else
+            out.push_back({p.text, b.left, p.vertical ? b.bottom : b.top});
+    }
+    return out;
+}
+
+void expectSamePlaces(const std::vector<PlacedText>& want, const std::vector<PlacedText>& got, double tolerance,
+                      const char* output) {
+    SCOPED_TRACE(output);
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(got[i].text, want[i].text);
+        EXPECT_NEAR(got[i].x, want[i].x, tolerance) << want[i].text;
+        EXPECT_NEAR(got[i].y, want[i].y, tolerance) << want[i].text;
+    }
+}
+
+// Device texts as boxes in device units, measured as drawn.
+std::vector<std::string> deviceOverlaps(const halvane::draw::RecordingDevice& dc) {
+    std::vector<PlacedText> texts;
+    std::vector<TextBox> boxes;
+    for (const auto& c : dc.Calls()) {
+        if (c.kind != halvane::draw::CallKind::Text)
+            continue;
+        const double x = c.points[0].x, y = c.points[0].y, h = -c.font.height;
+        const double w = halvane::draw::RecordingDevice::HalfWidthOf(c.font) * double(halvane::text::displayWidth(c.text));
+        boxes.push_back(c.font.escapement == 900 ? TextBox{x, y - w, x + h, y} : TextBox{x, y, x + w, y + h});
+        texts.push_back({c.text});
+    }
+    std::vector<std::string> out;
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            if (halvane::figure::BoxesOverlap(boxes[i], boxes[j]))
+                out.push_back(texts[i].text + " | " + texts[j].text);
+    return out;
+}
+
+SShapeData shapeOf(std::vector<double> girders, std::vector<double> piles, std::vector<double> lengths = {},
+                   std::vector<double> levels = {}) {
+    SShapeData s{};
+    s.girderCount = static_cast<int32_t>(girders.size());
+    s.pileCount = static_cast<int32_t>(piles.size());
+    for (size_t i = 0; i < girders.size(); ++i)
+        s.girderPos[i] = girders[i];
+    for (size_t i = 0; i < piles.size(); ++i)
+        s.pilePos[i] = piles[i];
+    lengths.resize(4, 0.0);
+    s.overhangLeft = lengths[0];
+    s.span = lengths[1];
+    s.adjacentSpan = lengths[2];
+    s.overhangRight = lengths[3];
+    for (size_t i = 0; i < levels.size() && i < 4; ++i)
+        s.bracingHeight[i] = levels[i];
+    return s;
+}
+
+class ShapeFigureTest : public DxfTest {
+protected:
+    void TearDown() override {
+        ProjectDocument::ResetDesignData();
+        DxfTest::TearDown();
+    }
+
+    // The DXF texts but the file's caption, by their insertion points.
+    std::vector<PlacedText> dxfTexts() const {
+        std::vector<PlacedText> out;
+        for (const DxfCall& c : callsOf("text"))
+            out.push_back({c.text, c.args[0], c.args[1]});
+        if (!out.empty())
+            out.pop_back();
+        return out;
+    }
+
+    // The device texts mapped back into the model by the figure's style.
+    static std::vector<PlacedText> deviceTexts(const halvane::draw::RecordingDevice& dc, const DeviceFigureStyle& s) {
+        std::vector<PlacedText> out;
+        for (const auto& c : dc.Calls())
+            if (c.kind == halvane::draw::CallKind::Text)
+                out.push_back({c.text, (c.points[0].x - s.originX) / s.scale, (s.originY - c.points[0].y) / s.scale});
+        return out;
+    }
+
+    // The figure across drawn both ways: the DXF figure of a design check
+    // and the device figure in the mode the same piles give.
+    void checkAcross(const SShapeData& shape, int check) {
+        halvane::figure::ShapeAcrossOptions viewer;
+        viewer.piles = check >= 2;
+        viewer.lowCanvas = check == 0;
+        FigureModel model;
+        ASSERT_TRUE(halvane::figure::BuildShapeAcross(model, shape, viewer));
+        EXPECT_EQ(testsupport::OverlappingTexts(model), std::vector<std::string>{});
+
+        calls.clear();
+        recordDrawings();
+        std::string path;
+        ASSERT_EQ(DrawShapeAcross(path, folder, "a.dxf", shape, check), FigureStatus::Written);
+        expectSamePlaces(modelTexts(model, Corner::Dxf), dxfTexts(), 0.51, "viewer");
+
+        const int mode = viewer.piles ? 2 : 1;
+        halvane::figure::ShapeAcrossOptions device;
+        device.piles = device.levels = mode == 2;
+        FigureModel deviceModel;
+        ASSERT_TRUE(halvane::figure::BuildShapeAcross(deviceModel, shape, device));
+        EXPECT_EQ(testsupport::OverlappingTexts(deviceModel), std::vector<std::string>{});
+        const bool levels = shape.bracingHeight[0] != 0 || shape.bracingHeight[1] != 0 ||
+                            shape.bracingHeight[2] != 0 || shape.bracingHeight[3] != 0;
+        if (!levels || mode == 1) {
+            // The levels are the device's alone; the floor system's lower
+            // canvas only lowers the figure.
+            FigureModel same;
+            device.lowCanvas = viewer.lowCanvas;
+            ASSERT_TRUE(halvane::figure::BuildShapeAcross(same, shape, device));
+            EXPECT_EQ(testsupport::RecordFigure(same), testsupport::RecordFigure(model));
+            device.lowCanvas = false;
+        }
+
+        RenderBench bench(96, 110, 60, 150, 1.2);
+        ShapeLevels out;
+        ASSERT_EQ(PaintShapeAcross(bench.dc, bench.page, kFrame, shape, mode, out), kFrame.bottom);
+        DeviceFigureStyle style;
+        ASSERT_TRUE(FitShapeFigure(deviceModel, kFrame, style));
+        expectSamePlaces(modelTexts(deviceModel, Corner::Device), deviceTexts(bench.dc, style), 1.0 / style.scale,
+                         "device");
+        EXPECT_EQ(deviceOverlaps(bench.dc), std::vector<std::string>{});
+    }
+
+    void checkAlong(const SShapeData& shape) {
+        halvane::figure::ShapeAlongOptions options;
+        options.piles = shape.pileCount > 0;
+        FigureModel model;
+        ASSERT_TRUE(halvane::figure::BuildShapeAlong(model, shape, options));
+        EXPECT_EQ(testsupport::OverlappingTexts(model), std::vector<std::string>{});
+
+        calls.clear();
+        recordDrawings();
+        std::string path;
+        ASSERT_EQ(DrawShapeAlong(path, folder, "b.dxf", shape), FigureStatus::Written);
+        expectSamePlaces(modelTexts(model, Corner::Dxf), dxfTexts(), 0.51, "viewer");
+
+        // Piles along only where the view across drew them.
+        RenderBench bench(96, 110, 60, 150, 1.2);
+        ShapeLevels levels;
+        if (options.piles)
+            levels.pileTipY = 0;
+        ASSERT_EQ(PaintShapeAlong(bench.dc, bench.page, kFrame, shape, levels), kFrame.bottom);
+        DeviceFigureStyle style;
+        ASSERT_TRUE(FitShapeFigure(model, kFrame, style));
+        expectSamePlaces(modelTexts(model, Corner::Device), deviceTexts(bench.dc, style), 1.0 / style.scale,
+                         "device");
+        EXPECT_EQ(deviceOverlaps(bench.dc), std::vector<std::string>{});
+    }
+
+    void loadExample(const char* name) {
+        m_doc = std::make_unique<ProjectDocument>();
+        ASSERT_EQ(m_doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
+    }
+
+    const halvane::draw::Rect kFrame{0, 0, 390, 230};
+    std::unique_ptr<ProjectDocument> m_doc;
+};
+
+} // namespace
+
+TEST_F(ShapeFigureTest, AcrossIsOneDrawing) {
+    struct Case {
+        const char* name;
+        int check;
+        SShapeData shape;
+    };
+    const Case cases[] = {
+        {"floor", 0, shapeOf({0.0, 1.5, 3.0}, {})},
+        {"piles outside", 2, shapeOf({0.0, 3.0}, {-0.5, 3.5})},
+        {"piles under", 3, shapeOf({0.0, 3.0}, {0.0, 3.0})},
+        // Spacings far narrower than their labels: each label clears the last.
+        {"crowded spacings", 1, shapeOf({0.0, 0.1, 0.2, 0.3, 3.0}, {})},
+        // As made through the screens: short pile links beside the deck.
+        {"short pile links", 2, shapeOf({0.0, 1.2}, {-0.6, 0.0, 1.2, 1.8}, {}, {1.0, 1.0, 0.0, 0.5})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        checkAcross(c.shape, c.check);
+    }
+}
+
+TEST_F(ShapeFigureTest, AlongIsOneDrawing) {
+    const SShapeData cases[] = {
+        shapeOf({0.0, 3.0}, {0.0, 3.0}, {1.0, 5.0, 0.0, 1.0}),
+        // Short overhangs beside long spans glued their labels.
+        shapeOf({0.0, 3.0}, {}, {0.3, 5.0, 2.5, 0.3}),
+    };
+    for (const SShapeData& s : cases)
+        checkAlong(s);
+}
+
+TEST_F(ShapeFigureTest, ExamplesAreOneDrawing) {
+    for (const char* name : {"jetty-si.pzs", "deck-conventional.pzm"}) {
+        SCOPED_TRACE(name);
+        loadExample(name);
+        const SShapeData shape = g_ShapeData;
+        for (int check = 0; check < 4; ++check) {
+            SCOPED_TRACE(check);
+            checkAcross(shape, check);
+        }
+        checkAlong(shape);
+    }
+}
+
+// The merged chain's stations and the geometry the viewer's figure has
+// always had: the deck, the band reaching the last pile, the piles.
+TEST_F(ShapeFigureTest, PilesOutsideTheDeck) {
+    const SShapeData shape = shapeOf({0.0, 3.0}, {-0.5, 3.5});
+    ShapeStation stations[12];
+    ASSERT_EQ(MergeDeckEdgesAndPiles(shape, stations, 12), 4);
+    EXPECT_FALSE(stations[0].isGirder);
+    EXPECT_TRUE(stations[1].isGirder && stations[2].isGirder);
+    EXPECT_EQ(stations[3].index, 1);
+    // A pile at an edge is the edge.
+    EXPECT_EQ(MergeDeckEdgesAndPiles(shapeOf({0.0, 3.0}, {0.0, 1.0}), stations, 12), 3);
+
+    FigureModel model;
+    halvane::figure::ShapeAcrossOptions options;
+    options.piles = true;
+    ASSERT_TRUE(halvane::figure::BuildShapeAcross(model, shape, options));
+    const std::vector<std::string> calls = testsupport::RecordFigure(model);
+    ASSERT_GE(calls.size(), 4u);
+    // Scale 560 / 4 per m, shift 0.5 m: the deck from 50 + 20 + 70 to 140 + 420.
+    EXPECT_EQ(calls[0], "hatch 140,350 560,350 560,330 140,330");
+    // The band from frame left + 10 - 20 to the last pile (10 + 560) + 20.
+    EXPECT_EQ(calls[1], "hatch 40,300 640,300 640,270 40,270");
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "hatch 50,270 70,270 70,50 50,50"), calls.end());
+}
+
+// The outline pane at the window's default size: nothing overprints, on
+// both examples and on a project made through the screens, and every text
+// stays inside the pane.
+TEST_F(ShapeFigureTest, OutlinePaneKeepsItsLabelsApart) {
+    const halvane::draw::Rect client{0, 0, 800, 600};
+    auto paneOf = [&client](const SShapeData& shape) {
+        SCOPED_TRACE("pane");
+        halvane::draw::RecordingDevice screen(halvane::draw::PageMetrics{96, 96});
+        PaintShapeOutline(screen, client, shape);
+        EXPECT_EQ(deviceOverlaps(screen), std::vector<std::string>{});
+        int texts = 0;
+        for (const auto& c : screen.Calls()) {
+            if (c.kind != halvane::draw::CallKind::Text)
+                continue;
+            ++texts;
+            EXPECT_GE(c.points[0].x, client.left) << c.text;
+            EXPECT_LE(c.points[0].x, client.right) << c.text;
+            EXPECT_GE(c.points[0].y, client.top) << c.text;
+            EXPECT_LE(c.points[0].y, client.bottom) << c.text;
+        }
+        EXPECT_GT(texts, 4);
+    };
+    for (const char* name : {"jetty-si.pzs", "deck-conventional.pzm"}) {
+        SCOPED_TRACE(name);
+        loadExample(name);
+        paneOf(g_ShapeData);
+    }
+    paneOf(shapeOf({0.0, 1.2}, {-0.6, 0.0, 1.2, 1.8}, {0.6, 1.2, 0.0, 0.6}, {1.0, 1.0, 0.0, 0.5}));
+}
