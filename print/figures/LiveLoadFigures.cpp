@@ -8,7 +8,6 @@
 #include "content/figures/VehicleFigure.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/render/PrintFontSet.h"
-#include "print/render/PrintPage.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,6 @@
 // viewer's drawing) scaled into the figure rectangle, uncaptioned: the sheet
 // captions its frames. Each returns 0.
 
-#include "content/figures/FigureModel.h"
 #include "platform/draw/Device.h"
 #include "print/figures/DeviceFigureSink.h"
 
