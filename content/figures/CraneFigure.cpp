@@ -9,6 +9,7 @@
 #include "engine/superstructure/NumericUtils.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace halvane::figure {
@@ -23,10 +24,16 @@ bool lineLoadMode() { return GetDesignSelector(4) == 1; }
 
 int axleCount(const STruckCrane& crane) { return std::clamp(crane.axleCount, 1, kMaxTruckAxles); }
 
+// A spacing of a damaged record that is not a number counts as none.
+double spacingOf(const STruckCrane& crane, int i) {
+    const double s = crane.axleSpacing[i];
+    return std::isfinite(s) ? s : 0.0;
+}
+
 // The axles between left and right, spaced as the crane's axle spacings with
 // the whole length drawn as width units: the first at left, the last at
 // right, a single axle in the middle. Spacings that sum to nothing put the
-// inner axles at left.
+// inner axles at left; none stands outside the two ends.
 void placeAxles(const STruckCrane& crane, int n, int left, int right, int width, int* x) {
     if (n == 1) {
         x[0] = (left + right) / 2;
@@ -34,11 +41,11 @@ void placeAxles(const STruckCrane& crane, int n, int left, int right, int width,
     }
     double total = 0.0;
     for (int i = 0; i + 1 < n; ++i)
-        total += crane.axleSpacing[i];
+        total += spacingOf(crane, i);
     const double k = SafeDivide(width, total);
     x[0] = left;
     for (int i = 1; i + 1 < n; ++i)
-        x[i] = static_cast<int>(x[i - 1] + k * crane.axleSpacing[i - 1]);
+        x[i] = static_cast<int>(std::clamp(x[i - 1] + k * spacingOf(crane, i - 1), double(left), double(right)));
     x[n - 1] = right;
 }
 
@@ -179,7 +186,9 @@ SheetSize BuildTruckCraneSide(FigureModel& m, const STruckCrane& crane, bool cap
 
     SheetPoint points[kMaxTruckAxles];
     for (int i = 0; i < n; ++i) {
-        const int top = 150 + static_cast<int>(scale * lc[i]);
+        // A load that is not a number gets no shaft.
+        const double length = scale * lc[i];
+        const int top = 150 + (std::isfinite(length) ? static_cast<int>(length) : 0);
         s.ArrowHead(x[i], 150, Head::Down);
         if (top != 150)
             s.Line(x[i], 150, x[i], top);

@@ -282,8 +282,9 @@ TEST_F(LiveLoadFigureKindsTest, CrawlerViewsAreOneDrawing) {
         }
 }
 
-// Also the cramped cases whose labels used to overprint: six axles a few
-// tenths apart, and axles all in one place.
+// Also the cramped cases whose labels used to overprint (six axles a few
+// tenths apart, axles all in one place) and a record whose spacing and load
+// are not numbers, which used to turn NaN into an axle's position.
 TEST_F(LiveLoadFigureKindsTest, TruckCraneViewsAreOneDrawing) {
     struct Case {
         const char* name;
@@ -295,6 +296,8 @@ TEST_F(LiveLoadFigureKindsTest, TruckCraneViewsAreOneDrawing) {
         {"three axles", {3.0, 1.4}, {60, 120, 90}},
         {"six axles close together", {0.3, 0.3, 1.5, 0.3, 0.3}, {50, 60, 70, 80, 90, 100}},
         {"no spacing, no load", {0, 0, 0}, {0, 0, 0, 0}},
+        // A damaged record: no number where a spacing and a load belong.
+        {"spacing and load not numbers", {std::nan(""), 2.0}, {60, std::nan(""), 80}},
     };
     for (const Case& k : cases) {
         STruckCrane crane{};
