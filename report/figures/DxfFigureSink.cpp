@@ -68,7 +68,18 @@ void DxfFigureSink::LoadArrows(ModelPoint base0, ModelPoint top0, ModelPoint bas
 }
 
 void DxfFigureSink::Hatch(const ModelPoint* outline, int count) {
-    // SOLID takes three or four corners: a fan of triangles from the first.
+    // An upright rectangle is one SOLID; any other outline a fan of triangles
+    // from its first corner (SOLID takes three or four corners).
+    if (count == 4) {
+        const Xy a = map(outline[0]);
+        const Xy b = map(outline[1]);
+        const Xy c = map(outline[2]);
+        const Xy d = map(outline[3]);
+        if (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y) {
+            m_d.FillDxfRectangle(a.x, a.y, c.x, c.y);
+            return;
+        }
+    }
     const Xy o = map(outline[0]);
     for (int i = 1; i + 1 < count; ++i) {
         const Xy p = map(outline[i]);

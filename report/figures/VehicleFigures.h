@@ -9,6 +9,7 @@
 // from the calculation conditions and the T-load records (GetDesignSelector,
 // ClassifyTLoadPattern); the plans' caption needs g_CurrentCheck.
 
+#include "content/figures/VehicleFigure.h"
 #include "report/figures/DxfDrawing.h"
 
 #include <string>
@@ -28,13 +29,6 @@ struct SLLoad;
 [[nodiscard]] FigureStatus DrawTLoadPlan(std::string& result, std::string_view folder, std::string_view fileName,
                                          const STLoad& load, int variant);
 
-// One wheel pair of the front view: arrows at the two wheel points (x1, y)
-// and (x2, y), length L, bracketed by a bar step below their top and the
-// label above.
-void DrawTLoadWheelPair(CDxfDrawing& d, int x1, int x2, int y, int length, int step, std::string_view label);
-// One vehicle's rear and front axle of the side view, on the line y.
-void DrawTLoadAxles(CDxfDrawing& d, int rearX, int frontX, int y);
-
 [[nodiscard]] FigureStatus DrawLLoadSide(std::string& result, std::string_view folder, std::string_view fileName,
                                          const SLLoad& load, int variant);
 // The road with its loading zones; the A/B plan labels the loading length.
@@ -42,3 +36,9 @@ void DrawTLoadAxles(CDxfDrawing& d, int rearX, int frontX, int y);
                                          const SLLoad& load, int variant);
 [[nodiscard]] FigureStatus DrawLLoadSection(std::string& result, std::string_view folder,
                                             std::string_view fileName, const SLLoad& load, int variant);
+
+// Writes a live-load view built on the viewer's sheet, one to one, with the
+// sheet as the file's extents.
+[[nodiscard]] FigureStatus WriteSheetFigure(std::string& result, std::string_view folder, std::string_view fileName,
+                                            const halvane::figure::FigureModel& model,
+                                            halvane::figure::SheetSize size);

@@ -2,6 +2,9 @@
 // recording device through the figure set-up.
 
 #include "print/figures/LiveLoadFigures.h"
+#include "content/figures/CraneFigure.h"
+#include "content/figures/SchematicSheet.h"
+#include "content/figures/VehicleFigure.h"
 #include "print/figures/SectionForceFigures.h"
 
 #include "data/CheckState.h"
@@ -44,6 +47,14 @@ protected:
         const auto all = texts();
         return static_cast<int>(std::count(all.begin(), all.end(), t));
     }
+    // The labels that start with prefix, in order.
+    std::vector<std::string> startingWith(const std::string& prefix) const {
+        std::vector<std::string> out;
+        for (const std::string& t : texts())
+            if (t.rfind(prefix, 0) == 0)
+                out.push_back(t);
+        return out;
+    }
     bool inside(int margin) const {
         for (const auto& c : dc.Calls())
             for (const auto& p : c.points)
@@ -62,13 +73,7 @@ TEST_F(FigureTest, FullALoadingLabelsSixPairsAndChainsTwelvePoints) {
     t.loadData[3] = 1.75;
     t.loadData[4] = 1.25;
     PaintTLoadFront(dc, page, rect, t, 1);
-    // "P_2" is drawn as the runs "P" and "2"
-    std::vector<std::string> subscripts;
-    const auto all = texts();
-    for (size_t i = 0; i + 1 < all.size(); ++i)
-        if (all[i] == "P")
-            subscripts.push_back(all[i + 1]);
-    EXPECT_EQ(subscripts, (std::vector<std::string>{"2", "2", "1", "1", "2", "2"}));
+    EXPECT_EQ(startingWith("P"), (std::vector<std::string>{"P2", "P2", "P1", "P1", "P2", "P2"}));
     // twelve points: eleven links, a and b alternating
     EXPECT_EQ(count("1.75"), 6);
     EXPECT_EQ(count("1.25"), 5);
@@ -90,25 +95,23 @@ TEST_F(FigureTest, OldTLoadOneVehicleAndFullLoadingWithThreeWeights) {
     t.loadData[1] = 6;
     t.loadData[2] = 4;
     PaintTLoadFront(dc, page, rect, t, 0);
-    std::vector<std::string> subscripts;
-    const auto all = texts();
-    for (size_t i = 0; i + 1 < all.size(); ++i)
-        if (all[i] == "W")
-            subscripts.push_back(all[i + 1]);
-    EXPECT_EQ(subscripts, (std::vector<std::string>{"3", "2", "1", "2", "3"}));
-    // the arrows' heights, 7, 10, 13, 10, 7 mm: the left arrow of each pair
+    EXPECT_EQ(startingWith("W"), (std::vector<std::string>{"W3", "W2", "W1", "W2", "W3"}));
+    // The left arrow of each pair: its shaft as long as the pair's weight
+    // says (42, 72, 102, 72, 42 of the viewer's units, shafts stopping
+    // short of their bars).
+    halvane::figure::FigureModel model;
+    halvane::figure::BuildTLoadFront(model, t, 0, false);
+    const DeviceFigureStyle style = SheetFigureStyle(model, rect);
+    const int roadY = DeviceFigureSink(dc, style).Map({0, 250}).y;
     std::vector<int> heights;
-    const int roadY = rect.top + page.MmToDeviceY(20);
     for (const auto& c : dc.Calls())
-        if (c.kind == CallKind::Line && c.points[0].x == c.points[1].x && c.points[0].y == roadY)
+        if (c.kind == CallKind::Line && c.points[0].x == c.points[1].x && c.points[0].y == roadY &&
+            c.points[1].y < roadY)
             heights.push_back(roadY - c.points[1].y);
-    std::vector<int> left;
-    for (size_t i = 0; i < heights.size(); i += 2)
-        left.push_back(heights[i]);
-    std::vector<int> want;
-    for (int mm : {7, 10, 13, 10, 7})
-        want.push_back(page.MmToDeviceY(mm));
-    EXPECT_EQ(left, want);
+    ASSERT_EQ(heights.size(), 10u);
+    const int units[] = {42, 72, 102, 72, 42};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NEAR(heights[static_cast<size_t>(2 * i)], style.scale * units[i], 1.0) << i;
 }
 
 TEST_F(FigureTest, CurvesOfZeroExtremeOrLengthStayOnTheAxis) {
@@ -189,31 +192,37 @@ TEST_F(FigureTest, TruckCraneAxlesToScaleAndGuardedAgainstZeros) {
     g_TruckLoadCases[0][0] = 60;
     g_TruckLoadCases[0][1] = 120;
     PaintTruckCraneSide(dc, page, rect, crane);
-    const int roadY = rect.top + page.MmToDeviceY(15);
+    halvane::figure::FigureModel model;
+    halvane::figure::BuildTruckCraneSide(model, crane, false);
+    const int roadY = DeviceFigureSink(dc, SheetFigureStyle(model, rect)).Map({0, 150}).y;
     std::vector<halvane::draw::Point> arrows;
     for (const auto& c : dc.Calls())
-        if (c.kind == CallKind::Line && c.points[0].x == c.points[1].x && c.points[0].y == roadY)
+        if (c.kind == CallKind::Line && c.points[0].x == c.points[1].x && c.points[0].y == roadY &&
+            c.points[1].y < roadY)
             arrows.push_back(c.points[1]);
-    ASSERT_GE(arrows.size(), 2u);
-    EXPECT_EQ(arrows[0].x, rect.left);
-    EXPECT_EQ(arrows[1].x, rect.right);
-    EXPECT_EQ(roadY - arrows[0].y, page.MmToDeviceY(10) / 2);
+    ASSERT_EQ(arrows.size(), 2u);
+    EXPECT_LT(arrows[0].x, arrows[1].x);
+    EXPECT_NEAR(2 * (roadY - arrows[0].y), roadY - arrows[1].y, 2);   // half the load, half the arrow
     EXPECT_EQ(count("4.000"), 1);
 
-    // No spacing, no load, no contact width: axles at the left edge, flat
-    // arrows and rectangles, every label kept.
+    // No spacing, no load, no contact width: flat arrows and rectangles,
+    // every label kept.
     dc.Clear();
     crane.axleCount = 3;
     crane.axleSpacing[0] = 0;
     g_TruckLoadCases[0][0] = g_TruckLoadCases[0][1] = g_TruckLoadCases[0][2] = 0;
     PaintTruckCraneSide(dc, page, rect, crane);
-    PaintTruckCranePlan(dc, page, rect, crane);
-    EXPECT_EQ(count("p"), 3);
+    for (const char* label : {"p1", "p2", "p3"})
+        EXPECT_EQ(count(label), 1) << label;
+    halvane::figure::FigureModel flat;
+    halvane::figure::BuildTruckCraneSide(flat, crane, false);
+    const int flatRoad = DeviceFigureSink(dc, SheetFigureStyle(flat, rect)).Map({0, 150}).y;
     for (const auto& c : dc.Calls()) {
-        if (c.kind == CallKind::Line && c.points[0].y == roadY && c.points[0].x == c.points[1].x) {
-            EXPECT_EQ(c.points[1].y, roadY);
+        if (c.kind == CallKind::Line && c.points[0].x == c.points[1].x && c.points[0].y == flatRoad) {
+            EXPECT_GE(c.points[1].y, flatRoad);
         }
     }
+    PaintTruckCranePlan(dc, page, rect, crane);
     EXPECT_TRUE(inside(page.MmToDeviceX(25)));
 }
 
@@ -233,19 +242,16 @@ TEST_F(FigureTest, TruckCranePlanWidthThatIsNotANumberLiesFlat) {
     PaintTruckCranePlan(dc, page, rect, crane);
     EXPECT_TRUE(inside(page.MmToDeviceX(25)));
     EXPECT_EQ(count("0.500"), 2);
-    EXPECT_EQ(count(CPrintPage::FormatPrintFixed3(crane.contactWidth[2])), 1);
+    EXPECT_EQ(count(halvane::figure::SchematicSheet::Fixed(crane.contactWidth[2], 3)), 1);
 }
 
 TEST_F(FigureTest, LLoadAndCrawlerSideViewsBySymbol) {
     SLLoad l{};
     PaintLLoadSide(dc, page, rect, l, 1);
-    EXPECT_EQ(count("p"), 2);   // "p_2" and "p_1" as runs p, 2 and p, 1
-    EXPECT_EQ(count("1"), 1);
-    EXPECT_EQ(count("2"), 1);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"p2", "p1"}));
     dc.Clear();
     PaintLLoadSide(dc, page, rect, l, 0);
-    EXPECT_EQ(count("q"), 1);
-    EXPECT_EQ(count("p"), 1);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"q", "p"}));
 
     SCrawlerCrane crane{};
     dc.Clear();

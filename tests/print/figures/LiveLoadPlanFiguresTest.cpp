@@ -4,6 +4,8 @@
 
 #include "print/figures/LiveLoadFigures.h"
 
+#include "content/figures/CraneFigure.h"
+
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -38,15 +40,6 @@ protected:
         return static_cast<int>(std::count(all.begin(), all.end(), t));
     }
     int mm(double v) const { return page.MmToDeviceXReal(v); }
-    // Horizontal lines that end at x, as their lengths.
-    std::vector<int> horizontalLinesEndingAt(int x) const {
-        std::vector<int> lengths;
-        for (const auto& c : dc.Calls())
-            if (c.kind == CallKind::Line && c.points[0].y == c.points[1].y &&
-                (c.points[0].x == x || c.points[1].x == x) && c.points[0].x != c.points[1].x)
-                lengths.push_back(std::abs(c.points[1].x - c.points[0].x));
-        return lengths;
-    }
     bool inside(int margin) const {
         for (const auto& c : dc.Calls())
             for (const auto& p : c.points)
@@ -89,27 +82,41 @@ TEST_F(PlanFigureTest, LLoadPlanDimensionsTheLoadingLengthOfTheABLoadsOnly) {
 }
 
 TEST_F(PlanFigureTest, CrawlerSectionArrowsByTrackPressure) {
-    g_CalcConditions.crawlerLoadMode = 1;   // line loads: one arrow per track
     SCrawlerLoadCase& c = g_CrawlerLoadCases[0];
-    const int surface = rect.left + mm(20);
     struct Case {
         int state;
         double a, b;
-        std::vector<int> lengths;
+        double upper, lower;   // each track's arrows, in the viewer's units
     };
     const Case cases[] = {
-        {2, 30.0, 30.0, {mm(10), mm(10)}},   // side lifting, equal pressures
-        {2, 30.0, 10.0, {mm(10), mm(5)}},    // the heavier track the longer arrow
-        {3, 10.0, 30.0, {mm(5), mm(10)}},    // oblique lifting compares its own two
-        {0, 10.0, 30.0, {mm(10), mm(10)}},   // travelling: always equal
+        {2, 30.0, 30.0, 100, 100},   // side lifting, equal pressures
+        {2, 30.0, 10.0, 100, 50},    // the heavier track the longer arrows
+        {3, 10.0, 30.0, 50, 100},    // oblique lifting compares its own two
+        {0, 10.0, 30.0, 100, 100},   // travelling: always equal
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.state * 100 + static_cast<int>(k.a));
-        c[6] = c[10] = k.a;
-        c[7] = c[11] = k.b;
+        c[6] = c[12] = k.a;
+        c[7] = c[13] = k.b;
         dc.Clear();
         PaintCrawlerSection(dc, page, rect, g_CrawlerCrane, k.state);
-        EXPECT_EQ(horizontalLinesEndingAt(surface), k.lengths);
+        halvane::figure::FigureModel model;
+        halvane::figure::BuildCrawlerSection(model, g_CrawlerCrane, k.state, false);
+        const DeviceFigureStyle style = SheetFigureStyle(model, rect);
+        const DeviceFigureSink sink(dc, style);
+        const int surface = sink.Map({200, 0}).x;
+        const int middle = sink.Map({0, 340}).y;
+        int upper = 0;
+        int lower = 0;
+        for (const auto& c2 : dc.Calls())
+            if (c2.kind == CallKind::Line && c2.points[0].y == c2.points[1].y &&
+                (c2.points[0].x == surface || c2.points[1].x == surface)) {
+                const int length = std::abs(c2.points[1].x - c2.points[0].x);
+                int& track = c2.points[0].y < middle ? upper : lower;
+                track = std::max(track, length);
+            }
+        EXPECT_NEAR(upper, style.scale * k.upper, 1.0);
+        EXPECT_NEAR(lower, style.scale * k.lower, 1.0);
     }
 }
 
@@ -134,21 +141,25 @@ TEST_F(PlanFigureTest, CrawlerPlanLabelsTheLoadedLengthOfItsState) {
 
 TEST_F(PlanFigureTest, TruckCraneWorkNarrowsTheSmallerSpacingAndSurvivesZeros) {
     STruckCrane& t = g_TruckCrane;
-    t.floatSpacingAlong = 6.0;   // B, the larger: the layout is 20 mm wide
+    t.floatSpacingAlong = 6.0;   // B, the larger: the layout is 200 units wide, not 250
     t.floatSpacingAcross = 4.6;
     PaintTruckCraneWork(dc, page, rect, t);
-    for (const char* n : {"1", "2", "3", "4"})
+    for (const char* n : {"p1", "p2", "p3", "p4"})
         EXPECT_EQ(count(n), 1) << n;
     EXPECT_EQ(count("6.000"), 1);
     EXPECT_EQ(count("4.600"), 1);
-    // The H dimension below runs between the lower float centres, 20 mm apart.
-    const int left = rect.left + mm(20);
-    bool width20 = false;
+    // The H dimension below runs between the lower float centres.
+    halvane::figure::FigureModel model;
+    halvane::figure::BuildTruckCraneWork(model, t);
+    const DeviceFigureSink sink(dc, SheetFigureStyle(model, rect));
+    const int left = sink.Map({200, 0}).x;
+    const int right = sink.Map({400, 0}).x;
+    bool spansH = false;
     for (const auto& c : dc.Calls())
         if (c.kind == CallKind::Line && c.points[0].y == c.points[1].y &&
-            std::min(c.points[0].x, c.points[1].x) == left && std::max(c.points[0].x, c.points[1].x) == left + mm(20))
-            width20 = true;
-    EXPECT_TRUE(width20);
+            std::min(c.points[0].x, c.points[1].x) == left && std::max(c.points[0].x, c.points[1].x) == right)
+            spansH = true;
+    EXPECT_TRUE(spansH);
 
     dc.Clear();
     t = {};
