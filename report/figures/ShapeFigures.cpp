@@ -3,7 +3,7 @@
 #include "data/CommonRecords.h"
 #include "data/Numeric.h"
 #include "engine/superstructure/NumericUtils.h"
-#include "report/figures/FigureText.h"
+#include "content/figures/FigureText.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "report/figures/FigureText.h"
+#include "content/figures/FigureText.h"
 
 namespace {
 
