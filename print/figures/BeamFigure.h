@@ -1,10 +1,8 @@
 #pragma once
-// The loaded beam of every printed load figure: spans with their supports
-// and span chain, the loads standing on the beam, a chain of the load
-// positions and, for the reaction figures, the influence line of the
-// reaction under the beam. The load list and its marks are those of the
-// DXF beam diagrams (same cleaning, same mark builders), so the printed and
-// the viewer figures agree.
+// The loaded beam of every printed load figure: the viewer's beam diagram
+// (spans, supports, span chain, loads and the chain of their positions),
+// built once in the content layer and scaled into the frame, and, for the
+// reaction figures, the influence line of the reaction under the beam.
 //
 // Beam codes: 0-98 panels from girder code (circled girder numbers), 100-105
 // along the main girder (overhang, span, adjacent span and their pairs),
@@ -23,14 +21,14 @@ using SLoadMark = SLoadProfilePoint;
 inline constexpr int kMaxFigureSpans = 9;
 
 // Live and dead loads, labelled with their intensities. loads must already
-// be normalised. deadLoadSymbol 1 labels a uniform load "Q_d1" instead of its
+// be normalised. deadLoadSymbol 1 labels a uniform load "Qd1" instead of its
 // value (the dead load along the girders). A figure needs 1 to 9 spans of a
 // positive total; otherwise it draws nothing. With no positive intensity
 // the loads are not drawn, the rest is.
 void PaintBeamWithLoads(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect, int beamCode,
                         int spanCount, int pointLoads, int loadCount, const double* spans, SFigureLoad* loads,
                         int supportMarks, int influence, int noWall, int influenceCode, int deadLoadSymbol = 0);
-// Arbitrary loads, named Q_1, P_1 ...; no load-position chain.
+// Arbitrary loads, named Q1, P1 ...; no load-position chain.
 void PaintLoadDiagram(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect, int beamCode,
                       int spanCount, int pointLoads, int loadCount, const double* spans, SFigureLoad* loads,
                       int supportMarks, int influence, int noWall, int influenceCode);

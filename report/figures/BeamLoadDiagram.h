@@ -16,11 +16,11 @@
 // intensity the loads are not drawn (their scale would be infinite), the
 // rest of the figure is.
 
-#include "content/figures/BeamLoadProfile.h"
+#include "content/figures/BeamDiagramFigure.h"
 
 class CDxfDrawing;
 
-inline constexpr int kMaxDiagramSpans = 16;
+inline constexpr int kMaxDiagramSpans = halvane::figure::kMaxBeamDiagramSpans;
 
 // The drawing area: the beam runs from left to right, 50 above top.
 struct DiagramArea {

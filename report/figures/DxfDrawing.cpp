@@ -179,7 +179,11 @@ void CDxfDrawing::DrawDxfText(DxfPoint& end, int x, int y, std::string_view text
         m_component->setTextAngle(0.0);
 }
 
-void CDxfDrawing::DrawDxfTextAt(double x, double y, std::string_view text, bool vertical) {
+void CDxfDrawing::DrawDxfTextAt(double x, double y, std::string_view text, bool vertical, bool hangsBelow) {
+    const TextPlacement p{{static_cast<int32_t>(std::lround(x)), static_cast<int32_t>(std::lround(y))}, {}, vertical, {}};
+    const DxfPoint shift = keepApart(p, text, hangsBelow ? 0x20 : 0x10);
+    x += shift.x;
+    y += shift.y;
     if (!m_component)
         return;
     if (vertical)

@@ -56,8 +56,10 @@ public:
     void DrawDxfTextBeside(DxfPoint& end, int x1, int y1, int x2, int y2, std::string_view text, int align,
                            int vertical);
     // A text with its insertion point (the start of its base line) at (x, y),
-    // turned upwards when vertical; the figure model places its own texts.
-    void DrawDxfTextAt(double x, double y, std::string_view text, bool vertical);
+    // turned upwards when vertical; the figure model places its own texts,
+    // and they keep clear of texts the writer drew before them by the same
+    // rule (away from their anchor: downward for a text hanging below it).
+    void DrawDxfTextAt(double x, double y, std::string_view text, bool vertical, bool hangsBelow = false);
     int GetDxfTextWidth(std::string_view text) const;
     unsigned char SetDxfLineAttribute(unsigned char value);
     double SetDxfTextHeight(double height);

@@ -100,7 +100,7 @@ void DxfFigureSink::Text(ModelPoint at, std::string_view text, double height, HA
     const ModelPoint insertion = vertical ? ModelPoint{box.right, box.bottom} : ModelPoint{box.left, box.bottom};
     const Xy p = map(insertion);
     const double old = m_d.SetDxfTextHeight(m_style.scale * height);
-    m_d.DrawDxfTextAt(p.x, p.y, text, vertical);
+    m_d.DrawDxfTextAt(p.x, p.y, text, vertical, v == VAlign::Top);
     m_d.SetDxfTextHeight(old);
 }
 

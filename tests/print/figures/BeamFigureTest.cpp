@@ -64,7 +64,7 @@ TEST_F(BeamFigureTest, DeadLoadSymbolIsAFlagNotAnIntensity) {
         const char* label;
     };
     const Case cases[] = {
-        {10001, 1, 0, "Q"},           // the flag, whatever the value
+        {10001, 1, 0, "Qd1"},         // the flag, whatever the value
         {12000, 0, 0, "12000.000"},   // a heavy load shows its value
         {10000, 0, 1, "10000.00"},
     };
@@ -93,9 +93,10 @@ TEST_F(BeamFigureTest, LoadsWithoutPositiveIntensityAreLeftOut) {
 
 // Loads whose heights cannot be drawn to scale (the greatest intensity a
 // denormal, so the scale overflows; a downward load a trillion times the
-// greatest; a load that is not a number) leave the beam without loads, the
-// same on every build, rather than converting heights beyond int.
-TEST_F(BeamFigureTest, LoadsThatCannotBeDrawnToScaleAreLeftOut) {
+// greatest; a load that is not a number) lie flat on the beam, as the
+// viewer draws them, the same on every build, rather than converting
+// heights beyond int.
+TEST_F(BeamFigureTest, LoadsThatCannotBeDrawnToScaleLieFlat) {
     struct Case {
         const char* name;
         double first;
@@ -110,7 +111,8 @@ TEST_F(BeamFigureTest, LoadsThatCannotBeDrawnToScaleAreLeftOut) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (int live : {1, 0}) {
-            // The same beam with loads of no intensity is what it must look like.
+            // The same beam with loads of no intensity draws what stands
+            // under the loads; the flat loads add their labels after it.
             auto paint = [&](double first, double second) {
                 dc.Clear();
                 SFigureLoad loads[] = {uniform(1, 3, first), uniform(5, 7, second)};
@@ -121,10 +123,10 @@ TEST_F(BeamFigureTest, LoadsThatCannotBeDrawnToScaleAreLeftOut) {
             };
             paint(0.0, 0.0);
             const auto flatTexts = texts();
-            const auto flatCalls = dc.Calls().size();
             paint(c.first, c.second);
-            EXPECT_EQ(texts(), flatTexts);
-            EXPECT_EQ(dc.Calls().size(), flatCalls);
+            const auto drawn = texts();
+            ASSERT_EQ(drawn.size(), flatTexts.size() + 2);
+            EXPECT_TRUE(std::equal(flatTexts.begin(), flatTexts.end(), drawn.begin()));
             EXPECT_TRUE(inside(page.MmToDeviceX(6)));
         }
     }
@@ -171,10 +173,9 @@ TEST_F(BeamFigureTest, FreeLoadLabelsAtOnePlaceAreJoined) {
     loads[1].start = 1.0;
     const int n = NormalizeFreeLoadList(loads, 2, 0);
     PaintLoadDiagram(dc, page, rect, 0, 1, 0, n, spans, loads, 1, 0, 1, 0);
-    EXPECT_EQ(countText("Q"), 1);
-    // "Q_1`,Q_2`" is drawn in the runs Q, 1, ",Q", 2
-    const auto all = texts();
-    EXPECT_NE(std::find(all.begin(), all.end(), ",Q"), all.end());
+    // One label for both, as the viewer writes it.
+    EXPECT_EQ(countText("Q1`,Q2"), 1);
+    EXPECT_EQ(countText("Q2"), 0);
 }
 
 TEST_F(BeamFigureTest, GirderArrangements) {

@@ -91,7 +91,8 @@ TEST_F(ReactionListTest, FreeReactionInfluenceIsBoundedByTheArbitraryLoads) {
         values[i] = 1.0;
     }
     PaintFreeReactionInfluence(dc, page, rect, positions, values, 0, 1000);
-    EXPECT_EQ(count("P"), kMaxFreeLoads);   // P_1 ... P_10, nothing read past the list
+    EXPECT_EQ(count("P10"), 1);   // P1 ... P10, nothing read past the list
+    EXPECT_EQ(count("P11"), 0);
     EXPECT_TRUE(inside(page.MmToDeviceX(40)));
 }
 
@@ -170,7 +171,7 @@ TEST_F(ReactionListTest, ArbitraryReactionLoadVaryingAcrossHasNoInfluenceLine) {
     block->varyingAcrossAcross[0][2] = 2.0;
     block->varyingAcrossAcross[0][3] = 4.0;
     PaintFreeReactionLoad(dc, page, rect, *block, 2);
-    EXPECT_EQ(count("Q"), 1);
+    EXPECT_EQ(count("Q1"), 1);
     EXPECT_EQ(count("1.000"), 0);
     dc.Clear();
     block->count[1] = 1;

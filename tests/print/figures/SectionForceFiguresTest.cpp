@@ -56,7 +56,7 @@ TEST_F(GirderFreeTest, LoadsAlongTheGirderByPartAndNothingWithout) {
     block->varyingAlongAlong[0][2] = 1.0;
     block->varyingAlongAlong[0][3] = 3.0;
     PaintGirderDirFreeLoad(dc, page, rect, *block, 3);
-    EXPECT_EQ(count("Q"), 1);
+    EXPECT_EQ(count("Q1"), 1);
     EXPECT_EQ(count("10.00"), 1);   // the span, two decimals on arbitrary-load figures
 }
 

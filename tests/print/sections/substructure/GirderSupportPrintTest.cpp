@@ -103,7 +103,7 @@ TEST_F(GirderSupportPrintTest, DeadLoadReactionOfTheSupportAndThePiles) {
     g_CurrentCheck = kCheckIntermediatePile;
     g_ShapeData.span = 8.0;
     EXPECT_EQ(runContent(ReportItem::PileDeadLoadReaction, {5 << 16, 0}), 3 + 30 + 4);
-    const int symbols = countText("Q");
+    const int symbols = countText("Qd1");
     EXPECT_TRUE(hasText("（１）死荷重による中間杭の最大反力"));
     EXPECT_FALSE(hasText("雑荷重"));
 
@@ -111,8 +111,8 @@ TEST_F(GirderSupportPrintTest, DeadLoadReactionOfTheSupportAndThePiles) {
     g_CheckDeadLoads[kCheckIntermediatePile].misc[0].intensity = 0.2;
     EXPECT_EQ(runContent(ReportItem::PileDeadLoadReaction, {5 << 16, 0}), 3 + 30 + 4 + 10);
     EXPECT_TRUE(hasText("雑荷重"));
-    // The miscellaneous load along the girders is drawn and named Q_d1.
-    EXPECT_EQ(countText("Q"), symbols + 1);
+    // The miscellaneous load along the girders is drawn and named Qd1.
+    EXPECT_EQ(countText("Qd1"), symbols + 1);
 }
 
 TEST_F(GirderSupportPrintTest, DeadLoadBlocksAndTheMiscTotal) {
