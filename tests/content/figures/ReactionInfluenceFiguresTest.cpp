@@ -5,18 +5,26 @@
 // their labels never overprint each other.
 
 #include "content/figures/InfluenceLineFigure.h"
+#include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "data/ResultRecords.h"
 #include "platform/Text.h"
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/BeamFigure.h"
 #include "print/figures/FigureSetup.h"
+#include "print/figures/ReactionFigures.h"
+#include "report/figures/PileReactionFigures.h"
 #include "report/figures/ReactionInfluence.h"
 #include "tests/report/figures/DxfTestSupport.h"
+#include "tools/ReportRoad.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -246,3 +254,74 @@ TEST_F(ReactionInfluenceFiguresTest, CloseLoadsKeepTheirOrdinatesApart) {
         texts.push_back(l.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"0.700", "0.690", "0.680", "1.000"}));
 }
+
+namespace {
+
+// Lengths, loads and ordinates: the texts with a decimal point, sorted.
+std::vector<std::string> numbers(std::vector<std::string> texts) {
+    std::erase_if(texts, [](const std::string& t) {
+        return t.find('.') == std::string::npos ||
+               !std::all_of(t.begin(), t.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-'; });
+    });
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
+class ReactionInfluenceExampleTest : public DxfTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        DxfTest::SetUp();
+        ASSERT_EQ(m_doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam()),
+                  LoadStatus::Ok);
+        halvane::report_tool::calculateEveryCheck([](int, const std::string&) {});
+    }
+    void TearDown() override {
+        for (int& state : g_CheckState)
+            state = 0;
+        g_CurrentCheck = 0;
+        ProjectDocument::ResetDesignData();
+        DxfTest::TearDown();
+    }
+
+    std::unique_ptr<ProjectDocument> m_doc = std::make_unique<ProjectDocument>();
+};
+
+} // namespace
+
+// The pile-line figures of the examples' live-load cases: the viewer's and
+// the printed figure show the same lengths, loads and ordinates (the printed
+// ones once measured the loads from pile I instead of girder 1).
+TEST_P(ReactionInfluenceExampleTest, PileLineFiguresShowTheViewersNumbers) {
+    int compared = 0;
+    for (int direction = 0; direction < kLoadingDirectionCount; ++direction)
+        for (int kind = 0; kind < kLiveLoadKindCount; ++kind) {
+            const SPileReactionCase& r = g_PileReactionResults.cases[direction][kind];
+            if (r.pileRowCount <= 0)
+                continue;
+            SCOPED_TRACE(testing::Message() << direction << " " << kind);
+            calls.clear();
+            recordDrawings();
+            std::string path;
+            ASSERT_EQ(DrawPileReactionInfluence(path, folder, "p.dxf", r, kind, direction), FigureStatus::Written);
+            std::vector<std::string> viewer;
+            for (const DxfCall& c : callsOf("text"))
+                viewer.push_back(c.text);
+            halvane::draw::RecordingDevice dc{halvane::draw::PageMetrics{600, 600}};
+            FigureSetup setup{dc};
+            const PileReactionLoads loads{r.governingPile, std::min(r.pileRowCount, kPileRowCapacity),
+                                          &r.pileRows[0].x, 4, kPileRowCapacity};
+            PaintPileReactionInfluence(dc, setup.page(), {1000, 1000, 1000 + 3543, 1000 + 1417}, loads, kind);
+            EXPECT_EQ(numbers(dc.Texts()), numbers(viewer));
+            ++compared;
+        }
+    // Only the jetty has intermediate piles.
+    if (std::string(GetParam()).starts_with("jetty")) {
+        EXPECT_GT(compared, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ReactionInfluenceExampleTest,
+                         testing::Values("deck-conventional.pzm", "jetty-si.pzs"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(0, 4);
+                         });
