@@ -82,6 +82,10 @@ FigureStatus DrawDeadReactionAcross(std::string& result, std::string_view folder
         break;
     default: break;
     }
+    // The handrail loads are placed from both edges: on a narrow deck the
+    // right one can lie left of the left one, and the load chain measures
+    // each load from the one before it.
+    count = PrepareDiagramLoads(loads, count, isPoint);
     if (n > 0)
         DrawLoadDiagram(d, kArea, 0, n, isPoint, count, spans, loads, 0, 0, 1, 0);
     return save(d, result);

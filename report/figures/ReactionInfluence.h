@@ -1,13 +1,12 @@
 #pragma once
-// Influence lines of support reactions, drawn under a beam load diagram: 1.0
-// at the support whose reaction is sought, 0 at its neighbours, carried on,
-// held or left out over an overhang as the influence code says. Each load
-// point gets its ordinate as a short line and a number.
+// Influence lines of support reactions, drawn under a beam load diagram of
+// the viewer's figures from the one geometry both outputs share.
 //
 // Geometry: the base line lies 100 below the beam line; an ordinate of 1.0 is
 // drawn 150 below the base line, negative ordinates above it.
 
 #include "content/figures/BeamLoadProfile.h"
+#include "content/figures/InfluenceLineFigure.h"
 #include "content/figures/InfluenceOrdinate.h"
 
 class CDxfDrawing;
@@ -35,4 +34,4 @@ void DrawReactionInfluenceLine(CDxfDrawing& d, int modelCode, int n, const int* 
 
 // Whether DrawReactionInfluenceLine draws more than the base line for this
 // code on a beam of n spans.
-bool IsInfluenceCodeDrawable(int code, int n);
+using halvane::figure::IsInfluenceCodeDrawable;

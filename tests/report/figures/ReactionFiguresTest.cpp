@@ -126,6 +126,22 @@ TEST_F(ReactionFiguresTest, DeadReactionAcrossHandrail) {
     expectFileReadsBack(path);
 }
 
+// On a narrow deck the right handrail (S2 = 4.0 from the last girder, at
+// 3.5 m) lies left of the left one (S1 = 5.0): the loads are taken in order
+// of position, so no length of the chain reads negative.
+TEST_F(ReactionFiguresTest, DeadReactionAcrossHandrailsOutOfOrder) {
+    g_HandrailLoad.leftPosition = 5.0;
+    g_HandrailLoad.rightPosition = 4.0;
+    g_HandrailLoad.leftIntensity = 1.2;
+    g_HandrailLoad.rightIntensity = 1.2;
+    recordDrawings();
+    ASSERT_EQ(DrawDeadReactionAcross(path, folder, "ketadeadloaddispparatesuri2.dxf", 0.0, 100),
+              FigureStatus::Written);
+    for (const std::string& t : texts())
+        EXPECT_FALSE(t.starts_with("-")) << t;
+    EXPECT_TRUE(hasText("1.500")) << ::testing::PrintToString(texts());
+}
+
 // Check 2 without the adjacent span: the uniform load ends at Ll + L, not
 // at the end of the girder as with the adjacent span or for the piles; flag
 // 1 draws the girder without a load.
