@@ -1,5 +1,5 @@
 #pragma once
-// The crawler crane and the truck crane as the live-load specifications
+// The crawler crane and the truck crane as the live-load data sheets
 // show them: one geometry for the viewer's figure and the printed sheet, in
 // the viewer's drawing units (SchematicSheet).
 //

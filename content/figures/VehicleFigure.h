@@ -1,6 +1,6 @@
 #pragma once
 // The T-load vehicles from the front, the side and in plan, and the L-load
-// from the side, in plan and in section, as the live-load specifications
+// from the side, in plan and in section, as the live-load data sheets
 // show them: one geometry for the viewer's figure and the printed sheet, in
 // the viewer's drawing units (SchematicSheet).
 //

@@ -1,5 +1,5 @@
 #pragma once
-// The live-load specifications in the load part of checks 0 to 3: items 1
+// The live-load data sheets in the load part of checks 0 to 3: items 1
 // (old T-load), 2 (A/B T-load), 3 (old L-load), 4 (A/B L-load), 5 (crawler
 // crane), 9 (truck crane running), 10 (its wheel intensities, floor system,
 // untitled) and 11 (truck crane working). Each asks for its vehicle or

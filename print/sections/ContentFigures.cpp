@@ -480,7 +480,7 @@ void paintFreeLoadReaction(PrintItemContext& c, const content::FigureRequest& re
     c.page.PrintLineLabel(c.dc, rect.left, rect.bottom, rect.right, rect.bottom, "主桁直角方向", kCaptionBelow, 0, 1);
 }
 
-// ---- the live-load specifications' vehicles and cranes
+// ---- the live-load data sheets' vehicles and cranes
 
 // One figure of a sheet: the line of its top counted from the block's first,
 // its column, size in characters and lines, and the caption on the line

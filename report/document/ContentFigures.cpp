@@ -428,7 +428,7 @@ void writeFreeLoadAlong(CMirelFile& file, const content::FigureRequest& request)
     file.WriteFigureLine(force, kFreePairWidth, kFreeFigureMargin, kFreeFigureLeading);
 }
 
-// ---- the live-load specifications' vehicles and cranes
+// ---- the live-load data sheets' vehicles and cranes
 
 constexpr const char* kFigureFontLine = "@Font;FontSize=1.5;Text=";
 constexpr int kSpecChartMargin = 6;

@@ -1,5 +1,5 @@
 // The crawler-crane and truck-crane figures of the live-load
-// specifications: the views' one geometry drawn one to one.
+// data sheets: the views' one geometry drawn one to one.
 
 #include "report/figures/CraneFigures.h"
 

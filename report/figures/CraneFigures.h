@@ -1,6 +1,6 @@
 #pragma once
 // Figures of the crawler crane and the truck crane for the live-load
-// specification sections. Each writes one DXF file folder + fileName (folder
+// data-sheet sections. Each writes one DXF file folder + fileName (folder
 // ends in '/') and sets result to that path.
 //
 // The crawler figures take the case 0 running, 1 front, 2 side, 3 oblique

@@ -1,5 +1,5 @@
 // The T-load vehicle figures and the L-load figures of the live-load
-// specifications: the views' one geometry drawn one to one.
+// data sheets: the views' one geometry drawn one to one.
 
 #include "report/figures/VehicleFigures.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Figures of the T-load vehicles and of the L-load for the live-load
-// specification sections: the vehicles from the front, the side and in plan,
+// data-sheet sections: the vehicles from the front, the side and in plan,
 // the L-load from the side, in plan and in section. Each writes one DXF file
 // folder + fileName (folder ends in '/') and sets result to that path.
 //

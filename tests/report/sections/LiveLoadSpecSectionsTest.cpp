@@ -1,4 +1,4 @@
-// The live-load specifications (items 1 to 5 and 9 to 11): golden documents
+// The live-load data sheets (items 1 to 5 and 9 to 11): golden documents
 // of the two examples with every figure read back, and the edge cases of the
 // T-load rows, the crawler's line loads and the truck crane's axle count.
 //
