@@ -35,87 +35,66 @@ DeviceFigureStyle SheetFigureStyle(const FigureModel& model, Rect rect) {
 
 namespace {
 
-int paint(Device& dc, const FigureModel& model, Rect rect) {
-    PaintFigureOnDevice(dc, model, SheetFigureStyle(model, rect));
+// Builds one view (build(model, args...)) and paints it scaled into the
+// frame.
+template <typename Build, typename... Args>
+int paintView(Device& dc, Rect rect, Build build, const Args&... args) {
+    FigureModel m;
+    (void)build(m, args...);
+    PaintFigureOnDevice(dc, m, SheetFigureStyle(m, rect));
     return 0;
 }
 
 } // namespace
 
 int PaintTLoadFront(Device& dc, CPrintPage&, Rect rect, const STLoad& load, int kind) {
-    FigureModel m;
-    halvane::figure::BuildTLoadFront(m, load, kind, false);
-    return paint(dc, m, rect);
+    return paintView(dc, rect, halvane::figure::BuildTLoadFront, load, kind, false);
 }
 
 int PaintTLoadSide(Device& dc, CPrintPage&, Rect rect, const STLoad& load, int kind) {
-    FigureModel m;
-    halvane::figure::BuildTLoadSide(m, load, kind, false);
-    return paint(dc, m, rect);
+    return paintView(dc, rect, halvane::figure::BuildTLoadSide, load, kind, false);
 }
 
 int PaintTLoadPlan(Device& dc, CPrintPage&, Rect rect, const STLoad& load, int kind) {
-    FigureModel m;
-    halvane::figure::BuildTLoadPlan(m, load, kind, false);
-    return paint(dc, m, rect);
+    return paintView(dc, rect, halvane::figure::BuildTLoadPlan, load, kind, false);
 }
 
 int PaintLLoadSide(Device& dc, CPrintPage&, Rect rect, const SLLoad& load, int abFlag) {
-    FigureModel m;
-    halvane::figure::BuildLLoadSide(m, load, abFlag, false);
-    return paint(dc, m, rect);
+    return paintView(dc, rect, halvane::figure::BuildLLoadSide, load, abFlag, false);
 }
 
 int PaintLLoadPlan(Device& dc, CPrintPage&, Rect rect, const SLLoad& load, int abFlag) {
-    FigureModel m;
-    halvane::figure::BuildLLoadPlan(m, load, abFlag, false);
-    return paint(dc, m, rect);
+    return paintView(dc, rect, halvane::figure::BuildLLoadPlan, load, abFlag, false);
 }
 
 int PaintLLoadSection(Device& dc, CPrintPage&, Rect rect, const SLLoad& load, int abFlag) {
-    FigureModel m;
-    halvane::figure::BuildLLoadSection(m, load, abFlag, false);
-    return paint(dc, m, rect);
+    return paintView(dc, rect, halvane::figure::BuildLLoadSection, load, abFlag, false);
 }
 
 int PaintCrawlerSide(Device& dc, CPrintPage&, Rect rect, const SCrawlerCrane& crane, int state) {
-    FigureModel m;
-    halvane::figure::BuildCrawlerSide(m, crane, state, false);
-    return paint(dc, m, rect);
+    return paintView(dc, rect, halvane::figure::BuildCrawlerSide, crane, state, false);
 }
 
 int PaintCrawlerPlan(Device& dc, CPrintPage&, Rect rect, const SCrawlerCrane& crane, int state) {
-    FigureModel m;
-    halvane::figure::BuildCrawlerPlan(m, crane, state, false);
-    return paint(dc, m, rect);
+    return paintView(dc, rect, halvane::figure::BuildCrawlerPlan, crane, state, false);
 }
 
 int PaintCrawlerSection(Device& dc, CPrintPage&, Rect rect, const SCrawlerCrane& crane, int state) {
-    FigureModel m;
-    halvane::figure::BuildCrawlerSection(m, crane, state, false);
-    return paint(dc, m, rect);
+    return paintView(dc, rect, halvane::figure::BuildCrawlerSection, crane, state, false);
 }
 
 int PaintTruckCraneFront(Device& dc, CPrintPage&, Rect rect, const STruckCrane& crane) {
-    FigureModel m;
-    halvane::figure::BuildTruckCraneFront(m, crane, false);
-    return paint(dc, m, rect);
+    return paintView(dc, rect, halvane::figure::BuildTruckCraneFront, crane, false);
 }
 
 int PaintTruckCraneSide(Device& dc, CPrintPage&, Rect rect, const STruckCrane& crane) {
-    FigureModel m;
-    halvane::figure::BuildTruckCraneSide(m, crane, false);
-    return paint(dc, m, rect);
+    return paintView(dc, rect, halvane::figure::BuildTruckCraneSide, crane, false);
 }
 
 int PaintTruckCranePlan(Device& dc, CPrintPage&, Rect rect, const STruckCrane& crane) {
-    FigureModel m;
-    halvane::figure::BuildTruckCranePlan(m, crane, false);
-    return paint(dc, m, rect);
+    return paintView(dc, rect, halvane::figure::BuildTruckCranePlan, crane, false);
 }
 
 int PaintTruckCraneWork(Device& dc, CPrintPage&, Rect rect, const STruckCrane& crane) {
-    FigureModel m;
-    halvane::figure::BuildTruckCraneWork(m, crane);
-    return paint(dc, m, rect);
+    return paintView(dc, rect, halvane::figure::BuildTruckCraneWork, crane);
 }

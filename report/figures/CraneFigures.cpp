@@ -6,54 +6,37 @@
 #include "content/figures/CraneFigure.h"
 #include "report/figures/VehicleFigures.h"
 
-using halvane::figure::FigureModel;
-using halvane::figure::SheetSize;
-
 FigureStatus DrawCrawlerSide(std::string& result, std::string_view folder, std::string_view fileName,
                              const SCrawlerCrane& crane, int craneCase) {
-    FigureModel m;
-    const SheetSize size = halvane::figure::BuildCrawlerSide(m, crane, craneCase, true);
-    return WriteSheetFigure(result, folder, fileName, m, size);
+    return WriteSheetView(result, folder, fileName, halvane::figure::BuildCrawlerSide, crane, craneCase, true);
 }
 
 FigureStatus DrawCrawlerPlan(std::string& result, std::string_view folder, std::string_view fileName,
                              const SCrawlerCrane& crane, int craneCase) {
-    FigureModel m;
-    const SheetSize size = halvane::figure::BuildCrawlerPlan(m, crane, craneCase, true);
-    return WriteSheetFigure(result, folder, fileName, m, size);
+    return WriteSheetView(result, folder, fileName, halvane::figure::BuildCrawlerPlan, crane, craneCase, true);
 }
 
 FigureStatus DrawCrawlerSection(std::string& result, std::string_view folder, std::string_view fileName,
                                 const SCrawlerCrane& crane, int craneCase) {
-    FigureModel m;
-    const SheetSize size = halvane::figure::BuildCrawlerSection(m, crane, craneCase, true);
-    return WriteSheetFigure(result, folder, fileName, m, size);
+    return WriteSheetView(result, folder, fileName, halvane::figure::BuildCrawlerSection, crane, craneCase, true);
 }
 
 FigureStatus DrawTruckCraneFront(std::string& result, std::string_view folder, std::string_view fileName,
                                  const STruckCrane& crane) {
-    FigureModel m;
-    const SheetSize size = halvane::figure::BuildTruckCraneFront(m, crane, true);
-    return WriteSheetFigure(result, folder, fileName, m, size);
+    return WriteSheetView(result, folder, fileName, halvane::figure::BuildTruckCraneFront, crane, true);
 }
 
 FigureStatus DrawTruckCraneSide(std::string& result, std::string_view folder, std::string_view fileName,
                                 const STruckCrane& crane) {
-    FigureModel m;
-    const SheetSize size = halvane::figure::BuildTruckCraneSide(m, crane, true);
-    return WriteSheetFigure(result, folder, fileName, m, size);
+    return WriteSheetView(result, folder, fileName, halvane::figure::BuildTruckCraneSide, crane, true);
 }
 
 FigureStatus DrawTruckCranePlan(std::string& result, std::string_view folder, std::string_view fileName,
                                 const STruckCrane& crane) {
-    FigureModel m;
-    const SheetSize size = halvane::figure::BuildTruckCranePlan(m, crane, true);
-    return WriteSheetFigure(result, folder, fileName, m, size);
+    return WriteSheetView(result, folder, fileName, halvane::figure::BuildTruckCranePlan, crane, true);
 }
 
 FigureStatus DrawTruckCraneWork(std::string& result, std::string_view folder, std::string_view fileName,
                                 const STruckCrane& crane) {
-    FigureModel m;
-    const SheetSize size = halvane::figure::BuildTruckCraneWork(m, crane);
-    return WriteSheetFigure(result, folder, fileName, m, size);
+    return WriteSheetView(result, folder, fileName, halvane::figure::BuildTruckCraneWork, crane);
 }

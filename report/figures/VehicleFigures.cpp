@@ -20,42 +20,31 @@ FigureStatus WriteSheetFigure(std::string& result, std::string_view folder, std:
 
 FigureStatus DrawTLoadFront(std::string& result, std::string_view folder, std::string_view fileName,
                             const STLoad& load, int variant) {
-    halvane::figure::FigureModel m;
-    const halvane::figure::SheetSize size = halvane::figure::BuildTLoadFront(m, load, variant, true);
-    return WriteSheetFigure(result, folder, fileName, m, size);
+    return WriteSheetView(result, folder, fileName, halvane::figure::BuildTLoadFront, load, variant, true);
 }
 
 FigureStatus DrawTLoadSide(std::string& result, std::string_view folder, std::string_view fileName,
                            const STLoad& load, int variant) {
-    halvane::figure::FigureModel m;
-    const halvane::figure::SheetSize size = halvane::figure::BuildTLoadSide(m, load, variant, true);
-    return WriteSheetFigure(result, folder, fileName, m, size);
+    return WriteSheetView(result, folder, fileName, halvane::figure::BuildTLoadSide, load, variant, true);
 }
 
 FigureStatus DrawTLoadPlan(std::string& result, std::string_view folder, std::string_view fileName,
                            const STLoad& load, int variant) {
-    halvane::figure::FigureModel m;
-    const halvane::figure::SheetSize size = halvane::figure::BuildTLoadPlan(m, load, variant, g_CurrentCheck == 0);
-    return WriteSheetFigure(result, folder, fileName, m, size);
+    return WriteSheetView(result, folder, fileName, halvane::figure::BuildTLoadPlan, load, variant,
+                          g_CurrentCheck == 0);
 }
 
 FigureStatus DrawLLoadSide(std::string& result, std::string_view folder, std::string_view fileName,
                            const SLLoad& load, int variant) {
-    halvane::figure::FigureModel m;
-    const halvane::figure::SheetSize size = halvane::figure::BuildLLoadSide(m, load, variant, true);
-    return WriteSheetFigure(result, folder, fileName, m, size);
+    return WriteSheetView(result, folder, fileName, halvane::figure::BuildLLoadSide, load, variant, true);
 }
 
 FigureStatus DrawLLoadPlan(std::string& result, std::string_view folder, std::string_view fileName,
                            const SLLoad& load, int variant) {
-    halvane::figure::FigureModel m;
-    const halvane::figure::SheetSize size = halvane::figure::BuildLLoadPlan(m, load, variant, true);
-    return WriteSheetFigure(result, folder, fileName, m, size);
+    return WriteSheetView(result, folder, fileName, halvane::figure::BuildLLoadPlan, load, variant, true);
 }
 
 FigureStatus DrawLLoadSection(std::string& result, std::string_view folder, std::string_view fileName,
                               const SLLoad& load, int variant) {
-    halvane::figure::FigureModel m;
-    const halvane::figure::SheetSize size = halvane::figure::BuildLLoadSection(m, load, variant, true);
-    return WriteSheetFigure(result, folder, fileName, m, size);
+    return WriteSheetView(result, folder, fileName, halvane::figure::BuildLLoadSection, load, variant, true);
 }

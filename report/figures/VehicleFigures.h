@@ -42,3 +42,11 @@ struct SLLoad;
 [[nodiscard]] FigureStatus WriteSheetFigure(std::string& result, std::string_view folder, std::string_view fileName,
                                             const halvane::figure::FigureModel& model,
                                             halvane::figure::SheetSize size);
+// Builds one view (build(model, args...) returns its sheet) and writes it.
+template <typename Build, typename... Args>
+[[nodiscard]] FigureStatus WriteSheetView(std::string& result, std::string_view folder, std::string_view fileName,
+                                          Build build, const Args&... args) {
+    halvane::figure::FigureModel model;
+    const halvane::figure::SheetSize size = build(model, args...);
+    return WriteSheetFigure(result, folder, fileName, model, size);
+}
