@@ -12,6 +12,7 @@
 #include "report/figures/BearingCapacityChart.h"
 #include "tests/print/render/RenderTestSupport.h"
 #include "tests/report/figures/DxfTestSupport.h"
+#include "tests/support/PlacedTexts.h"
 #include "tests/support/RecordingFigureSink.h"
 
 #include <gtest/gtest.h>
@@ -27,12 +28,6 @@ using halvane::figure::TextBox;
 
 namespace {
 
-struct PlacedText {
-    std::string text;
-    double left = 0.0;
-    double bottom = 0.0;
-};
-
 // The model's texts by the lower-left corner of their boxes.
 std::vector<PlacedText> modelTexts(const FigureModel& m) {
     std::vector<PlacedText> out;
@@ -42,19 +37,6 @@ std::vector<PlacedText> modelTexts(const FigureModel& m) {
             out.push_back({p.text, box.left, box.bottom});
         }
     return out;
-}
-
-// Both lists the same texts in the same order, each within tolerance of
-// the other's place (model units).
-void expectSamePlaces(const std::vector<PlacedText>& want, const std::vector<PlacedText>& got, double tolerance,
-                      const char* output) {
-    SCOPED_TRACE(output);
-    ASSERT_EQ(got.size(), want.size());
-    for (size_t i = 0; i < want.size(); ++i) {
-        EXPECT_EQ(got[i].text, want[i].text);
-        EXPECT_NEAR(got[i].left, want[i].left, tolerance) << want[i].text;
-        EXPECT_NEAR(got[i].bottom, want[i].bottom, tolerance) << want[i].text;
-    }
 }
 
 class FigureKindsTest : public DxfTest {

@@ -15,6 +15,7 @@
 #include "report/figures/ShapeFigures.h"
 #include "tests/print/render/RenderTestSupport.h"
 #include "tests/report/figures/DxfTestSupport.h"
+#include "tests/support/PlacedTexts.h"
 #include "tests/support/RecordingFigureSink.h"
 
 #include <gtest/gtest.h>
@@ -29,12 +30,6 @@ using halvane::figure::PrimitiveKind;
 using halvane::figure::TextBox;
 
 namespace {
-
-struct PlacedText {
-    std::string text;
-    double x = 0.0;
-    double y = 0.0;
-};
 
 enum class Corner { Dxf, Device };
 
@@ -53,17 +48,6 @@ std::vector<PlacedText> modelTexts(const FigureModel& m, Corner corner) {
             out.push_back({p.text, b.left, p.vertical ? b.bottom : b.top});
     }
     return out;
-}
-
-void expectSamePlaces(const std::vector<PlacedText>& want, const std::vector<PlacedText>& got, double tolerance,
-                      const char* output) {
-    SCOPED_TRACE(output);
-    ASSERT_EQ(got.size(), want.size());
-    for (size_t i = 0; i < want.size(); ++i) {
-        EXPECT_EQ(got[i].text, want[i].text);
-        EXPECT_NEAR(got[i].x, want[i].x, tolerance) << want[i].text;
-        EXPECT_NEAR(got[i].y, want[i].y, tolerance) << want[i].text;
-    }
 }
 
 // Device texts as boxes in device units, measured as drawn.
