@@ -67,9 +67,20 @@ void paintStructureShape(PrintItemContext& c, const content::FigureRequest& requ
 }
 
 // The main-girder reaction figures: a frame drawn on the figure font set,
-// captioned centred under its bottom edge.
-void caption(PrintItemContext& c, const halvane::draw::Rect& r, const char* text) {
+// captioned centred under its bottom edge. The item's next block starts on
+// the line after the frame; where the caption would reach into that line,
+// the frame gives up as much of its bottom to the caption.
+template <class Paint>
+void paintCaptioned(PrintItemContext& c, halvane::draw::Rect r, const char* text, Paint paint) {
     constexpr int kCentredBelow = 0x20;
+    const auto at = c.page.PrintLineLabel(c.dc, r.left, r.bottom, r.right, r.bottom, text, kCentredBelow, 0, 0);
+    const int textBottom = at.y + c.dc.GetTextExtent(" ").cy;
+    const int clearance = c.page.MmToDeviceYReal(0.5);
+    r.bottom -= std::max(0, textBottom + clearance - (r.bottom + c.page.LineHeight()));
+    {
+        FigureSetup figure(c.dc);
+        paint(figure.page(), r);
+    }
     c.page.PrintLineLabel(c.dc, r.left, r.bottom, r.right, r.bottom, text, kCentredBelow, 0, 1);
 }
 
@@ -109,12 +120,11 @@ void paintLiveReactionInfluence(PrintItemContext& c, const content::FigureReques
     const bool known = ReactionCaseViewOf(check, effect, std::clamp(direction + part, 0, 1), kind, across);
     const FigureBox box = figureBox(known ? CountInfluenceValues(across.acrossValues) : 1);
     const auto rect = c.page.TakeTextRect(c.page.GetColumnX(box.column), c.y, box.width, kAcrossFrameLines);
-    if (known) {
-        FigureSetup figure(c.dc);
-        PaintLiveReactionInfluence(c.dc, figure.page(), rect, across.acrossPositions, across.acrossValues, kind,
-                                   direction);
-    }
-    caption(c, rect, "主桁直角方向");
+    paintCaptioned(c, rect, "主桁直角方向", [&](CPrintPage& page, halvane::draw::Rect frame) {
+        if (known)
+            PaintLiveReactionInfluence(c.dc, page, frame, across.acrossPositions, across.acrossValues, kind,
+                                       direction);
+    });
 }
 
 void paintLiveReactionAlong(PrintItemContext& c, const content::FigureRequest& r, int lines) {
@@ -127,12 +137,10 @@ void paintLiveReactionAlong(PrintItemContext& c, const content::FigureRequest& r
         return;
     const FigureBox box = figureBox(v.loadCount[part]);
     const auto rect = c.page.TakeTextRect(c.page.GetColumnX(box.column), c.y, box.width, lines);
-    {
-        FigureSetup figure(c.dc);
-        PaintNthGirderLiveLoad(c.dc, figure.page(), rect, v.spanPresent, v.alongRows, v.counts, kind, direction,
-                               part, v.supportCase);
-    }
-    caption(c, rect, "主桁方向");
+    paintCaptioned(c, rect, "主桁方向", [&](CPrintPage& page, halvane::draw::Rect frame) {
+        PaintNthGirderLiveLoad(c.dc, page, frame, v.spanPresent, v.alongRows, v.counts, kind, direction, part,
+                               v.supportCase);
+    });
 }
 
 // The pile lines stand one line under their heading.
@@ -145,13 +153,11 @@ void paintPileReactionLive(PrintItemContext& c, const content::FigureRequest& r)
     const SPileReactionCase& record = g_PileReactionResults.cases[direction][kind];
     c.page.AdvanceLines(c.y, 1);
     const auto rect = c.page.TakeTextRect(c.x12, c.y, kFrameColumns, kPileFrameLines);
-    {
-        FigureSetup figure(c.dc);
+    paintCaptioned(c, rect, "主桁直角方向", [&](CPrintPage& page, halvane::draw::Rect frame) {
         const int rows = std::clamp(record.pileRowCount, 0, kPileRowCapacity);
         const PileReactionLoads loads{record.governingPile, rows, &record.pileRows[0].x, 4, kPileRowCapacity};
-        PaintPileReactionInfluence(c.dc, figure.page(), rect, loads, kind);
-    }
-    caption(c, rect, "主桁直角方向");
+        PaintPileReactionInfluence(c.dc, page, frame, loads, kind);
+    });
 }
 
 // The group's load list beside the figure from its top line.
@@ -168,15 +174,13 @@ void paintFreeReactionInfluence(PrintItemContext& c, const content::FigureReques
     PaintContentTable(c.dc, c.page, c.page.GetColumnX(kFreeLoadListColumn), &listY,
                       FreeLoadListTable(check, effect, type));
     const auto rect = c.page.TakeTextRect(c.x12, c.y, kFrameColumns, kAcrossFrameLines);
-    {
-        FigureSetup figure(c.dc);
+    paintCaptioned(c, rect, "主桁直角方向", [&](CPrintPage& page, halvane::draw::Rect frame) {
         double positions[kFreeLoadListCapacity];
         double values[kFreeLoadListCapacity];
         std::copy_n(v.positions, kFreeLoadListCapacity, positions);
         std::copy_n(v.values, kFreeLoadListCapacity, values);
-        PaintFreeReactionInfluence(c.dc, figure.page(), rect, positions, values, type, rows);
-    }
-    caption(c, rect, "主桁直角方向");
+        PaintFreeReactionInfluence(c.dc, page, frame, positions, values, type, rows);
+    });
 }
 
 void paintFreeReactionAlong(PrintItemContext& c, const content::FigureRequest& r, int lines) {
@@ -190,12 +194,10 @@ void paintFreeReactionAlong(PrintItemContext& c, const content::FigureRequest& r
         return;
     constexpr int kAlongColumn = 10;
     const auto rect = c.page.TakeTextRect(c.page.GetColumnX(kAlongColumn), c.y, kFrameColumns, lines);
-    {
-        FigureSetup figure(c.dc);
-        PaintNthGirderFreeLoad(c.dc, figure.page(), rect, v.spanPresent, v.entries[girder], type,
-                               v.entryCount[girder], v.supportCase);
-    }
-    caption(c, rect, "主桁方向");
+    paintCaptioned(c, rect, "主桁方向", [&](CPrintPage& page, halvane::draw::Rect frame) {
+        PaintNthGirderFreeLoad(c.dc, page, frame, v.spanPresent, v.entries[girder], type, v.entryCount[girder],
+                               v.supportCase);
+    });
 }
 
 void paintPileReactionFree(PrintItemContext& c, const content::FigureRequest& r) {
@@ -204,11 +206,9 @@ void paintPileReactionFree(PrintItemContext& c, const content::FigureRequest& r)
         return;
     c.page.AdvanceLines(c.y, 1);
     const auto rect = c.page.TakeTextRect(c.x12, c.y, kFrameColumns, kPileFrameLines);
-    {
-        FigureSetup figure(c.dc);
-        PaintPileReactionFree(c.dc, figure.page(), rect, g_PileReactionResults.freeLoads, type);
-    }
-    caption(c, rect, "主桁直角方向");
+    paintCaptioned(c, rect, "主桁直角方向", [&](CPrintPage& page, halvane::draw::Rect frame) {
+        PaintPileReactionFree(c.dc, page, frame, g_PileReactionResults.freeLoads, type);
+    });
 }
 
 // A live-load case of the main girder in a frame of 35 columns at column
