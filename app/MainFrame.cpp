@@ -15,6 +15,7 @@
 #include "input/CommandRules.h"
 #include "input/InputCommands.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "ui/controls/FlatToolBar.h"
 #include "ui/dialogs/BatchOutputDlg.h"
@@ -50,12 +51,7 @@ namespace {
 
 namespace cmd = halvane::cmd;
 
-constexpr unsigned kModifiedIndicatorText = 59143;
-constexpr unsigned kIdleMessage = 57345;
 constexpr int kRecentFileSlots = halvane::Profile::kMaxRecentFiles;
-// Progress texts: 200 + kind for parallel loading, 230 + kind for orthogonal.
-constexpr unsigned kProgressParallelFirst = 200;
-constexpr unsigned kProgressOrthogonalFirst = 230;
 
 QString resourceString(unsigned id) {
     const std::string_view text = halvane::LoadResourceString(id);
@@ -254,9 +250,9 @@ void CMainFrame::OnCreate() {
     m_modifiedIndicator->setObjectName(QStringLiteral("indicator59143"));
     m_modifiedIndicator->setAlignment(Qt::AlignCenter);
     m_modifiedIndicator->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    const QString indicatorText = resourceString(kModifiedIndicatorText);
+    const QString indicatorText = resourceString(halvane::str::kModifiedIndicator);
     m_modifiedIndicator->setMinimumWidth(m_modifiedIndicator->fontMetrics().horizontalAdvance(indicatorText) + 12);
-    m_messagePane = new QLabel(resourceString(kIdleMessage), statusBar());
+    m_messagePane = new QLabel(resourceString(halvane::str::kIdleMessage), statusBar());
     m_messagePane->setObjectName(QStringLiteral("messagePane"));
     statusBar()->addWidget(m_modifiedIndicator, 0);
     statusBar()->addWidget(m_messagePane, 1);
@@ -376,7 +372,7 @@ void CMainFrame::OnIdle() {
     m_commands.updateActions();
     action(cmd::kViewToolBar)->setChecked(!m_toolBar->isHidden());
     action(cmd::kViewStatusBar)->setChecked(!statusBar()->isHidden());
-    m_modifiedIndicator->setText(m_doc.IsModified() ? resourceString(kModifiedIndicatorText) : QString());
+    m_modifiedIndicator->setText(m_doc.IsModified() ? resourceString(halvane::str::kModifiedIndicator) : QString());
 }
 
 void CMainFrame::refreshRecentFiles() {
@@ -410,7 +406,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 bool CMainFrame::event(QEvent* event) {
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        m_messagePane->setText(tip.isEmpty() ? resourceString(kIdleMessage) : tip);
+        m_messagePane->setText(tip.isEmpty() ? resourceString(halvane::str::kIdleMessage) : tip);
         return true;
     }
     return QMainWindow::event(event);
@@ -521,7 +517,8 @@ void CMainFrame::OnCalculateCheck(int id) {
 void CMainFrame::OnCalcProgress(int direction, int kind) {
     if (!m_progressDlg)
         return;
-    const unsigned first = direction == kLoadingParallel ? kProgressParallelFirst : kProgressOrthogonalFirst;
+    const unsigned first =
+        direction == kLoadingParallel ? halvane::str::kProgressParallelFirst : halvane::str::kProgressOrthogonalFirst;
     const QString text = resourceString(first + unsigned(kind)) + QStringLiteral(" を計算中");
     m_progressDlg->SetProgressText(text);
     m_progressDlg->StepProgress();

@@ -62,7 +62,7 @@ double floorDeflectionSpan() {
             }
         }
         const SFloorFreeLoadBlock& free = bending.freeLoadBlocks[r];
-        if (std::fabs(best) + 1e-10 <= std::fabs(free.governingEffect))
+        if (std::fabs(best) + kTolerance <= std::fabs(free.governingEffect))
             span = girderSpacing(free.spacingIndex);
     }
     return span;
@@ -89,7 +89,7 @@ double mainGirderDeflectionSpan() {
             }
         }
         const SGirderFreeLoadResult& free = bending.freeLoads[r];
-        if (std::fabs(best) + 1e-10 <= std::fabs(free.effectTotal))
+        if (std::fabs(best) + kTolerance <= std::fabs(free.effectTotal))
             span = girderModelSpan(free.segmentModel);
     }
     return span;

@@ -28,6 +28,8 @@ inline constexpr unsigned kTrialIntervalRange = 60202;
 // Lists, indexed from their first entry.
 inline constexpr unsigned kFloorMessageFirst = 60200;    // the floor system's refusals
 inline constexpr unsigned kCheckTitleFirst = 64062;      // + check 0..8
+inline constexpr unsigned kProgressParallelFirst = 200;   // + live-load kind, loaded parallel
+inline constexpr unsigned kProgressOrthogonalFirst = 230; // + live-load kind, loaded across
 inline constexpr unsigned kLiveLoadNameFirst = 64200;    // + listing kind - 1
 inline constexpr unsigned kLiveLoadStateFirst = 64220;   // + listing kind - 1
 inline constexpr unsigned kLiveLoadKindFirst = 64250;    // the live-load screen's kinds
@@ -72,5 +74,17 @@ inline constexpr unsigned kSharesDoNotSumToOne = 62533;
 inline constexpr unsigned kSaveAsDefaultsQuestion = 64000;
 inline constexpr unsigned kTipShapeQuestion = 64705;
 inline constexpr unsigned kManualFileName = 64706;
+
+// The girder support's refusals, each naming the screen to fix.
+inline constexpr unsigned kSupportTrialInterval = 65100;
+inline constexpr unsigned kSupportShareCount = 65101;
+inline constexpr unsigned kSupportSectionModulus = 65102;
+inline constexpr unsigned kSupportWebArea = 65103;
+inline constexpr unsigned kSupportSecondMoment = 65104;
+inline constexpr unsigned kSupportYoungModulus = 65105;
+
+// The main window's status bar.
+inline constexpr unsigned kIdleMessage = 57345;
+inline constexpr unsigned kModifiedIndicator = 59143;
 
 } // namespace halvane::str

@@ -9,6 +9,7 @@
 #include "engine/superstructure/DeadLoads.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/NumericUtils.h"
+#include "platform/StringIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,16 +19,7 @@ namespace {
 
 constexpr int kCalc = kCheckGirderSupport;
 
-// Message ids of res/strings/support.inc.
-constexpr int kMsgTrialInterval = 65100;
-constexpr int kMsgShareCount = 65101;
-constexpr int kMsgSectionModulus = 65102;
-constexpr int kMsgWebArea = 65103;
-constexpr int kMsgSecondMoment = 65104;
-constexpr int kMsgYoungModulus = 65105;
-
-// Input commands that open the screens to fix.
-constexpr int kCmdCalcConditions = halvane::cmd::kCalcConditions;
+// The screen that fixes a refusal about the members.
 constexpr int kCmdGirderSupportMembers = halvane::cmd::kSuperstructureMembers[kCheckGirderSupport];
 
 int memberCount() {
@@ -40,7 +32,7 @@ int allGirdersOnPiles() {
     int pairs = 0;
     for (int g = 0; g < girders; ++g)
         for (int p = 0; p < piles; ++p)
-            if (std::fabs(g_ShapeData.girderPos[g] - g_ShapeData.pilePos[p]) < 1e-10)
+            if (std::fabs(g_ShapeData.girderPos[g] - g_ShapeData.pilePos[p]) < kTolerance)
                 ++pairs;
     return pairs == girders ? 1 : 0;
 }
@@ -174,21 +166,21 @@ double GirderSupportMemberShare(int member) {
 GirderSupportInputFault FindGirderSupportInputFault() {
     if (g_CalcConditions.computeGirderReactions == 1 &&
         !IsTrialIntervalInRange(g_CalcConditions.trialInterval))
-        return {kMsgTrialInterval, kCmdCalcConditions};
+        return {halvane::str::kSupportTrialInterval, halvane::cmd::kCalcConditions};
     const int members = memberCount();
     for (int m = 0; m < members; ++m) {
         const SMemberSection& section = g_CheckMembers[kCalc][m];
         if (g_CalcConditions.girderSupportInputMode != 1 && !IsNonZero(section.shareOrCount))
-            return {kMsgShareCount, kCmdGirderSupportMembers};
+            return {halvane::str::kSupportShareCount, kCmdGirderSupportMembers};
         if (!IsNonZero(section.sectionModulus))
-            return {kMsgSectionModulus, kCmdGirderSupportMembers};
+            return {halvane::str::kSupportSectionModulus, kCmdGirderSupportMembers};
         if (!IsNonZero(section.webArea))
-            return {kMsgWebArea, kCmdGirderSupportMembers};
+            return {halvane::str::kSupportWebArea, kCmdGirderSupportMembers};
         if (!IsNonZero(section.secondMoment))
-            return {kMsgSecondMoment, kCmdGirderSupportMembers};
+            return {halvane::str::kSupportSecondMoment, kCmdGirderSupportMembers};
     }
     if (members > 0 && !IsNonZero(g_CalcConditions.youngModulus))
-        return {kMsgYoungModulus, kCmdCalcConditions};
+        return {halvane::str::kSupportYoungModulus, halvane::cmd::kCalcConditions};
     return {0, 0};
 }
 
@@ -208,7 +200,7 @@ void CalcGirderSupportFromReactions() {
         const double value = CalcSupportBeamMaxForce(method, e, piles, segments, girders, reactions,
                                                      g_ShapeData.girderPos, element, contributing, outPositions,
                                                      outValues, outForces, section);
-        if (!(std::fabs(best[e] + 1e-10) < std::fabs(value)))
+        if (!(std::fabs(best[e] + kTolerance) < std::fabs(value)))
             continue;
         best[e] = value;
         SGirderSupportCase& c = g_GirderSupportResults.effect[e].cases[0][0];

@@ -1,6 +1,7 @@
 #include "engine/substructure/MaxSupportReaction.h"
 
 #include "data/DesignRecords.h"
+#include "data/Numeric.h"
 #include "data/TrialInterval.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
@@ -35,7 +36,7 @@ AlongLine buildAlongLine(int calc, int32_t spanPresent[4]) {
     spanPresent[3] = lr > 0.0 ? 1 : 0;
 
     AlongLine line;
-    line.supportCount = ln > 1e-10 ? 3 : 2;
+    line.supportCount = ln > kTolerance ? 3 : 2;
     line.segmentStart[0] = 0.0;
     line.segmentStart[1] = ll;
     line.segmentStart[2] = ll + l;
@@ -120,7 +121,7 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
                     }
                 }
                 // Equal sums: the later position, variant or support line wins.
-                if (!(std::fabs(best) < std::fabs(sum) + 1e-10))
+                if (!(std::fabs(best) < std::fabs(sum) + kTolerance))
                     continue;
                 best = sum;
                 result.loadCount = listed;
@@ -155,7 +156,7 @@ bool UpdateLargerLoadSum(double* best, const double shares[]) {
     double sum = 0.0;
     for (int g = 0; g < count; ++g)
         sum += shares[g];
-    if (std::fabs(*best + 1e-10) < std::fabs(sum)) {
+    if (std::fabs(*best + kTolerance) < std::fabs(sum)) {
         *best = sum;
         return true;
     }

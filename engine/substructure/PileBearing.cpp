@@ -215,7 +215,7 @@ double CalcTipDesignN(double z, int mode) {
         }
         }
     }
-    const double mean = std::trunc((n1 + n2) / 2.0 + 1e-10);
+    const double mean = std::trunc((n1 + n2) / 2.0 + kTolerance);
     return std::min(40.0, mean);
 }
 
@@ -383,7 +383,7 @@ void CalcPileBearing(SPileMember* pile, SPileBearingResult* result, double requi
         Ru = step.Ru;
 
         if (mode == 5) {
-            if (std::fabs(z - tipDepth) < 1e-10) {
+            if (std::fabs(z - tipDepth) < kTolerance) {
                 finish(result, i, Ru, Fs);
                 storeTipRow(result, i, walk, step.tip);
                 reachedTip = true;

@@ -39,7 +39,7 @@ double CalcSubgradeReactionFromSoil(SPileAxisResult* record, double D, double E,
         double sum = 0.0;
         double top = 0.0;
         for (int j = 0; j < n; ++j) {
-            if (bottoms[j] + 1e-10 > z) {
+            if (bottoms[j] + kTolerance > z) {
                 sum += E0[j] * f * (z - top);
                 break;
             }
@@ -93,14 +93,14 @@ void ChangSemiInfiniteBasic(SPileAxisResult* record, double beta, double H, doub
     double depth = SafeDivide(phi, beta);
     double moment = momentAt(depth);
     const double surface = momentAt(0.0);
-    if (std::fabs(surface) - std::fabs(moment) >= 1e-10) {
+    if (std::fabs(surface) - std::fabs(moment) >= kTolerance) {
         depth = 0.0;
         moment = surface;
     }
     record->maxMomentDepth = depth;
     record->moment1 = moment;
     // The head moment itself governs when the ground cannot build up more.
-    record->moment2 = std::fabs(M) - std::fabs(moment) >= 1e-10 ? -M : 0.0;
+    record->moment2 = std::fabs(M) - std::fabs(moment) >= kTolerance ? -M : 0.0;
     record->headDisplacement = SafeDivide(H * ((1.0 + bh) * (1.0 + bh) * (1.0 + bh) + 0.5), 3.0 * EI * beta * beta * beta)
                                + SafeDivide(M * (1.0 + bh) * (1.0 + bh), 2.0 * EI * beta * beta);
     record->groundDisplacement = SafeDivide(C3, 2.0 * EI * beta * beta * beta);
@@ -148,7 +148,7 @@ static FiniteTerms finiteTerms(double beta, double L) {
 
 static void storeConstants(double delta, const double value[4], double C[4], double* denominator) {
     *denominator = delta;
-    if (std::fabs(delta) > 1e-10)
+    if (std::fabs(delta) > kTolerance)
         std::copy(value, value + 4, C);
 }
 
@@ -227,7 +227,7 @@ struct MomentPeak {
 } // namespace
 
 static void consider(MomentPeak& peak, double depth, double moment) {
-    if (std::fabs(moment) - std::fabs(peak.moment) >= 1e-10)
+    if (std::fabs(moment) - std::fabs(peak.moment) >= kTolerance)
         peak = {depth, moment};
 }
 
@@ -306,7 +306,7 @@ void ChangFiniteLengthPile(SPileAxisResult* record, double beta, double H, doubl
         ground + h * theta - SafeDivide(M * h * h, 2.0 * EI) - SafeDivide(H * h * h * h, 6.0 * EI);
     // The projection carries a moment from M at the head to M0 at the
     // ground; with H and M in opposite senses the head end is the larger.
-    record->moment1 = std::fabs(M) - std::fabs(M0) >= 1e-10 ? -M : -M0;
+    record->moment1 = std::fabs(M) - std::fabs(M0) >= kTolerance ? -M : -M0;
 }
 
 // ---- stress checks ----

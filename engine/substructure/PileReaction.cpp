@@ -82,7 +82,7 @@ void RunPileReactionCases(int calc) {
             res.caseImpact[d][k] = impact;
             res.caseTotal[d][k] = live + impact;
             // The case met first keeps an equal total within 1e-10.
-            if (live + impact > best + 1e-10) {
+            if (live + impact > best + kTolerance) {
                 best = live + impact;
                 res.liveReaction = live;
                 res.impactReaction = impact;

@@ -61,7 +61,7 @@ void PrepareCrawlerLoadCase(SCrawlerLoadCase* loadCase) {
     const double width = g_CalcConditions.crawlerLoadMode == 1 ? 1.0 : crane.shoeWidth;
     const double l = crane.tumblerDistance;
     const double h = width * l;
-    if (std::fabs(h) < 1e-10)
+    if (std::fabs(h) < kTolerance)
         return;
     const double total = crane.selfWeight + crane.liftedLoad;
     SCrawlerLoadCase& c = *loadCase;
@@ -183,7 +183,7 @@ SegmentList AlongGirdersModel(int calc) {
     SegmentList model;
     model.element[0] = ll;
     model.element[1] = l;
-    if (ln > 1e-10) {
+    if (ln > kTolerance) {
         model.supportCount = 3;
         model.element[2] = ln;
         model.element[3] = lr;
@@ -216,10 +216,10 @@ double GetMaxGirderSpacing() { return maxAdjacentSpacing(g_ShapeData.girderPos, 
 double GetMaxPileSpacing() { return maxAdjacentSpacing(g_ShapeData.pilePos, ShapePileCount()); }
 
 int ClassifySpanArrangement(double ll, double l, double ln, double lr) {
-    const bool noLl = std::fabs(ll) < 1e-10;
-    const bool noL = std::fabs(l) < 1e-10;
-    const bool noLn = std::fabs(ln) < 1e-10;
-    const bool noLr = std::fabs(lr) < 1e-10;
+    const bool noLl = std::fabs(ll) < kTolerance;
+    const bool noL = std::fabs(l) < kTolerance;
+    const bool noLn = std::fabs(ln) < kTolerance;
+    const bool noLr = std::fabs(lr) < kTolerance;
     if (noLl && noLr && noLn)
         return 1;
     if (noLl && noLr)

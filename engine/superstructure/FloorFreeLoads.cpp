@@ -218,7 +218,7 @@ void CalcFloorSystemFreeLoads(int calc) {
                     const double total = tables.sum[0] + tables.sum[1] + tables.sum[2] + tables.sum[3];
                     // Later positions need to be larger by the tolerance: on
                     // ties the lower spacing and the smaller x stay.
-                    if (std::fabs(total) > std::fabs(best) + 1e-10) {
+                    if (std::fabs(total) > std::fabs(best) + kTolerance) {
                         best = total;
                         writeGoverning(block, tables, s, x, total, share);
                         std::memcpy(&governing, &tables, sizeof governing);

@@ -17,6 +17,7 @@
 #include "engine/superstructure/FloorSystem.h"
 
 #include "data/DesignRecords.h"
+#include "data/Numeric.h"
 #include "data/TrialInterval.h"
 #include "engine/superstructure/BeamFormulas.h"
 #include "engine/superstructure/BeamLine.h"
@@ -83,7 +84,7 @@ bool takesOver(double value, const Best& best, const WalkKey& key) {
 // are not finite get no bound.
 double loadMagnitudeBound(double length, double qStart, double qEnd) {
     if (!std::isfinite(length) || !std::isfinite(qStart) || !std::isfinite(qEnd)) return INFINITY;
-    if (std::fabs(length) < 1e-10) return std::fabs(qStart);
+    if (std::fabs(length) < kTolerance) return std::fabs(qStart);
     if (length < 1e-5) return INFINITY;
     const double larger = std::fabs(qStart) > std::fabs(qEnd) ? std::fabs(qStart) : std::fabs(qEnd);
     return larger * length;
@@ -101,7 +102,7 @@ void collectConfig(const SLoadTrainVariant& variant, int entryCount, double pos,
         // The upper end is the absolute range end, not shifted to the span:
         // loads past the span are cut off by the clip below.
         if (!IsEitherEndWithin(ls, rangeEnd, a, a + l)) continue;
-        const bool distributed = std::fabs(l) >= 1e-10;
+        const bool distributed = std::fabs(l) >= kTolerance;
         const double qa = distributed ? variant.q2[j] : variant.q1[j];
         const double qb = distributed ? variant.q1[j] : 0.0;
         double cs = 0.0;
@@ -301,7 +302,7 @@ void FindFloorCriticalLoading(const SLoadTrain& train, SFloorCriticalLoading cri
         double ls = rangeStart - x0;
         if (ls < 0.0) ls = 0.0;
         const double le = rangeEnd - x0 <= L ? rangeEnd - x0 : L;
-        if (!(le >= 1e-10 && ls + 1e-10 <= L)) continue;
+        if (!(le >= kTolerance && ls + kTolerance <= L)) continue;
         const SpanWalk walk{s, L, sections, floorSectionGrid(L, sections), L >= 1e-3};
         if (walk.sectionCount == 0) continue;
 

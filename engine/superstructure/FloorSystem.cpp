@@ -213,13 +213,13 @@ bool formMemberLoad(int k, int d, int e, int calc, double W, const SpanLoadRef& 
     // shear; the uniform p2 alone stays as it is. The factor depends on the
     // strip's intensity only, never on its place in the record, so the two
     // half strips of one configuration get the same value.
-    if (std::fabs(r.l) < 1e-10) return false;
+    if (std::fabs(r.l) < kTolerance) return false;
     const SLLoad& lLoad = g_LLoads[k - 9];
     const double a = lLoad.p1Bending;
     const double b = lLoad.p1Shear;
     const double c = lLoad.p2;
     double qa = r.q;
-    if (e == 1 && std::fabs(qa - c) > 1e-10) qa = SafeDivide((b + c) * qa, a + c);
+    if (e == 1 && std::fabs(qa - c) > kTolerance) qa = SafeDivide((b + c) * qa, a + c);
     out.shape = MemberLoadShape::Uniform;
     out.w1 = qa * W;
     setRow(out, {s, end, qa, W, out.w1, 0.0, 0.0}, 5, 6);
@@ -327,7 +327,7 @@ void calcOldLLoadCaseEffects(const SFloorCriticalLoading critical[2], int d, int
             double sumUniform = 0.0;
             for (int i = 0; i < n; ++i) {
                 const SpanLoadRef r = spanLoad(crit, i);
-                if (std::fabs(r.l) < 1e-10) {
+                if (std::fabs(r.l) < kTolerance) {
                     --record.loadCount[0];
                     --record.loadCount[1];
                     continue;
@@ -464,7 +464,7 @@ Governing governingLiveCase(int e, int m) {
             // T-load A or B wheels as point loads: a wheel at mid-span makes
             // the single-wheel deflection formula apply.
             if ((k == 1 || k == 2) && g_CalcConditions.tLoadWheelMode == 0 &&
-                std::fabs(g.span - 2.0 * record.rows[0][0]) < 1e-10) {
+                std::fabs(g.span - 2.0 * record.rows[0][0]) < kTolerance) {
                 g.singleWheel = 1;
                 g.wheelLoad = record.rows[0][1] * g_TLoads[k].increaseFactor[kCheckFloorSystem][d];
             }
@@ -476,15 +476,15 @@ Governing governingLiveCase(int e, int m) {
 void applyFreeLoad(int e, int m, Governing& g) {
     const SFloorFreeLoadBlock& block = g_FloorResults[e].freeLoadBlocks[m];
     // The free load takes over only when larger by the tolerance.
-    if (!(std::fabs(g.best) + 1e-10 <= std::fabs(block.governingEffect))) return;
+    if (!(std::fabs(g.best) + kTolerance <= std::fabs(block.governingEffect))) return;
     g.best = block.governingEffect;
     g.live = block.governingEffect;
     g.impactPart = 0.0;     // the free-load intensities already hold their impact
     if (e != 0) return;
     g.span = floorSpacing(block.spacingIndex);
     g.singleWheel = 0;
-    if (std::fabs(block.governingEffect - block.partSum[0]) < 1e-10 && block.pointCount == 1 &&
-        std::fabs(g.span - 2.0 * block.pointRows[0][0]) < 1e-10) {
+    if (std::fabs(block.governingEffect - block.partSum[0]) < kTolerance && block.pointCount == 1 &&
+        std::fabs(g.span - 2.0 * block.pointRows[0][0]) < kTolerance) {
         g.singleWheel = 1;
         g.wheelLoad = block.pointRows[0][1];
     }
@@ -581,7 +581,7 @@ FloorInputCheck CheckFloorSystemInput() {
     const int girderCount = ShapeGirderCount();
     for (int s = 0; s + 1 < girderCount; ++s) {
         const double spacing = g_ShapeData.girderPos[s + 1] - g_ShapeData.girderPos[s];
-        if (!(spacing <= kMaxFloorSpan + 1e-10)) return {FloorInputProblem::GirderSpacingTooLong, -1};
+        if (!(spacing <= kMaxFloorSpan + kTolerance)) return {FloorInputProblem::GirderSpacingTooLong, -1};
     }
     const double step = g_CalcConditions.trialInterval;
     if (!IsTrialIntervalInRange(step)) {

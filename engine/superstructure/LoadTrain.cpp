@@ -181,7 +181,7 @@ int BuildCrawlerCraneTrain(SLoadTrain* train, int pattern, int calc, int kind) {
                 second = variant == 0 ? rho : 1.0;
             }
             SLoadTrainVariant& v = train->variant[variant];
-            const bool wide = w > 1e-10;
+            const bool wide = w > kTolerance;
             SetLoadTrainEntry(&v, 0, kTrainCraneTrack, 0.0, w, first, wide ? first : 0.0, 0.0);
             SetLoadTrainEntry(&v, 1, kTrainCraneTrack, h, w, second, wide ? second : 0.0, 0.0);
             v.count = 2;

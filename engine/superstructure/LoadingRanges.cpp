@@ -2,6 +2,7 @@
 
 #include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
+#include "data/Numeric.h"
 #include "engine/superstructure/EngineFramework.h"
 
 #include <cmath>
@@ -21,7 +22,7 @@ static double lastGirderPosition() {
 }
 
 int IsRangeGiven(double start, double end) {
-    return std::fabs(start) >= 1e-10 || std::fabs(end) >= 1e-10 ? 1 : 0;
+    return std::fabs(start) >= kTolerance || std::fabs(end) >= kTolerance ? 1 : 0;
 }
 
 int GetLoadingRangeAcross(int calc, int direction, int kind, double* start, double* end, int widthMode) {
@@ -88,12 +89,12 @@ void GetTravelRangeAlong(double extent, double trainLength, double* front, doubl
                       rangeStart, rangeEnd);
 }
 
-static bool withinWidened(double lo, double hi, double x) { return x >= lo - 1e-10 && x <= hi + 1e-10; }
+static bool withinWidened(double lo, double hi, double x) { return x >= lo - kTolerance && x <= hi + kTolerance; }
 
 int IsEitherEndWithin(double rangeStart, double rangeEnd, double loadStart, double loadEnd) {
     return withinWidened(rangeStart, rangeEnd, loadStart) || withinWidened(rangeStart, rangeEnd, loadEnd) ? 1 : 0;
 }
 
 int IsSegmentWithin(double lo, double hi, double start, double end) {
-    return start + 1e-10 >= lo && hi + 1e-10 >= end ? 1 : 0;
+    return start + kTolerance >= lo && hi + kTolerance >= end ? 1 : 0;
 }

@@ -28,7 +28,7 @@ double MinDouble(const double* values, int count) {
 int IndexOfMax(const double* values, int count) {
     const double best = MaxDouble(values, count);
     for (int i = 0; i < count; ++i)
-        if (best - values[i] < 1e-10)
+        if (best - values[i] < kTolerance)
             return i;
     return 0;
 }
@@ -40,14 +40,14 @@ void Differences(const double* src, double* dst, int count) {
 
 int FindSegmentIndex(const double* bounds, double x, int count) {
     for (int i = 0; i < count; ++i)
-        if (x + 1e-10 >= bounds[i] && x <= bounds[i + 1] - 1e-10)
+        if (x + kTolerance >= bounds[i] && x <= bounds[i + 1] - kTolerance)
             return i;
     return 0;
 }
 
 int ContainsValue(const double* values, double x, int count) {
     for (int i = 0; i < count; ++i)
-        if (std::fabs(values[i] - x) < 1e-10)
+        if (std::fabs(values[i] - x) < kTolerance)
             return 1;
     return 0;
 }
@@ -55,7 +55,7 @@ int ContainsValue(const double* values, double x, int count) {
 int CountValue(const double* values, double x, int count) {
     int found = 0;
     for (int i = 0; i < count; ++i)
-        if (std::fabs(values[i] - x) < 1e-10)
+        if (std::fabs(values[i] - x) < kTolerance)
             ++found;
     return found;
 }
@@ -112,23 +112,23 @@ void FillInts(int* dst, int value, int count) {
 
 int MakeLine(double x0, double y0, double x1, double y1, PlaneLine& line) {
     line = PlaneLine{LineKind::General, 0.0, 0.0, 0.0};
-    if (std::fabs(x1 - x0) < 1e-10) {
+    if (std::fabs(x1 - x0) < kTolerance) {
         line.kind = LineKind::Vertical;
         line.x = x0;
-    } else if (std::fabs(y1 - y0) < 1e-10) {
+    } else if (std::fabs(y1 - y0) < kTolerance) {
         line.kind = LineKind::Horizontal;
         line.level = y0;
     } else {
         line.slope = (y1 - y0) / (x1 - x0);
         line.level = (y0 * x1 - y1 * x0) / (x1 - x0);
     }
-    return PointDistance(x0, y0, x1, y1) >= 1e-10 ? 1 : 0;
+    return PointDistance(x0, y0, x1, y1) >= kTolerance ? 1 : 0;
 }
 
 int MakeSegment(double x0, double y0, double x1, double y1, PlaneSegment& segment) {
     MakePoint(x0, y0, segment.start);
     MakePoint(x1, y1, segment.end);
-    return PointDistance(x0, y0, x1, y1) >= 1e-10 ? 1 : 0;
+    return PointDistance(x0, y0, x1, y1) >= kTolerance ? 1 : 0;
 }
 
 int IsPointOnLine(double x, double y, const PlaneLine& line) {
@@ -144,7 +144,7 @@ int IsPointOnLine(double x, double y, const PlaneLine& line) {
         off = line.x - x;
         break;
     }
-    return std::fabs(off) < 1e-10 ? 1 : 0;
+    return std::fabs(off) < kTolerance ? 1 : 0;
 }
 
 int IsPointOnSegment(double x, double y, const PlaneSegment& segment) {
@@ -156,7 +156,7 @@ int IsPointOnSegment(double x, double y, const PlaneSegment& segment) {
     // line; InterpolateAbs never asks about one (two verticals never cross).
     const double lo = std::fmin(segment.start.x, segment.end.x);
     const double hi = std::fmax(segment.start.x, segment.end.x);
-    return (lo - 1e-10 < x && x < hi + 1e-10) ? 1 : 0;
+    return (lo - kTolerance < x && x < hi + kTolerance) ? 1 : 0;
 }
 
 int IntersectLines(const PlaneLine& line1, const PlaneLine& line2, PlanePoint& point) {

@@ -120,7 +120,7 @@ struct PlaneSegment {
 // points up to 1e-5 apart count as one).
 inline double VectorLength(double dx, double dy) {
     const double squared = dx * dx + dy * dy;
-    return squared > 1e-10 ? std::sqrt(squared) : 0.0;
+    return squared > kTolerance ? std::sqrt(squared) : 0.0;
 }
 
 inline double PointDistance(double x0, double y0, double x1, double y1) {
@@ -128,7 +128,7 @@ inline double PointDistance(double x0, double y0, double x1, double y1) {
 }
 
 inline int PointsCoincide(double x0, double y0, double x1, double y1) {
-    return PointDistance(x0, y0, x1, y1) < 1e-10 ? 1 : 0;
+    return PointDistance(x0, y0, x1, y1) < kTolerance ? 1 : 0;
 }
 
 inline void MakePoint(double x, double y, PlanePoint& point) {

@@ -1,5 +1,6 @@
 #include "print/render/PrintPage.h"
 
+#include "data/Numeric.h"
 #include "platform/Text.h"
 #include "print/render/PrintFontSet.h"
 
@@ -116,7 +117,7 @@ std::string CPrintPage::FormatPrintString(const char* format, std::string_view t
 }
 
 static double bias(double v) {
-    return v >= 0 ? v + 1e-10 : v - 1e-10;
+    return v >= 0 ? v + kTolerance : v - kTolerance;
 }
 
 template <typename... Args>

@@ -1,5 +1,6 @@
 #include "report/document/MirelFile.h"
 
+#include "data/Numeric.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 
@@ -493,4 +494,4 @@ int MeasureMarkupWidth(std::string_view text) { return MeasureMarkupWidthCp932(h
 
 std::string MakeSpaces(int n) { return n > 0 ? std::string(static_cast<size_t>(n), ' ') : std::string(); }
 
-double NudgeForRounding(double x) { return x >= 0.0 ? x + 1e-10 : x - 1e-10; }
+double NudgeForRounding(double x) { return x >= 0.0 ? x + kTolerance : x - kTolerance; }
