@@ -91,6 +91,8 @@ constexpr GridRow kGrids[] = {
     {kValue, 43, {10, {3, 10, 10, 10, 10, 10, 10, 10, 10, 10}}},
     // The intensities p1 and p2 of an A/B L-load.
     {kValue, 60, {3, {18, 16, 12}}},
+    // The results summary: name, item, symbol, unit, result, remark.
+    {kValue, 70, {6, {14, 18, 10, 8, 30, 25}}},
     // The pile's lateral results: the semi-infinite pile with a free and a
     // fixed head, the finite pile's integration constants and results.
     {kValue, 4, {7, {3, 14, 10, 10, 16, 12, 12}}},

@@ -15,11 +15,17 @@
 #include "content/sections/PileReactionContent.h"
 #include "content/sections/PileResultContent.h"
 #include "content/sections/ReactionContent.h"
+#include "content/sections/SummaryContent.h"
+
+#include <array>
+#include <cassert>
+#include <cstddef>
+#include <span>
+#include <utility>
 
 namespace {
 
-// Every chapter's bindings; a chapter that moves onto builders adds its
-// table here.
+// Every chapter's bindings.
 std::span<const ContentBinding> (*const kChapters[])() = {
     BeamCheckContent,
     BoltContent,
@@ -35,21 +41,31 @@ std::span<const ContentBinding> (*const kChapters[])() = {
     FreeLoadContent,
     GirderLiveContent,
     GirderSupportContent,
+    SummaryContent,
 };
 
-const ItemBindings<ContentBuilder>& builders() {
-    static const ItemBindings<ContentBuilder> bound = [] {
-        ItemBindings<ContentBuilder> b;
-        for (const auto chapter : kChapters)
-            b.Bind(chapter());
-        return b;
+// One slot per catalogue row. Only the test seam changes a slot after the
+// chapters have filled them.
+using BuilderSlots = std::array<ContentBuilder, kReportItemCount>;
+
+BuilderSlots& slots() {
+    static BuilderSlots bound = [] {
+        BuilderSlots s{};
+        for (const auto chapter : kChapters) {
+            for (const ContentBinding& b : chapter())
+                s[static_cast<size_t>(b.index)] = b.builder;
+        }
+        return s;
     }();
     return bound;
 }
 
 } // namespace
 
-ContentBuilder ContentBuilderOf(int code) { return builders().Of(code); }
+ContentBuilder ContentBuilderOf(int code) {
+    const int index = ReportItemIndex(code);
+    return index < 0 ? nullptr : slots()[static_cast<size_t>(index)];
+}
 
 content::ItemContent BuildItemContent(int code, const ProjectDocument* document, const int* words) {
     content::ItemContent out;
@@ -60,4 +76,12 @@ content::ItemContent BuildItemContent(int code, const ProjectDocument* document,
 
 int ItemContentLines(ReportItem item, const ProjectDocument* document, const int* words) {
     return BuildItemContent(ReportItemCode(item), document, words).lines();
+}
+
+ContentBuilder ReplaceContentBuilderForTesting(ReportItem item, ContentBuilder builder) {
+    const int index = ReportItemIndex(ReportItemCode(item));
+    assert(index >= 0 && "an item without a catalogue row");
+    if (index < 0)
+        return nullptr;
+    return std::exchange(slots()[static_cast<size_t>(index)], builder);
 }

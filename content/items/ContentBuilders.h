@@ -1,19 +1,20 @@
 #pragma once
-// The builders of report items: one function per item that reads the
-// records once and yields the item's blocks (content/blocks/Blocks.h). The
-// viewer document and the printed report both call the builder of an item
-// that has one and only emit its blocks; the line count of such an item is
-// its content's height, so the page list, the viewer and the printed page
-// cannot disagree on it.
+// The content table of the report: one builder per item, a function that
+// reads the records once and yields the item's blocks
+// (content/blocks/Blocks.h). It is the report's only binding of items: the
+// page list counts an item's lines as its content's height, and the viewer
+// document and the printed report both build the item here and only emit
+// its blocks, so none of the three can disagree on what an item shows.
 //
-// An item moves onto a builder by: its builder in its chapter's content file,
-// bound there in a constexpr ContentBinding table that ContentBuilders.cpp
-// lists; the item's old viewer writer and print function deleted with their
-// bindings; its line counter returning ItemContentLines.
+// Each chapter binds its items in a constexpr ContentBinding table in its
+// content file, and ContentBuilders.cpp lists the chapters. A binding names
+// its item by ReportItem, so a misspelt item does not compile, and an
+// enumerator without a catalogue row fails at compile time where it is bound
+// (the constructor is consteval). That every item has its builder is held by
+// the tests of both outputs (DispatcherTest.EveryItemHasItsBuilder,
+// PrintedItems.EveryItemPrintsItsContent).
 
 #include "content/items/ReportItems.h"
-
-#include <span>
 
 namespace content {
 class ItemContent;
@@ -25,7 +26,23 @@ class ProjectDocument;
 // it is null when only the height is asked without a document (the options
 // of a new document then hold).
 using ContentBuilder = void (*)(content::ItemContent& out, const ProjectDocument* document, const ItemWords& words);
-using ContentBinding = ItemBinding<ContentBuilder>;
+
+namespace content_binding_detail {
+// Not constexpr-evaluable: reaching it at compile time is the error.
+int itemWithoutCatalogueRow();
+consteval int checkedIndex(ReportItem item) {
+    const int index = ReportItemIndex(ReportItemCode(item));
+    return index >= 0 ? index : itemWithoutCatalogueRow();
+}
+} // namespace content_binding_detail
+
+// One item's builder, by its catalogue row.
+struct ContentBinding {
+    consteval ContentBinding(ReportItem item, ContentBuilder builder_)
+        : index(content_binding_detail::checkedIndex(item)), builder(builder_) {}
+    int index;
+    ContentBuilder builder;
+};
 
 // nullptr for an unknown code or an item without a builder.
 ContentBuilder ContentBuilderOf(int code);
@@ -36,3 +53,8 @@ content::ItemContent BuildItemContent(int code, const ProjectDocument* document,
 
 // The height in print lines of an item's content for the given words.
 int ItemContentLines(ReportItem item, const ProjectDocument* document, const int* words = nullptr);
+
+// Test seam: puts builder (nullptr: none) in item's slot, for every reader
+// of the table, and returns the builder it replaced. Tests go through
+// tests/support/ScopedContentBuilder.h, which puts the old one back.
+ContentBuilder ReplaceContentBuilderForTesting(ReportItem item, ContentBuilder builder);

@@ -1,20 +1,15 @@
 #pragma once
-// The report items: every item code a page-list entry may hold, with the
-// number of entry words its content reads, and the binding of one function
-// per item that the viewer document and the printed report each keep.
-//
-// A binding names its item by ReportItem, so a misspelt item does not
-// compile, and an enumerator without a catalogue row fails at compile time
-// where it is bound (ItemBinding's constructor is consteval). That every item
-// has its function on both paths is held by the tests of the two paths
-// (DispatcherTest.EveryItemHasItsWriter, PrintedItems.EveryItemPrintsItsContent).
+// The item catalogue: every item code a page-list entry may hold, with the
+// number of entry words its content reads, and the decoding of an entry's
+// words for its item (ItemWordsOf). What each item shows is bound to it once,
+// in the content table of content/items/ContentBuilders.h, which the page
+// list, the viewer document and the printed report all read.
 
 #include <array>
 #include <cstddef>
-#include <span>
 
 // Enumerators keep the item codes of the page list. Runs 115-120 and 218-221
-// (shear) repeat 109-114 and 214-217 (moment) with the same functions.
+// (shear) repeat 109-114 and 214-217 (moment) with the same builders.
 enum class ReportItem : int {
     TLoadSpec = 1,
     TLoadSpecAB = 2,
@@ -330,49 +325,3 @@ static_assert(ReportItemsAscending(), "the catalogue is searched by bisection");
 // are 0, whatever the entry holds; all 0 for an unknown code or no words.
 using ItemWords = std::array<int, kItemWordCount>;
 ItemWords ItemWordsOf(int code, const int* words);
-
-namespace report_items_detail {
-// Not constexpr-evaluable: reaching it at compile time is the error.
-int itemWithoutCatalogueRow();
-consteval int checkedIndex(ReportItem item) {
-    const int index = ReportItemIndex(ReportItemCode(item));
-    return index >= 0 ? index : itemWithoutCatalogueRow();
-}
-} // namespace report_items_detail
-
-// One item's function on one path.
-template <typename Function>
-struct ItemBinding {
-    consteval ItemBinding(ReportItem item_, Function function_)
-        : index(report_items_detail::checkedIndex(item_)), function(function_) {}
-    int index;
-    Function function;
-};
-
-// The functions of one path, one slot per catalogue row.
-template <typename Function>
-class ItemBindings {
-public:
-    void Bind(std::span<const ItemBinding<Function>> bindings) {
-        for (const ItemBinding<Function>& b : bindings)
-            m_functions[static_cast<size_t>(b.index)] = b.function;
-    }
-    // For functions made at run time (tests); false for a code without an item.
-    bool Bind(int code, Function function) {
-        const int index = ReportItemIndex(code);
-        if (index < 0)
-            return false;
-        m_functions[static_cast<size_t>(index)] = function;
-        return true;
-    }
-    bool Bind(ReportItem item, Function function) { return Bind(ReportItemCode(item), function); }
-    // nullptr for an unknown code or an item without a function.
-    Function Of(int code) const {
-        const int index = ReportItemIndex(code);
-        return index < 0 ? nullptr : m_functions[static_cast<size_t>(index)];
-    }
-    Function Of(ReportItem item) const { return Of(ReportItemCode(item)); }
-
-private:
-    std::array<Function, kReportItemCount> m_functions{};
-};

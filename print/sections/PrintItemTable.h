@@ -1,12 +1,10 @@
 #pragma once
-// The printed report's routing: the print function bound to each report
-// item (content/items/ReportItems.h). The print functions come with the
-// printed sections of each design check; a code without a function, or one
-// no item has, prints nothing.
+// The printed report's routing: an entry's item is built from the content
+// table (content/items/ContentBuilders.h) and its blocks are painted. A code
+// no item has, an item without a builder and the results summary, which the
+// printed report has no page for, print nothing.
 
 #include "content/items/ReportItems.h"
-
-#include <span>
 
 class CPrintPage;
 class ProjectDocument;
@@ -15,8 +13,8 @@ namespace halvane::draw {
 class Device;
 }
 
-// What every print function gets: the device, the report page writer, the
-// x of text columns 8, 12 and 16, the running y it advances, and the shared
+// What printing an item gets: the device, the report page writer, the x of
+// text columns 8, 12 and 16, the running y it advances, and the shared
 // sections and document it may read.
 struct PrintItemContext {
     halvane::draw::Device& dc;
@@ -29,26 +27,11 @@ struct PrintItemContext {
     const SharedPrintSections& shared;
 };
 
-// words holds the entry's five words; those past the code's word count are 0.
-using PrintItemFunction = void (*)(PrintItemContext& context, const int* words);
-
-using PrintItemBinding = ItemBinding<PrintItemFunction>;
-
 class PrintItemTable {
 public:
-    void SetPrintFunctions(std::span<const PrintItemBinding> bindings) { m_functions.Bind(bindings); }
-    bool SetPrintFunction(ReportItem item, PrintItemFunction function) { return m_functions.Bind(item, function); }
-    // For functions made at run time; false for a code without an item.
-    bool SetPrintFunction(int code, PrintItemFunction function) { return m_functions.Bind(code, function); }
-    PrintItemFunction FunctionOf(int code) const { return m_functions.Of(code); }
-    PrintItemFunction FunctionOf(ReportItem item) const { return m_functions.Of(item); }
-    // Whether code prints anything: its item has a content builder or a
-    // print function.
+    // Whether code prints anything.
     bool Prints(int code) const;
-    // Calls the code's function with the words its item reads; false when
-    // the code prints nothing (unknown code or no function yet).
+    // Paints the code's content for the entry's words (those past the
+    // code's word count read as 0); false when the code prints nothing.
     bool Dispatch(PrintItemContext& context, int code, const int* words) const;
-
-private:
-    ItemBindings<PrintItemFunction> m_functions;
 };

@@ -9,7 +9,6 @@
 #include "platform/Process.h"
 #include "report/document/MirelFile.h"
 #include "report/document/ViewerLauncher.h"
-#include "report/sections/SummaryTable.h"
 
 #include <algorithm>
 #include <iterator>
@@ -96,9 +95,7 @@ std::string ReportFileName(const std::string& pathName, const std::string& title
     return kDefaultDocumentName;
 }
 
-ReportOutput::ReportOutput(ProjectDocument& document) : ReportPageList(document) {
-    RegisterSummaryTable(*this);
-}
+ReportOutput::ReportOutput(ProjectDocument& document) : ReportPageList(document) {}
 
 void ReportOutput::OutputCheckToViewer(int check, const std::string& pathName, const std::string& title) {
     if (check < 0 || check >= kDesignCheckCount)

@@ -1,5 +1,6 @@
 #include "print/ReportPrinting.h"
 
+#include "content/blocks/Blocks.h"
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
 #include "platform/Messages.h"
@@ -8,6 +9,7 @@
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
+#include "tests/support/ScopedContentBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -65,43 +67,49 @@ TEST(ResolvePrintRange, ClampsToTheJobAndLeavesTheViewerOutputsRange) {
     EXPECT_EQ(ResolvePrintRange(o, 10, true, job), job);
 }
 
-// Entries remember where they were printed; each draws its code's lines.
-std::vector<int> g_walked;
+using content::ItemContent;
+
+// Stand-in content: entries count their walks; each shows its code's lines.
+int g_walked = 0;
 int g_linesOfTall = 130;
 int g_drawnOfTall = 0;
 
-void oneLine(PrintItemContext& c, const int*) {
-    g_walked.push_back(*c.y);
-    c.page.PrintText(c.dc, c.x8, c.y, "entry", 1);
+void oneLine(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+    ++g_walked;
+    out.text(8, "entry");
 }
 // An over-tall item: many numbered lines, each its own text.
-void manyLines(PrintItemContext& c, const int*) {
+void manyLines(ItemContent& out, const ProjectDocument*, const ItemWords&) {
     ++g_drawnOfTall;
     for (int i = 0; i < g_linesOfTall; ++i)
-        c.page.PrintText(c.dc, c.x8, c.y, "L" + std::to_string(i), 1);
+        out.text(8, "L" + std::to_string(i));
 }
 // Forty layers of two lines and a rule between them.
-void fortyLayers(PrintItemContext& c, const int*) {
-    for (int i = 0; i < 40; ++i) {
-        c.page.PrintText(c.dc, c.x8, c.y, "layer" + std::to_string(i), 1);
-        c.dc.MoveTo(c.x8, *c.y);
-        c.dc.LineTo(c.x16, *c.y);
-        c.page.PrintText(c.dc, c.x12, c.y, "value" + std::to_string(i), 1);
+void fortyLayers(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+    constexpr int kLayers = 40;
+    content::Table t;
+    t.layout = {content::TableFamily::Value, 50};   // two columns
+    t.columns = 2;
+    t.rows = 2 * kLayers;
+    t.cells.resize(static_cast<size_t>(t.columns * t.rows));
+    for (int i = 0; i < kLayers; ++i) {
+        t.at(0, 2 * i).text = "layer" + std::to_string(i);
+        t.at(1, 2 * i + 1).text = "value" + std::to_string(i);
+        t.rules.push_back({false, 2 * i + 1, -1, -1});
     }
+    out.table(8, std::move(t));
 }
+
+// Stand-ins in place of the items' content; the tall item is code 121.
+constexpr int kTallItem = ReportItemCode(ReportItem::StressCheck);
 
 class ReportPrintingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ProjectDocument::ResetDesignData();
-        g_walked.clear();
+        g_walked = 0;
         g_linesOfTall = 130;
         g_drawnOfTall = 0;
-        ASSERT_TRUE(table.SetPrintFunction(ReportItem::FreeLoadTable, oneLine));
-        // Stand-ins: a function bound to an item prints it in place of its
-        // content.
-        ASSERT_TRUE(table.SetPrintFunction(ReportItem::ResultSummary, manyLines));
-        ASSERT_TRUE(table.SetPrintFunction(ReportItem::MainGirderFreeReaction, fortyLayers));
         halvane::SetMessageSink(&messages);
     }
     void TearDown() override {
@@ -134,9 +142,12 @@ protected:
         return sheets;
     }
 
+    const ScopedContentBuilder m_oneLine{ReportItem::FreeLoadTable, oneLine};
+    const ScopedContentBuilder m_manyLines{ReportItem::StressCheck, manyLines};
+    const ScopedContentBuilder m_fortyLayers{ReportItem::MainGirderFreeReaction, fortyLayers};
     std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
     SharedPrintSections shared{*doc};
-    PrintItemTable table;
+    const PrintItemTable table{};
     ReportPrinting printing{*doc, table, shared};
     halvane::RecordingMessages messages;
     int count = 0;
@@ -155,11 +166,15 @@ bool hasText(const RecordingDevice& dc, const std::string& text) {
 TEST_F(ReportPrintingTest, PageTwoWalkStopsAtPageThreesFirstEntry) {
     list({{1, 107}, {2, 107}, {2, 107}, {3, 107}, {2, 107}});
     RecordingDevice dc(kA4);
-    CPrintPage page(nullptr);
+    CPrintFontSet fonts;
+    ASSERT_EQ(fonts.SetupFonts(dc, kReportFontSize, kMinchoFace, kReportScriptSize, kReportLargeSize,
+                               kReportLineFactor),
+              1);
+    CPrintPage page(&fonts);
     int y = 0;
     PrintItemContext context{dc, page, 0, 0, 0, &y, *doc, shared};
     EXPECT_EQ(WalkPrintPage(context, table, doc->m_reportItems, count, 2), 2);
-    EXPECT_EQ(g_walked.size(), 2u);
+    EXPECT_EQ(g_walked, 2);
     EXPECT_EQ(WalkPrintPage(context, table, doc->m_reportItems, count, 9), 0);   // a page no entry carries
 }
 
@@ -263,7 +278,7 @@ RecordingDevice drawWhole(const PrintItemTable& table, ProjectDocument& doc, con
 TEST_F(ReportPrintingTest, AnOverTallPageContinuesOnCountedSheets) {
     // Page 1 short; page 2 an item of 130 lines: 3 sheets; page 3 the
     // forty layers (80 lines): 2 sheets.
-    list({{1, 107}, {2, 1100}, {3, 91}});
+    list({{1, 107}, {2, kTallItem}, {3, 91}});
     auto sheets = printAll(3);
     ASSERT_EQ(printing.sheetCount(), 6);
     EXPECT_EQ(printing.measuredLines(2), 130);
@@ -281,7 +296,7 @@ TEST_F(ReportPrintingTest, AnOverTallPageContinuesOnCountedSheets) {
     EXPECT_TRUE(hasText(*sheets[5], "value39"));
     // Exactly 56 lines stay on one sheet.
     g_linesOfTall = kLinesPerSheet;
-    list({{1, 1100}});
+    list({{1, kTallItem}});
     EXPECT_EQ(printing.MeasureSheets(kA4, count, 1), 1);
 }
 

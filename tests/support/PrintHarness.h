@@ -40,8 +40,8 @@ const char* KeptPrintHeightException(int code);
 using PrintedEntryVisitor =
     std::function<void(int entry, const halvane::draw::RecordingDevice& dc, const CPrintFontSet& fonts)>;
 
-// One finding per entry that has a print function; entries without one are
-// skipped. visit, when given, sees every drawn entry.
+// One finding per entry that prints (PrintItemTable::Prints); the others
+// are skipped. visit, when given, sees every drawn entry.
 std::vector<PrintHeightFinding> CheckPrintedHeights(ReportPageList& report, const PrintItemTable& table,
                                                     const SharedPrintSections& shared,
                                                     const PrintedEntryVisitor& visit = {});

@@ -1,5 +1,6 @@
 #include "tests/support/PrintHarness.h"
 
+#include "content/blocks/Blocks.h"
 #include "content/pages/PageCursor.h"
 #include "content/pages/ReportPageList.h"
 #include "data/CheckState.h"
@@ -7,19 +8,20 @@
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
 #include "print/sections/SharedPrintSections.h"
+#include "tests/support/ScopedContentBuilder.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/draw/RecordingDevice.h"
 
-#include <algorithm>
 #include <memory>
-#include <vector>
 
 namespace {
 
-// Two items; a test binds its stand-in print functions to them, which print
-// in place of their content.
+using content::ContentFigure;
+using content::ItemContent;
+
+// Two items; a test puts stand-in content in their place.
 void twoItems(ReportPageList& report, const int*, int* entry, int* page, int check) {
     PageCursor cursor(report, entry, page, check);
     cursor.place(3, true);
@@ -29,21 +31,23 @@ void twoItems(ReportPageList& report, const int*, int* entry, int* page, int che
 }
 
 // Three lines and the blank, as counted.
-void threeLinesAndBlank(PrintItemContext& c, const int*) {
-    c.page.PrintText(c.dc, c.x8, c.y, "a", 1);
-    c.page.PrintText(c.dc, c.x8, c.y, "b", 1);
-    c.page.PrintText(c.dc, c.x8, c.y, "c", 2);
+void threeLinesAndBlank(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+    out.text(8, "a");
+    out.text(8, "b");
+    out.text(8, "c");
+    out.takeLines(2);
 }
 // One line more than its counter says.
-void oneLineTooTall(PrintItemContext& c, const int*) {
-    c.page.PrintText(c.dc, c.x8, c.y, "a", 2);
-    c.page.PrintText(c.dc, c.x8, c.y, "b", 2);
+void oneLineTooTall(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+    out.text(8, "a");
+    out.takeLines(2);
+    out.text(8, "b");
+    out.takeLines(2);
 }
-// Advances as counted but draws on the line after.
-void drawsBelowItself(PrintItemContext& c, const int*) {
-    int below = *c.y + 3 * c.page.LineHeight();
-    c.page.PrintText(c.dc, c.x8, &below, "x", 0);
-    c.page.AdvanceLines(c.y, 3);
+// Advances as counted, but gives its figure fewer lines than the figure
+// draws: the chart reaches far below them.
+void drawsBelowItself(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+    out.figure(ContentFigure::BearingCapacityChart, {}, 4);
 }
 
 class PrintHarnessTest : public ::testing::Test {
@@ -75,8 +79,8 @@ TEST_F(PrintHarnessTest, PageListKeepsEachEntrysCountedHeight) {
 }
 
 TEST_F(PrintHarnessTest, CatchesAnItemOneLineTallerThanCounted) {
-    ASSERT_TRUE(table.SetPrintFunction(ReportItem::FreeLoadTable, threeLinesAndBlank));
-    ASSERT_TRUE(table.SetPrintFunction(ReportItem::FloorFreeLoadMomentShear, oneLineTooTall));
+    const ScopedContentBuilder first(ReportItem::FreeLoadTable, threeLinesAndBlank);
+    const ScopedContentBuilder second(ReportItem::FloorFreeLoadMomentShear, oneLineTooTall);
     const auto findings = CheckPrintedHeights(report, table, shared);
     ASSERT_EQ(findings.size(), 2u);
     EXPECT_FALSE(findings[0].fault());
@@ -86,20 +90,20 @@ TEST_F(PrintHarnessTest, CatchesAnItemOneLineTallerThanCounted) {
 }
 
 TEST_F(PrintHarnessTest, CatchesDrawingBelowTheItem) {
-    ASSERT_TRUE(table.SetPrintFunction(ReportItem::FreeLoadTable, drawsBelowItself));
+    const ScopedContentBuilder below(ReportItem::FreeLoadTable, drawsBelowItself);
     const auto findings = CheckPrintedHeights(report, table, shared);
     ASSERT_EQ(findings.size(), 2u);
+    // Its height is right: the drawing alone is the fault.
+    EXPECT_EQ(findings[0].advancedLines - findings[0].countedBlank, findings[0].countedLines);
     EXPECT_TRUE(findings[0].drawsBelow);
     EXPECT_TRUE(findings[0].fault());
 }
 
 TEST(PrintItemTable, PassesTheWordsEachItemReadsAndSkipsTheRest) {
-    // Words past the code's count reach the function as 0.
-    static int seen[5];
-    PrintItemTable table;
-    ASSERT_TRUE(table.SetPrintFunction(ReportItem::MainGirderFreeMomentShear,
-                                       [](PrintItemContext&, const int* w) { std::copy(w, w + 5, seen); }));
-    EXPECT_FALSE(table.SetPrintFunction(6, nullptr)); // no item has code 6
+    // Words past the code's count reach the builder as 0.
+    static ItemWords seen;
+    const ScopedContentBuilder record(ReportItem::MainGirderFreeMomentShear,
+                                      [](ItemContent&, const ProjectDocument*, const ItemWords& w) { seen = w; });
     const int words[5] = {1, 2, 3, 4, 5};
     const auto doc = std::make_unique<ProjectDocument>();
     SharedPrintSections shared(*doc);
@@ -107,10 +111,13 @@ TEST(PrintItemTable, PassesTheWordsEachItemReadsAndSkipsTheRest) {
     CPrintPage page(nullptr);
     int y = 0;
     PrintItemContext context{dc, page, 0, 0, 0, &y, *doc, shared};
+    const PrintItemTable table;
     EXPECT_TRUE(table.Dispatch(context, 92, words));
-    EXPECT_EQ(std::vector<int>(seen, seen + 5), (std::vector<int>{1, 2, 3, 0, 0}));
-    EXPECT_FALSE(table.Dispatch(context, 1100, words));   // an item, no function
-    EXPECT_FALSE(table.Dispatch(context, 6, words));    // no item
+    EXPECT_EQ(seen, (ItemWords{1, 2, 3, 0, 0}));
+    EXPECT_FALSE(table.Dispatch(context, 1100, words));   // the summary: the viewer's alone
+    EXPECT_FALSE(table.Dispatch(context, 6, words));      // no item
+    const ScopedContentBuilder none(ReportItem::MainGirderFreeMomentShear, nullptr);
+    EXPECT_FALSE(table.Dispatch(context, 92, words));     // an item without a builder
 }
 
 } // namespace

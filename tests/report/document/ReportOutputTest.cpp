@@ -1,6 +1,7 @@
 #include "report/document/ReportOutput.h"
 
 #include "ViewerTestSupport.h"
+#include "content/blocks/Blocks.h"
 #include "content/items/ContentBuilders.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
@@ -10,30 +11,51 @@
 #include "platform/Process.h"
 #include "platform/Text.h"
 #include "report/document/MirelFile.h"
+#include "tests/support/ScopedContentBuilder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Section writer of the tests: one line naming the check and the words.
-void writeWords(ReportOutput&, CMirelFile& file, int indent, int value, int text, int* work, const int* w) {
-    *work = 1;
+using content::ItemContent;
+
+// Stand-in content of the tests: one line naming the check and the words.
+void wordsLine(ItemContent& out, const ProjectDocument*, const ItemWords& w) {
     char line[160];
-    std::snprintf(line, sizeof line, "check=%d cols=%d,%d,%d words=%d,%d,%d,%d,%d", g_CurrentCheck, indent, value,
-                  text, w[0], w[1], w[2], w[3], w[4]);
-    file.WriteReportLine(line);
+    std::snprintf(line, sizeof line, "check=%d words=%d,%d,%d,%d,%d", g_CurrentCheck, w[0], w[1], w[2], w[3], w[4]);
+    out.text(0, line);
 }
 
 // One line naming the check and whether units are written in mark-up.
-void writeMode(ReportOutput&, CMirelFile& file, int, int, int, int*, const int*) {
-    file.WriteReportLine("check=" + std::to_string(g_CurrentCheck) + " markup=" + std::to_string(g_ReportMarkupMode));
+void modeLine(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+    out.text(0, "check=" + std::to_string(g_CurrentCheck) + " markup=" + std::to_string(g_ReportMarkupMode));
+}
+
+// A document's text lines as their texts alone, and its page breaks.
+std::string textsOf(const std::string& document) {
+    constexpr std::string_view kText = "Text=";
+    std::string texts;
+    size_t at = 0;
+    while (at < document.size()) {
+        const size_t end = std::min(document.find("\r\n", at), document.size());
+        const std::string_view line = std::string_view(document).substr(at, end - at);
+        if (line == "@f;")
+            texts += "@f;\n";
+        else if (const size_t t = line.find(kText); t != std::string_view::npos)
+            texts.append(line.substr(t + kText.size())).append("\n");
+        at = end + 2;
+    }
+    return texts;
 }
 
 // Page builder of the tests: the entries of s_script, in order.
@@ -133,14 +155,11 @@ TEST_F(ReportOutputTest, WritesTheListWithPageBreaksAndStartsTheViewer) {
     m_doc->m_itemSelection[0].subsectionNumbers = 0;
     m_doc->m_itemSelection[0].headingOption = 0;
     m_doc->m_itemSelection[1].subsectionNumbers = 0;
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::FreeReactionTable, writeWords));
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::PileMaxReactionFree, writeWords));
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::PileSubgradeReaction, writeWords));
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::MainGirderLiveReaction, writeWords));
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::MainGirderLiveMomentShear, writeWords));
+    const ScopedContentBuilder standIn({ReportItem::FreeReactionTable, ReportItem::PileMaxReactionFree,
+                                        ReportItem::PileSubgradeReaction, ReportItem::MainGirderLiveReaction,
+                                        ReportItem::MainGirderLiveMomentShear},
+                                       wordsLine);
     m_report->SetPageBuilder(0, scriptedBuilder);
-    // Items the viewer still writes by section writer (an item built as
-    // content is written from its blocks, whatever writer is bound).
     s_script = {
         {1, 37, {-65536, 0x10001, 7, 8, 9}}, // section 0, no subsection; 7, 8, 9 are not passed
         {1, 38, {1, 1, 0, 0, 0}},
@@ -156,13 +175,13 @@ TEST_F(ReportOutputTest, WritesTheListWithPageBreaksAndStartsTheViewer) {
     const std::string folder = reportFolder();
     ASSERT_FALSE(folder.empty());
     const std::string document = folder + "/jetty.out";
-    EXPECT_EQ(utf8File(document), "check=0 cols=8,12,16 words=-65536,65537,0,0,0\r\n"
-                                  "check=0 cols=8,12,16 words=1,1,0,0,0\r\n"
-                                  "@f;\r\n"
-                                  "check=0 cols=8,12,16 words=2,0,0,0,0\r\n"
-                                  "@f;\r\n"
-                                  "check=0 cols=8,12,16 words=3,0,0,0,0\r\n"
-                                  "check=0 cols=8,12,16 words=1,2,3,4,5\r\n");
+    EXPECT_EQ(textsOf(utf8File(document)), "check=0 words=-65536,65537,0,0,0\n"
+                                           "check=0 words=1,1,0,0,0\n"
+                                           "@f;\n"
+                                           "check=0 words=2,0,0,0,0\n"
+                                           "@f;\n"
+                                           "check=0 words=3,0,0,0,0\n"
+                                           "check=0 words=1,2,3,4,5\n");
     EXPECT_EQ(m_doc->m_reportItems[2].page, 2);
     EXPECT_EQ(utf8File(folder + "/mirel.ini"), "[Viewer]\r\n");
     EXPECT_EQ(m_scratch.waitForArgs(), document + "\n");
@@ -181,14 +200,14 @@ TEST_F(ReportOutputTest, OneCheckAloneIsWrittenInMarkupAndTheChoicesComeBack) {
     }
     m_doc->m_outputInputData = 1;
     m_doc->m_outputSummary = 1;
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::FreeReactionTable, writeMode));
+    const ScopedContentBuilder standIn(ReportItem::FreeReactionTable, modeLine);
     s_script = {{1, 37, {}}};
 
     m_report->OutputCheckToViewer(1, "/w/bridge.pzm", "");
 
     EXPECT_TRUE(m_scratch.messages.shown().empty());
     // Neither the input listing, the summary nor the other check.
-    EXPECT_EQ(utf8File(reportFolder() + "/bridge.out"), "check=1 markup=1\r\n");
+    EXPECT_EQ(textsOf(utf8File(reportFolder() + "/bridge.out")), "check=1 markup=1\n");
     EXPECT_EQ(g_ReportMarkupMode, 0);
     EXPECT_EQ(m_doc->m_outputInclude[0], 1);
     EXPECT_EQ(m_doc->m_outputInclude[1], 1);
@@ -221,10 +240,7 @@ TEST_F(ReportOutputTest, AFolderThatCannotBeMadeStopsWithAMessage) {
 TEST_F(ReportOutputTest, ADocumentThatCannotBeOpenedStopsWithAMessage) {
     m_scratch.installViewer();
     m_doc->m_outputInclude[0] = 1;
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::FreeLoadTable, writeWords));
     m_report->SetPageBuilder(0, scriptedBuilder);
-    // Items the viewer still writes by section writer (an item built as
-    // content is written from its blocks, whatever writer is bound).
     s_script = {{1, 100, {}}};
     // A title naming a folder that does not exist cannot be opened.
     m_report->OutputReportToViewer("/w/noextension", "sub/x");
@@ -277,30 +293,25 @@ TEST(ItemWords, EachItemReadsItsOwnWords) {
         EXPECT_EQ(ItemWordsOf(c.code, entry), c.words) << c.code;
 }
 
-// Every item the page lists may hold writes through its own writer once all
-// report sections are bound; the second passes share the first's. No item
-// has both a builder and a bound writer, which would write in its place.
-TEST_F(DispatcherTest, EveryItemHasItsWriter) {
+// Every item the page lists may hold writes its content; the second passes
+// share the first's builders; a code no item has has none.
+TEST_F(DispatcherTest, EveryItemHasItsBuilder) {
     std::string missing;
-    std::string both;
     for (const ReportItemInfo& info : kReportItems) {
         const int code = ReportItemCode(info.item);
-        if (!m_report->Writes(code))
+        if (ContentBuilderOf(code) == nullptr)
             missing += std::to_string(code) + "\n";
-        if (m_report->WriterOf(code) != nullptr && ContentBuilderOf(code) != nullptr)
-            both += std::to_string(code) + "\n";
     }
     EXPECT_EQ(missing, "");
-    EXPECT_EQ(both, "");
-    EXPECT_EQ(m_report->WriterOf(ReportItemCode(ReportItem::MomentShearHeading)),
-              m_report->WriterOf(ReportItemCode(ReportItem::MomentShearHeadingSecond)));
-    EXPECT_FALSE(m_report->BindSectionWriter(7, writeWords));
+    EXPECT_EQ(ContentBuilderOf(ReportItemCode(ReportItem::MomentShearHeading)),
+              ContentBuilderOf(ReportItemCode(ReportItem::MomentShearHeadingSecond)));
+    EXPECT_EQ(ContentBuilderOf(7), nullptr);
 }
 
-TEST_F(DispatcherTest, CodesWithoutWritersOnlyMakeTheirCheckCurrent) {
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::BraceForce, nullptr));
+TEST_F(DispatcherTest, CodesWithoutBuildersOnlyMakeTheirCheckCurrent) {
+    const ScopedContentBuilder none(ReportItem::BraceForce, nullptr);
     item(0, 7, 6);          // no item
-    item(1, 703, 4);        // an item without its writer
+    item(1, 703, 4);        // an item without its builder
     g_CurrentCheck = 0;
     m_report->WriteReportItem(m_file, 0);
     EXPECT_EQ(g_CurrentCheck, 6);
@@ -315,7 +326,7 @@ TEST_F(DispatcherTest, CodesWithoutWritersOnlyMakeTheirCheckCurrent) {
 // The subgrade reaction only with a computed k_H; the pile member listing
 // (built from content) not for a supporting pile.
 TEST_F(DispatcherTest, ConditionalItems) {
-    ASSERT_TRUE(m_report->BindSectionWriter(ReportItem::PileSubgradeReaction, writeWords));
+    const ScopedContentBuilder standIn(ReportItem::PileSubgradeReaction, wordsLine);
     item(0, 608, 5);
     item(1, 1011, 5);
     g_CalcConditions.kHMode = 1;
@@ -329,8 +340,8 @@ TEST_F(DispatcherTest, ConditionalItems) {
     m_report->WriteReportItem(m_file, 0);
     m_report->WriteReportItem(m_file, 1);
     EXPECT_EQ(m_doc->m_reportItems[0].page, 2);
-    const std::string text = written();
-    const std::string subgrade = "check=5 cols=8,12,16 words=0,0,0,0,0\r\n";
+    const std::string text = textsOf(written());
+    const std::string subgrade = "check=5 words=0,0,0,0,0\n";
     EXPECT_EQ(text.substr(0, subgrade.size()), subgrade);
     EXPECT_EQ(text.find(subgrade, 1), std::string::npos);
     EXPECT_NE(text.find("杭の条件"), std::string::npos) << text;

@@ -102,8 +102,8 @@ TEST_F(PilePrintFormulasTest, SubgradeReactionFillsItsCountedLinesOnBothAxes) {
 }
 
 // With k_H entered nothing was derived from the soil: the page list has no
-// entry for the section, and the print function, called all the same,
-// prints nothing (no page of zeros).
+// entry for the section, and the item, printed all the same, shows nothing
+// (no page of zeros).
 TEST_F(PilePrintFormulasTest, EnteredKHHasNoSubgradeReactionSection) {
     g_CalcConditions.kHMode = 0;
     EXPECT_EQ(expectHeightsAsCounted(608), 0);

@@ -1,5 +1,6 @@
-#include "report/sections/SummaryTable.h"
+#include "content/sections/SummaryContent.h"
 
+#include "content/blocks/Blocks.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
@@ -13,10 +14,9 @@
 #include "engine/superstructure/FloorSystem.h"
 #include "engine/superstructure/MainGirder.h"
 #include "engine/superstructure/NumericUtils.h"
-#include "report/document/MirelFile.h"
 #include "content/sections/BoltContent.h"
 #include "content/sections/BracingContent.h"
-#include "report/sections/EmbedmentSections.h"
+#include "content/sections/BearingVerdict.h"
 #include "content/sections/PileContent.h"
 #include "tools/ReportRoad.h"
 
@@ -32,8 +32,30 @@
 
 namespace {
 
-// The pending table of a document that is never opened stays readable.
-class SummaryTableTest : public ::testing::Test {
+// The result and remark columns of the summary's table.
+constexpr int kResult = 4;
+constexpr int kRemark = 5;
+
+// The summary's table as the content table builds it for document.
+content::Table summaryTable(const ProjectDocument& document) {
+    const content::ItemContent built =
+        BuildItemContent(ReportItemCode(ReportItem::ResultSummary), &document, nullptr);
+    for (const content::Block& b : built.blocks()) {
+        if (b.kind == content::BlockKind::Table)
+            return b.table;
+    }
+    ADD_FAILURE() << "the summary has no table";
+    return {};
+}
+
+// The text of a cell; "?" outside the table.
+std::string cellText(const content::Table& t, int column, int row) {
+    if (column < 0 || column >= t.columns || row < 0 || row >= t.rows)
+        return "?";
+    return t.at(column, row).text;
+}
+
+class SummaryContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ProjectDocument::ResetDesignData();
@@ -50,24 +72,16 @@ protected:
         g_ReportMarkupMode = 0;
         ProjectDocument::ResetDesignData();
     }
-    std::string text(int column, int row) {
-        const CReportTableCell* cell = m_file.TableCell(column, row);
-        return cell ? cell->text : "?";
-    }
-    void write() {
-        SummaryTable summary(*m_doc);
-        summary.SetSummaryLayout(m_file);
-        summary.WriteSummaryLabels(m_file);
-        summary.WriteSummaryValues(m_file);
-    }
+    std::string text(int column, int row) const { return cellText(m_table, column, row); }
+    void write() { m_table = summaryTable(*m_doc); }
 
     std::unique_ptr<ProjectDocument> m_doc = std::make_unique<ProjectDocument>();
-    CMirelFile m_file;
+    content::Table m_table;
 };
 
 // The widest spacing is a difference of stored decimals: 2.3 - 2.0 lies just
 // below 0.3, and 1000 times it must still print 300.
-TEST_F(SummaryTableTest, DeckPlateNameRoundsTheWidestGirderSpacing) {
+TEST_F(SummaryContentTest, DeckPlateNameRoundsTheWidestGirderSpacing) {
     struct Case {
         std::vector<double> girders;
         const char* name;
@@ -88,7 +102,7 @@ TEST_F(SummaryTableTest, DeckPlateNameRoundsTheWidestGirderSpacing) {
     }
 }
 
-TEST_F(SummaryTableTest, OnlyCalculatedAndIncludedChecksShowResults) {
+TEST_F(SummaryContentTest, OnlyCalculatedAndIncludedChecksShowResults) {
     g_FloorResults[0].memberEnvelope[0].bendingStress = 140.04;  // rounds to the limit: within
     g_FloorResults[1].memberEnvelope[0].shearStress = 80.06;     // 80.1 over 80.0: OUT
     g_CheckAllowables[kCheckFloorSystem].allowable[0][0] = 140.0;
@@ -132,14 +146,8 @@ protected:
 
     // The result and remark cells of a row, from a freshly written table.
     std::pair<std::string, std::string> row(int r) {
-        CMirelFile file;
-        SummaryTable summary(*m_doc);
-        summary.SetSummaryLayout(file);
-        summary.WriteSummaryLabels(file);
-        summary.WriteSummaryValues(file);
-        const CReportTableCell* result = file.TableCell(4, r);
-        const CReportTableCell* remark = file.TableCell(5, r);
-        return {result ? result->text : "?", remark ? remark->text : "?"};
+        const content::Table t = summaryTable(*m_doc);
+        return {cellText(t, kResult, r), cellText(t, kRemark, r)};
     }
 
     std::unique_ptr<ProjectDocument> m_doc = std::make_unique<ProjectDocument>();
