@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace content {
 namespace {
@@ -21,6 +22,21 @@ std::string textAt(std::span<const std::string> texts, long index) {
 }
 
 bool hasSumRow(int layout) { return layout == 0 || layout >= 30; }
+
+// The unit under a column's symbol.
+std::string entryUnit(EntryCell cell, int effect) {
+    switch (cell) {
+    case EntryCell::X:
+    case EntryCell::Range:
+    case EntryCell::Metre: return "m";
+    case EntryCell::Ratio: return {};
+    case EntryCell::Area: return UnitLabelAreaLoad(0);
+    case EntryCell::Line: return UnitLabelLineLoad(0);
+    case EntryCell::Force: return UnitLabelForce(0);
+    case EntryCell::Section: return effect == 0 ? UnitLabelMoment(0) : UnitLabelForce(0);
+    }
+    return {};
+}
 
 } // namespace
 
@@ -95,20 +111,6 @@ std::string EntryCellText(EntryCell cell, std::span<const double> row, int field
         return {};
     const size_t f = static_cast<size_t>(std::clamp(field, 0, width - (range ? 2 : 1)));
     return range ? FormatAbsRange(row[f], row[f + 1]) : EntryValueText(cell, row[f], effect);
-}
-
-static std::string entryUnit(EntryCell cell, int effect) {
-    switch (cell) {
-    case EntryCell::X:
-    case EntryCell::Range:
-    case EntryCell::Metre: return "m";
-    case EntryCell::Ratio: return {};
-    case EntryCell::Area: return UnitLabelAreaLoad(0);
-    case EntryCell::Line: return UnitLabelLineLoad(0);
-    case EntryCell::Force: return UnitLabelForce(0);
-    case EntryCell::Section: return effect == 0 ? UnitLabelMoment(0) : UnitLabelForce(0);
-    }
-    return {};
 }
 
 Table EntryTable(int layout, std::span<const EntryColumn> columns, std::vector<std::string> cells, double sigma,
