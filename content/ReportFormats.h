@@ -57,6 +57,11 @@ inline constexpr const char* ReportFmtEqLength = "＝ %7.3lf m";
 // printf into a string as long as the text needs; the numbers as they
 // stand. Settings and entered values are shown this way.
 [[gnu::format(printf, 1, 2)]] std::string FormatPlain(const char* format, ...);
+template <typename... Values>
+    requires(sizeof...(Values) > 0)
+std::string FormatPlain(const ReportFormatPair& format, Values... values) {
+    return FormatPlain(format.Select(), values...);
+}
 
 // printf with the report's rounding nudge (AddRoundingBias) on every
 // number: a computed value that lies on a half of its last digit, or a hair

@@ -69,6 +69,7 @@ TEST(ReportFormats, PairFollowsTheUnitSystem) {
     EXPECT_EQ(FormatRounded(ReportFmtEqSum, 0.0625, 1.0), "＝ 0.063＋1.000");
     g_UnitSystem = 1;
     EXPECT_EQ(FormatRounded(ReportFmtEqSum, 0.125, 1.0), "＝ 0.13＋1.00");
+    EXPECT_EQ(FormatPlain(ReportFmtEqSum, 0.125, 1.0), "＝ 0.12＋1.00");
     g_UnitSystem = saved;
 }
 
