@@ -1,6 +1,9 @@
 #pragma once
-// The shared report formats: the full-width section numbers and the format
-// strings of value lines and formulas that depend on the unit system.
+// The shared report formats: the full-width section numbers, the format
+// strings of value lines and formulas that depend on the unit system, and
+// the one way every number of the report content is written.
+
+#include "data/Numeric.h"
 
 #include <string>
 #include <string_view>
@@ -50,3 +53,29 @@ inline constexpr ReportFormatPair ReportFmtAreaLoadPlain = {{"%7.2lf kgf/m^2", "
 inline constexpr ReportFormatPair ReportFmtLineLoad = {{"%7.2lf kgf/m", "%7.2lf kN/m"}};
 inline constexpr const char* ReportFmtRange = "%6.3lf～%6.3lf";
 inline constexpr const char* ReportFmtEqLength = "＝ %7.3lf m";
+
+// printf into a string as long as the text needs; the numbers as they
+// stand. Settings and entered values are shown this way.
+[[gnu::format(printf, 1, 2)]] std::string FormatPlain(const char* format, ...);
+template <typename... Values>
+    requires(sizeof...(Values) > 0)
+std::string FormatPlain(const ReportFormatPair& format, Values... values) {
+    return FormatPlain(format.Select(), values...);
+}
+
+// printf with the report's rounding nudge (AddRoundingBias) on every
+// number: a computed value that lies on a half of its last digit, or a hair
+// below it, rounds away from zero. Every argument is a real number.
+template <typename... Values>
+    requires(sizeof...(Values) > 0)
+std::string FormatRounded(const char* format, Values... values) {
+    return FormatPlain(format, AddRoundingBias(values)...);
+}
+template <typename... Values>
+    requires(sizeof...(Values) > 0)
+std::string FormatRounded(const ReportFormatPair& format, Values... values) {
+    return FormatRounded(format.Select(), values...);
+}
+
+// A loading range "%6.3lf～%6.3lf" by the magnitudes of its ends, as entered.
+std::string FormatAbsRange(double from, double to);

@@ -20,8 +20,6 @@
 #include "platform/Text.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <span>
 #include <string>
 #include <vector>
@@ -58,13 +56,6 @@ void legend(ItemContent& out, const std::string& symbol, const std::string& mean
     out.legend(kLegendMargin, symbol, kLegendText, meaning);
 }
 
-// A value as the report rounds it: nudged away from zero first.
-std::string formatted(const char* format, double value) {
-    char text[160];
-    std::snprintf(text, sizeof text, format, AddRoundingBias(value));
-    return text;
-}
-
 Table memberTable(int layout, const std::vector<std::string>& headers, std::span<const SMemberSection> list,
                   int count, const std::vector<std::string>& values, int columns) {
     return content::MemberTable({TableFamily::Member, layout}, headers, list, count, content::Cells(values), columns);
@@ -91,7 +82,7 @@ Table valueTable(int layout, int rows, const std::vector<std::string>& headers, 
     }
     for (int i = 0; i < rows; ++i) {
         const int r = headerRows + i;
-        t.at(0, r).text = sum && i == rows - 1 ? std::string("Σ") : formatted("%2.0f", i + 1);
+        t.at(0, r).text = sum && i == rows - 1 ? std::string("Σ") : FormatRounded("%2.0f", i + 1);
         for (int j = 0; j < columns; ++j)
             t.at(j + 1, r).text = textAt(values, columns * i + j);
     }
@@ -109,7 +100,7 @@ void buildTitle(ItemContent& out, const ProjectDocument*, const ItemWords&) {
 
 // A length line of the shape section: label, symbol at 25, value at 28.
 void lengthLine(ItemContent& out, const char* label, const char* symbol, double value) {
-    out.legend({{kMargin, label}, {25, symbol}, {28, formatted("%7.2lf m", value)}});
+    out.legend({{kMargin, label}, {25, symbol}, {28, FormatRounded("%7.2lf m", value)}});
 }
 
 void buildShape(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
@@ -267,7 +258,7 @@ void buildDeadLoad(ItemContent& out, const ProjectDocument* document, const Item
         const int rows = g_HandrailLoad.rightApplied != 0 ? 2 : 1;
         std::vector<std::string> cells;
         for (int j = 0; j < rows; ++j) {
-            cells.push_back(formatted("P%.0f", j + 1));
+            cells.push_back(FormatRounded("P%.0f", j + 1));
             cells.push_back(
                 FormatLineLoadValue(j == 0 ? g_HandrailLoad.leftIntensity : g_HandrailLoad.rightIntensity, 0));
         }
@@ -342,12 +333,7 @@ void buildLiveLoadList(ItemContent& out, const ProjectDocument* document, const 
     subtitle(out, document, "活荷重", HighHalf(words[0]));
     out.text(kPartMargin, "　１）活荷重一覧");
     out.blank();
-    const auto range = [](double a, double b) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%6.3lf～%6.3lf", std::fabs(a), std::fabs(b));
-        return std::string(text);
-    };
-    const live_load_cases::CaseTable t = live_load_cases::Build(check, DeckPlateFloor(check), range);
+    const live_load_cases::CaseTable t = live_load_cases::Build(check, DeckPlateFloor(check));
     out.table(kMargin, valueTable(t.layout, t.rows, t.headers, t.cells, t.columns, t.headerRows, false));
     out.blank();
     out.legend({{kMargin, "方向"}, {12, "：方向は、主桁方向に対する車両進行方向とする。"}});
@@ -536,26 +522,23 @@ void buildDeflection(ItemContent& out, const ProjectDocument*, const ItemWords& 
 
     legend(out, "E@_{   }　", "：弾性係数");
     const double e = g_CalcConditions.youngModulus;
-    out.formula(kLegendText, si ? formatted("＝ %.2lf×10@^{5}（N/mm@^{2}）", e * 0.00001)
-                                : formatted("＝ %.2lf×10@^{6}（kgf/cm@^{2}）", e * 0.000001));
+    out.formula(kLegendText, si ? FormatRounded("＝ %.2lf×10@^{5}（N/mm@^{2}）", e * 0.00001)
+                                : FormatRounded("＝ %.2lf×10@^{6}（kgf/cm@^{2}）", e * 0.000001));
     legend(out, "L@_{   }　", "：支間長");
-    out.formula(kLegendText, formatted(si ? "＝ %.0lf（mm）" : "＝ %.1lf（cm）", span));
+    out.formula(kLegendText, FormatRounded(si ? "＝ %.0lf（mm）" : "＝ %.1lf（cm）", span));
     out.text(kLegendMargin, "たわみの許容値");
 
     // Formatted directly, as the verdict rounds them; a divisor of 0 gives no
     // ratio, as the verdict treats it.
-    char divisorText[48];
-    std::snprintf(divisorText, sizeof divisorText, "%.0lf", divisor);
-    char allowed[160];
+    std::string allowed;
     if (si) {
         const double w = RoundToDecimals(SafeDivide(span, divisor), 2);
-        std::snprintf(allowed, sizeof allowed, "＝ %.2lf（mm）以下で、かつ%.0lf（mm）以下とする。", w, limit);
+        allowed = FormatPlain("＝ %.2lf（mm）以下で、かつ%.0lf（mm）以下とする。", w, limit);
     } else {
         const double w = RoundToDecimals(SafeDivide(span * 10.0, divisor), 2);
-        std::snprintf(allowed, sizeof allowed, "＝ %.3lf（cm）以下で、かつ%.1lf（cm）以下とする。", w * 0.1,
-                      limit * 0.1);
+        allowed = FormatPlain("＝ %.3lf（cm）以下で、かつ%.1lf（cm）以下とする。", w * 0.1, limit * 0.1);
     }
-    out.formula(kLegendMargin, std::string("@frac{L}{ ") + divisorText + " }" + allowed);
+    out.formula(kLegendMargin, "@frac{L}{ " + FormatPlain("%.0lf", divisor) + " }" + allowed);
     endSection(out, words);
 }
 

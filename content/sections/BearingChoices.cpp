@@ -1,5 +1,6 @@
 #include "content/sections/BearingChoices.h"
 
+#include "content/ReportFormats.h"
 #include "data/CheckRecords.h"
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
@@ -13,8 +14,6 @@
 #include "platform/StringIds.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 #include <iterator>
 
 namespace bearing_choices {
@@ -100,20 +99,10 @@ std::string toMarkup(const char* text, Markup markup) {
     return out;
 }
 
-// The formula with numbers prints as printf does, without the rounding nudge.
-[[gnu::format(printf, 1, 2)]] std::string plain(const char* format, ...) {
-    char text[256];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return text;
-}
-
 } // namespace
 
 std::string BearingFormulaNumbers(const SPileBearingResult& result, const SPileMember& pile, double sumA,
-                                  double sumB, const CellFormat& format) {
+                                  double sumB) {
     const int rows = std::clamp(result.layerCount, 0, kMaxSoilLayers);
     if (rows == 0)
         return {};
@@ -124,7 +113,7 @@ std::string BearingFormulaNumbers(const SPileBearingResult& result, const SPileM
     const double* coef = g_BearingFormula.coefficient;
     const double Ap = pile.tipArea * 0.000001;
     const double U = pile.perimeter * 0.001;
-    auto n = [si](double x) { return plain(si ? "%.2lf" : "%.3lf", x); };
+    auto n = [si](double x) { return FormatPlain(si ? "%.2lf" : "%.3lf", x); };
     auto sums = [&] {
         if (mask == 0x11)
             return parenthesisedSum(n(sumA), n(sumB));
@@ -140,49 +129,49 @@ std::string BearingFormulaNumbers(const SPileBearingResult& result, const SPileM
     case 0: {
         const bool round = GetPileTipShape() == 1;
         const double D = round ? pile.pileWidth * 0.5 * 0.001 : pile.pileWidth * 0.001;
-        f = si ? plain("＝ (1.3×%.2lf×%.1lf＋", soil.cohesion[t], coef[0])
-               : plain("＝ (1.3×%.3lf×%.1lf＋", soil.cohesion[t], coef[0]);
-        f += si ? plain("%.1lf×%.2lf×%.3lf×%.1lf", round ? 0.6 : 0.4, tip.value[3], D, coef[1])
-                : plain("%.1lf×%.3lf×%.3lf×%.1lf", round ? 0.6 : 0.4, tip.value[3], D, coef[1]);
-        f += si ? plain("＋%.2lf×%.2lf×%.1lf)×%.6lf＋%.2lf", tip.value[4], tip.bottom, coef[2], Ap, sumA)
-                : plain("＋%.3lf×%.2lf×%.1lf)×%.6lf＋%.3lf", tip.value[4], tip.bottom, coef[2], Ap, sumA);
+        f = si ? FormatPlain("＝ (1.3×%.2lf×%.1lf＋", soil.cohesion[t], coef[0])
+               : FormatPlain("＝ (1.3×%.3lf×%.1lf＋", soil.cohesion[t], coef[0]);
+        f += si ? FormatPlain("%.1lf×%.2lf×%.3lf×%.1lf", round ? 0.6 : 0.4, tip.value[3], D, coef[1])
+                : FormatPlain("%.1lf×%.3lf×%.3lf×%.1lf", round ? 0.6 : 0.4, tip.value[3], D, coef[1]);
+        f += si ? FormatPlain("＋%.2lf×%.2lf×%.1lf)×%.6lf＋%.2lf", tip.value[4], tip.bottom, coef[2], Ap, sumA)
+                : FormatPlain("＋%.3lf×%.2lf×%.1lf)×%.6lf＋%.3lf", tip.value[4], tip.bottom, coef[2], Ap, sumA);
         break;
     }
     case 1:
-        f = si ? plain("＝ 400×%d×%.6lf", N, Ap) : plain("＝ 40×%d×%.6lf", N, Ap);
+        f = si ? FormatPlain("＝ 400×%d×%.6lf", N, Ap) : FormatPlain("＝ 40×%d×%.6lf", N, Ap);
         if (cohesive)
             f += "＋" + n(sumA);
         if (sandy)
             f += "＋" + n(sumB);
         break;
     case 2:
-        f = si ? plain("＝ 200×%d×%.6lf×%.2lf＋", N, Ap, coef[2]) : plain("＝ 20×%d×%.6lf×%.2lf＋", N, Ap, coef[2]);
-        f += sums() + format.values2("×%.2lf×%.2lf", coef[0], coef[1]);
+        f = si ? FormatPlain("＝ 200×%d×%.6lf×%.2lf＋", N, Ap, coef[2]) : FormatPlain("＝ 20×%d×%.6lf×%.2lf＋", N, Ap, coef[2]);
+        f += sums() + FormatRounded("×%.2lf×%.2lf", coef[0], coef[1]);
         break;
     case 8:
-        f = si ? plain("＝ 200×%d×%.6lf＋", N, Ap) : plain("＝ 20×%d×%.6lf＋", N, Ap);
-        f += sums() + format.values2("×%.2lf×%.2lf", coef[0], coef[1]);
+        f = si ? FormatPlain("＝ 200×%d×%.6lf＋", N, Ap) : FormatPlain("＝ 20×%d×%.6lf＋", N, Ap);
+        f += sums() + FormatRounded("×%.2lf×%.2lf", coef[0], coef[1]);
         break;
-    case 3: f = plain("＝ %.6lf×", Ap) + n(tip.value[2]) + format.value("＋%.2lf×", coef[0]) + n(sumA); break;
+    case 3: f = FormatPlain("＝ %.6lf×", Ap) + n(tip.value[2]) + FormatRounded("＋%.2lf×", coef[0]) + n(sumA); break;
     case 4:
-        f = si ? plain("＝ 10×%.0lf×%d×%.6lf＋%.3lf×", coef[0], N, Ap, U)
-               : plain("＝ %.0lf×%d×%.6lf＋%.3lf×", coef[0], N, Ap, U);
+        f = si ? FormatPlain("＝ 10×%.0lf×%d×%.6lf＋%.3lf×", coef[0], N, Ap, U)
+               : FormatPlain("＝ %.0lf×%d×%.6lf＋%.3lf×", coef[0], N, Ap, U);
         f += parenthesisedSum(n(sumA), n(sumB));
         break;
     case 5:
-        f = si ? plain("＝ 10×%.0lf×%d×%.6lf＋", coef[0], N, Ap) : plain("＝ %.0lf×%d×%.6lf＋", coef[0], N, Ap);
+        f = si ? FormatPlain("＝ 10×%.0lf×%d×%.6lf＋", coef[0], N, Ap) : FormatPlain("＝ %.0lf×%d×%.6lf＋", coef[0], N, Ap);
         f += n(sumA);
         break;
     case 7:
     case 10: {
         // The tip N value: value[3] of a cohesive tip row, value[4] of a sandy one.
         const double tipN = soil.soilType[t] == kSand ? tip.value[4] : tip.value[3];
-        f = si ? plain("＝ 200×%.1lf×%.0lf×%.6lf＋%.3lf×", coef[0], tipN, Ap, U)
-               : plain("＝ 20×%.1lf×%.0lf×%.6lf＋%.3lf×", coef[0], tipN, Ap, U);
+        f = si ? FormatPlain("＝ 200×%.1lf×%.0lf×%.6lf＋%.3lf×", coef[0], tipN, Ap, U)
+               : FormatPlain("＝ 20×%.1lf×%.0lf×%.6lf＋%.3lf×", coef[0], tipN, Ap, U);
         f += sums();
         break;
     }
-    case 9: f = plain("＝ %.6lf×", Ap) + n(tip.value[3]) + "＋" + n(sumA); break;
+    case 9: f = FormatPlain("＝ %.6lf×", Ap) + n(tip.value[3]) + "＋" + n(sumA); break;
     default: break;   // kinds 6 and 11 have no numbers
     }
     return f;
@@ -204,12 +193,12 @@ ColumnHeader SoilHeader(SoilColumn column, Markup markup) {
     return {};
 }
 
-std::string SoilCell(SoilColumn column, int i, const CellFormat& format) {
+std::string SoilCell(SoilColumn column, int i) {
     const SSoilLayers& s = g_SoilLayers;
     if (i < 0 || i >= kMaxSoilLayers)
         return {};
     switch (column) {
-    case SoilColumn::Depth: return format.range(i == 0 ? 0.0 : s.depth[i - 1], s.depth[i]);
+    case SoilColumn::Depth: return FormatAbsRange(i == 0 ? 0.0 : s.depth[i - 1], s.depth[i]);
     case SoilColumn::Name: return SoilNameOf(s.soilType[i]);
     case SoilColumn::UnitWeight: return FormatUnitWeightValue(s.unitWeight[i], 0);
     case SoilColumn::Cohesion: return FormatCohesionNumber(s.cohesion[i]);
@@ -217,12 +206,12 @@ std::string SoilCell(SoilColumn column, int i, const CellFormat& format) {
     case SoilColumn::NValue: return FormatInt3(s.nValue[i]);
     case SoilColumn::GroundBearing: return FormatGroundBearingNumber(s.bearing[i]);
     case SoilColumn::Compression: return FormatCompressionStrengthNumber(s.unconfinedStrength[i]);
-    case SoilColumn::DeformationModulus: return format.value("%7.0lf", s.deformationModulus[i]);
+    case SoilColumn::DeformationModulus: return FormatRounded("%7.0lf", s.deformationModulus[i]);
     }
     return {};
 }
 
-LayerTable DeformationModulusTable(Markup markup, const CellFormat& format) {
+LayerTable DeformationModulusTable(Markup markup) {
     constexpr SoilColumn kColumns[] = {SoilColumn::Depth, SoilColumn::Name, SoilColumn::DeformationModulus};
     LayerTable t;
     t.columns = static_cast<int>(std::size(kColumns));
@@ -235,7 +224,7 @@ LayerTable DeformationModulusTable(Markup markup, const CellFormat& format) {
     t.rows = std::clamp(g_SoilLayers.layerCount, 0, kMaxSoilLayers);
     for (int i = 0; i < t.rows; ++i)
         for (SoilColumn c : kColumns)
-            t.cells.push_back(SoilCell(c, i, format));
+            t.cells.push_back(SoilCell(c, i));
     return t;
 }
 
@@ -267,17 +256,17 @@ double FrictionNumber(FrictionSource s, const SPileBearingLayer& row) {
     return 0.0;
 }
 
-std::string FrictionCell(const FrictionColumn& column, const SPileBearingLayer& row, const CellFormat& format) {
+std::string FrictionCell(const FrictionColumn& column, const SPileBearingLayer& row) {
     switch (column.source) {
-    case FrictionSource::Depth: return format.range(row.top, row.bottom);
-    case FrictionSource::Thickness: return format.value("%6.2lf", row.thickness);
+    case FrictionSource::Depth: return FormatAbsRange(row.top, row.bottom);
+    case FrictionSource::Thickness: return FormatRounded("%6.2lf", row.thickness);
     case FrictionSource::SoilName: return SoilNameOf(FrictionSoilCode(row));
     default: break;
     }
     const double x = FrictionNumber(column.source, row);
     switch (column.form) {
-    case FrictionForm::Int2: return format.value("%2.0lf", x);
-    case FrictionForm::Fixed63: return format.value("%6.3lf", x);
+    case FrictionForm::Int2: return FormatRounded("%2.0lf", x);
+    case FrictionForm::Fixed63: return FormatRounded("%6.3lf", x);
     case FrictionForm::Cohesion: return FormatCohesionNumber(x);
     case FrictionForm::AreaLoad: return FormatAreaLoadValue(x, 0);
     case FrictionForm::SkinFriction: return FormatSkinFrictionNumber(x);

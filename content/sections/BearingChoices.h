@@ -54,20 +54,13 @@ SoilTable SoilTableOf(int kind);
 // ("@_{…}", "@^{…}"). Unit labels follow g_ReportMarkupMode as always.
 enum class Markup : uint8_t { Print, Viewer };
 
-// The two formatters of the document being written.
-struct CellFormat {
-    std::string (*value)(const char* format, double v);
-    std::string (*range)(double a, double b);
-    std::string (*values2)(const char* format, double a, double b);
-};
-
 struct ColumnHeader {
     std::string name, symbol, unit;
 };
 
 ColumnHeader SoilHeader(SoilColumn column, Markup markup);
 // The cell of soil layer i (0 to 39) of g_SoilLayers.
-std::string SoilCell(SoilColumn column, int i, const CellFormat& format);
+std::string SoilCell(SoilColumn column, int i);
 
 // The layers' moduli of deformation a computed k_H comes from, as the pile
 // input lists them: depth, soil and α･E_o of every layer. Headers row by row
@@ -78,7 +71,7 @@ struct LayerTable {
     int rows = 0;
     int columns = 0;
 };
-LayerTable DeformationModulusTable(Markup markup, const CellFormat& format);
+LayerTable DeformationModulusTable(Markup markup);
 
 // ---- the skin-friction table of one member (item 555) ----
 
@@ -112,12 +105,12 @@ int FrictionSoilCode(const SPileBearingLayer& row);
 // The number behind a numeric cell, as it is summed.
 double FrictionNumber(FrictionSource source, const SPileBearingLayer& row);
 
-std::string FrictionCell(const FrictionColumn& column, const SPileBearingLayer& row, const CellFormat& format);
+std::string FrictionCell(const FrictionColumn& column, const SPileBearingLayer& row);
 // The bearing formula of the current kind with the member's numbers and
 // the tip row's, "＝ …"; "" for kinds 6 and 11 and for a result without
 // layer rows, which has no tip.
 std::string BearingFormulaNumbers(const SPileBearingResult& result, const SPileMember& pile, double sumA,
-                                  double sumB, const CellFormat& format);
+                                  double sumB);
 
 // The soil name of a code: "砂質土", "粘性土", or "" for any other code.
 std::string SoilNameOf(int code);

@@ -5,6 +5,7 @@
 
 #include "content/sections/BearingTexts.h"
 
+#include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
 #include "content/sections/BearingChoices.h"
 
@@ -16,7 +17,6 @@
 #include "data/UnitSystem.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 using namespace bearing_choices;
@@ -232,13 +232,6 @@ constexpr TextRow kTexts[] = {
 
 constexpr int kChartLines = 12;
 
-// As the report rounds its values: a nudge away from zero first.
-std::string formatted(const char* format, double value) {
-    char text[160];
-    std::snprintf(text, sizeof text, format, AddRoundingBias(value));
-    return text;
-}
-
 std::string legendValue(const TextRow& row) {
     const double* c = g_BearingFormula.coefficient;
     switch (row.value) {
@@ -246,11 +239,11 @@ std::string legendValue(const TextRow& row) {
     case Value::Force: return UnitLabelForce(1);
     case Value::AreaLoad: return UnitLabelAreaLoad(1);
     case Value::UnitWeight: return UnitLabelUnitWeight(1);
-    case Value::Coef0: return formatted(row.format, c[0]);
-    case Value::Coef1: return formatted(row.format, c[1]);
-    case Value::Coef2: return formatted(row.format, c[2]);
-    case Value::TipN1: return formatted(row.format, g_SoilLayers.tipN1);
-    case Value::TipN2: return formatted(row.format, g_SoilLayers.tipN2);
+    case Value::Coef0: return FormatRounded(row.format, c[0]);
+    case Value::Coef1: return FormatRounded(row.format, c[1]);
+    case Value::Coef2: return FormatRounded(row.format, c[2]);
+    case Value::TipN1: return FormatRounded(row.format, g_SoilLayers.tipN1);
+    case Value::TipN2: return FormatRounded(row.format, g_SoilLayers.tipN2);
     case Value::PlainCoef0: break;
     }
     return {};
@@ -261,9 +254,7 @@ std::string legendValue(const TextRow& row) {
 std::string legendDescription(const TextRow& row) {
     if (row.value != Value::PlainCoef0)
         return std::string(row.description) + legendValue(row);
-    char text[160];
-    std::snprintf(text, sizeof text, row.description, g_BearingFormula.coefficient[0]);
-    return text;
+    return FormatPlain(row.description, g_BearingFormula.coefficient[0]);
 }
 
 void addRows(content::ItemContent& out, Part part) {

@@ -10,7 +10,6 @@
 #include "engine/CheckOutcome.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,12 +29,6 @@ int memberCount() { return std::clamp(g_CheckMemberCount[kCheckBolt], 1, kMaxChe
 
 const char* verdict(int member, double stress, double allowable) {
     return IsBoltStressWithinLimit(member, stress, allowable) != 0 ? "OK" : "OUT";
-}
-
-std::string countText(int n) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%3d", n);
-    return text;
 }
 
 // One row per member: the first cell (diameter or bolt count), S_max, the
@@ -87,7 +80,7 @@ void buildShearStress(ItemContent& out, const ProjectDocument*, const ItemWords&
     addBoltTable(out, "（ 2 ）せん断応力度",
                  {"ボルト本数", "せん断力", "応力度", "許容応力度", "判定", "n", "S@_{max}", "τ", "τ@_{a}", "", "",
                   UnitLabelForce(0), stress, stress, ""},
-                 [](int m) { return countText(g_BoltData.boltCount[m]); }, g_BoltData.shearStress,
+                 [](int m) { return FormatInt3(g_BoltData.boltCount[m]); }, g_BoltData.shearStress,
                  g_BoltData.allowableShearStress);
     out.legend(kLegendMargin, "τ@_{ }", kLegendColumn, "：ボルトのせん断応力度" + UnitLabelStress(1));
     out.formula(kLegendColumn, "τ ＝ @frac{S@_{max}}{n･A}");

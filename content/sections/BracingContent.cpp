@@ -11,7 +11,6 @@
 #include "engine/CheckOutcome.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <span>
 #include <string>
 #include <vector>
@@ -64,14 +63,6 @@ void endSection(ItemContent& out, const ItemWords& words) {
 std::string trimLeft(std::string s) {
     s.erase(0, s.find_first_not_of(' '));
     return s;
-}
-
-// The angle as the report rounds its values: a nudge away from zero before
-// the three decimals.
-std::string cosineText(double degrees) {
-    char text[64];
-    std::snprintf(text, sizeof text, "cos(%.3lf)", degrees >= 0.0 ? degrees + 1e-10 : degrees - 1e-10);
-    return text;
 }
 
 void legend(ItemContent& out, const char* symbol, const std::string& meaning) {
@@ -135,10 +126,9 @@ void buildForce(ItemContent& out, const ProjectDocument*, const ItemWords& words
                               : "斜材に作用する力は、仮桟橋に作用する水平力の分力としての圧縮力とする。");
     out.blank();
     out.formula(kMargin, "N@_{c} ＝ @frac{P}{cosθ・m・n}");
-    char counts[64];
-    std::snprintf(counts, sizeof counts, "×%d×%d", b.tierCount, b.setCount);
     out.formula(kMargin, " @_{ } ＝ @frac{" + trimLeft(FormatForceValue(b.horizontalForce, 0)) + "}{"
-                             + cosineText(b.angleDegrees) + counts + "}");
+                             + FormatRounded("cos(%.3lf)", b.angleDegrees) +
+                             FormatPlain("×%d×%d", b.tierCount, b.setCount) + "}");
     out.formula(kMargin, " @_{ } ＝ " + trimLeft(FormatForceValue(b.axialForce, 1)));
     out.blank();
     const std::string force = UnitLabelForce(1);
@@ -195,16 +185,12 @@ void buildAxialStress(ItemContent& out, const ProjectDocument*, const ItemWords&
             legend(out, "σ@_{ca}", "：許容軸方向圧縮応力度" + stressUnit);
         }
     } else {
-        char tiers[64];
-        char ties[64];
-        std::snprintf(tiers, sizeof tiers, "   (＝ %d 段)", g_TieData.tierCount);
-        std::snprintf(ties, sizeof ties, "   (＝ %d 本)", g_TieData.tieCount);
         legend(out, "N@_{c }", "：水平つなぎ材に働く軸方向圧縮力" + UnitLabelForce(1));
         out.formula(kLegendColumn, "N@_{c} ＝ H");
         legend(out, "σ@_{c }", "：軸方向圧縮応力度" + stressUnit);
         out.formula(kLegendColumn, "σ@_{c} ＝ @frac{N}{A・m・n}");
-        legend(out, "m@_{  }", std::string("：水平つなぎ材の段数") + tiers);
-        legend(out, "n@_{  }", std::string("：水平つなぎ材の本数") + ties);
+        legend(out, "m@_{  }", "：水平つなぎ材の段数" + FormatPlain("   (＝ %d 段)", g_TieData.tierCount));
+        legend(out, "n@_{  }", "：水平つなぎ材の本数" + FormatPlain("   (＝ %d 本)", g_TieData.tieCount));
         legend(out, "σ@_{ca}", "：許容軸方向圧縮応力度" + stressUnit);
         // The tie chapter's slenderness starts on a page of its own.
         out.pageBreak();

@@ -19,8 +19,6 @@
 #include "data/UnitSystem.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <span>
 #include <string>
 #include <vector>
@@ -46,25 +44,7 @@ std::span<const SMemberSection> members(int check) {
     return std::span<const SMemberSection>(g_CheckMembers[check], kMaxCheckMembers);
 }
 
-// As the report rounds its values: a nudge away from zero first.
-std::string value(const char* format, double v) {
-    char text[256];
-    std::snprintf(text, sizeof text, format, AddRoundingBias(v));
-    return text;
-}
-std::string values2(const char* format, double a, double b) {
-    char text[256];
-    std::snprintf(text, sizeof text, format, AddRoundingBias(a), AddRoundingBias(b));
-    return text;
-}
-std::string absRange(double a, double b) {
-    char text[96];
-    std::snprintf(text, sizeof text, "%6.3lf～%6.3lf", std::fabs(a), std::fabs(b));
-    return text;
-}
-const CellFormat kCellFormat{value, absRange, values2};
-
-std::string forceLine(double v) { return value(ReportFmtEqForce.Select(), v); }
+std::string forceLine(double v) { return FormatRounded(ReportFmtEqForce, v); }
 
 // The bearing formula kind; anything outside 0 to 10 reads as the entered
 // capacity, which needs no soil.
@@ -147,7 +127,7 @@ void buildSoilLayers(ItemContent& out, const ProjectDocument*, const ItemWords& 
         cells.reserve(static_cast<size_t>(layers) * table.columns.size());
         for (int i = 0; i < layers; ++i) {
             for (SoilColumn c : table.columns)
-                cells.push_back({SoilCell(c, i, kCellFormat)});
+                cells.push_back({SoilCell(c, i)});
         }
         const bool withModulus = table.columns.back() == SoilColumn::DeformationModulus;
         const content::TableLayout layout{content::TableFamily::Chart,
@@ -197,7 +177,7 @@ void addSkinFriction(ItemContent& out, const SPileBearingResult& result, double&
         for (int i = 0; i < rows; ++i) {
             const SPileBearingLayer& row = result.layers[i];
             for (const FrictionColumn& c : table.columns) {
-                cells.push_back({FrictionCell(c, row, kCellFormat)});
+                cells.push_back({FrictionCell(c, row)});
                 if (c.sum == FrictionSum::A)
                     sumA += FrictionNumber(c.source, row);
                 else if (c.sum == FrictionSum::B)
@@ -239,7 +219,7 @@ void buildBearingCalc(ItemContent& out, const ProjectDocument* document, const I
     addSkinFriction(out, *result, sumA, sumB);
     AddBearingFormula(out);
     const std::string numbers = BearingFormulaNumbers(*result, g_PileMembers[check - kCheckEmbedment][member], sumA,
-                                                      sumB, kCellFormat);
+                                                      sumB);
     // Without layer rows there is no tip to put numbers to.
     if (!numbers.empty())
         out.formula(kMargin, " @_{  } " + numbers);
@@ -285,10 +265,10 @@ void buildRequiredEmbedment(ItemContent& out, const ProjectDocument*, const Item
         const bool lengthLacking = lacking && check == kCheckEmbedment;
         const bool capacityLacking = lacking && check == kCheckPile;
         const double length = check == kCheckEmbedment ? pile.requiredEmbedment : pile.embedmentLength;
-        cells.push_back({lengthLacking ? kNoValue : value("%6.2lf", length)});
+        cells.push_back({lengthLacking ? kNoValue : FormatRounded("%6.2lf", length)});
         if (!direct) {
             cells.push_back({capacityLacking ? kNoValue : FormatForceValue(result.ultimateCapacity, 0)});
-            cells.push_back({value("%4.2lf", conditions.safetyFactor)});
+            cells.push_back({FormatRounded("%4.2lf", conditions.safetyFactor)});
         }
         cells.push_back({capacityLacking ? kNoValue : FormatForceValue(result.allowableCapacity, 0)});
         cells.push_back({BearingVerdictText(check, m), true});

@@ -1,5 +1,7 @@
 #include "content/sections/FloorCaseTable.h"
 
+#include "content/sections/ListingKinds.h"
+#include "content/sections/ValueTableContent.h"
 #include "data/CheckState.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
@@ -8,7 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace floor_case {
 
@@ -57,7 +61,7 @@ struct Variant {
     Family family;
     bool deck;
     int direction;   // kAnyDirection or 0/1
-    int kind3;       // kAnyKind, 0 every table kind but 3, 1 table kind 3 only
+    int tLoadB;      // kAnyKind, 0 every kind but the B T load, 1 the B T load only
     int layout;
     Sigma sigma;
     Column columns[kMaxTableColumns];
@@ -173,7 +177,7 @@ enum class Tail { None, Area, LineLoad, Force, AtXmax, PerDeckPlate, PerHBeam, P
 struct LegendLine {
     Line_ line;
     int direction;   // kAnyDirection or 0/1
-    int kind3;       // kAnyKind, 0 or 1 as for the variants
+    int tLoadB;      // kAnyKind, 0 or 1 as for the variants
     const char* symbol;
     const char* text;
     Tail tail;
@@ -351,11 +355,9 @@ constexpr Legend_ kLegends[] = {
 
 // ---- the case ----
 
-constexpr int kTableKindCount = 13;
-
 // One floor-system case as the table and its legend see it.
 struct FloorCase {
-    int tableKind = 0;
+    int liveLoadKind = 0;         // the LiveLoadKind of the table's record
     int effect = 0;
     Family family = Family::ContactPatch;
     bool deck = false;
@@ -366,39 +368,41 @@ struct FloorCase {
     double k = 0.0;               // increase factor of the B T load
 };
 
-int liveLoadKindOfTable(int tableKind) { return tableKind <= 10 ? tableKind - 1 : tableKind - 2; }
-
 Family familyOf(int tableKind) {
-    if ((tableKind == 2 || tableKind == 3) && GetDesignSelector(3) == 0)
+    using namespace LiveLoadKind;
+    const int kind = listing_kind::floorTableRecord(tableKind);
+    if ((kind == kTLoadA || kind == kTLoadB) && GetDesignSelector(3) == 0)
         return Family::PointWheel;
-    if (tableKind >= 4 && tableKind <= 7 && GetDesignSelector(4) == 1)
-        return tableKind == 4 || tableKind == 6 ? Family::CrawlerUniform : Family::CrawlerTrapezoid;
-    switch (tableKind) {
-    case 5:
-    case 7: return Family::TrapezoidPressure;
-    case 4:
-    case 6:
-    case 12:
-    case 13: return Family::UniformPressure;
-    case 10: return Family::LLine;
-    case 11: return Family::LUniform;
-    default: return Family::ContactPatch;
+    if (kind >= kCrawlerTravel && kind <= kCrawlerOblique) {
+        // Loaded from the front or obliquely the ground pressure is a trapezoid.
+        const bool trapezoid = kind == kCrawlerFront || kind == kCrawlerOblique;
+        if (GetDesignSelector(4) == 1)
+            return trapezoid ? Family::CrawlerTrapezoid : Family::CrawlerUniform;
+        return trapezoid ? Family::TrapezoidPressure : Family::UniformPressure;
     }
+    if (kind == kLLoadOld)
+        return tableKind == listing_kind::kLLoadOld ? Family::LLine : Family::LUniform;
+    if (kind == kLLoadA || kind == kLLoadB)
+        return Family::UniformPressure;
+    return Family::ContactPatch;
 }
+
+// 1 for the B T load, whose section force carries the increase factor k.
+int tLoadBFlag(int liveLoadKind) { return liveLoadKind == LiveLoadKind::kTLoadB ? 1 : 0; }
 
 // False for a case outside the records (the section then writes nothing of
 // its own).
 bool floorCase(int member, int tableKind, int direction, int effect, FloorCase& c) {
-    if (member < 0 || member >= kMaxCheckMembers || tableKind < 1 || tableKind > kTableKindCount ||
+    if (member < 0 || member >= kMaxCheckMembers || tableKind < 1 || tableKind > listing_kind::kFloorTableLLoadB ||
         direction < 0 || direction >= kLoadingDirectionCount || effect < 0 || effect >= kFloorEffectCount)
         return false;
-    const int kind = liveLoadKindOfTable(tableKind);
+    const int kind = listing_kind::floorTableRecord(tableKind);
     const int check = g_CurrentCheck;
-    c.tableKind = tableKind;
+    c.liveLoadKind = kind;
     c.effect = effect;
     c.family = familyOf(tableKind);
     c.deck = check == kCheckFloorSystem && g_CalcConditions.floorDeckSteel == 0;
-    c.variantDirection = tableKind >= 12 ? 0 : direction;
+    c.variantDirection = tableKind >= listing_kind::kFloorTableLLoadA ? 0 : direction;
     c.record = &g_FloorResults[effect].caseRecords[direction][kind][member];
     c.caseValue = g_FloorResults[effect].caseMaxima[direction][kind][member].live;
     if (check >= 0 && check < kLiveLoadCheckCount) {
@@ -411,10 +415,10 @@ bool floorCase(int member, int tableKind, int direction, int effect, FloorCase& 
 bool matches(int filter, int value) { return filter < 0 || filter == value; }
 
 const Variant* variantOf(const FloorCase& c) {
-    const int kind3 = c.tableKind == 3 ? 1 : 0;
+    const int tLoadB = tLoadBFlag(c.liveLoadKind);
     for (const Variant& v : kVariants) {
         if (v.family == c.family && v.deck == c.deck && matches(v.direction, c.variantDirection) &&
-            matches(v.kind3, kind3))
+            matches(v.tLoadB, tLoadB))
             return &v;
     }
     return nullptr;
@@ -457,55 +461,41 @@ std::string symbolFor(const char* symbol, int effect) {
     return s;
 }
 
-std::string sectionValue(double value, int effect) {
-    return effect == 0 ? FormatMomentValue(value, 0) : FormatForceValue(value, 0);
-}
-
 std::string sectionUnit(int effect, int bracketed) {
     return effect == 0 ? UnitLabelMoment(bracketed) : UnitLabelForce(bracketed);
 }
 
-std::string unitOf(Cell cell, int effect) {
+// How the entry table writes a column: the share and the factor as plain
+// numbers, the product as the section force it is.
+content::EntryCell entryCellOf(Cell cell) {
+    using content::EntryCell;
     switch (cell) {
-    case Cell::Range:
-    case Cell::X:
-    case Cell::Metre: return "m";
-    case Cell::Area: return UnitLabelAreaLoad(0);
-    case Cell::Line: return UnitLabelLineLoad(0);
-    case Cell::Force: return UnitLabelForce(0);
+    case Cell::Range: return EntryCell::Range;
+    case Cell::X: return EntryCell::X;
+    case Cell::Metre: return EntryCell::Metre;
+    case Cell::Area: return EntryCell::Area;
+    case Cell::Line: return EntryCell::Line;
+    case Cell::Force: return EntryCell::Force;
     case Cell::Section:
-    case Cell::Product: return sectionUnit(effect, 0);
+    case Cell::Product: return EntryCell::Section;
     case Cell::ShareA:
-    case Cell::FactorK: return "";
+    case Cell::FactorK: return EntryCell::Ratio;
     }
-    return "";
+    return EntryCell::Ratio;
 }
 
 double productOf(const FloorCase& c, const double* row, int field, bool withK) {
     return std::fabs(row[field]) * c.a * (withK ? c.k : 1.0);
 }
 
-// A loading range as magnitudes, unrounded beyond printf's own.
-std::string rangeText(double from, double to) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%6.3lf～%6.3lf", std::fabs(from), std::fabs(to));
-    return text;
-}
-
 std::string cellText(const FloorCase& c, const Column& col, const double* row, bool withK) {
+    const content::EntryCell cell = entryCellOf(col.cell);
     switch (col.cell) {
-    case Cell::Range: return rangeText(row[col.field], row[col.field + 1]);
-    case Cell::X: return FormatWideMetreValue(std::fabs(row[col.field]), 0);
-    case Cell::Metre: return FormatWideMetreValue(row[col.field], 0);
-    case Cell::Area: return FormatAreaLoadValue(row[col.field], 0);
-    case Cell::Line: return FormatLineLoadValue(row[col.field], 0);
-    case Cell::Force: return FormatForceValue(row[col.field], 0);
-    case Cell::Section: return sectionValue(row[col.field], c.effect);
-    case Cell::ShareA: return FormatWideMetreValue(c.a, 0);
-    case Cell::FactorK: return FormatWideMetreValue(c.k, 0);
-    case Cell::Product: return sectionValue(productOf(c, row, col.field, withK), c.effect);
+    case Cell::ShareA: return content::EntryValueText(cell, c.a, c.effect);
+    case Cell::FactorK: return content::EntryValueText(cell, c.k, c.effect);
+    case Cell::Product: return content::EntryValueText(cell, productOf(c, row, col.field, withK), c.effect);
+    default: return content::EntryCellText(cell, std::span<const double>(row, kFloorRowWidth), col.field, c.effect);
     }
-    return "";
 }
 
 // The deck-plate sum of an L-load part: the shown products of the part's
@@ -523,7 +513,7 @@ double sigmaValue(const FloorCase& c, const Variant& v) {
     const SFloorCaseRecord& r = *c.record;
     switch (v.sigma) {
     case Sigma::Sum0: return r.effect;
-    case Sigma::Sum0OrSum1: return c.tableKind == 3 ? r.effectPart[0] : r.effect;
+    case Sigma::Sum0OrSum1: return tLoadBFlag(c.liveLoadKind) != 0 ? r.effectPart[0] : r.effect;
     case Sigma::CaseValue: return c.caseValue;
     case Sigma::Sum1: return r.effectPart[0];
     case Sigma::Sum2: return r.effectPart[1];
@@ -548,7 +538,7 @@ std::string legendTail(const FloorCase& c, const LegendLine& l) {
     case Tail::PerDeckPlate: return kPerDeck[e] + sectionUnit(e, 1);
     case Tail::PerHBeam: return kPerHBeam[e] + sectionUnit(e, 1);
     case Tail::PerHBeamSpaced: return std::string(" ") + kPerHBeam[e] + sectionUnit(e, 1);
-    case Tail::ContactWidth: return c.tableKind == 9 ? "：アウトリガー接地幅（m）" : "：車輪接地幅（m）";
+    case Tail::ContactWidth: return c.liveLoadKind == LiveLoadKind::kTruckWork ? "：アウトリガー接地幅（m）" : "：車輪接地幅（m）";
     }
     return l.text;
 }
@@ -563,28 +553,24 @@ bool BuildTable(int member, int tableKind, int direction, int effect, Table& out
     const Variant* v = variantOf(c);
     if (v == nullptr)
         return false;
-    const int columns = columnCount(*v);
+    const int count = columnCount(*v);
     const bool withK = hasFactorColumn(*v);
-    out.headers.reserve(static_cast<size_t>(2 * columns));
-    for (int j = 0; j < columns; ++j)
-        out.headers.push_back(v->columns[j].cell == Cell::Section || v->columns[j].cell == Cell::Product
-                                  ? symbolFor(v->columns[j].symbol, effect)
-                                  : std::string(v->columns[j].symbol));
-    for (int j = 0; j < columns; ++j)
-        out.headers.push_back(unitOf(v->columns[j].cell, effect));
-
+    std::vector<content::EntryColumn> columns;
+    columns.reserve(static_cast<size_t>(count));
+    for (int j = 0; j < count; ++j) {
+        const Column& col = v->columns[j];
+        const bool section = col.cell == Cell::Section || col.cell == Cell::Product;
+        columns.push_back({section ? symbolFor(col.symbol, effect) : std::string(col.symbol), entryCellOf(col.cell),
+                           col.field});
+    }
     const int entries = entryCount(c);
-    out.cells.reserve(static_cast<size_t>(columns * (entries + 1)));
+    std::vector<std::string> cells;
+    cells.reserve(static_cast<size_t>(count * (entries + 1)));
     for (int i = 0; i < entries; ++i)
-        for (int j = 0; j < columns; ++j)
-            out.cells.push_back(cellText(c, v->columns[j], c.record->rows[i], withK));
-    for (int j = 0; j + 1 < columns; ++j)
-        out.cells.emplace_back();
+        for (int j = 0; j < count; ++j)
+            cells.push_back(cellText(c, v->columns[j], c.record->rows[i], withK));
     out.sigma = sigmaValue(c, *v);
-    out.cells.push_back(sectionValue(out.sigma, effect));
-    out.rows = entries + 1;
-    out.columns = columns;
-    out.layout = v->layout;
+    out.table = content::EntryTable(v->layout, columns, std::move(cells), out.sigma, effect);
     return true;
 }
 
@@ -597,12 +583,12 @@ bool BuildLegend(int member, int tableKind, int direction, int effect, Legend& o
     if (legend == nullptr)
         return false;
     out.deckPlates = c.deck;
-    const int kind3 = tableKind == 3 ? 1 : 0;
+    const int tLoadB = tLoadBFlag(c.liveLoadKind);
     const SFloorCaseRecord& r = *c.record;
     for (const LegendLine& l : legend->lines) {
         if (l.symbol == nullptr)
             break;
-        if (!matches(l.direction, c.variantDirection) || !matches(l.kind3, kind3))
+        if (!matches(l.direction, c.variantDirection) || !matches(l.tLoadB, tLoadB))
             continue;
         switch (l.line) {
         case Line_::Legend:

@@ -7,6 +7,8 @@
 // per plate, the share a (and the factor k of the B T load) and the product.
 // The texts are in the content mark-up (content/blocks/Markup.h).
 
+#include "content/blocks/Blocks.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,11 +16,7 @@
 namespace floor_case {
 
 struct Table {
-    std::vector<std::string> headers;   // the symbols, then the units
-    std::vector<std::string> cells;     // a row per loading position, then the Σ row
-    int rows = 0;                       // loading positions and the Σ row
-    int columns = 0;
-    int layout = 0;
+    content::Table table;   // a row per loading position, then the Σ row
     double sigma = 0.0;
 };
 

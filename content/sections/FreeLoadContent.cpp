@@ -17,8 +17,6 @@
 #include "data/UnitFormat.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,16 +50,12 @@ constexpr const char* kTableSymbols[2][kFreeLoadTypeCount] = {{"M@_{p }", "M@_{w
 constexpr const char* kSumSymbols[2][kFreeLoadTypeCount] = {{"M@_{p}", "M@_{w}", "M@_{x}", "M@_{y}"},
                                                             {"S@_{p}", "S@_{w}", "S@_{x}", "S@_{y}"}};
 
-enum class Unit { Metre, Force, Area, Line, Section };
-// How a cell shows its entry: the absolute position, a range of two fields,
-// or one value by its quantity; Value is the moment or shear of the case.
-enum class Cell { AbsX, Range, Area, Wide, Line, Force, Value };
+using Cell = content::EntryCell;
 
 struct Column {
     Cell cell;
     int field;
     const char* symbol;   // nullptr: the part symbol of the case
-    Unit unit;
 };
 
 struct PartTable {
@@ -74,93 +68,93 @@ constexpr const char* kRange = "x@_{s}～x@_{e}";
 
 // Item 90, rows of 3, 8, 10 and 9 doubles.
 constexpr PartTable kFloorTables[kFreeLoadTypeCount] = {
-    {43, 3, {{Cell::AbsX, 0, "x", Unit::Metre}, {Cell::Force, 1, "P", Unit::Force}, {Cell::Value, 2, nullptr, Unit::Section}}},
+    {43, 3, {{Cell::X, 0, "x"}, {Cell::Force, 1, "P"}, {Cell::Section, 2, nullptr}}},
     {41,
      7,
-     {{Cell::Range, 0, kRange, Unit::Metre},
-      {Cell::Area, 2, "q", Unit::Area},
-      {Cell::Wide, 3, "B", Unit::Metre},
-      {Cell::Wide, 4, "b", Unit::Metre},
-      {Cell::Line, 5, "Q", Unit::Line},
-      {Cell::Force, 6, "R@_{A}", Unit::Force},
-      {Cell::Value, 7, nullptr, Unit::Section}}},
+     {{Cell::Range, 0, kRange},
+      {Cell::Area, 2, "q"},
+      {Cell::Metre, 3, "B"},
+      {Cell::Metre, 4, "b"},
+      {Cell::Line, 5, "Q"},
+      {Cell::Force, 6, "R@_{A}"},
+      {Cell::Section, 7, nullptr}}},
     {42,
      9,
-     {{Cell::Range, 0, kRange, Unit::Metre},
-      {Cell::Area, 2, "q@_{s}", Unit::Area},
-      {Cell::Area, 3, "q@_{e}", Unit::Area},
-      {Cell::Wide, 4, "B", Unit::Metre},
-      {Cell::Wide, 5, "b", Unit::Metre},
-      {Cell::Line, 6, "Q@_{s}", Unit::Line},
-      {Cell::Line, 7, "Q@_{e}", Unit::Line},
-      {Cell::Force, 8, "R@_{A}", Unit::Force},
-      {Cell::Value, 9, nullptr, Unit::Section}}},
+     {{Cell::Range, 0, kRange},
+      {Cell::Area, 2, "q@_{s}"},
+      {Cell::Area, 3, "q@_{e}"},
+      {Cell::Metre, 4, "B"},
+      {Cell::Metre, 5, "b"},
+      {Cell::Line, 6, "Q@_{s}"},
+      {Cell::Line, 7, "Q@_{e}"},
+      {Cell::Force, 8, "R@_{A}"},
+      {Cell::Section, 9, nullptr}}},
     {42,
      8,
-     {{Cell::Range, 0, kRange, Unit::Metre},
-      {Cell::Area, 2, "q@_{s}", Unit::Area},
-      {Cell::Area, 3, "q@_{e}", Unit::Area},
-      {Cell::Wide, 4, "B", Unit::Metre},
-      {Cell::Wide, 5, "b", Unit::Metre},
-      {Cell::Line, 6, "Q", Unit::Line},
-      {Cell::Force, 7, "R@_{A}", Unit::Force},
-      {Cell::Value, 8, nullptr, Unit::Section}}},
+     {{Cell::Range, 0, kRange},
+      {Cell::Area, 2, "q@_{s}"},
+      {Cell::Area, 3, "q@_{e}"},
+      {Cell::Metre, 4, "B"},
+      {Cell::Metre, 5, "b"},
+      {Cell::Line, 6, "Q"},
+      {Cell::Force, 7, "R@_{A}"},
+      {Cell::Section, 8, nullptr}}},
 };
 
 // Item 91: the loads across the girders and the governing girder's share.
 constexpr PartTable kReactionTables[kFreeLoadTypeCount] = {
     {43,
      4,
-     {{Cell::AbsX, 0, "x", Unit::Metre},
-      {Cell::Force, 1, "p", Unit::Force},
-      {Cell::Wide, 2, "y", Unit::Metre},
-      {Cell::Force, 3, "P@_{p}", Unit::Force}}},
+     {{Cell::X, 0, "x"},
+      {Cell::Force, 1, "p"},
+      {Cell::Metre, 2, "y"},
+      {Cell::Force, 3, "P@_{p}"}}},
     {41,
      4,
-     {{Cell::Range, 0, kRange, Unit::Metre},
-      {Cell::Area, 2, "q", Unit::Area},
-      {Cell::Wide, 3, "a", Unit::Metre},
-      {Cell::Line, 4, "Q@_{w}", Unit::Line}}},
+     {{Cell::Range, 0, kRange},
+      {Cell::Area, 2, "q"},
+      {Cell::Metre, 3, "a"},
+      {Cell::Line, 4, "Q@_{w}"}}},
     {42,
      4,
-     {{Cell::Range, 0, kRange, Unit::Metre},
-      {Cell::Area, 2, "q@_{s}", Unit::Area},
-      {Cell::Area, 3, "q@_{e}", Unit::Area},
-      {Cell::Line, 4, "Q@_{x}", Unit::Line}}},
+     {{Cell::Range, 0, kRange},
+      {Cell::Area, 2, "q@_{s}"},
+      {Cell::Area, 3, "q@_{e}"},
+      {Cell::Line, 4, "Q@_{x}"}}},
     {42,
      4,
-     {{Cell::Range, 0, kRange, Unit::Metre},
-      {Cell::Area, 2, "q", Unit::Area},
-      {Cell::Wide, 3, "a", Unit::Metre},
-      {Cell::Line, 4, "Q@_{y}", Unit::Line}}},
+     {{Cell::Range, 0, kRange},
+      {Cell::Area, 2, "q"},
+      {Cell::Metre, 3, "a"},
+      {Cell::Line, 4, "Q@_{y}"}}},
 };
 
 // Item 92: those shares along the girder and their moment or shear.
 constexpr PartTable kAlongTables[kFreeLoadTypeCount] = {
     {43,
      3,
-     {{Cell::AbsX, 0, "x", Unit::Metre},
-      {Cell::Force, 1, "P@_{p}", Unit::Force},
-      {Cell::Value, 2, nullptr, Unit::Section}}},
+     {{Cell::X, 0, "x"},
+      {Cell::Force, 1, "P@_{p}"},
+      {Cell::Section, 2, nullptr}}},
     {41,
      4,
-     {{Cell::Range, 0, kRange, Unit::Metre},
-      {Cell::Line, 2, "Q@_{w}", Unit::Line},
-      {Cell::Force, 3, "R@_{A}", Unit::Force},
-      {Cell::Value, 4, nullptr, Unit::Section}}},
+     {{Cell::Range, 0, kRange},
+      {Cell::Line, 2, "Q@_{w}"},
+      {Cell::Force, 3, "R@_{A}"},
+      {Cell::Section, 4, nullptr}}},
     {42,
      4,
-     {{Cell::Range, 0, kRange, Unit::Metre},
-      {Cell::Line, 2, "Q@_{x}", Unit::Line},
-      {Cell::Force, 3, "R@_{A}", Unit::Force},
-      {Cell::Value, 4, nullptr, Unit::Section}}},
+     {{Cell::Range, 0, kRange},
+      {Cell::Line, 2, "Q@_{x}"},
+      {Cell::Force, 3, "R@_{A}"},
+      {Cell::Section, 4, nullptr}}},
     {42,
      5,
-     {{Cell::Range, 0, kRange, Unit::Metre},
-      {Cell::Line, 2, "Q@_{s}", Unit::Line},
-      {Cell::Line, 3, "Q@_{e}", Unit::Line},
-      {Cell::Force, 4, "R@_{A}", Unit::Force},
-      {Cell::Value, 5, nullptr, Unit::Section}}},
+     {{Cell::Range, 0, kRange},
+      {Cell::Line, 2, "Q@_{s}"},
+      {Cell::Line, 3, "Q@_{e}"},
+      {Cell::Force, 4, "R@_{A}"},
+      {Cell::Section, 5, nullptr}}},
 };
 
 // The rows of one part: `count` rows of `width` doubles.
@@ -171,67 +165,21 @@ struct PartRows {
     double total;
 };
 
-std::string unitLabel(Unit unit, int effect, int bracketed) {
-    switch (unit) {
-    case Unit::Metre: return "m";
-    case Unit::Force: return UnitLabelForce(bracketed);
-    case Unit::Area: return UnitLabelAreaLoad(bracketed);
-    case Unit::Line: return UnitLabelLineLoad(bracketed);
-    case Unit::Section: return effect == 0 ? UnitLabelMoment(bracketed) : UnitLabelForce(bracketed);
-    }
-    return "";
-}
-
-// Settings and positions as they stand; sums rounded the report's way.
-std::string rounded(const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, AddRoundingBias(value));
-    return text;
-}
-
-std::string rangeText(double start, double end) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%6.3lf～%6.3lf", std::fabs(start), std::fabs(end));
-    return text;
-}
-
-std::string cellText(Cell cell, const double* row, int field, int effect) {
-    const double v = row[field];
-    switch (cell) {
-    case Cell::AbsX: return FormatWideMetreValue(std::fabs(v), 0);
-    case Cell::Range: return rangeText(v, row[field + 1]);
-    case Cell::Area: return FormatAreaLoadValue(v, 0);
-    case Cell::Wide: return FormatWideMetreValue(v, 0);
-    case Cell::Line: return FormatLineLoadValue(v, 0);
-    case Cell::Force: return FormatForceValue(v, 0);
-    case Cell::Value: return effect == 0 ? FormatMomentValue(v, 0) : FormatForceValue(v, 0);
-    }
-    return "";
+std::string sectionUnit(int effect, int bracketed) {
+    return effect == 0 ? UnitLabelMoment(bracketed) : UnitLabelForce(bracketed);
 }
 
 // The table of one part: the loads, then the Σ row with the part total in
-// the last column (formatted as that column).
+// the last column.
 void partTable(ItemContent& out, const PartTable& t, const PartRows& rows, int effect) {
-    const int n = std::clamp(rows.count, 0, kMaxFreeLoads);
-    std::vector<std::string> headers;
-    headers.reserve(static_cast<size_t>(2 * t.columns));
+    std::vector<content::EntryColumn> columns;
+    columns.reserve(static_cast<size_t>(t.columns));
     for (int j = 0; j < t.columns; ++j) {
         const Column& c = t.column[j];
-        headers.emplace_back(c.symbol != nullptr ? c.symbol : kTableSymbols[effect][0]);
+        columns.push_back({c.symbol != nullptr ? c.symbol : kTableSymbols[effect][0], c.cell, c.field});
     }
-    for (int j = 0; j < t.columns; ++j)
-        headers.push_back(unitLabel(t.column[j].unit, effect, 0));
-    std::vector<std::string> cells;
-    cells.reserve(static_cast<size_t>((n + 1) * t.columns));
-    for (int i = 0; i < n; ++i) {
-        const double* row = rows.rows + static_cast<ptrdiff_t>(i) * rows.width;
-        for (int j = 0; j < t.columns; ++j)
-            cells.push_back(cellText(t.column[j].cell, row, t.column[j].field, effect));
-    }
-    cells.resize(cells.size() + static_cast<size_t>(t.columns - 1));
-    const double total[1] = {rows.total};
-    cells.push_back(cellText(t.column[t.columns - 1].cell, total, 0, effect));
-    out.table(kMargin, content::ValueTable(t.layout, n + 1, headers, cells, t.columns, 2));
+    const content::EntryRows entries{rows.rows, rows.width, std::clamp(rows.count, 0, kMaxFreeLoads)};
+    out.table(kMargin, content::EntryTable(t.layout, columns, entries, rows.total, effect));
 }
 
 // A symbol and its meaning, the unit label (if any) after it.
@@ -245,7 +193,7 @@ std::string xMaxText(int effect) {
 }
 
 void partSymbolLegend(ItemContent& out, int part, int effect) {
-    legend(out, kTableSymbols[effect][part], xMaxText(effect), unitLabel(Unit::Section, effect, 1));
+    legend(out, kTableSymbols[effect][part], xMaxText(effect), sectionUnit(effect, 1));
 }
 
 std::string force() { return UnitLabelForce(1); }
@@ -416,19 +364,19 @@ void total(ItemContent& out, const Entry& e, const double* partTotal, double sum
             numbers += "(";
         }
         symbols += kSumSymbols[e.effect][p];
-        numbers += rounded("%.3lf", partTotal[p]);
+        numbers += FormatRounded("%.3lf", partTotal[p]);
         ++parts;
     }
     if (deckPlates) {
         symbols += ")･a";
         numbers += ")･";
-        numbers += rounded("%.3lf", share);
+        numbers += FormatRounded("%.3lf", share);
     }
-    const std::string unit = unitLabel(Unit::Section, e.effect, 0);
+    const std::string unit = sectionUnit(e.effect, 0);
     legend(out, moment ? "M" : "S", symbols);
     if (parts > 1)
         out.text(kTextColumn, numbers + " " + unit);
-    std::string last = rounded("＝ %.3lf", sum);
+    std::string last = FormatRounded("＝ %.3lf", sum);
     last += " ";
     last += unit;
     out.text(kTextColumn, std::move(last));

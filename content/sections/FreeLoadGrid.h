@@ -3,10 +3,10 @@
 // and the printed report: where the rules are left out and what each cell
 // holds. The caller supplies its own table sink and number format.
 
-#include "data/CheckRecords.h"
+#include "content/ReportFormats.h"
 #include "content/sections/InputListingTexts.h"
+#include "data/CheckRecords.h"
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -97,12 +97,8 @@ void LayOut(const SFreeLoads& loads, int count, int s, std::string_view forceUni
 // arbitrary-load sums of the floor system are multiplied by. Formatted
 // directly: these are settings, not results.
 inline std::string ImpactLine(const SFreeLoads& loads, bool deckPlates) {
-    char line[96];
-    if (deckPlates)
-        std::snprintf(line, sizeof line, "衝撃係数 ｉ＝ %.3lf　荷重分担率 a＝ %.3lf", loads.impact, loads.loadShare);
-    else
-        std::snprintf(line, sizeof line, "衝撃係数 ｉ＝ %.3lf", loads.impact);
-    return line;
+    return deckPlates ? FormatPlain("衝撃係数 ｉ＝ %.3lf　荷重分担率 a＝ %.3lf", loads.impact, loads.loadShare)
+                      : FormatPlain("衝撃係数 ｉ＝ %.3lf", loads.impact);
 }
 
 }  // namespace free_load_grid

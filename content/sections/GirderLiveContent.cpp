@@ -17,8 +17,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -37,80 +35,42 @@ constexpr int kTextColumn = 16;
 constexpr int kRangeLayout = 41;
 constexpr int kPointLayout = 43;
 
-// How a table column shows its entry value.
-enum class Fmt { X, Range, Ordinate, Area, Line, Force, Section };
+// How a table column shows its entry value; the influence-line ordinates
+// have no unit.
+using Fmt = content::EntryCell;
 
 struct TableColumn {
-    Fmt fmt;
+    Fmt cell;
     int field;   // relative to the table's column offset
 };
 
-struct EntryTable {
+struct LoadTable {
     int layout;
     int columns;
     TableColumn column[5];
 };
 
 // Item 22: position or range, intensity, ordinate or area, reaction share.
-constexpr EntryTable kPointReaction{kPointLayout, 4, {{Fmt::X, 0}, {Fmt::Force, 1}, {Fmt::Ordinate, 2}, {Fmt::Force, 3}}};
-constexpr EntryTable kPointLineReaction{kPointLayout, 4,
-                                        {{Fmt::X, 0}, {Fmt::Line, 1}, {Fmt::Ordinate, 2}, {Fmt::Line, 3}}};
-constexpr EntryTable kAreaReaction{kRangeLayout, 4,
-                                   {{Fmt::Range, 0}, {Fmt::Area, 2}, {Fmt::Ordinate, 3}, {Fmt::Line, 4}}};
-constexpr EntryTable kStripReaction{kRangeLayout, 4,
-                                    {{Fmt::Range, 0}, {Fmt::Line, 2}, {Fmt::Ordinate, 3}, {Fmt::Force, 4}}};
-constexpr EntryTable kTrapezoidAreaReaction{kRangeLayout, 4,
+constexpr LoadTable kPointReaction{kPointLayout, 4, {{Fmt::X, 0}, {Fmt::Force, 1}, {Fmt::Ratio, 2}, {Fmt::Force, 3}}};
+constexpr LoadTable kPointLineReaction{kPointLayout, 4,
+                                        {{Fmt::X, 0}, {Fmt::Line, 1}, {Fmt::Ratio, 2}, {Fmt::Line, 3}}};
+constexpr LoadTable kAreaReaction{kRangeLayout, 4,
+                                   {{Fmt::Range, 0}, {Fmt::Area, 2}, {Fmt::Ratio, 3}, {Fmt::Line, 4}}};
+constexpr LoadTable kStripReaction{kRangeLayout, 4,
+                                    {{Fmt::Range, 0}, {Fmt::Line, 2}, {Fmt::Ratio, 3}, {Fmt::Force, 4}}};
+constexpr LoadTable kTrapezoidAreaReaction{kRangeLayout, 4,
                                             {{Fmt::Range, 0}, {Fmt::Area, 2}, {Fmt::Area, 3}, {Fmt::Line, 4}}};
-constexpr EntryTable kTrapezoidStripReaction{kRangeLayout, 4,
+constexpr LoadTable kTrapezoidStripReaction{kRangeLayout, 4,
                                              {{Fmt::Range, 0}, {Fmt::Line, 2}, {Fmt::Line, 3}, {Fmt::Force, 4}}};
 // Item 23: the loads along the girder and their contributions.
-constexpr EntryTable kPointForce{kPointLayout, 3, {{Fmt::X, 0}, {Fmt::Force, 1}, {Fmt::Section, 2}}};
-constexpr EntryTable kUniformForce{kRangeLayout, 4,
+constexpr LoadTable kPointForce{kPointLayout, 3, {{Fmt::X, 0}, {Fmt::Force, 1}, {Fmt::Section, 2}}};
+constexpr LoadTable kUniformForce{kRangeLayout, 4,
                                    {{Fmt::Range, 0}, {Fmt::Line, 2}, {Fmt::Force, 3}, {Fmt::Section, 4}}};
-constexpr EntryTable kTrapezoidForce{
+constexpr LoadTable kTrapezoidForce{
     kRangeLayout, 5, {{Fmt::Range, 0}, {Fmt::Line, 2}, {Fmt::Line, 3}, {Fmt::Force, 4}, {Fmt::Section, 5}}};
-
-// A value as the report rounds it: nudged away from zero first.
-std::string formatted(const char* format, double a, double b = 0.0) {
-    char text[160];
-    std::snprintf(text, sizeof text, format, AddRoundingBias(a), AddRoundingBias(b));
-    return text;
-}
-
-std::string absRange(double a, double b) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%6.3lf～%6.3lf", std::fabs(a), std::fabs(b));
-    return text;
-}
 
 std::string sectionUnit(int effect, int bracketed) {
     return effect == 0 ? UnitLabelMoment(bracketed) : UnitLabelForce(bracketed);
-}
-
-std::string unitOf(Fmt fmt, int effect) {
-    switch (fmt) {
-    case Fmt::X:
-    case Fmt::Range: return "m";
-    case Fmt::Ordinate: return "";
-    case Fmt::Area: return UnitLabelAreaLoad(0);
-    case Fmt::Line: return UnitLabelLineLoad(0);
-    case Fmt::Force: return UnitLabelForce(0);
-    case Fmt::Section: return sectionUnit(effect, 0);
-    }
-    return "";
-}
-
-std::string format(Fmt fmt, double value, int effect) {
-    switch (fmt) {
-    case Fmt::X: return FormatWideMetreValue(std::fabs(value), 0);
-    case Fmt::Range: return "";
-    case Fmt::Ordinate: return FormatWideMetreValue(value, 0);
-    case Fmt::Area: return FormatAreaLoadValue(value, 0);
-    case Fmt::Line: return FormatLineLoadValue(value, 0);
-    case Fmt::Force: return FormatForceValue(value, 0);
-    case Fmt::Section: return effect == 0 ? FormatMomentValue(value, 0) : FormatForceValue(value, 0);
-    }
-    return "";
 }
 
 // The section-force symbols in their effect-1 form: M becomes S.
@@ -160,30 +120,18 @@ public:
 
     // A table of the entries rows[0 .. count) from column offset; the Σ row
     // holds sigma in its last column. One blank line follows.
-    void table(const EntryTable& t, std::initializer_list<const char*> symbols, const double (*rows)[kGirderEntryValues],
+    void table(const LoadTable& t, std::initializer_list<const char*> symbols, const double (*rows)[kGirderEntryValues],
                int count, int offset, double sigma) const {
-        const int n = boundedCount(count);
-        std::vector<std::string> headers;
-        for (const char* s : symbols)
-            headers.push_back(forEffect(s, m_effect));
-        headers.resize(static_cast<size_t>(t.columns));
-        for (int j = 0; j < t.columns; ++j)
-            headers.push_back(unitOf(t.column[j].fmt, m_effect));
-        std::vector<std::string> cells;
-        cells.reserve(static_cast<size_t>(t.columns * (n + 1)));
-        for (int i = 0; i < n; ++i) {
-            for (int j = 0; j < t.columns; ++j) {
-                const TableColumn& col = t.column[j];
-                // A range reads two doubles; neither may run past the row.
-                const bool range = col.fmt == Fmt::Range;
-                const int f = std::clamp(offset + col.field, 0, kGirderEntryValues - (range ? 2 : 1));
-                cells.push_back(range ? absRange(rows[i][f], rows[i][f + 1]) : format(col.fmt, rows[i][f], m_effect));
-            }
+        const size_t given = symbols.size();
+        std::vector<content::EntryColumn> columns;
+        columns.reserve(static_cast<size_t>(t.columns));
+        for (int j = 0; j < t.columns; ++j) {
+            const size_t at = static_cast<size_t>(j);
+            columns.push_back({at < given ? forEffect(symbols.begin()[at], m_effect) : std::string(),
+                               t.column[j].cell, offset + t.column[j].field});
         }
-        for (int j = 0; j + 1 < t.columns; ++j)
-            cells.emplace_back();
-        cells.push_back(format(t.column[t.columns - 1].fmt, sigma, m_effect));
-        m_out.table(kMargin, content::ValueTable(t.layout, n + 1, headers, cells, t.columns, 2));
+        const content::EntryRows entries{&rows[0][0], kGirderEntryValues, boundedCount(count)};
+        m_out.table(kMargin, content::EntryTable(t.layout, columns, entries, sigma, m_effect));
         m_out.blank();
     }
 
@@ -196,7 +144,7 @@ public:
     }
     void formula(int margin, const std::string& text) const { m_out.formula(margin, text); }
     void valueLine(const char* symbol, const ReportFormatPair& fmt, double value) const {
-        m_out.legend(kSymbolColumn, symbol, kTextColumn, formatted(fmt.Select(), value));
+        m_out.legend(kSymbolColumn, symbol, kTextColumn, FormatRounded(fmt, value));
     }
     void blank() const { m_out.blank(); }
     ItemContent& out() const { return m_out; }
@@ -239,8 +187,8 @@ std::string fractionLine(const std::string& lead, const std::string& numerator, 
 }
 
 std::string force(double v) { return FormatForceValue(v, 0); }
-std::string eqForce(double v) { return formatted(ReportFmtEqForce.Select(), v); }
-std::string eqLineLoad(double v) { return formatted(ReportFmtEqLineLoad.Select(), v); }
+std::string eqForce(double v) { return FormatRounded(ReportFmtEqForce, v); }
+std::string eqLineLoad(double v) { return FormatRounded(ReportFmtEqLineLoad, v); }
 
 // Q_2 of the second track from Q_1 by the ratio of the track pressures;
 // areaClose closes the denominator of the area-load form.
@@ -281,7 +229,7 @@ void tLoadReaction(const CaseBlocks& w, const GirderCase& c) {
         w.blank();
         w.formula(kSymbolColumn, "P@_{f} " + eqForce(sum1));
         w.formula(kSymbolColumn, "P@_{r} ＝ @frac{p@_{r}}{p@_{f}}･P@_{f}");
-        w.formula(kSymbolColumn, " @_{ } " + formatted(ReportFmtEqProductOne.Select(), 4.0, sum1));
+        w.formula(kSymbolColumn, " @_{ } " + FormatRounded(ReportFmtEqProductOne, 4.0, sum1));
         w.formula(kSymbolColumn, " @_{ } " + eqForce(sum0));
         return;
     }
@@ -395,7 +343,7 @@ void crawlerTrapezoidReaction(const CaseBlocks& w, const GirderCase& c) {
         }
         return;
     }
-    const EntryTable& t = lineMode ? kTrapezoidStripReaction : kTrapezoidAreaReaction;
+    const LoadTable& t = lineMode ? kTrapezoidStripReaction : kTrapezoidAreaReaction;
     if (!oblique) {
         w.table(t, {"荷重載荷区間", "q@_{s}", "q@_{e}", "Q"}, r.across, r.acrossCount[0], 0, sum0);
         trapezoidReactionLegend(w, "q@_{s }", "q@_{e }", "Q", lineMode);
@@ -423,10 +371,9 @@ void truckCraneRunReaction(const CaseBlocks& w, const GirderCase& c) {
     const STruckLoadCase& wheels = truckCase();
     const int axles = std::clamp(g_TruckCrane.axleCount, 1, kMaxTruckAxles);
     const double p1 = wheels[0];
-    char symbol[64];
     for (int i = 2; i <= axles; ++i) {
         const double pi = wheels[i - 1];
-        std::snprintf(symbol, sizeof symbol, "P@_{%d}　＝ @frac{p@_{%d}}{p@_{1}}･ΣP@_{1i}", i, i);
+        const std::string symbol = FormatPlain("P@_{%d}　＝ @frac{p@_{%d}}{p@_{1}}･ΣP@_{1i}", i, i);
         w.formula(kSymbolColumn, symbol + fractionLine("＝ ", force(pi), force(p1), "  }×", force(sum0)));
         w.formula(kSymbolColumn, " @_{ }　" + eqForce(SafeDivide(pi * sum0, p1)));
     }

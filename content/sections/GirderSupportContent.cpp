@@ -26,7 +26,6 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <cstdio>
 #include <span>
 #include <string>
 #include <vector>
@@ -66,13 +65,6 @@ void endSection(ItemContent& out, const ItemWords& words) {
 std::string forceOrMoment(bool shear, double v) { return shear ? FormatForceValue(v, 0) : FormatMomentValue(v, 0); }
 std::string forceOrMomentUnit(bool shear, int bracketed) {
     return shear ? UnitLabelForce(bracketed) : UnitLabelMoment(bracketed);
-}
-
-// As entered, without the nudge of the report's values.
-std::string plainValue(const char* format, double v) {
-    char text[48];
-    std::snprintf(text, sizeof text, format, v);
-    return text;
 }
 
 void legend(ItemContent& out, std::string symbol, std::string meaning) {
@@ -211,9 +203,7 @@ void addEnteredReactions(ItemContent& out, int effect) {
     t.at(1, 0).text = "P";
     t.at(1, 1).text = UnitLabelForce(0);
     for (int i = 0; i < girders; ++i) {
-        char number[16];
-        std::snprintf(number, sizeof number, "%2d", i + 1);
-        t.at(0, i + 2).text = number;
+        t.at(0, i + 2).text = FormatPlain("%2d", i + 1);
         t.at(1, i + 2).text = FormatForceValue(EnteredGirderReaction(effect, i), 0);
     }
     out.table(kMargin, std::move(t));
@@ -374,7 +364,7 @@ void buildForceTotal(ItemContent& out, const ProjectDocument* document, const It
         const SGirderSupportEnvelope& e = g_GirderSupportResults.effect[effect].members[m];
         // A count is a whole number, a share three decimals; neither is
         // nudged as the report's values are.
-        cells.push_back({plainValue(share.format, g_CheckMembers[kCheckGirderSupport][m].shareOrCount)});
+        cells.push_back({FormatPlain(share.format, g_CheckMembers[kCheckGirderSupport][m].shareOrCount)});
         cells.push_back({forceOrMoment(shear, e.deadForce)});
         cells.push_back({forceOrMoment(shear, e.reactionForce)});
         cells.push_back({forceOrMoment(shear, e.totalForce)});
@@ -525,13 +515,9 @@ void buildResultList(ItemContent& out, const ProjectDocument*, const ItemWords& 
 namespace content {
 
 int GirderSupportRecordOf(int listingKind) {
-    if (listingKind >= 1 && listingKind <= 9)
-        return listingKind - 1;
-    if (listingKind >= 10 && listingKind <= 15)
-        return 9 + (listingKind - 10) / 2;
     if (listingKind == listing_kind::kArbitraryLoads)
         return kFreeLoadResultKind;
-    return -1;
+    return listing_kind::recordOf(listingKind);
 }
 
 GirderSupportCase GirderSupportCaseOf(int effect, int direction, int record, SGirderSupportCase& own) {

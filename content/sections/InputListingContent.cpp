@@ -22,8 +22,6 @@
 #include "platform/Text.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -50,36 +48,12 @@ constexpr int kDeflectionChecks = 3;
 
 using Texts = std::vector<std::string>;
 
-// A number as the report rounds it: nudged off an exact half.
-std::string rounded(const char* format, double value) {
-    char text[160];
-    std::snprintf(text, sizeof text, format, AddRoundingBias(value));
-    return text;
-}
-std::string rounded2(const char* format, double a, double b) {
-    char text[160];
-    std::snprintf(text, sizeof text, format, AddRoundingBias(a), AddRoundingBias(b));
-    return text;
-}
-// Printed as stored: settings, not results, take no rounding nudge.
-std::string plain(const char* format, double a, double b = 0.0) {
-    char text[160];
-    std::snprintf(text, sizeof text, format, a, b);
-    return text;
-}
-std::string integer(const char* format, int n) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, n);
-    return text;
-}
-std::string absRange(double a, double b) { return plain("%6.3lf～%6.3lf", std::fabs(a), std::fabs(b)); }
-
-std::string force(double v) { return rounded(ReportFmtEqForce.Select(), v); }
-std::string moment(double v) { return rounded(ReportFmtEqMoment.Select(), v); }
-std::string length(double v) { return rounded(ReportFmtEqLength, v); }
-std::string stress(double v) { return rounded(ReportFmtEqStressB.Select(), v); }
-std::string lineLoad(double v) { return rounded((std::string("＝ ") + ReportFmtLineLoad.Select()).c_str(), v); }
-std::string areaLoad(double v) { return rounded((std::string("＝ ") + ReportFmtAreaLoad.Select()).c_str(), v); }
+std::string force(double v) { return FormatRounded(ReportFmtEqForce, v); }
+std::string moment(double v) { return FormatRounded(ReportFmtEqMoment, v); }
+std::string length(double v) { return FormatRounded(ReportFmtEqLength, v); }
+std::string stress(double v) { return FormatRounded(ReportFmtEqStressB, v); }
+std::string lineLoad(double v) { return FormatRounded((std::string("＝ ") + ReportFmtLineLoad.Select()).c_str(), v); }
+std::string areaLoad(double v) { return FormatRounded((std::string("＝ ") + ReportFmtAreaLoad.Select()).c_str(), v); }
 
 void textLine(ItemContent& out, std::string text) { out.text(kMargin, std::move(text)); }
 
@@ -194,15 +168,15 @@ void addCalcConditions(ItemContent& out) {
     option("隣接スパンの荷重の影響", choice(kConsider, GetDesignSelector(2)));
     option("許容応力度の計算方法", choice(kAllowableMethods, GetDesignSelector(5)));
     // The modulus is a stored value shown rounded, as every value is.
-    option("ヤング係数", g_UnitSystem == 1 ? rounded("%.2lf×10@^{5}（N/mm@^{2}）", c.youngModulus * 0.00001)
-                                           : rounded("%.2lf×10@^{6}（kgf/cm@^{2}）", c.youngModulus * 0.000001));
+    option("ヤング係数", g_UnitSystem == 1 ? FormatRounded("%.2lf×10@^{5}（N/mm@^{2}）", c.youngModulus * 0.00001)
+                                           : FormatRounded("%.2lf×10@^{6}（kgf/cm@^{2}）", c.youngModulus * 0.000001));
 
     textLine(out, "活荷重");
     option("　Ｔ荷重（Ａ･Ｂ活荷重）の扱い", choice(kWheelModes, GetDesignSelector(3)));
     option("　クローラクレーン荷重の扱い", choice(kCrawlerModes, GetDesignSelector(4)));
     option("　Ｔ荷重（旧活荷重）の載荷台数", choice(kVehicleCounts, GetDesignSelector(11)));
     option("　Ｔ荷重（Ａ･Ｂ活荷重）の載荷台数", choice(kVehicleCounts, GetDesignSelector(12)));
-    option("　荷重トライアル間隔", plain("%.2lf m", c.trialInterval));
+    option("　荷重トライアル間隔", FormatPlain("%.2lf m", c.trialInterval));
 
     textLine(out, "荷重トライアルパターン");
     option("  主桁方向", flagChoice(kTrialPatterns, c.trialPatternAlong));
@@ -223,10 +197,10 @@ void addCalcConditions(ItemContent& out) {
 
     if (g_CommonInputListed != 0) {
         for (int k = 0; k < kDeflectionChecks; ++k)
-            option(kDeflectionLabels[k], plain(kDeflectionFormat, c.deflectionDivisor[k], c.deflectionLimitMm[k]));
+            option(kDeflectionLabels[k], FormatPlain(kDeflectionFormat, c.deflectionDivisor[k], c.deflectionLimitMm[k]));
     } else if (g_CurrentCheck >= 0 && g_CurrentCheck < kDeflectionChecks) {
         option("たわみ量",
-               plain(kDeflectionFormat, c.deflectionDivisor[g_CurrentCheck], c.deflectionLimitMm[g_CurrentCheck]));
+               FormatPlain(kDeflectionFormat, c.deflectionDivisor[g_CurrentCheck], c.deflectionLimitMm[g_CurrentCheck]));
     }
     option("桁受け設計時の単位", flagChoice(kGirderSupportUnits, c.girderSupportInputMode));
 }
@@ -242,21 +216,21 @@ void buildShape(ItemContent& out, const ProjectDocument*, const ItemWords&) {
     Table t = positionsTable("主桁位置", "杭位置", "m", "m", n);
     for (int i = 0; i < n; ++i) {
         const int row = i + 2;
-        t.at(0, row).text = integer("%2d", i + 1);
+        t.at(0, row).text = FormatPlain("%2d", i + 1);
         if (i < girders)
-            t.at(1, row) = rightCell(rounded("%.2lf", shape.girderPos[i]));
+            t.at(1, row) = rightCell(FormatRounded("%.2lf", shape.girderPos[i]));
         if (i < piles)
-            t.at(2, row) = rightCell(rounded("%.3lf", shape.pilePos[i]));
+            t.at(2, row) = rightCell(FormatRounded("%.3lf", shape.pilePos[i]));
     }
     out.table(kMargin, std::move(t));
     out.blank();
 
     out.heading(3, "主桁方向");
     const char* kLength = "＝ %5.2lf（m）";
-    valueLine(out, "L@_{ }", rounded(kLength, shape.span), "支間長");
-    valueLine(out, "L@_{n}", rounded(kLength, shape.adjacentSpan), "隣接支間長");
-    valueLine(out, "L@_{l}", rounded(kLength, shape.overhangLeft), "左側張り出し長");
-    valueLine(out, "L@_{r}", rounded(kLength, shape.overhangRight), "右側張り出し長");
+    valueLine(out, "L@_{ }", FormatRounded(kLength, shape.span), "支間長");
+    valueLine(out, "L@_{n}", FormatRounded(kLength, shape.adjacentSpan), "隣接支間長");
+    valueLine(out, "L@_{l}", FormatRounded(kLength, shape.overhangLeft), "左側張り出し長");
+    valueLine(out, "L@_{r}", FormatRounded(kLength, shape.overhangRight), "右側張り出し長");
     addCalcConditions(out);
 }
 
@@ -275,7 +249,7 @@ void addIncreaseFactors(ItemContent& out) {
         for (int c = 1; c <= kIncreaseFactorChecks; ++c) {
             t.at(c, 0).text = kIncreaseFactorCheckNames[c - 1];
             for (int d = 0; d < 2; ++d)
-                t.at(c, d + 1).text = rounded("%5.3lf", b.increaseFactor[c - 1][d]);
+                t.at(c, d + 1).text = FormatRounded("%5.3lf", b.increaseFactor[c - 1][d]);
         }
         for (int d = 0; d < 2; ++d)
             t.at(0, d + 1).text = kLoadingDirections[d];
@@ -288,7 +262,7 @@ void addIncreaseFactors(ItemContent& out) {
     textLine(out, "断面力に掛ける係数");
     for (int d = 0; d < 2; ++d)
         optionLine(out, std::string("　") + kLoadingDirections[d],
-                   rounded("%5.3lf", b.increaseFactor[g_CurrentCheck][d]));
+                   FormatRounded("%5.3lf", b.increaseFactor[g_CurrentCheck][d]));
 }
 
 void buildLiveLoads(ItemContent& out, const ProjectDocument*, const ItemWords&) {
@@ -299,7 +273,7 @@ void buildLiveLoads(ItemContent& out, const ProjectDocument*, const ItemWords&) 
     textLine(out, "荷重");
     const int weights = oldVehicles == kFullLoading ? 3 : 1;
     for (int i = 1; i <= weights; ++i)
-        valueLine(out, integer("W@_{%d}", i), force(old.loadData[i - 1]));
+        valueLine(out, FormatPlain("W@_{%d}", i), force(old.loadData[i - 1]));
     textLine(out, "寸法");
     valueLine(out, "a", length(old.loadData[3]), "車輪間隔");
     if (oldVehicles != kOneVehicle)
@@ -316,7 +290,7 @@ void buildLiveLoads(ItemContent& out, const ProjectDocument*, const ItemWords&) 
         textLine(out, "荷重");
         const int wheels = vehicles == kFullLoading ? 2 : 1;
         for (int i = 1; i <= wheels; ++i)
-            valueLine(out, integer("P@_{%d}", i), force(load.loadData[i - 1]));
+            valueLine(out, FormatPlain("P@_{%d}", i), force(load.loadData[i - 1]));
         textLine(out, "寸法");
         valueLine(out, "a", length(load.loadData[3]), "車輪間隔");
         if (vehicles != kOneVehicle)
@@ -358,11 +332,11 @@ Table axleTable(const STruckCrane& truck) {
     }
     for (int i = 0; i < axles; ++i) {
         const int row = 2 * i + 2;
-        t.at(0, row) = {integer("%2d", i + 1), false, false, -1, row + 1};
-        t.at(1, row) = rightCell(rounded("%.3lf", truck.contactWidth[i]), row + 1);
-        t.at(2, row) = rightCell(rounded("%.2lf", truck.axleLoadRatio[i]), row + 1);
+        t.at(0, row) = {FormatPlain("%2d", i + 1), false, false, -1, row + 1};
+        t.at(1, row) = rightCell(FormatRounded("%.3lf", truck.contactWidth[i]), row + 1);
+        t.at(2, row) = rightCell(FormatRounded("%.2lf", truck.axleLoadRatio[i]), row + 1);
         if (i + 1 < axles)
-            t.at(3, row + 1) = rightCell(rounded("%.3lf", truck.axleSpacing[i]), row + 2);
+            t.at(3, row + 1) = rightCell(FormatRounded("%.3lf", truck.axleSpacing[i]), row + 2);
     }
     return t;
 }
@@ -375,8 +349,8 @@ Table floatTable(const STruckCrane& truck) {
     t.at(1, 0).text = "荷重分担比";
     t.at(1, 1).text = "α";
     for (int i = 0; i < kOutriggerFloatCount; ++i) {
-        t.at(0, i + 2).text = integer("P@_{%d}", i + 1);
-        t.at(1, i + 2) = rightCell(rounded("%.3lf", truck.floatLoadRatio[i]));
+        t.at(0, i + 2).text = FormatPlain("P@_{%d}", i + 1);
+        t.at(1, i + 2) = rightCell(FormatRounded("%.3lf", truck.floatLoadRatio[i]));
     }
     return t;
 }
@@ -392,17 +366,17 @@ void buildCraneLoads(ItemContent& out, const ProjectDocument*, const ItemWords&)
     valueLine(out, "B", length(crawler.shoeWidth), "クローラシュー幅");
     valueLine(out, "H", length(crawler.shoeSpacing), "クローラシュー間隔");
     textLine(out, "前方吊り諸元");
-    textLine(out, rounded("　重心位置　%.2lf×L", crawler.frontCentreRatio));
+    textLine(out, FormatRounded("　重心位置　%.2lf×L", crawler.frontCentreRatio));
     textLine(out, "側方吊り諸元");
-    textLine(out, rounded("　分担率　　%.2lf％", crawler.sideShare));
+    textLine(out, FormatRounded("　分担率　　%.2lf％", crawler.sideShare));
     textLine(out, "斜方吊り諸元");
-    textLine(out, rounded("　重心位置　%.2lf×L", crawler.obliqueCentreRatio));
-    textLine(out, rounded("　分担率　　%.2lf％", crawler.obliqueShare));
+    textLine(out, FormatRounded("　重心位置　%.2lf×L", crawler.obliqueCentreRatio));
+    textLine(out, FormatRounded("　分担率　　%.2lf％", crawler.obliqueShare));
 
     const STruckCrane& truck = g_TruckCrane;
     out.heading(3, "トラッククレーン荷重（走行時）");
     textLine(out, "諸元の入力");
-    textLine(out, "名称：" + craneName(truck.name) + integer("　　（%d軸）", truck.axleCount));
+    textLine(out, "名称：" + craneName(truck.name) + FormatPlain("　　（%d軸）", truck.axleCount));
     valueLine(out, "W", force(truck.vehicleWeight), "車輌重量");
     valueLine(out, "l", length(truck.treadWidth), "トレッド幅");
     valueLine(out, "b", length(truck.contactLength), "車輪接地長");
@@ -438,7 +412,7 @@ std::string soilUnit(SoilColumn column) {
 std::string soilCell(SoilColumn column, int layer) {
     const SSoilLayers& s = g_SoilLayers;
     switch (column) {
-    case kDepth: return absRange(layer == 0 ? 0.0 : s.depth[layer - 1], s.depth[layer]);
+    case kDepth: return FormatAbsRange(layer == 0 ? 0.0 : s.depth[layer - 1], s.depth[layer]);
     case kSoil: {
         const int type = s.soilType[layer];
         return type == 0 || type == 1 ? LoadStringRing(halvane::str::kSoilNameFirst + static_cast<unsigned>(type))
@@ -460,7 +434,7 @@ std::string soilSymbol(SoilColumn column) {
 }
 
 void coefficientLine(ItemContent& out, const char* symbol, const char* format, double value) {
-    valueLine(out, symbol, rounded(format, value));
+    valueLine(out, symbol, FormatRounded(format, value));
 }
 
 void addCoefficients(ItemContent& out, int kind) {
@@ -528,7 +502,7 @@ void buildSoilLayers(ItemContent& out, const ProjectDocument*, const ItemWords&)
             const int count = memberCount(kCheckPile);
             for (int m = 0; m < count; ++m)
                 textLine(out, "部材 " + std::to_string(m + 1) + " " +
-                                  plain("%.3lf", g_PileMembers[1][m].directAllowableBearing));
+                                  FormatPlain("%.3lf", g_PileMembers[1][m].directAllowableBearing));
         }
         return;
     }
@@ -566,7 +540,7 @@ void buildLoadSettings(ItemContent& out, const ProjectDocument*, const ItemWords
     if (CountEnabledLoadCases(check) == 0) {
         textLine(out, "活荷重は選択されていません。");
     } else {
-        const live_load_cases::CaseTable t = live_load_cases::Build(check, false, absRange);
+        const live_load_cases::CaseTable t = live_load_cases::Build(check, false);
         valueTable(out, t.layout, t.rows, t.headers, t.cells, t.columns, t.headerRows);
     }
 
@@ -626,7 +600,7 @@ void buildCheckedMember(ItemContent& out, const ProjectDocument*, const ItemWord
     const SMemberSection* members = g_CheckMembers[check];
     Texts cells;
     for (int m = 0; m < count; ++m)
-        cells.push_back(rounded(share.format, members[m].shareOrCount));
+        cells.push_back(FormatRounded(share.format, members[m].shareOrCount));
     memberTable(out, check, 15, {share.header, "", share.unit}, cells, 1);
     out.blank();
 
@@ -636,7 +610,7 @@ void buildCheckedMember(ItemContent& out, const ProjectDocument*, const ItemWord
     const int girders = std::clamp(g_ShapeData.girderCount, 0, kMaxGirders);
     Table t = positionsTable("M@_{max}", "S@_{max}", UnitLabelForce(0), UnitLabelForce(0), girders);
     for (int i = 0; i < girders; ++i) {
-        t.at(0, i + 2).text = integer("%2d", i + 1);
+        t.at(0, i + 2).text = FormatPlain("%2d", i + 1);
         t.at(1, i + 2).text = FormatForceValue(g_GirderReactions.reactionForMoment[i], 0);
         t.at(2, i + 2).text = FormatForceValue(g_GirderReactions.reactionForShear[i], 0);
     }
@@ -650,7 +624,7 @@ void buildCalcConditions(ItemContent& out, const ProjectDocument*, const ItemWor
     if (g_CurrentCheck == kCheckEmbedment) {
         const SPileHeadConditions& e = g_EmbedmentConditions;
         valueLine(out, "V@_{ }", force(e.verticalLoad), "杭頭軸方向鉛直力");
-        valueLine(out, "F@_{s}", rounded("＝ %7.2lf", e.safetyFactor), "安全率");
+        valueLine(out, "F@_{s}", FormatRounded("＝ %7.2lf", e.safetyFactor), "安全率");
         out.blank();
         return;
     }
@@ -674,11 +648,11 @@ void buildCalcConditions(ItemContent& out, const ProjectDocument*, const ItemWor
     const bool si = g_UnitSystem == 1;
     if (g_CalcConditions.pileCalcType != 1) {
         if (g_CalcConditions.kHMode == 0)
-            valueLine(out, "k@_{H}", rounded(si ? "＝ %7.4lf N/mm@^{3}" : "＝ %7.2lf kgf/cm@^{3}", p.kH),
+            valueLine(out, "k@_{H}", FormatRounded(si ? "＝ %7.4lf N/mm@^{3}" : "＝ %7.2lf kgf/cm@^{3}", p.kH),
                       "@_{ }横方向地盤反力係数");
         valueLine(out, "E@_{ }",
-                  si ? rounded("＝ %.2lf×10@^{5} N/mm@^{2}", p.youngModulus * 0.00001)
-                     : rounded("＝ %.2lf×10@^{6} kgf/cm@^{2}", p.youngModulus * 0.000001),
+                  si ? FormatRounded("＝ %.2lf×10@^{5} N/mm@^{2}", p.youngModulus * 0.00001)
+                     : FormatRounded("＝ %.2lf×10@^{6} kgf/cm@^{2}", p.youngModulus * 0.000001),
                   " ヤング係数");
     }
     out.blank();
@@ -686,9 +660,8 @@ void buildCalcConditions(ItemContent& out, const ProjectDocument*, const ItemWor
         return;
 
     out.heading(2, "土層データ");
-    const bearing_choices::CellFormat format{rounded, absRange, rounded2};
     const bearing_choices::LayerTable t =
-        bearing_choices::DeformationModulusTable(bearing_choices::Markup::Viewer, format);
+        bearing_choices::DeformationModulusTable(bearing_choices::Markup::Viewer);
     valueTable(out, 23, t.rows, t.headers, t.cells, t.columns, 3);
     out.blank();
 }
@@ -704,17 +677,17 @@ void buildBraceConditions(ItemContent& out, const ProjectDocument*, const ItemWo
         valueLine(out, "a", length(b.horizontalDimension), "幅");
         valueLine(out, "b", length(b.verticalDimension), "高さ");
         valueLine(out, "H", force(b.horizontalForce), "水平力");
-        valueLine(out, "m", rounded(kCount, b.tierCount), "段数");
-        valueLine(out, "n", rounded(kCount, b.setCount), "組数");
-        optionLine(out, "上限値の割増し係数", rounded("%.3lf", b.limitIncreaseFactor));
+        valueLine(out, "m", FormatRounded(kCount, b.tierCount), "段数");
+        valueLine(out, "n", FormatRounded(kCount, b.setCount), "組数");
+        optionLine(out, "上限値の割増し係数", FormatRounded("%.3lf", b.limitIncreaseFactor));
         optionLine(out, "設計方法", std::string(braceDesignMethod(b.memberForceKind)));
     } else {
         const STieData& t = g_TieData;
         valueLine(out, "a", length(t.horizontalDimension), "幅");
         valueLine(out, "H", force(t.horizontalForce), "水平力");
-        valueLine(out, "m", rounded(kCount, t.tierCount), "段数");
-        valueLine(out, "n", rounded(kCount, t.tieCount), "本数");
-        optionLine(out, "上限値の割増し係数", rounded("%.3lf", t.limitIncreaseFactor));
+        valueLine(out, "m", FormatRounded(kCount, t.tierCount), "段数");
+        valueLine(out, "n", FormatRounded(kCount, t.tieCount), "本数");
+        optionLine(out, "上限値の割増し係数", FormatRounded("%.3lf", t.limitIncreaseFactor));
     }
     out.blank();
     out.heading(2, "検討部材の設定");
@@ -745,8 +718,8 @@ void buildBoltMember(ItemContent& out, const ProjectDocument*, const ItemWords&)
     for (int m = 0; m < count; ++m) {
         cells.push_back(FormatForceValue(bolts.shearForce[m], 0));
         cells.push_back(FormatFixed3p0(bolts.boltDiameter[m]));
-        cells.push_back(integer("%3d", bolts.boltCount[m]));
-        cells.push_back(rounded("%4.1lf", bolts.requiredCount[m]));
+        cells.push_back(FormatPlain("%3d", bolts.boltCount[m]));
+        cells.push_back(FormatRounded("%4.1lf", bolts.requiredCount[m]));
     }
     memberTable(out, kCheckBolt, 18,
                 {"せん断力", "ボルト径", "ボルト本数", "必要本数", "S@_{max}", "D", "n", "n'", UnitLabelForce(0), "mm",
@@ -765,7 +738,7 @@ void buildFreeLoads(ItemContent& out, const ProjectDocument*, const ItemWords&) 
     const SFreeLoads& loads = g_FreeLoads[check];
     if (std::clamp(loads.count, 0, kMaxFreeLoads) == 0)
         return;
-    textLine(out, plain("衝撃係数 ｉ＝ %.2lf", loads.impact));
+    textLine(out, FormatPlain("衝撃係数 ｉ＝ %.2lf", loads.impact));
     out.table(kMargin, content::FreeLoadGridTable(check));
 }
 
@@ -810,12 +783,12 @@ void buildPileMember(ItemContent& out, const ProjectDocument*, const ItemWords&)
     for (int m = 0; m < count; ++m) {
         const SPileMember& p = piles[m];
         // SI in mm and mm², conventional in cm and cm².
-        cells.push_back(si ? rounded("%4.0lf", p.pileWidth) : rounded("%5.1lf", p.pileWidth * 0.1));
-        cells.push_back(si ? rounded("%7.0lf", p.tipArea) : rounded("%10.2lf", p.tipArea * 0.01));
-        cells.push_back(si ? rounded("%5.0lf", p.perimeter) : rounded("%6.1lf", p.perimeter * 0.1));
+        cells.push_back(si ? FormatRounded("%4.0lf", p.pileWidth) : FormatRounded("%5.1lf", p.pileWidth * 0.1));
+        cells.push_back(si ? FormatRounded("%7.0lf", p.tipArea) : FormatRounded("%10.2lf", p.tipArea * 0.01));
+        cells.push_back(si ? FormatRounded("%5.0lf", p.perimeter) : FormatRounded("%6.1lf", p.perimeter * 0.1));
         if (pile) {
-            cells.push_back(rounded("%6.3lf", p.requiredEmbedment));
-            cells.push_back(rounded("%6.3lf", p.embedmentLength));
+            cells.push_back(FormatRounded("%6.3lf", p.requiredEmbedment));
+            cells.push_back(FormatRounded("%6.3lf", p.embedmentLength));
         }
     }
     memberTable(out, check, 17, headers, cells, pile ? 5 : 3);
@@ -856,7 +829,7 @@ Table FreeLoadGridTable(int check) {
     const auto cell = [&t](int c, int r, std::string_view text, int lastColumn = -1) {
         t.at(c, r) = {std::string(text), false, false, lastColumn};
     };
-    const auto number = [](double v) { return rounded("%6.3lf", v); };
+    const auto number = [](double v) { return FormatRounded("%6.3lf", v); };
     const auto whole = [](int n) { return std::to_string(n); };
     // A type no screen offers names nothing it could be mistaken for.
     free_load_grid::LayOut(loads, count, s, g_UnitSystem == 1 ? "kN" : "tf", free_load_grid::kNotApplicable, rule,

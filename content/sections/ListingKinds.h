@@ -41,9 +41,23 @@ constexpr int componentOf(int kind) {
     return halvane::codes::isLLoad(recordOf(kind)) && (kind - LiveLoadKind::kLLoadOld - 1) % 2 == 1 ? 1 : 0;
 }
 
-// The floor system's case table of a listing kind: the A and B L loads'
-// two components share one table each (12 and 13).
-constexpr int floorTableKind(int kind) { return kind <= 11 ? kind : kind <= 13 ? 12 : 13; }
+// The floor system's case tables: one per listing kind up to the old L
+// load's two parts (1 to 11), then one each for the A and B L loads, whose
+// two components share it.
+inline constexpr int kFloorTableLLoadA = kLLoadA;
+inline constexpr int kFloorTableLLoadB = kLLoadA + 1;
+
+// The floor system's case table of a listing kind.
+constexpr int floorTableKind(int kind) {
+    return kind < kLLoadA ? kind : kind < kLLoadB ? kFloorTableLLoadA : kFloorTableLLoadB;
+}
+
+// The live-load record (LiveLoadKind) of a floor case table 1 to 13.
+constexpr int floorTableRecord(int table) {
+    if (table < kFloorTableLLoadA)
+        return recordOf(table);
+    return table == kFloorTableLLoadA ? LiveLoadKind::kLLoadA : LiveLoadKind::kLLoadB;
+}
 
 // How a kind's case caption reads: loaded across or along the girders, the
 // same in a working state, an L load (no direction), the arbitrary loads;

@@ -5,13 +5,14 @@
 // loading ranges, the impact factor and, on a floor of deck plates, the
 // share of the load one H-beam of a plate takes.
 
+#include "content/ReportFormats.h"
+#include "content/sections/ListingKinds.h"
 #include "data/CheckRecords.h"
 #include "data/CommonRecords.h"
 #include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/UnitFormat.h"
-#include "content/sections/ListingKinds.h"
 
 #include <string>
 #include <vector>
@@ -27,10 +28,8 @@ struct CaseTable {
     int headerRows = 0;
 };
 
-// range formats a loading range that is given (the document's own
-// formatter); a range of two zeros is the default one.
-template <class Range>
-CaseTable Build(int check, bool withShare, Range range) {
+// A range of two zeros is the default one.
+inline CaseTable Build(int check, bool withShare) {
     CaseTable t;
     const bool floor = check == 0;
     if (floor) {
@@ -52,8 +51,8 @@ CaseTable Build(int check, bool withShare, Range range) {
     if (check < 0 || check >= kLiveLoadCheckCount)
         return t;
     const SLiveLoadSetting& s = g_LiveLoadSettings[check];
-    const auto rangeText = [&range](double start, double end) {
-        return IsNonZero(start) || IsNonZero(end) ? std::string(range(start, end)) : std::string("指定無し");
+    const auto rangeText = [](double start, double end) {
+        return IsNonZero(start) || IsNonZero(end) ? FormatAbsRange(start, end) : std::string("指定無し");
     };
     for (int k = 0; k < kLiveLoadKindCount; ++k) {
         for (int d = 0; d < kLoadingDirectionCount; ++d) {

@@ -18,7 +18,6 @@
 #include "data/UnitSystem.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -41,19 +40,6 @@ constexpr int kPileReaction = 2;
 const char* directionWord(int direction) { return direction == 1 ? "直交" : "平行"; }
 
 bool severalMembers() { return beam_check::memberCount(g_CurrentCheck) >= 2; }
-
-// As the report rounds its values: a nudge away from zero first.
-std::string rounded(const char* format, double a) {
-    char text[96];
-    std::snprintf(text, sizeof text, format, AddRoundingBias(a));
-    return text;
-}
-
-std::string rounded(const char* format, double a, double b) {
-    char text[96];
-    std::snprintf(text, sizeof text, format, AddRoundingBias(a), AddRoundingBias(b));
-    return text;
-}
 
 std::string subtitleText(const ProjectDocument* document, const char* text, int index) {
     return document != nullptr ? content::SubtitleText(*document, text, index) : std::string("（　）") + text;
@@ -257,7 +243,7 @@ bool AddLiveCaseHeading(ItemContent& out, const ProjectDocument* document, const
 void AddFloorCasePositions(ItemContent& out, int member, int tableKind, int direction, int effect) {
     floor_case::Table t;
     if (floor_case::BuildTable(member, tableKind, direction, effect, t))
-        out.table(kMargin, content::ValueTable(t.layout, t.rows, t.headers, t.cells, t.columns, 2));
+        out.table(kMargin, std::move(t.table));
     out.blank();
     floor_case::Legend legend;
     if (floor_case::BuildLegend(member, tableKind, direction, effect, legend))
@@ -307,7 +293,7 @@ void AddLiveSummary(ItemContent& out, const ProjectDocument* document, int subse
             // An impact coefficient of -1 leaves no live part to split off.
             const double live = IsNonZero(divisor) ? RoundToDecimals(total / divisor, decimals) : 0.0;
             const double impact = RoundToDecimals(total - live, decimals);
-            cells.insert(cells.end(), {"任意荷重", "", "", sectionValue(live, effect), rounded("%4.2lf", free.impact),
+            cells.insert(cells.end(), {"任意荷重", "", "", sectionValue(live, effect), FormatRounded("%4.2lf", free.impact),
                                        sectionValue(impact, effect), sectionValue(total, effect)});
             ++rows;
         }
@@ -328,9 +314,9 @@ void AddLiveForceFactorLines(ItemContent& out, int effect, double sumBefore, dou
     out.blank();
     out.legend(kSymbolColumn, moment ? "M@_{l  }" : "S@_{l  }", kTextColumn, moment ? "＝ ΣM@_{li}･k" : "＝ ΣS@_{li}･k");
     const std::string format = std::string(ReportFmtEqNumber.Select()) + "×%.3lf";
-    out.legend(kSymbolColumn, " @_{   }", kTextColumn, rounded(format.c_str(), sumBefore, k));
+    out.legend(kSymbolColumn, " @_{   }", kTextColumn, FormatRounded(format.c_str(), sumBefore, k));
     out.legend(kSymbolColumn, " @_{   }", kTextColumn,
-               rounded((moment ? ReportFmtEqMoment : ReportFmtEqForce).Select(), value));
+               FormatRounded(moment ? ReportFmtEqMoment : ReportFmtEqForce, value));
     out.blank();
     out.text(kTextColumn, "k：断面力に掛ける割増し係数");
 }
@@ -342,9 +328,9 @@ void AddLiveForceSum(ItemContent& out, int effect, const double* sums) {
     out.blank();
     out.legend(kSymbolColumn, moment ? "M@_{l  }" : "S@_{l  }", kTextColumn,
                moment ? "＝ M@_{l1}＋M@_{l2}" : "＝ S@_{l1}＋S@_{l2}");
-    out.legend(kSymbolColumn, " @_{   }", kTextColumn, rounded(ReportFmtEqSum.Select(), sums[1], sums[2]));
+    out.legend(kSymbolColumn, " @_{   }", kTextColumn, FormatRounded(ReportFmtEqSum, sums[1], sums[2]));
     out.legend(kSymbolColumn, " @_{   }", kTextColumn,
-               rounded((moment ? ReportFmtEqMoment : ReportFmtEqForce).Select(), sums[0]));
+               FormatRounded(moment ? ReportFmtEqMoment : ReportFmtEqForce, sums[0]));
 }
 
 std::span<const ContentBinding> LiveLoadContent() {

@@ -11,7 +11,6 @@
 #include "engine/superstructure/EngineFramework.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 using content::ContentFigure;
@@ -46,22 +45,6 @@ constexpr content::TableLayout kLLoadIntensityLayout{content::TableFamily::Value
 int liveLoadCheck() { return std::clamp(g_CurrentCheck, 0, kLiveLoadCheckCount - 1); }
 
 bool si() { return g_UnitSystem == 1; }
-
-// printf with the report's rounding nudge on every value.
-template <typename... Values>
-std::string rounded(const char* format, Values... values) {
-    char text[160];
-    std::snprintf(text, sizeof text, format, AddRoundingBias(values)...);
-    return text;
-}
-
-std::string rounded(const ReportFormatPair& format, double value) { return rounded(format.Select(), value); }
-
-std::string numbered(const char* format, int n) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, n);
-    return text;
-}
 
 void trailingBlank(ItemContent& out, const ItemWords& words) {
     if (LowHalf(words[1]) != 0)
@@ -132,17 +115,17 @@ void addTLoadRows(ItemContent& out, TRow kind, int t) {
         case TRow::Load: a = lc[j + 3]; break;
         case TRow::Intensity: a = lc[j + 9]; break;
         }
-        const std::string suffix = lines == 1 ? "" : numbered("@_{%d}", i + 1);
+        const std::string suffix = lines == 1 ? "" : FormatPlain("@_{%d}", i + 1);
         const char* name = i == 0 ? row.name : "";
         // A second value of exactly 0 is no second value.
         if (b != 0.0) {
             out.legend({{kDataMargin, name},
                         {22, row.first + suffix},
-                        {27, rounded(row.format, a)},
+                        {27, FormatRounded(row.format, a)},
                         {45, row.second + suffix},
-                        {50, rounded(row.format, b)}});
+                        {50, FormatRounded(row.format, b)}});
         } else {
-            out.legend({{kDataMargin, name}, {22, row.first + suffix}, {27, rounded(row.format, a)}});
+            out.legend({{kDataMargin, name}, {22, row.first + suffix}, {27, FormatRounded(row.format, a)}});
         }
     }
 }
@@ -185,8 +168,8 @@ void buildLLoadSpec(ItemContent& out, const ProjectDocument*, const ItemWords& w
     out.text(kTitleMargin, "Ｌ荷重諸元");
     out.figure(ContentFigure::LLoadViews, {g_CurrentCheck, 0, 0, 0}, kLLoadViewLines);
     out.blank();
-    out.legend(kDataMargin, "p@_{ }", 16, rounded(ReportFmtLineLoad, load.p1Bending));
-    out.legend(kDataMargin, "q@_{ }", 16, rounded(ReportFmtAreaLoad, load.p1Shear));
+    out.legend(kDataMargin, "p@_{ }", 16, FormatRounded(ReportFmtLineLoad, load.p1Bending));
+    out.legend(kDataMargin, "q@_{ }", 16, FormatRounded(ReportFmtAreaLoad, load.p1Shear));
     trailingBlank(out, words);
 }
 
@@ -214,7 +197,7 @@ Table lLoadIntensityTable(const SLLoad& load) {
     const char* format = si() ? "%5.2lf" : "%7.2lf";
     const double values[3] = {load.p1Bending, load.p1Shear, load.p2};
     for (int c = 0; c < 3; ++c)
-        t.at(c, 3).text = rounded(format, values[c]);
+        t.at(c, 3).text = FormatRounded(format, values[c]);
     return t;
 }
 
@@ -247,12 +230,12 @@ void buildCrawlerCraneSpec(ItemContent& out, const ProjectDocument*, const ItemW
     const auto data = [&](const char* label, const char* symbol, const std::string& text) {
         out.legend({{kDataMargin, label}, {32, symbol}, {35, text}});
     };
-    data("クローラ自重", "W@_{ }", rounded(ReportFmtForce, crane.selfWeight));
+    data("クローラ自重", "W@_{ }", FormatRounded(ReportFmtForce, crane.selfWeight));
     if (c != 0)
-        data("吊り荷重", "T@_{ }", rounded(ReportFmtForce, crane.liftedLoad));
+        data("吊り荷重", "T@_{ }", FormatRounded(ReportFmtForce, crane.liftedLoad));
     if (distributed)
-        data("クローラシュー幅", "B@_{ }", rounded("%8.2lf m", crane.shoeWidth));
-    data("タンブラ中心距離", "l@_{ }", rounded("%8.2lf m", crane.tumblerDistance));
+        data("クローラシュー幅", "B@_{ }", FormatRounded("%8.2lf m", crane.shoeWidth));
+    data("タンブラ中心距離", "l@_{ }", FormatRounded("%8.2lf m", crane.tumblerDistance));
 
     // The fractions lose the shoe width B when the tracks carry line loads.
     const std::string D1 = distributed ? " 2･B･l " : "2･l";
@@ -265,68 +248,68 @@ void buildCrawlerCraneSpec(ItemContent& out, const ProjectDocument*, const ItemW
     const auto caption = [&](const std::string& text) { out.formula(kDataMargin, text); };
     const std::string loadRatio = "q@_{1},q@_{2} 荷重比@_{  }@frac{q@_{1}}{@_{ }q@_{1}＋q@_{2}@_{ }@_{  }}";
     // The contact length is three times l' whatever the data.
-    const std::string threeTimes = rounded("＝ %.2lf×l'", 3.0);
+    const std::string threeTimes = FormatRounded("＝ %.2lf×l'", 3.0);
 
     switch (c) {
     case 0:
         out.blank();
         out.text(kDataMargin, "荷重 q");
         formula("q@_{ }  ＝ @frac{W}{" + D1 + "}");
-        formula(" @_{ }  " + rounded(FQ, d[0]));
+        formula(" @_{ }  " + FormatRounded(FQ, d[0]));
         break;
     case 1:
         out.blank();
         out.text(kDataMargin, "荷重重心位置 l'");
-        formula("l'@_{  }  " + rounded("＝ %.2lf×l", crane.frontCentreRatio));
-        formula("  @_{  }  " + rounded(ReportFmtEqLength, d[1]));
+        formula("l'@_{  }  " + FormatRounded("＝ %.2lf×l", crane.frontCentreRatio));
+        formula("  @_{  }  " + FormatRounded(ReportFmtEqLength, d[1]));
         out.blank();
         caption("接地長 l@_{a}");
         formula("l@_{a }   " + threeTimes);
-        formula(" @_{  }   " + rounded(ReportFmtEqLength, d[2]));
+        formula(" @_{  }   " + FormatRounded(ReportFmtEqLength, d[2]));
         out.blank();
         out.text(kDataMargin, "荷重 q(z)");
         formula("q(z)@_{  }＝ @frac{W＋T}{" + D2 + "}･(l@_{a}－z)");
-        formula("    @_{  }" + rounded(FZ, d[3], d[2]));
+        formula("    @_{  }" + FormatRounded(FZ, d[3], d[2]));
         break;
     case 2:
-        caption(loadRatio + rounded("%8.2lf", crane.sideShare * 0.01));
+        caption(loadRatio + FormatRounded("%8.2lf", crane.sideShare * 0.01));
         out.blank();
         caption("荷重 q@_{1}及びq@_{2}");
         formula("W@_{1} ＝ @frac{q@_{1}}{ q@_{1}＋q@_{2} }･(W＋T)");
-        formula(" @_{ } " + rounded(ReportFmtEqForce, d[4]));
+        formula(" @_{ } " + FormatRounded(ReportFmtEqForce, d[4]));
         out.blank();
         formula("W@_{2} ＝ @frac{q@_{2}}{ q@_{1}＋q@_{2} }･(W＋T)");
-        formula(" @_{ } " + rounded(ReportFmtEqForce, d[5]));
+        formula(" @_{ } " + FormatRounded(ReportFmtEqForce, d[5]));
         out.blank();
         formula("q@_{1} ＝ @frac{W@_{1}}{" + D3 + "}");
-        formula(" @_{ } " + rounded(FQ, d[6]));
+        formula(" @_{ } " + FormatRounded(FQ, d[6]));
         out.blank();
         formula("q@_{2} ＝ @frac{W@_{2}}{" + D3 + "}");
-        formula(" @_{ } " + rounded(FQ, d[7]));
+        formula(" @_{ } " + FormatRounded(FQ, d[7]));
         break;
     default:
-        caption(loadRatio + rounded("%8.2lf", crane.obliqueShare * 0.01));
+        caption(loadRatio + FormatRounded("%8.2lf", crane.obliqueShare * 0.01));
         out.blank();
         caption("荷重重心位置 l'");
-        formula("l'@_{ }   " + rounded("＝ %.2lf×l", crane.obliqueCentreRatio));
-        formula("  @_{ }   " + rounded(ReportFmtEqLength, d[8]));
+        formula("l'@_{ }   " + FormatRounded("＝ %.2lf×l", crane.obliqueCentreRatio));
+        formula("  @_{ }   " + FormatRounded(ReportFmtEqLength, d[8]));
         out.blank();
         caption("接地長 l@_{a}");
         formula("l@_{a}    " + threeTimes);
-        formula(" @_{ }    " + rounded(ReportFmtEqLength, d[9]));
+        formula(" @_{ }    " + FormatRounded(ReportFmtEqLength, d[9]));
         out.blank();
         caption("荷重 q@_{1}(z)及びq@_{2}(z)");
         formula("W@_{1}    ＝ @frac{q@_{1}}{ q@_{1}＋q@_{2} }･(W＋T)");
-        formula(" @_{ }    " + rounded(ReportFmtEqForce, d[10]));
+        formula(" @_{ }    " + FormatRounded(ReportFmtEqForce, d[10]));
         out.blank();
         formula("W@_{2}    ＝ @frac{q@_{2}}{ q@_{1}＋q@_{2} }･(W＋T)");
-        formula(" @_{ }    " + rounded(ReportFmtEqForce, d[11]));
+        formula(" @_{ }    " + FormatRounded(ReportFmtEqForce, d[11]));
         out.blank();
         formula("q@_{1}(z) ＝ @frac{2･W@_{1}}{" + D2 + "}･(l@_{a}－z)");
-        formula(" @_{ }    " + rounded(FZ, d[12], d[9]));
+        formula(" @_{ }    " + FormatRounded(FZ, d[12], d[9]));
         out.blank();
         formula("q@_{2}(z) ＝ @frac{2･W@_{2}}{" + D2 + "}･(l@_{a}－z)");
-        formula(" @_{ }    " + rounded(FZ, d[13], d[9]));
+        formula(" @_{ }    " + FormatRounded(FZ, d[13], d[9]));
         break;
     }
     trailingBlank(out, words);
@@ -339,10 +322,10 @@ int axleCount() { return std::clamp(g_TruckCrane.axleCount, 1, kMaxTruckAxles); 
 
 // q_i = p_i / (a·b) with its values, then the intensity.
 void intensityFormulas(ItemContent& out, int i, double load, double a, double b, double intensity) {
-    out.formula(kFormulaMargin, numbered("q@_{%d} ", i) + "＝ @frac{" + numbered("p@_{%d}", i) + "}{ a･b }");
+    out.formula(kFormulaMargin, FormatPlain("q@_{%d} ", i) + "＝ @frac{" + FormatPlain("p@_{%d}", i) + "}{ a･b }");
     out.formula(kFormulaMargin,
-                " @_{ } ＝ @frac{" + rounded("%.3lf", load) + "}{" + rounded("%.3lf×%.3lf", a, b) + "}");
-    out.formula(kFormulaMargin, " @_{ } " + rounded(kEqAreaLoad, intensity));
+                " @_{ } ＝ @frac{" + FormatRounded("%.3lf", load) + "}{" + FormatRounded("%.3lf×%.3lf", a, b) + "}");
+    out.formula(kFormulaMargin, " @_{ } " + FormatRounded(kEqAreaLoad, intensity));
 }
 
 void contactLegend(ItemContent& out) {
@@ -356,16 +339,16 @@ void buildTruckCraneRunSpec(ItemContent& out, const ProjectDocument*, const Item
     out.text(kTitleMargin, "トラッククレーン走行時諸元");
     out.figure(ContentFigure::TruckCraneViews, {g_CurrentCheck, 0, 0, 0}, kTruckCraneViewLines);
     out.blank(2);
-    out.legend({{kDataMargin, "車両重量"}, {22, "W"}, {25, rounded(ReportFmtForce, crane.vehicleWeight)}});
+    out.legend({{kDataMargin, "車両重量"}, {22, "W"}, {25, FormatRounded(ReportFmtForce, crane.vehicleWeight)}});
     out.legend({{kDataMargin, "車輪荷重"}, {22, "p"}});
     out.blank();
     const char* product = si() ? "×%.3lf×%.2lf" : "×%.3lf×%.3lf";
     const int n = axleCount();
     for (int i = 1; i <= n; ++i) {
-        out.formula(kFormulaMargin, numbered("p@_{%d}", i) + " ＝ @frac{1}{2}" + numbered("･α@_{%d}･W", i));
+        out.formula(kFormulaMargin, FormatPlain("p@_{%d}", i) + " ＝ @frac{1}{2}" + FormatPlain("･α@_{%d}･W", i));
         out.formula(kFormulaMargin,
-                    " @_{ } ＝ @frac{1}{2}" + rounded(product, crane.axleLoadRatio[i - 1], crane.vehicleWeight));
-        out.formula(kFormulaMargin, " @_{ } " + rounded(ReportFmtEqForce, lc[i - 1]));
+                    " @_{ } ＝ @frac{1}{2}" + FormatRounded(product, crane.axleLoadRatio[i - 1], crane.vehicleWeight));
+        out.formula(kFormulaMargin, " @_{ } " + FormatRounded(ReportFmtEqForce, lc[i - 1]));
     }
     out.formula(kLegendMargin, "α@_{i}：荷重比");
     trailingBlank(out, words);
@@ -391,17 +374,17 @@ void buildTruckCraneWorkSpec(ItemContent& out, const ProjectDocument*, const Ite
     out.text(kTitleMargin, "トラッククレーン作業時諸元");
     out.figure(ContentFigure::TruckCraneWork, {g_CurrentCheck, 0, 0, 0}, kTruckCraneWorkLines);
     out.blank();
-    out.legend({{kDataMargin, "アウトリガー自重"}, {30, "W"}, {33, rounded(ReportFmtForce, crane.workingWeight)}});
-    out.legend({{kDataMargin, "吊り荷重"}, {30, "T"}, {33, rounded(ReportFmtForce, crane.workingLiftedLoad)}});
+    out.legend({{kDataMargin, "アウトリガー自重"}, {30, "W"}, {33, FormatRounded(ReportFmtForce, crane.workingWeight)}});
+    out.legend({{kDataMargin, "吊り荷重"}, {30, "T"}, {33, FormatRounded(ReportFmtForce, crane.workingLiftedLoad)}});
     out.blank();
 
     out.text(kDataMargin, "アウトリガー・フロート荷重　p");
     const char* sum = si() ? "＝ %.3lf×(%.2lf＋%.2lf)" : "＝ %.3lf×(%.3lf＋%.3lf)";
     for (int i = 1; i <= kOutriggerFloatCount; ++i) {
-        out.formula(kFormulaMargin, numbered("p@_{%d} ", i) + numbered("＝ α@_{%d}･(W＋T)", i));
+        out.formula(kFormulaMargin, FormatPlain("p@_{%d} ", i) + FormatPlain("＝ α@_{%d}･(W＋T)", i));
         out.formula(kFormulaMargin,
-                    " @_{ } " + rounded(sum, crane.floatLoadRatio[i - 1], crane.workingWeight, crane.workingLiftedLoad));
-        out.formula(kFormulaMargin, " @_{ } " + rounded(ReportFmtEqForce, lc[12 + i - 1]));
+                    " @_{ } " + FormatRounded(sum, crane.floatLoadRatio[i - 1], crane.workingWeight, crane.workingLiftedLoad));
+        out.formula(kFormulaMargin, " @_{ } " + FormatRounded(ReportFmtEqForce, lc[12 + i - 1]));
     }
     out.formula(kLegendMargin, "α@_{i}：荷重比");
     out.blank();

@@ -16,30 +16,15 @@
 #include "platform/StringIds.h"
 #include "platform/Text.h"
 
-#include <cstdio>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace pile_report {
 
-std::string plainFormat(const char* format, double a) {
-    char buffer[256];
-    std::snprintf(buffer, sizeof buffer, format, a);
-    return buffer;
-}
-
-std::string plainFormat(const char* format, double a, double b, double c) {
-    char buffer[256];
-    std::snprintf(buffer, sizeof buffer, format, a, b, c);
-    return buffer;
-}
-
 std::string memberCaption(const SMemberSection& s) {
-    std::string caption = PaddedToEightCells(ReportSectionName(s.shapeType));
-    char size[128];
-    std::snprintf(size, sizeof size, " %4.0lf×%4.0lf×%4.1lf×%4.1lf", s.H, s.B, s.t1, s.t2);
-    return caption + size;
+    return PaddedToEightCells(ReportSectionName(s.shapeType)) +
+           FormatPlain(" %4.0lf×%4.0lf×%4.1lf×%4.1lf", s.H, s.B, s.t1, s.t2);
 }
 
 } // namespace pile_report
@@ -88,12 +73,6 @@ constexpr content::TableLayout kPileWeakAxisValues{content::TableFamily::Member,
 constexpr content::TableLayout kPileDimensions{content::TableFamily::Member, 1};
 constexpr content::TableLayout kPileDimensionsBothAxes{content::TableFamily::Member, 21};
 
-// The report's rounding nudge: a value on a half rounds away from zero.
-std::string nudged(const ReportFormatPair& format, double v) {
-    return plainFormat(format.Select(), AddRoundingBias(v));
-}
-std::string nudged(const char* format, double v) { return plainFormat(format, AddRoundingBias(v)); }
-
 void valueLine(ItemContent& out, const char* label, const char* symbol, const std::string& value) {
     out.legend({Field{kMargin, label}, Field{kSymbolColumn, symbol}, Field{kValueColumn, value}});
 }
@@ -111,16 +90,16 @@ void buildConditions(ItemContent& out, const ProjectDocument*, const ItemWords& 
     const SPileHeadConditions& c = g_PileConditions;
     out.sectionTitle("設計条件", LowHalf(words[0]));
     out.blank();
-    valueLine(out, "杭地上突出長", "h@_{  }", nudged(ReportFmtEqLength, c.projection));
-    valueLine(out, "杭頭鉛直力", "V@_{  }", nudged(ReportFmtEqForce, c.verticalLoad));
+    valueLine(out, "杭地上突出長", "h@_{  }", FormatRounded(ReportFmtEqLength, c.projection));
+    valueLine(out, "杭頭鉛直力", "V@_{  }", FormatRounded(ReportFmtEqForce, c.verticalLoad));
     if (GetDesignSelector(7) == kBothAxes) {
-        valueLine(out, "杭頭水平力　　　　（強軸）", "H@_{y }", nudged(ReportFmtEqForce, c.horizontalLoad));
-        valueLine(out, "　　　　　　　　　（弱軸）", "H@_{z }", nudged(ReportFmtEqForce, c.horizontalLoadOther));
-        valueLine(out, "杭頭曲げモーメント（強軸）", "M@_{y }", nudged(ReportFmtEqMoment, c.moment));
-        valueLine(out, "　　　　　　　　　（弱軸）", "M@_{z }", nudged(ReportFmtEqMoment, c.momentOther));
+        valueLine(out, "杭頭水平力　　　　（強軸）", "H@_{y }", FormatRounded(ReportFmtEqForce, c.horizontalLoad));
+        valueLine(out, "　　　　　　　　　（弱軸）", "H@_{z }", FormatRounded(ReportFmtEqForce, c.horizontalLoadOther));
+        valueLine(out, "杭頭曲げモーメント（強軸）", "M@_{y }", FormatRounded(ReportFmtEqMoment, c.moment));
+        valueLine(out, "　　　　　　　　　（弱軸）", "M@_{z }", FormatRounded(ReportFmtEqMoment, c.momentOther));
     } else {
-        valueLine(out, "杭頭水平力", "H@_{  }", nudged(ReportFmtEqForce, c.horizontalLoad));
-        valueLine(out, "杭頭曲げモーメント", "M@_{t }", nudged(ReportFmtEqMoment, c.moment));
+        valueLine(out, "杭頭水平力", "H@_{  }", FormatRounded(ReportFmtEqForce, c.horizontalLoad));
+        valueLine(out, "杭頭曲げモーメント", "M@_{t }", FormatRounded(ReportFmtEqMoment, c.moment));
     }
     const bool finite = GetDesignSelector(8) == kFinitePile;
     out.text(kMargin, finite ? "杭は、有限長の式で計算する。" : "杭は、半無限長の式で計算する。");
@@ -249,20 +228,20 @@ void buildTipForces(ItemContent& out, const ProjectDocument*, const ItemWords& w
     const int section = LowHalf(words[0]);
     out.sectionTitle("設計条件", section);
     out.blank();
-    valueLine(out, "杭地上突出長", "h@_{  }", nudged(ReportFmtEqLength, c.projection));
-    valueLine(out, "杭頭鉛直力", "V@_{  }", nudged(ReportFmtEqForce, c.verticalLoad));
-    valueLine(out, "杭頭水平力", "H@_{  }", nudged(ReportFmtEqForce, c.horizontalLoad));
-    valueLine(out, "杭頭曲げモーメント", "M@_{t }", nudged(ReportFmtEqMoment, c.moment));
+    valueLine(out, "杭地上突出長", "h@_{  }", FormatRounded(ReportFmtEqLength, c.projection));
+    valueLine(out, "杭頭鉛直力", "V@_{  }", FormatRounded(ReportFmtEqForce, c.verticalLoad));
+    valueLine(out, "杭頭水平力", "H@_{  }", FormatRounded(ReportFmtEqForce, c.horizontalLoad));
+    valueLine(out, "杭頭曲げモーメント", "M@_{t }", FormatRounded(ReportFmtEqMoment, c.moment));
     out.blank();
     out.sectionTitle("支持杭先端の作用力", section + 1);
     out.blank();
-    valueLine(out, "鉛直力", "V@_{  }", nudged(ReportFmtEqForce, c.verticalLoad));
-    valueLine(out, "水平力", "H@_{  }", nudged(ReportFmtEqForce, c.horizontalLoad));
+    valueLine(out, "鉛直力", "V@_{  }", FormatRounded(ReportFmtEqForce, c.verticalLoad));
+    valueLine(out, "水平力", "H@_{  }", FormatRounded(ReportFmtEqForce, c.horizontalLoad));
     valueLine(out, "曲げモーメント", "M@_{  }", "＝  H×h ＋ M@_{t}");
     // Under the value column.
     const std::string indent(kValueColumn - kMargin, ' ');
-    out.text(kMargin, indent + plainFormat("@_{ }＝  %.2lf×%.3lf ＋ %.2lf", c.horizontalLoad, c.projection, c.moment));
-    out.text(kMargin, indent + plainFormat("@_{ }＝  %.2lf ", g_PileDesignResults[0].axis[0].tipMoment) +
+    out.text(kMargin, indent + FormatPlain("@_{ }＝  %.2lf×%.3lf ＋ %.2lf", c.horizontalLoad, c.projection, c.moment));
+    out.text(kMargin, indent + FormatPlain("@_{ }＝  %.2lf ", g_PileDesignResults[0].axis[0].tipMoment) +
                           UnitLabelMoment(0));
     // The page list counts the blank line it asks for after the item.
     endSection(out, words);
@@ -290,7 +269,7 @@ void AddPileDimensionTable(content::ItemContent& out, int margin, int check) {
     // Stored in mm and mm2; conventional units show cm and cm2.
     const bool si = g_UnitSystem == 1;
     auto len = [si](const char* siFormat, const char* cmFormat, double mm) {
-        return si ? nudged(siFormat, mm) : nudged(cmFormat, mm * 0.1);
+        return si ? FormatRounded(siFormat, mm) : FormatRounded(cmFormat, mm * 0.1);
     };
     const int count = std::clamp(g_CheckMemberCount[check], 0, kMaxCheckMembers);
     const int columns = bothAxes ? 4 : 3;
@@ -301,7 +280,7 @@ void AddPileDimensionTable(content::ItemContent& out, int margin, int check) {
         values.push_back({len("%4.0lf", "%5.1lf", pile.pileWidth)});
         if (bothAxes)
             values.push_back({len("%4.0lf", "%5.1lf", pile.pileWidthOther)});
-        values.push_back({si ? nudged("%7.0lf", pile.tipArea) : nudged("%10.2lf", pile.tipArea * 0.01)});
+        values.push_back({si ? FormatRounded("%7.0lf", pile.tipArea) : FormatRounded("%10.2lf", pile.tipArea * 0.01)});
         values.push_back({len("%5.0lf", "%6.1lf", pile.perimeter)});
     }
     out.table(margin, content::MemberTable(bothAxes ? kPileDimensionsBothAxes : kPileDimensions, headers,

@@ -36,10 +36,6 @@ inline bool lacksSolution(int m) { return g_PileDesignResults[m].status == kPile
 // The stress check's record: axis block 1 holds it in every mode.
 inline const SPileAxisResult& stressOf(int m) { return g_PileDesignResults[m].axis[1]; }
 
-// printf without the report's rounding nudge.
-std::string plainFormat(const char* format, double a);
-std::string plainFormat(const char* format, double a, double b, double c);
-
 // "%8s %4.0lf×%4.0lf×%4.1lf×%4.1lf": the section name (blank for a section
 // given by its dimensions) and the size.
 std::string memberCaption(const SMemberSection& s);

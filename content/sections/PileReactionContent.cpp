@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <span>
 #include <string>
 
@@ -127,13 +126,6 @@ void buildDeadReactionMisc(ItemContent& out, const ProjectDocument*, const ItemW
     endSection(out, words);
 }
 
-// A loading range by the magnitudes of its ends, as entered.
-std::string absRange(double from, double to) {
-    char text[64];
-    std::snprintf(text, sizeof text, ReportFmtRange, std::fabs(from), std::fabs(to));
-    return text;
-}
-
 void buildDeadReactionSelfWeight(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
     const SPileDeadReaction& dr = g_PileDeadReaction;
     const int rows = PileDeadSelfWeightRowCount();
@@ -145,7 +137,7 @@ void buildDeadReactionSelfWeight(ItemContent& out, const ProjectDocument*, const
     std::vector<std::string> cells;
     for (int i = 0; i < rows; ++i) {
         const double* row = dr.d2Rows[i];
-        cells.insert(cells.end(), {absRange(row[0], row[1]), FormatLineLoadValue(row[2], 0),
+        cells.insert(cells.end(), {FormatAbsRange(row[0], row[1]), FormatLineLoadValue(row[2], 0),
                                    FormatMetreValue(row[3], 0), FormatForceValue(row[4], 0)});
     }
     cells.insert(cells.end(), {"", "", "", FormatForceValue(PileDeadSelfWeightSum(), 0)});

@@ -41,12 +41,6 @@ constexpr int kFixedHeadLayout = 9;
 constexpr int kConstantsLayout = 5;
 constexpr int kFiniteLayout = 6;
 
-// The report's rounding nudge: a value on a half rounds away from zero.
-std::string nudged(const char* format, double a) { return plainFormat(format, AddRoundingBias(a)); }
-std::string nudged(const char* format, double a, double b, double c = 0.0) {
-    return plainFormat(format, AddRoundingBias(a), AddRoundingBias(b), AddRoundingBias(c));
-}
-
 bool bothAxes() { return GetDesignSelector(7) == kBothAxes; }
 
 // A damaged record's model or head condition shows as the page list counts
@@ -90,12 +84,12 @@ void addSubgradeFormulas(ItemContent& out, const SPileAxisResult& r, bool si) {
     out.formula(kKHMargin, "    B@_{H} ＝ @sqrt{@frac{D}{β}}");
     kHLegend(out, "E@_{0}", "：地盤の変形係数", si ? "(kN/m@^{2})" : "(kgf/cm@^{2})");
     out.legend(kKHMargin, "α@_{ }", kKHTextColumn, "：地盤反力係数の推定に用いる係数");
-    kHLegend(out, "D@_{ }", "：杭径", si ? nudged("(＝ %.3lf m)", D) : nudged("(＝ %.1lf cm)", D * 100.0));
+    kHLegend(out, "D@_{ }", "：杭径", si ? FormatRounded("(＝ %.3lf m)", D) : FormatRounded("(＝ %.1lf cm)", D * 100.0));
     kHLegend(out, "β@_{ }", "：基礎の特性", "(m@^{-1})");
     out.formula(kKHTextColumn, "β ＝ @^{4}@sqrt{@frac{K@_{H}・D}{4・E・I}}");
     kHLegend(out, "EI", "：基礎の曲げ剛性",
-             si ? nudged("(＝ %.3lf×10@^{3} ", EI / 1000.0) + "kN･m@^{2}" + ")"
-                : nudged("(＝ %.1lf×10@^{8} ", EI * 0.1) + "kgf･cm@^{2}" + ")");
+             si ? FormatRounded("(＝ %.3lf×10@^{3} ", EI / 1000.0) + "kN･m@^{2}" + ")"
+                : FormatRounded("(＝ %.1lf×10@^{8} ", EI * 0.1) + "kgf･cm@^{2}" + ")");
 }
 
 // The assumed β, the mean E_0 it gave, B_H and K_H, and β again from K_H.
@@ -103,30 +97,30 @@ void addSubgradeIteration(ItemContent& out, const SPileAxisResult& r, bool si) {
     const double D = r.kHWidth;
     const double EI = r.kHYoungModulus * r.kHInertia;
     const double beta = r.kHBeta;
-    out.text(kKHMargin, nudged("1/β ＝ %.3lf m  (β ＝ %.6lf m@^{-1})と仮定する", r.influenceDepth, beta));
-    out.text(kKHMargin, si ? nudged(" →平均 E0 ＝ %.1lf", r.averageE0) + " " + "kN/m@^{2}"
-                           : nudged(" →平均 E0 ＝ %.1lf", r.averageE0 * 0.1) + " " + "kgf/cm@^{2}");
-    out.formula(kKHMargin, si ? nudged("B@_{H} ＝ @sqrt{@frac{D}{β}} ＝ @sqrt{@frac{%.3lf}{%.6lf}} ＝ %.3lf m", D, beta,
+    out.text(kKHMargin, FormatRounded("1/β ＝ %.3lf m  (β ＝ %.6lf m@^{-1})と仮定する", r.influenceDepth, beta));
+    out.text(kKHMargin, si ? FormatRounded(" →平均 E0 ＝ %.1lf", r.averageE0) + " " + "kN/m@^{2}"
+                           : FormatRounded(" →平均 E0 ＝ %.1lf", r.averageE0 * 0.1) + " " + "kgf/cm@^{2}");
+    out.formula(kKHMargin, si ? FormatRounded("B@_{H} ＝ @sqrt{@frac{D}{β}} ＝ @sqrt{@frac{%.3lf}{%.6lf}} ＝ %.3lf m", D, beta,
                                        r.loadingWidth)
-                              : nudged("B@_{H} ＝ @sqrt{@frac{D}{β}} ＝ @sqrt{@frac{%.1lf}{%.6lf}} ＝ %.1lf cm",
+                              : FormatRounded("B@_{H} ＝ @sqrt{@frac{D}{β}} ＝ @sqrt{@frac{%.1lf}{%.6lf}} ＝ %.1lf cm",
                                        D * 100.0, beta * 0.01, r.loadingWidth * 100.0));
     out.formula(kKHMargin,
                 si ? "K@_{H} ＝ K@_{H0}(@frac{B@_{H}}{0.3})@^{-3/4} ＝ @frac{1}{0.3}αE@_{0}(@frac{B@_{H}}{0.3})@^{-3/4}"
                    : "K@_{H} ＝ K@_{H0}(@frac{B@_{H}}{30})@^{-3/4} ＝ @frac{1}{30}αE@_{0}(@frac{B@_{H}}{30})@^{-3/4}");
-    out.formula(kKHMargin, si ? nudged("  @_{ }＝ @frac{1}{0.3}×%.1lf×(@frac{%.3lf}{0.3})@^{-3/4}", r.averageE0,
+    out.formula(kKHMargin, si ? FormatRounded("  @_{ }＝ @frac{1}{0.3}×%.1lf×(@frac{%.3lf}{0.3})@^{-3/4}", r.averageE0,
                                        r.loadingWidth)
-                              : nudged("  @_{ }＝ @frac{1}{30}×%.1lf×(@frac{%.1lf}{30})@^{-3/4}", r.averageE0 * 0.1,
+                              : FormatRounded("  @_{ }＝ @frac{1}{30}×%.1lf×(@frac{%.1lf}{30})@^{-3/4}", r.averageE0 * 0.1,
                                        r.loadingWidth * 100.0));
-    out.formula(kKHMargin, si ? nudged("  @_{ }＝ %.1lf ", r.kH) + "kN/m@^{3}"
-                              : nudged("  @_{ }＝ %.3lf ", r.kH * 0.001) + "kgf/cm@^{3}");
+    out.formula(kKHMargin, si ? FormatRounded("  @_{ }＝ %.1lf ", r.kH) + "kN/m@^{3}"
+                              : FormatRounded("  @_{ }＝ %.3lf ", r.kH * 0.001) + "kgf/cm@^{3}");
     out.blank();
     out.text(kMargin, "となり、βを計算すると下記となり、仮定したβに一致する。");
-    out.formula(kMargin, si ? nudged("β ＝ @^{4}@sqrt{@frac{%.1lf×%.3lf}{4×%.3lf×10@^{3}}}", r.kH, D, EI / 1000.0)
-                            : nudged("β ＝ @^{4}@sqrt{@frac{%.3lf×%.1lf}{4×%.1lf×10@^{8}}}", r.kH * 0.001, D * 100.0,
+    out.formula(kMargin, si ? FormatRounded("β ＝ @^{4}@sqrt{@frac{%.1lf×%.3lf}{4×%.3lf×10@^{3}}}", r.kH, D, EI / 1000.0)
+                            : FormatRounded("β ＝ @^{4}@sqrt{@frac{%.3lf×%.1lf}{4×%.1lf×10@^{8}}}", r.kH * 0.001, D * 100.0,
                                      EI * 0.1));
-    out.formula(kMargin, nudged("   ＝ %.6lf m@^{-1}", beta));
-    out.formula(kMargin, si ? nudged("以上により、換算載荷幅BHは、B@_{H} ＝ %.3lf mとなる。", r.loadingWidth)
-                            : nudged("以上により、換算載荷幅BHは、B@_{H} ＝ %.1lf cmとなる。", r.loadingWidth * 100.0));
+    out.formula(kMargin, FormatRounded("   ＝ %.6lf m@^{-1}", beta));
+    out.formula(kMargin, si ? FormatRounded("以上により、換算載荷幅BHは、B@_{H} ＝ %.3lf mとなる。", r.loadingWidth)
+                            : FormatRounded("以上により、換算載荷幅BHは、B@_{H} ＝ %.1lf cmとなる。", r.loadingWidth * 100.0));
 }
 
 // One entry per member and axis; nothing while k_H is entered, since
@@ -228,8 +222,8 @@ void addIntegrationConstants(ItemContent& out, int axis) {
         const SPileAxisResult& r = axisResult(m, axis);
         const bool lacking = PileAxisLacksSolution(m, axis);
         for (const double c : {r.c1, r.c2, r.c3, r.c4})
-            cells.push_back(lateral(lacking, plainFormat("%14.1lf", c)));
-        cells.push_back(lateral(lacking, plainFormat("%9.4lf", r.denominator)));
+            cells.push_back(lateral(lacking, FormatPlain("%14.1lf", c)));
+        cells.push_back(lateral(lacking, FormatPlain("%9.4lf", r.denominator)));
     }
     addValueTable(out, kConstantsLayout, headers, cells, 5, 1);
 }
@@ -375,28 +369,28 @@ void addHeadMomentInputs(ItemContent& out, int axis, int lines) {
         switch (row) {
         case 0:
             line("H@_{ }", "：杭頭水平力",
-                 si ? nudged("（＝%9.0lf N）", H * 1000.0) : nudged("（＝%9.1lf kgf）", H * 1000.0));
+                 si ? FormatRounded("（＝%9.0lf N）", H * 1000.0) : FormatRounded("（＝%9.1lf kgf）", H * 1000.0));
             break;
         case 1:
             line("M@_{t}", "：杭頭モーメント",
-                 si ? nudged("（＝%9.0lf N･m）", M * 1000.0) : nudged("（＝%9.1lf kgf･m）", M * 1000.0));
+                 si ? FormatRounded("（＝%9.0lf N･m）", M * 1000.0) : FormatRounded("（＝%9.1lf kgf･m）", M * 1000.0));
             break;
         case 2: line("D@_{ }", diameter ? "：杭の直径" : "：杭幅", {}); break;
         case 3:
             line("E@_{ }", "：杭のヤング係数",
-                 si ? nudged("（＝%9.0lf N/mm@^{2}）", c.youngModulus) : nudged("（＝%9.0lf kgf/cm@^{2}）", c.youngModulus));
+                 si ? FormatRounded("（＝%9.0lf N/mm@^{2}）", c.youngModulus) : FormatRounded("（＝%9.0lf kgf/cm@^{2}）", c.youngModulus));
             break;
         case 4: {
             // A k_H computed from the soil differs per member and axis; the
             // entered one was not used, so it is not shown.
             std::string kH;
             if (g_CalcConditions.kHMode == 0)
-                kH = si ? nudged("（＝%9.4lf N/mm@^{3}）", c.kH) : nudged("（＝%9.2lf kgf/cm@^{3}）", c.kH);
+                kH = si ? FormatRounded("（＝%9.4lf N/mm@^{3}）", c.kH) : FormatRounded("（＝%9.2lf kgf/cm@^{3}）", c.kH);
             line("k@_{H}", "：水平方向地盤反力係数", kH);
             break;
         }
         default:
-            line("h@_{ }", "：杭突出長", si ? nudged("（＝%9.2lf m）", c.projection) : nudged("（＝%9.1lf m）", c.projection));
+            line("h@_{ }", "：杭突出長", si ? FormatRounded("（＝%9.2lf m）", c.projection) : FormatRounded("（＝%9.1lf m）", c.projection));
             break;
         }
     }
@@ -456,7 +450,7 @@ int stressMode() {
     return s == 0 || s == 1 ? s : kBothAxes;
 }
 
-std::string stressValue(double value) { return plainFormat(ReportFmtEqStress.Select(), value); }
+std::string stressValue(double value) { return FormatPlain(ReportFmtEqStress, value); }
 
 // σ = numerator / denominator = value, or "----" for a bending stress of a
 // member without solution.
@@ -482,9 +476,9 @@ void addStressFormulas(ItemContent& out, int m, int mode, bool si) {
     // them, are not an answer.
     const bool lacking = lacksSolution(m);
     const std::string noValue = std::string(" ＝ ") + kNoValue;
-    const std::string ratio = (lacking ? noValue : plainFormat(" ＝ %.3lf", r.stressRatio))
+    const std::string ratio = (lacking ? noValue : FormatPlain(" ＝ %.3lf", r.stressRatio))
                               + (std::string(PileRatioVerdictText(m)) == "OK" ? " ≦ 1.0　　OK" : " ＞ 1.0　　OUT");
-    const std::string local = (lacking ? noValue : plainFormat(ReportFmtEqNumberSpaced.Select(), r.combinedStress))
+    const std::string local = (lacking ? noValue : FormatPlain(ReportFmtEqNumberSpaced, r.combinedStress))
                               + (std::string(PileLocalBucklingVerdictText(m)) == "OK" ? " ≦ σ@_{cal}　　OK"
                                                                                      : " ＞ σ@_{cal}  　OUT");
     out.formula(kMargin, stressFormula("σ@_{c  }", " V ", " A ", r.axialStress));
@@ -565,22 +559,22 @@ double axisMoment(int m, int axis) {
 // Z and r shown here.
 void addMemberLegends(const LegendRows& legend, int m, int mode, bool si) {
     const SMemberSection& s = member(m);
-    const std::string V = si ? plainFormat("（＝%9.2lf kN）", g_PileConditions.verticalLoad)
-                             : plainFormat("（＝%9.3lf tf）", g_PileConditions.verticalLoad);
+    const std::string V = si ? FormatPlain("（＝%9.2lf kN）", g_PileConditions.verticalLoad)
+                             : FormatPlain("（＝%9.3lf tf）", g_PileConditions.verticalLoad);
     auto moment = [&](int axis) {
         if (PileAxisLacksSolution(m, axis))
             return std::string("（＝     ") + kNoValue + (si ? " kN･m）" : " tf･m）");
-        return si ? plainFormat("（＝%9.2lf kN･m）", axisMoment(m, axis))
-                  : plainFormat("（＝%9.3lf tf･m）", axisMoment(m, axis));
+        return si ? FormatPlain("（＝%9.2lf kN･m）", axisMoment(m, axis))
+                  : FormatPlain("（＝%9.3lf tf･m）", axisMoment(m, axis));
     };
-    const std::string A = si ? plainFormat("（＝%9.2lf mm@^{2}）", s.area) : plainFormat("（＝%9.3lf cm@^{2}）", s.area * 0.01);
+    const std::string A = si ? FormatPlain("（＝%9.2lf mm@^{2}）", s.area) : FormatPlain("（＝%9.3lf cm@^{2}）", s.area * 0.01);
     auto modulus = [&](double z) {
-        return si ? plainFormat("（＝%9.2lf×10@^{3} mm@^{3}）", z * 0.001) : plainFormat("（＝%9.2lf cm@^{3}）", z * 0.001);
+        return si ? FormatPlain("（＝%9.2lf×10@^{3} mm@^{3}）", z * 0.001) : FormatPlain("（＝%9.2lf cm@^{3}）", z * 0.001);
     };
     const double L = g_CheckAllowables[kCheckPile].bucklingLength;
-    const std::string length = si ? plainFormat("（＝%9.0lf mm）", L) : plainFormat("（＝%9.1lf cm）", L * 0.1);
+    const std::string length = si ? FormatPlain("（＝%9.0lf mm）", L) : FormatPlain("（＝%9.1lf cm）", L * 0.1);
     auto radius = [&](double r0) {
-        return si ? plainFormat("（＝%9.1lf mm）", r0) : plainFormat("（＝%9.2lf cm）", r0 * 0.1);
+        return si ? FormatPlain("（＝%9.1lf mm）", r0) : FormatPlain("（＝%9.2lf cm）", r0 * 0.1);
     };
     if (mode == kBothAxes) {
         legend("V@_{  }", "：軸方向鉛直力", V);

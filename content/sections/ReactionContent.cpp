@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -76,31 +75,6 @@ std::string number(int index) { return std::string(ReportSectionNumber(index)); 
 std::string force(int bracketed = 1) { return UnitLabelForce(bracketed); }
 std::string line(int bracketed = 1) { return UnitLabelLineLoad(bracketed); }
 
-// A value as the report rounds it: nudged away from zero first.
-std::string formatted(const char* format, double value) {
-    char text[96];
-    std::snprintf(text, sizeof text, format, AddRoundingBias(value));
-    return text;
-}
-
-std::string formatted2(const char* format, double a, double b) {
-    char text[96];
-    std::snprintf(text, sizeof text, format, AddRoundingBias(a), AddRoundingBias(b));
-    return text;
-}
-
-std::string absRange(double a, double b) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%6.3lf～%6.3lf", std::fabs(a), std::fabs(b));
-    return text;
-}
-
-std::string rowNumber(int n) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%2d", n);
-    return text;
-}
-
 void legend(ItemContent& out, const std::string& symbol, const std::string& meaning) {
     out.legend(kSymbolColumn, symbol, kTextColumn, meaning);
 }
@@ -152,7 +126,7 @@ Table listTable(int layout, const char* first, const std::vector<std::string>& s
         t.at(c, 1).text = units[static_cast<size_t>(c - 1)];
     }
     for (int r = 0; r < rows; ++r) {
-        t.at(0, r + 2).text = rowNumber(r + 1);
+        t.at(0, r + 2).text = FormatPlain("%2d", r + 1);
         for (int c = 1; c < t.columns; ++c)
             t.at(c, r + 2).text = cells[static_cast<size_t>(r * (t.columns - 1) + c - 1)];
     }
@@ -252,7 +226,7 @@ void addSummaryTable(ItemContent& out, int kind, int direction, int effect) {
     const double impact = inRange(direction, kLoadingDirectionCount) && inRange(kind, kLiveLoadKindCount)
                               ? g_LiveLoadSettings[kSupportCheck].impact[direction][kind]
                               : 0.0;
-    const std::string i = formatted("%5.2lf", impact);
+    const std::string i = FormatRounded("%5.2lf", impact);
     const bool lLoad = halvane::codes::isLLoad(kind);
     if (lLoad) {
         headers = {"P@_{d}", "P@_{l1}", "P@_{l2}", "P@_{l}", "i", "P@_{i}", "P", f, f, f, f, "", f, f};
@@ -432,8 +406,8 @@ void addIncreaseFactor(ItemContent& out, const ReactionCaseView& v, int directio
     const double after = check == kSupportCheck ? v.totals[0] : RoundToDecimals(sum * k, g_UnitSystem == 1 ? 2 : 3);
     out.blank();
     out.formula(kSymbolColumn, "P@_{l} ＝ ΣP@_{l}･k");
-    out.formula(kSymbolColumn, " @_{ } " + formatted2(ReportFmtEqProduct.Select(), before, k));
-    out.formula(kSymbolColumn, " @_{ } " + formatted(ReportFmtEqForce.Select(), after));
+    out.formula(kSymbolColumn, " @_{ } " + FormatRounded(ReportFmtEqProduct, before, k));
+    out.formula(kSymbolColumn, " @_{ } " + FormatRounded(ReportFmtEqForce, after));
     out.blank();
     out.text(kTextColumn, "k：断面力に掛ける割増し係数");
 }
@@ -503,7 +477,7 @@ void addDistributedDetail(ItemContent& out, const ReactionCaseView& v, int kind,
     double sum = 0.0;
     for (int i = 0; i < n; ++i) {
         const double* e = v.alongRows[i] + offset;
-        cells.push_back(absRange(e[0], e[1]));
+        cells.push_back(FormatAbsRange(e[0], e[1]));
         cells.push_back(FormatLineLoadValue(e[2], 0));
         cells.push_back(FormatMetreValue(e[3], 0));
         cells.push_back(FormatForceValue(e[4], 0));
@@ -526,7 +500,7 @@ void addTrapezoidDetail(ItemContent& out, const ReactionCaseView& v, int part) {
     double sum = 0.0;
     for (int i = 0; i < n; ++i) {
         const double* e = v.alongRows[i];
-        cells.push_back(absRange(e[0], e[1]));
+        cells.push_back(FormatAbsRange(e[0], e[1]));
         cells.push_back(FormatLineLoadValue(e[2], 0));
         cells.push_back(FormatLineLoadValue(e[3], 0));
         cells.push_back(FormatForceValue(e[4], 0));
@@ -627,13 +601,13 @@ void addPileFreeTotal(ItemContent& out, int counter) {
             numbers += "＋";
         }
         symbols += kSymbols[p];
-        numbers += formatted("%.3lf", r.typeReactions[p]);
+        numbers += FormatRounded("%.3lf", r.typeReactions[p]);
         ++parts;
     }
     legend(out, "R@_{ } ", symbols);
     if (parts > 1)
         out.text(kSymbolColumn, "   @_{ }" + numbers + " " + force(0));
-    out.text(kSymbolColumn, "   @_{ }" + formatted("＝ %.3lf", r.total) + " " + force(0));
+    out.text(kSymbolColumn, "   @_{ }" + FormatRounded("＝ %.3lf", r.total) + " " + force(0));
 }
 
 void buildFreeInfluence(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
@@ -764,7 +738,7 @@ void buildFreeNthGirder(ItemContent& out, const ProjectDocument*, const ItemWord
             continue;
         }
         // Q_e of the loads varying along is an intensity like Q_s.
-        cells.insert(cells.end(), {absRange(e[0], e[1]), FormatLineLoadValue(e[2], 0),
+        cells.insert(cells.end(), {FormatAbsRange(e[0], e[1]), FormatLineLoadValue(e[2], 0),
                                    type == 3 ? FormatLineLoadValue(e[3], 0) : FormatWideMetreValue(e[3], 0),
                                    FormatForceValue(e[4], 0)});
         sum += e[4];
@@ -850,7 +824,7 @@ Table FreeLoadListTable(int check, int effect, int group) {
             cells.push_back(FormatForceValue(v.values[i], 0));
             continue;
         }
-        cells.push_back(absRange(v.positions[2 * i], v.positions[2 * i + 1]));
+        cells.push_back(FormatAbsRange(v.positions[2 * i], v.positions[2 * i + 1]));
         cells.push_back(FormatLineLoadValue(v.values[2 * i], 0));
         if (pair)
             cells.push_back(FormatLineLoadValue(v.values[2 * i + 1], 0));

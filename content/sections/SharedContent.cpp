@@ -17,7 +17,6 @@
 #include "platform/Text.h"
 
 #include <algorithm>
-#include <cstdio>
 
 std::string CheckTitleText(int check) {
     if (check < 0 || check >= kDesignCheckCount)
@@ -35,13 +34,6 @@ constexpr int kBucklingValueColumn = 32;
 int currentCheck() { return std::clamp(g_CurrentCheck, 0, kDesignCheckCount - 1); }
 
 std::string textAt(TextSpan texts, size_t index) { return index < texts.size() ? texts[index] : std::string(); }
-
-// "%2d", the member and steel-grade numbers of the tables.
-std::string numberCell(int n) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%2d", n);
-    return text;
-}
 
 // The grid and header rows of a member table; the body rows are the
 // caller's.
@@ -67,7 +59,7 @@ Table beginMemberTable(TableLayout layout, TextSpan headers, int count, int colu
 void setMemberRow(Table& t, int m, std::string name, double H, double B, double t1, double t2,
                   std::span<const TableCell> values, int columns) {
     const int row = m + kMemberHeaderRows;
-    t.at(0, row).text = numberCell(m + 1);
+    t.at(0, row).text = FormatPlain("%2d", m + 1);
     t.at(1, row).text = std::move(name);
     t.at(2, row).text = FormatHSectionSize(H, B, t1, t2, 0);
     for (int j = 0; j < columns; ++j) {
@@ -77,16 +69,8 @@ void setMemberRow(Table& t, int m, std::string name, double H, double B, double 
     }
 }
 
-// The lengths and the factor are shown as stored, without the rounding
-// nudge of the report values.
-std::string plainNumber(const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
 std::string lengthText(double millimetres) {
-    return g_UnitSystem == 1 ? plainNumber("%5.0lf mm", millimetres) : plainNumber("%6.1lf cm", millimetres * 0.1);
+    return g_UnitSystem == 1 ? FormatPlain("%5.0lf mm", millimetres) : FormatPlain("%6.1lf cm", millimetres * 0.1);
 }
 
 // One variant of the allowable-stress table: the symbols of its stress
@@ -195,7 +179,7 @@ Table ValueTable(TableLayout layout, TextSpan headers, int headerRows, std::span
     }
     for (int i = 0; i < rows; ++i) {
         const int row = headerRows + i;
-        t.at(0, row).text = sumRow && i == rows - 1 ? std::string("Σ") : numberCell(i + 1);
+        t.at(0, row).text = sumRow && i == rows - 1 ? std::string("Σ") : FormatPlain("%2d", i + 1);
         for (int j = 0; j < columns; ++j) {
             const size_t at = static_cast<size_t>(columns * i + j);
             if (at < values.size())
@@ -233,7 +217,7 @@ void AddBucklingLengths(ItemContent& content, int margin) {
     if (check == kCheckPile)
         content.legend(margin, "有効座屈長", kBucklingValueColumn, lengthText(a.bucklingLength));
     content.legend(margin, "割増し係数", kBucklingValueColumn,
-                   plainNumber(g_UnitSystem == 1 ? "%5.2lf" : "%6.2lf", a.increaseFactor));
+                   FormatPlain(g_UnitSystem == 1 ? "%5.2lf" : "%6.2lf", a.increaseFactor));
     content.blank();
 }
 
@@ -257,7 +241,7 @@ void AddAllowableStressTable(ItemContent& content, int margin, StressTable table
     for (int m = 0; m < count; ++m) {
         const size_t row = static_cast<size_t>(m * columns);
         if (withGrade)
-            values[row].text = numberCell(a.steelGrade[m] + 1);
+            values[row].text = FormatPlain("%2d", a.steelGrade[m] + 1);
         for (int i = 0; i < t.count; ++i)
             values[row + static_cast<size_t>(first + i)].text = FormatStressValue(a.allowable[m][t.allowable[i]], 0);
     }

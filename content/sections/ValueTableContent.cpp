@@ -1,10 +1,13 @@
 #include "content/sections/ValueTableContent.h"
 
+#include "content/ReportFormats.h"
 #include "content/blocks/TableLayouts.h"
 #include "data/DesignRecords.h"
+#include "data/UnitFormat.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
+#include <utility>
 
 namespace content {
 namespace {
@@ -19,6 +22,21 @@ std::string textAt(std::span<const std::string> texts, long index) {
 }
 
 bool hasSumRow(int layout) { return layout == 0 || layout >= 30; }
+
+// The unit under a column's symbol.
+std::string entryUnit(EntryCell cell, int effect) {
+    switch (cell) {
+    case EntryCell::X:
+    case EntryCell::Range:
+    case EntryCell::Metre: return "m";
+    case EntryCell::Ratio: return {};
+    case EntryCell::Area: return UnitLabelAreaLoad(0);
+    case EntryCell::Line: return UnitLabelLineLoad(0);
+    case EntryCell::Force: return UnitLabelForce(0);
+    case EntryCell::Section: return effect == 0 ? UnitLabelMoment(0) : UnitLabelForce(0);
+    }
+    return {};
+}
 
 } // namespace
 
@@ -64,14 +82,65 @@ Table ValueTable(int layout, int rows, std::span<const std::string> headers, std
         if (sum && r == t.rows - 1) {
             t.at(0, r).text = "Σ";
         } else {
-            char number[16];
-            std::snprintf(number, sizeof number, "%2d", layout == kContinuedLayout ? i + kContinuedFirstNumber : i + 1);
-            t.at(0, r).text = number;
+            t.at(0, r).text = FormatPlain("%2d", layout == kContinuedLayout ? i + kContinuedFirstNumber : i + 1);
         }
         for (int j = 0; j < columns; ++j)
             t.at(j + 1, r).text = textAt(cells, static_cast<long>(columns) * i + j);
     }
     return t;
+}
+
+std::string EntryValueText(EntryCell cell, double value, int effect) {
+    switch (cell) {
+    case EntryCell::X: return FormatWideMetreValue(std::fabs(value), 0);
+    case EntryCell::Range: return {};
+    case EntryCell::Metre:
+    case EntryCell::Ratio: return FormatWideMetreValue(value, 0);
+    case EntryCell::Area: return FormatAreaLoadValue(value, 0);
+    case EntryCell::Line: return FormatLineLoadValue(value, 0);
+    case EntryCell::Force: return FormatForceValue(value, 0);
+    case EntryCell::Section: return effect == 0 ? FormatMomentValue(value, 0) : FormatForceValue(value, 0);
+    }
+    return {};
+}
+
+std::string EntryCellText(EntryCell cell, std::span<const double> row, int field, int effect) {
+    const bool range = cell == EntryCell::Range;
+    const int width = static_cast<int>(row.size());
+    if (width < (range ? 2 : 1))
+        return {};
+    const size_t f = static_cast<size_t>(std::clamp(field, 0, width - (range ? 2 : 1)));
+    return range ? FormatAbsRange(row[f], row[f + 1]) : EntryValueText(cell, row[f], effect);
+}
+
+Table EntryTable(int layout, std::span<const EntryColumn> columns, std::vector<std::string> cells, double sigma,
+                 int effect) {
+    const int n = static_cast<int>(columns.size());
+    if (n == 0)
+        return ValueTable(layout, 0, {}, {}, 0, 2);
+    std::vector<std::string> headers;
+    headers.reserve(2 * columns.size());
+    for (const EntryColumn& c : columns)
+        headers.push_back(c.symbol);
+    for (const EntryColumn& c : columns)
+        headers.push_back(entryUnit(c.cell, effect));
+    const int entries = static_cast<int>(cells.size() / columns.size());
+    cells.resize(static_cast<size_t>(entries + 1) * columns.size() - 1);
+    cells.push_back(EntryValueText(columns.back().cell, sigma, effect));
+    return ValueTable(layout, entries + 1, headers, cells, n, 2);
+}
+
+Table EntryTable(int layout, std::span<const EntryColumn> columns, const EntryRows& rows, double sigma, int effect) {
+    const int count = rows.first != nullptr && rows.width > 0 ? std::max(rows.count, 0) : 0;
+    std::vector<std::string> cells;
+    cells.reserve(static_cast<size_t>(count + 1) * columns.size());
+    for (int i = 0; i < count; ++i) {
+        const std::span<const double> row(rows.first + static_cast<ptrdiff_t>(i) * rows.width,
+                                          static_cast<size_t>(rows.width));
+        for (const EntryColumn& c : columns)
+            cells.push_back(EntryCellText(c.cell, row, c.field, effect));
+    }
+    return EntryTable(layout, columns, std::move(cells), sigma, effect);
 }
 
 } // namespace content

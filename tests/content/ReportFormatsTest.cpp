@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(ReportSectionNumber, FullWidthNumbersWithinTheTableOnly) {
@@ -31,6 +33,64 @@ TEST(ReportFormats, WordHalvesAndUnitSystemChoice) {
     EXPECT_STREQ(ReportFmtEqProduct.Select(), "＝ %.2lf×%.3lf");
     EXPECT_STREQ(ReportFmtEqNumberSpaced.Select(), " ＝ %.1lf");
     g_UnitSystem = saved;
+}
+
+// Entered values are written as they stand; computed ones get the nudge, so
+// a value on a half, or stored a hair below it, rounds away from zero.
+TEST(ReportFormats, RoundedAddsTheNudgePlainDoesNot) {
+    struct Case {
+        const char* format;
+        double value;
+        const char* plain;
+        const char* rounded;
+    };
+    const Case cases[] = {
+        {"%.2lf", 0.125, "0.12", "0.13"},     // an exact half: printf rounds to even
+        {"%.2lf", -0.125, "-0.12", "-0.13"},  // away from zero on both sides
+        {"%.3lf", 1.0005, "1.000", "1.001"},  // stored just below the half
+        {"%.3lf", 0.0005, "0.001", "0.001"},
+        {"%.3lf", 1.0004999, "1.000", "1.000"},   // well below: the nudge is too small to matter
+        {"%.3lf", -0.0, "-0.000", "0.000"},       // no minus sign on a computed zero
+        {"＝ %7.3lf tf", 2.0625, "＝   2.062 tf", "＝   2.063 tf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(FormatPlain(c.format, c.value), c.plain);
+        EXPECT_EQ(FormatRounded(c.format, c.value), c.rounded);
+    }
+    // Every number of a line gets the nudge.
+    EXPECT_EQ(FormatRounded("%.2lf×%.2lf", 0.125, -0.125), "0.13×-0.13");
+    EXPECT_EQ(FormatPlain("P@_{%d}", 3), "P@_{3}");
+}
+
+TEST(ReportFormats, PairFollowsTheUnitSystem) {
+    const int saved = g_UnitSystem;
+    g_UnitSystem = 0;
+    EXPECT_EQ(FormatRounded(ReportFmtEqSum, 0.0625, 1.0), "＝ 0.063＋1.000");
+    g_UnitSystem = 1;
+    EXPECT_EQ(FormatRounded(ReportFmtEqSum, 0.125, 1.0), "＝ 0.13＋1.00");
+    EXPECT_EQ(FormatPlain(ReportFmtEqSum, 0.125, 1.0), "＝ 0.12＋1.00");
+    g_UnitSystem = saved;
+}
+
+TEST(ReportFormats, AbsRangeWritesMagnitudesAsEntered) {
+    EXPECT_EQ(FormatAbsRange(-1.5, -12.25), " 1.500～12.250");
+    EXPECT_EQ(FormatAbsRange(0.0, 1.0005), " 0.000～ 1.000");   // no nudge
+    EXPECT_EQ(FormatAbsRange(-0.0, 3.0), " 0.000～ 3.000");
+}
+
+// A line longer than any fixed buffer is written whole, never cut (possibly
+// inside a character).
+TEST(ReportFormats, LongLinesAreNotCut) {
+    const std::string wide(300, 'x');
+    EXPECT_EQ(FormatPlain("%s", wide.c_str()), wide);
+    const std::string huge = FormatPlain("%.1lf", 1e300);
+    EXPECT_EQ(huge.size(), 303u);
+    EXPECT_EQ(huge.substr(huge.size() - 2), ".0");
+    std::string cells;
+    for (int i = 0; i < 100; ++i)
+        cells += "～";
+    EXPECT_EQ(FormatPlain("%s%d", cells.c_str(), 7), cells + "7");
 }
 
 } // namespace

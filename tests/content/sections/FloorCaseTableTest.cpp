@@ -29,12 +29,17 @@ TEST(FloorCaseTable, DeckPlateTableSharesTheLoad) {
     g_FloorResults[0].caseMaxima[0][0][0].live = 1.0;
     floor_case::Table table;
     ASSERT_TRUE(floor_case::BuildTable(0, 1, 0, 0, table));
-    EXPECT_EQ(table.columns, 8);
-    EXPECT_EQ(table.headers[5], "M@_{l1}");
-    EXPECT_EQ(table.headers[6], "a");
+    // "No", then eight columns over two header rows; the one entry, then Σ.
+    const content::Table& t = table.table;
+    ASSERT_EQ(t.columns, 9);
+    ASSERT_EQ(t.rows, 4);
+    EXPECT_EQ(t.at(6, 0).text, "M@_{l1}");
+    EXPECT_EQ(t.at(7, 0).text, "a");
     EXPECT_DOUBLE_EQ(table.sigma, 1.0);
-    EXPECT_NE(table.cells[6].find("0.400"), std::string::npos);
-    EXPECT_NE(table.cells[7].find("1.000"), std::string::npos);   // 2.5 × 0.4
+    EXPECT_NE(t.at(7, 2).text.find("0.400"), std::string::npos);
+    EXPECT_NE(t.at(8, 2).text.find("1.000"), std::string::npos);   // 2.5 × 0.4
+    EXPECT_EQ(t.at(0, 3).text, "Σ");
+    EXPECT_NE(t.at(8, 3).text.find("1.000"), std::string::npos);
     // Outside the records: nothing.
     EXPECT_FALSE(floor_case::BuildTable(5, 1, 0, 0, table));
     EXPECT_FALSE(floor_case::BuildTable(0, 14, 0, 0, table));

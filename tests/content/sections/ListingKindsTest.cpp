@@ -40,6 +40,10 @@ TEST(ListingKindsTest, KindsMapToTheirRecordComponentAndCaption) {
         EXPECT_EQ(listing_kind::componentOf(row.kind), row.component);
         EXPECT_EQ(listing_kind::captionForm(row.kind), row.caption);
         EXPECT_EQ(listing_kind::floorTableKind(row.kind), row.floorTable);
+        // A kind's floor table reads the kind's own record.
+        if (row.record >= 0) {
+            EXPECT_EQ(listing_kind::floorTableRecord(row.floorTable), row.record);
+        }
     }
 }
 
