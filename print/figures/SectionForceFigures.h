@@ -8,6 +8,7 @@
 // truck crane travelling and working, 10 and 11 L-load p and q, 12 to 15
 // L-load (A, B) p_1 and p_2. Direction 0 parallel, 1 orthogonal.
 
+#include "content/figures/SectionForceFigure.h"
 #include "platform/draw/Device.h"
 
 class CPrintPage;
@@ -16,23 +17,24 @@ struct SGirderCaseRecord;
 struct SFloorFreeLoadBlock;
 struct SGirderFreeLoadResult;
 
-inline constexpr int kCurveSamples = 60;
-
 // The record entry (LiveLoadKind 0 to 11) of a figure kind 1 to 15: the
 // L-loads share theirs, 10 and 11, 12 and 13, 14 and 15.
 int LiveFigureRecordKind(int kind);
 
-// Curves over a beam of length m from 60 samples; the extreme value sets
-// the vertical scale. variant 0 a span, 1 an overhanging beam, 2 a
-// cantilever. An extreme of 0 lays the curve on the axis with its labels as
-// for a positive one; a length of 0 draws the axes only.
+// Curves over a beam of length m from 60 samples, the viewer's drawing
+// (content/figures/SectionForceFigure.h) scaled to fit the frame; the
+// extreme value sets the vertical scale. variant 0 a span, 1 an overhanging
+// beam, 2 a cantilever. An extreme of 0 lays the curve on the axis with its
+// labels as for a positive one; a length of 0 puts the curve on the
+// vertical axis.
 void PaintMomentCurve(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect, const double* positions,
                       const double* values, double xMax, double length, double extreme, int variant);
 void PaintShearCurve(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect, const double* positions,
                      const double* values, double xMax, double length, double extreme);
 // The curves of the arbitrary loads along the girder: scaled to the larger
 // of the extreme and the largest sample; the moment marker ends at the
-// extreme, the shear marker at the sample at xMax (none: no length).
+// extreme, the shear marker at the sample at xMax (none: no length), the
+// position label above the vertical axis.
 void PaintGirderDirFreeMomentCurve(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                                    const double* positions, const double* values, double xMax, double length,
                                    double extreme, int variant);

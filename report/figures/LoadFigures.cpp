@@ -1,10 +1,10 @@
 #include "report/figures/LoadFigures.h"
 
+#include "content/figures/SectionForceFigure.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/ResultRecords.h"
 #include "report/figures/BeamLoadDiagram.h"
-#include "report/figures/SectionForceCurves.h"
 #include "content/sections/ListingKinds.h"
 
 #include <algorithm>

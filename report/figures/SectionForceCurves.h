@@ -2,24 +2,18 @@
 // Section-force diagrams beside the load figures of the floor-system and
 // main-girder sections: a curve through 60 samples along the beam, the axes
 // with their sign marks, a marker at the extreme value's position Xmax and
-// the extreme value itself.
+// the extreme value itself, drawn from their one geometry
+// (content/figures/SectionForceFigure.h) one to one.
 //
 // Drawing units, y upwards; the area is (left, top, right, bottom) with the
-// beam running from left to right over T m. A zero extreme value (and zero
-// samples) draws a flat curve on the axis with the labels of a positive one.
+// beam running from left to right over T m.
 
+#include "content/figures/SectionForceFigure.h"
 #include "report/figures/BeamLoadDiagram.h"
 #include "report/figures/DxfDrawing.h"
 
 #include <string>
 #include <string_view>
-
-struct SFloorCaseRecord;
-struct SFloorFreeLoadBlock;
-struct SGirderCaseRecord;
-struct SGirderFreeLoadResult;
-
-inline constexpr int kCurveSamples = 60;
 
 // Moment curve of a live-load case. Mode 0 a simple span (positive values
 // drawn downwards), 1 two spans, 2 a cantilever.
@@ -33,18 +27,6 @@ void DrawGirderMomentCurve(CDxfDrawing& d, DiagramArea area, const double* posit
                            double xmax, double T, double v, int mode);
 void DrawGirderShearCurve(CDxfDrawing& d, DiagramArea area, const double* positions, const double* values,
                           double xmax, double T, double v);
-
-// The beam length and curve mode of a main-girder beam model 0-5: overhang
-// Ll, span L, adjacent span Ln, overhang Lr, Ll + L, Ln + Lr. Another model
-// gives 0 m and mode 0.
-struct GirderBeamModel {
-    double length;
-    int mode;
-};
-GirderBeamModel GirderBeamModelOf(int model);
-// The spacing T of main girders g and g + 1 (a floor-system span); false
-// when g + 1 is not one of the structure's girders.
-[[nodiscard]] bool FloorGirderSpacing(int g, double& T);
 
 // The figure writers: each draws one DXF file folder + fileName (folder ends
 // in '/') and sets result to that path. code is the live-load listing kind

@@ -114,51 +114,55 @@ TEST_F(FigureTest, OldTLoadOneVehicleAndFullLoadingWithThreeWeights) {
         EXPECT_NEAR(heights[static_cast<size_t>(2 * i)], style.scale * units[i], 1.0) << i;
 }
 
-TEST_F(FigureTest, CurvesOfZeroExtremeOrLengthStayOnTheAxis) {
-    double positions[kCurveSamples];
-    double values[kCurveSamples];
-    for (int k = 0; k < kCurveSamples; ++k) {
-        positions[k] = 5.0 * k / (kCurveSamples - 1);
-        values[k] = 0.0;
+// A zero extreme or length, samples far beyond the extreme, a scale that
+// overflows and samples or positions that are not numbers: every curve is
+// drawn inside its frame with its labels, no infinity converted to int.
+TEST_F(FigureTest, CurvesOfEveryScaleStayInsideTheFrame) {
+    struct Case {
+        const char* name;
+        double length;
+        double extreme;
+        double sample;       // sample 30; the others are 1 (0 with a zero extreme)
+        double position10;   // position of sample 10, else evenly over the length
+    };
+    const Case cases[] = {
+        {"zero extreme", 5.0, 0.0, 0.0, 1.0},
+        {"zero length", 0.0, 3.0, 1.0, 0.0},
+        {"far beyond the extreme", 5.0, 1.0, 1e9, 10.0 * 5.0 / 59},
+        {"scale overflows", 5e-310, 5e-310, 5e-310, 10.0 * 5e-310 / 59},
+        {"not numbers", 5.0, 1.0, std::nan(""), std::nan("")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double positions[kCurveSamples];
+        double values[kCurveSamples];
+        for (int k = 0; k < kCurveSamples; ++k) {
+            positions[k] = k == 10 ? c.position10 : c.length * k / (kCurveSamples - 1);
+            values[k] = k == 30 ? c.sample : c.extreme == 0.0 ? 0.0 : 1.0;
+        }
+        for (int variant = 0; variant < 3; ++variant) {
+            dc.Clear();
+            PaintMomentCurve(dc, page, rect, positions, values, c.length / 2, c.length, c.extreme, variant);
+            EXPECT_TRUE(inside(1));
+            EXPECT_EQ(startingWith("Xmax").size(), 1u);
+            dc.Clear();
+            PaintGirderDirFreeMomentCurve(dc, page, rect, positions, values, c.length / 2, c.length, c.extreme,
+                                          variant);
+            EXPECT_TRUE(inside(1));
+        }
+        dc.Clear();
+        PaintShearCurve(dc, page, rect, positions, values, c.length / 2, c.length, c.extreme);
+        EXPECT_TRUE(inside(1));
+        EXPECT_EQ(startingWith("Xmax").size(), 1u);
+        dc.Clear();
+        PaintGirderDirFreeShearCurve(dc, page, rect, positions, values, c.length / 2, c.length, c.extreme);
+        EXPECT_TRUE(inside(1));
+        EXPECT_EQ(startingWith("X_max").size(), 1u);
     }
-    PaintMomentCurve(dc, page, rect, positions, values, 2.5, 5.0, 0.0, 0);
-    EXPECT_TRUE(inside(page.MmToDeviceX(8)));
-    PaintShearCurve(dc, page, rect, positions, values, 2.5, 5.0, 0.0);
-    EXPECT_TRUE(inside(page.MmToDeviceX(8)));
-    dc.Clear();
-    PaintMomentCurve(dc, page, rect, positions, values, 2.5, 0.0, 3.0, 2);
-    EXPECT_EQ(count("X"), 0);   // axes only
-    // Samples far beyond the extreme are held inside the figure.
-    dc.Clear();
-    values[30] = 1e9;
-    PaintMomentCurve(dc, page, rect, positions, values, 2.5, 5.0, 1.0, 0);
-    EXPECT_TRUE(inside(page.MmToDeviceX(8)));
 }
 
-// An extreme or a length so small that the scale overflows leaves the
-// curve on its axis, as zero does, instead of converting infinities to int.
-TEST_F(FigureTest, CurvesWhoseScaleOverflowsStayOnTheAxis) {
-    double positions[kCurveSamples];
-    double values[kCurveSamples];
-    for (int k = 0; k < kCurveSamples; ++k) {
-        positions[k] = 5e-310 * k / (kCurveSamples - 1);
-        values[k] = k == 30 ? 5e-310 : 0.0;
-    }
-    PaintMomentCurve(dc, page, rect, positions, values, 2.5e-310, 5e-310, 5e-310, 0);
-    PaintShearCurve(dc, page, rect, positions, values, 2.5e-310, 5e-310, 5e-310);
-    EXPECT_TRUE(inside(page.MmToDeviceX(8)));
-
-    // Samples and positions that are not numbers lie on the axis.
-    dc.Clear();
-    for (int k = 0; k < kCurveSamples; ++k) {
-        positions[k] = k == 10 ? std::nan("") : 5.0 * k / (kCurveSamples - 1);
-        values[k] = k == 30 ? std::nan("") : 1.0;
-    }
-    PaintMomentCurve(dc, page, rect, positions, values, 2.5, 5.0, 1.0, 0);
-    PaintShearCurve(dc, page, rect, positions, values, 2.5, 5.0, 1.0);
-    EXPECT_TRUE(inside(page.MmToDeviceX(8)));
-}
-
+// A jump at the maximum whose first sample is 0: the marker runs to the side
+// of the first non-zero one, below the axis for a negative shear.
 TEST_F(FigureTest, ShearMarkerFollowsTheFirstNonZeroSampleAtTheMaximum) {
     double positions[kCurveSamples];
     double values[kCurveSamples];
@@ -166,16 +170,28 @@ TEST_F(FigureTest, ShearMarkerFollowsTheFirstNonZeroSampleAtTheMaximum) {
         positions[k] = 5.0 * k / (kCurveSamples - 1);
         values[k] = k < 30 ? 2.0 : -2.0;
     }
-    // a jump at sample 30: 0, then -2 at the same position
     positions[30] = positions[29];
     values[29] = 0.0;
     PaintShearCurve(dc, page, rect, positions, values, positions[29], 5.0, -2.0);
-    const int axis = rect.top + page.MmToDeviceY(25);
-    const int x = rect.left + static_cast<int>(rect.width() / 5.0 * positions[29]);
+    // The viewer's drawing: the axis 250 above the area's bottom (450), 120
+    // for the extreme, the beam 600 wide from 200.
+    halvane::figure::FigureModel model;
+    halvane::figure::SectionForceInput in;
+    in.curve = halvane::figure::SectionForceCurve::Shear;
+    in.area = {200, 0, 800, 450};
+    in.positions = positions;
+    in.values = values;
+    in.xmax = positions[29];
+    in.length = 5.0;
+    in.extreme = -2.0;
+    halvane::figure::BuildSectionForceCurve(model, in);
+    const DeviceFigureSink sink(dc, SheetFigureStyle(model, rect));
+    const double x = 200 + std::trunc(600 / 5.0 * positions[29]);
+    const halvane::draw::Point end = sink.Map({x, 200 - 120});
+    const halvane::draw::Point axis = sink.Map({x, 200});
     bool downward = false;
     for (const auto& c : dc.Calls())
-        if (c.kind == CallKind::Line && c.points[0] == halvane::draw::Point{x, axis} &&
-            c.points[1] == halvane::draw::Point{x, axis + page.MmToDeviceY(12)})
+        if (c.kind == CallKind::Line && c.points[0] == end && c.points[1] == axis)
             downward = true;
     EXPECT_TRUE(downward);
 }

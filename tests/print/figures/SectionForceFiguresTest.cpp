@@ -9,10 +9,12 @@
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/FigureLoadRules.h"
 #include "print/figures/FigureSetup.h"
+#include "print/figures/LiveLoadFigures.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -67,18 +69,25 @@ TEST_F(GirderFreeTest, CurvesScaleToTheLargerOfExtremeAndSamples) {
     }
     block->effectSum[0] = 4.0;
     block->section = block->coords[0][30];
+    // The printed curve is the viewer's drawing scaled into the frame: its
+    // points where the model's land. The beam runs 590 units from 200.
+    const auto mapped = [this](int effect, double x, double y) {
+        halvane::figure::FigureModel model;
+        halvane::figure::BuildGirderDirFreeSectionForce(model, *block, 0, effect);
+        return DeviceFigureSink(dc, SheetFigureStyle(model, rect)).Map({x, y});
+    };
+    const double x = 200 + std::trunc(590 / 10.0 * block->section);
     PaintGirderDirFreeSectionForce(dc, page, rect, *block, 0, 0);
-    const int axis = rect.top + page.MmToDeviceY(5);
-    const int x = rect.left + static_cast<int>(rect.width() / 10.0 * block->section);
-    // The marker ends at the extreme on the scale of the largest sample: half the height.
-    EXPECT_TRUE(hasLine({x, axis}, {x, axis + static_cast<int>(page.MmToDeviceY(25) / 8.0 * 4.0)}));
+    // The marker ends at the extreme on the scale of the largest sample: half
+    // the height of 250 under the axis at the area's bottom (400).
+    EXPECT_TRUE(hasLine(mapped(0, x, 400 - 125), mapped(0, x, 400)));
     dc.Clear();
-    // Shear: the marker ends at the sample at the maximum, whatever its value.
+    // Shear: the marker ends at the sample at the maximum, whatever its value
+    // (120 for the largest magnitude, on the curve's side of the axis at 310).
     block->diagram[0][30] = -8.0;
     block->effectSum[0] = -8.0;
     PaintGirderDirFreeSectionForce(dc, page, rect, *block, 0, 1);
-    const int shearAxis = rect.top + page.MmToDeviceY(25);
-    EXPECT_TRUE(hasLine({x, shearAxis}, {x, shearAxis + page.MmToDeviceY(12)}));
+    EXPECT_TRUE(hasLine(mapped(1, x, 310 - 120), mapped(1, x, 310)));
 }
 
 TEST(FigureLoadRules, FirstFittingRowDecides) {

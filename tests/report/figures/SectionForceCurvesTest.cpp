@@ -248,10 +248,10 @@ TEST_F(SectionForceCurvesTest, LiveCurveOfAFloorSpan) {
 // Main-girder records: beam model 3 is the right overhang alone (1.5 m,
 // cantilever mode); the second components read the second curve.
 TEST_F(SectionForceCurvesTest, GirderCurves) {
-    EXPECT_EQ(GirderBeamModelOf(3).length, 1.5);
-    EXPECT_EQ(GirderBeamModelOf(3).mode, 2);
-    EXPECT_EQ(GirderBeamModelOf(4).mode, 1);
-    EXPECT_EQ(GirderBeamModelOf(6).length, 0.0);
+    EXPECT_EQ(halvane::figure::GirderBeamModelOf(3).length, 1.5);
+    EXPECT_EQ(halvane::figure::GirderBeamModelOf(3).mode, 2);
+    EXPECT_EQ(halvane::figure::GirderBeamModelOf(4).mode, 1);
+    EXPECT_EQ(halvane::figure::GirderBeamModelOf(6).length, 0.0);
 
     recordDrawings(true);
     auto record = std::make_unique<SGirderCaseRecord>();
