@@ -25,7 +25,10 @@ protected:
         ProjectDocument::ResetDesignData();
         g_UnitSystem = 0;
     }
-    void TearDown() override { ProjectDocument::ResetDesignData(); }
+    void TearDown() override {
+        g_UnitSystem = 1;
+        ProjectDocument::ResetDesignData();
+    }
 
     halvane::draw::RecordingDevice dc{halvane::draw::PageMetrics{600, 600}};
     FigureSetup setup{dc};
