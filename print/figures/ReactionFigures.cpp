@@ -1,5 +1,6 @@
 #include "print/figures/ReactionFigures.h"
 
+#include "content/figures/GirderSupportFigure.h"
 #include "data/CommonRecords.h"
 #include "data/DesignRecords.h"
 #include "data/ResultRecords.h"
@@ -119,88 +120,23 @@ void PaintFreeReactionLoad(Device& dc, CPrintPage& page, Rect rect, const SGirde
                      loads.data(), 0, rule.noInfluence ? 0 : 1, 1, beam.unitSupport);
 }
 
-double MomentAtPosition(double x, double R, const double (*loads)[3], int count) {
-    double m = R * x;
-    for (int i = 0; i < count; ++i)
-        if (loads[i][0] < x)
-            m -= loads[i][1] * (x - loads[i][0]);
-    return m;
-}
-
-double ShearAtPosition(double x, double R, const double (*loads)[3], int count) {
-    double s = R;
-    for (int i = 0; i < count; ++i)
-        if (loads[i][0] <= x)
-            s -= loads[i][1];
-    return s;
-}
-
 bool GirderSupportSegment(int s, int* supportCase, double* spans, int* spanCount, int* wall) {
-    const SShapeData& shape = g_ShapeData;
-    const int piles = std::clamp(shape.pileCount, 0, kMaxPiles);
-    const int girders = std::clamp(shape.girderCount, 0, kMaxGirders);
-    if (piles < 1 || girders < 1 || s < 0 || s > piles)
+    const halvane::figure::GirderSupportBeam beam = halvane::figure::GirderSupportBeamOf(s);
+    if (!beam.loaded)
         return false;
-    const double* P = shape.pilePos;
-    const double firstGirder = shape.girderPos[0];
-    const double lastGirder = shape.girderPos[girders - 1];
-    const bool overhanging = g_CalcConditions.overhangMethodAcross == 1;
-    const bool leftOverhang = P[0] > 0;
-    *wall = 0;
-    if (s == 0 && leftOverhang) {
-        if (overhanging && piles >= 2) {
-            *supportCase = 304;
-            spans[0] = P[0] - firstGirder;
-            spans[1] = P[1] - P[0];
-            *spanCount = 2;
-        } else {
-            *supportCase = 300;
-            spans[0] = P[0] - firstGirder;
-            *spanCount = 1;
-            *wall = 1;
-        }
-        return true;
-    }
-    if (s == piles || (s == piles - 1 && P[piles - 1] < lastGirder && !leftOverhang)) {
-        if (overhanging && piles >= 2) {
-            *supportCase = 305;
-            spans[0] = P[piles - 1] - P[piles - 2];
-            spans[1] = lastGirder - P[piles - 1];
-            *spanCount = 2;
-        } else {
-            *supportCase = 303;
-            spans[0] = lastGirder - P[piles - 1];
-            *spanCount = 1;
-            *wall = 1;
-        }
-        return true;
-    }
-    // Pile spans: s counts from the first pile span, or from the overhang.
-    const int left = leftOverhang ? s - 1 : s;
-    if (left < 0 || left + 1 >= piles)
-        return false;
-    *supportCase = leftOverhang ? 199 + s : 200 + s;
-    spans[0] = P[left + 1] - P[left];
-    *spanCount = 1;
+    *supportCase = beam.code;
+    std::copy(beam.spans, beam.spans + beam.n, spans);
+    *spanCount = beam.n;
+    *wall = beam.fixedRightEnd ? 1 : 0;
     return true;
 }
 
 int PaintGirderSupportLoad(Device& dc, CPrintPage& page, Rect rect, const double (*loads)[3], int segment,
                            int count) {
-    int supportCase = 0;
-    double spans[2] = {};
-    int spanCount = 0;
-    int wall = 0;
-    if (!GirderSupportSegment(segment, &supportCase, spans, &spanCount, &wall))
-        return 0;
+    const halvane::figure::GirderSupportBeam beam = halvane::figure::GirderSupportBeamOf(segment);
     std::array<SFigureLoad, kMaxBeamLoads> list{};
-    const int n = std::clamp(count, 0, kMaxBeamLoads);
-    for (int i = 0; i < n && loads != nullptr; ++i) {
-        list[static_cast<size_t>(i)].start = std::fabs(loads[i][0]);
-        list[static_cast<size_t>(i)].startIntensity = loads[i][1];
-        list[static_cast<size_t>(i)].isPoint = 1;
-    }
-    const int kept = NormalizeLoadList(list.data(), n, 1);
-    PaintBeamWithLoads(dc, page, rect, supportCase, spanCount, 1, kept, spans, list.data(), 1, 0, wall ? 0 : 1, 0);
-    return supportCase;
+    const int n = halvane::figure::GirderSupportLoads(loads, count, beam, list.data());
+    PaintBeamWithLoads(dc, page, rect, beam.code, beam.n, 1, n, beam.spans, list.data(), 1, 0,
+                       beam.fixedRightEnd ? 0 : 1, 0);
+    return beam.code;
 }

@@ -78,36 +78,21 @@ void PaintPileReactionInfluence(halvane::draw::Device& dc, CPrintPage& page, hal
 void PaintPileReactionFree(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                            const SPileFreeLoadResult& block, int part);
 
-// Girder-support segments: x is along the segment, loads (x, P, V) rows.
-double MomentAtPosition(double x, double R, const double (*loads)[3], int count);
-double ShearAtPosition(double x, double R, const double (*loads)[3], int count);
-// Segment s from 0 at the left overhang when there is one; returns the
-// support case (300, 303, 304, 305, 200 + s or 199 + s) and draws the
-// segment loaded by the reactions.
+// Girder-support segments: segment s counts from 0 at the left overhang
+// when there is one. Returns the beam model (300, 303, 304, 305, 200 + s or
+// 199 + s; 200 for a segment the piles do not have, drawn as the girder
+// support over all piles without loads) and draws the segment loaded by the
+// reactions.
 int PaintGirderSupportLoad(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                            const double (*loads)[3], int segment, int count);
-// The support case and spans of segment s without drawing; false when the
-// shape gives the segment no length to draw.
+// The beam model and spans (at most two) of segment s without drawing;
+// false when the piles give the segment no span of its own.
 [[nodiscard]] bool GirderSupportSegment(int segment, int* supportCase, double* spans, int* spanCount, int* wall);
 
-// The section-force curve of segment s (effect 0 moment, 1 shear) with the
-// support case PaintGirderSupportLoad returned; nothing when the two
-// disagree. The rows' third values add up to the extreme, which sets the
-// vertical scale; an extreme of 0 lays the curve on the axis, a segment of
-// no length draws the axes only.
+// The section-force diagram of segment s (effect 0 moment, 1 shear) with the
+// beam model PaintGirderSupportLoad returned, scaled into the rectangle. The
+// rows' third values add up to the extreme, which sets the vertical scale;
+// an extreme of 0 lays the curve on the axis, a segment of no length draws
+// the axes only.
 void PaintGirderSupportSectionForce(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                                     const double (*loads)[3], int effect, int segment, int count, int supportCase);
-// The six curves: a span between piles, an overhang as a cantilever (its
-// fixed end on the right) and an overhanging beam (support case 304 or 305).
-void PaintSupportSpanMomentCurve(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
-                                 const double (*loads)[3], int count, double length, int supportCase);
-void PaintSupportSpanShearCurve(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
-                                const double (*loads)[3], int count, double length, int supportCase);
-void PaintSupportCantileverMomentCurve(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
-                                       const double (*loads)[3], int count, double length, int supportCase);
-void PaintSupportCantileverShearCurve(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
-                                      const double (*loads)[3], int count, double length, int supportCase);
-void PaintSupportOverhangMomentCurve(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
-                                     const double (*loads)[3], int count, double length, int supportCase);
-void PaintSupportOverhangShearCurve(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
-                                    const double (*loads)[3], int count, double length, int supportCase);

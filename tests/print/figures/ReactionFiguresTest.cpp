@@ -85,14 +85,6 @@ TEST_F(ReactionFigureTest, LastOfFiveGirdersIsOnePanelWithTheUnitAtItsRight) {
     EXPECT_TRUE(dc.Calls().empty());
 }
 
-TEST(GirderSupportSegments, MomentAndShearAtAPosition) {
-    const double loads[][3] = {{1.0, 10.0, 0.0}, {3.0, 20.0, 0.0}};
-    EXPECT_DOUBLE_EQ(MomentAtPosition(2.0, 15.0, loads, 2), 15.0 * 2 - 10.0 * 1);
-    EXPECT_DOUBLE_EQ(MomentAtPosition(1.0, 15.0, loads, 2), 15.0);   // a load at x is not yet counted
-    EXPECT_DOUBLE_EQ(ShearAtPosition(1.0, 15.0, loads, 2), 5.0);     // ... for the shear it is
-    EXPECT_DOUBLE_EQ(ShearAtPosition(3.0, 15.0, loads, 2), -15.0);
-}
-
 TEST(GirderSupportSegments, SupportCaseBySegmentAndMethod) {
     ProjectDocument::ResetDesignData();
     g_ShapeData.girderCount = 4;
