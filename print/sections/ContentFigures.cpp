@@ -75,7 +75,7 @@ void paintCaptioned(PrintItemContext& c, halvane::draw::Rect r, const char* text
     constexpr int kCentredBelow = 0x20;
     const auto at = c.page.PrintLineLabel(c.dc, r.left, r.bottom, r.right, r.bottom, text, kCentredBelow, 0, 0);
     const int textBottom = at.y + c.dc.GetTextExtent(" ").cy;
-    const int clearance = c.page.MmToDeviceYReal(0.5);
+    const int clearance = c.page.MmToDeviceY(1);
     r.bottom -= std::max(0, textBottom + clearance - (r.bottom + c.page.LineHeight()));
     {
         FigureSetup figure(c.dc);
