@@ -53,7 +53,7 @@ static_assert(std::is_trivially_copyable_v<SOutputItemSelection> && sizeof(SOutp
 struct SReportItem {
     int32_t kind;                       // the item code again; nothing reads it
     int32_t page;
-    int32_t itemCode;                   // selects the section writer
+    int32_t itemCode;                   // the report item (its content builder)
     int32_t check;                      // DesignCheck
     int32_t words[5];
 };

@@ -12,7 +12,7 @@ namespace {
 
 // Versions that introduced fields; an older file gets defaults for them.
 constexpr int kVersionOutputChoices = 2;
-constexpr int kVersionFirstUnitCopy = 3;
+// Version 3 (the first unit copy) needs no default of its own.
 constexpr int kVersionFreeLoads = 4;
 constexpr int kVersionTipN = 5;
 constexpr int kVersionFreeLoadImpact = 6;

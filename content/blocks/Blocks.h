@@ -1,6 +1,6 @@
 #pragma once
 // The content of one report item: a short list of blocks. An item's builder
-// (content/items/ItemCatalogue.h) reads the records once and decides here
+// (content/items/ContentBuilders.h) reads the records once and decides here
 // everything the item shows: which rows, which variant, which words, which
 // numbers and how they are rounded, which verdict. The two outputs only emit
 // the blocks: the viewer document (report/document/ContentWriter.h) and the

@@ -2,9 +2,8 @@
 // The content many report items share: the chapter and subsection titles,
 // the member tables, the legends of the section dimensions and steel grades,
 // the buckling lengths and the allowable-stress tables of the members of
-// g_CurrentCheck. Builders add them to an item's blocks; the section writers
-// and print sections not yet moved onto builders emit them through the
-// viewer writer and the page painter.
+// g_CurrentCheck. Builders add them to an item's blocks, which both outputs
+// emit.
 //
 // Header texts of the caller's value columns are row by row (header row g,
 // value column j at columns * g + j); value cells row by row as well. A text

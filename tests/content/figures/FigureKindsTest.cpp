@@ -23,21 +23,8 @@
 #include <vector>
 
 using halvane::figure::FigureModel;
-using halvane::figure::PrimitiveKind;
-using halvane::figure::TextBox;
 
 namespace {
-
-// The model's texts by the lower-left corner of their boxes.
-std::vector<PlacedText> modelTexts(const FigureModel& m) {
-    std::vector<PlacedText> out;
-    for (const auto& p : m.Primitives())
-        if (p.kind == PrimitiveKind::Text) {
-            const TextBox box = halvane::figure::BoxOfText(p, m.PointOf(p, 0));
-            out.push_back({p.text, box.left, box.bottom});
-        }
-    return out;
-}
 
 class FigureKindsTest : public DxfTest {
 protected:

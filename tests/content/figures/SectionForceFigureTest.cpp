@@ -32,23 +32,10 @@
 #include <vector>
 
 using halvane::figure::FigureModel;
-using halvane::figure::PrimitiveKind;
-using halvane::figure::TextBox;
 
 namespace {
 
 constexpr double kH = halvane::figure::kSectionForceTextHeight;
-
-// The model's texts by the lower-left corner of their boxes.
-std::vector<PlacedText> modelTexts(const FigureModel& m) {
-    std::vector<PlacedText> out;
-    for (const auto& p : m.Primitives())
-        if (p.kind == PrimitiveKind::Text) {
-            const TextBox box = halvane::figure::BoxOfText(p, m.PointOf(p, 0));
-            out.push_back({p.text, box.left, box.bottom});
-        }
-    return out;
-}
 
 // One figure of both outputs: the model the printed page draws (no
 // caption), the viewer's writer, the printed painter.
