@@ -131,8 +131,23 @@ void FigureModel::DimensionChain(ModelPoint base, const double* x, int count, co
             Arrow({a + head, y}, {a, y});
             Arrow({b - head, y}, {b, y});
         }
-        if (labels != nullptr)
-            Text({(a + b) / 2, y + kLabelLift * textHeight}, labels[i], textHeight, HAlign::Centre, VAlign::Bottom);
+        if (labels == nullptr || labels[i].empty())
+            continue;
+        // A label wider than its dimension would run through the extension
+        // lines: at an end of the chain it stands outside, beside the last
+        // extension line; inside the chain it stands a row higher, clear of
+        // the lines' ends and of its neighbours' labels.
+        const double lift = kLabelLift * textHeight;
+        const double width = 0.5 * textHeight * halvane::text::displayWidth(labels[i]);
+        if (width + 2 * lift <= b - a)
+            Text({(a + b) / 2, y + lift}, labels[i], textHeight, HAlign::Centre, VAlign::Bottom);
+        else if (i == 0)
+            Text({a - lift, y + lift}, labels[i], textHeight, HAlign::Right, VAlign::Bottom);
+        else if (i + 2 == count)
+            Text({b + lift, y + lift}, labels[i], textHeight, HAlign::Left, VAlign::Bottom);
+        else
+            Text({(a + b) / 2, y + lift + textHeight * (1.0 + kRowGap)}, labels[i], textHeight, HAlign::Centre,
+                 VAlign::Bottom);
     }
 }
 

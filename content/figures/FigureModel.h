@@ -79,10 +79,13 @@ public:
     void Hatch(const ModelPoint* outline, int count);
     void Circle(ModelPoint centre, double radius);
     void Text(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v, bool vertical = false);
-    // A horizontal chain of dimensions along y = base.y + offset between the
-    // given x (ascending), extension lines down to base.y, arrow heads at each
-    // point and a label centred above each dimension. Labels that are empty
-    // leave their dimension unlabelled.
+    // A horizontal chain of dimensions along y = base.y + offset (offset
+    // above the base) between the given x (ascending), extension lines down
+    // to base.y, arrow heads at each point and a label centred above each
+    // dimension. A label wider than its dimension stands beside the chain at
+    // its ends, or above the extension lines' ends inside it, so that no
+    // extension line runs through it. Labels that are empty leave their
+    // dimension unlabelled.
     void DimensionChain(ModelPoint base, const double* x, int count, const std::string* labels, double offset,
                         double textHeight);
 

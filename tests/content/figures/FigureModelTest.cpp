@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 using halvane::figure::FigureModel;
@@ -31,24 +32,59 @@ std::vector<ModelPoint> textAnchors(const FigureModel& m) {
 
 } // namespace
 
-// A narrow chain glues its labels ("2.0001.000"); the later label moves one
-// row up and the earlier keeps its place. Labels with room stay on the chain.
+// Two chains one above the other would glue their labels ("2.0002.000"); the
+// later label moves one row up and the earlier keeps its place.
 TEST(FigureModel, LaterOfTwoOverlappingLabelsMovesToTheNextRow) {
     FigureModel m;
-    const double x[] = {0.0, 2.0, 3.0, 10.0};
-    const std::string labels[] = {"2.000", "1.000", "7.000"};
-    m.DimensionChain({0.0, 0.0}, x, 4, labels, 2.0, 1.0);
+    const double x[] = {0.0, 4.0, 10.0};
+    const std::string labels[] = {"4.000", "6.000"};
+    m.DimensionChain({0.0, 0.0}, x, 3, labels, 2.0, 1.0);
+    m.DimensionChain({0.0, 0.0}, x, 3, labels, 2.5, 1.0);
     const auto before = textAnchors(m);
-    ASSERT_EQ(before.size(), 3u);
-    EXPECT_EQ(testsupport::OverlappingTexts(m).size(), 1u);
+    ASSERT_EQ(before.size(), 4u);
+    EXPECT_EQ(testsupport::OverlappingTexts(m).size(), 2u);
 
     m.SeparateLabels();
     const auto after = textAnchors(m);
     EXPECT_TRUE(testsupport::OverlappingTexts(m).empty());
     EXPECT_EQ(after[0], before[0]);
-    EXPECT_EQ(after[1].x, before[1].x);
-    EXPECT_DOUBLE_EQ(after[1].y, before[1].y + 1.2);
-    EXPECT_EQ(after[2], before[2]);
+    EXPECT_EQ(after[1], before[1]);
+    for (int i = 2; i < 4; ++i) {
+        EXPECT_EQ(after[i].x, before[i].x);
+        EXPECT_DOUBLE_EQ(after[i].y, before[i].y + 1.2);
+    }
+}
+
+// A label wider than its dimension ("0.5|00" crossed by its extension lines)
+// stands beside the chain at either end and above the extension lines'
+// ends inside it; a label with room stays centred on its dimension.
+TEST(FigureModel, NoExtensionLineRunsThroughAChainLabel) {
+    FigureModel m;
+    const double x[] = {0.0, 0.5, 8.5, 9.0, 17.0, 17.5};
+    const std::string labels[] = {"0.500", "8.000", "0.500", "8.000", "0.500"};
+    m.DimensionChain({0.0, 0.0}, x, 6, labels, 2.0, 0.3);
+    const auto& primitives = m.Primitives();
+    std::vector<halvane::figure::TextBox> boxes;
+    for (const auto& p : primitives)
+        if (p.kind == PrimitiveKind::Text)
+            boxes.push_back(halvane::figure::BoxOfText(p, m.PointOf(p, 0)));
+    ASSERT_EQ(boxes.size(), 5u);
+    EXPECT_LE(boxes[0].right, 0.0);                 // outside the left end
+    EXPECT_DOUBLE_EQ((boxes[1].left + boxes[1].right) / 2, 4.5);
+    EXPECT_GE(boxes[2].bottom, 2.0 + 0.3 * 0.3);    // above the extension lines
+    EXPECT_GE(boxes[4].left, 17.5);                 // outside the right end
+    for (const auto& p : primitives) {
+        if (p.kind != PrimitiveKind::Line)
+            continue;
+        const ModelPoint a = m.PointOf(p, 0), b = m.PointOf(p, 1);
+        if (a.x != b.x)
+            continue;
+        for (const auto& box : boxes)
+            EXPECT_FALSE(a.x > box.left && a.x < box.right && std::max(a.y, b.y) > box.bottom &&
+                         std::min(a.y, b.y) < box.top)
+                << "extension line at " << a.x;
+    }
+    EXPECT_TRUE(testsupport::OverlappingTexts(m).empty());
 }
 
 // Texts drawn by both back-ends land on the model's box: the DXF insertion

@@ -1,6 +1,6 @@
 // The outline drawing on the recording device at 96 dpi, the screen's
 // resolution. The golden call list of an example is regenerated with
-//   HALVANE_REGENERATE_GOLDEN=1 build-test/bin/halvane_core_tests --gtest_filter='ShapeOutline*'
+//   HALVANE_UPDATE_GOLDEN=1 build-test/bin/halvane_core_tests --gtest_filter='ShapeOutline*'
 // after checking the new drawing by eye (tests/app/ScaleViewTest.cpp writes
 // it as a picture with HALVANE_OUTLINE_DIR set).
 
@@ -12,10 +12,7 @@
 #include "data/ProjectFile.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "tests/print/render/RenderTestSupport.h"
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include "tests/support/Golden.h"
 
 using halvane::draw::CallKind;
 using halvane::draw::DrawCall;
@@ -193,15 +190,8 @@ TEST_F(ShapeOutlineTest, JettyExampleMatchesItsGoldenCallList) {
     ASSERT_EQ(document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"), LoadStatus::Ok);
     halvane::draw::RecordingDevice screen(halvane::draw::PageMetrics{96, 96});
     PaintShapeOutline(screen, {0, 0, 800, 500}, g_ShapeData);
-    const std::string path = std::string(HALVANE_SOURCE_DIR) + "/tests/print/figures/golden/outline-jetty-si.txt";
-    if (std::getenv("HALVANE_REGENERATE_GOLDEN")) {
-        std::ofstream(path, std::ios::binary) << screen.Dump();
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << path;
-    std::stringstream golden;
-    golden << in.rdbuf();
-    EXPECT_EQ(screen.Dump(), golden.str());
+    EXPECT_TRUE(testsupport::MatchesGolden(
+        std::string(HALVANE_SOURCE_DIR) + "/tests/print/figures/golden/outline-jetty-si.txt", screen.Dump()));
 }
 
 } // namespace
