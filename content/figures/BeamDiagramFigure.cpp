@@ -318,7 +318,8 @@ void valuedLoads(FigureModel& m, const SLoadProfilePoint* profile, int count, co
                 continue;
             const double top = heightOf(p, sq);
             loadEdge(m, p.x, top, kOvershoot);
-            labelAbove(m, {double(p.x), top}, valueText(p.intensity));
+            // Above the arrow's tail, clear of its head however short it is.
+            labelAbove(m, {double(p.x), top + kOvershoot}, valueText(p.intensity));
         }
         return;
     }

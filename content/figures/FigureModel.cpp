@@ -14,6 +14,99 @@ constexpr double kArrowHeadShare = 0.4;  // an arrow head in text heights on a c
 constexpr double kExtensionOvershoot = 0.3;
 constexpr double kLabelLift = 0.2;
 
+constexpr double kBreakGap = 0.15;  // between a label and a line broken for it, in text heights
+
+// A part of a segment, as fractions of its length from its start.
+struct Interval {
+    double from;
+    double to;
+};
+
+// The part of the segment a-b inside the box; empty (from >= to) when the
+// segment misses it.
+Interval insideOf(ModelPoint a, ModelPoint b, const TextBox& box) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x - box.left, box.right - a.x, a.y - box.bottom, box.top - a.y};
+    Interval t{0.0, 1.0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] <= 0.0)
+                return {1.0, 0.0};
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0.0)
+            t.from = std::max(t.from, r);
+        else
+            t.to = std::min(t.to, r);
+    }
+    return t;
+}
+
+// What is left of [0, 1] without the cut parts, in order; pieces shorter
+// than a hundredth of the segment are dropped.
+std::vector<Interval> complementOf(std::vector<Interval>& cut) {
+    std::sort(cut.begin(), cut.end(), [](const Interval& a, const Interval& b) { return a.from < b.from; });
+    std::vector<Interval> kept;
+    double at = 0.0;
+    for (const Interval& c : cut) {
+        if (c.from > at + 0.01)
+            kept.push_back({at, c.from});
+        at = std::max(at, c.to);
+    }
+    if (at < 0.99)
+        kept.push_back({at, 1.0});
+    return kept;
+}
+
+ModelPoint along(ModelPoint a, ModelPoint b, double t) {
+    if (t == 0.0)
+        return a;
+    if (t == 1.0)
+        return b;
+    return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+}
+
+struct Stroke {
+    ModelPoint a;
+    ModelPoint b;
+};
+
+// The strokes a label cannot cut through, so moves away from: the lines of
+// load blocks (their arrows every step, as the back-ends draw them) and the
+// outlines of fills.
+std::vector<Stroke> fixedStrokesOf(const FigureModel& m) {
+    std::vector<Stroke> out;
+    for (const FigurePrimitive& p : m.Primitives()) {
+        const ModelPoint* pts = m.Points().data() + p.first;
+        if (p.kind == PrimitiveKind::Hatch) {
+            for (int i = 0; i < p.count; ++i)
+                out.push_back({pts[i], pts[(i + 1) % p.count]});
+            continue;
+        }
+        if (p.kind != PrimitiveKind::LoadArrows)
+            continue;
+        const ModelPoint base0 = pts[0], top0 = pts[1], base1 = pts[2], top1 = pts[3];
+        out.push_back({base0, base1});
+        out.push_back({top0, top1});
+        out.push_back({base0, top0});
+        out.push_back({base1, top1});
+        if (!(p.size > 0.0) || base1.x <= base0.x)
+            continue;
+        for (double x = base0.x + p.size; x < base1.x - p.size / 3; x += p.size) {
+            const double t = (x - base0.x) / (base1.x - base0.x);
+            out.push_back({{x, top0.y + t * (top1.y - top0.y)}, {x, base0.y + t * (base1.y - base0.y)}});
+        }
+    }
+    return out;
+}
+
+TextBox shifted(const TextBox& b, double dx, double dy) {
+    return {b.left + dx, b.bottom + dy, b.right + dx, b.top + dy};
+}
+
 } // namespace
 
 TextBox BoxOfText(const FigurePrimitive& t, ModelPoint at) {
@@ -45,6 +138,16 @@ TextBox BoxOfText(std::string_view text, double size, HAlign h, VAlign v, bool v
 
 bool BoxesOverlap(const TextBox& a, const TextBox& b) {
     return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+TextBox InkOfText(const TextBox& box, double height) {
+    const double m = 0.1 * height;
+    return {box.left + m, box.bottom + m, box.right - m, box.top - m};
+}
+
+bool SegmentCrossesBox(ModelPoint a, ModelPoint b, const TextBox& box) {
+    const Interval t = insideOf(a, b, box);
+    return t.from < t.to;
 }
 
 int FreeLabelRow(const TextBox& box, double stepX, double stepY, const std::vector<TextBox>& placed) {
@@ -151,7 +254,51 @@ void FigureModel::DimensionChain(ModelPoint base, const double* x, int count, co
     }
 }
 
+void FigureModel::VerticalDimensionChain(ModelPoint base, const double* y, int count, const std::string* labels,
+                                         double offset, double textHeight) {
+    if (y == nullptr || count < 2)
+        return;
+    const double x = base.x + offset;
+    const double side = offset < 0 ? -1 : 1;  // from the base toward the dimension line
+    const double overshoot = kExtensionOvershoot * textHeight * side;
+    for (int i = 0; i < count; ++i)
+        Line({base.x, y[i]}, {x + overshoot, y[i]});
+    Line({x, y[0]}, {x, y[count - 1]});
+    const double head = kArrowHeadShare * textHeight;
+    const double lift = kLabelLift * textHeight;
+    const bool descending = y[count - 1] < y[0];
+    for (int i = 0; i + 1 < count; ++i) {
+        const double a = y[i];
+        const double b = y[i + 1];
+        const double low = std::min(a, b);
+        const double high = std::max(a, b);
+        if (high - low > 2 * head) {
+            Arrow({x, a + (b > a ? head : -head)}, {x, a});
+            Arrow({x, b + (b > a ? -head : head)}, {x, b});
+        }
+        if (labels == nullptr || labels[i].empty())
+            continue;
+        // An upward text's box lies left of its anchor: on the base's side
+        // that is the dimension line itself, on the far side a text height
+        // past the extension lines' ends.
+        const double nearX = side > 0 ? x - lift : x + lift + textHeight;
+        const double farX = side > 0 ? x + overshoot + lift + textHeight : x + overshoot - lift;
+        const double length = 0.5 * textHeight * halvane::text::displayWidth(labels[i]);
+        const bool top = descending ? i == 0 : i + 2 == count;
+        const bool bottom = descending ? i + 2 == count : i == 0;
+        if (length + 2 * lift <= high - low)
+            Text({nearX, (low + high) / 2}, labels[i], textHeight, HAlign::Centre, VAlign::Bottom, true);
+        else if (top)
+            Text({nearX, high + lift}, labels[i], textHeight, HAlign::Left, VAlign::Bottom, true);
+        else if (bottom)
+            Text({nearX, low - lift}, labels[i], textHeight, HAlign::Right, VAlign::Bottom, true);
+        else
+            Text({farX, (low + high) / 2}, labels[i], textHeight, HAlign::Centre, VAlign::Bottom, true);
+    }
+}
+
 void FigureModel::SeparateLabels() {
+    const std::vector<Stroke> strokes = fixedStrokesOf(*this);
     std::vector<TextBox> placed;
     placed.reserve(m_primitives.size());
     for (FigurePrimitive& p : m_primitives) {
@@ -162,12 +309,107 @@ void FigureModel::SeparateLabels() {
         const double row = p.size * (1.0 + kRowGap);
         const double stepX = p.vertical ? -row : 0.0;
         const double stepY = p.vertical ? 0.0 : row;
-        const int moved = std::max(FreeLabelRow(BoxOfText(p, at), stepX, stepY, placed), 0);
+        const TextBox box = BoxOfText(p, at);
+        // A label moves for other labels and for what cannot be broken
+        // around it (load blocks, fills); the lines that still run through
+        // it are broken below.
+        int moved = -1;
+        for (int r = 0; r <= kMaxLabelRows && moved < 0; ++r) {
+            const TextBox b = shifted(box, r * stepX, r * stepY);
+            const TextBox ink = InkOfText(b, p.size);
+            const bool clear =
+                std::none_of(placed.begin(), placed.end(), [&b](const TextBox& o) { return BoxesOverlap(b, o); }) &&
+                std::none_of(strokes.begin(), strokes.end(),
+                             [&ink](const Stroke& s) { return SegmentCrossesBox(s.a, s.b, ink); });
+            if (clear)
+                moved = r;
+        }
+        if (moved < 0)
+            moved = std::max(FreeLabelRow(box, stepX, stepY, placed), 0);
         at.x += moved * stepX;
         at.y += moved * stepY;
-        const TextBox box = BoxOfText(p, at);
-        placed.push_back(box);
+        placed.push_back(shifted(box, moved * stepX, moved * stepY));
     }
+    breakLinesAtLabels();
+}
+
+void FigureModel::breakLinesAtLabels() {
+    std::vector<TextBox> clearances;
+    for (const FigurePrimitive& p : m_primitives)
+        if (p.kind == PrimitiveKind::Text) {
+            const TextBox b = BoxOfText(p, PointOf(p, 0));
+            const double g = kBreakGap * p.size;
+            clearances.push_back({b.left - g, b.bottom - g, b.right + g, b.top + g});
+        }
+    if (clearances.empty())
+        return;
+    std::vector<FigurePrimitive> primitives;
+    std::vector<ModelPoint> points;
+    primitives.reserve(m_primitives.size());
+    points.reserve(m_points.size());
+    auto emit = [&](const FigurePrimitive& like, PrimitiveKind kind, const ModelPoint* pts, int count) {
+        FigurePrimitive q = like;
+        q.kind = kind;
+        q.first = static_cast<int>(points.size());
+        q.count = count;
+        points.insert(points.end(), pts, pts + count);
+        primitives.push_back(std::move(q));
+    };
+    std::vector<Interval> cut;
+    for (const FigurePrimitive& p : m_primitives) {
+        const ModelPoint* pts = m_points.data() + p.first;
+        const bool breakable = p.kind == PrimitiveKind::Line || p.kind == PrimitiveKind::GuideLine ||
+                               p.kind == PrimitiveKind::Arrow || p.kind == PrimitiveKind::Polyline;
+        if (!breakable) {
+            emit(p, p.kind, pts, p.count);
+            continue;
+        }
+        // A polyline breaks segment by segment; the pieces that stay
+        // joined stay one polyline.
+        std::vector<ModelPoint> run;
+        auto flush = [&]() {
+            if (run.size() >= 2)
+                emit(p, PrimitiveKind::Polyline, run.data(), static_cast<int>(run.size()));
+            run.clear();
+        };
+        for (int i = 1; i < p.count; ++i) {
+            const ModelPoint a = pts[i - 1];
+            const ModelPoint b = pts[i];
+            cut.clear();
+            for (const TextBox& c : clearances) {
+                const Interval t = insideOf(a, b, c);
+                if (t.from < t.to)
+                    cut.push_back(t);
+            }
+            const std::vector<Interval> kept = complementOf(cut);
+            if (p.kind == PrimitiveKind::Polyline && (kept.empty() || kept.front().from > 0.0))
+                flush();
+            for (std::size_t k = 0; k < kept.size(); ++k) {
+                const ModelPoint from = along(a, b, kept[k].from);
+                const ModelPoint to = along(a, b, kept[k].to);
+                const bool whole = kept.size() == 1 && kept[k].from == 0.0 && kept[k].to == 1.0;
+                if (p.kind == PrimitiveKind::Polyline) {
+                    if (run.empty())
+                        run.push_back(from);
+                    run.push_back(to);
+                    if (kept[k].to < 1.0)
+                        flush();
+                    continue;
+                }
+                // An arrow keeps its head on the piece at its tip.
+                const PrimitiveKind kind = p.kind == PrimitiveKind::Arrow && kept[k].to == 1.0 ? PrimitiveKind::Arrow
+                                           : p.kind == PrimitiveKind::GuideLine             ? PrimitiveKind::GuideLine
+                                           : whole                                          ? p.kind
+                                                                                            : PrimitiveKind::Line;
+                const ModelPoint ends[2] = {from, to};
+                emit(p, kind, ends, 2);
+            }
+        }
+        if (p.kind == PrimitiveKind::Polyline)
+            flush();
+    }
+    m_primitives = std::move(primitives);
+    m_points = std::move(points);
 }
 
 void FigureModel::Clear() {

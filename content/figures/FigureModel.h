@@ -60,6 +60,12 @@ TextBox BoxOfText(const FigurePrimitive& text, ModelPoint anchor);
 // The same for a text that is not (yet) a primitive: the back-ends place by it.
 TextBox BoxOfText(std::string_view text, double size, HAlign h, VAlign v, bool vertical, ModelPoint anchor);
 bool BoxesOverlap(const TextBox& a, const TextBox& b);
+// What a text's glyphs cover of its box: a tenth of its height in from each
+// side. A line that only grazes the box leaves the text legible.
+TextBox InkOfText(const TextBox& box, double height);
+// Whether the segment a-b runs through the inside of the box; touching an
+// edge does not count.
+bool SegmentCrossesBox(ModelPoint a, ModelPoint b, const TextBox& box);
 
 // The one rule that keeps labels apart, for the model and for the device
 // figures alike: a label that would overlap an earlier one moves by step
@@ -88,11 +94,21 @@ public:
     // dimension unlabelled.
     void DimensionChain(ModelPoint base, const double* x, int count, const std::string* labels, double offset,
                         double textHeight);
+    // The same chain turned upright: along x = base.x + offset between the
+    // given y (in either order), extension lines from base.x, labels running
+    // upward on the base's side of the dimension line. A label longer than
+    // its dimension stands beyond the chain at its ends, or on the far side
+    // of the dimension line, past the extension lines' ends, inside it.
+    void VerticalDimensionChain(ModelPoint base, const double* y, int count, const std::string* labels,
+                                double offset, double textHeight);
 
-    // Moves every text that would overlap an earlier one up by one row of
-    // its own height (and further while it still overlaps, at most a few
-    // rows), so that no two labels overprint. Texts keep their order; the
-    // earlier of two keeps its place.
+    // Moves every text that would overlap an earlier one, or that a load
+    // block or fill runs through, up by one row of its own height (and
+    // further while it is not clear, at most a few rows), so that no label
+    // overprints another; where no row is clear of load blocks, only the
+    // other texts count. Texts keep their order; the earlier of two keeps its
+    // place. Then every line, arrow shaft and curve still running through a
+    // label is broken around it.
     void SeparateLabels();
 
     const std::vector<FigurePrimitive>& Primitives() const { return m_primitives; }
@@ -103,6 +119,9 @@ public:
     void Clear();
 
 private:
+    // Cuts every line, arrow shaft and polyline where it runs through a
+    // label, leaving a small gap around the label.
+    void breakLinesAtLabels();
     FigurePrimitive& add(PrimitiveKind kind, const ModelPoint* points, int count);
 
     std::vector<FigurePrimitive> m_primitives;

@@ -96,26 +96,10 @@ void hatchMarks(FigureModel& m, double from, double to, double y) {
 }
 
 // A chain of heights down the right of the support band: extension lines
-// from the band's end, the dimension line offset to the right, labels
-// running upward left of it.
+// from the band's end, the dimension line offset to the right, labels running
+// upward left of it.
 void levelChain(FigureModel& m, double bandRight, const double* y, const std::string* labels, int count) {
-    if (count < 2)
-        return;
-    const double h = kShapeTextHeight;
-    const double x = bandRight + kLevelChainGap;
-    for (int i = 0; i < count; ++i)
-        m.Line({bandRight, y[i]}, {x + kOvershoot * h, y[i]});
-    m.Line({x, y[0]}, {x, y[count - 1]});
-    const double head = kArrowHeadShare * h;
-    for (int i = 0; i + 1 < count; ++i) {
-        const double a = y[i];
-        const double b = y[i + 1];
-        if (a - b > 2 * head) {
-            m.Arrow({x, a - head}, {x, a});
-            m.Arrow({x, b + head}, {x, b});
-        }
-        m.Text({x - kLabelLift * h, (a + b) / 2}, labels[i], h, HAlign::Centre, VAlign::Bottom, true);
-    }
+    m.VerticalDimensionChain({bandRight, 0}, y, count, labels, kLevelChainGap, kShapeTextHeight);
 }
 
 bool girdersAbovePiles(const SShapeData& shape, int girders, int piles) {

@@ -1,5 +1,6 @@
-// The figure model: dimension chains whose labels keep apart, and the two
-// back-ends putting every text on the box the model gave it.
+// The figure model: dimension chains whose labels keep apart and clear of
+// lines, and the two back-ends putting every text on the box the model gave
+// it.
 
 #include "content/figures/FigureModel.h"
 
@@ -39,7 +40,7 @@ TEST(FigureModel, LaterOfTwoOverlappingLabelsMovesToTheNextRow) {
     const double x[] = {0.0, 4.0, 10.0};
     const std::string labels[] = {"4.000", "6.000"};
     m.DimensionChain({0.0, 0.0}, x, 3, labels, 2.0, 1.0);
-    m.DimensionChain({0.0, 0.0}, x, 3, labels, 2.5, 1.0);
+    m.DimensionChain({0.0, 0.0}, x, 3, labels, 2.25, 1.0);
     const auto before = textAnchors(m);
     ASSERT_EQ(before.size(), 4u);
     EXPECT_EQ(testsupport::OverlappingTexts(m).size(), 2u);
@@ -85,6 +86,77 @@ TEST(FigureModel, NoExtensionLineRunsThroughAChainLabel) {
                 << "extension line at " << a.x;
     }
     EXPECT_TRUE(testsupport::OverlappingTexts(m).empty());
+}
+
+// The upright chain keeps the same rule: a label longer than its
+// dimension stands beyond the chain's end, or on the far side of the
+// dimension line inside it, clear of the extension lines.
+TEST(FigureModel, NoExtensionLineRunsThroughAnUprightChainLabel) {
+    FigureModel m;
+    const double y[] = {10.0, 9.5, 4.0, 3.5, 0.0};
+    const std::string labels[] = {"0.500", "5.500", "0.500", "3.500"};
+    m.VerticalDimensionChain({0.0, 0.0}, y, 5, labels, 2.0, 0.3);
+    std::vector<halvane::figure::TextBox> boxes;
+    for (const auto& p : m.Primitives())
+        if (p.kind == PrimitiveKind::Text)
+            boxes.push_back(halvane::figure::BoxOfText(p, m.PointOf(p, 0)));
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_GE(boxes[0].bottom, 10.0);                            // above the top end
+    EXPECT_DOUBLE_EQ((boxes[1].bottom + boxes[1].top) / 2, 6.75);  // centred, left of the line
+    EXPECT_LE(boxes[1].right, 2.0);
+    EXPECT_GE(boxes[2].left, 2.0 + 0.3 * 0.3);                  // past the extension lines' ends
+    EXPECT_LE(boxes[3].right, 2.0);
+    for (const auto& p : m.Primitives()) {
+        if (p.kind != PrimitiveKind::Line)
+            continue;
+        for (const auto& box : boxes) {
+            EXPECT_FALSE(halvane::figure::SegmentCrossesBox(m.PointOf(p, 0), m.PointOf(p, 1), box));
+        }
+    }
+}
+
+// A label that a load block runs through moves up a row where that clears
+// it; a line, arrow or curve running through a label is broken around it, a
+// small gap either side, and an arrow keeps its head on the piece at its tip.
+TEST(FigureModel, LinesThroughLabelsMoveTheLabelOrBreakAroundIt) {
+    FigureModel m;
+    m.LoadArrows({-1.0, 0.0}, {-1.0, 1.5}, {1.0, 0.0}, {1.0, 1.5}, 0.5);  // a load under the first label
+    m.Arrow({4.0, 20.0}, {4.0, 0.0});                                   // a tall arrow through the second
+    const ModelPoint curve[] = {{6.0, 0.0}, {8.0, 20.0}, {10.0, 0.0}};
+    m.Polyline(curve, 3);                                                // a tall curve through the third
+    m.Text({0.0, 1.0}, "1.000", 1.0, HAlign::Centre, VAlign::Bottom);
+    m.Text({4.0, 5.0}, "2.000", 1.0, HAlign::Centre, VAlign::Bottom);
+    m.Text({7.0, 10.0}, "3.000", 1.0, HAlign::Centre, VAlign::Middle);
+    m.SeparateLabels();
+
+    const auto anchors = textAnchors(m);
+    ASSERT_EQ(anchors.size(), 3u);
+    EXPECT_DOUBLE_EQ(anchors[0].y, 1.0 + 1.2);  // one row up clears the load
+    EXPECT_EQ(anchors[1], (ModelPoint{4.0, 5.0}));
+    std::vector<halvane::figure::TextBox> boxes;
+    for (const auto& p : m.Primitives())
+        if (p.kind == PrimitiveKind::Text)
+            boxes.push_back(halvane::figure::BoxOfText(p, m.PointOf(p, 0)));
+    int arrows = 0;
+    int polylines = 0;
+    for (const auto& p : m.Primitives()) {
+        if (p.kind == PrimitiveKind::Text || p.kind == PrimitiveKind::LoadArrows)
+            continue;
+        for (int i = 1; i < p.count; ++i) {
+            for (const auto& box : boxes) {
+                EXPECT_FALSE(halvane::figure::SegmentCrossesBox(m.PointOf(p, i - 1), m.PointOf(p, i), box))
+                    << static_cast<int>(p.kind);
+            }
+        }
+        if (p.kind == PrimitiveKind::Arrow) {
+            ++arrows;
+            EXPECT_EQ(m.PointOf(p, 1), (ModelPoint{4.0, 0.0}));
+            EXPECT_LT(m.PointOf(p, 0).y, 5.0 - 0.1);
+        }
+        polylines += p.kind == PrimitiveKind::Polyline;
+    }
+    EXPECT_EQ(arrows, 1);
+    EXPECT_EQ(polylines, 2);  // the curve either side of its label
 }
 
 // Texts drawn by both back-ends land on the model's box: the DXF insertion
