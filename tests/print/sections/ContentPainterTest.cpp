@@ -4,7 +4,6 @@
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
 #include "print/sections/PrintItemTable.h"
-#include "print/sections/SharedPrintSections.h"
 
 #include "../render/RenderTestSupport.h"
 
@@ -26,7 +25,7 @@ protected:
     int paint(const content::ItemContent& c) {
         y = kTop;
         PrintItemContext context{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
-                                 bench.page.GetColumnX(16), &y, *doc, shared};
+                                 bench.page.GetColumnX(16), &y, *doc};
         PaintItemContent(context, c);
         return (y - kTop) / bench.page.LineHeight();
     }
@@ -38,7 +37,6 @@ protected:
 
     static constexpr int kTop = 1000;
     std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
-    SharedPrintSections shared{*doc};
     RenderBench bench;
     int y = kTop;
 };
