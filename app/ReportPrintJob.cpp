@@ -8,7 +8,6 @@
 #include "platform/qt/QtDevice.h"
 #include "print/ReportPrinting.h"
 #include "print/sections/PrintItemTable.h"
-#include "print/sections/SharedPrintSections.h"
 #include "report/document/ReportOutput.h"
 
 #include <QFile>
@@ -41,10 +40,9 @@ void keepPageBuffersMapped() {
 
 struct ReportPrintJob::Parts {
     explicit Parts(ProjectDocument& document)
-        : report(document), shared(document), printing(document, table, shared) {}
+        : report(document), printing(document, table) {}
     ReportOutput report;
     PrintItemTable table;
-    SharedPrintSections shared;
     ReportPrinting printing;
     std::unique_ptr<halvane::QtDevice> device;
     halvane::draw::Rect drawRect;

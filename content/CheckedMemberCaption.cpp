@@ -10,7 +10,6 @@
 #include "content/ReportFormats.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -43,8 +42,6 @@ void FormatCheckedMemberCaption(std::string& out, int member, int style) {
     if (member < 0 || member >= count)
         return;
     const SMemberSection& m = g_CheckMembers[check][member];
-    char size[96];
-    std::snprintf(size, sizeof size, " %4.0lf×%4.0lf×%4.1lf×%4.1lf", m.H, m.B, m.t1, m.t2);
     out = "　";
     if (style == 0) {
         out += "検討部材：";
@@ -53,5 +50,5 @@ void FormatCheckedMemberCaption(std::string& out, int member, int style) {
         out += "）";
     }
     out += PaddedToEightCells(ReportSectionName(m.shapeType));
-    out += size;
+    out += FormatPlain(" %4.0lf×%4.0lf×%4.1lf×%4.1lf", m.H, m.B, m.t1, m.t2);
 }

@@ -28,8 +28,10 @@ constexpr int kVersionSmallNFriction = 13;
 // loads are preceded by the deflection pair (x, y).
 constexpr int kLastVersionInlineTLoadFactors = 7;
 constexpr int kFirstVersionInlineDeflection = 6;
-// Files before version 12 numbered the 2003 bearing formula 10; it is 11 now.
+// Files before version 12 know no 2003 expressway formula: their direct input
+// of the bearing capacity is kind 10, which the new formula took.
 constexpr int kVersionBearingKindRenumbered = 12;
+constexpr int kOldBearingDirectInput = 10;
 
 constexpr int kStoredPileHeadValues = 7;
 constexpr int kOldAllowableValues = 4;
@@ -532,7 +534,6 @@ bool inRange(int value, int lo, int hi) { return value >= lo && value <= hi; }
 constexpr int kMaxShapeType = 8;   // 8: sheet piles
 constexpr int kMaxSteelGrade = 3;
 constexpr int kMaxFreeLoadType = 3;
-constexpr int kMaxBearingFormulaKind = 11;
 
 // Every count and choice that later code uses as an index or a bound, checked
 // against the range its record allows. Zero tier and set counts are kept: the
@@ -543,8 +544,8 @@ bool choicesInRange(const ProjectRecords& r) {
     if (!inRange(r.shape.girderCount, 2, kMaxGirders) || !inRange(r.shape.pileCount, 0, kMaxPiles))
         return false;
     const SCalcConditions& c = r.conditions;
-    if (!inRange(c.bearingFormulaKind, 0, kMaxBearingFormulaKind) || !inRange(c.oldTLoadVehicles, 1, 3) ||
-        !inRange(c.tLoadVehicles, 1, 3))
+    if (!inRange(c.bearingFormulaKind, 0, halvane::codes::kBearingFormulaKindCount - 1) ||
+        !inRange(c.oldTLoadVehicles, 1, 3) || !inRange(c.tLoadVehicles, 1, 3))
         return false;
     for (const SLLoad& l : r.lLoads)
         if (!inRange(l.kind, 0, kLLoadRecordCount - 1))
@@ -704,8 +705,8 @@ LoadStatus readProjectBody(ByteReader& in, int version, ProjectRecords& records)
     FieldReader io(in);
     LegacyValues old;
     transferCommonPart(io, records, old, version);
-    if (version < kVersionBearingKindRenumbered && records.conditions.bearingFormulaKind == 10)
-        records.conditions.bearingFormulaKind = 11;
+    if (version < kVersionBearingKindRenumbered && records.conditions.bearingFormulaKind == kOldBearingDirectInput)
+        records.conditions.bearingFormulaKind = halvane::codes::kBearingDirectInput;
     int32_t secondUnitCopy = 0;
     io.i32(secondUnitCopy);
     if (in.failed() || !inRange(secondUnitCopy, 0, 1))

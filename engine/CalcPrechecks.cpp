@@ -27,6 +27,8 @@
 #include <span>
 #include <string>
 
+namespace codes = halvane::codes;
+
 namespace {
 
 // Input commands the refusals open.
@@ -235,7 +237,8 @@ struct SoilTest {
     const char* message;
 };
 
-constexpr unsigned kNValueKinds = kinds({1, 2, 4, 5});
+constexpr unsigned kNValueKinds = kinds({codes::kBearingMeyerhof, codes::kBearingOldRoadEarthwork, codes::kBearingSewerage,
+                                          codes::kBearingHighwayEndBearing});
 constexpr int kMinNValue = 1;
 constexpr int kMaxNValue = 50;
 constexpr const char* kMsgNValue = "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\nＮ値の入力値を確認してください。";
@@ -248,15 +251,18 @@ constexpr const char* kMsgDepth = "土層ﾃﾞｰﾀに範囲外の値が見つ
 
 // In the order they run on one layer, after the N value.
 constexpr SoilTest kSoilTests[] = {
-    {&SSoilLayers::unitWeight, kinds({0}), 1.0, 40.0,
+    {&SSoilLayers::unitWeight, kinds({codes::kBearingTerzaghi}), 1.0, 40.0,
      "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n土の単位重量の入力値を確認してください。"},
-    {&SSoilLayers::skinFriction, kinds({0}), 0.0, 90.0,
+    {&SSoilLayers::skinFriction, kinds({codes::kBearingTerzaghi}), 0.0, 90.0,
      "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n周面摩擦力の入力値を確認してください。"},
-    {&SSoilLayers::cohesion, kinds({0, 3, 5, 6}), 0.0, 900.0,
+    {&SSoilLayers::cohesion,
+     kinds({codes::kBearingTerzaghi, codes::kBearingExpressway, codes::kBearingHighwayEndBearing,
+            codes::kBearingHighwayFriction}),
+     0.0, 900.0,
      "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n粘着力の入力値を確認してください。"},
-    {&SSoilLayers::bearing, kinds({3}), 0.01, 9990.0,
+    {&SSoilLayers::bearing, kinds({codes::kBearingExpressway}), 0.01, 9990.0,
      "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n地盤の支持力の入力値を確認してください。"},
-    {&SSoilLayers::unconfinedStrength, kinds({4}), 0.0, 9990.0,
+    {&SSoilLayers::unconfinedStrength, kinds({codes::kBearingSewerage}), 0.0, 9990.0,
      "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n一軸圧縮強さの入力値を確認してください。"},
 };
 
@@ -275,7 +281,7 @@ CalcRefusal checkLayerDepth(int layer) {
 // pile) the entered allowable bearing capacity of the pile design.
 CalcRefusal checkBearingInput(int check) {
     const SCalcConditions& conditions = g_CalcConditions;
-    if (conditions.bearingFormulaKind != halvane::codes::kBearingDirectInput && conditions.pileCalcType == 0)
+    if (conditions.bearingFormulaKind != codes::kBearingDirectInput && conditions.pileCalcType == 0)
         return CheckSoilDataBeforeCalc(check);
     if (check != kCheckPile || conditions.pileCalcType != 0)
         return {};

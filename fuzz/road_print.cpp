@@ -8,7 +8,6 @@
 #include "platform/draw/RecordingDevice.h"
 #include "print/ReportPrinting.h"
 #include "print/sections/PrintItemTable.h"
-#include "print/sections/SharedPrintSections.h"
 #include "report/document/ReportOutput.h"
 
 #include <cstdio>
@@ -44,9 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     static const auto table = std::make_unique<PrintItemTable>();
     const auto report = std::make_unique<ReportOutput>(document);
-    const SharedPrintSections shared(document);
     const int pages = report->BuildPageList();
-    ReportPrinting printing(document, *table, shared);
+    ReportPrinting printing(document, *table);
     const int sheets = printing.MeasureSheets(kA4, report->reportItemCount(), pages);
     // One sheet's calls at a time: a long report must not pile them up.
     halvane::draw::RecordingDevice dc(kA4);

@@ -2,6 +2,7 @@
 
 #include "data/DefaultFiles.h"
 #include "data/Defaults.h"
+#include "data/DesignCodes.h"
 #include "data/DesignQueries.h"
 #include "data/Numeric.h"
 #include "engine/superstructure/TLoadIncrease.h"
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <initializer_list>
 
+namespace codes = halvane::codes;
 namespace str = halvane::str;
 
 namespace {
@@ -333,18 +335,18 @@ bool OnSoilData(InputCommandHost& host, RecordDialog<SSoilLayers>& dialog) {
 
 BearingDialog BearingDialogOf(int kind) {
     switch (kind) {
-    case 0:
+    case codes::kBearingTerzaghi:
         return BearingDialog::Terzaghi;
-    case 2:
-    case 7:
-    case 8:
-    case 10:
+    case codes::kBearingOldRoadEarthwork:
+    case codes::kBearingRoadEarthwork:
+    case codes::kBearingHighway1998:
+    case codes::kBearingExpressway2003:
         return BearingDialog::Coefficients;
-    case 3:
+    case codes::kBearingExpressway:
         return BearingDialog::AlphaQd;
-    case 4:
+    case codes::kBearingSewerage:
         return BearingDialog::AlphaN;
-    case 5:
+    case codes::kBearingHighwayEndBearing:
         return BearingDialog::K;
     default:
         return BearingDialog::None;
@@ -383,7 +385,7 @@ bool OnBearingFormula(InputCommandHost& host, BearingFormulaDialog& dialog) {
     if (!dialog.DoModal(which, kind, data))
         return false;
     g_BearingFormula = data;
-    if (kind == 0 && before.tipShape != g_BearingFormula.tipShape)
+    if (kind == codes::kBearingTerzaghi && before.tipShape != g_BearingFormula.tipShape)
         convertPileTips();
     if (sameBytes(before, g_BearingFormula))
         return true;

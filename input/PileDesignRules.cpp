@@ -1,5 +1,6 @@
 #include "input/PileDesignRules.h"
 
+#include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
 #include "input/ConditionRangeChecks.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int kBearingFormulaDirectKH = 10;
 constexpr int kKHAutomatic = 1;
 constexpr int kKHField = 1267;
 
@@ -32,7 +32,7 @@ double YoungModulusFromShown(double shown, double original) {
 }
 
 int EffectiveKHMode(const SCalcConditions& conditions) {
-    if (conditions.bearingFormulaKind == kBearingFormulaDirectKH)
+    if (!halvane::codes::allowsComputedKH(conditions.bearingFormulaKind))
         return 0;
     return conditions.kHMode;
 }

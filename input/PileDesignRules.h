@@ -19,8 +19,8 @@ double YoungModulusScale();
 // scale. Keeps an unedited OK from rounding the modulus.
 double YoungModulusFromShown(double shown, double original);
 
-// The k_H mode the pile screen works with: bearing formula 10 takes k_H as
-// entered, whatever mode is stored.
+// The k_H mode the pile screen works with: a bearing formula that allows no
+// computed k_H takes it as entered, whatever mode is stored.
 int EffectiveKHMode(const SCalcConditions& conditions);
 
 // The pile screen's test: every field of CheckPileDesignInput mode 1, except

@@ -1,5 +1,6 @@
 #include "input/SoilLayerTable.h"
 
+#include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
 #include "data/Numeric.h"
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <cstring>
+
+namespace codes = halvane::codes;
 
 namespace {
 
@@ -37,26 +40,24 @@ struct KindColumns {
 constexpr SoilField kT = SoilField::SoilType, kW = SoilField::UnitWeight, kC = SoilField::Cohesion,
                     kF = SoilField::SkinFriction, kN = SoilField::NValue, kQd = SoilField::Bearing,
                     kQu = SoilField::Unconfined, kM = SoilField::FrictionMethod, kE = SoilField::Modulus;
-constexpr KindColumns kKindColumns[11] = {
-    {5, {kT, kW, kC, kF, kE}},     // 0
-    {3, {kT, kN, kE}},             // 1
-    {3, {kT, kN, kE}},             // 2
-    {3, {kC, kQd, kE}},            // 3
-    {4, {kT, kN, kQu, kE}},        // 4
-    {3, {kN, kC, kE}},             // 5
-    {2, {kC, kE}},                 // 6
-    {5, {kT, kN, kC, kM, kE}},     // 7
-    {3, {kT, kN, kE}},             // 8
-    {6, {kT, kN, kC, kQu, kM, kE}},// 9
-    {5, {kT, kN, kC, kM, kE}},     // 10
+// Indexed by the formula kind; the direct input has no soil screen.
+constexpr KindColumns kKindColumns[codes::kBearingDirectInput] = {
+    {5, {kT, kW, kC, kF, kE}},     // Terzaghi
+    {3, {kT, kN, kE}},             // Meyerhof
+    {3, {kT, kN, kE}},             // former road earthwork
+    {3, {kC, kQd, kE}},            // expressway
+    {4, {kT, kN, kQu, kE}},        // sewerage
+    {3, {kN, kC, kE}},             // highway, end-bearing pile
+    {2, {kC, kE}},                 // highway, friction pile
+    {5, {kT, kN, kC, kM, kE}},     // road earthwork
+    {3, {kT, kN, kE}},             // highway 1998
+    {6, {kT, kN, kC, kQu, kM, kE}},// column-row wall
+    {5, {kT, kN, kC, kM, kE}},     // expressway 2003
 };
 
-// The ninth column (kind 9's modulus) gets the modulus width of the other kinds.
+// The ninth column (the column-row wall's modulus) gets the modulus width of
+// the other kinds.
 constexpr int kColumnWidths[kSoilMaxColumns] = {3, 8, 6, 9, 13, 13, 11, 11, 11};
-
-bool validKind(int kind) {
-    return kind >= 0 && kind <= 10;
-}
 
 SoilField fieldAt(int kind, int column) {
     if (column == 0)
@@ -163,11 +164,11 @@ std::string joined(unsigned prefix, unsigned own) {
 } // namespace
 
 int SoilColumnCount(int kind) {
-    return validKind(kind) ? 3 + kKindColumns[kind].count : 0;
+    return codes::hasSoilFormula(kind) ? 3 + kKindColumns[kind].count : 0;
 }
 
 SoilColumn SoilColumnOf(int kind, int column) {
-    if (!validKind(kind) || column < 0 || column >= SoilColumnCount(kind))
+    if (!codes::hasSoilFormula(kind) || column < 0 || column >= SoilColumnCount(kind))
         return {SoilField::Number, "", 0, 0, false, "", 0};
     const bool si = isSi();
     const double f = unitFactor();
@@ -220,11 +221,12 @@ double ComputeDeformationModulus(int n) {
 }
 
 bool SoilNSetsModulus(int kind) {
-    return validKind(kind) && SoilColumnOfField(kind, SoilField::NValue) != 0;
+    return codes::hasSoilFormula(kind) && SoilColumnOfField(kind, SoilField::NValue) != 0;
 }
 
 bool SoilNAdmitsZero(int kind) {
-    return kind == 7 || kind == 9 || kind == 10;
+    return kind == codes::kBearingRoadEarthwork || kind == codes::kBearingColumnWall ||
+           kind == codes::kBearingExpressway2003;
 }
 
 double SoilDefaultUnitWeight() {
@@ -233,7 +235,7 @@ double SoilDefaultUnitWeight() {
 
 SoilRow SoilLayerRow(const SSoilLayers& data, int kind, int layer) {
     SoilRow row{};
-    if (!validKind(kind) || layer < 0 || layer >= kMaxSoilLayers)
+    if (!codes::hasSoilFormula(kind) || layer < 0 || layer >= kMaxSoilLayers)
         return row;
     for (int c = 0; c < SoilColumnCount(kind); ++c) {
         row.value[c] = fieldValue(data, fieldAt(kind, c), layer);
@@ -249,7 +251,7 @@ SoilRow SoilDefaultRow(int kind) {
 }
 
 void StoreSoilGrid(SSoilLayers& data, int kind, const SoilRow* rows, int rowCount, int& shownCount) {
-    if (!validKind(kind))
+    if (!codes::hasSoilFormula(kind))
         return;
     rowCount = std::clamp(rowCount, 0, kMaxSoilLayers);
     for (int i = 0; i < rowCount; ++i) {
@@ -306,7 +308,7 @@ bool DeleteSoilLayer(SSoilLayers& d, int layer, int count) {
 }
 
 void StoreSoilTipGroup(SSoilLayers& d, int kind, bool tipChecked, double n1, double n2, bool lowNChecked) {
-    if (kind != 7 && kind != 10)
+    if (!codes::usesRoadEarthworkFormula(kind))
         return;
     d.n1n2Entered = tipChecked ? 1 : 0;
     if (tipChecked) {
@@ -317,7 +319,7 @@ void StoreSoilTipGroup(SSoilLayers& d, int kind, bool tipChecked, double n1, dou
 }
 
 int ValidateSoilLayer(const SSoilLayers& d, int kind, int i, std::string& message, std::string& title) {
-    if (!validKind(kind) || i < 0 || i >= kMaxSoilLayers)
+    if (!codes::hasSoilFormula(kind) || i < 0 || i >= kMaxSoilLayers)
         return 0;
     const double f = unitFactor();
     const int no = i + 1;
@@ -395,7 +397,7 @@ int ValidateSoilLayer(const SSoilLayers& d, int kind, int i, std::string& messag
 }
 
 bool ValidateSoilLayers(const SSoilLayers& d, int kind, SoilCheckFailure& failure) {
-    if ((kind == 7 || kind == 10) && d.n1n2Entered == 1) {
+    if (codes::usesRoadEarthworkFormula(kind) && d.n1n2Entered == 1) {
         if (!IsInRange(d.tipN1, 1, kMaxN)) {
             failure.tipField = kTipFieldN1;
             failure.message = "N1値が範囲外で入力されています。";

@@ -16,7 +16,7 @@ enum class SoilField {
     FrictionMethod, Modulus
 };
 
-inline constexpr int kSoilMaxColumns = 9;      // kind 9: number, upper depth, depth and six
+inline constexpr int kSoilMaxColumns = 9;      // column-row wall: number, upper depth, depth and six
 inline constexpr int kSoilFirstLayerRow = 3;   // grid row of layer 0
 inline constexpr int kSoilGridRows = kSoilFirstLayerRow + kMaxSoilLayers;
 
@@ -29,9 +29,10 @@ struct SoilColumn {
     int width;            // in characters of the dialog font
 };
 
-// Grid columns including the number column: 8 for kinds 0, 7 and 10, 7 for
-// kind 4, 5 for kind 6, 9 for kind 9, 6 for the others; 0 for a kind outside
-// 0 to 10.
+// Grid columns including the number column: 8 for Terzaghi's formula and
+// the road-earthwork and 2003 expressway ones, 7 for the sewerage one, 5 for
+// the friction pile, 9 for the column-row wall, 6 for the others; 0 for the
+// direct input and a kind out of range.
 int SoilColumnCount(int kind);
 SoilColumn SoilColumnOf(int kind, int column);
 // The grid column of a field in the kind, 0 when it has none.
@@ -41,7 +42,8 @@ int SoilColumnOfField(int kind, SoilField field);
 double ComputeDeformationModulus(int n);
 // Kinds whose N column sets the modulus when left.
 bool SoilNSetsModulus(int kind);
-// Whether N = 0 is admitted (kinds 7, 9, 10).
+// Whether N = 0 is admitted: the road-earthwork and 2003 expressway
+// formulas and the column-row wall.
 bool SoilNAdmitsZero(int kind);
 double SoilDefaultUnitWeight();
 
@@ -73,7 +75,8 @@ bool InsertSoilLayer(SSoilLayers& data, int layer, int count);
 // last counted layer gets the defaults. False when layer is not counted.
 bool DeleteSoilLayer(SSoilLayers& data, int layer, int count);
 
-// The hidden pile-tip group of the kinds other than 7 and 10 keeps its values.
+// The pile-tip group into the record; where the kind takes no N1 and N2 the
+// group is hidden and the record keeps its values.
 void StoreSoilTipGroup(SSoilLayers& data, int kind, bool tipChecked, double n1, double n2, bool lowNChecked);
 
 // The checks of one layer in the kind's order, the modulus last: the column
@@ -86,6 +89,6 @@ struct SoilCheckFailure {
     int layer = 0;
     std::string message, title;
 };
-// The tip N values (kinds 7 and 10), every counted layer, then the depth
-// order. True when all pass.
+// The tip N values (where the kind takes N1 and N2), every counted layer, then
+// the depth order. True when all pass.
 [[nodiscard]] bool ValidateSoilLayers(const SSoilLayers& data, int kind, SoilCheckFailure& failure);

@@ -198,9 +198,8 @@ int WalkPrintPage(PrintItemContext& context, const PrintItemTable& table, const 
     return walked;
 }
 
-ReportPrinting::ReportPrinting(ProjectDocument& document, const PrintItemTable& table,
-                               const SharedPrintSections& shared)
-    : m_document(document), m_table(table), m_shared(shared) {}
+ReportPrinting::ReportPrinting(ProjectDocument& document, const PrintItemTable& table)
+    : m_document(document), m_table(table) {}
 
 ReportPrinting::~ReportPrinting() = default;
 
@@ -218,8 +217,7 @@ int ReportPrinting::measuredLines(int page) const {
 
 void ReportPrinting::walkPage(Device& dc, CPrintPage& page, int pageNumber) {
     int y = page.printArea.top;
-    PrintItemContext context{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y,
-                             m_document, m_shared};
+    PrintItemContext context{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y, m_document};
     WalkPrintPage(context, m_table, m_document.m_reportItems, m_itemCount, pageNumber);
 }
 

@@ -17,7 +17,6 @@ class CPrintFontSet;
 class PageTape;
 class PrintItemTable;
 class ProjectDocument;
-class SharedPrintSections;
 struct PrintItemContext;
 struct SOutputItemSelection;
 struct SReportItem;
@@ -60,7 +59,7 @@ class ReportPrinting {
 public:
     using Device = halvane::draw::Device;
 
-    ReportPrinting(ProjectDocument& document, const PrintItemTable& table, const SharedPrintSections& shared);
+    ReportPrinting(ProjectDocument& document, const PrintItemTable& table);
     ~ReportPrinting();
     ReportPrinting(const ReportPrinting&) = delete;
     ReportPrinting& operator=(const ReportPrinting&) = delete;
@@ -96,7 +95,6 @@ private:
 
     ProjectDocument& m_document;
     const PrintItemTable& m_table;
-    const SharedPrintSections& m_shared;
     std::unique_ptr<CPrintFontSet> m_fonts;
     std::vector<PrintSheet> m_sheets{PrintSheet{}};
     std::vector<int> m_pageLines;

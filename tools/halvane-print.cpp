@@ -30,7 +30,6 @@
 #include "print/render/PrintFontSet.h"
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
-#include "print/sections/SharedPrintSections.h"
 #include "report/document/ReportOutput.h"
 #include "tools/ReportRoad.h"
 
@@ -80,15 +79,14 @@ void includeEverything(ProjectDocument& doc) {
 
 // The pages as the program prints them: the list measured into sheets,
 // each sheet framed, numbered and walked through the print-item table.
-bool printPages(ReportOutput& report, const PrintItemTable& table, const SharedPrintSections& shared,
-                const std::string& out) {
+bool printPages(ReportOutput& report, const PrintItemTable& table, const std::string& out) {
     const int pages = report.BuildPageList();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(out));
     printer.setPageSize(QPageSize(QPageSize::A4));
     const halvane::draw::PageMetrics metrics = halvane::QtDevice::printerMetrics(printer);
-    ReportPrinting printing(report.document(), table, shared);
+    ReportPrinting printing(report.document(), table);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -398,9 +396,8 @@ int main(int argc, char** argv) {
     includeEverything(*document);
 
     const auto report = std::make_unique<ReportOutput>(*document);
-    const SharedPrintSections shared(*document);
     PrintItemTable table;
-    if (!printPages(*report, table, shared, out)) {
+    if (!printPages(*report, table, out)) {
         std::fprintf(stderr, "halvane-print: %s: the PDF cannot be written\n", out.c_str());
         return 1;
     }

@@ -6,7 +6,6 @@
 #include "engine/superstructure/NumericUtils.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -28,14 +27,7 @@ constexpr double kMergeBox = 13.0;
 constexpr double kNamedPairThreshold = 30000.0;
 constexpr double kNamedDeadThreshold = 10000.0;
 
-std::string fixed(double v, int decimals) {
-    char buffer[64];
-    // A value a hair under the rounding point still rounds as written.
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v >= 0.0 ? v + 1e-10 : v - 1e-10);
-    return buffer;
-}
-
-std::string valueText(double v) { return fixed(v, g_UnitSystem == 0 ? 3 : 2); }
+std::string valueText(double v) { return FigureNumber(v, g_UnitSystem == 0 ? 3 : 2); }
 
 // Where a support letter stands beside its support.
 enum class LetterPlace : uint8_t { Left, Right, BelowLeft, BelowRight };
@@ -161,7 +153,7 @@ void spanChain(FigureModel& m, const BeamDiagramPlan& plan, const BeamDiagramInp
         x[i] = plan.supportX[i];
     const int decimals = in.naming == BeamLoadNaming::Arbitrary ? 2 : 3;
     for (int i = 0; i < in.n; ++i)
-        labels[i] = fixed(in.spans[i], decimals);
+        labels[i] = FigureNumber(in.spans[i], decimals);
     m.DimensionChain({0, 0}, x, in.n + 1, labels, kSpanChainOffset, kH);
 }
 

@@ -1,12 +1,13 @@
 #include "content/figures/BeamLoadProfile.h"
 
+#include "content/ReportFormats.h"
 #include "data/Numeric.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -194,7 +195,11 @@ double DrawableLoadScale(const SBeamLoad* loads, int count, double scale, double
 }
 
 void FormatProfileLength(char (&out)[kProfileLengthSize], double length) {
-    std::snprintf(out, sizeof out, "%.3lf", RoundToDecimals(length, 3));
+    // The field holds 15 characters; a longer text, of no real beam, is cut.
+    const std::string text = FormatPlain("%.3lf", RoundToDecimals(length, 3));
+    const size_t n = std::min(text.size(), sizeof out - 1);
+    std::memcpy(out, text.data(), n);
+    out[n] = '\0';
 }
 
 double ReadProfileLength(const char (&text)[kProfileLengthSize]) {

@@ -1,5 +1,8 @@
 #include "content/figures/FigureText.h"
 
+#include "content/ReportFormats.h"
+#include "data/Numeric.h"
+
 namespace {
 
 std::string utf8Of(char32_t c) {
@@ -23,4 +26,8 @@ std::string RomanNumeral(int index) {
     if (index < 0 || index >= kMaxRomanNumeral)
         return {};
     return utf8Of(U'\u2160' + static_cast<char32_t>(index));
+}
+
+std::string FigureNumber(double value, int decimals) {
+    return FormatPlain("%.*f", decimals, AddRoundingBias(value));
 }

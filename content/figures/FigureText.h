@@ -1,7 +1,8 @@
 #pragma once
-// Numbered symbols of the figures: circled numbers for girders, Roman
-// numerals for piles, as UTF-8. CP932 holds ① to ⑳ and Ⅰ to Ⅹ only, so an
-// index outside those gives an empty text (nothing is drawn for it).
+// The figures' texts: their numbers, and the numbered symbols, circled
+// numbers for girders and Roman numerals for piles, as UTF-8. CP932 holds ①
+// to ⑳ and Ⅰ to Ⅹ only, so an index outside those gives an empty text
+// (nothing is drawn for it).
 
 #include <string>
 
@@ -12,3 +13,8 @@ inline constexpr int kMaxRomanNumeral = 10;
 std::string CircledNumber(int index);
 // "Ⅰ" for 0, "Ⅱ" for 1 ...
 std::string RomanNumeral(int index);
+
+// A number of a figure with the given decimals, nudged off the rounding tie
+// by the report's rounding bias: a value stored a hair below a half still
+// rounds away from zero, in every figure of both outputs.
+std::string FigureNumber(double value, int decimals);

@@ -1,12 +1,12 @@
 #include "content/figures/InfluenceLineFigure.h"
 
+#include "content/figures/FigureText.h"
 #include "content/figures/InfluenceOrdinate.h"
 #include "data/Numeric.h"
 #include "engine/superstructure/NumericUtils.h"
 #include "platform/Text.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace halvane::figure {
@@ -154,12 +154,9 @@ double ordinateY(const InfluenceFrame& f, double v) {
     return f.baseY - std::trunc(f.unitDepth * v);
 }
 
-// An ordinate's text: three decimals, nudged off the rounding tie the same
-// way as every figure number of both outputs.
+// An ordinate's text: three decimals.
 std::string ordinateText(double v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.3lf", v >= 0.0 ? v + 1e-10 : v - 1e-10);
-    return buffer;
+    return FigureNumber(v, 3);
 }
 
 // A label runs upward beside the stroke at x, its far end the label gap

@@ -1,9 +1,9 @@
 #include "content/figures/SchematicSheet.h"
 
+#include "content/figures/FigureText.h"
 #include "platform/Text.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -83,9 +83,7 @@ int SchematicSheet::Cells(std::string_view text) {
 }
 
 std::string SchematicSheet::Fixed(double value, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value >= 0.0 ? value + 1e-10 : value - 1e-10);
-    return buffer;
+    return FigureNumber(value, decimals);
 }
 
 SchematicSheet::Placement SchematicSheet::place(int x, int y, std::string_view text, int align, int vertical) const {

@@ -79,8 +79,8 @@ public:
 
     // How wide a text is, in full-width cells (CP932 bytes / 2).
     static int Cells(std::string_view text);
-    // A label with the given decimals, a value a hair below a rounding edge
-    // rounded as the figures always have.
+    // A label with the given decimals, written as every figure number is
+    // (FigureNumber).
     static std::string Fixed(double value, int decimals);
 
 private:

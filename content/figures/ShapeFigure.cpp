@@ -6,7 +6,6 @@
 #include "engine/superstructure/NumericUtils.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -49,13 +48,6 @@ constexpr int kMaxStations = 2 + kMaxPiles;
 
 int boundedCount(int count, int capacity) {
     return std::clamp(count, 0, capacity);
-}
-
-std::string fixed(double v, int decimals) {
-    char buffer[64];
-    // The nudge keeps a value stored a hair below a half from rounding down.
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v >= 0.0 ? v + 1e-10 : v - 1e-10);
-    return buffer;
 }
 
 // Metres to model units, truncated as the drawing's integer units are.
@@ -144,7 +136,7 @@ void levels(FigureModel& m, const SShapeData& shape, const ShapeAcrossOptions& o
             m.Line({pileX[j], previousY}, {pileX[j + 1], y});
             m.Line({pileX[j], y}, {pileX[j + 1], previousY});
         }
-        labels[count - 1] = fixed(h[level], 3);
+        labels[count - 1] = FigureNumber(h[level], 3);
         chainY[count++] = y;
         previousY = y;
     }
@@ -152,7 +144,7 @@ void levels(FigureModel& m, const SShapeData& shape, const ShapeAcrossOptions& o
         const double y = ShapeGroundLevel(shape, options.pileStub);
         hatchMarks(m, deckLeft, deckRight, y);
         m.Line({bandLeft, y}, {bandRight, y});
-        labels[count - 1] = fixed(h[3], 3);
+        labels[count - 1] = FigureNumber(h[3], 3);
         chainY[count++] = y;
     }
     levelChain(m, bandRight, chainY, labels, count);
@@ -223,14 +215,14 @@ bool BuildShapeAcross(FigureModel& m, const SShapeData& shape, const ShapeAcross
         levels(m, shape, options, bandLeft, bandRight, bandBottom, deckLeft, deckRight, pileX, piles);
 
     const double edges[2] = {deckLeft, deckRight};
-    const std::string overall = fixed(W, 2);
+    const std::string overall = FigureNumber(W, 2);
     m.DimensionChain({0, T}, edges, 2, &overall, kOverallOffset, kShapeTextHeight);
 
     const bool spacingChain = piles == 0 || !girdersAbovePiles(shape, girders, piles);
     if (spacingChain && girders >= 2) {
         std::string labels[kMaxGirders];
         for (int i = 0; i + 1 < girders; ++i)
-            labels[i] = fixed(shape.girderPos[i + 1] - shape.girderPos[i], 2);
+            labels[i] = FigureNumber(shape.girderPos[i + 1] - shape.girderPos[i], 2);
         m.DimensionChain({0, T}, girderX, girders, labels, kSpacingOffset, kShapeTextHeight);
     }
 
@@ -243,7 +235,7 @@ bool BuildShapeAcross(FigureModel& m, const SShapeData& shape, const ShapeAcross
             const ShapeStation& s = stations[i];
             x[i] = s.isGirder ? girderX[s.index] : pileX[s.index];
             if (i > 0)
-                labels[i - 1] = fixed(s.position - stations[i - 1].position, 3);
+                labels[i - 1] = FigureNumber(s.position - stations[i - 1].position, 3);
         }
         m.DimensionChain({0, T}, x, count, labels, spacingChain ? kPileChainOffset : kPileChainAloneOffset,
                          kShapeTextHeight);
@@ -292,7 +284,7 @@ bool BuildShapeAlong(FigureModel& m, const SShapeData& shape, const ShapeAlongOp
         if (!IsNonZero(length))
             continue;
         x[count] = x[count - 1] + scaled(length);
-        labels[count - 1] = fixed(length, 2);
+        labels[count - 1] = FigureNumber(length, 2);
         ++count;
     }
     m.DimensionChain({0, kAlongDeckTop}, x, count, labels, kAlongChainOffset, kShapeTextHeight);

@@ -4,6 +4,7 @@
 #include "data/CheckRecords.h"
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
+#include "data/DesignCodes.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/ResultRecords.h"
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 #include <iterator>
+
+namespace codes = halvane::codes;
 
 namespace bearing_choices {
 
@@ -35,17 +38,17 @@ uint16_t CurrentConditions() {
 static SoilTable soilTableOfKind(int kind) {
     using S = SoilColumn;
     switch (kind) {
-    case 0: return {{S::Depth, S::Name, S::UnitWeight, S::Cohesion, S::SkinFriction}, 20};
-    case 1:
-    case 2:
-    case 8: return {{S::Depth, S::Name, S::NValue}, 20};
-    case 3: return {{S::Depth, S::Cohesion, S::GroundBearing}, 23};
-    case 4: return {{S::Depth, S::Name, S::NValue, S::Compression}, 24};
-    case 5: return {{S::Depth, S::NValue, S::Cohesion}, 25};
-    case 6: return {{S::Depth, S::Cohesion}, 25};
-    case 7:
-    case 10: return {{S::Depth, S::Name, S::NValue, S::Cohesion}, 24};
-    case 9: return {{S::Depth, S::Name, S::NValue, S::Cohesion, S::Compression}, 29};
+    case codes::kBearingTerzaghi: return {{S::Depth, S::Name, S::UnitWeight, S::Cohesion, S::SkinFriction}, 20};
+    case codes::kBearingMeyerhof:
+    case codes::kBearingOldRoadEarthwork:
+    case codes::kBearingHighway1998: return {{S::Depth, S::Name, S::NValue}, 20};
+    case codes::kBearingExpressway: return {{S::Depth, S::Cohesion, S::GroundBearing}, 23};
+    case codes::kBearingSewerage: return {{S::Depth, S::Name, S::NValue, S::Compression}, 24};
+    case codes::kBearingHighwayEndBearing: return {{S::Depth, S::NValue, S::Cohesion}, 25};
+    case codes::kBearingHighwayFriction: return {{S::Depth, S::Cohesion}, 25};
+    case codes::kBearingRoadEarthwork:
+    case codes::kBearingExpressway2003: return {{S::Depth, S::Name, S::NValue, S::Cohesion}, 24};
+    case codes::kBearingColumnWall: return {{S::Depth, S::Name, S::NValue, S::Cohesion, S::Compression}, 29};
     default: return {};
     }
 }
@@ -126,7 +129,7 @@ std::string BearingFormulaNumbers(const SPileBearingResult& result, const SPileM
     const int N = soil.nValue[t];
     std::string f;
     switch (GetDesignSelector(10)) {
-    case 0: {
+    case codes::kBearingTerzaghi: {
         const bool round = GetPileTipShape() == 1;
         const double D = round ? pile.pileWidth * 0.5 * 0.001 : pile.pileWidth * 0.001;
         f = si ? FormatPlain("＝ (1.3×%.2lf×%.1lf＋", soil.cohesion[t], coef[0])
@@ -137,33 +140,35 @@ std::string BearingFormulaNumbers(const SPileBearingResult& result, const SPileM
                 : FormatPlain("＋%.3lf×%.2lf×%.1lf)×%.6lf＋%.3lf", tip.value[4], tip.bottom, coef[2], Ap, sumA);
         break;
     }
-    case 1:
+    case codes::kBearingMeyerhof:
         f = si ? FormatPlain("＝ 400×%d×%.6lf", N, Ap) : FormatPlain("＝ 40×%d×%.6lf", N, Ap);
         if (cohesive)
             f += "＋" + n(sumA);
         if (sandy)
             f += "＋" + n(sumB);
         break;
-    case 2:
+    case codes::kBearingOldRoadEarthwork:
         f = si ? FormatPlain("＝ 200×%d×%.6lf×%.2lf＋", N, Ap, coef[2]) : FormatPlain("＝ 20×%d×%.6lf×%.2lf＋", N, Ap, coef[2]);
         f += sums() + FormatRounded("×%.2lf×%.2lf", coef[0], coef[1]);
         break;
-    case 8:
+    case codes::kBearingHighway1998:
         f = si ? FormatPlain("＝ 200×%d×%.6lf＋", N, Ap) : FormatPlain("＝ 20×%d×%.6lf＋", N, Ap);
         f += sums() + FormatRounded("×%.2lf×%.2lf", coef[0], coef[1]);
         break;
-    case 3: f = FormatPlain("＝ %.6lf×", Ap) + n(tip.value[2]) + FormatRounded("＋%.2lf×", coef[0]) + n(sumA); break;
-    case 4:
+    case codes::kBearingExpressway:
+        f = FormatPlain("＝ %.6lf×", Ap) + n(tip.value[2]) + FormatRounded("＋%.2lf×", coef[0]) + n(sumA);
+        break;
+    case codes::kBearingSewerage:
         f = si ? FormatPlain("＝ 10×%.0lf×%d×%.6lf＋%.3lf×", coef[0], N, Ap, U)
                : FormatPlain("＝ %.0lf×%d×%.6lf＋%.3lf×", coef[0], N, Ap, U);
         f += parenthesisedSum(n(sumA), n(sumB));
         break;
-    case 5:
+    case codes::kBearingHighwayEndBearing:
         f = si ? FormatPlain("＝ 10×%.0lf×%d×%.6lf＋", coef[0], N, Ap) : FormatPlain("＝ %.0lf×%d×%.6lf＋", coef[0], N, Ap);
         f += n(sumA);
         break;
-    case 7:
-    case 10: {
+    case codes::kBearingRoadEarthwork:
+    case codes::kBearingExpressway2003: {
         // The tip N value: value[3] of a cohesive tip row, value[4] of a sandy one.
         const double tipN = soil.soilType[t] == kSand ? tip.value[4] : tip.value[3];
         f = si ? FormatPlain("＝ 200×%.1lf×%.0lf×%.6lf＋%.3lf×", coef[0], tipN, Ap, U)
@@ -171,8 +176,10 @@ std::string BearingFormulaNumbers(const SPileBearingResult& result, const SPileM
         f += sums();
         break;
     }
-    case 9: f = FormatPlain("＝ %.6lf×", Ap) + n(tip.value[3]) + "＋" + n(sumA); break;
-    default: break;   // kinds 6 and 11 have no numbers
+    case codes::kBearingColumnWall:
+        f = FormatPlain("＝ %.6lf×", Ap) + n(tip.value[3]) + "＋" + n(sumA);
+        break;
+    default: break;   // the friction pile and the direct input have no numbers
     }
     return f;
 }
@@ -292,11 +299,12 @@ FrictionTable FrictionTableOf(int kind, int mask, Markup markup) {
         t.columns.push_back(std::move(column));
         soils.push_back(soil);
     };
-    if (kind < 0 || kind > 10)
+    if (!codes::hasSoilFormula(kind))
         return t;
     add({"深さ", "Z", "", "m", Src::Depth, Form::Text});
     add({"層厚", "L", "", "m", Src::Thickness, Form::Text});
-    if (kind != 3 && kind != 5 && kind != 6)
+    if (kind != codes::kBearingExpressway && kind != codes::kBearingHighwayEndBearing &&
+        kind != codes::kBearingHighwayFriction)
         add({"土質名", "", "", "", Src::SoilName, Form::Text});
     const FrictionColumn nValue{"N値", "", "", "", Src::V1, Form::Int2};
     auto cohesiveTerm = [&](const char* symbol, Src s) {
@@ -306,35 +314,35 @@ FrictionTable FrictionTableOf(int kind, int mask, Markup markup) {
         add({"周面摩擦力", m(symbol), "", force, s, Form::Force, Sum::B}, Soil::Sandy);
     };
     switch (kind) {
-    case 0:
+    case codes::kBearingTerzaghi:
         add({"周面摩擦力", m("f_s"), "", area, Src::V1, Form::SkinFriction});
         add({"周面摩擦力", m("U･L･f_s"), "", force, Src::V2, Form::Force, Sum::A});
         t.layout = 30;
         break;
-    case 1:
-    case 2:
-    case 8:
+    case codes::kBearingMeyerhof:
+    case codes::kBearingOldRoadEarthwork:
+    case codes::kBearingHighway1998:
         add(nValue);
         add({"", m(mask == 0x11 ? "A_c`,A_s" : mask == 0x10 ? "A_c" : "A_s"), "", m("m^2"), Src::V2, Form::Fixed63});
-        if (kind == 1)
+        if (kind == codes::kBearingMeyerhof)
             cohesiveTerm(si ? "5･N_c`･A_c" : "1/2･N_c`･A_c", Src::V3);
         else
             cohesiveTerm(si ? "10･N_c`･A_c" : "N_c`･A_c", Src::V3);
         sandyTerm(si ? "2･N_s`･A_s" : "1/5･N_s`･A_s", Src::V4);
         t.layout = 31;
         break;
-    case 3:
+    case codes::kBearingExpressway:
         add({"粘着力", "C", "", area, Src::Soil, Form::Cohesion});
         add({"周面摩擦力", "C･U･L", "", force, Src::V1ByCoef, Form::Force, Sum::A});
         t.layout = 33;
         break;
-    case 5:
-    case 6:
+    case codes::kBearingHighwayEndBearing:
+    case codes::kBearingHighwayFriction:
         add({"粘着力", "C", "", area, Src::Soil, Form::Cohesion});
         add({"周面摩擦力", "C･U･L", "", force, Src::V1, Form::Force, Sum::A});
         t.layout = 33;
         break;
-    case 4:
+    case codes::kBearingSewerage:
         // q_u is a strength: the area-load unit of the soil table and the
         // legend, not a line load. Its two terms are not by soil.
         add(nValue);
@@ -343,8 +351,8 @@ FrictionTable FrictionTableOf(int kind, int mask, Markup markup) {
         add({"周面摩擦力", m("L･1/2･q_u"), "", force, Src::V4, Form::Force, Sum::B});
         t.layout = 34;
         break;
-    case 7:
-    case 10:
+    case codes::kBearingRoadEarthwork:
+    case codes::kBearingExpressway2003:
         add(nValue);
         add({"粘着力", "C", "", area, Src::V2, Form::AreaLoad});
         cohesiveTerm(si ? "10･β･N_c`･L_c" : "β･N_c`･L_c", Src::CohesiveTerm);
@@ -357,7 +365,7 @@ FrictionTable FrictionTableOf(int kind, int mask, Markup markup) {
         sandyTerm(si ? "2･β･N_s`･L_s" : "β/5･N_s`･L_s", Src::SandyTerm);
         t.layout = 31;
         break;
-    case 9:
+    case codes::kBearingColumnWall:
         add({"周面摩擦力", m("f_i"), "", area, Src::V1, Form::Force});
         add({"周面摩擦力", m("U･L･f_i"), "", force, Src::V2, Form::Force, Sum::A});
         t.layout = 30;

@@ -33,15 +33,15 @@ enum When : uint16_t {
 // The conditions that hold for the current project and g_CurrentCheck.
 uint16_t CurrentConditions();
 
+// A formula kind's bit in a set of kinds.
 constexpr uint16_t K(int kind) { return static_cast<uint16_t>(1u << kind); }
-constexpr uint16_t K(int a, int b) { return static_cast<uint16_t>(K(a) | K(b)); }
 
 enum class SoilColumn : uint8_t {
     Depth, Name, UnitWeight, Cohesion, SkinFriction, NValue, GroundBearing, Compression, DeformationModulus
 };
 
 struct SoilTable {
-    std::vector<SoilColumn> columns;   // empty: no table (kind 11)
+    std::vector<SoilColumn> columns;   // empty: no table (the direct input)
     int layout = 0;
 };
 
@@ -91,9 +91,9 @@ struct FrictionColumn {
 };
 
 struct FrictionTable {
-    std::vector<FrictionColumn> columns;   // empty for kind 11
+    std::vector<FrictionColumn> columns;   // empty for the direct input
     int layout = 0;
-    int headerRows = 3;   // 4 where SI kinds 7 and 10 stack two symbols
+    int headerRows = 3;   // 4 where the SI road-earthwork formula stacks two symbols
 };
 
 // The columns of the kind; with one soil kind present (mask 0x01 or 0x10)
@@ -107,8 +107,8 @@ double FrictionNumber(FrictionSource source, const SPileBearingLayer& row);
 
 std::string FrictionCell(const FrictionColumn& column, const SPileBearingLayer& row);
 // The bearing formula of the current kind with the member's numbers and
-// the tip row's, "＝ …"; "" for kinds 6 and 11 and for a result without
-// layer rows, which has no tip.
+// the tip row's, "＝ …"; "" for the friction pile and the direct input and
+// for a result without layer rows, which has no tip.
 std::string BearingFormulaNumbers(const SPileBearingResult& result, const SPileMember& pile, double sumA,
                                   double sumB);
 

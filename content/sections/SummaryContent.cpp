@@ -1,5 +1,6 @@
 #include "content/sections/SummaryContent.h"
 
+#include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
 #include "content/sections/BearingVerdict.h"
 #include "content/sections/BoltContent.h"
@@ -21,7 +22,6 @@
 #include "engine/superstructure/NumericUtils.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -72,18 +72,6 @@ const char* deflectionUnit() { return si() ? "mm" : "cm"; }
 int stressDigits() { return si() ? 1 : 0; }
 int forceDigits() { return si() ? 2 : 3; }
 
-// The value printed with the report's rounding bias.
-std::string formatted(const char* format, double value) {
-    const double v = AddRoundingBias(value);
-    const int n = std::snprintf(nullptr, 0, format, v);
-    if (n <= 0)
-        return {};
-    std::string text(static_cast<size_t>(n) + 1, '\0');
-    std::snprintf(text.data(), text.size(), format, v);
-    text.resize(static_cast<size_t>(n));
-    return text;
-}
-
 void cell(Table& t, int column, int row, std::string text, Align align = Align::Centre) {
     content::TableCell& c = t.at(column, row);
     c.text = std::move(text);
@@ -118,8 +106,8 @@ void writeVerdict(Table& t, int row, double value, double limit, bool within, in
     std::string v, l;
     for (int d = digits; d <= kMostDigits; ++d) {
         const std::string format = "%." + std::to_string(d) + "lf";
-        v = formatted(format.c_str(), value);
-        l = formatted(format.c_str(), limit);
+        v = FormatRounded(format.c_str(), value);
+        l = FormatRounded(format.c_str(), limit);
         if (within || v != l)
             break;
     }
@@ -138,7 +126,7 @@ void writeStressVerdict(Table& t, int row, double stress, double allowable, int 
 
 bool isOk(const char* verdict) { return std::string_view(verdict) == "OK"; }
 
-std::string plainValue(double value) { return formatted("%.2lf", value); }
+std::string plainValue(double value) { return FormatRounded("%.2lf", value); }
 
 // Shape prefix and size of member 1 of a check. A section entered by its
 // dimensions (or any type without a prefix) shows the size alone.
@@ -160,7 +148,7 @@ std::string deckPlateName() {
     double widest = 0.0;
     for (int i = 1; i < girders; ++i)
         widest = std::max(widest, g_ShapeData.girderPos[i] - g_ShapeData.girderPos[i - 1]);
-    return formatted("覆工板(1000×%.0lf)", widest * 1000.0);
+    return FormatRounded("覆工板(1000×%.0lf)", widest * 1000.0);
 }
 
 // The deflection row of the main girder or girder support: the live-load
@@ -351,9 +339,8 @@ void WriteSummaryValues(Table& t, const ProjectDocument* document) {
 
     if (listed(document, kCheckBolt)) {
         const SBoltData& b = g_BoltData;
-        char bolts[64];
-        std::snprintf(bolts, sizeof bolts, "D%.0lf - %d本", AddRoundingBias(b.boltDiameter[0]), b.boltCount[0]);
-        cell(t, kResultColumn, kBoltRow, bolts);
+        cell(t, kResultColumn, kBoltRow,
+             FormatPlain("D%.0lf - %d本", AddRoundingBias(b.boltDiameter[0]), b.boltCount[0]));
         cell(t, kResultColumn, 35, plainValue(b.shearForce[0]));
         // The bolts' verdicts also fail a load carried by no bolt.
         writeStressVerdict(t, 36, b.bearingStress[0], b.allowableBearingStress, isOk(BoltBearingVerdictText(0)));

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace codes = halvane::codes;
+
 // The formulas are written for tf and m; t turns their N-value terms into kN.
 static double unitFactor() {
     return g_DataUnitSystem == 1 ? 10.0 : 1.0;
@@ -28,30 +30,30 @@ double CalcTipResistance(double c, double gamma, double gammaMean, double D, dou
                          double qd, double designN, int soilType, double qu) {
     const double t = unitFactor();
     switch (g_CalcConditions.bearingFormulaKind) {
-    case 0: {
+    case codes::kBearingTerzaghi: {
         // Nc, N-gamma and Nq are the coefficients 0 to 2.
         const bool circle = g_BearingFormula.tipShape == 1;
         const double k = circle ? 0.6 : 0.4;
         const double B = circle ? D / 2.0 : D;
         return (1.3 * c * coefficient(0) + k * gamma * B * coefficient(1) + gammaMean * z * coefficient(2)) * Ap;
     }
-    case 1:
+    case codes::kBearingMeyerhof:
         return t * 40.0 * N * Ap;
-    case 2:
+    case codes::kBearingOldRoadEarthwork:
         return t * 20.0 * N * Ap * coefficient(2);
-    case 3:
+    case codes::kBearingExpressway:
         return Ap * qd;
-    case 4:
-    case 5:
+    case codes::kBearingSewerage:
+    case codes::kBearingHighwayEndBearing:
         return t * coefficient(0) * N * Ap;
-    case 6:
+    case codes::kBearingHighwayFriction:
         return 0.0;
-    case 7:
-    case 10:
+    case codes::kBearingRoadEarthwork:
+    case codes::kBearingExpressway2003:
         return t * 20.0 * coefficient(0) * designN * Ap;
-    case 8:
+    case codes::kBearingHighway1998:
         return t * 20.0 * N * Ap;
-    case 9: {
+    case codes::kBearingColumnWall: {
         if (!isSand(soilType))
             return 3.0 * qu * Ap;
         const double n = N > 30 ? 30.0 : N;
@@ -60,7 +62,7 @@ double CalcTipResistance(double c, double gamma, double gammaMean, double D, dou
             ratio = 10.0;
         return t * n * ratio * Ap;
     }
-    case halvane::codes::kBearingDirectInput:
+    case codes::kBearingDirectInput:
         return kDirectInputTipResistance;
     default:
         return 0.0;
@@ -78,29 +80,29 @@ double CalcLayerSkinFriction(double c, double U, double thickness, double f, int
     double value = 0.0;
     double force = 0.0;
     switch (g_CalcConditions.bearingFormulaKind) {
-    case 0:
+    case codes::kBearingTerzaghi:
         force = value = U * h * f;
         break;
-    case 1:
+    case codes::kBearingMeyerhof:
         force = value = sand ? t * 0.2 * N * U * sandThickness : t * 0.5 * N * U * clayThickness;
         break;
-    case 2:
+    case codes::kBearingOldRoadEarthwork:
         value = sand ? t * 0.2 * N * U * sandThickness : t * N * U * clayThickness;
         force = value * alpha * beta;
         break;
-    case 3:
+    case codes::kBearingExpressway:
         force = value = alpha * c * U * h;
         break;
-    case 4:
+    case codes::kBearingSewerage:
         value = sand ? t * 0.2 * h * N : 0.5 * h * qu;
         force = U * value;
         break;
-    case 5:
-    case 6:
+    case codes::kBearingHighwayEndBearing:
+    case codes::kBearingHighwayFriction:
         force = value = c * U * h;
         break;
-    case 7:
-    case 10: {
+    case codes::kBearingRoadEarthwork:
+    case codes::kBearingExpressway2003: {
         double s = 0.0;
         if (sand)
             s = t * 0.2 * N;
@@ -115,11 +117,11 @@ double CalcLayerSkinFriction(double c, double U, double thickness, double f, int
         force = U * value;
         break;
     }
-    case 8:
+    case codes::kBearingHighway1998:
         value = sand ? t * 0.2 * U * sandThickness * N : t * 1.0 * U * clayThickness * N;
         force = value * alpha * beta;
         break;
-    case 9:
+    case codes::kBearingColumnWall:
         if (sand)
             value = std::min(t * 0.5 * N, t * 20.0);
         else if (frictionFromN == 1)
@@ -129,7 +131,7 @@ double CalcLayerSkinFriction(double c, double U, double thickness, double f, int
         force = value * U * h;
         break;
     default:
-        return 0.0;   // kind 11 and unknown kinds: no friction, value not written
+        return 0.0;   // the direct input and unknown kinds: no friction, value not written
     }
     *frictionValue = value;
     return force;
@@ -163,8 +165,7 @@ static int nValueSpanning(double z, int fallback) {
 }
 
 double CalcTipDesignN(double z, int mode) {
-    const int kind = g_CalcConditions.bearingFormulaKind;
-    if (kind != 7 && kind != 10)
+    if (!codes::usesRoadEarthworkFormula(g_CalcConditions.bearingFormulaKind))
         return 0.0;
     const SSoilLayers& soil = g_SoilLayers;
     double n1 = 0.0;
@@ -233,35 +234,35 @@ void StoreBearingLayerRecord(SPileBearingResult* result, int layer, double botto
     const double type = sand ? 0.0 : 1.0;
     double* v = row.value;
     switch (g_CalcConditions.bearingFormulaKind) {
-    case 0:
+    case codes::kBearingTerzaghi:
         v[0] = type, v[1] = f, v[2] = frictionValue, v[3] = gamma, v[4] = gammaMean;
         break;
-    case 1:
-    case 2:
-    case 8:
+    case codes::kBearingMeyerhof:
+    case codes::kBearingOldRoadEarthwork:
+    case codes::kBearingHighway1998:
         v[0] = type, v[1] = N, v[2] = U * thickness;
         v[3] = sand ? 0.0 : frictionValue;
         v[4] = sand ? frictionValue : 0.0;
         break;
-    case 3:
+    case codes::kBearingExpressway:
         v[0] = c, v[1] = frictionValue, v[2] = qd;
         break;
-    case 4:
+    case codes::kBearingSewerage:
         v[0] = type, v[1] = N, v[2] = qu;
         v[3] = sand ? frictionValue : 0.0;
         v[4] = sand ? 0.0 : frictionValue;
         break;
-    case 5:
-    case 6:
+    case codes::kBearingHighwayEndBearing:
+    case codes::kBearingHighwayFriction:
         v[0] = c, v[1] = c * U * thickness;
         break;
-    case 7:
-    case 10:
+    case codes::kBearingRoadEarthwork:
+    case codes::kBearingExpressway2003:
         v[0] = type, v[1] = N, v[2] = c;
         v[3] = sand ? frictionValue : designN;
         v[4] = sand ? designN : frictionValue;
         break;
-    case 9:
+    case codes::kBearingColumnWall:
         v[0] = type, v[1] = frictionValue, v[2] = U * thickness * frictionValue, v[3] = qd;
         break;
     default:
@@ -316,9 +317,9 @@ static LayerStep evaluateLayer(SPileBearingResult* result, BearingWalk& walk, in
     return step;
 }
 
-// Kind 9 shows the unit tip resistance in the tip row.
+// The column-row wall shows the unit tip resistance in the tip row.
 static void storeTipRow(SPileBearingResult* result, int i, const BearingWalk& walk, double tip) {
-    if (g_CalcConditions.bearingFormulaKind == 9)
+    if (g_CalcConditions.bearingFormulaKind == codes::kBearingColumnWall)
         result->layers[i].value[3] = SafeDivide(tip, walk.Ap);
 }
 
@@ -400,7 +401,7 @@ void CalcPileBearing(SPileMember* pile, SPileBearingResult* result, double requi
     }
 
     if (mode == 5) {
-        if (g_CalcConditions.bearingFormulaKind == halvane::codes::kBearingDirectInput) {
+        if (g_CalcConditions.bearingFormulaKind == codes::kBearingDirectInput) {
             result->allowableCapacity = pile->directAllowableBearing;
             return;
         }

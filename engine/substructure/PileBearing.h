@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <type_traits>
 
-inline constexpr int kBearingFormulaKindCount = 12;
-// Tip resistance of kind 11: the check uses the entered allowable capacity.
+// Tip resistance of the direct input: the check uses the entered allowable
+// capacity.
 inline constexpr double kDirectInputTipResistance = 99999.0;
 // Step of the embedment search inside a layer, m.
 inline constexpr double kEmbedmentSearchStep = 0.01;
@@ -38,7 +38,8 @@ double CalcTipResistance(double c, double gamma, double gammaMean, double D, dou
 double CalcLayerSkinFriction(double c, double U, double thickness, double f, int N, double qu,
                              double clayThickness, double sandThickness, int soilType, double* frictionValue,
                              int frictionFromN);
-// The design N value at the tip (kinds 7 and 10; 0 for the others).
+// The design N value at the tip of the kinds that take it from N1 and N2 (0
+// for the others).
 double CalcTipDesignN(double z, int mode);
 // First layer whose bottom is at or below z; -1 when none.
 int FindLayerAtDepth(double z);

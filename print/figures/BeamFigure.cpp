@@ -154,3 +154,12 @@ void PaintLoadDiagram(Device& dc, CPrintPage& page, Rect rect, int beamCode, int
     paintBeam(dc, page, rect, beamCode, spanCount, pointLoads, loadCount, spans, loads, supportMarks, influence,
               noWall, influenceCode, BeamLoadNaming::Arbitrary, 0);
 }
+
+void PaintReactionDiagram(Device& dc, CPrintPage& page, Rect rect, BeamLoadNaming naming,
+                          const halvane::figure::ReactionFigureInput& input) {
+    // The diagram rounds the loads' positions in place: it gets a copy.
+    SFigureLoad loads[kMaxBeamLoads];
+    std::copy_n(input.loads, kMaxBeamLoads, loads);
+    paintBeam(dc, page, rect, input.code, input.n, input.pointLoads ? 1 : 0, input.loadCount, input.spans, loads,
+              input.supportMarks ? 1 : 0, input.influence ? 1 : 0, 1, input.influenceCode, naming, 0);
+}

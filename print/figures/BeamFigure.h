@@ -12,6 +12,7 @@
 
 #include "platform/draw/Device.h"
 #include "content/figures/BeamLoadProfile.h"
+#include "content/figures/ReactionFigureInputs.h"
 
 class CPrintPage;
 
@@ -33,6 +34,11 @@ void PaintLoadDiagram(halvane::draw::Device& dc, CPrintPage& page, halvane::draw
                       int spanCount, int pointLoads, int loadCount, const double* spans, SFigureLoad* loads,
                       int supportMarks, int influence, int noWall, int influenceCode);
 
+// A reaction figure's beam and loads as the content decided them, the loads
+// named by naming; the right end is open.
+void PaintReactionDiagram(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                          halvane::figure::BeamLoadNaming naming, const halvane::figure::ReactionFigureInput& input);
+
 double SumSpanLengths(const double* spans, int n);
 // mode 0 distributed, 1 point loads; returns the count left.
 int NormalizeLoadList(SFigureLoad* loads, int count, int mode);
@@ -45,6 +51,3 @@ void PaintSimpleReactionInfluence(halvane::draw::Device& dc, CPrintPage& page, i
 void PaintGirderInfluence(halvane::draw::Device& dc, CPrintPage& page, int n, const int* supportX,
                           halvane::draw::Point beamLeft, halvane::draw::Point beamRight, const SLoadMark* marks,
                           int markCount, const double* spans, int code);
-// The arrangement of the spans along the girder (1 to 7) from the
-// present-flags of Ll, L, Ln, Lr; 0 when none fits.
-int GirderSpanArrangement(const int* present);

@@ -51,25 +51,6 @@ void paint(Device& dc, const halvane::figure::FigureModel& model) {
 
 } // namespace
 
-int GirderSpanArrangement(const int* present) {
-    const bool Ll = present[0] != 0, L = present[1] != 0, Ln = present[2] != 0, Lr = present[3] != 0;
-    if (Ll && L && Ln && Lr)
-        return 1;
-    if (Ll && L && Ln)
-        return 2;
-    if (Lr && L && Ln)
-        return 3;
-    if (Ll && L)
-        return 4;
-    if (Lr && (L || Ln))
-        return 5;
-    if (L && Ln)
-        return 6;
-    if (L)
-        return 7;
-    return 0;
-}
-
 void PaintSimpleReactionInfluence(Device& dc, CPrintPage& page, int unitSupport, int n, const int* supportX,
                                   Point beamLeft, Point beamRight, const SLoadMark* marks, int markCount,
                                   const double* spans) {

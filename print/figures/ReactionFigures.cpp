@@ -6,7 +6,7 @@
 #include "data/ResultRecords.h"
 #include "engine/superstructure/MainGirder.h"
 #include "print/figures/BeamFigure.h"
-#include "print/figures/FigureLoadRules.h"
+#include "content/figures/FigureLoadRules.h"
 #include "print/render/PrintPage.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 // line under the beam; and the girder-support segment loaded by the
 // main-girder reactions.
 
+#include "content/figures/ReactionFigureInputs.h"
 #include "platform/draw/Device.h"
 
 class CPrintPage;
@@ -36,14 +37,12 @@ void PaintFreeReactionLoad(halvane::draw::Device& dc, CPrintPage& page, halvane:
                            const SGirderFreeLoadResult& block, int part);
 
 // Items 26 and 31: the loads across the girders of the largest support
-// reaction, kind 0 to 11 (LiveLoadKind). The lists hold 62 entries; a
-// point list ends at the first 0 position after the first, a distributed
-// list (pairs of entries) at the first pair with 0 start and value.
-inline constexpr int kInfluenceListSize = 62;
+// reaction, kind 0 to 11 (LiveLoadKind), from lists of
+// halvane::figure::kInfluenceEntries positions and values.
 void PaintLiveReactionInfluence(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                                 const double* positions, const double* values, int kind, int direction);
-// Item 35: count arbitrary loads of a part (0 point, else distributed pairs);
-// count is bounded by the ten arbitrary loads a check can have.
+// Item 35: count arbitrary loads of a part (0 point, else distributed
+// pairs), bounded by the lists' halvane::figure::kFreeInfluenceEntries.
 void PaintFreeReactionInfluence(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                                 const double* positions, const double* values, int part, int count);
 
@@ -60,9 +59,13 @@ void PaintNthGirderLiveLoad(halvane::draw::Device& dc, CPrintPage& page, halvane
 void PaintNthGirderFreeLoad(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                             const int* spanFlags, const double* entries, int part, int count, int caseNumber);
 
-// The loads on the pile line that make a pile's reaction: rows of stride
-// doubles (position, load ... or start, end, intensity ...), at most
-// capacity of them.
+// Items 34, 351, 352 and 38: the loads on the pile line that make a pile's
+// reaction, as the content reads them (halvane::figure::PileReactionCaseInput,
+// PileDeadReactionInput, PileFreeReactionInput).
+void PaintPileReactionFigure(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                             const halvane::figure::ReactionFigureInput& input);
+// The same from rows of stride doubles (position, load, intensity ...), at
+// most capacity of them; mode as halvane::figure::PileRowsInput's loadForm.
 struct PileReactionLoads {
     int pile = 0;
     int count = 0;
@@ -70,8 +73,6 @@ struct PileReactionLoads {
     int stride = 0;
     int capacity = 0;
 };
-// Items 34, 351 (mode 20) and 352 (mode 21: distributed loads, intensity in
-// the third value); any other mode point loads.
 void PaintPileReactionInfluence(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                                 const PileReactionLoads& loads, int mode);
 // Item 38: the point loads of one arbitrary-load part on the pile line.

@@ -7,7 +7,7 @@
 #include "engine/superstructure/FloorSystem.h"
 #include "engine/superstructure/MainGirder.h"
 #include "print/figures/BeamFigure.h"
-#include "print/figures/FigureLoadRules.h"
+#include "content/figures/FigureLoadRules.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/LiveLoadFigures.h"
 #include "print/render/PrintPage.h"
@@ -101,49 +101,18 @@ void PaintLiveLoadPosition(Device& dc, CPrintPage& page, Rect rect, const SFloor
 }
 
 void PaintDeadReactionAcross(Device& dc, CPrintPage& page, Rect rect, double value, int mode) {
-    const int girders = std::clamp(g_ShapeData.girderCount, 0, kMaxGirders);
-    const int n = std::min(girders - 1, kMaxFigureSpans);
-    if (n < 1)
-        return;
-    std::array<double, kMaxFigureSpans> spans{};
-    for (int i = 0; i < n; ++i)
-        spans[static_cast<size_t>(i)] = g_ShapeData.girderPos[i + 1] - g_ShapeData.girderPos[i];
-    std::array<SFigureLoad, kMaxBeamLoads> loads{};
-    int count = 0;
-    if (mode == 0) {
-        loads[0].start = 0;
-        loads[0].end = g_ShapeData.girderPos[n];
-        loads[0].startIntensity = loads[0].endIntensity = value;
-        count = 1;
-    } else {
-        for (int i = 0; i <= n && count < kMaxBeamLoads; ++i, ++count) {
-            loads[static_cast<size_t>(count)].start = g_ShapeData.girderPos[i];
-            loads[static_cast<size_t>(count)].startIntensity = value;
-            loads[static_cast<size_t>(count)].isPoint = 1;
-        }
-    }
-    const int point = mode == 0 ? 0 : 1;
-    count = NormalizeLoadList(loads.data(), count, point);
-    PaintBeamWithLoads(dc, page, rect, 0, n, point, count, spans.data(), loads.data(), 0, 0, 1, 0);
+    const halvane::figure::ReactionFigureInput input = halvane::figure::DeadLoadAcrossInput(value, mode);
+    if (input.n >= 1)
+        PaintReactionDiagram(dc, page, rect, halvane::figure::BeamLoadNaming::Valued, input);
 }
 
 void PaintDeadReactionAlong(Device& dc, CPrintPage& page, Rect rect, double value, int deadLoadSymbol) {
-    const SShapeData& s = g_ShapeData;
-    const double all[4] = {s.overhangLeft, s.span, s.adjacentSpan, s.overhangRight};
-    std::array<double, 4> spans{};
-    int n = 0;
-    for (double l : all)
-        if (IsNonZero(l))
-            spans[static_cast<size_t>(n++)] = l;
-    if (n == 0)
+    const halvane::figure::ReactionFigureInput input = halvane::figure::DeadLoadAlongInput(value);
+    if (input.n == 0)
         return;
-    const int code = 500 + (IsNonZero(s.overhangLeft) ? 1 : 0) + (IsNonZero(s.overhangRight) ? 2 : 0);
-    const bool wholeGirder = g_CurrentCheck == 3 || g_CalcConditions.considerAdjacentSpan == 1;
-    SFigureLoad load{};
-    load.end = wholeGirder ? SumSpanLengths(spans.data(), n) : s.overhangLeft + s.span;
-    load.startIntensity = load.endIntensity = value;
-    const int count = NormalizeLoadList(&load, 1, 0);
-    PaintBeamWithLoads(dc, page, rect, code, n, 0, count, spans.data(), &load, 1, 0, 1, 0, deadLoadSymbol);
+    SFigureLoad load = input.loads[0];
+    PaintBeamWithLoads(dc, page, rect, input.code, input.n, 0, input.loadCount, input.spans, &load, 1, 0, 1, 0,
+                       deadLoadSymbol);
 }
 
 namespace {

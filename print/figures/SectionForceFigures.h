@@ -64,8 +64,10 @@ void PaintGirderDirLiveLoad(halvane::draw::Device& dc, CPrintPage& page, halvane
 void PaintGirderDirLiveSectionForce(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                                     const SGirderCaseRecord& record, int kind, int effect, int direction);
 
-// Dead loads across the main girders: mode 0 one uniform load of value over
-// the deck, 1 a point load of value at every girder.
+// Dead loads across the main girders, mode as
+// halvane::figure::DeadLoadAcrossInput takes it: 0 one uniform load of value
+// over the deck, 1 a point load of value at every girder, 100 the handrail
+// loads.
 void PaintDeadReactionAcross(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect, double value,
                              int mode);
 // Dead load along the main girders; deadLoadSymbol 1 labels it "Q_d1".

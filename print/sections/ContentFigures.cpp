@@ -154,9 +154,7 @@ void paintPileReactionLive(PrintItemContext& c, const content::FigureRequest& r)
     c.page.AdvanceLines(c.y, 1);
     const auto rect = c.page.TakeTextRect(c.x12, c.y, kFrameColumns, kPileFrameLines);
     paintCaptioned(c, rect, "主桁直角方向", [&](CPrintPage& page, halvane::draw::Rect frame) {
-        const int rows = std::clamp(record.pileRowCount, 0, kPileRowCapacity);
-        const PileReactionLoads loads{record.governingPile, rows, &record.pileRows[0].x, 4, kPileRowCapacity};
-        PaintPileReactionInfluence(c.dc, page, frame, loads, kind);
+        PaintPileReactionFigure(c.dc, page, frame, halvane::figure::PileReactionCaseInput(record, kind));
     });
 }
 
@@ -207,7 +205,8 @@ void paintPileReactionFree(PrintItemContext& c, const content::FigureRequest& r)
     c.page.AdvanceLines(c.y, 1);
     const auto rect = c.page.TakeTextRect(c.x12, c.y, kFrameColumns, kPileFrameLines);
     paintCaptioned(c, rect, "主桁直角方向", [&](CPrintPage& page, halvane::draw::Rect frame) {
-        PaintPileReactionFree(c.dc, page, frame, g_PileReactionResults.freeLoads, type);
+        PaintPileReactionFigure(c.dc, page, frame,
+                                halvane::figure::PileFreeReactionInput(g_PileReactionResults.freeLoads, type));
     });
 }
 
@@ -249,27 +248,6 @@ void paintGirderLiveFigure(PrintItemContext& c, const content::Block& block) {
                               kCentredBelow, 0, 1);
 }
 
-// The handrail loads P1 and P2 as they stand on the deck across the main
-// girders.
-void paintHandrailAcross(PrintItemContext& c, halvane::draw::Rect frame) {
-    const int n = std::min(std::clamp(g_ShapeData.girderCount, 0, kMaxGirders) - 1, kMaxFigureSpans);
-    if (n < 1)
-        return;
-    double spans[kMaxFigureSpans] = {};
-    for (int i = 0; i < n; ++i)
-        spans[i] = g_ShapeData.girderPos[i + 1] - g_ShapeData.girderPos[i];
-    SFigureLoad loads[2] = {};
-    loads[0].start = g_HandrailLoad.leftPosition;
-    loads[0].startIntensity = g_HandrailLoad.leftIntensity;
-    loads[0].isPoint = 1;
-    loads[1].start = g_ShapeData.girderPos[n] - g_HandrailLoad.rightPosition;
-    loads[1].startIntensity = g_HandrailLoad.rightIntensity;
-    loads[1].isPoint = 1;
-    const int count = NormalizeLoadList(loads, 2, 1);
-    FigureSetup figure(c.dc);
-    PaintBeamWithLoads(c.dc, figure.page(), frame, 0, n, 1, count, spans, loads, 0, 0, 1, 0);
-}
-
 // A dead load across the main girders at column 12 and along them at column
 // 55 in frames of eight lines; the girders' self weight and the handrail
 // loads captioned below.
@@ -302,7 +280,14 @@ void paintDeadLoadPair(PrintItemContext& c, const content::FigureRequest& reques
         break;
     }
     case content::DeadLoadPart::Handrail: {
-        paintHandrailAcross(c, across);
+        // The handrail loads P1 and P2 as they stand on the deck, on a
+        // figure set of their own when there is a deck to stand on.
+        const halvane::figure::ReactionFigureInput handrail =
+            halvane::figure::DeadLoadAcrossInput(0.0, halvane::figure::kDeadAcrossHandrail);
+        if (handrail.n >= 1) {
+            FigureSetup figure(c.dc);
+            PaintReactionDiagram(c.dc, figure.page(), across, halvane::figure::BeamLoadNaming::Valued, handrail);
+        }
         FigureSetup figure(c.dc);
         PaintDeadReactionAlong(c.dc, figure.page(), along, g_HandrailLoad.leftIntensity, 0);
         break;
@@ -317,35 +302,12 @@ void paintDeadLoadPair(PrintItemContext& c, const content::FigureRequest& reques
 // The loads of a dead-load part on the pile line with the influence line of
 // the governing pile, in a frame of thirteen lines captioned below.
 void paintPileDeadInfluence(PrintItemContext& c, const content::FigureRequest& request) {
-    constexpr int kStride = 4;
-    constexpr int kSelfWeightCapacity = 10;   // the rows of the self-weight record
-    constexpr int kMiscMode = 20;
-    constexpr int kSelfWeightMode = 21;
-    const SPileDeadReaction& dr = g_PileDeadReaction;
     const bool misc = static_cast<content::PileDeadPart>(request.args[0]) == content::PileDeadPart::MiscAndGirders;
-    double rows[std::max(kPileRowCapacity, kSelfWeightCapacity)][kStride] = {};
-    PileReactionLoads loads;
-    if (misc) {
-        const int count = PileDeadMiscRowCount();
-        for (int i = 0; i < count; ++i) {
-            const SPileRow& r = dr.d1Rows[i];
-            rows[i][0] = r.x;
-            rows[i][1] = r.P;
-            rows[i][2] = r.y;
-            rows[i][3] = r.R;
-        }
-        loads = {dr.d1Pile, count, &rows[0][0], kStride, kPileRowCapacity};
-    } else {
-        const int count = PileDeadSelfWeightRowCount();
-        for (int i = 0; i < count; ++i)
-            std::copy(dr.d2Rows[i], dr.d2Rows[i] + kStride, rows[i]);
-        loads = {dr.d2Pile, count, &rows[0][0], kStride, kSelfWeightCapacity};
-    }
     int y = *c.y;
     const halvane::draw::Rect frame = c.page.TakeTextRect(c.x12, &y, 35, 13);
     {
         FigureSetup figure(c.dc);
-        PaintPileReactionInfluence(c.dc, figure.page(), frame, loads, misc ? kMiscMode : kSelfWeightMode);
+        PaintPileReactionFigure(c.dc, figure.page(), frame, halvane::figure::PileDeadReactionInput(misc));
     }
     constexpr int kCentredBelow = 0x20;
     c.page.PrintLineLabel(c.dc, frame.left, frame.bottom, frame.right, frame.bottom, "主桁直角方向", kCentredBelow, 0,

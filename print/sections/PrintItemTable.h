@@ -8,14 +8,13 @@
 
 class CPrintPage;
 class ProjectDocument;
-class SharedPrintSections;
 namespace halvane::draw {
 class Device;
 }
 
 // What printing an item gets: the device, the report page writer, the x of
-// text columns 8, 12 and 16, the running y it advances, and the shared
-// sections and document it may read.
+// text columns 8, 12 and 16, the running y it advances, and the document it
+// may read.
 struct PrintItemContext {
     halvane::draw::Device& dc;
     CPrintPage& page;
@@ -24,7 +23,6 @@ struct PrintItemContext {
     int x16;
     int* y;
     const ProjectDocument& document;
-    const SharedPrintSections& shared;
 };
 
 class PrintItemTable {

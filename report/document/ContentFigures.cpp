@@ -148,10 +148,10 @@ void writeFreeReactionInfluence(CMirelFile& file, const content::FigureRequest& 
     WriteContentTable(file, kFreeLoadListColumn, FreeLoadListTable(check, effect, type));
     char name[64];
     std::snprintf(name, sizeof name, "ketafreeloaddisppara_%d_%d_%d.dxf", check, type, rows);
-    double positions[kFreeInfluenceEntries];
-    double values[kFreeInfluenceEntries];
-    std::copy_n(v.positions, kFreeInfluenceEntries, positions);
-    std::copy_n(v.values, kFreeInfluenceEntries, values);
+    double positions[halvane::figure::kFreeInfluenceEntries];
+    double values[halvane::figure::kFreeInfluenceEntries];
+    std::copy_n(v.positions, halvane::figure::kFreeInfluenceEntries, positions);
+    std::copy_n(v.values, halvane::figure::kFreeInfluenceEntries, values);
     std::string path;
     (void)DrawFreeReactionInfluence(path, file.GetOutputFolder(), name, positions, values, type, rows);
     placeFigure(file, name, 9);
@@ -270,35 +270,12 @@ void writeDeadLoadPair(CMirelFile& file, const content::FigureRequest& request) 
 // The loads of a dead-load part on the pile line with the influence line of
 // the governing pile, as a figure line.
 void writePileDeadInfluence(CMirelFile& file, const content::FigureRequest& request) {
-    constexpr int kPointLoads = 20;
-    constexpr int kDistributedLoads = 21;
-    const SPileDeadReaction& dr = g_PileDeadReaction;
-    // A zeroed case record holds the part's pile and rows where a live-load
-    // case holds its own.
-    auto data = std::make_unique<SPileReactionCase>();
-    std::memset(data.get(), 0, sizeof(SPileReactionCase));
     const bool misc = static_cast<content::PileDeadPart>(request.args[0]) == content::PileDeadPart::MiscAndGirders;
-    const char* pattern = misc ? "cyuantidispf_%d.dxf" : "cyuantidisps_%d.dxf";
-    if (misc) {
-        const int rows = PileDeadMiscRowCount();
-        data->governingPile = dr.d1Pile;
-        data->pileRowCount = rows;
-        std::copy_n(dr.d1Rows, rows, data->pileRows);
-    } else {
-        // The self weight is uniform over its range: W_d3 at both ends (the
-        // row's fourth value is the area under the line, not an intensity).
-        const int rows = PileDeadSelfWeightRowCount();
-        data->governingPile = dr.d2Pile;
-        data->pileRowCount = rows;
-        for (int i = 0; i < rows; ++i)
-            data->pileRows[i] = {dr.d2Rows[i][0], dr.d2Rows[i][1], dr.d2Rows[i][2], dr.d2Rows[i][2]};
-    }
     char name[48];
-    std::snprintf(name, sizeof name, pattern, kCheckIntermediatePile);
+    std::snprintf(name, sizeof name, misc ? "cyuantidispf_%d.dxf" : "cyuantidisps_%d.dxf", kCheckIntermediatePile);
     std::string path;
     // The figure line names the file whether or not it was written.
-    (void)DrawPileReactionInfluence(path, file.GetOutputFolder(), name, *data, misc ? kPointLoads : kDistributedLoads,
-                                    0);
+    (void)DrawPileReactionFigure(path, file.GetOutputFolder(), name, halvane::figure::PileDeadReactionInput(misc));
     file.WriteFigureLine(name, 12, 8, 6);
 }
 

@@ -7,6 +7,7 @@
 #include "report/figures/DxfFigureSink.h"
 #include "report/figures/ReactionInfluence.h"
 
+#include <algorithm>
 
 namespace {
 
@@ -87,4 +88,13 @@ void DrawPileReactionDiagram(CDxfDrawing& d, DiagramArea area, int modelCode, in
                              int openRightEnd, int influenceCode) {
     drawDiagram(BeamLoadNaming::PileReaction, d, area, modelCode, n, isPoint, loadCount, spans, loads,
                 showSupportMarks, showInfluenceLine, openRightEnd, influenceCode);
+}
+
+void DrawReactionDiagram(CDxfDrawing& d, DiagramArea area, BeamLoadNaming naming,
+                         const halvane::figure::ReactionFigureInput& input) {
+    // The diagram rounds the loads' positions in place: it gets a copy.
+    SBeamLoad loads[kMaxBeamLoads];
+    std::copy_n(input.loads, kMaxBeamLoads, loads);
+    drawDiagram(naming, d, area, input.code, input.n, input.pointLoads ? 1 : 0, input.loadCount, input.spans, loads,
+                input.supportMarks ? 1 : 0, input.influence ? 1 : 0, 1, input.influenceCode);
 }

@@ -17,6 +17,7 @@
 // rest of the figure is.
 
 #include "content/figures/BeamDiagramFigure.h"
+#include "content/figures/ReactionFigureInputs.h"
 
 class CDxfDrawing;
 
@@ -43,3 +44,7 @@ void DrawLoadDiagram(CDxfDrawing& d, DiagramArea area, int modelCode, int n, int
 void DrawPileReactionDiagram(CDxfDrawing& d, DiagramArea area, int modelCode, int n, int isPoint, int loadCount,
                              const double* spans, SBeamLoad* loads, int showSupportMarks, int showInfluenceLine,
                              int openRightEnd, int influenceCode);
+// A reaction figure's beam and loads as the content decided them, the loads
+// named by naming; the right end is open.
+void DrawReactionDiagram(CDxfDrawing& d, DiagramArea area, halvane::figure::BeamLoadNaming naming,
+                         const halvane::figure::ReactionFigureInput& input);

@@ -5,8 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <utility>
+
+namespace {
+
+constexpr int kArrowHeadLength = 15;
+constexpr int kArrowHeadHalfWidth = 4;
+
+} // namespace
 
 CDxfDrawing::CDxfDrawing() = default;
 
@@ -64,14 +71,6 @@ void CDxfDrawing::DrawDxfCircle(int x, int y, int radius) {
     m_component->beginPolyline(1);
     m_component->polylineVertex(x - radius, y, 1.0, false);
     m_component->polylineVertex(x + radius, y, 1.0, true);
-}
-
-void CDxfDrawing::DrawDxfPolyline(const DxfPoint* points, int count, int flag) {
-    if (!m_component || count < 1)
-        return;
-    m_component->beginPolyline(flag);
-    for (int i = 0; i < count; ++i)
-        m_component->polylineVertex(points[i].x, points[i].y, 0.0, i == count - 1);
 }
 
 void CDxfDrawing::DrawDxfNumberMark(int x, int y, int value) {
@@ -164,21 +163,6 @@ DxfPoint CDxfDrawing::keepApart(const TextPlacement& p, std::string_view text, i
     return shift;
 }
 
-void CDxfDrawing::DrawDxfText(DxfPoint& end, int x, int y, std::string_view text, int align, int vertical) {
-    TextPlacement p = placeText(x, y, text, align, vertical);
-    const DxfPoint shift = keepApart(p, text, align);
-    p.insertion = {p.insertion.x + shift.x, p.insertion.y + shift.y};
-    p.end = {p.end.x + shift.x, p.end.y + shift.y};
-    end = p.end;
-    if (!m_component)
-        return;
-    if (p.vertical)
-        m_component->setTextAngle(90.0);
-    m_component->text(p.insertion.x, p.insertion.y, halvane::text::toCp932(text), m_textHeight);
-    if (p.vertical)
-        m_component->setTextAngle(0.0);
-}
-
 void CDxfDrawing::DrawDxfTextAt(double x, double y, std::string_view text, bool vertical, bool hangsBelow) {
     const TextPlacement p{{static_cast<int32_t>(std::lround(x)), static_cast<int32_t>(std::lround(y))}, {}, vertical, {}};
     const DxfPoint shift = keepApart(p, text, hangsBelow ? 0x20 : 0x10);
@@ -219,30 +203,80 @@ CDxfDrawing::TextPlacement CDxfDrawing::placeTextBeside(int x1, int y1, int x2, 
 
 void CDxfDrawing::DrawDxfTextBeside(DxfPoint& end, int x1, int y1, int x2, int y2, std::string_view text,
                                    int align, int vertical) {
-    const TextPlacement p = placeTextBeside(x1, y1, x2, y2, text, align, vertical);
-    DrawDxfText(end, p.anchor.x, p.anchor.y, text, align, p.vertical ? 1 : 0);
+    TextPlacement p = placeTextBeside(x1, y1, x2, y2, text, align, vertical);
+    const DxfPoint shift = keepApart(p, text, align);
+    p.insertion = {p.insertion.x + shift.x, p.insertion.y + shift.y};
+    end = {p.end.x + shift.x, p.end.y + shift.y};
+    if (!m_component)
+        return;
+    if (p.vertical)
+        m_component->setTextAngle(90.0);
+    m_component->text(p.insertion.x, p.insertion.y, halvane::text::toCp932(text), m_textHeight);
+    if (p.vertical)
+        m_component->setTextAngle(0.0);
 }
 
-double CDxfDrawing::NudgeDxfValue(double x) {
-    return x >= 0.0 ? x + 1e-10 : x - 1e-10;
+void CDxfDrawing::DrawDxfLoadArrows(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int type,
+                                    int drawBase, int step) {
+    const bool upright = type == 0 || type == 1;
+    if (upright ? x2 == x4 : y2 == y4)
+        return;
+    if (drawBase)
+        DrawDxfLine(x1, y1, x3, y3);
+    DrawDxfLine(x2, y2, x4, y4);
+    if (step <= 0)
+        return; // no spacing, no marks: the loop below would never end
+
+    // The load line's height over x (or its x over y for the turned types).
+    auto loadAt = [&](int t) {
+        return upright ? static_cast<int>(y2 + static_cast<double>(y4 - y2) * (t - x2) / (x4 - x2))
+                       : static_cast<int>(x2 + static_cast<double>(x4 - x2) * (t - y2) / (y4 - y2));
+    };
+    const int from = upright ? x1 : y3;
+    const int stop = (upright ? x3 : y1) - step / 3;
+    const int base = upright ? y1 : x3;
+    for (int t = from; t < stop; t += step) {
+        const int reach = loadAt(t);
+        if (upright)
+            DrawDxfLine(t, base, t, reach);
+        else
+            DrawDxfLine(base, t, reach, t);
+        if (std::abs(reach - base) > kArrowHeadLength)
+            upright ? DrawDxfArrowHead(t, base, type) : DrawDxfArrowHead(base, t, type);
+    }
+    const bool closingHead = std::abs(loadAt(stop) - base) > kArrowHeadLength;
+    if (upright) {
+        DrawDxfLine(x3, y3, x4, y4);
+        if (closingHead)
+            DrawDxfArrowHead(x3, y3, type);
+    } else {
+        DrawDxfLine(x1, y1, x2, y2);
+        if (closingHead)
+            DrawDxfArrowHead(x1, y1, type);
+    }
 }
 
-std::string CDxfDrawing::FormatDxfValue(const char* format, double value) {
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, format, NudgeDxfValue(value));
-    return buffer;
-}
-
-std::string CDxfDrawing::FormatDxfFixed2(double value) {
-    return FormatDxfValue("%.2lf", value);
-}
-
-std::string CDxfDrawing::FormatDxfFixed3(double value) {
-    return FormatDxfValue("%.3lf", value);
-}
-
-std::string CDxfDrawing::FormatDxfInt(const char* format, int value) {
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
+void CDxfDrawing::DrawDxfArrowHead(int x, int y, int type) {
+    const int l = kArrowHeadLength;
+    const int w = kArrowHeadHalfWidth;
+    switch (type) {
+    case 0: // down
+        DrawDxfLine(x - w, y + l, x, y);
+        DrawDxfLine(x + w, y + l, x, y);
+        break;
+    case 1: // up
+        DrawDxfLine(x - w, y - l, x, y);
+        DrawDxfLine(x + w, y - l, x, y);
+        break;
+    case 2: // left
+        DrawDxfLine(x + l, y - w, x, y);
+        DrawDxfLine(x + l, y + w, x, y);
+        break;
+    case 3: // right
+        DrawDxfLine(x - l, y - w, x, y);
+        DrawDxfLine(x - l, y + w, x, y);
+        break;
+    default:
+        break;
+    }
 }

@@ -4,6 +4,7 @@
 // for the live loads and dead loads of a case record and for one type of the
 // arbitrary loads.
 
+#include "content/figures/ReactionFigureInputs.h"
 #include "report/figures/DxfDrawing.h"
 
 #include <string>
@@ -12,10 +13,11 @@
 struct SPileReactionCase;
 struct SPileFreeLoadResult;
 
-// Loads of the case's pile rows {x, P, y, R}: loadForm 21 draws each row as
-// a distributed load from x to P with the intensities y and R; any other
-// form draws point loads P at x. A pile the structure does not have draws
-// the girder support over all piles without loads.
+// The loads of a case's pile rows or of a dead-load part as the content reads
+// them (halvane::figure::PileReactionCaseInput, PileDeadReactionInput).
+[[nodiscard]] FigureStatus DrawPileReactionFigure(std::string& result, std::string_view folder,
+                                                  std::string_view fileName,
+                                                  const halvane::figure::ReactionFigureInput& input);
 [[nodiscard]] FigureStatus DrawPileReactionInfluence(std::string& result, std::string_view folder,
                                                      std::string_view fileName, const SPileReactionCase& data,
                                                      int loadForm, int direction);

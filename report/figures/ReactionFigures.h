@@ -35,31 +35,26 @@ struct GirderReactionBeam {
 };
 GirderReactionBeam ReactionBeamOf(int g);
 
-// The loads of a live-load case across all girders (positions and values of
-// 62 entries): point loads up to the first 0 position after the first,
-// distributed loads in pairs up to the first pair with 0 start and value.
-inline constexpr int kInfluenceEntries = 62;
+// The loads of a live-load case, or count arbitrary loads of one type,
+// across all girders, from the lists of positions and values
+// (halvane::figure::LiveReactionInfluenceInput and FreeReactionInfluenceInput
+// read them).
 [[nodiscard]] FigureStatus DrawLiveReactionInfluence(std::string& result, std::string_view folder,
                                                      std::string_view fileName, const double* positions,
                                                      const double* values, int kind, int direction);
-// count arbitrary loads of one type across all girders: point loads for type
-// 0, distributed pairs for the others; count is bounded by the 20 entries of
-// the blocks (10 pairs).
-inline constexpr int kFreeInfluenceEntries = 20;
 [[nodiscard]] FigureStatus DrawFreeReactionInfluence(std::string& result, std::string_view folder,
                                                      std::string_view fileName, const double* positions,
                                                      const double* values, int loadType, int count);
 
 // The governing main girder along its spans with the loads of a live-load
-// case (entries of 10 doubles, counts[part] of them) and the influence line
-// of its reaction. No file, an empty result and NothingToDraw when the spans
-// fit no influence code.
+// case (entries of 10 doubles, counts[part] of them) or of one type of the
+// arbitrary loads (entries of 4 or 5 doubles, count of them), and the
+// influence line of its reaction. No file, an empty result and NothingToDraw
+// when the spans fit no influence code.
 [[nodiscard]] FigureStatus DrawNthGirderLiveLoad(std::string& result, std::string_view folder,
                                                  std::string_view fileName, const int* spanFlags,
                                                  const double (*entries)[10], int entryCount, const int* counts,
                                                  int kind, int direction, int part, int reactionUnit);
-// The same for arbitrary loads of one type: entries of 4 doubles (type 0) or
-// 5, count of them (at most 10).
 [[nodiscard]] FigureStatus DrawNthGirderFreeLoad(std::string& result, std::string_view folder,
                                                  std::string_view fileName, const int* spanFlags,
                                                  const double* entries, int loadType, int count, int reactionUnit);

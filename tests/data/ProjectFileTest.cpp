@@ -2,6 +2,7 @@
 
 #include "data/ByteStream.h"
 #include "data/CheckState.h"
+#include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/UnitSystem.h"
@@ -239,8 +240,10 @@ TEST_F(OlderVersionTest, VersionsLackingAFieldGetItsDefault) {
         EXPECT_EQ(g_FreeLoads[2].loadShare, version >= 12 ? m_sample->freeLoads[2].loadShare : 0.0);
         EXPECT_EQ(g_SoilLayers.smallNFriction, version >= 13 ? 1 : 0);
         EXPECT_EQ(g_PileMembers[1][2].pileWidthOther, version >= 13 ? m_sample->pileMembers[1][2].pileWidthOther : 0.0);
-        // The 2003 formula was numbered 10 before version 12.
-        EXPECT_EQ(g_CalcConditions.bearingFormulaKind, version >= 12 ? 10 : 11);
+        // The sample stores 10: the 2003 expressway formula from version 12
+        // on, the direct input before.
+        EXPECT_EQ(g_CalcConditions.bearingFormulaKind, version >= 12 ? halvane::codes::kBearingExpressway2003
+                                                                      : halvane::codes::kBearingDirectInput);
 
         EXPECT_EQ(g_CalcConditions.girderSupportInputMode, version >= 10 ? 0 : 1);
         EXPECT_EQ(g_CalcConditions.trialPatternAcross, version >= 10 ? 0 : 1);

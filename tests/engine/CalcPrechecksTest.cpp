@@ -1,5 +1,6 @@
 #include "engine/CalcPrechecks.h"
 
+#include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
 #include "engine/superstructure/MainGirder.h"
 #include "data/UnitSystem.h"
@@ -296,17 +297,17 @@ TEST_F(CalcPrechecksTest, LayerDepthsStayWithinWhatTheSoilScreenAdmits) {
 }
 
 TEST_F(CalcPrechecksTest, SoilTestsFollowTheFormulaKind) {
-    setLayer(1, 0.0);               // kind 1 reads the N value, not the unit weight
+    setLayer(halvane::codes::kBearingMeyerhof, 0.0);   // reads the N value, not the unit weight
     EXPECT_FALSE(CheckSoilDataBeforeCalc(4).refused());
     g_SoilLayers.nValue[0] = 51;
     EXPECT_EQ(CheckSoilDataBeforeCalc(4).message,
               "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\nＮ値の入力値を確認してください。");
-    g_CalcConditions.bearingFormulaKind = 3;   // kind 3: cohesion and bearing, no N value
+    g_CalcConditions.bearingFormulaKind = halvane::codes::kBearingExpressway;   // cohesion and bearing, no N
     g_SoilLayers.bearing[0] = 0.0;
     EXPECT_EQ(CheckSoilDataBeforeCalc(4).message,
               "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n地盤の支持力の入力値を確認してください。");
     // A layer count from a damaged file stops at the array's end.
-    setLayer(2, 0.0);
+    setLayer(halvane::codes::kBearingOldRoadEarthwork, 0.0);
     for (int& n : g_SoilLayers.nValue)
         n = 5;
     for (int layer = 0; layer < kMaxSoilLayers; ++layer)
@@ -316,7 +317,7 @@ TEST_F(CalcPrechecksTest, SoilTestsFollowTheFormulaKind) {
 }
 
 TEST_F(CalcPrechecksTest, ComputedSubgradeReactionNeedsDeformationModuliForThePile) {
-    setLayer(1, 0.0);
+    setLayer(halvane::codes::kBearingMeyerhof, 0.0);
     g_CalcConditions.kHMode = 1;
     g_SoilLayers.deformationModulus[0] = 0.0;
     EXPECT_FALSE(CheckSoilDataBeforeCalc(4).refused());
@@ -329,7 +330,7 @@ TEST_F(CalcPrechecksTest, ComputedSubgradeReactionNeedsDeformationModuliForThePi
 }
 
 TEST_F(CalcPrechecksTest, DirectBearingInputNeedsTheAllowableCapacityAndNoSoil) {
-    g_CalcConditions.bearingFormulaKind = 11;
+    g_CalcConditions.bearingFormulaKind = halvane::codes::kBearingDirectInput;
     g_SoilLayers.layerCount = 1;    // out of range in every kind; not looked at
     const CalcRefusal refusal = prepareCheckCalculation(5);
     EXPECT_EQ(refusal.message, "[杭の設計]－[検討部材の設定] から許容支持力を入力してください。");
@@ -347,9 +348,9 @@ TEST_F(CalcPrechecksTest, DirectBearingInputNeedsTheAllowableCapacityAndNoSoil) 
 // deep from a damaged file kept the pile design busy for minutes.
 TEST_F(CalcPrechecksTest, ComputedSubgradeReactionNeedsLayerDepthsWhateverGivesTheBearing) {
     constexpr const char* kDepth = "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n深度の入力値を確認してください。";
-    g_CalcConditions.bearingFormulaKind = 11;
+    g_CalcConditions.bearingFormulaKind = halvane::codes::kBearingDirectInput;
     g_PileMembers[1][0].directAllowableBearing = 500.0;
-    setLayer(11, 18.0);
+    setLayer(halvane::codes::kBearingDirectInput, 18.0);
     g_SoilLayers.depth[0] = 3e4;
     g_CalcConditions.kHMode = 1;
     const CalcRefusal refusal = prepareCheckCalculation(5);

@@ -2,6 +2,7 @@
 
 #include "data/CheckState.h"
 #include "data/DefaultFiles.h"
+#include "data/DesignCodes.h"
 #include "data/Defaults.h"
 #include "data/ProjectDocument.h"
 #include "platform/Messages.h"
@@ -315,14 +316,17 @@ TEST_F(InputCommandsTest, SoilComparison) {
 }
 
 TEST_F(InputCommandsTest, BearingFormulaDialogByKind) {
-    const BearingDialog want[12] = {BearingDialog::Terzaghi,     BearingDialog::None, BearingDialog::Coefficients,
-                                    BearingDialog::AlphaQd,      BearingDialog::AlphaN, BearingDialog::K,
-                                    BearingDialog::None,         BearingDialog::Coefficients,
-                                    BearingDialog::Coefficients, BearingDialog::None,
-                                    BearingDialog::Coefficients, BearingDialog::None};
-    for (int kind = 0; kind < 12; ++kind) {
+    const BearingDialog want[halvane::codes::kBearingFormulaKindCount] = {
+        BearingDialog::Terzaghi,     BearingDialog::None,   BearingDialog::Coefficients,
+        BearingDialog::AlphaQd,      BearingDialog::AlphaN, BearingDialog::K,
+        BearingDialog::None,         BearingDialog::Coefficients,
+        BearingDialog::Coefficients, BearingDialog::None,
+        BearingDialog::Coefficients, BearingDialog::None};
+    for (int kind = 0; kind < halvane::codes::kBearingFormulaKindCount; ++kind) {
         SCOPED_TRACE(kind);
         EXPECT_EQ(BearingDialogOf(kind), want[kind]);
+        // The command rule and the tree's picture follow the same kinds.
+        EXPECT_EQ(halvane::codes::hasBearingFormulaScreen(kind), want[kind] != BearingDialog::None);
         g_CalcConditions.bearingFormulaKind = kind;
         FakeBearingDialog dialog;
         EXPECT_EQ(OnBearingFormula(m_host, dialog), want[kind] != BearingDialog::None);
@@ -339,7 +343,7 @@ TEST_F(InputCommandsTest, TipShapeQuestion) {
         SetUp();
         m_host = FakeHost{};
         m_messages.clear();
-        g_CalcConditions.bearingFormulaKind = 0;
+        g_CalcConditions.bearingFormulaKind = halvane::codes::kBearingTerzaghi;
         g_BearingFormula.tipShape = 1;  // to the rectangle, whose tip values the sections give
         g_CheckMemberCount[kCheckEmbedment] = 3;
         g_CheckMemberCount[kCheckPile] = 1;

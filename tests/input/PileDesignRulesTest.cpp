@@ -1,6 +1,7 @@
 #include "input/PileDesignRules.h"
 
 #include "data/CheckState.h"
+#include "data/DesignCodes.h"
 #include "data/ProjectDocument.h"
 #include "data/UnitSystem.h"
 #include "tests/support/FakeCommandHost.h"
@@ -63,11 +64,11 @@ TEST_F(PileDesignRulesTest, AutomaticKHExemptsOnlyKH) {
     EXPECT_EQ(title, "安全率");
 }
 
-TEST_F(PileDesignRulesTest, BearingFormulaTenForcesDirectKH) {
+TEST_F(PileDesignRulesTest, ExpresswayFormula2003ForcesDirectKH) {
     SCalcConditions c{};
     c.kHMode = 1;
     EXPECT_EQ(EffectiveKHMode(c), 1);
-    c.bearingFormulaKind = 10;
+    c.bearingFormulaKind = halvane::codes::kBearingExpressway2003;
     EXPECT_EQ(EffectiveKHMode(c), 0);
 }
 

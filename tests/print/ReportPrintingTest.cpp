@@ -8,7 +8,6 @@
 #include "print/render/PrintFontSet.h"
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
-#include "print/sections/SharedPrintSections.h"
 #include "tests/support/ScopedContentBuilder.h"
 
 #include <gtest/gtest.h>
@@ -146,9 +145,8 @@ protected:
     const ScopedContentBuilder m_manyLines{ReportItem::StressCheck, manyLines};
     const ScopedContentBuilder m_fortyLayers{ReportItem::MainGirderFreeReaction, fortyLayers};
     std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
-    SharedPrintSections shared{*doc};
     const PrintItemTable table{};
-    ReportPrinting printing{*doc, table, shared};
+    ReportPrinting printing{*doc, table};
     halvane::RecordingMessages messages;
     int count = 0;
 };
@@ -172,7 +170,7 @@ TEST_F(ReportPrintingTest, PageTwoWalkStopsAtPageThreesFirstEntry) {
               1);
     CPrintPage page(&fonts);
     int y = 0;
-    PrintItemContext context{dc, page, 0, 0, 0, &y, *doc, shared};
+    PrintItemContext context{dc, page, 0, 0, 0, &y, *doc};
     EXPECT_EQ(WalkPrintPage(context, table, doc->m_reportItems, count, 2), 2);
     EXPECT_EQ(g_walked, 2);
     EXPECT_EQ(WalkPrintPage(context, table, doc->m_reportItems, count, 9), 0);   // a page no entry carries
@@ -257,8 +255,7 @@ void expectContinued(const std::vector<std::unique_ptr<RecordingDevice>>& sheets
 }
 
 // Every page of the list on one unbounded device.
-RecordingDevice drawWhole(const PrintItemTable& table, ProjectDocument& doc, const SharedPrintSections& shared,
-                          int count, int pages) {
+RecordingDevice drawWhole(const PrintItemTable& table, ProjectDocument& doc, int count, int pages) {
     RecordingDevice dc(kA4);
     CPrintFontSet fonts;
     EXPECT_EQ(fonts.SetupFonts(dc, kReportFontSize, kMinchoFace, kReportScriptSize, kReportLargeSize,
@@ -268,8 +265,7 @@ RecordingDevice drawWhole(const PrintItemTable& table, ProjectDocument& doc, con
     dc.SelectFont(fonts.GetBaseFont());
     for (int p = 1; p <= pages; ++p) {
         int y = 1000;
-        PrintItemContext context{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y, doc,
-                                 shared};
+        PrintItemContext context{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y, doc};
         WalkPrintPage(context, table, doc.m_reportItems, count, p);
     }
     return dc;
@@ -285,7 +281,7 @@ TEST_F(ReportPrintingTest, AnOverTallPageContinuesOnCountedSheets) {
     EXPECT_EQ(printing.measuredLines(3), 80);
     // Drawn once, to be measured; its three sheets replay that drawing.
     EXPECT_EQ(g_drawnOfTall, 1);
-    const RecordingDevice whole = drawWhole(table, *doc, shared, count, 3);
+    const RecordingDevice whole = drawWhole(table, *doc, count, 3);
     expectContinued(sheets, whole, 6);
     // The continuation of page 2 starts with the line after the first sheet's last.
     EXPECT_TRUE(hasText(*sheets[3], "L112"));

@@ -66,7 +66,6 @@ const char* KeptPrintHeightException(int code) {
 }
 
 std::vector<PrintHeightFinding> CheckPrintedHeights(ReportPageList& report, const PrintItemTable& table,
-                                                    const SharedPrintSections& shared,
                                                     const PrintedEntryVisitor& visit) {
     std::vector<PrintHeightFinding> findings;
     const ProjectDocument& doc = report.document();
@@ -85,8 +84,7 @@ std::vector<PrintHeightFinding> CheckPrintedHeights(ReportPageList& report, cons
         page.currentPoint = {kTop, kTop};
         int y = kTop;
         g_CurrentCheck = std::clamp(item.check, 0, kDesignCheckCount - 1);
-        PrintItemContext context{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y, doc,
-                                 shared};
+        PrintItemContext context{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y, doc};
         table.Dispatch(context, item.itemCode, item.words);
         if (visit)
             visit(i, dc, fonts);

@@ -13,7 +13,6 @@
 class CPrintFontSet;
 class PrintItemTable;
 class ReportPageList;
-class SharedPrintSections;
 namespace halvane::draw {
 class RecordingDevice;
 }
@@ -43,5 +42,4 @@ using PrintedEntryVisitor =
 // One finding per entry that prints (PrintItemTable::Prints); the others
 // are skipped. visit, when given, sees every drawn entry.
 std::vector<PrintHeightFinding> CheckPrintedHeights(ReportPageList& report, const PrintItemTable& table,
-                                                    const SharedPrintSections& shared,
                                                     const PrintedEntryVisitor& visit = {});

@@ -16,7 +16,6 @@
 #include "platform/draw/RecordingDevice.h"
 #include "print/ReportPrinting.h"
 #include "print/sections/PrintItemTable.h"
-#include "print/sections/SharedPrintSections.h"
 #include "tools/ReportRoad.h"
 #include "viewer/model/InlineMarkup.h"
 #include "viewer/model/ReportModel.h"
@@ -118,10 +117,9 @@ protected:
     std::vector<halvane::draw::DrawCall> printed(int& sheets) {
         constexpr halvane::draw::PageMetrics kA4{600, 600, 4961, 7016, 0, 0, 4961, 7016};
         const auto report = std::make_unique<ReportOutput>(*m_doc);
-        const SharedPrintSections shared(*m_doc);
         PrintItemTable table;
         const int pages = report->BuildPageList();
-        ReportPrinting printing(*m_doc, table, shared);
+        ReportPrinting printing(*m_doc, table);
         sheets = printing.MeasureSheets(kA4, report->reportItemCount(), pages);
         halvane::draw::RecordingDevice dc(kA4);
         EXPECT_TRUE(printing.BeginPrinting(dc));

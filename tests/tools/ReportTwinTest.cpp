@@ -23,7 +23,6 @@
 #include "print/render/PrintFontSet.h"
 #include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
-#include "print/sections/SharedPrintSections.h"
 #include "report/document/MirelFile.h"
 #include "report/document/ReportOutput.h"
 #include "tests/support/TestFiles.h"
@@ -296,11 +295,10 @@ TEST_P(ReportTwinTest, PrintedReportAndViewerDocumentAgree) {
 
     std::vector<EntryDigest> printed(static_cast<size_t>(count));
     {
-        const SharedPrintSections shared(*doc);
         PrintItemTable table;
         // The printed heights hold to the counts on every project, too.
         const std::vector<PrintHeightFinding> findings = CheckPrintedHeights(
-            *report, table, shared, [&](int entry, const halvane::draw::RecordingDevice& dc, const CPrintFontSet& fonts) {
+            *report, table, [&](int entry, const halvane::draw::RecordingDevice& dc, const CPrintFontSet& fonts) {
                 printed[static_cast<size_t>(entry)] = printDigest(dc, fonts);
             });
         for (const PrintHeightFinding& f : findings)

@@ -139,6 +139,9 @@ TEST(BeamLoadProfile, LengthTexts) {
     FormatProfileLength(text, 2.0005);
     EXPECT_STREQ(text, "2.001");
     EXPECT_DOUBLE_EQ(ReadProfileLength(text), 2.001);
+    // A text longer than the field is cut to it, still terminated.
+    FormatProfileLength(text, 123456789012.0);
+    EXPECT_STREQ(text, "123456789012.00");
     const double spans[3] = {1.5, 2.5, 3.0};
     EXPECT_EQ(SumFigureSpans(spans, 3), 7.0);
 }

@@ -8,7 +8,6 @@
 #include "data/UnitSystem.h"
 #include "print/sections/ContentPainter.h"
 #include "print/sections/PrintItemTable.h"
-#include "print/sections/SharedPrintSections.h"
 #include "report/figures/BearingCapacityChart.h"
 #include "tests/print/render/RenderTestSupport.h"
 #include "tests/report/figures/DxfTestSupport.h"
@@ -62,11 +61,10 @@ TEST_F(FigureKindsTest, BearingCapacityChartIsOneDrawing) {
 
         RenderBench bench(600);
         auto doc = std::make_unique<ProjectDocument>();
-        SharedPrintSections shared{*doc};
         g_UnitSystem = units;   // a new document starts in SI
         int y = 1000;
         PrintItemContext context{bench.dc,  bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
-                                 bench.page.GetColumnX(16), &y, *doc, shared};
+                                 bench.page.GetColumnX(16), &y, *doc};
         content::ItemContent chart;
         chart.figure(content::ContentFigure::BearingCapacityChart, {}, 20);
         PaintItemContent(context, chart);

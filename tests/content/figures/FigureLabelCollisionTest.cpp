@@ -13,7 +13,6 @@
 #include "print/render/PrintFontSet.h"
 #include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
-#include "print/sections/SharedPrintSections.h"
 #include "report/document/MirelFile.h"
 #include "report/document/ReportOutput.h"
 #include "report/figures/DxfComponent.h"
@@ -155,10 +154,9 @@ TEST_P(FigureLabelCollisionTest, PrintedFiguresKeepTheirLabelsApart) {
     m_doc->m_outputInputData = 1;
     m_doc->m_outputSummary = 1;
     ASSERT_GT(report->BuildPageList(), 0);
-    const SharedPrintSections shared(*m_doc);
     PrintItemTable table;
     int figureTexts = 0;
-    (void)CheckPrintedHeights(*report, table, shared,
+    (void)CheckPrintedHeights(*report, table,
                               [&](int entry, const halvane::draw::RecordingDevice& dc, const CPrintFontSet&) {
                                   std::vector<PlacedText> texts;
                                   std::vector<Segment> lines;

@@ -99,8 +99,7 @@ TEST_F(FigurePathsTest, PileLineFiguresAgree) {
         calls.clear();
         const SPileReactionCase& r = *m_case;
         const auto printed = printedNumbers([&](halvane::draw::Device& dc, CPrintPage& page) {
-            const PileReactionLoads loads{r.governingPile, r.pileRowCount, &r.pileRows[0].x, 4, kPileRowCapacity};
-            PaintPileReactionInfluence(dc, page, kRect, loads, c.mode);
+            PaintPileReactionFigure(dc, page, kRect, halvane::figure::PileReactionCaseInput(r, c.mode));
         });
         EXPECT_EQ(printed, viewer);
         EXPECT_NE(std::find(printed.begin(), printed.end(), c.mustShow), printed.end()) << c.mustShow;

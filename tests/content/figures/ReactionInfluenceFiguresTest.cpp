@@ -308,9 +308,8 @@ TEST_P(ReactionInfluenceExampleTest, PileLineFiguresShowTheViewersNumbers) {
                 viewer.push_back(c.text);
             halvane::draw::RecordingDevice dc{halvane::draw::PageMetrics{600, 600}};
             FigureSetup setup{dc};
-            const PileReactionLoads loads{r.governingPile, std::min(r.pileRowCount, kPileRowCapacity),
-                                          &r.pileRows[0].x, 4, kPileRowCapacity};
-            PaintPileReactionInfluence(dc, setup.page(), {1000, 1000, 1000 + 3543, 1000 + 1417}, loads, kind);
+            PaintPileReactionFigure(dc, setup.page(), {1000, 1000, 1000 + 3543, 1000 + 1417},
+                                    halvane::figure::PileReactionCaseInput(r, kind));
             EXPECT_EQ(numbers(dc.Texts()), numbers(viewer));
             ++compared;
         }

@@ -1,5 +1,6 @@
 #include "content/sections/ValueTableContent.h"
 
+#include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
@@ -13,6 +14,81 @@ namespace {
 
 using content::EntryCell;
 using content::EntryColumn;
+
+bool hasRule(const content::Table& t, bool column, int index, int from, int to) {
+    for (const content::TableRule& r : t.rules) {
+        if (r.column == column && r.index == index && r.from == from && r.to == to)
+            return true;
+    }
+    return false;
+}
+
+class ValueTableTest : public ::testing::Test {
+protected:
+    void SetUp() override { ProjectDocument::ResetDesignData(); }
+    void TearDown() override { ProjectDocument::ResetDesignData(); }
+};
+
+// Row labels by layout: a sum row is "Σ" and ruled off, the second half of
+// a long list is numbered on from 27; a layout with a wider form takes it
+// while k_H is computed from the soil, one without keeps its own.
+TEST_F(ValueTableTest, RowLabelsSumRuleAndTheKHForm) {
+    struct Case {
+        int layout;
+        int kHMode;
+        int headerRows;
+        std::vector<std::string> labels;
+        bool sumRow;
+        int number;   // the layout the table is drawn in
+    };
+    const Case cases[] = {
+        {0, 0, 1, {" 1", " 2", "Σ"}, true, 0},
+        {3, 0, 3, {" 1", " 2", " 3"}, false, 3},
+        {43, 0, 1, {" 1", " 2", "Σ"}, true, 43},
+        {10, 0, 1, {" 1", " 2", " 3"}, false, 10},
+        {44, 0, 1, {"27", "28", "Σ"}, true, 44},
+        {20, 0, 3, {" 1", " 2", " 3"}, false, 20},
+        {20, 1, 3, {" 1", " 2", " 3"}, false, 20 + content::kValueWithKH},
+        {25, 1, 3, {" 1", " 2", " 3"}, false, 25 + content::kValueWithKH},
+        {7, 1, 2, {" 1", " 2", " 3"}, false, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "layout " << c.layout << " kH " << c.kHMode);
+        g_CalcConditions.kHMode = c.kHMode;
+        const int columns = 3;
+        std::vector<std::string> cells(3 * columns);
+        cells[0] = "x";
+        const content::Table t = content::ValueTable(c.layout, 3, {}, cells, columns, c.headerRows);
+        EXPECT_EQ(t.layout, (content::TableLayout{content::TableFamily::Value, c.number}));
+        ASSERT_EQ(t.columns, columns + 1);
+        ASSERT_EQ(t.rows, c.headerRows + 3);
+        EXPECT_EQ(t.at(0, 0).text, "No");
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(t.at(0, c.headerRows + i).text, c.labels[static_cast<size_t>(i)]);
+        EXPECT_EQ(t.at(1, c.headerRows).text, "x");
+        EXPECT_TRUE(hasRule(t, false, c.headerRows, -1, -1));
+        EXPECT_EQ(hasRule(t, false, t.rows - 1, -1, -1), c.sumRow);
+        for (int col = 1; col <= columns; ++col)
+            EXPECT_TRUE(hasRule(t, true, col, -1, -1)) << col;
+    }
+}
+
+// Layout 2: the loading range heads both of its columns, so the rule
+// between them starts below the first header row and the rule under that
+// row leaves them out.
+TEST_F(ValueTableTest, Layout2SpansTheRangeHeader) {
+    const std::vector<std::string> headers = {"a", "b", "c", "載荷範囲", "", "d", "", "", "", "x", "y", ""};
+    const content::Table t = content::ValueTable(2, 1, headers, {}, 6, 2);
+    EXPECT_EQ(t.at(4, 0).text, "載荷範囲");
+    EXPECT_EQ(t.at(4, 0).spanTo, 5);
+    EXPECT_EQ(t.at(5, 0).text, "");
+    EXPECT_EQ(t.at(6, 0).text, "d");
+    EXPECT_EQ(t.at(4, 1).text, "x");
+    EXPECT_TRUE(hasRule(t, true, 4, -1, -1));
+    EXPECT_TRUE(hasRule(t, true, 5, 1, -1));
+    EXPECT_FALSE(hasRule(t, true, 5, -1, -1));
+    EXPECT_TRUE(hasRule(t, false, 1, 4, 6));
+}
 
 class EntryTableTest : public ::testing::Test {
 protected:

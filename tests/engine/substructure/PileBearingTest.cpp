@@ -1,6 +1,7 @@
 // Bearing capacity of a pile: every formula kind on one two-layer profile,
 // the embedment search, the design N value at the tip and the failure states.
 
+#include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "engine/substructure/PileBearing.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+namespace codes = halvane::codes;
 
 class PileBearingTest : public ::testing::Test {
 protected:
@@ -66,18 +69,19 @@ TEST_F(PileBearingTest, EveryFormulaKindAtAGivenTip) {
         double friction;
     };
     const Case cases[] = {
-        {0, (1.3 * 3 * 0.8 + 0.4 * 1.6 * 0.5 * 1.2 + 1.725 * 8 * 2.0) * 0.2, 2 * 5 * 2.0 + 2 * 3 * 1.0},
-        {1, 40 * 4 * 0.2, 0.2 * 10 * 2 * 5 + 0.5 * 4 * 2 * 3},
-        {2, 20 * 4 * 0.2 * 2.0, (0.2 * 10 * 2 * 5 + 4 * 2 * 3) * 0.8 * 1.2},
-        {3, 0.2 * 30, 0.8 * 3 * 2 * 3},
-        {4, 0.8 * 4 * 0.2, 2 * (0.2 * 5 * 10) + 2 * (0.5 * 3 * 6)},
-        {5, 0.8 * 4 * 0.2, 3 * 2 * 3},
-        {6, 0.0, 3 * 2 * 3},
-        {7, 20 * 0.8 * 4 * 0.2, 2 * (1.2 * 5 * 2.0) + 2 * (1.2 * 3 * 3.0)},
-        {8, 20 * 4 * 0.2, (0.2 * 2 * 5 * 10 + 1.0 * 2 * 3 * 4) * 0.8 * 1.2},
-        {9, 3 * 6 * 0.2, 5.0 * 2 * 5 + 3.0 * 2 * 3},
-        {10, 20 * 0.8 * 4 * 0.2, 2 * (1.2 * 5 * 2.0) + 2 * (1.2 * 3 * 3.0)},
-        {11, 99999.0, 0.0},
+        {codes::kBearingTerzaghi, (1.3 * 3 * 0.8 + 0.4 * 1.6 * 0.5 * 1.2 + 1.725 * 8 * 2.0) * 0.2,
+         2 * 5 * 2.0 + 2 * 3 * 1.0},
+        {codes::kBearingMeyerhof, 40 * 4 * 0.2, 0.2 * 10 * 2 * 5 + 0.5 * 4 * 2 * 3},
+        {codes::kBearingOldRoadEarthwork, 20 * 4 * 0.2 * 2.0, (0.2 * 10 * 2 * 5 + 4 * 2 * 3) * 0.8 * 1.2},
+        {codes::kBearingExpressway, 0.2 * 30, 0.8 * 3 * 2 * 3},
+        {codes::kBearingSewerage, 0.8 * 4 * 0.2, 2 * (0.2 * 5 * 10) + 2 * (0.5 * 3 * 6)},
+        {codes::kBearingHighwayEndBearing, 0.8 * 4 * 0.2, 3 * 2 * 3},
+        {codes::kBearingHighwayFriction, 0.0, 3 * 2 * 3},
+        {codes::kBearingRoadEarthwork, 20 * 0.8 * 4 * 0.2, 2 * (1.2 * 5 * 2.0) + 2 * (1.2 * 3 * 3.0)},
+        {codes::kBearingHighway1998, 20 * 4 * 0.2, (0.2 * 2 * 5 * 10 + 1.0 * 2 * 3 * 4) * 0.8 * 1.2},
+        {codes::kBearingColumnWall, 3 * 6 * 0.2, 5.0 * 2 * 5 + 3.0 * 2 * 3},
+        {codes::kBearingExpressway2003, 20 * 0.8 * 4 * 0.2, 2 * (1.2 * 5 * 2.0) + 2 * (1.2 * 3 * 3.0)},
+        {codes::kBearingDirectInput, 99999.0, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -86,7 +90,7 @@ TEST_F(PileBearingTest, EveryFormulaKindAtAGivenTip) {
         EXPECT_EQ(result.status, kPileResultOk);
         EXPECT_EQ(result.layerCount, 2);
         EXPECT_NEAR(result.ultimateCapacity, c.tip + c.friction, 1e-9);
-        const double allowable = c.kind == 11 ? 60.0 : (c.tip + c.friction) / 2.0;
+        const double allowable = c.kind == codes::kBearingDirectInput ? 60.0 : (c.tip + c.friction) / 2.0;
         EXPECT_NEAR(result.allowableCapacity, allowable, 1e-9);
         EXPECT_DOUBLE_EQ(result.layers[1].top, 5.0);
         EXPECT_DOUBLE_EQ(result.layers[1].bottom, 8.0);
@@ -96,7 +100,7 @@ TEST_F(PileBearingTest, EveryFormulaKindAtAGivenTip) {
 
 TEST_F(PileBearingTest, LayerRowsFollowTheKind) {
     twoLayerProfile();
-    g_CalcConditions.bearingFormulaKind = 7;
+    g_CalcConditions.bearingFormulaKind = codes::kBearingRoadEarthwork;
     CalcPileBearing(&pile, &result, 0.0, 8.0, 5);
     // Sand row: type, N, c, friction value, design N; clay tip row: the
     // design N and the friction value trade places.
@@ -106,7 +110,7 @@ TEST_F(PileBearingTest, LayerRowsFollowTheKind) {
         EXPECT_NEAR(result.layers[0].value[v], sand[v], 1e-12) << v;
         EXPECT_NEAR(result.layers[1].value[v], clay[v], 1e-12) << v;
     }
-    g_CalcConditions.bearingFormulaKind = 9;
+    g_CalcConditions.bearingFormulaKind = codes::kBearingColumnWall;
     CalcPileBearing(&pile, &result, 0.0, 8.0, 5);
     EXPECT_NEAR(result.layers[1].value[3], 3 * 6.0, 1e-12);   // Qp / Ap on the tip row
     EXPECT_NEAR(result.layers[0].value[3], 50.0, 1e-12);      // q_d above
@@ -115,23 +119,23 @@ TEST_F(PileBearingTest, LayerRowsFollowTheKind) {
 TEST_F(PileBearingTest, SiUnitsScaleTheNValueTerms) {
     twoLayerProfile();
     g_DataUnitSystem = 1;
-    g_CalcConditions.bearingFormulaKind = 1;
+    g_CalcConditions.bearingFormulaKind = codes::kBearingMeyerhof;
     CalcPileBearing(&pile, &result, 0.0, 8.0, 5);
     EXPECT_NEAR(result.ultimateCapacity, 10.0 * (32.0 + 32.0), 1e-9);
 }
 
-TEST_F(PileBearingTest, Kind9CapsNAndDepthRatio) {
+TEST_F(PileBearingTest, ColumnWallCapsNAndDepthRatio) {
     addLayer(0, 45, 1.8, 20.0, 0.0, 0.0, 0.0, 0.0, 1);
     pile.pileWidth = 400.0;
     pile.tipArea = 100000.0;
-    g_CalcConditions.bearingFormulaKind = 9;
+    g_CalcConditions.bearingFormulaKind = codes::kBearingColumnWall;
     CalcPileBearing(&pile, &result, 0.0, 10.0, 5);   // z / D = 25
     EXPECT_NEAR(result.ultimateCapacity, 30 * 10 * 0.1, 1e-9);
     EXPECT_DOUBLE_EQ(CalcTipResistance(0, 0, 0, 0.4, 2.0, 0.1, 20, 0, 0, 0, 0), 20 * 5 * 0.1);
 }
 
-TEST_F(PileBearingTest, Kind7SoftLayersCarryFrictionOnlyWhenAsked) {
-    g_CalcConditions.bearingFormulaKind = 7;
+TEST_F(PileBearingTest, RoadEarthworkSoftLayersCarryFrictionOnlyWhenAsked) {
+    g_CalcConditions.bearingFormulaKind = codes::kBearingRoadEarthwork;
     g_BearingFormula.coefficient[1] = 1.0;
     double value = 0.0;
     EXPECT_EQ(CalcLayerSkinFriction(0, 1.0, 1.0, 0, 2, 0, 0, 1.0, 0, &value, 1), 0.0);
@@ -149,7 +153,7 @@ TEST_F(PileBearingTest, DesignNByEachMethod) {
     addLayer(0, 10, 1.8, 3.0, 0, 0, 0, 0, 1);
     addLayer(0, 20, 1.8, 4.0, 0, 0, 0, 0, 1);
     addLayer(0, 30, 1.8, 10.0, 0, 0, 0, 0, 1);
-    g_CalcConditions.bearingFormulaKind = 7;
+    g_CalcConditions.bearingFormulaKind = codes::kBearingRoadEarthwork;
     struct Case {
         int method;
         double z;
@@ -176,7 +180,7 @@ TEST_F(PileBearingTest, DesignNByEachMethod) {
     g_SoilLayers.tipN1 = 60.0;
     g_SoilLayers.tipN2 = 50.0;
     EXPECT_EQ(CalcTipDesignN(5.0, 5), 40.0);
-    g_CalcConditions.bearingFormulaKind = 3;
+    g_CalcConditions.bearingFormulaKind = codes::kBearingExpressway;
     EXPECT_EQ(CalcTipDesignN(5.0, 5), 0.0);
 }
 
@@ -184,7 +188,7 @@ TEST_F(PileBearingTest, EmbedmentSearchFindsTheFirstStepAboveTheRequirement) {
     // One clay layer 10 m deep, c 5, perimeter 1 m, V 10.01 tf, Fs 2: the
     // friction 5 z first exceeds 20.02 at 4.01 m.
     addLayer(1, 5, 1.8, 10.0, 5.0, 0.0, 0.0, 0.0, 0);
-    g_CalcConditions.bearingFormulaKind = 6;
+    g_CalcConditions.bearingFormulaKind = codes::kBearingHighwayFriction;
     g_CheckMemberCount[kCheckEmbedment] = 1;
     g_PileMembers[0][0] = SPileMember{};
     g_PileMembers[0][0].perimeter = 1000.0;
@@ -202,7 +206,7 @@ TEST_F(PileBearingTest, EmbedmentSearchFindsTheFirstStepAboveTheRequirement) {
 TEST_F(PileBearingTest, ACapacityEqualToTheRequirementDoesNotStartTheSearch) {
     addLayer(1, 5, 1.8, 4.0, 5.0, 0.0, 0.0, 0.0, 0);
     addLayer(1, 5, 1.8, 10.0, 5.0, 0.0, 0.0, 0.0, 0);
-    g_CalcConditions.bearingFormulaKind = 6;
+    g_CalcConditions.bearingFormulaKind = codes::kBearingHighwayFriction;
     pile.perimeter = 1000.0;
     CalcPileBearing(&pile, &result, 20.0, 0.0, 4);   // exactly 20 at 4 m
     EXPECT_NEAR(pile.requiredEmbedment, 4.01, 1e-9);
@@ -210,7 +214,7 @@ TEST_F(PileBearingTest, ACapacityEqualToTheRequirementDoesNotStartTheSearch) {
 }
 
 TEST_F(PileBearingTest, NoSolutionStates) {
-    g_CalcConditions.bearingFormulaKind = 6;
+    g_CalcConditions.bearingFormulaKind = codes::kBearingHighwayFriction;
     pile.perimeter = 1000.0;
     pile.requiredEmbedment = 7.0;
 
@@ -233,8 +237,8 @@ TEST_F(PileBearingTest, NoSolutionStates) {
     EXPECT_EQ(result.allowableCapacity, 0.0);
     EXPECT_DOUBLE_EQ(result.layers[0].bottom, 3.0);
 
-    // Kind 11 takes the entered capacity wherever the tip is.
-    g_CalcConditions.bearingFormulaKind = 11;
+    // The direct input takes the entered capacity wherever the tip is.
+    g_CalcConditions.bearingFormulaKind = codes::kBearingDirectInput;
     pile.directAllowableBearing = 60.0;
     CalcPileBearing(&pile, &result, 0.0, 5.0, 5);
     EXPECT_EQ(result.status, kPileResultOk);
@@ -244,7 +248,7 @@ TEST_F(PileBearingTest, NoSolutionStates) {
 TEST_F(PileBearingTest, TipOnALayerBottomEndsInThatLayerWithThePileSafetyFactor) {
     addLayer(1, 5, 1.8, 4.0, 5.0, 0.0, 0.0, 0.0, 0);
     addLayer(1, 5, 1.8, 10.0, 5.0, 0.0, 0.0, 0.0, 0);
-    g_CalcConditions.bearingFormulaKind = 6;
+    g_CalcConditions.bearingFormulaKind = codes::kBearingHighwayFriction;
     g_PileConditions.safetyFactor = 4.0;
     pile.perimeter = 1000.0;
     CalcPileBearing(&pile, &result, 0.0, 4.0, 5);
@@ -264,7 +268,7 @@ TEST_F(PileBearingTest, LayerLookupAtBoundaries) {
     EXPECT_EQ(FindLayerBelowDepth(4.5), -1);
     // Past the deepest bottom the tip still counts in the deepest layer:
     // N1 20, N2 = (10 * 0.995 + 20 * 1) / 2 -> 14.
-    g_CalcConditions.bearingFormulaKind = 7;
+    g_CalcConditions.bearingFormulaKind = codes::kBearingRoadEarthwork;
     EXPECT_EQ(CalcTipDesignN(4.005, 4), 17.0);
     g_SoilLayers.layerCount = 0;
     EXPECT_EQ(CalcTipDesignN(4.0, 4), 0.0);

@@ -178,17 +178,4 @@ TEST_F(BeamFigureTest, FreeLoadLabelsAtOnePlaceAreJoined) {
     EXPECT_EQ(countText("Q2"), 0);
 }
 
-TEST_F(BeamFigureTest, GirderArrangements) {
-    struct Case {
-        int present[4];
-        int arrangement;
-    };
-    const Case cases[] = {
-        {{1, 1, 1, 1}, 1}, {{1, 1, 1, 0}, 2}, {{0, 1, 1, 1}, 3}, {{1, 1, 0, 0}, 4},
-        {{0, 0, 1, 1}, 5}, {{0, 1, 1, 0}, 6}, {{0, 1, 0, 0}, 7}, {{1, 0, 1, 0}, 0},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(GirderSpanArrangement(c.present), c.arrangement);
-}
-
 } // namespace

@@ -53,20 +53,20 @@ protected:
 };
 
 TEST_F(ReactionListTest, AFullInfluenceListOf62PointLoadsKeepsEveryLoad) {
-    double positions[kInfluenceListSize];
-    double values[kInfluenceListSize];
-    for (int i = 0; i < kInfluenceListSize; ++i) {
+    double positions[halvane::figure::kInfluenceEntries];
+    double values[halvane::figure::kInfluenceEntries];
+    for (int i = 0; i < halvane::figure::kInfluenceEntries; ++i) {
         positions[i] = 0.1 + 0.125 * i;   // 0.1 to 7.725 m, inside the 8 m deck
-        values[i] = i == kInfluenceListSize - 1 ? 77.0 : 5.0;
+        values[i] = i == halvane::figure::kInfluenceEntries - 1 ? 77.0 : 5.0;
     }
     PaintLiveReactionInfluence(dc, page, rect, positions, values, 0, 0);
-    EXPECT_EQ(count("5.000"), kInfluenceListSize - 1);
+    EXPECT_EQ(count("5.000"), halvane::figure::kInfluenceEntries - 1);
     EXPECT_EQ(count("77.000"), 1);   // the last one is not dropped
 }
 
 TEST_F(ReactionListTest, ListsEndAtTheirFirstEmptyEntry) {
-    double positions[kInfluenceListSize] = {0.0, 2.0, 0.0, 5.0};
-    double values[kInfluenceListSize] = {3.5, 4.25, 0.0, 9.75};
+    double positions[halvane::figure::kInfluenceEntries] = {0.0, 2.0, 0.0, 5.0};
+    double values[halvane::figure::kInfluenceEntries] = {3.5, 4.25, 0.0, 9.75};
     PaintLiveReactionInfluence(dc, page, rect, positions, values, 0, 0);   // point loads
     EXPECT_EQ(count("3.500"), 1);   // the first entry stands even at 0
     EXPECT_EQ(count("4.250"), 1);
@@ -74,8 +74,8 @@ TEST_F(ReactionListTest, ListsEndAtTheirFirstEmptyEntry) {
     dc.Clear();
     // Distributed pairs: a pair of equal ends and values carries nothing and
     // is left out; the list ends at a pair starting at 0 with no value.
-    const double dPos[kInfluenceListSize] = {1.0, 3.0, 4.0, 4.0, 5.0, 7.0, 0.0, 0.0, 2.0, 6.0};
-    const double dVal[kInfluenceListSize] = {2.5, 2.5, 6.0, 6.0, 1.5, 1.5, 0.0, 0.0, 8.0, 8.0};
+    const double dPos[halvane::figure::kInfluenceEntries] = {1.0, 3.0, 4.0, 4.0, 5.0, 7.0, 0.0, 0.0, 2.0, 6.0};
+    const double dVal[halvane::figure::kInfluenceEntries] = {2.5, 2.5, 6.0, 6.0, 1.5, 1.5, 0.0, 0.0, 8.0, 8.0};
     PaintLiveReactionInfluence(dc, page, rect, dPos, dVal, 3, 1);
     EXPECT_EQ(count("2.500"), 1);
     EXPECT_EQ(count("1.500"), 1);
@@ -83,7 +83,9 @@ TEST_F(ReactionListTest, ListsEndAtTheirFirstEmptyEntry) {
     EXPECT_EQ(count("8.000"), 0);
 }
 
-TEST_F(ReactionListTest, FreeReactionInfluenceIsBoundedByTheArbitraryLoads) {
+// The list holds 20 entries: as many point loads, as the viewer's figure
+// draws them, and nothing read past it.
+TEST_F(ReactionListTest, FreeReactionInfluenceIsBoundedByTheList) {
     double positions[kFreeLoadListCapacity];
     double values[kFreeLoadListCapacity];
     for (int i = 0; i < kFreeLoadListCapacity; ++i) {
@@ -91,8 +93,8 @@ TEST_F(ReactionListTest, FreeReactionInfluenceIsBoundedByTheArbitraryLoads) {
         values[i] = 1.0;
     }
     PaintFreeReactionInfluence(dc, page, rect, positions, values, 0, 1000);
-    EXPECT_EQ(count("P10"), 1);   // P1 ... P10, nothing read past the list
-    EXPECT_EQ(count("P11"), 0);
+    EXPECT_EQ(count("P20"), 1);
+    EXPECT_EQ(count("P21"), 0);
     EXPECT_TRUE(inside(page.MmToDeviceX(40)));
 }
 
@@ -148,17 +150,20 @@ TEST_F(ReactionListTest, PileBeamIsNumberedFromItsFirstPile) {
     g_ShapeData.pileCount = 2;
     g_ShapeData.pilePos[0] = 1.0;
     g_ShapeData.pilePos[1] = 6.0;
-    SPileRow rows[2] = {{2.0, 10.0, 0.0, 0.0}, {4.5, 20.0, 0.0, 0.0}};
-    const PileReactionLoads loads{1, 2, &rows[0].x, 4, 2};
-    PaintPileReactionInfluence(dc, page, rect, loads, 1);
+    auto record = std::make_unique<SPileReactionCase>();
+    record->governingPile = 1;
+    record->pileRowCount = 2;
+    record->pileRows[0] = {2.0, 10.0, 0.0, 0.0};
+    record->pileRows[1] = {4.5, 20.0, 0.0, 0.0};
+    PaintPileReactionFigure(dc, page, rect, halvane::figure::PileReactionCaseInput(*record, 1));
     EXPECT_EQ(count("5.000"), 1);    // one span, pile Ⅰ to Ⅱ
     EXPECT_EQ(count("1.000"), 1);    // the unit ordinate at Ⅱ
     EXPECT_EQ(count("0.400"), 1);    // positions from pile Ⅰ: 2 m along the 5 m span
     EXPECT_EQ(count("0.900"), 1);
     dc.Clear();
-    const PileReactionLoads one{0, 2, &rows[0].x, 4, 2};
+    record->governingPile = 0;
     g_ShapeData.pileCount = 1;   // one pile: no span to draw
-    PaintPileReactionInfluence(dc, page, rect, one, 1);
+    PaintPileReactionFigure(dc, page, rect, halvane::figure::PileReactionCaseInput(*record, 1));
     EXPECT_TRUE(dc.Calls().empty());
 }
 

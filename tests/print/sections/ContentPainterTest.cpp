@@ -1,10 +1,12 @@
 #include "print/sections/ContentPainter.h"
 
 #include "content/blocks/Blocks.h"
+#include "content/sections/SharedContent.h"
+#include "content/sections/ValueTableContent.h"
 #include "data/CheckState.h"
+#include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "print/sections/PrintItemTable.h"
-#include "print/sections/SharedPrintSections.h"
 
 #include "../render/RenderTestSupport.h"
 
@@ -26,7 +28,7 @@ protected:
     int paint(const content::ItemContent& c) {
         y = kTop;
         PrintItemContext context{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
-                                 bench.page.GetColumnX(16), &y, *doc, shared};
+                                 bench.page.GetColumnX(16), &y, *doc};
         PaintItemContent(context, c);
         return (y - kTop) / bench.page.LineHeight();
     }
@@ -38,14 +40,16 @@ protected:
 
     static constexpr int kTop = 1000;
     std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
-    SharedPrintSections shared{*doc};
     RenderBench bench;
     int y = kTop;
 };
 
 // Every block advances y by the height the content counts for it, whatever
-// the page painter draws of it.
+// the page painter draws of it; a table draws its row labels as the content
+// numbers them.
 TEST_F(ContentPainterTest, EachBlockAdvancesItsCountedLines) {
+    const SMemberSection members[1] = {};
+    const std::vector<std::string> cells(3 * 2, "1.0");
     content::ItemContent c;
     c.chapterTitle("ボルトの設計");
     c.sectionTitle("部材", 0);
@@ -58,7 +62,12 @@ TEST_F(ContentPainterTest, EachBlockAdvancesItsCountedLines) {
     c.pageBreak();
     for (int level = 1; level <= 3; ++level)
         c.heading(level, "形状");
+    c.table(8, content::MemberTable(content::kMemberOneStress, {}, members, 1, {}, 1));
+    c.table(8, content::ValueTable(44, 3, {}, cells, 2, 1));
     EXPECT_EQ(paint(c), c.lines());
+    EXPECT_TRUE(has("27"));
+    EXPECT_TRUE(has("28"));
+    EXPECT_TRUE(has("Σ"));
 }
 
 // Scripts are drawn as the page writer's mark-up, the viewer's padding of a
@@ -88,6 +97,43 @@ TEST_F(ContentPainterTest, HeadingsAreNumberedByTheDocumentsOptions) {
     paint(c);
     EXPECT_TRUE(has("ボルトの設計"));
     EXPECT_TRUE(has("２．部材"));
+    bench.dc.Clear();
+    doc->m_itemSelection[kCheckBolt].sectionNumbers = 0;
+    paint(c);
+    EXPECT_TRUE(has("　．部材"));
+}
+
+// The chapter carries the heading prefix and the check's ordinal among the
+// checks output only in the viewer-output listing.
+TEST_F(ContentPainterTest, ChapterOrdinalOnlyInTheViewerOutput) {
+    g_CurrentCheck = kCheckGirderSupport;
+    doc->m_outputInclude[0] = 1;
+    doc->m_outputInclude[kCheckGirderSupport] = 1;
+    content::ItemContent c;
+    c.chapterTitle(content::ChapterTitleText(kCheckGirderSupport));
+    doc->m_viewerOutput = 0;
+    EXPECT_EQ(paint(c), 2);
+    doc->m_viewerOutput = 1;
+    EXPECT_EQ(paint(c), 2);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"桁受けの設計", doc->m_headingPrefix + "２．桁受けの設計"}));
+}
+
+// A layout without widths would put its rules on another grid: it draws
+// nothing (and asserts in a debug build).
+TEST_F(ContentPainterTest, ALayoutWithoutWidthsDrawsNoTable) {
+    const SMemberSection members[1] = {};
+    const content::Table member = content::MemberTable({content::TableFamily::Member, 99}, {}, members, 1, {}, 1);
+    const content::Table value = content::ValueTable(36, 1, {}, {}, 1, 1);
+    EXPECT_DEBUG_DEATH(
+        {
+            PaintContentTable(bench.dc, bench.page, 500, &y, member);
+            PaintContentTable(bench.dc, bench.page, 500, &y, value);
+        },
+        "layout");
+#ifdef NDEBUG
+    EXPECT_TRUE(bench.dc.Calls().empty());
+    EXPECT_EQ(y, kTop);
+#endif
 }
 
 } // namespace

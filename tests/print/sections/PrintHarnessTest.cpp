@@ -7,7 +7,6 @@
 #include "data/ProjectDocument.h"
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
-#include "print/sections/SharedPrintSections.h"
 #include "tests/support/ScopedContentBuilder.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +64,6 @@ protected:
 
     std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
     ReportPageList report{*doc};
-    SharedPrintSections shared{*doc};
     PrintItemTable table;
 };
 
@@ -81,7 +79,7 @@ TEST_F(PrintHarnessTest, PageListKeepsEachEntrysCountedHeight) {
 TEST_F(PrintHarnessTest, CatchesAnItemOneLineTallerThanCounted) {
     const ScopedContentBuilder first(ReportItem::FreeLoadTable, threeLinesAndBlank);
     const ScopedContentBuilder second(ReportItem::FloorFreeLoadMomentShear, oneLineTooTall);
-    const auto findings = CheckPrintedHeights(report, table, shared);
+    const auto findings = CheckPrintedHeights(report, table);
     ASSERT_EQ(findings.size(), 2u);
     EXPECT_FALSE(findings[0].fault());
     EXPECT_TRUE(findings[1].fault());
@@ -91,7 +89,7 @@ TEST_F(PrintHarnessTest, CatchesAnItemOneLineTallerThanCounted) {
 
 TEST_F(PrintHarnessTest, CatchesDrawingBelowTheItem) {
     const ScopedContentBuilder below(ReportItem::FreeLoadTable, drawsBelowItself);
-    const auto findings = CheckPrintedHeights(report, table, shared);
+    const auto findings = CheckPrintedHeights(report, table);
     ASSERT_EQ(findings.size(), 2u);
     // Its height is right: the drawing alone is the fault.
     EXPECT_EQ(findings[0].advancedLines - findings[0].countedBlank, findings[0].countedLines);
@@ -106,11 +104,10 @@ TEST(PrintItemTable, PassesTheWordsEachItemReadsAndSkipsTheRest) {
                                       [](ItemContent&, const ProjectDocument*, const ItemWords& w) { seen = w; });
     const int words[5] = {1, 2, 3, 4, 5};
     const auto doc = std::make_unique<ProjectDocument>();
-    SharedPrintSections shared(*doc);
     halvane::draw::RecordingDevice dc;
     CPrintPage page(nullptr);
     int y = 0;
-    PrintItemContext context{dc, page, 0, 0, 0, &y, *doc, shared};
+    PrintItemContext context{dc, page, 0, 0, 0, &y, *doc};
     const PrintItemTable table;
     EXPECT_TRUE(table.Dispatch(context, 92, words));
     EXPECT_EQ(seen, (ItemWords{1, 2, 3, 0, 0}));

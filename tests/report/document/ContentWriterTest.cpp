@@ -2,20 +2,25 @@
 
 #include "content/blocks/Blocks.h"
 #include "content/sections/SharedContent.h"
+#include "content/sections/ValueTableContent.h"
 #include "data/CheckRecords.h"
+#include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
+#include "data/ProjectDocument.h"
 #include "platform/Files.h"
 #include "report/document/MirelFile.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -117,6 +122,142 @@ TEST(ContentWriter, MemberTableTakesTheLayoutsWidthsRulesAndSpan) {
     g_ReportMarkupMode = 0;
     const size_t half = bytes.find("@Chart_End;") + std::string("@Chart_End;\r\n").size();
     EXPECT_EQ(bytes.substr(0, half), bytes.substr(half));
+}
+
+// A table written into a document that is never opened: the pending table
+// stays readable after it is written, with its widths, hidden rules and
+// spans as the viewer reads them.
+class ContentWriterTableTest : public ::testing::Test {
+protected:
+    void SetUp() override { ProjectDocument::ResetDesignData(); }
+    void TearDown() override { ProjectDocument::ResetDesignData(); }
+
+    const CReportTableCell& at(int column, int row) {
+        const CReportTableCell* cell = m_file.TableCell(column, row);
+        EXPECT_NE(cell, nullptr) << column << "," << row;
+        static const CReportTableCell kNone;
+        return cell ? *cell : kNone;
+    }
+    std::vector<int> widths() {
+        std::vector<int> w;
+        for (int c = 0; c < m_file.TableColumnCount(); ++c)
+            w.push_back(at(c, 0).width);
+        return w;
+    }
+
+    CMirelFile m_file;
+};
+
+SMemberSection member(int shapeType) {
+    SMemberSection m{};
+    m.shapeType = shapeType;
+    m.H = 300;
+    m.B = 300;
+    m.t1 = 10;
+    m.t2 = 15;
+    return m;
+}
+
+bool contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// Member layouts: which vertical rules stay in row 0, which row-0 header
+// spans, and where the rule under row 0 is hidden.
+TEST_F(ContentWriterTableTest, MemberLayoutsHideRulesAndSpanHeaders) {
+    struct Case {
+        int layout;
+        int columns;                 // value columns
+        std::vector<int> widths;
+        std::vector<int> keptInRow0; // vertical rules hidden only from row 1
+        int spanCell;                // row-0 cell that spans, -1 none
+        int spanCount;
+        std::vector<int> ruleHidden; // columns whose rule under row 0 is hidden
+    };
+    const Case cases[] = {
+        {0, 5, {3, 11, 24, 12, 12, 12, 12, 6}, {}, -1, 0, {}},
+        {2, 2, {3, 11, 24, 6, 12}, {}, -1, 0, {}},
+        {6, 2, {3, 11, 24, 12, 12}, {4}, 3, 2, {3, 4}},
+        {7, 3, {3, 11, 24, 6, 12, 12}, {5}, 4, 2, {4, 5}},
+        {8, 5, {3, 11, 24, 12, 12, 12, 12, 6}, {4}, 3, 2, {3, 4}},
+        {12, 4, {3, 11, 24, 12, 12, 12, 12}, {4, 5, 6}, 3, 4, {3, 4, 5, 6}},
+        {13, 5, {3, 11, 24, 6, 12, 12, 12, 12}, {5, 6, 7}, 4, 4, {4, 5, 6, 7}},
+        {20, 5, {3, 11, 24, 12, 12, 12, 12, 12}, {4}, 3, 2, {3, 4}},
+        {22, 6, {3, 11, 24, 12, 15, 15, 12, 12, 6}, {}, -1, 0, {}},
+    };
+    const SMemberSection members[2] = {member(0), member(1)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        const std::vector<std::string> headers(static_cast<size_t>(3 * c.columns), "h");
+        const std::vector<std::string> values(static_cast<size_t>(2 * c.columns), "v");
+        WriteContentTable(m_file, 8,
+                          content::MemberTable({content::TableFamily::Member, c.layout}, headers, members, 2,
+                                               content::Cells(values), c.columns));
+        ASSERT_EQ(m_file.TableColumnCount(), c.columns + 3);
+        ASSERT_EQ(m_file.TableRowCount(), 5);
+        EXPECT_EQ(widths(), c.widths);
+        for (int col = 1; col < c.columns + 3; ++col) {
+            EXPECT_EQ(at(col, 0).verticalRuleHidden, contains(c.keptInRow0, col) ? 0 : 1) << "column " << col;
+            for (int row = 1; row < 5; ++row)
+                EXPECT_EQ(at(col, row).verticalRuleHidden, 1) << col << "," << row;
+            EXPECT_EQ(at(col, 0).horizontalRuleHidden, contains(c.ruleHidden, col) ? 1 : 0) << "column " << col;
+            EXPECT_EQ(at(col, 2).horizontalRuleHidden, 1) << "header to members, column " << col;
+            EXPECT_EQ(at(col, 0).columnSpan, col == c.spanCell ? c.spanCount : 0) << "column " << col;
+        }
+    }
+}
+
+// Value tables: the widths of the layout (its wider form while k_H is
+// computed from the soil), the rule under the header rows kept, the rule
+// above a sum row hidden.
+TEST_F(ContentWriterTableTest, ValueLayoutsTakeTheirWidthsAndSumRule) {
+    struct Case {
+        int layout;
+        int kHMode;
+        int columns;
+        int headerRows;
+        bool sumRuleHidden;   // the rule between the last two rows
+        std::vector<int> widths;
+    };
+    const Case cases[] = {
+        {0, 0, 2, 1, true, {3, 24, 12}},
+        {3, 0, 2, 3, false, {3, 24, 12}},
+        {43, 0, 3, 1, true, {3, 10, 10, 10}},
+        {44, 0, 3, 1, true, {3, 10, 10, 10}},
+        {20, 0, 5, 3, false, {3, 16, 10, 12, 12, 12}},
+        {20, 1, 5, 3, false, {3, 16, 10, 12, 12, 12}},
+        {25, 0, 3, 3, false, {3, 16, 12, 12}},
+        {25, 1, 3, 3, false, {3, 16, 12, 14}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "layout " << c.layout << " kH " << c.kHMode);
+        g_CalcConditions.kHMode = c.kHMode;
+        const std::vector<std::string> cells(static_cast<size_t>(3 * c.columns), "x");
+        WriteContentTable(m_file, 8, content::ValueTable(c.layout, 3, {}, cells, c.columns, c.headerRows));
+        ASSERT_EQ(m_file.TableRowCount(), c.headerRows + 3);
+        EXPECT_EQ(widths(), c.widths);
+        const int last = c.headerRows + 2;
+        EXPECT_EQ(at(0, c.headerRows - 1).horizontalRuleHidden, 1);
+        EXPECT_EQ(at(0, c.headerRows).horizontalRuleHidden, 0);
+        EXPECT_EQ(at(1, last - 1).horizontalRuleHidden, c.sumRuleHidden ? 1 : 0);
+        for (int col = 1; col <= c.columns; ++col)
+            EXPECT_EQ(at(col, 0).verticalRuleHidden, 1);
+    }
+}
+
+// Layout 2: the range header spans its two columns, the rule between them
+// runs from row 1, the rule under row 0 is hidden under the span alone.
+TEST_F(ContentWriterTableTest, ValueLayout2SpansTheRangeHeader) {
+    const std::vector<std::string> headers = {"a", "b", "c", "載荷範囲", "", "d", "", "", "", "x", "y", ""};
+    WriteContentTable(m_file, 8, content::ValueTable(2, 1, headers, {}, 6, 2));
+    EXPECT_EQ(at(4, 0).text, "載荷範囲");
+    EXPECT_EQ(at(4, 0).columnSpan, 2);
+    EXPECT_EQ(at(5, 0).verticalRuleHidden, 0);
+    EXPECT_EQ(at(5, 1).verticalRuleHidden, 1);
+    EXPECT_EQ(at(3, 0).horizontalRuleHidden, 0);
+    EXPECT_EQ(at(4, 0).horizontalRuleHidden, 1);
+    EXPECT_EQ(at(5, 0).horizontalRuleHidden, 1);
+    EXPECT_EQ(at(6, 0).horizontalRuleHidden, 0);
 }
 
 } // namespace

@@ -219,15 +219,16 @@ TEST_F(CraneFiguresTest, TruckPlanCloseAxles) {
     });
     EXPECT_EQ(describedOf("solid")[2], "solid 200 480 200 420 220 480 220 420");
 
-    // The same dimension drawn alone, as the plan must have drawn it.
-    const std::vector<DxfCall> plan = calls;
-    CDxfDrawing reference;
-    startDrawing(reference);
-    reference.DrawDxfDimension(0x22111, 0, "0.200", 200, 480, 200, 420, 0, 0);
-    const std::vector<std::string> want = described();
-    const std::vector<std::string> got = DescribeDxfCalls(plan);
+    // The dimension as the plan must draw it: extension lines to x 190, the
+    // line lengthened 20 each way, heads outside pointing in, the label
+    // turned upward below the dimension's lower end.
+    const std::vector<std::string> want = {
+        "line 194 420 190 420", "line 194 480 190 480", "line 200 420 200 480", "line 200 400 200 500",
+        "line 205 405 200 420", "line 195 405 200 420", "line 205 495 200 480", "line 195 495 200 480",
+        "angle 90",             "text 192 305 22 0.200", "angle 0",
+    };
+    const std::vector<std::string> got = described();
     EXPECT_NE(std::search(got.begin(), got.end(), want.begin(), want.end()), got.end());
-    calls = plan;
     expectFileReadsBack(path);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "platform/Messages.h"
 
+#include <algorithm>
 #include <filesystem>
 
 using DxfDrawingTest = DxfTest;
@@ -38,16 +39,17 @@ TEST_F(DxfDrawingTest, PlacesTextsByAlignment) {
     DxfPoint end{};
     // A six-character caption below a horizontal segment's middle.
     d.DrawDxfTextBeside(end, 0, 0, 700, 0, "主桁直角方向", 0x20, -1);
-    // Vertical text above its anchor sits 8 to the left and ends above it.
-    d.DrawDxfText(end, 100, 200, "ab", 0x10, 1);
+    // At a point, the text keeps the direction it is given. Vertical text
+    // above its anchor sits 8 to the left and ends above it.
+    d.DrawDxfTextBeside(end, 100, 200, 100, 200, "ab", 0x10, 1);
     const DxfPoint verticalEnd = end;
     // The texts below share an anchor: on one drawing the later would move
     // clear of the earlier, so those that would meet go on fresh drawings.
     ASSERT_TRUE(d.CreateDxfComponent());
-    d.DrawDxfText(end, 100, 200, "ab", 0x01, 0);  // ends 5 left of the anchor
-    d.DrawDxfText(end, 100, 200, "ab", 0x08, 0);  // starts 15 right of it
+    d.DrawDxfTextBeside(end, 100, 200, 100, 200, "ab", 0x01, 0);  // ends 5 left of the anchor
+    d.DrawDxfTextBeside(end, 100, 200, 100, 200, "ab", 0x08, 0);  // starts 15 right of it
     ASSERT_TRUE(d.CreateDxfComponent());
-    d.DrawDxfText(end, 100, 200, "ab", 0x04, 0);  // ends 15 left of it
+    d.DrawDxfTextBeside(end, 100, 200, 100, 200, "ab", 0x04, 0);  // ends 15 left of it
     d.DrawDxfTextBeside(end, 50, 10, 50, 90, "ab", 0x100, -1); // lower end of a vertical segment
     d.DrawDxfTextBeside(end, 50, 10, 50, 90, "ab", 0x200, 0);  // upper end, forced horizontal
     EXPECT_EQ(describedOf("text"), (std::vector<std::string>{
@@ -69,17 +71,9 @@ TEST_F(DxfDrawingTest, TextHeightChangesPlacementAndWidth) {
     startDrawing(d);
     EXPECT_EQ(d.SetDxfTextHeight(11.0), 22.0);
     DxfPoint end{};
-    d.DrawDxfText(end, 100, 100, "主桁", 0x00, 0);
+    d.DrawDxfTextBeside(end, 100, 100, 100, 100, "主桁", 0x00, 0);
     EXPECT_EQ(describedOf("text"), std::vector<std::string>{"text 89 95 11 主桁"});
     EXPECT_EQ(end, (DxfPoint{111, 95}));
-}
-
-TEST_F(DxfDrawingTest, FormattersNudgeAwayFromZero) {
-    EXPECT_EQ(CDxfDrawing::FormatDxfFixed2(2.675), "2.68");
-    EXPECT_EQ(CDxfDrawing::FormatDxfFixed3(-0.0005), "-0.001");
-    EXPECT_EQ(CDxfDrawing::FormatDxfFixed3(0.0), "0.000");
-    EXPECT_EQ(CDxfDrawing::FormatDxfValue("%.1lf m", 1.25), "1.3 m");
-    EXPECT_EQ(CDxfDrawing::FormatDxfInt("No.%d", 7), "No.7");
 }
 
 TEST_F(DxfDrawingTest, LineAttributeStartsAtSevenAndRestores) {
@@ -89,24 +83,61 @@ TEST_F(DxfDrawingTest, LineAttributeStartsAtSevenAndRestores) {
     EXPECT_EQ(d.SetDxfLineAttribute(7), 16);
 }
 
-TEST_F(DxfDrawingTest, ExtentsRectangleAndPolylineCalls) {
+TEST_F(DxfDrawingTest, ExtentsSolidsCircleAndNumberMarkCalls) {
     CDxfDrawing d;
     startDrawing(d);
     d.SetDxfExtents(0, 0, 700, 500);
     d.FillDxfRectangle(10, 20, 30, 40);
-    const DxfPoint pts[3] = {{0, 0}, {10, 0}, {10, 10}};
-    d.DrawDxfPolyline(pts, 3, 1);
+    d.FillDxfTriangle(0, 0, 10, 0, 5, 8);
+    // A circle is a closed polyline of two half circles (bulge 1).
+    d.DrawDxfCircle(50, 60, 7);
+    d.DrawDxfCircle(50, 60, 0); // no radius: nothing
     d.DrawDxfNumberMark(5, 6, 2);
     EXPECT_EQ(described(), (std::vector<std::string>{
                                "extent 0 0",
                                "extent 700 500",
                                "solid 10 20 10 40 30 20 30 40",
+                               "solid 0 0 10 0 5 8 5 8",
                                "polyline 1",
-                               "vertex 0 0 0",
-                               "vertex 10 0 0",
-                               "vertex 10 10 0 last",
+                               "vertex 43 60 1",
+                               "vertex 57 60 1 last",
                                "number 5 6 2",
                            }));
+}
+
+namespace {
+
+bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+} // namespace
+
+TEST_F(DxfDrawingTest, LoadArrows) {
+    CDxfDrawing d;
+    startDrawing(d);
+    d.DrawDxfLoadArrows(0, 0, 0, 60, 100, 0, 100, 60, 0, 1, 20);
+    // Base and load line, marks at 0 .. 80 each with a head, the closing
+    // mark with its head.
+    EXPECT_EQ(countOf("line"), 2 + 5 * 3 + 3);
+    const auto lines = describedOf("line");
+    EXPECT_TRUE(hasLine(lines, "line 0 0 100 0"));
+    EXPECT_TRUE(hasLine(lines, "line 80 0 80 60"));
+    EXPECT_TRUE(hasLine(lines, "line 100 0 100 60"));
+    EXPECT_TRUE(hasLine(lines, "line -4 15 0 0"));
+
+    calls.clear();
+    d.DrawDxfLoadArrows(0, 0, 0, 10, 100, 0, 100, 60, 0, 0, 20);
+    const auto sloped = describedOf("line");
+    EXPECT_TRUE(hasLine(sloped, "line 0 0 0 10"));
+    EXPECT_FALSE(hasLine(sloped, "line -4 15 0 0")); // 10 high: no head
+    EXPECT_TRUE(hasLine(sloped, "line 16 15 20 0"));  // 20 high: a head
+    EXPECT_FALSE(hasLine(sloped, "line 0 0 100 0"));  // no base line
+
+    calls.clear();
+    d.DrawDxfLoadArrows(0, 0, 50, 60, 100, 0, 50, 80, 0, 1, 20); // load line parallel to the marks
+    d.DrawDxfLoadArrows(0, 0, 0, 60, 100, 0, 100, 60, 0, 1, 0);  // no spacing: no marks
+    EXPECT_EQ(countOf("line"), 2);
 }
 
 TEST_F(DxfDrawingTest, NoComponentDrawsNothingAndSaveFails) {
@@ -150,17 +181,16 @@ TEST_F(DxfDrawingTest, WrittenFileReadsBackWithItsEntitiesAndTexts) {
     d.SetDxfExtents(0, 0, 700, 500);
     d.DrawDxfLine(0, 0, 100, 100);
     const unsigned char old = d.SetDxfLineAttribute(16);
-    d.DrawDxfArrow(300, 0, 0, 0);
+    d.DrawDxfLoadArrows(0, 300, 0, 360, 100, 300, 100, 360, 0, 1, 20);
     d.SetDxfLineAttribute(old);
     d.FillDxfRectangle(10, 20, 30, 40);
+    d.FillDxfTriangle(0, 0, 10, 0, 5, 8);
+    d.DrawDxfCircle(150, 200, 10);
     DxfPoint end{};
-    DxfPoint far{};
-    d.DrawDxfHSection(far, {100, 200}, 2, 20, 30, 5);
-    d.DrawDxfText(end, 100, 100, "主桁直角方向", 0x20, 0);
-    d.DrawDxfText(end, 100, 100, "ﾎﾞﾙﾄ ①Ⅹ", 0x10, 1);
+    d.DrawDxfTextBeside(end, 100, 100, 100, 100, "主桁直角方向", 0x20, 0);
+    d.DrawDxfTextBeside(end, 100, 100, 100, 100, "ﾎﾞﾙﾄ ①Ⅹ", 0x10, 1);
+    d.DrawDxfTextAt(300.0, 50.0, "主桁方向", false);
     d.DrawDxfNumberMark(200, 200, 3);
-    d.DrawDxfDimensionChain(0x20010, 100, std::vector<std::string>{"0.10", "0.10", "0.10"}.data(),
-                            std::vector<DxfPoint>{{0, 0}, {10, 0}, {20, 0}, {30, 0}}.data(), 4);
     const std::string path = folder + "all.dxf";
     ASSERT_TRUE(d.SaveDxfFile(path));
 

@@ -5,6 +5,7 @@
 #include "report/figures/ReactionFigures.h"
 
 #include "DxfTestSupport.h"
+#include "content/figures/ReactionFigureInputs.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -170,32 +171,32 @@ TEST_F(ReactionFiguresTest, DeadReactionAlongLoadEnd) {
 
 // A full 62-entry list of point loads: every load is drawn, none dropped.
 TEST_F(ReactionFiguresTest, LiveInfluenceHoldsSixtyTwoLoads) {
-    double positions[kInfluenceEntries];
-    double values[kInfluenceEntries];
-    for (int i = 0; i < kInfluenceEntries; ++i) {
+    double positions[halvane::figure::kInfluenceEntries];
+    double values[halvane::figure::kInfluenceEntries];
+    for (int i = 0; i < halvane::figure::kInfluenceEntries; ++i) {
         positions[i] = 0.1 + 0.12 * i;
         values[i] = 7.0;
     }
     recordDrawings(true);
     ASSERT_EQ(DrawLiveReactionInfluence(path, folder, "ketalifeloaddisppara_2_0_0_0_0.dxf", positions, values, 0, 0),
               FigureStatus::Written);
-    EXPECT_EQ(textCount("7.00"), kInfluenceEntries) << ::testing::PrintToString(texts());
+    EXPECT_EQ(textCount("7.00"), halvane::figure::kInfluenceEntries) << ::testing::PrintToString(texts());
     expectFileReadsBack(path);
 }
 
 // Pairs (0, 1.2) and (1.2, 3.0) of equal values give two uniform loads; a
 // count of 30 for the arbitrary loads reads no more than the 20 entries.
 TEST_F(ReactionFiguresTest, InfluencePairsAndBoundedFreeCount) {
-    double positions[kInfluenceEntries] = {0.0, 1.2, 1.2, 3.0};
-    double values[kInfluenceEntries] = {5.0, 5.0, 5.0, 5.0};
+    double positions[halvane::figure::kInfluenceEntries] = {0.0, 1.2, 1.2, 3.0};
+    double values[halvane::figure::kInfluenceEntries] = {5.0, 5.0, 5.0, 5.0};
     recordDrawings(true);
     ASSERT_EQ(DrawLiveReactionInfluence(path, folder, "a.dxf", positions, values, 8, 0), FigureStatus::Written);
     EXPECT_EQ(textCount("5.00"), 2) << ::testing::PrintToString(texts());
     expectFileReadsBack(path);
 
-    double freePositions[kFreeInfluenceEntries];
-    double freeValues[kFreeInfluenceEntries];
-    for (int i = 0; i < kFreeInfluenceEntries; ++i) {
+    double freePositions[halvane::figure::kFreeInfluenceEntries];
+    double freeValues[halvane::figure::kFreeInfluenceEntries];
+    for (int i = 0; i < halvane::figure::kFreeInfluenceEntries; ++i) {
         freePositions[i] = 0.3 * (i + 1);
         freeValues[i] = 2.0;
     }

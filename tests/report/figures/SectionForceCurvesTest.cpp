@@ -4,6 +4,7 @@
 #include "report/figures/SectionForceCurves.h"
 
 #include "DxfTestSupport.h"
+#include "content/figures/SchematicSheet.h"
 #include "data/DesignRecords.h"
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
@@ -208,7 +209,7 @@ TEST_F(SectionForceCurvesTest, FreeLoadCurveTakesTheNegativeOnATie) {
     ASSERT_EQ(DrawFreeSectionForce(path, folder, "f.dxf", *block, 2, 0), FigureStatus::Written);
     EXPECT_EQ(path, folder + "f.dxf");
     ASSERT_NE(textCall("-8.000"), nullptr);
-    EXPECT_NE(textCall(CDxfDrawing::FormatDxfValue("Xmax ＝ %.2lf", block->evalX[2][40])), nullptr);
+    EXPECT_NE(textCall("Xmax ＝ " + halvane::figure::SchematicSheet::Fixed(block->evalX[2][40], 2)), nullptr);
     EXPECT_NE(textCall("主桁直角方向"), nullptr);
 }
 

@@ -28,7 +28,7 @@
 #include "report/document/ReportOutput.h"
 #include "content/sections/BoltContent.h"
 #include "content/sections/BracingContent.h"
-#include "report/sections/EmbedmentSections.h"
+#include "content/sections/BearingVerdict.h"
 #include "content/sections/PileContent.h"
 #include "tests/support/Golden.h"
 

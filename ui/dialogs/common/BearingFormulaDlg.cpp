@@ -2,6 +2,7 @@
 
 #include "data/BearingFactors.h"
 #include "data/CheckState.h"
+#include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
 #include "engine/CommandIds.h"
@@ -24,6 +25,7 @@
 
 using namespace common_dlg;
 
+namespace codes = halvane::codes;
 namespace str = halvane::str;
 
 namespace {
@@ -255,7 +257,7 @@ intptr_t CBearingFormulaDlgBase::OnAppMessage(unsigned msg, uintptr_t wParam, in
     return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
 }
 
-// ---- kind 0 ----
+// ---- Terzaghi ----
 
 CTerzaghiBearingDlg::CTerzaghiBearingDlg(QWidget* parent) : CBearingFormulaDlgBase(kTemplateId, 1088, 1090, parent) {
     auto* box = new QWidget(this);
@@ -385,7 +387,7 @@ QString CTerzaghiBearingDlg::HintOf(int id) const {
     }
 }
 
-// ---- kinds 2, 7, 8, 10 ----
+// ---- the road-earthwork formulas and the 1998 highway one ----
 
 CBearingCoefficientsDlg::CBearingCoefficientsDlg(QWidget* parent)
     : CBearingFormulaDlgBase(kTemplateId, 1096, 1099, parent) {
@@ -400,11 +402,12 @@ CBearingCoefficientsDlg::CBearingCoefficientsDlg(QWidget* parent)
 }
 
 bool CBearingCoefficientsDlg::OnInitDialog() {
-    // γ is the kind-2 coefficient; kinds 7 and 10 have no β list either.
-    if (m_nFormulaKind == 7 || m_nFormulaKind == 10) {
+    // γ belongs to the former road-earthwork formula alone; the road-earthwork
+    // formula has no β list either.
+    if (codes::usesRoadEarthworkFormula(m_nFormulaKind)) {
         for (int id : {1092, 1095, 1098})
             ShowItem(id, false);
-    } else if (m_nFormulaKind == 8) {
+    } else if (m_nFormulaKind == codes::kBearingHighway1998) {
         for (int id : {1092, 1095})
             ShowItem(id, false);
     }
@@ -415,14 +418,14 @@ void CBearingCoefficientsDlg::FormulaTexts(unsigned& name, unsigned& first, unsi
                                            unsigned& third) const {
     second = third = 0;
     switch (m_nFormulaKind) {
-    case 7:
-    case 10:
-        name = m_nFormulaKind == 7 ? 62507 : 62541;
+    case codes::kBearingRoadEarthwork:
+    case codes::kBearingExpressway2003:
+        name = m_nFormulaKind == codes::kBearingRoadEarthwork ? 62507 : 62541;
         first = 62513;
         second = byUnits(62524, 62525);
         third = isSi() ? 62528 : 0;
         break;
-    case 8:
+    case codes::kBearingHighway1998:
         name = 62534;
         first = byUnits(62536, 62537);
         break;
@@ -443,9 +446,10 @@ QString CBearingCoefficientsDlg::HintOf(int id) const {
 
 void CBearingCoefficientsDlg::OnReference(int id) {
     double alpha = 0, beta = 0, gamma = 0;
-    const int kind = m_nFormulaKind;
+    const bool oldRoad = m_nFormulaKind == codes::kBearingOldRoadEarthwork;
+    const bool highway = m_nFormulaKind == codes::kBearingHighway1998;
     if (id == 1097) {
-        const int mode = kind == 2 ? 1 : (kind == 8 ? 7 : 6);
+        const int mode = oldRoad ? 1 : (highway ? 7 : 6);
         if (!OpenConstantList(mode, 1097, alpha, beta, gamma))
             return;
         m_fields[0].edit->SetDouble(alpha, true);
@@ -453,15 +457,15 @@ void CBearingCoefficientsDlg::OnReference(int id) {
             m_fields[2].edit->SetDouble(gamma, true);
         if (mode == 6)
             m_fields[1].edit->SetDouble(beta, true);
-    } else if (id == 1098 && (kind == 2 || kind == 8)) {
+    } else if (id == 1098 && (oldRoad || highway)) {
         // The list opens at the first reference button, as for 1097.
-        if (!OpenConstantList(kind == 2 ? 2 : 8, 1097, alpha, beta, gamma))
+        if (!OpenConstantList(oldRoad ? 2 : 8, 1097, alpha, beta, gamma))
             return;
         m_fields[1].edit->SetDouble(beta, true);
     }
 }
 
-// ---- kind 3 ----
+// ---- expressway ----
 
 CBearingAlphaQdDlg::CBearingAlphaQdDlg(QWidget* parent) : CBearingFormulaDlgBase(kTemplateId, 1103, 1104, parent) {
     auto* box = new QGroupBox(QStringLiteral("施工条件による係数(&N)"), this);
@@ -488,7 +492,7 @@ void CBearingAlphaQdDlg::OnReference(int id) {
         m_fields[0].edit->SetDouble(alpha, true);
 }
 
-// ---- kind 4 ----
+// ---- sewerage ----
 
 CBearingAlphaNDlg::CBearingAlphaNDlg(QWidget* parent) : CBearingFormulaDlgBase(kTemplateId, 1106, 1107, parent) {
     auto* box = new QGroupBox(QStringLiteral("施工条件による係数(&N)"), this);
@@ -517,7 +521,7 @@ void CBearingAlphaNDlg::OnReference(int id) {
         m_fields[0].edit->SetInt(int(alpha), true);
 }
 
-// ---- kind 5 ----
+// ---- highway, end-bearing pile ----
 
 CBearingKDlg::CBearingKDlg(QWidget* parent) : CBearingFormulaDlgBase(kTemplateId, 1109, 1110, parent) {
     auto* box = new QGroupBox(QStringLiteral("施工条件による係数(&N)"), this);

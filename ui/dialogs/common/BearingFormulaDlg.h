@@ -76,8 +76,8 @@ protected:
     int m_nextId;
 };
 
-// Kind 0: pile-tip shape and the factors Nc, Nr, Nq, with their calculation
-// from the internal friction angle.
+// Terzaghi's formula: pile-tip shape and the factors Nc, Nr, Nq, with their
+// calculation from the internal friction angle.
 class CTerzaghiBearingDlg : public CBearingFormulaDlgBase {
     Q_OBJECT
 public:
@@ -104,7 +104,8 @@ private:
     void EnableAuto(bool on);
 };
 
-// Kinds 2, 7, 8 and 10: α and β, and γ for kind 2.
+// The former and present road-earthwork formulas, the 2003 expressway one and
+// the 1998 highway one: α and β, and γ for the former road-earthwork one.
 class CBearingCoefficientsDlg : public CBearingFormulaDlgBase {
     Q_OBJECT
 public:
@@ -118,7 +119,7 @@ protected:
     void OnReference(int id) override;
 };
 
-// Kind 3: α (real).
+// The expressway formula: α (real).
 class CBearingAlphaQdDlg : public CBearingFormulaDlgBase {
     Q_OBJECT
 public:
@@ -131,7 +132,7 @@ protected:
     void OnReference(int id) override;
 };
 
-// Kind 4: α (integer).
+// The sewerage formula: α (integer).
 class CBearingAlphaNDlg : public CBearingFormulaDlgBase {
     Q_OBJECT
 public:
@@ -144,7 +145,7 @@ protected:
     void OnReference(int id) override;
 };
 
-// Kind 5: K (integer).
+// The highway end-bearing pile: K (integer).
 class CBearingKDlg : public CBearingFormulaDlgBase {
     Q_OBJECT
 public:

@@ -32,6 +32,7 @@
 
 using namespace common_dlg;
 
+namespace codes = halvane::codes;
 namespace str = halvane::str;
 
 namespace {
@@ -56,9 +57,6 @@ constexpr int kGuidedTemporaryJetty = 3;
 constexpr int kFontHeight = 13;
 constexpr int kVisibleRows = 16;  // heading and layer rows the screen opens with  // the dialog font's pixel height
 
-bool hasTipGroup(int kind) {
-    return kind == 7 || kind == 10;
-}
 bool isSi() {
     return g_UnitSystem == 1;
 }
@@ -75,17 +73,17 @@ struct FormulaLines {
 FormulaLines formulaLines(int kind) {
     const bool si = isSi();
     switch (kind) {
-    case 0: return {62490, 62497, 62504};
-    case 1: return {62491, si ? 62508u : 62498u, 0};
-    case 2: return {62492, si ? 62509u : 62499u, 0};
-    case 3: return {62493, 62500, 62505};
-    case 4: return {62494, si ? 62510u : 62501u, si ? 62511u : 62506u};
-    case 5: return {62495, si ? 62512u : 62502u, 0};
-    case 6: return {62496, 62503, 0};
-    case 7: return {62507, 62513, 62524};
-    case 8: return {62534, si ? 62537u : 62536u, 0};
-    case 9: return {62535, 62538, 0};
-    case 10: return {62541, 62513, 62524};
+    case codes::kBearingTerzaghi: return {62490, 62497, 62504};
+    case codes::kBearingMeyerhof: return {62491, si ? 62508u : 62498u, 0};
+    case codes::kBearingOldRoadEarthwork: return {62492, si ? 62509u : 62499u, 0};
+    case codes::kBearingExpressway: return {62493, 62500, 62505};
+    case codes::kBearingSewerage: return {62494, si ? 62510u : 62501u, si ? 62511u : 62506u};
+    case codes::kBearingHighwayEndBearing: return {62495, si ? 62512u : 62502u, 0};
+    case codes::kBearingHighwayFriction: return {62496, 62503, 0};
+    case codes::kBearingRoadEarthwork: return {62507, 62513, 62524};
+    case codes::kBearingHighway1998: return {62534, si ? 62537u : 62536u, 0};
+    case codes::kBearingColumnWall: return {62535, 62538, 0};
+    case codes::kBearingExpressway2003: return {62541, 62513, 62524};
     default: return {0, 0, 0};
     }
 }
@@ -248,13 +246,13 @@ bool CSoilLayerDlg::OnInitDialog() {
     m_syncing = false;
     ShowFormula();
     // Next would post a command that is disabled for these kinds.
-    if (!halvane::codes::hasBearingFormulaScreen(m_nFormulaKind) && g_GuidedDesignMode != kGuidedTemporaryJetty)
+    if (!codes::hasBearingFormulaScreen(m_nFormulaKind) && g_GuidedDesignMode != kGuidedTemporaryJetty)
         EnableItem(kNextId, false);
 
     BuildGrid();
     m_nLayerCount = m_data.layerCount;
 
-    if (hasTipGroup(m_nFormulaKind)) {
+    if (codes::usesRoadEarthworkFormula(m_nFormulaKind)) {
         m_tipInput->setChecked(m_data.n1n2Entered != 0);
         m_n1->SetRealFormat(m_data.tipN1, "%2.0lf", 1.0, 50.0);
         m_n2->SetRealFormat(m_data.tipN2, "%2.0lf", 1.0, 50.0);
@@ -284,7 +282,7 @@ void CSoilLayerDlg::ShowFormula() {
     const FormulaLines lines = formulaLines(m_nFormulaKind);
     SetItemText(1072, resString(lines.name));
     m_lines[0]->setText(resString(lines.first));
-    const bool alternatives = hasTipGroup(m_nFormulaKind) && isSi();
+    const bool alternatives = codes::usesRoadEarthworkFormula(m_nFormulaKind) && isSi();
     m_lines[1]->setText(resString(lines.second));
     m_lines[1]->setVisible(!alternatives && lines.second != 0);
     m_lines[2]->setText(alternatives ? resString(62525) : QString());
@@ -542,7 +540,7 @@ bool CSoilLayerDlg::OnCommand(int id, int code) {
         return true;
     case kNextId:
         if (SaveAndClose(IDOK) && m_poster)
-            m_poster(g_GuidedDesignMode == kGuidedTemporaryJetty && !halvane::codes::hasBearingFormulaScreen(m_nFormulaKind)
+            m_poster(g_GuidedDesignMode == kGuidedTemporaryJetty && !codes::hasBearingFormulaScreen(m_nFormulaKind)
                          ? halvane::cmd::kLiveLoadSetting[kCheckMainGirder]
                          : halvane::cmd::kBearingFormula);
         return true;

@@ -237,7 +237,7 @@ void CPileHeadConditionDlg::fill() {
         conditions.kHMode = mode;
     m_kHMode->setCurrentIndex(mode == 1 ? 1 : 0);
     EnableItem(kKH, mode != 1);
-    if (conditions.bearingFormulaKind == 10)
+    if (!halvane::codes::allowsComputedKH(conditions.bearingFormulaKind))
         m_kHMode->hide();
 }
 

@@ -21,7 +21,6 @@
 #include "print/sections/ContentPainter.h"
 #include "content/sections/EmbedmentContent.h"
 #include "print/sections/PrintItemTable.h"
-#include "print/sections/SharedPrintSections.h"
 #include "report/document/ReportOutput.h"
 
 #include <gtest/gtest.h>
@@ -68,8 +67,7 @@ Outcome checkHeights(const std::string& file, const std::function<void()>& varia
     const auto report = std::make_unique<ReportOutput>(*doc);
     report->BuildPageList();
     PrintItemTable table;
-    const SharedPrintSections shared(*doc);
-    for (const PrintHeightFinding& f : CheckPrintedHeights(*report, table, shared)) {
+    for (const PrintHeightFinding& f : CheckPrintedHeights(*report, table)) {
         if (!chapterItem(f.code))
             continue;
         out.seen.insert(f.code);
@@ -197,7 +195,7 @@ protected:
     // Lines advanced by the drawing.
     int draw(const std::function<void(PrintItemContext&)>& print) {
         int y = kTop;
-        PrintItemContext c{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y, *doc, shared};
+        PrintItemContext c{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y, *doc};
         print(c);
         return (y - kTop) / page.LineHeight();
     }
@@ -221,7 +219,6 @@ protected:
     CPrintFontSet fonts;
     CPrintPage page{&fonts};
     std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
-    SharedPrintSections shared{*doc};
 };
 
 TEST_F(EmbedmentPrintTexts, ZeroVerticalForceKeepsItsDecimals) {

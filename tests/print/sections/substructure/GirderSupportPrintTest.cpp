@@ -12,7 +12,6 @@
 #include "data/UnitSystem.h"
 #include "print/sections/ContentPainter.h"
 #include "print/sections/PrintItemTable.h"
-#include "print/sections/SharedPrintSections.h"
 #include "content/counts/LineCounters.h"
 #include "content/counts/RecordResultCounts.h"
 
@@ -47,7 +46,7 @@ protected:
         bench.dc.Clear();
         y = kTop;
         PrintItemContext c{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
-                           bench.page.GetColumnX(16), &y, *doc, shared};
+                           bench.page.GetColumnX(16), &y, *doc};
         PaintItemContent(c, BuildItemContent(ReportItemCode(item), doc.get(), w.data()));
         return (y - kTop) / bench.page.LineHeight();
     }
@@ -64,7 +63,6 @@ protected:
     }
 
     std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
-    SharedPrintSections shared{*doc};
     RenderBench bench;
     int y = kTop;
 };

@@ -9,7 +9,6 @@
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
 #include "print/sections/PrintItemTable.h"
-#include "print/sections/SharedPrintSections.h"
 #include "content/counts/LineCounters.h"
 #include "content/counts/RecordResultCounts.h"
 #include "content/sections/ReactionCaseView.h"
@@ -53,7 +52,7 @@ protected:
         bench.dc.Clear();
         y = kTop;
         PrintItemContext c{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
-                           bench.page.GetColumnX(16), &y, *doc, shared};
+                           bench.page.GetColumnX(16), &y, *doc};
         EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(item), w.data()));
         return (y - kTop) / bench.page.LineHeight();
     }
@@ -81,7 +80,6 @@ protected:
     LineCounters counters() const { return LineCounters(doc.get(), &results); }
 
     std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
-    SharedPrintSections shared{*doc};
     RecordResultCounts results;
     RenderBench bench;
     int y = kTop;

@@ -9,7 +9,6 @@
 #include "print/render/PrintPage.h"
 #include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
-#include "print/sections/SharedPrintSections.h"
 #include "report/document/ReportOutput.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +44,7 @@ protected:
     int expectHeightsAsCounted(int code) {
         report.BuildPageList();
         int seen = 0;
-        for (const PrintHeightFinding& f : CheckPrintedHeights(report, table, shared)) {
+        for (const PrintHeightFinding& f : CheckPrintedHeights(report, table)) {
             if (f.code != code)
                 continue;
             ++seen;
@@ -63,8 +62,7 @@ protected:
         CPrintPage page(&fonts);
         dc.SelectFont(fonts.GetBaseFont());
         int y = 1000;
-        PrintItemContext context{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y, *doc,
-                                 shared};
+        PrintItemContext context{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y, *doc};
         for (int i = 0; i < report.reportItemCount(); ++i) {
             const SReportItem& item = doc->m_reportItems[i];
             if (item.itemCode == code) {
@@ -82,7 +80,6 @@ protected:
 
     std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
     ReportOutput report{*doc};
-    SharedPrintSections shared{*doc};
     PrintItemTable table;
 };
 
@@ -113,8 +110,7 @@ TEST_F(PilePrintFormulasTest, EnteredKHHasNoSubgradeReactionSection) {
     ASSERT_EQ(fonts.SetupFonts(dc, 96, kMinchoFace, 72, 120, 1.4), 1);
     CPrintPage page(&fonts);
     int y = 1000;
-    PrintItemContext context{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y, *doc,
-                             shared};
+    PrintItemContext context{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y, *doc};
     g_CurrentCheck = kCheckPile;
     const int words[5] = {5, 1, 0, 0, 0};
     EXPECT_TRUE(table.Dispatch(context, 608, words));

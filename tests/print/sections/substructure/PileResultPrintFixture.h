@@ -15,7 +15,6 @@
 #include "print/render/PrintPage.h"
 #include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
-#include "print/sections/SharedPrintSections.h"
 #include "report/document/ReportOutput.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +47,7 @@ protected:
             doc->m_outputInclude[check] = check == kCheckPile ? 1 : 0;
         report.BuildPageList();
         std::vector<PrintHeightFinding> found;
-        for (const PrintHeightFinding& f : CheckPrintedHeights(report, table, shared)) {
+        for (const PrintHeightFinding& f : CheckPrintedHeights(report, table)) {
             if (f.code == code)
                 found.push_back(f);
         }
@@ -85,7 +84,7 @@ protected:
         d->page->currentPoint = {kTop, kTop};
         g_CurrentCheck = kCheckPile;
         PrintItemContext context{d->dc, *d->page, d->page->GetColumnX(8), d->page->GetColumnX(12),
-                                 d->page->GetColumnX(16), &d->y, *doc, shared};
+                                 d->page->GetColumnX(16), &d->y, *doc};
         const int words[5] = {word0, word1, 0, 0, 0};
         EXPECT_TRUE(table.Dispatch(context, code, words));
         return d;
@@ -93,6 +92,5 @@ protected:
 
     std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
     ReportOutput report{*doc};
-    SharedPrintSections shared{*doc};
     PrintItemTable table;
 };

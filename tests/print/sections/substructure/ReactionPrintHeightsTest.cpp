@@ -13,7 +13,6 @@
 #include "data/ResultRecords.h"
 #include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
-#include "print/sections/SharedPrintSections.h"
 #include "report/document/ReportOutput.h"
 #include "content/ReportFormats.h"
 #include "tools/ReportRoad.h"
@@ -101,8 +100,7 @@ void checkHeights(const std::string& file, const Variant& variant, Seen& seen) {
     const auto report = std::make_unique<ReportOutput>(*doc);
     report->BuildPageList();
     const PrintItemTable table;
-    const SharedPrintSections shared(*doc);
-    for (const PrintHeightFinding& f : CheckPrintedHeights(*report, table, shared)) {
+    for (const PrintHeightFinding& f : CheckPrintedHeights(*report, table)) {
         if (!reactionItem(f.code))
             continue;
         seen.codes.insert(f.code);

@@ -10,7 +10,6 @@
 #include "data/ProjectFile.h"
 #include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
-#include "print/sections/SharedPrintSections.h"
 #include "report/document/ReportOutput.h"
 #include "tools/ReportRoad.h"
 
@@ -83,8 +82,7 @@ std::set<int> checkHeights(const std::string& file, const Variant& variant) {
     // Every function, so the items that repeat a beam-check section are held
     // to their counts too.
     PrintItemTable table;
-    const SharedPrintSections shared(*doc);
-    for (const PrintHeightFinding& f : CheckPrintedHeights(*report, table, shared)) {
+    for (const PrintHeightFinding& f : CheckPrintedHeights(*report, table)) {
         if (!substructureItem(f.code))
             continue;
         seen.insert(f.code);

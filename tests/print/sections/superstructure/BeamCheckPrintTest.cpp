@@ -14,7 +14,6 @@
 #include "data/UnitSystem.h"
 #include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
-#include "print/sections/SharedPrintSections.h"
 #include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
 #include "tools/ReportRoad.h"
@@ -65,7 +64,7 @@ protected:
 
     PrintItemContext context() {
         return {bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
-                bench.page.GetColumnX(16), &y, *doc, shared};
+                bench.page.GetColumnX(16), &y, *doc};
     }
     // Draws one item from the top and gives the lines it advanced.
     int draw(const std::function<void(PrintItemContext&)>& item) {
@@ -109,7 +108,6 @@ protected:
     }
 
     std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
-    SharedPrintSections shared{*doc};
     RenderBench bench;
     int y = kTop;
 };
@@ -618,11 +616,10 @@ TEST_P(BeamCheckPrintHeights, EveryItemEqualsItsCounter) {
 
         ReportOutput report(*doc);
         ASSERT_GT(report.BuildPageList(), 0);
-        const SharedPrintSections shared(*doc);
         PrintItemTable table;
         int ours = 0;
         bool listed[2][123] = {};
-        for (const PrintHeightFinding& f : CheckPrintedHeights(report, table, shared)) {
+        for (const PrintHeightFinding& f : CheckPrintedHeights(report, table)) {
             if (!ourCode(f.code))
                 continue;
             ++ours;

@@ -7,7 +7,6 @@
 #include "print/render/PrintPage.h"
 #include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
-#include "print/sections/SharedPrintSections.h"
 #include "content/counts/LineCounters.h"
 #include "content/sections/BoltContent.h"
 #include "content/sections/BracingContent.h"
@@ -41,7 +40,7 @@ protected:
     // advanced.
     int draw(ReportItem item, int flags = 0) {
         y = 0;
-        PrintItemContext c{bench.dc, bench.page, 100, 200, 300, &y, *doc, shared};
+        PrintItemContext c{bench.dc, bench.page, 100, 200, 300, &y, *doc};
         const int words[5] = {0, flags, 0, 0, 0};
         EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(item), words));
         return y / bench.page.LineHeight();
@@ -71,7 +70,6 @@ protected:
     }
 
     std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
-    SharedPrintSections shared{*doc};
     RenderBench bench;
     int y = 0;
 };
@@ -208,11 +206,10 @@ TEST_F(BracingBoltPrintTest, ExampleChaptersKeepTheirCountedHeights) {
         document->m_outputSummary = 0;
         ReportOutput report(*document);
         report.BuildPageList();
-        const SharedPrintSections sections(*document);
         std::set<int> seen;
         // Every item built as content is drawn; the bracing, tie and bolt
         // items must be among them.
-        for (const PrintHeightFinding& f : CheckPrintedHeights(report, table, sections)) {
+        for (const PrintHeightFinding& f : CheckPrintedHeights(report, table)) {
             if (f.code >= 703)
                 seen.insert(f.code);
             EXPECT_FALSE(f.fault()) << "item " << f.code << " counted " << f.countedLines << " advanced "

@@ -10,7 +10,6 @@
 #include "print/render/PrintPage.h"
 #include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
-#include "print/sections/SharedPrintSections.h"
 #include "content/pages/PageCursor.h"
 #include "report/document/ReportOutput.h"
 #include "tools/ReportRoad.h"
@@ -42,7 +41,7 @@ protected:
         bench.dc.Clear();
         y = 0;
         PrintItemContext c{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
-                           bench.page.GetColumnX(16), &y, *doc, shared};
+                           bench.page.GetColumnX(16), &y, *doc};
         const int words[5] = {};
         EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(item), words));
         return y / bench.page.LineHeight();
@@ -64,7 +63,6 @@ protected:
     }
 
     std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
-    SharedPrintSections shared{*doc};
     RenderBench bench;
     int y = 0;
 };
@@ -309,7 +307,7 @@ TEST_F(InputDataPrintTest, LongMemberInputContinuesOnTheNextSheet) {
 
     PrintItemTable table;
     doc->m_reportItems[0] = {1006, 1, 1006, kCheckGirderSupport, {}};
-    ReportPrinting printing(*doc, table, shared);
+    ReportPrinting printing(*doc, table);
     constexpr halvane::draw::PageMetrics kA4{600, 600, 4961, 7016, 0, 0, 4961, 7016};
     EXPECT_EQ(printing.MeasureSheets(kA4, 1, 1), 2);
 }
@@ -333,9 +331,8 @@ TEST_F(InputDataPrintTest, ExampleInputItemsStayOnTheirPages) {
         document->m_outputSummary = 0;
         ReportOutput report(*document);
         report.BuildPageList();
-        const SharedPrintSections sections(*document);
         std::set<int> seen;
-        for (const PrintHeightFinding& f : CheckPrintedHeights(report, table, sections)) {
+        for (const PrintHeightFinding& f : CheckPrintedHeights(report, table)) {
             if (f.code >= 1000 && f.code <= 1011)
                 seen.insert(f.code);
             EXPECT_FALSE(f.drawsBelow) << "item " << f.code;

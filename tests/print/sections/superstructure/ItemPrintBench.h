@@ -10,7 +10,6 @@
 #include "data/UnitSystem.h"
 #include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
-#include "print/sections/SharedPrintSections.h"
 #include "report/document/ReportOutput.h"
 #include "tools/ReportRoad.h"
 
@@ -52,7 +51,7 @@ protected:
         int words[5] = {};
         std::copy_n(w.begin(), std::min<size_t>(w.size(), 5), words);
         PrintItemContext c{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
-                           bench.page.GetColumnX(16), &y, *doc, shared};
+                           bench.page.GetColumnX(16), &y, *doc};
         item(c, words);
         return (y - kTop) / bench.page.LineHeight();
     }
@@ -96,7 +95,6 @@ protected:
     }
 
     std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
-    SharedPrintSections shared{*doc};
     RenderBench bench;
     int y = kTop;
 };
@@ -121,11 +119,10 @@ inline std::vector<int> CheckHeightsOnExample(const char* example, const std::fu
 
     ReportOutput report(*doc);
     EXPECT_GT(report.BuildPageList(), 0);
-    const SharedPrintSections shared(*doc);
     PrintItemTable table;
     registerPrint(table);
     std::vector<int> codes;
-    for (const PrintHeightFinding& f : CheckPrintedHeights(report, table, shared)) {
+    for (const PrintHeightFinding& f : CheckPrintedHeights(report, table)) {
         codes.push_back(f.code);
         EXPECT_FALSE(f.fault()) << "item " << f.code << " entry " << f.entry << ": counted " << f.countedLines << " + "
                                 << f.countedBlank << ", advanced " << f.advancedLines

@@ -9,7 +9,6 @@
 #include "data/UnitSystem.h"
 #include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
-#include "print/sections/SharedPrintSections.h"
 #include "content/counts/LineCounters.h"
 #include "content/counts/RecordResultCounts.h"
 #include "content/ReportFormats.h"

@@ -8,7 +8,6 @@
 #include "print/render/PrintPage.h"
 #include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
-#include "print/sections/SharedPrintSections.h"
 #include "content/counts/LineCounters.h"
 #include "report/document/ReportOutput.h"
 #include "tools/ReportRoad.h"
@@ -40,7 +39,7 @@ protected:
     int draw(ReportItem item, int flags = 0, int word1 = 0) {
         bench.dc.Clear();
         y = 0;
-        PrintItemContext c{bench.dc, bench.page, 100, 200, 300, &y, *doc, shared};
+        PrintItemContext c{bench.dc, bench.page, 100, 200, 300, &y, *doc};
         const int words[5] = {word1, flags, 0, 0, 0};
         EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(item), words));
         return y / bench.page.LineHeight();
@@ -62,7 +61,6 @@ protected:
     }
 
     std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
-    SharedPrintSections shared{*doc};
     RenderBench bench;
     int y = 0;
 };
@@ -193,9 +191,8 @@ TEST_F(LoadSpecPrintTest, ExampleSheetsKeepTheirCountedHeights) {
         document->m_outputSummary = 0;
         ReportOutput report(*document);
         report.BuildPageList();
-        const SharedPrintSections sections(*document);
         std::set<int> seen;
-        for (const PrintHeightFinding& f : CheckPrintedHeights(report, table, sections)) {
+        for (const PrintHeightFinding& f : CheckPrintedHeights(report, table)) {
             if (f.code <= ReportItemCode(ReportItem::TruckCraneWorkSpec))   // items on builders print from any table
                 seen.insert(f.code);
             EXPECT_FALSE(f.fault()) << "item " << f.code << " counted " << f.countedLines << " advanced "

@@ -10,7 +10,6 @@
 #include "data/ProjectFile.h"
 #include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
-#include "print/sections/SharedPrintSections.h"
 #include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
 #include "tools/ReportRoad.h"
@@ -61,8 +60,7 @@ std::set<int> checkHeights(const std::string& file, const Variant& variant) {
     const auto report = std::make_unique<ReportOutput>(*doc);
     report->BuildPageList();
     PrintItemTable table;
-    const SharedPrintSections shared(*doc);
-    for (const PrintHeightFinding& f : CheckPrintedHeights(*report, table, shared)) {
+    for (const PrintHeightFinding& f : CheckPrintedHeights(*report, table)) {
         if (f.code != kItem)
             continue;
         const int* words = doc->m_reportItems[f.entry].words;

@@ -10,7 +10,6 @@
 #include "engine/superstructure/EngineFramework.h"
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
-#include "print/sections/SharedPrintSections.h"
 #include "content/counts/LineCounters.h"
 #include "content/counts/RecordResultCounts.h"
 
@@ -47,7 +46,7 @@ protected:
         bench.dc.Clear();
         y = kTop;
         PrintItemContext c{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
-                           bench.page.GetColumnX(16), &y, *doc, shared};
+                           bench.page.GetColumnX(16), &y, *doc};
         const int words[5] = {1, 0, direction << 16, kind, 0};
         EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(ReportItem::MainGirderLiveReaction), words));
         const int lines = (y - kTop) / bench.page.LineHeight();
@@ -81,7 +80,6 @@ protected:
     }
 
     std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
-    SharedPrintSections shared{*doc};
     RenderBench bench;
     int y = kTop;
 };

@@ -4,6 +4,7 @@
 // bolt screen's focus on a failed test, its data link and defaults button.
 
 #include "data/CheckState.h"
+#include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
@@ -204,13 +205,13 @@ TEST_F(SubstructureScreensTest, BothAxesOnTheSiJettyShowTheWeakFields) {
     load("jetty-si.pzs");
     g_CalcConditions.pileCalcType = 0;
     g_CalcConditions.pileStressCheck = 2;
-    g_CalcConditions.bearingFormulaKind = 10;
+    g_CalcConditions.bearingFormulaKind = halvane::codes::kBearingExpressway2003;
     g_CalcConditions.kHMode = 1;
     g_PileConditions.kH = 0.5;  // tested again, as entered
     m_driver.edit = [](QDialog& d) {
         auto& dialog = dynamic_cast<CPileHeadConditionDlg&>(d);
         EXPECT_TRUE(dialog.GetDlgItem(1282)->isEnabled());
-        // Bearing formula 10 takes k_H as entered: the mode combo is hidden.
+        // The 2003 expressway formula takes k_H as entered: the mode combo is hidden.
         EXPECT_FALSE(dialog.GetDlgItem(CPileHeadConditionDlg::kKHModeId)->isVisible());
         EXPECT_TRUE(dialog.GetDlgItem(1267)->isEnabled());
     };

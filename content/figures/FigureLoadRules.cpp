@@ -1,4 +1,4 @@
-#include "print/figures/FigureLoadRules.h"
+#include "content/figures/FigureLoadRules.h"
 
 #include "data/DesignRecords.h"
 
@@ -24,7 +24,7 @@ const FigureLoadRule* FindFigureLoadRule(const FigureLoadRule* rules, int ruleCo
     return nullptr;
 }
 
-int ReadFigureLoads(const FigureLoadRule& rule, const double* entries, int stride, int count, SFigureLoad* out) {
+int ReadFigureLoads(const FigureLoadRule& rule, const double* entries, int stride, int count, SBeamLoad* out) {
     if (entries == nullptr || out == nullptr || stride <= 0)
         return 0;
     const int slots = std::max({rule.start, rule.end, rule.q1, rule.q2});
@@ -33,7 +33,7 @@ int ReadFigureLoads(const FigureLoadRule& rule, const double* entries, int strid
     count = std::clamp(count, 0, kMaxBeamLoads);
     for (int i = 0; i < count; ++i) {
         const double* e = entries + static_cast<ptrdiff_t>(i) * stride;
-        SFigureLoad l{};
+        SBeamLoad l{};
         l.start = e[rule.start];
         l.startIntensity = e[rule.q1];
         if (rule.shape == FigureLoadShape::Point) {

@@ -4,7 +4,7 @@
 // the first row that fits deciding. The figure entry points keep their own
 // tables of rows and share the reading.
 
-#include "print/figures/BeamFigure.h"
+#include "content/figures/BeamLoadProfile.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -38,4 +38,4 @@ const FigureLoadRule* FindFigureLoadRule(const FigureLoadRule* rules, int ruleCo
 
 // Reads count entries of stride doubles by the rule into out (at most
 // kMaxBeamLoads); returns the number read.
-int ReadFigureLoads(const FigureLoadRule& rule, const double* entries, int stride, int count, SFigureLoad* out);
+int ReadFigureLoads(const FigureLoadRule& rule, const double* entries, int stride, int count, SBeamLoad* out);

@@ -7,8 +7,6 @@
 // Regenerate after a deliberate change (SectionDocumentTest.h says how) and
 // read the diff against the fixture's values.
 
-#include "report/sections/EmbedmentSections.h"
-
 #include "SectionDocumentTest.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
@@ -18,6 +16,8 @@
 #include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
 #include "content/items/ContentBuilders.h"
+#include "content/sections/BearingVerdict.h"
+#include "content/sections/EmbedmentContent.h"
 #include "report/document/ContentWriter.h"
 
 #include <gtest/gtest.h>
@@ -26,9 +26,8 @@
 
 namespace {
 
-class EmbedmentSectionsTest : public SectionDocumentTest {
+class EmbedmentChapterTest : public SectionDocumentTest {
 protected:
-    EmbedmentSections sections() const { return EmbedmentSections(*m_doc); }
     // The item as the viewer document writes it.
     void write(ReportItem item, int word1, int word2) {
         const int words[5] = {word1, word2, 0, 0, 0};
@@ -67,7 +66,7 @@ protected:
 // Q_a and V are compared as printed: 2 decimals in SI, 3 in conventional
 // units; equal after rounding passes, one unit of the last decimal below
 // fails. The check state says the same of the same numbers.
-TEST_F(EmbedmentSectionsTest, VerdictAtTheRoundingEdge) {
+TEST_F(EmbedmentChapterTest, VerdictAtTheRoundingEdge) {
     struct Case {
         int units;
         double allowable;
@@ -98,7 +97,7 @@ TEST_F(EmbedmentSectionsTest, VerdictAtTheRoundingEdge) {
 // Without a solution the table shows "----" where a value is lacking (the
 // length in check 4, the capacities in check 5) and "OUT", as the check
 // state counts the member.
-TEST_F(EmbedmentSectionsTest, ResultWithoutSolution) {
+TEST_F(EmbedmentChapterTest, ResultWithoutSolution) {
     members(kCheckEmbedment, 2);
     bearing(kCheckEmbedment, 0, 150.0);
     bearing(kCheckEmbedment, 1, 90.0, kPileResultNoSolution);
@@ -119,7 +118,7 @@ TEST_F(EmbedmentSectionsTest, ResultWithoutSolution) {
 }
 
 // The entered capacity: no Q_a formula, three value columns.
-TEST_F(EmbedmentSectionsTest, DirectlyEnteredCapacity) {
+TEST_F(EmbedmentChapterTest, DirectlyEnteredCapacity) {
     g_CalcConditions.bearingFormulaKind = 11;
     members(kCheckPile, 1);
     bearing(kCheckPile, 0, 120.0);
@@ -132,7 +131,7 @@ TEST_F(EmbedmentSectionsTest, DirectlyEnteredCapacity) {
 
 // The whole chapter of a four-member fixture in conventional units, the pile
 // designed about both axes with round tips: both diameters, centimetres.
-TEST_F(EmbedmentSectionsTest, ChapterWithBothAxes) {
+TEST_F(EmbedmentChapterTest, ChapterWithBothAxes) {
     setUnits(0);
     g_CalcConditions.pileStressCheck = 2;
     g_BearingFormula.tipShape = 1;
@@ -155,11 +154,16 @@ TEST_F(EmbedmentSectionsTest, ChapterWithBothAxes) {
 }
 
 // One axis: three value columns named by the tip, stored millimetres in SI.
-TEST_F(EmbedmentSectionsTest, DimensionsOfOneAxis) {
+TEST_F(EmbedmentChapterTest, DimensionsOfOneAxis) {
+    const auto writeDimensions = [this] {
+        content::ItemContent dimensions;
+        AddPileDimensions(dimensions, 8);
+        WriteItemContent(m_file, dimensions);
+    };
     members(kCheckPile, 1);
-    sections().WritePileDimensions(m_file, 8, &m_work);
+    writeDimensions();
     g_BearingFormula.tipShape = 1;
-    sections().WritePileDimensions(m_file, 8, &m_work);
+    writeDimensions();
     const std::string t = text();
     EXPECT_EQ(occurrences(t, "No@c;形鋼名@c;断面寸法@c;杭幅@c;杭先端面積@c;杭周長@c;"), 1);
     EXPECT_EQ(occurrences(t, "No@c;形鋼名@c;断面寸法@c;杭の直径@c;杭先端面積@c;杭周長@c;"), 1);

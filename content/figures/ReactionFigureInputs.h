@@ -1,0 +1,82 @@
+#pragma once
+// The step from the result records to the loaded beam of the reaction
+// figures, taken once for the viewer's DXF figures and the printed ones:
+// which beam, which loads (read, cleaned and in order) and what the figure
+// draws under the beam. Each back-end scales the beam diagram into its own
+// frame and names the loads as it always has.
+
+#include "content/figures/BeamDiagramFigure.h"
+#include "content/figures/BeamLoadProfile.h"
+
+struct SPileFreeLoadResult;
+struct SPileReactionCase;
+
+namespace halvane::figure {
+
+struct ReactionFigureInput {
+    int code = 0;                              // beam model code
+    int n = 0;                                 // spans; 0: the figure has no beam to draw
+    double spans[kMaxBeamDiagramSpans] = {};
+    bool pointLoads = false;
+    int loadCount = 0;
+    SBeamLoad loads[kMaxBeamLoads] = {};
+    bool supportMarks = false;
+    bool influence = false;                    // the reaction's influence line under the beam
+    int influenceCode = 0;                     // the coded influence line, or the support of ordinate 1
+};
+
+// The loads of a live-load case across all girders (kind 0 to 11, direction
+// 0 parallel / 1 orthogonal) from lists of 62 positions and values: point
+// loads up to the first 0 position after the first, distributed loads in
+// pairs up to the first pair with 0 start and value, pairs of no length and
+// no slope left out. Null lists: the girders without loads.
+inline constexpr int kInfluenceEntries = 62;
+ReactionFigureInput LiveReactionInfluenceInput(const double* positions, const double* values, int kind,
+                                               int direction);
+// count arbitrary loads of one type across all girders: point loads for type
+// 0, distributed pairs for the others, bounded by the 20 entries of the
+// lists (10 pairs).
+inline constexpr int kFreeInfluenceEntries = 20;
+ReactionFigureInput FreeReactionInfluenceInput(const double* positions, const double* values, int loadType,
+                                               int count);
+
+// The governing main girder along its spans (spanFlags: Ll, L, Ln, Lr
+// present) with the loads of a live-load case: entries of 10 doubles,
+// counts[part] of them, part 1 reading the second parts of the L loads.
+// influenceCode 0 (n 0): the spans fit no influence line, nothing to draw.
+ReactionFigureInput NthGirderLiveLoadInput(const int* spanFlags, const double (*entries)[10], int entryCount,
+                                           const int* counts, int kind, int direction, int part,
+                                           int reactionUnit);
+// The same for arbitrary loads of one type: entries of 4 doubles (type 0) or
+// 5, count of them (at most 10), measured from the loaded stretch's start.
+ReactionFigureInput NthGirderFreeLoadInput(const int* spanFlags, const double* entries, int loadType, int count,
+                                           int reactionUnit);
+
+// The girder support around a pile with the loads of count rows of stride
+// doubles {x, P, y, ...}: loadForm kPileDistributedForm makes each row a
+// uniform load y from x to P, any other form a point load P at x. A pile
+// the structure lacks draws the support over all piles without loads or
+// influence line.
+inline constexpr int kPileDistributedForm = 21;
+ReactionFigureInput PileRowsInput(int pile, const double* rows, int stride, int count, int loadForm);
+// The same for the rows of a pile-reaction case.
+ReactionFigureInput PileReactionCaseInput(const SPileReactionCase& data, int loadForm);
+// A dead-load part on the pile line: the miscellaneous loads and girders as
+// point loads, or the self weight as a uniform load over its range.
+ReactionFigureInput PileDeadReactionInput(bool miscAndGirders);
+// The point loads of one arbitrary-load type (0 to 3) on the pile line.
+ReactionFigureInput PileFreeReactionInput(const SPileFreeLoadResult& data, int loadType);
+
+// A dead load across all main girders: mode 0 a uniform load of value over
+// the deck, 1 a point load of value at each girder, 100 the handrail loads P1
+// and P2 as they stand on the deck.
+inline constexpr int kDeadAcrossUniform = 0;
+inline constexpr int kDeadAcrossAtGirders = 1;
+inline constexpr int kDeadAcrossHandrail = 100;
+ReactionFigureInput DeadLoadAcrossInput(double value, int mode);
+// A dead load of value along the main girder's spans present: over every
+// span for the piles (or where the adjacent span is part of the
+// calculation), else over the left overhang and the span.
+ReactionFigureInput DeadLoadAlongInput(double value);
+
+} // namespace halvane::figure
