@@ -14,8 +14,6 @@ constexpr double kArrowHeadShare = 0.4;  // an arrow head in text heights on a c
 constexpr double kExtensionOvershoot = 0.3;
 constexpr double kLabelLift = 0.2;
 
-constexpr double kBreakGap = 0.15;  // between a label and a line broken for it, in text heights
-
 // A part of a segment, as fractions of its length from its start.
 struct Interval {
     double from;
@@ -45,38 +43,13 @@ Interval insideOf(ModelPoint a, ModelPoint b, const TextBox& box) {
     return t;
 }
 
-// What is left of [0, 1] without the cut parts, in order; pieces shorter
-// than a hundredth of the segment are dropped.
-std::vector<Interval> complementOf(std::vector<Interval>& cut) {
-    std::sort(cut.begin(), cut.end(), [](const Interval& a, const Interval& b) { return a.from < b.from; });
-    std::vector<Interval> kept;
-    double at = 0.0;
-    for (const Interval& c : cut) {
-        if (c.from > at + 0.01)
-            kept.push_back({at, c.from});
-        at = std::max(at, c.to);
-    }
-    if (at < 0.99)
-        kept.push_back({at, 1.0});
-    return kept;
-}
-
-ModelPoint along(ModelPoint a, ModelPoint b, double t) {
-    if (t == 0.0)
-        return a;
-    if (t == 1.0)
-        return b;
-    return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
-}
-
 struct Stroke {
     ModelPoint a;
     ModelPoint b;
 };
 
-// The strokes a label cannot cut through, so moves away from: the lines of
-// load blocks (their arrows every step, as the back-ends draw them) and the
-// outlines of fills.
+// The strokes a label moves away from: the lines of load blocks (their
+// arrows every step, as the back-ends draw them) and the outlines of fills.
 std::vector<Stroke> fixedStrokesOf(const FigureModel& m) {
     std::vector<Stroke> out;
     for (const FigurePrimitive& p : m.Primitives()) {
@@ -310,9 +283,8 @@ void FigureModel::SeparateLabels() {
         const double stepX = p.vertical ? -row : 0.0;
         const double stepY = p.vertical ? 0.0 : row;
         const TextBox box = BoxOfText(p, at);
-        // A label moves for other labels and for what cannot be broken
-        // around it (load blocks, fills); the lines that still run through
-        // it are broken below.
+        // A label moves for other labels and for the load blocks and fills
+        // under it, whose arrows would otherwise run through its digits.
         int moved = -1;
         for (int r = 0; r <= kMaxLabelRows && moved < 0; ++r) {
             const TextBox b = shifted(box, r * stepX, r * stepY);
@@ -330,86 +302,6 @@ void FigureModel::SeparateLabels() {
         at.y += moved * stepY;
         placed.push_back(shifted(box, moved * stepX, moved * stepY));
     }
-    breakLinesAtLabels();
-}
-
-void FigureModel::breakLinesAtLabels() {
-    std::vector<TextBox> clearances;
-    for (const FigurePrimitive& p : m_primitives)
-        if (p.kind == PrimitiveKind::Text) {
-            const TextBox b = BoxOfText(p, PointOf(p, 0));
-            const double g = kBreakGap * p.size;
-            clearances.push_back({b.left - g, b.bottom - g, b.right + g, b.top + g});
-        }
-    if (clearances.empty())
-        return;
-    std::vector<FigurePrimitive> primitives;
-    std::vector<ModelPoint> points;
-    primitives.reserve(m_primitives.size());
-    points.reserve(m_points.size());
-    auto emit = [&](const FigurePrimitive& like, PrimitiveKind kind, const ModelPoint* pts, int count) {
-        FigurePrimitive q = like;
-        q.kind = kind;
-        q.first = static_cast<int>(points.size());
-        q.count = count;
-        points.insert(points.end(), pts, pts + count);
-        primitives.push_back(std::move(q));
-    };
-    std::vector<Interval> cut;
-    for (const FigurePrimitive& p : m_primitives) {
-        const ModelPoint* pts = m_points.data() + p.first;
-        const bool breakable = p.kind == PrimitiveKind::Line || p.kind == PrimitiveKind::GuideLine ||
-                               p.kind == PrimitiveKind::Arrow || p.kind == PrimitiveKind::Polyline;
-        if (!breakable) {
-            emit(p, p.kind, pts, p.count);
-            continue;
-        }
-        // A polyline breaks segment by segment; the pieces that stay
-        // joined stay one polyline.
-        std::vector<ModelPoint> run;
-        auto flush = [&]() {
-            if (run.size() >= 2)
-                emit(p, PrimitiveKind::Polyline, run.data(), static_cast<int>(run.size()));
-            run.clear();
-        };
-        for (int i = 1; i < p.count; ++i) {
-            const ModelPoint a = pts[i - 1];
-            const ModelPoint b = pts[i];
-            cut.clear();
-            for (const TextBox& c : clearances) {
-                const Interval t = insideOf(a, b, c);
-                if (t.from < t.to)
-                    cut.push_back(t);
-            }
-            const std::vector<Interval> kept = complementOf(cut);
-            if (p.kind == PrimitiveKind::Polyline && (kept.empty() || kept.front().from > 0.0))
-                flush();
-            for (std::size_t k = 0; k < kept.size(); ++k) {
-                const ModelPoint from = along(a, b, kept[k].from);
-                const ModelPoint to = along(a, b, kept[k].to);
-                const bool whole = kept.size() == 1 && kept[k].from == 0.0 && kept[k].to == 1.0;
-                if (p.kind == PrimitiveKind::Polyline) {
-                    if (run.empty())
-                        run.push_back(from);
-                    run.push_back(to);
-                    if (kept[k].to < 1.0)
-                        flush();
-                    continue;
-                }
-                // An arrow keeps its head on the piece at its tip.
-                const PrimitiveKind kind = p.kind == PrimitiveKind::Arrow && kept[k].to == 1.0 ? PrimitiveKind::Arrow
-                                           : p.kind == PrimitiveKind::GuideLine             ? PrimitiveKind::GuideLine
-                                           : whole                                          ? p.kind
-                                                                                            : PrimitiveKind::Line;
-                const ModelPoint ends[2] = {from, to};
-                emit(p, kind, ends, 2);
-            }
-        }
-        if (p.kind == PrimitiveKind::Polyline)
-            flush();
-    }
-    m_primitives = std::move(primitives);
-    m_points = std::move(points);
 }
 
 void FigureModel::Clear() {

@@ -107,8 +107,7 @@ public:
     // further while it is not clear, at most a few rows), so that no label
     // overprints another; where no row is clear of load blocks, only the
     // other texts count. Texts keep their order; the earlier of two keeps its
-    // place. Then every line, arrow shaft and curve still running through a
-    // label is broken around it.
+    // place.
     void SeparateLabels();
 
     const std::vector<FigurePrimitive>& Primitives() const { return m_primitives; }
@@ -119,9 +118,6 @@ public:
     void Clear();
 
 private:
-    // Cuts every line, arrow shaft and polyline where it runs through a
-    // label, leaving a small gap around the label.
-    void breakLinesAtLabels();
     FigurePrimitive& add(PrimitiveKind kind, const ModelPoint* points, int count);
 
     std::vector<FigurePrimitive> m_primitives;

@@ -1,8 +1,7 @@
 // Every figure of both example projects, in both outputs, keeps its labels
 // apart: no two texts of one DXF figure, and no two texts of one printed
-// figure (the figures' gothic face), cover the same place, and no line,
-// arrow or outline runs through a text. Texts are measured as drawn: a
-// half-width cell is half the text height wide.
+// figure (the figures' gothic face), cover the same place. Texts are
+// measured as drawn: a half-width cell is half the text height wide.
 
 #include "content/figures/FigureModel.h"
 #include "data/CheckState.h"
@@ -24,11 +23,9 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -40,26 +37,7 @@ namespace {
 struct PlacedText {
     TextBox box;
     std::string text;
-    double height = 0.0;
 };
-
-struct Segment {
-    double x1, y1, x2, y2;
-};
-
-// "text / line" for each text a line runs through.
-std::vector<std::string> crossings(const std::vector<PlacedText>& texts, const std::vector<Segment>& lines) {
-    std::vector<std::string> out;
-    for (const PlacedText& t : texts)
-        for (const Segment& s : lines)
-            if (halvane::figure::SegmentCrossesBox({s.x1, s.y1}, {s.x2, s.y2},
-                                                   halvane::figure::InkOfText(t.box, t.height))) {
-                out.push_back(t.text + " / line " + std::to_string(s.x1) + "," + std::to_string(s.y1) + " - " +
-                              std::to_string(s.x2) + "," + std::to_string(s.y2));
-                break;
-            }
-    return out;
-}
 
 // "a | b" for each overlapping pair.
 std::vector<std::string> overlaps(const std::vector<PlacedText>& texts) {
@@ -108,8 +86,6 @@ TEST_P(FigureLabelCollisionTest, ViewerFiguresKeepTheirLabelsApart) {
     int figures = 0;
     double angle = 0.0;
     std::vector<PlacedText> texts;
-    std::vector<Segment> lines;
-    std::vector<std::pair<double, double>> polyline;
     for (const DxfCall& c : calls) {
         if (c.op == "angle") {
             angle = c.args[0];
@@ -117,29 +93,12 @@ TEST_P(FigureLabelCollisionTest, ViewerFiguresKeepTheirLabelsApart) {
             const double x = c.args[0], y = c.args[1], h = c.args[2];
             const double w = 0.5 * h * halvane::text::displayWidth(c.text);
             const TextBox box = angle == 90.0 ? TextBox{x - h, y, x, y + w} : TextBox{x, y, x + w, y + h};
-            texts.push_back({box, c.text, h});
-        } else if (c.op == "line") {
-            lines.push_back({c.args[0], c.args[1], c.args[2], c.args[3]});
-        } else if (c.op == "solid") {
-            const auto& a = c.args;
-            for (int i = 0; i < 4; ++i) {
-                const int j = (i + 1) % 4;
-                lines.push_back({a[2 * i], a[2 * i + 1], a[2 * j], a[2 * j + 1]});
-            }
-        } else if (c.op == "polyline") {
-            polyline.clear();
-        } else if (c.op == "vertex") {
-            if (!polyline.empty())
-                lines.push_back({polyline.back().first, polyline.back().second, c.args[0], c.args[1]});
-            polyline.emplace_back(c.args[0], c.args[1]);
+            texts.push_back({box, c.text});
         } else if (c.op == "save") {
             ++figures;
             for (const std::string& o : overlaps(texts))
                 ADD_FAILURE() << c.text << ": " << o;
-            for (const std::string& o : crossings(texts, lines))
-                ADD_FAILURE() << c.text << ": " << o;
             texts.clear();
-            lines.clear();
             angle = 0.0;
         }
     }
@@ -159,21 +118,8 @@ TEST_P(FigureLabelCollisionTest, PrintedFiguresKeepTheirLabelsApart) {
     (void)CheckPrintedHeights(*report, table,
                               [&](int entry, const halvane::draw::RecordingDevice& dc, const CPrintFontSet&) {
                                   std::vector<PlacedText> texts;
-                                  std::vector<Segment> lines;
                                   for (const auto& c : dc.Calls()) {
-                                      using halvane::draw::CallKind;
-                                      if (c.kind == CallKind::Line || c.kind == CallKind::Polyline ||
-                                          c.kind == CallKind::Polygon) {
-                                          const auto& pt = c.points;
-                                          for (size_t i = 1; i < pt.size(); ++i)
-                                              lines.push_back({double(pt[i - 1].x), double(pt[i - 1].y),
-                                                               double(pt[i].x), double(pt[i].y)});
-                                          if (c.kind == CallKind::Polygon && pt.size() > 2)
-                                              lines.push_back({double(pt.back().x), double(pt.back().y),
-                                                               double(pt[0].x), double(pt[0].y)});
-                                          continue;
-                                      }
-                                      if (c.kind != CallKind::Text || c.font.face != kGothicFace)
+                                      if (c.kind != halvane::draw::CallKind::Text || c.font.face != kGothicFace)
                                           continue;
                                       const double x = c.points[0].x, y = c.points[0].y;
                                       const double h = -c.font.height;
@@ -181,12 +127,10 @@ TEST_P(FigureLabelCollisionTest, PrintedFiguresKeepTheirLabelsApart) {
                                                        double(halvane::text::displayWidth(c.text));
                                       const TextBox box = c.font.escapement == 900 ? TextBox{x, y - w, x + h, y}
                                                                                    : TextBox{x, y, x + w, y + h};
-                                      texts.push_back({box, c.text, h});
+                                      texts.push_back({box, c.text});
                                   }
                                   figureTexts += static_cast<int>(texts.size());
                                   for (const std::string& o : overlaps(texts))
-                                      ADD_FAILURE() << "entry " << entry << ": " << o;
-                                  for (const std::string& o : crossings(texts, lines))
                                       ADD_FAILURE() << "entry " << entry << ": " << o;
                               });
     EXPECT_GT(figureTexts, 0);

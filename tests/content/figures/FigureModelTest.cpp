@@ -115,48 +115,25 @@ TEST(FigureModel, NoExtensionLineRunsThroughAnUprightChainLabel) {
     }
 }
 
-// A label that a load block runs through moves up a row where that clears
-// it; a line, arrow or curve running through a label is broken around it, a
-// small gap either side, and an arrow keeps its head on the piece at its tip.
-TEST(FigureModel, LinesThroughLabelsMoveTheLabelOrBreakAroundIt) {
+// A label that the arrows of a load block would run through moves up a row
+// where that clears it (the "10.000" crossed by the next load's arrows); a
+// plain line leaves it where it is.
+TEST(FigureModel, LabelsMoveOffLoadBlocksNotOffLines) {
     FigureModel m;
     m.LoadArrows({-1.0, 0.0}, {-1.0, 1.5}, {1.0, 0.0}, {1.0, 1.5}, 0.5);  // a load under the first label
-    m.Arrow({4.0, 20.0}, {4.0, 0.0});                                   // a tall arrow through the second
-    const ModelPoint curve[] = {{6.0, 0.0}, {8.0, 20.0}, {10.0, 0.0}};
-    m.Polyline(curve, 3);                                                // a tall curve through the third
+    m.Line({4.0, 0.0}, {4.0, 20.0});                                    // a line through the second
     m.Text({0.0, 1.0}, "1.000", 1.0, HAlign::Centre, VAlign::Bottom);
     m.Text({4.0, 5.0}, "2.000", 1.0, HAlign::Centre, VAlign::Bottom);
-    m.Text({7.0, 10.0}, "3.000", 1.0, HAlign::Centre, VAlign::Middle);
     m.SeparateLabels();
 
     const auto anchors = textAnchors(m);
-    ASSERT_EQ(anchors.size(), 3u);
+    ASSERT_EQ(anchors.size(), 2u);
     EXPECT_DOUBLE_EQ(anchors[0].y, 1.0 + 1.2);  // one row up clears the load
     EXPECT_EQ(anchors[1], (ModelPoint{4.0, 5.0}));
-    std::vector<halvane::figure::TextBox> boxes;
-    for (const auto& p : m.Primitives())
-        if (p.kind == PrimitiveKind::Text)
-            boxes.push_back(halvane::figure::BoxOfText(p, m.PointOf(p, 0)));
-    int arrows = 0;
-    int polylines = 0;
-    for (const auto& p : m.Primitives()) {
-        if (p.kind == PrimitiveKind::Text || p.kind == PrimitiveKind::LoadArrows)
-            continue;
-        for (int i = 1; i < p.count; ++i) {
-            for (const auto& box : boxes) {
-                EXPECT_FALSE(halvane::figure::SegmentCrossesBox(m.PointOf(p, i - 1), m.PointOf(p, i), box))
-                    << static_cast<int>(p.kind);
-            }
-        }
-        if (p.kind == PrimitiveKind::Arrow) {
-            ++arrows;
-            EXPECT_EQ(m.PointOf(p, 1), (ModelPoint{4.0, 0.0}));
-            EXPECT_LT(m.PointOf(p, 0).y, 5.0 - 0.1);
-        }
-        polylines += p.kind == PrimitiveKind::Polyline;
-    }
-    EXPECT_EQ(arrows, 1);
-    EXPECT_EQ(polylines, 2);  // the curve either side of its label
+    const auto& load = m.Primitives()[0];
+    const auto box = halvane::figure::BoxOfText(m.Primitives()[2], anchors[0]);
+    EXPECT_FALSE(halvane::figure::SegmentCrossesBox(m.PointOf(load, 1), m.PointOf(load, 3),
+                                                    halvane::figure::InkOfText(box, 1.0)));
 }
 
 // Texts drawn by both back-ends land on the model's box: the DXF insertion
