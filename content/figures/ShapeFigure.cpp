@@ -41,9 +41,6 @@ constexpr double kAlongLeft = 60;
 constexpr double kAlongDeckTop = 350;
 constexpr double kAlongGirderBottom = 300;
 constexpr double kAlongChainOffset = 270;
-constexpr double kArrowHeadShare = 0.4;  // as the chains of FigureModel
-constexpr double kLabelLift = 0.2;
-constexpr double kOvershoot = 0.3;
 constexpr int kMaxStations = 2 + kMaxPiles;
 
 int boundedCount(int count, int capacity) {
