@@ -13,6 +13,7 @@ constexpr double kRowGap = 0.2;          // between a moved label and the row it
 constexpr double kArrowHeadShare = 0.4;  // an arrow head in text heights on a chain
 constexpr double kExtensionOvershoot = 0.3;
 constexpr double kLabelLift = 0.2;
+constexpr double kLineGap = 0.15;        // between a label and a line broken around it, in text heights
 
 // A part of a segment, as fractions of its length from its start.
 struct Interval {
@@ -78,6 +79,50 @@ std::vector<Stroke> fixedStrokesOf(const FigureModel& m) {
 
 TextBox shifted(const TextBox& b, double dx, double dy) {
     return {b.left + dx, b.bottom + dy, b.right + dx, b.top + dy};
+}
+
+ModelPoint along(ModelPoint a, ModelPoint b, double t) {
+    return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+}
+
+// Where a line runs through a text it would make the text illegible: the
+// line stops a small gap short of the text's box on either side. Only a line
+// through the glyphs counts; one that grazes the box is left whole.
+struct Clearance {
+    TextBox ink;
+    TextBox gap;
+};
+
+// The parts of the segment a-b that stay drawn, as fractions from a, in
+// order; `pieces` is reused to keep the loop free of allocation.
+void visiblePieces(ModelPoint a, ModelPoint b, const std::vector<Clearance>& texts, std::vector<Interval>& pieces) {
+    pieces.assign(1, Interval{0.0, 1.0});
+    for (const Clearance& c : texts) {
+        if (!SegmentCrossesBox(a, b, c.ink))
+            continue;
+        const Interval cut = insideOf(a, b, c.gap);
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const Interval p = pieces[i];
+            if (cut.to <= p.from || cut.from >= p.to)
+                continue;
+            const Interval before{p.from, cut.from};
+            const Interval after{cut.to, p.to};
+            const bool keepBefore = before.from < before.to;
+            const bool keepAfter = after.from < after.to;
+            if (keepBefore && keepAfter) {
+                pieces[i] = before;
+                pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(i) + 1, after);
+                ++i;
+            } else if (keepBefore) {
+                pieces[i] = before;
+            } else if (keepAfter) {
+                pieces[i] = after;
+            } else {
+                pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
+                --i;
+            }
+        }
+    }
 }
 
 } // namespace
@@ -302,6 +347,88 @@ void FigureModel::SeparateLabels() {
         at.y += moved * stepY;
         placed.push_back(shifted(box, moved * stepX, moved * stepY));
     }
+    breakLinesAtLabels();
+}
+
+void FigureModel::breakLinesAtLabels() {
+    std::vector<Clearance> texts;
+    for (const FigurePrimitive& p : m_primitives) {
+        if (p.kind != PrimitiveKind::Text)
+            continue;
+        const TextBox box = BoxOfText(p, PointOf(p, 0));
+        const double g = kLineGap * p.size;
+        texts.push_back({InkOfText(box, p.size), {box.left - g, box.bottom - g, box.right + g, box.top + g}});
+    }
+    if (texts.empty())
+        return;
+    std::vector<FigurePrimitive> primitives;
+    std::vector<ModelPoint> points;
+    primitives.reserve(m_primitives.size());
+    points.reserve(m_points.size());
+    auto emit = [&](const FigurePrimitive& like, PrimitiveKind kind, const ModelPoint* pts, int count) {
+        FigurePrimitive q = like;
+        q.kind = kind;
+        q.first = static_cast<int>(points.size());
+        q.count = count;
+        points.insert(points.end(), pts, pts + count);
+        primitives.push_back(std::move(q));
+    };
+    std::vector<Interval> pieces;
+    std::vector<ModelPoint> run;
+    for (const FigurePrimitive& p : m_primitives) {
+        const ModelPoint* pts = m_points.data() + p.first;
+        switch (p.kind) {
+        case PrimitiveKind::Line:
+        case PrimitiveKind::GuideLine:
+        case PrimitiveKind::Arrow: {
+            visiblePieces(pts[0], pts[1], texts, pieces);
+            // An arrow keeps its head on the piece that reaches its tip; one
+            // whose tip a label covers is left whole, pointing at it.
+            const bool arrow = p.kind == PrimitiveKind::Arrow;
+            if (arrow && (pieces.empty() || pieces.back().to < 1.0)) {
+                emit(p, p.kind, pts, 2);
+                break;
+            }
+            for (size_t i = 0; i < pieces.size(); ++i) {
+                const ModelPoint piece[2] = {along(pts[0], pts[1], pieces[i].from),
+                                             along(pts[0], pts[1], pieces[i].to)};
+                const bool head = arrow && i + 1 == pieces.size();
+                emit(p, arrow && !head ? PrimitiveKind::Line : p.kind, piece, 2);
+            }
+            break;
+        }
+        case PrimitiveKind::Polyline: {
+            // Split into runs of unbroken vertices.
+            run.clear();
+            for (int i = 0; i + 1 < p.count; ++i) {
+                visiblePieces(pts[i], pts[i + 1], texts, pieces);
+                if (pieces.empty() && run.size() >= 2)
+                    emit(p, p.kind, run.data(), static_cast<int>(run.size()));
+                if (pieces.empty())
+                    run.clear();
+                for (const Interval& piece : pieces) {
+                    const ModelPoint from = along(pts[i], pts[i + 1], piece.from);
+                    if (piece.from > 0.0 || run.empty()) {
+                        if (run.size() >= 2)
+                            emit(p, p.kind, run.data(), static_cast<int>(run.size()));
+                        run.assign(1, from);
+                    }
+                    run.push_back(along(pts[i], pts[i + 1], piece.to));
+                    if (piece.to < 1.0) {
+                        emit(p, p.kind, run.data(), static_cast<int>(run.size()));
+                        run.clear();
+                    }
+                }
+            }
+            if (run.size() >= 2)
+                emit(p, p.kind, run.data(), static_cast<int>(run.size()));
+            break;
+        }
+        default: emit(p, p.kind, pts, p.count); break;
+        }
+    }
+    m_primitives = std::move(primitives);
+    m_points = std::move(points);
 }
 
 void FigureModel::Clear() {

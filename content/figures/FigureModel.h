@@ -107,7 +107,9 @@ public:
     // further while it is not clear, at most a few rows), so that no label
     // overprints another; where no row is clear of load blocks, only the
     // other texts count. Texts keep their order; the earlier of two keeps its
-    // place.
+    // place. Then every line, arrow shaft and polyline that still runs
+    // through a label's glyphs is broken a small gap short of the label, so
+    // that no line overprints a label it does not belong to.
     void SeparateLabels();
 
     const std::vector<FigurePrimitive>& Primitives() const { return m_primitives; }
@@ -119,6 +121,7 @@ public:
 
 private:
     FigurePrimitive& add(PrimitiveKind kind, const ModelPoint* points, int count);
+    void breakLinesAtLabels();
 
     std::vector<FigurePrimitive> m_primitives;
     std::vector<ModelPoint> m_points;

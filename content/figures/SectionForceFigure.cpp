@@ -117,6 +117,19 @@ std::string positionLabel(const char* name, double xmax) {
     return std::string(name) + " ＝ " + SchematicSheet::Fixed(xmax, 2);
 }
 
+// The position label centred on the axis at X; where that would reach over
+// the vertical axis at left (a maximum at or near the start), it stands
+// before the axis instead.
+void positionText(SchematicSheet& s, int X, int axis, int left, const char* name, double xmax, int across) {
+    constexpr int kEndsBefore = 0x01;
+    const std::string label = positionLabel(name, xmax);
+    const double half = 0.5 * s.TextHeight() * SchematicSheet::Cells(label);
+    if (X - half < left + 0.2 * s.TextHeight())
+        s.Text(left, axis, label, across | kEndsBefore, 0);
+    else
+        s.Text(X, axis, label, across, 0);
+}
+
 void momentOfLiveLoads(FigureModel& m, SchematicSheet& s, Frame f, const SectionForceInput& in) {
     int H = 250;
     f.axis = f.a.bottom - 50;
@@ -147,7 +160,7 @@ void momentOfLiveLoads(FigureModel& m, SchematicSheet& s, Frame f, const Section
     const int X = f.x(in.xmax);
     const bool negative = in.extreme < 0.0;
     const int low = momentCurve(m, f, in, f.a.bottom - f.a.top);
-    s.Text(X, A, positionLabel("Xmax", in.xmax), negative ? kBelow : kAbove, 0);
+    positionText(s, X, A, left, "Xmax", in.xmax, negative ? kBelow : kAbove);
     s.Line(X, low, X, A);
     s.Text(X, low, valueLabel(in), negative ? kAboveRight : kBelowRight, 0);
 }
@@ -174,7 +187,7 @@ void shearOfLiveLoads(FigureModel& m, SchematicSheet& s, Frame f, const SectionF
     }
     if (end != A)
         s.Line(X, end, X, A);
-    s.Text(X, A, positionLabel("Xmax", in.xmax), end == A ? kBelow : kAbove, 0);
+    positionText(s, X, A, left, "Xmax", in.xmax, end == A ? kBelow : kAbove);
     s.Text(X, end, valueLabel(in), kAboveRight, 0);
     stepCurve(m, f, in);
 }
@@ -215,7 +228,7 @@ void girderMoment(FigureModel& m, SchematicSheet& s, Frame f, const SectionForce
     const int X = f.x(in.xmax);
     const int Yv = A - truncated(f.sy * in.extreme);
     const bool negative = in.extreme < 0.0;
-    s.Text(X, A, positionLabel("X_max", in.xmax), negative ? kBelow : kAbove, 0);
+    positionText(s, X, A, left, "X_max", in.xmax, negative ? kBelow : kAbove);
     s.Line(X, Yv, X, A);
     s.Text(X, Yv, valueLabel(in), negative ? kAboveRight : kBelowRight, 0);
 }

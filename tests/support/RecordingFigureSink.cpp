@@ -1,5 +1,6 @@
 #include "tests/support/RecordingFigureSink.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -61,6 +62,71 @@ std::vector<std::string> RecordFigure(const halvane::figure::FigureModel& model)
     RecordingFigureSink sink;
     halvane::figure::DrawFigure(model, sink);
     return sink.calls;
+}
+
+namespace {
+
+// Whether c goes on from b along the line a-b, in its direction.
+bool continues(ModelPoint a, ModelPoint b, ModelPoint c) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length = std::hypot(dx, dy);
+    if (!(length > 0.0))
+        return false;
+    const double off = std::fabs(dx * (c.y - a.y) - dy * (c.x - a.x)) / length;
+    return off < 1e-6 * std::max(1.0, length) && dx * (c.x - b.x) + dy * (c.y - b.y) > 0.0;
+}
+
+} // namespace
+
+halvane::figure::FigureModel JoinBrokenLines(const halvane::figure::FigureModel& model) {
+    using halvane::figure::PrimitiveKind;
+    struct Piece {
+        PrimitiveKind kind;
+        std::vector<ModelPoint> points;
+        const halvane::figure::FigurePrimitive* other;
+    };
+    std::vector<Piece> pieces;
+    for (const auto& p : model.Primitives()) {
+        std::vector<ModelPoint> pts;
+        for (int i = 0; i < p.count; ++i)
+            pts.push_back(model.PointOf(p, i));
+        const bool line = p.kind == PrimitiveKind::Line || p.kind == PrimitiveKind::GuideLine ||
+                          p.kind == PrimitiveKind::Arrow || p.kind == PrimitiveKind::Polyline;
+        if (line && !pieces.empty() && pieces.back().other == nullptr) {
+            Piece& last = pieces.back();
+            const std::size_t n = last.points.size();
+            // A broken line's pieces are lines up to the one that keeps an
+            // arrow's head; a polyline's are polylines.
+            const bool sameKind = last.kind == p.kind ||
+                                  (last.kind == PrimitiveKind::Line && p.kind == PrimitiveKind::Arrow);
+            if (sameKind && pts.size() >= 2 && continues(last.points[n - 2], last.points[n - 1], pts[0]) &&
+                continues(last.points[n - 2], last.points[n - 1], pts[1])) {
+                last.kind = p.kind;
+                last.points.pop_back();
+                last.points.insert(last.points.end(), pts.begin() + 1, pts.end());
+                continue;
+            }
+        }
+        pieces.push_back({p.kind, std::move(pts), line ? nullptr : &p});
+    }
+    halvane::figure::FigureModel out;
+    for (const Piece& piece : pieces) {
+        const ModelPoint* pts = piece.points.data();
+        switch (piece.kind) {
+        case PrimitiveKind::Line: out.Line(pts[0], pts[1]); break;
+        case PrimitiveKind::GuideLine: out.GuideLine(pts[0], pts[1]); break;
+        case PrimitiveKind::Arrow: out.Arrow(pts[0], pts[1]); break;
+        case PrimitiveKind::Polyline: out.Polyline(pts, static_cast<int>(piece.points.size())); break;
+        case PrimitiveKind::LoadArrows: out.LoadArrows(pts[0], pts[1], pts[2], pts[3], piece.other->size); break;
+        case PrimitiveKind::Hatch: out.Hatch(pts, static_cast<int>(piece.points.size())); break;
+        case PrimitiveKind::Circle: out.Circle(pts[0], piece.other->size); break;
+        case PrimitiveKind::Text:
+            out.Text(pts[0], piece.other->text, piece.other->size, piece.other->hAlign, piece.other->vAlign,
+                     piece.other->vertical);
+            break;
+        }
+    }
+    return out;
 }
 
 std::vector<std::string> OverlappingTexts(const halvane::figure::FigureModel& model) {

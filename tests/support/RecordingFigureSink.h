@@ -29,6 +29,12 @@ public:
 // The calls a model makes, as RecordingFigureSink writes them.
 std::vector<std::string> RecordFigure(const halvane::figure::FigureModel& model);
 
+// The model with every line, arrow shaft and polyline that a label broke
+// joined again: consecutive pieces that go on along one line in one
+// direction. Tests of a figure's geometry compare it whole, whatever text
+// size an output breaks its lines at.
+halvane::figure::FigureModel JoinBrokenLines(const halvane::figure::FigureModel& model);
+
 // Pairs of texts of the model whose boxes overlap, as "a | b".
 std::vector<std::string> OverlappingTexts(const halvane::figure::FigureModel& model);
 

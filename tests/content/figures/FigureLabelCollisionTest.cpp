@@ -1,7 +1,8 @@
 // Every figure of both example projects, in both outputs, keeps its labels
 // apart: no two texts of one DXF figure, and no two texts of one printed
-// figure (the figures' gothic face), cover the same place. Texts are
-// measured as drawn: a half-width cell is half the text height wide.
+// figure (the figures' gothic face), cover the same place, and no line runs
+// through a text's glyphs. Texts are measured as drawn: a half-width cell is
+// half the text height wide.
 
 #include "content/figures/FigureModel.h"
 #include "data/CheckState.h"
@@ -30,6 +31,9 @@
 
 namespace fs = std::filesystem;
 using halvane::figure::BoxesOverlap;
+using halvane::figure::InkOfText;
+using halvane::figure::ModelPoint;
+using halvane::figure::SegmentCrossesBox;
 using halvane::figure::TextBox;
 
 namespace {
@@ -37,7 +41,40 @@ namespace {
 struct PlacedText {
     TextBox box;
     std::string text;
+    double height = 0.0;
 };
+
+struct Segment {
+    ModelPoint a;
+    ModelPoint b;
+};
+
+// What a line must not enter: the glyphs of a text. Both outputs place in
+// whole units, so a line may end up to a unit further in than the model put
+// it; and glyphs leave wider margins in their cells than the model allows
+// for (a digit fills about seven tenths of its cell's height), so an arrow
+// head's barb that only reaches into a margin leaves the text legible.
+TextBox glyphsOf(const PlacedText& t) {
+    const TextBox ink = InkOfText(t.box, t.height);
+    const double m = 0.05 * t.height + 1.0;
+    return {ink.left + m, ink.bottom + m, ink.right - m, ink.top - m};
+}
+
+// "text" for each text a segment runs through.
+std::vector<std::string> crossings(const std::vector<PlacedText>& texts, const std::vector<Segment>& segments) {
+    std::vector<std::string> out;
+    for (const PlacedText& t : texts) {
+        const TextBox ink = glyphsOf(t);
+        for (const Segment& s : segments) {
+            if (SegmentCrossesBox(s.a, s.b, ink)) {
+                out.push_back(t.text + " crossed by (" + std::to_string(s.a.x) + "," + std::to_string(s.a.y) +
+                              ")-(" + std::to_string(s.b.x) + "," + std::to_string(s.b.y) + ")");
+                break;
+            }
+        }
+    }
+    return out;
+}
 
 // "a | b" for each overlapping pair.
 std::vector<std::string> overlaps(const std::vector<PlacedText>& texts) {
@@ -86,6 +123,9 @@ TEST_P(FigureLabelCollisionTest, ViewerFiguresKeepTheirLabelsApart) {
     int figures = 0;
     double angle = 0.0;
     std::vector<PlacedText> texts;
+    std::vector<Segment> segments;
+    bool inPolyline = false;
+    ModelPoint lastVertex;
     for (const DxfCall& c : calls) {
         if (c.op == "angle") {
             angle = c.args[0];
@@ -93,12 +133,30 @@ TEST_P(FigureLabelCollisionTest, ViewerFiguresKeepTheirLabelsApart) {
             const double x = c.args[0], y = c.args[1], h = c.args[2];
             const double w = 0.5 * h * halvane::text::displayWidth(c.text);
             const TextBox box = angle == 90.0 ? TextBox{x - h, y, x, y + w} : TextBox{x, y, x + w, y + h};
-            texts.push_back({box, c.text});
+            texts.push_back({box, c.text, h});
+        } else if (c.op == "line") {
+            segments.push_back({{c.args[0], c.args[1]}, {c.args[2], c.args[3]}});
+        } else if (c.op == "solid") {
+            for (int i = 0; i < 4; ++i) {
+                const int j = (i + 1) % 4;
+                segments.push_back({{c.args[2 * i], c.args[2 * i + 1]}, {c.args[2 * j], c.args[2 * j + 1]}});
+            }
+        } else if (c.op == "polyline") {
+            inPolyline = false;
+        } else if (c.op == "vertex") {
+            const ModelPoint v{c.args[0], c.args[1]};
+            if (inPolyline)
+                segments.push_back({lastVertex, v});
+            lastVertex = v;
+            inPolyline = c.text != "last";
         } else if (c.op == "save") {
             ++figures;
             for (const std::string& o : overlaps(texts))
                 ADD_FAILURE() << c.text << ": " << o;
+            for (const std::string& o : crossings(texts, segments))
+                ADD_FAILURE() << c.text << ": " << o;
             texts.clear();
+            segments.clear();
             angle = 0.0;
         }
     }
@@ -118,8 +176,22 @@ TEST_P(FigureLabelCollisionTest, PrintedFiguresKeepTheirLabelsApart) {
     (void)CheckPrintedHeights(*report, table,
                               [&](int entry, const halvane::draw::RecordingDevice& dc, const CPrintFontSet&) {
                                   std::vector<PlacedText> texts;
+                                  std::vector<Segment> segments;
                                   for (const auto& c : dc.Calls()) {
-                                      if (c.kind != halvane::draw::CallKind::Text || c.font.face != kGothicFace)
+                                      const auto at = [&c](size_t i) {
+                                          return ModelPoint{double(c.points[i].x), double(c.points[i].y)};
+                                      };
+                                      const auto kind = c.kind;
+                                      if (kind == halvane::draw::CallKind::Line ||
+                                          kind == halvane::draw::CallKind::Polyline ||
+                                          kind == halvane::draw::CallKind::Polygon) {
+                                          for (size_t i = 0; i + 1 < c.points.size(); ++i)
+                                              segments.push_back({at(i), at(i + 1)});
+                                          if (kind == halvane::draw::CallKind::Polygon && c.points.size() > 2)
+                                              segments.push_back({at(c.points.size() - 1), at(0)});
+                                          continue;
+                                      }
+                                      if (kind != halvane::draw::CallKind::Text || c.font.face != kGothicFace)
                                           continue;
                                       const double x = c.points[0].x, y = c.points[0].y;
                                       const double h = -c.font.height;
@@ -127,10 +199,12 @@ TEST_P(FigureLabelCollisionTest, PrintedFiguresKeepTheirLabelsApart) {
                                                        double(halvane::text::displayWidth(c.text));
                                       const TextBox box = c.font.escapement == 900 ? TextBox{x, y - w, x + h, y}
                                                                                    : TextBox{x, y, x + w, y + h};
-                                      texts.push_back({box, c.text});
+                                      texts.push_back({box, c.text, h});
                                   }
                                   figureTexts += static_cast<int>(texts.size());
                                   for (const std::string& o : overlaps(texts))
+                                      ADD_FAILURE() << "entry " << entry << ": " << o;
+                                  for (const std::string& o : crossings(texts, segments))
                                       ADD_FAILURE() << "entry " << entry << ": " << o;
                               });
     EXPECT_GT(figureTexts, 0);

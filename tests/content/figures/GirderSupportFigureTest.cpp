@@ -316,7 +316,7 @@ TEST_F(GirderSupportFigureTest, CurvesStepAtTheLoadsAndPiles) {
                                            .beamCode = c.segment.code};
         FigureModel m;
         ASSERT_TRUE(halvane::figure::BuildGirderSupportDiagram(m, in));
-        const std::vector<std::string> drawn = testsupport::RecordFigure(m);
+        const std::vector<std::string> drawn = testsupport::RecordFigure(testsupport::JoinBrokenLines(m));
         for (const std::string& line : c.lines)
             EXPECT_NE(std::find(drawn.begin(), drawn.end(), line), drawn.end()) << line;
         for (const std::string& line : c.absent)

@@ -193,12 +193,42 @@ std::pair<int, int> ownStroke(const Label& l, double height, const std::vector<i
     return {-1, -1};
 }
 
+// The strokes with each line that a label broke joined again: each output
+// breaks its lines around its own texts, whose sizes differ. A piece joins
+// the one before when it goes on along the same line (within a viewer unit)
+// in the same direction.
+std::vector<Stroke> joined(const std::vector<Stroke>& strokes) {
+    constexpr double kDepth = 150;   // viewer units of an ordinate of 1.0
+    std::vector<Stroke> out;
+    for (const Stroke& s : strokes) {
+        if (!out.empty()) {
+            Stroke& a = out.back();
+            const double dx = a.x2 - a.x1, dv = (a.v2 - a.v1) * kDepth;
+            const double length = std::hypot(dx, dv);
+            const auto off = [&](double x, double v) {
+                return std::fabs(dx * (v - a.v1) * kDepth - dv * (x - a.x1)) / length;
+            };
+            const double ahead = dx * (s.x1 - a.x2) + dv * (s.v1 - a.v2) * kDepth;
+            const bool same = dx * (s.x2 - s.x1) + dv * (s.v2 - s.v1) * kDepth > 0;
+            if (length > 0 && off(s.x1, s.v1) < 1.0 && off(s.x2, s.v2) < 1.0 && ahead > 0 && same) {
+                a.x2 = s.x2;
+                a.v2 = s.v2;
+                continue;
+            }
+        }
+        out.push_back(s);
+    }
+    return out;
+}
+
 void expectSameDrawing(const Drawn& viewer, const Drawn& print, const std::vector<int>& strokeXs) {
-    ASSERT_EQ(print.strokes.size(), viewer.strokes.size());
-    for (size_t i = 0; i < viewer.strokes.size(); ++i) {
+    const std::vector<Stroke> viewerStrokes = joined(viewer.strokes);
+    const std::vector<Stroke> printStrokes = joined(print.strokes);
+    ASSERT_EQ(printStrokes.size(), viewerStrokes.size());
+    for (size_t i = 0; i < viewerStrokes.size(); ++i) {
         SCOPED_TRACE(i);
-        const Stroke& a = viewer.strokes[i];
-        const Stroke& b = print.strokes[i];
+        const Stroke& a = viewerStrokes[i];
+        const Stroke& b = printStrokes[i];
         EXPECT_EQ(b.x1, a.x1);
         EXPECT_EQ(b.x2, a.x2);
         // Each output truncates to its own units: within one viewer unit.

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -250,6 +251,19 @@ TEST_F(SectionForceFigureTest, ViewerAndPrintDrawTheSameCurves) {
     EXPECT_EQ(texts[2].text, "Xmax ＝ 0.00");
     EXPECT_EQ(texts[3].text, "0.000");
     EXPECT_GT(texts[2].y, texts[3].y + kH);
+
+    // A maximum at the start: the position label stands before the vertical
+    // axis, not across it.
+    double axisX = 1e9;
+    for (const auto& p : model.Primitives()) {
+        const auto a = model.PointOf(p, 0);
+        if (p.kind == halvane::figure::PrimitiveKind::Line && a.x == model.PointOf(p, 1).x)
+            axisX = std::min(axisX, a.x);
+        if (p.kind == halvane::figure::PrimitiveKind::Text && p.text == "Xmax ＝ 0.00") {
+            EXPECT_LE(halvane::figure::BoxOfText(p, a).right, axisX);
+        }
+    }
+    EXPECT_LT(axisX, 1e9);
 }
 
 // Every live-load and arbitrary-load case of the examples that has a curve.

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -44,6 +45,29 @@ std::vector<DxfCall> DxfTest::callsOf(const std::string& op) const {
     for (const DxfCall& c : calls)
         if (c.op == op)
             out.push_back(c);
+    return out;
+}
+
+std::vector<DxfCall> DxfTest::joinedLines() const {
+    std::vector<DxfCall> out;
+    for (const DxfCall& c : callsOf("line")) {
+        if (!out.empty()) {
+            std::vector<double>& a = out.back().args;
+            const double dx = a[2] - a[0], dy = a[3] - a[1];
+            // DXF lines end on whole units: off the line by less than one.
+            const auto off = [&](double x, double y) {
+                return std::fabs(dx * (y - a[1]) - dy * (x - a[0])) / std::hypot(dx, dy);
+            };
+            const bool ahead = dx * (c.args[0] - a[2]) + dy * (c.args[1] - a[3]) > 0 &&
+                               dx * (c.args[2] - c.args[0]) + dy * (c.args[3] - c.args[1]) > 0;
+            if ((dx != 0 || dy != 0) && ahead && off(c.args[0], c.args[1]) < 1.0 && off(c.args[2], c.args[3]) < 1.0) {
+                a[2] = c.args[2];
+                a[3] = c.args[3];
+                continue;
+            }
+        }
+        out.push_back(c);
+    }
     return out;
 }
 

@@ -27,6 +27,11 @@ protected:
     std::vector<DxfCall> callsOf(const std::string& op) const;
     std::vector<std::string> describedOf(const std::string& op) const;
     int countOf(const std::string& op) const { return static_cast<int>(callsOf(op).size()); }
+    // The line calls with each line that a label broke joined again
+    // (consecutive pieces going on along one line in one direction), so that
+    // a test finds a line whole whatever texts stand on it.
+    std::vector<DxfCall> joinedLines() const;
+    std::vector<std::string> describedJoinedLines() const { return DescribeDxfCalls(joinedLines()); }
 
     std::string folder;                  // scratch folder, ends in '/'
     std::vector<DxfCall> calls;

@@ -93,7 +93,7 @@ TEST_F(ReactionInfluenceTest, OrdinatesOverATableOfCodes) {
         SCOPED_TRACE(c.code);
         draw(c.code, c.spans, c.loadsAt);
         EXPECT_EQ(texts(), c.texts);
-        const auto lines = describedOf("line");
+        const auto lines = describedJoinedLines();
         for (const std::string& l : c.lines)
             EXPECT_NE(std::find(lines.begin(), lines.end(), l), lines.end()) << l;
         // Every ordinate text is vertical, beside its line.

@@ -61,7 +61,7 @@ protected:
         return nullptr;
     }
     bool hasLine(int x1, int y1, int x2, int y2) const {
-        for (const DxfCall& c : callsOf("line"))
+        for (const DxfCall& c : joinedLines())
             if (c.args == std::vector<double>{double(x1), double(y1), double(x2), double(y2)})
                 return true;
         return false;
