@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 using halvane::figure::FigureModel;
@@ -117,7 +118,7 @@ TEST(FigureModel, NoExtensionLineRunsThroughAnUprightChainLabel) {
 
 // A label that the arrows of a load block would run through moves up a row
 // where that clears it (the "10.000" crossed by the next load's arrows); a
-// plain line leaves it where it is.
+// plain line leaves it where it is, and is broken around it instead.
 TEST(FigureModel, LabelsMoveOffLoadBlocksNotOffLines) {
     FigureModel m;
     m.LoadArrows({-1.0, 0.0}, {-1.0, 1.5}, {1.0, 0.0}, {1.0, 1.5}, 0.5);  // a load under the first label
@@ -131,9 +132,54 @@ TEST(FigureModel, LabelsMoveOffLoadBlocksNotOffLines) {
     EXPECT_DOUBLE_EQ(anchors[0].y, 1.0 + 1.2);  // one row up clears the load
     EXPECT_EQ(anchors[1], (ModelPoint{4.0, 5.0}));
     const auto& load = m.Primitives()[0];
-    const auto box = halvane::figure::BoxOfText(m.Primitives()[2], anchors[0]);
+    const auto first = std::find_if(m.Primitives().begin(), m.Primitives().end(),
+                                    [](const auto& p) { return p.kind == PrimitiveKind::Text; });
+    ASSERT_NE(first, m.Primitives().end());
+    const auto box = halvane::figure::BoxOfText(*first, anchors[0]);
     EXPECT_FALSE(halvane::figure::SegmentCrossesBox(m.PointOf(load, 1), m.PointOf(load, 3),
                                                     halvane::figure::InkOfText(box, 1.0)));
+    EXPECT_EQ(testsupport::RecordFigure(m)[1], "line 4,0 4,4.85");
+}
+
+// A line, an arrow's shaft or a curve that runs through a label's glyphs
+// stops 0.15 text heights short of its box on either side; the arrow keeps
+// its head on the piece at its tip, the curve goes on as separate runs. A
+// line that only grazes the box, or misses it, stays whole.
+TEST(FigureModel, LinesThroughALabelBreakAroundIt) {
+    // The label's box: x -1.25..1.25, y 0..1; with the gap -1.4..1.4, -0.15..1.15.
+    const auto withLabel = [](const std::function<void(FigureModel&)>& draw) {
+        FigureModel m;
+        draw(m);
+        m.Text({0.0, 0.0}, "1.000", 1.0, HAlign::Centre, VAlign::Bottom);
+        m.SeparateLabels();
+        std::vector<std::string> calls = testsupport::RecordFigure(m);
+        calls.pop_back();   // the label
+        return calls;
+    };
+    const ModelPoint curve[] = {{-3.0, 0.5}, {0.0, 0.5}, {0.0, 3.0}, {3.0, 3.0}};
+    const struct {
+        const char* name;
+        std::function<void(FigureModel&)> draw;
+        std::vector<std::string> want;
+    } cases[] = {
+        {"across", [](FigureModel& m) { m.Line({-3.0, 0.5}, {3.0, 0.5}); },
+         {"line -3,0.5 -1.4,0.5", "line 1.4,0.5 3,0.5"}},
+        {"upright guide", [](FigureModel& m) { m.GuideLine({0.0, -2.0}, {0.0, 2.0}); },
+         {"guide 0,-2 0,-0.15", "guide 0,1.15 0,2"}},
+        {"arrow through", [](FigureModel& m) { m.Arrow({-3.0, 0.5}, {3.0, 0.5}); },
+         {"line -3,0.5 -1.4,0.5", "arrow 1.4,0.5 3,0.5"}},
+        {"arrow pointing into it", [](FigureModel& m) { m.Arrow({-3.0, 0.5}, {0.0, 0.5}); },
+         {"arrow -3,0.5 0,0.5"}},
+        {"ending inside", [](FigureModel& m) { m.Line({-3.0, 0.5}, {0.0, 0.5}); }, {"line -3,0.5 -1.4,0.5"}},
+        {"curve", [&curve](FigureModel& m) { m.Polyline(curve, 4); },
+         {"polyline -3,0.5 -1.4,0.5", "polyline 0,1.15 0,3 3,3"}},
+        {"grazing the box", [](FigureModel& m) { m.Line({-3.0, 0.05}, {3.0, 0.05}); }, {"line -3,0.05 3,0.05"}},
+        {"missing it", [](FigureModel& m) { m.Line({-3.0, 2.0}, {3.0, 2.0}); }, {"line -3,2 3,2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(withLabel(c.draw), c.want);
+    }
 }
 
 // Texts drawn by both back-ends land on the model's box: the DXF insertion
