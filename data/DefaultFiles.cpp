@@ -1,5 +1,6 @@
 #include "data/DefaultFiles.h"
 
+#include "data/DesignCodes.h"
 #include "data/TrialInterval.h"
 #include "data/UnitSystem.h"
 #include "platform/Files.h"
@@ -212,7 +213,7 @@ static bool readConditionFile(SCalcConditions* rec) {
         {&SCalcConditions::pileStressCheck, 0, 2},
         {&SCalcConditions::pileModel, 0, 1},
         {&SCalcConditions::pileBoundary, 0, 2},
-        {&SCalcConditions::bearingFormulaKind, 0, 11},
+        {&SCalcConditions::bearingFormulaKind, 0, halvane::codes::kBearingFormulaKindCount - 1},
         {&SCalcConditions::oldTLoadVehicles, 1, 3},
         {&SCalcConditions::tLoadVehicles, 1, 3},
         {&SCalcConditions::computeGirderReactions, 0, 1},

@@ -1,6 +1,7 @@
 #include "data/Defaults.h"
 
 #include "data/DefaultFiles.h"
+#include "data/DesignCodes.h"
 #include "data/UnitSystem.h"
 
 #include <cstring>
@@ -14,7 +15,7 @@ constexpr double kSoilUnitWeightSi = 18.0;           // kN/m3
 constexpr double kBracingSlendernessLimit = 150.0;
 constexpr double kCheckIncreaseFactor = 1.5;
 constexpr double kDeckLoadShare = 0.4;
-constexpr int kResetBearingFormulaKind = 7;
+constexpr int kResetBearingFormulaKind = halvane::codes::kBearingRoadEarthwork;
 
 template <typename T>
 void clearRecord(T* rec) {
@@ -62,7 +63,7 @@ void InitSoilLayers(SSoilLayers* rec) {
 
 void InitBearingFormulaDefaults(SBearingFormula* rec, int kind) {
     // coefficient[0..2] per formula kind; coefficient[3] is always 0.
-    static constexpr double kCoefficients[12][3] = {
+    static constexpr double kCoefficients[halvane::codes::kBearingFormulaKindCount][3] = {
         {8.0, 2.0, 6.0},  // 0
         {0.0, 0.0, 0.0},  // 1
         {0.8, 1.0, 0.5},  // 2
@@ -77,7 +78,7 @@ void InitBearingFormulaDefaults(SBearingFormula* rec, int kind) {
         {0.0, 0.0, 0.0},  // 11 direct input
     };
     clearRecord(rec);
-    if (kind < 0 || kind >= 12)
+    if (kind < 0 || kind >= halvane::codes::kBearingFormulaKindCount)
         return;
     for (int i = 0; i < 3; ++i)
         rec->coefficient[i] = kCoefficients[kind][i];

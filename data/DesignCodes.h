@@ -42,6 +42,10 @@ constexpr bool allowsComputedKH(int kind) {
     return kind != kBearingExpressway2003;
 }
 
+// SBearingFormula.tipShape: the pile tip is round (0: square), so its width
+// is a diameter.
+inline constexpr int kCircularTip = 1;
+
 // A member's shape type when it is entered by its dimensions ("空白"): it has
 // no section name.
 inline constexpr int kShapeTypeByDimensions = 55;

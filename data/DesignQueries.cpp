@@ -13,9 +13,9 @@ namespace str = halvane::str;
 
 namespace {
 
+using halvane::codes::kBearingColumnWall;
 using halvane::codes::kBearingDirectInput;
-constexpr int kColumnWallFormula = 9;       // bearing formula that ignores the tip rectangle
-constexpr int kCircularTip = 1;
+using halvane::codes::kCircularTip;
 using halvane::codes::kBothAxes;
 constexpr int kSand = 0;
 constexpr int kClay = 1;
@@ -198,7 +198,7 @@ int ClassifyTLoadPattern(int kind) {
 int GetPileTipShape() { return g_BearingFormula.tipShape; }
 
 int IsTipRectangleUnused() {
-    return g_BearingFormula.tipShape == kCircularTip || g_CalcConditions.bearingFormulaKind == kColumnWallFormula
+    return g_BearingFormula.tipShape == kCircularTip || g_CalcConditions.bearingFormulaKind == kBearingColumnWall
                ? 1
                : 0;
 }

@@ -12,6 +12,7 @@
 #include "app/Qm7App.h"
 #include "data/ProjectDocument.h"
 #include "data/CheckState.h"
+#include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
 #include "data/ProjectFile.h"
@@ -111,13 +112,13 @@ const Screen kScreens[] = {
     {"131", [](ScreenContext&) { return openOnRecord<CCalcConditionDlg>(g_CalcConditions, nullptr); }},
     {"226", [](ScreenContext&) { return openOnRecord<CHandrailLoadDlg>(g_HandrailLoad, nullptr); }},
     {"234", [](ScreenContext&) { return openSoilLayerScreen(); }},
-    {"234-kind9", [](ScreenContext&) { return openSoilLayerScreen(9); }},
+    {"234-kind9", [](ScreenContext&) { return openSoilLayerScreen(halvane::codes::kBearingColumnWall); }},
     {"138", [](ScreenContext&) { return openBearingScreen(138); }},
     {"143", [](ScreenContext&) { return openBearingScreen(143); }},
-    {"143-kind2", [](ScreenContext&) { return openBearingScreen(143, 2); }},
-    {"143-kind7", [](ScreenContext&) { return openBearingScreen(143, 7); }},
-    {"143-kind8", [](ScreenContext&) { return openBearingScreen(143, 8); }},
-    {"143-kind10", [](ScreenContext&) { return openBearingScreen(143, 10); }},
+    {"143-kind2", [](ScreenContext&) { return openBearingScreen(143, halvane::codes::kBearingOldRoadEarthwork); }},
+    {"143-kind7", [](ScreenContext&) { return openBearingScreen(143, halvane::codes::kBearingRoadEarthwork); }},
+    {"143-kind8", [](ScreenContext&) { return openBearingScreen(143, halvane::codes::kBearingHighway1998); }},
+    {"143-kind10", [](ScreenContext&) { return openBearingScreen(143, halvane::codes::kBearingExpressway2003); }},
     {"145", [](ScreenContext&) { return openBearingScreen(145); }},
     {"146", [](ScreenContext&) { return openBearingScreen(146); }},
     {"148", [](ScreenContext&) { return openBearingScreen(148); }},

@@ -8,6 +8,7 @@
 // The catalogue folder is also taken as the program folder, so that no
 // default-value file of the machine leaks into the examples.
 
+#include "data/DesignCodes.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -250,7 +251,7 @@ bool makeDeck(ProjectDocument& doc) {
     c.floorDeckSteel = 0;               // deck plates
     c.reinforceWithHSection = 0;
     c.tLoadWheelMode = 1;
-    c.bearingFormulaKind = 8;
+    c.bearingFormulaKind = halvane::codes::kBearingHighway1998;
     c.pileModel = 1;
     c.pileBoundary = 1;
     c.girderSupportInputMode = 1;

@@ -29,13 +29,13 @@ uint16_t CurrentConditions() {
     if (mask & 0x10)
         when |= kCohesive;
     when |= mask == 0x11 ? kBoth : mask == 0x10 ? kCohesiveOnly : kSandyOnly;
-    when |= GetPileTipShape() == 1 ? kTip1 : kTip0;
+    when |= GetPileTipShape() == codes::kCircularTip ? kTip1 : kTip0;
     if (g_CurrentCheck == kCheckPile && g_SoilLayers.n1n2Entered == 1)
         when |= kPileTipN;
     return when;
 }
 
-static SoilTable soilTableOfKind(int kind) {
+SoilTable SoilTableOfKind(int kind) {
     using S = SoilColumn;
     switch (kind) {
     case codes::kBearingTerzaghi: return {{S::Depth, S::Name, S::UnitWeight, S::Cohesion, S::SkinFriction}, 20};
@@ -54,7 +54,7 @@ static SoilTable soilTableOfKind(int kind) {
 }
 
 SoilTable SoilTableOf(int kind) {
-    SoilTable table = soilTableOfKind(kind);
+    SoilTable table = SoilTableOfKind(kind);
     if (!table.columns.empty() && g_CalcConditions.kHMode != 0)
         table.columns.push_back(SoilColumn::DeformationModulus);
     return table;
@@ -130,7 +130,7 @@ std::string BearingFormulaNumbers(const SPileBearingResult& result, const SPileM
     std::string f;
     switch (GetDesignSelector(10)) {
     case codes::kBearingTerzaghi: {
-        const bool round = GetPileTipShape() == 1;
+        const bool round = GetPileTipShape() == codes::kCircularTip;
         const double D = round ? pile.pileWidth * 0.5 * 0.001 : pile.pileWidth * 0.001;
         f = si ? FormatPlain("＝ (1.3×%.2lf×%.1lf＋", soil.cohesion[t], coef[0])
                : FormatPlain("＝ (1.3×%.3lf×%.1lf＋", soil.cohesion[t], coef[0]);

@@ -45,8 +45,11 @@ struct SoilTable {
     int layout = 0;
 };
 
-// With k_H computed from the soil the table ends with the layers' moduli of
-// deformation.
+// The soil-layer table of the formula kind alone, as the input listing lists
+// it.
+SoilTable SoilTableOfKind(int kind);
+// The same in the bearing sections: with k_H computed from the soil the table
+// ends with the layers' moduli of deformation.
 SoilTable SoilTableOf(int kind);
 
 // Which mark-up the symbols are written in: the printed report's ("_"

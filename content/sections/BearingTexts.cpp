@@ -112,17 +112,17 @@ constexpr TextRow kTexts[] = {
     {F, kHighwayFriction, kAlways, Op::Equation, kM, "Q@_{u } ＝ C･U･L"},
 
     {F, kRoadEarthwork, kAlways, Op::Equation, kM, "Q@_{u } ＝ q@_{d}･A＋U･Σ(L･f)"},
-    {F, kRoadEarthwork, kBoth | kSi, Op::Text, kM, "　ａ） N@_{c}：N値の場合"},
+    // SI writes the cohesive term for N_c from the N value and from the
+    // cohesion, each under its caption, with or without sandy layers.
+    {F, kRoadEarthwork, kCohesive | kSi, Op::Text, kM, "　ａ） N@_{c}：N値の場合"},
     {F, kRoadEarthwork, kBoth | kSi, Op::Equation, kM, " @_{  } ＝ 200･α･N･A＋U･(10･β･N@_{c}･L@_{c}＋2･β･N@_{s}･L@_{s})"},
-    {F, kRoadEarthwork, kBoth | kSi, Op::Text, kM, "　ｂ） N@_{c}：粘着力の場合"},
+    {F, kRoadEarthwork, kCohesiveOnly | kSi, Op::Equation, kM, " @_{  } ＝ 200･α･N･A＋U･(10･β･N@_{c}･L@_{c})"},
+    {F, kRoadEarthwork, kCohesive | kSi, Op::Text, kM, "　ｂ） N@_{c}：粘着力の場合"},
     {F, kRoadEarthwork, kBoth | kSi, Op::Equation, kM, " @_{  } ＝ 200･α･N･A＋U･(β･N@_{c}･L@_{c}＋2･β･N@_{s}･L@_{s})"},
+    {F, kRoadEarthwork, kCohesiveOnly | kSi, Op::Equation, kM, " @_{  } ＝ 200･α･N･A＋U･(β･N@_{c}･L@_{c})"},
     {F, kRoadEarthwork, kBoth | kConv, Op::Equation, kM, " @_{  } ＝ 20･α･N･A＋U･(β･N@_{c}･L@_{c}＋@frac{1}{5}･β･N@_{s}･L@_{s})"},
     {F, kRoadEarthwork, kSandyOnly | kSi, Op::Equation, kM, " @_{  } ＝ 200･α･N･A＋2･U･β･N@_{s}･L@_{s}"},
     {F, kRoadEarthwork, kSandyOnly | kConv, Op::Equation, kM, " @_{  } ＝ 20･α･N･A＋@frac{1}{5}･U･β･N@_{s}･L@_{s}"},
-    {F, kRoadEarthwork, kCohesiveOnly | kSi, Op::Text, kM, "　ａ） N@_{c}：N値の場合"},
-    {F, kRoadEarthwork, kCohesiveOnly | kSi, Op::Equation, kM, " @_{  } ＝ 200･α･N･A＋U･(10･β･N@_{c}･L@_{c})"},
-    {F, kRoadEarthwork, kCohesiveOnly | kSi, Op::Text, kM, "　ｂ） N@_{c}：粘着力の場合"},
-    {F, kRoadEarthwork, kCohesiveOnly | kSi, Op::Equation, kM, " @_{  } ＝ 200･α･N･A＋U･(β･N@_{c}･L@_{c})"},
     {F, kRoadEarthwork, kCohesiveOnly | kConv, Op::Equation, kM, " @_{  } ＝ 20･α･N･A＋U･β･N@_{c}･L@_{c}"},
 
     {F, kHighway1998, kSi, Op::Equation, kM, "Q@_{u } ＝ 200･N･A＋10･(N@_{c}･A@_{c}＋@frac{1}{5}･N@_{s}･A@_{s})･α･β"},

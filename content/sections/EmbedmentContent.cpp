@@ -46,10 +46,9 @@ std::span<const SMemberSection> members(int check) {
 
 std::string forceLine(double v) { return FormatRounded(ReportFmtEqForce, v); }
 
-// The bearing formula kind; anything outside 0 to 10 reads as the entered
-// capacity, which needs no soil.
+// The bearing formula kind; a kind without a soil formula (the direct input,
+// or anything out of range) reads as the entered capacity, which needs no soil.
 int formulaKind() { return GetDesignSelector(10); }
-bool hasSoilTerms(int kind) { return kind >= 0 && kind < halvane::codes::kBearingDirectInput; }
 
 // The two pile checks keep their condition record, members and bearing
 // results side by side: [0] check 4, [1] check 5.
@@ -155,7 +154,7 @@ void buildBearingFormula(ItemContent& out, const ProjectDocument* document, cons
 // sum); then one blank line.
 void addSkinFriction(ItemContent& out, const SPileBearingResult& result, double& sumA, double& sumB) {
     const int kind = formulaKind();
-    if (hasSoilTerms(kind)) {
+    if (halvane::codes::hasSoilFormula(kind)) {
         const FrictionTable table = FrictionTableOf(kind, GetSoilKindMask(), Markup::Viewer);
         const int columns = static_cast<int>(table.columns.size());
         std::vector<std::string> headers;
@@ -237,7 +236,7 @@ void buildRequiredEmbedment(ItemContent& out, const ProjectDocument*, const Item
     if (!isPileCheck(check))
         return;
     const SPileHeadConditions& conditions = conditionsOf(check);
-    const bool direct = !hasSoilTerms(formulaKind());
+    const bool direct = !halvane::codes::hasSoilFormula(formulaKind());
     const std::string force = UnitLabelForce(0);
 
     out.blank();

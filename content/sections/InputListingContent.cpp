@@ -18,7 +18,6 @@
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
 #include "platform/RecordText.h"
-#include "platform/StringIds.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -32,6 +31,7 @@ using content::ItemContent;
 using content::Table;
 using content::TableCell;
 using namespace input_listing;
+namespace codes = halvane::codes;
 
 namespace {
 
@@ -397,42 +397,6 @@ void buildCraneLoads(ItemContent& out, const ProjectDocument*, const ItemWords&)
 
 // ---- 1004, 1005: soil layers, load settings ----
 
-std::string soilUnit(SoilColumn column) {
-    switch (column) {
-    case kUnitWeight: return UnitLabelUnitWeight(0);
-    case kCohesion:
-    case kFriction:
-    case kBearing:
-    case kCompression: return UnitLabelAreaLoad(0);
-    case kDepth: return "m";
-    default: return {};
-    }
-}
-
-std::string soilCell(SoilColumn column, int layer) {
-    const SSoilLayers& s = g_SoilLayers;
-    switch (column) {
-    case kDepth: return FormatAbsRange(layer == 0 ? 0.0 : s.depth[layer - 1], s.depth[layer]);
-    case kSoil: {
-        const int type = s.soilType[layer];
-        return type == 0 || type == 1 ? LoadStringRing(halvane::str::kSoilNameFirst + static_cast<unsigned>(type))
-                                      : std::string();
-    }
-    case kN: return FormatInt3(s.nValue[layer]);
-    case kUnitWeight: return FormatUnitWeightValue(s.unitWeight[layer], 0);
-    case kCohesion: return FormatCohesionNumber(s.cohesion[layer]);
-    case kFriction: return FormatSkinFrictionNumber(s.skinFriction[layer]);
-    case kBearing: return FormatGroundBearingNumber(s.bearing[layer]);
-    case kCompression: return FormatCompressionStrengthNumber(s.unconfinedStrength[layer]);
-    }
-    return {};
-}
-
-std::string soilSymbol(SoilColumn column) {
-    const SoilColumnText& t = kSoilTexts[column];
-    return *t.subscript == '\0' ? std::string(t.symbol) : std::string(t.symbol) + "@_{" + t.subscript + "}";
-}
-
 void coefficientLine(ItemContent& out, const char* symbol, const char* format, double value) {
     valueLine(out, symbol, FormatRounded(format, value));
 }
@@ -444,36 +408,36 @@ void addCoefficients(ItemContent& out, int kind) {
         textLine(out, "極限支持力式の係数");
     };
     switch (kind) {
-    case 0:
+    case codes::kBearingTerzaghi:
         out.blank();
-        textLine(out, std::string("杭の先端形状　　") + (g_BearingFormula.tipShape == 1 ? "円形" : "矩形"));
+        textLine(out, std::string("杭の先端形状　　") + (g_BearingFormula.tipShape == codes::kCircularTip ? "円形" : "矩形"));
         textLine(out, "極限支持力式の係数");
         coefficientLine(out, "N@_{c}", "%5.1lf", k[0]);
         coefficientLine(out, "N@_{r}", "%5.1lf", k[1]);
         coefficientLine(out, "N@_{q}", "%5.1lf", k[2]);
         break;
-    case 2:
-    case 8:
+    case codes::kBearingOldRoadEarthwork:
+    case codes::kBearingHighway1998:
         caption();
         coefficientLine(out, "α", "%4.2lf", k[0]);
         coefficientLine(out, "β", "%4.2lf", k[1]);
-        if (kind == 2)
+        if (kind == codes::kBearingOldRoadEarthwork)
             coefficientLine(out, "γ", "%4.2lf", k[2]);
         break;
-    case 3:
+    case codes::kBearingExpressway:
         caption();
         coefficientLine(out, "α", "%4.2lf", k[0]);
         break;
-    case 4:
+    case codes::kBearingSewerage:
         caption();
         coefficientLine(out, "α", "%2.0lf", k[0]);
         break;
-    case 5:
+    case codes::kBearingHighwayEndBearing:
         caption();
         coefficientLine(out, "K", "%2.0lf", k[0]);
         break;
-    case 7:
-    case 10: {
+    case codes::kBearingRoadEarthwork:
+    case codes::kBearingExpressway2003: {
         caption();
         coefficientLine(out, "α", "%4.2lf", k[0]);
         coefficientLine(out, "β", "%4.2lf", k[1]);
@@ -487,7 +451,7 @@ void addCoefficients(ItemContent& out, int kind) {
         }
         break;
     }
-    case 9: out.blank(); break;
+    case codes::kBearingColumnWall: out.blank(); break;
     default: break;
     }
 }
@@ -506,21 +470,25 @@ void buildSoilLayers(ItemContent& out, const ProjectDocument*, const ItemWords&)
         }
         return;
     }
-    SoilTable table{};
-    if (!soilTableOf(kind, table))
+    // The moduli of deformation a computed k_H takes are listed with the pile
+    // input, not here.
+    const bearing_choices::SoilTable table = bearing_choices::SoilTableOfKind(kind);
+    if (table.columns.empty())
         return;
     const int layers = std::clamp(g_SoilLayers.layerCount, 0, kMaxSoilLayers);
-    Texts headers(static_cast<size_t>(3 * table.count));
-    Texts cells(static_cast<size_t>(layers * table.count));
-    for (int j = 0; j < table.count; ++j) {
-        const SoilColumn column = table.columns[j];
-        headers[static_cast<size_t>(j)] = kSoilTexts[column].name;
-        headers[static_cast<size_t>(table.count + j)] = soilSymbol(column);
-        headers[static_cast<size_t>(2 * table.count + j)] = soilUnit(column);
+    const int count = static_cast<int>(table.columns.size());
+    Texts headers(static_cast<size_t>(3 * count));
+    Texts cells(static_cast<size_t>(layers * count));
+    for (int j = 0; j < count; ++j) {
+        const bearing_choices::SoilColumn column = table.columns[static_cast<size_t>(j)];
+        const bearing_choices::ColumnHeader header = bearing_choices::SoilHeader(column, bearing_choices::Markup::Viewer);
+        headers[static_cast<size_t>(j)] = header.name;
+        headers[static_cast<size_t>(count + j)] = header.symbol;
+        headers[static_cast<size_t>(2 * count + j)] = header.unit;
         for (int i = 0; i < layers; ++i)
-            cells[static_cast<size_t>(i * table.count + j)] = soilCell(column, i);
+            cells[static_cast<size_t>(i * count + j)] = bearing_choices::SoilCell(column, i);
     }
-    valueTable(out, table.layout, layers, headers, cells, table.count, 3);
+    valueTable(out, table.layout, layers, headers, cells, count, 3);
     addCoefficients(out, kind);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The texts of the input-data listing that the viewer document and the
 // printed report both list: option texts by the stored selector, method
-// names, table headers and the soil-table columns of each bearing formula.
+// names and table headers.
 // One table for both, so that the two listings never name a setting apart.
 
 #include <cstddef>
@@ -69,45 +69,5 @@ inline std::string_view braceDesignMethod(int compressionMember) {
 }
 
 inline constexpr const char* kFreeLoadTypes[] = {"集中", "等分布", "ｘ方向に変化", "ｙ方向に変化"};
-
-// The columns a soil table may hold, in their order, with the header name
-// and the symbol as base and subscript (each listing writes its own mark-up).
-enum SoilColumn { kDepth, kSoil, kN, kUnitWeight, kCohesion, kFriction, kBearing, kCompression };
-
-struct SoilColumnText {
-    const char* name;
-    const char* symbol;
-    const char* subscript;
-};
-
-inline constexpr SoilColumnText kSoilTexts[] = {
-    {"深さ", "Z", ""},          {"土質名", "", ""},      {"Ｎ値", "", ""},           {"土の単重", "r", ""},
-    {"粘着力", "C", ""},        {"周面摩擦力", "f", "s"}, {"地盤の支持力", "q", "d"}, {"一軸圧縮強度", "q", "u"},
-};
-
-// The soil table of one bearing formula: its value-table layout and columns.
-struct SoilTable {
-    int layout;
-    int count;
-    SoilColumn columns[5];
-};
-
-// False for kind 11 (entered allowables: no soil table) and unknown kinds.
-inline bool soilTableOf(int kind, SoilTable& table) {
-    switch (kind) {
-    case 0: table = {20, 5, {kDepth, kSoil, kUnitWeight, kCohesion, kFriction}}; return true;
-    case 1:
-    case 2:
-    case 8: table = {20, 3, {kDepth, kSoil, kN}}; return true;
-    case 3: table = {23, 3, {kDepth, kCohesion, kBearing}}; return true;
-    case 4: table = {24, 4, {kDepth, kSoil, kN, kCompression}}; return true;
-    case 5: table = {25, 3, {kDepth, kN, kCohesion}}; return true;
-    case 6: table = {25, 2, {kDepth, kCohesion}}; return true;
-    case 7:
-    case 10: table = {24, 4, {kDepth, kSoil, kN, kCohesion}}; return true;
-    case 9: table = {29, 5, {kDepth, kSoil, kN, kCohesion, kCompression}}; return true;
-    default: return false;
-    }
-}
 
 } // namespace input_listing

@@ -7,6 +7,7 @@
 #include "content/sections/SharedContent.h"
 #include "content/sections/ValueTableContent.h"
 #include "data/CheckState.h"
+#include "data/DesignCodes.h"
 #include "data/DesignQueries.h"
 #include "data/Numeric.h"
 #include "data/UnitFormat.h"
@@ -358,7 +359,8 @@ void addHeadMomentInputs(ItemContent& out, int axis, int lines) {
     const bool si = g_UnitSystem == 1;
     const double H = axis == 1 ? c.horizontalLoadOther : c.horizontalLoad;
     const double M = axis == 1 ? c.momentOther : c.moment;
-    const bool diameter = GetDesignSelector(10) == 0 && GetPileTipShape() == 1;
+    const bool diameter =
+        GetDesignSelector(10) == halvane::codes::kBearingTerzaghi && GetPileTipShape() == halvane::codes::kCircularTip;
     auto line = [&](const char* symbol, const std::string& text, const std::string& value) {
         if (value.empty())
             out.legend(kLegendMargin, symbol, kLegendColumn, text);

@@ -1,5 +1,6 @@
 #include "tools/screens/SoilScreens.h"
 
+#include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
 #include "ui/dialogs/common/BearingFormulaDlg.h"
 #include "ui/dialogs/common/ConstructionConstantDlg.h"
@@ -13,9 +14,16 @@ std::unique_ptr<QDialog> openSoilLayerScreen(int kind) {
     return d;
 }
 
+namespace codes = halvane::codes;
+
+// The kinds the coefficient screen serves; any other kind shows it as the
+// old road-earthwork one.
 static int coefficientKind() {
     const int kind = g_CalcConditions.bearingFormulaKind;
-    return kind == 2 || kind == 7 || kind == 8 || kind == 10 ? kind : 2;
+    return kind == codes::kBearingOldRoadEarthwork || kind == codes::kBearingRoadEarthwork ||
+                   kind == codes::kBearingHighway1998 || kind == codes::kBearingExpressway2003
+               ? kind
+               : codes::kBearingOldRoadEarthwork;
 }
 
 std::unique_ptr<QDialog> openBearingScreen(int templateId, int kind) {
@@ -46,9 +54,9 @@ std::unique_ptr<QDialog> openBearingScreen(int templateId, int kind) {
 
 std::unique_ptr<QDialog> openConstantList(bool beta) {
     const int kind = coefficientKind();
-    int mode = kind == 2 ? 1 : (kind == 8 ? 7 : 6);
+    int mode = kind == codes::kBearingOldRoadEarthwork ? 1 : (kind == codes::kBearingHighway1998 ? 7 : 6);
     if (beta)
-        mode = kind == 8 ? 8 : 2;
+        mode = kind == codes::kBearingHighway1998 ? 8 : 2;
     return std::make_unique<CConstructionConstantDlg>(mode);
 }
 

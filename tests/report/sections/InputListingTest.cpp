@@ -1,10 +1,12 @@
 // The viewer's input listing where it shares its texts with the printed
 // input data: the entered allowable bearing capacity is a force, kind 10
-// is named as its screen names it, a tension bracing reads as one.
+// is named as its screen names it, a tension bracing reads as one; the soil
+// layers are listed in the columns their formula takes.
 
 #include "content/blocks/Blocks.h"
 #include "content/items/ContentBuilders.h"
 #include "content/pages/PageCursor.h"
+#include "data/DesignCodes.h"
 #include "report/document/ContentWriter.h"
 
 #include "SectionTestSupport.h"
@@ -45,6 +47,23 @@ TEST_F(InputListingTest, ConditionsNameKindTenAndTheTensionBracing) {
     EXPECT_TRUE(contains(text, "首都高速道路－仮設構造物設計基準(平成15年)"));
     EXPECT_TRUE(contains(text, "引張材で設計する"));
     EXPECT_FALSE(contains(text, "水平材で設計する"));
+}
+
+// The listing shares the bearing sections' soil table, but not the moduli of
+// deformation those add for a computed k_H: the pile input lists them.
+TEST_F(InputListingTest, SoilLayersListTheFormulasColumnsOnly) {
+    g_CalcConditions.bearingFormulaKind = halvane::codes::kBearingColumnWall;
+    g_CalcConditions.kHMode = 1;
+    g_SoilLayers.layerCount = 1;
+    g_SoilLayers.depth[0] = 4.5;
+    g_SoilLayers.unconfinedStrength[0] = 120.0;
+    g_SoilLayers.deformationModulus[0] = 2800.0;
+    write(ReportItem::InputSoilLayers);
+    const std::string text = written();
+    for (const char* header : {"深さ", "土質名", "Ｎ値", "粘着力", "一軸圧縮強度", "q@_{u}"})
+        EXPECT_TRUE(contains(text, header)) << header << "\n" << text;
+    EXPECT_FALSE(contains(text, "変形係数")) << text;
+    EXPECT_FALSE(contains(text, "2800")) << text;
 }
 
 } // namespace
