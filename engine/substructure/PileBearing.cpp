@@ -32,7 +32,7 @@ double CalcTipResistance(double c, double gamma, double gammaMean, double D, dou
     switch (g_CalcConditions.bearingFormulaKind) {
     case codes::kBearingTerzaghi: {
         // Nc, N-gamma and Nq are the coefficients 0 to 2.
-        const bool circle = g_BearingFormula.tipShape == 1;
+        const bool circle = g_BearingFormula.tipShape == codes::kCircularTip;
         const double k = circle ? 0.6 : 0.4;
         const double B = circle ? D / 2.0 : D;
         return (1.3 * c * coefficient(0) + k * gamma * B * coefficient(1) + gammaMean * z * coefficient(2)) * Ap;
