@@ -76,6 +76,47 @@ constexpr FigureLoadRule kFreeParts[4] = {
     {1, -1, -1, -1, Shape::Varying, 0, 0, 1, 2, 3, 1},
 };
 
+// The loads across the girders that give a girder its largest reaction, by
+// listing kind (10-double entries); a load varying across has no single
+// ordinate.
+constexpr FigureLoadRule kLiveReactionRules[] = {
+    //          kinds                 wheel crawler dir  shape       set start end q1 q2 noInfluence
+    {FigureKinds({1, 2, 3, 8}),          -1, -1, -1, Shape::Point,   0, 0, 0, 1, 1, 0},
+    {FigureKinds({4, 6}),                -1,  0, -1, Shape::Uniform, 0, 0, 1, 2, 2, 0},
+    {FigureKinds({4, 6}),                -1, -1,  1, Shape::Uniform, 0, 0, 1, 2, 2, 0},
+    {FigureKinds({4, 6}),                -1, -1, -1, Shape::Point,   0, 0, 0, 1, 1, 0},
+    {FigureKinds({5, 7}),                -1,  1,  0, Shape::Point,   0, 0, 0, 1, 1, 0},
+    {FigureKinds({5, 7}),                -1, -1,  0, Shape::Uniform, 0, 0, 1, 2, 2, 0},
+    {FigureKinds({5, 7}),                -1, -1,  1, Shape::Varying, 0, 0, 1, 2, 3, 1},
+    {FigureKinds({9, 10, 12, 14}),       -1, -1, -1, Shape::Uniform, 0, 0, 1, 2, 2, 0},
+    {FigureKinds({11, 13, 15}),          -1, -1, -1, Shape::Uniform, 1, 5, 6, 7, 7, 0},
+};
+
+// The arbitrary loads across by part: point, uniform, varying across (no
+// influence line), varying along (uniform across the girders).
+constexpr FigureLoadRule kFreeReactionParts[kFreeLoadTypeCount] = {
+    kPointRule,
+    {1, -1, -1, -1, Shape::Uniform, 0, 0, 1, 2, 2, 0},
+    {1, -1, -1, -1, Shape::Varying, 0, 0, 1, 2, 3, 1},
+    {1, -1, -1, -1, Shape::Uniform, 0, 0, 1, 2, 2, 0},
+};
+
+// The beam around girder g as the reaction figures draw it; n stays 0 when
+// the structure has no such girder.
+ReactionFigureInput aroundGirder(int g) {
+    ReactionFigureInput in;
+    ReactionBeam beam;
+    if (!ReactionBeamModel(g, std::clamp(g_ShapeData.girderCount, 0, kMaxGirders), g_ShapeData.girderPos, false,
+                           beam))
+        return in;
+    in.code = beam.firstMember;
+    in.n = beam.spanCount;
+    std::copy(beam.spans, beam.spans + beam.spanCount, in.spans);
+    in.influenceCode = beam.unitSupport;
+    in.influence = true;
+    return in;
+}
+
 // The spans present along the girder, their beam model and influence code;
 // n stays 0 when no influence line fits the spans.
 ReactionFigureInput alongGirder(const int* flags, int reactionUnit) {
@@ -110,6 +151,67 @@ ReactionFigureInput aroundPile(int pile, ReactionFigureInput in) {
 }
 
 } // namespace
+
+bool ReactionBeamModel(int G, int n, const double* p, bool piles, ReactionBeam& out) {
+    out = {};
+    // One member has no span: reading its neighbour would leave the list.
+    if (p == nullptr || n < 2 || G < 0 || G >= n)
+        return false;
+    if (G == 0 || n == 2) {
+        out.spanCount = 1;
+        out.spans[0] = piles ? p[1] - p[0] : p[1];
+        out.firstMember = 0;
+        out.unitSupport = G;
+    } else if (G == n - 1) {
+        out.spanCount = 1;
+        out.spans[0] = p[G] - p[G - 1];
+        out.firstMember = G - 1;
+        out.unitSupport = 1;
+    } else {
+        out.spanCount = 2;
+        out.spans[0] = p[G] - p[G - 1];
+        out.spans[1] = p[G + 1] - p[G];
+        out.firstMember = G - 1;
+        out.unitSupport = 1;
+    }
+    return true;
+}
+
+ReactionFigureInput GirderLiveReactionInput(const SGirderCaseRecord& record, int kind, int direction) {
+    const FigureLoadRule* rule =
+        FindFigureLoadRule(kLiveReactionRules, static_cast<int>(std::size(kLiveReactionRules)), kind, direction);
+    const int set = rule != nullptr ? rule->set : 0;
+    ReactionFigureInput in = aroundGirder(record.girder[set]);
+    if (in.n == 0 || rule == nullptr)
+        return in;
+    in.pointLoads = rule->shape == Shape::Point;
+    in.influence = rule->noInfluence == 0;
+    const int count = std::clamp(record.acrossCount[set], 0, kGirderPieceCapacity);
+    in.loadCount = PrepareDiagramLoads(
+        in.loads, ReadFigureLoads(*rule, &record.across[0][0], kGirderEntryValues, count, in.loads),
+        in.pointLoads ? 1 : 0);
+    return in;
+}
+
+ReactionFigureInput GirderFreeReactionInput(const SGirderFreeLoadResult& block, int part) {
+    ReactionFigureInput in = aroundGirder(block.girder);
+    if (in.n == 0)
+        return in;
+    part = std::clamp(part, 0, kFreeLoadTypeCount - 1);
+    const FigureLoadRule& rule = kFreeReactionParts[part];
+    const int count = std::clamp(block.count[part], 0, kMaxFreeLoads);
+    int read = 0;
+    switch (part) {
+    case 0: read = ReadFigureLoads(rule, &block.pointAcross[0][0], 4, count, in.loads); break;
+    case 1: read = ReadFigureLoads(rule, &block.uniformAcross[0][0], 5, count, in.loads); break;
+    case 2: read = ReadFigureLoads(rule, &block.varyingAcrossAcross[0][0], 5, count, in.loads); break;
+    default: read = ReadFigureLoads(rule, &block.varyingAlongAcross[0][0], 5, count, in.loads); break;
+    }
+    in.pointLoads = part == 0;
+    in.influence = rule.noInfluence == 0;
+    in.loadCount = PrepareBeamLoads(in.loads, read, in.pointLoads ? 1 : 0);
+    return in;
+}
 
 ReactionFigureInput LiveReactionInfluenceInput(const double* positions, const double* values, int kind,
                                                int direction) {

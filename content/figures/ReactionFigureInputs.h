@@ -8,6 +8,8 @@
 #include "content/figures/BeamDiagramFigure.h"
 #include "content/figures/BeamLoadProfile.h"
 
+struct SGirderCaseRecord;
+struct SGirderFreeLoadResult;
 struct SPileFreeLoadResult;
 struct SPileReactionCase;
 
@@ -24,6 +26,32 @@ struct ReactionFigureInput {
     bool influence = false;                    // the reaction's influence line under the beam
     int influenceCode = 0;                     // the coded influence line, or the support of ordinate 1
 };
+
+// The beam of a reaction across members: member G of n at positions p
+// (girders measured from the first, so p[0] is 0). One span at the first or
+// last member or with only two members, two spans around an inner one; the
+// beam is numbered from firstMember and its unit ordinate stands on support
+// unitSupport, which is member G. false (no figure) for fewer than two
+// members or G outside them.
+struct ReactionBeam {
+    int spanCount = 0;
+    double spans[2] = {};
+    int firstMember = 0;
+    int unitSupport = 0;
+};
+[[nodiscard]] bool ReactionBeamModel(int G, int n, const double* p, bool piles, ReactionBeam& out);
+
+// The loads across the girders that give the record's girder its largest
+// reaction, on the beam around that girder (code: the first girder; the
+// influence line's unit on influenceCode, the girder's own support). kind is
+// the listing kind 1 to 15 (11, 13 and 15 the second parts of the L loads,
+// read from the record's second load set), direction 0 parallel / 1
+// orthogonal. n is 0 when the girder is not one of the structure's; a kind
+// with no loads draws the bare beam.
+ReactionFigureInput GirderLiveReactionInput(const SGirderCaseRecord& record, int kind, int direction);
+// The same for the arbitrary loads of one part: 0 point, 1 uniform, 2
+// varying across (no influence line), 3 varying along the girders.
+ReactionFigureInput GirderFreeReactionInput(const SGirderFreeLoadResult& block, int part);
 
 // The loads of a live-load case across all girders (kind 0 to 11, direction
 // 0 parallel / 1 orthogonal) from lists of 62 positions and values: point

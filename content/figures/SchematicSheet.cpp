@@ -16,8 +16,6 @@ constexpr int kSideMask = 0xF000;
 constexpr int kSideBelow = 0x1000;
 constexpr int kSideLeft = 0x2000;
 constexpr int kSideRight = 0x4000;
-constexpr int kHeadLength = 15;
-constexpr int kHeadHalfWidth = 4;
 constexpr double kExtensionOvershoot = 10.0;
 constexpr double kExtensionGap = 6.0;
 constexpr double kFarGap = 15.0;
@@ -46,14 +44,10 @@ void SchematicSheet::FillRectangle(int x1, int y1, int x2, int y2) {
 }
 
 void SchematicSheet::ArrowHead(int x, int y, Head head) {
-    const int l = kHeadLength;
-    const int w = kHeadHalfWidth;
-    switch (head) {
-    case Head::Down: Line(x - w, y + l, x, y), Line(x + w, y + l, x, y); break;
-    case Head::Up: Line(x - w, y - l, x, y), Line(x + w, y - l, x, y); break;
-    case Head::Left: Line(x + l, y - w, x, y), Line(x + l, y + w, x, y); break;
-    case Head::Right: Line(x - l, y - w, x, y), Line(x - l, y + w, x, y); break;
-    }
+    std::vector<SheetStroke> strokes;
+    AppendArrowHead(strokes, x, y, head);
+    for (const SheetStroke& s : strokes)
+        Line(s.x1, s.y1, s.x2, s.y2);
 }
 
 void SchematicSheet::LoadArrow(int x, int y, int top) {
@@ -308,40 +302,8 @@ void SchematicSheet::DimensionChain(int code, int offset, const std::string* lab
 
 void SchematicSheet::LoadBlock(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, Head head,
                                int step) {
-    const bool upright = head == Head::Down || head == Head::Up;
-    if (upright ? x2 == x4 : y2 == y4)
-        return;
-    Line(x1, y1, x3, y3);
-    Line(x2, y2, x4, y4);
-    if (step <= 0)
-        return;   // no spacing, no marks: the loop below would never end
-    // The load line's height over x (or its x over y for a lying block).
-    const auto loadAt = [&](int t) {
-        return upright ? static_cast<int>(y2 + static_cast<double>(y4 - y2) * (t - x2) / (x4 - x2))
-                       : static_cast<int>(x2 + static_cast<double>(x4 - x2) * (t - y2) / (y4 - y2));
-    };
-    const int from = upright ? x1 : y3;
-    const int stop = (upright ? x3 : y1) - step / 3;
-    const int base = upright ? y1 : x3;
-    for (int t = from; t < stop; t += step) {
-        const int reach = loadAt(t);
-        if (upright)
-            Line(t, base, t, reach);
-        else
-            Line(base, t, reach, t);
-        if (std::abs(reach - base) > kHeadLength)
-            upright ? ArrowHead(t, base, head) : ArrowHead(base, t, head);
-    }
-    const bool closingHead = std::abs(loadAt(stop) - base) > kHeadLength;
-    if (upright) {
-        Line(x3, y3, x4, y4);
-        if (closingHead)
-            ArrowHead(x3, y3, head);
-    } else {
-        Line(x1, y1, x2, y2);
-        if (closingHead)
-            ArrowHead(x1, y1, head);
-    }
+    for (const SheetStroke& s : LoadBlockArrows(x1, y1, x2, y2, x3, y3, x4, y4, head, true, step))
+        Line(s.x1, s.y1, s.x2, s.y2);
 }
 
 void SchematicSheet::Fraction(int x, int y, std::string_view numerator, std::string_view denominator,

@@ -7,6 +7,7 @@
 // scales it into its frame.
 
 #include "content/figures/FigureModel.h"
+#include "content/figures/LoadBlockArrows.h"
 
 #include <string>
 #include <string_view>
@@ -32,9 +33,6 @@ inline constexpr int kDimensionBelow = 0x21010;
 inline constexpr int kDimensionLeft = 0x22010;
 inline constexpr int kDimensionRight = 0x24010;
 inline constexpr int kDimensionLeftAtEnd = 0x22111;   // the label at the line's lower end
-
-// Arrow head directions.
-enum class Head : uint8_t { Down, Up, Left, Right };
 
 class SchematicSheet {
 public:

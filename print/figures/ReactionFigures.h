@@ -16,23 +16,13 @@ struct SPileFreeLoadResult;
 inline constexpr int kReactionFigureHeightMm = 38;
 halvane::draw::Rect ReactionFigureRect(CPrintPage& page, halvane::draw::Rect rect);
 
-// The beam of a reaction across members: member G of n at positions p
-// (girders measured from the first, so p[0] is 0). Fills one or two spans,
-// the first member's index and the support of the unit ordinate; false
-// (no figure) for fewer than two members or G outside them.
-struct ReactionBeam {
-    int spanCount = 0;
-    double spans[2] = {};
-    int firstMember = 0;
-    int unitSupport = 0;
-};
-[[nodiscard]] bool ReactionBeamModel(int G, int n, const double* p, bool piles, ReactionBeam& out);
-
-// Item 22: kind 1 to 15, direction 0 parallel, 1 orthogonal.
+// Item 22: the loaded beam of halvane::figure::GirderLiveReactionInput, kind
+// 1 to 15, direction 0 parallel, 1 orthogonal.
 void PaintLiveReactionLoad(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                            const SGirderCaseRecord& record, int kind, int direction);
-// Item 91: the arbitrary loads across of one part (0 point, 1 uniform, 2
-// varying across: no influence line, 3 varying along).
+// Item 91: halvane::figure::GirderFreeReactionInput, the arbitrary loads
+// across of one part (0 point, 1 uniform, 2 varying across: no influence
+// line, 3 varying along).
 void PaintFreeReactionLoad(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                            const SGirderFreeLoadResult& block, int part);
 

@@ -52,7 +52,9 @@ void PaintNthGirderFreeLoad(Device& dc, CPrintPage& page, Rect rect, const int* 
 }
 
 void PaintPileReactionFigure(Device& dc, CPrintPage& page, Rect rect, const ReactionFigureInput& input) {
-    PaintReactionDiagram(dc, page, ReactionFigureRect(page, rect), BeamLoadNaming::Valued, input);
+    // Named as the viewer names the pile figures: the overhangs of the pile
+    // line carry no support letters.
+    PaintReactionDiagram(dc, page, ReactionFigureRect(page, rect), BeamLoadNaming::PileReaction, input);
 }
 
 void PaintPileReactionInfluence(Device& dc, CPrintPage& page, Rect rect, const PileReactionLoads& loads, int mode) {

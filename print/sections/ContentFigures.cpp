@@ -3,6 +3,7 @@
 #include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
 #include "content/figures/BearingChartFigure.h"
+#include "content/figures/FigureRequests.h"
 #include "content/sections/GirderLiveContent.h"
 #include "content/sections/GirderSupportContent.h"
 #include "content/sections/ListingKinds.h"
@@ -215,12 +216,13 @@ void paintPileReactionFree(PrintItemContext& c, const content::FigureRequest& r)
 // the line below, inside the request's lines.
 void paintGirderLiveFigure(PrintItemContext& c, const content::Block& block) {
     const content::FigureRequest& request = block.figure;
-    const int effect = request.args[0];
-    const int direction = request.args[1];
-    const int kind = request.args[3];
-    const SGirderCaseRecord* record = GirderLiveCaseRecord(effect, direction, request.args[2], kind);
-    if (record == nullptr)
+    const halvane::figure::GirderLiveFigure g = halvane::figure::GirderLiveFigureOf(request);
+    if (g.record == nullptr)
         return;
+    const int effect = g.effect;
+    const int direction = g.direction;
+    const int kind = g.listingKind;
+    const SGirderCaseRecord* record = g.record;
     constexpr int kFrameColumns = 35;
     constexpr int kCaptionLines = 2;
     constexpr int kCentredBelow = 0x20;
@@ -360,12 +362,13 @@ void paintBearingCapacityChart(PrintItemContext& c, int lines) {
 // A floor-system case: its loading and its section-force curve in two
 // frames at column 12, captioned under the second.
 void paintFloorLiveCase(PrintItemContext& c, const content::Block& block) {
-    const auto [effect, direction, member, listingKind] = block.figure.args;
-    const int kind = listing_kind::recordOf(listingKind);
-    if (kind < 0 || effect < 0 || effect >= kFloorEffectCount || direction < 0 ||
-        direction >= kLoadingDirectionCount || member < 0 || member >= kMaxCheckMembers)
+    const halvane::figure::FloorLiveCaseFigure f = halvane::figure::FloorLiveCaseFigureOf(block.figure);
+    if (f.record == nullptr)
         return;
-    const SFloorCaseRecord& record = g_FloorResults[effect].caseRecords[direction][kind][member];
+    const SFloorCaseRecord& record = *f.record;
+    const int listingKind = f.listingKind;
+    const int effect = f.effect;
+    const int direction = f.direction;
     constexpr int kColumns = 35;
     constexpr int kFrameLines = 8;
     const int x = c.page.GetColumnX(12);
@@ -380,18 +383,6 @@ void paintFloorLiveCase(PrintItemContext& c, const content::Block& block) {
     c.page.PrintLineLabel(c.dc, force.left, force.bottom, force.right, force.bottom, "主桁直角方向", kCentredBelow, 0,
                           1);
 }
-
-// The arbitrary-load figures of a beam member: case, member and load part
-// of the request, bounded to the records.
-struct FreeLoadFigure {
-    int effect;
-    int member;
-    int part;
-
-    explicit FreeLoadFigure(const content::FigureRequest& request)
-        : effect(std::clamp(request.args[1], 0, 1)), member(std::clamp(request.args[2], 0, kMaxCheckMembers - 1)),
-          part(std::clamp(request.args[3], 0, kFreeLoadTypeCount - 1)) {}
-};
 
 constexpr int kFreeFigureColumns = 35;
 constexpr int kFreePairFigureLines = 8;
@@ -411,8 +402,8 @@ void paintFreeLoadPair(PrintItemContext& c, const char* caption, const Paint& pa
 }
 
 void paintFreeLoadAcross(PrintItemContext& c, const content::FigureRequest& request) {
-    const FreeLoadFigure f(request);
-    const SFloorFreeLoadBlock& block = g_FloorResults[f.effect].freeLoadBlocks[f.member];
+    const halvane::figure::FreeLoadFigure f = halvane::figure::FreeLoadFigureOf(request);
+    const SFloorFreeLoadBlock& block = f.floorBlock();
     paintFreeLoadPair(c, "主桁直角方向",
                       [&](CPrintPage& page, const halvane::draw::Rect& load, const halvane::draw::Rect& force) {
                           PaintFreeLoadBeam(c.dc, page, load, block, f.part);
@@ -421,8 +412,8 @@ void paintFreeLoadAcross(PrintItemContext& c, const content::FigureRequest& requ
 }
 
 void paintFreeLoadAlong(PrintItemContext& c, const content::FigureRequest& request) {
-    const FreeLoadFigure f(request);
-    const SGirderFreeLoadResult& block = g_GirderResults.effect[f.effect].freeLoads[f.member];
+    const halvane::figure::FreeLoadFigure f = halvane::figure::FreeLoadFigureOf(request);
+    const SGirderFreeLoadResult& block = f.girderBlock();
     paintFreeLoadPair(c, "主桁方向",
                       [&](CPrintPage& page, const halvane::draw::Rect& load, const halvane::draw::Rect& force) {
                           PaintGirderDirFreeLoad(c.dc, page, load, block, f.part);
@@ -432,8 +423,8 @@ void paintFreeLoadAlong(PrintItemContext& c, const content::FigureRequest& reque
 
 // The loading across the girders in the request's lines at column 12.
 void paintFreeLoadReaction(PrintItemContext& c, const content::FigureRequest& request, int lines) {
-    const FreeLoadFigure f(request);
-    const SGirderFreeLoadResult& block = g_GirderResults.effect[f.effect].freeLoads[f.member];
+    const halvane::figure::FreeLoadFigure f = halvane::figure::FreeLoadFigureOf(request);
+    const SGirderFreeLoadResult& block = f.girderBlock();
     const auto rect = c.page.TakeTextRect(c.x12, c.y, kFreeFigureColumns, lines);
     {
         FigureSetup figure(c.dc);

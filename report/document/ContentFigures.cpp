@@ -2,6 +2,7 @@
 
 #include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
+#include "content/figures/FigureRequests.h"
 #include "content/sections/GirderLiveContent.h"
 #include "content/sections/GirderSupportContent.h"
 #include "content/sections/ListingKinds.h"
@@ -195,13 +196,14 @@ void writePileReactionFree(CMirelFile& file, const content::FigureRequest& r) {
 // A live-load case of the main girder: one figure line at margin 8, named
 // by the check and the case whether or not the figure was written.
 void writeGirderLiveFigure(CMirelFile& file, const content::FigureRequest& request) {
-    const int effect = request.args[0];
-    const int direction = request.args[1];
-    const int member = request.args[2];
-    const int kind = request.args[3];
-    const SGirderCaseRecord* record = GirderLiveCaseRecord(effect, direction, member, kind);
-    if (record == nullptr)
+    const halvane::figure::GirderLiveFigure g = halvane::figure::GirderLiveFigureOf(request);
+    if (g.record == nullptr)
         return;
+    const int effect = g.effect;
+    const int direction = g.direction;
+    const int member = g.member;
+    const int kind = g.listingKind;
+    const SGirderCaseRecord* record = g.record;
     const content::ContentFigure figure = request.figure;
     const char* prefix = figure == content::ContentFigure::GirderLiveReaction ? "msshuantidisp"
                          : figure == content::ContentFigure::GirderLiveLoadAlong ? "mssyuloaddisp"
@@ -312,16 +314,16 @@ constexpr int kBearingChartLeading = 6;
 // A floor-system case: its loading and its section-force curve, each a
 // figure line of its own.
 void writeFloorLiveCase(CMirelFile& file, const content::FigureRequest& request) {
-    // Named one by one: a lambda below may not capture structured bindings.
-    const int effect = request.args[0];
-    const int direction = request.args[1];
-    const int member = request.args[2];
-    const int listingKind = request.args[3];
-    const int kind = listing_kind::recordOf(listingKind);
-    if (kind < 0 || effect < 0 || effect >= kFloorEffectCount || direction < 0 ||
-        direction >= kLoadingDirectionCount || member < 0 || member >= kMaxCheckMembers)
+    const halvane::figure::FloorLiveCaseFigure f = halvane::figure::FloorLiveCaseFigureOf(request);
+    if (f.record == nullptr)
         return;
-    const SFloorCaseRecord& record = g_FloorResults[effect].caseRecords[direction][kind][member];
+    // Named one by one: a lambda below may not capture structured bindings.
+    const int effect = f.effect;
+    const int direction = f.direction;
+    const int member = f.member;
+    const int listingKind = f.listingKind;
+    const int kind = f.kind;
+    const SFloorCaseRecord& record = *f.record;
     const auto name = [&](const char* prefix) {
         char text[96];
         std::snprintf(text, sizeof text, "%s_%d_%d_%d_%d_%d_%d.dxf", prefix, g_CurrentCheck, effect, direction, kind,
@@ -344,23 +346,11 @@ void writeFloorLiveCase(CMirelFile& file, const content::FigureRequest& request)
 
 // The arbitrary-load figures of a beam member, named by check, case, member
 // and load part; the document names them whether or not they were written.
-struct FreeLoadFigure {
-    int check;
-    int effect;
-    int member;
-    int part;
-
-    explicit FreeLoadFigure(const content::FigureRequest& request)
-        : check(request.args[0]), effect(std::clamp(request.args[1], 0, 1)),
-          member(std::clamp(request.args[2], 0, kMaxCheckMembers - 1)),
-          part(std::clamp(request.args[3], 0, kFreeLoadTypeCount - 1)) {}
-
-    std::string name(const char* stem) const {
-        char text[96];
-        std::snprintf(text, sizeof text, "%s_%d_%d_%d_%d.dxf", stem, check, effect, member, part);
-        return text;
-    }
-};
+std::string freeFigureName(const halvane::figure::FreeLoadFigure& f, const char* stem) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%s_%d_%d_%d_%d.dxf", stem, f.check, f.effect, f.member, f.part);
+    return text;
+}
 
 constexpr int kFreeFigureMargin = 8;
 constexpr int kFreeFigureLeading = 6;
@@ -369,38 +359,38 @@ constexpr int kFreeReactionWidth = 10;
 
 // A floor member's loading and its moment or shear curve.
 void writeFreeLoadAcross(CMirelFile& file, const content::FigureRequest& request) {
-    const FreeLoadFigure f(request);
-    const SFloorFreeLoadBlock& block = g_FloorResults[f.effect].freeLoadBlocks[f.member];
+    const halvane::figure::FreeLoadFigure f = halvane::figure::FreeLoadFigureOf(request);
+    const SFloorFreeLoadBlock& block = f.floorBlock();
     const std::string folder = file.GetOutputFolder();
     std::string path;
-    const std::string load = f.name("msyukafreedisp");
+    const std::string load = freeFigureName(f, "msyukafreedisp");
     (void)DrawFreeLoadBeam(path, folder, load, block, f.part);
     file.WriteFigureLine(load, kFreePairWidth, kFreeFigureMargin, kFreeFigureLeading);
-    const std::string force = f.name("msyukafreedanmen");
+    const std::string force = freeFigureName(f, "msyukafreedanmen");
     (void)DrawFreeSectionForce(path, folder, force, block, f.part, f.effect);
     file.WriteFigureLine(force, kFreePairWidth, kFreeFigureMargin, kFreeFigureLeading);
 }
 
 // The loading across the girders that makes the largest girder reaction.
 void writeFreeLoadReaction(CMirelFile& file, const content::FigureRequest& request) {
-    const FreeLoadFigure f(request);
-    const SGirderFreeLoadResult& block = g_GirderResults.effect[f.effect].freeLoads[f.member];
+    const halvane::figure::FreeLoadFigure f = halvane::figure::FreeLoadFigureOf(request);
+    const SGirderFreeLoadResult& block = f.girderBlock();
     std::string path;
-    const std::string name = f.name("mssyuantifreedisp");
+    const std::string name = freeFigureName(f, "mssyuantifreedisp");
     (void)DrawFreeReactionLoad(path, file.GetOutputFolder(), name, block, f.part);
     file.WriteFigureLine(name, kFreeReactionWidth, kFreeFigureMargin, kFreeFigureLeading);
 }
 
 // The main girder's loading and its moment or shear curve.
 void writeFreeLoadAlong(CMirelFile& file, const content::FigureRequest& request) {
-    const FreeLoadFigure f(request);
-    const SGirderFreeLoadResult& block = g_GirderResults.effect[f.effect].freeLoads[f.member];
+    const halvane::figure::FreeLoadFigure f = halvane::figure::FreeLoadFigureOf(request);
+    const SGirderFreeLoadResult& block = f.girderBlock();
     const std::string folder = file.GetOutputFolder();
     std::string path;
-    const std::string load = f.name("mssyufreedisp");
+    const std::string load = freeFigureName(f, "mssyufreedisp");
     (void)DrawGirderDirFreeLoad(path, folder, load, block, f.part);
     file.WriteFigureLine(load, kFreePairWidth, kFreeFigureMargin, kFreeFigureLeading);
-    const std::string force = f.name("mssyufreedanmendisp");
+    const std::string force = freeFigureName(f, "mssyufreedanmendisp");
     (void)DrawGirderDirFreeSectionForce(path, folder, force, block, f.part, f.effect);
     file.WriteFigureLine(force, kFreePairWidth, kFreeFigureMargin, kFreeFigureLeading);
 }

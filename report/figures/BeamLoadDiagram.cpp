@@ -17,7 +17,7 @@ constexpr int kBeamRise = 50;   // beam line above the area's top
 
 void drawDiagram(BeamLoadNaming naming, CDxfDrawing& d, DiagramArea area, int code, int n, int isPoint,
                  int loadCount, const double* spans, SBeamLoad* loads, int showSupportMarks,
-                 int showInfluenceLine, int openRightEnd, int influenceCode) {
+                 int showInfluenceLine, int openRightEnd, int influenceCode, int unitSupport) {
     loadCount = loads == nullptr ? 0 : BoundBeamLoadCount(loadCount);
     for (int i = 0; i < loadCount; ++i) {
         loads[i].start = RoundToDecimals(loads[i].start, 3);
@@ -64,8 +64,13 @@ void drawDiagram(BeamLoadNaming naming, CDxfDrawing& d, DiagramArea area, int co
     if (coded)
         DrawReactionInfluenceLine(d, code, n, X, beam, profile, count, spans, nullptr, influenceCode);
     else
-        DrawSupportReactionInfluence(d, code >= 200 ? code - 200 : code, n, X, beam, profile, count, spans);
+        DrawSupportReactionInfluence(d, unitSupport, n, X, beam, profile, count, spans);
 }
+
+// A diagram drawn from a bare model code takes the side of a one-span
+// influence line from the code: the left support for the first span (code 0
+// or 200), the right one for any later span.
+int unitFromCode(int code) { return code >= 200 ? code - 200 : code; }
 
 } // namespace
 
@@ -73,21 +78,21 @@ void DrawBeamWithLoads(CDxfDrawing& d, DiagramArea area, int modelCode, int n, i
                        const double* spans, SBeamLoad* loads, int showSupportMarks, int showInfluenceLine,
                        int openRightEnd, int influenceCode) {
     drawDiagram(BeamLoadNaming::Arbitrary, d, area, modelCode, n, isPoint, loadCount, spans, loads,
-                showSupportMarks, showInfluenceLine, openRightEnd, influenceCode);
+                showSupportMarks, showInfluenceLine, openRightEnd, influenceCode, unitFromCode(modelCode));
 }
 
 void DrawLoadDiagram(CDxfDrawing& d, DiagramArea area, int modelCode, int n, int isPoint, int loadCount,
                      const double* spans, SBeamLoad* loads, int showSupportMarks, int showInfluenceLine,
                      int openRightEnd, int influenceCode) {
     drawDiagram(BeamLoadNaming::Valued, d, area, modelCode, n, isPoint, loadCount, spans, loads, showSupportMarks,
-                showInfluenceLine, openRightEnd, influenceCode);
+                showInfluenceLine, openRightEnd, influenceCode, unitFromCode(modelCode));
 }
 
 void DrawPileReactionDiagram(CDxfDrawing& d, DiagramArea area, int modelCode, int n, int isPoint, int loadCount,
                              const double* spans, SBeamLoad* loads, int showSupportMarks, int showInfluenceLine,
                              int openRightEnd, int influenceCode) {
     drawDiagram(BeamLoadNaming::PileReaction, d, area, modelCode, n, isPoint, loadCount, spans, loads,
-                showSupportMarks, showInfluenceLine, openRightEnd, influenceCode);
+                showSupportMarks, showInfluenceLine, openRightEnd, influenceCode, unitFromCode(modelCode));
 }
 
 void DrawReactionDiagram(CDxfDrawing& d, DiagramArea area, BeamLoadNaming naming,
@@ -96,5 +101,5 @@ void DrawReactionDiagram(CDxfDrawing& d, DiagramArea area, BeamLoadNaming naming
     SBeamLoad loads[kMaxBeamLoads];
     std::copy_n(input.loads, kMaxBeamLoads, loads);
     drawDiagram(naming, d, area, input.code, input.n, input.pointLoads ? 1 : 0, input.loadCount, input.spans, loads,
-                input.supportMarks ? 1 : 0, input.influence ? 1 : 0, 1, input.influenceCode);
+                input.supportMarks ? 1 : 0, input.influence ? 1 : 0, 1, input.influenceCode, input.influenceCode);
 }

@@ -1,5 +1,6 @@
 #include "report/figures/DxfDrawing.h"
 
+#include "content/figures/LoadBlockArrows.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 
@@ -7,13 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <utility>
-
-namespace {
-
-constexpr int kArrowHeadLength = 15;
-constexpr int kArrowHeadHalfWidth = 4;
-
-} // namespace
+#include <vector>
 
 CDxfDrawing::CDxfDrawing() = default;
 
@@ -218,65 +213,21 @@ void CDxfDrawing::DrawDxfTextBeside(DxfPoint& end, int x1, int y1, int x2, int y
 
 void CDxfDrawing::DrawDxfLoadArrows(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int type,
                                     int drawBase, int step) {
-    const bool upright = type == 0 || type == 1;
-    if (upright ? x2 == x4 : y2 == y4)
+    using halvane::figure::Head;
+    // The types are the heads' directions; any other names no block.
+    if (type < static_cast<int>(Head::Down) || type > static_cast<int>(Head::Right))
         return;
-    if (drawBase)
-        DrawDxfLine(x1, y1, x3, y3);
-    DrawDxfLine(x2, y2, x4, y4);
-    if (step <= 0)
-        return; // no spacing, no marks: the loop below would never end
-
-    // The load line's height over x (or its x over y for the turned types).
-    auto loadAt = [&](int t) {
-        return upright ? static_cast<int>(y2 + static_cast<double>(y4 - y2) * (t - x2) / (x4 - x2))
-                       : static_cast<int>(x2 + static_cast<double>(x4 - x2) * (t - y2) / (y4 - y2));
-    };
-    const int from = upright ? x1 : y3;
-    const int stop = (upright ? x3 : y1) - step / 3;
-    const int base = upright ? y1 : x3;
-    for (int t = from; t < stop; t += step) {
-        const int reach = loadAt(t);
-        if (upright)
-            DrawDxfLine(t, base, t, reach);
-        else
-            DrawDxfLine(base, t, reach, t);
-        if (std::abs(reach - base) > kArrowHeadLength)
-            upright ? DrawDxfArrowHead(t, base, type) : DrawDxfArrowHead(base, t, type);
-    }
-    const bool closingHead = std::abs(loadAt(stop) - base) > kArrowHeadLength;
-    if (upright) {
-        DrawDxfLine(x3, y3, x4, y4);
-        if (closingHead)
-            DrawDxfArrowHead(x3, y3, type);
-    } else {
-        DrawDxfLine(x1, y1, x2, y2);
-        if (closingHead)
-            DrawDxfArrowHead(x1, y1, type);
-    }
+    for (const halvane::figure::SheetStroke& s :
+         halvane::figure::LoadBlockArrows(x1, y1, x2, y2, x3, y3, x4, y4, static_cast<Head>(type), drawBase != 0, step))
+        DrawDxfLine(s.x1, s.y1, s.x2, s.y2);
 }
 
 void CDxfDrawing::DrawDxfArrowHead(int x, int y, int type) {
-    const int l = kArrowHeadLength;
-    const int w = kArrowHeadHalfWidth;
-    switch (type) {
-    case 0: // down
-        DrawDxfLine(x - w, y + l, x, y);
-        DrawDxfLine(x + w, y + l, x, y);
-        break;
-    case 1: // up
-        DrawDxfLine(x - w, y - l, x, y);
-        DrawDxfLine(x + w, y - l, x, y);
-        break;
-    case 2: // left
-        DrawDxfLine(x + l, y - w, x, y);
-        DrawDxfLine(x + l, y + w, x, y);
-        break;
-    case 3: // right
-        DrawDxfLine(x - l, y - w, x, y);
-        DrawDxfLine(x - l, y + w, x, y);
-        break;
-    default:
-        break;
-    }
+    using halvane::figure::Head;
+    if (type < static_cast<int>(Head::Down) || type > static_cast<int>(Head::Right))
+        return;
+    std::vector<halvane::figure::SheetStroke> strokes;
+    halvane::figure::AppendArrowHead(strokes, x, y, static_cast<Head>(type));
+    for (const halvane::figure::SheetStroke& s : strokes)
+        DrawDxfLine(s.x1, s.y1, s.x2, s.y2);
 }

@@ -13,27 +13,16 @@
 struct SGirderCaseRecord;
 struct SGirderFreeLoadResult;
 
-// code is the live-load listing kind 1-15 (11, 13 and 15 the second parts of
-// the L loads, read from the record's second load set), direction 0
-// parallel / 1 orthogonal.
+// The loaded beam of halvane::figure::GirderLiveReactionInput: code is the
+// live-load listing kind 1-15, direction 0 parallel / 1 orthogonal.
 [[nodiscard]] FigureStatus DrawLiveReactionLoad(std::string& result, std::string_view folder,
                                                 std::string_view fileName, const SGirderCaseRecord& record,
                                                 int code, int direction);
-// loadType 0 point, 1 uniform, 2 varying across, 3 varying along the girders.
+// halvane::figure::GirderFreeReactionInput: loadType 0 point, 1 uniform, 2
+// varying across, 3 varying along the girders.
 [[nodiscard]] FigureStatus DrawFreeReactionLoad(std::string& result, std::string_view folder,
                                                 std::string_view fileName, const SGirderFreeLoadResult& block,
                                                 int loadType);
-
-// The girders that the beam of the reaction at girder g spans, its model code
-// and the span lengths: one span at the first or last girder (or with two
-// girders), two spans around an inner girder. n is 0 when g is not one of
-// the structure's girders.
-struct GirderReactionBeam {
-    int modelCode;
-    int n;
-    double spans[2];
-};
-GirderReactionBeam ReactionBeamOf(int g);
 
 // The loads of a live-load case, or count arbitrary loads of one type,
 // across all girders, from the lists of positions and values

@@ -211,3 +211,173 @@ TEST_F(ReactionFigureInputsTest, DeadLoadAlongReach) {
     }
     g_CurrentCheck = 0;
 }
+
+TEST(ReactionBeamModel, SpansFirstMemberAndUnitSupport) {
+    struct Case {
+        int G;
+        int n;
+        bool piles;
+        bool drawn;
+        int spanCount;
+        double span0;
+        int first;
+        int unit;
+    };
+    const double p[] = {0.0, 2.0, 4.5, 7.0, 9.0};
+    const Case cases[] = {
+        {1, 2, false, true, 1, 2.0, 0, 1},   // two girders, the second reacts: ① ②, unit at ②
+        {1, 2, true, true, 1, 2.0, 0, 1},    // two piles: Ⅰ Ⅱ, unit at Ⅱ
+        {4, 5, false, true, 1, 2.0, 3, 1},   // the last of five: ④ ⑤, unit at ⑤
+        {2, 5, false, true, 2, 2.5, 1, 1},
+        {0, 5, false, true, 1, 2.0, 0, 0},
+        {0, 1, false, false, 0, 0.0, 0, 0},  // one member: no figure
+        {5, 5, false, false, 0, 0.0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.G * 10 + c.n);
+        halvane::figure::ReactionBeam beam;
+        EXPECT_EQ(halvane::figure::ReactionBeamModel(c.G, c.n, p, c.piles, beam), c.drawn);
+        EXPECT_EQ(beam.spanCount, c.spanCount);
+        EXPECT_DOUBLE_EQ(beam.spans[0], c.span0);
+        EXPECT_EQ(beam.firstMember, c.first);
+        EXPECT_EQ(beam.unitSupport, c.unit);
+    }
+}
+
+// Girders at 0, 2.5, 5.0, 7.5 m: the beam of the reaction at each girder,
+// numbered from its first girder, with the unit ordinate on the girder the
+// record names; a girder the deck lacks gives no beam.
+TEST_F(ReactionFigureInputsTest, GirderReactionBeamAroundTheRecordsGirder) {
+    SetSupportShape({0.0, 2.5, 5.0, 7.5}, {}, 0);
+    struct Case {
+        int g;
+        int code;
+        int n;
+        int unit;
+    };
+    const Case cases[] = {{0, 0, 1, 0}, {1, 0, 2, 1}, {2, 1, 2, 1}, {3, 2, 1, 1}, {4, 0, 0, 0}, {-1, 0, 0, 0}};
+    auto record = std::make_unique<SGirderCaseRecord>();
+    auto block = std::make_unique<SGirderFreeLoadResult>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.g);
+        record->girder[0] = c.g;
+        block->girder = c.g;
+        for (const ReactionFigureInput& in : {halvane::figure::GirderLiveReactionInput(*record, 1, 0),
+                                              halvane::figure::GirderFreeReactionInput(*block, 0)}) {
+            EXPECT_EQ(in.n, c.n);
+            if (c.n == 0)
+                continue;
+            EXPECT_EQ(in.code, c.code);
+            EXPECT_EQ(in.influenceCode, c.unit);
+            EXPECT_DOUBLE_EQ(in.spans[0], 2.5);
+            EXPECT_TRUE(in.influence);
+            EXPECT_FALSE(in.supportMarks);
+        }
+    }
+    // Two girders: the second one's beam is still the one span ① to ②.
+    SetSupportShape({0.0, 3.0}, {}, 0);
+    record->girder[0] = 1;
+    const ReactionFigureInput two = halvane::figure::GirderLiveReactionInput(*record, 1, 0);
+    EXPECT_EQ(two.n, 1);
+    EXPECT_EQ(two.code, 0);
+    EXPECT_EQ(two.influenceCode, 1);
+    EXPECT_DOUBLE_EQ(two.spans[0], 3.0);
+}
+
+// Which slots of the record's entries become the loads, by listing kind,
+// direction and crawler load mode; the second parts of the L loads read the
+// second load set (its girder and count too).
+TEST_F(ReactionFigureInputsTest, GirderLiveReactionLoadsByKind) {
+    auto record = std::make_unique<SGirderCaseRecord>();
+    record->girder[0] = 0;
+    record->girder[1] = 2;
+    record->acrossCount[0] = 1;
+    record->acrossCount[1] = 1;
+    const double entry[kGirderEntryValues] = {0.5, 1.5, 2.0, 3.0, 0.0, 0.25, 0.75, 4.0, 0.0, 0.0};
+    std::copy(entry, entry + kGirderEntryValues, record->across[0]);
+    enum Shape { Point, Uniform, Varying };
+    struct Case {
+        int kind;
+        int direction;
+        int crawlerMode;
+        Shape shape;
+        bool influence;
+        int firstGirder;   // the beam's code
+        double start, end, q1, q2;
+    };
+    const Case cases[] = {
+        {1, 0, 0, Point, true, 0, 0.5, 0.0, 1.5, 1.5},
+        {8, 1, 1, Point, true, 0, 0.5, 0.0, 1.5, 1.5},
+        {4, 0, 0, Uniform, true, 0, 0.5, 1.5, 2.0, 2.0},     // crawler distributed
+        {4, 1, 1, Uniform, true, 0, 0.5, 1.5, 2.0, 2.0},     // orthogonal
+        {6, 0, 1, Point, true, 0, 0.5, 0.0, 1.5, 1.5},       // crawler lines, parallel
+        {5, 0, 1, Point, true, 0, 0.5, 0.0, 1.5, 1.5},
+        {7, 0, 0, Uniform, true, 0, 0.5, 1.5, 2.0, 2.0},
+        {5, 1, 1, Varying, false, 0, 0.5, 1.5, 2.0, 3.0},    // varying across: no single ordinate
+        {9, 0, 0, Uniform, true, 0, 0.5, 1.5, 2.0, 2.0},
+        {14, 1, 0, Uniform, true, 0, 0.5, 1.5, 2.0, 2.0},
+        {13, 0, 0, Uniform, true, 1, 0.25, 0.75, 4.0, 4.0},  // second part: girder 2, slots 5 to 7
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.direction << " " << c.crawlerMode);
+        g_CalcConditions.crawlerLoadMode = c.crawlerMode;
+        const ReactionFigureInput in = halvane::figure::GirderLiveReactionInput(*record, c.kind, c.direction);
+        EXPECT_EQ(in.code, c.firstGirder);
+        EXPECT_EQ(in.pointLoads, c.shape == Point);
+        EXPECT_EQ(in.influence, c.influence);
+        ASSERT_EQ(in.loadCount, 1);
+        EXPECT_EQ(in.loads[0].start, c.start);
+        EXPECT_EQ(in.loads[0].startIntensity, c.q1);
+        EXPECT_EQ(in.loads[0].endIntensity, c.q2);
+        if (c.shape != Point) {
+            EXPECT_EQ(in.loads[0].end, c.end);
+        }
+    }
+}
+
+// The arbitrary loads across by part: each part reads its own list, the
+// varying load across draws no influence line; the count is bounded by the
+// list.
+TEST_F(ReactionFigureInputsTest, GirderFreeReactionLoadsByPart) {
+    auto block = std::make_unique<SGirderFreeLoadResult>();
+    block->girder = 1;
+    for (int& n : block->count)
+        n = 1;
+    block->pointAcross[0][0] = 0.5;
+    block->pointAcross[0][1] = 10.0;
+    const double uniform[5] = {0.5, 2.0, 1.0, 0.0, 0.0};
+    const double varying[5] = {1.0, 3.0, 2.0, 4.0, 0.0};
+    const double along[5] = {1.5, 2.5, 6.0, 9.0, 0.0};
+    std::copy(uniform, uniform + 5, block->uniformAcross[0]);
+    std::copy(varying, varying + 5, block->varyingAcrossAcross[0]);
+    std::copy(along, along + 5, block->varyingAlongAcross[0]);
+    struct Case {
+        int part;
+        bool point;
+        bool influence;
+        double start, q1, q2;
+    };
+    const Case cases[] = {
+        {0, true, true, 0.5, 10.0, 10.0},
+        {1, false, true, 0.5, 1.0, 1.0},
+        {2, false, false, 1.0, 2.0, 4.0},
+        {3, false, true, 1.5, 6.0, 6.0},   // varying along the girders: uniform across them
+        {9, false, true, 1.5, 6.0, 6.0},   // past the last part: the last
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        const ReactionFigureInput in = halvane::figure::GirderFreeReactionInput(*block, c.part);
+        EXPECT_EQ(in.pointLoads, c.point);
+        EXPECT_EQ(in.influence, c.influence);
+        ASSERT_EQ(in.loadCount, 1);
+        EXPECT_EQ(in.loads[0].start, c.start);
+        EXPECT_EQ(in.loads[0].startIntensity, c.q1);
+        EXPECT_EQ(in.loads[0].endIntensity, c.q2);
+    }
+    block->count[0] = 1000;
+    for (int i = 0; i < kMaxFreeLoads; ++i) {
+        block->pointAcross[i][0] = 0.2 * i;
+        block->pointAcross[i][1] = 1.0;
+    }
+    EXPECT_EQ(halvane::figure::GirderFreeReactionInput(*block, 0).loadCount, kMaxFreeLoads);
+}

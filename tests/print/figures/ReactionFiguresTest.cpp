@@ -1,5 +1,5 @@
-// Reaction beams across the members, the main-girder reaction figure and
-// the girder-support segments on the recording device.
+// The main-girder reaction figure and the girder-support segments on the
+// recording device.
 
 #include "print/figures/ReactionFigures.h"
 
@@ -16,38 +16,6 @@
 #include <string>
 
 namespace {
-
-TEST(ReactionBeamModel, SpansFirstMemberAndUnitSupport) {
-    struct Case {
-        int G;
-        int n;
-        bool piles;
-        bool drawn;
-        int spanCount;
-        double span0;
-        int first;
-        int unit;
-    };
-    const double p[] = {0.0, 2.0, 4.5, 7.0, 9.0};
-    const Case cases[] = {
-        {1, 2, false, true, 1, 2.0, 0, 1},   // two girders, the second reacts: ① ②, unit at ②
-        {1, 2, true, true, 1, 2.0, 0, 1},    // two piles: Ⅰ Ⅱ, unit at Ⅱ
-        {4, 5, false, true, 1, 2.0, 3, 1},   // the last of five: ④ ⑤, unit at ⑤
-        {2, 5, false, true, 2, 2.5, 1, 1},
-        {0, 5, false, true, 1, 2.0, 0, 0},
-        {0, 1, false, false, 0, 0.0, 0, 0},  // one member: no figure
-        {5, 5, false, false, 0, 0.0, 0, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.G * 10 + c.n);
-        ReactionBeam beam;
-        EXPECT_EQ(ReactionBeamModel(c.G, c.n, p, c.piles, beam), c.drawn);
-        EXPECT_EQ(beam.spanCount, c.spanCount);
-        EXPECT_DOUBLE_EQ(beam.spans[0], c.span0);
-        EXPECT_EQ(beam.firstMember, c.first);
-        EXPECT_EQ(beam.unitSupport, c.unit);
-    }
-}
 
 class ReactionFigureTest : public ::testing::Test {
 protected:

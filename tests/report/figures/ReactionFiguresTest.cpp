@@ -61,25 +61,6 @@ protected:
 
 } // namespace
 
-// Girders at 0, 2.5, 5.0, 7.5 m: the reaction at girder 0 spans girders ①
-// and ②, at girder 2 two spans around it, at the last one span before it.
-TEST_F(ReactionFiguresTest, ReactionBeamAroundTheGirder) {
-    struct Case {
-        int g;
-        int code;
-        int n;
-    };
-    for (const Case c : {Case{0, 0, 1}, Case{2, 1, 2}, Case{3, 2, 1}, Case{4, 0, 0}, Case{-1, 0, 0}}) {
-        SCOPED_TRACE(c.g);
-        const GirderReactionBeam b = ReactionBeamOf(c.g);
-        EXPECT_EQ(b.n, c.n);
-        if (c.n == 0)
-            continue;
-        EXPECT_EQ(b.modelCode, c.code);
-        EXPECT_DOUBLE_EQ(b.spans[0], 2.5);
-    }
-}
-
 // The free reaction load of girder 2: two spans, circled ② ③ ④, with the
 // caption across the girders.
 TEST_F(ReactionFiguresTest, FreeReactionLoadOnInnerGirder) {

@@ -1,0 +1,54 @@
+#include "content/figures/FigureRequests.h"
+
+#include "content/sections/GirderLiveContent.h"
+#include "content/sections/ListingKinds.h"
+#include "data/CheckRecords.h"
+#include "data/CommonRecords.h"
+#include "data/ResultRecords.h"
+
+#include <algorithm>
+
+namespace halvane::figure {
+
+FloorLiveCaseFigure FloorLiveCaseFigureOf(const content::FigureRequest& request) {
+    FloorLiveCaseFigure f;
+    f.effect = request.args[0];
+    f.direction = request.args[1];
+    f.member = request.args[2];
+    f.listingKind = request.args[3];
+    f.kind = listing_kind::recordOf(f.listingKind);
+    if (f.kind < 0 || f.effect < 0 || f.effect >= kFloorEffectCount || f.direction < 0 ||
+        f.direction >= kLoadingDirectionCount || f.member < 0 || f.member >= kMaxCheckMembers)
+        return f;
+    f.record = &g_FloorResults[f.effect].caseRecords[f.direction][f.kind][f.member];
+    return f;
+}
+
+GirderLiveFigure GirderLiveFigureOf(const content::FigureRequest& request) {
+    GirderLiveFigure f;
+    f.effect = request.args[0];
+    f.direction = request.args[1];
+    f.member = request.args[2];
+    f.listingKind = request.args[3];
+    f.record = GirderLiveCaseRecord(f.effect, f.direction, f.member, f.listingKind);
+    return f;
+}
+
+const SFloorFreeLoadBlock& FreeLoadFigure::floorBlock() const {
+    return g_FloorResults[effect].freeLoadBlocks[member];
+}
+
+const SGirderFreeLoadResult& FreeLoadFigure::girderBlock() const {
+    return g_GirderResults.effect[effect].freeLoads[member];
+}
+
+FreeLoadFigure FreeLoadFigureOf(const content::FigureRequest& request) {
+    FreeLoadFigure f;
+    f.check = request.args[0];
+    f.effect = std::clamp(request.args[1], 0, 1);
+    f.member = std::clamp(request.args[2], 0, kMaxCheckMembers - 1);
+    f.part = std::clamp(request.args[3], 0, kFreeLoadTypeCount - 1);
+    return f;
+}
+
+} // namespace halvane::figure

@@ -1,0 +1,131 @@
+// The main-girder reaction figures across the girders are one figure: the
+// viewer's DXF file and the printed figure of the same record show the same
+// girders, lengths, loads and ordinates, with the unit ordinate on the girder
+// the record names, wherever that girder stands in the deck.
+
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ResultRecords.h"
+#include "platform/draw/RecordingDevice.h"
+#include "print/figures/FigureSetup.h"
+#include "print/figures/ReactionFigures.h"
+#include "report/figures/ReactionFigures.h"
+#include "tests/report/figures/DxfTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class GirderReactionFiguresTest : public DxfTest {
+protected:
+    void SetUp() override {
+        DxfTest::SetUp();
+        ProjectDocument::ResetDesignData();
+    }
+    void TearDown() override {
+        ProjectDocument::ResetDesignData();
+        DxfTest::TearDown();
+    }
+
+    // Every text of the viewer's figure but its caption, sorted.
+    std::vector<std::string> viewerTexts() const {
+        std::vector<std::string> out;
+        for (const DxfCall& c : callsOf("text"))
+            if (c.text != "主桁直角方向")
+                out.push_back(c.text);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    static std::vector<std::string> sorted(std::vector<std::string> texts) {
+        std::sort(texts.begin(), texts.end());
+        return texts;
+    }
+
+    std::string path;
+};
+
+void setGirders(const std::vector<double>& positions) {
+    g_ShapeData.girderCount = static_cast<int32_t>(positions.size());
+    std::copy(positions.begin(), positions.end(), g_ShapeData.girderPos);
+}
+
+struct Deck {
+    const char* name;
+    std::vector<double> girders;
+    int girder;                          // the girder whose reaction is shown
+    std::vector<std::string> numbers;    // the circled girders of the beam
+    std::string ordinate;                // under the load 0.5 m past the beam's first girder
+};
+
+// Girders 2.5 m apart (4.0 for two): the load stands 0.5 m into the beam.
+const Deck kDecks[] = {
+    {"second of two", {0.0, 4.0}, 1, {"①", "②"}, "0.125"},
+    {"first of four", {0.0, 2.5, 5.0, 7.5}, 0, {"①", "②"}, "0.800"},
+    {"middle of four", {0.0, 2.5, 5.0, 7.5}, 1, {"①", "②", "③"}, "0.200"},
+    {"last of four", {0.0, 2.5, 5.0, 7.5}, 3, {"③", "④"}, "0.200"},
+};
+
+int occurrences(const std::vector<std::string>& texts, const std::string& t) {
+    return static_cast<int>(std::count(texts.begin(), texts.end(), t));
+}
+
+void expectDeck(const Deck& deck, const std::vector<std::string>& texts) {
+    for (const char* circled : {"①", "②", "③", "④"}) {
+        const bool drawn = std::find(deck.numbers.begin(), deck.numbers.end(), circled) != deck.numbers.end();
+        EXPECT_EQ(occurrences(texts, circled), drawn ? 1 : 0) << circled;
+    }
+    EXPECT_GE(occurrences(texts, deck.ordinate), 1);
+}
+
+} // namespace
+
+TEST_F(GirderReactionFiguresTest, LiveLoadFigureIsTheSameInBothOutputs) {
+    for (const Deck& deck : kDecks) {
+        SCOPED_TRACE(deck.name);
+        setGirders(deck.girders);
+        auto record = std::make_unique<SGirderCaseRecord>();
+        record->girder[0] = deck.girder;
+        record->acrossCount[0] = 2;
+        record->across[0][0] = 0.5;
+        record->across[0][1] = 40.0;
+        record->across[1][0] = 1.75;
+        record->across[1][1] = 25.0;
+        calls.clear();
+        recordDrawings();
+        ASSERT_EQ(DrawLiveReactionLoad(path, folder, "msshuantidisp.dxf", *record, 1, 0), FigureStatus::Written);
+        halvane::draw::RecordingDevice dc{halvane::draw::PageMetrics{600, 600}};
+        FigureSetup setup{dc};
+        PaintLiveReactionLoad(dc, setup.page(), {1000, 1000, 3362, 2500}, *record, 1, 0);
+        const std::vector<std::string> viewer = viewerTexts();
+        EXPECT_EQ(sorted(dc.Texts()), viewer);
+        expectDeck(deck, viewer);
+        EXPECT_EQ(occurrences(viewer, "40.00"), 1);
+    }
+}
+
+TEST_F(GirderReactionFiguresTest, ArbitraryLoadFigureIsTheSameInBothOutputs) {
+    for (const Deck& deck : kDecks) {
+        SCOPED_TRACE(deck.name);
+        setGirders(deck.girders);
+        auto block = std::make_unique<SGirderFreeLoadResult>();
+        block->girder = deck.girder;
+        block->count[0] = 1;
+        block->pointAcross[0][0] = 0.5;
+        block->pointAcross[0][1] = 12.0;
+        calls.clear();
+        recordDrawings();
+        ASSERT_EQ(DrawFreeReactionLoad(path, folder, "mssyuantifreedisp.dxf", *block, 0), FigureStatus::Written);
+        halvane::draw::RecordingDevice dc{halvane::draw::PageMetrics{600, 600}};
+        FigureSetup setup{dc};
+        PaintFreeReactionLoad(dc, setup.page(), {1000, 1000, 3362, 2500}, *block, 0);
+        const std::vector<std::string> viewer = viewerTexts();
+        EXPECT_EQ(sorted(dc.Texts()), viewer);
+        expectDeck(deck, viewer);
+        EXPECT_EQ(occurrences(viewer, "P1"), 1);
+    }
+}
