@@ -49,8 +49,12 @@ PileLineBeam PileBeamAround(int d) {
     if (n == 2 || d == 0) {
         if (d == 0 && firstPileInside)
             set(kLeftOverhang, overhangBeam ? 404 : 402, {pile(0), pile(1) - pile(0)});
-        else
-            set(kFirstSpanCode + d, 0, {pile(1) - pile(0)});
+        else {
+            // Two piles have one span, Ⅰ–Ⅱ, whichever of them is asked for;
+            // the unit ordinate stands on that pile.
+            set(kFirstSpanCode, 0, {pile(1) - pile(0)});
+            b.unitSupport = d;
+        }
     } else if (d == n - 1) {
         if (pile(n - 1) >= G)
             set(kFirstSpanCode + d - 1, 0, {pile(n - 1) - pile(n - 2)});
