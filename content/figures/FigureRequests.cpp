@@ -10,12 +10,17 @@
 
 namespace halvane::figure {
 
+namespace {
+
+LiveCaseArgs liveCaseArgsOf(const content::FigureRequest& request) {
+    return {request.args[0], request.args[1], request.args[2], request.args[3]};
+}
+
+} // namespace
+
 FloorLiveCaseFigure FloorLiveCaseFigureOf(const content::FigureRequest& request) {
     FloorLiveCaseFigure f;
-    f.effect = request.args[0];
-    f.direction = request.args[1];
-    f.member = request.args[2];
-    f.listingKind = request.args[3];
+    static_cast<LiveCaseArgs&>(f) = liveCaseArgsOf(request);
     f.kind = listing_kind::recordOf(f.listingKind);
     if (f.kind < 0 || f.effect < 0 || f.effect >= kFloorEffectCount || f.direction < 0 ||
         f.direction >= kLoadingDirectionCount || f.member < 0 || f.member >= kMaxCheckMembers)
@@ -26,10 +31,7 @@ FloorLiveCaseFigure FloorLiveCaseFigureOf(const content::FigureRequest& request)
 
 GirderLiveFigure GirderLiveFigureOf(const content::FigureRequest& request) {
     GirderLiveFigure f;
-    f.effect = request.args[0];
-    f.direction = request.args[1];
-    f.member = request.args[2];
-    f.listingKind = request.args[3];
+    static_cast<LiveCaseArgs&>(f) = liveCaseArgsOf(request);
     f.record = GirderLiveCaseRecord(f.effect, f.direction, f.member, f.listingKind);
     return f;
 }

@@ -12,13 +12,17 @@ struct SGirderFreeLoadResult;
 
 namespace halvane::figure {
 
-// A live-load case of a floor member: its loading and its section-force
-// curve. record is nullptr when a number lies outside the records.
-struct FloorLiveCaseFigure {
+// The numbers of a live-load case request, as the request holds them.
+struct LiveCaseArgs {
     int effect = 0;
     int direction = 0;
     int member = 0;
     int listingKind = 0;   // 1 to 15
+};
+
+// A live-load case of a floor member: its loading and its section-force
+// curve. record is nullptr when a number lies outside the records.
+struct FloorLiveCaseFigure : LiveCaseArgs {
     int kind = 0;          // its live-load record (LiveLoadKind)
     const SFloorCaseRecord* record = nullptr;
 };
@@ -27,11 +31,7 @@ FloorLiveCaseFigure FloorLiveCaseFigureOf(const content::FigureRequest& request)
 // A live-load case of the main girder: the loads across for its reaction,
 // its loading along the girder, or its section-force curve. record is
 // nullptr when a number lies outside the records.
-struct GirderLiveFigure {
-    int effect = 0;
-    int direction = 0;
-    int member = 0;
-    int listingKind = 0;
+struct GirderLiveFigure : LiveCaseArgs {
     const SGirderCaseRecord* record = nullptr;
 };
 GirderLiveFigure GirderLiveFigureOf(const content::FigureRequest& request);

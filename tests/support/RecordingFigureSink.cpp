@@ -64,19 +64,15 @@ std::vector<std::string> RecordFigure(const halvane::figure::FigureModel& model)
     return sink.calls;
 }
 
-namespace {
-
-// Whether c goes on from b along the line a-b, in its direction.
-bool continues(ModelPoint a, ModelPoint b, ModelPoint c) {
+bool ContinuesLine(ModelPoint a, ModelPoint b, ModelPoint c, ModelPoint d, double tolerance) {
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double length = std::hypot(dx, dy);
     if (!(length > 0.0))
         return false;
-    const double off = std::fabs(dx * (c.y - a.y) - dy * (c.x - a.x)) / length;
-    return off < 1e-6 * std::max(1.0, length) && dx * (c.x - b.x) + dy * (c.y - b.y) > 0.0;
+    const auto off = [&](ModelPoint p) { return std::fabs(dx * (p.y - a.y) - dy * (p.x - a.x)) / length; };
+    return off(c) < tolerance && off(d) < tolerance && dx * (c.x - b.x) + dy * (c.y - b.y) > 0.0 &&
+           dx * (d.x - c.x) + dy * (d.y - c.y) > 0.0;
 }
-
-} // namespace
 
 halvane::figure::FigureModel JoinBrokenLines(const halvane::figure::FigureModel& model) {
     using halvane::figure::PrimitiveKind;
@@ -99,8 +95,8 @@ halvane::figure::FigureModel JoinBrokenLines(const halvane::figure::FigureModel&
             // arrow's head; a polyline's are polylines.
             const bool sameKind = last.kind == p.kind ||
                                   (last.kind == PrimitiveKind::Line && p.kind == PrimitiveKind::Arrow);
-            if (sameKind && pts.size() >= 2 && continues(last.points[n - 2], last.points[n - 1], pts[0]) &&
-                continues(last.points[n - 2], last.points[n - 1], pts[1])) {
+            if (sameKind && pts.size() >= 2 &&
+                ContinuesLine(last.points[n - 2], last.points[n - 1], pts[0], pts[1], 1e-6)) {
                 last.kind = p.kind;
                 last.points.pop_back();
                 last.points.insert(last.points.end(), pts.begin() + 1, pts.end());

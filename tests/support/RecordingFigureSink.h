@@ -29,6 +29,12 @@ public:
 // The calls a model makes, as RecordingFigureSink writes them.
 std::vector<std::string> RecordFigure(const halvane::figure::FigureModel& model);
 
+// Whether the piece c-d goes on along the line a-b, off it by less than
+// tolerance, starting ahead of b and running in its direction: the next
+// piece of a line that a label broke.
+bool ContinuesLine(halvane::figure::ModelPoint a, halvane::figure::ModelPoint b, halvane::figure::ModelPoint c,
+                   halvane::figure::ModelPoint d, double tolerance);
+
 // The model with every line, arrow shaft and polyline that a label broke
 // joined again: consecutive pieces that go on along one line in one
 // direction. Tests of a figure's geometry compare it whole, whatever text

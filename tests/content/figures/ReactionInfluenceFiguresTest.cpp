@@ -18,6 +18,7 @@
 #include "report/figures/PileReactionFigures.h"
 #include "report/figures/ReactionInfluence.h"
 #include "tests/report/figures/DxfTestSupport.h"
+#include "tests/support/RecordingFigureSink.h"
 #include "tools/ReportRoad.h"
 
 #include <gtest/gtest.h>
@@ -203,14 +204,8 @@ std::vector<Stroke> joined(const std::vector<Stroke>& strokes) {
     for (const Stroke& s : strokes) {
         if (!out.empty()) {
             Stroke& a = out.back();
-            const double dx = a.x2 - a.x1, dv = (a.v2 - a.v1) * kDepth;
-            const double length = std::hypot(dx, dv);
-            const auto off = [&](double x, double v) {
-                return std::fabs(dx * (v - a.v1) * kDepth - dv * (x - a.x1)) / length;
-            };
-            const double ahead = dx * (s.x1 - a.x2) + dv * (s.v1 - a.v2) * kDepth;
-            const bool same = dx * (s.x2 - s.x1) + dv * (s.v2 - s.v1) * kDepth > 0;
-            if (length > 0 && off(s.x1, s.v1) < 1.0 && off(s.x2, s.v2) < 1.0 && ahead > 0 && same) {
+            if (testsupport::ContinuesLine({a.x1, a.v1 * kDepth}, {a.x2, a.v2 * kDepth}, {s.x1, s.v1 * kDepth},
+                                           {s.x2, s.v2 * kDepth}, 1.0)) {
                 a.x2 = s.x2;
                 a.v2 = s.v2;
                 continue;

@@ -1,13 +1,13 @@
 #include "DxfTestSupport.h"
 
 #include "report/figures/DxfWriter.h"
+#include "tests/support/RecordingFigureSink.h"
 #include "tests/support/TestFiles.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -53,14 +53,9 @@ std::vector<DxfCall> DxfTest::joinedLines() const {
     for (const DxfCall& c : callsOf("line")) {
         if (!out.empty()) {
             std::vector<double>& a = out.back().args;
-            const double dx = a[2] - a[0], dy = a[3] - a[1];
             // DXF lines end on whole units: off the line by less than one.
-            const auto off = [&](double x, double y) {
-                return std::fabs(dx * (y - a[1]) - dy * (x - a[0])) / std::hypot(dx, dy);
-            };
-            const bool ahead = dx * (c.args[0] - a[2]) + dy * (c.args[1] - a[3]) > 0 &&
-                               dx * (c.args[2] - c.args[0]) + dy * (c.args[3] - c.args[1]) > 0;
-            if ((dx != 0 || dy != 0) && ahead && off(c.args[0], c.args[1]) < 1.0 && off(c.args[2], c.args[3]) < 1.0) {
+            if (testsupport::ContinuesLine({a[0], a[1]}, {a[2], a[3]}, {c.args[0], c.args[1]},
+                                           {c.args[2], c.args[3]}, 1.0)) {
                 a[2] = c.args[2];
                 a[3] = c.args[3];
                 continue;
