@@ -69,7 +69,23 @@ std::string ProgramFolder() {
         return "./";
     std::string path(buffer, static_cast<std::size_t>(n));
     const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+    if (slash == std::string::npos)
+        return "./";
+    return ProgramFolderFor(path.substr(0, slash + 1));
+}
+
+std::string ProgramFolderFor(const std::string& executableFolder) {
+    // A build folder, or an install that keeps everything together, has the
+    // member catalogue beside the executable; an install into a prefix keeps
+    // the program in <prefix>/bin and what it reads in <prefix>/share/halvane.
+    const std::string beside = withSlash(executableFolder);
+    if (FileExists(beside + "Wx4Buzai0.dat"))
+        return beside;
+    char shared[PATH_MAX];
+    if (realpath((beside + "../share/halvane").c_str(), shared) == nullptr)
+        return beside;
+    struct stat st {};
+    return stat(shared, &st) == 0 && S_ISDIR(st.st_mode) ? withSlash(shared) : beside;
 }
 
 std::string UserDataFolder() {

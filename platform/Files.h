@@ -9,8 +9,12 @@
 
 namespace halvane::files {
 
-// The folder of the running executable with a trailing '/', never case-folded.
+// The program folder, with a trailing '/', never case-folded: the folder of
+// the running executable, or, when the shipped data files are not beside it,
+// <prefix>/share/halvane/ of an installed program in <prefix>/bin.
 std::string ProgramFolder();
+// The same for a given executable folder.
+std::string ProgramFolderFor(const std::string& executableFolder);
 // The user's data folder for files the program writes when the program folder
 // is not writable: $XDG_DATA_HOME/halvane/ (or ~/.local/share/halvane/), with a
 // trailing '/'. Not created until something is written.

@@ -22,6 +22,7 @@ HALVANE_BUILD_PACKAGES=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl1-mesa-dev
   fonts-ipafont-mincho fonts-ipafont-gothic
   python3 python3-ezdxf poppler-utils
+  desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin
 )
 
 halvane_jobs() {
