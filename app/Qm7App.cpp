@@ -2,6 +2,7 @@
 
 #include "app/MainFrame.h"
 #include "app/Qm7Doc.h"
+#include "app/ShellOpen.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/UnitSystem.h"
@@ -67,8 +68,10 @@ void CQm7App::createDocumentAndFrame() {
 bool CQm7App::InitInstance(const QStringList& arguments) {
     QApplication::setApplicationName(m_applicationName);
     QApplication::setOrganizationName(QStringLiteral("Kobel"));
-    // Three-dimensional controls, DDE and the shell's file types have no
-    // counterpart here; the profile is the QSettings of Profile.
+    // Three-dimensional controls have no counterpart here; the profile is the
+    // QSettings of Profile. The file types are registered by the installed
+    // desktop entry and MIME package, and shell open listens once the
+    // program has started (ListenForShellOpen).
     InstallFontSubstitutes();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/halvane.svg")));
 
@@ -144,6 +147,23 @@ void CQm7App::OnOpenRecentFile(int index) {
     // keeps it.
     if (!OpenDocumentFile(path) && !QFileInfo::exists(path))
         m_profile.removeRecentFile(index);
+}
+
+bool CQm7App::ListenForShellOpen(const QString& name) {
+    if (!m_shellOpen) {
+        m_shellOpen = new ShellOpen(this);
+        connect(m_shellOpen, &ShellOpen::openRequested, this, &CQm7App::OnShellOpen);
+    }
+    return m_shellOpen->listen(name);
+}
+
+void CQm7App::OnShellOpen(const QString& path) {
+    // The window comes forward first, so that the save question is seen.
+    m_frame->show();
+    m_frame->setWindowState((m_frame->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    m_frame->raise();
+    m_frame->activateWindow();
+    OpenDocumentFile(path);
 }
 
 void CQm7App::OnAppAbout() {

@@ -13,6 +13,7 @@
 
 class CMainFrame;
 class CQm7Doc;
+class ShellOpen;
 
 class CQm7App : public QObject {
     Q_OBJECT
@@ -41,6 +42,13 @@ public:
     void OnOpenRecentFile(int index);
     void OnAppAbout();
 
+    // Shell open: takes the projects later starts hand over on the user's
+    // socket `name`. False when another program already listens there.
+    bool ListenForShellOpen(const QString& name);
+    // A project opened from the desktop: as File-Open (the save question
+    // first), then the window comes to the front.
+    void OnShellOpen(const QString& path);
+
     const QString& applicationName() const { return m_applicationName; }
     halvane::Profile& profile() { return m_profile; }
     halvane::Prompts& prompts() { return *m_prompts; }
@@ -57,6 +65,7 @@ private:
     halvane::Profile m_profile;
     halvane::Prompts m_defaultPrompts;
     halvane::Prompts* m_prompts = &m_defaultPrompts;
+    ShellOpen* m_shellOpen = nullptr; // child of this
     // The frame refers to the document and goes first.
     std::unique_ptr<CQm7Doc> m_doc;
     std::unique_ptr<CMainFrame> m_frame;
