@@ -12,12 +12,14 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSplitter>
+#include <QUrl>
 
 #include <cstring>
 #include <vector>
@@ -194,6 +196,34 @@ TEST_F(ShellTest, ManualItemComesBeforeAboutWhenTheManualIsThere) {
     EXPECT_TRUE(app->mainFrame()->commands().isEnabled(57672));
 }
 
+namespace {
+// Stands in for the desktop's opener of local files.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+} // namespace
+
+TEST_F(ShellTest, ManualItemOpensTheManualBesideTheProgram) {
+    makeApp();
+    QFile pdf(programFolder() + QStringLiteral("Halvane.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.close();
+    ASSERT_TRUE(start());
+    QMenu* help = popupNamed(app->mainFrame()->menuBar(), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    ASSERT_NE(help, nullptr);
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    for (QAction* item : help->actions())
+        if (item->data().toInt() == 57672)
+            item->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    EXPECT_EQ(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(programFolder() + QStringLiteral("Halvane.pdf"))});
+}
+
 TEST_F(ShellTest, ToolBarHoldsItsButtonsInOrderWithPictures) {
     ASSERT_TRUE(start());
     QList<int> ids;
@@ -281,3 +311,5 @@ TEST_F(ShellTest, AboutAndUnitSystemCommandsOpenTheirDialogs) {
     EXPECT_EQ(prompts.dialogsRun, (QStringList{"AboutDlg", "UnitSystemDlg"}));
     EXPECT_EQ(g_UnitSystem, unitSystem); // cancelled
 }
+
+#include "MainFrameTest.moc"
