@@ -57,7 +57,7 @@ mime)
   mkdir -p "$data/mime/packages" "$data/applications"
   cp "$prefix/share/mime/packages/halvane.xml" "$data/mime/packages/"
   cp "$prefix/share/applications/halvane.desktop" "$data/applications/"
-  update-mime-database "$data/mime" || fail "update-mime-database"
+  update-mime-database "$data/mime" >/dev/null 2>&1 || fail "update-mime-database"
   command -v update-desktop-database >/dev/null && update-desktop-database "$data/applications"
   # gio answers from the XDG data home, as a GNOME desktop does.
   export XDG_DATA_HOME="$data" XDG_DATA_DIRS=/usr/share XDG_CONFIG_HOME="$work/config" XDG_CURRENT_DESKTOP=GNOME
@@ -68,7 +68,8 @@ mime)
     default=$(xdg-mime query default "$want")
     [ "$default" = halvane.desktop ] || fail "default of $want is '$default'"
   done
-  touch "$work/t.pzd"
+  # An empty file would be plain text to the desktop; a project is not.
+  cp "$source/examples/jetty-si.pzs" "$work/t.pzd"
   [ "$(xdg-mime query filetype "$work/t.pzd")" = application/x-halvane-template ] || fail ".pzd type"
   ;;
 shellopen)
