@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QTimer>
 
 namespace {
 
@@ -158,6 +159,14 @@ bool CQm7App::ListenForShellOpen(const QString& name) {
 }
 
 void CQm7App::OnShellOpen(const QString& path) {
+    // An open dialog edits a copy of the records and writes it back on OK;
+    // the file waits until it is closed, or the copy would land in the new
+    // project.
+    if (QApplication::activeModalWidget()) {
+        constexpr int kRetryMs = 300;
+        QTimer::singleShot(kRetryMs, this, [this, path] { OnShellOpen(path); });
+        return;
+    }
     // The window comes forward first, so that the save question is seen.
     m_frame->show();
     m_frame->setWindowState((m_frame->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);

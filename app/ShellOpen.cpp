@@ -54,11 +54,10 @@ bool ShellOpen::listen(const QString& name) {
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &ShellOpen::acceptConnection);
-    if (m_server->listen(name))
-        return true;
-    if (m_server->serverError() != QAbstractSocket::AddressInUseError)
-        return false;
-    // Someone listens, or a program crashed and left its socket behind.
+    // Asked first: with the user-only access option Qt makes the socket
+    // aside and renames it into place, which would take the name from a
+    // program that listens. A socket nobody answers on is a crashed
+    // program's and goes.
     QLocalSocket probe;
     probe.connectToServer(name);
     if (probe.waitForConnected(kProbeTimeoutMs))
