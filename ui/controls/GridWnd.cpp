@@ -622,7 +622,11 @@ void CGridWnd::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Tab: OnChar(kCharTab, mods); return;
     case Qt::Key_Backtab: OnChar(kCharTab, mods | Qt::ShiftModifier); return;
     case Qt::Key_Return:
-    case Qt::Key_Enter: OnChar(kCharEnter, mods); return;
+    case Qt::Key_Enter:
+        // Queued behind a character the grid has just handed to its editor,
+        // so that Enter stores it rather than moving on before it arrives.
+        PostGridChar(kCharEnter, mods);
+        return;
     case Qt::Key_Escape: OnChar(kCharEscape, mods); return;
     case Qt::Key_Up:
     case Qt::Key_Down:
