@@ -15,6 +15,8 @@
 #include <QFont>
 #include <QTimer>
 
+#include <ctime>
+
 namespace {
 
 constexpr char kCatalogMissingSi[] =
@@ -67,6 +69,9 @@ void CQm7App::createDocumentAndFrame() {
 }
 
 bool CQm7App::InitInstance(const QStringList& arguments) {
+    // The report folders of ended runs go; this run's go with it. Without a
+    // session folder the reports still go to the temporary folder itself.
+    static_cast<void>(m_tempSession.Begin(std::time(nullptr)));
     QApplication::setApplicationName(m_applicationName);
     QApplication::setOrganizationName(QStringLiteral("Kobel"));
     // Three-dimensional controls have no counterpart here; the profile is the

@@ -4,6 +4,7 @@
 // document's.
 
 #include "app/Prompts.h"
+#include "platform/TempFolders.h"
 #include "platform/qt/Profile.h"
 
 #include <QObject>
@@ -62,6 +63,8 @@ private:
     void createDocumentAndFrame();
 
     QString m_applicationName;
+    // The run's temporary folders; removed after the frame and the document.
+    halvane::tempfolders::Session m_tempSession;
     halvane::Profile m_profile;
     halvane::Prompts m_defaultPrompts;
     halvane::Prompts* m_prompts = &m_defaultPrompts;

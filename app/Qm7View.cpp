@@ -12,6 +12,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <iterator>
@@ -20,6 +21,9 @@ namespace {
 
 namespace cmd = halvane::cmd;
 namespace design = halvane::design;
+
+// How long a started viewer counts as starting, milliseconds.
+constexpr int kViewerStartMs = 3000;
 
 // Icon resource of each picture index.
 constexpr int kPictureResources[CQm7View::kPictureCount] = {152, 153, 155, 154, 164, 163, 162, 212, 214,
@@ -95,8 +99,24 @@ CQm7View::CQm7View(halvane::CommandTable& commands, CQm7Doc& doc, QWidget* paren
 CQm7View::~CQm7View() = default;
 
 void CQm7View::OutputReportToViewer() {
+    if (!beginViewerStart())
+        return;
     m_report->OutputReportToViewer(m_doc.GetPathName().toStdString(), m_doc.GetTitle().toStdString());
     m_reportItemCount = m_report->reportItemCount();
+    endViewerStart();
+}
+
+bool CQm7View::beginViewerStart() {
+    if (m_viewerStarting)
+        return false;
+    m_viewerStarting = true;
+    return true;
+}
+
+void CQm7View::endViewerStart() {
+    // The viewer takes a moment to show its window; the time runs from the
+    // end of the writing, so clicks queued meanwhile still find it starting.
+    QTimer::singleShot(kViewerStartMs, this, [this] { m_viewerStarting = false; });
 }
 
 int CQm7View::PictureResource(int index) {
@@ -224,8 +244,11 @@ void CQm7View::OnTreeItemActivate() {
         // An uncalculated check has nothing to write.
         if (design::checkState(k) == 0)
             return;
+        if (!beginViewerStart())
+            return;
         m_report->OutputCheckToViewer(k, m_doc.GetPathName().toStdString(), m_doc.GetTitle().toStdString());
         m_reportItemCount = m_report->reportItemCount();
+        endViewerStart();
         return;
     }
     if (int k = indexIn(m_liveLoadSettingItems, item); k >= 0)

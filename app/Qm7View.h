@@ -74,10 +74,16 @@ private:
     QTreeWidgetItem* addItem(QTreeWidgetItem* parent, const QString& text, int picture);
     void setPicture(QTreeWidgetItem* item, int picture);
     void post(int command);
+    // One viewer per report command: while one is being written and
+    // started, further viewer commands (a double click taken twice, clicks
+    // queued during the writing) are dropped.
+    bool beginViewerStart();
+    void endViewerStart();
 
     halvane::CommandTable& m_commands;
     CQm7Doc& m_doc;
     std::unique_ptr<ReportOutput> m_report;
+    bool m_viewerStarting = false;
     std::unique_ptr<ReportPrintJob> m_printJob;
     std::vector<QIcon> m_images;
 

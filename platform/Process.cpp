@@ -53,7 +53,13 @@ std::string TempFolderBase() {
     return "/tmp";
 }
 
-void SetTempFolderBaseForTesting(const std::string& folder) { tempBaseOverride() = withoutTrailingSlash(folder); }
+std::string SetTempFolderBase(const std::string& folder) {
+    std::string previous = tempBaseOverride();
+    tempBaseOverride() = withoutTrailingSlash(folder);
+    return previous;
+}
+
+void SetTempFolderBaseForTesting(const std::string& folder) { static_cast<void>(SetTempFolderBase(folder)); }
 
 bool MakeTempFolder(const std::string& prefix, std::string& folder) {
     folder.clear();

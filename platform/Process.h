@@ -12,8 +12,10 @@ namespace halvane::process {
 // The folder temporary folders are made in: $TMPDIR when set, else /tmp;
 // without a trailing '/'.
 std::string TempFolderBase();
-// Tests point the base elsewhere (a missing folder makes creation fail); an
-// empty text restores the default.
+// Points the base elsewhere (the program's session folder; tests: a missing
+// folder makes creation fail); an empty text restores the default. Returns
+// the setting it replaced.
+std::string SetTempFolderBase(const std::string& folder);
 void SetTempFolderBaseForTesting(const std::string& folder);
 
 // Creates a new, empty folder "<base>/<prefix>XXXXXX" readable only by the

@@ -4,7 +4,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
@@ -13,9 +16,15 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStyle>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <algorithm>
 
@@ -36,6 +45,11 @@ enum StringId : unsigned {
     kFitWidth = 66011,
     kPageOf = 66012,
     kPrintFailed = 66018,
+    kPageList = 66019,
+    kHeadingColumn = 66020,
+    kPageColumn = 66021,
+    kPageFieldTip = 66022,
+    kGoToPage = 66023,
 };
 
 constexpr double kZoomStep = 1.25;
@@ -45,6 +59,12 @@ constexpr double kMillimetresPerInch = 25.4;
 constexpr double kA4WidthMillimetres = 210.0;
 // Grey border around the page in the scroll area, in pixels.
 constexpr int kPageBorder = 12;
+// The page list's width at the start, in pixels.
+constexpr int kPageListWidth = 260;
+// Room left around the window for the window manager's title bar and
+// borders, which are not known before the window is shown.
+constexpr int kFrameSide = 8;
+constexpr int kFrameTop = 32;
 
 } // namespace
 
@@ -88,12 +108,72 @@ ViewerWindow::ViewerWindow(viewer::PagedDocument document, const QString& docume
     m_scroll->setBackgroundRole(QPalette::Dark);
     m_view = new PageView(m_renderer, m_scroll);
     m_scroll->setWidget(m_view);
-    setCentralWidget(m_scroll);
+    createPageList();
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->addWidget(m_pageList);
+    split->addWidget(m_scroll);
+    split->setStretchFactor(1, 1);
+    split->setSizes({kPageListWidth, static_cast<int>(m_view->naturalWidth()) + 2 * kPageBorder});
+    setCentralWidget(split);
     createActions();
     createMenus();
     createToolBar();
-    resize(900, 1000);
+    placeOnScreen();
     showPage(0);
+}
+
+QRect ViewerWindow::startGeometry(const QRect& available, int wantedWidth) {
+    const QRect room = available.adjusted(kFrameSide, kFrameTop, -kFrameSide, -kFrameSide);
+    const int width = std::min(wantedWidth, room.width());
+    return QRect(room.left() + (room.width() - width) / 2, room.top(), width, room.height());
+}
+
+void ViewerWindow::placeOnScreen() {
+    // The screen the window starts on: the one under the pointer, where the
+    // program that started the viewer was used.
+    QScreen* where = QGuiApplication::screenAt(QCursor::pos());
+    if (!where)
+        where = screen();
+    if (!where)
+        return;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int wanted = kPageListWidth + static_cast<int>(m_view->naturalWidth()) + 2 * kPageBorder + bar +
+                       4 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
+    setGeometry(startGeometry(where->availableGeometry(), wanted));
+}
+
+void ViewerWindow::createPageList() {
+    m_pageList = new QTreeWidget(this);
+    m_pageList->setColumnCount(2);
+    m_pageList->setHeaderLabels({viewerString(kHeadingColumn), viewerString(kPageColumn)});
+    m_pageList->setAccessibleName(viewerString(kPageList));
+    m_pageList->setRootIsDecorated(true);
+    m_pageList->setUniformRowHeights(true);
+    // A heading's level nests it under the last heading of a lower level.
+    std::vector<std::pair<int, QTreeWidgetItem*>> open;
+    for (const viewer::Heading& heading : m_document.headings()) {
+        while (!open.empty() && open.back().first >= heading.level)
+            open.pop_back();
+        const QStringList texts{QString::fromStdString(heading.text), QString::number(heading.page + 1)};
+        auto* item = open.empty() ? new QTreeWidgetItem(m_pageList, texts)
+                                  : new QTreeWidgetItem(open.back().second, texts);
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        item->setData(0, Qt::UserRole, heading.page);
+        open.emplace_back(heading.level, item);
+        m_headingItems.push_back(item);
+        m_headingPages.push_back(heading.page);
+    }
+    m_pageList->expandAll();
+    m_pageList->resizeColumnToContents(1);
+    m_pageList->header()->setStretchLastSection(false);
+    m_pageList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_pageList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    const auto go = [this](QTreeWidgetItem* item) {
+        if (item)
+            showPage(item->data(0, Qt::UserRole).toInt());
+    };
+    connect(m_pageList, &QTreeWidget::itemClicked, this, go);
+    connect(m_pageList, &QTreeWidget::itemActivated, this, go);
 }
 
 void ViewerWindow::createActions() {
@@ -125,6 +205,12 @@ void ViewerWindow::createActions() {
     connect(m_zoomOut, &QAction::triggered, this, [this] { zoomBy(1.0 / kZoomStep); });
     m_fitWidth = new QAction(viewerString(kFitWidth), this);
     connect(m_fitWidth, &QAction::triggered, this, &ViewerWindow::fitWidth);
+    m_goToPage = new QAction(viewerString(kGoToPage), this);
+    m_goToPage->setShortcut(Qt::CTRL | Qt::Key_G);
+    connect(m_goToPage, &QAction::triggered, this, [this] {
+        m_pageField->setFocus(Qt::ShortcutFocusReason);
+        m_pageField->selectAll();
+    });
 }
 
 void ViewerWindow::createMenus() {
@@ -133,7 +219,7 @@ void ViewerWindow::createMenus() {
     file->addSeparator();
     file->addAction(m_quit);
     QMenu* view = menuBar()->addMenu(viewerString(kViewMenu));
-    view->addActions({m_first, m_previous, m_next, m_last});
+    view->addActions({m_first, m_previous, m_next, m_last, m_goToPage});
     view->addSeparator();
     view->addActions({m_zoomIn, m_zoomOut, m_fitWidth});
 }
@@ -144,9 +230,21 @@ void ViewerWindow::createToolBar() {
     bar->addAction(m_print);
     bar->addSeparator();
     bar->addActions({m_first, m_previous});
-    m_pageLabel = new QLabel(bar);
-    m_pageLabel->setContentsMargins(8, 0, 8, 0);
-    bar->addWidget(m_pageLabel);
+    // The field's width is set by the largest page number and the count's
+    // text never changes, so the buttons after them stay where they are.
+    const int count = m_renderer.pageCount();
+    m_pageField = new QSpinBox(bar);
+    m_pageField->setRange(1, std::max(count, 1));
+    m_pageField->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    m_pageField->setAlignment(Qt::AlignRight);
+    m_pageField->setKeyboardTracking(false);   // a page number is taken on Enter, not per digit
+    m_pageField->setToolTip(viewerString(kPageFieldTip));
+    m_pageField->setFixedWidth(m_pageField->sizeHint().width());
+    connect(m_pageField, &QSpinBox::valueChanged, this, [this](int value) { showPage(value - 1); });
+    bar->addWidget(m_pageField);
+    m_pageCount = new QLabel(viewerString(kPageOf).arg(count), bar);
+    m_pageCount->setContentsMargins(4, 0, 8, 0);
+    bar->addWidget(m_pageCount);
     bar->addActions({m_next, m_last});
     bar->addSeparator();
     bar->addActions({m_zoomOut, m_zoomIn, m_fitWidth});
@@ -157,11 +255,34 @@ void ViewerWindow::showPage(int page) {
     page = std::clamp(page, 0, count - 1);
     m_view->setPage(page);
     m_scroll->verticalScrollBar()->setValue(0);
-    m_pageLabel->setText(viewerString(kPageOf).arg(page + 1).arg(count));
+    {
+        const QSignalBlocker quiet(m_pageField);
+        m_pageField->setValue(page + 1);
+    }
+    markHeading(page);
     m_first->setEnabled(page > 0);
     m_previous->setEnabled(page > 0);
     m_next->setEnabled(page + 1 < count);
     m_last->setEnabled(page + 1 < count);
+}
+
+int ViewerWindow::currentPage() const { return m_view->page(); }
+
+void ViewerWindow::markHeading(int page) {
+    const QSignalBlocker quiet(m_pageList);
+    // A heading of this page chosen in the list stays marked.
+    if (const QTreeWidgetItem* current = m_pageList->currentItem();
+        current && current->data(0, Qt::UserRole).toInt() == page)
+        return;
+    // Else the last heading at or before the page: the part of the report shown.
+    const auto after = std::upper_bound(m_headingPages.begin(), m_headingPages.end(), page);
+    if (after == m_headingPages.begin()) {
+        m_pageList->setCurrentItem(nullptr);
+        return;
+    }
+    QTreeWidgetItem* item = m_headingItems[static_cast<std::size_t>(after - m_headingPages.begin() - 1)];
+    m_pageList->setCurrentItem(item);
+    m_pageList->scrollToItem(item);
 }
 
 void ViewerWindow::zoomBy(double factor) {

@@ -1,5 +1,6 @@
 #pragma once
-// The viewer's window: one page of the report at a time, page navigation,
+// The viewer's window: one page of the report at a time, page navigation
+// (buttons, a go-to-page field and the list of the document's headings),
 // zoom and printing through the print dialog (which also prints to PDF).
 
 #include "viewer/ReportRenderer.h"
@@ -8,9 +9,14 @@
 #include <QMainWindow>
 #include <QWidget>
 
+#include <vector>
+
 class QAction;
 class QLabel;
 class QScrollArea;
+class QSpinBox;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 // Paints one page at the window's zoom.
 class PageView : public QWidget {
@@ -39,11 +45,23 @@ class ViewerWindow : public QMainWindow {
 public:
     ViewerWindow(viewer::PagedDocument document, const QString& documentPath, QWidget* parent = nullptr);
 
+    // Shows page index (from 0), clamped to the document.
+    void showPage(int page);
+    int currentPage() const;
+    QSpinBox* pageField() const { return m_pageField; }
+    QTreeWidget* pageList() const { return m_pageList; }
+    // The window's frame at the start: as tall as the screen's free area
+    // allows and wide enough for the page list and a page at its real size,
+    // never larger than that area, and inside it.
+    static QRect startGeometry(const QRect& available, int wantedWidth);
+
 private:
     void createActions();
     void createMenus();
     void createToolBar();
-    void showPage(int page);
+    void createPageList();
+    void placeOnScreen();
+    void markHeading(int page);
     void zoomBy(double factor);
     void fitWidth();
     void print();
@@ -52,7 +70,13 @@ private:
     ReportRenderer m_renderer;
     QScrollArea* m_scroll = nullptr;
     PageView* m_view = nullptr;
-    QLabel* m_pageLabel = nullptr;
+    QSpinBox* m_pageField = nullptr;
+    QLabel* m_pageCount = nullptr;
+    QTreeWidget* m_pageList = nullptr;
+    // Per heading of the list, in document order.
+    std::vector<QTreeWidgetItem*> m_headingItems;
+    std::vector<int> m_headingPages;
+    QAction* m_goToPage = nullptr;
     QAction* m_print = nullptr;
     QAction* m_quit = nullptr;
     QAction* m_first = nullptr;

@@ -5,6 +5,7 @@
 // right pane shows both side by side; the printed structure shape frames
 // them on the page.
 
+#include "content/figures/FigureModel.h"
 #include "platform/draw/Device.h"
 
 #include <optional>
@@ -12,9 +13,6 @@
 class CPrintPage;
 struct DeviceFigureStyle;
 struct SShapeData;
-namespace halvane::figure {
-class FigureModel;
-}
 
 // What the across drawing leaves for the along drawing: whether it drew the
 // ground and the piles, at which device y. Only the drawing with piles
@@ -48,7 +46,24 @@ int PaintShapeAlong(halvane::draw::Device& dc, CPrintPage& page, const halvane::
 bool FitShapeFigure(const halvane::figure::FigureModel& model, const halvane::draw::Rect& rect,
                     DeviceFigureStyle& style);
 
-// The whole pane: the message when there are no girders, else both drawings
-// laid out in the client rectangle. Draws nothing when the fonts cannot be
-// made for the device.
+// The pane's two drawings to one scale, across and down alike, as large as
+// the pane allows with their labels, chains and members of fixed size: the
+// section across on the left, the view along on the right, each as wide as
+// its metres make it, both with the deck top at one height so that the pile
+// tips and the ground line up. A drawing that cannot be made is left out; perMetre 0 when nothing
+// fits.
+struct ShapeOutlinePlan {
+    bool across = false;
+    bool along = false;
+    double perMetre = 0.0;   // device units per metre
+    int deckTop = 0;         // device y of the deck top in both
+    int originX[2] = {};     // device x of each drawing's model x 0
+    // In device units, y upward from the deck top.
+    halvane::figure::FigureModel models[2];
+};
+ShapeOutlinePlan PlanShapeOutline(const halvane::draw::Rect& client, double perMm, double textHeight,
+                                  const SShapeData& shape, const ShapeLayout& layout = kPaneShapeLayout);
+
+// The whole pane: the message when there are no girders, else the planned
+// drawings. Draws nothing when the fonts cannot be made for the device.
 void PaintShapeOutline(halvane::draw::Device& dc, const halvane::draw::Rect& client, const SShapeData& shape);

@@ -5,7 +5,14 @@
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 
+#include "platform/Process.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
+#include <QTest>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -135,4 +142,45 @@ TEST_F(ShellTest, ActivatingItemsPostsTheirCommands) {
         processEvents();
         EXPECT_EQ(done, c.want);
     }
+}
+
+// A double click taken twice, or clicks queued while the report is written,
+// start one viewer; the report lies in the run's own temporary folder, which
+// goes when the program ends.
+TEST_F(ShellTest, RapidViewerCommandsStartOneViewerInTheRunsFolder) {
+    makeApp();
+    const QString viewerFolder = programFolder() + QStringLiteral("RBN/VANTIR");
+    ASSERT_TRUE(QDir().mkpath(viewerFolder));
+    const QString log = workFolder() + QStringLiteral("viewers.txt");
+    {
+        QFile viewer(viewerFolder + QStringLiteral("/MIREL.EXE"));
+        ASSERT_TRUE(viewer.open(QIODevice::WriteOnly));
+        viewer.write(QStringLiteral("#!/bin/sh\necho \"$1\" >> '%1'\n").arg(log).toUtf8());
+        viewer.close();
+        viewer.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    ASSERT_TRUE(start({exampleProjects().filter(QStringLiteral(".pzs")).first()}));
+    const QString session = QString::fromStdString(halvane::process::TempFolderBase());
+    EXPECT_TRUE(QFileInfo(session).fileName().startsWith(QStringLiteral("halvane-"))) << session.toStdString();
+
+    CQm7View* tree = app->mainFrame()->treeView();
+    tree->OutputReportToViewer();
+    tree->OutputReportToViewer();
+    processEvents();
+    tree->OutputReportToViewer();
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo::exists(log) && waited.elapsed() < 10000)
+        QTest::qWait(20);
+    QTest::qWait(300);   // a second viewer, had one been started, would have written by now
+    QFile written(log);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QStringList documents = QString::fromUtf8(written.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(documents.size(), 1) << documents.join(u' ').toStdString();
+    EXPECT_TRUE(documents[0].startsWith(session + QStringLiteral("/ZRK"))) << documents[0].toStdString();
+    EXPECT_TRUE(QFileInfo::exists(documents[0]));
+
+    app.reset();
+    EXPECT_FALSE(QFileInfo::exists(session));
+    EXPECT_NE(halvane::process::TempFolderBase(), session.toStdString());
 }

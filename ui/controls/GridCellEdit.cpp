@@ -194,8 +194,10 @@ CGridDropScrollBar::CGridDropScrollBar(CGridDropList* list, CGridWnd* grid)
 CGridDropList::CGridDropList(const QFont& font, const QString& choices, CGridWnd* grid, int align, int cellType,
                              int dropHeight, const QRect& cellGlobal)
     // A tool-tip kind of window: on top, and never activated, so the
-    // dialog keeps the focus and the keys stay with the grid.
-    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+    // dialog keeps the focus and the keys stay with the grid. It belongs to
+    // the grid's dialog: a window of no parent counts as outside a modal
+    // dialog, which then takes the list's clicks away and covers it.
+    : QWidget(grid->window(), Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       m_model(choices.toStdString(), QFontMetrics(font).height(), dropHeight), m_pGrid(grid), m_nAlign(align),
       m_nCellType(cellType), m_font(font) {
     setAttribute(Qt::WA_ShowWithoutActivating);

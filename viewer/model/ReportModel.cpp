@@ -487,6 +487,27 @@ ReportPage PagedDocument::page(int index) const {
     return std::move(one.pages.front());
 }
 
+std::vector<Heading> PagedDocument::headings() const {
+    std::vector<Heading> out;
+    for (int i = 0; i < pageCount(); ++i) {
+        const Span& span = m_pages[static_cast<std::size_t>(i)];
+        const std::string_view bytes = std::string_view(m_bytes).substr(span.begin, span.end - span.begin);
+        forEachLine(bytes, [&](std::string_view line, std::size_t) {
+            // The command is ASCII, so it is found in the CP932 bytes.
+            if (!startsWith(line, kTitleCommand))
+                return;
+            Heading heading;
+            heading.page = i;
+            ParseFontItems(halvane::text::toUtf8(line.substr(kTitleCommand.size())), &heading.text, &heading.level);
+            if (!heading.text.empty() && heading.text.back() == ';')
+                heading.text.pop_back();
+            if (!heading.text.empty())
+                out.push_back(std::move(heading));
+        });
+    }
+    return out;
+}
+
 ReportDocument ParseReportDocument(std::string_view cp932) {
     const PagedDocument paged{std::string(cp932)};
     ReportDocument document;

@@ -98,6 +98,13 @@ inline constexpr std::size_t kMaxPageBytes = 1u << 20;
 // The document as the viewer holds it: the file's bytes and where each page
 // lies in them. A page is parsed only when it is shown, so a document costs
 // its size and a few bytes a page, whatever its lines and tables declare.
+// A heading of the document and the page (from 0) it stands on.
+struct Heading {
+    int page = 0;
+    int level = 0;
+    std::string text;   // UTF-8
+};
+
 class PagedDocument {
 public:
     PagedDocument();   // one empty page
@@ -111,6 +118,9 @@ public:
     // counted).
     std::size_t largestPage() const { return m_largestPage; }
     std::size_t largestPageBytes() const { return m_largestPageBytes; }
+    // Every heading line in document order; only those lines are read, so a
+    // long report's page list costs no parsing of its pages.
+    std::vector<Heading> headings() const;
 
 private:
     struct Span {

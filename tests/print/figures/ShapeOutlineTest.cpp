@@ -14,6 +14,8 @@
 #include "tests/print/render/RenderTestSupport.h"
 #include "tests/support/Golden.h"
 
+#include <algorithm>
+
 using halvane::draw::CallKind;
 using halvane::draw::DrawCall;
 using halvane::draw::Point;
@@ -183,6 +185,59 @@ TEST_F(ShapeOutlineTest, PaneMessageAndFailedFonts) {
     g_ShapeData.span = 5.0;
     PaintShapeOutline(screen, {0, 0, 800, 500}, g_ShapeData);
     EXPECT_GT(screen.Calls().size(), 20u);
+}
+
+// The pane draws the structure to one scale across, down and along: the
+// deck's width, the piles' length and the length along the girders all at
+// the same pixels per metre, in a wide pane and in a tall one.
+TEST_F(ShapeOutlineTest, PaneDrawsToOneScaleInBothDirections) {
+    girders({0.0, 2.5, 5.0, 7.0});
+    piles({0.0, 3.5, 7.0});
+    g_ShapeData.bracingHeight[0] = 2.0;
+    g_ShapeData.bracingHeight[1] = 2.5;
+    g_ShapeData.bracingHeight[3] = 3.0;
+    g_ShapeData.overhangLeft = 1.0;
+    g_ShapeData.span = 10.0;
+    g_ShapeData.adjacentSpan = 10.0;
+    g_ShapeData.overhangRight = 1.0;
+    const double pileLength = 2.0 + 2.5 + 3.0 + kPaneShapeLayout.pileStub;
+    for (const Rect client : {Rect{0, 0, 900, 400}, Rect{0, 0, 500, 900}}) {
+        SCOPED_TRACE(client.width());
+        halvane::draw::RecordingDevice screen(halvane::draw::PageMetrics{96, 96});
+        PaintShapeOutline(screen, client, g_ShapeData);
+        // The two filled decks, across then along; the pile outlines are
+        // the tall closed polylines.
+        std::vector<int> deckWidths;
+        std::vector<int> pileHeights;
+        for (const DrawCall& c : screen.Calls()) {
+            if (c.kind == CallKind::Polygon && c.points.size() == 4)
+                deckWidths.push_back(c.points[1].x - c.points[0].x);
+            if (c.kind == CallKind::Polyline && c.points.size() == 5 && c.points[2].y - c.points[1].y > 40)
+                pileHeights.push_back(c.points[2].y - c.points[1].y);
+        }
+        ASSERT_EQ(deckWidths.size(), 2u);
+        ASSERT_EQ(pileHeights.size(), 3u + 3u);   // three across, one under each support along
+        const double across = deckWidths[0] / 7.0;
+        EXPECT_NEAR(deckWidths[1] / 22.0, across, 2.0 / 22.0);
+        for (int h : pileHeights)
+            EXPECT_NEAR(h / pileLength, across, 2.0 / pileLength);
+        // As large as the pane allows: one direction is filled to near its
+        // edge.
+        int left = client.right, right = client.left, top = client.bottom, bottom = client.top;
+        for (const DrawCall& c : screen.Calls())
+            for (const Point& p : c.points) {
+                left = std::min(left, p.x);
+                right = std::max(right, p.x);
+                top = std::min(top, p.y);
+                bottom = std::max(bottom, p.y);
+            }
+        EXPECT_GE(left, client.left);
+        EXPECT_LE(right, client.right);
+        EXPECT_GE(top, client.top);
+        EXPECT_LE(bottom, client.bottom);
+        EXPECT_TRUE(bottom - top > client.height() * 0.8 || right - left > client.width() * 0.8)
+            << left << " " << right << " " << top << " " << bottom;
+    }
 }
 
 TEST_F(ShapeOutlineTest, JettyExampleMatchesItsGoldenCallList) {

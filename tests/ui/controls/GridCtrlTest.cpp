@@ -320,16 +320,37 @@ TEST(GridCtrl, ARefusedPointInAWholeNumberCellShowsATip) {
     QToolTip::hideText();
 }
 
-TEST(GridCtrl, EnterPostsOkButOnlyClosesAnOpenList) {
+TEST(GridCtrl, EnterEndsTheEditMovesOnAndClosesNothing) {
     GridDialog d(3, 3);
     const int list = d.grid->AddChoiceList(QStringLiteral("A\nB"), 100);
     d.grid->SetCellType(2, 1, CellType::kEditDrop, list);
     d.grid->SetCurrentCell(1, 1);
     d.FocusGrid();
+    // Typed into the editor: Enter stores the text and moves on as Tab
+    // would inside the grid, and the dialog gets no OK.
+    QTest::keyClick(d.grid, Qt::Key_4);
+    deliverPosted();
     d.Key(Qt::Key_Return);
     deliverPosted();
-    EXPECT_EQ(d.dlg.okCount, 1);
+    EXPECT_EQ(d.grid->GetCellText(1, 1), QStringLiteral("4"));
+    int col = 0, row = 0;
+    d.grid->GetCurrentCell(col, row);
+    EXPECT_EQ(QPoint(col, row), QPoint(2, 1));
+    EXPECT_EQ(d.dlg.okCount, 0);
+    // Shift+Enter goes back; at the grid's last cell Enter stays there.
+    d.Key(Qt::Key_Return, Qt::ShiftModifier);
+    deliverPosted();
+    d.grid->GetCurrentCell(col, row);
+    EXPECT_EQ(QPoint(col, row), QPoint(1, 1));
+    d.grid->SetCurrentCell(2, 2);
+    d.Key(Qt::Key_Enter, Qt::KeypadModifier);
+    deliverPosted();
+    d.grid->GetCurrentCell(col, row);
+    EXPECT_EQ(QPoint(col, row), QPoint(2, 2));
+    EXPECT_EQ(d.dlg.okCount, 0);
+    EXPECT_TRUE(d.dlg.isVisible());
 
+    // With its list open, Enter only closes the list, keeping the entry shown.
     d.grid->SetCurrentCell(2, 1);
     d.grid->setFocus();
     deliverPosted();
@@ -341,8 +362,10 @@ TEST(GridCtrl, EnterPostsOkButOnlyClosesAnOpenList) {
     d.Key(Qt::Key_Return);
     deliverPosted();
     EXPECT_EQ(d.grid->GetDropState(), DropState::kNone);
-    EXPECT_EQ(d.dlg.okCount, 1);
+    EXPECT_EQ(d.dlg.okCount, 0);
     EXPECT_EQ(d.grid->GetCellText(2, 1), QStringLiteral("A"));
+    d.grid->GetCurrentCell(col, row);
+    EXPECT_EQ(QPoint(col, row), QPoint(2, 1));
 }
 
 TEST(GridCtrl, DeleteClearsTheEditableCellsOfASelectionShownSelected) {
@@ -414,6 +437,46 @@ TEST(GridCtrl, DropButtonOpensTheListAndAClickInItChooses) {
     d.Key(Qt::Key_Down);
     deliverPosted();
     EXPECT_EQ(d.grid->GetCellText(1, 1), third);
+}
+
+TEST(GridCtrl, MouseChoosesInTheListOfAModalDialog) {
+    // As the screens run: the dialog modal, the list opened by a click on
+    // the cell, the entry clicked through the window system as a user's
+    // click arrives (not handed to the list widget directly).
+    for (const int type : {CellType::kDropList, CellType::kEditDrop}) {
+        SCOPED_TRACE(type);
+        GridDialog d(3, 3);
+        d.dlg.setWindowModality(Qt::ApplicationModal);
+        d.dlg.hide();
+        d.dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d.dlg));
+        const int list = d.grid->AddChoiceList(QStringLiteral("盛土\n粘性土\n砂質土"), 100);
+        d.grid->SetCellType(1, 1, type, list);
+        d.grid->SetCellText(1, 1, QStringLiteral("盛土"));
+        d.grid->SetCurrentCell(1, 1);
+        d.FocusGrid();
+        QRect rc;
+        ASSERT_TRUE(d.grid->GetCellRect(1, 1, rc, false));
+        QTest::mouseClick(d.grid->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(rc.right() - 3, rc.center().y()));
+        deliverPosted();
+        ASSERT_EQ(d.grid->GetDropState(), DropState::kListOpen);
+        CGridDropList* drop = d.grid->GetDropList();
+        ASSERT_NE(drop, nullptr);
+        ASSERT_NE(drop->windowHandle(), nullptr);
+        const int y = 1 + 2 * drop->Model().ItemHeight() + drop->Model().ItemHeight() / 2;
+        QTest::mouseMove(drop->windowHandle(), QPoint(5, y));
+        QTest::mouseClick(drop->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(5, y));
+        deliverPosted();
+        EXPECT_EQ(d.grid->GetDropState(), DropState::kNone);
+        if (type == CellType::kDropList) {
+            EXPECT_EQ(d.grid->GetCellText(1, 1), QStringLiteral("砂質土"));
+            EXPECT_EQ(d.grid->GetChoiceIndex(1, 1), 2);
+        } else {
+            EXPECT_EQ(d.grid->GetInPlaceEdit()->text(), QStringLiteral("砂質土"));
+        }
+        EXPECT_EQ(d.dlg.of(WM_APP_GRID_CHOICE).size(), 1u);
+        EXPECT_TRUE(d.dlg.isVisible());
+    }
 }
 
 TEST(GridCtrl, DoubleClickStepsAChoiceCellOnce) {

@@ -19,11 +19,17 @@ namespace {
 
 constexpr double kDefaultFactor = 9.8;
 
+// Why an item is grey: nothing was saved for it, so it holds the shipped
+// values already.
+constexpr char kNothingSaved[] = "条件保存された既定値がありません（出荷時の値です）。";
+constexpr char kListNote[] = "条件保存ﾎﾞﾀﾝで保存した既定値のある項目だけを選べます。";
+
 bool itemEnabled(const QListWidgetItem* item) { return item->flags().testFlag(Qt::ItemIsEnabled); }
 
 void disableItem(QListWidgetItem* item) {
     item->setCheckState(Qt::Unchecked);
     item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable));
+    item->setToolTip(QString::fromUtf8(kNothingSaved));
 }
 
 } // namespace
@@ -43,7 +49,10 @@ COptionsDlg::COptionsDlg(ProjectDocument* document, QWidget* parent) : QDialog(p
     m_list->setMinimumHeight(200);
     m_reset = new QPushButton(QStringLiteral("初期値を出荷時に戻す(&I)"), defaults);
     setControlId(m_reset, 1228);
+    auto* listNote = new QLabel(QString::fromUtf8(kListNote), defaults);
+    listNote->setWordWrap(true);
     defaultsLayout->addWidget(m_list);
+    defaultsLayout->addWidget(listNote);
     defaultsLayout->addWidget(m_reset);
 
     auto* members = new QGroupBox(QStringLiteral("鋼材ﾌｧｲﾙの単位重量設定(&K)"), this);

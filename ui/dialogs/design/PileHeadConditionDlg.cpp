@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <string>
 
 using namespace common_dlg;
@@ -122,7 +123,9 @@ void CPileHeadConditionDlg::buildFields(QWidget* box) {
         auto* e = new CNumEdit(box);
         setControlId(e, id);
         e->setAlignment(Qt::AlignRight);
-        e->setFixedWidth(72);
+        // Wide enough for the longest text a field shows whole: a computed
+        // k_H of five integer digits in "%7.4lf" runs past the format's width.
+        e->setFixedWidth(std::max(72, e->fontMetrics().horizontalAdvance(QStringLiteral("000000.0000")) + 8));
         grid->addWidget(addLabel(box, caption), row, 0);
         grid->addWidget(addLabel(box, axis, axisId), row, 1);
         grid->addWidget(addLabel(box, symbol, symbolId), row, 2);

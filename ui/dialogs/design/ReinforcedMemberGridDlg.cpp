@@ -104,8 +104,22 @@ bool CReinforcedMemberGridDlg::OnInitDialog() {
 }
 
 void CReinforcedMemberGridDlg::onCheck() {
-    reinforcement.reinforce = m_check->isChecked() ? 1 : 0;
-    m_grids[0]->setEnabled(m_check->isChecked());
+    const bool on = m_check->isChecked();
+    reinforcement.reinforce = on ? 1 : 0;
+    m_grids[0]->setEnabled(on);
+    // A disabled grid takes no clicks; its row must look so too.
+    CGridCtrl* grid = m_grids[0];
+    const int columns = grid->GetColumnCount();
+    if (!on && m_enabledColours.empty()) {
+        const QColor grey = palette().color(QPalette::Disabled, QPalette::Text);
+        for (int c = 0; c < columns; ++c)
+            m_enabledColours.push_back(grid->SetCellTextColor(c, kRow, grey));
+    } else if (on && !m_enabledColours.empty()) {
+        for (int c = 0; c < columns && c < int(m_enabledColours.size()); ++c)
+            grid->SetCellTextColor(c, kRow, m_enabledColours[size_t(c)]);
+        m_enabledColours.clear();
+    }
+    grid->viewport()->update();
 }
 
 void CReinforcedMemberGridDlg::fillRow(int g) {

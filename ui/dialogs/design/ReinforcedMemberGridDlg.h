@@ -8,7 +8,10 @@
 #include "ui/controls/DialogBases.h"
 #include "ui/dialogs/common/MemberDialogSupport.h"
 
+#include <QColor>
 #include <QPointer>
+
+#include <vector>
 
 class CFocusCheck;
 class CGridCtrl;
@@ -45,6 +48,9 @@ public:
     SDeckReinforcement reinforcement = {};            // shown units, never converted
     CGridCtrl* m_grids[2] = {};                       // 0 reinforcement (1290), 1 deck plate (1292)
     CFocusCheck* m_check = nullptr;
+    // The reinforcement row's text colours while the check box is off and
+    // the row shows greyed, to be given back when it comes on.
+    std::vector<QColor> m_enabledColours;
     QPointer<CMemberPickerDlg> m_picker;
 
 protected:
