@@ -622,11 +622,7 @@ void CGridWnd::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Tab: OnChar(kCharTab, mods); return;
     case Qt::Key_Backtab: OnChar(kCharTab, mods | Qt::ShiftModifier); return;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Queued behind a character the grid has just handed to its editor,
-        // so that Enter stores it rather than moving on before it arrives.
-        PostGridChar(kCharEnter, mods);
-        return;
+    case Qt::Key_Enter: OnChar(kCharEnter, mods); return;
     case Qt::Key_Escape: OnChar(kCharEscape, mods); return;
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -701,26 +697,7 @@ void CGridWnd::OnChar(int ch, Qt::KeyboardModifiers mods, const QString& text) {
             m_nDropState = DropState::kNone;
             return;
         }
-        if (ch == kCharEnter) {
-            // Enter ends the cell's edit as Tab does inside the grid, but
-            // never leaves it and never acts as the dialog's OK: typing a
-            // column of values with Enter must not close the screen half
-            // filled.
-            if (m_pEdit->isModified() && m_model.IsEditableInPlace(col, row))
-                CommitEditor(col, row);
-            int tc = 0, tr = 0;
-            if (!m_model.TabTarget(mods & Qt::ShiftModifier, tc, tr)) {
-                if (m_model.IsEditableInPlace(col, row) && m_pEdit->isVisible())
-                    m_pEdit->selectAll();
-                return;
-            }
-            InvalidateCell(col, row);
-            m_model.MoveCurrentCell(tc, tr);
-            OnCurrentCellChanged();
-            SetSelection({tc, tc, tr, tr});
-            return;
-        }
-        PostAppMessage(this, WM_COMMAND, commandWParam(IDCANCEL), 0);
+        PostAppMessage(this, WM_COMMAND, commandWParam(ch == kCharEnter ? IDOK : IDCANCEL), 0);
         return;
     }
     // Any other character: the current cell comes into view and its editor

@@ -320,37 +320,16 @@ TEST(GridCtrl, ARefusedPointInAWholeNumberCellShowsATip) {
     QToolTip::hideText();
 }
 
-TEST(GridCtrl, EnterEndsTheEditMovesOnAndClosesNothing) {
+TEST(GridCtrl, EnterPostsOkButOnlyClosesAnOpenList) {
     GridDialog d(3, 3);
     const int list = d.grid->AddChoiceList(QStringLiteral("A\nB"), 100);
     d.grid->SetCellType(2, 1, CellType::kEditDrop, list);
     d.grid->SetCurrentCell(1, 1);
     d.FocusGrid();
-    // Typed into the editor: Enter stores the text and moves on as Tab
-    // would inside the grid, and the dialog gets no OK.
-    QTest::keyClick(d.grid, Qt::Key_4);
-    deliverPosted();
     d.Key(Qt::Key_Return);
     deliverPosted();
-    EXPECT_EQ(d.grid->GetCellText(1, 1), QStringLiteral("4"));
-    int col = 0, row = 0;
-    d.grid->GetCurrentCell(col, row);
-    EXPECT_EQ(QPoint(col, row), QPoint(2, 1));
-    EXPECT_EQ(d.dlg.okCount, 0);
-    // Shift+Enter goes back; at the grid's last cell Enter stays there.
-    d.Key(Qt::Key_Return, Qt::ShiftModifier);
-    deliverPosted();
-    d.grid->GetCurrentCell(col, row);
-    EXPECT_EQ(QPoint(col, row), QPoint(1, 1));
-    d.grid->SetCurrentCell(2, 2);
-    d.Key(Qt::Key_Enter, Qt::KeypadModifier);
-    deliverPosted();
-    d.grid->GetCurrentCell(col, row);
-    EXPECT_EQ(QPoint(col, row), QPoint(2, 2));
-    EXPECT_EQ(d.dlg.okCount, 0);
-    EXPECT_TRUE(d.dlg.isVisible());
+    EXPECT_EQ(d.dlg.okCount, 1);
 
-    // With its list open, Enter only closes the list, keeping the entry shown.
     d.grid->SetCurrentCell(2, 1);
     d.grid->setFocus();
     deliverPosted();
@@ -362,10 +341,8 @@ TEST(GridCtrl, EnterEndsTheEditMovesOnAndClosesNothing) {
     d.Key(Qt::Key_Return);
     deliverPosted();
     EXPECT_EQ(d.grid->GetDropState(), DropState::kNone);
-    EXPECT_EQ(d.dlg.okCount, 0);
+    EXPECT_EQ(d.dlg.okCount, 1);
     EXPECT_EQ(d.grid->GetCellText(2, 1), QStringLiteral("A"));
-    d.grid->GetCurrentCell(col, row);
-    EXPECT_EQ(QPoint(col, row), QPoint(2, 1));
 }
 
 TEST(GridCtrl, DeleteClearsTheEditableCellsOfASelectionShownSelected) {
