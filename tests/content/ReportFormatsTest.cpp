@@ -84,7 +84,7 @@ TEST(ReportFormats, AbsRangeWritesMagnitudesAsEntered) {
 // The format is written conversion by conversion: each kind of argument
 // still lands where printf would put it.
 TEST(ReportFormats, EveryConversionKeepsItsArgument) {
-    EXPECT_EQ(FormatPlain("%.*f|%*d|%-4s|%c|%%|%5.1lf", 2, -0.001, 3, 7, "ab", 'x', -0.04), "0.00|  7|ab  |x|%| 0.0");
+    EXPECT_EQ(FormatPlain("%.*f|%*d|%-4s|%c|%%|%5.1lf", 2, -0.001, 3, 7, "ab", 'x', -0.04), "0.00|  7|ab  |x|%|  0.0");
     EXPECT_EQ(FormatPlain("%.*f", -1, 1.5), "1.500000");   // a negative precision is none
     EXPECT_EQ(FormatPlain("%ld %lld %zu %x", 5L, -6LL, size_t{7}, 255u), "5 -6 7 ff");
     EXPECT_EQ(FormatPlain("%.2lf＝%.2lf kN", -0.0049, -12.5), "0.00＝-12.50 kN");
