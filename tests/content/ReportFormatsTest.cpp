@@ -1,5 +1,6 @@
 #include "content/ReportFormats.h"
 
+#include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,21 @@ TEST(ReportFormats, EveryConversionKeepsItsArgument) {
     EXPECT_EQ(FormatPlain("%ld %lld %zu %x", 5L, -6LL, size_t{7}, 255u), "5 -6 7 ff");
     EXPECT_EQ(FormatPlain("%.2lf＝%.2lf kN", -0.0049, -12.5), "0.00＝-12.50 kN");
     EXPECT_EQ(FormatPlain("no conversions"), "no conversions");
+}
+
+// The unit formatters the report's tables use write a value that rounds to
+// zero as zero too, in either unit system.
+TEST(ReportFormats, UnitFormattersWriteNoNegativeZero) {
+    const int saved = g_UnitSystem;
+    for (int system : {0, 1}) {
+        SCOPED_TRACE(system);
+        g_UnitSystem = system;
+        for (const std::string& text : {FormatForceValue(-0.0001, 0), FormatMomentValue(-0.0001, 0),
+                                        FormatFixed6p1(-0.01), FormatStressValue(-0.0001, 0)})
+            EXPECT_EQ(text.find('-'), std::string::npos) << text;
+        EXPECT_NE(FormatForceValue(-1.0, 0).find('-'), std::string::npos);
+    }
+    g_UnitSystem = saved;
 }
 
 // A line longer than any fixed buffer is written whole, never cut (possibly
