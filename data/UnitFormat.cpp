@@ -249,6 +249,9 @@ std::string formatValue(Value which, double value, int withUnit) {
     if (column == 0)
         value *= row.conventionalFactor;
     std::string text = printText(row.format[column], AddRoundingBias(value));
+    // A value that rounds to zero prints as zero, never "-0.00".
+    if (value < 0.0 && text.find_first_of("123456789") == std::string::npos)
+        text = printText(row.format[column], 0.0);
     if (withUnit && row.unit[column])
         text += unitText(row, column);
     return text;

@@ -135,9 +135,6 @@ halvane::draw::Pen sheetPen(const CPrintPage& page) {
     return {halvane::draw::PenStyle::Solid, std::max(1, page.MmToDeviceYReal(kPenWidthMm)), 0};
 }
 
-const SOutputItemSelection& optionsOfCurrentCheck(const ProjectDocument& doc) {
-    return doc.m_itemSelection[std::clamp(g_CurrentCheck, 0, kDesignCheckCount - 1)];
-}
 
 } // namespace
 
@@ -288,8 +285,17 @@ void ReportPrinting::EndPrinting() {
     m_tape.reset();
 }
 
-void ReportPrinting::drawDecoration(Device& dc, CPrintPage& page, int sheetNumber, int maxPage) const {
-    const SOutputItemSelection& options = optionsOfCurrentCheck(m_document);
+int ReportPrinting::checkOfPage(int page) const {
+    for (int i = 0; i < m_itemCount; ++i) {
+        const SReportItem& item = m_document.m_reportItems[i];
+        if (item.page == page)
+            return std::clamp(item.check, 0, kDesignCheckCount - 1);
+    }
+    return std::clamp(g_CurrentCheck, 0, kDesignCheckCount - 1);
+}
+
+void ReportPrinting::drawDecoration(Device& dc, CPrintPage& page, const SOutputItemSelection& options,
+                                    int sheetNumber, int maxPage) const {
     const bool viewerOutput = m_document.m_viewerOutput != 0;
     if (options.mode == 2)
         return;
@@ -332,7 +338,10 @@ void ReportPrinting::PrintSheetAt(Device& dc, const Rect& drawRect, int sheetNum
     page.SetPrintArea(dc, info, kTopMargin, kLeftMargin, kBottomMargin, kRightMargin);
     page.MoveToCurrentPoint(dc);
     const halvane::draw::BkModeScope transparent(dc, halvane::draw::BackgroundMode::Transparent);
-    drawDecoration(dc, page, sheetNumber, maxPage);
+    // A sheet is framed and numbered by the options of the check it shows;
+    // the check the previous sheet left current would put check 1's options
+    // on the first page of check 2.
+    drawDecoration(dc, page, m_document.m_itemSelection[checkOfPage(where.page)], sheetNumber, maxPage);
     if (where.page < 1)
         return;
 

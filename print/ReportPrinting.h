@@ -90,7 +90,11 @@ public:
     bool printing() const { return m_fonts != nullptr; }
 
 private:
-    void drawDecoration(Device& dc, class CPrintPage& page, int sheetNumber, int maxPage) const;
+    // The check whose options frame and number a sheet: that of the first
+    // entry of the sheet's page, else the check current now.
+    int checkOfPage(int page) const;
+    void drawDecoration(Device& dc, class CPrintPage& page, const SOutputItemSelection& options, int sheetNumber,
+                        int maxPage) const;
     void walkPage(Device& dc, CPrintPage& page, int pageNumber);
 
     ProjectDocument& m_document;
@@ -98,8 +102,7 @@ private:
     std::unique_ptr<CPrintFontSet> m_fonts;
     std::vector<PrintSheet> m_sheets{PrintSheet{}};
     std::vector<int> m_pageLines;
-    // The pages as measured, and the check the walk of each left current
-    // (the next sheet's frame and number follow it).
+    // The pages as measured, and the check the walk of each left current.
     std::unique_ptr<PageTape> m_tape;
     std::vector<int> m_pageChecks;
     int m_itemCount = 0;

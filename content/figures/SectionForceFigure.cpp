@@ -228,7 +228,7 @@ void girderMoment(FigureModel& m, SchematicSheet& s, Frame f, const SectionForce
     const int X = f.x(in.xmax);
     const int Yv = A - truncated(f.sy * in.extreme);
     const bool negative = in.extreme < 0.0;
-    positionText(s, X, A, left, "X_max", in.xmax, negative ? kBelow : kAbove);
+    positionText(s, X, A, left, "Xmax", in.xmax, negative ? kBelow : kAbove);
     s.Line(X, Yv, X, A);
     s.Text(X, Yv, valueLabel(in), negative ? kAboveRight : kBelowRight, 0);
 }
@@ -244,7 +244,7 @@ void girderShear(FigureModel& m, SchematicSheet& s, Frame f, const SectionForceI
     s.ArrowHead(left, A - 200, Head::Up);
     s.Text(left, A - 200, "＋", kAbove, 0);
     s.Line(left, A - 200, left, A + 150);
-    s.Text(left, A - 200, positionLabel("X_max", in.xmax), kAbove, 0);
+    s.Text(left, A - 200, positionLabel("Xmax", in.xmax), kAbove, 0);
 
     const int X = f.x(in.xmax);
     int end = A;

@@ -59,7 +59,17 @@ public:
     int check() const { return m_check; }
 
 private:
+    // The last entry when it shows headings alone and does not open its
+    // page: the next item that starts a new page takes it along, so no page
+    // ends on a heading whose text stands overleaf.
+    struct HeldHeading {
+        int entry = -1;
+        int lines = 0;   // with its trailing blank line
+    };
+
     ProjectDocument& m_document;
+    HeldHeading m_held;
+    int m_lastPage = 0;   // the page of the last entry appended (0: none yet)
     ReportPageList* m_report = nullptr;
     ReportItemHeight m_placed;
     int* m_entry;

@@ -5,6 +5,8 @@
 
 #include "content/ReportFormats.h"
 #include "content/counts/RecordResultCounts.h"
+#include "content/blocks/Blocks.h"
+#include "content/items/ContentBuilders.h"
 #include "content/items/ReportItems.h"
 #include "content/pages/PageBuilders.h"
 #include "content/pages/PageCursor.h"
@@ -45,6 +47,25 @@ constexpr int kResultSummary = ReportItemCode(ReportItem::ResultSummary);
 // no state, so every list shares it.
 const RecordResultCounts kRecordResults;
 
+// Whether an item's content for an entry's words is headings alone, no line
+// of its own below them: such an item belongs on the page of what follows.
+bool showsHeadingsOnly(int code, const ProjectDocument* document, const int* words) {
+    const content::ItemContent built = BuildItemContent(code, document, words);
+    bool heading = false;
+    for (const content::Block& b : built.blocks()) {
+        switch (b.kind) {
+        case content::BlockKind::ChapterTitle:
+        case content::BlockKind::SectionTitle:
+        case content::BlockKind::Subtitle:
+        case content::BlockKind::Heading: heading = true; break;
+        case content::BlockKind::Blank:
+        case content::BlockKind::PageBreak: break;
+        default: return false;
+        }
+    }
+    return heading;
+}
+
 } // namespace
 
 ReportPageList::ReportPageList(ProjectDocument& document)
@@ -63,7 +84,12 @@ int PageCursor::place(int height, bool takesBlank, bool newPage) {
     if (m_running > kLinesPerPage || newPage) {
         ++*m_page;
         m_running = height;
+        if (!newPage && m_held.entry >= 0 && m_held.lines + height <= kLinesPerPage) {
+            m_document.m_reportItems[m_held.entry].page = *m_page;
+            m_running += m_held.lines;
+        }
     }
+    m_held = {};
     m_placed = {height, 0};
     if (!takesBlank)
         return 0;
@@ -76,15 +102,25 @@ int PageCursor::place(int height, bool takesBlank, bool newPage) {
 void PageCursor::advancePage() {
     ++*m_page;
     m_running = 0;
+    m_held = {};
 }
 
 void PageCursor::append(int kind, int itemCode, int word1, int word2, int word3, int word4, int word5) {
     assert(ReportItemIndex(itemCode) >= 0 && "the page list holds catalogued items only");
+    m_held = {};
     if (*m_entry < kMaxReportItems) {
         m_document.SetReportItem(*m_entry, kind, *m_page, itemCode, m_check, word1, word2, word3, word4, word5);
         if (m_report != nullptr)
             m_report->setItemHeight(*m_entry, m_placed);
+        // A heading that opens its page stays: moving it would leave the
+        // page empty. Headings are a few lines; only those are built twice.
+        constexpr int kHeadingLinesMax = 4;
+        const int words[5] = {word1, word2, word3, word4, word5};
+        if (m_lastPage == *m_page && m_placed.lines > 0 && m_placed.lines <= kHeadingLinesMax
+            && showsHeadingsOnly(itemCode, &m_document, words))
+            m_held = {*m_entry, m_placed.lines + m_placed.blank};
     }
+    m_lastPage = *m_page;
     m_placed = {};
     ++*m_entry;
 }

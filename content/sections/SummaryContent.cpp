@@ -128,12 +128,12 @@ bool isOk(const char* verdict) { return std::string_view(verdict) == "OK"; }
 
 std::string plainValue(double value) { return FormatRounded("%.2lf", value); }
 
-// Shape prefix and size of member 1 of a check. A section entered by its
+// Shape prefix and size of a member of a check. A section entered by its
 // dimensions (or any type without a prefix) shows the size alone.
-std::string memberName(int check) {
+std::string memberName(int check, int member) {
     static constexpr const char* kPrefixes[kShapePrefixCount] = {"H-", "H-", "I-", "I-", "L-",
                                                                  "L-", "[-", "[-", "鋼矢板"};
-    const SMemberSection& m = g_CheckMembers[check][0];
+    const SMemberSection& m = g_CheckMembers[check][member];
     std::string name;
     if (m.shapeType >= 0 && m.shapeType < kShapePrefixCount)
         name = kPrefixes[m.shapeType];
@@ -152,19 +152,28 @@ std::string deckPlateName() {
 }
 
 // The deflection row of the main girder or girder support: the live-load
-// deflection of member 1 against the allowable the chapter states (span /
+// deflection of a member against the allowable the chapter states (span /
 // divisor to two decimals of a millimetre, or the fixed limit when smaller),
 // judged by the same rule, in the row's unit: mm to two decimals, or cm to
 // three, as the chapter shows them.
-void writeDeflectionVerdict(Table& t, int row, int check, double deflection) {
+struct DeflectionVerdict {
+    double allowable;   // in the row's unit
+    bool within;
+};
+
+DeflectionVerdict deflectionVerdict(int check, double deflection) {
     const double toMm = si() ? 1.0 : 10.0;
     const double spanMm = GetDeflectionSpan(check) * toMm;
     const double divisor = g_CalcConditions.deflectionDivisor[check];
     const double fixedMm = g_CalcConditions.deflectionLimitMm[check];
     const double bySpanMm = RoundToDecimals(SafeDivide(spanMm, divisor), 2);
     const double allowableMm = bySpanMm < fixedMm ? bySpanMm : fixedMm;
-    const bool within = IsDeflectionWithinLimit(deflection * toMm, spanMm, divisor, fixedMm) != 0;
-    writeVerdict(t, row, deflection, allowableMm / toMm, within, si() ? 2 : 3);
+    return {allowableMm / toMm, IsDeflectionWithinLimit(deflection * toMm, spanMm, divisor, fixedMm) != 0};
+}
+
+void writeDeflectionVerdict(Table& t, int row, int check, double deflection) {
+    const DeflectionVerdict v = deflectionVerdict(check, deflection);
+    writeVerdict(t, row, deflection, v.allowable, v.within, si() ? 2 : 3);
 }
 
 struct BeamResults {
@@ -175,25 +184,116 @@ struct BeamResults {
     double deflection;
 };
 
-BeamResults beamResults(int check) {
+BeamResults beamResults(int check, int member) {
     switch (check) {
     case kCheckFloorSystem: {
-        const SFloorMemberEnvelope& m = g_FloorResults[0].memberEnvelope[0];
-        const SFloorMemberEnvelope& s = g_FloorResults[1].memberEnvelope[0];
+        const SFloorMemberEnvelope& m = g_FloorResults[0].memberEnvelope[member];
+        const SFloorMemberEnvelope& s = g_FloorResults[1].memberEnvelope[member];
         return {m.total, s.total, m.bendingStress, s.shearStress, m.deflection};
     }
     case kCheckMainGirder: {
-        const SGirderEnvelope& m = g_GirderResults.effect[0].envelope[0];
-        const SGirderEnvelope& s = g_GirderResults.effect[1].envelope[0];
+        const SGirderEnvelope& m = g_GirderResults.effect[0].envelope[member];
+        const SGirderEnvelope& s = g_GirderResults.effect[1].envelope[member];
         return {m.total, s.total, m.bendingStress, s.shearStress, m.deflection};
     }
     default: {
-        const SGirderSupportEnvelope& m = g_GirderSupportResults.effect[0].members[0];
-        const SGirderSupportEnvelope& s = g_GirderSupportResults.effect[1].members[0];
+        const SGirderSupportEnvelope& m = g_GirderSupportResults.effect[0].members[member];
+        const SGirderSupportEnvelope& s = g_GirderSupportResults.effect[1].members[member];
         return {m.totalForce, s.totalForce, m.bendingStress, s.shearStress, m.deflection};
     }
     }
 }
+
+// How hard a member is worked in the summary's verdict rows: whether one of
+// them fails as its chapter judges it, and the largest value against its
+// limit. A failure governs over any ratio, so a verdict the rule fails with
+// a small ratio (a pile without solution) still reaches the summary.
+struct MemberLoad {
+    bool fails = false;
+    double ratio = 0.0;
+    void add(double value, double limit, bool within) {
+        fails = fails || !within;
+        ratio = std::max(ratio, SafeDivide(value, limit));
+    }
+    bool heavierThan(const MemberLoad& o) const {
+        if (fails != o.fails)
+            return fails;
+        return ratio > o.ratio + kTolerance;
+    }
+};
+
+int pileSelector() { return GetDesignSelector(7); }
+
+MemberLoad memberLoad(int check, int member) {
+    MemberLoad load;
+    const auto stress = [&](double value, double limit, int within = -1) {
+        if (within < 0)
+            within = IsStressWithinLimit(value, limit);
+        load.add(value, limit, within != 0);
+    };
+    switch (check) {
+    case kCheckFloorSystem:
+    case kCheckMainGirder:
+    case kCheckGirderSupport: {
+        const BeamResults r = beamResults(check, member);
+        const double* allowable = g_CheckAllowables[check].allowable[member];
+        stress(r.bendingStress, allowable[0]);
+        stress(r.shearStress, allowable[1]);
+        if (check != kCheckFloorSystem) {
+            const DeflectionVerdict d = deflectionVerdict(check, r.deflection);
+            load.add(r.deflection, d.allowable, d.within);
+        }
+        break;
+    }
+    case kCheckPile: {
+        const SPileAxisResult& axis = g_PileDesignResults[member].axis[1];
+        load.add(axis.stressRatio, 1.0, isOk(PileRatioVerdictText(member)));
+        if (pileSelector() != 0)
+            stress(axis.combinedStress, g_CheckAllowables[kCheckPile].allowable[member][3],
+                   isOk(PileLocalBucklingVerdictText(member)));
+        load.add(g_PileConditions.verticalLoad, g_PileBearingResults[1][member].allowableCapacity,
+                 isOk(BearingVerdictText(kCheckPile, member)));
+        break;
+    }
+    case kCheckBracing:
+        stress(g_BracingData.memberStress[member], g_CheckAllowables[kCheckBracing].allowable[member][0]);
+        break;
+    case kCheckHorizontalTie:
+        stress(g_TieData.memberStress[member], g_CheckAllowables[kCheckHorizontalTie].allowable[member][0]);
+        break;
+    case kCheckBolt:
+        stress(g_BoltData.bearingStress[member], g_BoltData.allowableBearingStress,
+               isOk(BoltBearingVerdictText(member)));
+        stress(g_BoltData.shearStress[member], g_BoltData.allowableShearStress, isOk(BoltShearVerdictText(member)));
+        break;
+    default: break;
+    }
+    return load;
+}
+
+} // namespace
+
+// The member of a check whose rows the summary shows: a failing member
+// before any within its limits, and among those the one with the largest
+// value against its limit (the first of equals). Showing member 1 alone
+// would hide a failing member 2.
+int SummaryGoverningMember(int check) {
+    if (check < 0 || check >= kDesignCheckCount)
+        return 0;
+    const int count = std::clamp(g_CheckMemberCount[check], 1, kMaxCheckMembers);
+    int governing = 0;
+    MemberLoad heaviest = memberLoad(check, 0);
+    for (int m = 1; m < count; ++m) {
+        const MemberLoad load = memberLoad(check, m);
+        if (load.heavierThan(heaviest)) {
+            heaviest = load;
+            governing = m;
+        }
+    }
+    return governing;
+}
+
+namespace {
 
 // Calculated and included in this output; without a document (a height
 // asked alone) no check is included, as in a new document.
@@ -282,10 +382,11 @@ void WriteSummaryValues(Table& t, const ProjectDocument* document) {
             continue;
         const int r = block.firstRow;
         const int check = block.check;
+        const int member = SummaryGoverningMember(check);
         const bool deckPlates = check == kCheckFloorSystem && g_CalcConditions.floorDeckSteel == 0;
-        cell(t, kResultColumn, r, deckPlates ? deckPlateName() : memberName(check));
-        const BeamResults results = beamResults(check);
-        const double* allowable = g_CheckAllowables[check].allowable[0];
+        cell(t, kResultColumn, r, deckPlates ? deckPlateName() : memberName(check, member));
+        const BeamResults results = beamResults(check, member);
+        const double* allowable = g_CheckAllowables[check].allowable[member];
         cell(t, kResultColumn, r + 1, plainValue(results.moment));
         cell(t, kResultColumn, r + 2, plainValue(results.shear));
         writeStressVerdict(t, r + 3, results.bendingStress, allowable[0]);
@@ -296,9 +397,10 @@ void WriteSummaryValues(Table& t, const ProjectDocument* document) {
 
     if (listed(document, kCheckPile) && g_CalcConditions.pileCalcType != 1) {
         const SPileHeadConditions& p = g_PileConditions;
-        const SPileAxisResult& stress = g_PileDesignResults[0].axis[1];
-        const int selector = GetDesignSelector(7);
-        cell(t, kResultColumn, kPileRow, memberName(kCheckPile));
+        const int member = SummaryGoverningMember(kCheckPile);
+        const SPileAxisResult& stress = g_PileDesignResults[member].axis[1];
+        const int selector = pileSelector();
+        cell(t, kResultColumn, kPileRow, memberName(kCheckPile, member));
         if (selector == halvane::codes::kBothAxes) {
             cell(t, kResultColumn, 19, plainValue(p.moment));
             cell(t, kResultColumn, 20, plainValue(p.verticalLoad));
@@ -311,40 +413,47 @@ void WriteSummaryValues(Table& t, const ProjectDocument* document) {
             cell(t, kResultColumn, 23, plainValue(p.verticalLoad));
             cell(t, kResultColumn, 24, plainValue(p.horizontalLoad));
         }
-        // The ratio and the stresses as the pile chapter judges member 1,
+        // The ratio and the stresses as the pile chapter judges the member,
         // rounded as its rule rounds them.
-        writeVerdict(t, 25, RoundToDecimals(stress.stressRatio, 3), 1.0, isOk(PileRatioVerdictText(0)), 3);
+        writeVerdict(t, 25, RoundToDecimals(stress.stressRatio, 3), 1.0, isOk(PileRatioVerdictText(member)), 3);
         if (selector == 0)
             cell(t, kResultColumn, 26, "－");
         else
-            writeStressVerdict(t, 26, stress.combinedStress, g_CheckAllowables[kCheckPile].allowable[0][3],
-                               isOk(PileLocalBucklingVerdictText(0)));
+            writeStressVerdict(t, 26, stress.combinedStress, g_CheckAllowables[kCheckPile].allowable[member][3],
+                               isOk(PileLocalBucklingVerdictText(member)));
         writeVerdict(t, 27, RoundToDecimals(p.verticalLoad, forceDigits()),
-                     RoundToDecimals(g_PileBearingResults[1][0].allowableCapacity, forceDigits()),
-                     isOk(BearingVerdictText(kCheckPile, 0)), forceDigits());
+                     RoundToDecimals(g_PileBearingResults[1][member].allowableCapacity, forceDigits()),
+                     isOk(BearingVerdictText(kCheckPile, member)), forceDigits());
     }
 
     if (listed(document, kCheckBracing)) {
-        cell(t, kResultColumn, kBracingRow, memberName(kCheckBracing));
+        const int member = SummaryGoverningMember(kCheckBracing);
+        cell(t, kResultColumn, kBracingRow, memberName(kCheckBracing, member));
         cell(t, kResultColumn, 29, plainValue(RoundToDecimals(g_BracingData.axialForce, forceDigits())));
-        writeStressVerdict(t, 30, g_BracingData.memberStress[0], g_CheckAllowables[kCheckBracing].allowable[0][0]);
+        writeStressVerdict(t, 30, g_BracingData.memberStress[member],
+                           g_CheckAllowables[kCheckBracing].allowable[member][0]);
     }
 
     if (listed(document, kCheckHorizontalTie)) {
         // The axial force of a tie is the horizontal force itself.
-        cell(t, kResultColumn, kTieRow, memberName(kCheckHorizontalTie));
+        const int member = SummaryGoverningMember(kCheckHorizontalTie);
+        cell(t, kResultColumn, kTieRow, memberName(kCheckHorizontalTie, member));
         cell(t, kResultColumn, 32, plainValue(RoundToDecimals(g_TieData.horizontalForce, forceDigits())));
-        writeStressVerdict(t, 33, g_TieData.memberStress[0], g_CheckAllowables[kCheckHorizontalTie].allowable[0][0]);
+        writeStressVerdict(t, 33, g_TieData.memberStress[member],
+                           g_CheckAllowables[kCheckHorizontalTie].allowable[member][0]);
     }
 
     if (listed(document, kCheckBolt)) {
         const SBoltData& b = g_BoltData;
+        const int member = SummaryGoverningMember(kCheckBolt);
         cell(t, kResultColumn, kBoltRow,
-             FormatPlain("D%.0lf - %d本", AddRoundingBias(b.boltDiameter[0]), b.boltCount[0]));
-        cell(t, kResultColumn, 35, plainValue(b.shearForce[0]));
+             FormatPlain("D%.0lf - %d本", AddRoundingBias(b.boltDiameter[member]), b.boltCount[member]));
+        cell(t, kResultColumn, 35, plainValue(b.shearForce[member]));
         // The bolts' verdicts also fail a load carried by no bolt.
-        writeStressVerdict(t, 36, b.bearingStress[0], b.allowableBearingStress, isOk(BoltBearingVerdictText(0)));
-        writeStressVerdict(t, 37, b.shearStress[0], b.allowableShearStress, isOk(BoltShearVerdictText(0)));
+        writeStressVerdict(t, 36, b.bearingStress[member], b.allowableBearingStress,
+                           isOk(BoltBearingVerdictText(member)));
+        writeStressVerdict(t, 37, b.shearStress[member], b.allowableShearStress,
+                           isOk(BoltShearVerdictText(member)));
     }
 }
 

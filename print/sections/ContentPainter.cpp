@@ -16,6 +16,7 @@
 #include <array>
 #include <cassert>
 #include <cstdlib>
+#include <limits>
 #include <span>
 #include <string>
 
@@ -123,12 +124,16 @@ void paintRuledTable(Device& dc, CPrintPage& page, int x, int* y, const content:
     }
 }
 
+// A field starts at its column, or where the field before it ended when that
+// ran past the column: a symbol whose subscript prints wider than the cells
+// it was counted in ("σ@_{bagy}") must not run into its colon.
 void paintLegend(Device& dc, CPrintPage& page, int* y, const std::vector<content::Field>& fields) {
+    int end = std::numeric_limits<int>::min();
     for (size_t i = 0; i < fields.size(); ++i) {
         const std::string text = content::PrintMarkup(fields[i].text);
-        int x = page.GetColumnX(fields[i].column);
+        int x = std::max(page.GetColumnX(fields[i].column), end);
         int fy = *y;
-        page.PrintMarkupText(dc, &x, &fy, text.c_str(), 0, 1, 0);
+        end = page.PrintMarkupText(dc, &x, &fy, text.c_str(), 0, 1, 0);
     }
     page.AdvanceLines(y, 1);
 }

@@ -1,5 +1,6 @@
 #include "content/ReportFormats.h"
 
+#include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,9 @@ TEST(ReportFormats, RoundedAddsTheNudgePlainDoesNot) {
         {"%.3lf", 1.0005, "1.000", "1.001"},  // stored just below the half
         {"%.3lf", 0.0005, "0.001", "0.001"},
         {"%.3lf", 1.0004999, "1.000", "1.000"},   // well below: the nudge is too small to matter
-        {"%.3lf", -0.0, "-0.000", "0.000"},       // no minus sign on a computed zero
+        {"%.3lf", -0.0, "0.000", "0.000"},        // no minus sign on a zero
+        {"%7.2lf", -0.004, "   0.00", "   0.00"},  // nor on a value that rounds to zero; the width holds
+        {"%.2lf", -0.005, "-0.01", "-0.01"},       // a value that shows a digit keeps its sign
         {"＝ %7.3lf tf", 2.0625, "＝   2.062 tf", "＝   2.063 tf"},
     };
     for (const Case& c : cases) {
@@ -77,6 +80,31 @@ TEST(ReportFormats, AbsRangeWritesMagnitudesAsEntered) {
     EXPECT_EQ(FormatAbsRange(-1.5, -12.25), " 1.500～12.250");
     EXPECT_EQ(FormatAbsRange(0.0, 1.0005), " 0.000～ 1.000");   // no nudge
     EXPECT_EQ(FormatAbsRange(-0.0, 3.0), " 0.000～ 3.000");
+}
+
+// The format is written conversion by conversion: each kind of argument
+// still lands where printf would put it.
+TEST(ReportFormats, EveryConversionKeepsItsArgument) {
+    EXPECT_EQ(FormatPlain("%.*f|%*d|%-4s|%c|%%|%5.1lf", 2, -0.001, 3, 7, "ab", 'x', -0.04), "0.00|  7|ab  |x|%|  0.0");
+    EXPECT_EQ(FormatPlain("%.*f", -1, 1.5), "1.500000");   // a negative precision is none
+    EXPECT_EQ(FormatPlain("%ld %lld %zu %x", 5L, -6LL, size_t{7}, 255u), "5 -6 7 ff");
+    EXPECT_EQ(FormatPlain("%.2lf＝%.2lf kN", -0.0049, -12.5), "0.00＝-12.50 kN");
+    EXPECT_EQ(FormatPlain("no conversions"), "no conversions");
+}
+
+// The unit formatters the report's tables use write a value that rounds to
+// zero as zero too, in either unit system.
+TEST(ReportFormats, UnitFormattersWriteNoNegativeZero) {
+    const int saved = g_UnitSystem;
+    for (int system : {0, 1}) {
+        SCOPED_TRACE(system);
+        g_UnitSystem = system;
+        for (const std::string& text : {FormatForceValue(-0.0001, 0), FormatMomentValue(-0.0001, 0),
+                                        FormatFixed6p1(-0.01), FormatStressValue(-0.0001, 0)})
+            EXPECT_EQ(text.find('-'), std::string::npos) << text;
+        EXPECT_NE(FormatForceValue(-1.0, 0).find('-'), std::string::npos);
+    }
+    g_UnitSystem = saved;
 }
 
 // A line longer than any fixed buffer is written whole, never cut (possibly

@@ -195,20 +195,26 @@ TEST_F(ReportPrintingTest, FirstPageNumberLabelsPageOneAndFillsTheTotal) {
     EXPECT_TRUE(hasText(*sheets[0], " 1 /  2"));
 }
 
-TEST_F(ReportPrintingTest, ASheetsFrameFollowsTheCheckThePreviousSheetLeftCurrent) {
-    // Check 1 prints neither frame nor number; a sheet's frame is decided
-    // before its page is walked, so the sheet after check 1's first page
-    // goes without. Replayed pages must leave the check current as a walk would.
-    list({{1, 107}, {2, 107}, {3, 107}});
+TEST_F(ReportPrintingTest, ASheetIsFramedAndNumberedByTheCheckItShows) {
+    // Check 1 prints no frame and check 2 no number: from the first page of
+    // each on, whichever check the sheet before left current.
+    list({{1, 107}, {2, 107}, {3, 107}, {4, 107}, {5, 107}});
     doc->m_reportItems[1].check = 1;
     doc->m_reportItems[2].check = 1;
-    doc->m_itemSelection[1].mode = 2;
+    doc->m_reportItems[3].check = 2;
+    doc->m_reportItems[4].check = 0;
+    doc->m_itemSelection[1].drawFrame = 0;
+    doc->m_itemSelection[2].pageNumbers = 0;
     g_CurrentCheck = 0;
-    const auto sheets = printAll(3);
-    ASSERT_EQ(sheets.size(), 3u);
-    EXPECT_EQ(polylines(*sheets[0]), 1);
-    EXPECT_EQ(polylines(*sheets[1]), 1);
-    EXPECT_EQ(polylines(*sheets[2]), 0);
+    const auto sheets = printAll(5);
+    ASSERT_EQ(sheets.size(), 5u);
+    const int frames[] = {1, 0, 0, 1, 1};
+    const bool numbered[] = {true, true, true, false, true};
+    for (size_t s = 0; s < sheets.size(); ++s) {
+        SCOPED_TRACE(s + 1);
+        EXPECT_EQ(polylines(*sheets[s]), frames[s]);
+        EXPECT_EQ(hasText(*sheets[s], std::to_string(s + 1)), numbered[s]);
+    }
 }
 
 TEST_F(ReportPrintingTest, InputDataOnlyDrawsNeitherFrameNorNumber) {

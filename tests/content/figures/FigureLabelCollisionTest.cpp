@@ -1,7 +1,8 @@
 // Every figure of both example projects, in both outputs, keeps its labels
 // apart: no two texts of one DXF figure, and no two texts of one printed
 // figure (the figures' gothic face), cover the same place, and no line runs
-// through a text's glyphs. Texts are measured as drawn: a half-width cell is
+// through a text's glyphs. No figure text shows the report's mark-up
+// ("X_max", "m@^{2}"): neither back-end of a figure applies it. Texts are measured as drawn: a half-width cell is
 // half the text height wide.
 
 #include "content/figures/FigureModel.h"
@@ -76,6 +77,12 @@ std::vector<std::string> crossings(const std::vector<PlacedText>& texts, const s
     return out;
 }
 
+// A sub- or superscript mark that a figure would show as typed.
+bool showsMarkup(const std::string& text) {
+    return text.find('_') != std::string::npos || text.find('@') != std::string::npos ||
+           text.find("^{") != std::string::npos;
+}
+
 // "a | b" for each overlapping pair.
 std::vector<std::string> overlaps(const std::vector<PlacedText>& texts) {
     std::vector<std::string> out;
@@ -134,6 +141,7 @@ TEST_P(FigureLabelCollisionTest, ViewerFiguresKeepTheirLabelsApart) {
             const double w = 0.5 * h * halvane::text::displayWidth(c.text);
             const TextBox box = angle == 90.0 ? TextBox{x - h, y, x, y + w} : TextBox{x, y, x + w, y + h};
             texts.push_back({box, c.text, h});
+            EXPECT_FALSE(showsMarkup(c.text)) << c.text;
         } else if (c.op == "line") {
             segments.push_back({{c.args[0], c.args[1]}, {c.args[2], c.args[3]}});
         } else if (c.op == "solid") {
@@ -200,6 +208,7 @@ TEST_P(FigureLabelCollisionTest, PrintedFiguresKeepTheirLabelsApart) {
                                       const TextBox box = c.font.escapement == 900 ? TextBox{x, y - w, x + h, y}
                                                                                    : TextBox{x, y, x + w, y + h};
                                       texts.push_back({box, c.text, h});
+                                      EXPECT_FALSE(showsMarkup(c.text)) << "entry " << entry << ": " << c.text;
                                   }
                                   figureTexts += static_cast<int>(texts.size());
                                   for (const std::string& o : overlaps(texts))

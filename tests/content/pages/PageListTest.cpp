@@ -5,6 +5,8 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "content/pages/ReportPageList.h"
+#include "content/blocks/Blocks.h"
+#include "tests/support/ScopedContentBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +169,62 @@ TEST(PageCursor, FiftySixLinesAPageWithATrailingBlankWhileThereIsRoom) {
         EXPECT_EQ(cursor.running(), c.running);
         EXPECT_EQ(page, c.page);
     }
+}
+
+void headingOnly(content::ItemContent& out, const ProjectDocument*, const ItemWords&) { out.sectionTitle("荷重", 0); }
+void textOnly(content::ItemContent& out, const ProjectDocument*, const ItemWords&) { out.text(8, "text"); }
+
+// An entry showing headings alone goes to the next page with the item that
+// starts it, unless it opens its own page (moving it would leave that page
+// empty); an item that is more than headings stays where it is.
+TEST(PageCursor, AHeadingOnlyEntryKeepsWithTheItemAfterIt) {
+    const ScopedContentBuilder heading(ReportItem::LoadHeading, headingOnly);
+    const ScopedContentBuilder text(ReportItem::FreeLoadTable, textOnly);
+    constexpr int kHeading = ReportItemCode(ReportItem::LoadHeading);
+    constexpr int kText = ReportItemCode(ReportItem::FreeLoadTable);
+    struct Case {
+        const char* name;
+        int before;          // lines of an item already on the page (0: none)
+        int secondCode;      // the entry placed before the long item
+        int next;            // lines of the item after it
+        int secondPage;
+        int thirdPage;
+        int running;         // after the long item
+    };
+    const Case cases[] = {
+        {"a heading at the foot goes along", 50, kHeading, 20, 2, 2, 22},
+        {"the item fits: the heading stays", 40, kHeading, 10, 1, 1, 52},
+        {"a text line at the foot stays", 50, kText, 20, 1, 2, 20},
+        {"heading plus item over a page: stays", 50, kHeading, 55, 1, 2, 55},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = std::make_unique<ProjectDocument>();
+        int entry = 0;
+        int page = 1;
+        PageCursor cursor(*doc, &entry, &page, 0);
+        cursor.place(c.before, false);
+        cursor.append(kText, kText);
+        cursor.place(1, true);
+        cursor.append(c.secondCode, c.secondCode);
+        cursor.place(c.next, false);
+        cursor.append(kText, kText);
+        EXPECT_EQ(doc->m_reportItems[0].page, 1);
+        EXPECT_EQ(doc->m_reportItems[1].page, c.secondPage);
+        EXPECT_EQ(doc->m_reportItems[2].page, c.thirdPage);
+        EXPECT_EQ(cursor.running(), c.running);
+    }
+    // A heading that opens its page stays on it.
+    auto doc = std::make_unique<ProjectDocument>();
+    int entry = 0;
+    int page = 1;
+    PageCursor cursor(*doc, &entry, &page, 0);
+    cursor.place(1, true);
+    cursor.append(kHeading, kHeading);
+    cursor.place(60, false);
+    cursor.append(kText, kText);
+    EXPECT_EQ(doc->m_reportItems[0].page, 1);
+    EXPECT_EQ(doc->m_reportItems[1].page, 2);
 }
 
 TEST(PageCursor, SectionWordsStartUnopened) {

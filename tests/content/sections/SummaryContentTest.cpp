@@ -6,6 +6,7 @@
 #include "data/Numeric.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
 #include "engine/CheckOutcome.h"
 #include "engine/substructure/PileBearing.h"
@@ -102,6 +103,54 @@ TEST_F(SummaryContentTest, DeckPlateNameRoundsTheWidestGirderSpacing) {
     }
 }
 
+// The rows show the member that governs: a failing member before any within,
+// then the largest stress against its allowable; in both unit systems, which
+// judge stresses at 1 and 0 decimals.
+TEST_F(SummaryContentTest, RowsShowTheGoverningMember) {
+    struct Case {
+        int unitSystem;
+        double bending[3];
+        double shear[3];
+        const char* name;        // the member row
+        const char* shearCell;
+        const char* remark;      // of the shear row
+    };
+    const Case cases[] = {
+        // Member 2 fails in shear although member 1 is worked harder in bending.
+        {1, {139.0, 100.0, 10.0}, {70.0, 80.06, 10.0}, "H- 200×", "80.1 ＞ 80.0", "OUT"},
+        {0, {1390.0, 1000.0, 10.0}, {700.0, 800.6, 10.0}, "H- 200×", "801.0 ＞ 800.0", "OUT"},
+        // All within: the largest ratio of either row governs.
+        {1, {70.0, 100.0, 130.0}, {60.0, 40.0, 40.0}, "H- 300×", "40.0 ≦ 80.0", ""},
+        {1, {70.0, 100.0, 110.0}, {79.0, 40.0, 40.0}, "H- 100×", "79.0 ≦ 80.0", ""},
+        // Two failing members: the one further over its limit.
+        {0, {1500.0, 1410.0, 10.0}, {10.0, 10.0, 900.0}, "H- 300×", "900.0 ＞ 800.0", "OUT"},
+        // Equal loads: the first member.
+        {1, {70.0, 70.0, 70.0}, {40.0, 40.0, 40.0}, "H- 100×", "40.0 ≦ 80.0", ""},
+    };
+    const int dataUnits = g_DataUnitSystem;
+    g_CalcConditions.floorDeckSteel = 1;
+    g_CheckMemberCount[kCheckFloorSystem] = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_UnitSystem = g_DataUnitSystem = c.unitSystem;
+        const double scale = c.unitSystem == 1 ? 1.0 : 10.0;
+        for (int m = 0; m < 3; ++m) {
+            SMemberSection& section = g_CheckMembers[kCheckFloorSystem][m];
+            section.shapeType = 0;
+            section.H = section.B = 100.0 * (m + 1);
+            g_FloorResults[0].memberEnvelope[m].bendingStress = c.bending[m];
+            g_FloorResults[1].memberEnvelope[m].shearStress = c.shear[m];
+            g_CheckAllowables[kCheckFloorSystem].allowable[m][0] = 140.0 * scale;
+            g_CheckAllowables[kCheckFloorSystem].allowable[m][1] = 80.0 * scale;
+        }
+        write();
+        EXPECT_EQ(text(4, 1).substr(0, std::string(c.name).size()), c.name);
+        EXPECT_EQ(text(4, 5), c.shearCell);
+        EXPECT_EQ(text(5, 5), c.remark);
+    }
+    g_DataUnitSystem = dataUnits;
+}
+
 TEST_F(SummaryContentTest, OnlyCalculatedAndIncludedChecksShowResults) {
     g_FloorResults[0].memberEnvelope[0].bendingStress = 140.04;  // rounds to the limit: within
     g_FloorResults[1].memberEnvelope[0].shearStress = 80.06;     // 80.1 over 80.0: OUT
@@ -173,68 +222,70 @@ bool ok(const char* verdict) { return std::string(verdict) == "OK"; }
 
 enum class Rule { Stress, Force, Ratio, Deflection };
 
+// A verdict row of the summary and the chapter's view of the same value,
+// for a member of the check.
 struct VerdictRow {
     const char* name;
     int check;
     int row;
     Rule rule;
-    std::function<double&()> value;
-    std::function<double()> limit;       // as the chapter states it
-    std::function<bool()> chapterOk;     // the chapter's verdict of the same value
+    std::function<double&(int)> value;
+    std::function<double(int)> limit;       // as the chapter states it
+    std::function<bool(int)> chapterOk;     // the chapter's verdict of the same value
 };
 
 std::vector<VerdictRow> verdictRows() {
     using std::function;
+    using Value = function<double&(int)>;
     const auto stressOk = [](const double& v, const double& l) { return IsStressWithinLimit(v, l) != 0; };
-    const auto beam = [&](const char* name, int check, int first, function<double&()> bending,
-                          function<double&()> shear, function<double&()> deflection) {
-        double* a = g_CheckAllowables[check].allowable[0];
+    const auto beam = [&](const char* name, int check, int first, Value bending, Value shear, Value deflection) {
+        const auto a = [check](int m) { return g_CheckAllowables[check].allowable[m]; };
         std::vector<VerdictRow> rows = {
-            {name, check, first + 3, Rule::Stress, bending, [a] { return a[0]; },
-             [=] { return stressOk(bending(), a[0]); }},
-            {name, check, first + 4, Rule::Stress, shear, [a] { return a[1]; },
-             [=] { return stressOk(shear(), a[1]); }},
+            {name, check, first + 3, Rule::Stress, bending, [a](int m) { return a(m)[0]; },
+             [=](int m) { return stressOk(bending(m), a(m)[0]); }},
+            {name, check, first + 4, Rule::Stress, shear, [a](int m) { return a(m)[1]; },
+             [=](int m) { return stressOk(shear(m), a(m)[1]); }},
         };
         if (deflection)
             rows.push_back({name, check, first + 5, Rule::Deflection, deflection,
-                            [check] { return chapterDeflectionLimit(check); },
-                            [=] { return chapterDeflectionOk(check, deflection()); }});
+                            [check](int) { return chapterDeflectionLimit(check); },
+                            [=](int m) { return chapterDeflectionOk(check, deflection(m)); }});
         return rows;
     };
     std::vector<VerdictRow> rows;
     const auto add = [&](std::vector<VerdictRow> more) { rows.insert(rows.end(), more.begin(), more.end()); };
     add(beam("floor system", kCheckFloorSystem, 1,
-             []() -> double& { return g_FloorResults[0].memberEnvelope[0].bendingStress; },
-             []() -> double& { return g_FloorResults[1].memberEnvelope[0].shearStress; }, nullptr));
+             [](int m) -> double& { return g_FloorResults[0].memberEnvelope[m].bendingStress; },
+             [](int m) -> double& { return g_FloorResults[1].memberEnvelope[m].shearStress; }, nullptr));
     add(beam("main girder", kCheckMainGirder, 6,
-             []() -> double& { return g_GirderResults.effect[0].envelope[0].bendingStress; },
-             []() -> double& { return g_GirderResults.effect[1].envelope[0].shearStress; },
-             []() -> double& { return g_GirderResults.effect[0].envelope[0].deflection; }));
+             [](int m) -> double& { return g_GirderResults.effect[0].envelope[m].bendingStress; },
+             [](int m) -> double& { return g_GirderResults.effect[1].envelope[m].shearStress; },
+             [](int m) -> double& { return g_GirderResults.effect[0].envelope[m].deflection; }));
     add(beam("girder support", kCheckGirderSupport, 12,
-             []() -> double& { return g_GirderSupportResults.effect[0].members[0].bendingStress; },
-             []() -> double& { return g_GirderSupportResults.effect[1].members[0].shearStress; },
-             []() -> double& { return g_GirderSupportResults.effect[0].members[0].deflection; }));
+             [](int m) -> double& { return g_GirderSupportResults.effect[0].members[m].bendingStress; },
+             [](int m) -> double& { return g_GirderSupportResults.effect[1].members[m].shearStress; },
+             [](int m) -> double& { return g_GirderSupportResults.effect[0].members[m].deflection; }));
     add({
         {"pile ratio", kCheckPile, 25, Rule::Ratio,
-         []() -> double& { return g_PileDesignResults[0].axis[1].stressRatio; }, [] { return 1.0; },
-         [] { return ok(PileRatioVerdictText(0)); }},
+         [](int m) -> double& { return g_PileDesignResults[m].axis[1].stressRatio; }, [](int) { return 1.0; },
+         [](int m) { return ok(PileRatioVerdictText(m)); }},
         {"pile stress", kCheckPile, 26, Rule::Stress,
-         []() -> double& { return g_PileDesignResults[0].axis[1].combinedStress; },
-         [] { return g_CheckAllowables[kCheckPile].allowable[0][3]; },
-         [] { return ok(PileLocalBucklingVerdictText(0)); }},
-        {"pile bearing", kCheckPile, 27, Rule::Force, []() -> double& { return g_PileConditions.verticalLoad; },
-         [] { return g_PileBearingResults[1][0].allowableCapacity; },
-         [] { return ok(BearingVerdictText(kCheckPile, 0)); }},
-        {"bracing", kCheckBracing, 30, Rule::Stress, []() -> double& { return g_BracingData.memberStress[0]; },
-         [] { return g_CheckAllowables[kCheckBracing].allowable[0][0]; },
-         [] { return ok(BraceStressVerdictText(kCheckBracing, 0)); }},
-        {"ties", kCheckHorizontalTie, 33, Rule::Stress, []() -> double& { return g_TieData.memberStress[0]; },
-         [] { return g_CheckAllowables[kCheckHorizontalTie].allowable[0][0]; },
-         [] { return ok(BraceStressVerdictText(kCheckHorizontalTie, 0)); }},
-        {"bolt bearing", kCheckBolt, 36, Rule::Stress, []() -> double& { return g_BoltData.bearingStress[0]; },
-         [] { return g_BoltData.allowableBearingStress; }, [] { return ok(BoltBearingVerdictText(0)); }},
-        {"bolt shear", kCheckBolt, 37, Rule::Stress, []() -> double& { return g_BoltData.shearStress[0]; },
-         [] { return g_BoltData.allowableShearStress; }, [] { return ok(BoltShearVerdictText(0)); }},
+         [](int m) -> double& { return g_PileDesignResults[m].axis[1].combinedStress; },
+         [](int m) { return g_CheckAllowables[kCheckPile].allowable[m][3]; },
+         [](int m) { return ok(PileLocalBucklingVerdictText(m)); }},
+        {"pile bearing", kCheckPile, 27, Rule::Force, [](int) -> double& { return g_PileConditions.verticalLoad; },
+         [](int m) { return g_PileBearingResults[1][m].allowableCapacity; },
+         [](int m) { return ok(BearingVerdictText(kCheckPile, m)); }},
+        {"bracing", kCheckBracing, 30, Rule::Stress, [](int m) -> double& { return g_BracingData.memberStress[m]; },
+         [](int m) { return g_CheckAllowables[kCheckBracing].allowable[m][0]; },
+         [](int m) { return ok(BraceStressVerdictText(kCheckBracing, m)); }},
+        {"ties", kCheckHorizontalTie, 33, Rule::Stress, [](int m) -> double& { return g_TieData.memberStress[m]; },
+         [](int m) { return g_CheckAllowables[kCheckHorizontalTie].allowable[m][0]; },
+         [](int m) { return ok(BraceStressVerdictText(kCheckHorizontalTie, m)); }},
+        {"bolt bearing", kCheckBolt, 36, Rule::Stress, [](int m) -> double& { return g_BoltData.bearingStress[m]; },
+         [](int) { return g_BoltData.allowableBearingStress; }, [](int m) { return ok(BoltBearingVerdictText(m)); }},
+        {"bolt shear", kCheckBolt, 37, Rule::Stress, [](int m) -> double& { return g_BoltData.shearStress[m]; },
+         [](int) { return g_BoltData.allowableShearStress; }, [](int m) { return ok(BoltShearVerdictText(m)); }},
     });
     return rows;
 }
@@ -268,18 +319,18 @@ int decimalsOf(const std::string& number) {
     return dot == std::string::npos ? 0 : static_cast<int>(number.size() - dot - 1);
 }
 
-// Checks one row as the summary writes it now: its verdict is the chapter's,
-// its limit the chapter's (to the digits it shows), and an OUT never reads
-// as two equal numbers.
-void expectRowAgreesWithChapter(const VerdictRow& r, const std::pair<std::string, std::string>& cells) {
-    const bool chapterOk = r.chapterOk();
+// Checks one row as the summary writes it now against the chapter's verdict
+// of a member: its verdict is the chapter's, its limit the chapter's (to the
+// digits it shows), and an OUT never reads as two equal numbers.
+void expectRowAgreesWithChapter(const VerdictRow& r, int member, const std::pair<std::string, std::string>& cells) {
+    const bool chapterOk = r.chapterOk(member);
     EXPECT_EQ(cells.second == "OUT", !chapterOk) << cells.first;
     std::string value, limit;
     ASSERT_TRUE(splitVerdict(cells.first, value, limit)) << cells.first;
     EXPECT_EQ(cells.first.find(" ≦ ") != std::string::npos, chapterOk) << cells.first;
     const double shown = std::strtod(limit.c_str(), nullptr);
     const double tolerance = std::max(0.5 * roundingStep(r.rule), 0.5 * std::pow(0.1, decimalsOf(limit))) + 1e-9;
-    EXPECT_NEAR(shown, r.limit(), tolerance) << cells.first;
+    EXPECT_NEAR(shown, r.limit(member), tolerance) << cells.first;
     if (!chapterOk) {
         EXPECT_NE(value, limit);
         EXPECT_GT(std::strtod(value.c_str(), nullptr), shown) << cells.first;
@@ -291,8 +342,43 @@ TEST_P(SummaryAgainstChaptersTest, EveryVerdictRowIsTheChaptersVerdict) {
         if (m_doc->m_outputInclude[r.check] != 1)
             continue;
         SCOPED_TRACE(r.name);
-        expectRowAgreesWithChapter(r, row(r.row));
+        expectRowAgreesWithChapter(r, SummaryGoverningMember(r.check), row(r.row));
     }
+}
+
+// A check whose chapter fails a member shows an OUT in its block, whichever
+// member fails, and a check within its limits shows none. The bracing and
+// tie outcomes also judge slenderness, which the summary does not show.
+TEST_P(SummaryAgainstChaptersTest, ABlockShowsOutExactlyWhenItsCheckFails) {
+    struct Block {
+        int check;
+        int firstRow;
+        int lastRow;
+    };
+    const Block blocks[] = {{kCheckFloorSystem, 1, 5},  {kCheckMainGirder, 6, 11}, {kCheckGirderSupport, 12, 17},
+                            {kCheckPile, 18, 27},       {kCheckBolt, 34, 37}};
+    for (const Block& b : blocks) {
+        if (m_doc->m_outputInclude[b.check] != 1)
+            continue;
+        SCOPED_TRACE(b.check);
+        bool out = false;
+        for (int r = b.firstRow; r <= b.lastRow; ++r)
+            out = out || row(r).second == "OUT";
+        EXPECT_EQ(out, EvaluateCheckOutcome(b.check) == 1);
+    }
+}
+
+// The jetty's main girder member 2 fails in shear (129.8 over 120.0) while
+// member 1 stays within: the summary shows member 2, named, and its OUT.
+TEST_P(SummaryAgainstChaptersTest, JettyShowsTheFailingSecondGirder) {
+    if (std::string(GetParam()) != "jetty-si.pzs")
+        GTEST_SKIP() << "the jetty's numbers";
+    ASSERT_GE(g_CheckMemberCount[kCheckMainGirder], 2);
+    EXPECT_EQ(SummaryGoverningMember(kCheckMainGirder), 1);
+    EXPECT_EQ(row(10), (std::pair<std::string, std::string>{"129.8 ＞ 120.0", "OUT"}));
+    const SMemberSection& second = g_CheckMembers[kCheckMainGirder][1];
+    EXPECT_NE(row(6).first.find(FormatHSectionSize(second.H, second.B, second.t1, second.t2, 0)), std::string::npos)
+        << row(6).first;
 }
 
 // Just within: at the limit, or within the rule's rounding of it. Just over:
@@ -308,21 +394,25 @@ TEST_P(SummaryAgainstChaptersTest, RowsAtTheRoundingEdges) {
             continue;   // no value can pass: the chapter says OUT whatever
         // The rules that round judge against the limit so rounded.
         const double step = roundingStep(r.rule);
-        const double limit = step > 0.0 ? RoundToDecimals(r.limit(), static_cast<int>(std::lround(-std::log10(step))))
-                                        : r.limit();
+        const double limit = step > 0.0 ? RoundToDecimals(r.limit(0), static_cast<int>(std::lround(-std::log10(step))))
+                                        : r.limit(0);
         const double within = r.rule == Rule::Deflection ? limit : limit + 0.4 * step;
         const double over = r.rule == Rule::Deflection ? limit + (si() ? 0.004 : 0.0004) : limit + 0.6 * step;
-        double& value = r.value();
+        // One member, so the value moved is the one the row shows.
+        const int members = g_CheckMemberCount[r.check];
+        g_CheckMemberCount[r.check] = 1;
+        double& value = r.value(0);
         const double saved = value;
         for (const auto& [v, expectOk] : {std::pair{within, true}, std::pair{over, false}}) {
             SCOPED_TRACE(std::string(r.name) + ", row " + std::to_string(r.row) +
                          (expectOk ? ", just within " : ", just over ") + std::to_string(v) + " of " +
                          std::to_string(limit));
             value = v;
-            ASSERT_EQ(r.chapterOk(), expectOk) << "the fixture misses the edge";
-            expectRowAgreesWithChapter(r, row(r.row));
+            ASSERT_EQ(r.chapterOk(0), expectOk) << "the fixture misses the edge";
+            expectRowAgreesWithChapter(r, 0, row(r.row));
         }
         value = saved;
+        g_CheckMemberCount[r.check] = members;
     }
 }
 

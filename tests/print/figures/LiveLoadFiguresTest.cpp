@@ -157,7 +157,7 @@ TEST_F(FigureTest, CurvesOfEveryScaleStayInsideTheFrame) {
         dc.Clear();
         PaintGirderDirFreeShearCurve(dc, page, rect, positions, values, c.length / 2, c.length, c.extreme);
         EXPECT_TRUE(inside(1));
-        EXPECT_EQ(startingWith("X_max").size(), 1u);
+        EXPECT_EQ(startingWith("Xmax").size(), 1u);   // no mark-up shown as text
     }
 }
 

@@ -6,6 +6,8 @@
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
+#include "platform/Text.h"
+#include "platform/draw/RecordingDevice.h"
 #include "print/sections/PrintItemTable.h"
 
 #include "../render/RenderTestSupport.h"
@@ -83,6 +85,29 @@ TEST_F(ContentPainterTest, MarkupAndFractionsAreDrawnThePrintedWay) {
     EXPECT_TRUE(has("n･t･D"));
     EXPECT_FALSE(has(" "));   // no script of blanks drawn
     EXPECT_EQ(bench.count(CallKind::Line), 1);   // the fraction bar
+}
+
+// A legend symbol whose subscript prints wider than the cells it was
+// counted in pushes what follows it along rather than running into it.
+TEST_F(ContentPainterTest, LegendFieldsNeverOverlap) {
+    content::ItemContent c;
+    c.legend(12, "σ@_{bagy}", 14, "：許容曲げ圧縮応力度");
+    paint(c);
+    int symbolEnd = 0;
+    int colonX = 0;
+    for (const auto& call : bench.dc.Calls()) {
+        if (call.kind != CallKind::Text)
+            continue;
+        const int right = call.points[0].x + halvane::draw::RecordingDevice::HalfWidthOf(call.font) *
+                                                 halvane::text::displayWidth(call.text);
+        if (call.text == "：許容曲げ圧縮応力度")
+            colonX = call.points[0].x;
+        else
+            symbolEnd = std::max(symbolEnd, right);
+    }
+    ASSERT_GT(colonX, 0);
+    EXPECT_GT(symbolEnd, bench.page.GetColumnX(14));   // the case: the symbol is wider than its cells
+    EXPECT_GE(colonX, symbolEnd);
 }
 
 // Headings take their numbers from the document's options of the current

@@ -283,7 +283,7 @@ TEST_F(SectionForceCurvesTest, GirderCurves) {
     }
     ASSERT_EQ(DrawGirderDirFreeSectionForce(path, folder, "mssyufreedanmendisp_1_0_0_0.dxf", *block, 0, 0),
               FigureStatus::Written);
-    const DxfCall* xmax = textCall("X_max ＝ 2.00");
+    const DxfCall* xmax = textCall("Xmax ＝ 2.00");
     ASSERT_NE(xmax, nullptr);
     EXPECT_LT(xmax->args[1], 450);                    // a negative value: below the axis
     expectFileReadsBack(path);
