@@ -260,7 +260,7 @@ TEST_F(ProjectIntegrityTest, AutomaticTLoadBFactorsDoNotDependOnTheScreen) {
     openExample(".pzs");
     ASSERT_NE(g_CalcConditions.autoTLoadBFactor, 0);
     // The file holds 1.0; the 8 m span's own factor is 1.125.
-    EXPECT_EQ(g_TLoads[2].increaseFactor[kCheckMainGirder][0], 1.125);
+    EXPECT_DOUBLE_EQ(g_TLoads[2].increaseFactor[kCheckMainGirder][0], 1.125);
     EXPECT_FALSE(app->document()->IsModified());
     calculateAll();
     std::vector<unsigned char> girder(sizeof g_GirderResults);
