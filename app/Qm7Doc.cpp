@@ -7,6 +7,7 @@
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "engine/CommandIds.h"
+#include "engine/superstructure/TLoadIncrease.h"
 #include "platform/Messages.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
@@ -78,6 +79,7 @@ bool CQm7Doc::HoldsFile(const QString& absolutePath) const {
 bool CQm7Doc::OnNewDocument() {
     SetModifiedFlag(false);
     ProjectDocument::ResetDesignData();
+    CalcTLoadIncreaseFactor();
     m_data->ResetOutputSelection();
     if (CMainFrame* frame = m_app.mainFrame())
         frame->PostCommand(halvane::cmd::kDesignAssistant);
@@ -98,6 +100,10 @@ bool CQm7Doc::OnOpenDocument(const QString& path) {
         UpdateAllViews();
         return false;
     }
+    // A file may hold automatic factors of older spans; they are derived, so
+    // bringing them current is no edit, and the file, the screens and the
+    // report then agree with what the calculation uses.
+    CalcTLoadIncreaseFactor();
     SetModifiedFlag(false);
     return true;
 }
@@ -108,6 +114,10 @@ bool CQm7Doc::OnSaveDocument(const QString& path) {
                              halvane::MessageIcon::Warning);
         return false;
     }
+    // A file may hold automatic factors of older spans; they are derived, so
+    // bringing them current is no edit, and the file, the screens and the
+    // report then agree with what the calculation uses.
+    CalcTLoadIncreaseFactor();
     SetModifiedFlag(false);
     return true;
 }

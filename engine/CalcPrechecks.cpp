@@ -18,6 +18,7 @@
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/FloorSystem.h"
 #include "engine/superstructure/MainGirder.h"
+#include "engine/superstructure/TLoadIncrease.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>
@@ -451,6 +452,9 @@ CalcRefusal prepareCheckCalculation(int check) {
     if (!validCheck(check))
         return {};
     const CheckCalculation& calc = kCheckCalculations[check];
+    // Automatic T-load (B) factors follow the spans as they are now, whatever
+    // a file stored or a screen last showed: results never depend on either.
+    CalcTLoadIncreaseFactor();
     LoadAllowableStressTables();
     if (CalcRefusal refusal = calc.inputTest(check); refusal.refused())
         return refusal;
@@ -486,6 +490,8 @@ bool calculateCommandEnabled(int check) {
 CalcRefusal calculateCheck(int check) {
     if (!validCheck(check))
         return {};
+    // A refused check's chapter and the input listing still print the factors.
+    CalcTLoadIncreaseFactor();
     // The window greys the command out; a tool says why nothing happened.
     if (!calculateCommandEnabled(check))
         return CalcRefusal{"the calculate command is disabled: the check's input is incomplete", 0};

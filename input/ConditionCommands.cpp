@@ -68,6 +68,14 @@ void alongRangeToDepth(SFreeLoads& loads) {
     }
 }
 
+// The whole record of source, the load shares of the floor record kept.
+void keepFloorShares(const SLiveLoadSetting& source, SLiveLoadSetting& floor) {
+    double shares[kLoadingDirectionCount][kLiveLoadKindCount];
+    std::memcpy(shares, floor.loadShare, sizeof shares);
+    floor = source;
+    std::memcpy(floor.loadShare, shares, sizeof shares);
+}
+
 bool isEmptyMisc(const SMiscDeadLoad& e) {
     return e.name[0] == '\0' && !IsNonZero(e.intensity);
 }
@@ -186,17 +194,27 @@ void LinkLiveLoadsToOtherDesigns(int design) {
             std::memcpy(dst.rangeEndAcross, source.rangeEndAcross, sizeof dst.rangeEndAcross);
             continue;
         }
-        dst = source;
-        if (i == kCheckFloorSystem)
+        if (i == kCheckFloorSystem) {
+            // The load shares mean something in the floor system's record only:
+            // the other checks' zeros must not overwrite them.
+            keepFloorShares(source, dst);
             clearAlongRanges(dst);
+            continue;
+        }
+        dst = source;
     }
 }
 
 void ImportLiveLoadSetting(int source, int design, SLiveLoadSetting& working) {
     if (!validDesign(source))
         return;
+    if (design == kCheckFloorSystem) {
+        keepFloorShares(g_LiveLoadSettings[source], working);
+        clearAlongRanges(working);
+        return;
+    }
     working = g_LiveLoadSettings[source];
-    if (source == kCheckFloorSystem || design == kCheckFloorSystem)
+    if (source == kCheckFloorSystem)
         clearAlongRanges(working);
 }
 
@@ -226,7 +244,10 @@ void LinkFreeLoadsToOtherDesigns(int design) {
 void ImportFreeLoads(int source, int design, SFreeLoads& working) {
     if (!validDesign(source))
         return;
+    const double floorShare = working.loadShare;
     working = g_FreeLoads[source];
+    if (design == kCheckFloorSystem)
+        working.loadShare = floorShare;
     if (source == kCheckFloorSystem && design != kCheckFloorSystem)
         depthToAlongRange(working);
     else if (source != kCheckFloorSystem && design == kCheckFloorSystem)
@@ -384,12 +405,16 @@ bool OnDeadLoadSetting(InputCommandHost& host, int design, RecordDialog<DeadLoad
                 others[n++] = i;
         const bool anyNotDefault = !IsDeadLoadListDefault(g_CheckDeadLoads[others[0]]) ||
                                    !IsDeadLoadListDefault(g_CheckDeadLoads[others[1]]);
-        // The checks that receive the list keep their results: they follow
-        // an edit the engineer asked for, and they were correct before it.
+        // A check that receives other loads loses its results as an edit of
+        // its own screen would: they were calculated with the old list.
         if (anyNotDefault && askYesNo(DeadLoadLinkQuestion(design))) {
             for (int other : others) {
-                g_CheckDeadLoads[other].miscCount = stored.miscCount;
-                std::memcpy(g_CheckDeadLoads[other].misc, stored.misc, sizeof stored.misc);
+                SCheckDeadLoad& target = g_CheckDeadLoads[other];
+                const SCheckDeadLoad was = target;
+                target.miscCount = stored.miscCount;
+                std::memcpy(target.misc, stored.misc, sizeof stored.misc);
+                if (was.miscCount != target.miscCount || !IsSameMiscLoadIntensities(was.misc, target.misc))
+                    host.SetCheckState(other, 0);
             }
         }
     }

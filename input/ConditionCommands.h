@@ -23,10 +23,12 @@ int DataLinkSource(int command);
 
 // Copies the stored settings of design into the other three checks: from the
 // floor system only the kinds, impacts and across ranges; from 1 to 3 the
-// whole record, the floor system then without along ranges.
+// whole record, the floor system then without along ranges and keeping its
+// own load shares (only its record gives them a meaning).
 void LinkLiveLoadsToOtherDesigns(int design);
 // The data link of the screen of design: the stored record of source, without
-// along ranges when either side is the floor system.
+// along ranges when either side is the floor system; the floor screen keeps
+// its load shares.
 void ImportLiveLoadSetting(int source, int design, SLiveLoadSetting& working);
 
 // ---- arbitrary loads ----

@@ -447,10 +447,12 @@ bool RefreshTLoadBFactors(InputCommandHost& host) {
 bool OnTLoad(InputCommandHost& host, int kind, RecordDialog<STLoad>& dialog) {
     if (kind < 0 || kind >= kTLoadRecordCount)
         return false;
-    // The B dialog shows current factors; if they moved, that is a change of
-    // its own, settled before the dialog opens.
-    if (kind == kTLoadRecordB && RefreshTLoadBFactors(host))
-        host.UpdateAllViews();
+    // The B dialog shows current factors. Automatic factors are derived from
+    // the spans and every calculation brings them current itself, so doing so
+    // here changes no result: no modified flag, nothing cleared, and Cancel
+    // leaves the project as it was.
+    if (kind == kTLoadRecordB)
+        CalcTLoadIncreaseFactor();
     STLoad before{};
     if (!editRecord(g_TLoads[kind], before, dialog))
         return false;

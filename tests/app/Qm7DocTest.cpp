@@ -3,6 +3,9 @@
 #include "app/MainFrame.h"
 #include "app/Qm7Doc.h"
 #include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "engine/superstructure/TLoadIncrease.h"
 #include "data/UnitSystem.h"
 #include "platform/qt/Profile.h"
 
@@ -11,11 +14,26 @@
 #include <QFileInfo>
 #include <QLabel>
 
+#include <memory>
+
 namespace {
 
 QByteArray bytesOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the program saves for a project file: the file as read, its automatic
+// T-load (B) factors brought to its spans as every opened project has them.
+// Reads into the globals: call it before the program opens a project.
+QByteArray savedBytesOf(const QString& path, const QString& scratch) {
+    auto document = std::make_unique<ProjectDocument>();
+    if (document->LoadProjectFile(path.toStdString()) != LoadStatus::Ok)
+        return {};
+    CalcTLoadIncreaseFactor();
+    if (!document->SaveProjectFile(scratch.toStdString()))
+        return {};
+    return bytesOf(scratch);
 }
 
 } // namespace
@@ -50,6 +68,8 @@ TEST_F(DocumentTest, OpensSavesAndSavesAsBothExamples) {
         messages.clear();
         const bool si = example.endsWith(QStringLiteral(".pzs"));
         const QString path = copyExample(example);
+        const QByteArray saved = savedBytesOf(path, workFolder() + QStringLiteral("saved"));
+        ASSERT_FALSE(saved.isEmpty());
         ASSERT_EQ(app->OpenDocumentFile(path), doc);
         EXPECT_TRUE(messages.shown().empty());
         EXPECT_EQ(g_UnitSystem, si ? 1 : 0);
@@ -57,7 +77,7 @@ TEST_F(DocumentTest, OpensSavesAndSavesAsBothExamples) {
         EXPECT_EQ(frame->windowTitle(), QFileInfo(example).fileName() + QStringLiteral(" - Halvane"));
         EXPECT_FALSE(doc->IsModified());
 
-        // Save As offers the unit system's type and writes the same bytes.
+        // Save As offers the unit system's type and writes the project as read.
         const QString copy = workFolder() + QStringLiteral("copy-") + QFileInfo(example).fileName();
         prompts.files.push_back(copy);
         ASSERT_TRUE(frame->SendCommand(57604));
@@ -66,7 +86,7 @@ TEST_F(DocumentTest, OpensSavesAndSavesAsBothExamples) {
         EXPECT_EQ(request.defaultSuffix, si ? QStringLiteral("pzs") : QStringLiteral("pzm"));
         EXPECT_EQ(request.filter, si ? QStringLiteral("ＳＩ単位系 Files (*.pzs)|*.pzs||")
                                      : QStringLiteral("従来単位系 Files (*.pzm)|*.pzm||"));
-        EXPECT_EQ(bytesOf(copy), bytesOf(example));
+        EXPECT_EQ(bytesOf(copy), saved);
         EXPECT_EQ(doc->GetPathName(), QFileInfo(copy).absoluteFilePath());
 
         // Save writes to the document's own path.
@@ -74,7 +94,7 @@ TEST_F(DocumentTest, OpensSavesAndSavesAsBothExamples) {
         doc->SetModifiedFlag(true);
         ASSERT_TRUE(frame->SendCommand(57603));
         EXPECT_FALSE(doc->IsModified());
-        EXPECT_EQ(bytesOf(copy), bytesOf(example));
+        EXPECT_EQ(bytesOf(copy), saved);
         EXPECT_TRUE(messages.shown().empty());
     }
 }
@@ -138,6 +158,7 @@ TEST_F(DocumentTest, SaveQuestionUsesTheExtensionOfTheUnitSystem) {
     ASSERT_EQ(examples.size(), 2);
     // SI data in a file named .pzm: asked and saved under .pzs.
     const QString misnamed = copyExample(examples[1], QStringLiteral("bridge.pzm"));
+    const QByteArray saved = savedBytesOf(misnamed, workFolder() + QStringLiteral("saved"));
     ASSERT_TRUE(app->OpenDocumentFile(misnamed));
     ASSERT_EQ(g_UnitSystem, 1);
     doc->SetModifiedFlag(true);
@@ -147,7 +168,7 @@ TEST_F(DocumentTest, SaveQuestionUsesTheExtensionOfTheUnitSystem) {
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(QString::fromStdString(messages.shown()[0].text),
               QFileInfo(wanted).absoluteFilePath() + QStringLiteral(" への変更を保存しますか?"));
-    EXPECT_EQ(bytesOf(wanted), bytesOf(examples[1]));
+    EXPECT_EQ(bytesOf(wanted), saved);
     EXPECT_FALSE(doc->IsModified());
 
     // Without a path there is no question.
@@ -162,7 +183,7 @@ TEST_F(DocumentTest, AnsweringNoLetsTheSameFileBeReadAgain) {
     const QStringList examples = exampleProjects();
     ASSERT_FALSE(examples.isEmpty());
     const QString path = copyExample(examples[0]);
-    const QByteArray original = bytesOf(path);
+    const QByteArray original = savedBytesOf(path, workFolder() + QStringLiteral("saved"));
     // Start-up makes the folder of the latest file the current one: a file
     // there is named by its bare title too.
     QDir::setCurrent(workFolder());

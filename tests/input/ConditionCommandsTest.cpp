@@ -102,7 +102,9 @@ TEST_F(ConditionCommandsTest, LiveLoadChangeAnsweredYesLinksAndClearsChecksZeroT
     EXPECT_TRUE(sameBytes(g_LiveLoadSettings[2], g_LiveLoadSettings[1]));
     EXPECT_TRUE(sameBytes(g_LiveLoadSettings[3], g_LiveLoadSettings[1]));
     EXPECT_EQ(g_LiveLoadSettings[0].impact[0][3], 0.25);
-    EXPECT_EQ(g_LiveLoadSettings[0].loadShare[0][0], 0.7);
+    // The floor keeps its own load shares; elsewhere they mean nothing.
+    EXPECT_EQ(g_LiveLoadSettings[0].loadShare[0][0], 0.4);  // a new project's share
+    EXPECT_EQ(g_LiveLoadSettings[0].loadShare[1][4], 0.4);
     EXPECT_EQ(g_LiveLoadSettings[0].rangeStartAlong[1][4], 0.0);
     EXPECT_EQ(g_LiveLoadSettings[0].rangeEndAlong[1][4], 0.0);
 }
@@ -126,8 +128,12 @@ TEST_F(ConditionCommandsTest, LiveLoadLinkFromTheFloorKeepsAlongRangesAndShares)
 TEST_F(ConditionCommandsTest, LiveLoadDataLinkDropsAlongRangesAcrossTheFloor) {
     g_LiveLoadSettings[3].rangeEndAlong[0][2] = 7.0;
     SLiveLoadSetting working{};
+    working.loadShare[0][2] = 0.55;
+    g_LiveLoadSettings[3].impact[0][2] = 0.125;
     ImportLiveLoadSetting(3, 0, working);
     EXPECT_EQ(working.rangeEndAlong[0][2], 0.0);
+    EXPECT_EQ(working.impact[0][2], 0.125);
+    EXPECT_EQ(working.loadShare[0][2], 0.55);  // the floor screen's own
     ImportLiveLoadSetting(3, 1, working);
     EXPECT_EQ(working.rangeEndAlong[0][2], 7.0);
     EXPECT_EQ(DataLinkSource(32897), 3);
@@ -210,8 +216,10 @@ TEST_F(ConditionCommandsTest, FreeLoadLinkFromTheMainGirderTurnsYRangeIntoDepth)
     EXPECT_EQ(floor.loadShare, 0.4);
 
     SFreeLoads working{};
+    working.loadShare = 0.3;
     ImportFreeLoads(1, 0, working);
     EXPECT_EQ(working.value5[0], 3.5);
+    EXPECT_EQ(working.loadShare, 0.3);
     ImportFreeLoads(0, 3, working);
     EXPECT_EQ(working.endAlong[0], 3.5);
     EXPECT_EQ(working.value5[0], 0.0);
@@ -352,7 +360,7 @@ TEST_F(DeadLoadCase, RenamingMarksModifiedAndKeepsResults) {
     EXPECT_EQ(g_CheckState[1], 2);
 }
 
-TEST_F(DeadLoadCase, LinkQuestionCopiesTheListKeepingTheirStates) {
+TEST_F(DeadLoadCase, LinkQuestionCopiesTheListAndClearsTheChecksItChanges) {
     setMisc(g_CheckDeadLoads[3], 0, "覆工板", 4.0);  // check 3 no longer default
     Dialog<DeadLoadData> dialog;
     dialog.edit = [](DeadLoadData& d) {
@@ -367,9 +375,24 @@ TEST_F(DeadLoadCase, LinkQuestionCopiesTheListKeepingTheirStates) {
     for (int k : {1, 3}) {
         EXPECT_EQ(g_CheckDeadLoads[k].miscCount, 2);
         EXPECT_TRUE(sameBytes(g_CheckDeadLoads[k].misc, g_CheckDeadLoads[2].misc));
-        EXPECT_EQ(g_CheckState[k], 2);
+        // Results calculated with the old list would sit beside the new one.
+        EXPECT_EQ(g_CheckState[k], 0) << k;
     }
     EXPECT_EQ(g_CheckState[2], 0);
+    EXPECT_EQ(g_CheckState[0], 2);
+
+    // A link that only renames leaves every result standing.
+    SetUp();
+    setMisc(g_CheckDeadLoads[3], 0, "覆工板", 4.0);
+    setMisc(g_CheckDeadLoads[1], 0, "群集", 4.0);
+    setMisc(g_CheckDeadLoads[2], 0, "群集", 4.0);
+    dialog.edit = [](DeadLoadData& d) { halvane::text::setFieldUtf8(d.misc[0].name, 20, "雪荷重"); };
+    answer(halvane::MessageAnswer::Yes);
+    ASSERT_TRUE(OnDeadLoadSetting(m_host, 2, dialog));
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    EXPECT_EQ(nameOf(g_CheckDeadLoads[3].misc[0]), "雪荷重");
+    for (int k = 1; k < 4; ++k)
+        EXPECT_EQ(g_CheckState[k], 2) << k;
 }
 
 TEST_F(DeadLoadCase, PresetsStayOnCancelAndAreNoChange) {

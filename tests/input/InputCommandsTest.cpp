@@ -465,7 +465,8 @@ TEST_F(InputCommandsTest, AutomaticIncreaseFactorCountsAsChange) {
     EXPECT_EQ(m_host.cleared, (std::set<int>{1}));
     EXPECT_EQ(m_host.updates, 1);
 
-    // Before the T-load (B) dialog: factors out of date are settled first.
+    // Before the T-load (B) dialog: factors out of date are settled first,
+    // quietly, as the calculation settles them for itself.
     calculateAll();
     g_TLoads[2].increaseFactor[1][0] = 1.0;
     m_host = FakeHost{};
@@ -474,8 +475,8 @@ TEST_F(InputCommandsTest, AutomaticIncreaseFactorCountsAsChange) {
     tLoadB.edit = [&shown](STLoad& t) { shown = t; };
     ASSERT_TRUE(OnTLoad(m_host, 2, tLoadB));
     EXPECT_GT(shown.increaseFactor[1][0], 1.0);
-    EXPECT_EQ(m_host.modified, 1);
-    EXPECT_EQ(m_host.cleared, (std::set<int>{1}));
+    EXPECT_EQ(m_host.modified, 0);
+    EXPECT_TRUE(m_host.cleared.empty());
 }
 
 } // namespace

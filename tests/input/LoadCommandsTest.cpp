@@ -1,5 +1,6 @@
 // The T-load (B) command opens its screen on factors recomputed from the
-// current shape, so the screen never shows stale automatic factors.
+// current shape, so the screen never shows stale automatic factors; being
+// derived, bringing them current is no edit of the project.
 
 #include "input/InputCommands.h"
 
@@ -20,7 +21,7 @@ struct SeeingDialog : RecordDialog<STLoad> {
     STLoad seen{};
     bool DoModal(STLoad& data) override {
         seen = data;
-        return false;  // Cancel: the recomputation alone is the change
+        return false;  // Cancel
     }
 };
 
@@ -39,8 +40,10 @@ TEST(LoadCommands, TLoadBOpensOnRecomputedFactors) {
     EXPECT_FALSE(OnTLoad(host, 2, dialog));
     EXPECT_GT(dialog.seen.increaseFactor[1][0], 1.0);
     EXPECT_EQ(std::memcmp(&dialog.seen, &g_TLoads[2], sizeof(STLoad)), 0);
-    EXPECT_EQ(host.modified, 1);
-    EXPECT_EQ(host.updates, 1);
+    // Every calculation uses the current factors: no result goes stale, and
+    // Cancel leaves neither a modified project nor cleared checks.
+    EXPECT_EQ(host.modified, 0);
+    EXPECT_TRUE(host.cleared.empty());
 
     // With the automatic factor off the record opens as it stands.
     g_CalcConditions.autoTLoadBFactor = 0;

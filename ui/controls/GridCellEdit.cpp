@@ -41,6 +41,11 @@ QString CGridCellEdit::ReplaceSelection(const QString& ch) const {
     return t.insert(cursorPosition(), ch);
 }
 
+// A "+" format takes no minus sign.
+bool CGridCellEdit::takesNegatives() const {
+    return m_filter.Format().empty() || m_filter.Format()[0] != '+';
+}
+
 bool CGridCellEdit::PasteText(const QString& pasted) {
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     if (!IsAcceptable(ReplaceSelection(pasted)))
@@ -122,7 +127,11 @@ void CGridCellEdit::keyPressEvent(QKeyEvent* e) {
     default: break;
     }
     if (e->matches(QKeySequence::Paste)) {
-        PasteText(QApplication::clipboard()->text());
+        // Blanks around a copied number are no part of it.
+        const QString raw = QApplication::clipboard()->text();
+        const QString pasted = m_filter.ValueType() == 's' ? raw : raw.trimmed();
+        if (!pasted.isEmpty() && !PasteText(pasted) && m_filter.ValueType() != 's')
+            AnswerRefusedInput(this, RefusalOfText(pasted, m_filter.ValueType() == 'd', takesNegatives()));
         return;
     }
     if (ctrl || alt || e->text().isEmpty() || key == Qt::Key_Backspace || key == Qt::Key_Delete) {
@@ -142,7 +151,7 @@ void CGridCellEdit::TypeChar(QKeyEvent* e) {
     const bool wholeNumbers = m_filter.ValueType() == 'd';
     const QChar key = typed.isEmpty() ? QChar() : typed[0];
     if (ch == '\0') {
-        AnswerRefusedKey(this, key, wholeNumbers); // no such character belongs in a number
+        AnswerRefusedKey(this, key, wholeNumbers, takesNegatives()); // no such character belongs in a number
         return;
     }
     if (ch == '-') {
@@ -150,7 +159,7 @@ void CGridCellEdit::TypeChar(QKeyEvent* e) {
         const int end = start + int(selectedText().size());
         const auto r = m_filter.TypeMinus(text().toStdString(), start, end);
         if (!r) {
-            AnswerRefusedKey(this, key, wholeNumbers);
+            AnswerRefusedKey(this, key, wholeNumbers, takesNegatives());
             return;
         }
         if (r->insertAsTyped) {
@@ -165,7 +174,7 @@ void CGridCellEdit::TypeChar(QKeyEvent* e) {
     // The editor's length limit is the format's width.
     const bool full = !hasSelectedText() && text().size() >= maxLength();
     if (full || !m_filter.AcceptsChar(ch, ReplaceSelection(typed).toStdString())) {
-        AnswerRefusedKey(this, key, wholeNumbers);
+        AnswerRefusedKey(this, key, wholeNumbers, takesNegatives());
         return;
     }
     QLineEdit::keyPressEvent(e);
@@ -176,6 +185,35 @@ void CGridCellEdit::focusInEvent(QFocusEvent* e) {
     raise();
     show();
     m_pGrid->OnEditorFocusIn(this);
+}
+
+// A click into the cell enters it as the keys do: the whole text selected,
+// so that "99" typed over 7.00 reads 99. Once the text has been edited, a
+// click places the caret as usual.
+void CGridCellEdit::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || isModified()) {
+        QLineEdit::mousePressEvent(e);
+        return;
+    }
+    if (!hasFocus())
+        setFocus(Qt::MouseFocusReason);
+    selectAll();
+    m_bClickSelected = true;
+    e->accept();
+}
+
+void CGridCellEdit::mouseMoveEvent(QMouseEvent* e) {
+    if (m_bClickSelected)
+        return;
+    QLineEdit::mouseMoveEvent(e);
+}
+
+void CGridCellEdit::mouseReleaseEvent(QMouseEvent* e) {
+    if (m_bClickSelected) {
+        m_bClickSelected = false;
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
 }
 
 void CGridCellEdit::focusOutEvent(QFocusEvent* e) {

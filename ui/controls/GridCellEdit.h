@@ -34,12 +34,17 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void TypeChar(QKeyEvent* e);
+    bool takesNegatives() const;
 
     CGridWnd* m_pGrid;
     GridCellFilter m_filter;
+    bool m_bClickSelected = false;  // a press selected the text; its drag and release do not move the caret
 };
 
 class CGridDropList;

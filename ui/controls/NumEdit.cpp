@@ -20,6 +20,10 @@
 
 static constexpr double kRangeTolerance = 1e-8;
 static constexpr char kWholeNumbersOnly[] = "整数のみ入力できます。";
+static constexpr char kNoNegative[] = "負の値は入力できません。";
+static constexpr char kDigitsOnly[] = "数字のみ入力できます。";
+static constexpr char kTooManyDigits[] = "これ以上の桁は入力できません。";
+static constexpr char kNotHere[] = "この位置には入力できません。";
 static constexpr int kUnlimitedWidth = 99;
 static constexpr int kUnlimitedDecimals = 10;
 
@@ -79,13 +83,50 @@ static QString trimLeft(const QString& text) {
     return text.mid(i);
 }
 
-void AnswerRefusedKey(QWidget* field, QChar key, bool wholeNumbers) {
+void AnswerRefusedInput(QWidget* field, RefusedInput why) {
     QApplication::beep();
-    // "285.52" typed into a field of whole numbers would otherwise read
-    // 28552 without a sign.
-    if (!wholeNumbers || key != u'.' || !field)
+    if (!field)
         return;
-    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), QString::fromUtf8(kWholeNumbersOnly), field);
+    const char* text = kNotHere;
+    switch (why) {
+    case RefusedInput::WholeNumbersOnly: text = kWholeNumbersOnly; break;
+    case RefusedInput::NoNegative: text = kNoNegative; break;
+    case RefusedInput::DigitsOnly: text = kDigitsOnly; break;
+    case RefusedInput::TooManyDigits: text = kTooManyDigits; break;
+    case RefusedInput::NotHere: break;
+    }
+    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), QString::fromUtf8(text), field);
+}
+
+static bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+RefusedInput RefusalOfKey(QChar key, bool wholeNumbers, bool negatives) {
+    if (key == u'.')
+        return wholeNumbers ? RefusedInput::WholeNumbersOnly : RefusedInput::NotHere;
+    if (key == u'-')
+        return negatives ? RefusedInput::NotHere : RefusedInput::NoNegative;
+    return isAsciiDigit(key) ? RefusedInput::TooManyDigits : RefusedInput::DigitsOnly;
+}
+
+// The first character that names the fault: a letter before a sign, a sign
+// before a point; a text of acceptable characters is too long or misplaced.
+RefusedInput RefusalOfText(const QString& text, bool wholeNumbers, bool negatives) {
+    for (QChar c : text)
+        if (!isAsciiDigit(c) && c != u'.' && c != u'-')
+            return RefusedInput::DigitsOnly;
+    if (!negatives && text.contains(u'-'))
+        return RefusedInput::NoNegative;
+    if (wholeNumbers && text.contains(u'.'))
+        return RefusedInput::WholeNumbersOnly;
+    if (text.count(u'-') > 1 || text.count(u'.') > 1 || text.indexOf(u'-') > 0)
+        return RefusedInput::NotHere;
+    return RefusedInput::TooManyDigits;
+}
+
+void AnswerRefusedKey(QWidget* field, QChar key, bool wholeNumbers, bool negatives) {
+    AnswerRefusedInput(field, RefusalOfKey(key, wholeNumbers, negatives));
 }
 
 // ---- CNumEdit ----
@@ -93,6 +134,9 @@ void AnswerRefusedKey(QWidget* field, QChar key, bool wholeNumbers) {
 CNumEdit::CNumEdit(QWidget* parent) : QLineEdit(parent) {
     // Numbers only: an input method would bypass the key filter.
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    // Their paste and drop would pass the key filter by.
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_strText = text;
         followValue();
@@ -266,6 +310,32 @@ bool CNumEdit::insertLimited(const QString& text, int limit) {
     return true;
 }
 
+bool CNumEdit::takesNegatives() const {
+    return m_nMode == 2 ? m_dMin < 0 : m_nMin < 0;
+}
+
+// A paste goes in whole or not at all: typing it key by key must accept every
+// character, else a cut or merged text would read as another number.
+bool CNumEdit::pasteWhole(const QString& pasted) {
+    const QString before = text();
+    const int cursor = cursorPosition();
+    const int selStart = hasSelectedText() ? int(selectionStart()) : -1;
+    const int selLength = int(selectedText().size());
+    const QString savedText = m_strText;
+    bool ok = true;
+    for (qsizetype i = 0; ok && i < pasted.size(); ++i)
+        ok = typeCharacter(pasted[i]);
+    if (ok)
+        return true;
+    setText(before);
+    m_strText = savedText;
+    if (selStart >= 0)
+        setSelection(selStart, selLength);
+    else
+        setCursorPosition(cursor);
+    return false;
+}
+
 bool CNumEdit::typeCharacter(QChar c) {
     const int minus = int(m_strText.indexOf(u'-'));
     bool fromText = false;
@@ -309,27 +379,18 @@ void CNumEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->matches(QKeySequence::Paste)) {
-        const int minus = int(m_strText.indexOf(u'-'));
-        const int s = hasSelectedText() ? int(selectionStart()) : cursorPosition();
-        if (minus >= 0 && s == 0 && !hasSelectedText()) {
-            event->accept();
-            return;
-        }
-        bool fromText = false;
-        int limit = ComputeLengthLimit(QChar(u'0'), minus, &fromText);
-        if (limit >= 0) {
-            if (minus >= 0 && !fromText)
-                ++limit;
-            insertLimited(QApplication::clipboard()->text().simplified(), limit);
-            followValue();
-        }
+        // Blanks around a copied number are no part of it; blanks inside are.
+        const QString pasted = QApplication::clipboard()->text().trimmed();
+        if (!pasted.isEmpty() && !pasteWhole(pasted))
+            AnswerRefusedInput(this, RefusalOfText(pasted, m_nDecimals == 0, takesNegatives()));
+        followValue();
         event->accept();
         return;
     }
     const QString text = event->text();
     if (text.size() == 1 && text[0].isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         if (!typeCharacter(text[0]))
-            AnswerRefusedKey(this, text[0], m_nDecimals == 0);
+            AnswerRefusedKey(this, text[0], m_nDecimals == 0, takesNegatives());
         followValue();
         event->accept();
         return;

@@ -58,16 +58,24 @@ protected:
 private:
     bool typeCharacter(QChar c);
     bool insertLimited(const QString& text, int limit);
+    bool pasteWhole(const QString& pasted);
+    bool takesNegatives() const;
     void storeFormatted(const QString& text, bool redraw);
     void followValue();
     void onFocusChanged(QWidget* old, QWidget* now);
     bool m_red = false;
 };
 
-// A keystroke a numeric field refuses is answered, never swallowed: the
-// platform's beep and, for a decimal point in a field of whole numbers, a tip
-// at the field saying that only whole numbers are accepted.
-void AnswerRefusedKey(QWidget* field, QChar key, bool wholeNumbers);
+// Input a numeric field refuses is answered, never swallowed: the platform's
+// beep and a tip at the field naming what it accepts, so that "1.5", "-15" or
+// "12abc" never turn into another number unannounced.
+enum class RefusedInput { WholeNumbersOnly, NoNegative, DigitsOnly, TooManyDigits, NotHere };
+void AnswerRefusedInput(QWidget* field, RefusedInput why);
+// The reason for a refused key (or a pasted text) in a field of whole numbers
+// or not, taking negative values or not.
+RefusedInput RefusalOfKey(QChar key, bool wholeNumbers, bool negatives);
+RefusedInput RefusalOfText(const QString& text, bool wholeNumbers, bool negatives);
+void AnswerRefusedKey(QWidget* field, QChar key, bool wholeNumbers, bool negatives);
 
 // Integer and real value at the start of a text, 0 when it does not start
 // with one (leading blanks and a sign allowed); never depends on the locale.

@@ -8,6 +8,7 @@
 #include "ui/controls/GridCellEdit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -288,20 +289,28 @@ TEST(GridCtrl, TypedNumberIsStoredByTheCellFormatWhenLeft) {
     EXPECT_EQ(row, 2);
 }
 
-// A whole-number cell (the soil grid's E0 column, "+5d") refuses the point
-// with a tip at its editor, so that "285.52" does not become 28552 unseen.
-TEST(GridCtrl, ARefusedPointInAWholeNumberCellShowsATip) {
+// A cell refuses what its format cannot hold with a tip at its editor naming
+// what it accepts: "285.52" in a whole-number cell (the soil grid's E0
+// column, "+5d") must not become 28552 unseen, nor "-15" 15 in a "+" cell.
+TEST(GridCtrl, ARefusedKeyOrPasteInACellShowsATip) {
     struct Case {
         const char* format;
+        const char* keys;     // after a first "2"
+        const char* pasted;   // then pasted over the whole text; nullptr: none
         const char* want;
-        bool tip;
+        const char* tip;
     };
     const Case cases[] = {
-        {"+5d", "28552", true},
-        {"+7.2f", "285.52", false},
+        {"+5d", "85.52", nullptr, "28552", "整数のみ入力できます。"},
+        {"+7.2f", "85.52", nullptr, "285.52", nullptr},
+        {"+7.2f", "1-", nullptr, "21", "負の値は入力できません。"},
+        {"+5d", "1a", nullptr, "21", "数字のみ入力できます。"},
+        {"+5d", "", "12abc", "2", "数字のみ入力できます。"},
+        {"+7.2f", "", "-15", "2", "負の値は入力できません。"},
+        {"7.2f", "", "-15", "-15", nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.format);
+        SCOPED_TRACE(std::string(c.format) + " " + c.keys + " " + (c.pasted ? c.pasted : ""));
         QToolTip::hideText();
         GridDialog d(3, 4);
         d.grid->SetCellFormat(1, 1, QString::fromLatin1(c.format));
@@ -310,14 +319,41 @@ TEST(GridCtrl, ARefusedPointInAWholeNumberCellShowsATip) {
         // The first key reaches the grid, which hands it to the editor.
         QTest::keyClick(d.grid, Qt::Key_2);
         deliverPosted();
-        QTest::keyClicks(d.grid->GetInPlaceEdit(), QStringLiteral("85.52"));
-        EXPECT_EQ(d.grid->GetInPlaceEdit()->text(), QString::fromLatin1(c.want));
-        EXPECT_EQ(QToolTip::isVisible(), c.tip);
+        CGridCellEdit* edit = d.grid->GetInPlaceEdit();
+        QTest::keyClicks(edit, QString::fromLatin1(c.keys));
+        if (c.pasted) {
+            QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        }
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.want));
+        EXPECT_EQ(QToolTip::isVisible(), c.tip != nullptr);
         if (c.tip) {
-            EXPECT_EQ(QToolTip::text(), QStringLiteral("整数のみ入力できます。"));
+            EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.tip));
         }
     }
     QToolTip::hideText();
+}
+
+// A click into the current cell selects its text as entering the cell does:
+// "99" typed over 7.00 must read 99, not 997.00 from a caret at the start.
+// Once edited, a click places the caret.
+TEST(GridCtrl, AClickIntoTheCurrentCellSelectsItsText) {
+    GridDialog d(3, 4);
+    d.grid->SetCellFormat(1, 1, QStringLiteral("+7.2f"));
+    d.grid->SetCellText(1, 1, QStringLiteral("7.00"));
+    d.grid->SetCurrentCell(1, 1);
+    d.FocusGrid();
+    deliverPosted();
+    CGridCellEdit* edit = d.grid->GetInPlaceEdit();
+    ASSERT_TRUE(edit->isVisible());
+    edit->setCursorPosition(int(edit->text().size()));  // as after a Home/End
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("7.00"));
+    QTest::keyClicks(edit, QStringLiteral("99"));
+    EXPECT_EQ(edit->text(), QStringLiteral("99"));
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 1, edit->height() / 2));
+    EXPECT_TRUE(edit->selectedText().isEmpty());
 }
 
 TEST(GridCtrl, EnterPostsOkButOnlyClosesAnOpenList) {

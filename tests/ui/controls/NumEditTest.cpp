@@ -3,6 +3,8 @@
 #include "platform/Messages.h"
 #include "tests/ui/controls/RecordingDlg.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QTest>
 #include <QToolButton>
@@ -63,22 +65,27 @@ TEST(NumEdit, FiltersKeysByFormatAndShowsRangeInRed) {
 }
 
 // A refused keystroke is answered: the beep (which the offscreen platform
-// cannot show) and, for a decimal point where only whole numbers go, a tip at
-// the field. "285.52" in a whole-number field must not read 28552 unannounced.
-TEST(NumEdit, ARefusedDecimalPointInAWholeNumberFieldShowsATip) {
+// cannot show) and a tip at the field naming what it accepts. "285.52" in a
+// whole-number field must not read 28552 unannounced, nor "-15" read 15.
+TEST(NumEdit, ARefusedKeyShowsATipNamingWhatTheFieldAccepts) {
     struct Case {
         const char* name;
         const char* format;
         bool real;
+        double min;
         const char* keys;
         const char* want;
-        bool tip;
+        const char* tip;  // nullptr: none
     };
     const Case cases[] = {
-        {"point in an integer field", "%5d", false, "285.52", "28552", true},
-        {"point in a real field without decimals", "%5.0lf", true, "12.", "12", true},
-        {"point in a real field", "%7.2lf", true, "285.52", "285.52", false},
-        {"a letter is refused without the tip", "%5d", false, "12a", "12", false},
+        {"point in an integer field", "%5d", false, 0, "285.52", "28552", "整数のみ入力できます。"},
+        {"point in a real field without decimals", "%5.0lf", true, 0, "12.", "12", "整数のみ入力できます。"},
+        {"point in a real field", "%7.2lf", true, 0, "285.52", "285.52", nullptr},
+        {"a letter", "%5d", false, 0, "12a", "12", "数字のみ入力できます。"},
+        {"a minus where no negative goes", "%5.2lf", true, 0, "-15", "15", "負の値は入力できません。"},
+        {"a minus after the first digit", "%5d", false, -100, "1-", "1", "この位置には入力できません。"},
+        {"a digit beyond the width", "%2d", false, 0, "123", "12", "これ以上の桁は入力できません。"},
+        {"a minus where negatives go", "%5d", false, -100, "-15", "-15", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,16 +93,59 @@ TEST(NumEdit, ARefusedDecimalPointInAWholeNumberFieldShowsATip) {
         RecordingDlg dlg;
         auto* field = new CNumEdit(&dlg);
         if (c.real)
-            field->SetRealFormat(0, c.format, 0, 90000);
+            field->SetRealFormat(0, c.format, c.min, 90000);
         else
-            field->SetIntFormat(0, c.format, 0, 90000);
+            field->SetIntFormat(0, c.format, int(c.min), 90000);
         dlg.show();
         field->selectAll();
         QTest::keyClicks(field, QString::fromLatin1(c.keys));
         EXPECT_EQ(field->text(), QString::fromLatin1(c.want));
-        EXPECT_EQ(QToolTip::isVisible(), c.tip);
+        EXPECT_EQ(QToolTip::isVisible(), c.tip != nullptr);
         if (c.tip) {
-            EXPECT_EQ(QToolTip::text(), QStringLiteral("整数のみ入力できます。"));
+            EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.tip));
+        }
+    }
+    QToolTip::hideText();
+}
+
+// A paste goes in whole or not at all: never cut to the width ("123456789"
+// read as 1) nor merged with what the field holds, and a refusal names why.
+TEST(NumEdit, APasteTheFieldCannotHoldWholeIsRefusedWithATip) {
+    struct Case {
+        const char* name;
+        const char* format;
+        bool real;
+        double min;
+        const char* pasted;
+        const char* want;  // the text after the paste of "7" selected whole
+        const char* tip;
+    };
+    const Case cases[] = {
+        {"letters after digits", "%5d", false, 0, "12abc", "7", "数字のみ入力できます。"},
+        {"more digits than the width", "%3d", false, 0, "123456789", "7", "これ以上の桁は入力できません。"},
+        {"a decimal into whole numbers", "%5d", false, 0, "1.5", "7", "整数のみ入力できます。"},
+        {"a negative where none goes", "%7.2lf", true, 0, "-15", "7.00", "負の値は入力できません。"},
+        {"a number that fits", "%7.2lf", true, -100, " -6.5 ", "-6.5", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QToolTip::hideText();
+        RecordingDlg dlg;
+        auto* field = new CNumEdit(&dlg);
+        if (c.real)
+            field->SetRealFormat(7, c.format, c.min, 900);
+        else
+            field->SetIntFormat(7, c.format, int(c.min), 900);
+        dlg.show();
+        field->setFocus();
+        field->selectAll();
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.want));
+        EXPECT_EQ(field->m_strText, field->text());
+        EXPECT_EQ(QToolTip::isVisible(), c.tip != nullptr);
+        if (c.tip) {
+            EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.tip));
         }
     }
     QToolTip::hideText();

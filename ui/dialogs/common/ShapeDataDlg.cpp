@@ -254,12 +254,15 @@ void CGirderShapePageDlg::applyCounts() {
     ApplyPileCount(m_pileCountEdit->GetInt());
 }
 
-void CGirderShapePageDlg::readPositions(CGridCtrl* grid, int count, double* values, const QString* shown) {
+void CGirderShapePageDlg::readPositions(CGridCtrl* grid, int count, double* values, QString* shown) {
     for (int i = 0; i < std::min(count, 10); ++i) {
         const QString text = grid->GetCellText(1, kFixedRows + i);
         if (text == shown[i])
             continue;  // untouched: the record's value stays
         values[i] = TextToDouble(text);
+        // The cell and the stored value agree again: after a refused OK, a
+        // cell typed back to its first text is an edit like any other.
+        shown[i] = text;
     }
 }
 

@@ -50,7 +50,7 @@ protected:
 private:
     void applyRows(CGridCtrl* grid, int n, int applied, const double* values, bool pile);
     void applyCounts();
-    void readPositions(CGridCtrl* grid, int count, double* values, const QString* shown);
+    void readPositions(CGridCtrl* grid, int count, double* values, QString* shown);
     bool countInRange(const CNumEdit* edit) const;
     bool failAt(CGridCtrl* grid, int row, const std::string& text, const std::string& title);
     CShapeDataDlg* holder() const;

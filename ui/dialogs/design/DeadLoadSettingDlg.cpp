@@ -231,6 +231,10 @@ void CMiscLoadGridDlg::Exchange(bool collect) {
         if (i >= rows)
             misc[i] = was[i];
     }
+    // The names and the record agree again, so that a name typed back to its
+    // first text after a refused OK is taken too.
+    for (int i = 0; i < rows; ++i)
+        m_shownNames[i] = grid->GetCellText(1, i + 1);
 }
 
 bool CMiscLoadGridDlg::ValidateIntensities(int* col, int* row, QString& message, QString& caption) {
@@ -459,6 +463,7 @@ void CGirderDeadLoadGridDlg::Collect() {
     section.t1 = m_shown.value(*grid, 5, 2, was.t1);
     section.t2 = m_shown.value(*grid, 6, 2, was.t2);
     section.intensity = m_shown.value(*grid, 7, 2, was.intensity);
+    m_shownName = name;
 }
 
 bool CGirderDeadLoadGridDlg::ValidateSection(int* col, int* row, QString& message, QString& caption) const {

@@ -43,10 +43,14 @@ void ShownCells::remember(const CGridCtrl& grid, int col, int row) {
     m_texts[{col, row}] = grid.GetCellText(col, row);
 }
 
-double ShownCells::value(const CGridCtrl& grid, int col, int row, double original) const {
+double ShownCells::value(const CGridCtrl& grid, int col, int row, double original) {
     const auto it = m_texts.find({col, row});
-    if (it != m_texts.end() && it->second == grid.GetCellText(col, row))
+    if (it == m_texts.end())
+        return grid.GetCellDouble(col, row);
+    const QString text = grid.GetCellText(col, row);
+    if (it->second == text)
         return original;
+    it->second = text;
     return grid.GetCellDouble(col, row);
 }
 

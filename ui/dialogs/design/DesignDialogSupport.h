@@ -38,13 +38,15 @@ CFocusButton* makeButton(CResizableDlg* dialog, QWidget* parent, const QString& 
 CGridCtrl* makeGrid(QWidget* parent, QBoxLayout* into, int cols, int rows, int fixedCols, int fixedRows);
 
 // The text each cell showed when it was filled from the record: a cell still
-// showing it gives back the record's value, not the rounded text.
+// showing it gives back the record's value, not the rounded text. A cell read
+// with another text is remembered with it, as the record then holds what it
+// shows: after a refused OK, a cell typed back to its first text is an edit.
 class ShownCells {
 public:
     void remember(const CGridCtrl& grid, int col, int row);
     void forget(int col, int row) { m_texts.erase({col, row}); }
     void clear() { m_texts.clear(); }
-    double value(const CGridCtrl& grid, int col, int row, double original) const;
+    double value(const CGridCtrl& grid, int col, int row, double original);
 
 private:
     std::map<std::pair<int, int>, QString> m_texts;
