@@ -26,10 +26,15 @@ function(_halvane_entry name suite xml extra_env)
   if(extra_env)
     list(APPEND env "${extra_env}")
   endif()
+  set(cost "")
+  list(FIND HALVANE_FIRST "${suite}" first)
+  if(first GREATER -1)
+    set(cost " COST 1000")
+  endif()
   string(APPEND out
     "add_test([==[${name}]==] [==[${HALVANE_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==] "
     "[==[--gtest_output=xml:${HALVANE_RESULTS}/${xml}.xml]==])\n"
-    "set_tests_properties([==[${name}]==] PROPERTIES ENVIRONMENT [==[${env}]==])\n")
+    "set_tests_properties([==[${name}]==] PROPERTIES ENVIRONMENT [==[${env}]==]${cost})\n")
   set(out "${out}" PARENT_SCOPE)
 endfunction()
 
