@@ -24,11 +24,19 @@ if(QT_PLATFORM_SOURCES)
 endif()
 
 file(GLOB_RECURSE UI_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/ui/*.cpp
-     ${CMAKE_SOURCE_DIR}/res/dialogs/*.ui ${CMAKE_SOURCE_DIR}/res/*.qrc)
+     ${CMAKE_SOURCE_DIR}/res/dialogs/*.ui)
 list(FILTER UI_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
+# The pictures compile into a library of their own, without the precompiled
+# Qt header: loading it cost each generated resource file about 11 CPU
+# seconds of a sanitizer build, compiling the file itself a quarter of one.
+# The window layer pulls them in through Q_INIT_RESOURCE.
+file(GLOB UI_RESOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/*.qrc)
 if(UI_SOURCES AND TARGET halvane_qt)
+  add_library(halvane_ui_resources STATIC ${UI_RESOURCES})
+  target_link_libraries(halvane_ui_resources PRIVATE Qt6::Core)
+  set_target_properties(halvane_ui_resources PROPERTIES AUTOMOC OFF AUTOUIC OFF)
   add_library(halvane_ui STATIC ${UI_SOURCES})
-  target_link_libraries(halvane_ui PUBLIC halvane_qt)
+  target_link_libraries(halvane_ui PUBLIC halvane_qt halvane_ui_resources)
   halvane_qt_pch(halvane_ui)
   # The about box shows the program's version.
   target_compile_definitions(halvane_ui PRIVATE HALVANE_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}

@@ -18,7 +18,12 @@ cmake --build "$build" -j "$(halvane_jobs)"
 cd "$build"
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --output-on-failure -j "$(halvane_jobs)" --timeout 600
+# ctest runs a test program once per test suite (tests/CMakeLists.txt); each
+# run leaves its GoogleTest report in test-results/, counted below. A suite
+# may hold many cases, hence the longer limit per entry.
+rm -rf test-results
+ctest --output-on-failure -j "$(halvane_jobs)" --timeout 1500
+"$root/scripts/count-test-cases.sh" test-results
 
 # The fuzz targets need clang's libFuzzer; without it they are left out.
 fuzz_seconds="${HALVANE_FUZZ_SECONDS:-3}"

@@ -107,7 +107,7 @@ protected:
 TEST_F(GuidedChainTest, LinkQuestionIsAnsweredBeforeTheNextScreen) {
     makeApp();
     app->setPrompts(&chain);
-    ASSERT_TRUE(start({QStringLiteral(HALVANE_SOURCE_DIR "/examples/jetty-si.pzs")}));
+    ASSERT_TRUE(start({QString::fromUtf8(HALVANE_SOURCE_DIR) + QStringLiteral("/examples/jetty-si.pzs")}));
     processEvents();
     chain.frame = app->mainFrame();
     halvane::SetMessageSink(&questions);

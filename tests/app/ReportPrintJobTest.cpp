@@ -27,7 +27,7 @@
 
 namespace {
 
-const QString kProgram = QStringLiteral(HALVANE_RUNTIME_DIR "/halvane");
+const QString kProgram = QString::fromUtf8(HALVANE_RUNTIME_DIR) + QStringLiteral("/halvane");
 
 QProcessEnvironment offscreen() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -100,7 +100,8 @@ TEST(PrintSwitches, PrintBothExamplesToPdfWithEverySheetNumbered) {
     ASSERT_TRUE(out.isValid());
     for (const char* name : {"jetty-si.pzs", "deck-conventional.pzm"}) {
         SCOPED_TRACE(name);
-        const QString project = QStringLiteral(HALVANE_SOURCE_DIR "/examples/") + QLatin1String(name);
+        const QString project =
+            QString::fromUtf8(HALVANE_SOURCE_DIR) + QStringLiteral("/examples/") + QLatin1String(name);
         const QString pdf = out.filePath(QFileInfo(project).baseName() + QStringLiteral(".pdf"));
         QString err;
         ASSERT_EQ(runProgram({QStringLiteral("/pt"), project, pdf}, &err), 0) << err.toStdString();
@@ -133,7 +134,7 @@ TEST(PrintSwitches, PrintBothExamplesToPdfWithEverySheetNumbered) {
 // and the cause, or that nothing can be calculated.
 TEST(PrintSwitches, RefuseWhatCannotBePrinted) {
     QTemporaryDir out;
-    const QString jetty = QStringLiteral(HALVANE_SOURCE_DIR "/examples/jetty-si.pzs");
+    const QString jetty = QString::fromUtf8(HALVANE_SOURCE_DIR) + QStringLiteral("/examples/jetty-si.pzs");
     // A new SI project: no check has what it needs.
     const QString empty = out.filePath(QStringLiteral("new.pzs"));
     {
@@ -195,7 +196,7 @@ struct PreviewPrompts : ScriptedPrompts {
 };
 
 TEST_F(ShellTest, PreviewCommandDrawsEverySheet) {
-    ASSERT_TRUE(start({QStringLiteral(HALVANE_SOURCE_DIR "/examples/jetty-si.pzs")}));
+    ASSERT_TRUE(start({QString::fromUtf8(HALVANE_SOURCE_DIR) + QStringLiteral("/examples/jetty-si.pzs")}));
     processEvents();
     PreviewPrompts preview;
     app->setPrompts(&preview);

@@ -30,7 +30,7 @@ void ShellTest::makeApp(bool withCatalogues) {
     halvane::files::SetProgramFolderForTesting(m_programDir.path().toStdString());
     if (withCatalogues) {
         for (const char* name : {"Wx4Buzai0.dat", "Wx4Buzai1.dat"}) {
-            const QString from = QStringLiteral(HALVANE_RUNTIME_DIR "/") + QLatin1String(name);
+            const QString from = QString::fromUtf8(HALVANE_RUNTIME_DIR) + QStringLiteral("/") + QLatin1String(name);
             ASSERT_TRUE(QFile::copy(from, programFolder() + QLatin1String(name))) << name;
         }
     }
@@ -50,7 +50,7 @@ void ShellTest::processEvents() {
 }
 
 QStringList ShellTest::exampleProjects() {
-    QDir examples(QStringLiteral(HALVANE_SOURCE_DIR "/examples"));
+    QDir examples(QString::fromUtf8(HALVANE_SOURCE_DIR) + QStringLiteral("/examples"));
     QStringList result;
     for (const QString& name : examples.entryList({QStringLiteral("*.pzm"), QStringLiteral("*.pzs")}, QDir::Files))
         result << examples.filePath(name);

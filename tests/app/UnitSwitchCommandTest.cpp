@@ -86,7 +86,8 @@ protected:
     // The conventional example in the work folder as bridge.pzm, opened.
     void openBridge() {
         const QString path = workFolder() + QStringLiteral("bridge.pzm");
-        ASSERT_TRUE(QFile::copy(QStringLiteral(HALVANE_SOURCE_DIR "/examples/deck-conventional.pzm"), path));
+        ASSERT_TRUE(QFile::copy(
+            QString::fromUtf8(HALVANE_SOURCE_DIR) + QStringLiteral("/examples/deck-conventional.pzm"), path));
         ASSERT_EQ(app->OpenDocumentFile(path), doc);
         ASSERT_EQ(g_UnitSystem, 0);
     }
@@ -226,7 +227,7 @@ TEST_F(UnitSwitchCommandTest, AModifiedProjectIsOfferedForSavingFirst) {
 // them until the T-load (B) screen happens to be opened.
 TEST_F(UnitSwitchCommandTest, AutomaticTLoadBFactorsAreRecomputedByTheSwitch) {
     const QString path = workFolder() + QStringLiteral("jetty.pzs");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(HALVANE_SOURCE_DIR "/examples/jetty-si.pzs"), path));
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(HALVANE_SOURCE_DIR) + QStringLiteral("/examples/jetty-si.pzs"), path));
     ASSERT_EQ(app->OpenDocumentFile(path), doc);
     // A jetty for the T-load (B) without cranes, whose loads the new units'
     // defaults leave empty.

@@ -128,7 +128,7 @@ protected:
     // A saved copy of an example project, opened.
     void openExample(const QString& name) {
         const QString path = workFolder() + name;
-        ASSERT_TRUE(QFile::copy(QStringLiteral(HALVANE_SOURCE_DIR "/examples/") + name, path));
+        ASSERT_TRUE(QFile::copy(QString::fromUtf8(HALVANE_SOURCE_DIR) + QStringLiteral("/examples/") + name, path));
         makeApp();
         app->setPrompts(&m_prompts);
         ASSERT_TRUE(start({path}));

@@ -52,14 +52,15 @@ void expectTableOfScreens(const QString& folder, const QString& project, const Q
 } // namespace
 
 TEST(HalvaneScreens, EveryScreenOfBothExamplesAsAPng) {
-    const QString tool = QStringLiteral(HALVANE_RUNTIME_DIR "/halvane-screens");
+    const QString tool = QString::fromUtf8(HALVANE_RUNTIME_DIR) + QStringLiteral("/halvane-screens");
     ASSERT_TRUE(QFileInfo::exists(tool));
     for (const char* example : {"jetty-si.pzs", "deck-conventional.pzm"}) {
         SCOPED_TRACE(example);
         QTemporaryDir out;
         ASSERT_TRUE(out.isValid());
         QProcess process;
-        process.start(tool, {QStringLiteral(HALVANE_SOURCE_DIR "/examples/") + QString::fromLatin1(example),
+        process.start(tool, {QString::fromUtf8(HALVANE_SOURCE_DIR) + QStringLiteral("/examples/") +
+                                 QString::fromLatin1(example),
                              out.path()});
         ASSERT_TRUE(process.waitForFinished(180000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);

@@ -1,0 +1,77 @@
+# Run by ctest through halvane_add_test_suites: lists the suites of
+# HALVANE_EXECUTABLE and writes their entries into HALVANE_CTEST_FILE.
+
+if(NOT DEFINED ENV{QT_QPA_PLATFORM})
+  set(ENV{QT_QPA_PLATFORM} offscreen)
+endif()
+execute_process(COMMAND "${HALVANE_EXECUTABLE}" --gtest_list_tests
+                OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 120)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${HALVANE_EXECUTABLE} --gtest_list_tests failed (${status}):\n${errors}")
+endif()
+
+foreach(pair IN LISTS HALVANE_SPLIT)
+  string(REPLACE "=" ";" pair "${pair}")
+  list(GET pair 0 name)
+  list(GET pair 1 count)
+  set("shards_${name}" ${count})
+endforeach()
+
+set(env "${HALVANE_ENVIRONMENT}")
+set(out "")
+set(suites 0)
+set(cases 0)
+
+function(_halvane_entry name suite xml extra_env)
+  if(extra_env)
+    list(APPEND env "${extra_env}")
+  endif()
+  set(cost "")
+  list(FIND HALVANE_FIRST "${suite}" first)
+  if(first GREATER -1)
+    set(cost " COST 1000")
+  endif()
+  string(APPEND out
+    "add_test([==[${name}]==] [==[${HALVANE_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==] "
+    "[==[--gtest_output=xml:${HALVANE_RESULTS}/${xml}.xml]==])\n"
+    "set_tests_properties([==[${name}]==] PROPERTIES ENVIRONMENT [==[${env}]==]${cost})\n")
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+# Parameter values printed beside a case may hold what a CMake list reads
+# as structure.
+string(REPLACE ";" "," listing "${listing}")
+string(REPLACE "[" "(" listing "${listing}")
+string(REPLACE "]" ")" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+foreach(line IN LISTS lines)
+  if(line STREQUAL "")
+    continue()
+  endif()
+  if(line MATCHES "^ ")
+    math(EXPR cases "${cases} + 1")
+    continue()
+  endif()
+  # "Suite.  # TypeParam = ..." names a suite.
+  string(REGEX REPLACE "[ ]*#.*$" "" suite "${line}")
+  if(NOT suite MATCHES "^[^ ]+\\.$")
+    continue()
+  endif()
+  string(REGEX REPLACE "\\.$" "" suite "${suite}")
+  math(EXPR suites "${suites} + 1")
+  string(MAKE_C_IDENTIFIER "${HALVANE_PREFIX}_${suite}" xml)
+  if(DEFINED "shards_${suite}")
+    set(n ${shards_${suite}})
+    math(EXPR last "${n} - 1")
+    foreach(i RANGE ${last})
+      _halvane_entry("${HALVANE_PREFIX}/${suite}#${i}" "${suite}" "${xml}_${i}"
+                     "GTEST_TOTAL_SHARDS=${n};GTEST_SHARD_INDEX=${i}")
+    endforeach()
+  else()
+    _halvane_entry("${HALVANE_PREFIX}/${suite}" "${suite}" "${xml}" "")
+  endif()
+endforeach()
+
+file(MAKE_DIRECTORY "${HALVANE_RESULTS}")
+file(WRITE "${HALVANE_CTEST_FILE}"
+     "# ${cases} cases in ${suites} suites of ${HALVANE_EXECUTABLE}, listed when ctest started.\n${out}")
