@@ -109,10 +109,9 @@ std::string CMirelFile::OpenReportFile(const std::string& name) {
             m_tempPath.clear();
         }
     }
-    if (error != files::FileError::None) {
-        showFileError(path, error);
+    // The caller says which document could not be opened.
+    if (error != files::FileError::None)
         return {};
-    }
     m_path = path;
     return path;
 }

@@ -54,7 +54,8 @@ public:
     std::string GetOutputFolder() const;
 
     // Opens GetOutputFolder() + name for writing and returns the full path;
-    // empty when the file cannot be opened. The lines go to a temporary file
+    // empty (no message: the caller names the document) when the file
+    // cannot be opened. The lines go to a temporary file
     // beside it, every write checked; closing renames it to the name, so no
     // half document is ever found there.
     std::string OpenReportFile(const std::string& name);
