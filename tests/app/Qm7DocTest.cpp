@@ -255,10 +255,12 @@ TEST_F(DocumentTest, RefusedFileKeepsTheOpenProjectAndSaysWhy) {
     messages.clear();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
+        // "No" to saving the edits first: they stay, unsaved.
         messages.clear();
+        messages.queueAnswer(halvane::MessageAnswer::No);
         EXPECT_EQ(app->OpenDocumentFile(c.file), nullptr);
-        ASSERT_EQ(messages.shown().size(), 1u);
-        const QString text = QString::fromStdString(messages.shown()[0].text);
+        ASSERT_EQ(messages.shown().size(), 2u);
+        const QString text = QString::fromStdString(messages.shown()[1].text);
         EXPECT_TRUE(text.contains(QFileInfo(c.file).fileName())) << text.toStdString();
         EXPECT_TRUE(text.contains(c.cause)) << text.toStdString();
         EXPECT_EQ(doc->GetTitle(), title);
