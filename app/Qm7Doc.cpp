@@ -6,8 +6,10 @@
 #include "app/Qm7App.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "data/ProjectFileAccess.h"
 #include "engine/CommandIds.h"
 #include "engine/superstructure/TLoadIncrease.h"
+#include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
@@ -87,19 +89,18 @@ bool CQm7Doc::OnNewDocument() {
 }
 
 bool CQm7Doc::OnOpenDocument(const QString& path) {
-    // Read or refused, the edits thrown away are gone either way.
-    m_editsDiscarded = false;
-    const LoadStatus status = m_data->LoadProjectFile(localPath(path));
+    halvane::files::FileError cause = halvane::files::FileError::None;
+    const LoadStatus status = LoadProjectFileOrKeep(*m_data, localPath(path), cause);
     if (status != LoadStatus::Ok) {
-        // The data side has already made the project a new one; the window
-        // side follows, so no title or path of the refused file is left.
-        halvane::ShowMessage(LoadStatusMessage(status), {}, halvane::MessageButtons::Ok,
-                             halvane::MessageIcon::Warning);
-        SetModifiedFlag(false);
-        SetDefaultTitle();
-        UpdateAllViews();
+        // The open project stays as it was (records, results, title, path);
+        // edits that the question before Open set aside come back with the
+        // modified flag, as when the file chooser is cancelled.
+        halvane::ShowMessage(LoadFailureMessage(localPath(QDir::toNativeSeparators(path)), status, cause), {},
+                             halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
         return false;
     }
+    // Read, the edits thrown away are gone.
+    m_editsDiscarded = false;
     // A file may hold automatic factors of older spans; they are derived, so
     // bringing them current is no edit, and the file, the screens and the
     // report then agree with what the calculation uses.
@@ -109,15 +110,16 @@ bool CQm7Doc::OnOpenDocument(const QString& path) {
 }
 
 bool CQm7Doc::OnSaveDocument(const QString& path) {
-    if (!m_data->SaveProjectFile(localPath(path))) {
-        halvane::ShowMessage(resourceString(str::kSaveFailed).toStdString(), {}, halvane::MessageButtons::Ok,
-                             halvane::MessageIcon::Warning);
+    // The automatic factors are derived from the spans: the file holds those
+    // of the spans it saves, as the calculation would use them.
+    CalcTLoadIncreaseFactor();
+    if (const halvane::files::FileError cause = SaveProjectFileWithCause(*m_data, localPath(path));
+        cause != halvane::files::FileError::None) {
+        const std::string why = halvane::files::FileErrorMessage(localPath(QDir::toNativeSeparators(path)), cause);
+        halvane::ShowMessage(resourceString(str::kSaveFailed).toStdString() + "\n" + why, {},
+                             halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
         return false;
     }
-    // A file may hold automatic factors of older spans; they are derived, so
-    // bringing them current is no edit, and the file, the screens and the
-    // report then agree with what the calculation uses.
-    CalcTLoadIncreaseFactor();
     SetModifiedFlag(false);
     return true;
 }

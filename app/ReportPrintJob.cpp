@@ -3,7 +3,10 @@
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "data/ProjectFileAccess.h"
 #include "engine/CalcPrechecks.h"
+#include "engine/superstructure/EngineFramework.h"
+#include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtDevice.h"
 #include "print/ReportPrinting.h"
@@ -18,6 +21,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <malloc.h>
 
@@ -163,15 +167,44 @@ int PrintFromCommandLine(const QStringList& arguments) {
     } restore;
 
     const QString project = arguments.value(1);
-    // A file that cannot be read is no foreign file: say why it is not read.
-    if (QFile file(project); !file.open(QIODevice::ReadOnly))
-        return fail(project + QStringLiteral(": cannot be opened: ") + file.errorString());
+    const std::string projectPath = QFile::encodeName(project).toStdString();
+    const QString name = named ? arguments.value(2) : QString();
+    const bool toPdf = name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+    const std::string pdfPath = QFile::encodeName(name).toStdString();
+    // The PDF is never the project, nor a folder, pipe or device: said
+    // before anything is calculated.
+    if (toPdf) {
+        if (const halvane::files::FileError error = halvane::files::CheckOutputPath(pdfPath, projectPath);
+            error != halvane::files::FileError::None)
+            return fail(QString::fromStdString(halvane::files::FileErrorMessage(pdfPath, error)));
+    }
     auto document = std::make_unique<ProjectDocument>();
-    const LoadStatus status = document->LoadProjectFile(project.toStdString());
+    halvane::files::FileError cause = halvane::files::FileError::None;
+    const LoadStatus status = LoadProjectFileWithCause(*document, projectPath, cause);
     if (status != LoadStatus::Ok)
-        return fail(project + QStringLiteral(": ") + QString::fromStdString(LoadStatusMessage(status)));
+        return fail(QString::fromStdString(LoadFailureMessage(projectPath, status, cause)));
+    // A calculation that runs longer than a few seconds says on standard
+    // error what it is doing, so a long one is seen to be alive.
+    const auto started = std::chrono::steady_clock::now();
+    int calculating = 0;
+    const auto progress = [&](int direction, int kind) {
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (seconds < 3.0)
+            return;
+        if (direction < 0)
+            std::fprintf(stderr, "halvane: check %d (%.0f s)\n", calculating, seconds);
+        else
+            std::fprintf(stderr, "halvane: check %d: direction %d, kind %d (%.0f s)\n", calculating, direction, kind,
+                         seconds);
+    };
+    SetCalcProgressHandler(progress);
+    struct Disconnect {
+        ~Disconnect() { SetCalcProgressHandler({}); }
+    } disconnect;
     bool anyCalculated = false;
     for (int check = 0; check < kDesignCheckCount; ++check) {
+        calculating = check;
+        progress(-1, -1);
         if (const CalcRefusal refusal = calculateCheck(check); refusal.refused())
             std::fprintf(stderr, "halvane: check %d not calculated: %s\n", check, refusal.message.c_str());
         anyCalculated = anyCalculated || g_CheckState[check] != 0;
@@ -185,16 +218,16 @@ int PrintFromCommandLine(const QStringList& arguments) {
     document->m_outputSummary = 1;
 
     QPrinter printer(QPrinter::HighResolution);
-    const QString name = named ? arguments.value(2) : QString();
-    bool madePdf = false;
-    if (name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        // The printer only says that it could not begin; opening the file
-        // first tells which file and why.
-        madePdf = !QFileInfo::exists(name);
-        if (QFile pdf(name); !pdf.open(QIODevice::WriteOnly))
-            return fail(name + QStringLiteral(": cannot be written: ") + pdf.errorString());
+    // Qt's PDF writer reports no failed write: the PDF goes to a temporary
+    // file beside the target, which replaces it only when it ends as a PDF
+    // does.
+    std::string temp;
+    if (toPdf) {
+        if (const halvane::files::FileError error = halvane::files::MakeTempFileBeside(pdfPath, temp);
+            error != halvane::files::FileError::None)
+            return fail(QString::fromStdString(halvane::files::FileErrorMessage(pdfPath, error)));
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(name);
+        printer.setOutputFileName(QFile::decodeName(temp.c_str()));
         printer.setPageSize(QPageSize(QPageSize::A4));
     } else if (named) {
         if (!QPrinterInfo::availablePrinterNames().contains(name))
@@ -206,9 +239,13 @@ int PrintFromCommandLine(const QStringList& arguments) {
     ReportPrintJob job(*document);
     job.setJobName(QFileInfo(project).fileName());
     if (!job.Print(printer)) {
-        if (madePdf)
-            QFile::remove(name);
+        halvane::files::DiscardTempFile(temp);
         return fail(QStringLiteral("the report was not printed"));
+    }
+    if (toPdf) {
+        if (const halvane::files::FileError error = halvane::files::CommitTempFileEndingWith(temp, pdfPath, "%%EOF");
+            error != halvane::files::FileError::None)
+            return fail(QString::fromStdString(halvane::files::FileErrorMessage(pdfPath, error)));
     }
     return 0;
 }

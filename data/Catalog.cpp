@@ -16,6 +16,10 @@ namespace {
 namespace files = halvane::files;
 
 constexpr std::string_view kBlanks = " \t\r\n\v\f";
+// A catalogue holds at most 300 entries of a few dozen numbers; 2 MB leaves
+// several kilobytes an entry for blanks and names, and anything larger is
+// refused before it is read.
+constexpr std::size_t kMaxCatalogFileBytes = 2u << 20;
 
 std::string fileName(const char* stem) {
     return std::string(stem) + (g_UnitSystem == 1 ? "1" : "0") + ".dat";
@@ -159,7 +163,7 @@ int readCraneCount(LineReader& lines) {
 template <typename Crane, typename ParseEntry>
 int readCraneFile(const std::string& name, Crane table[], ParseEntry parseEntry) {
     std::string text;
-    if (!files::ReadWholeFile(files::DataFileForReading(name), text))
+    if (!files::ReadWholeFile(files::DataFileForReading(name), text, kMaxCatalogFileBytes))
         return 0;
     LineReader lines(text);
     const int count = readCraneCount(lines);
@@ -353,7 +357,7 @@ int WriteTruckCraneFile(const STruckCrane table[], int count) {
 
 int ReadMemberFile(SMemberSection catalogue[kMemberCatalogCapacity]) {
     std::string text;
-    if (!files::ReadWholeFile(files::DataFileForReading(MemberFileName()), text))
+    if (!files::ReadWholeFile(files::DataFileForReading(MemberFileName()), text, kMaxCatalogFileBytes))
         return 0;
     std::vector<SMemberSection> staged(kMemberCatalogCapacity);   // zero-filled
     LineReader lines(text);

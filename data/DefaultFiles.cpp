@@ -16,6 +16,9 @@
 
 namespace {
 
+// A default-value file holds a line or two of numbers (the load names a list
+// of short words); 1 MB is far beyond any of them and bounds what is read.
+constexpr std::size_t kMaxDefaultFileBytes = 1u << 20;
 constexpr int kConditionIntCount = 14;
 constexpr int kConditionDoubleCount = 9;
 constexpr int kTLoadValueCount = 15;
@@ -113,7 +116,7 @@ bool parseInt(std::string_view token, int& out) {
 // is missing or unreadable or holds no such line.
 bool readFirstLine(const std::string& name, std::string& content, std::string_view& line) {
     const std::string path = halvane::files::DataFileForReading(name);
-    if (!halvane::files::FileExists(path) || !halvane::files::ReadWholeFile(path, content))
+    if (!halvane::files::FileExists(path) || !halvane::files::ReadWholeFile(path, content, kMaxDefaultFileBytes))
         return false;
     bool found = false;
     forEachLine(content, [&](std::string_view candidate) {
@@ -396,7 +399,7 @@ int ReadMiscLoadNames(std::vector<std::string>* list) {
     list->clear();
     const std::string path = halvane::files::DataFileForReading(MiscLoadNamesFileName());
     std::string content;
-    if (halvane::files::FileExists(path) && halvane::files::ReadWholeFile(path, content)) {
+    if (halvane::files::FileExists(path) && halvane::files::ReadWholeFile(path, content, kMaxDefaultFileBytes)) {
         forEachLine(content, [&](std::string_view line) {
             const std::string_view word = nextToken(line);
             if (!word.empty())

@@ -287,7 +287,9 @@ LoadStatus ProjectDocument::Serialize(ByteReader& in) {
 
 LoadStatus ProjectDocument::LoadProjectFile(const std::string& path) {
     std::string bytes;
-    if (!halvane::files::ReadWholeFile(path, bytes)) {
+    // No version of the file is longer than the current one: a larger file,
+    // like a folder, pipe or device, is refused before it is read.
+    if (!halvane::files::ReadWholeFile(path, bytes, kProjectFileSize)) {
         AbortLoad();
         return LoadStatus::NotProjectFile;
     }

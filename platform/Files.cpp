@@ -1,5 +1,7 @@
 #include "platform/Files.h"
 
+#include "platform/StringTable.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -7,6 +9,7 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace halvane::files {
@@ -43,19 +46,95 @@ bool makeFolders(const std::string& folder) {
     return true;
 }
 
-bool writeAll(int fd, std::string_view bytes) {
+// The causes' texts, FileError::Missing first (res/strings/files.inc).
+constexpr unsigned kFileErrorTextFirst = 60120;
+
+FileError fromErrno(int error) {
+    switch (error) {
+    case 0:
+        return FileError::None;
+    case ENOENT:
+    case ENOTDIR:
+        return FileError::Missing;
+    case EISDIR:
+        return FileError::Folder;
+    case ELOOP:
+        return FileError::LinkLoop;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+        return FileError::NoPermission;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return FileError::DiskFull;
+    case ENXIO:
+    case ENODEV:
+        return FileError::NotRegular;
+    default:
+        return FileError::Failed;
+    }
+}
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+}
+
+// A short write with no errno is a full disk in all but name.
+FileError writeAll(int fd, std::string_view bytes) {
     const char* p = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
         const ssize_t n = write(fd, p, left);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            return false;
+        if (n < 0)
+            return fromErrno(errno);
+        if (n == 0)
+            return FileError::DiskFull;
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    return true;
+    return FileError::None;
+}
+
+bool writeAllBool(int fd, std::string_view bytes) { return writeAll(fd, bytes) == FileError::None; }
+
+// Makes the temporary file beside `path`, with the permissions an ordinary
+// new file would get.
+FileError makeTemp(const std::string& path, std::string& temp, int& fd) {
+    temp = folderOf(path) + ".halvane-XXXXXX";
+    fd = mkstemp(temp.data());
+    if (fd < 0) {
+        const FileError error = fromErrno(errno);
+        temp.clear();
+        return error;
+    }
+    const mode_t mask = umask(0);
+    umask(mask);
+    if (fchmod(fd, 0666 & ~mask) != 0) {
+        const FileError error = fromErrno(errno);
+        close(fd);
+        std::remove(temp.c_str());
+        temp.clear();
+        return error;
+    }
+    return FileError::None;
+}
+
+// Syncs and closes the temporary file and renames it over the target; on
+// any failure the temporary file is removed.
+FileError commit(int fd, const std::string& temp, const std::string& path) {
+    FileError error = fsync(fd) == 0 ? FileError::None : fromErrno(errno);
+    if (close(fd) != 0 && error == FileError::None)
+        error = fromErrno(errno);
+    if (error == FileError::None && std::rename(temp.c_str(), path.c_str()) != 0)
+        error = fromErrno(errno);
+    if (error != FileError::None)
+        std::remove(temp.c_str());
+    return error;
 }
 
 } // namespace
@@ -138,58 +217,175 @@ bool FileExists(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
+FileError FileErrorFromErrno(int error) { return fromErrno(error); }
+
+std::string FileErrorText(FileError error) {
+    if (error == FileError::None)
+        return {};
+    const unsigned id = kFileErrorTextFirst + static_cast<unsigned>(error) - static_cast<unsigned>(FileError::Missing);
+    return std::string(LoadResourceString(id));
+}
+
+std::string FileErrorMessage(const std::string& path, FileError error) {
+    return path + ": " + FileErrorText(error);
+}
+
+FileError ReadRegularFile(const std::string& path, std::size_t limit, std::string& out) {
     out.clear();
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a pipe without a writer, or a device, must not wait;
+    // what was opened is judged on the descriptor, so nothing can be swapped
+    // in between a test and the open.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
-        return false;
+        return fromErrno(errno);
+    struct Closer {
+        int fd;
+        ~Closer() { close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (fstat(fd, &st) != 0)
+        return fromErrno(errno);
+    if (S_ISDIR(st.st_mode))
+        return FileError::Folder;
+    if (!S_ISREG(st.st_mode))
+        return FileError::NotRegular;
+    if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > limit)
+        return FileError::TooLarge;
+    // A file that grows while it is read is cut off one byte past the limit;
+    // files of /proc say size 0 and are read to their end the same way.
+    out.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
+        const std::size_t room = limit - out.size() + 1;
+        const ssize_t n = read(fd, buffer, room < sizeof buffer ? room : sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            close(fd);
+            const FileError error = fromErrno(errno);
             out.clear();
-            return false;
+            return error;
         }
         if (n == 0)
             break;
         out.append(buffer, static_cast<std::size_t>(n));
+        if (out.size() > limit) {
+            out.clear();
+            return FileError::TooLarge;
+        }
     }
-    close(fd);
-    return true;
+    return FileError::None;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& out, std::size_t limit) {
+    return ReadRegularFile(path, limit, out) == FileError::None;
+}
+
+FileError CheckOutputPath(const std::string& path, const std::string& input) {
+    if (path.empty())
+        return FileError::Missing;
+    struct stat target {};
+    if (stat(path.c_str(), &target) != 0) {
+        if (errno != ENOENT)
+            return fromErrno(errno);
+        // A new name needs a folder to go into.
+        struct stat folder {};
+        if (stat(folderOf(path).c_str(), &folder) != 0)
+            return fromErrno(errno);
+        return S_ISDIR(folder.st_mode) ? FileError::None : FileError::Missing;
+    }
+    if (S_ISDIR(target.st_mode))
+        return FileError::Folder;
+    if (!S_ISREG(target.st_mode))
+        return FileError::NotRegular;
+    struct stat source {};
+    if (!input.empty() && stat(input.c_str(), &source) == 0 && source.st_dev == target.st_dev &&
+        source.st_ino == target.st_ino)
+        return FileError::SameAsInput;
+    return FileError::None;
+}
+
+FileError SaveFile(const std::string& path, std::string_view bytes) {
+    if (const FileError error = CheckOutputPath(path); error != FileError::None)
+        return error;
+    std::string temp;
+    int fd = -1;
+    if (const FileError error = makeTemp(path, temp, fd); error != FileError::None)
+        return error;
+    if (const FileError error = writeAll(fd, bytes); error != FileError::None) {
+        close(fd);
+        std::remove(temp.c_str());
+        return error;
+    }
+    return commit(fd, temp, path);
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
-    std::string temp = folder + ".halvane-XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0)
-        return false;
-    bool ok = writeAll(fd, bytes);
-    // The new file keeps the permissions an ordinary file would get.
-    const mode_t mask = umask(0);
-    umask(mask);
-    ok = ok && fchmod(fd, 0666 & ~mask) == 0;
-    ok = ok && fsync(fd) == 0;
-    ok = (close(fd) == 0) && ok;
-    if (ok && std::rename(temp.c_str(), path.c_str()) == 0)
-        return true;
+    return SaveFile(path, bytes) == FileError::None;
+}
+
+FileError MakeTempFileBeside(const std::string& path, std::string& temp) {
+    int fd = -1;
+    const FileError error = makeTemp(path, temp, fd);
+    if (error == FileError::None && close(fd) != 0) {
+        const FileError closeError = fromErrno(errno);
+        std::remove(temp.c_str());
+        temp.clear();
+        return closeError;
+    }
+    return error;
+}
+
+FileError CommitTempFile(const std::string& temp, const std::string& path) {
+    const int fd = open(temp.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        const FileError error = fromErrno(errno);
+        std::remove(temp.c_str());
+        return error;
+    }
+    return commit(fd, temp, path);
+}
+
+FileError CommitTempFileEndingWith(const std::string& temp, const std::string& path, std::string_view tail) {
+    constexpr std::size_t kTailRoom = 64;   // the tail and a few line ends
+    bool whole = false;
+    if (const int fd = open(temp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW); fd >= 0) {
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && tail.size() < kTailRoom) {
+            const off_t from = st.st_size > static_cast<off_t>(kTailRoom) ? st.st_size - kTailRoom : 0;
+            char buffer[kTailRoom];
+            const ssize_t n = pread(fd, buffer, sizeof buffer, from);
+            if (n > 0) {
+                std::string_view end(buffer, static_cast<std::size_t>(n));
+                while (!end.empty() && (end.back() == '\n' || end.back() == '\r' || end.back() == ' '))
+                    end.remove_suffix(1);
+                whole = end.size() >= tail.size() && end.substr(end.size() - tail.size()) == tail;
+            }
+        }
+        close(fd);
+    }
+    if (whole)
+        return CommitTempFile(temp, path);
+    struct statvfs fs {};
+    const bool full = statvfs(folderOf(temp).c_str(), &fs) == 0 && fs.f_bavail == 0;
     std::remove(temp.c_str());
-    return false;
+    return full ? FileError::DiskFull : FileError::Failed;
+}
+
+void DiscardTempFile(const std::string& temp) {
+    if (!temp.empty())
+        std::remove(temp.c_str());
 }
 
 bool WriteNewFile(const std::string& path, std::string_view bytes) {
     // O_NOFOLLOW and the regular-file test keep a failure from removing
     // anything but the file this call made or truncated.
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    // O_NONBLOCK: a pipe put under the name must not make the write wait.
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
     if (fd < 0)
         return false;
     struct stat st {};
     const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    const bool ok = regular && writeAll(fd, bytes);
+    const bool ok = regular && writeAllBool(fd, bytes);
     if ((close(fd) == 0) && ok)
         return true;
     if (regular)

@@ -4,10 +4,37 @@
 // catalogues) is written to a temporary file beside the target and renamed
 // over it, so a failed write never destroys the old file.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace halvane::files {
+
+// Why a file could not be read or written: the one list every reader and
+// writer reports from, so that every message names the same causes.
+enum class FileError {
+    None,
+    Missing,        // no such file or folder
+    Folder,         // a folder where a file was wanted
+    NotRegular,     // a pipe, device or socket: never opened for reading or writing
+    LinkLoop,       // symbolic links that lead back to themselves
+    NoPermission,   // read or write refused, or a read-only file system
+    TooLarge,       // larger than the format can hold
+    DiskFull,       // the disk, a quota or the file-size limit ran out
+    SameAsInput,    // the output would replace the file being read
+    Failed,         // any other error of the system
+};
+
+// The cause in Japanese, for messages; "" for None.
+std::string FileErrorText(FileError error);
+// The cause behind an errno value of a failed call.
+FileError FileErrorFromErrno(int error);
+// "PATH: cause", the form every tool and message uses.
+std::string FileErrorMessage(const std::string& path, FileError error);
+
+// More than any outside file the program reads may hold (the viewer
+// document's own limit); each reader passes the limit of its format.
+inline constexpr std::size_t kDefaultReadLimit = 64u << 20;
 
 // The program folder, with a trailing '/', never case-folded: the folder of
 // the running executable, or, when the shipped data files are not beside it,
@@ -34,10 +61,35 @@ std::string DataFileForWriting(std::string_view name);
 bool RemoveDataFile(std::string_view name);
 
 bool FileExists(const std::string& path);
-[[nodiscard]] bool ReadWholeFile(const std::string& path, std::string& out);
+// Reads a regular file of at most `limit` bytes. The file is opened without
+// waiting (a pipe or device never blocks) and refused by what the opened
+// descriptor is; a file over the limit is refused before it is read.
+[[nodiscard]] FileError ReadRegularFile(const std::string& path, std::size_t limit, std::string& out);
+[[nodiscard]] bool ReadWholeFile(const std::string& path, std::string& out, std::size_t limit = kDefaultReadLimit);
+
+// Whether a writer may put its output at `path`: a regular file or a new name
+// in an existing folder, and never the file `input` names (same device and
+// inode, whatever the name). An empty input is no input.
+[[nodiscard]] FileError CheckOutputPath(const std::string& path, const std::string& input = {});
+
 // Writes through a temporary file in the same folder and renames it over the
-// target; on failure the target is left as it was.
+// target, every write, sync and close checked; on failure the target is left
+// as it was and the temporary file is gone. Refuses a target that is not a
+// regular file or a new name.
+[[nodiscard]] FileError SaveFile(const std::string& path, std::string_view bytes);
 [[nodiscard]] bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// For writers that must be handed a file name (Qt's PDF writer): a new empty
+// temporary file beside `path`, its name in `temp`; then CommitTempFile syncs
+// it and renames it over `path`, or DiscardTempFile removes it.
+[[nodiscard]] FileError MakeTempFileBeside(const std::string& path, std::string& temp);
+[[nodiscard]] FileError CommitTempFile(const std::string& temp, const std::string& path);
+void DiscardTempFile(const std::string& temp);
+// CommitTempFile for a writer that reports no write errors of its own: the
+// file must end in `tail` (blanks after it allowed), else it was cut short and
+// is removed (DiskFull when its file system has no room left, else Failed).
+[[nodiscard]] FileError CommitTempFileEndingWith(const std::string& temp, const std::string& path,
+                                                 std::string_view tail);
 // Writes the file in place, opened and written once, neither synced nor
 // renamed: for files of a folder made for them (the viewer document's
 // figures), where no older version must survive. On failure no file is left

@@ -12,7 +12,8 @@
 #                                      throwaway folder
 #
 # A finding (crash, sanitizer report, an input slower than the target's time
-# limit, a huge allocation) stops the run with a non-zero status; its input is
+# limit, a huge allocation) stops the run with a non-zero status (86 for a
+# sanitizer report, in a campaign and in the smoke); its input is
 # saved as crash-*, timeout-*, oom-* or leak-* in the findings folder
 # (for --smoke, printed). Reproduce it with build-fuzz/fuzz/fuzz_TARGET FILE.
 set -euo pipefail
@@ -24,6 +25,7 @@ build="${HALVANE_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 home="${HALVANE_FUZZ_HOME:-${XDG_CACHE_HOME:-$HOME/.cache}/halvane-fuzz}"
 rss_limit_mb=2048
 malloc_limit_mb=1024
+sanitizer_status=86
 
 usage() {
   sed -n '4,12p' "$0" | sed 's/^# \{0,1\}//' >&2
@@ -61,9 +63,10 @@ run() {
     dirs+=("$root/$dir")
   done
   # Reports stop at the first fault and name the faulty float-to-int
-  # conversions, leaks included.
-  ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}" \
-  UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}" \
+  # conversions, leaks included. A sanitizer report ends the run with its
+  # own status (86), never mistaken for a crash or a refusal.
+  ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}:exitcode=$sanitizer_status" \
+  UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}:exitcode=$sanitizer_status" \
     "$build/fuzz/fuzz_$target" "${args[@]}" "$@" "${dirs[@]}"
 }
 
@@ -76,15 +79,26 @@ smoke() {
     echo "== $target"
     # Every seed runs first, however long that takes; mutation fills the
     # rest of the time.
-    if ! run "$target" "$scratch/$target" "$scratch/$target/" -max_total_time="$seconds" \
-         >"$scratch/$target.log" 2>&1; then
-      echo "fuzz target $target failed:" >&2
+    local rc=0
+    run "$target" "$scratch/$target" "$scratch/$target/" -max_total_time="$seconds" \
+      >"$scratch/$target.log" 2>&1 || rc=$?
+    if [ "$rc" -ne 0 ]; then
+      if [ "$rc" -eq "$sanitizer_status" ]; then
+        echo "fuzz target $target: sanitizer report (status $rc):" >&2
+      else
+        echo "fuzz target $target failed (status $rc):" >&2
+      fi
       tail -n 60 "$scratch/$target.log" >&2
       for finding in "$scratch/$target"/crash-* "$scratch/$target"/timeout-* "$scratch/$target"/oom-* \
                      "$scratch/$target"/leak-*; do
         [ -e "$finding" ] && { echo "finding: $finding (base64)" >&2; base64 -w 0 "$finding" >&2; echo >&2; }
       done
-      status=1
+      # A sanitizer report outranks any other failure in the smoke's status.
+      if [ "$rc" -eq "$sanitizer_status" ]; then
+        status=$sanitizer_status
+      elif [ "$status" -eq 0 ]; then
+        status=1
+      fi
     fi
   done
   return "$status"

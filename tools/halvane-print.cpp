@@ -16,6 +16,8 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "data/ProjectFileAccess.h"
+#include "platform/Files.h"
 #include "data/ResultRecords.h"
 #include "engine/substructure/GirderSupport.h"
 #include "engine/superstructure/DeadLoads.h"
@@ -34,6 +36,7 @@
 #include "tools/ReportRoad.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -83,7 +86,7 @@ bool printPages(ReportOutput& report, const PrintItemTable& table, const std::st
     const int pages = report.BuildPageList();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(out));
+    printer.setOutputFileName(QFile::decodeName(out.c_str()));
     printer.setPageSize(QPageSize(QPageSize::A4));
     const halvane::draw::PageMetrics metrics = halvane::QtDevice::printerMetrics(printer);
     ReportPrinting printing(report.document(), table);
@@ -384,21 +387,43 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(countWarnings);
     QGuiApplication app(argc, argv);
 
+    // The output is never the project, nor a folder, pipe or device; it is
+    // checked before the calculation so that a wrong name costs nothing.
+    if (const halvane::files::FileError error = halvane::files::CheckOutputPath(out, project);
+        error != halvane::files::FileError::None) {
+        std::fprintf(stderr, "halvane-print: %s\n", halvane::files::FileErrorMessage(out, error).c_str());
+        return 1;
+    }
     auto document = std::make_unique<ProjectDocument>();
-    const LoadStatus status = document->LoadProjectFile(project);
+    halvane::files::FileError cause = halvane::files::FileError::None;
+    const LoadStatus status = LoadProjectFileWithCause(*document, project, cause);
     if (status != LoadStatus::Ok) {
-        std::fprintf(stderr, "halvane-print: %s: %s\n", project.c_str(), LoadStatusMessage(status).c_str());
+        std::fprintf(stderr, "halvane-print: %s\n", LoadFailureMessage(project, status, cause).c_str());
         return 1;
     }
     halvane::report_tool::calculateEveryCheck([](int check, const std::string& message) {
         std::fprintf(stderr, "halvane-print: check %d refused: %s\n", check, message.c_str());
-    });
+    }, "halvane-print");
     includeEverything(*document);
 
     const auto report = std::make_unique<ReportOutput>(*document);
     PrintItemTable table;
-    if (!printPages(*report, table, out)) {
+    // Qt's PDF writer reports no failed write: it writes a temporary file
+    // beside OUT.pdf, which replaces OUT.pdf only when it ends as a PDF does.
+    std::string temp;
+    if (const halvane::files::FileError error = halvane::files::MakeTempFileBeside(out, temp);
+        error != halvane::files::FileError::None) {
+        std::fprintf(stderr, "halvane-print: %s\n", halvane::files::FileErrorMessage(out, error).c_str());
+        return 1;
+    }
+    if (!printPages(*report, table, temp)) {
+        halvane::files::DiscardTempFile(temp);
         std::fprintf(stderr, "halvane-print: %s: the PDF cannot be written\n", out.c_str());
+        return 1;
+    }
+    if (const halvane::files::FileError error = halvane::files::CommitTempFileEndingWith(temp, out, "%%EOF");
+        error != halvane::files::FileError::None) {
+        std::fprintf(stderr, "halvane-print: %s\n", halvane::files::FileErrorMessage(out, error).c_str());
         return 1;
     }
     if (!figures.empty() && !writeFigures(figures)) {

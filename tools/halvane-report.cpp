@@ -12,6 +12,9 @@
 // written then) or a report that cannot be written, 2 for a bad command line.
 
 #include "data/ProjectFile.h"
+#include "data/ProjectFileAccess.h"
+#include "platform/Files.h"
+#include "platform/Messages.h"
 #include "tools/ReportRoad.h"
 
 #include <cstdio>
@@ -21,6 +24,17 @@
 #include <system_error>
 
 namespace {
+
+// The report writer's messages (a document that cannot be written, and why)
+// go to standard error.
+class ErrorStreamMessages : public halvane::MessageSink {
+public:
+    halvane::MessageAnswer show(std::string_view text, std::string_view, halvane::MessageButtons buttons,
+                                halvane::MessageIcon) override {
+        std::fprintf(stderr, "halvane-report: %.*s\n", static_cast<int>(text.size()), text.data());
+        return halvane::DefaultAnswer(buttons);
+    }
+};
 
 int usage() {
     std::fprintf(stderr, "usage: halvane-report PROJECT OUTDIR [--items LIST]\n"
@@ -41,17 +55,35 @@ int main(int argc, char** argv) {
     if (argc == 5 && (std::string(argv[3]) != "--items" || !halvane::report_tool::parseItems(argv[4], items)))
         return usage();
 
+    ErrorStreamMessages messages;
+    halvane::SetMessageSink(&messages);
+    struct Restore {
+        ~Restore() { halvane::SetMessageSink(nullptr); }
+    } restore;
+
+    // A name that is no folder (the project itself, a pipe) is refused
+    // before anything is calculated.
+    if (std::error_code ignored; std::filesystem::exists(outdir, ignored) &&
+                                 !std::filesystem::is_directory(outdir, ignored)) {
+        if (halvane::files::CheckOutputPath(outdir, project) == halvane::files::FileError::SameAsInput)
+            std::fprintf(stderr, "halvane-report: %s\n",
+                         halvane::files::FileErrorMessage(outdir, halvane::files::FileError::SameAsInput).c_str());
+        else
+            std::fprintf(stderr, "halvane-report: %s: not a folder\n", outdir.c_str());
+        return 1;
+    }
     // The document is large (report and page tables): keep it off the stack.
     auto document = std::make_unique<ProjectDocument>();
-    const LoadStatus status = document->LoadProjectFile(project);
+    halvane::files::FileError cause = halvane::files::FileError::None;
+    const LoadStatus status = LoadProjectFileWithCause(*document, project, cause);
     if (status != LoadStatus::Ok) {
-        std::fprintf(stderr, "halvane-report: %s: %s\n", project.c_str(), LoadStatusMessage(status).c_str());
+        std::fprintf(stderr, "halvane-report: %s\n", LoadFailureMessage(project, status, cause).c_str());
         return 1;
     }
 
     halvane::report_tool::calculateEveryCheck([](int check, const std::string& message) {
         std::fprintf(stderr, "halvane-report: check %d refused: %s\n", check, message.c_str());
-    });
+    }, "halvane-report");
 
     std::error_code error;
     std::filesystem::create_directories(outdir, error);

@@ -17,6 +17,9 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "data/ProjectFileAccess.h"
+#include "platform/Files.h"
+#include "tools/ReportRoad.h"
 #include "engine/CalcPrechecks.h"
 #include "tools/GirderSupportJson.h"
 #include "tools/MainGirderResultsJson.h"
@@ -89,12 +92,14 @@ int main(int argc, char** argv) {
 
     // The document is large (report and page tables): keep it off the stack.
     auto document = std::make_unique<ProjectDocument>();
-    const LoadStatus status = document->LoadProjectFile(path);
+    halvane::files::FileError cause = halvane::files::FileError::None;
+    const LoadStatus status = LoadProjectFileWithCause(*document, path, cause);
     if (status != LoadStatus::Ok) {
-        std::fprintf(stderr, "halvane-results: %s: %s\n", path.c_str(), LoadStatusMessage(status).c_str());
+        std::fprintf(stderr, "halvane-results: %s\n", LoadFailureMessage(path, status, cause).c_str());
         return 1;
     }
 
+    halvane::report_tool::ProgressOnStderr progress("halvane-results");
     JsonWriter out;
     out.beginObject();
     out.field("project", path);
@@ -103,6 +108,7 @@ int main(int argc, char** argv) {
     for (const CheckEntry* entry : checks) {
         out.key(std::to_string(entry->check));
         out.beginObject();
+        progress.startCheck(entry->check);
         const CalcRefusal refusal = calculateCheck(entry->check);
         if (refusal.refused()) {
             out.field("refused", refusal.message);

@@ -7,9 +7,11 @@
 #include "viewer/ViewerWindow.h"
 #include "viewer/model/ReportModel.h"
 #include "viewer/model/ViewerArguments.h"
+#include "platform/Files.h"
 #include "platform/qt/QtTranslation.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPdfWriter>
@@ -92,11 +94,29 @@ int main(int argc, char** argv) {
     }
 
     if (windowless) {
+        namespace files = halvane::files;
+        const std::string& pdf = arguments.pdfFile;
+        const auto refuse = [&](files::FileError error) {
+            report(QString::fromStdString(files::FileErrorMessage(pdf, error)), windowless);
+            return EXIT_FAILURE;
+        };
+        // Never over the document, nor into a folder, pipe or device.
+        if (const files::FileError error = files::CheckOutputPath(pdf, arguments.document); error != files::FileError::None)
+            return refuse(error);
+        // Qt's PDF writer reports no failed write: it writes a temporary file
+        // beside the PDF, which replaces it only when it ends as a PDF does.
+        std::string temp;
+        if (const files::FileError error = files::MakeTempFileBeside(pdf, temp); error != files::FileError::None)
+            return refuse(error);
         ReportRenderer renderer(document, QFileInfo(path).absolutePath().toStdString());
-        if (!writePdf(renderer, QString::fromStdString(arguments.pdfFile), QFileInfo(path).fileName())) {
-            report(viewerString(kPdfFailed).arg(QString::fromStdString(arguments.pdfFile)), windowless);
+        if (!writePdf(renderer, QFile::decodeName(temp.c_str()), QFileInfo(path).fileName())) {
+            files::DiscardTempFile(temp);
+            report(viewerString(kPdfFailed).arg(QString::fromStdString(pdf)), windowless);
             return EXIT_FAILURE;
         }
+        if (const files::FileError error = files::CommitTempFileEndingWith(temp, pdf, "%%EOF");
+            error != files::FileError::None)
+            return refuse(error);
         return EXIT_SUCCESS;
     }
     ViewerWindow window(std::move(document), path);

@@ -2,8 +2,10 @@
 
 #include "data/Numeric.h"
 #include "platform/Files.h"
+#include "platform/Messages.h"
 #include "platform/Text.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cmath>
 
@@ -67,7 +69,7 @@ std::string alignmentCode(const CReportTableCell& cell) {
 
 CMirelFile::CMirelFile() : m_figureFontFace(kFigureFontFace) {}
 
-CMirelFile::~CMirelFile() { CloseReportFile(); }
+CMirelFile::~CMirelFile() { (void)CloseReportFile(); }
 
 void CMirelFile::SetReportFonts(const CReportFont& title, const CReportFont& text, const CReportFont& table,
                                 const CReportFont& equation) {
@@ -83,27 +85,66 @@ std::string CMirelFile::GetOutputFolder() const {
     return EnsureTrailingBackslash(m_outputFolder);
 }
 
-std::string CMirelFile::OpenReportFile(const std::string& name) {
-    CloseReportFile();
-    m_anyLine = false;
-    m_pageLines = 0.0;
-    m_measure = ViewerLineMeasure(GetOutputFolder());
-    const std::string path = GetOutputFolder() + name;
-    m_file = std::fopen(path.c_str(), "wb");
-    return m_file != nullptr ? path : std::string();
+static void showFileError(const std::string& path, halvane::files::FileError error) {
+    halvane::ShowMessage(halvane::files::FileErrorMessage(path, error), {}, halvane::MessageButtons::Ok,
+                         halvane::MessageIcon::Error);
 }
 
-void CMirelFile::CloseReportFile() {
+std::string CMirelFile::OpenReportFile(const std::string& name) {
+    (void)CloseReportFile();
+    m_anyLine = false;
+    m_pageLines = 0.0;
+    m_writeErrno = 0;
+    m_measure = ViewerLineMeasure(GetOutputFolder());
+    const std::string path = GetOutputFolder() + name;
+    namespace files = halvane::files;
+    files::FileError error = files::CheckOutputPath(path);
+    if (error == files::FileError::None)
+        error = files::MakeTempFileBeside(path, m_tempPath);
+    if (error == files::FileError::None) {
+        m_file = std::fopen(m_tempPath.c_str(), "wb");
+        if (m_file == nullptr) {
+            error = files::FileErrorFromErrno(errno);
+            files::DiscardTempFile(m_tempPath);
+            m_tempPath.clear();
+        }
+    }
+    // The caller says which document could not be opened.
+    if (error != files::FileError::None)
+        return {};
+    m_path = path;
+    return path;
+}
+
+bool CMirelFile::CloseReportFile() {
     if (m_holding)
         ReleaseLines(1e9);   // closing: whatever they hold, no break
     // The last page keeps its blank lines; a break still to come drops them.
     if (m_file != nullptr && !m_breakPending)
         writeBlanks(m_blanksPending);
-    if (m_file != nullptr)
-        std::fclose(m_file);
-    m_file = nullptr;
     m_breakPending = false;
     m_blanksPending = 0;
+    if (m_file == nullptr)
+        return false;
+    namespace files = halvane::files;
+    if (std::fflush(m_file) != 0 && m_writeErrno == 0)
+        m_writeErrno = errno;
+    if (std::fclose(m_file) != 0 && m_writeErrno == 0)
+        m_writeErrno = errno;
+    m_file = nullptr;
+    files::FileError error = files::FileError::None;
+    if (m_writeErrno != 0) {
+        error = m_writeErrno > 0 ? files::FileErrorFromErrno(m_writeErrno) : files::FileError::DiskFull;
+        files::DiscardTempFile(m_tempPath);
+    } else {
+        error = files::CommitTempFile(m_tempPath, m_path);
+    }
+    m_tempPath.clear();
+    if (error != files::FileError::None) {
+        showFileError(m_path, error);
+        return false;
+    }
+    return true;
 }
 
 void CMirelFile::WriteReportLine(std::string_view text) {
@@ -187,7 +228,9 @@ void CMirelFile::emit(std::string_view bytes, double lines, bool pageBreak) {
         m_held.push_back({std::string(bytes), lines, pageBreak, pageBreak || m_breakableHere});
         return;
     }
-    std::fwrite(bytes.data(), 1, bytes.size(), m_file);
+    // The first failure is kept; the document is dropped when it closes.
+    if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size() && m_writeErrno == 0)
+        m_writeErrno = errno != 0 ? errno : -1;
     m_pageLines = pageBreak ? 0.0 : m_pageLines + lines;
 }
 

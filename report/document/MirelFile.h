@@ -53,10 +53,16 @@ public:
     // The folder with a trailing '/', or the program folder when none is set.
     std::string GetOutputFolder() const;
 
-    // Opens GetOutputFolder() + name for writing (created or truncated) and
-    // returns the full path; empty when the file cannot be opened.
+    // Opens GetOutputFolder() + name for writing and returns the full path;
+    // empty (no message: the caller names the document) when the file
+    // cannot be opened. The lines go to a temporary file
+    // beside it, every write checked; closing renames it to the name, so no
+    // half document is ever found there.
     std::string OpenReportFile(const std::string& name);
-    void CloseReportFile();
+    // True when the document was written whole. A failed write or close
+    // removes the temporary file and shows a message naming the file and the
+    // cause.
+    bool CloseReportFile();
     bool IsOpen() const { return m_file != nullptr; }
 
     // Line writers. On a document that is not open they write nothing.
@@ -140,6 +146,9 @@ private:
     void emit(std::string_view bytes, double lines, bool pageBreak);
 
     std::FILE* m_file = nullptr;
+    std::string m_path;       // the document's name
+    std::string m_tempPath;   // where its lines go until it is closed
+    int m_writeErrno = 0;     // the first failed write's errno; -1 a short write
     bool m_breakPending = false;
     int m_blanksPending = 0;
     bool m_anyLine = false;   // a line other than a break or blank was written

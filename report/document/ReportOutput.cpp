@@ -185,7 +185,8 @@ std::string ReportOutput::writeDocument(const std::string& folder, const std::st
         file.ReleaseLines(kLinesPerPage);
         page = document().m_reportItems[i].page; // item 608 may have moved it
     }
-    file.CloseReportFile();
+    if (!file.CloseReportFile())
+        return {};   // the file layer's cause has been shown; no half document is opened
 
     CViewerLauncher(m_commonFilesFolder).CopyMatchingFiles(GetProgramFolderPath() + kViewerSettingsFile, folder);
     return documentPath;

@@ -2,11 +2,13 @@
 
 #include "app/MainFrame.h"
 #include "app/Qm7Doc.h"
+#include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
-#include "engine/superstructure/TLoadIncrease.h"
+#include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
+#include "engine/superstructure/TLoadIncrease.h"
 #include "platform/qt/Profile.h"
 
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QLabel>
 
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -232,23 +235,88 @@ TEST_F(DocumentTest, AnsweringNoLetsTheSameFileBeReadAgain) {
     EXPECT_EQ(messages.shown().size(), 2u);
 }
 
-TEST_F(DocumentTest, RefusedFileLeavesANewUntitledProject) {
+// A refused Open keeps the open project whole (records, results, title,
+// path, modified flag) and says which file and why.
+TEST_F(DocumentTest, RefusedFileKeepsTheOpenProjectAndSaysWhy) {
     const QStringList examples = exampleProjects();
     ASSERT_FALSE(examples.isEmpty());
-    ASSERT_TRUE(app->OpenDocumentFile(copyExample(examples[0])));
-    const QString bad = workFolder() + QStringLiteral("bad.pzm");
-    QFile file(bad);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a project file at all");
-    file.close();
+    const QString open = copyExample(examples[0]);
+    ASSERT_TRUE(app->OpenDocumentFile(open));
+    g_ShapeData.pileCount = 3;
+    g_CheckState[0] = 2;
+    g_FloorResults[0].caseRecords[0][0][0].effect = 1.25;
+    doc->SetModifiedFlag(true);
+    const QString title = doc->GetTitle();
+    const QString path = doc->GetPathName();
 
-    EXPECT_EQ(app->OpenDocumentFile(bad), nullptr);
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_FALSE(messages.shown()[0].text.empty());
-    EXPECT_EQ(doc->GetTitle(), QStringLiteral("新規"));
-    EXPECT_TRUE(doc->GetPathName().isEmpty());
-    EXPECT_FALSE(doc->IsModified());
-    EXPECT_NE(halvane::Profile().recentFiles().first(), QFileInfo(bad).absoluteFilePath());
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(workFolder() + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QString fifo = workFolder() + QStringLiteral("pipe.pzs");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QDir(workFolder()).mkdir(QStringLiteral("folder.pzs"));
+    QByteArray truncated = bytesOf(examples[0]);
+    truncated.truncate(truncated.size() / 2);
+    struct Case {
+        QString file;
+        QString cause;
+    };
+    const Case cases[] = {
+        {write(QStringLiteral("bad.pzm"), "not a project file at all"), QStringLiteral("のファイル形式ではありません")},
+        {write(QStringLiteral("half.pzs"), truncated), QStringLiteral("のファイル形式ではありません")},
+        {workFolder() + QStringLiteral("folder.pzs"), QStringLiteral("フォルダーです")},
+        {fifo, QStringLiteral("通常のファイルではありません")},
+        {workFolder() + QStringLiteral("none.pzs"), QStringLiteral("ファイルが見つかりません")},
+        {write(QStringLiteral("big.pzs"), QByteArray(1 << 20, '\0')), QStringLiteral("ファイルが大きすぎます")},
+    };
+    messages.clear();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        // "No" to saving the edits first: they stay, unsaved.
+        messages.clear();
+        messages.queueAnswer(halvane::MessageAnswer::No);
+        EXPECT_EQ(app->OpenDocumentFile(c.file), nullptr);
+        ASSERT_EQ(messages.shown().size(), 2u);
+        const QString text = QString::fromStdString(messages.shown()[1].text);
+        EXPECT_TRUE(text.contains(QFileInfo(c.file).fileName())) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.cause)) << text.toStdString();
+        EXPECT_EQ(doc->GetTitle(), title);
+        EXPECT_EQ(doc->GetPathName(), path);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(g_ShapeData.pileCount, 3);
+        EXPECT_EQ(g_CheckState[0], 2);
+        EXPECT_EQ(g_FloorResults[0].caseRecords[0][0][0].effect, 1.25);
+        EXPECT_NE(halvane::Profile().recentFiles().first(), QFileInfo(c.file).absoluteFilePath());
+    }
+}
+
+// A failed save names the file and the cause, and the project stays modified.
+TEST_F(DocumentTest, FailedSaveSaysWhichFileAndWhy) {
+    QDir(workFolder()).mkdir(QStringLiteral("folder.pzs"));
+    struct Case {
+        QString target;
+        QString cause;
+    };
+    const Case cases[] = {
+        {workFolder() + QStringLiteral("folder.pzs"), QStringLiteral("フォルダーです")},
+        {workFolder() + QStringLiteral("missing/a.pzs"), QStringLiteral("ファイルが見つかりません")},
+        {QStringLiteral("/dev/null"), QStringLiteral("通常のファイルではありません")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        messages.clear();
+        doc->SetModifiedFlag(true);
+        EXPECT_FALSE(doc->OnSaveDocument(c.target));
+        ASSERT_EQ(messages.shown().size(), 1u);
+        const QString text = QString::fromStdString(messages.shown()[0].text);
+        EXPECT_TRUE(text.contains(QStringLiteral("ドキュメントを保存できませんでした。"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.target)) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.cause)) << text.toStdString();
+        EXPECT_TRUE(doc->IsModified());
+    }
 }
 
 TEST_F(DocumentTest, FileNewAsksAboutAModifiedProject) {

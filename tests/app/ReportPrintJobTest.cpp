@@ -155,11 +155,10 @@ TEST(PrintSwitches, RefuseWhatCannotBePrinted) {
     const Case cases[] = {
         {{QStringLiteral("/pt"), jetty}, {QStringLiteral("usage")}},   // no printer
         {{QStringLiteral("/pt"), out.filePath(QStringLiteral("none.pzs")), pdf},
-         {out.filePath(QStringLiteral("none.pzs")), QStringLiteral("cannot be opened"),
-          QStringLiteral("No such file or directory")}},
+         {out.filePath(QStringLiteral("none.pzs")), QStringLiteral("ファイルが見つかりません")}},
         {{QStringLiteral("/pt"), jetty, QStringLiteral("no such printer")}, {QStringLiteral("no printer named")}},
         {{QStringLiteral("/pt"), jetty, unwritable},
-         {unwritable, QStringLiteral("cannot be written"), QStringLiteral("No such file or directory")}},
+         {unwritable, QStringLiteral("ファイルが見つかりません")}},
         {{QStringLiteral("/pt"), empty, pdf}, {empty, QStringLiteral("no check can be calculated")}},
         {{QStringLiteral("/p"), empty}, {empty, QStringLiteral("no check can be calculated")}},
     };
@@ -175,7 +174,7 @@ TEST(PrintSwitches, RefuseWhatCannotBePrinted) {
     if (permissionsHold) {
         QString err;
         EXPECT_EQ(runProgram({QStringLiteral("/pt"), unreadable, pdf}, &err), 1);
-        EXPECT_TRUE(err.contains(QStringLiteral("cannot be opened: Permission denied"))) << err.toStdString();
+        EXPECT_TRUE(err.contains(unreadable + QStringLiteral(": アクセス権がありません"))) << err.toStdString();
     }
     ProjectDocument::ResetDesignData();
 }

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
-#include <sys/stat.h>
 
 namespace viewer {
 namespace {
@@ -327,15 +326,15 @@ DxfStatus ReadDxfFigure(std::string_view bytes, DxfFigure& out) {
 
 DxfStatus LoadDxfFigure(const std::string& path, DxfFigure& out) {
     out = DxfFigure{};
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return DxfStatus::Missing;
-    if (static_cast<std::size_t>(info.st_size) > kMaxDxfBytes)
-        return DxfStatus::Damaged;
     std::string bytes;
-    if (!halvane::files::ReadWholeFile(path, bytes))
+    switch (halvane::files::ReadRegularFile(path, kMaxDxfBytes, bytes)) {
+    case halvane::files::FileError::None:
+        return ReadDxfFigure(bytes, out);
+    case halvane::files::FileError::TooLarge:
+        return DxfStatus::Damaged;
+    default:
         return DxfStatus::Missing;
-    return ReadDxfFigure(bytes, out);
+    }
 }
 
 } // namespace viewer

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <sys/stat.h>
 
 namespace viewer {
 namespace {
@@ -518,16 +517,15 @@ ReportDocument ParseReportDocument(std::string_view cp932) {
 }
 
 DocumentStatus LoadReportDocument(const std::string& path, PagedDocument& out) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return DocumentStatus::Missing;
-    if (static_cast<std::size_t>(info.st_size) > kMaxDocumentBytes)
-        return DocumentStatus::TooLarge;
     std::string bytes;
-    if (!halvane::files::ReadWholeFile(path, bytes))
+    switch (halvane::files::ReadRegularFile(path, kMaxDocumentBytes, bytes)) {
+    case halvane::files::FileError::None:
+        break;
+    case halvane::files::FileError::TooLarge:
+        return DocumentStatus::TooLarge;
+    default:
         return DocumentStatus::Missing;
-    if (bytes.size() > kMaxDocumentBytes)
-        return DocumentStatus::TooLarge;   // grown since it was looked at
+    }
     PagedDocument document(std::move(bytes));
     if (document.largestPage() > kMaxPageLines || document.largestPageBytes() > kMaxPageBytes)
         return DocumentStatus::TooLarge;
