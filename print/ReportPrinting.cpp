@@ -202,7 +202,7 @@ ReportPrinting::~ReportPrinting() = default;
 
 PrintSheet ReportPrinting::sheet(int number) const {
     if (number < 1 || number > sheetCount())
-        return {0, 0};
+        return {0, 0, 0, 0};
     return m_sheets[static_cast<size_t>(number - 1)];
 }
 
@@ -256,14 +256,29 @@ int ReportPrinting::MeasureSheets(Device& dc, int itemCount, int pages) {
         const int lh = std::max(1, page.LineHeight());
         const int lines = (m_tape->lowestDrawn(p - 1, top) - top + lh - 1) / lh;
         m_pageLines.push_back(lines);
-        const int sheets = std::max(1, (lines + kLinesPerSheet - 1) / kLinesPerSheet);
-        for (int part = 0; part < sheets; ++part)
-            m_sheets.push_back({p, part});
+        // A page taller than a sheet goes on over sheets, each cut a sheet's
+        // height down unless that cuts a kept span: then before the span, so
+        // no sheet ends on a heading or inside a formula.
+        const int sheetHeight = kLinesPerSheet * lh;
+        const int end = top + lines * lh;
+        int start = top;
+        int part = 0;
+        do {
+            int cut = start + sheetHeight;
+            if (cut < end) {
+                for (const CPrintPage::KeepSpan& k : page.keepSpans()) {
+                    if (k.top > start && k.top < cut && k.bottom > cut)
+                        cut = std::min(cut, k.top);
+                }
+            }
+            m_sheets.push_back({p, part++, start - top, cut - start});
+            start = cut;
+        } while (start < end);
     }
     // Without the font set nothing was drawn: a sheet per page.
     for (int p = static_cast<int>(m_pageLines.size()) + 1; p <= pages; ++p) {
         m_pageLines.push_back(0);
-        m_sheets.push_back({p, 0});
+        m_sheets.push_back({p, 0, 0, 0});
     }
     g_CurrentCheck = savedCheck;
     return sheetCount();
@@ -347,8 +362,9 @@ void ReportPrinting::PrintSheetAt(Device& dc, const Rect& drawRect, int sheetNum
 
     const int top = page.printArea.top;
     const int sheetHeight = kLinesPerSheet * page.LineHeight();
-    const int shift = where.part * sheetHeight;
-    SheetDevice sheetDc(dc, shift, top, std::min(top + sheetHeight, page.printArea.bottom));
+    const int shift = where.height > 0 ? where.offset : where.part * sheetHeight;
+    const int height = where.height > 0 ? where.height : sheetHeight;
+    SheetDevice sheetDc(dc, shift, top, std::min(top + height, page.printArea.bottom));
     if (m_tape && where.page <= m_tape->pageCount()) {
         m_tape->replay(where.page - 1, sheetDc);
         g_CurrentCheck = m_pageChecks[static_cast<size_t>(where.page - 1)];

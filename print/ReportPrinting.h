@@ -50,9 +50,13 @@ int WalkPrintPage(PrintItemContext& context, const PrintItemTable& table, const 
                   int page);
 
 // Which page of the list a sheet shows, and which of its sheets it is.
+// offset and height (device units) place the sheet's band on its page; a
+// height of 0 is a full sheet at part's place.
 struct PrintSheet {
     int page = 1;
     int part = 0;
+    int offset = 0;
+    int height = 0;
 };
 
 class ReportPrinting {

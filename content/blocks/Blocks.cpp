@@ -25,6 +25,29 @@ int BlockHeight(const Block& block) {
     return 0;
 }
 
+bool KeepsWithNext(const std::vector<Block>& blocks, size_t i) {
+    if (i >= blocks.size())
+        return false;
+    const BlockKind next = i + 1 < blocks.size() ? blocks[i + 1].kind : BlockKind::Blank;
+    switch (blocks[i].kind) {
+    case BlockKind::SectionTitle:
+    case BlockKind::Subtitle:
+    case BlockKind::Heading:
+        // Blank lines under a heading go with it; a break of the item's own
+        // ends what it heads. A heading last in its item heads the next.
+        for (size_t j = i + 1; j < blocks.size(); ++j) {
+            if (blocks[j].kind == BlockKind::PageBreak)
+                return false;
+            if (blocks[j].kind != BlockKind::Blank)
+                return true;
+        }
+        return true;
+    case BlockKind::Formula: return next == BlockKind::Formula;
+    case BlockKind::Text: return next == BlockKind::Formula || next == BlockKind::Table;
+    default: return false;
+    }
+}
+
 Block& ItemContent::add(BlockKind kind, int margin) {
     Block& b = m_blocks.emplace_back();
     b.kind = kind;

@@ -172,6 +172,14 @@ struct Block {
 
 int BlockHeight(const Block& block);
 
+// Whether no page may turn between block i and the next block that shows
+// something (blank lines between them stay with them): a heading keeps with
+// what follows it (the next item's first lines when it ends its item, unless
+// a page break of the item's own follows it), a formula's lines keep
+// together, and a text line directly above a formula or a table is its
+// heading and keeps with it.
+bool KeepsWithNext(const std::vector<Block>& blocks, size_t i);
+
 class ItemContent {
 public:
     // A bare title stands alone in the viewer document, without the blank

@@ -59,12 +59,14 @@ public:
     int check() const { return m_check; }
 
 private:
-    // The last entry when it shows headings alone and does not open its
-    // page: the next item that starts a new page takes it along, so no page
-    // ends on a heading whose text stands overleaf.
+    // The last entry when it shows headings alone: the next item that
+    // starts a new page takes it along, or, when the heading opened its
+    // page, starts under it; so no page ends on a heading whose text stands
+    // overleaf.
     struct HeldHeading {
         int entry = -1;
         int lines = 0;   // with its trailing blank line
+        bool opensPage = false;
     };
 
     ProjectDocument& m_document;

@@ -41,6 +41,7 @@ constexpr InputList kInputLists[kDesignCheckCount] = {
 
 constexpr int kInputTitle = 1000;
 constexpr int kPileMemberInput = ReportItemCode(ReportItem::InputPileMember);
+constexpr int kFreeLoadsInput = ReportItemCode(ReportItem::InputFreeLoads);
 constexpr int kResultSummary = ReportItemCode(ReportItem::ResultSummary);
 
 // The line counters of a list read the result records themselves; it holds
@@ -81,7 +82,10 @@ PageCursor::PageCursor(ReportPageList& report, int* entry, int* page, int check)
 
 int PageCursor::place(int height, bool takesBlank, bool newPage) {
     m_running += height;
-    if (m_running > kLinesPerPage || newPage) {
+    if (!newPage && m_running > kLinesPerPage && m_held.entry >= 0 && m_held.opensPage) {
+        // The heading has its page to itself: what it heads starts under it
+        // and runs on overleaf, rather than leaving the heading alone.
+    } else if (m_running > kLinesPerPage || newPage) {
         ++*m_page;
         m_running = height;
         if (!newPage && m_held.entry >= 0 && m_held.lines + height <= kLinesPerPage) {
@@ -113,12 +117,13 @@ void PageCursor::append(int kind, int itemCode, int word1, int word2, int word3,
         if (m_report != nullptr)
             m_report->setItemHeight(*m_entry, m_placed);
         // A heading that opens its page stays: moving it would leave the
-        // page empty. Headings are a few lines; only those are built twice.
+        // page empty; what follows it starts under it instead. Headings are
+        // a few lines; only those are built twice.
         constexpr int kHeadingLinesMax = 4;
         const int words[5] = {word1, word2, word3, word4, word5};
-        if (m_lastPage == *m_page && m_placed.lines > 0 && m_placed.lines <= kHeadingLinesMax
+        if (m_placed.lines > 0 && m_placed.lines <= kHeadingLinesMax
             && showsHeadingsOnly(itemCode, &m_document, words))
-            m_held = {*m_entry, m_placed.lines + m_placed.blank};
+            m_held = {*m_entry, m_placed.lines + m_placed.blank, m_lastPage != *m_page};
     }
     m_lastPage = *m_page;
     m_placed = {};
@@ -184,6 +189,13 @@ void ReportPageList::listInputData(int* entry, int* page) {
         for (int i = 0; i < list.count; ++i) {
             if (!keep[c][i])
                 continue;
+            // An empty arbitrary-load listing is its heading alone: it
+            // closes the page of the item before rather than standing on a
+            // page of its own.
+            const bool emptyFreeLoads = list.items[i] == kFreeLoadsInput && i > 0
+                                        && (c >= kLiveLoadCheckCount || g_FreeLoads[c].count <= 0);
+            if (emptyFreeLoads)
+                --*page;
             cursor.append(list.items[i], list.items[i]);
             // An input item fills its page; the pile member listing writes
             // nothing for pile calculation type 1 and so takes none.

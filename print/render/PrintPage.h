@@ -50,6 +50,25 @@ public:
     Rect TakeTextRect(int x, int* y, int columns, int lines) const;
     int GetColumnX(int n) const;
     int LineHeight() const;
+    // A span of the page (device y, top to bottom) no sheet is cut inside:
+    // a heading with what it heads, a formula's lines.
+    struct KeepSpan {
+        int top;
+        int bottom;
+    };
+    // A span opens at top (an open one stays) and ends at bottom; a page
+    // break of the content drops it.
+    void BeginKeep(int top) {
+        if (m_keepFrom < 0)
+            m_keepFrom = top;
+    }
+    void EndKeep(int bottom) {
+        if (m_keepFrom >= 0 && bottom > m_keepFrom)
+            m_keeps.push_back({m_keepFrom, bottom});
+        m_keepFrom = -1;
+    }
+    void DropKeep() { m_keepFrom = -1; }
+    const std::vector<KeepSpan>& keepSpans() const { return m_keeps; }
 
     void PrintText(Device& dc, int x, int* y, std::string_view text, int n);
     void PrintIndentedText(Device& dc, int* y, std::string_view text, int n);
@@ -174,6 +193,8 @@ public:
     std::vector<halvane::figure::TextBox> placedLabels;
 
 private:
+    std::vector<KeepSpan> m_keeps;
+    int m_keepFrom = -1;
     int HalfWidth() const;
     void PrintFontText(Device& dc, int x, int* y, std::string_view text, int n, const halvane::draw::FontDesc& font);
     int MeasureMarkup(Device& dc, const char* text);

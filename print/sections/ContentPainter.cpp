@@ -298,7 +298,15 @@ void PaintContentTable(Device& dc, CPrintPage& page, int x, int* y, const conten
 }
 
 void PaintItemContent(PrintItemContext& c, const content::ItemContent& content) {
-    for (const content::Block& b : content.blocks()) {
+    const std::vector<content::Block>& blocks = content.blocks();
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        const content::Block& b = blocks[i];
+        // A kept span lasts from a block that keeps with the next to the
+        // end of the next block that shows something, in this item or the
+        // next one on the page.
+        const bool keeps = content::KeepsWithNext(blocks, i);
+        if (keeps)
+            c.page.BeginKeep(*c.y);
         switch (b.kind) {
         case BlockKind::ChapterTitle: PaintChapterTitle(c.dc, c.page, c.y, c.document, b.text); break;
         case BlockKind::SectionTitle: PaintSectionTitle(c.dc, c.page, c.y, c.document, b.text, b.count); break;
@@ -332,5 +340,9 @@ void PaintItemContent(PrintItemContext& c, const content::ItemContent& content) 
         const bool line = b.kind == BlockKind::Subtitle || b.kind == BlockKind::Text || b.kind == BlockKind::Legend;
         if (line && b.count > 1)
             c.page.AdvanceLines(c.y, b.count - 1);
+        if (b.kind == BlockKind::PageBreak)
+            c.page.DropKeep();
+        else if (!keeps && b.kind != BlockKind::Blank)
+            c.page.EndKeep(*c.y);
     }
 }

@@ -101,7 +101,9 @@ void WriteContentTable(CMirelFile& file, int margin, const content::Table& table
 }
 
 void WriteItemContent(CMirelFile& file, const content::ItemContent& content, const ProjectDocument* document) {
-    for (const content::Block& b : content.blocks()) {
+    const std::vector<content::Block>& blocks = content.blocks();
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        const content::Block& b = blocks[i];
         switch (b.kind) {
         case BlockKind::ChapterTitle:
             file.WriteReportTitle(1, b.text);
@@ -122,5 +124,7 @@ void WriteItemContent(CMirelFile& file, const content::ItemContent& content, con
         case BlockKind::Figure: WriteContentFigure(file, document, b); break;
         case BlockKind::Heading: file.WriteReportTitle(b.count, b.text); break;
         }
+        if (content::KeepsWithNext(blocks, i))
+            file.KeepWithNext();
     }
 }

@@ -94,6 +94,7 @@ std::string CMirelFile::OpenReportFile(const std::string& name) {
     (void)CloseReportFile();
     m_anyLine = false;
     m_pageLines = 0.0;
+    m_keepNext = false;
     m_writeErrno = 0;
     m_measure = ViewerLineMeasure(GetOutputFolder());
     const std::string path = GetOutputFolder() + name;
@@ -158,6 +159,7 @@ void CMirelFile::WriteReportLine(std::string_view text) {
     writeBlanks(m_blanksPending);
     m_blanksPending = 0;
     writeLine(text);
+    m_keepNext = false;
 }
 
 std::string CMirelFile::blankLine() const {
@@ -173,8 +175,9 @@ void CMirelFile::writeBlanks(int n) {
 }
 
 void CMirelFile::writeLine(std::string_view text) {
-    // A page may turn before a line that opens no table or formula row.
-    m_breakableHere = !m_measure.insideBlock();
+    // A page may turn before a line that opens no table or formula row,
+    // unless what came before keeps with it.
+    m_breakableHere = !m_measure.insideBlock() && !m_keepNext;
     const double lines = m_measure.measure(text);
     // Text-mode semantics: every line feed, also one inside a text, reaches
     // the file as CR LF. CP932 trail bytes are never 0x0A.
@@ -217,7 +220,10 @@ void CMirelFile::WriteBlankLines(int n) {
 }
 
 void CMirelFile::WritePageBreaks(int n) {
-    if (n <= 0 || !m_anyLine)
+    if (n <= 0)
+        return;
+    m_keepNext = false;   // a page of its own ends what was kept
+    if (!m_anyLine)
         return;
     m_breakPending = true;
     m_blanksPending = 0;   // the foot of a page needs no spacing
@@ -240,6 +246,7 @@ void CMirelFile::HoldLines() {
     // Blank lines still to come belong to what was written before.
     m_blanksCarried = m_blanksPending;
     m_blanksPending = 0;
+    m_keepCarried = m_keepNext;
 }
 
 void CMirelFile::ReleaseLines(double pageLines) {
@@ -265,7 +272,9 @@ void CMirelFile::ReleaseLines(double pageLines) {
     // Held lines that open with a break of their own need no other; before
     // a break the carried blank lines go.
     const double blanks = m_blanksCarried * m_measure.measure(blankLine());
-    if (m_pageLines > 0.0 && first > 0.0 && m_pageLines + blanks + first > pageLines)
+    // Under a heading that heads them they start on its page, and turn
+    // further down.
+    if (m_pageLines > 0.0 && first > 0.0 && m_pageLines + blanks + first > pageLines && !m_keepCarried)
         emit("@f;\r\n", 0.0, true);
     else if (!m_held.front().pageBreak)
         writeBlanks(m_blanksCarried);

@@ -84,6 +84,10 @@ public:
     // page after page, turning before a line, table, formula or figure that
     // would overrun one.
     void ReleaseLines(double pageLines);
+    // No page turns between what was written last and the next line that
+    // is not blank: a heading stays with what it heads, a formula's lines
+    // stay together.
+    void KeepWithNext() { m_keepNext = true; }
     // What the current page holds so far, in report lines, as the viewer
     // lays it out.
     double PageLines() const { return m_pageLines; }
@@ -163,6 +167,8 @@ private:
     bool m_holding = false;
     std::vector<HeldLine> m_held;
     bool m_breakableHere = true;
+    bool m_keepNext = false;
+    bool m_keepCarried = false;   // m_keepNext when the hold began
     int m_blanksCarried = 0;   // pending when the hold began
 };
 

@@ -302,6 +302,54 @@ TEST_F(ReportPrintingTest, AnOverTallPageContinuesOnCountedSheets) {
     EXPECT_EQ(printing.MeasureSheets(kA4, count, 1), 1);
 }
 
+// 55 numbered lines, then a heading over a line or a formula of two lines,
+// then ten lines more: what is kept starts on the line a sheet ends with (the
+// formula with the text line that heads it).
+bool g_keptFormula = false;
+void keptAtTheFoot(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+    for (int i = 0; i < 55; ++i)
+        out.text(8, "L" + std::to_string(i));
+    if (g_keptFormula) {
+        out.formula(16, "q ＝ 1");
+        out.formula(16, "＝ 2");
+    } else {
+        out.subtitle("見出し");
+        out.text(8, "after");
+    }
+    for (int i = 0; i < 10; ++i)
+        out.text(8, "T" + std::to_string(i));
+}
+
+TEST_F(ReportPrintingTest, ASheetIsCutBeforeAHeadingOrAFormulaItWouldSplit) {
+    const ScopedContentBuilder kept{ReportItem::LoadHeading, keptAtTheFoot};
+    constexpr int kKept = ReportItemCode(ReportItem::LoadHeading);
+    const auto anyText = [](const RecordingDevice& dc, std::string_view part) {
+        const std::vector<std::string> texts = dc.Texts();
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    };
+    for (const bool formula : {false, true}) {
+        SCOPED_TRACE(formula ? "formula" : "heading");
+        g_keptFormula = formula;
+        list({{1, kKept}});
+        const auto sheets = printAll(1);
+        ASSERT_EQ(sheets.size(), 2u);
+        // The text line right above the formula heads it and goes along.
+        EXPECT_TRUE(hasText(*sheets[0], formula ? "L53" : "L54"));
+        EXPECT_EQ(hasText(*sheets[1], "L54"), formula);
+        EXPECT_TRUE(hasText(*sheets[1], "T0"));
+        const char* kept = formula ? "＝" : "見出し";
+        EXPECT_FALSE(anyText(*sheets[0], kept));
+        EXPECT_TRUE(anyText(*sheets[1], kept));
+        EXPECT_FALSE(hasText(*sheets[0], "after"));
+        // The second sheet starts where the first ends, a line short.
+        const PrintSheet first = printing.sheet(1);
+        const PrintSheet second = printing.sheet(2);
+        EXPECT_EQ(second.offset, first.height);
+        EXPECT_EQ(first.height % (formula ? 54 : 55), 0);
+    }
+}
+
 TEST_F(ReportPrintingTest, AResolutionTheFontSetRefusesCancelsTheJob) {
     list({{1, 107}});
     const PageMetrics coarse{10, 10, 83, 117, 0, 0, 83, 117};

@@ -34,4 +34,29 @@ TEST(Blocks, ALegendKeepsItsFieldsInColumnOrder) {
     EXPECT_EQ(b.fields[2].text, "：SS400");
 }
 
+// Where no page may turn: under a heading (over its blank lines, into the
+// next item when it ends its own), between a formula's lines and under the
+// text line that heads a formula or a table; not at an item's own page
+// break, not between a formula and the text after it.
+TEST(Blocks, KeepsWithNextHoldsHeadingsAndFormulasTogether) {
+    content::ItemContent c;
+    c.heading(2, "任意荷重の設定");   // 0 keeps: a table follows over the blank
+    c.blank();                        // 1
+    c.table(8, content::Table{});     // 2
+    c.text(8, "①");                   // 3 keeps: heads the formula
+    c.formula(16, "q ＝ 1");          // 4 keeps
+    c.formula(16, "＝ 2");            // 5
+    c.text(8, "x");                   // 6 keeps: heads the table
+    c.table(8, content::Table{});     // 7
+    c.sectionTitle("荷重", 0);        // 8 a break of the item's own follows
+    c.pageBreak();                    // 9
+    c.subtitle("（１）");             // 10 keeps: heads the next item
+    c.blank();                        // 11
+    const bool expected[] = {true, false, false, true, true, false, true, false, false, false, true, false};
+    ASSERT_EQ(c.blocks().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(content::KeepsWithNext(c.blocks(), i), expected[i]) << i;
+    EXPECT_FALSE(content::KeepsWithNext(c.blocks(), std::size(expected)));
+}
+
 } // namespace

@@ -60,6 +60,8 @@ TEST_F(PageListTest, InputDataOfTwoChecksSharesTheCommonItems) {
     m_doc->m_outputInclude[0] = 1;
     m_doc->m_outputInclude[2] = 1;
     m_doc->m_outputInputData = 1;
+    g_FreeLoads[0].count = 1;
+    g_FreeLoads[2].count = 1;
     EXPECT_EQ(m_report->BuildPageList(), 11); // input pages 1 to 9, checks 0 and 2 on 10 and 11
     EXPECT_EQ(entriesOf(0), (std::vector<CodePage>{{1000, 1}, {1001, 1}, {1002, 2}, {1003, 3}, {1005, 4},
                                                     {1006, 5}, {1010, 6}}));
@@ -96,6 +98,20 @@ TEST_F(PageListTest, AnEmptyPileMemberListingTakesNoPage) {
     EXPECT_EQ(entriesOf(5), (std::vector<CodePage>{{1000, 4}, {1007, 4}, {1011, 5}}));
     EXPECT_EQ(m_doc->m_pageRange[kPageRangeInputData][1], 5);
     EXPECT_EQ(m_doc->m_pageRange[4][0], 5);
+}
+
+// Without arbitrary loads their listing is its heading alone: it closes the
+// page of the item before it instead of taking a page of its own.
+TEST_F(PageListTest, AnEmptyFreeLoadListingClosesThePageBefore) {
+    unplugSectionBuilders();
+    m_doc->m_outputInclude[0] = 1;
+    m_doc->m_outputInclude[2] = 1;
+    m_doc->m_outputInputData = 1;
+    g_FreeLoads[2].count = 1;
+    EXPECT_EQ(m_report->BuildPageList(), 10); // input pages 1 to 8, checks 0 and 2 on 9 and 10
+    EXPECT_EQ(entriesOf(0), (std::vector<CodePage>{{1000, 1}, {1001, 1}, {1002, 2}, {1003, 3}, {1005, 4},
+                                                    {1006, 5}, {1010, 5}}));
+    EXPECT_EQ(entriesOf(2), (std::vector<CodePage>{{1000, 6}, {1005, 6}, {1006, 7}, {1010, 8}}));
 }
 
 TEST_F(PageListTest, SummaryAndTheFirstCheckShareAPageNumber) {
@@ -214,17 +230,32 @@ TEST(PageCursor, AHeadingOnlyEntryKeepsWithTheItemAfterIt) {
         EXPECT_EQ(doc->m_reportItems[2].page, c.thirdPage);
         EXPECT_EQ(cursor.running(), c.running);
     }
-    // A heading that opens its page stays on it.
-    auto doc = std::make_unique<ProjectDocument>();
-    int entry = 0;
-    int page = 1;
-    PageCursor cursor(*doc, &entry, &page, 0);
-    cursor.place(1, true);
-    cursor.append(kHeading, kHeading);
-    cursor.place(60, false);
-    cursor.append(kText, kText);
-    EXPECT_EQ(doc->m_reportItems[0].page, 1);
-    EXPECT_EQ(doc->m_reportItems[1].page, 2);
+    // A heading that opens its page stays on it, and what it heads starts
+    // under it though it runs on overleaf, whether the heading opened the
+    // list, came to its page by overrunning the last or by a chapter break.
+    for (int opening = 0; opening < 3; ++opening) {
+        SCOPED_TRACE(opening);
+        auto doc = std::make_unique<ProjectDocument>();
+        int entry = 0;
+        int page = 1;
+        PageCursor cursor(*doc, &entry, &page, 0);
+        if (opening > 0) {
+            cursor.place(opening == 1 ? 56 : 10, false);
+            cursor.append(kText, kText);
+        }
+        cursor.place(1, true, opening == 2);
+        cursor.append(kHeading, kHeading);
+        cursor.place(55, false);
+        cursor.append(kText, kText);
+        const int first = opening > 0 ? 1 : 0;
+        const int headingPage = opening > 0 ? 2 : 1;
+        EXPECT_EQ(doc->m_reportItems[first].page, headingPage);
+        EXPECT_EQ(doc->m_reportItems[first + 1].page, headingPage);
+        // The next item that overruns starts the next page.
+        cursor.place(1, false);
+        cursor.append(kText, kText);
+        EXPECT_EQ(doc->m_reportItems[first + 2].page, headingPage + 1);
+    }
 }
 
 TEST(PageCursor, SectionWordsStartUnopened) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -192,6 +193,90 @@ TEST_F(MirelFileTest, HeldLinesThatOverrunThePageStartTheNext) {
         EXPECT_EQ(blanks, c.blanks);
         EXPECT_DOUBLE_EQ(last, c.last);
     }
+}
+
+// What keeps with the next line turns the page with it: a heading goes over
+// with the table it heads, a formula's lines go over together, and an item
+// under a heading that ended the item before starts on the heading's page.
+TEST_F(MirelFileTest, KeptLinesTurnThePageTogether) {
+    const auto lines = [](CMirelFile& f, int n) {
+        for (int i = 0; i < n; ++i)
+            f.WriteReportText(0, "x");
+    };
+    const auto table = [](CMirelFile& f, int rows) {
+        const int widths[] = {4};
+        f.BeginReportTable(widths, 1, rows);
+        f.WriteReportTable(8, -1, -1, 1);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(CMirelFile&)> write;
+        const char* firstOverleaf;   // the first line after the break
+    };
+    const Case cases[] = {
+        {"a heading and its table",
+         [&](CMirelFile& f) {
+             f.HoldLines();
+             lines(f, 40);
+             f.WriteReportTitle(2, "見出し");
+             f.KeepWithNext();
+             f.WriteBlankLines(1);
+             table(f, 24);
+             f.ReleaseLines(56);
+         },
+         "@Title;"},
+        {"a formula's lines",
+         [&](CMirelFile& f) {
+             f.HoldLines();
+             lines(f, 54);
+             f.WriteEquation(0, "q = 1");
+             f.KeepWithNext();
+             f.WriteEquation(0, "= 2");
+             f.KeepWithNext();
+             f.WriteEquation(0, "= 3");
+             f.ReleaseLines(56);
+         },
+         "@equation_Begin;"},
+        {"an item under the heading ending the item before",
+         [&](CMirelFile& f) {
+             lines(f, 53);
+             f.WriteReportTitle(2, "見出し");
+             f.KeepWithNext();
+             f.HoldLines();
+             lines(f, 10);
+             f.ReleaseLines(56);
+         },
+         "@Font;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string got = render(c.write, viewerFont());
+        const size_t br = got.find("@f;");
+        ASSERT_NE(br, std::string::npos);
+        EXPECT_EQ(got.find("@f;", br + 1), std::string::npos);
+        EXPECT_EQ(got.compare(br + 5, std::strlen(c.firstOverleaf), c.firstOverleaf), 0) << got.substr(br, 40);
+        if (std::string_view(c.name).starts_with("an item")) {
+            // The heading is not alone: lines of the item stand under it.
+            EXPECT_LT(got.find("@Title;"), got.find("Text=x", got.find("@Title;")));
+            EXPECT_LT(got.find("Text=x", got.find("@Title;")), br);
+        } else {
+            // Nothing of what is kept stays above the break.
+            EXPECT_EQ(got.find(c.firstOverleaf), br + 5);
+        }
+    }
+    // Without the keep the page turns under the heading.
+    const std::string loose = render(
+        [&](CMirelFile& f) {
+            f.HoldLines();
+            lines(f, 40);
+            f.WriteReportTitle(2, "見出し");
+            f.WriteBlankLines(1);
+            table(f, 24);
+            f.ReleaseLines(56);
+        },
+        viewerFont());
+    ASSERT_NE(loose.find("@f;"), std::string::npos);
+    EXPECT_LT(loose.find("@Title;"), loose.find("@f;"));
 }
 
 TEST_F(MirelFileTest, FontItemsAreLeftOutWhenUnset) {
