@@ -110,9 +110,6 @@ bool CQm7Doc::OnOpenDocument(const QString& path) {
 }
 
 bool CQm7Doc::OnSaveDocument(const QString& path) {
-    // The automatic factors are derived from the spans: the file holds those
-    // of the spans it saves, as the calculation would use them.
-    CalcTLoadIncreaseFactor();
     if (const halvane::files::FileError cause = SaveProjectFileWithCause(*m_data, localPath(path));
         cause != halvane::files::FileError::None) {
         const std::string why = halvane::files::FileErrorMessage(localPath(QDir::toNativeSeparators(path)), cause);
@@ -120,6 +117,10 @@ bool CQm7Doc::OnSaveDocument(const QString& path) {
                              halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
         return false;
     }
+    // A file may hold automatic factors of older spans; they are derived, so
+    // bringing them current is no edit, and the file, the screens and the
+    // report then agree with what the calculation uses.
+    CalcTLoadIncreaseFactor();
     SetModifiedFlag(false);
     return true;
 }

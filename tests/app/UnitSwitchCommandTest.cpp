@@ -14,6 +14,7 @@
 #include "data/UnitSystem.h"
 #include "engine/CommandIds.h"
 #include "engine/superstructure/TLoadIncrease.h"
+#include "platform/Files.h"
 #include "tests/support/TestFiles.h"
 
 #include <QFile>
@@ -190,8 +191,9 @@ TEST_F(UnitSwitchCommandTest, AModifiedProjectIsOfferedForSavingFirst) {
 
         switchTo(0);
         std::vector<std::string> want{kToConventional + kSaveSi};
-        if (!c.switched)
-            want.push_back(kSaveFailed);
+        if (!c.switched)   // the cause follows, naming the file
+            want.push_back(kSaveFailed + "\n" +
+                           halvane::files::FileErrorMessage(target.toStdString(), halvane::files::FileError::Missing));
         EXPECT_EQ(shownTexts(), want);
         // Save As in the old units.
         ASSERT_EQ(unitPrompts.fileRequests.size(), 1u);

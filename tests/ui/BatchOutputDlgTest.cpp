@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -136,8 +137,11 @@ protected:
         // with a message after the document is written.
         app->mainFrame()->treeView()->report().SetCommonFilesFolder(workFolder().toStdString() + "common");
     }
+    // The running program keeps its report folders in its session folder,
+    // which it made under the test's base and points the base at.
+    static QString reportBase() { return QString::fromStdString(halvane::process::TempFolderBase()); }
     QStringList reportFolders() const {
-        return QDir(m_temp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return QDir(reportBase()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     }
 
     QTemporaryDir m_temp;
@@ -164,7 +168,7 @@ TEST_F(BatchOutputCommandTest, WritesTheDocumentInAFreshFolderNamedAfterTheProje
 
     const QStringList folders = reportFolders();
     ASSERT_EQ(folders.size(), 1);
-    const QString document = m_temp.path() + "/" + folders[0] + "/jetty-si.out";
+    const QString document = reportBase() + "/" + folders[0] + "/jetty-si.out";
     QFile file(document);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << document.toStdString();
     const std::string text = halvane::text::toUtf8(file.readAll().toStdString());
@@ -173,7 +177,9 @@ TEST_F(BatchOutputCommandTest, WritesTheDocumentInAFreshFolderNamedAfterTheProje
     // The unit labels were written in the report's mark-up.
     EXPECT_NE(text.find("mm@^{2}"), std::string::npos);
 
-    // A second output makes a folder of its own.
+    // A second output, once the first viewer has had its time to start,
+    // makes a folder of its own.
+    QTest::qWait(3200);
     ASSERT_TRUE(frame->SendCommand(halvane::cmd::kBatchOutput));
     EXPECT_EQ(reportFolders().size(), 2);
 }
