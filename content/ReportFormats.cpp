@@ -46,31 +46,31 @@ bool isNegativeZero(const char* text) {
     return minus;
 }
 
-void appendFormatted(std::string& out, const char* spec, ...) {
+void appendFormatted(std::string& out, const char* conversionText, ...) {
     char buffer[128];
     va_list args;
-    va_start(args, spec);
+    va_start(args, conversionText);
     va_list again;
     va_copy(again, args);
-    const int length = std::vsnprintf(buffer, sizeof buffer, spec, args);
+    const int length = std::vsnprintf(buffer, sizeof buffer, conversionText, args);
     va_end(args);
     if (length > 0 && static_cast<size_t>(length) < sizeof buffer) {
         out.append(buffer, static_cast<size_t>(length));
     } else if (length > 0) {
         const size_t at = out.size();
         out.resize(at + static_cast<size_t>(length));
-        std::vsnprintf(out.data() + at, static_cast<size_t>(length) + 1, spec, again);
+        std::vsnprintf(out.data() + at, static_cast<size_t>(length) + 1, conversionText, again);
     }
     va_end(again);
 }
 
 // One conversion of a printf format, with the width and precision given by
 // '*' already taken from the arguments.
-void appendConversion(std::string& out, std::string_view spec, va_list& args) {
+void appendConversion(std::string& out, std::string_view conversionText, va_list& args) {
     // A negative '*' width reads as the '-' flag, as written digits do; a
     // negative '*' precision means none, so its '.' goes too.
     std::string plain;
-    for (const char c : spec) {
+    for (const char c : conversionText) {
         if (c != '*') {
             plain += c;
             continue;
@@ -81,8 +81,8 @@ void appendConversion(std::string& out, std::string_view spec, va_list& args) {
         else
             plain += std::to_string(value);
     }
-    const char conversion = spec.back();
-    const std::string_view length = spec.substr(0, spec.size() - 1);
+    const char conversion = conversionText.back();
+    const std::string_view length = conversionText.substr(0, conversionText.size() - 1);
     const bool longLong = length.find("ll") != std::string_view::npos;
     const bool isLong = !longLong && length.find('l') != std::string_view::npos && conversion != 'f'
                         && conversion != 'e' && conversion != 'g' && conversion != 'E' && conversion != 'G';
