@@ -1,5 +1,6 @@
 // Times each design check that can be calculated on each bundled project:
-// the two examples and the long deck of bench/ (see bench/README.md). A
+// the two examples, the long deck of bench/ and the same deck at the limits
+// of the project file (see bench/README.md). A
 // further project can be given in HALVANE_BENCH_PROJECT.
 
 #include "data/CommonRecords.h"
@@ -37,6 +38,7 @@ std::vector<std::pair<std::string, std::string>> projects() {
         {"jetty-si", root + "/examples/jetty-si.pzs"},
         {"deck-conventional", root + "/examples/deck-conventional.pzm"},
         {"long-deck", root + "/bench/long-deck.pzs"},
+        {"limits-deck", root + "/bench/limits-deck.pzs"},
     };
     if (const char* extra = std::getenv("HALVANE_BENCH_PROJECT")) list.emplace_back("extra", extra);
     return list;

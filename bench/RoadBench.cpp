@@ -112,6 +112,7 @@ void wholeRoad(benchmark::State& state, const std::string& path) {
 const bool kRegistered = [] {
     const std::string root = HALVANE_SOURCE_DIR;
     for (const auto& [name, path] : {std::pair<std::string, std::string>{"road/long-deck", root + "/bench/long-deck.pzs"},
+                                     {"road/limits-deck", root + "/bench/limits-deck.pzs"},
                                      {"road/jetty-si", root + "/examples/jetty-si.pzs"}}) {
         benchmark::RegisterBenchmark(name.c_str(), wholeRoad, path)
             ->Unit(benchmark::kMillisecond)

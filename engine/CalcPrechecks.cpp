@@ -17,6 +17,7 @@
 #include "engine/superstructure/AllowableStress.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/FloorSystem.h"
+#include "engine/superstructure/LoadingRanges.h"
 #include "engine/superstructure/MainGirder.h"
 #include "engine/superstructure/TLoadIncrease.h"
 #include "platform/StringTable.h"
@@ -170,6 +171,37 @@ CalcRefusal checkTLoadSpacings(int check) {
         for (const TLoadSpacing& s : spacings) {
             if (vehicles >= s.fromVehicles && !IsInRange(g_TLoads[kind].loadData[s.index], s.lo, s.hi))
                 return CalcRefusal{rangeMessage(s.field, s.lo, s.hi), kCommandTLoad[kind]};
+        }
+    }
+    return {};
+}
+
+// The loading ranges as the live-load screen admits them: within the deck
+// across and the girder line along. The walks of checks 0 to 3 sweep the
+// train over the whole range, so a range of kilometres from a damaged file
+// would make them run to their position limit in every case; it is sent
+// back to the screen instead.
+CalcRefusal checkLoadingRanges(int check) {
+    const SLiveLoadSetting& setting = g_LiveLoadSettings[check];
+    const double extent[2] = {GetShapeExtent(0), GetShapeExtent(1)};
+    for (int d = 0; d < kLoadingDirectionCount; ++d) {
+        for (int kind = 0; kind < kLiveLoadKindCount; ++kind) {
+            if (setting.enabled[d][kind] == 0)
+                continue;
+            const double ranges[2][2] = {{setting.rangeStartAcross[d][kind], setting.rangeEndAcross[d][kind]},
+                                         {setting.rangeStartAlong[d][kind], setting.rangeEndAlong[d][kind]}};
+            for (int along = 0; along < 2; ++along) {
+                const double start = ranges[along][0];
+                const double end = ranges[along][1];
+                if (std::isfinite(start) && std::isfinite(end) && IsRangeGiven(start, end) == 0)
+                    continue;
+                if (!std::isfinite(start) || !IsInRange(start, 0.0, extent[along]))
+                    return CalcRefusal{rangeMessage("載荷範囲（開始）", 0.0, extent[along]),
+                                       cmd::kLiveLoadSetting[check]};
+                if (!std::isfinite(end) || !IsInRange(end, 0.0, extent[along]))
+                    return CalcRefusal{rangeMessage("載荷範囲（終了）", 0.0, extent[along]),
+                                       cmd::kLiveLoadSetting[check]};
+            }
         }
     }
     return {};
@@ -388,6 +420,8 @@ CalcRefusal CheckLoadDataBeforeCalc(int check) {
     if (!IsTrialIntervalInRange(g_CalcConditions.trialInterval))
         return CalcRefusal{TrialIntervalRangeMessage(), cmd::kCalcConditions};
     if (CalcRefusal refusal = checkTLoadSpacings(check); refusal.refused())
+        return refusal;
+    if (CalcRefusal refusal = checkLoadingRanges(check); refusal.refused())
         return refusal;
     if (CalcRefusal refusal = checkCranes(check); refusal.refused())
         return refusal;

@@ -21,6 +21,10 @@ constexpr int kCalc = kCheckIntermediatePile;
 
 using namespace LiveLoadKind;
 
+// The plain walk (every load worked out on every girder) for the tests that
+// hold the sweep's shortcuts to it.
+bool s_plainWalk = false;
+
 // Which loads across act at all, by kind.
 enum class RangeTest { Start, End, Within };
 
@@ -95,6 +99,15 @@ private:
     double m_listPositions[kPileAcrossCapacity] = {};
     double m_listRaw[kPileAcrossCapacity] = {};
 
+    // The part of the deck whose loads reach each girder.
+    bool m_reachKnown[kMaxGirders] = {};
+    double m_reachFrom[kMaxGirders] = {};
+    double m_reachTo[kMaxGirders] = {};
+    // The loads of the variant that pass the range test at a position, last
+    // first, with their starts.
+    int m_insideLoads[kLoadTrainCapacity] = {};
+    double m_insideStarts[kLoadTrainCapacity] = {};
+
     // Tie state of the call.
     double m_bestTotal = 0.0;
     double m_bestSum = 0.0;
@@ -108,6 +121,8 @@ PileCaseSweep::PileCaseSweep(const SLoadTrain& train, const SMaxSupportReaction&
     m_model = IsCantileverPlusSimpleBeam(1);
     GetGirderSpacings(m_spacings);
     GetGirderSupportSpans(m_pileSpans);
+    for (int g = 0; g < m_girderCount; ++g)
+        m_reachKnown[g] = SupportReactionReach(m_model, g, m_girderCount, m_spacings, m_reachFrom[g], m_reachTo[g]);
     m_lineMode = g_CalcConditions.crawlerLoadMode == 1;
     m_crane = IsCraneLoadKind(kind) != 0;
     m_lLoad = kind >= kLLoadOld;
@@ -378,21 +393,38 @@ void PileCaseSweep::run() {
             const SLoadTrainVariant& train = m_train.variant[v];
             const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
 
+            // The range test does not depend on the girder: made once.
+            int inside = 0;
+            for (int m = count - 1; m >= 0; --m) {
+                const double x = front - (train.position[m] + train.length[m]);
+                if (!passes(x, train.length[m]))
+                    continue;
+                m_insideLoads[inside] = m;
+                m_insideStarts[inside] = x;
+                ++inside;
+            }
+
             // Across: one load per girder; the list is the same for every
             // girder and is kept from the last.
             m_value = 0.0;
             for (int g = 0; g < m_girderCount; ++g) {
                 m_listCount = 0;
+                const bool listed = s_plainWalk || g == m_girderCount - 1;
                 double sumR = 0.0;
-                for (int m = count - 1; m >= 0; --m) {
-                    const double x = front - (train.position[m] + train.length[m]);
-                    if (!passes(x, train.length[m]))
-                        continue;
+                for (int k = 0; k < inside; ++k) {
+                    const int m = m_insideLoads[k];
+                    const double x = m_insideStarts[k];
+                    // A load that cannot reach the girder gives 0 and a clipped end of 0.
                     double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
-                    CalcSupportReaction(m_model, g, m_girderCount, m_spacings, x, train.length[m], train.q1[m],
-                                        train.q2[m], cx, cl, cqa, cqb, r);
+                    const bool outside = !s_plainWalk && m_reachKnown[g] &&
+                                         (x + train.length[m] < m_reachFrom[g] - kReachMargin ||
+                                          x > m_reachTo[g] + kReachMargin);
+                    if (!outside)
+                        CalcSupportReaction(m_model, g, m_girderCount, m_spacings, x, train.length[m], train.q1[m],
+                                            train.q2[m], cx, cl, cqa, cqb, r);
                     sumR += r;
-                    record(x, train.length[m], train.q1[m], train.q2[m], cqb);
+                    if (listed)
+                        record(x, train.length[m], train.q1[m], train.q2[m], cqb);
                 }
                 m_loads[g] = girderLoad(sumR);
                 const double candidate = eightTenths ? 0.8 * m_loads[g] : m_loads[g];
@@ -469,6 +501,8 @@ void PileCaseSweep::writeCase() const {
 constexpr auto runIfKind = RunSweepIfKind<PileCaseSweep>;
 
 } // namespace
+
+void SetPilePlainWalkForTesting(bool plain) { s_plainWalk = plain; }
 
 void CalcPileTLoad(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
                    double rangeEnd, int variants, int direction, int kind) {

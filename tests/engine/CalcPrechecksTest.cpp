@@ -156,6 +156,44 @@ TEST_F(CalcPrechecksTest, TLoadSpacingsOutsideWhatTheirScreensAdmitAreSentBack) 
     }
 }
 
+// A loading range of kilometres made every walk of checks 0 to 3 run to its
+// position limit; the ranges the live-load screen admits (within the deck
+// across, 4 m, and the girder line along, 20 m) pass, so does "no range".
+TEST_F(CalcPrechecksTest, LoadingRangesOutsideTheStructureAreSentBack) {
+    struct Case {
+        const char* what;
+        double startAcross, endAcross, startAlong, endAlong;
+        const char* message;   // nullptr: nothing refused
+    };
+    const char* endAcross = "載荷範囲（終了）を  0.00 ～  4.00 の範囲で入力してください。";
+    const Case cases[] = {
+        {"the whole structure", 0.0, 4.0, 0.0, 20.0, nullptr},
+        {"no range", 0.0, 0.0, 0.0, 0.0, nullptr},
+        {"a part", 1.0, 3.0, 5.0, 11.0, nullptr},
+        {"far across", 0.0, 1e5, 0.0, 0.0, endAcross},
+        {"not a number", 0.0, std::nan(""), 0.0, 20.0, endAcross},
+        {"before the girder line", 0.0, 4.0, -1.0, 20.0, "載荷範囲（開始）を  0.00 ～ 20.00 の範囲で入力してください。"},
+        {"past it", 0.0, 4.0, 0.0, 20.5, "載荷範囲（終了）を  0.00 ～ 20.00 の範囲で入力してください。"},
+    };
+    constexpr int kKind = 9;   // an L-load: no other input of its own is tested
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int check = 0; check < kLiveLoadCheckCount; ++check) {
+            zero(g_LiveLoadSettings);
+            SLiveLoadSetting& s = g_LiveLoadSettings[check];
+            s.rangeStartAcross[1][kKind] = c.startAcross;
+            s.rangeEndAcross[1][kKind] = c.endAcross;
+            s.rangeStartAlong[1][kKind] = c.startAlong;
+            s.rangeEndAlong[1][kKind] = c.endAlong;
+            EXPECT_FALSE(CheckLoadDataBeforeCalc(check).refused());   // not enabled
+            s.enabled[1][kKind] = 1;
+            const CalcRefusal refusal = CheckLoadDataBeforeCalc(check);
+            EXPECT_EQ(refusal.message, c.message ? c.message : "");
+            EXPECT_EQ(refusal.command, c.message ? 32783 + 4 * check : 0);
+        }
+    }
+}
+
 TEST_F(CalcPrechecksTest, CranesOfEnabledKindsNeedTheirWeights) {
     struct Case {
         const char* name;
