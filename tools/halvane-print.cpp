@@ -35,6 +35,8 @@
 #include "report/document/ReportOutput.h"
 #include "tools/ReportRoad.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -48,6 +50,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -113,10 +116,16 @@ bool printPages(ReportOutput& report, const PrintItemTable& table, const std::st
 // One figure function drawn into a 120 x 80 mm picture at 300 dpi.
 using FigureCall = std::function<void(halvane::draw::Device&, CPrintPage&, halvane::draw::Rect)>;
 
-bool writeFigure(const QString& dir, const char* name, const FigureCall& call) {
+// The picture goes through the file layer as every other output does: never
+// over the project, a pipe or a device, written to a temporary file and
+// renamed, so a failed write leaves no half picture.
+halvane::files::FileError writeFigure(const std::string& path, const FigureCall& call, const std::string& project) {
     constexpr int kDpi = 300;
     const int w = 120 * kDpi * 10 / 254;
     const int h = 80 * kDpi * 10 / 254;   // room for an influence line under a beam
+    if (const halvane::files::FileError error = halvane::files::CheckOutputPath(path, project);
+        error != halvane::files::FileError::None)
+        return error;
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::white);
     image.setDotsPerMeterX(static_cast<int>(std::lround(kDpi / 0.0254)));
@@ -131,7 +140,11 @@ bool writeFigure(const QString& dir, const char* name, const FigureCall& call) {
         const halvane::draw::BkModeScope transparent(dc, halvane::draw::BackgroundMode::Transparent);
         call(dc, setup.page(), rect);
     }
-    return image.save(dir + "/" + name + ".png");
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return halvane::files::FileError::Failed;
+    return halvane::files::SaveFile(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
 // The floor case of check 0's first member with the largest effect, as the
@@ -299,10 +312,10 @@ void addFiguresOfThePlansAndReactions(std::vector<NamedFigure>& figures) {
     });
 }
 
-bool writeFigures(const std::string& dirName) {
-    const QString dir = QString::fromStdString(dirName);
-    if (!QDir().mkpath(dir))
-        return false;
+// "" when every figure is written, else what failed and why.
+std::string writeFigures(const std::string& dir, const std::string& project) {
+    if (!QDir().mkpath(QFile::decodeName(dir.c_str())))
+        return dir + ": the figures cannot be written";
     const int kind = governingFloorKind(0);
     const SFloorCaseRecord& moment = g_FloorResults[0].caseRecords[0][LiveFigureRecordKind(kind)][0];
     const SFloorCaseRecord& shear = g_FloorResults[1].caseRecords[0][LiveFigureRecordKind(kind)][0];
@@ -361,10 +374,13 @@ bool writeFigures(const std::string& dirName) {
                        }});
     addFiguresOfThePlansAndReactions(figures);
     g_CurrentCheck = 0;
-    bool ok = true;
-    for (const Figure& f : figures)
-        ok = writeFigure(dir, f.name, f.call) && ok;
-    return ok;
+    for (const Figure& f : figures) {
+        const std::string path = dir + "/" + f.name + ".png";
+        if (const halvane::files::FileError error = writeFigure(path, f.call, project);
+            error != halvane::files::FileError::None)
+            return halvane::files::FileErrorMessage(path, error);
+    }
+    return {};
 }
 
 } // namespace
@@ -426,9 +442,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "halvane-print: %s\n", halvane::files::FileErrorMessage(out, error).c_str());
         return 1;
     }
-    if (!figures.empty() && !writeFigures(figures)) {
-        std::fprintf(stderr, "halvane-print: %s: the figures cannot be written\n", figures.c_str());
-        return 1;
+    if (!figures.empty()) {
+        if (const std::string failure = writeFigures(figures, project); !failure.empty()) {
+            std::fprintf(stderr, "halvane-print: %s\n", failure.c_str());
+            return 1;
+        }
     }
     std::printf("%s\n", out.c_str());
     return g_qtWarnings == 0 ? 0 : 1;

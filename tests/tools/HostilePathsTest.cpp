@@ -15,6 +15,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -178,6 +179,48 @@ TEST_F(HostilePaths, PrintedPdfIsNeverWrittenOverItsInputOrIntoASpecialFile) {
     EXPECT_EQ(bytesOf(m_project), before);
     EXPECT_TRUE(isFifo(m_fifo));
     EXPECT_TRUE(noTemporaryLeft(m_dir));
+}
+
+// The figures of --figures go through the same checks as the PDF: a pipe, a
+// folder or the project itself under a figure's name ends the command with
+// the file and the cause, and none of them is written over.
+TEST_F(HostilePaths, PrintedFiguresAreNeverWrittenOverTheProjectOrIntoASpecialFile) {
+    if (!fs::exists(tool("halvane-print")))
+        GTEST_SKIP() << "halvane-print is not built";
+    // A new project: nothing to calculate, so each run ends quickly even
+    // under the sanitizers; the figures are drawn all the same.
+    const std::string project = m_dir + "new.pzs";
+    {
+        ProjectDocument::ResetDesignData();
+        const auto document = std::make_unique<ProjectDocument>();
+        ASSERT_EQ(SaveProjectFileWithCause(*document, project), files::FileError::None);
+    }
+    const std::string before = bytesOf(project);
+    const std::string figures = m_dir + "figures";
+    const std::string first = figures + "/PaintLiveLoadPosition.png";   // the first figure written
+    ASSERT_EQ(mkdir(figures.c_str(), 0700), 0);
+    const struct {
+        const char* what;
+        std::function<int()> make;
+        std::string said;
+    } cases[] = {
+        {"a pipe", [&] { return mkfifo(first.c_str(), 0600); }, "通常のファイルではありません"},
+        {"a folder", [&] { return mkdir(first.c_str(), 0700); }, "フォルダーです"},
+        {"the project", [&] { return link(project.c_str(), first.c_str()); }, "上書きできません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.make(), 0);
+        const fs::file_type kind = fs::symlink_status(first).type();
+        const ProgramRun run = runProgram({tool("halvane-print"), project, m_dir + "o.pdf", "--figures", figures});
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_NE(run.err.find("halvane-print: " + first + ": "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+        EXPECT_EQ(fs::symlink_status(first).type(), kind);
+        EXPECT_TRUE(noTemporaryLeft(figures));
+        fs::remove(first);
+    }
+    EXPECT_EQ(bytesOf(project), before);
 }
 
 TEST_F(HostilePaths, ReportFolderThatIsTheProjectIsRefused) {

@@ -1,0 +1,175 @@
+// The writers behind the screens' "save" and "register" buttons (crane and
+// member catalogues, default-value files), given a name a careless user or a
+// full disk could give them: each fails at once, leaves the old file or the
+// special file as it was and no temporary file behind.
+
+#include "data/Catalog.h"
+#include "data/DefaultFiles.h"
+#include "data/UnitSystem.h"
+#include "input/MemberCatalogEdit.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+#include "tests/support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace files = halvane::files;
+
+struct Writer {
+    const char* what;
+    std::function<std::string()> name;   // the file it writes, without folder
+    std::function<bool()> write;         // true when it says it wrote
+};
+
+std::vector<Writer> writers() {
+    return {
+        {"crawler cranes", CrawlerCraneFileName,
+         [] {
+             SCrawlerCrane c{};
+             halvane::text::setFieldUtf8(c.name, sizeof c.name, "CC50");
+             c.selfWeight = 50.0;
+             return WriteCrawlerCraneFile(&c, 1) == 1;
+         }},
+        {"truck cranes", TruckCraneFileName,
+         [] {
+             STruckCrane t{};
+             halvane::text::setFieldUtf8(t.name, sizeof t.name, "TC25");
+             t.axleCount = 2;
+             return WriteTruckCraneFile(&t, 1) == 1;
+         }},
+        {"member catalogue", MemberFileName,
+         [] {
+             std::vector<SMemberSection> saved(kCatalogCapacity), now(kCatalogCapacity);
+             now[0].H = 300.0;
+             now[0].B = 300.0;
+             return CommitCatalog(saved.data(), now.data(), 1, WriteMemberFile) == CatalogCommit::Written;
+         }},
+        {"condition defaults", [] { return ConditionDefaultsFileName(0); },
+         [] {
+             SCalcConditions c{};
+             c.trialInterval = 0.1;
+             return WriteConditionDefaults(&c);
+         }},
+        {"T-load defaults", [] { return TLoadDefaultsFileName(0, 1, 0); },
+         [] {
+             STLoad t{};
+             return WriteTLoadDefaults(&t, 0, 1);
+         }},
+        {"L-load defaults", [] { return LLoadDefaultsFileName(0, 0); },
+         [] {
+             SLLoad l{};
+             return WriteLLoadDefaults(&l, 0);
+         }},
+        {"misc load names", MiscLoadNamesFileName,
+         [] {
+             const std::vector<std::string> names = {"name-one", "name-two"};
+             return WriteMiscLoadNames(&names) == 2;
+         }},
+        {"bolt defaults", [] { return BoltDefaultsFileName(0); },
+         [] {
+             const double pair[2] = {140.0, 80.0};
+             return WriteBoltDefaults(pair) == 1;
+         }},
+    };
+}
+
+bool noTemporaryLeft(const std::string& folder) {
+    for (const fs::directory_entry& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().rfind(".halvane-", 0) == 0)
+            return false;
+    return true;
+}
+
+class DataFileWriters : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_savedUnits = g_UnitSystem;
+        m_savedDataUnits = g_DataUnitSystem;
+        g_UnitSystem = 0;
+        g_DataUnitSystem = 0;
+    }
+    void TearDown() override {
+        g_UnitSystem = m_savedUnits;
+        g_DataUnitSystem = m_savedDataUnits;
+    }
+
+    testsupport::PrivateDataFolders m_folders;
+    int m_savedUnits = 0;
+    int m_savedDataUnits = 0;
+};
+
+// Each writer writes on a plain folder (so the rows below fail for their
+// target, not for the writer), then refuses a pipe, a folder and a symbolic
+// link loop under its name without waiting and without touching them.
+TEST_F(DataFileWriters, RefuseSpecialFilesUnderTheirName) {
+    const std::string& dir = m_folders.program;
+    for (const Writer& w : writers()) {
+        SCOPED_TRACE(w.what);
+        const std::string path = dir + w.name();
+        ASSERT_TRUE(w.write());
+        ASSERT_TRUE(fs::remove(path));
+        const struct {
+            const char* target;
+            std::function<int()> make;
+            fs::file_type kind;
+        } targets[] = {
+            {"a pipe", [&] { return mkfifo(path.c_str(), 0600); }, fs::file_type::fifo},
+            {"a folder", [&] { return mkdir(path.c_str(), 0700); }, fs::file_type::directory},
+            {"a symlink loop", [&] { return symlink(path.c_str(), path.c_str()); }, fs::file_type::symlink},
+        };
+        for (const auto& t : targets) {
+            SCOPED_TRACE(t.target);
+            ASSERT_EQ(t.make(), 0);
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_FALSE(w.write());
+            EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
+            EXPECT_EQ(fs::symlink_status(path).type(), t.kind);
+            EXPECT_TRUE(noTemporaryLeft(dir));
+            fs::remove(path);
+        }
+    }
+}
+
+// A write that fails part way (a file-size limit standing in for a full disk)
+// reports the failure and keeps the old file as it was.
+TEST_F(DataFileWriters, FailedWriteKeepsTheOldFile) {
+    const std::string& dir = m_folders.program;
+    const std::string old = "old\n";
+    for (const Writer& w : writers()) {
+        SCOPED_TRACE(w.what);
+        const std::string path = dir + w.name();
+        ASSERT_TRUE(files::WriteFileAtomically(path, old));
+        const pid_t pid = fork();
+        if (pid == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{old.size(), old.size()};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            _exit(w.write() ? 1 : 0);
+        }
+        ASSERT_GT(pid, 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the writer said it wrote";
+        std::string now;
+        EXPECT_TRUE(files::ReadWholeFile(path, now));
+        EXPECT_EQ(now, old);
+        EXPECT_TRUE(noTemporaryLeft(dir));
+    }
+}
+
+} // namespace
