@@ -43,6 +43,10 @@ install(FILES ${HALVANE_DATA_FILES} DESTINATION ${HALVANE_SHARE_DIR})
 if(TARGET halvane_manual)
   install(FILES ${HALVANE_MANUAL_PDF} DESTINATION ${HALVANE_SHARE_DIR})
 endif()
+# The two example projects the manual opens first, where Debian keeps a
+# package's examples.
+install(FILES ${CMAKE_SOURCE_DIR}/examples/jetty-si.pzs ${CMAKE_SOURCE_DIR}/examples/deck-conventional.pzm
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/halvane/examples)
 # The program starts the viewer from its program folder; a relative link
 # keeps the executable out of share/.
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install-links)
@@ -84,6 +88,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Design calculation of temporary jetties a
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
+# A Release build keeps its symbol tables; the package ships the programs
+# without them, as Debian's own packages do.
+set(CPACK_STRIP_FILES ON)
 # The libraries the executables link come from dpkg-shlibdeps; what they load
 # at run time (the platform plugin, the SVG icon engine, the fonts the report
 # is set in) is named here.

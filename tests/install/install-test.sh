@@ -3,7 +3,7 @@
 #   install    cmake --install BUILD into PREFIX; the files are there, the
 #              developer tools are not
 #   print      the installed program, in a clean environment, prints the
-#              example jetty's report to PDF
+#              installed example jetty's report to PDF
 #   desktop    desktop-file-validate accepts the entry
 #   mime       the MIME package names the examples' types, and the entry is
 #              their default application (in a temporary XDG data home)
@@ -25,7 +25,8 @@ install)
            share/halvane/Wx4Buzai0.dat share/halvane/Wx4Buzai1.dat share/halvane/mirel.ini \
            share/halvane/Halvane.pdf share/applications/halvane.desktop share/mime/packages/halvane.xml \
            share/icons/hicolor/scalable/apps/halvane.svg \
-           share/icons/hicolor/scalable/mimetypes/application-x-halvane-project.svg; do
+           share/icons/hicolor/scalable/mimetypes/application-x-halvane-project.svg \
+           share/doc/halvane/examples/jetty-si.pzs share/doc/halvane/examples/deck-conventional.pzm; do
     [ -f "$prefix/$f" ] || fail "$f is not installed"
   done
   [ -x "$prefix/bin/halvane" ] || fail "bin/halvane is not executable"
@@ -40,7 +41,7 @@ print)
   # No build folder, no environment: the program finds what it reads under
   # the prefix alone.
   mkdir -p "$work/home"
-  cp "$source/examples/jetty-si.pzs" "$work/"
+  cp "$prefix/share/doc/halvane/examples/jetty-si.pzs" "$work/"
   (cd "$work" && env -i HOME="$work/home" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen \
       "$prefix/bin/halvane" /pt jetty-si.pzs jetty.pdf) || fail "printing from the installed program"
   head -c 5 "$work/jetty.pdf" | grep -q '%PDF-' || fail "no PDF written"
