@@ -155,7 +155,7 @@ void jettyReinforcedDeckPlates() {
 
 // The most soil layers a project holds, the given ones repeated below the
 // last in half-metre steps: the soil tables run over a page.
-void deckFortyLayers() {
+void fortyLayers() {
     SSoilLayers& s = g_SoilLayers;
     const int given = std::clamp(s.layerCount, 1, kMaxSoilLayers);
     const double bottom = s.depth[given - 1];
@@ -200,7 +200,8 @@ constexpr CorpusProject kProjects[] = {
     {"deck_reinforced_entered_capacity", "deck-conventional.pzm", deckReinforcedEnteredCapacity, kEmbedment},
     {"deck_computed_kh", "deck-conventional.pzm", deckComputedKH},
     {"jetty_reinforced_deck_plates", "jetty-si.pzs", jettyReinforcedDeckPlates},
-    {"deck_forty_layers", "deck-conventional.pzm", deckFortyLayers},
+    {"deck_forty_layers", "deck-conventional.pzm", fortyLayers},
+    {"jetty_forty_layers", "jetty-si.pzs", fortyLayers},
 };
 
 } // namespace
