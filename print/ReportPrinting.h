@@ -4,8 +4,10 @@
 // page's entries through the print-item table. A page of the list that runs
 // past the last line of a sheet continues on further sheets, drawn shifted
 // up a sheet's lines at a time and clipped to the text area, so nothing
-// printed is cut off; the job counts and numbers sheets. Each page is drawn
-// once, when the sheets are measured, and its sheets replay that drawing.
+// printed is cut off (a table broken between sheets is closed on the one
+// and its header repeated on the next); the job counts and numbers sheets.
+// Each page is drawn once, when the sheets are measured, and its sheets
+// replay that drawing.
 
 #include "platform/draw/Device.h"
 
