@@ -151,6 +151,9 @@ void jettyReinforcedDeckPlates() {
     g_DeckReinforcement.B = 200.0;
     g_DeckReinforcement.t1 = 8.0;
     g_DeckReinforcement.t2 = 12.0;
+    // H-200x200x8x12 as the catalogue gives it: Z in 10^3 mm3, the web in mm2.
+    g_DeckReinforcement.sectionModulus = 472.0;
+    g_DeckReinforcement.webArea = 1408.0;
 }
 
 // The most soil layers a project holds, the given ones repeated below the
