@@ -33,7 +33,7 @@ constexpr double kPenWidthMm = 0.2;
 
 // Draws onto another device shifted up by a number of device units and keeps
 // only what falls into one band of the text area: a text where its top lies,
-// a line the part of it inside, a filled shape where its box starts. A
+// a line or a shape the part of it inside. A
 // continuation sheet is the page drawn again through this device.
 class SheetDevice : public Device {
 public:
@@ -81,18 +81,18 @@ public:
             segment(points[i - 1], points[i]);
         m_target.MoveTo(saved.x, saved.y);
     }
+    // Cut to the band, so a shape that runs past a sheet's foot (a table's
+    // frame) ends there and goes on, closed again, on the next sheet.
     void Polygon(const Point* points, int count) override {
         if (points == nullptr || count <= 0)
-            return;
-        int top = points[0].y;
-        for (int i = 1; i < count; ++i)
-            top = std::min(top, points[i].y);
-        if (!startsInBand(top - m_shift))
             return;
         m_shifted.assign(points, points + count);
         for (Point& p : m_shifted)
             p.y -= m_shift;
-        m_target.Polygon(m_shifted.data(), count);
+        clipToBand(true, m_top);
+        clipToBand(false, m_bottom);
+        if (m_shifted.size() >= 3)
+            m_target.Polygon(m_shifted.data(), static_cast<int>(m_shifted.size()));
     }
     void Ellipse(const Rect& box) override {
         const int top = std::min(box.top, box.bottom) - m_shift;
@@ -102,6 +102,27 @@ public:
 
 private:
     bool startsInBand(int y) const { return y >= m_top && y < m_bottom; }
+
+    // Keeps the part of m_shifted on the band's side of the line y = edge
+    // (below it for the top edge, above it for the bottom one).
+    void clipToBand(bool top, int edge) {
+        const auto in = [&](const Point& p) { return top ? p.y >= edge : p.y <= edge; };
+        const auto cross = [&](const Point& a, const Point& b) {
+            const double t = static_cast<double>(edge - a.y) / (b.y - a.y);
+            return Point{a.x + static_cast<int>((b.x - a.x) * t), edge};
+        };
+        m_clipped.clear();
+        const size_t n = m_shifted.size();
+        for (size_t i = 0; i < n; ++i) {
+            const Point& a = m_shifted[i];
+            const Point& b = m_shifted[(i + 1) % n];
+            if (in(a))
+                m_clipped.push_back(a);
+            if (in(a) != in(b))
+                m_clipped.push_back(cross(a, b));
+        }
+        m_shifted.swap(m_clipped);
+    }
 
     // The part of a segment inside the band, shifted; nothing when it lies
     // wholly outside.
@@ -128,6 +149,7 @@ private:
     int m_bottom;
     Point m_position;
     std::vector<Point> m_shifted;
+    std::vector<Point> m_clipped;
 };
 
 // The pen a sheet's text area is drawn with.
@@ -137,6 +159,64 @@ halvane::draw::Pen sheetPen(const CPrintPage& page) {
 
 
 } // namespace
+
+std::vector<PrintSheet> CutSheets(const CPrintPage& page, int height, int sheetHeight) {
+    const int top = page.printArea.top;
+    const int end = top + height;
+    std::vector<PrintSheet> sheets;
+    int start = top;
+    const CPrintPage::TableSpan* goingOn = nullptr;   // the table the sheet before broke
+    do {
+        // A repeated header takes its lines from the sheet; one that would
+        // take most of it is not repeated.
+        const int repeat = goingOn != nullptr && goingOn->body - goingOn->top < sheetHeight / 2
+                               ? goingOn->body - goingOn->top
+                               : 0;
+        int cut = start + sheetHeight - repeat;
+        // Before a kept span the cut would split, and before a table whose
+        // header and first row would not stay together; a move may land in
+        // another span, so again until it holds.
+        for (int round = 0; cut < end && round < 8; ++round) {
+            const int was = cut;
+            for (const CPrintPage::KeepSpan& k : page.keepSpans()) {
+                if (k.top > start && k.top < cut && k.bottom > cut)
+                    cut = k.top;
+            }
+            for (const CPrintPage::TableSpan& t : page.tableSpans()) {
+                const int line = t.top + t.lead;
+                if (line > start && line < cut && cut < t.firstRow + t.lead)
+                    cut = line;
+            }
+            if (cut == was)
+                break;
+        }
+        PrintSheet sheet{0, static_cast<int>(sheets.size()), start - top, 0};
+        if (goingOn != nullptr && repeat > 0) {
+            sheet.headerFrom = goingOn->top;
+            sheet.headerHeight = repeat;
+        }
+        goingOn = nullptr;
+        if (cut < end) {
+            // A cut through a table's body falls between two of its rows.
+            for (const CPrintPage::TableSpan& t : page.tableSpans()) {
+                if (cut - t.lead <= t.body || cut - t.lead >= t.bottom || t.rowHeight <= 0)
+                    continue;
+                const int rule = t.top + (cut - t.lead - t.top) / t.rowHeight * t.rowHeight;
+                if (rule + t.lead > start) {
+                    cut = rule + t.lead;
+                    sheet.closeLeft = t.left;
+                    sheet.closeRight = t.right;
+                    goingOn = &t;
+                }
+                break;
+            }
+        }
+        sheet.height = cut - start;
+        sheets.push_back(sheet);
+        start = cut;
+    } while (start < end);
+    return sheets;
+}
 
 std::string FormatPageNumber(int page, int total, int style, int filled) {
     char text[64] = "";
@@ -256,24 +336,11 @@ int ReportPrinting::MeasureSheets(Device& dc, int itemCount, int pages) {
         const int lh = std::max(1, page.LineHeight());
         const int lines = (m_tape->lowestDrawn(p - 1, top) - top + lh - 1) / lh;
         m_pageLines.push_back(lines);
-        // A page taller than a sheet goes on over sheets, each cut a sheet's
-        // height down unless that cuts a kept span: then before the span, so
-        // no sheet ends on a heading or inside a formula.
-        const int sheetHeight = kLinesPerSheet * lh;
-        const int end = top + lines * lh;
-        int start = top;
-        int part = 0;
-        do {
-            int cut = start + sheetHeight;
-            if (cut < end) {
-                for (const CPrintPage::KeepSpan& k : page.keepSpans()) {
-                    if (k.top > start && k.top < cut && k.bottom > cut)
-                        cut = std::min(cut, k.top);
-                }
-            }
-            m_sheets.push_back({p, part++, start - top, cut - start});
-            start = cut;
-        } while (start < end);
+        // A page taller than a sheet goes on over sheets (CutSheets).
+        for (PrintSheet sheet : CutSheets(page, lines * lh, kLinesPerSheet * lh)) {
+            sheet.page = p;
+            m_sheets.push_back(sheet);
+        }
     }
     // Without the font set nothing was drawn: a sheet per page.
     for (int p = static_cast<int>(m_pageLines.size()) + 1; p <= pages; ++p) {
@@ -364,12 +431,27 @@ void ReportPrinting::PrintSheetAt(Device& dc, const Rect& drawRect, int sheetNum
     const int sheetHeight = kLinesPerSheet * page.LineHeight();
     const int shift = where.height > 0 ? where.offset : where.part * sheetHeight;
     const int height = where.height > 0 ? where.height : sheetHeight;
-    SheetDevice sheetDc(dc, shift, top, std::min(top + height, page.printArea.bottom));
     if (m_tape && where.page <= m_tape->pageCount()) {
+        // The rules of a table stand a little above its lines: a band
+        // starting or ending between two rows reaches up to the rule.
+        const int lead = page.LineHeight() / 7;
+        const int header = where.headerHeight;
+        if (header > 0) {
+            SheetDevice headerDc(dc, where.headerFrom + lead - top, top - lead, top + header - lead);
+            m_tape->replay(where.page - 1, headerDc);
+        }
+        const bool closes = where.closeRight > where.closeLeft;
+        const int bottom = std::min(top + header + height - (closes ? lead : 0), page.printArea.bottom);
+        SheetDevice sheetDc(dc, shift - header, top + header - (header > 0 ? lead : 0), bottom);
         m_tape->replay(where.page - 1, sheetDc);
+        if (closes) {
+            dc.MoveTo(where.closeLeft, bottom);
+            dc.LineTo(where.closeRight, bottom);
+        }
         g_CurrentCheck = m_pageChecks[static_cast<size_t>(where.page - 1)];
         return;
     }
+    SheetDevice sheetDc(dc, shift, top, std::min(top + height, page.printArea.bottom));
     // A page the measurement could not draw (no font set on its device).
     sheetDc.MoveTo(page.printArea.left, top + shift);
     walkPage(sheetDc, page, where.page);

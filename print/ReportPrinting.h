@@ -4,8 +4,10 @@
 // page's entries through the print-item table. A page of the list that runs
 // past the last line of a sheet continues on further sheets, drawn shifted
 // up a sheet's lines at a time and clipped to the text area, so nothing
-// printed is cut off; the job counts and numbers sheets. Each page is drawn
-// once, when the sheets are measured, and its sheets replay that drawing.
+// printed is cut off (a table broken between sheets is closed on the one
+// and its header repeated on the next); the job counts and numbers sheets.
+// Each page is drawn once, when the sheets are measured, and its sheets
+// replay that drawing.
 
 #include "platform/draw/Device.h"
 
@@ -14,6 +16,7 @@
 #include <vector>
 
 class CPrintFontSet;
+class CPrintPage;
 class PageTape;
 class PrintItemTable;
 class ProjectDocument;
@@ -51,13 +54,29 @@ int WalkPrintPage(PrintItemContext& context, const PrintItemTable& table, const 
 
 // Which page of the list a sheet shows, and which of its sheets it is.
 // offset and height (device units) place the sheet's band on its page; a
-// height of 0 is a full sheet at part's place.
+// height of 0 is a full sheet at part's place. A sheet that goes on with a
+// table broken on the sheet before repeats its header rows first (the band
+// of the page from headerFrom, headerHeight high) and shows its own band
+// below them; a sheet that ends inside a table closes it with a rule from
+// closeLeft to closeRight at its band's foot.
 struct PrintSheet {
     int page = 1;
     int part = 0;
     int offset = 0;
     int height = 0;
+    int headerFrom = 0;
+    int headerHeight = 0;
+    int closeLeft = 0;
+    int closeRight = 0;
 };
+
+// The sheets a page drawn height device units tall goes over, each cut a
+// sheet's height down unless that cuts a kept span (then before it, so no
+// sheet ends on a heading or inside a formula) or a table's header from its
+// first row (then before the table); a cut through a table's body falls
+// between two rows and the next sheet repeats the header. page is the
+// sheet's page writer after the page was drawn; the sheets' page is 0.
+std::vector<PrintSheet> CutSheets(const CPrintPage& page, int height, int sheetHeight);
 
 class ReportPrinting {
 public:

@@ -1,6 +1,8 @@
 #include "content/blocks/TableLayouts.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace content {
 namespace {
@@ -168,6 +170,61 @@ bool FindTableGrid(TableLayout layout, int columns, TableGrid& grid) {
         return true;
     }
     return false;
+}
+
+double TableFitScale(std::span<const int> widths, double areaCells) {
+    // Below a quarter the type could not be read; such a table is a fault of
+    // its layout, and a quarter still shows it whole.
+    constexpr double kLeast = 0.25;
+    int cells = 0;
+    for (int w : widths)
+        cells += std::max(w, 0);
+    if (cells <= 0 || cells <= areaCells)
+        return 1.0;
+    return std::max(kLeast, areaCells / cells);
+}
+
+std::vector<int> LegendPulls(const std::vector<Block>& blocks,
+                             const std::function<int(const std::string&)>& widthOf, double areaCells) {
+    std::vector<int> pulls(blocks.size(), 0);
+    for (size_t i = 0; i < blocks.size();) {
+        if (blocks[i].kind != BlockKind::Legend) {
+            ++i;
+            continue;
+        }
+        // The run: legend lines, blank lines between them.
+        size_t end = i;
+        double over = 0.0;
+        for (size_t j = i; j < blocks.size(); ++j) {
+            if (blocks[j].kind == BlockKind::Blank)
+                continue;
+            if (blocks[j].kind != BlockKind::Legend)
+                break;
+            end = j + 1;
+            const std::vector<Field>& fields = blocks[j].fields;
+            if (!fields.empty())
+                over = std::max(over, fields.back().column + widthOf(fields.back().text) - areaCells);
+        }
+        const int pull = static_cast<int>(std::ceil(over));
+        for (size_t j = i; j < end; ++j) {
+            if (blocks[j].kind == BlockKind::Legend)
+                pulls[j] = pull;
+        }
+        i = end;
+    }
+    return pulls;
+}
+
+std::vector<int> PulledColumns(std::span<const Field> fields, std::span<const int> widths, int pull) {
+    std::vector<int> columns;
+    columns.reserve(fields.size());
+    for (const Field& f : fields)
+        columns.push_back(f.column);
+    if (pull <= 0 || widths.size() != fields.size())
+        return columns;
+    for (size_t i = 1; i < columns.size(); ++i)
+        columns[i] = std::min(fields[i].column, std::max(columns[i] - pull, columns[i - 1] + widths[i - 1] + 1));
+    return columns;
 }
 
 bool SetsEveryBodyCell(const Table& table) {

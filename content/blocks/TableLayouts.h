@@ -8,7 +8,10 @@
 
 #include "content/blocks/Blocks.h"
 
+#include <functional>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace content {
 
@@ -25,6 +28,25 @@ struct TableGrid {
 // The grid of a layout for a table of columns columns, "the last column"
 // resolved; false for a layout without a grid.
 bool FindTableGrid(TableLayout layout, int columns, TableGrid& grid);
+
+// The part of its width a table of these column widths (half-width cells)
+// keeps to fit within areaCells: 1 when it fits, else the ratio its cells
+// and type are condensed by, never to nothing. Both outputs set a table too
+// wide for the text area narrower by it rather than cut it at the frame.
+double TableFitScale(std::span<const int> widths, double areaCells);
+
+// Legend lines that would run past a text area of areaCells are pulled
+// left: each block of a run of legend lines one under another (blank lines
+// between them break no run) by the cells the run's widest line overruns,
+// so the run's columns stay aligned; 0 for every other block. widthOf gives
+// a field's width in half-width cells as the output sets it.
+std::vector<int> LegendPulls(const std::vector<Block>& blocks,
+                             const std::function<int(const std::string&)>& widthOf, double areaCells);
+
+// The columns of a legend line's fields pulled left by pull cells, a field
+// never nearer than a cell after the one before it ends (widths in cells)
+// and never right of its own column.
+std::vector<int> PulledColumns(std::span<const Field> fields, std::span<const int> widths, int pull);
 
 // A chart whose last body row is the "Σ" row: both outputs rule it off.
 bool EndsInSumRow(const Table& table);

@@ -1,5 +1,6 @@
 #include "print/render/PrintFontSet.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 using halvane::draw::Capability;
@@ -95,4 +96,24 @@ int CPrintFontSet::GetHalfCharWidth(int kind) const {
     case 2: return largeHalfCharWidth;
     default: return 0;
     }
+}
+
+// A font's half-width cell: its width, or half its character height when
+// it gives none.
+static int halfCellOf(const FontDesc& font) {
+    return font.width != 0 ? std::abs(font.width) : std::abs(font.height) / 2;
+}
+
+CPrintFontSet CPrintFontSet::Condensed(double scale) const {
+    CPrintFontSet set = *this;
+    const auto narrower = [scale](int cell) { return std::max(1, static_cast<int>(cell * scale)); };
+    for (FontDesc& font : set.fonts) {
+        if (font.escapement != 0)
+            continue;   // vertical text stands in no table
+        font.width = narrower(halfCellOf(font));
+    }
+    set.halfCharWidth = narrower(halfCharWidth);
+    set.scriptHalfCharWidth = narrower(scriptHalfCharWidth);
+    set.largeHalfCharWidth = narrower(largeHalfCharWidth);
+    return set;
 }

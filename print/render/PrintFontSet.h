@@ -33,6 +33,11 @@ public:
     const halvane::draw::FontDesc& GetLargeGothicFont() const { return fonts[8]; }
     const halvane::draw::FontDesc& GetSmallScriptFont() const { return fonts[9]; }
 
+    // The same set with its upright fonts' half-width cells scaled by scale
+    // (0 to 1, rounded down so what is measured never grows), heights kept:
+    // a table too wide for the text area is set in it.
+    CPrintFontSet Condensed(double scale) const;
+
     int GetScriptDrop() const { return scriptDrop; }
     int GetItalicGap() const { return italicGap; }
     int GetDpiX() const { return dpiX; }

@@ -69,6 +69,21 @@ public:
     }
     void DropKeep() { m_keepFrom = -1; }
     const std::vector<KeepSpan>& keepSpans() const { return m_keeps; }
+    // A table drawn on the page, by its row rules (device y): a sheet cut
+    // inside it falls between two body rows, closes the part above with a
+    // rule and repeats the header rows atop the next sheet.
+    struct TableSpan {
+        int top;        // the rule above row 0
+        int body;       // the rule under the header rows (top without any)
+        int firstRow;   // the rule under the first body row
+        int bottom;     // the rule under the last row
+        int left;
+        int right;
+        int rowHeight;
+        int lead;       // how far a rule stands above the line it heads
+    };
+    void AddTableSpan(const TableSpan& span) { m_tables.push_back(span); }
+    const std::vector<TableSpan>& tableSpans() const { return m_tables; }
 
     void PrintText(Device& dc, int x, int* y, std::string_view text, int n);
     void PrintIndentedText(Device& dc, int* y, std::string_view text, int n);
@@ -194,6 +209,7 @@ public:
 
 private:
     std::vector<KeepSpan> m_keeps;
+    std::vector<TableSpan> m_tables;
     int m_keepFrom = -1;
     int HalfWidth() const;
     void PrintFontText(Device& dc, int x, int* y, std::string_view text, int n, const halvane::draw::FontDesc& font);

@@ -17,6 +17,7 @@
 #include <cassert>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -52,28 +53,77 @@ constexpr PrintWidths kPrintWidths[] = {
     {{TableFamily::Value, 28}, 14, {3, 7, 7, 8, 7, 8, 7, 7, 7, 7, 7, 7, 7, 8}},
 };
 
-// Begins the table on its layout's widths; the columns drawn, or -1 for a
-// layout without widths.
-int beginTable(Device& dc, CPrintPage& page, int x, int* y, const content::Table& t, content::TableGrid& grid) {
+// Sets a table too wide for the text area right of x in condensed type for
+// as long as it lives (the page's font set and the device's font), so that
+// it keeps within the frame whole.
+class FitToArea {
+public:
+    FitToArea(Device& dc, CPrintPage& page, int x, std::span<const int> widths)
+        : m_dc(dc), m_page(page), m_saved(page.fontSet) {
+        const int half = page.fontSet != nullptr ? page.fontSet->GetHalfCharWidth(0) : 0;
+        // A page without a text area (drawn alone) has no width to keep to.
+        if (half <= 0 || page.printArea.right <= x)
+            return;
+        const double scale = content::TableFitScale(widths, static_cast<double>(page.printArea.right - x) / half);
+        if (scale >= 1.0)
+            return;
+        m_condensed = page.fontSet->Condensed(scale);
+        page.fontSet = &*m_condensed;
+        m_old = dc.SelectFont(m_condensed->GetBaseFont());
+    }
+    ~FitToArea() {
+        if (!m_condensed)
+            return;
+        m_dc.SelectFont(m_old);
+        m_page.fontSet = m_saved;
+    }
+    FitToArea(const FitToArea&) = delete;
+    FitToArea& operator=(const FitToArea&) = delete;
+
+private:
+    Device& m_dc;
+    CPrintPage& m_page;
+    CPrintFontSet* m_saved;
+    std::optional<CPrintFontSet> m_condensed;
+    halvane::draw::FontDesc m_old;
+};
+
+// The layout's grid with the printed page's own widths; false for a layout
+// without widths.
+bool printGrid(const content::Table& t, content::TableGrid& grid) {
     const bool known = content::FindTableGrid(t.layout, t.columns, grid);
     assert(known && "table layout without widths");
     if (!known)
-        return -1;
+        return false;
     for (const PrintWidths& p : kPrintWidths) {
         if (p.layout == t.layout)
             grid.widths = std::span<const int>(p.widths.data(), static_cast<size_t>(p.count));
     }
     // Columns past the layout's widths have no place on the page.
-    const int columns = std::min(t.columns, static_cast<int>(grid.widths.size()));
+    grid.widths = grid.widths.first(std::min(grid.widths.size(), static_cast<size_t>(std::max(t.columns, 0))));
+    return true;
+}
+
+// Begins the table on the grid's widths and tells the page where it stands;
+// the columns drawn.
+int beginTable(Device& dc, CPrintPage& page, int x, int* y, const content::Table& t,
+               const content::TableGrid& grid) {
+    const int columns = static_cast<int>(grid.widths.size());
+    const int line = *y;
     page.BeginTable(dc, x, y, grid.widths.data(), columns, t.rows, 1);
+    const int header = std::clamp(t.headerRows, 0, t.rows);
+    const auto rule = [&](int row) { return page.rowY[static_cast<size_t>(row)]; };
+    page.AddTableSpan({rule(0), rule(header), rule(std::min(header + 1, t.rows)), rule(t.rows),
+                       page.columnX.front(), page.columnX.back(), page.LineHeight(), line - rule(0)});
     return columns;
 }
 
 void paintGridTable(Device& dc, CPrintPage& page, int x, int* y, const content::Table& t) {
     content::TableGrid grid;
-    const int columns = beginTable(dc, page, x, y, t, grid);
-    if (columns < 0)
+    if (!printGrid(t, grid))
         return;
+    const FitToArea fit(dc, page, x, grid.widths);
+    const int columns = beginTable(dc, page, x, y, t, grid);
     for (int c = 1; c < columns; ++c) {
         const bool fromRow1 = grid.shortFrom != -1 && c >= grid.shortFrom && c <= grid.shortTo;
         page.DrawTableColumnRule(dc, c, fromRow1 ? 1 : -1, -1);
@@ -99,9 +149,10 @@ void paintGridTable(Device& dc, CPrintPage& page, int x, int* y, const content::
 // with their alignment and spans.
 void paintRuledTable(Device& dc, CPrintPage& page, int x, int* y, const content::Table& t) {
     content::TableGrid grid;
-    const int columns = beginTable(dc, page, x, y, t, grid);
-    if (columns < 0)
+    if (!printGrid(t, grid))
         return;
+    const FitToArea fit(dc, page, x, grid.widths);
+    const int columns = beginTable(dc, page, x, y, t, grid);
     for (const content::TableRule& rule : t.rules) {
         if (rule.column && rule.index < columns)
             page.DrawTableColumnRule(dc, rule.index, rule.from, rule.to);
@@ -124,14 +175,42 @@ void paintRuledTable(Device& dc, CPrintPage& page, int x, int* y, const content:
     }
 }
 
+// How many half-width cells a text takes on the printed page, rounded up.
+int printedCells(Device& dc, CPrintPage& page, const std::string& text) {
+    const int half = page.fontSet != nullptr ? page.fontSet->GetHalfCharWidth(0) : 0;
+    if (half <= 0)
+        return 0;
+    const std::string printed = content::PrintMarkup(text);
+    int x = 0;
+    int y = 0;
+    return (page.PrintMarkupText(dc, &x, &y, printed.c_str(), 0, 0, 0) + half - 1) / half;
+}
+
+// The text area right of the page's left edge in half-width cells; none
+// (a page drawn alone) counts as room enough.
+double areaCells(const CPrintPage& page) {
+    const int half = page.fontSet != nullptr ? page.fontSet->GetHalfCharWidth(0) : 0;
+    const int left = page.GetColumnX(0);
+    if (half <= 0 || page.printArea.right <= left)
+        return std::numeric_limits<double>::max();
+    return static_cast<double>(page.printArea.right - left) / half;
+}
+
 // A field starts at its column, or where the field before it ended when that
 // ran past the column: a symbol whose subscript prints wider than the cells
 // it was counted in ("σ@_{bagy}") must not run into its colon.
-void paintLegend(Device& dc, CPrintPage& page, int* y, const std::vector<content::Field>& fields) {
+void paintLegend(Device& dc, CPrintPage& page, int* y, const std::vector<content::Field>& fields, int pull) {
+    std::vector<int> columns;
+    if (pull > 0) {
+        std::vector<int> widths;
+        for (const content::Field& f : fields)
+            widths.push_back(printedCells(dc, page, f.text));
+        columns = content::PulledColumns(fields, widths, pull);
+    }
     int end = std::numeric_limits<int>::min();
     for (size_t i = 0; i < fields.size(); ++i) {
         const std::string text = content::PrintMarkup(fields[i].text);
-        int x = std::max(page.GetColumnX(fields[i].column), end);
+        int x = std::max(page.GetColumnX(columns.empty() ? fields[i].column : columns[i]), end);
         int fy = *y;
         end = page.PrintMarkupText(dc, &x, &fy, text.c_str(), 0, 1, 0);
     }
@@ -299,6 +378,8 @@ void PaintContentTable(Device& dc, CPrintPage& page, int x, int* y, const conten
 
 void PaintItemContent(PrintItemContext& c, const content::ItemContent& content) {
     const std::vector<content::Block>& blocks = content.blocks();
+    const std::vector<int> pulls = content::LegendPulls(
+        blocks, [&](const std::string& text) { return printedCells(c.dc, c.page, text); }, areaCells(c.page));
     for (size_t i = 0; i < blocks.size(); ++i) {
         const content::Block& b = blocks[i];
         // A kept span lasts from a block that keeps with the next to the
@@ -321,7 +402,7 @@ void PaintItemContent(PrintItemContext& c, const content::ItemContent& content) 
         case BlockKind::Table:
             PaintContentTable(c.dc, c.page, c.page.GetColumnX(b.margin), c.y, b.table);
             break;
-        case BlockKind::Legend: paintLegend(c.dc, c.page, c.y, b.fields); break;
+        case BlockKind::Legend: paintLegend(c.dc, c.page, c.y, b.fields, pulls[i]); break;
         case BlockKind::Formula: paintFormula(c.dc, c.page, c.y, b.margin, b.text); break;
         case BlockKind::PageBreak: break;
         case BlockKind::Figure: PaintContentFigure(c, b); break;
@@ -340,8 +421,12 @@ void PaintItemContent(PrintItemContext& c, const content::ItemContent& content) 
         const bool line = b.kind == BlockKind::Subtitle || b.kind == BlockKind::Text || b.kind == BlockKind::Legend;
         if (line && b.count > 1)
             c.page.AdvanceLines(c.y, b.count - 1);
+        // What heads a table keeps with its header and first row only: the
+        // rest may go on over sheets, the header repeated.
         if (b.kind == BlockKind::PageBreak)
             c.page.DropKeep();
+        else if (!keeps && b.kind == BlockKind::Table && !c.page.tableSpans().empty())
+            c.page.EndKeep(std::min(*c.y, c.page.tableSpans().back().firstRow + c.page.tableSpans().back().lead));
         else if (!keeps && b.kind != BlockKind::Blank)
             c.page.EndKeep(*c.y);
     }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <span>
 #include <string_view>
 
 using content::BlockKind;
@@ -78,11 +79,22 @@ void writeRuledTable(CMirelFile& file, int margin, const content::Table& t) {
     file.WriteReportTable(margin, -1, -1, 1);
 }
 
-// Up to five fields, each padded to its column.
-void writeLegend(CMirelFile& file, const std::vector<content::Field>& fields) {
+// The viewer's A4 text area across, in half-width cells of the 10-point
+// text font.
+constexpr double kViewerTextCells = 96.0;
+
+// Up to five fields, each padded to its column, pulled left by pull cells.
+void writeLegend(CMirelFile& file, const std::vector<content::Field>& fields, int pull) {
     std::array<content::Field, 5> f{};
     const size_t n = std::min(fields.size(), f.size());
     std::copy_n(fields.begin(), n, f.begin());
+    std::array<int, 5> widths{};
+    for (size_t i = 0; i < n; ++i)
+        widths[i] = MeasureMarkupWidth(f[i].text);
+    const std::vector<int> columns = content::PulledColumns(std::span<const content::Field>(f.data(), n),
+                                                            std::span<const int>(widths.data(), n), pull);
+    for (size_t i = 0; i < n; ++i)
+        f[i].column = columns[i];
     file.WriteTabbedText(f[0].column, f[0].text, f[1].column, f[1].text, f[2].column, f[2].text, f[3].column,
                          f[3].text, f[4].column, f[4].text);
 }
@@ -102,6 +114,8 @@ void WriteContentTable(CMirelFile& file, int margin, const content::Table& table
 
 void WriteItemContent(CMirelFile& file, const content::ItemContent& content, const ProjectDocument* document) {
     const std::vector<content::Block>& blocks = content.blocks();
+    const std::vector<int> pulls = content::LegendPulls(
+        blocks, [](const std::string& text) { return MeasureMarkupWidth(text); }, kViewerTextCells);
     for (size_t i = 0; i < blocks.size(); ++i) {
         const content::Block& b = blocks[i];
         switch (b.kind) {
@@ -117,7 +131,7 @@ void WriteItemContent(CMirelFile& file, const content::ItemContent& content, con
         case BlockKind::Table: WriteContentTable(file, b.margin, b.table); break;
         case BlockKind::Legend:
             if (!b.fields.empty())
-                writeLegend(file, b.fields);
+                writeLegend(file, b.fields, pulls[i]);
             break;
         case BlockKind::Formula: file.WriteEquation(b.margin, content::ViewerFormula(b.text)); break;
         case BlockKind::PageBreak: file.WritePageBreaks(1); break;

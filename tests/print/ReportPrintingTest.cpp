@@ -350,6 +350,102 @@ TEST_F(ReportPrintingTest, ASheetIsCutBeforeAHeadingOrAFormulaItWouldSplit) {
     }
 }
 
+int reportLineHeight() {
+    RecordingDevice dc(kA4);
+    CPrintFontSet fonts;
+    EXPECT_EQ(fonts.SetupFonts(dc, kReportFontSize, kMinchoFace, kReportScriptSize, kReportLargeSize,
+                               kReportLineFactor),
+              1);
+    return fonts.lineHeight;
+}
+
+// Lines of text, then a text line heading a table of a header row and
+// forty numbered rows.
+int g_linesAboveTable = 30;
+void headedTable(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+    for (int i = 0; i < g_linesAboveTable; ++i)
+        out.text(8, "L" + std::to_string(i));
+    out.text(8, "title");
+    content::Table t;
+    t.layout = {content::TableFamily::Value, 50};   // two columns
+    t.columns = 2;
+    t.headerRows = 1;
+    t.rows = 41;
+    t.cells.resize(static_cast<size_t>(t.columns * t.rows));
+    t.at(0, 0).text = "No";
+    t.at(1, 0).text = "head";
+    for (int r = 1; r < t.rows; ++r)
+        t.at(0, r).text = "r" + std::to_string(r);
+    t.rules.push_back({false, 1, -1, -1});
+    out.table(8, std::move(t));
+}
+
+// A table that runs over a sheet breaks between two body rows: the sheet
+// closes it with a rule, the next repeats the header rows above the rows
+// that go on. A header that would stand with no row under it at a sheet's
+// foot goes over with the table and the line heading it.
+TEST_F(ReportPrintingTest, ATableBrokenOverSheetsRepeatsItsHeader) {
+    const ScopedContentBuilder headed{ReportItem::LoadHeading, headedTable};
+    constexpr int kHeaded = ReportItemCode(ReportItem::LoadHeading);
+    const auto yOf = [](const RecordingDevice& dc, const std::string& text) {
+        for (const auto& call : dc.Calls())
+            if (call.kind == CallKind::Text && call.text == text)
+                return call.points[0].y;
+        return -1;
+    };
+    struct Case {
+        int above;
+        const char* lastOnFirst;    // the last text of sheet 1
+        const char* firstRowOnNext; // the first body row of sheet 2
+    };
+    const Case cases[] = {
+        {30, "r24", "r25"},   // 30 lines, title, header, 24 rows fill the 56
+        {54, "L53", "r1"},    // title at line 54, header at 55: all go over
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.above);
+        g_linesAboveTable = c.above;
+        list({{1, kHeaded}});
+        const auto sheets = printAll(1);
+        ASSERT_EQ(sheets.size(), 2u);
+        const RecordingDevice& first = *sheets[0];
+        const RecordingDevice& next = *sheets[1];
+        EXPECT_TRUE(hasText(first, c.lastOnFirst));
+        EXPECT_FALSE(hasText(next, c.lastOnFirst));
+        EXPECT_TRUE(hasText(next, c.firstRowOnNext));
+        EXPECT_TRUE(hasText(next, "No"));
+        EXPECT_TRUE(hasText(next, "head"));
+        EXPECT_EQ(hasText(first, "title"), c.above == 30);
+        EXPECT_EQ(hasText(first, "No"), c.above == 30);
+        // The first row that goes on stands right under the header.
+        EXPECT_EQ(yOf(next, c.firstRowOnNext) - yOf(next, "No"), reportLineHeight()) << "header then rows";
+        EXPECT_TRUE(hasText(next, "r40"));
+        // Nothing below the text area but the page number: the table's
+        // frame ends at the sheet's foot.
+        const int bottom = kHeight - 10 * kDpi * 10 / 254;
+        for (const auto* dc : {&first, &next}) {
+            for (const auto& call : dc->Calls()) {
+                if (call.kind == CallKind::Text && call.text.find_first_not_of("0123456789") == std::string::npos)
+                    continue;
+                for (const auto& p : call.points)
+                    EXPECT_LE(p.y, bottom) << static_cast<int>(call.kind) << " " << call.text;
+            }
+        }
+    }
+    // The sheet that breaks the table closes it: a rule across the table at
+    // the foot of its last row.
+    g_linesAboveTable = 30;
+    list({{1, kHeaded}});
+    const auto sheets = printAll(1);
+    ASSERT_EQ(sheets.size(), 2u);
+    const int r24 = yOf(*sheets[0], "r24");
+    const bool closed = std::any_of(sheets[0]->Calls().begin(), sheets[0]->Calls().end(), [&](const auto& call) {
+        return call.kind == CallKind::Line && call.points[0].y == call.points[1].y && call.points[0].y > r24 &&
+               call.points[0].y < r24 + reportLineHeight();
+    });
+    EXPECT_TRUE(closed);
+}
+
 TEST_F(ReportPrintingTest, AResolutionTheFontSetRefusesCancelsTheJob) {
     list({{1, 107}});
     const PageMetrics coarse{10, 10, 83, 117, 0, 0, 83, 117};

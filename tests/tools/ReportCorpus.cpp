@@ -141,6 +141,43 @@ void deckReinforcedEnteredCapacity() {
     }
 }
 
+// Deck plates reinforced by an H-section in SI units: the floor system's
+// stress tables gain the reinforcing girder's columns.
+void jettyReinforcedDeckPlates() {
+    useDeckPlates();
+    g_CalcConditions.reinforceWithHSection = 1;
+    g_DeckReinforcement.reinforce = 1;
+    g_DeckReinforcement.H = 200.0;
+    g_DeckReinforcement.B = 200.0;
+    g_DeckReinforcement.t1 = 8.0;
+    g_DeckReinforcement.t2 = 12.0;
+    // H-200x200x8x12 as the catalogue gives it: Z in 10^3 mm3, the web in mm2.
+    g_DeckReinforcement.sectionModulus = 472.0;
+    g_DeckReinforcement.webArea = 1408.0;
+}
+
+// The most soil layers a project holds, the given ones repeated below the
+// last in half-metre steps: the soil tables run over a page.
+void fortyLayers() {
+    SSoilLayers& s = g_SoilLayers;
+    const int given = std::clamp(s.layerCount, 1, kMaxSoilLayers);
+    const double bottom = s.depth[given - 1];
+    for (int i = given; i < kMaxSoilLayers; ++i) {
+        const int from = i % given;
+        s.soilType[i] = s.soilType[from];
+        s.nValue[i] = s.nValue[from];
+        s.unitWeight[i] = s.unitWeight[from];
+        s.cohesion[i] = s.cohesion[from];
+        s.skinFriction[i] = s.skinFriction[from];
+        s.bearing[i] = s.bearing[from];
+        s.unconfinedStrength[i] = s.unconfinedStrength[from];
+        s.frictionFromN[i] = s.frictionFromN[from];
+        s.deformationModulus[i] = s.deformationModulus[from];
+        s.depth[i] = bottom + 0.5 * (i - given + 1);
+    }
+    s.layerCount = kMaxSoilLayers;
+}
+
 void deckComputedKH() {
     g_CalcConditions.kHMode = 1;
     g_CalcConditions.pileModel = 0;
@@ -165,6 +202,9 @@ constexpr CorpusProject kProjects[] = {
     // Nor with the capacity entered, which the embedment would be found from.
     {"deck_reinforced_entered_capacity", "deck-conventional.pzm", deckReinforcedEnteredCapacity, kEmbedment},
     {"deck_computed_kh", "deck-conventional.pzm", deckComputedKH},
+    {"jetty_reinforced_deck_plates", "jetty-si.pzs", jettyReinforcedDeckPlates},
+    {"deck_forty_layers", "deck-conventional.pzm", fortyLayers},
+    {"jetty_forty_layers", "jetty-si.pzs", fortyLayers},
 };
 
 } // namespace

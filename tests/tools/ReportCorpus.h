@@ -4,7 +4,8 @@
 // live-load kind in both directions, the bearing formula kinds 0 to 11,
 // free, hinged and fixed pile tips, entered and computed main-girder
 // reactions, the supporting-pile mode, deck-plate floors in both unit
-// systems, an entered and a computed k_H and five members per check.
+// systems (reinforced by an H-section in each), forty soil layers, an
+// entered and a computed k_H and five members per check.
 
 #include <span>
 

@@ -161,4 +161,44 @@ TEST_F(ContentPainterTest, ALayoutWithoutWidthsDrawsNoTable) {
 #endif
 }
 
+// A table wider than the text area right of its edge is set narrower, type
+// and cells alike, never drawn past the area: every text and rule stays
+// inside, the rows and texts are those of the table drawn in full, and the
+// font is the page's again after it.
+TEST_F(ContentPainterTest, ATableTooWideForTheAreaIsSetNarrower) {
+    const SMemberSection members[2] = {};
+    const content::Table table = content::MemberTable(content::kMemberFiveValues, {}, members, 2, {}, 1);
+    const int x = bench.page.GetColumnX(8);
+    const auto rightmost = [&] {
+        int right = 0;
+        for (const auto& call : bench.dc.Calls()) {
+            for (const auto& p : call.points) {
+                const int w = call.kind == CallKind::Text
+                                  ? halvane::draw::RecordingDevice::HalfWidthOf(call.font) *
+                                        halvane::text::displayWidth(call.text)
+                                  : 0;
+                right = std::max(right, p.x + w);
+            }
+        }
+        return right;
+    };
+    PaintContentTable(bench.dc, bench.page, x, &y, table);
+    const int full = rightmost();
+    const std::vector<std::string> fullTexts = texts();
+    const int advanced = y - kTop;
+    for (const double part : {1.0, 0.8, 0.5}) {
+        SCOPED_TRACE(part);
+        bench.dc.Clear();
+        y = kTop;
+        bench.page.printArea = {0, 0, x + static_cast<int>((full - x) * part), 100000};
+        PaintContentTable(bench.dc, bench.page, x, &y, table);
+        EXPECT_LE(rightmost(), bench.page.printArea.right);
+        EXPECT_GT(rightmost(), bench.page.printArea.right - (full - x) / 10) << "narrowed no more than it needs";
+        EXPECT_EQ(texts(), fullTexts);
+        EXPECT_EQ(y - kTop, advanced);
+        EXPECT_EQ(bench.dc.CurrentFont(), bench.fonts.GetBaseFont());
+        EXPECT_EQ(bench.page.fontSet, &bench.fonts);
+    }
+}
+
 } // namespace

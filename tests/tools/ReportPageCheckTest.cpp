@@ -1,0 +1,357 @@
+// Every page of both outputs holds: each project of the corpus (and one of
+// it with page options set) is calculated, written to the viewer document
+// and printed sheet by sheet on a recording device, as halvane-report and
+// halvane-print do. A printed sheet must keep every text and line inside
+// its frame, no two texts over one another, no sheet showing a heading
+// alone and no sheet opening with the continuation of a formula. A viewer
+// page must keep its text lines (formulas aside) and figures within the
+// text area, show more than a heading and not open with the continuation of
+// a formula. Figures of the viewer are DXF files placed whole; their labels
+// are held apart by the figure label tests.
+
+#include "ReportCorpus.h"
+
+#include "data/CheckState.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+#include "platform/draw/RecordingDevice.h"
+#include "print/ReportPrinting.h"
+#include "print/render/PrintFontSet.h"
+#include "print/render/PrintPage.h"
+#include "print/sections/PrintItemTable.h"
+#include "report/document/MirelFile.h"
+#include "report/document/ReportOutput.h"
+#include "tests/support/TestFiles.h"
+#include "tools/ReportRoad.h"
+#include "viewer/model/InlineMarkup.h"
+#include "viewer/model/ReportModel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using halvane::draw::CallKind;
+using halvane::draw::DrawCall;
+using halvane::draw::PageMetrics;
+using halvane::draw::Point;
+using halvane::draw::Rect;
+using halvane::draw::RecordingDevice;
+
+// A4 at 600 dpi, printable to the edge.
+constexpr int kDpi = 600;
+constexpr int kWidth = 4961;
+constexpr int kHeight = 7016;
+constexpr PageMetrics kA4{kDpi, kDpi, kWidth, kHeight, 0, 0, kWidth, kHeight};
+// The printed text area's margins and the frame's offsets left of and
+// above it, in mm, as the print job sets them.
+constexpr int kTopMargin = 20;
+constexpr int kLeftMargin = 25;
+constexpr int kBottomMargin = 10;
+constexpr int kRightMargin = 10;
+constexpr int kFrameLeft = 10;
+constexpr int kFrameTop = 5;
+// Device units a line may stand on the frame (the pen's width) and two
+// texts may touch by (rounding of a centred cell).
+constexpr int kSlack = 5;
+// The viewer's text area across, in half-width cells of 10-point type.
+constexpr double kViewerAreaCells = 96.4;
+constexpr double kViewerAreaCentimetres = 17.0;
+// At most this many findings of one kind are told per project.
+constexpr int kToldFindings = 12;
+
+struct PageCase {
+    const char* name;
+    report_corpus::CorpusProject project;
+    void (*options)(ProjectDocument&);   // page options; nullptr: the project's own
+};
+
+// No frame and no number for the input data, check 1 numbered from 5 in
+// another style at the top right, check 2 without its section numbers.
+void pageOptions(ProjectDocument& doc) {
+    doc.m_itemSelection[0].drawFrame = 0;
+    doc.m_itemSelection[0].pageNumbers = 0;
+    doc.m_itemSelection[1].firstPageNumber = 5;
+    doc.m_itemSelection[1].pageNumberStyle = 3;
+    doc.m_itemSelection[1].pageNumberPosition = 3;
+    doc.m_itemSelection[2].sectionNumbers = 0;
+}
+
+std::vector<PageCase> Cases() {
+    std::vector<PageCase> cases;
+    for (const report_corpus::CorpusProject& p : report_corpus::Projects())
+        cases.push_back({p.name, p, nullptr});
+    cases.push_back({"jetty_page_options", {"jetty", "jetty-si.pzs", nullptr}, pageOptions});
+    return cases;
+}
+
+struct Box {
+    int left, top, right, bottom;
+};
+
+bool inside(const Box& b, const Rect& r, int slack) {
+    return b.left >= r.left - slack && b.right <= r.right + slack && b.top >= r.top - slack &&
+           b.bottom <= r.bottom + slack;
+}
+
+// A text's box under the recording device's metrics; vertical text runs up
+// from its point.
+Box textBox(const DrawCall& c) {
+    const int w = RecordingDevice::HalfWidthOf(c.font) * halvane::text::displayWidth(c.text);
+    const int h = std::abs(c.font.height);
+    const Point p = c.points.front();
+    if (c.font.escapement == 900)
+        return {p.x, p.y - w, p.x + h, p.y};
+    return {p.x, p.y, p.x + w, p.y + h};
+}
+
+bool blankText(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+// A page number, drawn in the margin outside the frame.
+bool pageNumber(const std::string& text) {
+    return !blankText(text) && text.find_first_not_of("0123456789 -/.PAGEage") == std::string::npos;
+}
+
+// A formula's continuation line: it opens with its equals sign.
+bool continuesFormula(std::string_view text) {
+    const size_t at = text.find_first_not_of(' ');
+    return at != std::string_view::npos && text.substr(at).rfind("＝", 0) == 0;
+}
+
+// Overlaps known and left to the figures' own label rule, which is to take
+// the caption in: a figure caption printed over the labels of its figure.
+struct KnownOverlap {
+    const char* caption;
+    const char* reason;
+};
+constexpr KnownOverlap kKnownOverlaps[] = {
+    {"主桁直角方向", "the printed reaction-influence caption is not yet in the figure's label rule"},
+};
+
+bool knownOverlap(const std::string& a, const std::string& b) {
+    for (const KnownOverlap& k : kKnownOverlaps) {
+        if (a == k.caption || b == k.caption)
+            return true;
+    }
+    return false;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class ReportPageCheckTest : public testing::TestWithParam<PageCase> {
+protected:
+    void SetUp() override {
+        m_folder = testsupport::makeTempFolder();
+        ASSERT_FALSE(m_folder.empty());
+        halvane::SetMessageSink(&m_messages);
+    }
+    void TearDown() override {
+        halvane::SetMessageSink(nullptr);
+        for (int& state : g_CheckState)
+            state = 0;
+        g_CurrentCheck = 0;
+        ProjectDocument::ResetDesignData();
+        std::error_code ignored;
+        fs::remove_all(m_folder, ignored);
+    }
+
+    void tell(std::vector<std::string>& into, std::string finding) {
+        if (static_cast<int>(into.size()) < kToldFindings)
+            into.push_back(std::move(finding));
+        else
+            ++m_untold;
+    }
+
+    void checkSheet(const RecordingDevice& dc, const CPrintFontSet& fonts, const Rect& frame, int sheet);
+    void checkViewerPage(const viewer::ReportPage& page, int index);
+
+    fs::path m_folder;
+    halvane::RecordingMessages m_messages;
+    std::vector<std::string> m_beyond;
+    std::vector<std::string> m_overlaps;
+    std::vector<std::string> m_headingOnly;
+    std::vector<std::string> m_splitFormulas;
+    int m_untold = 0;
+};
+
+void ReportPageCheckTest::checkSheet(const RecordingDevice& dc, const CPrintFontSet& fonts, const Rect& frame,
+                                     int sheet) {
+    const std::string where = "printed sheet " + std::to_string(sheet) + ": ";
+    struct Placed {
+        Box box;
+        const DrawCall* call;
+    };
+    std::vector<Placed> texts;
+    bool heading = false;
+    bool other = false;
+    const DrawCall* first = nullptr;
+    for (const DrawCall& c : dc.Calls()) {
+        if (c.kind == CallKind::Text) {
+            if (blankText(c.text))
+                continue;
+            const Box b = textBox(c);
+            if ((b.top >= frame.bottom || b.bottom <= frame.top) && pageNumber(c.text))
+                continue;
+            if (!inside(b, frame, kSlack))
+                tell(m_beyond, where + "text \"" + c.text + "\" at " + std::to_string(b.left) + "," +
+                                   std::to_string(b.top) + " to " + std::to_string(b.right) + "," +
+                                   std::to_string(b.bottom));
+            texts.push_back({b, &c});
+            const bool headingFont = c.font == fonts.GetGothicFont() || c.font == fonts.GetLargeGothicFont();
+            (headingFont ? heading : other) = true;
+            if (c.font == fonts.GetBaseFont() && (first == nullptr || b.top < textBox(*first).top))
+                first = &c;
+            continue;
+        }
+        if (c.kind == CallKind::Polyline && c.points.size() == 5)
+            continue;   // the frame itself
+        other = true;
+        for (const Point& p : c.points) {
+            if (!inside({p.x, p.y, p.x, p.y}, frame, kSlack)) {
+                tell(m_beyond, where + "line through " + std::to_string(p.x) + "," + std::to_string(p.y));
+                break;
+            }
+        }
+    }
+    if (heading && !other)
+        tell(m_headingOnly, where + "\"" + texts.front().call->text + "\"");
+    if (first != nullptr && continuesFormula(first->text))
+        tell(m_splitFormulas, where + "\"" + first->text + "\"");
+    // Two texts overlap when their boxes share more than the slack both ways.
+    std::sort(texts.begin(), texts.end(), [](const Placed& a, const Placed& b) { return a.box.top < b.box.top; });
+    for (size_t i = 0; i < texts.size(); ++i) {
+        for (size_t j = i + 1; j < texts.size() && texts[j].box.top < texts[i].box.bottom - kSlack; ++j) {
+            const Box& a = texts[i].box;
+            const Box& b = texts[j].box;
+            const int across = std::min(a.right, b.right) - std::max(a.left, b.left);
+            const int down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+            if (across > kSlack && down > kSlack && !knownOverlap(texts[i].call->text, texts[j].call->text))
+                tell(m_overlaps, where + "\"" + texts[i].call->text + "\" over \"" + texts[j].call->text + "\"");
+        }
+    }
+}
+
+void ReportPageCheckTest::checkViewerPage(const viewer::ReportPage& page, int index) {
+    const std::string where = "viewer page " + std::to_string(index + 1) + ": ";
+    bool title = false;
+    bool other = false;
+    bool opened = false;
+    for (const viewer::ReportLine& line : page.lines) {
+        const double size = line.font.size > 0.0 ? line.font.size : 10.0;
+        const double cells = size / 10.0 * line.font.scale;
+        std::string plain;
+        switch (line.kind) {
+        case viewer::LineKind::Title:
+        case viewer::LineKind::Text:
+            plain = viewer::MarkupPlainText(viewer::ParseMarkup(line.text, viewer::MarkupMode::Text));
+            // The writer's measure of mark-up: scripts take their own cells.
+            if (line.font.leftMargin + cells * MeasureMarkupWidth(line.text) > kViewerAreaCells)
+                tell(m_beyond, where + "line \"" + plain + "\"");
+            break;
+        case viewer::LineKind::Equation:
+            // Set in two dimensions: its plain text is no measure of its width.
+            plain = viewer::MarkupPlainText(viewer::ParseMarkup(line.text, viewer::MarkupMode::Formula));
+            break;
+        case viewer::LineKind::Figure:
+            if (line.figureWidth > kViewerAreaCentimetres)
+                tell(m_beyond, where + "figure " + line.figure);
+            break;
+        case viewer::LineKind::Table: break;
+        }
+        if (line.kind == viewer::LineKind::Text && blankText(plain))
+            continue;
+        if (!opened && line.kind == viewer::LineKind::Equation && continuesFormula(plain))
+            tell(m_splitFormulas, where + "\"" + plain + "\"");
+        opened = true;
+        (line.kind == viewer::LineKind::Title ? title : other) = true;
+    }
+    if (title && !other)
+        tell(m_headingOnly, where + "headings only");
+}
+
+std::string listed(const std::vector<std::string>& findings) {
+    std::string out;
+    for (const std::string& f : findings)
+        out += "\n  " + f;
+    return out;
+}
+
+TEST_P(ReportPageCheckTest, EveryPageHoldsInBothOutputs) {
+    const PageCase& c = GetParam();
+    auto doc = std::make_unique<ProjectDocument>();
+    ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + c.project.example),
+              LoadStatus::Ok);
+    if (c.project.change != nullptr)
+        c.project.change();
+    // HALVANE_PAGE_CHECK_SAVE=folder keeps each project, to print and read
+    // its pages with the tools.
+    if (const char* save = std::getenv("HALVANE_PAGE_CHECK_SAVE"); save != nullptr) {
+        const std::string path = std::string(save) + "/" + c.name + fs::path(c.project.example).extension().string();
+        EXPECT_TRUE(doc->SaveProjectFile(path));
+    }
+    halvane::report_tool::calculateEveryCheck([](int, const std::string&) {});
+    halvane::report_tool::ReportItems items;
+    const std::string document = halvane::report_tool::writeReport(
+        *doc, items, std::string("/work/") + c.name + ".pzs", m_folder.string());
+    ASSERT_FALSE(document.empty());
+
+    const viewer::ReportDocument written = viewer::ParseReportDocument(readFile(document));
+    for (size_t i = 0; i < written.pages.size(); ++i)
+        checkViewerPage(written.pages[i], static_cast<int>(i));
+
+    if (c.options != nullptr)
+        c.options(*doc);
+    ReportOutput report(*doc);
+    const int pages = report.BuildPageList();
+    ASSERT_GT(pages, 0);
+    const PrintItemTable table;
+    ReportPrinting printing(*doc, table);
+    RecordingDevice measure(kA4);
+    ASSERT_TRUE(printing.BeginPrinting(measure));
+    const int sheets = printing.MeasureSheets(measure, report.reportItemCount(), pages);
+    CPrintFontSet fonts;
+    ASSERT_EQ(fonts.SetupFonts(measure, kReportFontSize, kMinchoFace, kReportScriptSize, kReportLargeSize,
+                               kReportLineFactor),
+              1);
+    CPrintPage page(&fonts);
+    PrintInfo info;
+    const Rect area = page.SetPrintArea(measure, info, kTopMargin, kLeftMargin, kBottomMargin, kRightMargin);
+    const Rect frame{area.left - page.MmToDeviceX(kFrameLeft), area.top - page.MmToDeviceY(kFrameTop), area.right,
+                     area.bottom};
+    for (int s = 1; s <= sheets; ++s) {
+        RecordingDevice dc(kA4);
+        printing.PrintSheetAt(dc, {0, 0, kWidth, kHeight}, s, sheets);
+        checkSheet(dc, fonts, frame, s);
+    }
+    printing.EndPrinting();
+
+    const std::string untold = m_untold > 0 ? "\n  and " + std::to_string(m_untold) + " more" : "";
+    EXPECT_TRUE(m_beyond.empty()) << "beyond the frame:" << listed(m_beyond) << untold;
+    EXPECT_TRUE(m_overlaps.empty()) << "texts over one another:" << listed(m_overlaps) << untold;
+    EXPECT_TRUE(m_headingOnly.empty()) << "a heading alone:" << listed(m_headingOnly) << untold;
+    EXPECT_TRUE(m_splitFormulas.empty()) << "a formula split over pages:" << listed(m_splitFormulas) << untold;
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, ReportPageCheckTest, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+
+} // namespace
