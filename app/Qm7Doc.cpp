@@ -90,12 +90,13 @@ bool CQm7Doc::OnNewDocument() {
 
 bool CQm7Doc::OnOpenDocument(const QString& path) {
     halvane::files::FileError cause = halvane::files::FileError::None;
-    const LoadStatus status = LoadProjectFileOrKeep(*m_data, localPath(path), cause);
+    ProjectFileDamage damage;
+    const LoadStatus status = LoadProjectFileOrKeep(*m_data, localPath(path), cause, &damage);
     if (status != LoadStatus::Ok) {
         // The open project stays as it was (records, results, title, path);
         // edits that the question before Open set aside come back with the
         // modified flag, as when the file chooser is cancelled.
-        halvane::ShowMessage(LoadFailureMessage(localPath(QDir::toNativeSeparators(path)), status, cause), {},
+        halvane::ShowMessage(LoadFailureMessage(localPath(QDir::toNativeSeparators(path)), status, cause, damage), {},
                              halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
         return false;
     }

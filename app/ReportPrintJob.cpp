@@ -3,9 +3,9 @@
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
-#include "data/ProjectFileAccess.h"
 #include "engine/CalcPrechecks.h"
 #include "engine/superstructure/EngineFramework.h"
+#include "input/ProjectLoading.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtDevice.h"
@@ -180,9 +180,10 @@ int PrintFromCommandLine(const QStringList& arguments) {
     }
     auto document = std::make_unique<ProjectDocument>();
     halvane::files::FileError cause = halvane::files::FileError::None;
-    const LoadStatus status = LoadProjectFileWithCause(*document, projectPath, cause);
+    ProjectFileDamage damage;
+    const LoadStatus status = LoadProjectForUse(*document, projectPath, cause, &damage);
     if (status != LoadStatus::Ok)
-        return fail(QString::fromStdString(LoadFailureMessage(projectPath, status, cause)));
+        return fail(QString::fromStdString(LoadFailureMessage(projectPath, status, cause, damage)));
     // A calculation that runs longer than a few seconds says on standard
     // error what it is doing, so a long one is seen to be alive.
     const auto started = std::chrono::steady_clock::now();

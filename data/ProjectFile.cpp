@@ -3,9 +3,11 @@
 #include "data/ByteStream.h"
 #include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
+#include "data/ProjectFileDamage.h"
 #include "platform/StringTable.h"
 
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -41,6 +43,9 @@ enum StringId : unsigned {
     kMsgNewerVersion = 60111,
     kMsgCatalogMissing = 60112,
     kMsgCatalogMissingForUnits = 60113,
+    kMsgDamagedEndsEarly = 60114,
+    kMsgDamagedOutOfRange = 60115,
+    kFirstPartName = 60140,   // ProjectFilePart::UnitSystem; the rest follow in order
 };
 
 // Values that old files hold only to seed newer fields.
@@ -51,9 +56,16 @@ struct LegacyValues {
     double y = 25.0;                    // deflection limit, mm
 };
 
+// The reader remembers the record it was in when the file ran short, for
+// the message; the writer has nothing to remember.
 class FieldReader {
 public:
     explicit FieldReader(ByteReader& in) : m_in(in) {}
+    void part(ProjectFilePart p) {
+        if (!m_in.failed())
+            m_part = p;
+    }
+    ProjectFilePart failedPart() const { return m_in.failed() ? m_part : ProjectFilePart::None; }
     void i32(int32_t& v) { m_in.readInt(v); }
     void f64(double& v) { m_in.readDouble(v); }
     void text(char* field, std::size_t size) { m_in.readBytes(field, size); }
@@ -68,11 +80,13 @@ public:
 
 private:
     ByteReader& m_in;
+    ProjectFilePart m_part = ProjectFilePart::None;
 };
 
 class FieldWriter {
 public:
     explicit FieldWriter(ByteWriter& out) : m_out(out) {}
+    void part(ProjectFilePart) {}
     void i32(const int32_t& v) { m_out.writeInt(v); }
     void f64(const double& v) { m_out.writeDouble(v); }
     void text(const char* field, std::size_t size) { m_out.writeBytes(field, size); }
@@ -95,6 +109,7 @@ private:
 template <class Io, class R>
 void transferShape(Io& io, R& r) {
     auto& s = r.shape;
+    io.part(ProjectFilePart::Shape);
     io.i32(s.girderCount);
     io.f64s(s.girderPos, kMaxGirders);
     io.i32(s.pileCount);
@@ -105,6 +120,7 @@ void transferShape(Io& io, R& r) {
     io.f64(s.overhangRight);
 
     auto& c = r.conditions;
+    io.part(ProjectFilePart::Conditions);
     io.i32(c.overhangMethodAlong);
     io.i32(c.overhangMethodAcross);
     io.i32(c.considerAdjacentSpan);
@@ -124,6 +140,7 @@ void transferShape(Io& io, R& r) {
 
 template <class Io, class R, class L>
 void transferLoads(Io& io, R& r, L& old, int version) {
+    io.part(ProjectFilePart::LiveLoads);
     for (auto& l : r.liveLoads)
         for (int d = 0; d < kLoadingDirectionCount; ++d)
             for (int k = 0; k < kLiveLoadKindCount; ++k) {
@@ -135,6 +152,7 @@ void transferLoads(Io& io, R& r, L& old, int version) {
                 io.f64(l.rangeEndAlong[d][k]);
             }
 
+    io.part(ProjectFilePart::TLoads);
     for (int t = 0; t < kTLoadRecordCount; ++t) {
         auto& rec = r.tLoads[t];
         io.f64s(rec.loadData, 3);
@@ -145,6 +163,7 @@ void transferLoads(Io& io, R& r, L& old, int version) {
         io.f64s(rec.loadData + 3, 4);
     }
 
+    io.part(ProjectFilePart::LLoads);
     for (auto& l : r.lLoads) {
         io.f64(l.p1Bending);
         io.f64(l.p1Shear);
@@ -157,6 +176,7 @@ void transferLoads(Io& io, R& r, L& old, int version) {
 template <class Io, class R>
 void transferCranes(Io& io, R& r) {
     auto& cc = r.crawlerCrane;
+    io.part(ProjectFilePart::CrawlerCrane);
     io.text(cc.name, sizeof cc.name);
     io.i32(cc.reservedInt);
     io.f64(cc.tumblerDistance);
@@ -170,6 +190,7 @@ void transferCranes(Io& io, R& r) {
     io.f64(cc.obliqueCentreRatio);
 
     auto& tc = r.truckCrane;
+    io.part(ProjectFilePart::TruckCrane);
     io.text(tc.name, sizeof tc.name);
     io.i32(tc.axleCount);
     io.f64(tc.vehicleWeight);
@@ -191,6 +212,7 @@ void transferCranes(Io& io, R& r) {
 
 template <class Io, class R>
 void transferDeadLoads(Io& io, R& r) {
+    io.part(ProjectFilePart::DeadLoads);
     for (auto& d : r.deadLoads) {
         io.i32(d.miscCount);
         io.f64s(d.memberValue, kMaxCheckMembers);
@@ -211,6 +233,7 @@ void transferDeadLoads(Io& io, R& r) {
 
 template <class Io, class R>
 void transferMembers(Io& io, R& r, int version) {
+    io.part(ProjectFilePart::Members);
     io.i32s(r.checkMemberCount, kDesignCheckCount);
 
     for (auto& check : r.checkMembers)
@@ -234,6 +257,7 @@ void transferMembers(Io& io, R& r, int version) {
             }
         }
 
+    io.part(ProjectFilePart::Allowables);
     const int allowableValues = version >= kVersionOtherAxis ? kAllowableValueCount : kOldAllowableValues;
     for (auto& a : r.allowables) {
         io.f64(a.flangeFixingDistance);
@@ -248,6 +272,7 @@ void transferMembers(Io& io, R& r, int version) {
 
 template <class Io, class R>
 void transferPilesAndSoil(Io& io, R& r, int version) {
+    io.part(ProjectFilePart::PileMembers);
     for (auto& check : r.pileMembers)
         for (auto& p : check) {
             io.f64(p.pileWidth);
@@ -259,6 +284,7 @@ void transferPilesAndSoil(Io& io, R& r, int version) {
                 io.f64(p.directAllowableBearing);
         }
 
+    io.part(ProjectFilePart::PileHead);
     for (auto* h : {&r.embedmentConditions, &r.pileConditions}) {
         io.f64(h->verticalLoad);
         io.f64(h->horizontalLoad);
@@ -274,10 +300,12 @@ void transferPilesAndSoil(Io& io, R& r, int version) {
         }
     }
 
+    io.part(ProjectFilePart::BearingFormula);
     io.i32(r.bearingFormula.tipShape);
     io.f64s(r.bearingFormula.coefficient, 4);
 
     auto& soil = r.soil;
+    io.part(ProjectFilePart::Soil);
     io.i32(soil.layerCount);
     for (int i = 0; i < kMaxSoilLayers; ++i) {
         io.i32(soil.soilType[i]);
@@ -290,6 +318,7 @@ void transferPilesAndSoil(Io& io, R& r, int version) {
         io.f64(soil.unconfinedStrength[i]);
     }
 
+    io.part(ProjectFilePart::GirderReactions);
     io.f64s(r.girderReactions.reactionForMoment, kMaxGirders);
     io.f64s(r.girderReactions.reactionForShear, kMaxGirders);
 }
@@ -297,6 +326,7 @@ void transferPilesAndSoil(Io& io, R& r, int version) {
 template <class Io, class R>
 void transferBracingTiesBolts(Io& io, R& r, int version) {
     auto& b = r.bracing;
+    io.part(ProjectFilePart::Bracing);
     io.f64(b.verticalDimension);
     io.f64(b.horizontalForce);
     io.f64(b.horizontalDimension);
@@ -311,6 +341,7 @@ void transferBracingTiesBolts(Io& io, R& r, int version) {
         io.f64(b.limitIncreaseFactor);
 
     auto& t = r.ties;
+    io.part(ProjectFilePart::Ties);
     io.f64(t.horizontalDimension);
     io.f64(t.horizontalForce);
     io.f64(t.slendernessLimit);
@@ -322,6 +353,7 @@ void transferBracingTiesBolts(Io& io, R& r, int version) {
         io.f64(t.limitIncreaseFactor);
 
     auto& bolt = r.bolts;
+    io.part(ProjectFilePart::Bolts);
     io.f64(bolt.allowableBearingStress);
     io.f64(bolt.allowableShearStress);
     for (int m = 0; m < kMaxCheckMembers; ++m) {
@@ -349,6 +381,7 @@ void transferCommonPart(Io& io, R& r, L& old, int version) {
 
 template <class Io, class R>
 void transferOutputChoices(Io& io, R& r) {
+    io.part(ProjectFilePart::OutputChoices);
     for (auto& sel : r.itemSelection) {
         io.i32(sel.mode);
         io.i32s(sel.listB, kStoredOutputGroups);
@@ -373,8 +406,11 @@ void transferOutputChoices(Io& io, R& r) {
 template <class Io, class R, class L>
 void transferAppendedBlocks(Io& io, R& r, L& old, int version) {
     if (version >= kVersionFreeLoads) {
+        io.part(ProjectFilePart::Bracing);
         io.i32(r.bracing.memberForceKind);
+        io.part(ProjectFilePart::Conditions);
         io.f64(r.conditions.trialInterval);
+        io.part(ProjectFilePart::FreeLoads);
         for (auto& f : r.freeLoads) {
             io.i32(f.count);
             for (int i = 0; i < kMaxFreeLoads; ++i) {
@@ -392,24 +428,31 @@ void transferAppendedBlocks(Io& io, R& r, L& old, int version) {
         }
     }
     if (version >= kVersionTipN) {
+        io.part(ProjectFilePart::Soil);
         io.i32(r.soil.n1n2Entered);
         io.f64(r.soil.tipN1);
         io.f64(r.soil.tipN2);
     }
     if (version >= kFirstVersionInlineDeflection && version <= kLastVersionInlineTLoadFactors) {
+        io.part(ProjectFilePart::Conditions);
         io.f64(old.x);
         io.f64(old.y);
     }
-    if (version >= kVersionFreeLoadImpact)
+    if (version >= kVersionFreeLoadImpact) {
+        io.part(ProjectFilePart::FreeLoads);
         for (auto& f : r.freeLoads)
             io.f64(f.impact);
+    }
     if (version >= kVersionDeflection) {
+        io.part(ProjectFilePart::Conditions);
         io.f64(r.conditions.reservedValue);
         for (int k = 0; k < 3; ++k) {
             io.f64(r.conditions.deflectionDivisor[k]);
             io.f64(r.conditions.deflectionLimitMm[k]);
         }
+        io.part(ProjectFilePart::Soil);
         io.i32s(r.soil.frictionFromN, kMaxSoilLayers);
+        io.part(ProjectFilePart::TLoads);
         for (auto& t : r.tLoads)
             for (int k = 0; k < kLiveLoadCheckCount; ++k) {
                 io.f64(t.increaseFactor[k][0]);
@@ -417,28 +460,38 @@ void transferAppendedBlocks(Io& io, R& r, L& old, int version) {
             }
     }
     if (version >= kVersionBracingHeight) {
+        io.part(ProjectFilePart::Shape);
         io.f64s(r.shape.bracingHeight, 4);
+        io.part(ProjectFilePart::Conditions);
         io.i32(r.conditions.trialPatternAcross);
         io.i32(r.conditions.trialPatternAlong);
         io.i32(r.conditions.pileCalcType);
         io.i32(r.conditions.girderSupportInputMode);
         io.i32(r.conditions.kHMode);
         io.i32(r.conditions.machineryHorizontalLoad);
+        io.part(ProjectFilePart::Soil);
         io.f64s(r.soil.deformationModulus, kMaxSoilLayers);
+        io.part(ProjectFilePart::Bracing);
         io.i32(r.bracing.tierCount);
         io.i32(r.bracing.setCount);
+        io.part(ProjectFilePart::Ties);
         io.i32(r.ties.tierCount);
         io.i32(r.ties.tieCount);
     }
-    if (version >= kVersionN2Method)
+    if (version >= kVersionN2Method) {
+        io.part(ProjectFilePart::Conditions);
         io.i32(r.conditions.n2Method);
+    }
     if (version >= kVersionDeckReinforcement) {
+        io.part(ProjectFilePart::Conditions);
         io.i32(r.conditions.autoTLoadBFactor);
         io.i32(r.conditions.floorDeckSteel);
         io.i32(r.conditions.reinforceWithHSection);
+        io.part(ProjectFilePart::LiveLoads);
         for (int d = 0; d < kLoadingDirectionCount; ++d)
             io.f64s(r.liveLoads[0].loadShare[d], kLiveLoadKindCount);
         auto& dr = r.deckReinforcement;
+        io.part(ProjectFilePart::DeckReinforcement);
         io.f64(dr.deckSectionModulus);
         io.f64(dr.deckWebArea);
         io.i32(dr.reinforce);
@@ -454,9 +507,11 @@ void transferAppendedBlocks(Io& io, R& r, L& old, int version) {
         io.f64(dr.radiusOfGyration);
         io.f64(dr.sectionModulus);
         io.f64(dr.webArea);
+        io.part(ProjectFilePart::FreeLoads);
         for (auto& f : r.freeLoads)
             io.f64(f.loadShare);
         auto& h = r.handrail;
+        io.part(ProjectFilePart::Handrail);
         io.f64(h.leftPosition);
         io.f64(h.rightPosition);
         io.f64(h.leftIntensity);
@@ -465,7 +520,9 @@ void transferAppendedBlocks(Io& io, R& r, L& old, int version) {
         io.i32(h.rightApplied);
     }
     if (version >= kVersionSmallNFriction) {
+        io.part(ProjectFilePart::Soil);
         io.i32(r.soil.smallNFriction);
+        io.part(ProjectFilePart::PileMembers);
         for (auto& check : r.pileMembers)
             for (auto& p : check)
                 io.f64(p.pileWidthOther);
@@ -536,58 +593,61 @@ constexpr int kMaxSteelGrade = 3;
 constexpr int kMaxFreeLoadType = 3;
 
 // Every count and choice that later code uses as an index or a bound, checked
-// against the range its record allows. Zero tier and set counts are kept: the
-// bracing and tie screens replace them by proposals.
-bool choicesInRange(const ProjectRecords& r) {
+// against the range its record allows: the record of the first one outside,
+// or None. Zero tier and set counts are kept: the bracing and tie screens
+// replace them by proposals.
+ProjectFilePart partOutOfRange(const ProjectRecords& r) {
+    using Part = ProjectFilePart;
     if (!inRange(r.dataUnitSystem, 0, 1))
-        return false;
+        return Part::UnitSystem;
     if (!inRange(r.shape.girderCount, 2, kMaxGirders) || !inRange(r.shape.pileCount, 0, kMaxPiles))
-        return false;
+        return Part::Shape;
     const SCalcConditions& c = r.conditions;
     if (!inRange(c.bearingFormulaKind, 0, halvane::codes::kBearingFormulaKindCount - 1) ||
         !inRange(c.oldTLoadVehicles, 1, 3) || !inRange(c.tLoadVehicles, 1, 3))
-        return false;
+        return Part::Conditions;
     for (const SLLoad& l : r.lLoads)
         if (!inRange(l.kind, 0, kLLoadRecordCount - 1))
-            return false;
+            return Part::LLoads;
     if (!inRange(r.truckCrane.axleCount, 0, kMaxTruckAxles))
-        return false;
+        return Part::TruckCrane;
     for (const SCheckDeadLoad& d : r.deadLoads)
         if (!inRange(d.miscCount, 0, kMaxMiscDeadLoads))
-            return false;
+            return Part::DeadLoads;
     for (int k = 0; k < kDesignCheckCount; ++k) {
         const int count = r.checkMemberCount[k];
         if (!inRange(count, 1, kMaxCheckMembers))
-            return false;
+            return Part::Members;
         for (int m = 0; m < count; ++m) {
             const int shape = r.checkMembers[k][m].shapeType;
             if (!inRange(shape, 0, kMaxShapeType) && shape != halvane::codes::kShapeTypeByDimensions)
-                return false;
+                return Part::Members;
             if (!inRange(r.allowables[k].steelGrade[m], 0, kMaxSteelGrade))
-                return false;
+                return Part::Allowables;
         }
     }
     for (const SFreeLoads& f : r.freeLoads) {
         if (!inRange(f.count, 0, kMaxFreeLoads))
-            return false;
+            return Part::FreeLoads;
         for (int i = 0; i < f.count; ++i)
             if (!inRange(f.type[i], 0, kMaxFreeLoadType))
-                return false;
+                return Part::FreeLoads;
     }
     if (!inRange(r.bearingFormula.tipShape, 0, 1))
-        return false;
+        return Part::BearingFormula;
     if (!inRange(r.soil.layerCount, 0, kMaxSoilLayers))
-        return false;
+        return Part::Soil;
     for (int i = 0; i < r.soil.layerCount; ++i)
         if (!inRange(r.soil.soilType[i], 0, 1))
-            return false;
-    if (!inRange(r.bracing.tierCount, 0, 3) || !inRange(r.bracing.setCount, 0, 9) ||
-        !inRange(r.ties.tierCount, 0, 3) || !inRange(r.ties.tieCount, 0, 2))
-        return false;
+            return Part::Soil;
+    if (!inRange(r.bracing.tierCount, 0, 3) || !inRange(r.bracing.setCount, 0, 9))
+        return Part::Bracing;
+    if (!inRange(r.ties.tierCount, 0, 3) || !inRange(r.ties.tieCount, 0, 2))
+        return Part::Ties;
     for (const SOutputItemSelection& sel : r.itemSelection)
         if (!inRange(sel.pageNumberPosition, 0, 3) || !inRange(sel.pageNumberStyle, 0, 6))
-            return false;
-    return true;
+            return Part::OutputChoices;
+    return Part::None;
 }
 
 } // namespace
@@ -606,6 +666,17 @@ std::string LoadStatusMessage(LoadStatus status) {
         return std::string(halvane::LoadResourceString(kMsgCatalogMissingForUnits));
     }
     return {};
+}
+
+std::string ProjectFileDamageMessage(const ProjectFileDamage& damage) {
+    if (damage.part == ProjectFilePart::None)
+        return {};
+    const unsigned nameId = kFirstPartName + static_cast<unsigned>(damage.part) -
+                            static_cast<unsigned>(ProjectFilePart::UnitSystem);
+    std::string text(halvane::LoadResourceString(damage.endsEarly ? kMsgDamagedEndsEarly : kMsgDamagedOutOfRange));
+    if (const std::size_t at = text.find("%s"); at != std::string::npos)
+        text.replace(at, 2, halvane::LoadResourceString(nameId));
+    return text;
 }
 
 void captureProjectRecords(ProjectRecords& r, const SOutputItemSelection* selection) {
@@ -701,16 +772,27 @@ LoadStatus readProjectHeader(ByteReader& in, int& version) {
     return LoadStatus::Ok;
 }
 
-LoadStatus readProjectBody(ByteReader& in, int version, ProjectRecords& records) {
+namespace {
+
+// The body as readProjectBody reads it, with where a refused body is damaged.
+LoadStatus readBody(ByteReader& in, int version, ProjectRecords& records, ProjectFileDamage& damage) {
+    damage = {};
     FieldReader io(in);
+    auto damaged = [&damage](ProjectFilePart part, bool endsEarly) {
+        damage = {part, endsEarly};
+        return LoadStatus::NotProjectFile;
+    };
     LegacyValues old;
     transferCommonPart(io, records, old, version);
     if (version < kVersionBearingKindRenumbered && records.conditions.bearingFormulaKind == kOldBearingDirectInput)
         records.conditions.bearingFormulaKind = halvane::codes::kBearingDirectInput;
+    io.part(ProjectFilePart::UnitSystem);
     int32_t secondUnitCopy = 0;
     io.i32(secondUnitCopy);
-    if (in.failed() || !inRange(secondUnitCopy, 0, 1))
-        return LoadStatus::NotProjectFile;
+    if (in.failed())
+        return damaged(io.failedPart(), true);
+    if (!inRange(secondUnitCopy, 0, 1))
+        return damaged(ProjectFilePart::UnitSystem, false);
     records.dataUnitSystem = secondUnitCopy;
     if (version >= kVersionOutputChoices) {
         transferOutputChoices(io, records);
@@ -721,9 +803,35 @@ LoadStatus readProjectBody(ByteReader& in, int version, ProjectRecords& records)
     }
     transferAppendedBlocks(io, records, old, version);
     if (in.failed())
-        return LoadStatus::NotProjectFile;
+        return damaged(io.failedPart(), true);
     applyVersionDefaults(records, old, version);
-    if (!choicesInRange(records))
-        return LoadStatus::NotProjectFile;
+    if (const ProjectFilePart part = partOutOfRange(records); part != ProjectFilePart::None)
+        return damaged(part, false);
     return LoadStatus::Ok;
+}
+
+} // namespace
+
+LoadStatus readProjectBody(ByteReader& in, int version, ProjectRecords& records) {
+    ProjectFileDamage unused;
+    return readBody(in, version, records, unused);
+}
+
+ProjectFileDamage FindProjectFileDamage(std::string_view bytes) {
+    ByteReader in(bytes);
+    int version = 0;
+    if (readProjectHeader(in, version) != LoadStatus::Ok)
+        return {};
+    // The unit copy after the version, which files from version 3 on hold.
+    if (version >= 3) {
+        int32_t units = 0;
+        if (!in.readInt(units))
+            return {ProjectFilePart::UnitSystem, true};
+        if (units < 0 || units > 1)
+            return {ProjectFilePart::UnitSystem, false};
+    }
+    auto records = std::make_unique<ProjectRecords>();
+    ProjectFileDamage damage;
+    (void)readBody(in, version, *records, damage);
+    return damage;
 }

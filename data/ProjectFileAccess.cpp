@@ -91,7 +91,10 @@ void restoreBytes(T& value, const std::string& bytes) {
 
 } // namespace
 
-LoadStatus LoadProjectFileWithCause(ProjectDocument& document, const std::string& path, files::FileError& cause) {
+LoadStatus LoadProjectFileWithCause(ProjectDocument& document, const std::string& path, files::FileError& cause,
+                                    ProjectFileDamage* damage) {
+    if (damage)
+        *damage = {};
     std::string bytes;
     // No version of the file is longer than the current one: a larger file
     // is refused before it is read.
@@ -101,17 +104,23 @@ LoadStatus LoadProjectFileWithCause(ProjectDocument& document, const std::string
         return LoadStatus::NotProjectFile;
     }
     ByteReader in(bytes);
-    return document.Serialize(in);
+    const LoadStatus status = document.Serialize(in);
+    // The reader is run again only for the message: a refusal is rare, and
+    // the load itself stays one pass that commits whole or nothing.
+    if (damage && status == LoadStatus::NotProjectFile)
+        *damage = FindProjectFileDamage(bytes);
+    return status;
 }
 
-LoadStatus LoadProjectFileOrKeep(ProjectDocument& document, const std::string& path, files::FileError& cause) {
+LoadStatus LoadProjectFileOrKeep(ProjectDocument& document, const std::string& path, files::FileError& cause,
+                                 ProjectFileDamage* damage) {
     const GlobalsSnapshot globals;
     const std::string selection = bytesOf(document.m_itemSelection);
     const std::string pages = bytesOf(document.m_printPages);
     const std::string catalog = bytesOf(document.m_memberCatalog);
     const int catalogCount = document.m_memberCatalogCount;
 
-    const LoadStatus status = LoadProjectFileWithCause(document, path, cause);
+    const LoadStatus status = LoadProjectFileWithCause(document, path, cause, damage);
     if (status == LoadStatus::Ok)
         return status;
     globals.restore();
@@ -128,8 +137,11 @@ files::FileError SaveProjectFileWithCause(const ProjectDocument& document, const
     return files::SaveFile(path, out.bytes());
 }
 
-std::string LoadFailureMessage(const std::string& path, LoadStatus status, files::FileError cause) {
+std::string LoadFailureMessage(const std::string& path, LoadStatus status, files::FileError cause,
+                               const ProjectFileDamage& damage) {
     if (cause != files::FileError::None)
         return files::FileErrorMessage(path, cause);
+    if (status == LoadStatus::NotProjectFile && damage.part != ProjectFilePart::None)
+        return path + ": " + ProjectFileDamageMessage(damage);
     return path + ": " + LoadStatusMessage(status);
 }

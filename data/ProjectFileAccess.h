@@ -4,6 +4,8 @@
 // project reader's status. Kept apart from ProjectDocument.h, which most of
 // the program includes.
 
+#include "data/ProjectFileDamage.h"
+
 #include <string>
 
 class ProjectDocument;
@@ -13,18 +15,24 @@ enum class FileError;
 }
 
 // LoadProjectFile, with the file layer's cause of a file that could not be
-// read (None when it was read and the status is the reader's).
+// read (None when it was read and the status is the reader's) and, when
+// asked for, where a file the reader refused is damaged (part None when it is
+// not).
 [[nodiscard]] LoadStatus LoadProjectFileWithCause(ProjectDocument& document, const std::string& path,
-                                                  halvane::files::FileError& cause);
+                                                  halvane::files::FileError& cause,
+                                                  ProjectFileDamage* damage = nullptr);
 // The same, but a refused file leaves everything as it was before the call
 // (design and result records, check states, output choices, catalogue): the
 // window's Open keeps the open project.
 [[nodiscard]] LoadStatus LoadProjectFileOrKeep(ProjectDocument& document, const std::string& path,
-                                               halvane::files::FileError& cause);
+                                               halvane::files::FileError& cause,
+                                               ProjectFileDamage* damage = nullptr);
 // SaveProjectFile with the cause of a failure (None on success).
 [[nodiscard]] halvane::files::FileError SaveProjectFileWithCause(const ProjectDocument& document,
                                                                 const std::string& path);
 
 // "PATH: why" for a refused load: the file layer's cause when there is one,
-// else the reader's message.
-std::string LoadFailureMessage(const std::string& path, LoadStatus status, halvane::files::FileError cause);
+// else the reader's message, which for a damaged file names the record where
+// it is damaged.
+std::string LoadFailureMessage(const std::string& path, LoadStatus status, halvane::files::FileError cause,
+                               const ProjectFileDamage& damage);

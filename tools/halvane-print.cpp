@@ -16,7 +16,7 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
-#include "data/ProjectFileAccess.h"
+#include "input/ProjectLoading.h"
 #include "platform/Files.h"
 #include "data/ResultRecords.h"
 #include "engine/substructure/GirderSupport.h"
@@ -412,9 +412,11 @@ int main(int argc, char** argv) {
     }
     auto document = std::make_unique<ProjectDocument>();
     halvane::files::FileError cause = halvane::files::FileError::None;
-    const LoadStatus status = LoadProjectFileWithCause(*document, project, cause);
+    ProjectFileDamage damage;
+    const LoadStatus status = LoadProjectForUse(*document, project, cause, &damage);
     if (status != LoadStatus::Ok) {
-        std::fprintf(stderr, "halvane-print: %s\n", LoadFailureMessage(project, status, cause).c_str());
+        const std::string message = LoadFailureMessage(project, status, cause, damage);
+        std::fprintf(stderr, "halvane-print: %s\n", message.c_str());
         return 1;
     }
     halvane::report_tool::calculateEveryCheck([](int check, const std::string& message) {

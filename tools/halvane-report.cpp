@@ -12,7 +12,7 @@
 // written then) or a report that cannot be written, 2 for a bad command line.
 
 #include "data/ProjectFile.h"
-#include "data/ProjectFileAccess.h"
+#include "input/ProjectLoading.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "tools/ReportRoad.h"
@@ -75,9 +75,11 @@ int main(int argc, char** argv) {
     // The document is large (report and page tables): keep it off the stack.
     auto document = std::make_unique<ProjectDocument>();
     halvane::files::FileError cause = halvane::files::FileError::None;
-    const LoadStatus status = LoadProjectFileWithCause(*document, project, cause);
+    ProjectFileDamage damage;
+    const LoadStatus status = LoadProjectForUse(*document, project, cause, &damage);
     if (status != LoadStatus::Ok) {
-        std::fprintf(stderr, "halvane-report: %s\n", LoadFailureMessage(project, status, cause).c_str());
+        const std::string message = LoadFailureMessage(project, status, cause, damage);
+        std::fprintf(stderr, "halvane-report: %s\n", message.c_str());
         return 1;
     }
 

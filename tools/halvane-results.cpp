@@ -17,7 +17,7 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
-#include "data/ProjectFileAccess.h"
+#include "input/ProjectLoading.h"
 #include "platform/Files.h"
 #include "tools/ReportRoad.h"
 #include "engine/CalcPrechecks.h"
@@ -93,9 +93,11 @@ int main(int argc, char** argv) {
     // The document is large (report and page tables): keep it off the stack.
     auto document = std::make_unique<ProjectDocument>();
     halvane::files::FileError cause = halvane::files::FileError::None;
-    const LoadStatus status = LoadProjectFileWithCause(*document, path, cause);
+    ProjectFileDamage damage;
+    const LoadStatus status = LoadProjectForUse(*document, path, cause, &damage);
     if (status != LoadStatus::Ok) {
-        std::fprintf(stderr, "halvane-results: %s\n", LoadFailureMessage(path, status, cause).c_str());
+        const std::string message = LoadFailureMessage(path, status, cause, damage);
+        std::fprintf(stderr, "halvane-results: %s\n", message.c_str());
         return 1;
     }
 

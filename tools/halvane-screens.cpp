@@ -16,6 +16,8 @@
 #include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
 #include "data/ProjectFile.h"
+#include "input/ProjectLoading.h"
+#include "platform/Files.h"
 #include "platform/qt/QtTranslation.h"
 #include "tools/screens/ControlGallery.h"
 #include "tools/screens/ListGallery.h"
@@ -297,8 +299,12 @@ int main(int argc, char** argv) {
 
     auto document = std::make_unique<ProjectDocument>();
     ProjectDocument::ResetDesignData();
-    if (document->LoadProjectFile(argv[1]) != LoadStatus::Ok) {
-        std::fprintf(stderr, "cannot load %s\n", argv[1]);
+    // Loaded as the window opens a file: the screens show the automatic
+    // factors of the project's spans, not what an older file stored.
+    halvane::files::FileError cause = halvane::files::FileError::None;
+    ProjectFileDamage damage;
+    if (const LoadStatus status = LoadProjectForUse(*document, argv[1], cause, &damage); status != LoadStatus::Ok) {
+        std::fprintf(stderr, "halvane-screens: %s\n", LoadFailureMessage(argv[1], status, cause, damage).c_str());
         return 1;
     }
     QDir out(QString::fromLocal8Bit(argv[2]));

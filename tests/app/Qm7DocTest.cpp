@@ -266,7 +266,7 @@ TEST_F(DocumentTest, RefusedFileKeepsTheOpenProjectAndSaysWhy) {
     };
     const Case cases[] = {
         {write(QStringLiteral("bad.pzm"), "not a project file at all"), QStringLiteral("のファイル形式ではありません")},
-        {write(QStringLiteral("half.pzs"), truncated), QStringLiteral("のファイル形式ではありません")},
+        {write(QStringLiteral("half.pzs"), truncated), QStringLiteral("ファイルが壊れています (許容応力度 の途中で")},
         {workFolder() + QStringLiteral("folder.pzs"), QStringLiteral("フォルダーです")},
         {fifo, QStringLiteral("通常のファイルではありません")},
         {workFolder() + QStringLiteral("none.pzs"), QStringLiteral("ファイルが見つかりません")},

@@ -51,6 +51,7 @@ TEST_F(ProjectFileAccessTest, RefusedFileKeepsTheOpenProject) {
     ASSERT_TRUE(files::ReadWholeFile(example, bytes));
     ASSERT_TRUE(files::WriteFileAtomically(m_folder + "half.pzs", bytes.substr(0, bytes.size() / 2)));
     ASSERT_TRUE(files::WriteFileAtomically(m_folder + "long.pzs", bytes + "x"));
+    ASSERT_TRUE(files::WriteFileAtomically(m_folder + "foreign.pzs", "Qm8" + bytes.substr(3)));
     ASSERT_EQ(mkfifo((m_folder + "pipe.pzs").c_str(), 0600), 0);
     struct Case {
         std::string path;
@@ -58,16 +59,18 @@ TEST_F(ProjectFileAccessTest, RefusedFileKeepsTheOpenProject) {
         std::string said;
     };
     const Case cases[] = {
-        {m_folder + "half.pzs", files::FileError::None, "Halvane のファイル形式ではありません。"},
+        {m_folder + "half.pzs", files::FileError::None, "ファイルが壊れています (許容応力度 の途中で終わっています)。"},
+        {m_folder + "foreign.pzs", files::FileError::None, "Halvane のファイル形式ではありません。"},
         {m_folder + "long.pzs", files::FileError::TooLarge, "ファイルが大きすぎます。"},
         {m_folder + "pipe.pzs", files::FileError::NotRegular, "通常のファイルではありません"},
         {m_folder, files::FileError::Folder, "フォルダーです。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        EXPECT_NE(LoadProjectFileOrKeep(*m_doc, c.path, cause), LoadStatus::Ok);
+        ProjectFileDamage damage;
+        EXPECT_NE(LoadProjectFileOrKeep(*m_doc, c.path, cause, &damage), LoadStatus::Ok);
         EXPECT_EQ(cause, c.cause);
-        const std::string message = LoadFailureMessage(c.path, LoadStatus::NotProjectFile, cause);
+        const std::string message = LoadFailureMessage(c.path, LoadStatus::NotProjectFile, cause, damage);
         EXPECT_EQ(message.rfind(c.path + ": ", 0), 0u) << message;
         EXPECT_NE(message.find(c.said), std::string::npos) << message;
         EXPECT_EQ(g_ShapeData.pileCount, 3);

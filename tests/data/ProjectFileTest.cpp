@@ -5,6 +5,7 @@
 #include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
+#include "data/ProjectFileDamage.h"
 #include "data/UnitSystem.h"
 #include "platform/Files.h"
 #include "tests/support/ProjectFileSupport.h"
@@ -390,7 +391,8 @@ TEST_F(ProjectFileTest, HeaderTextEndsAtItsNul) {
     EXPECT_EQ(load(bytes), LoadStatus::Ok);
 }
 
-// The records of a refused load are those of a new project.
+// The records of a refused load are those of a new project; the reader finds
+// in which record a damaged file ends early or holds a bad value.
 TEST_F(ProjectFileTest, DamagedFilesAreRefusedWhole) {
     fillSampleProject(*m_doc);
     const std::string good = save();
@@ -400,7 +402,11 @@ TEST_F(ProjectFileTest, DamagedFilesAreRefusedWhole) {
         const char* what;
         std::string bytes;
         LoadStatus want;
+        ProjectFileDamage damage;
     };
+    using Part = ProjectFilePart;
+    constexpr LoadStatus refused = LoadStatus::NotProjectFile;
+    const ProjectFileDamage foreignFile{};
     auto withInt = [&good](std::size_t offset, int32_t value) {
         std::string b = good;
         putInt(b, offset, value);
@@ -411,35 +417,35 @@ TEST_F(ProjectFileTest, DamagedFilesAreRefusedWhole) {
     std::string shortHeader = good;
     std::memcpy(&shortHeader[0], "Qm7 Project File\0", 17);
     const Case cases[] = {
-        {"empty", std::string(), LoadStatus::NotProjectFile},
-        {"cut in the header", good.substr(0, 39), LoadStatus::NotProjectFile},
-        {"cut before the version", good.substr(0, 42), LoadStatus::NotProjectFile},
-        {"cut in the shape block", good.substr(0, 100), LoadStatus::NotProjectFile},
-        {"cut before the output choices", good.substr(0, 17656), LoadStatus::NotProjectFile},
-        {"one byte short", good.substr(0, kProjectFileSize - 1), LoadStatus::NotProjectFile},
-        {"foreign header", foreign, LoadStatus::NotProjectFile},
-        {"header text cut short", shortHeader, LoadStatus::NotProjectFile},
-        {"version 14", withInt(40, 14), LoadStatus::NewerVersion},
-        {"version 0", withInt(40, 0), LoadStatus::NotProjectFile},
-        {"unit copy 2", withInt(44, 2), LoadStatus::NotProjectFile},
-        {"second unit copy -1", withInt(17652, -1), LoadStatus::NotProjectFile},
-        {"girderCount 11", withInt(48, 11), LoadStatus::NotProjectFile},
-        {"girderCount 1", withInt(48, 1), LoadStatus::NotProjectFile},
-        {"pileCount 11", withInt(132, 11), LoadStatus::NotProjectFile},
-        {"bearingFormulaKind 12", withInt(288, 12), LoadStatus::NotProjectFile},
-        {"oldTLoadVehicles 0", withInt(292, 0), LoadStatus::NotProjectFile},
-        {"tLoadVehicles 4", withInt(296, 4), LoadStatus::NotProjectFile},
-        {"axleCount 7", withInt(4928, 7), LoadStatus::NotProjectFile},
-        {"miscCount 6", withInt(5172 + 280, 6), LoadStatus::NotProjectFile},
-        {"member count 0", withInt(6292, 0), LoadStatus::NotProjectFile},
-        {"member count 6", withInt(6292 + 8, 6), LoadStatus::NotProjectFile},
-        {"shape type 9 of a used member", withInt(6328, 9), LoadStatus::NotProjectFile},
-        {"steel grade 4 of a used member", withInt(11548 + 24, 4), LoadStatus::NotProjectFile},
-        {"layerCount 41", withInt(14764, 41), LoadStatus::NotProjectFile},
-        {"layerCount -1", withInt(14764, -1), LoadStatus::NotProjectFile},
-        {"free-load count 11", withInt(18748, 11), LoadStatus::NotProjectFile},
-        {"free-load type 4", withInt(18752, 4), LoadStatus::NotProjectFile},
-        {"page number style 7", withInt(17656 + 108, 7), LoadStatus::NotProjectFile},
+        {"empty", std::string(), refused, foreignFile},
+        {"cut in the header", good.substr(0, 39), refused, foreignFile},
+        {"cut before the version", good.substr(0, 42), refused, foreignFile},
+        {"cut in the shape block", good.substr(0, 100), refused, {Part::Shape, true}},
+        {"cut before the output choices", good.substr(0, 17656), refused, {Part::OutputChoices, true}},
+        {"one byte short", good.substr(0, kProjectFileSize - 1), refused, {Part::PileMembers, true}},
+        {"foreign header", foreign, refused, foreignFile},
+        {"header text cut short", shortHeader, refused, foreignFile},
+        {"version 14", withInt(40, 14), LoadStatus::NewerVersion, foreignFile},
+        {"version 0", withInt(40, 0), refused, foreignFile},
+        {"unit copy 2", withInt(44, 2), refused, {Part::UnitSystem, false}},
+        {"second unit copy -1", withInt(17652, -1), refused, {Part::UnitSystem, false}},
+        {"girderCount 11", withInt(48, 11), refused, {Part::Shape, false}},
+        {"girderCount 1", withInt(48, 1), refused, {Part::Shape, false}},
+        {"pileCount 11", withInt(132, 11), refused, {Part::Shape, false}},
+        {"bearingFormulaKind 12", withInt(288, 12), refused, {Part::Conditions, false}},
+        {"oldTLoadVehicles 0", withInt(292, 0), refused, {Part::Conditions, false}},
+        {"tLoadVehicles 4", withInt(296, 4), refused, {Part::Conditions, false}},
+        {"axleCount 7", withInt(4928, 7), refused, {Part::TruckCrane, false}},
+        {"miscCount 6", withInt(5172 + 280, 6), refused, {Part::DeadLoads, false}},
+        {"member count 0", withInt(6292, 0), refused, {Part::Members, false}},
+        {"member count 6", withInt(6292 + 8, 6), refused, {Part::Members, false}},
+        {"shape type 9 of a used member", withInt(6328, 9), refused, {Part::Members, false}},
+        {"steel grade 4 of a used member", withInt(11548 + 24, 4), refused, {Part::Allowables, false}},
+        {"layerCount 41", withInt(14764, 41), refused, {Part::Soil, false}},
+        {"layerCount -1", withInt(14764, -1), refused, {Part::Soil, false}},
+        {"free-load count 11", withInt(18748, 11), refused, {Part::FreeLoads, false}},
+        {"free-load type 4", withInt(18752, 4), refused, {Part::FreeLoads, false}},
+        {"page number style 7", withInt(17656 + 108, 7), refused, {Part::OutputChoices, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -449,9 +455,30 @@ TEST_F(ProjectFileTest, DamagedFilesAreRefusedWhole) {
         EXPECT_EQ(g_DataUnitSystem, 1);
         EXPECT_EQ(g_UnitSystem, 1);
         EXPECT_FALSE(LoadStatusMessage(c.want).empty());
+        const ProjectFileDamage found = FindProjectFileDamage(c.bytes);
+        EXPECT_EQ(found.part, c.damage.part);
+        EXPECT_EQ(found.endsEarly, c.damage.endsEarly);
     }
     // Choices of unused slots are not read, so they do not refuse a file.
     EXPECT_EQ(load(withInt(6328 + 4 * 116, 99)), LoadStatus::Ok);   // check 0 uses one member
+    EXPECT_EQ(FindProjectFileDamage(good).part, ProjectFilePart::None);
+}
+
+// A damaged file's message names the record, in words the screens use, and
+// says whether the file ends early or holds a bad value; every record has a
+// name.
+TEST(ProjectFileDamageMessage, NamesTheRecordAndHow) {
+    EXPECT_EQ(ProjectFileDamageMessage({ProjectFilePart::Soil, true}),
+              "ファイルが壊れています (土層ﾃﾞｰﾀ の途中で終わっています)。");
+    EXPECT_EQ(ProjectFileDamageMessage({ProjectFilePart::Members, false}),
+              "ファイルが壊れています (検討部材 に範囲外の値があります)。");
+    EXPECT_EQ(ProjectFileDamageMessage({}), "");
+    const std::string unnamed = "ファイルが壊れています ( に範囲外の値があります)。";
+    const int first = static_cast<int>(ProjectFilePart::UnitSystem);
+    for (int p = first; p <= static_cast<int>(ProjectFilePart::Handrail); ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_NE(ProjectFileDamageMessage({static_cast<ProjectFilePart>(p), false}), unnamed);
+    }
 }
 
 TEST_F(ProjectFileTest, MissingCatalogueRefusesTheLoad) {

@@ -332,3 +332,24 @@ TEST_F(SubstructureMemberSettingDlgTest, DeadLoadPagesTakeMembersFromThePicker) 
 }
 
 } // namespace
+
+namespace {
+
+// Every kind opens with its member grid whole, both axes included, and
+// within the smallest screen the program is laid out for: nothing to
+// scroll sideways and nothing for Show all to add.
+TEST_F(SubstructureMemberSettingDlgTest, MemberGridsOpenWholeWithinTheScreen) {
+    g_CalcConditions.pileStressCheck = 2;   // both axes: the widest grid
+    for (int kind = 0; kind < kSubstructureKindCount; ++kind) {
+        SCOPED_TRACE(kind);
+        open(kind);
+        EXPECT_EQ(m_dlg->memberPage->GetHiddenWidth(), 0);
+        EXPECT_LE(m_dlg->frameGeometry().width(), 1366);
+        m_messages.clear();
+        m_dlg->OnCommand(CMemberSettingDlg::kShowAll, 0);
+        ASSERT_EQ(m_messages.shown().size(), 1u);
+        EXPECT_EQ(m_messages.shown()[0].text, "全ての項目が表示されています。");
+    }
+}
+
+} // namespace
