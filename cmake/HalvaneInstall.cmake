@@ -11,9 +11,9 @@ set(HALVANE_LIB_DIR lib/halvane)
 
 # Shell open (app/ShellOpen) talks over a local socket of Qt Network. Its
 # header names no Qt Network type, so the layers above need not compile with it.
-if(TARGET halvane_ui)
+if(TARGET halvane_app)
   find_package(Qt6 REQUIRED COMPONENTS Network)
-  target_link_libraries(halvane_ui PRIVATE Qt6::Network)
+  target_link_libraries(halvane_app PRIVATE Qt6::Network)
 endif()
 
 # ---- the manual ----

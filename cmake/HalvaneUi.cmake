@@ -18,14 +18,18 @@ endfunction()
 file(GLOB_RECURSE QT_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/qt/*.cpp)
 if(QT_PLATFORM_SOURCES)
   add_library(halvane_qt STATIC ${QT_PLATFORM_SOURCES})
-  target_link_libraries(halvane_qt PUBLIC halvane_core Qt6::Widgets Qt6::Svg Qt6::PrintSupport)
+  # The Qt stand-ins implement the platform interfaces and nothing more.
+  target_link_libraries(halvane_qt PUBLIC halvane_platform Qt6::Widgets Qt6::PrintSupport)
   halvane_qt_pch(halvane_qt)
   set_target_properties(halvane_qt PROPERTIES UNITY_BUILD ON)
 endif()
 
-file(GLOB_RECURSE UI_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/ui/*.cpp
-     ${CMAKE_SOURCE_DIR}/res/dialogs/*.ui)
-list(FILTER UI_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
+# Two libraries: ui/ (controls, dialogs, pages) and app/ (frame, document,
+# views, print jobs) above it. ui/ never links app/; what a dialog needs of the
+# program is handed down to it.
+file(GLOB_RECURSE UI_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/ui/*.cpp ${CMAKE_SOURCE_DIR}/res/dialogs/*.ui)
+file(GLOB_RECURSE APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp)
+list(FILTER APP_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
 # The pictures compile into a library of their own, without the precompiled
 # Qt header: loading it cost each generated resource file about 11 CPU
 # seconds of a sanitizer build, compiling the file itself a quarter of one.
@@ -36,14 +40,20 @@ if(UI_SOURCES AND TARGET halvane_qt)
   target_link_libraries(halvane_ui_resources PRIVATE Qt6::Core)
   set_target_properties(halvane_ui_resources PROPERTIES AUTOMOC OFF AUTOUIC OFF)
   add_library(halvane_ui STATIC ${UI_SOURCES})
-  target_link_libraries(halvane_ui PUBLIC halvane_qt halvane_ui_resources)
+  target_link_libraries(halvane_ui PUBLIC halvane_qt halvane_core halvane_ui_resources Qt6::Svg)
   halvane_qt_pch(halvane_ui)
-  # The about box shows the program's version.
-  target_compile_definitions(halvane_ui PRIVATE HALVANE_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
-                             HALVANE_VERSION_MINOR=${PROJECT_VERSION_MINOR})
-  if(EXISTS ${CMAKE_SOURCE_DIR}/app/main.cpp)
+  # The about box shows the program's version; only its one file sees it,
+  # so that the program's library can share the precompiled header.
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/ui/controls/VersionDlg.cpp PROPERTIES COMPILE_DEFINITIONS
+                              "HALVANE_VERSION_MAJOR=${PROJECT_VERSION_MAJOR};HALVANE_VERSION_MINOR=${PROJECT_VERSION_MINOR}")
+  if(APP_SOURCES)
+    add_library(halvane_app STATIC ${APP_SOURCES})
+    target_link_libraries(halvane_app PUBLIC halvane_ui)
+    target_precompile_headers(halvane_app REUSE_FROM halvane_ui)
+  endif()
+  if(EXISTS ${CMAKE_SOURCE_DIR}/app/main.cpp AND TARGET halvane_app)
     add_executable(halvane ${CMAKE_SOURCE_DIR}/app/main.cpp)
-    target_link_libraries(halvane PRIVATE halvane_ui)
+    target_link_libraries(halvane PRIVATE halvane_app)
     add_dependencies(halvane halvane_data_files)
   endif()
 endif()

@@ -10,11 +10,6 @@ namespace str = halvane::str;
 
 namespace {
 
-// Weights and lifted loads are bounded in tf; kN allow ten times as much.
-double weightFactor() {
-    return IsSiUnits() ? 10.0 : 1.0;
-}
-
 void put(int* out, int value) {
     if (out)
         *out = value;
@@ -23,21 +18,46 @@ void put(int* out, int value) {
 const char* const kShareTitle = "荷重分担比";
 const char* const kShareFormat = "No %d の値が不正です。\n\n荷重分担比を %4.2lf ～%4.2lfの範囲で入力してください。";
 
+const ScreenField<SCrawlerCrane> kCrawlerCraneFields[] = {
+    {1188, &SCrawlerCrane::selfWeight, "自重", 1.0, 900.0, true, str::kRange2Decimals, "%7.2lf", 61568},
+    {1189, &SCrawlerCrane::liftedLoad, "吊り荷重", 0.0, 900.0, true, str::kRange2Decimals, "%7.2lf", 61569},
+    {1190, &SCrawlerCrane::tumblerDistance, "ﾀﾝﾌﾞﾗ中心間隔", 0.1, 15.0, false, str::kRange2Decimals, "%5.2lf", 61570},
+    {1191, &SCrawlerCrane::shoeWidth, "ｸﾛｰﾗｼｭｰ幅", 0.1, 10.0, false, str::kRange2Decimals, "%5.2lf", 61571},
+    {1192, &SCrawlerCrane::shoeSpacing, "ｸﾛｰﾗｼｭｰ間隔", 0.1, 10.0, false, str::kRange2Decimals, "%5.2lf", 61572},
+    {1193, &SCrawlerCrane::frontCentreRatio, "重心位置(前方吊り)", 0.01, 0.33, false, str::kRange2Decimals, "%4.2lf",
+     61573},
+    {1194, &SCrawlerCrane::sideShare, "分担率(側方吊り)", 10.0, 90.0, false, str::kRange2Decimals, "%6.2lf", 61574},
+    {1196, &SCrawlerCrane::obliqueShare, "分担率(斜方吊り)", 10.0, 90.0, false, str::kRange2Decimals, "%6.2lf", 61575},
+    {1195, &SCrawlerCrane::obliqueCentreRatio, "重心位置(斜方吊り)", 0.01, 0.33, false, str::kRange2Decimals, "%4.2lf",
+     61577},
+};
+
+// The check's rows of a screen's fields, bounded in the unit system of the
+// moment; each fails with its control id plus resultOffset.
+template <class Record, std::size_t N>
+void rowsOf(std::span<const ScreenField<Record>, N> fields, const Record& record, int resultOffset,
+            RangeRow (&rows)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        const ScreenField<Record>& f = fields[i];
+        const FieldBounds b = BoundsOf(f);
+        rows[i] = {f.name, record.*f.value, b.lower, b.upper, f.rangeFormat, f.id + resultOffset};
+    }
+}
+
 } // namespace
 
+// Weights and lifted loads are bounded in tf; kN allow ten times as much.
+double WeightBoundFactor() {
+    return IsSiUnits() ? 10.0 : 1.0;
+}
+
+std::span<const ScreenField<SCrawlerCrane>> CrawlerCraneFields() {
+    return kCrawlerCraneFields;
+}
+
 RangeTestResult CheckCrawlerCraneInput(const SCrawlerCrane* crane, std::string& message, std::string& title) {
-    const double u = weightFactor();
-    const RangeRow rows[] = {
-        {"自重", crane->selfWeight, 1.0, 900.0 * u, str::kRange2Decimals, 1188},
-        {"吊り荷重", crane->liftedLoad, 0.0, 900.0 * u, str::kRange2Decimals, 1189},
-        {"ﾀﾝﾌﾞﾗ中心間隔", crane->tumblerDistance, 0.1, 15.0, str::kRange2Decimals, 1190},
-        {"ｸﾛｰﾗｼｭｰ幅", crane->shoeWidth, 0.1, 10.0, str::kRange2Decimals, 1191},
-        {"ｸﾛｰﾗｼｭｰ間隔", crane->shoeSpacing, 0.1, 10.0, str::kRange2Decimals, 1192},
-        {"重心位置(前方吊り)", crane->frontCentreRatio, 0.01, 0.33, str::kRange2Decimals, 1193},
-        {"分担率(側方吊り)", crane->sideShare, 10.0, 90.0, str::kRange2Decimals, 1194},
-        {"分担率(斜方吊り)", crane->obliqueShare, 10.0, 90.0, str::kRange2Decimals, 1196},
-        {"重心位置(斜方吊り)", crane->obliqueCentreRatio, 0.01, 0.33, str::kRange2Decimals, 1195},
-    };
+    RangeRow rows[std::size(kCrawlerCraneFields)];
+    rowsOf(std::span(kCrawlerCraneFields), *crane, 0, rows);
     if (const RangeTestResult r = TestRangeRows(rows, message, title))
         return r;
     // The shoes must leave a gap between them: a plain comparison, the margin
@@ -52,7 +72,7 @@ RangeTestResult CheckCrawlerCraneInput(const SCrawlerCrane* crane, std::string& 
 
 RangeTestResult CheckTruckCraneTravelInput(const STruckCrane* crane, int* row, std::string& message,
                                            std::string& title) {
-    const double u = weightFactor();
+    const double u = WeightBoundFactor();
     const RangeRow rows[] = {
         {"車軸数", static_cast<double>(crane->axleCount), 2, 6, str::kRangeIntegers, 1305},
         {"車輌重量", crane->vehicleWeight, 1.0, 900.0 * u, str::kRange2Decimals, 1307},
@@ -118,7 +138,7 @@ RangeTestResult CheckTruckCraneTravelInput(const STruckCrane* crane, int* row, s
 
 RangeTestResult CheckTruckCraneWorkInput(const STruckCrane* crane, int* row, std::string& message,
                                          std::string& title) {
-    const double u = weightFactor();
+    const double u = WeightBoundFactor();
     const RangeRow rows[] = {
         {"車輌重量", crane->workingWeight, 1.0, 900.0 * u, str::kRange2Decimals, 1311},
         {"吊り荷重", crane->workingLiftedLoad, 0.0, 900.0 * u, str::kRange2Decimals, 1314},

@@ -42,6 +42,10 @@ TEST_F(RangeCheckTest, CrawlerCrane) {
             {"SI weights ten times", kSi, [](auto& t) { t.crawler.liftedLoad = 9000.0; }, pass()},
             {"SI bound", kSi, [](auto& t) { t.crawler.liftedLoad = 9001.0; },
              fail(1189, "吊り荷重", "0.00 ～ 9000.00 の範囲で入力してください。")},
+            // Only a weight's upper bound grows in kN; its lower one stays.
+            {"SI self weight of 1 passes", kSi, [](auto& t) { t.crawler.selfWeight = 1.0; }, pass()},
+            {"SI lower bound", kSi, [](auto& t) { t.crawler.selfWeight = 0.99; },
+             fail(1188, "自重", "1.00 ～ 9000.00 の範囲で入力してください。")},
             {"oblique share before its centre", kConventional,
              [](auto& t) {
                  t.crawler.obliqueCentreRatio = 0.5;

@@ -13,6 +13,7 @@
 #include "ui/controls/NumEdit.h"
 #include "ui/controls/TextEdit.h"
 #include "ui/dialogs/common/CraneDialogSupport.h"
+#include "ui/dialogs/common/InputValidation.h"
 #include "ui/dialogs/common/LoadDialogSupport.h"
 #include "ui/dialogs/common/MachineFileDlg.h"
 
@@ -35,31 +36,31 @@ constexpr int kDelete = 1185;
 constexpr int kReference = 1186;
 constexpr int kNameId = 1187;
 
-struct Field {
-    int edit;
-    double SCrawlerCrane::*value;
-    const char* format;
-    double lower;
-    double upper;
-    bool scaled;     // times the unit factor
-    unsigned hint;
+// The nine reals in record order; their bounds, formats and hints are the
+// range check's.
+struct EditField {
+    int id;
     const char* registerHint;
 };
-
-// Record order.
-const Field kFields[CCrawlerCraneDlg::kFieldCount] = {
-    {1190, &SCrawlerCrane::tumblerDistance, "%5.2lf", 0.1, 15.0, false, 61570, "ﾀﾝﾌﾞﾗ中心距離を入力してください。"},
-    {1191, &SCrawlerCrane::shoeWidth, "%5.2lf", 0.1, 10.0, false, 61571, "ｸﾛｰﾗｼｭｰ幅を入力してください。"},
-    {1192, &SCrawlerCrane::shoeSpacing, "%5.2lf", 0.1, 10.0, false, 61572, "ｸﾛｰﾗｼｭｰ間隔を入力してください。"},
-    {1188, &SCrawlerCrane::selfWeight, "%7.2lf", 1.0, 900.0, true, 61568, "自重を入力してください。"},
-    {1189, &SCrawlerCrane::liftedLoad, "%7.2lf", 0.0, 900.0, true, 61569, "吊り荷重を入力してください。"},
-    {1193, &SCrawlerCrane::frontCentreRatio, "%4.2lf", 0.01, 0.33, false, 61573,
-     "前方吊りの重心位置を入力してください。"},
-    {1194, &SCrawlerCrane::sideShare, "%6.2lf", 10.0, 90.0, false, 61574, "側方吊りの分担率を入力してください。"},
-    {1196, &SCrawlerCrane::obliqueShare, "%6.2lf", 10.0, 90.0, false, 61575, "斜方吊りの分担率を入力してください。"},
-    {1195, &SCrawlerCrane::obliqueCentreRatio, "%4.2lf", 0.01, 0.33, false, 61577,
-     "斜方吊りの重心位置を入力してください。"},
+const EditField kEdits[CCrawlerCraneDlg::kFieldCount] = {
+    {1190, "ﾀﾝﾌﾞﾗ中心距離を入力してください。"},     {1191, "ｸﾛｰﾗｼｭｰ幅を入力してください。"},
+    {1192, "ｸﾛｰﾗｼｭｰ間隔を入力してください。"},       {1188, "自重を入力してください。"},
+    {1189, "吊り荷重を入力してください。"},           {1193, "前方吊りの重心位置を入力してください。"},
+    {1194, "側方吊りの分担率を入力してください。"},   {1196, "斜方吊りの分担率を入力してください。"},
+    {1195, "斜方吊りの重心位置を入力してください。"},
 };
+
+const ScreenField<SCrawlerCrane>* checkedField(int id) {
+    for (const ScreenField<SCrawlerCrane>& f : CrawlerCraneFields())
+        if (f.id == id)
+            return &f;
+    return nullptr;
+}
+
+// The field of edit i (record order); every edit has one.
+const ScreenField<SCrawlerCrane>& fieldOf(int i) {
+    return *checkedField(kEdits[i].id);
+}
 
 } // namespace
 
@@ -95,7 +96,7 @@ CCrawlerCraneDlg::CCrawlerCraneDlg(QWidget* parent)
     setControlId(m_name, kNameId);
     RefuseBlanks(m_name);
     for (int i = 0; i < kFieldCount; ++i)
-        m_edits[i] = makeEdit(this, kFields[i].edit);
+        m_edits[i] = makeEdit(this, kEdits[i].id);
 
     auto* main = new QGroupBox(QStringLiteral("主要諸元"), this);
     auto* grid = new QGridLayout(main);
@@ -182,9 +183,9 @@ bool CCrawlerCraneDlg::OnInitDialog() {
 void CCrawlerCraneDlg::FillControls() {
     m_name->SetText(fromStd(cp932FieldToUtf8(m_data.name, sizeof m_data.name)), kCraneNameFormat);
     for (int i = 0; i < kFieldCount; ++i) {
-        const Field& f = kFields[i];
-        const double factor = f.scaled ? m_unitFactor : 1.0;
-        m_edits[i]->SetRealFormat(m_data.*f.value, f.format, f.lower * factor, f.upper * factor);
+        const ScreenField<SCrawlerCrane>& f = fieldOf(i);
+        const FieldBounds b = BoundsOf(f);
+        m_edits[i]->SetRealFormat(m_data.*f.value, f.displayFormat, b.lower, b.upper);
         if (m_registerMode == 1)
             m_edits[i]->EnableValidation(false);
     }
@@ -202,15 +203,15 @@ void CCrawlerCraneDlg::updateReference() { EnableItem(kReference, m_catalog.Coun
 void CCrawlerCraneDlg::CollectInput() {
     SetNameField(m_data.name, sizeof m_data.name, m_name->GetText());
     for (int i = 0; i < kFieldCount; ++i)
-        m_data.*kFields[i].value = keptDouble(m_edits[i], m_data.*kFields[i].value);
+        m_data.*fieldOf(i).value = keptDouble(m_edits[i], m_data.*fieldOf(i).value);
 }
 
 void CCrawlerCraneDlg::RefreshChangedControls() {
     if (std::memcmp(m_data.name, m_shownData.name, sizeof m_data.name) != 0)
         m_name->SetTextRedraw(fromStd(cp932FieldToUtf8(m_data.name, sizeof m_data.name)), true);
     for (int i = 0; i < kFieldCount; ++i) {
-        const double now = m_data.*kFields[i].value;
-        if (CompareTol(now, m_shownData.*kFields[i].value) != 0)
+        const double now = m_data.*fieldOf(i).value;
+        if (CompareTol(now, m_shownData.*fieldOf(i).value) != 0)
             m_edits[i]->SetDouble(now, true);
     }
 }
@@ -270,35 +271,24 @@ void CCrawlerCraneDlg::BrowseCraneFile() {
 }
 
 bool CCrawlerCraneDlg::ValidateInput() {
-    std::string message;
-    std::string title;
-    const int failed = CheckCrawlerCraneInput(&m_data, message, title);
-    if (failed == 0)
-        return true;
-    showWarning(message, title);
-    if (QWidget* field = GetDlgItem(failed))
-        field->setFocus();
-    return false;
+    return common_dlg::ValidateInput(
+        [this](std::string& message, std::string& title) { return CheckCrawlerCraneInput(&m_data, message, title); },
+        [this](int id) { common_dlg::focusControl(*this, id); });
 }
 
 void CCrawlerCraneDlg::OnOK() {
-    const SCrawlerCrane kept = m_data;
-    CollectInput();
-    if (!ValidateInput()) {
-        m_data = kept;
-        return;
-    }
-    CStatusBarDlg::OnOK();
+    if (common_dlg::TakeValidInput(m_data, [this] { CollectInput(); }, [this] { return ValidateInput(); }))
+        CStatusBarDlg::OnOK();
 }
 
 QString CCrawlerCraneDlg::HintOf(int id) const {
-    for (const Field& f : kFields) {
-        if (f.edit != id)
+    for (const EditField& e : kEdits) {
+        if (e.id != id)
             continue;
         if (m_registerMode == 1)
-            return QString::fromUtf8(f.registerHint);
-        const double factor = f.scaled ? m_unitFactor : 1.0;
-        return rangeHint(f.hint, f.lower * factor, f.upper * factor);
+            return QString::fromUtf8(e.registerHint);
+        const FieldBounds b = BoundsOf(*checkedField(id));
+        return rangeHint(checkedField(id)->hint, b.lower, b.upper);
     }
     switch (id) {
     case kNameId:

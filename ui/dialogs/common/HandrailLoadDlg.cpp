@@ -9,6 +9,7 @@
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/NumEdit.h"
 #include "ui/dialogs/common/CommonDialogSupport.h"
+#include "ui/dialogs/common/InputValidation.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -143,27 +144,16 @@ void CHandrailLoadDlg::CollectInput() {
 }
 
 bool CHandrailLoadDlg::ValidateInput() {
-    std::string message;
-    std::string title;
-    const int failed = CheckHandrailLoadInput(&m_data, message, title);
-    if (failed == 0)
-        return true;
-    showWarning(message, title);
-    if (QWidget* field = GetDlgItem(failed))
-        field->setFocus();
-    return false;
+    return common_dlg::ValidateInput(
+        [this](std::string& message, std::string& title) { return CheckHandrailLoadInput(&m_data, message, title); },
+        [this](int id) { common_dlg::focusControl(*this, id); });
 }
 
 void CHandrailLoadDlg::OnOK() {
     // The record is only written when every field passes, so a failed check
     // leaves m_data as the frame handed it in.
-    const SHandrailLoad kept = m_data;
-    CollectInput();
-    if (!ValidateInput()) {
-        m_data = kept;
-        return;
-    }
-    CStatusBarDlg::OnOK();
+    if (common_dlg::TakeValidInput(m_data, [this] { CollectInput(); }, [this] { return ValidateInput(); }))
+        CStatusBarDlg::OnOK();
 }
 
 QString CHandrailLoadDlg::HintOf(int id) const {

@@ -9,6 +9,7 @@
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/MarkupStatic.h"
 #include "ui/controls/NumEdit.h"
+#include "ui/dialogs/common/InputValidation.h"
 #include "ui/dialogs/common/LoadDialogSupport.h"
 
 #include <QGridLayout>
@@ -147,16 +148,17 @@ void CLLoadDlgBase::RefreshChangedControls() {
 }
 
 void CLLoadDlgBase::OnOK() {
-    const SLLoad kept = m_data;
-    CollectInput();
-    for (int i = 0; i < m_count; ++i) {
-        if (!m_edits[i]->Validate(m_fields[i].caption)) {
-            m_data = kept;
-            m_edits[i]->setFocus();
-            return;
+    const auto validate = [this] {
+        for (int i = 0; i < m_count; ++i) {
+            if (!m_edits[i]->Validate(m_fields[i].caption)) {
+                m_edits[i]->setFocus();
+                return false;
+            }
         }
-    }
-    CStatusBarDlg::OnOK();
+        return true;
+    };
+    if (common_dlg::TakeValidInput(m_data, [this] { CollectInput(); }, validate))
+        CStatusBarDlg::OnOK();
 }
 
 void CLLoadDlgBase::OnResetDefaults() {

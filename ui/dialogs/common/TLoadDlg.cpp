@@ -13,6 +13,7 @@
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/MarkupStatic.h"
 #include "ui/controls/NumEdit.h"
+#include "ui/dialogs/common/InputValidation.h"
 #include "ui/dialogs/common/LoadDialogSupport.h"
 
 #include <QFrame>
@@ -256,13 +257,8 @@ QHBoxLayout* CTLoadDlgBase::makeButtons(int saveId, int resetId) {
 }
 
 void CTLoadDlgBase::OnOK() {
-    const STLoad kept = m_data;
-    CollectInput();
-    if (!ValidateInput()) {
-        m_data = kept;
-        return;
-    }
-    CStatusBarDlg::OnOK();
+    if (common_dlg::TakeValidInput(m_data, [this] { CollectInput(); }, [this] { return ValidateInput(); }))
+        CStatusBarDlg::OnOK();
 }
 
 void CTLoadDlgBase::refreshEdit(CNumEdit* edit, double now, double shown) {

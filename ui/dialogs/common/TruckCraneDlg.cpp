@@ -12,6 +12,7 @@
 #include "ui/controls/TabControls.h"
 #include "ui/controls/TextEdit.h"
 #include "ui/dialogs/common/CraneDialogSupport.h"
+#include "ui/dialogs/common/InputValidation.h"
 #include "ui/dialogs/common/LoadDialogSupport.h"
 #include "ui/dialogs/common/MachineFileDlg.h"
 #include "ui/dialogs/common/TruckCranePages.h"
@@ -234,14 +235,15 @@ void CTruckCraneDlg::FinishInput() {
         // The check works on the record, so a page never opened is checked
         // too; its tab comes to the front with the failing field.
         int row = 0;
-        std::string message;
-        std::string title;
-        if (const int code = CheckTruckCraneTravelInput(&m_data, &row, message, title); code != 0) {
-            showWarning(message, title);
-            m_tab->SetActivePage(0);
-            m_travelPage->FocusFailure(code, row);
+        if (!common_dlg::ValidateInput(
+                [&](std::string& message, std::string& title) {
+                    return CheckTruckCraneTravelInput(&m_data, &row, message, title);
+                },
+                [&](int code) {
+                    m_tab->SetActivePage(0);
+                    m_travelPage->FocusFailure(code, row);
+                }))
             return;
-        }
     }
     if (!work) {
         if (askYesNo("作業時のﾃﾞｰﾀを行いますか？\n\n[ はい ] … ﾃﾞｰﾀ入力を行う\n[いいえ] … 作業時のﾃﾞｰﾀを無視する",
@@ -253,12 +255,14 @@ void CTruckCraneDlg::FinishInput() {
         return;
     }
     int row = 0;
-    std::string message;
-    std::string title;
-    if (const int code = CheckTruckCraneWorkInput(&m_data, &row, message, title); code != 0) {
-        showWarning(message, title);
-        m_tab->SetActivePage(1);
-        m_workPage->FocusFailure(code, row);
+    if (!common_dlg::ValidateInput(
+            [&](std::string& message, std::string& title) {
+                return CheckTruckCraneWorkInput(&m_data, &row, message, title);
+            },
+            [&](int code) {
+                m_tab->SetActivePage(1);
+                m_workPage->FocusFailure(code, row);
+            })) {
         return;
     }
     done(IDOK);

@@ -8,6 +8,7 @@
 #include "ui/controls/MarkupStatic.h"
 #include "ui/controls/NumEdit.h"
 #include "ui/controls/TabControls.h"
+#include "ui/dialogs/common/InputValidation.h"
 #include "ui/dialogs/common/LoadDialogSupport.h"
 
 #include <QFrame>
@@ -379,14 +380,11 @@ void CTruckTravelPageDlg::FocusFailure(int code, int row) {
 
 bool CTruckTravelPageDlg::Check() {
     int row = 0;
-    std::string message;
-    std::string title;
-    const int code = CheckTruckCraneTravelInput(&m_data, &row, message, title);
-    if (code == 0)
-        return true;
-    showWarning(message, title);
-    FocusFailure(code, row);
-    return false;
+    return common_dlg::ValidateInput(
+        [&](std::string& message, std::string& title) {
+            return CheckTruckCraneTravelInput(&m_data, &row, message, title);
+        },
+        [&](int code) { FocusFailure(code, row); });
 }
 
 QString CTruckTravelPageDlg::hintOf(int id, intptr_t lParam) const {
@@ -594,16 +592,15 @@ void CTruckWorkPageDlg::FocusFailure(int code, int) {
 
 bool CTruckWorkPageDlg::Check() {
     int row = 0;
-    std::string message;
-    std::string title;
-    const int code = CheckTruckCraneWorkInput(&m_data, &row, message, title);
-    if (code == 0)
-        return true;
-    showWarning(message, title);
-    if (m_hOwnerTab)
-        m_hOwnerTab->SetActiveTab(1);
-    FocusFailure(code, row);
-    return false;
+    return common_dlg::ValidateInput(
+        [&](std::string& message, std::string& title) {
+            return CheckTruckCraneWorkInput(&m_data, &row, message, title);
+        },
+        [&](int code) {
+            if (m_hOwnerTab)
+                m_hOwnerTab->SetActiveTab(1);
+            FocusFailure(code, row);
+        });
 }
 
 intptr_t CTruckWorkPageDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {

@@ -11,6 +11,7 @@
 #include "ui/controls/MarkupStatic.h"
 #include "ui/controls/NumEdit.h"
 #include "ui/dialogs/common/CommonDialogSupport.h"
+#include "ui/dialogs/common/InputValidation.h"
 #include "ui/dialogs/common/MemberPickerDlg.h"
 #include "ui/dialogs/design/BoltDesignDlg.h"
 
@@ -298,14 +299,12 @@ void CBoltMemberGridDlg::updateRequiredCount(int row) {
 
 void CBoltMemberGridDlg::saveDefaults() {
     const double pair[2] = {m_bearing->GetDouble(), m_shear->GetDouble()};
-    std::string message;
-    std::string title;
-    if (const int failed = CheckBoltDefaultStresses(pair[0], pair[1], message, title); failed != 0) {
-        common_dlg::showWarning(message, title);
-        if (QWidget* field = GetDlgItem(failed))
-            field->setFocus();
+    if (!common_dlg::ValidateInput(
+            [&](std::string& message, std::string& title) {
+                return CheckBoltDefaultStresses(pair[0], pair[1], message, title);
+            },
+            [this](int id) { common_dlg::focusControl(*this, id); }))
         return;
-    }
     if (WriteBoltDefaults(pair) == 0)
         halvane::ShowMessage(kBoltDefaultsWriteFailed, {}, halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
 }

@@ -7,6 +7,7 @@
 #include "ui/controls/ControlMessages.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/NumEdit.h"
+#include "ui/dialogs/common/InputValidation.h"
 #include "ui/dialogs/design/PileHeadConditionDlg.h"
 
 #include <QGridLayout>
@@ -182,14 +183,10 @@ bool CBracingDesignDlg::SaveAndClose() {
         read.isCompression = radioIndex == 0 ? 1 : 0;
     read.levelCount = edit(kLevels)->GetInt();
     read.setCount = edit(kCount)->GetInt();
-    std::string message;
-    std::string title;
-    if (const RangeTestResult failed = CheckBracingScreenInput(read, message, title); failed != 0) {
-        showWarning(message, title);
-        if (QWidget* field = GetDlgItem(failed))
-            field->setFocus();
+    if (!common_dlg::ValidateInput(
+            [&](std::string& message, std::string& title) { return CheckBracingScreenInput(read, message, title); },
+            [this](int id) { common_dlg::focusControl(*this, id); }))
         return false;
-    }
     working = read;
     done(IDOK);
     return true;

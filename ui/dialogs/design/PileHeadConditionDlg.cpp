@@ -11,6 +11,7 @@
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/MarkupStatic.h"
 #include "ui/controls/NumEdit.h"
+#include "ui/dialogs/common/InputValidation.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -270,20 +271,16 @@ bool CPileHeadConditionDlg::SaveAndClose() {
     SPileHeadConditions read = record;
     int kHMode = conditions.kHMode;
     collect(read, kHMode);
-    std::string message;
-    std::string title;
-    RangeTestResult failed = 0;
-    switch (m_kind) {
-    case Kind::Pile: failed = CheckPileScreenInput(read, kHMode, message, title); break;
-    case Kind::SupportPile: failed = CheckSupportPileDesignInput(&read, 1, message, title); break;
-    case Kind::Embedment: failed = CheckPileDesignInput(&read, 0, message, title); break;
-    }
-    if (failed != 0) {
-        showWarning(message, title);
-        if (QWidget* field = GetDlgItem(failed))
-            field->setFocus();
+    const auto check = [&](std::string& message, std::string& title) -> RangeTestResult {
+        switch (m_kind) {
+        case Kind::Pile: return CheckPileScreenInput(read, kHMode, message, title);
+        case Kind::SupportPile: return CheckSupportPileDesignInput(&read, 1, message, title);
+        case Kind::Embedment: return CheckPileDesignInput(&read, 0, message, title);
+        }
+        return 0;
+    };
+    if (!common_dlg::ValidateInput(check, [this](int id) { common_dlg::focusControl(*this, id); }))
         return false;
-    }
     record = read;
     if (m_kind == Kind::Pile)
         conditions.kHMode = kHMode;

@@ -11,6 +11,7 @@
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/TabControls.h"
 #include "ui/dialogs/common/CommonDialogSupport.h"
+#include "ui/dialogs/common/InputValidation.h"
 #include "ui/dialogs/design/ReinforcedMemberGridDlg.h"
 #include "ui/dialogs/design/SteelAllowableStressGridDlg.h"
 #include "ui/dialogs/design/SuperstructureMemberGridDlg.h"
@@ -144,23 +145,20 @@ bool CSuperstructureMemberSettingDlg::SaveAndClose() {
 
     int column = 0;
     int row = 0;
-    std::string message;
-    std::string title;
-    RangeTestResult result = 0;
-    if (deck) {
+    const auto checkInput = [&](std::string& message, std::string& title) -> RangeTestResult {
+        if (!deck)
+            return CheckMemberSectionInput(check, memberCount, stored, &checked, &column, &row, message, title);
         // The reinforcing section is checked while the box is on; the
         // conditions learn the flag only when the frame takes the OK.
         SMemberSection one[kMaxCheckMembers] = {};
         one[0] = m_deckPage->ReinforcingMember();
         const int kept = g_CalcConditions.reinforceWithHSection;
         g_CalcConditions.reinforceWithHSection = reinforceWithHSection;
-        result = CheckMemberSectionInput(check, 1, one, &checked, &column, &row, message, title);
+        const RangeTestResult result = CheckMemberSectionInput(check, 1, one, &checked, &column, &row, message, title);
         g_CalcConditions.reinforceWithHSection = kept;
-    } else {
-        result = CheckMemberSectionInput(check, memberCount, stored, &checked, &column, &row, message, title);
-    }
-    if (result != 0) {
-        common_dlg::showWarning(message, title);
+        return result;
+    };
+    const auto focus = [&](RangeTestResult result) {
         if (result == 1) {
             SetActiveTab(0);
             if (deck)
@@ -169,11 +167,11 @@ bool CSuperstructureMemberSettingDlg::SaveAndClose() {
                 m_memberPage->SelectMemberCell(column, row);
         } else {
             SetActiveTab(1);
-            if (QWidget* field = m_allowablePage->GetDlgItem(result))
-                field->setFocus();
+            common_dlg::focusControl(*m_allowablePage, result);
         }
+    };
+    if (!common_dlg::ValidateInput(checkInput, focus))
         return false;
-    }
     std::memcpy(members, stored, sizeof members);
     allowables = checked;
     done(IDOK);

@@ -3,6 +3,7 @@
 
 #include "data/Catalog.h"
 #include "data/DefaultFiles.h"
+#include "data/Defaults.h"
 #include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
 #include "platform/Files.h"
@@ -230,6 +231,75 @@ void putCrawlerCatalogue(std::initializer_list<const char*> names) {
         ++i;
     }
     ASSERT_EQ(WriteCrawlerCraneFile(table, i), i);
+}
+
+TEST_F(LoadScreensTest, CrawlerFieldsTakeTheirBoundsAndFormatsFromTheCheck) {
+    // m_edits in record order: 0 L, 3 W (a weight: its upper bound scales),
+    // 7 the oblique share.
+    struct Case {
+        int unit;
+        int edit;
+        const char* format;
+        double lower;
+        double upper;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {1, 3, "%7.2lf", 1.0, 9000.0, "自重を   1.00 ～9000.00 の範囲で入力してください。"},
+        {0, 3, "%7.2lf", 1.0, 900.0, "自重を   1.00 ～900.00 の範囲で入力してください。"},
+        {1, 0, "%5.2lf", 0.1, 15.0, "ﾀﾝﾌﾞﾗ中心間隔を  0.10 ～15.00 の範囲で入力してください。"},
+        {1, 7, "%6.2lf", 10.0, 90.0, "分担率(斜方吊り)を  10.00 ～ 90.00 の範囲で入力してください。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.unit) + " " + std::to_string(c.edit));
+        g_UnitSystem = c.unit;
+        const auto settle = [] {
+            QApplication::processEvents();
+            QApplication::processEvents();  // the focus notice is posted
+        };
+        CCrawlerCraneDlg dialog;
+        dialog.show();
+        dialog.activateWindow();
+        settle();
+        const CNumEdit* edit = dialog.m_edits[c.edit];
+        EXPECT_EQ(edit->m_strFormat, c.format);
+        EXPECT_EQ(edit->m_dMin, c.lower);
+        EXPECT_EQ(edit->m_dMax, c.upper);
+        dialog.m_edits[c.edit]->setFocus();
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_EQ(dialog.statusText().toStdString(), c.hint);
+        dialog.reject();
+    }
+}
+
+TEST_F(LoadScreensTest, CrawlerOkRefusedWarnsFocusesAndKeepsTheRecord) {
+    CCrawlerCraneDlg dialog;
+    InitCrawlerCrane(&dialog.m_data);
+    dialog.m_data.tumblerDistance = 5.0;
+    dialog.m_data.shoeWidth = 0.8;
+    dialog.m_data.shoeSpacing = 1.5;
+    dialog.m_data.selfWeight = 300.0;
+    dialog.m_data.sideShare = 50.0;
+    dialog.m_data.obliqueShare = 50.0;
+    const SCrawlerCrane opened = dialog.m_data;
+    dialog.show();
+    dialog.m_edits[3]->SetDouble(0.5, true);  // W below 1 kN
+    dialog.m_edits[0]->SetDouble(20.0, true); // L past 15, checked after W
+    dialog.OnOK();
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    EXPECT_EQ(m_messages.shown()[0].caption, "自重");
+    EXPECT_EQ(lastText(), "1.00 ～ 9000.00 の範囲で入力してください。");
+    EXPECT_EQ(dialog.focusWidget(), dialog.m_edits[3]);
+    EXPECT_EQ(std::memcmp(&dialog.m_data, &opened, sizeof opened), 0);
+
+    dialog.m_edits[3]->SetDouble(1.0, true);
+    dialog.m_edits[0]->SetDouble(15.0, true);
+    dialog.OnOK();
+    EXPECT_EQ(dialog.result(), IDOK);
+    EXPECT_EQ(dialog.m_data.selfWeight, 1.0);
+    EXPECT_EQ(dialog.m_data.tumblerDistance, 15.0);
 }
 
 TEST_F(LoadScreensTest, AListPreviewIsUndoneByCancel) {
