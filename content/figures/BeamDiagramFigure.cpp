@@ -291,8 +291,10 @@ void labelAbove(FigureModel& m, ModelPoint at, const std::string& text) {
 }
 
 std::string uniformName(double v, const BeamDiagramInput& in) {
-    if (in.deadLoadSymbol)
+    if (in.loadSymbol == kDeadLoadSymbol)
         return "Qd1";
+    if (in.loadSymbol == kHandrailLoadSymbol)
+        return "P1, P2";
     if (in.namedByIntensity && v > kNamedPairThreshold)
         return "P1, P2";
     if (in.namedByIntensity && v > kNamedDeadThreshold)
@@ -334,6 +336,12 @@ void valuedLoads(FigureModel& m, const SLoadProfilePoint* profile, int count, co
 }
 
 } // namespace
+
+bool UsesCodedInfluenceLine(int code, BeamLoadNaming naming) {
+    if (code >= 500)
+        return true;
+    return naming == BeamLoadNaming::PileReaction && (code == 303 || code == 304 || code == 305 || code == 401);
+}
 
 bool BuildBeamDiagram(FigureModel& m, BeamDiagramPlan& plan, const BeamDiagramInput& in) {
     m.Clear();

@@ -24,6 +24,10 @@ inline constexpr double kBeamDiagramTextHeight = 22.0;
 // positions; the pile figures are valued loads that name fewer supports.
 enum class BeamLoadNaming : uint8_t { Arbitrary, Valued, PileReaction };
 
+// The names that stand for a uniform valued load (BeamDiagramInput::loadSymbol).
+inline constexpr int kDeadLoadSymbol = 1;
+inline constexpr int kHandrailLoadSymbol = 2;
+
 struct BeamDiagramInput {
     BeamLoadNaming naming = BeamLoadNaming::Valued;
     int code = 0;
@@ -34,7 +38,9 @@ struct BeamDiagramInput {
     bool pointLoads = false;
     bool supportMarks = false;        // left-out supports and support letters
     bool fixedRightEnd = false;       // a wall at the right end
-    bool deadLoadSymbol = false;      // a uniform valued load is named "Qd1"
+    // A uniform valued load named instead of valued: 1 "Qd1" (the
+    // miscellaneous dead loads), 2 "P1, P2" (the handrail loads).
+    int loadSymbol = 0;
     // The viewer names a uniform valued load by its size: above 30000 it
     // stands for the pair "P1, P2", above 10000 for "Qd1".
     bool namedByIntensity = false;
@@ -60,6 +66,11 @@ struct BeamDiagramPlan {
     NumberMark numberMarks[kMaxBeamDiagramSpans + 1] = {};
     int numberMarkCount = 0;
 };
+
+// Whether the influence line under the beam is the coded one of the main
+// girder (codes 500 and above) rather than a simple support's; the pile
+// diagrams take the coded line for the overhangs of the pile line too.
+bool UsesCodedInfluenceLine(int code, BeamLoadNaming naming);
 
 // Builds the diagram into model (cleared first); false when there is nothing
 // to draw (no span, too many, or no positive total length). The loads are

@@ -371,6 +371,14 @@ ReactionFigureInput DeadLoadAcrossInput(double value, int mode) {
     return in;
 }
 
+DeadLoadPairValues DeadLoadPairOf(int part, const SSupportDeadLoads& loads) {
+    switch (part) {
+    case 0: return {loads.intensity, kDeadAcrossUniform, kNamedDeadLoad, kDeadLoadSymbol};
+    case 2: return {loads.girderSelfWeight, kDeadAcrossHandrail, kNamedHandrailLoads, kHandrailLoadSymbol};
+    default: return {loads.girderSelfWeight, kDeadAcrossAtGirders, loads.girderSelfWeight, 0};
+    }
+}
+
 ReactionFigureInput DeadLoadAlongInput(double value) {
     const SShapeData& s = g_ShapeData;
     ReactionFigureInput in;

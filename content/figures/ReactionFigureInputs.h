@@ -12,6 +12,7 @@ struct SGirderCaseRecord;
 struct SGirderFreeLoadResult;
 struct SPileFreeLoadResult;
 struct SPileReactionCase;
+struct SSupportDeadLoads;
 
 namespace halvane::figure {
 
@@ -23,6 +24,7 @@ struct ReactionFigureInput {
     int loadCount = 0;
     SBeamLoad loads[kMaxBeamLoads] = {};
     bool supportMarks = false;
+    bool fixedRightEnd = false;                // a wall at the right end (the cantilevers)
     bool influence = false;                    // the reaction's influence line under the beam
     int influenceCode = 0;                     // the coded influence line, or the support of ordinate 1
 };
@@ -102,6 +104,22 @@ inline constexpr int kDeadAcrossUniform = 0;
 inline constexpr int kDeadAcrossAtGirders = 1;
 inline constexpr int kDeadAcrossHandrail = 100;
 ReactionFigureInput DeadLoadAcrossInput(double value, int mode);
+// The two figures of a dead-load part of the reactions (0 miscellaneous
+// loads, 1 main-girder self weight, 2 handrail loads): the load across the
+// girders as DeadLoadAcrossInput takes it, and the intensity along them. The
+// miscellaneous and handrail loads stand along the girders under their
+// names, "Qd1" and "P1, P2": the viewer's figure takes their intensity as
+// the marker that names them, the printed one their symbol.
+inline constexpr double kNamedDeadLoad = 10001.0;
+inline constexpr double kNamedHandrailLoads = 30001.0;
+struct DeadLoadPairValues {
+    double acrossValue = 0.0;
+    int acrossMode = kDeadAcrossAtGirders;
+    double alongValue = 0.0;
+    int alongSymbol = 0;   // BeamDiagramInput::loadSymbol
+};
+DeadLoadPairValues DeadLoadPairOf(int part, const SSupportDeadLoads& loads);
+
 // A dead load of value along the main girder's spans present: over every
 // span for the piles (or where the adjacent span is part of the
 // calculation), else over the left overhang and the span.

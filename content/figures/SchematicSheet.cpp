@@ -80,10 +80,10 @@ std::string SchematicSheet::Fixed(double value, int decimals) {
     return FigureNumber(value, decimals);
 }
 
-SchematicSheet::Placement SchematicSheet::place(int x, int y, std::string_view text, int align, int vertical) const {
+SheetTextPlacement PlaceSheetText(int x, int y, std::string_view text, int align, int vertical, double height) {
     const bool turned = vertical == 1;
-    const int h = static_cast<int>(m_textHeight);
-    const int w = Cells(text) * h;
+    const int h = static_cast<int>(height);
+    const int w = SchematicSheet::Cells(text) * h;
     if (turned)
         std::swap(x, y);
     const int s = turned ? -1 : 1;
@@ -98,9 +98,9 @@ SchematicSheet::Placement SchematicSheet::place(int x, int y, std::string_view t
     }
     int Y = y;
     switch (align & 0xF0) {
-    case 0x00: Y = y - s * static_cast<int>(m_textHeight * 0.5); break;
+    case 0x00: Y = y - s * static_cast<int>(height * 0.5); break;
     case 0x10: Y = static_cast<int>(y + s * kTextOffset); break;
-    case 0x20: Y = y - s * static_cast<int>(m_textHeight + kTextOffset); break;
+    case 0x20: Y = y - s * static_cast<int>(height + kTextOffset); break;
     default: break;
     }
     if (turned) {
@@ -110,8 +110,8 @@ SchematicSheet::Placement SchematicSheet::place(int x, int y, std::string_view t
     return {{X, Y}, {X + w, Y}, false, {}};
 }
 
-SchematicSheet::Placement SchematicSheet::placeBeside(int x1, int y1, int x2, int y2, std::string_view text,
-                                                      int align, int vertical) const {
+SheetTextPlacement PlaceSheetTextBeside(int x1, int y1, int x2, int y2, std::string_view text, int align,
+                                        int vertical, double height) {
     int ax = x1;
     int ay = y1;
     int turned = 0;
@@ -126,7 +126,7 @@ SchematicSheet::Placement SchematicSheet::placeBeside(int x1, int y1, int x2, in
     }
     if (vertical != -1)
         turned = vertical;
-    Placement p = place(ax, ay, text, align, turned);
+    SheetTextPlacement p = PlaceSheetText(ax, ay, text, align, turned, height);
     p.anchor = {ax, ay};
     return p;
 }
@@ -137,12 +137,12 @@ SheetPoint SchematicSheet::emit(const Placement& p, std::string_view text) {
 }
 
 SheetPoint SchematicSheet::Text(int x, int y, std::string_view text, int align, int vertical) {
-    return emit(place(x, y, text, align, vertical), text);
+    return emit(PlaceSheetText(x, y, text, align, vertical, m_textHeight), text);
 }
 
 SheetPoint SchematicSheet::TextBeside(int x1, int y1, int x2, int y2, std::string_view text, int align,
                                       int vertical) {
-    const Placement p = placeBeside(x1, y1, x2, y2, text, align, vertical);
+    const Placement p = PlaceSheetTextBeside(x1, y1, x2, y2, text, align, vertical, m_textHeight);
     return Text(p.anchor.x, p.anchor.y, text, align, p.vertical ? 1 : 0);
 }
 
@@ -285,8 +285,8 @@ void SchematicSheet::DimensionChain(int code, int offset, const std::string* lab
         if (i == 0 || alternated) {
             alternated = false;
         } else {
-            const Placement p = placeBeside(d.dim[1].x, d.dim[1].y, d.dim[4].x, d.dim[4].y, labelAt(i), code,
-                                            d.vertical ? 1 : 0);
+            const Placement p = PlaceSheetTextBeside(d.dim[1].x, d.dim[1].y, d.dim[4].x, d.dim[4].y, labelAt(i),
+                                                     code, d.vertical ? 1 : 0, m_textHeight);
             const int start = d.vertical ? p.insertion.y : p.insertion.x;
             if (start < lastLabelEnd) {
                 labelCode = (code & ~0xF0) | kSheetBelow;

@@ -34,6 +34,23 @@ inline constexpr int kDimensionLeft = 0x22010;
 inline constexpr int kDimensionRight = 0x24010;
 inline constexpr int kDimensionLeftAtEnd = 0x22111;   // the label at the line's lower end
 
+// Where a text of height h goes for its anchor and alignment code, on the
+// sheets of both outputs: its insertion point (its lower left, or for a
+// text turned upward (vertical 1) its lower right before turning), the
+// point where it ends and the anchor it was placed by.
+struct SheetTextPlacement {
+    SheetPoint insertion;
+    SheetPoint end;
+    bool vertical = false;
+    SheetPoint anchor;
+};
+SheetTextPlacement PlaceSheetText(int x, int y, std::string_view text, int align, int vertical, double height);
+// The same beside a segment: anchored at its middle, or at its lower or
+// upper end (align 0x100, 0x200); a text beside an upright segment runs
+// upward unless vertical (0 or 1, -1 to follow the segment) says otherwise.
+SheetTextPlacement PlaceSheetTextBeside(int x1, int y1, int x2, int y2, std::string_view text, int align,
+                                        int vertical, double height);
+
 class SchematicSheet {
 public:
     explicit SchematicSheet(FigureModel& model) : m_model(model) {}
@@ -82,14 +99,7 @@ public:
     static std::string Fixed(double value, int decimals);
 
 private:
-    struct Placement {
-        SheetPoint insertion;
-        SheetPoint end;
-        bool vertical = false;
-        SheetPoint anchor;
-    };
-    Placement place(int x, int y, std::string_view text, int align, int vertical) const;
-    Placement placeBeside(int x1, int y1, int x2, int y2, std::string_view text, int align, int vertical) const;
+    using Placement = SheetTextPlacement;
     SheetPoint emit(const Placement& p, std::string_view text);
 
     struct Layout {

@@ -84,13 +84,6 @@ void hatchMarks(FigureModel& m, double from, double to, double y) {
         m.Line({x, y}, {x - kHatchStroke, y - kHatchStroke});
 }
 
-// A chain of heights down the right of the support band: extension lines
-// from the band's end, the dimension line offset to the right, labels running
-// upward left of it.
-void levelChain(FigureModel& m, double bandRight, const double* y, const std::string* labels, int count) {
-    m.VerticalDimensionChain({bandRight, 0}, y, count, labels, kLevelChainGap, kShapeTextHeight);
-}
-
 bool girdersAbovePiles(const SShapeData& shape, int girders, int piles) {
     if (piles < girders)
         return false;
@@ -113,44 +106,56 @@ double depthScale(const SShapeData& shape, double bandBottom, double pileStub) {
 // The support band's bottom across, the piles' top along.
 constexpr double kPileTop = kAlongGirderBottom - kGirderHeight;
 
-// The bracing levels and the ground with their chain of heights.
-void levels(FigureModel& m, const SShapeData& shape, const ShapeAcrossOptions& options, double bandLeft,
-            double bandRight, double bandBottom, double deckLeft, double deckRight, const double* pileX, int piles) {
+} // namespace
+
+void BuildBracingBand(FigureModel& m, const SShapeData& shape, const BracingBand& band) {
     const double* h = shape.bracingHeight;
-    const double k = depthScale(shape, bandBottom, options.pileStub);
-    double chainY[5] = {bandBottom};
+    double chainY[5] = {band.bottom};
     std::string labels[4];
     int count = 1;
-    double previousY = bandBottom;
+    double previousY = band.bottom;
     double sum = 0;
     for (int level = 0; level < 3; ++level) {
         sum += h[level];
         if (!IsNonZero(h[level]))
             continue;
-        const double y = bandBottom - static_cast<int>(k * sum);
-        outline(m, bandLeft, y + kTieDepth / 2, bandRight, y - kTieDepth / 2);
-        for (int j = 0; j + 1 < piles; ++j) {
-            m.Line({pileX[j], previousY}, {pileX[j + 1], y});
-            m.Line({pileX[j], y}, {pileX[j + 1], previousY});
+        const double drop = band.perMetre * sum;
+        const double y = band.bottom - (band.wholeUnits ? static_cast<int>(drop) : drop);
+        outline(m, band.left, y + band.tieDepth / 2, band.right, y - band.tieDepth / 2);
+        for (int j = 0; j + 1 < band.piles; ++j) {
+            m.Line({band.pileX[j], previousY}, {band.pileX[j + 1], y});
+            m.Line({band.pileX[j], y}, {band.pileX[j + 1], previousY});
         }
         labels[count - 1] = FigureNumber(h[level], 3);
         chainY[count++] = y;
         previousY = y;
     }
     if (IsNonZero(h[3])) {
-        const double y = ShapeGroundLevel(shape, options.pileStub);
-        hatchMarks(m, deckLeft, deckRight, y);
-        m.Line({bandLeft, y}, {bandRight, y});
+        const double y = band.groundY;
+        for (double x = band.groundLeft + band.hatchStep; x <= band.groundRight; x += band.hatchStep)
+            m.Line({x, y}, {x - band.hatchStroke, y - band.hatchStroke});
+        m.Line({band.left, y}, {band.right, y});
         labels[count - 1] = FigureNumber(h[3], 3);
         chainY[count++] = y;
     }
-    levelChain(m, bandRight, chainY, labels, count);
+    m.VerticalDimensionChain({band.right, 0}, chainY, count, labels, band.chainGap, band.textHeight);
 }
-
-} // namespace
 
 double ShapeGroundLevel(const SShapeData& shape, double pileStub) {
     return kPileTop - static_cast<int>(depthScale(shape, kPileTop, pileStub) * depthBelowSupport(shape));
+}
+
+ShapeAcrossOptions ReportShapeAcrossOptions(int designCheck) {
+    ShapeAcrossOptions options;
+    options.piles = designCheck >= 2;
+    options.lowCanvas = designCheck == 0;
+    return options;
+}
+
+ShapeAlongOptions ReportShapeAlongOptions(const SShapeData& shape) {
+    ShapeAlongOptions options;
+    options.piles = shape.pileCount > 0;
+    return options;
 }
 
 double ShapeCanvasHeight(const ShapeAcrossOptions& options) {
@@ -208,8 +213,25 @@ bool BuildShapeAcross(FigureModel& m, const SShapeData& shape, const ShapeAcross
         m.Text({edge - kNumeralGap, (bandBottom + pileTip) / 2 - kNumeralDrop}, RomanNumeral(j), kShapeTextHeight,
                HAlign::Right, VAlign::Top);
     }
-    if (piles > 0 && options.levels)
-        levels(m, shape, options, bandLeft, bandRight, bandBottom, deckLeft, deckRight, pileX, piles);
+    if (piles > 0 && options.levels) {
+        BracingBand band;
+        band.left = bandLeft;
+        band.right = bandRight;
+        band.bottom = bandBottom;
+        band.pileX = pileX;
+        band.piles = piles;
+        band.perMetre = depthScale(shape, bandBottom, options.pileStub);
+        band.wholeUnits = true;
+        band.groundY = ShapeGroundLevel(shape, options.pileStub);
+        band.groundLeft = deckLeft;
+        band.groundRight = deckRight;
+        band.tieDepth = kTieDepth;
+        band.hatchStep = kHatchStep;
+        band.hatchStroke = kHatchStroke;
+        band.chainGap = kLevelChainGap;
+        band.textHeight = kShapeTextHeight;
+        BuildBracingBand(m, shape, band);
+    }
 
     const double edges[2] = {deckLeft, deckRight};
     const std::string overall = FigureNumber(W, 2);

@@ -30,6 +30,14 @@ struct ShapeAlongOptions {
     double pileStub = 4.0;     // as for the drawing across, so both show the ground at one height
 };
 
+// The options of the report's shape section, the same for the viewer's
+// figures and the printed ones: piles across for the substructure checks (2
+// and above), the floor system's low canvas; along, a pile under every
+// support when the structure has piles. Neither shows the bracing levels or
+// the ground: they are the outline view's.
+ShapeAcrossOptions ReportShapeAcrossOptions(int designCheck);
+ShapeAlongOptions ReportShapeAlongOptions(const SShapeData& shape);
+
 // The canvas' height for the options, in model units.
 double ShapeCanvasHeight(const ShapeAcrossOptions& options);
 
@@ -42,6 +50,30 @@ bool BuildShapeAlong(FigureModel& model, const SShapeData& shape, const ShapeAlo
 // in both drawings with piles, in model units.
 inline constexpr double kShapePileTip = 50.0;
 double ShapeGroundLevel(const SShapeData& shape, double pileStub);
+
+// The bracing levels under a support band and the ground, with the chain of
+// their heights right of the band: a tie at each level with the crosses
+// between the piles above it, the ground as a line with hatch marks. The
+// same geometry for every outline of the structure; the drawings differ in
+// scale and sizes only.
+struct BracingBand {
+    double left = 0.0;           // the support band's ends and bottom
+    double right = 0.0;
+    double bottom = 0.0;
+    const double* pileX = nullptr;
+    int piles = 0;
+    double perMetre = 1.0;       // model units per metre of height below the band
+    bool wholeUnits = false;     // drops rounded down to whole model units
+    double groundY = 0.0;        // where the ground lies
+    double groundLeft = 0.0;     // the reach of its hatch marks
+    double groundRight = 0.0;
+    double tieDepth = 0.0;
+    double hatchStep = 0.0;
+    double hatchStroke = 0.0;
+    double chainGap = 0.0;       // the chain right of the band's end
+    double textHeight = 0.0;
+};
+void BuildBracingBand(FigureModel& model, const SShapeData& shape, const BracingBand& band);
 
 // The smallest box around every point and text of the model.
 TextBox BoundsOfFigure(const FigureModel& model);

@@ -74,7 +74,7 @@ void paintBeam(Device& dc, CPrintPage& page, Rect rect, int beamCode, int n, int
     in.pointLoads = pointLoads == 1;
     in.supportMarks = supportMarks == 1;
     in.fixedRightEnd = noWall == 0;
-    in.deadLoadSymbol = deadLoadSymbol == 1;
+    in.loadSymbol = deadLoadSymbol;
     in.pileCount = g_ShapeData.pileCount;
     halvane::figure::FigureModel model;
     halvane::figure::BeamDiagramPlan plan;
@@ -119,10 +119,7 @@ void paintBeam(Device& dc, CPrintPage& page, Rect rect, int beamCode, int n, int
     }
     const Point left{supportX[0], beamY};
     const Point right{supportX[n], beamY};
-    // The overhang beams of the pile line take their influence line from
-    // the code table as the main girder does.
-    const bool coded = beamCode >= 500 || beamCode == 303 || beamCode == 304 || beamCode == 305 || beamCode == 401;
-    if (coded)
+    if (halvane::figure::UsesCodedInfluenceLine(beamCode, naming))
         PaintGirderInfluence(dc, page, n, supportX, left, right, marks, plan.profileCount, spans, influenceCode);
     else
         PaintSimpleReactionInfluence(dc, page, influenceCode, n, supportX, left, right, marks, plan.profileCount,
@@ -161,5 +158,6 @@ void PaintReactionDiagram(Device& dc, CPrintPage& page, Rect rect, BeamLoadNamin
     SFigureLoad loads[kMaxBeamLoads];
     std::copy_n(input.loads, kMaxBeamLoads, loads);
     paintBeam(dc, page, rect, input.code, input.n, input.pointLoads ? 1 : 0, input.loadCount, input.spans, loads,
-              input.supportMarks ? 1 : 0, input.influence ? 1 : 0, 1, input.influenceCode, naming, 0);
+              input.supportMarks ? 1 : 0, input.influence ? 1 : 0, input.fixedRightEnd ? 0 : 1, input.influenceCode,
+              naming, 0);
 }

@@ -22,7 +22,7 @@ using SLoadMark = SLoadProfilePoint;
 inline constexpr int kMaxFigureSpans = 9;
 
 // Live and dead loads, labelled with their intensities. loads must already
-// be normalised. deadLoadSymbol 1 labels a uniform load "Qd1" instead of its
+// be normalised. deadLoadSymbol 1 labels a uniform load "Qd1", 2 "P1, P2", instead of its
 // value (the dead load along the girders). A figure needs 1 to 9 spans of a
 // positive total; otherwise it draws nothing. With no positive intensity
 // the loads are not drawn, the rest is.
@@ -45,6 +45,9 @@ int NormalizeLoadList(SFigureLoad* loads, int count, int mode);
 int NormalizeFreeLoadList(SFigureLoad* loads, int count, int mode);
 
 // The two influence lines under a beam; supportX holds n + 1 values.
+// How far under the beam line an influence line reaches with its
+// ordinates' labels, device units on the current font.
+int InfluenceReach(halvane::draw::Device& dc, CPrintPage& page);
 void PaintSimpleReactionInfluence(halvane::draw::Device& dc, CPrintPage& page, int unitSupport, int n,
                                   const int* supportX, halvane::draw::Point beamLeft, halvane::draw::Point beamRight,
                                   const SLoadMark* marks, int markCount, const double* spans);

@@ -1,5 +1,7 @@
 #include "print/figures/DeviceFigureSink.h"
 
+#include "content/figures/GuideDash.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -12,7 +14,6 @@ using halvane::figure::VAlign;
 namespace {
 
 constexpr int kUpward = 900; // escapement of a text running upward, tenths of a degree
-constexpr double kGuideDash = 2.0; // model units drawn, then as many left out
 
 } // namespace
 
@@ -29,15 +30,7 @@ void DeviceFigureSink::Line(ModelPoint a, ModelPoint b) {
 }
 
 void DeviceFigureSink::GuideLine(ModelPoint a, ModelPoint b) {
-    const double length = std::hypot(b.x - a.x, b.y - a.y);
-    if (!(length > 0.0))
-        return;
-    const double ux = (b.x - a.x) / length;
-    const double uy = (b.y - a.y) / length;
-    for (double from = 0.0; from < length; from += 2 * kGuideDash) {
-        const double to = std::min(from + kGuideDash, length);
-        Line({a.x + from * ux, a.y + from * uy}, {a.x + to * ux, a.y + to * uy});
-    }
+    halvane::figure::ForEachGuideDash(a, b, [this](ModelPoint from, ModelPoint to) { Line(from, to); });
 }
 
 void DeviceFigureSink::Polyline(const ModelPoint* points, int count) {

@@ -10,6 +10,8 @@
 #include "print/figures/DeviceFigureSink.h"
 #include "print/render/PrintPage.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 using halvane::draw::Device;
@@ -50,6 +52,14 @@ void paint(Device& dc, const halvane::figure::FigureModel& model) {
 }
 
 } // namespace
+
+int InfluenceReach(Device& dc, CPrintPage& page) {
+    // The widest ordinate a label shows, "-0.000", runs six cells.
+    constexpr int kWidestLabel = 6;
+    const double run = std::abs(dc.CurrentFont().height) * kWidestLabel;
+    return page.MmToDeviceY(kBaseDropMm) +
+           std::max(page.MmToDeviceY(kUnitDepthMm), static_cast<int>(std::ceil(page.MmToDeviceYReal(kLabelGapMm) + run)));
+}
 
 void PaintSimpleReactionInfluence(Device& dc, CPrintPage& page, int unitSupport, int n, const int* supportX,
                                   Point beamLeft, Point beamRight, const SLoadMark* marks, int markCount,

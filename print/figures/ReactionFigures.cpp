@@ -12,8 +12,14 @@ using halvane::draw::Rect;
 using halvane::figure::BeamLoadNaming;
 using halvane::figure::ReactionFigureInput;
 
-Rect ReactionFigureRect(CPrintPage& page, Rect rect) {
+Rect ReactionFigureRect(Device& dc, CPrintPage& page, Rect rect, const ReactionFigureInput& input) {
+    const int frameBottom = rect.bottom;
     rect.bottom = rect.top + page.MmToDeviceY(kReactionFigureHeightMm);
+    if (input.influence && input.loadCount > 0) {
+        // The beam's foot stands a millimetre above the frame's bottom.
+        const int room = frameBottom - InfluenceReach(dc, page) + page.MmToDeviceY(1);
+        rect.bottom = std::max(std::min(rect.bottom, room), rect.top + page.MmToDeviceY(kMinReactionFigureMm));
+    }
     return rect;
 }
 
@@ -21,13 +27,13 @@ void PaintLiveReactionLoad(Device& dc, CPrintPage& page, Rect rect, const SGirde
                            int direction) {
     const ReactionFigureInput input = halvane::figure::GirderLiveReactionInput(record, kind, direction);
     if (input.n > 0)
-        PaintReactionDiagram(dc, page, ReactionFigureRect(page, rect), BeamLoadNaming::Valued, input);
+        PaintReactionDiagram(dc, page, ReactionFigureRect(dc, page, rect, input), BeamLoadNaming::Valued, input);
 }
 
 void PaintFreeReactionLoad(Device& dc, CPrintPage& page, Rect rect, const SGirderFreeLoadResult& block, int part) {
     const ReactionFigureInput input = halvane::figure::GirderFreeReactionInput(block, part);
     if (input.n > 0)
-        PaintReactionDiagram(dc, page, ReactionFigureRect(page, rect), BeamLoadNaming::Arbitrary, input);
+        PaintReactionDiagram(dc, page, ReactionFigureRect(dc, page, rect, input), BeamLoadNaming::Arbitrary, input);
 }
 
 bool GirderSupportSegment(int s, int* supportCase, double* spans, int* spanCount, int* wall) {

@@ -12,9 +12,14 @@ struct SGirderCaseRecord;
 struct SGirderFreeLoadResult;
 struct SPileFreeLoadResult;
 
-// The reaction figures stand in the caller's rectangle cut to 38 mm high.
+// The reaction figures stand in the caller's rectangle cut to 38 mm high;
+// a figure with an influence line stands higher where the line and its
+// ordinates' labels would reach past the rectangle's bottom (into the
+// caption under the frame).
 inline constexpr int kReactionFigureHeightMm = 38;
-halvane::draw::Rect ReactionFigureRect(CPrintPage& page, halvane::draw::Rect rect);
+inline constexpr int kMinReactionFigureMm = 20;
+halvane::draw::Rect ReactionFigureRect(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                                       const halvane::figure::ReactionFigureInput& input);
 
 // Item 22: the loaded beam of halvane::figure::GirderLiveReactionInput, kind
 // 1 to 15, direction 0 parallel, 1 orthogonal.

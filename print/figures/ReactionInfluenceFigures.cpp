@@ -40,7 +40,7 @@ void PaintNthGirderLiveLoad(Device& dc, CPrintPage& page, Rect rect, const int* 
     const ReactionFigureInput input = halvane::figure::NthGirderLiveLoadInput(
         spanFlags, entries, kAlongRowCapacity, counts, kind, direction, index, caseNumber);
     if (input.influenceCode != 0)
-        PaintReactionDiagram(dc, page, ReactionFigureRect(page, rect), BeamLoadNaming::Valued, input);
+        PaintReactionDiagram(dc, page, ReactionFigureRect(dc, page, rect, input), BeamLoadNaming::Valued, input);
 }
 
 void PaintNthGirderFreeLoad(Device& dc, CPrintPage& page, Rect rect, const int* spanFlags, const double* entries,
@@ -48,13 +48,13 @@ void PaintNthGirderFreeLoad(Device& dc, CPrintPage& page, Rect rect, const int* 
     const ReactionFigureInput input =
         halvane::figure::NthGirderFreeLoadInput(spanFlags, entries, part, count, caseNumber);
     if (input.influenceCode != 0)
-        PaintReactionDiagram(dc, page, ReactionFigureRect(page, rect), BeamLoadNaming::Arbitrary, input);
+        PaintReactionDiagram(dc, page, ReactionFigureRect(dc, page, rect, input), BeamLoadNaming::Arbitrary, input);
 }
 
 void PaintPileReactionFigure(Device& dc, CPrintPage& page, Rect rect, const ReactionFigureInput& input) {
     // Named as the viewer names the pile figures: the overhangs of the pile
     // line carry no support letters.
-    PaintReactionDiagram(dc, page, ReactionFigureRect(page, rect), BeamLoadNaming::PileReaction, input);
+    PaintReactionDiagram(dc, page, ReactionFigureRect(dc, page, rect, input), BeamLoadNaming::PileReaction, input);
 }
 
 void PaintPileReactionInfluence(Device& dc, CPrintPage& page, Rect rect, const PileReactionLoads& loads, int mode) {

@@ -70,7 +70,7 @@ void PaintGirderDirLiveSectionForce(halvane::draw::Device& dc, CPrintPage& page,
 // loads.
 void PaintDeadReactionAcross(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect, double value,
                              int mode);
-// Dead load along the main girders; deadLoadSymbol 1 labels it "Q_d1".
+// Dead load along the main girders; deadLoadSymbol 1 labels it "Qd1", 2 "P1, P2".
 void PaintDeadReactionAlong(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect, double value,
                             int deadLoadSymbol);
 

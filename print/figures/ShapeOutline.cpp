@@ -202,36 +202,24 @@ void buildAcross(FigureModel& m, const SShapeData& shape, const PaneDrawing& d, 
     }
 
     if (piles > 0) {
-        // The bracing levels, each a tie with the crosses above it, and the
-        // ground: one chain of their heights right of the support band.
-        const double* h = shape.bracingHeight;
-        double chainY[5] = {bandBottom};
-        std::string labels[4];
-        int count = 1;
-        double previousY = bandBottom, sum = 0.0;
-        for (int level = 0; level < 3; ++level) {
-            sum += h[level];
-            if (!IsNonZero(h[level]))
-                continue;
-            const double y = bandBottom - d.m(sum);
-            box(m, bandLeft, y + d.mm(kTieMm) / 2, bandRight, y - d.mm(kTieMm) / 2, false);
-            for (int j = 0; j + 1 < piles; ++j) {
-                m.Line({pileX[j], previousY}, {pileX[j + 1], y});
-                m.Line({pileX[j], y}, {pileX[j + 1], previousY});
-            }
-            labels[count - 1] = FigureNumber(h[level], 3);
-            chainY[count++] = y;
-            previousY = y;
-        }
-        if (IsNonZero(h[3])) {
-            const double y = bandBottom - d.m(depthBelowSupport(shape));
-            groundMarks(m, d, xOf(0.0), xOf(W), y);
-            m.Line({bandLeft, y}, {bandRight, y});
-            labels[count - 1] = FigureNumber(h[3], 3);
-            chainY[count++] = y;
-        }
-        if (count > 1)
-            m.VerticalDimensionChain({bandRight, 0.0}, chainY, count, labels, d.mm(kLevelChainMm), d.text);
+        // The bracing levels and the ground as the viewer's outline has
+        // them, at the pane's one scale and millimetre sizes.
+        halvane::figure::BracingBand band;
+        band.left = bandLeft;
+        band.right = bandRight;
+        band.bottom = bandBottom;
+        band.pileX = pileX;
+        band.piles = piles;
+        band.perMetre = d.perMetre;
+        band.groundY = bandBottom - d.m(depthBelowSupport(shape));
+        band.groundLeft = xOf(0.0);
+        band.groundRight = xOf(W);
+        band.tieDepth = d.mm(kTieMm);
+        band.hatchStep = d.mm(kHatchStepMm);
+        band.hatchStroke = band.hatchStep / 2;
+        band.chainGap = d.mm(kLevelChainMm);
+        band.textHeight = d.text;
+        halvane::figure::BuildBracingBand(m, shape, band);
     }
 
     const double edges[2] = {xOf(0.0), xOf(W)};

@@ -4,6 +4,7 @@
 #include "content/blocks/Blocks.h"
 #include "content/figures/BearingChartFigure.h"
 #include "content/figures/FigureRequests.h"
+#include "content/figures/ShapeFigure.h"
 #include "content/sections/GirderLiveContent.h"
 #include "content/sections/GirderSupportContent.h"
 #include "content/sections/ListingKinds.h"
@@ -36,6 +37,7 @@ namespace {
 // The outlines across (and along) the main girders in frames of twelve
 // lines, captioned on the line below.
 void paintStructureShape(PrintItemContext& c, const content::FigureRequest& request) {
+    const int check = request.args[0];
     const bool along = request.args[1] != 0;
     constexpr int kFrameLines = 12;
     halvane::draw::Rect across{};
@@ -50,14 +52,18 @@ void paintStructureShape(PrintItemContext& c, const content::FigureRequest& requ
             *c.y = top;
             alongFrame = c.page.TakeTextRect(c.page.GetColumnX(53), c.y, 33, kFrameLines);
         }
-        ShapeLevels levels;
-        const int mode = g_ShapeData.pileCount > 0 ? 2 : 1;
-        // The compact layout: the pane's head room and dimension gaps would
-        // leave a 12-line frame too small a scale for its labels to fit.
-        const ShapeLayout& layout = kPrintShapeLayout;
-        (void)PaintShapeAcross(c.dc, figure.page(), across, g_ShapeData, mode, levels, layout);
-        if (along)
-            (void)PaintShapeAlong(c.dc, figure.page(), alongFrame, g_ShapeData, levels, layout);
+        // The viewer's outlines of the check, scaled into the frames.
+        const auto paint = [&c](const halvane::figure::FigureModel& model, halvane::draw::Rect frame) {
+            DeviceFigureStyle style;
+            if (FitShapeFigure(model, frame, style))
+                PaintFigureOnDevice(c.dc, model, style);
+        };
+        halvane::figure::FigureModel model;
+        if (halvane::figure::BuildShapeAcross(model, g_ShapeData, halvane::figure::ReportShapeAcrossOptions(check)))
+            paint(model, across);
+        if (along &&
+            halvane::figure::BuildShapeAlong(model, g_ShapeData, halvane::figure::ReportShapeAlongOptions(g_ShapeData)))
+            paint(model, alongFrame);
     }
     constexpr int kCentredBelow = 32;
     c.page.PrintLineLabel(c.dc, across.left, across.bottom, across.right, across.bottom, "主桁直角方向", kCentredBelow,
@@ -259,42 +265,19 @@ void paintDeadLoadPair(PrintItemContext& c, const content::FigureRequest& reques
     constexpr int kAlongColumn = 55;
     const int check = request.args[0];
     const SSupportDeadLoads& dl = check == kCheckIntermediatePile ? g_PileReactionDeadLoads : g_GirderSupportDeadLoads;
-    const auto part = static_cast<content::DeadLoadPart>(request.args[1]);
+    const halvane::figure::DeadLoadPairValues values = halvane::figure::DeadLoadPairOf(request.args[1], dl);
     int y = *c.y;
     const halvane::draw::Rect across = c.page.TakeTextRect(c.x12, &y, kColumns, kFrameLines);
     y = *c.y;
     const halvane::draw::Rect along = c.page.TakeTextRect(c.page.GetColumnX(kAlongColumn), &y, kColumns, kFrameLines);
-    switch (part) {
-    case content::DeadLoadPart::Misc: {
+    {
         FigureSetup figure(c.dc);
-        PaintDeadReactionAcross(c.dc, figure.page(), across, dl.intensity, 0);
-        // The miscellaneous loads reach the main girders as Q_d1, which
-        // differs per girder: the figure names it instead of a value. Any
-        // non-zero intensity draws it; a zero one would draw no load.
-        constexpr double kNamedLoad = 1.0;
-        PaintDeadReactionAlong(c.dc, figure.page(), along, kNamedLoad, 1);
+        PaintDeadReactionAcross(c.dc, figure.page(), across, values.acrossValue, values.acrossMode);
+        PaintDeadReactionAlong(c.dc, figure.page(), along, values.alongValue, values.alongSymbol);
+    }
+    // The printed miscellaneous loads stand uncaptioned under their heading.
+    if (static_cast<content::DeadLoadPart>(request.args[1]) == content::DeadLoadPart::Misc)
         return;
-    }
-    case content::DeadLoadPart::GirderSelfWeight: {
-        FigureSetup figure(c.dc);
-        PaintDeadReactionAcross(c.dc, figure.page(), across, dl.girderSelfWeight, 1);
-        PaintDeadReactionAlong(c.dc, figure.page(), along, dl.girderSelfWeight, 0);
-        break;
-    }
-    case content::DeadLoadPart::Handrail: {
-        // The handrail loads P1 and P2 as they stand on the deck, on a
-        // figure set of their own when there is a deck to stand on.
-        const halvane::figure::ReactionFigureInput handrail =
-            halvane::figure::DeadLoadAcrossInput(0.0, halvane::figure::kDeadAcrossHandrail);
-        if (handrail.n >= 1) {
-            FigureSetup figure(c.dc);
-            PaintReactionDiagram(c.dc, figure.page(), across, halvane::figure::BeamLoadNaming::Valued, handrail);
-        }
-        FigureSetup figure(c.dc);
-        PaintDeadReactionAlong(c.dc, figure.page(), along, g_HandrailLoad.leftIntensity, 0);
-        break;
-    }
-    }
     constexpr int kCentredBelow = 0x20;
     c.page.PrintLineLabel(c.dc, across.left, across.bottom, across.right, across.bottom, "主桁直角方向", kCentredBelow,
                           0, 1);

@@ -232,24 +232,10 @@ void writeGirderLiveFigure(CMirelFile& file, const content::FigureRequest& reque
 void writeDeadLoadPair(CMirelFile& file, const content::FigureRequest& request) {
     const int check = request.args[0];
     const SSupportDeadLoads& dl = check == kCheckIntermediatePile ? g_PileReactionDeadLoads : g_GirderSupportDeadLoads;
-    const char* suffix = "s";
-    double acrossValue = dl.girderSelfWeight;
-    int acrossMode = 1;
-    double alongValue = dl.girderSelfWeight;
-    switch (static_cast<content::DeadLoadPart>(request.args[1])) {
-    case content::DeadLoadPart::Misc:
-        suffix = "z";
-        acrossValue = dl.intensity;
-        acrossMode = 0;
-        alongValue = 10001.0;
-        break;
-    case content::DeadLoadPart::GirderSelfWeight: break;
-    case content::DeadLoadPart::Handrail:
-        suffix = "tesuri";
-        acrossMode = 100;
-        alongValue = 30001.0;
-        break;
-    }
+    const int part = request.args[1];
+    static constexpr const char* kSuffixes[] = {"z", "s", "tesuri"};
+    const char* suffix = kSuffixes[part == 0 ? 0 : part == 2 ? 2 : 1];
+    const halvane::figure::DeadLoadPairValues values = halvane::figure::DeadLoadPairOf(part, dl);
     char across[64];
     char along[64];
     std::snprintf(across, sizeof across, "ketadeadloaddisppara%s%d.dxf", suffix, check);
@@ -257,8 +243,8 @@ void writeDeadLoadPair(CMirelFile& file, const content::FigureRequest& request) 
     const std::string folder = file.GetOutputFolder();
     std::string path;
     // The cells name the figures whether or not they were written.
-    (void)DrawDeadReactionAcross(path, folder, across, acrossValue, acrossMode);
-    (void)DrawDeadReactionAlong(path, folder, along, alongValue, 0);
+    (void)DrawDeadReactionAcross(path, folder, across, values.acrossValue, values.acrossMode);
+    (void)DrawDeadReactionAlong(path, folder, along, values.alongValue, 0);
     constexpr std::array<int, 2> kChartWidths = {45, 45};
     constexpr int kRows = 10;
     file.BeginReportTable(kChartWidths, 2, kRows);

@@ -59,9 +59,7 @@ void drawDiagram(BeamLoadNaming naming, CDxfDrawing& d, DiagramArea area, int co
         profile[i].y = y;
     }
     const BeamLine beam{area.left, y, area.right};
-    const bool coded = code >= 500 || (naming == BeamLoadNaming::PileReaction &&
-                                       (code == 303 || code == 304 || code == 305 || code == 401));
-    if (coded)
+    if (halvane::figure::UsesCodedInfluenceLine(code, naming))
         DrawReactionInfluenceLine(d, code, n, X, beam, profile, count, spans, nullptr, influenceCode);
     else
         DrawSupportReactionInfluence(d, unitSupport, n, X, beam, profile, count, spans);
@@ -101,5 +99,6 @@ void DrawReactionDiagram(CDxfDrawing& d, DiagramArea area, BeamLoadNaming naming
     SBeamLoad loads[kMaxBeamLoads];
     std::copy_n(input.loads, kMaxBeamLoads, loads);
     drawDiagram(naming, d, area, input.code, input.n, input.pointLoads ? 1 : 0, input.loadCount, input.spans, loads,
-                input.supportMarks ? 1 : 0, input.influence ? 1 : 0, 1, input.influenceCode, input.influenceCode);
+                input.supportMarks ? 1 : 0, input.influence ? 1 : 0, input.fixedRightEnd ? 0 : 1,
+                input.influenceCode, input.influenceCode);
 }

@@ -1,6 +1,7 @@
 #include "report/figures/DxfDrawing.h"
 
 #include "content/figures/LoadBlockArrows.h"
+#include "content/figures/SchematicSheet.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 
@@ -85,57 +86,20 @@ double CDxfDrawing::SetDxfTextHeight(double height) {
     return std::exchange(m_textHeight, height);
 }
 
-// Width in full-width cells: every character is measured as its full-width
-// counterpart would be (two bytes), except the half-width katakana ﾗ to ﾛ and
-// control bytes, which count one byte; the byte total is halved.
-int CDxfDrawing::GetDxfTextWidth(std::string_view text) const {
-    const std::string cp932 = halvane::text::toCp932(text);
-    int bytes = 0;
-    for (std::size_t i = 0; i < cp932.size();) {
-        const auto c = static_cast<unsigned char>(cp932[i]);
-        if (halvane::text::cp932CharLength(c) == 2 && i + 1 < cp932.size()) {
-            bytes += 2;
-            i += 2;
-            continue;
-        }
-        const bool ascii = c >= 0x20 && c <= 0x7E;
-        const bool kana = c >= 0xA1 && c <= 0xDF && !(c >= 0xD7 && c <= 0xDB);
-        bytes += (ascii || kana) ? 2 : 1;
-        ++i;
-    }
-    return bytes / 2;
-}
+int CDxfDrawing::GetDxfTextWidth(std::string_view text) const { return halvane::figure::SchematicSheet::Cells(text); }
 
+namespace {
+
+DxfPoint dxfPoint(halvane::figure::SheetPoint p) { return {p.x, p.y}; }
+
+} // namespace
+
+// The sheets' one placement rule, kept in the drawing's own points.
 CDxfDrawing::TextPlacement CDxfDrawing::placeText(int x, int y, std::string_view text, int align,
                                                   int vertical) const {
-    const bool turned = vertical == 1;
-    const int h = static_cast<int>(m_textHeight);
-    const int w = GetDxfTextWidth(text) * h;
-    if (turned)
-        std::swap(x, y);
-    const int s = turned ? -1 : 1;
-
-    int X = x;
-    switch (align & 0x0F) {
-    case 0x0: X = x - w / 2; break;
-    case 0x1: X = static_cast<int>(x - (w + m_nearGap)); break;
-    case 0x2: X = static_cast<int>(x + m_nearGap); break;
-    case 0x4: X = static_cast<int>(x - (w + m_farGap)); break;
-    case 0x8: X = static_cast<int>(x + m_farGap); break;
-    default: break;
-    }
-    int Y = y;
-    switch (align & 0xF0) {
-    case 0x00: Y = y - s * static_cast<int>(m_textHeight * 0.5); break;
-    case 0x10: Y = static_cast<int>(y + s * m_textOffset); break;
-    case 0x20: Y = y - s * static_cast<int>(m_textHeight + m_textOffset); break;
-    default: break;
-    }
-    if (turned) {
-        std::swap(X, Y);
-        return {{X, Y}, {X, Y + w}, true, {}};
-    }
-    return {{X, Y}, {X + w, Y}, false, {}};
+    const halvane::figure::SheetTextPlacement p =
+        halvane::figure::PlaceSheetText(x, y, text, align, vertical, m_textHeight);
+    return {dxfPoint(p.insertion), dxfPoint(p.end), p.vertical, dxfPoint(p.anchor)};
 }
 
 DxfPoint CDxfDrawing::keepApart(const TextPlacement& p, std::string_view text, int align) {
@@ -172,28 +136,11 @@ void CDxfDrawing::DrawDxfTextAt(double x, double y, std::string_view text, bool 
         m_component->setTextAngle(0.0);
 }
 
-// The anchor of a text beside a segment: its middle or one end, the text
-// turned upwards along a vertical segment unless the caller forces the
-// direction.
 CDxfDrawing::TextPlacement CDxfDrawing::placeTextBeside(int x1, int y1, int x2, int y2, std::string_view text,
                                                         int align, int vertical) const {
-    int ax = x1;
-    int ay = y1;
-    int turned = 0;
-    const int anchor = align & 0xF00;
-    const bool horizontal = y1 == y2 && x1 != x2;
-    const bool upright = x1 == x2 && y1 != y2;
-    if (horizontal) {
-        ax = anchor == 0x100 ? std::min(x1, x2) : anchor == 0x200 ? std::max(x1, x2) : (x1 + x2) / 2;
-    } else if (upright) {
-        turned = 1;
-        ay = anchor == 0x100 ? std::min(y1, y2) : anchor == 0x200 ? std::max(y1, y2) : (y1 + y2) / 2;
-    }
-    if (vertical != -1)
-        turned = vertical;
-    TextPlacement p = placeText(ax, ay, text, align, turned);
-    p.anchor = {ax, ay};
-    return p;
+    const halvane::figure::SheetTextPlacement p =
+        halvane::figure::PlaceSheetTextBeside(x1, y1, x2, y2, text, align, vertical, m_textHeight);
+    return {dxfPoint(p.insertion), dxfPoint(p.end), p.vertical, dxfPoint(p.anchor)};
 }
 
 void CDxfDrawing::DrawDxfTextBeside(DxfPoint& end, int x1, int y1, int x2, int y2, std::string_view text,

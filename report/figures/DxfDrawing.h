@@ -91,8 +91,5 @@ private:
     std::unique_ptr<DxfComponent> m_component;
     std::vector<halvane::figure::TextBox> m_placedTexts;
     int32_t m_extents[4] = {0, 0, 0, 0};
-    double m_farGap = 15.0;
-    double m_nearGap = 5.0;
-    double m_textOffset = 8.0;
     double m_textHeight = 22.0;
 };

@@ -1,5 +1,6 @@
 #include "report/figures/DxfFigureSink.h"
 
+#include "content/figures/GuideDash.h"
 #include "report/figures/DxfDrawing.h"
 
 #include <cmath>
@@ -30,7 +31,7 @@ void DxfFigureSink::Line(ModelPoint a, ModelPoint b) {
 
 void DxfFigureSink::GuideLine(ModelPoint a, ModelPoint b) {
     const unsigned char previous = m_d.SetDxfLineAttribute(kGuideLineAttribute);
-    Line(a, b);
+    halvane::figure::ForEachGuideDash(a, b, [this](ModelPoint from, ModelPoint to) { Line(from, to); });
     m_d.SetDxfLineAttribute(previous);
 }
 

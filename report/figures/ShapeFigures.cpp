@@ -27,9 +27,7 @@ FigureStatus DrawShapeAcross(std::string& result, std::string_view folder, std::
                              const SShapeData& shape, int designCheck) {
     result.assign(folder);
     result.append(fileName);
-    halvane::figure::ShapeAcrossOptions options;
-    options.piles = designCheck >= 2;
-    options.lowCanvas = designCheck == 0;
+    const halvane::figure::ShapeAcrossOptions options = halvane::figure::ReportShapeAcrossOptions(designCheck);
     halvane::figure::FigureModel model;
     if (!halvane::figure::BuildShapeAcross(model, shape, options))
         return FigureStatus::NothingToDraw;
@@ -41,8 +39,7 @@ FigureStatus DrawShapeAlong(std::string& result, std::string_view folder, std::s
                             const SShapeData& shape) {
     result.assign(folder);
     result.append(fileName);
-    halvane::figure::ShapeAlongOptions options;
-    options.piles = shape.pileCount > 0;
+    const halvane::figure::ShapeAlongOptions options = halvane::figure::ReportShapeAlongOptions(shape);
     halvane::figure::FigureModel model;
     if (!halvane::figure::BuildShapeAlong(model, shape, options))
         return FigureStatus::NothingToDraw;

@@ -1,6 +1,7 @@
 // Every figure of both example projects, in both outputs, keeps its labels
 // apart: no two texts of one DXF figure, and no two texts of one printed
-// figure (the figures' gothic face), cover the same place, and no line runs
+// figure (the figures' gothic face, and the captions under the frames), cover
+// the same place, and no line runs
 // through a text's glyphs. No figure text shows the report's mark-up
 // ("X_max", "m@^{2}"): neither back-end of a figure applies it. Texts are measured as drawn: a half-width cell is
 // half the text height wide.
@@ -27,6 +28,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,12 @@ std::vector<std::string> crossings(const std::vector<PlacedText>& texts, const s
 bool showsMarkup(const std::string& text) {
     return text.find('_') != std::string::npos || text.find('@') != std::string::npos ||
            text.find("^{") != std::string::npos;
+}
+
+// The captions the printed figures carry under their frames.
+bool isCaption(const std::string& text) {
+    static const std::set<std::string> kCaptions = {"主桁直角方向", "主桁方向", "正面図", "側面図", "平面図", "断面図"};
+    return kCaptions.count(text) != 0;
 }
 
 // "a | b" for each overlapping pair.
@@ -199,7 +207,10 @@ TEST_P(FigureLabelCollisionTest, PrintedFiguresKeepTheirLabelsApart) {
                                               segments.push_back({at(c.points.size() - 1), at(0)});
                                           continue;
                                       }
-                                      if (kind != halvane::draw::CallKind::Text || c.font.face != kGothicFace)
+                                      // A figure's caption is one of its labels, in whatever face
+                                      // it is printed.
+                                      if (kind != halvane::draw::CallKind::Text ||
+                                          (c.font.face != kGothicFace && !isCaption(c.text)))
                                           continue;
                                       const double x = c.points[0].x, y = c.points[0].y;
                                       const double h = -c.font.height;

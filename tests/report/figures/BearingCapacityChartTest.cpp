@@ -62,14 +62,35 @@ TEST_F(BearingCapacityChartTest, GuideLinesAloneCarryAttribute16) {
     recordDrawings();
     std::string path;
     ASSERT_EQ(DrawBearingCapacityChart(path, folder, "chart.dxf"), FigureStatus::Written);
-    std::vector<std::string> guides;
+    // The guide lines are dashed as in the printed chart: dashes along
+    // y 370 from x 200 to 400 and along x 400 from y 170 to 370, gaps
+    // between them.
     int attribute = 7;
+    int across = 0;
+    int down = 0;
+    double acrossRun = 0.0;
+    double downRun = 0.0;
     for (const DxfCall& c : calls) {
-        if (c.op == "attribute")
+        if (c.op == "attribute") {
             attribute = static_cast<int>(c.args[0]);
-        else if (c.op == "line" && attribute == 16)
-            guides.push_back(DescribeDxfCall(c));
+        } else if (c.op == "line" && attribute == 16) {
+            const double x1 = c.args[0], y1 = c.args[1], x2 = c.args[2], y2 = c.args[3];
+            if (y1 == 370 && y2 == 370 && x1 >= 200 && x2 <= 400) {
+                ++across;
+                acrossRun += x2 - x1;
+            } else if (x1 == 400 && x2 == 400 && y1 >= 170 && y2 <= 370) {
+                ++down;
+                downRun += y2 - y1;
+            } else {
+                ADD_FAILURE() << "a guide dash off the guides: " << DescribeDxfCall(c);
+            }
+        }
     }
     EXPECT_EQ(attribute, 7);
-    EXPECT_EQ(guides, (std::vector<std::string>{"line 200 370 400 370", "line 400 170 400 370"}));
+    EXPECT_GT(across, 2);
+    EXPECT_GT(down, 2);
+    EXPECT_GT(acrossRun, 50.0);
+    EXPECT_LT(acrossRun, 150.0);
+    EXPECT_GT(downRun, 50.0);
+    EXPECT_LT(downRun, 150.0);
 }

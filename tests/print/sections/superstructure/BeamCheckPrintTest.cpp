@@ -188,7 +188,10 @@ TEST_F(BeamCheckPrintTest, ShapeLabelsOfADeepNarrowStructureKeepApart) {
     g_ShapeData.bracingHeight[0] = 2.5;
     g_ShapeData.bracingHeight[1] = 5.0;
     g_ShapeData.bracingHeight[3] = 6.0;
+    // The piles stand in the outline of the substructure checks.
+    g_CurrentCheck = kCheckGirderSupport;
     draw([](PrintItemContext& c) { item(c, ReportItem::StructureShape, 0, 0); });
+    g_CurrentCheck = kCheckFloorSystem;
 
     struct Box {
         std::string text;
