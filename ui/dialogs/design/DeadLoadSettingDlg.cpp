@@ -113,6 +113,11 @@ void CMiscLoadGridDlg::CreateControls() {
     m_syncing = false;
 
     grid = makeGrid(this, box, 3, kMiscRows, 1, 1);
+    connect(grid, &CGridCtrl::cellEntered, this, [this](int col, int) { OnCellEnter(col); });
+    connect(grid, &CGridCtrl::choiceMade, this, [this](int index, int col, int row) {
+        if (design >= 1 && index == 0 && col == 1)
+            OnFloorChoice(row);
+    }, Qt::QueuedConnection);
     CGridCtrl& g = *grid;
     const int rowHeight = kFontHeight + 4;
     g.SetRowHeight(0, 2 * rowHeight);
@@ -348,26 +353,21 @@ bool CMiscLoadGridDlg::OnCommand(int id, int code) {
     return CChildPageDlg::OnCommand(id, code);
 }
 
+void CMiscLoadGridDlg::OnCellEnter(int col) {
+    QString hint;
+    if (col == 1)
+        hint = QStringLiteral("雑荷重名称をﾘｽﾄから選択します。([Alt]+[↓]ｷｰ)");
+    else if (col == 2)
+        hint = fromStd(FormatRangeMessage(isSi() ? 64055 : 64056, "荷重強度", 0.0, 900.0 * unitFactor()));
+    m_holder->SetStatusText(hint, 255, 0);
+}
+
 bool CMiscLoadGridDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
     result = 0;
     switch (msg) {
     case WM_APP_FIELD_LEFT:
         if (int(wParam) == kCountField)
             OnCountLeft(lParam);
-        return true;
-    case WM_APP_GRID_CELL_ENTER: {
-        const int col = lowWord(lParam);
-        QString hint;
-        if (col == 1)
-            hint = QStringLiteral("雑荷重名称をﾘｽﾄから選択します。([Alt]+[↓]ｷｰ)");
-        else if (col == 2)
-            hint = fromStd(FormatRangeMessage(isSi() ? 64055 : 64056, "荷重強度", 0.0, 900.0 * unitFactor()));
-        m_holder->SetStatusText(hint, 255, 0);
-        return true;
-    }
-    case WM_APP_GRID_CHOICE:
-        if (design >= 1 && int(intptr_t(wParam)) == 0 && lowWord(lParam) == 1)
-            OnFloorChoice(highWord(lParam));
         return true;
     case WM_APP_MEMBER_PICKED:
         OnPicked(highWord(static_cast<intptr_t>(wParam)));
@@ -392,6 +392,9 @@ void CGirderDeadLoadGridDlg::CreateControls() {
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(4, 4, 4, 4);
     grid = makeGrid(this, box, 8, 3, 1, 2);
+    connect(grid, &CGridCtrl::cellEntered, this,
+            [this](int col, int) { m_holder->SetStatusText(CellHint(col), 255, 0); });
+    connect(grid, &CGridCtrl::buttonClicked, this, [this] { OpenPicker(); }, Qt::QueuedConnection);
     box->addStretch();
     CGridCtrl& g = *grid;
     const int rowHeight = kFontHeight + 4;
@@ -527,12 +530,6 @@ void CGirderDeadLoadGridDlg::applyMember(int index) {
 bool CGirderDeadLoadGridDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
     result = 0;
     switch (msg) {
-    case WM_APP_GRID_CELL_ENTER:
-        m_holder->SetStatusText(CellHint(lowWord(lParam)), 255, 0);
-        return true;
-    case WM_APP_GRID_CLICK:
-        OpenPicker();
-        return true;
     case WM_APP_MEMBER_PICKED:
         m_picker.clear();
         applyMember(highWord(static_cast<intptr_t>(wParam)));

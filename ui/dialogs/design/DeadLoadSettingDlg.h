@@ -61,6 +61,7 @@ private:
     void SyncCount();
     void OnCountLeft(intptr_t focusId);
     void OnFloorChoice(int row);
+    void OnCellEnter(int col);
     void OnPicked(int index);
     void OnDropped(uintptr_t wParam, intptr_t lParam);
     void applyMember(int row, int index);

@@ -21,6 +21,16 @@ CMemberRowsPage::CMemberRowsPage(int templateId, CStatusBarDlg* holder, MemberRo
     m_nPageId = templateId;
 }
 
+void CMemberRowsPage::setRowsGrid(CGridCtrl* grid) {
+    m_rowsGrid = grid;
+    connect(grid, &CGridCtrl::cellEntered, this,
+            [this](int col, int) { m_statusHolder->SetStatusText(cellHint(col), 255, 0); });
+    connect(grid, &CGridCtrl::cellLeft, this, [this](int col, int row) { rowsCellLeft(col, row); });
+    connect(grid, &CGridCtrl::choiceMade, this,
+            [this](int index, int col, int row) { rowsChoiceMade(index, col, row); }, Qt::QueuedConnection);
+    connect(grid, &CGridCtrl::buttonClicked, this, [this](int, int row) { openPicker(row); }, Qt::QueuedConnection);
+}
+
 QHBoxLayout* CMemberRowsPage::makeCountRow(CNumEdit*& count, CNumSpinButton*& spin) {
     count = m_countField = new CNumEdit(this);
     setControlId(count, kCountId);
@@ -181,15 +191,6 @@ void CMemberRowsPage::onDrop(uintptr_t wParam, intptr_t lParam) {
 bool CMemberRowsPage::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
     result = 0;
     switch (msg) {
-    case WM_APP_GRID_CELL_ENTER:
-        m_statusHolder->SetStatusText(cellHint(lowWord(lParam)), 255, 0);
-        return true;
-    case WM_APP_GRID_CLICK:
-        if (!m_opensPicker)
-            return false;
-        if (m_rowsGrid && int(wParam) == controlId(m_rowsGrid))
-            openPicker(highWord(lParam));
-        return true;
     case WM_APP_MEMBER_PICKED:
         onPicked(highWord(static_cast<intptr_t>(wParam)));
         return true;

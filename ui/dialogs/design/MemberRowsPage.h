@@ -66,8 +66,10 @@ protected:
     CMemberRowsPage(int templateId, CStatusBarDlg* holder, MemberRowsHolder& rows, SMemberSection* members,
                     int firstRow, int rowCount);
 
-    // Wiring the page does in CreateControls.
-    void setRowsGrid(CGridCtrl* grid) { m_rowsGrid = grid; }
+    // Wiring the page does in CreateControls: the grid's cells tell their
+    // hint, its "参照" buttons open the picker, and the hooks below hear the
+    // rest.
+    void setRowsGrid(CGridCtrl* grid);
     // The caption, count field (1299) and spin button (1300) in a row; the
     // rows follow what is typed, and a count out of range is told when the
     // field is left.
@@ -97,6 +99,9 @@ protected:
     virtual QString cellHint(int col) const = 0;
     // A count typed in the field, 1 to 5.
     virtual void followCount(int n) { SetMemberCount(n); }
+    // A cell of the rows grid left, a choice made in it (after the event).
+    virtual void rowsCellLeft(int /*col*/, int /*row*/) {}
+    virtual void rowsChoiceMade(int /*index*/, int /*col*/, int /*row*/) {}
 
     member_dlg::KeptCells m_kept;
     MemberRowsHolder& m_rows;

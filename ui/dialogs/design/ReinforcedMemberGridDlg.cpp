@@ -69,6 +69,10 @@ void CReinforcedMemberGridDlg::CreateControls() {
         m_grids[g] = new CGridCtrl(this);
         m_grids[g]->EnableColumnLimits(true);
         m_grids[g]->Create(QRect(0, 0, 100, 60), this, ids[g], 14, kRows, 1, kRow);
+        connect(m_grids[g], &CGridCtrl::cellEntered, this,
+                [this](int col, int) { m_holder->SetStatusText(MemberColumnHint(m_layout, col), 255, 0); });
+        connect(m_grids[g], &CGridCtrl::buttonClicked, this, [this, g](int, int) { openPicker(g); },
+                Qt::QueuedConnection);
     }
     layout->addWidget(m_grids[1]);
     layout->addWidget(m_check);
@@ -228,19 +232,17 @@ void CReinforcedMemberGridDlg::onDrop(uintptr_t wParam, intptr_t lParam) {
         grid->SetCurrentCell(col, row);
 }
 
+void CReinforcedMemberGridDlg::openPicker(int grid) {
+    if (PickerOpen() || memberCount > kMaxCheckMembers)
+        return;
+    collectRow(grid);
+    m_picker = new CMemberPickerDlg(SMemberSection{}, this, 0, m_holder->catalogue(), m_holder->catalogueCount());
+    m_picker->show();
+}
+
 bool CReinforcedMemberGridDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
     result = 0;
     switch (msg) {
-    case WM_APP_GRID_CELL_ENTER:
-        m_holder->SetStatusText(MemberColumnHint(m_layout, lowWord(lParam)), 255, 0);
-        return true;
-    case WM_APP_GRID_CLICK:
-        if (PickerOpen() || memberCount > kMaxCheckMembers)
-            return true;
-        collectRow(wParam == kReinforcementGridId ? 0 : 1);
-        m_picker = new CMemberPickerDlg(SMemberSection{}, this, 0, m_holder->catalogue(), m_holder->catalogueCount());
-        m_picker->show();
-        return true;
     case WM_APP_MEMBER_PICKED:
         onPicked(highWord(static_cast<intptr_t>(wParam)));
         return true;

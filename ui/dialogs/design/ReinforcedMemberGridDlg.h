@@ -60,6 +60,8 @@ private:
     void onCheck();
     void fillRow(int grid);
     void collectRow(int grid);
+    // The "参照" button of grid 0 or 1 opens the picker.
+    void openPicker(int grid);
     int targetGrid() const;
     void onPicked(int index);
     void onDrop(uintptr_t wParam, intptr_t lParam);

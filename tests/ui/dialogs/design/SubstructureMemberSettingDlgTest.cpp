@@ -304,9 +304,11 @@ TEST_F(SubstructureMemberSettingDlgTest, DeadLoadPagesTakeMembersFromThePicker) 
     dlg.m_fromFile->setChecked(false);
     // "参照" of the main girder's section: the members to check of check 1.
     CGirderDeadLoadGridDlg& section = *dlg.m_sectionPages[0];
-    SendAppMessageTo(&section, WM_APP_GRID_CLICK, 1290, packLowHigh(1, 2));
+    emit section.grid->buttonClicked(1, 2);
+    settle();
     EXPECT_EQ(dlg.pickerOpen, 1);
-    SendAppMessageTo(&section, WM_APP_GRID_CLICK, 1290, packLowHigh(1, 2));   // one picker at a time
+    emit section.grid->buttonClicked(1, 2);   // one picker at a time
+    settle();
     EXPECT_EQ(dlg.findChildren<CMemberPickerDlg*>().size(), 1);
     dlg.OnAppMessage(WM_APP_MEMBER_PICKED, 0, 0);
     settle();
@@ -320,7 +322,8 @@ TEST_F(SubstructureMemberSettingDlgTest, DeadLoadPagesTakeMembersFromThePicker) 
     CMiscLoadGridDlg& misc = *dlg.m_miscPage;
     misc.m_count->setText(QStringLiteral("1"));
     settle();
-    SendAppMessageTo(&misc, WM_APP_GRID_CHOICE, 0, packLowHigh(1, 1));
+    emit misc.grid->choiceMade(0, 1, 1);
+    settle();
     EXPECT_EQ(dlg.pickerOpen, 1);
     misc.grid->SetCurrentCell(1, 1);
     dlg.OnAppMessage(WM_APP_MEMBER_PICKED, uintptr_t(1) << 16, 0);

@@ -286,13 +286,13 @@ TEST(MemberSettingRunner, OkWithoutEditsGivesTheRecordsBackByteForByte) {
 TEST_F(MemberSettingDlgTest, ReferenceCellOpensOnePickerOnTheRowsMember) {
     open(1, 2);
     // "参照" of grid row 3: the 400 member, catalogue entry 1.
-    PostAppMessageTo(&memberPage(), WM_APP_GRID_CLICK, CSuperstructureMemberGridDlg::kGridId, packLowHigh(1, 3));
+    emit memberPage().m_grid->buttonClicked(1, 3);
     deliverPosted();
     deliverPosted();
     ASSERT_TRUE(memberPage().PickerOpen());
     QPointer<CMemberPickerDlg> picker = memberPage().m_picker;
     EXPECT_EQ(picker->SelectedIndex(), 1);
-    PostAppMessageTo(&memberPage(), WM_APP_GRID_CLICK, CSuperstructureMemberGridDlg::kGridId, packLowHigh(1, 2));
+    emit memberPage().m_grid->buttonClicked(1, 2);
     deliverPosted();
     EXPECT_EQ(memberPage().m_picker, picker);   // no second picker
     picker->OnCommand(IDCANCEL, 0);
