@@ -161,7 +161,7 @@ void CMemberRowsPage::takeMember(int row, int index) {
         m_rows.MemberTaken(this, row, index);
 }
 
-void CMemberRowsPage::onPicked(int index) {
+void CMemberRowsPage::onMemberPicked(int index) {
     m_picker.clear();
     if (!rowsReady())
         return;
@@ -171,10 +171,10 @@ void CMemberRowsPage::onPicked(int index) {
     takeMember(row, index);
 }
 
-void CMemberRowsPage::onDrop(uintptr_t wParam, intptr_t lParam) {
+void CMemberRowsPage::onMemberDropped(int index, QPoint at) {
     int col = 0;
     int row = 0;
-    if (!rowsReady() || FieldMemberCount() < 0 || !DroppedCell(m_rowsGrid, wParam, lParam, col, row) ||
+    if (!rowsReady() || FieldMemberCount() < 0 || !DroppedCell(m_rowsGrid, at, col, row) ||
         !isMemberRow(row))
         return;
     col = std::max(col, m_firstDropColumn);
@@ -183,7 +183,7 @@ void CMemberRowsPage::onDrop(uintptr_t wParam, intptr_t lParam) {
         window()->activateWindow();
         m_rowsGrid->setFocus();
     }
-    takeMember(row, highWord(static_cast<intptr_t>(wParam)));
+    takeMember(row, index);
     if (isVisible())
         m_rowsGrid->SetCurrentCell(col, row);
 }
@@ -191,15 +191,6 @@ void CMemberRowsPage::onDrop(uintptr_t wParam, intptr_t lParam) {
 bool CMemberRowsPage::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
     result = 0;
     switch (msg) {
-    case WM_APP_MEMBER_PICKED:
-        onPicked(highWord(static_cast<intptr_t>(wParam)));
-        return true;
-    case WM_APP_PICKER_CLOSED:
-        m_picker.clear();
-        return true;
-    case WM_APP_ITEM_DROPPED:
-        onDrop(wParam, lParam);
-        return true;
     case WM_APP_FIELD_LEFT:
         if (!m_countField)
             return false;

@@ -35,13 +35,18 @@ protected:
     ~MemberRowsHolder() = default;
 };
 
-class CMemberRowsPage : public CChildPageDlg {
+class CMemberRowsPage : public CChildPageDlg, public PickerClient {
     Q_OBJECT
 public:
     static constexpr int kCountId = 1299;
     static constexpr int kSpinId = 1300;
 
     bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
+    // The picker's member goes into the current row (the first when the
+    // current is none), a dropped one into the row under the drop.
+    void onMemberPicked(int index) override;
+    void onPickerClosed() override { m_picker.clear(); }
+    void onMemberDropped(int index, QPoint at) override;
 
     // collect: the count field (when valid) and the rows into the page's
     // data; else the data into the rows.
@@ -110,8 +115,6 @@ private:
     int targetRow() const;
     void openPicker(int row);
     void takeMember(int row, int index);
-    void onPicked(int index);
-    void onDrop(uintptr_t wParam, intptr_t lParam);
     bool countFieldInRange() const;
 
     CStatusBarDlg* m_statusHolder;

@@ -208,7 +208,7 @@ int CReinforcedMemberGridDlg::targetGrid() const {
     return m_grids[0] && m_grids[0]->HasFocus() ? 0 : 1;
 }
 
-void CReinforcedMemberGridDlg::onPicked(int index) {
+void CReinforcedMemberGridDlg::onMemberPicked(int index) {
     m_picker.clear();
     const int g = targetGrid();
     if (isVisible())
@@ -217,17 +217,17 @@ void CReinforcedMemberGridDlg::onPicked(int index) {
     (void)PutCatalogMember(kRow, index);
 }
 
-void CReinforcedMemberGridDlg::onDrop(uintptr_t wParam, intptr_t lParam) {
+void CReinforcedMemberGridDlg::onMemberDropped(int index, QPoint at) {
     CGridCtrl* grid = m_grids[targetGrid()];
     int col = 0;
     int row = 0;
-    if (!DroppedCell(grid, wParam, lParam, col, row) || row != kRow)
+    if (!DroppedCell(grid, at, col, row) || row != kRow)
         return;
     col = std::max(col, 1);
     if (isVisible())
         grid->setFocus();
     Exchange(true);
-    (void)PutCatalogMember(kRow, highWord(static_cast<intptr_t>(wParam)));
+    (void)PutCatalogMember(kRow, index);
     if (isVisible())
         grid->SetCurrentCell(col, row);
 }
@@ -240,19 +240,3 @@ void CReinforcedMemberGridDlg::openPicker(int grid) {
     m_picker->show();
 }
 
-bool CReinforcedMemberGridDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
-    result = 0;
-    switch (msg) {
-    case WM_APP_MEMBER_PICKED:
-        onPicked(highWord(static_cast<intptr_t>(wParam)));
-        return true;
-    case WM_APP_PICKER_CLOSED:
-        m_picker.clear();
-        return true;
-    case WM_APP_ITEM_DROPPED:
-        onDrop(wParam, lParam);
-        return true;
-    default:
-        return false;
-    }
-}

@@ -192,7 +192,7 @@ TEST_F(SubstructureMemberSettingDlgTest, PickOnTheMemberTabReachesThePilePageWit
     open(1);
     ASSERT_FALSE(m_dlg->pileConditionPage->HasWindow());
     m_dlg->memberPage->grid->SetCurrentCell(3, 3);   // member 2
-    m_dlg->OnAppMessage(WM_APP_MEMBER_PICKED, uintptr_t(1) << 16, 0);
+    m_dlg->onMemberPicked(1);
     settle();
     m_dlg->SetActiveTab(1);
     settle();
@@ -310,7 +310,7 @@ TEST_F(SubstructureMemberSettingDlgTest, DeadLoadPagesTakeMembersFromThePicker) 
     emit section.grid->buttonClicked(1, 2);   // one picker at a time
     settle();
     EXPECT_EQ(dlg.findChildren<CMemberPickerDlg*>().size(), 1);
-    dlg.OnAppMessage(WM_APP_MEMBER_PICKED, 0, 0);
+    dlg.onMemberPicked(0);
     settle();
     EXPECT_EQ(dlg.pickerOpen, 0);
     EXPECT_EQ(section.grid->GetCellText(3, 2).trimmed(), QStringLiteral("600"));
@@ -326,7 +326,7 @@ TEST_F(SubstructureMemberSettingDlgTest, DeadLoadPagesTakeMembersFromThePicker) 
     settle();
     EXPECT_EQ(dlg.pickerOpen, 1);
     misc.grid->SetCurrentCell(1, 1);
-    dlg.OnAppMessage(WM_APP_MEMBER_PICKED, uintptr_t(1) << 16, 0);
+    dlg.onMemberPicked(1);
     settle();
     misc.Exchange(true);
     const std::string name = halvane::text::toUtf8(misc.misc[0].name);

@@ -153,7 +153,7 @@ TEST_F(MemberSettingDlgTest, PickOnTheAllowableTabFillsBothPagesAndRecomputes) {
     page.m_grid->SetCurrentCell(6, 3);
 
     // The picker reports index 2 (the weak-axis 300 member) to the dialog.
-    PostAppMessageTo(dlg.get(), WM_APP_MEMBER_PICKED, static_cast<uintptr_t>(packLowHigh(30772, 2)), 0);
+    QMetaObject::invokeMethod(dlg.get(), [this] { dlg->onMemberPicked(2); }, Qt::QueuedConnection);
     deliverPosted();
 
     // Both pages hold the member as the member page converts it.
