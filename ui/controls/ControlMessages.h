@@ -39,16 +39,6 @@ constexpr intptr_t DC_HASDEFID = 0x534B;
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 
-// Grid: wParam grid id, lParam col | row << 16 unless said otherwise.
-constexpr unsigned WM_APP_GRID_CELL_ENTER = WM_APP + 0x12D;     // sent; the new current cell
-constexpr unsigned WM_APP_GRID_SCROLL_V = WM_APP + 0x12E;       // sent; first | last visible row << 16, before the scroll
-constexpr unsigned WM_APP_GRID_SCROLL_H = WM_APP + 0x12F;       // sent; first | last visible column << 16, before the scroll
-constexpr unsigned WM_APP_GRID_CELL_LEAVE = WM_APP + 0x130;     // sent; the cell left
-constexpr unsigned WM_APP_GRID_CHOICE_BEFORE = WM_APP + 0x131;  // sent, only with choice notification on
-constexpr unsigned WM_APP_GRID_CHOICE_AFTER = WM_APP + 0x132;   // sent, only with choice notification on
-constexpr unsigned WM_APP_GRID_CHOICE = WM_APP + 0x133;         // posted; wParam chosen index from 0, -1 none
-constexpr unsigned WM_APP_GRID_CLICK = WM_APP + 0x134;          // posted; button cells only
-
 // Fields, tabs, labels.
 // Sent when a control gets the focus; wParam control id; lParam the id of the
 // window that lost the focus (fields), the selected tab index (tab control),

@@ -1,6 +1,5 @@
 #include "ui/controls/GridCtrl.h"
 
-#include "ui/controls/ControlMessages.h"
 #include "ui/controls/GridCellEdit.h"
 
 #include <QApplication>
@@ -20,31 +19,12 @@ static constexpr GridColor kWhite = GridRgb(255, 255, 255);
 // Thickness of the static edge a sunken placeholder gives the grid.
 static constexpr int kEdge = 2;
 
-static uintptr_t KeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
-    uintptr_t f = 0;
-    if (buttons & Qt::LeftButton)
-        f |= MK_LBUTTON;
-    if (mods & Qt::ShiftModifier)
-        f |= MK_SHIFT;
-    if (mods & Qt::ControlModifier)
-        f |= MK_CONTROL;
-    return f;
-}
-
 CGridCtrl::CGridCtrl(QWidget* parent) : CGridWnd(parent) {}
 
 bool CGridCtrl::Create(const QRect& rect, QWidget* parent, int id, int cols, int rows, int fixedCols, int fixedRows) {
     m_nPrevCol = fixedCols;
     m_nPrevRow = fixedRows;
     return CGridWnd::Create(rect, parent, id, cols, rows, fixedCols, fixedRows);
-}
-
-void CGridCtrl::Send(unsigned msg, intptr_t lParam) {
-    SendAppMessage(this, msg, uintptr_t(m_nId), lParam);
-}
-
-void CGridCtrl::Post(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    PostAppMessage(this, msg, wParam, lParam);
 }
 
 // ---------------------------------------------------------------------------
@@ -78,7 +58,7 @@ void CGridCtrl::SelectChoice(int col, int row, int index, bool notify) {
     if (text) {
         SetCellText(col, row, QString::fromStdString(*text));
         if (notify)
-            Post(WM_APP_GRID_CHOICE, uintptr_t(intptr_t(index)), packLowHigh(col, row));
+            emit choiceMade(index, col, row);
     }
     InvalidateCell(col, row);
 }
@@ -275,8 +255,8 @@ void CGridCtrl::PostScrollIntoView(bool onlyWithBars) {
 }
 
 void CGridCtrl::OnCurrentCellChanged() {
-    Send(WM_APP_GRID_CELL_LEAVE, packLowHigh(m_nPrevCol, m_nPrevRow));
-    Send(WM_APP_GRID_CELL_ENTER, packLowHigh(m_model.CurCol(), m_model.CurRow()));
+    emit cellLeft(m_nPrevCol, m_nPrevRow);
+    emit cellEntered(m_model.CurCol(), m_model.CurRow());
     m_nPrevCol = m_model.CurCol();
     m_nPrevRow = m_model.CurRow();
     CGridWnd::OnCurrentCellChanged();
@@ -285,12 +265,12 @@ void CGridCtrl::OnCurrentCellChanged() {
 
 void CGridCtrl::OnCellChanged() {
     const int col = m_model.CurCol(), row = m_model.CurRow();
-    Post(WM_APP_GRID_CHOICE, uintptr_t(intptr_t(GetChoiceIndex(col, row))), packLowHigh(col, row));
+    emit choiceMade(GetChoiceIndex(col, row), col, row);
 }
 
 void CGridCtrl::StepChoice(int col, int row) {
     if (m_bChoiceNotify)
-        Send(WM_APP_GRID_CHOICE_BEFORE, packLowHigh(col, row));
+        emit choiceStepping(col, row);
     const auto next = m_model.StepChoiceText(col, row, GetCellText(col, row).toStdString());
     if (next) {
         SetCellText(col, row, QString::fromStdString(*next));
@@ -298,18 +278,18 @@ void CGridCtrl::StepChoice(int col, int row) {
     }
     InvalidateCell(col, row);
     if (m_bChoiceNotify)
-        Send(WM_APP_GRID_CHOICE_AFTER, packLowHigh(col, row));
+        emit choiceStepped(col, row);
 }
 
 void CGridCtrl::OnVScroll(ScrollCode code, int pos, bool fromKey) {
     UpdateLastVisible();
-    Send(WM_APP_GRID_SCROLL_V, packLowHigh(m_model.FirstVisibleRow(), m_model.LastVisibleRow()));
+    emit rowsScrolling(m_model.FirstVisibleRow(), m_model.LastVisibleRow());
     CGridWnd::OnVScroll(code, pos, fromKey);
 }
 
 void CGridCtrl::OnHScroll(ScrollCode code, int pos, bool fromKey) {
     UpdateLastVisible();
-    Send(WM_APP_GRID_SCROLL_H, packLowHigh(m_model.FirstVisibleCol(), m_model.LastVisibleCol()));
+    emit columnsScrolling(m_model.FirstVisibleCol(), m_model.LastVisibleCol());
     CGridWnd::OnHScroll(code, pos, fromKey);
 }
 
@@ -344,7 +324,7 @@ void CGridCtrl::OnChar(int ch, Qt::KeyboardModifiers mods, const QString& text) 
         if (!GetCellRect(col, row, rc, false))
             return;
         const QPoint centre = rc.center();
-        // As a click: the pressed look, then WM_APP_GRID_CLICK on release.
+        // As a click: the pressed look, then buttonClicked on release.
         QMetaObject::invokeMethod(
             this, [this, centre] { LeftButtonDown(centre, Qt::NoModifier, true); }, Qt::QueuedConnection);
         QMetaObject::invokeMethod(this, [this, centre] { LeftButtonUp(centre); }, Qt::QueuedConnection);
@@ -392,7 +372,7 @@ void CGridCtrl::focusInEvent(QFocusEvent* e) {
     bool target = false;
     if (tab || m_model.GetCellType(m_model.CurCol(), m_model.CurRow()) == CellType::kReadOnly)
         target = m_model.FocusTarget(e->reason() == Qt::BacktabFocusReason, tc, tr);
-    Send(WM_APP_GRID_CELL_ENTER, packLowHigh(m_model.CurCol(), m_model.CurRow()));
+    emit cellEntered(m_model.CurCol(), m_model.CurRow());
     if (target) {
         m_model.MoveCurrentCell(tc, tr);
         OnCurrentCellChanged();
@@ -416,7 +396,10 @@ void CGridCtrl::focusOutEvent(QFocusEvent* e) {
 void CGridCtrl::OnKillFocus(QWidget* newFocus) {
     if (HasFocus())
         return; // the focus came back before this arrived
-    Send(WM_APP_GRID_CELL_LEAVE, packLowHigh(m_nPrevCol, m_nPrevRow));
+    // A window being hidden (closed, or destroyed with its dialog half gone)
+    // takes the focus along: its dialog is done with the cells by then.
+    if (!window()->isHidden())
+        emit cellLeft(m_nPrevCol, m_nPrevRow);
     if (m_nDropState == DropState::kListOpen)
         CloseDropList();
     else if (m_nDropState >= DropState::kCellPressed)
@@ -478,9 +461,8 @@ void CGridCtrl::LeftButtonDown(const QPoint& p, Qt::KeyboardModifiers mods, bool
     }
     const bool shift = mods & Qt::ShiftModifier;
     if (copyToParent) {
-        QWidget* target = messageTargetOf(this);
-        const QPoint inParent = target ? viewport()->mapTo(target, p) : p;
-        Post(WM_LBUTTONDOWN, KeyFlags(Qt::LeftButton, mods), packLowHigh(inParent.x(), inParent.y()));
+        QWidget* parent = parentWidget();
+        emit leftButtonPressed(parent ? viewport()->mapTo(parent, p) : p, mods);
     }
     m_ptDown = p;
     bool repress = false;
@@ -657,7 +639,7 @@ void CGridCtrl::LeftButtonUp(const QPoint& p) {
         m_nDropState = DropState::kNone;
         QRect rc;
         if (GetCellRect(curCol, curRow, rc, false) && rc.contains(p))
-            Post(WM_APP_GRID_CLICK, uintptr_t(m_nId), packLowHigh(curCol, curRow));
+            emit buttonClicked(curCol, curRow);
         break;
     }
     default: break;

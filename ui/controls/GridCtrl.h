@@ -1,21 +1,11 @@
 #pragma once
 // The grid every table of the input, result and catalogue screens is. It
-// adds to CGridWnd what the screens rely on: cell events told to the dialog
-// (ENTER, LEAVE, SCROLL_V/H and CHOICE_BEFORE/AFTER sent; CHOICE, CLICK and a
-// copy of each click posted), push-button cells, Tab from editable cell to
-// editable cell, values outside the column limits in red, Delete over a
-// selection, the painting, and the layout operations the screens size their
-// grids with.
+// adds to CGridWnd what the screens rely on: cell events as signals (see
+// below), push-button cells, Tab from editable cell to editable cell, values
+// outside the column limits in red, Delete over a selection, the painting, and
+// the layout operations the screens size their grids with.
 
 #include "ui/controls/GridWnd.h"
-
-#include <cstdint>
-
-// The copy of each click the dialog receives, with its key flags.
-constexpr unsigned WM_LBUTTONDOWN = 0x0201;
-constexpr uintptr_t MK_LBUTTON = 0x0001;
-constexpr uintptr_t MK_SHIFT = 0x0004;
-constexpr uintptr_t MK_CONTROL = 0x0008;
 
 class CGridCtrl : public CGridWnd {
     Q_OBJECT
@@ -81,6 +71,29 @@ public:
     void OnListButtonUp() override;
     void OnKillFocus(QWidget* newFocus) override;
 
+signals:
+    // The dialog that builds the grid connects these. Those marked "sent" are
+    // told while the grid acts and are connected directly; those marked
+    // "posted" are told after the event that caused them and are connected
+    // with Qt::QueuedConnection, so a handler sees the grid settled.
+    //
+    // Sent: the current cell, also when the grid gets the focus.
+    void cellEntered(int column, int row);
+    // Sent: the cell left, also when the grid loses the focus.
+    void cellLeft(int column, int row);
+    // Sent before a scroll, with the rows (columns) visible until then.
+    void rowsScrolling(int firstRow, int lastRow);
+    void columnsScrolling(int firstColumn, int lastColumn);
+    // Sent around a step of a choice cell, only with EnableChoiceNotify on.
+    void choiceStepping(int column, int row);
+    void choiceStepped(int column, int row);
+    // Posted: a choice cell took entry `index` from 0 (-1 none).
+    void choiceMade(int index, int column, int row);
+    // Posted: a push-button cell was clicked (or Space pressed on it).
+    void buttonClicked(int column, int row);
+    // Posted: a copy of each left click, at a point of the grid's parent.
+    void leftButtonPressed(QPoint at, Qt::KeyboardModifiers modifiers);
+
 protected:
     void paintEvent(QPaintEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
@@ -92,8 +105,6 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    void Send(unsigned msg, intptr_t lParam);
-    void Post(unsigned msg, uintptr_t wParam, intptr_t lParam);
     void PostScrollIntoView(bool onlyWithBars);
     void LeftButtonDown(const QPoint& p, Qt::KeyboardModifiers mods, bool copyToParent);
     void LeftButtonUp(const QPoint& p);

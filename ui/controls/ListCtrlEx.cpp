@@ -252,6 +252,5 @@ void CListCtrlEx::endDrag(const QPoint& globalPos) {
     m_pDragImage.reset();
     if (rect().contains(mapFromGlobal(globalPos)))
         return;   // dropped back onto the list: nothing happens
-    PostAppMessage(this, WM_APP_ITEM_DROPPED, static_cast<uintptr_t>(packLowHigh(controlId(this), m_nDragItem)),
-                   packLowHigh(globalPos.x(), globalPos.y()));
+    emit itemDropped(controlId(this), m_nDragItem, globalPos);
 }

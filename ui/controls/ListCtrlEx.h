@@ -54,6 +54,11 @@ public:
     static QString ShortenText(const QString& text, int width, int margin, const QFontMetrics& metrics,
                                bool* shortened = nullptr);
 
+signals:
+    // Posted: row `row` was dragged out of the list and let go at the screen
+    // point `at`; list is the list's control id.
+    void itemDropped(int list, int row, QPoint at);
+
 protected:
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void focusInEvent(QFocusEvent* event) override;

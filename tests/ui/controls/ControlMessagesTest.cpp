@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 TEST(ControlMessages, NumbersAndPacking) {
-    EXPECT_EQ(WM_APP_GRID_CELL_ENTER, 0x812Du);
     EXPECT_EQ(WM_APP_FIELD_FOCUS, 0x8191u);
     EXPECT_EQ(WM_APP_TAB_CHANGED, 0x819Au);
     EXPECT_EQ(WM_APP_ITEM_DROPPED, 0x81BDu);

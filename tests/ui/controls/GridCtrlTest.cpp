@@ -42,6 +42,7 @@ struct GridDialog {
         layout->addWidget(after);
         grid = new CGridCtrl(&dlg);
         EXPECT_TRUE(grid->CreateFromControl(&dlg, kGridId, cols, rows, 1, 1));
+        dlg.watch(grid);
         for (int c = 1; c < cols; ++c)
             grid->SetColumnWidth(c, 90);
         dlg.show();
@@ -61,27 +62,27 @@ struct GridDialog {
     void FocusGrid() {
         grid->setFocus(Qt::OtherFocusReason);
         deliverPosted();
-        dlg.messages.clear();
+        dlg.events.clear();
     }
     void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QWidget* f = QApplication::focusWidget();
         ASSERT_NE(f, nullptr);
         QTest::keyClick(f, Qt::Key(key), mods);
     }
-    std::vector<RecordedMessage> Cells() const {
-        std::vector<RecordedMessage> out;
-        for (const RecordedMessage& m : dlg.messages)
-            if (m.msg == WM_APP_GRID_CELL_ENTER || m.msg == WM_APP_GRID_CELL_LEAVE)
+    std::vector<RecordedEvent> Cells() const {
+        std::vector<RecordedEvent> out;
+        for (const RecordedEvent& m : dlg.events)
+            if (m.signal == "cellEntered" || m.signal == "cellLeft")
                 out.push_back(m);
         return out;
     }
 };
 
-RecordedMessage Enter(int col, int row) {
-    return {WM_APP_GRID_CELL_ENTER, uintptr_t(kGridId), packLowHigh(col, row)};
+RecordedEvent Enter(int col, int row) {
+    return {"cellEntered", kGridId, col, row};
 }
-RecordedMessage Leave(int col, int row) {
-    return {WM_APP_GRID_CELL_LEAVE, uintptr_t(kGridId), packLowHigh(col, row)};
+RecordedEvent Leave(int col, int row) {
+    return {"cellLeft", kGridId, col, row};
 }
 
 void SendMove(QWidget* w, const QPoint& p, Qt::MouseButtons buttons) {
@@ -105,13 +106,13 @@ TEST(GridCtrl, ClickOnAnotherRowSendsLeaveEnterThenThePostedCopy) {
     GridDialog d(4, 6);
     d.FocusGrid();
     d.Click(2, 3);
-    EXPECT_EQ(d.dlg.messages, (std::vector<RecordedMessage>{Leave(1, 1), Enter(2, 3)}));
+    EXPECT_EQ(d.dlg.events, (std::vector<RecordedEvent>{Leave(1, 1), Enter(2, 3)}));
     deliverPosted();
-    const auto copies = d.dlg.of(WM_LBUTTONDOWN);
+    const auto copies = d.dlg.eventsOf("leftButtonPressed");
     ASSERT_EQ(copies.size(), 1u);
     const QPoint inDialog = d.grid->viewport()->mapTo(&d.dlg, d.CellCentre(2, 3));
-    EXPECT_EQ(copies[0].lParam, packLowHigh(inDialog.x(), inDialog.y()));
-    EXPECT_EQ(d.Cells(), (std::vector<RecordedMessage>{Leave(1, 1), Enter(2, 3)}));
+    EXPECT_EQ(QPoint(copies[0].a, copies[0].b), inDialog);
+    EXPECT_EQ(d.Cells(), (std::vector<RecordedEvent>{Leave(1, 1), Enter(2, 3)}));
     int col = 0, row = 0;
     d.grid->GetCurrentCell(col, row);
     EXPECT_EQ(col, 2);
@@ -126,17 +127,17 @@ TEST(GridCtrl, TabbingInSkipsReadOnlyCellsBothWays) {
     d.grid->SetCellReadOnly(3, 4);
     d.before->setFocus();
     deliverPosted();
-    d.dlg.messages.clear();
+    d.dlg.events.clear();
     QTest::keyClick(d.before, Qt::Key_Tab);
     deliverPosted();
-    EXPECT_EQ(d.Cells(), (std::vector<RecordedMessage>{Enter(1, 1), Leave(1, 1), Enter(2, 2)}));
+    EXPECT_EQ(d.Cells(), (std::vector<RecordedEvent>{Enter(1, 1), Leave(1, 1), Enter(2, 2)}));
     EXPECT_EQ(QApplication::focusWidget(), d.grid->GetInPlaceEdit());
 
     // Out at the far end and back in from behind: the last editable cell.
     d.after->setFocus();
     deliverPosted();
-    EXPECT_EQ(d.dlg.of(WM_APP_GRID_CELL_LEAVE).back(), Leave(2, 2)); // focus loss
-    d.dlg.messages.clear();
+    EXPECT_EQ(d.dlg.eventsOf("cellLeft").back(), Leave(2, 2)); // focus loss
+    d.dlg.events.clear();
     QTest::keyClick(d.after, Qt::Key_Backtab, Qt::ShiftModifier);
     deliverPosted();
     int col = 0, row = 0;
@@ -179,11 +180,12 @@ TEST(GridCtrl, ScrollSendsTheOldRangeFirst) {
     GridDialog d(3, 40);
     ASSERT_TRUE(d.grid->verticalScrollBar()->isVisible());
     const GridRange before = d.grid->GetVisibleRange();
-    d.dlg.messages.clear();
+    d.dlg.events.clear();
     d.grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    const auto scrolls = d.dlg.of(WM_APP_GRID_SCROLL_V);
+    const auto scrolls = d.dlg.eventsOf("rowsScrolling");
     ASSERT_EQ(scrolls.size(), 1u);
-    EXPECT_EQ(scrolls[0].lParam, packLowHigh(before.top, before.bottom));
+    EXPECT_EQ(scrolls[0].a, before.top);
+    EXPECT_EQ(scrolls[0].b, before.bottom);
     EXPECT_EQ(d.grid->GetVisibleRange().top, before.top + 1);
     EXPECT_EQ(d.grid->verticalScrollBar()->value(), before.top + 1);
 }
@@ -196,17 +198,16 @@ TEST(GridCtrl, ButtonCellClickAndSpacePostOneClickPressAndMoveOffNone) {
     d.FocusGrid();
 
     d.Key(Qt::Key_Space);
-    EXPECT_TRUE(d.dlg.of(WM_APP_GRID_CLICK).empty()); // posted, after the handler
+    EXPECT_TRUE(d.dlg.eventsOf("buttonClicked").empty()); // posted, after the handler
     deliverPosted();
-    EXPECT_EQ(d.dlg.of(WM_APP_GRID_CLICK),
-              (std::vector<RecordedMessage>{{WM_APP_GRID_CLICK, uintptr_t(kGridId), packLowHigh(2, 2)}}));
+    EXPECT_EQ(d.dlg.eventsOf("buttonClicked"), (std::vector<RecordedEvent>{{"buttonClicked", kGridId, 2, 2}}));
 
-    d.dlg.messages.clear();
+    d.dlg.events.clear();
     d.Click(2, 2);
     deliverPosted();
-    EXPECT_EQ(d.dlg.of(WM_APP_GRID_CLICK).size(), 1u);
+    EXPECT_EQ(d.dlg.eventsOf("buttonClicked").size(), 1u);
 
-    d.dlg.messages.clear();
+    d.dlg.events.clear();
     const QPoint centre = d.CellCentre(2, 2);
     QTest::mousePress(d.grid->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
     EXPECT_EQ(d.grid->GetDropState(), DropState::kCellPressed);
@@ -215,15 +216,15 @@ TEST(GridCtrl, ButtonCellClickAndSpacePostOneClickPressAndMoveOffNone) {
     EXPECT_EQ(d.grid->GetDropState(), DropState::kCellPressedOff);
     QTest::mouseRelease(d.grid->viewport(), Qt::LeftButton, Qt::NoModifier, off);
     deliverPosted();
-    EXPECT_TRUE(d.dlg.of(WM_APP_GRID_CLICK).empty());
+    EXPECT_TRUE(d.dlg.eventsOf("buttonClicked").empty());
     EXPECT_EQ(d.grid->GetDropState(), DropState::kNone);
 
     // A click on a button cell that is not current makes it current and presses it.
     d.grid->SetCurrentCell(1, 1);
-    d.dlg.messages.clear();
+    d.dlg.events.clear();
     d.Click(2, 2);
     deliverPosted();
-    EXPECT_EQ(d.dlg.of(WM_APP_GRID_CLICK).size(), 1u);
+    EXPECT_EQ(d.dlg.eventsOf("buttonClicked").size(), 1u);
 }
 
 TEST(GridCtrl, AltDownDownEscapeKeepsTheNextEntryAndPostsChoice) {
@@ -244,8 +245,7 @@ TEST(GridCtrl, AltDownDownEscapeKeepsTheNextEntryAndPostsChoice) {
     EXPECT_EQ(d.grid->GetDropState(), DropState::kNone);
     EXPECT_EQ(d.grid->GetCellText(1, 1), QStringLiteral("B"));
     deliverPosted();
-    EXPECT_EQ(d.dlg.of(WM_APP_GRID_CHOICE),
-              (std::vector<RecordedMessage>{{WM_APP_GRID_CHOICE, uintptr_t(1), packLowHigh(1, 1)}}));
+    EXPECT_EQ(d.dlg.eventsOf("choiceMade"), (std::vector<RecordedEvent>{{"choiceMade", kGridId, 1, 1, 1}}));
     EXPECT_EQ(d.dlg.cancelCount, 0); // Escape only closed the list
 }
 
@@ -260,15 +260,15 @@ TEST(GridCtrl, StepChoiceIsNotifiedAroundTheStep) {
     d.Key(Qt::Key_Space);
     EXPECT_EQ(d.grid->GetCellText(1, 1), QStringLiteral("A"));
     deliverPosted();
-    std::vector<unsigned> kinds;
-    for (const RecordedMessage& m : d.dlg.messages)
-        kinds.push_back(m.msg);
-    EXPECT_EQ(kinds, (std::vector<unsigned>{WM_APP_GRID_CHOICE_BEFORE, WM_APP_GRID_CHOICE_AFTER, WM_APP_GRID_CHOICE}));
-    d.dlg.messages.clear();
+    std::vector<std::string> kinds;
+    for (const RecordedEvent& m : d.dlg.events)
+        kinds.push_back(m.signal);
+    EXPECT_EQ(kinds, (std::vector<std::string>{"choiceStepping", "choiceStepped", "choiceMade"}));
+    d.dlg.events.clear();
     d.grid->SelectChoice(1, 1, 5, true);
     EXPECT_EQ(d.grid->GetCellText(1, 1), QStringLiteral("C"));
     deliverPosted();
-    EXPECT_EQ(d.dlg.of(WM_APP_GRID_CHOICE).at(0).wParam, uintptr_t(5));
+    EXPECT_EQ(d.dlg.eventsOf("choiceMade").at(0).a, 5);
 }
 
 TEST(GridCtrl, TypedNumberIsStoredByTheCellFormatWhenLeft) {
@@ -445,7 +445,7 @@ TEST(GridCtrl, DropButtonOpensTheListAndAClickInItChooses) {
     deliverPosted();
     EXPECT_EQ(d.grid->GetDropState(), DropState::kNone);
     EXPECT_EQ(d.grid->GetInPlaceEdit()->text(), third);
-    EXPECT_EQ(d.dlg.of(WM_APP_GRID_CHOICE).size(), 1u);
+    EXPECT_EQ(d.dlg.eventsOf("choiceMade").size(), 1u);
     // Leaving the cell stores what the list put into the editor.
     d.Key(Qt::Key_Down);
     deliverPosted();
@@ -487,7 +487,7 @@ TEST(GridCtrl, MouseChoosesInTheListOfAModalDialog) {
         } else {
             EXPECT_EQ(d.grid->GetInPlaceEdit()->text(), QStringLiteral("砂質土"));
         }
-        EXPECT_EQ(d.dlg.of(WM_APP_GRID_CHOICE).size(), 1u);
+        EXPECT_EQ(d.dlg.eventsOf("choiceMade").size(), 1u);
         EXPECT_TRUE(d.dlg.isVisible());
     }
 }
@@ -519,7 +519,7 @@ TEST(GridCtrl, DragPastTheRightEdgeExtendsAndScrollsRowHeadingsSelectRows) {
     EXPECT_GT(d.grid->GetVisibleRange().left, view.left); // scrolled toward the new column
     QTest::mouseRelease(d.grid->viewport(), Qt::LeftButton, Qt::NoModifier, beyond);
     deliverPosted();
-    EXPECT_FALSE(d.dlg.of(WM_APP_GRID_SCROLL_H).empty());
+    EXPECT_FALSE(d.dlg.eventsOf("columnsScrolling").empty());
 
     // A row heading selects the whole row and makes its first cell current.
     d.grid->SetCurrentCell(3, 1);

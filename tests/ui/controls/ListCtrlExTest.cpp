@@ -19,6 +19,9 @@ struct ListDialog {
     explicit ListDialog(int rows, int height = 200) {
         dlg.resize(500, 400);
         list = new CListCtrlEx(&dlg, kListId);
+        QObject::connect(list, &CListCtrlEx::itemDropped, &dlg,
+                         [this](int id, int row, QPoint at) { dlg.events.push_back({"itemDropped", id, row, at.x(), at.y()}); },
+                         Qt::QueuedConnection);
         list->setColumnCount(3);
         list->setHeaderLabels({QStringLiteral("寸法"), QStringLiteral("断面積"), QStringLiteral("備考")});
         list->headerItem()->setTextAlignment(1, Qt::AlignRight);
@@ -92,19 +95,16 @@ TEST(ListCtrlEx, DropOutsideTheListPostsItemDroppedOnce) {
     ListDialog d(5);
     dragRow(d, 2, d.rowPoint(4));
     deliverPosted();
-    EXPECT_TRUE(d.dlg.of(WM_APP_ITEM_DROPPED).empty());
+    EXPECT_TRUE(d.dlg.events.empty());
     // The selection did not follow the dragged pointer.
     EXPECT_EQ(d.list->currentIndex().row(), 2);
 
     const QPoint outside(d.list->width() + 40, 30);   // viewport coordinates, right of the list
     dragRow(d, 1, outside);
-    EXPECT_TRUE(d.dlg.of(WM_APP_ITEM_DROPPED).empty());   // posted, not sent
+    EXPECT_TRUE(d.dlg.events.empty());   // posted, not sent
     deliverPosted();
     const QPoint screen = d.list->viewport()->mapToGlobal(outside);
-    const auto dropped = d.dlg.of(WM_APP_ITEM_DROPPED);
-    ASSERT_EQ(dropped.size(), 1u);
-    EXPECT_EQ(dropped[0].wParam, static_cast<uintptr_t>(packLowHigh(kListId, 1)));
-    EXPECT_EQ(dropped[0].lParam, packLowHigh(screen.x(), screen.y()));
+    EXPECT_EQ(d.dlg.events, (std::vector<RecordedEvent>{{"itemDropped", kListId, 1, screen.x(), screen.y()}}));
 }
 
 TEST(ListCtrlEx, LastSelectedItemOutlivesTheSelection) {

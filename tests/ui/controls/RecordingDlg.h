@@ -1,12 +1,28 @@
 #pragma once
 // A dialog that records every control message it receives, for the tests of
-// the controls: what was sent or posted, with its parameters, in order.
+// the controls: what was sent or posted, with its parameters, in order. The
+// controls that tell their dialog by signals are watched: each signal is
+// recorded as an event, connected as a dialog connects it (directly when the
+// control sends it, queued when it posts it).
 
 #include "ui/controls/DialogBases.h"
+#include "ui/controls/GridCtrl.h"
 
 #include <QCoreApplication>
+#include <QPoint>
 
+#include <string>
 #include <vector>
+
+// One signal received: its name, the sender's control id and its values.
+struct RecordedEvent {
+    std::string signal;
+    int id = 0;
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    friend bool operator==(const RecordedEvent&, const RecordedEvent&) = default;
+};
 
 struct RecordedMessage {
     unsigned msg;
@@ -35,7 +51,38 @@ public:
         return out;
     }
 
+    // Records the grid's signals.
+    void watch(CGridCtrl* grid) {
+        const int id = controlId(grid);
+        auto on = [this, id](const char* signal) {
+            return [this, id, signal](int a, int b) { events.push_back({signal, id, a, b, 0}); };
+        };
+        connect(grid, &CGridCtrl::cellEntered, this, on("cellEntered"));
+        connect(grid, &CGridCtrl::cellLeft, this, on("cellLeft"));
+        connect(grid, &CGridCtrl::rowsScrolling, this, on("rowsScrolling"));
+        connect(grid, &CGridCtrl::columnsScrolling, this, on("columnsScrolling"));
+        connect(grid, &CGridCtrl::choiceStepping, this, on("choiceStepping"));
+        connect(grid, &CGridCtrl::choiceStepped, this, on("choiceStepped"));
+        connect(grid, &CGridCtrl::choiceMade, this,
+                [this, id](int index, int col, int row) { events.push_back({"choiceMade", id, index, col, row}); },
+                Qt::QueuedConnection);
+        connect(grid, &CGridCtrl::buttonClicked, this, on("buttonClicked"), Qt::QueuedConnection);
+        connect(grid, &CGridCtrl::leftButtonPressed, this,
+                [this, id](QPoint at, Qt::KeyboardModifiers) { events.push_back({"leftButtonPressed", id, at.x(), at.y(), 0}); },
+                Qt::QueuedConnection);
+    }
+
+    // Only the events of one signal.
+    std::vector<RecordedEvent> eventsOf(const std::string& signal) const {
+        std::vector<RecordedEvent> out;
+        for (const RecordedEvent& e : events)
+            if (e.signal == signal)
+                out.push_back(e);
+        return out;
+    }
+
     std::vector<RecordedMessage> messages;
+    std::vector<RecordedEvent> events;
     int okCount = 0;
     int cancelCount = 0;
 };

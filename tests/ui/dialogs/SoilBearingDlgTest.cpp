@@ -180,7 +180,7 @@ TEST_F(SoilBearingDlgTest, InsertRefusedOnTheLastLayerAndAsksBeforeDropping) {
 TEST_F(SoilBearingDlgTest, NLeftSetsTheModulusAndDepthOrderSelectsTheCell) {
     auto d = openSoil(1, layers(2));
     d->m_grid->SetCellValue(4, 3, 12);
-    d->OnAppMessage(WM_APP_GRID_CELL_LEAVE, 0, packLowHigh(4, 3));
+    emit d->m_grid->cellLeft(4, 3);
     EXPECT_EQ(d->m_grid->GetCellText(5, 3).trimmed(), QStringLiteral("336"));
     d->m_grid->SetCellValue(2, 4, 1.0);  // layer 2 as deep as layer 1
     d->OnCommand(IDOK, 0);

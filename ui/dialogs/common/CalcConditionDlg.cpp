@@ -468,6 +468,7 @@ bool COtherConditionPageDlg::OnInitDialog() {
     const int fontHeight = QFontMetrics(font()).height();
     const int cw = fontHeight / 2 + 1;
     m_deflection->Create(QRect(0, 0, 10, 10), m_deflection->parentWidget(), 1290, 4, 3, 1, 1);
+    connect(m_deflection, &CGridCtrl::cellEntered, this, &COtherConditionPageDlg::OnDeflectionCellEnter);
     setControlId(m_deflection, 1290);
     const char* headers[] = {"床組", "主桁", "桁受け"};
     for (int c = 1; c <= 3; ++c)
@@ -530,16 +531,11 @@ void COtherConditionPageDlg::CollectInput() {
         m_data.youngModulus = m_young->GetDouble() * youngUnit();
 }
 
-bool COtherConditionPageDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
-    if (msg != WM_APP_GRID_CELL_ENTER || int(wParam) != 1290)
-        return false;
-    result = 0;
-    const int row = highWord(lParam);
+void COtherConditionPageDlg::OnDeflectionCellEnter(int, int row) {
     const double upper = row == 2 ? kDeflectionLimitMax : kDeflectionDivisorMax;
     if (auto* h = qobject_cast<CStatusBarDlg*>(parentWidget()))
         h->SetStatusText(QString::fromStdString(FormatText("%.0lf ～ %.0lf の範囲で入力してください。", 1.0, upper)),
                          255, 0);
-    return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -107,7 +107,8 @@ public:
     void FillControls() override;
     void CollectInput() override;
     bool OnInitDialog() override;
-    bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
+    // The range of the deflection cell into the holder's hint line.
+    void OnDeflectionCellEnter(int col, int row);
 
     CFocusComboBox* m_overhangAlong = nullptr;   // 1040
     CFocusComboBox* m_overhangAcross = nullptr;  // 1041

@@ -247,10 +247,21 @@ void CCrawlerCraneDlg::OnReference() {
     m_name->setFocus();
 }
 
+void CCrawlerCraneDlg::OnCraneSelected(int index) {
+    // A selection still queued when the list has closed is stale.
+    if (!m_openList || index < 0 || index >= m_catalog.Count())
+        return;
+    m_data = m_catalog.Entry(index);
+    RefreshChangedControls();
+    m_shownData = m_data;
+}
+
 void CCrawlerCraneDlg::BrowseCraneFile() {
     if (m_listPos.isNull())
         m_listPos = m_picture->mapToGlobal(QPoint(0, 0));
     CMachineFileDlg list(this);
+    connect(&list, &CMachineFileDlg::selectionChanged, this, &CCrawlerCraneDlg::OnCraneSelected,
+            Qt::QueuedConnection);
     for (int i = 0; i < m_catalog.Count(); ++i)
         list.m_names.push_back(fromStd(cp932FieldToUtf8(m_catalog.Entry(i).name, kCraneNameSize)));
     list.m_position = m_listPos;
@@ -337,16 +348,6 @@ intptr_t CCrawlerCraneDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t
             if (QWidget* field = GetDlgItem(int(wParam) - 57))
                 field->setFocus();
         return 0;
-    case WM_APP_MACHINE_SELECT: {
-        // A selection still queued when the list has closed is stale.
-        const int index = lowWord(lParam);
-        if (!m_openList || index >= m_catalog.Count())
-            return 0;
-        m_data = m_catalog.Entry(index);
-        RefreshChangedControls();
-        m_shownData = m_data;
-        return 0;
-    }
     default:
         return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
     }

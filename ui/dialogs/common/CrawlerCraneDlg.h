@@ -53,6 +53,7 @@ private:
     void RefreshChangedControls();
     void LoadCraneTable();
     void BrowseCraneFile();
+    void OnCraneSelected(int index);
     bool ValidateInput();
     void resetScreen();
     void updateReference();

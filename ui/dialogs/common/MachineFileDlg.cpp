@@ -19,7 +19,7 @@ constexpr int kWidths[2] = {2, 12};
 
 } // namespace
 
-CMachineFileDlg::CMachineFileDlg(QWidget* owner) : CResizableDlg(kTemplateId, owner), m_owner(owner) {
+CMachineFileDlg::CMachineFileDlg(QWidget* owner) : CResizableDlg(kTemplateId, owner) {
     setWindowTitle(QStringLiteral("重機ﾌｧｲﾙ"));
     QFont f = font();
     f.setFamily(QStringLiteral("IPAPGothic"));
@@ -89,9 +89,7 @@ int CMachineFileDlg::dialogFontHeight() const {
 }
 
 void CMachineFileDlg::postSelection() {
-    if (m_owner)
-        PostAppMessageTo(m_owner, WM_APP_MACHINE_SELECT, uintptr_t(controlId(this)),
-                         packLowHigh(m_list->currentRow(), 0));
+    emit selectionChanged(m_list->currentRow());
 }
 
 bool CMachineFileDlg::OnCommand(int id, int code) {

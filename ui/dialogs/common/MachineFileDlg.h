@@ -1,8 +1,8 @@
 #pragma once
 // The list of registered cranes from which the crane screens take one: one
-// numbered line per name; every change of selection is posted to the owner
-// at once (WM_APP_MACHINE_SELECT) so that it shows that crane while the list
-// is open. It knows nothing of crane records.
+// numbered line per name; every change of selection is told at once
+// (selectionChanged, which the owner connects queued) so that the owner shows
+// that crane while the list is open. It knows nothing of crane records.
 
 #include "ui/controls/DialogBases.h"
 
@@ -19,7 +19,7 @@ class CMachineFileDlg : public CResizableDlg {
     Q_OBJECT
 public:
     static constexpr int kTemplateId = 152;
-    // owner: the crane screen that receives the selections.
+    // owner: the crane screen that shows the selections.
     explicit CMachineFileDlg(QWidget* owner);
 
     bool OnInitDialog() override;
@@ -36,13 +36,16 @@ public:
     // columns and of its width.
     int dialogFontHeight() const;
 
+signals:
+    // The list's current row changed (also at the first show); -1 none.
+    void selectionChanged(int index);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void postSelection();
 
-    QWidget* m_owner;
     CTableListBox* m_list = nullptr;    // 1198
     CListTable* m_table = nullptr;
     QPushButton* m_ok = nullptr;

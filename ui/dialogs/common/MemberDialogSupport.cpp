@@ -282,11 +282,10 @@ QString MemberColumnHint(const MemberGridLayout& l, int col) {
     }
 }
 
-bool DroppedCell(const CGridCtrl* grid, uintptr_t wParam, intptr_t lParam, int& col, int& row) {
-    constexpr int kPickerListId = 1304;
-    if (!grid || lowWord(static_cast<intptr_t>(wParam)) != kPickerListId)
+bool DroppedCell(const CGridCtrl* grid, QPoint screen, int& col, int& row) {
+    if (!grid)
         return false;
-    const QPoint at = grid->viewport()->mapFromGlobal(QPoint(lowWordSigned(lParam), highWordSigned(lParam)));
+    const QPoint at = grid->viewport()->mapFromGlobal(screen);
     return grid->viewport()->rect().contains(at) && grid->HitTest(at.x(), at.y(), &col, &row);
 }
 

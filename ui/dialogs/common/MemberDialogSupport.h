@@ -8,6 +8,7 @@
 #include "data/DesignCodes.h"
 
 #include <QFont>
+#include <QPoint>
 #include <QString>
 
 #include <cstdint>
@@ -15,6 +16,19 @@
 #include <utility>
 
 class CGridCtrl;
+
+// What the member picker tells the dialog (or page) that opened it, after the
+// event that caused it: the member of `index` taken, the picker closed
+// without one, a member dropped at a screen point (the picker stays open).
+class PickerClient {
+public:
+    virtual void onMemberPicked(int index) = 0;
+    virtual void onPickerClosed() = 0;
+    virtual void onMemberDropped(int index, QPoint at) = 0;
+
+protected:
+    ~PickerClient() = default;
+};
 
 namespace member_dlg {
 
@@ -76,10 +90,9 @@ void CollectMemberRow(const CGridCtrl* grid, const MemberGridLayout& layout, con
                       SMemberSection& member, double& adopted);
 // The hint of a column for the status bar.
 QString MemberColumnHint(const MemberGridLayout& layout, int col);
-// The cell under a dropped picker row: wParam and lParam of
-// WM_APP_ITEM_DROPPED (list id | index << 16, screen point). False for a
-// drop from another list or outside the grid's cells.
-bool DroppedCell(const CGridCtrl* grid, uintptr_t wParam, intptr_t lParam, int& col, int& row);
+// The cell under a picker row dropped at the screen point `at`. False for a
+// drop outside the grid's cells.
+bool DroppedCell(const CGridCtrl* grid, QPoint at, int& col, int& row);
 // Full grid width less the window's, when positive.
 int HiddenGridWidth(const CGridCtrl* grid);
 

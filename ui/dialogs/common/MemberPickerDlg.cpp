@@ -83,6 +83,8 @@ CMemberListPageDlg::CMemberListPageDlg(QWidget* holder) : CChildPageDlg(kTemplat
 
 void CMemberListPageDlg::CreateControls() {
     m_list = new CListCtrlEx(this, kListId);
+    connect(m_list, &CListCtrlEx::itemDropped, this,
+            [this](int, int row, QPoint at) { onListDropped(row, at); }, Qt::QueuedConnection);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_list);
@@ -136,16 +138,10 @@ bool CMemberListPageDlg::OnInitDialog() {
     return true;
 }
 
-bool CMemberListPageDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
-    if (msg != WM_APP_ITEM_DROPPED)
-        return false;
-    result = 0;
-    const QPoint screen(lowWordSigned(lParam), highWordSigned(lParam));
-    if (rect().contains(mapFromGlobal(screen)))
-        return true;   // let go over its own page
-    if (QWidget* holder = parentWidget())
-        PostAppMessageTo(holder, msg, wParam, lParam);
-    return true;
+void CMemberListPageDlg::onListDropped(int row, QPoint screenPoint) {
+    if (rect().contains(mapFromGlobal(screenPoint)))
+        return;   // let go over its own page
+    emit rowDropped(row, screenPoint);
 }
 
 // ---- picker -----------------------------------------------------------------------
@@ -176,8 +172,11 @@ CMemberPickerDlg::CMemberPickerDlg(const SMemberSection& request, QWidget* owner
 
     m_tab = new CPageTabCtrl(this);
     setControlId(m_tab, kTabId);
-    for (auto& page : m_pages)
+    for (auto& page : m_pages) {
         page = new CMemberListPageDlg(this);
+        connect(page, &CMemberListPageDlg::rowDropped, this, &CMemberPickerDlg::onRowDropped, Qt::QueuedConnection);
+    }
+    connectOwner();
     auto* ok = new CFocusButton(QStringLiteral("選択(&S)"), this);
     setControlId(ok, IDOK);
     auto* cancel = new CFocusButton(QStringLiteral("閉じる(&C)"), this);
@@ -259,12 +258,25 @@ int CMemberPickerDlg::SelectedIndex() const {
     return page->m_index[row];
 }
 
-void CMemberPickerDlg::postToOwner(unsigned msg, uintptr_t wParam, intptr_t lParam) {
+void CMemberPickerDlg::connectOwner() {
     if (!m_owner)
         return;
     QWidget* receiver = m_owner->window();
-    if (!PostAppMessageTo(receiver, msg, wParam, lParam))
-        PostAppMessageTo(m_owner, msg, wParam, lParam);
+    auto* client = dynamic_cast<PickerClient*>(receiver);
+    if (!client) {
+        receiver = m_owner;
+        client = dynamic_cast<PickerClient*>(m_owner);
+    }
+    if (!client)
+        return;
+    // The receiver is the context: destroyed before the event loop comes
+    // round, it hears nothing.
+    connect(this, &CMemberPickerDlg::memberPicked, receiver, [client](int index) { client->onMemberPicked(index); },
+            Qt::QueuedConnection);
+    connect(this, &CMemberPickerDlg::pickerClosed, receiver, [client] { client->onPickerClosed(); },
+            Qt::QueuedConnection);
+    connect(this, &CMemberPickerDlg::itemDropped, receiver,
+            [client](int index, QPoint at) { client->onMemberDropped(index, at); }, Qt::QueuedConnection);
 }
 
 void CMemberPickerDlg::OnOK() {
@@ -277,7 +289,6 @@ void CMemberPickerDlg::OnOK() {
     }
     m_pickedIndex = index;
     m_finished = true;
-    postToOwner(WM_APP_MEMBER_PICKED, static_cast<uintptr_t>(packLowHigh(kTemplateId, index)), 0);
     emit memberPicked(index);
     finish();
 }
@@ -286,7 +297,6 @@ void CMemberPickerDlg::OnCancel() {
     if (m_finished)
         return;
     m_finished = true;
-    postToOwner(WM_APP_PICKER_CLOSED, static_cast<uintptr_t>(kTemplateId), 0);
     emit pickerClosed();
     finish();
 }
@@ -302,26 +312,22 @@ void CMemberPickerDlg::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void CMemberPickerDlg::onRowDropped(int row, QPoint screenPoint) {
+    if (rect().contains(mapFromGlobal(screenPoint)))
+        return;   // let go over the picker
+    const auto* page = static_cast<const CMemberListPageDlg*>(m_tab->GetActivePage());
+    if (!page || row < 0 || row >= page->m_count)
+        return;
+    m_pickedIndex = page->m_index[row];
+    emit itemDropped(m_pickedIndex, screenPoint);
+}
+
 intptr_t CMemberPickerDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
     switch (msg) {
     case WM_APP_FIELD_FOCUS:
         SetStatusText(QStringLiteral("ﾀﾞﾌﾞﾙｸﾘｯｸ or 選択ﾎﾞﾀﾝで鋼材を選択してください。(ﾄﾞﾗｯｸﾞ＆ﾄﾞﾛｯﾌﾟが可能です。)"), 255,
                       0);
         return 0;
-    case WM_APP_ITEM_DROPPED: {
-        const QPoint screen(lowWordSigned(lParam), highWordSigned(lParam));
-        if (rect().contains(mapFromGlobal(screen)))
-            return 0;   // let go over the picker
-        const auto* page = static_cast<const CMemberListPageDlg*>(m_tab->GetActivePage());
-        const int row = highWord(static_cast<intptr_t>(wParam));
-        if (!page || row < 0 || row >= page->m_count)
-            return 0;
-        m_pickedIndex = page->m_index[row];
-        postToOwner(WM_APP_ITEM_DROPPED,
-                    static_cast<uintptr_t>(packLowHigh(CMemberListPageDlg::kListId, m_pickedIndex)), lParam);
-        emit itemDropped(m_pickedIndex, screen);
-        return 0;
-    }
     default:
         return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
     }

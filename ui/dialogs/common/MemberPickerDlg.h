@@ -7,13 +7,11 @@
 // Use from an owner page:
 //   auto* picker = new CMemberPickerDlg(rowMember, ownerPage, mode, catalogue, count);
 //   picker->show();                 // keep a QPointer as "a picker is open"
-// The picker deletes itself after OK or Cancel. It tells the owner's window
-// (the dialog holding the owner page; it relays by its own active tab) by
-// posted messages, and says the same through its signals:
-//   WM_APP_MEMBER_PICKED  wParam picker id | index << 16, lParam 0; signal memberPicked(index)
-//   WM_APP_PICKER_CLOSED  wParam picker id, lParam 0;                 signal pickerClosed()
-//   WM_APP_ITEM_DROPPED   wParam 1304 | index << 16, lParam x | y << 16 (screen point);
-//                         signal itemDropped(index, point). The picker stays open.
+// The picker deletes itself after OK or Cancel. It tells by its signals
+// memberPicked(index), pickerClosed() and itemDropped(index, screen point)
+// (the picker stays open after a drop). It connects them, queued, to the
+// PickerClient its owner's window is (the dialog holding the owner page,
+// which relays by its own active tab), else to the owner when that is one.
 // index: mode 0 the entry's index in the catalogue handed in (the entry
 // itself, also in a file not grouped by type); modes 1-3 the member's index
 // among the members to check. A drop on the picker itself sends nothing.
@@ -21,6 +19,7 @@
 #include "data/CheckRecords.h"
 #include "input/MemberCatalogEdit.h"
 #include "ui/controls/DialogBases.h"
+#include "ui/dialogs/common/MemberDialogSupport.h"
 
 #include <QPoint>
 #include <QRect>
@@ -37,7 +36,6 @@ public:
     explicit CMemberListPageDlg(QWidget* holder);
 
     bool OnInitDialog() override;
-    bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
 
     SMemberSection m_members[kCatalogCapacity] = {};  // shown units
     int m_index[kCatalogCapacity] = {};               // what a row sends
@@ -47,8 +45,15 @@ public:
     int m_mode = 0;
     CListCtrlEx* m_list = nullptr;
 
+signals:
+    // Posted: a row of the list let go outside this page.
+    void rowDropped(int row, QPoint screenPoint);
+
 protected:
     void CreateControls() override;
+
+private:
+    void onListDropped(int row, QPoint screenPoint);
 };
 
 // Where the picker opens: beside the dialog whose frame is owner, to its
@@ -93,7 +98,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void postToOwner(unsigned msg, uintptr_t wParam, intptr_t lParam);
+    void connectOwner();
+    void onRowDropped(int row, QPoint screenPoint);
     void finish();
 
     QWidget* m_owner;

@@ -72,6 +72,7 @@ void CMemberRegistrationGridDlg::CreateControls() {
     m_grid = new CGridCtrl(this);
     m_grid->EnableColumnLimits(true);
     m_grid->Create(QRect(0, 0, 100, 100), this, kGridId, kColumns, kRows, 1, kFirstRow);
+    connect(m_grid, &CGridCtrl::cellEntered, this, [this](int col, int) { OnCellEnter(col); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_grid);
@@ -267,13 +268,10 @@ void CMemberRegistrationGridDlg::FocusCell(int field, int member) {
     m_grid->SetCurrentCell(field + 1, member + kFirstRow);
 }
 
-bool CMemberRegistrationGridDlg::OnPageMessage(unsigned msg, uintptr_t, intptr_t lParam, intptr_t& result) {
-    if (msg != WM_APP_GRID_CELL_ENTER)
-        return false;
-    result = 0;
+void CMemberRegistrationGridDlg::OnCellEnter(int col) {
     const double u = m_unitFactor;
     QString hint;
-    switch (lowWord(lParam)) {
+    switch (col) {
     case 1: hint = range(64058, "H", 1, 9999); break;
     case 2: hint = range(64058, "B", 1, 9999); break;
     case 3: hint = range(64054, "t1", 1, 99); break;
@@ -287,7 +285,6 @@ bool CMemberRegistrationGridDlg::OnPageMessage(unsigned msg, uintptr_t, intptr_t
     }
     if (auto* holder = qobject_cast<CStatusBarDlg*>(parentWidget()))
         holder->SetStatusText(hint, 255, 0);
-    return true;
 }
 
 // ---- dialog -----------------------------------------------------------------------------

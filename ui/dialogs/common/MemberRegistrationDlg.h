@@ -25,7 +25,8 @@ public:
     explicit CMemberRegistrationGridDlg(QWidget* holder);
 
     bool OnInitDialog() override;
-    bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
+    // The cell's range into the holder's hint line.
+    void OnCellEnter(int col);
 
     // true: grid into m_members; false: m_members into the grid.
     void Collect(bool store);

@@ -136,6 +136,7 @@ bool CGirderShapePageDlg::OnInitDialog() {
     for (const GridSpec& s : specs) {
         s.grid->Create(QRect(0, 0, 10, 10), this, s.id, 2, kGridRows, 1, kFixedRows);
         setControlId(s.grid, s.id);
+        connect(s.grid, &CGridCtrl::cellEntered, this, [this, id = s.id] { OnSpacingCellEnter(id); });
         s.grid->MergeCells(0, 0, 0, 1, false);
         s.grid->MergeCells(1, 0, 1, 1, false);
         s.grid->SetCellTextAligned(0, 0, QStringLiteral("No"), kAlignCentre);
@@ -294,6 +295,17 @@ bool CGirderShapePageDlg::ValidateInput() {
                   r.title);
 }
 
+void CGirderShapePageDlg::OnSpacingCellEnter(int grid) {
+    // The page itself moves current cells while it applies a count.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == m_girderCountEdit || focus == m_pileCountEdit)
+        return;
+    const std::string text =
+        grid == 1007 ? FormatText(resStd(str::kGirderCellHint).c_str(), kGirderSpacingMin, kGirderSpacingMax)
+                     : FormatText(resStd(str::kPileCellHint).c_str(), kPileSpacingMin, kPileSpacingMax);
+    showHint(this, QString::fromStdString(text));
+}
+
 bool CGirderShapePageDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
     result = 0;
     const int id = int(wParam);
@@ -302,17 +314,6 @@ bool CGirderShapePageDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t
         const std::string format = resStd(girders ? str::kGirderCountHint : str::kPileCountHint);
         showHint(this, QString::fromStdString(FormatText(format.c_str(), girders ? 2 : 0, 10)) +
                            QString::fromUtf8(kSpinKeys));
-        return true;
-    }
-    if (msg == WM_APP_GRID_CELL_ENTER && (id == 1007 || id == 1008)) {
-        // The page itself moves current cells while it applies a count.
-        QWidget* focus = QApplication::focusWidget();
-        if (focus == m_girderCountEdit || focus == m_pileCountEdit)
-            return true;
-        const std::string text =
-            id == 1007 ? FormatText(resStd(str::kGirderCellHint).c_str(), kGirderSpacingMin, kGirderSpacingMax)
-                       : FormatText(resStd(str::kPileCellHint).c_str(), kPileSpacingMin, kPileSpacingMax);
-        showHint(this, QString::fromStdString(text));
         return true;
     }
     if (msg == WM_APP_FIELD_LEFT && (id == 1006 || id == 1009)) {

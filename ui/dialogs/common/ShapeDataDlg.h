@@ -30,6 +30,8 @@ public:
     void ApplyGirderCount(int n);
     void ApplyPileCount(int n);
     bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
+    // The range of the cells of grid 1007 or 1008 into the hint line.
+    void OnSpacingCellEnter(int grid);
 
     int m_girderCount = 0;
     int m_pileCount = 0;

@@ -303,6 +303,9 @@ void CSoilLayerDlg::BuildGrid() {
     if (columns == 0 || !m_grid->CreateFromControl(this, kPlaceholder, columns, kRows, 1, kFirstRow))
         return;
     m_gridColumn->insertWidget(at, m_grid, 1);
+    connect(m_grid, &CGridCtrl::cellEntered, this, &CSoilLayerDlg::OnCellEnter);
+    connect(m_grid, &CGridCtrl::cellLeft, this, &CSoilLayerDlg::OnCellLeave);
+    connect(m_grid, &CGridCtrl::choiceMade, this, &CSoilLayerDlg::OnChoiceChanged, Qt::QueuedConnection);
     CGridCtrl& g = *m_grid;
     const int rowHeight = kFontHeight + 2;
     const int charWidth = kFontHeight / 2 + 1;
@@ -655,15 +658,6 @@ intptr_t CSoilLayerDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lP
     case WM_APP_FIELD_LEFT:
         if (int(wParam) == kCountField)
             OnCountLeft(lParam);
-        return 0;
-    case WM_APP_GRID_CELL_ENTER:
-        OnCellEnter(lowWord(lParam), highWord(lParam));
-        return 0;
-    case WM_APP_GRID_CELL_LEAVE:
-        OnCellLeave(lowWord(lParam), highWord(lParam));
-        return 0;
-    case WM_APP_GRID_CHOICE:
-        OnChoiceChanged(int(intptr_t(wParam)), lowWord(lParam), highWord(lParam));
         return 0;
     default:
         return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);

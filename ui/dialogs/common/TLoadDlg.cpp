@@ -566,6 +566,11 @@ bool CTLoadDlg::OnInitDialog() {
     if (m_kind == 2) {
         m_grid = new CGridCtrl(this);
         if (m_grid->CreateFromControl(this, 1290, 5, 3, 1, 1)) {
+            connect(m_grid, &CGridCtrl::cellEntered, this, [this] {
+                SetStatusText(fromStd(FormatText(" %.3lf ～ %.3lf の範囲で入力してください。", kIncreaseFactorLower,
+                                                 kIncreaseFactorUpper)),
+                              255, 0);
+            });
             const int unit = fontPixelHeight(GetDialogFont()) / 2 + 1;
             const int widths[5] = {10, 8, 8, 8, 8};
             for (int c = 0; c < 5; ++c)
@@ -658,15 +663,6 @@ bool CTLoadDlg::ValidateInput() {
         m_grid->SetCurrentCell(r.field / 2 + 1, r.field % 2 + 1);
     }
     return false;
-}
-
-intptr_t CTLoadDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    if (msg == WM_APP_GRID_CELL_ENTER && m_grid) {
-        SetStatusText(fromStd(FormatText(" %.3lf ～ %.3lf の範囲で入力してください。", kIncreaseFactorLower, kIncreaseFactorUpper)),
-                      255, 0);
-        return 0;
-    }
-    return CTLoadDlgBase::OnAppMessage(msg, wParam, lParam);
 }
 
 QString CTLoadDlg::HintOf(int id) const { return fieldHint(id, kFields, 4, m_unitFactor, 1161, 1162); }

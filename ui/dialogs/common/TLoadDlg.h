@@ -100,7 +100,6 @@ public:
     // kind 1 the A, 2 the B live load.
     CTLoadDlg(int kind, QWidget* parent = nullptr);
     bool OnInitDialog() override;
-    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
 
     int m_kind;
     CGridCtrl* m_grid = nullptr;   // 1290, B only

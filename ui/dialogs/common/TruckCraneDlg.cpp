@@ -178,12 +178,20 @@ void CTruckCraneDlg::OnReference() {
     m_name->setFocus();
 }
 
+void CTruckCraneDlg::OnCraneSelected(int index) {
+    // A selection still queued when the list has closed is stale.
+    if (!m_openList || index < 0 || index >= m_catalog.Count())
+        return;
+    showEntry(m_catalog.Entry(index));
+}
+
 void CTruckCraneDlg::BrowseCraneFile() {
     if (m_listPos.isNull()) {
         const QWidget* button = GetDlgItem(kReference);
         m_listPos = button->mapToGlobal(QPoint(button->width(), 0));
     }
     CMachineFileDlg list(this);
+    connect(&list, &CMachineFileDlg::selectionChanged, this, &CTruckCraneDlg::OnCraneSelected, Qt::QueuedConnection);
     for (int i = 0; i < m_catalog.Count(); ++i)
         list.m_names.push_back(fromStd(cp932FieldToUtf8(m_catalog.Entry(i).name, kCraneNameSize)));
     list.m_position = m_listPos;
@@ -306,14 +314,6 @@ intptr_t CTruckCraneDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t l
         // The active page clears its figure highlight for ids not its own.
         if (CChildPageDlg* page = m_tab->GetActivePage())
             page->OnAppMessage(msg, wParam, lParam);
-        return 0;
-    }
-    case WM_APP_MACHINE_SELECT: {
-        // A selection still queued when the list has closed is stale.
-        const int index = lowWord(lParam);
-        if (!m_openList || index >= m_catalog.Count())
-            return 0;
-        showEntry(m_catalog.Entry(index));
         return 0;
     }
     default:

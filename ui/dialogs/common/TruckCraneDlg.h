@@ -50,6 +50,7 @@ private:
     void CollectInput();
     void RefreshPages();
     void BrowseCraneFile();
+    void OnCraneSelected(int index);
     void showEntry(const STruckCrane& crane);
     void setShownCopies(const STruckCrane& crane);
     void updateReference();

@@ -175,9 +175,11 @@ bool CTruckTravelPageDlg::OnInitDialog() {
     m_axleGrid = new CGridCtrl(this);
     m_axleGrid->EnableColumnLimits(m_registerMode == 0);
     m_axleGrid->CreateFromControl(this, 1203, 3, 8, 1, 2);
+    connect(m_axleGrid, &CGridCtrl::cellEntered, this, [this](int col, int row) { OnCellEnter(1203, col, row); });
     m_spacingGrid = new CGridCtrl(this);
     m_spacingGrid->EnableColumnLimits(m_registerMode == 0);
     m_spacingGrid->CreateFromControl(this, 1204, 2, 7, 1, 2);
+    connect(m_spacingGrid, &CGridCtrl::cellEntered, this, [this](int col, int row) { OnCellEnter(1204, col, row); });
     const char* axleHeads[3] = {"No", "接地幅\nａ(m)", "分担比\nα"};
     for (int c = 0; c < 3; ++c) {
         m_axleGrid->MergeCells(c, 0, c, 1, false);
@@ -387,7 +389,7 @@ bool CTruckTravelPageDlg::Check() {
         [&](int code) { FocusFailure(code, row); });
 }
 
-QString CTruckTravelPageDlg::hintOf(int id, intptr_t lParam) const {
+QString CTruckTravelPageDlg::hintOf(int id, int col) const {
     const bool reg = m_registerMode == 1;
     switch (id) {
     case 1205:
@@ -399,7 +401,7 @@ QString CTruckTravelPageDlg::hintOf(int id, intptr_t lParam) const {
     case 1209:
         return reg ? QStringLiteral("車輪接地長を入力してください。") : rangeHint(61596, 0.01, 1.0);
     case 1203:
-        if (lowWord(lParam) == 2)
+        if (col == 2)
             return reg ? QStringLiteral("分担比を入力してください。") : rangeHint(61591, 0.0, 1.0);
         return reg ? QStringLiteral("車輪接地幅を入力してください。") : rangeHint(61590, 0.01, 3.0);
     case 1204:
@@ -407,6 +409,15 @@ QString CTruckTravelPageDlg::hintOf(int id, intptr_t lParam) const {
     default:
         return QString();
     }
+}
+
+void CTruckTravelPageDlg::OnCellEnter(int grid, int col, int row) {
+    if (m_count && m_count->hasFocus())
+        return;
+    showHint(hintOf(grid, col));
+    const int r = row - 1;  // data row from 1
+    if (r >= 1)
+        selectLabel(grid == 1203 ? 1267 + r : 1260 + r);
 }
 
 intptr_t CTruckTravelPageDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
@@ -417,15 +428,6 @@ intptr_t CTruckTravelPageDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intpt
         if (!hint.isNull())
             showHint(hint);
         selectLabel(id == 1208 ? 1258 : id == 1209 ? 1259 : 0);
-        return 0;
-    }
-    case WM_APP_GRID_CELL_ENTER: {
-        if (m_count && m_count->hasFocus())
-            return 0;
-        showHint(hintOf(id, lParam));
-        const int r = highWord(lParam) - 1;  // data row from 1
-        if (r >= 1)
-            selectLabel(id == 1203 ? 1267 + r : 1260 + r);
         return 0;
     }
     case WM_APP_LABEL_CLICK: {
@@ -545,6 +547,11 @@ bool CTruckWorkPageDlg::OnInitDialog() {
     m_shareGrid = new CGridCtrl(this);
     m_shareGrid->EnableColumnLimits(true);  // in both modes
     m_shareGrid->CreateFromControl(this, 1220, 2, 5, 1, 1);
+    connect(m_shareGrid, &CGridCtrl::cellEntered, this, [this](int, int row) {
+        showHint(m_registerMode == 1 ? QStringLiteral("荷重分担比を入力してください。") : rangeHint(61591, 0.0, 1.0));
+        if (row >= 1)
+            selectLabel(1252 + row);
+    });
     m_shareGrid->SetColumnLimits(1, 0.0, 1.0);
     m_shareGrid->SetCellTextAligned(1, 0, QStringLiteral("荷重分担比 α"), 1);
     const char* rows[4] = {"Ｐ_1", "Ｐ_2", "Ｐ_3", "Ｐ_4"};
@@ -615,13 +622,6 @@ intptr_t CTruckWorkPageDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_
                                          : rangeHint(f.hint, f.lower * factor, f.upper * factor));
         }
         selectLabel(id >= 1215 && id <= 1218 ? id - 1215 + 1249 : 0);
-        return 0;
-    }
-    case WM_APP_GRID_CELL_ENTER: {
-        showHint(m_registerMode == 1 ? QStringLiteral("荷重分担比を入力してください。") : rangeHint(61591, 0.0, 1.0));
-        const int r = highWord(lParam);
-        if (r >= 1)
-            selectLabel(1252 + r);
         return 0;
     }
     case WM_APP_LABEL_CLICK:

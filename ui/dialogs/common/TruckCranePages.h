@@ -68,7 +68,9 @@ private:
     void fillAxleRow(int r);
     void fillSpacingRow(int r);
     void placeLabels(int n);
-    QString hintOf(int id, intptr_t lParam) const;
+    QString hintOf(int id, int col) const;
+    // A cell of grid 1203 or 1204 became current.
+    void OnCellEnter(int grid, int col, int row);
 };
 
 class CTruckWorkPageDlg : public CTruckPageBase {

@@ -190,23 +190,24 @@ QString CBoltDesignDlg::hintOf(int id, intptr_t lParam) const {
     }
 }
 
+void CBoltDesignDlg::onMemberDropped(int index, QPoint at) {
+    if (m_tab->GetActiveIndex() != 1)
+        m_memberPage->onMemberDropped(index, at);
+}
+
+void CBoltDesignDlg::onMemberPicked(int index) {
+    if (m_tab->GetActiveIndex() == 1)
+        m_memberPage->onPickerClosed();
+    else
+        m_memberPage->onMemberPicked(index);
+}
+
+void CBoltDesignDlg::onPickerClosed() {
+    m_memberPage->onPickerClosed();
+}
+
 intptr_t CBoltDesignDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
     switch (msg) {
-    case WM_APP_ITEM_DROPPED:
-        (m_tab->GetActiveIndex() == 1 ? static_cast<CChildPageDlg*>(m_resultPage) : m_memberPage)
-            ->OnAppMessage(msg, wParam, lParam);
-        return 0;
-    case WM_APP_MEMBER_PICKED:
-        if (m_tab->GetActiveIndex() == 1) {
-            m_resultPage->OnAppMessage(msg, wParam, lParam);
-            m_memberPage->OnAppMessage(WM_APP_PICKER_CLOSED, wParam & 0xFFFF, 0);
-        } else {
-            m_memberPage->OnAppMessage(msg, wParam, lParam);
-        }
-        return 0;
-    case WM_APP_PICKER_CLOSED:
-        m_memberPage->OnAppMessage(msg, wParam, lParam);
-        return 0;
     case WM_APP_TAB_CHANGED: {
         if (controlId(m_tab) != int(wParam))
             return 0;

@@ -11,7 +11,7 @@ class CBoltMemberGridDlg;
 class CBoltStressGridDlg;
 class CPageTabCtrl;
 
-class CBoltDesignDlg : public CStatusBarDlg, public MemberRowsHolder {
+class CBoltDesignDlg : public CStatusBarDlg, public MemberRowsHolder, public PickerClient {
     Q_OBJECT
 public:
     static constexpr int kTemplateId = 30791;
@@ -27,6 +27,11 @@ public:
     bool OnCommand(int id, int code) override;
     intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
     void SetActiveTab(int index) override;
+    // The member page takes what the picker sends while its tab is in front;
+    // the results page takes none.
+    void onMemberPicked(int index) override;
+    void onPickerClosed() override;
+    void onMemberDropped(int index, QPoint at) override;
     void OnCalculate();
     void OnDataLink();
 

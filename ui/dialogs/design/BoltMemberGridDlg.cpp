@@ -339,12 +339,7 @@ QString CBoltMemberGridDlg::cellHint(int col) const {
     return columnHint(col, sf);
 }
 
-bool CBoltMemberGridDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
-    if (msg == WM_APP_GRID_CELL_LEAVE) {
-        result = 0;
-        if (const int col = lowWord(lParam); col >= 6 && col <= 9)
-            updateRequiredCount(highWord(lParam));
-        return true;
-    }
-    return CMemberRowsPage::OnPageMessage(msg, wParam, lParam, result);
+void CBoltMemberGridDlg::rowsCellLeft(int col, int row) {
+    if (col >= 6 && col <= 9)
+        updateRequiredCount(row);
 }

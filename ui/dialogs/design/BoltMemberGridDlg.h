@@ -27,7 +27,6 @@ public:
 
     bool OnInitDialog() override;
     bool OnCommand(int id, int code) override;
-    bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
 
     // The count the field holds, -1 when it is not a count of 0 to 5.
     int FieldMemberCount() const override;
@@ -48,6 +47,7 @@ public:
 protected:
     void CreateControls() override;
     void shapeRow(int row, bool used) override;
+    void rowsCellLeft(int col, int row) override;
     void exchangeRows(int first, int end, bool collect) override;
     void collectOther(int count) override;
     QString cellHint(int col) const override;

@@ -19,6 +19,16 @@
 #include "ui/controls/TabControls.h"
 #include "ui/dialogs/common/MemberDialogSupport.h"
 #include "ui/dialogs/common/MemberPickerDlg.h"
+
+namespace {
+
+// The picker's news reach a page after the event that brought them.
+void postPickerClosed(CChildPageDlg* page) {
+    QMetaObject::invokeMethod(
+        page, [page] { dynamic_cast<PickerClient*>(page)->onPickerClosed(); }, Qt::QueuedConnection);
+}
+
+} // namespace
 #include "ui/dialogs/design/MiscLoadListDlg.h"
 
 #include <QHBoxLayout>
@@ -113,6 +123,11 @@ void CMiscLoadGridDlg::CreateControls() {
     m_syncing = false;
 
     grid = makeGrid(this, box, 3, kMiscRows, 1, 1);
+    connect(grid, &CGridCtrl::cellEntered, this, [this](int col, int) { OnCellEnter(col); });
+    connect(grid, &CGridCtrl::choiceMade, this, [this](int index, int col, int row) {
+        if (design >= 1 && index == 0 && col == 1)
+            OnFloorChoice(row);
+    }, Qt::QueuedConnection);
     CGridCtrl& g = *grid;
     const int rowHeight = kFontHeight + 4;
     g.SetRowHeight(0, 2 * rowHeight);
@@ -292,7 +307,7 @@ void CMiscLoadGridDlg::applyMember(int row, int index) {
     Exchange(false);
 }
 
-void CMiscLoadGridDlg::OnPicked(int index) {
+void CMiscLoadGridDlg::onMemberPicked(int index) {
     m_picker.clear();
     if (grid == nullptr || countFieldTooLarge())
         return;
@@ -306,10 +321,10 @@ void CMiscLoadGridDlg::OnPicked(int index) {
     applyMember(row, index);
 }
 
-void CMiscLoadGridDlg::OnDropped(uintptr_t wParam, intptr_t lParam) {
+void CMiscLoadGridDlg::onMemberDropped(int index, QPoint at) {
     int col = 0;
     int row = 0;
-    if (grid == nullptr || countFieldTooLarge() || !member_dlg::DroppedCell(grid, wParam, lParam, col, row))
+    if (grid == nullptr || countFieldTooLarge() || !member_dlg::DroppedCell(grid, at, col, row))
         return;
     if (row < 1 || row > count)
         return;
@@ -317,7 +332,7 @@ void CMiscLoadGridDlg::OnDropped(uintptr_t wParam, intptr_t lParam) {
         window()->activateWindow();
         grid->setFocus();
     }
-    applyMember(row, highWord(static_cast<intptr_t>(wParam)));
+    applyMember(row, index);
     if (isVisible())
         grid->SetCurrentCell(std::max(col, 1), row);
 }
@@ -348,35 +363,21 @@ bool CMiscLoadGridDlg::OnCommand(int id, int code) {
     return CChildPageDlg::OnCommand(id, code);
 }
 
+void CMiscLoadGridDlg::OnCellEnter(int col) {
+    QString hint;
+    if (col == 1)
+        hint = QStringLiteral("雑荷重名称をﾘｽﾄから選択します。([Alt]+[↓]ｷｰ)");
+    else if (col == 2)
+        hint = fromStd(FormatRangeMessage(isSi() ? 64055 : 64056, "荷重強度", 0.0, 900.0 * unitFactor()));
+    m_holder->SetStatusText(hint, 255, 0);
+}
+
 bool CMiscLoadGridDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
     result = 0;
     switch (msg) {
     case WM_APP_FIELD_LEFT:
         if (int(wParam) == kCountField)
             OnCountLeft(lParam);
-        return true;
-    case WM_APP_GRID_CELL_ENTER: {
-        const int col = lowWord(lParam);
-        QString hint;
-        if (col == 1)
-            hint = QStringLiteral("雑荷重名称をﾘｽﾄから選択します。([Alt]+[↓]ｷｰ)");
-        else if (col == 2)
-            hint = fromStd(FormatRangeMessage(isSi() ? 64055 : 64056, "荷重強度", 0.0, 900.0 * unitFactor()));
-        m_holder->SetStatusText(hint, 255, 0);
-        return true;
-    }
-    case WM_APP_GRID_CHOICE:
-        if (design >= 1 && int(intptr_t(wParam)) == 0 && lowWord(lParam) == 1)
-            OnFloorChoice(highWord(lParam));
-        return true;
-    case WM_APP_MEMBER_PICKED:
-        OnPicked(highWord(static_cast<intptr_t>(wParam)));
-        return true;
-    case WM_APP_PICKER_CLOSED:
-        m_picker.clear();
-        return true;
-    case WM_APP_ITEM_DROPPED:
-        OnDropped(wParam, lParam);
         return true;
     default:
         return false;
@@ -392,6 +393,9 @@ void CGirderDeadLoadGridDlg::CreateControls() {
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(4, 4, 4, 4);
     grid = makeGrid(this, box, 8, 3, 1, 2);
+    connect(grid, &CGridCtrl::cellEntered, this,
+            [this](int col, int) { m_holder->SetStatusText(CellHint(col), 255, 0); });
+    connect(grid, &CGridCtrl::buttonClicked, this, [this] { OpenPicker(); }, Qt::QueuedConnection);
     box->addStretch();
     CGridCtrl& g = *grid;
     const int rowHeight = kFontHeight + 4;
@@ -524,40 +528,23 @@ void CGirderDeadLoadGridDlg::applyMember(int index) {
     Fill();
 }
 
-bool CGirderDeadLoadGridDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
-    result = 0;
-    switch (msg) {
-    case WM_APP_GRID_CELL_ENTER:
-        m_holder->SetStatusText(CellHint(lowWord(lParam)), 255, 0);
-        return true;
-    case WM_APP_GRID_CLICK:
-        OpenPicker();
-        return true;
-    case WM_APP_MEMBER_PICKED:
-        m_picker.clear();
-        applyMember(highWord(static_cast<intptr_t>(wParam)));
-        return true;
-    case WM_APP_PICKER_CLOSED:
-        m_picker.clear();
-        return true;
-    case WM_APP_ITEM_DROPPED: {
-        int col = 0;
-        int row = 0;
-        // Only the section row takes a dropped member.
-        if (grid == nullptr || !member_dlg::DroppedCell(grid, wParam, lParam, col, row) || row != 2)
-            return true;
-        if (isVisible()) {
-            window()->activateWindow();
-            grid->setFocus();
-        }
-        applyMember(highWord(static_cast<intptr_t>(wParam)));
-        if (isVisible())
-            grid->SetCurrentCell(col, row);
-        return true;
+void CGirderDeadLoadGridDlg::onMemberPicked(int index) {
+    m_picker.clear();
+    applyMember(index);
+}
+
+void CGirderDeadLoadGridDlg::onMemberDropped(int index, QPoint at) {
+    int col = 0;
+    int row = 0;
+    if (grid == nullptr || !member_dlg::DroppedCell(grid, at, col, row) || row != 2)
+        return;
+    if (isVisible()) {
+        window()->activateWindow();
+        grid->setFocus();
     }
-    default:
-        return false;
-    }
+    applyMember(index);
+    if (isVisible())
+        grid->SetCurrentCell(col, row);
 }
 
 // ---- dialog ----
@@ -580,7 +567,7 @@ CDeadLoadSettingDlg::CDeadLoadSettingDlg(QWidget* parent)
         for (CChildPageDlg* page : {static_cast<CChildPageDlg*>(m_miscPage), static_cast<CChildPageDlg*>(m_sectionPages[0]),
                                     static_cast<CChildPageDlg*>(m_sectionPages[1])})
             if (page->HasWindow())
-                PostAppMessageTo(page, WM_APP_PICKER_CLOSED, 0, 0);
+                postPickerClosed(page);
         pickerOpen = 0;
     });
     auto* buttons = new QHBoxLayout;
@@ -769,30 +756,33 @@ QString CDeadLoadSettingDlg::FieldHint(int id, intptr_t lParam) const {
     }
 }
 
+void CDeadLoadSettingDlg::onMemberPicked(int index) {
+    CChildPageDlg* active = activePage();
+    if (active)
+        QMetaObject::invokeMethod(
+            active, [active, index] { dynamic_cast<PickerClient*>(active)->onMemberPicked(index); },
+            Qt::QueuedConnection);
+    for (CChildPageDlg* page : {static_cast<CChildPageDlg*>(m_miscPage), static_cast<CChildPageDlg*>(m_sectionPages[0]), static_cast<CChildPageDlg*>(m_sectionPages[1])})
+        if (page != active && page->HasWindow())
+            postPickerClosed(page);
+    pickerOpen = 0;
+}
+
+void CDeadLoadSettingDlg::onPickerClosed() {
+    for (CChildPageDlg* page : {static_cast<CChildPageDlg*>(m_miscPage), static_cast<CChildPageDlg*>(m_sectionPages[0]), static_cast<CChildPageDlg*>(m_sectionPages[1])})
+        if (page->HasWindow())
+            postPickerClosed(page);
+    pickerOpen = 0;
+}
+
+void CDeadLoadSettingDlg::onMemberDropped(int index, QPoint at) {
+    if (CChildPageDlg* active = activePage())
+        QMetaObject::invokeMethod(
+            active, [active, index, at] { dynamic_cast<PickerClient*>(active)->onMemberDropped(index, at); },
+            Qt::QueuedConnection);
+}
+
 intptr_t CDeadLoadSettingDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    CChildPageDlg* const pages[3] = {m_miscPage, m_sectionPages[0], m_sectionPages[1]};
-    switch (msg) {
-    case WM_APP_MEMBER_PICKED: {
-        CChildPageDlg* active = activePage();
-        PostAppMessageTo(active, msg, wParam, lParam);
-        for (CChildPageDlg* page : pages)
-            if (page != active && page->HasWindow())
-                PostAppMessageTo(page, WM_APP_PICKER_CLOSED, wParam, lParam);
-        pickerOpen = 0;
-        return 0;
-    }
-    case WM_APP_PICKER_CLOSED:
-        for (CChildPageDlg* page : pages)
-            if (page->HasWindow())
-                PostAppMessageTo(page, msg, wParam, lParam);
-        pickerOpen = 0;
-        return 0;
-    case WM_APP_ITEM_DROPPED:
-        PostAppMessageTo(activePage(), msg, wParam, lParam);
-        return 0;
-    default:
-        break;
-    }
     if (msg == WM_APP_FIELD_FOCUS) {
         SetStatusText(FieldHint(int(wParam), lParam), 255, 0);
         return 0;

@@ -6,6 +6,7 @@
 #include "data/CheckRecords.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/dialogs/common/CommonDialogSupport.h"
+#include "ui/dialogs/common/MemberDialogSupport.h"
 #include "ui/dialogs/design/DesignDialogSupport.h"
 
 #include <QPointer>
@@ -24,7 +25,7 @@ class CMiscLoadListDlg;
 class QCheckBox;
 
 // The "雑荷重" page: up to five named area loads.
-class CMiscLoadGridDlg : public CChildPageDlg {
+class CMiscLoadGridDlg : public CChildPageDlg, public PickerClient {
     Q_OBJECT
 public:
     static constexpr int kTemplateId = 30773;
@@ -39,6 +40,9 @@ public:
     void OnRegisterNames();
     bool OnCommand(int id, int code) override;
     bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
+    void onMemberPicked(int index) override;
+    void onPickerClosed() override { m_picker.clear(); }
+    void onMemberDropped(int index, QPoint at) override;
 
     int design = 0;
     int count = 0;
@@ -61,8 +65,7 @@ private:
     void SyncCount();
     void OnCountLeft(intptr_t focusId);
     void OnFloorChoice(int row);
-    void OnPicked(int index);
-    void OnDropped(uintptr_t wParam, intptr_t lParam);
+    void OnCellEnter(int col);
     void applyMember(int row, int index);
 
     CDeadLoadSettingDlg* m_holder;
@@ -74,7 +77,7 @@ private:
 };
 
 // A self-weight page: one steel section and its load intensity.
-class CGirderDeadLoadGridDlg : public CChildPageDlg {
+class CGirderDeadLoadGridDlg : public CChildPageDlg, public PickerClient {
     Q_OBJECT
 public:
     static constexpr int kTemplateId = 30775;
@@ -84,7 +87,10 @@ public:
     void Collect();
     bool ValidateSection(int* col, int* row, QString& message, QString& caption) const;
     void SelectCell(int col, int row);
-    bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
+    void onMemberPicked(int index) override;
+    void onPickerClosed() override { m_picker.clear(); }
+    // Only the section row takes a dropped member.
+    void onMemberDropped(int index, QPoint at) override;
 
     int sectionKind;
     SSelfWeightEntry section;
@@ -105,7 +111,7 @@ private:
     design_dlg::ShownCells m_shown;
 };
 
-class CDeadLoadSettingDlg : public CStatusBarDlg {
+class CDeadLoadSettingDlg : public CStatusBarDlg, public PickerClient {
     Q_OBJECT
 public:
     static constexpr int kTemplateId = 30774;
@@ -116,6 +122,11 @@ public:
     void OnOK() override;
     bool OnCommand(int id, int code) override;
     intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+    // A pick goes to the page in front and the others forget their pickers;
+    // a drop goes to the page in front. Each page hears it after this event.
+    void onMemberPicked(int index) override;
+    void onPickerClosed() override;
+    void onMemberDropped(int index, QPoint at) override;
 
     CMiscLoadGridDlg* m_miscPage = nullptr;
     CGirderDeadLoadGridDlg* m_sectionPages[2] = {};

@@ -176,6 +176,8 @@ void CFreeLoadDlg::BuildGrid() {
     // The floor system has one depth column in place of the y range.
     const int columns = floor ? 9 : 10;
     m_grid = makeGrid(this, m_gridBox, columns, kHeader + kMaxFreeLoads, 1, kHeader);
+    connect(m_grid, &CGridCtrl::cellEntered, this, &CFreeLoadDlg::OnCellEnter);
+    connect(m_grid, &CGridCtrl::choiceMade, this, &CFreeLoadDlg::OnChoice, Qt::QueuedConnection);
     CGridCtrl& g = *m_grid;
     const int rowHeight = kFontHeight + 2;
     for (int r = 0; r < kHeader + kMaxFreeLoads; ++r)
@@ -569,9 +571,23 @@ QString CFreeLoadDlg::CellHint(int col) const {
     }
 }
 
+void CFreeLoadDlg::OnCellEnter(int col, int row) {
+    SetStatusText(CellHint(col), 255, 0);
+    if (row >= kHeader)
+        SetIntensityHeaders(m_grid->GetChoiceIndex(1, row));
+}
+
+void CFreeLoadDlg::OnChoice(int index, int col, int row) {
+    const int load = row - kHeader;
+    if (!m_initialised || col != 1 || load < 0 || load >= kMaxFreeLoads)
+        return;
+    // The values typed so far stay; the new type decides which are shown.
+    Collect();
+    record.type[load] = std::clamp(index, 0, 3);
+    FillRow(load);
+}
+
 intptr_t CFreeLoadDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    if (m_grid == nullptr && (msg == WM_APP_GRID_CELL_ENTER || msg == WM_APP_GRID_CHOICE))
-        return 0;
     switch (msg) {
     case WM_APP_FIELD_FOCUS:
         SetStatusText(FieldHint(int(wParam)), 255, 0);
@@ -580,25 +596,6 @@ intptr_t CFreeLoadDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lPa
         if (int(wParam) == kCountField)
             OnCountLeft(lParam);
         return 0;
-    case WM_APP_GRID_CELL_ENTER: {
-        const int col = lowWord(lParam);
-        const int row = highWord(lParam);
-        SetStatusText(CellHint(col), 255, 0);
-        if (row >= kHeader)
-            SetIntensityHeaders(m_grid->GetChoiceIndex(1, row));
-        return 0;
-    }
-    case WM_APP_GRID_CHOICE: {
-        const int col = lowWord(lParam);
-        const int load = highWord(lParam) - kHeader;
-        if (!m_initialised || col != 1 || load < 0 || load >= kMaxFreeLoads)
-            return 0;
-        // The values typed so far stay; the new type decides which are shown.
-        Collect();
-        record.type[load] = std::clamp(int(intptr_t(wParam)), 0, 3);
-        FillRow(load);
-        return 0;
-    }
     default:
         return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
     }

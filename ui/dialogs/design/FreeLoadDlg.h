@@ -61,6 +61,8 @@ private:
     QString FieldHint(int id) const;
     QString CellHint(int col) const;
     void SetIntensityHeaders(int type);
+    void OnCellEnter(int col, int row);
+    void OnChoice(int index, int col, int row);
 
     QBoxLayout* m_gridBox = nullptr;
     int m_shownCount = 0;

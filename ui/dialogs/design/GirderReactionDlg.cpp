@@ -35,6 +35,10 @@ CGirderReactionDlg::CGirderReactionDlg(QWidget* parent) : CStatusBarDlg(kTemplat
     setWindowTitle(QStringLiteral("主桁反力の設定"));
     auto* body = new QHBoxLayout;
     m_grid = makeGrid(this, nullptr, 3, kHeaderRows + 1, 1, kHeaderRows);
+    connect(m_grid, &CGridCtrl::cellEntered, this, [this] {
+        SetStatusText(fromStd(FormatRangeMessage(isSi() ? 64055 : 64056, "主桁反力", 0.0, GirderReactionLimit())),
+                      255, 0);
+    });
     body->addWidget(m_grid, 1);
     auto* buttons = new QVBoxLayout;
     m_ok = makeButton(this, this, QStringLiteral("OK"), IDOK);
@@ -170,10 +174,6 @@ intptr_t CGirderReactionDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr
     switch (msg) {
     case WM_APP_FIELD_FOCUS:
         SetStatusText(FieldHint(int(wParam)), 255, 0);
-        return 0;
-    case WM_APP_GRID_CELL_ENTER:
-        SetStatusText(fromStd(FormatRangeMessage(isSi() ? 64055 : 64056, "主桁反力", 0.0, GirderReactionLimit())),
-                      255, 0);
         return 0;
     default:
         return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);

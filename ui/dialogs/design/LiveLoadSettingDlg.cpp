@@ -48,6 +48,9 @@ void CLiveLoadPageDlg::CreateControls() {
     box->setContentsMargins(4, 4, 4, 4);
     grid = makeGrid(this, box, layout.columns, layout.dataRows + kHeader, 0, kHeader);
     grid->EnableChoiceNotify(true);
+    connect(grid, &CGridCtrl::cellEntered, this,
+            [this](int col, int row) { m_holder->SetStatusText(CellHint(col, row), 255, 0); });
+    connect(grid, &CGridCtrl::choiceStepping, this, &CLiveLoadPageDlg::OnChoiceStepping);
     CGridCtrl& g = *grid;
     const int rowHeight = kFontHeight + 2;
     for (int r = 0; r < layout.dataRows + kHeader; ++r)
@@ -204,31 +207,14 @@ QString CLiveLoadPageDlg::CellHint(int col, int row) const {
     }
 }
 
-bool CLiveLoadPageDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
-    if (grid == nullptr)
-        return false;
-    const int col = lowWord(lParam);
-    const int row = highWord(lParam);
-    switch (msg) {
-    case WM_APP_GRID_CELL_ENTER:
-        m_holder->SetStatusText(CellHint(col, row), 255, 0);
-        result = 0;
-        return true;
-    case WM_APP_GRID_CHOICE_BEFORE: {
-        const int index = grid->GetChoiceIndex(col, row);
-        if (col == 0) {
-            const int partner = LiveLoadExclusiveRow(row);
-            if (partner >= 0 && index == 0)
-                grid->SelectChoice(0, partner, 0, false);
-        } else if ((col == 3 && layout.rangeAcross) || (col == 6 && layout.rangeAlong)) {
-            SetRangeCells(col, row, index != 1);
-        }
-        result = 0;
-        return true;
-    }
-    default:
-        (void)wParam;
-        return false;
+void CLiveLoadPageDlg::OnChoiceStepping(int col, int row) {
+    const int index = grid->GetChoiceIndex(col, row);
+    if (col == 0) {
+        const int partner = LiveLoadExclusiveRow(row);
+        if (partner >= 0 && index == 0)
+            grid->SelectChoice(0, partner, 0, false);
+    } else if ((col == 3 && layout.rangeAcross) || (col == 6 && layout.rangeAlong)) {
+        SetRangeCells(col, row, index != 1);
     }
 }
 

@@ -28,7 +28,9 @@ public:
     // Stores what the grid shows into the page's record.
     void Collect();
     void SelectCell(int col, int row);
-    bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
+    // Before a choice cell steps: a row that excludes another clears it, a
+    // range switch shows or hides its cells.
+    void OnChoiceStepping(int col, int row);
 
     SLiveLoadSetting record;
     int pageIndex = 0;

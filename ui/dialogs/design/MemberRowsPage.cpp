@@ -21,6 +21,16 @@ CMemberRowsPage::CMemberRowsPage(int templateId, CStatusBarDlg* holder, MemberRo
     m_nPageId = templateId;
 }
 
+void CMemberRowsPage::setRowsGrid(CGridCtrl* grid) {
+    m_rowsGrid = grid;
+    connect(grid, &CGridCtrl::cellEntered, this,
+            [this](int col, int) { m_statusHolder->SetStatusText(cellHint(col), 255, 0); });
+    connect(grid, &CGridCtrl::cellLeft, this, [this](int col, int row) { rowsCellLeft(col, row); });
+    connect(grid, &CGridCtrl::choiceMade, this,
+            [this](int index, int col, int row) { rowsChoiceMade(index, col, row); }, Qt::QueuedConnection);
+    connect(grid, &CGridCtrl::buttonClicked, this, [this](int, int row) { openPicker(row); }, Qt::QueuedConnection);
+}
+
 QHBoxLayout* CMemberRowsPage::makeCountRow(CNumEdit*& count, CNumSpinButton*& spin) {
     count = m_countField = new CNumEdit(this);
     setControlId(count, kCountId);
@@ -151,7 +161,7 @@ void CMemberRowsPage::takeMember(int row, int index) {
         m_rows.MemberTaken(this, row, index);
 }
 
-void CMemberRowsPage::onPicked(int index) {
+void CMemberRowsPage::onMemberPicked(int index) {
     m_picker.clear();
     if (!rowsReady())
         return;
@@ -161,10 +171,10 @@ void CMemberRowsPage::onPicked(int index) {
     takeMember(row, index);
 }
 
-void CMemberRowsPage::onDrop(uintptr_t wParam, intptr_t lParam) {
+void CMemberRowsPage::onMemberDropped(int index, QPoint at) {
     int col = 0;
     int row = 0;
-    if (!rowsReady() || FieldMemberCount() < 0 || !DroppedCell(m_rowsGrid, wParam, lParam, col, row) ||
+    if (!rowsReady() || FieldMemberCount() < 0 || !DroppedCell(m_rowsGrid, at, col, row) ||
         !isMemberRow(row))
         return;
     col = std::max(col, m_firstDropColumn);
@@ -173,7 +183,7 @@ void CMemberRowsPage::onDrop(uintptr_t wParam, intptr_t lParam) {
         window()->activateWindow();
         m_rowsGrid->setFocus();
     }
-    takeMember(row, highWord(static_cast<intptr_t>(wParam)));
+    takeMember(row, index);
     if (isVisible())
         m_rowsGrid->SetCurrentCell(col, row);
 }
@@ -181,24 +191,6 @@ void CMemberRowsPage::onDrop(uintptr_t wParam, intptr_t lParam) {
 bool CMemberRowsPage::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
     result = 0;
     switch (msg) {
-    case WM_APP_GRID_CELL_ENTER:
-        m_statusHolder->SetStatusText(cellHint(lowWord(lParam)), 255, 0);
-        return true;
-    case WM_APP_GRID_CLICK:
-        if (!m_opensPicker)
-            return false;
-        if (m_rowsGrid && int(wParam) == controlId(m_rowsGrid))
-            openPicker(highWord(lParam));
-        return true;
-    case WM_APP_MEMBER_PICKED:
-        onPicked(highWord(static_cast<intptr_t>(wParam)));
-        return true;
-    case WM_APP_PICKER_CLOSED:
-        m_picker.clear();
-        return true;
-    case WM_APP_ITEM_DROPPED:
-        onDrop(wParam, lParam);
-        return true;
     case WM_APP_FIELD_LEFT:
         if (!m_countField)
             return false;

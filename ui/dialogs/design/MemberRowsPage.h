@@ -35,13 +35,18 @@ protected:
     ~MemberRowsHolder() = default;
 };
 
-class CMemberRowsPage : public CChildPageDlg {
+class CMemberRowsPage : public CChildPageDlg, public PickerClient {
     Q_OBJECT
 public:
     static constexpr int kCountId = 1299;
     static constexpr int kSpinId = 1300;
 
     bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
+    // The picker's member goes into the current row (the first when the
+    // current is none), a dropped one into the row under the drop.
+    void onMemberPicked(int index) override;
+    void onPickerClosed() override { m_picker.clear(); }
+    void onMemberDropped(int index, QPoint at) override;
 
     // collect: the count field (when valid) and the rows into the page's
     // data; else the data into the rows.
@@ -66,8 +71,10 @@ protected:
     CMemberRowsPage(int templateId, CStatusBarDlg* holder, MemberRowsHolder& rows, SMemberSection* members,
                     int firstRow, int rowCount);
 
-    // Wiring the page does in CreateControls.
-    void setRowsGrid(CGridCtrl* grid) { m_rowsGrid = grid; }
+    // Wiring the page does in CreateControls: the grid's cells tell their
+    // hint, its "参照" buttons open the picker, and the hooks below hear the
+    // rest.
+    void setRowsGrid(CGridCtrl* grid);
     // The caption, count field (1299) and spin button (1300) in a row; the
     // rows follow what is typed, and a count out of range is told when the
     // field is left.
@@ -97,6 +104,9 @@ protected:
     virtual QString cellHint(int col) const = 0;
     // A count typed in the field, 1 to 5.
     virtual void followCount(int n) { SetMemberCount(n); }
+    // A cell of the rows grid left, a choice made in it (after the event).
+    virtual void rowsCellLeft(int /*col*/, int /*row*/) {}
+    virtual void rowsChoiceMade(int /*index*/, int /*col*/, int /*row*/) {}
 
     member_dlg::KeptCells m_kept;
     MemberRowsHolder& m_rows;
@@ -105,8 +115,6 @@ private:
     int targetRow() const;
     void openPicker(int row);
     void takeMember(int row, int index);
-    void onPicked(int index);
-    void onDrop(uintptr_t wParam, intptr_t lParam);
     bool countFieldInRange() const;
 
     CStatusBarDlg* m_statusHolder;

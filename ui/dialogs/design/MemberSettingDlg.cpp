@@ -96,35 +96,33 @@ bool CMemberSettingDlg::OnCommand(int id, int code) {
     return CStatusBarDlg::OnCommand(id, code);
 }
 
-void CMemberSettingDlg::relay(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    CChildPageDlg* member = memberTabPage();
-    CChildPageDlg* front = frontPage();
-    switch (msg) {
-    case WM_APP_ITEM_DROPPED:
-        front->OnAppMessage(msg, wParam, lParam);
-        break;
-    case WM_APP_MEMBER_PICKED:
-        front->OnAppMessage(msg, wParam, lParam);
-        // The member page opened the picker: it may open one again.
-        if (front != member)
-            member->OnAppMessage(WM_APP_PICKER_CLOSED, wParam & 0xFFFF, 0);
-        break;
-    default:
-        member->OnAppMessage(msg, wParam, lParam);
-        break;
-    }
+namespace {
+
+PickerClient* pickerClient(CChildPageDlg* page) {
+    return dynamic_cast<PickerClient*>(page);
 }
 
-intptr_t CMemberSettingDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    switch (msg) {
-    case WM_APP_ITEM_DROPPED:
-    case WM_APP_MEMBER_PICKED:
-    case WM_APP_PICKER_CLOSED:
-        relay(msg, wParam, lParam);
-        return 0;
-    default:
-        return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
-    }
+} // namespace
+
+void CMemberSettingDlg::onMemberDropped(int index, QPoint at) {
+    if (PickerClient* front = pickerClient(frontPage()))
+        front->onMemberDropped(index, at);
+}
+
+void CMemberSettingDlg::onMemberPicked(int index) {
+    CChildPageDlg* member = memberTabPage();
+    CChildPageDlg* front = frontPage();
+    if (PickerClient* client = pickerClient(front))
+        client->onMemberPicked(index);
+    // The member page opened the picker: it may open one again.
+    if (front != member)
+        if (PickerClient* client = pickerClient(member))
+            client->onPickerClosed();
+}
+
+void CMemberSettingDlg::onPickerClosed() {
+    if (PickerClient* member = pickerClient(memberTabPage()))
+        member->onPickerClosed();
 }
 
 QString CMemberSettingDlg::commonHint(int id, intptr_t lParam) const {

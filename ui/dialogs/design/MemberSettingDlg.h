@@ -14,7 +14,7 @@
 class CPageTabCtrl;
 class QPushButton;
 
-class CMemberSettingDlg : public CStatusBarDlg, public MemberRowsHolder, public MemberWorkingCopy {
+class CMemberSettingDlg : public CStatusBarDlg, public MemberRowsHolder, public MemberWorkingCopy, public PickerClient {
     Q_OBJECT
 public:
     static constexpr int kTabId = 1287;
@@ -26,7 +26,11 @@ public:
 
     void OnOK() override;
     bool OnCommand(int id, int code) override;
-    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+    // The picker's news go to the page in front; a pick taken by another
+    // page lets the member page open a picker again.
+    void onMemberPicked(int index) override;
+    void onPickerClosed() override;
+    void onMemberDropped(int index, QPoint at) override;
     void OnPrevious();
     void OnNext();
     void OnShowAll();
@@ -64,8 +68,6 @@ protected:
     QString commonHint(int id, intptr_t lParam) const;
 
 private:
-    void relay(unsigned msg, uintptr_t wParam, intptr_t lParam);
-
     const SMemberSection* m_catalogue;
     int m_catalogueCount;
 };

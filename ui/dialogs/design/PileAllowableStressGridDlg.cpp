@@ -262,8 +262,12 @@ QString CSubstructureAllowablePage::cellHint(int col) const {
     return g_UnitSystem == 1 ? sub_dlg::rangeHint(64054, label, 0, 9000) : sub_dlg::rangeHint(64055, label, 0, 90000);
 }
 
+void CSubstructureAllowablePage::rowsChoiceMade(int, int, int) {
+    Recompute();
+}
+
 bool CSubstructureAllowablePage::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
-    if (msg == WM_APP_GRID_CHOICE || msg == WM_APP_FIELD_LEFT) {
+    if (msg == WM_APP_FIELD_LEFT) {
         result = 0;
         Recompute();
         return true;

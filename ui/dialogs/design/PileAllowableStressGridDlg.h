@@ -42,6 +42,7 @@ protected:
     CSubstructureAllowablePage(int templateId, const char* title, bool pile, CSubstructureMemberSettingDlg* holder);
     void CreateControls() override;
     void shapeRow(int row, bool used) override;
+    void rowsChoiceMade(int index, int col, int row) override;
     void exchangeRows(int first, int end, bool collect) override;
     QString cellHint(int col) const override;
 

@@ -69,6 +69,10 @@ void CReinforcedMemberGridDlg::CreateControls() {
         m_grids[g] = new CGridCtrl(this);
         m_grids[g]->EnableColumnLimits(true);
         m_grids[g]->Create(QRect(0, 0, 100, 60), this, ids[g], 14, kRows, 1, kRow);
+        connect(m_grids[g], &CGridCtrl::cellEntered, this,
+                [this](int col, int) { m_holder->SetStatusText(MemberColumnHint(m_layout, col), 255, 0); });
+        connect(m_grids[g], &CGridCtrl::buttonClicked, this, [this, g](int, int) { openPicker(g); },
+                Qt::QueuedConnection);
     }
     layout->addWidget(m_grids[1]);
     layout->addWidget(m_check);
@@ -204,7 +208,7 @@ int CReinforcedMemberGridDlg::targetGrid() const {
     return m_grids[0] && m_grids[0]->HasFocus() ? 0 : 1;
 }
 
-void CReinforcedMemberGridDlg::onPicked(int index) {
+void CReinforcedMemberGridDlg::onMemberPicked(int index) {
     m_picker.clear();
     const int g = targetGrid();
     if (isVisible())
@@ -213,44 +217,26 @@ void CReinforcedMemberGridDlg::onPicked(int index) {
     (void)PutCatalogMember(kRow, index);
 }
 
-void CReinforcedMemberGridDlg::onDrop(uintptr_t wParam, intptr_t lParam) {
+void CReinforcedMemberGridDlg::onMemberDropped(int index, QPoint at) {
     CGridCtrl* grid = m_grids[targetGrid()];
     int col = 0;
     int row = 0;
-    if (!DroppedCell(grid, wParam, lParam, col, row) || row != kRow)
+    if (!DroppedCell(grid, at, col, row) || row != kRow)
         return;
     col = std::max(col, 1);
     if (isVisible())
         grid->setFocus();
     Exchange(true);
-    (void)PutCatalogMember(kRow, highWord(static_cast<intptr_t>(wParam)));
+    (void)PutCatalogMember(kRow, index);
     if (isVisible())
         grid->SetCurrentCell(col, row);
 }
 
-bool CReinforcedMemberGridDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
-    result = 0;
-    switch (msg) {
-    case WM_APP_GRID_CELL_ENTER:
-        m_holder->SetStatusText(MemberColumnHint(m_layout, lowWord(lParam)), 255, 0);
-        return true;
-    case WM_APP_GRID_CLICK:
-        if (PickerOpen() || memberCount > kMaxCheckMembers)
-            return true;
-        collectRow(wParam == kReinforcementGridId ? 0 : 1);
-        m_picker = new CMemberPickerDlg(SMemberSection{}, this, 0, m_holder->catalogue(), m_holder->catalogueCount());
-        m_picker->show();
-        return true;
-    case WM_APP_MEMBER_PICKED:
-        onPicked(highWord(static_cast<intptr_t>(wParam)));
-        return true;
-    case WM_APP_PICKER_CLOSED:
-        m_picker.clear();
-        return true;
-    case WM_APP_ITEM_DROPPED:
-        onDrop(wParam, lParam);
-        return true;
-    default:
-        return false;
-    }
+void CReinforcedMemberGridDlg::openPicker(int grid) {
+    if (PickerOpen() || memberCount > kMaxCheckMembers)
+        return;
+    collectRow(grid);
+    m_picker = new CMemberPickerDlg(SMemberSection{}, this, 0, m_holder->catalogue(), m_holder->catalogueCount());
+    m_picker->show();
 }
+

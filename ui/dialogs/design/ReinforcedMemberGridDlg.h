@@ -18,7 +18,7 @@ class CGridCtrl;
 class CMemberPickerDlg;
 class CSuperstructureMemberSettingDlg;
 
-class CReinforcedMemberGridDlg : public CChildPageDlg {
+class CReinforcedMemberGridDlg : public CChildPageDlg, public PickerClient {
     Q_OBJECT
 public:
     static constexpr int kTemplateId = 30808;
@@ -28,7 +28,9 @@ public:
     explicit CReinforcedMemberGridDlg(CSuperstructureMemberSettingDlg* holder);
 
     bool OnInitDialog() override;
-    bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
+    void onMemberPicked(int index) override;
+    void onPickerClosed() override { m_picker.clear(); }
+    void onMemberDropped(int index, QPoint at) override;
 
     void Exchange(bool store);
     // A cell of the reinforcement grid, whose values are validated.
@@ -60,9 +62,9 @@ private:
     void onCheck();
     void fillRow(int grid);
     void collectRow(int grid);
+    // The "参照" button of grid 0 or 1 opens the picker.
+    void openPicker(int grid);
     int targetGrid() const;
-    void onPicked(int index);
-    void onDrop(uintptr_t wParam, intptr_t lParam);
 
     CSuperstructureMemberSettingDlg* m_holder;
     member_dlg::MemberGridLayout m_layout;

@@ -237,9 +237,13 @@ QString CSteelAllowableStressGridDlg::cellHint(int col) const {
     }
 }
 
+void CSteelAllowableStressGridDlg::rowsChoiceMade(int, int, int) {
+    RecalcAllowables();
+}
+
 bool CSteelAllowableStressGridDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam,
                                                  intptr_t& result) {
-    if (msg == WM_APP_GRID_CHOICE || msg == WM_APP_FIELD_LEFT) {
+    if (msg == WM_APP_FIELD_LEFT) {
         result = 0;
         RecalcAllowables();
         return true;

@@ -41,6 +41,7 @@ public:
 protected:
     void CreateControls() override;
     void shapeRow(int row, bool used) override;
+    void rowsChoiceMade(int index, int col, int row) override;
     void exchangeRows(int first, int end, bool collect) override;
     QString cellHint(int col) const override;
 

@@ -57,7 +57,16 @@ TEST(MemberPicker, OkOnAnUngroupedCatalogueSendsTheEntryItselfAndCloseSendsClose
     const SMemberSection catalogue[4] = {entry(6, 150), entry(0, 200), entry(0, 250), entry(6, 180)};
     RecordingDlg owner;
     owner.show();
+    // What the owner hears, connected as a dialog connects it: queued.
+    std::vector<int> picked;
+    int closed = 0;
+    auto listen = [&](CMemberPickerDlg* p) {
+        QObject::connect(p, &CMemberPickerDlg::memberPicked, &owner, [&](int index) { picked.push_back(index); },
+                         Qt::QueuedConnection);
+        QObject::connect(p, &CMemberPickerDlg::pickerClosed, &owner, [&] { ++closed; }, Qt::QueuedConnection);
+    };
     QPointer<CMemberPickerDlg> picker = new CMemberPickerDlg(catalogue[3], &owner, 0, catalogue, 4);
+    listen(picker);
     picker->show();
     QApplication::processEvents();
     deliverPosted();
@@ -71,12 +80,12 @@ TEST(MemberPicker, OkOnAnUngroupedCatalogueSendsTheEntryItselfAndCloseSendsClose
     picker->OnCommand(IDOK, 0);
     deliverPosted();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const auto picked = owner.of(WM_APP_MEMBER_PICKED);
     ASSERT_EQ(picked.size(), 1u);
-    EXPECT_EQ(highWord(static_cast<intptr_t>(picked[0].wParam)), 3);
+    EXPECT_EQ(picked[0], 3);
     EXPECT_TRUE(picker.isNull());   // gone after OK
 
     QPointer<CMemberPickerDlg> second = new CMemberPickerDlg(SMemberSection{}, &owner, 0, catalogue, 4);
+    listen(second);
     second->show();
     deliverPosted();
     EXPECT_EQ(second->m_tab->GetActiveIndex(), 0);
@@ -84,8 +93,8 @@ TEST(MemberPicker, OkOnAnUngroupedCatalogueSendsTheEntryItselfAndCloseSendsClose
     second->close();
     deliverPosted();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(owner.of(WM_APP_PICKER_CLOSED).size(), 1u);
-    EXPECT_EQ(owner.of(WM_APP_MEMBER_PICKED).size(), 1u);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(picked.size(), 1u);
     EXPECT_TRUE(second.isNull());
 }
 

@@ -192,7 +192,7 @@ TEST_F(SubstructureMemberSettingDlgTest, PickOnTheMemberTabReachesThePilePageWit
     open(1);
     ASSERT_FALSE(m_dlg->pileConditionPage->HasWindow());
     m_dlg->memberPage->grid->SetCurrentCell(3, 3);   // member 2
-    m_dlg->OnAppMessage(WM_APP_MEMBER_PICKED, uintptr_t(1) << 16, 0);
+    m_dlg->onMemberPicked(1);
     settle();
     m_dlg->SetActiveTab(1);
     settle();
@@ -304,11 +304,13 @@ TEST_F(SubstructureMemberSettingDlgTest, DeadLoadPagesTakeMembersFromThePicker) 
     dlg.m_fromFile->setChecked(false);
     // "参照" of the main girder's section: the members to check of check 1.
     CGirderDeadLoadGridDlg& section = *dlg.m_sectionPages[0];
-    SendAppMessageTo(&section, WM_APP_GRID_CLICK, 1290, packLowHigh(1, 2));
+    emit section.grid->buttonClicked(1, 2);
+    settle();
     EXPECT_EQ(dlg.pickerOpen, 1);
-    SendAppMessageTo(&section, WM_APP_GRID_CLICK, 1290, packLowHigh(1, 2));   // one picker at a time
+    emit section.grid->buttonClicked(1, 2);   // one picker at a time
+    settle();
     EXPECT_EQ(dlg.findChildren<CMemberPickerDlg*>().size(), 1);
-    dlg.OnAppMessage(WM_APP_MEMBER_PICKED, 0, 0);
+    dlg.onMemberPicked(0);
     settle();
     EXPECT_EQ(dlg.pickerOpen, 0);
     EXPECT_EQ(section.grid->GetCellText(3, 2).trimmed(), QStringLiteral("600"));
@@ -320,10 +322,11 @@ TEST_F(SubstructureMemberSettingDlgTest, DeadLoadPagesTakeMembersFromThePicker) 
     CMiscLoadGridDlg& misc = *dlg.m_miscPage;
     misc.m_count->setText(QStringLiteral("1"));
     settle();
-    SendAppMessageTo(&misc, WM_APP_GRID_CHOICE, 0, packLowHigh(1, 1));
+    emit misc.grid->choiceMade(0, 1, 1);
+    settle();
     EXPECT_EQ(dlg.pickerOpen, 1);
     misc.grid->SetCurrentCell(1, 1);
-    dlg.OnAppMessage(WM_APP_MEMBER_PICKED, uintptr_t(1) << 16, 0);
+    dlg.onMemberPicked(1);
     settle();
     misc.Exchange(true);
     const std::string name = halvane::text::toUtf8(misc.misc[0].name);

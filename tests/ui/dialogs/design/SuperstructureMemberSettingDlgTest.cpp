@@ -153,7 +153,7 @@ TEST_F(MemberSettingDlgTest, PickOnTheAllowableTabFillsBothPagesAndRecomputes) {
     page.m_grid->SetCurrentCell(6, 3);
 
     // The picker reports index 2 (the weak-axis 300 member) to the dialog.
-    PostAppMessageTo(dlg.get(), WM_APP_MEMBER_PICKED, static_cast<uintptr_t>(packLowHigh(30772, 2)), 0);
+    QMetaObject::invokeMethod(dlg.get(), [this] { dlg->onMemberPicked(2); }, Qt::QueuedConnection);
     deliverPosted();
 
     // Both pages hold the member as the member page converts it.
@@ -286,13 +286,13 @@ TEST(MemberSettingRunner, OkWithoutEditsGivesTheRecordsBackByteForByte) {
 TEST_F(MemberSettingDlgTest, ReferenceCellOpensOnePickerOnTheRowsMember) {
     open(1, 2);
     // "参照" of grid row 3: the 400 member, catalogue entry 1.
-    PostAppMessageTo(&memberPage(), WM_APP_GRID_CLICK, CSuperstructureMemberGridDlg::kGridId, packLowHigh(1, 3));
+    emit memberPage().m_grid->buttonClicked(1, 3);
     deliverPosted();
     deliverPosted();
     ASSERT_TRUE(memberPage().PickerOpen());
     QPointer<CMemberPickerDlg> picker = memberPage().m_picker;
     EXPECT_EQ(picker->SelectedIndex(), 1);
-    PostAppMessageTo(&memberPage(), WM_APP_GRID_CLICK, CSuperstructureMemberGridDlg::kGridId, packLowHigh(1, 2));
+    emit memberPage().m_grid->buttonClicked(1, 2);
     deliverPosted();
     EXPECT_EQ(memberPage().m_picker, picker);   // no second picker
     picker->OnCommand(IDCANCEL, 0);
