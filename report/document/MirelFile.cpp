@@ -479,20 +479,20 @@ std::string CMirelFile::FormatReportText(const char* format, std::string_view te
 }
 
 std::string CMirelFile::FormatReportValue(const char* format, double value) {
-    return formatString(format, NudgeForRounding(value));
+    return formatString(format, AddRoundingBias(value));
 }
 
 std::string CMirelFile::FormatReportValues2(const char* format, double a, double b) {
-    return formatString(format, NudgeForRounding(a), NudgeForRounding(b));
+    return formatString(format, AddRoundingBias(a), AddRoundingBias(b));
 }
 
 std::string CMirelFile::FormatReportValues3(const char* format, double a, double b, double c) {
-    return formatString(format, NudgeForRounding(a), NudgeForRounding(b), NudgeForRounding(c));
+    return formatString(format, AddRoundingBias(a), AddRoundingBias(b), AddRoundingBias(c));
 }
 
-std::string CMirelFile::FormatFixed2(double value) { return formatString("%.2lf", NudgeForRounding(value)); }
+std::string CMirelFile::FormatFixed2(double value) { return formatString("%.2lf", AddRoundingBias(value)); }
 
-std::string CMirelFile::FormatFixed3(double value) { return formatString("%.3lf", NudgeForRounding(value)); }
+std::string CMirelFile::FormatFixed3(double value) { return formatString("%.3lf", AddRoundingBias(value)); }
 
 std::string CMirelFile::FormatReportInteger(int value) { return formatString("%d", value); }
 
@@ -546,4 +546,3 @@ int MeasureMarkupWidth(std::string_view text) { return MeasureMarkupWidthCp932(h
 
 std::string MakeSpaces(int n) { return n > 0 ? std::string(static_cast<size_t>(n), ' ') : std::string(); }
 
-double NudgeForRounding(double x) { return x >= 0.0 ? x + kTolerance : x - kTolerance; }

@@ -184,4 +184,3 @@ int MeasureMarkupWidth(std::string_view text);
 // The same on text that is already CP932.
 int MeasureMarkupWidthCp932(std::string_view cp932);
 std::string MakeSpaces(int n);
-double NudgeForRounding(double x);
