@@ -189,8 +189,7 @@ int WalkPrintPage(PrintItemContext& context, const PrintItemTable& table, const 
             continue;
         }
         ++walked;
-        g_CurrentCheck = std::clamp(item.check, 0, kDesignCheckCount - 1);
-        table.Dispatch(context, item.itemCode, item.words);
+        table.Dispatch(context, item);
     }
     return walked;
 }
@@ -230,7 +229,6 @@ int ReportPrinting::MeasureSheets(Device& dc, int itemCount, int pages) {
     m_pageChecks.clear();
     m_tape = std::make_unique<PageTape>();
     pages = std::max(pages, 1);
-    const int savedCheck = g_CurrentCheck;
     CPrintFontSet fonts;
     const bool fontsReady = fonts.SetupFonts(dc, kReportFontSize, kMinchoFace, kReportScriptSize,
                                              kReportLargeSize, kReportLineFactor) == 1;
@@ -250,7 +248,7 @@ int ReportPrinting::MeasureSheets(Device& dc, int itemCount, int pages) {
         tape.MoveTo(page.printArea.left, top);
         tape.BeginPage();
         walkPage(tape, page, p);
-        m_pageChecks.push_back(g_CurrentCheck);
+        m_pageChecks.push_back(lastCheckThrough(p));
         // What was drawn decides, not the running y: a trailing blank line
         // past the last sheet line must not make an empty sheet.
         const int lh = std::max(1, page.LineHeight());
@@ -280,7 +278,6 @@ int ReportPrinting::MeasureSheets(Device& dc, int itemCount, int pages) {
         m_pageLines.push_back(0);
         m_sheets.push_back({p, 0, 0, 0});
     }
-    g_CurrentCheck = savedCheck;
     return sheetCount();
 }
 
@@ -306,7 +303,20 @@ int ReportPrinting::checkOfPage(int page) const {
         if (item.page == page)
             return std::clamp(item.check, 0, kDesignCheckCount - 1);
     }
+    // A page without entries goes on in the check of the pages before it.
+    if (page > 1 && page - 1 <= static_cast<int>(m_pageChecks.size()))
+        return m_pageChecks[static_cast<size_t>(page - 2)];
     return std::clamp(g_CurrentCheck, 0, kDesignCheckCount - 1);
+}
+
+int ReportPrinting::lastCheckThrough(int page) const {
+    int check = std::clamp(g_CurrentCheck, 0, kDesignCheckCount - 1);
+    for (int i = 0; i < m_itemCount; ++i) {
+        const SReportItem& item = m_document.m_reportItems[i];
+        if (item.page >= 1 && item.page <= page)
+            check = std::clamp(item.check, 0, kDesignCheckCount - 1);
+    }
+    return check;
 }
 
 void ReportPrinting::drawDecoration(Device& dc, CPrintPage& page, const SOutputItemSelection& options,
@@ -367,7 +377,6 @@ void ReportPrinting::PrintSheetAt(Device& dc, const Rect& drawRect, int sheetNum
     SheetDevice sheetDc(dc, shift, top, std::min(top + height, page.printArea.bottom));
     if (m_tape && where.page <= m_tape->pageCount()) {
         m_tape->replay(where.page - 1, sheetDc);
-        g_CurrentCheck = m_pageChecks[static_cast<size_t>(where.page - 1)];
         return;
     }
     // A page the measurement could not draw (no font set on its device).

@@ -1,0 +1,56 @@
+#pragma once
+// The one way an output reaches a listed entry's content. The viewer
+// document and the printed report both take an entry of the page list here:
+// its check and its words are decoded once into the item's context, the
+// item's builder runs on it, and whether the entry shows anything in that
+// output is decided here, never by the output.
+//
+// While a ListedItem lives, the entry's check is the current check
+// (g_CurrentCheck), as the builders and the figure and heading emitters
+// read it; the check that was current before comes back when it goes, so
+// writing or printing a report leaves the current check as it found it.
+
+#include "content/blocks/Blocks.h"
+#include "content/items/ReportItems.h"
+
+class ProjectDocument;
+struct SReportItem;
+
+// What an item builder works with: the entry's check (within the design
+// checks), the words its item reads (ItemWordsOf) and the document whose
+// output options it follows (null: the options of a new document).
+struct ItemContext {
+    int check = 0;
+    ItemWords words{};
+    const ProjectDocument* document = nullptr;
+};
+
+// The context of an entry: its check clamped to the design checks, so that
+// a damaged entry never indexes a check's records out of range.
+ItemContext MakeItemContext(const ProjectDocument* document, const SReportItem& entry);
+
+enum class ReportOutputKind { Viewer, Printed };
+
+class ListedItem {
+public:
+    ListedItem(const ProjectDocument& document, const SReportItem& entry, ReportOutputKind output);
+    ~ListedItem();
+    ListedItem(const ListedItem&) = delete;
+    ListedItem& operator=(const ListedItem&) = delete;
+
+    // False for a code no item has, an item without a builder and an item
+    // the output has no page for; its content is then empty.
+    bool shown() const { return m_shown; }
+    const ItemContext& context() const { return m_context; }
+    const content::ItemContent& content() const { return m_content; }
+
+private:
+    ItemContext m_context;
+    content::ItemContent m_content;
+    int m_previousCheck;
+    bool m_shown = false;
+};
+
+// Whether an item shows in an output at all: the printed report has no page
+// for the results summary.
+bool ItemShowsIn(int code, ReportOutputKind output);
