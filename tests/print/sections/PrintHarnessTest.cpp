@@ -24,9 +24,9 @@ using content::ItemContent;
 void twoItems(ReportPageList& report, const int*, int* entry, int* page, int check) {
     PageCursor cursor(report, entry, page, check);
     cursor.place(3, true);
-    cursor.append(107, 107, 7);
+    cursor.append(107, ReportItem::FreeLoadTable, 7);
     cursor.place(2, true);
-    cursor.append(90, 90);
+    cursor.append(90, ReportItem::FloorFreeLoadMomentShear);
 }
 
 // Three lines and the blank, as counted.
