@@ -1,6 +1,5 @@
 #include "content/items/ListedItem.h"
 
-#include "content/items/ContentBuilders.h"
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
 #include "data/ProjectDocument.h"
@@ -26,7 +25,7 @@ ListedItem::ListedItem(const ProjectDocument& document, const SReportItem& entry
     g_CurrentCheck = m_context.check;
     m_shown = ItemShowsIn(entry.itemCode, output);
     if (m_shown)
-        ContentBuilderOf(entry.itemCode)(m_content, m_context.document, m_context.words);
+        ContentBuilderOf(entry.itemCode)(m_content, m_context);
 }
 
 ListedItem::~ListedItem() { g_CurrentCheck = m_previousCheck; }

@@ -5,25 +5,18 @@
 // item's builder runs on it, and whether the entry shows anything in that
 // output is decided here, never by the output.
 //
-// While a ListedItem lives, the entry's check is the current check
-// (g_CurrentCheck), as the builders and the figure and heading emitters
-// read it; the check that was current before comes back when it goes, so
-// writing or printing a report leaves the current check as it found it.
+// Builders get the check in their context. While a ListedItem lives, the
+// entry's check is also the current check (g_CurrentCheck), for the readers
+// that still take it from there: the figure and heading emitters of both
+// outputs and a few helpers shared between items. The check that was
+// current before comes back when it goes, so writing or printing a report
+// leaves the current check as it found it.
 
 #include "content/blocks/Blocks.h"
-#include "content/items/ReportItems.h"
+#include "content/items/ContentBuilders.h"
 
 class ProjectDocument;
 struct SReportItem;
-
-// What an item builder works with: the entry's check (within the design
-// checks), the words its item reads (ItemWordsOf) and the document whose
-// output options it follows (null: the options of a new document).
-struct ItemContext {
-    int check = 0;
-    ItemWords words{};
-    const ProjectDocument* document = nullptr;
-};
 
 // The context of an entry: its check clamped to the design checks, so that
 // a damaged entry never indexes a check's records out of range.

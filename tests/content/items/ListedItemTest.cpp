@@ -11,11 +11,12 @@
 
 namespace {
 
-// Stand-in content: one line naming the check current while it was built
-// and the words it was given.
-void checkAndWords(content::ItemContent& out, const ProjectDocument*, const ItemWords& w) {
-    out.text(0, std::to_string(g_CurrentCheck) + ":" + std::to_string(w[0]) + "," + std::to_string(w[1]) + "," +
-                    std::to_string(w[2]));
+// Stand-in content: one line naming the check it was given, the check
+// current while it was built and the words it was given.
+void checkAndWords(content::ItemContent& out, const ItemContext& item) {
+    const ItemWords& w = item.words;
+    out.text(0, std::to_string(item.check) + "/" + std::to_string(g_CurrentCheck) + ":" + std::to_string(w[0]) + "," +
+                    std::to_string(w[1]) + "," + std::to_string(w[2]));
 }
 
 SReportItem entry(int code, int check, int w0 = 0, int w1 = 0, int w2 = 0) {
@@ -49,11 +50,11 @@ TEST(ListedItem, BuildsUnderTheEntrysCheckAndPutsTheCurrentOneBack) {
         std::string text;
     };
     const Case cases[] = {
-        {entry(37, 3, 7, 8, 9), ReportOutputKind::Viewer, true, 3, "3:7,8,0"},   // reads two words
-        {entry(37, 3, 7, 8, 9), ReportOutputKind::Printed, true, 3, "3:7,8,0"},
-        {entry(37, -4), ReportOutputKind::Viewer, true, 0, "0:0,0,0"},
-        {entry(37, 40), ReportOutputKind::Printed, true, kDesignCheckCount - 1, "8:0,0,0"},
-        {entry(1100, 2), ReportOutputKind::Viewer, true, 2, "2:0,0,0"},
+        {entry(37, 3, 7, 8, 9), ReportOutputKind::Viewer, true, 3, "3/3:7,8,0"},   // reads two words
+        {entry(37, 3, 7, 8, 9), ReportOutputKind::Printed, true, 3, "3/3:7,8,0"},
+        {entry(37, -4), ReportOutputKind::Viewer, true, 0, "0/0:0,0,0"},
+        {entry(37, 40), ReportOutputKind::Printed, true, kDesignCheckCount - 1, "8/8:0,0,0"},
+        {entry(1100, 2), ReportOutputKind::Viewer, true, 2, "2/2:0,0,0"},
         {entry(1100, 2), ReportOutputKind::Printed, false, 2, ""},   // the printout has no summary
         {entry(7, 5), ReportOutputKind::Viewer, false, 5, ""},        // a code no item has
     };

@@ -187,8 +187,8 @@ TEST(PageCursor, FiftySixLinesAPageWithATrailingBlankWhileThereIsRoom) {
     }
 }
 
-void headingOnly(content::ItemContent& out, const ProjectDocument*, const ItemWords&) { out.sectionTitle("荷重", 0); }
-void textOnly(content::ItemContent& out, const ProjectDocument*, const ItemWords&) { out.text(8, "text"); }
+void headingOnly(content::ItemContent& out, const ItemContext&) { out.sectionTitle("荷重", 0); }
+void textOnly(content::ItemContent& out, const ItemContext&) { out.text(8, "text"); }
 
 // An entry showing headings alone goes to the next page with the item that
 // starts it, unless it opens its own page (moving it would leave that page

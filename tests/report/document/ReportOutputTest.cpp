@@ -15,10 +15,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,15 +36,16 @@ namespace {
 using content::ItemContent;
 
 // Stand-in content of the tests: one line naming the check and the words.
-void wordsLine(ItemContent& out, const ProjectDocument*, const ItemWords& w) {
+void wordsLine(ItemContent& out, const ItemContext& item) {
+    const ItemWords& w = item.words;
     char line[160];
-    std::snprintf(line, sizeof line, "check=%d words=%d,%d,%d,%d,%d", g_CurrentCheck, w[0], w[1], w[2], w[3], w[4]);
+    std::snprintf(line, sizeof line, "check=%d words=%d,%d,%d,%d,%d", item.check, w[0], w[1], w[2], w[3], w[4]);
     out.text(0, line);
 }
 
 // One line naming the check and whether units are written in mark-up.
-void modeLine(ItemContent& out, const ProjectDocument*, const ItemWords&) {
-    out.text(0, "check=" + std::to_string(g_CurrentCheck) + " markup=" + std::to_string(g_ReportMarkupMode));
+void modeLine(ItemContent& out, const ItemContext& item) {
+    out.text(0, "check=" + std::to_string(item.check) + " markup=" + std::to_string(g_ReportMarkupMode));
 }
 
 // A document's text lines as their texts alone, and its page breaks.
@@ -248,6 +255,49 @@ TEST_F(ReportOutputTest, ADocumentThatCannotBeOpenedStopsWithAMessage) {
     EXPECT_EQ(m_scratch.messages.shown()[0].text,
               "\"" + folder + "/sub/x.out\"のﾌｧｲﾙが見つかりません。Mirelの起動に失敗しました。");
     EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_FALSE(fs::exists(m_scratch.argsPath()));
+}
+
+// A document the file system refuses part way (the file-size limit standing
+// in for a full disk): the command says which file and why, leaves nothing
+// under the document's name and starts no viewer on what reached the disk.
+TEST_F(ReportOutputTest, AFailedWriteStopsWithTheFileAndItsCauseAndOpensNothing) {
+    m_scratch.installViewer();
+    m_doc->m_outputInclude[0] = 1;
+    g_CheckState[0] = 2;
+    m_report->SetPageBuilder(0, scriptedBuilder);
+    const ScopedContentBuilder standIn(ReportItem::FreeReactionTable, wordsLine);
+    for (int i = 0; i < 400; ++i)
+        s_script.push_back({1 + i / 40, 37, {i, 0, 0, 0, 0}});
+    const std::string shownPath = m_scratch.folder() + "/shown";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{8 * 1024, 8 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        m_report->OutputReportToViewer("/w/bridge.pzm", "");
+        std::string shown;
+        for (const auto& m : m_scratch.messages.shown())
+            shown += m.text + "\n";
+        std::ofstream(shownPath) << shown;
+        _exit(0);
+    }
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    g_CheckState[0] = 0;
+
+    const std::string folder = reportFolder();
+    ASSERT_FALSE(folder.empty());
+    const std::string document = folder + "/bridge.out";
+    std::ifstream in(shownPath);
+    const std::string shown((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(shown.find(halvane::files::FileErrorMessage(document, halvane::files::FileError::DiskFull)),
+              std::string::npos)
+        << shown;
+    EXPECT_FALSE(fs::exists(document));
+    EXPECT_TRUE(fs::is_empty(folder)) << "a temporary file is left";
     EXPECT_FALSE(fs::exists(m_scratch.argsPath()));
 }
 
