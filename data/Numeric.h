@@ -9,6 +9,9 @@
 inline constexpr double kTolerance = 1e-10;
 
 double RoundToDecimals(double x, int n);
+// The one rounding nudge of every printed number, in the report text and in
+// figures alike: a value on a half of its last digit, or a hair below it,
+// rounds away from zero.
 double AddRoundingBias(double x);
 double PickLargerMagnitude(double a, double b);
 int IsNonZero(double x);

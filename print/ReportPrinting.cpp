@@ -269,8 +269,7 @@ int WalkPrintPage(PrintItemContext& context, const PrintItemTable& table, const 
             continue;
         }
         ++walked;
-        g_CurrentCheck = std::clamp(item.check, 0, kDesignCheckCount - 1);
-        table.Dispatch(context, item.itemCode, item.words);
+        table.Dispatch(context, item);
     }
     return walked;
 }
@@ -310,7 +309,6 @@ int ReportPrinting::MeasureSheets(Device& dc, int itemCount, int pages) {
     m_pageChecks.clear();
     m_tape = std::make_unique<PageTape>();
     pages = std::max(pages, 1);
-    const int savedCheck = g_CurrentCheck;
     CPrintFontSet fonts;
     const bool fontsReady = fonts.SetupFonts(dc, kReportFontSize, kMinchoFace, kReportScriptSize,
                                              kReportLargeSize, kReportLineFactor) == 1;
@@ -330,7 +328,7 @@ int ReportPrinting::MeasureSheets(Device& dc, int itemCount, int pages) {
         tape.MoveTo(page.printArea.left, top);
         tape.BeginPage();
         walkPage(tape, page, p);
-        m_pageChecks.push_back(g_CurrentCheck);
+        m_pageChecks.push_back(lastCheckThrough(p));
         // What was drawn decides, not the running y: a trailing blank line
         // past the last sheet line must not make an empty sheet.
         const int lh = std::max(1, page.LineHeight());
@@ -347,7 +345,6 @@ int ReportPrinting::MeasureSheets(Device& dc, int itemCount, int pages) {
         m_pageLines.push_back(0);
         m_sheets.push_back({p, 0, 0, 0});
     }
-    g_CurrentCheck = savedCheck;
     return sheetCount();
 }
 
@@ -373,7 +370,20 @@ int ReportPrinting::checkOfPage(int page) const {
         if (item.page == page)
             return std::clamp(item.check, 0, kDesignCheckCount - 1);
     }
+    // A page without entries goes on in the check of the pages before it.
+    if (page > 1 && page - 1 <= static_cast<int>(m_pageChecks.size()))
+        return m_pageChecks[static_cast<size_t>(page - 2)];
     return std::clamp(g_CurrentCheck, 0, kDesignCheckCount - 1);
+}
+
+int ReportPrinting::lastCheckThrough(int page) const {
+    int check = std::clamp(g_CurrentCheck, 0, kDesignCheckCount - 1);
+    for (int i = 0; i < m_itemCount; ++i) {
+        const SReportItem& item = m_document.m_reportItems[i];
+        if (item.page >= 1 && item.page <= page)
+            check = std::clamp(item.check, 0, kDesignCheckCount - 1);
+    }
+    return check;
 }
 
 void ReportPrinting::drawDecoration(Device& dc, CPrintPage& page, const SOutputItemSelection& options,
@@ -448,7 +458,6 @@ void ReportPrinting::PrintSheetAt(Device& dc, const Rect& drawRect, int sheetNum
             dc.MoveTo(where.closeLeft, bottom);
             dc.LineTo(where.closeRight, bottom);
         }
-        g_CurrentCheck = m_pageChecks[static_cast<size_t>(where.page - 1)];
         return;
     }
     SheetDevice sheetDc(dc, shift, top, std::min(top + height, page.printArea.bottom));

@@ -47,8 +47,8 @@ PrintPageRange ResolvePrintRange(const SOutputItemSelection& options, int maxPag
 int PrintPageLabel(const SOutputItemSelection& options, int currentPage, bool viewerOutput);
 
 // Dispatches the entries of one page (they are contiguous) and stops at the
-// first entry of another page met after them; g_CurrentCheck follows the
-// entries. Returns how many entries were walked.
+// first entry of another page met after them; the current check is left as
+// it was. Returns how many entries were walked.
 int WalkPrintPage(PrintItemContext& context, const PrintItemTable& table, const SReportItem* items, int count,
                   int page);
 
@@ -114,8 +114,12 @@ public:
 
 private:
     // The check whose options frame and number a sheet: that of the first
-    // entry of the sheet's page, else the check current now.
+    // entry of the sheet's page, else that of the last entry on a page
+    // before it, else the check current now.
     int checkOfPage(int page) const;
+    // The check of the last entry listed on pages 1 to page (the list runs
+    // in page order); the current check when there is none.
+    int lastCheckThrough(int page) const;
     void drawDecoration(Device& dc, class CPrintPage& page, const SOutputItemSelection& options, int sheetNumber,
                         int maxPage) const;
     void walkPage(Device& dc, CPrintPage& page, int pageNumber);
@@ -125,7 +129,8 @@ private:
     std::unique_ptr<CPrintFontSet> m_fonts;
     std::vector<PrintSheet> m_sheets{PrintSheet{}};
     std::vector<int> m_pageLines;
-    // The pages as measured, and the check the walk of each left current.
+    // The pages as measured, and for each the check of the last entry on it
+    // or before it.
     std::unique_ptr<PageTape> m_tape;
     std::vector<int> m_pageChecks;
     int m_itemCount = 0;

@@ -16,6 +16,7 @@
 #include "content/sections/PileResultContent.h"
 #include "content/sections/ReactionContent.h"
 #include "content/sections/SummaryContent.h"
+#include "data/CheckState.h"
 
 #include <array>
 #include <cassert>
@@ -70,7 +71,7 @@ ContentBuilder ContentBuilderOf(int code) {
 content::ItemContent BuildItemContent(int code, const ProjectDocument* document, const int* words) {
     content::ItemContent out;
     if (const ContentBuilder builder = ContentBuilderOf(code))
-        builder(out, document, ItemWordsOf(code, words));
+        builder(out, {g_CurrentCheck, ItemWordsOf(code, words), document});
     return out;
 }
 

@@ -21,11 +21,19 @@ class ItemContent;
 }
 class ProjectDocument;
 
-// Builders read g_CurrentCheck and the records; words are the entry's words
-// as its item reads them (ItemWordsOf). document gives the output options;
-// it is null when only the height is asked without a document (the options
-// of a new document then hold).
-using ContentBuilder = void (*)(content::ItemContent& out, const ProjectDocument* document, const ItemWords& words);
+// What an item builder works with: the entry's check (the outputs hold it
+// to the design checks; builders still guard what they index with it), the
+// entry's words as its item reads them (ItemWordsOf) and the
+// document whose output options it follows; document is null when only the
+// height is asked without a document (the options of a new document then
+// hold). Builders read the records besides.
+struct ItemContext {
+    int check = 0;
+    ItemWords words{};
+    const ProjectDocument* document = nullptr;
+};
+
+using ContentBuilder = void (*)(content::ItemContent& out, const ItemContext& item);
 
 namespace content_binding_detail {
 // Not constexpr-evaluable: reaching it at compile time is the error.
@@ -47,8 +55,9 @@ struct ContentBinding {
 // nullptr for an unknown code or an item without a builder.
 ContentBuilder ContentBuilderOf(int code);
 
-// The content of code for an entry's words (nullptr: all 0); empty for an
-// item without a builder.
+// The content of code for an entry's words (nullptr: all 0) under the check
+// current now, as the page list asks while it lists a check; empty for an
+// item without a builder. The outputs go through ListedItem instead.
 content::ItemContent BuildItemContent(int code, const ProjectDocument* document, const int* words);
 
 // The height in print lines of an item's content for the given words.

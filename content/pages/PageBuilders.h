@@ -6,6 +6,8 @@
 // the placeholder items and return the running line count the caller
 // continues with (it is also kept in the cursor).
 
+#include "content/items/ReportItems.h"
+
 class LineCounters;
 class PageCursor;
 class ReportPageList;
@@ -23,7 +25,7 @@ struct PageBuild {
 enum class Numbering { None, Section, SectionThenSub, Subsection, SectionKeepSub };
 
 struct TopPosition {
-    int item;
+    ReportItem item;
     Numbering numbering;
     int variant;  // word 2's high half
     bool blank;   // takes the blank-line step

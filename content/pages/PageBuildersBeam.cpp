@@ -78,18 +78,18 @@ namespace {
 using N = Numbering;
 
 constexpr TopPosition kBeamPositions[] = {
-    {100, N::None, 0, false, false},          {101, N::Section, 0, true, false},
-    {102, N::SectionThenSub, 0, true, false}, {103, N::Subsection, 0, true, false},
-    {104, N::Section, 0, false, true},        {105, N::Subsection, 0, true, false},
-    {106, N::Subsection, 0, true, false},     {107, N::Subsection, 0, true, false},
-    {108, N::Section, 0, true, false},        {109, N::Section, 0, false, true},
-    {110, N::Subsection, 0, true, false},     {111, N::Subsection, 0, true, false},
-    {112, N::Subsection, 0, true, false},     {113, N::Subsection, 0, true, false},
-    {114, N::Subsection, 0, true, false},     {115, N::Section, 1, false, true},
-    {116, N::Subsection, 1, true, false},     {117, N::Subsection, 1, true, false},
-    {118, N::Subsection, 1, true, false},     {119, N::Subsection, 1, true, false},
-    {120, N::Subsection, 1, true, false},     {121, N::SectionKeepSub, 0, true, false},
-    {122, N::SectionKeepSub, 0, true, false},
+    {ReportItem::BeamCheckTitle, N::None, 0, false, false},          {ReportItem::StructureShape, N::Section, 0, true, false},
+    {ReportItem::MemberProperties, N::SectionThenSub, 0, true, false}, {ReportItem::AllowableStress, N::Subsection, 0, true, false},
+    {ReportItem::LoadHeading, N::Section, 0, false, true},        {ReportItem::DeadLoad, N::Subsection, 0, true, false},
+    {ReportItem::LiveLoadList, N::Subsection, 0, true, false},     {ReportItem::FreeLoadTable, N::Subsection, 0, true, false},
+    {ReportItem::CalcConditions, N::Section, 0, true, false},        {ReportItem::MomentShearHeading, N::Section, 0, false, true},
+    {ReportItem::DeadLoadMomentShear, N::Subsection, 0, true, false},     {ReportItem::LiveForcesPlaceholder, N::Subsection, 0, true, false},
+    {ReportItem::FreeForcesPlaceholder, N::Subsection, 0, true, false},     {ReportItem::LiveSummaryPlaceholder, N::Subsection, 0, true, false},
+    {ReportItem::MaxMomentShear, N::Subsection, 0, true, false},     {ReportItem::MomentShearHeadingSecond, N::Section, 1, false, true},
+    {ReportItem::DeadLoadMomentShearSecond, N::Subsection, 1, true, false},     {ReportItem::LiveForcesPlaceholderSecond, N::Subsection, 1, true, false},
+    {ReportItem::FreeForcesPlaceholderSecond, N::Subsection, 1, true, false},     {ReportItem::LiveSummaryPlaceholderSecond, N::Subsection, 1, true, false},
+    {ReportItem::MaxMomentShearSecond, N::Subsection, 1, true, false},     {ReportItem::StressCheck, N::SectionKeepSub, 0, true, false},
+    {ReportItem::Deflection, N::SectionKeepSub, 0, true, false},
 };
 constexpr int kBeamPositionCount = static_cast<int>(std::size(kBeamPositions));
 
@@ -129,18 +129,18 @@ int beamHeight(const LineCounters& n, int pos) {
 }
 
 constexpr TopPosition kSupportPositions[] = {
-    {200, N::None, 0, false, false},          {201, N::Section, 0, true, false},
-    {202, N::SectionThenSub, 0, true, false}, {203, N::Subsection, 0, true, false},
-    {204, N::Section, 0, false, true},        {205, N::Subsection, 0, true, false},
-    {206, N::Subsection, 0, true, false},     {207, N::Subsection, 0, true, false},
-    {208, N::Section, 0, true, false},        {209, N::Section, 0, false, true},
-    {210, N::Subsection, 0, true, false},     {211, N::Subsection, 0, true, false},
-    {212, N::Subsection, 0, true, false},     {213, N::Subsection, 0, true, false},
-    {214, N::Section, 0, false, true},        {215, N::Subsection, 0, true, false},
-    {216, N::Subsection, 0, true, false},     {217, N::Subsection, 0, true, false},
-    {218, N::Section, 1, false, true},        {219, N::Subsection, 1, true, false},
-    {220, N::Subsection, 1, true, false},     {221, N::Subsection, 1, true, false},
-    {222, N::SectionKeepSub, 0, true, false}, {122, N::SectionKeepSub, 0, true, false},
+    {ReportItem::GirderSupportTitle, N::None, 0, false, false},          {ReportItem::GirderSupportShape, N::Section, 0, true, false},
+    {ReportItem::GirderSupportMembers, N::SectionThenSub, 0, true, false}, {ReportItem::GirderSupportAllowableStress, N::Subsection, 0, true, false},
+    {ReportItem::GirderSupportLoadHeading, N::Section, 0, false, true},        {ReportItem::GirderSupportDeadLoad, N::Subsection, 0, true, false},
+    {ReportItem::GirderSupportLiveLoadList, N::Subsection, 0, true, false},     {ReportItem::GirderSupportFreeLoadTable, N::Subsection, 0, true, false},
+    {ReportItem::GirderSupportCalcConditions, N::Section, 0, true, false},        {ReportItem::MainGirderReactionTitle, N::Section, 0, false, true},
+    {ReportItem::DeadLoadReaction, N::Subsection, 0, true, false},     {ReportItem::LiveReactionPlaceholder, N::Subsection, 0, true, false},
+    {ReportItem::FreeReactionPlaceholder, N::Subsection, 0, true, false},     {ReportItem::ReactionSummaryPlaceholder, N::Subsection, 0, true, false},
+    {ReportItem::GirderSupportMomentShearHeading, N::Section, 0, false, true},        {ReportItem::GirderSupportSelfWeightForces, N::Subsection, 0, true, false},
+    {ReportItem::GirderSupportLiveForcesPlaceholder, N::Subsection, 0, true, false},     {ReportItem::GirderSupportForceTotal, N::Subsection, 0, true, false},
+    {ReportItem::GirderSupportMomentShearHeadingSecond, N::Section, 1, false, true},        {ReportItem::GirderSupportSelfWeightForcesSecond, N::Subsection, 1, true, false},
+    {ReportItem::GirderSupportLiveForcesPlaceholderSecond, N::Subsection, 1, true, false},     {ReportItem::GirderSupportForceTotalSecond, N::Subsection, 1, true, false},
+    {ReportItem::GirderSupportStressCheck, N::SectionKeepSub, 0, true, false}, {ReportItem::Deflection, N::SectionKeepSub, 0, true, false},
 };
 constexpr int kSupportPositionCount = static_cast<int>(std::size(kSupportPositions));
 
@@ -266,38 +266,38 @@ int BuildLoadSpecPages(PageBuild& b, int kind) {
     // T- or L-load variant; only the items that read them care.
     int craneCase = 0;
     int variant = 0;
-    const auto add = [&](int item, int height) {
+    const auto add = [&](ReportItem item, int height) {
         const int blank = cursor.place(height, true);
         cursor.append(kind, item, craneCase, PackHalves(blank, variant));
     };
     if (enabled(0))
-        add(1, n.CountTLoadSpecLines());
+        add(ReportItem::TLoadSpec, n.CountTLoadSpecLines());
     for (int ab = 0; ab < 2; ++ab) {
         if (!enabled(1 + ab))
             continue;
         variant = ab;
-        add(2, n.CountTLoadSpecABLines(ab));
+        add(ReportItem::TLoadSpecAB, n.CountTLoadSpecABLines(ab));
     }
     for (int state = 0; state < 4; ++state) {
         if (!enabled(3 + state))
             continue;
         craneCase = state;
-        add(5, n.CountCrawlerCraneSpecLines(state));
+        add(ReportItem::CrawlerCraneSpec, n.CountCrawlerCraneSpecLines(state));
     }
     if (enabled(7)) {
-        add(9, n.CountTruckCraneRunSpecLines());
+        add(ReportItem::TruckCraneRunSpec, n.CountTruckCraneRunSpecLines());
         if (b.check == 0)
-            add(10, n.CountTruckCraneWheelSpecLines());
+            add(ReportItem::TruckCraneWheelSpec, n.CountTruckCraneWheelSpecLines());
     }
     if (enabled(8))
-        add(11, n.CountTruckCraneWorkSpecLines());
+        add(ReportItem::TruckCraneWorkSpec, n.CountTruckCraneWorkSpecLines());
     if (enabled(9))
-        add(3, n.CountLLoadSpecLines());
+        add(ReportItem::LLoadSpec, n.CountLLoadSpecLines());
     for (int ab = 0; ab < 2; ++ab) {
         if (!enabled(10 + ab))
             continue;
         variant = ab;
-        add(4, n.CountLLoadSpecABLines());
+        add(ReportItem::LLoadSpecAB, n.CountLLoadSpecABLines());
     }
     return cursor.running();
 }
@@ -378,34 +378,38 @@ int BuildLiveCasePages(PageBuild& b, int kind, int variant, int subsection) {
                     continue;
                 const int record = listing_kind::recordOf(k);
                 const int extra = record == LiveLoadKind::kTLoadB || record == LiveLoadKind::kLLoadB ? 1 : 0;
-                const auto add = [&](int item, int height) {
+                const auto add = [&](ReportItem item, int height) {
                     const int blank = cursor.place(height, true);
                     cursor.append(kind, item, PackHalves(n, variant), PackHalves(blank, extra), PackHalves(m, d),
                                   PackHalves(k, subsection), c);
                 };
-                int last = 0;
+                ReportItem last = ReportItem::LiveMomentShear;
                 if (check == 0) {
-                    add(21, cnt.CountLiveMomentShearLines(m, k, d, variant, n, c));
-                    last = 21;
+                    add(ReportItem::LiveMomentShear, cnt.CountLiveMomentShearLines(m, k, d, variant, n, c));
+                    last = ReportItem::LiveMomentShear;
                 } else if (check == 1) {
-                    add(22, cnt.CountMainGirderLiveReactionLines(m, k, d, variant, n, c));
-                    add(23, cnt.CountMainGirderLiveMomentShearLines(m, k, d, variant, n));
-                    last = 23;
+                    add(ReportItem::MainGirderLiveReaction,
+                        cnt.CountMainGirderLiveReactionLines(m, k, d, variant, n, c));
+                    add(ReportItem::MainGirderLiveMomentShear,
+                        cnt.CountMainGirderLiveMomentShearLines(m, k, d, variant, n));
+                    last = ReportItem::MainGirderLiveMomentShear;
                 } else if (k == 0) {
-                    add(28, cnt.CountGirderSupportNoMomentLines());
-                    last = 28;
+                    add(ReportItem::GirderSupportNoMoment, cnt.CountGirderSupportNoMomentLines());
+                    last = ReportItem::GirderSupportNoMoment;
                 } else if (k == kResultListKind) {
-                    add(98, cnt.CountGirderSupportResultListLines());
-                    last = 98;
+                    add(ReportItem::GirderSupportResultList, cnt.CountGirderSupportResultListLines());
+                    last = ReportItem::GirderSupportResultList;
                 } else {
-                    add(24, cnt.CountGirderSupportMomentShearLines(m, k, d, variant, n));
-                    last = 24;
+                    add(ReportItem::GirderSupportMomentShear,
+                        cnt.CountGirderSupportMomentShearLines(m, k, d, variant, n));
+                    last = ReportItem::GirderSupportMomentShear;
                 }
                 if (k != 0 && listing_kind::componentOf(k) == 0)
                     ++n;
                 // A main-girder case fills its pages; the results list too,
                 // unless it is the last member's.
-                if (last == 23 || (last == 98 && m < memberCount - 1))
+                if (last == ReportItem::MainGirderLiveMomentShear
+                    || (last == ReportItem::GirderSupportResultList && m < memberCount - 1))
                     cursor.advancePage();
             }
         }
@@ -436,16 +440,16 @@ int BuildFreeLoadCasePages(PageBuild& b, int kind, int variant, int subsection) 
                 if (count == 0)
                     continue;
             }
-            const auto add = [&](int item, int height) {
+            const auto add = [&](ReportItem item, int height) {
                 const int blank = cursor.place(height, true);
                 cursor.append(kind, item, PackHalves(subsection, variant), PackHalves(blank, m), PackHalves(part, g),
                               j);
             };
             if (check == 0) {
-                add(90, cnt.CountFloorFreeLoadMomentShearLines(variant, m, part, g, j));
+                add(ReportItem::FloorFreeLoadMomentShear, cnt.CountFloorFreeLoadMomentShearLines(variant, m, part, g, j));
             } else {
-                add(91, cnt.CountMainGirderFreeReactionLines(variant, m, part, g, j));
-                add(92, cnt.CountMainGirderFreeMomentShearLines(variant, m, part, g));
+                add(ReportItem::MainGirderFreeReaction, cnt.CountMainGirderFreeReactionLines(variant, m, part, g, j));
+                add(ReportItem::MainGirderFreeMomentShear, cnt.CountMainGirderFreeMomentShearLines(variant, m, part, g));
             }
             ++g;
             ++j;
@@ -459,7 +463,7 @@ int BuildLiveSummaryPages(PageBuild& b, int kind, int variant, int subsection) {
     const int members = BoundedMemberCount(b.check);
     for (int m = 0; m < members; ++m) {
         const int blank = cursor.place(b.counts.CountLiveSummaryLines(m), true);
-        cursor.append(kind, 99, PackHalves(subsection, variant), PackHalves(blank, m));
+        cursor.append(kind, ReportItem::LiveSummary, PackHalves(subsection, variant), PackHalves(blank, m));
     }
     return cursor.running();
 }

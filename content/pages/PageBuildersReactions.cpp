@@ -26,7 +26,7 @@ int partCount(int kind) { return halvane::codes::isLLoad(kind) ? 2 : 1; }
 // every girder stands on a pile.
 int firstVariant() { return GirdersAbovePiles() ? 1 : 0; }
 
-void addEntry(PageBuild& b, int kind, int item, int height, int word1, int word2High, int word3 = 0,
+void addEntry(PageBuild& b, int kind, ReportItem item, int height, int word1, int word2High, int word3 = 0,
               int word4 = 0) {
     const int blank = b.cursor.place(height, true);
     b.cursor.append(kind, item, word1, PackHalves(blank, word2High), word3, word4);
@@ -44,7 +44,7 @@ int BuildMainGirderReactionPages(PageBuild& b, int kind, int subsection) {
                                                     : d == 0 && g_FreeLoads[2].count > 0;
             if (!flagged)
                 continue;
-            addEntry(b, kind, 25, b.counts.CountMainGirderReactionSummaryLines(u, d, momentFlag, shearFlag, n),
+            addEntry(b, kind, ReportItem::MainGirderReactionSummary, b.counts.CountMainGirderReactionSummaryLines(u, d, momentFlag, shearFlag, n),
                      PackHalves(subsection, n), 0, PackHalves(u, d), PackHalves(momentFlag, shearFlag));
             ++n;
         }
@@ -61,9 +61,9 @@ int BuildLiveReactionPages(PageBuild& b, int kind, int subsection) {
             for (int e = firstVariant(); e < 2; ++e) {
                 for (int w = 0; w < partCount(u); ++w) {
                     const int word1 = PackHalves(subsection, n);
-                    addEntry(b, kind, 26, b.counts.CountLiveReactionInfluenceLines(u, d, e, w, n), word1, e,
+                    addEntry(b, kind, ReportItem::LiveReactionInfluence, b.counts.CountLiveReactionInfluenceLines(u, d, e, w, n), word1, e,
                              PackHalves(u, d), w);
-                    addEntry(b, kind, 27, b.counts.CountLiveReactionNthGirderLines(u, d, e, w, n), word1, e,
+                    addEntry(b, kind, ReportItem::LiveReactionNthGirder, b.counts.CountLiveReactionNthGirderLines(u, d, e, w, n), word1, e,
                              PackHalves(u, d), w);
                 }
             }
@@ -84,8 +84,8 @@ int BuildFreeReactionPages(PageBuild& b, int kind, int subsection) {
             if (b.counts.CountFreeLoadResultRows(e, i) == 0)
                 continue;
             const int word1 = PackHalves(subsection, f);
-            addEntry(b, kind, 35, b.counts.CountFreeReactionInfluenceLines(i, f, e, j), word1, i, PackHalves(e, j));
-            addEntry(b, kind, 36, b.counts.CountFreeNthGirderPlaceholderLines(0, 0), word1, i, PackHalves(e, j));
+            addEntry(b, kind, ReportItem::FreeReactionInfluence, b.counts.CountFreeReactionInfluenceLines(i, f, e, j), word1, i, PackHalves(e, j));
+            addEntry(b, kind, ReportItem::FreeNthGirderPlaceholder, b.counts.CountFreeNthGirderPlaceholderLines(0, 0), word1, i, PackHalves(e, j));
             BuildFreeReactionGirderPages(b, kind, f, i, e);
             ++j;
         }
@@ -102,7 +102,7 @@ int BuildFreeReactionGirderPages(PageBuild& b, int kind, int typeCounter, int ty
     for (int g = 0; g < girders; ++g) {
         if (!IsNonZero(results.girderSupportFreeGirderLoad(caseIndex, type, g)))
             continue;
-        addEntry(b, kind, 39, b.counts.CountFreeReactionNthGirderLines(n, g, type, caseIndex),
+        addEntry(b, kind, ReportItem::FreeReactionNthGirder, b.counts.CountFreeReactionNthGirderLines(n, g, type, caseIndex),
                  PackHalves(typeCounter, n), g, PackHalves(type, caseIndex));
         ++n;
     }
@@ -111,10 +111,10 @@ int BuildFreeReactionGirderPages(PageBuild& b, int kind, int typeCounter, int ty
 
 int BuildPileDeadReactionPages(PageBuild& b, int kind) {
     const LineCounters& c = b.counts;
-    addEntry(b, kind, 350, c.CountPileDeadLoadReactionLines(), 0, 0);
-    addEntry(b, kind, 351, c.CountPileDeadReactionMiscLines(), 1, 0);
-    addEntry(b, kind, 352, c.CountPileDeadReactionSelfWeightLines(), 1, 0);
-    addEntry(b, kind, 353, c.CountPileDeadReactionTotalLines(), 2, 0);
+    addEntry(b, kind, ReportItem::PileDeadLoadReaction, c.CountPileDeadLoadReactionLines(), 0, 0);
+    addEntry(b, kind, ReportItem::PileDeadReactionMisc, c.CountPileDeadReactionMiscLines(), 1, 0);
+    addEntry(b, kind, ReportItem::PileDeadReactionSelfWeight, c.CountPileDeadReactionSelfWeightLines(), 1, 0);
+    addEntry(b, kind, ReportItem::PileDeadReactionTotal, c.CountPileDeadReactionTotalLines(), 2, 0);
     return b.cursor.running();
 }
 
@@ -128,10 +128,10 @@ int BuildPileLiveReactionPages(PageBuild& b, int kind, int subsection) {
             const int word1 = PackHalves(subsection, n);
             const int word3 = PackHalves(u, d);
             for (int w = 0; w < partCount(u); ++w) {
-                addEntry(b, kind, 31, c.CountPileLiveReactionInfluenceLines(u, d, w, n), word1, 0, word3, w);
-                addEntry(b, kind, 32, c.CountPileLiveReactionNthGirderLines(u, d, w), word1, 0, word3, w);
-                addEntry(b, kind, 33, c.CountLiveReactionTableLines(u, d, w), word1, 0, word3, w);
-                addEntry(b, kind, 34, c.CountPileMaxReactionLiveLines(u, d, w), word1, 0, word3, w);
+                addEntry(b, kind, ReportItem::PileLiveReactionInfluence, c.CountPileLiveReactionInfluenceLines(u, d, w, n), word1, 0, word3, w);
+                addEntry(b, kind, ReportItem::PileLiveReactionNthGirder, c.CountPileLiveReactionNthGirderLines(u, d, w), word1, 0, word3, w);
+                addEntry(b, kind, ReportItem::LiveReactionTable, c.CountLiveReactionTableLines(u, d, w), word1, 0, word3, w);
+                addEntry(b, kind, ReportItem::PileMaxReactionLive, c.CountPileMaxReactionLiveLines(u, d, w), word1, 0, word3, w);
                 b.cursor.advancePage(); // each set of four fills its pages
             }
             ++n;
@@ -149,12 +149,12 @@ int BuildPileFreeReactionPages(PageBuild& b, int kind, int subsection) {
         if (count <= 0)
             continue;
         const int word1 = PackHalves(subsection, f);
-        addEntry(b, kind, 35, c.CountFreeReactionInfluenceLines(i, f, 0, 0), word1, i);
+        addEntry(b, kind, ReportItem::FreeReactionInfluence, c.CountFreeReactionInfluenceLines(i, f, 0, 0), word1, i);
         if (i < kPileTotalType) {
-            addEntry(b, kind, 36, c.CountFreeNthGirderPlaceholderLines(0, 0), word1, i);
+            addEntry(b, kind, ReportItem::FreeNthGirderPlaceholder, c.CountFreeNthGirderPlaceholderLines(0, 0), word1, i);
             BuildPileFreeReactionGirderPages(b, kind, f, i);
-            addEntry(b, kind, 37, c.CountFreeReactionTableLines(i, f), word1, i);
-            addEntry(b, kind, 38, c.CountPileMaxReactionFreeLines(i, f), word1, i);
+            addEntry(b, kind, ReportItem::FreeReactionTable, c.CountFreeReactionTableLines(i, f), word1, i);
+            addEntry(b, kind, ReportItem::PileMaxReactionFree, c.CountPileMaxReactionFreeLines(i, f), word1, i);
         }
         ++f;
     }
@@ -168,7 +168,7 @@ int BuildPileFreeReactionGirderPages(PageBuild& b, int kind, int typeCounter, in
     for (int g = 0; g < girders; ++g) {
         if (!IsNonZero(results.pileFreeGirderLoad(type, g)))
             continue;
-        addEntry(b, kind, 39, b.counts.CountFreeReactionNthGirderLines(n, g, type, 0), PackHalves(typeCounter, n),
+        addEntry(b, kind, ReportItem::FreeReactionNthGirder, b.counts.CountFreeReactionNthGirderLines(n, g, type, 0), PackHalves(typeCounter, n),
                  g, type);
         ++n;
     }

@@ -20,11 +20,11 @@ using N = Numbering;
 // Intermediate piles (check 3)
 
 constexpr TopPosition kPilePositions[] = {
-    {300, N::None, 0, false, false},      {301, N::Section, 0, true, false},    {302, N::Section, 0, false, false},
-    {303, N::Subsection, 0, true, false}, {304, N::Subsection, 0, true, false}, {305, N::Subsection, 0, true, false},
-    {306, N::Section, 0, true, false},    {307, N::Section, 0, false, true},    {308, N::Subsection, 0, true, false},
-    {309, N::Subsection, 0, true, false}, {310, N::Subsection, 0, true, false}, {311, N::Subsection, 0, true, false},
-    {312, N::Subsection, 0, true, false},
+    {ReportItem::PileReactionTitle, N::None, 0, false, false},      {ReportItem::PileReactionShape, N::Section, 0, true, false},    {ReportItem::PileReactionLoadHeading, N::Section, 0, false, false},
+    {ReportItem::PileReactionDeadLoad, N::Subsection, 0, true, false}, {ReportItem::PileReactionLiveLoadList, N::Subsection, 0, true, false}, {ReportItem::PileReactionFreeLoadTable, N::Subsection, 0, true, false},
+    {ReportItem::PileReactionCalcConditions, N::Section, 0, true, false},    {ReportItem::PileMaxReactionHeading, N::Section, 0, false, true},    {ReportItem::PileDeadReactionPlaceholder, N::Subsection, 0, true, false},
+    {ReportItem::PileLiveReactionPlaceholder, N::Subsection, 0, true, false}, {ReportItem::PileFreeReactionPlaceholder, N::Subsection, 0, true, false}, {ReportItem::PileLiveSummary, N::Subsection, 0, true, false},
+    {ReportItem::PileMaxReactionSummary, N::Subsection, 0, true, false},
 };
 constexpr int kPilePositionCount = static_cast<int>(std::size(kPilePositions));
 
@@ -52,7 +52,7 @@ int pileReactionHeight(const LineCounters& n, int pos) {
 }
 
 // Top-level entry of the checks whose word 1 the builder counts itself.
-void addCounted(PageBuild& b, int item, int height, bool blank, int word1) {
+void addCounted(PageBuild& b, ReportItem item, int height, bool blank, int word1) {
     const int flag = b.cursor.place(height, blank);
     b.cursor.append(kTopLevelKind, item, word1, blank ? flag : 0);
 }
@@ -96,17 +96,17 @@ void BuildEmbedmentPages(ReportPageList& report, const int* flags, int* entry, i
     const LineCounters& n = b.counts;
     int c = 0;
     int d = 0;
-    addCounted(b, 500, n.CountEmbedmentTitleLines(), false, PackHalves(c, d));
+    addCounted(b, ReportItem::EmbedmentTitle, n.CountEmbedmentTitleLines(), false, PackHalves(c, d));
     for (int pos = 1; pos <= 6; ++pos) {
         if (flags[pos - 1] == 0)
             continue;
         switch (pos) {
-        case 1: addCounted(b, 501, n.CountEmbedmentConditionsLines(), true, PackHalves(c, d)); break;
-        case 2: addCounted(b, 502, n.CountEmbedmentMembersLines(), true, PackHalves(c, d)); break;
-        case 3: addCounted(b, 503, n.CountSoilLayerTableLines(), true, PackHalves(c, d)); break;
-        case 4: addCounted(b, 504, n.CountUltimateBearingFormulaLines(), true, PackHalves(c, d)); break;
+        case 1: addCounted(b, ReportItem::EmbedmentConditions, n.CountEmbedmentConditionsLines(), true, PackHalves(c, d)); break;
+        case 2: addCounted(b, ReportItem::EmbedmentMembers, n.CountEmbedmentMembersLines(), true, PackHalves(c, d)); break;
+        case 3: addCounted(b, ReportItem::SoilLayerTable, n.CountSoilLayerTableLines(), true, PackHalves(c, d)); break;
+        case 4: addCounted(b, ReportItem::UltimateBearingFormula, n.CountUltimateBearingFormulaLines(), true, PackHalves(c, d)); break;
         case 5: BuildUltimateBearingPages(b, kSubListKind, c, d); break;
-        case 6: addCounted(b, 506, n.CountRequiredEmbedmentLines(), true, PackHalves(c, d)); break;
+        case 6: addCounted(b, ReportItem::RequiredEmbedment, n.CountRequiredEmbedmentLines(), true, PackHalves(c, d)); break;
         default: break;
         }
         if (pos != 5)
@@ -124,12 +124,12 @@ void BuildPileDesignPages(ReportPageList& report, const int* flags, int* entry, 
     const LineCounters& n = b.counts;
     int c = 0;
     int d = 0;
-    addCounted(b, 600, n.CountPileTitleLines(), false, PackHalves(c, d));
+    addCounted(b, ReportItem::PileTitle, n.CountPileTitleLines(), false, PackHalves(c, d));
     if (g_CalcConditions.pileCalcType != 0) {
         // Supporting piles: the forces at the foot of the posts only.
         ++c;
         if (flags[0] != 0)
-            addCounted(b, 611, n.CountPileTipForcesLines(), true, PackHalves(c, d));
+            addCounted(b, ReportItem::PileTipForces, n.CountPileTipForcesLines(), true, PackHalves(c, d));
         return;
     }
     // Positions listed by each item flag (-1: none).
@@ -150,25 +150,25 @@ void BuildPileDesignPages(ReportPageList& report, const int* flags, int* entry, 
             continue;
         const int word1 = PackHalves(c, d);
         switch (pos) {
-        case 1: addCounted(b, 601, n.CountPileConditionsLines(), true, word1); break;
-        case 2: addCounted(b, 602, n.CountPileMembersLines(), true, word1); break;
-        case 3: addCounted(b, 603, n.CountPileAllowableStressLines(), true, word1); break;
-        case 4: addCounted(b, 604, n.CountPileSoilLayerTableLines(), true, word1); break;
-        case 5: addCounted(b, 605, n.CountPileUltimateBearingFormulaLines(), true, word1); break;
+        case 1: addCounted(b, ReportItem::PileConditions, n.CountPileConditionsLines(), true, word1); break;
+        case 2: addCounted(b, ReportItem::PileMembers, n.CountPileMembersLines(), true, word1); break;
+        case 3: addCounted(b, ReportItem::PileAllowableStress, n.CountPileAllowableStressLines(), true, word1); break;
+        case 4: addCounted(b, ReportItem::PileSoilLayerTable, n.CountPileSoilLayerTableLines(), true, word1); break;
+        case 5: addCounted(b, ReportItem::PileUltimateBearingFormula, n.CountPileUltimateBearingFormulaLines(), true, word1); break;
         case 6: BuildUltimateBearingPages(b, kSubListKind, c, d); break;
-        case 7: addCounted(b, 607, n.CountPileRequiredEmbedmentLines(), true, word1); break;
+        case 7: addCounted(b, ReportItem::PileRequiredEmbedment, n.CountPileRequiredEmbedmentLines(), true, word1); break;
         case 8:
             cursor.advancePage();
             BuildSubgradeReactionPages(b, kSubListKind, c);
             break;
         case 9:
-            addCounted(b, 609, n.CountPileHeadMomentLines(0), true, word1);
+            addCounted(b, ReportItem::PileHeadMoment, n.CountPileHeadMomentLines(0), true, word1);
             if (bothAxes) {
                 // The weak axis on a page of its own; no blank line counted.
                 // Placing it on a new page keeps its height for the printed
                 // report's checks.
                 (void)cursor.place(n.CountPileHeadMomentLines(1), false, true);
-                cursor.append(kTopLevelKind, 609, word1, PackHalves(1, 1));
+                cursor.append(kTopLevelKind, ReportItem::PileHeadMoment, word1, PackHalves(1, 1));
             }
             break;
         case 10: BuildPileStressPages(b, kSubListKind, c); break;
@@ -184,7 +184,7 @@ int BuildUltimateBearingPages(PageBuild& b, int kind, int section, int subsectio
     const int members = BoundedMemberCount(b.check);
     for (int m = 0; m < members; ++m) {
         const int blank = b.cursor.place(b.counts.CountUltimateBearingCalcLines(subsection, m), true);
-        b.cursor.append(kind, 555, PackHalves(subsection, m), PackHalves(blank, section));
+        b.cursor.append(kind, ReportItem::UltimateBearingCalc, PackHalves(subsection, m), PackHalves(blank, section));
     }
     return b.cursor.running();
 }
@@ -199,7 +199,7 @@ int BuildSubgradeReactionPages(PageBuild& b, int kind, int section) {
     for (int a = 0; a < axes; ++a) {
         for (int m = 0; m < members; ++m) {
             const int blank = b.cursor.place(b.counts.CountPileSubgradeReactionLines(m, a), true);
-            b.cursor.append(kind, 608, PackHalves(section, m), PackHalves(blank, a));
+            b.cursor.append(kind, ReportItem::PileSubgradeReaction, PackHalves(section, m), PackHalves(blank, a));
         }
     }
     return b.cursor.running();
@@ -209,7 +209,7 @@ int BuildPileStressPages(PageBuild& b, int kind, int section) {
     const int members = BoundedMemberCount(b.check);
     for (int m = 0; m < members; ++m) {
         const int blank = b.cursor.place(b.counts.CountPileStressCheckLines(m), true);
-        b.cursor.append(kind, 610, PackHalves(section, m), blank);
+        b.cursor.append(kind, ReportItem::PileStressCheck, PackHalves(section, m), blank);
     }
     return b.cursor.running();
 }
@@ -221,7 +221,7 @@ namespace {
 
 // Lists position 0 always and position j + 1 for every set flag j; word 1's
 // high half counts the entries after the title.
-void buildNumberedList(ReportPageList& report, const int* flags, int* entry, int* page, int check, const int* items,
+void buildNumberedList(ReportPageList& report, const int* flags, int* entry, int* page, int check, const ReportItem* items,
                        const int* heights, int count) {
     PageCursor cursor(report, entry, page, check);
     PageBuild b{cursor, report.lineCounters(), check};
@@ -239,7 +239,9 @@ void buildNumberedList(ReportPageList& report, const int* flags, int* entry, int
 
 void BuildBracingPages(ReportPageList& report, const int* flags, int* entry, int* page, int check) {
     const LineCounters& n = report.lineCounters();
-    const int items[] = {800, 801, 802, 703, 803, 804};
+    const ReportItem items[] = {ReportItem::BraceTitle,           ReportItem::BraceMemberSpecs,
+                                ReportItem::BraceAllowableStress, ReportItem::BraceForce,
+                                ReportItem::BraceAxialStress, ReportItem::BraceSlenderness};
     const int heights[] = {n.CountBraceTitleLines(),     n.CountBraceMemberSpecsLines(), n.CountBraceAllowableStressLines(),
                            n.CountBraceForceLines(),     n.CountBraceAxialStressLines(), n.CountBraceSlendernessLines()};
     buildNumberedList(report, flags, entry, page, check, items, heights, 6);
@@ -247,7 +249,8 @@ void BuildBracingPages(ReportPageList& report, const int* flags, int* entry, int
 
 void BuildHorizontalTiePages(ReportPageList& report, const int* flags, int* entry, int* page, int check) {
     const LineCounters& n = report.lineCounters();
-    const int items[] = {800, 801, 802, 803, 804};
+    const ReportItem items[] = {ReportItem::BraceTitle, ReportItem::BraceMemberSpecs, ReportItem::BraceAllowableStress,
+                                ReportItem::BraceAxialStress, ReportItem::BraceSlenderness};
     const int heights[] = {n.CountBraceTitleLines(), n.CountBraceMemberSpecsLines(), n.CountBraceAllowableStressLines(),
                            n.CountBraceAxialStressLines(), n.CountBraceSlendernessLines()};
     buildNumberedList(report, flags, entry, page, check, items, heights, 5);
@@ -255,7 +258,7 @@ void BuildHorizontalTiePages(ReportPageList& report, const int* flags, int* entr
 
 void BuildBoltPages(ReportPageList& report, const int* flags, int* entry, int* page, int check) {
     const LineCounters& n = report.lineCounters();
-    const int items[] = {900, 901, 902};
+    const ReportItem items[] = {ReportItem::BoltTitle, ReportItem::BoltBearingStress, ReportItem::BoltShearStress};
     const int heights[] = {n.CountBoltTitleLines(), n.CountBoltBearingStressLines(), n.CountBoltShearStressLines()};
     buildNumberedList(report, flags, entry, page, check, items, heights, 3);
 }

@@ -4,6 +4,8 @@
 // page when the count passes 56 (or at a chapter heading), and takes one
 // trailing blank line while the page still has room for it.
 
+#include "content/items/ReportItems.h"
+
 class ProjectDocument;
 class ReportPageList;
 
@@ -34,7 +36,7 @@ public:
     // place() (0 when nothing was placed since the previous entry). Entries past the end of the
     // list are dropped; the entry counter still advances so that the
     // overflow shows in the count.
-    void append(int kind, int itemCode, int word1 = 0, int word2 = 0, int word3 = 0, int word4 = 0,
+    void append(int kind, ReportItem item, int word1 = 0, int word2 = 0, int word3 = 0, int word4 = 0,
                 int word5 = 0);
 
     // Starts the next page: the running count becomes 0.

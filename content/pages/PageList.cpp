@@ -16,33 +16,46 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 
 int g_CommonInputListed = 0;
 
 namespace {
 
-// Input-data items of each check; 1000, the check's input title, goes first.
+// Input-data items of each check; the check's input title goes first.
 constexpr int kInputItemsMax = 6;
 struct InputList {
     int count;
-    int items[kInputItemsMax];
+    ReportItem items[kInputItemsMax];
 };
+using R = ReportItem;
 constexpr InputList kInputLists[kDesignCheckCount] = {
-    {6, {1001, 1002, 1003, 1005, 1006, 1010}},
-    {6, {1001, 1002, 1003, 1005, 1006, 1010}},
-    {6, {1001, 1002, 1003, 1005, 1006, 1010}},
-    {5, {1001, 1002, 1003, 1005, 1010}},
-    {4, {1001, 1004, 1007, 1011}},
-    {4, {1001, 1004, 1007, 1011}},
-    {2, {1001, 1008}},
-    {2, {1001, 1008}},
-    {2, {1001, 1009}},
+    {6, {R::InputShape, R::InputLiveLoads, R::InputCraneLoads, R::InputLoadSettings, R::InputCheckedMember,
+         R::InputFreeLoads}},
+    {6, {R::InputShape, R::InputLiveLoads, R::InputCraneLoads, R::InputLoadSettings, R::InputCheckedMember,
+         R::InputFreeLoads}},
+    {6, {R::InputShape, R::InputLiveLoads, R::InputCraneLoads, R::InputLoadSettings, R::InputCheckedMember,
+         R::InputFreeLoads}},
+    {5, {R::InputShape, R::InputLiveLoads, R::InputCraneLoads, R::InputLoadSettings, R::InputFreeLoads}},
+    {4, {R::InputShape, R::InputSoilLayers, R::InputCalcConditions, R::InputPileMember}},
+    {4, {R::InputShape, R::InputSoilLayers, R::InputCalcConditions, R::InputPileMember}},
+    {2, {R::InputShape, R::InputBraceConditions}},
+    {2, {R::InputShape, R::InputBraceConditions}},
+    {2, {R::InputShape, R::InputBoltMember}},
 };
 
-constexpr int kInputTitle = 1000;
-constexpr int kPileMemberInput = ReportItemCode(ReportItem::InputPileMember);
-constexpr int kFreeLoadsInput = ReportItemCode(ReportItem::InputFreeLoads);
-constexpr int kResultSummary = ReportItemCode(ReportItem::ResultSummary);
+// Items common to several checks, of which only the first occurrence over
+// the included checks stays.
+constexpr ReportItem kSharedInputItems[] = {R::InputShape, R::InputLiveLoads, R::InputCraneLoads,
+                                            R::InputSoilLayers};
+
+int sharedInputIndex(ReportItem item) {
+    for (int i = 0; i < static_cast<int>(std::size(kSharedInputItems)); ++i) {
+        if (kSharedInputItems[i] == item)
+            return i;
+    }
+    return -1;
+}
 
 // The line counters of a list read the result records themselves; it holds
 // no state, so every list shares it.
@@ -109,7 +122,8 @@ void PageCursor::advancePage() {
     m_held = {};
 }
 
-void PageCursor::append(int kind, int itemCode, int word1, int word2, int word3, int word4, int word5) {
+void PageCursor::append(int kind, ReportItem item, int word1, int word2, int word3, int word4, int word5) {
+    const int itemCode = ReportItemCode(item);
     assert(ReportItemIndex(itemCode) >= 0 && "the page list holds catalogued items only");
     m_held = {};
     if (*m_entry < kMaxReportItems) {
@@ -155,25 +169,24 @@ void ReportPageList::SetPageBuilder(int check, PageBuilder builder) {
 
 void ReportPageList::listInputData(int* entry, int* page) {
     ProjectDocument& doc = m_document;
-    // Items 1001 to 1004 are common to several checks: only their first
-    // occurrence over the included checks stays.
-    bool seen[4] = {};
+    bool seen[std::size(kSharedInputItems)] = {};
     bool keep[kDesignCheckCount][kInputItemsMax] = {};
     for (int c = 0; c < kDesignCheckCount; ++c) {
         if (doc.m_outputInclude[c] != 1)
             continue;
         const InputList& list = kInputLists[c];
         for (int i = 0; i < list.count; ++i) {
-            const int item = list.items[i];
+            const ReportItem item = list.items[i];
             keep[c][i] = true;
-            if (item < 1001 || item > 1004)
+            const int shared = sharedInputIndex(item);
+            if (shared < 0)
                 continue;
-            if (seen[item - 1001]) {
+            if (seen[shared]) {
                 keep[c][i] = false;
                 continue;
             }
-            seen[item - 1001] = true;
-            if (item == 1001)
+            seen[shared] = true;
+            if (item == ReportItem::InputShape)
                 g_CommonInputListed = 1;
         }
     }
@@ -184,7 +197,7 @@ void ReportPageList::listInputData(int* entry, int* page) {
             continue;
         PageCursor cursor(*this, entry, page, c);
         // The title shares its page with the check's first input item.
-        cursor.append(kInputTitle, kInputTitle);
+        cursor.append(ReportItemCode(ReportItem::InputTitle), ReportItem::InputTitle);
         const InputList& list = kInputLists[c];
         for (int i = 0; i < list.count; ++i) {
             if (!keep[c][i])
@@ -192,14 +205,14 @@ void ReportPageList::listInputData(int* entry, int* page) {
             // An empty arbitrary-load listing is its heading alone: it
             // closes the page of the item before rather than standing on a
             // page of its own.
-            const bool emptyFreeLoads = list.items[i] == kFreeLoadsInput && i > 0
+            const bool emptyFreeLoads = list.items[i] == ReportItem::InputFreeLoads && i > 0
                                         && (c >= kLiveLoadCheckCount || g_FreeLoads[c].count <= 0);
             if (emptyFreeLoads)
                 --*page;
-            cursor.append(list.items[i], list.items[i]);
+            cursor.append(ReportItemCode(list.items[i]), list.items[i]);
             // An input item fills its page; the pile member listing writes
             // nothing for pile calculation type 1 and so takes none.
-            if (list.items[i] != kPileMemberInput || g_CalcConditions.pileCalcType != 1)
+            if (list.items[i] != ReportItem::InputPileMember || g_CalcConditions.pileCalcType != 1)
                 ++*page;
         }
     }
@@ -247,7 +260,7 @@ int ReportPageList::BuildPageList(int /*unused*/) {
                     last = c;
             }
             PageCursor cursor(*this, &entry, &page, last);
-            cursor.append(kResultSummary, kResultSummary);
+            cursor.append(ReportItemCode(ReportItem::ResultSummary), ReportItem::ResultSummary);
             doc.m_pageRange[kPageRangeSummary][0] = page;
             doc.m_pageRange[kPageRangeSummary][1] = page;
         }

@@ -92,10 +92,10 @@ Table valueTable(int layout, int rows, const std::vector<std::string>& headers, 
 // ---------------------------------------------------------------------------
 // Title, shape, members, allowable stresses
 
-void buildNothing(ItemContent&, const ProjectDocument*, const ItemWords&) {}
+void buildNothing(ItemContent&, const ItemContext&) {}
 
-void buildTitle(ItemContent& out, const ProjectDocument*, const ItemWords&) {
-    out.chapterTitle(content::ChapterTitleText(g_CurrentCheck));
+void buildTitle(ItemContent& out, const ItemContext& item) {
+    out.chapterTitle(content::ChapterTitleText(item.check));
 }
 
 // A length line of the shape section: label, symbol at 25, value at 28.
@@ -103,8 +103,8 @@ void lengthLine(ItemContent& out, const char* label, const char* symbol, double 
     out.legend({{kMargin, label}, {25, symbol}, {28, FormatRounded("%7.2lf m", value)}});
 }
 
-void buildShape(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    const int check = g_CurrentCheck;
+void buildShape(ItemContent& out, const ItemContext& item) {
+    const int check = item.check;
     const bool along = check >= kCheckMainGirder && check <= kCheckIntermediatePile;
     // The blank line under the chapter title: the floor system's and main
     // girder's titles hold it, the girder support's and intermediate piles'
@@ -112,7 +112,7 @@ void buildShape(ItemContent& out, const ProjectDocument*, const ItemWords& words
     const bool titleHoldsBlank = check == kCheckFloorSystem || check == kCheckMainGirder;
     if (!titleHoldsBlank)
         out.blank();
-    out.sectionTitle("形状", LowHalf(words[0]));
+    out.sectionTitle("形状", LowHalf(item.words[0]));
     // The outlines across and along the main girders, captioned, then one
     // blank line.
     constexpr int kFigureLines = 14;
@@ -137,13 +137,13 @@ void buildShape(ItemContent& out, const ProjectDocument*, const ItemWords& words
                 lengthLine(out, l.label, l.symbol, l.value);
         }
     }
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
-void buildMemberProperties(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    const int check = g_CurrentCheck;
-    out.sectionTitle("部材", LowHalf(words[0]));
-    subtitle(out, document, "諸元", HighHalf(words[0]));
+void buildMemberProperties(ItemContent& out, const ItemContext& item) {
+    const int check = item.check;
+    out.sectionTitle("部材", LowHalf(item.words[0]));
+    subtitle(out, item.document, "諸元", HighHalf(item.words[0]));
     if (DeckPlateFloor(check))
         out.text(kMargin, "１）覆工板　Ｈ鋼１本当たり");
     else
@@ -182,11 +182,11 @@ void buildMemberProperties(ItemContent& out, const ProjectDocument* document, co
         out.blank();
         content::AddSectionDimensionLegend(out, kLegendMargin, kLegendText);
     }
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
-void buildAllowableStress(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    subtitle(out, document, "許容応力度", HighHalf(words[0]));
+void buildAllowableStress(ItemContent& out, const ItemContext& item) {
+    subtitle(out, item.document, "許容応力度", HighHalf(item.words[0]));
     out.blank();
     const bool computed = GetDesignSelector(5) != 0;
     if (computed)
@@ -197,18 +197,18 @@ void buildAllowableStress(ItemContent& out, const ProjectDocument* document, con
     out.legend(kLegendMargin, "τ@_{a } ", column, "：許容せん断応力度" + UnitLabelStress(1));
     if (computed)
         content::AddSteelGradeLegend(out, kLegendMargin, 18, 19);
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
-void buildLoadHeading(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    out.sectionTitle("荷重", LowHalf(words[0]));
+void buildLoadHeading(ItemContent& out, const ItemContext& item) {
+    out.sectionTitle("荷重", LowHalf(item.words[0]));
 }
 
 // ---------------------------------------------------------------------------
 // The dead load, the live-load list, the calculation conditions
 
-void buildDeadLoad(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    const int check = g_CurrentCheck;
+void buildDeadLoad(ItemContent& out, const ItemContext& item) {
+    const int check = item.check;
     if (check != kCheckFloorSystem && check != kCheckMainGirder)
         return;
     const bool floor = check == kCheckFloorSystem;
@@ -226,7 +226,7 @@ void buildDeadLoad(ItemContent& out, const ProjectDocument* document, const Item
         out.blank();
     };
 
-    subtitle(out, document, "死荷重", HighHalf(words[0]));
+    subtitle(out, item.document, "死荷重", HighHalf(item.words[0]));
     if (misc) {
         partHeading("雑荷重");
         const SCheckDeadLoad& dead = g_CheckDeadLoads[check];
@@ -325,27 +325,27 @@ void buildDeadLoad(ItemContent& out, const ProjectDocument* document, const Item
     else if (misc)
         formula = floor ? "W@_{d} ＝ W@_{d1}･B＋W@_{d2}" : "W@_{d} ＝ W@_{d1}･a＋W@_{d2}";
     legend(out, " @_{  }", formula);
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
-void buildLiveLoadList(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    const int check = g_CurrentCheck;
-    subtitle(out, document, "活荷重", HighHalf(words[0]));
+void buildLiveLoadList(ItemContent& out, const ItemContext& item) {
+    const int check = item.check;
+    subtitle(out, item.document, "活荷重", HighHalf(item.words[0]));
     out.text(kPartMargin, "　１）活荷重一覧");
     out.blank();
     const live_load_cases::CaseTable t = live_load_cases::Build(check, DeckPlateFloor(check));
     out.table(kMargin, valueTable(t.layout, t.rows, t.headers, t.cells, t.columns, t.headerRows, false));
     out.blank();
     out.legend({{kMargin, "方向"}, {12, "：方向は、主桁方向に対する車両進行方向とする。"}});
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
-void buildCalcConditions(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    const int check = g_CurrentCheck;
+void buildCalcConditions(ItemContent& out, const ItemContext& item) {
+    const int check = item.check;
     constexpr const char* kSimple = "を支点とする単純梁で解く。";
     constexpr const char* kOverhangBeam = "を支点とする単純梁で、張り出し部は張り出し梁で解く。";
     constexpr const char* kCantilever = "を支点とする単純梁で、張り出し部は片持ち梁で解く。";
-    out.sectionTitle("計算条件", LowHalf(words[0]));
+    out.sectionTitle("計算条件", LowHalf(item.words[0]));
     out.blank();
     if (check == kCheckFloorSystem) {
         out.text(kMargin, std::string("主桁") + kSimple);
@@ -359,13 +359,13 @@ void buildCalcConditions(ItemContent& out, const ProjectDocument* document, cons
                                  : GetDesignSelector(1) == 1      ? kOverhangBeam
                                                                   : kCantilever;
         const char* alongText = HasOverhang() == 0 ? kSimple : GetDesignSelector(0) == 1 ? kOverhangBeam : kCantilever;
-        subtitle(out, document, "主桁直角方向", 0);
+        subtitle(out, item.document, "主桁直角方向", 0);
         out.text(kMargin, std::string("杭") + acrossText);
         out.blank();
-        subtitle(out, document, "主桁方向", 1);
+        subtitle(out, item.document, "主桁方向", 1);
         out.text(kMargin, std::string("杭") + alongText);
     }
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 // ---------------------------------------------------------------------------
@@ -375,17 +375,17 @@ const SDeadLoadEffects* deadLoadsOf(int check) {
     return check == kCheckFloorSystem ? &g_FloorDeadLoads : check == kCheckMainGirder ? &g_GirderDeadLoads : nullptr;
 }
 
-void buildMomentShearHeading(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    out.sectionTitle(HighHalf(words[1]) == 0 ? "最大曲げモーメント" : "最大せん断力", LowHalf(words[0]));
+void buildMomentShearHeading(ItemContent& out, const ItemContext& item) {
+    out.sectionTitle(HighHalf(item.words[1]) == 0 ? "最大曲げモーメント" : "最大せん断力", LowHalf(item.words[0]));
 }
 
-void buildDeadLoadMomentShear(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    const int check = g_CurrentCheck;
+void buildDeadLoadMomentShear(ItemContent& out, const ItemContext& item) {
+    const int check = item.check;
     const SDeadLoadEffects* dl = deadLoadsOf(check);
     if (dl == nullptr)
         return;
-    const bool shear = HighHalf(words[1]) != 0;
-    subtitle(out, document, shear ? "死荷重による最大せん断力" : "死荷重による最大曲げモーメント", HighHalf(words[0]));
+    const bool shear = HighHalf(item.words[1]) != 0;
+    subtitle(out, item.document, shear ? "死荷重による最大せん断力" : "死荷重による最大曲げモーメント", HighHalf(item.words[0]));
     out.blank();
     const std::vector<std::string> headers = {"死荷重強度",           shear ? "せん断力" : "曲げﾓｰﾒﾝﾄ",
                                               "W@_{d}",               shear ? "S@_{d}" : "M@_{d}",
@@ -396,15 +396,15 @@ void buildDeadLoadMomentShear(ItemContent& out, const ProjectDocument* document,
         cells.push_back(shear ? FormatForceValue(dl->shear[m], 0) : FormatMomentValue(dl->moment[m], 0));
     }
     out.table(kMargin, memberTable(0, headers, members(check), memberCount(check), cells, 2));
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
-void buildMaxMomentShear(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    const int check = g_CurrentCheck;
-    const int effect = HighHalf(words[1]) != 0 ? 1 : 0;
+void buildMaxMomentShear(ItemContent& out, const ItemContext& item) {
+    const int check = item.check;
+    const int effect = HighHalf(item.words[1]) != 0 ? 1 : 0;
     const bool shear = effect == 1;
     const std::string heading = shear ? "最大せん断力" : "最大曲げモーメント";
-    subtitle(out, document, heading.c_str(), HighHalf(words[0]));
+    subtitle(out, item.document, heading.c_str(), HighHalf(item.words[0]));
     out.blank();
     const std::string unit = shear ? UnitLabelForce(0) : UnitLabelMoment(0);
     const char* const symbols[4] = {shear ? "S@_{d}" : "M@_{d}", shear ? "S@_{l}" : "M@_{l}",
@@ -425,7 +425,7 @@ void buildMaxMomentShear(ItemContent& out, const ProjectDocument* document, cons
     const char* const prefixes[4] = {"：死荷重による", "：活荷重による", "：衝撃荷重による", "："};
     for (int i = 0; i < 4; ++i)
         legend(out, symbols[i], prefixes[i] + heading + bracketed);
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 // ---------------------------------------------------------------------------
@@ -441,11 +441,11 @@ void stressTable(ItemContent& out, int effect) {
     out.blank();
 }
 
-void buildStressCheck(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    const bool reinforced = ReinforcedDeckPlateFloor(g_CurrentCheck);
-    out.sectionTitle("応力度", LowHalf(words[0]));
+void buildStressCheck(ItemContent& out, const ItemContext& item) {
+    const bool reinforced = ReinforcedDeckPlateFloor(item.check);
+    out.sectionTitle("応力度", LowHalf(item.words[0]));
 
-    subtitle(out, document, "曲げ応力度", 0);
+    subtitle(out, item.document, "曲げ応力度", 0);
     out.text(6, "　　曲げ応力度");
     out.formula(12, reinforced ? "σ ＝ @frac{ M@_{max} }{Z+Z@_{h}}" : "σ ＝ @frac{ M@_{max} }{Z}");
     out.blank();
@@ -461,7 +461,7 @@ void buildStressCheck(ItemContent& out, const ProjectDocument* document, const I
     legend(out, "σ@_{a  } ", "：許容曲げ応力度" + UnitLabelStress(1));
     out.blank();
 
-    subtitle(out, document, "せん断応力度", 1);
+    subtitle(out, item.document, "せん断応力度", 1);
     out.text(6, "　　せん断応力度");
     out.formula(12, reinforced ? "τ ＝ @frac{ S@_{max} }{A@_{w}+A@_{wh}}" : "τ ＝ @frac{ S@_{max} }{A@_{w}}");
     out.blank();
@@ -475,13 +475,13 @@ void buildStressCheck(ItemContent& out, const ProjectDocument* document, const I
     }
     legend(out, "τ@_{   } ", "：せん断応力度" + UnitLabelStress(1));
     legend(out, "τ@_{a  } ", "：許容せん断応力度" + UnitLabelStress(1));
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 // Deck plates are not checked for deflection: the section is left out, not
 // shown with a verdict on nothing.
-void buildDeflection(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    const int check = g_CurrentCheck;
+void buildDeflection(ItemContent& out, const ItemContext& item) {
+    const int check = item.check;
     if (!HasDeflectionSection(check))
         return;
     const bool si = g_UnitSystem == 1;
@@ -490,7 +490,7 @@ void buildDeflection(ItemContent& out, const ProjectDocument*, const ItemWords& 
     const double span = GetDeflectionSpan(check);
     const double toMm = si ? 1.0 : 10.0;
 
-    out.sectionTitle("活荷重によるたわみ", LowHalf(words[0]));
+    out.sectionTitle("活荷重によるたわみ", LowHalf(item.words[0]));
     out.blank();
     const int count = memberCount(check);
     std::vector<TableCell> cells;
@@ -539,7 +539,7 @@ void buildDeflection(ItemContent& out, const ProjectDocument*, const ItemWords& 
         allowed = FormatPlain("＝ %.3lf（cm）以下で、かつ%.1lf（cm）以下とする。", w * 0.1, limit * 0.1);
     }
     out.formula(kLegendMargin, "@frac{L}{ " + FormatPlain("%.0lf", divisor) + " }" + allowed);
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 } // namespace

@@ -58,11 +58,11 @@ void endSection(ItemContent& out, const ItemWords& words) {
         out.blank();
 }
 
-void buildTitle(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+void buildTitle(ItemContent& out, const ItemContext&) {
     out.chapterTitle(content::ChapterTitleText(kCheckBolt));
 }
 
-void buildBearingStress(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+void buildBearingStress(ItemContent& out, const ItemContext& item) {
     const std::string stress = UnitLabelStress(0);
     addBoltTable(out, "（ 1 ）支圧応力度",
                  {"ボルト直径", "せん断力", "応力度", "許容応力度", "判定", "D", "S@_{max}", "σ", "σ@_{a}", "",
@@ -72,10 +72,10 @@ void buildBearingStress(ItemContent& out, const ProjectDocument*, const ItemWord
     out.legend(kLegendMargin, "σ@_{ }", kLegendColumn, "：ボルトの支圧応力度" + UnitLabelStress(1));
     out.formula(kLegendColumn, "σ ＝ @frac{S@_{max}}{n･t･D}");
     out.legend(kLegendMargin, "σ@_{a}", kLegendColumn, "：ボルトの許容支圧応力度" + UnitLabelStress(1));
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
-void buildShearStress(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+void buildShearStress(ItemContent& out, const ItemContext& item) {
     const std::string stress = UnitLabelStress(0);
     addBoltTable(out, "（ 2 ）せん断応力度",
                  {"ボルト本数", "せん断力", "応力度", "許容応力度", "判定", "n", "S@_{max}", "τ", "τ@_{a}", "", "",
@@ -86,7 +86,7 @@ void buildShearStress(ItemContent& out, const ProjectDocument*, const ItemWords&
     out.formula(kLegendColumn, "τ ＝ @frac{S@_{max}}{n･A}");
     out.formula(kLegendColumn, "A  ＝ @frac{1}{4}･π･D@^{2}");
     out.legend(kLegendMargin, "τ@_{a}", kLegendColumn, "：ボルトの許容せん断応力度" + UnitLabelStress(1));
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 } // namespace

@@ -69,18 +69,18 @@ void legend(ItemContent& out, const char* symbol, const std::string& meaning) {
     out.legend(kLegendMargin, symbol, kLegendColumn, meaning);
 }
 
-void buildTitle(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    out.chapterTitle(content::ChapterTitleText(g_CurrentCheck));
-    out.sectionTitle("部材", LowHalf(words[0]));
+void buildTitle(ItemContent& out, const ItemContext& item) {
+    out.chapterTitle(content::ChapterTitleText(item.check));
+    out.sectionTitle("部材", LowHalf(item.words[0]));
 }
 
-void buildMemberSpecs(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    const int check = g_CurrentCheck;
+void buildMemberSpecs(ItemContent& out, const ItemContext& item) {
+    const int check = item.check;
     if (!isBraceCheck(check))
         return;
-    // Without a document only the height is asked: the words of the heading
+    // Without a item.document only the height is asked: the item.words of the heading
     // do not change it.
-    out.subtitle(document != nullptr ? content::SubtitleText(*document, "諸元", HighHalf(words[0])) : "（　）諸元");
+    out.subtitle(item.document != nullptr ? content::SubtitleText(*item.document, "諸元", HighHalf(item.words[0])) : "（　）諸元");
     out.blank();
     const std::vector<std::string> headers = {"断面積", "断面2次半径", "A", "R", UnitLabelSectionArea(0),
                                               UnitLabelSectionLength(0)};
@@ -95,11 +95,11 @@ void buildMemberSpecs(ItemContent& out, const ProjectDocument* document, const I
     out.table(kMargin, content::MemberTable(content::kMemberSectionValues, headers, members(check), count, values, 2));
     out.blank();
     content::AddSectionDimensionLegend(out, kLegendMargin, kLegendColumn);
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
-void buildAllowableStress(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    if (!isBraceCheck(g_CurrentCheck))
+void buildAllowableStress(ItemContent& out, const ItemContext& item) {
+    if (!isBraceCheck(item.check))
         return;
     out.text(kTextMargin, "（ 2 ）許容応力度");
     out.blank();
@@ -112,10 +112,10 @@ void buildAllowableStress(ItemContent& out, const ProjectDocument*, const ItemWo
                std::string(tension ? "：許容軸方向引張応力度" : "：許容軸方向圧縮応力度") + UnitLabelStress(1));
     if (computed)
         content::AddSteelGradeLegend(out, kLegendMargin, kSteelGradeColumn2, kSteelGradeColumn3);
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
-void buildForce(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+void buildForce(ItemContent& out, const ItemContext& item) {
     if (!isBracing())
         return;
     const SBracingData& b = g_BracingData;
@@ -140,11 +140,11 @@ void buildForce(ItemContent& out, const ProjectDocument*, const ItemWords& words
     legend(out, "θ@_{ }", "：斜材の傾き角度（°）");
     legend(out, "m@_{ }", "：斜材の段数");
     legend(out, "n@_{ }", "：斜材の組数");
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
-void buildAxialStress(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    const int check = g_CurrentCheck;
+void buildAxialStress(ItemContent& out, const ItemContext& item) {
+    const int check = item.check;
     if (!isBraceCheck(check))
         return;
     const bool bracing = check == kCheckBracing;
@@ -195,11 +195,11 @@ void buildAxialStress(ItemContent& out, const ProjectDocument*, const ItemWords&
         // The tie chapter's slenderness starts on a page of its own.
         out.pageBreak();
     }
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
-void buildSlenderness(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    const int check = g_CurrentCheck;
+void buildSlenderness(ItemContent& out, const ItemContext& item) {
+    const int check = item.check;
     if (!isBraceCheck(check))
         return;
     out.text(kTextMargin, check == kCheckBracing ? "（ 5 ）細長比" : "（ 4 ）細長比");
@@ -225,7 +225,7 @@ void buildSlenderness(ItemContent& out, const ProjectDocument*, const ItemWords&
     legend(out, "R", "：断面二次半径" + UnitLabelSectionLength(1));
     legend(out, "l", "：骨組み長" + UnitLabelSectionLength(1));
     legend(out, "a", "：細長比の上限値");
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 } // namespace

@@ -89,32 +89,32 @@ std::vector<std::string> headerRows(const std::vector<ColumnHeader>& headers) {
 
 // ---- items 500, 501, 502
 
-void buildTitle(ItemContent& out, const ProjectDocument*, const ItemWords&) {
-    out.chapterTitle(content::ChapterTitleText(g_CurrentCheck));
+void buildTitle(ItemContent& out, const ItemContext& item) {
+    out.chapterTitle(content::ChapterTitleText(item.check));
 }
 
-void buildConditions(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    out.sectionTitle("設計条件", LowHalf(words[0]));
+void buildConditions(ItemContent& out, const ItemContext& item) {
+    out.sectionTitle("設計条件", LowHalf(item.words[0]));
     out.blank();
     out.legend({{kMargin, "杭頭軸方向鉛直力"}, {kLabelColumn, "V"}, {kValueColumn, forceLine(g_EmbedmentConditions.verticalLoad)}});
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
-void buildMembers(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    out.sectionTitle("部材", LowHalf(words[0]));
+void buildMembers(ItemContent& out, const ItemContext& item) {
+    out.sectionTitle("部材", LowHalf(item.words[0]));
     out.blank();
     AddPileDimensions(out, kMargin);
     content::AddSectionDimensionLegend(out, kLegendMargin, kLegendColumn);
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 // The per-member bearing calculations take this place in the page list.
-void buildNothing(ItemContent&, const ProjectDocument*, const ItemWords&) {}
+void buildNothing(ItemContent&, const ItemContext&) {}
 
 // ---- items 503 and 504 (604 and 605)
 
-void buildSoilLayers(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    out.sectionTitle("土層データ", LowHalf(words[0]));
+void buildSoilLayers(ItemContent& out, const ItemContext& item) {
+    out.sectionTitle("土層データ", LowHalf(item.words[0]));
     out.blank();
     const SoilTable table = SoilTableOf(formulaKind());
     if (!table.columns.empty()) {
@@ -134,17 +134,17 @@ void buildSoilLayers(ItemContent& out, const ProjectDocument*, const ItemWords& 
         out.table(kMargin, content::ValueTable(layout, headerRows(headers), 3, cells,
                                                static_cast<int>(table.columns.size()), layers, false));
     }
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
-void buildBearingFormula(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    out.sectionTitle("極限支持力", LowHalf(words[0]));
-    out.subtitle(subtitle(document, "支持力公式", HighHalf(words[0])));
+void buildBearingFormula(ItemContent& out, const ItemContext& item) {
+    out.sectionTitle("極限支持力", LowHalf(item.words[0]));
+    out.subtitle(subtitle(item.document, "支持力公式", HighHalf(item.words[0])));
     out.blank();
     AddBearingFormula(out);
     out.blank();
     AddBearingLegend(out);
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 // ---- item 555
@@ -195,18 +195,18 @@ void addSkinFriction(ItemContent& out, const SPileBearingResult& result, double&
 
 // Words: subsection number low and member high; trailing-blank flag low and
 // section number high.
-void buildBearingCalc(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    const int subsection = LowHalf(words[0]);
-    const int member = HighHalf(words[0]);
+void buildBearingCalc(ItemContent& out, const ItemContext& item) {
+    const int subsection = LowHalf(item.words[0]);
+    const int member = HighHalf(item.words[0]);
     const SPileBearingResult* result = bearingOf(member);
     if (result == nullptr)
         return;
-    const int check = g_CurrentCheck;
+    const int check = item.check;
     // The section heading opens here when no formula section came before.
     if (subsection == 0 && member == 0)
-        out.sectionTitle("極限支持力", HighHalf(words[1]));
+        out.sectionTitle("極限支持力", HighHalf(item.words[1]));
     if (member == 0)
-        out.subtitle(subtitle(document, "極限支持力", subsection));
+        out.subtitle(subtitle(item.document, "極限支持力", subsection));
     if (memberCount(check) > 1) {
         std::string caption;
         FormatCheckedMemberCaption(caption, member, 1);
@@ -231,8 +231,8 @@ void buildBearingCalc(ItemContent& out, const ProjectDocument* document, const I
 
 // ---- item 506 (607)
 
-void buildRequiredEmbedment(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    const int check = g_CurrentCheck;
+void buildRequiredEmbedment(ItemContent& out, const ItemContext& item) {
+    const int check = item.check;
     if (!isPileCheck(check))
         return;
     const SPileHeadConditions& conditions = conditionsOf(check);
@@ -240,7 +240,7 @@ void buildRequiredEmbedment(ItemContent& out, const ProjectDocument*, const Item
     const std::string force = UnitLabelForce(0);
 
     out.blank();
-    out.sectionTitle(check == kCheckEmbedment ? "必要根入れ長" : "支持力の検討", LowHalf(words[0]));
+    out.sectionTitle(check == kCheckEmbedment ? "必要根入れ長" : "支持力の検討", LowHalf(item.words[0]));
     if (!direct)
         out.formula(kMargin, "許容支持力  Q@_{a } ＝ @frac{ Q@_{u} }{ F@_{s} } " + force);
     out.formula(kMargin, "鉛直力　　  V@_{  } " + forceLine(conditions.verticalLoad));
@@ -273,7 +273,7 @@ void buildRequiredEmbedment(ItemContent& out, const ProjectDocument*, const Item
         cells.push_back({BearingVerdictText(check, m), true});
     }
     out.table(kMargin, content::MemberTable(kVerdictLayout, headers, members(check), count, cells, direct ? 3 : 5));
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 } // namespace

@@ -417,42 +417,42 @@ PartTable withPartSymbol(const PartTable& table, int part, int effect) {
     return t;
 }
 
-void buildFloorFreeLoad(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    const Entry e = entryOf(words, true);
+void buildFloorFreeLoad(ItemContent& out, const ItemContext& item) {
+    const Entry e = entryOf(item.words, true);
     if (!e.valid) {
-        endSection(out, words);
+        endSection(out, item.words);
         return;
     }
     const SFloorFreeLoadBlock& block = g_FloorResults[e.effect].freeLoadBlocks[e.member];
     if (e.part == kTotalPart) {
         const bool deckPlates = g_CalcConditions.floorDeckSteel == 0;
         total(out, e, block.partSum, block.governingEffect, deckPlates, g_FreeLoads[kFloorCheck].loadShare);
-        endSection(out, words);
+        endSection(out, item.words);
         return;
     }
-    partOpening(out, document, e, kFloorCheck);
-    out.figure(ContentFigure::FreeLoadAcross, {g_CurrentCheck, e.effect, e.member, e.part}, kFigurePairLines);
+    partOpening(out, item.document, e, kFloorCheck);
+    out.figure(ContentFigure::FreeLoadAcross, {item.check, e.effect, e.member, e.part}, kFigurePairLines);
     out.blank();
     xMaxLine(out, "x@_{max}　", e.effect);
     partTable(out, withPartSymbol(kFloorTables[e.part], e.part, e.effect), floorRows(block, e.part), e.effect);
     out.blank();
     floorLegend(out, e.part, e.effect);
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
-void buildGirderFreeReaction(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    const Entry e = entryOf(words, true);
+void buildGirderFreeReaction(ItemContent& out, const ItemContext& item) {
+    const Entry e = entryOf(item.words, true);
     if (!e.valid) {
-        endSection(out, words);
+        endSection(out, item.words);
         return;
     }
     const SGirderFreeLoadResult& block = g_GirderResults.effect[e.effect].freeLoads[e.member];
     if (e.part == kTotalPart) {
         total(out, e, block.effectSum, block.effectTotal, false, 0.0);
-        endSection(out, words);
+        endSection(out, item.words);
         return;
     }
-    partOpening(out, document, e, kGirderCheck);
+    partOpening(out, item.document, e, kGirderCheck);
     spacedText(out, kMargin, "ａ）最大主桁反力");
     // The governing girder comes from the result record: bounded to the
     // girders a structure can have before it names one.
@@ -461,45 +461,45 @@ void buildGirderFreeReaction(ItemContent& out, const ProjectDocument* document, 
     sentence += ReportSectionNumber(girder);
     sentence += "本目の主桁に対して下図のように載荷したとき最大主桁反力が生じる";
     out.text(kMargin, std::move(sentence));
-    out.figure(ContentFigure::FreeLoadReaction, {g_CurrentCheck, e.effect, e.member, e.part},
+    out.figure(ContentFigure::FreeLoadReaction, {item.check, e.effect, e.member, e.part},
                e.part == 2 ? kShortReactionFigureLines : kReactionFigureLines);
     out.blank(2);
     partTable(out, kReactionTables[e.part], reactionRows(block, e.part), e.effect);
     out.blank();
     reactionLegend(out, e.part);
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
-void buildGirderFreeMomentShear(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    const Entry e = entryOf(words, false);
+void buildGirderFreeMomentShear(ItemContent& out, const ItemContext& item) {
+    const Entry e = entryOf(item.words, false);
     // The member's total is shown once, by the reaction entry.
     if (!e.valid || e.part == kTotalPart)
         return;
     const SGirderFreeLoadResult& block = g_GirderResults.effect[e.effect].freeLoads[e.member];
     spacedText(out, kMargin, e.effect == 0 ? "ｂ）最大曲げモーメント" : "ｂ）最大せん断力");
-    out.figure(ContentFigure::FreeLoadAlong, {g_CurrentCheck, e.effect, e.member, e.part}, kFigurePairLines);
+    out.figure(ContentFigure::FreeLoadAlong, {item.check, e.effect, e.member, e.part}, kFigurePairLines);
     out.blank();
     xMaxLine(out, "x@_{max}", e.effect);
     out.blank();
     partTable(out, withPartSymbol(kAlongTables[e.part], e.part, e.effect), alongRows(block, e.part), e.effect);
     out.blank();
     alongLegend(out, e.part, e.effect);
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 // The loads a check carries, listed once in its chapter; nothing at all
 // without any.
-void buildFreeLoadTable(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    const int check = g_CurrentCheck;
+void buildFreeLoadTable(ItemContent& out, const ItemContext& item) {
+    const int check = item.check;
     if (check < 0 || check >= kLiveLoadCheckCount)
         return;
     const SFreeLoads& loads = g_FreeLoads[check];
     if (std::clamp(loads.count, 0, kMaxFreeLoads) == 0)
         return;
-    subtitle(out, document, "任意荷重", HighHalf(words[0]));
+    subtitle(out, item.document, "任意荷重", HighHalf(item.words[0]));
     out.text(kMargin, free_load_grid::ImpactLine(loads, DeckPlateFloor(check)));
     out.table(kMargin, content::FreeLoadGridTable(check));
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 } // namespace

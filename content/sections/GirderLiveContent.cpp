@@ -474,14 +474,14 @@ int reactionLeadInLines(const ItemWords& words, bool second, bool lLoad, bool fl
            (flat ? kFlatFigureLines : kFigureLines);
 }
 
-void buildReaction(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    const int loadCounter = LowHalf(words[0]);
-    const CaseWords w = caseWords(words);
+void buildReaction(ItemContent& out, const ItemContext& item) {
+    const int loadCounter = LowHalf(item.words[0]);
+    const CaseWords w = caseWords(item.words);
     const int start = out.lines();
-    AddLiveCaseHeading(out, document, words);
+    AddLiveCaseHeading(out, item.document, item.words);
     const SGirderCaseRecord* record = GirderLiveCaseRecord(w.effect, w.direction, w.member, w.listingKind);
     if (record == nullptr) {
-        endSection(out, words);
+        endSection(out, item.words);
         return;
     }
     const GirderCase c{record, w.effect, w.direction, w.listingKind};
@@ -503,7 +503,7 @@ void buildReaction(ItemContent& out, const ProjectDocument* document, const Item
     // The viewer's headings take a line where the printed page takes two:
     // the figure takes what the page list leaves it.
     const bool flat = w.direction == 1 && (w.listingKind == 5 || w.listingKind == 7);
-    const int figureLines = reactionLeadInLines(words, second, lLoad, flat) - (out.lines() - start) - 1;
+    const int figureLines = reactionLeadInLines(item.words, second, lLoad, flat) - (out.lines() - start) - 1;
     out.figure(ContentFigure::GirderLiveReaction, {w.effect, w.direction, w.member, w.listingKind}, figureLines);
     out.blank();
 
@@ -523,18 +523,18 @@ void buildReaction(ItemContent& out, const ProjectDocument* document, const Item
     case listing_kind::kLLoadB: lineLoadReaction(blocks, c); break;
     default: uniformLoadReaction(blocks, c); break;
     }
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 constexpr int kAlongFigureLines = 8;
 
-void buildMomentShear(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    const CaseWords cw = caseWords(words);
+void buildMomentShear(ItemContent& out, const ItemContext& item) {
+    const CaseWords cw = caseWords(item.words);
     const bool moment = cw.effect == 0;
     out.text(kMargin, moment ? "ｂ）最大曲げモーメント" : "ｂ）最大せん断力");
     const SGirderCaseRecord* record = GirderLiveCaseRecord(cw.effect, cw.direction, cw.member, cw.listingKind);
     if (record == nullptr) {
-        endSection(out, words);
+        endSection(out, item.words);
         return;
     }
     const SGirderCaseRecord& r = *record;
@@ -602,7 +602,7 @@ void buildMomentShear(ItemContent& out, const ProjectDocument*, const ItemWords&
             AddLiveForceSum(out, cw.effect, sums);
         break;
     }
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 } // namespace

@@ -87,14 +87,14 @@ private:
 // ---- items 200 and 300: the chapter titles of the girder support and the
 // intermediate piles stand alone in the viewer document
 
-void buildBareTitle(ItemContent& out, const ProjectDocument*, const ItemWords&) {
-    out.chapterTitle(content::ChapterTitleText(g_CurrentCheck), true);
+void buildBareTitle(ItemContent& out, const ItemContext& item) {
+    out.chapterTitle(content::ChapterTitleText(item.check), true);
 }
 
 // ---- item 204
 
-void buildLoadHeading(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    out.sectionTitle("荷重", LowHalf(words[0]));
+void buildLoadHeading(ItemContent& out, const ItemContext& item) {
+    out.sectionTitle("荷重", LowHalf(item.words[0]));
 }
 
 // ---- items 205 and 303
@@ -131,15 +131,15 @@ void addHandrailLoads(ItemContent& out, int rows) {
     out.table(kMargin, content::ValueTable(kSummedList, rows + 1, headers, cells, 2, 3));
 }
 
-void buildDeadLoad(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    const int check = g_CurrentCheck;
+void buildDeadLoad(ItemContent& out, const ItemContext& item) {
+    const int check = item.check;
     if (!supportOrPiles(check))
         return;
     const SSupportDeadLoads& dl = deadLoadsOf(check);
     const SCheckDeadLoad& input = g_CheckDeadLoads[check];
     PartHeadings part(out);
 
-    out.subtitle(content::SubtitleOf(document, "死荷重", HighHalf(words[0])));
+    out.subtitle(content::SubtitleOf(item.document, "死荷重", HighHalf(item.words[0])));
     if (CountMiscDeadLoads(check) != 0) {
         part.add("）雑荷重");
         out.blank();
@@ -184,7 +184,7 @@ void buildDeadLoad(ItemContent& out, const ProjectDocument* document, const Item
         if (check == kCheckGirderSupport)
             out.pageBreak();
     }
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 // ---- item 209
@@ -211,8 +211,8 @@ void addEnteredReactions(ItemContent& out, int effect) {
     out.text(kLegendMargin, "P ：主桁反力" + UnitLabelForce(1));
 }
 
-void buildReactionTitle(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    out.sectionTitle("主桁反力", LowHalf(words[0]));
+void buildReactionTitle(ItemContent& out, const ItemContext& item) {
+    out.sectionTitle("主桁反力", LowHalf(item.words[0]));
     if (!reactionsEntered())
         return;
     out.blank();
@@ -240,8 +240,8 @@ void addFigurePair(ItemContent& out, const char* label, int check, content::Dead
     out.figure(content::ContentFigure::DeadLoadReactionPair, {check, static_cast<int>(part)}, lines);
 }
 
-void buildDeadLoadReaction(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    const int check = g_CurrentCheck;
+void buildDeadLoadReaction(ItemContent& out, const ItemContext& item) {
+    const int check = item.check;
     if (!supportOrPiles(check))
         return;
     if (check == kCheckGirderSupport && reactionsEntered())
@@ -250,8 +250,8 @@ void buildDeadLoadReaction(ItemContent& out, const ProjectDocument* document, co
     const bool pile = check == kCheckIntermediatePile;
     const bool handrail = SupportHandrailRows(dl) > 0;
 
-    out.subtitle(content::SubtitleOf(document, pile ? "死荷重による中間杭の最大反力" : "死荷重による主桁反力",
-                                     HighHalf(words[0])));
+    out.subtitle(content::SubtitleOf(item.document, pile ? "死荷重による中間杭の最大反力" : "死荷重による主桁反力",
+                                     HighHalf(item.words[0])));
     out.blank();
     if (pile) {
         out.text(kPartMargin, "　１）雑荷重および主桁自重による中間杭の最大反力");
@@ -304,31 +304,31 @@ void buildDeadLoadReaction(ItemContent& out, const ProjectDocument* document, co
     legend(out, "P@_{d }", "：死荷重による主桁反力" + force);
     out.formula(kLegendColumn, handrail ? "　P@_{d} ＝ P@_{d1}＋P@_{d2}＋P@_{d3}＋P@_{d4}"
                                         : "　P@_{d} ＝ P@_{d1}＋P@_{d2}");
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 // The intermediate piles' dead-load reactions: always the first subsection
 // of the dead-load part.
-void buildPileDeadLoadReaction(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    ItemWords cut = words;
-    cut[0] = LowHalf(words[0]);
-    buildDeadLoadReaction(out, document, cut);
+void buildPileDeadLoadReaction(ItemContent& out, const ItemContext& item) {
+    ItemContext cut = item;
+    cut.words[0] = LowHalf(item.words[0]);
+    buildDeadLoadReaction(out, cut);
 }
 
 // The page list puts other items in these places.
-void buildNothing(ItemContent&, const ProjectDocument*, const ItemWords&) {}
+void buildNothing(ItemContent&, const ItemContext&) {}
 
 // ---- items 214 to 221
 
-void buildMomentShearHeading(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    out.sectionTitle(shearOf(words) ? "最大せん断力" : "最大曲げモーメント", LowHalf(words[0]));
+void buildMomentShearHeading(ItemContent& out, const ItemContext& item) {
+    out.sectionTitle(shearOf(item.words) ? "最大せん断力" : "最大曲げモーメント", LowHalf(item.words[0]));
 }
 
-void buildSelfWeightForces(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    const bool shear = shearOf(words);
+void buildSelfWeightForces(ItemContent& out, const ItemContext& item) {
+    const bool shear = shearOf(item.words);
     const SSupportDeadLoads& dl = g_GirderSupportDeadLoads;
     out.subtitle(content::SubtitleOf(
-        document, shear ? "桁受け自重による最大せん断力" : "桁受け自重による最大曲げモーメント", HighHalf(words[0])));
+        item.document, shear ? "桁受け自重による最大せん断力" : "桁受け自重による最大曲げモーメント", HighHalf(item.words[0])));
     out.blank();
     const std::string headers[] = {"荷重強度", shear ? "せん断力" : "曲げﾓｰﾒﾝﾄ", "W@_{d3}",
                                    shear ? "S@_{d}" : "M@_{d}", UnitLabelLineLoad(0), forceOrMomentUnit(shear, 0)};
@@ -340,17 +340,17 @@ void buildSelfWeightForces(ItemContent& out, const ProjectDocument* document, co
     }
     out.table(kMargin, content::MemberTable(content::kMemberFiveValues, headers,
                                             beam_check::members(kCheckGirderSupport), count, cells, 2));
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
-void buildForceTotal(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    const bool shear = shearOf(words);
+void buildForceTotal(ItemContent& out, const ItemContext& item) {
+    const bool shear = shearOf(item.words);
     const int effect = shear ? 1 : 0;
     const bool shareMode = g_CalcConditions.girderSupportInputMode != 0;
     const input_listing::ShareColumn share =
         input_listing::girderSupportShareColumn(g_CalcConditions.girderSupportInputMode);
     out.blank();
-    out.subtitle(content::SubtitleOf(document, shear ? "最大せん断力" : "最大曲げモーメント", HighHalf(words[0])));
+    out.subtitle(content::SubtitleOf(item.document, shear ? "最大せん断力" : "最大曲げモーメント", HighHalf(item.words[0])));
     out.blank();
 
     const std::string unit = forceOrMomentUnit(shear, 0);
@@ -391,7 +391,7 @@ void buildForceTotal(ItemContent& out, const ProjectDocument* document, const It
         legend(out, "M@_{l   }", "  ：主桁反力による桁受け１本当たりの最大曲げモーメント" + bracketed);
         legend(out, "M@_{max }", "  ：桁受け１本当たりの最大曲げモーメント" + bracketed);
     }
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 // ---- item 24
@@ -405,17 +405,17 @@ constexpr int kCaseRows = 43;
 // Word 1: entry number low, effect high; word 2: trailing blank; word 3:
 // member low, direction high; word 4: listing kind (1-16) low, subsection
 // number high.
-void buildMomentShear(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    const int entry = LowHalf(words[0]);
-    const int effect = HighHalf(words[0]) == 1 ? 1 : 0;
-    const int member = LowHalf(words[2]);
-    const int direction = std::clamp(HighHalf(words[2]), 0, kLoadingDirectionCount - 1);
-    const int kind = LowHalf(words[3]);
+void buildMomentShear(ItemContent& out, const ItemContext& item) {
+    const int entry = LowHalf(item.words[0]);
+    const int effect = HighHalf(item.words[0]) == 1 ? 1 : 0;
+    const int member = LowHalf(item.words[2]);
+    const int direction = std::clamp(HighHalf(item.words[2]), 0, kLoadingDirectionCount - 1);
+    const int kind = LowHalf(item.words[3]);
     const bool moment = effect == 0;
 
     if (member == 0 && entry == 0) {
         out.subtitle(content::SubtitleOf(
-            document, moment ? "主桁反力による最大曲げモーメント" : "主桁反力による最大せん断力", HighHalf(words[3])));
+            item.document, moment ? "主桁反力による最大曲げモーメント" : "主桁反力による最大せん断力", HighHalf(item.words[3])));
         out.blank();
     }
     // Entered reactions have no load cases to name.
@@ -453,25 +453,25 @@ void buildMomentShear(ItemContent& out, const ProjectDocument* document, const I
         legend(out, "M@_{l  }", "：x@_{max}に生じる曲げモーメント" + UnitLabelMoment(1));
     else
         legend(out, "S@_{l  }", "：x@_{max}に生じるせん断力" + UnitLabelForce(1));
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 // ---- items 28 and 98
 
 // Word 2: trailing blank; word 4: subsection number high.
-void buildNoMoment(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    out.subtitle(content::SubtitleOf(document, "主桁反力による最大曲げモーメント", HighHalf(words[3])));
+void buildNoMoment(ItemContent& out, const ItemContext& item) {
+    out.subtitle(content::SubtitleOf(item.document, "主桁反力による最大曲げモーメント", HighHalf(item.words[3])));
     out.blank();
     out.text(kMargin, "主桁が全て杭に載っているためモーメントは発生しない。");
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 // Word 1: number index low, effect high; word 2: trailing blank; word 3: 0
 // formats the values as moments, else as forces.
-void buildResultList(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    const int number = LowHalf(words[0]);
-    const bool moment = HighHalf(words[0]) != 1;
-    const bool asMoments = LowHalf(words[2]) == 0;
+void buildResultList(ItemContent& out, const ItemContext& item) {
+    const int number = LowHalf(item.words[0]);
+    const bool moment = HighHalf(item.words[0]) != 1;
+    const bool asMoments = LowHalf(item.words[2]) == 0;
 
     out.pageBreak();
     out.blank();
@@ -507,7 +507,7 @@ void buildResultList(ItemContent& out, const ProjectDocument*, const ItemWords& 
         legend(out, "M@_{l}", "：主桁反力による最大曲げモーメント" + UnitLabelMoment(1));
     else
         legend(out, "S@_{l}", "：主桁反力による最大せん断力" + UnitLabelForce(1));
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 } // namespace

@@ -151,8 +151,8 @@ void valueTable(ItemContent& out, int layout, int rows, const Texts& headers, co
 
 // ---- 1000, 1001: title, shape and calculation conditions ----
 
-void buildTitle(ItemContent& out, const ProjectDocument*, const ItemWords&) {
-    out.heading(1, CheckTitleText(g_CurrentCheck) + "の入力データ");
+void buildTitle(ItemContent& out, const ItemContext& item) {
+    out.heading(1, CheckTitleText(item.check) + "の入力データ");
 }
 
 void addCalcConditions(ItemContent& out) {
@@ -205,7 +205,7 @@ void addCalcConditions(ItemContent& out) {
     option("桁受け設計時の単位", flagChoice(kGirderSupportUnits, c.girderSupportInputMode));
 }
 
-void buildShape(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+void buildShape(ItemContent& out, const ItemContext&) {
     const SShapeData& shape = g_ShapeData;
     out.heading(2, "形状");
     out.heading(3, "主桁直角方向");
@@ -265,7 +265,7 @@ void addIncreaseFactors(ItemContent& out) {
                    FormatRounded("%5.3lf", b.increaseFactor[g_CurrentCheck][d]));
 }
 
-void buildLiveLoads(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+void buildLiveLoads(ItemContent& out, const ItemContext&) {
     out.heading(2, "活荷重");
     out.heading(3, "Ｔ荷重（旧活荷重）");
     const STLoad& old = g_TLoads[0];
@@ -355,7 +355,7 @@ Table floatTable(const STruckCrane& truck) {
     return t;
 }
 
-void buildCraneLoads(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+void buildCraneLoads(ItemContent& out, const ItemContext&) {
     const SCrawlerCrane& crawler = g_CrawlerCrane;
     out.heading(3, "クローラクレーン荷重");
     textLine(out, "諸元の入力");
@@ -456,13 +456,13 @@ void addCoefficients(ItemContent& out, int kind) {
     }
 }
 
-void buildSoilLayers(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+void buildSoilLayers(ItemContent& out, const ItemContext& item) {
     out.heading(2, "土層データ");
     const int kind = GetDesignSelector(10);
     if (kind == halvane::codes::kBearingDirectInput) {
         // The entered allowable bearing capacity is a force (tf or kN).
         textLine(out, "杭の許容支持力" + UnitLabelForce(1));
-        if (g_CurrentCheck == kCheckPile && g_CommonInputListed == 0) {
+        if (item.check == kCheckPile && g_CommonInputListed == 0) {
             const int count = memberCount(kCheckPile);
             for (int m = 0; m < count; ++m)
                 textLine(out, "部材 " + std::to_string(m + 1) + " " +
@@ -500,8 +500,8 @@ void selfWeightTable(ItemContent& out, const char* title, const char* symbol, co
                                                 content::Cells(cells), 1));
 }
 
-void buildLoadSettings(ItemContent& out, const ProjectDocument*, const ItemWords&) {
-    const int check = g_CurrentCheck;
+void buildLoadSettings(ItemContent& out, const ItemContext& item) {
+    const int check = item.check;
     out.heading(2, "活荷重の設定");
     if (check < 0 || check >= kLiveLoadCheckCount)
         return;
@@ -536,8 +536,8 @@ void buildLoadSettings(ItemContent& out, const ProjectDocument*, const ItemWords
 
 // ---- 1006: members of the beam checks ----
 
-void buildCheckedMember(ItemContent& out, const ProjectDocument*, const ItemWords&) {
-    const int check = g_CurrentCheck;
+void buildCheckedMember(ItemContent& out, const ItemContext& item) {
+    const int check = item.check;
     if (check < 0 || check > kCheckGirderSupport)
         return;
     out.heading(2, "検討部材の設定");
@@ -587,16 +587,16 @@ void buildCheckedMember(ItemContent& out, const ProjectDocument*, const ItemWord
 
 // ---- 1007 to 1011: pile head, bracing and ties, bolts, free loads, piles ----
 
-void buildCalcConditions(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+void buildCalcConditions(ItemContent& out, const ItemContext& item) {
     out.heading(2, "計算条件の設定");
-    if (g_CurrentCheck == kCheckEmbedment) {
+    if (item.check == kCheckEmbedment) {
         const SPileHeadConditions& e = g_EmbedmentConditions;
         valueLine(out, "V@_{ }", force(e.verticalLoad), "杭頭軸方向鉛直力");
         valueLine(out, "F@_{s}", FormatRounded("＝ %7.2lf", e.safetyFactor), "安全率");
         out.blank();
         return;
     }
-    if (g_CurrentCheck != kCheckPile)
+    if (item.check != kCheckPile)
         return;
     const SPileHeadConditions& p = g_PileConditions;
     valueLine(out, "V@_{ }", force(p.verticalLoad), "杭頭鉛直力");
@@ -634,8 +634,8 @@ void buildCalcConditions(ItemContent& out, const ProjectDocument*, const ItemWor
     out.blank();
 }
 
-void buildBraceConditions(ItemContent& out, const ProjectDocument*, const ItemWords&) {
-    const int check = g_CurrentCheck;
+void buildBraceConditions(ItemContent& out, const ItemContext& item) {
+    const int check = item.check;
     if (check != kCheckBracing && check != kCheckHorizontalTie)
         return;
     out.heading(2, "計算条件の設定");
@@ -678,7 +678,7 @@ void buildBraceConditions(ItemContent& out, const ProjectDocument*, const ItemWo
     content::AddAllowableStressTable(out, kMargin, content::StressTable::Single, automatic);
 }
 
-void buildBoltMember(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+void buildBoltMember(ItemContent& out, const ItemContext&) {
     out.heading(2, "検討部材の設定");
     const SBoltData& bolts = g_BoltData;
     const int count = memberCount(kCheckBolt);
@@ -698,9 +698,9 @@ void buildBoltMember(ItemContent& out, const ProjectDocument*, const ItemWords&)
     valueLine(out, "τ@_{a}", stress(bolts.allowableShearStress), "許容せん断応力度");
 }
 
-void buildFreeLoads(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+void buildFreeLoads(ItemContent& out, const ItemContext& item) {
     out.heading(2, "任意荷重の設定");
-    const int check = g_CurrentCheck;
+    const int check = item.check;
     if (check < 0 || check >= kLiveLoadCheckCount)
         return;
     const SFreeLoads& loads = g_FreeLoads[check];
@@ -710,8 +710,8 @@ void buildFreeLoads(ItemContent& out, const ProjectDocument*, const ItemWords&) 
     out.table(kMargin, content::FreeLoadGridTable(check));
 }
 
-void buildPileMember(ItemContent& out, const ProjectDocument*, const ItemWords&) {
-    const int check = g_CurrentCheck;
+void buildPileMember(ItemContent& out, const ItemContext& item) {
+    const int check = item.check;
     if (check != kCheckEmbedment && check != kCheckPile)
         return;
     // A supporting pile is given by the forces at its tip, not by members.

@@ -101,20 +101,20 @@ void addCaseLegend(ItemContent& out, const floor_case::Legend& legend, int effec
     }
 }
 
-void buildHeading(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    AddLiveCaseHeading(out, document, words);
+void buildHeading(ItemContent& out, const ItemContext& item) {
+    AddLiveCaseHeading(out, item.document, item.words);
 }
 
-void buildFloorCase(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    const bool headed = AddLiveCaseHeading(out, document, words);
-    const int loadCounter = LowHalf(words[0]);
-    const int effect = HighHalf(words[0]);
-    const int member = LowHalf(words[2]);
-    const int direction = HighHalf(words[2]);
-    const int listingKind = LowHalf(words[3]);
+void buildFloorCase(ItemContent& out, const ItemContext& item) {
+    const bool headed = AddLiveCaseHeading(out, item.document, item.words);
+    const int loadCounter = LowHalf(item.words[0]);
+    const int effect = HighHalf(item.words[0]);
+    const int member = LowHalf(item.words[2]);
+    const int direction = HighHalf(item.words[2]);
+    const int listingKind = LowHalf(item.words[3]);
     if (listing_kind::recordOf(listingKind) < 0 || effect < 0 || effect >= kFloorEffectCount || direction < 0 ||
         direction >= kLoadingDirectionCount || member < 0 || member >= kMaxCheckMembers) {
-        endSection(out, words[1]);
+        endSection(out, item.words[1]);
         return;
     }
     const bool moment = effect == 0;
@@ -122,7 +122,7 @@ void buildFloorCase(ItemContent& out, const ProjectDocument* document, const Ite
     // caption.
     if (listingKind != listing_kind::kLLoadOld + 1)
         out.text(kCaptionMargin, LoadCaseCaptionText(listingKind, loadCounter, direction, effect, true,
-                                                     headingOptionOf(document)));
+                                                     headingOptionOf(item.document)));
     if (listingKind == listing_kind::kLLoadOld) {
         out.blank();
         out.text(kMargin, moment ? "線荷重pによる曲げモーメント" : "線荷重pによるせん断力");
@@ -138,7 +138,7 @@ void buildFloorCase(ItemContent& out, const ProjectDocument* document, const Ite
                moment ? "：最大曲げモーメント発生位置（m）" : "：最大せん断力発生位置（m）");
     out.blank();
     AddFloorCasePositions(out, member, listing_kind::floorTableKind(listingKind), direction, effect);
-    endSection(out, words[1]);
+    endSection(out, item.words[1]);
 }
 
 // ---- item 99 ----
@@ -192,9 +192,9 @@ constexpr SummaryTexts kSummaryTexts[] = {
     {"R@_{l}", "R@_{i}", "R@_{l}＋R@_{i}", "：活荷重による中間杭の最大反力", "：衝撃係数による中間杭の最大反力"},
 };
 
-void buildSummary(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    AddLiveSummary(out, document, LowHalf(words[0]), HighHalf(words[0]), HighHalf(words[1]),
-                   LowHalf(words[1]) != 0);
+void buildSummary(ItemContent& out, const ItemContext& item) {
+    AddLiveSummary(out, item.document, LowHalf(item.words[0]), HighHalf(item.words[0]), HighHalf(item.words[1]),
+                   LowHalf(item.words[1]) != 0);
 }
 
 } // namespace

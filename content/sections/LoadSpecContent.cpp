@@ -130,8 +130,8 @@ void addTLoadRows(ItemContent& out, TRow kind, int t) {
     }
 }
 
-void buildTLoadSpec(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    const int check = g_CurrentCheck;
+void buildTLoadSpec(ItemContent& out, const ItemContext& item) {
+    const int check = item.check;
     out.text(kTitleMargin, "Ｔ荷重諸元");
     out.figure(ContentFigure::TLoadViews, {check, 0, 0, 0}, kTLoadViewLines);
     out.blank();
@@ -144,13 +144,13 @@ void buildTLoadSpec(ItemContent& out, const ProjectDocument*, const ItemWords& w
         out.blank(2);
         addTLoadRows(out, TRow::WheelIntensities, 0);
     }
-    trailingBlank(out, words);
+    trailingBlank(out, item.words);
 }
 
-void buildTLoadSpecAB(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    const int check = g_CurrentCheck;
+void buildTLoadSpecAB(ItemContent& out, const ItemContext& item) {
+    const int check = item.check;
     // 1 A, 2 B; a word naming neither is read as the nearer one.
-    const int t = std::clamp(HighHalf(words[1]) + 1, 1, 2);
+    const int t = std::clamp(HighHalf(item.words[1]) + 1, 1, 2);
     out.text(kTitleMargin, t == 1 ? "Ｔ荷重（Ａ活荷重）諸元" : "Ｔ荷重（Ｂ活荷重）諸元");
     out.figure(ContentFigure::TLoadViews, {check, t, 0, 0}, kTLoadViewLines);
     out.blank(2);
@@ -160,17 +160,17 @@ void buildTLoadSpecAB(ItemContent& out, const ProjectDocument*, const ItemWords&
         out.figure(ContentFigure::TLoadPlan, {check, t, 0, 0}, kTLoadPlanLines);
         addTLoadRows(out, TRow::Intensity, t);
     }
-    trailingBlank(out, words);
+    trailingBlank(out, item.words);
 }
 
-void buildLLoadSpec(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+void buildLLoadSpec(ItemContent& out, const ItemContext& item) {
     const SLLoad& load = g_LLoads[0];
     out.text(kTitleMargin, "Ｌ荷重諸元");
-    out.figure(ContentFigure::LLoadViews, {g_CurrentCheck, 0, 0, 0}, kLLoadViewLines);
+    out.figure(ContentFigure::LLoadViews, {item.check, 0, 0, 0}, kLLoadViewLines);
     out.blank();
     out.legend(kDataMargin, "p@_{ }", 16, FormatRounded(ReportFmtLineLoad, load.p1Bending));
     out.legend(kDataMargin, "q@_{ }", 16, FormatRounded(ReportFmtAreaLoad, load.p1Shear));
-    trailingBlank(out, words);
+    trailingBlank(out, item.words);
 }
 
 Table lLoadIntensityTable(const SLLoad& load) {
@@ -201,27 +201,27 @@ Table lLoadIntensityTable(const SLLoad& load) {
     return t;
 }
 
-void buildLLoadSpecAB(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    const int v = std::clamp(HighHalf(words[1]), 0, 1);
+void buildLLoadSpecAB(ItemContent& out, const ItemContext& item) {
+    const int v = std::clamp(HighHalf(item.words[1]), 0, 1);
     out.text(kTitleMargin, v == 0 ? "Ｌ荷重（Ａ活荷重）諸元" : "Ｌ荷重（Ｂ活荷重）諸元");
-    out.figure(ContentFigure::LLoadViews, {g_CurrentCheck, v + 1, 0, 0}, kLLoadViewLines);
+    out.figure(ContentFigure::LLoadViews, {item.check, v + 1, 0, 0}, kLLoadViewLines);
     out.blank();
     out.table(8, lLoadIntensityTable(g_LLoads[v + 1]));
-    trailingBlank(out, words);
+    trailingBlank(out, item.words);
 }
 
 // ---------------------------------------------------------------------------
 // Crawler crane
 
-void buildCrawlerCraneSpec(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+void buildCrawlerCraneSpec(ItemContent& out, const ItemContext& item) {
     static constexpr const char* kTitles[] = {
         "クローラークレーン走行時諸元", "クローラークレーン作業時前方吊り諸元",
         "クローラークレーン作業時側方吊り諸元", "クローラークレーン作業時斜方吊り諸元"};
-    const int c = std::clamp(LowHalf(words[0]), 0, 3);
+    const int c = std::clamp(LowHalf(item.words[0]), 0, 3);
     const SCrawlerCrane& crane = g_CrawlerCrane;
     const SCrawlerLoadCase& d = g_CrawlerLoadCases[liveLoadCheck()];
     out.text(kTitleMargin, kTitles[c]);
-    out.figure(ContentFigure::CrawlerViews, {g_CurrentCheck, c, 0, 0}, kCrawlerViewLines);
+    out.figure(ContentFigure::CrawlerViews, {item.check, c, 0, 0}, kCrawlerViewLines);
     out.blank(2);
 
     // Mode 0 spreads the track load over the shoe width, 1 takes it as a
@@ -312,7 +312,7 @@ void buildCrawlerCraneSpec(ItemContent& out, const ProjectDocument*, const ItemW
         formula(" @_{ }    " + FormatRounded(FZ, d[13], d[9]));
         break;
     }
-    trailingBlank(out, words);
+    trailingBlank(out, item.words);
 }
 
 // ---------------------------------------------------------------------------
@@ -333,11 +333,11 @@ void contactLegend(ItemContent& out) {
     out.text(kLegendMargin, "b ：車輪接地長（m）");
 }
 
-void buildTruckCraneRunSpec(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+void buildTruckCraneRunSpec(ItemContent& out, const ItemContext& item) {
     const STruckCrane& crane = g_TruckCrane;
     const STruckLoadCase& lc = g_TruckLoadCases[liveLoadCheck()];
     out.text(kTitleMargin, "トラッククレーン走行時諸元");
-    out.figure(ContentFigure::TruckCraneViews, {g_CurrentCheck, 0, 0, 0}, kTruckCraneViewLines);
+    out.figure(ContentFigure::TruckCraneViews, {item.check, 0, 0, 0}, kTruckCraneViewLines);
     out.blank(2);
     out.legend({{kDataMargin, "車両重量"}, {22, "W"}, {25, FormatRounded(ReportFmtForce, crane.vehicleWeight)}});
     out.legend({{kDataMargin, "車輪荷重"}, {22, "p"}});
@@ -351,13 +351,13 @@ void buildTruckCraneRunSpec(ItemContent& out, const ProjectDocument*, const Item
         out.formula(kFormulaMargin, " @_{ } " + FormatRounded(ReportFmtEqForce, lc[i - 1]));
     }
     out.formula(kLegendMargin, "α@_{i}：荷重比");
-    trailingBlank(out, words);
+    trailingBlank(out, item.words);
 }
 
-void buildTruckCraneWheelSpec(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+void buildTruckCraneWheelSpec(ItemContent& out, const ItemContext& item) {
     const STruckCrane& crane = g_TruckCrane;
     const STruckLoadCase& lc = g_TruckLoadCases[liveLoadCheck()];
-    out.figure(ContentFigure::TruckCranePlan, {g_CurrentCheck, 0, 0, 0}, kTruckCranePlanLines);
+    out.figure(ContentFigure::TruckCranePlan, {item.check, 0, 0, 0}, kTruckCranePlanLines);
     out.blank();
     out.text(kDataMargin, "車輪荷重強度　　q");
     out.blank();
@@ -365,14 +365,14 @@ void buildTruckCraneWheelSpec(ItemContent& out, const ProjectDocument*, const It
     for (int i = 1; i <= n; ++i)
         intensityFormulas(out, i, lc[i - 1], crane.contactWidth[i - 1], crane.contactLength, lc[6 + i - 1]);
     contactLegend(out);
-    trailingBlank(out, words);
+    trailingBlank(out, item.words);
 }
 
-void buildTruckCraneWorkSpec(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+void buildTruckCraneWorkSpec(ItemContent& out, const ItemContext& item) {
     const STruckCrane& crane = g_TruckCrane;
     const STruckLoadCase& lc = g_TruckLoadCases[liveLoadCheck()];
     out.text(kTitleMargin, "トラッククレーン作業時諸元");
-    out.figure(ContentFigure::TruckCraneWork, {g_CurrentCheck, 0, 0, 0}, kTruckCraneWorkLines);
+    out.figure(ContentFigure::TruckCraneWork, {item.check, 0, 0, 0}, kTruckCraneWorkLines);
     out.blank();
     out.legend({{kDataMargin, "アウトリガー自重"}, {30, "W"}, {33, FormatRounded(ReportFmtForce, crane.workingWeight)}});
     out.legend({{kDataMargin, "吊り荷重"}, {30, "T"}, {33, FormatRounded(ReportFmtForce, crane.workingLiftedLoad)}});
@@ -393,7 +393,7 @@ void buildTruckCraneWorkSpec(ItemContent& out, const ProjectDocument*, const Ite
     for (int i = 1; i <= kOutriggerFloatCount; ++i)
         intensityFormulas(out, i, lc[12 + i - 1], crane.floatContactWidth, crane.floatContactLength, lc[16 + i - 1]);
     contactLegend(out);
-    trailingBlank(out, words);
+    trailingBlank(out, item.words);
 }
 
 } // namespace

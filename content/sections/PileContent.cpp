@@ -82,13 +82,13 @@ void endSection(ItemContent& out, const ItemWords& words) {
         out.blank();
 }
 
-void buildTitle(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+void buildTitle(ItemContent& out, const ItemContext&) {
     out.chapterTitle(content::ChapterTitleText(kCheckPile));
 }
 
-void buildConditions(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+void buildConditions(ItemContent& out, const ItemContext& item) {
     const SPileHeadConditions& c = g_PileConditions;
-    out.sectionTitle("設計条件", LowHalf(words[0]));
+    out.sectionTitle("設計条件", LowHalf(item.words[0]));
     out.blank();
     valueLine(out, "杭地上突出長", "h@_{  }", FormatRounded(ReportFmtEqLength, c.projection));
     valueLine(out, "杭頭鉛直力", "V@_{  }", FormatRounded(ReportFmtEqForce, c.verticalLoad));
@@ -110,7 +110,7 @@ void buildConditions(ItemContent& out, const ProjectDocument*, const ItemWords& 
     const int b = GetDesignSelector(9);
     const char* condition = b >= 0 && b < 3 ? (finite ? kTip[b] : kHead[b]) : "";
     out.legend(kMargin, finite ? "杭先端条件" : "杭頭条件", kSymbolColumn, condition);
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 std::span<const SMemberSection> pileMembers() {
@@ -157,9 +157,9 @@ void addWeakAxisTable(ItemContent& out) {
     out.blank();
 }
 
-void buildMembers(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    out.sectionTitle("部材", LowHalf(words[0]));
-    out.subtitle(content::SubtitleText(document, "諸元", 0));
+void buildMembers(ItemContent& out, const ItemContext& item) {
+    out.sectionTitle("部材", LowHalf(item.words[0]));
+    out.subtitle(content::SubtitleText(item.document, "諸元", 0));
     out.blank();
     if (GetDesignSelector(7) == kBothAxes) {
         out.text(kMargin, "・強軸周り");
@@ -171,7 +171,7 @@ void buildMembers(ItemContent& out, const ProjectDocument* document, const ItemW
     }
     AddPileDimensionTable(out, kMargin, kCheckPile);
     content::AddSectionDimensionLegend(out, kLegendMargin, kLegendColumn);
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 struct StressLegend {
@@ -193,8 +193,8 @@ constexpr StressLegend kBothLegend[] = {kCaz,
                                         kCal};
 
 // No section title: the allowable stresses continue the member section.
-void buildAllowableStress(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    out.subtitle(content::SubtitleText(document, "許容応力度", 1));
+void buildAllowableStress(ItemContent& out, const ItemContext& item) {
+    out.subtitle(content::SubtitleText(item.document, "許容応力度", 1));
     out.blank(kSubtitleLines);
     const bool computed = GetDesignSelector(5) != 0;
     const int mode = GetDesignSelector(7);
@@ -218,14 +218,14 @@ void buildAllowableStress(ItemContent& out, const ProjectDocument* document, con
         out.legend(kLegendMargin, l.symbol, kAllowableLegendColumn, std::string(l.text) + unit);
     if (computed)
         content::AddSteelGradeLegend(out, kLegendMargin, kSteelGradeColumn2, kSteelGradeColumn3);
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 // A supporting pile: its head conditions, then the forces at its tip; the
 // arithmetic keeps its decimals in both unit systems.
-void buildTipForces(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+void buildTipForces(ItemContent& out, const ItemContext& item) {
     const SPileHeadConditions& c = g_PileConditions;
-    const int section = LowHalf(words[0]);
+    const int section = LowHalf(item.words[0]);
     out.sectionTitle("設計条件", section);
     out.blank();
     valueLine(out, "杭地上突出長", "h@_{  }", FormatRounded(ReportFmtEqLength, c.projection));
@@ -244,10 +244,10 @@ void buildTipForces(ItemContent& out, const ProjectDocument*, const ItemWords& w
     out.text(kMargin, indent + FormatPlain("@_{ }＝  %.2lf ", g_PileDesignResults[0].axis[0].tipMoment) +
                           UnitLabelMoment(0));
     // The page list counts the blank line it asks for after the item.
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
-void buildNothing(ItemContent&, const ProjectDocument*, const ItemWords&) {}
+void buildNothing(ItemContent&, const ItemContext&) {}
 
 } // namespace
 

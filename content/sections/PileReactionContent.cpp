@@ -51,28 +51,28 @@ void addForceChart(ItemContent& out, std::span<const char* const> symbols, std::
     out.blank();
 }
 
-void buildLoadHeading(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    out.sectionTitle("荷重", LowHalf(words[0]));
+void buildLoadHeading(ItemContent& out, const ItemContext& item) {
+    out.sectionTitle("荷重", LowHalf(item.words[0]));
 }
 
-void buildMaxReactionHeading(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    out.sectionTitle("中間杭の最大反力", LowHalf(words[0]));
+void buildMaxReactionHeading(ItemContent& out, const ItemContext& item) {
+    out.sectionTitle("中間杭の最大反力", LowHalf(item.words[0]));
 }
 
 // The page list puts the dead, live and free reaction items in these places;
 // the places themselves show nothing.
-void buildNothing(ItemContent&, const ProjectDocument*, const ItemWords&) {}
+void buildNothing(ItemContent&, const ItemContext&) {}
 
 // Item 311: the live loads' results list of the piles' reaction; word 1
 // holds the subsection in its high half.
-void buildLiveSummary(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+void buildLiveSummary(ItemContent& out, const ItemContext& item) {
     constexpr int kPileReactionEffect = 2;
-    AddLiveSummary(out, document, HighHalf(words[0]), kPileReactionEffect, HighHalf(words[1]), LowHalf(words[1]) != 0);
+    AddLiveSummary(out, item.document, HighHalf(item.words[0]), kPileReactionEffect, HighHalf(item.words[1]), LowHalf(item.words[1]) != 0);
 }
 
-void buildMaxReactionSummary(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
+void buildMaxReactionSummary(ItemContent& out, const ItemContext& item) {
     const SPileReactionResults& r = g_PileReactionResults;
-    out.subtitle(content::SubtitleText(document, "中間杭の最大反力", HighHalf(words[0])));
+    out.subtitle(content::SubtitleText(item.document, "中間杭の最大反力", HighHalf(item.words[0])));
     out.blank();
     static constexpr const char* kSymbols[] = {"R@_{d}", "R@_{l}", "R@_{i}", "R@_{max}"};
     const double values[] = {r.deadReaction, r.liveReaction, r.impactReaction, r.maxReaction};
@@ -82,7 +82,7 @@ void buildMaxReactionSummary(ItemContent& out, const ProjectDocument* document, 
     out.legend(kLegendMargin, "R@_{l  }", kLegendColumn, "：活荷重による中間杭の最大反力" + force);
     out.legend(kLegendMargin, "R@_{i  }", kLegendColumn, "：衝撃係数による中間杭の最大反力" + force);
     out.legend(kLegendMargin, "R@_{max}", kLegendColumn, "：中間杭の最大反力" + force);
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 // The lines of the influence figure of a dead-load part, so the item keeps
@@ -101,7 +101,7 @@ void addInfluenceFigure(ItemContent& out, content::PileDeadPart part) {
     out.blank(2);
 }
 
-void buildDeadReactionMisc(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+void buildDeadReactionMisc(ItemContent& out, const ItemContext& item) {
     const SPileDeadReaction& dr = g_PileDeadReaction;
     const int rows = PileDeadMiscRowCount();
     out.text(kMargin, "②雑荷重及び主桁自重による中間杭の最大反力");
@@ -123,13 +123,13 @@ void buildDeadReactionMisc(ItemContent& out, const ProjectDocument*, const ItemW
     legend(out, "P@_{d }", "：主桁反力" + UnitLabelLineLoad(1));
     legend(out, "y@_{  }", "：影響線縦距");
     legend(out, "R@_{d1}", "：雑荷重および主桁自重による中間杭の最大反力" + UnitLabelLineLoad(1));
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
-void buildDeadReactionSelfWeight(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
+void buildDeadReactionSelfWeight(ItemContent& out, const ItemContext& item) {
     const SPileDeadReaction& dr = g_PileDeadReaction;
     const int rows = PileDeadSelfWeightRowCount();
-    out.text(kPartMargin, "　" + std::string(ReportSectionNumber(LowHalf(words[0]))) + "）桁受け自重による中間杭の最大反力");
+    out.text(kPartMargin, "　" + std::string(ReportSectionNumber(LowHalf(item.words[0]))) + "）桁受け自重による中間杭の最大反力");
     addInfluenceFigure(out, content::PileDeadPart::SupportSelfWeight);
 
     const std::string headers[] = {"荷重載荷位置", "W@_{d3}", "a", "R@_{d2}", "m", UnitLabelLineLoad(0),
@@ -147,11 +147,11 @@ void buildDeadReactionSelfWeight(ItemContent& out, const ProjectDocument*, const
     legend(out, "W@_{d3}", "：桁受け自重" + UnitLabelLineLoad(1));
     legend(out, "a@_{  }", "：分布下の面積（m）");
     legend(out, "R@_{d2}", "：杭反力" + UnitLabelForce(1));
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
-void buildDeadReactionTotal(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    out.text(kPartMargin, "　" + std::string(ReportSectionNumber(LowHalf(words[0]))) + "）死荷重による中間杭の最大反力");
+void buildDeadReactionTotal(ItemContent& out, const ItemContext& item) {
+    out.text(kPartMargin, "　" + std::string(ReportSectionNumber(LowHalf(item.words[0]))) + "）死荷重による中間杭の最大反力");
     out.blank();
     const double d1 = PileDeadMiscSum();
     const double d2 = PileDeadSelfWeightSum();
@@ -163,7 +163,7 @@ void buildDeadReactionTotal(ItemContent& out, const ProjectDocument*, const Item
     out.legend(kLegendMargin, "R@_{d2}", kLegendColumn, "：桁受け自重による中間杭の最大反力" + force);
     out.legend(kLegendMargin, "R@_{d }", kLegendColumn, "：死荷重による中間杭の最大反力" + force);
     out.formula(kLegendColumn, "　R@_{d} ＝ R@_{d1}＋R@_{d2}");
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 } // namespace

@@ -126,17 +126,17 @@ void addSubgradeIteration(ItemContent& out, const SPileAxisResult& r, bool si) {
 
 // One entry per member and axis; nothing while k_H is entered, since
 // nothing was derived from the soil.
-void buildSubgradeReaction(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    const int m = HighHalf(words[0]);
-    const int axis = boundedAxis(HighHalf(words[1]));
+void buildSubgradeReaction(ItemContent& out, const ItemContext& item) {
+    const int m = HighHalf(item.words[0]);
+    const int axis = boundedAxis(HighHalf(item.words[1]));
     if (!HasSubgradeReactionSection() || !validMember(m))
         return;
     if (axis == 0 && m == 0) {
-        out.sectionTitle("水平方向地盤反力係数の計算", LowHalf(words[0]));
+        out.sectionTitle("水平方向地盤反力係数の計算", LowHalf(item.words[0]));
         if (bothAxes())
-            out.subtitle(content::SubtitleText(document, "強軸周り", 0));
+            out.subtitle(content::SubtitleText(item.document, "強軸周り", 0));
     } else if (axis == 1 && m == 0) {
-        out.subtitle(content::SubtitleText(document, "弱軸周り", 1));
+        out.subtitle(content::SubtitleText(item.document, "弱軸周り", 1));
     }
     if (memberCount() > 1)
         out.text(kCaptionMargin, memberCaption(member(m)));
@@ -155,7 +155,7 @@ void buildSubgradeReaction(ItemContent& out, const ProjectDocument* document, co
     } else {
         addSubgradeIteration(out, r, si);
     }
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 // ---- 609: maximum moment and displacements ----
@@ -400,15 +400,15 @@ void addHeadMomentInputs(ItemContent& out, int axis, int lines) {
 }
 
 // One entry per designed axis.
-void buildHeadMoment(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    const int axis = boundedAxis(HighHalf(words[1]));
+void buildHeadMoment(ItemContent& out, const ItemContext& item) {
+    const int axis = boundedAxis(HighHalf(item.words[1]));
     const bool both = bothAxes();
     if (axis == 0) {
-        out.sectionTitle("最大曲げモーメント、杭頭変位および地表面変位", LowHalf(words[0]));
+        out.sectionTitle("最大曲げモーメント、杭頭変位および地表面変位", LowHalf(item.words[0]));
         if (both)
-            out.subtitle(content::SubtitleText(document, "強軸周り", 0));
+            out.subtitle(content::SubtitleText(item.document, "強軸周り", 0));
     } else {
-        out.subtitle(content::SubtitleText(document, "弱軸周り", 1));
+        out.subtitle(content::SubtitleText(item.document, "弱軸周り", 1));
     }
 
     const bool finite = finitePile();
@@ -422,13 +422,13 @@ void buildHeadMoment(ItemContent& out, const ProjectDocument* document, const It
         if (both)
             out.text(kSubtitleMargin, "１）有限長杭の積分定数");
         else
-            out.subtitle(content::SubtitleText(document, "有限長杭の積分定数", 0));
+            out.subtitle(content::SubtitleText(item.document, "有限長杭の積分定数", 0));
         out.blank();
         addIntegrationConstants(out, axis);
         if (both)
             out.text(kSubtitleMargin, "２）最大曲げモーメント、杭頭変位、地表面変位");
         else
-            out.subtitle(content::SubtitleText(document, "最大曲げモーメント、杭頭変位、地表面変位", 1));
+            out.subtitle(content::SubtitleText(item.document, "最大曲げモーメント、杭頭変位、地表面変位", 1));
         out.blank();
         addFiniteTable(out, axis);
         addFiniteFormulas(out);
@@ -440,7 +440,7 @@ void buildHeadMoment(ItemContent& out, const ProjectDocument* document, const It
         out.text(kDistanceColumn, "地中部　プラス");
         out.text(kDistanceColumn, "地上部　マイナス");
     }
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 // ---- 610: the stress check ----
@@ -601,23 +601,23 @@ void addMemberLegends(const LegendRows& legend, int m, int mode, bool si) {
 }
 
 // One entry per checked member.
-void buildStressCheck(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    const int m = HighHalf(words[0]);
+void buildStressCheck(ItemContent& out, const ItemContext& item) {
+    const int m = HighHalf(item.words[0]);
     if (!validMember(m))
         return;
     const bool si = g_UnitSystem == 1;
     const int mode = stressMode();
     if (m == 0)
-        out.sectionTitle("応力度", LowHalf(words[0]));
+        out.sectionTitle("応力度", LowHalf(item.words[0]));
     if (memberCount() > 1)
-        out.subtitle(content::SubtitleText(document, memberCaption(member(m)), m));
+        out.subtitle(content::SubtitleText(item.document, memberCaption(member(m)), m));
     out.blank();
     addStressFormulas(out, m, mode, si);
     out.blank();
     const LegendRows legend{out, mode == 0 ? kStressValueColumnOneAxis : kStressValueColumn};
     addStressLegends(legend, m, mode);
     addMemberLegends(legend, m, mode, si);
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 } // namespace

@@ -272,13 +272,13 @@ void addSummaryLegend(ItemContent& out, int kind) {
     out.formula(kTextColumn, "　P ＝ P@_{d}＋P@_{l}＋P@_{i}");
 }
 
-void buildReactionSummary(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    const int entry = HighHalf(words[0]);
-    const int kind = LowHalf(words[2]);
-    const int direction = HighHalf(words[2]);
-    const bool flags[2] = {LowHalf(words[3]) != 0, HighHalf(words[3]) != 0};
+void buildReactionSummary(ItemContent& out, const ItemContext& item) {
+    const int entry = HighHalf(item.words[0]);
+    const int kind = LowHalf(item.words[2]);
+    const int direction = HighHalf(item.words[2]);
+    const bool flags[2] = {LowHalf(item.words[3]) != 0, HighHalf(item.words[3]) != 0};
     if (entry == 0)
-        subtitle(out, document, "主桁反力", LowHalf(words[0]));
+        subtitle(out, item.document, "主桁反力", LowHalf(item.words[0]));
     out.blank();
     bool first = true;
     for (int effect = 0; effect < 2; ++effect) {
@@ -296,7 +296,7 @@ void buildReactionSummary(ItemContent& out, const ProjectDocument* document, con
         if (effect == 1)
             addSummaryLegend(out, kind);
     }
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 // ---------------------------------------------------------------------------
@@ -356,13 +356,13 @@ int influenceEntryLines(const ItemWords& words, int effect, int kind, int part) 
     return lines;
 }
 
-void buildLiveInfluence(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    const int check = g_CurrentCheck;
-    const int effect = HighHalf(words[1]);
-    const int kind = LowHalf(words[2]);
-    const int direction = HighHalf(words[2]);
-    const int part = words[3] != 0 ? 1 : 0;
-    addInfluenceHeading(out, document, words, effect, kind, direction, part);
+void buildLiveInfluence(ItemContent& out, const ItemContext& item) {
+    const int check = item.check;
+    const int effect = HighHalf(item.words[1]);
+    const int kind = LowHalf(item.words[2]);
+    const int direction = HighHalf(item.words[2]);
+    const int part = item.words[3] != 0 ? 1 : 0;
+    addInfluenceHeading(out, item.document, item.words, effect, kind, direction, part);
     addLoadPart(out, kind, part);
     out.blank();
     out.formula(kMargin, check == kSupportCheck ? "ａ）主桁反力影響値" : "①　主桁反力影響値");
@@ -371,7 +371,7 @@ void buildLiveInfluence(ItemContent& out, const ProjectDocument* document, const
     const int after = 1 + girderCount() + 2 + (kind == LiveLoadKind::kTruckWork ? 3 : 0);
     figure(out, ContentFigure::LiveReactionInfluence,
            {.check = check, .effect = effect, .direction = direction, .part = part, .kind = kind},
-           std::max(kMinAcrossLines, influenceEntryLines(words, effect, kind, part) - out.lines() - after));
+           std::max(kMinAcrossLines, influenceEntryLines(item.words, effect, kind, part) - out.lines() - after));
     out.blank();
     addLiveGirderReactions(out, kind, effect, direction, part);
     if (kind == LiveLoadKind::kTruckWork) {
@@ -383,7 +383,7 @@ void buildLiveInfluence(ItemContent& out, const ProjectDocument* document, const
                                                               : "Q@_{2} ：q@_{2},q@_{4}による主桁反力") +
                                        line());
     }
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 // ---------------------------------------------------------------------------
@@ -514,15 +514,15 @@ void addTrapezoidDetail(ItemContent& out, const ReactionCaseView& v, int part) {
     legend(out, "P@_{l}", "：主桁反力" + force());
 }
 
-void buildLiveNthGirder(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    const int check = g_CurrentCheck;
-    const int effect = HighHalf(words[1]);
-    const int kind = LowHalf(words[2]);
-    const int direction = HighHalf(words[2]);
-    const int part = words[3] != 0 ? 1 : 0;
+void buildLiveNthGirder(ItemContent& out, const ItemContext& item) {
+    const int check = item.check;
+    const int effect = HighHalf(item.words[1]);
+    const int kind = LowHalf(item.words[2]);
+    const int direction = HighHalf(item.words[2]);
+    const int part = item.words[3] != 0 ? 1 : 0;
     ReactionCaseView v;
     if (!ReactionCaseViewOf(check, effect, direction, kind, v)) {
-        endSection(out, words);
+        endSection(out, item.words);
         return;
     }
     out.text(kMargin, std::string(check == kSupportCheck ? "ｂ）" : "②　") + number(v.nthGirder[part]) +
@@ -537,16 +537,16 @@ void buildLiveNthGirder(ItemContent& out, const ProjectDocument*, const ItemWord
     case NthGirderDetail::Distributed: addDistributedDetail(out, v, kind, part); break;
     case NthGirderDetail::Trapezoid: addTrapezoidDetail(out, v, part); break;
     }
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 // ---------------------------------------------------------------------------
 // The pile's girder reactions and maximum reaction (items 33 and 34)
 
-void buildPileGirderReactions(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    const int kind = LowHalf(words[2]);
-    const int direction = HighHalf(words[2]);
-    const int part = words[3] != 0 ? 1 : 0;
+void buildPileGirderReactions(ItemContent& out, const ItemContext& item) {
+    const int kind = LowHalf(item.words[2]);
+    const int direction = HighHalf(item.words[2]);
+    const int part = item.words[3] != 0 ? 1 : 0;
     // An L load shows its one table with its second part.
     if (halvane::codes::isLLoad(kind) && part == 0)
         return;
@@ -560,26 +560,26 @@ void buildPileGirderReactions(ItemContent& out, const ProjectDocument*, const It
         legend(out, "P@_{l2}", std::string(old ? "：等分布荷重qによる主桁反力" : "：等分布荷重p@_{2}による主桁反力") + force());
         legend(out, "P@_{l }", "：活荷重による主桁反力" + force());
     }
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
-void buildPileMaxLive(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    const int kind = LowHalf(words[2]);
-    const int direction = HighHalf(words[2]);
-    const int part = words[3] != 0 ? 1 : 0;
+void buildPileMaxLive(ItemContent& out, const ItemContext& item) {
+    const int kind = LowHalf(item.words[2]);
+    const int direction = HighHalf(item.words[2]);
+    const int part = item.words[3] != 0 ? 1 : 0;
     if (halvane::codes::isLLoad(kind) && part == 0)
         return;
     out.text(kMargin, "④　活荷重による中間杭の最大反力");
     if (!inRange(direction, kLoadingDirectionCount) || !inRange(kind, kLiveLoadKindCount)) {
-        endSection(out, words);
+        endSection(out, item.words);
         return;
     }
     const SPileReactionCase& c = g_PileReactionResults.cases[direction][kind];
-    figure(out, ContentFigure::PileReactionLive, {.check = g_CurrentCheck, .direction = direction, .kind = kind},
+    figure(out, ContentFigure::PileReactionLive, {.check = item.check, .direction = direction, .kind = kind},
            kPileLineLines);
     out.blank(2);
     addPileTable(out, c.pileRows, c.pileRowCount, "R@_{l}");
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 // ---------------------------------------------------------------------------
@@ -610,26 +610,26 @@ void addPileFreeTotal(ItemContent& out, int counter) {
     out.text(kSymbolColumn, "   @_{ }" + FormatRounded("＝ %.3lf", r.total) + " " + force(0));
 }
 
-void buildFreeInfluence(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    const int check = g_CurrentCheck;
+void buildFreeInfluence(ItemContent& out, const ItemContext& item) {
+    const int check = item.check;
     const bool support = check == kSupportCheck;
-    const int counter = HighHalf(words[0]);
-    const int type = HighHalf(words[1]);
-    const int effect = support ? LowHalf(words[2]) : 0;
-    const int position = support ? HighHalf(words[2]) : 0;
+    const int counter = HighHalf(item.words[0]);
+    const int type = HighHalf(item.words[1]);
+    const int effect = support ? LowHalf(item.words[2]) : 0;
+    const int position = support ? HighHalf(item.words[2]) : 0;
     if (!support && type == kFreeTotalType) {
         addPileFreeTotal(out, counter);
-        endSection(out, words);
+        endSection(out, item.words);
         return;
     }
     ReactionFreeView v;
     if (!ReactionFreeViewOf(check, effect, type, v)) {
-        endSection(out, words);
+        endSection(out, item.words);
         return;
     }
     if (counter == 0 && position == 0)
-        subtitle(out, document, support ? "任意荷重による主桁反力" : "任意荷重による中間杭の最大反力",
-                 LowHalf(words[0]));
+        subtitle(out, item.document, support ? "任意荷重による主桁反力" : "任意荷重による中間杭の最大反力",
+                 LowHalf(item.words[0]));
     if (position == 0)
         out.text(kPartMargin, number(counter) + kPartTexts[type]);
     // The mark counts the cases of the group; the text names the case.
@@ -652,31 +652,31 @@ void buildFreeInfluence(ItemContent& out, const ProjectDocument* document, const
            std::max(kMinAcrossLines, lines - out.lines() - after));
     out.blank();
     addGirderReactions(out, v.girderLoads, type == 0 ? 0 : 1);
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
-void buildFreeGirderReactions(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    const int type = HighHalf(words[1]);
+void buildFreeGirderReactions(ItemContent& out, const ItemContext& item) {
+    const int type = HighHalf(item.words[1]);
     out.text(kMargin, "③　主桁反力");
     out.blank();
     if (inRange(type, kPileFreeLoadTypeCount))
         addGirderReactions(out, g_PileReactionResults.freeLoads.alongSums[type], 2);
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
-void buildPileMaxFree(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    const int type = HighHalf(words[1]);
+void buildPileMaxFree(ItemContent& out, const ItemContext& item) {
+    const int type = HighHalf(item.words[1]);
     out.text(kMargin, "④　任意荷重による中間杭の最大反力");
     if (!inRange(type, kPileFreeLoadTypeCount)) {
-        endSection(out, words);
+        endSection(out, item.words);
         return;
     }
     const SPileFreeLoadResult& r = g_PileReactionResults.freeLoads;
-    figure(out, ContentFigure::PileReactionFree, {.check = g_CurrentCheck, .group = type}, kPileLineLines);
+    figure(out, ContentFigure::PileReactionFree, {.check = item.check, .group = type}, kPileLineLines);
     out.blank(2);
     constexpr const char* kSymbols[kPileFreeLoadTypeCount] = {"R@_{p}", "R@_{w}", "R@_{x}", "R@_{y}"};
     addPileTable(out, r.pileRows[type], r.pileRowCounts[type], kSymbols[type]);
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 void addFreeAlongLegend(ItemContent& out, int type) {
@@ -698,16 +698,16 @@ void addFreeAlongLegend(ItemContent& out, int type) {
     legend(out, "P@_{l}", "：主桁反力" + force());
 }
 
-void buildFreeNthGirder(ItemContent& out, const ProjectDocument*, const ItemWords& words) {
-    const int check = g_CurrentCheck;
+void buildFreeNthGirder(ItemContent& out, const ItemContext& item) {
+    const int check = item.check;
     const bool support = check == kSupportCheck;
-    const int n = HighHalf(words[0]);
-    const int girder = HighHalf(words[1]);
-    const int type = LowHalf(words[2]);
-    const int effect = support ? HighHalf(words[2]) : 0;
+    const int n = HighHalf(item.words[0]);
+    const int girder = HighHalf(item.words[1]);
+    const int type = LowHalf(item.words[2]);
+    const int effect = support ? HighHalf(item.words[2]) : 0;
     ReactionFreeView v;
     if (!inRange(girder, kMaxGirders) || !ReactionFreeViewOf(check, effect, type, v)) {
-        endSection(out, words);
+        endSection(out, item.words);
         return;
     }
     if (n == 0)
@@ -749,12 +749,12 @@ void buildFreeNthGirder(ItemContent& out, const ProjectDocument*, const ItemWord
         out.blank();
         addFreeAlongLegend(out, type);
     }
-    endSection(out, words);
+    endSection(out, item.words);
 }
 
 // The page list keeps its place between the influence values and the N-th
 // girders; it shows nothing.
-void buildNothing(ItemContent&, const ProjectDocument*, const ItemWords&) {}
+void buildNothing(ItemContent&, const ItemContext&) {}
 
 } // namespace
 

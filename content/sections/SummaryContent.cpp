@@ -458,12 +458,12 @@ void WriteSummaryValues(Table& t, const ProjectDocument* document) {
 }
 
 // The title, the table and a page break: the summary has its page alone.
-void WriteResultSummary(content::ItemContent& out, const ProjectDocument* document, const ItemWords&) {
+void WriteResultSummary(content::ItemContent& out, const ItemContext& item) {
     out.chapterTitle("計算結果一覧表");
     Table t;
     SetSummaryLayout(t);
     WriteSummaryLabels(t);
-    WriteSummaryValues(t, document);
+    WriteSummaryValues(t, item.document);
     out.table(kSummaryMargin, std::move(t));
     out.pageBreak();
 }

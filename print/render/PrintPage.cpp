@@ -116,10 +116,6 @@ std::string CPrintPage::FormatPrintString(const char* format, std::string_view t
     return halvane::text::toUtf8(buffer);
 }
 
-static double bias(double v) {
-    return v >= 0 ? v + kTolerance : v - kTolerance;
-}
-
 template <typename... Args>
 static std::string formatAscii(const char* format, Args... args) {
     char buffer[256];
@@ -128,23 +124,23 @@ static std::string formatAscii(const char* format, Args... args) {
 }
 
 std::string CPrintPage::FormatPrintValue(const char* format, double v) {
-    return formatAscii(format, bias(v));
+    return formatAscii(format, AddRoundingBias(v));
 }
 
 std::string CPrintPage::FormatPrintValues2(const char* format, double a, double b) {
-    return formatAscii(format, bias(a), bias(b));
+    return formatAscii(format, AddRoundingBias(a), AddRoundingBias(b));
 }
 
 std::string CPrintPage::FormatPrintValues3(const char* format, double a, double b, double c) {
-    return formatAscii(format, bias(a), bias(b), bias(c));
+    return formatAscii(format, AddRoundingBias(a), AddRoundingBias(b), AddRoundingBias(c));
 }
 
 std::string CPrintPage::FormatPrintFixed2(double v) {
-    return formatAscii("%.2lf", bias(v));
+    return formatAscii("%.2lf", AddRoundingBias(v));
 }
 
 std::string CPrintPage::FormatPrintFixed3(double v) {
-    return formatAscii("%.3lf", bias(v));
+    return formatAscii("%.3lf", AddRoundingBias(v));
 }
 
 std::string CPrintPage::FormatPrintInteger(int v) {

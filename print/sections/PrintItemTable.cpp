@@ -1,23 +1,26 @@
 #include "print/sections/PrintItemTable.h"
 
-#include "content/blocks/Blocks.h"
-#include "content/items/ContentBuilders.h"
+#include "content/items/ListedItem.h"
+#include "data/CheckState.h"
+#include "data/ProjectDocument.h"
 #include "print/sections/ContentPainter.h"
 
-namespace {
+bool PrintItemTable::Prints(int code) const { return ItemShowsIn(code, ReportOutputKind::Printed); }
 
-constexpr int kResultSummary = ReportItemCode(ReportItem::ResultSummary);
-
-} // namespace
-
-bool PrintItemTable::Prints(int code) const {
-    return code != kResultSummary && ContentBuilderOf(code) != nullptr;
+bool PrintItemTable::Dispatch(PrintItemContext& context, const SReportItem& entry) const {
+    const ListedItem listed(context.document, entry, ReportOutputKind::Printed);
+    if (!listed.shown())
+        return false;
+    PaintItemContent(context, listed.content());
+    return true;
 }
 
 bool PrintItemTable::Dispatch(PrintItemContext& context, int code, const int* words) const {
-    if (!Prints(code))
-        return false;
-    const content::ItemContent content = BuildItemContent(code, &context.document, words);
-    PaintItemContent(context, content);
-    return true;
+    SReportItem entry{};
+    entry.itemCode = code;
+    entry.check = g_CurrentCheck;
+    const ItemWords passed = ItemWordsOf(code, words);   // reads no word the item does not
+    for (int w = 0; w < kItemWordCount; ++w)
+        entry.words[w] = passed[static_cast<size_t>(w)];
+    return Dispatch(context, entry);
 }

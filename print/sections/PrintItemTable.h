@@ -1,8 +1,7 @@
 #pragma once
-// The printed report's routing: an entry's item is built from the content
-// table (content/items/ContentBuilders.h) and its blocks are painted. A code
-// no item has, an item without a builder and the results summary, which the
-// printed report has no page for, print nothing.
+// The printed report's routing: an entry's item is built by the content
+// layer (content/items/ListedItem.h) and its blocks are painted. What prints
+// at all is the content layer's decision (ItemShowsIn).
 
 #include "content/items/ReportItems.h"
 
@@ -25,11 +24,16 @@ struct PrintItemContext {
     const ProjectDocument& document;
 };
 
+struct SReportItem;
+
 class PrintItemTable {
 public:
     // Whether code prints anything.
     bool Prints(int code) const;
-    // Paints the code's content for the entry's words (those past the
-    // code's word count read as 0); false when the code prints nothing.
+    // Paints a listed entry's content, its check current while it is built
+    // and painted; false when the entry prints nothing.
+    bool Dispatch(PrintItemContext& context, const SReportItem& entry) const;
+    // The same for code and words (those past the code's word count read as
+    // 0) under the check current now.
     bool Dispatch(PrintItemContext& context, int code, const int* words) const;
 };

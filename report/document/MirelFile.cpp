@@ -95,24 +95,13 @@ std::string CMirelFile::OpenReportFile(const std::string& name) {
     m_anyLine = false;
     m_pageLines = 0.0;
     m_keepNext = false;
-    m_writeErrno = 0;
     m_measure = ViewerLineMeasure(GetOutputFolder());
     const std::string path = GetOutputFolder() + name;
-    namespace files = halvane::files;
-    files::FileError error = files::CheckOutputPath(path);
-    if (error == files::FileError::None)
-        error = files::MakeTempFileBeside(path, m_tempPath);
-    if (error == files::FileError::None) {
-        m_file = std::fopen(m_tempPath.c_str(), "wb");
-        if (m_file == nullptr) {
-            error = files::FileErrorFromErrno(errno);
-            files::DiscardTempFile(m_tempPath);
-            m_tempPath.clear();
-        }
-    }
     // The caller says which document could not be opened.
-    if (error != files::FileError::None)
+    if (halvane::files::CheckOutputPath(path) != halvane::files::FileError::None)
         return {};
+    m_open = true;
+    m_bytes.clear();
     m_path = path;
     return path;
 }
@@ -121,27 +110,18 @@ bool CMirelFile::CloseReportFile() {
     if (m_holding)
         ReleaseLines(1e9);   // closing: whatever they hold, no break
     // The last page keeps its blank lines; a break still to come drops them.
-    if (m_file != nullptr && !m_breakPending)
+    if (m_open && !m_breakPending)
         writeBlanks(m_blanksPending);
     m_breakPending = false;
     m_blanksPending = 0;
-    if (m_file == nullptr)
+    if (!m_open)
         return false;
-    namespace files = halvane::files;
-    if (std::fflush(m_file) != 0 && m_writeErrno == 0)
-        m_writeErrno = errno;
-    if (std::fclose(m_file) != 0 && m_writeErrno == 0)
-        m_writeErrno = errno;
-    m_file = nullptr;
-    files::FileError error = files::FileError::None;
-    if (m_writeErrno != 0) {
-        error = m_writeErrno > 0 ? files::FileErrorFromErrno(m_writeErrno) : files::FileError::DiskFull;
-        files::DiscardTempFile(m_tempPath);
-    } else {
-        error = files::CommitTempFile(m_tempPath, m_path);
-    }
-    m_tempPath.clear();
-    if (error != files::FileError::None) {
+    m_open = false;
+    // The file layer writes beside the target and renames, every write and
+    // the close checked: a failure leaves no half document to open.
+    const halvane::files::FileError error = halvane::files::SaveFile(m_path, m_bytes);
+    m_bytes = std::string();
+    if (error != halvane::files::FileError::None) {
         showFileError(m_path, error);
         return false;
     }
@@ -149,7 +129,7 @@ bool CMirelFile::CloseReportFile() {
 }
 
 void CMirelFile::WriteReportLine(std::string_view text) {
-    if (m_file == nullptr)
+    if (!m_open)
         return;
     if (m_breakPending) {
         m_breakPending = false;
@@ -234,9 +214,7 @@ void CMirelFile::emit(std::string_view bytes, double lines, bool pageBreak) {
         m_held.push_back({std::string(bytes), lines, pageBreak, pageBreak || m_breakableHere});
         return;
     }
-    // The first failure is kept; the document is dropped when it closes.
-    if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size() && m_writeErrno == 0)
-        m_writeErrno = errno != 0 ? errno : -1;
+    m_bytes.append(bytes);
     m_pageLines = pageBreak ? 0.0 : m_pageLines + lines;
 }
 
@@ -253,7 +231,7 @@ void CMirelFile::ReleaseLines(double pageLines) {
     if (!m_holding)
         return;
     m_holding = false;
-    if (m_file == nullptr)
+    if (!m_open)
         return;
     if (m_held.empty()) {
         // Nothing to show: the blank lines stay pending, unless a break came.
@@ -479,20 +457,20 @@ std::string CMirelFile::FormatReportText(const char* format, std::string_view te
 }
 
 std::string CMirelFile::FormatReportValue(const char* format, double value) {
-    return formatString(format, NudgeForRounding(value));
+    return formatString(format, AddRoundingBias(value));
 }
 
 std::string CMirelFile::FormatReportValues2(const char* format, double a, double b) {
-    return formatString(format, NudgeForRounding(a), NudgeForRounding(b));
+    return formatString(format, AddRoundingBias(a), AddRoundingBias(b));
 }
 
 std::string CMirelFile::FormatReportValues3(const char* format, double a, double b, double c) {
-    return formatString(format, NudgeForRounding(a), NudgeForRounding(b), NudgeForRounding(c));
+    return formatString(format, AddRoundingBias(a), AddRoundingBias(b), AddRoundingBias(c));
 }
 
-std::string CMirelFile::FormatFixed2(double value) { return formatString("%.2lf", NudgeForRounding(value)); }
+std::string CMirelFile::FormatFixed2(double value) { return formatString("%.2lf", AddRoundingBias(value)); }
 
-std::string CMirelFile::FormatFixed3(double value) { return formatString("%.3lf", NudgeForRounding(value)); }
+std::string CMirelFile::FormatFixed3(double value) { return formatString("%.3lf", AddRoundingBias(value)); }
 
 std::string CMirelFile::FormatReportInteger(int value) { return formatString("%d", value); }
 
@@ -546,4 +524,3 @@ int MeasureMarkupWidth(std::string_view text) { return MeasureMarkupWidthCp932(h
 
 std::string MakeSpaces(int n) { return n > 0 ? std::string(static_cast<size_t>(n), ' ') : std::string(); }
 
-double NudgeForRounding(double x) { return x >= 0.0 ? x + kTolerance : x - kTolerance; }

@@ -7,7 +7,6 @@
 
 #include "report/document/ViewerLineMeasure.h"
 
-#include <cstdio>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,16 +53,16 @@ public:
     std::string GetOutputFolder() const;
 
     // Opens GetOutputFolder() + name for writing and returns the full path;
-    // empty (no message: the caller names the document) when the file
-    // cannot be opened. The lines go to a temporary file
-    // beside it, every write checked; closing renames it to the name, so no
-    // half document is ever found there.
+    // empty (no message: the caller names the document) when no document
+    // may be written there. The lines are kept until the document closes;
+    // closing saves them through the file layer (a temporary file beside it,
+    // renamed to the name), so no half document is ever found there.
     std::string OpenReportFile(const std::string& name);
     // True when the document was written whole. A failed write or close
     // removes the temporary file and shows a message naming the file and the
     // cause.
     bool CloseReportFile();
-    bool IsOpen() const { return m_file != nullptr; }
+    bool IsOpen() const { return m_open; }
 
     // Line writers. On a document that is not open they write nothing.
     void WriteReportLine(std::string_view text);
@@ -149,10 +148,9 @@ private:
     void writeLine(std::string_view text);
     void emit(std::string_view bytes, double lines, bool pageBreak);
 
-    std::FILE* m_file = nullptr;
+    bool m_open = false;
     std::string m_path;       // the document's name
-    std::string m_tempPath;   // where its lines go until it is closed
-    int m_writeErrno = 0;     // the first failed write's errno; -1 a short write
+    std::string m_bytes;      // the document as written so far; saved whole when it closes
     bool m_breakPending = false;
     int m_blanksPending = 0;
     bool m_anyLine = false;   // a line other than a break or blank was written
@@ -184,4 +182,3 @@ int MeasureMarkupWidth(std::string_view text);
 // The same on text that is already CP932.
 int MeasureMarkupWidthCp932(std::string_view cp932);
 std::string MakeSpaces(int n);
-double NudgeForRounding(double x);

@@ -183,7 +183,7 @@ std::string ReportOutput::writeDocument(const std::string& folder, const std::st
         file.HoldLines();
         WriteReportItem(file, i);
         file.ReleaseLines(kLinesPerPage);
-        page = document().m_reportItems[i].page; // item 608 may have moved it
+        page = document().m_reportItems[i].page;
     }
     if (!file.CloseReportFile())
         return {};   // the file layer's cause has been shown; no half document is opened

@@ -33,8 +33,8 @@ public:
     // cannot be opened, in which case nothing is written.
     std::string WriteReportDocument(const std::string& folder, const std::string& pathName,
                                     const std::string& title);
-    // Writes entry i of the list: makes its check current and writes the
-    // content of its item code; a code without a builder writes nothing.
+    // Writes entry i of the list as the content layer builds it for the
+    // viewer (ListedItem); an entry that shows nothing writes nothing.
     void WriteReportItem(CMirelFile& file, int entry);
 
     // Where the viewer's folder tree lies; empty: the program folder.

@@ -73,18 +73,18 @@ int g_walked = 0;
 int g_linesOfTall = 130;
 int g_drawnOfTall = 0;
 
-void oneLine(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+void oneLine(ItemContent& out, const ItemContext&) {
     ++g_walked;
     out.text(8, "entry");
 }
 // An over-tall item: many numbered lines, each its own text.
-void manyLines(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+void manyLines(ItemContent& out, const ItemContext&) {
     ++g_drawnOfTall;
     for (int i = 0; i < g_linesOfTall; ++i)
         out.text(8, "L" + std::to_string(i));
 }
 // Forty layers of two lines and a rule between them.
-void fortyLayers(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+void fortyLayers(ItemContent& out, const ItemContext&) {
     constexpr int kLayers = 40;
     content::Table t;
     t.layout = {content::TableFamily::Value, 50};   // two columns
@@ -306,7 +306,7 @@ TEST_F(ReportPrintingTest, AnOverTallPageContinuesOnCountedSheets) {
 // then ten lines more: what is kept starts on the line a sheet ends with (the
 // formula with the text line that heads it).
 bool g_keptFormula = false;
-void keptAtTheFoot(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+void keptAtTheFoot(ItemContent& out, const ItemContext&) {
     for (int i = 0; i < 55; ++i)
         out.text(8, "L" + std::to_string(i));
     if (g_keptFormula) {

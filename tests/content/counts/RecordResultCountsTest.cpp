@@ -498,7 +498,7 @@ void listResultItems(ReportPageList& report, const int* /*flags*/, int* entry, i
         if (item < 0)
             return;
         const int blank = cursor.place(lines, true);
-        cursor.append(item, item, 0, blank);
+        cursor.append(item, static_cast<ReportItem>(item), 0, blank);
     });
 }
 

@@ -52,7 +52,7 @@ protected:
 void oneItemBuilder(ReportPageList& report, const int*, int* entry, int* page, int check) {
     PageCursor cursor(report.document(), entry, page, check);
     cursor.place(report.lineCounters().CountBeamCheckTitleLines(), false);
-    cursor.append(1, 100);
+    cursor.append(1, ReportItem::BeamCheckTitle);
 }
 
 TEST_F(PageListTest, InputDataOfTwoChecksSharesTheCommonItems) {
@@ -144,7 +144,7 @@ TEST_F(PageListTest, ALongListIsCutAtTheListSize) {
         PageCursor cursor(report.document(), entry, page, check);
         for (int i = 0; i < kMaxReportItems + 5; ++i) {
             cursor.place(1, true);
-            cursor.append(21, 21, i);
+            cursor.append(21, ReportItem::LiveMomentShear, i);
         }
     });
     m_doc->m_outputInclude[0] = 1;
@@ -187,8 +187,8 @@ TEST(PageCursor, FiftySixLinesAPageWithATrailingBlankWhileThereIsRoom) {
     }
 }
 
-void headingOnly(content::ItemContent& out, const ProjectDocument*, const ItemWords&) { out.sectionTitle("荷重", 0); }
-void textOnly(content::ItemContent& out, const ProjectDocument*, const ItemWords&) { out.text(8, "text"); }
+void headingOnly(content::ItemContent& out, const ItemContext&) { out.sectionTitle("荷重", 0); }
+void textOnly(content::ItemContent& out, const ItemContext&) { out.text(8, "text"); }
 
 // An entry showing headings alone goes to the next page with the item that
 // starts it, unless it opens its own page (moving it would leave that page
@@ -220,11 +220,11 @@ TEST(PageCursor, AHeadingOnlyEntryKeepsWithTheItemAfterIt) {
         int page = 1;
         PageCursor cursor(*doc, &entry, &page, 0);
         cursor.place(c.before, false);
-        cursor.append(kText, kText);
+        cursor.append(kText, ReportItem::FreeLoadTable);
         cursor.place(1, true);
-        cursor.append(c.secondCode, c.secondCode);
+        cursor.append(c.secondCode, static_cast<ReportItem>(c.secondCode));
         cursor.place(c.next, false);
-        cursor.append(kText, kText);
+        cursor.append(kText, ReportItem::FreeLoadTable);
         EXPECT_EQ(doc->m_reportItems[0].page, 1);
         EXPECT_EQ(doc->m_reportItems[1].page, c.secondPage);
         EXPECT_EQ(doc->m_reportItems[2].page, c.thirdPage);
@@ -241,19 +241,19 @@ TEST(PageCursor, AHeadingOnlyEntryKeepsWithTheItemAfterIt) {
         PageCursor cursor(*doc, &entry, &page, 0);
         if (opening > 0) {
             cursor.place(opening == 1 ? 56 : 10, false);
-            cursor.append(kText, kText);
+            cursor.append(kText, ReportItem::FreeLoadTable);
         }
         cursor.place(1, true, opening == 2);
-        cursor.append(kHeading, kHeading);
+        cursor.append(kHeading, ReportItem::LoadHeading);
         cursor.place(55, false);
-        cursor.append(kText, kText);
+        cursor.append(kText, ReportItem::FreeLoadTable);
         const int first = opening > 0 ? 1 : 0;
         const int headingPage = opening > 0 ? 2 : 1;
         EXPECT_EQ(doc->m_reportItems[first].page, headingPage);
         EXPECT_EQ(doc->m_reportItems[first + 1].page, headingPage);
         // The next item that overruns starts the next page.
         cursor.place(1, false);
-        cursor.append(kText, kText);
+        cursor.append(kText, ReportItem::FreeLoadTable);
         EXPECT_EQ(doc->m_reportItems[first + 2].page, headingPage + 1);
     }
 }

@@ -24,20 +24,20 @@ using content::ItemContent;
 void twoItems(ReportPageList& report, const int*, int* entry, int* page, int check) {
     PageCursor cursor(report, entry, page, check);
     cursor.place(3, true);
-    cursor.append(107, 107, 7);
+    cursor.append(107, ReportItem::FreeLoadTable, 7);
     cursor.place(2, true);
-    cursor.append(90, 90);
+    cursor.append(90, ReportItem::FloorFreeLoadMomentShear);
 }
 
 // Three lines and the blank, as counted.
-void threeLinesAndBlank(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+void threeLinesAndBlank(ItemContent& out, const ItemContext&) {
     out.text(8, "a");
     out.text(8, "b");
     out.text(8, "c");
     out.takeLines(2);
 }
 // One line more than its counter says.
-void oneLineTooTall(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+void oneLineTooTall(ItemContent& out, const ItemContext&) {
     out.text(8, "a");
     out.takeLines(2);
     out.text(8, "b");
@@ -45,7 +45,7 @@ void oneLineTooTall(ItemContent& out, const ProjectDocument*, const ItemWords&) 
 }
 // Advances as counted, but gives its figure fewer lines than the figure
 // draws: the chart reaches far below them.
-void drawsBelowItself(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+void drawsBelowItself(ItemContent& out, const ItemContext&) {
     out.figure(ContentFigure::BearingCapacityChart, {}, 4);
 }
 
@@ -101,7 +101,7 @@ TEST(PrintItemTable, PassesTheWordsEachItemReadsAndSkipsTheRest) {
     // Words past the code's count reach the builder as 0.
     static ItemWords seen;
     const ScopedContentBuilder record(ReportItem::MainGirderFreeMomentShear,
-                                      [](ItemContent&, const ProjectDocument*, const ItemWords& w) { seen = w; });
+                                      [](ItemContent&, const ItemContext& item) { seen = item.words; });
     const int words[5] = {1, 2, 3, 4, 5};
     const auto doc = std::make_unique<ProjectDocument>();
     halvane::draw::RecordingDevice dc;

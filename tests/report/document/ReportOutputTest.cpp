@@ -15,10 +15,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,15 +36,16 @@ namespace {
 using content::ItemContent;
 
 // Stand-in content of the tests: one line naming the check and the words.
-void wordsLine(ItemContent& out, const ProjectDocument*, const ItemWords& w) {
+void wordsLine(ItemContent& out, const ItemContext& item) {
+    const ItemWords& w = item.words;
     char line[160];
-    std::snprintf(line, sizeof line, "check=%d words=%d,%d,%d,%d,%d", g_CurrentCheck, w[0], w[1], w[2], w[3], w[4]);
+    std::snprintf(line, sizeof line, "check=%d words=%d,%d,%d,%d,%d", item.check, w[0], w[1], w[2], w[3], w[4]);
     out.text(0, line);
 }
 
 // One line naming the check and whether units are written in mark-up.
-void modeLine(ItemContent& out, const ProjectDocument*, const ItemWords&) {
-    out.text(0, "check=" + std::to_string(g_CurrentCheck) + " markup=" + std::to_string(g_ReportMarkupMode));
+void modeLine(ItemContent& out, const ItemContext& item) {
+    out.text(0, "check=" + std::to_string(item.check) + " markup=" + std::to_string(g_ReportMarkupMode));
 }
 
 // A document's text lines as their texts alone, and its page breaks.
@@ -151,7 +158,6 @@ TEST_F(ReportOutputTest, WritesTheListWithPageBreaksAndStartsTheViewer) {
     m_scratch.installViewer();
     m_doc->m_outputInclude[0] = 1;
     g_CheckState[0] = 2;
-    g_CalcConditions.kHMode = 0; // item 608 writes nothing and moves its page on
     m_doc->m_itemSelection[0].subsectionNumbers = 0;
     m_doc->m_itemSelection[0].headingOption = 0;
     m_doc->m_itemSelection[1].subsectionNumbers = 0;
@@ -177,12 +183,12 @@ TEST_F(ReportOutputTest, WritesTheListWithPageBreaksAndStartsTheViewer) {
     const std::string document = folder + "/jetty.out";
     EXPECT_EQ(textsOf(utf8File(document)), "check=0 words=-65536,65537,0,0,0\n"
                                            "check=0 words=1,1,0,0,0\n"
-                                           "@f;\n"
+                                           "check=0 words=0,0,0,0,0\n"
                                            "check=0 words=2,0,0,0,0\n"
                                            "@f;\n"
                                            "check=0 words=3,0,0,0,0\n"
                                            "check=0 words=1,2,3,4,5\n");
-    EXPECT_EQ(m_doc->m_reportItems[2].page, 2);
+    EXPECT_EQ(m_doc->m_reportItems[2].page, 1);   // the writer moves no entry
     EXPECT_EQ(utf8File(folder + "/mirel.ini"), "[Viewer]\r\n");
     EXPECT_EQ(m_scratch.waitForArgs(), document + "\n");
     // Numbered sections and detailed output for the calculated check only.
@@ -252,6 +258,49 @@ TEST_F(ReportOutputTest, ADocumentThatCannotBeOpenedStopsWithAMessage) {
     EXPECT_FALSE(fs::exists(m_scratch.argsPath()));
 }
 
+// A document the file system refuses part way (the file-size limit standing
+// in for a full disk): the command says which file and why, leaves nothing
+// under the document's name and starts no viewer on what reached the disk.
+TEST_F(ReportOutputTest, AFailedWriteStopsWithTheFileAndItsCauseAndOpensNothing) {
+    m_scratch.installViewer();
+    m_doc->m_outputInclude[0] = 1;
+    g_CheckState[0] = 2;
+    m_report->SetPageBuilder(0, scriptedBuilder);
+    const ScopedContentBuilder standIn(ReportItem::FreeReactionTable, wordsLine);
+    for (int i = 0; i < 400; ++i)
+        s_script.push_back({1 + i / 40, 37, {i, 0, 0, 0, 0}});
+    const std::string shownPath = m_scratch.folder() + "/shown";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{8 * 1024, 8 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        m_report->OutputReportToViewer("/w/bridge.pzm", "");
+        std::string shown;
+        for (const auto& m : m_scratch.messages.shown())
+            shown += m.text + "\n";
+        std::ofstream(shownPath) << shown;
+        _exit(0);
+    }
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    g_CheckState[0] = 0;
+
+    const std::string folder = reportFolder();
+    ASSERT_FALSE(folder.empty());
+    const std::string document = folder + "/bridge.out";
+    std::ifstream in(shownPath);
+    const std::string shown((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(shown.find(halvane::files::FileErrorMessage(document, halvane::files::FileError::DiskFull)),
+              std::string::npos)
+        << shown;
+    EXPECT_FALSE(fs::exists(document));
+    EXPECT_TRUE(fs::is_empty(folder)) << "a temporary file is left";
+    EXPECT_FALSE(fs::exists(m_scratch.argsPath()));
+}
+
 // ---- dispatcher ----
 
 class DispatcherTest : public ReportOutputTest {
@@ -308,42 +357,40 @@ TEST_F(DispatcherTest, EveryItemHasItsBuilder) {
     EXPECT_EQ(ContentBuilderOf(7), nullptr);
 }
 
-TEST_F(DispatcherTest, CodesWithoutBuildersOnlyMakeTheirCheckCurrent) {
+// The writer builds each entry under its own check and leaves the current
+// check as it found it, whatever the entry (no item, no builder, outside the
+// list, a check past the last).
+TEST_F(DispatcherTest, EntriesAreBuiltUnderTheirCheckAndLeaveTheCurrentOne) {
     const ScopedContentBuilder none(ReportItem::BraceForce, nullptr);
+    const ScopedContentBuilder standIn(ReportItem::FreeReactionTable, wordsLine);
     item(0, 7, 6);          // no item
     item(1, 703, 4);        // an item without its builder
-    g_CurrentCheck = 0;
-    m_report->WriteReportItem(m_file, 0);
-    EXPECT_EQ(g_CurrentCheck, 6);
-    m_report->WriteReportItem(m_file, 1);
-    EXPECT_EQ(g_CurrentCheck, 4);
-    m_report->WriteReportItem(m_file, -1); // outside the list: ignored
-    m_report->WriteReportItem(m_file, kMaxReportItems);
-    EXPECT_EQ(g_CurrentCheck, 4);
-    EXPECT_EQ(written(), "");
+    item(2, 37, 3, 5, 6);
+    item(3, 37, 12);        // a damaged check: the last one
+    g_CurrentCheck = 2;
+    for (int entry : {0, 1, -1, kMaxReportItems, 2, 3}) {
+        m_report->WriteReportItem(m_file, entry);
+        EXPECT_EQ(g_CurrentCheck, 2) << entry;
+    }
+    EXPECT_EQ(textsOf(written()), "check=3 words=5,6,0,0,0\ncheck=8 words=0,0,0,0,0\n");
 }
 
 // The subgrade reaction only with a computed k_H; the pile member listing
-// (built from content) not for a supporting pile.
+// (built from content) not for a supporting pile. The content decides; the
+// writer moves no entry to another page.
 TEST_F(DispatcherTest, ConditionalItems) {
-    const ScopedContentBuilder standIn(ReportItem::PileSubgradeReaction, wordsLine);
-    item(0, 608, 5);
+    item(0, 608, 5);   // member 0, the first axis
     item(1, 1011, 5);
-    g_CalcConditions.kHMode = 1;
-    g_CalcConditions.pileCalcType = 1; // no pile member listing
+    g_CalcConditions.kHMode = 0;        // k_H entered: no subgrade reaction section
+    g_CalcConditions.pileCalcType = 1;  // a supporting pile: no pile member listing
     m_report->WriteReportItem(m_file, 0);
     m_report->WriteReportItem(m_file, 1);
     EXPECT_EQ(m_doc->m_reportItems[0].page, 1);
     EXPECT_EQ(m_doc->m_reportItems[1].page, 1);
-    g_CalcConditions.kHMode = 0;
     g_CalcConditions.pileCalcType = 0;
-    m_report->WriteReportItem(m_file, 0);
     m_report->WriteReportItem(m_file, 1);
-    EXPECT_EQ(m_doc->m_reportItems[0].page, 2);
     const std::string text = textsOf(written());
-    const std::string subgrade = "check=5 words=0,0,0,0,0\n";
-    EXPECT_EQ(text.substr(0, subgrade.size()), subgrade);
-    EXPECT_EQ(text.find(subgrade, 1), std::string::npos);
+    EXPECT_EQ(text.find("水平方向地盤反力係数の計算"), std::string::npos) << text;
     EXPECT_NE(text.find("杭の条件"), std::string::npos) << text;
 }
 
