@@ -42,6 +42,17 @@ if(UI_SOURCES AND TARGET halvane_qt)
   add_library(halvane_ui STATIC ${UI_SOURCES})
   target_link_libraries(halvane_ui PUBLIC halvane_qt halvane_core halvane_ui_resources Qt6::Svg)
   halvane_qt_pch(halvane_ui)
+  # These keep file-local names (kFirstRow, isSi, ...) that another file of
+  # their batch also uses; the about box compiles alone, since only it sees
+  # the program's version.
+  halvane_unity(halvane_ui BATCH 8 SKIP
+    ui/controls/VersionDlg.cpp ui/dialogs/common/CrawlerCraneDlg.cpp ui/dialogs/common/HandrailLoadDlg.cpp
+    ui/dialogs/common/MemberRegistrationDlg.cpp ui/dialogs/common/SoilLayerDlg.cpp
+    ui/dialogs/common/TruckCranePages.cpp ui/dialogs/design/BoltMemberGridDlg.cpp
+    ui/dialogs/design/BracingDesignDlg.cpp ui/dialogs/design/DeadLoadSettingDlg.cpp ui/dialogs/design/FreeLoadDlg.cpp
+    ui/dialogs/design/GirderReactionDlg.cpp ui/dialogs/design/LiveLoadSettingDlg.cpp
+    ui/dialogs/design/ReinforcedMemberGridDlg.cpp ui/dialogs/design/SubstructureMemberGridDlg.cpp
+    ui/dialogs/design/SuperstructureMemberGridDlg.cpp ui/dialogs/design/SuperstructureMemberSettingDlg.cpp)
   # The about box shows the program's version; only its one file sees it,
   # so that the program's library can share the precompiled header.
   set_source_files_properties(${CMAKE_SOURCE_DIR}/ui/controls/VersionDlg.cpp PROPERTIES COMPILE_DEFINITIONS

@@ -17,7 +17,7 @@ halvane_ensure_packages() {
 }
 
 HALVANE_BUILD_PACKAGES=(
-  build-essential cmake ninja-build pkg-config ccache
+  build-essential cmake ninja-build pkg-config ccache lld
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl1-mesa-dev
   fonts-ipafont-mincho fonts-ipafont-gothic

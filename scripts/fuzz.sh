@@ -43,7 +43,7 @@ target_names() {
 
 build_targets() {
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DHALVANE_FUZZ=ON -DHALVANE_BUILD_TESTS=OFF \
+    -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DHALVANE_FUZZ=ON -DHALVANE_BUILD_TESTS=OFF \
     -DHALVANE_BUILD_UI=OFF >/dev/null
   cmake --build "$build" -j "$(halvane_jobs)" --target halvane_fuzz
 }

@@ -10,8 +10,10 @@ source "$root/scripts/deps.sh"
 halvane_ensure_packages "${HALVANE_BUILD_PACKAGES[@]}"
 
 build="${HALVANE_TEST_BUILD_DIR:-$root/build-test}"
+# Line tables only (-g1): a sanitizer report names every frame with its file
+# and line as with full debug info, and the build is smaller and quicker.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DHALVANE_SANITIZE=ON -DHALVANE_BUILD_TESTS=ON \
+  -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DHALVANE_SANITIZE=ON -DHALVANE_BUILD_TESTS=ON \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build "$build" -j "$(halvane_jobs)"
 
