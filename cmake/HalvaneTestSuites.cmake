@@ -1,5 +1,5 @@
 # halvane_add_test_suites(TARGET PREFIX [ENVIRONMENT var=value...] [SPLIT suite=N...]
-#                         [FIRST suite...])
+#                         [FIRST suite...] [SHARDS n])
 #
 # Registers a GoogleTest program with ctest as one entry per test suite, not
 # one per case: each case run alone paid the start of the sanitizer build
@@ -10,13 +10,15 @@
 # suite named in SPLIT runs as N entries (PREFIX/Suite#i) that share its
 # cases through GoogleTest's sharding, for suites of long independent cases.
 # The suites named in FIRST (the long ones) start first, so that a parallel
-# ctest does not end waiting on one of them.
+# ctest does not end waiting on one of them. With SHARDS n, only the suites
+# in FIRST and SPLIT have entries of their own; all other cases run as n
+# entries (PREFIX/Suites#i) through GoogleTest's sharding.
 # Every entry writes its GoogleTest XML report into
 # <build>/test-results/, where scripts/test.sh counts the cases.
 set(_HALVANE_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/HalvaneTestSuitesAdd.cmake)
 
 function(halvane_add_test_suites target prefix)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "ENVIRONMENT;SPLIT;FIRST")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "SHARDS" "ENVIRONMENT;SPLIT;FIRST")
   set(base "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites")
   set(results "${CMAKE_BINARY_DIR}/test-results")
   string(CONCAT content
@@ -29,6 +31,7 @@ function(halvane_add_test_suites target prefix)
     "    set(HALVANE_ENVIRONMENT [==[${arg_ENVIRONMENT}]==])\n"
     "    set(HALVANE_SPLIT [==[${arg_SPLIT}]==])\n"
     "    set(HALVANE_FIRST [==[${arg_FIRST}]==])\n"
+    "    set(HALVANE_REST_SHARDS [==[${arg_SHARDS}]==])\n"
     "    set(HALVANE_RESULTS [==[${results}]==])\n"
     "    set(HALVANE_CTEST_FILE [==[${base}_tests.cmake]==])\n"
     "    include([==[${_HALVANE_TEST_SUITES_SCRIPT}]==])\n"

@@ -22,7 +22,7 @@ set(out "")
 set(suites 0)
 set(cases 0)
 
-function(_halvane_entry name suite xml extra_env)
+function(_halvane_entry name filter suite xml extra_env)
   if(extra_env)
     list(APPEND env "${extra_env}")
   endif()
@@ -32,7 +32,7 @@ function(_halvane_entry name suite xml extra_env)
     set(cost " COST 1000")
   endif()
   string(APPEND out
-    "add_test([==[${name}]==] [==[${HALVANE_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==] "
+    "add_test([==[${name}]==] [==[${HALVANE_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==] "
     "[==[--gtest_output=xml:${HALVANE_RESULTS}/${xml}.xml]==])\n"
     "set_tests_properties([==[${name}]==] PROPERTIES ENVIRONMENT [==[${env}]==]${cost})\n")
   set(out "${out}" PARENT_SCOPE)
@@ -60,17 +60,40 @@ foreach(line IN LISTS lines)
   string(REGEX REPLACE "\\.$" "" suite "${suite}")
   math(EXPR suites "${suites} + 1")
   string(MAKE_C_IDENTIFIER "${HALVANE_PREFIX}_${suite}" xml)
+  list(FIND HALVANE_FIRST "${suite}" first)
   if(DEFINED "shards_${suite}")
     set(n ${shards_${suite}})
     math(EXPR last "${n} - 1")
     foreach(i RANGE ${last})
-      _halvane_entry("${HALVANE_PREFIX}/${suite}#${i}" "${suite}" "${xml}_${i}"
+      _halvane_entry("${HALVANE_PREFIX}/${suite}#${i}" "${suite}.*" "${suite}" "${xml}_${i}"
                      "GTEST_TOTAL_SHARDS=${n};GTEST_SHARD_INDEX=${i}")
     endforeach()
+  elseif(first GREATER -1 OR NOT HALVANE_REST_SHARDS)
+    _halvane_entry("${HALVANE_PREFIX}/${suite}" "${suite}.*" "${suite}" "${xml}" "")
   else()
-    _halvane_entry("${HALVANE_PREFIX}/${suite}" "${suite}" "${xml}" "")
+    set(rest_cases TRUE)
   endif()
 endforeach()
+
+# The other suites, mostly of a few short cases, share a few processes
+# through GoogleTest's sharding: each case would otherwise pay the start of
+# the sanitizer build once per suite, most of such an entry's time.
+if(rest_cases)
+  set(excluded "")
+  foreach(suite IN LISTS HALVANE_FIRST)
+    list(APPEND excluded "${suite}.*")
+  endforeach()
+  foreach(pair IN LISTS HALVANE_SPLIT)
+    string(REGEX REPLACE "=.*$" "" suite "${pair}")
+    list(APPEND excluded "${suite}.*")
+  endforeach()
+  list(JOIN excluded ":" excluded)
+  math(EXPR last "${HALVANE_REST_SHARDS} - 1")
+  foreach(i RANGE ${last})
+    _halvane_entry("${HALVANE_PREFIX}/Suites#${i}" "-${excluded}" "" "${HALVANE_PREFIX}_Suites_${i}"
+                   "GTEST_TOTAL_SHARDS=${HALVANE_REST_SHARDS};GTEST_SHARD_INDEX=${i}")
+  endforeach()
+endif()
 
 file(MAKE_DIRECTORY "${HALVANE_RESULTS}")
 file(WRITE "${HALVANE_CTEST_FILE}"

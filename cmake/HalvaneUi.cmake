@@ -46,7 +46,8 @@ if(UI_SOURCES AND TARGET halvane_qt)
   # their batch also uses; the about box compiles alone, since only it sees
   # the program's version.
   halvane_unity(halvane_ui BATCH 8 SKIP
-    ui/controls/VersionDlg.cpp ui/dialogs/common/CrawlerCraneDlg.cpp ui/dialogs/common/HandrailLoadDlg.cpp
+    ui/controls/VersionDlg.cpp ui/controls/TextEdit.cpp ui/dialogs/design/SteelAllowableStressGridDlg.cpp
+    ui/dialogs/common/CrawlerCraneDlg.cpp ui/dialogs/common/HandrailLoadDlg.cpp
     ui/dialogs/common/MemberRegistrationDlg.cpp ui/dialogs/common/SoilLayerDlg.cpp
     ui/dialogs/common/TruckCranePages.cpp ui/dialogs/design/BoltMemberGridDlg.cpp
     ui/dialogs/design/BracingDesignDlg.cpp ui/dialogs/design/DeadLoadSettingDlg.cpp ui/dialogs/design/FreeLoadDlg.cpp

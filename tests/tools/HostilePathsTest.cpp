@@ -12,10 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -84,6 +86,23 @@ ProgramRun runProgram(std::vector<std::string> argv, rlim_t fileSizeLimit = RLIM
 
 std::string tool(const std::string& name) { return std::string(HALVANE_RUNTIME_DIR) + "/" + name; }
 
+// A hostile path must be refused within 2 s of what the program takes to
+// refuse a file that does not exist: the start of a sanitizer build alone
+// takes one or two seconds on a loaded machine, and a blocked open() would
+// take the full 20 s.
+double endsWithin(const std::vector<std::string>& argv) {
+    static std::map<std::string, double> start;
+    auto found = start.find(argv.front());
+    if (found == start.end()) {
+        const std::string missing = testsupport::makeTempFolder() + "missing";
+        const bool viewer = std::find(argv.begin(), argv.end(), "--pdf") != argv.end();
+        const ProgramRun plain = viewer ? runProgram({argv.front(), "--pdf", missing + ".pdf", missing})
+                                        : runProgram({argv.front(), missing});
+        found = start.emplace(argv.front(), plain.seconds).first;
+    }
+    return 2.0 + found->second;
+}
+
 std::string bytesOf(const std::string& path) {
     std::string bytes;
     EXPECT_TRUE(files::ReadWholeFile(path, bytes)) << path;
@@ -137,7 +156,7 @@ void expectRefused(const std::vector<Case>& cases) {
         SCOPED_TRACE(c.what);
         const ProgramRun run = runProgram(c.argv);
         EXPECT_EQ(run.status, 1) << run.err;
-        EXPECT_LT(run.seconds, 2.0);
+        EXPECT_LT(run.seconds, endsWithin(c.argv));
         EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
     }
 }
@@ -227,7 +246,7 @@ TEST_F(HostilePaths, ReportFolderThatIsTheProjectIsRefused) {
     const std::string before = bytesOf(m_project);
     const ProgramRun run = runProgram({tool("halvane-report"), m_project, m_project});
     EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_LT(run.seconds, 2.0);
+    EXPECT_LT(run.seconds, endsWithin({tool("halvane-report")}));
     EXPECT_EQ(bytesOf(m_project), before);
 }
 
@@ -248,7 +267,7 @@ TEST_F(HostilePaths, ViewerRefusesSpecialDocumentsAndPdfTargets) {
         SCOPED_TRACE(in);
         const ProgramRun run = runProgram({viewer, "--pdf", m_dir + "v.pdf", in});
         EXPECT_EQ(run.status, 1) << run.err;
-        EXPECT_LT(run.seconds, 2.0);
+        EXPECT_LT(run.seconds, endsWithin({viewer, "--pdf"}));
         EXPECT_FALSE(run.err.empty());
     }
     const std::string before = bytesOf(document);

@@ -71,7 +71,7 @@ struct ConfirmingPrompts : ScriptedPrompts {
     }
 };
 
-class GuidedChainTest : public ShellTest {
+class GuidedChainKeysTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
@@ -140,7 +140,7 @@ protected:
     CMainFrame* frame = nullptr;
 };
 
-TEST_F(GuidedChainTest, EnterInAGridCellLeadsWhereOkLeads) {
+TEST_F(GuidedChainKeysTest, EnterInAGridCellLeadsWhereOkLeads) {
     struct Case {
         const char* example;
         int mode;
