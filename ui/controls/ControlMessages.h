@@ -21,7 +21,8 @@
 //   (1) and IDCANCEL (2). DM_GETDEFID asks for the default command: the answer
 //   is DC_HASDEFID << 16 | id, or 0 when there is none; a page answers none of
 //   its own and passes the question to its holder. PressDefaultCommand and
-//   PressCancelCommand are what Enter and Escape in a field do.
+//   PressCancelCommand are what Enter and Escape do in a control that has no
+//   signal for them (the numeric and text fields tell commandKey).
 //
 // Packed lParams put the column (or first value) in the low 16 bits and the
 // row (or second value) in the high 16 bits: packLowHigh(col, row).
@@ -49,8 +50,8 @@ constexpr unsigned WM_APP_FIELD_FOCUS = WM_APP + 0x191;
 constexpr unsigned WM_APP_TAB_CHANGED = WM_APP + 0x19A;
 // Posted; wParam label id; lParam 0.
 constexpr unsigned WM_APP_LABEL_CLICK = WM_APP + 0x1A4;
-// Posted by the numeric field when it loses the focus; wParam field id;
-// lParam id of the window that gets the focus.
+// The leaving of a numeric field is its fieldLeft signal; the number stays
+// for what the page relay is tested with.
 constexpr unsigned WM_APP_FIELD_LEFT = WM_APP + 0x1AE;
 
 // Pickers and lists.

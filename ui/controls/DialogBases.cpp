@@ -1,6 +1,8 @@
 #include "ui/controls/DialogBases.h"
 
+#include "ui/controls/NumEdit.h"
 #include "ui/controls/TabControls.h"
+#include "ui/controls/TextEdit.h"
 
 #include <QAbstractButton>
 #include <QChildEvent>
@@ -68,6 +70,7 @@ void CResizableDlg::RunInitDialog() {
     if (isWindow() && !isVisible())
         adjustSize();
     OnInitDialog();
+    connectFieldKeys();
     // Initialisation fills the controls: texts set and grids sized only now
     // change what the layout needs, so the screen opens at that size unless
     // it chose one itself, before or after the base initialisation recorded
@@ -85,6 +88,39 @@ void CResizableDlg::RunInitDialog() {
     m_rcInitialWindow = toDlgRect(frameGeometry());
     m_sizeClient = size();
     setMinimumSize(size());
+}
+
+namespace {
+// The dialog a control belongs to: its nearest dialog ancestor.
+const CResizableDlg* dialogOf(const QWidget* control) {
+    for (const QWidget* w = control->parentWidget(); w; w = w->parentWidget())
+        if (const auto* dlg = qobject_cast<const CResizableDlg*>(w))
+            return dlg;
+    return nullptr;
+}
+}  // namespace
+
+void CResizableDlg::connectFieldKeys() {
+    // Unique connections: a page initialised again keeps one of each.
+    for (CNumEdit* field : findChildren<CNumEdit*>())
+        if (dialogOf(field) == this)
+            connect(field, &CNumEdit::commandKey, this, &CResizableDlg::numericFieldKey, Qt::UniqueConnection);
+    for (CTextEdit* field : findChildren<CTextEdit*>())
+        if (dialogOf(field) == this)
+            connect(field, &CTextEdit::commandKey, this, &CResizableDlg::textFieldKey,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+}
+
+void CResizableDlg::numericFieldKey(bool cancel) {
+    // Only a dialog whose default command is OK or Cancel takes the key.
+    const int defId = DefaultCommand();
+    if (defId == IDOK || defId == IDCANCEL)
+        OnCommand(cancel ? IDCANCEL : defId, 0);
+}
+
+void CResizableDlg::textFieldKey(bool cancel) {
+    if (const int id = cancel ? IDCANCEL : DefaultCommand())
+        OnCommand(id, 0);
 }
 
 void CResizableDlg::showEvent(QShowEvent* event) {
@@ -344,6 +380,11 @@ bool CChildPageDlg::OnCommand(int id, int code) {
         return true;
     }
     return CResizableDlg::OnCommand(id, code);
+}
+
+int CChildPageDlg::DefaultCommand() const {
+    const auto* holder = dynamic_cast<const CResizableDlg*>(messageTargetOf(this));
+    return holder ? holder->DefaultCommand() : 0;
 }
 
 bool CChildPageDlg::OnPageMessage(unsigned, uintptr_t, intptr_t, intptr_t&) {

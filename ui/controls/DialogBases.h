@@ -5,7 +5,8 @@
 // smaller; moves or stretches controls by the growth of the client area
 // (AnchorWindow). It is the receiver of the control message path
 // (ControlMessages.h): commands IDOK and IDCANCEL close it, DM_GETDEFID
-// answers its default command, Enter and Escape become those two.
+// answers its default command, Enter and Escape become those two (also in
+// its numeric and text fields, whose commandKey it connects when initialised).
 // CStatusBarDlg: adds the one-pane hint line at the bottom.
 // CChildPageDlg: a page inside a CPageTabCtrl; passes OK, Cancel and every
 // message it does not serve on to its holder, lets the tab control see
@@ -67,6 +68,8 @@ public:
     // The default command; IDOK unless a dialog says otherwise, 0 for none.
     void SetDefID(int id) { m_defId = id; }
     int GetDefID() const { return m_defId; }
+    // The command Enter runs: the default command (a page's is its holder's).
+    virtual int DefaultCommand() const { return m_defId; }
 
     // Control helpers, by control id (see controlId()).
     QWidget* GetDlgItem(int id) const;
@@ -94,6 +97,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Enter and Escape in the numeric and text fields this dialog holds
+    // itself (a page's fields are the page's): connected at initialisation.
+    void connectFieldKeys();
+    void numericFieldKey(bool cancel);
+    void textFieldKey(bool cancel);
+
     int m_templateId;
     int m_defId = IDOK;
 };
@@ -138,6 +147,8 @@ public:
     // OK and Cancel (code 0) are posted to the holder unchanged; other commands
     // are the page's own.
     bool OnCommand(int id, int code) override;
+    // A page has no default command of its own: its holder's.
+    int DefaultCommand() const override;
     // Commands and the page's own messages are served here; everything else
     // goes on to the holder unchanged, so the holder serves the page's ids.
     // A page answers no default command: the question goes to the holder.

@@ -370,11 +370,7 @@ void CNumEdit::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)) {
-        // Only a dialog whose default command is OK or Cancel takes the key.
-        const intptr_t answer = SendAppMessage(this, DM_GETDEFID, 0, 0);
-        const int defId = lowWord(answer);
-        if (highWord(answer) == DC_HASDEFID && (defId == IDOK || defId == IDCANCEL))
-            SendAppMessage(this, WM_COMMAND, commandWParam(key == Qt::Key_Escape ? IDCANCEL : defId), 0);
+        emit commandKey(key == Qt::Key_Escape);
         event->accept();
         return;
     }
@@ -426,7 +422,7 @@ void CNumEdit::focusOutEvent(QFocusEvent* event) {
     if (!next || next == this)
         selectAll();
     else if (m_bNotifyLeave)
-        PostAppMessage(this, WM_APP_FIELD_LEFT, uintptr_t(controlId(this)), packLowHigh(controlId(next), 0));
+        emit fieldLeft(controlId(this), controlId(next));
 }
 
 // ---- CNumSpinButton ----

@@ -5,9 +5,10 @@
 // when the range admits negatives, one point when the format has decimals,
 // digits before and after the point limited to the format's width and
 // decimals), shows its text red while the value is out of range, reformats on
-// leaving and posts WM_APP_FIELD_LEFT, and sends WM_APP_FIELD_FOCUS when it
-// gets the focus from another control. Enter and Escape become the dialog's
-// default command (OK or Cancel only) and Cancel, sent.
+// leaving and tells fieldLeft, and sends WM_APP_FIELD_FOCUS when it gets the
+// focus from another control. Enter and Escape are told by commandKey; the
+// dialog holding the field runs its default command (OK or Cancel only) or
+// Cancel at once.
 
 #include <QLineEdit>
 #include <QWidget>
@@ -49,6 +50,15 @@ public:
     int m_nMode = 0;  // 0 none, 1 integer, 2 real
     bool m_bNotifyLeave = true;
     bool m_bValidate = true;
+
+signals:
+    // Posted: the field was left for the control `next` (its control id, 0
+    // for one without). Connect with Qt::QueuedConnection, so the handler runs
+    // after the focus has settled and may move it back. Not told when
+    // m_bNotifyLeave is off.
+    void fieldLeft(int field, int next);
+    // Sent: Enter (cancel false) or Escape (cancel true) pressed in the field.
+    void commandKey(bool cancel);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

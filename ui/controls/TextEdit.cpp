@@ -95,12 +95,12 @@ QString CTextEdit::GetText() {
 void CTextEdit::keyPressEvent(QKeyEvent* event) {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        PressDefaultCommand(this);
+        emit commandKey(false);
         event->accept();
         return;
     }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        PressCancelCommand(this);
+        emit commandKey(true);
         event->accept();
         return;
     }

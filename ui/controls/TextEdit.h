@@ -4,7 +4,8 @@
 // two). The limit holds for every change, whatever the modifiers, a paste or
 // an input method; a character CP932 cannot hold is refused. Leaving the field
 // cuts it to the limit on a character boundary and removes leading blanks.
-// Enter posts the dialog's default command, Escape posts Cancel.
+// Enter and Escape are told by commandKey; the dialog holding the field runs
+// its default command or Cancel after the key.
 
 #include <QLineEdit>
 
@@ -24,6 +25,10 @@ public:
 
     int m_nMaxLength = 0;
     QString m_strText;
+
+signals:
+    // Posted: Enter (cancel false) or Escape (cancel true) pressed in the field.
+    void commandKey(bool cancel);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

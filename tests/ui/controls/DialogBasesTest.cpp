@@ -1,7 +1,9 @@
 #include "ui/controls/DialogBases.h"
 
 #include "tests/ui/controls/RecordingDlg.h"
+#include "ui/controls/NumEdit.h"
 #include "ui/controls/TabControls.h"
+#include "ui/controls/TextEdit.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -175,4 +177,64 @@ TEST(ChildPageDlg, UnservedMessagesReachTheHolderUnchanged) {
     EXPECT_NE(std::find(focus.begin(), focus.end(), RecordedMessage{WM_APP_FIELD_FOCUS, 77, 5}), focus.end());
     ASSERT_EQ(h.dlg.of(WM_APP_FIELD_LEFT).size(), 1u);
     EXPECT_EQ(h.dlg.of(WM_APP_FIELD_LEFT)[0], (RecordedMessage{WM_APP_FIELD_LEFT, 77, 6}));
+}
+
+namespace {
+class FieldsPage : public CChildPageDlg {
+public:
+    explicit FieldsPage(QWidget* holder) : CChildPageDlg(301, holder) {}
+    CNumEdit* number = nullptr;
+    CTextEdit* text = nullptr;
+
+protected:
+    void CreateControls() override {
+        auto* layout = new QVBoxLayout(this);
+        number = new CNumEdit(this);
+        text = new CTextEdit(this);
+        layout->addWidget(number);
+        layout->addWidget(text);
+    }
+};
+}  // namespace
+
+// Enter and Escape in the fields of a page run the holder's default command
+// and Cancel; the numeric field takes the keys only while that default is OK
+// or Cancel, the text field with any default but none.
+TEST(ChildPageDlg, FieldKeysRunTheHoldersDefaultCommandOrCancel) {
+    struct Case {
+        const char* name;
+        bool text;
+        Qt::Key key;
+        int defId;
+        int ok, cancel;
+    };
+    const Case cases[] = {
+        {"number, Enter, default OK", false, Qt::Key_Return, IDOK, 1, 0},
+        {"number, Escape", false, Qt::Key_Escape, IDOK, 0, 1},
+        {"number, Enter, default Cancel", false, Qt::Key_Enter, IDCANCEL, 0, 1},
+        {"number, Enter, another default", false, Qt::Key_Return, 1001, 0, 0},
+        {"number, Escape, another default", false, Qt::Key_Escape, 1001, 0, 0},
+        {"text, Enter, default OK", true, Qt::Key_Return, IDOK, 1, 0},
+        {"text, Escape", true, Qt::Key_Escape, IDOK, 0, 1},
+        {"text, Escape, no default", true, Qt::Key_Escape, 0, 0, 1},
+        {"text, Enter, no default", true, Qt::Key_Return, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingDlg dlg;
+        auto* layout = new QVBoxLayout(&dlg);
+        auto* tabs = new CPageTabCtrl(&dlg);
+        layout->addWidget(tabs);
+        auto* page = new FieldsPage(&dlg);
+        tabs->AddPage(page, QStringLiteral("Page"));
+        dlg.show();
+        dlg.SetDefID(c.defId);
+        QWidget* field = c.text ? static_cast<QWidget*>(page->text) : page->number;
+        ASSERT_NE(field, nullptr);
+        QTest::keyClick(field, c.key);
+        EXPECT_EQ(dlg.okCount + dlg.cancelCount, 0);  // the holder hears it after the key
+        deliverPosted();
+        EXPECT_EQ(dlg.okCount, c.ok);
+        EXPECT_EQ(dlg.cancelCount, c.cancel);
+    }
 }

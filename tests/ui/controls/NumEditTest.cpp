@@ -204,6 +204,8 @@ TEST(NumEdit, LeavingReformatsAndPostsOneFieldLeft) {
     auto* second = new CNumEdit(&dlg);
     setControlId(first, 1010);
     setControlId(second, 1011);
+    dlg.watch(first);
+    dlg.watch(second);
     layout->addWidget(first);
     layout->addWidget(second);
     first->SetIntFormat(5, "%3d", 1, 100);
@@ -214,14 +216,15 @@ TEST(NumEdit, LeavingReformatsAndPostsOneFieldLeft) {
     first->setFocus();
     deliverPosted();
     dlg.messages.clear();
+    dlg.events.clear();
     QTest::keyClicks(first, QStringLiteral("007"));
     EXPECT_EQ(first->text(), QStringLiteral("007"));
     second->setFocus();
     EXPECT_EQ(first->text(), QStringLiteral("7"));
     deliverPosted();
-    const auto left = dlg.of(WM_APP_FIELD_LEFT);
+    const auto left = dlg.eventsOf("fieldLeft");
     ASSERT_EQ(left.size(), 1u);
-    EXPECT_EQ(left[0], (RecordedMessage{WM_APP_FIELD_LEFT, 1010, 1011}));
+    EXPECT_EQ(left[0], (RecordedEvent{"fieldLeft", 1010, 1011}));
     const auto focus = dlg.of(WM_APP_FIELD_FOCUS);
     ASSERT_EQ(focus.size(), 1u);
     EXPECT_EQ(focus[0], (RecordedMessage{WM_APP_FIELD_FOCUS, 1011, 1010}));
@@ -260,6 +263,7 @@ TEST(NumEdit, DeletedWhileFocusedStaysQuiet) {
     RecordingDlg dlg;
     auto* layout = new QVBoxLayout(&dlg);
     auto* number = new CNumEdit(&dlg);
+    dlg.watch(number);
     layout->addWidget(number);
     dlg.show();
     dlg.activateWindow();
@@ -268,7 +272,7 @@ TEST(NumEdit, DeletedWhileFocusedStaysQuiet) {
     ASSERT_TRUE(number->hasFocus());
     delete number;
     deliverPosted();
-    EXPECT_TRUE(dlg.of(WM_APP_FIELD_LEFT).empty());
+    EXPECT_TRUE(dlg.eventsOf("fieldLeft").empty());
 }
 
 // A disabled field looks disabled whatever its value: the red of an

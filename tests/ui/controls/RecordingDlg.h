@@ -7,6 +7,7 @@
 
 #include "ui/controls/DialogBases.h"
 #include "ui/controls/GridCtrl.h"
+#include "ui/controls/NumEdit.h"
 
 #include <QCoreApplication>
 #include <QPoint>
@@ -70,6 +71,12 @@ public:
         connect(grid, &CGridCtrl::leftButtonPressed, this,
                 [this, id](QPoint at, Qt::KeyboardModifiers) { events.push_back({"leftButtonPressed", id, at.x(), at.y(), 0}); },
                 Qt::QueuedConnection);
+    }
+
+    // Records the field's leaving (id: the field, a: the control left for).
+    void watch(CNumEdit* field) {
+        connect(field, &CNumEdit::fieldLeft, this,
+                [this](int id, int next) { events.push_back({"fieldLeft", id, next, 0, 0}); }, Qt::QueuedConnection);
     }
 
     // Only the events of one signal.

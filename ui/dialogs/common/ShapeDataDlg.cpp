@@ -84,6 +84,9 @@ void CGirderShapePageDlg::CreateControls() {
 
     m_girderCountEdit = makeEdit(this, 1006, 40);
     m_pileCountEdit = makeEdit(this, 1009, 40);
+    for (CNumEdit* edit : {m_girderCountEdit, m_pileCountEdit})
+        connect(edit, &CNumEdit::fieldLeft, this, [this, edit](int, int next) { countLeft(edit, next); },
+                Qt::QueuedConnection);
     m_girderSpin = new CNumSpinButton(this);
     setControlId(m_girderSpin, 1016);
     m_girderSpin->SetBuddy(m_girderCountEdit);
@@ -306,7 +309,7 @@ void CGirderShapePageDlg::OnSpacingCellEnter(int grid) {
     showHint(this, QString::fromStdString(text));
 }
 
-bool CGirderShapePageDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
+bool CGirderShapePageDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t, intptr_t& result) {
     result = 0;
     const int id = int(wParam);
     if (msg == WM_APP_FIELD_FOCUS && (id == 1006 || id == 1009)) {
@@ -316,22 +319,19 @@ bool CGirderShapePageDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t
                            QString::fromUtf8(kSpinKeys));
         return true;
     }
-    if (msg == WM_APP_FIELD_LEFT && (id == 1006 || id == 1009)) {
-        if (lowWord(lParam) == IDCANCEL)
-            return true;
-        CNumEdit* edit = id == 1006 ? m_girderCountEdit : m_pileCountEdit;
-        if (countInRange(edit))
-            return true;
-        const char* name = id == 1006 ? "主桁本数" : "杭本数";
-        const std::string text = FormatText((std::string(name) + "を %d～%2d の範囲で入力してください。").c_str(),
-                                            edit->m_nMin, edit->m_nMax);
-        halvane::ShowMessage(text, "範囲外", halvane::MessageButtons::Ok, halvane::MessageIcon::Information);
-        if (CShapeDataDlg* h = holder(); h && h->m_tab->GetActiveIndex() == 1)
-            h->m_tab->SetActivePage(0);
-        edit->setFocus();
-        return true;
-    }
     return false;
+}
+
+void CGirderShapePageDlg::countLeft(CNumEdit* edit, int next) {
+    if (next == IDCANCEL || countInRange(edit))
+        return;
+    const char* name = edit == m_girderCountEdit ? "主桁本数" : "杭本数";
+    const std::string text = FormatText((std::string(name) + "を %d～%2d の範囲で入力してください。").c_str(),
+                                        edit->m_nMin, edit->m_nMax);
+    halvane::ShowMessage(text, "範囲外", halvane::MessageButtons::Ok, halvane::MessageIcon::Information);
+    if (CShapeDataDlg* h = holder(); h && h->m_tab->GetActiveIndex() == 1)
+        h->m_tab->SetActivePage(0);
+    edit->setFocus();
 }
 
 // ---------------------------------------------------------------------------

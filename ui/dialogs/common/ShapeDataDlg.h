@@ -32,6 +32,9 @@ public:
     bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
     // The range of the cells of grid 1007 or 1008 into the hint line.
     void OnSpacingCellEnter(int grid);
+    // A count field left for the control `next`: a count out of range is
+    // told and the field takes the focus back (not when leaving for Cancel).
+    void countLeft(CNumEdit* edit, int next);
 
     int m_girderCount = 0;
     int m_pileCount = 0;

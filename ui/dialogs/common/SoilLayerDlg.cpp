@@ -126,6 +126,7 @@ CSoilLayerDlg::CSoilLayerDlg(QWidget* parent)
     countRow->addWidget(new QLabel(QStringLiteral("土層数："), this));
     m_count = new CNumEdit(this);
     setControlId(m_count, kCountField);
+    connect(m_count, &CNumEdit::fieldLeft, this, [this](int, int next) { OnCountLeft(next); }, Qt::QueuedConnection);
     m_count->setAlignment(Qt::AlignRight);
     m_count->setMaximumWidth(40);
     m_spin = new CNumSpinButton(this);
@@ -642,8 +643,8 @@ QString CSoilLayerDlg::FieldHint(int id) const {
     }
 }
 
-void CSoilLayerDlg::OnCountLeft(intptr_t focusId) {
-    if (countFieldInRange() || focusId == IDCANCEL)
+void CSoilLayerDlg::OnCountLeft(int next) {
+    if (countFieldInRange() || next == IDCANCEL)
         return;
     halvane::ShowMessage(FormatText("土層数を %d～%2d の範囲で入力してください。", 0, kMaxLayers), "範囲外",
                          halvane::MessageButtons::Ok, halvane::MessageIcon::Information);
@@ -654,10 +655,6 @@ intptr_t CSoilLayerDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lP
     switch (msg) {
     case WM_APP_FIELD_FOCUS:
         SetStatusText(FieldHint(int(wParam)), 255, 0);
-        return 0;
-    case WM_APP_FIELD_LEFT:
-        if (int(wParam) == kCountField)
-            OnCountLeft(lParam);
         return 0;
     default:
         return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);

@@ -67,7 +67,7 @@ private:
     void OnCellLeave(int col, int row);
     void OnCellEnter(int col, int row);
     void OnChoiceChanged(int index, int col, int row);
-    void OnCountLeft(intptr_t focusId);
+    void OnCountLeft(int next);
     QString CellHint(int col) const;
     QString FieldHint(int id) const;
     int countFieldValue() const;

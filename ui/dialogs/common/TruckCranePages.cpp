@@ -107,6 +107,7 @@ void CTruckTravelPageDlg::CreateControls() {
         addLabel(kSpacingLabelFirst + i - 1, QStringLiteral("Ｂ"), spacingLabelX(i), kSpacingLabelY);
 
     m_count = makeEdit(this, 1205);
+    connect(m_count, &CNumEdit::fieldLeft, this, [this](int, int next) { countLeft(next); }, Qt::QueuedConnection);
     m_count->setFixedWidth(40);
     m_spin = new CNumSpinButton(this);
     setControlId(m_spin, 1206);
@@ -420,6 +421,15 @@ void CTruckTravelPageDlg::OnCellEnter(int grid, int col, int row) {
         selectLabel(grid == 1203 ? 1267 + r : 1260 + r);
 }
 
+void CTruckTravelPageDlg::countLeft(int next) {
+    if (next != IDCANCEL && FieldAxleCount() < 0) {
+        showInfo(FormatText("車軸数を %d～%2d の範囲で入力してください。", kMinAxles, kMaxAxles), "範囲外");
+        if (m_hOwnerTab)
+            m_hOwnerTab->SetActiveTab(0);
+        m_count->setFocus();
+    }
+}
+
 intptr_t CTruckTravelPageDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
     const int id = int(wParam);
     switch (msg) {
@@ -444,14 +454,6 @@ intptr_t CTruckTravelPageDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intpt
         }
         return 0;
     }
-    case WM_APP_FIELD_LEFT:
-        if (id == 1205 && lowWord(lParam) != IDCANCEL && FieldAxleCount() < 0) {
-            showInfo(FormatText("車軸数を %d～%2d の範囲で入力してください。", kMinAxles, kMaxAxles), "範囲外");
-            if (m_hOwnerTab)
-                m_hOwnerTab->SetActiveTab(0);
-            m_count->setFocus();
-        }
-        return 0;
     default:
         return CTruckPageBase::OnAppMessage(msg, wParam, lParam);
     }

@@ -51,6 +51,9 @@ public:
     void ApplyAxleCount(int n);
     // The count the field holds, -1 when it is not a valid count.
     int FieldAxleCount() const;
+    // The count field left for the control `next`: a count out of range is
+    // told and the field takes the focus back (not when leaving for Cancel).
+    void countLeft(int next);
 
     int m_appliedAxleCount = -1;
     CNumEdit* m_count = nullptr;        // 1205

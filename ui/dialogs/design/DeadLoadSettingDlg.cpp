@@ -100,6 +100,7 @@ void CMiscLoadGridDlg::CreateControls() {
     auto* top = new QHBoxLayout;
     m_count = new CNumEdit(this);
     setControlId(m_count, kCountField);
+    connect(m_count, &CNumEdit::fieldLeft, this, [this](int, int next) { OnCountLeft(next); }, Qt::QueuedConnection);
     m_count->setFixedWidth(30);
     m_spin = new CNumSpinButton(this);
     setControlId(m_spin, kSpin);
@@ -271,9 +272,9 @@ void CMiscLoadGridDlg::SelectCell(int col, int row) {
     grid->SetCurrentCell(col, row);
 }
 
-void CMiscLoadGridDlg::OnCountLeft(intptr_t focusId) {
+void CMiscLoadGridDlg::OnCountLeft(int next) {
     const int n = m_count->GetInt();
-    if ((n >= 0 && n <= kMaxMiscDeadLoads) || focusId == IDCANCEL)
+    if ((n >= 0 && n <= kMaxMiscDeadLoads) || next == IDCANCEL)
         return;
     halvane::ShowMessage(FormatText("雑荷重数を %d～%d の範囲で入力してください。", 0, kMaxMiscDeadLoads), "範囲外",
                          halvane::MessageButtons::Ok, halvane::MessageIcon::Information);
@@ -370,18 +371,6 @@ void CMiscLoadGridDlg::OnCellEnter(int col) {
     else if (col == 2)
         hint = fromStd(FormatRangeMessage(isSi() ? 64055 : 64056, "荷重強度", 0.0, 900.0 * unitFactor()));
     m_holder->SetStatusText(hint, 255, 0);
-}
-
-bool CMiscLoadGridDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
-    result = 0;
-    switch (msg) {
-    case WM_APP_FIELD_LEFT:
-        if (int(wParam) == kCountField)
-            OnCountLeft(lParam);
-        return true;
-    default:
-        return false;
-    }
 }
 
 // ---- self-weight section ----

@@ -39,7 +39,6 @@ public:
     bool countFieldTooLarge() const;
     void OnRegisterNames();
     bool OnCommand(int id, int code) override;
-    bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
     void onMemberPicked(int index) override;
     void onPickerClosed() override { m_picker.clear(); }
     void onMemberDropped(int index, QPoint at) override;
@@ -63,7 +62,7 @@ private:
     void ShowRow(int i);
     void HideRow(int i);
     void SyncCount();
-    void OnCountLeft(intptr_t focusId);
+    void OnCountLeft(int next);
     void OnFloorChoice(int row);
     void OnCellEnter(int col);
     void applyMember(int row, int index);

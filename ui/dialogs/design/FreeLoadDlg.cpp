@@ -73,6 +73,7 @@ CFreeLoadDlg::CFreeLoadDlg(QWidget* parent) : CStatusBarDlg(kTemplateId, parent)
     auto* fields = new QHBoxLayout;
     m_count = new CNumEdit(this);
     setControlId(m_count, kCountField);
+    connect(m_count, &CNumEdit::fieldLeft, this, [this](int, int next) { OnCountLeft(next); }, Qt::QueuedConnection);
     m_count->setFixedWidth(40);
     m_spin = new CNumSpinButton(this);
     setControlId(m_spin, kSpin);
@@ -502,8 +503,8 @@ void CFreeLoadDlg::SyncCount() {
     m_shownCount = n;
 }
 
-void CFreeLoadDlg::OnCountLeft(intptr_t focusId) {
-    if (countFieldValid() || focusId == IDCANCEL)
+void CFreeLoadDlg::OnCountLeft(int next) {
+    if (countFieldValid() || next == IDCANCEL)
         return;
     halvane::ShowMessage(FormatText("任意荷重数を %d～%2d の範囲で入力してください。", 0, kMaxFreeLoads), "範囲外",
                          halvane::MessageButtons::Ok, halvane::MessageIcon::Information);
@@ -591,10 +592,6 @@ intptr_t CFreeLoadDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lPa
     switch (msg) {
     case WM_APP_FIELD_FOCUS:
         SetStatusText(FieldHint(int(wParam)), 255, 0);
-        return 0;
-    case WM_APP_FIELD_LEFT:
-        if (int(wParam) == kCountField)
-            OnCountLeft(lParam);
         return 0;
     default:
         return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);

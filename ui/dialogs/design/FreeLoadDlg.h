@@ -56,7 +56,7 @@ private:
     void Collect();
     bool Save();
     void SyncCount();
-    void OnCountLeft(intptr_t focusId);
+    void OnCountLeft(int next);
     bool countFieldValid() const;
     QString FieldHint(int id) const;
     QString CellHint(int col) const;

@@ -45,6 +45,7 @@ QHBoxLayout* CMemberRowsPage::makeCountRow(CNumEdit*& count, CNumSpinButton*& sp
     row->addWidget(caption);
     row->addWidget(count);
     row->addWidget(spin);
+    connect(count, &CNumEdit::fieldLeft, this, [this](int, int next) { countLeft(next); }, Qt::QueuedConnection);
     // The rows follow the count as it is typed or spun.
     connect(count, &QLineEdit::textChanged, this, [this] {
         if (const int n = FieldMemberCount(); n > 0 && rowsReady())
@@ -188,20 +189,11 @@ void CMemberRowsPage::onMemberDropped(int index, QPoint at) {
         m_rowsGrid->SetCurrentCell(col, row);
 }
 
-bool CMemberRowsPage::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
-    result = 0;
-    switch (msg) {
-    case WM_APP_FIELD_LEFT:
-        if (!m_countField)
-            return false;
-        if (int(wParam) == controlId(m_countField) && lowWord(lParam) != IDCANCEL && !countFieldInRange()) {
-            halvane::ShowMessage(FormatText("検討部材数を %d～%d の範囲で入力してください。", 1, kMaxCheckMembers),
-                                 "範囲外", halvane::MessageButtons::Ok, halvane::MessageIcon::Information);
-            m_rows.SetActiveTab(0);
-            m_countField->setFocus();
-        }
-        return true;
-    default:
-        return false;
+void CMemberRowsPage::countLeft(int next) {
+    if (next != IDCANCEL && !countFieldInRange()) {
+        halvane::ShowMessage(FormatText("検討部材数を %d～%d の範囲で入力してください。", 1, kMaxCheckMembers),
+                             "範囲外", halvane::MessageButtons::Ok, halvane::MessageIcon::Information);
+        m_rows.SetActiveTab(0);
+        m_countField->setFocus();
     }
 }

@@ -41,7 +41,6 @@ public:
     static constexpr int kCountId = 1299;
     static constexpr int kSpinId = 1300;
 
-    bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
     // The picker's member goes into the current row (the first when the
     // current is none), a dropped one into the row under the drop.
     void onMemberPicked(int index) override;
@@ -116,6 +115,9 @@ private:
     void openPicker(int row);
     void takeMember(int row, int index);
     bool countFieldInRange() const;
+    // The count field left for the control `next`: a count out of range is
+    // told and the field takes the focus back (not when leaving for Cancel).
+    void countLeft(int next);
 
     CStatusBarDlg* m_statusHolder;
     SMemberSection* m_members;

@@ -74,6 +74,7 @@ void CSubstructureAllowablePage::CreateControls() {
     auto field = [&](int id, const char* caption, int unitId, int line) {
         auto* e = new CNumEdit(this);
         setControlId(e, id);
+        connect(e, &CNumEdit::fieldLeft, this, [this] { Recompute(); }, Qt::QueuedConnection);
         e->setFixedWidth(72);
         e->setAlignment(Qt::AlignRight);
         auto* label = new QLabel(QString::fromUtf8(caption), this);
@@ -266,11 +267,3 @@ void CSubstructureAllowablePage::rowsChoiceMade(int, int, int) {
     Recompute();
 }
 
-bool CSubstructureAllowablePage::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
-    if (msg == WM_APP_FIELD_LEFT) {
-        result = 0;
-        Recompute();
-        return true;
-    }
-    return CMemberRowsPage::OnPageMessage(msg, wParam, lParam, result);
-}

@@ -22,7 +22,6 @@ public:
     static constexpr int kBucklingId = 1303;
 
     bool OnInitDialog() override;
-    bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
 
     void Recompute();
     bool Automatic() const;

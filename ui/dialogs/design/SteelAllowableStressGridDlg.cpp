@@ -47,6 +47,7 @@ void CSteelAllowableStressGridDlg::CreateControls() {
     m_factor = new CNumEdit(this);
     setControlId(m_factor, kFactorId);
     for (CNumEdit* e : {m_flange, m_factor}) {
+        connect(e, &CNumEdit::fieldLeft, this, [this] { RecalcAllowables(); }, Qt::QueuedConnection);
         e->setFixedWidth(72);
         e->setAlignment(Qt::AlignRight);
     }
@@ -241,12 +242,3 @@ void CSteelAllowableStressGridDlg::rowsChoiceMade(int, int, int) {
     RecalcAllowables();
 }
 
-bool CSteelAllowableStressGridDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam,
-                                                 intptr_t& result) {
-    if (msg == WM_APP_FIELD_LEFT) {
-        result = 0;
-        RecalcAllowables();
-        return true;
-    }
-    return CMemberRowsPage::OnPageMessage(msg, wParam, lParam, result);
-}

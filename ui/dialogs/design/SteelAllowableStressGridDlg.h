@@ -21,7 +21,6 @@ public:
     explicit CSteelAllowableStressGridDlg(CSuperstructureMemberSettingDlg* holder);
 
     bool OnInitDialog() override;
-    bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
 
     // The automatic stresses of the page's members; the global members to
     // check are left as they were.
