@@ -2,6 +2,7 @@
 
 #include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
+#include "content/sections/BraceEntryWords.h"
 #include "content/sections/SharedContent.h"
 #include "data/CheckRecords.h"
 #include "data/CheckState.h"
@@ -71,16 +72,18 @@ void legend(ItemContent& out, const char* symbol, const std::string& meaning) {
 
 void buildTitle(ItemContent& out, const ItemContext& item) {
     out.chapterTitle(content::ChapterTitleText(item.check));
-    out.sectionTitle("部材", LowHalf(item.words[0]));
+    out.sectionTitle("部材", UnpackBraceEntry(item.words).section);
 }
 
 void buildMemberSpecs(ItemContent& out, const ItemContext& item) {
     const int check = item.check;
     if (!isBraceCheck(check))
         return;
-    // Without a item.document only the height is asked: the item.words of the heading
-    // do not change it.
-    out.subtitle(item.document != nullptr ? content::SubtitleText(*item.document, "諸元", HighHalf(item.words[0])) : "（　）諸元");
+    // Without a document only the height is asked: the heading's number
+    // does not change it.
+    out.subtitle(item.document != nullptr
+                     ? content::SubtitleText(*item.document, "諸元", UnpackBraceEntry(item.words).entry)
+                     : "（　）諸元");
     out.blank();
     const std::vector<std::string> headers = {"断面積", "断面2次半径", "A", "R", UnitLabelSectionArea(0),
                                               UnitLabelSectionLength(0)};

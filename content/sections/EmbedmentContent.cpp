@@ -7,6 +7,7 @@
 #include "content/sections/BearingTexts.h"
 #include "content/sections/BearingVerdict.h"
 #include "content/sections/PileContent.h"
+#include "content/sections/PileEntryWords.h"
 #include "content/sections/SharedContent.h"
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
@@ -94,14 +95,14 @@ void buildTitle(ItemContent& out, const ItemContext& item) {
 }
 
 void buildConditions(ItemContent& out, const ItemContext& item) {
-    out.sectionTitle("設計条件", LowHalf(item.words[0]));
+    out.sectionTitle("設計条件", UnpackPileEntry(ReportItem::EmbedmentConditions, item.words).section);
     out.blank();
     out.legend({{kMargin, "杭頭軸方向鉛直力"}, {kLabelColumn, "V"}, {kValueColumn, forceLine(g_EmbedmentConditions.verticalLoad)}});
     endSection(out, item.words);
 }
 
 void buildMembers(ItemContent& out, const ItemContext& item) {
-    out.sectionTitle("部材", LowHalf(item.words[0]));
+    out.sectionTitle("部材", UnpackPileEntry(ReportItem::EmbedmentMembers, item.words).section);
     out.blank();
     AddPileDimensions(out, kMargin);
     content::AddSectionDimensionLegend(out, kLegendMargin, kLegendColumn);
@@ -114,7 +115,7 @@ void buildNothing(ItemContent&, const ItemContext&) {}
 // ---- items 503 and 504 (604 and 605)
 
 void buildSoilLayers(ItemContent& out, const ItemContext& item) {
-    out.sectionTitle("土層データ", LowHalf(item.words[0]));
+    out.sectionTitle("土層データ", UnpackPileEntry(ReportItem::SoilLayerTable, item.words).section);
     out.blank();
     const SoilTable table = SoilTableOf(formulaKind());
     if (!table.columns.empty()) {
@@ -138,8 +139,9 @@ void buildSoilLayers(ItemContent& out, const ItemContext& item) {
 }
 
 void buildBearingFormula(ItemContent& out, const ItemContext& item) {
-    out.sectionTitle("極限支持力", LowHalf(item.words[0]));
-    out.subtitle(subtitle(item.document, "支持力公式", HighHalf(item.words[0])));
+    const PileEntryWords entry = UnpackPileEntry(ReportItem::UltimateBearingFormula, item.words);
+    out.sectionTitle("極限支持力", entry.section);
+    out.subtitle(subtitle(item.document, "支持力公式", entry.subsection));
     out.blank();
     AddBearingFormula(out);
     out.blank();
@@ -193,18 +195,17 @@ void addSkinFriction(ItemContent& out, const SPileBearingResult& result, double&
     out.blank();
 }
 
-// Words: subsection number low and member high; trailing-blank flag low and
-// section number high.
 void buildBearingCalc(ItemContent& out, const ItemContext& item) {
-    const int subsection = LowHalf(item.words[0]);
-    const int member = HighHalf(item.words[0]);
+    const PileEntryWords entry = UnpackPileEntry(ReportItem::UltimateBearingCalc, item.words);
+    const int subsection = entry.subsection;
+    const int member = entry.member;
     const SPileBearingResult* result = bearingOf(member);
     if (result == nullptr)
         return;
     const int check = item.check;
     // The section heading opens here when no formula section came before.
     if (subsection == 0 && member == 0)
-        out.sectionTitle("極限支持力", HighHalf(item.words[1]));
+        out.sectionTitle("極限支持力", entry.section);
     if (member == 0)
         out.subtitle(subtitle(item.document, "極限支持力", subsection));
     if (memberCount(check) > 1) {
@@ -240,7 +241,7 @@ void buildRequiredEmbedment(ItemContent& out, const ItemContext& item) {
     const std::string force = UnitLabelForce(0);
 
     out.blank();
-    out.sectionTitle(check == kCheckEmbedment ? "必要根入れ長" : "支持力の検討", LowHalf(item.words[0]));
+    out.sectionTitle(check == kCheckEmbedment ? "必要根入れ長" : "支持力の検討", UnpackPileEntry(ReportItem::RequiredEmbedment, item.words).section);
     if (!direct)
         out.formula(kMargin, "許容支持力  Q@_{a } ＝ @frac{ Q@_{u} }{ F@_{s} } " + force);
     out.formula(kMargin, "鉛直力　　  V@_{  } " + forceLine(conditions.verticalLoad));

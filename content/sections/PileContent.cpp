@@ -4,6 +4,7 @@
 
 #include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
+#include "content/sections/PileEntryWords.h"
 #include "content/sections/SharedContent.h"
 #include "data/CheckState.h"
 #include "data/DesignCodes.h"
@@ -88,7 +89,7 @@ void buildTitle(ItemContent& out, const ItemContext&) {
 
 void buildConditions(ItemContent& out, const ItemContext& item) {
     const SPileHeadConditions& c = g_PileConditions;
-    out.sectionTitle("設計条件", LowHalf(item.words[0]));
+    out.sectionTitle("設計条件", UnpackPileEntry(ReportItem::PileConditions, item.words).section);
     out.blank();
     valueLine(out, "杭地上突出長", "h@_{  }", FormatRounded(ReportFmtEqLength, c.projection));
     valueLine(out, "杭頭鉛直力", "V@_{  }", FormatRounded(ReportFmtEqForce, c.verticalLoad));
@@ -158,7 +159,7 @@ void addWeakAxisTable(ItemContent& out) {
 }
 
 void buildMembers(ItemContent& out, const ItemContext& item) {
-    out.sectionTitle("部材", LowHalf(item.words[0]));
+    out.sectionTitle("部材", UnpackPileEntry(ReportItem::PileMembers, item.words).section);
     out.subtitle(content::SubtitleText(item.document, "諸元", 0));
     out.blank();
     if (GetDesignSelector(7) == kBothAxes) {
@@ -225,7 +226,7 @@ void buildAllowableStress(ItemContent& out, const ItemContext& item) {
 // arithmetic keeps its decimals in both unit systems.
 void buildTipForces(ItemContent& out, const ItemContext& item) {
     const SPileHeadConditions& c = g_PileConditions;
-    const int section = LowHalf(item.words[0]);
+    const int section = UnpackPileEntry(ReportItem::PileTipForces, item.words).section;
     out.sectionTitle("設計条件", section);
     out.blank();
     valueLine(out, "杭地上突出長", "h@_{  }", FormatRounded(ReportFmtEqLength, c.projection));
