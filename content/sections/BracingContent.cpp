@@ -56,11 +56,6 @@ double axialForce(int check) {
     return check == kCheckBracing ? g_BracingData.axialForce : g_TieData.horizontalForce;
 }
 
-void endSection(ItemContent& out, const ItemWords& words) {
-    if (LowHalf(words[1]) != 0)
-        out.blank();
-}
-
 std::string trimLeft(std::string s) {
     s.erase(0, s.find_first_not_of(' '));
     return s;
@@ -98,7 +93,7 @@ void buildMemberSpecs(ItemContent& out, const ItemContext& item) {
     out.table(kMargin, content::MemberTable(content::kMemberSectionValues, headers, members(check), count, values, 2));
     out.blank();
     content::AddSectionDimensionLegend(out, kLegendMargin, kLegendColumn);
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildAllowableStress(ItemContent& out, const ItemContext& item) {
@@ -115,7 +110,7 @@ void buildAllowableStress(ItemContent& out, const ItemContext& item) {
                std::string(tension ? "：許容軸方向引張応力度" : "：許容軸方向圧縮応力度") + UnitLabelStress(1));
     if (computed)
         content::AddSteelGradeLegend(out, kLegendMargin, kSteelGradeColumn2, kSteelGradeColumn3);
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildForce(ItemContent& out, const ItemContext& item) {
@@ -143,7 +138,7 @@ void buildForce(ItemContent& out, const ItemContext& item) {
     legend(out, "θ@_{ }", "：斜材の傾き角度（°）");
     legend(out, "m@_{ }", "：斜材の段数");
     legend(out, "n@_{ }", "：斜材の組数");
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildAxialStress(ItemContent& out, const ItemContext& item) {
@@ -198,7 +193,7 @@ void buildAxialStress(ItemContent& out, const ItemContext& item) {
         // The tie chapter's slenderness starts on a page of its own.
         out.pageBreak();
     }
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildSlenderness(ItemContent& out, const ItemContext& item) {
@@ -228,7 +223,7 @@ void buildSlenderness(ItemContent& out, const ItemContext& item) {
     legend(out, "R", "：断面二次半径" + UnitLabelSectionLength(1));
     legend(out, "l", "：骨組み長" + UnitLabelSectionLength(1));
     legend(out, "a", "：細長比の上限値");
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 } // namespace

@@ -66,11 +66,6 @@ const SPileBearingResult* bearingOf(int member) {
     return &g_PileBearingResults[check - kCheckEmbedment][member];
 }
 
-void endSection(ItemContent& out, const ItemWords& words) {
-    if (LowHalf(words[1]) != 0)
-        out.blank();
-}
-
 std::string subtitle(const ProjectDocument* document, const char* text, int index) {
     // Without a document only the height is asked: the heading's number
     // does not change it.
@@ -98,7 +93,7 @@ void buildConditions(ItemContent& out, const ItemContext& item) {
     out.sectionTitle("設計条件", UnpackPileEntry(ReportItem::EmbedmentConditions, item.words).section);
     out.blank();
     out.legend({{kMargin, "杭頭軸方向鉛直力"}, {kLabelColumn, "V"}, {kValueColumn, forceLine(g_EmbedmentConditions.verticalLoad)}});
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildMembers(ItemContent& out, const ItemContext& item) {
@@ -106,7 +101,7 @@ void buildMembers(ItemContent& out, const ItemContext& item) {
     out.blank();
     AddPileDimensions(out, kMargin);
     content::AddSectionDimensionLegend(out, kLegendMargin, kLegendColumn);
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 // The per-member bearing calculations take this place in the page list.
@@ -135,7 +130,7 @@ void buildSoilLayers(ItemContent& out, const ItemContext& item) {
         out.table(kMargin, content::ValueTable(layout, headerRows(headers), 3, cells,
                                                static_cast<int>(table.columns.size()), layers, false));
     }
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildBearingFormula(ItemContent& out, const ItemContext& item) {
@@ -146,7 +141,7 @@ void buildBearingFormula(ItemContent& out, const ItemContext& item) {
     AddBearingFormula(out);
     out.blank();
     AddBearingLegend(out);
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 // ---- item 555
@@ -274,7 +269,7 @@ void buildRequiredEmbedment(ItemContent& out, const ItemContext& item) {
         cells.push_back({BearingVerdictText(check, m), true});
     }
     out.table(kMargin, content::MemberTable(kVerdictLayout, headers, members(check), count, cells, direct ? 3 : 5));
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 } // namespace

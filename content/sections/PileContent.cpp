@@ -78,11 +78,6 @@ void valueLine(ItemContent& out, const char* label, const char* symbol, const st
     out.legend({Field{kMargin, label}, Field{kSymbolColumn, symbol}, Field{kValueColumn, value}});
 }
 
-void endSection(ItemContent& out, const ItemWords& words) {
-    if (LowHalf(words[1]) != 0)
-        out.blank();
-}
-
 void buildTitle(ItemContent& out, const ItemContext&) {
     out.chapterTitle(content::ChapterTitleText(kCheckPile));
 }
@@ -111,7 +106,7 @@ void buildConditions(ItemContent& out, const ItemContext& item) {
     const int b = GetDesignSelector(9);
     const char* condition = b >= 0 && b < 3 ? (finite ? kTip[b] : kHead[b]) : "";
     out.legend(kMargin, finite ? "杭先端条件" : "杭頭条件", kSymbolColumn, condition);
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 std::span<const SMemberSection> pileMembers() {
@@ -172,7 +167,7 @@ void buildMembers(ItemContent& out, const ItemContext& item) {
     }
     AddPileDimensionTable(out, kMargin, kCheckPile);
     content::AddSectionDimensionLegend(out, kLegendMargin, kLegendColumn);
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 struct StressLegend {
@@ -219,7 +214,7 @@ void buildAllowableStress(ItemContent& out, const ItemContext& item) {
         out.legend(kLegendMargin, l.symbol, kAllowableLegendColumn, std::string(l.text) + unit);
     if (computed)
         content::AddSteelGradeLegend(out, kLegendMargin, kSteelGradeColumn2, kSteelGradeColumn3);
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 // A supporting pile: its head conditions, then the forces at its tip; the
@@ -245,7 +240,7 @@ void buildTipForces(ItemContent& out, const ItemContext& item) {
     out.text(kMargin, indent + FormatPlain("@_{ }＝  %.2lf ", g_PileDesignResults[0].axis[0].tipMoment) +
                           UnitLabelMoment(0));
     // The page list counts the blank line it asks for after the item.
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildNothing(ItemContent&, const ItemContext&) {}

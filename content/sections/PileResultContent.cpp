@@ -54,11 +54,6 @@ int headCondition() {
     return s == 0 || s == kHeadFixed ? s : 1;
 }
 
-void endSection(ItemContent& out, const ItemWords& words) {
-    if (LowHalf(words[1]) != 0)
-        out.blank();
-}
-
 // A lateral value, or "----" where the analysis found none.
 std::string lateral(bool lacking, const std::string& text) { return lacking ? std::string(kNoValue) : text; }
 
@@ -157,7 +152,7 @@ void buildSubgradeReaction(ItemContent& out, const ItemContext& item) {
     } else {
         addSubgradeIteration(out, r, si);
     }
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 // ---- 609: maximum moment and displacements ----
@@ -443,7 +438,7 @@ void buildHeadMoment(ItemContent& out, const ItemContext& item) {
         out.text(kDistanceColumn, "地中部　プラス");
         out.text(kDistanceColumn, "地上部　マイナス");
     }
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 // ---- 610: the stress check ----
@@ -621,7 +616,7 @@ void buildStressCheck(ItemContent& out, const ItemContext& item) {
     const LegendRows legend{out, mode == 0 ? kStressValueColumnOneAxis : kStressValueColumn};
     addStressLegends(legend, m, mode);
     addMemberLegends(legend, m, mode, si);
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 } // namespace
