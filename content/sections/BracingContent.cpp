@@ -31,10 +31,9 @@ constexpr int kSteelGradeColumn3 = 19;
 constexpr int kValueColumns = 5;
 
 bool isBraceCheck(int check) { return check == kCheckBracing || check == kCheckHorizontalTie; }
-bool isBracing() { return g_CurrentCheck == kCheckBracing; }
 // Only a bracing designed as a tension member takes the tension texts; the
 // ties are always designed for compression.
-bool tensionForm() { return isBracing() && g_BracingData.memberForceKind == 0; }
+bool tensionForm(int check) { return check == kCheckBracing && g_BracingData.memberForceKind == 0; }
 
 int memberCount(int check) { return std::clamp(g_CheckMemberCount[check], 1, kMaxCheckMembers); }
 
@@ -105,7 +104,7 @@ void buildAllowableStress(ItemContent& out, const ItemContext& item) {
     if (computed)
         content::AddBucklingLengths(out, kMargin);
     content::AddAllowableStressTable(out, kMargin, content::StressTable::Single, computed);
-    const bool tension = tensionForm();
+    const bool tension = tensionForm(item.check);
     out.legend(kLegendMargin, tension ? "σ@_{ta}" : "σ@_{ca}", computed ? kComputedLegendColumn : kLegendColumn,
                std::string(tension ? "：許容軸方向引張応力度" : "：許容軸方向圧縮応力度") + UnitLabelStress(1));
     if (computed)
@@ -114,10 +113,10 @@ void buildAllowableStress(ItemContent& out, const ItemContext& item) {
 }
 
 void buildForce(ItemContent& out, const ItemContext& item) {
-    if (!isBracing())
+    if (item.check != kCheckBracing)
         return;
     const SBracingData& b = g_BracingData;
-    const bool tension = tensionForm();
+    const bool tension = tensionForm(item.check);
     out.text(kTextMargin, "（ 3 ）斜材に作用する力");
     out.blank();
     out.text(kMargin, tension ? "斜材に作用する力は、仮桟橋に作用する水平力の分力としての引張力とする。"
@@ -146,7 +145,7 @@ void buildAxialStress(ItemContent& out, const ItemContext& item) {
     if (!isBraceCheck(check))
         return;
     const bool bracing = check == kCheckBracing;
-    const bool tension = tensionForm();
+    const bool tension = tensionForm(item.check);
     out.text(kTextMargin, bracing ? "（ 4 ）応力度" : "（ 3 ）応力度");
     out.blank();
     const std::string stress = UnitLabelStress(0);

@@ -57,10 +57,9 @@ const SPileHeadConditions& conditionsOf(int check) {
     return check == kCheckPile ? g_PileConditions : g_EmbedmentConditions;
 }
 
-// The bearing result of member m of the current check; nullptr outside the
-// checks and members.
-const SPileBearingResult* bearingOf(int member) {
-    const int check = g_CurrentCheck;
+// The bearing result of member m of check; nullptr outside the checks and
+// members.
+const SPileBearingResult* bearingOf(int check, int member) {
     if (!isPileCheck(check) || member < 0 || member >= memberCount(check))
         return nullptr;
     return &g_PileBearingResults[check - kCheckEmbedment][member];
@@ -194,7 +193,7 @@ void buildBearingCalc(ItemContent& out, const ItemContext& item) {
     const PileEntryWords entry = UnpackPileEntry(ReportItem::UltimateBearingCalc, item.words);
     const int subsection = entry.subsection;
     const int member = entry.member;
-    const SPileBearingResult* result = bearingOf(member);
+    const SPileBearingResult* result = bearingOf(item.check, member);
     if (result == nullptr)
         return;
     const int check = item.check;
