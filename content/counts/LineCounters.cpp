@@ -11,6 +11,7 @@
 #include "content/counts/ResultCounts.h"
 #include "content/items/ContentBuilders.h"
 #include "content/sections/ListingKinds.h"
+#include "content/sections/PileEntryWords.h"
 
 #include <algorithm>
 #include <array>
@@ -404,8 +405,9 @@ int LineCounters::CountRequiredEmbedmentLines() const {
 }
 
 int LineCounters::CountUltimateBearingCalcLines(int subsectionWord, int member) const {
-    const int words[5] = {PackHalves(subsectionWord, member), 0, 0, 0, 0};
-    return ItemContentLines(ReportItem::UltimateBearingCalc, m_document, words);
+    const ItemWords words =
+        PackPileEntry(ReportItem::UltimateBearingCalc, {.subsection = subsectionWord, .member = member});
+    return ItemContentLines(ReportItem::UltimateBearingCalc, m_document, words.data());
 }
 
 int LineCounters::CountPileReactionLoadHeadingLines() const {
@@ -453,16 +455,16 @@ int LineCounters::CountPileAllowableStressLines() const {
 }
 
 int LineCounters::CountPileSubgradeReactionLines(int member, int axis) const {
-    const int words[5] = {PackHalves(0, member), PackHalves(0, axis), 0, 0, 0};
-    return ItemContentLines(ReportItem::PileSubgradeReaction, m_document, words);
+    const ItemWords words = PackPileEntry(ReportItem::PileSubgradeReaction, {.member = member, .axis = axis});
+    return ItemContentLines(ReportItem::PileSubgradeReaction, m_document, words.data());
 }
 
 int LineCounters::CountPileHeadMomentLines(int axis) const {
-    const int words[5] = {0, PackHalves(0, axis), 0, 0, 0};
-    return ItemContentLines(ReportItem::PileHeadMoment, m_document, words);
+    const ItemWords words = PackPileEntry(ReportItem::PileHeadMoment, {.axis = axis});
+    return ItemContentLines(ReportItem::PileHeadMoment, m_document, words.data());
 }
 
 int LineCounters::CountPileStressCheckLines(int member) const {
-    const int words[5] = {PackHalves(0, member), 0, 0, 0, 0};
-    return ItemContentLines(ReportItem::PileStressCheck, m_document, words);
+    const ItemWords words = PackPileEntry(ReportItem::PileStressCheck, {.member = member});
+    return ItemContentLines(ReportItem::PileStressCheck, m_document, words.data());
 }

@@ -7,6 +7,8 @@
 #include "content/counts/LineCounters.h"
 #include "content/pages/PageCursor.h"
 #include "content/pages/ReportPageList.h"
+#include "content/sections/BraceEntryWords.h"
+#include "content/sections/PileEntryWords.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 
@@ -51,10 +53,12 @@ int pileReactionHeight(const LineCounters& n, int pos) {
     }
 }
 
-// Top-level entry of the checks whose word 1 the builder counts itself.
-void addCounted(PageBuild& b, ReportItem item, int height, bool blank, int word1) {
+// Top-level entry of an embedment or pile item numbered section and
+// subsection.
+void addPileCounted(PageBuild& b, ReportItem item, int height, bool blank, int section, int subsection) {
     const int flag = b.cursor.place(height, blank);
-    b.cursor.append(kTopLevelKind, item, word1, blank ? flag : 0);
+    b.cursor.append(kTopLevelKind, item,
+                    PackPileEntry(item, {.section = section, .subsection = subsection, .blank = blank ? flag : 0}));
 }
 
 } // namespace
@@ -96,17 +100,17 @@ void BuildEmbedmentPages(ReportPageList& report, const int* flags, int* entry, i
     const LineCounters& n = b.counts;
     int c = 0;
     int d = 0;
-    addCounted(b, ReportItem::EmbedmentTitle, n.CountEmbedmentTitleLines(), false, PackHalves(c, d));
+    addPileCounted(b, ReportItem::EmbedmentTitle, n.CountEmbedmentTitleLines(), false, c, d);
     for (int pos = 1; pos <= 6; ++pos) {
         if (flags[pos - 1] == 0)
             continue;
         switch (pos) {
-        case 1: addCounted(b, ReportItem::EmbedmentConditions, n.CountEmbedmentConditionsLines(), true, PackHalves(c, d)); break;
-        case 2: addCounted(b, ReportItem::EmbedmentMembers, n.CountEmbedmentMembersLines(), true, PackHalves(c, d)); break;
-        case 3: addCounted(b, ReportItem::SoilLayerTable, n.CountSoilLayerTableLines(), true, PackHalves(c, d)); break;
-        case 4: addCounted(b, ReportItem::UltimateBearingFormula, n.CountUltimateBearingFormulaLines(), true, PackHalves(c, d)); break;
+        case 1: addPileCounted(b, ReportItem::EmbedmentConditions, n.CountEmbedmentConditionsLines(), true, c, d); break;
+        case 2: addPileCounted(b, ReportItem::EmbedmentMembers, n.CountEmbedmentMembersLines(), true, c, d); break;
+        case 3: addPileCounted(b, ReportItem::SoilLayerTable, n.CountSoilLayerTableLines(), true, c, d); break;
+        case 4: addPileCounted(b, ReportItem::UltimateBearingFormula, n.CountUltimateBearingFormulaLines(), true, c, d); break;
         case 5: BuildUltimateBearingPages(b, kSubListKind, c, d); break;
-        case 6: addCounted(b, ReportItem::RequiredEmbedment, n.CountRequiredEmbedmentLines(), true, PackHalves(c, d)); break;
+        case 6: addPileCounted(b, ReportItem::RequiredEmbedment, n.CountRequiredEmbedmentLines(), true, c, d); break;
         default: break;
         }
         if (pos != 5)
@@ -124,12 +128,12 @@ void BuildPileDesignPages(ReportPageList& report, const int* flags, int* entry, 
     const LineCounters& n = b.counts;
     int c = 0;
     int d = 0;
-    addCounted(b, ReportItem::PileTitle, n.CountPileTitleLines(), false, PackHalves(c, d));
+    addPileCounted(b, ReportItem::PileTitle, n.CountPileTitleLines(), false, c, d);
     if (g_CalcConditions.pileCalcType != 0) {
         // Supporting piles: the forces at the foot of the posts only.
         ++c;
         if (flags[0] != 0)
-            addCounted(b, ReportItem::PileTipForces, n.CountPileTipForcesLines(), true, PackHalves(c, d));
+            addPileCounted(b, ReportItem::PileTipForces, n.CountPileTipForcesLines(), true, c, d);
         return;
     }
     // Positions listed by each item flag (-1: none).
@@ -148,27 +152,28 @@ void BuildPileDesignPages(ReportPageList& report, const int* flags, int* entry, 
     for (int pos = 1; pos <= 10; ++pos) {
         if (!listed[pos])
             continue;
-        const int word1 = PackHalves(c, d);
         switch (pos) {
-        case 1: addCounted(b, ReportItem::PileConditions, n.CountPileConditionsLines(), true, word1); break;
-        case 2: addCounted(b, ReportItem::PileMembers, n.CountPileMembersLines(), true, word1); break;
-        case 3: addCounted(b, ReportItem::PileAllowableStress, n.CountPileAllowableStressLines(), true, word1); break;
-        case 4: addCounted(b, ReportItem::PileSoilLayerTable, n.CountPileSoilLayerTableLines(), true, word1); break;
-        case 5: addCounted(b, ReportItem::PileUltimateBearingFormula, n.CountPileUltimateBearingFormulaLines(), true, word1); break;
+        case 1: addPileCounted(b, ReportItem::PileConditions, n.CountPileConditionsLines(), true, c, d); break;
+        case 2: addPileCounted(b, ReportItem::PileMembers, n.CountPileMembersLines(), true, c, d); break;
+        case 3: addPileCounted(b, ReportItem::PileAllowableStress, n.CountPileAllowableStressLines(), true, c, d); break;
+        case 4: addPileCounted(b, ReportItem::PileSoilLayerTable, n.CountPileSoilLayerTableLines(), true, c, d); break;
+        case 5: addPileCounted(b, ReportItem::PileUltimateBearingFormula, n.CountPileUltimateBearingFormulaLines(), true, c, d); break;
         case 6: BuildUltimateBearingPages(b, kSubListKind, c, d); break;
-        case 7: addCounted(b, ReportItem::PileRequiredEmbedment, n.CountPileRequiredEmbedmentLines(), true, word1); break;
+        case 7: addPileCounted(b, ReportItem::PileRequiredEmbedment, n.CountPileRequiredEmbedmentLines(), true, c, d); break;
         case 8:
             cursor.advancePage();
             BuildSubgradeReactionPages(b, kSubListKind, c);
             break;
         case 9:
-            addCounted(b, ReportItem::PileHeadMoment, n.CountPileHeadMomentLines(0), true, word1);
+            addPileCounted(b, ReportItem::PileHeadMoment, n.CountPileHeadMomentLines(0), true, c, d);
             if (bothAxes) {
                 // The weak axis on a page of its own; no blank line counted.
                 // Placing it on a new page keeps its height for the printed
                 // report's checks.
                 (void)cursor.place(n.CountPileHeadMomentLines(1), false, true);
-                cursor.append(kTopLevelKind, ReportItem::PileHeadMoment, word1, PackHalves(1, 1));
+                cursor.append(kTopLevelKind, ReportItem::PileHeadMoment,
+                              PackPileEntry(ReportItem::PileHeadMoment,
+                                            {.section = c, .subsection = d, .axis = 1, .blank = 1}));
             }
             break;
         case 10: BuildPileStressPages(b, kSubListKind, c); break;
@@ -184,7 +189,9 @@ int BuildUltimateBearingPages(PageBuild& b, int kind, int section, int subsectio
     const int members = BoundedMemberCount(b.check);
     for (int m = 0; m < members; ++m) {
         const int blank = b.cursor.place(b.counts.CountUltimateBearingCalcLines(subsection, m), true);
-        b.cursor.append(kind, ReportItem::UltimateBearingCalc, PackHalves(subsection, m), PackHalves(blank, section));
+        b.cursor.append(kind, ReportItem::UltimateBearingCalc,
+                        PackPileEntry(ReportItem::UltimateBearingCalc,
+                                      {.section = section, .subsection = subsection, .member = m, .blank = blank}));
     }
     return b.cursor.running();
 }
@@ -199,7 +206,9 @@ int BuildSubgradeReactionPages(PageBuild& b, int kind, int section) {
     for (int a = 0; a < axes; ++a) {
         for (int m = 0; m < members; ++m) {
             const int blank = b.cursor.place(b.counts.CountPileSubgradeReactionLines(m, a), true);
-            b.cursor.append(kind, ReportItem::PileSubgradeReaction, PackHalves(section, m), PackHalves(blank, a));
+            b.cursor.append(kind, ReportItem::PileSubgradeReaction,
+                            PackPileEntry(ReportItem::PileSubgradeReaction,
+                                          {.section = section, .member = m, .axis = a, .blank = blank}));
         }
     }
     return b.cursor.running();
@@ -209,7 +218,8 @@ int BuildPileStressPages(PageBuild& b, int kind, int section) {
     const int members = BoundedMemberCount(b.check);
     for (int m = 0; m < members; ++m) {
         const int blank = b.cursor.place(b.counts.CountPileStressCheckLines(m), true);
-        b.cursor.append(kind, ReportItem::PileStressCheck, PackHalves(section, m), blank);
+        b.cursor.append(kind, ReportItem::PileStressCheck,
+                        PackPileEntry(ReportItem::PileStressCheck, {.section = section, .member = m, .blank = blank}));
     }
     return b.cursor.running();
 }
@@ -219,18 +229,19 @@ int BuildPileStressPages(PageBuild& b, int kind, int section) {
 
 namespace {
 
-// Lists position 0 always and position j + 1 for every set flag j; word 1's
-// high half counts the entries after the title.
+// Lists position 0 always and position j + 1 for every set flag j, each
+// with its place among the entries after the title.
 void buildNumberedList(ReportPageList& report, const int* flags, int* entry, int* page, int check, const ReportItem* items,
                        const int* heights, int count) {
     PageCursor cursor(report, entry, page, check);
-    PageBuild b{cursor, report.lineCounters(), check};
-    addCounted(b, items[0], heights[0], false, 0);
+    (void)cursor.place(heights[0], false);
+    cursor.append(kTopLevelKind, items[0], PackBraceEntry({}));
     int k = 0;
     for (int pos = 1; pos < count; ++pos) {
         if (flags[pos - 1] == 0)
             continue;
-        addCounted(b, items[pos], heights[pos], true, PackHalves(0, k));
+        const int blank = cursor.place(heights[pos], true);
+        cursor.append(kTopLevelKind, items[pos], PackBraceEntry({.entry = k, .blank = blank}));
         ++k;
     }
 }

@@ -38,6 +38,10 @@ public:
     // overflow shows in the count.
     void append(int kind, ReportItem item, int word1 = 0, int word2 = 0, int word3 = 0, int word4 = 0,
                 int word5 = 0);
+    // The same with the words an item family packed.
+    void append(int kind, ReportItem item, const ItemWords& words) {
+        append(kind, item, words[0], words[1], words[2], words[3], words[4]);
+    }
 
     // Starts the next page: the running count becomes 0.
     void advancePage();

@@ -40,11 +40,6 @@ constexpr const char* kNone = "----";
 using beam_check::memberCount;
 using beam_check::members;
 
-void endSection(ItemContent& out, const ItemWords& words) {
-    if (LowHalf(words[1]) != 0)
-        out.blank();
-}
-
 // Without a document only the height is asked: the words of the heading do
 // not change it.
 void subtitle(ItemContent& out, const ProjectDocument* document, const char* text, int index) {
@@ -137,7 +132,7 @@ void buildShape(ItemContent& out, const ItemContext& item) {
                 lengthLine(out, l.label, l.symbol, l.value);
         }
     }
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildMemberProperties(ItemContent& out, const ItemContext& item) {
@@ -182,7 +177,7 @@ void buildMemberProperties(ItemContent& out, const ItemContext& item) {
         out.blank();
         content::AddSectionDimensionLegend(out, kLegendMargin, kLegendText);
     }
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildAllowableStress(ItemContent& out, const ItemContext& item) {
@@ -197,7 +192,7 @@ void buildAllowableStress(ItemContent& out, const ItemContext& item) {
     out.legend(kLegendMargin, "τ@_{a } ", column, "：許容せん断応力度" + UnitLabelStress(1));
     if (computed)
         content::AddSteelGradeLegend(out, kLegendMargin, 18, 19);
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildLoadHeading(ItemContent& out, const ItemContext& item) {
@@ -325,7 +320,7 @@ void buildDeadLoad(ItemContent& out, const ItemContext& item) {
     else if (misc)
         formula = floor ? "W@_{d} ＝ W@_{d1}･B＋W@_{d2}" : "W@_{d} ＝ W@_{d1}･a＋W@_{d2}";
     legend(out, " @_{  }", formula);
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildLiveLoadList(ItemContent& out, const ItemContext& item) {
@@ -337,7 +332,7 @@ void buildLiveLoadList(ItemContent& out, const ItemContext& item) {
     out.table(kMargin, valueTable(t.layout, t.rows, t.headers, t.cells, t.columns, t.headerRows, false));
     out.blank();
     out.legend({{kMargin, "方向"}, {12, "：方向は、主桁方向に対する車両進行方向とする。"}});
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildCalcConditions(ItemContent& out, const ItemContext& item) {
@@ -365,7 +360,7 @@ void buildCalcConditions(ItemContent& out, const ItemContext& item) {
         subtitle(out, item.document, "主桁方向", 1);
         out.text(kMargin, std::string("杭") + alongText);
     }
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 // ---------------------------------------------------------------------------
@@ -396,7 +391,7 @@ void buildDeadLoadMomentShear(ItemContent& out, const ItemContext& item) {
         cells.push_back(shear ? FormatForceValue(dl->shear[m], 0) : FormatMomentValue(dl->moment[m], 0));
     }
     out.table(kMargin, memberTable(0, headers, members(check), memberCount(check), cells, 2));
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildMaxMomentShear(ItemContent& out, const ItemContext& item) {
@@ -425,7 +420,7 @@ void buildMaxMomentShear(ItemContent& out, const ItemContext& item) {
     const char* const prefixes[4] = {"：死荷重による", "：活荷重による", "：衝撃荷重による", "："};
     for (int i = 0; i < 4; ++i)
         legend(out, symbols[i], prefixes[i] + heading + bracketed);
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 // ---------------------------------------------------------------------------
@@ -475,7 +470,7 @@ void buildStressCheck(ItemContent& out, const ItemContext& item) {
     }
     legend(out, "τ@_{   } ", "：せん断応力度" + UnitLabelStress(1));
     legend(out, "τ@_{a  } ", "：許容せん断応力度" + UnitLabelStress(1));
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 // Deck plates are not checked for deflection: the section is left out, not
@@ -539,7 +534,7 @@ void buildDeflection(ItemContent& out, const ItemContext& item) {
         allowed = FormatPlain("＝ %.3lf（cm）以下で、かつ%.1lf（cm）以下とする。", w * 0.1, limit * 0.1);
     }
     out.formula(kLegendMargin, "@frac{L}{ " + FormatPlain("%.0lf", divisor) + " }" + allowed);
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 } // namespace

@@ -53,11 +53,6 @@ void addBoltTable(ItemContent& out, const char* title, const std::vector<std::st
     out.blank();
 }
 
-void endSection(ItemContent& out, const ItemWords& words) {
-    if (LowHalf(words[1]) != 0)
-        out.blank();
-}
-
 void buildTitle(ItemContent& out, const ItemContext&) {
     out.chapterTitle(content::ChapterTitleText(kCheckBolt));
 }
@@ -72,7 +67,7 @@ void buildBearingStress(ItemContent& out, const ItemContext& item) {
     out.legend(kLegendMargin, "σ@_{ }", kLegendColumn, "：ボルトの支圧応力度" + UnitLabelStress(1));
     out.formula(kLegendColumn, "σ ＝ @frac{S@_{max}}{n･t･D}");
     out.legend(kLegendMargin, "σ@_{a}", kLegendColumn, "：ボルトの許容支圧応力度" + UnitLabelStress(1));
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildShearStress(ItemContent& out, const ItemContext& item) {
@@ -86,7 +81,7 @@ void buildShearStress(ItemContent& out, const ItemContext& item) {
     out.formula(kLegendColumn, "τ ＝ @frac{S@_{max}}{n･A}");
     out.formula(kLegendColumn, "A  ＝ @frac{1}{4}･π･D@^{2}");
     out.legend(kLegendMargin, "τ@_{a}", kLegendColumn, "：ボルトの許容せん断応力度" + UnitLabelStress(1));
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
+#include "content/sections/BraceEntryWords.h"
 #include "content/sections/SharedContent.h"
 #include "data/CheckRecords.h"
 #include "data/CheckState.h"
@@ -30,10 +31,9 @@ constexpr int kSteelGradeColumn3 = 19;
 constexpr int kValueColumns = 5;
 
 bool isBraceCheck(int check) { return check == kCheckBracing || check == kCheckHorizontalTie; }
-bool isBracing() { return g_CurrentCheck == kCheckBracing; }
 // Only a bracing designed as a tension member takes the tension texts; the
 // ties are always designed for compression.
-bool tensionForm() { return isBracing() && g_BracingData.memberForceKind == 0; }
+bool tensionForm(int check) { return check == kCheckBracing && g_BracingData.memberForceKind == 0; }
 
 int memberCount(int check) { return std::clamp(g_CheckMemberCount[check], 1, kMaxCheckMembers); }
 
@@ -55,11 +55,6 @@ double axialForce(int check) {
     return check == kCheckBracing ? g_BracingData.axialForce : g_TieData.horizontalForce;
 }
 
-void endSection(ItemContent& out, const ItemWords& words) {
-    if (LowHalf(words[1]) != 0)
-        out.blank();
-}
-
 std::string trimLeft(std::string s) {
     s.erase(0, s.find_first_not_of(' '));
     return s;
@@ -71,16 +66,18 @@ void legend(ItemContent& out, const char* symbol, const std::string& meaning) {
 
 void buildTitle(ItemContent& out, const ItemContext& item) {
     out.chapterTitle(content::ChapterTitleText(item.check));
-    out.sectionTitle("部材", LowHalf(item.words[0]));
+    out.sectionTitle("部材", UnpackBraceEntry(item.words).section);
 }
 
 void buildMemberSpecs(ItemContent& out, const ItemContext& item) {
     const int check = item.check;
     if (!isBraceCheck(check))
         return;
-    // Without a item.document only the height is asked: the item.words of the heading
-    // do not change it.
-    out.subtitle(item.document != nullptr ? content::SubtitleText(*item.document, "諸元", HighHalf(item.words[0])) : "（　）諸元");
+    // Without a document only the height is asked: the heading's number
+    // does not change it.
+    out.subtitle(item.document != nullptr
+                     ? content::SubtitleText(*item.document, "諸元", UnpackBraceEntry(item.words).entry)
+                     : "（　）諸元");
     out.blank();
     const std::vector<std::string> headers = {"断面積", "断面2次半径", "A", "R", UnitLabelSectionArea(0),
                                               UnitLabelSectionLength(0)};
@@ -95,7 +92,7 @@ void buildMemberSpecs(ItemContent& out, const ItemContext& item) {
     out.table(kMargin, content::MemberTable(content::kMemberSectionValues, headers, members(check), count, values, 2));
     out.blank();
     content::AddSectionDimensionLegend(out, kLegendMargin, kLegendColumn);
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildAllowableStress(ItemContent& out, const ItemContext& item) {
@@ -107,19 +104,19 @@ void buildAllowableStress(ItemContent& out, const ItemContext& item) {
     if (computed)
         content::AddBucklingLengths(out, kMargin);
     content::AddAllowableStressTable(out, kMargin, content::StressTable::Single, computed);
-    const bool tension = tensionForm();
+    const bool tension = tensionForm(item.check);
     out.legend(kLegendMargin, tension ? "σ@_{ta}" : "σ@_{ca}", computed ? kComputedLegendColumn : kLegendColumn,
                std::string(tension ? "：許容軸方向引張応力度" : "：許容軸方向圧縮応力度") + UnitLabelStress(1));
     if (computed)
         content::AddSteelGradeLegend(out, kLegendMargin, kSteelGradeColumn2, kSteelGradeColumn3);
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildForce(ItemContent& out, const ItemContext& item) {
-    if (!isBracing())
+    if (item.check != kCheckBracing)
         return;
     const SBracingData& b = g_BracingData;
-    const bool tension = tensionForm();
+    const bool tension = tensionForm(item.check);
     out.text(kTextMargin, "（ 3 ）斜材に作用する力");
     out.blank();
     out.text(kMargin, tension ? "斜材に作用する力は、仮桟橋に作用する水平力の分力としての引張力とする。"
@@ -140,7 +137,7 @@ void buildForce(ItemContent& out, const ItemContext& item) {
     legend(out, "θ@_{ }", "：斜材の傾き角度（°）");
     legend(out, "m@_{ }", "：斜材の段数");
     legend(out, "n@_{ }", "：斜材の組数");
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildAxialStress(ItemContent& out, const ItemContext& item) {
@@ -148,7 +145,7 @@ void buildAxialStress(ItemContent& out, const ItemContext& item) {
     if (!isBraceCheck(check))
         return;
     const bool bracing = check == kCheckBracing;
-    const bool tension = tensionForm();
+    const bool tension = tensionForm(item.check);
     out.text(kTextMargin, bracing ? "（ 4 ）応力度" : "（ 3 ）応力度");
     out.blank();
     const std::string stress = UnitLabelStress(0);
@@ -195,7 +192,7 @@ void buildAxialStress(ItemContent& out, const ItemContext& item) {
         // The tie chapter's slenderness starts on a page of its own.
         out.pageBreak();
     }
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildSlenderness(ItemContent& out, const ItemContext& item) {
@@ -225,7 +222,7 @@ void buildSlenderness(ItemContent& out, const ItemContext& item) {
     legend(out, "R", "：断面二次半径" + UnitLabelSectionLength(1));
     legend(out, "l", "：骨組み長" + UnitLabelSectionLength(1));
     legend(out, "a", "：細長比の上限値");
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "content/sections/BearingTexts.h"
 #include "content/sections/BearingVerdict.h"
 #include "content/sections/PileContent.h"
+#include "content/sections/PileEntryWords.h"
 #include "content/sections/SharedContent.h"
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
@@ -56,18 +57,12 @@ const SPileHeadConditions& conditionsOf(int check) {
     return check == kCheckPile ? g_PileConditions : g_EmbedmentConditions;
 }
 
-// The bearing result of member m of the current check; nullptr outside the
-// checks and members.
-const SPileBearingResult* bearingOf(int member) {
-    const int check = g_CurrentCheck;
+// The bearing result of member m of check; nullptr outside the checks and
+// members.
+const SPileBearingResult* bearingOf(int check, int member) {
     if (!isPileCheck(check) || member < 0 || member >= memberCount(check))
         return nullptr;
     return &g_PileBearingResults[check - kCheckEmbedment][member];
-}
-
-void endSection(ItemContent& out, const ItemWords& words) {
-    if (LowHalf(words[1]) != 0)
-        out.blank();
 }
 
 std::string subtitle(const ProjectDocument* document, const char* text, int index) {
@@ -94,18 +89,18 @@ void buildTitle(ItemContent& out, const ItemContext& item) {
 }
 
 void buildConditions(ItemContent& out, const ItemContext& item) {
-    out.sectionTitle("設計条件", LowHalf(item.words[0]));
+    out.sectionTitle("設計条件", UnpackPileEntry(ReportItem::EmbedmentConditions, item.words).section);
     out.blank();
     out.legend({{kMargin, "杭頭軸方向鉛直力"}, {kLabelColumn, "V"}, {kValueColumn, forceLine(g_EmbedmentConditions.verticalLoad)}});
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildMembers(ItemContent& out, const ItemContext& item) {
-    out.sectionTitle("部材", LowHalf(item.words[0]));
+    out.sectionTitle("部材", UnpackPileEntry(ReportItem::EmbedmentMembers, item.words).section);
     out.blank();
     AddPileDimensions(out, kMargin);
     content::AddSectionDimensionLegend(out, kLegendMargin, kLegendColumn);
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 // The per-member bearing calculations take this place in the page list.
@@ -114,7 +109,7 @@ void buildNothing(ItemContent&, const ItemContext&) {}
 // ---- items 503 and 504 (604 and 605)
 
 void buildSoilLayers(ItemContent& out, const ItemContext& item) {
-    out.sectionTitle("土層データ", LowHalf(item.words[0]));
+    out.sectionTitle("土層データ", UnpackPileEntry(ReportItem::SoilLayerTable, item.words).section);
     out.blank();
     const SoilTable table = SoilTableOf(formulaKind());
     if (!table.columns.empty()) {
@@ -134,17 +129,18 @@ void buildSoilLayers(ItemContent& out, const ItemContext& item) {
         out.table(kMargin, content::ValueTable(layout, headerRows(headers), 3, cells,
                                                static_cast<int>(table.columns.size()), layers, false));
     }
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildBearingFormula(ItemContent& out, const ItemContext& item) {
-    out.sectionTitle("極限支持力", LowHalf(item.words[0]));
-    out.subtitle(subtitle(item.document, "支持力公式", HighHalf(item.words[0])));
+    const PileEntryWords entry = UnpackPileEntry(ReportItem::UltimateBearingFormula, item.words);
+    out.sectionTitle("極限支持力", entry.section);
+    out.subtitle(subtitle(item.document, "支持力公式", entry.subsection));
     out.blank();
     AddBearingFormula(out);
     out.blank();
     AddBearingLegend(out);
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 // ---- item 555
@@ -193,18 +189,17 @@ void addSkinFriction(ItemContent& out, const SPileBearingResult& result, double&
     out.blank();
 }
 
-// Words: subsection number low and member high; trailing-blank flag low and
-// section number high.
 void buildBearingCalc(ItemContent& out, const ItemContext& item) {
-    const int subsection = LowHalf(item.words[0]);
-    const int member = HighHalf(item.words[0]);
-    const SPileBearingResult* result = bearingOf(member);
+    const PileEntryWords entry = UnpackPileEntry(ReportItem::UltimateBearingCalc, item.words);
+    const int subsection = entry.subsection;
+    const int member = entry.member;
+    const SPileBearingResult* result = bearingOf(item.check, member);
     if (result == nullptr)
         return;
     const int check = item.check;
     // The section heading opens here when no formula section came before.
     if (subsection == 0 && member == 0)
-        out.sectionTitle("極限支持力", HighHalf(item.words[1]));
+        out.sectionTitle("極限支持力", entry.section);
     if (member == 0)
         out.subtitle(subtitle(item.document, "極限支持力", subsection));
     if (memberCount(check) > 1) {
@@ -240,7 +235,7 @@ void buildRequiredEmbedment(ItemContent& out, const ItemContext& item) {
     const std::string force = UnitLabelForce(0);
 
     out.blank();
-    out.sectionTitle(check == kCheckEmbedment ? "必要根入れ長" : "支持力の検討", LowHalf(item.words[0]));
+    out.sectionTitle(check == kCheckEmbedment ? "必要根入れ長" : "支持力の検討", UnpackPileEntry(ReportItem::RequiredEmbedment, item.words).section);
     if (!direct)
         out.formula(kMargin, "許容支持力  Q@_{a } ＝ @frac{ Q@_{u} }{ F@_{s} } " + force);
     out.formula(kMargin, "鉛直力　　  V@_{  } " + forceLine(conditions.verticalLoad));
@@ -273,7 +268,7 @@ void buildRequiredEmbedment(ItemContent& out, const ItemContext& item) {
         cells.push_back({BearingVerdictText(check, m), true});
     }
     out.table(kMargin, content::MemberTable(kVerdictLayout, headers, members(check), count, cells, direct ? 3 : 5));
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 } // namespace

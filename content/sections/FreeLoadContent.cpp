@@ -303,11 +303,6 @@ Entry entryOf(const ItemWords& words, bool numbered) {
     return e;
 }
 
-void endSection(ItemContent& out, const ItemWords& words) {
-    if (LowHalf(words[1]) != 0)
-        out.blank();
-}
-
 // Without a document only the height is asked: the words of the heading do
 // not change it.
 void subtitle(ItemContent& out, const ProjectDocument* document, const char* text, int index) {
@@ -420,14 +415,14 @@ PartTable withPartSymbol(const PartTable& table, int part, int effect) {
 void buildFloorFreeLoad(ItemContent& out, const ItemContext& item) {
     const Entry e = entryOf(item.words, true);
     if (!e.valid) {
-        endSection(out, item.words);
+        content::EndSection(out, item.words);
         return;
     }
     const SFloorFreeLoadBlock& block = g_FloorResults[e.effect].freeLoadBlocks[e.member];
     if (e.part == kTotalPart) {
         const bool deckPlates = g_CalcConditions.floorDeckSteel == 0;
         total(out, e, block.partSum, block.governingEffect, deckPlates, g_FreeLoads[kFloorCheck].loadShare);
-        endSection(out, item.words);
+        content::EndSection(out, item.words);
         return;
     }
     partOpening(out, item.document, e, kFloorCheck);
@@ -437,19 +432,19 @@ void buildFloorFreeLoad(ItemContent& out, const ItemContext& item) {
     partTable(out, withPartSymbol(kFloorTables[e.part], e.part, e.effect), floorRows(block, e.part), e.effect);
     out.blank();
     floorLegend(out, e.part, e.effect);
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildGirderFreeReaction(ItemContent& out, const ItemContext& item) {
     const Entry e = entryOf(item.words, true);
     if (!e.valid) {
-        endSection(out, item.words);
+        content::EndSection(out, item.words);
         return;
     }
     const SGirderFreeLoadResult& block = g_GirderResults.effect[e.effect].freeLoads[e.member];
     if (e.part == kTotalPart) {
         total(out, e, block.effectSum, block.effectTotal, false, 0.0);
-        endSection(out, item.words);
+        content::EndSection(out, item.words);
         return;
     }
     partOpening(out, item.document, e, kGirderCheck);
@@ -467,7 +462,7 @@ void buildGirderFreeReaction(ItemContent& out, const ItemContext& item) {
     partTable(out, kReactionTables[e.part], reactionRows(block, e.part), e.effect);
     out.blank();
     reactionLegend(out, e.part);
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildGirderFreeMomentShear(ItemContent& out, const ItemContext& item) {
@@ -484,7 +479,7 @@ void buildGirderFreeMomentShear(ItemContent& out, const ItemContext& item) {
     partTable(out, withPartSymbol(kAlongTables[e.part], e.part, e.effect), alongRows(block, e.part), e.effect);
     out.blank();
     alongLegend(out, e.part, e.effect);
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 // The loads a check carries, listed once in its chapter; nothing at all
@@ -499,7 +494,7 @@ void buildFreeLoadTable(ItemContent& out, const ItemContext& item) {
     subtitle(out, item.document, "任意荷重", HighHalf(item.words[0]));
     out.text(kMargin, free_load_grid::ImpactLine(loads, DeckPlateFloor(check)));
     out.table(kMargin, content::FreeLoadGridTable(check));
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "content/sections/ListingKinds.h"
 #include "content/sections/LiveLoadContent.h"
 #include "content/sections/ValueTableContent.h"
+#include "content/sections/SharedContent.h"
 #include "data/CheckState.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
@@ -446,11 +447,6 @@ void trapezoidForceLegend(const CaseBlocks& w) {
     w.legend("M@_{l }  ", w.sectionText());
 }
 
-void endSection(ItemContent& out, const ItemWords& words) {
-    if (LowHalf(words[1]) != 0)
-        out.blank();
-}
-
 struct CaseWords {
     int effect;
     int direction;
@@ -481,7 +477,7 @@ void buildReaction(ItemContent& out, const ItemContext& item) {
     AddLiveCaseHeading(out, item.document, item.words);
     const SGirderCaseRecord* record = GirderLiveCaseRecord(w.effect, w.direction, w.member, w.listingKind);
     if (record == nullptr) {
-        endSection(out, item.words);
+        content::EndSection(out, item.words);
         return;
     }
     const GirderCase c{record, w.effect, w.direction, w.listingKind};
@@ -523,7 +519,7 @@ void buildReaction(ItemContent& out, const ItemContext& item) {
     case listing_kind::kLLoadB: lineLoadReaction(blocks, c); break;
     default: uniformLoadReaction(blocks, c); break;
     }
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 constexpr int kAlongFigureLines = 8;
@@ -534,7 +530,7 @@ void buildMomentShear(ItemContent& out, const ItemContext& item) {
     out.text(kMargin, moment ? "ｂ）最大曲げモーメント" : "ｂ）最大せん断力");
     const SGirderCaseRecord* record = GirderLiveCaseRecord(cw.effect, cw.direction, cw.member, cw.listingKind);
     if (record == nullptr) {
-        endSection(out, item.words);
+        content::EndSection(out, item.words);
         return;
     }
     const SGirderCaseRecord& r = *record;
@@ -602,7 +598,7 @@ void buildMomentShear(ItemContent& out, const ItemContext& item) {
             AddLiveForceSum(out, cw.effect, sums);
         break;
     }
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 } // namespace

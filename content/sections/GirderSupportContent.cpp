@@ -57,11 +57,6 @@ const SSupportDeadLoads& deadLoadsOf(int check) {
     return check == kCheckIntermediatePile ? g_PileReactionDeadLoads : g_GirderSupportDeadLoads;
 }
 
-void endSection(ItemContent& out, const ItemWords& words) {
-    if (LowHalf(words[1]) != 0)
-        out.blank();
-}
-
 std::string forceOrMoment(bool shear, double v) { return shear ? FormatForceValue(v, 0) : FormatMomentValue(v, 0); }
 std::string forceOrMomentUnit(bool shear, int bracketed) {
     return shear ? UnitLabelForce(bracketed) : UnitLabelMoment(bracketed);
@@ -184,7 +179,7 @@ void buildDeadLoad(ItemContent& out, const ItemContext& item) {
         if (check == kCheckGirderSupport)
             out.pageBreak();
     }
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 // ---- item 209
@@ -304,7 +299,7 @@ void buildDeadLoadReaction(ItemContent& out, const ItemContext& item) {
     legend(out, "P@_{d }", "：死荷重による主桁反力" + force);
     out.formula(kLegendColumn, handrail ? "　P@_{d} ＝ P@_{d1}＋P@_{d2}＋P@_{d3}＋P@_{d4}"
                                         : "　P@_{d} ＝ P@_{d1}＋P@_{d2}");
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 // The intermediate piles' dead-load reactions: always the first subsection
@@ -340,7 +335,7 @@ void buildSelfWeightForces(ItemContent& out, const ItemContext& item) {
     }
     out.table(kMargin, content::MemberTable(content::kMemberFiveValues, headers,
                                             beam_check::members(kCheckGirderSupport), count, cells, 2));
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildForceTotal(ItemContent& out, const ItemContext& item) {
@@ -391,7 +386,7 @@ void buildForceTotal(ItemContent& out, const ItemContext& item) {
         legend(out, "M@_{l   }", "  ：主桁反力による桁受け１本当たりの最大曲げモーメント" + bracketed);
         legend(out, "M@_{max }", "  ：桁受け１本当たりの最大曲げモーメント" + bracketed);
     }
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 // ---- item 24
@@ -453,7 +448,7 @@ void buildMomentShear(ItemContent& out, const ItemContext& item) {
         legend(out, "M@_{l  }", "：x@_{max}に生じる曲げモーメント" + UnitLabelMoment(1));
     else
         legend(out, "S@_{l  }", "：x@_{max}に生じるせん断力" + UnitLabelForce(1));
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 // ---- items 28 and 98
@@ -463,7 +458,7 @@ void buildNoMoment(ItemContent& out, const ItemContext& item) {
     out.subtitle(content::SubtitleOf(item.document, "主桁反力による最大曲げモーメント", HighHalf(item.words[3])));
     out.blank();
     out.text(kMargin, "主桁が全て杭に載っているためモーメントは発生しない。");
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 // Word 1: number index low, effect high; word 2: trailing blank; word 3: 0
@@ -507,7 +502,7 @@ void buildResultList(ItemContent& out, const ItemContext& item) {
         legend(out, "M@_{l}", "：主桁反力による最大曲げモーメント" + UnitLabelMoment(1));
     else
         legend(out, "S@_{l}", "：主桁反力による最大せん断力" + UnitLabelForce(1));
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
+#include "content/sections/SharedContent.h"
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
 #include "data/DesignQueries.h"
@@ -45,11 +46,6 @@ constexpr content::TableLayout kLLoadIntensityLayout{content::TableFamily::Value
 int liveLoadCheck() { return std::clamp(g_CurrentCheck, 0, kLiveLoadCheckCount - 1); }
 
 bool si() { return g_UnitSystem == 1; }
-
-void trailingBlank(ItemContent& out, const ItemWords& words) {
-    if (LowHalf(words[1]) != 0)
-        out.blank();
-}
 
 // Formula values: per area, per length and forces, spelled as the formula
 // lines' mark-up wants them.
@@ -144,7 +140,7 @@ void buildTLoadSpec(ItemContent& out, const ItemContext& item) {
         out.blank(2);
         addTLoadRows(out, TRow::WheelIntensities, 0);
     }
-    trailingBlank(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildTLoadSpecAB(ItemContent& out, const ItemContext& item) {
@@ -160,7 +156,7 @@ void buildTLoadSpecAB(ItemContent& out, const ItemContext& item) {
         out.figure(ContentFigure::TLoadPlan, {check, t, 0, 0}, kTLoadPlanLines);
         addTLoadRows(out, TRow::Intensity, t);
     }
-    trailingBlank(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildLLoadSpec(ItemContent& out, const ItemContext& item) {
@@ -170,7 +166,7 @@ void buildLLoadSpec(ItemContent& out, const ItemContext& item) {
     out.blank();
     out.legend(kDataMargin, "p@_{ }", 16, FormatRounded(ReportFmtLineLoad, load.p1Bending));
     out.legend(kDataMargin, "q@_{ }", 16, FormatRounded(ReportFmtAreaLoad, load.p1Shear));
-    trailingBlank(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 Table lLoadIntensityTable(const SLLoad& load) {
@@ -207,7 +203,7 @@ void buildLLoadSpecAB(ItemContent& out, const ItemContext& item) {
     out.figure(ContentFigure::LLoadViews, {item.check, v + 1, 0, 0}, kLLoadViewLines);
     out.blank();
     out.table(8, lLoadIntensityTable(g_LLoads[v + 1]));
-    trailingBlank(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 // ---------------------------------------------------------------------------
@@ -312,7 +308,7 @@ void buildCrawlerCraneSpec(ItemContent& out, const ItemContext& item) {
         formula(" @_{ }    " + FormatRounded(FZ, d[13], d[9]));
         break;
     }
-    trailingBlank(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 // ---------------------------------------------------------------------------
@@ -351,7 +347,7 @@ void buildTruckCraneRunSpec(ItemContent& out, const ItemContext& item) {
         out.formula(kFormulaMargin, " @_{ } " + FormatRounded(ReportFmtEqForce, lc[i - 1]));
     }
     out.formula(kLegendMargin, "α@_{i}：荷重比");
-    trailingBlank(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildTruckCraneWheelSpec(ItemContent& out, const ItemContext& item) {
@@ -365,7 +361,7 @@ void buildTruckCraneWheelSpec(ItemContent& out, const ItemContext& item) {
     for (int i = 1; i <= n; ++i)
         intensityFormulas(out, i, lc[i - 1], crane.contactWidth[i - 1], crane.contactLength, lc[6 + i - 1]);
     contactLegend(out);
-    trailingBlank(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildTruckCraneWorkSpec(ItemContent& out, const ItemContext& item) {
@@ -393,7 +389,7 @@ void buildTruckCraneWorkSpec(ItemContent& out, const ItemContext& item) {
     for (int i = 1; i <= kOutriggerFloatCount; ++i)
         intensityFormulas(out, i, lc[12 + i - 1], crane.floatContactWidth, crane.floatContactLength, lc[16 + i - 1]);
     contactLegend(out);
-    trailingBlank(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 } // namespace

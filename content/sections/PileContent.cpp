@@ -4,6 +4,7 @@
 
 #include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
+#include "content/sections/PileEntryWords.h"
 #include "content/sections/SharedContent.h"
 #include "data/CheckState.h"
 #include "data/DesignCodes.h"
@@ -77,18 +78,13 @@ void valueLine(ItemContent& out, const char* label, const char* symbol, const st
     out.legend({Field{kMargin, label}, Field{kSymbolColumn, symbol}, Field{kValueColumn, value}});
 }
 
-void endSection(ItemContent& out, const ItemWords& words) {
-    if (LowHalf(words[1]) != 0)
-        out.blank();
-}
-
 void buildTitle(ItemContent& out, const ItemContext&) {
     out.chapterTitle(content::ChapterTitleText(kCheckPile));
 }
 
 void buildConditions(ItemContent& out, const ItemContext& item) {
     const SPileHeadConditions& c = g_PileConditions;
-    out.sectionTitle("設計条件", LowHalf(item.words[0]));
+    out.sectionTitle("設計条件", UnpackPileEntry(ReportItem::PileConditions, item.words).section);
     out.blank();
     valueLine(out, "杭地上突出長", "h@_{  }", FormatRounded(ReportFmtEqLength, c.projection));
     valueLine(out, "杭頭鉛直力", "V@_{  }", FormatRounded(ReportFmtEqForce, c.verticalLoad));
@@ -110,7 +106,7 @@ void buildConditions(ItemContent& out, const ItemContext& item) {
     const int b = GetDesignSelector(9);
     const char* condition = b >= 0 && b < 3 ? (finite ? kTip[b] : kHead[b]) : "";
     out.legend(kMargin, finite ? "杭先端条件" : "杭頭条件", kSymbolColumn, condition);
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 std::span<const SMemberSection> pileMembers() {
@@ -158,7 +154,7 @@ void addWeakAxisTable(ItemContent& out) {
 }
 
 void buildMembers(ItemContent& out, const ItemContext& item) {
-    out.sectionTitle("部材", LowHalf(item.words[0]));
+    out.sectionTitle("部材", UnpackPileEntry(ReportItem::PileMembers, item.words).section);
     out.subtitle(content::SubtitleText(item.document, "諸元", 0));
     out.blank();
     if (GetDesignSelector(7) == kBothAxes) {
@@ -171,7 +167,7 @@ void buildMembers(ItemContent& out, const ItemContext& item) {
     }
     AddPileDimensionTable(out, kMargin, kCheckPile);
     content::AddSectionDimensionLegend(out, kLegendMargin, kLegendColumn);
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 struct StressLegend {
@@ -218,14 +214,14 @@ void buildAllowableStress(ItemContent& out, const ItemContext& item) {
         out.legend(kLegendMargin, l.symbol, kAllowableLegendColumn, std::string(l.text) + unit);
     if (computed)
         content::AddSteelGradeLegend(out, kLegendMargin, kSteelGradeColumn2, kSteelGradeColumn3);
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 // A supporting pile: its head conditions, then the forces at its tip; the
 // arithmetic keeps its decimals in both unit systems.
 void buildTipForces(ItemContent& out, const ItemContext& item) {
     const SPileHeadConditions& c = g_PileConditions;
-    const int section = LowHalf(item.words[0]);
+    const int section = UnpackPileEntry(ReportItem::PileTipForces, item.words).section;
     out.sectionTitle("設計条件", section);
     out.blank();
     valueLine(out, "杭地上突出長", "h@_{  }", FormatRounded(ReportFmtEqLength, c.projection));
@@ -244,7 +240,7 @@ void buildTipForces(ItemContent& out, const ItemContext& item) {
     out.text(kMargin, indent + FormatPlain("@_{ }＝  %.2lf ", g_PileDesignResults[0].axis[0].tipMoment) +
                           UnitLabelMoment(0));
     // The page list counts the blank line it asks for after the item.
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildNothing(ItemContent&, const ItemContext&) {}

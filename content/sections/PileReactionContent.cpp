@@ -28,11 +28,6 @@ constexpr int kSelfWeightRowCapacity = 10;
 // Symbols over force units over values, columns 12 wide, no number column.
 constexpr content::TableLayout kForceChart{content::TableFamily::Chart, 0};
 
-void endSection(ItemContent& out, const ItemWords& words) {
-    if (LowHalf(words[1]) != 0)
-        out.blank();
-}
-
 void addForceChart(ItemContent& out, std::span<const char* const> symbols, std::span<const double> values) {
     const int columns = static_cast<int>(std::min(symbols.size(), values.size()));
     content::Table t;
@@ -82,7 +77,7 @@ void buildMaxReactionSummary(ItemContent& out, const ItemContext& item) {
     out.legend(kLegendMargin, "R@_{l  }", kLegendColumn, "：活荷重による中間杭の最大反力" + force);
     out.legend(kLegendMargin, "R@_{i  }", kLegendColumn, "：衝撃係数による中間杭の最大反力" + force);
     out.legend(kLegendMargin, "R@_{max}", kLegendColumn, "：中間杭の最大反力" + force);
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 // The lines of the influence figure of a dead-load part, so the item keeps
@@ -123,7 +118,7 @@ void buildDeadReactionMisc(ItemContent& out, const ItemContext& item) {
     legend(out, "P@_{d }", "：主桁反力" + UnitLabelLineLoad(1));
     legend(out, "y@_{  }", "：影響線縦距");
     legend(out, "R@_{d1}", "：雑荷重および主桁自重による中間杭の最大反力" + UnitLabelLineLoad(1));
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildDeadReactionSelfWeight(ItemContent& out, const ItemContext& item) {
@@ -147,7 +142,7 @@ void buildDeadReactionSelfWeight(ItemContent& out, const ItemContext& item) {
     legend(out, "W@_{d3}", "：桁受け自重" + UnitLabelLineLoad(1));
     legend(out, "a@_{  }", "：分布下の面積（m）");
     legend(out, "R@_{d2}", "：杭反力" + UnitLabelForce(1));
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildDeadReactionTotal(ItemContent& out, const ItemContext& item) {
@@ -163,7 +158,7 @@ void buildDeadReactionTotal(ItemContent& out, const ItemContext& item) {
     out.legend(kLegendMargin, "R@_{d2}", kLegendColumn, "：桁受け自重による中間杭の最大反力" + force);
     out.legend(kLegendMargin, "R@_{d }", kLegendColumn, "：死荷重による中間杭の最大反力" + force);
     out.formula(kLegendColumn, "　R@_{d} ＝ R@_{d1}＋R@_{d2}");
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "content/blocks/Blocks.h"
 #include "content/counts/LineCounters.h"
 #include "content/sections/PileContent.h"
+#include "content/sections/PileEntryWords.h"
 #include "content/sections/SharedContent.h"
 #include "content/sections/ValueTableContent.h"
 #include "data/CheckState.h"
@@ -51,11 +52,6 @@ bool finitePile() { return GetDesignSelector(8) != 0; }
 int headCondition() {
     const int s = GetDesignSelector(9);
     return s == 0 || s == kHeadFixed ? s : 1;
-}
-
-void endSection(ItemContent& out, const ItemWords& words) {
-    if (LowHalf(words[1]) != 0)
-        out.blank();
 }
 
 // A lateral value, or "----" where the analysis found none.
@@ -127,12 +123,13 @@ void addSubgradeIteration(ItemContent& out, const SPileAxisResult& r, bool si) {
 // One entry per member and axis; nothing while k_H is entered, since
 // nothing was derived from the soil.
 void buildSubgradeReaction(ItemContent& out, const ItemContext& item) {
-    const int m = HighHalf(item.words[0]);
-    const int axis = boundedAxis(HighHalf(item.words[1]));
+    const PileEntryWords entry = UnpackPileEntry(ReportItem::PileSubgradeReaction, item.words);
+    const int m = entry.member;
+    const int axis = boundedAxis(entry.axis);
     if (!HasSubgradeReactionSection() || !validMember(m))
         return;
     if (axis == 0 && m == 0) {
-        out.sectionTitle("水平方向地盤反力係数の計算", LowHalf(item.words[0]));
+        out.sectionTitle("水平方向地盤反力係数の計算", entry.section);
         if (bothAxes())
             out.subtitle(content::SubtitleText(item.document, "強軸周り", 0));
     } else if (axis == 1 && m == 0) {
@@ -155,7 +152,7 @@ void buildSubgradeReaction(ItemContent& out, const ItemContext& item) {
     } else {
         addSubgradeIteration(out, r, si);
     }
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 // ---- 609: maximum moment and displacements ----
@@ -401,10 +398,11 @@ void addHeadMomentInputs(ItemContent& out, int axis, int lines) {
 
 // One entry per designed axis.
 void buildHeadMoment(ItemContent& out, const ItemContext& item) {
-    const int axis = boundedAxis(HighHalf(item.words[1]));
+    const PileEntryWords entry = UnpackPileEntry(ReportItem::PileHeadMoment, item.words);
+    const int axis = boundedAxis(entry.axis);
     const bool both = bothAxes();
     if (axis == 0) {
-        out.sectionTitle("最大曲げモーメント、杭頭変位および地表面変位", LowHalf(item.words[0]));
+        out.sectionTitle("最大曲げモーメント、杭頭変位および地表面変位", entry.section);
         if (both)
             out.subtitle(content::SubtitleText(item.document, "強軸周り", 0));
     } else {
@@ -440,7 +438,7 @@ void buildHeadMoment(ItemContent& out, const ItemContext& item) {
         out.text(kDistanceColumn, "地中部　プラス");
         out.text(kDistanceColumn, "地上部　マイナス");
     }
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 // ---- 610: the stress check ----
@@ -602,13 +600,14 @@ void addMemberLegends(const LegendRows& legend, int m, int mode, bool si) {
 
 // One entry per checked member.
 void buildStressCheck(ItemContent& out, const ItemContext& item) {
-    const int m = HighHalf(item.words[0]);
+    const PileEntryWords entry = UnpackPileEntry(ReportItem::PileStressCheck, item.words);
+    const int m = entry.member;
     if (!validMember(m))
         return;
     const bool si = g_UnitSystem == 1;
     const int mode = stressMode();
     if (m == 0)
-        out.sectionTitle("応力度", LowHalf(item.words[0]));
+        out.sectionTitle("応力度", entry.section);
     if (memberCount() > 1)
         out.subtitle(content::SubtitleText(item.document, memberCaption(member(m)), m));
     out.blank();
@@ -617,7 +616,7 @@ void buildStressCheck(ItemContent& out, const ItemContext& item) {
     const LegendRows legend{out, mode == 0 ? kStressValueColumnOneAxis : kStressValueColumn};
     addStressLegends(legend, m, mode);
     addMemberLegends(legend, m, mode, si);
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 } // namespace

@@ -83,11 +83,6 @@ void figure(ItemContent& out, ContentFigure figure, const ReactionFigureCase& c,
     out.figure(figure, ReactionFigureRequest(figure, c).args, lines);
 }
 
-void endSection(ItemContent& out, const ItemWords& words) {
-    if (LowHalf(words[1]) != 0)
-        out.blank();
-}
-
 // Without a document only the height is asked: the words of the heading do
 // not change it.
 void subtitle(ItemContent& out, const ProjectDocument* document, const char* text, int index) {
@@ -296,7 +291,7 @@ void buildReactionSummary(ItemContent& out, const ItemContext& item) {
         if (effect == 1)
             addSummaryLegend(out, kind);
     }
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 // ---------------------------------------------------------------------------
@@ -383,7 +378,7 @@ void buildLiveInfluence(ItemContent& out, const ItemContext& item) {
                                                               : "Q@_{2} ：q@_{2},q@_{4}による主桁反力") +
                                        line());
     }
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 // ---------------------------------------------------------------------------
@@ -522,7 +517,7 @@ void buildLiveNthGirder(ItemContent& out, const ItemContext& item) {
     const int part = item.words[3] != 0 ? 1 : 0;
     ReactionCaseView v;
     if (!ReactionCaseViewOf(check, effect, direction, kind, v)) {
-        endSection(out, item.words);
+        content::EndSection(out, item.words);
         return;
     }
     out.text(kMargin, std::string(check == kSupportCheck ? "ｂ）" : "②　") + number(v.nthGirder[part]) +
@@ -537,7 +532,7 @@ void buildLiveNthGirder(ItemContent& out, const ItemContext& item) {
     case NthGirderDetail::Distributed: addDistributedDetail(out, v, kind, part); break;
     case NthGirderDetail::Trapezoid: addTrapezoidDetail(out, v, part); break;
     }
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 // ---------------------------------------------------------------------------
@@ -560,7 +555,7 @@ void buildPileGirderReactions(ItemContent& out, const ItemContext& item) {
         legend(out, "P@_{l2}", std::string(old ? "：等分布荷重qによる主桁反力" : "：等分布荷重p@_{2}による主桁反力") + force());
         legend(out, "P@_{l }", "：活荷重による主桁反力" + force());
     }
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildPileMaxLive(ItemContent& out, const ItemContext& item) {
@@ -571,7 +566,7 @@ void buildPileMaxLive(ItemContent& out, const ItemContext& item) {
         return;
     out.text(kMargin, "④　活荷重による中間杭の最大反力");
     if (!inRange(direction, kLoadingDirectionCount) || !inRange(kind, kLiveLoadKindCount)) {
-        endSection(out, item.words);
+        content::EndSection(out, item.words);
         return;
     }
     const SPileReactionCase& c = g_PileReactionResults.cases[direction][kind];
@@ -579,7 +574,7 @@ void buildPileMaxLive(ItemContent& out, const ItemContext& item) {
            kPileLineLines);
     out.blank(2);
     addPileTable(out, c.pileRows, c.pileRowCount, "R@_{l}");
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 // ---------------------------------------------------------------------------
@@ -619,12 +614,12 @@ void buildFreeInfluence(ItemContent& out, const ItemContext& item) {
     const int position = support ? HighHalf(item.words[2]) : 0;
     if (!support && type == kFreeTotalType) {
         addPileFreeTotal(out, counter);
-        endSection(out, item.words);
+        content::EndSection(out, item.words);
         return;
     }
     ReactionFreeView v;
     if (!ReactionFreeViewOf(check, effect, type, v)) {
-        endSection(out, item.words);
+        content::EndSection(out, item.words);
         return;
     }
     if (counter == 0 && position == 0)
@@ -652,7 +647,7 @@ void buildFreeInfluence(ItemContent& out, const ItemContext& item) {
            std::max(kMinAcrossLines, lines - out.lines() - after));
     out.blank();
     addGirderReactions(out, v.girderLoads, type == 0 ? 0 : 1);
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildFreeGirderReactions(ItemContent& out, const ItemContext& item) {
@@ -661,14 +656,14 @@ void buildFreeGirderReactions(ItemContent& out, const ItemContext& item) {
     out.blank();
     if (inRange(type, kPileFreeLoadTypeCount))
         addGirderReactions(out, g_PileReactionResults.freeLoads.alongSums[type], 2);
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void buildPileMaxFree(ItemContent& out, const ItemContext& item) {
     const int type = HighHalf(item.words[1]);
     out.text(kMargin, "④　任意荷重による中間杭の最大反力");
     if (!inRange(type, kPileFreeLoadTypeCount)) {
-        endSection(out, item.words);
+        content::EndSection(out, item.words);
         return;
     }
     const SPileFreeLoadResult& r = g_PileReactionResults.freeLoads;
@@ -676,7 +671,7 @@ void buildPileMaxFree(ItemContent& out, const ItemContext& item) {
     out.blank(2);
     constexpr const char* kSymbols[kPileFreeLoadTypeCount] = {"R@_{p}", "R@_{w}", "R@_{x}", "R@_{y}"};
     addPileTable(out, r.pileRows[type], r.pileRowCounts[type], kSymbols[type]);
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 void addFreeAlongLegend(ItemContent& out, int type) {
@@ -707,7 +702,7 @@ void buildFreeNthGirder(ItemContent& out, const ItemContext& item) {
     const int effect = support ? HighHalf(item.words[2]) : 0;
     ReactionFreeView v;
     if (!inRange(girder, kMaxGirders) || !ReactionFreeViewOf(check, effect, type, v)) {
-        endSection(out, item.words);
+        content::EndSection(out, item.words);
         return;
     }
     if (n == 0)
@@ -749,7 +744,7 @@ void buildFreeNthGirder(ItemContent& out, const ItemContext& item) {
         out.blank();
         addFreeAlongLegend(out, type);
     }
-    endSection(out, item.words);
+    content::EndSection(out, item.words);
 }
 
 // The page list keeps its place between the influence values and the N-th

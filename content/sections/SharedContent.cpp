@@ -25,6 +25,12 @@ std::string CheckTitleText(int check) {
 }
 
 namespace content {
+
+void EndSection(ItemContent& out, const ItemWords& words) {
+    if (LowHalf(words[1]) != 0)
+        out.blank();
+}
+
 namespace {
 
 constexpr int kMemberFixedColumns = 3;      // No, section name, section size

@@ -10,6 +10,7 @@
 // past the end of its span counts as empty.
 
 #include "content/blocks/Blocks.h"
+#include "content/items/ReportItems.h"
 
 #include <span>
 #include <string>
@@ -27,6 +28,10 @@ std::string CheckTitleText(int check);
 namespace content {
 
 using TextSpan = std::span<const std::string>;
+
+// The blank line that closes an item when the page list counted one for it:
+// its flag is word 1's low half in every item family.
+void EndSection(ItemContent& out, const ItemWords& words);
 
 // The chapter heading of a check: the bolt check in full-width katakana.
 std::string ChapterTitleText(int check);
