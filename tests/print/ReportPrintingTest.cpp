@@ -362,7 +362,7 @@ int reportLineHeight() {
 // Lines of text, then a text line heading a table of a header row and
 // forty numbered rows.
 int g_linesAboveTable = 30;
-void headedTable(ItemContent& out, const ProjectDocument*, const ItemWords&) {
+void headedTable(ItemContent& out, const ItemContext&) {
     for (int i = 0; i < g_linesAboveTable; ++i)
         out.text(8, "L" + std::to_string(i));
     out.text(8, "title");
