@@ -339,10 +339,11 @@ void FigureModel::SeparateLabels() {
         int moved = -1;
         for (int r = 0; r <= kMaxLabelRows && moved < 0; ++r) {
             const TextBox b = shifted(box, r * stepX, r * stepY);
-            const TextBox s = shifted(spaced, r * stepX, r * stepY);
+            const TextBox apart = shifted(spaced, r * stepX, r * stepY);
             const TextBox ink = InkOfText(b, p.size);
             const bool clear =
-                std::none_of(placed.begin(), placed.end(), [&s](const TextBox& o) { return BoxesOverlap(s, o); }) &&
+                std::none_of(placed.begin(), placed.end(),
+                             [&apart](const TextBox& o) { return BoxesOverlap(apart, o); }) &&
                 std::none_of(strokes.begin(), strokes.end(),
                              [&ink](const Stroke& s) { return SegmentCrossesBox(s.a, s.b, ink); });
             if (clear)

@@ -274,6 +274,6 @@ TEST_P(FigureLabelCollisionTest, PrintedFiguresKeepTheirLabelsApart) {
 
 INSTANTIATE_TEST_SUITE_P(Corpus, FigureLabelCollisionTest, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<CollisionCase>& info) {
-                             return std::string(info.param.project.name) +
-                                    (info.param.firstPileOutside ? "_negative_first_pile" : "");
+                             const std::string name = info.param.project.name;
+                             return name + (info.param.firstPileOutside ? "_negative_first_pile" : "");
                          });
