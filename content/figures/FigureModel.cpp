@@ -13,6 +13,7 @@ constexpr double kRowGap = 0.2;          // between a moved label and the row it
 constexpr double kArrowHeadShare = 0.4;  // an arrow head in text heights on a chain
 constexpr double kExtensionOvershoot = 0.3;
 constexpr double kLabelLift = 0.2;
+constexpr double kLabelGap = 0.1;        // between two labels on one line, in text heights
 constexpr double kLineGap = 0.15;        // between a label and a line broken around it, in text heights
 
 // A part of a segment, as fractions of its length from its start.
@@ -328,14 +329,21 @@ void FigureModel::SeparateLabels() {
         const double stepX = p.vertical ? -row : 0.0;
         const double stepY = p.vertical ? 0.0 : row;
         const TextBox box = BoxOfText(p, at);
+        // Two labels on one line that end where the other starts read as one
+        // number ("1.2501.000"): a label keeps a small gap along its run.
+        const double gap = kLabelGap * p.size;
+        const TextBox spaced = p.vertical ? TextBox{box.left, box.bottom - gap, box.right, box.top + gap}
+                                          : TextBox{box.left - gap, box.bottom, box.right + gap, box.top};
         // A label moves for other labels and for the load blocks and fills
         // under it, whose arrows would otherwise run through its digits.
         int moved = -1;
         for (int r = 0; r <= kMaxLabelRows && moved < 0; ++r) {
             const TextBox b = shifted(box, r * stepX, r * stepY);
+            const TextBox apart = shifted(spaced, r * stepX, r * stepY);
             const TextBox ink = InkOfText(b, p.size);
             const bool clear =
-                std::none_of(placed.begin(), placed.end(), [&b](const TextBox& o) { return BoxesOverlap(b, o); }) &&
+                std::none_of(placed.begin(), placed.end(),
+                             [&apart](const TextBox& o) { return BoxesOverlap(apart, o); }) &&
                 std::none_of(strokes.begin(), strokes.end(),
                              [&ink](const Stroke& s) { return SegmentCrossesBox(s.a, s.b, ink); });
             if (clear)

@@ -57,6 +57,27 @@ TEST(FigureModel, LaterOfTwoOverlappingLabelsMovesToTheNextRow) {
     }
 }
 
+// Two labels on one line whose boxes only touch read as one number
+// ("1.2501.000"), lying or upright: the later moves a row, the earlier keeps
+// its place.
+TEST(FigureModel, LabelsThatWouldMeetEndToEndMoveApart) {
+    for (const bool upright : {false, true}) {
+        SCOPED_TRACE(upright ? "upright" : "lying");
+        FigureModel m;
+        // Five half-width cells of height 2: five units long.
+        const ModelPoint first{0.0, 0.0};
+        const ModelPoint second = upright ? ModelPoint{0.0, 5.0} : ModelPoint{5.0, 0.0};
+        m.Text(first, "1.250", 2.0, HAlign::Left, VAlign::Bottom, upright);
+        m.Text(second, "1.000", 2.0, HAlign::Left, VAlign::Bottom, upright);
+        m.SeparateLabels();
+        const auto after = textAnchors(m);
+        ASSERT_EQ(after.size(), 2u);
+        EXPECT_EQ(after[0], first);
+        EXPECT_NE(after[1], second);
+        EXPECT_DOUBLE_EQ(upright ? after[1].y : after[1].x, upright ? second.y : second.x);
+    }
+}
+
 // A label wider than its dimension ("0.5|00" crossed by its extension lines)
 // stands beside the chain at either end and above the extension lines'
 // ends inside it; a label with room stays centred on its dimension.
