@@ -19,21 +19,7 @@ namespace files = halvane::files;
 
 namespace {
 
-class ProjectFileAccessTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_folder = testsupport::usePrivateProgramFolder(true, true);
-        m_doc = std::make_unique<ProjectDocument>();
-        ASSERT_TRUE(m_doc->LoadMemberCatalog());
-    }
-    void TearDown() override {
-        files::SetProgramFolderForTesting("");
-        files::SetUserDataFolderForTesting("");
-        ProjectDocument::ResetDesignData();
-    }
-    std::string m_folder;
-    std::unique_ptr<ProjectDocument> m_doc;
-};
+using ProjectFileAccessTest = testsupport::PrivateProjectTest;
 
 // A refused file leaves the open project as it was, results and output
 // choices included, and the cause says whether the file could be read.

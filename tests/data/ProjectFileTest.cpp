@@ -21,17 +21,8 @@ using namespace testsupport;
 
 namespace {
 
-class ProjectFileTest : public ::testing::Test {
+class ProjectFileTest : public PrivateProjectTest {
 protected:
-    void SetUp() override {
-        m_folder = usePrivateProgramFolder(true, true);
-        m_doc = std::make_unique<ProjectDocument>();
-        ASSERT_TRUE(m_doc->LoadMemberCatalog());
-    }
-    void TearDown() override {
-        halvane::files::SetProgramFolderForTesting("");
-        halvane::files::SetUserDataFolderForTesting("");
-    }
 
     std::string save() const {
         ByteWriter out;
@@ -47,9 +38,6 @@ protected:
         auto fresh = std::make_unique<ProjectDocument>();
         return captureAll(*fresh);
     }
-
-    std::string m_folder;
-    std::unique_ptr<ProjectDocument> m_doc;
 };
 
 // Byte comparison of two whole copies of the file's records.

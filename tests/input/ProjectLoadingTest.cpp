@@ -18,21 +18,7 @@ namespace {
 
 constexpr int kTLoadBRecord = 2;   // the T-load of the B live load
 
-class ProjectLoadingTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_folder = testsupport::usePrivateProgramFolder(true, true);
-        m_doc = std::make_unique<ProjectDocument>();
-        ASSERT_TRUE(m_doc->LoadMemberCatalog());
-    }
-    void TearDown() override {
-        files::SetProgramFolderForTesting("");
-        files::SetUserDataFolderForTesting("");
-        ProjectDocument::ResetDesignData();
-    }
-    std::string m_folder;
-    std::unique_ptr<ProjectDocument> m_doc;
-};
+using ProjectLoadingTest = testsupport::PrivateProjectTest;
 
 // The jetty's file stores T-load (B) factors 1.0 with automatic factors on,
 // while its 8 m span gives 1.125: a tool that loads it sees 1.125 before any

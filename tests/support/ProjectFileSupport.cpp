@@ -11,6 +11,18 @@
 #include <vector>
 
 namespace testsupport {
+
+void PrivateProjectTest::SetUp() {
+    m_folder = usePrivateProgramFolder(true, true);
+    m_doc = std::make_unique<ProjectDocument>();
+    ASSERT_TRUE(m_doc->LoadMemberCatalog());
+}
+
+void PrivateProjectTest::TearDown() {
+    halvane::files::SetProgramFolderForTesting("");
+    halvane::files::SetUserDataFolderForTesting("");
+    ProjectDocument::ResetDesignData();
+}
 namespace {
 
 // Two strong-axis H sections and the weak-axis partner of the first, in the

@@ -8,6 +8,8 @@
 #include "data/ProjectFile.h"
 #include "tests/support/TestFiles.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -18,6 +20,17 @@ namespace testsupport {
 // and nothing else, so that no default-value file of the machine is read.
 // Returns the folder.
 std::string usePrivateProgramFolder(bool conventionalCatalog, bool siCatalog);
+
+// A project document over a private program folder with both catalogues
+// loaded; the folders and the design records are reset afterwards, so no
+// case sees what another left behind.
+class PrivateProjectTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    std::string m_folder;
+    std::unique_ptr<ProjectDocument> m_doc;
+};
 
 // Gives every field that the project file stores a distinct value (choices
 // and counts within their ranges), in the records and in doc's output choices.
