@@ -71,17 +71,31 @@ run() {
 }
 
 smoke() {
-  local seconds="$1" target status=0
+  local seconds="$1" target status=0 rc running=0 jobs
+  jobs="$(halvane_jobs)"
   scratch="$(mktemp -d)"
   trap 'rm -rf "$scratch"' EXIT
+  # The targets run side by side, one a core; each keeps its log and status,
+  # reported below in the list's order. Every seed runs first, however long
+  # that takes; mutation fills the rest of the time.
   for target in $(target_names); do
     mkdir -p "$scratch/$target"
+    (
+      rc=0
+      run "$target" "$scratch/$target" "$scratch/$target/" -max_total_time="$seconds" \
+        >"$scratch/$target.log" 2>&1 || rc=$?
+      echo "$rc" >"$scratch/$target.status"
+    ) &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then
+      wait -n
+      running=$((running - 1))
+    fi
+  done
+  wait
+  for target in $(target_names); do
     echo "== $target"
-    # Every seed runs first, however long that takes; mutation fills the
-    # rest of the time.
-    local rc=0
-    run "$target" "$scratch/$target" "$scratch/$target/" -max_total_time="$seconds" \
-      >"$scratch/$target.log" 2>&1 || rc=$?
+    rc="$(cat "$scratch/$target.status" 2>/dev/null || echo 1)"
     if [ "$rc" -ne 0 ]; then
       if [ "$rc" -eq "$sanitizer_status" ]; then
         echo "fuzz target $target: sanitizer report (status $rc):" >&2
