@@ -28,6 +28,18 @@ function(halvane_generate_string_table out)
   set(${out} ${parts} PARENT_SCOPE)
 endfunction()
 
+# halvane_debug_unoptimised(TARGET...)
+# The Debug build (the sanitizer test build) optimises the headless libraries,
+# where the tests spend their time, with the Debug flags' -O1. Code that only
+# drives them (the test programs, the window layer, the screens tool, the
+# viewer) compiles at -O0: with the sanitizers on, that halves its compile
+# time, and its run time is mostly Qt's and the libraries'.
+function(halvane_debug_unoptimised)
+  foreach(target ${ARGN})
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)
+  endforeach()
+endfunction()
+
 # halvane_unity(TARGET BATCH n [SKIP file...])
 # Compiles a target's files in unity batches of n: the sanitizer build spends
 # most of a small file's time on the headers and the inline code they bring,
