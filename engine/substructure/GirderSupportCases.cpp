@@ -70,6 +70,7 @@ private:
     bool m_reachKnown[kMaxGirders] = {};
     double m_reachFrom[kMaxGirders] = {};
     double m_reachTo[kMaxGirders] = {};
+    SupportReactionModel m_reactionModels[kMaxGirders];
 
     // Kind constants.
     double m_scale = 1.0;         // of the shares h_g
@@ -149,8 +150,10 @@ CaseSweep::CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, 
         m_dead[g] = g_GirderSupportDeadLoads.total[g];
     m_lineMode = g_CalcConditions.crawlerLoadMode == 1;
     m_lastGirderPosition = m_girderCount > 0 ? g_ShapeData.girderPos[m_girderCount - 1] : 0.0;
-    for (int g = 0; g < m_girderCount; ++g)
+    for (int g = 0; g < m_girderCount; ++g) {
         m_reachKnown[g] = SupportReactionReach(m_method, g, m_girderCount, m_spacings, m_reachFrom[g], m_reachTo[g]);
+        m_reactionModels[g] = PrepareSupportReaction(m_method, g, m_girderCount, m_spacings);
+    }
     setUpKind();
     setUpAlong();
     setUpBeamReach();
@@ -474,9 +477,12 @@ void CaseSweep::run() {
                     const bool outside = !s_plainWalk && m_reachKnown[g] &&
                                          (start + train.length[i] < m_reachFrom[g] - kReachMargin ||
                                           start > m_reachTo[g] + kReachMargin);
-                    if (!outside)
+                    // Only the listed girder needs the clipped load.
+                    if (!outside && (listed || s_plainWalk))
                         CalcSupportReaction(m_method, g, m_girderCount, m_spacings, start, train.length[i],
                                             train.q1[i], train.q2[i], cx, cl, cqa, cqb, r);
+                    else if (!outside)
+                        r = SupportReactionOf(m_reactionModels[g], start, train.length[i], train.q1[i], train.q2[i]);
                     h += r;
                     if (listed)
                         listEntry(start, train.length[i], train.q1[i], train.q2[i], cqb);
