@@ -23,6 +23,10 @@ constexpr int kCalc = kCheckGirderSupport;
 
 using namespace LiveLoadKind;
 
+// The plain walk (every load worked out on every girder, the beam walked at
+// every new set of loads) for the tests that hold the sweep's shortcuts to it.
+bool s_plainWalk = false;
+
 // One call of a per-kind calculator: the constants of the kind, fixed for
 // the whole sweep, and the state of the position being evaluated.
 class CaseSweep {
@@ -66,6 +70,7 @@ private:
     bool m_reachKnown[kMaxGirders] = {};
     double m_reachFrom[kMaxGirders] = {};
     double m_reachTo[kMaxGirders] = {};
+    SupportReactionModel m_reactionModels[kMaxGirders];
 
     // Kind constants.
     double m_scale = 1.0;         // of the shares h_g
@@ -116,6 +121,15 @@ private:
     };
     BeamEvaluation m_evaluation[kEffectCount];
 
+    // What the walk of the beam can reach, per effect: the dead loads alone
+    // and a unit load on each girder (each |extreme| plus the walk's
+    // tolerance), so that a position whose loads cannot beat the best needs
+    // no walk. See beamWalkCannotWin.
+    void setUpBeamReach();
+    bool beamWalkCannotWin(int effect, const double* loads) const;
+    double m_deadReach[kEffectCount] = {};
+    double m_unitReach[kEffectCount][kMaxGirders] = {};
+
     // Tie state, per call and shared by both effects.
     double m_best[kEffectCount] = {};
     int m_acceptedListLength = 0;
@@ -136,10 +150,55 @@ CaseSweep::CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, 
         m_dead[g] = g_GirderSupportDeadLoads.total[g];
     m_lineMode = g_CalcConditions.crawlerLoadMode == 1;
     m_lastGirderPosition = m_girderCount > 0 ? g_ShapeData.girderPos[m_girderCount - 1] : 0.0;
-    for (int g = 0; g < m_girderCount; ++g)
+    for (int g = 0; g < m_girderCount; ++g) {
         m_reachKnown[g] = SupportReactionReach(m_method, g, m_girderCount, m_spacings, m_reachFrom[g], m_reachTo[g]);
+        m_reactionModels[g] = PrepareSupportReaction(m_method, g, m_girderCount, m_spacings);
+    }
     setUpKind();
     setUpAlong();
+    setUpBeamReach();
+}
+
+void CaseSweep::setUpBeamReach() {
+    double unit[kMaxGirders] = {};
+    double positions[kMaxGirders];
+    double values[kMaxGirders];
+    double forces[kMaxGirders];
+    int element = 0;
+    int contributing = 0;
+    double section = 0.0;
+    const auto reach = [&](int effect, const double* loads) {
+        return std::fabs(CalcSupportBeamMaxForce(m_method, effect, m_pileCount, m_segments, m_girderCount, loads,
+                                                 g_ShapeData.girderPos, element, contributing, positions, values,
+                                                 forces, section)) +
+               kTolerance;
+    };
+    for (int e = 0; e < kEffectCount; ++e) {
+        m_deadReach[e] = reach(e, m_dead);
+        for (int g = 0; g < m_girderCount; ++g) {
+            unit[g] = 1.0;
+            m_unitReach[e][g] = reach(e, unit);
+            unit[g] = 0.0;
+        }
+    }
+}
+
+// The walk sums each girder's load times its force per unit load at every
+// section, so no |sum| exceeds the dead loads' reach plus each girder's live
+// part times its unit reach; the margins stand for the rounding of the
+// products and sums, many times over. When even that stays below the best
+// value by the tolerance, the walk's value could not be accepted.
+bool CaseSweep::beamWalkCannotWin(int effect, const double* loads) const {
+    if (s_plainWalk)
+        return false;
+    double live = 0.0;
+    double scale = 0.0;
+    for (int g = 0; g < m_girderCount; ++g) {
+        live += std::fabs(loads[g] - m_dead[g]) * m_unitReach[effect][g];
+        scale += std::fabs(loads[g]) * m_unitReach[effect][g];
+    }
+    const double bound = (m_deadReach[effect] + live) * (1.0 + 1e-9) + 1e-9 * scale + kTolerance;
+    return bound + kTolerance < std::fabs(m_best[effect]);
 }
 
 void CaseSweep::setUpKind() {
@@ -415,11 +474,15 @@ void CaseSweep::run() {
                     const double start = m_insideStarts[k];
                     // A load that cannot reach the girder gives 0 and a clipped end of 0.
                     double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
-                    const bool outside = m_reachKnown[g] && (start + train.length[i] < m_reachFrom[g] - kReachMargin ||
-                                                             start > m_reachTo[g] + kReachMargin);
-                    if (!outside)
+                    const bool outside = !s_plainWalk && m_reachKnown[g] &&
+                                         (start + train.length[i] < m_reachFrom[g] - kReachMargin ||
+                                          start > m_reachTo[g] + kReachMargin);
+                    // Only the listed girder needs the clipped load.
+                    if (!outside && (listed || s_plainWalk))
                         CalcSupportReaction(m_method, g, m_girderCount, m_spacings, start, train.length[i],
                                             train.q1[i], train.q2[i], cx, cl, cqa, cqb, r);
+                    else if (!outside)
+                        r = SupportReactionOf(m_reactionModels[g], start, train.length[i], train.q1[i], train.q2[i]);
                     h += r;
                     if (listed)
                         listEntry(start, train.length[i], train.q1[i], train.q2[i], cqb);
@@ -458,6 +521,10 @@ void CaseSweep::run() {
                 // of the beam.
                 BeamEvaluation& eval = m_evaluation[e];
                 if (!eval.valid || std::memcmp(eval.loads, m_total[source], sizeof eval.loads) != 0) {
+                    if (beamWalkCannotWin(e, m_total[source])) {
+                        eval.valid = false;
+                        continue;
+                    }
                     std::memcpy(eval.loads, m_total[source], sizeof eval.loads);
                     double section = 0.0;
                     eval.value = CalcSupportBeamMaxForce(m_method, e, m_pileCount, m_segments, m_girderCount,
@@ -562,6 +629,8 @@ void CaseSweep::writeCase(int effect, double value, int element, int contributin
 constexpr auto runIfKind = RunSweepIfKind<CaseSweep>;
 
 } // namespace
+
+void SetGirderSupportPlainWalkForTesting(bool plain) { s_plainWalk = plain; }
 
 void CalcGirderSupportTLoadOld(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
                                double rangeEnd, int variantCount, int direction, int kind) {

@@ -103,6 +103,7 @@ private:
     bool m_reachKnown[kMaxGirders] = {};
     double m_reachFrom[kMaxGirders] = {};
     double m_reachTo[kMaxGirders] = {};
+    SupportReactionModel m_reactionModels[kMaxGirders];
     // The loads of the variant that pass the range test at a position, last
     // first, with their starts.
     int m_insideLoads[kLoadTrainCapacity] = {};
@@ -121,8 +122,10 @@ PileCaseSweep::PileCaseSweep(const SLoadTrain& train, const SMaxSupportReaction&
     m_model = IsCantileverPlusSimpleBeam(1);
     GetGirderSpacings(m_spacings);
     GetGirderSupportSpans(m_pileSpans);
-    for (int g = 0; g < m_girderCount; ++g)
+    for (int g = 0; g < m_girderCount; ++g) {
         m_reachKnown[g] = SupportReactionReach(m_model, g, m_girderCount, m_spacings, m_reachFrom[g], m_reachTo[g]);
+        m_reactionModels[g] = PrepareSupportReaction(m_model, g, m_girderCount, m_spacings);
+    }
     m_lineMode = g_CalcConditions.crawlerLoadMode == 1;
     m_crane = IsCraneLoadKind(kind) != 0;
     m_lLoad = kind >= kLLoadOld;
@@ -419,9 +422,12 @@ void PileCaseSweep::run() {
                     const bool outside = !s_plainWalk && m_reachKnown[g] &&
                                          (x + train.length[m] < m_reachFrom[g] - kReachMargin ||
                                           x > m_reachTo[g] + kReachMargin);
-                    if (!outside)
+                    // Only the listed girder needs the clipped load.
+                    if (!outside && listed)
                         CalcSupportReaction(m_model, g, m_girderCount, m_spacings, x, train.length[m], train.q1[m],
                                             train.q2[m], cx, cl, cqa, cqb, r);
+                    else if (!outside)
+                        r = SupportReactionOf(m_reactionModels[g], x, train.length[m], train.q1[m], train.q2[m]);
                     sumR += r;
                     if (listed)
                         record(x, train.length[m], train.q1[m], train.q2[m], cqb);

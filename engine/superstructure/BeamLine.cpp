@@ -357,24 +357,15 @@ double CalcSupportReactionParts(int method, int j, int n, const double* elements
     qbOut = 0.0;
     reaction = 0.0;
     supportCase = 0;
-    if (elements == nullptr || n < 2 || n > kMaxLineSupports || j < 0 || j >= n)
+    const SupportReactionModel m = PrepareSupportReaction(method, j, n, elements);
+    if (m.supportCase == 0)
         return 0.0;
-
-    const double* e = elements;
-    const double l0 = e[0];
-    const double ln = e[n];
-    const double u = j == 0 ? e[1] : e[j];
-    const double v = e[j + 1];
-    double s = 0.0;  // start of element j
-    for (int k = 0; k < j; ++k)
-        s += e[k];
-
-    const LineLoad load{x, length, qa, qb};
-    const int kase = chooseSupportCase(method, j, n, e);
+    const int kase = m.supportCase;
     double modelStart = 0.0;
     double modelEnd = 0.0;
-    supportModelRange(kase, s, u, v, l0, ln, modelStart, modelEnd);
-    const double r = caseReaction(kase, load, s, u, v, l0, ln);
+    supportModelRange(kase, m.s, m.u, m.v, m.l0, m.ln, modelStart, modelEnd);
+    const LineLoad load{x, length, qa, qb};
+    const double r = caseReaction(kase, load, m.s, m.u, m.v, m.l0, m.ln);
 
     LineLoad part;
     if (clip(load, modelStart, modelEnd, part)) {
@@ -387,6 +378,29 @@ double CalcSupportReactionParts(int method, int j, int n, const double* elements
     reaction = r;
     supportCase = kase;
     return r;
+}
+
+SupportReactionModel PrepareSupportReaction(int method, int j, int n, const double* elements)
+{
+    SupportReactionModel m;
+    if (elements == nullptr || n < 2 || n > kMaxLineSupports || j < 0 || j >= n)
+        return m;
+    const double* e = elements;
+    m.l0 = e[0];
+    m.ln = e[n];
+    m.u = j == 0 ? e[1] : e[j];
+    m.v = e[j + 1];
+    for (int k = 0; k < j; ++k)  // start of element j
+        m.s += e[k];
+    m.supportCase = chooseSupportCase(method, j, n, e);
+    return m;
+}
+
+double SupportReactionOf(const SupportReactionModel& m, double x, double length, double qa, double qb)
+{
+    if (m.supportCase == 0)
+        return 0.0;
+    return caseReaction(m.supportCase, LineLoad{x, length, qa, qb}, m.s, m.u, m.v, m.l0, m.ln);
 }
 
 double CalcSupportReaction(int method, int j, int n, const double* elements, double x, double length, double qa,

@@ -42,6 +42,16 @@ double CalcSupportReaction(int method, int j, int n, const double* elements, dou
                            double qb, double& xOut, double& lengthOut, double& qaOut, double& qbOut,
                            double& reaction);
 
+// The support case and beam model of support j, made once for a sweep that
+// works out many loads on the same line; SupportReactionOf then gives the
+// reaction of CalcSupportReaction bit for bit, without the clipped load.
+struct SupportReactionModel {
+    int supportCase = 0;        // 0: the line or support is refused, every reaction 0
+    double s = 0.0, u = 0.0, v = 0.0, l0 = 0.0, ln = 0.0;
+};
+SupportReactionModel PrepareSupportReaction(int method, int j, int n, const double* elements);
+double SupportReactionOf(const SupportReactionModel& model, double x, double length, double qa, double qb);
+
 // The part of the line whose loads can reach support j: the beam model it is
 // worked out on, [from, to] in line coordinates. A load ending more than
 // kReachMargin before from or starting more than kReachMargin after to gives

@@ -27,7 +27,9 @@
 #include "engine/superstructure/LoadingRanges.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -49,6 +51,8 @@ struct SpanConfig {
     // the loads are of a kind the bound does not cover.
     double loadBound = 0.0;
     double bound[kMaxFloorSpanLoads];       // per load
+    // A distributed load's larger end intensity; 0 for a point.
+    double peak[kMaxFloorSpanLoads];
 };
 
 // Order of a configuration in the reference walk.
@@ -90,13 +94,68 @@ double loadMagnitudeBound(double length, double qStart, double qEnd) {
     return larger * length;
 }
 
+// The train entries that may stand on the span at a position, one bit per
+// entry. Entry j can only touch the span while pos is within
+// [from[j], to[j]]: the clip needs overlap with [ls, le] within the
+// tolerance, and the margin covers the rounding of pos - position - x0 many
+// times over. Entries with values that are not finite are always tried.
+struct EntryWindows {
+    double from[kLoadTrainCapacity];
+    double to[kLoadTrainCapacity];
+    int byFrom[kLoadTrainCapacity];   // entries in order of from
+    int count = 0;
+};
+
+constexpr double kWindowMargin = 1e-6;
+
+void buildEntryWindows(const SLoadTrainVariant& variant, int entryCount, double x0, double ls, double le,
+                       EntryWindows& w) {
+    w.count = entryCount;
+    for (int j = 0; j < entryCount; ++j) {
+        const double l = variant.length[j];
+        const double lead = variant.position[j] + l + x0;   // pos - lead is the entry's start on the span
+        // The clip takes it while start + l >= ls and start <= le (within the tolerance).
+        w.from[j] = lead + ls - l - kWindowMargin;
+        w.to[j] = lead + le + kWindowMargin;
+        if (!std::isfinite(w.from[j]) || !std::isfinite(w.to[j])) {
+            w.from[j] = -INFINITY;
+            w.to[j] = INFINITY;
+        }
+        w.byFrom[j] = j;
+    }
+    std::sort(w.byFrom, w.byFrom + entryCount, [&w](int a, int b) { return w.from[a] < w.from[b]; });
+}
+
+// Walks the windows along increasing positions: entries join when pos
+// reaches their start and leave once it passes their end.
+class EntryWindowWalk {
+public:
+    explicit EntryWindowWalk(const EntryWindows& windows) : m_w(windows) {}
+    uint64_t at(double pos) {
+        while (m_next < m_w.count && m_w.from[m_w.byFrom[m_next]] <= pos) m_active |= uint64_t{1} << m_w.byFrom[m_next++];
+        for (uint64_t rest = m_active; rest != 0; rest &= rest - 1) {
+            const int j = std::countr_zero(rest);
+            if (m_w.to[j] < pos) m_active &= ~(uint64_t{1} << j);
+        }
+        return m_active;
+    }
+
+private:
+    const EntryWindows& m_w;
+    int m_next = 0;
+    uint64_t m_active = 0;
+};
+
 // The loads of one train position on the span [x0, x0 + L], restricted to
-// the local loading range [ls, le]; the last train entry comes first.
-void collectConfig(const SLoadTrainVariant& variant, int entryCount, double pos, double x0, double ls, double le,
-                   double rangeEnd, SpanConfig& config) {
+// the local loading range [ls, le]; the last train entry comes first. Only
+// the entries in candidates are tried.
+void collectConfig(const SLoadTrainVariant& variant, uint64_t candidates, double pos, double x0, double ls,
+                   double le, double rangeEnd, SpanConfig& config) {
     config.n = 0;
     config.loadBound = 0.0;
-    for (int j = entryCount - 1; j >= 0; --j) {
+    for (uint64_t rest = candidates; rest != 0;) {
+        const int j = 63 - std::countl_zero(rest);
+        rest &= ~(uint64_t{1} << j);
         const double l = variant.length[j];
         const double a = pos - (variant.position[j] + l) - x0;
         // The upper end is the absolute range end, not shifted to the span:
@@ -120,8 +179,16 @@ void collectConfig(const SLoadTrainVariant& variant, int entryCount, double pos,
         config.qEnd[i] = cqb;
         config.otherDim[i] = variant.otherDim[j];
         config.bound[i] = loadMagnitudeBound(cl, cqa, cqb);
+        config.peak[i] = std::fabs(cl) < kTolerance ? 0.0 : std::max(std::fabs(cqa), std::fabs(cqb));
         config.loadBound += config.bound[i];
     }
+}
+
+// The loads the beam formulas read, bit for bit.
+bool sameLoads(const SpanConfig& a, const SpanConfig& b) {
+    const std::size_t bytes = sizeof(double) * static_cast<std::size_t>(a.n);
+    return a.n == b.n && std::memcmp(a.start, b.start, bytes) == 0 && std::memcmp(a.length, b.length, bytes) == 0 &&
+           std::memcmp(a.qStart, b.qStart, bytes) == 0 && std::memcmp(a.qEnd, b.qEnd, bytes) == 0;
 }
 
 // The whole record is rewritten, so that no load of an earlier, weaker
@@ -139,50 +206,73 @@ void recordConfig(const SpanConfig& config, int spacing, double x, SFloorCritica
     std::memcpy(record.otherDim, config.otherDim, bytes);
 }
 
-// Bounds of |M| and |S| at section x from each load's magnitude times the
-// largest value of the influence line over the load's extent: for the moment
-// t (L - x) / L left of x and x (L - t) / L right of it, for the shear t / L
-// and (L - t) / L. Exact for point loads (up to the margins).
+// Bounds of |M| and |S| over the sections of [xa, xb] (a single section
+// when xa == xb), summed over the loads, each load at the section of the
+// block where it acts hardest.
+//  - A point: its magnitude times the largest value of the influence line
+//    over the block: for the moment t (L - x) / L left of x and x (L - t) / L
+//    right of it, for the shear t / L and (L - t) / L; a point within 1e-9
+//    of the block counts as in it. Exact up to the margins.
+//  - A distributed load: the integral of the influence line times the load
+//    with both end intensities taken positive (Simpson's rule, exact for the
+//    product of two straight lines), which no intensity between them can
+//    exceed. The moment of such a load is concave in x: over a block it is
+//    below the tangents at both ends, and below the peak of the load spread
+//    evenly at its larger intensity. The shear, each side taken positive,
+//    falls towards mid-span and rises after it: over a block it peaks at an
+//    end.
 struct SectionBounds {
     double moment;
     double shear;
 };
 
-SectionBounds sectionBounds(const SpanConfig& config, double L, double x) {
-    constexpr double kNear = 1e-9;   // loads this close to the section count as on it
-    double moment = 0.0;
-    double shear = 0.0;
-    for (int i = 0; i < config.n; ++i) {
-        const double s = config.start[i] < 0.0 ? 0.0 : config.start[i];
-        double e = config.start[i] + config.length[i];
-        if (e > L) e = L;
-        if (e < s) e = s;
-        double m = 0.0;
-        double v = 0.0;
-        if (e < x - kNear) {
-            m = e * (L - x);
-            v = e;
-        } else if (s > x + kNear) {
-            m = x * (L - s);
-            v = L - s;
-        } else {
-            m = x * (L - x);
-            v = x > L - x ? x : L - x;
-        }
-        moment += config.bound[i] * m;
-        shear += config.bound[i] * v;
-    }
-    const double F = config.loadBound;
-    return {moment / L * (1.0 + kBoundRelativeMargin) + F * kBoundAbsoluteMargin,
-            shear / L * (1.0 + kBoundRelativeMargin) + F * kBoundAbsoluteMargin};
+// Integrals over [a, b] of q(t) t and q(t) (L - t), q linear through
+// (s, qs) and (e, qe): the parts left and right of a section.
+struct LoadMoments {
+    double leftPart;    // of q(t) t
+    double rightPart;   // of q(t) (L - t)
+};
+
+double linearAt(double s, double e, double qs, double qe, double t) {
+    return qs + (qe - qs) * ((t - s) / (e - s));
 }
 
-// The same bounds for every section of [xa, xb] at once: no section of the
-// block can see more of a load than its nearest point allows.
+double simpsonLeft(double s, double e, double qs, double qe, double a, double b) {
+    if (!(b > a)) return 0.0;
+    const double m = (a + b) / 2.0;
+    return (b - a) / 6.0 *
+           (linearAt(s, e, qs, qe, a) * a + 4.0 * linearAt(s, e, qs, qe, m) * m + linearAt(s, e, qs, qe, b) * b);
+}
+
+double simpsonRight(double s, double e, double qs, double qe, double a, double b, double L) {
+    if (!(b > a)) return 0.0;
+    const double m = (a + b) / 2.0;
+    return (b - a) / 6.0 *
+           (linearAt(s, e, qs, qe, a) * (L - a) + 4.0 * linearAt(s, e, qs, qe, m) * (L - m) +
+            linearAt(s, e, qs, qe, b) * (L - b));
+}
+
+// The load's parts on either side of section x, times L.
+LoadMoments sidesOf(double s, double e, double qs, double qe, double L, double x) {
+    const double leftEnd = e < x ? e : x;
+    const double rightStart = s > x ? s : x;
+    return {simpsonLeft(s, e, qs, qe, s, leftEnd), simpsonRight(s, e, qs, qe, rightStart, e, L)};
+}
+
+// Moment at x of a unit uniform load on [s, e] of a simple beam of span L,
+// by the integral of the influence line, times L.
+double unitUniformMoment(double s, double e, double L, double x) {
+    double m = 0.0;
+    const double leftEnd = e < x ? e : x;
+    if (leftEnd > s) m += (L - x) * (leftEnd * leftEnd - s * s);
+    const double rightStart = s > x ? s : x;
+    if (e > rightStart) m += x * ((L - rightStart) * (L - rightStart) - (L - e) * (L - e));
+    return m / 2.0;
+}
+
 SectionBounds blockBounds(const SpanConfig& config, double L, double xa, double xb) {
-    const double peakX = L / 2.0 < xa ? xa : (L / 2.0 > xb ? xb : L / 2.0);
-    const double peakMoment = peakX * (L - peakX);
-    const double sideShear = xb > L - xa ? xb : L - xa;
+    constexpr double kNear = 1e-9;
+    const double width = xb - xa;
     double moment = 0.0;
     double shear = 0.0;
     for (int i = 0; i < config.n; ++i) {
@@ -190,12 +280,37 @@ SectionBounds blockBounds(const SpanConfig& config, double L, double xa, double 
         double e = config.start[i] + config.length[i];
         if (e > L) e = L;
         if (e < s) e = s;
-        double m = peakMoment;
-        double v = sideShear;
-        if (e < xa - 1e-9) {
+        if (config.peak[i] > 0.0) {
+            const double peak = config.peak[i];
+            // The end intensities where the load lies on the span as it is;
+            // else the larger one over the part on the span.
+            const bool whole = config.start[i] >= 0.0 && config.start[i] + config.length[i] <= L && e > s;
+            const double qs = whole ? std::fabs(config.qStart[i]) : peak;
+            const double qe = whole ? std::fabs(config.qEnd[i]) : peak;
+            const LoadMoments a = sidesOf(s, e, qs, qe, L, xa);
+            const LoadMoments b = sidesOf(s, e, qs, qe, L, xb);
+            // M(x) L = (L - x) left + x right; its slope right - left.
+            const double ma = (L - xa) * a.leftPart + xa * a.rightPart;
+            const double mb = (L - xb) * b.leftPart + xb * b.rightPart;
+            const double slopeA = a.rightPart - a.leftPart;
+            const double slopeB = b.rightPart - b.leftPart;
+            double m = std::min(ma + std::max(0.0, slopeA) * width, mb + std::max(0.0, -slopeB) * width);
+            // The even load's peak, where its left reaction is used up.
+            const double ra = (e - s) * (L - (s + e) / 2.0) / L;
+            double xm = s + ra;
+            xm = xm < xa ? xa : (xm > xb ? xb : xm);
+            m = std::min(m, peak * unitUniformMoment(s, e, L, xm));
+            moment += m;
+            shear += std::max(a.leftPart + a.rightPart, b.leftPart + b.rightPart);
+            continue;
+        }
+        // A point within the block: the influence line peaks under it.
+        double m = s * (L - s);
+        double v = s > L - s ? s : L - s;
+        if (e < xa - kNear) {
             m = e * (L - xa);
             v = e;
-        } else if (s > xb + 1e-9) {
+        } else if (s > xb + kNear) {
             m = xb * (L - s);
             v = L - s;
         }
@@ -207,7 +322,12 @@ SectionBounds blockBounds(const SpanConfig& config, double L, double xa, double 
             shear / L * (1.0 + kBoundRelativeMargin) + F * kBoundAbsoluteMargin};
 }
 
-constexpr int kSectionBlock = 32;
+SectionBounds sectionBounds(const SpanConfig& config, double L, double x) {
+    return blockBounds(config, L, x, x);
+}
+
+// Runs of sections this short are evaluated section by section.
+constexpr int kSectionLeaf = 8;
 
 struct SpanWalk {
     int spacing;
@@ -217,57 +337,75 @@ struct SpanWalk {
     bool boundsValid;           // the pruning bound holds on this span
 };
 
+void evaluateSection(const SpanConfig& config, const SpanWalk& walk, int xi, int variant, int position,
+                     bool canPrune, Best best[2], SFloorCriticalLoading critical[2]) {
+    const double L = walk.span;
+    const double x = walk.sections[xi];
+    bool momentPossible = true;
+    bool shearNow = true;
+    if (canPrune) {
+        SectionBounds b = sectionBounds(config, L, x);
+        momentPossible = !(b.moment < best[0].magnitude);
+        shearNow = !(b.shear < best[1].magnitude);
+    }
+    if (!momentPossible && !shearNow) return;
+    const WalkKey key{walk.spacing, xi, variant, position};
+    if (momentPossible) {
+        double M = 0.0;
+        for (int i = 0; i < config.n; ++i) {
+            M += SimpleBeamMoment(config.start[i], config.length[i], config.qStart[i], config.qEnd[i], L, x);
+        }
+        if (takesOver(M, best[0], key)) {
+            best[0] = {true, std::fabs(M), key};
+            recordConfig(config, walk.spacing, x, critical[0]);
+        }
+    }
+    if (shearNow) {
+        // A point load exactly on the section counts on its right side
+        // only at the very end of the span.
+        const int side = (x - L == 0.0) ? 1 : 0;
+        double S = 0.0;
+        for (int i = 0; i < config.n; ++i) {
+            S += SimpleBeamShear(config.start[i], config.length[i], config.qStart[i], config.qEnd[i], L, x, side);
+        }
+        if (takesOver(S, best[1], key)) {
+            best[1] = {true, std::fabs(S), key};
+            recordConfig(config, walk.spacing, x, critical[1]);
+        }
+    }
+}
+
+// Every section of the span, skipping runs whose bound cannot reach either
+// best value: the whole span first, then halves of what survives. The order
+// of evaluation does not change the result (see the walk key).
 void evaluateConfig(const SpanConfig& config, const SpanWalk& walk, int variant, int position, Best best[2],
                     SFloorCriticalLoading critical[2]) {
-    const double L = walk.span;
     const bool canPrune = walk.boundsValid && std::isfinite(config.loadBound);
-    if (canPrune) {
-        const SectionBounds whole = blockBounds(config, L, walk.sections[0], walk.sections[walk.sectionCount - 1]);
-        if (whole.moment < best[0].magnitude && whole.shear < best[1].magnitude) return;
+    if (!canPrune) {
+        for (int xi = 0; xi < walk.sectionCount; ++xi)
+            evaluateSection(config, walk, xi, variant, position, false, best, critical);
+        return;
     }
-    for (int xi = 0; xi < walk.sectionCount; ++xi) {
-        if (canPrune && xi % kSectionBlock == 0) {
-            const int last = xi + kSectionBlock < walk.sectionCount ? xi + kSectionBlock - 1 : walk.sectionCount - 1;
-            const SectionBounds block = blockBounds(config, L, walk.sections[xi], walk.sections[last]);
-            if (block.moment < best[0].magnitude && block.shear < best[1].magnitude) {
-                xi = last;
-                continue;
-            }
+    struct Run {
+        int first;
+        int last;
+    };
+    // Halving from at most 1402 sections: one pending run per level.
+    Run pending[32];
+    int depth = 0;
+    pending[depth++] = {0, walk.sectionCount - 1};
+    while (depth > 0) {
+        const Run run = pending[--depth];
+        const SectionBounds b = blockBounds(config, walk.span, walk.sections[run.first], walk.sections[run.last]);
+        if (b.moment < best[0].magnitude && b.shear < best[1].magnitude) continue;
+        if (run.last - run.first < kSectionLeaf) {
+            for (int xi = run.first; xi <= run.last; ++xi)
+                evaluateSection(config, walk, xi, variant, position, true, best, critical);
+            continue;
         }
-        const double x = walk.sections[xi];
-        bool momentPossible = true;
-        bool shearNow = true;
-        if (canPrune) {
-            SectionBounds b = sectionBounds(config, L, x);
-            momentPossible = !(b.moment < best[0].magnitude);
-            shearNow = !(b.shear < best[1].magnitude);
-        }
-        if (!momentPossible && !shearNow) continue;
-        const WalkKey key{walk.spacing, xi, variant, position};
-        if (momentPossible) {
-            double M = 0.0;
-            for (int i = 0; i < config.n; ++i) {
-                M += SimpleBeamMoment(config.start[i], config.length[i], config.qStart[i], config.qEnd[i], L, x);
-            }
-            if (takesOver(M, best[0], key)) {
-                best[0] = {true, std::fabs(M), key};
-                recordConfig(config, walk.spacing, x, critical[0]);
-            }
-        }
-        if (shearNow) {
-            // A point load exactly on the section counts on its right side
-            // only at the very end of the span.
-            const int side = (x - L == 0.0) ? 1 : 0;
-            double S = 0.0;
-            for (int i = 0; i < config.n; ++i) {
-                S += SimpleBeamShear(config.start[i], config.length[i], config.qStart[i], config.qEnd[i], L, x,
-                                     side);
-            }
-            if (takesOver(S, best[1], key)) {
-                best[1] = {true, std::fabs(S), key};
-                recordConfig(config, walk.spacing, x, critical[1]);
-            }
-        }
+        const int middle = run.first + (run.last - run.first) / 2;
+        pending[depth++] = {middle + 1, run.last};
+        pending[depth++] = {run.first, middle};
     }
 }
 
@@ -275,9 +413,9 @@ void evaluateConfig(const SpanConfig& config, const SpanWalk& walk, int variant,
 struct SweepEntry {
     double loadBound;
     double pos;
+    uint64_t candidates;
     int variant;
     int position;
-    int entryCount;
 };
 
 } // namespace
@@ -292,6 +430,8 @@ void FindFloorCriticalLoading(const SLoadTrain& train, SFloorCriticalLoading cri
 
     Best best[2];
     SpanConfig config;
+    SpanConfig previous;
+    EntryWindows windows;
     std::vector<SweepEntry> sweep;
     sweep.reserve(4096);
     double sections[kMaxFloorSections];
@@ -316,10 +456,21 @@ void FindFloorCriticalLoading(const SLoadTrain& train, SFloorCriticalLoading cri
             double tStart = x0;
             double tEnd = x0 + L + T;
             if (IsCraneLoadKind(kind)) GetTravelRangeAcross(L, T, &tStart, &tEnd, rangeStart, rangeEnd);
+            buildEntryWindows(variant, entryCount, x0, ls, le, windows);
+            EntryWindowWalk entries(windows);
+            bool previousKept = false;
             int position = 0;
             for (double pos = tStart; pos <= tEnd && position < kMaxTrainPositions; pos += step, ++position) {
-                collectConfig(variant, entryCount, pos, x0, ls, le, rangeEnd, config);
-                if (config.n > 0) sweep.push_back({config.loadBound, pos, v, position, entryCount});
+                const uint64_t candidates = entries.at(pos);
+                if (candidates == 0) continue;
+                collectConfig(variant, candidates, pos, x0, ls, le, rangeEnd, config);
+                if (config.n == 0) continue;
+                // The same loads as the position before give the same value
+                // at every section, and the earlier position wins the tie.
+                if (previousKept && sameLoads(config, previous)) continue;
+                previous = config;
+                previousKept = true;
+                sweep.push_back({config.loadBound, pos, candidates, v, position});
             }
         }
         // Heaviest configurations first: the best values then rise early
@@ -327,8 +478,18 @@ void FindFloorCriticalLoading(const SLoadTrain& train, SFloorCriticalLoading cri
         // not change the result (see the walk key).
         std::stable_sort(sweep.begin(), sweep.end(),
                          [](const SweepEntry& a, const SweepEntry& b) { return a.loadBound > b.loadBound; });
+        const bool boundsHold = walk.boundsValid;
         for (const SweepEntry& entry : sweep) {
-            collectConfig(train.variant[entry.variant], entry.entryCount, entry.pos, x0, ls, le, rangeEnd, config);
+            // No configuration after this one carries more load, and the
+            // whole-span bound of evaluateConfig is at most F L / 4 for the
+            // moment and F for the shear: none of them can win or tie.
+            if (boundsHold && std::isfinite(entry.loadBound)) {
+                const double F = entry.loadBound;
+                const double moment = F * L / 4.0 * (1.0 + kBoundRelativeMargin) + F * kBoundAbsoluteMargin;
+                const double shear = F * (1.0 + kBoundRelativeMargin) + F * kBoundAbsoluteMargin;
+                if (moment < best[0].magnitude && shear < best[1].magnitude) break;
+            }
+            collectConfig(train.variant[entry.variant], entry.candidates, entry.pos, x0, ls, le, rangeEnd, config);
             evaluateConfig(config, walk, entry.variant, entry.position, best, critical);
         }
         sweep.clear();
