@@ -46,9 +46,9 @@ public:
 
 protected:
     void CreateControls() override;
-    void shapeRow(int row, bool used) override;
+    void shapeRow(int grid, int row, bool used) override;
     void rowsCellLeft(int col, int row) override;
-    void exchangeRows(int first, int end, bool collect) override;
+    void exchangeRows(int grid, int first, int end, bool collect) override;
     void collectOther(int count) override;
     QString cellHint(int col) const override;
     void followCount(int n) override { SetRowCount(n); }

@@ -174,7 +174,7 @@ void CSubstructureAllowablePage::setupGrid() {
     m_gradeList = sub_dlg::addGradeList(grid, h);
 }
 
-void CSubstructureAllowablePage::shapeRow(int row, bool used) {
+void CSubstructureAllowablePage::shapeRow(int, int row, bool used) {
     if (!used) {
         sub_dlg::clearRow(grid, m_kept, row);
         return;
@@ -193,7 +193,7 @@ void CSubstructureAllowablePage::shapeRow(int row, bool used) {
         grid->SetCellEditable(kFirstStress + i, row, CellType::kEdit);
 }
 
-void CSubstructureAllowablePage::exchangeRows(int first, int end, bool collect) {
+void CSubstructureAllowablePage::exchangeRows(int, int first, int end, bool collect) {
     if (collect) {
         // What the page does not show (the buckling length of checks 6 and 7,
         // the grades of typed stresses, stresses without a column) stays; a

@@ -40,9 +40,9 @@ public:
 protected:
     CSubstructureAllowablePage(int templateId, const char* title, bool pile, CSubstructureMemberSettingDlg* holder);
     void CreateControls() override;
-    void shapeRow(int row, bool used) override;
+    void shapeRow(int grid, int row, bool used) override;
     void rowsChoiceMade(int index, int col, int row) override;
-    void exchangeRows(int first, int end, bool collect) override;
+    void exchangeRows(int grid, int first, int end, bool collect) override;
     QString cellHint(int col) const override;
 
 private:

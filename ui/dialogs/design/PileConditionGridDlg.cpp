@@ -104,7 +104,12 @@ void CPileConditionGridDlg::setupGrid() {
     }
 }
 
-void CPileConditionGridDlg::shapeRow(int row, bool used) {
+void CPileConditionGridDlg::putMember(int grid, int i, const SMemberSection& shown) {
+    CMemberRowsPage::putMember(grid, i, shown);
+    reDeriveTips = i;
+}
+
+void CPileConditionGridDlg::shapeRow(int, int row, bool used) {
     if (!used) {
         sub_dlg::clearRow(grid, m_kept, row);
         return;
@@ -113,7 +118,7 @@ void CPileConditionGridDlg::shapeRow(int row, bool used) {
         grid->SetCellEditable(sub_dlg::kSectionColumns + i, row, CellType::kEdit);
 }
 
-void CPileConditionGridDlg::exchangeRows(int first, int end, bool collect) {
+void CPileConditionGridDlg::exchangeRows(int, int first, int end, bool collect) {
     if (collect) {
         // Fields without a column in this layout keep their values (check 4's
         // L' among them), and an untouched cell gives back what it was filled with.

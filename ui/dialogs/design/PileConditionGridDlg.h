@@ -34,9 +34,10 @@ public:
 protected:
     void CreateControls() override;
 
-    void shapeRow(int row, bool used) override;
-    void exchangeRows(int first, int end, bool collect) override;
-    void catalogMemberPut(int i) override { reDeriveTips = i; }
+    void shapeRow(int grid, int row, bool used) override;
+    void exchangeRows(int grid, int first, int end, bool collect) override;
+    // A catalogue member derives its tips again.
+    void putMember(int grid, int i, const SMemberSection& shown) override;
     QString cellHint(int col) const override;
 
 private:

@@ -134,7 +134,7 @@ bool CSteelAllowableStressGridDlg::OnInitDialog() {
     return true;
 }
 
-void CSteelAllowableStressGridDlg::shapeRow(int row, bool used) {
+void CSteelAllowableStressGridDlg::shapeRow(int, int row, bool used) {
     if (!used) {
         for (int c = 0; c < kColumns; ++c) {
             if (c >= 6)
@@ -159,7 +159,7 @@ void CSteelAllowableStressGridDlg::shapeRow(int row, bool used) {
     }
 }
 
-void CSteelAllowableStressGridDlg::exchangeRows(int first, int end, bool collect) {
+void CSteelAllowableStressGridDlg::exchangeRows(int, int first, int end, bool collect) {
     if (collect) {
         // Parts of the record the page does not show (buckling length, the other
         // allowable values, the grades of a manual page) stay as they were.

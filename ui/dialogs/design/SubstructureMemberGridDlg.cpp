@@ -147,7 +147,7 @@ void CSubstructureMemberGridDlg::setupGrid() {
     }
 }
 
-void CSubstructureMemberGridDlg::shapeRow(int row, bool used) {
+void CSubstructureMemberGridDlg::shapeRow(int, int row, bool used) {
     if (!used) {
         sub_dlg::clearRow(grid, m_kept, row);
         return;
@@ -161,7 +161,7 @@ void CSubstructureMemberGridDlg::shapeRow(int row, bool used) {
         grid->SetCellEditable(c, row, CellType::kEdit);
 }
 
-void CSubstructureMemberGridDlg::exchangeRows(int first, int end, bool collect) {
+void CSubstructureMemberGridDlg::exchangeRows(int, int first, int end, bool collect) {
     if (collect) {
         // Only what the grid shows is read: the web area, the share and (11
         // columns) the weak axis stay as they were, and an untouched cell gives

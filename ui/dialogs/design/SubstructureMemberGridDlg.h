@@ -33,8 +33,8 @@ public:
 protected:
     void CreateControls() override;
 
-    void shapeRow(int row, bool used) override;
-    void exchangeRows(int first, int end, bool collect) override;
+    void shapeRow(int grid, int row, bool used) override;
+    void exchangeRows(int grid, int first, int end, bool collect) override;
     QString cellHint(int col) const override;
 
 private:

@@ -64,7 +64,7 @@ bool CSuperstructureMemberGridDlg::OnInitDialog() {
     return true;
 }
 
-void CSuperstructureMemberGridDlg::shapeRow(int row, bool used) {
+void CSuperstructureMemberGridDlg::shapeRow(int, int row, bool used) {
     if (!used) {
         ClearMemberRow(m_grid, m_layout, m_kept, row);
         return;
@@ -72,7 +72,7 @@ void CSuperstructureMemberGridDlg::shapeRow(int row, bool used) {
     PrepareMemberRow(m_grid, m_layout, row);
 }
 
-void CSuperstructureMemberGridDlg::exchangeRows(int first, int end, bool collect) {
+void CSuperstructureMemberGridDlg::exchangeRows(int, int first, int end, bool collect) {
     if (collect) {
         for (int r = first; r < end; ++r)
             CollectMemberRow(m_grid, m_layout, m_kept, r, members[r - kFirstRow], adoptedUnitWeight[r - kFirstRow]);
@@ -80,6 +80,11 @@ void CSuperstructureMemberGridDlg::exchangeRows(int first, int end, bool collect
     }
     for (int r = first; r < end; ++r)
         FillMemberRow(m_grid, m_layout, m_kept, r, r - 1, members[r - kFirstRow], adoptedUnitWeight[r - kFirstRow]);
+}
+
+void CSuperstructureMemberGridDlg::putMember(int grid, int i, const SMemberSection& shown) {
+    CMemberRowsPage::putMember(grid, i, shown);
+    adoptedUnitWeight[i] = 0.0;
 }
 
 void CSuperstructureMemberGridDlg::SelectMemberCell(int field, int member) {

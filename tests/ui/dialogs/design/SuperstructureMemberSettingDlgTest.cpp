@@ -290,11 +290,11 @@ TEST_F(MemberSettingDlgTest, ReferenceCellOpensOnePickerOnTheRowsMember) {
     deliverPosted();
     deliverPosted();
     ASSERT_TRUE(memberPage().PickerOpen());
-    QPointer<CMemberPickerDlg> picker = memberPage().m_picker;
+    QPointer<CMemberPickerDlg> picker = memberPage().Picker();
     EXPECT_EQ(picker->SelectedIndex(), 1);
     emit memberPage().m_grid->buttonClicked(1, 2);
     deliverPosted();
-    EXPECT_EQ(memberPage().m_picker, picker);   // no second picker
+    EXPECT_EQ(memberPage().Picker(), picker);   // no second picker
     picker->OnCommand(IDCANCEL, 0);
     deliverPosted();
     EXPECT_FALSE(memberPage().PickerOpen());
