@@ -38,7 +38,9 @@ struct MemberPrompts : ScriptedPrompts {
         }
         members->SetActiveTab(1);
         QApplication::processEvents();
-        flangeShown = members->m_allowablePage->m_flange->text().trimmed();
+        auto* flange = qobject_cast<CNumEdit*>(
+            members->m_allowablePage->GetDlgItem(CSteelAllowableStressGridDlg::kFlangeId));
+        flangeShown = flange->text().trimmed();
         members->OnCommand(ok ? IDOK : IDCANCEL, 0);
         QApplication::processEvents();
         return members->result();

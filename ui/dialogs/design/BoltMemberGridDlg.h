@@ -40,10 +40,6 @@ public:
     // counts; false (a message said why) when it has no members to link.
     bool LinkGirderSupport();
 
-    BoltDesignData& data;   // the holder's working copy
-    double sf = 1.0;
-    double g = 1.0;
-
 protected:
     void CreateControls() override;
     void shapeRow(int grid, int row, bool used) override;
@@ -59,6 +55,9 @@ private:
     void updateRequiredCount(int row);
     void saveDefaults();
 
+    BoltDesignData& data;   // the holder's working copy
+    double sf = 1.0;
+    double g = 1.0;
     CGridCtrl* m_grid = nullptr;
     CNumEdit* m_count = nullptr;
     CNumSpinButton* m_spin = nullptr;

@@ -167,7 +167,7 @@ void CSubstructureAllowablePage::setupGrid() {
         const int c = kFirstStress + i;
         grid->SetColumnWidth(c, (m_pile ? 10 : 14) * (h / 2 + 1));
         const char* heading = m_pile ? pileStressLook(mode, m_stress.index[i]).heading
-                                     : (braceInTension(kind) ? "軸引張\nσ_ta" : "軸圧縮\nσ_ca");
+                                     : (braceInTension(m_kind) ? "軸引張\nσ_ta" : "軸圧縮\nσ_ca");
         grid->SetCellTextAligned(c, 1, QString::fromUtf8(heading), kAlignCentre);
         grid->SetColumnLimits(c, 0, 9000 * stressScale);
     }
@@ -248,7 +248,7 @@ void CSubstructureAllowablePage::Recompute() {
     if (!Automatic() || !grid || !m_bInitialized)
         return;
     Exchange(true);
-    RecomputeSubstructureAllowables(check, members, memberCount, allowables);
+    RecomputeSubstructureAllowables(m_check, members, memberCount, allowables);
     showStresses();
 }
 
@@ -259,7 +259,7 @@ QString CSubstructureAllowablePage::cellHint(int col) const {
     if (k < 0 || k >= m_stress.count)
         return {};
     const char* label = m_pile ? pileStressLook(g_CalcConditions.pileStressCheck, m_stress.index[k]).label
-                               : (braceInTension(kind) ? "許容軸方向引張応力度" : "許容軸方向圧縮応力度");
+                               : (braceInTension(m_kind) ? "許容軸方向引張応力度" : "許容軸方向圧縮応力度");
     return g_UnitSystem == 1 ? sub_dlg::rangeHint(64054, label, 0, 9000) : sub_dlg::rangeHint(64055, label, 0, 90000);
 }
 

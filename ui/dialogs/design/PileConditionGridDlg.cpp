@@ -58,7 +58,7 @@ CPileConditionGridDlg::CPileConditionGridDlg(CSubstructureMemberSettingDlg* hold
 }
 
 void CPileConditionGridDlg::CreateControls() {
-    m_layout = PileConditionColumns(kind, g_CalcConditions.bearingFormulaKind, g_CalcConditions.pileStressCheck);
+    m_layout = PileConditionColumns(m_kind, g_CalcConditions.bearingFormulaKind, g_CalcConditions.pileStressCheck);
     dataColumns = m_layout.count;
     grid = new CGridCtrl(this);
     grid->EnableColumnLimits(true);

@@ -22,14 +22,9 @@ public:
 
     // value: width, tip area, perimeter, L', L from 0.
     void SelectCell(int value, int member);
-
-    int kind = 0;
-    // The holder's working copy.
-    SMemberSection (&members)[kMaxCheckMembers];
-    SPileMember (&pileMembers)[kMaxCheckMembers];
-    CGridCtrl* grid = nullptr;
-    int dataColumns = 3;
-    int reDeriveTips = -1;   // the row (member index) to derive again on the next fill
+    // The substructure check (0 or 1) the members are for, set before the
+    // page opens.
+    void SetKind(int kind) { m_kind = kind; }
 
 protected:
     void CreateControls() override;
@@ -42,6 +37,14 @@ protected:
 
 private:
     void setupGrid();
+
+    int m_kind = 0;
+    // The holder's working copy.
+    SMemberSection (&members)[kMaxCheckMembers];
+    SPileMember (&pileMembers)[kMaxCheckMembers];
+    CGridCtrl* grid = nullptr;
+    int dataColumns = 3;
+    int reDeriveTips = -1;   // the row (member index) to derive again on the next fill
 
     PileColumnLayout m_layout{};
 };

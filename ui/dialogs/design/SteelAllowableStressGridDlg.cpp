@@ -217,9 +217,9 @@ void CSteelAllowableStressGridDlg::RecalcAllowables() {
     std::memcpy(stored, members, sizeof stored);
     MembersToStoredUnits(stored, kMaxCheckMembers, g_UnitSystem == 0);
     {
-        const ScopedCheckMembers lent(check, stored, memberCount);
+        const ScopedCheckMembers lent(m_check, stored, memberCount);
         LoadAllowableStressTables();
-        CalcAllowableStresses(&allowables, check);
+        CalcAllowableStresses(&allowables, m_check);
     }
     showStresses();
 }

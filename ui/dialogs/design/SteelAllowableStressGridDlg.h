@@ -26,16 +26,8 @@ public:
     // check are left as they were.
     void RecalcAllowables();
     bool Automatic() const;
-
-    int check = 0;
-    // The holder's working copy, members in shown units.
-    SMemberSection (&members)[kMaxCheckMembers];
-    SCheckAllowables& allowables;
-    double stressScale = 1.0;
-    double lengthScale = 1.0;
-    CGridCtrl* m_grid = nullptr;
-    CNumEdit* m_flange = nullptr;
-    CNumEdit* m_factor = nullptr;
+    // The check the members are for, set before the page opens.
+    void SetCheck(int check) { m_check = check; }
 
 protected:
     void CreateControls() override;
@@ -46,6 +38,16 @@ protected:
 
 private:
     void showStresses();
+
+    int m_check = 0;
+    // The holder's working copy, members in shown units.
+    SMemberSection (&members)[kMaxCheckMembers];
+    SCheckAllowables& allowables;
+    double stressScale = 1.0;
+    double lengthScale = 1.0;
+    CGridCtrl* m_grid = nullptr;
+    CNumEdit* m_flange = nullptr;
+    CNumEdit* m_factor = nullptr;
 
     int m_gradeList = 0;
     // What the fields showed when filled: an untouched field gives back its value.

@@ -63,7 +63,7 @@ void CSubstructureMemberGridDlg::CreateControls() {
     QHBoxLayout* top = makeCountRow(m_count, m_spin);
     top->addStretch();
 
-    lastColumn = SubstructureMemberLastColumn(kind, g_CalcConditions.pileStressCheck);
+    lastColumn = SubstructureMemberLastColumn(m_kind, g_CalcConditions.pileStressCheck);
     grid = new CGridCtrl(this);
     grid->EnableColumnLimits(true);
     grid->Create(QRect(0, 0, 100, 100), this, sub_dlg::kGridId, lastColumn + 1, kRows, 1, kFirstRow);

@@ -21,14 +21,11 @@ public:
 
     // value: H, B, t1, t2, A, W, I, R, Z from 0.
     void SelectCell(int value, int member);
-
-    int kind = 0;
-    SMemberSection (&members)[kMaxCheckMembers];   // the holder's working copy
-    double lengthScale = 1.0;
-    int lastColumn = 11;
-    CGridCtrl* grid = nullptr;
-    CNumEdit* m_count = nullptr;
-    CNumSpinButton* m_spin = nullptr;
+    // The substructure check (0 to 3) the members are for, set before the
+    // page opens.
+    void SetKind(int kind) { m_kind = kind; }
+    // The grid's last column: 11, or 14 with the weak axis.
+    int LastColumn() const { return lastColumn; }
 
 protected:
     void CreateControls() override;
@@ -39,6 +36,14 @@ protected:
 
 private:
     void setupGrid();
+
+    int m_kind = 0;
+    SMemberSection (&members)[kMaxCheckMembers];   // the holder's working copy
+    double lengthScale = 1.0;
+    int lastColumn = 11;
+    CGridCtrl* grid = nullptr;
+    CNumEdit* m_count = nullptr;
+    CNumSpinButton* m_spin = nullptr;
 
     int m_shapeList = 0;
 };

@@ -33,7 +33,7 @@ void CSuperstructureMemberGridDlg::CreateControls() {
 
     m_grid = new CGridCtrl(this);
     m_grid->EnableColumnLimits(true);
-    m_grid->Create(QRect(0, 0, 100, 100), this, kGridId, check == 2 ? 15 : 14, kRows, 1, kFirstRow);
+    m_grid->Create(QRect(0, 0, 100, 100), this, kGridId, m_check == 2 ? 15 : 14, kRows, 1, kFirstRow);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_grid, 1);
@@ -44,16 +44,14 @@ void CSuperstructureMemberGridDlg::CreateControls() {
 bool CSuperstructureMemberGridDlg::OnInitDialog() {
     CChildPageDlg::OnInitDialog();
     const bool si = g_UnitSystem == 1;
-    lengthScale = si ? 1.0 : 0.1;
-    areaScale = si ? 1.0 : 0.01;
     memberCount = std::clamp(memberCount, 1, kMaxCheckMembers);
     showCount(memberCount);
 
-    m_layout.check = check;
+    m_layout.check = m_check;
     m_layout.si = si;
     m_layout.shareRatio = g_CalcConditions.girderSupportInputMode == 1;
-    m_layout.lengthScale = lengthScale;
-    m_layout.areaScale = areaScale;
+    m_layout.lengthScale = si ? 1.0 : 0.1;
+    m_layout.areaScale = si ? 1.0 : 0.01;
     m_layout.fontHeight = fontPixelHeight(font());
     SetupMemberGrid(m_grid, m_layout);
     showRows(memberCount);

@@ -22,16 +22,8 @@ public:
     bool OnInitDialog() override;
 
     void SelectMemberCell(int field, int member);
-
-    int check = 0;
-    // The holder's working copy.
-    SMemberSection (&members)[kMaxCheckMembers];
-    double (&adoptedUnitWeight)[kMaxCheckMembers];
-    double lengthScale = 1.0;
-    double areaScale = 1.0;
-    CGridCtrl* m_grid = nullptr;
-    CNumEdit* m_count = nullptr;
-    CNumSpinButton* m_spin = nullptr;
+    // The check the members are for, set before the page opens.
+    void SetCheck(int check) { m_check = check; }
 
 protected:
     void CreateControls() override;
@@ -42,5 +34,12 @@ protected:
     QString cellHint(int col) const override;
 
 private:
+    int m_check = 0;
+    // The holder's working copy.
+    SMemberSection (&members)[kMaxCheckMembers];
+    double (&adoptedUnitWeight)[kMaxCheckMembers];
+    CGridCtrl* m_grid = nullptr;
+    CNumEdit* m_count = nullptr;
+    CNumSpinButton* m_spin = nullptr;
     member_dlg::MemberGridLayout m_layout;
 };

@@ -95,7 +95,8 @@ bool CSuperstructureMemberSettingDlg::OnInitDialog() {
     m_nextCommand = cmd::kDeadLoads[check];
     memberCount = std::clamp(memberCount, 1, kMaxCheckMembers);
     m_memberPage->memberCount = m_allowablePage->memberCount = m_deckPage->memberCount = memberCount;
-    m_memberPage->check = m_allowablePage->check = check;
+    m_memberPage->SetCheck(check);
+    m_allowablePage->SetCheck(check);
     std::memcpy(m_storedMembers, members, sizeof members);
     // The pages read and write these copies from here on.
     MembersToShownUnits(members, memberCount, g_UnitSystem == 0);

@@ -334,11 +334,11 @@ TEST_F(SubstructureScreensTest, BoltFocusAndLinkAndDefaults) {
         // A link with no girder-support members is refused and changes nothing.
         m_messages.clear();
         g_CheckMemberCount[kCheckGirderSupport] = 0;
-        const int rows = dialog.m_memberPage->data.memberCount;
+        const int rows = dialog.data.memberCount;
         dialog.OnDataLink();
         ASSERT_EQ(m_messages.shown().size(), 1u);
         EXPECT_EQ(m_messages.shown()[0].text, kBoltLinkRefused);
-        EXPECT_EQ(dialog.m_memberPage->data.memberCount, rows);
+        EXPECT_EQ(dialog.data.memberCount, rows);
     };
     m_driver.button = IDCANCEL;
     BoltDialogRunner bolt(m_document, run());
