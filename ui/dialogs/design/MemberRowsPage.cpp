@@ -147,12 +147,15 @@ void CMemberRowsPage::Exchange(bool collect) {
 }
 
 bool CMemberRowsPage::PutCatalogMember(int row, int index) {
+    return putCatalogMember(targetGrid(), row, index);
+}
+
+bool CMemberRowsPage::putCatalogMember(int g, int row, int index) {
     const int i = row - m_firstRow;
     const SMemberSection* catalogue = m_rows.catalogue();
     if (i < 0 || i >= m_rowCount - m_firstRow || i >= kMaxCheckMembers || !catalogue || index < 0 ||
         index >= m_rows.catalogueCount())
         return false;
-    const int g = targetGrid();
     putMember(g, i, m_rows.shownCatalogMember(catalogue[index]));
     if (rowsReady() && row < rowsEnd(memberCount))
         exchangeRows(g, row, row + 1, false);
@@ -195,9 +198,9 @@ void CMemberRowsPage::openPicker(int grid, int row) {
     picker->show();
 }
 
-void CMemberRowsPage::takeMember(int row, int index) {
+void CMemberRowsPage::takeMember(int grid, int row, int index) {
     Exchange(true);
-    if (PutCatalogMember(row, index))
+    if (putCatalogMember(grid, row, index))
         m_rows.MemberTaken(this, row, index);
 }
 
@@ -209,24 +212,29 @@ void CMemberRowsPage::onMemberPicked(int index) {
     const int row = targetRow(g);
     if (isVisible())
         m_rowsGrids[g]->setFocus();
-    takeMember(row, index);
+    takeMember(g, row, index);
 }
 
 void CMemberRowsPage::onMemberDropped(int index, QPoint at) {
-    if (!rowsReady())
+    if (!rowsReady() || FieldMemberCount() < 0)
         return;
-    CGridCtrl* grid = m_rowsGrids[targetGrid()];
+    // The grid under the point takes the drop: while a row is dragged the
+    // focus is in the picker's window, so the focus cannot choose the grid.
+    int g = 0;
     int col = 0;
     int row = 0;
-    if (FieldMemberCount() < 0 || !DroppedCell(grid, at, col, row) || !isMemberRow(row))
+    while (g < m_gridCount && !(m_rowsGrids[g]->isEnabled() && DroppedCell(m_rowsGrids[g], at, col, row)))
+        ++g;
+    if (g == m_gridCount || !isMemberRow(row))
         return;
+    CGridCtrl* grid = m_rowsGrids[g];
     col = std::max(col, m_firstDropColumn);
     // The drop came from the picker's window: the dialog takes the focus back.
     if (isVisible()) {
         window()->activateWindow();
         grid->setFocus();
     }
-    takeMember(row, index);
+    takeMember(g, row, index);
     if (isVisible())
         grid->SetCurrentCell(col, row);
 }

@@ -5,7 +5,7 @@
 // page says only how a row is prepared, cleared, filled and read back, and
 // what else a taken member updates. A page may hold two grids of the same
 // rows (the deck page: the deck plate and its reinforcement, one row each);
-// a pick or a drop then goes to the grid that has the focus.
+// a drop then goes to the grid under it, a pick to the grid with the focus.
 
 #include "data/CheckRecords.h"
 #include "ui/controls/DialogBases.h"
@@ -57,8 +57,8 @@ public:
     // Rows follow a count of 1 to 5: the rows given up keep their values in
     // the data, new rows show it.
     void SetMemberCount(int n);
-    // The catalogue entry into the member of grid row `row`; false when
-    // either is out of range.
+    // The catalogue entry into the member of grid row `row` (of the grid
+    // with the focus, else the first); false when either is out of range.
     [[nodiscard]] bool PutCatalogMember(int row, int index);
     // The count the field holds, -1 when it is not 1 to 5; without a count
     // field (or before it is filled) the rows shown.
@@ -131,11 +131,12 @@ private:
     // The end of the member rows for a count of members.
     int rowsEnd(int count) const { return m_firstRow + std::clamp(count, 0, m_rowCount - m_firstRow); }
     void addRowsGrid(CGridCtrl* grid, bool edited);
-    // The grid a pick or a drop goes to: one that has the focus, else the first.
+    // The grid a pick goes to: one that has the focus, else the first.
     int targetGrid() const;
     int targetRow(int grid) const;
     void openPicker(int grid, int row);
-    void takeMember(int row, int index);
+    bool putCatalogMember(int grid, int row, int index);
+    void takeMember(int grid, int row, int index);
     bool countFieldInRange() const;
     // The count field left for the control `next`: a count out of range is
     // told and the field takes the focus back (not when leaving for Cancel).

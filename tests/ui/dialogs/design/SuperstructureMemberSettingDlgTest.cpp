@@ -18,6 +18,7 @@
 #include "ui/controls/TabControls.h"
 #include "ui/dialogs/common/MemberPickerDlg.h"
 #include "ui/dialogs/design/MemberDialogRunners.h"
+#include "ui/dialogs/design/ReinforcedMemberGridDlg.h"
 #include "ui/dialogs/design/SteelAllowableStressGridDlg.h"
 #include "ui/dialogs/design/SuperstructureMemberGridDlg.h"
 
@@ -298,4 +299,67 @@ TEST_F(MemberSettingDlgTest, ReferenceCellOpensOnePickerOnTheRowsMember) {
     picker->OnCommand(IDCANCEL, 0);
     deliverPosted();
     EXPECT_FALSE(memberPage().PickerOpen());
+}
+
+TEST_F(MemberSettingDlgTest, DeckPagePicksIntoTheFocusedGridDropsIntoTheOneUnderIt) {
+    g_CalcConditions.floorDeckSteel = 0;   // deck plates: the deck page is tab 0
+    open(0, 1);
+    CReinforcedMemberGridDlg& page = *dlg->m_deckPage;
+    ASSERT_TRUE(page.HasWindow());
+    CGridCtrl& deck = *page.RowsGrid(0);
+    CGridCtrl& reinforcement = *page.RowsGrid(1);
+    dlg->adoptedUnitWeight[0] = 77.0;
+    dlg->members[0].radiusOfGyrationOther = 5.0;   // not on the deck grid
+    dlg->reinforcement.adoptedUnitWeight = 55.0;
+    page.Exchange(false);
+
+    // No grid has the focus: the deck plate takes the picked member.
+    dlg->onMemberPicked(1);
+    deliverPosted();
+    EXPECT_EQ(dlg->members[0].H, 400.0);
+    EXPECT_EQ(dlg->members[0].webArea, ComputeWebArea(400, 13, 21));
+    EXPECT_EQ(dlg->adoptedUnitWeight[0], 77.0);
+    EXPECT_EQ(dlg->members[0].radiusOfGyrationOther, 5.0);
+    EXPECT_EQ(deck.GetCellText(3, 2).trimmed(), QStringLiteral("400"));
+    EXPECT_EQ(dlg->reinforcement.H, 0.0);
+
+    // The reinforcement grid, once on and focused, takes the next one.
+    QWidget* box = page.GetDlgItem(CReinforcedMemberGridDlg::kCheckId);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    dlg->activateWindow();
+    QApplication::processEvents();
+    reinforcement.setFocus();
+    ASSERT_TRUE(reinforcement.HasFocus());
+    dlg->onMemberPicked(2);
+    deliverPosted();
+    EXPECT_EQ(dlg->reinforcement.reinforce, 1);
+    EXPECT_EQ(dlg->reinforcement.reinforcingShape, 1);
+    EXPECT_EQ(dlg->reinforcement.H, 300.0);
+    EXPECT_EQ(dlg->reinforcement.sectionModulus, 450.0);
+    EXPECT_EQ(dlg->reinforcement.adoptedUnitWeight, 55.0);
+    EXPECT_EQ(reinforcement.GetCellText(3, 2).trimmed(), QStringLiteral("300"));
+    EXPECT_EQ(dlg->members[0].H, 400.0);
+
+    // A drop goes to the grid under it, whichever has the focus; the
+    // reinforcement grid takes none while its box is off.
+    dlg->onMemberDropped(0, cellOnScreen(deck, 5, 2));
+    deliverPosted();
+    EXPECT_EQ(dlg->members[0].H, 300.0);
+    EXPECT_EQ(dlg->adoptedUnitWeight[0], 77.0);
+    EXPECT_EQ(dlg->reinforcement.H, 300.0);
+    int col = 0;
+    int row = 0;
+    deck.GetCurrentCell(col, row);
+    EXPECT_EQ(col, 5);
+    EXPECT_EQ(row, 2);
+    dlg->onMemberDropped(1, cellOnScreen(reinforcement, 5, 2));
+    deliverPosted();
+    EXPECT_EQ(dlg->reinforcement.H, 400.0);
+    EXPECT_EQ(dlg->members[0].H, 300.0);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    ASSERT_EQ(dlg->reinforcement.reinforce, 0);
+    dlg->onMemberDropped(0, cellOnScreen(reinforcement, 5, 2));
+    deliverPosted();
+    EXPECT_EQ(dlg->reinforcement.H, 400.0);
+    EXPECT_EQ(dlg->members[0].H, 300.0);
 }
