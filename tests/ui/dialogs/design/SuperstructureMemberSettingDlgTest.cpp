@@ -1,6 +1,7 @@
 // The members-to-check dialog driven offscreen: drops and picks from the
-// member picker, the member count typed, the allowable-stress page following
-// the members, and an OK without edits giving the records back unchanged.
+// member picker (on the deck page's two grids too), the member count typed,
+// the allowable-stress page following the members, and an OK without edits
+// giving the records back unchanged.
 
 #include "ui/dialogs/design/SuperstructureMemberSettingDlg.h"
 
