@@ -69,7 +69,7 @@ public:
     int GetHiddenWidth() const;
     // A grid of the rows, by the order the page gave them (null before the
     // page is created), and the count field (null where there is none).
-    CGridCtrl* RowsGrid(int grid = 0) const { return m_rowsGrids[grid]; }
+    CGridCtrl* RowsGrid(int grid = 0) const { return grid >= 0 && grid < m_gridCount ? m_rowsGrids[grid] : nullptr; }
     CNumEdit* CountField() const { return m_countField; }
 
     // The members the holder gives to show; the rows shown (at most as many
@@ -100,6 +100,8 @@ protected:
     bool rowsReady() const { return m_gridCount > 0 && m_rowsReady; }
     bool isMemberRow(int row) const { return row >= m_firstRow && row < rowsEnd(memberCount); }
     int firstRow() const { return m_firstRow; }
+    // The members the rows show.
+    SMemberSection* members() const { return m_members; }
     // The "参照" column opens the picker on the clicked row's member.
     void enablePicker() { m_opensPicker = true; }
 

@@ -59,7 +59,7 @@ bool braceInTension(int kind) {
 
 CSubstructureAllowablePage::CSubstructureAllowablePage(int templateId, const char* title, bool pile,
                                                        CSubstructureMemberSettingDlg* holder)
-    : CMemberRowsPage(templateId, holder, *holder, holder->members, kFirstRow, kRows), members(holder->members),
+    : CMemberRowsPage(templateId, holder, *holder, holder->members, kFirstRow, kRows),
       allowables(holder->allowables), m_pile(pile) {
     setWindowTitle(QString::fromUtf8(title));
 }
@@ -224,7 +224,7 @@ void CSubstructureAllowablePage::exchangeRows(int, int first, int end, bool coll
     const QString format = stressFormat();
     for (int r = first; r < end; ++r) {
         const int i = r - kFirstRow;
-        sub_dlg::fillSectionColumns(grid, r, members[i]);
+        sub_dlg::fillSectionColumns(grid, r, members()[i]);
         if (Automatic()) {
             grid->SetCellText(kGradeColumn, r, QString());
             grid->SelectChoice(kGradeColumn, r, std::clamp(int(allowables.steelGrade[i]), 0, 3), false);
@@ -248,7 +248,7 @@ void CSubstructureAllowablePage::Recompute() {
     if (!Automatic() || !grid || !m_bInitialized)
         return;
     Exchange(true);
-    RecomputeSubstructureAllowables(m_check, members, memberCount, allowables);
+    RecomputeSubstructureAllowables(m_check, members(), memberCount, allowables);
     showStresses();
 }
 

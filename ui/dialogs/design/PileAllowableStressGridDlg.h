@@ -45,8 +45,7 @@ private:
 
     int m_kind = 0;
     int m_check = 0;
-    // The holder's working copy.
-    SMemberSection (&members)[kMaxCheckMembers];
+    // The holder's working copy of the allowables.
     SCheckAllowables& allowables;
     double stressScale = 1.0;
     CGridCtrl* grid = nullptr;

@@ -52,7 +52,7 @@ FieldLook lookOf(PileField f, bool diameter) {
 } // namespace
 
 CPileConditionGridDlg::CPileConditionGridDlg(CSubstructureMemberSettingDlg* holder)
-    : CMemberRowsPage(kTemplateId, holder, *holder, holder->members, kFirstRow, kRows), members(holder->members),
+    : CMemberRowsPage(kTemplateId, holder, *holder, holder->members, kFirstRow, kRows),
       pileMembers(holder->pileMembers) {
     setWindowTitle(QStringLiteral("杭条件"));
 }
@@ -132,10 +132,10 @@ void CPileConditionGridDlg::exchangeRows(int, int first, int end, bool collect) 
     const bool diameter = IsTipRectangleUnused() != 0;
     for (int r = first; r < end; ++r) {
         const int i = r - kFirstRow;
-        sub_dlg::fillSectionColumns(grid, r, members[i]);
+        sub_dlg::fillSectionColumns(grid, r, members()[i]);
         // Missing tips come from the section; a row that has just taken a
         // catalogue member is derived again as a whole.
-        FillPileTips(&members[i], &pileMembers[i], 1, i == reDeriveTips ? 0 : -1);
+        FillPileTips(&members()[i], &pileMembers[i], 1, i == reDeriveTips ? 0 : -1);
         for (int k = 0; k < dataColumns; ++k) {
             const FieldLook look = lookOf(m_layout.fields[k], diameter);
             m_kept.set(grid, sub_dlg::kSectionColumns + k, r, PileFieldValue(pileMembers[i], m_layout.fields[k]),

@@ -39,8 +39,7 @@ private:
     void setupGrid();
 
     int m_kind = 0;
-    // The holder's working copy.
-    SMemberSection (&members)[kMaxCheckMembers];
+    // The holder's working copy of the pile members.
     SPileMember (&pileMembers)[kMaxCheckMembers];
     CGridCtrl* grid = nullptr;
     int dataColumns = 3;

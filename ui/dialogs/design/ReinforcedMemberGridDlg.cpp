@@ -50,7 +50,7 @@ void putSection(SDeckReinforcement& r, const SMemberSection& m) {
 } // namespace
 
 CReinforcedMemberGridDlg::CReinforcedMemberGridDlg(CSuperstructureMemberSettingDlg* holder)
-    : CMemberRowsPage(kTemplateId, holder, *holder, holder->members, kRow, kRows), m_memberCopy(holder->members),
+    : CMemberRowsPage(kTemplateId, holder, *holder, holder->members, kRow, kRows),
       m_adoptedCopy(holder->adoptedUnitWeight), m_reinforcement(holder->reinforcement) {
     memberCount = 1;
     setWindowTitle(QStringLiteral("検討部材"));
@@ -82,9 +82,9 @@ bool CReinforcedMemberGridDlg::OnInitDialog() {
     CChildPageDlg::OnInitDialog();
     // Deck values an earlier form asked for, proposed from the deck plate.
     if (m_reinforcement.deckSectionModulus < kTolerance)
-        m_reinforcement.deckSectionModulus = m_memberCopy[0].sectionModulus * 0.001;
+        m_reinforcement.deckSectionModulus = members()[0].sectionModulus * 0.001;
     if (m_reinforcement.deckWebArea < kTolerance)
-        m_reinforcement.deckWebArea = m_memberCopy[0].webArea;
+        m_reinforcement.deckWebArea = members()[0].webArea;
     const bool si = g_UnitSystem == 1;
     m_layout.check = 0;
     m_layout.si = si;
@@ -137,9 +137,9 @@ void CReinforcedMemberGridDlg::exchangeRows(int grid, int first, int end, bool c
     for (int r = first; r < end; ++r) {
         if (grid == kDeck) {
             if (collect)
-                CollectMemberRow(g, m_layout, kept, r, m_memberCopy[0], m_adoptedCopy[0]);
+                CollectMemberRow(g, m_layout, kept, r, members()[0], m_adoptedCopy[0]);
             else
-                FillMemberRow(g, m_layout, kept, r, 1, m_memberCopy[0], m_adoptedCopy[0]);
+                FillMemberRow(g, m_layout, kept, r, 1, members()[0], m_adoptedCopy[0]);
             continue;
         }
         SMemberSection m = memberOf(m_reinforcement);
@@ -160,8 +160,8 @@ void CReinforcedMemberGridDlg::putMember(int grid, int, const SMemberSection& sh
     }
     // Member 1 takes the kind and the section; its adopted weight and what
     // the deck grid does not show stay as they were.
-    m_memberCopy[0].shapeType = shown.shapeType;
-    copySection(m_memberCopy[0], shown);
+    members()[0].shapeType = shown.shapeType;
+    copySection(members()[0], shown);
 }
 
 SMemberSection CReinforcedMemberGridDlg::ReinforcingMember() const {

@@ -47,9 +47,9 @@ private:
 
     void onCheck();
 
-    // The holder's working copy: shown units, member 1 edited; the
-    // reinforcement is never converted.
-    SMemberSection (&m_memberCopy)[kMaxCheckMembers];
+    // The holder's working copy beside the members (member 1 edited, in
+    // shown units): the adopted unit weights and the reinforcement, never
+    // converted.
     double (&m_adoptedCopy)[kMaxCheckMembers];
     SDeckReinforcement& m_reinforcement;
     CGridCtrl* m_grids[2] = {};

@@ -40,8 +40,7 @@ private:
     void showStresses();
 
     int m_check = 0;
-    // The holder's working copy, members in shown units.
-    SMemberSection (&members)[kMaxCheckMembers];
+    // The holder's working copy of the allowables.
     SCheckAllowables& allowables;
     double stressScale = 1.0;
     double lengthScale = 1.0;

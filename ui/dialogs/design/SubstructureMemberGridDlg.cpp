@@ -55,7 +55,7 @@ int propertyOf(int lastColumn, int col) {
 } // namespace
 
 CSubstructureMemberGridDlg::CSubstructureMemberGridDlg(CSubstructureMemberSettingDlg* holder)
-    : CMemberRowsPage(kTemplateId, holder, *holder, holder->members, kFirstRow, kRows), members(holder->members) {
+    : CMemberRowsPage(kTemplateId, holder, *holder, holder->members, kFirstRow, kRows) {
     setWindowTitle(QStringLiteral("検討部材"));
 }
 
@@ -167,7 +167,7 @@ void CSubstructureMemberGridDlg::exchangeRows(int, int first, int end, bool coll
         // columns) the weak axis stay as they were, and an untouched cell gives
         // back the value it was filled with.
         for (int r = first; r < end; ++r) {
-            SMemberSection& m = members[r - kFirstRow];
+            SMemberSection& m = members()[r - kFirstRow];
             const int entry = grid->GetChoiceIndex(2, r);
             if (entry == kBlankListEntry)
                 m.shapeType = kBlankKind;
@@ -180,7 +180,7 @@ void CSubstructureMemberGridDlg::exchangeRows(int, int first, int end, bool coll
     }
     const bool si = g_UnitSystem == 1;
     for (int r = first; r < end; ++r) {
-        const SMemberSection& m = members[r - kFirstRow];
+        const SMemberSection& m = members()[r - kFirstRow];
         grid->SetCellFormatValue(0, r, r - 1, QStringLiteral("+d"), kAlignCentre);
         grid->SetCellTextAligned(1, r, QStringLiteral("参照"), kAlignCentre);
         grid->SetCellText(2, r, QString());

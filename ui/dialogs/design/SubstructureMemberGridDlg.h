@@ -38,7 +38,6 @@ private:
     void setupGrid();
 
     int m_kind = 0;
-    SMemberSection (&members)[kMaxCheckMembers];   // the holder's working copy
     double lengthScale = 1.0;
     int lastColumn = 11;
     CGridCtrl* grid = nullptr;

@@ -22,7 +22,7 @@ constexpr int kFirstRow = 2;
 } // namespace
 
 CSuperstructureMemberGridDlg::CSuperstructureMemberGridDlg(CSuperstructureMemberSettingDlg* holder)
-    : CMemberRowsPage(kTemplateId, holder, *holder, holder->members, kFirstRow, kRows), members(holder->members),
+    : CMemberRowsPage(kTemplateId, holder, *holder, holder->members, kFirstRow, kRows),
       adoptedUnitWeight(holder->adoptedUnitWeight) {
     setWindowTitle(QStringLiteral("検討部材"));
 }
@@ -73,11 +73,11 @@ void CSuperstructureMemberGridDlg::shapeRow(int, int row, bool used) {
 void CSuperstructureMemberGridDlg::exchangeRows(int, int first, int end, bool collect) {
     if (collect) {
         for (int r = first; r < end; ++r)
-            CollectMemberRow(m_grid, m_layout, m_kept, r, members[r - kFirstRow], adoptedUnitWeight[r - kFirstRow]);
+            CollectMemberRow(m_grid, m_layout, m_kept, r, members()[r - kFirstRow], adoptedUnitWeight[r - kFirstRow]);
         return;
     }
     for (int r = first; r < end; ++r)
-        FillMemberRow(m_grid, m_layout, m_kept, r, r - 1, members[r - kFirstRow], adoptedUnitWeight[r - kFirstRow]);
+        FillMemberRow(m_grid, m_layout, m_kept, r, r - 1, members()[r - kFirstRow], adoptedUnitWeight[r - kFirstRow]);
 }
 
 void CSuperstructureMemberGridDlg::putMember(int grid, int i, const SMemberSection& shown) {

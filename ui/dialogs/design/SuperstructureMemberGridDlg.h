@@ -35,8 +35,7 @@ protected:
 
 private:
     int m_check = 0;
-    // The holder's working copy.
-    SMemberSection (&members)[kMaxCheckMembers];
+    // The holder's working copy of the adopted unit weights.
     double (&adoptedUnitWeight)[kMaxCheckMembers];
     CGridCtrl* m_grid = nullptr;
     CNumEdit* m_count = nullptr;
