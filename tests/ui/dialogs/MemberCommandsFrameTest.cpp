@@ -32,12 +32,15 @@ struct MemberPrompts : ScriptedPrompts {
             return ScriptedPrompts::runDialog(dialog);
         members->show();
         QApplication::processEvents();
-        if (clickReinforcement)
-            QTest::mouseClick(members->m_deckPage->m_check, Qt::LeftButton, {},
-                              QPoint(8, members->m_deckPage->m_check->height() / 2));
+        if (clickReinforcement) {
+            QWidget* box = members->m_deckPage->GetDlgItem(CReinforcedMemberGridDlg::kCheckId);
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        }
         members->SetActiveTab(1);
         QApplication::processEvents();
-        flangeShown = members->m_allowablePage->m_flange->text().trimmed();
+        auto* flange = qobject_cast<CNumEdit*>(
+            members->m_allowablePage->GetDlgItem(CSteelAllowableStressGridDlg::kFlangeId));
+        flangeShown = flange->text().trimmed();
         members->OnCommand(ok ? IDOK : IDCANCEL, 0);
         QApplication::processEvents();
         return members->result();

@@ -75,7 +75,7 @@ CBoltDesignDlg::~CBoltDesignDlg() {
 
 bool CBoltDesignDlg::OnInitDialog() {
     CStatusBarDlg::OnInitDialog();
-    m_resultPage->data = data;
+    m_resultPage->SetData(data);
     m_tab->AddPage(m_memberPage, QStringLiteral("設計条件"));
     m_tab->AddPage(m_resultPage, QStringLiteral("計算結果"));
     EnableItem(kLinkId, girderSupportCalculated());
@@ -87,7 +87,7 @@ void CBoltDesignDlg::SetActiveTab(int index) {
 }
 
 void CBoltDesignDlg::takeMemberPage() {
-    m_resultPage->data = data;
+    m_resultPage->SetData(data);
 }
 
 void CBoltDesignDlg::showResults() {

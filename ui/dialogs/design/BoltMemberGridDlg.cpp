@@ -142,7 +142,7 @@ bool CBoltMemberGridDlg::OnInitDialog() {
     const int shown = data.memberCount >= 1 && data.memberCount <= kMaxCheckMembers ? data.memberCount : 0;
     // Cleared first: n' stays read-only on the rows shown.
     for (int r = kFirstRow; r < kRows; ++r)
-        shapeRow(r, false);
+        shapeRow(0, r, false);
     showRows(shown);
     const QSize full = m_grid->FullSize();
     m_grid->setMinimumSize(full);
@@ -151,7 +151,7 @@ bool CBoltMemberGridDlg::OnInitDialog() {
     return true;
 }
 
-void CBoltMemberGridDlg::shapeRow(int row, bool used) {
+void CBoltMemberGridDlg::shapeRow(int, int row, bool used) {
     if (!used) {
         for (int c = 0; c < kCols; ++c) {
             if (c > 0)
@@ -170,7 +170,7 @@ void CBoltMemberGridDlg::shapeRow(int row, bool used) {
         m_grid->SetCellEditable(c, row, CellType::kEdit);
 }
 
-void CBoltMemberGridDlg::exchangeRows(int first, int end, bool collect) {
+void CBoltMemberGridDlg::exchangeRows(int, int first, int end, bool collect) {
     if (collect) {
         for (int r = first; r < end; ++r)
             collectRow(r);
@@ -269,8 +269,8 @@ void CBoltMemberGridDlg::FocusCell(int column, int row) {
 }
 
 void CBoltMemberGridDlg::ShowPicker(bool show) {
-    if (m_picker)
-        m_picker->setVisible(show);
+    if (CMemberPickerDlg* picker = Picker())
+        picker->setVisible(show);
 }
 
 bool CBoltMemberGridDlg::LinkGirderSupport() {

@@ -40,15 +40,11 @@ public:
     // counts; false (a message said why) when it has no members to link.
     bool LinkGirderSupport();
 
-    BoltDesignData& data;   // the holder's working copy
-    double sf = 1.0;
-    double g = 1.0;
-
 protected:
     void CreateControls() override;
-    void shapeRow(int row, bool used) override;
+    void shapeRow(int grid, int row, bool used) override;
     void rowsCellLeft(int col, int row) override;
-    void exchangeRows(int first, int end, bool collect) override;
+    void exchangeRows(int grid, int first, int end, bool collect) override;
     void collectOther(int count) override;
     QString cellHint(int col) const override;
     void followCount(int n) override { SetRowCount(n); }
@@ -59,6 +55,9 @@ private:
     void updateRequiredCount(int row);
     void saveDefaults();
 
+    BoltDesignData& data;   // the holder's working copy
+    double sf = 1.0;
+    double g = 1.0;
     CGridCtrl* m_grid = nullptr;
     CNumEdit* m_count = nullptr;
     CNumSpinButton* m_spin = nullptr;

@@ -4,6 +4,7 @@
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/dialogs/common/MemberDialogSupport.h"
+#include "ui/dialogs/design/BoltDesignDlg.h"
 
 #include <QColor>
 #include <QVBoxLayout>
@@ -26,8 +27,8 @@ QString utf8(const char* text) {
 
 } // namespace
 
-CBoltStressGridDlg::CBoltStressGridDlg(QWidget* holder) : CChildPageDlg(kTemplateId, holder) {
-    m_nPageId = kTemplateId;
+CBoltStressGridDlg::CBoltStressGridDlg(CBoltDesignDlg* holder)
+    : CMemberRowsPage(kTemplateId, holder, *holder, m_data.members, kFirstRow, kRows) {
     setWindowTitle(QStringLiteral("許容応力度"));
 }
 
@@ -36,6 +37,7 @@ void CBoltStressGridDlg::CreateControls() {
     m_grid->Create(QRect(0, 0, 100, 100), this, kGridId, kCols, kRows, 6, kFirstRow);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
+    setShownRowsGrid(m_grid);
 }
 
 bool CBoltStressGridDlg::OnInitDialog() {
@@ -69,12 +71,8 @@ bool CBoltStressGridDlg::OnInitDialog() {
     head(8, 0, isSi() ? "せん断応力度\n(N/mm^2)" : "せん断応力度\n(kgf/cm^2)");
     head(8, 1, "計算値\nτ");
     head(9, 1, "許容値\nτ_a");
-    for (int r = kFirstRow; r < kRows; ++r)
-        for (int c = 0; c < kCols; ++c)
-            m_grid->SetCellText(c, r, QStringLiteral(" "));
-    m_rowCount = 0;
-    SetRowCount(data.memberCount);
-    Refill();
+    const int count = m_data.memberCount;
+    showRows(count >= 1 && count <= kMaxCheckMembers ? count : 0);
     const QSize full = m_grid->FullSize();
     m_grid->setMinimumSize(full);
     m_grid->setMaximumSize(full);
@@ -84,23 +82,25 @@ bool CBoltStressGridDlg::OnInitDialog() {
 void CBoltStressGridDlg::SetRowCount(int n) {
     if (n <= 0 || n > kMaxCheckMembers)
         return;
-    data.memberCount = n;
-    if (!m_grid)
-        return;
-    for (int r = kFirstRow + n; r < kFirstRow + m_rowCount; ++r)
-        for (int c = 0; c < kCols; ++c)
-            m_grid->SetCellText(c, r, QStringLiteral(" "));
-    m_rowCount = n;
+    m_data.memberCount = n;
+    SetMemberCount(n);
 }
 
-void CBoltStressGridDlg::Refill() {
-    if (!m_grid || m_rowCount > kMaxCheckMembers)
-        return;
+void CBoltStressGridDlg::shapeRow(int, int row, bool used) {
+    if (used)
+        return;   // every cell is read-only from the start
+    for (int c = 0; c < kCols; ++c)
+        m_grid->SetCellText(c, row, QStringLiteral(" "));
+}
+
+void CBoltStressGridDlg::exchangeRows(int, int first, int end, bool collect) {
+    if (collect)
+        return;   // nothing here is typed
     const QString stress = isSi() ? QStringLiteral("+7.1f") : QStringLiteral("+8.2f");
-    const SBoltData& b = data.bolt;
-    for (int i = 0; i < m_rowCount; ++i) {
-        const int row = kFirstRow + i;
-        const SMemberSection& m = data.members[i];
+    const SBoltData& b = m_data.bolt;
+    for (int row = first; row < end; ++row) {
+        const int i = row - kFirstRow;
+        const SMemberSection& m = m_data.members[i];
         m_grid->SetCellFormatValue(0, row, row - 1, QStringLiteral("+d"), kAlignCentre);
         m_grid->SetCellTextAligned(1, row, sectionTypeName(m.shapeType), kAlignLeft);
         m_grid->SetCellFormatValue(2, row, m.H, QStringLiteral("+4.0f"), kAlignRight);

@@ -11,6 +11,8 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <cassert>
+#include <iterator>
 
 using namespace member_dlg;
 
@@ -22,13 +24,26 @@ CMemberRowsPage::CMemberRowsPage(int templateId, CStatusBarDlg* holder, MemberRo
 }
 
 void CMemberRowsPage::setRowsGrid(CGridCtrl* grid) {
-    m_rowsGrid = grid;
+    addRowsGrid(grid, true);
+}
+
+void CMemberRowsPage::setShownRowsGrid(CGridCtrl* grid) {
+    addRowsGrid(grid, false);
+}
+
+void CMemberRowsPage::addRowsGrid(CGridCtrl* grid, bool edited) {
+    assert(m_gridCount < int(std::size(m_rowsGrids)) && "a page holds two grids of rows at most");
+    const int g = m_gridCount++;
+    m_rowsGrids[g] = grid;
+    if (!edited)
+        return;
     connect(grid, &CGridCtrl::cellEntered, this,
             [this](int col, int) { m_statusHolder->SetStatusText(cellHint(col), 255, 0); });
     connect(grid, &CGridCtrl::cellLeft, this, [this](int col, int row) { rowsCellLeft(col, row); });
     connect(grid, &CGridCtrl::choiceMade, this,
             [this](int index, int col, int row) { rowsChoiceMade(index, col, row); }, Qt::QueuedConnection);
-    connect(grid, &CGridCtrl::buttonClicked, this, [this](int, int row) { openPicker(row); }, Qt::QueuedConnection);
+    connect(grid, &CGridCtrl::buttonClicked, this, [this, g](int, int row) { openPicker(g, row); },
+            Qt::QueuedConnection);
 }
 
 QHBoxLayout* CMemberRowsPage::makeCountRow(CNumEdit*& count, CNumSpinButton*& spin) {
@@ -62,11 +77,14 @@ void CMemberRowsPage::showCount(int count) {
 
 void CMemberRowsPage::showRows(int count) {
     memberCount = count;
-    for (int r = m_firstRow; r < m_firstRow + count; ++r)
-        shapeRow(r, true);
-    exchangeRows(m_firstRow, m_firstRow + count, false);
-    for (int r = m_firstRow + count; r < m_rowCount; ++r)
-        shapeRow(r, false);
+    const int end = rowsEnd(count);
+    for (int g = 0; g < m_gridCount; ++g) {
+        for (int r = m_firstRow; r < end; ++r)
+            shapeRow(g, r, true);
+        exchangeRows(g, m_firstRow, end, false);
+        for (int r = end; r < m_rowCount; ++r)
+            shapeRow(g, r, false);
+    }
     m_rowsReady = true;
 }
 
@@ -89,16 +107,19 @@ void CMemberRowsPage::SetMemberCount(int n) {
         memberCount = n;
         return;
     }
-    const int end = m_firstRow + memberCount;
-    if (n < memberCount) {
-        // The rows given up keep their values in the data.
-        exchangeRows(m_firstRow + n, end, true);
-        for (int r = m_firstRow + n; r < end; ++r)
-            shapeRow(r, false);
-    } else if (n > memberCount) {
-        for (int r = end; r < m_firstRow + n; ++r)
-            shapeRow(r, true);
-        exchangeRows(end, m_firstRow + n, false);
+    const int end = rowsEnd(memberCount);
+    const int newEnd = rowsEnd(n);
+    for (int g = 0; g < m_gridCount; ++g) {
+        if (newEnd < end) {
+            // The rows given up keep their values in the data.
+            exchangeRows(g, newEnd, end, true);
+            for (int r = newEnd; r < end; ++r)
+                shapeRow(g, r, false);
+        } else if (newEnd > end) {
+            for (int r = end; r < newEnd; ++r)
+                shapeRow(g, r, true);
+            exchangeRows(g, end, newEnd, false);
+        }
     }
     memberCount = n;
 }
@@ -112,7 +133,8 @@ void CMemberRowsPage::Exchange(bool collect) {
             return;
         SetMemberCount(n);
         if (memberCount >= 1 && memberCount <= kMaxCheckMembers)
-            exchangeRows(m_firstRow, m_firstRow + memberCount, true);
+            for (int g = 0; g < m_gridCount; ++g)
+                exchangeRows(g, m_firstRow, rowsEnd(memberCount), true);
         collectOther(n);
         return;
     }
@@ -120,45 +142,65 @@ void CMemberRowsPage::Exchange(bool collect) {
         return;
     if (m_countField)
         m_countField->SetIntFormat(memberCount, "%1d", 1, kMaxCheckMembers);
-    exchangeRows(m_firstRow, m_firstRow + memberCount, false);
+    for (int g = 0; g < m_gridCount; ++g)
+        exchangeRows(g, m_firstRow, rowsEnd(memberCount), false);
 }
 
 bool CMemberRowsPage::PutCatalogMember(int row, int index) {
+    return putCatalogMember(targetGrid(), row, index);
+}
+
+bool CMemberRowsPage::putCatalogMember(int g, int row, int index) {
     const int i = row - m_firstRow;
     const SMemberSection* catalogue = m_rows.catalogue();
-    if (i < 0 || i >= kMaxCheckMembers || !catalogue || index < 0 || index >= m_rows.catalogueCount())
+    if (i < 0 || i >= m_rowCount - m_firstRow || i >= kMaxCheckMembers || !catalogue || index < 0 ||
+        index >= m_rows.catalogueCount())
         return false;
-    m_members[i] = m_rows.shownCatalogMember(catalogue[index]);
-    catalogMemberPut(i);
-    if (rowsReady() && i < memberCount)
-        exchangeRows(row, row + 1, false);
+    putMember(g, i, m_rows.shownCatalogMember(catalogue[index]));
+    if (rowsReady() && row < rowsEnd(memberCount))
+        exchangeRows(g, row, row + 1, false);
     return true;
 }
 
-int CMemberRowsPage::GetHiddenWidth() const {
-    return HiddenGridWidth(m_rowsGrid);
+void CMemberRowsPage::putMember(int, int i, const SMemberSection& shown) {
+    m_members[i] = shown;
 }
 
-int CMemberRowsPage::targetRow() const {
+CMemberPickerDlg* CMemberRowsPage::Picker() const {
+    return m_picker;
+}
+
+int CMemberRowsPage::GetHiddenWidth() const {
+    return HiddenGridWidth(m_rowsGrids[0]);
+}
+
+int CMemberRowsPage::targetGrid() const {
+    for (int g = 1; g < m_gridCount; ++g)
+        if (m_rowsGrids[g]->HasFocus())
+            return g;
+    return 0;
+}
+
+int CMemberRowsPage::targetRow(int grid) const {
     int col = 0;
     int row = 0;
-    m_rowsGrid->GetCurrentCell(col, row);
+    m_rowsGrids[grid]->GetCurrentCell(col, row);
     return isMemberRow(row) ? row : m_firstRow;
 }
 
-void CMemberRowsPage::openPicker(int row) {
+void CMemberRowsPage::openPicker(int grid, int row) {
     if (!m_opensPicker || !rowsReady() || PickerOpen() || FieldMemberCount() < 0 || !isMemberRow(row))
         return;
-    exchangeRows(row, row + 1, true);
-    auto* picker = new CMemberPickerDlg(m_members[row - m_firstRow], this, 0, m_rows.catalogue(),
+    exchangeRows(grid, row, row + 1, true);
+    auto* picker = new CMemberPickerDlg(pickerRequest(grid, row - m_firstRow), this, 0, m_rows.catalogue(),
                                         m_rows.catalogueCount());
     m_picker = picker;
     picker->show();
 }
 
-void CMemberRowsPage::takeMember(int row, int index) {
+void CMemberRowsPage::takeMember(int grid, int row, int index) {
     Exchange(true);
-    if (PutCatalogMember(row, index))
+    if (putCatalogMember(grid, row, index))
         m_rows.MemberTaken(this, row, index);
 }
 
@@ -166,27 +208,35 @@ void CMemberRowsPage::onMemberPicked(int index) {
     m_picker.clear();
     if (!rowsReady())
         return;
-    const int row = targetRow();
+    const int g = targetGrid();
+    const int row = targetRow(g);
     if (isVisible())
-        m_rowsGrid->setFocus();
-    takeMember(row, index);
+        m_rowsGrids[g]->setFocus();
+    takeMember(g, row, index);
 }
 
 void CMemberRowsPage::onMemberDropped(int index, QPoint at) {
+    if (!rowsReady() || FieldMemberCount() < 0)
+        return;
+    // The grid under the point takes the drop: while a row is dragged the
+    // focus is in the picker's window, so the focus cannot choose the grid.
+    int g = 0;
     int col = 0;
     int row = 0;
-    if (!rowsReady() || FieldMemberCount() < 0 || !DroppedCell(m_rowsGrid, at, col, row) ||
-        !isMemberRow(row))
+    while (g < m_gridCount && !(m_rowsGrids[g]->isEnabled() && DroppedCell(m_rowsGrids[g], at, col, row)))
+        ++g;
+    if (g == m_gridCount || !isMemberRow(row))
         return;
+    CGridCtrl* grid = m_rowsGrids[g];
     col = std::max(col, m_firstDropColumn);
     // The drop came from the picker's window: the dialog takes the focus back.
     if (isVisible()) {
         window()->activateWindow();
-        m_rowsGrid->setFocus();
+        grid->setFocus();
     }
-    takeMember(row, index);
+    takeMember(g, row, index);
     if (isVisible())
-        m_rowsGrid->SetCurrentCell(col, row);
+        grid->SetCurrentCell(col, row);
 }
 
 void CMemberRowsPage::countLeft(int next) {

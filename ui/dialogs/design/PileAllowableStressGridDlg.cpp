@@ -59,7 +59,7 @@ bool braceInTension(int kind) {
 
 CSubstructureAllowablePage::CSubstructureAllowablePage(int templateId, const char* title, bool pile,
                                                        CSubstructureMemberSettingDlg* holder)
-    : CMemberRowsPage(templateId, holder, *holder, holder->members, kFirstRow, kRows), members(holder->members),
+    : CMemberRowsPage(templateId, holder, *holder, holder->members, kFirstRow, kRows),
       allowables(holder->allowables), m_pile(pile) {
     setWindowTitle(QString::fromUtf8(title));
 }
@@ -167,14 +167,14 @@ void CSubstructureAllowablePage::setupGrid() {
         const int c = kFirstStress + i;
         grid->SetColumnWidth(c, (m_pile ? 10 : 14) * (h / 2 + 1));
         const char* heading = m_pile ? pileStressLook(mode, m_stress.index[i]).heading
-                                     : (braceInTension(kind) ? "軸引張\nσ_ta" : "軸圧縮\nσ_ca");
+                                     : (braceInTension(m_kind) ? "軸引張\nσ_ta" : "軸圧縮\nσ_ca");
         grid->SetCellTextAligned(c, 1, QString::fromUtf8(heading), kAlignCentre);
         grid->SetColumnLimits(c, 0, 9000 * stressScale);
     }
     m_gradeList = sub_dlg::addGradeList(grid, h);
 }
 
-void CSubstructureAllowablePage::shapeRow(int row, bool used) {
+void CSubstructureAllowablePage::shapeRow(int, int row, bool used) {
     if (!used) {
         sub_dlg::clearRow(grid, m_kept, row);
         return;
@@ -193,7 +193,7 @@ void CSubstructureAllowablePage::shapeRow(int row, bool used) {
         grid->SetCellEditable(kFirstStress + i, row, CellType::kEdit);
 }
 
-void CSubstructureAllowablePage::exchangeRows(int first, int end, bool collect) {
+void CSubstructureAllowablePage::exchangeRows(int, int first, int end, bool collect) {
     if (collect) {
         // What the page does not show (the buckling length of checks 6 and 7,
         // the grades of typed stresses, stresses without a column) stays; a
@@ -224,7 +224,7 @@ void CSubstructureAllowablePage::exchangeRows(int first, int end, bool collect) 
     const QString format = stressFormat();
     for (int r = first; r < end; ++r) {
         const int i = r - kFirstRow;
-        sub_dlg::fillSectionColumns(grid, r, members[i]);
+        sub_dlg::fillSectionColumns(grid, r, members()[i]);
         if (Automatic()) {
             grid->SetCellText(kGradeColumn, r, QString());
             grid->SelectChoice(kGradeColumn, r, std::clamp(int(allowables.steelGrade[i]), 0, 3), false);
@@ -248,7 +248,7 @@ void CSubstructureAllowablePage::Recompute() {
     if (!Automatic() || !grid || !m_bInitialized)
         return;
     Exchange(true);
-    RecomputeSubstructureAllowables(check, members, memberCount, allowables);
+    RecomputeSubstructureAllowables(m_check, members(), memberCount, allowables);
     showStresses();
 }
 
@@ -259,7 +259,7 @@ QString CSubstructureAllowablePage::cellHint(int col) const {
     if (k < 0 || k >= m_stress.count)
         return {};
     const char* label = m_pile ? pileStressLook(g_CalcConditions.pileStressCheck, m_stress.index[k]).label
-                               : (braceInTension(kind) ? "許容軸方向引張応力度" : "許容軸方向圧縮応力度");
+                               : (braceInTension(m_kind) ? "許容軸方向引張応力度" : "許容軸方向圧縮応力度");
     return g_UnitSystem == 1 ? sub_dlg::rangeHint(64054, label, 0, 9000) : sub_dlg::rangeHint(64055, label, 0, 90000);
 }
 

@@ -25,24 +25,17 @@ public:
 
     void Recompute();
     bool Automatic() const;
-
-    int kind = 0;
-    int check = 0;
-    // The holder's working copy.
-    SMemberSection (&members)[kMaxCheckMembers];
-    SCheckAllowables& allowables;
-    double stressScale = 1.0;
-    CGridCtrl* grid = nullptr;
-    CNumEdit* m_flange = nullptr;
-    CNumEdit* m_buckling = nullptr;
-    CNumEdit* m_factor = nullptr;
+    // The substructure check (0 to 3) and the check number the stresses
+    // are for, set before the page opens.
+    void SetKind(int kind) { m_kind = kind; }
+    void SetCheck(int check) { m_check = check; }
 
 protected:
     CSubstructureAllowablePage(int templateId, const char* title, bool pile, CSubstructureMemberSettingDlg* holder);
     void CreateControls() override;
-    void shapeRow(int row, bool used) override;
+    void shapeRow(int grid, int row, bool used) override;
     void rowsChoiceMade(int index, int col, int row) override;
-    void exchangeRows(int first, int end, bool collect) override;
+    void exchangeRows(int grid, int first, int end, bool collect) override;
     QString cellHint(int col) const override;
 
 private:
@@ -50,6 +43,15 @@ private:
     void showStresses();
     QString stressFormat() const;
 
+    int m_kind = 0;
+    int m_check = 0;
+    // The holder's working copy of the allowables.
+    SCheckAllowables& allowables;
+    double stressScale = 1.0;
+    CGridCtrl* grid = nullptr;
+    CNumEdit* m_flange = nullptr;
+    CNumEdit* m_buckling = nullptr;
+    CNumEdit* m_factor = nullptr;
     bool m_pile;
     StressColumnLayout m_stress{};
     int m_gradeList = 0;

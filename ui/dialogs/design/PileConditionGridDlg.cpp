@@ -52,13 +52,13 @@ FieldLook lookOf(PileField f, bool diameter) {
 } // namespace
 
 CPileConditionGridDlg::CPileConditionGridDlg(CSubstructureMemberSettingDlg* holder)
-    : CMemberRowsPage(kTemplateId, holder, *holder, holder->members, kFirstRow, kRows), members(holder->members),
+    : CMemberRowsPage(kTemplateId, holder, *holder, holder->members, kFirstRow, kRows),
       pileMembers(holder->pileMembers) {
     setWindowTitle(QStringLiteral("杭条件"));
 }
 
 void CPileConditionGridDlg::CreateControls() {
-    m_layout = PileConditionColumns(kind, g_CalcConditions.bearingFormulaKind, g_CalcConditions.pileStressCheck);
+    m_layout = PileConditionColumns(m_kind, g_CalcConditions.bearingFormulaKind, g_CalcConditions.pileStressCheck);
     dataColumns = m_layout.count;
     grid = new CGridCtrl(this);
     grid->EnableColumnLimits(true);
@@ -104,7 +104,12 @@ void CPileConditionGridDlg::setupGrid() {
     }
 }
 
-void CPileConditionGridDlg::shapeRow(int row, bool used) {
+void CPileConditionGridDlg::putMember(int grid, int i, const SMemberSection& shown) {
+    CMemberRowsPage::putMember(grid, i, shown);
+    reDeriveTips = i;
+}
+
+void CPileConditionGridDlg::shapeRow(int, int row, bool used) {
     if (!used) {
         sub_dlg::clearRow(grid, m_kept, row);
         return;
@@ -113,7 +118,7 @@ void CPileConditionGridDlg::shapeRow(int row, bool used) {
         grid->SetCellEditable(sub_dlg::kSectionColumns + i, row, CellType::kEdit);
 }
 
-void CPileConditionGridDlg::exchangeRows(int first, int end, bool collect) {
+void CPileConditionGridDlg::exchangeRows(int, int first, int end, bool collect) {
     if (collect) {
         // Fields without a column in this layout keep their values (check 4's
         // L' among them), and an untouched cell gives back what it was filled with.
@@ -127,10 +132,10 @@ void CPileConditionGridDlg::exchangeRows(int first, int end, bool collect) {
     const bool diameter = IsTipRectangleUnused() != 0;
     for (int r = first; r < end; ++r) {
         const int i = r - kFirstRow;
-        sub_dlg::fillSectionColumns(grid, r, members[i]);
+        sub_dlg::fillSectionColumns(grid, r, members()[i]);
         // Missing tips come from the section; a row that has just taken a
         // catalogue member is derived again as a whole.
-        FillPileTips(&members[i], &pileMembers[i], 1, i == reDeriveTips ? 0 : -1);
+        FillPileTips(&members()[i], &pileMembers[i], 1, i == reDeriveTips ? 0 : -1);
         for (int k = 0; k < dataColumns; ++k) {
             const FieldLook look = lookOf(m_layout.fields[k], diameter);
             m_kept.set(grid, sub_dlg::kSectionColumns + k, r, PileFieldValue(pileMembers[i], m_layout.fields[k]),

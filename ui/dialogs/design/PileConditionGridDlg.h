@@ -22,25 +22,28 @@ public:
 
     // value: width, tip area, perimeter, L', L from 0.
     void SelectCell(int value, int member);
-
-    int kind = 0;
-    // The holder's working copy.
-    SMemberSection (&members)[kMaxCheckMembers];
-    SPileMember (&pileMembers)[kMaxCheckMembers];
-    CGridCtrl* grid = nullptr;
-    int dataColumns = 3;
-    int reDeriveTips = -1;   // the row (member index) to derive again on the next fill
+    // The substructure check (0 or 1) the members are for, set before the
+    // page opens.
+    void SetKind(int kind) { m_kind = kind; }
 
 protected:
     void CreateControls() override;
 
-    void shapeRow(int row, bool used) override;
-    void exchangeRows(int first, int end, bool collect) override;
-    void catalogMemberPut(int i) override { reDeriveTips = i; }
+    void shapeRow(int grid, int row, bool used) override;
+    void exchangeRows(int grid, int first, int end, bool collect) override;
+    // A catalogue member derives its tips again.
+    void putMember(int grid, int i, const SMemberSection& shown) override;
     QString cellHint(int col) const override;
 
 private:
     void setupGrid();
+
+    int m_kind = 0;
+    // The holder's working copy of the pile members.
+    SPileMember (&pileMembers)[kMaxCheckMembers];
+    CGridCtrl* grid = nullptr;
+    int dataColumns = 3;
+    int reDeriveTips = -1;   // the row (member index) to derive again on the next fill
 
     PileColumnLayout m_layout{};
 };

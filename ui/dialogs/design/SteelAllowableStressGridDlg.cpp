@@ -32,7 +32,7 @@ constexpr int kAutoAllowableSelector = 5;
 } // namespace
 
 CSteelAllowableStressGridDlg::CSteelAllowableStressGridDlg(CSuperstructureMemberSettingDlg* holder)
-    : CMemberRowsPage(kTemplateId, holder, *holder, holder->members, kFirstRow, kRows), members(holder->members),
+    : CMemberRowsPage(kTemplateId, holder, *holder, holder->members, kFirstRow, kRows),
       allowables(holder->allowables) {
     setWindowTitle(QStringLiteral("許容応力度"));
 }
@@ -134,7 +134,7 @@ bool CSteelAllowableStressGridDlg::OnInitDialog() {
     return true;
 }
 
-void CSteelAllowableStressGridDlg::shapeRow(int row, bool used) {
+void CSteelAllowableStressGridDlg::shapeRow(int, int row, bool used) {
     if (!used) {
         for (int c = 0; c < kColumns; ++c) {
             if (c >= 6)
@@ -159,7 +159,7 @@ void CSteelAllowableStressGridDlg::shapeRow(int row, bool used) {
     }
 }
 
-void CSteelAllowableStressGridDlg::exchangeRows(int first, int end, bool collect) {
+void CSteelAllowableStressGridDlg::exchangeRows(int, int first, int end, bool collect) {
     if (collect) {
         // Parts of the record the page does not show (buckling length, the other
         // allowable values, the grades of a manual page) stay as they were.
@@ -183,7 +183,7 @@ void CSteelAllowableStressGridDlg::exchangeRows(int first, int end, bool collect
     const QString stressFormat = g_UnitSystem == 1 ? QStringLiteral("+7.1f") : QStringLiteral("+8.2f");
     for (int r = first; r < end; ++r) {
         const int i = r - kFirstRow;
-        const SMemberSection& m = members[i];
+        const SMemberSection& m = members()[i];
         g.SetCellFormatValue(0, r, r - 1, QStringLiteral("+d"), kAlignCentre);
         g.SetCellTextAligned(1, r, sectionTypeName(m.shapeType), kAlignLeft);
         g.SetCellFormatValue(2, r, m.H, QStringLiteral("+4.0f"), kAlignRight);
@@ -214,12 +214,12 @@ void CSteelAllowableStressGridDlg::RecalcAllowables() {
         return;
     Exchange(true);
     SMemberSection stored[kMaxCheckMembers];
-    std::memcpy(stored, members, sizeof stored);
+    std::memcpy(stored, members(), sizeof stored);
     MembersToStoredUnits(stored, kMaxCheckMembers, g_UnitSystem == 0);
     {
-        const ScopedCheckMembers lent(check, stored, memberCount);
+        const ScopedCheckMembers lent(m_check, stored, memberCount);
         LoadAllowableStressTables();
-        CalcAllowableStresses(&allowables, check);
+        CalcAllowableStresses(&allowables, m_check);
     }
     showStresses();
 }

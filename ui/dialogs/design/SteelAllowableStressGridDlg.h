@@ -26,26 +26,27 @@ public:
     // check are left as they were.
     void RecalcAllowables();
     bool Automatic() const;
+    // The check the members are for, set before the page opens.
+    void SetCheck(int check) { m_check = check; }
 
-    int check = 0;
-    // The holder's working copy, members in shown units.
-    SMemberSection (&members)[kMaxCheckMembers];
+protected:
+    void CreateControls() override;
+    void shapeRow(int grid, int row, bool used) override;
+    void rowsChoiceMade(int index, int col, int row) override;
+    void exchangeRows(int grid, int first, int end, bool collect) override;
+    QString cellHint(int col) const override;
+
+private:
+    void showStresses();
+
+    int m_check = 0;
+    // The holder's working copy of the allowables.
     SCheckAllowables& allowables;
     double stressScale = 1.0;
     double lengthScale = 1.0;
     CGridCtrl* m_grid = nullptr;
     CNumEdit* m_flange = nullptr;
     CNumEdit* m_factor = nullptr;
-
-protected:
-    void CreateControls() override;
-    void shapeRow(int row, bool used) override;
-    void rowsChoiceMade(int index, int col, int row) override;
-    void exchangeRows(int first, int end, bool collect) override;
-    QString cellHint(int col) const override;
-
-private:
-    void showStresses();
 
     int m_gradeList = 0;
     // What the fields showed when filled: an untouched field gives back its value.

@@ -55,7 +55,7 @@ int propertyOf(int lastColumn, int col) {
 } // namespace
 
 CSubstructureMemberGridDlg::CSubstructureMemberGridDlg(CSubstructureMemberSettingDlg* holder)
-    : CMemberRowsPage(kTemplateId, holder, *holder, holder->members, kFirstRow, kRows), members(holder->members) {
+    : CMemberRowsPage(kTemplateId, holder, *holder, holder->members, kFirstRow, kRows) {
     setWindowTitle(QStringLiteral("検討部材"));
 }
 
@@ -63,7 +63,7 @@ void CSubstructureMemberGridDlg::CreateControls() {
     QHBoxLayout* top = makeCountRow(m_count, m_spin);
     top->addStretch();
 
-    lastColumn = SubstructureMemberLastColumn(kind, g_CalcConditions.pileStressCheck);
+    lastColumn = SubstructureMemberLastColumn(m_kind, g_CalcConditions.pileStressCheck);
     grid = new CGridCtrl(this);
     grid->EnableColumnLimits(true);
     grid->Create(QRect(0, 0, 100, 100), this, sub_dlg::kGridId, lastColumn + 1, kRows, 1, kFirstRow);
@@ -147,7 +147,7 @@ void CSubstructureMemberGridDlg::setupGrid() {
     }
 }
 
-void CSubstructureMemberGridDlg::shapeRow(int row, bool used) {
+void CSubstructureMemberGridDlg::shapeRow(int, int row, bool used) {
     if (!used) {
         sub_dlg::clearRow(grid, m_kept, row);
         return;
@@ -161,13 +161,13 @@ void CSubstructureMemberGridDlg::shapeRow(int row, bool used) {
         grid->SetCellEditable(c, row, CellType::kEdit);
 }
 
-void CSubstructureMemberGridDlg::exchangeRows(int first, int end, bool collect) {
+void CSubstructureMemberGridDlg::exchangeRows(int, int first, int end, bool collect) {
     if (collect) {
         // Only what the grid shows is read: the web area, the share and (11
         // columns) the weak axis stay as they were, and an untouched cell gives
         // back the value it was filled with.
         for (int r = first; r < end; ++r) {
-            SMemberSection& m = members[r - kFirstRow];
+            SMemberSection& m = members()[r - kFirstRow];
             const int entry = grid->GetChoiceIndex(2, r);
             if (entry == kBlankListEntry)
                 m.shapeType = kBlankKind;
@@ -180,7 +180,7 @@ void CSubstructureMemberGridDlg::exchangeRows(int first, int end, bool collect) 
     }
     const bool si = g_UnitSystem == 1;
     for (int r = first; r < end; ++r) {
-        const SMemberSection& m = members[r - kFirstRow];
+        const SMemberSection& m = members()[r - kFirstRow];
         grid->SetCellFormatValue(0, r, r - 1, QStringLiteral("+d"), kAlignCentre);
         grid->SetCellTextAligned(1, r, QStringLiteral("参照"), kAlignCentre);
         grid->SetCellText(2, r, QString());

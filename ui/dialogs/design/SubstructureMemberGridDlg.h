@@ -21,24 +21,28 @@ public:
 
     // value: H, B, t1, t2, A, W, I, R, Z from 0.
     void SelectCell(int value, int member);
+    // The substructure check (0 to 3) the members are for, set before the
+    // page opens.
+    void SetKind(int kind) { m_kind = kind; }
+    // The grid's last column: 11, or 14 with the weak axis.
+    int LastColumn() const { return lastColumn; }
 
-    int kind = 0;
-    SMemberSection (&members)[kMaxCheckMembers];   // the holder's working copy
+protected:
+    void CreateControls() override;
+
+    void shapeRow(int grid, int row, bool used) override;
+    void exchangeRows(int grid, int first, int end, bool collect) override;
+    QString cellHint(int col) const override;
+
+private:
+    void setupGrid();
+
+    int m_kind = 0;
     double lengthScale = 1.0;
     int lastColumn = 11;
     CGridCtrl* grid = nullptr;
     CNumEdit* m_count = nullptr;
     CNumSpinButton* m_spin = nullptr;
-
-protected:
-    void CreateControls() override;
-
-    void shapeRow(int row, bool used) override;
-    void exchangeRows(int first, int end, bool collect) override;
-    QString cellHint(int col) const override;
-
-private:
-    void setupGrid();
 
     int m_shapeList = 0;
 };

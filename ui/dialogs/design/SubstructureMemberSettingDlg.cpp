@@ -102,7 +102,10 @@ bool CSubstructureMemberSettingDlg::OnInitDialog() {
     // The pages read and write this dialog's copy; each shows its own rows.
     for (CMemberRowsPage* page : pages())
         page->memberCount = memberCount;
-    memberPage->kind = pileConditionPage->kind = pileAllowablePage->kind = braceAllowablePage->kind = kind;
+    memberPage->SetKind(kind);
+    pileConditionPage->SetKind(kind);
+    pileAllowablePage->SetKind(kind);
+    braceAllowablePage->SetKind(kind);
 
     // The tallest page with the program's fonts: the pile conditions of the
     // pile design, else the member page.
@@ -112,11 +115,11 @@ bool CSubstructureMemberSettingDlg::OnInitDialog() {
     if (kind <= 1) {
         m_tab->AddPage(pileConditionPage, QStringLiteral(" 杭の条件 "));
     } else {
-        braceAllowablePage->check = kind + kCheckEmbedment;
+        braceAllowablePage->SetCheck(kind + kCheckEmbedment);
         m_tab->AddPage(braceAllowablePage, QStringLiteral("許容応力度"));
     }
     if (kind == 1) {
-        pileAllowablePage->check = kCheckPile;
+        pileAllowablePage->SetCheck(kCheckPile);
         m_tab->AddPage(pileAllowablePage, QStringLiteral("許容応力度"));
         if (dataLink)
             dataLink->setEnabled(IsCheckInputComplete(kCheckEmbedment) != 0);

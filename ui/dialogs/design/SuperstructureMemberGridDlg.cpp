@@ -22,7 +22,7 @@ constexpr int kFirstRow = 2;
 } // namespace
 
 CSuperstructureMemberGridDlg::CSuperstructureMemberGridDlg(CSuperstructureMemberSettingDlg* holder)
-    : CMemberRowsPage(kTemplateId, holder, *holder, holder->members, kFirstRow, kRows), members(holder->members),
+    : CMemberRowsPage(kTemplateId, holder, *holder, holder->members, kFirstRow, kRows),
       adoptedUnitWeight(holder->adoptedUnitWeight) {
     setWindowTitle(QStringLiteral("検討部材"));
 }
@@ -33,7 +33,7 @@ void CSuperstructureMemberGridDlg::CreateControls() {
 
     m_grid = new CGridCtrl(this);
     m_grid->EnableColumnLimits(true);
-    m_grid->Create(QRect(0, 0, 100, 100), this, kGridId, check == 2 ? 15 : 14, kRows, 1, kFirstRow);
+    m_grid->Create(QRect(0, 0, 100, 100), this, kGridId, m_check == 2 ? 15 : 14, kRows, 1, kFirstRow);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_grid, 1);
@@ -44,16 +44,14 @@ void CSuperstructureMemberGridDlg::CreateControls() {
 bool CSuperstructureMemberGridDlg::OnInitDialog() {
     CChildPageDlg::OnInitDialog();
     const bool si = g_UnitSystem == 1;
-    lengthScale = si ? 1.0 : 0.1;
-    areaScale = si ? 1.0 : 0.01;
     memberCount = std::clamp(memberCount, 1, kMaxCheckMembers);
     showCount(memberCount);
 
-    m_layout.check = check;
+    m_layout.check = m_check;
     m_layout.si = si;
     m_layout.shareRatio = g_CalcConditions.girderSupportInputMode == 1;
-    m_layout.lengthScale = lengthScale;
-    m_layout.areaScale = areaScale;
+    m_layout.lengthScale = si ? 1.0 : 0.1;
+    m_layout.areaScale = si ? 1.0 : 0.01;
     m_layout.fontHeight = fontPixelHeight(font());
     SetupMemberGrid(m_grid, m_layout);
     showRows(memberCount);
@@ -64,7 +62,7 @@ bool CSuperstructureMemberGridDlg::OnInitDialog() {
     return true;
 }
 
-void CSuperstructureMemberGridDlg::shapeRow(int row, bool used) {
+void CSuperstructureMemberGridDlg::shapeRow(int, int row, bool used) {
     if (!used) {
         ClearMemberRow(m_grid, m_layout, m_kept, row);
         return;
@@ -72,14 +70,19 @@ void CSuperstructureMemberGridDlg::shapeRow(int row, bool used) {
     PrepareMemberRow(m_grid, m_layout, row);
 }
 
-void CSuperstructureMemberGridDlg::exchangeRows(int first, int end, bool collect) {
+void CSuperstructureMemberGridDlg::exchangeRows(int, int first, int end, bool collect) {
     if (collect) {
         for (int r = first; r < end; ++r)
-            CollectMemberRow(m_grid, m_layout, m_kept, r, members[r - kFirstRow], adoptedUnitWeight[r - kFirstRow]);
+            CollectMemberRow(m_grid, m_layout, m_kept, r, members()[r - kFirstRow], adoptedUnitWeight[r - kFirstRow]);
         return;
     }
     for (int r = first; r < end; ++r)
-        FillMemberRow(m_grid, m_layout, m_kept, r, r - 1, members[r - kFirstRow], adoptedUnitWeight[r - kFirstRow]);
+        FillMemberRow(m_grid, m_layout, m_kept, r, r - 1, members()[r - kFirstRow], adoptedUnitWeight[r - kFirstRow]);
+}
+
+void CSuperstructureMemberGridDlg::putMember(int grid, int i, const SMemberSection& shown) {
+    CMemberRowsPage::putMember(grid, i, shown);
+    adoptedUnitWeight[i] = 0.0;
 }
 
 void CSuperstructureMemberGridDlg::SelectMemberCell(int field, int member) {

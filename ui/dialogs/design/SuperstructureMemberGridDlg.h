@@ -22,24 +22,23 @@ public:
     bool OnInitDialog() override;
 
     void SelectMemberCell(int field, int member);
-
-    int check = 0;
-    // The holder's working copy.
-    SMemberSection (&members)[kMaxCheckMembers];
-    double (&adoptedUnitWeight)[kMaxCheckMembers];
-    double lengthScale = 1.0;
-    double areaScale = 1.0;
-    CGridCtrl* m_grid = nullptr;
-    CNumEdit* m_count = nullptr;
-    CNumSpinButton* m_spin = nullptr;
+    // The check the members are for, set before the page opens.
+    void SetCheck(int check) { m_check = check; }
 
 protected:
     void CreateControls() override;
-    void shapeRow(int row, bool used) override;
-    void exchangeRows(int first, int end, bool collect) override;
-    void catalogMemberPut(int i) override { adoptedUnitWeight[i] = 0.0; }
+    void shapeRow(int grid, int row, bool used) override;
+    void exchangeRows(int grid, int first, int end, bool collect) override;
+    // A catalogue member comes with its standard unit weight only.
+    void putMember(int grid, int i, const SMemberSection& shown) override;
     QString cellHint(int col) const override;
 
 private:
+    int m_check = 0;
+    // The holder's working copy of the adopted unit weights.
+    double (&adoptedUnitWeight)[kMaxCheckMembers];
+    CGridCtrl* m_grid = nullptr;
+    CNumEdit* m_count = nullptr;
+    CNumSpinButton* m_spin = nullptr;
     member_dlg::MemberGridLayout m_layout;
 };

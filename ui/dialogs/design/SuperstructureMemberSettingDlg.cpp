@@ -95,14 +95,13 @@ bool CSuperstructureMemberSettingDlg::OnInitDialog() {
     m_nextCommand = cmd::kDeadLoads[check];
     memberCount = std::clamp(memberCount, 1, kMaxCheckMembers);
     m_memberPage->memberCount = m_allowablePage->memberCount = m_deckPage->memberCount = memberCount;
-    m_memberPage->check = m_allowablePage->check = m_deckPage->check = check;
+    m_memberPage->SetCheck(check);
+    m_allowablePage->SetCheck(check);
     std::memcpy(m_storedMembers, members, sizeof members);
     // The pages read and write these copies from here on.
     MembersToShownUnits(members, memberCount, g_UnitSystem == 0);
-    if (DeckPlateMode()) {
-        m_deckPage->reinforcement = reinforcement;
-        m_deckPage->reinforcement.reinforce = reinforceWithHSection;
-    }
+    if (DeckPlateMode())
+        reinforcement.reinforce = reinforceWithHSection;
     m_tab->ReservePageSize(QSize(0, 240));  // the deck-plate page, with the program's fonts
     m_tab->AddPage(memberTabPage(), QStringLiteral(" 検討部材 "));
     m_tab->AddPage(m_allowablePage, QStringLiteral("許容応力度"));
@@ -122,7 +121,6 @@ void CSuperstructureMemberSettingDlg::takeMemberPage() {
         if (m_deckPage->HasWindow())
             m_deckPage->Exchange(true);
         memberCount = m_deckPage->memberCount;
-        reinforcement = m_deckPage->reinforcement;
         reinforceWithHSection = reinforcement.reinforce;
         return;
     }

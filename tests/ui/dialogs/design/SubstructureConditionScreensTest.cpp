@@ -1,7 +1,8 @@
 // The pile-head, supporting-pile, embedment, bracing, tie and bolt screens
 // driven offscreen through their commands: confirmed without edits they change
 // nothing; single-axis and tie layouts; a label click focuses its field; the
-// bolt screen's focus on a failed test, its data link and defaults button.
+// bolt screen's focus on a failed test, its data link and defaults button,
+// and its result rows following the member count.
 
 #include "data/CheckState.h"
 #include "data/DesignCodes.h"
@@ -23,6 +24,7 @@
 #include "ui/controls/TabControls.h"
 #include "ui/dialogs/design/BoltDesignDlg.h"
 #include "ui/dialogs/design/BoltMemberGridDlg.h"
+#include "ui/dialogs/design/BoltStressGridDlg.h"
 #include "ui/dialogs/design/BracingDesignDlg.h"
 #include "ui/dialogs/design/PileHeadConditionDlg.h"
 #include "ui/dialogs/design/SubstructureDialogRunners.h"
@@ -334,11 +336,11 @@ TEST_F(SubstructureScreensTest, BoltFocusAndLinkAndDefaults) {
         // A link with no girder-support members is refused and changes nothing.
         m_messages.clear();
         g_CheckMemberCount[kCheckGirderSupport] = 0;
-        const int rows = dialog.m_memberPage->data.memberCount;
+        const int rows = dialog.data.memberCount;
         dialog.OnDataLink();
         ASSERT_EQ(m_messages.shown().size(), 1u);
         EXPECT_EQ(m_messages.shown()[0].text, kBoltLinkRefused);
-        EXPECT_EQ(dialog.m_memberPage->data.memberCount, rows);
+        EXPECT_EQ(dialog.data.memberCount, rows);
     };
     m_driver.button = IDCANCEL;
     BoltDialogRunner bolt(m_document, run());
@@ -366,6 +368,35 @@ TEST_F(SubstructureScreensTest, ChangedBoltsLeaveCheckEightCalculated) {
     EXPECT_EQ(g_BoltData.boltCount[0], 1);
     const int state = g_CheckState[kCheckBolt];
     EXPECT_TRUE(state == 1 || state == 2) << state;
+}
+
+TEST_F(SubstructureScreensTest, BoltResultRowsFollowTheMemberCount) {
+    load("deck-conventional.pzm");
+    ASSERT_EQ(g_CheckMemberCount[kCheckBolt], 2);
+    m_driver.edit = [](QDialog& d) {
+        auto& dialog = dynamic_cast<CBoltDesignDlg&>(d);
+        CGridCtrl& results = *dialog.m_resultPage->RowsGrid();
+        const QString second = results.GetCellText(1, 3);
+        ASSERT_NE(second.trimmed(), QString());
+        auto count = [&](const char* n) {
+            dialog.SetActiveTab(0);
+            settle();
+            typeInto(dialog.m_memberPage->CountField(), QString::fromLatin1(n));
+            settle();
+            dialog.SetActiveTab(1);
+            settle();
+        };
+        count("1");
+        EXPECT_EQ(results.GetCellText(1, 3), QStringLiteral(" "));
+        EXPECT_EQ(results.GetCellText(9, 3), QStringLiteral(" "));
+        EXPECT_NE(results.GetCellText(1, 2).trimmed(), QString());
+        count("2");
+        EXPECT_EQ(results.GetCellText(1, 3), second);
+        EXPECT_NE(results.GetCellText(6, 3).trimmed(), QString());
+    };
+    m_driver.button = IDCANCEL;
+    BoltDialogRunner bolt(m_document, run());
+    EXPECT_FALSE(OnBoltDesign(m_host, bolt));
 }
 
 } // namespace

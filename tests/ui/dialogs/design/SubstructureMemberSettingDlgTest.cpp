@@ -156,7 +156,7 @@ TEST_F(SubstructureMemberSettingDlgTest, EveryKindOnBothExamplesConfirmedUnedite
                 tabs = dlg.m_tab->tabCount();
                 linkVisible = dlg.GetDlgItem(CSubstructureMemberSettingDlg::kDataLink)->isVisible();
                 linkEnabled = dlg.GetDlgItem(CSubstructureMemberSettingDlg::kDataLink)->isEnabled();
-                lastColumn = dlg.memberPage->lastColumn;
+                lastColumn = dlg.memberPage->LastColumn();
                 dlg.OnOK();
                 settle();
                 const int result = dlg.isVisible() ? -1 : dlg.result();
@@ -191,33 +191,33 @@ TEST_F(SubstructureMemberSettingDlgTest, EveryKindOnBothExamplesConfirmedUnedite
 TEST_F(SubstructureMemberSettingDlgTest, PickOnTheMemberTabReachesThePilePageWithDerivedTips) {
     open(1);
     ASSERT_FALSE(m_dlg->pileConditionPage->HasWindow());
-    m_dlg->memberPage->grid->SetCurrentCell(3, 3);   // member 2
+    m_dlg->memberPage->RowsGrid()->SetCurrentCell(3, 3);   // member 2
     m_dlg->onMemberPicked(1);
     settle();
     m_dlg->SetActiveTab(1);
     settle();
     CPileConditionGridDlg& page = *m_dlg->pileConditionPage;
     ASSERT_TRUE(page.HasWindow());
-    EXPECT_EQ(page.members[1].H, 400.0);
-    EXPECT_EQ(page.pileMembers[1].pileWidth, 400.0);
-    EXPECT_EQ(page.pileMembers[1].tipArea, 160000.0);
-    EXPECT_EQ(page.pileMembers[1].perimeter, 1600.0);
-    EXPECT_EQ(page.pileMembers[0].tipArea, 90000.0);   // the other row keeps its values
-    EXPECT_EQ(page.grid->GetCellText(2, 3).trimmed(), QStringLiteral("400"));
+    EXPECT_EQ(m_dlg->members[1].H, 400.0);
+    EXPECT_EQ(m_dlg->pileMembers[1].pileWidth, 400.0);
+    EXPECT_EQ(m_dlg->pileMembers[1].tipArea, 160000.0);
+    EXPECT_EQ(m_dlg->pileMembers[1].perimeter, 1600.0);
+    EXPECT_EQ(m_dlg->pileMembers[0].tipArea, 90000.0);   // the other row keeps its values
+    EXPECT_EQ(page.RowsGrid()->GetCellText(2, 3).trimmed(), QStringLiteral("400"));
 }
 
 TEST_F(SubstructureMemberSettingDlgTest, CountFiveToTwoToFiveRestoresTheRows) {
     open(2, 5);
     CSubstructureMemberGridDlg& page = *m_dlg->memberPage;
-    const QString fifth = page.grid->GetCellText(3, 6);
-    page.m_count->setText(QStringLiteral("2"));
+    const QString fifth = page.RowsGrid()->GetCellText(3, 6);
+    page.CountField()->setText(QStringLiteral("2"));
     settle();
     EXPECT_EQ(page.memberCount, 2);
-    EXPECT_EQ(page.grid->GetCellText(3, 6), QStringLiteral(" "));
-    page.m_count->setText(QStringLiteral("5"));
+    EXPECT_EQ(page.RowsGrid()->GetCellText(3, 6), QStringLiteral(" "));
+    page.CountField()->setText(QStringLiteral("5"));
     settle();
-    EXPECT_EQ(page.grid->GetCellText(3, 6), fifth);
-    EXPECT_EQ(page.grid->GetCellText(3, 6).trimmed(), QStringLiteral("700"));
+    EXPECT_EQ(page.RowsGrid()->GetCellText(3, 6), fifth);
+    EXPECT_EQ(page.RowsGrid()->GetCellText(3, 6).trimmed(), QStringLiteral("700"));
 }
 
 TEST_F(SubstructureMemberSettingDlgTest, AFailureSelectsItsTabAndCell) {
@@ -225,7 +225,7 @@ TEST_F(SubstructureMemberSettingDlgTest, AFailureSelectsItsTabAndCell) {
     m_dlg->SetActiveTab(1);
     settle();
     CPileConditionGridDlg& page = *m_dlg->pileConditionPage;
-    page.grid->SetCellText(8, 3, QString());   // perimeter of member 2
+    page.RowsGrid()->SetCellText(8, 3, QString());   // perimeter of member 2
     m_dlg->SetActiveTab(0);
     settle();
     m_dlg->OnOK();
@@ -235,7 +235,7 @@ TEST_F(SubstructureMemberSettingDlgTest, AFailureSelectsItsTabAndCell) {
     EXPECT_EQ(m_dlg->ActiveTab(), 1);
     int col = 0;
     int row = 0;
-    page.grid->GetCurrentCell(col, row);
+    page.RowsGrid()->GetCurrentCell(col, row);
     EXPECT_EQ(col, 8);
     EXPECT_EQ(row, 3);
 }
@@ -253,7 +253,7 @@ TEST_F(SubstructureMemberSettingDlgTest, DataLinkNoKeepsYesTakesCheckFour) {
     m_dlg->OnCommand(CSubstructureMemberSettingDlg::kDataLink, 0);
     settle();
     EXPECT_EQ(m_dlg->memberPage->memberCount, 2);
-    EXPECT_EQ(m_dlg->memberPage->members[0].H, 300.0);
+    EXPECT_EQ(m_dlg->members[0].H, 300.0);
 
     m_messages.queueAnswer(halvane::MessageAnswer::Yes);
     m_dlg->OnCommand(CSubstructureMemberSettingDlg::kDataLink, 0);
@@ -261,13 +261,13 @@ TEST_F(SubstructureMemberSettingDlgTest, DataLinkNoKeepsYesTakesCheckFour) {
     ASSERT_EQ(m_messages.shown().size(), 2u);
     EXPECT_EQ(m_messages.shown()[1].caption, "ﾃﾞｰﾀﾘﾝｸ");
     EXPECT_EQ(m_dlg->memberPage->memberCount, 3);
-    EXPECT_EQ(m_dlg->memberPage->grid->GetCellText(3, 4).trimmed(), QStringLiteral("500"));
+    EXPECT_EQ(m_dlg->memberPage->RowsGrid()->GetCellText(3, 4).trimmed(), QStringLiteral("500"));
     m_dlg->SetActiveTab(1);
     settle();
     CPileConditionGridDlg& piles = *m_dlg->pileConditionPage;
     EXPECT_EQ(piles.memberCount, 3);
-    EXPECT_EQ(piles.grid->GetCellText(9, 4).trimmed(), QStringLiteral("7.250"));    // L'
-    EXPECT_EQ(piles.grid->GetCellText(10, 4).trimmed(), QStringLiteral("7.250"));   // L
+    EXPECT_EQ(piles.RowsGrid()->GetCellText(9, 4).trimmed(), QStringLiteral("7.250"));    // L'
+    EXPECT_EQ(piles.RowsGrid()->GetCellText(10, 4).trimmed(), QStringLiteral("7.250"));   // L
     m_dlg->OnOK();
     settle();
     ASSERT_EQ(m_dlg->result(), IDOK) << m_messages.shown().back().text;
@@ -277,12 +277,12 @@ TEST_F(SubstructureMemberSettingDlgTest, DataLinkNoKeepsYesTakesCheckFour) {
 
 TEST_F(SubstructureMemberSettingDlgTest, PreviousPostsTheConditionsScreenOnlyAfterAPassingSave) {
     open(3);
-    m_dlg->memberPage->grid->SetCellText(3, 2, QString());   // H of member 1
+    m_dlg->memberPage->RowsGrid()->SetCellText(3, 2, QString());   // H of member 1
     m_dlg->OnCommand(CSubstructureMemberSettingDlg::kPrevious, 0);
     settle();
     EXPECT_TRUE(m_posted.empty());
     EXPECT_EQ(m_dlg->ActiveTab(), 0);
-    m_dlg->memberPage->grid->SetCellText(3, 2, QStringLiteral("350"));
+    m_dlg->memberPage->RowsGrid()->SetCellText(3, 2, QStringLiteral("350"));
     m_dlg->OnCommand(CSubstructureMemberSettingDlg::kPrevious, 0);
     settle();
     EXPECT_EQ(m_posted, std::vector<int>{32879});

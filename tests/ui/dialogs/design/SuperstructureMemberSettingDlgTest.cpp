@@ -1,6 +1,7 @@
 // The members-to-check dialog driven offscreen: drops and picks from the
-// member picker, the member count typed, the allowable-stress page following
-// the members, and an OK without edits giving the records back unchanged.
+// member picker (on the deck page's two grids too), the member count typed,
+// the allowable-stress page following the members, and an OK without edits
+// giving the records back unchanged.
 
 #include "ui/dialogs/design/SuperstructureMemberSettingDlg.h"
 
@@ -18,6 +19,7 @@
 #include "ui/controls/TabControls.h"
 #include "ui/dialogs/common/MemberPickerDlg.h"
 #include "ui/dialogs/design/MemberDialogRunners.h"
+#include "ui/dialogs/design/ReinforcedMemberGridDlg.h"
 #include "ui/dialogs/design/SteelAllowableStressGridDlg.h"
 #include "ui/dialogs/design/SuperstructureMemberGridDlg.h"
 
@@ -122,22 +124,22 @@ TEST_F(MemberSettingDlgTest, RowDroppedOnGridRowThreeFillsItAndOnThePickerNothin
     QApplication::processEvents();
     ASSERT_EQ(picker->m_tab->tabCount(), 2);   // "Ｈ形鋼  " and "Ｈ形鋼 Y" only
 
-    const SMemberSection before = memberPage().members[1];
+    const SMemberSection before = dlg->members[1];
     auto* ok = picker->findChild<QPushButton*>();
     dragRowTo(*picker, 1, ok->mapToGlobal(ok->rect().center()));
-    EXPECT_EQ(std::memcmp(&memberPage().members[1], &before, sizeof before), 0);
+    EXPECT_EQ(std::memcmp(&dlg->members[1], &before, sizeof before), 0);
 
     // Row 1 of the "Ｈ形鋼  " tab (the 400 member) onto grid row 3 (member 2).
-    memberPage().members[1].H = 999.0;
+    dlg->members[1].H = 999.0;
     memberPage().Exchange(false);
-    dragRowTo(*picker, 1, cellOnScreen(*memberPage().m_grid, 5, 3));
+    dragRowTo(*picker, 1, cellOnScreen(*memberPage().RowsGrid(), 5, 3));
     ASSERT_FALSE(picker.isNull());   // the picker stays open after a drop
-    EXPECT_EQ(memberPage().m_grid->GetCellText(3, 3).trimmed(), QStringLiteral("400"));
-    EXPECT_EQ(memberPage().members[1].H, 400.0);
-    EXPECT_EQ(memberPage().members[1].webArea, ComputeWebArea(400, 13, 21));
-    EXPECT_EQ(memberPage().adoptedUnitWeight[1], 0.0);
+    EXPECT_EQ(memberPage().RowsGrid()->GetCellText(3, 3).trimmed(), QStringLiteral("400"));
+    EXPECT_EQ(dlg->members[1].H, 400.0);
+    EXPECT_EQ(dlg->members[1].webArea, ComputeWebArea(400, 13, 21));
+    EXPECT_EQ(dlg->adoptedUnitWeight[1], 0.0);
     // The drop does not touch the other rows.
-    EXPECT_EQ(memberPage().m_grid->GetCellText(3, 2).trimmed(), QStringLiteral("300"));
+    EXPECT_EQ(memberPage().RowsGrid()->GetCellText(3, 2).trimmed(), QStringLiteral("300"));
     picker->close();
     deliverPosted();
 }
@@ -149,44 +151,44 @@ TEST_F(MemberSettingDlgTest, PickOnTheAllowableTabFillsBothPagesAndRecomputes) {
     QApplication::processEvents();
     CSteelAllowableStressGridDlg& page = allowablePage();
     ASSERT_TRUE(page.HasWindow());
-    const double stale = page.allowables.allowable[1][0];
-    page.m_grid->SetCurrentCell(6, 3);
+    const double stale = dlg->allowables.allowable[1][0];
+    page.RowsGrid()->SetCurrentCell(6, 3);
 
     // The picker reports index 2 (the weak-axis 300 member) to the dialog.
     QMetaObject::invokeMethod(dlg.get(), [this] { dlg->onMemberPicked(2); }, Qt::QueuedConnection);
     deliverPosted();
 
     // Both pages hold the member as the member page converts it.
-    EXPECT_EQ(memberPage().members[1].shapeType, 1);
-    EXPECT_DOUBLE_EQ(memberPage().members[1].area, 119.80);
-    EXPECT_DOUBLE_EQ(memberPage().members[1].radiusOfGyration, 7.51);
-    EXPECT_EQ(std::memcmp(&page.members[1], &memberPage().members[1], sizeof(SMemberSection)), 0);
-    EXPECT_EQ(page.m_grid->GetCellText(1, 3), QStringLiteral("Ｈ形鋼 Y"));
+    EXPECT_EQ(dlg->members[1].shapeType, 1);
+    EXPECT_DOUBLE_EQ(dlg->members[1].area, 119.80);
+    EXPECT_DOUBLE_EQ(dlg->members[1].radiusOfGyration, 7.51);
+    EXPECT_EQ(std::memcmp(&dlg->members[1], &dlg->members[1], sizeof(SMemberSection)), 0);
+    EXPECT_EQ(page.RowsGrid()->GetCellText(1, 3), QStringLiteral("Ｈ形鋼 Y"));
 
     // The stresses are those of the new member, computed from stored units.
     SMemberSection stored[kMaxCheckMembers] = {};
-    std::memcpy(stored, page.members, sizeof stored);
+    std::memcpy(stored, dlg->members, sizeof stored);
     MembersToStoredUnits(stored, 2, 1);
     std::memcpy(g_CheckMembers[1], stored, sizeof stored);
     g_CheckMemberCount[1] = 2;
-    SCheckAllowables want = page.allowables;
+    SCheckAllowables want = dlg->allowables;
     LoadAllowableStressTables();
     CalcAllowableStresses(&want, 1);
-    EXPECT_EQ(page.allowables.allowable[1][0], want.allowable[1][0]);
-    EXPECT_NE(page.allowables.allowable[1][0], stale);
+    EXPECT_EQ(dlg->allowables.allowable[1][0], want.allowable[1][0]);
+    EXPECT_NE(dlg->allowables.allowable[1][0], stale);
     // The member page may open its picker again.
     EXPECT_FALSE(memberPage().PickerOpen());
 }
 
 TEST_F(MemberSettingDlgTest, CountTypedTwoFourTwoGreysAndRestoresRows) {
     open(2, 2);
-    CGridCtrl& grid = *memberPage().m_grid;
-    memberPage().members[3].H = 250.0;   // the page's copy of member 4
+    CGridCtrl& grid = *memberPage().RowsGrid();
+    dlg->members[3].H = 250.0;   // the page's copy of member 4
     auto type = [&](const char* text) {
-        memberPage().m_count->setFocus();
-        memberPage().m_count->selectAll();
-        QTest::keyClick(memberPage().m_count, Qt::Key_Delete);
-        QTest::keyClicks(memberPage().m_count, QString::fromLatin1(text));
+        memberPage().CountField()->setFocus();
+        memberPage().CountField()->selectAll();
+        QTest::keyClick(memberPage().CountField(), Qt::Key_Delete);
+        QTest::keyClicks(memberPage().CountField(), QString::fromLatin1(text));
         QApplication::processEvents();
     };
     EXPECT_EQ(grid.GetCellType(3, 5), CellType::kReadOnly);
@@ -200,7 +202,7 @@ TEST_F(MemberSettingDlgTest, CountTypedTwoFourTwoGreysAndRestoresRows) {
     dlg->SetActiveTab(1);
     QApplication::processEvents();
     EXPECT_EQ(allowablePage().memberCount, 4);
-    EXPECT_EQ(allowablePage().m_grid->GetCellText(2, 5).trimmed(), QStringLiteral("250"));
+    EXPECT_EQ(allowablePage().RowsGrid()->GetCellText(2, 5).trimmed(), QStringLiteral("250"));
     dlg->SetActiveTab(0);
     QApplication::processEvents();
     type("2");
@@ -286,16 +288,79 @@ TEST(MemberSettingRunner, OkWithoutEditsGivesTheRecordsBackByteForByte) {
 TEST_F(MemberSettingDlgTest, ReferenceCellOpensOnePickerOnTheRowsMember) {
     open(1, 2);
     // "参照" of grid row 3: the 400 member, catalogue entry 1.
-    emit memberPage().m_grid->buttonClicked(1, 3);
+    emit memberPage().RowsGrid()->buttonClicked(1, 3);
     deliverPosted();
     deliverPosted();
     ASSERT_TRUE(memberPage().PickerOpen());
-    QPointer<CMemberPickerDlg> picker = memberPage().m_picker;
+    QPointer<CMemberPickerDlg> picker = memberPage().Picker();
     EXPECT_EQ(picker->SelectedIndex(), 1);
-    emit memberPage().m_grid->buttonClicked(1, 2);
+    emit memberPage().RowsGrid()->buttonClicked(1, 2);
     deliverPosted();
-    EXPECT_EQ(memberPage().m_picker, picker);   // no second picker
+    EXPECT_EQ(memberPage().Picker(), picker);   // no second picker
     picker->OnCommand(IDCANCEL, 0);
     deliverPosted();
     EXPECT_FALSE(memberPage().PickerOpen());
+}
+
+TEST_F(MemberSettingDlgTest, DeckPagePicksIntoTheFocusedGridDropsIntoTheOneUnderIt) {
+    g_CalcConditions.floorDeckSteel = 0;   // deck plates: the deck page is tab 0
+    open(0, 1);
+    CReinforcedMemberGridDlg& page = *dlg->m_deckPage;
+    ASSERT_TRUE(page.HasWindow());
+    CGridCtrl& deck = *page.RowsGrid(0);
+    CGridCtrl& reinforcement = *page.RowsGrid(1);
+    dlg->adoptedUnitWeight[0] = 77.0;
+    dlg->members[0].radiusOfGyrationOther = 5.0;   // not on the deck grid
+    dlg->reinforcement.adoptedUnitWeight = 55.0;
+    page.Exchange(false);
+
+    // No grid has the focus: the deck plate takes the picked member.
+    dlg->onMemberPicked(1);
+    deliverPosted();
+    EXPECT_EQ(dlg->members[0].H, 400.0);
+    EXPECT_EQ(dlg->members[0].webArea, ComputeWebArea(400, 13, 21));
+    EXPECT_EQ(dlg->adoptedUnitWeight[0], 77.0);
+    EXPECT_EQ(dlg->members[0].radiusOfGyrationOther, 5.0);
+    EXPECT_EQ(deck.GetCellText(3, 2).trimmed(), QStringLiteral("400"));
+    EXPECT_EQ(dlg->reinforcement.H, 0.0);
+
+    // The reinforcement grid, once on and focused, takes the next one.
+    QWidget* box = page.GetDlgItem(CReinforcedMemberGridDlg::kCheckId);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    dlg->activateWindow();
+    QApplication::processEvents();
+    reinforcement.setFocus();
+    ASSERT_TRUE(reinforcement.HasFocus());
+    dlg->onMemberPicked(2);
+    deliverPosted();
+    EXPECT_EQ(dlg->reinforcement.reinforce, 1);
+    EXPECT_EQ(dlg->reinforcement.reinforcingShape, 1);
+    EXPECT_EQ(dlg->reinforcement.H, 300.0);
+    EXPECT_EQ(dlg->reinforcement.sectionModulus, 450.0);
+    EXPECT_EQ(dlg->reinforcement.adoptedUnitWeight, 55.0);
+    EXPECT_EQ(reinforcement.GetCellText(3, 2).trimmed(), QStringLiteral("300"));
+    EXPECT_EQ(dlg->members[0].H, 400.0);
+
+    // A drop goes to the grid under it, whichever has the focus; the
+    // reinforcement grid takes none while its box is off.
+    dlg->onMemberDropped(0, cellOnScreen(deck, 5, 2));
+    deliverPosted();
+    EXPECT_EQ(dlg->members[0].H, 300.0);
+    EXPECT_EQ(dlg->adoptedUnitWeight[0], 77.0);
+    EXPECT_EQ(dlg->reinforcement.H, 300.0);
+    int col = 0;
+    int row = 0;
+    deck.GetCurrentCell(col, row);
+    EXPECT_EQ(col, 5);
+    EXPECT_EQ(row, 2);
+    dlg->onMemberDropped(1, cellOnScreen(reinforcement, 5, 2));
+    deliverPosted();
+    EXPECT_EQ(dlg->reinforcement.H, 400.0);
+    EXPECT_EQ(dlg->members[0].H, 300.0);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    ASSERT_EQ(dlg->reinforcement.reinforce, 0);
+    dlg->onMemberDropped(0, cellOnScreen(reinforcement, 5, 2));
+    deliverPosted();
+    EXPECT_EQ(dlg->reinforcement.H, 400.0);
+    EXPECT_EQ(dlg->members[0].H, 300.0);
 }
