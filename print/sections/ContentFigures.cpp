@@ -3,6 +3,7 @@
 #include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
 #include "content/figures/BearingChartFigure.h"
+#include "content/figures/FigurePage.h"
 #include "content/figures/FigureRequests.h"
 #include "content/figures/ShapeFigure.h"
 #include "content/sections/GirderLiveContent.h"
@@ -19,7 +20,6 @@
 #include "print/figures/BeamFigure.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
-#include "print/figures/LiveLoadFigures.h"
 #include "print/figures/ReactionFigures.h"
 #include "print/figures/SectionForceFigures.h"
 #include "print/figures/ShapeOutline.h"
@@ -28,9 +28,9 @@
 #include "print/sections/PrintItemTable.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -416,116 +416,30 @@ void paintFreeLoadReaction(PrintItemContext& c, const content::FigureRequest& re
     c.page.PrintLineLabel(c.dc, rect.left, rect.bottom, rect.right, rect.bottom, "主桁直角方向", kCaptionBelow, 0, 1);
 }
 
-// ---- the live-load data sheets' vehicles and cranes
-
-// One figure of a sheet: the line of its top counted from the block's first,
-// its column, size in characters and lines, and the caption on the line
-// under it (none: nullptr).
-struct Frame {
-    int line;
-    int column;
-    int width;
-    int height;
-    const char* caption;
-};
-
-// Reserves each frame, draws figure i in frame i with the figure fonts and
-// pen (paint(page, i, rect)) and captions it below.
-template <typename PaintFn>
-void paintFrames(PrintItemContext& c, std::initializer_list<Frame> frames, PaintFn paint) {
+// Reserves each figure's frame, paints its model fitted into it with the
+// figure fonts and pen, and captions it on the line below.
+void paintFigurePage(PrintItemContext& c, const halvane::figure::FigurePage& page) {
     constexpr int kCentredBelow = 32;
-    halvane::draw::Rect rects[3] = {};
-    int n = 0;
-    for (const Frame& f : frames) {
+    std::vector<halvane::draw::Rect> rects;
+    rects.reserve(page.figures.size());
+    for (const halvane::figure::PageFigure& f : page.figures) {
         int y = *c.y;
-        c.page.AdvanceLines(&y, f.line);
-        rects[n++] = c.page.TakeTextRect(c.page.GetColumnX(f.column), &y, f.width, f.height);
+        c.page.AdvanceLines(&y, f.frame.line);
+        rects.push_back(c.page.TakeTextRect(c.page.GetColumnX(f.frame.column), &y, f.frame.width, f.frame.height));
     }
     FigureSetup setup(c.dc);
-    int i = 0;
-    for (const Frame& f : frames) {
+    for (std::size_t i = 0; i < page.figures.size(); ++i) {
+        const halvane::figure::PageFigure& f = page.figures[i];
         const halvane::draw::Rect& r = rects[i];
-        paint(setup.page(), i, r);
-        if (f.caption != nullptr)
-            setup.page().PrintLineLabel(c.dc, r.left, r.bottom, r.right, r.bottom, f.caption, kCentredBelow, 0, 1);
-        ++i;
+        PaintFigureOnDevice(c.dc, f.model, SheetFigureStyle(f.model, r));
+        if (!f.frame.caption.empty())
+            setup.page().PrintLineLabel(c.dc, r.left, r.bottom, r.right, r.bottom, f.frame.caption.c_str(),
+                                        kCentredBelow, 0, 1);
     }
 }
 
-template <typename Record>
-using SpecPainter = int (*)(halvane::draw::Device&, CPrintPage&, halvane::draw::Rect, const Record&, int);
-using CranePainter = int (*)(halvane::draw::Device&, CPrintPage&, halvane::draw::Rect, const STruckCrane&);
-
-constexpr SpecPainter<STLoad> kTLoadViews[] = {PaintTLoadFront, PaintTLoadSide};
-constexpr SpecPainter<SLLoad> kLLoadViews[] = {PaintLLoadSide, PaintLLoadPlan, PaintLLoadSection};
-constexpr SpecPainter<SCrawlerCrane> kCrawlerViews[] = {PaintCrawlerSide, PaintCrawlerPlan, PaintCrawlerSection};
-constexpr CranePainter kTruckCraneViews[] = {PaintTruckCraneFront, PaintTruckCraneSide};
-
-// The truck crane's frames widen with its axles, at least one.
-int truckAxles() { return std::clamp(g_TruckCrane.axleCount, 1, kMaxTruckAxles); }
-
-void paintSpecFigure(PrintItemContext& c, const content::Block& block) {
-    using content::ContentFigure;
-    const content::FigureRequest& r = block.figure;
-    // The vehicle views and the T-loads' plans take the block's lines (an
-    // A/B plan four of them) and are captioned on the blank line the sheet
-    // leaves under them; the other figures hold their captions.
-    const int height = block.count;
-    constexpr int kABPlanHeight = 4;
-    const int t = std::clamp(r.args[1], 0, kTLoadRecordCount - 1);
-    const int s = std::clamp(r.args[1], 0, kLLoadRecordCount - 1);
-    const int state = std::clamp(r.args[1], 0, 3);
-    const auto tLoad = [&](CPrintPage& fp, int i, halvane::draw::Rect rect) {
-        kTLoadViews[i](c.dc, fp, rect, g_TLoads[t], t);
-    };
-    const auto lLoad = [&](CPrintPage& fp, int i, halvane::draw::Rect rect) {
-        kLLoadViews[i](c.dc, fp, rect, g_LLoads[s], s);
-    };
-    const auto crawler = [&](CPrintPage& fp, int i, halvane::draw::Rect rect) {
-        kCrawlerViews[i](c.dc, fp, rect, g_CrawlerCrane, state);
-    };
-    const auto truckCrane = [&](CPrintPage& fp, int i, halvane::draw::Rect rect) {
-        kTruckCraneViews[i](c.dc, fp, rect, g_TruckCrane);
-    };
-    switch (r.figure) {
-    case ContentFigure::TLoadViews:
-        paintFrames(c, {{0, 12, 34, height, "正面図"}, {0, 56, 27, height, "側面図"}}, tLoad);
-        return;
-    case ContentFigure::TLoadPlan:
-        paintFrames(c, {{0, 12, 40, t == 0 ? height : kABPlanHeight, "平面図"}},
-                    [&](CPrintPage& fp, int, halvane::draw::Rect rect) {
-            PaintTLoadPlan(c.dc, fp, rect, g_TLoads[t], t);
-        });
-        return;
-    case ContentFigure::LLoadViews:
-        paintFrames(c, {{0, 12, 30, 4, "側面図"}, {6, 12, 30, 7, "平面図"}, {6, 45, 20, 7, "断面図"}}, lLoad);
-        return;
-    case ContentFigure::CrawlerViews:
-        paintFrames(c, {{0, 12, 30, 4, "側面図"}, {5, 12, 30, 9, "平面図"}, {5, 45, 20, 9, "断面図"}}, crawler);
-        return;
-    case ContentFigure::TruckCraneViews:
-        paintFrames(c, {{0, 12, 8, height, "正面図"}, {0, 28, 8 * truckAxles() + 4, height, "側面図"}}, truckCrane);
-        return;
-    case ContentFigure::TruckCranePlan:
-        paintFrames(c, {{0, 12, 8 * truckAxles() + 14, height - 1, "平面図"}},
-                    [&](CPrintPage& fp, int, halvane::draw::Rect rect) {
-                        PaintTruckCranePlan(c.dc, fp, rect, g_TruckCrane);
-                    });
-        return;
-    case ContentFigure::TruckCraneWork:
-        // Uncaptioned: the sheet's title names it.
-        paintFrames(c, {{0, 20, 60, block.count, nullptr}}, [&](CPrintPage& fp, int, halvane::draw::Rect rect) {
-            PaintTruckCraneWork(c.dc, fp, rect, g_TruckCrane);
-        });
-        return;
-    default: return;
-    }
-}
-
-} // namespace
-
-void PaintContentFigure(PrintItemContext& c, const content::Block& block) {
-    const int top = *c.y;
+// The figures not yet answered by a figure page.
+void paintRequestedFigure(PrintItemContext& c, const content::Block& block) {
     switch (block.figure.figure) {
     case content::ContentFigure::StructureShape: paintStructureShape(c, block.figure); break;
     case content::ContentFigure::None: break;
@@ -540,20 +454,25 @@ void PaintContentFigure(PrintItemContext& c, const content::Block& block) {
     case content::ContentFigure::FreeReactionInfluence: paintFreeReactionInfluence(c, block.figure); break;
     case content::ContentFigure::FreeReactionAlong: paintFreeReactionAlong(c, block.figure, block.count); break;
     case content::ContentFigure::PileReactionFree: paintPileReactionFree(c, block.figure); break;
-    case content::ContentFigure::TLoadViews:
-    case content::ContentFigure::TLoadPlan:
-    case content::ContentFigure::LLoadViews:
-    case content::ContentFigure::CrawlerViews:
-    case content::ContentFigure::TruckCraneViews:
-    case content::ContentFigure::TruckCranePlan:
-    case content::ContentFigure::TruckCraneWork: paintSpecFigure(c, block); break;
     case content::ContentFigure::GirderLiveReaction:
     case content::ContentFigure::GirderLiveLoadAlong:
     case content::ContentFigure::GirderLiveForceAlong: paintGirderLiveFigure(c, block); break;
     case content::ContentFigure::DeadLoadReactionPair: paintDeadLoadPair(c, block.figure); break;
     case content::ContentFigure::PileDeadReactionInfluence: paintPileDeadInfluence(c, block.figure); break;
     case content::ContentFigure::GirderSupportCase: paintGirderSupportCase(c, block.figure); break;
+    default: break;
     }
+}
+
+} // namespace
+
+void PaintContentFigure(PrintItemContext& c, const content::Block& block) {
+    const int top = *c.y;
+    halvane::figure::FigurePage page;
+    if (halvane::figure::ProjectFigurePage(page, block.figure, block.count, halvane::figure::FigureOutput::Print))
+        paintFigurePage(c, page);
+    else
+        paintRequestedFigure(c, block);
     // The figure takes its lines whatever it drew, as the count says.
     *c.y = top;
     c.page.AdvanceLines(c.y, block.count);
