@@ -1,11 +1,14 @@
 #include "content/figures/FigurePage.h"
 
 #include "content/blocks/Blocks.h"
+#include "content/figures/BearingChartFigure.h"
 #include "content/figures/CraneFigure.h"
+#include "content/figures/ShapeFigure.h"
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
+#include "data/UnitSystem.h"
 #include "engine/superstructure/EngineFramework.h"
 
 #include <algorithm>
@@ -16,6 +19,8 @@ namespace halvane::figure {
 
 FigureRecords ProjectFigureRecords(int check) {
     FigureRecords r;
+    r.si = g_UnitSystem == 1;
+    r.shape = &g_ShapeData;
     r.tLoads = g_TLoads;
     r.lLoads = g_LLoads;
     r.crawler = &g_CrawlerCrane;
@@ -55,8 +60,6 @@ PageFigure& addView(FigurePage& page, FigureOutput output, std::string file, Vie
     f.sheet = build(f.model, viewer);
     f.file = std::move(file);
     f.place = place;
-    if (viewer)
-        frame.caption.clear();
     f.frame = std::move(frame);
     return f;
 }
@@ -171,10 +174,68 @@ void truckCraneWork(FigurePage& page, const content::FigureRequest& r, int lines
             [&](FigureModel& m, bool) { return BuildTruckCraneWork(m, crane); });
 }
 
+// The outlines across (and along) the main girders in a chart of two
+// figure cells, then a blank line; printed in frames of twelve lines with
+// the outlines' fonts, captioned in the page's font. The viewer's file
+// carries its caption under the sheet.
+void structureShape(FigurePage& page, const content::FigureRequest& r, int, FigureOutput,
+                    const FigureRecords& rec) {
+    const int check = r.args[0];
+    const bool along = r.args[1] != 0;
+    const int rows = along ? 15 : 10;
+    constexpr int kFrameLines = 12;
+    constexpr int kNoSpan = -1;
+    page.chart = true;
+    page.viewerChart.widths = {45, 45};
+    page.viewerChart.rows = rows;
+    page.viewerChart.margin = kSheetChartMargin;
+    page.viewerChart.blankLineAfter = true;
+    page.fonts = FrameFonts::Outline;
+    page.captionsInPageFont = true;
+    const SShapeData& shape = *rec.shape;
+
+    PageFigure& across = page.figures.emplace_back();
+    const ShapeAcrossOptions acrossOptions = ReportShapeAcrossOptions(check);
+    across.drawn = BuildShapeAcross(across.model, shape, acrossOptions);
+    across.sheet = {static_cast<int>(kShapeCanvasWidth), static_cast<int>(ShapeCanvasHeight(acrossOptions))};
+    across.sheetCaption = "主桁直角方向";
+    across.file = fileName("keijyouPara%d.dxf", check);
+    across.place = {0, 0, 0, kNoSpan, rows - 1};
+    across.frame = {0, 12, 35, kFrameLines, "主桁直角方向", FrameFit::Outline, {}, 0.0, 0.0};
+    if (!along)
+        return;
+    PageFigure& alongFigure = page.figures.emplace_back();
+    alongFigure.drawn = BuildShapeAlong(alongFigure.model, shape, ReportShapeAlongOptions(shape));
+    alongFigure.sheet = {static_cast<int>(kShapeCanvasWidth), static_cast<int>(ShapeCanvasHeight({}))};
+    alongFigure.sheetCaption = "主桁方向";
+    alongFigure.file = fileName("keijyouAng%d.dxf", check);
+    alongFigure.place = {0, 1, 0, kNoSpan, rows - 1};
+    alongFigure.frame = {0, 53, 33, kFrameLines, "主桁方向", FrameFit::Outline, {}, 0.0, 0.0};
+}
+
+// The tip bearing of a diaphragm wall in sand on a figure line at margin
+// 12: ten drawing units to the chart's millimetre, the axes' corner at
+// 200, 170 of the sheet; printed from column 16 on the page's fonts, the
+// corner 20 mm in and 40 mm down.
+void bearingCapacityChart(FigurePage& page, const content::FigureRequest&, int lines, FigureOutput,
+                          const FigureRecords& rec) {
+    page.lineMargin = 12;
+    page.fonts = FrameFonts::Page;
+    PageFigure& f = page.figures.emplace_back();
+    BuildBearingCapacityChart(f.model, rec.si);
+    f.sheet = {1200, 600};
+    f.placement = {10.0, 200.0, 170.0};
+    f.file = "shijiryokuzu.dxf";
+    f.place = {12};
+    f.frame = {0, 16, 70, lines, "", FrameFit::Millimetres, {20.0, 40.0}, 1.5, 0.5};
+}
+
 using PageBuilder = void (*)(FigurePage&, const content::FigureRequest&, int, FigureOutput, const FigureRecords&);
 
 PageBuilder builderOf(ContentFigure figure) {
     switch (figure) {
+    case ContentFigure::StructureShape: return structureShape;
+    case ContentFigure::BearingCapacityChart: return bearingCapacityChart;
     case ContentFigure::TLoadViews: return tLoadViews;
     case ContentFigure::TLoadPlan: return tLoadPlan;
     case ContentFigure::LLoadViews: return lLoadViews;
@@ -195,6 +256,14 @@ bool BuildFigurePage(FigurePage& page, const content::FigureRequest& request, in
     if (build == nullptr)
         return false;
     build(page, request, lines, output, records);
+    // Each output keeps only its own captions: the viewer's in its models
+    // and files, the print's under its frames.
+    for (PageFigure& f : page.figures) {
+        if (output == FigureOutput::Viewer)
+            f.frame.caption.clear();
+        else
+            f.sheetCaption.clear();
+    }
     return true;
 }
 

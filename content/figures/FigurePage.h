@@ -19,6 +19,7 @@
 namespace content {
 struct FigureRequest;
 }
+struct SShapeData;
 struct STLoad;
 struct SLLoad;
 struct SCrawlerCrane;
@@ -42,22 +43,43 @@ struct ViewerPlace {
     int lastRow = 0;
 };
 
+// How the printed page lays a model into its frame.
+enum class FrameFit : uint8_t {
+    Sheet,         // the box of all it draws scaled to fit, the same scale both ways, centred
+    Outline,       // a structure outline: its figure's bounds fitted, from the frame's top, heads to scale
+    Millimetres,   // one model unit a millimetre, the origin at originMm from the frame's top left
+};
+
 // The printed frame of a figure: its top line counted from the block's
 // first, its column, its size in characters and lines, and the caption
-// centred on the line under it (empty: none). The model is scaled to fit
-// the frame, the same scale both ways, centred.
+// centred on the line under it (empty: none).
 struct PrintFrame {
     int line = 0;
     int column = 0;
     int width = 0;
     int height = 0;
     std::string caption;
+    FrameFit fit = FrameFit::Sheet;
+    ModelPoint originMm{};        // Millimetres: the origin right of and below the frame's top left
+    double headLengthMm = 0.0;    // Millimetres: the arrow heads
+    double headHalfWidthMm = 0.0;
+};
+
+// Where the model lies on the viewer's sheet: drawing units per model unit
+// and the drawing point of the model's origin.
+struct SheetPlacement {
+    double scale = 1.0;
+    double originX = 0.0;
+    double originY = 0.0;
 };
 
 struct PageFigure {
     FigureModel model;
-    SheetSize sheet;     // the drawing's extents in the viewer's file
-    std::string file;    // the viewer's DXF file name
+    bool drawn = true;         // false: nothing to draw; no file is written, the place is still named
+    SheetSize sheet;           // the drawing's extents in the viewer's file
+    SheetPlacement placement;
+    std::string sheetCaption;  // a caption the viewer's file sets centred under its sheet, outside the model
+    std::string file;          // the viewer's DXF file name
     ViewerPlace place;
     PrintFrame frame;
 };
@@ -72,16 +94,24 @@ struct ViewerChart {
     bool blankLineAfter = false;
 };
 
+// The fonts the printed page draws a figure page with: the page's own, the
+// figure set, or the figure set with the outlines' larger script.
+enum class FrameFonts : uint8_t { Page, Figure, Outline };
+
 struct FigurePage {
     std::vector<PageFigure> figures;
     bool chart = false;   // the figures stand in a chart, else each on a figure line
     ViewerChart viewerChart;
     int lineMargin = 8;   // a figure line's left margin and leading
     int lineLeading = 6;
+    FrameFonts fonts = FrameFonts::Figure;
+    bool captionsInPageFont = false;   // the printed captions set after the figure fonts are put back
 };
 
 // What the figures read from the project.
 struct FigureRecords {
+    bool si = true;                   // the unit system
+    const SShapeData* shape = nullptr;
     const STLoad* tLoads = nullptr;   // the old, A and B T-loads
     const SLLoad* lLoads = nullptr;   // the old, A and B L-loads
     const SCrawlerCrane* crawler = nullptr;

@@ -2,10 +2,8 @@
 
 #include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
-#include "content/figures/BearingChartFigure.h"
 #include "content/figures/FigurePage.h"
 #include "content/figures/FigureRequests.h"
-#include "content/figures/ShapeFigure.h"
 #include "content/sections/GirderLiveContent.h"
 #include "content/sections/GirderSupportContent.h"
 #include "content/sections/ListingKinds.h"
@@ -29,49 +27,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
-
-// The outlines across (and along) the main girders in frames of twelve
-// lines, captioned on the line below.
-void paintStructureShape(PrintItemContext& c, const content::FigureRequest& request) {
-    const int check = request.args[0];
-    const bool along = request.args[1] != 0;
-    constexpr int kFrameLines = 12;
-    halvane::draw::Rect across{};
-    halvane::draw::Rect alongFrame{};
-    {
-        // The frames hold the drawings on the figure font set and pen; both
-        // go back at the end of this block, before the captions.
-        FigureSetup figure(c.dc, FigureSetup::kFigureSize, FigureSetup::kShapeFigureSize);
-        const int top = *c.y;
-        across = c.page.TakeTextRect(c.page.GetColumnX(12), c.y, 35, kFrameLines);
-        if (along) {
-            *c.y = top;
-            alongFrame = c.page.TakeTextRect(c.page.GetColumnX(53), c.y, 33, kFrameLines);
-        }
-        // The viewer's outlines of the check, scaled into the frames.
-        const auto paint = [&c](const halvane::figure::FigureModel& model, halvane::draw::Rect frame) {
-            DeviceFigureStyle style;
-            if (FitShapeFigure(model, frame, style))
-                PaintFigureOnDevice(c.dc, model, style);
-        };
-        halvane::figure::FigureModel model;
-        if (halvane::figure::BuildShapeAcross(model, g_ShapeData, halvane::figure::ReportShapeAcrossOptions(check)))
-            paint(model, across);
-        if (along &&
-            halvane::figure::BuildShapeAlong(model, g_ShapeData, halvane::figure::ReportShapeAlongOptions(g_ShapeData)))
-            paint(model, alongFrame);
-    }
-    constexpr int kCentredBelow = 32;
-    c.page.PrintLineLabel(c.dc, across.left, across.bottom, across.right, across.bottom, "主桁直角方向", kCentredBelow,
-                          0, 1);
-    if (along)
-        c.page.PrintLineLabel(c.dc, alongFrame.left, alongFrame.bottom, alongFrame.right, alongFrame.bottom,
-                              "主桁方向", kCentredBelow, 0, 1);
-}
 
 // The main-girder reaction figures: a frame drawn on the figure font set,
 // captioned centred under its bottom edge. The item's next block starts on
@@ -322,26 +282,6 @@ void paintGirderSupportCase(PrintItemContext& c, const content::FigureRequest& r
                           1);
 }
 
-constexpr int kBearingChartColumns = 70;
-
-// The tip bearing of a diaphragm wall in sand, from the left of column 16,
-// the axes' corner 20 mm in and 40 mm down.
-void paintBearingCapacityChart(PrintItemContext& c, int lines) {
-    CPrintPage& p = c.page;
-    int y = *c.y;
-    const halvane::draw::Rect r = p.TakeTextRect(c.x16, &y, kBearingChartColumns, lines);
-    halvane::figure::FigureModel chart;
-    halvane::figure::BuildBearingCapacityChart(chart, g_UnitSystem == 1);
-    DeviceFigureStyle style;
-    style.scale = p.MmToDeviceX(10) / 10.0;
-    style.originX = r.left + p.MmToDeviceX(20);
-    style.originY = r.top + p.MmToDeviceX(40);
-    style.headLength = p.MmToDeviceXReal(1.5);
-    style.headHalfWidth = p.MmToDeviceXReal(0.5);
-    style.face = "ＭＳ ゴシック";
-    PaintFigureOnDevice(c.dc, chart, style);
-}
-
 // A floor-system case: its loading and its section-force curve in two
 // frames at column 12, captioned under the second.
 void paintFloorLiveCase(PrintItemContext& c, const content::Block& block) {
@@ -416,9 +356,30 @@ void paintFreeLoadReaction(PrintItemContext& c, const content::FigureRequest& re
     c.page.PrintLineLabel(c.dc, rect.left, rect.bottom, rect.right, rect.bottom, "主桁直角方向", kCaptionBelow, 0, 1);
 }
 
-// Reserves each figure's frame, paints its model fitted into it with the
-// figure fonts and pen, and captions it on the line below.
+// How a figure's model lies in its frame; false when it cannot be fitted.
+bool frameStyle(const CPrintPage& page, const halvane::figure::PageFigure& f, const halvane::draw::Rect& r,
+                DeviceFigureStyle& style) {
+    using halvane::figure::FrameFit;
+    switch (f.frame.fit) {
+    case FrameFit::Sheet: style = SheetFigureStyle(f.model, r); return true;
+    case FrameFit::Outline: return FitShapeFigure(f.model, r, style);
+    case FrameFit::Millimetres:
+        style.scale = page.MmToDeviceX(10) / 10.0;
+        style.originX = r.left + page.MmToDeviceX(static_cast<int>(f.frame.originMm.x));
+        style.originY = r.top + page.MmToDeviceX(static_cast<int>(f.frame.originMm.y));
+        style.headLength = page.MmToDeviceXReal(f.frame.headLengthMm);
+        style.headHalfWidth = page.MmToDeviceXReal(f.frame.headHalfWidthMm);
+        style.face = kGothicFace;
+        return true;
+    }
+    return false;
+}
+
+// Reserves each figure's frame, paints its model into it on the page's
+// figure fonts, and captions it centred on the line below: each after its
+// figure on the figure fonts, or all after the figures on the page's font.
 void paintFigurePage(PrintItemContext& c, const halvane::figure::FigurePage& page) {
+    using halvane::figure::FrameFonts;
     constexpr int kCentredBelow = 32;
     std::vector<halvane::draw::Rect> rects;
     rects.reserve(page.figures.size());
@@ -427,23 +388,36 @@ void paintFigurePage(PrintItemContext& c, const halvane::figure::FigurePage& pag
         c.page.AdvanceLines(&y, f.frame.line);
         rects.push_back(c.page.TakeTextRect(c.page.GetColumnX(f.frame.column), &y, f.frame.width, f.frame.height));
     }
-    FigureSetup setup(c.dc);
-    for (std::size_t i = 0; i < page.figures.size(); ++i) {
-        const halvane::figure::PageFigure& f = page.figures[i];
+    const auto caption = [&](CPrintPage& on, std::size_t i) {
         const halvane::draw::Rect& r = rects[i];
-        PaintFigureOnDevice(c.dc, f.model, SheetFigureStyle(f.model, r));
-        if (!f.frame.caption.empty())
-            setup.page().PrintLineLabel(c.dc, r.left, r.bottom, r.right, r.bottom, f.frame.caption.c_str(),
-                                        kCentredBelow, 0, 1);
+        const std::string& text = page.figures[i].frame.caption;
+        if (!text.empty())
+            on.PrintLineLabel(c.dc, r.left, r.bottom, r.right, r.bottom, text, kCentredBelow, 0, 1);
+    };
+    {
+        std::optional<FigureSetup> setup;
+        if (page.fonts == FrameFonts::Figure)
+            setup.emplace(c.dc);
+        else if (page.fonts == FrameFonts::Outline)
+            setup.emplace(c.dc, FigureSetup::kFigureSize, FigureSetup::kShapeFigureSize);
+        for (std::size_t i = 0; i < page.figures.size(); ++i) {
+            const halvane::figure::PageFigure& f = page.figures[i];
+            DeviceFigureStyle style;
+            if (f.drawn && frameStyle(c.page, f, rects[i], style))
+                PaintFigureOnDevice(c.dc, f.model, style);
+            if (!page.captionsInPageFont)
+                caption(setup ? setup->page() : c.page, i);
+        }
     }
+    if (page.captionsInPageFont)
+        for (std::size_t i = 0; i < page.figures.size(); ++i)
+            caption(c.page, i);
 }
 
 // The figures not yet answered by a figure page.
 void paintRequestedFigure(PrintItemContext& c, const content::Block& block) {
     switch (block.figure.figure) {
-    case content::ContentFigure::StructureShape: paintStructureShape(c, block.figure); break;
     case content::ContentFigure::None: break;
-    case content::ContentFigure::BearingCapacityChart: paintBearingCapacityChart(c, block.count); break;
     case content::ContentFigure::FloorLiveCase: paintFloorLiveCase(c, block); break;
     case content::ContentFigure::FreeLoadAcross: paintFreeLoadAcross(c, block.figure); break;
     case content::ContentFigure::FreeLoadReaction: paintFreeLoadReaction(c, block.figure, block.count); break;

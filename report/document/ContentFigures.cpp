@@ -16,14 +16,12 @@
 #include "data/ResultRecords.h"
 #include "report/document/ContentWriter.h"
 #include "report/document/MirelFile.h"
-#include "report/figures/BearingCapacityChart.h"
 #include "report/figures/DeadReactionFigures.h"
 #include "report/figures/GirderSupportFigures.h"
 #include "report/figures/LoadFigures.h"
 #include "report/figures/PileReactionFigures.h"
 #include "report/figures/ReactionFigures.h"
 #include "report/figures/SectionForceCurves.h"
-#include "report/figures/ShapeFigures.h"
 #include "report/figures/SheetFigureFile.h"
 
 #include <algorithm>
@@ -40,33 +38,6 @@ namespace {
 
 using report_cell::kCentre;
 using report_cell::kNoSpan;
-
-// The outlines across (and along) the main girders in a chart of two
-// figure cells, then one blank line.
-void writeStructureShape(CMirelFile& file, const content::FigureRequest& request) {
-    const int check = request.args[0];
-    const bool along = request.args[1] != 0;
-    char across[40];
-    char alongName[40];
-    std::snprintf(across, sizeof across, "keijyouPara%d.dxf", check);
-    std::snprintf(alongName, sizeof alongName, "keijyouAng%d.dxf", check);
-    const std::string folder = file.GetOutputFolder();
-    std::string path;
-    // The figures are named in the chart whether or not they were written.
-    (void)DrawShapeAcross(path, folder, across, g_ShapeData, check);
-    if (along)
-        (void)DrawShapeAlong(path, folder, alongName, g_ShapeData);
-
-    constexpr std::array<int, 2> kChartWidths = {45, 45};
-    const int rows = along ? 15 : 10;
-    file.BeginReportTable(kChartWidths, 2, rows);
-    file.SetFigureCell(0, 0, across, kCentre, kNoSpan, rows - 1);
-    if (along)
-        file.SetFigureCell(1, 0, alongName, kCentre, kNoSpan, rows - 1);
-    file.WriteReportLine("@Font;FontSize=1.5;Text=");
-    file.WriteReportTable(6, -1, -1, 0);
-    file.WriteBlankLines(1);
-}
 
 // The main-girder reaction figures: each a DXF file named by its case,
 // placed on a figure line at margin 8 with a leading of 6, its width by the
@@ -292,11 +263,6 @@ void writeGirderSupportCase(CMirelFile& file, const content::FigureRequest& requ
     file.WriteFigureLine(forceName, 9, 8, 6);
 }
 
-constexpr const char* kBearingChartFile = "shijiryokuzu.dxf";
-constexpr int kBearingChartWidth = 12;
-constexpr int kBearingChartMargin = 12;
-constexpr int kBearingChartLeading = 6;
-
 // A floor-system case: its loading and its section-force curve, each a
 // figure line of its own.
 void writeFloorLiveCase(CMirelFile& file, const content::FigureRequest& request) {
@@ -389,7 +355,7 @@ void writeFigurePage(CMirelFile& file, const halvane::figure::FigurePage& page) 
     const std::string folder = file.GetOutputFolder();
     std::string path;
     for (const halvane::figure::PageFigure& f : page.figures) {
-        (void)WriteSheetFigure(path, folder, f.file, f.model, f.sheet);
+        (void)WriteFigureFile(path, folder, f);
         if (!page.chart)
             file.WriteFigureLine(f.file, f.place.lineWidth, page.lineMargin, page.lineLeading);
     }
@@ -416,7 +382,6 @@ void WriteContentFigure(CMirelFile& file, const ProjectDocument* /*document*/, c
         return;
     }
     switch (block.figure.figure) {
-    case content::ContentFigure::StructureShape: writeStructureShape(file, block.figure); return;
     case content::ContentFigure::None: break;
     case content::ContentFigure::FloorLiveCase: writeFloorLiveCase(file, block.figure); return;
     case content::ContentFigure::LiveReactionInfluence: writeLiveReactionInfluence(file, block.figure); return;
@@ -428,13 +393,6 @@ void WriteContentFigure(CMirelFile& file, const ProjectDocument* /*document*/, c
     case content::ContentFigure::DeadLoadReactionPair: writeDeadLoadPair(file, block.figure); return;
     case content::ContentFigure::PileDeadReactionInfluence: writePileDeadInfluence(file, block.figure); return;
     case content::ContentFigure::GirderSupportCase: writeGirderSupportCase(file, block.figure); return;
-    case content::ContentFigure::BearingCapacityChart: {
-        std::string path;
-        // The paragraph names the chart whether or not it could be saved.
-        (void)DrawBearingCapacityChart(path, file.GetOutputFolder(), kBearingChartFile);
-        file.WriteFigureLine(kBearingChartFile, kBearingChartWidth, kBearingChartMargin, kBearingChartLeading);
-        return;
-    }
     case content::ContentFigure::FreeLoadAcross: writeFreeLoadAcross(file, block.figure); return;
     case content::ContentFigure::FreeLoadReaction: writeFreeLoadReaction(file, block.figure); return;
     case content::ContentFigure::FreeLoadAlong: writeFreeLoadAlong(file, block.figure); return;

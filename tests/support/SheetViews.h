@@ -5,10 +5,12 @@
 // paints them (uncaptioned, fitted into the frame). For the tests that look
 // at one view.
 
+#include "content/blocks/Blocks.h"
 #include "content/figures/CraneFigure.h"
 #include "content/figures/FigurePage.h"
 #include "content/figures/VehicleFigure.h"
 #include "data/CheckState.h"
+#include "data/UnitSystem.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/render/PrintPage.h"
 #include "report/figures/SheetFigureFile.h"
@@ -39,6 +41,39 @@ void Paint(halvane::draw::Device& dc, halvane::draw::Rect rect, Build build) {
     halvane::figure::FigureModel model;
     (void)build(model, ProjectConditions(), false);
     PaintFigureOnDevice(dc, model, SheetFigureStyle(model, rect));
+}
+
+// View view of the viewer's page of a request on records, written under
+// name.
+inline FigureStatus WritePageView(std::string& result, std::string_view folder, std::string_view name,
+                                  const content::FigureRequest& request, const FigureRecords& records, int view) {
+    FigurePage page;
+    if (!BuildFigurePage(page, request, 8, FigureOutput::Viewer, records))
+        return FigureStatus::NothingToDraw;
+    PageFigure& figure = page.figures.at(static_cast<std::size_t>(view));
+    figure.file = name;
+    return WriteFigureFile(result, folder, figure);
+}
+
+inline FigureStatus DrawShapeAcross(std::string& result, std::string_view folder, std::string_view name,
+                                    const SShapeData& shape, int check) {
+    FigureRecords records;
+    records.shape = &shape;
+    return WritePageView(result, folder, name, {content::ContentFigure::StructureShape, {check, 0, 0, 0}}, records,
+                         0);
+}
+
+inline FigureStatus DrawShapeAlong(std::string& result, std::string_view folder, std::string_view name,
+                                   const SShapeData& shape) {
+    FigureRecords records;
+    records.shape = &shape;
+    return WritePageView(result, folder, name, {content::ContentFigure::StructureShape, {0, 1, 0, 0}}, records, 1);
+}
+
+inline FigureStatus DrawBearingCapacityChart(std::string& result, std::string_view folder, std::string_view name) {
+    FigureRecords records;
+    records.si = g_UnitSystem == 1;
+    return WritePageView(result, folder, name, {content::ContentFigure::BearingCapacityChart, {}}, records, 0);
 }
 
 // One pair per view: the viewer's file and the printed figure.

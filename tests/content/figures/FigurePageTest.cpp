@@ -9,6 +9,7 @@
 #include "data/CommonRecords.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
+#include "data/UnitSystem.h"
 #include "engine/superstructure/EngineFramework.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,7 @@ std::string joinedTexts(const std::vector<std::string>& texts) {
 // The records of the fixture: three vehicles of differing wheel loads, an
 // L-load, a crawler and a three-axle truck crane with their prepared cases.
 struct RecordFixture {
+    SShapeData shape{};
     STLoad tLoads[kTLoadRecordCount] = {};
     SLLoad lLoads[kLLoadRecordCount] = {};
     SCrawlerCrane crawler{};
@@ -61,6 +63,12 @@ struct RecordFixture {
     STruckLoadCase truckCase{};
 
     RecordFixture() {
+        shape.girderCount = 3;
+        shape.girderPos[1] = 1.5;
+        shape.girderPos[2] = 3.0;
+        shape.overhangLeft = 1.0;
+        shape.span = 5.0;
+        shape.overhangRight = 1.0;
         const double old[7] = {10, 8, 5, 1.75, 1.0, 4.0, 3.0};
         std::copy(old, old + 7, tLoads[0].loadData);
         for (int t = 1; t < kTLoadRecordCount; ++t) {
@@ -90,6 +98,8 @@ struct RecordFixture {
 
     FigureRecords records() const {
         FigureRecords r;
+        r.si = true;
+        r.shape = &shape;
         r.tLoads = tLoads;
         r.lLoads = lLoads;
         r.crawler = &crawler;
@@ -122,13 +132,29 @@ struct Case {
 class FigurePageTest : public testing::Test {
 protected:
     void SetUp() override { ProjectDocument::ResetDesignData(); }
-    void TearDown() override { ProjectDocument::ResetDesignData(); }
+    void TearDown() override {
+        g_UnitSystem = 1;
+        ProjectDocument::ResetDesignData();
+    }
 };
 
 } // namespace
 
 TEST_F(FigurePageTest, EveryKindFromRecordsAlone) {
     const Case cases[] = {
+        // The viewer's files carry the outlines' captions under their sheets.
+        {"structure shape",
+         ContentFigure::StructureShape,
+         {0, 1, 0, 0},
+         true,
+         {{"keijyouPara0.dxf", "主桁直角方向", {"①", "②", "③", "3.00", "1.50", "1.50"}},
+          {"keijyouAng0.dxf", "主桁方向", {"1.00", "5.00", "1.00"}}}},
+        // In the fixture's units, whatever the project's.
+        {"bearing chart",
+         ContentFigure::BearingCapacityChart,
+         {},
+         false,
+         {{"shijiryokuzu.dxf", "", {"0", "5", "50", "（ｋＮ／ｍ２）", "ｑｄ／Ｎ"}}}},
         // Three old vehicles, all wheel loads different: W3 W2 W1 W2 W3.
         {"old T-load views",
          ContentFigure::TLoadViews,
@@ -181,6 +207,7 @@ TEST_F(FigurePageTest, EveryKindFromRecordsAlone) {
     // The project's own records say otherwise: one vehicle, no crane.
     g_CalcConditions.oldTLoadVehicles = 1;
     g_CalcConditions.tLoadVehicles = 1;
+    g_UnitSystem = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FigurePage viewer;
@@ -208,12 +235,17 @@ TEST_F(FigurePageTest, EveryKindFromRecordsAlone) {
             if (!c.chart) {
                 EXPECT_GT(v.place.lineWidth, 0);
             }
-            // The same view, the viewer's with its caption last.
+            // The same view, the viewer's with its caption last, in the
+            // model or under the file's sheet.
+            EXPECT_EQ(v.drawn, p.drawn);
             std::vector<std::string> printed = pageTexts(p.model);
             EXPECT_TRUE(textsInOrder(printed, want.texts)) << joinedTexts(printed);
             if (!want.caption.empty())
                 printed.push_back(want.caption);
-            EXPECT_EQ(pageTexts(v.model), printed);
+            std::vector<std::string> viewed = pageTexts(v.model);
+            if (!v.sheetCaption.empty())
+                viewed.push_back(v.sheetCaption);
+            EXPECT_EQ(viewed, printed);
         }
     }
 }
