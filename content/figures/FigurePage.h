@@ -122,8 +122,9 @@ struct FigureRecords {
 // The project's records for a figure of check.
 FigureRecords ProjectFigureRecords(int check);
 
-// Builds the page of a request of lines lines; false when the request is not
-// answered here (nothing is drawn, the output keeps the lines blank).
+// Builds the page of a request of lines lines; false, the page empty, when
+// the request is not answered here yet (each output still draws it through
+// its own figure table).
 bool BuildFigurePage(FigurePage& page, const content::FigureRequest& request, int lines, FigureOutput output,
                      const FigureRecords& records);
 // The same on the project's records, for the check whose item is emitted.
