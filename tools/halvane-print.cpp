@@ -12,6 +12,8 @@
 // Exit status 0 on success, 1 for a project that does not load, a file that
 // cannot be written or a Qt warning, 2 for a bad command line.
 
+#include "content/blocks/Blocks.h"
+#include "content/figures/FigurePage.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -26,7 +28,7 @@
 #include "platform/qt/QtDevice.h"
 #include "print/ReportPrinting.h"
 #include "print/figures/FigureSetup.h"
-#include "print/figures/LiveLoadFigures.h"
+#include "print/figures/DeviceFigureSink.h"
 #include "print/figures/ReactionFigures.h"
 #include "print/figures/SectionForceFigures.h"
 #include "print/render/PrintFontSet.h"
@@ -211,6 +213,19 @@ int listLength(const double* positions, int capacity) {
     return n;
 }
 
+// View view of a live-load sheet's figure page (the request's variant
+// in its second number), fitted into the frame as the printed page paints it.
+FigureCall sheetView(content::ContentFigure figure, int variant, int view) {
+    return [=](halvane::draw::Device& dc, CPrintPage&, halvane::draw::Rect r) {
+        halvane::figure::FigurePage page;
+        if (!halvane::figure::ProjectFigurePage(page, {figure, {g_CurrentCheck, variant, 0, 0}}, 8,
+                                                halvane::figure::FigureOutput::Print))
+            return;
+        const halvane::figure::FigureModel& m = page.figures.at(static_cast<std::size_t>(view)).model;
+        PaintFigureOnDevice(dc, m, SheetFigureStyle(m, r));
+    };
+}
+
 struct NamedFigure {
     const char* name;
     FigureCall call;
@@ -218,20 +233,17 @@ struct NamedFigure {
 
 void addFiguresOfThePlansAndReactions(std::vector<NamedFigure>& figures) {
     const auto add = [&](const char* name, FigureCall call) { figures.push_back({name, std::move(call)}); };
-    add("PaintTLoadPlan-old", [](auto& dc, auto& page, auto r) { PaintTLoadPlan(dc, page, r, g_TLoads[0], 0); });
-    add("PaintTLoadPlan-A", [](auto& dc, auto& page, auto r) { PaintTLoadPlan(dc, page, r, g_TLoads[1], 1); });
-    add("PaintLLoadPlan-old", [](auto& dc, auto& page, auto r) { PaintLLoadPlan(dc, page, r, g_LLoads[0], 0); });
-    add("PaintLLoadPlan-A", [](auto& dc, auto& page, auto r) { PaintLLoadPlan(dc, page, r, g_LLoads[1], 1); });
-    add("PaintLLoadSection-old", [](auto& dc, auto& page, auto r) { PaintLLoadSection(dc, page, r, g_LLoads[0], 0); });
-    add("PaintLLoadSection-A", [](auto& dc, auto& page, auto r) { PaintLLoadSection(dc, page, r, g_LLoads[1], 1); });
-    add("PaintCrawlerPlan-travelling",
-        [](auto& dc, auto& page, auto r) { PaintCrawlerPlan(dc, page, r, g_CrawlerCrane, 0); });
-    add("PaintCrawlerPlan-oblique", [](auto& dc, auto& page, auto r) { PaintCrawlerPlan(dc, page, r, g_CrawlerCrane, 3); });
-    add("PaintCrawlerSection-side",
-        [](auto& dc, auto& page, auto r) { PaintCrawlerSection(dc, page, r, g_CrawlerCrane, 2); });
-    add("PaintCrawlerSection-oblique",
-        [](auto& dc, auto& page, auto r) { PaintCrawlerSection(dc, page, r, g_CrawlerCrane, 3); });
-    add("PaintTruckCraneWork", [](auto& dc, auto& page, auto r) { PaintTruckCraneWork(dc, page, r, g_TruckCrane); });
+    add("PaintTLoadPlan-old", sheetView(content::ContentFigure::TLoadPlan, 0, 0));
+    add("PaintTLoadPlan-A", sheetView(content::ContentFigure::TLoadPlan, 1, 0));
+    add("PaintLLoadPlan-old", sheetView(content::ContentFigure::LLoadViews, 0, 1));
+    add("PaintLLoadPlan-A", sheetView(content::ContentFigure::LLoadViews, 1, 1));
+    add("PaintLLoadSection-old", sheetView(content::ContentFigure::LLoadViews, 0, 2));
+    add("PaintLLoadSection-A", sheetView(content::ContentFigure::LLoadViews, 1, 2));
+    add("PaintCrawlerPlan-travelling", sheetView(content::ContentFigure::CrawlerViews, 0, 1));
+    add("PaintCrawlerPlan-oblique", sheetView(content::ContentFigure::CrawlerViews, 3, 1));
+    add("PaintCrawlerSection-side", sheetView(content::ContentFigure::CrawlerViews, 2, 2));
+    add("PaintCrawlerSection-oblique", sheetView(content::ContentFigure::CrawlerViews, 3, 2));
+    add("PaintTruckCraneWork", sheetView(content::ContentFigure::TruckCraneWork, 0, 0));
 
     const SGirderFreeLoadResult& girderFree = g_GirderResults.effect[0].freeLoads[0];
     const SGirderFreeLoadResult& girderFreeShear = g_GirderResults.effect[1].freeLoads[0];
@@ -334,17 +346,17 @@ std::string writeFigures(const std::string& dir, const std::string& project) {
         {"PaintDeadReactionAlong-symbol",
          [&](auto& dc, auto& page, auto r) { PaintDeadReactionAlong(dc, page, r, 10001, 1); }},
         {"PaintDeadReactionAlong", [&](auto& dc, auto& page, auto r) { PaintDeadReactionAlong(dc, page, r, dead[0], 0); }},
-        {"PaintTLoadFront-old", [&](auto& dc, auto& page, auto r) { PaintTLoadFront(dc, page, r, g_TLoads[0], 0); }},
-        {"PaintTLoadFront-A", [&](auto& dc, auto& page, auto r) { PaintTLoadFront(dc, page, r, g_TLoads[1], 1); }},
-        {"PaintTLoadSide-old", [&](auto& dc, auto& page, auto r) { PaintTLoadSide(dc, page, r, g_TLoads[0], 0); }},
-        {"PaintTLoadSide-A", [&](auto& dc, auto& page, auto r) { PaintTLoadSide(dc, page, r, g_TLoads[1], 1); }},
-        {"PaintLLoadSide-old", [&](auto& dc, auto& page, auto r) { PaintLLoadSide(dc, page, r, g_LLoads[0], 0); }},
-        {"PaintLLoadSide-A", [&](auto& dc, auto& page, auto r) { PaintLLoadSide(dc, page, r, g_LLoads[1], 1); }},
-        {"PaintCrawlerSide-travelling", [&](auto& dc, auto& page, auto r) { PaintCrawlerSide(dc, page, r, g_CrawlerCrane, 0); }},
-        {"PaintCrawlerSide-front", [&](auto& dc, auto& page, auto r) { PaintCrawlerSide(dc, page, r, g_CrawlerCrane, 1); }},
-        {"PaintTruckCraneFront", [&](auto& dc, auto& page, auto r) { PaintTruckCraneFront(dc, page, r, g_TruckCrane); }},
-        {"PaintTruckCraneSide", [&](auto& dc, auto& page, auto r) { PaintTruckCraneSide(dc, page, r, g_TruckCrane); }},
-        {"PaintTruckCranePlan", [&](auto& dc, auto& page, auto r) { PaintTruckCranePlan(dc, page, r, g_TruckCrane); }},
+        {"PaintTLoadFront-old", sheetView(content::ContentFigure::TLoadViews, 0, 0)},
+        {"PaintTLoadFront-A", sheetView(content::ContentFigure::TLoadViews, 1, 0)},
+        {"PaintTLoadSide-old", sheetView(content::ContentFigure::TLoadViews, 0, 1)},
+        {"PaintTLoadSide-A", sheetView(content::ContentFigure::TLoadViews, 1, 1)},
+        {"PaintLLoadSide-old", sheetView(content::ContentFigure::LLoadViews, 0, 0)},
+        {"PaintLLoadSide-A", sheetView(content::ContentFigure::LLoadViews, 1, 0)},
+        {"PaintCrawlerSide-travelling", sheetView(content::ContentFigure::CrawlerViews, 0, 0)},
+        {"PaintCrawlerSide-front", sheetView(content::ContentFigure::CrawlerViews, 1, 0)},
+        {"PaintTruckCraneFront", sheetView(content::ContentFigure::TruckCraneViews, 0, 0)},
+        {"PaintTruckCraneSide", sheetView(content::ContentFigure::TruckCraneViews, 0, 1)},
+        {"PaintTruckCranePlan", sheetView(content::ContentFigure::TruckCranePlan, 0, 0)},
     };
     static constexpr int kFigureKind[kLiveLoadKindCount] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14};
     const int girderKind = governingGirderKind();

@@ -1,9 +1,7 @@
 #include "content/figures/CraneFigure.h"
 
 #include "content/figures/SchematicSheet.h"
-#include "data/CheckState.h"
 #include "data/CommonRecords.h"
-#include "data/DesignQueries.h"
 #include "data/Numeric.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/NumericUtils.h"
@@ -16,11 +14,18 @@ namespace halvane::figure {
 
 namespace {
 
-int liveLoadCheck() { return std::clamp(g_CurrentCheck, 0, kLiveLoadCheckCount - 1); }
-
 int boundedCase(int craneCase) { return std::clamp(craneCase, 0, 3); }
 
-bool lineLoadMode() { return GetDesignSelector(4) == 1; }
+// A check without prepared cases reads every load as nothing.
+const SCrawlerLoadCase& crawlerCase(const SheetConditions& c) {
+    static const SCrawlerLoadCase kNone{};
+    return c.crawlerCase != nullptr ? *c.crawlerCase : kNone;
+}
+
+const STruckLoadCase& truckCase(const SheetConditions& c) {
+    static const STruckLoadCase kNone{};
+    return c.truckCase != nullptr ? *c.truckCase : kNone;
+}
 
 int axleCount(const STruckCrane& crane) { return std::clamp(crane.axleCount, 1, kMaxTruckAxles); }
 
@@ -61,7 +66,8 @@ std::string axleName(int i) { return "p" + std::to_string(i + 1); }
 // ---------------------------------------------------------------------------
 // Crawler crane
 
-SheetSize BuildCrawlerSide(FigureModel& m, const SCrawlerCrane&, int craneCase, bool caption) {
+SheetSize BuildCrawlerSide(FigureModel& m, const SCrawlerCrane&, int craneCase,
+                           const SheetConditions&, bool caption) {
     SchematicSheet s(m);
     const int c = boundedCase(craneCase);
     static constexpr const char* kLabels[] = {"q", "　q(z)", "qi", "　qi(z)"};
@@ -84,10 +90,11 @@ SheetSize BuildCrawlerSide(FigureModel& m, const SCrawlerCrane&, int craneCase, 
     return {750, 350};
 }
 
-SheetSize BuildCrawlerPlan(FigureModel& m, const SCrawlerCrane& crane, int craneCase, bool caption) {
+SheetSize BuildCrawlerPlan(FigureModel& m, const SCrawlerCrane& crane, int craneCase,
+                           const SheetConditions& conditions, bool caption) {
     SchematicSheet s(m);
     const int c = boundedCase(craneCase);
-    const bool lines = lineLoadMode();
+    const bool lines = conditions.crawlerLines;
     for (int y : {470, 210}) {
         if (lines) {
             s.Line(150, y, 550, y);
@@ -102,7 +109,7 @@ SheetSize BuildCrawlerPlan(FigureModel& m, const SCrawlerCrane& crane, int crane
     }
     s.Dimension(kDimensionLeft, 100, SchematicSheet::Fixed(crane.shoeSpacing, 2), 150, 470, 150, 210);
 
-    const SCrawlerLoadCase& lc = g_CrawlerLoadCases[liveLoadCheck()];
+    const SCrawlerLoadCase& lc = crawlerCase(conditions);
     const double length = c == 1 ? lc[2] : c == 3 ? lc[9] : crane.tumblerDistance;
     const int y = lines ? 210 : 190;
     s.Dimension(kDimensionBelow, 100, SchematicSheet::Fixed(length, 2), 150, y, 550, y);
@@ -114,11 +121,12 @@ SheetSize BuildCrawlerPlan(FigureModel& m, const SCrawlerCrane& crane, int crane
     return {750, 550};
 }
 
-SheetSize BuildCrawlerSection(FigureModel& m, const SCrawlerCrane&, int craneCase, bool caption) {
+SheetSize BuildCrawlerSection(FigureModel& m, const SCrawlerCrane&, int craneCase,
+                              const SheetConditions& conditions, bool caption) {
     SchematicSheet s(m);
     const int c = boundedCase(craneCase);
-    const bool lines = lineLoadMode();
-    const SCrawlerLoadCase& lc = g_CrawlerLoadCases[liveLoadCheck()];
+    const bool lines = conditions.crawlerLines;
+    const SCrawlerLoadCase& lc = crawlerCase(conditions);
     // Two tracks of one load, or q1 and q2 apart; "(z)" where the loads are
     // per unit length across the track.
     const bool perWidth = c == 1 || c == 3;
@@ -171,13 +179,14 @@ SheetSize BuildTruckCraneFront(FigureModel& m, const STruckCrane& crane, bool ca
     return {180, 300};
 }
 
-SheetSize BuildTruckCraneSide(FigureModel& m, const STruckCrane& crane, bool caption) {
+SheetSize BuildTruckCraneSide(FigureModel& m, const STruckCrane& crane, const SheetConditions& conditions,
+                              bool caption) {
     SchematicSheet s(m);
     const int n = axleCount(crane);
     int x[kMaxTruckAxles];
     placeAxles(crane, n, 30, 800, 770, x);
 
-    const STruckLoadCase& lc = g_TruckLoadCases[liveLoadCheck()];
+    const STruckLoadCase& lc = truckCase(conditions);
     double largest = 0.0;
     for (int i = 0; i < n; ++i)
         largest = std::max(largest, lc[i]);

@@ -2,7 +2,6 @@
 
 #include "content/figures/SchematicSheet.h"
 #include "data/CommonRecords.h"
-#include "data/DesignQueries.h"
 
 #include <algorithm>
 #include <string>
@@ -17,7 +16,9 @@ int boundedVariant(int variant) { return std::clamp(variant, 0, kTLoadRecordCoun
 
 // 1 one vehicle, 2 two, 3 over the whole width; a value the conditions
 // cannot hold is read as the nearest one.
-int vehicleCount(int variant) { return std::clamp(GetDesignSelector(variant == 0 ? 11 : 12), 1, 3); }
+int vehicleCount(const SheetConditions& c, int variant) {
+    return std::clamp(variant == 0 ? c.oldVehicles : c.vehicles, 1, 3);
+}
 
 struct PairLoad {
     std::string label;
@@ -69,12 +70,13 @@ void axlePair(SchematicSheet& s, int rearX, int frontX, int y) {
 
 } // namespace
 
-SheetSize BuildTLoadFront(FigureModel& m, const STLoad& load, int variant, bool caption) {
+SheetSize BuildTLoadFront(FigureModel& m, const STLoad& load, int variant,
+                          const SheetConditions& conditions, bool caption) {
     SchematicSheet s(m);
     variant = boundedVariant(variant);
     const bool old = variant == 0;
-    const int vehicles = vehicleCount(variant);
-    const int p = std::clamp(ClassifyTLoadPattern(variant), 0, 3);
+    const int vehicles = vehicleCount(conditions, variant);
+    const int p = std::clamp(conditions.tLoadPattern[variant], 0, 3);
 
     const bool wide = vehicles == 3;
     const int right = wide ? 750 : 640;
@@ -112,12 +114,13 @@ SheetSize BuildTLoadFront(FigureModel& m, const STLoad& load, int variant, bool 
     return {right, 450};
 }
 
-SheetSize BuildTLoadSide(FigureModel& m, const STLoad& load, int variant, bool caption) {
+SheetSize BuildTLoadSide(FigureModel& m, const STLoad& load, int variant,
+                         const SheetConditions& conditions, bool caption) {
     SchematicSheet s(m);
     variant = boundedVariant(variant);
     s.Line(40, kDeckY, 480, kDeckY);
     if (variant == 0) {
-        const bool wide = vehicleCount(0) == 3;
+        const bool wide = vehicleCount(conditions, 0) == 3;
         const int first = wide ? 0 : 1;
         const int last = wide ? 2 : 1;
         SheetPoint axles[6];
@@ -146,7 +149,8 @@ SheetSize BuildTLoadSide(FigureModel& m, const STLoad& load, int variant, bool c
     return {520, 450};
 }
 
-SheetSize BuildTLoadPlan(FigureModel& m, const STLoad& load, int variant, bool caption) {
+SheetSize BuildTLoadPlan(FigureModel& m, const STLoad& load, int variant,
+                         const SheetConditions&, bool caption) {
     SchematicSheet s(m);
     variant = boundedVariant(variant);
     if (variant == 0) {
@@ -190,7 +194,8 @@ void smallLabel(SchematicSheet& s, int x, int y, std::string_view text) {
 
 } // namespace
 
-SheetSize BuildLLoadSide(FigureModel& m, const SLLoad&, int variant, bool caption) {
+SheetSize BuildLLoadSide(FigureModel& m, const SLLoad&, int variant,
+                         const SheetConditions&, bool caption) {
     SchematicSheet s(m);
     s.LoadBlock(100, 100, 100, 160, 500, 100, 500, 160, Head::Down, 20);
     const double height = s.SetTextHeight(s.TextHeight() * 0.65);
@@ -211,7 +216,8 @@ SheetSize BuildLLoadSide(FigureModel& m, const SLLoad&, int variant, bool captio
     return {550, 300};
 }
 
-SheetSize BuildLLoadPlan(FigureModel& m, const SLLoad& load, int variant, bool caption) {
+SheetSize BuildLLoadPlan(FigureModel& m, const SLLoad& load, int variant,
+                         const SheetConditions&, bool caption) {
     SchematicSheet s(m);
     const bool old = variant == 0;
     // The road is outlined, not filled: a filled solid would hide the zone
@@ -255,7 +261,8 @@ SheetSize BuildLLoadPlan(FigureModel& m, const SLLoad& load, int variant, bool c
     return {550, 450};
 }
 
-SheetSize BuildLLoadSection(FigureModel& m, const SLLoad&, int variant, bool caption) {
+SheetSize BuildLLoadSection(FigureModel& m, const SLLoad&, int variant,
+                            const SheetConditions&, bool caption) {
     SchematicSheet s(m);
     const bool old = variant == 0;
     struct Strip {

@@ -1,6 +1,8 @@
 #include "print/figures/DeviceFigureSink.h"
 
 #include "content/figures/GuideDash.h"
+#include "content/figures/SchematicSheet.h"
+#include "print/render/PrintFontSet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,4 +115,21 @@ void PaintFigureOnDevice(halvane::draw::Device& dc, const halvane::figure::Figur
                          const DeviceFigureStyle& style) {
     DeviceFigureSink sink(dc, style);
     halvane::figure::DrawFigure(model, sink);
+}
+
+DeviceFigureStyle SheetFigureStyle(const halvane::figure::FigureModel& model, halvane::draw::Rect rect) {
+    const halvane::figure::TextBox box = halvane::figure::ModelExtent(model);
+    const double width = box.right - box.left;
+    const double height = box.top - box.bottom;
+    DeviceFigureStyle style;
+    style.face = kGothicFace;   // the face of every printed figure's labels
+    const double across = width > 0 ? (rect.right - rect.left) / width : 0.0;
+    const double down = height > 0 ? (rect.bottom - rect.top) / height : 0.0;
+    style.scale = std::min(across > 0 ? across : down, down > 0 ? down : across);
+    // Centred in the frame.
+    style.originX = static_cast<int>(
+        std::lround((rect.left + rect.right) / 2.0 - style.scale * (box.left + box.right) / 2.0));
+    style.originY = static_cast<int>(
+        std::lround((rect.top + rect.bottom) / 2.0 + style.scale * (box.bottom + box.top) / 2.0));
+    return style;
 }

@@ -44,3 +44,8 @@ private:
 // Draws the whole model; the device's font, pen and brush are as before.
 void PaintFigureOnDevice(halvane::draw::Device& dc, const halvane::figure::FigureModel& model,
                          const DeviceFigureStyle& style);
+
+// How a model lies in a printed frame: the box of all it draws scaled to
+// fit, the same scale both ways, centred, its labels in the printed
+// figures' face.
+DeviceFigureStyle SheetFigureStyle(const halvane::figure::FigureModel& model, halvane::draw::Rect rect);

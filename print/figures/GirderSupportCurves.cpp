@@ -5,7 +5,7 @@
 #include "print/figures/ReactionFigures.h"
 
 #include "content/figures/GirderSupportFigure.h"
-#include "print/figures/LiveLoadFigures.h"
+#include "print/figures/DeviceFigureSink.h"
 
 void PaintGirderSupportSectionForce(halvane::draw::Device& dc, CPrintPage&, halvane::draw::Rect rect,
                                     const double (*loads)[3], int effect, int segment, int count, int supportCase) {

@@ -14,7 +14,8 @@ using halvane::figure::ReactionFigureInput;
 
 Rect ReactionFigureRect(Device& dc, CPrintPage& page, Rect rect, const ReactionFigureInput& input) {
     const int frameBottom = rect.bottom;
-    rect.bottom = rect.top + page.MmToDeviceY(kReactionFigureHeightMm);
+    // Never past the frame: its caption stands under it.
+    rect.bottom = std::min(rect.top + page.MmToDeviceY(kReactionFigureHeightMm), frameBottom);
     if (input.influence && input.loadCount > 0) {
         // The beam's foot stands a millimetre above the frame's bottom.
         const int room = frameBottom - InfluenceReach(dc, page) + page.MmToDeviceY(1);

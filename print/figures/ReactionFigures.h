@@ -12,7 +12,7 @@ struct SGirderCaseRecord;
 struct SGirderFreeLoadResult;
 struct SPileFreeLoadResult;
 
-// The reaction figures stand in the caller's rectangle cut to 38 mm high;
+// The reaction figures stand in the caller's rectangle cut to 38 mm high (never past its bottom);
 // a figure with an influence line stands higher where the line and its
 // ordinates' labels would reach past the rectangle's bottom (into the
 // caption under the frame).

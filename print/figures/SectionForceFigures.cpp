@@ -9,7 +9,6 @@
 #include "print/figures/BeamFigure.h"
 #include "content/figures/BeamLoadFigures.h"
 #include "print/figures/DeviceFigureSink.h"
-#include "print/figures/LiveLoadFigures.h"
 #include "print/render/PrintPage.h"
 #include "content/sections/ListingKinds.h"
 

@@ -2,9 +2,8 @@
 
 #include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
-#include "content/figures/BearingChartFigure.h"
+#include "content/figures/FigurePage.h"
 #include "content/figures/FigureRequests.h"
-#include "content/figures/ShapeFigure.h"
 #include "content/sections/GirderLiveContent.h"
 #include "content/sections/GirderSupportContent.h"
 #include "content/sections/ListingKinds.h"
@@ -19,7 +18,6 @@
 #include "print/figures/BeamFigure.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
-#include "print/figures/LiveLoadFigures.h"
 #include "print/figures/ReactionFigures.h"
 #include "print/figures/SectionForceFigures.h"
 #include "print/figures/ShapeOutline.h"
@@ -28,50 +26,12 @@
 #include "print/sections/PrintItemTable.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
-
-// The outlines across (and along) the main girders in frames of twelve
-// lines, captioned on the line below.
-void paintStructureShape(PrintItemContext& c, const content::FigureRequest& request) {
-    const int check = request.args[0];
-    const bool along = request.args[1] != 0;
-    constexpr int kFrameLines = 12;
-    halvane::draw::Rect across{};
-    halvane::draw::Rect alongFrame{};
-    {
-        // The frames hold the drawings on the figure font set and pen; both
-        // go back at the end of this block, before the captions.
-        FigureSetup figure(c.dc, FigureSetup::kFigureSize, FigureSetup::kShapeFigureSize);
-        const int top = *c.y;
-        across = c.page.TakeTextRect(c.page.GetColumnX(12), c.y, 35, kFrameLines);
-        if (along) {
-            *c.y = top;
-            alongFrame = c.page.TakeTextRect(c.page.GetColumnX(53), c.y, 33, kFrameLines);
-        }
-        // The viewer's outlines of the check, scaled into the frames.
-        const auto paint = [&c](const halvane::figure::FigureModel& model, halvane::draw::Rect frame) {
-            DeviceFigureStyle style;
-            if (FitShapeFigure(model, frame, style))
-                PaintFigureOnDevice(c.dc, model, style);
-        };
-        halvane::figure::FigureModel model;
-        if (halvane::figure::BuildShapeAcross(model, g_ShapeData, halvane::figure::ReportShapeAcrossOptions(check)))
-            paint(model, across);
-        if (along &&
-            halvane::figure::BuildShapeAlong(model, g_ShapeData, halvane::figure::ReportShapeAlongOptions(g_ShapeData)))
-            paint(model, alongFrame);
-    }
-    constexpr int kCentredBelow = 32;
-    c.page.PrintLineLabel(c.dc, across.left, across.bottom, across.right, across.bottom, "主桁直角方向", kCentredBelow,
-                          0, 1);
-    if (along)
-        c.page.PrintLineLabel(c.dc, alongFrame.left, alongFrame.bottom, alongFrame.right, alongFrame.bottom,
-                              "主桁方向", kCentredBelow, 0, 1);
-}
 
 // The main-girder reaction figures: a frame drawn on the figure font set,
 // captioned centred under its bottom edge. The item's next block starts on
@@ -322,26 +282,6 @@ void paintGirderSupportCase(PrintItemContext& c, const content::FigureRequest& r
                           1);
 }
 
-constexpr int kBearingChartColumns = 70;
-
-// The tip bearing of a diaphragm wall in sand, from the left of column 16,
-// the axes' corner 20 mm in and 40 mm down.
-void paintBearingCapacityChart(PrintItemContext& c, int lines) {
-    CPrintPage& p = c.page;
-    int y = *c.y;
-    const halvane::draw::Rect r = p.TakeTextRect(c.x16, &y, kBearingChartColumns, lines);
-    halvane::figure::FigureModel chart;
-    halvane::figure::BuildBearingCapacityChart(chart, g_UnitSystem == 1);
-    DeviceFigureStyle style;
-    style.scale = p.MmToDeviceX(10) / 10.0;
-    style.originX = r.left + p.MmToDeviceX(20);
-    style.originY = r.top + p.MmToDeviceX(40);
-    style.headLength = p.MmToDeviceXReal(1.5);
-    style.headHalfWidth = p.MmToDeviceXReal(0.5);
-    style.face = "ＭＳ ゴシック";
-    PaintFigureOnDevice(c.dc, chart, style);
-}
-
 // A floor-system case: its loading and its section-force curve in two
 // frames at column 12, captioned under the second.
 void paintFloorLiveCase(PrintItemContext& c, const content::Block& block) {
@@ -416,120 +356,68 @@ void paintFreeLoadReaction(PrintItemContext& c, const content::FigureRequest& re
     c.page.PrintLineLabel(c.dc, rect.left, rect.bottom, rect.right, rect.bottom, "主桁直角方向", kCaptionBelow, 0, 1);
 }
 
-// ---- the live-load data sheets' vehicles and cranes
+// How a figure's model lies in its frame; false when it cannot be fitted.
+bool frameStyle(const CPrintPage& page, const halvane::figure::PageFigure& f, const halvane::draw::Rect& r,
+                DeviceFigureStyle& style) {
+    using halvane::figure::FrameFit;
+    switch (f.frame.fit) {
+    case FrameFit::Sheet: style = SheetFigureStyle(f.model, r); return true;
+    case FrameFit::Outline: return FitShapeFigure(f.model, r, style);
+    case FrameFit::Millimetres:
+        style.scale = page.MmToDeviceX(10) / 10.0;
+        style.originX = r.left + page.MmToDeviceX(static_cast<int>(f.frame.originMm.x));
+        style.originY = r.top + page.MmToDeviceX(static_cast<int>(f.frame.originMm.y));
+        style.headLength = page.MmToDeviceXReal(f.frame.headLengthMm);
+        style.headHalfWidth = page.MmToDeviceXReal(f.frame.headHalfWidthMm);
+        style.face = kGothicFace;
+        return true;
+    }
+    return false;
+}
 
-// One figure of a sheet: the line of its top counted from the block's first,
-// its column, size in characters and lines, and the caption on the line
-// under it (none: nullptr).
-struct Frame {
-    int line;
-    int column;
-    int width;
-    int height;
-    const char* caption;
-};
-
-// Reserves each frame, draws figure i in frame i with the figure fonts and
-// pen (paint(page, i, rect)) and captions it below.
-template <typename PaintFn>
-void paintFrames(PrintItemContext& c, std::initializer_list<Frame> frames, PaintFn paint) {
+// Reserves each figure's frame, paints its model into it on the page's
+// figure fonts, and captions it centred on the line below: each after its
+// figure on the figure fonts, or all after the figures on the page's font.
+void paintFigurePage(PrintItemContext& c, const halvane::figure::FigurePage& page) {
+    using halvane::figure::FrameFonts;
     constexpr int kCentredBelow = 32;
-    halvane::draw::Rect rects[3] = {};
-    int n = 0;
-    for (const Frame& f : frames) {
+    std::vector<halvane::draw::Rect> rects;
+    rects.reserve(page.figures.size());
+    for (const halvane::figure::PageFigure& f : page.figures) {
         int y = *c.y;
-        c.page.AdvanceLines(&y, f.line);
-        rects[n++] = c.page.TakeTextRect(c.page.GetColumnX(f.column), &y, f.width, f.height);
+        c.page.AdvanceLines(&y, f.frame.line);
+        rects.push_back(c.page.TakeTextRect(c.page.GetColumnX(f.frame.column), &y, f.frame.width, f.frame.height));
     }
-    FigureSetup setup(c.dc);
-    int i = 0;
-    for (const Frame& f : frames) {
+    const auto caption = [&](CPrintPage& on, std::size_t i) {
         const halvane::draw::Rect& r = rects[i];
-        paint(setup.page(), i, r);
-        if (f.caption != nullptr)
-            setup.page().PrintLineLabel(c.dc, r.left, r.bottom, r.right, r.bottom, f.caption, kCentredBelow, 0, 1);
-        ++i;
+        const std::string& text = page.figures[i].frame.caption;
+        if (!text.empty())
+            on.PrintLineLabel(c.dc, r.left, r.bottom, r.right, r.bottom, text, kCentredBelow, 0, 1);
+    };
+    {
+        std::optional<FigureSetup> setup;
+        if (page.fonts == FrameFonts::Figure)
+            setup.emplace(c.dc);
+        else if (page.fonts == FrameFonts::Outline)
+            setup.emplace(c.dc, FigureSetup::kFigureSize, FigureSetup::kShapeFigureSize);
+        for (std::size_t i = 0; i < page.figures.size(); ++i) {
+            const halvane::figure::PageFigure& f = page.figures[i];
+            DeviceFigureStyle style;
+            if (f.drawn && frameStyle(c.page, f, rects[i], style))
+                PaintFigureOnDevice(c.dc, f.model, style);
+            if (!page.captionsInPageFont)
+                caption(setup ? setup->page() : c.page, i);
+        }
     }
+    if (page.captionsInPageFont)
+        for (std::size_t i = 0; i < page.figures.size(); ++i)
+            caption(c.page, i);
 }
 
-template <typename Record>
-using SpecPainter = int (*)(halvane::draw::Device&, CPrintPage&, halvane::draw::Rect, const Record&, int);
-using CranePainter = int (*)(halvane::draw::Device&, CPrintPage&, halvane::draw::Rect, const STruckCrane&);
-
-constexpr SpecPainter<STLoad> kTLoadViews[] = {PaintTLoadFront, PaintTLoadSide};
-constexpr SpecPainter<SLLoad> kLLoadViews[] = {PaintLLoadSide, PaintLLoadPlan, PaintLLoadSection};
-constexpr SpecPainter<SCrawlerCrane> kCrawlerViews[] = {PaintCrawlerSide, PaintCrawlerPlan, PaintCrawlerSection};
-constexpr CranePainter kTruckCraneViews[] = {PaintTruckCraneFront, PaintTruckCraneSide};
-
-// The truck crane's frames widen with its axles, at least one.
-int truckAxles() { return std::clamp(g_TruckCrane.axleCount, 1, kMaxTruckAxles); }
-
-void paintSpecFigure(PrintItemContext& c, const content::Block& block) {
-    using content::ContentFigure;
-    const content::FigureRequest& r = block.figure;
-    // The vehicle views and the T-loads' plans take the block's lines (an
-    // A/B plan four of them) and are captioned on the blank line the sheet
-    // leaves under them; the other figures hold their captions.
-    const int height = block.count;
-    constexpr int kABPlanHeight = 4;
-    const int t = std::clamp(r.args[1], 0, kTLoadRecordCount - 1);
-    const int s = std::clamp(r.args[1], 0, kLLoadRecordCount - 1);
-    const int state = std::clamp(r.args[1], 0, 3);
-    const auto tLoad = [&](CPrintPage& fp, int i, halvane::draw::Rect rect) {
-        kTLoadViews[i](c.dc, fp, rect, g_TLoads[t], t);
-    };
-    const auto lLoad = [&](CPrintPage& fp, int i, halvane::draw::Rect rect) {
-        kLLoadViews[i](c.dc, fp, rect, g_LLoads[s], s);
-    };
-    const auto crawler = [&](CPrintPage& fp, int i, halvane::draw::Rect rect) {
-        kCrawlerViews[i](c.dc, fp, rect, g_CrawlerCrane, state);
-    };
-    const auto truckCrane = [&](CPrintPage& fp, int i, halvane::draw::Rect rect) {
-        kTruckCraneViews[i](c.dc, fp, rect, g_TruckCrane);
-    };
-    switch (r.figure) {
-    case ContentFigure::TLoadViews:
-        paintFrames(c, {{0, 12, 34, height, "正面図"}, {0, 56, 27, height, "側面図"}}, tLoad);
-        return;
-    case ContentFigure::TLoadPlan:
-        paintFrames(c, {{0, 12, 40, t == 0 ? height : kABPlanHeight, "平面図"}},
-                    [&](CPrintPage& fp, int, halvane::draw::Rect rect) {
-            PaintTLoadPlan(c.dc, fp, rect, g_TLoads[t], t);
-        });
-        return;
-    case ContentFigure::LLoadViews:
-        paintFrames(c, {{0, 12, 30, 4, "側面図"}, {6, 12, 30, 7, "平面図"}, {6, 45, 20, 7, "断面図"}}, lLoad);
-        return;
-    case ContentFigure::CrawlerViews:
-        paintFrames(c, {{0, 12, 30, 4, "側面図"}, {5, 12, 30, 9, "平面図"}, {5, 45, 20, 9, "断面図"}}, crawler);
-        return;
-    case ContentFigure::TruckCraneViews:
-        paintFrames(c, {{0, 12, 8, height, "正面図"}, {0, 28, 8 * truckAxles() + 4, height, "側面図"}}, truckCrane);
-        return;
-    case ContentFigure::TruckCranePlan:
-        paintFrames(c, {{0, 12, 8 * truckAxles() + 14, height - 1, "平面図"}},
-                    [&](CPrintPage& fp, int, halvane::draw::Rect rect) {
-                        PaintTruckCranePlan(c.dc, fp, rect, g_TruckCrane);
-                    });
-        return;
-    case ContentFigure::TruckCraneWork:
-        // Uncaptioned: the sheet's title names it.
-        paintFrames(c, {{0, 20, 60, block.count, nullptr}}, [&](CPrintPage& fp, int, halvane::draw::Rect rect) {
-            PaintTruckCraneWork(c.dc, fp, rect, g_TruckCrane);
-        });
-        return;
-    default: return;
-    }
-}
-
-} // namespace
-
-void PaintContentFigure(PrintItemContext& c, const content::Block& block) {
-    const int top = *c.y;
+// The figures not yet answered by a figure page.
+void paintRequestedFigure(PrintItemContext& c, const content::Block& block) {
     switch (block.figure.figure) {
-    case content::ContentFigure::StructureShape: paintStructureShape(c, block.figure); break;
     case content::ContentFigure::None: break;
-    case content::ContentFigure::BearingCapacityChart: paintBearingCapacityChart(c, block.count); break;
     case content::ContentFigure::FloorLiveCase: paintFloorLiveCase(c, block); break;
     case content::ContentFigure::FreeLoadAcross: paintFreeLoadAcross(c, block.figure); break;
     case content::ContentFigure::FreeLoadReaction: paintFreeLoadReaction(c, block.figure, block.count); break;
@@ -540,20 +428,25 @@ void PaintContentFigure(PrintItemContext& c, const content::Block& block) {
     case content::ContentFigure::FreeReactionInfluence: paintFreeReactionInfluence(c, block.figure); break;
     case content::ContentFigure::FreeReactionAlong: paintFreeReactionAlong(c, block.figure, block.count); break;
     case content::ContentFigure::PileReactionFree: paintPileReactionFree(c, block.figure); break;
-    case content::ContentFigure::TLoadViews:
-    case content::ContentFigure::TLoadPlan:
-    case content::ContentFigure::LLoadViews:
-    case content::ContentFigure::CrawlerViews:
-    case content::ContentFigure::TruckCraneViews:
-    case content::ContentFigure::TruckCranePlan:
-    case content::ContentFigure::TruckCraneWork: paintSpecFigure(c, block); break;
     case content::ContentFigure::GirderLiveReaction:
     case content::ContentFigure::GirderLiveLoadAlong:
     case content::ContentFigure::GirderLiveForceAlong: paintGirderLiveFigure(c, block); break;
     case content::ContentFigure::DeadLoadReactionPair: paintDeadLoadPair(c, block.figure); break;
     case content::ContentFigure::PileDeadReactionInfluence: paintPileDeadInfluence(c, block.figure); break;
     case content::ContentFigure::GirderSupportCase: paintGirderSupportCase(c, block.figure); break;
+    default: break;
     }
+}
+
+} // namespace
+
+void PaintContentFigure(PrintItemContext& c, const content::Block& block) {
+    const int top = *c.y;
+    halvane::figure::FigurePage page;
+    if (halvane::figure::ProjectFigurePage(page, block.figure, block.count, halvane::figure::FigureOutput::Print))
+        paintFigurePage(c, page);
+    else
+        paintRequestedFigure(c, block);
     // The figure takes its lines whatever it drew, as the count says.
     *c.y = top;
     c.page.AdvanceLines(c.y, block.count);

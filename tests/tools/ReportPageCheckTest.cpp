@@ -132,24 +132,6 @@ bool continuesFormula(std::string_view text) {
     return at != std::string_view::npos && text.substr(at).rfind("＝", 0) == 0;
 }
 
-// Overlaps known and left to the figures' own label rule, which is to take
-// the caption in: a figure caption printed over the labels of its figure.
-struct KnownOverlap {
-    const char* caption;
-    const char* reason;
-};
-constexpr KnownOverlap kKnownOverlaps[] = {
-    {"主桁直角方向", "the printed reaction-influence caption is not yet in the figure's label rule"},
-};
-
-bool knownOverlap(const std::string& a, const std::string& b) {
-    for (const KnownOverlap& k : kKnownOverlaps) {
-        if (a == k.caption || b == k.caption)
-            return true;
-    }
-    return false;
-}
-
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
@@ -244,7 +226,7 @@ void ReportPageCheckTest::checkSheet(const RecordingDevice& dc, const CPrintFont
             const Box& b = texts[j].box;
             const int across = std::min(a.right, b.right) - std::max(a.left, b.left);
             const int down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-            if (across > kSlack && down > kSlack && !knownOverlap(texts[i].call->text, texts[j].call->text))
+            if (across > kSlack && down > kSlack)
                 tell(m_overlaps, where + "\"" + texts[i].call->text + "\" over \"" + texts[j].call->text + "\"");
         }
     }

@@ -8,7 +8,7 @@
 #include "data/UnitSystem.h"
 #include "print/sections/ContentPainter.h"
 #include "print/sections/PrintItemTable.h"
-#include "report/figures/BearingCapacityChart.h"
+#include "tests/support/SheetViews.h"
 #include "tests/print/render/RenderTestSupport.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/support/PlacedTexts.h"
@@ -22,6 +22,10 @@
 #include <vector>
 
 using halvane::figure::FigureModel;
+
+using testsupport::sheet::DrawBearingCapacityChart;
+using testsupport::sheet::DrawShapeAcross;
+using testsupport::sheet::DrawShapeAlong;
 
 namespace {
 

@@ -68,15 +68,9 @@ TextBox glyphsOf(const PlacedText& t) {
 }
 
 // "text" for each text a segment runs through.
-std::vector<std::string> crossings(const std::vector<PlacedText>& texts, const std::vector<Segment>& segments,
-                                   bool printed) {
+std::vector<std::string> crossings(const std::vector<PlacedText>& texts, const std::vector<Segment>& segments) {
     std::vector<std::string> out;
     for (const PlacedText& t : texts) {
-        // Known and left to the caption's own placement, which is to join
-        // the figure's label rule: the printed reaction-influence caption
-        // with a line of its figure through it.
-        if (printed && t.text == "主桁直角方向")
-            continue;
         const TextBox ink = glyphsOf(t);
         for (const Segment& s : segments) {
             if (SegmentCrossesBox(s.a, s.b, ink)) {
@@ -211,7 +205,7 @@ TEST_P(FigureLabelCollisionTest, ViewerFiguresKeepTheirLabelsApart) {
             ++figures;
             for (const std::string& o : overlaps(texts))
                 ADD_FAILURE() << c.text << ": " << o;
-            for (const std::string& o : crossings(texts, segments, false))
+            for (const std::string& o : crossings(texts, segments))
                 ADD_FAILURE() << c.text << ": " << o;
             texts.clear();
             segments.clear();
@@ -266,7 +260,7 @@ TEST_P(FigureLabelCollisionTest, PrintedFiguresKeepTheirLabelsApart) {
                                   figureTexts += static_cast<int>(texts.size());
                                   for (const std::string& o : overlaps(texts))
                                       ADD_FAILURE() << "entry " << entry << ": " << o;
-                                  for (const std::string& o : crossings(texts, segments, true))
+                                  for (const std::string& o : crossings(texts, segments))
                                       ADD_FAILURE() << "entry " << entry << ": " << o;
                               });
     EXPECT_GT(figureTexts, 0);

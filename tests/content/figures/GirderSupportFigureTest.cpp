@@ -14,7 +14,7 @@
 #include "data/UnitSystem.h"
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/FigureSetup.h"
-#include "print/figures/LiveLoadFigures.h"
+#include "print/figures/DeviceFigureSink.h"
 #include "print/figures/ReactionFigures.h"
 #include "report/figures/GirderSupportFigures.h"
 #include "tests/report/figures/DxfTestSupport.h"

@@ -1,12 +1,13 @@
 // The live-load views (T-load, L-load, crawler crane, truck crane) drawn
-// from one geometry: the viewer's DXF figure and the printed figure make the
-// same lines, fills and texts at the same places of the model, for the old
-// and the A/B live loads, in both unit systems; no two labels overprint, and
-// the printed view stays in its frame.
+// from one geometry: the figure pages of both outputs hold the same model
+// (the printed one less its caption), the viewer's DXF figure and the
+// printed figure make the same lines, fills and texts at the same places of
+// the model, for the old and the A/B live loads, in both unit systems; no
+// two labels overprint, and the printed view stays in its frame.
 
-#include "content/figures/CraneFigure.h"
+#include "content/blocks/Blocks.h"
+#include "content/figures/FigurePage.h"
 #include "content/figures/SchematicSheet.h"
-#include "content/figures/VehicleFigure.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -15,16 +16,14 @@
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
-#include "print/figures/LiveLoadFigures.h"
-#include "report/figures/CraneFigures.h"
-#include "report/figures/VehicleFigures.h"
+#include "report/figures/SheetFigureFile.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/support/RecordingFigureSink.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -37,9 +36,10 @@ using halvane::figure::SheetSize;
 
 namespace {
 
-using Build = std::function<SheetSize(FigureModel&, bool caption)>;
-using Viewer = std::function<FigureStatus(std::string& path, const std::string& folder)>;
-using Printer = std::function<void(halvane::draw::Device&, CPrintPage&, Rect)>;
+using content::ContentFigure;
+using halvane::figure::FigureOutput;
+using halvane::figure::FigurePage;
+using halvane::figure::FigureRecords;
 
 std::string xy(double x, double y) {
     char buffer[64];
@@ -157,43 +157,59 @@ protected:
         DxfTest::TearDown();
     }
 
-    // One view, both outputs, both unit systems.
-    void expectOneDrawing(const std::string& name, const Build& build, const Viewer& viewer, const Printer& print) {
+    // Every view of one request's pages, both outputs, both unit systems.
+    void expectOneDrawing(const std::string& name, ContentFigure figure, std::array<int, 4> args,
+                          const FigureRecords& records) {
         SCOPED_TRACE(name);
         for (const int units : {1, 0}) {
             SCOPED_TRACE(units);
             g_UnitSystem = units;
-            FigureModel viewed;
-            build(viewed, true);
-            EXPECT_EQ(testsupport::OverlappingTexts(viewed), std::vector<std::string>{});
-            recordDrawings();
-            std::string path;
-            ASSERT_EQ(viewer(path, folder), FigureStatus::Written);
-            EXPECT_EQ(drawnDxf(calls), expectedDxf(viewed));
+            FigurePage viewerPage;
+            FigurePage printPage;
+            ASSERT_TRUE(halvane::figure::BuildFigurePage(viewerPage, {figure, args}, 8, FigureOutput::Viewer, records));
+            ASSERT_TRUE(halvane::figure::BuildFigurePage(printPage, {figure, args}, 8, FigureOutput::Print, records));
+            ASSERT_EQ(viewerPage.figures.size(), printPage.figures.size());
+            for (std::size_t f = 0; f < viewerPage.figures.size(); ++f) {
+                SCOPED_TRACE(viewerPage.figures[f].file);
+                expectOneView(viewerPage.figures[f], printPage.figures[f]);
+            }
+        }
+    }
 
-            // The printed view is the same model less its caption.
-            FigureModel printed;
-            build(printed, false);
-            std::vector<std::string> withCaption = testsupport::RecordFigure(viewed);
-            const std::vector<std::string> without = testsupport::RecordFigure(printed);
-            ASSERT_LE(without.size(), withCaption.size());
-            EXPECT_EQ(std::vector<std::string>(withCaption.begin(), withCaption.begin() + without.size()), without);
-            for (std::size_t i = without.size(); i < withCaption.size(); ++i)
-                EXPECT_EQ(withCaption[i].rfind("text ", 0), 0u) << withCaption[i];
+    void expectOneView(const halvane::figure::PageFigure& viewer, const halvane::figure::PageFigure& print) {
+        const FigureModel& viewed = viewer.model;
+        EXPECT_EQ(testsupport::OverlappingTexts(viewed), std::vector<std::string>{});
+        recordDrawings();
+        std::string path;
+        ASSERT_EQ(WriteSheetFigure(path, folder, "a.dxf", viewed, viewer.sheet), FigureStatus::Written);
+        EXPECT_EQ(drawnDxf(calls), expectedDxf(viewed));
 
-            halvane::draw::RecordingDevice dc{halvane::draw::PageMetrics{600, 600}};
-            FigureSetup setup{dc};
-            const Rect rect{1000, 1000, 1000 + 1417, 1000 + 472};   // 60 by 20 mm
-            print(dc, setup.page(), rect);
-            EXPECT_EQ(drawnDevice(dc), expectedDevice(printed, dc, SheetFigureStyle(printed, rect)));
-            for (const auto& c : dc.Calls()) {
-                if (c.kind == CallKind::Text)
-                    continue;
-                for (const auto& p : c.points) {
-                    EXPECT_TRUE(p.x >= rect.left - 1 && p.x <= rect.right + 1 && p.y >= rect.top - 1 &&
-                                p.y <= rect.bottom + 1)
-                        << p.x << "," << p.y;
-                }
+        // The printed view is the same model less its caption.
+        const FigureModel& printed = print.model;
+        EXPECT_EQ(print.file, viewer.file);
+        std::vector<std::string> withCaption = testsupport::RecordFigure(viewed);
+        const std::vector<std::string> without = testsupport::RecordFigure(printed);
+        ASSERT_LE(without.size(), withCaption.size());
+        EXPECT_EQ(std::vector<std::string>(withCaption.begin(), withCaption.begin() + without.size()), without);
+        // The caption the print sets under the frame.
+        for (std::size_t i = without.size(); i < withCaption.size(); ++i) {
+            EXPECT_EQ(withCaption[i].rfind("text ", 0), 0u) << withCaption[i];
+            EXPECT_FALSE(print.frame.caption.empty());
+            EXPECT_NE(withCaption[i].find(print.frame.caption), std::string::npos) << withCaption[i];
+        }
+
+        halvane::draw::RecordingDevice dc{halvane::draw::PageMetrics{600, 600}};
+        FigureSetup setup{dc};
+        const Rect rect{1000, 1000, 1000 + 1417, 1000 + 472};   // 60 by 20 mm
+        PaintFigureOnDevice(dc, printed, SheetFigureStyle(printed, rect));
+        EXPECT_EQ(drawnDevice(dc), expectedDevice(printed, dc, SheetFigureStyle(printed, rect)));
+        for (const auto& c : dc.Calls()) {
+            if (c.kind == CallKind::Text)
+                continue;
+            for (const auto& p : c.points) {
+                EXPECT_TRUE(p.x >= rect.left - 1 && p.x <= rect.right + 1 && p.y >= rect.top - 1 &&
+                            p.y <= rect.bottom + 1)
+                    << p.x << "," << p.y;
             }
         }
     }
@@ -209,46 +225,22 @@ TEST_F(LiveLoadFigureKindsTest, TLoadViewsAreOneDrawing) {
                 g_CalcConditions.tLoadVehicles = vehicles;
                 const double record[7] = {10, 8, light, 1.75, 1.0, 4.0, 3.0};
                 std::copy(record, record + 7, g_TLoads[variant].loadData);
-                const STLoad& t = g_TLoads[variant];
                 const std::string tag = std::to_string(variant) + "/" + std::to_string(vehicles) + "/" +
                                         std::to_string(static_cast<int>(light));
-                expectOneDrawing(
-                    "front " + tag,
-                    [&](FigureModel& m, bool c) { return halvane::figure::BuildTLoadFront(m, t, variant, c); },
-                    [&](std::string& p, const std::string& f) { return DrawTLoadFront(p, f, "a.dxf", t, variant); },
-                    [&](auto& dc, auto& page, Rect r) { PaintTLoadFront(dc, page, r, t, variant); });
-                expectOneDrawing(
-                    "side " + tag,
-                    [&](FigureModel& m, bool c) { return halvane::figure::BuildTLoadSide(m, t, variant, c); },
-                    [&](std::string& p, const std::string& f) { return DrawTLoadSide(p, f, "a.dxf", t, variant); },
-                    [&](auto& dc, auto& page, Rect r) { PaintTLoadSide(dc, page, r, t, variant); });
-                expectOneDrawing(
-                    "plan " + tag,
-                    [&](FigureModel& m, bool c) { return halvane::figure::BuildTLoadPlan(m, t, variant, c); },
-                    [&](std::string& p, const std::string& f) { return DrawTLoadPlan(p, f, "a.dxf", t, variant); },
-                    [&](auto& dc, auto& page, Rect r) { PaintTLoadPlan(dc, page, r, t, variant); });
+                const FigureRecords records = halvane::figure::ProjectFigureRecords(0);
+                expectOneDrawing("views " + tag, ContentFigure::TLoadViews, {0, variant, 0, 0}, records);
+                expectOneDrawing("plan " + tag, ContentFigure::TLoadPlan, {0, variant, 0, 0}, records);
             }
 }
 
 TEST_F(LiveLoadFigureKindsTest, LLoadViewsAreOneDrawing) {
-    SLLoad l{};
-    l.loadingLength = 10.0;
-    for (int variant = 0; variant < 3; ++variant) {
-        const std::string tag = std::to_string(variant);
-        expectOneDrawing(
-            "side " + tag, [&](FigureModel& m, bool c) { return halvane::figure::BuildLLoadSide(m, l, variant, c); },
-            [&](std::string& p, const std::string& f) { return DrawLLoadSide(p, f, "a.dxf", l, variant); },
-            [&](auto& dc, auto& page, Rect r) { PaintLLoadSide(dc, page, r, l, variant); });
-        expectOneDrawing(
-            "plan " + tag, [&](FigureModel& m, bool c) { return halvane::figure::BuildLLoadPlan(m, l, variant, c); },
-            [&](std::string& p, const std::string& f) { return DrawLLoadPlan(p, f, "a.dxf", l, variant); },
-            [&](auto& dc, auto& page, Rect r) { PaintLLoadPlan(dc, page, r, l, variant); });
-        expectOneDrawing(
-            "section " + tag,
-            [&](FigureModel& m, bool c) { return halvane::figure::BuildLLoadSection(m, l, variant, c); },
-            [&](std::string& p, const std::string& f) { return DrawLLoadSection(p, f, "a.dxf", l, variant); },
-            [&](auto& dc, auto& page, Rect r) { PaintLLoadSection(dc, page, r, l, variant); });
-    }
+    SLLoad l[kLLoadRecordCount] = {};
+    for (SLLoad& one : l)
+        one.loadingLength = 10.0;
+    FigureRecords records = halvane::figure::ProjectFigureRecords(0);
+    records.lLoads = l;
+    for (int variant = 0; variant < 3; ++variant)
+        expectOneDrawing("views " + std::to_string(variant), ContentFigure::LLoadViews, {0, variant, 0, 0}, records);
 }
 
 TEST_F(LiveLoadFigureKindsTest, CrawlerViewsAreOneDrawing) {
@@ -263,22 +255,10 @@ TEST_F(LiveLoadFigureKindsTest, CrawlerViewsAreOneDrawing) {
     for (const int mode : {0, 1})
         for (int state = 0; state < 4; ++state) {
             g_CalcConditions.crawlerLoadMode = mode;
+            FigureRecords records = halvane::figure::ProjectFigureRecords(0);
+            records.crawler = &crane;
             const std::string tag = std::to_string(mode) + "/" + std::to_string(state);
-            expectOneDrawing(
-                "side " + tag,
-                [&](FigureModel& m, bool c) { return halvane::figure::BuildCrawlerSide(m, crane, state, c); },
-                [&](std::string& p, const std::string& f) { return DrawCrawlerSide(p, f, "a.dxf", crane, state); },
-                [&](auto& dc, auto& page, Rect r) { PaintCrawlerSide(dc, page, r, crane, state); });
-            expectOneDrawing(
-                "plan " + tag,
-                [&](FigureModel& m, bool c) { return halvane::figure::BuildCrawlerPlan(m, crane, state, c); },
-                [&](std::string& p, const std::string& f) { return DrawCrawlerPlan(p, f, "a.dxf", crane, state); },
-                [&](auto& dc, auto& page, Rect r) { PaintCrawlerPlan(dc, page, r, crane, state); });
-            expectOneDrawing(
-                "section " + tag,
-                [&](FigureModel& m, bool c) { return halvane::figure::BuildCrawlerSection(m, crane, state, c); },
-                [&](std::string& p, const std::string& f) { return DrawCrawlerSection(p, f, "a.dxf", crane, state); },
-                [&](auto& dc, auto& page, Rect r) { PaintCrawlerSection(dc, page, r, crane, state); });
+            expectOneDrawing("views " + tag, ContentFigure::CrawlerViews, {0, state, 0, 0}, records);
         }
 }
 
@@ -313,22 +293,11 @@ TEST_F(LiveLoadFigureKindsTest, TruckCraneViewsAreOneDrawing) {
             g_TruckLoadCases[0][i] = k.loads[i];
             crane.contactWidth[i] = 0.2 + 0.05 * static_cast<double>(i);
         }
+        FigureRecords records = halvane::figure::ProjectFigureRecords(0);
+        records.truck = &crane;
         const std::string tag = k.name;
-        expectOneDrawing(
-            "front " + tag, [&](FigureModel& m, bool c) { return halvane::figure::BuildTruckCraneFront(m, crane, c); },
-            [&](std::string& p, const std::string& f) { return DrawTruckCraneFront(p, f, "a.dxf", crane); },
-            [&](auto& dc, auto& page, Rect r) { PaintTruckCraneFront(dc, page, r, crane); });
-        expectOneDrawing(
-            "side " + tag, [&](FigureModel& m, bool c) { return halvane::figure::BuildTruckCraneSide(m, crane, c); },
-            [&](std::string& p, const std::string& f) { return DrawTruckCraneSide(p, f, "a.dxf", crane); },
-            [&](auto& dc, auto& page, Rect r) { PaintTruckCraneSide(dc, page, r, crane); });
-        expectOneDrawing(
-            "plan " + tag, [&](FigureModel& m, bool c) { return halvane::figure::BuildTruckCranePlan(m, crane, c); },
-            [&](std::string& p, const std::string& f) { return DrawTruckCranePlan(p, f, "a.dxf", crane); },
-            [&](auto& dc, auto& page, Rect r) { PaintTruckCranePlan(dc, page, r, crane); });
-        expectOneDrawing(
-            "work " + tag, [&](FigureModel& m, bool) { return halvane::figure::BuildTruckCraneWork(m, crane); },
-            [&](std::string& p, const std::string& f) { return DrawTruckCraneWork(p, f, "a.dxf", crane); },
-            [&](auto& dc, auto& page, Rect r) { PaintTruckCraneWork(dc, page, r, crane); });
+        expectOneDrawing("views " + tag, ContentFigure::TruckCraneViews, {0, 0, 0, 0}, records);
+        expectOneDrawing("plan " + tag, ContentFigure::TruckCranePlan, {0, 0, 0, 0}, records);
+        expectOneDrawing("work " + tag, ContentFigure::TruckCraneWork, {0, 0, 0, 0}, records);
     }
 }

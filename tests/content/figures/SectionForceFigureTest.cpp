@@ -15,7 +15,6 @@
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
-#include "print/figures/LiveLoadFigures.h"
 #include "print/figures/SectionForceFigures.h"
 #include "report/figures/SectionForceCurves.h"
 #include "tests/report/figures/DxfTestSupport.h"

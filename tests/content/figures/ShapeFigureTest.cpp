@@ -12,7 +12,7 @@
 #include "platform/Text.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/ShapeOutline.h"
-#include "report/figures/ShapeFigures.h"
+#include "tests/support/SheetViews.h"
 #include "tests/print/render/RenderTestSupport.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/support/PlacedTexts.h"
@@ -28,6 +28,10 @@
 using halvane::figure::FigureModel;
 using halvane::figure::PrimitiveKind;
 using halvane::figure::TextBox;
+
+using testsupport::sheet::DrawBearingCapacityChart;
+using testsupport::sheet::DrawShapeAcross;
+using testsupport::sheet::DrawShapeAlong;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The live-load data-sheet figures and the section-force curves on the
 // recording device through the figure set-up.
 
-#include "print/figures/LiveLoadFigures.h"
+#include "tests/support/SheetViews.h"
 #include "content/figures/CraneFigure.h"
 #include "content/figures/SchematicSheet.h"
 #include "content/figures/VehicleFigure.h"
@@ -28,6 +28,8 @@
 
 using halvane::draw::CallKind;
 using halvane::draw::Rect;
+
+using namespace testsupport::sheet;
 
 namespace {
 
@@ -100,7 +102,7 @@ TEST_F(FigureTest, OldTLoadOneVehicleAndFullLoadingWithThreeWeights) {
     // says (42, 72, 102, 72, 42 of the viewer's units, shafts stopping
     // short of their bars).
     halvane::figure::FigureModel model;
-    halvane::figure::BuildTLoadFront(model, t, 0, false);
+    halvane::figure::BuildTLoadFront(model, t, 0, ProjectConditions(), false);
     const DeviceFigureStyle style = SheetFigureStyle(model, rect);
     const int roadY = DeviceFigureSink(dc, style).Map({0, 250}).y;
     std::vector<int> heights;
@@ -209,7 +211,7 @@ TEST_F(FigureTest, TruckCraneAxlesToScaleAndGuardedAgainstZeros) {
     g_TruckLoadCases[0][1] = 120;
     PaintTruckCraneSide(dc, page, rect, crane);
     halvane::figure::FigureModel model;
-    halvane::figure::BuildTruckCraneSide(model, crane, false);
+    halvane::figure::BuildTruckCraneSide(model, crane, ProjectConditions(), false);
     const int roadY = DeviceFigureSink(dc, SheetFigureStyle(model, rect)).Map({0, 150}).y;
     std::vector<halvane::draw::Point> arrows;
     for (const auto& c : dc.Calls())
@@ -231,7 +233,7 @@ TEST_F(FigureTest, TruckCraneAxlesToScaleAndGuardedAgainstZeros) {
     for (const char* label : {"p1", "p2", "p3"})
         EXPECT_EQ(count(label), 1) << label;
     halvane::figure::FigureModel flat;
-    halvane::figure::BuildTruckCraneSide(flat, crane, false);
+    halvane::figure::BuildTruckCraneSide(flat, crane, ProjectConditions(), false);
     const int flatRoad = DeviceFigureSink(dc, SheetFigureStyle(flat, rect)).Map({0, 150}).y;
     for (const auto& c : dc.Calls()) {
         if (c.kind == CallKind::Line && c.points[0].x == c.points[1].x && c.points[0].y == flatRoad) {

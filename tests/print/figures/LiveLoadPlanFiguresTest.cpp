@@ -2,7 +2,7 @@
 // device: their labels, the crawler track arrows by pressure, the outrigger
 // layout by spacing, and degenerate records kept inside the rectangle.
 
-#include "print/figures/LiveLoadFigures.h"
+#include "tests/support/SheetViews.h"
 
 #include "content/figures/CraneFigure.h"
 
@@ -22,6 +22,8 @@
 
 using halvane::draw::CallKind;
 using halvane::draw::Rect;
+
+using namespace testsupport::sheet;
 
 namespace {
 
@@ -101,7 +103,7 @@ TEST_F(PlanFigureTest, CrawlerSectionArrowsByTrackPressure) {
         dc.Clear();
         PaintCrawlerSection(dc, page, rect, g_CrawlerCrane, k.state);
         halvane::figure::FigureModel model;
-        halvane::figure::BuildCrawlerSection(model, g_CrawlerCrane, k.state, false);
+        halvane::figure::BuildCrawlerSection(model, g_CrawlerCrane, k.state, ProjectConditions(), false);
         const DeviceFigureStyle style = SheetFigureStyle(model, rect);
         const DeviceFigureSink sink(dc, style);
         const int surface = sink.Map({200, 0}).x;

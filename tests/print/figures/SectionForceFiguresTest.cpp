@@ -8,7 +8,7 @@
 #include "data/ResultRecords.h"
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/FigureSetup.h"
-#include "print/figures/LiveLoadFigures.h"
+#include "print/figures/DeviceFigureSink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,14 @@
-#include "report/figures/BearingCapacityChart.h"
+#include "tests/support/SheetViews.h"
 
 #include "DxfTestSupport.h"
 #include "data/UnitSystem.h"
 
 #include <string>
 #include <vector>
+
+using testsupport::sheet::DrawBearingCapacityChart;
+using testsupport::sheet::DrawShapeAcross;
+using testsupport::sheet::DrawShapeAlong;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The crawler-crane and truck-crane figures as recorded calls, and their
 // files read back.
 
-#include "report/figures/CraneFigures.h"
+#include "tests/support/SheetViews.h"
 
 #include "DxfTestSupport.h"
 #include "data/CheckState.h"
@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+
+using namespace testsupport::sheet;
 
 namespace {
 

@@ -1,9 +1,13 @@
-#include "report/figures/ShapeFigures.h"
+#include "tests/support/SheetViews.h"
 
 #include "DxfTestSupport.h"
 #include "data/CommonRecords.h"
 
 #include <filesystem>
+
+using testsupport::sheet::DrawBearingCapacityChart;
+using testsupport::sheet::DrawShapeAcross;
+using testsupport::sheet::DrawShapeAlong;
 
 namespace {
 

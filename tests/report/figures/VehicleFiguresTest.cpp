@@ -1,7 +1,7 @@
 // The T-load vehicle figures and the L-load figures as recorded calls, and
 // their files read back.
 
-#include "report/figures/VehicleFigures.h"
+#include "tests/support/SheetViews.h"
 
 #include "DxfTestSupport.h"
 #include "data/CheckState.h"
@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <functional>
+
+using namespace testsupport::sheet;
 
 namespace {
 

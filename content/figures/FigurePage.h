@@ -1,0 +1,133 @@
+#pragma once
+// A figure request answered as data: the models a figure block draws and what
+// each output needs to place them (the viewer's DXF file names, figure lines
+// or chart cells; the printed page's frames and captions). The viewer writes
+// any page with one function, the printed report paints any page with one
+// function; a new figure kind is built here and in the item that asks for it.
+//
+// The records a figure reads come in FigureRecords, which
+// ProjectFigureRecords fills from the project in one place, so that a page
+// can be built and checked from data alone.
+
+#include "content/figures/FigureModel.h"
+#include "content/figures/VehicleFigure.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace content {
+struct FigureRequest;
+}
+struct SShapeData;
+struct STLoad;
+struct SLLoad;
+struct SCrawlerCrane;
+struct STruckCrane;
+
+namespace halvane::figure {
+
+// The output a page is built for. Both draw the same geometry; the viewer's
+// views carry their captions inside the model, the printed page captions the
+// frame a view is fitted into.
+enum class FigureOutput : uint8_t { Viewer, Print };
+
+// Where the viewer puts a figure: on a figure line of its own (width in
+// characters), or in a cell of the page's chart spanning to lastColumn and
+// lastRow (lastColumn -1: no span across).
+struct ViewerPlace {
+    int lineWidth = 0;
+    int column = 0;
+    int row = 0;
+    int lastColumn = 0;
+    int lastRow = 0;
+};
+
+// How the printed page lays a model into its frame.
+enum class FrameFit : uint8_t {
+    Sheet,         // the box of all it draws scaled to fit, the same scale both ways, centred
+    Outline,       // a structure outline: its figure's bounds fitted, from the frame's top, heads to scale
+    Millimetres,   // one model unit a millimetre, the origin at originMm from the frame's top left
+};
+
+// The printed frame of a figure: its top line counted from the block's
+// first, its column, its size in characters and lines, and the caption
+// centred on the line under it (empty: none).
+struct PrintFrame {
+    int line = 0;
+    int column = 0;
+    int width = 0;
+    int height = 0;
+    std::string caption;
+    FrameFit fit = FrameFit::Sheet;
+    ModelPoint originMm{};        // Millimetres: the origin right of and below the frame's top left
+    double headLengthMm = 0.0;    // Millimetres: the arrow heads
+    double headHalfWidthMm = 0.0;
+};
+
+// Where the model lies on the viewer's sheet: drawing units per model unit
+// and the drawing point of the model's origin.
+struct SheetPlacement {
+    double scale = 1.0;
+    double originX = 0.0;
+    double originY = 0.0;
+};
+
+struct PageFigure {
+    FigureModel model;
+    bool drawn = true;         // false: nothing to draw; no file is written, the place is still named
+    SheetSize sheet;           // the drawing's extents in the viewer's file
+    SheetPlacement placement;
+    std::string sheetCaption;  // a caption the viewer's file sets centred under its sheet, outside the model
+    std::string file;          // the viewer's DXF file name
+    ViewerPlace place;
+    PrintFrame frame;
+};
+
+// The viewer's chart of figure cells: column widths, rows, the margin it is
+// written at, cells left blank (file empty), and whether a blank line follows.
+struct ViewerChart {
+    std::vector<int> widths;
+    int rows = 0;
+    int margin = 0;
+    std::vector<ViewerPlace> blankCells;
+    bool blankLineAfter = false;
+};
+
+// The fonts the printed page draws a figure page with: the page's own, the
+// figure set, or the figure set with the outlines' larger script.
+enum class FrameFonts : uint8_t { Page, Figure, Outline };
+
+struct FigurePage {
+    std::vector<PageFigure> figures;
+    bool chart = false;   // the figures stand in a chart, else each on a figure line
+    ViewerChart viewerChart;
+    int lineMargin = 8;   // a figure line's left margin and leading
+    int lineLeading = 6;
+    FrameFonts fonts = FrameFonts::Figure;
+    bool captionsInPageFont = false;   // the printed captions set after the figure fonts are put back
+};
+
+// What the figures read from the project.
+struct FigureRecords {
+    bool si = true;                   // the unit system
+    const SShapeData* shape = nullptr;
+    const STLoad* tLoads = nullptr;   // the old, A and B T-loads
+    const SLLoad* lLoads = nullptr;   // the old, A and B L-loads
+    const SCrawlerCrane* crawler = nullptr;
+    const STruckCrane* truck = nullptr;
+    SheetConditions sheet;
+};
+
+// The project's records for a figure of check.
+FigureRecords ProjectFigureRecords(int check);
+
+// Builds the page of a request of lines lines; false, the page empty, when
+// the request is not answered here yet (each output still draws it through
+// its own figure table).
+bool BuildFigurePage(FigurePage& page, const content::FigureRequest& request, int lines, FigureOutput output,
+                     const FigureRecords& records);
+// The same on the project's records, for the check whose item is emitted.
+bool ProjectFigurePage(FigurePage& page, const content::FigureRequest& request, int lines, FigureOutput output);
+
+} // namespace halvane::figure

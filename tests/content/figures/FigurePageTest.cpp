@@ -1,0 +1,262 @@
+// The figure page of each figure kind built from records alone: a small
+// fixture of records, while the project's own records hold other values.
+// Both outputs' pages hold the same views under the same file names, the
+// viewer's captioned in the model and the print's under its frame; each
+// view shows its records' values.
+
+#include "content/blocks/Blocks.h"
+#include "content/figures/FigurePage.h"
+#include "data/CommonRecords.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/UnitSystem.h"
+#include "engine/superstructure/EngineFramework.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+using content::ContentFigure;
+using halvane::figure::FigureModel;
+using halvane::figure::FigureOutput;
+using halvane::figure::FigurePage;
+using halvane::figure::FigureRecords;
+using halvane::figure::PrimitiveKind;
+
+namespace {
+
+std::vector<std::string> pageTexts(const FigureModel& m) {
+    std::vector<std::string> out;
+    for (const auto& p : m.Primitives())
+        if (p.kind == PrimitiveKind::Text)
+            out.push_back(p.text);
+    return out;
+}
+
+// Whether want stands in texts in its order (other texts between).
+bool textsInOrder(const std::vector<std::string>& texts, const std::vector<std::string>& want) {
+    std::size_t i = 0;
+    for (const std::string& t : texts)
+        if (i < want.size() && t == want[i])
+            ++i;
+    return i == want.size();
+}
+
+std::string joinedTexts(const std::vector<std::string>& texts) {
+    std::string out;
+    for (const std::string& t : texts)
+        out += "[" + t + "]";
+    return out;
+}
+
+// The records of the fixture: three vehicles of differing wheel loads, an
+// L-load, a crawler and a three-axle truck crane with their prepared cases.
+struct RecordFixture {
+    SShapeData shape{};
+    STLoad tLoads[kTLoadRecordCount] = {};
+    SLLoad lLoads[kLLoadRecordCount] = {};
+    SCrawlerCrane crawler{};
+    STruckCrane truck{};
+    SCrawlerLoadCase crawlerCase{};
+    STruckLoadCase truckCase{};
+
+    RecordFixture() {
+        shape.girderCount = 3;
+        shape.girderPos[1] = 1.5;
+        shape.girderPos[2] = 3.0;
+        shape.overhangLeft = 1.0;
+        shape.span = 5.0;
+        shape.overhangRight = 1.0;
+        const double old[7] = {10, 8, 5, 1.75, 1.0, 4.0, 3.0};
+        std::copy(old, old + 7, tLoads[0].loadData);
+        for (int t = 1; t < kTLoadRecordCount; ++t) {
+            const double ab[7] = {100, 50, 0, 1.75, 1.0, 0, 0};
+            std::copy(ab, ab + 7, tLoads[t].loadData);
+        }
+        for (SLLoad& l : lLoads)
+            l.loadingLength = 10.0;
+        crawler.tumblerDistance = 4.6;
+        crawler.shoeWidth = 0.76;
+        crawler.shoeSpacing = 3.7;
+        crawlerCase[2] = 4.14;
+        truck.axleCount = 3;
+        truck.treadWidth = 2.0;
+        truck.contactLength = 0.2;
+        truck.axleSpacing[0] = 3.0;
+        truck.axleSpacing[1] = 1.4;
+        truck.contactWidth[0] = truck.contactWidth[1] = truck.contactWidth[2] = 0.5;
+        truck.floatSpacingAlong = 5.5;
+        truck.floatSpacingAcross = 4.6;
+        truck.floatContactWidth = 0.6;
+        truck.floatContactLength = 0.6;
+        truckCase[0] = 60;
+        truckCase[1] = 120;
+        truckCase[2] = 90;
+    }
+
+    FigureRecords records() const {
+        FigureRecords r;
+        r.si = true;
+        r.shape = &shape;
+        r.tLoads = tLoads;
+        r.lLoads = lLoads;
+        r.crawler = &crawler;
+        r.truck = &truck;
+        r.sheet.oldVehicles = 3;
+        r.sheet.vehicles = 2;
+        r.sheet.tLoadPattern[0] = 3;
+        r.sheet.tLoadPattern[1] = r.sheet.tLoadPattern[2] = 1;
+        r.sheet.crawlerLines = false;
+        r.sheet.crawlerCase = &crawlerCase;
+        r.sheet.truckCase = &truckCase;
+        return r;
+    }
+};
+
+struct View {
+    std::string file;
+    std::string caption;              // under the printed frame, in the viewer's model
+    std::vector<std::string> texts;   // in this order in the view (the caption aside)
+};
+
+struct Case {
+    const char* name;
+    ContentFigure figure;
+    std::array<int, 4> args;
+    bool chart;   // the viewer places the views in a chart
+    std::vector<View> views;
+};
+
+class FigurePageTest : public testing::Test {
+protected:
+    void SetUp() override { ProjectDocument::ResetDesignData(); }
+    void TearDown() override {
+        g_UnitSystem = 1;
+        ProjectDocument::ResetDesignData();
+    }
+};
+
+} // namespace
+
+TEST_F(FigurePageTest, EveryKindFromRecordsAlone) {
+    const Case cases[] = {
+        // The viewer's files carry the outlines' captions under their sheets.
+        {"structure shape",
+         ContentFigure::StructureShape,
+         {0, 1, 0, 0},
+         true,
+         {{"keijyouPara0.dxf", "主桁直角方向", {"①", "②", "③", "3.00", "1.50", "1.50"}},
+          {"keijyouAng0.dxf", "主桁方向", {"1.00", "5.00", "1.00"}}}},
+        // In the fixture's units, whatever the project's.
+        {"bearing chart",
+         ContentFigure::BearingCapacityChart,
+         {},
+         false,
+         {{"shijiryokuzu.dxf", "", {"0", "5", "50", "（ｋＮ／ｍ２）", "ｑｄ／Ｎ"}}}},
+        // Three old vehicles, all wheel loads different: W3 W2 W1 W2 W3.
+        {"old T-load views",
+         ContentFigure::TLoadViews,
+         {0, 0, 0, 0},
+         true,
+         {{"tfrontdisp0.dxf", "正面図", {"W3", "W2", "W1", "W2", "W3", "1.75", "1.00"}},
+          {"tsidedisp0.dxf", "側面図", {"Pr", "Pf", "Pr", "Pf", "Pr", "Pf", "4.00", "3.00"}}}},
+        // Two B vehicles of pattern 1.
+        {"B T-load views",
+         ContentFigure::TLoadViews,
+         {1, 2, 0, 0},
+         true,
+         {{"tfrontdispS_1_2.dxf", "正面図", {"P", "P", "1.75", "1.00"}}, {"tsidedispS_1_2.dxf", "側面図", {}}}},
+        {"old T-load plan", ContentFigure::TLoadPlan, {0, 0, 0, 0}, true, {{"tplanedisp0.dxf", "平面図", {}}}},
+        // An A/B plan stands on a figure line.
+        {"A T-load plan", ContentFigure::TLoadPlan, {0, 1, 0, 0}, false, {{"tplanedispS_0_1.dxf", "平面図", {}}}},
+        {"A L-load views",
+         ContentFigure::LLoadViews,
+         {2, 1, 0, 0},
+         true,
+         {{"lkajyusokumen_2_0.dxf", "側面図", {}},
+          {"lkajyuheimen_2_0.dxf", "平面図", {}},
+          {"lkajyudanmen_2_0.dxf", "断面図", {}}}},
+        // Lifting in front: the contact length is the prepared case's.
+        {"crawler lifting in front",
+         ContentFigure::CrawlerViews,
+         {1, 1, 0, 0},
+         true,
+         {{"ccsoukoujisokumen_1_1.dxf", "側面図", {"　q(z)"}},
+          {"ccsoukoujiheimen_1_1.dxf", "平面図", {"3.70", "4.14", "0.76"}},
+          {"ccsoukoujidanmen_1_1.dxf", "断面図", {}}}},
+        {"truck crane running",
+         ContentFigure::TruckCraneViews,
+         {3, 0, 0, 0},
+         true,
+         {{"tcsoukoujishoumen3.dxf", "正面図", {"pi", "pi", "2.000"}},
+          {"tcsoukoujisokumen3.dxf", "側面図", {"p1", "p2", "p3", "3.000", "1.400"}}}},
+        {"truck crane plan",
+         ContentFigure::TruckCranePlan,
+         {3, 0, 0, 0},
+         false,
+         {{"tcsoukoujiheimen3.dxf", "平面図", {"2.000", "0.500", "0.200"}}}},
+        {"truck crane working",
+         ContentFigure::TruckCraneWork,
+         {3, 0, 0, 0},
+         false,
+         {{"tcsagyouji3.dxf", "", {"p1", "p2", "p3", "p4", "5.500", "4.600", "0.600", "0.600"}}}},
+    };
+    const RecordFixture fixture;
+    // The project's own records say otherwise: one vehicle, no crane.
+    g_CalcConditions.oldTLoadVehicles = 1;
+    g_CalcConditions.tLoadVehicles = 1;
+    g_UnitSystem = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FigurePage viewer;
+        FigurePage print;
+        ASSERT_TRUE(halvane::figure::BuildFigurePage(viewer, {c.figure, c.args}, 8, FigureOutput::Viewer,
+                                                     fixture.records()));
+        ASSERT_TRUE(halvane::figure::BuildFigurePage(print, {c.figure, c.args}, 8, FigureOutput::Print,
+                                                     fixture.records()));
+        EXPECT_EQ(viewer.chart, c.chart);
+        ASSERT_EQ(viewer.figures.size(), c.views.size());
+        ASSERT_EQ(print.figures.size(), c.views.size());
+        for (std::size_t i = 0; i < c.views.size(); ++i) {
+            const View& want = c.views[i];
+            SCOPED_TRACE(want.file);
+            const auto& v = viewer.figures[i];
+            const auto& p = print.figures[i];
+            EXPECT_EQ(v.file, want.file);
+            EXPECT_EQ(p.file, want.file);
+            EXPECT_GT(v.sheet.width, 0);
+            EXPECT_GT(v.sheet.height, 0);
+            EXPECT_EQ(p.frame.caption, want.caption);
+            EXPECT_TRUE(v.frame.caption.empty());
+            EXPECT_GT(p.frame.width, 0);
+            EXPECT_GT(p.frame.height, 0);
+            if (!c.chart) {
+                EXPECT_GT(v.place.lineWidth, 0);
+            }
+            // The same view, the viewer's with its caption last, in the
+            // model or under the file's sheet.
+            EXPECT_EQ(v.drawn, p.drawn);
+            std::vector<std::string> printed = pageTexts(p.model);
+            EXPECT_TRUE(textsInOrder(printed, want.texts)) << joinedTexts(printed);
+            if (!want.caption.empty())
+                printed.push_back(want.caption);
+            std::vector<std::string> viewed = pageTexts(v.model);
+            if (!v.sheetCaption.empty())
+                viewed.push_back(v.sheetCaption);
+            EXPECT_EQ(viewed, printed);
+        }
+    }
+}
+
+// A request no page answers leaves the page empty.
+TEST_F(FigurePageTest, OtherRequestsAreNotAnswered) {
+    const RecordFixture fixture;
+    FigurePage page;
+    page.chart = true;
+    EXPECT_FALSE(halvane::figure::BuildFigurePage(page, {ContentFigure::None, {}}, 8, FigureOutput::Viewer,
+                                                  fixture.records()));
+    EXPECT_TRUE(page.figures.empty());
+    EXPECT_FALSE(page.chart);
+}
