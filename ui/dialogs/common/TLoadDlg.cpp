@@ -289,23 +289,18 @@ void CTLoadDlgBase::highlight(int index) {
             l->SetSelected(true);
 }
 
-intptr_t CTLoadDlgBase::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    if (msg == WM_APP_FIELD_FOCUS) {
-        const int id = int(wParam);
-        const QString hint = HintOf(id);
-        if (hint.isNull())
-            return 0;  // other controls leave status line and labels alone
-        SetStatusText(hint, 255, 0);
-        highlight(fieldIndexOf(id));
-        return 0;
-    }
-    if (msg == WM_APP_LABEL_CLICK) {
-        if (const int field = fieldOfLabel(int(wParam)); field != 0)
-            if (QWidget* w = GetDlgItem(field))
-                w->setFocus();
-        return 0;
-    }
-    return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+void CTLoadDlgBase::OnFieldFocus(int id, int) {
+    const QString hint = HintOf(id);
+    if (hint.isNull())
+        return;  // other controls leave status line and labels alone
+    SetStatusText(hint, 255, 0);
+    highlight(fieldIndexOf(id));
+}
+
+void CTLoadDlgBase::OnLabelClick(int label) {
+    if (const int field = fieldOfLabel(label); field != 0)
+        if (QWidget* w = GetDlgItem(field))
+            w->setFocus();
 }
 
 void CTLoadDlgBase::OnResetDefaults() {
