@@ -326,13 +326,18 @@ CSelectLabel* CCrawlerCraneDlg::label(int id) const {
 void CCrawlerCraneDlg::highlight(int index) {
     if (index == m_selectedLabel)
         return;
+    // SetSelected only stores the state: each label is drawn again.
     if (m_selectedLabel >= 0)
-        if (CSelectLabel* old = label(1247 + m_selectedLabel))
+        if (CSelectLabel* old = label(1247 + m_selectedLabel)) {
             old->SetSelected(false);
+            old->update();
+        }
     m_selectedLabel = index;
     if (index >= 0)
-        if (CSelectLabel* now = label(1247 + index))
+        if (CSelectLabel* now = label(1247 + index)) {
             now->SetSelected(true);
+            now->update();
+        }
 }
 
 void CCrawlerCraneDlg::OnFieldFocus(int id, int) {

@@ -277,6 +277,7 @@ void CTLoadDlgBase::highlight(int index) {
             if (!l)
                 return;  // leaves the highlight as it was
             l->SetSelected(false);
+            l->update();  // SetSelected only stores the state
         }
     }
     m_selectedLabel = index;
@@ -285,8 +286,10 @@ void CTLoadDlgBase::highlight(int index) {
     ids.clear();
     labelsOf(index, ids);
     for (int id : ids)
-        if (CSelectLabel* l = label(id))
+        if (CSelectLabel* l = label(id)) {
             l->SetSelected(true);
+            l->update();
+        }
 }
 
 void CTLoadDlgBase::OnFieldFocus(int id, int) {

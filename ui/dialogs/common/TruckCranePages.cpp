@@ -72,14 +72,19 @@ void CTruckPageBase::showHint(const QString& hint) {
 void CTruckPageBase::selectLabel(int labelId) {
     if (labelId == m_selectedLabelId)
         return;
+    // SetSelected only stores the state: each label is drawn again.
     if (m_selectedLabelId != 0)
-        if (auto* old = qobject_cast<CSelectLabel*>(m_picture->Label(m_selectedLabelId)))
+        if (auto* old = qobject_cast<CSelectLabel*>(m_picture->Label(m_selectedLabelId))) {
             old->SetSelected(false);
+            old->update();
+        }
     m_selectedLabelId = labelId;
     m_selectedLabel = labelId == 0 ? -1 : labelId;
     if (labelId != 0)
-        if (auto* now = qobject_cast<CSelectLabel*>(m_picture->Label(labelId)))
+        if (auto* now = qobject_cast<CSelectLabel*>(m_picture->Label(labelId))) {
             now->SetSelected(true);
+            now->update();
+        }
 }
 
 void CTruckPageBase::focusCell(CGridCtrl* grid, int col, int row) {

@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -322,6 +323,26 @@ TEST_F(LoadScreensTest, AListPreviewIsUndoneByCancel) {
     EXPECT_EQ(dialog.m_edits[0]->GetDouble(), 9.0);
     QApplication::processEvents();  // a stale selection changes nothing
     EXPECT_EQ(dialog.m_edits[0]->GetDouble(), 9.0);
+}
+
+// A field with a picture label highlights it and no other; a click on an
+// unselected label puts the focus on its field.
+TEST_F(LoadScreensTest, CrawlerFocusHighlightsTheFieldsLabel) {
+    CCrawlerCraneDlg dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const auto selected = [&](int id) { return qobject_cast<CSelectLabel*>(dialog.m_picture->Label(id))->IsSelected(); };
+    dialog.m_edits[2]->setFocus();  // H
+    QApplication::processEvents();
+    EXPECT_TRUE(selected(1249));
+    EXPECT_FALSE(selected(1247));
+    QTest::mouseClick(dialog.m_picture->Label(1247), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), dialog.m_edits[0]);
+    EXPECT_TRUE(selected(1247));
+    EXPECT_FALSE(selected(1249));
+    dialog.reject();
 }
 
 // The working page's fields, in m_edits order: 0 the vehicle weight (its
