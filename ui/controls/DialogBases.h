@@ -85,7 +85,7 @@ public:
     // The command Enter runs: the default command (a page's is its holder's).
     virtual int DefaultCommand() const { return m_defId; }
 
-    // Runs the command after the current event, as a click would queue it.
+    // Runs the command after the current event (Enter, Escape, a page's OK).
     void PostCommand(int id);
 
     // Control helpers, by control id (see controlId()).
