@@ -32,6 +32,19 @@ const ScreenField<SCrawlerCrane> kCrawlerCraneFields[] = {
      61577},
 };
 
+const ScreenField<STruckCrane> kTruckCraneWorkFields[] = {
+    {1211, &STruckCrane::workingWeight, "車輌重量", 1.0, 900.0, true, str::kRange2Decimals, "%7.2lf", 61594},
+    {1214, &STruckCrane::workingLiftedLoad, "吊り荷重", 0.0, 900.0, true, str::kRange2Decimals, "%7.2lf", 61597},
+    {1215, &STruckCrane::floatSpacingAlong, "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ前後間隔", 1.0, 20.0, false, str::kRange3Decimals, "%6.3lf",
+     61598},
+    {1216, &STruckCrane::floatSpacingAcross, "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ左右間隔", 1.0, 20.0, false, str::kRange3Decimals, "%6.3lf",
+     61599},
+    {1217, &STruckCrane::floatContactWidth, "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ接地幅", 0.1, 3.0, false, str::kRange3Decimals, "%5.3lf",
+     61600},
+    {1218, &STruckCrane::floatContactLength, "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ接地長", 0.1, 3.0, false, str::kRange3Decimals, "%5.3lf",
+     61601},
+};
+
 // The check's rows of a screen's fields, bounded in the unit system of the
 // moment; each fails with its control id plus resultOffset.
 template <class Record, std::size_t N>
@@ -136,17 +149,14 @@ RangeTestResult CheckTruckCraneTravelInput(const STruckCrane* crane, int* row, s
     return 0;
 }
 
+std::span<const ScreenField<STruckCrane>> TruckCraneWorkFields() {
+    return kTruckCraneWorkFields;
+}
+
 RangeTestResult CheckTruckCraneWorkInput(const STruckCrane* crane, int* row, std::string& message,
                                          std::string& title) {
-    const double u = WeightBoundFactor();
-    const RangeRow rows[] = {
-        {"車輌重量", crane->workingWeight, 1.0, 900.0 * u, str::kRange2Decimals, 1311},
-        {"吊り荷重", crane->workingLiftedLoad, 0.0, 900.0 * u, str::kRange2Decimals, 1314},
-        {"ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ前後間隔", crane->floatSpacingAlong, 1.0, 20.0, str::kRange3Decimals, 1315},
-        {"ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ左右間隔", crane->floatSpacingAcross, 1.0, 20.0, str::kRange3Decimals, 1316},
-        {"ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ接地幅", crane->floatContactWidth, 0.1, 3.0, str::kRange3Decimals, 1317},
-        {"ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ接地長", crane->floatContactLength, 0.1, 3.0, str::kRange3Decimals, 1318},
-    };
+    RangeRow rows[std::size(kTruckCraneWorkFields)];
+    rowsOf(std::span(kTruckCraneWorkFields), *crane, 100, rows);
     if (const RangeTestResult r = TestRangeRows(rows, message, title))
         return r;
 

@@ -53,6 +53,10 @@ FieldBounds BoundsOf(const ScreenField<Record>& field) {
 // The nine reals of the crawler-crane screen, in the order they are checked.
 std::span<const ScreenField<SCrawlerCrane>> CrawlerCraneFields();
 
+// The six reals of the truck crane's working page, in the order they are
+// checked; a failure's code is the field's id + 100.
+std::span<const ScreenField<STruckCrane>> TruckCraneWorkFields();
+
 // Control ids 1188 to 1196 of the crawler-crane screen.
 [[nodiscard]] RangeTestResult CheckCrawlerCraneInput(const SCrawlerCrane* crane, std::string& message,
                                                      std::string& title);

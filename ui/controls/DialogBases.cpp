@@ -1,5 +1,9 @@
 #include "ui/controls/DialogBases.h"
 
+#include "ui/controls/FocusControls.h"
+#include "ui/controls/GridWnd.h"
+#include "ui/controls/ListCtrlEx.h"
+#include "ui/controls/MetafilePicture.h"
 #include "ui/controls/NumEdit.h"
 #include "ui/controls/TabControls.h"
 #include "ui/controls/TextEdit.h"
@@ -70,7 +74,7 @@ void CResizableDlg::RunInitDialog() {
     if (isWindow() && !isVisible())
         adjustSize();
     OnInitDialog();
-    connectFieldKeys();
+    ConnectControls();
     // Initialisation fills the controls: texts set and grids sized only now
     // change what the layout needs, so the screen opens at that size unless
     // it chose one itself, before or after the base initialisation recorded
@@ -100,15 +104,65 @@ const CResizableDlg* dialogOf(const QWidget* control) {
 }
 }  // namespace
 
-void CResizableDlg::connectFieldKeys() {
-    // Unique connections: a page initialised again keeps one of each.
-    for (CNumEdit* field : findChildren<CNumEdit*>())
-        if (dialogOf(field) == this)
-            connect(field, &CNumEdit::commandKey, this, &CResizableDlg::numericFieldKey, Qt::UniqueConnection);
-    for (CTextEdit* field : findChildren<CTextEdit*>())
-        if (dialogOf(field) == this)
-            connect(field, &CTextEdit::commandKey, this, &CResizableDlg::textFieldKey,
-                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+// The controls of type Control that `dlg` holds itself.
+template <class Control>
+static QList<Control*> ownControls(const CResizableDlg* dlg) {
+    QList<Control*> own = dlg->findChildren<Control*>();
+    own.removeIf([dlg](const Control* c) { return dialogOf(c) != dlg; });
+    return own;
+}
+
+// Every control's focus notice goes to OnFieldFocus, told while the focus
+// moves (direct).
+template <class Control>
+static void connectFocus(CResizableDlg* dlg) {
+    for (Control* c : ownControls<Control>(dlg))
+        QObject::connect(c, &Control::focusEntered, dlg, &CResizableDlg::OnFieldFocus, Qt::UniqueConnection);
+}
+
+void CResizableDlg::ConnectControls() {
+    // Unique connections: a page initialised again, or a dialog shown again,
+    // keeps one of each.
+    constexpr auto queued = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
+    connectFocus<CNumEdit>(this);
+    connectFocus<CTextEdit>(this);
+    connectFocus<CFocusButton>(this);
+    connectFocus<CFocusCheck>(this);
+    connectFocus<CFocusRadio>(this);
+    connectFocus<CFocusComboBox>(this);
+    connectFocus<CListCtrlEx>(this);
+    connectFocus<CDisableTabCtrl>(this);
+    connectFocus<CMetafileButton>(this);
+    for (CNumEdit* field : ownControls<CNumEdit>(this))
+        connect(field, &CNumEdit::commandKey, this, &CResizableDlg::numericFieldKey, Qt::UniqueConnection);
+    for (CTextEdit* field : ownControls<CTextEdit>(this))
+        connect(field, &CTextEdit::commandKey, this, &CResizableDlg::textFieldKey, queued);
+    for (CGridWnd* grid : ownControls<CGridWnd>(this))
+        connect(grid, &CGridWnd::commandKey, this, &CResizableDlg::gridKey, queued);
+    for (CPageTabCtrl* tabs : ownControls<CPageTabCtrl>(this))
+        connect(tabs, &CPageTabCtrl::tabChanged, this, &CResizableDlg::OnTabChanged, Qt::UniqueConnection);
+    for (CSelectLabel* label : ownControls<CSelectLabel>(this))
+        connect(label, &CSelectLabel::labelClicked, this, &CResizableDlg::OnLabelClick, queued);
+    for (CMetafileButton* button : ownControls<CMetafileButton>(this))
+        connect(button, &CMetafileButton::checkedCommand, this, &CResizableDlg::buttonCommand, queued);
+}
+
+void CResizableDlg::OnFieldFocus(int, int) {}
+void CResizableDlg::OnTabChanged(int, int, int) {}
+void CResizableDlg::OnLabelClick(int) {}
+
+void CResizableDlg::PostCommand(int id) {
+    // The dialog is the context: destroyed before the event loop comes
+    // round, the command is dropped with it.
+    QMetaObject::invokeMethod(this, [this, id] { OnCommand(id, 0); }, Qt::QueuedConnection);
+}
+
+void CResizableDlg::gridKey(bool cancel) {
+    OnCommand(cancel ? IDCANCEL : IDOK, 0);
+}
+
+void CResizableDlg::buttonCommand(int id) {
+    OnCommand(id, 0);
 }
 
 void CResizableDlg::numericFieldKey(bool cancel) {
@@ -125,6 +179,7 @@ void CResizableDlg::textFieldKey(bool cancel) {
 
 void CResizableDlg::showEvent(QShowEvent* event) {
     RunInitDialog();
+    ConnectControls();
     QDialog::showEvent(event);
 }
 
@@ -141,29 +196,20 @@ void CResizableDlg::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Enter:
         if (event->modifiers() & ~Qt::KeypadModifier)
             break;
-        if (const intptr_t answer = SendAppMessageTo(this, DM_GETDEFID, 0, 0); highWord(answer) == DC_HASDEFID)
-            PostAppMessageTo(this, WM_COMMAND, commandWParam(lowWord(answer)), 0);
+        if (const int id = DefaultCommand())
+            PostCommand(id);
         event->accept();
         return;
     case Qt::Key_Escape:
         if (event->modifiers() != Qt::NoModifier)
             break;
-        PostAppMessageTo(this, WM_COMMAND, commandWParam(IDCANCEL), 0);
+        PostCommand(IDCANCEL);
         event->accept();
         return;
     default:
         break;
     }
     QDialog::keyPressEvent(event);
-}
-
-intptr_t CResizableDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    (void)lParam;
-    if (msg == WM_COMMAND)
-        return OnCommand(lowWord(intptr_t(wParam)), highWord(intptr_t(wParam))) ? 1 : 0;
-    if (msg == DM_GETDEFID)
-        return m_defId ? packLowHigh(m_defId, DC_HASDEFID) : 0;
-    return 0;
 }
 
 bool CResizableDlg::OnCommand(int id, int code) {
@@ -375,29 +421,45 @@ void CChildPageDlg::Create(QWidget* holder) {
 
 bool CChildPageDlg::OnCommand(int id, int code) {
     if (code == 0 && (id == IDOK || id == IDCANCEL)) {
-        // Posted, so the holder closes after the page's current message.
-        PostAppMessage(this, WM_COMMAND, commandWParam(id, code), 0);
+        // Posted, so the holder closes after the page's current event.
+        if (CResizableDlg* holder = Holder())
+            holder->PostCommand(id);
         return true;
     }
     return CResizableDlg::OnCommand(id, code);
 }
 
+CResizableDlg* CChildPageDlg::Holder() const {
+    if (isWindow())
+        return nullptr;
+    // Bounded by the depth of the widget tree; stops at the page's window.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto* dlg = qobject_cast<CResizableDlg*>(w))
+            return dlg;
+        if (w->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
 int CChildPageDlg::DefaultCommand() const {
-    const auto* holder = dynamic_cast<const CResizableDlg*>(messageTargetOf(this));
+    const CResizableDlg* holder = Holder();
     return holder ? holder->DefaultCommand() : 0;
 }
 
-bool CChildPageDlg::OnPageMessage(unsigned, uintptr_t, intptr_t, intptr_t&) {
-    return false;
+void CChildPageDlg::OnFieldFocus(int control, int other) {
+    if (CResizableDlg* holder = Holder())
+        holder->OnFieldFocus(control, other);
 }
 
-intptr_t CChildPageDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    if (msg == WM_COMMAND)
-        return CResizableDlg::OnAppMessage(msg, wParam, lParam);
-    intptr_t result = 0;
-    if (OnPageMessage(msg, wParam, lParam, result))
-        return result;
-    return SendAppMessage(this, msg, wParam, lParam);
+void CChildPageDlg::OnTabChanged(int tab, int current, int previous) {
+    if (CResizableDlg* holder = Holder())
+        holder->OnTabChanged(tab, current, previous);
+}
+
+void CChildPageDlg::OnLabelClick(int label) {
+    if (CResizableDlg* holder = Holder())
+        holder->OnLabelClick(label);
 }
 
 void CChildPageDlg::keyPressEvent(QKeyEvent* event) {
@@ -405,7 +467,8 @@ void CChildPageDlg::keyPressEvent(QKeyEvent* event) {
     // the holder by OnCommand); Enter asks the holder for its default command.
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        PressDefaultCommand(this);
+        if (CResizableDlg* holder = Holder(); holder && holder->DefaultCommand())
+            holder->PostCommand(holder->DefaultCommand());
         event->accept();
         return;
     }
@@ -441,7 +504,7 @@ bool CChildPageDlg::eventFilter(QObject* watched, QEvent* event) {
     // Keys go to the focused control first, so a button that receives Enter
     // here is the focused one.
     if (enter && button && !qobject_cast<QRadioButton*>(button)) {
-        PostAppMessageTo(this, WM_COMMAND, commandWParam(controlId(button), 0), 0);
+        PostCommand(controlId(button));
         return true;
     }
     if (m_hOwnerTab->PreTranslateKey(key))

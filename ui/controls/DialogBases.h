@@ -3,17 +3,20 @@
 //
 // CResizableDlg: remembers its size when first initialised and cannot be made
 // smaller; moves or stretches controls by the growth of the client area
-// (AnchorWindow). It is the receiver of the control message path
-// (ControlMessages.h): commands IDOK and IDCANCEL close it, DM_GETDEFID
-// answers its default command, Enter and Escape become those two (also in
-// its numeric and text fields, whose commandKey it connects when initialised).
+// (AnchorWindow). It receives what its controls tell: when it initialises
+// (and at each show) it connects the signals of the controls it holds itself
+// to OnFieldFocus, OnTabChanged, OnLabelClick and OnCommand. What a control
+// tells while it acts ("sent") is a direct connection; what the dialog should
+// see after the current event ("posted") a queued one. Commands IDOK and
+// IDCANCEL close it; Enter runs its default command and Escape Cancel (also
+// in its numeric and text fields and grids).
 // CStatusBarDlg: adds the one-pane hint line at the bottom.
-// CChildPageDlg: a page inside a CPageTabCtrl; passes OK, Cancel and every
-// message it does not serve on to its holder, lets the tab control see
-// Ctrl+Tab, and turns Enter on a focused button (not a radio button) into that
-// button's command.
+// CChildPageDlg: a page inside a CPageTabCtrl; passes OK, Cancel, the
+// question for the default command and every notice it does not serve on to
+// its holder, lets the tab control see Ctrl+Tab, and turns Enter on a focused
+// button (not a radio button) into that button's command.
 
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 
 #include <QDialog>
 #include <QRect>
@@ -42,7 +45,7 @@ QRect toQRect(const DlgRect& rect);
 // maximum width and height (9999 for none).
 DlgRect AnchorRect(const DlgRect& initial, int code, int dx, int dy, int maxWidth, int maxHeight);
 
-class CResizableDlg : public QDialog, public MessageTarget {
+class CResizableDlg : public QDialog {
     Q_OBJECT
 public:
     CResizableDlg(int templateId, QWidget* parent);
@@ -56,9 +59,20 @@ public:
     // modal loop calls it itself.
     void RunInitDialog();
 
-    // The receiving end of the control messages: WM_COMMAND goes to
-    // OnCommand, DM_GETDEFID answers the default command; anything else 0.
-    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+    // Connects the controls this dialog holds itself (a page's belong to the
+    // page); once per control, so calling it again after adding some is safe.
+    void ConnectControls();
+
+    // What the controls tell; nothing by default.
+    // A control got the focus. `other` is the control that lost it (numeric
+    // and text fields), the selected tab (a tab strip), else 0.
+    virtual void OnFieldFocus(int control, int other);
+    // The page tab control `tab` changed from `previous` to `current`, before
+    // the new page is made or shown.
+    virtual void OnTabChanged(int tab, int current, int previous);
+    // An unselected picture label was clicked (after the click).
+    virtual void OnLabelClick(int label);
+
     // IDOK -> OnOK, IDCANCEL -> OnCancel (code 0 only); another id clicks the
     // button of that id. True when handled.
     virtual bool OnCommand(int id, int code);
@@ -70,6 +84,9 @@ public:
     int GetDefID() const { return m_defId; }
     // The command Enter runs: the default command (a page's is its holder's).
     virtual int DefaultCommand() const { return m_defId; }
+
+    // Runs the command after the current event (Enter, Escape, a page's OK).
+    void PostCommand(int id);
 
     // Control helpers, by control id (see controlId()).
     QWidget* GetDlgItem(int id) const;
@@ -97,11 +114,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Enter and Escape in the numeric and text fields this dialog holds
-    // itself (a page's fields are the page's): connected at initialisation.
-    void connectFieldKeys();
+    // Enter and Escape in the numeric and text fields and grids.
     void numericFieldKey(bool cancel);
     void textFieldKey(bool cancel);
+    void gridKey(bool cancel);
+    void buttonCommand(int id);
 
     int m_templateId;
     int m_defId = IDOK;
@@ -149,12 +166,15 @@ public:
     bool OnCommand(int id, int code) override;
     // A page has no default command of its own: its holder's.
     int DefaultCommand() const override;
-    // Commands and the page's own messages are served here; everything else
-    // goes on to the holder unchanged, so the holder serves the page's ids.
-    // A page answers no default command: the question goes to the holder.
-    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
-    // What a derived page serves itself; return true when it did.
-    virtual bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result);
+    // What a page does not serve itself goes on to its holder unchanged, so
+    // the holder serves the page's ids; a derived page that serves some
+    // passes the rest to these.
+    void OnFieldFocus(int control, int other) override;
+    void OnTabChanged(int tab, int current, int previous) override;
+    void OnLabelClick(int label) override;
+    // The dialog that holds the page: its nearest dialog parent within its
+    // window; nullptr when there is none.
+    CResizableDlg* Holder() const;
 
     unsigned m_nPageId;
     CDisableTabCtrl* m_hOwnerTab = nullptr;

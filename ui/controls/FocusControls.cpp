@@ -8,23 +8,26 @@
 
 void CFocusButton::focusInEvent(QFocusEvent* event) {
     QPushButton::focusInEvent(event);
-    SendAppMessage(this, WM_APP_FIELD_FOCUS, uintptr_t(controlId(this)), 0);
+    emit focusEntered(controlId(this), 0);
 }
 
 void CFocusCheck::focusInEvent(QFocusEvent* event) {
     QCheckBox::focusInEvent(event);
-    SendAppMessage(this, WM_APP_FIELD_FOCUS, uintptr_t(controlId(this)), 0);
+    emit focusEntered(controlId(this), 0);
+}
+
+void CFocusRadio::focusInEvent(QFocusEvent* event) {
+    QRadioButton::focusInEvent(event);
+    emit focusEntered(controlId(this), 0);
 }
 
 void CFocusComboBox::focusInEvent(QFocusEvent* event) {
     QComboBox::focusInEvent(event);
-    SendAppMessage(this, WM_APP_FIELD_FOCUS, uintptr_t(controlId(this)), 0);
+    emit focusEntered(controlId(this), 0);
 }
 
-intptr_t CFocusComboBox::OnAppMessage(unsigned msg, uintptr_t, intptr_t) {
-    if (msg == WM_APP_FIELD_FOCUS)
-        SendAppMessage(this, WM_APP_FIELD_FOCUS, uintptr_t(controlId(this)), 0);
-    return 0;
+void CFocusComboBox::partFocused() {
+    emit focusEntered(controlId(this), 0);
 }
 
 int fontPixelHeight(const QFont& font) {
@@ -101,7 +104,7 @@ void CSelectLabel::paintEvent(QPaintEvent*) {
 
 void CSelectLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && !m_bSelected)
-        PostAppMessage(this, WM_APP_LABEL_CLICK, uintptr_t(controlId(this)), 0);
+        emit labelClicked(controlId(this));
     event->accept();
 }
 

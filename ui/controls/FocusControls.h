@@ -2,43 +2,67 @@
 // Controls that tell their dialog when they get the focus (for the hint
 // line), and the selectable figure label of the input pictures.
 
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
-// Sends WM_APP_FIELD_FOCUS (id, 0) on getting the focus.
+// Tells focusEntered(id, 0) on getting the focus.
 class CFocusButton : public QPushButton {
     Q_OBJECT
 public:
     explicit CFocusButton(QWidget* parent = nullptr) : QPushButton(parent) {}
     explicit CFocusButton(const QString& text, QWidget* parent = nullptr) : QPushButton(text, parent) {}
 
+signals:
+    void focusEntered(int control, int previous);
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
 };
 
-// A check box that sends WM_APP_FIELD_FOCUS (id, 0) on getting the focus, so
-// its dialog shows the box's hint.
+// A check box that tells focusEntered(id, 0) on getting the focus, so its
+// dialog shows the box's hint.
 class CFocusCheck : public QCheckBox {
     Q_OBJECT
 public:
     using QCheckBox::QCheckBox;
 
+signals:
+    void focusEntered(int control, int previous);
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
 };
 
-// Sends WM_APP_FIELD_FOCUS (id, 0) on getting the focus, also when a part of
-// it (the edit of an editable box) reports the focus to it.
-class CFocusComboBox : public QComboBox, public MessageTarget {
+// A radio button that tells focusEntered(id, 0) on getting the focus.
+class CFocusRadio : public QRadioButton {
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+
+signals:
+    void focusEntered(int control, int previous);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+// Tells focusEntered(id, 0) on getting the focus, also when a part of it
+// (the edit of an editable box) reports the focus to it.
+class CFocusComboBox : public QComboBox {
     Q_OBJECT
 public:
     explicit CFocusComboBox(QWidget* parent = nullptr) : QComboBox(parent) {}
-    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+    // A part got the focus: told as the box's own.
+    void partFocused();
+
+signals:
+    void focusEntered(int control, int previous);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -60,8 +84,9 @@ SelectLabelLayout LayoutSelectLabel(const QString& text, const QFont& font);
 int fontPixelHeight(const QFont& font);
 
 // A dimension label on an input picture: highlighted while its field has the
-// focus, embossed when disabled; a click while not selected posts
-// WM_APP_LABEL_CLICK (id, 0) so the dialog can move the focus to its field.
+// focus, embossed when disabled; a click while not selected tells
+// labelClicked (connected queued) so the dialog can move the focus to its
+// field.
 class CSelectLabel : public QLabel {
     Q_OBJECT
 public:
@@ -74,6 +99,9 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+signals:
+    void labelClicked(int label);
 
 protected:
     virtual void DrawLabelText(QPainter& painter, int x, int y, const QString& text);

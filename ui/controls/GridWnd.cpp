@@ -1,6 +1,6 @@
 #include "ui/controls/GridWnd.h"
 
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/controls/GridCellEdit.h"
 
 #include <QApplication>
@@ -697,7 +697,7 @@ void CGridWnd::OnChar(int ch, Qt::KeyboardModifiers mods, const QString& text) {
             m_nDropState = DropState::kNone;
             return;
         }
-        PostAppMessage(this, WM_COMMAND, commandWParam(ch == kCharEnter ? IDOK : IDCANCEL), 0);
+        emit commandKey(ch != kCharEnter);
         return;
     }
     // Any other character: the current cell comes into view and its editor

@@ -107,6 +107,11 @@ public:
     CGridDropList* GetDropList() const { return m_pDropList; }
     int GetId() const { return m_nId; }
 
+signals:
+    // Posted: Enter (cancel false) or Escape (cancel true) with no cell editor
+    // or drop list to take it; the dialog runs OK or Cancel.
+    void commandKey(bool cancel);
+
 protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

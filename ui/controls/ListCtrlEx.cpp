@@ -1,6 +1,6 @@
 #include "ui/controls/ListCtrlEx.h"
 
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -196,7 +196,7 @@ void CListCtrlEx::ClickItem(int row) {
 
 void CListCtrlEx::focusInEvent(QFocusEvent* event) {
     QTreeWidget::focusInEvent(event);
-    SendAppMessage(this, WM_APP_FIELD_FOCUS, static_cast<uintptr_t>(controlId(this)), 0);
+    emit focusEntered(controlId(this), 0);
 }
 
 void CListCtrlEx::mousePressEvent(QMouseEvent* event) {

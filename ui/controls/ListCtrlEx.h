@@ -55,6 +55,8 @@ public:
                                bool* shortened = nullptr);
 
 signals:
+    // Sent: the list got the focus.
+    void focusEntered(int control, int previous);
     // Posted: row `row` was dragged out of the list and let go at the screen
     // point `at`; list is the list's control id.
     void itemDropped(int list, int row, QPoint at);

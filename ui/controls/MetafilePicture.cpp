@@ -1,6 +1,6 @@
 #include "ui/controls/MetafilePicture.h"
 
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -116,7 +116,7 @@ void CMetafileButton::SetCheck(int state) {
     }
     if (checked) {
         setFocusPolicy(Qt::StrongFocus);
-        PostAppMessage(this, WM_COMMAND, commandWParam(controlId(this), 0), 0);
+        emit checkedCommand(controlId(this));
     } else {
         setFocusPolicy(Qt::ClickFocus);
     }
@@ -274,7 +274,7 @@ void CMetafileButton::keyReleaseEvent(QKeyEvent* event) {
 
 void CMetafileButton::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    SendAppMessage(this, WM_APP_FIELD_FOCUS, uintptr_t(controlId(this)), 0);
+    emit focusEntered(controlId(this), 0);
     if (!m_bPressed && !m_bChecked && parentWidget()) {
         // Came by keyboard onto an unchecked button: the checked one of the
         // group takes the focus, as with radio buttons.

@@ -68,8 +68,8 @@ public:
     void SetGroupStart(bool start) { m_groupStart = start; }
     bool IsGroupStart() const { return m_groupStart; }
 
-    // A non-zero state checks the button, makes it the tab stop and posts
-    // its click command (WM_COMMAND id, code 0) to the dialog.
+    // A non-zero state checks the button, makes it the tab stop and tells
+    // checkedCommand (posted: the dialog runs the button's command).
     void SetCheck(int state);
     int GetCheck() const { return m_bChecked ? 1 : 0; }
 
@@ -78,6 +78,11 @@ public:
     bool m_bTracking = false;
 
     QSize sizeHint() const override;
+
+signals:
+    void checkedCommand(int button);
+    // Sent: the button got the focus.
+    void focusEntered(int control, int previous);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

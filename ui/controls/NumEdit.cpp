@@ -1,7 +1,7 @@
 #include "ui/controls/NumEdit.h"
 
 #include "platform/Messages.h"
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -405,7 +405,7 @@ void CNumEdit::focusInEvent(QFocusEvent* event) {
 // application's focus change tells.
 void CNumEdit::onFocusChanged(QWidget* old, QWidget* now) {
     if (now == this && old && old != this)
-        SendAppMessage(this, WM_APP_FIELD_FOCUS, uintptr_t(controlId(this)), packLowHigh(controlId(old), 0));
+        emit focusEntered(controlId(this), controlId(old));
 }
 
 void CNumEdit::focusOutEvent(QFocusEvent* event) {

@@ -5,8 +5,8 @@
 // when the range admits negatives, one point when the format has decimals,
 // digits before and after the point limited to the format's width and
 // decimals), shows its text red while the value is out of range, reformats on
-// leaving and tells fieldLeft, and sends WM_APP_FIELD_FOCUS when it gets the
-// focus from another control. Enter and Escape are told by commandKey; the
+// leaving and tells fieldLeft, and tells focusEntered when it gets the focus
+// from another control. Enter and Escape are told by commandKey; the
 // dialog holding the field runs its default command (OK or Cancel only) or
 // Cancel at once.
 
@@ -59,6 +59,8 @@ signals:
     void fieldLeft(int field, int next);
     // Sent: Enter (cancel false) or Escape (cancel true) pressed in the field.
     void commandKey(bool cancel);
+    // Sent: the field got the focus from the control `previous` (its id).
+    void focusEntered(int control, int previous);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

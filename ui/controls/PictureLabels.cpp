@@ -1,24 +1,16 @@
 #include "ui/controls/PictureLabels.h"
 
-#include "ui/controls/ControlMessages.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/controls/FocusControls.h"
 
-bool PictureLabels::OnAppMessage(unsigned msg, uintptr_t wParam) {
-    const int id = int(wParam);
-    switch (msg) {
-    case WM_APP_FIELD_FOCUS: {
-        const int index = id - m_firstField;
-        select(index >= 0 && index < m_count ? index : -1);
-        return true;
-    }
-    case WM_APP_LABEL_CLICK:
-        if (QWidget* field = m_dialog.GetDlgItem(id - m_firstLabel + m_firstField))
-            field->setFocus();
-        return true;
-    default:
-        return false;
-    }
+void PictureLabels::OnFieldFocus(int control) {
+    const int index = control - m_firstField;
+    select(index >= 0 && index < m_count ? index : -1);
+}
+
+void PictureLabels::OnLabelClick(int label) {
+    if (QWidget* field = m_dialog.GetDlgItem(label - m_firstLabel + m_firstField))
+        field->setFocus();
 }
 
 void PictureLabels::select(int index) {

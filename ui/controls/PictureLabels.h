@@ -1,9 +1,7 @@
 #pragma once
 // The dimension labels on an input picture, one per field: the label of the
-// field with the focus is highlighted, and a click on a label
-// (WM_APP_LABEL_CLICK) moves the focus to its field.
-
-#include <cstdint>
+// field with the focus is highlighted, and a click on a label moves the focus
+// to its field. The dialog passes its OnFieldFocus and OnLabelClick on.
 
 class CResizableDlg;
 
@@ -13,10 +11,11 @@ public:
     PictureLabels(const CResizableDlg& dialog, int firstLabel, int firstField, int count)
         : m_dialog(dialog), m_firstLabel(firstLabel), m_firstField(firstField), m_count(count) {}
 
-    // WM_APP_FIELD_FOCUS highlights the label of the control that got the
-    // focus (if it has one) and no other; WM_APP_LABEL_CLICK moves the focus
-    // to the label's field. False for any other message.
-    bool OnAppMessage(unsigned msg, uintptr_t wParam);
+    // Highlights the label of the control that got the focus (if it has
+    // one) and no other.
+    void OnFieldFocus(int control);
+    // Moves the focus to the label's field.
+    void OnLabelClick(int label);
     // Index of the highlighted label, -1 for none.
     int Selected() const { return m_selected; }
 

@@ -1,6 +1,6 @@
 #include "ui/controls/TabControls.h"
 
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/controls/DialogBases.h"
 
 #include <QApplication>
@@ -170,7 +170,7 @@ bool CDisableTabCtrl::eventFilter(QObject* watched, QEvent* event) {
         return false;  // Enter, Escape and Tab go on to the holder
     }
     case QEvent::FocusIn:
-        SendAppMessage(this, WM_APP_FIELD_FOCUS, uintptr_t(controlId(this)), packLowHigh(currentTab(), 0));
+        emit focusEntered(controlId(this), currentTab());
         return false;
     case QEvent::Wheel:
         return true;  // the wheel would step through disabled tabs
@@ -349,7 +349,7 @@ void CPageTabCtrl::OnSelChange(int previous) {
     const int current = currentTab();
     CChildPageDlg* newPage = GetPage(current);
     CChildPageDlg* oldPage = GetPage(previous);
-    SendAppMessage(this, WM_APP_TAB_CHANGED, uintptr_t(controlId(this)), packLowHigh(current, previous));
+    emit tabChanged(controlId(this), current, previous);
     if (!newPage)
         return;
     // Taken before the old page hides, which would move the focus away.
@@ -365,7 +365,7 @@ void CPageTabCtrl::OnSelChange(int previous) {
         oldPage->hide();
 
     if (focus && (focus == this || isAncestorOf(focus))) {
-        SendAppMessage(this, WM_APP_FIELD_FOCUS, uintptr_t(controlId(this)), packLowHigh(current, 0));
+        emit focusEntered(controlId(this), current);
         return;
     }
     if (focus && focus->parentWidget() == holder())

@@ -4,8 +4,8 @@
 // The control is the whole tab rectangle: a strip of tabs at the top and the
 // page area below it. Pages (CChildPageDlg) are children of the holder
 // dialog, not of the control, placed over the page area. A page's widgets are
-// made at the first selection of its tab, after WM_APP_TAB_CHANGED has told
-// the holder about the change, so a holder that never opens a page never pays
+// made at the first selection of its tab, after tabChanged has told the
+// holder about the change (a direct connection), so a holder that never opens a page never pays
 // for it.
 
 #include <QWidget>
@@ -51,6 +51,10 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+signals:
+    // The strip got the focus, or kept it through a change of tab.
+    void focusEntered(int control, int tab);
 
 protected:
     // Called after the selection changed; `previous` is the tab selected before.
@@ -106,6 +110,10 @@ public:
     void MakeAllPages();
 
     QRect m_rcPage;  // where pages go, in the holder's coordinates
+
+signals:
+    // The selection changed, told before the new page is made or shown.
+    void tabChanged(int control, int current, int previous);
 
 protected:
     void OnSelChange(int previous) override;

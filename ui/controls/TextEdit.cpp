@@ -1,7 +1,7 @@
 #include "ui/controls/TextEdit.h"
 
 #include "platform/Text.h"
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -131,7 +131,7 @@ void CTextEdit::keyPressEvent(QKeyEvent* event) {
 void CTextEdit::onFocusChanged(QWidget* old, QWidget* now) {
     if (now == this && old && old != this) {
         selectAll();
-        SendAppMessage(this, WM_APP_FIELD_FOCUS, uintptr_t(controlId(this)), packLowHigh(controlId(old), 0));
+        emit focusEntered(controlId(this), controlId(old));
     }
 }
 

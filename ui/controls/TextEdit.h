@@ -27,6 +27,8 @@ public:
     QString m_strText;
 
 signals:
+    // Sent: the field got the focus from the control `previous` (its id).
+    void focusEntered(int control, int previous);
     // Posted: Enter (cancel false) or Escape (cancel true) pressed in the field.
     void commandKey(bool cancel);
 

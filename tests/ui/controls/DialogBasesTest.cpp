@@ -1,12 +1,15 @@
 #include "ui/controls/DialogBases.h"
 
 #include "tests/ui/controls/RecordingDlg.h"
+#include "ui/controls/FocusControls.h"
 #include "ui/controls/NumEdit.h"
 #include "ui/controls/TabControls.h"
 #include "ui/controls/TextEdit.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -130,7 +133,7 @@ struct Holder {
 TEST(ChildPageDlg, OkOrCancelInAPageClosesTheHolder) {
     Holder h;
     // OK raised inside the page, as a button of the page would.
-    SendAppMessageTo(h.page, WM_COMMAND, commandWParam(IDOK), 0);
+    h.page->OnCommand(IDOK, 0);
     EXPECT_EQ(h.dlg.okCount, 0);  // posted to the holder
     deliverPosted();
     EXPECT_EQ(h.dlg.okCount, 1);
@@ -144,8 +147,8 @@ TEST(ChildPageDlg, OkOrCancelInAPageClosesTheHolder) {
     deliverPosted();
     EXPECT_EQ(h.dlg.okCount, 2);
     // Another command, or a notification code, stays with the page.
-    SendAppMessageTo(h.page, WM_COMMAND, commandWParam(IDOK, 1), 0);
-    SendAppMessageTo(h.page, WM_COMMAND, commandWParam(1001), 0);
+    h.page->OnCommand(IDOK, 1);
+    h.page->OnCommand(1001, 0);
     deliverPosted();
     EXPECT_EQ(h.dlg.okCount, 2);
     EXPECT_EQ(h.page->pushClicks, 1);
@@ -168,15 +171,17 @@ TEST(ChildPageDlg, EnterClicksButtonsButNotRadioButtons) {
     EXPECT_EQ(h.dlg.okCount, 1);
 }
 
-TEST(ChildPageDlg, UnservedMessagesReachTheHolderUnchanged) {
+TEST(ChildPageDlg, UnservedNoticesReachTheHolderUnchanged) {
     Holder h;
-    SendAppMessage(h.page->field, WM_APP_FIELD_FOCUS, 77, 5);
-    PostAppMessage(h.page->field, WM_APP_FIELD_LEFT, 77, 6);
+    h.page->OnFieldFocus(77, 5);
+    h.page->OnLabelClick(78);
+    h.page->OnTabChanged(79, 2, 1);
     deliverPosted();
-    const auto focus = h.dlg.of(WM_APP_FIELD_FOCUS);
-    EXPECT_NE(std::find(focus.begin(), focus.end(), RecordedMessage{WM_APP_FIELD_FOCUS, 77, 5}), focus.end());
-    ASSERT_EQ(h.dlg.of(WM_APP_FIELD_LEFT).size(), 1u);
-    EXPECT_EQ(h.dlg.of(WM_APP_FIELD_LEFT)[0], (RecordedMessage{WM_APP_FIELD_LEFT, 77, 6}));
+    const auto focus = h.dlg.noticesOf("fieldFocus");
+    EXPECT_NE(std::find(focus.begin(), focus.end(), RecordedEvent{"fieldFocus", 77, 5}), focus.end());
+    ASSERT_EQ(h.dlg.noticesOf("labelClick").size(), 1u);
+    EXPECT_EQ(h.dlg.noticesOf("labelClick")[0], (RecordedEvent{"labelClick", 78}));
+    EXPECT_EQ(h.dlg.noticesOf("tabChanged").back(), (RecordedEvent{"tabChanged", 79, 2, 1}));
 }
 
 namespace {
@@ -237,4 +242,66 @@ TEST(ChildPageDlg, FieldKeysRunTheHoldersDefaultCommandOrCancel) {
         EXPECT_EQ(dlg.okCount, c.ok);
         EXPECT_EQ(dlg.cancelCount, c.cancel);
     }
+}
+
+// A field inside a group box reaches its dialog; the focus is told at once,
+// the label click after the current event, in order.
+TEST(ResizableDlg, NoticesOfNestedControlsDirectAndQueued) {
+    RecordingDlg dlg;
+    auto* box = new QGroupBox(&dlg);
+    auto* field = new CNumEdit(box);
+    auto* label = new CSelectLabel(QStringLiteral("L"), box);
+    setControlId(field, 5);
+    setControlId(label, 6);
+    dlg.RunInitDialog();
+    emit field->focusEntered(5, 0);
+    emit label->labelClicked(6);
+    ASSERT_EQ(dlg.notices.size(), 1u);
+    deliverPosted();
+    ASSERT_EQ(dlg.notices.size(), 2u);
+    EXPECT_EQ(dlg.notices[0], (RecordedEvent{"fieldFocus", 5, 0}));
+    EXPECT_EQ(dlg.notices[1], (RecordedEvent{"labelClick", 6}));
+    // Connected once, however often the dialog connects again.
+    dlg.ConnectControls();
+    emit field->focusEntered(5, 0);
+    EXPECT_EQ(dlg.notices.size(), 3u);
+}
+
+TEST(ResizableDlg, NothingIsDeliveredToADestroyedDialog) {
+    auto* dlg = new RecordingDlg;
+    auto* label = new CSelectLabel(QStringLiteral("L"), dlg);
+    dlg->RunInitDialog();
+    emit label->labelClicked(1);
+    dlg->PostCommand(IDOK);
+    QPointer<RecordingDlg> guard(dlg);
+    delete dlg;
+    deliverPosted();  // must not touch the destroyed dialog
+    EXPECT_TRUE(guard.isNull());
+}
+
+// Enter runs the default command and Escape Cancel, both after the key; no
+// default command drops Enter.
+TEST(ResizableDlg, EnterAndEscapeRunTheDefaultCommandAndCancel) {
+    RecordingDlg dlg;
+    dlg.show();
+    QTest::keyClick(&dlg, Qt::Key_Return);
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    EXPECT_EQ(dlg.okCount, 0);  // posted
+    deliverPosted();
+    EXPECT_EQ(dlg.okCount, 1);
+    EXPECT_EQ(dlg.cancelCount, 1);
+
+    dlg.SetDefID(0);
+    QTest::keyClick(&dlg, Qt::Key_Return);
+    deliverPosted();
+    EXPECT_EQ(dlg.okCount, 1);
+}
+
+TEST(ChildPageDlg, APageWithoutHolderHasNoDefaultCommand) {
+    CChildPageDlg page(300, nullptr);
+    EXPECT_EQ(page.Holder(), nullptr);
+    EXPECT_EQ(page.DefaultCommand(), 0);
+    QWidget plain;
+    CChildPageDlg inside(301, &plain);
+    EXPECT_EQ(inside.Holder(), nullptr);  // no dialog up to its window
 }

@@ -22,16 +22,16 @@ TEST(FocusControls, TabbingOntoButtonOrComboSendsFieldFocusWithZero) {
     dlg.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
     field->setFocus();
-    dlg.messages.clear();
+    dlg.notices.clear();
     QTest::keyClick(field, Qt::Key_Tab);
     QTest::keyClick(button, Qt::Key_Tab);
-    const auto focus = dlg.of(WM_APP_FIELD_FOCUS);
+    const auto focus = dlg.noticesOf("fieldFocus");
     ASSERT_EQ(focus.size(), 2u);
-    EXPECT_EQ(focus[0], (RecordedMessage{WM_APP_FIELD_FOCUS, IDOK, 0}));
-    EXPECT_EQ(focus[1], (RecordedMessage{WM_APP_FIELD_FOCUS, 1030, 0}));
+    EXPECT_EQ(focus[0], (RecordedEvent{"fieldFocus", IDOK, 0}));
+    EXPECT_EQ(focus[1], (RecordedEvent{"fieldFocus", 1030, 0}));
     // A part of the box reporting its focus is relayed as the box's own.
-    EXPECT_EQ(SendAppMessageTo(combo, WM_APP_FIELD_FOCUS, 5, 0), 0);
-    EXPECT_EQ(dlg.of(WM_APP_FIELD_FOCUS).back(), (RecordedMessage{WM_APP_FIELD_FOCUS, 1030, 0}));
+    combo->partFocused();
+    EXPECT_EQ(dlg.noticesOf("fieldFocus").back(), (RecordedEvent{"fieldFocus", 1030, 0}));
 }
 
 TEST(SelectLabel, SubscriptIsNineTenthsHighOnTheSameBottomLine) {
@@ -60,10 +60,10 @@ TEST(SelectLabel, OnlyAnUnselectedLabelPostsOneClick) {
     EXPECT_FALSE(label->SetSelected(true));
     QTest::mouseClick(label, Qt::LeftButton);
     deliverPosted();
-    EXPECT_TRUE(dlg.of(WM_APP_LABEL_CLICK).empty());
+    EXPECT_TRUE(dlg.noticesOf("labelClick").empty());
     EXPECT_TRUE(label->SetSelected(false));
     QTest::mouseClick(label, Qt::LeftButton);
     deliverPosted();
-    ASSERT_EQ(dlg.of(WM_APP_LABEL_CLICK).size(), 1u);
-    EXPECT_EQ(dlg.of(WM_APP_LABEL_CLICK)[0], (RecordedMessage{WM_APP_LABEL_CLICK, 1040, 0}));
+    ASSERT_EQ(dlg.noticesOf("labelClick").size(), 1u);
+    EXPECT_EQ(dlg.noticesOf("labelClick")[0], (RecordedEvent{"labelClick", 1040}));
 }

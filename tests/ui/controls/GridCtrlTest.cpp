@@ -4,7 +4,7 @@
 #include "ui/controls/GridCtrl.h"
 
 #include "tests/ui/controls/RecordingDlg.h"
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/controls/GridCellEdit.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "ui/controls/ListCtrlEx.h"
 
 #include "tests/ui/controls/RecordingDlg.h"
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -137,10 +137,10 @@ TEST(ListCtrlEx, FocusIsAnnounced) {
     ListDialog d(2);
     auto* other = new QLineEdit(&d.dlg);
     other->setFocus();
-    d.dlg.messages.clear();
+    d.dlg.notices.clear();
     d.list->setFocus();
     QApplication::processEvents();
-    const auto focus = d.dlg.of(WM_APP_FIELD_FOCUS);
+    const auto focus = d.dlg.noticesOf("fieldFocus");
     ASSERT_FALSE(focus.empty());
-    EXPECT_EQ(focus.back(), (RecordedMessage{WM_APP_FIELD_FOCUS, kListId, 0}));
+    EXPECT_EQ(focus.back(), (RecordedEvent{"fieldFocus", kListId, 0}));
 }

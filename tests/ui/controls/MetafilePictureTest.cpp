@@ -56,15 +56,15 @@ TEST(MetafileButton, ClickingTheSecondChecksItAndUnchecksTheFirst) {
     g.a->SetCheck(1);
     g.c->SetCheck(1);
     deliverPosted();
-    g.dlg.messages.clear();
+    g.dlg.notices.clear();
     QTest::mouseClick(g.b, Qt::LeftButton, {}, QPoint(40, 30));
     deliverPosted();
     EXPECT_EQ(g.a->GetCheck(), 0);
     EXPECT_EQ(g.b->GetCheck(), 1);
     EXPECT_EQ(g.c->GetCheck(), 1);  // another group
-    const auto commands = g.dlg.of(WM_COMMAND);
+    const auto commands = g.dlg.noticesOf("command");
     ASSERT_EQ(commands.size(), 1u);
-    EXPECT_EQ(commands[0], (RecordedMessage{WM_COMMAND, commandWParam(1423, 0), 0}));
+    EXPECT_EQ(commands[0], (RecordedEvent{"command", 1423, 0}));
     // Only the checked one of the group is a tab stop.
     EXPECT_FALSE(g.a->focusPolicy() & Qt::TabFocus);
     EXPECT_TRUE(g.b->focusPolicy() & Qt::TabFocus);

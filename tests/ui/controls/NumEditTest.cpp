@@ -215,7 +215,7 @@ TEST(NumEdit, LeavingReformatsAndPostsOneFieldLeft) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
     first->setFocus();
     deliverPosted();
-    dlg.messages.clear();
+    dlg.notices.clear();
     dlg.events.clear();
     QTest::keyClicks(first, QStringLiteral("007"));
     EXPECT_EQ(first->text(), QStringLiteral("007"));
@@ -225,9 +225,9 @@ TEST(NumEdit, LeavingReformatsAndPostsOneFieldLeft) {
     const auto left = dlg.eventsOf("fieldLeft");
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0], (RecordedEvent{"fieldLeft", 1010, 1011}));
-    const auto focus = dlg.of(WM_APP_FIELD_FOCUS);
+    const auto focus = dlg.noticesOf("fieldFocus");
     ASSERT_EQ(focus.size(), 1u);
-    EXPECT_EQ(focus[0], (RecordedMessage{WM_APP_FIELD_FOCUS, 1011, 1010}));
+    EXPECT_EQ(focus[0], (RecordedEvent{"fieldFocus", 1011, 1010}));
     EXPECT_EQ(second->selectedText(), QStringLiteral("1.00"));
 
     // Enter: the default command OK, sent at once; Escape: Cancel.

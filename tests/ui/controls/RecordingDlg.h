@@ -1,8 +1,8 @@
 #pragma once
-// A dialog that records every control message it receives, for the tests of
-// the controls: what was sent or posted, with its parameters, in order. The
-// controls that tell their dialog by signals are watched: each signal is
-// recorded as an event, connected as a dialog connects it (directly when the
+// A dialog that records what its controls tell it, for the tests of the
+// controls, in order: the notices the dialog base connects (focus, tab change,
+// label click, command) as they reach its handlers, and the signals a screen
+// connects itself, watched as a screen connects them (directly when the
 // control sends it, queued when it posts it).
 
 #include "ui/controls/DialogBases.h"
@@ -25,32 +25,21 @@ struct RecordedEvent {
     friend bool operator==(const RecordedEvent&, const RecordedEvent&) = default;
 };
 
-struct RecordedMessage {
-    unsigned msg;
-    uintptr_t wParam;
-    intptr_t lParam;
-    friend bool operator==(const RecordedMessage&, const RecordedMessage&) = default;
-};
-
 class RecordingDlg : public CStatusBarDlg {
 public:
     explicit RecordingDlg(QWidget* parent = nullptr, int templateId = 9000) : CStatusBarDlg(templateId, parent) {}
 
-    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override {
-        messages.push_back({msg, wParam, lParam});
-        return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+    void OnFieldFocus(int control, int other) override { notices.push_back({"fieldFocus", control, other, 0, 0}); }
+    void OnTabChanged(int tab, int current, int previous) override {
+        notices.push_back({"tabChanged", tab, current, previous, 0});
+    }
+    void OnLabelClick(int label) override { notices.push_back({"labelClick", label, 0, 0, 0}); }
+    bool OnCommand(int id, int code) override {
+        notices.push_back({"command", id, code, 0, 0});
+        return CStatusBarDlg::OnCommand(id, code);
     }
     void OnOK() override { ++okCount; }
     void OnCancel() override { ++cancelCount; }
-
-    // Only the messages of one kind.
-    std::vector<RecordedMessage> of(unsigned msg) const {
-        std::vector<RecordedMessage> out;
-        for (const RecordedMessage& m : messages)
-            if (m.msg == msg)
-                out.push_back(m);
-        return out;
-    }
 
     // Records the grid's signals.
     void watch(CGridCtrl* grid) {
@@ -80,18 +69,27 @@ public:
     }
 
     // Only the events of one signal.
-    std::vector<RecordedEvent> eventsOf(const std::string& signal) const {
+    std::vector<RecordedEvent> eventsOf(const std::string& signal) const { return only(events, signal); }
+    // Only the notices of one kind.
+    std::vector<RecordedEvent> noticesOf(const std::string& kind) const { return only(notices, kind); }
+
+    // What the dialog base delivers to the handlers: "fieldFocus" (control,
+    // other), "tabChanged" (tab, current, previous), "labelClick" (label),
+    // "command" (id, code).
+    std::vector<RecordedEvent> notices;
+    // The signals watched.
+    std::vector<RecordedEvent> events;
+    int okCount = 0;
+    int cancelCount = 0;
+
+private:
+    static std::vector<RecordedEvent> only(const std::vector<RecordedEvent>& from, const std::string& signal) {
         std::vector<RecordedEvent> out;
-        for (const RecordedEvent& e : events)
+        for (const RecordedEvent& e : from)
             if (e.signal == signal)
                 out.push_back(e);
         return out;
     }
-
-    std::vector<RecordedMessage> messages;
-    std::vector<RecordedEvent> events;
-    int okCount = 0;
-    int cancelCount = 0;
 };
 
 // Delivers what was posted.

@@ -38,10 +38,9 @@ public:
             tabs->AddPage(pages.back(), QStringLiteral("ページ%1").arg(i + 1));
         }
     }
-    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override {
-        if (msg == WM_APP_TAB_CHANGED)
-            madeWhenTold.push_back(pages[size_t(lowWord(lParam))]->HasWindow());
-        return RecordingDlg::OnAppMessage(msg, wParam, lParam);
+    void OnTabChanged(int tab, int current, int previous) override {
+        madeWhenTold.push_back(pages[size_t(current)]->HasWindow());
+        RecordingDlg::OnTabChanged(tab, current, previous);
     }
     CPageTabCtrl* tabs;
     std::vector<FieldPage*> pages;
@@ -58,8 +57,8 @@ TEST(PageTabCtrl, PagesAreMadeAtTheirFirstSelectionAfterTabChanged) {
         EXPECT_FALSE(h.pages[size_t(i)]->HasWindow());
 
     EXPECT_TRUE(h.tabs->SetActivePage(2));
-    ASSERT_EQ(h.of(WM_APP_TAB_CHANGED).size(), 1u);
-    EXPECT_EQ(h.of(WM_APP_TAB_CHANGED)[0], (RecordedMessage{WM_APP_TAB_CHANGED, 1300, packLowHigh(2, 0)}));
+    ASSERT_EQ(h.noticesOf("tabChanged").size(), 1u);
+    EXPECT_EQ(h.noticesOf("tabChanged")[0], (RecordedEvent{"tabChanged", 1300, 2, 0}));
     EXPECT_EQ(h.madeWhenTold, std::vector<bool>{false});
     EXPECT_TRUE(h.pages[2]->HasWindow());
     EXPECT_TRUE(h.pages[2]->isVisible());
@@ -75,7 +74,7 @@ TEST(PageTabCtrl, PagesAreMadeAtTheirFirstSelectionAfterTabChanged) {
     h.tabs->SetActivePage(2);
     EXPECT_EQ(h.pages[2]->field->text(), QStringLiteral("12"));
     EXPECT_EQ(h.madeWhenTold, (std::vector<bool>{false, true, true}));
-    EXPECT_EQ(h.of(WM_APP_TAB_CHANGED)[2].lParam, packLowHigh(2, 0));
+    EXPECT_EQ(h.noticesOf("tabChanged")[2], (RecordedEvent{"tabChanged", 1300, 2, 0}));
 }
 
 TEST(PageTabCtrl, CtrlTabWrapsArrowsStopAndDisabledTabsAreSkipped) {
@@ -101,13 +100,13 @@ TEST(PageTabCtrl, CtrlTabWrapsArrowsStopAndDisabledTabsAreSkipped) {
     // Arrows on the tab control: no wrap, disabled skipped, focus stays on the
     // tabs and the hint follows the new tab.
     h.tabs->setFocus();
-    h.messages.clear();
+    h.notices.clear();
     QTest::keyClick(h.tabs->tabBar(), Qt::Key_Left);
     EXPECT_EQ(h.tabs->GetActiveIndex(), 0);
     QTest::keyClick(h.tabs->tabBar(), Qt::Key_Left);
     EXPECT_EQ(h.tabs->GetActiveIndex(), 0);
     EXPECT_TRUE(h.tabs->hasFocus());
-    EXPECT_EQ(h.of(WM_APP_FIELD_FOCUS).back(), (RecordedMessage{WM_APP_FIELD_FOCUS, 1300, packLowHigh(0, 0)}));
+    EXPECT_EQ(h.noticesOf("fieldFocus").back(), (RecordedEvent{"fieldFocus", 1300, 0}));
     h.tabs->SetActivePage(3);
     QTest::keyClick(h.tabs->tabBar(), Qt::Key_Right);
     EXPECT_EQ(h.tabs->GetActiveIndex(), 3);
@@ -202,6 +201,6 @@ TEST(PageTabCtrl, HolderKeepsOneSizeOnEveryTab) {
             EXPECT_TRUE(holder.tabs->GetPage(tab)->isVisible());
         }
         // Made without the holder being told: only the selections told it.
-        EXPECT_EQ(holder.of(WM_APP_TAB_CHANGED).size(), 3u);
+        EXPECT_EQ(holder.noticesOf("tabChanged").size(), 3u);
     }
 }

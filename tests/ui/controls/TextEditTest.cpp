@@ -87,10 +87,10 @@ TEST(TextEdit, LeavingCutsAndDropsLeadingBlanksEnterPostsTheDefault) {
     EXPECT_EQ(name->text(), QStringLiteral("ABC"));
     EXPECT_EQ(name->GetText(), QStringLiteral("ABC"));
     deliverPosted();
-    const auto focus = dlg.of(WM_APP_FIELD_FOCUS);
+    const auto focus = dlg.noticesOf("fieldFocus");
     ASSERT_FALSE(focus.empty());
-    EXPECT_EQ(focus.back(), (RecordedMessage{WM_APP_FIELD_FOCUS, 1021, 1020}));
-    EXPECT_TRUE(dlg.of(WM_APP_FIELD_LEFT).empty());  // the text field posts none
+    EXPECT_EQ(focus.back(), (RecordedEvent{"fieldFocus", 1021, 1020}));
+    EXPECT_TRUE(dlg.eventsOf("fieldLeft").empty());  // the text field tells none
 
     // A text set longer by the screen is cut on a character boundary.
     name->SetTextRedraw(QStringLiteral("1234567890123456789日"), true);

@@ -11,7 +11,7 @@
 #include "data/DesignRecords.h"
 #include "engine/CommandIds.h"
 #include "platform/qt/CommandTable.h"
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/controls/GridCtrl.h"
 

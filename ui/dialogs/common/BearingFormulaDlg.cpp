@@ -249,12 +249,8 @@ QString CBearingFormulaDlgBase::HintOf(int id) const {
     return {};
 }
 
-intptr_t CBearingFormulaDlgBase::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    if (msg == WM_APP_FIELD_FOCUS) {
-        SetStatusText(HintOf(int(wParam)), 255, 0);
-        return 0;
-    }
-    return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+void CBearingFormulaDlgBase::OnFieldFocus(int control, int) {
+    SetStatusText(HintOf(control), 255, 0);
 }
 
 // ---- Terzaghi ----

@@ -28,7 +28,7 @@ public:
     bool OnInitDialog() override;
     void OnOK() override;
     bool OnCommand(int id, int code) override;
-    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+    void OnFieldFocus(int control, int other) override;
 
     SBearingFormula m_data{};
     int m_nFormulaKind = 0;

@@ -100,11 +100,6 @@ void warn(const std::string& text, const char* title) {
 
 } // namespace
 
-void CFocusRadio::focusInEvent(QFocusEvent* event) {
-    QRadioButton::focusInEvent(event);
-    SendAppMessage(this, WM_APP_FIELD_FOCUS, uintptr_t(controlId(this)), 0);
-}
-
 int RadioGroup::get() const {
     for (size_t i = 0; i < buttons.size(); ++i) {
         const QAbstractButton* b = buttons[i];
@@ -342,15 +337,12 @@ void CPileCalcConditionPageDlg::applyNextRule() {
     h->m_next->setEnabled(m_formula->currentIndex() != halvane::codes::kBearingDirectInput);
 }
 
-bool CPileCalcConditionPageDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
-    if (msg != WM_APP_FIELD_FOCUS)
-        return false;
-    result = SendAppMessage(this, msg, wParam, lParam);
+void CPileCalcConditionPageDlg::OnFieldFocus(int control, int other) {
+    CChildPageDlg::OnFieldFocus(control, other);
     // The stress-check buttons' focus frames are drawn over the formulas:
     // once the frame has moved the formulas are drawn again on top.
     for (CFormulaStatic* f : m_stressFormulas)
         f->update();
-    return true;
 }
 
 bool CPileCalcConditionPageDlg::OnInitDialog() {
@@ -745,7 +737,7 @@ void CCalcConditionDlg::OnSaveDefaults() {
     (void)WriteConditionDefaults(&m_data);
 }
 
-QString CCalcConditionDlg::HintOf(int id, intptr_t lParam) const {
+QString CCalcConditionDlg::HintOf(int id, int other) const {
     struct Line {
         int id;
         unsigned string;
@@ -782,7 +774,7 @@ QString CCalcConditionDlg::HintOf(int id, intptr_t lParam) const {
     };
     if (id == 1385) {
         QString caption;
-        m_tab->GetTabText(lowWord(lParam), caption);
+        m_tab->GetTabText(other, caption);
         return caption + QStringLiteral("の入力を行います。");
     }
     if (id == 1045) {
@@ -802,9 +794,6 @@ QString CCalcConditionDlg::HintOf(int id, intptr_t lParam) const {
     return {};
 }
 
-intptr_t CCalcConditionDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    if (msg != WM_APP_FIELD_FOCUS)
-        return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
-    SetStatusText(HintOf(int(wParam), lParam), 255, 0);
-    return 0;
+void CCalcConditionDlg::OnFieldFocus(int control, int other) {
+    SetStatusText(HintOf(control, other), 255, 0);
 }

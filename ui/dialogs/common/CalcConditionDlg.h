@@ -25,15 +25,6 @@ class CNumEdit;
 class CPageTabCtrl;
 class QAbstractButton;
 
-// Radio buttons and check boxes that announce their focus like the fields.
-class CFocusRadio : public QRadioButton {
-    Q_OBJECT
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    void focusInEvent(QFocusEvent* event) override;
-};
 // The buttons of one radio group; the value is the checked button's index,
 // -1 for none.
 struct RadioGroup {
@@ -83,7 +74,7 @@ public:
     void FillControls() override;
     void CollectInput() override;
     bool OnInitDialog() override;
-    bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
+    void OnFieldFocus(int control, int other) override;
 
     RadioGroup m_calcType, m_machinery, m_stressCheck, m_n2Method;
     CFocusComboBox* m_formula = nullptr;    // 1043
@@ -137,7 +128,7 @@ public:
     bool OnInitDialog() override;
     void OnOK() override;
     bool OnCommand(int id, int code) override;
-    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+    void OnFieldFocus(int control, int other) override;
 
     void RefreshPages();
     void CollectPages();
@@ -167,5 +158,5 @@ public:
     common_dlg::CommandPoster m_poster;
 
 private:
-    QString HintOf(int id, intptr_t lParam) const;
+    QString HintOf(int id, int other) const;
 };

@@ -326,29 +326,27 @@ CSelectLabel* CCrawlerCraneDlg::label(int id) const {
 void CCrawlerCraneDlg::highlight(int index) {
     if (index == m_selectedLabel)
         return;
+    // SetSelected only stores the state: each label is drawn again.
     if (m_selectedLabel >= 0)
-        if (CSelectLabel* old = label(1247 + m_selectedLabel))
+        if (CSelectLabel* old = label(1247 + m_selectedLabel)) {
             old->SetSelected(false);
+            old->update();
+        }
     m_selectedLabel = index;
     if (index >= 0)
-        if (CSelectLabel* now = label(1247 + index))
+        if (CSelectLabel* now = label(1247 + index)) {
             now->SetSelected(true);
+            now->update();
+        }
 }
 
-intptr_t CCrawlerCraneDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    switch (msg) {
-    case WM_APP_FIELD_FOCUS: {
-        const int id = int(wParam);
-        SetStatusText(HintOf(id), 255, 0);
-        highlight(id >= 1190 && id <= 1192 ? id - 1190 : -1);
-        return 0;
-    }
-    case WM_APP_LABEL_CLICK:
-        if (int(wParam) >= 1247 && int(wParam) <= 1249)
-            if (QWidget* field = GetDlgItem(int(wParam) - 57))
-                field->setFocus();
-        return 0;
-    default:
-        return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
-    }
+void CCrawlerCraneDlg::OnFieldFocus(int id, int) {
+    SetStatusText(HintOf(id), 255, 0);
+    highlight(id >= 1190 && id <= 1192 ? id - 1190 : -1);
+}
+
+void CCrawlerCraneDlg::OnLabelClick(int label) {
+    if (label >= 1247 && label <= 1249)
+        if (QWidget* field = GetDlgItem(label - 57))
+            field->setFocus();
 }

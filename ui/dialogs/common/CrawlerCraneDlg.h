@@ -27,7 +27,8 @@ public:
 
     bool OnInitDialog() override;
     void OnOK() override;
-    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+    void OnFieldFocus(int control, int other) override;
+    void OnLabelClick(int label) override;
 
     void OnRegister();
     void OnDelete();

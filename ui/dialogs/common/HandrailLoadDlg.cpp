@@ -177,12 +177,6 @@ QString CHandrailLoadDlg::HintOf(int id) const {
     }
 }
 
-intptr_t CHandrailLoadDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    if (msg == WM_APP_FIELD_FOCUS) {
-        SetStatusText(HintOf(int(wParam)), 255, 0);
-        return 0;
-    }
-    if (msg == WM_APP_LABEL_CLICK)
-        return 0;
-    return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+void CHandrailLoadDlg::OnFieldFocus(int control, int) {
+    SetStatusText(HintOf(control), 255, 0);
 }

@@ -17,7 +17,7 @@ public:
 
     bool OnInitDialog() override;
     void OnOK() override;
-    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+    void OnFieldFocus(int control, int other) override;
 
     SHandrailLoad m_data;
     int m_selectedLabel = -1;  // the picture has no labels

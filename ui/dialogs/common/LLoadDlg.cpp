@@ -190,12 +190,8 @@ QString CLLoadDlgBase::HintOf(int id) const {
     return buttonHint(id, m_resetId, m_saveId);
 }
 
-intptr_t CLLoadDlgBase::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    if (msg == WM_APP_FIELD_FOCUS) {
-        SetStatusText(HintOf(int(wParam)), 255, 0);
-        return 0;
-    }
-    return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+void CLLoadDlgBase::OnFieldFocus(int control, int) {
+    SetStatusText(HintOf(control), 255, 0);
 }
 
 COldLLoadDlg::COldLLoadDlg(QWidget* parent) : CLLoadDlgBase(kTemplateId, 0, kOldFields, 2, parent) {

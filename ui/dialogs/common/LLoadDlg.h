@@ -20,7 +20,7 @@ public:
 
     bool OnInitDialog() override;
     void OnOK() override;
-    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+    void OnFieldFocus(int control, int other) override;
     void OnResetDefaults();
     void OnSaveDefaults();
 

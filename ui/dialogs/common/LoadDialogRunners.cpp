@@ -1,6 +1,6 @@
 #include "ui/dialogs/common/LoadDialogRunners.h"
 
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/dialogs/common/CrawlerCraneDlg.h"
 #include "ui/dialogs/common/LLoadDlg.h"
 #include "ui/dialogs/common/TLoadDlg.h"

@@ -4,7 +4,7 @@
 #include "platform/Messages.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/NumEdit.h"

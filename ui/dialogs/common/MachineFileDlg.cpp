@@ -1,6 +1,6 @@
 #include "ui/dialogs/common/MachineFileDlg.h"
 
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/controls/ListTable.h"
 #include "ui/controls/TableListBox.h"
 

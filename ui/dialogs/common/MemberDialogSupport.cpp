@@ -4,7 +4,7 @@
 #include "input/RangeTest.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/controls/GridCtrl.h"
 
 #include <algorithm>

@@ -88,9 +88,8 @@ void CMemberListPageDlg::CreateControls() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_list);
-    // A double click is OK of the picker.
-    connect(m_list, &QTreeWidget::itemDoubleClicked, this,
-            [this] { PostAppMessage(this, WM_COMMAND, commandWParam(IDOK), 0); });
+    // A double click is OK of the picker (the page posts it to its holder).
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { OnCommand(IDOK, 0); });
 }
 
 bool CMemberListPageDlg::OnInitDialog() {
@@ -322,13 +321,6 @@ void CMemberPickerDlg::onRowDropped(int row, QPoint screenPoint) {
     emit itemDropped(m_pickedIndex, screenPoint);
 }
 
-intptr_t CMemberPickerDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    switch (msg) {
-    case WM_APP_FIELD_FOCUS:
-        SetStatusText(QStringLiteral("ﾀﾞﾌﾞﾙｸﾘｯｸ or 選択ﾎﾞﾀﾝで鋼材を選択してください。(ﾄﾞﾗｯｸﾞ＆ﾄﾞﾛｯﾌﾟが可能です。)"), 255,
-                      0);
-        return 0;
-    default:
-        return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
-    }
+void CMemberPickerDlg::OnFieldFocus(int, int) {
+    SetStatusText(QStringLiteral("ﾀﾞﾌﾞﾙｸﾘｯｸ or 選択ﾎﾞﾀﾝで鋼材を選択してください。(ﾄﾞﾗｯｸﾞ＆ﾄﾞﾛｯﾌﾟが可能です。)"), 255, 0);
 }

@@ -76,7 +76,7 @@ public:
     bool OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
-    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+    void OnFieldFocus(int control, int other) override;
 
     // The index the active tab's selected row stands for; -1 when none.
     int SelectedIndex() const;

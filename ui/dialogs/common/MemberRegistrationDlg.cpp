@@ -449,11 +449,9 @@ void CMemberRegistrationDlg::OnOK() {
     CStatusBarDlg::OnOK();
 }
 
-intptr_t CMemberRegistrationDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    if (msg != WM_APP_FIELD_FOCUS)
-        return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+void CMemberRegistrationDlg::OnFieldFocus(int control, int other) {
     QString hint;
-    switch (int(wParam)) {
+    switch (control) {
     case kUp: hint = QStringLiteral("ﾃﾞｰﾀを１行上に移動します。"); break;
     case kDown: hint = QStringLiteral("ﾃﾞｰﾀを１行下に移動します。"); break;
     case kAscending: hint = QStringLiteral("ﾃﾞｰﾀを昇順で並び替えます。"); break;
@@ -464,12 +462,11 @@ intptr_t CMemberRegistrationDlg::OnAppMessage(unsigned msg, uintptr_t wParam, in
     case IDCANCEL: hint = common_dlg::resString(str::kCancelHint); break;
     case kTabId: {
         QString caption;
-        if (m_tab->GetTabText(lowWord(lParam), caption))
+        if (m_tab->GetTabText(other, caption))
             hint = caption + QStringLiteral("の入力を行います。");
         break;
     }
     default: break;
     }
     SetStatusText(hint, 255, 0);
-    return 0;
 }

@@ -4,7 +4,7 @@
 #include "data/UnitSystem.h"
 #include "input/OptionsFiles.h"
 #include "platform/Messages.h"
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/controls/NumEdit.h"
 
 #include <QDialogButtonBox>

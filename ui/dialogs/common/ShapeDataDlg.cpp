@@ -309,17 +309,15 @@ void CGirderShapePageDlg::OnSpacingCellEnter(int grid) {
     showHint(this, QString::fromStdString(text));
 }
 
-bool CGirderShapePageDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t, intptr_t& result) {
-    result = 0;
-    const int id = int(wParam);
-    if (msg == WM_APP_FIELD_FOCUS && (id == 1006 || id == 1009)) {
-        const bool girders = id == 1006;
-        const std::string format = resStd(girders ? str::kGirderCountHint : str::kPileCountHint);
-        showHint(this, QString::fromStdString(FormatText(format.c_str(), girders ? 2 : 0, 10)) +
-                           QString::fromUtf8(kSpinKeys));
-        return true;
+void CGirderShapePageDlg::OnFieldFocus(int id, int other) {
+    if (id != 1006 && id != 1009) {
+        CChildPageDlg::OnFieldFocus(id, other);
+        return;
     }
-    return false;
+    const bool girders = id == 1006;
+    const std::string format = resStd(girders ? str::kGirderCountHint : str::kPileCountHint);
+    showHint(this, QString::fromStdString(FormatText(format.c_str(), girders ? 2 : 0, 10)) +
+                       QString::fromUtf8(kSpinKeys));
 }
 
 void CGirderShapePageDlg::countLeft(CNumEdit* edit, int next) {
@@ -424,27 +422,21 @@ bool CSpanShapePageDlg::ValidateInput() {
     return true;
 }
 
-bool CSpanShapePageDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t, intptr_t& result) {
-    result = 0;
-    const int id = int(wParam);
-    if (msg == WM_APP_FIELD_FOCUS) {
-        for (const LengthField& f : kSpanFields) {
-            if (f.edit != id)
-                continue;
-            QString text = QString::fromStdString(FormatText(resStd(f.hint).c_str(), 0.0, f.max));
-            if (f.record == 1 || f.record == 2)
-                text += QString::fromUtf8(kSpanOrderNote);
-            showHint(this, text);
-        }
-        m_labels.focus(id);
-        return true;
+void CSpanShapePageDlg::OnFieldFocus(int id, int) {
+    for (const LengthField& f : kSpanFields) {
+        if (f.edit != id)
+            continue;
+        QString text = QString::fromStdString(FormatText(resStd(f.hint).c_str(), 0.0, f.max));
+        if (f.record == 1 || f.record == 2)
+            text += QString::fromUtf8(kSpanOrderNote);
+        showHint(this, text);
     }
-    if (msg == WM_APP_LABEL_CLICK) {
-        if (QWidget* field = GetDlgItem(int(wParam) - 232))
-            field->setFocus();
-        return true;
-    }
-    return false;
+    m_labels.focus(id);
+}
+
+void CSpanShapePageDlg::OnLabelClick(int label) {
+    if (QWidget* field = GetDlgItem(label - 232))
+        field->setFocus();
 }
 
 // ---------------------------------------------------------------------------
@@ -531,25 +523,19 @@ bool CBracingShapePageDlg::ValidateInput() {
     return false;
 }
 
-bool CBracingShapePageDlg::OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t, intptr_t& result) {
-    result = 0;
-    const int id = int(wParam);
-    if (msg == WM_APP_FIELD_FOCUS) {
-        for (const HeightField& f : kHeightFields) {
-            if (f.edit != id)
-                continue;
-            const std::string format = std::string(f.title) + "を %5.2lf ～ %5.2lf の範囲で入力してください";
-            showHint(this, QString::fromStdString(FormatText(format.c_str(), 0.0, f.max)));
-        }
-        m_labels.focus(id);
-        return true;
+void CBracingShapePageDlg::OnFieldFocus(int id, int) {
+    for (const HeightField& f : kHeightFields) {
+        if (f.edit != id)
+            continue;
+        const std::string format = std::string(f.title) + "を %5.2lf ～ %5.2lf の範囲で入力してください";
+        showHint(this, QString::fromStdString(FormatText(format.c_str(), 0.0, f.max)));
     }
-    if (msg == WM_APP_LABEL_CLICK) {
-        if (QWidget* field = GetDlgItem(int(wParam) - 16))
-            field->setFocus();
-        return true;
-    }
-    return false;
+    m_labels.focus(id);
+}
+
+void CBracingShapePageDlg::OnLabelClick(int label) {
+    if (QWidget* field = GetDlgItem(label - 16))
+        field->setFocus();
 }
 
 // ---------------------------------------------------------------------------
@@ -661,14 +647,11 @@ bool CShapeDataDlg::OnCommand(int id, int code) {
     return CStatusBarDlg::OnCommand(id, code);
 }
 
-intptr_t CShapeDataDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    if (msg != WM_APP_FIELD_FOCUS)
-        return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
-    const int id = int(wParam);
+void CShapeDataDlg::OnFieldFocus(int id, int other) {
     QString text;
     if (id == 1000) {
         QString caption;
-        m_tab->GetTabText(lowWord(lParam), caption);
+        m_tab->GetTabText(other, caption);
         text = caption + QStringLiteral("の入力を行います。");
     } else if (id == IDOK) {
         text = resString(str::kOkHint);
@@ -679,6 +662,5 @@ intptr_t CShapeDataDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lP
     }
     SetStatusText(text, 255, 0);
     if (m_tab->GetActiveIndex() == 1)
-        SendAppMessageTo(m_spanPage, msg, wParam, lParam);
-    return 0;
+        m_spanPage->OnFieldFocus(id, other);
 }

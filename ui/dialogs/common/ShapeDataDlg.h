@@ -29,7 +29,7 @@ public:
     bool ValidateInput();
     void ApplyGirderCount(int n);
     void ApplyPileCount(int n);
-    bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
+    void OnFieldFocus(int control, int other) override;
     // The range of the cells of grid 1007 or 1008 into the hint line.
     void OnSpacingCellEnter(int grid);
     // A count field left for the control `next`: a count out of range is
@@ -77,7 +77,8 @@ public:
     void FillControls();
     void CollectInput();
     bool ValidateInput();
-    bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
+    void OnFieldFocus(int control, int other) override;
+    void OnLabelClick(int label) override;
 
     double m_values[4] = {};  // Ll, L, Ln, Lr
     CNumEdit* m_edits[4] = {};  // 1006 Ll, 1004 L, 1005 Ln, 1007 Lr in record order
@@ -97,7 +98,8 @@ public:
     void FillControls();
     void CollectInput();
     bool ValidateInput();
-    bool OnPageMessage(unsigned msg, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
+    void OnFieldFocus(int control, int other) override;
+    void OnLabelClick(int label) override;
 
     double m_values[4] = {};  // h1, h2, h3, h4
     CNumEdit* m_edits[4] = {};  // 1425 to 1428
@@ -118,7 +120,7 @@ public:
     bool OnInitDialog() override;
     void OnOK() override;
     bool OnCommand(int id, int code) override;
-    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+    void OnFieldFocus(int control, int other) override;
     bool ApplyPages(int result);
 
     CGirderShapePageDlg* m_girderPage;

@@ -651,12 +651,6 @@ void CSoilLayerDlg::OnCountLeft(int next) {
     m_count->setFocus();
 }
 
-intptr_t CSoilLayerDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    switch (msg) {
-    case WM_APP_FIELD_FOCUS:
-        SetStatusText(FieldHint(int(wParam)), 255, 0);
-        return 0;
-    default:
-        return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
-    }
+void CSoilLayerDlg::OnFieldFocus(int control, int) {
+    SetStatusText(FieldHint(control), 255, 0);
 }

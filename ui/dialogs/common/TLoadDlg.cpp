@@ -277,6 +277,7 @@ void CTLoadDlgBase::highlight(int index) {
             if (!l)
                 return;  // leaves the highlight as it was
             l->SetSelected(false);
+            l->update();  // SetSelected only stores the state
         }
     }
     m_selectedLabel = index;
@@ -285,27 +286,24 @@ void CTLoadDlgBase::highlight(int index) {
     ids.clear();
     labelsOf(index, ids);
     for (int id : ids)
-        if (CSelectLabel* l = label(id))
+        if (CSelectLabel* l = label(id)) {
             l->SetSelected(true);
+            l->update();
+        }
 }
 
-intptr_t CTLoadDlgBase::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    if (msg == WM_APP_FIELD_FOCUS) {
-        const int id = int(wParam);
-        const QString hint = HintOf(id);
-        if (hint.isNull())
-            return 0;  // other controls leave status line and labels alone
-        SetStatusText(hint, 255, 0);
-        highlight(fieldIndexOf(id));
-        return 0;
-    }
-    if (msg == WM_APP_LABEL_CLICK) {
-        if (const int field = fieldOfLabel(int(wParam)); field != 0)
-            if (QWidget* w = GetDlgItem(field))
-                w->setFocus();
-        return 0;
-    }
-    return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+void CTLoadDlgBase::OnFieldFocus(int id, int) {
+    const QString hint = HintOf(id);
+    if (hint.isNull())
+        return;  // other controls leave status line and labels alone
+    SetStatusText(hint, 255, 0);
+    highlight(fieldIndexOf(id));
+}
+
+void CTLoadDlgBase::OnLabelClick(int label) {
+    if (const int field = fieldOfLabel(label); field != 0)
+        if (QWidget* w = GetDlgItem(field))
+            w->setFocus();
 }
 
 void CTLoadDlgBase::OnResetDefaults() {

@@ -32,7 +32,8 @@ public:
     void OnResetDefaults();
     void OnSaveDefaults();
     void OnOK() override;
-    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+    void OnFieldFocus(int control, int other) override;
+    void OnLabelClick(int label) override;
 
     struct Transverse;
 

@@ -217,8 +217,13 @@ void CTruckCraneDlg::OnOK() { FinishInput(); }
 void CTruckCraneDlg::FinishInput() {
     if (!axleCountValid())
         return;
+    // The screen that stays open keeps the record as it was given; the
+    // pages keep what was typed.
     const STruckCrane opened = m_data;
-    CollectInput();
+    common_dlg::TakeValidInput(m_data, [this] { CollectInput(); }, [this, &opened] { return closeWithInput(opened); });
+}
+
+bool CTruckCraneDlg::closeWithInput(const STruckCrane& opened) {
     const bool travel = HasTruckCraneTravelData(&m_data) != 0;
     const bool work = HasTruckCraneWorkData(&m_data) != 0;
     if (!travel && !work) {
@@ -227,17 +232,17 @@ void CTruckCraneDlg::FinishInput() {
                      "再入力")) {
             m_tab->SetActivePage(0);
             m_travelPage->setFocus();
-            return;
+            return false;
         }
         m_data = opened;
         done(IDCANCEL);
-        return;
+        return true;
     }
     if (!travel) {
         if (askYesNo("走行時のﾃﾞｰﾀを行いますか？\n\n[ はい ] … ﾃﾞｰﾀ入力を行う\n[いいえ] … 走行時のﾃﾞｰﾀを無視する",
                      "走行時")) {
             m_tab->SetActivePage(0);
-            return;
+            return false;
         }
     } else {
         // The check works on the record, so a page never opened is checked
@@ -251,16 +256,16 @@ void CTruckCraneDlg::FinishInput() {
                     m_tab->SetActivePage(0);
                     m_travelPage->FocusFailure(code, row);
                 }))
-            return;
+            return false;
     }
     if (!work) {
         if (askYesNo("作業時のﾃﾞｰﾀを行いますか？\n\n[ はい ] … ﾃﾞｰﾀ入力を行う\n[いいえ] … 作業時のﾃﾞｰﾀを無視する",
                      "作業時")) {
             m_tab->SetActivePage(1);
-            return;
+            return false;
         }
         done(IDOK);
-        return;
+        return true;
     }
     int row = 0;
     if (!common_dlg::ValidateInput(
@@ -271,52 +276,45 @@ void CTruckCraneDlg::FinishInput() {
                 m_tab->SetActivePage(1);
                 m_workPage->FocusFailure(code, row);
             })) {
-        return;
+        return false;
     }
     done(IDOK);
+    return true;
 }
 
-intptr_t CTruckCraneDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    switch (msg) {
-    case WM_APP_FIELD_FOCUS: {
-        const int id = int(wParam);
-        QString hint;
-        switch (id) {
-        case kReference:
-            hint = resString(str::kCraneListHint);
-            break;
-        case kNameId:
-            hint = intHint(61593, kCraneNameFormatWidth, 0);
-            break;
-        case kRegister:
-            hint = QStringLiteral("現在入力されているﾃﾞｰﾀを登録します。");
-            break;
-        case kDelete:
-            hint = QStringLiteral("現在入力されているﾃﾞｰﾀを削除します。該当する名称が無い場合は初期化します。");
-            break;
-        case IDOK:
-            hint = resString(str::kOkHint);
-            break;
-        case IDCANCEL:
-            hint = resString(str::kCancelHint);
-            break;
-        case kTabId: {
-            QString caption;
-            if (m_tab->GetTabText(lowWord(lParam), caption))
-                hint = caption + QStringLiteral("の入力を行います。");
-            break;
-        }
-        default:
-            // The pages show their own hints.
-            return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
-        }
-        SetStatusText(hint, 255, 0);
-        // The active page clears its figure highlight for ids not its own.
-        if (CChildPageDlg* page = m_tab->GetActivePage())
-            page->OnAppMessage(msg, wParam, lParam);
-        return 0;
+void CTruckCraneDlg::OnFieldFocus(int id, int other) {
+    QString hint;
+    switch (id) {
+    case kReference:
+        hint = resString(str::kCraneListHint);
+        break;
+    case kNameId:
+        hint = intHint(61593, kCraneNameFormatWidth, 0);
+        break;
+    case kRegister:
+        hint = QStringLiteral("現在入力されているﾃﾞｰﾀを登録します。");
+        break;
+    case kDelete:
+        hint = QStringLiteral("現在入力されているﾃﾞｰﾀを削除します。該当する名称が無い場合は初期化します。");
+        break;
+    case IDOK:
+        hint = resString(str::kOkHint);
+        break;
+    case IDCANCEL:
+        hint = resString(str::kCancelHint);
+        break;
+    case kTabId: {
+        QString caption;
+        if (m_tab->GetTabText(other, caption))
+            hint = caption + QStringLiteral("の入力を行います。");
+        break;
     }
     default:
-        return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+        // The pages show their own hints.
+        return;
     }
+    SetStatusText(hint, 255, 0);
+    // The active page clears its figure highlight for ids not its own.
+    if (CChildPageDlg* page = m_tab->GetActivePage())
+        page->OnFieldFocus(id, other);
 }

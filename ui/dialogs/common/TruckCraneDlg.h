@@ -24,7 +24,7 @@ public:
 
     bool OnInitDialog() override;
     void OnOK() override;
-    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+    void OnFieldFocus(int control, int other) override;
 
     void OnRegister();
     void OnDelete();
@@ -55,4 +55,8 @@ private:
     void setShownCopies(const STruckCrane& crane);
     void updateReference();
     void FinishInput();
+    // What OK does with the collected record: true when the screen closed,
+    // false when it stays open (a check failed, or the user goes back to a
+    // page).
+    bool closeWithInput(const STruckCrane& opened);
 };

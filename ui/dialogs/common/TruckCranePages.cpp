@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cassert>
+#include <span>
 #include <string>
 
 using namespace load_dlg;
@@ -70,14 +72,19 @@ void CTruckPageBase::showHint(const QString& hint) {
 void CTruckPageBase::selectLabel(int labelId) {
     if (labelId == m_selectedLabelId)
         return;
+    // SetSelected only stores the state: each label is drawn again.
     if (m_selectedLabelId != 0)
-        if (auto* old = qobject_cast<CSelectLabel*>(m_picture->Label(m_selectedLabelId)))
+        if (auto* old = qobject_cast<CSelectLabel*>(m_picture->Label(m_selectedLabelId))) {
             old->SetSelected(false);
+            old->update();
+        }
     m_selectedLabelId = labelId;
     m_selectedLabel = labelId == 0 ? -1 : labelId;
     if (labelId != 0)
-        if (auto* now = qobject_cast<CSelectLabel*>(m_picture->Label(labelId)))
+        if (auto* now = qobject_cast<CSelectLabel*>(m_picture->Label(labelId))) {
             now->SetSelected(true);
+            now->update();
+        }
 }
 
 void CTruckPageBase::focusCell(CGridCtrl* grid, int col, int row) {
@@ -430,32 +437,24 @@ void CTruckTravelPageDlg::countLeft(int next) {
     }
 }
 
-intptr_t CTruckTravelPageDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    const int id = int(wParam);
-    switch (msg) {
-    case WM_APP_FIELD_FOCUS: {
-        const QString hint = hintOf(id, 0);
-        if (!hint.isNull())
-            showHint(hint);
-        selectLabel(id == 1208 ? 1258 : id == 1209 ? 1259 : 0);
-        return 0;
-    }
-    case WM_APP_LABEL_CLICK: {
-        const int n = FieldAxleCount();
-        if (n < 0)
-            return 0;
-        if (id == 1258 || id == 1259) {
-            if (QWidget* field = GetDlgItem(id - 50))
-                field->setFocus();
-        } else if (id >= 1261 && id <= 1265 && id - 1260 <= n - 1) {
-            focusCell(m_spacingGrid, 1, id - 1260 + 1);
-        } else if (id >= 1268 && id <= 1273 && id - 1267 <= n) {
-            focusCell(m_axleGrid, 1, id - 1267 + 1);
-        }
-        return 0;
-    }
-    default:
-        return CTruckPageBase::OnAppMessage(msg, wParam, lParam);
+void CTruckTravelPageDlg::OnFieldFocus(int id, int) {
+    const QString hint = hintOf(id, 0);
+    if (!hint.isNull())
+        showHint(hint);
+    selectLabel(id == 1208 ? 1258 : id == 1209 ? 1259 : 0);
+}
+
+void CTruckTravelPageDlg::OnLabelClick(int id) {
+    const int n = FieldAxleCount();
+    if (n < 0)
+        return;
+    if (id == 1258 || id == 1259) {
+        if (QWidget* field = GetDlgItem(id - 50))
+            field->setFocus();
+    } else if (id >= 1261 && id <= 1265 && id - 1260 <= n - 1) {
+        focusCell(m_spacingGrid, 1, id - 1260 + 1);
+    } else if (id >= 1268 && id <= 1273 && id - 1267 <= n) {
+        focusCell(m_axleGrid, 1, id - 1267 + 1);
     }
 }
 
@@ -463,28 +462,18 @@ intptr_t CTruckTravelPageDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intpt
 
 namespace {
 
-struct WorkField {
-    int edit;
-    double STruckCrane::*value;
-    const char* format;
-    double lower;
-    double upper;
-    bool scaled;
-    unsigned hint;
-    const char* registerHint;
-};
+// The six fields, their limits, formats and hints come from input/'s table
+// (the order of m_edits); the register mode asks for a value without limits.
+std::span<const ScreenField<STruckCrane>> workFields() {
+    const auto fields = TruckCraneWorkFields();
+    assert(fields.size() == 6 && "the working page has six fields");
+    return fields;
+}
 
-const WorkField kWorkFields[6] = {
-    {1211, &STruckCrane::workingWeight, "%7.2lf", 1.0, 900.0, true, 61594, "車両重量を入力してください。"},
-    {1214, &STruckCrane::workingLiftedLoad, "%7.2lf", 0.0, 900.0, true, 61597, "吊り荷重を入力してください。"},
-    {1215, &STruckCrane::floatSpacingAlong, "%6.3lf", 1.0, 20.0, false, 61598,
-     "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ前後間隔を入力してください。"},
-    {1216, &STruckCrane::floatSpacingAcross, "%6.3lf", 1.0, 20.0, false, 61599,
-     "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ左右間隔を入力してください。"},
-    {1217, &STruckCrane::floatContactWidth, "%5.3lf", 0.1, 3.0, false, 61600,
-     "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ接地幅を入力してください。"},
-    {1218, &STruckCrane::floatContactLength, "%5.3lf", 0.1, 3.0, false, 61601,
-     "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ接地長を入力してください。"},
+const char* const kWorkRegisterHints[6] = {
+    "車両重量を入力してください。",           "吊り荷重を入力してください。",
+    "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ前後間隔を入力してください。", "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ左右間隔を入力してください。",
+    "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ接地幅を入力してください。",   "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ接地長を入力してください。",
 };
 
 } // namespace
@@ -508,16 +497,15 @@ void CTruckWorkPageDlg::CreateControls() {
         setControlId(w, l.id);
         m_picture->AddLabel(w, l.id, l.x, l.y);
     }
-    const char* captions[6] = {"車輌重量", "吊り荷重", "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ前後間隔", "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ左右間隔",
-                               "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ接地幅", "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ接地長"};
     const char* symbols[6] = {"Ｗ", "Ｔ", "Ｂ", "Ｈ", "ａ", "ｂ"};
+    const auto table = workFields();
     auto* fields = new QGridLayout;
     for (int i = 0; i < 6; ++i) {
-        m_edits[i] = makeEdit(this, kWorkFields[i].edit);
+        m_edits[i] = makeEdit(this, table[size_t(i)].id);
         QLabel* unit = new QLabel(i < 2 ? QStringLiteral("kN") : QStringLiteral("m"), this);
         if (i < 2)
             setControlId(unit, 1345 + i);
-        fields->addWidget(new QLabel(QString::fromUtf8(captions[i]), this), i, 0);
+        fields->addWidget(new QLabel(QString::fromUtf8(table[size_t(i)].name), this), i, 0);
         fields->addWidget(new CMarkupStatic(QString::fromUtf8(symbols[i]), this), i, 1);
         fields->addWidget(m_edits[i], i, 2);
         fields->addWidget(unit, i, 3);
@@ -533,12 +521,12 @@ void CTruckWorkPageDlg::CreateControls() {
 
 bool CTruckWorkPageDlg::OnInitDialog() {
     CChildPageDlg::OnInitDialog();
-    m_unitFactor = g_UnitSystem == 1 ? 10.0 : 1.0;
     m_shownData = m_data;
+    const auto table = workFields();
     for (int i = 0; i < 6; ++i) {
-        const WorkField& f = kWorkFields[i];
-        const double factor = f.scaled ? m_unitFactor : 1.0;
-        m_edits[i]->SetRealFormat(m_data.*f.value, f.format, f.lower * factor, f.upper * factor);
+        const ScreenField<STruckCrane>& f = table[size_t(i)];
+        const FieldBounds b = BoundsOf(f);
+        m_edits[i]->SetRealFormat(m_data.*f.value, f.displayFormat, b.lower, b.upper);
         if (m_registerMode == 1)
             m_edits[i]->EnableValidation(false);
     }
@@ -577,16 +565,18 @@ void CTruckWorkPageDlg::Collect(bool fromControls) {
         fillGrid();
         return;
     }
+    const auto table = workFields();
     for (int i = 0; i < 6; ++i)
-        m_data.*kWorkFields[i].value = keptDouble(m_edits[i], m_data.*kWorkFields[i].value);
+        m_data.*table[size_t(i)].value = keptDouble(m_edits[i], m_data.*table[size_t(i)].value);
     for (int r = 1; r <= kOutriggerFloatCount; ++r)
         m_data.floatLoadRatio[r - 1] = keptCell(m_shareGrid, 1, r, "%6.3f", m_data.floatLoadRatio[r - 1]);
 }
 
 void CTruckWorkPageDlg::Refresh() {
+    const auto table = workFields();
     for (int i = 0; i < 6; ++i) {
-        const double now = m_data.*kWorkFields[i].value;
-        if (CompareTol(now, m_shownData.*kWorkFields[i].value) != 0)
+        const double now = m_data.*table[size_t(i)].value;
+        if (CompareTol(now, m_shownData.*table[size_t(i)].value) != 0)
             m_edits[i]->SetDouble(now, true);
     }
     if (DoubleArraysDiffer(m_data.floatLoadRatio, m_shownData.floatLoadRatio, kOutriggerFloatCount))
@@ -599,42 +589,23 @@ void CTruckWorkPageDlg::FocusFailure(int code, int) {
             field->setFocus();
 }
 
-bool CTruckWorkPageDlg::Check() {
-    int row = 0;
-    return common_dlg::ValidateInput(
-        [&](std::string& message, std::string& title) {
-            return CheckTruckCraneWorkInput(&m_data, &row, message, title);
-        },
-        [&](int code) {
-            if (m_hOwnerTab)
-                m_hOwnerTab->SetActiveTab(1);
-            FocusFailure(code, row);
-        });
+void CTruckWorkPageDlg::OnFieldFocus(int id, int) {
+    const auto table = workFields();
+    for (size_t i = 0; i < table.size(); ++i) {
+        const ScreenField<STruckCrane>& f = table[i];
+        if (f.id != id)
+            continue;
+        const FieldBounds b = BoundsOf(f);
+        showHint(m_registerMode == 1 ? QString::fromUtf8(kWorkRegisterHints[i]) : rangeHint(f.hint, b.lower, b.upper));
+    }
+    selectLabel(id >= 1215 && id <= 1218 ? id - 1215 + 1249 : 0);
 }
 
-intptr_t CTruckWorkPageDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    const int id = int(wParam);
-    switch (msg) {
-    case WM_APP_FIELD_FOCUS: {
-        for (const WorkField& f : kWorkFields) {
-            if (f.edit != id)
-                continue;
-            const double factor = f.scaled ? m_unitFactor : 1.0;
-            showHint(m_registerMode == 1 ? QString::fromUtf8(f.registerHint)
-                                         : rangeHint(f.hint, f.lower * factor, f.upper * factor));
-        }
-        selectLabel(id >= 1215 && id <= 1218 ? id - 1215 + 1249 : 0);
-        return 0;
-    }
-    case WM_APP_LABEL_CLICK:
-        if (id >= 1249 && id <= 1252) {
-            if (QWidget* field = GetDlgItem(id - 1249 + 1215))
-                field->setFocus();
-        } else if (id >= 1253 && id <= 1256) {
-            focusCell(m_shareGrid, 1, id - 1252);
-        }
-        return 0;
-    default:
-        return CTruckPageBase::OnAppMessage(msg, wParam, lParam);
+void CTruckWorkPageDlg::OnLabelClick(int id) {
+    if (id >= 1249 && id <= 1252) {
+        if (QWidget* field = GetDlgItem(id - 1249 + 1215))
+            field->setFocus();
+    } else if (id >= 1253 && id <= 1256) {
+        focusCell(m_shareGrid, 1, id - 1252);
     }
 }

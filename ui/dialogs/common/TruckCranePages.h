@@ -42,7 +42,8 @@ public:
     explicit CTruckTravelPageDlg(CStatusBarDlg* holder);
 
     bool OnInitDialog() override;
-    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+    void OnFieldFocus(int control, int other) override;
+    void OnLabelClick(int label) override;
     void Collect(bool fromControls);
     void Refresh();
     // Shows the failure and puts the focus on its field or cell; false then.
@@ -83,10 +84,10 @@ public:
     explicit CTruckWorkPageDlg(CStatusBarDlg* holder);
 
     bool OnInitDialog() override;
-    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+    void OnFieldFocus(int control, int other) override;
+    void OnLabelClick(int label) override;
     void Collect(bool fromControls);
     void Refresh();
-    bool Check();
     void FocusFailure(int code, int row);
 
     CNumEdit* m_edits[6] = {};          // 1211, 1214, 1215, 1216, 1217, 1218

@@ -7,7 +7,7 @@
 #include "input/RangeTest.h"
 #include "platform/Messages.h"
 #include "platform/StringIds.h"
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/TabControls.h"
 #include "ui/dialogs/common/CommonDialogSupport.h"
@@ -154,13 +154,13 @@ bool CBoltDesignDlg::OnCommand(int id, int code) {
     return CStatusBarDlg::OnCommand(id, code);
 }
 
-QString CBoltDesignDlg::hintOf(int id, intptr_t lParam) const {
+QString CBoltDesignDlg::hintOf(int id, int other) const {
     const bool si = g_UnitSystem == 1;
     const double g = si ? 1.0 : 10.0;
     switch (id) {
     case kTabId: {
         QString caption;
-        if (m_tab->GetTabText(lowWord(lParam), caption))
+        if (m_tab->GetTabText(other, caption))
             return caption + QStringLiteral("の入力を行います。");
         return {};
     }
@@ -206,27 +206,21 @@ void CBoltDesignDlg::onPickerClosed() {
     m_memberPage->onPickerClosed();
 }
 
-intptr_t CBoltDesignDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    switch (msg) {
-    case WM_APP_TAB_CHANGED: {
-        if (controlId(m_tab) != int(wParam))
-            return 0;
-        if (lowWord(lParam) == 0) {
-            m_memberPage->ShowPicker(true);
-            EnableItem(kCalculateId, true);
-            EnableItem(kLinkId, girderSupportCalculated());
-            return 0;
-        }
-        m_memberPage->ShowPicker(false);
-        EnableItem(kCalculateId, false);
-        EnableItem(kLinkId, false);
-        showResults();
-        return 0;
+void CBoltDesignDlg::OnTabChanged(int tab, int current, int) {
+    if (controlId(m_tab) != tab)
+        return;
+    if (current == 0) {
+        m_memberPage->ShowPicker(true);
+        EnableItem(kCalculateId, true);
+        EnableItem(kLinkId, girderSupportCalculated());
+        return;
     }
-    case WM_APP_FIELD_FOCUS:
-        SetStatusText(hintOf(int(wParam), lParam), 255, 0);
-        return 0;
-    default:
-        return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
-    }
+    m_memberPage->ShowPicker(false);
+    EnableItem(kCalculateId, false);
+    EnableItem(kLinkId, false);
+    showResults();
+}
+
+void CBoltDesignDlg::OnFieldFocus(int control, int other) {
+    SetStatusText(hintOf(control, other), 255, 0);
 }

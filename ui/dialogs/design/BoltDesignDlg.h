@@ -25,7 +25,8 @@ public:
     bool OnInitDialog() override;
     void OnOK() override;
     bool OnCommand(int id, int code) override;
-    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+    void OnFieldFocus(int control, int other) override;
+    void OnTabChanged(int tab, int current, int previous) override;
     void SetActiveTab(int index) override;
     // The member page takes what the picker sends while its tab is in front;
     // the results page takes none.
@@ -48,7 +49,7 @@ public:
 private:
     void showResults();
     void takeMemberPage();
-    QString hintOf(int id, intptr_t lParam) const;
+    QString hintOf(int id, int other) const;
 
     const SMemberSection* m_catalogue;
     int m_catalogueCount;

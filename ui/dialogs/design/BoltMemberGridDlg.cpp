@@ -4,7 +4,7 @@
 #include "data/UnitSystem.h"
 #include "input/RangeTest.h"
 #include "platform/Messages.h"
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/GridModel.h"

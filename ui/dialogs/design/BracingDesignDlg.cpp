@@ -4,7 +4,7 @@
 #include "engine/CommandIds.h"
 #include "input/RangeTest.h"
 #include "platform/StringIds.h"
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/NumEdit.h"
 #include "ui/dialogs/common/InputValidation.h"
@@ -227,10 +227,11 @@ QString CBracingDesignDlg::hintOf(int id) const {
     }
 }
 
-intptr_t CBracingDesignDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    if (msg == WM_APP_FIELD_FOCUS)
-        SetStatusText(hintOf(int(wParam)), 255, 0);
-    if (m_labels.OnAppMessage(msg, wParam))
-        return 0;
-    return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+void CBracingDesignDlg::OnFieldFocus(int control, int) {
+    SetStatusText(hintOf(control), 255, 0);
+    m_labels.OnFieldFocus(control);
+}
+
+void CBracingDesignDlg::OnLabelClick(int label) {
+    m_labels.OnLabelClick(label);
 }

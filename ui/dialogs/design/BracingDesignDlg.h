@@ -26,7 +26,8 @@ public:
     bool OnInitDialog() override;
     void OnOK() override;
     bool OnCommand(int id, int code) override;
-    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+    void OnFieldFocus(int control, int other) override;
+    void OnLabelClick(int label) override;
     bool SaveAndClose();
 
     BracingWorking working{};

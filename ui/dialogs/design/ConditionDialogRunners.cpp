@@ -1,7 +1,7 @@
 #include "ui/dialogs/design/ConditionDialogRunners.h"
 
 #include "data/DesignRecords.h"
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/dialogs/design/DeadLoadSettingDlg.h"
 #include "ui/dialogs/design/FreeLoadDlg.h"
 #include "ui/dialogs/design/GirderReactionDlg.h"

@@ -718,11 +718,11 @@ bool CDeadLoadSettingDlg::OnCommand(int id, int code) {
     return true;
 }
 
-QString CDeadLoadSettingDlg::FieldHint(int id, intptr_t lParam) const {
+QString CDeadLoadSettingDlg::FieldHint(int id, int other) const {
     switch (id) {
     case kTabId: {
         QString caption;
-        m_tab->GetTabText(int(lParam), caption);
+        m_tab->GetTabText(other, caption);
         return caption + QStringLiteral("の入力を行います。");
     }
     case kCountField:
@@ -771,10 +771,6 @@ void CDeadLoadSettingDlg::onMemberDropped(int index, QPoint at) {
             Qt::QueuedConnection);
 }
 
-intptr_t CDeadLoadSettingDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    if (msg == WM_APP_FIELD_FOCUS) {
-        SetStatusText(FieldHint(int(wParam), lParam), 255, 0);
-        return 0;
-    }
-    return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+void CDeadLoadSettingDlg::OnFieldFocus(int control, int other) {
+    SetStatusText(FieldHint(control, other), 255, 0);
 }

@@ -120,7 +120,7 @@ public:
     bool OnInitDialog() override;
     void OnOK() override;
     bool OnCommand(int id, int code) override;
-    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+    void OnFieldFocus(int control, int other) override;
     // A pick goes to the page in front and the others forget their pickers;
     // a drop goes to the page in front. Each page hears it after this event.
     void onMemberPicked(int index) override;
@@ -143,7 +143,7 @@ public:
     CFocusButton* m_ok = nullptr;
 
     int miscTab() const;
-    QString FieldHint(int id, intptr_t lParam) const;
+    QString FieldHint(int id, int other) const;
     // The page of the active tab, which a pick or a drop goes to.
     CChildPageDlg* activePage() const;
     // The picker's mode for a page: 0 the member file while 1339 is ticked,

@@ -588,12 +588,6 @@ void CFreeLoadDlg::OnChoice(int index, int col, int row) {
     FillRow(load);
 }
 
-intptr_t CFreeLoadDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    switch (msg) {
-    case WM_APP_FIELD_FOCUS:
-        SetStatusText(FieldHint(int(wParam)), 255, 0);
-        return 0;
-    default:
-        return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
-    }
+void CFreeLoadDlg::OnFieldFocus(int control, int) {
+    SetStatusText(FieldHint(control), 255, 0);
 }

@@ -26,7 +26,7 @@ public:
     bool OnInitDialog() override;
     void OnOK() override;
     bool OnCommand(int id, int code) override;
-    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+    void OnFieldFocus(int control, int other) override;
 
     // The frame's link question and link (stored records, after the write-back).
     static std::string BuildLinkQuestion(int design);

@@ -170,12 +170,6 @@ QString CGirderReactionDlg::FieldHint(int id) const {
     }
 }
 
-intptr_t CGirderReactionDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    switch (msg) {
-    case WM_APP_FIELD_FOCUS:
-        SetStatusText(FieldHint(int(wParam)), 255, 0);
-        return 0;
-    default:
-        return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
-    }
+void CGirderReactionDlg::OnFieldFocus(int control, int) {
+    SetStatusText(FieldHint(control), 255, 0);
 }

@@ -376,11 +376,11 @@ void CLiveLoadSettingDlg::OnReset() {
     page->Fill();
 }
 
-QString CLiveLoadSettingDlg::FieldHint(int id, intptr_t lParam) const {
+QString CLiveLoadSettingDlg::FieldHint(int id, int other) const {
     switch (id) {
     case kTabId: {
         QString caption;
-        m_tab->GetTabText(int(lParam), caption);
+        m_tab->GetTabText(other, caption);
         return caption + QStringLiteral("の入力を行います。");
     }
     case kDataLinkId:
@@ -398,10 +398,6 @@ QString CLiveLoadSettingDlg::FieldHint(int id, intptr_t lParam) const {
     }
 }
 
-intptr_t CLiveLoadSettingDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    if (msg == WM_APP_FIELD_FOCUS) {
-        SetStatusText(FieldHint(int(wParam), lParam), 255, 0);
-        return 0;
-    }
-    return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+void CLiveLoadSettingDlg::OnFieldFocus(int control, int other) {
+    SetStatusText(FieldHint(control, other), 255, 0);
 }

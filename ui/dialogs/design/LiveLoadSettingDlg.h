@@ -63,7 +63,7 @@ public:
     bool OnInitDialog() override;
     void OnOK() override;
     bool OnCommand(int id, int code) override;
-    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+    void OnFieldFocus(int control, int other) override;
 
     static std::string BuildLinkQuestion(int design);
     static void LinkToOtherDesigns(int design);
@@ -79,5 +79,5 @@ public:
 
 private:
     bool Save();
-    QString FieldHint(int id, intptr_t lParam) const;
+    QString FieldHint(int id, int other) const;
 };

@@ -2,7 +2,7 @@
 
 #include "input/RangeTest.h"
 #include "platform/Messages.h"
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/NumEdit.h"
 #include "ui/dialogs/common/MemberPickerDlg.h"

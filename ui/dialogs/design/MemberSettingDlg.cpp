@@ -4,7 +4,7 @@
 #include "input/RangeTest.h"
 #include "platform/Messages.h"
 #include "platform/StringIds.h"
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/TabControls.h"
 
@@ -125,11 +125,11 @@ void CMemberSettingDlg::onPickerClosed() {
         member->onPickerClosed();
 }
 
-QString CMemberSettingDlg::commonHint(int id, intptr_t lParam) const {
+QString CMemberSettingDlg::commonHint(int id, int other) const {
     switch (id) {
     case kTabId: {
         QString caption;
-        if (m_tab->GetTabText(lowWord(lParam), caption))
+        if (m_tab->GetTabText(other, caption))
             return caption + QStringLiteral("の入力を行います。");
         return {};
     }

@@ -65,7 +65,7 @@ protected:
     int m_previousCommand = 0;
     int m_nextCommand = 0;
     // The hint of a control both dialogs have; empty for any other.
-    QString commonHint(int id, intptr_t lParam) const;
+    QString commonHint(int id, int other) const;
 
 private:
     const SMemberSection* m_catalogue;

@@ -2,7 +2,7 @@
 
 #include "input/LoadScreenRules.h"
 #include "platform/Messages.h"
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/controls/TextEdit.h"
 
 #include <QHBoxLayout>

@@ -7,7 +7,7 @@
 #include "input/PileDesignRules.h"
 #include "input/RangeTest.h"
 #include "platform/StringIds.h"
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/MarkupStatic.h"
 #include "ui/controls/NumEdit.h"
@@ -326,10 +326,11 @@ QString CPileHeadConditionDlg::hintOf(int id) const {
     }
 }
 
-intptr_t CPileHeadConditionDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    if (msg == WM_APP_FIELD_FOCUS)
-        SetStatusText(hintOf(int(wParam)), 255, 0);
-    if (m_labels.OnAppMessage(msg, wParam))
-        return 0;
-    return CStatusBarDlg::OnAppMessage(msg, wParam, lParam);
+void CPileHeadConditionDlg::OnFieldFocus(int control, int) {
+    SetStatusText(hintOf(control), 255, 0);
+    m_labels.OnFieldFocus(control);
+}
+
+void CPileHeadConditionDlg::OnLabelClick(int label) {
+    m_labels.OnLabelClick(label);
 }

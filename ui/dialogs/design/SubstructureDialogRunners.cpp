@@ -1,7 +1,7 @@
 #include "ui/dialogs/design/SubstructureDialogRunners.h"
 
 #include "data/ProjectDocument.h"
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/dialogs/design/BoltDesignDlg.h"
 #include "ui/dialogs/design/BracingDesignDlg.h"
 #include "ui/dialogs/design/EmbedmentDesignDlg.h"

@@ -336,7 +336,7 @@ bool CSubstructureMemberSettingDlg::OnCommand(int id, int code) {
     return CMemberSettingDlg::OnCommand(id, code);
 }
 
-void CSubstructureMemberSettingDlg::fieldHint(int id, intptr_t lParam) {
+void CSubstructureMemberSettingDlg::fieldHint(int id, int other) {
     QString hint;
     const bool si = g_UnitSystem == 1;
     auto length = [si](const char* label) {
@@ -353,43 +353,35 @@ void CSubstructureMemberSettingDlg::fieldHint(int id, intptr_t lParam) {
         hint = QStringLiteral("必要根入れ長のﾃﾞｰﾀと連動します。");
         break;
     default:
-        hint = commonHint(id, lParam);
+        hint = commonHint(id, other);
         break;
     }
     SetStatusText(hint, 255, 0);
 }
 
-intptr_t CSubstructureMemberSettingDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    switch (msg) {
-    case WM_APP_TAB_CHANGED: {
-        if (controlId(m_tab) != int(wParam) || countFieldBad())
-            return 0;
-        const int now = lowWord(lParam);
-        const int before = highWord(lParam);
-        if (now == 0 && before == 1) {
-            if (kind <= 1)
-                pileConditionPage->Exchange(true);
-            else
-                braceAllowablePage->Exchange(true);
-        } else if (now == 0 && before == 2) {
-            pileAllowablePage->Exchange(true);
-        } else if ((now == 1 || now == 2) && before == 0) {
-            DistributeMembers();
-        } else if (now == 1 && before == 2 && kind <= 1) {
-            pileAllowablePage->Exchange(true);
-            pileConditionPage->SetMemberCount(memberCount);
-            pileConditionPage->Exchange(false);
-        } else if (now == 2 && before == 1) {
+void CSubstructureMemberSettingDlg::OnTabChanged(int tab, int now, int before) {
+    if (controlId(m_tab) != tab || countFieldBad())
+        return;
+    if (now == 0 && before == 1) {
+        if (kind <= 1)
             pileConditionPage->Exchange(true);
-            pileAllowablePage->SetMemberCount(memberCount);
-            pileAllowablePage->Exchange(false);
-        }
-        return 0;
+        else
+            braceAllowablePage->Exchange(true);
+    } else if (now == 0 && before == 2) {
+        pileAllowablePage->Exchange(true);
+    } else if ((now == 1 || now == 2) && before == 0) {
+        DistributeMembers();
+    } else if (now == 1 && before == 2 && kind <= 1) {
+        pileAllowablePage->Exchange(true);
+        pileConditionPage->SetMemberCount(memberCount);
+        pileConditionPage->Exchange(false);
+    } else if (now == 2 && before == 1) {
+        pileConditionPage->Exchange(true);
+        pileAllowablePage->SetMemberCount(memberCount);
+        pileAllowablePage->Exchange(false);
     }
-    case WM_APP_FIELD_FOCUS:
-        fieldHint(int(wParam), lParam);
-        return 0;
-    default:
-        return CMemberSettingDlg::OnAppMessage(msg, wParam, lParam);
-    }
+}
+
+void CSubstructureMemberSettingDlg::OnFieldFocus(int control, int other) {
+    fieldHint(control, other);
 }

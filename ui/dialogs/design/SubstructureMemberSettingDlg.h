@@ -29,7 +29,8 @@ public:
 
     bool OnInitDialog() override;
     bool OnCommand(int id, int code) override;
-    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+    void OnFieldFocus(int control, int other) override;
+    void OnTabChanged(int tab, int current, int previous) override;
     void OnDataLink();
     bool SaveAndClose() override;
     void DistributeMembers();
@@ -64,7 +65,7 @@ private:
     std::array<CMemberRowsPage*, 4> pages() const;
     void CollectPages();
     CChildPageDlg* pageOfTab(int tab) const;
-    void fieldHint(int id, intptr_t lParam);
+    void fieldHint(int id, int other);
 
     const ProjectDocument* m_document;
     SMemberSection m_storedMembers[kMaxCheckMembers] = {};

@@ -194,39 +194,32 @@ bool CSuperstructureMemberSettingDlg::PutMemberIntoPage(int tab, int row, int in
     return m_allowablePage->PutCatalogMember(row, index);
 }
 
-intptr_t CSuperstructureMemberSettingDlg::OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {
-    switch (msg) {
-    case WM_APP_TAB_CHANGED: {
-        if (controlId(m_tab) != int(wParam))
-            return 0;
-        if (lowWord(lParam) == 0) {
-            if (m_allowablePage->HasWindow())
-                m_allowablePage->Exchange(true);
-            return 0;
-        }
-        if (countFieldBad())
-            return 0;
-        takeMemberPage();
-        if (m_allowablePage->HasWindow() && memberCount <= kMaxCheckMembers) {
-            m_allowablePage->SetMemberCount(memberCount);
-            m_allowablePage->Exchange(false);
-            // Members changed on the other tab: their stresses with them.
-            m_allowablePage->RecalcAllowables();
-        } else {
-            m_allowablePage->memberCount = memberCount;
-        }
-        return 0;
+void CSuperstructureMemberSettingDlg::OnTabChanged(int tab, int current, int) {
+    if (controlId(m_tab) != tab)
+        return;
+    if (current == 0) {
+        if (m_allowablePage->HasWindow())
+            m_allowablePage->Exchange(true);
+        return;
     }
-    case WM_APP_FIELD_FOCUS: {
-        const bool si = g_UnitSystem == 1;
-        QString hint = commonHint(int(wParam), lParam);
-        if (int(wParam) == CSteelAllowableStressGridDlg::kFlangeId)
-            hint = QString::fromStdString(si ? FormatRangeMessage(str::kNamedRange0Decimals, "ﾌﾗﾝｼﾞ固定間距離", 1, 99999)
-                                             : FormatRangeMessage(str::kNamedRange1Decimal, "ﾌﾗﾝｼﾞ固定間距離", 0.1, 9999.9));
-        SetStatusText(hint, 255, 0);
-        return 0;
+    if (countFieldBad())
+        return;
+    takeMemberPage();
+    if (m_allowablePage->HasWindow() && memberCount <= kMaxCheckMembers) {
+        m_allowablePage->SetMemberCount(memberCount);
+        m_allowablePage->Exchange(false);
+        // Members changed on the other tab: their stresses with them.
+        m_allowablePage->RecalcAllowables();
+    } else {
+        m_allowablePage->memberCount = memberCount;
     }
-    default:
-        return CMemberSettingDlg::OnAppMessage(msg, wParam, lParam);
-    }
+}
+
+void CSuperstructureMemberSettingDlg::OnFieldFocus(int control, int other) {
+    const bool si = g_UnitSystem == 1;
+    QString hint = commonHint(control, other);
+    if (control == CSteelAllowableStressGridDlg::kFlangeId)
+        hint = QString::fromStdString(si ? FormatRangeMessage(str::kNamedRange0Decimals, "ﾌﾗﾝｼﾞ固定間距離", 1, 99999)
+                                         : FormatRangeMessage(str::kNamedRange1Decimal, "ﾌﾗﾝｼﾞ固定間距離", 0.1, 9999.9));
+    SetStatusText(hint, 255, 0);
 }

@@ -21,7 +21,8 @@ public:
     CSuperstructureMemberSettingDlg(const SMemberSection* catalogue, int catalogueCount, QWidget* parent = nullptr);
 
     bool OnInitDialog() override;
-    intptr_t OnAppMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
+    void OnFieldFocus(int control, int other) override;
+    void OnTabChanged(int tab, int current, int previous) override;
     bool SaveAndClose() override;
     // Puts the catalogue entry into row of the member page (tab 0) or the
     // allowable-stress page (tab 1); false when that page has no window.

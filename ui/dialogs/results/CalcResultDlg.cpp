@@ -3,7 +3,7 @@
 #include "data/DesignRecords.h"
 #include "data/ResultRecords.h"
 #include "input/ResultPages.h"
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/controls/TabControls.h"
 #include "ui/dialogs/results/ResultPageDlgs.h"
 

@@ -1,7 +1,7 @@
 #include "ui/dialogs/results/ResultGridPage.h"
 
 #include "input/ResultPages.h"
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/controls/GridCtrl.h"
 
 #include <QFontInfo>

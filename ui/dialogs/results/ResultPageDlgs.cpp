@@ -4,7 +4,7 @@
 #include "data/DesignQueries.h"
 #include "data/UnitSystem.h"
 #include "input/ResultPages.h"
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/controls/FormulaStatic.h"
 
 #include <QLabel>

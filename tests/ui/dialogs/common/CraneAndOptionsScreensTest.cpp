@@ -10,7 +10,7 @@
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/controls/NumEdit.h"
 #include "ui/controls/TableListBox.h"
 #include "ui/controls/TextEdit.h"

@@ -9,7 +9,7 @@
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/NumEdit.h"
@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -191,7 +192,7 @@ TEST_F(LoadScreensTest, LLoadBoundsFollowTheUnitSystem) {
             const double f = c.unit == 1 ? 1.0 : 100.0;
             dialog.m_data = SLLoad{1, 0, 10 * f, 12 * f, 3.5 * f, 6};
             dialog.show();
-            SendAppMessageTo(&dialog, WM_APP_FIELD_FOCUS, 1183, 0);
+            dialog.OnFieldFocus(1183, 0);
             EXPECT_EQ(dialog.statusText().toStdString(), c.hint);
             dialog.edit(0)->SetDouble(value, true);
             dialog.OnOK();
@@ -322,6 +323,81 @@ TEST_F(LoadScreensTest, AListPreviewIsUndoneByCancel) {
     EXPECT_EQ(dialog.m_edits[0]->GetDouble(), 9.0);
     QApplication::processEvents();  // a stale selection changes nothing
     EXPECT_EQ(dialog.m_edits[0]->GetDouble(), 9.0);
+}
+
+// A field with a picture label highlights it and no other; a click on an
+// unselected label puts the focus on its field.
+TEST_F(LoadScreensTest, CrawlerFocusHighlightsTheFieldsLabel) {
+    CCrawlerCraneDlg dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const auto selected = [&](int id) { return qobject_cast<CSelectLabel*>(dialog.m_picture->Label(id))->IsSelected(); };
+    dialog.m_edits[2]->setFocus();  // H
+    QApplication::processEvents();
+    EXPECT_TRUE(selected(1249));
+    EXPECT_FALSE(selected(1247));
+    QTest::mouseClick(dialog.m_picture->Label(1247), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), dialog.m_edits[0]);
+    EXPECT_TRUE(selected(1247));
+    EXPECT_FALSE(selected(1249));
+    dialog.reject();
+}
+
+// The working page's fields, in m_edits order: 0 the vehicle weight (its
+// upper bound scales with the unit, its lower one does not), 2 a spacing.
+TEST_F(LoadScreensTest, TruckWorkFieldsTakeTheirBoundsAndFormatsFromTheCheck) {
+    struct Case {
+        int unit;
+        int edit;
+        const char* format;
+        double lower;
+        double upper;
+        unsigned hint;
+    };
+    const Case cases[] = {
+        {1, 0, "%7.2lf", 1.0, 9000.0, 61594},
+        {0, 0, "%7.2lf", 1.0, 900.0, 61594},
+        {1, 2, "%6.3lf", 1.0, 20.0, 61598},
+        {1, 5, "%5.3lf", 0.1, 3.0, 61601},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.unit) + " " + std::to_string(c.edit));
+        g_UnitSystem = c.unit;
+        CTruckCraneDlg dialog(0);
+        dialog.m_data.axleCount = 2;
+        dialog.show();
+        dialog.m_tab->SetActivePage(1);
+        ASSERT_TRUE(dialog.m_workPage->HasWindow());
+        const CNumEdit* edit = dialog.m_workPage->m_edits[c.edit];
+        EXPECT_EQ(edit->m_strFormat, c.format);
+        EXPECT_EQ(edit->m_dMin, c.lower);
+        EXPECT_EQ(edit->m_dMax, c.upper);
+        // The hint shows the bounds the check applies.
+        dialog.m_workPage->OnFieldFocus(controlId(edit), 0);
+        EXPECT_EQ(dialog.statusText(), load_dlg::rangeHint(c.hint, c.lower, c.upper));
+        dialog.reject();
+    }
+}
+
+// A refused OK leaves the record as the screen was given it; the page keeps
+// what was typed.
+TEST_F(LoadScreensTest, RefusedTruckInputLeavesTheRecord) {
+    CTruckCraneDlg dialog(0);
+    dialog.m_data.axleCount = 2;
+    dialog.show();
+    dialog.m_tab->SetActivePage(1);
+    const double given = dialog.m_data.workingWeight;
+    CNumEdit* weight = dialog.m_workPage->m_edits[0];
+    weight->SetDouble(9500.0, true);  // beyond 900 tf in kN
+    m_messages.queueAnswer(halvane::MessageAnswer::No);  // ignore the empty travelling data
+    dialog.OnOK();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(m_messages.shown().back().caption, "車輌重量");
+    EXPECT_EQ(dialog.m_data.workingWeight, given);
+    EXPECT_EQ(weight->GetDouble(), 9500.0);
+    dialog.reject();
 }
 
 TEST_F(LoadScreensTest, AxleCountRefillsReopenedRowsFromTheRecord) {

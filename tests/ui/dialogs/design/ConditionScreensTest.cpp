@@ -12,7 +12,7 @@
 #include "platform/Messages.h"
 #include "tests/support/FakeCommandHost.h"
 #include "tests/support/TestFiles.h"
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/TextEdit.h"
 #include "ui/controls/GridCtrl.h"

@@ -17,7 +17,7 @@
 #include "platform/Messages.h"
 #include "tests/support/FakeCommandHost.h"
 #include "tests/support/TestFiles.h"
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/NumEdit.h"

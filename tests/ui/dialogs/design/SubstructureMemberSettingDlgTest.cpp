@@ -17,7 +17,7 @@
 #include "input/SubstructureMemberPages.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/NumEdit.h"
 #include "ui/controls/TabControls.h"

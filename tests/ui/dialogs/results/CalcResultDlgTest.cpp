@@ -10,7 +10,7 @@
 #include "data/CheckState.h"
 #include "engine/CommandIds.h"
 #include "input/ResultPages.h"
-#include "ui/controls/ControlMessages.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/TabControls.h"
 #include "ui/dialogs/results/CalcResultDlg.h"
