@@ -10,6 +10,7 @@
 #include "content/items/ReportItems.h"
 #include "content/pages/PageBuilders.h"
 #include "content/pages/PageCursor.h"
+#include "content/sections/BeamEntryWords.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -152,7 +153,7 @@ void PageCursor::openSection(bool keepSubsection) {
 
 void PageCursor::openSubsection() { ++m_subsection; }
 
-int PageCursor::numberWord() const { return PackHalves(m_section, m_subsection); }
+int PageCursor::numberWord() const { return PackBeamEntry({.section = m_section, .subsection = m_subsection})[0]; }
 
 void ReportPageList::setItemHeight(int entry, ReportItemHeight height) {
     if (entry < 0 || entry >= kMaxReportItems)
