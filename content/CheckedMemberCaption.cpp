@@ -31,9 +31,8 @@ std::string PaddedToEightCells(std::string_view name) {
     return out;
 }
 
-void FormatCheckedMemberCaption(std::string& out, int member, int style) {
+void FormatCheckedMemberCaption(std::string& out, int check, int member, int style) {
     out.clear();
-    const int check = g_CurrentCheck;
     if (style != 0 && style != 1)
         return;
     if (check < 0 || check >= kDesignCheckCount)

@@ -11,7 +11,11 @@
 #include "content/counts/ResultCounts.h"
 #include "content/items/ContentBuilders.h"
 #include "content/sections/ListingKinds.h"
+#include "content/sections/BeamEntryWords.h"
+#include "content/sections/FreeLoadEntryWords.h"
+#include "content/sections/LiveCaseEntryWords.h"
 #include "content/sections/PileEntryWords.h"
+#include "content/sections/ReactionEntryWords.h"
 
 #include <algorithm>
 #include <array>
@@ -20,21 +24,29 @@ namespace {
 
 const ResultCounts kNoResults; // answers 0: nothing calculated
 
-int check() { return g_CurrentCheck; }
-
 } // namespace
 
 int ReportKindRecordIndex(int kind) { return listing_kind::recordOf(kind); }
 
-LineCounters::LineCounters(const ProjectDocument* document, const ResultCounts* results)
-    : m_document(document), m_results(results != nullptr ? results : &kNoResults) {}
+LineCounters::LineCounters(int check, const ProjectDocument* document, const ResultCounts* results)
+    : m_check(check), m_document(document), m_results(results != nullptr ? results : &kNoResults) {}
+
+int LineCounters::itemLines(ReportItem item, const int* words) const {
+    return ItemContentLines(m_check, item, m_document, words);
+}
+
+LineCounters LineCounters::ForCheck(int check) const {
+    LineCounters counters = *this;
+    counters.m_check = check;
+    return counters;
+}
 
 void LineCounters::SetResultCounts(const ResultCounts* results) {
     m_results = results != nullptr ? results : &kNoResults;
 }
 
 int LineCounters::members() const {
-    const int c = check();
+    const int c = m_check;
     if (c < 0 || c >= kDesignCheckCount)
         return 0;
     return std::clamp(g_CheckMemberCount[c], 0, kMaxCheckMembers);
@@ -43,7 +55,7 @@ int LineCounters::members() const {
 int LineCounters::girders() const { return std::clamp(g_ShapeData.girderCount, 0, kMaxGirders); }
 
 int LineCounters::detailOutput() const {
-    const int c = check();
+    const int c = m_check;
     if (m_document == nullptr || c < 0 || c >= kDesignCheckCount)
         return 1;
     return m_document->m_itemSelection[c].headingOption;
@@ -51,62 +63,61 @@ int LineCounters::detailOutput() const {
 
 // ---- live-load data ----
 
-int LineCounters::CountTLoadSpecLines() const { return ItemContentLines(ReportItem::TLoadSpec, m_document); }
+int LineCounters::CountTLoadSpecLines() const { return itemLines(ReportItem::TLoadSpec); }
 
 int LineCounters::CountTLoadSpecABLines(int which) const {
-    const int words[2] = {0, PackHalves(0, which)};
-    return ItemContentLines(ReportItem::TLoadSpecAB, m_document, words);
+    return itemLines(ReportItem::TLoadSpecAB, PackLoadSpecEntry({.variant = which}).data());
 }
 
-int LineCounters::CountLLoadSpecLines() const { return ItemContentLines(ReportItem::LLoadSpec, m_document); }
+int LineCounters::CountLLoadSpecLines() const { return itemLines(ReportItem::LLoadSpec); }
 
-int LineCounters::CountLLoadSpecABLines() const { return ItemContentLines(ReportItem::LLoadSpecAB, m_document); }
+int LineCounters::CountLLoadSpecABLines() const { return itemLines(ReportItem::LLoadSpecAB); }
 
 int LineCounters::CountCrawlerCraneSpecLines(int state) const {
     const int words[2] = {state, 0};
-    return ItemContentLines(ReportItem::CrawlerCraneSpec, m_document, words);
+    return itemLines(ReportItem::CrawlerCraneSpec, words);
 }
 
 int LineCounters::CountTruckCraneRunSpecLines() const {
-    return ItemContentLines(ReportItem::TruckCraneRunSpec, m_document);
+    return itemLines(ReportItem::TruckCraneRunSpec);
 }
 
 int LineCounters::CountTruckCraneWheelSpecLines() const {
-    return ItemContentLines(ReportItem::TruckCraneWheelSpec, m_document);
+    return itemLines(ReportItem::TruckCraneWheelSpec);
 }
 
 int LineCounters::CountTruckCraneWorkSpecLines() const {
-    return ItemContentLines(ReportItem::TruckCraneWorkSpec, m_document);
+    return itemLines(ReportItem::TruckCraneWorkSpec);
 }
 
 // ---- beam checks ----
 
-int LineCounters::CountStructureShapeLines() const { return ItemContentLines(ReportItem::StructureShape, m_document); }
+int LineCounters::CountStructureShapeLines() const { return itemLines(ReportItem::StructureShape); }
 
 int LineCounters::CountMemberPropertiesLines() const {
-    return ItemContentLines(ReportItem::MemberProperties, m_document);
+    return itemLines(ReportItem::MemberProperties);
 }
 
 int LineCounters::CountAllowableStressLines() const {
-    return ItemContentLines(ReportItem::AllowableStress, m_document);
+    return itemLines(ReportItem::AllowableStress);
 }
 
-int LineCounters::CountDeadLoadLines() const { return ItemContentLines(ReportItem::DeadLoad, m_document); }
+int LineCounters::CountDeadLoadLines() const { return itemLines(ReportItem::DeadLoad); }
 
-int LineCounters::CountLiveLoadListLines() const { return ItemContentLines(ReportItem::LiveLoadList, m_document); }
+int LineCounters::CountLiveLoadListLines() const { return itemLines(ReportItem::LiveLoadList); }
 
-int LineCounters::CountCalcConditionsLines() const { return ItemContentLines(ReportItem::CalcConditions, m_document); }
+int LineCounters::CountCalcConditionsLines() const { return itemLines(ReportItem::CalcConditions); }
 
 int LineCounters::CountDeadLoadMomentShearLines() const {
-    return ItemContentLines(ReportItem::DeadLoadMomentShear, m_document);
+    return itemLines(ReportItem::DeadLoadMomentShear);
 }
 
-int LineCounters::CountMaxMomentShearLines() const { return ItemContentLines(ReportItem::MaxMomentShear, m_document); }
+int LineCounters::CountMaxMomentShearLines() const { return itemLines(ReportItem::MaxMomentShear); }
 
-int LineCounters::CountStressCheckLines() const { return ItemContentLines(ReportItem::StressCheck, m_document); }
+int LineCounters::CountStressCheckLines() const { return itemLines(ReportItem::StressCheck); }
 
 int LineCounters::CountFreeLoadTableLines() const {
-    return ItemContentLines(ReportItem::FreeLoadTable, m_document);
+    return itemLines(ReportItem::FreeLoadTable);
 }
 
 bool DeckPlateFloor(int check) { return check == 0 && g_CalcConditions.floorDeckSteel == 0; }
@@ -125,7 +136,7 @@ int SupportHandrailRows(const SSupportDeadLoads& deadLoads) {
 
 bool HasSubgradeReactionSection() { return g_CalcConditions.kHMode == 1; }
 
-int LineCounters::CountDeflectionLines() const { return ItemContentLines(ReportItem::Deflection, m_document); }
+int LineCounters::CountDeflectionLines() const { return itemLines(ReportItem::Deflection); }
 
 // ---- live-load and arbitrary-load sub-lists ----
 
@@ -136,171 +147,181 @@ int LineCounters::CountLiveCaseHeaderLines(int loadCaseCounter, int memberCounte
     return count;
 }
 
+int LineCounters::liveCaseLines(ReportItem item, const LiveCaseEntryWords& words) const {
+    return itemLines(item, PackLiveCaseEntry(words).data());
+}
+
 int LineCounters::CountLiveMomentShearLines(int member, int kind, int direction, int effect,
                                             int loadCaseCounter, int memberCounter) const {
-    const int words[kItemWordCount] = {PackHalves(loadCaseCounter, effect), 0, PackHalves(member, direction),
-                                       PackHalves(kind, 0), memberCounter};
-    return ItemContentLines(ReportItem::LiveMomentShear, m_document, words);
+    return liveCaseLines(ReportItem::LiveMomentShear,
+                         {.number = loadCaseCounter, .effect = effect, .member = member, .direction = direction,
+                          .listingKind = kind, .memberBlock = memberCounter});
 }
 
 // The main girder's cases count their content as a later entry that needs
 // no trailing blank: the page list adds that one itself.
 int LineCounters::CountMainGirderLiveReactionLines(int member, int kind, int direction, int effect,
                                                    int loadCaseCounter, int memberCounter) const {
-    const int words[5] = {PackHalves(loadCaseCounter, effect), 0, PackHalves(member, direction), kind,
-                          memberCounter};
-    return ItemContentLines(ReportItem::MainGirderLiveReaction, m_document, words);
+    return liveCaseLines(ReportItem::MainGirderLiveReaction,
+                         {.number = loadCaseCounter, .effect = effect, .member = member, .direction = direction,
+                          .listingKind = kind, .memberBlock = memberCounter});
 }
 
 int LineCounters::CountMainGirderLiveMomentShearLines(int member, int kind, int direction, int effect,
                                                       int loadCaseCounter) const {
-    const int words[4] = {PackHalves(loadCaseCounter, effect), 0, PackHalves(member, direction), kind};
-    return ItemContentLines(ReportItem::MainGirderLiveMomentShear, m_document, words);
+    return liveCaseLines(ReportItem::MainGirderLiveMomentShear,
+                         {.number = loadCaseCounter, .effect = effect, .member = member, .direction = direction,
+                          .listingKind = kind});
 }
 
 int LineCounters::CountLiveSummaryLines(int member) const {
-    const int words[kItemWordCount] = {0, PackHalves(0, member)};
-    return ItemContentLines(ReportItem::LiveSummary, m_document, words);
+    return itemLines(ReportItem::LiveSummary, PackLiveSummaryEntry({.member = member}).data());
 }
 
 // The words of an arbitrary-load entry without its trailing blank.
-static std::array<int, 4> freeLoadWords(int effect, int member, int part, int entryCounter, int memberEntryCounter) {
-    return {PackHalves(0, effect), PackHalves(0, member), PackHalves(part, entryCounter), memberEntryCounter};
+static ItemWords freeLoadWords(int effect, int member, int part, int entryCounter, int memberEntryCounter) {
+    return PackFreeLoadEntry(
+        {.effect = effect, .member = member, .part = part, .number = entryCounter, .memberNumber = memberEntryCounter});
 }
 
 int LineCounters::CountFloorFreeLoadMomentShearLines(int effect, int member, int part, int entryCounter,
                                                      int memberEntryCounter) const {
     const auto words = freeLoadWords(effect, member, part, entryCounter, memberEntryCounter);
-    return ItemContentLines(ReportItem::FloorFreeLoadMomentShear, m_document, words.data());
+    return itemLines(ReportItem::FloorFreeLoadMomentShear, words.data());
 }
 
 int LineCounters::CountMainGirderFreeReactionLines(int effect, int member, int part, int entryCounter,
                                                    int memberEntryCounter) const {
     const auto words = freeLoadWords(effect, member, part, entryCounter, memberEntryCounter);
-    return ItemContentLines(ReportItem::MainGirderFreeReaction, m_document, words.data());
+    return itemLines(ReportItem::MainGirderFreeReaction, words.data());
 }
 
 int LineCounters::CountMainGirderFreeMomentShearLines(int effect, int member, int part, int entryCounter) const {
     const auto words = freeLoadWords(effect, member, part, entryCounter, 0);
-    return ItemContentLines(ReportItem::MainGirderFreeMomentShear, m_document, words.data());
+    return itemLines(ReportItem::MainGirderFreeMomentShear, words.data());
 }
 
 // ---- bracing, ties and bolts ----
 
-int LineCounters::CountBraceTitleLines() const { return ItemContentLines(ReportItem::BraceTitle, m_document); }
+int LineCounters::CountBraceTitleLines() const { return itemLines(ReportItem::BraceTitle); }
 
-int LineCounters::CountBraceForceLines() const { return ItemContentLines(ReportItem::BraceForce, m_document); }
+int LineCounters::CountBraceForceLines() const { return itemLines(ReportItem::BraceForce); }
 
 int LineCounters::CountBraceMemberSpecsLines() const {
-    return ItemContentLines(ReportItem::BraceMemberSpecs, m_document);
+    return itemLines(ReportItem::BraceMemberSpecs);
 }
 
 int LineCounters::CountBraceAllowableStressLines() const {
-    return ItemContentLines(ReportItem::BraceAllowableStress, m_document);
+    return itemLines(ReportItem::BraceAllowableStress);
 }
 
 int LineCounters::CountBraceAxialStressLines() const {
-    return ItemContentLines(ReportItem::BraceAxialStress, m_document);
+    return itemLines(ReportItem::BraceAxialStress);
 }
 
 int LineCounters::CountBraceSlendernessLines() const {
-    return ItemContentLines(ReportItem::BraceSlenderness, m_document);
+    return itemLines(ReportItem::BraceSlenderness);
 }
 
-int LineCounters::CountBoltTitleLines() const { return ItemContentLines(ReportItem::BoltTitle, m_document); }
+int LineCounters::CountBoltTitleLines() const { return itemLines(ReportItem::BoltTitle); }
 
 int LineCounters::CountBoltBearingStressLines() const {
-    return ItemContentLines(ReportItem::BoltBearingStress, m_document);
+    return itemLines(ReportItem::BoltBearingStress);
 }
 
 int LineCounters::CountBoltShearStressLines() const {
-    return ItemContentLines(ReportItem::BoltShearStress, m_document);
+    return itemLines(ReportItem::BoltShearStress);
 }
 
 // ---- girder support ----
 
 int LineCounters::CountGirderSupportLoadHeadingLines() const {
-    return ItemContentLines(ReportItem::GirderSupportLoadHeading, m_document);
+    return itemLines(ReportItem::GirderSupportLoadHeading);
 }
 
 int LineCounters::CountGirderSupportDeadLoadLines() const {
-    return ItemContentLines(ReportItem::GirderSupportDeadLoad, m_document);
+    return itemLines(ReportItem::GirderSupportDeadLoad);
 }
 
 int LineCounters::CountMainGirderReactionTitleLines() const {
-    return ItemContentLines(ReportItem::MainGirderReactionTitle, m_document);
+    return itemLines(ReportItem::MainGirderReactionTitle);
 }
 
 int LineCounters::CountGirderSupportMomentShearHeadingLines() const {
-    return ItemContentLines(ReportItem::GirderSupportMomentShearHeading, m_document);
+    return itemLines(ReportItem::GirderSupportMomentShearHeading);
 }
 
 int LineCounters::CountGirderSupportNoMomentLines() const {
-    return ItemContentLines(ReportItem::GirderSupportNoMoment, m_document);
+    return itemLines(ReportItem::GirderSupportNoMoment);
 }
 
 int LineCounters::CountDeadLoadReactionLines() const {
-    return ItemContentLines(ReportItem::DeadLoadReaction, m_document);
+    return itemLines(ReportItem::DeadLoadReaction);
 }
 
 int LineCounters::CountGirderSupportSelfWeightForcesLines() const {
-    return ItemContentLines(ReportItem::GirderSupportSelfWeightForces, m_document);
+    return itemLines(ReportItem::GirderSupportSelfWeightForces);
 }
 
 int LineCounters::CountGirderSupportForceTotalLines() const {
-    return ItemContentLines(ReportItem::GirderSupportForceTotal, m_document);
+    return itemLines(ReportItem::GirderSupportForceTotal);
 }
 
 int LineCounters::CountGirderSupportMomentShearLines(int member, int kind, int direction, int effect,
                                                      int loadCaseCounter) const {
-    const int words[] = {PackHalves(loadCaseCounter, effect), 0, PackHalves(member, direction), PackHalves(kind, 0), 0};
-    return ItemContentLines(ReportItem::GirderSupportMomentShear, m_document, words);
+    return liveCaseLines(ReportItem::GirderSupportMomentShear,
+                         {.number = loadCaseCounter, .effect = effect, .member = member, .direction = direction,
+                          .listingKind = kind});
 }
 
 int LineCounters::CountGirderSupportResultListLines() const {
-    return ItemContentLines(ReportItem::GirderSupportResultList, m_document);
+    return itemLines(ReportItem::GirderSupportResultList);
 }
 
 // The reaction items count their content for the words the page list gives
 // them, the trailing blank left to the list.
+int LineCounters::reactionLines(ReportItem item, const ReactionEntryWords& words) const {
+    return itemLines(item, PackReactionEntry(item, words).data());
+}
+
 int LineCounters::CountMainGirderReactionSummaryLines(int kind, int direction, int effect0Present,
                                                       int effect1Present, int entryCounter) const {
-    const int words[] = {PackHalves(0, entryCounter), 0, PackHalves(kind, direction),
-                         PackHalves(effect0Present, effect1Present), 0};
-    return ItemContentLines(ReportItem::MainGirderReactionSummary, m_document, words);
+    return reactionLines(ReportItem::MainGirderReactionSummary,
+                         {.number = entryCounter, .kind = kind, .direction = direction, .momentShown = effect0Present,
+                          .shearShown = effect1Present});
 }
 
 int LineCounters::CountLiveReactionInfluenceLines(int kind, int direction, int effect, int part,
                                                   int entryCounter) const {
-    const int words[] = {PackHalves(0, entryCounter), PackHalves(0, effect), PackHalves(kind, direction), part, 0};
-    return ItemContentLines(ReportItem::LiveReactionInfluence, m_document, words);
+    return reactionLines(ReportItem::LiveReactionInfluence,
+                         {.number = entryCounter, .effect = effect, .kind = kind, .direction = direction,
+                          .part = part});
 }
 
 int LineCounters::CountLiveReactionNthGirderLines(int kind, int direction, int effect, int part,
                                                   int entryCounter) const {
-    const int words[] = {PackHalves(0, entryCounter), PackHalves(0, effect), PackHalves(kind, direction), part, 0};
-    return ItemContentLines(ReportItem::LiveReactionNthGirder, m_document, words);
+    return reactionLines(ReportItem::LiveReactionNthGirder,
+                         {.number = entryCounter, .effect = effect, .kind = kind, .direction = direction,
+                          .part = part});
 }
 
 int LineCounters::CountLiveReactionTableLines(int kind, int direction, int part) const {
-    const int words[] = {0, 0, PackHalves(kind, direction), part, 0};
-    return ItemContentLines(ReportItem::LiveReactionTable, m_document, words);
+    return reactionLines(ReportItem::LiveReactionTable, {.kind = kind, .direction = direction, .part = part});
 }
 
 int LineCounters::CountFreeReactionInfluenceLines(int group, int groupCounter, int caseIndex,
                                                   int caseCounter) const {
-    const int words[] = {PackHalves(0, groupCounter), PackHalves(0, group), PackHalves(caseIndex, caseCounter), 0, 0};
-    return ItemContentLines(ReportItem::FreeReactionInfluence, m_document, words);
+    return reactionLines(ReportItem::FreeReactionInfluence,
+                         {.number = groupCounter, .effect = caseIndex, .type = group, .position = caseCounter});
 }
 
 int LineCounters::CountFreeReactionTableLines(int group, int groupCounter) const {
-    const int words[] = {PackHalves(0, groupCounter), PackHalves(0, group), 0, 0, 0};
-    return ItemContentLines(ReportItem::FreeReactionTable, m_document, words);
+    return reactionLines(ReportItem::FreeReactionTable, {.number = groupCounter, .type = group});
 }
 
 int LineCounters::CountFreeReactionNthGirderLines(int girderCounter, int girder, int group, int caseIndex) const {
-    const int words[] = {PackHalves(0, girderCounter), PackHalves(0, girder), PackHalves(group, caseIndex), 0, 0};
-    return ItemContentLines(ReportItem::FreeReactionNthGirder, m_document, words);
+    return reactionLines(ReportItem::FreeReactionNthGirder,
+                         {.number = girderCounter, .effect = caseIndex, .type = group, .girder = girder});
 }
 
 // Load rows of an arbitrary-load group: concentrated loads one row per
@@ -343,128 +364,125 @@ int LineCounters::CountPileFreeLoadResultRows(int group) const {
 // ---- intermediate piles ----
 
 int LineCounters::CountPileDeadLoadReactionLines() const {
-    return ItemContentLines(ReportItem::PileDeadLoadReaction, m_document);
+    return itemLines(ReportItem::PileDeadLoadReaction);
 }
 
 int LineCounters::CountPileReactionDeadLoadLines() const {
-    return ItemContentLines(ReportItem::PileReactionDeadLoad, m_document);
+    return itemLines(ReportItem::PileReactionDeadLoad);
 }
 
 int LineCounters::CountPileDeadReactionMiscLines() const {
-    return ItemContentLines(ReportItem::PileDeadReactionMisc, m_document);
+    return itemLines(ReportItem::PileDeadReactionMisc);
 }
 
 int LineCounters::CountPileDeadReactionSelfWeightLines() const {
-    return ItemContentLines(ReportItem::PileDeadReactionSelfWeight, m_document);
+    return itemLines(ReportItem::PileDeadReactionSelfWeight);
 }
 
 int LineCounters::CountPileLiveReactionInfluenceLines(int kind, int direction, int part, int entryCounter) const {
-    const int words[] = {PackHalves(0, entryCounter), 0, PackHalves(kind, direction), part, 0};
-    return ItemContentLines(ReportItem::PileLiveReactionInfluence, m_document, words);
+    return reactionLines(ReportItem::PileLiveReactionInfluence,
+                         {.number = entryCounter, .kind = kind, .direction = direction, .part = part});
 }
 
 int LineCounters::CountPileLiveReactionNthGirderLines(int kind, int direction, int part) const {
-    const int words[] = {0, 0, PackHalves(kind, direction), part, 0};
-    return ItemContentLines(ReportItem::PileLiveReactionNthGirder, m_document, words);
+    return reactionLines(ReportItem::PileLiveReactionNthGirder, {.kind = kind, .direction = direction, .part = part});
 }
 
 int LineCounters::CountPileMaxReactionLiveLines(int kind, int direction, int part) const {
-    const int words[] = {0, 0, PackHalves(kind, direction), part, 0};
-    return ItemContentLines(ReportItem::PileMaxReactionLive, m_document, words);
+    return reactionLines(ReportItem::PileMaxReactionLive, {.kind = kind, .direction = direction, .part = part});
 }
 
 int LineCounters::CountPileMaxReactionFreeLines(int group, int groupCounter) const {
-    const int words[] = {PackHalves(0, groupCounter), PackHalves(0, group), 0, 0, 0};
-    return ItemContentLines(ReportItem::PileMaxReactionFree, m_document, words);
+    return reactionLines(ReportItem::PileMaxReactionFree, {.number = groupCounter, .type = group});
 }
 
 // ---- embedment and pile ----
 
-int LineCounters::CountEmbedmentTitleLines() const { return ItemContentLines(ReportItem::EmbedmentTitle, m_document); }
+int LineCounters::CountEmbedmentTitleLines() const { return itemLines(ReportItem::EmbedmentTitle); }
 
 int LineCounters::CountEmbedmentConditionsLines() const {
-    return ItemContentLines(ReportItem::EmbedmentConditions, m_document);
+    return itemLines(ReportItem::EmbedmentConditions);
 }
 
 int LineCounters::CountEmbedmentMembersLines() const {
-    return ItemContentLines(ReportItem::EmbedmentMembers, m_document);
+    return itemLines(ReportItem::EmbedmentMembers);
 }
 
-int LineCounters::CountSoilLayerTableLines() const { return ItemContentLines(ReportItem::SoilLayerTable, m_document); }
+int LineCounters::CountSoilLayerTableLines() const { return itemLines(ReportItem::SoilLayerTable); }
 
 int LineCounters::CountUltimateBearingFormulaLines() const {
-    return ItemContentLines(ReportItem::UltimateBearingFormula, m_document);
+    return itemLines(ReportItem::UltimateBearingFormula);
 }
 
 int LineCounters::CountBearingCalcPlaceholderLines() const {
-    return ItemContentLines(ReportItem::BearingCalcPlaceholder, m_document);
+    return itemLines(ReportItem::BearingCalcPlaceholder);
 }
 
 int LineCounters::CountRequiredEmbedmentLines() const {
-    return ItemContentLines(ReportItem::RequiredEmbedment, m_document);
+    return itemLines(ReportItem::RequiredEmbedment);
 }
 
 int LineCounters::CountUltimateBearingCalcLines(int subsectionWord, int member) const {
     const ItemWords words =
         PackPileEntry(ReportItem::UltimateBearingCalc, {.subsection = subsectionWord, .member = member});
-    return ItemContentLines(ReportItem::UltimateBearingCalc, m_document, words.data());
+    return itemLines(ReportItem::UltimateBearingCalc, words.data());
 }
 
 int LineCounters::CountPileReactionLoadHeadingLines() const {
-    return ItemContentLines(ReportItem::PileReactionLoadHeading, m_document);
+    return itemLines(ReportItem::PileReactionLoadHeading);
 }
 
 int LineCounters::CountPileMaxReactionHeadingLines() const {
-    return ItemContentLines(ReportItem::PileMaxReactionHeading, m_document);
+    return itemLines(ReportItem::PileMaxReactionHeading);
 }
 
 int LineCounters::CountPileDeadReactionPlaceholderLines() const {
-    return ItemContentLines(ReportItem::PileDeadReactionPlaceholder, m_document);
+    return itemLines(ReportItem::PileDeadReactionPlaceholder);
 }
 
 int LineCounters::CountPileLiveReactionPlaceholderLines() const {
-    return ItemContentLines(ReportItem::PileLiveReactionPlaceholder, m_document);
+    return itemLines(ReportItem::PileLiveReactionPlaceholder);
 }
 
 int LineCounters::CountPileFreeReactionPlaceholderLines() const {
-    return ItemContentLines(ReportItem::PileFreeReactionPlaceholder, m_document);
+    return itemLines(ReportItem::PileFreeReactionPlaceholder);
 }
 
 int LineCounters::CountPileBearingCalcPlaceholderLines() const {
-    return ItemContentLines(ReportItem::PileBearingCalcPlaceholder, m_document);
+    return itemLines(ReportItem::PileBearingCalcPlaceholder);
 }
 
 int LineCounters::CountPileMaxReactionSummaryLines() const {
-    return ItemContentLines(ReportItem::PileMaxReactionSummary, m_document);
+    return itemLines(ReportItem::PileMaxReactionSummary);
 }
 
 int LineCounters::CountPileDeadReactionTotalLines() const {
-    return ItemContentLines(ReportItem::PileDeadReactionTotal, m_document);
+    return itemLines(ReportItem::PileDeadReactionTotal);
 }
 
-int LineCounters::CountPileTitleLines() const { return ItemContentLines(ReportItem::PileTitle, m_document); }
+int LineCounters::CountPileTitleLines() const { return itemLines(ReportItem::PileTitle); }
 
-int LineCounters::CountPileTipForcesLines() const { return ItemContentLines(ReportItem::PileTipForces, m_document); }
+int LineCounters::CountPileTipForcesLines() const { return itemLines(ReportItem::PileTipForces); }
 
-int LineCounters::CountPileConditionsLines() const { return ItemContentLines(ReportItem::PileConditions, m_document); }
+int LineCounters::CountPileConditionsLines() const { return itemLines(ReportItem::PileConditions); }
 
-int LineCounters::CountPileMembersLines() const { return ItemContentLines(ReportItem::PileMembers, m_document); }
+int LineCounters::CountPileMembersLines() const { return itemLines(ReportItem::PileMembers); }
 
 int LineCounters::CountPileAllowableStressLines() const {
-    return ItemContentLines(ReportItem::PileAllowableStress, m_document);
+    return itemLines(ReportItem::PileAllowableStress);
 }
 
 int LineCounters::CountPileSubgradeReactionLines(int member, int axis) const {
     const ItemWords words = PackPileEntry(ReportItem::PileSubgradeReaction, {.member = member, .axis = axis});
-    return ItemContentLines(ReportItem::PileSubgradeReaction, m_document, words.data());
+    return itemLines(ReportItem::PileSubgradeReaction, words.data());
 }
 
 int LineCounters::CountPileHeadMomentLines(int axis) const {
     const ItemWords words = PackPileEntry(ReportItem::PileHeadMoment, {.axis = axis});
-    return ItemContentLines(ReportItem::PileHeadMoment, m_document, words.data());
+    return itemLines(ReportItem::PileHeadMoment, words.data());
 }
 
 int LineCounters::CountPileStressCheckLines(int member) const {
     const ItemWords words = PackPileEntry(ReportItem::PileStressCheck, {.member = member});
-    return ItemContentLines(ReportItem::PileStressCheck, m_document, words.data());
+    return itemLines(ReportItem::PileStressCheck, words.data());
 }

@@ -2,7 +2,7 @@
 // Line counts of the report items: how many print lines each item takes. The
 // page list adds them up to place the page breaks of the viewer document and
 // of printed pages (56 lines a page). A counter has no side effects; it reads
-// g_CurrentCheck, the member count of that check, the calculation conditions,
+// the check it counts for, the member count of that check, the calculation conditions,
 // the output choices of the document and, through ResultCounts, the count
 // fields of the result records.
 //
@@ -13,7 +13,10 @@
 
 class ProjectDocument;
 class ResultCounts;
+struct LiveCaseEntryWords;
+struct ReactionEntryWords;
 struct SSupportDeadLoads;
+enum class ReportItem : int;
 
 // A floor system of deck plates (check 0 only): its sections show one H-beam
 // of a plate with its share of the load; reinforced, with the reinforcing
@@ -35,9 +38,13 @@ bool HasSubgradeReactionSection();
 
 class LineCounters {
 public:
-    // document: source of the detailed-output option (1 when absent);
-    // results: the result-record counts (all 0 when absent).
-    explicit LineCounters(const ProjectDocument* document = nullptr, const ResultCounts* results = nullptr);
+    // check: the design check whose items are counted; document: source of
+    // the detailed-output option (1 when absent); results: the
+    // result-record counts (all 0 when absent).
+    explicit LineCounters(int check, const ProjectDocument* document = nullptr, const ResultCounts* results = nullptr);
+    // The same counters for another check.
+    LineCounters ForCheck(int check) const;
+    int check() const { return m_check; }
     void SetResultCounts(const ResultCounts* results);
     void SetDocument(const ProjectDocument* document) { m_document = document; }
     // The result counts the counters read (never null); the page builders
@@ -185,7 +192,13 @@ private:
     int members() const;
     int girders() const;
     int detailOutput() const;
+    // The content height of an item of the check for its words (nullptr:
+    // all 0), and of an entry of these families.
+    int itemLines(ReportItem item, const int* words = nullptr) const;
+    int liveCaseLines(ReportItem item, const LiveCaseEntryWords& words) const;
+    int reactionLines(ReportItem item, const ReactionEntryWords& words) const;
 
+    int m_check;
     const ProjectDocument* m_document;
     const ResultCounts* m_results;
 };

@@ -68,15 +68,15 @@ ContentBuilder ContentBuilderOf(int code) {
     return index < 0 ? nullptr : slots()[static_cast<size_t>(index)];
 }
 
-content::ItemContent BuildItemContent(int code, const ProjectDocument* document, const int* words) {
+content::ItemContent BuildItemContent(int check, int code, const ProjectDocument* document, const int* words) {
     content::ItemContent out;
     if (const ContentBuilder builder = ContentBuilderOf(code))
-        builder(out, {g_CurrentCheck, ItemWordsOf(code, words), document});
+        builder(out, {check, ItemWordsOf(code, words), document});
     return out;
 }
 
-int ItemContentLines(ReportItem item, const ProjectDocument* document, const int* words) {
-    return BuildItemContent(ReportItemCode(item), document, words).lines();
+int ItemContentLines(int check, ReportItem item, const ProjectDocument* document, const int* words) {
+    return BuildItemContent(check, ReportItemCode(item), document, words).lines();
 }
 
 ContentBuilder ReplaceContentBuilderForTesting(ReportItem item, ContentBuilder builder) {

@@ -55,13 +55,13 @@ struct ContentBinding {
 // nullptr for an unknown code or an item without a builder.
 ContentBuilder ContentBuilderOf(int code);
 
-// The content of code for an entry's words (nullptr: all 0) under the check
-// current now, as the page list asks while it lists a check; empty for an
-// item without a builder. The outputs go through ListedItem instead.
-content::ItemContent BuildItemContent(int code, const ProjectDocument* document, const int* words);
+// The content of code for an entry's words (nullptr: all 0) in check, as the
+// page list asks while it lists a check; empty for an item without a
+// builder. The outputs go through ListedItem instead.
+content::ItemContent BuildItemContent(int check, int code, const ProjectDocument* document, const int* words);
 
 // The height in print lines of an item's content for the given words.
-int ItemContentLines(ReportItem item, const ProjectDocument* document, const int* words = nullptr);
+int ItemContentLines(int check, ReportItem item, const ProjectDocument* document, const int* words = nullptr);
 
 // Test seam: puts builder (nullptr: none) in item's slot, for every reader
 // of the table, and returns the builder it replaced. Tests go through

@@ -5,12 +5,12 @@
 // item's builder runs on it, and whether the entry shows anything in that
 // output is decided here, never by the output.
 //
-// Builders get the check in their context. While a ListedItem lives, the
-// entry's check is also the current check (g_CurrentCheck), for the readers
-// that still take it from there: the figure and heading emitters of both
-// outputs and a few helpers shared between items. The check that was
-// current before comes back when it goes, so writing or printing a report
-// leaves the current check as it found it.
+// Builders get the check in their context and read no other. While a
+// ListedItem lives, the entry's check is also the current check
+// (g_CurrentCheck), for the emitters that still take it from there: the
+// figures of both outputs and the printed section titles' numbering. The
+// check that was current before comes back when it goes, so writing or
+// printing a report leaves the current check as it found it.
 
 #include "content/blocks/Blocks.h"
 #include "content/items/ContentBuilders.h"

@@ -6,16 +6,16 @@
 // the placeholder items and return the running line count the caller
 // continues with (it is also kept in the cursor).
 
+#include "content/counts/LineCounters.h"
 #include "content/items/ReportItems.h"
 
-class LineCounters;
 class PageCursor;
 class ReportPageList;
 
 // What every builder of one check works with.
 struct PageBuild {
     PageCursor& cursor;
-    const LineCounters& counts;
+    LineCounters counts;   // counting for check
     int check;
 };
 

@@ -9,7 +9,10 @@
 #include "content/counts/ResultCounts.h"
 #include "content/pages/PageCursor.h"
 #include "content/pages/ReportPageList.h"
+#include "content/sections/BeamEntryWords.h"
+#include "content/sections/FreeLoadEntryWords.h"
 #include "content/sections/ListingKinds.h"
+#include "content/sections/LiveCaseEntryWords.h"
 #include "data/CheckState.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
@@ -67,7 +70,9 @@ void PlaceTopLevel(PageBuild& b, const TopPosition& p, int height) {
     int blank = cursor.place(height, p.blank, newPage);
     if (!p.blank)
         blank = cursor.lastBlank(); // headings carry the flag of the entry before; nobody reads it
-    cursor.append(kTopLevelKind, p.item, cursor.numberWord(), PackHalves(blank, p.variant));
+    cursor.append(kTopLevelKind, p.item,
+                  PackBeamEntry({.section = cursor.section(), .subsection = cursor.subsection(), .blank = blank,
+                                 .variant = p.variant}));
 }
 
 // ---------------------------------------------------------------------------
@@ -195,7 +200,7 @@ void markListed(const int* flags, const int (&table)[Rows][2], bool* listed) {
 
 void BuildFloorGirderPages(ReportPageList& report, const int* flags, int* entry, int* page, int check) {
     PageCursor cursor(report, entry, page, check);
-    PageBuild b{cursor, report.lineCounters(), check};
+    PageBuild b{cursor, report.lineCounters().ForCheck(check), check};
     bool listed[kBeamPositionCount] = {};
     listed[0] = true;
     markListed(flags, kBeamFlagPositions, listed);
@@ -220,7 +225,7 @@ void BuildFloorGirderPages(ReportPageList& report, const int* flags, int* entry,
 
 void BuildGirderSupportPages(ReportPageList& report, const int* flags, int* entry, int* page, int check) {
     PageCursor cursor(report, entry, page, check);
-    PageBuild b{cursor, report.lineCounters(), check};
+    PageBuild b{cursor, report.lineCounters().ForCheck(check), check};
     const bool reactionsComputed = GetDesignSelector(13) == 1;
     bool listed[kSupportPositionCount] = {};
     listed[0] = true;
@@ -268,7 +273,7 @@ int BuildLoadSpecPages(PageBuild& b, int kind) {
     int variant = 0;
     const auto add = [&](ReportItem item, int height) {
         const int blank = cursor.place(height, true);
-        cursor.append(kind, item, craneCase, PackHalves(blank, variant));
+        cursor.append(kind, item, PackLoadSpecEntry({.craneCase = craneCase, .blank = blank, .variant = variant}));
     };
     if (enabled(0))
         add(ReportItem::TLoadSpec, n.CountTLoadSpecLines());
@@ -380,8 +385,10 @@ int BuildLiveCasePages(PageBuild& b, int kind, int variant, int subsection) {
                 const int extra = record == LiveLoadKind::kTLoadB || record == LiveLoadKind::kLLoadB ? 1 : 0;
                 const auto add = [&](ReportItem item, int height) {
                     const int blank = cursor.place(height, true);
-                    cursor.append(kind, item, PackHalves(n, variant), PackHalves(blank, extra), PackHalves(m, d),
-                                  PackHalves(k, subsection), c);
+                    cursor.append(kind, item,
+                                  PackLiveCaseEntry({.number = n, .effect = variant, .blank = blank, .extra = extra,
+                                                     .member = m, .direction = d, .listingKind = k,
+                                                     .subsection = subsection, .memberBlock = c}));
                 };
                 ReportItem last = ReportItem::LiveMomentShear;
                 if (check == 0) {
@@ -442,8 +449,9 @@ int BuildFreeLoadCasePages(PageBuild& b, int kind, int variant, int subsection) 
             }
             const auto add = [&](ReportItem item, int height) {
                 const int blank = cursor.place(height, true);
-                cursor.append(kind, item, PackHalves(subsection, variant), PackHalves(blank, m), PackHalves(part, g),
-                              j);
+                cursor.append(kind, item,
+                              PackFreeLoadEntry({.subsection = subsection, .effect = variant, .blank = blank,
+                                                 .member = m, .part = part, .number = g, .memberNumber = j}));
             };
             if (check == 0) {
                 add(ReportItem::FloorFreeLoadMomentShear, cnt.CountFloorFreeLoadMomentShearLines(variant, m, part, g, j));
@@ -463,7 +471,8 @@ int BuildLiveSummaryPages(PageBuild& b, int kind, int variant, int subsection) {
     const int members = BoundedMemberCount(b.check);
     for (int m = 0; m < members; ++m) {
         const int blank = cursor.place(b.counts.CountLiveSummaryLines(m), true);
-        cursor.append(kind, ReportItem::LiveSummary, PackHalves(subsection, variant), PackHalves(blank, m));
+        cursor.append(kind, ReportItem::LiveSummary,
+                      PackLiveSummaryEntry({.subsection = subsection, .effect = variant, .blank = blank, .member = m}));
     }
     return cursor.running();
 }

@@ -12,6 +12,7 @@
 #include "content/counts/ResultCounts.h"
 #include "content/pages/PageCursor.h"
 #include "content/ReportFormats.h"
+#include "content/sections/ReactionEntryWords.h"
 
 namespace {
 
@@ -26,10 +27,9 @@ int partCount(int kind) { return halvane::codes::isLLoad(kind) ? 2 : 1; }
 // every girder stands on a pile.
 int firstVariant() { return GirdersAbovePiles() ? 1 : 0; }
 
-void addEntry(PageBuild& b, int kind, ReportItem item, int height, int word1, int word2High, int word3 = 0,
-              int word4 = 0) {
-    const int blank = b.cursor.place(height, true);
-    b.cursor.append(kind, item, word1, PackHalves(blank, word2High), word3, word4);
+void addEntry(PageBuild& b, int kind, ReportItem item, int height, ReactionEntryWords words) {
+    words.blank = b.cursor.place(height, true);
+    b.cursor.append(kind, item, PackReactionEntry(item, words));
 }
 
 } // namespace
@@ -44,8 +44,10 @@ int BuildMainGirderReactionPages(PageBuild& b, int kind, int subsection) {
                                                     : d == 0 && g_FreeLoads[2].count > 0;
             if (!flagged)
                 continue;
-            addEntry(b, kind, ReportItem::MainGirderReactionSummary, b.counts.CountMainGirderReactionSummaryLines(u, d, momentFlag, shearFlag, n),
-                     PackHalves(subsection, n), 0, PackHalves(u, d), PackHalves(momentFlag, shearFlag));
+            addEntry(b, kind, ReportItem::MainGirderReactionSummary,
+                     b.counts.CountMainGirderReactionSummaryLines(u, d, momentFlag, shearFlag, n),
+                     {.subsection = subsection, .number = n, .kind = u, .direction = d, .momentShown = momentFlag,
+                      .shearShown = shearFlag});
             ++n;
         }
     }
@@ -60,11 +62,12 @@ int BuildLiveReactionPages(PageBuild& b, int kind, int subsection) {
                 continue;
             for (int e = firstVariant(); e < 2; ++e) {
                 for (int w = 0; w < partCount(u); ++w) {
-                    const int word1 = PackHalves(subsection, n);
-                    addEntry(b, kind, ReportItem::LiveReactionInfluence, b.counts.CountLiveReactionInfluenceLines(u, d, e, w, n), word1, e,
-                             PackHalves(u, d), w);
-                    addEntry(b, kind, ReportItem::LiveReactionNthGirder, b.counts.CountLiveReactionNthGirderLines(u, d, e, w, n), word1, e,
-                             PackHalves(u, d), w);
+                    const ReactionEntryWords words{
+                        .subsection = subsection, .number = n, .effect = e, .kind = u, .direction = d, .part = w};
+                    addEntry(b, kind, ReportItem::LiveReactionInfluence,
+                             b.counts.CountLiveReactionInfluenceLines(u, d, e, w, n), words);
+                    addEntry(b, kind, ReportItem::LiveReactionNthGirder,
+                             b.counts.CountLiveReactionNthGirderLines(u, d, e, w, n), words);
                 }
             }
             // Every pair that gave entries advances the counter, the A live
@@ -83,9 +86,12 @@ int BuildFreeReactionPages(PageBuild& b, int kind, int subsection) {
         for (int e = 0; e < 2; ++e) {
             if (b.counts.CountFreeLoadResultRows(e, i) == 0)
                 continue;
-            const int word1 = PackHalves(subsection, f);
-            addEntry(b, kind, ReportItem::FreeReactionInfluence, b.counts.CountFreeReactionInfluenceLines(i, f, e, j), word1, i, PackHalves(e, j));
-            addEntry(b, kind, ReportItem::FreeNthGirderPlaceholder, b.counts.CountFreeNthGirderPlaceholderLines(0, 0), word1, i, PackHalves(e, j));
+            const ReactionEntryWords words{
+                .subsection = subsection, .number = f, .effect = e, .type = i, .position = j};
+            addEntry(b, kind, ReportItem::FreeReactionInfluence, b.counts.CountFreeReactionInfluenceLines(i, f, e, j),
+                     words);
+            addEntry(b, kind, ReportItem::FreeNthGirderPlaceholder, b.counts.CountFreeNthGirderPlaceholderLines(0, 0),
+                     words);
             BuildFreeReactionGirderPages(b, kind, f, i, e);
             ++j;
         }
@@ -102,8 +108,9 @@ int BuildFreeReactionGirderPages(PageBuild& b, int kind, int typeCounter, int ty
     for (int g = 0; g < girders; ++g) {
         if (!IsNonZero(results.girderSupportFreeGirderLoad(caseIndex, type, g)))
             continue;
-        addEntry(b, kind, ReportItem::FreeReactionNthGirder, b.counts.CountFreeReactionNthGirderLines(n, g, type, caseIndex),
-                 PackHalves(typeCounter, n), g, PackHalves(type, caseIndex));
+        addEntry(b, kind, ReportItem::FreeReactionNthGirder,
+                 b.counts.CountFreeReactionNthGirderLines(n, g, type, caseIndex),
+                 {.number = n, .effect = caseIndex, .type = type, .girder = g, .groupNumber = typeCounter});
         ++n;
     }
     return b.cursor.running();
@@ -111,10 +118,10 @@ int BuildFreeReactionGirderPages(PageBuild& b, int kind, int typeCounter, int ty
 
 int BuildPileDeadReactionPages(PageBuild& b, int kind) {
     const LineCounters& c = b.counts;
-    addEntry(b, kind, ReportItem::PileDeadLoadReaction, c.CountPileDeadLoadReactionLines(), 0, 0);
-    addEntry(b, kind, ReportItem::PileDeadReactionMisc, c.CountPileDeadReactionMiscLines(), 1, 0);
-    addEntry(b, kind, ReportItem::PileDeadReactionSelfWeight, c.CountPileDeadReactionSelfWeightLines(), 1, 0);
-    addEntry(b, kind, ReportItem::PileDeadReactionTotal, c.CountPileDeadReactionTotalLines(), 2, 0);
+    addEntry(b, kind, ReportItem::PileDeadLoadReaction, c.CountPileDeadLoadReactionLines(), {.part = 0});
+    addEntry(b, kind, ReportItem::PileDeadReactionMisc, c.CountPileDeadReactionMiscLines(), {.part = 1});
+    addEntry(b, kind, ReportItem::PileDeadReactionSelfWeight, c.CountPileDeadReactionSelfWeightLines(), {.part = 1});
+    addEntry(b, kind, ReportItem::PileDeadReactionTotal, c.CountPileDeadReactionTotalLines(), {.part = 2});
     return b.cursor.running();
 }
 
@@ -125,13 +132,15 @@ int BuildPileLiveReactionPages(PageBuild& b, int kind, int subsection) {
         for (int d = 0; d < kLoadingDirectionCount; ++d) {
             if (!IsLiveCaseEnabled(b.check, u, d))
                 continue;
-            const int word1 = PackHalves(subsection, n);
-            const int word3 = PackHalves(u, d);
             for (int w = 0; w < partCount(u); ++w) {
-                addEntry(b, kind, ReportItem::PileLiveReactionInfluence, c.CountPileLiveReactionInfluenceLines(u, d, w, n), word1, 0, word3, w);
-                addEntry(b, kind, ReportItem::PileLiveReactionNthGirder, c.CountPileLiveReactionNthGirderLines(u, d, w), word1, 0, word3, w);
-                addEntry(b, kind, ReportItem::LiveReactionTable, c.CountLiveReactionTableLines(u, d, w), word1, 0, word3, w);
-                addEntry(b, kind, ReportItem::PileMaxReactionLive, c.CountPileMaxReactionLiveLines(u, d, w), word1, 0, word3, w);
+                const ReactionEntryWords words{
+                    .subsection = subsection, .number = n, .kind = u, .direction = d, .part = w};
+                addEntry(b, kind, ReportItem::PileLiveReactionInfluence,
+                         c.CountPileLiveReactionInfluenceLines(u, d, w, n), words);
+                addEntry(b, kind, ReportItem::PileLiveReactionNthGirder, c.CountPileLiveReactionNthGirderLines(u, d, w),
+                         words);
+                addEntry(b, kind, ReportItem::LiveReactionTable, c.CountLiveReactionTableLines(u, d, w), words);
+                addEntry(b, kind, ReportItem::PileMaxReactionLive, c.CountPileMaxReactionLiveLines(u, d, w), words);
                 b.cursor.advancePage(); // each set of four fills its pages
             }
             ++n;
@@ -148,13 +157,13 @@ int BuildPileFreeReactionPages(PageBuild& b, int kind, int subsection) {
         const int count = i < kPileTotalType ? results.pileFreePileLoadCount(i) : 1;
         if (count <= 0)
             continue;
-        const int word1 = PackHalves(subsection, f);
-        addEntry(b, kind, ReportItem::FreeReactionInfluence, c.CountFreeReactionInfluenceLines(i, f, 0, 0), word1, i);
+        const ReactionEntryWords words{.subsection = subsection, .number = f, .type = i};
+        addEntry(b, kind, ReportItem::FreeReactionInfluence, c.CountFreeReactionInfluenceLines(i, f, 0, 0), words);
         if (i < kPileTotalType) {
-            addEntry(b, kind, ReportItem::FreeNthGirderPlaceholder, c.CountFreeNthGirderPlaceholderLines(0, 0), word1, i);
+            addEntry(b, kind, ReportItem::FreeNthGirderPlaceholder, c.CountFreeNthGirderPlaceholderLines(0, 0), words);
             BuildPileFreeReactionGirderPages(b, kind, f, i);
-            addEntry(b, kind, ReportItem::FreeReactionTable, c.CountFreeReactionTableLines(i, f), word1, i);
-            addEntry(b, kind, ReportItem::PileMaxReactionFree, c.CountPileMaxReactionFreeLines(i, f), word1, i);
+            addEntry(b, kind, ReportItem::FreeReactionTable, c.CountFreeReactionTableLines(i, f), words);
+            addEntry(b, kind, ReportItem::PileMaxReactionFree, c.CountPileMaxReactionFreeLines(i, f), words);
         }
         ++f;
     }
@@ -168,8 +177,8 @@ int BuildPileFreeReactionGirderPages(PageBuild& b, int kind, int typeCounter, in
     for (int g = 0; g < girders; ++g) {
         if (!IsNonZero(results.pileFreeGirderLoad(type, g)))
             continue;
-        addEntry(b, kind, ReportItem::FreeReactionNthGirder, b.counts.CountFreeReactionNthGirderLines(n, g, type, 0), PackHalves(typeCounter, n),
-                 g, type);
+        addEntry(b, kind, ReportItem::FreeReactionNthGirder, b.counts.CountFreeReactionNthGirderLines(n, g, type, 0),
+                 {.number = n, .type = type, .girder = g, .groupNumber = typeCounter});
         ++n;
     }
     return b.cursor.running();

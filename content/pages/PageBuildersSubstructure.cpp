@@ -65,7 +65,7 @@ void addPileCounted(PageBuild& b, ReportItem item, int height, bool blank, int s
 
 void BuildPileReactionPages(ReportPageList& report, const int* flags, int* entry, int* page, int check) {
     PageCursor cursor(report, entry, page, check);
-    PageBuild b{cursor, report.lineCounters(), check};
+    PageBuild b{cursor, report.lineCounters().ForCheck(check), check};
     bool listed[kPilePositionCount] = {};
     listed[0] = true;
     for (int j = 0; j < 10; ++j) {
@@ -96,7 +96,7 @@ void BuildPileReactionPages(ReportPageList& report, const int* flags, int* entry
 
 void BuildEmbedmentPages(ReportPageList& report, const int* flags, int* entry, int* page, int check) {
     PageCursor cursor(report, entry, page, check);
-    PageBuild b{cursor, report.lineCounters(), check};
+    PageBuild b{cursor, report.lineCounters().ForCheck(check), check};
     const LineCounters& n = b.counts;
     int c = 0;
     int d = 0;
@@ -124,7 +124,7 @@ void BuildEmbedmentPages(ReportPageList& report, const int* flags, int* entry, i
 
 void BuildPileDesignPages(ReportPageList& report, const int* flags, int* entry, int* page, int check) {
     PageCursor cursor(report, entry, page, check);
-    PageBuild b{cursor, report.lineCounters(), check};
+    PageBuild b{cursor, report.lineCounters().ForCheck(check), check};
     const LineCounters& n = b.counts;
     int c = 0;
     int d = 0;
@@ -249,7 +249,7 @@ void buildNumberedList(ReportPageList& report, const int* flags, int* entry, int
 } // namespace
 
 void BuildBracingPages(ReportPageList& report, const int* flags, int* entry, int* page, int check) {
-    const LineCounters& n = report.lineCounters();
+    const LineCounters n = report.lineCounters().ForCheck(check);
     const ReportItem items[] = {ReportItem::BraceTitle,           ReportItem::BraceMemberSpecs,
                                 ReportItem::BraceAllowableStress, ReportItem::BraceForce,
                                 ReportItem::BraceAxialStress, ReportItem::BraceSlenderness};
@@ -259,7 +259,7 @@ void BuildBracingPages(ReportPageList& report, const int* flags, int* entry, int
 }
 
 void BuildHorizontalTiePages(ReportPageList& report, const int* flags, int* entry, int* page, int check) {
-    const LineCounters& n = report.lineCounters();
+    const LineCounters n = report.lineCounters().ForCheck(check);
     const ReportItem items[] = {ReportItem::BraceTitle, ReportItem::BraceMemberSpecs, ReportItem::BraceAllowableStress,
                                 ReportItem::BraceAxialStress, ReportItem::BraceSlenderness};
     const int heights[] = {n.CountBraceTitleLines(), n.CountBraceMemberSpecsLines(), n.CountBraceAllowableStressLines(),
@@ -268,7 +268,7 @@ void BuildHorizontalTiePages(ReportPageList& report, const int* flags, int* entr
 }
 
 void BuildBoltPages(ReportPageList& report, const int* flags, int* entry, int* page, int check) {
-    const LineCounters& n = report.lineCounters();
+    const LineCounters n = report.lineCounters().ForCheck(check);
     const ReportItem items[] = {ReportItem::BoltTitle, ReportItem::BoltBearingStress, ReportItem::BoltShearStress};
     const int heights[] = {n.CountBoltTitleLines(), n.CountBoltBearingStressLines(), n.CountBoltShearStressLines()};
     buildNumberedList(report, flags, entry, page, check, items, heights, 3);

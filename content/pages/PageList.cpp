@@ -10,6 +10,7 @@
 #include "content/items/ReportItems.h"
 #include "content/pages/PageBuilders.h"
 #include "content/pages/PageCursor.h"
+#include "content/sections/BeamEntryWords.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -63,8 +64,8 @@ const RecordResultCounts kRecordResults;
 
 // Whether an item's content for an entry's words is headings alone, no line
 // of its own below them: such an item belongs on the page of what follows.
-bool showsHeadingsOnly(int code, const ProjectDocument* document, const int* words) {
-    const content::ItemContent built = BuildItemContent(code, document, words);
+bool showsHeadingsOnly(int check, int code, const ProjectDocument* document, const int* words) {
+    const content::ItemContent built = BuildItemContent(check, code, document, words);
     bool heading = false;
     for (const content::Block& b : built.blocks()) {
         switch (b.kind) {
@@ -83,7 +84,7 @@ bool showsHeadingsOnly(int code, const ProjectDocument* document, const int* wor
 } // namespace
 
 ReportPageList::ReportPageList(ProjectDocument& document)
-    : m_document(document), m_counters(&document, &kRecordResults) {
+    : m_document(document), m_counters(kCheckFloorSystem, &document, &kRecordResults) {
     RegisterPageBuilders(*this);
 }
 
@@ -136,7 +137,7 @@ void PageCursor::append(int kind, ReportItem item, int word1, int word2, int wor
         constexpr int kHeadingLinesMax = 4;
         const int words[5] = {word1, word2, word3, word4, word5};
         if (m_placed.lines > 0 && m_placed.lines <= kHeadingLinesMax
-            && showsHeadingsOnly(itemCode, &m_document, words))
+            && showsHeadingsOnly(m_check, itemCode, &m_document, words))
             m_held = {*m_entry, m_placed.lines + m_placed.blank, m_lastPage != *m_page};
     }
     m_lastPage = *m_page;
@@ -152,7 +153,7 @@ void PageCursor::openSection(bool keepSubsection) {
 
 void PageCursor::openSubsection() { ++m_subsection; }
 
-int PageCursor::numberWord() const { return PackHalves(m_section, m_subsection); }
+int PageCursor::numberWord() const { return PackBeamEntry({.section = m_section, .subsection = m_subsection})[0]; }
 
 void ReportPageList::setItemHeight(int entry, ReportItemHeight height) {
     if (entry < 0 || entry >= kMaxReportItems)

@@ -3,6 +3,7 @@
 #include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
 #include "content/counts/LineCounters.h"
+#include "content/sections/BeamEntryWords.h"
 #include "content/sections/BeamEnvelopes.h"
 #include "content/sections/LiveLoadCaseTable.h"
 #include "content/sections/SharedContent.h"
@@ -42,9 +43,8 @@ using beam_check::members;
 
 // Without a document only the height is asked: the words of the heading do
 // not change it.
-void subtitle(ItemContent& out, const ProjectDocument* document, const char* text, int index) {
-    out.subtitle(document != nullptr ? content::SubtitleText(*document, text, index)
-                                     : std::string("（　）") + text);
+void subtitle(ItemContent& out, const ItemContext& item, const char* text, int index) {
+    out.subtitle(content::ItemSubtitleText(item, text, index));
 }
 
 void legend(ItemContent& out, const std::string& symbol, const std::string& meaning) {
@@ -107,7 +107,7 @@ void buildShape(ItemContent& out, const ItemContext& item) {
     const bool titleHoldsBlank = check == kCheckFloorSystem || check == kCheckMainGirder;
     if (!titleHoldsBlank)
         out.blank();
-    out.sectionTitle("形状", LowHalf(item.words[0]));
+    out.sectionTitle("形状", UnpackBeamEntry(item.words).section);
     // The outlines across and along the main girders, captioned, then one
     // blank line.
     constexpr int kFigureLines = 14;
@@ -137,8 +137,8 @@ void buildShape(ItemContent& out, const ItemContext& item) {
 
 void buildMemberProperties(ItemContent& out, const ItemContext& item) {
     const int check = item.check;
-    out.sectionTitle("部材", LowHalf(item.words[0]));
-    subtitle(out, item.document, "諸元", HighHalf(item.words[0]));
+    out.sectionTitle("部材", UnpackBeamEntry(item.words).section);
+    subtitle(out, item, "諸元", UnpackBeamEntry(item.words).subsection);
     if (DeckPlateFloor(check))
         out.text(kMargin, "１）覆工板　Ｈ鋼１本当たり");
     else
@@ -181,12 +181,12 @@ void buildMemberProperties(ItemContent& out, const ItemContext& item) {
 }
 
 void buildAllowableStress(ItemContent& out, const ItemContext& item) {
-    subtitle(out, item.document, "許容応力度", HighHalf(item.words[0]));
+    subtitle(out, item, "許容応力度", UnpackBeamEntry(item.words).subsection);
     out.blank();
     const bool computed = GetDesignSelector(5) != 0;
     if (computed)
-        content::AddBucklingLengths(out, kMargin);
-    content::AddAllowableStressTable(out, kMargin, content::StressTable::Pair, computed, 0);
+        content::AddBucklingLengths(out, item.check, kMargin);
+    content::AddAllowableStressTable(out, item.check, kMargin, content::StressTable::Pair, computed, 0);
     const int column = computed ? 19 : kLegendText;
     out.legend(kLegendMargin, "σ@_{a } ", column, "：許容曲げ圧縮応力度" + UnitLabelStress(1));
     out.legend(kLegendMargin, "τ@_{a } ", column, "：許容せん断応力度" + UnitLabelStress(1));
@@ -196,7 +196,7 @@ void buildAllowableStress(ItemContent& out, const ItemContext& item) {
 }
 
 void buildLoadHeading(ItemContent& out, const ItemContext& item) {
-    out.sectionTitle("荷重", LowHalf(item.words[0]));
+    out.sectionTitle("荷重", UnpackBeamEntry(item.words).section);
 }
 
 // ---------------------------------------------------------------------------
@@ -221,7 +221,7 @@ void buildDeadLoad(ItemContent& out, const ItemContext& item) {
         out.blank();
     };
 
-    subtitle(out, item.document, "死荷重", HighHalf(item.words[0]));
+    subtitle(out, item, "死荷重", UnpackBeamEntry(item.words).subsection);
     if (misc) {
         partHeading("雑荷重");
         const SCheckDeadLoad& dead = g_CheckDeadLoads[check];
@@ -325,7 +325,7 @@ void buildDeadLoad(ItemContent& out, const ItemContext& item) {
 
 void buildLiveLoadList(ItemContent& out, const ItemContext& item) {
     const int check = item.check;
-    subtitle(out, item.document, "活荷重", HighHalf(item.words[0]));
+    subtitle(out, item, "活荷重", UnpackBeamEntry(item.words).subsection);
     out.text(kPartMargin, "　１）活荷重一覧");
     out.blank();
     const live_load_cases::CaseTable t = live_load_cases::Build(check, DeckPlateFloor(check));
@@ -340,7 +340,7 @@ void buildCalcConditions(ItemContent& out, const ItemContext& item) {
     constexpr const char* kSimple = "を支点とする単純梁で解く。";
     constexpr const char* kOverhangBeam = "を支点とする単純梁で、張り出し部は張り出し梁で解く。";
     constexpr const char* kCantilever = "を支点とする単純梁で、張り出し部は片持ち梁で解く。";
-    out.sectionTitle("計算条件", LowHalf(item.words[0]));
+    out.sectionTitle("計算条件", UnpackBeamEntry(item.words).section);
     out.blank();
     if (check == kCheckFloorSystem) {
         out.text(kMargin, std::string("主桁") + kSimple);
@@ -354,10 +354,10 @@ void buildCalcConditions(ItemContent& out, const ItemContext& item) {
                                  : GetDesignSelector(1) == 1      ? kOverhangBeam
                                                                   : kCantilever;
         const char* alongText = HasOverhang() == 0 ? kSimple : GetDesignSelector(0) == 1 ? kOverhangBeam : kCantilever;
-        subtitle(out, item.document, "主桁直角方向", 0);
+        subtitle(out, item, "主桁直角方向", 0);
         out.text(kMargin, std::string("杭") + acrossText);
         out.blank();
-        subtitle(out, item.document, "主桁方向", 1);
+        subtitle(out, item, "主桁方向", 1);
         out.text(kMargin, std::string("杭") + alongText);
     }
     content::EndSection(out, item.words);
@@ -371,7 +371,8 @@ const SDeadLoadEffects* deadLoadsOf(int check) {
 }
 
 void buildMomentShearHeading(ItemContent& out, const ItemContext& item) {
-    out.sectionTitle(HighHalf(item.words[1]) == 0 ? "最大曲げモーメント" : "最大せん断力", LowHalf(item.words[0]));
+    const BeamEntryWords words = UnpackBeamEntry(item.words);
+    out.sectionTitle(words.variant == 0 ? "最大曲げモーメント" : "最大せん断力", words.section);
 }
 
 void buildDeadLoadMomentShear(ItemContent& out, const ItemContext& item) {
@@ -379,8 +380,9 @@ void buildDeadLoadMomentShear(ItemContent& out, const ItemContext& item) {
     const SDeadLoadEffects* dl = deadLoadsOf(check);
     if (dl == nullptr)
         return;
-    const bool shear = HighHalf(item.words[1]) != 0;
-    subtitle(out, item.document, shear ? "死荷重による最大せん断力" : "死荷重による最大曲げモーメント", HighHalf(item.words[0]));
+    const bool shear = UnpackBeamEntry(item.words).variant != 0;
+    subtitle(out, item, shear ? "死荷重による最大せん断力" : "死荷重による最大曲げモーメント",
+             UnpackBeamEntry(item.words).subsection);
     out.blank();
     const std::vector<std::string> headers = {"死荷重強度",           shear ? "せん断力" : "曲げﾓｰﾒﾝﾄ",
                                               "W@_{d}",               shear ? "S@_{d}" : "M@_{d}",
@@ -396,10 +398,10 @@ void buildDeadLoadMomentShear(ItemContent& out, const ItemContext& item) {
 
 void buildMaxMomentShear(ItemContent& out, const ItemContext& item) {
     const int check = item.check;
-    const int effect = HighHalf(item.words[1]) != 0 ? 1 : 0;
+    const int effect = UnpackBeamEntry(item.words).variant != 0 ? 1 : 0;
     const bool shear = effect == 1;
     const std::string heading = shear ? "最大せん断力" : "最大曲げモーメント";
-    subtitle(out, item.document, heading.c_str(), HighHalf(item.words[0]));
+    subtitle(out, item, heading.c_str(), UnpackBeamEntry(item.words).subsection);
     out.blank();
     const std::string unit = shear ? UnitLabelForce(0) : UnitLabelMoment(0);
     const char* const symbols[4] = {shear ? "S@_{d}" : "M@_{d}", shear ? "S@_{l}" : "M@_{l}",
@@ -428,8 +430,7 @@ void buildMaxMomentShear(ItemContent& out, const ItemContext& item) {
 
 // One member table of the stresses (effect 0 bending, 1 shear), then a blank
 // line; six columns need the room of three more characters on the left.
-void stressTable(ItemContent& out, int effect) {
-    const int check = g_CurrentCheck;
+void stressTable(ItemContent& out, int check, int effect) {
     const beam_check::StressTable t = beam_check::StressTableOf(check, effect, false);
     out.table(t.reinforced ? kMargin - 3 : kMargin,
               memberTable(t.layout, t.headers, members(check), memberCount(check), t.cells, t.columns));
@@ -438,13 +439,13 @@ void stressTable(ItemContent& out, int effect) {
 
 void buildStressCheck(ItemContent& out, const ItemContext& item) {
     const bool reinforced = ReinforcedDeckPlateFloor(item.check);
-    out.sectionTitle("応力度", LowHalf(item.words[0]));
+    out.sectionTitle("応力度", UnpackBeamEntry(item.words).section);
 
-    subtitle(out, item.document, "曲げ応力度", 0);
+    subtitle(out, item, "曲げ応力度", 0);
     out.text(6, "　　曲げ応力度");
     out.formula(12, reinforced ? "σ ＝ @frac{ M@_{max} }{Z+Z@_{h}}" : "σ ＝ @frac{ M@_{max} }{Z}");
     out.blank();
-    stressTable(out, 0);
+    stressTable(out, item.check, 0);
     legend(out, "M@_{max}　", "：最大曲げモーメント" + UnitLabelScaledMoment(1));
     if (reinforced) {
         legend(out, "Z@_{   }　", "：覆工板断面係数" + UnitLabelVolumeMarkup(1));
@@ -456,11 +457,11 @@ void buildStressCheck(ItemContent& out, const ItemContext& item) {
     legend(out, "σ@_{a  } ", "：許容曲げ応力度" + UnitLabelStress(1));
     out.blank();
 
-    subtitle(out, item.document, "せん断応力度", 1);
+    subtitle(out, item, "せん断応力度", 1);
     out.text(6, "　　せん断応力度");
     out.formula(12, reinforced ? "τ ＝ @frac{ S@_{max} }{A@_{w}+A@_{wh}}" : "τ ＝ @frac{ S@_{max} }{A@_{w}}");
     out.blank();
-    stressTable(out, 1);
+    stressTable(out, item.check, 1);
     legend(out, "S@_{max}　", "：最大せん断力" + UnitLabelScaledForce(1));
     if (reinforced) {
         legend(out, "A@_{w  }　", "：覆工板ウェブの有効断面積" + UnitLabelSectionArea(1));
@@ -485,7 +486,7 @@ void buildDeflection(ItemContent& out, const ItemContext& item) {
     const double span = GetDeflectionSpan(check);
     const double toMm = si ? 1.0 : 10.0;
 
-    out.sectionTitle("活荷重によるたわみ", LowHalf(item.words[0]));
+    out.sectionTitle("活荷重によるたわみ", UnpackBeamEntry(item.words).section);
     out.blank();
     const int count = memberCount(check);
     std::vector<TableCell> cells;

@@ -21,7 +21,7 @@ namespace codes = halvane::codes;
 
 namespace bearing_choices {
 
-uint16_t CurrentConditions() {
+uint16_t CurrentConditions(int check) {
     uint16_t when = g_UnitSystem == 1 ? kSi : kConv;
     const int mask = GetSoilKindMask();
     if (mask & 0x01)
@@ -30,7 +30,7 @@ uint16_t CurrentConditions() {
         when |= kCohesive;
     when |= mask == 0x11 ? kBoth : mask == 0x10 ? kCohesiveOnly : kSandyOnly;
     when |= GetPileTipShape() == codes::kCircularTip ? kTip1 : kTip0;
-    if (g_CurrentCheck == kCheckPile && g_SoilLayers.n1n2Entered == 1)
+    if (check == kCheckPile && g_SoilLayers.n1n2Entered == 1)
         when |= kPileTipN;
     return when;
 }

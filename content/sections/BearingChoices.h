@@ -30,8 +30,8 @@ enum When : uint16_t {
     kPileTipN = 1 << 9,      // pile chapter with N_1 and N_2 entered
 };
 
-// The conditions that hold for the current project and g_CurrentCheck.
-uint16_t CurrentConditions();
+// The conditions that hold for the current project and check.
+uint16_t CurrentConditions(int check);
 
 // A formula kind's bit in a set of kinds.
 constexpr uint16_t K(int kind) { return static_cast<uint16_t>(1u << kind); }

@@ -272,11 +272,11 @@ std::string legendDescription(const TextRow& row) {
     return FormatPlain(row.description, g_BearingFormula.coefficient[0]);
 }
 
-void addRows(content::ItemContent& out, Part part) {
+void addRows(content::ItemContent& out, int check, Part part) {
     const int kind = GetDesignSelector(10);
     if (!codes::hasSoilFormula(kind))
         return;
-    const uint16_t when = CurrentConditions();
+    const uint16_t when = CurrentConditions(check);
     std::string pending;   // the formula being joined
     int pendingMargin = kM;
     auto flush = [&] {
@@ -309,6 +309,6 @@ void addRows(content::ItemContent& out, Part part) {
 
 } // namespace
 
-void AddBearingFormula(content::ItemContent& out) { addRows(out, Part::Formula); }
+void AddBearingFormula(content::ItemContent& out, int check) { addRows(out, check, Part::Formula); }
 
-void AddBearingLegend(content::ItemContent& out) { addRows(out, Part::Legend); }
+void AddBearingLegend(content::ItemContent& out, int check) { addRows(out, check, Part::Legend); }

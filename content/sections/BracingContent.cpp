@@ -73,11 +73,7 @@ void buildMemberSpecs(ItemContent& out, const ItemContext& item) {
     const int check = item.check;
     if (!isBraceCheck(check))
         return;
-    // Without a document only the height is asked: the heading's number
-    // does not change it.
-    out.subtitle(item.document != nullptr
-                     ? content::SubtitleText(*item.document, "諸元", UnpackBraceEntry(item.words).entry)
-                     : "（　）諸元");
+    out.subtitle(content::ItemSubtitleText(item, "諸元", UnpackBraceEntry(item.words).entry));
     out.blank();
     const std::vector<std::string> headers = {"断面積", "断面2次半径", "A", "R", UnitLabelSectionArea(0),
                                               UnitLabelSectionLength(0)};
@@ -102,8 +98,8 @@ void buildAllowableStress(ItemContent& out, const ItemContext& item) {
     out.blank();
     const bool computed = GetDesignSelector(5) != 0;
     if (computed)
-        content::AddBucklingLengths(out, kMargin);
-    content::AddAllowableStressTable(out, kMargin, content::StressTable::Single, computed);
+        content::AddBucklingLengths(out, item.check, kMargin);
+    content::AddAllowableStressTable(out, item.check, kMargin, content::StressTable::Single, computed);
     const bool tension = tensionForm(item.check);
     out.legend(kLegendMargin, tension ? "σ@_{ta}" : "σ@_{ca}", computed ? kComputedLegendColumn : kLegendColumn,
                std::string(tension ? "：許容軸方向引張応力度" : "：許容軸方向圧縮応力度") + UnitLabelStress(1));

@@ -1,7 +1,7 @@
 #pragma once
 // The bracing chapter (check 6: items 800, 801, 802, 703, 803, 804) and the
-// horizontal-tie chapter (check 7: items 800 to 804). The builders read
-// g_CurrentCheck for the texts and values of bracing or ties; a bracing
+// horizontal-tie chapter (check 7: items 800 to 804). The builders follow
+// their item's check for the texts and values of bracing or ties; a bracing
 // designed as a tension member takes the tension texts.
 
 #include "content/items/ContentBuilders.h"

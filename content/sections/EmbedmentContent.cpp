@@ -65,11 +65,6 @@ const SPileBearingResult* bearingOf(int check, int member) {
     return &g_PileBearingResults[check - kCheckEmbedment][member];
 }
 
-std::string subtitle(const ProjectDocument* document, const char* text, int index) {
-    // Without a document only the height is asked: the heading's number
-    // does not change it.
-    return document != nullptr ? content::SubtitleText(*document, text, index) : std::string("（　）") + text;
-}
 
 std::vector<std::string> headerRows(const std::vector<ColumnHeader>& headers) {
     std::vector<std::string> texts;
@@ -98,7 +93,7 @@ void buildConditions(ItemContent& out, const ItemContext& item) {
 void buildMembers(ItemContent& out, const ItemContext& item) {
     out.sectionTitle("部材", UnpackPileEntry(ReportItem::EmbedmentMembers, item.words).section);
     out.blank();
-    AddPileDimensions(out, kMargin);
+    AddPileDimensionTable(out, kMargin, item.check);
     content::AddSectionDimensionLegend(out, kLegendMargin, kLegendColumn);
     content::EndSection(out, item.words);
 }
@@ -135,11 +130,11 @@ void buildSoilLayers(ItemContent& out, const ItemContext& item) {
 void buildBearingFormula(ItemContent& out, const ItemContext& item) {
     const PileEntryWords entry = UnpackPileEntry(ReportItem::UltimateBearingFormula, item.words);
     out.sectionTitle("極限支持力", entry.section);
-    out.subtitle(subtitle(item.document, "支持力公式", entry.subsection));
+    out.subtitle(content::ItemSubtitleText(item, "支持力公式", entry.subsection));
     out.blank();
-    AddBearingFormula(out);
+    AddBearingFormula(out, item.check);
     out.blank();
-    AddBearingLegend(out);
+    AddBearingLegend(out, item.check);
     content::EndSection(out, item.words);
 }
 
@@ -201,17 +196,17 @@ void buildBearingCalc(ItemContent& out, const ItemContext& item) {
     if (subsection == 0 && member == 0)
         out.sectionTitle("極限支持力", entry.section);
     if (member == 0)
-        out.subtitle(subtitle(item.document, "極限支持力", subsection));
+        out.subtitle(content::ItemSubtitleText(item, "極限支持力", subsection));
     if (memberCount(check) > 1) {
         std::string caption;
-        FormatCheckedMemberCaption(caption, member, 1);
+        FormatCheckedMemberCaption(caption, check, member, 1);
         out.text(kCaptionMargin, caption);
     }
     out.blank();
     double sumA = 0.0;
     double sumB = 0.0;
     addSkinFriction(out, *result, sumA, sumB);
-    AddBearingFormula(out);
+    AddBearingFormula(out, item.check);
     const std::string numbers = BearingFormulaNumbers(*result, g_PileMembers[check - kCheckEmbedment][member], sumA,
                                                       sumB);
     // Without layer rows there is no tip to put numbers to.
@@ -272,8 +267,6 @@ void buildRequiredEmbedment(ItemContent& out, const ItemContext& item) {
 }
 
 } // namespace
-
-void AddPileDimensions(ItemContent& out, int margin) { AddPileDimensionTable(out, margin, g_CurrentCheck); }
 
 std::span<const ContentBinding> EmbedmentContent() {
     static constexpr ContentBinding kBindings[] = {

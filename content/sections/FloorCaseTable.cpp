@@ -392,12 +392,11 @@ int tLoadBFlag(int liveLoadKind) { return liveLoadKind == LiveLoadKind::kTLoadB 
 
 // False for a case outside the records (the section then writes nothing of
 // its own).
-bool floorCase(int member, int tableKind, int direction, int effect, FloorCase& c) {
+bool floorCase(int check, int member, int tableKind, int direction, int effect, FloorCase& c) {
     if (member < 0 || member >= kMaxCheckMembers || tableKind < 1 || tableKind > listing_kind::kFloorTableLLoadB ||
         direction < 0 || direction >= kLoadingDirectionCount || effect < 0 || effect >= kFloorEffectCount)
         return false;
     const int kind = listing_kind::floorTableRecord(tableKind);
-    const int check = g_CurrentCheck;
     c.liveLoadKind = kind;
     c.effect = effect;
     c.family = familyOf(tableKind);
@@ -545,10 +544,10 @@ std::string legendTail(const FloorCase& c, const LegendLine& l) {
 
 } // namespace
 
-bool BuildTable(int member, int tableKind, int direction, int effect, Table& out) {
+bool BuildTable(int check, int member, int tableKind, int direction, int effect, Table& out) {
     out = Table{};
     FloorCase c;
-    if (!floorCase(member, tableKind, direction, effect, c))
+    if (!floorCase(check, member, tableKind, direction, effect, c))
         return false;
     const Variant* v = variantOf(c);
     if (v == nullptr)
@@ -574,10 +573,10 @@ bool BuildTable(int member, int tableKind, int direction, int effect, Table& out
     return true;
 }
 
-bool BuildLegend(int member, int tableKind, int direction, int effect, Legend& out) {
+bool BuildLegend(int check, int member, int tableKind, int direction, int effect, Legend& out) {
     out = Legend{};
     FloorCase c;
-    if (!floorCase(member, tableKind, direction, effect, c))
+    if (!floorCase(check, member, tableKind, direction, effect, c))
         return false;
     const Legend_* legend = legendOf(c);
     if (legend == nullptr)

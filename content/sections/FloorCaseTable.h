@@ -20,8 +20,9 @@ struct Table {
     double sigma = 0.0;
 };
 
-// False for a case outside the records: nothing is shown of it.
-bool BuildTable(int member, int tableKind, int direction, int effect, Table& out);
+// The case of member in the records of check. False for a case outside the
+// records: nothing is shown of it.
+bool BuildTable(int check, int member, int tableKind, int direction, int effect, Table& out);
 
 enum class LineKind : uint8_t {
     Legend,    // symbol and its meaning
@@ -49,6 +50,6 @@ struct Legend {
     bool deckPlates = false;
 };
 
-bool BuildLegend(int member, int tableKind, int direction, int effect, Legend& out);
+bool BuildLegend(int check, int member, int tableKind, int direction, int effect, Legend& out);
 
 } // namespace floor_case

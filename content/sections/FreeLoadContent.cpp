@@ -1,6 +1,8 @@
 #include "content/sections/FreeLoadContent.h"
 
 #include "content/CheckedMemberCaption.h"
+#include "content/sections/BeamEntryWords.h"
+#include "content/sections/FreeLoadEntryWords.h"
 #include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
 #include "content/counts/LineCounters.h"
@@ -291,13 +293,14 @@ struct Entry {
 };
 
 Entry entryOf(const ItemWords& words, bool numbered) {
+    const FreeLoadEntryWords w = UnpackFreeLoadEntry(words);
     Entry e{};
-    e.subsection = LowHalf(words[0]);
-    e.effect = HighHalf(words[0]);
-    e.member = HighHalf(words[1]);
-    e.part = LowHalf(words[2]);
-    e.counter = HighHalf(words[2]);
-    e.j = numbered ? words[3] : 0;
+    e.subsection = w.subsection;
+    e.effect = w.effect;
+    e.member = w.member;
+    e.part = w.part;
+    e.counter = w.number;
+    e.j = numbered ? w.memberNumber : 0;
     e.valid = e.effect >= 0 && e.effect <= 1 && e.member >= 0 && e.member < kMaxCheckMembers && e.part >= 0 &&
               e.part <= kTotalPart;
     return e;
@@ -305,8 +308,8 @@ Entry entryOf(const ItemWords& words, bool numbered) {
 
 // Without a document only the height is asked: the words of the heading do
 // not change it.
-void subtitle(ItemContent& out, const ProjectDocument* document, const char* text, int index) {
-    out.subtitle(document != nullptr ? content::SubtitleText(*document, text, index) : std::string("（　）") + text);
+void subtitle(ItemContent& out, const ItemContext& item, const char* text, int index) {
+    out.subtitle(content::ItemSubtitleText(item, text, index));
     out.takeLines(kSpacedLine);
 }
 
@@ -325,12 +328,12 @@ void xMaxLine(ItemContent& out, const char* symbol, int effect) {
 }
 
 // Numbered heading, member caption and part heading of a part entry.
-void partOpening(ItemContent& out, const ProjectDocument* document, const Entry& e, int check) {
+void partOpening(ItemContent& out, const ItemContext& item, const Entry& e, int check) {
     if (e.counter == 0 && e.j == 0)
-        subtitle(out, document, maxHeading(e.effect), e.subsection);
+        subtitle(out, item, maxHeading(e.effect), e.subsection);
     if (beam_check::memberCount(check) > 1 && e.j == 0) {
         std::string caption;
-        FormatCheckedMemberCaption(caption, e.member, 0);
+        FormatCheckedMemberCaption(caption, check, e.member, 0);
         spacedText(out, kPartMargin, caption);
     }
     std::string heading(ReportSectionNumber(e.j));
@@ -425,7 +428,7 @@ void buildFloorFreeLoad(ItemContent& out, const ItemContext& item) {
         content::EndSection(out, item.words);
         return;
     }
-    partOpening(out, item.document, e, kFloorCheck);
+    partOpening(out, item, e, kFloorCheck);
     out.figure(ContentFigure::FreeLoadAcross, {item.check, e.effect, e.member, e.part}, kFigurePairLines);
     out.blank();
     xMaxLine(out, "x@_{max}　", e.effect);
@@ -447,7 +450,7 @@ void buildGirderFreeReaction(ItemContent& out, const ItemContext& item) {
         content::EndSection(out, item.words);
         return;
     }
-    partOpening(out, item.document, e, kGirderCheck);
+    partOpening(out, item, e, kGirderCheck);
     spacedText(out, kMargin, "ａ）最大主桁反力");
     // The governing girder comes from the result record: bounded to the
     // girders a structure can have before it names one.
@@ -491,7 +494,7 @@ void buildFreeLoadTable(ItemContent& out, const ItemContext& item) {
     const SFreeLoads& loads = g_FreeLoads[check];
     if (std::clamp(loads.count, 0, kMaxFreeLoads) == 0)
         return;
-    subtitle(out, item.document, "任意荷重", HighHalf(item.words[0]));
+    subtitle(out, item, "任意荷重", UnpackBeamEntry(item.words).subsection);
     out.text(kMargin, free_load_grid::ImpactLine(loads, DeckPlateFloor(check)));
     out.table(kMargin, content::FreeLoadGridTable(check));
     content::EndSection(out, item.words);

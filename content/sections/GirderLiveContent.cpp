@@ -4,6 +4,7 @@
 #include "content/blocks/Blocks.h"
 #include "content/sections/BeamEnvelopes.h"
 #include "content/sections/ListingKinds.h"
+#include "content/sections/LiveCaseEntryWords.h"
 #include "content/sections/LiveLoadContent.h"
 #include "content/sections/ValueTableContent.h"
 #include "content/sections/SharedContent.h"
@@ -88,6 +89,7 @@ std::string withoutLeadingBlanks(const std::string& s) {
 
 // A case of the main girder's records and what its blocks read.
 struct GirderCase {
+    int check;
     const SGirderCaseRecord* record;
     int effect;
     int direction;
@@ -96,20 +98,17 @@ struct GirderCase {
 
 int boundedCount(int count) { return std::clamp(count, 0, kGirderPieceCapacity); }
 
-const SCrawlerLoadCase& crawlerCase() {
+const SCrawlerLoadCase& crawlerCase(int check) {
     static const SCrawlerLoadCase kNone{};
-    const int check = g_CurrentCheck;
     return check >= 0 && check < kLiveLoadCheckCount ? g_CrawlerLoadCases[check] : kNone;
 }
 
-const STruckLoadCase& truckCase() {
+const STruckLoadCase& truckCase(int check) {
     static const STruckLoadCase kNone{};
-    const int check = g_CurrentCheck;
     return check >= 0 && check < kLiveLoadCheckCount ? g_TruckLoadCases[check] : kNone;
 }
 
-double increaseFactor(int direction) {
-    const int check = g_CurrentCheck;
+double increaseFactor(int check, int direction) {
     return check >= 0 && check < kLiveLoadCheckCount ? g_TLoads[2].increaseFactor[check][direction] : 0.0;
 }
 
@@ -299,8 +298,8 @@ void crawlerTrackReaction(const CaseBlocks& w, const GirderCase& c) {
     const bool sideways = c.listingKind == 6;
     const bool lineMode = GetDesignSelector(4) == 1;
     const double sum0 = r.girderLoad;
-    const double q1 = crawlerCase()[6];
-    const double q2 = crawlerCase()[7];
+    const double q1 = crawlerCase(c.check)[6];
+    const double q2 = crawlerCase(c.check)[7];
     if (!lineMode) {
         if (sideways && c.direction == 1) {
             w.table(kAreaReaction, {"荷重載荷区間", "q@_{1}", "a@_{1}", "Q@_{1}"}, r.across, r.acrossCount[0], 0,
@@ -352,7 +351,7 @@ void crawlerTrapezoidReaction(const CaseBlocks& w, const GirderCase& c) {
     }
     w.table(t, {"荷重載荷区間", "q@_{1s}", "q@_{1e}", "Q@_{1}"}, r.across, r.acrossCount[0], 0, sum0);
     trapezoidReactionLegend(w, "q@_{1s}", "q@_{1e}", "Q@_{1 }", lineMode);
-    secondTrackLines(w, crawlerCase()[12], crawlerCase()[13], sum0, r.girderLoad2, lineMode, "  }×");
+    secondTrackLines(w, crawlerCase(c.check)[12], crawlerCase(c.check)[13], sum0, r.girderLoad2, lineMode, "  }×");
 }
 
 void truckCraneRunReaction(const CaseBlocks& w, const GirderCase& c) {
@@ -369,7 +368,7 @@ void truckCraneRunReaction(const CaseBlocks& w, const GirderCase& c) {
     w.formula(kSymbolColumn, "P@_{1}　" + eqForce(sum0));
     // Each further axle's reaction follows from the first by the ratio of
     // the wheel loads.
-    const STruckLoadCase& wheels = truckCase();
+    const STruckLoadCase& wheels = truckCase(c.check);
     const int axles = std::clamp(g_TruckCrane.axleCount, 1, kMaxTruckAxles);
     const double p1 = wheels[0];
     for (int i = 2; i <= axles; ++i) {
@@ -447,23 +446,13 @@ void trapezoidForceLegend(const CaseBlocks& w) {
     w.legend("M@_{l }  ", w.sectionText());
 }
 
-struct CaseWords {
-    int effect;
-    int direction;
-    int member;
-    int listingKind;
-};
-
-CaseWords caseWords(const ItemWords& words) {
-    return {HighHalf(words[0]), HighHalf(words[2]), LowHalf(words[2]), LowHalf(words[3])};
-}
-
 // The lines the page list gives item 22 down to its figure, the figure and
 // its caption included: as the printed page lays them out, the section
 // headings take two lines each.
-int reactionLeadInLines(const ItemWords& words, bool second, bool lLoad, bool flat) {
-    const bool firstOfRun = LowHalf(words[4]) == 0 && LowHalf(words[0]) == 0;
-    const bool memberCaption = LowHalf(words[0]) == 0 && beam_check::memberCount(g_CurrentCheck) >= 2;
+int reactionLeadInLines(const ItemContext& item, bool second, bool lLoad, bool flat) {
+    const LiveCaseEntryWords words = UnpackLiveCaseEntry(item.words);
+    const bool firstOfRun = words.memberBlock == 0 && words.number == 0;
+    const bool memberCaption = words.number == 0 && beam_check::memberCount(item.check) >= 2;
     constexpr int kFigureLines = 15;       // the figure and its caption
     constexpr int kFlatFigureLines = 10;   // the trapezoid of a crane lifting, loaded across
     return (firstOfRun ? 2 : 0) + (memberCaption ? 2 : 0) + (second ? 0 : 3) + (lLoad ? 2 : 0) + 2 +
@@ -471,20 +460,20 @@ int reactionLeadInLines(const ItemWords& words, bool second, bool lLoad, bool fl
 }
 
 void buildReaction(ItemContent& out, const ItemContext& item) {
-    const int loadCounter = LowHalf(item.words[0]);
-    const CaseWords w = caseWords(item.words);
+    const LiveCaseEntryWords w = UnpackLiveCaseEntry(item.words);
+    const int loadCounter = w.number;
     const int start = out.lines();
-    AddLiveCaseHeading(out, item.document, item.words);
+    AddLiveCaseHeading(out, item);
     const SGirderCaseRecord* record = GirderLiveCaseRecord(w.effect, w.direction, w.member, w.listingKind);
     if (record == nullptr) {
         content::EndSection(out, item.words);
         return;
     }
-    const GirderCase c{record, w.effect, w.direction, w.listingKind};
+    const GirderCase c{item.check, record, w.effect, w.direction, w.listingKind};
     const bool second = listing_kind::componentOf(w.listingKind) == 1;
     const bool lLoad = halvane::codes::isLLoad(listing_kind::recordOf(w.listingKind));
     if (!second)
-        out.text(kCaptionMargin, LoadCaseCaptionText(w.listingKind, loadCounter, w.direction, 0, false, 1));
+        out.text(kCaptionMargin, LoadCaseCaptionText(item.check, w.listingKind, loadCounter, w.direction, 0, false, 1));
     if (lLoad) {
         if (!second)
             out.blank();
@@ -499,7 +488,7 @@ void buildReaction(ItemContent& out, const ItemContext& item) {
     // The viewer's headings take a line where the printed page takes two:
     // the figure takes what the page list leaves it.
     const bool flat = w.direction == 1 && (w.listingKind == 5 || w.listingKind == 7);
-    const int figureLines = reactionLeadInLines(item.words, second, lLoad, flat) - (out.lines() - start) - 1;
+    const int figureLines = reactionLeadInLines(item, second, lLoad, flat) - (out.lines() - start) - 1;
     out.figure(ContentFigure::GirderLiveReaction, {w.effect, w.direction, w.member, w.listingKind}, figureLines);
     out.blank();
 
@@ -525,7 +514,7 @@ void buildReaction(ItemContent& out, const ItemContext& item) {
 constexpr int kAlongFigureLines = 8;
 
 void buildMomentShear(ItemContent& out, const ItemContext& item) {
-    const CaseWords cw = caseWords(item.words);
+    const LiveCaseEntryWords cw = UnpackLiveCaseEntry(item.words);
     const bool moment = cw.effect == 0;
     out.text(kMargin, moment ? "ｂ）最大曲げモーメント" : "ｂ）最大せん断力");
     const SGirderCaseRecord* record = GirderLiveCaseRecord(cw.effect, cw.direction, cw.member, cw.listingKind);
@@ -561,7 +550,7 @@ void buildMomentShear(ItemContent& out, const ItemContext& item) {
     case 8: point("P", "M@_{l}", "M@_{l }  ", sums[0]); break;
     case 3:
         point("P", "M@_{l}", "M@_{l }  ", sums[1]);
-        AddLiveForceFactorLines(out, cw.effect, sums[1], sums[0], increaseFactor(cw.direction));
+        AddLiveForceFactorLines(out, cw.effect, sums[1], sums[0], increaseFactor(item.check, cw.direction));
         break;
     case 4:
     case 6:

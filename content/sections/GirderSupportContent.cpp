@@ -3,10 +3,13 @@
 #include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
 #include "content/counts/LineCounters.h"
+#include "content/sections/BeamEntryWords.h"
 #include "content/sections/BeamEnvelopes.h"
 #include "content/sections/InputListingTexts.h"
 #include "content/sections/ListingKinds.h"
+#include "content/sections/LiveCaseEntryWords.h"
 #include "content/sections/LiveLoadContent.h"
+#include "content/sections/ReactionEntryWords.h"
 #include "content/sections/SharedContent.h"
 #include "content/sections/SupportDeadLoadTable.h"
 #include "content/sections/ValueTableContent.h"
@@ -50,7 +53,7 @@ constexpr content::TableLayout kGirderReactions{content::TableFamily::Value, 50}
 int girderCount() { return std::clamp(g_ShapeData.girderCount, 0, kMaxGirders); }
 int freeLoadCount() { return std::clamp(g_FreeLoads[kCheckGirderSupport].count, 0, kMaxFreeLoads); }
 bool reactionsEntered() { return GetDesignSelector(kReactionsComputed) == 0; }
-bool shearOf(const ItemWords& words) { return HighHalf(words[1]) == 1; }
+bool shearOf(const ItemWords& words) { return UnpackBeamEntry(words).variant == 1; }
 bool supportOrPiles(int check) { return check == kCheckGirderSupport || check == kCheckIntermediatePile; }
 
 const SSupportDeadLoads& deadLoadsOf(int check) {
@@ -89,7 +92,7 @@ void buildBareTitle(ItemContent& out, const ItemContext& item) {
 // ---- item 204
 
 void buildLoadHeading(ItemContent& out, const ItemContext& item) {
-    out.sectionTitle("荷重", LowHalf(item.words[0]));
+    out.sectionTitle("荷重", UnpackBeamEntry(item.words).section);
 }
 
 // ---- items 205 and 303
@@ -134,7 +137,7 @@ void buildDeadLoad(ItemContent& out, const ItemContext& item) {
     const SCheckDeadLoad& input = g_CheckDeadLoads[check];
     PartHeadings part(out);
 
-    out.subtitle(content::SubtitleOf(item.document, "死荷重", HighHalf(item.words[0])));
+    out.subtitle(content::SubtitleOf(item, "死荷重", UnpackBeamEntry(item.words).subsection));
     if (CountMiscDeadLoads(check) != 0) {
         part.add("）雑荷重");
         out.blank();
@@ -207,7 +210,7 @@ void addEnteredReactions(ItemContent& out, int effect) {
 }
 
 void buildReactionTitle(ItemContent& out, const ItemContext& item) {
-    out.sectionTitle("主桁反力", LowHalf(item.words[0]));
+    out.sectionTitle("主桁反力", UnpackBeamEntry(item.words).section);
     if (!reactionsEntered())
         return;
     out.blank();
@@ -245,8 +248,8 @@ void buildDeadLoadReaction(ItemContent& out, const ItemContext& item) {
     const bool pile = check == kCheckIntermediatePile;
     const bool handrail = SupportHandrailRows(dl) > 0;
 
-    out.subtitle(content::SubtitleOf(item.document, pile ? "死荷重による中間杭の最大反力" : "死荷重による主桁反力",
-                                     HighHalf(item.words[0])));
+    out.subtitle(content::SubtitleOf(item, pile ? "死荷重による中間杭の最大反力" : "死荷重による主桁反力",
+                                     UnpackBeamEntry(item.words).subsection));
     out.blank();
     if (pile) {
         out.text(kPartMargin, "　１）雑荷重および主桁自重による中間杭の最大反力");
@@ -305,8 +308,9 @@ void buildDeadLoadReaction(ItemContent& out, const ItemContext& item) {
 // The intermediate piles' dead-load reactions: always the first subsection
 // of the dead-load part.
 void buildPileDeadLoadReaction(ItemContent& out, const ItemContext& item) {
+    const ReactionEntryWords dead = UnpackReactionEntry(ReportItem::PileDeadLoadReaction, item.words);
     ItemContext cut = item;
-    cut.words[0] = LowHalf(item.words[0]);
+    cut.words = PackBeamEntry({.section = dead.part, .blank = dead.blank});
     buildDeadLoadReaction(out, cut);
 }
 
@@ -316,14 +320,16 @@ void buildNothing(ItemContent&, const ItemContext&) {}
 // ---- items 214 to 221
 
 void buildMomentShearHeading(ItemContent& out, const ItemContext& item) {
-    out.sectionTitle(shearOf(item.words) ? "最大せん断力" : "最大曲げモーメント", LowHalf(item.words[0]));
+    out.sectionTitle(shearOf(item.words) ? "最大せん断力" : "最大曲げモーメント",
+                     UnpackBeamEntry(item.words).section);
 }
 
 void buildSelfWeightForces(ItemContent& out, const ItemContext& item) {
     const bool shear = shearOf(item.words);
     const SSupportDeadLoads& dl = g_GirderSupportDeadLoads;
     out.subtitle(content::SubtitleOf(
-        item.document, shear ? "桁受け自重による最大せん断力" : "桁受け自重による最大曲げモーメント", HighHalf(item.words[0])));
+        item, shear ? "桁受け自重による最大せん断力" : "桁受け自重による最大曲げモーメント",
+        UnpackBeamEntry(item.words).subsection));
     out.blank();
     const std::string headers[] = {"荷重強度", shear ? "せん断力" : "曲げﾓｰﾒﾝﾄ", "W@_{d3}",
                                    shear ? "S@_{d}" : "M@_{d}", UnitLabelLineLoad(0), forceOrMomentUnit(shear, 0)};
@@ -345,7 +351,8 @@ void buildForceTotal(ItemContent& out, const ItemContext& item) {
     const input_listing::ShareColumn share =
         input_listing::girderSupportShareColumn(g_CalcConditions.girderSupportInputMode);
     out.blank();
-    out.subtitle(content::SubtitleOf(item.document, shear ? "最大せん断力" : "最大曲げモーメント", HighHalf(item.words[0])));
+    out.subtitle(content::SubtitleOf(item, shear ? "最大せん断力" : "最大曲げモーメント",
+                                     UnpackBeamEntry(item.words).subsection));
     out.blank();
 
     const std::string unit = forceOrMomentUnit(shear, 0);
@@ -397,20 +404,19 @@ constexpr int kCaseFigureLines = 14;
 constexpr int kCaptionMargin = 6;
 constexpr int kCaseRows = 43;
 
-// Word 1: entry number low, effect high; word 2: trailing blank; word 3:
-// member low, direction high; word 4: listing kind (1-16) low, subsection
-// number high.
+// The listing kind runs 1 to 16.
 void buildMomentShear(ItemContent& out, const ItemContext& item) {
-    const int entry = LowHalf(item.words[0]);
-    const int effect = HighHalf(item.words[0]) == 1 ? 1 : 0;
-    const int member = LowHalf(item.words[2]);
-    const int direction = std::clamp(HighHalf(item.words[2]), 0, kLoadingDirectionCount - 1);
-    const int kind = LowHalf(item.words[3]);
+    const LiveCaseEntryWords words = UnpackLiveCaseEntry(item.words);
+    const int entry = words.number;
+    const int effect = words.effect == 1 ? 1 : 0;
+    const int member = words.member;
+    const int direction = std::clamp(words.direction, 0, kLoadingDirectionCount - 1);
+    const int kind = words.listingKind;
     const bool moment = effect == 0;
 
     if (member == 0 && entry == 0) {
         out.subtitle(content::SubtitleOf(
-            item.document, moment ? "主桁反力による最大曲げモーメント" : "主桁反力による最大せん断力", HighHalf(item.words[3])));
+            item, moment ? "主桁反力による最大曲げモーメント" : "主桁反力による最大せん断力", words.subsection));
         out.blank();
     }
     // Entered reactions have no load cases to name.
@@ -418,7 +424,7 @@ void buildMomentShear(ItemContent& out, const ItemContext& item) {
         !reactionsEntered() && (kind == listing_kind::kArbitraryLoads ? freeLoadCount() > 0
                                                                       : CountEnabledLoadCases(kCheckGirderSupport) != 0);
     if (captioned)
-        out.text(kCaptionMargin, LoadCaseCaptionText(kind, entry, direction, 0, false, 1));
+        out.text(kCaptionMargin, LoadCaseCaptionText(item.check, kind, entry, direction, 0, false, 1));
 
     const int record = content::GirderSupportRecordOf(kind);
     auto own = std::make_unique<SGirderSupportCase>();
@@ -453,20 +459,21 @@ void buildMomentShear(ItemContent& out, const ItemContext& item) {
 
 // ---- items 28 and 98
 
-// Word 2: trailing blank; word 4: subsection number high.
 void buildNoMoment(ItemContent& out, const ItemContext& item) {
-    out.subtitle(content::SubtitleOf(item.document, "主桁反力による最大曲げモーメント", HighHalf(item.words[3])));
+    out.subtitle(content::SubtitleOf(item, "主桁反力による最大曲げモーメント",
+                                     UnpackLiveCaseEntry(item.words).subsection));
     out.blank();
     out.text(kMargin, "主桁が全て杭に載っているためモーメントは発生しない。");
     content::EndSection(out, item.words);
 }
 
-// Word 1: number index low, effect high; word 2: trailing blank; word 3: 0
-// formats the values as moments, else as forces.
+// The first member's list formats the values as moments, any other as
+// forces.
 void buildResultList(ItemContent& out, const ItemContext& item) {
-    const int number = LowHalf(item.words[0]);
-    const bool moment = HighHalf(item.words[0]) != 1;
-    const bool asMoments = LowHalf(item.words[2]) == 0;
+    const LiveCaseEntryWords words = UnpackLiveCaseEntry(item.words);
+    const int number = words.number;
+    const bool moment = words.effect != 1;
+    const bool asMoments = words.member == 0;
 
     out.pageBreak();
     out.blank();
@@ -536,11 +543,13 @@ GirderSupportCase GirderSupportCaseOf(int effect, int direction, int record, SGi
     return c;
 }
 
-std::string SubtitleOf(const ProjectDocument* document, const char* text, int index) {
-    if (document != nullptr)
-        return SubtitleText(*document, text, index);
+std::string SubtitleOf(const ItemContext& item, const char* text, int index) {
+    if (item.document != nullptr)
+        return SubtitleText(item, text, index);
     static const ProjectDocument fresh;
-    return SubtitleText(fresh, text, index);
+    ItemContext asFresh = item;
+    asFresh.document = &fresh;
+    return SubtitleText(asFresh, text, index);
 }
 
 } // namespace content

@@ -6,7 +6,7 @@
 // total forces of each girder support by effect, the note that no moment
 // arises when every main girder stands on a pile (item 28), the results list
 // of one effect (item 98) and the places the page list fills with other
-// items. The dead-load items read g_CurrentCheck: the piles show the same
+// items. The dead-load items follow their item's check: the piles show the same
 // parts with their own numbers.
 //
 // Words: section index low, subsection index high; trailing-blank flag low,
@@ -44,7 +44,7 @@ struct GirderSupportCase {
 };
 GirderSupportCase GirderSupportCaseOf(int effect, int direction, int record, SGirderSupportCase& own);
 
-// SubtitleText of the document, or of a new document when only the height
-// is asked (the heading's number does not change it).
-std::string SubtitleOf(const ProjectDocument* document, const char* text, int index);
+// SubtitleText of the item, or of a new document when only the height is
+// asked (the heading's number does not change it).
+std::string SubtitleOf(const ItemContext& item, const char* text, int index);
 }

@@ -107,26 +107,30 @@ std::span<const SMemberSection> membersOf(int check) {
 }
 
 // One cell per member and column, row by row, each column formatted by its
-// function of the member (and its number).
-using MemberCell = std::string (*)(const SMemberSection& member, int m);
-std::string areaCell(const SMemberSection& s, int) { return FormatSectionAreaValue(s.area, 0); }
-std::string unitWeightCell(const SMemberSection& s, int) { return FormatKgfLineLoadValue(s.unitWeight, 0); }
-std::string deadWeightCell(const SMemberSection&, int m) {
-    return FormatKgfLineLoadValue(g_CheckDeadLoads[g_CurrentCheck].memberValue[m], 0);
+// function of the member (and its check and number).
+using MemberCell = std::string (*)(const SMemberSection& member, int check, int m);
+std::string areaCell(const SMemberSection& s, int, int) { return FormatSectionAreaValue(s.area, 0); }
+std::string unitWeightCell(const SMemberSection& s, int, int) { return FormatKgfLineLoadValue(s.unitWeight, 0); }
+std::string deadWeightCell(const SMemberSection&, int check, int m) {
+    return FormatKgfLineLoadValue(g_CheckDeadLoads[check].memberValue[m], 0);
 }
-std::string inertiaCell(const SMemberSection& s, int) { return FormatMomentOfInertiaValue(s.secondMoment * 0.0001, 0); }
-std::string inertiaOtherCell(const SMemberSection& s, int) {
+std::string inertiaCell(const SMemberSection& s, int, int) {
+    return FormatMomentOfInertiaValue(s.secondMoment * 0.0001, 0);
+}
+std::string inertiaOtherCell(const SMemberSection& s, int, int) {
     return FormatMomentOfInertiaValue(s.secondMomentOther * 0.0001, 0);
 }
-std::string modulusCell(const SMemberSection& s, int) { return FormatSectionModulusValue(s.sectionModulus * 0.001, 0); }
-std::string modulusOtherCell(const SMemberSection& s, int) {
+std::string modulusCell(const SMemberSection& s, int, int) {
+    return FormatSectionModulusValue(s.sectionModulus * 0.001, 0);
+}
+std::string modulusOtherCell(const SMemberSection& s, int, int) {
     return FormatSectionModulusValue(s.sectionModulusOther * 0.001, 0);
 }
-std::string radiusCell(const SMemberSection& s, int) { return FormatSectionLengthValue(s.radiusOfGyration, 0); }
-std::string radiusOtherCell(const SMemberSection& s, int) {
+std::string radiusCell(const SMemberSection& s, int, int) { return FormatSectionLengthValue(s.radiusOfGyration, 0); }
+std::string radiusOtherCell(const SMemberSection& s, int, int) {
     return FormatSectionLengthValue(s.radiusOfGyrationOther, 0);
 }
-std::string webAreaCell(const SMemberSection& s, int) { return FormatSectionAreaValue(s.webArea, 0); }
+std::string webAreaCell(const SMemberSection& s, int, int) { return FormatSectionAreaValue(s.webArea, 0); }
 
 Texts memberCells(int check, std::initializer_list<MemberCell> columns) {
     const int count = memberCount(check);
@@ -134,7 +138,7 @@ Texts memberCells(int check, std::initializer_list<MemberCell> columns) {
     cells.reserve(static_cast<size_t>(count) * columns.size());
     for (int m = 0; m < count; ++m) {
         for (const MemberCell cell : columns)
-            cells.push_back(cell(g_CheckMembers[check][m], m));
+            cells.push_back(cell(g_CheckMembers[check][m], check, m));
     }
     return cells;
 }
@@ -155,7 +159,7 @@ void buildTitle(ItemContent& out, const ItemContext& item) {
     out.heading(1, CheckTitleText(item.check) + "の入力データ");
 }
 
-void addCalcConditions(ItemContent& out) {
+void addCalcConditions(ItemContent& out, int check) {
     const SCalcConditions& c = g_CalcConditions;
     out.heading(2, "計算条件");
     const auto option = [&out](std::string_view label, std::string_view text) {
@@ -198,14 +202,13 @@ void addCalcConditions(ItemContent& out) {
     if (g_CommonInputListed != 0) {
         for (int k = 0; k < kDeflectionChecks; ++k)
             option(kDeflectionLabels[k], FormatPlain(kDeflectionFormat, c.deflectionDivisor[k], c.deflectionLimitMm[k]));
-    } else if (g_CurrentCheck >= 0 && g_CurrentCheck < kDeflectionChecks) {
-        option("たわみ量",
-               FormatPlain(kDeflectionFormat, c.deflectionDivisor[g_CurrentCheck], c.deflectionLimitMm[g_CurrentCheck]));
+    } else if (check >= 0 && check < kDeflectionChecks) {
+        option("たわみ量", FormatPlain(kDeflectionFormat, c.deflectionDivisor[check], c.deflectionLimitMm[check]));
     }
     option("桁受け設計時の単位", flagChoice(kGirderSupportUnits, c.girderSupportInputMode));
 }
 
-void buildShape(ItemContent& out, const ItemContext&) {
+void buildShape(ItemContent& out, const ItemContext& item) {
     const SShapeData& shape = g_ShapeData;
     out.heading(2, "形状");
     out.heading(3, "主桁直角方向");
@@ -231,15 +234,15 @@ void buildShape(ItemContent& out, const ItemContext&) {
     valueLine(out, "L@_{n}", FormatRounded(kLength, shape.adjacentSpan), "隣接支間長");
     valueLine(out, "L@_{l}", FormatRounded(kLength, shape.overhangLeft), "左側張り出し長");
     valueLine(out, "L@_{r}", FormatRounded(kLength, shape.overhangRight), "右側張り出し長");
-    addCalcConditions(out);
+    addCalcConditions(out, item.check);
 }
 
 // ---- 1002, 1003: live loads and cranes ----
 
 // The increase factors of the B T-load by which the section forces of
-// checks 0 to 3 are multiplied: all four in a batch, else the current
-// check's pair.
-void addIncreaseFactors(ItemContent& out) {
+// checks 0 to 3 are multiplied: all four in a batch, else the pair of the
+// item's check.
+void addIncreaseFactors(ItemContent& out, int check) {
     const STLoad& b = g_TLoads[2];
     if (g_CommonInputListed != 0) {
         Table t = listingTable(content::kListingFactors, 5, 3);
@@ -257,15 +260,15 @@ void addIncreaseFactors(ItemContent& out) {
         out.table(kMargin, std::move(t));
         return;
     }
-    if (g_CurrentCheck < 0 || g_CurrentCheck >= kIncreaseFactorChecks)
+    if (check < 0 || check >= kIncreaseFactorChecks)
         return;
     textLine(out, "断面力に掛ける係数");
     for (int d = 0; d < 2; ++d)
         optionLine(out, std::string("　") + kLoadingDirections[d],
-                   FormatRounded("%5.3lf", b.increaseFactor[g_CurrentCheck][d]));
+                   FormatRounded("%5.3lf", b.increaseFactor[check][d]));
 }
 
-void buildLiveLoads(ItemContent& out, const ItemContext&) {
+void buildLiveLoads(ItemContent& out, const ItemContext& item) {
     out.heading(2, "活荷重");
     out.heading(3, "Ｔ荷重（旧活荷重）");
     const STLoad& old = g_TLoads[0];
@@ -296,7 +299,7 @@ void buildLiveLoads(ItemContent& out, const ItemContext&) {
         if (vehicles != kOneVehicle)
             valueLine(out, "b", length(load.loadData[4]), "隣接車輌間隔");
         if (t == 2)
-            addIncreaseFactors(out);
+            addIncreaseFactors(out, item.check);
         out.blank();
     }
 
@@ -556,8 +559,8 @@ void buildCheckedMember(ItemContent& out, const ItemContext& item) {
     out.heading(3, "許容応力度");
     const bool automatic = GetDesignSelector(5) != 0;
     if (automatic)
-        content::AddBucklingLengths(out, kMargin);
-    content::AddAllowableStressTable(out, kMargin, content::StressTable::Pair, automatic, 0);
+        content::AddBucklingLengths(out, item.check, kMargin);
+    content::AddAllowableStressTable(out, item.check, kMargin, content::StressTable::Pair, automatic, 0);
 
     if (check != kCheckGirderSupport)
         return;
@@ -674,8 +677,8 @@ void buildBraceConditions(ItemContent& out, const ItemContext& item) {
     out.heading(3, "許容応力度");
     const bool automatic = GetDesignSelector(5) != 0;
     if (automatic)
-        content::AddBucklingLengths(out, kMargin);
-    content::AddAllowableStressTable(out, kMargin, content::StressTable::Single, automatic);
+        content::AddBucklingLengths(out, item.check, kMargin);
+    content::AddAllowableStressTable(out, item.check, kMargin, content::StressTable::Single, automatic);
 }
 
 void buildBoltMember(ItemContent& out, const ItemContext&) {
@@ -767,13 +770,15 @@ void buildPileMember(ItemContent& out, const ItemContext& item) {
     out.heading(3, "許容応力度");
     const bool automatic = GetDesignSelector(5) != 0;
     if (automatic)
-        content::AddBucklingLengths(out, kMargin);
+        content::AddBucklingLengths(out, item.check, kMargin);
     switch (GetDesignSelector(7)) {
-    case 0: content::AddAllowableStressTable(out, kMargin, content::StressTable::Pair, automatic, 1); break;
-    case 1: content::AddAllowableStressTable(out, kMargin, content::StressTable::PileAxial, automatic); break;
+    case 0: content::AddAllowableStressTable(out, item.check, kMargin, content::StressTable::Pair, automatic, 1); break;
+    case 1:
+        content::AddAllowableStressTable(out, item.check, kMargin, content::StressTable::PileAxial, automatic);
+        break;
     case 2:
-        content::AddAllowableStressTable(out, kMargin, content::StressTable::PileBending, automatic);
-        content::AddAllowableStressTable(out, kMargin, content::StressTable::PileEuler, automatic);
+        content::AddAllowableStressTable(out, item.check, kMargin, content::StressTable::PileBending, automatic);
+        content::AddAllowableStressTable(out, item.check, kMargin, content::StressTable::PileEuler, automatic);
         break;
     default: break;
     }

@@ -3,7 +3,7 @@
 // calculated from (title, shape and calculation conditions, live loads and
 // cranes, soil layers, load settings, members to check, pile, bracing, bolt
 // and arbitrary-load input), each item a page of its own. Every item lists
-// the data of g_CurrentCheck; items 1001, 1002 and 1004 list the shared rows
+// the data of its check; items 1001, 1002 and 1004 list the shared rows
 // of all checks while g_CommonInputListed is set.
 
 #include "content/blocks/Blocks.h"

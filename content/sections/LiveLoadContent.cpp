@@ -1,6 +1,7 @@
 #include "content/sections/LiveLoadContent.h"
 
 #include "content/CheckedMemberCaption.h"
+#include "content/sections/LiveCaseEntryWords.h"
 #include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
 #include "content/sections/BeamEnvelopes.h"
@@ -39,46 +40,37 @@ constexpr int kPileReaction = 2;
 
 const char* directionWord(int direction) { return direction == 1 ? "直交" : "平行"; }
 
-bool severalMembers() { return beam_check::memberCount(g_CurrentCheck) >= 2; }
-
-std::string subtitleText(const ProjectDocument* document, const char* text, int index) {
-    return document != nullptr ? content::SubtitleText(*document, text, index) : std::string("（　）") + text;
-}
+bool severalMembers(int check) { return beam_check::memberCount(check) >= 2; }
 
 // Without a document a new document's option holds: no governing quantity.
-int headingOptionOf(const ProjectDocument* document) {
-    const int check = g_CurrentCheck;
-    if (document == nullptr || check < 0 || check >= kDesignCheckCount)
+int headingOptionOf(const ItemContext& item) {
+    if (item.document == nullptr || item.check < 0 || item.check >= kDesignCheckCount)
         return 1;
-    return document->m_itemSelection[check].headingOption;
+    return item.document->m_itemSelection[item.check].headingOption;
 }
 
-void addMemberCaption(ItemContent& out, int member) {
+void addMemberCaption(ItemContent& out, int check, int member) {
     std::string caption;
-    FormatCheckedMemberCaption(caption, member, 0);
+    FormatCheckedMemberCaption(caption, check, member, 0);
     out.text(kCaptionMargin, caption);
 }
 
 // The viewer document writes a blank line under the subtitle whether or not
 // one was shown; the printed page gives the subtitle and the member caption
 // two lines each. False when that blank line stands alone.
-bool addHeading(ItemContent& out, const ProjectDocument* document, const char* title, int subsection, bool titled,
+bool addHeading(ItemContent& out, const ItemContext& item, const char* title, int subsection, bool titled,
                 bool captioned, int member) {
     if (titled)
-        out.subtitle(subtitleText(document, title, subsection));
+        out.subtitle(content::ItemSubtitleText(item, title, subsection));
     out.blank();
     if (captioned) {
-        addMemberCaption(out, member);
+        addMemberCaption(out, item.check, member);
         if (titled)
             AddPrintedSpacing(out);
     }
     return titled || captioned;
 }
 
-void endSection(ItemContent& out, int flags) {
-    if (LowHalf(flags) != 0)
-        out.blank();
-}
 
 std::string sectionValue(double value, int effect) {
     return effect == 0 ? FormatMomentValue(value, 0) : FormatForceValue(value, 0);
@@ -102,27 +94,28 @@ void addCaseLegend(ItemContent& out, const floor_case::Legend& legend, int effec
 }
 
 void buildHeading(ItemContent& out, const ItemContext& item) {
-    AddLiveCaseHeading(out, item.document, item.words);
+    AddLiveCaseHeading(out, item);
 }
 
 void buildFloorCase(ItemContent& out, const ItemContext& item) {
-    const bool headed = AddLiveCaseHeading(out, item.document, item.words);
-    const int loadCounter = LowHalf(item.words[0]);
-    const int effect = HighHalf(item.words[0]);
-    const int member = LowHalf(item.words[2]);
-    const int direction = HighHalf(item.words[2]);
-    const int listingKind = LowHalf(item.words[3]);
+    const bool headed = AddLiveCaseHeading(out, item);
+    const LiveCaseEntryWords words = UnpackLiveCaseEntry(item.words);
+    const int loadCounter = words.number;
+    const int effect = words.effect;
+    const int member = words.member;
+    const int direction = words.direction;
+    const int listingKind = words.listingKind;
     if (listing_kind::recordOf(listingKind) < 0 || effect < 0 || effect >= kFloorEffectCount || direction < 0 ||
         direction >= kLoadingDirectionCount || member < 0 || member >= kMaxCheckMembers) {
-        endSection(out, item.words[1]);
+        content::EndSection(out, item.words);
         return;
     }
     const bool moment = effect == 0;
     // The uniform part of the old L load goes on under the line part's
     // caption.
     if (listingKind != listing_kind::kLLoadOld + 1)
-        out.text(kCaptionMargin, LoadCaseCaptionText(listingKind, loadCounter, direction, effect, true,
-                                                     headingOptionOf(item.document)));
+        out.text(kCaptionMargin, LoadCaseCaptionText(item.check, listingKind, loadCounter, direction, effect, true,
+                                                     headingOptionOf(item)));
     if (listingKind == listing_kind::kLLoadOld) {
         out.blank();
         out.text(kMargin, moment ? "線荷重pによる曲げモーメント" : "線荷重pによるせん断力");
@@ -137,8 +130,8 @@ void buildFloorCase(ItemContent& out, const ItemContext& item) {
     out.legend(kSymbolColumn, "x@_{max}", kTextColumn,
                moment ? "：最大曲げモーメント発生位置（m）" : "：最大せん断力発生位置（m）");
     out.blank();
-    AddFloorCasePositions(out, member, listing_kind::floorTableKind(listingKind), direction, effect);
-    endSection(out, item.words[1]);
+    AddFloorCasePositions(out, item.check, member, listing_kind::floorTableKind(listingKind), direction, effect);
+    content::EndSection(out, item.words);
 }
 
 // ---- item 99 ----
@@ -149,18 +142,18 @@ struct CaseValues {
     double total = 0.0;
 };
 
-CaseValues caseValues(int effect, int direction, int kind, int member) {
+CaseValues caseValues(int check, int effect, int direction, int kind, int member) {
     if (effect == kPileReaction) {
-        if (g_CurrentCheck != kCheckIntermediatePile)
+        if (check != kCheckIntermediatePile)
             return {};
         const SPileReactionResults& r = g_PileReactionResults;
         return {r.cases[direction][kind].liveReaction, r.caseImpact[direction][kind], r.caseTotal[direction][kind]};
     }
-    if (g_CurrentCheck == kCheckFloorSystem) {
+    if (check == kCheckFloorSystem) {
         const SFloorCaseMax& m = g_FloorResults[effect].caseMaxima[direction][kind][member];
         return {m.live, m.impactPart, m.design};
     }
-    if (g_CurrentCheck == kCheckMainGirder) {
+    if (check == kCheckMainGirder) {
         const SGirderCaseMax& m = g_GirderResults.effect[effect].caseMax[direction][kind][member];
         return {m.effect, m.impactPart, m.total};
     }
@@ -168,12 +161,12 @@ CaseValues caseValues(int effect, int direction, int kind, int member) {
 }
 
 // The arbitrary-load result with impact of a member.
-double arbitraryTotal(int effect, int member) {
+double arbitraryTotal(int check, int effect, int member) {
     if (effect == kPileReaction)
-        return g_CurrentCheck == kCheckIntermediatePile ? g_PileReactionResults.freeLoads.total : 0.0;
-    if (g_CurrentCheck == kCheckFloorSystem)
+        return check == kCheckIntermediatePile ? g_PileReactionResults.freeLoads.total : 0.0;
+    if (check == kCheckFloorSystem)
         return g_FloorResults[effect].freeLoadBlocks[member].governingEffect;
-    if (g_CurrentCheck == kCheckMainGirder)
+    if (check == kCheckMainGirder)
         return g_GirderResults.effect[effect].freeLoads[member].effectTotal;
     return 0.0;
 }
@@ -193,13 +186,13 @@ constexpr SummaryTexts kSummaryTexts[] = {
 };
 
 void buildSummary(ItemContent& out, const ItemContext& item) {
-    AddLiveSummary(out, item.document, LowHalf(item.words[0]), HighHalf(item.words[0]), HighHalf(item.words[1]),
-                   LowHalf(item.words[1]) != 0);
+    const LiveSummaryEntryWords words = UnpackLiveSummaryEntry(item.words);
+    AddLiveSummary(out, item, words.subsection, words.effect, words.member, words.blank != 0);
 }
 
 } // namespace
 
-std::string LoadCaseCaptionText(int kind, int number, int direction, int effect, bool withEffect,
+std::string LoadCaseCaptionText(int check, int kind, int number, int direction, int effect, bool withEffect,
                                 int headingOption) {
     std::string text = "　";
     if (number >= 0) {
@@ -221,7 +214,7 @@ std::string LoadCaseCaptionText(int kind, int number, int direction, int effect,
     case CaptionForm::None: break;
     }
     if (withEffect && headingOption == 0) {
-        if (g_CurrentCheck >= kCheckIntermediatePile)
+        if (check >= kCheckIntermediatePile)
             text += "(中間杭の最大反力)";
         else
             text += effect == 0 ? "(最大曲げモーメント)" : "(最大せん断力)";
@@ -229,37 +222,35 @@ std::string LoadCaseCaptionText(int kind, int number, int direction, int effect,
     return text;
 }
 
-bool AddLiveCaseHeading(ItemContent& out, const ProjectDocument* document, const ItemWords& words) {
-    const int loadCounter = LowHalf(words[0]);
-    const int effect = HighHalf(words[0]);
-    const int member = LowHalf(words[2]);
-    const int subsection = HighHalf(words[3]);
-    const int memberBlock = LowHalf(words[4]);
-    return addHeading(out, document, effect == 1 ? "活荷重による最大せん断力" : "活荷重による最大曲げモーメント",
-                      subsection, memberBlock == 0 && loadCounter == 0, severalMembers() && loadCounter == 0,
-                      member);
+bool AddLiveCaseHeading(ItemContent& out, const ItemContext& item) {
+    const LiveCaseEntryWords words = UnpackLiveCaseEntry(item.words);
+    const bool first = words.number == 0;
+    return addHeading(out, item, words.effect == 1 ? "活荷重による最大せん断力" : "活荷重による最大曲げモーメント",
+                      words.subsection, words.memberBlock == 0 && first, severalMembers(item.check) && first,
+                      words.member);
 }
 
-void AddFloorCasePositions(ItemContent& out, int member, int tableKind, int direction, int effect) {
+void AddFloorCasePositions(ItemContent& out, int check, int member, int tableKind, int direction, int effect) {
     floor_case::Table t;
-    if (floor_case::BuildTable(member, tableKind, direction, effect, t))
+    if (floor_case::BuildTable(check, member, tableKind, direction, effect, t))
         out.table(kMargin, std::move(t.table));
     out.blank();
     floor_case::Legend legend;
-    if (floor_case::BuildLegend(member, tableKind, direction, effect, legend))
+    if (floor_case::BuildLegend(check, member, tableKind, direction, effect, legend))
         addCaseLegend(out, legend, effect);
 }
 
 void AddPrintedSpacing(ItemContent& out) { out.legend(std::vector<content::Field>{}); }
 
-void AddLiveSummary(ItemContent& out, const ProjectDocument* document, int subsection, int effect, int member,
+void AddLiveSummary(ItemContent& out, const ItemContext& item, int subsection, int effect, int member,
                     bool trailingBlank) {
     // The words come from the page list: an effect or member past its
     // record must not index past it.
     effect = std::clamp(effect, 0, kPileReaction);
-    member = std::clamp(member, 0, std::max(beam_check::memberCount(g_CurrentCheck), 1) - 1);
+    const int check = item.check;
+    member = std::clamp(member, 0, std::max(beam_check::memberCount(check), 1) - 1);
     const SummaryTexts& t = kSummaryTexts[effect];
-    addHeading(out, document, "計算結果一覧", subsection, member == 0, severalMembers(), member);
+    addHeading(out, item, "計算結果一覧", subsection, member == 0, severalMembers(check), member);
 
     constexpr int kColumns = 7;
     const std::string unit = effect == 0 ? UnitLabelMoment(0) : UnitLabelForce(0);
@@ -269,7 +260,6 @@ void AddLiveSummary(ItemContent& out, const ProjectDocument* document, int subse
     std::vector<std::string> cells;
     cells.reserve(static_cast<size_t>(kColumns) * (kLoadingDirectionCount * kLiveLoadKindCount + 1));
     int rows = 0;
-    const int check = g_CurrentCheck;
     if (check >= 0 && check < kLiveLoadCheckCount) {
         const SLiveLoadSetting& setting = g_LiveLoadSettings[check];
         for (int k = 0; k < kLiveLoadKindCount; ++k) {
@@ -277,7 +267,7 @@ void AddLiveSummary(ItemContent& out, const ProjectDocument* document, int subse
             for (int d = 0; d < kLoadingDirectionCount; ++d) {
                 if (setting.enabled[d][k] == 0)
                     continue;
-                const CaseValues v = caseValues(effect, d, k, member);
+                const CaseValues v = caseValues(check, effect, d, k, member);
                 cells.insert(cells.end(), {listing_kind::name(listed), listing_kind::state(listed),
                                            halvane::codes::isLLoad(k) ? "---" : directionWord(d),
                                            sectionValue(v.live, effect), FormatFixed5p3(setting.impact[d][k]),
@@ -288,7 +278,7 @@ void AddLiveSummary(ItemContent& out, const ProjectDocument* document, int subse
         const SFreeLoads& free = g_FreeLoads[check];
         if (std::clamp(free.count, 0, kMaxFreeLoads) > 0) {
             const int decimals = g_UnitSystem == 1 ? 2 : 3;
-            const double total = arbitraryTotal(effect, member);
+            const double total = arbitraryTotal(check, effect, member);
             const double divisor = 1.0 + free.impact;
             // An impact coefficient of -1 leaves no live part to split off.
             const double live = IsNonZero(divisor) ? RoundToDecimals(total / divisor, decimals) : 0.0;

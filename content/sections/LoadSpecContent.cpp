@@ -2,6 +2,7 @@
 
 #include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
+#include "content/sections/BeamEntryWords.h"
 #include "content/sections/SharedContent.h"
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
@@ -43,7 +44,8 @@ constexpr int kTruckCraneWorkLines = 12;
 // heading, p2 beside them, the values in the last row.
 constexpr content::TableLayout kLLoadIntensityLayout{content::TableFamily::Value, 60};
 
-int liveLoadCheck() { return std::clamp(g_CurrentCheck, 0, kLiveLoadCheckCount - 1); }
+// The live-load records are kept for the first checks only.
+int liveLoadCheck(const ItemContext& item) { return std::clamp(item.check, 0, kLiveLoadCheckCount - 1); }
 
 bool si() { return g_UnitSystem == 1; }
 
@@ -80,7 +82,7 @@ int tLoadVehicles(int t, int* vehicles) {
     return 2;
 }
 
-void addTLoadRows(ItemContent& out, TRow kind, int t) {
+void addTLoadRows(ItemContent& out, const ItemContext& item, TRow kind, int t) {
     struct Row {
         const char* name;
         const char* first;
@@ -96,7 +98,7 @@ void addTLoadRows(ItemContent& out, TRow kind, int t) {
     };
     t = std::clamp(t, 0, kTLoadRecordCount - 1);
     const Row& row = kRows[static_cast<int>(kind)];
-    const STLoadCase& lc = g_TLoadCases[liveLoadCheck()][t];
+    const STLoadCase& lc = g_TLoadCases[liveLoadCheck(item)][t];
 
     int vehicles[3] = {};
     const int lines = tLoadVehicles(t, vehicles);
@@ -131,14 +133,14 @@ void buildTLoadSpec(ItemContent& out, const ItemContext& item) {
     out.text(kTitleMargin, "Ｔ荷重諸元");
     out.figure(ContentFigure::TLoadViews, {check, 0, 0, 0}, kTLoadViewLines);
     out.blank();
-    addTLoadRows(out, TRow::Weight, 0);
-    addTLoadRows(out, TRow::WheelLoads, 0);
+    addTLoadRows(out, item, TRow::Weight, 0);
+    addTLoadRows(out, item, TRow::WheelLoads, 0);
     out.blank();
     // The plan and the wheel intensities belong to the floor system.
     if (check == 0) {
         out.figure(ContentFigure::TLoadPlan, {check, 0, 0, 0}, kOldTLoadPlanLines);
         out.blank(2);
-        addTLoadRows(out, TRow::WheelIntensities, 0);
+        addTLoadRows(out, item, TRow::WheelIntensities, 0);
     }
     content::EndSection(out, item.words);
 }
@@ -146,15 +148,15 @@ void buildTLoadSpec(ItemContent& out, const ItemContext& item) {
 void buildTLoadSpecAB(ItemContent& out, const ItemContext& item) {
     const int check = item.check;
     // 1 A, 2 B; a word naming neither is read as the nearer one.
-    const int t = std::clamp(HighHalf(item.words[1]) + 1, 1, 2);
+    const int t = std::clamp(UnpackLoadSpecEntry(item.words).variant + 1, 1, 2);
     out.text(kTitleMargin, t == 1 ? "Ｔ荷重（Ａ活荷重）諸元" : "Ｔ荷重（Ｂ活荷重）諸元");
     out.figure(ContentFigure::TLoadViews, {check, t, 0, 0}, kTLoadViewLines);
     out.blank(2);
-    addTLoadRows(out, TRow::Load, t);
+    addTLoadRows(out, item, TRow::Load, t);
     // Distributed wheels on the floor system: the plan and the intensity.
     if (check == 0 && GetDesignSelector(3) != 0) {
         out.figure(ContentFigure::TLoadPlan, {check, t, 0, 0}, kTLoadPlanLines);
-        addTLoadRows(out, TRow::Intensity, t);
+        addTLoadRows(out, item, TRow::Intensity, t);
     }
     content::EndSection(out, item.words);
 }
@@ -198,7 +200,7 @@ Table lLoadIntensityTable(const SLLoad& load) {
 }
 
 void buildLLoadSpecAB(ItemContent& out, const ItemContext& item) {
-    const int v = std::clamp(HighHalf(item.words[1]), 0, 1);
+    const int v = std::clamp(UnpackLoadSpecEntry(item.words).variant, 0, 1);
     out.text(kTitleMargin, v == 0 ? "Ｌ荷重（Ａ活荷重）諸元" : "Ｌ荷重（Ｂ活荷重）諸元");
     out.figure(ContentFigure::LLoadViews, {item.check, v + 1, 0, 0}, kLLoadViewLines);
     out.blank();
@@ -213,9 +215,9 @@ void buildCrawlerCraneSpec(ItemContent& out, const ItemContext& item) {
     static constexpr const char* kTitles[] = {
         "クローラークレーン走行時諸元", "クローラークレーン作業時前方吊り諸元",
         "クローラークレーン作業時側方吊り諸元", "クローラークレーン作業時斜方吊り諸元"};
-    const int c = std::clamp(LowHalf(item.words[0]), 0, 3);
+    const int c = std::clamp(UnpackLoadSpecEntry(item.words).craneCase, 0, 3);
     const SCrawlerCrane& crane = g_CrawlerCrane;
-    const SCrawlerLoadCase& d = g_CrawlerLoadCases[liveLoadCheck()];
+    const SCrawlerLoadCase& d = g_CrawlerLoadCases[liveLoadCheck(item)];
     out.text(kTitleMargin, kTitles[c]);
     out.figure(ContentFigure::CrawlerViews, {item.check, c, 0, 0}, kCrawlerViewLines);
     out.blank(2);
@@ -331,7 +333,7 @@ void contactLegend(ItemContent& out) {
 
 void buildTruckCraneRunSpec(ItemContent& out, const ItemContext& item) {
     const STruckCrane& crane = g_TruckCrane;
-    const STruckLoadCase& lc = g_TruckLoadCases[liveLoadCheck()];
+    const STruckLoadCase& lc = g_TruckLoadCases[liveLoadCheck(item)];
     out.text(kTitleMargin, "トラッククレーン走行時諸元");
     out.figure(ContentFigure::TruckCraneViews, {item.check, 0, 0, 0}, kTruckCraneViewLines);
     out.blank(2);
@@ -352,7 +354,7 @@ void buildTruckCraneRunSpec(ItemContent& out, const ItemContext& item) {
 
 void buildTruckCraneWheelSpec(ItemContent& out, const ItemContext& item) {
     const STruckCrane& crane = g_TruckCrane;
-    const STruckLoadCase& lc = g_TruckLoadCases[liveLoadCheck()];
+    const STruckLoadCase& lc = g_TruckLoadCases[liveLoadCheck(item)];
     out.figure(ContentFigure::TruckCranePlan, {item.check, 0, 0, 0}, kTruckCranePlanLines);
     out.blank();
     out.text(kDataMargin, "車輪荷重強度　　q");
@@ -366,7 +368,7 @@ void buildTruckCraneWheelSpec(ItemContent& out, const ItemContext& item) {
 
 void buildTruckCraneWorkSpec(ItemContent& out, const ItemContext& item) {
     const STruckCrane& crane = g_TruckCrane;
-    const STruckLoadCase& lc = g_TruckLoadCases[liveLoadCheck()];
+    const STruckLoadCase& lc = g_TruckLoadCases[liveLoadCheck(item)];
     out.text(kTitleMargin, "トラッククレーン作業時諸元");
     out.figure(ContentFigure::TruckCraneWork, {item.check, 0, 0, 0}, kTruckCraneWorkLines);
     out.blank();

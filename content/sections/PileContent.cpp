@@ -155,7 +155,7 @@ void addWeakAxisTable(ItemContent& out) {
 
 void buildMembers(ItemContent& out, const ItemContext& item) {
     out.sectionTitle("部材", UnpackPileEntry(ReportItem::PileMembers, item.words).section);
-    out.subtitle(content::SubtitleText(item.document, "諸元", 0));
+    out.subtitle(content::SubtitleText(item, "諸元", 0));
     out.blank();
     if (GetDesignSelector(7) == kBothAxes) {
         out.text(kMargin, "・強軸周り");
@@ -190,23 +190,23 @@ constexpr StressLegend kBothLegend[] = {kCaz,
 
 // No section title: the allowable stresses continue the member section.
 void buildAllowableStress(ItemContent& out, const ItemContext& item) {
-    out.subtitle(content::SubtitleText(item.document, "許容応力度", 1));
+    out.subtitle(content::SubtitleText(item, "許容応力度", 1));
     out.blank(kSubtitleLines);
     const bool computed = GetDesignSelector(5) != 0;
     const int mode = GetDesignSelector(7);
     if (computed)
-        content::AddBucklingLengths(out, kMargin);
+        content::AddBucklingLengths(out, item.check, kMargin);
     std::span<const StressLegend> legend;
     if (mode == kBothAxes) {
-        content::AddAllowableStressTable(out, kMargin, StressTable::PileBending, computed);
-        content::AddAllowableStressTable(out, kMargin, StressTable::PileEuler, computed);
+        content::AddAllowableStressTable(out, item.check, kMargin, StressTable::PileBending, computed);
+        content::AddAllowableStressTable(out, item.check, kMargin, StressTable::PileEuler, computed);
         legend = kBothLegend;
     } else if (mode == 1) {
-        content::AddAllowableStressTable(out, kMargin, StressTable::PileAxial, computed);
+        content::AddAllowableStressTable(out, item.check, kMargin, StressTable::PileAxial, computed);
         legend = kWeakLegend;
     } else {
         // σca and σba: the pile's pair.
-        content::AddAllowableStressTable(out, kMargin, StressTable::Pair, computed, 1);
+        content::AddAllowableStressTable(out, item.check, kMargin, StressTable::Pair, computed, 1);
         legend = kPairLegend;
     }
     const std::string unit = UnitLabelStress(1);

@@ -2,7 +2,9 @@
 
 #include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
+#include "content/sections/BeamEntryWords.h"
 #include "content/sections/LiveLoadContent.h"
+#include "content/sections/ReactionEntryWords.h"
 #include "content/sections/SharedContent.h"
 #include "content/sections/ValueTableContent.h"
 #include "data/CheckState.h"
@@ -47,27 +49,28 @@ void addForceChart(ItemContent& out, std::span<const char* const> symbols, std::
 }
 
 void buildLoadHeading(ItemContent& out, const ItemContext& item) {
-    out.sectionTitle("荷重", LowHalf(item.words[0]));
+    out.sectionTitle("荷重", UnpackBeamEntry(item.words).section);
 }
 
 void buildMaxReactionHeading(ItemContent& out, const ItemContext& item) {
-    out.sectionTitle("中間杭の最大反力", LowHalf(item.words[0]));
+    out.sectionTitle("中間杭の最大反力", UnpackBeamEntry(item.words).section);
 }
 
 // The page list puts the dead, live and free reaction items in these places;
 // the places themselves show nothing.
 void buildNothing(ItemContent&, const ItemContext&) {}
 
-// Item 311: the live loads' results list of the piles' reaction; word 1
-// holds the subsection in its high half.
+// Item 311: the live loads' results list of the piles' reaction, a
+// top-level item whose variant stands for the member.
 void buildLiveSummary(ItemContent& out, const ItemContext& item) {
     constexpr int kPileReactionEffect = 2;
-    AddLiveSummary(out, item.document, HighHalf(item.words[0]), kPileReactionEffect, HighHalf(item.words[1]), LowHalf(item.words[1]) != 0);
+    const BeamEntryWords words = UnpackBeamEntry(item.words);
+    AddLiveSummary(out, item, words.subsection, kPileReactionEffect, words.variant, words.blank != 0);
 }
 
 void buildMaxReactionSummary(ItemContent& out, const ItemContext& item) {
     const SPileReactionResults& r = g_PileReactionResults;
-    out.subtitle(content::SubtitleText(item.document, "中間杭の最大反力", HighHalf(item.words[0])));
+    out.subtitle(content::SubtitleText(item, "中間杭の最大反力", UnpackBeamEntry(item.words).subsection));
     out.blank();
     static constexpr const char* kSymbols[] = {"R@_{d}", "R@_{l}", "R@_{i}", "R@_{max}"};
     const double values[] = {r.deadReaction, r.liveReaction, r.impactReaction, r.maxReaction};
@@ -121,10 +124,16 @@ void buildDeadReactionMisc(ItemContent& out, const ItemContext& item) {
     content::EndSection(out, item.words);
 }
 
+// The part's number of a dead-load item of the piles (items 350 to 353
+// share one layout of words).
+int deadPartOf(const ItemContext& item) {
+    return UnpackReactionEntry(ReportItem::PileDeadReactionTotal, item.words).part;
+}
+
 void buildDeadReactionSelfWeight(ItemContent& out, const ItemContext& item) {
     const SPileDeadReaction& dr = g_PileDeadReaction;
     const int rows = PileDeadSelfWeightRowCount();
-    out.text(kPartMargin, "　" + std::string(ReportSectionNumber(LowHalf(item.words[0]))) + "）桁受け自重による中間杭の最大反力");
+    out.text(kPartMargin, "　" + std::string(ReportSectionNumber(deadPartOf(item))) + "）桁受け自重による中間杭の最大反力");
     addInfluenceFigure(out, content::PileDeadPart::SupportSelfWeight);
 
     const std::string headers[] = {"荷重載荷位置", "W@_{d3}", "a", "R@_{d2}", "m", UnitLabelLineLoad(0),
@@ -146,7 +155,7 @@ void buildDeadReactionSelfWeight(ItemContent& out, const ItemContext& item) {
 }
 
 void buildDeadReactionTotal(ItemContent& out, const ItemContext& item) {
-    out.text(kPartMargin, "　" + std::string(ReportSectionNumber(LowHalf(item.words[0]))) + "）死荷重による中間杭の最大反力");
+    out.text(kPartMargin, "　" + std::string(ReportSectionNumber(deadPartOf(item))) + "）死荷重による中間杭の最大反力");
     out.blank();
     const double d1 = PileDeadMiscSum();
     const double d2 = PileDeadSelfWeightSum();

@@ -131,9 +131,9 @@ void buildSubgradeReaction(ItemContent& out, const ItemContext& item) {
     if (axis == 0 && m == 0) {
         out.sectionTitle("水平方向地盤反力係数の計算", entry.section);
         if (bothAxes())
-            out.subtitle(content::SubtitleText(item.document, "強軸周り", 0));
+            out.subtitle(content::SubtitleText(item, "強軸周り", 0));
     } else if (axis == 1 && m == 0) {
-        out.subtitle(content::SubtitleText(item.document, "弱軸周り", 1));
+        out.subtitle(content::SubtitleText(item, "弱軸周り", 1));
     }
     if (memberCount() > 1)
         out.text(kCaptionMargin, memberCaption(member(m)));
@@ -404,9 +404,9 @@ void buildHeadMoment(ItemContent& out, const ItemContext& item) {
     if (axis == 0) {
         out.sectionTitle("最大曲げモーメント、杭頭変位および地表面変位", entry.section);
         if (both)
-            out.subtitle(content::SubtitleText(item.document, "強軸周り", 0));
+            out.subtitle(content::SubtitleText(item, "強軸周り", 0));
     } else {
-        out.subtitle(content::SubtitleText(item.document, "弱軸周り", 1));
+        out.subtitle(content::SubtitleText(item, "弱軸周り", 1));
     }
 
     const bool finite = finitePile();
@@ -420,13 +420,13 @@ void buildHeadMoment(ItemContent& out, const ItemContext& item) {
         if (both)
             out.text(kSubtitleMargin, "１）有限長杭の積分定数");
         else
-            out.subtitle(content::SubtitleText(item.document, "有限長杭の積分定数", 0));
+            out.subtitle(content::SubtitleText(item, "有限長杭の積分定数", 0));
         out.blank();
         addIntegrationConstants(out, axis);
         if (both)
             out.text(kSubtitleMargin, "２）最大曲げモーメント、杭頭変位、地表面変位");
         else
-            out.subtitle(content::SubtitleText(item.document, "最大曲げモーメント、杭頭変位、地表面変位", 1));
+            out.subtitle(content::SubtitleText(item, "最大曲げモーメント、杭頭変位、地表面変位", 1));
         out.blank();
         addFiniteTable(out, axis);
         addFiniteFormulas(out);
@@ -609,7 +609,7 @@ void buildStressCheck(ItemContent& out, const ItemContext& item) {
     if (m == 0)
         out.sectionTitle("応力度", entry.section);
     if (memberCount() > 1)
-        out.subtitle(content::SubtitleText(item.document, memberCaption(member(m)), m));
+        out.subtitle(content::SubtitleText(item, memberCaption(member(m)), m));
     out.blank();
     addStressFormulas(out, m, mode, si);
     out.blank();

@@ -5,6 +5,7 @@
 #include "content/counts/RecordResultCounts.h"
 #include "content/sections/LiveLoadContent.h"
 #include "content/sections/ReactionCaseView.h"
+#include "content/sections/ReactionEntryWords.h"
 #include "content/sections/SharedContent.h"
 #include "content/sections/ValueTableContent.h"
 #include "data/CheckState.h"
@@ -75,6 +76,15 @@ std::string number(int index) { return std::string(ReportSectionNumber(index)); 
 std::string force(int bracketed = 1) { return UnitLabelForce(bracketed); }
 std::string line(int bracketed = 1) { return UnitLabelLineLoad(bracketed); }
 
+// The words of a live-load case (items 26, 27, 31 to 34) and of an
+// arbitrary-load group (items 35 to 38); the items of each share one layout.
+ReactionEntryWords liveCaseWords(const ItemContext& item) {
+    return UnpackReactionEntry(ReportItem::LiveReactionInfluence, item.words);
+}
+ReactionEntryWords freeGroupWords(const ItemContext& item) {
+    return UnpackReactionEntry(ReportItem::FreeReactionInfluence, item.words);
+}
+
 void legend(ItemContent& out, const std::string& symbol, const std::string& meaning) {
     out.legend(kSymbolColumn, symbol, kTextColumn, meaning);
 }
@@ -85,13 +95,12 @@ void figure(ItemContent& out, ContentFigure figure, const ReactionFigureCase& c,
 
 // Without a document only the height is asked: the words of the heading do
 // not change it.
-void subtitle(ItemContent& out, const ProjectDocument* document, const char* text, int index) {
-    out.subtitle(document != nullptr ? content::SubtitleText(*document, text, index)
-                                     : std::string("（　）") + text);
+void subtitle(ItemContent& out, const ItemContext& item, const char* text, int index) {
+    out.subtitle(content::ItemSubtitleText(item, text, index));
 }
 
-void caption(ItemContent& out, int kind, int entry, int direction) {
-    out.text(kCaptionMargin, LoadCaseCaptionText(ReactionCaptionKind(kind), entry, direction, 0, false, 1));
+void caption(ItemContent& out, int check, int kind, int entry, int direction) {
+    out.text(kCaptionMargin, LoadCaseCaptionText(check, ReactionCaptionKind(kind), entry, direction, 0, false, 1));
 }
 
 // "①" or "②" and the case's text; the shear case alone when the girders
@@ -147,7 +156,7 @@ void addGirderReactions(ItemContent& out, const double* values, int header) {
 
 // The reactions of every main girder in a live-load case: kind 0 to 11, or
 // 20 + kind for the pile's girder reactions.
-void addLiveGirderReactions(ItemContent& out, int kind, int effect, int direction, int part) {
+void addLiveGirderReactions(ItemContent& out, int check, int kind, int effect, int direction, int part) {
     const PerGirderColumns columns = LivePerGirderColumns(kind, direction, part);
     std::vector<std::string> symbols;
     for (int j = 0; j < columns.count; ++j)
@@ -159,7 +168,7 @@ void addLiveGirderReactions(ItemContent& out, int kind, int effect, int directio
     const int girders = girderCount();
     const bool pileReactions = kind >= kPileReactionKinds;
     ReactionCaseView v;
-    const bool known = ReactionCaseViewOf(pileReactions ? kPileCheck : g_CurrentCheck, effect, direction,
+    const bool known = ReactionCaseViewOf(pileReactions ? kPileCheck : check, effect, direction,
                                           pileReactions ? kind - kPileReactionKinds : kind, v);
     std::vector<std::string> cells;
     cells.reserve(static_cast<size_t>(girders * columns.count));
@@ -268,19 +277,20 @@ void addSummaryLegend(ItemContent& out, int kind) {
 }
 
 void buildReactionSummary(ItemContent& out, const ItemContext& item) {
-    const int entry = HighHalf(item.words[0]);
-    const int kind = LowHalf(item.words[2]);
-    const int direction = HighHalf(item.words[2]);
-    const bool flags[2] = {LowHalf(item.words[3]) != 0, HighHalf(item.words[3]) != 0};
+    const ReactionEntryWords words = UnpackReactionEntry(ReportItem::MainGirderReactionSummary, item.words);
+    const int entry = words.number;
+    const int kind = words.kind;
+    const int direction = words.direction;
+    const bool flags[2] = {words.momentShown != 0, words.shearShown != 0};
     if (entry == 0)
-        subtitle(out, item.document, "主桁反力", LowHalf(item.words[0]));
+        subtitle(out, item, "主桁反力", words.subsection);
     out.blank();
     bool first = true;
     for (int effect = 0; effect < 2; ++effect) {
         if (!flags[effect])
             continue;
         if (first) {
-            caption(out, kind, entry, direction);
+            caption(out, item.check, kind, entry, direction);
             out.blank();
         }
         out.text(kMargin, caseText(effect, effect == 1 && first && GirdersAbovePiles() != 0));
@@ -297,22 +307,22 @@ void buildReactionSummary(ItemContent& out, const ItemContext& item) {
 // ---------------------------------------------------------------------------
 // Influence values across the girders of a live-load case (items 26 and 31)
 
-void addInfluenceHeading(ItemContent& out, const ProjectDocument* document, const ItemWords& words, int effect,
-                         int kind, int direction, int part) {
-    const bool support = g_CurrentCheck == kSupportCheck;
+void addInfluenceHeading(ItemContent& out, const ItemContext& item, int effect, int kind, int direction, int part) {
+    const ReactionEntryWords words = liveCaseWords(item);
+    const bool support = item.check == kSupportCheck;
     const bool abovePiles = GirdersAbovePiles() != 0;
-    const int entry = HighHalf(words[0]);
+    const int entry = words.number;
     if (entry == 0 && part == 0 && (effect == 0 || abovePiles))
-        subtitle(out, document, support ? "活荷重による主桁反力" : "活荷重による中間杭の最大反力", LowHalf(words[0]));
+        subtitle(out, item, support ? "活荷重による主桁反力" : "活荷重による中間杭の最大反力", words.subsection);
     out.blank();
     if (part != 0)
         return;
     if (!support) {
-        caption(out, kind, entry, direction);
+        caption(out, item.check, kind, entry, direction);
         return;
     }
     if (effect == 0 || abovePiles) {
-        caption(out, kind, entry, direction);
+        caption(out, item.check, kind, entry, direction);
         out.blank();
     }
     out.text(kMargin, caseText(effect, effect == 1 && abovePiles));
@@ -336,13 +346,13 @@ void addLoadPart(ItemContent& out, int kind, int part) {
 // title counted at two lines, the caption and case line at four when the
 // caption stands, else two), the L load's part line, the figure and the
 // table of the girders, the truck crane's notes.
-int influenceEntryLines(const ItemWords& words, int effect, int kind, int part) {
+int influenceEntryLines(const ItemContext& item, int effect, int kind, int part) {
     const bool aligned = GirdersAbovePiles() != 0;
     int lines = 1;
-    if (HighHalf(words[0]) == 0 && part == 0 && (effect == 0 || aligned))
+    if (liveCaseWords(item).number == 0 && part == 0 && (effect == 0 || aligned))
         lines += 2;
     if (part == 0)
-        lines += g_CurrentCheck == kSupportCheck && (effect == 0 || aligned) ? 4 : 2;
+        lines += item.check == kSupportCheck && (effect == 0 || aligned) ? 4 : 2;
     if (halvane::codes::isLLoad(kind))
         lines += 2;
     lines += girderCount() + 12;
@@ -353,11 +363,12 @@ int influenceEntryLines(const ItemWords& words, int effect, int kind, int part) 
 
 void buildLiveInfluence(ItemContent& out, const ItemContext& item) {
     const int check = item.check;
-    const int effect = HighHalf(item.words[1]);
-    const int kind = LowHalf(item.words[2]);
-    const int direction = HighHalf(item.words[2]);
-    const int part = item.words[3] != 0 ? 1 : 0;
-    addInfluenceHeading(out, item.document, item.words, effect, kind, direction, part);
+    const ReactionEntryWords words = liveCaseWords(item);
+    const int effect = words.effect;
+    const int kind = words.kind;
+    const int direction = words.direction;
+    const int part = words.part != 0 ? 1 : 0;
+    addInfluenceHeading(out, item, effect, kind, direction, part);
     addLoadPart(out, kind, part);
     out.blank();
     out.formula(kMargin, check == kSupportCheck ? "ａ）主桁反力影響値" : "①　主桁反力影響値");
@@ -366,9 +377,9 @@ void buildLiveInfluence(ItemContent& out, const ItemContext& item) {
     const int after = 1 + girderCount() + 2 + (kind == LiveLoadKind::kTruckWork ? 3 : 0);
     figure(out, ContentFigure::LiveReactionInfluence,
            {.check = check, .effect = effect, .direction = direction, .part = part, .kind = kind},
-           std::max(kMinAcrossLines, influenceEntryLines(item.words, effect, kind, part) - out.lines() - after));
+           std::max(kMinAcrossLines, influenceEntryLines(item, effect, kind, part) - out.lines() - after));
     out.blank();
-    addLiveGirderReactions(out, kind, effect, direction, part);
+    addLiveGirderReactions(out, check, kind, effect, direction, part);
     if (kind == LiveLoadKind::kTruckWork) {
         out.blank();
         out.formula(kSymbolColumn, std::string(direction == 0 ? "Q@_{1} ：q@_{1},q@_{2}による主桁反力"
@@ -386,14 +397,13 @@ void buildLiveInfluence(ItemContent& out, const ItemContext& item) {
 
 // The girder's reaction in a detail table's total row: check 2 the recorded
 // total of the slot, check 3 the sum of the rows.
-double detailTotal(const ReactionCaseView& v, int slot, double sum) {
-    return g_CurrentCheck == kSupportCheck ? v.totals[std::clamp(slot, 0, 2)] : sum;
+double detailTotal(int check, const ReactionCaseView& v, int slot, double sum) {
+    return check == kSupportCheck ? v.totals[std::clamp(slot, 0, 2)] : sum;
 }
 
 // The T load of the B standard: the girder's reaction times the increase
 // factor of the check and direction.
-void addIncreaseFactor(ItemContent& out, const ReactionCaseView& v, int direction, double sum) {
-    const int check = g_CurrentCheck;
+void addIncreaseFactor(ItemContent& out, int check, const ReactionCaseView& v, int direction, double sum) {
     const double k = inRange(direction, 2) && inRange(check, kLiveLoadCheckCount)
                          ? g_TLoads[2].increaseFactor[check][direction]
                          : 0.0;
@@ -407,7 +417,7 @@ void addIncreaseFactor(ItemContent& out, const ReactionCaseView& v, int directio
     out.text(kTextColumn, "k：断面力に掛ける割増し係数");
 }
 
-void addConcentratedDetail(ItemContent& out, const ReactionCaseView& v, int kind, int direction, int part) {
+void addConcentratedDetail(ItemContent& out, int check, const ReactionCaseView& v, int kind, int direction, int part) {
     const bool crane = kind >= LiveLoadKind::kCrawlerTravel && kind <= LiveLoadKind::kCrawlerOblique;
     const bool old = kind == LiveLoadKind::kLLoadOld;
     const int slot = kind == LiveLoadKind::kTLoadB || old ? 1 : 0;
@@ -425,7 +435,7 @@ void addConcentratedDetail(ItemContent& out, const ReactionCaseView& v, int kind
         cells.push_back(FormatForceValue(e[3], 0));
         sum += e[3];
     }
-    cells.insert(cells.end(), {" ", " ", " ", FormatForceValue(detailTotal(v, slot, sum), 0)});
+    cells.insert(cells.end(), {" ", " ", " ", FormatForceValue(detailTotal(check, v, slot, sum), 0)});
     if (kind <= LiveLoadKind::kTLoadB && n > kFirstTableRows) {
         // A long train: the first 26 loads, then the rest with the total,
         // numbered on from 27.
@@ -442,10 +452,10 @@ void addConcentratedDetail(ItemContent& out, const ReactionCaseView& v, int kind
     legend(out, "y@_{  }", "：縦距");
     legend(out, old ? "P@_{l1}" : "P@_{l }", "：主桁反力" + force());
     if (kind == LiveLoadKind::kTLoadB)
-        addIncreaseFactor(out, v, direction, sum);
+        addIncreaseFactor(out, check, v, direction, sum);
 }
 
-void addDistributedDetail(ItemContent& out, const ReactionCaseView& v, int kind, int part) {
+void addDistributedDetail(ItemContent& out, int check, const ReactionCaseView& v, int kind, int part) {
     int offset = 0;
     const char* load = "Q";
     const char* reaction = "P@_{l}";
@@ -478,7 +488,7 @@ void addDistributedDetail(ItemContent& out, const ReactionCaseView& v, int kind,
         cells.push_back(FormatForceValue(e[4], 0));
         sum += e[4];
     }
-    cells.insert(cells.end(), {"", "", "", FormatForceValue(detailTotal(v, slot, sum), 0)});
+    cells.insert(cells.end(), {"", "", "", FormatForceValue(detailTotal(check, v, slot, sum), 0)});
     valueTable(out, kMargin, kStripLayout, n + 1, headers, cells, 4);
     out.blank();
     legend(out, loadLegend, "：荷重強度" + line());
@@ -486,7 +496,7 @@ void addDistributedDetail(ItemContent& out, const ReactionCaseView& v, int kind,
     legend(out, reactionLegend, "：主桁反力" + force());
 }
 
-void addTrapezoidDetail(ItemContent& out, const ReactionCaseView& v, int part) {
+void addTrapezoidDetail(ItemContent& out, int check, const ReactionCaseView& v, int part) {
     const int n = v.loadCount[part];
     const std::vector<std::string> headers = {"荷重載荷位置", "Q@_{s}", "Q@_{e}", "P@_{l}",
                                               "m",            line(0),  line(0),  force(0)};
@@ -501,7 +511,7 @@ void addTrapezoidDetail(ItemContent& out, const ReactionCaseView& v, int part) {
         cells.push_back(FormatForceValue(e[4], 0));
         sum += e[4];
     }
-    cells.insert(cells.end(), {"", "", "", FormatForceValue(detailTotal(v, 0, sum), 0)});
+    cells.insert(cells.end(), {"", "", "", FormatForceValue(detailTotal(check, v, 0, sum), 0)});
     valueTable(out, kMargin, kStripLayout, n + 1, headers, cells, 4);
     out.blank();
     legend(out, "Q@_{s}", "：載荷開始点における荷重強度" + line());
@@ -511,10 +521,11 @@ void addTrapezoidDetail(ItemContent& out, const ReactionCaseView& v, int part) {
 
 void buildLiveNthGirder(ItemContent& out, const ItemContext& item) {
     const int check = item.check;
-    const int effect = HighHalf(item.words[1]);
-    const int kind = LowHalf(item.words[2]);
-    const int direction = HighHalf(item.words[2]);
-    const int part = item.words[3] != 0 ? 1 : 0;
+    const ReactionEntryWords words = liveCaseWords(item);
+    const int effect = words.effect;
+    const int kind = words.kind;
+    const int direction = words.direction;
+    const int part = words.part != 0 ? 1 : 0;
     ReactionCaseView v;
     if (!ReactionCaseViewOf(check, effect, direction, kind, v)) {
         content::EndSection(out, item.words);
@@ -528,9 +539,9 @@ void buildLiveNthGirder(ItemContent& out, const ItemContext& item) {
            low ? kLowAlongLines : kAlongLines);
     out.blank(2);
     switch (NthGirderDetailOf(kind, direction, part, GetDesignSelector(4) == 1)) {
-    case NthGirderDetail::Concentrated: addConcentratedDetail(out, v, kind, direction, part); break;
-    case NthGirderDetail::Distributed: addDistributedDetail(out, v, kind, part); break;
-    case NthGirderDetail::Trapezoid: addTrapezoidDetail(out, v, part); break;
+    case NthGirderDetail::Concentrated: addConcentratedDetail(out, check, v, kind, direction, part); break;
+    case NthGirderDetail::Distributed: addDistributedDetail(out, check, v, kind, part); break;
+    case NthGirderDetail::Trapezoid: addTrapezoidDetail(out, check, v, part); break;
     }
     content::EndSection(out, item.words);
 }
@@ -539,15 +550,16 @@ void buildLiveNthGirder(ItemContent& out, const ItemContext& item) {
 // The pile's girder reactions and maximum reaction (items 33 and 34)
 
 void buildPileGirderReactions(ItemContent& out, const ItemContext& item) {
-    const int kind = LowHalf(item.words[2]);
-    const int direction = HighHalf(item.words[2]);
-    const int part = item.words[3] != 0 ? 1 : 0;
+    const ReactionEntryWords words = liveCaseWords(item);
+    const int kind = words.kind;
+    const int direction = words.direction;
+    const int part = words.part != 0 ? 1 : 0;
     // An L load shows its one table with its second part.
     if (halvane::codes::isLLoad(kind) && part == 0)
         return;
     out.text(kMargin, "③　主桁反力");
     out.blank();
-    addLiveGirderReactions(out, kPileReactionKinds + kind, 0, direction, part);
+    addLiveGirderReactions(out, item.check, kPileReactionKinds + kind, 0, direction, part);
     if (part == 1) {
         const bool old = kind == LiveLoadKind::kLLoadOld;
         out.blank();
@@ -559,9 +571,10 @@ void buildPileGirderReactions(ItemContent& out, const ItemContext& item) {
 }
 
 void buildPileMaxLive(ItemContent& out, const ItemContext& item) {
-    const int kind = LowHalf(item.words[2]);
-    const int direction = HighHalf(item.words[2]);
-    const int part = item.words[3] != 0 ? 1 : 0;
+    const ReactionEntryWords words = liveCaseWords(item);
+    const int kind = words.kind;
+    const int direction = words.direction;
+    const int part = words.part != 0 ? 1 : 0;
     if (halvane::codes::isLLoad(kind) && part == 0)
         return;
     out.text(kMargin, "④　活荷重による中間杭の最大反力");
@@ -608,10 +621,11 @@ void addPileFreeTotal(ItemContent& out, int counter) {
 void buildFreeInfluence(ItemContent& out, const ItemContext& item) {
     const int check = item.check;
     const bool support = check == kSupportCheck;
-    const int counter = HighHalf(item.words[0]);
-    const int type = HighHalf(item.words[1]);
-    const int effect = support ? LowHalf(item.words[2]) : 0;
-    const int position = support ? HighHalf(item.words[2]) : 0;
+    const ReactionEntryWords words = freeGroupWords(item);
+    const int counter = words.number;
+    const int type = words.type;
+    const int effect = support ? words.effect : 0;
+    const int position = support ? words.position : 0;
     if (!support && type == kFreeTotalType) {
         addPileFreeTotal(out, counter);
         content::EndSection(out, item.words);
@@ -623,8 +637,8 @@ void buildFreeInfluence(ItemContent& out, const ItemContext& item) {
         return;
     }
     if (counter == 0 && position == 0)
-        subtitle(out, item.document, support ? "任意荷重による主桁反力" : "任意荷重による中間杭の最大反力",
-                 LowHalf(item.words[0]));
+        subtitle(out, item, support ? "任意荷重による主桁反力" : "任意荷重による中間杭の最大反力",
+                 words.subsection);
     if (position == 0)
         out.text(kPartMargin, number(counter) + kPartTexts[type]);
     // The mark counts the cases of the group; the text names the case.
@@ -651,7 +665,7 @@ void buildFreeInfluence(ItemContent& out, const ItemContext& item) {
 }
 
 void buildFreeGirderReactions(ItemContent& out, const ItemContext& item) {
-    const int type = HighHalf(item.words[1]);
+    const int type = freeGroupWords(item).type;
     out.text(kMargin, "③　主桁反力");
     out.blank();
     if (inRange(type, kPileFreeLoadTypeCount))
@@ -660,7 +674,7 @@ void buildFreeGirderReactions(ItemContent& out, const ItemContext& item) {
 }
 
 void buildPileMaxFree(ItemContent& out, const ItemContext& item) {
-    const int type = HighHalf(item.words[1]);
+    const int type = freeGroupWords(item).type;
     out.text(kMargin, "④　任意荷重による中間杭の最大反力");
     if (!inRange(type, kPileFreeLoadTypeCount)) {
         content::EndSection(out, item.words);
@@ -696,10 +710,11 @@ void addFreeAlongLegend(ItemContent& out, int type) {
 void buildFreeNthGirder(ItemContent& out, const ItemContext& item) {
     const int check = item.check;
     const bool support = check == kSupportCheck;
-    const int n = HighHalf(item.words[0]);
-    const int girder = HighHalf(item.words[1]);
-    const int type = LowHalf(item.words[2]);
-    const int effect = support ? HighHalf(item.words[2]) : 0;
+    const ReactionEntryWords words = UnpackReactionEntry(ReportItem::FreeReactionNthGirder, item.words);
+    const int n = words.number;
+    const int girder = words.girder;
+    const int type = words.type;
+    const int effect = support ? words.effect : 0;
     ReactionFreeView v;
     if (!inRange(girder, kMaxGirders) || !ReactionFreeViewOf(check, effect, type, v)) {
         content::EndSection(out, item.words);
@@ -799,7 +814,7 @@ ReactionFigureCase ReactionFigureCaseOf(const FigureRequest& r) {
 
 int FreeLoadListRows(int check, int effect, int group) {
     const RecordResultCounts results;
-    const LineCounters counters(nullptr, &results);
+    const LineCounters counters(check, nullptr, &results);
     const int rows = check == kSupportCheck ? counters.CountFreeLoadResultRows(effect, group)
                                             : counters.CountPileFreeLoadResultRows(group);
     return std::clamp(rows, 0, group == 0 ? kFreeLoadListCapacity : kMaxFreeLoads);

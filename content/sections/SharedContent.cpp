@@ -37,7 +37,7 @@ constexpr int kMemberFixedColumns = 3;      // No, section name, section size
 constexpr int kMemberHeaderRows = 3;        // names, symbols, units
 constexpr int kBucklingValueColumn = 32;
 
-int currentCheck() { return std::clamp(g_CurrentCheck, 0, kDesignCheckCount - 1); }
+int boundedCheck(int check) { return std::clamp(check, 0, kDesignCheckCount - 1); }
 
 std::string textAt(TextSpan texts, size_t index) { return index < texts.size() ? texts[index] : std::string(); }
 
@@ -98,12 +98,12 @@ constexpr StressColumns kStressColumns[] = {
     {3, {"σ@_{eay}", "σ@_{eaz}", "σ@_{cal}"}, {4, 2, 3}, 13, 12},
 };
 
-std::string stressSymbol(StressTable table, const StressColumns& columns, int i, int pairMode) {
+std::string stressSymbol(int check, StressTable table, const StressColumns& columns, int i, int pairMode) {
     if (columns.symbols[i] != nullptr)
         return columns.symbols[i];
     if (table == StressTable::Single) {
         // A bracing designed as a tension member is checked in tension.
-        const bool tension = currentCheck() == kCheckBracing && g_BracingData.memberForceKind == 0;
+        const bool tension = check == kCheckBracing && g_BracingData.memberForceKind == 0;
         return tension ? "σ@_{ta}" : "σ@_{ca}";
     }
     if (pairMode == 1)
@@ -117,19 +117,21 @@ std::string ChapterTitleText(int check) {
     return check == kCheckBolt ? std::string("ボルトの設計") : CheckTitleText(check);
 }
 
-std::string SubtitleText(const ProjectDocument& document, std::string_view text, int index) {
-    return SubtitleText(&document, text, index);
-}
-
-std::string SubtitleText(const ProjectDocument* document, std::string_view text, int index) {
-    bool numbered = document == nullptr;
-    if (document != nullptr && g_CurrentCheck >= 0 && g_CurrentCheck < kDesignCheckCount)
-        numbered = document->m_itemSelection[g_CurrentCheck].subsectionNumbers != 0;
+std::string SubtitleText(const ItemContext& item, std::string_view text, int index) {
+    bool numbered = item.document == nullptr;
+    if (item.document != nullptr && item.check >= 0 && item.check < kDesignCheckCount)
+        numbered = item.document->m_itemSelection[item.check].subsectionNumbers != 0;
     std::string line = "（";
     line += numbered ? std::string(ReportSectionNumber(index)) : std::string("　");
     line += "）";
     line += text;
     return line;
+}
+
+std::string ItemSubtitleText(const ItemContext& item, std::string_view text, int index) {
+    if (item.document == nullptr)
+        return "（　）" + std::string(text);
+    return SubtitleText(item, text, index);
 }
 
 std::vector<TableCell> Cells(TextSpan texts) {
@@ -211,8 +213,8 @@ void AddSteelGradeLegend(ItemContent& content, int margin, int column2, int colu
         content.legend({{margin, kGrades[g][0]}, {column2, std::to_string(g + 1)}, {column3, kGrades[g][1]}});
 }
 
-void AddBucklingLengths(ItemContent& content, int margin) {
-    const int check = currentCheck();
+void AddBucklingLengths(ItemContent& content, int itemCheck, int margin) {
+    const int check = boundedCheck(itemCheck);
     const SCheckAllowables& a = g_CheckAllowables[check];
     const char* label = "フランジ固定点間距離";
     if (check == kCheckBracing)
@@ -227,9 +229,10 @@ void AddBucklingLengths(ItemContent& content, int margin) {
     content.blank();
 }
 
-void AddAllowableStressTable(ItemContent& content, int margin, StressTable table, bool withGrade, int pairMode) {
+void AddAllowableStressTable(ItemContent& content, int itemCheck, int margin, StressTable table, bool withGrade,
+                             int pairMode) {
     const StressColumns& t = kStressColumns[static_cast<size_t>(table)];
-    const int check = currentCheck();
+    const int check = boundedCheck(itemCheck);
     const int count = std::clamp(g_CheckMemberCount[check], 0, kMaxCheckMembers);
     const SCheckAllowables& a = g_CheckAllowables[check];
 
@@ -240,7 +243,7 @@ void AddAllowableStressTable(ItemContent& content, int margin, StressTable table
         headers[0] = "鋼種";
     headers[static_cast<size_t>(first)] = "許容応力度";
     for (int i = 0; i < t.count; ++i) {
-        headers[static_cast<size_t>(columns + first + i)] = stressSymbol(table, t, i, pairMode);
+        headers[static_cast<size_t>(columns + first + i)] = stressSymbol(check, table, t, i, pairMode);
         headers[static_cast<size_t>(2 * columns + first + i)] = UnitLabelStress(0);
     }
     std::vector<TableCell> values(static_cast<size_t>(count * columns));

@@ -1,8 +1,8 @@
 #pragma once
 // The content many report items share: the chapter and subsection titles,
 // the member tables, the legends of the section dimensions and steel grades,
-// the buckling lengths and the allowable-stress tables of the members of
-// g_CurrentCheck. Builders add them to an item's blocks, which both outputs
+// the buckling lengths and the allowable-stress tables of the members of a
+// check, the item's check. Builders add them to an item's blocks, which both outputs
 // emit.
 //
 // Header texts of the caller's value columns are row by row (header row g,
@@ -10,6 +10,7 @@
 // past the end of its span counts as empty.
 
 #include "content/blocks/Blocks.h"
+#include "content/items/ContentBuilders.h"
 #include "content/items/ReportItems.h"
 
 #include <span>
@@ -35,13 +36,14 @@ void EndSection(ItemContent& out, const ItemWords& words);
 
 // The chapter heading of a check: the bolt check in full-width katakana.
 std::string ChapterTitleText(int check);
-// "（１）text" while the current check numbers its subsections, else
-// "（　）text".
-std::string SubtitleText(const ProjectDocument& document, std::string_view text, int index);
-// The same where a builder is asked for its height alone: without a
-// document, numbered as a new document numbers. (Making a document to ask
-// would reset the project's records.)
-std::string SubtitleText(const ProjectDocument* document, std::string_view text, int index);
+// "（１）text" while the document numbers the subsections of the item's
+// check, else "（　）text". Where a builder is asked for its height alone
+// (no document), numbered as a new document numbers. (Making a document to
+// ask would reset the project's records.)
+std::string SubtitleText(const ItemContext& item, std::string_view text, int index);
+// The same unnumbered ("（　）text") where only the height is asked: the
+// heading's number does not change it.
+std::string ItemSubtitleText(const ItemContext& item, std::string_view text, int index);
 
 std::vector<TableCell> Cells(TextSpan texts);
 
@@ -65,14 +67,15 @@ Table ValueTable(TableLayout layout, TextSpan headers, int headerRows, std::span
 void AddSectionDimensionLegend(ItemContent& content, int margin, int column);
 // "鋼種" at margin, the grade numbers at column2 and their steels at column3.
 void AddSteelGradeLegend(ItemContent& content, int margin, int column2, int column3);
-// The buckling lengths and the increase factor of the current check, then a
-// blank line.
-void AddBucklingLengths(ItemContent& content, int margin);
+// The buckling lengths and the increase factor of check, then a blank line.
+void AddBucklingLengths(ItemContent& content, int check, int margin);
 
 // The allowable-stress tables: one stress (σca, or σta for a bracing in
 // tension), a pair (mode 0 σa and τa, 1 σca and σba) and the pile's three
 // variants; each with or without the steel-grade column, then a blank line.
 enum class StressTable { Single, Pair, PileAxial, PileBending, PileEuler };
-void AddAllowableStressTable(ItemContent& content, int margin, StressTable table, bool withGrade, int pairMode = 0);
+// The members are those of check.
+void AddAllowableStressTable(ItemContent& content, int check, int margin, StressTable table, bool withGrade,
+                             int pairMode = 0);
 
 } // namespace content

@@ -12,7 +12,7 @@ class CheckedMemberCaptionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ProjectDocument::ResetDesignData();
-        g_CurrentCheck = 1;
+        g_CurrentCheck = 0; // the caption follows the check it is given, not the current one
         g_CheckMemberCount[1] = 2;
         g_CheckMembers[1][0] = {};
         g_CheckMembers[1][0].shapeType = 0;
@@ -27,24 +27,29 @@ protected:
 
 TEST_F(CheckedMemberCaptionTest, StylesNamesAndBounds) {
     std::string text;
-    FormatCheckedMemberCaption(text, 0, 0);
+    FormatCheckedMemberCaption(text, 1, 0, 0);
     EXPECT_EQ(text, "　検討部材：Ｈ形鋼    300× 300×10.0×15.0") << text;
 
     // A section entered by its dimensions: eight blanks for the name.
-    FormatCheckedMemberCaption(text, 1, 1);
+    FormatCheckedMemberCaption(text, 1, 1, 1);
     EXPECT_EQ(text, "　２）          300× 300×10.5×15.0") << text;
 
     // Styles other than 0 and 1, and members outside the check, give "".
     text = "stale";
-    FormatCheckedMemberCaption(text, 0, 2);
+    FormatCheckedMemberCaption(text, 1, 0, 2);
     EXPECT_EQ(text, "");
-    FormatCheckedMemberCaption(text, 2, 0);
+    FormatCheckedMemberCaption(text, 1, 2, 0);
     EXPECT_EQ(text, "");
-    FormatCheckedMemberCaption(text, -1, 0);
+    FormatCheckedMemberCaption(text, 1, -1, 0);
     EXPECT_EQ(text, "");
     g_CheckMemberCount[1] = 99; // an unchecked count stays within the members array
-    FormatCheckedMemberCaption(text, 5, 0);
+    FormatCheckedMemberCaption(text, 1, 5, 0);
     EXPECT_EQ(text, "");
+    for (const int check : {-1, kDesignCheckCount}) {
+        text = "stale";
+        FormatCheckedMemberCaption(text, check, 0, 0);
+        EXPECT_EQ(text, "") << check;
+    }
 }
 
 } // namespace

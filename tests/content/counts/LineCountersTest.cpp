@@ -71,7 +71,7 @@ class LineCountersTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_doc = std::make_unique<ProjectDocument>();
-        m_counters = std::make_unique<LineCounters>(m_doc.get(), &m_results);
+        m_counters = std::make_unique<LineCounters>(kCheckFloorSystem, m_doc.get(), &m_results);
         for (int& m : g_CheckMemberCount)
             m = 1;
         g_CalcConditions = {};
@@ -97,6 +97,9 @@ protected:
 
     std::unique_ptr<ProjectDocument> m_doc;
     FakeResults m_results;
+    // The counters for the check a case sets current.
+    LineCounters counters() const { return m_counters->ForCheck(g_CurrentCheck); }
+
     std::unique_ptr<LineCounters> m_counters;
 };
 
@@ -347,7 +350,7 @@ TEST_F(LineCountersTest, ItemHeights) {
         g_CheckMemberCount[c.check] = c.members;
         m_results = FakeResults();
         c.setup(m_results);
-        EXPECT_EQ(c.count(*m_counters), c.lines);
+        EXPECT_EQ(c.count(counters()), c.lines);
     }
 }
 
@@ -417,7 +420,7 @@ TEST_F(LineCountersTest, CountsThatDifferFromThePart) {
         g_CheckMemberCount[c.check] = c.members;
         m_results = FakeResults();
         c.setup(m_results);
-        EXPECT_EQ(c.count(*m_counters), c.lines) << "the Part counts " << c.part << "; " << c.why;
+        EXPECT_EQ(c.count(counters()), c.lines) << "the Part counts " << c.part << "; " << c.why;
     }
 }
 
@@ -430,10 +433,10 @@ TEST_F(LineCountersTest, LoadKindsReadTheirRecords) {
     const Kind kinds[] = {{1, 0}, {9, 8}, {10, 9}, {11, 9}, {12, 10}, {13, 10}, {14, 11}, {15, 11}};
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.kind);
-        const int empty = m_counters->CountMainGirderLiveMomentShearLines(0, k.kind, 0, 0, 0);
+        const int empty = counters().CountMainGirderLiveMomentShearLines(0, k.kind, 0, 0, 0);
         const int component = k.kind >= 10 && k.kind % 2 == 1 ? 1 : 0;
         girderRecord(k.record).alongCount[component] = 3;
-        EXPECT_EQ(m_counters->CountMainGirderLiveMomentShearLines(0, k.kind, 0, 0, 0), empty + 3);
+        EXPECT_EQ(counters().CountMainGirderLiveMomentShearLines(0, k.kind, 0, 0, 0), empty + 3);
         girderRecord(k.record).alongCount[component] = 0;
     }
     EXPECT_EQ(content::GirderSupportRecordOf(16), kFreeLoadResultKind);   // the arbitrary-load block
@@ -451,10 +454,10 @@ TEST_F(LineCountersTest, ReactionSummaryKeepsItsLinesUnderTheDetailedOutputOptio
         SCOPED_TRACE(option);
         m_doc->m_itemSelection[2].headingOption = option;
         // 2 + (2 + 2 + 4 + 1) + (2 + 4 + 7): the second case has no caption of its own
-        EXPECT_EQ(m_counters->CountMainGirderReactionSummaryLines(3, 0, 1, 1, 0), 24);
+        EXPECT_EQ(counters().CountMainGirderReactionSummaryLines(3, 0, 1, 1, 0), 24);
         // A later entry opens with the blank line the viewer writes in place
         // of the heading.
-        EXPECT_EQ(m_counters->CountMainGirderReactionSummaryLines(3, 0, 0, 1, 1), 1 + 2 + 2 + 4 + 7);
+        EXPECT_EQ(counters().CountMainGirderReactionSummaryLines(3, 0, 0, 1, 1), 1 + 2 + 2 + 4 + 7);
     }
 }
 
@@ -465,29 +468,29 @@ TEST_F(LineCountersTest, ArbitraryLoadRowsStopAtTheFirstEmptyRow) {
     loads[0][0][0] = 1.0;
     loads[0][1][1] = 2.0;
     loads[0][3][0] = 4.0;
-    EXPECT_EQ(m_counters->CountFreeLoadResultRows(0, 0), 2);
+    EXPECT_EQ(counters().CountFreeLoadResultRows(0, 0), 2);
     // Distributed loads: the first pair empty hides later loads.
     loads[1][2][0] = 1.0;
-    EXPECT_EQ(m_counters->CountFreeLoadResultRows(0, 1), 0);
+    EXPECT_EQ(counters().CountFreeLoadResultRows(0, 1), 0);
     // A pair counts when either of its entries holds a load; all ten count.
     for (int j = 0; j < 10; ++j)
         loads[2][2 * j + (j % 2)][1] = 1.0;
-    EXPECT_EQ(m_counters->CountFreeLoadResultRows(0, 2), 10);
+    EXPECT_EQ(counters().CountFreeLoadResultRows(0, 2), 10);
     for (int i = 0; i < 20; ++i)
         loads[0][i][0] = 1.0;
-    EXPECT_EQ(m_counters->CountFreeLoadResultRows(0, 0), 20);
-    EXPECT_EQ(m_counters->CountFreeLoadResultRows(0, 4), 0);
-    EXPECT_EQ(m_counters->CountPileFreeLoadResultRows(0), 0); // no pile records yet
+    EXPECT_EQ(counters().CountFreeLoadResultRows(0, 0), 20);
+    EXPECT_EQ(counters().CountFreeLoadResultRows(0, 4), 0);
+    EXPECT_EQ(counters().CountPileFreeLoadResultRows(0), 0); // no pile records yet
 }
 
 TEST_F(LineCountersTest, WithoutResultRecordsCountsStayFinite) {
-    LineCounters bare; // no document, no results: detailed output, all counts 0
-    g_CurrentCheck = 0;
+    const LineCounters bare(kCheckFloorSystem); // no document, no results: detailed output, all counts 0
     g_CheckMemberCount[0] = 1;
     EXPECT_EQ(bare.CountLiveMomentShearLines(0, 1, 0, 0, 0, 0), 2 + 2 + 3 + 8 + 20);
-    g_CurrentCheck = 9; // outside the checks: no member rows, nothing read out of bounds
-    EXPECT_EQ(bare.CountMemberPropertiesLines(), 11);
-    EXPECT_EQ(bare.CountDeadLoadLines(), 0);   // only the floor system and the main girder have one
+    // Outside the checks: no member rows, nothing read out of bounds.
+    const LineCounters outside = bare.ForCheck(kDesignCheckCount);
+    EXPECT_EQ(outside.CountMemberPropertiesLines(), 11);
+    EXPECT_EQ(outside.CountDeadLoadLines(), 0);   // only the floor system and the main girder have one
 }
 
 } // namespace

@@ -197,7 +197,7 @@ const ItemCase kItemCases[] = {
 };
 
 TEST_F(RecordResultCountsTest, ItemHeightsReadTheirResultFields) {
-    const LineCounters counters(nullptr, &m_results);
+    const LineCounters counters(kCheckFloorSystem, nullptr, &m_results);
     for (const ItemCase& c : kItemCases) {
         SCOPED_TRACE(c.name);
         ProjectDocument::ResetDesignData();
@@ -207,7 +207,7 @@ TEST_F(RecordResultCountsTest, ItemHeightsReadTheirResultFields) {
         g_CurrentCheck = c.check;
         g_CheckMemberCount[c.check] = c.members;
         c.set();
-        EXPECT_EQ(c.count(counters), c.want);
+        EXPECT_EQ(c.count(counters.ForCheck(c.check)), c.want);
     }
 }
 
@@ -410,7 +410,8 @@ constexpr int kPileFreeRows = -2;
 // Every report item whose height reads the result records, for each member,
 // case and part the sub-list builders list, with its growth bounds.
 template <typename Visit>
-void forEachResultItem(int check, const LineCounters& c, Visit visit) {
+void forEachResultItem(int check, const LineCounters& counters, Visit visit) {
+    const LineCounters c = counters.ForCheck(check);
     const int members = std::clamp(g_CheckMemberCount[check], 0, kMaxCheckMembers);
     const int girders = std::clamp(g_ShapeData.girderCount, 0, kMaxGirders);
     switch (check) {
@@ -536,8 +537,8 @@ TEST_F(RecordResultCountsTest, ExampleProjectsPageByTheirResults) {
         // Every height within its item's bounds. (Items built as report
         // content read the results from the records themselves, whatever
         // counts they are given, so they show no growth here.)
-        const LineCounters real(document.get(), &m_results);
-        const LineCounters empty(document.get(), nullptr);
+        const LineCounters real(kCheckFloorSystem, document.get(), &m_results);
+        const LineCounters empty(kCheckFloorSystem, document.get(), nullptr);
         for (int check = 0; check < kListedChecks; ++check) {
             SCOPED_TRACE(check);
             g_CurrentCheck = check;

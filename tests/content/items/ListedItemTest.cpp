@@ -2,12 +2,14 @@
 
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
 #include "tests/support/ScopedContentBuilder.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -71,6 +73,55 @@ TEST(ListedItem, BuildsUnderTheEntrysCheckAndPutsTheCurrentOneBack) {
         EXPECT_EQ(g_CurrentCheck, 6);
     }
     g_CurrentCheck = 0;
+}
+
+// Everything an item shows, block by block.
+std::string dump(const content::ItemContent& content) {
+    std::string s;
+    for (const content::Block& b : content.blocks()) {
+        s += std::to_string(static_cast<int>(b.kind)) + "|" + std::to_string(b.margin) + "|" +
+             std::to_string(b.count) + "|" + b.text;
+        for (const content::Field& f : b.fields)
+            s += "|" + f.text;
+        for (const content::TableCell& cell : b.table.cells)
+            s += "|" + cell.text;
+        for (const int a : b.figure.args)
+            s += "|" + std::to_string(a);
+        s += "\n";
+    }
+    return s;
+}
+
+// Every builder shows its context's check, whatever check is current: the
+// example project's items built for each check are the same with any other
+// check current. (A builder that still read the current check would show
+// that one's data here.)
+TEST(ListedItem, EveryBuilderFollowsTheContextsCheck) {
+    for (const std::string_view name : {"jetty-si.pzs", "deck-conventional.pzm"}) {
+        SCOPED_TRACE(name);
+        const auto document = std::make_unique<ProjectDocument>();
+        ASSERT_EQ(document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + std::string(name)),
+                  LoadStatus::Ok);
+        for (const ReportItemInfo& info : kReportItems) {
+            const int code = ReportItemCode(info.item);
+            const ContentBuilder builder = ContentBuilderOf(code);
+            if (builder == nullptr)
+                continue;
+            for (int check = 0; check < kDesignCheckCount; ++check) {
+                SCOPED_TRACE(testing::Message() << "item " << code << ", check " << check);
+                const ItemContext context{.check = check, .document = document.get()};
+                content::ItemContent same;
+                g_CurrentCheck = check;
+                builder(same, context);
+                content::ItemContent other;
+                g_CurrentCheck = (check + 4) % kDesignCheckCount;
+                builder(other, context);
+                EXPECT_EQ(dump(other), dump(same));
+            }
+        }
+    }
+    g_CurrentCheck = 0;
+    ProjectDocument::ResetDesignData();
 }
 
 } // namespace

@@ -63,12 +63,17 @@ TEST_F(SharedContentTest, ChapterAndSubsectionTitles) {
     EXPECT_EQ(content::ChapterTitleText(kCheckGirderSupport), "桁受けの設計");
     EXPECT_EQ(content::ChapterTitleText(kDesignCheckCount), "");
 
-    g_CurrentCheck = kCheckBolt;
+    // The item's check decides, whatever check is current.
+    g_CurrentCheck = kCheckFloorSystem;
+    m_doc->m_itemSelection[kCheckFloorSystem].subsectionNumbers = 0;
+    const ItemContext bolt{.check = kCheckBolt, .document = m_doc.get()};
     m_doc->m_itemSelection[kCheckBolt].subsectionNumbers = 1;
-    EXPECT_EQ(content::SubtitleText(*m_doc, "荷重", 0), "（１）荷重");
+    EXPECT_EQ(content::SubtitleText(bolt, "荷重", 0), "（１）荷重");
     m_doc->m_itemSelection[kCheckBolt].subsectionNumbers = 0;
-    EXPECT_EQ(content::SubtitleText(*m_doc, "荷重", 0), "（　）荷重");
-    EXPECT_EQ(content::SubtitleText(nullptr, "荷重", 1), "（２）荷重");
+    g_CurrentCheck = kCheckBolt;
+    m_doc->m_itemSelection[kCheckFloorSystem].subsectionNumbers = 1;
+    EXPECT_EQ(content::SubtitleText(bolt, "荷重", 0), "（　）荷重");
+    EXPECT_EQ(content::SubtitleText(ItemContext{.check = kCheckBolt}, "荷重", 1), "（２）荷重");
 }
 
 // The fixed columns over every member row: a section entered by its
@@ -124,10 +129,9 @@ TEST_F(SharedContentTest, BucklingLengthsByCheckAndUnitSystem) {
         g_CheckAllowables[c.check].flangeFixingDistance = 2500;
         g_CheckAllowables[c.check].bucklingLength = 4000;
         g_CheckAllowables[c.check].increaseFactor = 1.5;
-        g_CurrentCheck = c.check;
         g_UnitSystem = c.units;
         content::ItemContent lengths;
-        content::AddBucklingLengths(lengths, 8);
+        content::AddBucklingLengths(lengths, c.check, 8);
         const auto lines = legends(lengths);
         ASSERT_EQ(lines.size(), c.labels.size());
         for (size_t i = 0; i < lines.size(); ++i) {
@@ -161,7 +165,7 @@ TEST_F(SharedContentTest, AllowableStressTablesBySymbolAndGradeColumn) {
         {StressTable::Pair, true, 1, 0, 7, {"σ@_{ca}", "σ@_{ba}"}},
         {StressTable::PileBending, true, 0, 0, 13, {"σ@_{caz}", "σ@_{bao}", "σ@_{bagy}"}},
     };
-    g_CurrentCheck = kCheckBracing;
+    g_CurrentCheck = kCheckFloorSystem; // the check passed governs, not the current one
     g_CheckMemberCount[kCheckBracing] = 1;
     g_CheckMembers[kCheckBracing][0] = member(0);
     g_CheckAllowables[kCheckBracing].steelGrade[0] = 2;
@@ -170,7 +174,7 @@ TEST_F(SharedContentTest, AllowableStressTablesBySymbolAndGradeColumn) {
         SCOPED_TRACE(testing::Message() << "layout " << c.layout);
         g_BracingData.memberForceKind = c.forceKind;
         content::ItemContent blocks;
-        content::AddAllowableStressTable(blocks, 8, c.table, c.withGrade, c.pairMode);
+        content::AddAllowableStressTable(blocks, kCheckBracing, 8, c.table, c.withGrade, c.pairMode);
         const content::Table* t = firstTable(blocks);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->layout, (content::TableLayout{content::TableFamily::Member, c.layout}));

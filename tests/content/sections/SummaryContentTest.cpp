@@ -40,7 +40,7 @@ constexpr int kRemark = 5;
 // The summary's table as the content table builds it for document.
 content::Table summaryTable(const ProjectDocument& document) {
     const content::ItemContent built =
-        BuildItemContent(ReportItemCode(ReportItem::ResultSummary), &document, nullptr);
+        BuildItemContent(g_CurrentCheck, ReportItemCode(ReportItem::ResultSummary), &document, nullptr);
     for (const content::Block& b : built.blocks()) {
         if (b.kind == content::BlockKind::Table)
             return b.table;

@@ -17,7 +17,7 @@ class InputListingTest : public ReportSectionTest {
 protected:
     // The item as the viewer document writes it.
     void write(ReportItem item) {
-        WriteItemContent(m_file, BuildItemContent(ReportItemCode(item), m_doc.get(), nullptr));
+        WriteItemContent(m_file, BuildItemContent(g_CurrentCheck, ReportItemCode(item), m_doc.get(), nullptr));
     }
     std::string written() {
         m_file.CloseReportFile();

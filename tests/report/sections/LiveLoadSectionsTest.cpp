@@ -48,7 +48,7 @@ TEST(LoadCaseCaption, EdgeCases) {
         {13, 0, 0, "　１）"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(LoadCaseCaptionText(c.kind, c.number, c.direction, 0, false, 0), c.text)
+        EXPECT_EQ(LoadCaseCaptionText(0, c.kind, c.number, c.direction, 0, false, 0), c.text)
             << c.kind << " " << c.number;
 }
 
@@ -68,12 +68,10 @@ TEST(LoadCaseCaption, NamesTheGovernedQuantityUnderHeadingOptionZero) {
         {0, 1, false, 0, ""},
     };
     for (const auto& c : cases) {
-        g_CurrentCheck = c.check;
-        EXPECT_EQ(LoadCaseCaptionText(16, 0, 0, c.effect, c.withEffect, c.headingOption),
+        EXPECT_EQ(LoadCaseCaptionText(c.check, 16, 0, 0, c.effect, c.withEffect, c.headingOption),
                   std::string("　１）任意荷重が載荷する場合") + c.suffix)
             << c.check << " " << c.effect;
     }
-    g_CurrentCheck = 0;
 }
 
 CReportFont font(const char* face) {
@@ -133,7 +131,7 @@ protected:
     }
 
     void write(ReportItem item, const int* words) {
-        WriteItemContent(m_file, BuildItemContent(ReportItemCode(item), m_doc.get(), words), m_doc.get());
+        WriteItemContent(m_file, BuildItemContent(g_CurrentCheck, ReportItemCode(item), m_doc.get(), words), m_doc.get());
     }
 
     std::unique_ptr<ProjectDocument> m_doc;

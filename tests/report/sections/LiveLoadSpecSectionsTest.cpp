@@ -205,7 +205,7 @@ protected:
     // One item as the viewer document writes it.
     static void write(CMirelFile& file, ReportItem item, int word1, int word2) {
         const int words[5] = {word1, word2, 0, 0, 0};
-        WriteItemContent(file, BuildItemContent(ReportItemCode(item), nullptr, words));
+        WriteItemContent(file, BuildItemContent(g_CurrentCheck, ReportItemCode(item), nullptr, words));
     }
     void write(ReportItem item, int word1, int word2) { write(m_out.file, item, word1, word2); }
 

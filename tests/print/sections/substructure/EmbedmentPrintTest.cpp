@@ -20,6 +20,7 @@
 #include "content/blocks/Blocks.h"
 #include "print/sections/ContentPainter.h"
 #include "content/sections/EmbedmentContent.h"
+#include "content/sections/PileContent.h"
 #include "print/sections/PrintItemTable.h"
 #include "report/document/ReportOutput.h"
 
@@ -233,7 +234,7 @@ TEST_F(EmbedmentPrintTexts, ZeroVerticalForceKeepsItsDecimals) {
 
 void paintPileDimensions(PrintItemContext& c) {
     content::ItemContent dimensions;
-    AddPileDimensions(dimensions, 8);
+    AddPileDimensionTable(dimensions, 8, kCheckEmbedment);
     PaintItemContent(c, dimensions);
 }
 
@@ -265,7 +266,7 @@ TEST_F(EmbedmentPrintTexts, FormulaByKindSoilAndUnits) {
         {"kind 11 has no formula", 11, 0, 0, 0, "（１）支持力公式", "Q"},
         {"an unknown kind has none either", 12, 0, 0, 0, "（１）支持力公式", "Q"},
     };
-    const LineCounters counters(doc.get(), nullptr);
+    const LineCounters counters(g_CurrentCheck, doc.get(), nullptr);
     for (const Case& t : cases) {
         SCOPED_TRACE(t.name);
         dc.Clear();

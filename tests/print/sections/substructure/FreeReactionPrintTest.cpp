@@ -68,7 +68,7 @@ protected:
                                                                                      : p.y);
         return lowest;
     }
-    LineCounters counters() const { return LineCounters(doc.get(), &results); }
+    LineCounters counters() const { return LineCounters(g_CurrentCheck, doc.get(), &results); }
 
     std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
     RecordResultCounts results;

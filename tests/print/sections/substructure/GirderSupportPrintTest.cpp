@@ -47,7 +47,7 @@ protected:
         y = kTop;
         PrintItemContext c{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
                            bench.page.GetColumnX(16), &y, *doc};
-        PaintItemContent(c, BuildItemContent(ReportItemCode(item), doc.get(), w.data()));
+        PaintItemContent(c, BuildItemContent(g_CurrentCheck, ReportItemCode(item), doc.get(), w.data()));
         return (y - kTop) / bench.page.LineHeight();
     }
     int countText(const std::string& t) const {
@@ -150,7 +150,7 @@ TEST_F(GirderSupportPrintTest, HandrailLoadsAddUpInTheDeadLoadReactions) {
     g_CalcConditions.computeGirderReactions = 1;
     SSupportDeadLoads& dl = g_GirderSupportDeadLoads;
     const RecordResultCounts results;
-    const LineCounters counts(doc.get(), &results);
+    const LineCounters counts(g_CurrentCheck, doc.get(), &results);
     struct Case {
         int left, right;
         int rows;

@@ -154,7 +154,7 @@ TEST_F(PileStressPrintTest, UnknownOptionsPrintAsTheyAreCounted) {
     calculatePile();
     g_CheckMemberCount[kCheckPile] = 1;
     g_CurrentCheck = kCheckPile;
-    const LineCounters counters;
+    const LineCounters counters(g_CurrentCheck);
     struct Case {
         int option, model, boundary;
     };

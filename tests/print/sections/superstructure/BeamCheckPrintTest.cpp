@@ -37,7 +37,7 @@ constexpr int kTop = 1000;
 // An item as the printed report draws it.
 void item(PrintItemContext& c, ReportItem code, int numbering, int flags) {
     const int words[kItemWordCount] = {numbering, flags};
-    PaintItemContent(c, BuildItemContent(ReportItemCode(code), &c.document, words));
+    PaintItemContent(c, BuildItemContent(g_CurrentCheck, ReportItemCode(code), &c.document, words));
 }
 
 class BeamCheckPrintTest : public ::testing::Test {
@@ -171,7 +171,7 @@ TEST_F(BeamCheckPrintTest, MainGirderShapeListsEnteredLengths) {
     g_ShapeData.span = 0.0;
     lines = draw([](PrintItemContext& c) { item(c, ReportItem::StructureShape, 0, 0); });
     EXPECT_EQ(lines, 17);   // no span line for a span not entered, nor counted
-    EXPECT_EQ(lines, LineCounters(doc.get(), nullptr).CountStructureShapeLines());
+    EXPECT_EQ(lines, LineCounters(g_CurrentCheck, doc.get(), nullptr).CountStructureShapeLines());
     EXPECT_EQ(KeptPrintHeightException(101), nullptr);
 }
 
@@ -398,7 +398,7 @@ TEST_F(BeamCheckPrintTest, StressCheckHasItsCountedHeight) {
 // A reinforced plate shows its reinforcing girder in the members and in
 // the stress tables; every item as tall as its count.
 TEST_F(BeamCheckPrintTest, DeckPlateSections) {
-    const LineCounters counts(doc.get(), nullptr);
+    const LineCounters counts(g_CurrentCheck, doc.get(), nullptr);
     g_CalcConditions.floorDeckSteel = 0;
     EXPECT_EQ(draw([](PrintItemContext& c) { item(c, ReportItem::Deflection, 0, 1); }), 0);
     EXPECT_TRUE(bench.dc.Calls().empty());
@@ -481,8 +481,7 @@ TEST_F(BeamCheckPrintTest, LoadCaseCaptionTexts) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.text);
-        g_CurrentCheck = k.check;
-        EXPECT_EQ(LoadCaseCaptionText(k.kind, k.number, k.direction, k.effect, k.withEffect != 0, k.detail), k.text);
+        EXPECT_EQ(LoadCaseCaptionText(k.check, k.kind, k.number, k.direction, k.effect, k.withEffect != 0, k.detail), k.text);
     }
 }
 
@@ -499,7 +498,7 @@ TEST_F(BeamCheckPrintTest, LiveListHeadingTakesOneTwoOrFourLines) {
         g_CheckMemberCount[0] = k.members;
         const int words[5] = {PackHalves(k.loadCounter, 1), 0, 1, PackHalves(2, 3), k.memberBlock};
         EXPECT_EQ(draw([&](PrintItemContext& c) {
-                      PaintItemContent(c, BuildItemContent(ReportItemCode(ReportItem::LiveMomentShearHeading),
+                      PaintItemContent(c, BuildItemContent(g_CurrentCheck, ReportItemCode(ReportItem::LiveMomentShearHeading),
                                                            &c.document, words));
                   }),
                   k.lines);

@@ -137,9 +137,10 @@ TEST_F(BracingBoltPrintTest, TensionBracingPrintsTensionTextsAndTiesAlwaysCompre
 }
 
 TEST_F(BracingBoltPrintTest, EveryItemAdvancesItsCountedLinesForOneAndFiveMembers) {
-    const LineCounters counters(doc.get(), nullptr);
+    const LineCounters all(kCheckBracing, doc.get(), nullptr);
     for (int count : {1, 5}) {
         for (int check : {kCheckBracing, kCheckHorizontalTie, kCheckBolt}) {
+            const LineCounters counters = all.ForCheck(check);
             for (int kind : {0, 1}) {
                 for (int selector : {0, 1}) {
                     SCOPED_TRACE(testing::Message() << count << " members, check " << check << ", kind " << kind

@@ -31,7 +31,7 @@ namespace {
 // An item as the printed report draws it.
 template <ReportItem Item>
 void printed(PrintItemContext& c, const int* words) {
-    PaintItemContent(c, BuildItemContent(ReportItemCode(Item), &c.document, words));
+    PaintItemContent(c, BuildItemContent(g_CurrentCheck, ReportItemCode(Item), &c.document, words));
 }
 constexpr auto kFloor = printed<ReportItem::FloorFreeLoadMomentShear>;
 constexpr auto kReaction = printed<ReportItem::MainGirderFreeReaction>;
@@ -53,7 +53,7 @@ std::vector<int> freeWords(int part, int effect, int member, int counter, int pa
 
 TEST_F(FreeLoadPrintTest, TotalOfOnePartHasNoValueLineAndOfTwoPartsHasOne) {
     const RecordResultCounts results;
-    const LineCounters counters(doc.get(), &results);
+    const LineCounters counters(g_CurrentCheck, doc.get(), &results);
     SFloorFreeLoadBlock& floor = g_FloorResults[0].freeLoadBlocks[0];
     floor.partSum[1] = 2.0;
     floor.governingEffect = 2.0;
@@ -98,7 +98,7 @@ TEST_F(FreeLoadPrintTest, MemberWithoutConcentratedLoadsIsCaptionedOnItsFirstPar
     g_CurrentCheck = 1;
     g_CheckMemberCount[1] = 2;
     const RecordResultCounts results;
-    const LineCounters counters(doc.get(), &results);
+    const LineCounters counters(g_CurrentCheck, doc.get(), &results);
     SGirderFreeLoadResult& block = g_GirderResults.effect[0].freeLoads[1];
     block.count[1] = 1;
     block.girder = 4;
@@ -128,7 +128,7 @@ TEST_F(FreeLoadPrintTest, MemberWithoutConcentratedLoadsIsCaptionedOnItsFirstPar
 // below zero print the rows the record holds.
 TEST_F(FreeLoadPrintTest, EveryPartPrintsItsCountedHeightWithBoundedRows) {
     const RecordResultCounts results;
-    const LineCounters counters(doc.get(), &results);
+    const LineCounters counters(g_CurrentCheck, doc.get(), &results);
     g_CheckMemberCount[0] = g_CheckMemberCount[1] = 2;
     for (int count : {3, 25, -1}) {
         for (int effect = 0; effect <= 1; ++effect) {

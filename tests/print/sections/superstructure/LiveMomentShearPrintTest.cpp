@@ -60,7 +60,7 @@ SGirderCaseRecord& girderCase(int effect, int direction, int kind, int member = 
 // below zero, the table holds the rows the record can hold.
 TEST_F(LiveMomentShearPrintTest, EveryKindDirectionAndModelPrintsItsCountedHeight) {
     const RecordResultCounts results;
-    const LineCounters counters(doc.get(), &results);
+    const LineCounters counters(g_CurrentCheck, doc.get(), &results);
     for (int rowCount : {2, 25, -1}) {
         for (int wheels = 0; wheels <= 1; ++wheels) {
             for (int tracks = 0; tracks <= 1; ++tracks) {

@@ -66,14 +66,16 @@ protected:
 };
 
 TEST_F(LoadSpecPrintTest, OldTLoadRowsFollowTheVehiclesAndTheWeightPattern) {
-    const LineCounters counters(doc.get(), nullptr);
+    const LineCounters all(kCheckFloorSystem, doc.get(), nullptr);
+    // The counters for the check current when they count.
+    const auto counters = [&all] { return all.ForCheck(g_CurrentCheck); };
     g_TLoads[0].loadData[0] = 20;
     g_TLoads[0].loadData[1] = 20;
     g_TLoads[0].loadData[2] = 7;   // W_1 = W_2 ≠ W_3
     g_CalcConditions.oldTLoadVehicles = 3;
     for (int check : {0, 1}) {
         g_CurrentCheck = check;
-        EXPECT_EQ(draw(ReportItem::TLoadSpec), counters.CountTLoadSpecLines());
+        EXPECT_EQ(draw(ReportItem::TLoadSpec), counters().CountTLoadSpecLines());
     }
     // Two rows numbered 1 and 2 with the weights of patterns 0 and 2.
     EXPECT_TRUE(has(" 20.000 tf")) << joined();
@@ -81,13 +83,15 @@ TEST_F(LoadSpecPrintTest, OldTLoadRowsFollowTheVehiclesAndTheWeightPattern) {
     EXPECT_TRUE(has("2"));
     // One vehicle: one unnumbered row.
     g_CalcConditions.oldTLoadVehicles = 1;
-    EXPECT_EQ(draw(ReportItem::TLoadSpec), counters.CountTLoadSpecLines());
+    EXPECT_EQ(draw(ReportItem::TLoadSpec), counters().CountTLoadSpecLines());
     EXPECT_TRUE(has("W"));
     EXPECT_FALSE(has("  7.000 tf"));
 }
 
 TEST_F(LoadSpecPrintTest, AbSheetsShowThePlanOnlyForDistributedWheelsOnTheFloorSystem) {
-    const LineCounters counters(doc.get(), nullptr);
+    const LineCounters all(kCheckFloorSystem, doc.get(), nullptr);
+    // The counters for the check current when they count.
+    const auto counters = [&all] { return all.ForCheck(g_CurrentCheck); };
     for (int vehicles : {1, 2, 3}) {
         for (int wheels : {0, 1}) {
             for (int check : {0, 2}) {
@@ -95,7 +99,7 @@ TEST_F(LoadSpecPrintTest, AbSheetsShowThePlanOnlyForDistributedWheelsOnTheFloorS
                 g_CalcConditions.tLoadVehicles = vehicles;
                 g_CalcConditions.tLoadWheelMode = wheels;
                 g_CurrentCheck = check;
-                EXPECT_EQ(draw(ReportItem::TLoadSpecAB, 1 << 16), counters.CountTLoadSpecABLines(1));
+                EXPECT_EQ(draw(ReportItem::TLoadSpecAB, 1 << 16), counters().CountTLoadSpecABLines(1));
                 EXPECT_EQ(has("平面図"), check == 0 && wheels == 1);
             }
         }
@@ -103,29 +107,33 @@ TEST_F(LoadSpecPrintTest, AbSheetsShowThePlanOnlyForDistributedWheelsOnTheFloorS
 }
 
 TEST_F(LoadSpecPrintTest, LLoadValuesPrintAsStored) {
-    const LineCounters counters(doc.get(), nullptr);
+    const LineCounters all(kCheckFloorSystem, doc.get(), nullptr);
+    // The counters for the check current when they count.
+    const auto counters = [&all] { return all.ForCheck(g_CurrentCheck); };
     g_LLoads[0].p1Bending = 5000;
     g_LLoads[0].p1Shear = 350;
-    EXPECT_EQ(draw(ReportItem::LLoadSpec, 1), counters.CountLLoadSpecLines() + 1);
+    EXPECT_EQ(draw(ReportItem::LLoadSpec, 1), counters().CountLLoadSpecLines() + 1);
     EXPECT_TRUE(has("5000.00 kgf/m")) << joined();
     g_UnitSystem = 1;
     g_LLoads[2].p1Bending = 10;
-    EXPECT_EQ(draw(ReportItem::LLoadSpecAB, 1 << 16), counters.CountLLoadSpecABLines());
+    EXPECT_EQ(draw(ReportItem::LLoadSpecAB, 1 << 16), counters().CountLLoadSpecABLines());
     EXPECT_TRUE(has("10.00"));
     EXPECT_TRUE(has("Ｌ荷重（Ｂ活荷重）諸元"));
 }
 
 TEST_F(LoadSpecPrintTest, TruckCraneSheetsFitTheirCountsForOneToSixAxles) {
-    const LineCounters counters(doc.get(), nullptr);
+    const LineCounters all(kCheckFloorSystem, doc.get(), nullptr);
+    // The counters for the check current when they count.
+    const auto counters = [&all] { return all.ForCheck(g_CurrentCheck); };
     g_CurrentCheck = 0;
     for (int axles : {1, 6, 9, -2}) {   // stored counts beyond 1-6 are bounded
         SCOPED_TRACE(axles);
         g_TruckCrane.axleCount = axles;
-        EXPECT_EQ(draw(ReportItem::TruckCraneRunSpec), counters.CountTruckCraneRunSpecLines());
-        EXPECT_EQ(draw(ReportItem::TruckCraneWheelSpec, 1), counters.CountTruckCraneWheelSpecLines() + 1);
+        EXPECT_EQ(draw(ReportItem::TruckCraneRunSpec), counters().CountTruckCraneRunSpecLines());
+        EXPECT_EQ(draw(ReportItem::TruckCraneWheelSpec, 1), counters().CountTruckCraneWheelSpecLines() + 1);
         EXPECT_FALSE(has("トラッククレーン走行時諸元"));   // item 10 follows item 9 untitled
     }
-    EXPECT_EQ(draw(ReportItem::TruckCraneWorkSpec), counters.CountTruckCraneWorkSpecLines());
+    EXPECT_EQ(draw(ReportItem::TruckCraneWorkSpec), counters().CountTruckCraneWorkSpecLines());
     EXPECT_TRUE(has("トラッククレーン作業時諸元"));
 }
 
@@ -145,7 +153,9 @@ TEST_F(LoadSpecPrintTest, TruckCraneFiguresDimensionEverySpacing) {
 }
 
 TEST_F(LoadSpecPrintTest, CrawlerSheetsFitTheirCountsInEveryStateAndMode) {
-    const LineCounters counters(doc.get(), nullptr);
+    const LineCounters all(kCheckFloorSystem, doc.get(), nullptr);
+    // The counters for the check current when they count.
+    const auto counters = [&all] { return all.ForCheck(g_CurrentCheck); };
     g_CurrentCheck = 1;
     g_CrawlerCrane.sideShare = 70;
     g_CrawlerCrane.obliqueShare = 65;
@@ -155,7 +165,7 @@ TEST_F(LoadSpecPrintTest, CrawlerSheetsFitTheirCountsInEveryStateAndMode) {
         for (int state = 0; state < 4; ++state) {
             SCOPED_TRACE(testing::Message() << "mode " << mode << " state " << state);
             g_CalcConditions.crawlerLoadMode = mode;
-            EXPECT_EQ(draw(ReportItem::CrawlerCraneSpec, 1, state), counters.CountCrawlerCraneSpecLines(state) + 1);
+            EXPECT_EQ(draw(ReportItem::CrawlerCraneSpec, 1, state), counters().CountCrawlerCraneSpecLines(state) + 1);
             EXPECT_EQ(has("吊り荷重"), state != 0);
             EXPECT_EQ(has("クローラシュー幅"), mode == 0);
             // The contact length is stated as three times l' whatever the data.

@@ -51,7 +51,7 @@ protected:
         EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(ReportItem::MainGirderLiveReaction), words));
         const int lines = (y - kTop) / bench.page.LineHeight();
         const RecordResultCounts results;
-        const LineCounters counters(doc.get(), &results);
+        const LineCounters counters(g_CurrentCheck, doc.get(), &results);
         EXPECT_EQ(lines, counters.CountMainGirderLiveReactionLines(0, kind, direction, 0, 1, 1))
             << "kind " << kind << " direction " << direction;
         return lines;
