@@ -29,11 +29,11 @@ function(halvane_generate_string_table out)
 endfunction()
 
 # halvane_debug_unoptimised(TARGET...)
-# The Debug build (the sanitizer test build) optimises the headless libraries,
-# where the tests spend their time, with the Debug flags' -O1. Code that only
-# drives them (the test programs, the window layer, the screens tool, the
-# viewer) compiles at -O0: with the sanitizers on, that halves its compile
-# time, and its run time is mostly Qt's and the libraries'.
+# The Debug build (the sanitizer test build) optimises what the tests run
+# with the Debug flags' -O1. The test programs' own code only drives it and
+# compiles at -O0: with the sanitizers on, that halves its compile time. The
+# window layer, the viewer and the screens tool keep -O1: at -O0 they saved
+# little compile time and the tests that run them took half as long again.
 function(halvane_debug_unoptimised)
   foreach(target ${ARGN})
     target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)

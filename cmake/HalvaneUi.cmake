@@ -42,7 +42,6 @@ if(UI_SOURCES AND TARGET halvane_qt)
   add_library(halvane_ui STATIC ${UI_SOURCES})
   target_link_libraries(halvane_ui PUBLIC halvane_qt halvane_core halvane_ui_resources Qt6::Svg)
   halvane_qt_pch(halvane_ui)
-  halvane_debug_unoptimised(halvane_ui)
   # These keep file-local names (kFirstRow, isSi, ...) that another file of
   # their batch also uses; the about box compiles alone, since only it sees
   # the program's version.
@@ -63,7 +62,6 @@ if(UI_SOURCES AND TARGET halvane_qt)
     add_library(halvane_app STATIC ${APP_SOURCES})
     target_link_libraries(halvane_app PUBLIC halvane_ui)
     target_precompile_headers(halvane_app REUSE_FROM halvane_ui)
-    halvane_debug_unoptimised(halvane_app)
   endif()
   if(EXISTS ${CMAKE_SOURCE_DIR}/app/main.cpp AND TARGET halvane_app)
     add_executable(halvane ${CMAKE_SOURCE_DIR}/app/main.cpp)
