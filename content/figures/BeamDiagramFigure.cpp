@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace halvane::figure {
 
@@ -112,7 +113,17 @@ void drawLetter(FigureModel& m, double x, const Letter& l) {
 
 // The support triangles of the beam, the girder or pile numbers under them
 // and the letters of the supports a figure names.
-void drawSupports(FigureModel& m, BeamDiagramPlan& plan, const BeamDiagramInput& in) {
+// The number marks are returned to be drawn after everything else.
+struct NumberMarks {
+    struct Mark {
+        int x;
+        int value;
+    };
+    Mark marks[kMaxBeamDiagramSpans + 1] = {};
+    int count = 0;
+};
+
+void drawSupports(FigureModel& m, const BeamDiagramPlan& plan, const BeamDiagramInput& in, NumberMarks& numbers) {
     const int code = in.code;
     const int n = in.n;
     SupportMarks marks;
@@ -134,7 +145,7 @@ void drawSupports(FigureModel& m, BeamDiagramPlan& plan, const BeamDiagramInput&
         if (number < 0 || !((code >= 200 && code <= 305) || code == 401))
             continue;
         if (in.naming == BeamLoadNaming::Arbitrary) {
-            plan.numberMarks[plan.numberMarkCount++] = {plan.supportX[i], number};
+            numbers.marks[numbers.count++] = {plan.supportX[i], number};
             continue;
         }
         if (code == 401)
@@ -371,7 +382,8 @@ bool BuildBeamDiagram(FigureModel& m, BeamDiagramPlan& plan, const BeamDiagramIn
     if (in.fixedRightEnd)
         m.Line({double(in.width), double(-in.wallBelow)}, {double(in.width), double(in.wallAbove)});
     spanChain(m, plan, in);
-    drawSupports(m, plan, in);
+    NumberMarks numbers;
+    drawSupports(m, plan, in, numbers);
 
     double qmax = 0.0;
     for (int i = 0; i < loadCount; ++i)
@@ -405,7 +417,21 @@ bool BuildBeamDiagram(FigureModel& m, BeamDiagramPlan& plan, const BeamDiagramIn
         }
     }
     m.SeparateLabels();
+    for (int k = 0; k < numbers.count; ++k)
+        m.NumberMark({double(numbers.marks[k].x), -kNumberMarkDrop}, numbers.marks[k].value, kNumberMarkReach);
     return true;
+}
+
+void AddBeamInfluence(FigureModel& m, const BeamDiagramPlan& plan, const double* spans, bool coded, int code) {
+    if (plan.profileCount == 0)
+        return;
+    ReactionInfluence line;
+    line.coded = coded;
+    line.code = code;
+    line.supportX.assign(plan.supportX, plan.supportX + plan.n + 1);
+    line.spans.assign(spans, spans + plan.n);
+    line.profile.assign(plan.profile, plan.profile + plan.profileCount);
+    m.Influence(std::move(line));
 }
 
 } // namespace halvane::figure

@@ -57,15 +57,12 @@ struct BeamDiagramPlan {
     int supportX[kMaxBeamDiagramSpans + 1] = {};
     SLoadProfilePoint profile[kMaxProfilePoints] = {};
     int profileCount = 0;
-    // Pile numbers of the arbitrary-load pile figures: each back-end draws
-    // its own numbered mark at the support.
-    struct NumberMark {
-        int x;
-        int value;
-    };
-    NumberMark numberMarks[kMaxBeamDiagramSpans + 1] = {};
-    int numberMarkCount = 0;
 };
+
+// The pile numbers of the arbitrary-load pile figures hang in number marks
+// this far under their supports, each covering this far round its centre.
+inline constexpr double kNumberMarkDrop = 40.0;
+inline constexpr double kNumberMarkReach = 20.0;
 
 // Whether the influence line under the beam is the coded one of the main
 // girder (codes 500 and above) rather than a simple support's; the pile
@@ -77,5 +74,11 @@ bool UsesCodedInfluenceLine(int code, BeamLoadNaming naming);
 // sorted by their start before their chain and labels are laid out, whatever
 // order the caller's list has; the caller's list is left as it is.
 bool BuildBeamDiagram(FigureModel& model, BeamDiagramPlan& plan, const BeamDiagramInput& input);
+
+// Hangs the influence line of a support reaction under a diagram built by
+// BuildBeamDiagram: the coded line of influence code code, or the simple
+// line whose peak is on the left support for code 0 and the right one
+// otherwise. Nothing when the diagram has no load points.
+void AddBeamInfluence(FigureModel& model, const BeamDiagramPlan& plan, const double* spans, bool coded, int code);
 
 } // namespace halvane::figure

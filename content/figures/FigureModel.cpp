@@ -236,6 +236,17 @@ void FigureModel::Text(ModelPoint at, std::string_view text, double height, HAli
     p.text.assign(text);
 }
 
+void FigureModel::NumberMark(ModelPoint centre, int number, double reach) {
+    FigurePrimitive& p = add(PrimitiveKind::NumberMark, &centre, 1);
+    p.value = number;
+    p.size = reach;
+}
+
+void FigureModel::Influence(ReactionInfluence line) {
+    add(PrimitiveKind::Influence, nullptr, 0).value = static_cast<int>(m_influences.size());
+    m_influences.push_back(std::move(line));
+}
+
 void FigureModel::DimensionChain(ModelPoint base, const double* x, int count, const std::string* labels,
                                  double offset, double textHeight) {
     if (x == nullptr || count < 2)
@@ -442,6 +453,7 @@ void FigureModel::breakLinesAtLabels() {
 void FigureModel::Clear() {
     m_primitives.clear();
     m_points.clear();
+    m_influences.clear();
 }
 
 void DrawFigure(const FigureModel& model, FigureSink& sink) {
@@ -456,6 +468,8 @@ void DrawFigure(const FigureModel& model, FigureSink& sink) {
         case PrimitiveKind::Hatch: sink.Hatch(pts, p.count); break;
         case PrimitiveKind::Circle: sink.Circle(pts[0], p.size); break;
         case PrimitiveKind::Text: sink.Text(pts[0], p.text, p.size, p.hAlign, p.vAlign, p.vertical); break;
+        case PrimitiveKind::NumberMark: sink.NumberMark(pts[0], p.value); break;
+        case PrimitiveKind::Influence: sink.Influence(model.InfluenceOf(p)); break;
         }
     }
 }

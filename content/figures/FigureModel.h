@@ -9,6 +9,8 @@
 // Dimension chains are built here, from lines, arrow heads and texts, so that
 // their labels go through the one rule that keeps labels apart.
 
+#include "content/figures/BeamLoadProfile.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,6 +37,8 @@ enum class PrimitiveKind : uint8_t {
     Hatch,       // a filled closed outline
     Circle,      // centre at point 0, radius size
     Text,        // anchor point 0, height size
+    NumberMark,  // a support's number in its circle, centred on point 0; value the number, size its reach
+    Influence,   // the influence line of entry value of FigureModel::Influences(); no points
 };
 
 struct FigurePrimitive {
@@ -45,7 +49,20 @@ struct FigurePrimitive {
     int first = 0;           // the first point in FigureModel::points()
     int count = 0;
     double size = 0.0;       // text height, circle radius, load-arrow step
+    int value = 0;           // a number mark's number, an influence line's entry
     std::string text;        // UTF-8
+};
+
+// The influence line of a support reaction hung under a beam whose line is
+// model y 0: the line it takes and the supports and load points it runs
+// through, in model x. How deep it hangs, how deep 1.0 is drawn and its
+// labels' size are the output's, so each back-end lays it out itself.
+struct ReactionInfluence {
+    bool coded = false;   // the main girder's coded line, else a simple support's
+    int code = 0;         // coded: the influence code; simple: 0 the peak on the left support, else the right
+    std::vector<int> supportX;                // n + 1, the beam's ends first and last
+    std::vector<double> spans;                // n, m
+    std::vector<SLoadProfilePoint> profile;   // the load points, x in model units
 };
 
 // The box a text covers in model units: half-width cells are half the text
@@ -85,6 +102,10 @@ public:
     void Hatch(const ModelPoint* outline, int count);
     void Circle(ModelPoint centre, double radius);
     void Text(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v, bool vertical = false);
+    // A support's number (counted from 0) in a circle centred at centre;
+    // reach is how far the mark may cover round it.
+    void NumberMark(ModelPoint centre, int number, double reach);
+    void Influence(ReactionInfluence line);
     // A horizontal chain of dimensions along y = base.y + offset (offset
     // above the base) between the given x (ascending), extension lines down
     // to base.y, arrow heads at each point and a label centred above each
@@ -114,6 +135,9 @@ public:
 
     const std::vector<FigurePrimitive>& Primitives() const { return m_primitives; }
     const std::vector<ModelPoint>& Points() const { return m_points; }
+    const ReactionInfluence& InfluenceOf(const FigurePrimitive& p) const {
+        return m_influences[static_cast<std::size_t>(p.value)];
+    }
     ModelPoint PointOf(const FigurePrimitive& p, int i) const {
         return m_points[static_cast<std::size_t>(p.first + i)];
     }
@@ -125,6 +149,7 @@ private:
 
     std::vector<FigurePrimitive> m_primitives;
     std::vector<ModelPoint> m_points;
+    std::vector<ReactionInfluence> m_influences;
 };
 
 // A back-end: one call per primitive, in model units.
@@ -139,6 +164,8 @@ public:
     virtual void Hatch(const ModelPoint* outline, int count) = 0;
     virtual void Circle(ModelPoint centre, double radius) = 0;
     virtual void Text(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v, bool vertical) = 0;
+    virtual void NumberMark(ModelPoint centre, int number) = 0;
+    virtual void Influence(const ReactionInfluence& line) = 0;
 };
 
 // Hands every primitive of the model to the back-end, in order.

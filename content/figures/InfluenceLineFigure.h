@@ -12,6 +12,8 @@
 #include "content/figures/BeamLoadProfile.h"
 #include "content/figures/FigureModel.h"
 
+#include <vector>
+
 namespace halvane::figure {
 
 struct InfluenceFrame {
@@ -37,6 +39,30 @@ void BuildSupportReactionInfluence(FigureModel& model, const InfluenceFrame& fra
 // or one that names a support past the beam's last, draws the base line only.
 void BuildReactionInfluenceLine(FigureModel& model, const InfluenceFrame& frame, const SLoadProfilePoint* profile,
                                 int count, const double* spans, int code);
+
+// An influence line of a model placed on an output: its supports and load
+// points at the output's x (xAt of a model x), on the output's beam line y.
+// False when the line has no span or its supports do not fit its spans.
+struct PlacedInfluence {
+    int n = 0;
+    std::vector<int> supportX;
+    std::vector<SLoadProfilePoint> profile;
+};
+template <class XAt>
+bool PlaceInfluence(const ReactionInfluence& line, int beamY, XAt xAt, PlacedInfluence& out) {
+    out.n = static_cast<int>(line.spans.size());
+    if (out.n < 1 || line.supportX.size() != line.spans.size() + 1)
+        return false;
+    out.supportX.resize(line.supportX.size());
+    for (std::size_t i = 0; i < out.supportX.size(); ++i)
+        out.supportX[i] = xAt(line.supportX[i]);
+    out.profile = line.profile;
+    for (SLoadProfilePoint& p : out.profile) {
+        p.x = xAt(p.x);
+        p.y = beamY;
+    }
+    return true;
+}
 
 // Whether BuildReactionInfluenceLine draws more than the base line for this
 // code on a beam of n spans.

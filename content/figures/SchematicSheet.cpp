@@ -336,7 +336,7 @@ TextBox ModelExtent(const FigureModel& model) {
             take(BoxOfText(p, model.PointOf(p, 0)));
             continue;
         }
-        const double r = p.kind == PrimitiveKind::Circle ? p.size : 0.0;
+        const double r = p.kind == PrimitiveKind::Circle || p.kind == PrimitiveKind::NumberMark ? p.size : 0.0;
         for (int i = 0; i < p.count; ++i) {
             const ModelPoint q = model.PointOf(p, i);
             take({q.x - r, q.y - r, q.x + r, q.y + r});

@@ -26,13 +26,8 @@ struct ModelBounds {
     double top = 0.0;
 };
 
-// Pile numbers stand in their circles where the viewer writes Roman
-// numerals under the supports (model units).
-constexpr double kNumberMarkY = -40.0;
-constexpr double kNumberMarkReach = 20.0;
-
 // What the figure covers: every point, every text's box and the number marks.
-ModelBounds boundsOf(const halvane::figure::FigureModel& model, const halvane::figure::BeamDiagramPlan& plan) {
+ModelBounds boundsOf(const halvane::figure::FigureModel& model) {
     ModelBounds b;
     const auto cover = [&b](double l, double bottom, double r, double t) {
         b.left = std::min(b.left, l);
@@ -42,10 +37,12 @@ ModelBounds boundsOf(const halvane::figure::FigureModel& model, const halvane::f
     };
     for (const ModelPoint& p : model.Points())
         cover(p.x, p.y, p.x, p.y);
-    for (int k = 0; k < plan.numberMarkCount; ++k)
-        cover(plan.numberMarks[k].x - kNumberMarkReach, kNumberMarkY - kNumberMarkReach,
-              plan.numberMarks[k].x + kNumberMarkReach, kNumberMarkY + kNumberMarkReach);
     for (const auto& p : model.Primitives()) {
+        if (p.kind == halvane::figure::PrimitiveKind::NumberMark) {
+            const ModelPoint c = model.PointOf(p, 0);
+            cover(c.x - p.size, c.y - p.size, c.x + p.size, c.y + p.size);
+            continue;
+        }
         if (p.kind != halvane::figure::PrimitiveKind::Text)
             continue;
         const halvane::figure::TextBox box = halvane::figure::BoxOfText(p, model.PointOf(p, 0));
@@ -83,7 +80,7 @@ void paintBeam(Device& dc, CPrintPage& page, Rect rect, int beamCode, int n, int
 
     // The viewer's drawing, scaled to fit the frame, standing on its bottom
     // edge and centred across it.
-    const ModelBounds bounds = boundsOf(model, plan);
+    const ModelBounds bounds = boundsOf(model);
     const double width = bounds.right - bounds.left;
     const double height = bounds.top - bounds.bottom;
     DeviceFigureStyle style;
@@ -99,31 +96,12 @@ void paintBeam(Device& dc, CPrintPage& page, Rect rect, int beamCode, int n, int
     style.headLength = page.MmToDeviceXReal(1.0);
     style.headHalfWidth = std::max(1, page.MmToDeviceXReal(0.3));
     style.face = kGothicFace;
+    style.page = &page;
+    if (influence == 1) {
+        const bool coded = halvane::figure::UsesCodedInfluenceLine(beamCode, naming);
+        halvane::figure::AddBeamInfluence(model, plan, spans, coded, influenceCode);
+    }
     PaintFigureOnDevice(dc, model, style);
-    const DeviceFigureSink sink(dc, style);
-    const int beamY = sink.Map({0, 0}).y;
-    for (int k = 0; k < plan.numberMarkCount; ++k) {
-        const Point at = sink.Map({double(plan.numberMarks[k].x), kNumberMarkY});
-        page.DrawCircledNumber(dc, at.x, at.y, plan.numberMarks[k].value, 1);
-    }
-
-    if (influence != 1 || plan.profileCount == 0)
-        return;
-    int supportX[kMaxFigureSpans + 1] = {};
-    for (int i = 0; i <= n; ++i)
-        supportX[i] = sink.Map({double(plan.supportX[i]), 0}).x;
-    SLoadMark* marks = plan.profile;
-    for (int i = 0; i < plan.profileCount; ++i) {
-        marks[i].x = sink.Map({double(marks[i].x), 0}).x;
-        marks[i].y = beamY;
-    }
-    const Point left{supportX[0], beamY};
-    const Point right{supportX[n], beamY};
-    if (halvane::figure::UsesCodedInfluenceLine(beamCode, naming))
-        PaintGirderInfluence(dc, page, n, supportX, left, right, marks, plan.profileCount, spans, influenceCode);
-    else
-        PaintSimpleReactionInfluence(dc, page, influenceCode, n, supportX, left, right, marks, plan.profileCount,
-                                     spans);
 }
 
 } // namespace

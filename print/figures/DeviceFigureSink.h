@@ -10,6 +10,8 @@
 
 #include <string>
 
+class CPrintPage;
+
 struct DeviceFigureStyle {
     double scale = 1.0;   // device units per model unit
     int originX = 0;      // the device point of the model's origin
@@ -17,6 +19,9 @@ struct DeviceFigureStyle {
     int headLength = 8;   // device units
     int headHalfWidth = 2;
     std::string face = "ＭＳ 明朝";
+    // The printed page that draws number marks and lays influence lines out
+    // in its millimetres; without one (the outline view) they are left out.
+    CPrintPage* page = nullptr;
 };
 
 class DeviceFigureSink final : public halvane::figure::FigureSink {
@@ -33,6 +38,8 @@ public:
     void Circle(halvane::figure::ModelPoint centre, double radius) override;
     void Text(halvane::figure::ModelPoint at, std::string_view text, double height, halvane::figure::HAlign h,
               halvane::figure::VAlign v, bool vertical) override;
+    void NumberMark(halvane::figure::ModelPoint centre, int number) override;
+    void Influence(const halvane::figure::ReactionInfluence& line) override;
 
     halvane::draw::Point Map(halvane::figure::ModelPoint p) const;
 

@@ -5,7 +5,6 @@
 #include "data/Numeric.h"
 #include "report/figures/DxfDrawing.h"
 #include "report/figures/DxfFigureSink.h"
-#include "report/figures/ReactionInfluence.h"
 
 #include <algorithm>
 
@@ -43,26 +42,11 @@ void drawDiagram(BeamLoadNaming naming, CDxfDrawing& d, DiagramArea area, int co
     halvane::figure::BeamDiagramPlan plan;
     if (!halvane::figure::BuildBeamDiagram(model, plan, in))
         return;
-    WriteFigureToDxf(d, model, DxfFigureStyle{1.0, double(area.left), double(y)});
-    for (int k = 0; k < plan.numberMarkCount; ++k)
-        d.DrawDxfNumberMark(area.left + plan.numberMarks[k].x, y, plan.numberMarks[k].value);
-
-    if (showInfluenceLine != 1 || plan.profileCount == 0)
-        return;
-    int X[halvane::figure::kMaxBeamDiagramSpans + 1] = {};
-    for (int i = 0; i <= n; ++i)
-        X[i] = area.left + plan.supportX[i];
-    SLoadProfilePoint* profile = plan.profile;
-    const int count = plan.profileCount;
-    for (int i = 0; i < count; ++i) {
-        profile[i].x += area.left;
-        profile[i].y = y;
+    if (showInfluenceLine == 1) {
+        const bool coded = halvane::figure::UsesCodedInfluenceLine(code, naming);
+        halvane::figure::AddBeamInfluence(model, plan, spans, coded, coded ? influenceCode : unitSupport);
     }
-    const BeamLine beam{area.left, y, area.right};
-    if (halvane::figure::UsesCodedInfluenceLine(code, naming))
-        DrawReactionInfluenceLine(d, code, n, X, beam, profile, count, spans, nullptr, influenceCode);
-    else
-        DrawSupportReactionInfluence(d, unitSupport, n, X, beam, profile, count, spans);
+    WriteFigureToDxf(d, model, DxfFigureStyle{1.0, double(area.left), double(y)});
 }
 
 // A diagram drawn from a bare model code takes the side of a one-span

@@ -1,7 +1,9 @@
 #include "report/figures/DxfFigureSink.h"
 
+#include "content/figures/BeamDiagramFigure.h"
 #include "content/figures/GuideDash.h"
 #include "report/figures/DxfDrawing.h"
+#include "report/figures/ReactionInfluence.h"
 
 #include <cmath>
 
@@ -103,6 +105,27 @@ void DxfFigureSink::Text(ModelPoint at, std::string_view text, double height, HA
     const double old = m_d.SetDxfTextHeight(m_style.scale * height);
     m_d.DrawDxfTextAt(p.x, p.y, text, vertical, v == VAlign::Top);
     m_d.SetDxfTextHeight(old);
+}
+
+void DxfFigureSink::NumberMark(ModelPoint centre, int number) {
+    // The drawing hangs the mark under the point it is given.
+    const Xy support = map({centre.x, centre.y + halvane::figure::kNumberMarkDrop});
+    m_d.DrawDxfNumberMark(support.x, support.y, number);
+}
+
+void DxfFigureSink::Influence(const halvane::figure::ReactionInfluence& line) {
+    const int y = map({0, 0}).y;
+    halvane::figure::PlacedInfluence at;
+    if (!halvane::figure::PlaceInfluence(line, y, [this](int x) { return map({double(x), 0}).x; }, at))
+        return;
+    const BeamLine beam{at.supportX.front(), y, at.supportX.back()};
+    const int count = static_cast<int>(at.profile.size());
+    if (line.coded)
+        DrawReactionInfluenceLine(m_d, 0, at.n, at.supportX.data(), beam, at.profile.data(), count, line.spans.data(),
+                                  nullptr, line.code);
+    else
+        DrawSupportReactionInfluence(m_d, line.code, at.n, at.supportX.data(), beam, at.profile.data(), count,
+                                     line.spans.data());
 }
 
 void WriteFigureToDxf(CDxfDrawing& drawing, const halvane::figure::FigureModel& model, const DxfFigureStyle& style) {

@@ -28,6 +28,8 @@ public:
     void Circle(halvane::figure::ModelPoint centre, double radius) override;
     void Text(halvane::figure::ModelPoint at, std::string_view text, double height, halvane::figure::HAlign h,
               halvane::figure::VAlign v, bool vertical) override;
+    void NumberMark(halvane::figure::ModelPoint centre, int number) override;
+    void Influence(const halvane::figure::ReactionInfluence& line) override;
 
 private:
     struct Xy {

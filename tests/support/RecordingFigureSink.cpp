@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 using halvane::figure::HAlign;
 using halvane::figure::ModelPoint;
@@ -56,6 +57,18 @@ void RecordingFigureSink::Text(ModelPoint at, std::string_view text, double heig
     static const char* const kV[] = {"bottom", "middle", "top"};
     calls.push_back("text " + pt(at) + " h" + num(height) + " " + kH[static_cast<int>(h)] + " " +
                     kV[static_cast<int>(v)] + (vertical ? " up" : "") + " \"" + std::string(text) + "\"");
+}
+
+void RecordingFigureSink::NumberMark(ModelPoint centre, int number) {
+    calls.push_back("number " + pt(centre) + " n" + std::to_string(number));
+}
+
+void RecordingFigureSink::Influence(const halvane::figure::ReactionInfluence& line) {
+    std::string s = std::string("influence ") + (line.coded ? "coded " : "simple ") + std::to_string(line.code) +
+                    " supports";
+    for (std::size_t i = 0; i < line.supportX.size(); ++i)
+        s += (i == 0 ? " " : ",") + std::to_string(line.supportX[i]);
+    calls.push_back(s + " points " + std::to_string(line.profile.size()));
 }
 
 std::vector<std::string> RecordFigure(const halvane::figure::FigureModel& model) {
@@ -120,6 +133,8 @@ halvane::figure::FigureModel JoinBrokenLines(const halvane::figure::FigureModel&
             out.Text(pts[0], piece.other->text, piece.other->size, piece.other->hAlign, piece.other->vAlign,
                      piece.other->vertical);
             break;
+        case PrimitiveKind::NumberMark: out.NumberMark(pts[0], piece.other->value, piece.other->size); break;
+        case PrimitiveKind::Influence: out.Influence(model.InfluenceOf(*piece.other)); break;
         }
     }
     return out;

@@ -1,7 +1,8 @@
 #pragma once
 // A back-end of the figure model for tests: one line per primitive call, the
 // numbers in model units rounded to 0.001, e.g. "line 0,0 5,0",
-// "text 2.5,1.2 h0.6 centre bottom "5.000"".
+// "text 2.5,1.2 h0.6 centre bottom "5.000"", "number 20,-40 n2",
+// "influence coded 503 supports 0,300,590 points 4".
 
 #include "content/figures/FigureModel.h"
 
@@ -22,6 +23,8 @@ public:
     void Circle(halvane::figure::ModelPoint centre, double radius) override;
     void Text(halvane::figure::ModelPoint at, std::string_view text, double height, halvane::figure::HAlign h,
               halvane::figure::VAlign v, bool vertical) override;
+    void NumberMark(halvane::figure::ModelPoint centre, int number) override;
+    void Influence(const halvane::figure::ReactionInfluence& line) override;
 
     std::vector<std::string> calls;
 };

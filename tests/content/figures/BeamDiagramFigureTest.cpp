@@ -4,6 +4,7 @@
 // and a load list out of order still gives the right, positive lengths.
 
 #include "content/figures/BeamDiagramFigure.h"
+#include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/UnitSystem.h"
 #include "platform/Text.h"
@@ -225,4 +226,71 @@ TEST_F(BeamDiagramFigureTest, UnsortedLoadsGiveTheirPositiveLengths) {
     EXPECT_EQ(textsOf(printed(arbitrary)), textsOf(viewer(arbitrary)));
     // The caller's list keeps its order.
     EXPECT_EQ(arbitrary.loads[0].start, 5.0);
+}
+
+// The pile numbers and the influence line under a beam are primitives of
+// its model, after everything else: the viewer hangs its numbered circles
+// and lays the line out in its units, the printed page in its own, and both
+// write the same ordinates.
+TEST_F(BeamDiagramFigureTest, NumberMarksAndInfluenceLineComeWithTheModel) {
+    g_UnitSystem = 1;
+    g_ShapeData.pileCount = 4;
+    const std::vector<double> spans = {5.0, 5.0};
+    const std::vector<SBeamLoad> loads = {point(2.0, 3.0), point(7.5, 3.0)};
+    halvane::figure::BeamDiagramInput in;
+    in.naming = halvane::figure::BeamLoadNaming::Arbitrary;
+    in.code = 201;
+    in.n = 2;
+    in.spans = spans.data();
+    in.loads = loads.data();
+    in.loadCount = 2;
+    in.pointLoads = true;
+    in.pileCount = 4;
+    halvane::figure::FigureModel model;
+    halvane::figure::BeamDiagramPlan plan;
+    ASSERT_TRUE(halvane::figure::BuildBeamDiagram(model, plan, in));
+    halvane::figure::AddBeamInfluence(model, plan, spans.data(), false, 1);
+    std::vector<std::string> calls = testsupport::RecordFigure(model);
+    ASSERT_GE(calls.size(), 4u);
+    const std::vector<std::string> tail(calls.end() - 4, calls.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"number 0,-40 n1", "number 295,-40 n2", "number 590,-40 n3",
+                                              "influence simple 1 supports 0,295,590 points 4"}));
+    // A model cleared and built again holds no influence line of before.
+    ASSERT_TRUE(halvane::figure::BuildBeamDiagram(model, plan, in));
+    calls = testsupport::RecordFigure(model);
+    EXPECT_FALSE(calls.back().starts_with("influence"));
+
+    const auto ordinates = [](const std::vector<std::string>& texts) {
+        std::vector<std::string> out;
+        for (const std::string& t : texts)
+            if (t.size() == 5 && t[1] == '.')
+                out.push_back(t);
+        return out;
+    };
+    calls.clear();
+    std::vector<SBeamLoad> viewerLoads = loads;
+    CDxfDrawing d;
+    startDrawing(d);
+    DrawBeamWithLoads(d, kArea, 201, 2, 1, 2, spans.data(), viewerLoads.data(), 1, 1, 1, 0);
+    std::vector<std::string> viewerTexts;
+    for (const DxfCall& c : callsOf("text"))
+        viewerTexts.push_back(c.text);
+    EXPECT_EQ(describedOf("number"), (std::vector<std::string>{"number 200 80 1", "number 495 80 2",
+                                                               "number 790 80 3"}));
+
+    dc.Clear();
+    std::vector<SBeamLoad> printedLoads = loads;
+    PaintLoadDiagram(dc, page, rect, 201, 2, 1, 2, spans.data(), printedLoads.data(), 1, 1, 1, 0);
+    std::vector<std::string> printedTexts;
+    int circles = 0;
+    for (const auto& c : dc.Calls()) {
+        if (c.kind == halvane::draw::CallKind::Text)
+            printedTexts.push_back(c.text);
+        circles += c.kind == halvane::draw::CallKind::Ellipse;
+    }
+    EXPECT_EQ(circles, 3);
+    for (const char* roman : {"Ⅱ", "Ⅲ", "Ⅳ"})
+        EXPECT_NE(std::find(printedTexts.begin(), printedTexts.end(), roman), printedTexts.end()) << roman;
+    EXPECT_FALSE(ordinates(viewerTexts).empty());
+    EXPECT_EQ(ordinates(printedTexts), ordinates(viewerTexts));
 }
