@@ -514,10 +514,12 @@ constexpr auto runIfKind = RunSweepIfKind<PileCaseSweep>;
 
 } // namespace
 
-// The search along the girders that both sweeps start from walks plainly too.
+// The search along the girders that the sweep starts from and the search of
+// the governing pile at each position walk plainly too.
 void SetPilePlainWalkForTesting(bool plain) {
     s_plainWalk = plain;
     SetMaxSupportReactionPlainWalkForTesting(plain);
+    SetGoverningPilePlainWalkForTesting(plain);
 }
 
 void CalcPileTLoad(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
