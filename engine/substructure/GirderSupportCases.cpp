@@ -444,6 +444,7 @@ void CaseSweep::run() {
         return;
     const bool moment0p8 = m_kind == kTLoadOld && m_direction == 0;
     const bool perEffectLive = m_kind == kLLoadA || m_kind == kLLoadB;
+    const bool listsClippedEnd = (m_kind == kCrawlerFront || m_kind == kCrawlerOblique) && m_direction == 1;
 
     int visited = 0;
     for (double x = x0; x <= xEnd && visited < kMaxTrainPositions; x += step, ++visited) {
@@ -477,12 +478,17 @@ void CaseSweep::run() {
                     const bool outside = !s_plainWalk && m_reachKnown[g] &&
                                          (start + train.length[i] < m_reachFrom[g] - kReachMargin ||
                                           start > m_reachTo[g] + kReachMargin);
-                    // Only the listed girder needs the clipped load.
-                    if (!outside && (listed || s_plainWalk))
+                    // Only the listed girder needs the clipped load, and of it only the
+                    // far end, which only the lifting crawlers list.
+                    if (!outside && s_plainWalk) {
                         CalcSupportReaction(m_method, g, m_girderCount, m_spacings, start, train.length[i],
                                             train.q1[i], train.q2[i], cx, cl, cqa, cqb, r);
-                    else if (!outside)
+                    } else if (!outside) {
                         r = SupportReactionOf(m_reactionModels[g], start, train.length[i], train.q1[i], train.q2[i]);
+                        if (listed && listsClippedEnd)
+                            cqb = SupportReactionClippedEnd(m_reactionModels[g], start, train.length[i], train.q1[i],
+                                                            train.q2[i]);
+                    }
                     h += r;
                     if (listed)
                         listEntry(start, train.length[i], train.q1[i], train.q2[i], cqb);
@@ -630,7 +636,11 @@ constexpr auto runIfKind = RunSweepIfKind<CaseSweep>;
 
 } // namespace
 
-void SetGirderSupportPlainWalkForTesting(bool plain) { s_plainWalk = plain; }
+// The search along the girders that both sweeps start from walks plainly too.
+void SetGirderSupportPlainWalkForTesting(bool plain) {
+    s_plainWalk = plain;
+    SetMaxSupportReactionPlainWalkForTesting(plain);
+}
 
 void CalcGirderSupportTLoadOld(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
                                double rangeEnd, int variantCount, int direction, int kind) {

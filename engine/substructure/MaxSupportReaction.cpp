@@ -13,6 +13,8 @@
 
 namespace {
 
+bool s_plainWalk = false;
+
 // The girder line as the reaction search sees it: up to three support lines.
 struct AlongLine {
     int supportCount = 2;
@@ -75,13 +77,20 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
         return;
 
     // Pieces of the evaluation in progress; copied out only when it wins.
+    // The search keeps each piece as it stands on the girder line and clips
+    // it to the support's beam model only then; the plain walk clips it at
+    // once.
     double positions[kMaxSupportLoads], lengths[kMaxSupportLoads], q1s[kMaxSupportLoads], q2s[kMaxSupportLoads],
         reactions[kMaxSupportLoads];
+    double onLine[kMaxSupportLoads][4];
     // A piece outside a support's beam model gives it no reaction.
     bool reachKnown[3] = {};
     double reachFrom[3] = {}, reachTo[3] = {};
-    for (int s = 0; s < line.supportCount; ++s)
+    SupportReactionModel models[3];
+    for (int s = 0; s < line.supportCount; ++s) {
         reachKnown[s] = SupportReactionReach(method, s, line.supportCount, line.elements, reachFrom[s], reachTo[s]);
+        models[s] = PrepareSupportReaction(method, s, line.supportCount, line.elements);
+    }
 
     double best = 0.0;
     int visited = 0;
@@ -105,8 +114,11 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
                     if (reachKnown[s] && (cx + cl < reachFrom[s] - kReachMargin || cx > reachTo[s] + kReachMargin))
                         continue;
                     double px = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
-                    CalcSupportReactionParts(method, s, line.supportCount, line.elements, cx, cl, cqa, cqb, px, pl,
-                                             pqa, pqb, r, supportCase);
+                    if (s_plainWalk)
+                        CalcSupportReactionParts(method, s, line.supportCount, line.elements, cx, cl, cqa, cqb, px,
+                                                 pl, pqa, pqb, r, supportCase);
+                    else
+                        r = SupportReactionOf(models[s], cx, cl, cqa, cqb);
                     // A load that lifts this support is ignored, not subtracted.
                     if (!(r > 0.0))
                         continue;
@@ -116,6 +128,10 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
                         lengths[listed] = pl;
                         q1s[listed] = pqa;
                         q2s[listed] = pqb;
+                        onLine[listed][0] = cx;
+                        onLine[listed][1] = cl;
+                        onLine[listed][2] = cqa;
+                        onLine[listed][3] = cqb;
                         reactions[listed] = r;
                         ++listed;
                     }
@@ -128,9 +144,20 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
                 result.supportIndex = s;
                 result.totalReaction = sum;
                 result.factoredReaction = sum * factor;
-                // The case of support s does not depend on the load; a support
-                // without any load piece still reports it.
-                if (listed == 0) {
+                if (!s_plainWalk) {
+                    // The case of support s does not depend on the load.
+                    supportCase = models[s].supportCase;
+                    for (int k = 0; k < listed; ++k) {
+                        double px = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0;
+                        SupportReactionClip(models[s], onLine[k][0], onLine[k][1], onLine[k][2], onLine[k][3], px,
+                                            pl, pqa, pqb);
+                        positions[k] = px + line.segmentStart[s];
+                        lengths[k] = pl;
+                        q1s[k] = pqa;
+                        q2s[k] = pqb;
+                    }
+                } else if (listed == 0) {
+                    // A support without any load piece still reports its case.
                     double px = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
                     CalcSupportReactionParts(method, s, line.supportCount, line.elements, 0.0, 0.0, 0.0, 0.0, px,
                                              pl, pqa, pqb, r, supportCase);
@@ -150,6 +177,8 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
         }
     }
 }
+
+void SetMaxSupportReactionPlainWalkForTesting(bool plain) { s_plainWalk = plain; }
 
 bool UpdateLargerLoadSum(double* best, const double shares[]) {
     const int count = ShapeGirderCount();

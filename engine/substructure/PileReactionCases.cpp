@@ -389,6 +389,7 @@ void PileCaseSweep::run() {
     if (!CanSweepWithTrialInterval(step) || !std::isfinite(start) || !std::isfinite(end))
         return;
     const bool eightTenths = m_kind == kTLoadOld && m_direction == 0;
+    const bool listsClippedEnd = (m_kind == kCrawlerFront || m_kind == kCrawlerOblique) && m_direction == 1;
 
     int visited = 0;
     for (double front = start; front <= end && visited < kMaxTrainPositions; front += step, ++visited) {
@@ -422,12 +423,17 @@ void PileCaseSweep::run() {
                     const bool outside = !s_plainWalk && m_reachKnown[g] &&
                                          (x + train.length[m] < m_reachFrom[g] - kReachMargin ||
                                           x > m_reachTo[g] + kReachMargin);
-                    // Only the listed girder needs the clipped load.
-                    if (!outside && listed)
+                    // Only the listed girder needs the clipped load, and of it only the
+                    // far end, which only the lifting crawlers list.
+                    if (!outside && s_plainWalk) {
                         CalcSupportReaction(m_model, g, m_girderCount, m_spacings, x, train.length[m], train.q1[m],
                                             train.q2[m], cx, cl, cqa, cqb, r);
-                    else if (!outside)
+                    } else if (!outside) {
                         r = SupportReactionOf(m_reactionModels[g], x, train.length[m], train.q1[m], train.q2[m]);
+                        if (listed && listsClippedEnd)
+                            cqb = SupportReactionClippedEnd(m_reactionModels[g], x, train.length[m], train.q1[m],
+                                                            train.q2[m]);
+                    }
                     sumR += r;
                     if (listed)
                         record(x, train.length[m], train.q1[m], train.q2[m], cqb);
@@ -508,7 +514,13 @@ constexpr auto runIfKind = RunSweepIfKind<PileCaseSweep>;
 
 } // namespace
 
-void SetPilePlainWalkForTesting(bool plain) { s_plainWalk = plain; }
+// The search along the girders that the sweep starts from and the search of
+// the governing pile at each position walk plainly too.
+void SetPilePlainWalkForTesting(bool plain) {
+    s_plainWalk = plain;
+    SetMaxSupportReactionPlainWalkForTesting(plain);
+    SetGoverningPilePlainWalkForTesting(plain);
+}
 
 void CalcPileTLoad(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
                    double rangeEnd, int variants, int direction, int kind) {

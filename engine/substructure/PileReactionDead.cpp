@@ -10,6 +10,7 @@
 
 namespace {
 
+bool s_plainWalk = false;
 
 // The pile line starts at the first pile when that stands left of the first
 // girder: girder positions move with it, so the loads land on the same
@@ -33,11 +34,23 @@ void FindGoverningPile(const double girderLoads[], const double spans[], SPileRo
         SPileRow list[kPileRowCapacity];
         int listed = 0;
         double reaction = 0.0;
+        // The pile's beam model, made once for all girders; a girder off it
+        // gives a reaction of +0, which leaves the sum as it is.
+        const SupportReactionModel beam = PrepareSupportReaction(model, j, pileCount, spans);
+        double reachFrom = 0.0, reachTo = 0.0;
+        const bool reachKnown = !s_plainWalk && SupportReactionReach(model, j, pileCount, spans, reachFrom, reachTo);
         for (int g = 0; g < girderCount; ++g) {
             const double x = g_ShapeData.girderPos[g] - shift;
             const double p = girderLoads[g];
+            if (reachKnown && (x < reachFrom - kReachMargin || x > reachTo + kReachMargin))
+                continue;
             double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
-            CalcSupportReaction(model, j, pileCount, spans, x, 0.0, p, 0.0, cx, cl, cqa, cqb, r);
+            if (s_plainWalk)
+                CalcSupportReaction(model, j, pileCount, spans, x, 0.0, p, 0.0, cx, cl, cqa, cqb, r);
+            else
+                r = SupportReactionOf(beam, x, 0.0, p, 0.0);
+            if (!s_plainWalk && r > kTolerance && listed < kPileRowCapacity)
+                SupportReactionClip(beam, x, 0.0, p, 0.0, cx, cl, cqa, cqb);
             reaction += r;
             if (r > kTolerance && listed < kPileRowCapacity)
                 list[listed++] = {cx, p, SafeDivide(r, p), r};
@@ -50,6 +63,8 @@ void FindGoverningPile(const double girderLoads[], const double spans[], SPileRo
         }
     }
 }
+
+void SetGoverningPilePlainWalkForTesting(bool plain) { s_plainWalk = plain; }
 
 void CalcPileDeadReaction() {
     const int model = IsCantileverPlusSimpleBeam(1);

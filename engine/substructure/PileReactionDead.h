@@ -14,6 +14,9 @@
 // rows, so small and negative contributions count in the choice only.
 void FindGoverningPile(const double girderLoads[], const double spans[], SPileRow rows[kPileRowCapacity],
                        int* pile, int* rowCount);
+// The plain walk (every girder load worked out on every pile) for the tests
+// that hold the search to it.
+void SetGoverningPilePlainWalkForTesting(bool plain);
 
 // Fills g_PileDeadReaction from g_PileReactionDeadLoads (computed just before
 // by CalcSupportDeadLoads for check 3). The caller clears the record.

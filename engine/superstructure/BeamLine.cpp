@@ -360,23 +360,10 @@ double CalcSupportReactionParts(int method, int j, int n, const double* elements
     const SupportReactionModel m = PrepareSupportReaction(method, j, n, elements);
     if (m.supportCase == 0)
         return 0.0;
-    const int kase = m.supportCase;
-    double modelStart = 0.0;
-    double modelEnd = 0.0;
-    supportModelRange(kase, m.s, m.u, m.v, m.l0, m.ln, modelStart, modelEnd);
-    const LineLoad load{x, length, qa, qb};
-    const double r = caseReaction(kase, load, m.s, m.u, m.v, m.l0, m.ln);
-
-    LineLoad part;
-    if (clip(load, modelStart, modelEnd, part)) {
-        shift(part, modelStart);
-        xOut = part.x;
-        lengthOut = part.length;
-        qaOut = part.qa;
-        qbOut = part.qb;
-    }
+    const double r = SupportReactionOf(m, x, length, qa, qb);
+    SupportReactionClip(m, x, length, qa, qb, xOut, lengthOut, qaOut, qbOut);
     reaction = r;
-    supportCase = kase;
+    supportCase = m.supportCase;
     return r;
 }
 
@@ -401,6 +388,35 @@ double SupportReactionOf(const SupportReactionModel& m, double x, double length,
     if (m.supportCase == 0)
         return 0.0;
     return caseReaction(m.supportCase, LineLoad{x, length, qa, qb}, m.s, m.u, m.v, m.l0, m.ln);
+}
+
+void SupportReactionClip(const SupportReactionModel& m, double x, double length, double qa, double qb,
+                         double& xOut, double& lengthOut, double& qaOut, double& qbOut)
+{
+    xOut = 0.0;
+    lengthOut = 0.0;
+    qaOut = 0.0;
+    qbOut = 0.0;
+    if (m.supportCase == 0)
+        return;
+    double modelStart = 0.0;
+    double modelEnd = 0.0;
+    supportModelRange(m.supportCase, m.s, m.u, m.v, m.l0, m.ln, modelStart, modelEnd);
+    LineLoad part;
+    if (clip(LineLoad{x, length, qa, qb}, modelStart, modelEnd, part)) {
+        shift(part, modelStart);
+        xOut = part.x;
+        lengthOut = part.length;
+        qaOut = part.qa;
+        qbOut = part.qb;
+    }
+}
+
+double SupportReactionClippedEnd(const SupportReactionModel& m, double x, double length, double qa, double qb)
+{
+    double xOut = 0.0, lengthOut = 0.0, qaOut = 0.0, qbOut = 0.0;
+    SupportReactionClip(m, x, length, qa, qb, xOut, lengthOut, qaOut, qbOut);
+    return qbOut;
 }
 
 double CalcSupportReaction(int method, int j, int n, const double* elements, double x, double length, double qa,

@@ -51,6 +51,13 @@ struct SupportReactionModel {
 };
 SupportReactionModel PrepareSupportReaction(int method, int j, int n, const double* elements);
 double SupportReactionOf(const SupportReactionModel& model, double x, double length, double qa, double qb);
+// The load as CalcSupportReaction clips it to the beam model, from the
+// model's start (its xOut, lengthOut, qaOut, qbOut), bit for bit; all 0 for a
+// load off the model.
+void SupportReactionClip(const SupportReactionModel& model, double x, double length, double qa, double qb,
+                         double& xOut, double& lengthOut, double& qaOut, double& qbOut);
+// Its qbOut alone.
+double SupportReactionClippedEnd(const SupportReactionModel& model, double x, double length, double qa, double qb);
 
 // The part of the line whose loads can reach support j: the beam model it is
 // worked out on, [from, to] in line coordinates. A load ending more than

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kSimpleSpansMethod = 1;             // each span simple, overhangs as cantilevers
 
+bool s_plainWalk = false;
+
 }  // namespace
 
 void FindMaxGirderLoadAcross(const SLoadTrain& train, SGirderAcrossResult& result, double rangeStart,
@@ -33,6 +35,10 @@ void FindMaxGirderLoadAcross(const SLoadTrain& train, SGirderAcrossResult& resul
     GetGirderSpacings(spacings);
 
     SGirderAcrossResult current;
+    // The search keeps each piece as the zone clips it and clips it to the
+    // girder's beam model only when its position wins; the plain walk clips
+    // it at once.
+    double inZone[kGirderPieceCapacity][4];
     double best = 0.0;
     for (int g = 0; g < girders; ++g) {
         const double zoneStart = g_ShapeData.girderPos[g] - spacings[g];
@@ -41,6 +47,7 @@ void FindMaxGirderLoadAcross(const SLoadTrain& train, SGirderAcrossResult& resul
         const double hi = std::min(zoneStart + w, rangeEnd);
         if (hi < -kTolerance || hi + kTolerance < lo)
             continue;
+        const SupportReactionModel beam = PrepareSupportReaction(kSimpleSpansMethod, g, girders, spacings);
         double start = zoneStart;
         for (int v = 0; v < variants; ++v) {
             const SLoadTrainVariant& tv = train.variant[v];
@@ -77,8 +84,11 @@ void FindMaxGirderLoadAcross(const SLoadTrain& train, SGirderAcrossResult& resul
                     if (ClipLoadToSegment(p, len, p + len, qa, qb, lo, hi, cs, cl, cqa, cqb) != 1)
                         continue;
                     double ps = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
-                    CalcSupportReaction(kSimpleSpansMethod, g, girders, spacings, cs, cl, cqa, cqb, ps, pl, pqa,
-                                        pqb, r);
+                    if (s_plainWalk)
+                        CalcSupportReaction(kSimpleSpansMethod, g, girders, spacings, cs, cl, cqa, cqb, ps, pl, pqa,
+                                            pqb, r);
+                    else
+                        r = SupportReactionOf(beam, cs, cl, cqa, cqb);
                     if (!(r > kTolerance))
                         continue;
                     sum += r;
@@ -87,12 +97,20 @@ void FindMaxGirderLoadAcross(const SLoadTrain& train, SGirderAcrossResult& resul
                     current.qStart[n] = pqa;
                     current.qEnd[n] = pqb;
                     current.reaction[n] = r;
+                    inZone[n][0] = cs;
+                    inZone[n][1] = cl;
+                    inZone[n][2] = cqa;
+                    inZone[n][3] = cqb;
                     ++n;
                 }
                 if (std::fabs(sum) > std::fabs(best) + kTolerance) {
                     best = sum;
                     result.girder = g;
                     result.count = n;
+                    for (int i = 0; i < n && !s_plainWalk; ++i)
+                        SupportReactionClip(beam, inZone[i][0], inZone[i][1], inZone[i][2], inZone[i][3],
+                                            current.start[i], current.length[i], current.qStart[i],
+                                            current.qEnd[i]);
                     for (int i = 0; i < kGirderPieceCapacity; ++i) {
                         const bool used = i < n;
                         result.start[i] = used ? current.start[i] : 0.0;
@@ -106,3 +124,5 @@ void FindMaxGirderLoadAcross(const SLoadTrain& train, SGirderAcrossResult& resul
         }
     }
 }
+
+void SetGirderAcrossPlainWalkForTesting(bool plain) { s_plainWalk = plain; }

@@ -65,102 +65,70 @@ int alongModels(AlongModel* out) {
     return n;
 }
 
-// Every train position's clipped pieces, computed once per travel range and
-// read at every section: the pieces do not depend on the section.
-class PositionPieces {
-public:
-    std::vector<int> first;        // index of the position's first piece; one more entry at the end
-    std::vector<double> start, length, qStart, qEnd;
+// The clipped pieces of one train position. They are worked out when the
+// sweep bounds the position and again, from the same front, when it is
+// walked: the same arithmetic gives the same pieces, and no table of every
+// position's pieces (tens of megabytes at the finest interval) is written
+// and read back.
+struct PositionPieces {
+    int n = 0;
+    double start[kGirderPieceCapacity];
+    double length[kGirderPieceCapacity];
+    double qStart[kGirderPieceCapacity];
+    double qEnd[kGirderPieceCapacity];
 
-    void build(const SLoadTrainVariant& v, double offset, double lo, double hi, double from, double to,
-               double step) {
-        first.clear();
-        start.clear();
-        length.clear();
-        qStart.clear();
-        qEnd.clear();
-        lastBegin = -1;
+    void clip(const SLoadTrainVariant& v, double x, double offset, double lo, double hi) {
+        n = 0;
         const int loads = std::clamp<int>(v.count, 0, kLoadTrainCapacity);
-        int visited = 0;
-        for (double x = from; x <= to && visited < kMaxTrainPositions; x += step, ++visited) {
-            const int begin = static_cast<int>(start.size());
-            int n = 0;
-            for (int j = loads - 1; j >= 0 && n < kGirderPieceCapacity; --j) {
-                const double len = v.length[j];
-                const double p = x - (v.position[j] + len) - offset;
-                // What the clip turns away first, without the call.
-                if (p + len + kTolerance < lo || hi < p - kTolerance)
-                    continue;
-                double qa = 0.0;
-                double qb = 0.0;
-                if (std::fabs(len) < kTolerance) {
-                    qa = v.q1[j];
-                } else {
-                    qa = v.q2[j];
-                    qb = v.q1[j];
-                }
-                double cs = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
-                if (ClipLoadToSegment(p, len, p + len, qa, qb, lo, hi, cs, cl, cqa, cqb) != 1)
-                    continue;
-                start.push_back(cs);
-                length.push_back(cl);
-                qStart.push_back(cqa);
-                qEnd.push_back(cqb);
-                ++n;
-            }
-            // A position without pieces sums to 0, and one whose pieces equal
-            // those of the position before sums to the same values at every
-            // section, so it can neither beat nor (coming later) tie that
-            // position: neither is kept. Long strips that cover a whole model
-            // repeat this way for many positions.
-            if (n == 0 || samePieces(begin, n)) {
-                dropFrom(begin);
+        for (int j = loads - 1; j >= 0 && n < kGirderPieceCapacity; --j) {
+            const double len = v.length[j];
+            const double p = x - (v.position[j] + len) - offset;
+            // What the clip turns away first, without the call.
+            if (p + len + kTolerance < lo || hi < p - kTolerance)
                 continue;
+            double qa = 0.0;
+            double qb = 0.0;
+            if (std::fabs(len) < kTolerance) {
+                qa = v.q1[j];
+            } else {
+                qa = v.q2[j];
+                qb = v.q1[j];
             }
-            first.push_back(begin);
-            lastBegin = begin;
+            double cs = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
+            if (ClipLoadToSegment(p, len, p + len, qa, qb, lo, hi, cs, cl, cqa, cqb) != 1)
+                continue;
+            start[n] = cs;
+            length[n] = cl;
+            qStart[n] = cqa;
+            qEnd[n] = cqb;
+            ++n;
         }
-        first.push_back(static_cast<int>(start.size()));
     }
 
-    int positions() const { return static_cast<int>(first.size()) - 1; }
-
-private:
-    int lastBegin = -1;
-
-    bool samePieces(int begin, int n) const {
-        if (lastBegin < 0 || begin - lastBegin != n)
+    bool operator==(const PositionPieces& o) const {
+        if (n != o.n)
             return false;
         for (int i = 0; i < n; ++i) {
-            const int a = lastBegin + i;
-            const int b = begin + i;
-            if (start[a] != start[b] || length[a] != length[b] || qStart[a] != qStart[b] || qEnd[a] != qEnd[b])
+            if (start[i] != o.start[i] || length[i] != o.length[i] || qStart[i] != o.qStart[i] ||
+                qEnd[i] != o.qEnd[i])
                 return false;
         }
         return true;
-    }
-
-    void dropFrom(int begin) {
-        start.resize(begin);
-        length.resize(begin);
-        qStart.resize(begin);
-        qEnd.resize(begin);
     }
 };
 
 // The whole record is rewritten, so that no piece of an earlier, weaker
 // position lingers behind the count.
-void storeResult(SGirderAlongResult& r, int model, double section, const PositionPieces& pp, int begin,
-                 int end) {
+void storeResult(SGirderAlongResult& r, int model, double section, const PositionPieces& pp) {
     std::memset(&r, 0, sizeof r);
     r.model = model;
-    r.count = end - begin;
+    r.count = pp.n;
     r.section = section;
     for (int i = 0; i < r.count; ++i) {
-        r.start[i] = pp.start[begin + i];
-        r.length[i] = pp.length[begin + i];
-        r.qStart[i] = pp.qStart[begin + i];
-        r.qEnd[i] = pp.qEnd[begin + i];
+        r.start[i] = pp.start[i];
+        r.length[i] = pp.length[i];
+        r.qStart[i] = pp.qStart[i];
+        r.qEnd[i] = pp.qEnd[i];
     }
 }
 
@@ -424,18 +392,15 @@ void tabulatePoints(PositionBound& b, double L) {
 
 // Loads whose formulas take guarded divisions (lengths from 1e-10 to 1e-5),
 // negative lengths and values that are not finite get no bound.
-void boundPosition(const PositionPieces& pp, int begin, int endIndex, const BeamShape& shape, PositionBound& b) {
+void boundPosition(const PositionPieces& pp, const BeamShape& shape, PositionBound& b) {
     b.valid = false;
-    b.n = endIndex - begin;
+    b.n = pp.n;
     b.total = 0.0;
-    if (b.n > kGirderPieceCapacity)
-        return;
     for (int k = 0; k < b.n; ++k) {
-        const int i = begin + k;
-        const double s = pp.start[i];
-        const double c = pp.length[i];
-        const double q1 = pp.qStart[i];
-        const double q2 = pp.qEnd[i];
+        const double s = pp.start[k];
+        const double c = pp.length[k];
+        const double q1 = pp.qStart[k];
+        const double q2 = pp.qEnd[k];
         if (!std::isfinite(s) || !std::isfinite(c) || !std::isfinite(q1) || !std::isfinite(q2))
             return;
         double m = 0.0;
@@ -548,8 +513,8 @@ class PositionWalk {
 public:
     PositionWalk(const SectionRun& run, const PositionPieces& pp, int variant, int position, Best* best,
                  SGirderAlongResult* results, const PositionBound& bound)
-        : m_run(run), m_md(*run.model), m_pp(pp), m_begin(pp.first[position]), m_end(pp.first[position + 1]),
-          m_variant(variant), m_position(position), m_best(best), m_results(results), m_bound(bound) {}
+        : m_run(run), m_md(*run.model), m_pp(pp), m_variant(variant), m_position(position), m_best(best),
+          m_results(results), m_bound(bound) {}
 
     // whole: the bound of the whole run, as the caller has it.
     void walk(const Influence& whole) {
@@ -607,22 +572,22 @@ private:
         const WalkKey key{m_run.modelOrdinal, xi, m_variant, m_position};
         if (moment) {
             double m = 0.0;
-            for (int i = m_begin; i < m_end; ++i)
+            for (int i = 0; i < m_pp.n; ++i)
                 m += GirderSegmentMoment(m_md.model, m_pp.start[i], m_pp.length[i], m_pp.qStart[i], m_pp.qEnd[i],
                                          m_md.segmentLength, m_run.overhang, xs);
             if (takesOver(m, m_best[0], key)) {
                 m_best[0] = {true, std::fabs(m), key};
-                storeResult(m_results[0], m_md.model, xs, m_pp, m_begin, m_end);
+                storeResult(m_results[0], m_md.model, xs, m_pp);
             }
         }
         if (shear) {
             double s = 0.0;
-            for (int i = m_begin; i < m_end; ++i)
+            for (int i = 0; i < m_pp.n; ++i)
                 s += GirderSegmentShear(m_md.model, m_pp.start[i], m_pp.length[i], m_pp.qStart[i], m_pp.qEnd[i],
                                         m_md.segmentLength, m_run.overhang, xs);
             if (takesOver(s, m_best[1], key)) {
                 m_best[1] = {true, std::fabs(s), key};
-                storeResult(m_results[1], m_md.model, xs, m_pp, m_begin, m_end);
+                storeResult(m_results[1], m_md.model, xs, m_pp);
             }
         }
     }
@@ -630,8 +595,6 @@ private:
     const SectionRun& m_run;
     const AlongModel& m_md;
     const PositionPieces& m_pp;
-    int m_begin;
-    int m_end;
     int m_variant;
     int m_position;
     Best* m_best;
@@ -667,7 +630,47 @@ void travelRanges(const SLoadTrain& train, int variants, bool crane, double len,
 struct SweepEntry {
     Influence whole;
     int variant;
-    int position;
+    int position;   // among the positions kept, in walk order
+    double front;   // where the train's front stands
+};
+
+// Sweep entries by one bound, largest first and of equal bounds the earlier
+// entry first, handed out one at a time.
+class BoundQueue {
+public:
+    void fill(const std::vector<SweepEntry>& sweep, int count, bool moment) {
+        m_sweep = &sweep;
+        m_moment = moment;
+        m_heap.resize(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            m_heap[static_cast<std::size_t>(i)] = i;
+        std::make_heap(m_heap.begin(), m_heap.end(), Later{this});
+    }
+    bool empty() const { return m_heap.empty(); }
+    int head() const { return m_heap.front(); }
+    void pop() {
+        std::pop_heap(m_heap.begin(), m_heap.end(), Later{this});
+        m_heap.pop_back();
+    }
+
+private:
+    double bound(int i) const {
+        const Influence& f = (*m_sweep)[static_cast<std::size_t>(i)].whole;
+        return m_moment ? f.moment : f.shear;
+    }
+    // The heap's order: a is handed out after b.
+    struct Later {
+        const BoundQueue* q;
+        bool operator()(int a, int b) const {
+            const double ba = q->bound(a);
+            const double bb = q->bound(b);
+            return ba != bb ? ba < bb : a > b;
+        }
+    };
+
+    const std::vector<SweepEntry>* m_sweep = nullptr;
+    bool m_moment = true;
+    std::vector<int> m_heap;
 };
 
 class AlongSearch {
@@ -675,8 +678,6 @@ public:
     AlongSearch(const SLoadTrain& train, SGirderAlongResult* results, int variants, double step)
         : m_train(train), m_results(results), m_variants(variants), m_step(step) {
         m_sweep.reserve(4096);
-        m_byMoment.reserve(4096);
-        m_byShear.reserve(4096);
         m_done.reserve(4096);
     }
 
@@ -685,11 +686,27 @@ public:
         const double xa = sectionAt(run.firstSection);
         const double xb = sectionAt(run.lastSection);
         m_sweep.clear();
+        m_lo = lo;
+        m_hi = hi;
+        m_offset = md.offset;
         for (int v = 0; v < m_variants; ++v) {
-            PositionPieces& pp = m_pieces[v];
-            pp.build(m_train.variant[v], md.offset, lo, hi, ranges[v].from, ranges[v].to, m_step);
-            for (int p = 0; p < pp.positions(); ++p) {
-                boundPosition(pp, pp.first[p], pp.first[p + 1], run.shape, m_bound);
+            const SLoadTrainVariant& train = m_train.variant[v];
+            // A position without pieces sums to 0, and one whose pieces equal
+            // those of the position before sums to the same values at every
+            // section, so it can neither beat nor (coming later) tie that
+            // position: neither is kept. Long strips that cover a whole model
+            // repeat this way for many positions.
+            bool havePrevious = false;
+            int p = 0;
+            int visited = 0;
+            for (double x = ranges[v].from; x <= ranges[v].to && visited < kMaxTrainPositions;
+                 x += m_step, ++visited) {
+                PositionPieces& pieces = m_clipped[p & 1];
+                pieces.clip(train, x, m_offset, lo, hi);
+                if (pieces.n == 0 || (havePrevious && pieces == m_clipped[(p + 1) & 1]))
+                    continue;
+                havePrevious = true;
+                boundPosition(pieces, run.shape, m_bound);
                 Influence whole{INFINITY, INFINITY};
                 if (m_bound.valid && run.shape.shape != BoundShape::None)
                     whole = effectBound(m_bound, run.shape, md.beamLength, xa, xb);
@@ -697,50 +714,38 @@ public:
                     whole.moment = INFINITY;
                 if (!(whole.shear >= 0.0))
                     whole.shear = INFINITY;
-                m_sweep.push_back({whole, v, p});
+                m_sweep.push_back({whole, v, p, x});
+                ++p;
             }
         }
         // The positions that can reach farthest first, taken in turn from a
-        // list by the moment bound and one by the shear bound: the best values
-        // then rise early and the bounds skip most of the rest. Once the head
-        // of each list is below its best value, every position left is too,
-        // and the run is done. The order does not change the result (see
-        // takesOver).
+        // queue by the moment bound and one by the shear bound: the best
+        // values then rise early and the bounds skip most of the rest. Once the
+        // head of each queue is below its best value, every position left is
+        // too, and the run is done. The order does not change the result (see
+        // takesOver). The queues are heaps: most runs end after a small part
+        // of their positions, which a full sort would order for nothing.
         const int count = static_cast<int>(m_sweep.size());
-        m_byMoment.clear();
-        m_byShear.clear();
-        for (int i = 0; i < count; ++i) {
-            m_byMoment.push_back(i);
-            m_byShear.push_back(i);
-        }
-        std::sort(m_byMoment.begin(), m_byMoment.end(), [&](int a, int b) {
-            const double ma = m_sweep[a].whole.moment;
-            const double mb = m_sweep[b].whole.moment;
-            return ma != mb ? ma > mb : a < b;
-        });
-        std::sort(m_byShear.begin(), m_byShear.end(), [&](int a, int b) {
-            const double sa = m_sweep[a].whole.shear;
-            const double sb = m_sweep[b].whole.shear;
-            return sa != sb ? sa > sb : a < b;
-        });
+        m_byMoment.fill(m_sweep, count, true);
+        m_byShear.fill(m_sweep, count, false);
         m_done.assign(static_cast<std::size_t>(count), 0);
-        int im = 0;
-        int is = 0;
         while (true) {
-            while (im < count && m_done[m_byMoment[im]] != 0)
-                ++im;
-            while (is < count && m_done[m_byShear[is]] != 0)
-                ++is;
-            if (im == count && is == count)
+            while (!m_byMoment.empty() && m_done[m_byMoment.head()] != 0)
+                m_byMoment.pop();
+            while (!m_byShear.empty() && m_done[m_byShear.head()] != 0)
+                m_byShear.pop();
+            if (m_byMoment.empty() && m_byShear.empty())
                 break;
-            const bool momentLeft = im < count && !(m_sweep[m_byMoment[im]].whole.moment < m_best[0].magnitude);
-            const bool shearLeft = is < count && !(m_sweep[m_byShear[is]].whole.shear < m_best[1].magnitude);
+            const bool momentLeft =
+                !m_byMoment.empty() && !(m_sweep[m_byMoment.head()].whole.moment < m_best[0].magnitude);
+            const bool shearLeft =
+                !m_byShear.empty() && !(m_sweep[m_byShear.head()].whole.shear < m_best[1].magnitude);
             if (!momentLeft && !shearLeft)
                 break;
             if (momentLeft)
-                evaluate(run, m_byMoment[im]);
-            if (shearLeft && m_done[m_byShear[is]] == 0)
-                evaluate(run, m_byShear[is]);
+                evaluate(run, m_byMoment.head());
+            if (shearLeft && m_done[m_byShear.head()] == 0)
+                evaluate(run, m_byShear.head());
         }
     }
 
@@ -748,9 +753,9 @@ private:
     void evaluate(const SectionRun& run, int index) {
         m_done[index] = 1;
         const SweepEntry& e = m_sweep[index];
-        const PositionPieces& pp = m_pieces[e.variant];
-        boundPosition(pp, pp.first[e.position], pp.first[e.position + 1], run.shape, m_bound);
-        PositionWalk(run, pp, e.variant, e.position, m_best, m_results, m_bound).walk(e.whole);
+        m_walked.clip(m_train.variant[e.variant], e.front, m_offset, m_lo, m_hi);
+        boundPosition(m_walked, run.shape, m_bound);
+        PositionWalk(run, m_walked, e.variant, e.position, m_best, m_results, m_bound).walk(e.whole);
     }
 
     const SLoadTrain& m_train;
@@ -758,10 +763,14 @@ private:
     int m_variants;
     double m_step;
     Best m_best[2];
-    PositionPieces m_pieces[kLoadTrainVariantCount];
+    double m_lo = 0.0;
+    double m_hi = 0.0;
+    double m_offset = 0.0;
+    PositionPieces m_clipped[2];   // this position and the one kept before it
+    PositionPieces m_walked;
     std::vector<SweepEntry> m_sweep;
-    std::vector<int> m_byMoment;
-    std::vector<int> m_byShear;
+    BoundQueue m_byMoment;
+    BoundQueue m_byShear;
     std::vector<unsigned char> m_done;
     PositionBound m_bound;
 };
