@@ -84,7 +84,8 @@ void dxfTexts(const std::string& bytes, FigureTexts& into) {
     while (std::getline(in, code) && std::getline(in, value)) {
         const std::string c = trimmed(code);
         const size_t at = c.find_first_not_of(' ');
-        const std::string_view groupCode = at == std::string::npos ? std::string_view() : std::string_view(c).substr(at);
+        const std::string_view groupCode =
+            at == std::string::npos ? std::string_view() : std::string_view(c).substr(at);
         if (groupCode == "0")
             inText = trimmed(value) == "TEXT";
         else if (inText && groupCode == "1")
@@ -160,13 +161,15 @@ struct Known {
     const char* reason;
 };
 constexpr Known kKnown[] = {
+    // A fault: one geometry would label the same peaks in both.
     {22, Part::Labels, "1.000",
      "the peak of a girder's reaction influence line is labelled \"1.000\" unless a load stands near it, and near "
      "is measured in each output's own units (25 drawing units, 2.5 mm), which the two figures' proportions make "
      "differ"},
+    // The outputs' own forms.
     {92, Part::Captions, nullptr,
-     "the viewer's moment or shear curve along the main girder under arbitrary loads has no caption; the print "
-     "captions the pair \"主桁方向\""},
+     "the viewer's moment or shear curve along the main girder under arbitrary loads is drawn without a caption; "
+     "the print captions its pair \"主桁方向\""},
     {210, Part::Captions, nullptr,
      "the printed miscellaneous dead loads stand uncaptioned under their heading; the viewer's pair carries both "
      "captions"},
