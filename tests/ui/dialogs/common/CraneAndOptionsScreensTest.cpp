@@ -259,10 +259,10 @@ TEST_F(CraneAndOptionsScreensTest, TruckReferencePreviewsEachChoiceAndKeepsOnlyT
             auto* list = dialog.findChild<CMachineFileDlg*>();
             ASSERT_NE(list, nullptr);
             QApplication::processEvents();  // opening reports line 0
-            firstShown = page.m_weight->GetDouble();
+            firstShown = page.WeightField()->GetDouble();
             list->list()->setCurrentRow(1);
             QApplication::processEvents();
-            secondShown = page.m_weight->GetDouble();
+            secondShown = page.WeightField()->GetDouble();
             nameShown = dialog.m_name->GetText();
             list->OnCommand(c.closeWith, 0);
         });
@@ -270,10 +270,10 @@ TEST_F(CraneAndOptionsScreensTest, TruckReferencePreviewsEachChoiceAndKeepsOnlyT
         EXPECT_EQ(firstShown, 210.0);
         EXPECT_EQ(secondShown, 320.0);
         EXPECT_EQ(nameShown, QStringLiteral("T2"));
-        EXPECT_EQ(page.m_weight->GetDouble(), c.weightAfter);
+        EXPECT_EQ(page.WeightField()->GetDouble(), c.weightAfter);
         EXPECT_EQ(dialog.m_name->GetText(), QString::fromUtf8(c.nameAfter));
         QApplication::processEvents();  // a stale selection changes nothing
-        EXPECT_EQ(page.m_weight->GetDouble(), c.weightAfter);
+        EXPECT_EQ(page.WeightField()->GetDouble(), c.weightAfter);
         dialog.reject();
     }
 }
