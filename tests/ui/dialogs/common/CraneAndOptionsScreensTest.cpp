@@ -38,6 +38,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace files = halvane::files;
 
@@ -146,6 +147,18 @@ TEST_F(CraneAndOptionsScreensTest, OldTLoadPlacesItsLabelsForTheVehicleCount) {
 
 std::string crawlerName(const SCrawlerCrane& c) {
     return std::string(halvane::text::fieldText(c.name, sizeof c.name));
+}
+
+// Tab from the name walks the fields top to bottom as the screen shows
+// them: W, T, L, B, H, then the front, side and oblique groups.
+TEST_F(CraneAndOptionsScreensTest, CrawlerTabFollowsTheFieldsOnTheScreen) {
+    CCrawlerCraneDlg dialog;
+    dialog.show();
+    std::vector<int> order;
+    for (QWidget* w = dialog.m_name->nextInFocusChain(); w != dialog.m_name; w = w->nextInFocusChain())
+        if (qobject_cast<CNumEdit*>(w) && (w->focusPolicy() & Qt::TabFocus))
+            order.push_back(controlId(w));
+    EXPECT_EQ(order, (std::vector<int>{1188, 1189, 1190, 1191, 1192, 1193, 1194, 1195, 1196}));
 }
 
 TEST_F(CraneAndOptionsScreensTest, CrawlerRegisterAndDeleteRewriteTheCatalogueAtOnce) {
