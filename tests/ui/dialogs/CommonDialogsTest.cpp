@@ -258,7 +258,7 @@ TEST_F(CommonDialogsTest, TrialIntervalEdgesAreAcceptedOrRefusedByAll) {
         d.m_data = g_CalcConditions;
         d.show();
         settle();
-        type(d.m_commonPage->m_trialInterval, QString::fromLatin1(c.typed));
+        type(d.m_commonPage->TrialInterval(), QString::fromLatin1(c.typed));
         d.OnCommand(IDOK, 0);
         settle();
         EXPECT_EQ(d.result() == IDOK, c.accepted);
@@ -385,7 +385,7 @@ TEST_F(CommonDialogsTest, ResetAnsweredNoKeepsYesResets) {
         d.OnCommand(1059, 0);
         settle();
         EXPECT_EQ(d.m_data.trialInterval, yes ? 0.1 : 0.5);
-        EXPECT_EQ(d.m_pilePage->m_n2Method.get(), yes ? 0 : 2);
+        EXPECT_EQ(d.m_pilePage->N2Method().get(), yes ? 0 : 2);
         d.OnCommand(IDOK, 0);
         settle();
         EXPECT_EQ(d.result(), IDOK);
@@ -407,7 +407,7 @@ TEST_F(CommonDialogsTest, ScreenButtonsStoreTheConditionsFirst) {
     EXPECT_TRUE(posted.empty());
     ASSERT_EQ(m_messages.shown().size(), 1u);
     EXPECT_EQ(m_messages.shown()[0].text, "ﾄﾗｲｱﾙ間隔を 0.001 ～ 1.000 の範囲で入力してください。");
-    type(d.m_commonPage->m_trialInterval, QStringLiteral("0.1"));
+    type(d.m_commonPage->TrialInterval(), QStringLiteral("0.1"));
     d.OpenScreen(32899);
     settle();
     EXPECT_EQ(posted, std::vector<int>{32899});
@@ -447,10 +447,10 @@ TEST_F(CommonDialogsTest, SaveWritesTheDefaultsFileThatResetReads) {
         d.m_data = g_CalcConditions;
         d.show();
         settle();
-        type(d.m_commonPage->m_trialInterval, QStringLiteral("0.25"));
+        type(d.m_commonPage->TrialInterval(), QStringLiteral("0.25"));
         d.m_tab->SetActivePage(1);
         settle();
-        d.m_pilePage->m_stressCheck.set(2);
+        d.m_pilePage->StressCheck().set(2);
         m_messages.queueAnswer(halvane::MessageAnswer::Yes);
         d.OnCommand(1060, 0);
         settle();
@@ -470,8 +470,8 @@ TEST_F(CommonDialogsTest, SaveWritesTheDefaultsFileThatResetReads) {
         settle();
         EXPECT_EQ(d.m_data.trialInterval, 0.25);
         EXPECT_EQ(d.m_data.pileStressCheck, 2);
-        EXPECT_EQ(d.m_pilePage->m_stressCheck.get(), 2);
-        EXPECT_EQ(d.m_commonPage->m_trialInterval->GetDouble(), 0.25);
+        EXPECT_EQ(d.m_pilePage->StressCheck().get(), 2);
+        EXPECT_EQ(d.m_commonPage->TrialInterval()->GetDouble(), 0.25);
     }
 }
 
@@ -496,8 +496,8 @@ TEST_F(CommonDialogsTest, PileFocusRedrawsTheStressFormulas) {
     CPileCalcConditionPageDlg& page = *d.m_pilePage;
     PaintCounter stress[3], n2;
     for (int i = 0; i < 3; ++i) {
-        ASSERT_NE(page.m_stressFormulas[i], nullptr);
-        page.m_stressFormulas[i]->installEventFilter(&stress[i]);
+        ASSERT_NE(page.StressFormula(i), nullptr);
+        page.StressFormula(i)->installEventFilter(&stress[i]);
     }
     CFormulaStatic* n2Formula = nullptr;
     for (CFormulaStatic* f : page.findChildren<CFormulaStatic*>())
@@ -507,7 +507,7 @@ TEST_F(CommonDialogsTest, PileFocusRedrawsTheStressFormulas) {
     n2Formula->installEventFilter(&n2);
 
     // Focus on a stress-check button: its hint, and the formulas drawn again.
-    page.m_stressCheck.buttons[1]->setFocus();
+    page.StressCheck().buttons[1]->setFocus();
     settle();
     EXPECT_EQ(d.statusText(), QStringLiteral("応力度照査方法に使用する式を選択してください｡"));
     for (const PaintCounter& c : stress)
@@ -518,9 +518,9 @@ TEST_F(CommonDialogsTest, PileFocusRedrawsTheStressFormulas) {
     for (PaintCounter& c : stress)
         c.count = 0;
     n2.count = 0;
-    page.m_formula->setFocus();
+    page.Formula()->setFocus();
     settle();
-    ASSERT_EQ(QApplication::focusWidget(), page.m_formula);
+    ASSERT_EQ(QApplication::focusWidget(), page.Formula());
     EXPECT_EQ(d.statusText(), common_dlg::resString(62451));
     for (const PaintCounter& c : stress)
         EXPECT_GE(c.count, 1);

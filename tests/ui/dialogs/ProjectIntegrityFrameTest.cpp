@@ -144,10 +144,11 @@ TEST_F(ProjectIntegrityTest, LiveLoadLinkFromTheMainGirderKeepsTheFloorLoadShare
         dialog.m_tab->SetActivePage(0);
         settle();
         for (CLiveLoadPageDlg* page : dialog.m_pages) {
-            if (page->grid == nullptr || page->layout.direction != 0 || kind < page->layout.firstKind ||
-                kind >= page->layout.firstKind + page->layout.dataRows)
+            if (page->Grid() == nullptr || page->Layout().direction != 0 || kind < page->Layout().firstKind ||
+                kind >= page->Layout().firstKind + page->Layout().dataRows)
                 continue;
-            page->grid->SetCellText(2, kind - page->layout.firstKind + kLiveLoadHeaderRows, QStringLiteral("0.123"));
+            const int row = kind - page->Layout().firstKind + kLiveLoadHeaderRows;
+            page->Grid()->SetCellText(2, row, QStringLiteral("0.123"));
         }
     });
     ASSERT_EQ(messages.shown().size(), 1u);
@@ -170,7 +171,7 @@ TEST_F(ProjectIntegrityTest, DeadLoadLinkClearsTheLinkedChecks) {
         auto& dialog = dynamic_cast<CDeadLoadSettingDlg&>(d);
         dialog.m_tab->SetActivePage(dialog.miscTab());
         settle();
-        dialog.m_miscPage->grid->SetCellText(2, 1, QStringLiteral("0.500"));
+        dialog.m_miscPage->Grid()->SetCellText(2, 1, QStringLiteral("0.500"));
     });
     ASSERT_FALSE(messages.shown().empty());
     for (int k : {kCheckMainGirder, kCheckGirderSupport, kCheckIntermediatePile}) {

@@ -578,7 +578,7 @@ bool CCalcConditionDlg::OnInitDialog() {
     for (CConditionPageBase* page : {static_cast<CConditionPageBase*>(m_commonPage),
                                      static_cast<CConditionPageBase*>(m_pilePage),
                                      static_cast<CConditionPageBase*>(m_otherPage)})
-        page->m_data = m_data;
+        page->SetData(m_data);
     m_tab->AddPage(m_commonPage, QStringLiteral("共　通"));
     m_tab->AddPage(m_pilePage, QStringLiteral("　杭　"));
     m_tab->AddPage(m_otherPage, QStringLiteral("その他"));
@@ -593,7 +593,7 @@ void CCalcConditionDlg::RefreshPages() {
     for (CConditionPageBase* page : {static_cast<CConditionPageBase*>(m_commonPage),
                                      static_cast<CConditionPageBase*>(m_pilePage),
                                      static_cast<CConditionPageBase*>(m_otherPage)}) {
-        page->m_data = m_data;
+        page->SetData(m_data);
         if (page->HasWindow())
             page->FillControls();
     }
@@ -601,9 +601,9 @@ void CCalcConditionDlg::RefreshPages() {
 
 void CCalcConditionDlg::CollectPages() {
     if (m_commonPage->HasWindow()) {
-        m_commonPage->m_data = m_data;
+        m_commonPage->SetData(m_data);
         m_commonPage->CollectInput();
-        const SCalcConditions& c = m_commonPage->m_data;
+        const SCalcConditions& c = m_commonPage->Data();
         m_data.tLoadWheelMode = c.tLoadWheelMode;
         m_data.crawlerLoadMode = c.crawlerLoadMode;
         m_data.oldTLoadVehicles = c.oldTLoadVehicles;
@@ -614,9 +614,9 @@ void CCalcConditionDlg::CollectPages() {
         m_data.trialPatternAcross = c.trialPatternAcross;
     }
     if (m_pilePage->HasWindow()) {
-        m_pilePage->m_data = m_data;
+        m_pilePage->SetData(m_data);
         m_pilePage->CollectInput();
-        const SCalcConditions& p = m_pilePage->m_data;
+        const SCalcConditions& p = m_pilePage->Data();
         m_data.pileStressCheck = p.pileStressCheck;
         m_data.pileModel = p.pileModel;
         m_data.pileBoundary = p.pileBoundary;
@@ -627,9 +627,9 @@ void CCalcConditionDlg::CollectPages() {
         m_data.n2Method = p.n2Method;
     }
     if (m_otherPage->HasWindow()) {
-        m_otherPage->m_data = m_data;
+        m_otherPage->SetData(m_data);
         m_otherPage->CollectInput();
-        const SCalcConditions& o = m_otherPage->m_data;
+        const SCalcConditions& o = m_otherPage->Data();
         m_data.overhangMethodAlong = o.overhangMethodAlong;
         m_data.overhangMethodAcross = o.overhangMethodAcross;
         m_data.considerAdjacentSpan = o.considerAdjacentSpan;
@@ -778,7 +778,7 @@ QString CCalcConditionDlg::HintOf(int id, int other) const {
         return caption + QStringLiteral("の入力を行います。");
     }
     if (id == 1045) {
-        const int model = m_pilePage->HasWindow() ? m_pilePage->m_pileModel->currentIndex() : m_data.pileModel;
+        const int model = m_pilePage->HasWindow() ? m_pilePage->PileModel()->currentIndex() : m_data.pileModel;
         return resString(model == 1 ? 61548 : 62453);
     }
     if (id == 1292)

@@ -42,10 +42,14 @@ public:
     virtual void FillControls() = 0;
     virtual void CollectInput() = 0;
     bool OnInitDialog() override;
-    SCalcConditions m_data;
+    // The holder's working copy, handed in before the controls are filled
+    // and read back after they are collected.
+    void SetData(const SCalcConditions& data) { m_data = data; }
+    const SCalcConditions& Data() const { return m_data; }
 
 protected:
     CCalcConditionDlg* holder() const;
+    SCalcConditions m_data;
 };
 
 class CCommonConditionPageDlg : public CConditionPageBase {
@@ -57,13 +61,16 @@ public:
     void CollectInput() override;
     bool OnCommand(int id, int code) override;
 
+    CNumEdit* TrialInterval() const { return m_trialInterval; }
+
+protected:
+    void CreateControls() override;
+
+private:
     RadioGroup m_wheelMode, m_oldVehicles, m_crawlerMode, m_vehicles;
     RadioGroup m_patternAlong, m_patternAcross;  // picture buttons 1422/1423, 1424/1425
     CNumEdit* m_trialInterval = nullptr;  // 1359
     CFocusCheck* m_autoFactor = nullptr;  // 1449
-
-protected:
-    void CreateControls() override;
 };
 
 class CPileCalcConditionPageDlg : public CConditionPageBase {
@@ -76,16 +83,22 @@ public:
     bool OnInitDialog() override;
     void OnFieldFocus(int control, int other) override;
 
+    RadioGroup& StressCheck() { return m_stressCheck; }
+    const RadioGroup& N2Method() const { return m_n2Method; }
+    CFocusComboBox* Formula() const { return m_formula; }
+    CFocusComboBox* PileModel() const { return m_pileModel; }
+    CFormulaStatic* StressFormula(int i) const { return m_stressFormulas[i]; }
+
+protected:
+    void CreateControls() override;
+
+private:
     RadioGroup m_calcType, m_machinery, m_stressCheck, m_n2Method;
     CFocusComboBox* m_formula = nullptr;    // 1043
     CFocusComboBox* m_pileModel = nullptr;  // 1044
     CFocusComboBox* m_boundary = nullptr;   // 1045
     CFormulaStatic* m_stressFormulas[3] = {};  // 1322 to 1324
 
-protected:
-    void CreateControls() override;
-
-private:
     void fillBoundaryList();
     void applyNextRule();
 };
@@ -101,6 +114,10 @@ public:
     // The range of the deflection cell into the holder's hint line.
     void OnDeflectionCellEnter(int col, int row);
 
+protected:
+    void CreateControls() override;
+
+private:
     CFocusComboBox* m_overhangAlong = nullptr;   // 1040
     CFocusComboBox* m_overhangAcross = nullptr;  // 1041
     CFocusCheck* m_girderReactions = nullptr;    // 1064
@@ -110,11 +127,6 @@ public:
     CFocusCheck* m_autoAllowable = nullptr;      // 1046
     CNumEdit* m_young = nullptr;                 // 1292
     CMarkupStatic* m_youngUnit = nullptr;        // 1293
-
-protected:
-    void CreateControls() override;
-
-private:
     QString m_shownCells[2][3];
 };
 

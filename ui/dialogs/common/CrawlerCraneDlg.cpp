@@ -157,6 +157,13 @@ CCrawlerCraneDlg::CCrawlerCraneDlg(QWidget* parent)
     auto* body = new QHBoxLayout;
     body->addWidget(m_picture, 0, Qt::AlignTop);
     body->addLayout(right);
+    // Tab goes through the fields as the screen shows them (top to bottom),
+    // not in the record's order they were made in.
+    QWidget* previous = m_name;
+    for (int field : {3, 4, 0, 1, 2, 5, 6, 8, 7}) {
+        setTabOrder(previous, m_edits[field]);
+        previous = m_edits[field];
+    }
 
     auto* buttons = buttonRow(this);
 

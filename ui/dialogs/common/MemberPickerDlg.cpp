@@ -92,6 +92,19 @@ void CMemberListPageDlg::CreateControls() {
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { OnCommand(IDOK, 0); });
 }
 
+void CMemberListPageDlg::SetList(int mode, int count, int visibleRows) {
+    m_mode = mode;
+    m_count = std::clamp(count, 0, kCatalogCapacity);
+    m_visibleRows = visibleRows;
+}
+
+void CMemberListPageDlg::SetRow(int row, int index, const SMemberSection& shown) {
+    if (row < 0 || row >= kCatalogCapacity)
+        return;
+    m_index[row] = index;
+    m_members[row] = shown;
+}
+
 bool CMemberListPageDlg::OnInitDialog() {
     CChildPageDlg::OnInitDialog();
     const bool si = g_UnitSystem == 1;
@@ -205,16 +218,13 @@ bool CMemberPickerDlg::OnInitDialog() {
             if (groups.typeCounts[type] == 0)
                 continue;
             CMemberListPageDlg* page = m_pages[type];
-            page->m_count = groups.typeCounts[type];
-            page->m_mode = 0;
-            page->m_visibleRows = 10;
-            for (int row = 0; row < page->m_count; ++row) {
+            page->SetList(0, groups.typeCounts[type], 10);
+            for (int row = 0; row < page->RowCount(); ++row) {
                 const int index = groups.catalogIndex[type][row];
-                page->m_index[row] = index;
-                page->m_members[row] = PickerShownMember(m_catalogue[index], conventional, 0);
+                page->SetRow(row, index, PickerShownMember(m_catalogue[index], conventional, 0));
             }
             if (type == groups.matchType) {
-                page->m_initialRow = groups.matchRow;
+                page->SetInitialRow(groups.matchRow);
                 activeTab = tab;
             }
             m_tabTypes[tab++] = type;
@@ -223,13 +233,10 @@ bool CMemberPickerDlg::OnInitDialog() {
     } else {
         const int check = m_mode - 1;
         CMemberListPageDlg* page = m_pages[0];
-        page->m_mode = m_mode;
-        page->m_count = std::clamp(int(g_CheckMemberCount[check]), 0, kMaxCheckMembers);
-        page->m_visibleRows = std::max(page->m_count, 1);
-        for (int i = 0; i < page->m_count; ++i) {
-            page->m_members[i] = PickerShownMember(g_CheckMembers[check][i], conventional, m_mode);
-            page->m_index[i] = i;
-        }
+        const int count = std::clamp(int(g_CheckMemberCount[check]), 0, kMaxCheckMembers);
+        page->SetList(m_mode, count, std::max(count, 1));
+        for (int i = 0; i < count; ++i)
+            page->SetRow(i, i, PickerShownMember(g_CheckMembers[check][i], conventional, m_mode));
         m_tabTypes[0] = 0;
         m_tab->AddPage(page, QString::fromUtf8(kCheckListCaptions[check]));
     }
@@ -241,20 +248,20 @@ bool CMemberPickerDlg::OnInitDialog() {
     if (m_tab->tabCount() > 0) {
         m_tab->SetActivePage(activeTab);
         CMemberListPageDlg* page = static_cast<CMemberListPageDlg*>(m_tab->GetActivePage());
-        if (page && page->m_initialRow > 0)
-            page->m_list->ClickItem(page->m_initialRow);
+        if (page && page->InitialRow() > 0)
+            page->List()->ClickItem(page->InitialRow());
     }
     return true;
 }
 
 int CMemberPickerDlg::SelectedIndex() const {
     const auto* page = static_cast<const CMemberListPageDlg*>(m_tab->GetActivePage());
-    if (!page || page->m_count <= 0)
+    if (!page || page->RowCount() <= 0)
         return -1;
-    const int row = page->m_list->GetLastSelectedItem();
-    if (row < 0 || row >= page->m_count)
+    const int row = page->List()->GetLastSelectedItem();
+    if (row < 0 || row >= page->RowCount())
         return -1;
-    return page->m_index[row];
+    return page->IndexOf(row);
 }
 
 void CMemberPickerDlg::connectOwner() {
@@ -315,9 +322,9 @@ void CMemberPickerDlg::onRowDropped(int row, QPoint screenPoint) {
     if (rect().contains(mapFromGlobal(screenPoint)))
         return;   // let go over the picker
     const auto* page = static_cast<const CMemberListPageDlg*>(m_tab->GetActivePage());
-    if (!page || row < 0 || row >= page->m_count)
+    if (!page || row < 0 || row >= page->RowCount())
         return;
-    m_pickedIndex = page->m_index[row];
+    m_pickedIndex = page->IndexOf(row);
     emit itemDropped(m_pickedIndex, screenPoint);
 }
 

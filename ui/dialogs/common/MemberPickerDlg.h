@@ -37,13 +37,18 @@ public:
 
     bool OnInitDialog() override;
 
-    SMemberSection m_members[kCatalogCapacity] = {};  // shown units
-    int m_index[kCatalogCapacity] = {};               // what a row sends
-    int m_count = 0;
-    int m_initialRow = 0;
-    int m_visibleRows = 10;
-    int m_mode = 0;
-    CListCtrlEx* m_list = nullptr;
+    // What the picker fills in before the page is shown: the list's mode,
+    // its row count and how many rows it is tall; each row's member in shown
+    // units and the index it sends; the row selected first.
+    void SetList(int mode, int count, int visibleRows);
+    void SetRow(int row, int index, const SMemberSection& shown);
+    void SetInitialRow(int row) { m_initialRow = row; }
+    int RowCount() const { return m_count; }
+    int VisibleRows() const { return m_visibleRows; }
+    int InitialRow() const { return m_initialRow; }
+    // The index row sends (row within 0..RowCount()-1).
+    int IndexOf(int row) const { return m_index[row]; }
+    CListCtrlEx* List() const { return m_list; }
 
 signals:
     // Posted: a row of the list let go outside this page.
@@ -53,6 +58,14 @@ protected:
     void CreateControls() override;
 
 private:
+    SMemberSection m_members[kCatalogCapacity] = {};  // shown units
+    int m_index[kCatalogCapacity] = {};               // what a row sends
+    int m_count = 0;
+    int m_initialRow = 0;
+    int m_visibleRows = 10;
+    int m_mode = 0;
+    CListCtrlEx* m_list = nullptr;
+
     void onListDropped(int row, QPoint screenPoint);
 };
 

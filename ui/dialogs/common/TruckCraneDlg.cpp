@@ -87,8 +87,8 @@ bool CTruckCraneDlg::OnInitDialog() {
         InitTruckCrane(&m_data, kBothParts);
     }
     DistributeRecord();
-    m_travelPage->m_registerMode = m_registerMode;
-    m_workPage->m_registerMode = m_registerMode;
+    m_travelPage->SetRegisterMode(m_registerMode);
+    m_workPage->SetRegisterMode(m_registerMode);
     m_tab->AddPage(m_travelPage, QStringLiteral("走行時"));
     m_tab->AddPage(m_workPage, QStringLiteral("作業時"));
     m_tab->SetActivePage(m_initialPage == 1 ? 1 : 0);
@@ -105,8 +105,12 @@ bool CTruckCraneDlg::axleCountValid() const {
 }
 
 void CTruckCraneDlg::DistributeRecord() {
-    CopyTruckCraneTravelPart(&m_travelPage->m_data, &m_data);
-    CopyTruckCraneWorkPart(&m_workPage->m_data, &m_data);
+    STruckCrane travel = m_travelPage->Data();
+    STruckCrane work = m_workPage->Data();
+    CopyTruckCraneTravelPart(&travel, &m_data);
+    CopyTruckCraneWorkPart(&work, &m_data);
+    m_travelPage->SetData(travel);
+    m_workPage->SetData(work);
 }
 
 void CTruckCraneDlg::CollectInput() {
@@ -116,10 +120,10 @@ void CTruckCraneDlg::CollectInput() {
     SetNameField(m_data.name, sizeof m_data.name, m_name->GetText());
     if (m_travelPage->HasWindow())
         m_travelPage->Collect(true);
-    CopyTruckCraneTravelPart(&m_data, &m_travelPage->m_data);
+    CopyTruckCraneTravelPart(&m_data, &m_travelPage->Data());
     if (m_workPage->HasWindow())
         m_workPage->Collect(true);
-    CopyTruckCraneWorkPart(&m_data, &m_workPage->m_data);
+    CopyTruckCraneWorkPart(&m_data, &m_workPage->Data());
 }
 
 void CTruckCraneDlg::RefreshPages() {
@@ -131,17 +135,17 @@ void CTruckCraneDlg::RefreshPages() {
 }
 
 void CTruckCraneDlg::setShownCopies(const STruckCrane& crane) {
-    m_travelPage->m_shownData = crane;
-    m_workPage->m_shownData = crane;
+    m_travelPage->SetShownData(crane);
+    m_workPage->SetShownData(crane);
 }
 
 void CTruckCraneDlg::showEntry(const STruckCrane& crane) {
     std::memcpy(m_data.name, crane.name, sizeof m_data.name);
-    m_travelPage->m_data = crane;
-    m_workPage->m_data = crane;
+    m_travelPage->SetData(crane);
+    m_workPage->SetData(crane);
     RefreshPages();
-    m_travelPage->m_shownData = m_travelPage->m_data;
-    m_workPage->m_shownData = m_workPage->m_data;
+    m_travelPage->SetShownData(m_travelPage->Data());
+    m_workPage->SetShownData(m_workPage->Data());
 }
 
 void CTruckCraneDlg::OnRegister() {

@@ -19,14 +19,21 @@ class CFigurePicture;
 class CTruckPageBase : public CChildPageDlg {
     Q_OBJECT
 public:
+    // The record the page edits: handed in by the holder, read back after
+    // Collect.
+    const STruckCrane& Data() const { return m_data; }
+    void SetData(const STruckCrane& data) { m_data = data; }
+    // The record as last shown, which a unit switch converts from.
+    void SetShownData(const STruckCrane& data) { m_shownData = data; }
+    void SetRegisterMode(int mode) { m_registerMode = mode; }
+
+protected:
+    CTruckPageBase(int templateId, CStatusBarDlg* holder);
     STruckCrane m_shownData;
     STruckCrane m_data;
     int m_registerMode = 0;
     int m_selectedLabel = -1;
     double m_unitFactor = 1.0;
-
-protected:
-    CTruckPageBase(int templateId, CStatusBarDlg* holder);
     void showHint(const QString& hint);
     void selectLabel(int labelId);  // 0: none
     void focusCell(CGridCtrl* grid, int col, int row);
@@ -56,6 +63,17 @@ public:
     // told and the field takes the focus back (not when leaving for Cancel).
     void countLeft(int next);
 
+    // The axle count the rows and figure follow, -1 before the first.
+    int AppliedAxleCount() const { return m_appliedAxleCount; }
+    CNumEdit* CountField() const { return m_count; }
+    CNumEdit* WeightField() const { return m_weight; }
+    CGridCtrl* AxleGrid() const { return m_axleGrid; }
+    CGridCtrl* SpacingGrid() const { return m_spacingGrid; }
+
+protected:
+    void CreateControls() override;
+
+private:
     int m_appliedAxleCount = -1;
     CNumEdit* m_count = nullptr;        // 1205
     CNumSpinButton* m_spin = nullptr;   // 1206
@@ -65,10 +83,6 @@ public:
     CGridCtrl* m_axleGrid = nullptr;    // 1203
     CGridCtrl* m_spacingGrid = nullptr; // 1204
 
-protected:
-    void CreateControls() override;
-
-private:
     void fillAxleRow(int r);
     void fillSpacingRow(int r);
     void placeLabels(int n);
@@ -90,12 +104,15 @@ public:
     void Refresh();
     void FocusFailure(int code, int row);
 
-    CNumEdit* m_edits[6] = {};          // 1211, 1214, 1215, 1216, 1217, 1218
-    CGridCtrl* m_shareGrid = nullptr;   // 1220
+    // The fields 1211, 1214, 1215, 1216, 1217, 1218 by that order.
+    CNumEdit* Edit(int i) const { return m_edits[i]; }
 
 protected:
     void CreateControls() override;
 
 private:
+    CNumEdit* m_edits[6] = {};          // 1211, 1214, 1215, 1216, 1217, 1218
+    CGridCtrl* m_shareGrid = nullptr;   // 1220
+
     void fillGrid();
 };

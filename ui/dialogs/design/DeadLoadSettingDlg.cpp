@@ -149,6 +149,12 @@ void CMiscLoadGridDlg::CreateControls() {
     connect(m_count, &QLineEdit::textChanged, this, [this] { SyncCount(); });
 }
 
+void CMiscLoadGridDlg::SetLoads(int check, int loadCount, const SMiscDeadLoad (&loads)[kMaxMiscDeadLoads]) {
+    design = check;
+    count = loadCount;
+    std::memcpy(misc, loads, sizeof misc);
+}
+
 void CMiscLoadGridDlg::BuildChoiceList() {
     QStringList choices = names;
     if (design >= 1)
@@ -610,11 +616,9 @@ bool CDeadLoadSettingDlg::OnInitDialog() {
     CStatusBarDlg::OnInitDialog();
     design = std::clamp(design, 0, 3);
     miscCount = std::clamp(miscCount, 0, kMaxMiscDeadLoads);
-    m_miscPage->design = design;
-    m_miscPage->count = miscCount;
-    std::memcpy(m_miscPage->misc, misc, sizeof misc);
-    m_sectionPages[0]->section = girderSelfWeight;
-    m_sectionPages[1]->section = supportSelfWeight;
+    m_miscPage->SetLoads(design, miscCount, misc);
+    m_sectionPages[0]->SetSection(girderSelfWeight);
+    m_sectionPages[1]->SetSection(supportSelfWeight);
     if (design >= 2)
         m_tab->AddPage(m_sectionPages[0], QStringLiteral("主  桁"));
     if (design == 3)
@@ -649,15 +653,15 @@ bool CDeadLoadSettingDlg::Save() {
         return false;
     if (m_miscPage->HasWindow()) {
         m_miscPage->Exchange(true);
-        miscCount = m_miscPage->count;
-        std::memcpy(misc, m_miscPage->misc, sizeof misc);
+        miscCount = m_miscPage->LoadCount();
+        std::memcpy(misc, m_miscPage->Loads(), sizeof misc);
     }
     SSelfWeightEntry* sections[2] = {&girderSelfWeight, &supportSelfWeight};
     for (int i = 0; i < 2; ++i) {
         if (!m_sectionPages[i]->HasWindow())
             continue;
         m_sectionPages[i]->Collect();
-        *sections[i] = m_sectionPages[i]->section;
+        *sections[i] = m_sectionPages[i]->Section();
     }
     const int pages = design == 2 ? 1 : design == 3 ? 2 : 0;
     for (int i = 0; i < pages; ++i) {

@@ -43,21 +43,30 @@ public:
     void onPickerClosed() override { m_picker.clear(); }
     void onMemberDropped(int index, QPoint at) override;
 
+    // The holder's loads of the check, handed in before the page is shown.
+    void SetLoads(int check, int loadCount, const SMiscDeadLoad (&loads)[kMaxMiscDeadLoads]);
+    // The loads as the page last collected them.
+    int LoadCount() const { return count; }
+    const SMiscDeadLoad (&Loads() const)[kMaxMiscDeadLoads] { return misc; }
+    // Runs the name list dialog; the seam lets tests answer it.
+    void SetNameListRunner(std::function<bool(CMiscLoadListDlg&)> run) { m_runNameList = std::move(run); }
+    CGridCtrl* Grid() const { return grid; }
+    CNumEdit* CountField() const { return m_count; }
+
+protected:
+    void CreateControls() override;
+
+private:
     int design = 0;
     int count = 0;
     SMiscDeadLoad misc[kMaxMiscDeadLoads];
     QStringList names;
-    // Runs the name list dialog; the seam lets tests answer it.
     std::function<bool(CMiscLoadListDlg&)> m_runNameList;
 
     CGridCtrl* grid = nullptr;
     CNumEdit* m_count = nullptr;        // 1299
     CNumSpinButton* m_spin = nullptr;   // 1300
 
-protected:
-    void CreateControls() override;
-
-private:
     void BuildChoiceList();
     void ShowRow(int i);
     void HideRow(int i);
@@ -91,14 +100,20 @@ public:
     // Only the section row takes a dropped member.
     void onMemberDropped(int index, QPoint at) override;
 
-    int sectionKind;
-    SSelfWeightEntry section;
-    CGridCtrl* grid = nullptr;
+    // The holder's section, handed in before the page is shown and read
+    // back after Collect.
+    void SetSection(const SSelfWeightEntry& entry) { section = entry; }
+    const SSelfWeightEntry& Section() const { return section; }
+    CGridCtrl* Grid() const { return grid; }
 
 protected:
     void CreateControls() override;
 
 private:
+    int sectionKind;
+    SSelfWeightEntry section;
+    CGridCtrl* grid = nullptr;
+
     QString CellHint(int col) const;
     void OpenPicker();
     void applyMember(int index);

@@ -40,6 +40,14 @@ constexpr const char* kPageCaptions[kLiveLoadPageCount] = {"主桁平行載荷",
 CLiveLoadPageDlg::CLiveLoadPageDlg(CLiveLoadSettingDlg* holder)
     : CChildPageDlg(kTemplateId, holder), record{}, m_holder(holder) {}
 
+void CLiveLoadPageDlg::Setup(const SLiveLoadSetting& setting, int index, int check,
+                             const LiveLoadPageLayout& pageLayout) {
+    record = setting;
+    pageIndex = index;
+    design = check;
+    layout = pageLayout;
+}
+
 void CLiveLoadPageDlg::CreateControls() {
     maxAcross = GetShapeExtent(0);
     maxAlong = GetShapeExtent(1);
@@ -257,10 +265,7 @@ void CLiveLoadSettingDlg::LinkToOtherDesigns(int design) {
 bool CLiveLoadSettingDlg::OnInitDialog() {
     CStatusBarDlg::OnInitDialog();
     for (int i = 0; i < kLiveLoadPageCount; ++i) {
-        m_pages[i]->record = record;
-        m_pages[i]->pageIndex = i;
-        m_pages[i]->design = design;
-        m_pages[i]->layout = GetLiveLoadPageLayout(design, i, g_CalcConditions.floorDeckSteel);
+        m_pages[i]->Setup(record, i, design, GetLiveLoadPageLayout(design, i, g_CalcConditions.floorDeckSteel));
         m_tab->AddPage(m_pages[i], QString::fromUtf8(kPageCaptions[i]));
     }
     m_tab->SetActivePage(0);
@@ -278,7 +283,7 @@ bool CLiveLoadSettingDlg::Save() {
         if (!page->HasWindow())
             continue;
         page->Collect();
-        CopyLiveLoadPageSubset(page->layout, page->record, collected);
+        CopyLiveLoadPageSubset(page->Layout(), page->Record(), collected);
     }
     int col = 0;
     int row = 0;
@@ -364,7 +369,7 @@ bool CLiveLoadSettingDlg::OnCommand(int id, int code) {
 void CLiveLoadSettingDlg::OnDataLink(int command) {
     ImportLiveLoadSetting(DataLinkSource(command), design, record);
     for (CLiveLoadPageDlg* page : m_pages) {
-        page->record = record;
+        page->SetRecord(record);
         if (page->HasWindow())
             page->Fill();
     }
@@ -372,7 +377,9 @@ void CLiveLoadSettingDlg::OnDataLink(int command) {
 
 void CLiveLoadSettingDlg::OnReset() {
     CLiveLoadPageDlg* page = m_pages[std::clamp(m_tab->GetActiveIndex(), 0, kLiveLoadPageCount - 1)];
-    InitLiveLoadSetting(&page->record);
+    SLiveLoadSetting reset{};
+    InitLiveLoadSetting(&reset);
+    page->SetRecord(reset);
     page->Fill();
 }
 

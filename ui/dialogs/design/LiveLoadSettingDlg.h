@@ -32,6 +32,19 @@ public:
     // range switch shows or hides its cells.
     void OnChoiceStepping(int col, int row);
 
+    // What the holder hands in before the page is shown: its working record,
+    // the page's place among the pages, the check and the page's layout.
+    void Setup(const SLiveLoadSetting& setting, int index, int check, const LiveLoadPageLayout& pageLayout);
+    // The record as the page last collected it.
+    const SLiveLoadSetting& Record() const { return record; }
+    void SetRecord(const SLiveLoadSetting& setting) { record = setting; }
+    const LiveLoadPageLayout& Layout() const { return layout; }
+    CGridCtrl* Grid() const { return grid; }
+
+protected:
+    void CreateControls() override;
+
+private:
     SLiveLoadSetting record;
     int pageIndex = 0;
     int design = 0;
@@ -40,10 +53,6 @@ public:
     double maxAlong = 0.0;
     LiveLoadPageLayout layout{};
 
-protected:
-    void CreateControls() override;
-
-private:
     void SetRangeCells(int firstCol, int row, bool on);
     QString CellHint(int col, int row) const;
 

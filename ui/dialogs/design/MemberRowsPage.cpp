@@ -76,7 +76,7 @@ void CMemberRowsPage::showCount(int count) {
 }
 
 void CMemberRowsPage::showRows(int count) {
-    memberCount = count;
+    m_memberCount = count;
     const int end = rowsEnd(count);
     for (int g = 0; g < m_gridCount; ++g) {
         for (int r = m_firstRow; r < end; ++r)
@@ -90,7 +90,7 @@ void CMemberRowsPage::showRows(int count) {
 
 int CMemberRowsPage::FieldMemberCount() const {
     if (!m_countField || !m_bInitialized)
-        return std::clamp(memberCount, 1, kMaxCheckMembers);
+        return std::clamp(m_memberCount, 1, kMaxCheckMembers);
     return countFieldInRange() ? m_countField->text().trimmed().toInt() : -1;
 }
 
@@ -101,13 +101,13 @@ bool CMemberRowsPage::countFieldInRange() const {
 }
 
 void CMemberRowsPage::SetMemberCount(int n) {
-    if (n < 1 || n > kMaxCheckMembers || memberCount > kMaxCheckMembers)
+    if (n < 1 || n > kMaxCheckMembers || m_memberCount > kMaxCheckMembers)
         return;
     if (!rowsReady()) {
-        memberCount = n;
+        m_memberCount = n;
         return;
     }
-    const int end = rowsEnd(memberCount);
+    const int end = rowsEnd(m_memberCount);
     const int newEnd = rowsEnd(n);
     for (int g = 0; g < m_gridCount; ++g) {
         if (newEnd < end) {
@@ -121,7 +121,7 @@ void CMemberRowsPage::SetMemberCount(int n) {
             exchangeRows(g, end, newEnd, false);
         }
     }
-    memberCount = n;
+    m_memberCount = n;
 }
 
 void CMemberRowsPage::Exchange(bool collect) {
@@ -132,18 +132,18 @@ void CMemberRowsPage::Exchange(bool collect) {
         if (n < 0)
             return;
         SetMemberCount(n);
-        if (memberCount >= 1 && memberCount <= kMaxCheckMembers)
+        if (m_memberCount >= 1 && m_memberCount <= kMaxCheckMembers)
             for (int g = 0; g < m_gridCount; ++g)
-                exchangeRows(g, m_firstRow, rowsEnd(memberCount), true);
+                exchangeRows(g, m_firstRow, rowsEnd(m_memberCount), true);
         collectOther(n);
         return;
     }
-    if (memberCount < 1 || memberCount > kMaxCheckMembers)
+    if (m_memberCount < 1 || m_memberCount > kMaxCheckMembers)
         return;
     if (m_countField)
-        m_countField->SetIntFormat(memberCount, "%1d", 1, kMaxCheckMembers);
+        m_countField->SetIntFormat(m_memberCount, "%1d", 1, kMaxCheckMembers);
     for (int g = 0; g < m_gridCount; ++g)
-        exchangeRows(g, m_firstRow, rowsEnd(memberCount), false);
+        exchangeRows(g, m_firstRow, rowsEnd(m_memberCount), false);
 }
 
 bool CMemberRowsPage::PutCatalogMember(int row, int index) {
@@ -157,7 +157,7 @@ bool CMemberRowsPage::putCatalogMember(int g, int row, int index) {
         index >= m_rows.catalogueCount())
         return false;
     putMember(g, i, m_rows.shownCatalogMember(catalogue[index]));
-    if (rowsReady() && row < rowsEnd(memberCount))
+    if (rowsReady() && row < rowsEnd(m_memberCount))
         exchangeRows(g, row, row + 1, false);
     return true;
 }

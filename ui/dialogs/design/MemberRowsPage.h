@@ -74,7 +74,10 @@ public:
 
     // The members the holder gives to show; the rows shown (at most as many
     // as the grid has member rows) while the page runs.
-    int memberCount = 0;
+    int MemberCount() const { return m_memberCount; }
+    // The count taken as it is, the rows left as they are: for a page whose
+    // rows are not shown yet, or that shows them from its own count later.
+    void PresetMemberCount(int n) { m_memberCount = n; }
 
 protected:
     // members: the copy the rows show (mostly the holder's working copy);
@@ -98,7 +101,7 @@ protected:
     // follow counts from then on.
     void showRows(int count);
     bool rowsReady() const { return m_gridCount > 0 && m_rowsReady; }
-    bool isMemberRow(int row) const { return row >= m_firstRow && row < rowsEnd(memberCount); }
+    bool isMemberRow(int row) const { return row >= m_firstRow && row < rowsEnd(m_memberCount); }
     int firstRow() const { return m_firstRow; }
     // The members the rows show.
     SMemberSection* members() const { return m_members; }
@@ -151,6 +154,7 @@ private:
     int m_gridCount = 0;
     CNumEdit* m_countField = nullptr;
     CNumSpinButton* m_spin = nullptr;
+    int m_memberCount = 0;
     int m_firstRow;
     int m_rowCount;
     bool m_rowsReady = false;

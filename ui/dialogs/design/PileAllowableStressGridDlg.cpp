@@ -144,7 +144,7 @@ bool CSubstructureAllowablePage::OnInitDialog() {
     }
     setupGrid();
     setFirstDropColumn(Automatic() ? kGradeColumn : kFirstStress);
-    showRows(std::clamp(memberCount, 1, kMaxCheckMembers));
+    showRows(std::clamp(MemberCount(), 1, kMaxCheckMembers));
     sub_dlg::sizeToOpening(grid);
     // Opening computes nothing: the stored stresses are shown as they are.
     return true;
@@ -238,7 +238,7 @@ void CSubstructureAllowablePage::exchangeRows(int, int first, int end, bool coll
 
 void CSubstructureAllowablePage::showStresses() {
     const QString format = stressFormat();
-    for (int i = 0; i < memberCount; ++i)
+    for (int i = 0; i < MemberCount(); ++i)
         for (int k = 0; k < m_stress.count; ++k)
             m_kept.set(grid, kFirstStress + k, kFirstRow + i, allowables.allowable[i][m_stress.index[k]], format,
                        kAlignRight);
@@ -248,7 +248,7 @@ void CSubstructureAllowablePage::Recompute() {
     if (!Automatic() || !grid || !m_bInitialized)
         return;
     Exchange(true);
-    RecomputeSubstructureAllowables(m_check, members(), memberCount, allowables);
+    RecomputeSubstructureAllowables(m_check, members(), MemberCount(), allowables);
     showStresses();
 }
 

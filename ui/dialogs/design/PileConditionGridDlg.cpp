@@ -73,7 +73,7 @@ bool CPileConditionGridDlg::OnInitDialog() {
     CChildPageDlg::OnInitDialog();
     setupGrid();
     setFirstDropColumn(sub_dlg::kSectionColumns);
-    showRows(std::clamp(memberCount, 1, kMaxCheckMembers));
+    showRows(std::clamp(MemberCount(), 1, kMaxCheckMembers));
     sub_dlg::sizeToOpening(grid);
     return true;
 }

@@ -52,7 +52,7 @@ void putSection(SDeckReinforcement& r, const SMemberSection& m) {
 CReinforcedMemberGridDlg::CReinforcedMemberGridDlg(CSuperstructureMemberSettingDlg* holder)
     : CMemberRowsPage(kTemplateId, holder, *holder, holder->members, kRow, kRows),
       m_adoptedCopy(holder->adoptedUnitWeight), m_reinforcement(holder->reinforcement) {
-    memberCount = 1;
+    PresetMemberCount(1);
     setWindowTitle(QStringLiteral("検討部材"));
 }
 
@@ -95,7 +95,7 @@ bool CReinforcedMemberGridDlg::OnInitDialog() {
     for (CGridCtrl* grid : m_grids)
         SetupMemberGrid(grid, m_layout);
     // One row a grid, whatever the count the holder hands over and takes back.
-    showRows(std::clamp(memberCount, 1, kMaxCheckMembers));
+    showRows(std::clamp(MemberCount(), 1, kMaxCheckMembers));
     for (CGridCtrl* grid : m_grids) {
         grid->setFixedSize(grid->FullSize());
         grid->SetCurrentCell(3, kRow);

@@ -127,7 +127,7 @@ bool CSteelAllowableStressGridDlg::OnInitDialog() {
     m_gradeList = g.AddChoiceList(grades, 5 * h);
 
     setFirstDropColumn(Automatic() ? 6 : 7);
-    showRows(std::clamp(memberCount, 1, kMaxCheckMembers));
+    showRows(std::clamp(MemberCount(), 1, kMaxCheckMembers));
     g.setFixedSize(g.FullSize());
     LoadAllowableStressTables();
     RecalcAllowables();
@@ -203,7 +203,7 @@ void CSteelAllowableStressGridDlg::exchangeRows(int, int first, int end, bool co
 
 void CSteelAllowableStressGridDlg::showStresses() {
     const QString format = g_UnitSystem == 1 ? QStringLiteral("+7.1f") : QStringLiteral("+8.2f");
-    for (int i = 0; i < memberCount; ++i) {
+    for (int i = 0; i < MemberCount(); ++i) {
         m_kept.set(m_grid, 7, kFirstRow + i, allowables.allowable[i][0], format, kAlignRight);
         m_kept.set(m_grid, 8, kFirstRow + i, allowables.allowable[i][1], format, kAlignRight);
     }
@@ -217,7 +217,7 @@ void CSteelAllowableStressGridDlg::RecalcAllowables() {
     std::memcpy(stored, members(), sizeof stored);
     MembersToStoredUnits(stored, kMaxCheckMembers, g_UnitSystem == 0);
     {
-        const ScopedCheckMembers lent(m_check, stored, memberCount);
+        const ScopedCheckMembers lent(m_check, stored, MemberCount());
         LoadAllowableStressTables();
         CalcAllowableStresses(&allowables, m_check);
     }

@@ -77,10 +77,10 @@ void CSubstructureMemberGridDlg::CreateControls() {
 bool CSubstructureMemberGridDlg::OnInitDialog() {
     CChildPageDlg::OnInitDialog();
     lengthScale = g_UnitSystem == 1 ? 1.0 : 0.1;
-    memberCount = std::clamp(memberCount, 1, kMaxCheckMembers);
-    showCount(memberCount);
+    PresetMemberCount(std::clamp(MemberCount(), 1, kMaxCheckMembers));
+    showCount(MemberCount());
     setupGrid();
-    showRows(memberCount);
+    showRows(MemberCount());
     sub_dlg::sizeToOpening(grid);
     return true;
 }

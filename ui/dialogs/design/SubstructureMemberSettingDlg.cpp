@@ -101,7 +101,7 @@ bool CSubstructureMemberSettingDlg::OnInitDialog() {
     ToDisplayUnits();
     // The pages read and write this dialog's copy; each shows its own rows.
     for (CMemberRowsPage* page : pages())
-        page->memberCount = memberCount;
+        page->PresetMemberCount(memberCount);
     memberPage->SetKind(kind);
     pileConditionPage->SetKind(kind);
     pileAllowablePage->SetKind(kind);
@@ -167,7 +167,7 @@ void CSubstructureMemberSettingDlg::DistributeMembers() {
     if (countFieldBad())
         return;
     memberPage->Exchange(true);
-    memberCount = memberPage->memberCount;
+    memberCount = memberPage->MemberCount();
     // An existing page follows the count and reloads; one not created yet
     // builds its rows from the copy when it is.
     for (CMemberRowsPage* page : pages()) {
@@ -211,7 +211,7 @@ bool CSubstructureMemberSettingDlg::ApplyMemberToPage(int target, int row, int i
     // of the row again.
     if (page == memberPage)
         return false;
-    page->memberCount = std::clamp(memberPage->memberCount, 1, kMaxCheckMembers);
+    page->PresetMemberCount(std::clamp(memberPage->MemberCount(), 1, kMaxCheckMembers));
     if (page == pileConditionPage)
         FillPileTips(&members[i], &pileMembers[i], 1, 0);
     return false;
@@ -227,7 +227,7 @@ void CSubstructureMemberSettingDlg::MemberTaken(CMemberRowsPage* page, int row, 
 }
 
 void CSubstructureMemberSettingDlg::CollectPages() {
-    memberCount = std::clamp(memberPage->memberCount, 1, kMaxCheckMembers);
+    memberCount = std::clamp(memberPage->MemberCount(), 1, kMaxCheckMembers);
     SubstructureBackToRecordUnits(m_storedMembers, m_storedPiles, members, kind <= 1 ? pileMembers : nullptr,
                                   kMaxCheckMembers, g_UnitSystem == 0);
 }

@@ -44,8 +44,8 @@ void CSuperstructureMemberGridDlg::CreateControls() {
 bool CSuperstructureMemberGridDlg::OnInitDialog() {
     CChildPageDlg::OnInitDialog();
     const bool si = g_UnitSystem == 1;
-    memberCount = std::clamp(memberCount, 1, kMaxCheckMembers);
-    showCount(memberCount);
+    PresetMemberCount(std::clamp(MemberCount(), 1, kMaxCheckMembers));
+    showCount(MemberCount());
 
     m_layout.check = m_check;
     m_layout.si = si;
@@ -54,7 +54,7 @@ bool CSuperstructureMemberGridDlg::OnInitDialog() {
     m_layout.areaScale = si ? 1.0 : 0.01;
     m_layout.fontHeight = fontPixelHeight(font());
     SetupMemberGrid(m_grid, m_layout);
-    showRows(memberCount);
+    showRows(MemberCount());
     const QSize full = m_grid->FullSize();
     m_grid->setMinimumSize(full);
     m_grid->setMaximumSize(full);

@@ -94,7 +94,9 @@ bool CSuperstructureMemberSettingDlg::OnInitDialog() {
     m_previousCommand = cmd::kLiveLoadSetting[check];
     m_nextCommand = cmd::kDeadLoads[check];
     memberCount = std::clamp(memberCount, 1, kMaxCheckMembers);
-    m_memberPage->memberCount = m_allowablePage->memberCount = m_deckPage->memberCount = memberCount;
+    m_memberPage->PresetMemberCount(memberCount);
+    m_allowablePage->PresetMemberCount(memberCount);
+    m_deckPage->PresetMemberCount(memberCount);
     m_memberPage->SetCheck(check);
     m_allowablePage->SetCheck(check);
     std::memcpy(m_storedMembers, members, sizeof members);
@@ -120,13 +122,13 @@ void CSuperstructureMemberSettingDlg::takeMemberPage() {
     if (DeckPlateMode()) {
         if (m_deckPage->HasWindow())
             m_deckPage->Exchange(true);
-        memberCount = m_deckPage->memberCount;
+        memberCount = m_deckPage->MemberCount();
         reinforceWithHSection = reinforcement.reinforce;
         return;
     }
     if (m_memberPage->HasWindow())
         m_memberPage->Exchange(true);
-    memberCount = m_memberPage->memberCount;
+    memberCount = m_memberPage->MemberCount();
 }
 
 bool CSuperstructureMemberSettingDlg::SaveAndClose() {
@@ -211,7 +213,7 @@ void CSuperstructureMemberSettingDlg::OnTabChanged(int tab, int current, int) {
         // Members changed on the other tab: their stresses with them.
         m_allowablePage->RecalcAllowables();
     } else {
-        m_allowablePage->memberCount = memberCount;
+        m_allowablePage->PresetMemberCount(memberCount);
     }
 }
 

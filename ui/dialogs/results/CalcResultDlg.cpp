@@ -83,41 +83,37 @@ bool CCalcResultDlg::OnInitDialog() {
         case ResultPageKind::StressCheck: page = memberPage = m_stressPage; break;
         case ResultPageKind::LoadCase: {
             CLoadCaseResultPageDlg* p = m_loadCasePages[std::clamp(entry.memberIndex, 0, kMaxCheckMembers - 1)];
-            p->m_memberIndex = entry.memberIndex;
-            p->m_member = g_CheckMembers[check][std::clamp(entry.memberIndex, 0, kMaxCheckMembers - 1)];
+            p->SetMember(entry.memberIndex,
+                         g_CheckMembers[check][std::clamp(entry.memberIndex, 0, kMaxCheckMembers - 1)]);
             page = p;
-            p->m_check = m_check;
+            p->SetCheck(m_check);
             break;
         }
         case ResultPageKind::Embedment: page = memberPage = m_embedmentPage; break;
         case ResultPageKind::Displacement: {
             CPileDisplacementPageDlg* p = m_displacementPages[std::min(displacement++, 1)];
-            p->m_axis = entry.axis;
+            p->SetAxis(entry.axis);
             page = memberPage = p;
             break;
         }
         case ResultPageKind::PileStressCheck: page = memberPage = m_pileStressPage; break;
         case ResultPageKind::DeadLoad: page = memberPage = m_deadLoadPage; break;
         case ResultPageKind::DeadLoadTotal:
-            m_deadLoadTotalPage->m_reactionRd1 = DeadReactionRd1();
-            m_deadLoadTotalPage->m_reactionRd2 = DeadReactionRd2();
-            m_deadLoadTotalPage->m_check = m_check;
+            m_deadLoadTotalPage->SetReactions(DeadReactionRd1(), DeadReactionRd2());
+            m_deadLoadTotalPage->SetCheck(m_check);
             page = m_deadLoadTotalPage;
             break;
         case ResultPageKind::PileTipForce: {
             const SPileAxisResult& tip = g_PileDesignResults[0].axis[0];
-            m_tipForcePage->m_verticalForce = tip.tipVerticalLoad;
-            m_tipForcePage->m_horizontalForce = tip.tipHorizontalLoad;
-            m_tipForcePage->m_moment = tip.tipMoment;
-            m_tipForcePage->m_check = m_check;
+            m_tipForcePage->SetForces(tip.tipVerticalLoad, tip.tipHorizontalLoad, tip.tipMoment);
+            m_tipForcePage->SetCheck(m_check);
             page = m_tipForcePage;
             break;
         }
         }
         if (memberPage) {
-            memberPage->m_check = m_check;
-            std::memcpy(memberPage->m_members, g_CheckMembers[check], sizeof memberPage->m_members);
-            memberPage->m_memberCount = std::clamp(g_CheckMemberCount[check], 0, kMaxCheckMembers);
+            memberPage->SetCheck(m_check);
+            memberPage->SetMembers(g_CheckMembers[check], std::clamp(g_CheckMemberCount[check], 0, kMaxCheckMembers));
         }
         if (page)
             m_tab->AddPage(page, QString::fromUtf8(entry.caption.data(), qsizetype(entry.caption.size())));

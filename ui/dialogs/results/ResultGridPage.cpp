@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -41,6 +42,11 @@ QString fromUtf8(const std::string& text) {
 
 CResultPageDlg::CResultPageDlg(int templateId, QWidget* parent) : CChildPageDlg(templateId, parent) {
     m_nPageId = unsigned(templateId);
+}
+
+void CResultPageDlg::SetMembers(const SMemberSection (&members)[kMaxCheckMembers], int count) {
+    std::memcpy(m_members, members, sizeof m_members);
+    m_memberCount = count;
 }
 
 QPoint CResultPageDlg::toPixels(int x, int y) const {

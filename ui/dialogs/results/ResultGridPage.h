@@ -22,13 +22,17 @@ class CResultPageDlg : public CChildPageDlg {
 public:
     CResultPageDlg(int templateId, QWidget* parent);
 
-    int m_check = 0;
-    SMemberSection m_members[kMaxCheckMembers] = {};
-    int m_memberCount = 0;
+    // What the dialog hands in before the page is first shown.
+    void SetCheck(int check) { m_check = check; }
+    void SetMembers(const SMemberSection (&members)[kMaxCheckMembers], int count);
 
     QSize sizeHint() const override;
 
 protected:
+    int m_check = 0;
+    SMemberSection m_members[kMaxCheckMembers] = {};
+    int m_memberCount = 0;
+
     // Dialog units of the page's template in pixels of the page's font.
     QPoint toPixels(int x, int y) const;
     QSize m_templateSize{338, 152};  // dialog units
@@ -43,9 +47,11 @@ public:
 
     bool OnInitDialog() override;
     QSize sizeHint() const override;
-    CGridCtrl* m_grid = nullptr;
+    CGridCtrl* Grid() const { return m_grid; }
 
 protected:
+    CGridCtrl* m_grid = nullptr;
+
     void CreateControls() override;
     void resizeEvent(QResizeEvent* event) override;
     // The page's table, read when the page is first shown.

@@ -27,10 +27,15 @@ public:
     static constexpr int kLabelId = 1321;
     explicit CLoadCaseResultPageDlg(QWidget* parent);
 
+    void SetMember(int index, const SMemberSection& member) {
+        m_memberIndex = index;
+        m_member = member;
+    }
+
+protected:
     int m_memberIndex = 0;
     SMemberSection m_member = {};
 
-protected:
     ResultGrid BuildGrid() const override;
     QRect PlaceholderUnits() const override { return {3, 18, 332, 130}; }
     void CreateExtraControls() override;
@@ -53,9 +58,11 @@ public:
     static constexpr int kTemplateId = 30785;
     explicit CPileDisplacementPageDlg(QWidget* parent);
 
-    int m_axis = 0;  // 0 strong, 1 weak
+    void SetAxis(int axis) { m_axis = axis; }
 
 protected:
+    int m_axis = 0;  // 0 strong, 1 weak
+
     ResultGrid BuildGrid() const override;
 };
 
@@ -68,10 +75,10 @@ public:
     static constexpr int kFormulaId = 1322;
     explicit CPileStressCheckPageDlg(QWidget* parent);
 
-    CFormulaStatic* m_formula = nullptr;
     QSize sizeHint() const override;
 
 protected:
+    CFormulaStatic* m_formula = nullptr;
     ResultGrid BuildGrid() const override;
     QRect PlaceholderUnits() const override { return {3, 3, 332, 113}; }
     bool GrowsDown() const override { return false; }
@@ -96,11 +103,17 @@ public:
     static constexpr int kTemplateId = 30805;
     explicit CPileTipForcePageDlg(QWidget* parent);
 
+    void SetForces(double vertical, double horizontal, double moment) {
+        m_verticalForce = vertical;
+        m_horizontalForce = horizontal;
+        m_moment = moment;
+    }
+
+protected:
     double m_verticalForce = 0.0;
     double m_horizontalForce = 0.0;
     double m_moment = 0.0;
 
-protected:
     std::vector<ResultField> Fields() const override;
 };
 
@@ -111,9 +124,14 @@ public:
     static constexpr int kTemplateId = 30794;
     explicit CDeadLoadTotalPageDlg(QWidget* parent);
 
+    void SetReactions(double rd1, double rd2) {
+        m_reactionRd1 = rd1;
+        m_reactionRd2 = rd2;
+    }
+
+protected:
     double m_reactionRd1 = 0.0;
     double m_reactionRd2 = 0.0;
 
-protected:
     std::vector<ResultField> Fields() const override;
 };

@@ -38,6 +38,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace files = halvane::files;
 
@@ -146,6 +147,18 @@ TEST_F(CraneAndOptionsScreensTest, OldTLoadPlacesItsLabelsForTheVehicleCount) {
 
 std::string crawlerName(const SCrawlerCrane& c) {
     return std::string(halvane::text::fieldText(c.name, sizeof c.name));
+}
+
+// Tab from the name walks the fields top to bottom as the screen shows
+// them: W, T, L, B, H, then the front, side and oblique groups.
+TEST_F(CraneAndOptionsScreensTest, CrawlerTabFollowsTheFieldsOnTheScreen) {
+    CCrawlerCraneDlg dialog;
+    dialog.show();
+    std::vector<int> order;
+    for (QWidget* w = dialog.m_name->nextInFocusChain(); w != dialog.m_name; w = w->nextInFocusChain())
+        if (qobject_cast<CNumEdit*>(w) && (w->focusPolicy() & Qt::TabFocus))
+            order.push_back(controlId(w));
+    EXPECT_EQ(order, (std::vector<int>{1188, 1189, 1190, 1191, 1192, 1193, 1194, 1195, 1196}));
 }
 
 TEST_F(CraneAndOptionsScreensTest, CrawlerRegisterAndDeleteRewriteTheCatalogueAtOnce) {
@@ -259,10 +272,10 @@ TEST_F(CraneAndOptionsScreensTest, TruckReferencePreviewsEachChoiceAndKeepsOnlyT
             auto* list = dialog.findChild<CMachineFileDlg*>();
             ASSERT_NE(list, nullptr);
             QApplication::processEvents();  // opening reports line 0
-            firstShown = page.m_weight->GetDouble();
+            firstShown = page.WeightField()->GetDouble();
             list->list()->setCurrentRow(1);
             QApplication::processEvents();
-            secondShown = page.m_weight->GetDouble();
+            secondShown = page.WeightField()->GetDouble();
             nameShown = dialog.m_name->GetText();
             list->OnCommand(c.closeWith, 0);
         });
@@ -270,10 +283,10 @@ TEST_F(CraneAndOptionsScreensTest, TruckReferencePreviewsEachChoiceAndKeepsOnlyT
         EXPECT_EQ(firstShown, 210.0);
         EXPECT_EQ(secondShown, 320.0);
         EXPECT_EQ(nameShown, QStringLiteral("T2"));
-        EXPECT_EQ(page.m_weight->GetDouble(), c.weightAfter);
+        EXPECT_EQ(page.WeightField()->GetDouble(), c.weightAfter);
         EXPECT_EQ(dialog.m_name->GetText(), QString::fromUtf8(c.nameAfter));
         QApplication::processEvents();  // a stale selection changes nothing
-        EXPECT_EQ(page.m_weight->GetDouble(), c.weightAfter);
+        EXPECT_EQ(page.WeightField()->GetDouble(), c.weightAfter);
         dialog.reject();
     }
 }

@@ -370,7 +370,7 @@ TEST_F(LoadScreensTest, TruckWorkFieldsTakeTheirBoundsAndFormatsFromTheCheck) {
         dialog.show();
         dialog.m_tab->SetActivePage(1);
         ASSERT_TRUE(dialog.m_workPage->HasWindow());
-        const CNumEdit* edit = dialog.m_workPage->m_edits[c.edit];
+        const CNumEdit* edit = dialog.m_workPage->Edit(c.edit);
         EXPECT_EQ(edit->m_strFormat, c.format);
         EXPECT_EQ(edit->m_dMin, c.lower);
         EXPECT_EQ(edit->m_dMax, c.upper);
@@ -389,7 +389,7 @@ TEST_F(LoadScreensTest, RefusedTruckInputLeavesTheRecord) {
     dialog.show();
     dialog.m_tab->SetActivePage(1);
     const double given = dialog.m_data.workingWeight;
-    CNumEdit* weight = dialog.m_workPage->m_edits[0];
+    CNumEdit* weight = dialog.m_workPage->Edit(0);
     weight->SetDouble(9500.0, true);  // beyond 900 tf in kN
     m_messages.queueAnswer(halvane::MessageAnswer::No);  // ignore the empty travelling data
     dialog.OnOK();
@@ -408,15 +408,15 @@ TEST_F(LoadScreensTest, AxleCountRefillsReopenedRowsFromTheRecord) {
     dialog.show();
     CTruckTravelPageDlg& page = *dialog.m_travelPage;
     ASSERT_TRUE(page.HasWindow());
-    page.m_axleGrid->SetCellValue(1, 5, 0.99);  // axle 4 typed
-    page.m_count->setText(QStringLiteral("2"));
-    EXPECT_EQ(page.m_appliedAxleCount, 2);
-    EXPECT_EQ(page.m_axleGrid->GetCellText(1, 4), QString());
-    EXPECT_EQ(page.m_spacingGrid->GetCellText(0, 3), QString());
-    page.m_count->setText(QStringLiteral("4"));
-    EXPECT_EQ(page.m_axleGrid->GetCellText(1, 5).trimmed(), QStringLiteral("0.800"));
-    page.m_count->setText(QStringLiteral("7"));
-    EXPECT_EQ(page.m_appliedAxleCount, 4);
+    page.AxleGrid()->SetCellValue(1, 5, 0.99);  // axle 4 typed
+    page.CountField()->setText(QStringLiteral("2"));
+    EXPECT_EQ(page.AppliedAxleCount(), 2);
+    EXPECT_EQ(page.AxleGrid()->GetCellText(1, 4), QString());
+    EXPECT_EQ(page.SpacingGrid()->GetCellText(0, 3), QString());
+    page.CountField()->setText(QStringLiteral("4"));
+    EXPECT_EQ(page.AxleGrid()->GetCellText(1, 5).trimmed(), QStringLiteral("0.800"));
+    page.CountField()->setText(QStringLiteral("7"));
+    EXPECT_EQ(page.AppliedAxleCount(), 4);
 }
 
 TEST_F(LoadScreensTest, SharesThatDoNotSumToOneFailOnAxleOne) {
@@ -437,7 +437,7 @@ TEST_F(LoadScreensTest, SharesThatDoNotSumToOneFailOnAxleOne) {
     EXPECT_EQ(lastText(), "荷重分担比が Σ(α[n]) = 1 を満たすように入力してください。");
     int col = 0;
     int row = 0;
-    dialog.m_travelPage->m_axleGrid->GetCurrentCell(col, row);
+    dialog.m_travelPage->AxleGrid()->GetCurrentCell(col, row);
     EXPECT_EQ(col, 2);
     EXPECT_EQ(row, 2);
 }

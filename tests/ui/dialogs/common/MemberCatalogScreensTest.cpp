@@ -114,14 +114,14 @@ TEST(MemberPicker, MembersToCheckModeListsExactlyTheCheckMembersScaled) {
     picker->m_tab->GetTabText(0, caption);
     EXPECT_EQ(caption, QStringLiteral("主桁の検討部材"));
     auto* page = static_cast<CMemberListPageDlg*>(picker->m_tab->GetActivePage());
-    EXPECT_EQ(page->m_list->topLevelItemCount(), 3);
-    EXPECT_EQ(page->m_visibleRows, 3);
+    EXPECT_EQ(page->List()->topLevelItemCount(), 3);
+    EXPECT_EQ(page->VisibleRows(), 3);
     // Conventional A in cm^2; I in the members-to-check mode x 0.0001.
-    EXPECT_EQ(page->m_list->topLevelItem(2)->text(5), QStringLiteral("119.800"));
-    EXPECT_EQ(page->m_list->topLevelItem(2)->text(7), QStringLiteral("20000.00"));
+    EXPECT_EQ(page->List()->topLevelItem(2)->text(5), QStringLiteral("119.800"));
+    EXPECT_EQ(page->List()->topLevelItem(2)->text(7), QStringLiteral("20000.00"));
     // The list is as tall as its three rows: no empty band under them.
-    const int rowHeight = page->m_list->visualItemRect(page->m_list->topLevelItem(0)).height();
-    EXPECT_LE(page->m_list->viewport()->height(), 3 * rowHeight + 1);
+    const int rowHeight = page->List()->visualItemRect(page->List()->topLevelItem(0)).height();
+    EXPECT_LE(page->List()->viewport()->height(), 3 * rowHeight + 1);
     delete picker;
     ProjectDocument::ResetDesignData();
 }

@@ -155,7 +155,7 @@ TEST_F(ConditionScreensTest, AAndBStandardsExcludeEachOtherBySpace) {
         auto& dialog = dynamic_cast<CLiveLoadSettingDlg&>(d);
         dialog.m_tab->SetActivePage(0);
         settle();
-        CGridCtrl* grid = dialog.m_pages[0]->grid;
+        CGridCtrl* grid = dialog.m_pages[0]->Grid();
         grid->setFocus();
         grid->SetCurrentCell(0, 3);
         QTest::keyClick(grid, Qt::Key_Space);  // A on: B goes off

@@ -212,7 +212,7 @@ TEST_F(SubstructureMemberSettingDlgTest, CountFiveToTwoToFiveRestoresTheRows) {
     const QString fifth = page.RowsGrid()->GetCellText(3, 6);
     page.CountField()->setText(QStringLiteral("2"));
     settle();
-    EXPECT_EQ(page.memberCount, 2);
+    EXPECT_EQ(page.MemberCount(), 2);
     EXPECT_EQ(page.RowsGrid()->GetCellText(3, 6), QStringLiteral(" "));
     page.CountField()->setText(QStringLiteral("5"));
     settle();
@@ -252,7 +252,7 @@ TEST_F(SubstructureMemberSettingDlgTest, DataLinkNoKeepsYesTakesCheckFour) {
     m_messages.queueAnswer(halvane::MessageAnswer::No);
     m_dlg->OnCommand(CSubstructureMemberSettingDlg::kDataLink, 0);
     settle();
-    EXPECT_EQ(m_dlg->memberPage->memberCount, 2);
+    EXPECT_EQ(m_dlg->memberPage->MemberCount(), 2);
     EXPECT_EQ(m_dlg->members[0].H, 300.0);
 
     m_messages.queueAnswer(halvane::MessageAnswer::Yes);
@@ -260,12 +260,12 @@ TEST_F(SubstructureMemberSettingDlgTest, DataLinkNoKeepsYesTakesCheckFour) {
     settle();
     ASSERT_EQ(m_messages.shown().size(), 2u);
     EXPECT_EQ(m_messages.shown()[1].caption, "ﾃﾞｰﾀﾘﾝｸ");
-    EXPECT_EQ(m_dlg->memberPage->memberCount, 3);
+    EXPECT_EQ(m_dlg->memberPage->MemberCount(), 3);
     EXPECT_EQ(m_dlg->memberPage->RowsGrid()->GetCellText(3, 4).trimmed(), QStringLiteral("500"));
     m_dlg->SetActiveTab(1);
     settle();
     CPileConditionGridDlg& piles = *m_dlg->pileConditionPage;
-    EXPECT_EQ(piles.memberCount, 3);
+    EXPECT_EQ(piles.MemberCount(), 3);
     EXPECT_EQ(piles.RowsGrid()->GetCellText(9, 4).trimmed(), QStringLiteral("7.250"));    // L'
     EXPECT_EQ(piles.RowsGrid()->GetCellText(10, 4).trimmed(), QStringLiteral("7.250"));   // L
     m_dlg->OnOK();
@@ -304,34 +304,34 @@ TEST_F(SubstructureMemberSettingDlgTest, DeadLoadPagesTakeMembersFromThePicker) 
     dlg.m_fromFile->setChecked(false);
     // "参照" of the main girder's section: the members to check of check 1.
     CGirderDeadLoadGridDlg& section = *dlg.m_sectionPages[0];
-    emit section.grid->buttonClicked(1, 2);
+    emit section.Grid()->buttonClicked(1, 2);
     settle();
     EXPECT_EQ(dlg.pickerOpen, 1);
-    emit section.grid->buttonClicked(1, 2);   // one picker at a time
+    emit section.Grid()->buttonClicked(1, 2);   // one picker at a time
     settle();
     EXPECT_EQ(dlg.findChildren<CMemberPickerDlg*>().size(), 1);
     dlg.onMemberPicked(0);
     settle();
     EXPECT_EQ(dlg.pickerOpen, 0);
-    EXPECT_EQ(section.grid->GetCellText(3, 2).trimmed(), QStringLiteral("600"));
+    EXPECT_EQ(section.Grid()->GetCellText(3, 2).trimmed(), QStringLiteral("600"));
 
     // "床組" on the miscellaneous page with the member file ticked.
     dlg.m_fromFile->setChecked(true);
     dlg.m_tab->SetActivePage(dlg.miscTab());
     settle();
     CMiscLoadGridDlg& misc = *dlg.m_miscPage;
-    misc.m_count->setText(QStringLiteral("1"));
+    misc.CountField()->setText(QStringLiteral("1"));
     settle();
-    emit misc.grid->choiceMade(0, 1, 1);
+    emit misc.Grid()->choiceMade(0, 1, 1);
     settle();
     EXPECT_EQ(dlg.pickerOpen, 1);
-    misc.grid->SetCurrentCell(1, 1);
+    misc.Grid()->SetCurrentCell(1, 1);
     dlg.onMemberPicked(1);
     settle();
     misc.Exchange(true);
-    const std::string name = halvane::text::toUtf8(misc.misc[0].name);
+    const std::string name = halvane::text::toUtf8(misc.Loads()[0].name);
     EXPECT_NE(name.find("(床組)"), std::string::npos) << name;
-    EXPECT_GT(misc.misc[0].intensity, 0.0);
+    EXPECT_GT(misc.Loads()[0].intensity, 0.0);
 }
 
 } // namespace

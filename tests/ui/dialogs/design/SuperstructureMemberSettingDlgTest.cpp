@@ -96,8 +96,8 @@ protected:
 // Drags the picker's row from its centre to a screen point and lets go.
 void dragRowTo(CMemberPickerDlg& picker, int row, const QPoint& screen) {
     auto* page = static_cast<CMemberListPageDlg*>(picker.m_tab->GetActivePage());
-    QWidget* viewport = page->m_list->viewport();
-    const QPoint from = page->m_list->visualItemRect(page->m_list->topLevelItem(row)).center();
+    QWidget* viewport = page->List()->viewport();
+    const QPoint from = page->List()->visualItemRect(page->List()->topLevelItem(row)).center();
     QTest::mousePress(viewport, Qt::LeftButton, {}, from);
     QTest::mouseMove(viewport, from + QPoint(0, QApplication::startDragDistance() + 2));
     const QPoint to = viewport->mapFromGlobal(screen);
@@ -193,7 +193,7 @@ TEST_F(MemberSettingDlgTest, CountTypedTwoFourTwoGreysAndRestoresRows) {
     };
     EXPECT_EQ(grid.GetCellType(3, 5), CellType::kReadOnly);
     type("4");
-    EXPECT_EQ(memberPage().memberCount, 4);
+    EXPECT_EQ(memberPage().MemberCount(), 4);
     EXPECT_EQ(grid.GetCellType(3, 5), CellType::kEdit);
     EXPECT_EQ(grid.GetCellType(1, 5), CellType::kButton);
     EXPECT_EQ(grid.GetCellText(3, 5).trimmed(), QStringLiteral("250"));
@@ -201,17 +201,17 @@ TEST_F(MemberSettingDlgTest, CountTypedTwoFourTwoGreysAndRestoresRows) {
     EXPECT_EQ(grid.GetCellText(14, 5).trimmed(), QStringLiteral("1"));
     dlg->SetActiveTab(1);
     QApplication::processEvents();
-    EXPECT_EQ(allowablePage().memberCount, 4);
+    EXPECT_EQ(allowablePage().MemberCount(), 4);
     EXPECT_EQ(allowablePage().RowsGrid()->GetCellText(2, 5).trimmed(), QStringLiteral("250"));
     dlg->SetActiveTab(0);
     QApplication::processEvents();
     type("2");
-    EXPECT_EQ(memberPage().memberCount, 2);
+    EXPECT_EQ(memberPage().MemberCount(), 2);
     EXPECT_EQ(grid.GetCellType(3, 5), CellType::kReadOnly);
     EXPECT_EQ(grid.GetCellText(3, 5), QStringLiteral(" "));
     // Six is no count: the rows stay and OK does nothing.
     type("6");
-    EXPECT_EQ(memberPage().memberCount, 2);
+    EXPECT_EQ(memberPage().MemberCount(), 2);
     EXPECT_FALSE(dlg->SaveAndClose());
 }
 

@@ -141,15 +141,15 @@ TEST_F(CalcResultDlgTest, EveryCalculatedCheckOpensWithItsPagesAndMarks) {
                 EXPECT_FALSE(fields->Edit(0)->text().isEmpty());
                 continue;
             }
-            ASSERT_NE(page->m_grid, nullptr);
+            ASSERT_NE(page->Grid(), nullptr);
             const ResultGrid table = tableOf(k, pages[size_t(i)]);
-            const GridModel& model = page->m_grid->Model();
+            const GridModel& model = page->Grid()->Model();
             ASSERT_EQ(model.GetColumnCount(), table.columnCount());
             ASSERT_EQ(model.GetRowCount(), table.rowCount());
             for (int r = table.headingRows; r < table.rowCount(); ++r) {
                 for (int c = 0; c < table.columnCount(); ++c) {
                     const ResultCell* cell = table.cell(c, r);
-                    EXPECT_EQ(page->m_grid->GetCellText(c, r).toStdString(), cell->text);
+                    EXPECT_EQ(page->Grid()->GetCellText(c, r).toStdString(), cell->text);
                     EXPECT_EQ(model.CellTextColor(c, r), colourOf(cell->mark)) << c << "," << r;
                     marked += cell->mark != ResultMark::None ? 1 : 0;
                 }
@@ -160,9 +160,9 @@ TEST_F(CalcResultDlgTest, EveryCalculatedCheckOpensWithItsPagesAndMarks) {
         dialog.resize(2400, 1600);
         QApplication::processEvents();
         if (auto* page = qobject_cast<CResultGridPage*>(dialog.m_tab->GetActivePage())) {
-            const QSize full = page->m_grid->FullSize();
-            EXPECT_LE(page->m_grid->width(), full.width());
-            EXPECT_LE(page->m_grid->height(), full.height());
+            const QSize full = page->Grid()->FullSize();
+            EXPECT_LE(page->Grid()->width(), full.width());
+            EXPECT_LE(page->Grid()->height(), full.height());
         }
         ++opened;
     };
