@@ -161,12 +161,11 @@ struct Known {
     const char* reason;
 };
 constexpr Known kKnown[] = {
-    // A fault: one geometry would label the same peaks in both.
-    {22, Part::Labels, "1.000",
-     "the peak of a girder's reaction influence line is labelled \"1.000\" unless a load stands near it, and near "
-     "is measured in each output's own units (25 drawing units, 2.5 mm), which the two figures' proportions make "
-     "differ"},
     // The outputs' own forms.
+    {22, Part::Labels, "1.000",
+     "the peak of a girder's reaction influence line is labelled \"1.000\" unless a load stands near it; each "
+     "output's rule measures near in its own units (25 drawing units in the viewer, 2.5 mm on paper), which the "
+     "two figures' proportions make decide differently"},
     {92, Part::Captions, nullptr,
      "the viewer's moment or shear curve along the main girder under arbitrary loads is drawn without a caption; "
      "the print captions its pair \"主桁方向\""},
