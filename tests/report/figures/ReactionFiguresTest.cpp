@@ -10,6 +10,7 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ResultRecords.h"
+#include "data/UnitSystem.h"
 #include "report/figures/DeadReactionFigures.h"
 
 #include <algorithm>
@@ -23,6 +24,10 @@ protected:
     void SetUp() override {
         DxfTest::SetUp();
         ProjectDocument::ResetDesignData();
+        // The load values read in SI form; a conventional project loaded by
+        // an earlier case in the process must not change that.
+        m_savedUnitSystem = g_UnitSystem;
+        g_UnitSystem = 1;
         g_ShapeData.girderCount = 4;
         for (int g = 0; g < 4; ++g)
             g_ShapeData.girderPos[g] = 2.5 * g;
@@ -32,6 +37,7 @@ protected:
     }
     void TearDown() override {
         ProjectDocument::ResetDesignData();
+        g_UnitSystem = m_savedUnitSystem;
         DxfTest::TearDown();
     }
     std::vector<std::string> texts() const {
@@ -57,6 +63,7 @@ protected:
         EXPECT_TRUE(passed) << output;
     }
     std::string path;
+    int m_savedUnitSystem = 1;
 };
 
 } // namespace
