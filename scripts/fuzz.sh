@@ -71,8 +71,13 @@ run() {
 }
 
 smoke() {
-  local seconds="$1" target status=0 rc running=0 jobs
+  local seconds="$1" target status=0 rc running=0 jobs fit
   jobs="$(halvane_jobs)"
+  # No more side by side than the memory holds at each target's limit.
+  fit=$(awk -v limit="$rss_limit_mb" '/^MemAvailable:/ { print int($2 / 1024 / limit) }' /proc/meminfo 2>/dev/null || true)
+  if [ -n "$fit" ] && [ "$fit" -lt "$jobs" ]; then
+    jobs=$((fit > 0 ? fit : 1))
+  fi
   scratch="$(mktemp -d)"
   trap 'rm -rf "$scratch"' EXIT
   # The targets run side by side, one a core; each keeps its log and status,
