@@ -1,8 +1,12 @@
 #include "ReportCorpus.h"
 
 #include "data/CheckRecords.h"
+#include "data/CheckState.h"
 #include "data/CommonRecords.h"
 #include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/UnitFormat.h"
+#include "tests/support/TestFiles.h"
 
 #include <algorithm>
 #include <iterator>
@@ -210,5 +214,20 @@ constexpr CorpusProject kProjects[] = {
 } // namespace
 
 std::span<const CorpusProject> Projects() { return kProjects; }
+
+void CorpusRoadTest::SetUp() {
+    m_folder = testsupport::makeTempFolder();
+    ASSERT_FALSE(m_folder.empty());
+}
+
+void CorpusRoadTest::TearDown() {
+    g_ReportMarkupMode = 0;
+    for (int& state : g_CheckState)
+        state = 0;
+    g_CurrentCheck = 0;
+    ProjectDocument::ResetDesignData();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
+}
 
 } // namespace report_corpus

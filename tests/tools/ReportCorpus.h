@@ -7,6 +7,9 @@
 // systems (reinforced by an H-section in each), forty soil layers, an
 // entered and a computed k_H and five members per check.
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <span>
 
 namespace report_corpus {
@@ -19,5 +22,16 @@ struct CorpusProject {
 };
 
 std::span<const CorpusProject> Projects();
+
+// The fixture of the tests that take a corpus project through both outputs:
+// a scratch folder, and afterwards the globals that the outputs and the
+// calculation set put back.
+class CorpusRoadTest : public testing::TestWithParam<CorpusProject> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::filesystem::path m_folder;
+};
 
 } // namespace report_corpus

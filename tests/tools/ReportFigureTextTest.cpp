@@ -205,24 +205,7 @@ void expectSame(const Texts& viewer, const Texts& print, int code, Part part) {
 // a line that starts with it.
 constexpr std::string_view kEntryMarker = "@@figure-entry;";
 
-class ReportFigureTextTest : public testing::TestWithParam<report_corpus::CorpusProject> {
-protected:
-    void SetUp() override {
-        m_folder = testsupport::makeTempFolder();
-        ASSERT_FALSE(m_folder.empty());
-    }
-    void TearDown() override {
-        g_ReportMarkupMode = 0;
-        for (int& state : g_CheckState)
-            state = 0;
-        g_CurrentCheck = 0;
-        ProjectDocument::ResetDesignData();
-        std::error_code ignored;
-        fs::remove_all(m_folder, ignored);
-    }
-
-    fs::path m_folder;
-};
+class ReportFigureTextTest : public report_corpus::CorpusRoadTest {};
 
 TEST_P(ReportFigureTextTest, FigureTextsAgreeInBothOutputs) {
     const report_corpus::CorpusProject& project = GetParam();

@@ -245,24 +245,7 @@ std::string readFile(const std::string& path) {
     return s.str();
 }
 
-class ReportTwinTest : public testing::TestWithParam<report_corpus::CorpusProject> {
-protected:
-    void SetUp() override {
-        m_folder = testsupport::makeTempFolder();
-        ASSERT_FALSE(m_folder.empty());
-    }
-    void TearDown() override {
-        g_ReportMarkupMode = 0;
-        for (int& state : g_CheckState)
-            state = 0;
-        g_CurrentCheck = 0;
-        ProjectDocument::ResetDesignData();
-        std::error_code ignored;
-        fs::remove_all(m_folder, ignored);
-    }
-
-    fs::path m_folder;
-};
+class ReportTwinTest : public report_corpus::CorpusRoadTest {};
 
 // The marker between two entries of the viewer document; no section writes
 // a line that starts with it.

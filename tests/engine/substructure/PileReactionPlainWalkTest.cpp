@@ -8,30 +8,16 @@
 #include "engine/substructure/PileReaction.h"
 #include "engine/substructure/PileReactionCases.h"
 
-#include "data/DesignRecords.h"
-#include "data/ProjectDocument.h"
-#include "data/ProjectFile.h"
+#include "tests/support/PlainWalk.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
-std::vector<unsigned char> pileRecords() {
-    const auto* p = reinterpret_cast<const unsigned char*>(&g_PileReactionResults);
-    return {p, p + sizeof g_PileReactionResults};
-}
-
-struct PlainWalkOff {
-    ~PlainWalkOff() { SetPilePlainWalkForTesting(false); }
-};
-
 TEST(PileReactionPlainWalk, SweepEqualsThePlainWalkOnTheLimitsDeck) {
-    const PlainWalkOff restore;
     const struct {
         int overhangMethodAcross;
         int crawlerLoadMode;
@@ -46,16 +32,8 @@ TEST(PileReactionPlainWalk, SweepEqualsThePlainWalkOnTheLimitsDeck) {
         g_CalcConditions.overhangMethodAcross = setting.overhangMethodAcross;
         g_CalcConditions.crawlerLoadMode = setting.crawlerLoadMode;
 
-        SetPilePlainWalkForTesting(true);
-        std::memset(&g_PileReactionResults, 0, sizeof g_PileReactionResults);
-        CalcPileMaxReaction();
-        const std::vector<unsigned char> plain = pileRecords();
-
-        SetPilePlainWalkForTesting(false);
-        std::memset(&g_PileReactionResults, 0, sizeof g_PileReactionResults);
-        CalcPileMaxReaction();
-        EXPECT_TRUE(pileRecords() == plain);
-        // Something was found: the comparison is not between two empty records.
+        testsupport::ExpectSearchEqualsPlainWalk(g_PileReactionResults, SetPilePlainWalkForTesting,
+                                                 CalcPileMaxReaction);
         EXPECT_GT(g_PileReactionResults.cases[0][0].liveReaction, 0.0);
         ProjectDocument::ResetDesignData();
     }

@@ -13,6 +13,7 @@
 #include "engine/superstructure/LoadTrain.h"
 #include "engine/superstructure/LoadingRanges.h"
 #include "tests/reference/ReferenceWalks.h"
+#include "tests/support/PlainWalk.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<unsigned char> criticalBytes(const SFloorCriticalLoading& c) {
-    const auto* p = reinterpret_cast<const unsigned char*>(&c);
-    return {p, p + sizeof c};
-}
 
 TEST(FloorSearchPlainWalk, SearchEqualsThePlainWalkOnWholeProjects) {
     const struct {
@@ -60,8 +56,8 @@ TEST(FloorSearchPlainWalk, SearchEqualsThePlainWalkOnWholeProjects) {
                 SFloorCriticalLoading plain[2];
                 FindFloorCriticalLoading(train, fast, rangeStart, rangeEnd, variants, k);
                 refwalk::FloorCriticalLoadingWalk(train, plain, rangeStart, rangeEnd, variants, k);
-                EXPECT_EQ(criticalBytes(fast[0]), criticalBytes(plain[0]));
-                EXPECT_EQ(criticalBytes(fast[1]), criticalBytes(plain[1]));
+                EXPECT_EQ(testsupport::RecordBytes(fast[0]), testsupport::RecordBytes(plain[0]));
+                EXPECT_EQ(testsupport::RecordBytes(fast[1]), testsupport::RecordBytes(plain[1]));
                 ++compared;
             }
         }

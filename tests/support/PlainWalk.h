@@ -1,0 +1,72 @@
+#pragma once
+// The engines' searches against their plain walks: a search must leave the
+// records of the walk that tries every position, bit for bit.
+
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+template <class Records>
+std::vector<unsigned char> RecordBytes(const Records& records) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&records);
+    return {p, p + sizeof records};
+}
+
+// Calculates twice into records, cleared each time: with the plain walk
+// switched on, then off (and left off). Expects the same bytes, and not
+// cleared ones only.
+template <class Records>
+void ExpectSearchEqualsPlainWalk(Records& records, void (*setPlainWalk)(bool), void (*calculate)()) {
+    struct Off {
+        void (*set)(bool);
+        ~Off() { set(false); }
+    } const off{setPlainWalk};
+    setPlainWalk(true);
+    std::memset(&records, 0, sizeof records);
+    calculate();
+    const std::vector<unsigned char> plain = RecordBytes(records);
+    setPlainWalk(false);
+    std::memset(&records, 0, sizeof records);
+    calculate();
+    EXPECT_TRUE(RecordBytes(records) == plain);
+    // Something was found: the comparison is not between two empty records.
+    EXPECT_NE(RecordBytes(records), std::vector<unsigned char>(sizeof records));
+}
+
+// Whole projects for the comparison: the two examples, the long bench deck
+// and the deck at the limits of the project file, made small by a coarse
+// trial interval off the girder spacing (so that loads meet girders at odd
+// places), with the crawler line load turned both ways.
+struct PlainWalkProject {
+    const char* file;
+    double trialInterval;   // 0: the project's own
+    int crawlerLoadMode;    // -1: the project's own
+};
+inline constexpr PlainWalkProject kPlainWalkProjects[] = {
+    {"examples/jetty-si.pzs", 0.0, -1},
+    {"examples/deck-conventional.pzm", 0.0, -1},
+    {"bench/long-deck.pzs", 0.0, -1},
+    {"bench/limits-deck.pzs", 0.7, 0},
+    {"bench/limits-deck.pzs", 0.7, 1},
+};
+
+// Loads the project with its changes; the document stays open while the
+// returned pointer lives.
+inline std::unique_ptr<ProjectDocument> LoadPlainWalkProject(const PlainWalkProject& project) {
+    auto doc = std::make_unique<ProjectDocument>();
+    EXPECT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/" + project.file), LoadStatus::Ok);
+    if (project.trialInterval > 0.0) g_CalcConditions.trialInterval = project.trialInterval;
+    if (project.crawlerLoadMode >= 0) g_CalcConditions.crawlerLoadMode = project.crawlerLoadMode;
+    return doc;
+}
+
+} // namespace testsupport
