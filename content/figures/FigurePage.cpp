@@ -19,6 +19,7 @@ namespace halvane::figure {
 
 FigureRecords ProjectFigureRecords(int check) {
     FigureRecords r;
+    r.check = check;
     r.si = g_UnitSystem == 1;
     r.shape = &g_ShapeData;
     r.tLoads = g_TLoads;

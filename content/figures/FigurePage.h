@@ -110,6 +110,7 @@ struct FigurePage {
 
 // What the figures read from the project.
 struct FigureRecords {
+    int check = 0;                    // the design check whose item asks (file names, its records)
     bool si = true;                   // the unit system
     const SShapeData* shape = nullptr;
     const STLoad* tLoads = nullptr;   // the old, A and B T-loads
