@@ -42,7 +42,7 @@ void BuildBearingCapacityChart(FigureModel& m, bool si) {
     m.Text({kLegendX + kLegendIndent, 2.5 * u}, "ｌ：根入れ長（ｍ）", h, HAlign::Left, VAlign::Middle);
     m.Text({kLegendX + kLegendIndent, 2 * u}, "Ｄ：地中連続壁の壁厚（ｍ）", h, HAlign::Left, VAlign::Middle);
     m.Text({kLegendX + kLegendIndent, 1.5 * u}, "Ｎ：先端地盤のＮ値（Ｎ≦３０）", h, HAlign::Left, VAlign::Middle);
-    m.Text({3 * u, -u}, "地中連続壁の先端地盤の極限支持力度（砂質土）", h, HAlign::Centre, VAlign::Middle);
+    m.Caption({3 * u, -u}, "地中連続壁の先端地盤の極限支持力度（砂質土）", h, HAlign::Centre, VAlign::Middle);
     m.SeparateLabels();
 }
 

@@ -181,6 +181,12 @@ int FreeLabelRow(const TextBox& box, double stepX, double stepY, const std::vect
     return -1;
 }
 
+double LabelRowStep(double height) { return height * (1.0 + kRowGap); }
+
+double CaptionShift(const TextBox& box, double step, const std::vector<TextBox>& placed) {
+    return std::max(FreeLabelRow(box, 0.0, step, placed), 0) * step;
+}
+
 FigurePrimitive& FigureModel::add(PrimitiveKind kind, const ModelPoint* points, int count) {
     FigurePrimitive p;
     p.kind = kind;
@@ -234,6 +240,13 @@ void FigureModel::Text(ModelPoint at, std::string_view text, double height, HAli
     p.vAlign = v;
     p.vertical = vertical;
     p.text.assign(text);
+}
+
+void FigureModel::Caption(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v) {
+    const std::size_t before = m_primitives.size();
+    Text(at, text, height, h, v);
+    if (m_primitives.size() > before)
+        m_primitives.back().caption = true;
 }
 
 void FigureModel::NumberMark(ModelPoint centre, int number, double reach) {
@@ -331,14 +344,13 @@ void FigureModel::SeparateLabels() {
     const std::vector<Stroke> strokes = fixedStrokesOf(*this);
     std::vector<TextBox> placed;
     placed.reserve(m_primitives.size());
-    for (FigurePrimitive& p : m_primitives) {
-        if (p.kind != PrimitiveKind::Text)
-            continue;
+    const auto place = [&](FigurePrimitive& p) {
         ModelPoint& at = m_points[static_cast<std::size_t>(p.first)];
-        // The next row: across the text, away from the line it labels.
-        const double row = p.size * (1.0 + kRowGap);
+        // The next row: across the text, away from the line it labels; a
+        // caption's away from the figure, below it.
+        const double row = LabelRowStep(p.size);
         const double stepX = p.vertical ? -row : 0.0;
-        const double stepY = p.vertical ? 0.0 : row;
+        const double stepY = p.vertical ? 0.0 : p.caption ? -row : row;
         const TextBox box = BoxOfText(p, at);
         // Two labels on one line that end where the other starts read as one
         // number ("1.2501.000"): a label keeps a small gap along its run.
@@ -365,7 +377,14 @@ void FigureModel::SeparateLabels() {
         at.x += moved * stepX;
         at.y += moved * stepY;
         placed.push_back(shifted(box, moved * stepX, moved * stepY));
-    }
+    };
+    // The figure's own labels first: none of them then stands over a caption.
+    for (FigurePrimitive& p : m_primitives)
+        if (p.kind == PrimitiveKind::Text && !p.caption)
+            place(p);
+    for (FigurePrimitive& p : m_primitives)
+        if (p.kind == PrimitiveKind::Text && p.caption)
+            place(p);
     breakLinesAtLabels();
 }
 
@@ -467,7 +486,12 @@ void DrawFigure(const FigureModel& model, FigureSink& sink) {
         case PrimitiveKind::LoadArrows: sink.LoadArrows(pts[0], pts[1], pts[2], pts[3], p.size); break;
         case PrimitiveKind::Hatch: sink.Hatch(pts, p.count); break;
         case PrimitiveKind::Circle: sink.Circle(pts[0], p.size); break;
-        case PrimitiveKind::Text: sink.Text(pts[0], p.text, p.size, p.hAlign, p.vAlign, p.vertical); break;
+        case PrimitiveKind::Text:
+            if (p.caption)
+                sink.Caption(pts[0], p.text, p.size, p.hAlign, p.vAlign);
+            else
+                sink.Text(pts[0], p.text, p.size, p.hAlign, p.vAlign, p.vertical);
+            break;
         case PrimitiveKind::NumberMark: sink.NumberMark(pts[0], p.value); break;
         case PrimitiveKind::Influence: sink.Influence(model.InfluenceOf(p)); break;
         }

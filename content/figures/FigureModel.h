@@ -46,6 +46,7 @@ struct FigurePrimitive {
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Bottom;
     bool vertical = false;   // a text running upward
+    bool caption = false;    // a text that names the whole figure, under it
     int first = 0;           // the first point in FigureModel::points()
     int count = 0;
     double size = 0.0;       // text height, circle radius, load-arrow step
@@ -91,6 +92,14 @@ bool SegmentCrossesBox(ModelPoint a, ModelPoint b, const TextBox& box);
 // label then keeps its first place).
 inline constexpr int kMaxLabelRows = 4;
 int FreeLabelRow(const TextBox& box, double stepX, double stepY, const std::vector<TextBox>& placed);
+// One row of labels of the given height: the height and a fifth of it apart.
+double LabelRowStep(double height);
+// A caption is a label like any other, placed after the figure's own so
+// that none of them stands over it: from its first place under the figure
+// it moves by rows of step (signed along y, away from the figure: negative
+// in model units, positive on a device) until it is clear of every label
+// placed. Returns the distance moved along y; 0 when no row is clear.
+double CaptionShift(const TextBox& box, double step, const std::vector<TextBox>& placed);
 
 class FigureModel {
 public:
@@ -102,6 +111,9 @@ public:
     void Hatch(const ModelPoint* outline, int count);
     void Circle(ModelPoint centre, double radius);
     void Text(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v, bool vertical = false);
+    // The figure's caption: a level text under it that SeparateLabels places
+    // last and moves down, away from the figure, when it is not clear.
+    void Caption(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v);
     // A support's number (counted from 0) in a circle centred at centre;
     // reach is how far the mark may cover round it.
     void NumberMark(ModelPoint centre, int number, double reach);
@@ -128,7 +140,7 @@ public:
     // further while it is not clear, at most a few rows), so that no label
     // overprints another; where no row is clear of load blocks, only the
     // other texts count. Texts keep their order; the earlier of two keeps its
-    // place. Then every line, arrow shaft and polyline that still runs
+    // place. Captions come after every other text and move down instead. Then every line, arrow shaft and polyline that still runs
     // through a label's glyphs is broken a small gap short of the label, so
     // that no line overprints a label it does not belong to.
     void SeparateLabels();
@@ -166,6 +178,11 @@ public:
     virtual void Text(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v, bool vertical) = 0;
     virtual void NumberMark(ModelPoint centre, int number) = 0;
     virtual void Influence(const ReactionInfluence& line) = 0;
+    // A caption is drawn as a text; a back-end that keeps its own texts
+    // apart moves it away from the figure.
+    virtual void Caption(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v) {
+        Text(at, text, height, h, v, false);
+    }
 };
 
 // Hands every primitive of the model to the back-end, in order.

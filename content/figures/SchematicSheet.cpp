@@ -147,7 +147,9 @@ SheetPoint SchematicSheet::TextBeside(int x1, int y1, int x2, int y2, std::strin
 }
 
 void SchematicSheet::Caption(int x1, int y, int x2, std::string_view text) {
-    TextBeside(x1, y, x2, y, text, kSheetBelow, -1);
+    const Placement beside = PlaceSheetTextBeside(x1, y, x2, y, text, kSheetBelow, 0, m_textHeight);
+    const Placement p = PlaceSheetText(beside.anchor.x, beside.anchor.y, text, kSheetBelow, 0, m_textHeight);
+    m_model.Caption(at(p.insertion), text, m_textHeight, HAlign::Left, VAlign::Bottom);
 }
 
 // Lays one dimension out in a frame where it measures along x (a vertical

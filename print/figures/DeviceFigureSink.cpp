@@ -19,8 +19,36 @@ using halvane::figure::VAlign;
 namespace {
 
 constexpr int kUpward = 900; // escapement of a text running upward, tenths of a degree
+constexpr int kCentredBelow = 0x20;
+
+thread_local DrawnLabelTrace* t_openTrace = nullptr;
 
 } // namespace
+
+DrawnLabelTrace::DrawnLabelTrace() : m_outer(t_openTrace) { t_openTrace = this; }
+
+DrawnLabelTrace::~DrawnLabelTrace() { t_openTrace = m_outer; }
+
+bool DrawnLabelTrace::Open() { return t_openTrace != nullptr; }
+
+void DrawnLabelTrace::Record(const halvane::figure::TextBox& box) {
+    if (t_openTrace != nullptr)
+        t_openTrace->m_boxes.push_back(box);
+}
+
+void PrintFigureCaption(halvane::draw::Device& dc, CPrintPage& page, const halvane::draw::Rect& frame,
+                        std::string_view text, const std::vector<halvane::figure::TextBox>& labels) {
+    if (text.empty())
+        return;
+    const Point first =
+        page.PrintLineLabel(dc, frame.left, frame.bottom, frame.right, frame.bottom, text, kCentredBelow, 0, 0);
+    const halvane::draw::Size size = dc.GetTextExtent(text);
+    const halvane::figure::TextBox box{double(first.x), double(first.y), double(first.x + size.cx),
+                                       double(first.y + size.cy)};
+    const int y = frame.bottom + static_cast<int>(std::lround(
+                                     halvane::figure::CaptionShift(box, halvane::figure::LabelRowStep(size.cy), labels)));
+    page.PrintLineLabel(dc, frame.left, y, frame.right, y, text, kCentredBelow, 0, 1);
+}
 
 Point DeviceFigureSink::Map(ModelPoint p) const {
     return {static_cast<int>(std::lround(m_style.originX + m_style.scale * p.x)),
@@ -112,6 +140,13 @@ void DeviceFigureSink::Text(ModelPoint at, std::string_view text, double height,
     // lies at the box's left edge (the character tops) and its lower end.
     const Point p = vertical ? Map({box.left, box.bottom}) : Map({box.left, box.top});
     m_dc.TextOut(p.x, p.y, text);
+    if (!DrawnLabelTrace::Open())
+        return;
+    const halvane::draw::Size size = m_dc.GetTextExtent(text);
+    DrawnLabelTrace::Record(vertical ? halvane::figure::TextBox{double(p.x), double(p.y - size.cx), double(p.x + size.cy),
+                                                                double(p.y)}
+                                     : halvane::figure::TextBox{double(p.x), double(p.y), double(p.x + size.cx),
+                                                                double(p.y + size.cy)});
 }
 
 void DeviceFigureSink::NumberMark(ModelPoint centre, int number) {

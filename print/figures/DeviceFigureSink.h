@@ -9,6 +9,8 @@
 #include "platform/draw/Device.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 class CPrintPage;
 
@@ -56,3 +58,32 @@ void PaintFigureOnDevice(halvane::draw::Device& dc, const halvane::figure::Figur
 // fit, the same scale both ways, centred, its labels in the printed
 // figures' face.
 DeviceFigureStyle SheetFigureStyle(const halvane::figure::FigureModel& model, halvane::draw::Rect rect);
+
+// The boxes of the labels the device back-end draws while a trace is open
+// (on this thread, the innermost trace), in device units: x to the right,
+// TextBox::bottom the upper edge on the page and top the lower one. A
+// caption set after its figure is placed against them, whichever painter
+// drew the figure.
+class DrawnLabelTrace {
+public:
+    DrawnLabelTrace();
+    ~DrawnLabelTrace();
+    DrawnLabelTrace(const DrawnLabelTrace&) = delete;
+    DrawnLabelTrace& operator=(const DrawnLabelTrace&) = delete;
+
+    const std::vector<halvane::figure::TextBox>& Boxes() const { return m_boxes; }
+    // Whether a trace is open, and adding a label's box to it.
+    static bool Open();
+    static void Record(const halvane::figure::TextBox& box);
+
+private:
+    std::vector<halvane::figure::TextBox> m_boxes;
+    DrawnLabelTrace* m_outer = nullptr;
+};
+
+// Sets a printed figure's caption in the device's current font, centred
+// under the frame's bottom edge: a label like the figure's own, a row lower
+// for as long as it would stand over one of them (labels, as a trace holds
+// them).
+void PrintFigureCaption(halvane::draw::Device& dc, CPrintPage& page, const halvane::draw::Rect& frame,
+                        std::string_view text, const std::vector<halvane::figure::TextBox>& labels);

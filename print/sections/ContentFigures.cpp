@@ -34,9 +34,10 @@
 namespace {
 
 // The main-girder reaction figures: a frame drawn on the figure font set,
-// captioned centred under its bottom edge. The item's next block starts on
-// the line after the frame; where the caption would reach into that line,
-// the frame gives up as much of its bottom to the caption.
+// captioned centred under its bottom edge, clear of the figure's labels. The
+// item's next block starts on the line after the frame; where the caption
+// would reach into that line, the frame gives up as much of its bottom to the
+// caption.
 template <class Paint>
 void paintCaptioned(PrintItemContext& c, halvane::draw::Rect r, const char* text, Paint paint) {
     constexpr int kCentredBelow = 0x20;
@@ -44,11 +45,12 @@ void paintCaptioned(PrintItemContext& c, halvane::draw::Rect r, const char* text
     const int textBottom = at.y + c.dc.GetTextExtent(" ").cy;
     const int clearance = c.page.MmToDeviceY(1);
     r.bottom -= std::max(0, textBottom + clearance - (r.bottom + c.page.LineHeight()));
+    const DrawnLabelTrace labels;
     {
         FigureSetup figure(c.dc);
         paint(figure.page(), r);
     }
-    c.page.PrintLineLabel(c.dc, r.left, r.bottom, r.right, r.bottom, text, kCentredBelow, 0, 1);
+    PrintFigureCaption(c.dc, c.page, r, text, labels.Boxes());
 }
 
 // Column and width of a reaction figure by the number of loads it shows.
@@ -376,11 +378,11 @@ bool frameStyle(const CPrintPage& page, const halvane::figure::PageFigure& f, co
 }
 
 // Reserves each figure's frame, paints its model into it on the page's
-// figure fonts, and captions it centred on the line below: each after its
-// figure on the figure fonts, or all after the figures on the page's font.
+// figure fonts, and captions it centred under the frame, clear of the labels
+// it drew: each after its figure on the figure fonts, or all after the
+// figures on the page's font.
 void paintFigurePage(PrintItemContext& c, const halvane::figure::FigurePage& page) {
     using halvane::figure::FrameFonts;
-    constexpr int kCentredBelow = 32;
     std::vector<halvane::draw::Rect> rects;
     rects.reserve(page.figures.size());
     for (const halvane::figure::PageFigure& f : page.figures) {
@@ -388,11 +390,9 @@ void paintFigurePage(PrintItemContext& c, const halvane::figure::FigurePage& pag
         c.page.AdvanceLines(&y, f.frame.line);
         rects.push_back(c.page.TakeTextRect(c.page.GetColumnX(f.frame.column), &y, f.frame.width, f.frame.height));
     }
+    std::vector<std::vector<halvane::figure::TextBox>> labels(page.figures.size());
     const auto caption = [&](CPrintPage& on, std::size_t i) {
-        const halvane::draw::Rect& r = rects[i];
-        const std::string& text = page.figures[i].frame.caption;
-        if (!text.empty())
-            on.PrintLineLabel(c.dc, r.left, r.bottom, r.right, r.bottom, text, kCentredBelow, 0, 1);
+        PrintFigureCaption(c.dc, on, rects[i], page.figures[i].frame.caption, labels[i]);
     };
     {
         std::optional<FigureSetup> setup;
@@ -403,8 +403,11 @@ void paintFigurePage(PrintItemContext& c, const halvane::figure::FigurePage& pag
         for (std::size_t i = 0; i < page.figures.size(); ++i) {
             const halvane::figure::PageFigure& f = page.figures[i];
             DeviceFigureStyle style;
-            if (f.drawn && frameStyle(c.page, f, rects[i], style))
+            if (f.drawn && frameStyle(c.page, f, rects[i], style)) {
+                const DrawnLabelTrace trace;
                 PaintFigureOnDevice(c.dc, f.model, style);
+                labels[i] = trace.Boxes();
+            }
             if (!page.captionsInPageFont)
                 caption(setup ? setup->page() : c.page, i);
         }

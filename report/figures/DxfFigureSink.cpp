@@ -97,13 +97,24 @@ void DxfFigureSink::Circle(ModelPoint centre, double radius) {
 }
 
 void DxfFigureSink::Text(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v, bool vertical) {
+    this->text(at, text, height, h, v, vertical, v == VAlign::Top);
+}
+
+// The drawing keeps its texts apart by the model's rule: a caption, like a
+// text hanging from its anchor, moves down.
+void DxfFigureSink::Caption(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v) {
+    this->text(at, text, height, h, v, false, true);
+}
+
+void DxfFigureSink::text(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v, bool vertical,
+                         bool hangsBelow) {
     const halvane::figure::TextBox box = halvane::figure::BoxOfText(text, height, h, v, vertical, at);
     // The insertion point starts the base line: the box's lower left, or for
     // a text running upward its lower right.
     const ModelPoint insertion = vertical ? ModelPoint{box.right, box.bottom} : ModelPoint{box.left, box.bottom};
     const Xy p = map(insertion);
     const double old = m_d.SetDxfTextHeight(m_style.scale * height);
-    m_d.DrawDxfTextAt(p.x, p.y, text, vertical, v == VAlign::Top);
+    m_d.DrawDxfTextAt(p.x, p.y, text, vertical, hangsBelow);
     m_d.SetDxfTextHeight(old);
 }
 

@@ -30,6 +30,8 @@ public:
               halvane::figure::VAlign v, bool vertical) override;
     void NumberMark(halvane::figure::ModelPoint centre, int number) override;
     void Influence(const halvane::figure::ReactionInfluence& line) override;
+    void Caption(halvane::figure::ModelPoint at, std::string_view text, double height, halvane::figure::HAlign h,
+                 halvane::figure::VAlign v) override;
 
 private:
     struct Xy {
@@ -37,6 +39,8 @@ private:
         int y;
     };
     Xy map(halvane::figure::ModelPoint p) const;
+    void text(halvane::figure::ModelPoint at, std::string_view text, double height, halvane::figure::HAlign h,
+              halvane::figure::VAlign v, bool vertical, bool hangsBelow);
 
     CDxfDrawing& m_d;
     DxfFigureStyle m_style;

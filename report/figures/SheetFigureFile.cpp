@@ -14,6 +14,8 @@ FigureStatus write(std::string& result, std::string_view folder, std::string_vie
     d.SetDxfExtents(0, 0, size.width, size.height);
     WriteFigureToDxf(d, model, DxfFigureStyle{at.scale, at.originX, at.originY});
     if (!caption.empty()) {
+        // A label like the figure's own: written after them, under the
+        // sheet, it moves down clear of any that hangs there.
         DxfPoint end{};
         d.DrawDxfTextBeside(end, 0, 0, size.width, 0, caption, 0x20, -1);
     }

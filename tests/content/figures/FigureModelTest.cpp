@@ -6,13 +6,17 @@
 
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/DeviceFigureSink.h"
+#include "print/figures/FigureSetup.h"
+#include "print/render/PrintPage.h"
 #include "report/figures/DxfFigureSink.h"
+#include "report/figures/SheetFigureFile.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/support/RecordingFigureSink.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -253,5 +257,114 @@ TEST_F(FigureBackEndsTest, BothBackEndsPutTextsAndLinesWhereTheModelDoes) {
         EXPECT_DOUBLE_EQ((500 - p.y) / 20.0, c.vertical ? box.bottom : box.top);
         EXPECT_EQ(calls[1].font.height, -20);
         EXPECT_EQ(calls[1].font.escapement, c.vertical ? 900 : 0);
+    }
+}
+
+// A caption is a label like any other: where one of the figure's labels
+// stands where the caption goes, the caption, placed after the figure's
+// labels whatever the order they came in, moves down (away from the figure)
+// clear of it, and the label keeps its place. Both back-ends draw the model's
+// places.
+TEST_F(FigureBackEndsTest, ACaptionMovesDownClearOfALabelWhereItGoes) {
+    constexpr const char* kLabel = "0.800";
+    constexpr const char* kCaption = "主桁直角方向";
+    for (const bool captionFirst : {false, true}) {
+        SCOPED_TRACE(captionFirst ? "caption first" : "label first");
+        FigureModel m;
+        m.Line({0.0, 0.0}, {10.0, 0.0});
+        if (captionFirst)
+            m.Caption({5.0, -0.2}, kCaption, 1.0, HAlign::Centre, VAlign::Top);
+        m.Text({5.0, -0.2}, kLabel, 1.0, HAlign::Centre, VAlign::Top);
+        if (!captionFirst)
+            m.Caption({5.0, -0.2}, kCaption, 1.0, HAlign::Centre, VAlign::Top);
+        m.SeparateLabels();
+        halvane::figure::TextBox label{}, caption{};
+        for (const auto& p : m.Primitives()) {
+            if (p.kind != PrimitiveKind::Text)
+                continue;
+            (p.caption ? caption : label) = halvane::figure::BoxOfText(p, m.PointOf(p, 0));
+            if (!p.caption) {
+                EXPECT_EQ(m.PointOf(p, 0), (ModelPoint{5.0, -0.2}));
+            }
+        }
+        EXPECT_LE(caption.top, label.bottom);
+
+        calls.clear();
+        CDxfDrawing d;
+        startDrawing(d);
+        WriteFigureToDxf(d, m, DxfFigureStyle{20.0, 0.0, 100.0});
+        const std::vector<DxfCall> texts = callsOf("text");
+        ASSERT_EQ(texts.size(), 2u);
+        const DxfCall& dxfCaption = texts[0].text == kCaption ? texts[0] : texts[1];
+        const DxfCall& dxfLabel = texts[0].text == kCaption ? texts[1] : texts[0];
+        EXPECT_LE(dxfCaption.args[1] + dxfCaption.args[2], dxfLabel.args[1]);   // its top under the label
+
+        halvane::draw::RecordingDevice dc;
+        DeviceFigureStyle style;
+        style.scale = 20.0;
+        style.originY = 100;
+        PaintFigureOnDevice(dc, m, style);
+        int labelY = 0, captionY = 0;
+        for (const auto& c : dc.Calls()) {
+            if (c.kind == halvane::draw::CallKind::Text)
+                (c.text == kCaption ? captionY : labelY) = c.points[0].y;
+        }
+        EXPECT_GE(captionY, labelY + 20);   // a row of 20 device units lower
+    }
+}
+
+// The caption a viewer's file carries under its sheet is placed the same
+// way, against the labels the figure wrote: one hanging below the sheet
+// where the caption goes keeps its place and the caption moves down.
+TEST_F(FigureBackEndsTest, TheSheetCaptionMovesDownClearOfALabelWhereItGoes) {
+    halvane::figure::PageFigure f;
+    f.sheet = {600, 400};
+    f.file = "caption.dxf";
+    f.sheetCaption = "主桁方向";
+    f.model.Line({0.0, 0.0}, {600.0, 0.0});
+    f.model.Text({300.0, -8.0}, "1.000", 22.0, HAlign::Centre, VAlign::Top);
+    recordDrawings();
+    std::string path;
+    (void)WriteFigureFile(path, folder, f);
+    const std::vector<DxfCall> texts = callsOf("text");
+    ASSERT_EQ(texts.size(), 2u);
+    ASSERT_EQ(texts[1].text, "主桁方向");
+    EXPECT_DOUBLE_EQ(texts[0].args[1], -30.0);   // the label's base line, where the model put it
+    EXPECT_LE(texts[1].args[1] + texts[1].args[2], texts[0].args[1]);
+}
+
+// The printed caption is set under its frame after the figure, against the
+// boxes of the labels the figure drew: at its first place where none stands
+// there, a row lower where one does, never over it.
+TEST(FigureCaption, PrintedCaptionMovesClearOfTheLabelsTheFigureDrew) {
+    constexpr const char* kCaption = "主桁直角方向";
+    const halvane::draw::Rect frame{1000, 1000, 3000, 2000};
+    for (const bool labelThere : {false, true}) {
+        SCOPED_TRACE(labelThere ? "a label where the caption goes" : "nothing there");
+        halvane::draw::RecordingDevice dc(halvane::draw::PageMetrics{600, 600});
+        FigureSetup setup(dc);
+        const int height = std::abs(dc.CurrentFont().height);
+        const DrawnLabelTrace trace;
+        if (labelThere) {
+            // The device is the model turned upside down: a label hanging
+            // from the frame's bottom edge, centred.
+            FigureModel m;
+            m.Text({2000.0, -frame.bottom - 5.0}, "0.800", height, HAlign::Centre, VAlign::Top);
+            DeviceFigureStyle style;
+            PaintFigureOnDevice(dc, m, style);
+        }
+        ASSERT_EQ(trace.Boxes().size(), labelThere ? 1u : 0u);
+        const auto first = setup.page().PrintLineLabel(dc, frame.left, frame.bottom, frame.right, frame.bottom,
+                                                       kCaption, 0x20, 0, 0);
+        PrintFigureCaption(dc, setup.page(), frame, kCaption, trace.Boxes());
+        const auto& drawn = dc.Calls().back();
+        ASSERT_EQ(drawn.text, kCaption);
+        if (!labelThere) {
+            EXPECT_EQ(drawn.points[0].y, first.y);
+            continue;
+        }
+        const halvane::figure::TextBox& label = trace.Boxes()[0];
+        EXPECT_GE(drawn.points[0].y, label.top);   // below the label's lower edge
+        EXPECT_EQ(drawn.points[0].x, first.x);
     }
 }
