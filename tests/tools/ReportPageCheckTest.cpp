@@ -2,12 +2,13 @@
 // it with page options set) is calculated, written to the viewer document
 // and printed sheet by sheet on a recording device, as halvane-report and
 // halvane-print do. A printed sheet must keep every text and line inside
-// its frame, no two texts over one another, no sheet showing a heading
+// its frame, no two texts over one another (a figure's labels, caption and
+// legend among them), no sheet showing a heading
 // alone and no sheet opening with the continuation of a formula. A viewer
 // page must keep its text lines (formulas aside) and figures within the
 // text area, show more than a heading and not open with the continuation of
-// a formula. Figures of the viewer are DXF files placed whole; their labels
-// are held apart by the figure label tests.
+// a formula. Figures of the viewer are DXF files placed whole; their labels,
+// captions and legends are held apart by the figure label tests.
 
 #include "ReportCorpus.h"
 

@@ -1,11 +1,11 @@
 // Every figure of the report corpus, and of each corpus project with its
-// first pile outside the deck, in both outputs, keeps its labels
-// apart: no two texts of one DXF figure, and no two texts of one printed
-// figure (the figures' gothic face, and the captions under the frames), cover
-// the same place, and no line runs
+// first pile outside the deck, in both outputs, keeps its labels apart: no
+// two texts of one DXF figure (captions and legends included), and no two
+// texts of one printed figure (the figures' gothic face, legends among them,
+// and the captions under the frames), cover the same place, and no line runs
 // through a text's glyphs. No figure text shows the report's mark-up
-// ("X_max", "m@^{2}"): neither back-end of a figure applies it. Texts are measured as drawn: a half-width cell is
-// half the text height wide.
+// ("X_max", "m@^{2}"): neither back-end of a figure applies it. Texts are
+// measured as drawn: a half-width cell is half the text height wide.
 
 #include "content/figures/FigureModel.h"
 #include "tests/tools/ReportCorpus.h"
