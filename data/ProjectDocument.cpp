@@ -166,13 +166,13 @@ void ProjectDocument::SetPrintPageEntry(int a, int b, int c, int d, int item, in
     m_printPages[a][b][c][slot] = page;
 }
 
-int ProjectDocument::GetCheckOrdinal() const {
+int ProjectDocument::GetCheckOrdinal(int check) const {
     int count = 0;
     for (int k = 0; k < kDesignCheckCount; ++k) {
         if (!m_outputInclude[k])
             continue;
         ++count;
-        if (k == g_CurrentCheck)
+        if (k == check)
             return count - 1;
     }
     return count - 1;

@@ -218,7 +218,7 @@ int listLength(const double* positions, int capacity) {
 FigureCall sheetView(content::ContentFigure figure, int variant, int view) {
     return [=](halvane::draw::Device& dc, CPrintPage&, halvane::draw::Rect r) {
         halvane::figure::FigurePage page;
-        if (!halvane::figure::ProjectFigurePage(page, {figure, {g_CurrentCheck, variant, 0, 0}}, 8,
+        if (!halvane::figure::ProjectFigurePage(page, {figure, {g_CurrentCheck, variant, 0, 0}, g_CurrentCheck}, 8,
                                                 halvane::figure::FigureOutput::Print))
             return;
         const halvane::figure::FigureModel& m = page.figures.at(static_cast<std::size_t>(view)).model;
@@ -344,8 +344,9 @@ std::string writeFigures(const std::string& dir, const std::string& project) {
         {"PaintDeadReactionAcross-points",
          [&](auto& dc, auto& page, auto r) { PaintDeadReactionAcross(dc, page, r, dead[1], 1); }},
         {"PaintDeadReactionAlong-symbol",
-         [&](auto& dc, auto& page, auto r) { PaintDeadReactionAlong(dc, page, r, 10001, 1); }},
-        {"PaintDeadReactionAlong", [&](auto& dc, auto& page, auto r) { PaintDeadReactionAlong(dc, page, r, dead[0], 0); }},
+         [&](auto& dc, auto& page, auto r) { PaintDeadReactionAlong(dc, page, r, 10001, 1, kCheckGirderSupport); }},
+        {"PaintDeadReactionAlong",
+         [&](auto& dc, auto& page, auto r) { PaintDeadReactionAlong(dc, page, r, dead[0], 0, kCheckGirderSupport); }},
         {"PaintTLoadFront-old", sheetView(content::ContentFigure::TLoadViews, 0, 0)},
         {"PaintTLoadFront-A", sheetView(content::ContentFigure::TLoadViews, 1, 0)},
         {"PaintTLoadSide-old", sheetView(content::ContentFigure::TLoadViews, 0, 1)},

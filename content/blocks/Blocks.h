@@ -77,9 +77,13 @@ enum class ContentFigure {
     GirderSupportCase,   // args: effect, direction, the case's record (content/sections/GirderSupportContent.h)
 };
 
+// A figure travels with the check of the item that asks for it: the figure
+// reads that check's records and names its files by it, whatever check is
+// current while the outputs draw it.
 struct FigureRequest {
     ContentFigure figure = ContentFigure::None;
     std::array<int, 4> args{};   // the figure's own numbers (a girder, a case, a load kind)
+    int check = 0;
 };
 
 // The table layouts, named by family and number. A builder names the layout;
@@ -194,7 +198,8 @@ public:
     void legend(std::vector<Field> fields);
     void formula(int margin, std::string text);
     void pageBreak();
-    void figure(ContentFigure figure, std::array<int, 4> args, int lines);
+    // check: the asking item's (its context's), never the current one.
+    void figure(ContentFigure figure, int check, std::array<int, 4> args, int lines);
     void heading(int level, std::string text);
     // The last Subtitle, Text or Legend block takes lines on the printed
     // page, the rest left blank under it; the viewer writes the line alone.

@@ -269,7 +269,7 @@ bool BuildFigurePage(FigurePage& page, const content::FigureRequest& request, in
 }
 
 bool ProjectFigurePage(FigurePage& page, const content::FigureRequest& request, int lines, FigureOutput output) {
-    return BuildFigurePage(page, request, lines, output, ProjectFigureRecords(g_CurrentCheck));
+    return BuildFigurePage(page, request, lines, output, ProjectFigureRecords(request.check));
 }
 
 } // namespace halvane::figure

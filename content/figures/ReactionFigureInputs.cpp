@@ -379,7 +379,7 @@ DeadLoadPairValues DeadLoadPairOf(int part, const SSupportDeadLoads& loads) {
     }
 }
 
-ReactionFigureInput DeadLoadAlongInput(double value) {
+ReactionFigureInput DeadLoadAlongInput(int check, double value) {
     const SShapeData& s = g_ShapeData;
     ReactionFigureInput in;
     for (double length : {s.overhangLeft, s.span, s.adjacentSpan, s.overhangRight})
@@ -389,7 +389,7 @@ ReactionFigureInput DeadLoadAlongInput(double value) {
     in.supportMarks = true;
     // The piles carry every span; the girder support only the first span
     // with its overhang, unless the adjacent span is part of the calculation.
-    const bool wholeGirder = g_CurrentCheck == kCheckIntermediatePile || g_CalcConditions.considerAdjacentSpan == 1;
+    const bool wholeGirder = check == kCheckIntermediatePile || g_CalcConditions.considerAdjacentSpan == 1;
     const double end = wholeGirder ? SumFigureSpans(in.spans, in.n) : s.overhangLeft + s.span;
     in.loads[0] = distributedLoad(0.0, end, value, value);
     in.loadCount = PrepareDiagramLoads(in.loads, 1, 0);

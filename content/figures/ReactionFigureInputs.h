@@ -121,8 +121,8 @@ struct DeadLoadPairValues {
 DeadLoadPairValues DeadLoadPairOf(int part, const SSupportDeadLoads& loads);
 
 // A dead load of value along the main girder's spans present: over every
-// span for the piles (or where the adjacent span is part of the
+// span for the piles' check (or where the adjacent span is part of the
 // calculation), else over the left overhang and the span.
-ReactionFigureInput DeadLoadAlongInput(double value);
+ReactionFigureInput DeadLoadAlongInput(int check, double value);
 
 } // namespace halvane::figure

@@ -1,6 +1,5 @@
 #include "content/items/ListedItem.h"
 
-#include "data/CheckState.h"
 #include "data/CommonRecords.h"
 #include "data/ProjectDocument.h"
 
@@ -21,11 +20,8 @@ bool ItemShowsIn(int code, ReportOutputKind output) {
 }
 
 ListedItem::ListedItem(const ProjectDocument& document, const SReportItem& entry, ReportOutputKind output)
-    : m_context(MakeItemContext(&document, entry)), m_previousCheck(g_CurrentCheck) {
-    g_CurrentCheck = m_context.check;
+    : m_context(MakeItemContext(&document, entry)) {
     m_shown = ItemShowsIn(entry.itemCode, output);
     if (m_shown)
         ContentBuilderOf(entry.itemCode)(m_content, m_context);
 }
-
-ListedItem::~ListedItem() { g_CurrentCheck = m_previousCheck; }

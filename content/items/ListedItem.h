@@ -5,12 +5,13 @@
 // item's builder runs on it, and whether the entry shows anything in that
 // output is decided here, never by the output.
 //
-// Builders get the check in their context and read no other. While a
-// ListedItem lives, the entry's check is also the current check
-// (g_CurrentCheck), for the emitters that still take it from there: the
-// figures of both outputs and the printed section titles' numbering. The
-// check that was current before comes back when it goes, so writing or
-// printing a report leaves the current check as it found it.
+// Builders get the check in their context and read no other, and the
+// content carries it on to what the outputs emit: each figure request names
+// the check of the item that asked for it, and the printed headings are
+// numbered by the context's check. So nothing here or in an output reads or
+// sets the current check (g_CurrentCheck): an entry comes out the same
+// whichever check is current, and writing or printing a report leaves the
+// current check alone.
 
 #include "content/blocks/Blocks.h"
 #include "content/items/ContentBuilders.h"
@@ -27,9 +28,6 @@ enum class ReportOutputKind { Viewer, Printed };
 class ListedItem {
 public:
     ListedItem(const ProjectDocument& document, const SReportItem& entry, ReportOutputKind output);
-    ~ListedItem();
-    ListedItem(const ListedItem&) = delete;
-    ListedItem& operator=(const ListedItem&) = delete;
 
     // False for a code no item has, an item without a builder and an item
     // the output has no page for; its content is then empty.
@@ -40,7 +38,6 @@ public:
 private:
     ItemContext m_context;
     content::ItemContent m_content;
-    int m_previousCheck;
     bool m_shown = false;
 };
 

@@ -94,8 +94,9 @@ void legend(ItemContent& out, std::string symbol, std::string meaning) {
     out.legend(kLegendMargin, std::move(symbol), kLegendColumn, std::move(meaning));
 }
 
-void addInfluenceFigure(ItemContent& out, content::PileDeadPart part) {
-    out.figure(content::ContentFigure::PileDeadReactionInfluence, {static_cast<int>(part)}, kInfluenceFigureLines);
+void addInfluenceFigure(ItemContent& out, const ItemContext& item, content::PileDeadPart part) {
+    out.figure(content::ContentFigure::PileDeadReactionInfluence, item.check, {static_cast<int>(part)},
+               kInfluenceFigureLines);
     out.blank(2);
 }
 
@@ -103,7 +104,7 @@ void buildDeadReactionMisc(ItemContent& out, const ItemContext& item) {
     const SPileDeadReaction& dr = g_PileDeadReaction;
     const int rows = PileDeadMiscRowCount();
     out.text(kMargin, "②雑荷重及び主桁自重による中間杭の最大反力");
-    addInfluenceFigure(out, content::PileDeadPart::MiscAndGirders);
+    addInfluenceFigure(out, item, content::PileDeadPart::MiscAndGirders);
 
     const std::string line = UnitLabelLineLoad(0);
     const std::string headers[] = {"x", "P@_{d}", "y", "R@_{d1}", "m", line, "", line};
@@ -134,7 +135,7 @@ void buildDeadReactionSelfWeight(ItemContent& out, const ItemContext& item) {
     const SPileDeadReaction& dr = g_PileDeadReaction;
     const int rows = PileDeadSelfWeightRowCount();
     out.text(kPartMargin, "　" + std::string(ReportSectionNumber(deadPartOf(item))) + "）桁受け自重による中間杭の最大反力");
-    addInfluenceFigure(out, content::PileDeadPart::SupportSelfWeight);
+    addInfluenceFigure(out, item, content::PileDeadPart::SupportSelfWeight);
 
     const std::string headers[] = {"荷重載荷位置", "W@_{d3}", "a", "R@_{d2}", "m", UnitLabelLineLoad(0),
                                    "m",            UnitLabelForce(0)};

@@ -90,7 +90,8 @@ void legend(ItemContent& out, const std::string& symbol, const std::string& mean
 }
 
 void figure(ItemContent& out, ContentFigure figure, const ReactionFigureCase& c, int lines) {
-    out.figure(figure, ReactionFigureRequest(figure, c).args, lines);
+    const FigureRequest request = ReactionFigureRequest(figure, c);
+    out.figure(request.figure, request.check, request.args, lines);
 }
 
 // Without a document only the height is asked: the words of the heading do
@@ -772,12 +773,12 @@ FigureRequest ReactionFigureRequest(ContentFigure figure, const ReactionFigureCa
     switch (figure) {
     case ContentFigure::LiveReactionInfluence:
     case ContentFigure::LiveReactionAlong:
-        return {figure, {c.check, c.effect, PackHalves(c.direction, c.part), c.kind}};
-    case ContentFigure::PileReactionLive: return {figure, {c.check, c.direction, c.kind, 0}};
-    case ContentFigure::FreeReactionInfluence: return {figure, {c.check, c.effect, c.group, c.rows}};
-    case ContentFigure::FreeReactionAlong: return {figure, {c.check, c.effect, c.girder, c.group}};
-    case ContentFigure::PileReactionFree: return {figure, {c.check, c.group, 0, 0}};
-    default: return {figure, {}};
+        return {figure, {c.check, c.effect, PackHalves(c.direction, c.part), c.kind}, c.check};
+    case ContentFigure::PileReactionLive: return {figure, {c.check, c.direction, c.kind, 0}, c.check};
+    case ContentFigure::FreeReactionInfluence: return {figure, {c.check, c.effect, c.group, c.rows}, c.check};
+    case ContentFigure::FreeReactionAlong: return {figure, {c.check, c.effect, c.girder, c.group}, c.check};
+    case ContentFigure::PileReactionFree: return {figure, {c.check, c.group, 0, 0}, c.check};
+    default: return {figure, {}, c.check};
     }
 }
 

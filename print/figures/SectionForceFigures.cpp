@@ -46,8 +46,8 @@ void PaintDeadReactionAcross(Device& dc, CPrintPage& page, Rect rect, double val
         PaintReactionDiagram(dc, page, rect, halvane::figure::BeamLoadNaming::Valued, input);
 }
 
-void PaintDeadReactionAlong(Device& dc, CPrintPage& page, Rect rect, double value, int deadLoadSymbol) {
-    const halvane::figure::ReactionFigureInput input = halvane::figure::DeadLoadAlongInput(value);
+void PaintDeadReactionAlong(Device& dc, CPrintPage& page, Rect rect, double value, int deadLoadSymbol, int check) {
+    const halvane::figure::ReactionFigureInput input = halvane::figure::DeadLoadAlongInput(check, value);
     if (input.n == 0)
         return;
     SFigureLoad load = input.loads[0];

@@ -70,9 +70,10 @@ void PaintGirderDirLiveSectionForce(halvane::draw::Device& dc, CPrintPage& page,
 // loads.
 void PaintDeadReactionAcross(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect, double value,
                              int mode);
-// Dead load along the main girders; deadLoadSymbol 1 labels it "Qd1", 2 "P1, P2".
+// Dead load along the main girders of check; deadLoadSymbol 1 labels it
+// "Qd1", 2 "P1, P2".
 void PaintDeadReactionAlong(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect, double value,
-                            int deadLoadSymbol);
+                            int deadLoadSymbol, int check);
 
 // Arbitrary loads along the main girder (item 92), part 0 point, 1 uniform,
 // 2 varying across, 3 varying along the girders; nothing without loads.

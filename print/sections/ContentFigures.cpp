@@ -235,7 +235,7 @@ void paintDeadLoadPair(PrintItemContext& c, const content::FigureRequest& reques
     {
         FigureSetup figure(c.dc);
         PaintDeadReactionAcross(c.dc, figure.page(), across, values.acrossValue, values.acrossMode);
-        PaintDeadReactionAlong(c.dc, figure.page(), along, values.alongValue, values.alongSymbol);
+        PaintDeadReactionAlong(c.dc, figure.page(), along, values.alongValue, values.alongSymbol, check);
     }
     // The printed miscellaneous loads stand uncaptioned under their heading.
     if (static_cast<content::DeadLoadPart>(request.args[1]) == content::DeadLoadPart::Misc)

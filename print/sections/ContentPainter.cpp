@@ -4,7 +4,7 @@
 #include "content/blocks/Blocks.h"
 #include "content/blocks/Markup.h"
 #include "content/blocks/TableLayouts.h"
-#include "data/CheckState.h"
+#include "data/CommonRecords.h"
 #include "data/ProjectDocument.h"
 #include "platform/Text.h"
 #include "print/render/PrintFontSet.h"
@@ -337,17 +337,17 @@ void paintFormula(Device& dc, CPrintPage& page, int* y, int margin, const std::s
     page.AdvanceLines(y, (e.above + e.below + 1) / 2);
 }
 
-const SOutputItemSelection& optionsOfCurrentCheck(const ProjectDocument& document) {
-    return document.m_itemSelection[std::clamp(g_CurrentCheck, 0, kDesignCheckCount - 1)];
+const SOutputItemSelection& optionsOf(const ProjectDocument& document, int check) {
+    return document.m_itemSelection[std::clamp(check, 0, kDesignCheckCount - 1)];
 }
 
 } // namespace
 
-void PaintChapterTitle(Device& dc, CPrintPage& page, int* y, const ProjectDocument& document,
+void PaintChapterTitle(Device& dc, CPrintPage& page, int* y, const ProjectDocument& document, int check,
                        std::string_view title) {
     std::string line;
     if (document.m_viewerOutput != 0) {
-        const int ordinal = document.GetCheckOrdinal();
+        const int ordinal = document.GetCheckOrdinal(check);
         line = document.m_headingPrefix;
         line += ordinal < 0 ? std::string("  ") : std::string(ReportSectionNumber(ordinal));
         line += "．";
@@ -356,10 +356,10 @@ void PaintChapterTitle(Device& dc, CPrintPage& page, int* y, const ProjectDocume
     page.PrintLargeHeading(dc, y, line, 2);
 }
 
-void PaintSectionTitle(Device& dc, CPrintPage& page, int* y, const ProjectDocument& document,
+void PaintSectionTitle(Device& dc, CPrintPage& page, int* y, const ProjectDocument& document, int check,
                        std::string_view text, int index) {
-    std::string line = optionsOfCurrentCheck(document).sectionNumbers != 0 ? std::string(ReportSectionNumber(index))
-                                                                            : std::string("　");
+    std::string line = optionsOf(document, check).sectionNumbers != 0 ? std::string(ReportSectionNumber(index))
+                                                                       : std::string("　");
     line += "．";
     line += text;
     page.PrintHeadingText(dc, y, line, 1);
@@ -376,7 +376,7 @@ void PaintContentTable(Device& dc, CPrintPage& page, int x, int* y, const conten
     assert(false && "a table layout the page painter does not know");
 }
 
-void PaintItemContent(PrintItemContext& c, const content::ItemContent& content) {
+void PaintItemContent(PrintItemContext& c, const content::ItemContent& content, int check) {
     const std::vector<content::Block>& blocks = content.blocks();
     const std::vector<int> pulls = content::LegendPulls(
         blocks, [&](const std::string& text) { return printedCells(c.dc, c.page, text); }, areaCells(c.page));
@@ -389,8 +389,10 @@ void PaintItemContent(PrintItemContext& c, const content::ItemContent& content) 
         if (keeps)
             c.page.BeginKeep(*c.y);
         switch (b.kind) {
-        case BlockKind::ChapterTitle: PaintChapterTitle(c.dc, c.page, c.y, c.document, b.text); break;
-        case BlockKind::SectionTitle: PaintSectionTitle(c.dc, c.page, c.y, c.document, b.text, b.count); break;
+        case BlockKind::ChapterTitle: PaintChapterTitle(c.dc, c.page, c.y, c.document, check, b.text); break;
+        case BlockKind::SectionTitle:
+            PaintSectionTitle(c.dc, c.page, c.y, c.document, check, b.text, b.count);
+            break;
         case BlockKind::Subtitle: c.page.PrintHeadingText(c.dc, c.y, content::PrintMarkup(b.text), 1); break;
         case BlockKind::Text: {
             const std::string text = content::PrintMarkup(b.text);

@@ -19,13 +19,14 @@ class CPrintPage;
 class ProjectDocument;
 struct PrintItemContext;
 
-void PaintItemContent(PrintItemContext& context, const content::ItemContent& content);
+// check: the item's (its context's); its headings are numbered by its options.
+void PaintItemContent(PrintItemContext& context, const content::ItemContent& content, int check);
 // One table with its left edge at x; a layout without widths here draws
 // nothing (and asserts in a debug build).
 void PaintContentTable(halvane::draw::Device& dc, CPrintPage& page, int x, int* y, const content::Table& table);
 
-// The headings, numbered as the document's options for g_CurrentCheck say.
-void PaintChapterTitle(halvane::draw::Device& dc, CPrintPage& page, int* y, const ProjectDocument& document,
+// The headings, numbered as the document's options for check say.
+void PaintChapterTitle(halvane::draw::Device& dc, CPrintPage& page, int* y, const ProjectDocument& document, int check,
                        std::string_view title);
-void PaintSectionTitle(halvane::draw::Device& dc, CPrintPage& page, int* y, const ProjectDocument& document,
+void PaintSectionTitle(halvane::draw::Device& dc, CPrintPage& page, int* y, const ProjectDocument& document, int check,
                        std::string_view text, int index);

@@ -1,7 +1,6 @@
 #include "print/sections/PrintItemTable.h"
 
 #include "content/items/ListedItem.h"
-#include "data/CheckState.h"
 #include "data/ProjectDocument.h"
 #include "print/sections/ContentPainter.h"
 
@@ -11,14 +10,14 @@ bool PrintItemTable::Dispatch(PrintItemContext& context, const SReportItem& entr
     const ListedItem listed(context.document, entry, ReportOutputKind::Printed);
     if (!listed.shown())
         return false;
-    PaintItemContent(context, listed.content());
+    PaintItemContent(context, listed.content(), listed.context().check);
     return true;
 }
 
-bool PrintItemTable::Dispatch(PrintItemContext& context, int code, const int* words) const {
+bool PrintItemTable::Dispatch(PrintItemContext& context, int code, const int* words, int check) const {
     SReportItem entry{};
     entry.itemCode = code;
-    entry.check = g_CurrentCheck;
+    entry.check = check;
     const ItemWords passed = ItemWordsOf(code, words);   // reads no word the item does not
     for (int w = 0; w < kItemWordCount; ++w)
         entry.words[w] = passed[static_cast<size_t>(w)];

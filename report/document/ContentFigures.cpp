@@ -180,7 +180,7 @@ void writeGirderLiveFigure(CMirelFile& file, const content::FigureRequest& reque
                          : figure == content::ContentFigure::GirderLiveLoadAlong ? "mssyuloaddisp"
                                                                                   : "mssyudanmendisp";
     char name[96];
-    std::snprintf(name, sizeof name, "%s_%d_%d_%d_%d_%d_%d.dxf", prefix, g_CurrentCheck, effect, direction,
+    std::snprintf(name, sizeof name, "%s_%d_%d_%d_%d_%d_%d.dxf", prefix, request.check, effect, direction,
                   listing_kind::recordOf(kind), member, kind);
     const std::string folder = file.GetOutputFolder();
     std::string path;
@@ -215,7 +215,7 @@ void writeDeadLoadPair(CMirelFile& file, const content::FigureRequest& request) 
     std::string path;
     // The cells name the figures whether or not they were written.
     (void)DrawDeadReactionAcross(path, folder, across, values.acrossValue, values.acrossMode);
-    (void)DrawDeadReactionAlong(path, folder, along, values.alongValue, 0);
+    (void)DrawDeadReactionAlong(path, folder, along, values.alongValue, 0, check);
     constexpr std::array<int, 2> kChartWidths = {45, 45};
     constexpr int kRows = 10;
     file.BeginReportTable(kChartWidths, 2, kRows);
@@ -278,7 +278,7 @@ void writeFloorLiveCase(CMirelFile& file, const content::FigureRequest& request)
     const SFloorCaseRecord& record = *f.record;
     const auto name = [&](const char* prefix) {
         char text[96];
-        std::snprintf(text, sizeof text, "%s_%d_%d_%d_%d_%d_%d.dxf", prefix, g_CurrentCheck, effect, direction, kind,
+        std::snprintf(text, sizeof text, "%s_%d_%d_%d_%d_%d_%d.dxf", prefix, request.check, effect, direction, kind,
                       member, listingKind);
         return std::string(text);
     };

@@ -34,13 +34,13 @@ FigureStatus DrawDeadReactionAcross(std::string& result, std::string_view folder
 }
 
 FigureStatus DrawDeadReactionAlong(std::string& result, std::string_view folder, std::string_view fileName,
-                                   double value, int flag) {
+                                   double value, int flag, int check) {
     result.assign(folder);
     result.append(fileName);
     CDxfDrawing d;
     startFigure(d, "主桁方向");
 
-    halvane::figure::ReactionFigureInput input = halvane::figure::DeadLoadAlongInput(value);
+    halvane::figure::ReactionFigureInput input = halvane::figure::DeadLoadAlongInput(check, value);
     if (flag != 0)
         input.loadCount = 0;
     DrawReactionDiagram(d, kArea, halvane::figure::BeamLoadNaming::Valued, input);

@@ -14,5 +14,6 @@
                                                   std::string_view fileName, double value, int mode);
 // value 10001.0 the miscellaneous loads, 30001.0 the handrail loads, else the
 // main-girder self weight. A flag other than 0 draws the girder without load.
+// check: the one whose girder the load lies on.
 [[nodiscard]] FigureStatus DrawDeadReactionAlong(std::string& result, std::string_view folder,
-                                                 std::string_view fileName, double value, int flag);
+                                                 std::string_view fileName, double value, int flag, int check);

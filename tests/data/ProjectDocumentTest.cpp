@@ -136,8 +136,7 @@ TEST_F(ProjectDocumentTest, CheckOrdinalCountsIncludedChecks) {
             flag = 0;
         for (int k : c.included)
             m_doc->m_outputInclude[k] = 1;
-        g_CurrentCheck = c.current;
-        EXPECT_EQ(m_doc->GetCheckOrdinal(), c.want) << "current " << c.current;
+        EXPECT_EQ(m_doc->GetCheckOrdinal(c.current), c.want) << "check " << c.current;
     }
 }
 

@@ -85,7 +85,7 @@ std::vector<PrintHeightFinding> CheckPrintedHeights(ReportPageList& report, cons
         int y = kTop;
         g_CurrentCheck = std::clamp(item.check, 0, kDesignCheckCount - 1);
         PrintItemContext context{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y, doc};
-        table.Dispatch(context, item.itemCode, item.words);
+        table.Dispatch(context, item);
         if (visit)
             visit(i, dc, fonts);
 

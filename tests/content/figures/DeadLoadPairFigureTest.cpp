@@ -4,6 +4,7 @@
 
 #include "content/figures/ReactionFigureInputs.h"
 
+#include "data/CommonRecords.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ResultRecords.h"
@@ -63,14 +64,16 @@ TEST_F(DeadLoadPairFigureTest, BothOutputsNameTheLoadsAlong) {
         recordDrawings();
         calls.clear();
         std::string path;
-        ASSERT_EQ(DrawDeadReactionAlong(path, folder, "along.dxf", values.alongValue, 0), FigureStatus::Written);
+        ASSERT_EQ(DrawDeadReactionAlong(path, folder, "along.dxf", values.alongValue, 0, kCheckGirderSupport),
+                  FigureStatus::Written);
         std::vector<std::string> viewer;
         for (const DxfCall& c : callsOf("text"))
             viewer.push_back(c.text);
 
         halvane::draw::RecordingDevice dc{halvane::draw::PageMetrics{600, 600}};
         FigureSetup setup{dc};
-        PaintDeadReactionAlong(dc, setup.page(), {1000, 1000, 3362, 1945}, values.alongValue, values.alongSymbol);
+        PaintDeadReactionAlong(dc, setup.page(), {1000, 1000, 3362, 1945}, values.alongValue, values.alongSymbol,
+                               kCheckGirderSupport);
         const std::vector<std::string> printed = dc.Texts();
 
         EXPECT_EQ(count(viewer, names[part]), 1);

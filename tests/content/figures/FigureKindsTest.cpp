@@ -70,8 +70,8 @@ TEST_F(FigureKindsTest, BearingCapacityChartIsOneDrawing) {
         PrintItemContext context{bench.dc,  bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
                                  bench.page.GetColumnX(16), &y, *doc};
         content::ItemContent chart;
-        chart.figure(content::ContentFigure::BearingCapacityChart, {}, 20);
-        PaintItemContent(context, chart);
+        chart.figure(content::ContentFigure::BearingCapacityChart, 0, {}, 20);
+        PaintItemContent(context, chart, 0);
         // The frame's top left is where the block began, at column 16.
         const double perMm = bench.page.MmToDeviceX(10) / 10.0;
         const double cornerX = bench.page.GetColumnX(16) + bench.page.MmToDeviceX(20);

@@ -201,9 +201,10 @@ TEST_F(ReactionFigureInputsTest, DeadLoadAlongReach) {
                           {kCheckIntermediatePile, 0, 19.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.check << " " << c.adjacent);
-        g_CurrentCheck = c.check;
         g_CalcConditions.considerAdjacentSpan = c.adjacent;
-        const ReactionFigureInput in = halvane::figure::DeadLoadAlongInput(5.0);
+        // The current check is another one: the reach is the given check's.
+        g_CurrentCheck = c.check == kCheckIntermediatePile ? kCheckGirderSupport : kCheckIntermediatePile;
+        const ReactionFigureInput in = halvane::figure::DeadLoadAlongInput(c.check, 5.0);
         EXPECT_EQ(in.code, 501);
         EXPECT_EQ(in.n, 3);
         ASSERT_EQ(in.loadCount, 1);

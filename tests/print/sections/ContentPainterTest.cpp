@@ -26,12 +26,12 @@ protected:
     void SetUp() override { ProjectDocument::ResetDesignData(); }
     void TearDown() override { ProjectDocument::ResetDesignData(); }
 
-    // Paints from y = 1000 and returns the lines advanced.
-    int paint(const content::ItemContent& c) {
+    // Paints from y = 1000 as an item of check and returns the lines advanced.
+    int paint(const content::ItemContent& c, int check = 0) {
         y = kTop;
         PrintItemContext context{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
                                  bench.page.GetColumnX(16), &y, *doc};
-        PaintItemContent(context, c);
+        PaintItemContent(context, c, check);
         return (y - kTop) / bench.page.LineHeight();
     }
     std::vector<std::string> texts() const { return bench.dc.Texts(); }
@@ -110,36 +110,34 @@ TEST_F(ContentPainterTest, LegendFieldsNeverOverlap) {
     EXPECT_GE(colonX, symbolEnd);
 }
 
-// Headings take their numbers from the document's options of the current
+// Headings take their numbers from the document's options of the item's
 // check; the chapter its ordinal only in the viewer-output listing.
 TEST_F(ContentPainterTest, HeadingsAreNumberedByTheDocumentsOptions) {
-    g_CurrentCheck = kCheckBolt;
     doc->m_itemSelection[kCheckBolt].sectionNumbers = 1;
     doc->m_viewerOutput = 0;
     content::ItemContent c;
     c.chapterTitle("ボルトの設計");
     c.sectionTitle("部材", 1);
-    paint(c);
+    paint(c, kCheckBolt);
     EXPECT_TRUE(has("ボルトの設計"));
     EXPECT_TRUE(has("２．部材"));
     bench.dc.Clear();
     doc->m_itemSelection[kCheckBolt].sectionNumbers = 0;
-    paint(c);
+    paint(c, kCheckBolt);
     EXPECT_TRUE(has("　．部材"));
 }
 
 // The chapter carries the heading prefix and the check's ordinal among the
 // checks output only in the viewer-output listing.
 TEST_F(ContentPainterTest, ChapterOrdinalOnlyInTheViewerOutput) {
-    g_CurrentCheck = kCheckGirderSupport;
     doc->m_outputInclude[0] = 1;
     doc->m_outputInclude[kCheckGirderSupport] = 1;
     content::ItemContent c;
     c.chapterTitle(content::ChapterTitleText(kCheckGirderSupport));
     doc->m_viewerOutput = 0;
-    EXPECT_EQ(paint(c), 2);
+    EXPECT_EQ(paint(c, kCheckGirderSupport), 2);
     doc->m_viewerOutput = 1;
-    EXPECT_EQ(paint(c), 2);
+    EXPECT_EQ(paint(c, kCheckGirderSupport), 2);
     EXPECT_EQ(texts(), (std::vector<std::string>{"桁受けの設計", doc->m_headingPrefix + "２．桁受けの設計"}));
 }
 

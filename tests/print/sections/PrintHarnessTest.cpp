@@ -46,7 +46,7 @@ void oneLineTooTall(ItemContent& out, const ItemContext&) {
 // Advances as counted, but gives its figure fewer lines than the figure
 // draws: the chart reaches far below them.
 void drawsBelowItself(ItemContent& out, const ItemContext&) {
-    out.figure(ContentFigure::BearingCapacityChart, {}, 4);
+    out.figure(ContentFigure::BearingCapacityChart, 0, {}, 4);
 }
 
 class PrintHarnessTest : public ::testing::Test {
@@ -109,12 +109,12 @@ TEST(PrintItemTable, PassesTheWordsEachItemReadsAndSkipsTheRest) {
     int y = 0;
     PrintItemContext context{dc, page, 0, 0, 0, &y, *doc};
     const PrintItemTable table;
-    EXPECT_TRUE(table.Dispatch(context, 92, words));
+    EXPECT_TRUE(table.Dispatch(context, 92, words, g_CurrentCheck));
     EXPECT_EQ(seen, (ItemWords{1, 2, 3, 0, 0}));
-    EXPECT_FALSE(table.Dispatch(context, 1100, words));   // the summary: the viewer's alone
-    EXPECT_FALSE(table.Dispatch(context, 6, words));      // no item
+    EXPECT_FALSE(table.Dispatch(context, 1100, words, g_CurrentCheck));   // the summary: the viewer's alone
+    EXPECT_FALSE(table.Dispatch(context, 6, words, g_CurrentCheck));      // no item
     const ScopedContentBuilder none(ReportItem::MainGirderFreeMomentShear, nullptr);
-    EXPECT_FALSE(table.Dispatch(context, 92, words));     // an item without a builder
+    EXPECT_FALSE(table.Dispatch(context, 92, words, g_CurrentCheck));     // an item without a builder
 }
 
 } // namespace

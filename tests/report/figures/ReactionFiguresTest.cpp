@@ -136,10 +136,9 @@ TEST_F(ReactionFiguresTest, DeadReactionAcrossHandrailsOutOfOrder) {
 // 1 draws the girder without a load.
 TEST_F(ReactionFiguresTest, DeadReactionAlongLoadEnd) {
     const auto draw = [&](int check, int adjacent, int flag) {
-        g_CurrentCheck = check;
         g_CalcConditions.considerAdjacentSpan = adjacent;
         calls.clear();
-        EXPECT_EQ(DrawDeadReactionAlong(path, folder, "ketadeadloaddisplz2.dxf", 10001.0, flag),
+        EXPECT_EQ(DrawDeadReactionAlong(path, folder, "ketadeadloaddisplz2.dxf", 10001.0, flag, check),
                   FigureStatus::Written);
         return described();
     };

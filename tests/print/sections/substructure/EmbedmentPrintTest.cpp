@@ -203,7 +203,9 @@ protected:
     // Lines advanced by the item as the print table routes it.
     int drawItem(ReportItem item, int word1 = 0, int word2 = 0) {
         const int words[5] = {word1, word2, 0, 0, 0};
-        return draw([&](PrintItemContext& c) { EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(item), words)); });
+        return draw([&](PrintItemContext& c) {
+            EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(item), words, g_CurrentCheck));
+        });
     }
     bool drew(const std::string& part) const {
         const std::vector<std::string> texts = dc.Texts();
@@ -235,7 +237,7 @@ TEST_F(EmbedmentPrintTexts, ZeroVerticalForceKeepsItsDecimals) {
 void paintPileDimensions(PrintItemContext& c) {
     content::ItemContent dimensions;
     AddPileDimensionTable(dimensions, 8, kCheckEmbedment);
-    PaintItemContent(c, dimensions);
+    PaintItemContent(c, dimensions, kCheckEmbedment);
 }
 
 TEST_F(EmbedmentPrintTexts, CircularTipHeadsTheWidthAsDiameter) {

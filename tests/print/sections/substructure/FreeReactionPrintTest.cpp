@@ -47,7 +47,7 @@ protected:
         y = kTop;
         PrintItemContext c{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
                            bench.page.GetColumnX(16), &y, *doc};
-        EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(item), w.data()));
+        EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(item), w.data(), g_CurrentCheck));
         return (y - kTop) / bench.page.LineHeight();
     }
     bool hasText(const std::string& t) const {

@@ -53,7 +53,7 @@ protected:
         y = kTop;
         PrintItemContext c{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
                            bench.page.GetColumnX(16), &y, *doc};
-        EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(item), w.data()));
+        EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(item), w.data(), g_CurrentCheck));
         return (y - kTop) / bench.page.LineHeight();
     }
     const halvane::draw::DrawCall* textCall(const std::string& t) const {

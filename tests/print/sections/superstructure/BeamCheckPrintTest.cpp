@@ -37,7 +37,7 @@ constexpr int kTop = 1000;
 // An item as the printed report draws it.
 void item(PrintItemContext& c, ReportItem code, int numbering, int flags) {
     const int words[kItemWordCount] = {numbering, flags};
-    PaintItemContent(c, BuildItemContent(g_CurrentCheck, ReportItemCode(code), &c.document, words));
+    PaintItemContent(c, BuildItemContent(g_CurrentCheck, ReportItemCode(code), &c.document, words), g_CurrentCheck);
 }
 
 class BeamCheckPrintTest : public ::testing::Test {
@@ -498,8 +498,11 @@ TEST_F(BeamCheckPrintTest, LiveListHeadingTakesOneTwoOrFourLines) {
         g_CheckMemberCount[0] = k.members;
         const int words[5] = {PackHalves(k.loadCounter, 1), 0, 1, PackHalves(2, 3), k.memberBlock};
         EXPECT_EQ(draw([&](PrintItemContext& c) {
-                      PaintItemContent(c, BuildItemContent(g_CurrentCheck, ReportItemCode(ReportItem::LiveMomentShearHeading),
-                                                           &c.document, words));
+                      PaintItemContent(c,
+                                       BuildItemContent(g_CurrentCheck,
+                                                        ReportItemCode(ReportItem::LiveMomentShearHeading),
+                                                        &c.document, words),
+                                       g_CurrentCheck);
                   }),
                   k.lines);
         EXPECT_EQ(hasText("（４）活荷重による最大せん断力"), k.loadCounter == 0 && k.memberBlock == 0);

@@ -48,7 +48,8 @@ protected:
         PrintItemContext c{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
                            bench.page.GetColumnX(16), &y, *doc};
         const int words[5] = {1, 0, direction << 16, kind, 0};
-        EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(ReportItem::MainGirderLiveReaction), words));
+        EXPECT_TRUE(
+            PrintItemTable().Dispatch(c, ReportItemCode(ReportItem::MainGirderLiveReaction), words, g_CurrentCheck));
         const int lines = (y - kTop) / bench.page.LineHeight();
         const RecordResultCounts results;
         const LineCounters counters(g_CurrentCheck, doc.get(), &results);
