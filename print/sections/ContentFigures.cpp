@@ -182,7 +182,7 @@ void paintPileReactionFree(PrintItemContext& c, const content::FigureRequest& r)
 // the line below, inside the request's lines.
 void paintGirderLiveFigure(PrintItemContext& c, const content::Block& block) {
     const content::FigureRequest& request = block.figure;
-    const halvane::figure::GirderLiveFigure g = halvane::figure::GirderLiveFigureOf(request);
+    const halvane::figure::GirderLiveFigure g = halvane::figure::GirderLiveFigureOf(request, &g_GirderResults);
     if (g.record == nullptr)
         return;
     const int effect = g.effect;
@@ -259,33 +259,10 @@ void paintPileDeadInfluence(PrintItemContext& c, const content::FigureRequest& r
                           1);
 }
 
-// A case of the girder support: the beam loaded by the main girders'
-// reactions over its force diagram, captioned below.
-void paintGirderSupportCase(PrintItemContext& c, const content::FigureRequest& request) {
-    constexpr int kColumns = 35;
-    constexpr int kLoadLines = 8;
-    constexpr int kForceLines = 6;
-    const int effect = request.args[0];
-    auto own = std::make_unique<SGirderSupportCase>();
-    const content::GirderSupportCase k = content::GirderSupportCaseOf(effect, request.args[1], request.args[2], *own);
-    int y = *c.y;
-    const halvane::draw::Rect load = c.page.TakeTextRect(c.x12, &y, kColumns, kLoadLines);
-    const halvane::draw::Rect force = c.page.TakeTextRect(c.x12, &y, kColumns, kForceLines);
-    {
-        FigureSetup figure(c.dc);
-        const int supportCase = PaintGirderSupportLoad(c.dc, figure.page(), load, k.data->forceRows, k.segment, k.rows);
-        PaintGirderSupportSectionForce(c.dc, figure.page(), force, k.data->forceRows, effect, k.segment, k.rows,
-                                       supportCase);
-    }
-    constexpr int kCentredBelow = 0x20;
-    c.page.PrintLineLabel(c.dc, force.left, force.bottom, force.right, force.bottom, "主桁直角方向", kCentredBelow, 0,
-                          1);
-}
-
 // A floor-system case: its loading and its section-force curve in two
 // frames at column 12, captioned under the second.
 void paintFloorLiveCase(PrintItemContext& c, const content::Block& block) {
-    const halvane::figure::FloorLiveCaseFigure f = halvane::figure::FloorLiveCaseFigureOf(block.figure);
+    const halvane::figure::FloorLiveCaseFigure f = halvane::figure::FloorLiveCaseFigureOf(block.figure, g_FloorResults);
     if (f.record == nullptr)
         return;
     const SFloorCaseRecord& record = *f.record;
@@ -326,7 +303,7 @@ void paintFreeLoadPair(PrintItemContext& c, const char* caption, const Paint& pa
 
 void paintFreeLoadAcross(PrintItemContext& c, const content::FigureRequest& request) {
     const halvane::figure::FreeLoadFigure f = halvane::figure::FreeLoadFigureOf(request);
-    const SFloorFreeLoadBlock& block = f.floorBlock();
+    const SFloorFreeLoadBlock& block = *f.floorBlock(g_FloorResults);
     paintFreeLoadPair(c, "主桁直角方向",
                       [&](CPrintPage& page, const halvane::draw::Rect& load, const halvane::draw::Rect& force) {
                           PaintFreeLoadBeam(c.dc, page, load, block, f.part);
@@ -336,7 +313,7 @@ void paintFreeLoadAcross(PrintItemContext& c, const content::FigureRequest& requ
 
 void paintFreeLoadAlong(PrintItemContext& c, const content::FigureRequest& request) {
     const halvane::figure::FreeLoadFigure f = halvane::figure::FreeLoadFigureOf(request);
-    const SGirderFreeLoadResult& block = f.girderBlock();
+    const SGirderFreeLoadResult& block = *f.girderBlock(&g_GirderResults);
     paintFreeLoadPair(c, "主桁方向",
                       [&](CPrintPage& page, const halvane::draw::Rect& load, const halvane::draw::Rect& force) {
                           PaintGirderDirFreeLoad(c.dc, page, load, block, f.part);
@@ -347,7 +324,7 @@ void paintFreeLoadAlong(PrintItemContext& c, const content::FigureRequest& reque
 // The loading across the girders in the request's lines at column 12.
 void paintFreeLoadReaction(PrintItemContext& c, const content::FigureRequest& request, int lines) {
     const halvane::figure::FreeLoadFigure f = halvane::figure::FreeLoadFigureOf(request);
-    const SGirderFreeLoadResult& block = f.girderBlock();
+    const SGirderFreeLoadResult& block = *f.girderBlock(&g_GirderResults);
     const auto rect = c.page.TakeTextRect(c.x12, c.y, kFreeFigureColumns, lines);
     {
         FigureSetup figure(c.dc);
@@ -356,9 +333,10 @@ void paintFreeLoadReaction(PrintItemContext& c, const content::FigureRequest& re
     c.page.PrintLineLabel(c.dc, rect.left, rect.bottom, rect.right, rect.bottom, "主桁直角方向", kCaptionBelow, 0, 1);
 }
 
-// How a figure's model lies in its frame; false when it cannot be fitted.
-bool frameStyle(const CPrintPage& page, const halvane::figure::PageFigure& f, const halvane::draw::Rect& r,
-                DeviceFigureStyle& style) {
+// How a figure's model lies in its frame, on page (the figure fonts' where
+// the page draws on them); false when it cannot be fitted.
+bool frameStyle(halvane::draw::Device& dc, CPrintPage& page, const halvane::figure::PageFigure& f,
+                const halvane::draw::Rect& r, DeviceFigureStyle& style) {
     using halvane::figure::FrameFit;
     switch (f.frame.fit) {
     case FrameFit::Sheet: style = SheetFigureStyle(f.model, r); return true;
@@ -371,6 +349,14 @@ bool frameStyle(const CPrintPage& page, const halvane::figure::PageFigure& f, co
         style.headHalfWidth = page.MmToDeviceXReal(f.frame.headHalfWidthMm);
         style.face = kGothicFace;
         return true;
+    case FrameFit::Beam: return BeamFigureStyle(page, f.model, r, style);
+    case FrameFit::ReactionBeam: {
+        // The frame's cut asks only whether loads hang an influence line under the beam.
+        halvane::figure::ReactionFigureInput under;
+        under.influence = f.frame.influenceBelow;
+        under.loadCount = under.influence ? 1 : 0;
+        return BeamFigureStyle(page, f.model, ReactionFigureRect(dc, page, r, under), style);
+    }
     }
     return false;
 }
@@ -400,13 +386,14 @@ void paintFigurePage(PrintItemContext& c, const halvane::figure::FigurePage& pag
             setup.emplace(c.dc);
         else if (page.fonts == FrameFonts::Outline)
             setup.emplace(c.dc, FigureSetup::kFigureSize, FigureSetup::kShapeFigureSize);
+        CPrintPage& on = setup ? setup->page() : c.page;
         for (std::size_t i = 0; i < page.figures.size(); ++i) {
             const halvane::figure::PageFigure& f = page.figures[i];
             DeviceFigureStyle style;
-            if (f.drawn && frameStyle(c.page, f, rects[i], style))
+            if (f.drawn && frameStyle(c.dc, on, f, rects[i], style))
                 PaintFigureOnDevice(c.dc, f.model, style);
             if (!page.captionsInPageFont)
-                caption(setup ? setup->page() : c.page, i);
+                caption(on, i);
         }
     }
     if (page.captionsInPageFont)
@@ -433,7 +420,6 @@ void paintRequestedFigure(PrintItemContext& c, const content::Block& block) {
     case content::ContentFigure::GirderLiveForceAlong: paintGirderLiveFigure(c, block); break;
     case content::ContentFigure::DeadLoadReactionPair: paintDeadLoadPair(c, block.figure); break;
     case content::ContentFigure::PileDeadReactionInfluence: paintPileDeadInfluence(c, block.figure); break;
-    case content::ContentFigure::GirderSupportCase: paintGirderSupportCase(c, block.figure); break;
     default: break;
     }
 }

@@ -17,7 +17,6 @@
 #include "report/document/ContentWriter.h"
 #include "report/document/MirelFile.h"
 #include "report/figures/DeadReactionFigures.h"
-#include "report/figures/GirderSupportFigures.h"
 #include "report/figures/LoadFigures.h"
 #include "report/figures/PileReactionFigures.h"
 #include "report/figures/ReactionFigures.h"
@@ -167,7 +166,7 @@ void writePileReactionFree(CMirelFile& file, const content::FigureRequest& r) {
 // A live-load case of the main girder: one figure line at margin 8, named
 // by the check and the case whether or not the figure was written.
 void writeGirderLiveFigure(CMirelFile& file, const content::FigureRequest& request) {
-    const halvane::figure::GirderLiveFigure g = halvane::figure::GirderLiveFigureOf(request);
+    const halvane::figure::GirderLiveFigure g = halvane::figure::GirderLiveFigureOf(request, &g_GirderResults);
     if (g.record == nullptr)
         return;
     const int effect = g.effect;
@@ -238,35 +237,10 @@ void writePileDeadInfluence(CMirelFile& file, const content::FigureRequest& requ
     file.WriteFigureLine(name, 12, 8, 6);
 }
 
-// A case of the girder support: the beam loaded by the main girders'
-// reactions and its force diagram, as two figure lines.
-void writeGirderSupportCase(CMirelFile& file, const content::FigureRequest& request) {
-    constexpr int kCheck = kCheckGirderSupport;
-    const int effect = request.args[0];
-    const int direction = request.args[1];
-    const int record = request.args[2];
-    auto own = std::make_unique<SGirderSupportCase>();
-    const content::GirderSupportCase c = content::GirderSupportCaseOf(effect, direction, record, *own);
-    const std::string folder = file.GetOutputFolder();
-    std::string path;
-    char loadName[96];
-    char forceName[96];
-    int modelCode = 0;
-    std::snprintf(loadName, sizeof loadName, "msketaloaddisp_%d_%d_%d_%d_%d_%d.dxf", kCheck, effect, direction, record,
-                  c.segment, c.rows);
-    // The figures are named whether or not they were written.
-    (void)DrawGirderSupportLoad(path, folder, loadName, *c.data, c.segment, c.rows, modelCode);
-    file.WriteFigureLine(loadName, 9, 8, 6);
-    std::snprintf(forceName, sizeof forceName, "msketadanmendisp_%d_%d_%d_%d_%d_%d_%d.dxf", kCheck, effect, direction,
-                  record, c.segment, c.rows, modelCode);
-    (void)DrawGirderSupportForceDiagram(path, folder, forceName, *c.data, effect, c.segment, c.rows, modelCode);
-    file.WriteFigureLine(forceName, 9, 8, 6);
-}
-
 // A floor-system case: its loading and its section-force curve, each a
 // figure line of its own.
 void writeFloorLiveCase(CMirelFile& file, const content::FigureRequest& request) {
-    const halvane::figure::FloorLiveCaseFigure f = halvane::figure::FloorLiveCaseFigureOf(request);
+    const halvane::figure::FloorLiveCaseFigure f = halvane::figure::FloorLiveCaseFigureOf(request, g_FloorResults);
     if (f.record == nullptr)
         return;
     // Named one by one: a lambda below may not capture structured bindings.
@@ -312,7 +286,7 @@ constexpr int kFreeReactionWidth = 10;
 // A floor member's loading and its moment or shear curve.
 void writeFreeLoadAcross(CMirelFile& file, const content::FigureRequest& request) {
     const halvane::figure::FreeLoadFigure f = halvane::figure::FreeLoadFigureOf(request);
-    const SFloorFreeLoadBlock& block = f.floorBlock();
+    const SFloorFreeLoadBlock& block = *f.floorBlock(g_FloorResults);
     const std::string folder = file.GetOutputFolder();
     std::string path;
     const std::string load = freeFigureName(f, "msyukafreedisp");
@@ -326,7 +300,7 @@ void writeFreeLoadAcross(CMirelFile& file, const content::FigureRequest& request
 // The loading across the girders that makes the largest girder reaction.
 void writeFreeLoadReaction(CMirelFile& file, const content::FigureRequest& request) {
     const halvane::figure::FreeLoadFigure f = halvane::figure::FreeLoadFigureOf(request);
-    const SGirderFreeLoadResult& block = f.girderBlock();
+    const SGirderFreeLoadResult& block = *f.girderBlock(&g_GirderResults);
     std::string path;
     const std::string name = freeFigureName(f, "mssyuantifreedisp");
     (void)DrawFreeReactionLoad(path, file.GetOutputFolder(), name, block, f.part);
@@ -336,7 +310,7 @@ void writeFreeLoadReaction(CMirelFile& file, const content::FigureRequest& reque
 // The main girder's loading and its moment or shear curve.
 void writeFreeLoadAlong(CMirelFile& file, const content::FigureRequest& request) {
     const halvane::figure::FreeLoadFigure f = halvane::figure::FreeLoadFigureOf(request);
-    const SGirderFreeLoadResult& block = f.girderBlock();
+    const SGirderFreeLoadResult& block = *f.girderBlock(&g_GirderResults);
     const std::string folder = file.GetOutputFolder();
     std::string path;
     const std::string load = freeFigureName(f, "mssyufreedisp");
@@ -392,7 +366,6 @@ void WriteContentFigure(CMirelFile& file, const ProjectDocument* /*document*/, c
     case content::ContentFigure::PileReactionFree: writePileReactionFree(file, block.figure); return;
     case content::ContentFigure::DeadLoadReactionPair: writeDeadLoadPair(file, block.figure); return;
     case content::ContentFigure::PileDeadReactionInfluence: writePileDeadInfluence(file, block.figure); return;
-    case content::ContentFigure::GirderSupportCase: writeGirderSupportCase(file, block.figure); return;
     case content::ContentFigure::FreeLoadAcross: writeFreeLoadAcross(file, block.figure); return;
     case content::ContentFigure::FreeLoadReaction: writeFreeLoadReaction(file, block.figure); return;
     case content::ContentFigure::FreeLoadAlong: writeFreeLoadAlong(file, block.figure); return;

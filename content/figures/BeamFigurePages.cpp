@@ -1,0 +1,197 @@
+#include "content/figures/BeamFigurePages.h"
+
+#include "content/blocks/Blocks.h"
+#include "content/figures/BeamDiagramFigure.h"
+#include "content/figures/BeamLoadFigures.h"
+#include "content/figures/FigureRequests.h"
+#include "content/figures/GirderSupportFigure.h"
+#include "content/figures/ReactionFigureInputs.h"
+#include "content/figures/SchematicSheet.h"
+#include "content/figures/SectionForceFigure.h"
+#include "content/sections/GirderSupportContent.h"
+#include "content/sections/ListingKinds.h"
+#include "data/CommonRecords.h"
+#include "data/DesignRecords.h"
+#include "data/Numeric.h"
+#include "data/ResultRecords.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace halvane::figure {
+
+namespace {
+
+using content::ContentFigure;
+
+constexpr int kFrameColumn = 12;
+constexpr int kFrameColumns = 35;
+constexpr const char* kAcross = "主桁直角方向";
+constexpr const char* kAlong = "主桁方向";
+
+// The printed page draws a beam of at most this many spans.
+constexpr int kPrintedBeamSpans = 9;
+
+// Where the viewer draws a loaded beam: its sheet, and the area the beam
+// runs across, its line this far under the area's top.
+constexpr int kBeamRise = 50;
+struct BeamSheet {
+    int width;
+    int height;
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+// Copies every primitive of from after those of to.
+class AppendSink final : public FigureSink {
+public:
+    explicit AppendSink(FigureModel& to) : m_to(to) {}
+    void Line(ModelPoint a, ModelPoint b) override { m_to.Line(a, b); }
+    void GuideLine(ModelPoint a, ModelPoint b) override { m_to.GuideLine(a, b); }
+    void Polyline(const ModelPoint* points, int count) override { m_to.Polyline(points, count); }
+    void Arrow(ModelPoint tail, ModelPoint tip) override { m_to.Arrow(tail, tip); }
+    void LoadArrows(ModelPoint base0, ModelPoint top0, ModelPoint base1, ModelPoint top1, double step) override {
+        m_to.LoadArrows(base0, top0, base1, top1, step);
+    }
+    void Hatch(const ModelPoint* outline, int count) override { m_to.Hatch(outline, count); }
+    void Circle(ModelPoint centre, double radius) override { m_to.Circle(centre, radius); }
+    void Text(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v, bool vertical) override {
+        m_to.Text(at, text, height, h, v, vertical);
+    }
+    void NumberMark(ModelPoint centre, int number) override { m_to.NumberMark(centre, number, kNumberMarkReach); }
+    void Influence(const ReactionInfluence& line) override { m_to.Influence(line); }
+
+private:
+    FigureModel& m_to;
+};
+
+// The loaded beam of input for output: the viewer's across the sheet's
+// area, its uniform loads named by their size; the printed one at the
+// diagram's own size. false when there is nothing to draw.
+bool buildBeam(FigureModel& model, BeamLoadNaming naming, const ReactionFigureInput& input, FigureOutput output,
+               const BeamSheet& sheet, const FigureRecords& records) {
+    model.Clear();
+    const bool viewer = output == FigureOutput::Viewer;
+    if (input.n <= 0 || (!viewer && input.n > kPrintedBeamSpans))
+        return false;
+    // The figure draws the loads' positions to three decimals.
+    SBeamLoad loads[kMaxBeamLoads];
+    const int count = BoundBeamLoadCount(input.loadCount);
+    std::copy_n(input.loads, count, loads);
+    for (int i = 0; i < count; ++i) {
+        loads[i].start = RoundToDecimals(loads[i].start, 3);
+        loads[i].end = RoundToDecimals(loads[i].end, 3);
+    }
+    BeamDiagramInput in;
+    in.naming = naming;
+    in.code = input.code;
+    in.n = input.n;
+    in.spans = input.spans;
+    in.loads = loads;
+    in.loadCount = count;
+    in.pointLoads = input.pointLoads;
+    in.supportMarks = input.supportMarks;
+    in.fixedRightEnd = input.fixedRightEnd;
+    in.pileCount = records.shape != nullptr ? records.shape->pileCount : 0;
+    if (viewer) {
+        in.namedByIntensity = true;
+        in.width = sheet.right - sheet.left;
+        in.wallBelow = kBeamRise;
+        in.wallAbove = sheet.bottom - (sheet.top + kBeamRise);
+    }
+    BeamDiagramPlan plan;
+    if (!BuildBeamDiagram(model, plan, in))
+        return false;
+    if (input.influence)
+        AddBeamInfluence(model, plan, input.spans, UsesCodedInfluenceLine(input.code, naming), input.influenceCode);
+    return true;
+}
+
+void figureLines(FigurePage& page) {
+    page.captionsInPageFont = true;   // each output captions after its figures
+}
+
+// A loaded beam on a figure line of lineWidth; the viewer writes its sheet
+// whether or not a beam could be drawn.
+PageFigure& beamView(FigurePage& page, FigureOutput output, std::string file, int lineWidth, const BeamSheet& sheet,
+                     BeamLoadNaming naming, const ReactionFigureInput& input, const FigureRecords& records,
+                     PrintFrame frame) {
+    PageFigure& f = page.figures.emplace_back();
+    const bool built = buildBeam(f.model, naming, input, output, sheet, records);
+    f.drawn = output == FigureOutput::Viewer || built;
+    f.sheet = {sheet.width, sheet.height};
+    f.placement = {1.0, double(sheet.left), double(sheet.top + kBeamRise)};
+    f.file = std::move(file);
+    f.place = {lineWidth};
+    f.frame = std::move(frame);
+    return f;
+}
+
+// A model built on the viewer's sheet, on a figure line; the printed page
+// fits it into its frame and draws it when it holds anything.
+PageFigure& sheetView(FigurePage& page, FigureOutput output, std::string file, int lineWidth, SheetSize sheet,
+                      PrintFrame frame) {
+    PageFigure& f = page.figures.emplace_back();
+    f.sheet = sheet;
+    f.file = std::move(file);
+    f.place = {lineWidth};
+    f.frame = std::move(frame);
+    (void)output;
+    return f;
+}
+
+PrintFrame frameAt(int line, int height, const char* caption, FrameFit fit) {
+    return {line, kFrameColumn, kFrameColumns, height, caption, fit};
+}
+
+} // namespace
+
+// The segment loaded by the main girders' reactions over its force diagram,
+// each on a figure line of 9; printed in frames of 8 and 6 lines.
+void GirderSupportCasePage(FigurePage& page, const content::FigureRequest& request, int, FigureOutput output,
+                           const FigureRecords& records) {
+    if (records.girderSupport == nullptr || records.shape == nullptr)
+        return;
+    figureLines(page);
+    constexpr int kCheck = kCheckGirderSupport;
+    constexpr int kWidth = 9;
+    constexpr BeamSheet kSheet{900, 530, 200, 80, 790, 500};
+    const int effect = request.args[0];
+    const int direction = request.args[1];
+    const int record = request.args[2];
+    auto own = std::make_unique<SGirderSupportCase>();
+    const content::GirderSupportCase c = content::GirderSupportCaseIn(
+        *records.girderSupport, records.shape->pilePos[0], effect, direction, record, *own);
+
+    const GirderSupportBeam beam = GirderSupportBeamOf(c.segment);
+    ReactionFigureInput input;
+    input.code = beam.code;
+    input.n = std::min(beam.n, kMaxBeamDiagramSpans);
+    std::copy_n(beam.spans, input.n, input.spans);
+    input.pointLoads = true;
+    input.loadCount = GirderSupportLoads(c.data->forceRows, c.rows, beam, input.loads);
+    input.supportMarks = true;
+    input.fixedRightEnd = beam.fixedRightEnd;
+    char name[96];
+    std::snprintf(name, sizeof name, "msketaloaddisp_%d_%d_%d_%d_%d_%d.dxf", kCheck, effect, direction, record,
+                  c.segment, c.rows);
+    beamView(page, output, name, kWidth, kSheet, BeamLoadNaming::Valued, input, records,
+             frameAt(0, 8, "", FrameFit::Beam));
+
+    std::snprintf(name, sizeof name, "msketadanmendisp_%d_%d_%d_%d_%d_%d_%d.dxf", kCheck, effect, direction, record,
+                  c.segment, c.rows, beam.code);
+    PageFigure& force = sheetView(page, output, name, kWidth, {900, 530}, frameAt(8, 6, kAcross, FrameFit::Sheet));
+    const GirderSupportDiagramInput in{.rows = c.data->forceRows,
+                                       .rowCount = c.rows,
+                                       .forceKind = effect,
+                                       .segment = c.segment,
+                                       .beamCode = beam.code,
+                                       .caption = output == FigureOutput::Viewer};
+    force.drawn = BuildGirderSupportDiagram(force.model, in);
+}
+
+} // namespace halvane::figure
