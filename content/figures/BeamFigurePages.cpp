@@ -131,17 +131,27 @@ PageFigure& beamView(FigurePage& page, FigureOutput output, std::string file, in
     return f;
 }
 
-// A model built on the viewer's sheet, on a figure line; the printed page
-// fits it into its frame and draws it when it holds anything.
+// A model built on the viewer's sheet by build(model, caption), on a figure
+// line; the viewer writes its sheet whatever it holds, the printed page
+// draws it when it holds anything.
+template <typename Build>
 PageFigure& sheetView(FigurePage& page, FigureOutput output, std::string file, int lineWidth, SheetSize sheet,
-                      PrintFrame frame) {
+                      PrintFrame frame, Build build) {
     PageFigure& f = page.figures.emplace_back();
+    const bool viewer = output == FigureOutput::Viewer;
+    build(f.model, viewer);
+    f.drawn = viewer || !f.model.Primitives().empty();
     f.sheet = sheet;
     f.file = std::move(file);
     f.place = {lineWidth};
     f.frame = std::move(frame);
-    (void)output;
     return f;
+}
+
+std::string caseFile(const char* prefix, int a, int b, int c, int d, int e, int g) {
+    char name[96];
+    std::snprintf(name, sizeof name, "%s_%d_%d_%d_%d_%d_%d.dxf", prefix, a, b, c, d, e, g);
+    return name;
 }
 
 PrintFrame frameAt(int line, int height, const char* caption, FrameFit fit) {
@@ -184,14 +194,40 @@ void GirderSupportCasePage(FigurePage& page, const content::FigureRequest& reque
 
     std::snprintf(name, sizeof name, "msketadanmendisp_%d_%d_%d_%d_%d_%d_%d.dxf", kCheck, effect, direction, record,
                   c.segment, c.rows, beam.code);
-    PageFigure& force = sheetView(page, output, name, kWidth, {900, 530}, frameAt(8, 6, kAcross, FrameFit::Sheet));
-    const GirderSupportDiagramInput in{.rows = c.data->forceRows,
-                                       .rowCount = c.rows,
-                                       .forceKind = effect,
-                                       .segment = c.segment,
-                                       .beamCode = beam.code,
-                                       .caption = output == FigureOutput::Viewer};
-    force.drawn = BuildGirderSupportDiagram(force.model, in);
+    bool drawn = false;
+    PageFigure& force = sheetView(page, output, name, kWidth, {900, 530}, frameAt(8, 6, kAcross, FrameFit::Sheet),
+                                  [&](FigureModel& m, bool caption) {
+                                      const GirderSupportDiagramInput in{.rows = c.data->forceRows,
+                                                                         .rowCount = c.rows,
+                                                                         .forceKind = effect,
+                                                                         .segment = c.segment,
+                                                                         .beamCode = beam.code,
+                                                                         .caption = caption};
+                                      drawn = BuildGirderSupportDiagram(m, in);
+                                  });
+    // No diagram, no file; the line still names it.
+    force.drawn = drawn;
+}
+
+// A floor-system case: its loading and its section-force curve, on figure
+// lines of 8; printed in frames of 8 lines, captioned under the curve.
+void FloorLiveCasePage(FigurePage& page, const content::FigureRequest& request, int, FigureOutput output,
+                       const FigureRecords& records) {
+    const FloorLiveCaseFigure f = FloorLiveCaseFigureOf(request, records.floor);
+    if (f.record == nullptr)
+        return;
+    figureLines(page);
+    constexpr int kWidth = 8;
+    const SFloorCaseRecord& record = *f.record;
+    const auto name = [&](const char* prefix) {
+        return caseFile(prefix, records.check, f.effect, f.direction, f.kind, f.member, f.listingKind);
+    };
+    beamView(page, output, name("msyukaloaddisp"), kWidth, {900, 450, 200, 30, 790, 450}, BeamLoadNaming::Valued,
+             FloorLiveLoadInput(record, f.listingKind, f.direction), records, frameAt(0, 8, "", FrameFit::Beam));
+    sheetView(page, output, name("msyukadanmendisp"), kWidth, {900, 450}, frameAt(8, 8, kAcross, FrameFit::Sheet),
+              [&](FigureModel& m, bool caption) {
+                  BuildLiveSectionForce(m, record, f.listingKind, f.effect, f.direction, caption);
+              });
 }
 
 } // namespace halvane::figure

@@ -250,6 +250,7 @@ PageBuilder builderOf(ContentFigure figure) {
     case ContentFigure::TruckCranePlan: return truckCranePlan;
     case ContentFigure::TruckCraneWork: return truckCraneWork;
     case ContentFigure::GirderSupportCase: return GirderSupportCasePage;
+    case ContentFigure::FloorLiveCase: return FloorLiveCasePage;
     default: return nullptr;
     }
 }

@@ -259,31 +259,6 @@ void paintPileDeadInfluence(PrintItemContext& c, const content::FigureRequest& r
                           1);
 }
 
-// A floor-system case: its loading and its section-force curve in two
-// frames at column 12, captioned under the second.
-void paintFloorLiveCase(PrintItemContext& c, const content::Block& block) {
-    const halvane::figure::FloorLiveCaseFigure f = halvane::figure::FloorLiveCaseFigureOf(block.figure, g_FloorResults);
-    if (f.record == nullptr)
-        return;
-    const SFloorCaseRecord& record = *f.record;
-    const int listingKind = f.listingKind;
-    const int effect = f.effect;
-    const int direction = f.direction;
-    constexpr int kColumns = 35;
-    constexpr int kFrameLines = 8;
-    const int x = c.page.GetColumnX(12);
-    const halvane::draw::Rect load = c.page.TakeTextRect(x, c.y, kColumns, kFrameLines);
-    const halvane::draw::Rect force = c.page.TakeTextRect(x, c.y, kColumns, kFrameLines);
-    {
-        FigureSetup figure(c.dc);
-        PaintLiveLoadPosition(c.dc, figure.page(), load, record, listingKind, direction);
-        PaintLiveSectionForce(c.dc, figure.page(), force, record, listingKind, effect, direction);
-    }
-    constexpr int kCentredBelow = 0x20;
-    c.page.PrintLineLabel(c.dc, force.left, force.bottom, force.right, force.bottom, "主桁直角方向", kCentredBelow, 0,
-                          1);
-}
-
 constexpr int kFreeFigureColumns = 35;
 constexpr int kFreePairFigureLines = 8;
 constexpr int kCaptionBelow = 0x20;
@@ -405,7 +380,6 @@ void paintFigurePage(PrintItemContext& c, const halvane::figure::FigurePage& pag
 void paintRequestedFigure(PrintItemContext& c, const content::Block& block) {
     switch (block.figure.figure) {
     case content::ContentFigure::None: break;
-    case content::ContentFigure::FloorLiveCase: paintFloorLiveCase(c, block); break;
     case content::ContentFigure::FreeLoadAcross: paintFreeLoadAcross(c, block.figure); break;
     case content::ContentFigure::FreeLoadReaction: paintFreeLoadReaction(c, block.figure, block.count); break;
     case content::ContentFigure::FreeLoadAlong: paintFreeLoadAlong(c, block.figure); break;

@@ -237,39 +237,6 @@ void writePileDeadInfluence(CMirelFile& file, const content::FigureRequest& requ
     file.WriteFigureLine(name, 12, 8, 6);
 }
 
-// A floor-system case: its loading and its section-force curve, each a
-// figure line of its own.
-void writeFloorLiveCase(CMirelFile& file, const content::FigureRequest& request) {
-    const halvane::figure::FloorLiveCaseFigure f = halvane::figure::FloorLiveCaseFigureOf(request, g_FloorResults);
-    if (f.record == nullptr)
-        return;
-    // Named one by one: a lambda below may not capture structured bindings.
-    const int effect = f.effect;
-    const int direction = f.direction;
-    const int member = f.member;
-    const int listingKind = f.listingKind;
-    const int kind = f.kind;
-    const SFloorCaseRecord& record = *f.record;
-    const auto name = [&](const char* prefix) {
-        char text[96];
-        std::snprintf(text, sizeof text, "%s_%d_%d_%d_%d_%d_%d.dxf", prefix, g_CurrentCheck, effect, direction, kind,
-                      member, listingKind);
-        return std::string(text);
-    };
-    constexpr int kWidth = 8;
-    constexpr int kMargin = 8;
-    constexpr int kLeading = 6;
-    const std::string folder = file.GetOutputFolder();
-    std::string path;
-    // The document names the figures whether or not they were written.
-    const std::string load = name("msyukaloaddisp");
-    (void)DrawLiveLoadPosition(path, folder, load, record, listingKind, direction);
-    file.WriteFigureLine(load, kWidth, kMargin, kLeading);
-    const std::string force = name("msyukadanmendisp");
-    (void)DrawLiveSectionForce(path, folder, force, record, listingKind, effect, direction);
-    file.WriteFigureLine(force, kWidth, kMargin, kLeading);
-}
-
 // The arbitrary-load figures of a beam member, named by check, case, member
 // and load part; the document names them whether or not they were written.
 std::string freeFigureName(const halvane::figure::FreeLoadFigure& f, const char* stem) {
@@ -357,7 +324,6 @@ void WriteContentFigure(CMirelFile& file, const ProjectDocument* /*document*/, c
     }
     switch (block.figure.figure) {
     case content::ContentFigure::None: break;
-    case content::ContentFigure::FloorLiveCase: writeFloorLiveCase(file, block.figure); return;
     case content::ContentFigure::LiveReactionInfluence: writeLiveReactionInfluence(file, block.figure); return;
     case content::ContentFigure::LiveReactionAlong: writeLiveReactionAlong(file, block.figure); return;
     case content::ContentFigure::PileReactionLive: writePileReactionLive(file, block.figure); return;
