@@ -131,6 +131,26 @@ PageFigure& beamView(FigurePage& page, FigureOutput output, std::string file, in
     return f;
 }
 
+// The same for the reaction figures: the viewer's sheet carries the caption
+// centred under captionY, first, and the printed frame keeps the beam in
+// its top part.
+void reactionView(FigurePage& page, FigureOutput output, std::string file, int lineWidth, const BeamSheet& sheet,
+                  int captionY, BeamLoadNaming naming, const ReactionFigureInput& input,
+                  const FigureRecords& records, int frameLines) {
+    PrintFrame frame{0, kFrameColumn, kFrameColumns, frameLines, kAcross, FrameFit::ReactionBeam};
+    frame.influenceBelow = input.influence && input.loadCount > 0;
+    PageFigure& f = beamView(page, output, std::move(file), lineWidth, sheet, naming, input, records, frame);
+    if (output != FigureOutput::Viewer)
+        return;
+    FigureModel beam = std::move(f.model);
+    f.model.Clear();
+    // In the beam's units: its origin lies at the area's left on the beam line.
+    const int originY = sheet.top + kBeamRise;
+    SchematicSheet(f.model).Caption(0, captionY - originY, sheet.right - sheet.left, kAcross);
+    AppendSink append(f.model);
+    DrawFigure(beam, append);
+}
+
 // A model built on the viewer's sheet by build(model, caption), on a figure
 // line; the viewer writes its sheet whatever it holds, the printed page
 // draws it when it holds anything.
@@ -228,6 +248,41 @@ void FloorLiveCasePage(FigurePage& page, const content::FigureRequest& request, 
               [&](FigureModel& m, bool caption) {
                   BuildLiveSectionForce(m, record, f.listingKind, f.effect, f.direction, caption);
               });
+}
+
+// A live-load case of the main girder: the loads across that give its
+// reaction (on a figure line of 12), its loading along the girder or its
+// section-force curve (lines of 8); printed in the request's lines less the
+// caption's.
+void GirderLivePage(FigurePage& page, const content::FigureRequest& request, int lines, FigureOutput output,
+                    const FigureRecords& records) {
+    const GirderLiveFigure g = GirderLiveFigureOf(request, records.girder);
+    if (g.record == nullptr)
+        return;
+    figureLines(page);
+    const SGirderCaseRecord& record = *g.record;
+    const auto name = [&](const char* prefix) {
+        return caseFile(prefix, records.check, g.effect, g.direction, listing_kind::recordOf(g.listingKind), g.member,
+                        g.listingKind);
+    };
+    switch (request.figure) {
+    case ContentFigure::GirderLiveReaction:
+        reactionView(page, output, name("msshuantidisp"), 12, {900, 730, 200, 280, 790, 660}, 60,
+                     BeamLoadNaming::Valued, GirderLiveReactionInput(record, g.listingKind, g.direction), records,
+                     std::max(lines - 2, 1));
+        return;
+    case ContentFigure::GirderLiveLoadAlong:
+        beamView(page, output, name("mssyuloaddisp"), 8, {1100, 480, 200, 30, 800, 450}, BeamLoadNaming::Valued,
+                 GirderLiveLoadInput(record, g.listingKind, g.direction), records,
+                 frameAt(0, std::max(lines, 1), "", FrameFit::Beam));
+        return;
+    default:
+        sheetView(page, output, name("mssyudanmendisp"), 8, {1100, 480},
+                  frameAt(0, std::max(lines - 1, 1), kAlong, FrameFit::Sheet), [&](FigureModel& m, bool caption) {
+                      BuildGirderDirLiveSectionForce(m, record, g.listingKind, g.effect, g.direction, caption);
+                  });
+        return;
+    }
 }
 
 } // namespace halvane::figure

@@ -251,6 +251,9 @@ PageBuilder builderOf(ContentFigure figure) {
     case ContentFigure::TruckCraneWork: return truckCraneWork;
     case ContentFigure::GirderSupportCase: return GirderSupportCasePage;
     case ContentFigure::FloorLiveCase: return FloorLiveCasePage;
+    case ContentFigure::GirderLiveReaction:
+    case ContentFigure::GirderLiveLoadAlong:
+    case ContentFigure::GirderLiveForceAlong: return GirderLivePage;
     default: return nullptr;
     }
 }

@@ -177,45 +177,6 @@ void paintPileReactionFree(PrintItemContext& c, const content::FigureRequest& r)
     });
 }
 
-// A live-load case of the main girder in a frame of 35 columns at column
-// 12; the reaction figure and the section-force figure are captioned on
-// the line below, inside the request's lines.
-void paintGirderLiveFigure(PrintItemContext& c, const content::Block& block) {
-    const content::FigureRequest& request = block.figure;
-    const halvane::figure::GirderLiveFigure g = halvane::figure::GirderLiveFigureOf(request, &g_GirderResults);
-    if (g.record == nullptr)
-        return;
-    const int effect = g.effect;
-    const int direction = g.direction;
-    const int kind = g.listingKind;
-    const SGirderCaseRecord* record = g.record;
-    constexpr int kFrameColumns = 35;
-    constexpr int kCaptionLines = 2;
-    constexpr int kCentredBelow = 0x20;
-    const content::ContentFigure figure = request.figure;
-    const bool captioned = figure != content::ContentFigure::GirderLiveLoadAlong;
-    const int lines = captioned ? block.count - (figure == content::ContentFigure::GirderLiveReaction ? kCaptionLines : 1)
-                                : block.count;
-    int y = *c.y;
-    const halvane::draw::Rect rect = c.page.TakeTextRect(c.x12, &y, kFrameColumns, std::max(lines, 1));
-    {
-        FigureSetup setup(c.dc);
-        switch (figure) {
-        case content::ContentFigure::GirderLiveReaction:
-            PaintLiveReactionLoad(c.dc, setup.page(), rect, *record, kind, direction);
-            break;
-        case content::ContentFigure::GirderLiveLoadAlong:
-            PaintGirderDirLiveLoad(c.dc, setup.page(), rect, *record, kind, direction);
-            break;
-        default: PaintGirderDirLiveSectionForce(c.dc, setup.page(), rect, *record, kind, effect, direction); break;
-        }
-    }
-    if (captioned)
-        c.page.PrintLineLabel(c.dc, rect.left, rect.bottom, rect.right, rect.bottom,
-                              figure == content::ContentFigure::GirderLiveReaction ? "主桁直角方向" : "主桁方向",
-                              kCentredBelow, 0, 1);
-}
-
 // A dead load across the main girders at column 12 and along them at column
 // 55 in frames of eight lines; the girders' self weight and the handrail
 // loads captioned below.
@@ -389,9 +350,6 @@ void paintRequestedFigure(PrintItemContext& c, const content::Block& block) {
     case content::ContentFigure::FreeReactionInfluence: paintFreeReactionInfluence(c, block.figure); break;
     case content::ContentFigure::FreeReactionAlong: paintFreeReactionAlong(c, block.figure, block.count); break;
     case content::ContentFigure::PileReactionFree: paintPileReactionFree(c, block.figure); break;
-    case content::ContentFigure::GirderLiveReaction:
-    case content::ContentFigure::GirderLiveLoadAlong:
-    case content::ContentFigure::GirderLiveForceAlong: paintGirderLiveFigure(c, block); break;
     case content::ContentFigure::DeadLoadReactionPair: paintDeadLoadPair(c, block.figure); break;
     case content::ContentFigure::PileDeadReactionInfluence: paintPileDeadInfluence(c, block.figure); break;
     default: break;

@@ -163,39 +163,6 @@ void writePileReactionFree(CMirelFile& file, const content::FigureRequest& r) {
     placeFigure(file, name, 11);
 }
 
-// A live-load case of the main girder: one figure line at margin 8, named
-// by the check and the case whether or not the figure was written.
-void writeGirderLiveFigure(CMirelFile& file, const content::FigureRequest& request) {
-    const halvane::figure::GirderLiveFigure g = halvane::figure::GirderLiveFigureOf(request, &g_GirderResults);
-    if (g.record == nullptr)
-        return;
-    const int effect = g.effect;
-    const int direction = g.direction;
-    const int member = g.member;
-    const int kind = g.listingKind;
-    const SGirderCaseRecord* record = g.record;
-    const content::ContentFigure figure = request.figure;
-    const char* prefix = figure == content::ContentFigure::GirderLiveReaction ? "msshuantidisp"
-                         : figure == content::ContentFigure::GirderLiveLoadAlong ? "mssyuloaddisp"
-                                                                                  : "mssyudanmendisp";
-    char name[96];
-    std::snprintf(name, sizeof name, "%s_%d_%d_%d_%d_%d_%d.dxf", prefix, g_CurrentCheck, effect, direction,
-                  listing_kind::recordOf(kind), member, kind);
-    const std::string folder = file.GetOutputFolder();
-    std::string path;
-    switch (figure) {
-    case content::ContentFigure::GirderLiveReaction:
-        (void)DrawLiveReactionLoad(path, folder, name, *record, kind, direction);
-        file.WriteFigureLine(name, 12, 8, 6);
-        return;
-    case content::ContentFigure::GirderLiveLoadAlong:
-        (void)DrawGirderDirLiveLoad(path, folder, name, *record, kind, direction);
-        break;
-    default: (void)DrawGirderDirLiveSectionForce(path, folder, name, *record, kind, effect, direction); break;
-    }
-    file.WriteFigureLine(name, 8, 8, 6);
-}
-
 // A dead load across and along the main girders in a chart of two figure
 // cells, then one blank line. Values above 10000 and 30000 tell the along
 // figure which loads it shows.
@@ -335,11 +302,7 @@ void WriteContentFigure(CMirelFile& file, const ProjectDocument* /*document*/, c
     case content::ContentFigure::FreeLoadAcross: writeFreeLoadAcross(file, block.figure); return;
     case content::ContentFigure::FreeLoadReaction: writeFreeLoadReaction(file, block.figure); return;
     case content::ContentFigure::FreeLoadAlong: writeFreeLoadAlong(file, block.figure); return;
-
     default: break;
-    case content::ContentFigure::GirderLiveReaction:
-    case content::ContentFigure::GirderLiveLoadAlong:
-    case content::ContentFigure::GirderLiveForceAlong: writeGirderLiveFigure(file, block.figure); return;
     }
     // A figure this table does not draw keeps its lines, so the pages
     // still turn where the page list put them.
