@@ -285,4 +285,60 @@ void GirderLivePage(FigurePage& page, const content::FigureRequest& request, int
     }
 }
 
+namespace {
+
+// The arbitrary-load figures of a member, named by check, case, member and
+// load part.
+std::string freeFile(const char* stem, const FreeLoadFigure& f) {
+    char name[96];
+    std::snprintf(name, sizeof name, "%s_%d_%d_%d_%d.dxf", stem, f.check, f.effect, f.member, f.part);
+    return name;
+}
+
+constexpr int kFreePairWidth = 8;
+
+} // namespace
+
+// A floor member's loading and its moment or shear curve.
+void FreeLoadAcrossPage(FigurePage& page, const content::FigureRequest& request, int, FigureOutput output,
+                        const FigureRecords& records) {
+    const FreeLoadFigure f = FreeLoadFigureOf(request);
+    const SFloorFreeLoadBlock* block = f.floorBlock(records.floor);
+    if (block == nullptr)
+        return;
+    figureLines(page);
+    beamView(page, output, freeFile("msyukafreedisp", f), kFreePairWidth, {1000, 450, 200, 40, 790, 410},
+             BeamLoadNaming::Arbitrary, FloorFreeLoadInput(*block, f.part), records, frameAt(0, 8, "", FrameFit::Beam));
+    sheetView(page, output, freeFile("msyukafreedanmen", f), kFreePairWidth, {1000, 450},
+              frameAt(8, 8, kAcross, FrameFit::Sheet),
+              [&](FigureModel& m, bool caption) { BuildFreeSectionForce(m, *block, f.part, f.effect, caption); });
+}
+
+// The loading across the girders that makes the largest girder reaction.
+void FreeLoadReactionPage(FigurePage& page, const content::FigureRequest& request, int lines, FigureOutput output,
+                          const FigureRecords& records) {
+    const FreeLoadFigure f = FreeLoadFigureOf(request);
+    const SGirderFreeLoadResult* block = f.girderBlock(records.girder);
+    if (block == nullptr)
+        return;
+    figureLines(page);
+    reactionView(page, output, freeFile("mssyuantifreedisp", f), 10, {900, 530, 200, 80, 790, 460}, 110,
+                 BeamLoadNaming::Arbitrary, GirderFreeReactionInput(*block, f.part), records, lines);
+}
+
+// The main girder's loading and its moment or shear curve.
+void FreeLoadAlongPage(FigurePage& page, const content::FigureRequest& request, int, FigureOutput output,
+                       const FigureRecords& records) {
+    const FreeLoadFigure f = FreeLoadFigureOf(request);
+    const SGirderFreeLoadResult* block = f.girderBlock(records.girder);
+    if (block == nullptr)
+        return;
+    figureLines(page);
+    beamView(page, output, freeFile("mssyufreedisp", f), kFreePairWidth, {900, 480, 200, 30, 790, 450},
+             BeamLoadNaming::Arbitrary, GirderFreeLoadInput(*block, f.part), records, frameAt(0, 8, "", FrameFit::Beam));
+    sheetView(page, output, freeFile("mssyufreedanmendisp", f), kFreePairWidth, {900, 480},
+              frameAt(8, 8, kAlong, FrameFit::Sheet),
+              [&](FigureModel& m, bool) { BuildGirderDirFreeSectionForce(m, *block, f.part, f.effect); });
+}
+
 } // namespace halvane::figure

@@ -254,6 +254,9 @@ PageBuilder builderOf(ContentFigure figure) {
     case ContentFigure::GirderLiveReaction:
     case ContentFigure::GirderLiveLoadAlong:
     case ContentFigure::GirderLiveForceAlong: return GirderLivePage;
+    case ContentFigure::FreeLoadAcross: return FreeLoadAcrossPage;
+    case ContentFigure::FreeLoadReaction: return FreeLoadReactionPage;
+    case ContentFigure::FreeLoadAlong: return FreeLoadAlongPage;
     default: return nullptr;
     }
 }

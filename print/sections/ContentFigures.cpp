@@ -3,8 +3,6 @@
 #include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
 #include "content/figures/FigurePage.h"
-#include "content/figures/FigureRequests.h"
-#include "content/sections/GirderLiveContent.h"
 #include "content/sections/GirderSupportContent.h"
 #include "content/sections/ListingKinds.h"
 #include "content/sections/PileReactionContent.h"
@@ -26,7 +24,6 @@
 #include "print/sections/PrintItemTable.h"
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -220,55 +217,6 @@ void paintPileDeadInfluence(PrintItemContext& c, const content::FigureRequest& r
                           1);
 }
 
-constexpr int kFreeFigureColumns = 35;
-constexpr int kFreePairFigureLines = 8;
-constexpr int kCaptionBelow = 0x20;
-
-// A loading over its moment or shear curve, each in a frame of eight lines at
-// column 12, captioned with the direction under the second.
-template <typename Paint>
-void paintFreeLoadPair(PrintItemContext& c, const char* caption, const Paint& paint) {
-    const auto load = c.page.TakeTextRect(c.x12, c.y, kFreeFigureColumns, kFreePairFigureLines);
-    const auto force = c.page.TakeTextRect(c.x12, c.y, kFreeFigureColumns, kFreePairFigureLines);
-    {
-        FigureSetup figure(c.dc);
-        paint(figure.page(), load, force);
-    }
-    c.page.PrintLineLabel(c.dc, force.left, force.bottom, force.right, force.bottom, caption, kCaptionBelow, 0, 1);
-}
-
-void paintFreeLoadAcross(PrintItemContext& c, const content::FigureRequest& request) {
-    const halvane::figure::FreeLoadFigure f = halvane::figure::FreeLoadFigureOf(request);
-    const SFloorFreeLoadBlock& block = *f.floorBlock(g_FloorResults);
-    paintFreeLoadPair(c, "主桁直角方向",
-                      [&](CPrintPage& page, const halvane::draw::Rect& load, const halvane::draw::Rect& force) {
-                          PaintFreeLoadBeam(c.dc, page, load, block, f.part);
-                          PaintFreeSectionForce(c.dc, page, force, block, f.part, f.effect);
-                      });
-}
-
-void paintFreeLoadAlong(PrintItemContext& c, const content::FigureRequest& request) {
-    const halvane::figure::FreeLoadFigure f = halvane::figure::FreeLoadFigureOf(request);
-    const SGirderFreeLoadResult& block = *f.girderBlock(&g_GirderResults);
-    paintFreeLoadPair(c, "主桁方向",
-                      [&](CPrintPage& page, const halvane::draw::Rect& load, const halvane::draw::Rect& force) {
-                          PaintGirderDirFreeLoad(c.dc, page, load, block, f.part);
-                          PaintGirderDirFreeSectionForce(c.dc, page, force, block, f.part, f.effect);
-                      });
-}
-
-// The loading across the girders in the request's lines at column 12.
-void paintFreeLoadReaction(PrintItemContext& c, const content::FigureRequest& request, int lines) {
-    const halvane::figure::FreeLoadFigure f = halvane::figure::FreeLoadFigureOf(request);
-    const SGirderFreeLoadResult& block = *f.girderBlock(&g_GirderResults);
-    const auto rect = c.page.TakeTextRect(c.x12, c.y, kFreeFigureColumns, lines);
-    {
-        FigureSetup figure(c.dc);
-        PaintFreeReactionLoad(c.dc, figure.page(), rect, block, f.part);
-    }
-    c.page.PrintLineLabel(c.dc, rect.left, rect.bottom, rect.right, rect.bottom, "主桁直角方向", kCaptionBelow, 0, 1);
-}
-
 // How a figure's model lies in its frame, on page (the figure fonts' where
 // the page draws on them); false when it cannot be fitted.
 bool frameStyle(halvane::draw::Device& dc, CPrintPage& page, const halvane::figure::PageFigure& f,
@@ -341,9 +289,6 @@ void paintFigurePage(PrintItemContext& c, const halvane::figure::FigurePage& pag
 void paintRequestedFigure(PrintItemContext& c, const content::Block& block) {
     switch (block.figure.figure) {
     case content::ContentFigure::None: break;
-    case content::ContentFigure::FreeLoadAcross: paintFreeLoadAcross(c, block.figure); break;
-    case content::ContentFigure::FreeLoadReaction: paintFreeLoadReaction(c, block.figure, block.count); break;
-    case content::ContentFigure::FreeLoadAlong: paintFreeLoadAlong(c, block.figure); break;
     case content::ContentFigure::LiveReactionInfluence: paintLiveReactionInfluence(c, block.figure); break;
     case content::ContentFigure::LiveReactionAlong: paintLiveReactionAlong(c, block.figure, block.count); break;
     case content::ContentFigure::PileReactionLive: paintPileReactionLive(c, block.figure); break;

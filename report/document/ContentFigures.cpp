@@ -3,8 +3,6 @@
 #include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
 #include "content/figures/FigurePage.h"
-#include "content/figures/FigureRequests.h"
-#include "content/sections/GirderLiveContent.h"
 #include "content/sections/GirderSupportContent.h"
 #include "content/sections/ListingKinds.h"
 #include "content/sections/PileReactionContent.h"
@@ -17,10 +15,8 @@
 #include "report/document/ContentWriter.h"
 #include "report/document/MirelFile.h"
 #include "report/figures/DeadReactionFigures.h"
-#include "report/figures/LoadFigures.h"
 #include "report/figures/PileReactionFigures.h"
 #include "report/figures/ReactionFigures.h"
-#include "report/figures/SectionForceCurves.h"
 #include "report/figures/SheetFigureFile.h"
 
 #include <algorithm>
@@ -28,7 +24,6 @@
 #include <cassert>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -204,57 +199,6 @@ void writePileDeadInfluence(CMirelFile& file, const content::FigureRequest& requ
     file.WriteFigureLine(name, 12, 8, 6);
 }
 
-// The arbitrary-load figures of a beam member, named by check, case, member
-// and load part; the document names them whether or not they were written.
-std::string freeFigureName(const halvane::figure::FreeLoadFigure& f, const char* stem) {
-    char text[96];
-    std::snprintf(text, sizeof text, "%s_%d_%d_%d_%d.dxf", stem, f.check, f.effect, f.member, f.part);
-    return text;
-}
-
-constexpr int kFreeFigureMargin = 8;
-constexpr int kFreeFigureLeading = 6;
-constexpr int kFreePairWidth = 8;
-constexpr int kFreeReactionWidth = 10;
-
-// A floor member's loading and its moment or shear curve.
-void writeFreeLoadAcross(CMirelFile& file, const content::FigureRequest& request) {
-    const halvane::figure::FreeLoadFigure f = halvane::figure::FreeLoadFigureOf(request);
-    const SFloorFreeLoadBlock& block = *f.floorBlock(g_FloorResults);
-    const std::string folder = file.GetOutputFolder();
-    std::string path;
-    const std::string load = freeFigureName(f, "msyukafreedisp");
-    (void)DrawFreeLoadBeam(path, folder, load, block, f.part);
-    file.WriteFigureLine(load, kFreePairWidth, kFreeFigureMargin, kFreeFigureLeading);
-    const std::string force = freeFigureName(f, "msyukafreedanmen");
-    (void)DrawFreeSectionForce(path, folder, force, block, f.part, f.effect);
-    file.WriteFigureLine(force, kFreePairWidth, kFreeFigureMargin, kFreeFigureLeading);
-}
-
-// The loading across the girders that makes the largest girder reaction.
-void writeFreeLoadReaction(CMirelFile& file, const content::FigureRequest& request) {
-    const halvane::figure::FreeLoadFigure f = halvane::figure::FreeLoadFigureOf(request);
-    const SGirderFreeLoadResult& block = *f.girderBlock(&g_GirderResults);
-    std::string path;
-    const std::string name = freeFigureName(f, "mssyuantifreedisp");
-    (void)DrawFreeReactionLoad(path, file.GetOutputFolder(), name, block, f.part);
-    file.WriteFigureLine(name, kFreeReactionWidth, kFreeFigureMargin, kFreeFigureLeading);
-}
-
-// The main girder's loading and its moment or shear curve.
-void writeFreeLoadAlong(CMirelFile& file, const content::FigureRequest& request) {
-    const halvane::figure::FreeLoadFigure f = halvane::figure::FreeLoadFigureOf(request);
-    const SGirderFreeLoadResult& block = *f.girderBlock(&g_GirderResults);
-    const std::string folder = file.GetOutputFolder();
-    std::string path;
-    const std::string load = freeFigureName(f, "mssyufreedisp");
-    (void)DrawGirderDirFreeLoad(path, folder, load, block, f.part);
-    file.WriteFigureLine(load, kFreePairWidth, kFreeFigureMargin, kFreeFigureLeading);
-    const std::string force = freeFigureName(f, "mssyufreedanmendisp");
-    (void)DrawGirderDirFreeSectionForce(path, folder, force, block, f.part, f.effect);
-    file.WriteFigureLine(force, kFreePairWidth, kFreeFigureMargin, kFreeFigureLeading);
-}
-
 // Writes each model of the page as its DXF file and places it: on figure
 // lines, or in the page's chart written after the raw font line, without
 // placement. The document names the figures whether or not they were
@@ -299,9 +243,6 @@ void WriteContentFigure(CMirelFile& file, const ProjectDocument* /*document*/, c
     case content::ContentFigure::PileReactionFree: writePileReactionFree(file, block.figure); return;
     case content::ContentFigure::DeadLoadReactionPair: writeDeadLoadPair(file, block.figure); return;
     case content::ContentFigure::PileDeadReactionInfluence: writePileDeadInfluence(file, block.figure); return;
-    case content::ContentFigure::FreeLoadAcross: writeFreeLoadAcross(file, block.figure); return;
-    case content::ContentFigure::FreeLoadReaction: writeFreeLoadReaction(file, block.figure); return;
-    case content::ContentFigure::FreeLoadAlong: writeFreeLoadAlong(file, block.figure); return;
     default: break;
     }
     // A figure this table does not draw keeps its lines, so the pages
