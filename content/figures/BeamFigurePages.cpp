@@ -97,6 +97,7 @@ bool buildBeam(FigureModel& model, BeamLoadNaming naming, const ReactionFigureIn
     in.supportMarks = input.supportMarks;
     in.fixedRightEnd = input.fixedRightEnd;
     in.pileCount = records.shape != nullptr ? records.shape->pileCount : 0;
+    in.valueDecimals = records.si ? 2 : 3;
     if (viewer) {
         in.namedByIntensity = true;
         in.width = sheet.right - sheet.left;
@@ -234,7 +235,7 @@ void GirderSupportCasePage(FigurePage& page, const content::FigureRequest& reque
 void FloorLiveCasePage(FigurePage& page, const content::FigureRequest& request, int, FigureOutput output,
                        const FigureRecords& records) {
     const FloorLiveCaseFigure f = FloorLiveCaseFigureOf(request, records.floor);
-    if (f.record == nullptr)
+    if (f.record == nullptr || records.shape == nullptr)
         return;
     figureLines(page);
     constexpr int kWidth = 8;
@@ -243,10 +244,11 @@ void FloorLiveCasePage(FigurePage& page, const content::FigureRequest& request, 
         return caseFile(prefix, records.check, f.effect, f.direction, f.kind, f.member, f.listingKind);
     };
     beamView(page, output, name("msyukaloaddisp"), kWidth, {900, 450, 200, 30, 790, 450}, BeamLoadNaming::Valued,
-             FloorLiveLoadInput(record, f.listingKind, f.direction), records, frameAt(0, 8, "", FrameFit::Beam));
+             FloorLiveLoadInput(*records.shape, record, f.listingKind, f.direction), records, frameAt(0, 8, "", FrameFit::Beam));
     sheetView(page, output, name("msyukadanmendisp"), kWidth, {900, 450}, frameAt(8, 8, kAcross, FrameFit::Sheet),
               [&](FigureModel& m, bool caption) {
-                  BuildLiveSectionForce(m, record, f.listingKind, f.effect, f.direction, caption);
+                  BuildLiveSectionForce(m, *records.shape, records.si, record, f.listingKind, f.effect, f.direction,
+                                        caption);
               });
 }
 
@@ -257,7 +259,7 @@ void FloorLiveCasePage(FigurePage& page, const content::FigureRequest& request, 
 void GirderLivePage(FigurePage& page, const content::FigureRequest& request, int lines, FigureOutput output,
                     const FigureRecords& records) {
     const GirderLiveFigure g = GirderLiveFigureOf(request, records.girder);
-    if (g.record == nullptr)
+    if (g.record == nullptr || records.shape == nullptr)
         return;
     figureLines(page);
     const SGirderCaseRecord& record = *g.record;
@@ -273,13 +275,14 @@ void GirderLivePage(FigurePage& page, const content::FigureRequest& request, int
         return;
     case ContentFigure::GirderLiveLoadAlong:
         beamView(page, output, name("mssyuloaddisp"), 8, {1100, 480, 200, 30, 800, 450}, BeamLoadNaming::Valued,
-                 GirderLiveLoadInput(record, g.listingKind, g.direction), records,
+                 GirderLiveLoadInput(*records.shape, record, g.listingKind, g.direction), records,
                  frameAt(0, std::max(lines, 1), "", FrameFit::Beam));
         return;
     default:
         sheetView(page, output, name("mssyudanmendisp"), 8, {1100, 480},
                   frameAt(0, std::max(lines - 1, 1), kAlong, FrameFit::Sheet), [&](FigureModel& m, bool caption) {
-                      BuildGirderDirLiveSectionForce(m, record, g.listingKind, g.effect, g.direction, caption);
+                      BuildGirderDirLiveSectionForce(m, *records.shape, records.si, record, g.listingKind, g.effect,
+                                                     g.direction, caption);
                   });
         return;
     }
@@ -304,14 +307,14 @@ void FreeLoadAcrossPage(FigurePage& page, const content::FigureRequest& request,
                         const FigureRecords& records) {
     const FreeLoadFigure f = FreeLoadFigureOf(request);
     const SFloorFreeLoadBlock* block = f.floorBlock(records.floor);
-    if (block == nullptr)
+    if (block == nullptr || records.shape == nullptr)
         return;
     figureLines(page);
     beamView(page, output, freeFile("msyukafreedisp", f), kFreePairWidth, {1000, 450, 200, 40, 790, 410},
-             BeamLoadNaming::Arbitrary, FloorFreeLoadInput(*block, f.part), records, frameAt(0, 8, "", FrameFit::Beam));
+             BeamLoadNaming::Arbitrary, FloorFreeLoadInput(*records.shape, *block, f.part), records, frameAt(0, 8, "", FrameFit::Beam));
     sheetView(page, output, freeFile("msyukafreedanmen", f), kFreePairWidth, {1000, 450},
               frameAt(8, 8, kAcross, FrameFit::Sheet),
-              [&](FigureModel& m, bool caption) { BuildFreeSectionForce(m, *block, f.part, f.effect, caption); });
+              [&](FigureModel& m, bool caption) { BuildFreeSectionForce(m, *records.shape, records.si, *block, f.part, f.effect, caption); });
 }
 
 // The loading across the girders that makes the largest girder reaction.
@@ -319,7 +322,7 @@ void FreeLoadReactionPage(FigurePage& page, const content::FigureRequest& reques
                           const FigureRecords& records) {
     const FreeLoadFigure f = FreeLoadFigureOf(request);
     const SGirderFreeLoadResult* block = f.girderBlock(records.girder);
-    if (block == nullptr)
+    if (block == nullptr || records.shape == nullptr)
         return;
     figureLines(page);
     reactionView(page, output, freeFile("mssyuantifreedisp", f), 10, {900, 530, 200, 80, 790, 460}, 110,
@@ -331,14 +334,14 @@ void FreeLoadAlongPage(FigurePage& page, const content::FigureRequest& request, 
                        const FigureRecords& records) {
     const FreeLoadFigure f = FreeLoadFigureOf(request);
     const SGirderFreeLoadResult* block = f.girderBlock(records.girder);
-    if (block == nullptr)
+    if (block == nullptr || records.shape == nullptr)
         return;
     figureLines(page);
     beamView(page, output, freeFile("mssyufreedisp", f), kFreePairWidth, {900, 480, 200, 30, 790, 450},
-             BeamLoadNaming::Arbitrary, GirderFreeLoadInput(*block, f.part), records, frameAt(0, 8, "", FrameFit::Beam));
+             BeamLoadNaming::Arbitrary, GirderFreeLoadInput(*records.shape, *block, f.part), records, frameAt(0, 8, "", FrameFit::Beam));
     sheetView(page, output, freeFile("mssyufreedanmendisp", f), kFreePairWidth, {900, 480},
               frameAt(8, 8, kAlong, FrameFit::Sheet),
-              [&](FigureModel& m, bool) { BuildGirderDirFreeSectionForce(m, *block, f.part, f.effect); });
+              [&](FigureModel& m, bool) { BuildGirderDirFreeSectionForce(m, *records.shape, records.si, *block, f.part, f.effect); });
 }
 
 } // namespace halvane::figure

@@ -90,14 +90,6 @@ void paintModel(Device& dc, Rect rect, const FigureModel& model) {
     PaintFigureOnDevice(dc, model, SheetFigureStyle(model, rect));
 }
 
-// Builds a record's figure (build(model, args...)) and paints it.
-template <typename Build, typename... Args>
-void paintFigure(Device& dc, Rect rect, Build build, const Args&... args) {
-    FigureModel model;
-    build(model, args...);
-    paintModel(dc, rect, model);
-}
-
 void paintCurve(Device& dc, Rect rect, SectionForceCurve curve, SectionForceArea area, const double* positions,
                 const double* values, double xMax, double length, double extreme, int variant) {
     FigureModel model;
@@ -132,20 +124,28 @@ void PaintGirderDirFreeShearCurve(Device& dc, CPrintPage&, Rect rect, const doub
 
 void PaintLiveSectionForce(Device& dc, CPrintPage&, Rect rect, const SFloorCaseRecord& record, int kind, int effect,
                            int direction) {
-    paintFigure(dc, rect, halvane::figure::BuildLiveSectionForce, record, kind, effect, direction, false);
+    FigureModel model;
+    halvane::figure::BuildLiveSectionForce(model, record, kind, effect, direction, false);
+    paintModel(dc, rect, model);
 }
 
 void PaintFreeSectionForce(Device& dc, CPrintPage&, Rect rect, const SFloorFreeLoadBlock& block, int part,
                            int effect) {
-    paintFigure(dc, rect, halvane::figure::BuildFreeSectionForce, block, part, effect, false);
+    FigureModel model;
+    halvane::figure::BuildFreeSectionForce(model, block, part, effect, false);
+    paintModel(dc, rect, model);
 }
 
 void PaintGirderDirLiveSectionForce(Device& dc, CPrintPage&, Rect rect, const SGirderCaseRecord& record, int kind,
                                     int effect, int direction) {
-    paintFigure(dc, rect, halvane::figure::BuildGirderDirLiveSectionForce, record, kind, effect, direction, false);
+    FigureModel model;
+    halvane::figure::BuildGirderDirLiveSectionForce(model, record, kind, effect, direction, false);
+    paintModel(dc, rect, model);
 }
 
 void PaintGirderDirFreeSectionForce(Device& dc, CPrintPage&, Rect rect, const SGirderFreeLoadResult& block, int part,
                                     int effect) {
-    paintFigure(dc, rect, halvane::figure::BuildGirderDirFreeSectionForce, block, part, effect);
+    FigureModel model;
+    halvane::figure::BuildGirderDirFreeSectionForce(model, block, part, effect);
+    paintModel(dc, rect, model);
 }
