@@ -198,7 +198,7 @@ void GirderSupportCasePage(FigurePage& page, const content::FigureRequest& reque
     const content::GirderSupportCase c = content::GirderSupportCaseIn(
         *records.girderSupport, records.shape->pilePos[0], effect, direction, record, *own);
 
-    const GirderSupportBeam beam = GirderSupportBeamOf(c.segment);
+    const GirderSupportBeam beam = GirderSupportBeamOf(*records.shape, records.supportOverhangBeams, c.segment);
     ReactionFigureInput input;
     input.code = beam.code;
     input.n = std::min(beam.n, kMaxBeamDiagramSpans);
@@ -223,7 +223,9 @@ void GirderSupportCasePage(FigurePage& page, const content::FigureRequest& reque
                                                                          .forceKind = effect,
                                                                          .segment = c.segment,
                                                                          .beamCode = beam.code,
-                                                                         .caption = caption};
+                                                                         .caption = caption,
+                                                                         .shape = records.shape,
+                                                                         .valueDecimals = records.si ? 2 : 3};
                                       drawn = BuildGirderSupportDiagram(m, in);
                                   });
     // No diagram, no file; the line still names it.

@@ -39,6 +39,7 @@ FigureRecords ProjectFigureRecords(int check) {
     r.floor = g_FloorResults;
     r.girder = &g_GirderResults;
     r.girderSupport = &g_GirderSupportResults;
+    r.supportOverhangBeams = GetDesignSelector(1) == 1;
     return r;
 }
 

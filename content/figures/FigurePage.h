@@ -129,6 +129,7 @@ struct FigureRecords {
     const SFloorEffectResults* floor = nullptr;   // the floor system's results, one block per effect
     const SGirderResults* girder = nullptr;
     const SGirderSupportResults* girderSupport = nullptr;
+    bool supportOverhangBeams = false;   // the girder support's overhangs are beams over their pile span
 };
 
 // The project's records for a figure of check.

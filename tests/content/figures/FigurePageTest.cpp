@@ -268,8 +268,9 @@ TEST_F(FigurePageTest, OtherRequestsAreNotAnswered) {
 namespace {
 
 // The results the beam kinds read: a floor span of 1.5 m between the first
-// two girders, the main girder's span of 5 m, and one case of each with a
-// curve of 60 samples whose extreme the figures name.
+// two girders, the main girder's span of 5 m, a girder support on two
+// piles, and one case of each with a curve of 60 samples whose extreme the
+// figures name.
 struct BeamRecordFixture : RecordFixture {
     std::unique_ptr<SFloorEffectResults[]> floor{new SFloorEffectResults[kFloorEffectCount]()};
     std::unique_ptr<SGirderResults> girder = std::make_unique<SGirderResults>();
@@ -304,8 +305,12 @@ struct BeamRecordFixture : RecordFixture {
         girderFree.section = 2.0;
         curve(girderFree.coords[0], girderFree.diagram[0], 5.0, 24.0);
 
+        // Two piles inside the outer girders: the first segment is a cantilever.
+        shape.pileCount = 2;
+        shape.pilePos[0] = 0.5;
+        shape.pilePos[1] = 2.5;
         SGirderSupportCase& supportCase = support->effect[0].cases[0][0];
-        supportCase.forceRows[0][0] = 0.5;
+        supportCase.forceRows[0][0] = 0.25;
         supportCase.forceRows[0][1] = 40.0;
         supportCase.forceRows[0][2] = 7.0;
     }
@@ -378,14 +383,16 @@ TEST_F(FigurePageTest, BeamKindsFromRecordsAlone) {
         {"girder arbitrary loads", ContentFigure::FreeLoadAlong, {1, 0, 0, 0},
          {{"mssyufreedisp_1_0_0_0.dxf", 8, FrameFit::Beam, 0, 8, "", "", {"5.00", "P1"}},
           {"mssyufreedanmendisp_1_0_0_0.dxf", 8, FrameFit::Sheet, 8, 8, "主桁方向", "", {"Xmax ＝ 2.00", "24.00"}}}},
-        // One force row up to the first empty position, on the segment the
-        // case governs.
+        // One force row up to the first empty position, on the cantilever
+        // (model 300) to the first pile that the case governs; the curve's
+        // extreme is the row's part.
         {"girder support", ContentFigure::GirderSupportCase, {0, 0, 0, 0},
-         {{"msketaloaddisp_2_0_0_0_0_1.dxf", 9, FrameFit::Beam, 0, 8, "", "", {}},
-          {"msketadanmendisp_2_0_0_0_0_1_200.dxf", 9, FrameFit::Sheet, 8, 6, "主桁直角方向", "主桁直角方向", {}}}},
+         {{"msketaloaddisp_2_0_0_0_0_1.dxf", 9, FrameFit::Beam, 0, 8, "", "", {"0.500", "Ⅰ", "0.250", "40.00"}},
+          {"msketadanmendisp_2_0_0_0_0_1_300.dxf", 9, FrameFit::Sheet, 8, 6, "主桁直角方向", "主桁直角方向",
+           {"Xmax ＝ 0.50", "7.00"}}}},
     };
     const BeamRecordFixture fixture;
-    // The project has no girders and counts in conventional units.
+    // The project has no girders or piles and counts in conventional units.
     g_UnitSystem = 0;
     for (const BeamCase& c : cases) {
         SCOPED_TRACE(c.name);
