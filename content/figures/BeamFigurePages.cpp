@@ -62,6 +62,7 @@ public:
     void Text(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v, bool vertical) override {
         m_to.Text(at, text, height, h, v, vertical);
     }
+    // The beam diagrams' number marks all cover the same reach.
     void NumberMark(ModelPoint centre, int number) override { m_to.NumberMark(centre, number, kNumberMarkReach); }
     void Influence(const ReactionInfluence& line) override { m_to.Influence(line); }
 
@@ -112,8 +113,9 @@ bool buildBeam(FigureModel& model, BeamLoadNaming naming, const ReactionFigureIn
     return true;
 }
 
-void figureLines(FigurePage& page) {
-    page.captionsInPageFont = true;   // each output captions after its figures
+// The printed frames are captioned after the figures, on the page's font.
+void captionAfterFigures(FigurePage& page) {
+    page.captionsInPageFont = true;
 }
 
 // A loaded beam on a figure line of lineWidth; the viewer writes its sheet
@@ -187,7 +189,7 @@ void GirderSupportCasePage(FigurePage& page, const content::FigureRequest& reque
                            const FigureRecords& records) {
     if (records.girderSupport == nullptr || records.shape == nullptr)
         return;
-    figureLines(page);
+    captionAfterFigures(page);
     constexpr int kCheck = kCheckGirderSupport;
     constexpr int kWidth = 9;
     constexpr BeamSheet kSheet{900, 530, 200, 80, 790, 500};
@@ -239,7 +241,7 @@ void FloorLiveCasePage(FigurePage& page, const content::FigureRequest& request, 
     const FloorLiveCaseFigure f = FloorLiveCaseFigureOf(request, records.floor);
     if (f.record == nullptr || records.shape == nullptr)
         return;
-    figureLines(page);
+    captionAfterFigures(page);
     constexpr int kWidth = 8;
     const SFloorCaseRecord& record = *f.record;
     const auto name = [&](const char* prefix) {
@@ -263,7 +265,7 @@ void GirderLivePage(FigurePage& page, const content::FigureRequest& request, int
     const GirderLiveFigure g = GirderLiveFigureOf(request, records.girder);
     if (g.record == nullptr || records.shape == nullptr)
         return;
-    figureLines(page);
+    captionAfterFigures(page);
     const SGirderCaseRecord& record = *g.record;
     const auto name = [&](const char* prefix) {
         return caseFile(prefix, records.check, g.effect, g.direction, listing_kind::recordOf(g.listingKind), g.member,
@@ -311,7 +313,7 @@ void FreeLoadAcrossPage(FigurePage& page, const content::FigureRequest& request,
     const SFloorFreeLoadBlock* block = f.floorBlock(records.floor);
     if (block == nullptr || records.shape == nullptr)
         return;
-    figureLines(page);
+    captionAfterFigures(page);
     beamView(page, output, freeFile("msyukafreedisp", f), kFreePairWidth, {1000, 450, 200, 40, 790, 410},
              BeamLoadNaming::Arbitrary, FloorFreeLoadInput(*records.shape, *block, f.part), records, frameAt(0, 8, "", FrameFit::Beam));
     sheetView(page, output, freeFile("msyukafreedanmen", f), kFreePairWidth, {1000, 450},
@@ -326,7 +328,7 @@ void FreeLoadReactionPage(FigurePage& page, const content::FigureRequest& reques
     const SGirderFreeLoadResult* block = f.girderBlock(records.girder);
     if (block == nullptr || records.shape == nullptr)
         return;
-    figureLines(page);
+    captionAfterFigures(page);
     reactionView(page, output, freeFile("mssyuantifreedisp", f), 10, {900, 530, 200, 80, 790, 460}, 110,
                  BeamLoadNaming::Arbitrary, GirderFreeReactionInput(*block, f.part), records, lines);
 }
@@ -338,7 +340,7 @@ void FreeLoadAlongPage(FigurePage& page, const content::FigureRequest& request, 
     const SGirderFreeLoadResult* block = f.girderBlock(records.girder);
     if (block == nullptr || records.shape == nullptr)
         return;
-    figureLines(page);
+    captionAfterFigures(page);
     beamView(page, output, freeFile("mssyufreedisp", f), kFreePairWidth, {900, 480, 200, 30, 790, 450},
              BeamLoadNaming::Arbitrary, GirderFreeLoadInput(*records.shape, *block, f.part), records, frameAt(0, 8, "", FrameFit::Beam));
     sheetView(page, output, freeFile("mssyufreedanmendisp", f), kFreePairWidth, {900, 480},
