@@ -17,6 +17,7 @@
 #include "print/figures/FigureSetup.h"
 #include "print/figures/SectionForceFigures.h"
 #include "report/figures/SectionForceCurves.h"
+#include "tests/support/BeamFigureFiles.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/support/PlacedTexts.h"
 #include "tests/support/RecordingFigureSink.h"
