@@ -16,6 +16,7 @@
 #include "print/figures/BeamFigure.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
+#include "print/figures/FrameStyle.h"
 #include "print/figures/ReactionFigures.h"
 #include "print/figures/SectionForceFigures.h"
 #include "print/figures/ShapeOutline.h"
@@ -217,34 +218,6 @@ void paintPileDeadInfluence(PrintItemContext& c, const content::FigureRequest& r
                           1);
 }
 
-// How a figure's model lies in its frame, on page (the figure fonts' where
-// the page draws on them); false when it cannot be fitted.
-bool frameStyle(halvane::draw::Device& dc, CPrintPage& page, const halvane::figure::PageFigure& f,
-                const halvane::draw::Rect& r, DeviceFigureStyle& style) {
-    using halvane::figure::FrameFit;
-    switch (f.frame.fit) {
-    case FrameFit::Sheet: style = SheetFigureStyle(f.model, r); return true;
-    case FrameFit::Outline: return FitShapeFigure(f.model, r, style);
-    case FrameFit::Millimetres:
-        style.scale = page.MmToDeviceX(10) / 10.0;
-        style.originX = r.left + page.MmToDeviceX(static_cast<int>(f.frame.originMm.x));
-        style.originY = r.top + page.MmToDeviceX(static_cast<int>(f.frame.originMm.y));
-        style.headLength = page.MmToDeviceXReal(f.frame.headLengthMm);
-        style.headHalfWidth = page.MmToDeviceXReal(f.frame.headHalfWidthMm);
-        style.face = kGothicFace;
-        return true;
-    case FrameFit::Beam: return BeamFigureStyle(page, f.model, r, style);
-    case FrameFit::ReactionBeam: {
-        // The frame's cut asks only whether loads hang an influence line under the beam.
-        halvane::figure::ReactionFigureInput under;
-        under.influence = f.frame.influenceBelow;
-        under.loadCount = under.influence ? 1 : 0;
-        return BeamFigureStyle(page, f.model, ReactionFigureRect(dc, page, r, under), style);
-    }
-    }
-    return false;
-}
-
 // Reserves each figure's frame, paints its model into it on the page's
 // figure fonts, and captions it centred on the line below: each after its
 // figure on the figure fonts, or all after the figures on the page's font.
@@ -274,7 +247,7 @@ void paintFigurePage(PrintItemContext& c, const halvane::figure::FigurePage& pag
         for (std::size_t i = 0; i < page.figures.size(); ++i) {
             const halvane::figure::PageFigure& f = page.figures[i];
             DeviceFigureStyle style;
-            if (f.drawn && frameStyle(c.dc, on, f, rects[i], style))
+            if (f.drawn && FrameFigureStyle(c.dc, on, f, rects[i], style))
                 PaintFigureOnDevice(c.dc, f.model, style);
             if (!page.captionsInPageFont)
                 caption(on, i);

@@ -16,6 +16,7 @@
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
 #include "print/figures/SectionForceFigures.h"
+#include "tests/support/BeamFigurePaints.h"
 #include "report/figures/SectionForceCurves.h"
 #include "tests/support/BeamFigureFiles.h"
 #include "tests/report/figures/DxfTestSupport.h"
