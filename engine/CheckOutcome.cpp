@@ -294,7 +294,14 @@ void GetGirderSupportCaseCounts(int effect, int direction, int kind, int* segmen
     *count = 0;
     if (effect < 0 || effect >= kEffectCount)
         return;
-    const SGirderSupportEffectResults& block = g_GirderSupportResults.effect[effect];
+    GirderSupportCaseCounts(g_GirderSupportResults.effect[effect], g_ShapeData.pilePos[0], direction, kind, segment,
+                            count);
+}
+
+void GirderSupportCaseCounts(const SGirderSupportEffectResults& block, double firstPile, int direction, int kind,
+                             int* segment, int* count) {
+    *segment = 0;
+    *count = 0;
     const double (*rows)[3] = nullptr;
     int limit = 0;
     int governing = 0;
@@ -313,7 +320,7 @@ void GetGirderSupportCaseCounts(int effect, int direction, int kind, int* segmen
     while (n <= limit && n < kForceRowCapacity && CompareTol(rows[n][0], 0.0) != 0)
         ++n;
     *count = n;
-    *segment = (g_ShapeData.pilePos[0] <= 0.0 && governing > 0) ? governing - 1 : governing;
+    *segment = (firstPile <= 0.0 && governing > 0) ? governing - 1 : governing;
 }
 
 int EvaluateCheckOutcome(int check) {

@@ -39,6 +39,10 @@ inline constexpr int kFreeLoadResultKind = 15;
 // the arbitrary loads, kind 15) up to the first empty load position, and its
 // governing segment counted from the first pile.
 void GetGirderSupportCaseCounts(int effect, int direction, int kind, int* segment, int* count);
+// The same from the results of one effect, the first pile at firstPile (m).
+struct SGirderSupportEffectResults;
+void GirderSupportCaseCounts(const SGirderSupportEffectResults& block, double firstPile, int direction, int kind,
+                             int* segment, int* count);
 
 // ---- Marks of the result pages
 // The quantities the outcome judges, each rounded before the comparison as

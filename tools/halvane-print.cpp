@@ -29,6 +29,7 @@
 #include "print/ReportPrinting.h"
 #include "print/figures/FigureSetup.h"
 #include "print/figures/DeviceFigureSink.h"
+#include "print/figures/FrameStyle.h"
 #include "print/figures/ReactionFigures.h"
 #include "print/figures/SectionForceFigures.h"
 #include "print/render/PrintFontSet.h"
@@ -46,6 +47,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -181,20 +183,13 @@ int governingGirderKind() {
     return best;
 }
 
-// The girder-support case of check 2 with the largest force.
-const SGirderSupportCase& governingSupportCase() {
+// The girder-support case (its kind) of check 2 with the largest force.
+int governingSupportKind() {
     int best = 0;
     for (int k = 1; k < kLiveLoadKindCount; ++k)
         if (g_GirderSupportResults.effect[0].cases[0][k].caseMax > g_GirderSupportResults.effect[0].cases[0][best].caseMax)
             best = k;
-    return g_GirderSupportResults.effect[0].cases[0][best];
-}
-
-int forceRowCount(const SGirderSupportCase& c) {
-    int n = 0;
-    while (n < kForceRowCapacity && (n == 0 || c.forceRows[n][0] != 0.0))
-        ++n;
-    return n;
+    return best;
 }
 
 // The first part of an arbitrary-load block that holds loads along the girder.
@@ -213,17 +208,26 @@ int listLength(const double* positions, int capacity) {
     return n;
 }
 
-// View view of a live-load sheet's figure page (the request's variant
-// in its second number), fitted into the frame as the printed page paints it.
-FigureCall sheetView(content::ContentFigure figure, int variant, int view) {
-    return [=](halvane::draw::Device& dc, CPrintPage&, halvane::draw::Rect r) {
-        halvane::figure::FigurePage page;
-        if (!halvane::figure::ProjectFigurePage(page, {figure, {g_CurrentCheck, variant, 0, 0}, g_CurrentCheck}, 8,
-                                                halvane::figure::FigureOutput::Print))
+// View view of the printed figure page of a request on the project's
+// records, fitted into the frame as the printed page fits it.
+FigureCall pageView(content::ContentFigure figure, std::array<int, 4> args, int view) {
+    return [=](halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect r) {
+        halvane::figure::FigurePage p;
+        if (!halvane::figure::ProjectFigurePage(p, {figure, args, g_CurrentCheck}, 8,
+                                                halvane::figure::FigureOutput::Print) ||
+            view >= static_cast<int>(p.figures.size()))
             return;
-        const halvane::figure::FigureModel& m = page.figures.at(static_cast<std::size_t>(view)).model;
-        PaintFigureOnDevice(dc, m, SheetFigureStyle(m, r));
+        const halvane::figure::PageFigure& f = p.figures[static_cast<std::size_t>(view)];
+        DeviceFigureStyle style;
+        if (f.drawn && FrameFigureStyle(dc, page, f, r, style))
+            PaintFigureOnDevice(dc, f.model, style);
     };
+}
+
+// View view of a live-load sheet's figure page (the request's variant in
+// its second number).
+FigureCall sheetView(content::ContentFigure figure, int variant, int view) {
+    return pageView(figure, {g_CurrentCheck, variant, 0, 0}, view);
 }
 
 struct NamedFigure {
@@ -245,25 +249,15 @@ void addFiguresOfThePlansAndReactions(std::vector<NamedFigure>& figures) {
     add("PaintCrawlerSection-oblique", sheetView(content::ContentFigure::CrawlerViews, 3, 2));
     add("PaintTruckCraneWork", sheetView(content::ContentFigure::TruckCraneWork, 0, 0));
 
-    const SGirderFreeLoadResult& girderFree = g_GirderResults.effect[0].freeLoads[0];
-    const SGirderFreeLoadResult& girderFreeShear = g_GirderResults.effect[1].freeLoads[0];
-    const int freePart = loadedGirderFreePart(girderFree);
-    add("PaintGirderDirFreeLoad",
-        [&girderFree, freePart](auto& dc, auto& page, auto r) { PaintGirderDirFreeLoad(dc, page, r, girderFree, freePart); });
-    add("PaintGirderDirFreeSectionForce-moment", [&girderFree, freePart](auto& dc, auto& page, auto r) {
-        PaintGirderDirFreeSectionForce(dc, page, r, girderFree, freePart, 0);
-    });
-    add("PaintGirderDirFreeSectionForce-shear", [&girderFreeShear, freePart](auto& dc, auto& page, auto r) {
-        PaintGirderDirFreeSectionForce(dc, page, r, girderFreeShear, freePart, 1);
-    });
-    add("PaintFreeReactionLoad",
-        [&girderFree, freePart](auto& dc, auto& page, auto r) { PaintFreeReactionLoad(dc, page, r, girderFree, freePart); });
+    // The arbitrary loads of check 1's first member, the first part loaded along the girder.
+    const int freePart = loadedGirderFreePart(g_GirderResults.effect[0].freeLoads[0]);
+    add("PaintGirderDirFreeLoad", pageView(content::ContentFigure::FreeLoadAlong, {1, 0, 0, freePart}, 0));
+    add("PaintGirderDirFreeSectionForce-moment", pageView(content::ContentFigure::FreeLoadAlong, {1, 0, 0, freePart}, 1));
+    add("PaintGirderDirFreeSectionForce-shear", pageView(content::ContentFigure::FreeLoadAlong, {1, 1, 0, freePart}, 1));
+    add("PaintFreeReactionLoad", pageView(content::ContentFigure::FreeLoadReaction, {1, 0, 0, freePart}, 0));
 
-    const SGirderSupportCase& support = governingSupportCase();
-    int supportKind = 0;
-    for (int k = 0; k < kLiveLoadKindCount; ++k)
-        if (&g_GirderSupportResults.effect[0].cases[0][k] == &support)
-            supportKind = k;
+    const int supportKind = governingSupportKind();
+    const SGirderSupportCase& support = g_GirderSupportResults.effect[0].cases[0][supportKind];
     add("PaintLiveReactionInfluence", [&support, supportKind](auto& dc, auto& page, auto r) {
         PaintLiveReactionInfluence(dc, page, r, support.acrossPositions, support.acrossValues, supportKind, 0);
     });
@@ -281,21 +275,10 @@ void addFiguresOfThePlansAndReactions(std::vector<NamedFigure>& figures) {
         PaintNthGirderFreeLoad(dc, page, r, supportFree.spanPresent, &supportFree.pointEntries[0][0][0], 0,
                                supportFree.entryCounts[0][0], supportFree.supportCase);
     });
-    add("PaintGirderSupportSectionForce-moment", [&support](auto& dc, auto& page, auto r) {
-        int supportCase = 0, spanCount = 0, wall = 0;
-        double spans[2] = {};
-        if (GirderSupportSegment(support.governingSegment, &supportCase, spans, &spanCount, &wall))
-            PaintGirderSupportSectionForce(dc, page, r, support.forceRows, 0, support.governingSegment,
-                                           forceRowCount(support), supportCase);
-    });
-    const SGirderSupportCase& supportShear = g_GirderSupportResults.effect[1].cases[0][supportKind];
-    add("PaintGirderSupportSectionForce-shear", [&supportShear](auto& dc, auto& page, auto r) {
-        int supportCase = 0, spanCount = 0, wall = 0;
-        double spans[2] = {};
-        if (GirderSupportSegment(supportShear.governingSegment, &supportCase, spans, &spanCount, &wall))
-            PaintGirderSupportSectionForce(dc, page, r, supportShear.forceRows, 1, supportShear.governingSegment,
-                                           forceRowCount(supportShear), supportCase);
-    });
+    add("PaintGirderSupportSectionForce-moment",
+        pageView(content::ContentFigure::GirderSupportCase, {0, 0, supportKind, 0}, 1));
+    add("PaintGirderSupportSectionForce-shear",
+        pageView(content::ContentFigure::GirderSupportCase, {1, 0, supportKind, 0}, 1));
 
     // The pile reactions of check 3: the governing live case, the dead loads
     // (girder loads and the support's self weight) and the arbitrary loads.
@@ -329,16 +312,12 @@ std::string writeFigures(const std::string& dir, const std::string& project) {
     if (!QDir().mkpath(QFile::decodeName(dir.c_str())))
         return dir + ": the figures cannot be written";
     const int kind = governingFloorKind(0);
-    const SFloorCaseRecord& moment = g_FloorResults[0].caseRecords[0][LiveFigureRecordKind(kind)][0];
-    const SFloorCaseRecord& shear = g_FloorResults[1].caseRecords[0][LiveFigureRecordKind(kind)][0];
     const double dead[2] = {g_GirderSupportDeadLoads.intensity, g_GirderSupportDeadLoads.girderSelfWeight};
     using Figure = NamedFigure;
     std::vector<Figure> figures = {
-        {"PaintLiveLoadPosition", [&](auto& dc, auto& page, auto r) { PaintLiveLoadPosition(dc, page, r, moment, kind, 0); }},
-        {"PaintLiveSectionForce-moment",
-         [&](auto& dc, auto& page, auto r) { PaintLiveSectionForce(dc, page, r, moment, kind, 0, 0); }},
-        {"PaintLiveSectionForce-shear",
-         [&](auto& dc, auto& page, auto r) { PaintLiveSectionForce(dc, page, r, shear, kind, 1, 0); }},
+        {"PaintLiveLoadPosition", pageView(content::ContentFigure::FloorLiveCase, {0, 0, 0, kind}, 0)},
+        {"PaintLiveSectionForce-moment", pageView(content::ContentFigure::FloorLiveCase, {0, 0, 0, kind}, 1)},
+        {"PaintLiveSectionForce-shear", pageView(content::ContentFigure::FloorLiveCase, {1, 0, 0, kind}, 1)},
         {"PaintDeadReactionAcross-uniform",
          [&](auto& dc, auto& page, auto r) { PaintDeadReactionAcross(dc, page, r, dead[0], 0); }},
         {"PaintDeadReactionAcross-points",
@@ -360,31 +339,18 @@ std::string writeFigures(const std::string& dir, const std::string& project) {
         {"PaintTruckCranePlan", sheetView(content::ContentFigure::TruckCranePlan, 0, 0)},
     };
     static constexpr int kFigureKind[kLiveLoadKindCount] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14};
-    const int girderKind = governingGirderKind();
-    const SGirderCaseRecord& reaction = g_GirderResults.effect[0].caseRecords[0][girderKind][0];
-    const SGirderSupportCase& support = governingSupportCase();
-    figures.push_back({"PaintLiveReactionLoad", [&](auto& dc, auto& page, auto r) {
-                           PaintLiveReactionLoad(dc, page, r, reaction, kFigureKind[girderKind], 0);
-                       }});
-    const SGirderCaseRecord& alongShear = g_GirderResults.effect[1].caseRecords[0][girderKind][0];
-    figures.push_back({"PaintGirderDirLiveLoad", [&](auto& dc, auto& page, auto r) {
-                           PaintGirderDirLiveLoad(dc, page, r, reaction, kFigureKind[girderKind], 0);
-                       }});
-    figures.push_back({"PaintGirderDirLiveSectionForce-moment", [&](auto& dc, auto& page, auto r) {
-                           PaintGirderDirLiveSectionForce(dc, page, r, reaction, kFigureKind[girderKind], 0, 0);
-                       }});
-    figures.push_back({"PaintGirderDirLiveSectionForce-shear", [&](auto& dc, auto& page, auto r) {
-                           PaintGirderDirLiveSectionForce(dc, page, r, alongShear, kFigureKind[girderKind], 1, 0);
-                       }});
-    const SFloorFreeLoadBlock& free0 = g_FloorResults[0].freeLoadBlocks[0];
-    figures.push_back({"PaintFreeLoadBeam", [&](auto& dc, auto& page, auto r) { PaintFreeLoadBeam(dc, page, r, free0, 1); }});
-    figures.push_back({"PaintFreeSectionForce", [&](auto& dc, auto& page, auto r) {
-                           PaintFreeSectionForce(dc, page, r, free0, 1, 0);
-                       }});
-    figures.push_back({"PaintGirderSupportLoad", [&](auto& dc, auto& page, auto r) {
-                           PaintGirderSupportLoad(dc, page, r, support.forceRows, support.governingSegment,
-                                                  forceRowCount(support));
-                       }});
+    const std::array<int, 4> girderCase = {0, 0, 0, kFigureKind[governingGirderKind()]};
+    const std::array<int, 4> girderShear = {1, 0, 0, girderCase[3]};
+    figures.push_back({"PaintLiveReactionLoad", pageView(content::ContentFigure::GirderLiveReaction, girderCase, 0)});
+    figures.push_back({"PaintGirderDirLiveLoad", pageView(content::ContentFigure::GirderLiveLoadAlong, girderCase, 0)});
+    figures.push_back(
+        {"PaintGirderDirLiveSectionForce-moment", pageView(content::ContentFigure::GirderLiveForceAlong, girderCase, 0)});
+    figures.push_back(
+        {"PaintGirderDirLiveSectionForce-shear", pageView(content::ContentFigure::GirderLiveForceAlong, girderShear, 0)});
+    figures.push_back({"PaintFreeLoadBeam", pageView(content::ContentFigure::FreeLoadAcross, {0, 0, 0, 1}, 0)});
+    figures.push_back({"PaintFreeSectionForce", pageView(content::ContentFigure::FreeLoadAcross, {0, 0, 0, 1}, 1)});
+    figures.push_back({"PaintGirderSupportLoad",
+                       pageView(content::ContentFigure::GirderSupportCase, {0, 0, governingSupportKind(), 0}, 0)});
     addFiguresOfThePlansAndReactions(figures);
     g_CurrentCheck = 0;
     for (const Figure& f : figures) {

@@ -28,7 +28,9 @@ constexpr double kMergeBox = 13.0;
 constexpr double kNamedPairThreshold = 30000.0;
 constexpr double kNamedDeadThreshold = 10000.0;
 
-std::string valueText(double v) { return FigureNumber(v, g_UnitSystem == 0 ? 3 : 2); }
+std::string valueText(double v, const BeamDiagramInput& in) {
+    return FigureNumber(v, in.valueDecimals > 0 ? in.valueDecimals : g_UnitSystem == 0 ? 3 : 2);
+}
 
 // Where a support letter stands beside its support.
 enum class LetterPlace : uint8_t { Left, Right, BelowLeft, BelowRight };
@@ -310,7 +312,7 @@ std::string uniformName(double v, const BeamDiagramInput& in) {
         return "P1, P2";
     if (in.namedByIntensity && v > kNamedDeadThreshold)
         return "Qd1";
-    return valueText(v);
+    return valueText(v, in);
 }
 
 void valuedLoads(FigureModel& m, const SLoadProfilePoint* profile, int count, const BeamDiagramInput& in,
@@ -324,7 +326,7 @@ void valuedLoads(FigureModel& m, const SLoadProfilePoint* profile, int count, co
             const double top = heightOf(p, sq);
             loadEdge(m, p.x, top, kOvershoot);
             // Above the arrow's tail, clear of its head however short it is.
-            labelAbove(m, {double(p.x), top + kOvershoot}, valueText(p.intensity));
+            labelAbove(m, {double(p.x), top + kOvershoot}, valueText(p.intensity, in));
         }
         return;
     }
@@ -338,9 +340,9 @@ void valuedLoads(FigureModel& m, const SLoadProfilePoint* profile, int count, co
             labelAbove(m, {(t0.x + t1.x) / 2, (t0.y + t1.y) / 2}, uniformName(s.intensity, in));
         } else {
             if (IsNonZero(s.intensity))
-                labelAbove(m, t0, valueText(s.intensity));
+                labelAbove(m, t0, valueText(s.intensity, in));
             if (IsNonZero(e.intensity))
-                labelAbove(m, t1, valueText(e.intensity));
+                labelAbove(m, t1, valueText(e.intensity, in));
         }
         m.LoadArrows({t0.x, 0}, t0, {t1.x, 0}, t1, kArrowStep);
     });

@@ -73,22 +73,21 @@ constexpr FigureLoadRule kGirderFreeParts[kFreeLoadTypeCount] = {
 
 // The span after girder g as the beam of a floor figure; n stays 0 when the
 // structure has no such span.
-ReactionFigureInput floorSpan(int g) {
+ReactionFigureInput floorSpan(const SShapeData& shape, int g) {
     ReactionFigureInput in;
-    const int girders = std::clamp(g_ShapeData.girderCount, 0, kMaxGirders);
+    const int girders = std::clamp(shape.girderCount, 0, kMaxGirders);
     if (g < 0 || g + 1 >= girders)
         return in;
     in.code = g;
     in.n = 1;
-    in.spans[0] = g_ShapeData.girderPos[g + 1] - g_ShapeData.girderPos[g];
+    in.spans[0] = shape.girderPos[g + 1] - shape.girderPos[g];
     in.supportMarks = true;
     return in;
 }
 
 // The spans of a segment model along the girder; n stays 0 for another model.
-ReactionFigureInput girderSegment(int model) {
+ReactionFigureInput girderSegment(const SShapeData& s, int model) {
     ReactionFigureInput in;
-    const SShapeData& s = g_ShapeData;
     const auto set = [&in](double a, double b, int n) {
         in.spans[0] = a;
         in.spans[1] = b;
@@ -123,9 +122,14 @@ int boundedPart(int part) { return std::clamp(part, 0, kFreeLoadTypeCount - 1); 
 } // namespace
 
 ReactionFigureInput FloorLiveLoadInput(const SFloorCaseRecord& record, int kind, int direction) {
+    return FloorLiveLoadInput(g_ShapeData, record, kind, direction);
+}
+
+ReactionFigureInput FloorLiveLoadInput(const SShapeData& shape, const SFloorCaseRecord& record, int kind,
+                                       int direction) {
     // The old L load's second part stands on the span of its own load set.
     const int set = kind == listing_kind::kLLoadOld + 1 ? 1 : 0;
-    ReactionFigureInput in = floorSpan(record.spacingIndex[set]);
+    ReactionFigureInput in = floorSpan(shape, record.spacingIndex[set]);
     if (in.n == 0)
         return in;
     const FigureLoadRule* rule = FindFigureLoadRule(kFloorLoadRules, std::size(kFloorLoadRules), kind, direction);
@@ -136,7 +140,11 @@ ReactionFigureInput FloorLiveLoadInput(const SFloorCaseRecord& record, int kind,
 }
 
 ReactionFigureInput FloorFreeLoadInput(const SFloorFreeLoadBlock& block, int part) {
-    ReactionFigureInput in = floorSpan(block.spacingIndex);
+    return FloorFreeLoadInput(g_ShapeData, block, part);
+}
+
+ReactionFigureInput FloorFreeLoadInput(const SShapeData& shape, const SFloorFreeLoadBlock& block, int part) {
+    ReactionFigureInput in = floorSpan(shape, block.spacingIndex);
     if (in.n == 0)
         return in;
     part = boundedPart(part);
@@ -154,7 +162,12 @@ ReactionFigureInput FloorFreeLoadInput(const SFloorFreeLoadBlock& block, int par
 }
 
 ReactionFigureInput GirderLiveLoadInput(const SGirderCaseRecord& record, int kind, int direction) {
-    ReactionFigureInput in = girderSegment(record.segmentModel);
+    return GirderLiveLoadInput(g_ShapeData, record, kind, direction);
+}
+
+ReactionFigureInput GirderLiveLoadInput(const SShapeData& shape, const SGirderCaseRecord& record, int kind,
+                                        int direction) {
+    ReactionFigureInput in = girderSegment(shape, record.segmentModel);
     const FigureLoadRule* rule = FindFigureLoadRule(kGirderLoadRules, std::size(kGirderLoadRules), kind, direction);
     if (in.n == 0 || rule == nullptr)
         return ReactionFigureInput{};
@@ -166,7 +179,11 @@ ReactionFigureInput GirderLiveLoadInput(const SGirderCaseRecord& record, int kin
 }
 
 ReactionFigureInput GirderFreeLoadInput(const SGirderFreeLoadResult& block, int part) {
-    ReactionFigureInput in = girderSegment(block.segmentModel);
+    return GirderFreeLoadInput(g_ShapeData, block, part);
+}
+
+ReactionFigureInput GirderFreeLoadInput(const SShapeData& shape, const SGirderFreeLoadResult& block, int part) {
+    ReactionFigureInput in = girderSegment(shape, block.segmentModel);
     if (in.n == 0)
         return in;
     part = boundedPart(part);

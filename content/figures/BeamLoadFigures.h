@@ -7,6 +7,7 @@
 
 #include "content/figures/ReactionFigureInputs.h"
 
+struct SShapeData;
 struct SFloorCaseRecord;
 struct SFloorFreeLoadBlock;
 struct SGirderCaseRecord;
@@ -28,5 +29,13 @@ ReactionFigureInput FloorFreeLoadInput(const SFloorFreeLoadBlock& block, int par
 ReactionFigureInput GirderLiveLoadInput(const SGirderCaseRecord& record, int kind, int direction);
 // The arbitrary loads of one part along the main girder (parts as above).
 ReactionFigureInput GirderFreeLoadInput(const SGirderFreeLoadResult& block, int part);
+
+// The same on the given structure (the functions above take the project's).
+ReactionFigureInput FloorLiveLoadInput(const SShapeData& shape, const SFloorCaseRecord& record, int kind,
+                                       int direction);
+ReactionFigureInput FloorFreeLoadInput(const SShapeData& shape, const SFloorFreeLoadBlock& block, int part);
+ReactionFigureInput GirderLiveLoadInput(const SShapeData& shape, const SGirderCaseRecord& record, int kind,
+                                        int direction);
+ReactionFigureInput GirderFreeLoadInput(const SShapeData& shape, const SGirderFreeLoadResult& block, int part);
 
 } // namespace halvane::figure

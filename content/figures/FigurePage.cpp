@@ -1,6 +1,7 @@
 #include "content/figures/FigurePage.h"
 
 #include "content/blocks/Blocks.h"
+#include "content/figures/BeamFigurePages.h"
 #include "content/figures/BearingChartFigure.h"
 #include "content/figures/CraneFigure.h"
 #include "content/figures/ShapeFigure.h"
@@ -8,6 +9,7 @@
 #include "data/CommonRecords.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
+#include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
 #include "engine/superstructure/EngineFramework.h"
 
@@ -34,6 +36,10 @@ FigureRecords ProjectFigureRecords(int check) {
     const int liveCheck = std::clamp(check, 0, kLiveLoadCheckCount - 1);
     r.sheet.crawlerCase = &g_CrawlerLoadCases[liveCheck];
     r.sheet.truckCase = &g_TruckLoadCases[liveCheck];
+    r.floor = g_FloorResults;
+    r.girder = &g_GirderResults;
+    r.girderSupport = &g_GirderSupportResults;
+    r.supportOverhangBeams = GetDesignSelector(1) == 1;
     return r;
 }
 
@@ -244,6 +250,14 @@ PageBuilder builderOf(ContentFigure figure) {
     case ContentFigure::TruckCraneViews: return truckCraneViews;
     case ContentFigure::TruckCranePlan: return truckCranePlan;
     case ContentFigure::TruckCraneWork: return truckCraneWork;
+    case ContentFigure::GirderSupportCase: return GirderSupportCasePage;
+    case ContentFigure::FloorLiveCase: return FloorLiveCasePage;
+    case ContentFigure::GirderLiveReaction:
+    case ContentFigure::GirderLiveLoadAlong:
+    case ContentFigure::GirderLiveForceAlong: return GirderLivePage;
+    case ContentFigure::FreeLoadAcross: return FreeLoadAcrossPage;
+    case ContentFigure::FreeLoadReaction: return FreeLoadReactionPage;
+    case ContentFigure::FreeLoadAlong: return FreeLoadAlongPage;
     default: return nullptr;
     }
 }

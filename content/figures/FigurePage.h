@@ -20,6 +20,9 @@ namespace content {
 struct FigureRequest;
 }
 struct SShapeData;
+struct SFloorEffectResults;
+struct SGirderResults;
+struct SGirderSupportResults;
 struct STLoad;
 struct SLLoad;
 struct SCrawlerCrane;
@@ -48,6 +51,10 @@ enum class FrameFit : uint8_t {
     Sheet,         // the box of all it draws scaled to fit, the same scale both ways, centred
     Outline,       // a structure outline: its figure's bounds fitted, from the frame's top, heads to scale
     Millimetres,   // one model unit a millimetre, the origin at originMm from the frame's top left
+    Beam,          // a loaded beam: scaled to fit, centred across, standing on the frame's bottom, what
+                   // hangs under its line kept within a few millimetres
+    ReactionBeam,  // the same in the frame's top part, raised where an influence line's labels hang
+                   // under it (influenceBelow)
 };
 
 // The printed frame of a figure: its top line counted from the block's
@@ -63,6 +70,7 @@ struct PrintFrame {
     ModelPoint originMm{};        // Millimetres: the origin right of and below the frame's top left
     double headLengthMm = 0.0;    // Millimetres: the arrow heads
     double headHalfWidthMm = 0.0;
+    bool influenceBelow = false;  // ReactionBeam: an influence line hangs under the beam
 };
 
 // Where the model lies on the viewer's sheet: drawing units per model unit
@@ -118,6 +126,10 @@ struct FigureRecords {
     const SCrawlerCrane* crawler = nullptr;
     const STruckCrane* truck = nullptr;
     SheetConditions sheet;
+    const SFloorEffectResults* floor = nullptr;   // the floor system's results, one block per effect
+    const SGirderResults* girder = nullptr;
+    const SGirderSupportResults* girderSupport = nullptr;
+    bool supportOverhangBeams = false;   // the girder support's overhangs are beams over their pile span
 };
 
 // The project's records for a figure of check.

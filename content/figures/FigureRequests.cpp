@@ -1,6 +1,5 @@
 #include "content/figures/FigureRequests.h"
 
-#include "content/sections/GirderLiveContent.h"
 #include "content/sections/ListingKinds.h"
 #include "data/CheckRecords.h"
 #include "data/CommonRecords.h"
@@ -18,30 +17,34 @@ LiveCaseArgs liveCaseArgsOf(const content::FigureRequest& request) {
 
 } // namespace
 
-FloorLiveCaseFigure FloorLiveCaseFigureOf(const content::FigureRequest& request) {
+FloorLiveCaseFigure FloorLiveCaseFigureOf(const content::FigureRequest& request, const SFloorEffectResults* floor) {
     FloorLiveCaseFigure f;
     static_cast<LiveCaseArgs&>(f) = liveCaseArgsOf(request);
     f.kind = listing_kind::recordOf(f.listingKind);
-    if (f.kind < 0 || f.effect < 0 || f.effect >= kFloorEffectCount || f.direction < 0 ||
+    if (floor == nullptr || f.kind < 0 || f.effect < 0 || f.effect >= kFloorEffectCount || f.direction < 0 ||
         f.direction >= kLoadingDirectionCount || f.member < 0 || f.member >= kMaxCheckMembers)
         return f;
-    f.record = &g_FloorResults[f.effect].caseRecords[f.direction][f.kind][f.member];
+    f.record = &floor[f.effect].caseRecords[f.direction][f.kind][f.member];
     return f;
 }
 
-GirderLiveFigure GirderLiveFigureOf(const content::FigureRequest& request) {
+GirderLiveFigure GirderLiveFigureOf(const content::FigureRequest& request, const SGirderResults* girder) {
     GirderLiveFigure f;
     static_cast<LiveCaseArgs&>(f) = liveCaseArgsOf(request);
-    f.record = GirderLiveCaseRecord(f.effect, f.direction, f.member, f.listingKind);
+    const int kind = listing_kind::recordOf(f.listingKind);
+    if (girder == nullptr || kind < 0 || f.effect < 0 || f.effect >= kGirderEffectCount || f.direction < 0 ||
+        f.direction >= kLoadingDirectionCount || f.member < 0 || f.member >= kMaxCheckMembers)
+        return f;
+    f.record = &girder->effect[f.effect].caseRecords[f.direction][kind][f.member];
     return f;
 }
 
-const SFloorFreeLoadBlock& FreeLoadFigure::floorBlock() const {
-    return g_FloorResults[effect].freeLoadBlocks[member];
+const SFloorFreeLoadBlock* FreeLoadFigure::floorBlock(const SFloorEffectResults* floor) const {
+    return floor == nullptr ? nullptr : &floor[effect].freeLoadBlocks[member];
 }
 
-const SGirderFreeLoadResult& FreeLoadFigure::girderBlock() const {
-    return g_GirderResults.effect[effect].freeLoads[member];
+const SGirderFreeLoadResult* FreeLoadFigure::girderBlock(const SGirderResults* girder) const {
+    return girder == nullptr ? nullptr : &girder->effect[effect].freeLoads[member];
 }
 
 FreeLoadFigure FreeLoadFigureOf(const content::FigureRequest& request) {

@@ -46,24 +46,27 @@ int onSheet(double v, int reach) {
     return static_cast<int>(v);
 }
 
-int pileCount() { return std::clamp(g_ShapeData.pileCount, 0, kMaxPiles); }
-int girderCount() { return std::clamp(g_ShapeData.girderCount, 0, kMaxGirders); }
-double pile(int i) { return g_ShapeData.pilePos[i]; }
-double firstGirder() { return girderCount() > 0 ? g_ShapeData.girderPos[0] : 0.0; }
-double lastGirder() { return girderCount() > 0 ? g_ShapeData.girderPos[girderCount() - 1] : 0.0; }
-
-double largestGirder() {
-    const int g = girderCount();
-    if (g == 0)
-        return 0.0;
-    return *std::max_element(g_ShapeData.girderPos, g_ShapeData.girderPos + g);
-}
+// The piles and girders of the structure a figure is drawn for.
+struct Structure {
+    const SShapeData& shape;
+    int pileCount() const { return std::clamp(shape.pileCount, 0, kMaxPiles); }
+    int girderCount() const { return std::clamp(shape.girderCount, 0, kMaxGirders); }
+    double pile(int i) const { return shape.pilePos[i]; }
+    double firstGirder() const { return girderCount() > 0 ? shape.girderPos[0] : 0.0; }
+    double lastGirder() const { return girderCount() > 0 ? shape.girderPos[girderCount() - 1] : 0.0; }
+    double largestGirder() const {
+        const int g = girderCount();
+        if (g == 0)
+            return 0.0;
+        return *std::max_element(shape.girderPos, shape.girderPos + g);
+    }
+};
 
 int boundedRows(const double (*rows)[3], int count) {
     return rows == nullptr ? 0 : std::clamp(count, 0, kForceRowCapacity);
 }
 
-std::string valueText(double v) { return SchematicSheet::Fixed(v, g_UnitSystem == 0 ? 3 : 2); }
+std::string valueText(double v, int decimals) { return SchematicSheet::Fixed(v, decimals); }
 
 std::string positionText(double x) { return "Xmax ＝ " + SchematicSheet::Fixed(x, 2); }
 
@@ -84,6 +87,7 @@ struct Diagram {
     double xAtRunningMax;  // position of the load where the running larger part last changed
     const Load* loads;
     int count;
+    int decimals;  // of the values
 
     int X(double x) const { return kFrameLeft + onSheet(kx * x, kCanvasRight); }
     // Scale of the ordinates: h for |C|; nothing when C is zero.
@@ -130,7 +134,7 @@ void drawCantileverMoment(const Diagram& g) {
     }
     s.Line(kFrameRight, base, kFrameRight, top);
     s.Text(kFrameRight, base, positionText(g.L), kBelow, 0);
-    s.Text(kFrameRight, top, valueText(g.C), kAbove | kRightOf, 0);
+    s.Text(kFrameRight, top, valueText(g.C, g.decimals), kAbove | kRightOf, 0);
 }
 
 void drawCantileverShear(const Diagram& g) {
@@ -158,7 +162,7 @@ void drawCantileverShear(const Diagram& g) {
     const int bottom = IsNonZero(g.C) ? base - h : base;
     s.Line(kFrameRight, base, kFrameRight, bottom);
     s.Text(kFrameRight, base, positionText(g.L), kAbove, 0);
-    s.Text(kFrameRight, bottom, valueText(g.C), kBelow | kRightOf, 0);
+    s.Text(kFrameRight, bottom, valueText(g.C, g.decimals), kBelow | kRightOf, 0);
 }
 
 // The extreme of larger magnitude among the largest and the smallest value
@@ -191,7 +195,7 @@ void markExtreme(const Diagram& g, int base, Extreme e, bool positionOnLineSide)
     const int otherSide = downward ? kAbove : kBelow;
     g.s.Line(x, base, x, end);
     g.s.Text(x, base, positionText(e.x), positionOnLineSide ? lineSide : otherSide, 0);
-    g.s.Text(x, end, valueText(e.value), (positionOnLineSide ? otherSide : lineSide) | kRightOf, 0);
+    g.s.Text(x, end, valueText(e.value, g.decimals), (positionOnLineSide ? otherSide : lineSide) | kRightOf, 0);
 }
 
 void drawOverhangMoment(const Diagram& g) {
@@ -283,10 +287,10 @@ void drawSpanMoment(const Diagram& g) {
     if (g.C > 0.0) {
         s.Line(x, base, x, base - h);
         s.Text(x, base, positionText(g.xAtRunningMax), kAbove, 0);
-        s.Text(x, base - h, valueText(g.C), kRightOf, 0);
+        s.Text(x, base - h, valueText(g.C, g.decimals), kRightOf, 0);
     } else {
         const SheetPoint end = s.Text(x, base, positionText(g.xAtRunningMax), kBelow, 0);
-        s.Text(end.x, base, valueText(g.C), kBelow | kRightOf, 0);
+        s.Text(end.x, base, valueText(g.C, g.decimals), kBelow | kRightOf, 0);
     }
 }
 
@@ -328,16 +332,22 @@ void drawSpanShear(const Diagram& g) {
         markAt = g.L;
     const int x = g.X(markAt);
     s.Text(x, base, positionText(markAt), kAbove, 0);
-    s.Text(x, g.Y(base, h, g.C), valueText(g.C), kAbove | kRightOf, 0);
+    s.Text(x, g.Y(base, h, g.C), valueText(g.C, g.decimals), kAbove | kRightOf, 0);
 }
 
 } // namespace
 
 GirderSupportBeam GirderSupportBeamOf(int k) {
+    return GirderSupportBeamOf(g_ShapeData, GetDesignSelector(1) == 1, k);
+}
+
+GirderSupportBeam GirderSupportBeamOf(const SShapeData& shape, bool overhangBeam, int k) {
+    const Structure st{shape};
+    const auto pile = [&st](int i) { return st.pile(i); };
+    const auto firstGirder = [&st] { return st.firstGirder(); };
     GirderSupportBeam b;
-    const int n = pileCount();
-    const bool overhangBeam = GetDesignSelector(1) == 1;
-    const double G = largestGirder();
+    const int n = st.pileCount();
+    const double G = st.largestGirder();
     const bool firstPileInside = n > 0 && CompareTol(pile(0), 0.0) > 0;
     const auto set = [&b](int code, std::initializer_list<double> spans, bool fixedRightEnd) {
         b.code = code;
@@ -383,7 +393,11 @@ int GirderSupportLoads(const double (*rows)[3], int rowCount, const GirderSuppor
 
 bool BuildGirderSupportDiagram(FigureModel& model, const GirderSupportDiagramInput& in) {
     model.Clear();
-    const int n = pileCount();
+    const Structure st{in.shape != nullptr ? *in.shape : g_ShapeData};
+    const auto pile = [&st](int i) { return st.pile(i); };
+    const auto firstGirder = [&st] { return st.firstGirder(); };
+    const auto lastGirder = [&st] { return st.lastGirder(); };
+    const int n = st.pileCount();
     if (in.beamCode == kSupportRightOverhang && n < 2)
         return false;
 
@@ -454,7 +468,8 @@ bool BuildGirderSupportDiagram(FigureModel& model, const GirderSupportDiagramInp
 
     SchematicSheet s(model);
     if (CompareTol(L, 0.0) > 0) {
-        const Diagram g{s, kFrameWidth / L, C, L, xAtRunningMax, loads, points};
+        const int decimals = in.valueDecimals > 0 ? in.valueDecimals : g_UnitSystem == 0 ? 3 : 2;
+        const Diagram g{s, kFrameWidth / L, C, L, xAtRunningMax, loads, points, decimals};
         const bool moment = in.forceKind == 0;
         switch (kind) {
         case Model::Cantilever: moment ? drawCantileverMoment(g) : drawCantileverShear(g); break;

@@ -19,6 +19,8 @@
 #include "content/figures/FigureModel.h"
 #include "data/CommonRecords.h"
 
+struct SShapeData;
+
 namespace halvane::figure {
 
 inline constexpr int kSupportLeftCantilever = 300;
@@ -40,6 +42,9 @@ struct GirderSupportBeam {
 // Segment k counts from the left end of the girder support: with a left
 // overhang, segment 0 is that overhang.
 GirderSupportBeam GirderSupportBeamOf(int segment);
+// The same for the structure shape, its overhangs beams over their pile
+// span (overhangBeam) or cantilevers.
+GirderSupportBeam GirderSupportBeamOf(const SShapeData& shape, bool overhangBeam, int segment);
 
 // The reactions of the force rows as point loads on the beam (none on a
 // beam without loads), in the rows' order: the diagram sorts them. out holds
@@ -53,6 +58,8 @@ struct GirderSupportDiagramInput {
     int segment = 0;
     int beamCode = kSupportFirstSpan;   // the load figure's model
     bool caption = false;    // the viewer's figure carries its caption
+    const SShapeData* shape = nullptr;   // the structure; nullptr: the project's
+    int valueDecimals = 0;   // of the values; 0: as the project's units write them
 };
 
 // Builds the section-force diagram into model (cleared first); false when

@@ -265,6 +265,11 @@ void girderShear(FigureModel& m, SchematicSheet& s, Frame f, const SectionForceI
 
 SectionForceInput CurveInput(SectionForceCurve curve, SectionForceArea area, const double* positions,
                              const double* values, double xmax, double length, double extreme, int mode) {
+    return CurveInput(curve, area, positions, values, xmax, length, extreme, mode, g_UnitSystem == 1);
+}
+
+SectionForceInput CurveInput(SectionForceCurve curve, SectionForceArea area, const double* positions,
+                             const double* values, double xmax, double length, double extreme, int mode, bool si) {
     SectionForceInput in;
     in.curve = curve;
     in.area = area;
@@ -274,7 +279,7 @@ SectionForceInput CurveInput(SectionForceCurve curve, SectionForceArea area, con
     in.length = length;
     in.extreme = extreme;
     in.mode = mode;
-    in.si = g_UnitSystem == 1;
+    in.si = si;
     return in;
 }
 
@@ -295,8 +300,9 @@ void BuildSectionForceCurve(FigureModel& m, const SectionForceInput& in) {
     m.SeparateLabels();
 }
 
-GirderBeamModel GirderBeamModelOf(int model) {
-    const SShapeData& s = g_ShapeData;
+GirderBeamModel GirderBeamModelOf(int model) { return GirderBeamModelOf(g_ShapeData, model); }
+
+GirderBeamModel GirderBeamModelOf(const SShapeData& s, int model) {
     switch (model) {
     case 0: return {s.overhangLeft, 2};
     case 1: return {s.span, 0};
@@ -347,20 +353,31 @@ void caption(FigureModel& m, const SectionForceArea& a, int y, const char* text)
 
 void BuildLiveSectionForce(FigureModel& m, const SFloorCaseRecord& record, int code, int effect, int direction,
                            bool withCaption) {
+    BuildLiveSectionForce(m, g_ShapeData, g_UnitSystem == 1, record, code, effect, direction, withCaption);
+}
+
+void BuildLiveSectionForce(FigureModel& m, const SShapeData& shape, bool si, const SFloorCaseRecord& record,
+                           int code, int effect, int direction, bool withCaption) {
     m.Clear();
     constexpr SectionForceArea area{200, 0, 800, 450};
     const int set = code == listing_kind::kLLoadOld + 1 ? 1 : 0;
     const double extremes[3] = {record.effect, record.effectPart[0], record.effectPart[1]};
     double T = 0.0;
-    if (FloorGirderSpacing(record.spacingIndex[set], T))
+    if (FloorGirderSpacing(shape, record.spacingIndex[set], T))
         BuildSectionForceCurve(m, CurveInput(liveCurve(effect), area, record.evalX[set], record.diagram[set],
-                                             record.sectionX[set], T, extremes[floorExtremeIndex(code, direction)], 0));
+                                             record.sectionX[set], T, extremes[floorExtremeIndex(code, direction)], 0,
+                                             si));
     if (withCaption)
         caption(m, area, area.top + 60, "主桁直角方向");
 }
 
 void BuildFreeSectionForce(FigureModel& m, const SFloorFreeLoadBlock& block, int loadType, int effect,
                            bool withCaption) {
+    BuildFreeSectionForce(m, g_ShapeData, g_UnitSystem == 1, block, loadType, effect, withCaption);
+}
+
+void BuildFreeSectionForce(FigureModel& m, const SShapeData& shape, bool si, const SFloorFreeLoadBlock& block,
+                           int loadType, int effect, bool withCaption) {
     m.Clear();
     constexpr SectionForceArea area{200, 20, 790, 410};
     const int t = boundedType(loadType);
@@ -380,42 +397,54 @@ void BuildFreeSectionForce(FigureModel& m, const SFloorFreeLoadBlock& block, int
     if (bottom >= 0 && (top < 0 || -values[bottom] >= values[top]))
         at = bottom;
     double T = 0.0;
-    if (FloorGirderSpacing(block.spacingIndex, T))
+    if (FloorGirderSpacing(shape, block.spacingIndex, T))
         BuildSectionForceCurve(m, CurveInput(liveCurve(effect), area, x, values, at >= 0 ? x[at] : 0.0, T,
-                                             at >= 0 ? values[at] : 0.0, 0));
+                                             at >= 0 ? values[at] : 0.0, 0, si));
     if (withCaption)
         caption(m, area, area.top + 30, "主桁直角方向");
 }
 
 void BuildGirderDirLiveSectionForce(FigureModel& m, const SGirderCaseRecord& record, int code, int effect,
                                     int direction, bool withCaption) {
+    BuildGirderDirLiveSectionForce(m, g_ShapeData, g_UnitSystem == 1, record, code, effect, direction, withCaption);
+}
+
+void BuildGirderDirLiveSectionForce(FigureModel& m, const SShapeData& shape, bool si, const SGirderCaseRecord& record,
+                                    int code, int effect, int direction, bool withCaption) {
     m.Clear();
     constexpr SectionForceArea area{200, 0, 800, 450};
     const bool second = listing_kind::componentOf(code) == 1;
     const double extremes[3] = {record.effect, record.effectPart1, record.effectPart2};
-    const GirderBeamModel model = GirderBeamModelOf(record.segmentModel);
+    const GirderBeamModel model = GirderBeamModelOf(shape, record.segmentModel);
     BuildSectionForceCurve(m, CurveInput(liveCurve(effect), area, second ? record.coords2 : record.coords,
                                          second ? record.diagram2 : record.diagram, record.section[second ? 1 : 0],
-                                         model.length, extremes[girderExtremeIndex(code, direction)], model.mode));
+                                         model.length, extremes[girderExtremeIndex(code, direction)], model.mode, si));
     if (withCaption)
         caption(m, area, area.top + 60, "主桁方向");
 }
 
 void BuildGirderDirFreeSectionForce(FigureModel& m, const SGirderFreeLoadResult& block, int loadType, int effect) {
+    BuildGirderDirFreeSectionForce(m, g_ShapeData, g_UnitSystem == 1, block, loadType, effect);
+}
+
+void BuildGirderDirFreeSectionForce(FigureModel& m, const SShapeData& shape, bool si,
+                                    const SGirderFreeLoadResult& block, int loadType, int effect) {
     m.Clear();
     const int t = boundedType(loadType);
-    const GirderBeamModel model = GirderBeamModelOf(block.segmentModel);
+    const GirderBeamModel model = GirderBeamModelOf(shape, block.segmentModel);
     const SectionForceCurve curve = effect == 1 ? SectionForceCurve::GirderShear : SectionForceCurve::GirderMoment;
     BuildSectionForceCurve(m, CurveInput(curve, {200, 60, 790, 400}, block.coords[t], block.diagram[t], block.section,
-                                         model.length, block.effectSum[t], model.mode));
+                                         model.length, block.effectSum[t], model.mode, si));
 }
 
 } // namespace halvane::figure
 
-bool FloorGirderSpacing(int g, double& T) {
-    const int girders = std::clamp(g_ShapeData.girderCount, 0, kMaxGirders);
+bool FloorGirderSpacing(int g, double& T) { return FloorGirderSpacing(g_ShapeData, g, T); }
+
+bool FloorGirderSpacing(const SShapeData& shape, int g, double& T) {
+    const int girders = std::clamp(shape.girderCount, 0, kMaxGirders);
     if (g < 0 || g + 1 >= girders)
         return false;
-    T = g_ShapeData.girderPos[g + 1] - g_ShapeData.girderPos[g];
+    T = shape.girderPos[g + 1] - shape.girderPos[g];
     return true;
 }

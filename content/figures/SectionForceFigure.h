@@ -11,6 +11,7 @@
 
 #include "content/figures/FigureModel.h"
 
+struct SShapeData;
 struct SFloorCaseRecord;
 struct SFloorFreeLoadBlock;
 struct SGirderCaseRecord;
@@ -49,6 +50,9 @@ struct SectionForceInput {
 // A curve's input in the report's unit system.
 SectionForceInput CurveInput(SectionForceCurve curve, SectionForceArea area, const double* positions,
                              const double* values, double xmax, double length, double extreme, int mode);
+// The same in the unit system si says.
+SectionForceInput CurveInput(SectionForceCurve curve, SectionForceArea area, const double* positions,
+                             const double* values, double xmax, double length, double extreme, int mode, bool si);
 
 // Adds one curve with its axes and labels to the model (nothing without
 // samples) and keeps its labels apart.
@@ -62,6 +66,7 @@ struct GirderBeamModel {
     int mode;
 };
 GirderBeamModel GirderBeamModelOf(int model);
+GirderBeamModel GirderBeamModelOf(const SShapeData& shape, int model);
 
 // The figures of the report items, built into model (cleared first). code
 // is the live-load listing kind 1-15, effect 0 moment / 1 shear, direction 0
@@ -77,8 +82,21 @@ void BuildGirderDirLiveSectionForce(FigureModel& model, const SGirderCaseRecord&
 void BuildGirderDirFreeSectionForce(FigureModel& model, const SGirderFreeLoadResult& block, int loadType,
                                     int effect);
 
+// The same on the given structure, in the unit system si says (the
+// functions above take the project's).
+void BuildLiveSectionForce(FigureModel& model, const SShapeData& shape, bool si, const SFloorCaseRecord& record,
+                           int code, int effect, int direction, bool caption);
+void BuildFreeSectionForce(FigureModel& model, const SShapeData& shape, bool si, const SFloorFreeLoadBlock& block,
+                           int loadType, int effect, bool caption);
+void BuildGirderDirLiveSectionForce(FigureModel& model, const SShapeData& shape, bool si,
+                                    const SGirderCaseRecord& record, int code, int effect, int direction,
+                                    bool caption);
+void BuildGirderDirFreeSectionForce(FigureModel& model, const SShapeData& shape, bool si,
+                                    const SGirderFreeLoadResult& block, int loadType, int effect);
+
 } // namespace halvane::figure
 
 // The spacing T of main girders g and g + 1 (a floor-system span); false
 // when g + 1 is not one of the structure's girders.
 [[nodiscard]] bool FloorGirderSpacing(int g, double& T);
+[[nodiscard]] bool FloorGirderSpacing(const SShapeData& shape, int g, double& T);

@@ -523,14 +523,19 @@ int GirderSupportRecordOf(int listingKind) {
 }
 
 GirderSupportCase GirderSupportCaseOf(int effect, int direction, int record, SGirderSupportCase& own) {
+    return GirderSupportCaseIn(g_GirderSupportResults, g_ShapeData.pilePos[0], effect, direction, record, own);
+}
+
+GirderSupportCase GirderSupportCaseIn(const SGirderSupportResults& results, double firstPile, int effect,
+                                      int direction, int record, SGirderSupportCase& own) {
     effect = std::clamp(effect, 0, kEffectCount - 1);
     direction = std::clamp(direction, 0, kLoadingDirectionCount - 1);
+    const SGirderSupportEffectResults& block = results.effect[effect];
     GirderSupportCase c;
     if (record >= 0)
-        GetGirderSupportCaseCounts(effect, direction, record, &c.segment, &c.rows);
+        GirderSupportCaseCounts(block, firstPile, direction, record, &c.segment, &c.rows);
     c.rows = std::clamp(c.rows, 0, kForceRowCapacity);
     std::memset(&own, 0, sizeof own);
-    const SGirderSupportEffectResults& block = g_GirderSupportResults.effect[effect];
     if (record == kFreeLoadResultKind) {
         std::copy_n(&block.freeLoads.forceRows[0][0], c.rows * 3, &own.forceRows[0][0]);
         own.caseMax = block.freeLoads.maximum;

@@ -19,6 +19,7 @@
 #include <string>
 
 struct SGirderSupportCase;
+struct SGirderSupportResults;
 
 std::span<const ContentBinding> GirderSupportContent();
 
@@ -43,6 +44,9 @@ struct GirderSupportCase {
     const SGirderSupportCase* data = nullptr;
 };
 GirderSupportCase GirderSupportCaseOf(int effect, int direction, int record, SGirderSupportCase& own);
+// The same from the girder support's results, the first pile at firstPile (m).
+GirderSupportCase GirderSupportCaseIn(const SGirderSupportResults& results, double firstPile, int effect,
+                                      int direction, int record, SGirderSupportCase& own);
 
 // SubtitleText of the item, or of a new document when only the height is
 // asked (the heading's number does not change it).

@@ -78,25 +78,9 @@ void paintBeam(Device& dc, CPrintPage& page, Rect rect, int beamCode, int n, int
     if (!halvane::figure::BuildBeamDiagram(model, plan, in))
         return;
 
-    // The viewer's drawing, scaled to fit the frame, standing on its bottom
-    // edge and centred across it.
-    const ModelBounds bounds = boundsOf(model);
-    const double width = bounds.right - bounds.left;
-    const double height = bounds.top - bounds.bottom;
     DeviceFigureStyle style;
-    // What lies under the beam keeps to the 5 mm above the influence line
-    // of the reaction figures, and a millimetre under the figure stays free
-    // for the labels a curve below writes over its axis.
-    const int margin = page.MmToDeviceY(1);
-    const double under = std::max(-bounds.bottom, 1.0);
-    style.scale = std::min({rect.width() / width, (rect.height() - margin) / height, page.MmToDeviceY(5) / under});
-    style.originX = static_cast<int>(std::lround(rect.left + (rect.width() - style.scale * width) / 2 -
-                                                 style.scale * bounds.left));
-    style.originY = static_cast<int>(std::lround(rect.bottom - margin + style.scale * bounds.bottom));
-    style.headLength = page.MmToDeviceXReal(1.0);
-    style.headHalfWidth = std::max(1, page.MmToDeviceXReal(0.3));
-    style.face = kGothicFace;
-    style.page = &page;
+    if (!BeamFigureStyle(page, model, rect, style))
+        return;
     if (influence == 1) {
         const bool coded = halvane::figure::UsesCodedInfluenceLine(beamCode, naming);
         halvane::figure::AddBeamInfluence(model, plan, spans, coded, influenceCode);
@@ -105,6 +89,31 @@ void paintBeam(Device& dc, CPrintPage& page, Rect rect, int beamCode, int n, int
 }
 
 } // namespace
+
+bool BeamFigureStyle(CPrintPage& page, const halvane::figure::FigureModel& model, Rect rect, DeviceFigureStyle& style) {
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return false;
+    // The viewer's drawing, scaled to fit the frame, standing on its bottom
+    // edge and centred across it.
+    const ModelBounds bounds = boundsOf(model);
+    const double width = bounds.right - bounds.left;
+    const double height = bounds.top - bounds.bottom;
+    // What lies under the beam keeps to the 5 mm above the influence line
+    // of the reaction figures, and a millimetre under the figure stays free
+    // for the labels a curve below writes over its axis.
+    const int margin = page.MmToDeviceY(1);
+    const double under = std::max(-bounds.bottom, 1.0);
+    style = DeviceFigureStyle{};
+    style.scale = std::min({rect.width() / width, (rect.height() - margin) / height, page.MmToDeviceY(5) / under});
+    style.originX = static_cast<int>(std::lround(rect.left + (rect.width() - style.scale * width) / 2 -
+                                                 style.scale * bounds.left));
+    style.originY = static_cast<int>(std::lround(rect.bottom - margin + style.scale * bounds.bottom));
+    style.headLength = page.MmToDeviceXReal(1.0);
+    style.headHalfWidth = std::max(1, page.MmToDeviceXReal(0.3));
+    style.face = kGothicFace;
+    style.page = &page;
+    return true;
+}
 
 double SumSpanLengths(const double* spans, int n) { return SumFigureSpans(spans, n); }
 

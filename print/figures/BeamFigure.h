@@ -15,6 +15,7 @@
 #include "content/figures/ReactionFigureInputs.h"
 
 class CPrintPage;
+struct DeviceFigureStyle;
 
 using SFigureLoad = SBeamLoad;
 using SLoadMark = SLoadProfilePoint;
@@ -33,6 +34,14 @@ void PaintBeamWithLoads(halvane::draw::Device& dc, CPrintPage& page, halvane::dr
 void PaintLoadDiagram(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect, int beamCode,
                       int spanCount, int pointLoads, int loadCount, const double* spans, SFigureLoad* loads,
                       int supportMarks, int influence, int noWall, int influenceCode);
+
+// How a loaded beam's model lies in a printed frame: the box of all it
+// draws but its influence line scaled to fit, centred across, standing a
+// millimetre above the frame's bottom, what lies under the beam line within
+// 5 mm; labels in the figures' face, arrow heads of 1 by 0.3 mm. page draws
+// the number marks and the influence line. false for an empty frame.
+bool BeamFigureStyle(CPrintPage& page, const halvane::figure::FigureModel& model, halvane::draw::Rect rect,
+                     DeviceFigureStyle& style);
 
 // A reaction figure's beam and loads as the content decided them, the loads
 // named by naming; the right end is open.

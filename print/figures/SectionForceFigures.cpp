@@ -1,44 +1,12 @@
 #include "print/figures/SectionForceFigures.h"
 
-#include "data/CheckState.h"
-#include "data/CommonRecords.h"
-#include "data/DesignRecords.h"
-#include "data/Numeric.h"
-#include "engine/superstructure/FloorSystem.h"
-#include "engine/superstructure/MainGirder.h"
+#include "content/figures/ReactionFigureInputs.h"
 #include "print/figures/BeamFigure.h"
-#include "content/figures/BeamLoadFigures.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/render/PrintPage.h"
-#include "content/sections/ListingKinds.h"
-
-#include <algorithm>
-#include <array>
-#include <iterator>
 
 using halvane::draw::Device;
 using halvane::draw::Rect;
-
-namespace {
-
-void paintLoadedBeam(Device& dc, CPrintPage& page, Rect rect, halvane::figure::BeamLoadNaming naming,
-                     const halvane::figure::ReactionFigureInput& input) {
-    if (input.n > 0)
-        PaintReactionDiagram(dc, page, rect, naming, input);
-}
-
-} // namespace
-
-int LiveFigureRecordKind(int kind) {
-    const int record = listing_kind::recordOf(kind);
-    return record >= 0 ? record : LiveLoadKind::kLLoadB;
-}
-
-void PaintLiveLoadPosition(Device& dc, CPrintPage& page, Rect rect, const SFloorCaseRecord& record, int kind,
-                           int direction) {
-    paintLoadedBeam(dc, page, rect, halvane::figure::BeamLoadNaming::Valued,
-                    halvane::figure::FloorLiveLoadInput(record, kind, direction));
-}
 
 void PaintDeadReactionAcross(Device& dc, CPrintPage& page, Rect rect, double value, int mode) {
     const halvane::figure::ReactionFigureInput input = halvane::figure::DeadLoadAcrossInput(value, mode);
@@ -53,22 +21,6 @@ void PaintDeadReactionAlong(Device& dc, CPrintPage& page, Rect rect, double valu
     SFigureLoad load = input.loads[0];
     PaintBeamWithLoads(dc, page, rect, input.code, input.n, 0, input.loadCount, input.spans, &load, 1, 0, 1, 0,
                        deadLoadSymbol);
-}
-
-void PaintGirderDirLiveLoad(Device& dc, CPrintPage& page, Rect rect, const SGirderCaseRecord& record, int kind,
-                            int direction) {
-    paintLoadedBeam(dc, page, rect, halvane::figure::BeamLoadNaming::Valued,
-                    halvane::figure::GirderLiveLoadInput(record, kind, direction));
-}
-
-void PaintFreeLoadBeam(Device& dc, CPrintPage& page, Rect rect, const SFloorFreeLoadBlock& block, int part) {
-    paintLoadedBeam(dc, page, rect, halvane::figure::BeamLoadNaming::Arbitrary,
-                    halvane::figure::FloorFreeLoadInput(block, part));
-}
-
-void PaintGirderDirFreeLoad(Device& dc, CPrintPage& page, Rect rect, const SGirderFreeLoadResult& block, int part) {
-    paintLoadedBeam(dc, page, rect, halvane::figure::BeamLoadNaming::Arbitrary,
-                    halvane::figure::GirderFreeLoadInput(block, part));
 }
 
 // ---- the section-force curves: the viewer's geometry scaled into the frame ----
@@ -88,14 +40,6 @@ void paintModel(Device& dc, Rect rect, const FigureModel& model) {
     if (model.Primitives().empty() || rect.width() <= 0 || rect.height() <= 0)
         return;
     PaintFigureOnDevice(dc, model, SheetFigureStyle(model, rect));
-}
-
-// Builds a record's figure (build(model, args...)) and paints it.
-template <typename Build, typename... Args>
-void paintFigure(Device& dc, Rect rect, Build build, const Args&... args) {
-    FigureModel model;
-    build(model, args...);
-    paintModel(dc, rect, model);
 }
 
 void paintCurve(Device& dc, Rect rect, SectionForceCurve curve, SectionForceArea area, const double* positions,
@@ -130,22 +74,3 @@ void PaintGirderDirFreeShearCurve(Device& dc, CPrintPage&, Rect rect, const doub
                0);
 }
 
-void PaintLiveSectionForce(Device& dc, CPrintPage&, Rect rect, const SFloorCaseRecord& record, int kind, int effect,
-                           int direction) {
-    paintFigure(dc, rect, halvane::figure::BuildLiveSectionForce, record, kind, effect, direction, false);
-}
-
-void PaintFreeSectionForce(Device& dc, CPrintPage&, Rect rect, const SFloorFreeLoadBlock& block, int part,
-                           int effect) {
-    paintFigure(dc, rect, halvane::figure::BuildFreeSectionForce, block, part, effect, false);
-}
-
-void PaintGirderDirLiveSectionForce(Device& dc, CPrintPage&, Rect rect, const SGirderCaseRecord& record, int kind,
-                                    int effect, int direction) {
-    paintFigure(dc, rect, halvane::figure::BuildGirderDirLiveSectionForce, record, kind, effect, direction, false);
-}
-
-void PaintGirderDirFreeSectionForce(Device& dc, CPrintPage&, Rect rect, const SGirderFreeLoadResult& block, int part,
-                                    int effect) {
-    paintFigure(dc, rect, halvane::figure::BuildGirderDirFreeSectionForce, block, part, effect);
-}

@@ -12,9 +12,6 @@
 #include "report/figures/BeamLoadDiagram.h"
 #include "report/figures/DxfDrawing.h"
 
-#include <string>
-#include <string_view>
-
 // Moment curve of a live-load case. Mode 0 a simple span (positive values
 // drawn downwards), 1 two spans, 2 a cantilever.
 void DrawSectionForceCurve(CDxfDrawing& d, DiagramArea area, const double* positions, const double* values,
@@ -27,20 +24,3 @@ void DrawGirderMomentCurve(CDxfDrawing& d, DiagramArea area, const double* posit
                            double xmax, double T, double v, int mode);
 void DrawGirderShearCurve(CDxfDrawing& d, DiagramArea area, const double* positions, const double* values,
                           double xmax, double T, double v);
-
-// The figure writers: each draws one DXF file folder + fileName (folder ends
-// in '/') and sets result to that path. code is the live-load listing kind
-// 1-15, effect 0 moment / 1 shear, direction 0 parallel / 1 orthogonal.
-[[nodiscard]] FigureStatus DrawLiveSectionForce(std::string& result, std::string_view folder,
-                                                std::string_view fileName, const SFloorCaseRecord& record,
-                                                int code, int effect, int direction);
-[[nodiscard]] FigureStatus DrawFreeSectionForce(std::string& result, std::string_view folder,
-                                                std::string_view fileName, const SFloorFreeLoadBlock& block,
-                                                int loadType, int effect);
-[[nodiscard]] FigureStatus DrawGirderDirLiveSectionForce(std::string& result, std::string_view folder,
-                                                         std::string_view fileName, const SGirderCaseRecord& record,
-                                                         int code, int effect, int direction);
-[[nodiscard]] FigureStatus DrawGirderDirFreeSectionForce(std::string& result, std::string_view folder,
-                                                         std::string_view fileName,
-                                                         const SGirderFreeLoadResult& block, int loadType,
-                                                         int effect);

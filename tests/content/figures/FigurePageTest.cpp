@@ -6,15 +6,18 @@
 
 #include "content/blocks/Blocks.h"
 #include "content/figures/FigurePage.h"
+#include "content/figures/SectionForceFigure.h"
 #include "data/CommonRecords.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
+#include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
 #include "engine/superstructure/EngineFramework.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,7 @@ using halvane::figure::FigureModel;
 using halvane::figure::FigureOutput;
 using halvane::figure::FigurePage;
 using halvane::figure::FigureRecords;
+using halvane::figure::FrameFit;
 using halvane::figure::PrimitiveKind;
 
 namespace {
@@ -260,3 +264,177 @@ TEST_F(FigurePageTest, OtherRequestsAreNotAnswered) {
     EXPECT_TRUE(page.figures.empty());
     EXPECT_FALSE(page.chart);
 }
+
+namespace {
+
+// The results the beam kinds read: a floor span of 1.5 m between the first
+// two girders, the main girder's span of 5 m, a girder support on two
+// piles, and one case of each with a curve of 60 samples whose extreme the
+// figures name.
+struct BeamRecordFixture : RecordFixture {
+    std::unique_ptr<SFloorEffectResults[]> floor{new SFloorEffectResults[kFloorEffectCount]()};
+    std::unique_ptr<SGirderResults> girder = std::make_unique<SGirderResults>();
+    std::unique_ptr<SGirderSupportResults> support = std::make_unique<SGirderSupportResults>();
+
+    BeamRecordFixture() {
+        SFloorCaseRecord& floorCase = floor[0].caseRecords[0][0][0];
+        floorCase.spacingIndex[0] = 0;
+        floorCase.effect = 12.5;
+        floorCase.sectionX[0] = 0.75;
+        curve(floorCase.evalX[0], floorCase.diagram[0], 1.5, 12.5);
+        SFloorFreeLoadBlock& floorFree = floor[1].freeLoadBlocks[0];
+        floorFree.pointCount = 1;
+        floorFree.pointRows[0][0] = 0.5;
+        floorFree.pointRows[0][1] = 8.0;
+        curve(floorFree.evalX[0], floorFree.diagram[0], 1.5, -6.25);
+
+        SGirderCaseRecord& girderCase = girder->effect[0].caseRecords[0][0][0];
+        girderCase.segmentModel = 1;
+        girderCase.alongCount[0] = 1;
+        girderCase.along[0][0] = 2.0;
+        girderCase.along[0][1] = 30.0;
+        girderCase.effect = 45.0;
+        girderCase.section[0] = 2.5;
+        curve(girderCase.coords, girderCase.diagram, 5.0, 45.0);
+        SGirderFreeLoadResult& girderFree = girder->effect[0].freeLoads[0];
+        girderFree.segmentModel = 1;
+        girderFree.count2[0] = 1;
+        girderFree.pointAlong[0][0] = 2.0;
+        girderFree.pointAlong[0][1] = 20.0;
+        girderFree.effectSum[0] = 24.0;
+        girderFree.section = 2.0;
+        curve(girderFree.coords[0], girderFree.diagram[0], 5.0, 24.0);
+
+        // Two piles inside the outer girders: the first segment is a cantilever.
+        shape.pileCount = 2;
+        shape.pilePos[0] = 0.5;
+        shape.pilePos[1] = 2.5;
+        SGirderSupportCase& supportCase = support->effect[0].cases[0][0];
+        supportCase.forceRows[0][0] = 0.25;
+        supportCase.forceRows[0][1] = 40.0;
+        supportCase.forceRows[0][2] = 7.0;
+    }
+
+    // A parabola over length, peak in the middle.
+    static void curve(double* x, double* y, double length, double peak) {
+        for (int i = 0; i < kCurveSamples; ++i) {
+            const double t = static_cast<double>(i) / (kCurveSamples - 1);
+            x[i] = t * length;
+            y[i] = 4.0 * peak * t * (1.0 - t);
+        }
+    }
+
+    FigureRecords records() const {
+        FigureRecords r = RecordFixture::records();
+        r.check = 1;
+        r.floor = floor.get();
+        r.girder = girder.get();
+        r.girderSupport = support.get();
+        return r;
+    }
+};
+
+struct BeamView {
+    std::string file;
+    int lineWidth;
+    FrameFit fit;
+    int frameLine;
+    int frameHeight;
+    std::string caption;              // under the printed frame
+    std::string viewerCaption;        // in the viewer's model: first on a reaction figure, else last
+    std::vector<std::string> texts;   // in this order in both outputs' models
+};
+
+struct BeamCase {
+    const char* name;
+    ContentFigure figure;
+    std::array<int, 4> args;
+    std::vector<BeamView> views;
+};
+
+} // namespace
+
+// The beam kinds from records alone: each view on a figure line in the
+// viewer and in a frame at column 12 in print, named by the figure records'
+// check and the request, showing the records' values in both outputs.
+TEST_F(FigurePageTest, BeamKindsFromRecordsAlone) {
+    const BeamCase cases[] = {
+        {"floor case", ContentFigure::FloorLiveCase, {0, 0, 0, 1},
+         {{"msyukaloaddisp_1_0_0_0_0_1.dxf", 8, FrameFit::Beam, 0, 8, "", "", {"1.500", "①", "②"}},
+          {"msyukadanmendisp_1_0_0_0_0_1.dxf", 8, FrameFit::Sheet, 8, 8, "主桁直角方向", "主桁直角方向",
+           {"Xmax ＝ 0.75", "12.50"}}}},
+        // The viewer's reaction figure carries its caption first; the beam
+        // around the girder is the project's (no girders here).
+        {"girder reaction", ContentFigure::GirderLiveReaction, {0, 0, 0, 1},
+         {{"msshuantidisp_1_0_0_0_0_1.dxf", 12, FrameFit::ReactionBeam, 0, 10, "主桁直角方向", "主桁直角方向", {}}}},
+        {"girder loading", ContentFigure::GirderLiveLoadAlong, {0, 0, 0, 1},
+         {{"mssyuloaddisp_1_0_0_0_0_1.dxf", 8, FrameFit::Beam, 0, 12, "", "", {"5.000", "2.000", "3.000", "30.00"}}}},
+        {"girder curve", ContentFigure::GirderLiveForceAlong, {0, 0, 0, 1},
+         {{"mssyudanmendisp_1_0_0_0_0_1.dxf", 8, FrameFit::Sheet, 0, 11, "主桁方向", "主桁方向",
+           {"Xmax ＝ 2.50", "45.00"}}}},
+        {"floor arbitrary loads", ContentFigure::FreeLoadAcross, {0, 1, 0, 0},
+         {{"msyukafreedisp_0_1_0_0.dxf", 8, FrameFit::Beam, 0, 8, "", "", {"1.50", "①", "②", "P1"}},
+          {"msyukafreedanmen_0_1_0_0.dxf", 8, FrameFit::Sheet, 8, 8, "主桁直角方向", "主桁直角方向",
+           {"Xmax ＝ 0.74", "-6.25"}}}},
+        {"girder arbitrary reaction", ContentFigure::FreeLoadReaction, {1, 0, 0, 0},
+         {{"mssyuantifreedisp_1_0_0_0.dxf", 10, FrameFit::ReactionBeam, 0, 12, "主桁直角方向", "主桁直角方向", {}}}},
+        // The viewer's curve of the arbitrary loads along the girder has no
+        // caption of its own.
+        {"girder arbitrary loads", ContentFigure::FreeLoadAlong, {1, 0, 0, 0},
+         {{"mssyufreedisp_1_0_0_0.dxf", 8, FrameFit::Beam, 0, 8, "", "", {"5.00", "P1"}},
+          {"mssyufreedanmendisp_1_0_0_0.dxf", 8, FrameFit::Sheet, 8, 8, "主桁方向", "", {"Xmax ＝ 2.00", "24.00"}}}},
+        // One force row up to the first empty position, on the cantilever
+        // (model 300) to the first pile that the case governs; the curve's
+        // extreme is the row's part.
+        {"girder support", ContentFigure::GirderSupportCase, {0, 0, 0, 0},
+         {{"msketaloaddisp_2_0_0_0_0_1.dxf", 9, FrameFit::Beam, 0, 8, "", "", {"0.500", "Ⅰ", "0.250", "40.00"}},
+          {"msketadanmendisp_2_0_0_0_0_1_300.dxf", 9, FrameFit::Sheet, 8, 6, "主桁直角方向", "主桁直角方向",
+           {"Xmax ＝ 0.50", "7.00"}}}},
+    };
+    const BeamRecordFixture fixture;
+    // The project has no girders or piles and counts in conventional units.
+    g_UnitSystem = 0;
+    for (const BeamCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FigurePage viewer;
+        FigurePage print;
+        ASSERT_TRUE(halvane::figure::BuildFigurePage(viewer, {c.figure, c.args}, 12, FigureOutput::Viewer,
+                                                     fixture.records()));
+        ASSERT_TRUE(halvane::figure::BuildFigurePage(print, {c.figure, c.args}, 12, FigureOutput::Print,
+                                                     fixture.records()));
+        EXPECT_FALSE(viewer.chart);
+        EXPECT_TRUE(print.captionsInPageFont);
+        ASSERT_EQ(viewer.figures.size(), c.views.size());
+        ASSERT_EQ(print.figures.size(), c.views.size());
+        for (std::size_t i = 0; i < c.views.size(); ++i) {
+            const BeamView& want = c.views[i];
+            SCOPED_TRACE(want.file);
+            const auto& v = viewer.figures[i];
+            const auto& p = print.figures[i];
+            EXPECT_EQ(v.file, want.file);
+            EXPECT_EQ(p.file, want.file);
+            EXPECT_EQ(v.place.lineWidth, want.lineWidth);
+            EXPECT_EQ(p.frame.fit, want.fit);
+            EXPECT_EQ(p.frame.line, want.frameLine);
+            EXPECT_EQ(p.frame.column, 12);
+            EXPECT_EQ(p.frame.width, 35);
+            EXPECT_EQ(p.frame.height, want.frameHeight);
+            EXPECT_EQ(p.frame.caption, want.caption);
+            EXPECT_TRUE(v.frame.caption.empty());
+            EXPECT_TRUE(v.drawn);
+            std::vector<std::string> viewed = pageTexts(v.model);
+            const std::vector<std::string> printed = pageTexts(p.model);
+            EXPECT_TRUE(textsInOrder(printed, want.texts)) << joinedTexts(printed);
+            EXPECT_EQ(p.drawn, !printed.empty());
+            // The same view in both outputs, the viewer's with its caption.
+            if (!want.viewerCaption.empty()) {
+                ASSERT_FALSE(viewed.empty());
+                const bool first = want.fit == FrameFit::ReactionBeam;
+                EXPECT_EQ(first ? viewed.front() : viewed.back(), want.viewerCaption);
+                viewed.erase(first ? viewed.begin() : viewed.end() - 1);
+            }
+            EXPECT_EQ(viewed, printed) << joinedTexts(viewed);
+        }
+    }
+}
+

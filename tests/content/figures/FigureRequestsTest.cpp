@@ -37,7 +37,8 @@ TEST(FigureRequests, FloorLiveCaseFindsItsRecordOrNone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.effect << " " << c.direction << " " << c.member << " " << c.listingKind);
         const halvane::figure::FloorLiveCaseFigure f =
-            halvane::figure::FloorLiveCaseFigureOf(requestOf(c.effect, c.direction, c.member, c.listingKind));
+            halvane::figure::FloorLiveCaseFigureOf(requestOf(c.effect, c.direction, c.member, c.listingKind),
+                                                   g_FloorResults);
         ASSERT_EQ(f.record != nullptr, c.found);
         if (!c.found)
             continue;
@@ -47,9 +48,9 @@ TEST(FigureRequests, FloorLiveCaseFindsItsRecordOrNone) {
 }
 
 TEST(FigureRequests, GirderLiveCaseOutsideTheRecordsHasNone) {
-    EXPECT_NE(halvane::figure::GirderLiveFigureOf(requestOf(0, 1, 0, 2)).record, nullptr);
-    EXPECT_EQ(halvane::figure::GirderLiveFigureOf(requestOf(0, 2, 0, 2)).record, nullptr);
-    EXPECT_EQ(halvane::figure::GirderLiveFigureOf(requestOf(0, 0, 0, 99)).record, nullptr);
+    EXPECT_NE(halvane::figure::GirderLiveFigureOf(requestOf(0, 1, 0, 2), &g_GirderResults).record, nullptr);
+    EXPECT_EQ(halvane::figure::GirderLiveFigureOf(requestOf(0, 2, 0, 2), &g_GirderResults).record, nullptr);
+    EXPECT_EQ(halvane::figure::GirderLiveFigureOf(requestOf(0, 0, 0, 99), &g_GirderResults).record, nullptr);
 }
 
 TEST(FigureRequests, ArbitraryLoadNumbersAreBounded) {
@@ -58,8 +59,8 @@ TEST(FigureRequests, ArbitraryLoadNumbersAreBounded) {
     EXPECT_EQ(f.effect, 1);
     EXPECT_EQ(f.member, kMaxCheckMembers - 1);
     EXPECT_EQ(f.part, 0);
-    EXPECT_EQ(&f.girderBlock(), &g_GirderResults.effect[1].freeLoads[kMaxCheckMembers - 1]);
-    EXPECT_EQ(&f.floorBlock(), &g_FloorResults[1].freeLoadBlocks[kMaxCheckMembers - 1]);
+    EXPECT_EQ(f.girderBlock(&g_GirderResults), &g_GirderResults.effect[1].freeLoads[kMaxCheckMembers - 1]);
+    EXPECT_EQ(f.floorBlock(g_FloorResults), &g_FloorResults[1].freeLoadBlocks[kMaxCheckMembers - 1]);
 }
 
 } // namespace

@@ -16,7 +16,7 @@
 #include "print/figures/FigureSetup.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/ReactionFigures.h"
-#include "report/figures/GirderSupportFigures.h"
+#include "tests/support/BeamFigureFiles.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/report/figures/SupportShapeFixture.h"
 #include "tests/support/PlacedTexts.h"

@@ -6,6 +6,7 @@
 #include "content/figures/SchematicSheet.h"
 #include "content/figures/VehicleFigure.h"
 #include "print/figures/SectionForceFigures.h"
+#include "tests/support/BeamFigurePaints.h"
 
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"

@@ -2,6 +2,7 @@
 // tables on the recording device.
 
 #include "print/figures/SectionForceFigures.h"
+#include "tests/support/BeamFigurePaints.h"
 
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"

@@ -1,7 +1,7 @@
 // The girder-support loading figure and section-force diagram on small
 // structures, checked as recorded calls; written files are read back.
 
-#include "report/figures/GirderSupportFigures.h"
+#include "tests/support/BeamFigureFiles.h"
 
 #include "DxfTestSupport.h"
 #include "SupportShapeFixture.h"

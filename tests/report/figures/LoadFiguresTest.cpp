@@ -1,7 +1,7 @@
 // The load figures of the floor-system and main-girder sections, as recorded
 // drawing calls, and the written files read back.
 
-#include "report/figures/LoadFigures.h"
+#include "tests/support/BeamFigureFiles.h"
 
 #include "DxfTestSupport.h"
 #include "data/DesignRecords.h"

@@ -2,6 +2,7 @@
 // and the written files read back.
 
 #include "report/figures/SectionForceCurves.h"
+#include "tests/support/BeamFigureFiles.h"
 
 #include "DxfTestSupport.h"
 #include "content/figures/SchematicSheet.h"

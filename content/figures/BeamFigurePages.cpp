@@ -1,0 +1,351 @@
+#include "content/figures/BeamFigurePages.h"
+
+#include "content/blocks/Blocks.h"
+#include "content/figures/BeamDiagramFigure.h"
+#include "content/figures/BeamLoadFigures.h"
+#include "content/figures/FigureRequests.h"
+#include "content/figures/GirderSupportFigure.h"
+#include "content/figures/ReactionFigureInputs.h"
+#include "content/figures/SchematicSheet.h"
+#include "content/figures/SectionForceFigure.h"
+#include "content/sections/GirderSupportContent.h"
+#include "content/sections/ListingKinds.h"
+#include "data/CommonRecords.h"
+#include "data/DesignRecords.h"
+#include "data/Numeric.h"
+#include "data/ResultRecords.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace halvane::figure {
+
+namespace {
+
+using content::ContentFigure;
+
+constexpr int kFrameColumn = 12;
+constexpr int kFrameColumns = 35;
+constexpr const char* kAcross = "主桁直角方向";
+constexpr const char* kAlong = "主桁方向";
+
+// The printed page draws a beam of at most this many spans.
+constexpr int kPrintedBeamSpans = 9;
+
+// Where the viewer draws a loaded beam: its sheet, and the area the beam
+// runs across, its line this far under the area's top.
+constexpr int kBeamRise = 50;
+struct BeamSheet {
+    int width;
+    int height;
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+// Copies every primitive of from after those of to.
+class AppendSink final : public FigureSink {
+public:
+    explicit AppendSink(FigureModel& to) : m_to(to) {}
+    void Line(ModelPoint a, ModelPoint b) override { m_to.Line(a, b); }
+    void GuideLine(ModelPoint a, ModelPoint b) override { m_to.GuideLine(a, b); }
+    void Polyline(const ModelPoint* points, int count) override { m_to.Polyline(points, count); }
+    void Arrow(ModelPoint tail, ModelPoint tip) override { m_to.Arrow(tail, tip); }
+    void LoadArrows(ModelPoint base0, ModelPoint top0, ModelPoint base1, ModelPoint top1, double step) override {
+        m_to.LoadArrows(base0, top0, base1, top1, step);
+    }
+    void Hatch(const ModelPoint* outline, int count) override { m_to.Hatch(outline, count); }
+    void Circle(ModelPoint centre, double radius) override { m_to.Circle(centre, radius); }
+    void Text(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v, bool vertical) override {
+        m_to.Text(at, text, height, h, v, vertical);
+    }
+    // The beam diagrams' number marks all cover the same reach.
+    void NumberMark(ModelPoint centre, int number) override { m_to.NumberMark(centre, number, kNumberMarkReach); }
+    void Influence(const ReactionInfluence& line) override { m_to.Influence(line); }
+
+private:
+    FigureModel& m_to;
+};
+
+// The loaded beam of input for output: the viewer's across the sheet's
+// area, its uniform loads named by their size; the printed one at the
+// diagram's own size. false when there is nothing to draw.
+bool buildBeam(FigureModel& model, BeamLoadNaming naming, const ReactionFigureInput& input, FigureOutput output,
+               const BeamSheet& sheet, const FigureRecords& records) {
+    model.Clear();
+    const bool viewer = output == FigureOutput::Viewer;
+    if (input.n <= 0 || (!viewer && input.n > kPrintedBeamSpans))
+        return false;
+    // The figure draws the loads' positions to three decimals.
+    SBeamLoad loads[kMaxBeamLoads];
+    const int count = BoundBeamLoadCount(input.loadCount);
+    std::copy_n(input.loads, count, loads);
+    for (int i = 0; i < count; ++i) {
+        loads[i].start = RoundToDecimals(loads[i].start, 3);
+        loads[i].end = RoundToDecimals(loads[i].end, 3);
+    }
+    BeamDiagramInput in;
+    in.naming = naming;
+    in.code = input.code;
+    in.n = input.n;
+    in.spans = input.spans;
+    in.loads = loads;
+    in.loadCount = count;
+    in.pointLoads = input.pointLoads;
+    in.supportMarks = input.supportMarks;
+    in.fixedRightEnd = input.fixedRightEnd;
+    in.pileCount = records.shape != nullptr ? records.shape->pileCount : 0;
+    in.valueDecimals = records.si ? 2 : 3;
+    if (viewer) {
+        in.namedByIntensity = true;
+        in.width = sheet.right - sheet.left;
+        in.wallBelow = kBeamRise;
+        in.wallAbove = sheet.bottom - (sheet.top + kBeamRise);
+    }
+    BeamDiagramPlan plan;
+    if (!BuildBeamDiagram(model, plan, in))
+        return false;
+    if (input.influence)
+        AddBeamInfluence(model, plan, input.spans, UsesCodedInfluenceLine(input.code, naming), input.influenceCode);
+    return true;
+}
+
+// The printed frames are captioned after the figures, on the page's font.
+void captionAfterFigures(FigurePage& page) {
+    page.captionsInPageFont = true;
+}
+
+// A loaded beam on a figure line of lineWidth; the viewer writes its sheet
+// whether or not a beam could be drawn.
+PageFigure& beamView(FigurePage& page, FigureOutput output, std::string file, int lineWidth, const BeamSheet& sheet,
+                     BeamLoadNaming naming, const ReactionFigureInput& input, const FigureRecords& records,
+                     PrintFrame frame) {
+    PageFigure& f = page.figures.emplace_back();
+    const bool built = buildBeam(f.model, naming, input, output, sheet, records);
+    f.drawn = output == FigureOutput::Viewer || built;
+    f.sheet = {sheet.width, sheet.height};
+    f.placement = {1.0, double(sheet.left), double(sheet.top + kBeamRise)};
+    f.file = std::move(file);
+    f.place = {lineWidth};
+    f.frame = std::move(frame);
+    return f;
+}
+
+// The same for the reaction figures: the viewer's sheet carries the caption
+// centred under captionY, first, and the printed frame keeps the beam in
+// its top part.
+void reactionView(FigurePage& page, FigureOutput output, std::string file, int lineWidth, const BeamSheet& sheet,
+                  int captionY, BeamLoadNaming naming, const ReactionFigureInput& input,
+                  const FigureRecords& records, int frameLines) {
+    PrintFrame frame{0, kFrameColumn, kFrameColumns, frameLines, kAcross, FrameFit::ReactionBeam};
+    frame.influenceBelow = input.influence && input.loadCount > 0;
+    PageFigure& f = beamView(page, output, std::move(file), lineWidth, sheet, naming, input, records, frame);
+    if (output != FigureOutput::Viewer)
+        return;
+    FigureModel beam = std::move(f.model);
+    f.model.Clear();
+    // In the beam's units: its origin lies at the area's left on the beam line.
+    const int originY = sheet.top + kBeamRise;
+    SchematicSheet(f.model).Caption(0, captionY - originY, sheet.right - sheet.left, kAcross);
+    AppendSink append(f.model);
+    DrawFigure(beam, append);
+}
+
+// A model built on the viewer's sheet by build(model, caption), on a figure
+// line; the viewer writes its sheet whatever it holds, the printed page
+// draws it when it holds anything.
+template <typename Build>
+PageFigure& sheetView(FigurePage& page, FigureOutput output, std::string file, int lineWidth, SheetSize sheet,
+                      PrintFrame frame, Build build) {
+    PageFigure& f = page.figures.emplace_back();
+    const bool viewer = output == FigureOutput::Viewer;
+    build(f.model, viewer);
+    f.drawn = viewer || !f.model.Primitives().empty();
+    f.sheet = sheet;
+    f.file = std::move(file);
+    f.place = {lineWidth};
+    f.frame = std::move(frame);
+    return f;
+}
+
+std::string caseFile(const char* prefix, int a, int b, int c, int d, int e, int g) {
+    char name[96];
+    std::snprintf(name, sizeof name, "%s_%d_%d_%d_%d_%d_%d.dxf", prefix, a, b, c, d, e, g);
+    return name;
+}
+
+PrintFrame frameAt(int line, int height, const char* caption, FrameFit fit) {
+    return {line, kFrameColumn, kFrameColumns, height, caption, fit};
+}
+
+} // namespace
+
+// The segment loaded by the main girders' reactions over its force diagram,
+// each on a figure line of 9; printed in frames of 8 and 6 lines.
+void GirderSupportCasePage(FigurePage& page, const content::FigureRequest& request, int, FigureOutput output,
+                           const FigureRecords& records) {
+    if (records.girderSupport == nullptr || records.shape == nullptr)
+        return;
+    captionAfterFigures(page);
+    constexpr int kCheck = kCheckGirderSupport;
+    constexpr int kWidth = 9;
+    constexpr BeamSheet kSheet{900, 530, 200, 80, 790, 500};
+    const int effect = request.args[0];
+    const int direction = request.args[1];
+    const int record = request.args[2];
+    auto own = std::make_unique<SGirderSupportCase>();
+    const content::GirderSupportCase c = content::GirderSupportCaseIn(
+        *records.girderSupport, records.shape->pilePos[0], effect, direction, record, *own);
+
+    const GirderSupportBeam beam = GirderSupportBeamOf(*records.shape, records.supportOverhangBeams, c.segment);
+    ReactionFigureInput input;
+    input.code = beam.code;
+    input.n = std::min(beam.n, kMaxBeamDiagramSpans);
+    std::copy_n(beam.spans, input.n, input.spans);
+    input.pointLoads = true;
+    input.loadCount = GirderSupportLoads(c.data->forceRows, c.rows, beam, input.loads);
+    input.supportMarks = true;
+    input.fixedRightEnd = beam.fixedRightEnd;
+    char name[96];
+    std::snprintf(name, sizeof name, "msketaloaddisp_%d_%d_%d_%d_%d_%d.dxf", kCheck, effect, direction, record,
+                  c.segment, c.rows);
+    beamView(page, output, name, kWidth, kSheet, BeamLoadNaming::Valued, input, records,
+             frameAt(0, 8, "", FrameFit::Beam));
+
+    std::snprintf(name, sizeof name, "msketadanmendisp_%d_%d_%d_%d_%d_%d_%d.dxf", kCheck, effect, direction, record,
+                  c.segment, c.rows, beam.code);
+    bool drawn = false;
+    PageFigure& force = sheetView(page, output, name, kWidth, {900, 530}, frameAt(8, 6, kAcross, FrameFit::Sheet),
+                                  [&](FigureModel& m, bool caption) {
+                                      const GirderSupportDiagramInput in{.rows = c.data->forceRows,
+                                                                         .rowCount = c.rows,
+                                                                         .forceKind = effect,
+                                                                         .segment = c.segment,
+                                                                         .beamCode = beam.code,
+                                                                         .caption = caption,
+                                                                         .shape = records.shape,
+                                                                         .valueDecimals = records.si ? 2 : 3};
+                                      drawn = BuildGirderSupportDiagram(m, in);
+                                  });
+    // No diagram, no file; the line still names it.
+    force.drawn = drawn;
+}
+
+// A floor-system case: its loading and its section-force curve, on figure
+// lines of 8; printed in frames of 8 lines, captioned under the curve.
+void FloorLiveCasePage(FigurePage& page, const content::FigureRequest& request, int, FigureOutput output,
+                       const FigureRecords& records) {
+    const FloorLiveCaseFigure f = FloorLiveCaseFigureOf(request, records.floor);
+    if (f.record == nullptr || records.shape == nullptr)
+        return;
+    captionAfterFigures(page);
+    constexpr int kWidth = 8;
+    const SFloorCaseRecord& record = *f.record;
+    const auto name = [&](const char* prefix) {
+        return caseFile(prefix, records.check, f.effect, f.direction, f.kind, f.member, f.listingKind);
+    };
+    beamView(page, output, name("msyukaloaddisp"), kWidth, {900, 450, 200, 30, 790, 450}, BeamLoadNaming::Valued,
+             FloorLiveLoadInput(*records.shape, record, f.listingKind, f.direction), records, frameAt(0, 8, "", FrameFit::Beam));
+    sheetView(page, output, name("msyukadanmendisp"), kWidth, {900, 450}, frameAt(8, 8, kAcross, FrameFit::Sheet),
+              [&](FigureModel& m, bool caption) {
+                  BuildLiveSectionForce(m, *records.shape, records.si, record, f.listingKind, f.effect, f.direction,
+                                        caption);
+              });
+}
+
+// A live-load case of the main girder: the loads across that give its
+// reaction (on a figure line of 12), its loading along the girder or its
+// section-force curve (lines of 8); printed in the request's lines less the
+// caption's.
+void GirderLivePage(FigurePage& page, const content::FigureRequest& request, int lines, FigureOutput output,
+                    const FigureRecords& records) {
+    const GirderLiveFigure g = GirderLiveFigureOf(request, records.girder);
+    if (g.record == nullptr || records.shape == nullptr)
+        return;
+    captionAfterFigures(page);
+    const SGirderCaseRecord& record = *g.record;
+    const auto name = [&](const char* prefix) {
+        return caseFile(prefix, records.check, g.effect, g.direction, listing_kind::recordOf(g.listingKind), g.member,
+                        g.listingKind);
+    };
+    switch (request.figure) {
+    case ContentFigure::GirderLiveReaction:
+        reactionView(page, output, name("msshuantidisp"), 12, {900, 730, 200, 280, 790, 660}, 60,
+                     BeamLoadNaming::Valued, GirderLiveReactionInput(record, g.listingKind, g.direction), records,
+                     std::max(lines - 2, 1));
+        return;
+    case ContentFigure::GirderLiveLoadAlong:
+        beamView(page, output, name("mssyuloaddisp"), 8, {1100, 480, 200, 30, 800, 450}, BeamLoadNaming::Valued,
+                 GirderLiveLoadInput(*records.shape, record, g.listingKind, g.direction), records,
+                 frameAt(0, std::max(lines, 1), "", FrameFit::Beam));
+        return;
+    default:
+        sheetView(page, output, name("mssyudanmendisp"), 8, {1100, 480},
+                  frameAt(0, std::max(lines - 1, 1), kAlong, FrameFit::Sheet), [&](FigureModel& m, bool caption) {
+                      BuildGirderDirLiveSectionForce(m, *records.shape, records.si, record, g.listingKind, g.effect,
+                                                     g.direction, caption);
+                  });
+        return;
+    }
+}
+
+namespace {
+
+// The arbitrary-load figures of a member, named by check, case, member and
+// load part.
+std::string freeFile(const char* stem, const FreeLoadFigure& f) {
+    char name[96];
+    std::snprintf(name, sizeof name, "%s_%d_%d_%d_%d.dxf", stem, f.check, f.effect, f.member, f.part);
+    return name;
+}
+
+constexpr int kFreePairWidth = 8;
+
+} // namespace
+
+// A floor member's loading and its moment or shear curve.
+void FreeLoadAcrossPage(FigurePage& page, const content::FigureRequest& request, int, FigureOutput output,
+                        const FigureRecords& records) {
+    const FreeLoadFigure f = FreeLoadFigureOf(request);
+    const SFloorFreeLoadBlock* block = f.floorBlock(records.floor);
+    if (block == nullptr || records.shape == nullptr)
+        return;
+    captionAfterFigures(page);
+    beamView(page, output, freeFile("msyukafreedisp", f), kFreePairWidth, {1000, 450, 200, 40, 790, 410},
+             BeamLoadNaming::Arbitrary, FloorFreeLoadInput(*records.shape, *block, f.part), records, frameAt(0, 8, "", FrameFit::Beam));
+    sheetView(page, output, freeFile("msyukafreedanmen", f), kFreePairWidth, {1000, 450},
+              frameAt(8, 8, kAcross, FrameFit::Sheet),
+              [&](FigureModel& m, bool caption) { BuildFreeSectionForce(m, *records.shape, records.si, *block, f.part, f.effect, caption); });
+}
+
+// The loading across the girders that makes the largest girder reaction.
+void FreeLoadReactionPage(FigurePage& page, const content::FigureRequest& request, int lines, FigureOutput output,
+                          const FigureRecords& records) {
+    const FreeLoadFigure f = FreeLoadFigureOf(request);
+    const SGirderFreeLoadResult* block = f.girderBlock(records.girder);
+    if (block == nullptr || records.shape == nullptr)
+        return;
+    captionAfterFigures(page);
+    reactionView(page, output, freeFile("mssyuantifreedisp", f), 10, {900, 530, 200, 80, 790, 460}, 110,
+                 BeamLoadNaming::Arbitrary, GirderFreeReactionInput(*block, f.part), records, lines);
+}
+
+// The main girder's loading and its moment or shear curve.
+void FreeLoadAlongPage(FigurePage& page, const content::FigureRequest& request, int, FigureOutput output,
+                       const FigureRecords& records) {
+    const FreeLoadFigure f = FreeLoadFigureOf(request);
+    const SGirderFreeLoadResult* block = f.girderBlock(records.girder);
+    if (block == nullptr || records.shape == nullptr)
+        return;
+    captionAfterFigures(page);
+    beamView(page, output, freeFile("mssyufreedisp", f), kFreePairWidth, {900, 480, 200, 30, 790, 450},
+             BeamLoadNaming::Arbitrary, GirderFreeLoadInput(*records.shape, *block, f.part), records, frameAt(0, 8, "", FrameFit::Beam));
+    sheetView(page, output, freeFile("mssyufreedanmendisp", f), kFreePairWidth, {900, 480},
+              frameAt(8, 8, kAlong, FrameFit::Sheet),
+              [&](FigureModel& m, bool) { BuildGirderDirFreeSectionForce(m, *records.shape, records.si, *block, f.part, f.effect); });
+}
+
+} // namespace halvane::figure
