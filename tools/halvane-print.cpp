@@ -28,6 +28,7 @@
 #include "platform/qt/QtDevice.h"
 #include "print/ReportPrinting.h"
 #include "print/figures/FigureSetup.h"
+#include "print/figures/BeamFigure.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/ReactionFigures.h"
 #include "print/figures/SectionForceFigures.h"
@@ -226,6 +227,23 @@ FigureCall sheetView(content::ContentFigure figure, int variant, int view) {
     };
 }
 
+// View view (0 across, 1 along) of the girder support's dead-load part
+// part, fitted into the frame as the printed page fits a beam.
+FigureCall deadLoadView(int part, int view) {
+    return [=](halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect r) {
+        halvane::figure::FigurePage figures;
+        if (!halvane::figure::ProjectFigurePage(figures,
+                                                {content::ContentFigure::DeadLoadReactionPair,
+                                                 {kCheckGirderSupport, part, 0, 0}},
+                                                8, halvane::figure::FigureOutput::Print))
+            return;
+        const halvane::figure::FigureModel& m = figures.figures.at(static_cast<std::size_t>(view)).model;
+        DeviceFigureStyle style;
+        if (BeamFigureStyle(page, m, r, style))
+            PaintFigureOnDevice(dc, m, style);
+    };
+}
+
 struct NamedFigure {
     const char* name;
     FigureCall call;
@@ -331,7 +349,6 @@ std::string writeFigures(const std::string& dir, const std::string& project) {
     const int kind = governingFloorKind(0);
     const SFloorCaseRecord& moment = g_FloorResults[0].caseRecords[0][LiveFigureRecordKind(kind)][0];
     const SFloorCaseRecord& shear = g_FloorResults[1].caseRecords[0][LiveFigureRecordKind(kind)][0];
-    const double dead[2] = {g_GirderSupportDeadLoads.intensity, g_GirderSupportDeadLoads.girderSelfWeight};
     using Figure = NamedFigure;
     std::vector<Figure> figures = {
         {"PaintLiveLoadPosition", [&](auto& dc, auto& page, auto r) { PaintLiveLoadPosition(dc, page, r, moment, kind, 0); }},
@@ -339,13 +356,10 @@ std::string writeFigures(const std::string& dir, const std::string& project) {
          [&](auto& dc, auto& page, auto r) { PaintLiveSectionForce(dc, page, r, moment, kind, 0, 0); }},
         {"PaintLiveSectionForce-shear",
          [&](auto& dc, auto& page, auto r) { PaintLiveSectionForce(dc, page, r, shear, kind, 1, 0); }},
-        {"PaintDeadReactionAcross-uniform",
-         [&](auto& dc, auto& page, auto r) { PaintDeadReactionAcross(dc, page, r, dead[0], 0); }},
-        {"PaintDeadReactionAcross-points",
-         [&](auto& dc, auto& page, auto r) { PaintDeadReactionAcross(dc, page, r, dead[1], 1); }},
-        {"PaintDeadReactionAlong-symbol",
-         [&](auto& dc, auto& page, auto r) { PaintDeadReactionAlong(dc, page, r, 10001, 1); }},
-        {"PaintDeadReactionAlong", [&](auto& dc, auto& page, auto r) { PaintDeadReactionAlong(dc, page, r, dead[0], 0); }},
+        {"PaintDeadReactionAcross-uniform", deadLoadView(0, 0)},
+        {"PaintDeadReactionAcross-points", deadLoadView(1, 0)},
+        {"PaintDeadReactionAlong-symbol", deadLoadView(0, 1)},
+        {"PaintDeadReactionAlong", deadLoadView(1, 1)},
         {"PaintTLoadFront-old", sheetView(content::ContentFigure::TLoadViews, 0, 0)},
         {"PaintTLoadFront-A", sheetView(content::ContentFigure::TLoadViews, 1, 0)},
         {"PaintTLoadSide-old", sheetView(content::ContentFigure::TLoadViews, 0, 1)},

@@ -3,11 +3,13 @@
 #include "content/blocks/Blocks.h"
 #include "content/figures/BearingChartFigure.h"
 #include "content/figures/CraneFigure.h"
+#include "content/figures/ReactionFigurePages.h"
 #include "content/figures/ShapeFigure.h"
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
+#include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
 #include "engine/superstructure/EngineFramework.h"
 
@@ -26,6 +28,12 @@ FigureRecords ProjectFigureRecords(int check) {
     r.lLoads = g_LLoads;
     r.crawler = &g_CrawlerCrane;
     r.truck = &g_TruckCrane;
+    r.handrail = &g_HandrailLoad;
+    r.supportDeadLoads = &g_GirderSupportDeadLoads;
+    r.pileDeadLoads = &g_PileReactionDeadLoads;
+    r.pileDeadReaction = &g_PileDeadReaction;
+    r.adjacentSpan = g_CalcConditions.considerAdjacentSpan == 1;
+    r.overhangBeam = GetDesignSelector(1) == 1;
     r.sheet.oldVehicles = GetDesignSelector(11);
     r.sheet.vehicles = GetDesignSelector(12);
     for (int t = 0; t < kTLoadRecordCount; ++t)
@@ -244,6 +252,8 @@ PageBuilder builderOf(ContentFigure figure) {
     case ContentFigure::TruckCraneViews: return truckCraneViews;
     case ContentFigure::TruckCranePlan: return truckCranePlan;
     case ContentFigure::TruckCraneWork: return truckCraneWork;
+    case ContentFigure::DeadLoadReactionPair: return DeadLoadPairPage;
+    case ContentFigure::PileDeadReactionInfluence: return PileDeadInfluencePage;
     default: return nullptr;
     }
 }

@@ -24,6 +24,9 @@ struct STLoad;
 struct SLLoad;
 struct SCrawlerCrane;
 struct STruckCrane;
+struct SHandrailLoad;
+struct SSupportDeadLoads;
+struct SPileDeadReaction;
 
 namespace halvane::figure {
 
@@ -48,6 +51,10 @@ enum class FrameFit : uint8_t {
     Sheet,         // the box of all it draws scaled to fit, the same scale both ways, centred
     Outline,       // a structure outline: its figure's bounds fitted, from the frame's top, heads to scale
     Millimetres,   // one model unit a millimetre, the origin at originMm from the frame's top left
+    Beam,          // a beam diagram: scaled to the frame less a millimetre at its foot, standing on that,
+                   // centred across, what hangs under the beam kept within 5 mm
+    Reaction,      // a reaction figure: Beam in the frame's top 38 mm
+    ReactionLine,  // Reaction with its influence line: high enough for the line to end in the frame
 };
 
 // The printed frame of a figure: its top line counted from the block's
@@ -73,12 +80,23 @@ struct SheetPlacement {
     double originY = 0.0;
 };
 
+// Where the viewer's file sets a sheet caption: centred under the line
+// from left to right (right <= left: across the sheet) at y of the sheet,
+// before the model (its texts keep clear of the caption) or after it.
+struct SheetCaptionLine {
+    int left = 0;
+    int right = 0;
+    int y = 0;
+    bool beforeModel = false;
+};
+
 struct PageFigure {
     FigureModel model;
     bool drawn = true;         // false: nothing to draw; no file is written, the place is still named
     SheetSize sheet;           // the drawing's extents in the viewer's file
     SheetPlacement placement;
     std::string sheetCaption;  // a caption the viewer's file sets centred under its sheet, outside the model
+    SheetCaptionLine sheetCaptionAt;
     std::string file;          // the viewer's DXF file name
     ViewerPlace place;
     PrintFrame frame;
@@ -117,6 +135,12 @@ struct FigureRecords {
     const SLLoad* lLoads = nullptr;   // the old, A and B L-loads
     const SCrawlerCrane* crawler = nullptr;
     const STruckCrane* truck = nullptr;
+    const SHandrailLoad* handrail = nullptr;
+    const SSupportDeadLoads* supportDeadLoads = nullptr;   // the girder support's dead loads
+    const SSupportDeadLoads* pileDeadLoads = nullptr;      // the intermediate piles'
+    const SPileDeadReaction* pileDeadReaction = nullptr;   // the dead loads on the pile line
+    bool adjacentSpan = false;   // the adjacent span is part of the girder support's calculation
+    bool overhangBeam = false;   // the girder support's overhangs are carried as beams
     SheetConditions sheet;
 };
 

@@ -20,11 +20,11 @@ namespace {
 using Shape = FigureLoadShape;
 
 // The spacings of consecutive girders: the beam across all girders.
-void girderSpacings(ReactionFigureInput& in) {
-    const int girders = std::clamp(g_ShapeData.girderCount, 0, kMaxGirders);
+void girderSpacings(ReactionFigureInput& in, const SShapeData& shape = g_ShapeData) {
+    const int girders = std::clamp(shape.girderCount, 0, kMaxGirders);
     in.n = std::clamp(girders - 1, 0, kMaxBeamDiagramSpans);
     for (int i = 0; i < in.n; ++i)
-        in.spans[i] = g_ShapeData.girderPos[i + 1] - g_ShapeData.girderPos[i];
+        in.spans[i] = shape.girderPos[i + 1] - shape.girderPos[i];
 }
 
 SBeamLoad pointLoad(double at, double value) {
@@ -136,8 +136,7 @@ ReactionFigureInput alongGirder(const int* flags, int reactionUnit) {
 
 // The beam around a pile with loads that the caller has read; a pile the
 // structure lacks keeps its beam and loses its loads and influence line.
-ReactionFigureInput aroundPile(int pile, ReactionFigureInput in) {
-    const PileLineBeam beam = PileBeamAround(pile);
+ReactionFigureInput aroundPile(const PileLineBeam& beam, ReactionFigureInput in) {
     in.code = beam.code;
     in.n = beam.n;
     std::copy(beam.spans, beam.spans + beam.n, in.spans);
@@ -308,6 +307,11 @@ ReactionFigureInput NthGirderFreeLoadInput(const int* spanFlags, const double* e
 }
 
 ReactionFigureInput PileRowsInput(int pile, const double* rows, int stride, int count, int loadForm) {
+    return PileRowsInput(PileBeamAround(pile), rows, stride, count, loadForm);
+}
+
+ReactionFigureInput PileRowsInput(const PileLineBeam& beam, const double* rows, int stride, int count,
+                                  int loadForm) {
     ReactionFigureInput in;
     in.pointLoads = loadForm != kPileDistributedForm;
     // A row of a distributed load reaches its intensity in the third value.
@@ -318,20 +322,22 @@ ReactionFigureInput PileRowsInput(int pile, const double* rows, int stride, int 
             in.loads[i] = in.pointLoads ? pointLoad(r[0], r[1]) : distributedLoad(r[0], r[1], r[2], r[2]);
         }
     }
-    return aroundPile(pile, in);
+    return aroundPile(beam, in);
 }
 
 ReactionFigureInput PileReactionCaseInput(const SPileReactionCase& data, int loadForm) {
     return PileRowsInput(data.governingPile, &data.pileRows[0].x, 4, data.pileRowCount, loadForm);
 }
 
-ReactionFigureInput PileDeadReactionInput(bool miscAndGirders) {
-    const SPileDeadReaction& dr = g_PileDeadReaction;
+ReactionFigureInput PileDeadReactionInput(const SPileDeadReaction& dr, const SShapeData& shape, bool overhangBeam,
+                                          bool miscAndGirders) {
     if (miscAndGirders)
-        return PileRowsInput(dr.d1Pile, &dr.d1Rows[0].x, 4, PileDeadMiscRowCount(), 0);
+        return PileRowsInput(PileBeamAround(shape, overhangBeam, dr.d1Pile), &dr.d1Rows[0].x, 4,
+                             std::clamp(dr.d1RowCount, 0, static_cast<int>(std::size(dr.d1Rows))), 0);
     // The self weight is uniform over its range (the row's fourth value is
     // the area under the line, not an intensity).
-    return PileRowsInput(dr.d2Pile, &dr.d2Rows[0][0], 5, PileDeadSelfWeightRowCount(), kPileDistributedForm);
+    return PileRowsInput(PileBeamAround(shape, overhangBeam, dr.d2Pile), &dr.d2Rows[0][0], 5,
+                         std::clamp(dr.d2RowCount, 0, static_cast<int>(std::size(dr.d2Rows))), kPileDistributedForm);
 }
 
 ReactionFigureInput PileFreeReactionInput(const SPileFreeLoadResult& data, int loadType) {
@@ -342,25 +348,26 @@ ReactionFigureInput PileFreeReactionInput(const SPileFreeLoadResult& data, int l
         for (int i = 0; i < in.loadCount; ++i)
             in.loads[i] = pointLoad(data.pileRows[loadType][i].x, data.pileRows[loadType][i].P);
     }
-    return aroundPile(data.governingPile, in);
+    return aroundPile(PileBeamAround(data.governingPile), in);
 }
 
-ReactionFigureInput DeadLoadAcrossInput(double value, int mode) {
+ReactionFigureInput DeadLoadAcrossInput(const SShapeData& shape, const SHandrailLoad& handrail, double value,
+                                        int mode) {
     ReactionFigureInput in;
-    girderSpacings(in);
+    girderSpacings(in, shape);
     in.pointLoads = mode != kDeadAcrossUniform;
     const int girders = in.n > 0 ? in.n + 1 : 0;
-    const double last = girders > 0 ? g_ShapeData.girderPos[girders - 1] : 0.0;
+    const double last = girders > 0 ? shape.girderPos[girders - 1] : 0.0;
     int count = 0;
     switch (mode) {
     case kDeadAcrossUniform: in.loads[count++] = distributedLoad(0.0, last, value, value); break;
     case kDeadAcrossAtGirders:
         for (int i = 0; i < girders; ++i)
-            in.loads[count++] = pointLoad(g_ShapeData.girderPos[i], value);
+            in.loads[count++] = pointLoad(shape.girderPos[i], value);
         break;
     case kDeadAcrossHandrail:
-        in.loads[count++] = pointLoad(g_HandrailLoad.leftPosition, g_HandrailLoad.leftIntensity);
-        in.loads[count++] = pointLoad(last - g_HandrailLoad.rightPosition, g_HandrailLoad.rightIntensity);
+        in.loads[count++] = pointLoad(handrail.leftPosition, handrail.leftIntensity);
+        in.loads[count++] = pointLoad(last - handrail.rightPosition, handrail.rightIntensity);
         break;
     default: break;
     }
@@ -379,17 +386,13 @@ DeadLoadPairValues DeadLoadPairOf(int part, const SSupportDeadLoads& loads) {
     }
 }
 
-ReactionFigureInput DeadLoadAlongInput(double value) {
-    const SShapeData& s = g_ShapeData;
+ReactionFigureInput DeadLoadAlongInput(const SShapeData& s, bool wholeGirder, double value) {
     ReactionFigureInput in;
     for (double length : {s.overhangLeft, s.span, s.adjacentSpan, s.overhangRight})
         if (IsNonZero(length))
             in.spans[in.n++] = length;
     in.code = 500 + (IsNonZero(s.overhangLeft) ? 1 : 0) + (IsNonZero(s.overhangRight) ? 2 : 0);
     in.supportMarks = true;
-    // The piles carry every span; the girder support only the first span
-    // with its overhang, unless the adjacent span is part of the calculation.
-    const bool wholeGirder = g_CurrentCheck == kCheckIntermediatePile || g_CalcConditions.considerAdjacentSpan == 1;
     const double end = wholeGirder ? SumFigureSpans(in.spans, in.n) : s.overhangLeft + s.span;
     in.loads[0] = distributedLoad(0.0, end, value, value);
     in.loadCount = PrepareDiagramLoads(in.loads, 1, 0);

@@ -13,6 +13,10 @@ struct SGirderFreeLoadResult;
 struct SPileFreeLoadResult;
 struct SPileReactionCase;
 struct SSupportDeadLoads;
+struct SPileDeadReaction;
+struct SShapeData;
+struct SHandrailLoad;
+struct PileLineBeam;
 
 namespace halvane::figure {
 
@@ -89,21 +93,25 @@ ReactionFigureInput NthGirderFreeLoadInput(const int* spanFlags, const double* e
 // influence line.
 inline constexpr int kPileDistributedForm = 21;
 ReactionFigureInput PileRowsInput(int pile, const double* rows, int stride, int count, int loadForm);
+ReactionFigureInput PileRowsInput(const PileLineBeam& beam, const double* rows, int stride, int count, int loadForm);
 // The same for the rows of a pile-reaction case.
 ReactionFigureInput PileReactionCaseInput(const SPileReactionCase& data, int loadForm);
-// A dead-load part on the pile line: the miscellaneous loads and girders as
-// point loads, or the self weight as a uniform load over its range.
-ReactionFigureInput PileDeadReactionInput(bool miscAndGirders);
+// A dead-load part on the pile line of shape: the miscellaneous loads and
+// girders as point loads, or the self weight as a uniform load over its
+// range (overhangBeam as PileBeamAround takes it).
+ReactionFigureInput PileDeadReactionInput(const SPileDeadReaction& dead, const SShapeData& shape, bool overhangBeam,
+                                          bool miscAndGirders);
 // The point loads of one arbitrary-load type (0 to 3) on the pile line.
 ReactionFigureInput PileFreeReactionInput(const SPileFreeLoadResult& data, int loadType);
 
-// A dead load across all main girders: mode 0 a uniform load of value over
-// the deck, 1 a point load of value at each girder, 100 the handrail loads P1
-// and P2 as they stand on the deck.
+// A dead load across all main girders of shape: mode 0 a uniform load of
+// value over the deck, 1 a point load of value at each girder, 100 the
+// handrail loads P1 and P2 as they stand on the deck.
 inline constexpr int kDeadAcrossUniform = 0;
 inline constexpr int kDeadAcrossAtGirders = 1;
 inline constexpr int kDeadAcrossHandrail = 100;
-ReactionFigureInput DeadLoadAcrossInput(double value, int mode);
+ReactionFigureInput DeadLoadAcrossInput(const SShapeData& shape, const SHandrailLoad& handrail, double value,
+                                        int mode);
 // The two figures of a dead-load part of the reactions (0 miscellaneous
 // loads, 1 main-girder self weight, 2 handrail loads): the load across the
 // girders as DeadLoadAcrossInput takes it, and the intensity along them. The
@@ -120,9 +128,10 @@ struct DeadLoadPairValues {
 };
 DeadLoadPairValues DeadLoadPairOf(int part, const SSupportDeadLoads& loads);
 
-// A dead load of value along the main girder's spans present: over every
-// span for the piles (or where the adjacent span is part of the
-// calculation), else over the left overhang and the span.
-ReactionFigureInput DeadLoadAlongInput(double value);
+// A dead load of value along the main girder's spans present in shape: over
+// every span where wholeGirder (the piles carry every span, and so does the
+// girder support where the adjacent span is part of the calculation), else
+// over the left overhang and the span.
+ReactionFigureInput DeadLoadAlongInput(const SShapeData& shape, bool wholeGirder, double value);
 
 } // namespace halvane::figure

@@ -77,13 +77,27 @@ void paintBeam(Device& dc, CPrintPage& page, Rect rect, int beamCode, int n, int
     halvane::figure::BeamDiagramPlan plan;
     if (!halvane::figure::BuildBeamDiagram(model, plan, in))
         return;
+    DeviceFigureStyle style;
+    if (!BeamFigureStyle(page, model, rect, style))
+        return;
+    if (influence == 1) {
+        const bool coded = halvane::figure::UsesCodedInfluenceLine(beamCode, naming);
+        halvane::figure::AddBeamInfluence(model, plan, spans, coded, influenceCode);
+    }
+    PaintFigureOnDevice(dc, model, style);
+}
 
+} // namespace
+
+bool BeamFigureStyle(CPrintPage& page, const halvane::figure::FigureModel& model, Rect rect,
+                     DeviceFigureStyle& style) {
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return false;
     // The viewer's drawing, scaled to fit the frame, standing on its bottom
     // edge and centred across it.
     const ModelBounds bounds = boundsOf(model);
     const double width = bounds.right - bounds.left;
     const double height = bounds.top - bounds.bottom;
-    DeviceFigureStyle style;
     // What lies under the beam keeps to the 5 mm above the influence line
     // of the reaction figures, and a millimetre under the figure stays free
     // for the labels a curve below writes over its axis.
@@ -97,14 +111,8 @@ void paintBeam(Device& dc, CPrintPage& page, Rect rect, int beamCode, int n, int
     style.headHalfWidth = std::max(1, page.MmToDeviceXReal(0.3));
     style.face = kGothicFace;
     style.page = &page;
-    if (influence == 1) {
-        const bool coded = halvane::figure::UsesCodedInfluenceLine(beamCode, naming);
-        halvane::figure::AddBeamInfluence(model, plan, spans, coded, influenceCode);
-    }
-    PaintFigureOnDevice(dc, model, style);
+    return true;
 }
-
-} // namespace
 
 double SumSpanLengths(const double* spans, int n) { return SumFigureSpans(spans, n); }
 

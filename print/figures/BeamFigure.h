@@ -15,6 +15,10 @@
 #include "content/figures/ReactionFigureInputs.h"
 
 class CPrintPage;
+struct DeviceFigureStyle;
+namespace halvane::figure {
+class FigureModel;
+}
 
 using SFigureLoad = SBeamLoad;
 using SLoadMark = SLoadProfilePoint;
@@ -33,6 +37,12 @@ void PaintBeamWithLoads(halvane::draw::Device& dc, CPrintPage& page, halvane::dr
 void PaintLoadDiagram(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect, int beamCode,
                       int spanCount, int pointLoads, int loadCount, const double* spans, SFigureLoad* loads,
                       int supportMarks, int influence, int noWall, int influenceCode);
+
+// How a beam diagram's model lies in the frame rect: scaled to fit it less a
+// millimetre at its foot, standing on that, centred across; what hangs under
+// the beam keeps within 5 mm. False for a frame of no size.
+bool BeamFigureStyle(CPrintPage& page, const halvane::figure::FigureModel& model, halvane::draw::Rect rect,
+                     DeviceFigureStyle& style);
 
 // A reaction figure's beam and loads as the content decided them, the loads
 // named by naming; the right end is open.

@@ -8,6 +8,7 @@
 #include "platform/draw/Device.h"
 
 class CPrintPage;
+struct DeviceFigureStyle;
 struct SGirderCaseRecord;
 struct SGirderFreeLoadResult;
 struct SPileFreeLoadResult;
@@ -20,6 +21,15 @@ inline constexpr int kReactionFigureHeightMm = 38;
 inline constexpr int kMinReactionFigureMm = 20;
 halvane::draw::Rect ReactionFigureRect(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                                        const halvane::figure::ReactionFigureInput& input);
+// The same for a figure that has (influenceLine) or lacks an influence line
+// with loads on it.
+halvane::draw::Rect ReactionFigureRect(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                                       bool influenceLine);
+// How a reaction figure's model lies in its frame: the beam's fit in the
+// rectangle ReactionFigureRect cuts from it, on the page's current fonts.
+// False for a frame of no size.
+bool ReactionFigureStyle(halvane::draw::Device& dc, CPrintPage& page, const halvane::figure::FigureModel& model,
+                         halvane::draw::Rect frame, bool influenceLine, DeviceFigureStyle& style);
 
 // Item 22: the loaded beam of halvane::figure::GirderLiveReactionInput, kind
 // 1 to 15, direction 0 parallel, 1 orthogonal.

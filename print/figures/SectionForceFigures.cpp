@@ -40,21 +40,6 @@ void PaintLiveLoadPosition(Device& dc, CPrintPage& page, Rect rect, const SFloor
                     halvane::figure::FloorLiveLoadInput(record, kind, direction));
 }
 
-void PaintDeadReactionAcross(Device& dc, CPrintPage& page, Rect rect, double value, int mode) {
-    const halvane::figure::ReactionFigureInput input = halvane::figure::DeadLoadAcrossInput(value, mode);
-    if (input.n >= 1)
-        PaintReactionDiagram(dc, page, rect, halvane::figure::BeamLoadNaming::Valued, input);
-}
-
-void PaintDeadReactionAlong(Device& dc, CPrintPage& page, Rect rect, double value, int deadLoadSymbol) {
-    const halvane::figure::ReactionFigureInput input = halvane::figure::DeadLoadAlongInput(value);
-    if (input.n == 0)
-        return;
-    SFigureLoad load = input.loads[0];
-    PaintBeamWithLoads(dc, page, rect, input.code, input.n, 0, input.loadCount, input.spans, &load, 1, 0, 1, 0,
-                       deadLoadSymbol);
-}
-
 void PaintGirderDirLiveLoad(Device& dc, CPrintPage& page, Rect rect, const SGirderCaseRecord& record, int kind,
                             int direction) {
     paintLoadedBeam(dc, page, rect, halvane::figure::BeamLoadNaming::Valued,

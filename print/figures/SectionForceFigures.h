@@ -64,16 +64,6 @@ void PaintGirderDirLiveLoad(halvane::draw::Device& dc, CPrintPage& page, halvane
 void PaintGirderDirLiveSectionForce(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                                     const SGirderCaseRecord& record, int kind, int effect, int direction);
 
-// Dead loads across the main girders, mode as
-// halvane::figure::DeadLoadAcrossInput takes it: 0 one uniform load of value
-// over the deck, 1 a point load of value at every girder, 100 the handrail
-// loads.
-void PaintDeadReactionAcross(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect, double value,
-                             int mode);
-// Dead load along the main girders; deadLoadSymbol 1 labels it "Qd1", 2 "P1, P2".
-void PaintDeadReactionAlong(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect, double value,
-                            int deadLoadSymbol);
-
 // Arbitrary loads along the main girder (item 92), part 0 point, 1 uniform,
 // 2 varying across, 3 varying along the girders; nothing without loads.
 void PaintGirderDirFreeLoad(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,

@@ -216,49 +216,6 @@ void paintGirderLiveFigure(PrintItemContext& c, const content::Block& block) {
                               kCentredBelow, 0, 1);
 }
 
-// A dead load across the main girders at column 12 and along them at column
-// 55 in frames of eight lines; the girders' self weight and the handrail
-// loads captioned below.
-void paintDeadLoadPair(PrintItemContext& c, const content::FigureRequest& request) {
-    constexpr int kColumns = 35;
-    constexpr int kFrameLines = 8;
-    constexpr int kAlongColumn = 55;
-    const int check = request.args[0];
-    const SSupportDeadLoads& dl = check == kCheckIntermediatePile ? g_PileReactionDeadLoads : g_GirderSupportDeadLoads;
-    const halvane::figure::DeadLoadPairValues values = halvane::figure::DeadLoadPairOf(request.args[1], dl);
-    int y = *c.y;
-    const halvane::draw::Rect across = c.page.TakeTextRect(c.x12, &y, kColumns, kFrameLines);
-    y = *c.y;
-    const halvane::draw::Rect along = c.page.TakeTextRect(c.page.GetColumnX(kAlongColumn), &y, kColumns, kFrameLines);
-    {
-        FigureSetup figure(c.dc);
-        PaintDeadReactionAcross(c.dc, figure.page(), across, values.acrossValue, values.acrossMode);
-        PaintDeadReactionAlong(c.dc, figure.page(), along, values.alongValue, values.alongSymbol);
-    }
-    // The printed miscellaneous loads stand uncaptioned under their heading.
-    if (static_cast<content::DeadLoadPart>(request.args[1]) == content::DeadLoadPart::Misc)
-        return;
-    constexpr int kCentredBelow = 0x20;
-    c.page.PrintLineLabel(c.dc, across.left, across.bottom, across.right, across.bottom, "主桁直角方向", kCentredBelow,
-                          0, 1);
-    c.page.PrintLineLabel(c.dc, along.left, along.bottom, along.right, along.bottom, "主桁方向", kCentredBelow, 0, 1);
-}
-
-// The loads of a dead-load part on the pile line with the influence line of
-// the governing pile, in a frame of thirteen lines captioned below.
-void paintPileDeadInfluence(PrintItemContext& c, const content::FigureRequest& request) {
-    const bool misc = static_cast<content::PileDeadPart>(request.args[0]) == content::PileDeadPart::MiscAndGirders;
-    int y = *c.y;
-    const halvane::draw::Rect frame = c.page.TakeTextRect(c.x12, &y, 35, 13);
-    {
-        FigureSetup figure(c.dc);
-        PaintPileReactionFigure(c.dc, figure.page(), frame, halvane::figure::PileDeadReactionInput(misc));
-    }
-    constexpr int kCentredBelow = 0x20;
-    c.page.PrintLineLabel(c.dc, frame.left, frame.bottom, frame.right, frame.bottom, "主桁直角方向", kCentredBelow, 0,
-                          1);
-}
-
 // A case of the girder support: the beam loaded by the main girders'
 // reactions over its force diagram, captioned below.
 void paintGirderSupportCase(PrintItemContext& c, const content::FigureRequest& request) {
@@ -356,11 +313,15 @@ void paintFreeLoadReaction(PrintItemContext& c, const content::FigureRequest& re
     c.page.PrintLineLabel(c.dc, rect.left, rect.bottom, rect.right, rect.bottom, "主桁直角方向", kCaptionBelow, 0, 1);
 }
 
-// How a figure's model lies in its frame; false when it cannot be fitted.
-bool frameStyle(const CPrintPage& page, const halvane::figure::PageFigure& f, const halvane::draw::Rect& r,
-                DeviceFigureStyle& style) {
+// How a figure's model lies in its frame, on the page of the fonts it is
+// painted with; false when it cannot be fitted.
+bool frameStyle(halvane::draw::Device& dc, CPrintPage& page, const halvane::figure::PageFigure& f,
+                const halvane::draw::Rect& r, DeviceFigureStyle& style) {
     using halvane::figure::FrameFit;
     switch (f.frame.fit) {
+    case FrameFit::Beam: return BeamFigureStyle(page, f.model, r, style);
+    case FrameFit::Reaction: return ReactionFigureStyle(dc, page, f.model, r, false, style);
+    case FrameFit::ReactionLine: return ReactionFigureStyle(dc, page, f.model, r, true, style);
     case FrameFit::Sheet: style = SheetFigureStyle(f.model, r); return true;
     case FrameFit::Outline: return FitShapeFigure(f.model, r, style);
     case FrameFit::Millimetres:
@@ -403,7 +364,7 @@ void paintFigurePage(PrintItemContext& c, const halvane::figure::FigurePage& pag
         for (std::size_t i = 0; i < page.figures.size(); ++i) {
             const halvane::figure::PageFigure& f = page.figures[i];
             DeviceFigureStyle style;
-            if (f.drawn && frameStyle(c.page, f, rects[i], style))
+            if (f.drawn && frameStyle(c.dc, setup ? setup->page() : c.page, f, rects[i], style))
                 PaintFigureOnDevice(c.dc, f.model, style);
             if (!page.captionsInPageFont)
                 caption(setup ? setup->page() : c.page, i);
@@ -431,8 +392,6 @@ void paintRequestedFigure(PrintItemContext& c, const content::Block& block) {
     case content::ContentFigure::GirderLiveReaction:
     case content::ContentFigure::GirderLiveLoadAlong:
     case content::ContentFigure::GirderLiveForceAlong: paintGirderLiveFigure(c, block); break;
-    case content::ContentFigure::DeadLoadReactionPair: paintDeadLoadPair(c, block.figure); break;
-    case content::ContentFigure::PileDeadReactionInfluence: paintPileDeadInfluence(c, block.figure); break;
     case content::ContentFigure::GirderSupportCase: paintGirderSupportCase(c, block.figure); break;
     default: break;
     }

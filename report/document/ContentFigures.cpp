@@ -16,7 +16,6 @@
 #include "data/ResultRecords.h"
 #include "report/document/ContentWriter.h"
 #include "report/document/MirelFile.h"
-#include "report/figures/DeadReactionFigures.h"
 #include "report/figures/GirderSupportFigures.h"
 #include "report/figures/LoadFigures.h"
 #include "report/figures/PileReactionFigures.h"
@@ -25,7 +24,6 @@
 #include "report/figures/SheetFigureFile.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 #include <cstdio>
 #include <cstring>
@@ -197,47 +195,6 @@ void writeGirderLiveFigure(CMirelFile& file, const content::FigureRequest& reque
     file.WriteFigureLine(name, 8, 8, 6);
 }
 
-// A dead load across and along the main girders in a chart of two figure
-// cells, then one blank line. Values above 10000 and 30000 tell the along
-// figure which loads it shows.
-void writeDeadLoadPair(CMirelFile& file, const content::FigureRequest& request) {
-    const int check = request.args[0];
-    const SSupportDeadLoads& dl = check == kCheckIntermediatePile ? g_PileReactionDeadLoads : g_GirderSupportDeadLoads;
-    const int part = request.args[1];
-    static constexpr const char* kSuffixes[] = {"z", "s", "tesuri"};
-    const char* suffix = kSuffixes[part == 0 ? 0 : part == 2 ? 2 : 1];
-    const halvane::figure::DeadLoadPairValues values = halvane::figure::DeadLoadPairOf(part, dl);
-    char across[64];
-    char along[64];
-    std::snprintf(across, sizeof across, "ketadeadloaddisppara%s%d.dxf", suffix, check);
-    std::snprintf(along, sizeof along, "ketadeadloaddispangl%s%d.dxf", suffix, check);
-    const std::string folder = file.GetOutputFolder();
-    std::string path;
-    // The cells name the figures whether or not they were written.
-    (void)DrawDeadReactionAcross(path, folder, across, values.acrossValue, values.acrossMode);
-    (void)DrawDeadReactionAlong(path, folder, along, values.alongValue, 0);
-    constexpr std::array<int, 2> kChartWidths = {45, 45};
-    constexpr int kRows = 10;
-    file.BeginReportTable(kChartWidths, 2, kRows);
-    file.SetFigureCell(0, 0, across, kCentre, kNoSpan, kRows - 1);
-    file.SetFigureCell(1, 0, along, kCentre, kNoSpan, kRows - 1);
-    file.WriteReportLine("@Font;FontSize=1.5;Text=");
-    file.WriteReportTable(6, -1, -1, 0);
-    file.WriteBlankLines(1);
-}
-
-// The loads of a dead-load part on the pile line with the influence line of
-// the governing pile, as a figure line.
-void writePileDeadInfluence(CMirelFile& file, const content::FigureRequest& request) {
-    const bool misc = static_cast<content::PileDeadPart>(request.args[0]) == content::PileDeadPart::MiscAndGirders;
-    char name[48];
-    std::snprintf(name, sizeof name, misc ? "cyuantidispf_%d.dxf" : "cyuantidisps_%d.dxf", kCheckIntermediatePile);
-    std::string path;
-    // The figure line names the file whether or not it was written.
-    (void)DrawPileReactionFigure(path, file.GetOutputFolder(), name, halvane::figure::PileDeadReactionInput(misc));
-    file.WriteFigureLine(name, 12, 8, 6);
-}
-
 // A case of the girder support: the beam loaded by the main girders'
 // reactions and its force diagram, as two figure lines.
 void writeGirderSupportCase(CMirelFile& file, const content::FigureRequest& request) {
@@ -390,8 +347,6 @@ void WriteContentFigure(CMirelFile& file, const ProjectDocument* /*document*/, c
     case content::ContentFigure::FreeReactionInfluence: writeFreeReactionInfluence(file, block.figure); return;
     case content::ContentFigure::FreeReactionAlong: writeFreeReactionAlong(file, block.figure); return;
     case content::ContentFigure::PileReactionFree: writePileReactionFree(file, block.figure); return;
-    case content::ContentFigure::DeadLoadReactionPair: writeDeadLoadPair(file, block.figure); return;
-    case content::ContentFigure::PileDeadReactionInfluence: writePileDeadInfluence(file, block.figure); return;
     case content::ContentFigure::GirderSupportCase: writeGirderSupportCase(file, block.figure); return;
     case content::ContentFigure::FreeLoadAcross: writeFreeLoadAcross(file, block.figure); return;
     case content::ContentFigure::FreeLoadReaction: writeFreeLoadReaction(file, block.figure); return;

@@ -9,6 +9,7 @@
 #include "data/CommonRecords.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
+#include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
 #include "engine/superstructure/EngineFramework.h"
 
@@ -52,9 +53,14 @@ std::string joinedTexts(const std::vector<std::string>& texts) {
 }
 
 // The records of the fixture: three vehicles of differing wheel loads, an
-// L-load, a crawler and a three-axle truck crane with their prepared cases.
+// L-load, a crawler and a three-axle truck crane with their prepared cases;
+// three piles under the three girders with the dead loads on them.
 struct RecordFixture {
     SShapeData shape{};
+    SHandrailLoad handrail{};
+    SSupportDeadLoads supportDead{};
+    SSupportDeadLoads pileDead{};
+    SPileDeadReaction pileDeadReaction{};
     STLoad tLoads[kTLoadRecordCount] = {};
     SLLoad lLoads[kLLoadRecordCount] = {};
     SCrawlerCrane crawler{};
@@ -69,7 +75,24 @@ struct RecordFixture {
         shape.overhangLeft = 1.0;
         shape.span = 5.0;
         shape.overhangRight = 1.0;
-        const double old[7] = {10, 8, 5, 1.75, 1.0, 4.0, 3.0};
+        shape.pileCount = 3;
+        shape.pilePos[1] = 1.5;
+        shape.pilePos[2] = 3.0;
+        handrail.leftPosition = 0.3;
+        handrail.rightPosition = 0.4;
+        handrail.leftIntensity = 1.2;
+        handrail.rightIntensity = 1.2;
+        supportDead.intensity = 2.5;
+        supportDead.girderSelfWeight = 1.65;
+        pileDead.girderSelfWeight = 2.75;
+        // The middle pile under the three girders' loads.
+        pileDeadReaction.d1Pile = 1;
+        pileDeadReaction.d1RowCount = 3;
+        const double rows[3][2] = {{0.0, 12.0}, {1.5, 24.0}, {3.0, 12.0}};
+        for (int i = 0; i < 3; ++i) {
+            pileDeadReaction.d1Rows[i].x = rows[i][0];
+            pileDeadReaction.d1Rows[i].P = rows[i][1];
+        }        const double old[7] = {10, 8, 5, 1.75, 1.0, 4.0, 3.0};
         std::copy(old, old + 7, tLoads[0].loadData);
         for (int t = 1; t < kTLoadRecordCount; ++t) {
             const double ab[7] = {100, 50, 0, 1.75, 1.0, 0, 0};
@@ -104,6 +127,10 @@ struct RecordFixture {
         r.lLoads = lLoads;
         r.crawler = &crawler;
         r.truck = &truck;
+        r.handrail = &handrail;
+        r.supportDeadLoads = &supportDead;
+        r.pileDeadLoads = &pileDead;
+        r.pileDeadReaction = &pileDeadReaction;
         r.sheet.oldVehicles = 3;
         r.sheet.vehicles = 2;
         r.sheet.tLoadPattern[0] = 3;
@@ -202,6 +229,25 @@ TEST_F(FigurePageTest, EveryKindFromRecordsAlone) {
          {3, 0, 0, 0},
          false,
          {{"tcsagyouji3.dxf", "", {"p1", "p2", "p3", "p4", "5.500", "4.600", "0.600", "0.600"}}}},
+        // The handrail loads across, named as loads along.
+        {"handrail dead loads",
+         ContentFigure::DeadLoadReactionPair,
+         {2, 2, 0, 0},
+         true,
+         {{"ketadeadloaddispparatesuri2.dxf", "主桁直角方向", {"①", "②", "③", "0.300", "0.400", "1.200"}},
+          {"ketadeadloaddispangltesuri2.dxf", "主桁方向", {"1.000", "5.000", "1.000", "P1, P2"}}}},
+        // The intermediate piles' girder self weight at every girder.
+        {"girder self weight on the piles",
+         ContentFigure::DeadLoadReactionPair,
+         {3, 1, 0, 0},
+         true,
+         {{"ketadeadloaddispparas3.dxf", "主桁直角方向", {"③", "2.750", "2.750", "2.750"}},
+          {"ketadeadloaddispangls3.dxf", "主桁方向", {"2.750"}}}},
+        {"girder loads on the middle pile",
+         ContentFigure::PileDeadReactionInfluence,
+         {0, 0, 0, 0},
+         false,
+         {{"cyuantidispf_3.dxf", "主桁直角方向", {"Ⅰ", "Ⅱ", "Ⅲ", "12.000", "24.000", "12.000"}}}},
     };
     const RecordFixture fixture;
     // The project's own records say otherwise: one vehicle, no crane.
@@ -246,6 +292,48 @@ TEST_F(FigurePageTest, EveryKindFromRecordsAlone) {
             if (!v.sheetCaption.empty())
                 viewed.push_back(v.sheetCaption);
             EXPECT_EQ(viewed, printed);
+        }
+    }
+}
+
+// A reaction figure hangs the influence line of its reaction under the beam
+// in both outputs: on the pile line around the middle pile, 1.0 on it. The
+// viewer sets its caption above the beam before the model; the print fits
+// the beam with room for the line, or as a plain beam where it has none.
+TEST_F(FigurePageTest, ReactionFiguresCarryTheirInfluenceLine) {
+    const RecordFixture fixture;
+    for (const FigureOutput output : {FigureOutput::Viewer, FigureOutput::Print}) {
+        FigurePage pile;
+        ASSERT_TRUE(halvane::figure::BuildFigurePage(pile, {ContentFigure::PileDeadReactionInfluence, {0, 0, 0, 0}},
+                                                     14, output, fixture.records()));
+        ASSERT_EQ(pile.figures.size(), 1u);
+        const halvane::figure::PageFigure& f = pile.figures[0];
+        const halvane::figure::ReactionInfluence* line = nullptr;
+        for (const auto& p : f.model.Primitives())
+            if (p.kind == PrimitiveKind::Influence)
+                line = &f.model.InfluenceOf(p);
+        ASSERT_NE(line, nullptr);
+        EXPECT_FALSE(line->coded);
+        EXPECT_EQ(line->spans, (std::vector<double>{1.5, 1.5}));
+        EXPECT_EQ(line->profile.size(), 3u);
+        if (output == FigureOutput::Viewer) {
+            EXPECT_EQ(f.place.lineWidth, 12);
+            EXPECT_TRUE(f.sheetCaptionAt.beforeModel);
+            EXPECT_LT(f.sheetCaptionAt.left, f.sheetCaptionAt.right);
+        } else {
+            EXPECT_EQ(f.frame.fit, halvane::figure::FrameFit::ReactionLine);
+            EXPECT_EQ(f.frame.height, 13);
+        }
+
+        FigurePage dead;
+        ASSERT_TRUE(halvane::figure::BuildFigurePage(dead, {ContentFigure::DeadLoadReactionPair, {2, 0, 0, 0}}, 9,
+                                                     output, fixture.records()));
+        for (const auto& view : dead.figures) {
+            for (const auto& p : view.model.Primitives())
+                EXPECT_NE(p.kind, PrimitiveKind::Influence);
+            EXPECT_EQ(view.frame.fit, halvane::figure::FrameFit::Beam);
+            // The printed miscellaneous loads stand uncaptioned.
+            EXPECT_TRUE(view.frame.caption.empty());
         }
     }
 }

@@ -179,37 +179,27 @@ TEST_F(ReactionFigureInputsTest, HandrailLoadsInOrderOfPosition) {
     g_HandrailLoad.leftIntensity = 1.5;
     g_HandrailLoad.rightPosition = 2.0;
     g_HandrailLoad.rightIntensity = 2.5;
-    const ReactionFigureInput in = halvane::figure::DeadLoadAcrossInput(0.0, halvane::figure::kDeadAcrossHandrail);
+    const ReactionFigureInput in = halvane::figure::DeadLoadAcrossInput(g_ShapeData, g_HandrailLoad, 0.0, halvane::figure::kDeadAcrossHandrail);
     ASSERT_EQ(in.loadCount, 2);
     EXPECT_EQ(in.loads[0].start, 3.0);
     EXPECT_EQ(in.loads[0].startIntensity, 2.5);
     EXPECT_EQ(in.loads[1].start, 4.0);
 }
 
-// The dead load along the girder covers every span on the pile line, else
-// the overhang and the span unless the adjacent span is calculated.
+// The dead load along the girder covers every span where the whole girder
+// is loaded, else the overhang and the span.
 TEST_F(ReactionFigureInputsTest, DeadLoadAlongReach) {
     g_ShapeData.overhangLeft = 1.0;
     g_ShapeData.span = 10.0;
     g_ShapeData.adjacentSpan = 8.0;
-    struct Case {
-        int check;
-        int adjacent;
-        double end;
-    };
-    const Case cases[] = {{kCheckGirderSupport, 0, 11.0}, {kCheckGirderSupport, 1, 19.0},
-                          {kCheckIntermediatePile, 0, 19.0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.check << " " << c.adjacent);
-        g_CurrentCheck = c.check;
-        g_CalcConditions.considerAdjacentSpan = c.adjacent;
-        const ReactionFigureInput in = halvane::figure::DeadLoadAlongInput(5.0);
+    for (const bool whole : {false, true}) {
+        SCOPED_TRACE(whole);
+        const ReactionFigureInput in = halvane::figure::DeadLoadAlongInput(g_ShapeData, whole, 5.0);
         EXPECT_EQ(in.code, 501);
         EXPECT_EQ(in.n, 3);
         ASSERT_EQ(in.loadCount, 1);
-        EXPECT_EQ(in.loads[0].end, c.end);
+        EXPECT_EQ(in.loads[0].end, whole ? 19.0 : 11.0);
     }
-    g_CurrentCheck = 0;
 }
 
 TEST(ReactionBeamModel, SpansFirstMemberAndUnitSupport) {
