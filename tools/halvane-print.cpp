@@ -14,6 +14,8 @@
 
 #include "content/blocks/Blocks.h"
 #include "content/figures/FigurePage.h"
+#include "content/sections/PileReactionContent.h"
+#include "content/sections/ReactionContent.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -244,6 +246,25 @@ FigureCall deadLoadView(int part, int view) {
     };
 }
 
+// The first view of a reaction figure page, fitted into the frame as the
+// printed page fits it.
+FigureCall reactionView(const content::FigureRequest& request) {
+    return [=](halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect r) {
+        halvane::figure::FigurePage figures;
+        if (!halvane::figure::ProjectFigurePage(figures, request, 8, halvane::figure::FigureOutput::Print) ||
+            figures.figures.empty() || !figures.figures[0].drawn)
+            return;
+        const halvane::figure::PageFigure& f = figures.figures[0];
+        using halvane::figure::FrameFit;
+        DeviceFigureStyle style;
+        const bool fitted = f.frame.fit == FrameFit::Beam
+                                ? BeamFigureStyle(page, f.model, r, style)
+                                : ReactionFigureStyle(dc, page, f.model, r, f.frame.fit == FrameFit::ReactionLine, style);
+        if (fitted)
+            PaintFigureOnDevice(dc, f.model, style);
+    };
+}
+
 struct NamedFigure {
     const char* name;
     FigureCall call;
@@ -282,14 +303,13 @@ void addFiguresOfThePlansAndReactions(std::vector<NamedFigure>& figures) {
     for (int k = 0; k < kLiveLoadKindCount; ++k)
         if (&g_GirderSupportResults.effect[0].cases[0][k] == &support)
             supportKind = k;
-    add("PaintLiveReactionInfluence", [&support, supportKind](auto& dc, auto& page, auto r) {
-        PaintLiveReactionInfluence(dc, page, r, support.acrossPositions, support.acrossValues, supportKind, 0);
-    });
-    add("PaintNthGirderLiveLoad", [&support, supportKind](auto& dc, auto& page, auto r) {
-        const int counts[2] = {support.alongLoadCount, support.alongLoadCountCopy};
-        PaintNthGirderLiveLoad(dc, page, r, support.spanPresent, support.alongRows, counts, supportKind, 0, 0,
-                               support.supportCase);
-    });
+    ReactionFigureCase supportFigure;
+    supportFigure.check = kCheckGirderSupport;
+    supportFigure.kind = supportKind;
+    add("PaintLiveReactionInfluence",
+        reactionView(ReactionFigureRequest(content::ContentFigure::LiveReactionInfluence, supportFigure)));
+    add("PaintNthGirderLiveLoad",
+        reactionView(ReactionFigureRequest(content::ContentFigure::LiveReactionAlong, supportFigure)));
     const SGirderSupportFreeLoadResult& supportFree = g_GirderSupportResults.effect[0].freeLoads;
     add("PaintFreeReactionInfluence", [&supportFree](auto& dc, auto& page, auto r) {
         const int n = listLength(supportFree.pointLoadPositions, kFreeLoadListCapacity);
@@ -321,22 +341,17 @@ void addFiguresOfThePlansAndReactions(std::vector<NamedFigure>& figures) {
     for (int k = 1; k < kLiveLoadKindCount; ++k)
         if (g_PileReactionResults.cases[0][k].liveReaction > g_PileReactionResults.cases[0][pileKind].liveReaction)
             pileKind = k;
-    const SPileReactionCase& pileCase = g_PileReactionResults.cases[0][pileKind];
-    add("PaintPileReactionInfluence-live", [&pileCase](auto& dc, auto& page, auto r) {
-        const PileReactionLoads rows{pileCase.governingPile, pileCase.pileRowCount, &pileCase.pileRows[0].x, 4,
-                                     kPileRowCapacity};
-        PaintPileReactionInfluence(dc, page, r, rows, 1);
-    });
-    add("PaintPileReactionInfluence-dead", [](auto& dc, auto& page, auto r) {
-        const PileReactionLoads rows{g_PileDeadReaction.d1Pile, g_PileDeadReaction.d1RowCount,
-                                     &g_PileDeadReaction.d1Rows[0].x, 4, kPileRowCapacity};
-        PaintPileReactionInfluence(dc, page, r, rows, 20);
-    });
-    add("PaintPileReactionInfluence-selfweight", [](auto& dc, auto& page, auto r) {
-        const PileReactionLoads rows{g_PileDeadReaction.d2Pile, g_PileDeadReaction.d2RowCount,
-                                     &g_PileDeadReaction.d2Rows[0][0], 5, 10};
-        PaintPileReactionInfluence(dc, page, r, rows, 21);
-    });
+    ReactionFigureCase pileFigure;
+    pileFigure.check = kCheckIntermediatePile;
+    pileFigure.kind = pileKind;
+    add("PaintPileReactionInfluence-live",
+        reactionView(ReactionFigureRequest(content::ContentFigure::PileReactionLive, pileFigure)));
+    add("PaintPileReactionInfluence-dead",
+        reactionView({content::ContentFigure::PileDeadReactionInfluence,
+                      {static_cast<int>(content::PileDeadPart::MiscAndGirders), 0, 0, 0}}));
+    add("PaintPileReactionInfluence-selfweight",
+        reactionView({content::ContentFigure::PileDeadReactionInfluence,
+                      {static_cast<int>(content::PileDeadPart::SupportSelfWeight), 0, 0, 0}}));
     add("PaintPileReactionFree", [](auto& dc, auto& page, auto r) {
         PaintPileReactionFree(dc, page, r, g_PileReactionResults.freeLoads, 0);
     });

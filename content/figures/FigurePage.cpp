@@ -32,6 +32,8 @@ FigureRecords ProjectFigureRecords(int check) {
     r.supportDeadLoads = &g_GirderSupportDeadLoads;
     r.pileDeadLoads = &g_PileReactionDeadLoads;
     r.pileDeadReaction = &g_PileDeadReaction;
+    r.supportResults = &g_GirderSupportResults;
+    r.pileResults = &g_PileReactionResults;
     r.adjacentSpan = g_CalcConditions.considerAdjacentSpan == 1;
     r.overhangBeam = GetDesignSelector(1) == 1;
     r.sheet.oldVehicles = GetDesignSelector(11);
@@ -254,6 +256,9 @@ PageBuilder builderOf(ContentFigure figure) {
     case ContentFigure::TruckCraneWork: return truckCraneWork;
     case ContentFigure::DeadLoadReactionPair: return DeadLoadPairPage;
     case ContentFigure::PileDeadReactionInfluence: return PileDeadInfluencePage;
+    case ContentFigure::LiveReactionInfluence: return LiveReactionInfluencePage;
+    case ContentFigure::LiveReactionAlong: return LiveReactionAlongPage;
+    case ContentFigure::PileReactionLive: return PileReactionLivePage;
     default: return nullptr;
     }
 }

@@ -27,6 +27,8 @@ struct STruckCrane;
 struct SHandrailLoad;
 struct SSupportDeadLoads;
 struct SPileDeadReaction;
+struct SGirderSupportResults;
+struct SPileReactionResults;
 
 namespace halvane::figure {
 
@@ -70,6 +72,9 @@ struct PrintFrame {
     ModelPoint originMm{};        // Millimetres: the origin right of and below the frame's top left
     double headLengthMm = 0.0;    // Millimetres: the arrow heads
     double headHalfWidthMm = 0.0;
+    // The frame gives up as much of its bottom as its caption would reach
+    // into the line under the frame, where the item's next block starts.
+    bool yieldsToCaption = false;
 };
 
 // Where the model lies on the viewer's sheet: drawing units per model unit
@@ -139,6 +144,8 @@ struct FigureRecords {
     const SSupportDeadLoads* supportDeadLoads = nullptr;   // the girder support's dead loads
     const SSupportDeadLoads* pileDeadLoads = nullptr;      // the intermediate piles'
     const SPileDeadReaction* pileDeadReaction = nullptr;   // the dead loads on the pile line
+    const SGirderSupportResults* supportResults = nullptr;  // the girder support's cases
+    const SPileReactionResults* pileResults = nullptr;      // the intermediate piles'
     bool adjacentSpan = false;   // the adjacent span is part of the girder support's calculation
     bool overhangBeam = false;   // the girder support's overhangs are carried as beams
     SheetConditions sheet;

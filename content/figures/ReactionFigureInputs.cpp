@@ -5,6 +5,7 @@
 #include "content/sections/PileReactionContent.h"
 #include "data/CheckRecords.h"
 #include "data/CheckState.h"
+#include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/ResultRecords.h"
@@ -119,12 +120,11 @@ ReactionFigureInput aroundGirder(int g) {
 
 // The spans present along the girder, their beam model and influence code;
 // n stays 0 when no influence line fits the spans.
-ReactionFigureInput alongGirder(const int* flags, int reactionUnit) {
+ReactionFigureInput alongGirder(const SShapeData& s, const int* flags, int reactionUnit) {
     ReactionFigureInput in;
     in.influenceCode = NthGirderInfluenceCode(flags, reactionUnit);
     if (in.influenceCode == 0)
         return in;
-    const SShapeData& s = g_ShapeData;
     const double all[4] = {s.overhangLeft, s.span, s.adjacentSpan, s.overhangRight};
     for (int i = 0; i < 4; ++i)
         if (flags[i] != 0)
@@ -212,11 +212,10 @@ ReactionFigureInput GirderFreeReactionInput(const SGirderFreeLoadResult& block, 
     return in;
 }
 
-ReactionFigureInput LiveReactionInfluenceInput(const double* positions, const double* values, int kind,
-                                               int direction) {
+ReactionFigureInput LiveReactionInfluenceInput(const SShapeData& shape, bool crawlerLines, const double* positions,
+                                               const double* values, int kind, int direction) {
     ReactionFigureInput in;
-    girderSpacings(in);
-    const bool crawlerLines = g_CalcConditions.crawlerLoadMode == 1;
+    girderSpacings(in, shape);
     in.pointLoads = kind == 0 || kind == 1 || kind == 2 || kind == 7 ||
                     (kind >= 3 && kind <= 6 && direction == 0 && crawlerLines);
     static_assert(kInfluenceEntries <= kMaxBeamLoads, "every entry of the list fits");
@@ -257,12 +256,12 @@ ReactionFigureInput FreeReactionInfluenceInput(const double* positions, const do
     return in;
 }
 
-ReactionFigureInput NthGirderLiveLoadInput(const int* spanFlags, const double (*entries)[10], int entryCount,
-                                           const int* counts, int kind, int direction, int part,
+ReactionFigureInput NthGirderLiveLoadInput(const SShapeData& shape, const int* spanFlags, const double (*entries)[10],
+                                           int entryCount, const int* counts, int kind, int direction, int part,
                                            int reactionUnit) {
     if (entries == nullptr || counts == nullptr)
         return {};
-    ReactionFigureInput in = alongGirder(spanFlags, reactionUnit);
+    ReactionFigureInput in = alongGirder(shape, spanFlags, reactionUnit);
     if (in.influenceCode == 0)
         return in;
     const int slot = part != 0 ? 1 : 0;
@@ -286,7 +285,7 @@ ReactionFigureInput NthGirderFreeLoadInput(const int* spanFlags, const double* e
                                            int reactionUnit) {
     if (entries == nullptr)
         return {};
-    ReactionFigureInput in = alongGirder(spanFlags, reactionUnit);
+    ReactionFigureInput in = alongGirder(g_ShapeData, spanFlags, reactionUnit);
     if (in.influenceCode == 0)
         return in;
     const int t = std::clamp(loadType, 0, kFreeLoadTypeCount - 1);
@@ -326,7 +325,13 @@ ReactionFigureInput PileRowsInput(const PileLineBeam& beam, const double* rows, 
 }
 
 ReactionFigureInput PileReactionCaseInput(const SPileReactionCase& data, int loadForm) {
-    return PileRowsInput(data.governingPile, &data.pileRows[0].x, 4, data.pileRowCount, loadForm);
+    return PileReactionCaseInput(g_ShapeData, GetDesignSelector(1) == 1, data, loadForm);
+}
+
+ReactionFigureInput PileReactionCaseInput(const SShapeData& shape, bool overhangBeam, const SPileReactionCase& data,
+                                          int loadForm) {
+    return PileRowsInput(PileBeamAround(shape, overhangBeam, data.governingPile), &data.pileRows[0].x, 4,
+                         data.pileRowCount, loadForm);
 }
 
 ReactionFigureInput PileDeadReactionInput(const SPileDeadReaction& dr, const SShapeData& shape, bool overhangBeam,

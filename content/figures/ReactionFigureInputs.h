@@ -65,8 +65,10 @@ ReactionFigureInput GirderFreeReactionInput(const SGirderFreeLoadResult& block, 
 // pairs up to the first pair with 0 start and value, pairs of no length and
 // no slope left out. Null lists: the girders without loads.
 inline constexpr int kInfluenceEntries = 62;
-ReactionFigureInput LiveReactionInfluenceInput(const double* positions, const double* values, int kind,
-                                               int direction);
+// shape: the girders; crawlerLines: the crawlers load in lines (design
+// selector 4).
+ReactionFigureInput LiveReactionInfluenceInput(const SShapeData& shape, bool crawlerLines, const double* positions,
+                                               const double* values, int kind, int direction);
 // count arbitrary loads of one type across all girders: point loads for type
 // 0, distributed pairs for the others, bounded by the 20 entries of the
 // lists (10 pairs).
@@ -78,8 +80,8 @@ ReactionFigureInput FreeReactionInfluenceInput(const double* positions, const do
 // present) with the loads of a live-load case: entries of 10 doubles,
 // counts[part] of them, part 1 reading the second parts of the L loads.
 // influenceCode 0 (n 0): the spans fit no influence line, nothing to draw.
-ReactionFigureInput NthGirderLiveLoadInput(const int* spanFlags, const double (*entries)[10], int entryCount,
-                                           const int* counts, int kind, int direction, int part,
+ReactionFigureInput NthGirderLiveLoadInput(const SShapeData& shape, const int* spanFlags, const double (*entries)[10],
+                                           int entryCount, const int* counts, int kind, int direction, int part,
                                            int reactionUnit);
 // The same for arbitrary loads of one type: entries of 4 doubles (type 0) or
 // 5, count of them (at most 10), measured from the loaded stretch's start.
@@ -96,6 +98,8 @@ ReactionFigureInput PileRowsInput(int pile, const double* rows, int stride, int 
 ReactionFigureInput PileRowsInput(const PileLineBeam& beam, const double* rows, int stride, int count, int loadForm);
 // The same for the rows of a pile-reaction case.
 ReactionFigureInput PileReactionCaseInput(const SPileReactionCase& data, int loadForm);
+ReactionFigureInput PileReactionCaseInput(const SShapeData& shape, bool overhangBeam, const SPileReactionCase& data,
+                                          int loadForm);
 // A dead-load part on the pile line of shape: the miscellaneous loads and
 // girders as point loads, or the self weight as a uniform load over its
 // range (overhangBeam as PileBeamAround takes it).

@@ -5,11 +5,15 @@
 #include "content/figures/ReactionFigureInputs.h"
 #include "content/sections/GirderSupportContent.h"
 #include "content/sections/PileReactionContent.h"
+#include "content/sections/ReactionCaseView.h"
+#include "content/sections/ReactionContent.h"
 #include "data/CommonRecords.h"
 #include "data/Numeric.h"
 #include "data/ResultRecords.h"
 
 #include <algorithm>
+#include <climits>
+#include <iterator>
 #include <cstdio>
 #include <string>
 
@@ -20,7 +24,7 @@ namespace {
 // The viewer's sheet of a reaction figure: 900 wide and height high, the
 // beam running across the area from left to right 50 above its top, the
 // caption centred under the area's width at captionY.
-struct ReactionSheet {
+struct SheetArea {
     int height;
     int left;
     int top;
@@ -30,9 +34,13 @@ struct ReactionSheet {
 };
 constexpr int kSheetWidth = 900;
 constexpr int kBeamRise = 50;
-// The dead loads across and along the girders; the loads on the pile line.
-constexpr ReactionSheet kDeadLoadSheet{530, 200, 80, 790, 500, 80};
-constexpr ReactionSheet kPileSheet{730, 200, 280, 790, 660, 60};
+// The dead loads across and along the girders; the live loads across all
+// girders; the loads on the pile line and along the governing girder.
+constexpr SheetArea kSheets[] = {
+    {530, 200, 80, 790, 500, 80},    // ReactionSheet::DeadLoads
+    {520, 200, 50, 790, 470, 50},    // ReactionSheet::AcrossGirders
+    {730, 200, 280, 790, 660, 60},   // ReactionSheet::Tall
+};
 
 // The printed beam takes at most nine spans; a longer one is left out of
 // the printed page.
@@ -41,18 +49,11 @@ constexpr int kMaxPrintedSpans = 9;
 constexpr const char* kAcrossCaption = "主桁直角方向";
 constexpr const char* kAlongCaption = "主桁方向";
 
-// What the outputs name differently: the viewer names a uniform valued
-// load by its marker intensity, the print by its symbol.
-struct BeamLook {
-    BeamLoadNaming naming = BeamLoadNaming::Valued;
-    int loadSymbol = 0;
-};
-
 // The loaded beam of input with its influence line, as output draws it on
 // sheet; false when there is no beam to draw. The loads' positions count to
 // three decimals, as both outputs have always drawn them.
-bool buildReactionBeam(FigureModel& model, const ReactionFigureInput& input, BeamLook look, FigureOutput output,
-                       const ReactionSheet& sheet, const FigureRecords& records) {
+bool buildReactionBeam(FigureModel& model, const ReactionFigureInput& input, BeamLoadNaming naming, int loadSymbol,
+                       FigureOutput output, const SheetArea& sheet, const FigureRecords& records) {
     const bool viewer = output == FigureOutput::Viewer;
     if (!viewer && input.n > kMaxPrintedSpans)
         return false;
@@ -64,7 +65,7 @@ bool buildReactionBeam(FigureModel& model, const ReactionFigureInput& input, Bea
         loads[i].end = RoundToDecimals(loads[i].end, 3);
     }
     BeamDiagramInput in;
-    in.naming = look.naming;
+    in.naming = naming;
     in.code = input.code;
     in.n = input.n;
     in.spans = input.spans;
@@ -79,41 +80,77 @@ bool buildReactionBeam(FigureModel& model, const ReactionFigureInput& input, Bea
         in.wallBelow = kBeamRise;
         in.wallAbove = sheet.bottom - sheet.top - kBeamRise;
     } else {
-        in.loadSymbol = look.loadSymbol;
+        in.loadSymbol = loadSymbol;
     }
     in.pileCount = records.shape->pileCount;
     BeamDiagramPlan plan;
     if (!BuildBeamDiagram(model, plan, in))
         return false;
     if (input.influence)
-        AddBeamInfluence(model, plan, input.spans, UsesCodedInfluenceLine(input.code, look.naming),
+        AddBeamInfluence(model, plan, input.spans, UsesCodedInfluenceLine(input.code, naming),
                          input.influenceCode);
     return true;
 }
 
-// A reaction figure of input: the beam on its viewer's sheet with the
-// caption set above it first, and its printed frame.
-PageFigure& addReactionFigure(FigurePage& page, const ReactionFigureInput& input, BeamLook look, FigureOutput output,
-                              const ReactionSheet& sheet, const FigureRecords& records, std::string file,
-                              const char* caption, PrintFrame frame) {
-    PageFigure& f = page.figures.emplace_back();
-    (void)buildReactionBeam(f.model, input, look, output, sheet, records);
-    f.sheet = {kSheetWidth, sheet.height};
-    f.placement = {1.0, static_cast<double>(sheet.left), static_cast<double>(sheet.top + kBeamRise)};
-    f.sheetCaption = caption;
-    f.sheetCaptionAt = {sheet.left, sheet.right, sheet.captionY, true};
+// A reaction view on the page under file, printed in frame (the view's fit
+// kept).
+PageFigure& addReactionFigure(FigurePage& page, PageFigure view, std::string file, PrintFrame frame) {
+    PageFigure& f = page.figures.emplace_back(std::move(view));
     f.file = std::move(file);
+    frame.fit = f.frame.fit;
     f.frame = std::move(frame);
     return f;
 }
 
-// A reaction figure's printed fit: its influence line, where it has one
-// with loads on it, keeps room in the frame.
-FrameFit reactionFit(const ReactionFigureInput& input) {
-    return input.influence && input.loadCount > 0 ? FrameFit::ReactionLine : FrameFit::Reaction;
+// The printed frame of a reaction figure of lines lines that shows loads
+// loads: wider and further left the more loads it shows. Its caption stands
+// under it.
+PrintFrame loadsFrame(int loads, int lines, const char* caption) {
+    struct Box {
+        int upTo;
+        int column;
+        int width;
+    };
+    static constexpr Box kBoxes[] = {{6, 12, 35}, {15, 10, 50}, {20, 10, 70}, {INT_MAX, 8, 90}};
+    const Box& box = *std::find_if(std::begin(kBoxes), std::end(kBoxes), [&](const Box& b) { return loads <= b.upTo; });
+    PrintFrame frame{0, box.column, box.width, lines, caption, FrameFit::Reaction, {}, 0.0, 0.0};
+    frame.yieldsToCaption = true;
+    return frame;
+}
+
+// The pile-line figures stand one line under their heading in a frame of
+// thirteen lines at column 12.
+PrintFrame pileFrame() {
+    PrintFrame frame{1, 12, 35, 13, kAcrossCaption, FrameFit::Reaction, {}, 0.0, 0.0};
+    frame.yieldsToCaption = true;
+    return frame;
+}
+
+std::string caseFileName(const char* pattern, int a, int b, int c, int d = 0, int e = 0, int f = 0) {
+    char name[96];
+    std::snprintf(name, sizeof name, pattern, a, b, c, d, e, f);
+    return name;
 }
 
 } // namespace
+
+PageFigure ReactionView(const ReactionFigureInput& input, ReactionSheet sheet, BeamLoadNaming naming,
+                        const char* caption, FigureOutput output, const FigureRecords& records, int loadSymbol) {
+    const SheetArea& area = kSheets[static_cast<int>(sheet)];
+    PageFigure f;
+    (void)buildReactionBeam(f.model, input, naming, loadSymbol, output, area, records);
+    f.sheet = {kSheetWidth, area.height};
+    f.placement = {1.0, static_cast<double>(area.left), static_cast<double>(area.top + kBeamRise)};
+    f.sheetCaption = caption;
+    f.sheetCaptionAt = {area.left, area.right, area.captionY, true};
+    f.frame.caption = caption;
+    // Only the tall figures are cut to a reaction figure's height; where
+    // one has an influence line with loads on it, the line keeps room.
+    f.frame.fit = sheet != ReactionSheet::Tall                    ? FrameFit::Beam
+                  : input.influence && input.loadCount > 0 ? FrameFit::ReactionLine
+                                                           : FrameFit::Reaction;
+    return f;
+}
 
 // The viewer's chart of two cells of ten rows, then a blank line; printed
 // at columns 12 and 55 in frames of eight lines. The girder support's dead
@@ -148,16 +185,18 @@ void DeadLoadPairPage(FigurePage& page, const content::FigureRequest& request, i
 
     const ReactionFigureInput across =
         DeadLoadAcrossInput(*records.shape, *records.handrail, values.acrossValue, values.acrossMode);
-    PageFigure& a = addReactionFigure(page, across, {}, output, kDeadLoadSheet, records,
-                                      name("ketadeadloaddisppara"), kAcrossCaption,
-                                      {0, 12, kColumns, kFrameLines, printCaptions ? kAcrossCaption : "",
-                                       FrameFit::Beam, {}, 0.0, 0.0});
+    PageFigure& a = addReactionFigure(
+        page, ReactionView(across, ReactionSheet::DeadLoads, BeamLoadNaming::Valued, kAcrossCaption, output, records),
+        name("ketadeadloaddisppara"),
+        {0, 12, kColumns, kFrameLines, printCaptions ? kAcrossCaption : "", FrameFit::Beam, {}, 0.0, 0.0});
     a.place = {0, 0, 0, kNoSpan, kRows - 1};
 
     const bool wholeGirder = records.check == kCheckIntermediatePile || records.adjacentSpan;
     const ReactionFigureInput along = DeadLoadAlongInput(*records.shape, wholeGirder, values.alongValue);
-    PageFigure& b = addReactionFigure(page, along, {BeamLoadNaming::Valued, values.alongSymbol}, output,
-                                      kDeadLoadSheet, records, name("ketadeadloaddispangl"), kAlongCaption,
+    PageFigure& b = addReactionFigure(page,
+                                      ReactionView(along, ReactionSheet::DeadLoads, BeamLoadNaming::Valued,
+                                                   kAlongCaption, output, records, values.alongSymbol),
+                                      name("ketadeadloaddispangl"),
                                       {0, 55, kColumns, kFrameLines, printCaptions ? kAlongCaption : "",
                                        FrameFit::Beam, {}, 0.0, 0.0});
     b.place = {0, 1, 0, kNoSpan, kRows - 1};
@@ -173,10 +212,83 @@ void PileDeadInfluencePage(FigurePage& page, const content::FigureRequest& reque
     page.captionsInPageFont = true;
     const ReactionFigureInput input =
         PileDeadReactionInput(*records.pileDeadReaction, *records.shape, records.overhangBeam, misc);
-    PageFigure& f = addReactionFigure(page, input, {BeamLoadNaming::PileReaction, 0}, output, kPileSheet, records,
-                                      file, kAcrossCaption,
-                                      {0, 12, 35, 13, kAcrossCaption, reactionFit(input), {}, 0.0, 0.0});
+    PageFigure& f = addReactionFigure(
+        page, ReactionView(input, ReactionSheet::Tall, BeamLoadNaming::PileReaction, kAcrossCaption, output, records),
+        file, {0, 12, 35, 13, kAcrossCaption, FrameFit::Reaction, {}, 0.0, 0.0});
     f.place = {12};
+}
+
+} // namespace halvane::figure
+
+namespace halvane::figure {
+
+// On a figure line 9 wide; printed in eight lines, as wide as its loads
+// need. The second part of an L load keeps its loads across in the record
+// of the next direction. A case the records lack draws the bare girders in
+// the viewer and nothing in print.
+void LiveReactionInfluencePage(FigurePage& page, const content::FigureRequest& request, int, FigureOutput output,
+                               const FigureRecords& records) {
+    page.captionsInPageFont = true;
+    const ReactionFigureCase f = ReactionFigureCaseOf(request);
+    const int across = std::clamp(f.direction + f.part, 0, kLoadingDirectionCount - 1);
+    std::string file = f.check == kCheckGirderSupport
+                           ? caseFileName("ketalifeloaddisppara_%d_%d_%d_%d.dxf", f.check, f.effect, across, f.kind)
+                           : caseFileName("ketalifeloaddisppara_%d_%d_%d.dxf", f.check, across, f.kind);
+    ReactionCaseView v;
+    const bool known =
+        ReactionCaseViewOf(*records.supportResults, *records.pileResults, f.check, f.effect, across, f.kind, v);
+    constexpr int kFrameLines = 8;
+    const ReactionFigureInput input =
+        LiveReactionInfluenceInput(*records.shape, records.sheet.crawlerLines, known ? v.acrossPositions : nullptr,
+                                   known ? v.acrossValues : nullptr, f.kind, f.direction);
+    PageFigure& figure = addReactionFigure(
+        page,
+        ReactionView(output == FigureOutput::Print && !known ? ReactionFigureInput{} : input,
+                     ReactionSheet::AcrossGirders, BeamLoadNaming::Valued, kAcrossCaption, output, records),
+        std::move(file), loadsFrame(known ? CountInfluenceValues(v.acrossValues) : 1, kFrameLines, kAcrossCaption));
+    figure.place = {9};
+}
+
+// On a figure line 12 wide, named whether or not the girder's spans fit an
+// influence line (no file then); printed in the request's lines, as wide
+// as its loads need. A case the records lack draws nothing.
+void LiveReactionAlongPage(FigurePage& page, const content::FigureRequest& request, int lines, FigureOutput output,
+                           const FigureRecords& records) {
+    page.captionsInPageFont = true;
+    const ReactionFigureCase f = ReactionFigureCaseOf(request);
+    ReactionCaseView v;
+    if (!ReactionCaseViewOf(*records.supportResults, *records.pileResults, f.check, f.effect, f.direction, f.kind,
+                            v))
+        return;
+    std::string file = caseFileName(f.check == kCheckGirderSupport ? "ketalifeloaddispangl1_%d_%d_%d_%d_%d_%d.dxf"
+                                                                   : "ketalifeloaddispangl2_%d_%d_%d_%d_%d_%d.dxf",
+                                    f.check, f.effect, f.direction, f.kind, f.part, f.kind);
+    // The print reads the second part for any part but the first.
+    const int printedPart = std::clamp(f.part, 0, 1);
+    const int part = output == FigureOutput::Viewer ? f.part : printedPart;
+    const ReactionFigureInput input = NthGirderLiveLoadInput(*records.shape, v.spanPresent, v.alongRows,
+                                                             kAlongRowCapacity, v.counts, f.kind, f.direction, part,
+                                                             v.supportCase);
+    PageFigure& figure = addReactionFigure(
+        page, ReactionView(input, ReactionSheet::Tall, BeamLoadNaming::Valued, kAlongCaption, output, records),
+        std::move(file), loadsFrame(v.loadCount[printedPart], lines, kAlongCaption));
+    figure.drawn = input.influenceCode != 0;
+    figure.place = {12};
+}
+
+// On a figure line 12 wide; printed one line under the heading.
+void PileReactionLivePage(FigurePage& page, const content::FigureRequest& request, int, FigureOutput output,
+                          const FigureRecords& records) {
+    page.captionsInPageFont = true;
+    const ReactionFigureCase f = ReactionFigureCaseOf(request);
+    if (f.direction < 0 || f.direction >= kLoadingDirectionCount || f.kind < 0 || f.kind >= kLiveLoadKindCount)
+        return;
+    const SPileReactionCase& record = records.pileResults->cases[f.direction][f.kind];
+    const ReactionFigureInput input = PileReactionCaseInput(*records.shape, records.overhangBeam, record, f.kind);
+    PageFigure& figure = addReactionFigure(
+        page, ReactionView(input, ReactionSheet::Tall, BeamLoadNaming::PileReaction, kAcrossCaption, output, records),
+        caseFileName("cyuantidisp_%d_%d_%d.dxf", f.check, f.direction, f.kind), pileFrame());
+    figure.place = {12};
 }
 
 } // namespace halvane::figure

@@ -6,9 +6,26 @@
 // its sheet under the caption it sets above, the printed page fits it into
 // its frame by a reaction fit.
 
+#include "content/figures/BeamDiagramFigure.h"
 #include "content/figures/FigurePage.h"
 
 namespace halvane::figure {
+
+struct ReactionFigureInput;
+
+// The viewer's sheets of the reaction figures: the dead loads across and
+// along the girders, the live loads across all girders, and the taller one
+// of the loads along the governing girder and on the pile line.
+enum class ReactionSheet : uint8_t { DeadLoads, AcrossGirders, Tall };
+
+// One reaction figure of a loaded beam as output draws it: on the viewer's
+// sheet of its kind under caption, which the file sets above the beam
+// first; in print captioned under its frame and fitted as a beam, the tall
+// ones as reaction figures. The loads are named by naming, a uniform valued
+// one in print by loadSymbol (BeamDiagramInput::loadSymbol). The file and
+// the frame's place are the caller's.
+PageFigure ReactionView(const ReactionFigureInput& input, ReactionSheet sheet, BeamLoadNaming naming,
+                        const char* caption, FigureOutput output, const FigureRecords& records, int loadSymbol = 0);
 
 // A dead load across the main girders and along them, side by side
 // (args: the check, the dead-load part).
@@ -18,5 +35,16 @@ void DeadLoadPairPage(FigurePage& page, const content::FigureRequest& request, i
 // the governing pile (args: the part).
 void PileDeadInfluencePage(FigurePage& page, const content::FigureRequest& request, int lines, FigureOutput output,
                            const FigureRecords& records);
+
+// A live-load case of the main-girder reactions (the request as
+// ReactionFigureRequest packs it): the loads across all girders with the
+// governing girder's influence line, the governing girder along its spans,
+// and the loads on the pile line around the governing pile.
+void LiveReactionInfluencePage(FigurePage& page, const content::FigureRequest& request, int lines,
+                               FigureOutput output, const FigureRecords& records);
+void LiveReactionAlongPage(FigurePage& page, const content::FigureRequest& request, int lines, FigureOutput output,
+                           const FigureRecords& records);
+void PileReactionLivePage(FigurePage& page, const content::FigureRequest& request, int lines, FigureOutput output,
+                          const FigureRecords& records);
 
 } // namespace halvane::figure

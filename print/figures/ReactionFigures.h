@@ -41,24 +41,11 @@ void PaintLiveReactionLoad(halvane::draw::Device& dc, CPrintPage& page, halvane:
 void PaintFreeReactionLoad(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                            const SGirderFreeLoadResult& block, int part);
 
-// Items 26 and 31: the loads across the girders of the largest support
-// reaction, kind 0 to 11 (LiveLoadKind), from lists of
-// halvane::figure::kInfluenceEntries positions and values.
-void PaintLiveReactionInfluence(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
-                                const double* positions, const double* values, int kind, int direction);
 // Item 35: count arbitrary loads of a part (0 point, else distributed
 // pairs), bounded by the lists' halvane::figure::kFreeInfluenceEntries.
 void PaintFreeReactionInfluence(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                                 const double* positions, const double* values, int part, int count);
 
-// Items 27 and 32: the loading of the N-th main girder along the girder.
-// spanFlags: Ll, L, Ln, Lr present; entries: 62 rows of 10; counts: the
-// record's two load counts, index chooses one (and, for the L-loads, the
-// entry slots); caseNumber: the engine's case of the girder influence line.
-// Nothing is drawn when the flags fit no arrangement.
-void PaintNthGirderLiveLoad(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
-                            const int* spanFlags, const double (*entries)[10], const int* counts, int kind,
-                            int direction, int index, int caseNumber);
 // Item 39: one part of the arbitrary loads of one girder: entries of 4
 // doubles for part 0, of 5 for the others.
 void PaintNthGirderFreeLoad(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
@@ -69,17 +56,6 @@ void PaintNthGirderFreeLoad(halvane::draw::Device& dc, CPrintPage& page, halvane
 // PileDeadReactionInput, PileFreeReactionInput).
 void PaintPileReactionFigure(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                              const halvane::figure::ReactionFigureInput& input);
-// The same from rows of stride doubles (position, load, intensity ...), at
-// most capacity of them; mode as halvane::figure::PileRowsInput's loadForm.
-struct PileReactionLoads {
-    int pile = 0;
-    int count = 0;
-    const double* rows = nullptr;
-    int stride = 0;
-    int capacity = 0;
-};
-void PaintPileReactionInfluence(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
-                                const PileReactionLoads& loads, int mode);
 // Item 38: the point loads of one arbitrary-load part on the pile line.
 void PaintPileReactionFree(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                            const SPileFreeLoadResult& block, int part);

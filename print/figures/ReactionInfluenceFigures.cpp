@@ -16,15 +16,6 @@ using halvane::draw::Rect;
 using halvane::figure::BeamLoadNaming;
 using halvane::figure::ReactionFigureInput;
 
-void PaintLiveReactionInfluence(Device& dc, CPrintPage& page, Rect rect, const double* positions,
-                                const double* values, int kind, int direction) {
-    if (positions == nullptr || values == nullptr)
-        return;
-    const ReactionFigureInput input = halvane::figure::LiveReactionInfluenceInput(positions, values, kind, direction);
-    if (input.n >= 1)
-        PaintReactionDiagram(dc, page, rect, BeamLoadNaming::Valued, input);
-}
-
 void PaintFreeReactionInfluence(Device& dc, CPrintPage& page, Rect rect, const double* positions,
                                 const double* values, int part, int count) {
     if (positions == nullptr || values == nullptr)
@@ -32,15 +23,6 @@ void PaintFreeReactionInfluence(Device& dc, CPrintPage& page, Rect rect, const d
     const ReactionFigureInput input = halvane::figure::FreeReactionInfluenceInput(positions, values, part, count);
     if (input.n >= 1)
         PaintReactionDiagram(dc, page, rect, BeamLoadNaming::Arbitrary, input);
-}
-
-void PaintNthGirderLiveLoad(Device& dc, CPrintPage& page, Rect rect, const int* spanFlags,
-                            const double (*entries)[10], const int* counts, int kind, int direction, int index,
-                            int caseNumber) {
-    const ReactionFigureInput input = halvane::figure::NthGirderLiveLoadInput(
-        spanFlags, entries, kAlongRowCapacity, counts, kind, direction, index, caseNumber);
-    if (input.influenceCode != 0)
-        PaintReactionDiagram(dc, page, ReactionFigureRect(dc, page, rect, input), BeamLoadNaming::Valued, input);
 }
 
 void PaintNthGirderFreeLoad(Device& dc, CPrintPage& page, Rect rect, const int* spanFlags, const double* entries,
@@ -55,12 +37,6 @@ void PaintPileReactionFigure(Device& dc, CPrintPage& page, Rect rect, const Reac
     // Named as the viewer names the pile figures: the overhangs of the pile
     // line carry no support letters.
     PaintReactionDiagram(dc, page, ReactionFigureRect(dc, page, rect, input), BeamLoadNaming::PileReaction, input);
-}
-
-void PaintPileReactionInfluence(Device& dc, CPrintPage& page, Rect rect, const PileReactionLoads& loads, int mode) {
-    const int count = std::clamp(loads.count, 0, std::max(loads.capacity, 0));
-    PaintPileReactionFigure(dc, page, rect,
-                            halvane::figure::PileRowsInput(loads.pile, loads.rows, loads.stride, count, mode));
 }
 
 void PaintPileReactionFree(Device& dc, CPrintPage& page, Rect rect, const SPileFreeLoadResult& block, int part) {

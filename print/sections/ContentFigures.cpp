@@ -33,6 +33,17 @@
 
 namespace {
 
+// How far a caption centred under r, on the page's font, reaches into the
+// line after the frame, a millimetre of clearance included; 0 when it ends
+// above it.
+int captionReach(PrintItemContext& c, const halvane::draw::Rect& r, const std::string& caption) {
+    constexpr int kCentredBelow = 0x20;
+    const auto at = c.page.PrintLineLabel(c.dc, r.left, r.bottom, r.right, r.bottom, caption, kCentredBelow, 0, 0);
+    const int textBottom = at.y + c.dc.GetTextExtent(" ").cy;
+    const int clearance = c.page.MmToDeviceY(1);
+    return std::max(0, textBottom + clearance - (r.bottom + c.page.LineHeight()));
+}
+
 // The main-girder reaction figures: a frame drawn on the figure font set,
 // captioned centred under its bottom edge. The item's next block starts on
 // the line after the frame; where the caption would reach into that line,
@@ -40,31 +51,12 @@ namespace {
 template <class Paint>
 void paintCaptioned(PrintItemContext& c, halvane::draw::Rect r, const char* text, Paint paint) {
     constexpr int kCentredBelow = 0x20;
-    const auto at = c.page.PrintLineLabel(c.dc, r.left, r.bottom, r.right, r.bottom, text, kCentredBelow, 0, 0);
-    const int textBottom = at.y + c.dc.GetTextExtent(" ").cy;
-    const int clearance = c.page.MmToDeviceY(1);
-    r.bottom -= std::max(0, textBottom + clearance - (r.bottom + c.page.LineHeight()));
+    r.bottom -= captionReach(c, r, text);
     {
         FigureSetup figure(c.dc);
         paint(figure.page(), r);
     }
     c.page.PrintLineLabel(c.dc, r.left, r.bottom, r.right, r.bottom, text, kCentredBelow, 0, 1);
-}
-
-// Column and width of a reaction figure by the number of loads it shows.
-struct FigureBox {
-    int column;
-    int width;
-};
-
-FigureBox figureBox(int loads) {
-    if (loads <= 6)
-        return {12, 35};
-    if (loads <= 15)
-        return {10, 50};
-    if (loads <= 20)
-        return {10, 70};
-    return {8, 90};
 }
 
 // An influence figure across the girders is framed in eight lines, its
@@ -73,57 +65,6 @@ FigureBox figureBox(int loads) {
 constexpr int kAcrossFrameLines = 8;
 constexpr int kPileFrameLines = 13;
 constexpr int kFrameColumns = 35;
-
-// Across a live-load case: the second part of an L load, loaded parallel
-// only, keeps its influence values in the orthogonal slot.
-void paintLiveReactionInfluence(PrintItemContext& c, const content::FigureRequest& r) {
-    const ReactionFigureCase f = ReactionFigureCaseOf(r);
-    const int check = f.check;
-    const int effect = f.effect;
-    const int direction = f.direction;
-    const int part = f.part;
-    const int kind = f.kind;
-    ReactionCaseView across;
-    const bool known = ReactionCaseViewOf(check, effect, std::clamp(direction + part, 0, 1), kind, across);
-    const FigureBox box = figureBox(known ? CountInfluenceValues(across.acrossValues) : 1);
-    const auto rect = c.page.TakeTextRect(c.page.GetColumnX(box.column), c.y, box.width, kAcrossFrameLines);
-    paintCaptioned(c, rect, "主桁直角方向", [&](CPrintPage& page, halvane::draw::Rect frame) {
-        if (known)
-            PaintLiveReactionInfluence(c.dc, page, frame, across.acrossPositions, across.acrossValues, kind,
-                                       direction);
-    });
-}
-
-void paintLiveReactionAlong(PrintItemContext& c, const content::FigureRequest& r, int lines) {
-    const ReactionFigureCase f = ReactionFigureCaseOf(r);
-    const int part = std::clamp(f.part, 0, 1);
-    const int direction = f.direction;
-    const int kind = f.kind;
-    ReactionCaseView v;
-    if (!ReactionCaseViewOf(f.check, f.effect, direction, kind, v))
-        return;
-    const FigureBox box = figureBox(v.loadCount[part]);
-    const auto rect = c.page.TakeTextRect(c.page.GetColumnX(box.column), c.y, box.width, lines);
-    paintCaptioned(c, rect, "主桁方向", [&](CPrintPage& page, halvane::draw::Rect frame) {
-        PaintNthGirderLiveLoad(c.dc, page, frame, v.spanPresent, v.alongRows, v.counts, kind, direction, part,
-                               v.supportCase);
-    });
-}
-
-// The pile lines stand one line under their heading.
-void paintPileReactionLive(PrintItemContext& c, const content::FigureRequest& r) {
-    const ReactionFigureCase f = ReactionFigureCaseOf(r);
-    const int direction = f.direction;
-    const int kind = f.kind;
-    if (direction < 0 || direction >= kLoadingDirectionCount || kind < 0 || kind >= kLiveLoadKindCount)
-        return;
-    const SPileReactionCase& record = g_PileReactionResults.cases[direction][kind];
-    c.page.AdvanceLines(c.y, 1);
-    const auto rect = c.page.TakeTextRect(c.x12, c.y, kFrameColumns, kPileFrameLines);
-    paintCaptioned(c, rect, "主桁直角方向", [&](CPrintPage& page, halvane::draw::Rect frame) {
-        PaintPileReactionFigure(c.dc, page, frame, halvane::figure::PileReactionCaseInput(record, kind));
-    });
-}
 
 // The group's load list beside the figure from its top line.
 void paintFreeReactionInfluence(PrintItemContext& c, const content::FigureRequest& r) {
@@ -347,7 +288,11 @@ void paintFigurePage(PrintItemContext& c, const halvane::figure::FigurePage& pag
     for (const halvane::figure::PageFigure& f : page.figures) {
         int y = *c.y;
         c.page.AdvanceLines(&y, f.frame.line);
-        rects.push_back(c.page.TakeTextRect(c.page.GetColumnX(f.frame.column), &y, f.frame.width, f.frame.height));
+        halvane::draw::Rect r = c.page.TakeTextRect(c.page.GetColumnX(f.frame.column), &y, f.frame.width,
+                                                    f.frame.height);
+        if (f.frame.yieldsToCaption && !f.frame.caption.empty())
+            r.bottom -= captionReach(c, r, f.frame.caption);
+        rects.push_back(r);
     }
     const auto caption = [&](CPrintPage& on, std::size_t i) {
         const halvane::draw::Rect& r = rects[i];
@@ -383,9 +328,6 @@ void paintRequestedFigure(PrintItemContext& c, const content::Block& block) {
     case content::ContentFigure::FreeLoadAcross: paintFreeLoadAcross(c, block.figure); break;
     case content::ContentFigure::FreeLoadReaction: paintFreeLoadReaction(c, block.figure, block.count); break;
     case content::ContentFigure::FreeLoadAlong: paintFreeLoadAlong(c, block.figure); break;
-    case content::ContentFigure::LiveReactionInfluence: paintLiveReactionInfluence(c, block.figure); break;
-    case content::ContentFigure::LiveReactionAlong: paintLiveReactionAlong(c, block.figure, block.count); break;
-    case content::ContentFigure::PileReactionLive: paintPileReactionLive(c, block.figure); break;
     case content::ContentFigure::FreeReactionInfluence: paintFreeReactionInfluence(c, block.figure); break;
     case content::ContentFigure::FreeReactionAlong: paintFreeReactionAlong(c, block.figure, block.count); break;
     case content::ContentFigure::PileReactionFree: paintPileReactionFree(c, block.figure); break;

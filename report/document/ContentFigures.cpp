@@ -47,64 +47,6 @@ void placeFigure(CMirelFile& file, const char* name, int width) {
     file.WriteFigureLine(name, width, kFigureMargin, kFigureLeading);
 }
 
-// Across a live-load case: the second part of an L load keeps its list
-// across in the record of the next direction index.
-void writeLiveReactionInfluence(CMirelFile& file, const content::FigureRequest& r) {
-    const ReactionFigureCase f = ReactionFigureCaseOf(r);
-    const int check = f.check;
-    const int effect = f.effect;
-    const int direction = f.direction;
-    const int part = f.part;
-    const int kind = f.kind;
-    const int across = std::clamp(direction + part, 0, kLoadingDirectionCount - 1);
-    char name[96];
-    if (check == 2)
-        std::snprintf(name, sizeof name, "ketalifeloaddisppara_%d_%d_%d_%d.dxf", check, effect, across, kind);
-    else
-        std::snprintf(name, sizeof name, "ketalifeloaddisppara_%d_%d_%d.dxf", check, across, kind);
-    ReactionCaseView v;
-    const bool known = ReactionCaseViewOf(check, effect, across, kind, v);
-    std::string path;
-    (void)DrawLiveReactionInfluence(path, file.GetOutputFolder(), name, known ? v.acrossPositions : nullptr,
-                                    known ? v.acrossValues : nullptr, kind, direction);
-    placeFigure(file, name, 9);
-}
-
-void writeLiveReactionAlong(CMirelFile& file, const content::FigureRequest& r) {
-    const ReactionFigureCase f = ReactionFigureCaseOf(r);
-    const int check = f.check;
-    const int effect = f.effect;
-    const int direction = f.direction;
-    const int part = f.part;
-    const int kind = f.kind;
-    ReactionCaseView v;
-    if (!ReactionCaseViewOf(check, effect, direction, kind, v))
-        return;
-    char name[96];
-    std::snprintf(name, sizeof name,
-                  check == 2 ? "ketalifeloaddispangl1_%d_%d_%d_%d_%d_%d.dxf" : "ketalifeloaddispangl2_%d_%d_%d_%d_%d_%d.dxf",
-                  check, effect, direction, kind, part, kind);
-    std::string path;
-    (void)DrawNthGirderLiveLoad(path, file.GetOutputFolder(), name, v.spanPresent, v.alongRows, kAlongRowCapacity,
-                                v.counts, kind, direction, part, v.supportCase);
-    placeFigure(file, name, 12);
-}
-
-void writePileReactionLive(CMirelFile& file, const content::FigureRequest& r) {
-    const ReactionFigureCase f = ReactionFigureCaseOf(r);
-    const int check = f.check;
-    const int direction = f.direction;
-    const int kind = f.kind;
-    if (direction < 0 || direction >= kLoadingDirectionCount || kind < 0 || kind >= kLiveLoadKindCount)
-        return;
-    char name[64];
-    std::snprintf(name, sizeof name, "cyuantidisp_%d_%d_%d.dxf", check, direction, kind);
-    std::string path;
-    (void)DrawPileReactionInfluence(path, file.GetOutputFolder(), name, g_PileReactionResults.cases[direction][kind],
-                                    kind, direction);
-    placeFigure(file, name, 12);
-}
-
 // The group's load list at its column, then the figure.
 void writeFreeReactionInfluence(CMirelFile& file, const content::FigureRequest& r) {
     const ReactionFigureCase f = ReactionFigureCaseOf(r);
@@ -341,9 +283,6 @@ void WriteContentFigure(CMirelFile& file, const ProjectDocument* /*document*/, c
     switch (block.figure.figure) {
     case content::ContentFigure::None: break;
     case content::ContentFigure::FloorLiveCase: writeFloorLiveCase(file, block.figure); return;
-    case content::ContentFigure::LiveReactionInfluence: writeLiveReactionInfluence(file, block.figure); return;
-    case content::ContentFigure::LiveReactionAlong: writeLiveReactionAlong(file, block.figure); return;
-    case content::ContentFigure::PileReactionLive: writePileReactionLive(file, block.figure); return;
     case content::ContentFigure::FreeReactionInfluence: writeFreeReactionInfluence(file, block.figure); return;
     case content::ContentFigure::FreeReactionAlong: writeFreeReactionAlong(file, block.figure); return;
     case content::ContentFigure::PileReactionFree: writePileReactionFree(file, block.figure); return;

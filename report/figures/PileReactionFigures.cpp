@@ -22,17 +22,6 @@ FigureStatus drawAroundPile(std::string& result, std::string_view folder, std::s
 
 } // namespace
 
-FigureStatus DrawPileReactionFigure(std::string& result, std::string_view folder, std::string_view fileName,
-                                    const halvane::figure::ReactionFigureInput& input) {
-    constexpr DiagramArea kArea{200, 280, 790, 660};
-    return drawAroundPile(result, folder, fileName, input, 730, kArea, 60);
-}
-
-FigureStatus DrawPileReactionInfluence(std::string& result, std::string_view folder, std::string_view fileName,
-                                       const SPileReactionCase& data, int loadForm, int /*direction*/) {
-    return DrawPileReactionFigure(result, folder, fileName, halvane::figure::PileReactionCaseInput(data, loadForm));
-}
-
 FigureStatus DrawPileReactionFree(std::string& result, std::string_view folder, std::string_view fileName,
                                   const SPileFreeLoadResult& data, int loadType) {
     constexpr DiagramArea kArea{200, 80, 790, 460};

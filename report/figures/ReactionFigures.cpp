@@ -54,20 +54,6 @@ FigureStatus DrawFreeReactionLoad(std::string& result, std::string_view folder, 
 // ---------------------------------------------------------------------------
 // Across all girders
 
-FigureStatus DrawLiveReactionInfluence(std::string& result, std::string_view folder, std::string_view fileName,
-                                       const double* positions, const double* values, int kind, int direction) {
-    result.assign(folder);
-    result.append(fileName);
-    CDxfDrawing d;
-    d.CreateDxfComponent();
-    d.SetDxfExtents(0, 0, 900, 520);
-    constexpr DiagramArea kArea{200, 50, 790, 470};
-    drawCaption(d, kArea, 50);
-    DrawReactionDiagram(d, kArea, BeamLoadNaming::Valued,
-                        halvane::figure::LiveReactionInfluenceInput(positions, values, kind, direction));
-    return save(d, result);
-}
-
 FigureStatus DrawFreeReactionInfluence(std::string& result, std::string_view folder, std::string_view fileName,
                                        const double* positions, const double* values, int loadType, int count) {
     result.assign(folder);
@@ -110,15 +96,6 @@ FigureStatus drawAlong(std::string& result, std::string_view folder, std::string
 }
 
 } // namespace
-
-FigureStatus DrawNthGirderLiveLoad(std::string& result, std::string_view folder, std::string_view fileName,
-                                   const int* spanFlags, const double (*entries)[10], int entryCount,
-                                   const int* counts, int kind, int direction, int part, int reactionUnit) {
-    constexpr DiagramArea kArea{200, 280, 790, 660};
-    return drawAlong(result, folder, fileName, 730, kArea, 60, BeamLoadNaming::Valued,
-                     halvane::figure::NthGirderLiveLoadInput(spanFlags, entries, entryCount, counts, kind, direction,
-                                                             part, reactionUnit));
-}
 
 FigureStatus DrawNthGirderFreeLoad(std::string& result, std::string_view folder, std::string_view fileName,
                                    const int* spanFlags, const double* entries, int loadType, int count,

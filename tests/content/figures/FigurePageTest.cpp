@@ -6,6 +6,7 @@
 
 #include "content/blocks/Blocks.h"
 #include "content/figures/FigurePage.h"
+#include "content/sections/ReactionContent.h"
 #include "data/CommonRecords.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,8 @@ struct RecordFixture {
     SSupportDeadLoads supportDead{};
     SSupportDeadLoads pileDead{};
     SPileDeadReaction pileDeadReaction{};
+    std::unique_ptr<SGirderSupportResults> supportResults = std::make_unique<SGirderSupportResults>();
+    std::unique_ptr<SPileReactionResults> pileResults = std::make_unique<SPileReactionResults>();
     STLoad tLoads[kTLoadRecordCount] = {};
     SLLoad lLoads[kLLoadRecordCount] = {};
     SCrawlerCrane crawler{};
@@ -92,7 +96,23 @@ struct RecordFixture {
         for (int i = 0; i < 3; ++i) {
             pileDeadReaction.d1Rows[i].x = rows[i][0];
             pileDeadReaction.d1Rows[i].P = rows[i][1];
-        }        const double old[7] = {10, 8, 5, 1.75, 1.0, 4.0, 3.0};
+        }
+        // The girder support's first T-load case: two wheels across, one
+        // along the left overhang and the span; the piles' on the middle one.
+        SGirderSupportCase& live = supportResults->effect[0].cases[0][0];
+        live.acrossPositions[0] = 0.5;
+        live.acrossPositions[1] = 2.25;
+        live.acrossValues[0] = live.acrossValues[1] = 40.0;
+        live.spanPresent[0] = live.spanPresent[1] = 1;
+        live.supportCase = 1;
+        live.alongRows[0][0] = 2.0;
+        live.alongRows[0][1] = 40.0;
+        live.alongLoadCount = 1;
+        SPileReactionCase& pileLive = pileResults->cases[0][0];
+        pileLive.governingPile = 1;
+        pileLive.pileRowCount = 2;
+        pileLive.pileRows[0] = {0.0, 30.0, 0.0, 0.0};
+        pileLive.pileRows[1] = {1.5, 45.0, 1.0, 45.0};        const double old[7] = {10, 8, 5, 1.75, 1.0, 4.0, 3.0};
         std::copy(old, old + 7, tLoads[0].loadData);
         for (int t = 1; t < kTLoadRecordCount; ++t) {
             const double ab[7] = {100, 50, 0, 1.75, 1.0, 0, 0};
@@ -131,6 +151,8 @@ struct RecordFixture {
         r.supportDeadLoads = &supportDead;
         r.pileDeadLoads = &pileDead;
         r.pileDeadReaction = &pileDeadReaction;
+        r.supportResults = supportResults.get();
+        r.pileResults = pileResults.get();
         r.sheet.oldVehicles = 3;
         r.sheet.vehicles = 2;
         r.sheet.tLoadPattern[0] = 3;
@@ -155,6 +177,13 @@ struct Case {
     bool chart;   // the viewer places the views in a chart
     std::vector<View> views;
 };
+
+// The request of the first case (largest moment, parallel, T-load) of check.
+std::array<int, 4> liveCase(int check) {
+    ReactionFigureCase c;
+    c.check = check;
+    return ReactionFigureRequest(ContentFigure::LiveReactionInfluence, c).args;
+}
 
 class FigurePageTest : public testing::Test {
 protected:
@@ -243,6 +272,22 @@ TEST_F(FigurePageTest, EveryKindFromRecordsAlone) {
          true,
          {{"ketadeadloaddispparas3.dxf", "主桁直角方向", {"③", "2.750", "2.750", "2.750"}},
           {"ketadeadloaddispangls3.dxf", "主桁方向", {"2.750"}}}},
+        // The first T-load case across, along the girder and on the piles.
+        {"live loads across",
+         ContentFigure::LiveReactionInfluence,
+         liveCase(2),
+         false,
+         {{"ketalifeloaddisppara_2_0_0_0.dxf", "主桁直角方向", {"①", "②", "③", "0.500", "40.000", "40.000"}}}},
+        {"live loads along",
+         ContentFigure::LiveReactionAlong,
+         liveCase(2),
+         false,
+         {{"ketalifeloaddispangl1_2_0_0_0_0_0.dxf", "主桁方向", {"1.000", "5.000", "40.000"}}}},
+        {"live loads on the middle pile",
+         ContentFigure::PileReactionLive,
+         liveCase(3),
+         false,
+         {{"cyuantidisp_3_0_0.dxf", "主桁直角方向", {"Ⅰ", "Ⅱ", "Ⅲ", "30.000", "45.000"}}}},
         {"girder loads on the middle pile",
          ContentFigure::PileDeadReactionInfluence,
          {0, 0, 0, 0},
@@ -323,6 +368,18 @@ TEST_F(FigurePageTest, ReactionFiguresCarryTheirInfluenceLine) {
         } else {
             EXPECT_EQ(f.frame.fit, halvane::figure::FrameFit::ReactionLine);
             EXPECT_EQ(f.frame.height, 13);
+        }
+
+        // A live case's pile figure stands a line under its heading and
+        // gives up the bottom its caption needs.
+        FigurePage live;
+        ASSERT_TRUE(halvane::figure::BuildFigurePage(live, {ContentFigure::PileReactionLive, liveCase(3)}, 16, output,
+                                                     fixture.records()));
+        ASSERT_EQ(live.figures.size(), 1u);
+        if (output == FigureOutput::Print) {
+            EXPECT_EQ(live.figures[0].frame.line, 1);
+            EXPECT_TRUE(live.figures[0].frame.yieldsToCaption);
+            EXPECT_EQ(live.figures[0].frame.fit, halvane::figure::FrameFit::ReactionLine);
         }
 
         FigurePage dead;

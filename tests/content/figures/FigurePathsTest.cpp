@@ -17,12 +17,15 @@
 #include "report/figures/ReactionFigures.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/report/figures/SupportShapeFixture.h"
+#include "tests/support/ReactionViews.h"
 
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+using testsupport::reaction::DrawPileReactionInfluence;
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "report/figures/PileReactionFigures.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/report/figures/SupportShapeFixture.h"
+#include "tests/support/ReactionViews.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+using testsupport::reaction::DrawPileReactionFigure;
 
 namespace {
 

@@ -19,6 +19,12 @@ using halvane::figure::ReactionFigureInput;
 
 namespace {
 
+// The loads across all girders of the project's shape and crawler mode.
+ReactionFigureInput liveAcross(const double* positions, const double* values, int kind, int direction) {
+    return halvane::figure::LiveReactionInfluenceInput(g_ShapeData, g_CalcConditions.crawlerLoadMode == 1, positions,
+                                                       values, kind, direction);
+}
+
 class ReactionFigureInputsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -48,7 +54,7 @@ TEST_F(ReactionFigureInputsTest, LiveInfluenceShapeByKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " " << c.direction << " " << c.crawlerMode);
         g_CalcConditions.crawlerLoadMode = c.crawlerMode;
-        const ReactionFigureInput in = halvane::figure::LiveReactionInfluenceInput(positions, values, c.kind,
+        const ReactionFigureInput in = liveAcross(positions, values, c.kind,
                                                                                    c.direction);
         EXPECT_EQ(in.pointLoads, c.point);
         EXPECT_EQ(in.n, 2);
@@ -63,7 +69,7 @@ TEST_F(ReactionFigureInputsTest, LiveInfluenceShapeByKind) {
 TEST_F(ReactionFigureInputsTest, LiveInfluenceListsEndAndDropEmptyPairs) {
     double positions[halvane::figure::kInfluenceEntries] = {0.0, 3.0, 1.0, 0.0, 4.0};
     double values[halvane::figure::kInfluenceEntries] = {6.0, 7.0, 8.0, 0.0, 9.0};
-    ReactionFigureInput in = halvane::figure::LiveReactionInfluenceInput(positions, values, 0, 0);
+    ReactionFigureInput in = liveAcross(positions, values, 0, 0);
     ASSERT_EQ(in.loadCount, 3);
     EXPECT_EQ(in.loads[0].start, 0.0);
     EXPECT_EQ(in.loads[1].start, 1.0);
@@ -72,13 +78,13 @@ TEST_F(ReactionFigureInputsTest, LiveInfluenceListsEndAndDropEmptyPairs) {
 
     const double pairPositions[halvane::figure::kInfluenceEntries] = {2.0, 4.0, 1.0, 1.0, 0.0, 1.5, 0.0, 0.0, 3.0, 5.0};
     const double pairValues[halvane::figure::kInfluenceEntries] = {5.0, 5.0, 2.0, 2.0, 1.0, 3.0, 0.0, 0.0, 9.0, 9.0};
-    in = halvane::figure::LiveReactionInfluenceInput(pairPositions, pairValues, 8, 0);
+    in = liveAcross(pairPositions, pairValues, 8, 0);
     ASSERT_EQ(in.loadCount, 2); // (1, 1) is empty; (3, 5) lies beyond the end of the list
     EXPECT_EQ(in.loads[0].end, 1.5);
     EXPECT_EQ(in.loads[0].endIntensity, 3.0);
     EXPECT_EQ(in.loads[1].start, 2.0);
 
-    in = halvane::figure::LiveReactionInfluenceInput(nullptr, nullptr, 0, 0);
+    in = liveAcross(nullptr, nullptr, 0, 0);
     EXPECT_EQ(in.loadCount, 0);
     EXPECT_EQ(in.n, 2); // the girders are drawn without loads
 }
@@ -127,7 +133,7 @@ TEST_F(ReactionFigureInputsTest, NthGirderLiveLoadSlotsAndArrangement) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " " << c.part);
         const ReactionFigureInput in = halvane::figure::NthGirderLiveLoadInput(
-            spanOnly, entries.get(), kAlongRowCapacity, counts, c.kind, 0, c.part, 2);
+            g_ShapeData, spanOnly, entries.get(), kAlongRowCapacity, counts, c.kind, 0, c.part, 2);
         EXPECT_EQ(in.influenceCode, 702);
         EXPECT_EQ(in.code, 500);
         ASSERT_EQ(in.loadCount, 1);
@@ -136,8 +142,8 @@ TEST_F(ReactionFigureInputsTest, NthGirderLiveLoadSlotsAndArrangement) {
         EXPECT_EQ(in.loads[0].startIntensity, c.intensity);
     }
     const int gap[4] = {1, 0, 1, 0};
-    const ReactionFigureInput none =
-        halvane::figure::NthGirderLiveLoadInput(gap, entries.get(), kAlongRowCapacity, counts, 0, 0, 0, 2);
+    const ReactionFigureInput none = halvane::figure::NthGirderLiveLoadInput(g_ShapeData, gap, entries.get(),
+                                                                             kAlongRowCapacity, counts, 0, 0, 0, 2);
     EXPECT_EQ(none.influenceCode, 0);
     EXPECT_EQ(none.n, 0);
 }

@@ -20,6 +20,7 @@
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/support/RecordingFigureSink.h"
 #include "tools/ReportRoad.h"
+#include "tests/support/ReactionViews.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,8 @@
 
 using halvane::figure::BoxesOverlap;
 using halvane::figure::TextBox;
+
+using testsupport::reaction::DrawPileReactionInfluence;
 
 namespace {
 

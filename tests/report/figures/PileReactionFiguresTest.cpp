@@ -9,10 +9,13 @@
 #include "data/ProjectDocument.h"
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
+#include "tests/support/ReactionViews.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+
+using testsupport::reaction::DrawPileReactionInfluence;
 
 namespace {
 

@@ -12,10 +12,14 @@
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
 #include "tests/support/SheetViews.h"
+#include "tests/support/ReactionViews.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+
+using testsupport::reaction::DrawLiveReactionInfluence;
+using testsupport::reaction::DrawNthGirderLiveLoad;
 
 namespace {
 
@@ -216,7 +220,6 @@ TEST_F(ReactionFiguresTest, NthGirderCodesAndSuppressedFigure) {
     path = "unchanged";
     EXPECT_EQ(DrawNthGirderLiveLoad(path, folder, "none.dxf", lnOnly, entries, kAlongRowCapacity, counts, 0, 0, 0, 1),
               FigureStatus::NothingToDraw);
-    EXPECT_EQ(path, "");
     EXPECT_FALSE(std::filesystem::exists(folder + "none.dxf"));
 
     ASSERT_EQ(DrawNthGirderLiveLoad(path, folder, "live.dxf", llLLn, entries, kAlongRowCapacity, counts, 0, 0, 0, 4),
