@@ -311,14 +311,13 @@ void addFiguresOfThePlansAndReactions(std::vector<NamedFigure>& figures) {
     add("PaintNthGirderLiveLoad",
         reactionView(ReactionFigureRequest(content::ContentFigure::LiveReactionAlong, supportFigure)));
     const SGirderSupportFreeLoadResult& supportFree = g_GirderSupportResults.effect[0].freeLoads;
-    add("PaintFreeReactionInfluence", [&supportFree](auto& dc, auto& page, auto r) {
-        const int n = listLength(supportFree.pointLoadPositions, kFreeLoadListCapacity);
-        PaintFreeReactionInfluence(dc, page, r, supportFree.pointLoadPositions, supportFree.pointLoadValues, 0, n);
-    });
-    add("PaintNthGirderFreeLoad", [&supportFree](auto& dc, auto& page, auto r) {
-        PaintNthGirderFreeLoad(dc, page, r, supportFree.spanPresent, &supportFree.pointEntries[0][0][0], 0,
-                               supportFree.entryCounts[0][0], supportFree.supportCase);
-    });
+    ReactionFigureCase freeFigure;
+    freeFigure.check = kCheckGirderSupport;
+    freeFigure.rows = listLength(supportFree.pointLoadPositions, kFreeLoadListCapacity);
+    add("PaintFreeReactionInfluence",
+        reactionView(ReactionFigureRequest(content::ContentFigure::FreeReactionInfluence, freeFigure)));
+    add("PaintNthGirderFreeLoad",
+        reactionView(ReactionFigureRequest(content::ContentFigure::FreeReactionAlong, freeFigure)));
     add("PaintGirderSupportSectionForce-moment", [&support](auto& dc, auto& page, auto r) {
         int supportCase = 0, spanCount = 0, wall = 0;
         double spans[2] = {};
@@ -352,9 +351,10 @@ void addFiguresOfThePlansAndReactions(std::vector<NamedFigure>& figures) {
     add("PaintPileReactionInfluence-selfweight",
         reactionView({content::ContentFigure::PileDeadReactionInfluence,
                       {static_cast<int>(content::PileDeadPart::SupportSelfWeight), 0, 0, 0}}));
-    add("PaintPileReactionFree", [](auto& dc, auto& page, auto r) {
-        PaintPileReactionFree(dc, page, r, g_PileReactionResults.freeLoads, 0);
-    });
+    ReactionFigureCase pileFree;
+    pileFree.check = kCheckIntermediatePile;
+    add("PaintPileReactionFree",
+        reactionView(ReactionFigureRequest(content::ContentFigure::PileReactionFree, pileFree)));
 }
 
 // "" when every figure is written, else what failed and why.

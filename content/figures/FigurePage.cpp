@@ -259,6 +259,9 @@ PageBuilder builderOf(ContentFigure figure) {
     case ContentFigure::LiveReactionInfluence: return LiveReactionInfluencePage;
     case ContentFigure::LiveReactionAlong: return LiveReactionAlongPage;
     case ContentFigure::PileReactionLive: return PileReactionLivePage;
+    case ContentFigure::FreeReactionInfluence: return FreeReactionInfluencePage;
+    case ContentFigure::FreeReactionAlong: return FreeReactionAlongPage;
+    case ContentFigure::PileReactionFree: return PileReactionFreePage;
     default: return nullptr;
     }
 }

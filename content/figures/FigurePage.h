@@ -9,6 +9,7 @@
 // ProjectFigureRecords fills from the project in one place, so that a page
 // can be built and checked from data alone.
 
+#include "content/blocks/Blocks.h"
 #include "content/figures/FigureModel.h"
 #include "content/figures/VehicleFigure.h"
 
@@ -16,9 +17,6 @@
 #include <string>
 #include <vector>
 
-namespace content {
-struct FigureRequest;
-}
 struct SShapeData;
 struct STLoad;
 struct SLLoad;
@@ -129,6 +127,11 @@ struct FigurePage {
     int lineLeading = 6;
     FrameFonts fonts = FrameFonts::Figure;
     bool captionsInPageFont = false;   // the printed captions set after the figure fonts are put back
+    // A table beside the figures from the block's first line at column
+    // tableColumn: the viewer writes it before the figures.
+    bool hasTable = false;
+    content::Table table;
+    int tableColumn = 0;
 };
 
 // What the figures read from the project.

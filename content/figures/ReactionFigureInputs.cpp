@@ -239,10 +239,10 @@ ReactionFigureInput LiveReactionInfluenceInput(const SShapeData& shape, bool cra
     return in;
 }
 
-ReactionFigureInput FreeReactionInfluenceInput(const double* positions, const double* values, int loadType,
-                                               int count) {
+ReactionFigureInput FreeReactionInfluenceInput(const SShapeData& shape, const double* positions,
+                                               const double* values, int loadType, int count) {
     ReactionFigureInput in;
-    girderSpacings(in);
+    girderSpacings(in, shape);
     in.pointLoads = loadType == 0;
     if (positions == nullptr || values == nullptr)
         return in;
@@ -281,11 +281,11 @@ ReactionFigureInput NthGirderLiveLoadInput(const SShapeData& shape, const int* s
     return in;
 }
 
-ReactionFigureInput NthGirderFreeLoadInput(const int* spanFlags, const double* entries, int loadType, int count,
-                                           int reactionUnit) {
+ReactionFigureInput NthGirderFreeLoadInput(const SShapeData& shape, const int* spanFlags, const double* entries,
+                                           int loadType, int count, int reactionUnit) {
     if (entries == nullptr)
         return {};
-    ReactionFigureInput in = alongGirder(g_ShapeData, spanFlags, reactionUnit);
+    ReactionFigureInput in = alongGirder(shape, spanFlags, reactionUnit);
     if (in.influenceCode == 0)
         return in;
     const int t = std::clamp(loadType, 0, kFreeLoadTypeCount - 1);
@@ -346,6 +346,11 @@ ReactionFigureInput PileDeadReactionInput(const SPileDeadReaction& dr, const SSh
 }
 
 ReactionFigureInput PileFreeReactionInput(const SPileFreeLoadResult& data, int loadType) {
+    return PileFreeReactionInput(g_ShapeData, GetDesignSelector(1) == 1, data, loadType);
+}
+
+ReactionFigureInput PileFreeReactionInput(const SShapeData& shape, bool overhangBeam, const SPileFreeLoadResult& data,
+                                          int loadType) {
     ReactionFigureInput in;
     in.pointLoads = true;
     if (loadType >= 0 && loadType < kPileFreeLoadTypeCount) {
@@ -353,7 +358,7 @@ ReactionFigureInput PileFreeReactionInput(const SPileFreeLoadResult& data, int l
         for (int i = 0; i < in.loadCount; ++i)
             in.loads[i] = pointLoad(data.pileRows[loadType][i].x, data.pileRows[loadType][i].P);
     }
-    return aroundPile(PileBeamAround(data.governingPile), in);
+    return aroundPile(PileBeamAround(shape, overhangBeam, data.governingPile), in);
 }
 
 ReactionFigureInput DeadLoadAcrossInput(const SShapeData& shape, const SHandrailLoad& handrail, double value,

@@ -73,8 +73,8 @@ ReactionFigureInput LiveReactionInfluenceInput(const SShapeData& shape, bool cra
 // 0, distributed pairs for the others, bounded by the 20 entries of the
 // lists (10 pairs).
 inline constexpr int kFreeInfluenceEntries = 20;
-ReactionFigureInput FreeReactionInfluenceInput(const double* positions, const double* values, int loadType,
-                                               int count);
+ReactionFigureInput FreeReactionInfluenceInput(const SShapeData& shape, const double* positions,
+                                               const double* values, int loadType, int count);
 
 // The governing main girder along its spans (spanFlags: Ll, L, Ln, Lr
 // present) with the loads of a live-load case: entries of 10 doubles,
@@ -85,8 +85,8 @@ ReactionFigureInput NthGirderLiveLoadInput(const SShapeData& shape, const int* s
                                            int reactionUnit);
 // The same for arbitrary loads of one type: entries of 4 doubles (type 0) or
 // 5, count of them (at most 10), measured from the loaded stretch's start.
-ReactionFigureInput NthGirderFreeLoadInput(const int* spanFlags, const double* entries, int loadType, int count,
-                                           int reactionUnit);
+ReactionFigureInput NthGirderFreeLoadInput(const SShapeData& shape, const int* spanFlags, const double* entries,
+                                           int loadType, int count, int reactionUnit);
 
 // The girder support around a pile with the loads of count rows of stride
 // doubles {x, P, y, ...}: loadForm kPileDistributedForm makes each row a
@@ -107,6 +107,8 @@ ReactionFigureInput PileDeadReactionInput(const SPileDeadReaction& dead, const S
                                           bool miscAndGirders);
 // The point loads of one arbitrary-load type (0 to 3) on the pile line.
 ReactionFigureInput PileFreeReactionInput(const SPileFreeLoadResult& data, int loadType);
+ReactionFigureInput PileFreeReactionInput(const SShapeData& shape, bool overhangBeam, const SPileFreeLoadResult& data,
+                                          int loadType);
 
 // A dead load across all main girders of shape: mode 0 a uniform load of
 // value over the deck, 1 a point load of value at each girder, 100 the

@@ -40,6 +40,7 @@ constexpr SheetArea kSheets[] = {
     {530, 200, 80, 790, 500, 80},    // ReactionSheet::DeadLoads
     {520, 200, 50, 790, 470, 50},    // ReactionSheet::AcrossGirders
     {730, 200, 280, 790, 660, 60},   // ReactionSheet::Tall
+    {530, 200, 80, 790, 460, 80},    // ReactionSheet::FreeLoads
 };
 
 // The printed beam takes at most nine spans; a longer one is left out of
@@ -144,9 +145,11 @@ PageFigure ReactionView(const ReactionFigureInput& input, ReactionSheet sheet, B
     f.sheetCaption = caption;
     f.sheetCaptionAt = {area.left, area.right, area.captionY, true};
     f.frame.caption = caption;
-    // Only the tall figures are cut to a reaction figure's height; where
-    // one has an influence line with loads on it, the line keeps room.
-    f.frame.fit = sheet != ReactionSheet::Tall                    ? FrameFit::Beam
+    // The figures along a girder and on the pile line are cut to a
+    // reaction figure's height; where one has an influence line with loads
+    // on it, the line keeps room.
+    const bool across = sheet == ReactionSheet::DeadLoads || sheet == ReactionSheet::AcrossGirders;
+    f.frame.fit = across                                   ? FrameFit::Beam
                   : input.influence && input.loadCount > 0 ? FrameFit::ReactionLine
                                                            : FrameFit::Reaction;
     return f;
@@ -289,6 +292,76 @@ void PileReactionLivePage(FigurePage& page, const content::FigureRequest& reques
         page, ReactionView(input, ReactionSheet::Tall, BeamLoadNaming::PileReaction, kAcrossCaption, output, records),
         caseFileName("cyuantidisp_%d_%d_%d.dxf", f.check, f.direction, f.kind), pileFrame());
     figure.place = {12};
+}
+
+} // namespace halvane::figure
+
+namespace halvane::figure {
+
+// The group's load list beside the figure, at its column from the block's
+// first line; the figure on a figure line 9 wide, printed in eight lines at
+// column 12. A group the records lack draws neither.
+void FreeReactionInfluencePage(FigurePage& page, const content::FigureRequest& request, int, FigureOutput output,
+                               const FigureRecords& records) {
+    const ReactionFigureCase f = ReactionFigureCaseOf(request);
+    ReactionFreeView v;
+    if (!ReactionFreeViewOf(*records.supportResults, *records.pileResults, f.check, f.effect, f.group, v))
+        return;
+    page.captionsInPageFont = true;
+    page.hasTable = true;
+    page.table = FreeLoadListTable(f.check, f.effect, f.group);
+    page.tableColumn = kFreeLoadListColumn;
+    const ReactionFigureInput input = FreeReactionInfluenceInput(*records.shape, v.positions, v.values, f.group, f.rows);
+    PrintFrame frame{0, 12, 35, 8, kAcrossCaption, FrameFit::Beam, {}, 0.0, 0.0};
+    frame.yieldsToCaption = true;
+    PageFigure& figure = addReactionFigure(
+        page, ReactionView(input, ReactionSheet::DeadLoads, BeamLoadNaming::Arbitrary, kAcrossCaption, output, records),
+        caseFileName("ketafreeloaddisppara_%d_%d_%d.dxf", f.check, f.group, f.rows), frame);
+    figure.place = {9};
+}
+
+// The governing girder along its spans with one group of its arbitrary
+// loads, on a figure line as wide as the group needs, named whether or not
+// the spans fit an influence line (no file then); printed at column 10 in
+// the request's lines. A girder or group the records lack draws nothing.
+void FreeReactionAlongPage(FigurePage& page, const content::FigureRequest& request, int lines, FigureOutput output,
+                           const FigureRecords& records) {
+    const ReactionFigureCase f = ReactionFigureCaseOf(request);
+    ReactionFreeView v;
+    if (f.girder < 0 || f.girder >= kMaxGirders ||
+        !ReactionFreeViewOf(*records.supportResults, *records.pileResults, f.check, f.effect, f.group, v))
+        return;
+    page.captionsInPageFont = true;
+    const bool support = f.check == kCheckGirderSupport;
+    std::string file = support ? caseFileName("ketafreeloaddispangl_%d_%d_%d_%d.dxf", f.check, f.effect, f.girder,
+                                              f.group)
+                               : caseFileName("ketafreeloaddispangl_%d_%d_%d.dxf", f.check, f.girder, f.group);
+    const ReactionFigureInput input = NthGirderFreeLoadInput(*records.shape, v.spanPresent, v.entries[f.girder],
+                                                             f.group, v.entryCount[f.girder], v.supportCase);
+    PrintFrame frame{0, 10, 35, lines, kAlongCaption, FrameFit::Reaction, {}, 0.0, 0.0};
+    frame.yieldsToCaption = true;
+    PageFigure& figure = addReactionFigure(
+        page, ReactionView(input, ReactionSheet::FreeLoads, BeamLoadNaming::Arbitrary, kAlongCaption, output, records),
+        std::move(file), frame);
+    figure.drawn = input.influenceCode != 0;
+    constexpr int kWidths[2][kFreeLoadTypeCount] = {{11, 12, 11, 9}, {12, 12, 11, 10}};
+    figure.place = {kWidths[support ? 0 : 1][f.group]};
+}
+
+// On a figure line 11 wide; printed one line under the heading.
+void PileReactionFreePage(FigurePage& page, const content::FigureRequest& request, int, FigureOutput output,
+                          const FigureRecords& records) {
+    const ReactionFigureCase f = ReactionFigureCaseOf(request);
+    if (f.group < 0 || f.group >= kPileFreeLoadTypeCount)
+        return;
+    page.captionsInPageFont = true;
+    const ReactionFigureInput input =
+        PileFreeReactionInput(*records.shape, records.overhangBeam, records.pileResults->freeLoads, f.group);
+    PageFigure& figure = addReactionFigure(page,
+                                           ReactionView(input, ReactionSheet::FreeLoads, BeamLoadNaming::PileReaction,
+                                                        kAcrossCaption, output, records),
+                                           caseFileName("cyuantifreedisp_%d_%d.dxf", f.check, f.group, 0), pileFrame());
+    figure.place = {11};
 }
 
 } // namespace halvane::figure

@@ -15,8 +15,10 @@ struct ReactionFigureInput;
 
 // The viewer's sheets of the reaction figures: the dead loads across and
 // along the girders, the live loads across all girders, and the taller one
-// of the loads along the governing girder and on the pile line.
-enum class ReactionSheet : uint8_t { DeadLoads, AcrossGirders, Tall };
+// of the loads along the governing girder and on the pile line; the
+// arbitrary loads across all girders stand on the dead loads' sheet, those
+// along the girder and on the pile line on a lower one.
+enum class ReactionSheet : uint8_t { DeadLoads, AcrossGirders, Tall, FreeLoads };
 
 // One reaction figure of a loaded beam as output draws it: on the viewer's
 // sheet of its kind under caption, which the file sets above the beam
@@ -45,6 +47,14 @@ void LiveReactionInfluencePage(FigurePage& page, const content::FigureRequest& r
 void LiveReactionAlongPage(FigurePage& page, const content::FigureRequest& request, int lines, FigureOutput output,
                            const FigureRecords& records);
 void PileReactionLivePage(FigurePage& page, const content::FigureRequest& request, int lines, FigureOutput output,
+                          const FigureRecords& records);
+// The same for a group of the arbitrary loads, with its load list beside the
+// figure across the girders.
+void FreeReactionInfluencePage(FigurePage& page, const content::FigureRequest& request, int lines,
+                               FigureOutput output, const FigureRecords& records);
+void FreeReactionAlongPage(FigurePage& page, const content::FigureRequest& request, int lines, FigureOutput output,
+                           const FigureRecords& records);
+void PileReactionFreePage(FigurePage& page, const content::FigureRequest& request, int lines, FigureOutput output,
                           const FigureRecords& records);
 
 } // namespace halvane::figure

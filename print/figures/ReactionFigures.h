@@ -41,25 +41,6 @@ void PaintLiveReactionLoad(halvane::draw::Device& dc, CPrintPage& page, halvane:
 void PaintFreeReactionLoad(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                            const SGirderFreeLoadResult& block, int part);
 
-// Item 35: count arbitrary loads of a part (0 point, else distributed
-// pairs), bounded by the lists' halvane::figure::kFreeInfluenceEntries.
-void PaintFreeReactionInfluence(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
-                                const double* positions, const double* values, int part, int count);
-
-// Item 39: one part of the arbitrary loads of one girder: entries of 4
-// doubles for part 0, of 5 for the others.
-void PaintNthGirderFreeLoad(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
-                            const int* spanFlags, const double* entries, int part, int count, int caseNumber);
-
-// Items 34, 351, 352 and 38: the loads on the pile line that make a pile's
-// reaction, as the content reads them (halvane::figure::PileReactionCaseInput,
-// PileDeadReactionInput, PileFreeReactionInput).
-void PaintPileReactionFigure(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
-                             const halvane::figure::ReactionFigureInput& input);
-// Item 38: the point loads of one arbitrary-load part on the pile line.
-void PaintPileReactionFree(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
-                           const SPileFreeLoadResult& block, int part);
-
 // Girder-support segments: segment s counts from 0 at the left overhang
 // when there is one. Returns the beam model (300, 303, 304, 305, 200 + s or
 // 199 + s; 200 for a segment the piles do not have, drawn as the girder

@@ -44,80 +44,6 @@ int captionReach(PrintItemContext& c, const halvane::draw::Rect& r, const std::s
     return std::max(0, textBottom + clearance - (r.bottom + c.page.LineHeight()));
 }
 
-// The main-girder reaction figures: a frame drawn on the figure font set,
-// captioned centred under its bottom edge. The item's next block starts on
-// the line after the frame; where the caption would reach into that line,
-// the frame gives up as much of its bottom to the caption.
-template <class Paint>
-void paintCaptioned(PrintItemContext& c, halvane::draw::Rect r, const char* text, Paint paint) {
-    constexpr int kCentredBelow = 0x20;
-    r.bottom -= captionReach(c, r, text);
-    {
-        FigureSetup figure(c.dc);
-        paint(figure.page(), r);
-    }
-    c.page.PrintLineLabel(c.dc, r.left, r.bottom, r.right, r.bottom, text, kCentredBelow, 0, 1);
-}
-
-// An influence figure across the girders is framed in eight lines, its
-// height fixed, and captioned under them; lines its entry has left over stay
-// blank below.
-constexpr int kAcrossFrameLines = 8;
-constexpr int kPileFrameLines = 13;
-constexpr int kFrameColumns = 35;
-
-// The group's load list beside the figure from its top line.
-void paintFreeReactionInfluence(PrintItemContext& c, const content::FigureRequest& r) {
-    const ReactionFigureCase f = ReactionFigureCaseOf(r);
-    const int check = f.check;
-    const int effect = f.effect;
-    const int type = f.group;
-    const int rows = f.rows;
-    ReactionFreeView v;
-    if (!ReactionFreeViewOf(check, effect, type, v))
-        return;
-    int listY = *c.y;
-    PaintContentTable(c.dc, c.page, c.page.GetColumnX(kFreeLoadListColumn), &listY,
-                      FreeLoadListTable(check, effect, type));
-    const auto rect = c.page.TakeTextRect(c.x12, c.y, kFrameColumns, kAcrossFrameLines);
-    paintCaptioned(c, rect, "主桁直角方向", [&](CPrintPage& page, halvane::draw::Rect frame) {
-        double positions[kFreeLoadListCapacity];
-        double values[kFreeLoadListCapacity];
-        std::copy_n(v.positions, kFreeLoadListCapacity, positions);
-        std::copy_n(v.values, kFreeLoadListCapacity, values);
-        PaintFreeReactionInfluence(c.dc, page, frame, positions, values, type, rows);
-    });
-}
-
-void paintFreeReactionAlong(PrintItemContext& c, const content::FigureRequest& r, int lines) {
-    const ReactionFigureCase f = ReactionFigureCaseOf(r);
-    const int check = f.check;
-    const int effect = f.effect;
-    const int girder = f.girder;
-    const int type = f.group;
-    ReactionFreeView v;
-    if (girder < 0 || girder >= kMaxGirders || !ReactionFreeViewOf(check, effect, type, v))
-        return;
-    constexpr int kAlongColumn = 10;
-    const auto rect = c.page.TakeTextRect(c.page.GetColumnX(kAlongColumn), c.y, kFrameColumns, lines);
-    paintCaptioned(c, rect, "主桁方向", [&](CPrintPage& page, halvane::draw::Rect frame) {
-        PaintNthGirderFreeLoad(c.dc, page, frame, v.spanPresent, v.entries[girder], type, v.entryCount[girder],
-                               v.supportCase);
-    });
-}
-
-void paintPileReactionFree(PrintItemContext& c, const content::FigureRequest& r) {
-    const int type = ReactionFigureCaseOf(r).group;
-    if (type < 0 || type >= kPileFreeLoadTypeCount)
-        return;
-    c.page.AdvanceLines(c.y, 1);
-    const auto rect = c.page.TakeTextRect(c.x12, c.y, kFrameColumns, kPileFrameLines);
-    paintCaptioned(c, rect, "主桁直角方向", [&](CPrintPage& page, halvane::draw::Rect frame) {
-        PaintPileReactionFigure(c.dc, page, frame,
-                                halvane::figure::PileFreeReactionInput(g_PileReactionResults.freeLoads, type));
-    });
-}
-
 // A live-load case of the main girder in a frame of 35 columns at column
 // 12; the reaction figure and the section-force figure are captioned on
 // the line below, inside the request's lines.
@@ -277,12 +203,17 @@ bool frameStyle(halvane::draw::Device& dc, CPrintPage& page, const halvane::figu
     return false;
 }
 
-// Reserves each figure's frame, paints its model into it on the page's
+// Sets the page's table from the block's first line, reserves each
+// figure's frame, paints its model into it on the page's
 // figure fonts, and captions it centred on the line below: each after its
 // figure on the figure fonts, or all after the figures on the page's font.
 void paintFigurePage(PrintItemContext& c, const halvane::figure::FigurePage& page) {
     using halvane::figure::FrameFonts;
     constexpr int kCentredBelow = 32;
+    if (page.hasTable) {
+        int tableY = *c.y;
+        PaintContentTable(c.dc, c.page, c.page.GetColumnX(page.tableColumn), &tableY, page.table);
+    }
     std::vector<halvane::draw::Rect> rects;
     rects.reserve(page.figures.size());
     for (const halvane::figure::PageFigure& f : page.figures) {
@@ -328,9 +259,6 @@ void paintRequestedFigure(PrintItemContext& c, const content::Block& block) {
     case content::ContentFigure::FreeLoadAcross: paintFreeLoadAcross(c, block.figure); break;
     case content::ContentFigure::FreeLoadReaction: paintFreeLoadReaction(c, block.figure, block.count); break;
     case content::ContentFigure::FreeLoadAlong: paintFreeLoadAlong(c, block.figure); break;
-    case content::ContentFigure::FreeReactionInfluence: paintFreeReactionInfluence(c, block.figure); break;
-    case content::ContentFigure::FreeReactionAlong: paintFreeReactionAlong(c, block.figure, block.count); break;
-    case content::ContentFigure::PileReactionFree: paintPileReactionFree(c, block.figure); break;
     case content::ContentFigure::GirderLiveReaction:
     case content::ContentFigure::GirderLiveLoadAlong:
     case content::ContentFigure::GirderLiveForceAlong: paintGirderLiveFigure(c, block); break;

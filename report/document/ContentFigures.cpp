@@ -18,7 +18,6 @@
 #include "report/document/MirelFile.h"
 #include "report/figures/GirderSupportFigures.h"
 #include "report/figures/LoadFigures.h"
-#include "report/figures/PileReactionFigures.h"
 #include "report/figures/ReactionFigures.h"
 #include "report/figures/SectionForceCurves.h"
 #include "report/figures/SheetFigureFile.h"
@@ -36,73 +35,6 @@ namespace {
 
 using report_cell::kCentre;
 using report_cell::kNoSpan;
-
-// The main-girder reaction figures: each a DXF file named by its case,
-// placed on a figure line at margin 8 with a leading of 6, its width by the
-// figure. The line names the file whether or not it could be saved.
-constexpr int kFigureMargin = 8;
-constexpr int kFigureLeading = 6;
-
-void placeFigure(CMirelFile& file, const char* name, int width) {
-    file.WriteFigureLine(name, width, kFigureMargin, kFigureLeading);
-}
-
-// The group's load list at its column, then the figure.
-void writeFreeReactionInfluence(CMirelFile& file, const content::FigureRequest& r) {
-    const ReactionFigureCase f = ReactionFigureCaseOf(r);
-    const int check = f.check;
-    const int effect = f.effect;
-    const int type = f.group;
-    const int rows = f.rows;
-    ReactionFreeView v;
-    if (!ReactionFreeViewOf(check, effect, type, v))
-        return;
-    WriteContentTable(file, kFreeLoadListColumn, FreeLoadListTable(check, effect, type));
-    char name[64];
-    std::snprintf(name, sizeof name, "ketafreeloaddisppara_%d_%d_%d.dxf", check, type, rows);
-    double positions[halvane::figure::kFreeInfluenceEntries];
-    double values[halvane::figure::kFreeInfluenceEntries];
-    std::copy_n(v.positions, halvane::figure::kFreeInfluenceEntries, positions);
-    std::copy_n(v.values, halvane::figure::kFreeInfluenceEntries, values);
-    std::string path;
-    (void)DrawFreeReactionInfluence(path, file.GetOutputFolder(), name, positions, values, type, rows);
-    placeFigure(file, name, 9);
-}
-
-void writeFreeReactionAlong(CMirelFile& file, const content::FigureRequest& r) {
-    const ReactionFigureCase f = ReactionFigureCaseOf(r);
-    const int check = f.check;
-    const int effect = f.effect;
-    const int girder = f.girder;
-    const int type = f.group;
-    ReactionFreeView v;
-    if (girder < 0 || girder >= kMaxGirders || !ReactionFreeViewOf(check, effect, type, v))
-        return;
-    const bool support = check == 2;
-    char name[64];
-    if (support)
-        std::snprintf(name, sizeof name, "ketafreeloaddispangl_%d_%d_%d_%d.dxf", check, effect, girder, type);
-    else
-        std::snprintf(name, sizeof name, "ketafreeloaddispangl_%d_%d_%d.dxf", check, girder, type);
-    std::string path;
-    (void)DrawNthGirderFreeLoad(path, file.GetOutputFolder(), name, v.spanPresent, v.entries[girder], type,
-                                v.entryCount[girder], v.supportCase);
-    constexpr int kWidths[2][kFreeLoadTypeCount] = {{11, 12, 11, 9}, {12, 12, 11, 10}};
-    placeFigure(file, name, kWidths[support ? 0 : 1][type]);
-}
-
-void writePileReactionFree(CMirelFile& file, const content::FigureRequest& r) {
-    const ReactionFigureCase f = ReactionFigureCaseOf(r);
-    const int check = f.check;
-    const int type = f.group;
-    if (type < 0 || type >= kPileFreeLoadTypeCount)
-        return;
-    char name[64];
-    std::snprintf(name, sizeof name, "cyuantifreedisp_%d_%d.dxf", check, type);
-    std::string path;
-    (void)DrawPileReactionFree(path, file.GetOutputFolder(), name, g_PileReactionResults.freeLoads, type);
-    placeFigure(file, name, 11);
-}
 
 // A live-load case of the main girder: one figure line at margin 8, named
 // by the check and the case whether or not the figure was written.
@@ -246,11 +178,14 @@ void writeFreeLoadAlong(CMirelFile& file, const content::FigureRequest& request)
     file.WriteFigureLine(force, kFreePairWidth, kFreeFigureMargin, kFreeFigureLeading);
 }
 
-// Writes each model of the page as its DXF file and places it: on figure
+// Writes the page's table, then each model of the page as its DXF file and
+// places it: on figure
 // lines, or in the page's chart written after the raw font line, without
 // placement. The document names the figures whether or not they were
 // written.
 void writeFigurePage(CMirelFile& file, const halvane::figure::FigurePage& page) {
+    if (page.hasTable)
+        WriteContentTable(file, page.tableColumn, page.table);
     const std::string folder = file.GetOutputFolder();
     std::string path;
     for (const halvane::figure::PageFigure& f : page.figures) {
@@ -283,9 +218,6 @@ void WriteContentFigure(CMirelFile& file, const ProjectDocument* /*document*/, c
     switch (block.figure.figure) {
     case content::ContentFigure::None: break;
     case content::ContentFigure::FloorLiveCase: writeFloorLiveCase(file, block.figure); return;
-    case content::ContentFigure::FreeReactionInfluence: writeFreeReactionInfluence(file, block.figure); return;
-    case content::ContentFigure::FreeReactionAlong: writeFreeReactionAlong(file, block.figure); return;
-    case content::ContentFigure::PileReactionFree: writePileReactionFree(file, block.figure); return;
     case content::ContentFigure::GirderSupportCase: writeGirderSupportCase(file, block.figure); return;
     case content::ContentFigure::FreeLoadAcross: writeFreeLoadAcross(file, block.figure); return;
     case content::ContentFigure::FreeLoadReaction: writeFreeLoadReaction(file, block.figure); return;

@@ -23,18 +23,3 @@ struct SGirderFreeLoadResult;
 [[nodiscard]] FigureStatus DrawFreeReactionLoad(std::string& result, std::string_view folder,
                                                 std::string_view fileName, const SGirderFreeLoadResult& block,
                                                 int loadType);
-
-// count arbitrary loads of one type across all girders, from the lists of
-// positions and values (halvane::figure::FreeReactionInfluenceInput reads
-// them).
-[[nodiscard]] FigureStatus DrawFreeReactionInfluence(std::string& result, std::string_view folder,
-                                                     std::string_view fileName, const double* positions,
-                                                     const double* values, int loadType, int count);
-
-// The governing main girder along its spans with the loads of one type of
-// the arbitrary loads (entries of 4 or 5 doubles, count of them), and the
-// influence line of its reaction. No file, an empty result and NothingToDraw
-// when the spans fit no influence code.
-[[nodiscard]] FigureStatus DrawNthGirderFreeLoad(std::string& result, std::string_view folder,
-                                                 std::string_view fileName, const int* spanFlags,
-                                                 const double* entries, int loadType, int count, int reactionUnit);

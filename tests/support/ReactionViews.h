@@ -105,4 +105,54 @@ inline FigureStatus DrawPileReactionInfluence(std::string& path, std::string_vie
     return DrawPileReactionFigure(path, folder, name, PileReactionCaseInput(data, loadForm));
 }
 
+inline void PaintPileReactionFigure(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                                    const ReactionFigureInput& input) {
+    Paint(dc, page, rect, View(input, ReactionSheet::Tall, BeamLoadNaming::PileReaction, FigureOutput::Print));
+}
+
+// The arbitrary loads: count of one type across all girders from lists of
+// 20, one girder's along its spans, and one type's on the pile line.
+inline FigureStatus DrawFreeReactionInfluence(std::string& path, std::string_view folder, std::string_view name,
+                                              const double* positions, const double* values, int type, int count) {
+    return Write(path, folder, name,
+                 View(FreeReactionInfluenceInput(g_ShapeData, positions, values, type, count), ReactionSheet::DeadLoads,
+                      BeamLoadNaming::Arbitrary, FigureOutput::Viewer));
+}
+
+inline void PaintFreeReactionInfluence(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                                       const double* positions, const double* values, int type, int count) {
+    Paint(dc, page, rect,
+          View(FreeReactionInfluenceInput(g_ShapeData, positions, values, type, count), ReactionSheet::DeadLoads,
+               BeamLoadNaming::Arbitrary, FigureOutput::Print));
+}
+
+inline PageFigure FreeAlongView(const int* spanFlags, const double* entries, int type, int count, int reactionUnit,
+                                FigureOutput output) {
+    const ReactionFigureInput input = NthGirderFreeLoadInput(g_ShapeData, spanFlags, entries, type, count,
+                                                             reactionUnit);
+    PageFigure view = ReactionView(input, ReactionSheet::FreeLoads, BeamLoadNaming::Arbitrary, "主桁方向", output,
+                                   ProjectFigureRecords(g_CurrentCheck));
+    view.drawn = input.influenceCode != 0;
+    return view;
+}
+
+inline FigureStatus DrawNthGirderFreeLoad(std::string& path, std::string_view folder, std::string_view name,
+                                          const int* spanFlags, const double* entries, int type, int count,
+                                          int reactionUnit) {
+    return Write(path, folder, name, FreeAlongView(spanFlags, entries, type, count, reactionUnit, FigureOutput::Viewer));
+}
+
+inline void PaintNthGirderFreeLoad(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                                   const int* spanFlags, const double* entries, int type, int count,
+                                   int reactionUnit) {
+    Paint(dc, page, rect, FreeAlongView(spanFlags, entries, type, count, reactionUnit, FigureOutput::Print));
+}
+
+inline FigureStatus DrawPileReactionFree(std::string& path, std::string_view folder, std::string_view name,
+                                         const SPileFreeLoadResult& data, int type) {
+    return Write(path, folder, name,
+                 ReactionView(PileFreeReactionInput(data, type), ReactionSheet::FreeLoads, BeamLoadNaming::PileReaction,
+                              "主桁直角方向", FigureOutput::Viewer, ProjectFigureRecords(g_CurrentCheck)));
+}
+
 } // namespace testsupport::reaction

@@ -112,7 +112,21 @@ struct RecordFixture {
         pileLive.governingPile = 1;
         pileLive.pileRowCount = 2;
         pileLive.pileRows[0] = {0.0, 30.0, 0.0, 0.0};
-        pileLive.pileRows[1] = {1.5, 45.0, 1.0, 45.0};        const double old[7] = {10, 8, 5, 1.75, 1.0, 4.0, 3.0};
+        pileLive.pileRows[1] = {1.5, 45.0, 1.0, 45.0};
+        // One point load of the arbitrary loads: across the girders, along
+        // the first girder's overhang and span, and on the middle pile.
+        SGirderSupportFreeLoadResult& free = supportResults->effect[0].freeLoads;
+        free.pointLoadPositions[0] = 1.0;
+        free.pointLoadValues[0] = 15.0;
+        free.spanPresent[0] = free.spanPresent[1] = 1;
+        free.supportCase = 1;
+        free.entryCounts[0][0] = 1;
+        free.pointEntries[0][0][0] = 2.5;
+        free.pointEntries[0][0][1] = 15.0;
+        SPileFreeLoadResult& pileFree = pileResults->freeLoads;
+        pileFree.governingPile = 1;
+        pileFree.pileRowCounts[0] = 1;
+        pileFree.pileRows[0][0] = {2.0, 15.0, 0.0, 0.0};        const double old[7] = {10, 8, 5, 1.75, 1.0, 4.0, 3.0};
         std::copy(old, old + 7, tLoads[0].loadData);
         for (int t = 1; t < kTLoadRecordCount; ++t) {
             const double ab[7] = {100, 50, 0, 1.75, 1.0, 0, 0};
@@ -178,12 +192,16 @@ struct Case {
     std::vector<View> views;
 };
 
-// The request of the first case (largest moment, parallel, T-load) of check.
-std::array<int, 4> liveCase(int check) {
+// The numbers of a reaction figure of check in its first case (largest
+// moment, parallel, T-load; the point loads, rows of them, on the first
+// girder).
+std::array<int, 4> reactionCase(ContentFigure figure, int check, int rows = 0) {
     ReactionFigureCase c;
     c.check = check;
-    return ReactionFigureRequest(ContentFigure::LiveReactionInfluence, c).args;
+    c.rows = rows;
+    return ReactionFigureRequest(figure, c).args;
 }
+
 
 class FigurePageTest : public testing::Test {
 protected:
@@ -275,19 +293,35 @@ TEST_F(FigurePageTest, EveryKindFromRecordsAlone) {
         // The first T-load case across, along the girder and on the piles.
         {"live loads across",
          ContentFigure::LiveReactionInfluence,
-         liveCase(2),
+         reactionCase(ContentFigure::LiveReactionInfluence, 2),
          false,
          {{"ketalifeloaddisppara_2_0_0_0.dxf", "主桁直角方向", {"①", "②", "③", "0.500", "40.000", "40.000"}}}},
         {"live loads along",
          ContentFigure::LiveReactionAlong,
-         liveCase(2),
+         reactionCase(ContentFigure::LiveReactionAlong, 2),
          false,
          {{"ketalifeloaddispangl1_2_0_0_0_0_0.dxf", "主桁方向", {"1.000", "5.000", "40.000"}}}},
         {"live loads on the middle pile",
          ContentFigure::PileReactionLive,
-         liveCase(3),
+         reactionCase(ContentFigure::PileReactionLive, 3),
          false,
          {{"cyuantidisp_3_0_0.dxf", "主桁直角方向", {"Ⅰ", "Ⅱ", "Ⅲ", "30.000", "45.000"}}}},
+        // One point load of the arbitrary loads.
+        {"arbitrary loads across",
+         ContentFigure::FreeReactionInfluence,
+         reactionCase(ContentFigure::FreeReactionInfluence, 2, 1),
+         false,
+         {{"ketafreeloaddisppara_2_0_1.dxf", "主桁直角方向", {"1.50", "1.50", "①", "②", "③", "P1"}}}},
+        {"arbitrary loads along",
+         ContentFigure::FreeReactionAlong,
+         reactionCase(ContentFigure::FreeReactionAlong, 2, 0),
+         false,
+         {{"ketafreeloaddispangl_2_0_0_0.dxf", "主桁方向", {"1.00", "5.00", "P1"}}}},
+        {"arbitrary loads on the middle pile",
+         ContentFigure::PileReactionFree,
+         reactionCase(ContentFigure::PileReactionFree, 3, 0),
+         false,
+         {{"cyuantifreedisp_3_0.dxf", "主桁直角方向", {"Ⅰ", "Ⅱ", "Ⅲ", "1.500", "0.500", "15.000"}}}},
         {"girder loads on the middle pile",
          ContentFigure::PileDeadReactionInfluence,
          {0, 0, 0, 0},
@@ -373,7 +407,8 @@ TEST_F(FigurePageTest, ReactionFiguresCarryTheirInfluenceLine) {
         // A live case's pile figure stands a line under its heading and
         // gives up the bottom its caption needs.
         FigurePage live;
-        ASSERT_TRUE(halvane::figure::BuildFigurePage(live, {ContentFigure::PileReactionLive, liveCase(3)}, 16, output,
+        const ContentFigure pileLive = ContentFigure::PileReactionLive;
+        ASSERT_TRUE(halvane::figure::BuildFigurePage(live, {pileLive, reactionCase(pileLive, 3)}, 16, output,
                                                      fixture.records()));
         ASSERT_EQ(live.figures.size(), 1u);
         if (output == FigureOutput::Print) {
@@ -381,6 +416,14 @@ TEST_F(FigurePageTest, ReactionFiguresCarryTheirInfluenceLine) {
             EXPECT_TRUE(live.figures[0].frame.yieldsToCaption);
             EXPECT_EQ(live.figures[0].frame.fit, halvane::figure::FrameFit::ReactionLine);
         }
+
+        // The arbitrary loads' list stands beside their figure across.
+        FigurePage free;
+        const ContentFigure freeAcross = ContentFigure::FreeReactionInfluence;
+        ASSERT_TRUE(halvane::figure::BuildFigurePage(free, {freeAcross, reactionCase(freeAcross, 2, 1)}, 9, output,
+                                                     fixture.records()));
+        EXPECT_TRUE(free.hasTable);
+        EXPECT_EQ(free.tableColumn, 58);
 
         FigurePage dead;
         ASSERT_TRUE(halvane::figure::BuildFigurePage(dead, {ContentFigure::DeadLoadReactionPair, {2, 0, 0, 0}}, 9,

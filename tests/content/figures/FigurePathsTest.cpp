@@ -13,7 +13,6 @@
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/FigureSetup.h"
 #include "print/figures/ReactionFigures.h"
-#include "report/figures/PileReactionFigures.h"
 #include "report/figures/ReactionFigures.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/report/figures/SupportShapeFixture.h"
@@ -25,6 +24,9 @@
 #include <string>
 #include <vector>
 
+using testsupport::reaction::PaintPileReactionFigure;
+using testsupport::reaction::DrawNthGirderFreeLoad;
+using testsupport::reaction::PaintNthGirderFreeLoad;
 using testsupport::reaction::DrawPileReactionInfluence;
 
 namespace {

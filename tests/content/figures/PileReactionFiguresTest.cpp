@@ -9,7 +9,6 @@
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/FigureSetup.h"
 #include "print/figures/ReactionFigures.h"
-#include "report/figures/PileReactionFigures.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/report/figures/SupportShapeFixture.h"
 #include "tests/support/ReactionViews.h"
@@ -21,6 +20,7 @@
 #include <string>
 #include <vector>
 
+using testsupport::reaction::PaintPileReactionFigure;
 using testsupport::reaction::DrawPileReactionFigure;
 
 namespace {

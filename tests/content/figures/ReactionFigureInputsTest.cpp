@@ -97,9 +97,9 @@ TEST_F(ReactionFigureInputsTest, FreeInfluenceCountIsBoundedByTheLists) {
         positions[i] = 0.1 * (i + 1);
         values[i] = 1.0;
     }
-    EXPECT_EQ(halvane::figure::FreeReactionInfluenceInput(positions, values, 0, 30).loadCount, 20);
-    EXPECT_EQ(halvane::figure::FreeReactionInfluenceInput(positions, values, 1, 30).loadCount, 10);
-    EXPECT_EQ(halvane::figure::FreeReactionInfluenceInput(positions, values, 1, -3).loadCount, 0);
+    EXPECT_EQ(halvane::figure::FreeReactionInfluenceInput(g_ShapeData, positions, values, 0, 30).loadCount, 20);
+    EXPECT_EQ(halvane::figure::FreeReactionInfluenceInput(g_ShapeData, positions, values, 1, 30).loadCount, 10);
+    EXPECT_EQ(halvane::figure::FreeReactionInfluenceInput(g_ShapeData, positions, values, 1, -3).loadCount, 0);
 }
 
 // The second part of an L load reads its own slots; a kind without a row of

@@ -15,7 +15,6 @@
 #include "print/figures/BeamFigure.h"
 #include "print/figures/FigureSetup.h"
 #include "print/figures/ReactionFigures.h"
-#include "report/figures/PileReactionFigures.h"
 #include "report/figures/ReactionInfluence.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/support/RecordingFigureSink.h"
@@ -34,6 +33,7 @@
 using halvane::figure::BoxesOverlap;
 using halvane::figure::TextBox;
 
+using testsupport::reaction::PaintPileReactionFigure;
 using testsupport::reaction::DrawPileReactionInfluence;
 
 namespace {

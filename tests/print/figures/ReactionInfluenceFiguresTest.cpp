@@ -23,6 +23,8 @@
 using halvane::draw::CallKind;
 using halvane::draw::Rect;
 
+using testsupport::reaction::PaintFreeReactionInfluence;
+using testsupport::reaction::PaintPileReactionFigure;
 using testsupport::reaction::PaintLiveReactionInfluence;
 using testsupport::reaction::PaintNthGirderLiveLoad;
 

@@ -1,7 +1,6 @@
 // The intermediate-pile figures: the girder support around one pile with its
 // loads and the influence line of that pile's reaction, as recorded calls.
 
-#include "report/figures/PileReactionFigures.h"
 
 #include "DxfTestSupport.h"
 #include "SupportShapeFixture.h"
@@ -15,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 
+using testsupport::reaction::DrawPileReactionFree;
 using testsupport::reaction::DrawPileReactionInfluence;
 
 namespace {

@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <memory>
 
+using testsupport::reaction::DrawFreeReactionInfluence;
+using testsupport::reaction::DrawNthGirderFreeLoad;
 using testsupport::reaction::DrawLiveReactionInfluence;
 using testsupport::reaction::DrawNthGirderLiveLoad;
 
