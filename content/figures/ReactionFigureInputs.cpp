@@ -305,10 +305,6 @@ ReactionFigureInput NthGirderFreeLoadInput(const SShapeData& shape, const int* s
     return in;
 }
 
-ReactionFigureInput PileRowsInput(int pile, const double* rows, int stride, int count, int loadForm) {
-    return PileRowsInput(PileBeamAround(pile), rows, stride, count, loadForm);
-}
-
 ReactionFigureInput PileRowsInput(const PileLineBeam& beam, const double* rows, int stride, int count,
                                   int loadForm) {
     ReactionFigureInput in;

@@ -88,15 +88,15 @@ ReactionFigureInput NthGirderLiveLoadInput(const SShapeData& shape, const int* s
 ReactionFigureInput NthGirderFreeLoadInput(const SShapeData& shape, const int* spanFlags, const double* entries,
                                            int loadType, int count, int reactionUnit);
 
-// The girder support around a pile with the loads of count rows of stride
-// doubles {x, P, y, ...}: loadForm kPileDistributedForm makes each row a
-// uniform load y from x to P, any other form a point load P at x. A pile
-// the structure lacks draws the support over all piles without loads or
-// influence line.
+// The girder support around a pile (its beam, PileBeamAround) with the
+// loads of count rows of stride doubles {x, P, y, ...}: loadForm
+// kPileDistributedForm makes each row a uniform load y from x to P, any
+// other form a point load P at x. A pile the structure lacks draws the
+// support over all piles without loads or influence line.
 inline constexpr int kPileDistributedForm = 21;
-ReactionFigureInput PileRowsInput(int pile, const double* rows, int stride, int count, int loadForm);
 ReactionFigureInput PileRowsInput(const PileLineBeam& beam, const double* rows, int stride, int count, int loadForm);
-// The same for the rows of a pile-reaction case.
+// The same for the rows of a pile-reaction case, on the project's piles or
+// on shape's.
 ReactionFigureInput PileReactionCaseInput(const SPileReactionCase& data, int loadForm);
 ReactionFigureInput PileReactionCaseInput(const SShapeData& shape, bool overhangBeam, const SPileReactionCase& data,
                                           int loadForm);
@@ -105,7 +105,8 @@ ReactionFigureInput PileReactionCaseInput(const SShapeData& shape, bool overhang
 // range (overhangBeam as PileBeamAround takes it).
 ReactionFigureInput PileDeadReactionInput(const SPileDeadReaction& dead, const SShapeData& shape, bool overhangBeam,
                                           bool miscAndGirders);
-// The point loads of one arbitrary-load type (0 to 3) on the pile line.
+// The point loads of one arbitrary-load type (0 to 3) on the pile line, on
+// the project's piles or on shape's.
 ReactionFigureInput PileFreeReactionInput(const SPileFreeLoadResult& data, int loadType);
 ReactionFigureInput PileFreeReactionInput(const SShapeData& shape, bool overhangBeam, const SPileFreeLoadResult& data,
                                           int loadType);

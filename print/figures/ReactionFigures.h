@@ -1,8 +1,8 @@
 #pragma once
-// The reaction figures: loads across the main girders (or along the pile
-// line) that give a member's largest reaction, with the reaction's influence
-// line under the beam; and the girder-support segment loaded by the
-// main-girder reactions.
+// The reaction figures: how a reaction figure's beam is fitted into its
+// frame; the loads across the main girders that give a girder its largest
+// reaction, with the reaction's influence line under the beam; and the
+// girder-support segment loaded by the main-girder reactions.
 
 #include "content/figures/ReactionFigureInputs.h"
 #include "platform/draw/Device.h"
@@ -11,7 +11,6 @@ class CPrintPage;
 struct DeviceFigureStyle;
 struct SGirderCaseRecord;
 struct SGirderFreeLoadResult;
-struct SPileFreeLoadResult;
 
 // The reaction figures stand in the caller's rectangle cut to 38 mm high (never past its bottom);
 // a figure with an influence line stands higher where the line and its
