@@ -14,6 +14,8 @@
 
 #include "content/blocks/Blocks.h"
 #include "content/figures/FigurePage.h"
+#include "content/sections/PileReactionContent.h"
+#include "content/sections/ReactionContent.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -28,6 +30,7 @@
 #include "platform/qt/QtDevice.h"
 #include "print/ReportPrinting.h"
 #include "print/figures/FigureSetup.h"
+#include "print/figures/BeamFigure.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FrameStyle.h"
 #include "print/figures/ReactionFigures.h"
@@ -208,13 +211,12 @@ int listLength(const double* positions, int capacity) {
     return n;
 }
 
-// View view of the printed figure page of a request on the project's
+// View view of the printed figure page of request on the project's
 // records, fitted into the frame as the printed page fits it.
-FigureCall pageView(content::ContentFigure figure, std::array<int, 4> args, int view) {
+FigureCall requestView(content::FigureRequest request, int view) {
     return [=](halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect r) {
         halvane::figure::FigurePage p;
-        if (!halvane::figure::ProjectFigurePage(p, {figure, args, g_CurrentCheck}, 8,
-                                                halvane::figure::FigureOutput::Print) ||
+        if (!halvane::figure::ProjectFigurePage(p, request, 8, halvane::figure::FigureOutput::Print) ||
             view >= static_cast<int>(p.figures.size()))
             return;
         const halvane::figure::PageFigure& f = p.figures[static_cast<std::size_t>(view)];
@@ -224,10 +226,21 @@ FigureCall pageView(content::ContentFigure figure, std::array<int, 4> args, int 
     };
 }
 
+// The same for a request of the current check.
+FigureCall pageView(content::ContentFigure figure, std::array<int, 4> args, int view) {
+    return requestView({figure, args, g_CurrentCheck}, view);
+}
+
 // View view of a live-load sheet's figure page (the request's variant in
 // its second number).
 FigureCall sheetView(content::ContentFigure figure, int variant, int view) {
     return pageView(figure, {g_CurrentCheck, variant, 0, 0}, view);
+}
+
+// View view (0 across, 1 along) of the girder support's dead-load part part.
+FigureCall deadLoadView(int part, int view) {
+    return requestView(
+        {content::ContentFigure::DeadLoadReactionPair, {kCheckGirderSupport, part, 0, 0}, kCheckGirderSupport}, view);
 }
 
 struct NamedFigure {
@@ -257,24 +270,21 @@ void addFiguresOfThePlansAndReactions(std::vector<NamedFigure>& figures) {
     add("PaintFreeReactionLoad", pageView(content::ContentFigure::FreeLoadReaction, {1, 0, 0, freePart}, 0));
 
     const int supportKind = governingSupportKind();
-    const SGirderSupportCase& support = g_GirderSupportResults.effect[0].cases[0][supportKind];
-    add("PaintLiveReactionInfluence", [&support, supportKind](auto& dc, auto& page, auto r) {
-        PaintLiveReactionInfluence(dc, page, r, support.acrossPositions, support.acrossValues, supportKind, 0);
-    });
-    add("PaintNthGirderLiveLoad", [&support, supportKind](auto& dc, auto& page, auto r) {
-        const int counts[2] = {support.alongLoadCount, support.alongLoadCountCopy};
-        PaintNthGirderLiveLoad(dc, page, r, support.spanPresent, support.alongRows, counts, supportKind, 0, 0,
-                               support.supportCase);
-    });
+    ReactionFigureCase supportFigure;
+    supportFigure.check = kCheckGirderSupport;
+    supportFigure.kind = supportKind;
+    add("PaintLiveReactionInfluence",
+        requestView(ReactionFigureRequest(content::ContentFigure::LiveReactionInfluence, supportFigure), 0));
+    add("PaintNthGirderLiveLoad",
+        requestView(ReactionFigureRequest(content::ContentFigure::LiveReactionAlong, supportFigure), 0));
     const SGirderSupportFreeLoadResult& supportFree = g_GirderSupportResults.effect[0].freeLoads;
-    add("PaintFreeReactionInfluence", [&supportFree](auto& dc, auto& page, auto r) {
-        const int n = listLength(supportFree.pointLoadPositions, kFreeLoadListCapacity);
-        PaintFreeReactionInfluence(dc, page, r, supportFree.pointLoadPositions, supportFree.pointLoadValues, 0, n);
-    });
-    add("PaintNthGirderFreeLoad", [&supportFree](auto& dc, auto& page, auto r) {
-        PaintNthGirderFreeLoad(dc, page, r, supportFree.spanPresent, &supportFree.pointEntries[0][0][0], 0,
-                               supportFree.entryCounts[0][0], supportFree.supportCase);
-    });
+    ReactionFigureCase freeFigure;
+    freeFigure.check = kCheckGirderSupport;
+    freeFigure.rows = listLength(supportFree.pointLoadPositions, kFreeLoadListCapacity);
+    add("PaintFreeReactionInfluence",
+        requestView(ReactionFigureRequest(content::ContentFigure::FreeReactionInfluence, freeFigure), 0));
+    add("PaintNthGirderFreeLoad",
+        requestView(ReactionFigureRequest(content::ContentFigure::FreeReactionAlong, freeFigure), 0));
     add("PaintGirderSupportSectionForce-moment",
         pageView(content::ContentFigure::GirderSupportCase, {0, 0, supportKind, 0}, 1));
     add("PaintGirderSupportSectionForce-shear",
@@ -286,25 +296,25 @@ void addFiguresOfThePlansAndReactions(std::vector<NamedFigure>& figures) {
     for (int k = 1; k < kLiveLoadKindCount; ++k)
         if (g_PileReactionResults.cases[0][k].liveReaction > g_PileReactionResults.cases[0][pileKind].liveReaction)
             pileKind = k;
-    const SPileReactionCase& pileCase = g_PileReactionResults.cases[0][pileKind];
-    add("PaintPileReactionInfluence-live", [&pileCase](auto& dc, auto& page, auto r) {
-        const PileReactionLoads rows{pileCase.governingPile, pileCase.pileRowCount, &pileCase.pileRows[0].x, 4,
-                                     kPileRowCapacity};
-        PaintPileReactionInfluence(dc, page, r, rows, 1);
-    });
-    add("PaintPileReactionInfluence-dead", [](auto& dc, auto& page, auto r) {
-        const PileReactionLoads rows{g_PileDeadReaction.d1Pile, g_PileDeadReaction.d1RowCount,
-                                     &g_PileDeadReaction.d1Rows[0].x, 4, kPileRowCapacity};
-        PaintPileReactionInfluence(dc, page, r, rows, 20);
-    });
-    add("PaintPileReactionInfluence-selfweight", [](auto& dc, auto& page, auto r) {
-        const PileReactionLoads rows{g_PileDeadReaction.d2Pile, g_PileDeadReaction.d2RowCount,
-                                     &g_PileDeadReaction.d2Rows[0][0], 5, 10};
-        PaintPileReactionInfluence(dc, page, r, rows, 21);
-    });
-    add("PaintPileReactionFree", [](auto& dc, auto& page, auto r) {
-        PaintPileReactionFree(dc, page, r, g_PileReactionResults.freeLoads, 0);
-    });
+    ReactionFigureCase pileFigure;
+    pileFigure.check = kCheckIntermediatePile;
+    pileFigure.kind = pileKind;
+    add("PaintPileReactionInfluence-live",
+        requestView(ReactionFigureRequest(content::ContentFigure::PileReactionLive, pileFigure), 0));
+    add("PaintPileReactionInfluence-dead",
+        requestView({content::ContentFigure::PileDeadReactionInfluence,
+                     {static_cast<int>(content::PileDeadPart::MiscAndGirders), 0, 0, 0},
+                     kCheckIntermediatePile},
+                    0));
+    add("PaintPileReactionInfluence-selfweight",
+        requestView({content::ContentFigure::PileDeadReactionInfluence,
+                     {static_cast<int>(content::PileDeadPart::SupportSelfWeight), 0, 0, 0},
+                     kCheckIntermediatePile},
+                    0));
+    ReactionFigureCase pileFree;
+    pileFree.check = kCheckIntermediatePile;
+    add("PaintPileReactionFree",
+        requestView(ReactionFigureRequest(content::ContentFigure::PileReactionFree, pileFree), 0));
 }
 
 // "" when every figure is written, else what failed and why.
@@ -312,20 +322,15 @@ std::string writeFigures(const std::string& dir, const std::string& project) {
     if (!QDir().mkpath(QFile::decodeName(dir.c_str())))
         return dir + ": the figures cannot be written";
     const int kind = governingFloorKind(0);
-    const double dead[2] = {g_GirderSupportDeadLoads.intensity, g_GirderSupportDeadLoads.girderSelfWeight};
     using Figure = NamedFigure;
     std::vector<Figure> figures = {
         {"PaintLiveLoadPosition", pageView(content::ContentFigure::FloorLiveCase, {0, 0, 0, kind}, 0)},
         {"PaintLiveSectionForce-moment", pageView(content::ContentFigure::FloorLiveCase, {0, 0, 0, kind}, 1)},
         {"PaintLiveSectionForce-shear", pageView(content::ContentFigure::FloorLiveCase, {1, 0, 0, kind}, 1)},
-        {"PaintDeadReactionAcross-uniform",
-         [&](auto& dc, auto& page, auto r) { PaintDeadReactionAcross(dc, page, r, dead[0], 0); }},
-        {"PaintDeadReactionAcross-points",
-         [&](auto& dc, auto& page, auto r) { PaintDeadReactionAcross(dc, page, r, dead[1], 1); }},
-        {"PaintDeadReactionAlong-symbol",
-         [&](auto& dc, auto& page, auto r) { PaintDeadReactionAlong(dc, page, r, 10001, 1, kCheckGirderSupport); }},
-        {"PaintDeadReactionAlong",
-         [&](auto& dc, auto& page, auto r) { PaintDeadReactionAlong(dc, page, r, dead[0], 0, kCheckGirderSupport); }},
+        {"PaintDeadReactionAcross-uniform", deadLoadView(0, 0)},
+        {"PaintDeadReactionAcross-points", deadLoadView(1, 0)},
+        {"PaintDeadReactionAlong-symbol", deadLoadView(0, 1)},
+        {"PaintDeadReactionAlong", deadLoadView(1, 1)},
         {"PaintTLoadFront-old", sheetView(content::ContentFigure::TLoadViews, 0, 0)},
         {"PaintTLoadFront-A", sheetView(content::ContentFigure::TLoadViews, 1, 0)},
         {"PaintTLoadSide-old", sheetView(content::ContentFigure::TLoadViews, 0, 1)},

@@ -140,8 +140,9 @@ PageFigure& beamView(FigurePage& page, FigureOutput output, std::string file, in
 void reactionView(FigurePage& page, FigureOutput output, std::string file, int lineWidth, const BeamSheet& sheet,
                   int captionY, BeamLoadNaming naming, const ReactionFigureInput& input,
                   const FigureRecords& records, int frameLines) {
-    PrintFrame frame{0, kFrameColumn, kFrameColumns, frameLines, kAcross, FrameFit::ReactionBeam};
-    frame.influenceBelow = input.influence && input.loadCount > 0;
+    const bool line = input.influence && input.loadCount > 0;
+    PrintFrame frame{0, kFrameColumn, kFrameColumns, frameLines, kAcross,
+                     line ? FrameFit::ReactionLine : FrameFit::Reaction};
     PageFigure& f = beamView(page, output, std::move(file), lineWidth, sheet, naming, input, records, frame);
     if (output != FigureOutput::Viewer)
         return;
@@ -187,7 +188,7 @@ PrintFrame frameAt(int line, int height, const char* caption, FrameFit fit) {
 // each on a figure line of 9; printed in frames of 8 and 6 lines.
 void GirderSupportCasePage(FigurePage& page, const content::FigureRequest& request, int, FigureOutput output,
                            const FigureRecords& records) {
-    if (records.girderSupport == nullptr || records.shape == nullptr)
+    if (records.supportResults == nullptr || records.shape == nullptr)
         return;
     captionAfterFigures(page);
     constexpr int kCheck = kCheckGirderSupport;
@@ -198,9 +199,9 @@ void GirderSupportCasePage(FigurePage& page, const content::FigureRequest& reque
     const int record = request.args[2];
     auto own = std::make_unique<SGirderSupportCase>();
     const content::GirderSupportCase c = content::GirderSupportCaseIn(
-        *records.girderSupport, records.shape->pilePos[0], effect, direction, record, *own);
+        *records.supportResults, records.shape->pilePos[0], effect, direction, record, *own);
 
-    const GirderSupportBeam beam = GirderSupportBeamOf(*records.shape, records.supportOverhangBeams, c.segment);
+    const GirderSupportBeam beam = GirderSupportBeamOf(*records.shape, records.overhangBeam, c.segment);
     ReactionFigureInput input;
     input.code = beam.code;
     input.n = std::min(beam.n, kMaxBeamDiagramSpans);

@@ -14,22 +14,22 @@ constexpr int kLeftOverhang = 304;
 constexpr int kRightOverhang = 305;
 constexpr int kOverhangAndTwoSpans = 401;
 
-double pile(int i) { return g_ShapeData.pilePos[i]; }
-
-double largestGirder() {
-    const int g = std::clamp(g_ShapeData.girderCount, 0, kMaxGirders);
+double largestGirder(const SShapeData& shape) {
+    const int g = std::clamp(shape.girderCount, 0, kMaxGirders);
     if (g == 0)
         return 0.0;
-    return *std::max_element(g_ShapeData.girderPos, g_ShapeData.girderPos + g);
+    return *std::max_element(shape.girderPos, shape.girderPos + g);
 }
 
 } // namespace
 
-PileLineBeam PileBeamAround(int d) {
+PileLineBeam PileBeamAround(int pile) { return PileBeamAround(g_ShapeData, GetDesignSelector(1) == 1, pile); }
+
+PileLineBeam PileBeamAround(const SShapeData& shape, bool overhangBeam, int d) {
     PileLineBeam b;
-    const int n = std::clamp(g_ShapeData.pileCount, 0, kMaxPiles);
-    const bool overhangBeam = GetDesignSelector(1) == 1;
-    const double G = largestGirder();
+    const auto pile = [&shape](int i) { return shape.pilePos[i]; };
+    const int n = std::clamp(shape.pileCount, 0, kMaxPiles);
+    const double G = largestGirder(shape);
     const bool firstPileInside = n > 0 && CompareTol(pile(0), 0.0) > 0;
     const auto set = [&b](int code, int influence, std::initializer_list<double> spans) {
         b.code = code;

@@ -4,6 +4,7 @@
 #include "content/figures/BeamFigurePages.h"
 #include "content/figures/BearingChartFigure.h"
 #include "content/figures/CraneFigure.h"
+#include "content/figures/ReactionFigurePages.h"
 #include "content/figures/ShapeFigure.h"
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
@@ -28,6 +29,14 @@ FigureRecords ProjectFigureRecords(int check) {
     r.lLoads = g_LLoads;
     r.crawler = &g_CrawlerCrane;
     r.truck = &g_TruckCrane;
+    r.handrail = &g_HandrailLoad;
+    r.supportDeadLoads = &g_GirderSupportDeadLoads;
+    r.pileDeadLoads = &g_PileReactionDeadLoads;
+    r.pileDeadReaction = &g_PileDeadReaction;
+    r.supportResults = &g_GirderSupportResults;
+    r.pileResults = &g_PileReactionResults;
+    r.adjacentSpan = g_CalcConditions.considerAdjacentSpan == 1;
+    r.overhangBeam = GetDesignSelector(1) == 1;
     r.sheet.oldVehicles = GetDesignSelector(11);
     r.sheet.vehicles = GetDesignSelector(12);
     for (int t = 0; t < kTLoadRecordCount; ++t)
@@ -38,8 +47,6 @@ FigureRecords ProjectFigureRecords(int check) {
     r.sheet.truckCase = &g_TruckLoadCases[liveCheck];
     r.floor = g_FloorResults;
     r.girder = &g_GirderResults;
-    r.girderSupport = &g_GirderSupportResults;
-    r.supportOverhangBeams = GetDesignSelector(1) == 1;
     return r;
 }
 
@@ -258,6 +265,14 @@ PageBuilder builderOf(ContentFigure figure) {
     case ContentFigure::FreeLoadAcross: return FreeLoadAcrossPage;
     case ContentFigure::FreeLoadReaction: return FreeLoadReactionPage;
     case ContentFigure::FreeLoadAlong: return FreeLoadAlongPage;
+    case ContentFigure::DeadLoadReactionPair: return DeadLoadPairPage;
+    case ContentFigure::PileDeadReactionInfluence: return PileDeadInfluencePage;
+    case ContentFigure::LiveReactionInfluence: return LiveReactionInfluencePage;
+    case ContentFigure::LiveReactionAlong: return LiveReactionAlongPage;
+    case ContentFigure::PileReactionLive: return PileReactionLivePage;
+    case ContentFigure::FreeReactionInfluence: return FreeReactionInfluencePage;
+    case ContentFigure::FreeReactionAlong: return FreeReactionAlongPage;
+    case ContentFigure::PileReactionFree: return PileReactionFreePage;
     default: return nullptr;
     }
 }

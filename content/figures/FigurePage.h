@@ -9,6 +9,7 @@
 // ProjectFigureRecords fills from the project in one place, so that a page
 // can be built and checked from data alone.
 
+#include "content/blocks/Blocks.h"
 #include "content/figures/FigureModel.h"
 #include "content/figures/VehicleFigure.h"
 
@@ -16,9 +17,6 @@
 #include <string>
 #include <vector>
 
-namespace content {
-struct FigureRequest;
-}
 struct SShapeData;
 struct SFloorEffectResults;
 struct SGirderResults;
@@ -27,6 +25,11 @@ struct STLoad;
 struct SLLoad;
 struct SCrawlerCrane;
 struct STruckCrane;
+struct SHandrailLoad;
+struct SSupportDeadLoads;
+struct SPileDeadReaction;
+struct SGirderSupportResults;
+struct SPileReactionResults;
 
 namespace halvane::figure {
 
@@ -51,10 +54,10 @@ enum class FrameFit : uint8_t {
     Sheet,         // the box of all it draws scaled to fit, the same scale both ways, centred
     Outline,       // a structure outline: its figure's bounds fitted, from the frame's top, heads to scale
     Millimetres,   // one model unit a millimetre, the origin at originMm from the frame's top left
-    Beam,          // a loaded beam: scaled to fit, centred across, standing on the frame's bottom, what
-                   // hangs under its line kept within a few millimetres
-    ReactionBeam,  // the same in the frame's top part, raised where an influence line's labels hang
-                   // under it (influenceBelow)
+    Beam,          // a loaded beam: scaled to fit less a millimetre at its foot, standing on that,
+                   // centred across, what hangs under its line kept within 5 mm
+    Reaction,      // a reaction figure: Beam in the frame's top 38 mm
+    ReactionLine,  // Reaction with its influence line: high enough for the line to end in the frame
 };
 
 // The printed frame of a figure: its top line counted from the block's
@@ -70,7 +73,9 @@ struct PrintFrame {
     ModelPoint originMm{};        // Millimetres: the origin right of and below the frame's top left
     double headLengthMm = 0.0;    // Millimetres: the arrow heads
     double headHalfWidthMm = 0.0;
-    bool influenceBelow = false;  // ReactionBeam: an influence line hangs under the beam
+    // The frame gives up as much of its bottom as its caption would reach
+    // into the line under the frame, where the item's next block starts.
+    bool yieldsToCaption = false;
 };
 
 // Where the model lies on the viewer's sheet: drawing units per model unit
@@ -81,12 +86,23 @@ struct SheetPlacement {
     double originY = 0.0;
 };
 
+// Where the viewer's file sets a sheet caption: centred under the line
+// from left to right (right <= left: across the sheet) at y of the sheet,
+// before the model (its texts keep clear of the caption) or after it.
+struct SheetCaptionLine {
+    int left = 0;
+    int right = 0;
+    int y = 0;
+    bool beforeModel = false;
+};
+
 struct PageFigure {
     FigureModel model;
     bool drawn = true;         // false: nothing to draw; no file is written, the place is still named
     SheetSize sheet;           // the drawing's extents in the viewer's file
     SheetPlacement placement;
     std::string sheetCaption;  // a caption the viewer's file sets centred under its sheet, outside the model
+    SheetCaptionLine sheetCaptionAt;
     std::string file;          // the viewer's DXF file name
     ViewerPlace place;
     PrintFrame frame;
@@ -114,6 +130,11 @@ struct FigurePage {
     int lineLeading = 6;
     FrameFonts fonts = FrameFonts::Figure;
     bool captionsInPageFont = false;   // the printed captions set after the figure fonts are put back
+    // A table beside the figures from the block's first line at column
+    // tableColumn: the viewer writes it before the figures.
+    bool hasTable = false;
+    content::Table table;
+    int tableColumn = 0;
 };
 
 // What the figures read from the project.
@@ -125,11 +146,17 @@ struct FigureRecords {
     const SLLoad* lLoads = nullptr;   // the old, A and B L-loads
     const SCrawlerCrane* crawler = nullptr;
     const STruckCrane* truck = nullptr;
+    const SHandrailLoad* handrail = nullptr;
+    const SSupportDeadLoads* supportDeadLoads = nullptr;   // the girder support's dead loads
+    const SSupportDeadLoads* pileDeadLoads = nullptr;      // the intermediate piles'
+    const SPileDeadReaction* pileDeadReaction = nullptr;   // the dead loads on the pile line
+    const SGirderSupportResults* supportResults = nullptr;  // the girder support's cases
+    const SPileReactionResults* pileResults = nullptr;      // the intermediate piles'
+    bool adjacentSpan = false;   // the adjacent span is part of the girder support's calculation
+    bool overhangBeam = false;   // the girder support's overhangs are carried as beams
     SheetConditions sheet;
     const SFloorEffectResults* floor = nullptr;   // the floor system's results, one block per effect
     const SGirderResults* girder = nullptr;
-    const SGirderSupportResults* girderSupport = nullptr;
-    bool supportOverhangBeams = false;   // the girder support's overhangs are beams over their pile span
 };
 
 // The project's records for a figure of check.

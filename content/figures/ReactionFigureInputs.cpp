@@ -5,6 +5,7 @@
 #include "content/sections/PileReactionContent.h"
 #include "data/CheckRecords.h"
 #include "data/CheckState.h"
+#include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/ResultRecords.h"
@@ -20,11 +21,11 @@ namespace {
 using Shape = FigureLoadShape;
 
 // The spacings of consecutive girders: the beam across all girders.
-void girderSpacings(ReactionFigureInput& in) {
-    const int girders = std::clamp(g_ShapeData.girderCount, 0, kMaxGirders);
+void girderSpacings(ReactionFigureInput& in, const SShapeData& shape = g_ShapeData) {
+    const int girders = std::clamp(shape.girderCount, 0, kMaxGirders);
     in.n = std::clamp(girders - 1, 0, kMaxBeamDiagramSpans);
     for (int i = 0; i < in.n; ++i)
-        in.spans[i] = g_ShapeData.girderPos[i + 1] - g_ShapeData.girderPos[i];
+        in.spans[i] = shape.girderPos[i + 1] - shape.girderPos[i];
 }
 
 SBeamLoad pointLoad(double at, double value) {
@@ -119,12 +120,11 @@ ReactionFigureInput aroundGirder(int g) {
 
 // The spans present along the girder, their beam model and influence code;
 // n stays 0 when no influence line fits the spans.
-ReactionFigureInput alongGirder(const int* flags, int reactionUnit) {
+ReactionFigureInput alongGirder(const SShapeData& s, const int* flags, int reactionUnit) {
     ReactionFigureInput in;
     in.influenceCode = NthGirderInfluenceCode(flags, reactionUnit);
     if (in.influenceCode == 0)
         return in;
-    const SShapeData& s = g_ShapeData;
     const double all[4] = {s.overhangLeft, s.span, s.adjacentSpan, s.overhangRight};
     for (int i = 0; i < 4; ++i)
         if (flags[i] != 0)
@@ -136,8 +136,7 @@ ReactionFigureInput alongGirder(const int* flags, int reactionUnit) {
 
 // The beam around a pile with loads that the caller has read; a pile the
 // structure lacks keeps its beam and loses its loads and influence line.
-ReactionFigureInput aroundPile(int pile, ReactionFigureInput in) {
-    const PileLineBeam beam = PileBeamAround(pile);
+ReactionFigureInput aroundPile(const PileLineBeam& beam, ReactionFigureInput in) {
     in.code = beam.code;
     in.n = beam.n;
     std::copy(beam.spans, beam.spans + beam.n, in.spans);
@@ -213,11 +212,10 @@ ReactionFigureInput GirderFreeReactionInput(const SGirderFreeLoadResult& block, 
     return in;
 }
 
-ReactionFigureInput LiveReactionInfluenceInput(const double* positions, const double* values, int kind,
-                                               int direction) {
+ReactionFigureInput LiveReactionInfluenceInput(const SShapeData& shape, bool crawlerLines, const double* positions,
+                                               const double* values, int kind, int direction) {
     ReactionFigureInput in;
-    girderSpacings(in);
-    const bool crawlerLines = g_CalcConditions.crawlerLoadMode == 1;
+    girderSpacings(in, shape);
     in.pointLoads = kind == 0 || kind == 1 || kind == 2 || kind == 7 ||
                     (kind >= 3 && kind <= 6 && direction == 0 && crawlerLines);
     static_assert(kInfluenceEntries <= kMaxBeamLoads, "every entry of the list fits");
@@ -241,10 +239,10 @@ ReactionFigureInput LiveReactionInfluenceInput(const double* positions, const do
     return in;
 }
 
-ReactionFigureInput FreeReactionInfluenceInput(const double* positions, const double* values, int loadType,
-                                               int count) {
+ReactionFigureInput FreeReactionInfluenceInput(const SShapeData& shape, const double* positions,
+                                               const double* values, int loadType, int count) {
     ReactionFigureInput in;
-    girderSpacings(in);
+    girderSpacings(in, shape);
     in.pointLoads = loadType == 0;
     if (positions == nullptr || values == nullptr)
         return in;
@@ -258,12 +256,12 @@ ReactionFigureInput FreeReactionInfluenceInput(const double* positions, const do
     return in;
 }
 
-ReactionFigureInput NthGirderLiveLoadInput(const int* spanFlags, const double (*entries)[10], int entryCount,
-                                           const int* counts, int kind, int direction, int part,
+ReactionFigureInput NthGirderLiveLoadInput(const SShapeData& shape, const int* spanFlags, const double (*entries)[10],
+                                           int entryCount, const int* counts, int kind, int direction, int part,
                                            int reactionUnit) {
     if (entries == nullptr || counts == nullptr)
         return {};
-    ReactionFigureInput in = alongGirder(spanFlags, reactionUnit);
+    ReactionFigureInput in = alongGirder(shape, spanFlags, reactionUnit);
     if (in.influenceCode == 0)
         return in;
     const int slot = part != 0 ? 1 : 0;
@@ -283,11 +281,11 @@ ReactionFigureInput NthGirderLiveLoadInput(const int* spanFlags, const double (*
     return in;
 }
 
-ReactionFigureInput NthGirderFreeLoadInput(const int* spanFlags, const double* entries, int loadType, int count,
-                                           int reactionUnit) {
+ReactionFigureInput NthGirderFreeLoadInput(const SShapeData& shape, const int* spanFlags, const double* entries,
+                                           int loadType, int count, int reactionUnit) {
     if (entries == nullptr)
         return {};
-    ReactionFigureInput in = alongGirder(spanFlags, reactionUnit);
+    ReactionFigureInput in = alongGirder(shape, spanFlags, reactionUnit);
     if (in.influenceCode == 0)
         return in;
     const int t = std::clamp(loadType, 0, kFreeLoadTypeCount - 1);
@@ -307,7 +305,8 @@ ReactionFigureInput NthGirderFreeLoadInput(const int* spanFlags, const double* e
     return in;
 }
 
-ReactionFigureInput PileRowsInput(int pile, const double* rows, int stride, int count, int loadForm) {
+ReactionFigureInput PileRowsInput(const PileLineBeam& beam, const double* rows, int stride, int count,
+                                  int loadForm) {
     ReactionFigureInput in;
     in.pointLoads = loadForm != kPileDistributedForm;
     // A row of a distributed load reaches its intensity in the third value.
@@ -318,23 +317,36 @@ ReactionFigureInput PileRowsInput(int pile, const double* rows, int stride, int 
             in.loads[i] = in.pointLoads ? pointLoad(r[0], r[1]) : distributedLoad(r[0], r[1], r[2], r[2]);
         }
     }
-    return aroundPile(pile, in);
+    return aroundPile(beam, in);
 }
 
 ReactionFigureInput PileReactionCaseInput(const SPileReactionCase& data, int loadForm) {
-    return PileRowsInput(data.governingPile, &data.pileRows[0].x, 4, data.pileRowCount, loadForm);
+    return PileReactionCaseInput(g_ShapeData, GetDesignSelector(1) == 1, data, loadForm);
 }
 
-ReactionFigureInput PileDeadReactionInput(bool miscAndGirders) {
-    const SPileDeadReaction& dr = g_PileDeadReaction;
+ReactionFigureInput PileReactionCaseInput(const SShapeData& shape, bool overhangBeam, const SPileReactionCase& data,
+                                          int loadForm) {
+    return PileRowsInput(PileBeamAround(shape, overhangBeam, data.governingPile), &data.pileRows[0].x, 4,
+                         data.pileRowCount, loadForm);
+}
+
+ReactionFigureInput PileDeadReactionInput(const SPileDeadReaction& dr, const SShapeData& shape, bool overhangBeam,
+                                          bool miscAndGirders) {
     if (miscAndGirders)
-        return PileRowsInput(dr.d1Pile, &dr.d1Rows[0].x, 4, PileDeadMiscRowCount(), 0);
+        return PileRowsInput(PileBeamAround(shape, overhangBeam, dr.d1Pile), &dr.d1Rows[0].x, 4,
+                             std::clamp(dr.d1RowCount, 0, static_cast<int>(std::size(dr.d1Rows))), 0);
     // The self weight is uniform over its range (the row's fourth value is
     // the area under the line, not an intensity).
-    return PileRowsInput(dr.d2Pile, &dr.d2Rows[0][0], 5, PileDeadSelfWeightRowCount(), kPileDistributedForm);
+    return PileRowsInput(PileBeamAround(shape, overhangBeam, dr.d2Pile), &dr.d2Rows[0][0], 5,
+                         std::clamp(dr.d2RowCount, 0, static_cast<int>(std::size(dr.d2Rows))), kPileDistributedForm);
 }
 
 ReactionFigureInput PileFreeReactionInput(const SPileFreeLoadResult& data, int loadType) {
+    return PileFreeReactionInput(g_ShapeData, GetDesignSelector(1) == 1, data, loadType);
+}
+
+ReactionFigureInput PileFreeReactionInput(const SShapeData& shape, bool overhangBeam, const SPileFreeLoadResult& data,
+                                          int loadType) {
     ReactionFigureInput in;
     in.pointLoads = true;
     if (loadType >= 0 && loadType < kPileFreeLoadTypeCount) {
@@ -342,25 +354,26 @@ ReactionFigureInput PileFreeReactionInput(const SPileFreeLoadResult& data, int l
         for (int i = 0; i < in.loadCount; ++i)
             in.loads[i] = pointLoad(data.pileRows[loadType][i].x, data.pileRows[loadType][i].P);
     }
-    return aroundPile(data.governingPile, in);
+    return aroundPile(PileBeamAround(shape, overhangBeam, data.governingPile), in);
 }
 
-ReactionFigureInput DeadLoadAcrossInput(double value, int mode) {
+ReactionFigureInput DeadLoadAcrossInput(const SShapeData& shape, const SHandrailLoad& handrail, double value,
+                                        int mode) {
     ReactionFigureInput in;
-    girderSpacings(in);
+    girderSpacings(in, shape);
     in.pointLoads = mode != kDeadAcrossUniform;
     const int girders = in.n > 0 ? in.n + 1 : 0;
-    const double last = girders > 0 ? g_ShapeData.girderPos[girders - 1] : 0.0;
+    const double last = girders > 0 ? shape.girderPos[girders - 1] : 0.0;
     int count = 0;
     switch (mode) {
     case kDeadAcrossUniform: in.loads[count++] = distributedLoad(0.0, last, value, value); break;
     case kDeadAcrossAtGirders:
         for (int i = 0; i < girders; ++i)
-            in.loads[count++] = pointLoad(g_ShapeData.girderPos[i], value);
+            in.loads[count++] = pointLoad(shape.girderPos[i], value);
         break;
     case kDeadAcrossHandrail:
-        in.loads[count++] = pointLoad(g_HandrailLoad.leftPosition, g_HandrailLoad.leftIntensity);
-        in.loads[count++] = pointLoad(last - g_HandrailLoad.rightPosition, g_HandrailLoad.rightIntensity);
+        in.loads[count++] = pointLoad(handrail.leftPosition, handrail.leftIntensity);
+        in.loads[count++] = pointLoad(last - handrail.rightPosition, handrail.rightIntensity);
         break;
     default: break;
     }
@@ -379,17 +392,13 @@ DeadLoadPairValues DeadLoadPairOf(int part, const SSupportDeadLoads& loads) {
     }
 }
 
-ReactionFigureInput DeadLoadAlongInput(int check, double value) {
-    const SShapeData& s = g_ShapeData;
+ReactionFigureInput DeadLoadAlongInput(const SShapeData& s, bool wholeGirder, double value) {
     ReactionFigureInput in;
     for (double length : {s.overhangLeft, s.span, s.adjacentSpan, s.overhangRight})
         if (IsNonZero(length))
             in.spans[in.n++] = length;
     in.code = 500 + (IsNonZero(s.overhangLeft) ? 1 : 0) + (IsNonZero(s.overhangRight) ? 2 : 0);
     in.supportMarks = true;
-    // The piles carry every span; the girder support only the first span
-    // with its overhang, unless the adjacent span is part of the calculation.
-    const bool wholeGirder = check == kCheckIntermediatePile || g_CalcConditions.considerAdjacentSpan == 1;
     const double end = wholeGirder ? SumFigureSpans(in.spans, in.n) : s.overhangLeft + s.span;
     in.loads[0] = distributedLoad(0.0, end, value, value);
     in.loadCount = PrepareDiagramLoads(in.loads, 1, 0);

@@ -13,6 +13,10 @@ struct SGirderFreeLoadResult;
 struct SPileFreeLoadResult;
 struct SPileReactionCase;
 struct SSupportDeadLoads;
+struct SPileDeadReaction;
+struct SShapeData;
+struct SHandrailLoad;
+struct PileLineBeam;
 
 namespace halvane::figure {
 
@@ -61,49 +65,60 @@ ReactionFigureInput GirderFreeReactionInput(const SGirderFreeLoadResult& block, 
 // pairs up to the first pair with 0 start and value, pairs of no length and
 // no slope left out. Null lists: the girders without loads.
 inline constexpr int kInfluenceEntries = 62;
-ReactionFigureInput LiveReactionInfluenceInput(const double* positions, const double* values, int kind,
-                                               int direction);
+// shape: the girders; crawlerLines: the crawlers load in lines (design
+// selector 4).
+ReactionFigureInput LiveReactionInfluenceInput(const SShapeData& shape, bool crawlerLines, const double* positions,
+                                               const double* values, int kind, int direction);
 // count arbitrary loads of one type across all girders: point loads for type
 // 0, distributed pairs for the others, bounded by the 20 entries of the
 // lists (10 pairs).
 inline constexpr int kFreeInfluenceEntries = 20;
-ReactionFigureInput FreeReactionInfluenceInput(const double* positions, const double* values, int loadType,
-                                               int count);
+ReactionFigureInput FreeReactionInfluenceInput(const SShapeData& shape, const double* positions,
+                                               const double* values, int loadType, int count);
 
 // The governing main girder along its spans (spanFlags: Ll, L, Ln, Lr
 // present) with the loads of a live-load case: entries of 10 doubles,
 // counts[part] of them, part 1 reading the second parts of the L loads.
 // influenceCode 0 (n 0): the spans fit no influence line, nothing to draw.
-ReactionFigureInput NthGirderLiveLoadInput(const int* spanFlags, const double (*entries)[10], int entryCount,
-                                           const int* counts, int kind, int direction, int part,
+ReactionFigureInput NthGirderLiveLoadInput(const SShapeData& shape, const int* spanFlags, const double (*entries)[10],
+                                           int entryCount, const int* counts, int kind, int direction, int part,
                                            int reactionUnit);
 // The same for arbitrary loads of one type: entries of 4 doubles (type 0) or
 // 5, count of them (at most 10), measured from the loaded stretch's start.
-ReactionFigureInput NthGirderFreeLoadInput(const int* spanFlags, const double* entries, int loadType, int count,
-                                           int reactionUnit);
+ReactionFigureInput NthGirderFreeLoadInput(const SShapeData& shape, const int* spanFlags, const double* entries,
+                                           int loadType, int count, int reactionUnit);
 
-// The girder support around a pile with the loads of count rows of stride
-// doubles {x, P, y, ...}: loadForm kPileDistributedForm makes each row a
-// uniform load y from x to P, any other form a point load P at x. A pile
-// the structure lacks draws the support over all piles without loads or
-// influence line.
+// The girder support around a pile (its beam, PileBeamAround) with the
+// loads of count rows of stride doubles {x, P, y, ...}: loadForm
+// kPileDistributedForm makes each row a uniform load y from x to P, any
+// other form a point load P at x. A pile the structure lacks draws the
+// support over all piles without loads or influence line.
 inline constexpr int kPileDistributedForm = 21;
-ReactionFigureInput PileRowsInput(int pile, const double* rows, int stride, int count, int loadForm);
-// The same for the rows of a pile-reaction case.
+ReactionFigureInput PileRowsInput(const PileLineBeam& beam, const double* rows, int stride, int count, int loadForm);
+// The same for the rows of a pile-reaction case, on the project's piles or
+// on shape's.
 ReactionFigureInput PileReactionCaseInput(const SPileReactionCase& data, int loadForm);
-// A dead-load part on the pile line: the miscellaneous loads and girders as
-// point loads, or the self weight as a uniform load over its range.
-ReactionFigureInput PileDeadReactionInput(bool miscAndGirders);
-// The point loads of one arbitrary-load type (0 to 3) on the pile line.
+ReactionFigureInput PileReactionCaseInput(const SShapeData& shape, bool overhangBeam, const SPileReactionCase& data,
+                                          int loadForm);
+// A dead-load part on the pile line of shape: the miscellaneous loads and
+// girders as point loads, or the self weight as a uniform load over its
+// range (overhangBeam as PileBeamAround takes it).
+ReactionFigureInput PileDeadReactionInput(const SPileDeadReaction& dead, const SShapeData& shape, bool overhangBeam,
+                                          bool miscAndGirders);
+// The point loads of one arbitrary-load type (0 to 3) on the pile line, on
+// the project's piles or on shape's.
 ReactionFigureInput PileFreeReactionInput(const SPileFreeLoadResult& data, int loadType);
+ReactionFigureInput PileFreeReactionInput(const SShapeData& shape, bool overhangBeam, const SPileFreeLoadResult& data,
+                                          int loadType);
 
-// A dead load across all main girders: mode 0 a uniform load of value over
-// the deck, 1 a point load of value at each girder, 100 the handrail loads P1
-// and P2 as they stand on the deck.
+// A dead load across all main girders of shape: mode 0 a uniform load of
+// value over the deck, 1 a point load of value at each girder, 100 the
+// handrail loads P1 and P2 as they stand on the deck.
 inline constexpr int kDeadAcrossUniform = 0;
 inline constexpr int kDeadAcrossAtGirders = 1;
 inline constexpr int kDeadAcrossHandrail = 100;
-ReactionFigureInput DeadLoadAcrossInput(double value, int mode);
+ReactionFigureInput DeadLoadAcrossInput(const SShapeData& shape, const SHandrailLoad& handrail, double value,
+                                        int mode);
 // The two figures of a dead-load part of the reactions (0 miscellaneous
 // loads, 1 main-girder self weight, 2 handrail loads): the load across the
 // girders as DeadLoadAcrossInput takes it, and the intensity along them. The
@@ -120,9 +135,10 @@ struct DeadLoadPairValues {
 };
 DeadLoadPairValues DeadLoadPairOf(int part, const SSupportDeadLoads& loads);
 
-// A dead load of value along the main girder's spans present: over every
-// span for the piles' check (or where the adjacent span is part of the
-// calculation), else over the left overhang and the span.
-ReactionFigureInput DeadLoadAlongInput(int check, double value);
+// A dead load of value along the main girder's spans present in shape: over
+// every span where wholeGirder (the piles carry every span, and so does the
+// girder support where the adjacent span is part of the calculation), else
+// over the left overhang and the span.
+ReactionFigureInput DeadLoadAlongInput(const SShapeData& shape, bool wholeGirder, double value);
 
 } // namespace halvane::figure

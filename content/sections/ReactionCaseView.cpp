@@ -20,6 +20,11 @@ bool inRange(int v, int n) { return v >= 0 && v < n; }
 } // namespace
 
 bool ReactionCaseViewOf(int check, int effect, int direction, int kind, ReactionCaseView& v) {
+    return ReactionCaseViewOf(g_GirderSupportResults, g_PileReactionResults, check, effect, direction, kind, v);
+}
+
+bool ReactionCaseViewOf(const SGirderSupportResults& support, const SPileReactionResults& piles, int check,
+                        int effect, int direction, int kind, ReactionCaseView& v) {
     if (!inRange(direction, kLoadingDirectionCount) || !inRange(kind, kLiveLoadKindCount))
         return false;
     const auto bound = [](int girder) { return std::clamp(girder, 0, kMaxGirders - 1); };
@@ -27,7 +32,7 @@ bool ReactionCaseViewOf(int check, int effect, int direction, int kind, Reaction
     if (check == kSupportCheck) {
         if (!inRange(effect, kEffectCount))
             return false;
-        const SGirderSupportCase& c = g_GirderSupportResults.effect[effect].cases[direction][kind];
+        const SGirderSupportCase& c = support.effect[effect].cases[direction][kind];
         v.girderRows = c.girderRows;
         v.girderReactions = c.girderReactions;
         v.acrossPositions = c.acrossPositions;
@@ -43,7 +48,7 @@ bool ReactionCaseViewOf(int check, int effect, int direction, int kind, Reaction
         v.spanPresent = c.spanPresent;
         v.supportCase = c.supportCase;
     } else {
-        const SPileReactionCase& c = g_PileReactionResults.cases[direction][kind];
+        const SPileReactionCase& c = piles.cases[direction][kind];
         v.girderRows = c.girderRows;
         v.girderReactions = c.girderReactions;
         v.acrossPositions = c.acrossPositions;
@@ -71,12 +76,17 @@ int CountInfluenceValues(const double* values) {
 }
 
 bool ReactionFreeViewOf(int check, int effect, int group, ReactionFreeView& v) {
+    return ReactionFreeViewOf(g_GirderSupportResults, g_PileReactionResults, check, effect, group, v);
+}
+
+bool ReactionFreeViewOf(const SGirderSupportResults& support, const SPileReactionResults& piles, int check,
+                        int effect, int group, ReactionFreeView& v) {
     if (!inRange(group, kFreeLoadTypeCount))
         return false;
     if (check == kSupportCheck) {
         if (!inRange(effect, kEffectCount))
             return false;
-        const SGirderSupportFreeLoadResult& r = g_GirderSupportResults.effect[effect].freeLoads;
+        const SGirderSupportFreeLoadResult& r = support.effect[effect].freeLoads;
         const double* lists[4][2] = {{r.pointLoadPositions, r.pointLoadValues},
                                      {r.uniformLoadPositions, r.uniformLoadValues},
                                      {r.acrossVaryingPositions, r.acrossVaryingValues},
@@ -94,7 +104,7 @@ bool ReactionFreeViewOf(int check, int effect, int group, ReactionFreeView& v) {
         v.supportCase = r.supportCase;
         return true;
     }
-    const SPileFreeLoadResult& r = g_PileReactionResults.freeLoads;
+    const SPileFreeLoadResult& r = piles.freeLoads;
     v.positions = r.acrossLists[group].positions;
     v.values = r.acrossLists[group].values;
     v.girderLoads = r.acrossSums[group];

@@ -10,6 +10,9 @@
 
 #include <string>
 
+struct SGirderSupportResults;
+struct SPileReactionResults;
+
 // One live-load case (effect, direction, kind 0 to 11).
 struct ReactionCaseView {
     const double (*girderRows)[6] = nullptr;       // reaction of each girder across, slots by kind
@@ -27,6 +30,9 @@ struct ReactionCaseView {
 
 // false for an effect, direction or kind outside the records.
 [[nodiscard]] bool ReactionCaseViewOf(int check, int effect, int direction, int kind, ReactionCaseView& v);
+// The same on the given results of the two checks.
+[[nodiscard]] bool ReactionCaseViewOf(const SGirderSupportResults& support, const SPileReactionResults& piles,
+                                      int check, int effect, int direction, int kind, ReactionCaseView& v);
 
 // Entries of a 62-entry influence list to show: the first always, then each
 // following one while it is non-zero.
@@ -45,6 +51,8 @@ struct ReactionFreeView {
 };
 
 [[nodiscard]] bool ReactionFreeViewOf(int check, int effect, int group, ReactionFreeView& v);
+[[nodiscard]] bool ReactionFreeViewOf(const SGirderSupportResults& support, const SPileReactionResults& piles,
+                                      int check, int effect, int group, ReactionFreeView& v);
 
 // The value columns of the per-girder reaction table of a live-load case:
 // kind 0 to 11, or 20 + kind for the pile's girder reactions.

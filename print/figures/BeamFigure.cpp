@@ -77,7 +77,6 @@ void paintBeam(Device& dc, CPrintPage& page, Rect rect, int beamCode, int n, int
     halvane::figure::BeamDiagramPlan plan;
     if (!halvane::figure::BuildBeamDiagram(model, plan, in))
         return;
-
     DeviceFigureStyle style;
     if (!BeamFigureStyle(page, model, rect, style))
         return;

@@ -16,6 +16,9 @@
 
 class CPrintPage;
 struct DeviceFigureStyle;
+namespace halvane::figure {
+class FigureModel;
+}
 
 using SFigureLoad = SBeamLoad;
 using SLoadMark = SLoadProfilePoint;

@@ -21,13 +21,8 @@ bool FrameFigureStyle(halvane::draw::Device& dc, CPrintPage& page, const halvane
         style.face = kGothicFace;
         return true;
     case FrameFit::Beam: return BeamFigureStyle(page, f.model, r, style);
-    case FrameFit::ReactionBeam: {
-        // The frame's cut asks only whether loads hang an influence line under the beam.
-        halvane::figure::ReactionFigureInput under;
-        under.influence = f.frame.influenceBelow;
-        under.loadCount = under.influence ? 1 : 0;
-        return BeamFigureStyle(page, f.model, ReactionFigureRect(dc, page, r, under), style);
-    }
+    case FrameFit::Reaction: return ReactionFigureStyle(dc, page, f.model, r, false, style);
+    case FrameFit::ReactionLine: return ReactionFigureStyle(dc, page, f.model, r, true, style);
     }
     return false;
 }

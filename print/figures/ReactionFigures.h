@@ -1,16 +1,16 @@
 #pragma once
-// The reaction figures: loads across the main girders (or along the pile
-// line) that give a member's largest reaction, with the reaction's influence
-// line under the beam; and the girder-support segment loaded by the
-// main-girder reactions.
+// The reaction figures: how a reaction figure's beam is fitted into its
+// frame; the loads across the main girders that give a girder its largest
+// reaction, with the reaction's influence line under the beam; and the
+// girder-support segment loaded by the main-girder reactions.
 
 #include "content/figures/ReactionFigureInputs.h"
 #include "platform/draw/Device.h"
 
 class CPrintPage;
+struct DeviceFigureStyle;
 struct SGirderCaseRecord;
 struct SGirderFreeLoadResult;
-struct SPileFreeLoadResult;
 
 // The reaction figures stand in the caller's rectangle cut to 38 mm high (never past its bottom);
 // a figure with an influence line stands higher where the line and its
@@ -20,6 +20,15 @@ inline constexpr int kReactionFigureHeightMm = 38;
 inline constexpr int kMinReactionFigureMm = 20;
 halvane::draw::Rect ReactionFigureRect(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                                        const halvane::figure::ReactionFigureInput& input);
+// The same for a figure that has (influenceLine) or lacks an influence line
+// with loads on it.
+halvane::draw::Rect ReactionFigureRect(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                                       bool influenceLine);
+// How a reaction figure's model lies in its frame: the beam's fit in the
+// rectangle ReactionFigureRect cuts from it, on the page's current fonts.
+// False for a frame of no size.
+bool ReactionFigureStyle(halvane::draw::Device& dc, CPrintPage& page, const halvane::figure::FigureModel& model,
+                         halvane::draw::Rect frame, bool influenceLine, DeviceFigureStyle& style);
 
 // Item 22: the loaded beam of halvane::figure::GirderLiveReactionInput, kind
 // 1 to 15, direction 0 parallel, 1 orthogonal.
@@ -30,49 +39,6 @@ void PaintLiveReactionLoad(halvane::draw::Device& dc, CPrintPage& page, halvane:
 // line, 3 varying along).
 void PaintFreeReactionLoad(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                            const SGirderFreeLoadResult& block, int part);
-
-// Items 26 and 31: the loads across the girders of the largest support
-// reaction, kind 0 to 11 (LiveLoadKind), from lists of
-// halvane::figure::kInfluenceEntries positions and values.
-void PaintLiveReactionInfluence(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
-                                const double* positions, const double* values, int kind, int direction);
-// Item 35: count arbitrary loads of a part (0 point, else distributed
-// pairs), bounded by the lists' halvane::figure::kFreeInfluenceEntries.
-void PaintFreeReactionInfluence(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
-                                const double* positions, const double* values, int part, int count);
-
-// Items 27 and 32: the loading of the N-th main girder along the girder.
-// spanFlags: Ll, L, Ln, Lr present; entries: 62 rows of 10; counts: the
-// record's two load counts, index chooses one (and, for the L-loads, the
-// entry slots); caseNumber: the engine's case of the girder influence line.
-// Nothing is drawn when the flags fit no arrangement.
-void PaintNthGirderLiveLoad(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
-                            const int* spanFlags, const double (*entries)[10], const int* counts, int kind,
-                            int direction, int index, int caseNumber);
-// Item 39: one part of the arbitrary loads of one girder: entries of 4
-// doubles for part 0, of 5 for the others.
-void PaintNthGirderFreeLoad(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
-                            const int* spanFlags, const double* entries, int part, int count, int caseNumber);
-
-// Items 34, 351, 352 and 38: the loads on the pile line that make a pile's
-// reaction, as the content reads them (halvane::figure::PileReactionCaseInput,
-// PileDeadReactionInput, PileFreeReactionInput).
-void PaintPileReactionFigure(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
-                             const halvane::figure::ReactionFigureInput& input);
-// The same from rows of stride doubles (position, load, intensity ...), at
-// most capacity of them; mode as halvane::figure::PileRowsInput's loadForm.
-struct PileReactionLoads {
-    int pile = 0;
-    int count = 0;
-    const double* rows = nullptr;
-    int stride = 0;
-    int capacity = 0;
-};
-void PaintPileReactionInfluence(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
-                                const PileReactionLoads& loads, int mode);
-// Item 38: the point loads of one arbitrary-load part on the pile line.
-void PaintPileReactionFree(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
-                           const SPileFreeLoadResult& block, int part);
 
 // Girder-support segments: segment s counts from 0 at the left overhang
 // when there is one. Returns the beam model (300, 303, 304, 305, 200 + s or

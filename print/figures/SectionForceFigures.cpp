@@ -8,21 +8,6 @@
 using halvane::draw::Device;
 using halvane::draw::Rect;
 
-void PaintDeadReactionAcross(Device& dc, CPrintPage& page, Rect rect, double value, int mode) {
-    const halvane::figure::ReactionFigureInput input = halvane::figure::DeadLoadAcrossInput(value, mode);
-    if (input.n >= 1)
-        PaintReactionDiagram(dc, page, rect, halvane::figure::BeamLoadNaming::Valued, input);
-}
-
-void PaintDeadReactionAlong(Device& dc, CPrintPage& page, Rect rect, double value, int deadLoadSymbol, int check) {
-    const halvane::figure::ReactionFigureInput input = halvane::figure::DeadLoadAlongInput(check, value);
-    if (input.n == 0)
-        return;
-    SFigureLoad load = input.loads[0];
-    PaintBeamWithLoads(dc, page, rect, input.code, input.n, 0, input.loadCount, input.spans, &load, 1, 0, 1, 0,
-                       deadLoadSymbol);
-}
-
 // ---- the section-force curves: the viewer's geometry scaled into the frame ----
 
 namespace {

@@ -28,13 +28,3 @@ void PaintGirderDirFreeShearCurve(halvane::draw::Device& dc, CPrintPage& page, h
                                   const double* positions, const double* values, double xMax, double length,
                                   double extreme);
 
-// Dead loads across the main girders, mode as
-// halvane::figure::DeadLoadAcrossInput takes it: 0 one uniform load of value
-// over the deck, 1 a point load of value at every girder, 100 the handrail
-// loads.
-void PaintDeadReactionAcross(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect, double value,
-                             int mode);
-// Dead load along the main girders of check; deadLoadSymbol 1 labels it
-// "Qd1", 2 "P1, P2".
-void PaintDeadReactionAlong(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect, double value,
-                            int deadLoadSymbol, int check);

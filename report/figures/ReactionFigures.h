@@ -23,27 +23,3 @@ struct SGirderFreeLoadResult;
 [[nodiscard]] FigureStatus DrawFreeReactionLoad(std::string& result, std::string_view folder,
                                                 std::string_view fileName, const SGirderFreeLoadResult& block,
                                                 int loadType);
-
-// The loads of a live-load case, or count arbitrary loads of one type,
-// across all girders, from the lists of positions and values
-// (halvane::figure::LiveReactionInfluenceInput and FreeReactionInfluenceInput
-// read them).
-[[nodiscard]] FigureStatus DrawLiveReactionInfluence(std::string& result, std::string_view folder,
-                                                     std::string_view fileName, const double* positions,
-                                                     const double* values, int kind, int direction);
-[[nodiscard]] FigureStatus DrawFreeReactionInfluence(std::string& result, std::string_view folder,
-                                                     std::string_view fileName, const double* positions,
-                                                     const double* values, int loadType, int count);
-
-// The governing main girder along its spans with the loads of a live-load
-// case (entries of 10 doubles, counts[part] of them) or of one type of the
-// arbitrary loads (entries of 4 or 5 doubles, count of them), and the
-// influence line of its reaction. No file, an empty result and NothingToDraw
-// when the spans fit no influence code.
-[[nodiscard]] FigureStatus DrawNthGirderLiveLoad(std::string& result, std::string_view folder,
-                                                 std::string_view fileName, const int* spanFlags,
-                                                 const double (*entries)[10], int entryCount, const int* counts,
-                                                 int kind, int direction, int part, int reactionUnit);
-[[nodiscard]] FigureStatus DrawNthGirderFreeLoad(std::string& result, std::string_view folder,
-                                                 std::string_view fileName, const int* spanFlags,
-                                                 const double* entries, int loadType, int count, int reactionUnit);

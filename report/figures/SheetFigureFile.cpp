@@ -6,19 +6,29 @@ namespace {
 
 FigureStatus write(std::string& result, std::string_view folder, std::string_view fileName,
                    const halvane::figure::FigureModel& model, halvane::figure::SheetSize size,
-                   const halvane::figure::SheetPlacement& at, std::string_view caption) {
+                   const halvane::figure::SheetPlacement& at, std::string_view caption,
+                   const halvane::figure::SheetCaptionLine& line = {}) {
     result.assign(folder);
     result.append(fileName);
     CDxfDrawing d;
     d.CreateDxfComponent();
     d.SetDxfExtents(0, 0, size.width, size.height);
-    WriteFigureToDxf(d, model, DxfFigureStyle{at.scale, at.originX, at.originY});
-    if (!caption.empty()) {
-        // A label like the figure's own: written after them, under the
-        // sheet, it moves down clear of any that hangs there.
+    // The caption is a label like the figure's own: the drawing keeps
+    // every later label clear of the earlier ones, so a caption written
+    // after the model moves down clear of any label that hangs there, and
+    // one written first keeps the model's labels off it.
+    const auto setCaption = [&] {
+        if (caption.empty())
+            return;
         DxfPoint end{};
-        d.DrawDxfTextBeside(end, 0, 0, size.width, 0, caption, 0x20, -1);
-    }
+        d.DrawDxfTextBeside(end, line.left, line.y, line.right > line.left ? line.right : size.width, line.y,
+                            caption, 0x20, -1);
+    };
+    if (line.beforeModel)
+        setCaption();
+    WriteFigureToDxf(d, model, DxfFigureStyle{at.scale, at.originX, at.originY});
+    if (!line.beforeModel)
+        setCaption();
     return d.SaveDxfFile(result) ? FigureStatus::Written : FigureStatus::SaveFailed;
 }
 
@@ -30,7 +40,8 @@ FigureStatus WriteFigureFile(std::string& result, std::string_view folder, const
         result.append(figure.file);
         return FigureStatus::NothingToDraw;
     }
-    return write(result, folder, figure.file, figure.model, figure.sheet, figure.placement, figure.sheetCaption);
+    return write(result, folder, figure.file, figure.model, figure.sheet, figure.placement, figure.sheetCaption,
+                 figure.sheetCaptionAt);
 }
 
 FigureStatus WriteSheetFigure(std::string& result, std::string_view folder, std::string_view fileName,

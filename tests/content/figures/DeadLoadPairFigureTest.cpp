@@ -2,6 +2,8 @@
 // names, alike in both outputs: the miscellaneous loads "Qd1", the handrail
 // loads "P1, P2", the girders' self weight its value.
 
+#include "content/blocks/Blocks.h"
+#include "content/figures/FigurePage.h"
 #include "content/figures/ReactionFigureInputs.h"
 
 #include "data/CommonRecords.h"
@@ -11,8 +13,9 @@
 #include "data/UnitSystem.h"
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/FigureSetup.h"
-#include "print/figures/SectionForceFigures.h"
-#include "report/figures/DeadReactionFigures.h"
+#include "print/figures/BeamFigure.h"
+#include "print/figures/DeviceFigureSink.h"
+#include "report/figures/SheetFigureFile.h"
 #include "tests/report/figures/DxfTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -56,24 +59,33 @@ TEST_F(DeadLoadPairFigureTest, BothOutputsNameTheLoadsAlong) {
     auto loads = std::make_unique<SSupportDeadLoads>();
     loads->intensity = 2.5;
     loads->girderSelfWeight = 1.65;
+    halvane::figure::FigureRecords records = halvane::figure::ProjectFigureRecords(kCheckGirderSupport);
+    records.supportDeadLoads = loads.get();
     const char* const names[] = {"Qd1", "1.65", "P1, P2"};
     for (int part = 0; part < 3; ++part) {
         SCOPED_TRACE(part);
-        const halvane::figure::DeadLoadPairValues values = halvane::figure::DeadLoadPairOf(part, *loads);
-
+        const content::FigureRequest request{content::ContentFigure::DeadLoadReactionPair,
+                                             {kCheckGirderSupport, part, 0, 0}};
+        halvane::figure::FigurePage page;
+        ASSERT_TRUE(halvane::figure::BuildFigurePage(page, request, 9, halvane::figure::FigureOutput::Viewer,
+                                                     records));
         recordDrawings();
         calls.clear();
         std::string path;
-        ASSERT_EQ(DrawDeadReactionAlong(path, folder, "along.dxf", values.alongValue, 0, kCheckGirderSupport),
-                  FigureStatus::Written);
+        page.figures.at(1).file = "along.dxf";
+        ASSERT_EQ(WriteFigureFile(path, folder, page.figures.at(1)), FigureStatus::Written);
         std::vector<std::string> viewer;
         for (const DxfCall& c : callsOf("text"))
             viewer.push_back(c.text);
 
+        ASSERT_TRUE(halvane::figure::BuildFigurePage(page, request, 9, halvane::figure::FigureOutput::Print,
+                                                     records));
         halvane::draw::RecordingDevice dc{halvane::draw::PageMetrics{600, 600}};
         FigureSetup setup{dc};
-        PaintDeadReactionAlong(dc, setup.page(), {1000, 1000, 3362, 1945}, values.alongValue, values.alongSymbol,
-                               kCheckGirderSupport);
+        const halvane::figure::FigureModel& along = page.figures.at(1).model;
+        DeviceFigureStyle style;
+        ASSERT_TRUE(BeamFigureStyle(setup.page(), along, {1000, 1000, 3362, 1945}, style));
+        PaintFigureOnDevice(dc, along, style);
         const std::vector<std::string> printed = dc.Texts();
 
         EXPECT_EQ(count(viewer, names[part]), 1);

@@ -7,6 +7,7 @@
 #include "content/blocks/Blocks.h"
 #include "content/figures/FigurePage.h"
 #include "content/figures/SectionForceFigure.h"
+#include "content/sections/ReactionContent.h"
 #include "data/CommonRecords.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -56,9 +57,16 @@ std::string joinedTexts(const std::vector<std::string>& texts) {
 }
 
 // The records of the fixture: three vehicles of differing wheel loads, an
-// L-load, a crawler and a three-axle truck crane with their prepared cases.
+// L-load, a crawler and a three-axle truck crane with their prepared cases;
+// three piles under the three girders with the dead loads on them.
 struct RecordFixture {
     SShapeData shape{};
+    SHandrailLoad handrail{};
+    SSupportDeadLoads supportDead{};
+    SSupportDeadLoads pileDead{};
+    SPileDeadReaction pileDeadReaction{};
+    std::unique_ptr<SGirderSupportResults> supportResults = std::make_unique<SGirderSupportResults>();
+    std::unique_ptr<SPileReactionResults> pileResults = std::make_unique<SPileReactionResults>();
     STLoad tLoads[kTLoadRecordCount] = {};
     SLLoad lLoads[kLLoadRecordCount] = {};
     SCrawlerCrane crawler{};
@@ -73,7 +81,54 @@ struct RecordFixture {
         shape.overhangLeft = 1.0;
         shape.span = 5.0;
         shape.overhangRight = 1.0;
-        const double old[7] = {10, 8, 5, 1.75, 1.0, 4.0, 3.0};
+        shape.pileCount = 3;
+        shape.pilePos[1] = 1.5;
+        shape.pilePos[2] = 3.0;
+        handrail.leftPosition = 0.3;
+        handrail.rightPosition = 0.4;
+        handrail.leftIntensity = 1.2;
+        handrail.rightIntensity = 1.2;
+        supportDead.intensity = 2.5;
+        supportDead.girderSelfWeight = 1.65;
+        pileDead.girderSelfWeight = 2.75;
+        // The middle pile under the three girders' loads.
+        pileDeadReaction.d1Pile = 1;
+        pileDeadReaction.d1RowCount = 3;
+        const double rows[3][2] = {{0.0, 12.0}, {1.5, 24.0}, {3.0, 12.0}};
+        for (int i = 0; i < 3; ++i) {
+            pileDeadReaction.d1Rows[i].x = rows[i][0];
+            pileDeadReaction.d1Rows[i].P = rows[i][1];
+        }
+        // The girder support's first T-load case: two wheels across, one
+        // along the left overhang and the span; the piles' on the middle one.
+        SGirderSupportCase& live = supportResults->effect[0].cases[0][0];
+        live.acrossPositions[0] = 0.5;
+        live.acrossPositions[1] = 2.25;
+        live.acrossValues[0] = live.acrossValues[1] = 40.0;
+        live.spanPresent[0] = live.spanPresent[1] = 1;
+        live.supportCase = 1;
+        live.alongRows[0][0] = 2.0;
+        live.alongRows[0][1] = 40.0;
+        live.alongLoadCount = 1;
+        SPileReactionCase& pileLive = pileResults->cases[0][0];
+        pileLive.governingPile = 1;
+        pileLive.pileRowCount = 2;
+        pileLive.pileRows[0] = {0.0, 30.0, 0.0, 0.0};
+        pileLive.pileRows[1] = {1.5, 45.0, 1.0, 45.0};
+        // One point load of the arbitrary loads: across the girders, along
+        // the first girder's overhang and span, and on the middle pile.
+        SGirderSupportFreeLoadResult& free = supportResults->effect[0].freeLoads;
+        free.pointLoadPositions[0] = 1.0;
+        free.pointLoadValues[0] = 15.0;
+        free.spanPresent[0] = free.spanPresent[1] = 1;
+        free.supportCase = 1;
+        free.entryCounts[0][0] = 1;
+        free.pointEntries[0][0][0] = 2.5;
+        free.pointEntries[0][0][1] = 15.0;
+        SPileFreeLoadResult& pileFree = pileResults->freeLoads;
+        pileFree.governingPile = 1;
+        pileFree.pileRowCounts[0] = 1;
+        pileFree.pileRows[0][0] = {2.0, 15.0, 0.0, 0.0};        const double old[7] = {10, 8, 5, 1.75, 1.0, 4.0, 3.0};
         std::copy(old, old + 7, tLoads[0].loadData);
         for (int t = 1; t < kTLoadRecordCount; ++t) {
             const double ab[7] = {100, 50, 0, 1.75, 1.0, 0, 0};
@@ -108,6 +163,12 @@ struct RecordFixture {
         r.lLoads = lLoads;
         r.crawler = &crawler;
         r.truck = &truck;
+        r.handrail = &handrail;
+        r.supportDeadLoads = &supportDead;
+        r.pileDeadLoads = &pileDead;
+        r.pileDeadReaction = &pileDeadReaction;
+        r.supportResults = supportResults.get();
+        r.pileResults = pileResults.get();
         r.sheet.oldVehicles = 3;
         r.sheet.vehicles = 2;
         r.sheet.tLoadPattern[0] = 3;
@@ -132,6 +193,17 @@ struct Case {
     bool chart;   // the viewer places the views in a chart
     std::vector<View> views;
 };
+
+// The numbers of a reaction figure of check in its first case (largest
+// moment, parallel, T-load; the point loads, rows of them, on the first
+// girder).
+std::array<int, 4> reactionCase(ContentFigure figure, int check, int rows = 0) {
+    ReactionFigureCase c;
+    c.check = check;
+    c.rows = rows;
+    return ReactionFigureRequest(figure, c).args;
+}
+
 
 class FigurePageTest : public testing::Test {
 protected:
@@ -206,6 +278,57 @@ TEST_F(FigurePageTest, EveryKindFromRecordsAlone) {
          {3, 0, 0, 0},
          false,
          {{"tcsagyouji3.dxf", "", {"p1", "p2", "p3", "p4", "5.500", "4.600", "0.600", "0.600"}}}},
+        // The handrail loads across, named as loads along.
+        {"handrail dead loads",
+         ContentFigure::DeadLoadReactionPair,
+         {2, 2, 0, 0},
+         true,
+         {{"ketadeadloaddispparatesuri2.dxf", "主桁直角方向", {"①", "②", "③", "0.300", "0.400", "1.200"}},
+          {"ketadeadloaddispangltesuri2.dxf", "主桁方向", {"1.000", "5.000", "1.000", "P1, P2"}}}},
+        // The intermediate piles' girder self weight at every girder.
+        {"girder self weight on the piles",
+         ContentFigure::DeadLoadReactionPair,
+         {3, 1, 0, 0},
+         true,
+         {{"ketadeadloaddispparas3.dxf", "主桁直角方向", {"③", "2.750", "2.750", "2.750"}},
+          {"ketadeadloaddispangls3.dxf", "主桁方向", {"2.750"}}}},
+        // The first T-load case across, along the girder and on the piles.
+        {"live loads across",
+         ContentFigure::LiveReactionInfluence,
+         reactionCase(ContentFigure::LiveReactionInfluence, 2),
+         false,
+         {{"ketalifeloaddisppara_2_0_0_0.dxf", "主桁直角方向", {"①", "②", "③", "0.500", "40.000", "40.000"}}}},
+        {"live loads along",
+         ContentFigure::LiveReactionAlong,
+         reactionCase(ContentFigure::LiveReactionAlong, 2),
+         false,
+         {{"ketalifeloaddispangl1_2_0_0_0_0_0.dxf", "主桁方向", {"1.000", "5.000", "40.000"}}}},
+        {"live loads on the middle pile",
+         ContentFigure::PileReactionLive,
+         reactionCase(ContentFigure::PileReactionLive, 3),
+         false,
+         {{"cyuantidisp_3_0_0.dxf", "主桁直角方向", {"Ⅰ", "Ⅱ", "Ⅲ", "30.000", "45.000"}}}},
+        // One point load of the arbitrary loads.
+        {"arbitrary loads across",
+         ContentFigure::FreeReactionInfluence,
+         reactionCase(ContentFigure::FreeReactionInfluence, 2, 1),
+         false,
+         {{"ketafreeloaddisppara_2_0_1.dxf", "主桁直角方向", {"1.50", "1.50", "①", "②", "③", "P1"}}}},
+        {"arbitrary loads along",
+         ContentFigure::FreeReactionAlong,
+         reactionCase(ContentFigure::FreeReactionAlong, 2, 0),
+         false,
+         {{"ketafreeloaddispangl_2_0_0_0.dxf", "主桁方向", {"1.00", "5.00", "P1"}}}},
+        {"arbitrary loads on the middle pile",
+         ContentFigure::PileReactionFree,
+         reactionCase(ContentFigure::PileReactionFree, 3, 0),
+         false,
+         {{"cyuantifreedisp_3_0.dxf", "主桁直角方向", {"Ⅰ", "Ⅱ", "Ⅲ", "1.500", "0.500", "15.000"}}}},
+        {"girder loads on the middle pile",
+         ContentFigure::PileDeadReactionInfluence,
+         {0, 0, 0, 0},
+         false,
+         {{"cyuantidispf_3.dxf", "主桁直角方向", {"Ⅰ", "Ⅱ", "Ⅲ", "12.000", "24.000", "12.000"}}}},
     };
     const RecordFixture fixture;
     // The project's own records say otherwise: one vehicle, no crane.
@@ -250,6 +373,69 @@ TEST_F(FigurePageTest, EveryKindFromRecordsAlone) {
             if (!v.sheetCaption.empty())
                 viewed.push_back(v.sheetCaption);
             EXPECT_EQ(viewed, printed);
+        }
+    }
+}
+
+// A reaction figure hangs the influence line of its reaction under the beam
+// in both outputs: on the pile line around the middle pile, 1.0 on it. The
+// viewer sets its caption above the beam before the model; the print fits
+// the beam with room for the line, or as a plain beam where it has none.
+TEST_F(FigurePageTest, ReactionFiguresCarryTheirInfluenceLine) {
+    const RecordFixture fixture;
+    for (const FigureOutput output : {FigureOutput::Viewer, FigureOutput::Print}) {
+        FigurePage pile;
+        ASSERT_TRUE(halvane::figure::BuildFigurePage(pile, {ContentFigure::PileDeadReactionInfluence, {0, 0, 0, 0}},
+                                                     14, output, fixture.records()));
+        ASSERT_EQ(pile.figures.size(), 1u);
+        const halvane::figure::PageFigure& f = pile.figures[0];
+        const halvane::figure::ReactionInfluence* line = nullptr;
+        for (const auto& p : f.model.Primitives())
+            if (p.kind == PrimitiveKind::Influence)
+                line = &f.model.InfluenceOf(p);
+        ASSERT_NE(line, nullptr);
+        EXPECT_FALSE(line->coded);
+        EXPECT_EQ(line->spans, (std::vector<double>{1.5, 1.5}));
+        EXPECT_EQ(line->profile.size(), 3u);
+        if (output == FigureOutput::Viewer) {
+            EXPECT_EQ(f.place.lineWidth, 12);
+            EXPECT_TRUE(f.sheetCaptionAt.beforeModel);
+            EXPECT_LT(f.sheetCaptionAt.left, f.sheetCaptionAt.right);
+        } else {
+            EXPECT_EQ(f.frame.fit, halvane::figure::FrameFit::ReactionLine);
+            EXPECT_EQ(f.frame.height, 13);
+        }
+
+        // A live case's pile figure stands a line under its heading and
+        // gives up the bottom its caption needs.
+        FigurePage live;
+        const ContentFigure pileLive = ContentFigure::PileReactionLive;
+        ASSERT_TRUE(halvane::figure::BuildFigurePage(live, {pileLive, reactionCase(pileLive, 3)}, 16, output,
+                                                     fixture.records()));
+        ASSERT_EQ(live.figures.size(), 1u);
+        if (output == FigureOutput::Print) {
+            EXPECT_EQ(live.figures[0].frame.line, 1);
+            EXPECT_TRUE(live.figures[0].frame.yieldsToCaption);
+            EXPECT_EQ(live.figures[0].frame.fit, halvane::figure::FrameFit::ReactionLine);
+        }
+
+        // The arbitrary loads' list stands beside their figure across.
+        FigurePage free;
+        const ContentFigure freeAcross = ContentFigure::FreeReactionInfluence;
+        ASSERT_TRUE(halvane::figure::BuildFigurePage(free, {freeAcross, reactionCase(freeAcross, 2, 1)}, 9, output,
+                                                     fixture.records()));
+        EXPECT_TRUE(free.hasTable);
+        EXPECT_EQ(free.tableColumn, 58);
+
+        FigurePage dead;
+        ASSERT_TRUE(halvane::figure::BuildFigurePage(dead, {ContentFigure::DeadLoadReactionPair, {2, 0, 0, 0}}, 9,
+                                                     output, fixture.records()));
+        for (const auto& view : dead.figures) {
+            for (const auto& p : view.model.Primitives())
+                EXPECT_NE(p.kind, PrimitiveKind::Influence);
+            EXPECT_EQ(view.frame.fit, halvane::figure::FrameFit::Beam);
+            // The printed miscellaneous loads stand uncaptioned.
+            EXPECT_TRUE(view.frame.caption.empty());
         }
     }
 }
@@ -329,7 +515,7 @@ struct BeamRecordFixture : RecordFixture {
         r.check = 1;
         r.floor = floor.get();
         r.girder = girder.get();
-        r.girderSupport = support.get();
+        r.supportResults = support.get();
         return r;
     }
 };
@@ -366,7 +552,7 @@ TEST_F(FigurePageTest, BeamKindsFromRecordsAlone) {
         // The viewer's reaction figure carries its caption first; the beam
         // around the girder is the project's (no girders here).
         {"girder reaction", ContentFigure::GirderLiveReaction, {0, 0, 0, 1},
-         {{"msshuantidisp_1_0_0_0_0_1.dxf", 12, FrameFit::ReactionBeam, 0, 10, "主桁直角方向", "主桁直角方向", {}}}},
+         {{"msshuantidisp_1_0_0_0_0_1.dxf", 12, FrameFit::Reaction, 0, 10, "主桁直角方向", "主桁直角方向", {}}}},
         {"girder loading", ContentFigure::GirderLiveLoadAlong, {0, 0, 0, 1},
          {{"mssyuloaddisp_1_0_0_0_0_1.dxf", 8, FrameFit::Beam, 0, 12, "", "", {"5.000", "2.000", "3.000", "30.00"}}}},
         {"girder curve", ContentFigure::GirderLiveForceAlong, {0, 0, 0, 1},
@@ -377,7 +563,7 @@ TEST_F(FigurePageTest, BeamKindsFromRecordsAlone) {
           {"msyukafreedanmen_0_1_0_0.dxf", 8, FrameFit::Sheet, 8, 8, "主桁直角方向", "主桁直角方向",
            {"Xmax ＝ 0.74", "-6.25"}}}},
         {"girder arbitrary reaction", ContentFigure::FreeLoadReaction, {1, 0, 0, 0},
-         {{"mssyuantifreedisp_1_0_0_0.dxf", 10, FrameFit::ReactionBeam, 0, 12, "主桁直角方向", "主桁直角方向", {}}}},
+         {{"mssyuantifreedisp_1_0_0_0.dxf", 10, FrameFit::Reaction, 0, 12, "主桁直角方向", "主桁直角方向", {}}}},
         // The viewer's curve of the arbitrary loads along the girder has no
         // caption of its own.
         {"girder arbitrary loads", ContentFigure::FreeLoadAlong, {1, 0, 0, 0},
@@ -429,7 +615,7 @@ TEST_F(FigurePageTest, BeamKindsFromRecordsAlone) {
             // The same view in both outputs, the viewer's with its caption.
             if (!want.viewerCaption.empty()) {
                 ASSERT_FALSE(viewed.empty());
-                const bool first = want.fit == FrameFit::ReactionBeam;
+                const bool first = want.fit == FrameFit::Reaction || want.fit == FrameFit::ReactionLine;
                 EXPECT_EQ(first ? viewed.front() : viewed.back(), want.viewerCaption);
                 viewed.erase(first ? viewed.begin() : viewed.end() - 1);
             }

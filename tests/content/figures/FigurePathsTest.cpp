@@ -13,16 +13,21 @@
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/FigureSetup.h"
 #include "print/figures/ReactionFigures.h"
-#include "report/figures/PileReactionFigures.h"
 #include "report/figures/ReactionFigures.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/report/figures/SupportShapeFixture.h"
+#include "tests/support/ReactionViews.h"
 
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+using testsupport::reaction::PaintPileReactionFigure;
+using testsupport::reaction::DrawNthGirderFreeLoad;
+using testsupport::reaction::PaintNthGirderFreeLoad;
+using testsupport::reaction::DrawPileReactionInfluence;
 
 namespace {
 

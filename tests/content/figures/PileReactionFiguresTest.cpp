@@ -9,9 +9,9 @@
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/FigureSetup.h"
 #include "print/figures/ReactionFigures.h"
-#include "report/figures/PileReactionFigures.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/report/figures/SupportShapeFixture.h"
+#include "tests/support/ReactionViews.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+using testsupport::reaction::PaintPileReactionFigure;
+using testsupport::reaction::DrawPileReactionFigure;
 
 namespace {
 

@@ -19,6 +19,12 @@ using halvane::figure::ReactionFigureInput;
 
 namespace {
 
+// The loads across all girders of the project's shape and crawler mode.
+ReactionFigureInput liveAcross(const double* positions, const double* values, int kind, int direction) {
+    return halvane::figure::LiveReactionInfluenceInput(g_ShapeData, g_CalcConditions.crawlerLoadMode == 1, positions,
+                                                       values, kind, direction);
+}
+
 class ReactionFigureInputsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -48,7 +54,7 @@ TEST_F(ReactionFigureInputsTest, LiveInfluenceShapeByKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " " << c.direction << " " << c.crawlerMode);
         g_CalcConditions.crawlerLoadMode = c.crawlerMode;
-        const ReactionFigureInput in = halvane::figure::LiveReactionInfluenceInput(positions, values, c.kind,
+        const ReactionFigureInput in = liveAcross(positions, values, c.kind,
                                                                                    c.direction);
         EXPECT_EQ(in.pointLoads, c.point);
         EXPECT_EQ(in.n, 2);
@@ -63,7 +69,7 @@ TEST_F(ReactionFigureInputsTest, LiveInfluenceShapeByKind) {
 TEST_F(ReactionFigureInputsTest, LiveInfluenceListsEndAndDropEmptyPairs) {
     double positions[halvane::figure::kInfluenceEntries] = {0.0, 3.0, 1.0, 0.0, 4.0};
     double values[halvane::figure::kInfluenceEntries] = {6.0, 7.0, 8.0, 0.0, 9.0};
-    ReactionFigureInput in = halvane::figure::LiveReactionInfluenceInput(positions, values, 0, 0);
+    ReactionFigureInput in = liveAcross(positions, values, 0, 0);
     ASSERT_EQ(in.loadCount, 3);
     EXPECT_EQ(in.loads[0].start, 0.0);
     EXPECT_EQ(in.loads[1].start, 1.0);
@@ -72,13 +78,13 @@ TEST_F(ReactionFigureInputsTest, LiveInfluenceListsEndAndDropEmptyPairs) {
 
     const double pairPositions[halvane::figure::kInfluenceEntries] = {2.0, 4.0, 1.0, 1.0, 0.0, 1.5, 0.0, 0.0, 3.0, 5.0};
     const double pairValues[halvane::figure::kInfluenceEntries] = {5.0, 5.0, 2.0, 2.0, 1.0, 3.0, 0.0, 0.0, 9.0, 9.0};
-    in = halvane::figure::LiveReactionInfluenceInput(pairPositions, pairValues, 8, 0);
+    in = liveAcross(pairPositions, pairValues, 8, 0);
     ASSERT_EQ(in.loadCount, 2); // (1, 1) is empty; (3, 5) lies beyond the end of the list
     EXPECT_EQ(in.loads[0].end, 1.5);
     EXPECT_EQ(in.loads[0].endIntensity, 3.0);
     EXPECT_EQ(in.loads[1].start, 2.0);
 
-    in = halvane::figure::LiveReactionInfluenceInput(nullptr, nullptr, 0, 0);
+    in = liveAcross(nullptr, nullptr, 0, 0);
     EXPECT_EQ(in.loadCount, 0);
     EXPECT_EQ(in.n, 2); // the girders are drawn without loads
 }
@@ -91,9 +97,9 @@ TEST_F(ReactionFigureInputsTest, FreeInfluenceCountIsBoundedByTheLists) {
         positions[i] = 0.1 * (i + 1);
         values[i] = 1.0;
     }
-    EXPECT_EQ(halvane::figure::FreeReactionInfluenceInput(positions, values, 0, 30).loadCount, 20);
-    EXPECT_EQ(halvane::figure::FreeReactionInfluenceInput(positions, values, 1, 30).loadCount, 10);
-    EXPECT_EQ(halvane::figure::FreeReactionInfluenceInput(positions, values, 1, -3).loadCount, 0);
+    EXPECT_EQ(halvane::figure::FreeReactionInfluenceInput(g_ShapeData, positions, values, 0, 30).loadCount, 20);
+    EXPECT_EQ(halvane::figure::FreeReactionInfluenceInput(g_ShapeData, positions, values, 1, 30).loadCount, 10);
+    EXPECT_EQ(halvane::figure::FreeReactionInfluenceInput(g_ShapeData, positions, values, 1, -3).loadCount, 0);
 }
 
 // The second part of an L load reads its own slots; a kind without a row of
@@ -127,7 +133,7 @@ TEST_F(ReactionFigureInputsTest, NthGirderLiveLoadSlotsAndArrangement) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " " << c.part);
         const ReactionFigureInput in = halvane::figure::NthGirderLiveLoadInput(
-            spanOnly, entries.get(), kAlongRowCapacity, counts, c.kind, 0, c.part, 2);
+            g_ShapeData, spanOnly, entries.get(), kAlongRowCapacity, counts, c.kind, 0, c.part, 2);
         EXPECT_EQ(in.influenceCode, 702);
         EXPECT_EQ(in.code, 500);
         ASSERT_EQ(in.loadCount, 1);
@@ -136,8 +142,8 @@ TEST_F(ReactionFigureInputsTest, NthGirderLiveLoadSlotsAndArrangement) {
         EXPECT_EQ(in.loads[0].startIntensity, c.intensity);
     }
     const int gap[4] = {1, 0, 1, 0};
-    const ReactionFigureInput none =
-        halvane::figure::NthGirderLiveLoadInput(gap, entries.get(), kAlongRowCapacity, counts, 0, 0, 0, 2);
+    const ReactionFigureInput none = halvane::figure::NthGirderLiveLoadInput(g_ShapeData, gap, entries.get(),
+                                                                             kAlongRowCapacity, counts, 0, 0, 0, 2);
     EXPECT_EQ(none.influenceCode, 0);
     EXPECT_EQ(none.n, 0);
 }
@@ -179,38 +185,27 @@ TEST_F(ReactionFigureInputsTest, HandrailLoadsInOrderOfPosition) {
     g_HandrailLoad.leftIntensity = 1.5;
     g_HandrailLoad.rightPosition = 2.0;
     g_HandrailLoad.rightIntensity = 2.5;
-    const ReactionFigureInput in = halvane::figure::DeadLoadAcrossInput(0.0, halvane::figure::kDeadAcrossHandrail);
+    const ReactionFigureInput in = halvane::figure::DeadLoadAcrossInput(g_ShapeData, g_HandrailLoad, 0.0, halvane::figure::kDeadAcrossHandrail);
     ASSERT_EQ(in.loadCount, 2);
     EXPECT_EQ(in.loads[0].start, 3.0);
     EXPECT_EQ(in.loads[0].startIntensity, 2.5);
     EXPECT_EQ(in.loads[1].start, 4.0);
 }
 
-// The dead load along the girder covers every span on the pile line, else
-// the overhang and the span unless the adjacent span is calculated.
+// The dead load along the girder covers every span where the whole girder
+// is loaded, else the overhang and the span.
 TEST_F(ReactionFigureInputsTest, DeadLoadAlongReach) {
     g_ShapeData.overhangLeft = 1.0;
     g_ShapeData.span = 10.0;
     g_ShapeData.adjacentSpan = 8.0;
-    struct Case {
-        int check;
-        int adjacent;
-        double end;
-    };
-    const Case cases[] = {{kCheckGirderSupport, 0, 11.0}, {kCheckGirderSupport, 1, 19.0},
-                          {kCheckIntermediatePile, 0, 19.0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.check << " " << c.adjacent);
-        g_CalcConditions.considerAdjacentSpan = c.adjacent;
-        // The current check is another one: the reach is the given check's.
-        g_CurrentCheck = c.check == kCheckIntermediatePile ? kCheckGirderSupport : kCheckIntermediatePile;
-        const ReactionFigureInput in = halvane::figure::DeadLoadAlongInput(c.check, 5.0);
+    for (const bool whole : {false, true}) {
+        SCOPED_TRACE(whole);
+        const ReactionFigureInput in = halvane::figure::DeadLoadAlongInput(g_ShapeData, whole, 5.0);
         EXPECT_EQ(in.code, 501);
         EXPECT_EQ(in.n, 3);
         ASSERT_EQ(in.loadCount, 1);
-        EXPECT_EQ(in.loads[0].end, c.end);
+        EXPECT_EQ(in.loads[0].end, whole ? 19.0 : 11.0);
     }
-    g_CurrentCheck = 0;
 }
 
 TEST(ReactionBeamModel, SpansFirstMemberAndUnitSupport) {

@@ -15,11 +15,11 @@
 #include "print/figures/BeamFigure.h"
 #include "print/figures/FigureSetup.h"
 #include "print/figures/ReactionFigures.h"
-#include "report/figures/PileReactionFigures.h"
 #include "report/figures/ReactionInfluence.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/support/RecordingFigureSink.h"
 #include "tools/ReportRoad.h"
+#include "tests/support/ReactionViews.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +32,9 @@
 
 using halvane::figure::BoxesOverlap;
 using halvane::figure::TextBox;
+
+using testsupport::reaction::PaintPileReactionFigure;
+using testsupport::reaction::DrawPileReactionInfluence;
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "data/UnitSystem.h"
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/FigureSetup.h"
+#include "tests/support/ReactionViews.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,11 @@
 
 using halvane::draw::CallKind;
 using halvane::draw::Rect;
+
+using testsupport::reaction::PaintFreeReactionInfluence;
+using testsupport::reaction::PaintPileReactionFigure;
+using testsupport::reaction::PaintLiveReactionInfluence;
+using testsupport::reaction::PaintNthGirderLiveLoad;
 
 namespace {
 

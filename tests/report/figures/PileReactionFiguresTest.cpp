@@ -1,7 +1,6 @@
 // The intermediate-pile figures: the girder support around one pile with its
 // loads and the influence line of that pile's reaction, as recorded calls.
 
-#include "report/figures/PileReactionFigures.h"
 
 #include "DxfTestSupport.h"
 #include "SupportShapeFixture.h"
@@ -9,10 +8,14 @@
 #include "data/ProjectDocument.h"
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
+#include "tests/support/ReactionViews.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+
+using testsupport::reaction::DrawPileReactionFree;
+using testsupport::reaction::DrawPileReactionInfluence;
 
 namespace {
 
