@@ -12,6 +12,7 @@
 #include "engine/superstructure/FreeLoads.h"
 #include "engine/superstructure/LoadingRanges.h"
 #include "engine/superstructure/NumericUtils.h"
+#include "engine/superstructure/SupportBeamBound.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,14 +122,11 @@ private:
     };
     BeamEvaluation m_evaluation[kEffectCount];
 
-    // What the walk of the beam can reach, per effect: the dead loads alone
-    // and a unit load on each girder (each |extreme| plus the walk's
-    // tolerance), so that a position whose loads cannot beat the best needs
-    // no walk. See beamWalkCannotWin.
-    void setUpBeamReach();
+    // What the walk of the beam can reach with the girders' loads, per
+    // effect, so that a position whose loads cannot beat the best value
+    // needs no walk. See beamWalkCannotWin.
     bool beamWalkCannotWin(int effect, const double* loads) const;
-    double m_deadReach[kEffectCount] = {};
-    double m_unitReach[kEffectCount][kMaxGirders] = {};
+    SupportBeamBound m_beamBound[kEffectCount];
 
     // Tie state, per call and shared by both effects.
     double m_best[kEffectCount] = {};
@@ -156,49 +154,26 @@ CaseSweep::CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, 
     }
     setUpKind();
     setUpAlong();
-    setUpBeamReach();
+    // A line the walk refuses gets no table, and every walk runs.
+    for (int e = 0; e < kEffectCount; ++e)
+        m_beamBound[e].prepare(m_method, e, m_pileCount, m_segments, m_girderCount, g_ShapeData.girderPos);
 }
 
-void CaseSweep::setUpBeamReach() {
-    double unit[kMaxGirders] = {};
-    double positions[kMaxGirders];
-    double values[kMaxGirders];
-    double forces[kMaxGirders];
-    int element = 0;
-    int contributing = 0;
-    double section = 0.0;
-    const auto reach = [&](int effect, const double* loads) {
-        return std::fabs(CalcSupportBeamMaxForce(m_method, effect, m_pileCount, m_segments, m_girderCount, loads,
-                                                 g_ShapeData.girderPos, element, contributing, positions, values,
-                                                 forces, section)) +
-               kTolerance;
-    };
-    for (int e = 0; e < kEffectCount; ++e) {
-        m_deadReach[e] = reach(e, m_dead);
-        for (int g = 0; g < m_girderCount; ++g) {
-            unit[g] = 1.0;
-            m_unitReach[e][g] = reach(e, unit);
-            unit[g] = 0.0;
-        }
-    }
-}
-
-// The walk sums each girder's load times its force per unit load at every
-// section, so no |sum| exceeds the dead loads' reach plus each girder's live
-// part times its unit reach; the margins stand for the rounding of the
-// products and sums, many times over. When even that stays below the best
-// value by the tolerance, the walk's value could not be accepted.
+// The tie rules of accepts turn away a value whose magnitude is at most
+// |best - tolerance| (the T-loads: whose magnitude plus the tolerance is at
+// most |best|); a bound of the walk that passes the same test with the same
+// arithmetic turns the walk's value away too.
 bool CaseSweep::beamWalkCannotWin(int effect, const double* loads) const {
     if (s_plainWalk)
         return false;
-    double live = 0.0;
-    double scale = 0.0;
-    for (int g = 0; g < m_girderCount; ++g) {
-        live += std::fabs(loads[g] - m_dead[g]) * m_unitReach[effect][g];
-        scale += std::fabs(loads[g]) * m_unitReach[effect][g];
+    const double best = m_best[effect];
+    if (m_kind <= kTLoadB) {
+        const double limit = std::fabs(best);
+        const double reach = m_beamBound[effect].reach(loads, limit);
+        return reach + kTolerance <= limit;
     }
-    const double bound = (m_deadReach[effect] + live) * (1.0 + 1e-9) + 1e-9 * scale + kTolerance;
-    return bound + kTolerance < std::fabs(m_best[effect]);
+    const double limit = std::fabs(best - kTolerance);
+    return m_beamBound[effect].reach(loads, limit) <= limit;
 }
 
 void CaseSweep::setUpKind() {

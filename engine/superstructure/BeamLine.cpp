@@ -5,6 +5,7 @@
 #include "engine/superstructure/BeamFormulas.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/NumericUtils.h"
+#include "engine/superstructure/SupportBeamBound.h"
 
 #include <algorithm>
 #include <array>
@@ -443,6 +444,20 @@ struct SupportBeamSpan {
     int element = 0;
 };
 
+// The section of a model at walk place x, and the place of a load at line
+// coordinate p on it: both from the far end for the models measured from there.
+double sectionOf(const SupportBeamSpan& span, double x)
+{
+    return span.model == SupportBeamModel::RightOverhang     ? span.total - x
+           : span.model == SupportBeamModel::RightCantilever ? span.m1 - x
+                                                              : x;
+}
+
+double loadPlace(const SupportBeamSpan& span, double p)
+{
+    return span.fromFarEnd ? span.end - p : p - span.start;
+}
+
 // Loads the fast walk takes; a longer list is walked section by section.
 constexpr int kFastWalkLoads = 64;
 // Section places the fast walk reads from a table (20.48 m of model); a
@@ -554,18 +569,6 @@ public:
     }
 
 private:
-    static double sectionOf(const SupportBeamSpan& span, double x)
-    {
-        return span.model == SupportBeamModel::RightOverhang     ? span.total - x
-               : span.model == SupportBeamModel::RightCantilever ? span.m1 - x
-                                                                  : x;
-    }
-
-    static double loadPlace(const SupportBeamSpan& span, double p)
-    {
-        return span.fromFarEnd ? span.end - p : p - span.start;
-    }
-
     void record(const SupportBeamSpan& span, double sum, double xs, int contributing)
     {
         m_extreme = sum;
@@ -727,29 +730,26 @@ private:
 
 } // namespace
 
-double CalcSupportBeamMaxForce(int method, int effect, int n, const double* elements, int count,
-                               const double* values, const double* positions, int& element, int& loadCount,
-                               double* outPositions, double* outValues, double* outForces, double& section)
+namespace {
+
+// The beam models of the girder-support line in walk order, each handed to
+// visit; false (nothing visited) for a line the walk refuses.
+template <class Visit>
+bool forEachSupportBeamSpan(int method, int effect, int n, const double* elements, Visit visit)
 {
-    element = 0;
-    loadCount = 0;
-    section = 0.0;
-    if (elements == nullptr || n < 2 || n > kMaxLineSupports || (effect != 0 && effect != 1) || count <= 0)
-        return 0.0;
-    if (values == nullptr || positions == nullptr || outPositions == nullptr || outValues == nullptr ||
-        outForces == nullptr)
-        return 0.0;
+    if (elements == nullptr || n < 2 || n > kMaxLineSupports || (effect != 0 && effect != 1))
+        return false;
 
     // Every element and their sum: a damaged file can give elements of
     // opposite sign whose sum looks harmless.
     double lineLength = 0.0;
     for (int i = 0; i <= n; ++i) {
         if (!(std::fabs(elements[i]) <= kMaxSupportBeamLength))
-            return 0.0;
+            return false;
         lineLength += elements[i];
     }
     if (!(lineLength <= kMaxSupportBeamLength))
-        return 0.0;
+        return false;
 
     const double* e = elements;
     const double l0 = e[0];
@@ -758,8 +758,6 @@ double CalcSupportBeamMaxForce(int method, int effect, int n, const double* elem
     // the first girder.
     const double origin = g_ShapeData.pilePos[0] <= 0.0 ? g_ShapeData.pilePos[0] : 0.0;
 
-    SupportBeamWalk walk(count, values, positions, element, loadCount, outPositions, outValues, outForces,
-                         section);
     double elementStart = origin;
     int i = 0;
     while (i <= n) {
@@ -807,9 +805,134 @@ double CalcSupportBeamMaxForce(int method, int effect, int n, const double* elem
             continue;
         span.end = span.start + span.total;
         span.fromFarEnd = measuredFromFarEnd(span.model);
-        walk.walkFast(span);
+        visit(span);
     }
+    return true;
+}
+
+} // namespace
+
+double CalcSupportBeamMaxForce(int method, int effect, int n, const double* elements, int count,
+                               const double* values, const double* positions, int& element, int& loadCount,
+                               double* outPositions, double* outValues, double* outForces, double& section)
+{
+    element = 0;
+    loadCount = 0;
+    section = 0.0;
+    if (count <= 0 || values == nullptr || positions == nullptr || outPositions == nullptr ||
+        outValues == nullptr || outForces == nullptr)
+        return 0.0;
+
+    SupportBeamWalk walk(count, values, positions, element, loadCount, outPositions, outValues, outForces,
+                         section);
+    if (!forEachSupportBeamSpan(method, effect, n, elements, [&walk](const SupportBeamSpan& span) {
+            walk.walkFast(span);
+        }))
+        return 0.0;
     return walk.extreme();
+}
+
+namespace {
+
+// Sections per run of the bound's table (40 mm): a run's largest force per
+// unit load stays within a few per cent of the force at any of its sections
+// on the girder-support spans, at a few products per run.
+constexpr int kBoundRunSections = 8;
+// An evaluation of a point load's force rounds each of a few products and
+// quotients, of at most 2 |P| (length + 1) (1 + length / span) where a
+// formula subtracts two of them (the span of an overhanging beam under a
+// load on the overhang); and the walk's sum rounds once per load. The
+// factors stand some 10^4 times above the unit roundoff.
+constexpr double kBoundRounding = 1e-12;
+constexpr double kBoundSlack = 1.0 + 1e-12;
+
+} // namespace
+
+bool SupportBeamBound::prepare(int method, int effect, int n, const double* elements, int count,
+                               const double* positions)
+{
+    m_prepared = false;
+    m_models.clear();
+    m_loads.clear();
+    m_modelMax.clear();
+    m_runMax.clear();
+    if (count <= 0 || positions == nullptr)
+        return false;
+
+    const auto tabulate = [&](const SupportBeamSpan& span) {
+        Model model;
+        model.firstLoad = static_cast<int>(m_loads.size());
+        model.firstRun = static_cast<int>(m_runMax.size());
+        for (int k = 0; k < count; ++k) {
+            if (IsWithinClosed(span.start, positions[k], span.end))
+                m_loads.push_back(k);
+        }
+        model.loadCount = static_cast<int>(m_loads.size()) - model.firstLoad;
+        if (model.loadCount == 0)
+            return;  // its sums are all 0
+        const double shortest = span.m2 > 0.0 ? std::min(span.m1, span.m2) : span.m1;
+        model.margin = kBoundRounding * 2.0 * (span.total + 1.0) * (1.0 + span.total / std::max(shortest, 0.00001));
+        m_modelMax.resize(m_modelMax.size() + model.loadCount, 0.0);
+        double* top = &m_modelMax[model.firstLoad];
+        // The walk's sections: 0, 5 mm, 10 mm ... by repeated addition.
+        double x = 0.0;
+        for (int step = 0; step < kMaxSectionsPerModel && x <= span.total + kTolerance;
+             ++step, x += kMemberForceStep) {
+            if (step % kBoundRunSections == 0) {
+                m_runMax.resize(m_runMax.size() + model.loadCount, 0.0);
+                ++model.runCount;
+            }
+            double* run = &m_runMax[m_runMax.size() - model.loadCount];
+            const double xs = sectionOf(span, x);
+            for (int j = 0; j < model.loadCount; ++j) {
+                const double a = loadPlace(span, positions[m_loads[model.firstLoad + j]]);
+                const double f = std::fabs(supportBeamForce(span.model, effect, 1.0, a, span.m1, span.m2, xs));
+                if (!std::isfinite(f))
+                    model.margin = HUGE_VAL;
+                run[j] = std::max(run[j], f);
+                top[j] = std::max(top[j], f);
+            }
+        }
+        m_models.push_back(model);
+    };
+    m_prepared = forEachSupportBeamSpan(method, effect, n, elements, tabulate);
+    return m_prepared;
+}
+
+double SupportBeamBound::reach(const double* values, double limit) const
+{
+    if (!m_prepared)
+        return HUGE_VAL;
+    double result = 0.0;
+    for (const Model& model : m_models) {
+        const int* loads = &m_loads[model.firstLoad];
+        const double* top = &m_modelMax[model.firstLoad];
+        double magnitude = 0.0;
+        double sum = 0.0;
+        for (int j = 0; j < model.loadCount; ++j) {
+            const double v = std::fabs(values[loads[j]]);
+            magnitude += v;
+            sum += v * top[j];
+        }
+        const double margin = model.margin * magnitude;
+        double bound = (sum + margin) * kBoundSlack;
+        // Written so that a NaN takes the runs, and is returned from there.
+        if (!(bound <= limit)) {
+            bound = 0.0;
+            const double* run = &m_runMax[model.firstRun];
+            for (int r = 0; r < model.runCount; ++r, run += model.loadCount) {
+                double runSum = 0.0;
+                for (int j = 0; j < model.loadCount; ++j)
+                    runSum += std::fabs(values[loads[j]]) * run[j];
+                const double runBound = (runSum + margin) * kBoundSlack;
+                if (!(runBound <= limit))
+                    return runBound;
+                bound = std::max(bound, runBound);
+            }
+        }
+        result = std::max(result, bound);
+    }
+    return result;
 }
 
 bool BuildSectionPositions(double length, int count, const double* loadStarts, const double* loadLengths,
