@@ -40,6 +40,8 @@ private:
     void setUpKind();
     void setUpAlong();
     bool passesWindow(double start, double length) const;
+    void sharesPlain(const SLoadTrainVariant& train, int inside);
+    void sharesReached(const SLoadTrainVariant& train, int inside, bool listsClippedEnd);
     void listEntry(double start, double length, double q1, double q2, double clippedEnd);
     double listWeight(int effect) const;
     double liveReaction(int effect) const;
@@ -289,6 +291,63 @@ bool CaseSweep::passesWindow(double start, double length) const {
     }
 }
 
+// Every load inside the window worked out on every girder, h_g times the
+// kind's scale into m_shares, and the list across of the last girder.
+void CaseSweep::sharesPlain(const SLoadTrainVariant& train, int inside) {
+    for (int g = 0; g < m_girderCount; ++g) {
+        m_listCount = 0;
+        const bool listed = g == m_girderCount - 1;
+        double h = 0.0;
+        for (int k = 0; k < inside; ++k) {
+            const int i = m_insideLoads[k];
+            const double start = m_insideStarts[k];
+            double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
+            CalcSupportReaction(m_method, g, m_girderCount, m_spacings, start, train.length[i], train.q1[i],
+                                train.q2[i], cx, cl, cqa, cqb, r);
+            h += r;
+            if (listed)
+                listEntry(start, train.length[i], train.q1[i], train.q2[i], cqb);
+        }
+        m_shares[g] = h * m_scale;
+    }
+}
+
+// The same shares bit for bit, working out only the loads that reach a
+// girder: one out of reach gives a reaction of +0, and adding +0 leaves a
+// sum that starts at +0 as it is. Only the listed girder needs the clipped
+// load, and of it only the far end, which only the lifting crawlers list.
+void CaseSweep::sharesReached(const SLoadTrainVariant& train, int inside, bool listsClippedEnd) {
+    const int last = m_girderCount - 1;
+    const auto reaches = [this, &train](int g, int k) {
+        const double start = m_insideStarts[k];
+        return !m_reachKnown[g] || !(start + train.length[m_insideLoads[k]] < m_reachFrom[g] - kReachMargin ||
+                                     start > m_reachTo[g] + kReachMargin);
+    };
+    for (int g = 0; g < m_girderCount; ++g) {
+        double h = 0.0;
+        for (int k = 0; k < inside; ++k) {
+            if (!reaches(g, k))
+                continue;
+            const int i = m_insideLoads[k];
+            h += SupportReactionOf(m_reactionModels[g], m_insideStarts[k], train.length[i], train.q1[i],
+                                   train.q2[i]);
+        }
+        m_shares[g] = h * m_scale;
+    }
+    if (last < 0)
+        return;
+    m_listCount = 0;
+    for (int k = 0; k < inside; ++k) {
+        const int i = m_insideLoads[k];
+        const double start = m_insideStarts[k];
+        const double clippedEnd = listsClippedEnd && reaches(last, k)
+                                      ? SupportReactionClippedEnd(m_reactionModels[last], start, train.length[i],
+                                                                  train.q1[i], train.q2[i])
+                                      : 0.0;
+        listEntry(start, train.length[i], train.q1[i], train.q2[i], clippedEnd);
+    }
+}
+
 void CaseSweep::listEntry(double start, double length, double q1, double q2, double clippedEnd) {
     const auto add = [this](double position, double raw) {
         if (m_listCount >= kAcrossListCapacity)
@@ -440,35 +499,12 @@ void CaseSweep::run() {
 
             // Shares across; the list is the same for every girder, so it is
             // taken from the last one.
+            if (s_plainWalk)
+                sharesPlain(train, inside);
+            else
+                sharesReached(train, inside, listsClippedEnd);
             m_value = 0.0;
             for (int g = 0; g < m_girderCount; ++g) {
-                m_listCount = 0;
-                const bool listed = g == m_girderCount - 1;
-                double h = 0.0;
-                for (int k = 0; k < inside; ++k) {
-                    const int i = m_insideLoads[k];
-                    const double start = m_insideStarts[k];
-                    // A load that cannot reach the girder gives 0 and a clipped end of 0.
-                    double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
-                    const bool outside = !s_plainWalk && m_reachKnown[g] &&
-                                         (start + train.length[i] < m_reachFrom[g] - kReachMargin ||
-                                          start > m_reachTo[g] + kReachMargin);
-                    // Only the listed girder needs the clipped load, and of it only the
-                    // far end, which only the lifting crawlers list.
-                    if (!outside && s_plainWalk) {
-                        CalcSupportReaction(m_method, g, m_girderCount, m_spacings, start, train.length[i],
-                                            train.q1[i], train.q2[i], cx, cl, cqa, cqb, r);
-                    } else if (!outside) {
-                        r = SupportReactionOf(m_reactionModels[g], start, train.length[i], train.q1[i], train.q2[i]);
-                        if (listed && listsClippedEnd)
-                            cqb = SupportReactionClippedEnd(m_reactionModels[g], start, train.length[i], train.q1[i],
-                                                            train.q2[i]);
-                    }
-                    h += r;
-                    if (listed)
-                        listEntry(start, train.length[i], train.q1[i], train.q2[i], cqb);
-                }
-                m_shares[g] = h * m_scale;
                 const double candidate = moment0p8 ? 0.8 * m_shares[g] : m_shares[g];
                 if (m_value + kTolerance < candidate) {
                     m_value = candidate;
