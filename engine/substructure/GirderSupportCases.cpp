@@ -12,7 +12,7 @@
 #include "engine/superstructure/FreeLoads.h"
 #include "engine/superstructure/LoadingRanges.h"
 #include "engine/superstructure/NumericUtils.h"
-#include "engine/superstructure/SupportBeamBound.h"
+#include "engine/superstructure/SupportBeamSweep.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,11 +124,11 @@ private:
     };
     BeamEvaluation m_evaluation[kEffectCount];
 
-    // What the walk of the beam can reach with the girders' loads, per
-    // effect, so that a position whose loads cannot beat the best value
+    // The walk of the beam with the girders' loads, per effect, and what it
+    // can reach, so that a position whose loads cannot beat the best value
     // needs no walk. See beamWalkCannotWin.
     bool beamWalkCannotWin(int effect, const double* loads) const;
-    SupportBeamBound m_beamBound[kEffectCount];
+    SupportBeamSweep m_beam[kEffectCount];
 
     // Tie state, per call and shared by both effects.
     double m_best[kEffectCount] = {};
@@ -156,9 +156,9 @@ CaseSweep::CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, 
     }
     setUpKind();
     setUpAlong();
-    // A line the walk refuses gets no table, and every walk runs.
+    // A line the walk refuses gets no table: every walk runs and gives 0.
     for (int e = 0; e < kEffectCount; ++e)
-        m_beamBound[e].prepare(m_method, e, m_pileCount, m_segments, m_girderCount, g_ShapeData.girderPos);
+        m_beam[e].prepare(m_method, e, m_pileCount, m_segments, m_girderCount, g_ShapeData.girderPos);
 }
 
 // The tie rules of accepts turn away a value whose magnitude is at most
@@ -171,11 +171,11 @@ bool CaseSweep::beamWalkCannotWin(int effect, const double* loads) const {
     const double best = m_best[effect];
     if (m_kind <= kTLoadB) {
         const double limit = std::fabs(best);
-        const double reach = m_beamBound[effect].reach(loads, limit);
+        const double reach = m_beam[effect].reach(loads, limit);
         return reach + kTolerance <= limit;
     }
     const double limit = std::fabs(best - kTolerance);
-    return m_beamBound[effect].reach(loads, limit) <= limit;
+    return m_beam[effect].reach(loads, limit) <= limit;
 }
 
 void CaseSweep::setUpKind() {
@@ -544,10 +544,13 @@ void CaseSweep::run() {
                     }
                     std::memcpy(eval.loads, m_total[source], sizeof eval.loads);
                     double section = 0.0;
-                    eval.value = CalcSupportBeamMaxForce(m_method, e, m_pileCount, m_segments, m_girderCount,
-                                                         eval.loads, g_ShapeData.girderPos, eval.element,
-                                                         eval.contributing, eval.positions, eval.values,
-                                                         eval.forces, section);
+                    eval.value = s_plainWalk
+                                     ? CalcSupportBeamMaxForce(m_method, e, m_pileCount, m_segments, m_girderCount,
+                                                               eval.loads, g_ShapeData.girderPos, eval.element,
+                                                               eval.contributing, eval.positions, eval.values,
+                                                               eval.forces, section)
+                                     : m_beam[e].walk(eval.loads, eval.element, eval.contributing, eval.positions,
+                                                      eval.values, eval.forces, section);
                     eval.valid = true;
                 }
                 if (!accepts(e, eval.value))

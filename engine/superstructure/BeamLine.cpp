@@ -5,7 +5,7 @@
 #include "engine/superstructure/BeamFormulas.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/NumericUtils.h"
-#include "engine/superstructure/SupportBeamBound.h"
+#include "engine/superstructure/SupportBeamSweep.h"
 
 #include <algorithm>
 #include <array>
@@ -484,6 +484,111 @@ const double* sectionTable()
     return table.data();
 }
 
+} // namespace
+
+// What the fast walk of one model needs that depends on the load places
+// only: the model, the loads standing on it, and the bands of sections
+// around the places where a formula changes branch (a load, a support, a
+// model end), in walk order. Made at every walk, or once for a sweep whose
+// loads keep their places.
+struct SupportBeamModelPlan {
+    SupportBeamSpan span;
+    bool fast = false;   // false: walked section by section
+    int sectionCount = 0;
+    int loadCount = 0;
+    // The first loadCount and bandCount entries are set; a plan made at
+    // every walk leaves the rest as they are.
+    int loads[kFastWalkLoads];      // indices into the walk's lists
+    double places[kFastWalkLoads];
+    double scales[kFastWalkLoads];  // of the rounding margin, see momentScale
+    int bandCount = 0;
+    int bandStart[kFastWalkLoads + 4];
+    int bandEnd[kFastWalkLoads + 4];
+};
+
+namespace {
+
+// On a simple span a point load's moment is x RA or (L - x) RB, products
+// and quotients whose one difference (L - a, L - x) is itself rounded
+// once: each rounding is relative to the moment, which is at most
+// |P| min(a, L - a) / L per metre of span. A load on a support (a girder
+// standing on a pile) has no moment at all, so nothing around it can
+// come near the extreme. Other models keep the scale 1.
+double momentScale(const SupportBeamSpan& span, double a)
+{
+    if (span.model != SupportBeamModel::Span)
+        return 1.0;
+    return std::min(1.0, std::min(std::fabs(a), std::fabs(span.total - a)) / span.total);
+}
+
+// The first section whose place satisfies test (monotone along the walk),
+// or the section count; guess is near it (sections are 5 mm apart).
+template <class Test>
+int firstSection(const SupportBeamSpan& span, const double* table, int sectionCount, double guess, Test test)
+{
+    const double estimate = std::clamp(guess / kMemberForceStep, 0.0, static_cast<double>(sectionCount));
+    int i = static_cast<int>(estimate);
+    while (i > 0 && test(sectionOf(span, table[i - 1])))
+        --i;
+    while (i < sectionCount && !test(sectionOf(span, table[i])))
+        ++i;
+    return i;
+}
+
+// The plan of one model for loads at positions (count of them).
+void planModel(const SupportBeamSpan& span, int count, const double* positions, SupportBeamModelPlan& plan)
+{
+    plan.span = span;
+    plan.fast = false;
+    plan.loadCount = 0;
+    plan.bandCount = 0;
+    const double* table = sectionTable();
+    // The walk's sections are the table's places up to the model length.
+    const double limit = span.total + kTolerance;
+    plan.sectionCount = static_cast<int>(std::upper_bound(table, table + kSectionTableSize, limit) - table);
+    if (plan.sectionCount >= kSectionTableSize)
+        return;
+    for (int k = 0; k < count; ++k) {
+        const double p = positions[k];
+        if (!IsWithinClosed(span.start, p, span.end))
+            continue;
+        if (plan.loadCount >= kFastWalkLoads)
+            return;
+        plan.loads[plan.loadCount] = k;
+        plan.places[plan.loadCount] = loadPlace(span, p);
+        plan.scales[plan.loadCount] = momentScale(span, plan.places[plan.loadCount]);
+        ++plan.loadCount;
+    }
+    plan.fast = true;
+
+    double branches[kFastWalkLoads + 4];
+    int branchCount = 0;
+    const double fixed[] = {0.0, span.m1, span.m2, span.total};
+    for (const double c : fixed)
+        branches[branchCount++] = c;
+    for (int i = 0; i < plan.loadCount; ++i)
+        branches[branchCount++] = plan.places[i];
+    std::sort(branches, branches + branchCount);
+
+    // The bands of the branch places as ranges of sections, in walk order.
+    const bool rising = !measuredFromFarEnd(span.model);
+    for (int b = 0; b < branchCount; ++b) {
+        const double c = branches[rising ? b : branchCount - 1 - b];
+        // The walk's place x of a branch place: c itself, or measured
+        // from the far end.
+        const double x = rising ? c : sectionOf(span, c);
+        const int n = plan.sectionCount;
+        if (rising) {
+            plan.bandStart[b] = firstSection(span, table, n, x, [c](double xs) { return xs >= c - kBranchBand; });
+            plan.bandEnd[b] = firstSection(span, table, n, x, [c](double xs) { return xs > c + kBranchBand; });
+        } else {
+            plan.bandStart[b] = firstSection(span, table, n, x, [c](double xs) { return xs <= c + kBranchBand; });
+            plan.bandEnd[b] = firstSection(span, table, n, x, [c](double xs) { return xs < c - kBranchBand; });
+        }
+    }
+    plan.bandCount = branchCount;
+}
+
 // The running extreme of CalcSupportBeamMaxForce: the first section, in walk
 // order, whose |sum| exceeds the extreme so far by more than kTolerance replaces it.
 class SupportBeamWalk {
@@ -529,9 +634,10 @@ public:
     // is skipped; a run whose last section beats everything before it takes
     // that section; otherwise its first section is evaluated and the rest
     // halved. Sections next to a branch change are evaluated one by one.
-    void walkFast(const SupportBeamSpan& span)
+    void walkFast(const SupportBeamModelPlan& plan)
     {
-        if (!prepareFast(span)) {
+        const SupportBeamSpan& span = plan.span;
+        if (!prepareFast(plan)) {
             walkPlain(span);
             return;
         }
@@ -539,30 +645,13 @@ public:
             return;  // every sum is 0, which never exceeds the extreme
         std::fill_n(m_known, m_sectionCount, false);
 
-        // The bands of the branch places as ranges of sections, in walk order.
-        const bool rising = !measuredFromFarEnd(span.model);
-        int bandStart[kFastWalkLoads + 4];
-        int bandEnd[kFastWalkLoads + 4];
-        for (int b = 0; b < m_branchCount; ++b) {
-            const double c = m_branches[rising ? b : m_branchCount - 1 - b];
-            // The walk's place x of a branch place: c itself, or measured
-            // from the far end.
-            const double x = rising ? c : sectionOf(span, c);
-            if (rising) {
-                bandStart[b] = firstSection(span, x, [c](double xs) { return xs >= c - kBranchBand; });
-                bandEnd[b] = firstSection(span, x, [c](double xs) { return xs > c + kBranchBand; });
-            } else {
-                bandStart[b] = firstSection(span, x, [c](double xs) { return xs <= c + kBranchBand; });
-                bandEnd[b] = firstSection(span, x, [c](double xs) { return xs < c - kBranchBand; });
-            }
-        }
         int next = 0;
-        for (int b = 0; b < m_branchCount; ++b) {
-            if (bandStart[b] > next)
-                visit(span, next, bandStart[b] - 1);
-            for (int i = std::max(next, bandStart[b]); i < bandEnd[b]; ++i)
+        for (int b = 0; b < plan.bandCount; ++b) {
+            if (plan.bandStart[b] > next)
+                visit(span, next, plan.bandStart[b] - 1);
+            for (int i = std::max(next, plan.bandStart[b]); i < plan.bandEnd[b]; ++i)
                 examine(span, i);
-            next = std::max(next, bandEnd[b]);
+            next = std::max(next, plan.bandEnd[b]);
         }
         if (next < m_sectionCount)
             visit(span, next, m_sectionCount - 1);
@@ -589,73 +678,30 @@ private:
         }
     }
 
-    // The sections, the loads on the model, the branch places and the
-    // rounding margin; false when the model must be walked plainly.
-    bool prepareFast(const SupportBeamSpan& span)
+    // The values of the plan's loads and the rounding margin; false when the
+    // model must be walked plainly.
+    bool prepareFast(const SupportBeamModelPlan& plan)
     {
-        // The walk's sections are the table's places up to the model length.
-        const double limit = span.total + kTolerance;
-        m_sectionCount =
-            static_cast<int>(std::upper_bound(m_table, m_table + kSectionTableSize, limit) - m_table);
-        if (m_sectionCount >= kSectionTableSize)
+        if (!plan.fast)
             return false;
-
-        m_fastCount = 0;
+        const SupportBeamSpan& span = plan.span;
+        m_sectionCount = plan.sectionCount;
+        m_fastCount = plan.loadCount;
+        m_fastPlaces = plan.places;
         double magnitude = 0.0;
-        for (int k = 0; k < m_count; ++k) {
-            const double p = m_positions[k];
-            if (!IsWithinClosed(span.start, p, span.end))
-                continue;
-            if (m_fastCount >= kFastWalkLoads || !std::isfinite(m_values[k]))
+        for (int j = 0; j < m_fastCount; ++j) {
+            const double v = m_values[plan.loads[j]];
+            if (!std::isfinite(v))
                 return false;
-            m_fastPlaces[m_fastCount] = loadPlace(span, p);
-            m_fastValues[m_fastCount] = m_values[k];
-            magnitude += std::fabs(m_values[k]) * momentScale(span, m_fastPlaces[m_fastCount]);
-            ++m_fastCount;
+            m_fastValues[j] = v;
+            magnitude += std::fabs(v) * plan.scales[j];
         }
         // Every product a formula forms is below 2 |P| (length + 1) times
         // the scale; an evaluation rounds each a few times and the sum once
         // per load. The factor 1e-12 is some 10^4 times the unit roundoff.
         // Shears are constant between branch places and repeat bit for bit.
         m_margin = span.effect == 0 ? 1e-12 * (m_fastCount + 4) * 2.0 * magnitude * (span.total + 1.0) : 0.0;
-        if (!std::isfinite(m_margin))
-            return false;
-
-        m_branchCount = 0;
-        const double fixed[] = {0.0, span.m1, span.m2, span.total};
-        for (const double c : fixed)
-            m_branches[m_branchCount++] = c;
-        for (int i = 0; i < m_fastCount; ++i)
-            m_branches[m_branchCount++] = m_fastPlaces[i];
-        std::sort(m_branches, m_branches + m_branchCount);
-        return true;
-    }
-
-    // On a simple span a point load's moment is x RA or (L - x) RB, products
-    // and quotients whose one difference (L - a, L - x) is itself rounded
-    // once: each rounding is relative to the moment, which is at most
-    // |P| min(a, L - a) / L per metre of span. A load on a support (a girder
-    // standing on a pile) has no moment at all, so nothing around it can
-    // come near the extreme. Other models keep the scale 1.
-    static double momentScale(const SupportBeamSpan& span, double a)
-    {
-        if (span.model != SupportBeamModel::Span)
-            return 1.0;
-        return std::min(1.0, std::min(std::fabs(a), std::fabs(span.total - a)) / span.total);
-    }
-
-    // The first section whose place satisfies test (monotone along the walk),
-    // or the section count; guess is near it (sections are 5 mm apart).
-    template <class Test>
-    int firstSection(const SupportBeamSpan& span, double guess, Test test) const
-    {
-        const double estimate = std::clamp(guess / kMemberForceStep, 0.0, static_cast<double>(m_sectionCount));
-        int i = static_cast<int>(estimate);
-        while (i > 0 && test(sectionOf(span, m_table[i - 1])))
-            --i;
-        while (i < m_sectionCount && !test(sectionOf(span, m_table[i])))
-            ++i;
-        return i;
+        return std::isfinite(m_margin);
     }
 
     double sumAt(const SupportBeamSpan& span, int i)
@@ -719,18 +765,12 @@ private:
 
     int m_sectionCount = 0;
     int m_fastCount = 0;
-    double m_fastPlaces[kFastWalkLoads] = {};
+    const double* m_fastPlaces = nullptr;
     double m_fastValues[kFastWalkLoads] = {};
     double m_margin = 0.0;
-    int m_branchCount = 0;
-    double m_branches[kFastWalkLoads + 4] = {};
     double m_sums[kSectionTableSize];
     bool m_known[kSectionTableSize];
 };
-
-} // namespace
-
-namespace {
 
 // The beam models of the girder-support line in walk order, each handed to
 // visit; false (nothing visited) for a line the walk refuses.
@@ -825,8 +865,10 @@ double CalcSupportBeamMaxForce(int method, int effect, int n, const double* elem
 
     SupportBeamWalk walk(count, values, positions, element, loadCount, outPositions, outValues, outForces,
                          section);
-    if (!forEachSupportBeamSpan(method, effect, n, elements, [&walk](const SupportBeamSpan& span) {
-            walk.walkFast(span);
+    SupportBeamModelPlan plan;
+    if (!forEachSupportBeamSpan(method, effect, n, elements, [&](const SupportBeamSpan& span) {
+            planModel(span, count, positions, plan);
+            walk.walkFast(plan);
         }))
         return 0.0;
     return walk.extreme();
@@ -848,7 +890,10 @@ constexpr double kBoundSlack = 1.0 + 1e-12;
 
 } // namespace
 
-bool SupportBeamBound::prepare(int method, int effect, int n, const double* elements, int count,
+SupportBeamSweep::SupportBeamSweep() = default;
+SupportBeamSweep::~SupportBeamSweep() = default;
+
+bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elements, int count,
                                const double* positions)
 {
     m_prepared = false;
@@ -856,10 +901,15 @@ bool SupportBeamBound::prepare(int method, int effect, int n, const double* elem
     m_loads.clear();
     m_modelMax.clear();
     m_runMax.clear();
+    m_plans.clear();
+    m_positions.clear();
     if (count <= 0 || positions == nullptr)
         return false;
+    m_positions.assign(positions, positions + count);
 
     const auto tabulate = [&](const SupportBeamSpan& span) {
+        m_plans.emplace_back();
+        planModel(span, count, positions, m_plans.back());
         Model model;
         model.firstLoad = static_cast<int>(m_loads.size());
         model.firstRun = static_cast<int>(m_runMax.size());
@@ -899,7 +949,23 @@ bool SupportBeamBound::prepare(int method, int effect, int n, const double* elem
     return m_prepared;
 }
 
-double SupportBeamBound::reach(const double* values, double limit) const
+double SupportBeamSweep::walk(const double* values, int& element, int& loadCount, double* outPositions,
+                              double* outValues, double* outForces, double& section) const
+{
+    element = 0;
+    loadCount = 0;
+    section = 0.0;
+    if (!m_prepared || values == nullptr || outPositions == nullptr || outValues == nullptr ||
+        outForces == nullptr)
+        return 0.0;
+    SupportBeamWalk walk(static_cast<int>(m_positions.size()), values, m_positions.data(), element, loadCount,
+                         outPositions, outValues, outForces, section);
+    for (const SupportBeamModelPlan& plan : m_plans)
+        walk.walkFast(plan);
+    return walk.extreme();
+}
+
+double SupportBeamSweep::reach(const double* values, double limit) const
 {
     if (!m_prepared)
         return HUGE_VAL;

@@ -2,7 +2,7 @@
 
 #include "data/DesignRecords.h"
 #include "engine/superstructure/BeamFormulas.h"
-#include "engine/superstructure/SupportBeamBound.h"
+#include "engine/superstructure/SupportBeamSweep.h"
 
 #include "tests/reference/ReferenceWalks.h"
 
@@ -510,21 +510,31 @@ TEST_F(SupportBeamMaxForce, SkippingWalkMatchesThePlainWalkBitForBit)
         for (int method = 0; method < 2; ++method) {
             for (int effect = 0; effect < 2; ++effect) {
                 const refwalk::SupportBeamResult want = refwalk::SupportBeamWalk(method, effect, e, values, positions);
-                std::vector<double> outP(count, 0.0), outV(count, 0.0), outF(count, 0.0);
-                int element = -1, loadCount = -1;
-                double section = -1.0;
-                const double value =
-                    CalcSupportBeamMaxForce(method, effect, n, e.data(), count, values.data(), positions.data(),
-                                            element, loadCount, outP.data(), outV.data(), outF.data(), section);
-                SCOPED_TRACE(testing::Message() << "trial " << trial << " method " << method << " effect " << effect);
-                ASSERT_TRUE(sameBits(value, want.value)) << value << " vs " << want.value;
-                ASSERT_EQ(element, want.element);
-                ASSERT_EQ(loadCount, want.loadCount);
-                ASSERT_TRUE(sameBits(section, want.section)) << section << " vs " << want.section;
-                for (int k = 0; k < count; ++k) {
-                    ASSERT_TRUE(sameBits(outP[k], want.positions[k])) << k;
-                    ASSERT_TRUE(sameBits(outV[k], want.values[k])) << k;
-                    ASSERT_TRUE(sameBits(outF[k], want.forces[k])) << k;
+                // The walk on its own, and prepared once for the places as a
+                // sweep across the deck walks it.
+                SupportBeamSweep prepared;
+                ASSERT_TRUE(prepared.prepare(method, effect, n, e.data(), count, positions.data()));
+                for (const bool once : {false, true}) {
+                    std::vector<double> outP(count, 0.0), outV(count, 0.0), outF(count, 0.0);
+                    int element = -1, loadCount = -1;
+                    double section = -1.0;
+                    const double value =
+                        once ? prepared.walk(values.data(), element, loadCount, outP.data(), outV.data(),
+                                             outF.data(), section)
+                             : CalcSupportBeamMaxForce(method, effect, n, e.data(), count, values.data(),
+                                                       positions.data(), element, loadCount, outP.data(),
+                                                       outV.data(), outF.data(), section);
+                    SCOPED_TRACE(testing::Message() << "trial " << trial << " method " << method << " effect "
+                                                    << effect << (once ? " prepared" : ""));
+                    ASSERT_TRUE(sameBits(value, want.value)) << value << " vs " << want.value;
+                    ASSERT_EQ(element, want.element);
+                    ASSERT_EQ(loadCount, want.loadCount);
+                    ASSERT_TRUE(sameBits(section, want.section)) << section << " vs " << want.section;
+                    for (int k = 0; k < count; ++k) {
+                        ASSERT_TRUE(sameBits(outP[k], want.positions[k])) << k;
+                        ASSERT_TRUE(sameBits(outV[k], want.values[k])) << k;
+                        ASSERT_TRUE(sameBits(outF[k], want.forces[k])) << k;
+                    }
                 }
             }
         }
@@ -545,7 +555,7 @@ TEST_F(SupportBeamMaxForce, BoundNeverBelowTheWalk)
         std::vector<double> outP(count), outV(count), outF(count);
         for (int method = 0; method < 2; ++method) {
             for (int effect = 0; effect < 2; ++effect) {
-                SupportBeamBound bound;
+                SupportBeamSweep bound;
                 ASSERT_TRUE(bound.prepare(method, effect, line.n, line.e.data(), count, line.positions.data()));
                 // The same places with other values, as positions of a sweep give them.
                 for (int pattern = 0; pattern < 3; ++pattern) {
@@ -600,12 +610,12 @@ TEST_F(SupportBeamMaxForce, NoBoundWhereTheWalkRefusesOrAValueIsNotFinite)
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.name);
-        SupportBeamBound bound;
+        SupportBeamSweep bound;
         EXPECT_FALSE(bound.prepare(1, c.effect, static_cast<int>(c.e.size()) - 1, c.e.data(), c.count, positions));
         EXPECT_EQ(bound.reach(values, 1e300), HUGE_VAL);
     }
 
-    SupportBeamBound bound;
+    SupportBeamSweep bound;
     ASSERT_TRUE(bound.prepare(0, 0, 2, std::vector<double>{1, 6, 1}.data(), 2, positions));
     for (const double bad : {std::nan(""), HUGE_VAL}) {
         const double withBad[] = {3.0, bad};
