@@ -589,15 +589,31 @@ void planModel(const SupportBeamSpan& span, int count, const double* positions, 
     plan.bandCount = branchCount;
 }
 
+} // namespace
+
+// The sums of the sections a fast walk has worked out on the model it walks.
+// known starts all false; a walk clears what it set before the next model, so
+// that one scratch serves many walks without clearing the whole table.
+struct SupportBeamWalkScratch {
+    SupportBeamWalkScratch() { std::fill_n(known, kSectionTableSize, false); }
+    double sums[kSectionTableSize];
+    bool known[kSectionTableSize];
+    int set[kSectionTableSize];
+    int setCount = 0;
+};
+
+namespace {
+
 // The running extreme of CalcSupportBeamMaxForce: the first section, in walk
 // order, whose |sum| exceeds the extreme so far by more than kTolerance replaces it.
 class SupportBeamWalk {
 public:
     SupportBeamWalk(int count, const double* values, const double* positions, int& element, int& loadCount,
-                    double* outPositions, double* outValues, double* outForces, double& section)
+                    double* outPositions, double* outValues, double* outForces, double& section,
+                    SupportBeamWalkScratch& scratch)
         : m_count(count), m_values(values), m_positions(positions), m_element(element), m_loadCount(loadCount),
           m_outPositions(outPositions), m_outValues(outValues), m_outForces(outForces), m_section(section),
-          m_table(sectionTable())
+          m_table(sectionTable()), m_scratch(scratch)
     {
     }
 
@@ -643,7 +659,9 @@ public:
         }
         if (m_fastCount == 0)
             return;  // every sum is 0, which never exceeds the extreme
-        std::fill_n(m_known, m_sectionCount, false);
+        for (int k = 0; k < m_scratch.setCount; ++k)
+            m_scratch.known[m_scratch.set[k]] = false;
+        m_scratch.setCount = 0;
 
         int next = 0;
         for (int b = 0; b < plan.bandCount; ++b) {
@@ -706,16 +724,17 @@ private:
 
     double sumAt(const SupportBeamSpan& span, int i)
     {
-        if (!m_known[i]) {
+        if (!m_scratch.known[i]) {
             const double xs = sectionOf(span, m_table[i]);
             double sum = 0.0;
             for (int k = 0; k < m_fastCount; ++k)
                 sum += supportBeamForce(span.model, span.effect, m_fastValues[k], m_fastPlaces[k], span.m1,
                                         span.m2, xs);
-            m_sums[i] = sum;
-            m_known[i] = true;
+            m_scratch.sums[i] = sum;
+            m_scratch.known[i] = true;
+            m_scratch.set[m_scratch.setCount++] = i;
         }
-        return m_sums[i];
+        return m_scratch.sums[i];
     }
 
     void examine(const SupportBeamSpan& span, int i)
@@ -766,10 +785,9 @@ private:
     int m_sectionCount = 0;
     int m_fastCount = 0;
     const double* m_fastPlaces = nullptr;
-    double m_fastValues[kFastWalkLoads] = {};
+    double m_fastValues[kFastWalkLoads];  // the first m_fastCount are set
     double m_margin = 0.0;
-    double m_sums[kSectionTableSize];
-    bool m_known[kSectionTableSize];
+    SupportBeamWalkScratch& m_scratch;
 };
 
 // The beam models of the girder-support line in walk order, each handed to
@@ -863,8 +881,9 @@ double CalcSupportBeamMaxForce(int method, int effect, int n, const double* elem
         outValues == nullptr || outForces == nullptr)
         return 0.0;
 
-    SupportBeamWalk walk(count, values, positions, element, loadCount, outPositions, outValues, outForces,
-                         section);
+    SupportBeamWalkScratch scratch;
+    SupportBeamWalk walk(count, values, positions, element, loadCount, outPositions, outValues, outForces, section,
+                         scratch);
     SupportBeamModelPlan plan;
     if (!forEachSupportBeamSpan(method, effect, n, elements, [&](const SupportBeamSpan& span) {
             planModel(span, count, positions, plan);
@@ -906,6 +925,8 @@ bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elem
     if (count <= 0 || positions == nullptr)
         return false;
     m_positions.assign(positions, positions + count);
+    if (!m_scratch)
+        m_scratch = std::make_unique<SupportBeamWalkScratch>();
 
     const auto tabulate = [&](const SupportBeamSpan& span) {
         m_plans.emplace_back();
@@ -950,7 +971,7 @@ bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elem
 }
 
 double SupportBeamSweep::walk(const double* values, int& element, int& loadCount, double* outPositions,
-                              double* outValues, double* outForces, double& section) const
+                              double* outValues, double* outForces, double& section)
 {
     element = 0;
     loadCount = 0;
@@ -959,7 +980,7 @@ double SupportBeamSweep::walk(const double* values, int& element, int& loadCount
         outForces == nullptr)
         return 0.0;
     SupportBeamWalk walk(static_cast<int>(m_positions.size()), values, m_positions.data(), element, loadCount,
-                         outPositions, outValues, outForces, section);
+                         outPositions, outValues, outForces, section, *m_scratch);
     for (const SupportBeamModelPlan& plan : m_plans)
         walk.walkFast(plan);
     return walk.extreme();

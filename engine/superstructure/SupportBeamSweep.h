@@ -7,9 +7,11 @@
 // the largest |force per unit load| of every load over each short run of
 // sections bounds the walk at the cost of a few products per run.
 
+#include <memory>
 #include <vector>
 
 struct SupportBeamModelPlan;
+struct SupportBeamWalkScratch;
 
 class SupportBeamSweep {
 public:
@@ -27,7 +29,7 @@ public:
     // CalcSupportBeamMaxForce with these values (count of them, in the
     // order prepared) at the prepared places, bit for bit, outputs included.
     double walk(const double* values, int& element, int& loadCount, double* outPositions, double* outValues,
-                double* outForces, double& section) const;
+                double* outForces, double& section);
 
     // An upper bound of |walk| for these values, the rounding of the walk
     // included; or, as soon as a run's bound exceeds limit, a value above
@@ -45,6 +47,7 @@ private:
     bool m_prepared = false;
     std::vector<double> m_positions;
     std::vector<SupportBeamModelPlan> m_plans;  // one per model of the line, in walk order
+    std::unique_ptr<SupportBeamWalkScratch> m_scratch;
     std::vector<Model> m_models;      // the models with loads on them
     std::vector<int> m_loads;         // load index per model entry
     std::vector<double> m_modelMax;   // |force per unit load| over the model
