@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -28,6 +30,113 @@ using namespace LiveLoadKind;
 // every new set of loads) for the tests that hold the sweep's shortcuts to it.
 bool s_plainWalk = false;
 
+// Lengths of the runs of train positions tried at once, longest first.
+constexpr int kRunLengths[] = {256, 32};
+// Bounds of a run are widened by this much either way for the rounding of
+// a load's place (m).
+constexpr double kRunPad = 1e-9;
+// Relative widening of a run's bounds for the rounding of the formulas.
+constexpr double kRunSlack = 1e-6;
+
+// The reaction on one girder of a unit point load, as a function of where
+// the load stands across the deck. Off the girder's beam model it is 0;
+// within it the formulas of every support case are lever rules, linear
+// between the places where elements meet, and continuous apart from holes
+// of 1e-9 m after a support where nothing is counted. Each of those places
+// gets the largest |reaction| next to it (both sides, plus the slope over
+// that distance); interpolating them bounds |reaction| anywhere, and a
+// distributed load's reaction by the integral of the bound times its largest
+// intensity.
+class ReactionEnvelope {
+public:
+    // false when the model cannot be bounded so (a piece shorter than
+    // 0.1 mm, a damaged line, a reaction that is not finite).
+    bool prepare(const SupportReactionModel& model, double from, double to, int n, const double* elements) {
+        m_count = 0;
+        if (!(std::isfinite(from) && std::isfinite(to) && to - from >= kShortest))
+            return false;
+        m_at[m_count++] = from;
+        double c = 0.0;
+        for (int k = 0; k <= n; ++k) {
+            c += elements[k];
+            if (c > from && c < to)
+                m_at[m_count++] = c;
+        }
+        m_at[m_count++] = to;
+        const auto unit = [&model](double t) { return std::fabs(SupportReactionOf(model, t, 0.0, 1.0, 0.0)); };
+        double slope = 0.0;
+        for (int i = 0; i + 1 < m_count; ++i) {
+            const double lo = m_at[i] + kInset;
+            const double hi = m_at[i + 1] - kInset;
+            if (!(m_at[i + 1] - m_at[i] >= kShortest))
+                return false;
+            const double rise = std::fabs(SupportReactionOf(model, hi, 0.0, 1.0, 0.0) -
+                                          SupportReactionOf(model, lo, 0.0, 1.0, 0.0));
+            slope = std::max(slope, rise / (hi - lo));
+        }
+        slope = slope * 1.01 + 1e-9;
+        for (int i = 0; i < m_count; ++i) {
+            const double p = m_at[i];
+            m_peak[i] = std::max({unit(p - kNear), unit(p), unit(p + kNear)}) + 2.0 * kNear * slope;
+            if (!std::isfinite(m_peak[i]))
+                return false;
+        }
+        return std::isfinite(slope);
+    }
+
+    double from() const { return m_at[0]; }
+    double to() const { return m_at[m_count - 1]; }
+
+    // The largest bound over [a, b]; a point within the clip's tolerance of
+    // the model's ends counts as on them.
+    double peak(double a, double b) const {
+        if (b < from() - kEdge || a > to() + kEdge)
+            return 0.0;
+        a = std::clamp(a, from(), to());
+        b = std::clamp(b, from(), to());
+        double result = std::max(at(a), at(b));
+        for (int i = 0; i < m_count; ++i) {
+            if (a < m_at[i] && m_at[i] < b)
+                result = std::max(result, m_peak[i]);
+        }
+        return result;
+    }
+
+    // The integral of the bound over [a, b].
+    double integral(double a, double b) const {
+        a = std::max(a, from());
+        b = std::min(b, to());
+        double sum = 0.0;
+        for (int i = 0; i + 1 < m_count; ++i) {
+            const double lo = std::max(a, m_at[i]);
+            const double hi = std::min(b, m_at[i + 1]);
+            if (hi > lo)
+                sum += 0.5 * (at(lo) + at(hi)) * (hi - lo);
+        }
+        return sum;
+    }
+
+private:
+    // The bound at t within the model.
+    double at(double t) const {
+        for (int i = 0; i + 1 < m_count; ++i) {
+            if (t <= m_at[i + 1]) {
+                const double w = (t - m_at[i]) / (m_at[i + 1] - m_at[i]);
+                return m_peak[i] + std::clamp(w, 0.0, 1.0) * (m_peak[i + 1] - m_peak[i]);
+            }
+        }
+        return m_peak[m_count - 1];
+    }
+
+    static constexpr double kShortest = 1e-4;  // m
+    static constexpr double kInset = 1e-6;     // off the places, far from the holes
+    static constexpr double kNear = 2e-9;      // past the holes and the clip's tolerance
+    static constexpr double kEdge = 1e-8;      // beyond the clip's tolerance
+    int m_count = 0;
+    double m_at[kSegmentListCapacity + 2] = {};
+    double m_peak[kSegmentListCapacity + 2] = {};
+};
+
 // One call of a per-kind calculator: the constants of the kind, fixed for
 // the whole sweep, and the state of the position being evaluated.
 class CaseSweep {
@@ -37,6 +146,12 @@ public:
     void run();
 
 private:
+    bool sharesAt(double x, int variant);
+    void evaluate(double x, int variant);
+    void setUpRuns();
+    bool runCannotWin(int first, int last) const;
+    void restoreGoverning(int first, int last);
+    double liveScale(int effect) const;
     void setUpKind();
     void setUpAlong();
     bool passesWindow(double start, double length) const;
@@ -130,6 +245,17 @@ private:
     bool beamWalkCannotWin(int effect, const double* loads) const;
     SupportBeamSweep m_beam[kEffectCount];
 
+    // Runs of positions: the train's positions, each girder's reaction to a
+    // unit load across the deck, and what a girder's share becomes on the
+    // beam per effect (see setUpRuns).
+    bool m_runsBounded = false;
+    std::vector<double> m_places;
+    ReactionEnvelope m_envelopes[kMaxGirders];
+    double m_loadPerShare[kEffectCount] = {};
+    bool m_moment0p8 = false;
+    bool m_perEffectLive = false;
+    bool m_listsClippedEnd = false;
+
     // Tie state, per call and shared by both effects.
     double m_best[kEffectCount] = {};
     int m_acceptedListLength = 0;
@@ -154,11 +280,124 @@ CaseSweep::CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, 
         m_reachKnown[g] = SupportReactionReach(m_method, g, m_girderCount, m_spacings, m_reachFrom[g], m_reachTo[g]);
         m_reactionModels[g] = PrepareSupportReaction(m_method, g, m_girderCount, m_spacings);
     }
+    m_moment0p8 = m_kind == kTLoadOld && m_direction == 0;
+    m_perEffectLive = m_kind == kLLoadA || m_kind == kLLoadB;
+    m_listsClippedEnd = (m_kind == kCrawlerFront || m_kind == kCrawlerOblique) && m_direction == 1;
     setUpKind();
     setUpAlong();
     // A line the walk refuses gets no table: every walk runs and gives 0.
     for (int e = 0; e < kEffectCount; ++e)
         m_beam[e].prepare(m_method, e, m_pileCount, m_segments, m_girderCount, g_ShapeData.girderPos);
+    setUpRuns();
+}
+
+// A run of positions can be passed over when no position of it can be
+// accepted: every load of every variant that can stand inside the window
+// somewhere in the run is bounded on every girder by its envelope over the
+// run, the girders' shares by their sums, their loads on the beam by the
+// dead load plus the share times what a share becomes (m_loadPerShare), and
+// the walk by its bound. Needs every number of the train finite, and a
+// bounded reaction of every girder.
+void CaseSweep::setUpRuns() {
+    m_runsBounded = false;
+    if (s_plainWalk || m_girderCount <= 0)
+        return;
+    for (int g = 0; g < m_girderCount; ++g) {
+        if (!m_reachKnown[g] ||
+            !m_envelopes[g].prepare(m_reactionModels[g], m_reachFrom[g], m_reachTo[g], m_girderCount, m_spacings))
+            return;
+    }
+    for (int v = 0; v < m_variants; ++v) {
+        const SLoadTrainVariant& train = m_train.variant[v];
+        const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
+        for (int i = 0; i < count; ++i) {
+            if (!std::isfinite(train.position[i]) || !std::isfinite(train.length[i]) ||
+                !std::isfinite(train.q1[i]) || !std::isfinite(train.q2[i]))
+                return;
+        }
+    }
+    // A girder's reaction is its share over the governing share times the
+    // live reaction, which is the governing value (the governing share, or
+    // 0.8 of it) times liveScale at most; impact and rounding on top.
+    for (int e = 0; e < kEffectCount; ++e) {
+        m_loadPerShare[e] = std::fabs(m_scale) * liveScale(e) * (1.0 + std::fabs(m_impact)) * (1.0 + kRunSlack);
+        if (!std::isfinite(m_loadPerShare[e]))
+            return;
+    }
+    for (int g = 0; g < m_girderCount; ++g) {
+        if (!std::isfinite(m_dead[g]))
+            return;
+    }
+    m_runsBounded = true;
+}
+
+// The live reaction per unit of the governing value, every term taken by
+// its magnitude (liveReaction is that sum of terms times the value).
+double CaseSweep::liveScale(int effect) const {
+    switch (m_kind) {
+    case kTruckTravel:
+        return std::fabs(m_direction == 0 ? m_sumReaction : m_sumInfluence);
+    case kTruckWork:
+        return std::fabs(QuotientOrZero(m_sumReaction, m_f.floatPressure));
+    case kLLoadOld:
+        return std::fabs(static_cast<double>(m_alongCount)) +
+               std::fabs(QuotientOrZero(m_f.uniformLoad, m_f.lineLoad) * m_sumIntensityInfluence);
+    case kLLoadA:
+    case kLLoadB:
+        return std::fabs(m_mainInfluence * m_share[effect]) + std::fabs(m_eta * m_f.lSecond);
+    default:
+        return std::fabs(m_sumReaction);
+    }
+}
+
+bool CaseSweep::runCannotWin(int first, int last) const {
+    const double xa = m_places[first];
+    const double xb = m_places[last];
+    double shares[kMaxGirders] = {};
+    for (int v = 0; v < m_variants; ++v) {
+        const SLoadTrainVariant& train = m_train.variant[v];
+        const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
+        double sums[kMaxGirders] = {};
+        for (int i = 0; i < count; ++i) {
+            const double length = train.length[i];
+            const double q = std::max(std::fabs(train.q1[i]), std::fabs(train.q2[i]));
+            const double s0 = xa - train.position[i] - length - kRunPad;
+            const double s1 = xb - train.position[i] - length + kRunPad;
+            const bool point = !(length > kTolerance);
+            // The formulas' own rounding, far below this.
+            const double rounding = 1e-9 * q * (1.0 + std::fabs(length));
+            for (int g = 0; g < m_girderCount; ++g) {
+                const ReactionEnvelope& envelope = m_envelopes[g];
+                if (s1 + length < envelope.from() - kReachMargin || s0 > envelope.to() + kReachMargin)
+                    continue;
+                sums[g] += q * (point ? envelope.peak(s0, s1) : envelope.integral(s0, s1 + length)) + rounding;
+            }
+        }
+        for (int g = 0; g < m_girderCount; ++g)
+            shares[g] = std::max(shares[g], sums[g]);
+    }
+    const int firstEffect = g_AllGirdersOnPiles ? 1 : 0;
+    double loads[kMaxGirders] = {};
+    for (int e = firstEffect; e < kEffectCount; ++e) {
+        const int source = m_perEffectLive ? e : 0;
+        for (int g = 0; g < m_girderCount; ++g)
+            loads[g] = (std::fabs(m_dead[g]) + m_loadPerShare[source] * shares[g]) * (1.0 + kRunSlack);
+        if (!beamWalkCannotWin(e, loads))
+            return false;
+    }
+    return true;
+}
+
+// The governing girder as the positions of a passed run would have left it:
+// that of the last position (and variant) with a candidate above the
+// tolerance, else the one before the run.
+void CaseSweep::restoreGoverning(int first, int last) {
+    for (int n = last; n >= first; --n) {
+        for (int v = m_variants - 1; v >= 0; --v) {
+            if (sharesAt(m_places[n], v))
+                return;
+        }
+    }
 }
 
 // The tie rules of accepts turn away a value whose magnitude is at most
@@ -476,91 +715,129 @@ void CaseSweep::run() {
     const double step = g_CalcConditions.trialInterval;
     if (!CanSweepWithTrialInterval(step))
         return;
-    const bool moment0p8 = m_kind == kTLoadOld && m_direction == 0;
-    const bool perEffectLive = m_kind == kLLoadA || m_kind == kLLoadB;
-    const bool listsClippedEnd = (m_kind == kCrawlerFront || m_kind == kCrawlerOblique) && m_direction == 1;
 
+    // The train's positions, by repeated addition.
+    m_places.clear();
     int visited = 0;
-    for (double x = x0; x <= xEnd && visited < kMaxTrainPositions; x += step, ++visited) {
-        for (int variant = 0; variant < m_variants; ++variant) {
-            const SLoadTrainVariant& train = m_train.variant[variant];
-            const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
+    for (double x = x0; x <= xEnd && visited < kMaxTrainPositions; x += step, ++visited)
+        m_places.push_back(x);
 
-            // The loads inside the window, last first, as every girder takes them.
-            int inside = 0;
-            for (int i = count - 1; i >= 0; --i) {
-                const double start = x - train.position[i] - train.length[i];
-                if (!passesWindow(start, train.length[i]))
-                    continue;
-                m_insideLoads[inside] = i;
-                m_insideStarts[inside] = start;
-                ++inside;
-            }
-
-            // Shares across; the list is the same for every girder, so it is
-            // taken from the last one.
-            if (s_plainWalk)
-                sharesPlain(train, inside);
-            else
-                sharesReached(train, inside, listsClippedEnd);
-            m_value = 0.0;
-            for (int g = 0; g < m_girderCount; ++g) {
-                const double candidate = moment0p8 ? 0.8 * m_shares[g] : m_shares[g];
-                if (m_value + kTolerance < candidate) {
-                    m_value = candidate;
-                    m_governing = g;
+    // Runs of positions whose bound cannot beat the best value are passed
+    // over; after a run that fails, its shortest length is evaluated before
+    // the next try.
+    const int total = static_cast<int>(m_places.size());
+    int n = 0;
+    int nextTry = 0;
+    while (n < total) {
+        if (m_runsBounded && n >= nextTry) {
+            int last = -1;
+            for (const int length : kRunLengths) {
+                const int end = std::min(total, n + length) - 1;
+                if (runCannotWin(n, end)) {
+                    last = end;
+                    break;
                 }
             }
-
-            // Reactions of every girder on the support line.
-            const double hG = m_shares[m_governing];
-            const int firstEffect = g_AllGirdersOnPiles ? 1 : 0;
-            for (int e = perEffectLive ? firstEffect : 0; e < (perEffectLive ? kEffectCount : 1); ++e) {
-                m_live[e] = liveReaction(e);
-                for (int g = 0; g < m_girderCount; ++g) {
-                    const double share = SafeDivide(m_shares[g], hG);
-                    if (perEffectLive) {
-                        m_part1[e][g] = share * m_value * m_mainInfluence * m_share[e];
-                        m_part2[e][g] = share * m_value * m_eta * m_f.lSecond;
-                        m_reaction[e][g] = m_part1[e][g] + m_part2[e][g];
-                    } else {
-                        m_reaction[e][g] = share * m_live[e];
-                    }
-                    m_impactPart[e][g] = m_impact * m_reaction[e][g];
-                    m_total[e][g] = m_reaction[e][g] + m_impactPart[e][g] + m_dead[g];
-                }
+            if (last >= 0) {
+                restoreGoverning(n, last);
+                n = last + 1;
+                continue;
             }
-
-            for (int e = firstEffect; e < kEffectCount; ++e) {
-                const int source = perEffectLive ? e : 0;
-                // Positions where the pattern puts the same loads on the
-                // girders (off the deck, or the same share) need no new walk
-                // of the beam.
-                BeamEvaluation& eval = m_evaluation[e];
-                if (!eval.valid || std::memcmp(eval.loads, m_total[source], sizeof eval.loads) != 0) {
-                    if (beamWalkCannotWin(e, m_total[source])) {
-                        eval.valid = false;
-                        continue;
-                    }
-                    std::memcpy(eval.loads, m_total[source], sizeof eval.loads);
-                    double section = 0.0;
-                    eval.value = s_plainWalk
-                                     ? CalcSupportBeamMaxForce(m_method, e, m_pileCount, m_segments, m_girderCount,
-                                                               eval.loads, g_ShapeData.girderPos, eval.element,
-                                                               eval.contributing, eval.positions, eval.values,
-                                                               eval.forces, section)
-                                     : m_beam[e].walk(eval.loads, eval.element, eval.contributing, eval.positions,
-                                                      eval.values, eval.forces, section);
-                    eval.valid = true;
-                }
-                if (!accepts(e, eval.value))
-                    continue;
-                m_best[e] = eval.value;
-                m_acceptedListLength = m_listCount;
-                writeCase(e, eval.value, eval.element, eval.contributing, eval.positions, eval.values,
-                          eval.forces);
-            }
+            nextTry = n + kRunLengths[std::size(kRunLengths) - 1];
         }
+        for (int variant = 0; variant < m_variants; ++variant)
+            evaluate(m_places[n], variant);
+        ++n;
+    }
+}
+
+// The loads inside the window at train position x, the shares across and the
+// governing girder; false when no girder's candidate is above the tolerance
+// (the governing girder is then the one before).
+bool CaseSweep::sharesAt(double x, int variant) {
+    const SLoadTrainVariant& train = m_train.variant[variant];
+    const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
+
+    // The loads inside the window, last first, as every girder takes them.
+    int inside = 0;
+    for (int i = count - 1; i >= 0; --i) {
+        const double start = x - train.position[i] - train.length[i];
+        if (!passesWindow(start, train.length[i]))
+            continue;
+        m_insideLoads[inside] = i;
+        m_insideStarts[inside] = start;
+        ++inside;
+    }
+
+    // Shares across; the list is the same for every girder, so it is
+    // taken from the last one.
+    if (s_plainWalk)
+        sharesPlain(train, inside);
+    else
+        sharesReached(train, inside, m_listsClippedEnd);
+    m_value = 0.0;
+    bool found = false;
+    for (int g = 0; g < m_girderCount; ++g) {
+        const double candidate = m_moment0p8 ? 0.8 * m_shares[g] : m_shares[g];
+        if (m_value + kTolerance < candidate) {
+            m_value = candidate;
+            m_governing = g;
+            found = true;
+        }
+    }
+    return found;
+}
+
+void CaseSweep::evaluate(double x, int variant) {
+    sharesAt(x, variant);
+
+    // Reactions of every girder on the support line.
+    const double hG = m_shares[m_governing];
+    const int firstEffect = g_AllGirdersOnPiles ? 1 : 0;
+    for (int e = m_perEffectLive ? firstEffect : 0; e < (m_perEffectLive ? kEffectCount : 1); ++e) {
+        m_live[e] = liveReaction(e);
+        for (int g = 0; g < m_girderCount; ++g) {
+            const double share = SafeDivide(m_shares[g], hG);
+            if (m_perEffectLive) {
+                m_part1[e][g] = share * m_value * m_mainInfluence * m_share[e];
+                m_part2[e][g] = share * m_value * m_eta * m_f.lSecond;
+                m_reaction[e][g] = m_part1[e][g] + m_part2[e][g];
+            } else {
+                m_reaction[e][g] = share * m_live[e];
+            }
+            m_impactPart[e][g] = m_impact * m_reaction[e][g];
+            m_total[e][g] = m_reaction[e][g] + m_impactPart[e][g] + m_dead[g];
+        }
+    }
+
+    for (int e = firstEffect; e < kEffectCount; ++e) {
+        const int source = m_perEffectLive ? e : 0;
+        // Positions where the pattern puts the same loads on the
+        // girders (off the deck, or the same share) need no new walk
+        // of the beam.
+        BeamEvaluation& eval = m_evaluation[e];
+        if (!eval.valid || std::memcmp(eval.loads, m_total[source], sizeof eval.loads) != 0) {
+            if (beamWalkCannotWin(e, m_total[source])) {
+                eval.valid = false;
+                continue;
+            }
+            std::memcpy(eval.loads, m_total[source], sizeof eval.loads);
+            double section = 0.0;
+            eval.value = s_plainWalk
+                             ? CalcSupportBeamMaxForce(m_method, e, m_pileCount, m_segments, m_girderCount,
+                                                       eval.loads, g_ShapeData.girderPos, eval.element,
+                                                       eval.contributing, eval.positions, eval.values,
+                                                       eval.forces, section)
+                             : m_beam[e].walk(eval.loads, eval.element, eval.contributing, eval.positions,
+                                              eval.values, eval.forces, section);
+            eval.valid = true;
+        }
+        if (!accepts(e, eval.value))
+            continue;
+        m_best[e] = eval.value;
+        m_acceptedListLength = m_listCount;
+        writeCase(e, eval.value, eval.element, eval.contributing, eval.positions, eval.values,
+                  eval.forces);
     }
 }
 

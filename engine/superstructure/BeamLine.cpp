@@ -899,6 +899,9 @@ namespace {
 // unit load stays within a few per cent of the force at any of its sections
 // on the girder-support spans, at a few products per run.
 constexpr int kBoundRunSections = 8;
+// Runs per block (320 mm): a model whose bound reaches the limit is taken
+// block by block, and only a block that reaches it run by run.
+constexpr int kBoundBlockRuns = 8;
 // An evaluation of a point load's force rounds each of a few products and
 // quotients, of at most 2 |P| (length + 1) (1 + length / span) where a
 // formula subtracts two of them (the span of an overhanging beam under a
@@ -920,6 +923,7 @@ bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elem
     m_loads.clear();
     m_modelMax.clear();
     m_runMax.clear();
+    m_blockMax.clear();
     m_plans.clear();
     m_positions.clear();
     if (count <= 0 || positions == nullptr)
@@ -964,6 +968,17 @@ bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elem
                 top[j] = std::max(top[j], f);
             }
         }
+        model.firstBlock = static_cast<int>(m_blockMax.size());
+        for (int r = 0; r < model.runCount; r += kBoundBlockRuns) {
+            m_blockMax.resize(m_blockMax.size() + model.loadCount, 0.0);
+            double* block = &m_blockMax[m_blockMax.size() - model.loadCount];
+            const int end = std::min(model.runCount, r + kBoundBlockRuns);
+            for (int k = r; k < end; ++k) {
+                const double* run = &m_runMax[model.firstRun + k * model.loadCount];
+                for (int j = 0; j < model.loadCount; ++j)
+                    block[j] = std::max(block[j], run[j]);
+            }
+        }
         m_models.push_back(model);
     };
     m_prepared = forEachSupportBeamSpan(method, effect, n, elements, tabulate);
@@ -986,6 +1001,18 @@ double SupportBeamSweep::walk(const double* values, int& element, int& loadCount
     return walk.extreme();
 }
 
+// The bound of a model's sections whose largest forces per unit load are
+// maxima (one per load of the model).
+double SupportBeamSweep::boundOver(const Model& model, const double* values, double margin,
+                                   const double* maxima) const
+{
+    const int* loads = &m_loads[model.firstLoad];
+    double sum = 0.0;
+    for (int j = 0; j < model.loadCount; ++j)
+        sum += std::fabs(values[loads[j]]) * maxima[j];
+    return (sum + margin) * kBoundSlack;
+}
+
 double SupportBeamSweep::reach(const double* values, double limit) const
 {
     if (!m_prepared)
@@ -1003,18 +1030,25 @@ double SupportBeamSweep::reach(const double* values, double limit) const
         }
         const double margin = model.margin * magnitude;
         double bound = (sum + margin) * kBoundSlack;
-        // Written so that a NaN takes the runs, and is returned from there.
+        // Written so that a NaN takes the blocks and runs, and is returned from there.
         if (!(bound <= limit)) {
             bound = 0.0;
-            const double* run = &m_runMax[model.firstRun];
-            for (int r = 0; r < model.runCount; ++r, run += model.loadCount) {
-                double runSum = 0.0;
-                for (int j = 0; j < model.loadCount; ++j)
-                    runSum += std::fabs(values[loads[j]]) * run[j];
-                const double runBound = (runSum + margin) * kBoundSlack;
-                if (!(runBound <= limit))
-                    return runBound;
-                bound = std::max(bound, runBound);
+            const double* blocks = &m_blockMax[model.firstBlock];
+            const double* runs = &m_runMax[model.firstRun];
+            for (int r = 0; r < model.runCount; r += kBoundBlockRuns) {
+                const double blockBound =
+                    boundOver(model, values, margin, blocks + r / kBoundBlockRuns * model.loadCount);
+                if (blockBound <= limit) {
+                    bound = std::max(bound, blockBound);
+                    continue;
+                }
+                const int end = std::min(model.runCount, r + kBoundBlockRuns);
+                for (int k = r; k < end; ++k) {
+                    const double each = boundOver(model, values, margin, runs + k * model.loadCount);
+                    if (!(each <= limit))
+                        return each;
+                    bound = std::max(bound, each);
+                }
             }
         }
         result = std::max(result, bound);

@@ -42,6 +42,7 @@ private:
         int loadCount = 0;
         int firstRun = 0;      // into m_runMax, loadCount values per run
         int runCount = 0;
+        int firstBlock = 0;    // into m_blockMax, loadCount values per block of runs
         double margin = 0.0;   // times the sum of |value| of its loads
     };
     bool m_prepared = false;
@@ -52,4 +53,6 @@ private:
     std::vector<int> m_loads;         // load index per model entry
     std::vector<double> m_modelMax;   // |force per unit load| over the model
     std::vector<double> m_runMax;     // the same over each run of sections
+    std::vector<double> m_blockMax;   // and over each block of runs
+    double boundOver(const Model& model, const double* values, double margin, const double* maxima) const;
 };
