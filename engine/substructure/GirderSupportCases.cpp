@@ -5,6 +5,7 @@
 #include "data/TrialInterval.h"
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/GirderSupportFreeLoads.h"
+#include "engine/substructure/ReactionEnvelope.h"
 #include "engine/substructure/SupportCaseRows.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/DeadLoads.h"
@@ -37,105 +38,6 @@ constexpr int kRunLengths[] = {256, 32};
 constexpr double kRunPad = 1e-9;
 // Relative widening of a run's bounds for the rounding of the formulas.
 constexpr double kRunSlack = 1e-6;
-
-// The reaction on one girder of a unit point load, as a function of where
-// the load stands across the deck. Off the girder's beam model it is 0;
-// within it the formulas of every support case are lever rules, linear
-// between the places where elements meet, and continuous apart from holes
-// of 1e-9 m after a support where nothing is counted. Each of those places
-// gets the largest |reaction| next to it (both sides, plus the slope over
-// that distance); interpolating them bounds |reaction| anywhere, and a
-// distributed load's reaction by the integral of the bound times its largest
-// intensity.
-class ReactionEnvelope {
-public:
-    // false when the model cannot be bounded so (a piece shorter than
-    // 0.1 mm, a damaged line, a reaction that is not finite).
-    bool prepare(const SupportReactionModel& model, double from, double to, int n, const double* elements) {
-        m_count = 0;
-        if (!(std::isfinite(from) && std::isfinite(to) && to - from >= kShortest))
-            return false;
-        m_at[m_count++] = from;
-        double c = 0.0;
-        for (int k = 0; k <= n; ++k) {
-            c += elements[k];
-            if (c > from && c < to)
-                m_at[m_count++] = c;
-        }
-        m_at[m_count++] = to;
-        const auto unit = [&model](double t) { return std::fabs(SupportReactionOf(model, t, 0.0, 1.0, 0.0)); };
-        double slope = 0.0;
-        for (int i = 0; i + 1 < m_count; ++i) {
-            const double lo = m_at[i] + kInset;
-            const double hi = m_at[i + 1] - kInset;
-            if (!(m_at[i + 1] - m_at[i] >= kShortest))
-                return false;
-            const double rise = std::fabs(SupportReactionOf(model, hi, 0.0, 1.0, 0.0) -
-                                          SupportReactionOf(model, lo, 0.0, 1.0, 0.0));
-            slope = std::max(slope, rise / (hi - lo));
-        }
-        slope = slope * 1.01 + 1e-9;
-        for (int i = 0; i < m_count; ++i) {
-            const double p = m_at[i];
-            m_peak[i] = std::max({unit(p - kNear), unit(p), unit(p + kNear)}) + 2.0 * kNear * slope;
-            if (!std::isfinite(m_peak[i]))
-                return false;
-        }
-        return std::isfinite(slope);
-    }
-
-    double from() const { return m_at[0]; }
-    double to() const { return m_at[m_count - 1]; }
-
-    // The largest bound over [a, b]; a point within the clip's tolerance of
-    // the model's ends counts as on them.
-    double peak(double a, double b) const {
-        if (b < from() - kEdge || a > to() + kEdge)
-            return 0.0;
-        a = std::clamp(a, from(), to());
-        b = std::clamp(b, from(), to());
-        double result = std::max(at(a), at(b));
-        for (int i = 0; i < m_count; ++i) {
-            if (a < m_at[i] && m_at[i] < b)
-                result = std::max(result, m_peak[i]);
-        }
-        return result;
-    }
-
-    // The integral of the bound over [a, b].
-    double integral(double a, double b) const {
-        a = std::max(a, from());
-        b = std::min(b, to());
-        double sum = 0.0;
-        for (int i = 0; i + 1 < m_count; ++i) {
-            const double lo = std::max(a, m_at[i]);
-            const double hi = std::min(b, m_at[i + 1]);
-            if (hi > lo)
-                sum += 0.5 * (at(lo) + at(hi)) * (hi - lo);
-        }
-        return sum;
-    }
-
-private:
-    // The bound at t within the model.
-    double at(double t) const {
-        for (int i = 0; i + 1 < m_count; ++i) {
-            if (t <= m_at[i + 1]) {
-                const double w = (t - m_at[i]) / (m_at[i + 1] - m_at[i]);
-                return m_peak[i] + std::clamp(w, 0.0, 1.0) * (m_peak[i + 1] - m_peak[i]);
-            }
-        }
-        return m_peak[m_count - 1];
-    }
-
-    static constexpr double kShortest = 1e-4;  // m
-    static constexpr double kInset = 1e-6;     // off the places, far from the holes
-    static constexpr double kNear = 2e-9;      // past the holes and the clip's tolerance
-    static constexpr double kEdge = 1e-8;      // beyond the clip's tolerance
-    int m_count = 0;
-    double m_at[kSegmentListCapacity + 2] = {};
-    double m_peak[kSegmentListCapacity + 2] = {};
-};
 
 // One call of a per-kind calculator: the constants of the kind, fixed for
 // the whole sweep, and the state of the position being evaluated.
