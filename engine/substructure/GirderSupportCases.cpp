@@ -266,8 +266,9 @@ bool CaseSweep::runCannotWin(int first, int last) const {
             const double s0 = xa - train.position[i] - length - kRunPad;
             const double s1 = xb - train.position[i] - length + kRunPad;
             const bool point = !(length > kTolerance);
-            // The formulas' own rounding, far below this.
-            const double rounding = 1e-9 * q * (1.0 + std::fabs(length));
+            // The formulas' own rounding, far below this even where an
+            // overhang's reaction is a difference of two large ones.
+            const double rounding = 1e-7 * q * (1.0 + std::fabs(length));
             for (int g = 0; g < m_girderCount; ++g) {
                 const ReactionEnvelope& envelope = m_envelopes[g];
                 if (s1 + length < envelope.from() - kReachMargin || s0 > envelope.to() + kReachMargin)
