@@ -5,6 +5,7 @@
 #include "data/TrialInterval.h"
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/GirderSupportFreeLoads.h"
+#include "engine/substructure/ReactionEnvelope.h"
 #include "engine/substructure/SupportCaseRows.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/DeadLoads.h"
@@ -12,10 +13,13 @@
 #include "engine/superstructure/FreeLoads.h"
 #include "engine/superstructure/LoadingRanges.h"
 #include "engine/superstructure/NumericUtils.h"
+#include "engine/superstructure/SupportBeamSweep.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -27,6 +31,14 @@ using namespace LiveLoadKind;
 // every new set of loads) for the tests that hold the sweep's shortcuts to it.
 bool s_plainWalk = false;
 
+// Lengths of the runs of train positions tried at once, longest first.
+constexpr int kRunLengths[] = {256, 32};
+// Bounds of a run are widened by this much either way for the rounding of
+// a load's place (m).
+constexpr double kRunPad = 1e-9;
+// Relative widening of a run's bounds for the rounding of the formulas.
+constexpr double kRunSlack = 1e-6;
+
 // One call of a per-kind calculator: the constants of the kind, fixed for
 // the whole sweep, and the state of the position being evaluated.
 class CaseSweep {
@@ -36,9 +48,17 @@ public:
     void run();
 
 private:
+    bool sharesAt(double x, int variant);
+    void evaluate(double x, int variant);
+    void setUpRuns();
+    bool runCannotWin(int first, int last) const;
+    void restoreGoverning(int first, int last);
+    double liveScale(int effect) const;
     void setUpKind();
     void setUpAlong();
     bool passesWindow(double start, double length) const;
+    void sharesPlain(const SLoadTrainVariant& train, int inside);
+    void sharesReached(const SLoadTrainVariant& train, int inside, bool listsClippedEnd);
     void listEntry(double start, double length, double q1, double q2, double clippedEnd);
     double listWeight(int effect) const;
     double liveReaction(int effect) const;
@@ -121,14 +141,22 @@ private:
     };
     BeamEvaluation m_evaluation[kEffectCount];
 
-    // What the walk of the beam can reach, per effect: the dead loads alone
-    // and a unit load on each girder (each |extreme| plus the walk's
-    // tolerance), so that a position whose loads cannot beat the best needs
-    // no walk. See beamWalkCannotWin.
-    void setUpBeamReach();
+    // The walk of the beam with the girders' loads, per effect, and what it
+    // can reach, so that a position whose loads cannot beat the best value
+    // needs no walk. See beamWalkCannotWin.
     bool beamWalkCannotWin(int effect, const double* loads) const;
-    double m_deadReach[kEffectCount] = {};
-    double m_unitReach[kEffectCount][kMaxGirders] = {};
+    SupportBeamSweep m_beam[kEffectCount];
+
+    // Runs of positions: the train's positions, each girder's reaction to a
+    // unit load across the deck, and what a girder's share becomes on the
+    // beam per effect (see setUpRuns).
+    bool m_runsBounded = false;
+    std::vector<double> m_places;
+    ReactionEnvelope m_envelopes[kMaxGirders];
+    double m_loadPerShare[kEffectCount] = {};
+    bool m_moment0p8 = false;
+    bool m_perEffectLive = false;
+    bool m_listsClippedEnd = false;
 
     // Tie state, per call and shared by both effects.
     double m_best[kEffectCount] = {};
@@ -154,51 +182,142 @@ CaseSweep::CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, 
         m_reachKnown[g] = SupportReactionReach(m_method, g, m_girderCount, m_spacings, m_reachFrom[g], m_reachTo[g]);
         m_reactionModels[g] = PrepareSupportReaction(m_method, g, m_girderCount, m_spacings);
     }
+    m_moment0p8 = m_kind == kTLoadOld && m_direction == 0;
+    m_perEffectLive = m_kind == kLLoadA || m_kind == kLLoadB;
+    m_listsClippedEnd = (m_kind == kCrawlerFront || m_kind == kCrawlerOblique) && m_direction == 1;
     setUpKind();
     setUpAlong();
-    setUpBeamReach();
+    // A line the walk refuses gets no table: every walk runs and gives 0.
+    for (int e = 0; e < kEffectCount; ++e)
+        m_beam[e].prepare(m_method, e, m_pileCount, m_segments, m_girderCount, g_ShapeData.girderPos);
+    setUpRuns();
 }
 
-void CaseSweep::setUpBeamReach() {
-    double unit[kMaxGirders] = {};
-    double positions[kMaxGirders];
-    double values[kMaxGirders];
-    double forces[kMaxGirders];
-    int element = 0;
-    int contributing = 0;
-    double section = 0.0;
-    const auto reach = [&](int effect, const double* loads) {
-        return std::fabs(CalcSupportBeamMaxForce(m_method, effect, m_pileCount, m_segments, m_girderCount, loads,
-                                                 g_ShapeData.girderPos, element, contributing, positions, values,
-                                                 forces, section)) +
-               kTolerance;
-    };
+// A run of positions can be passed over when no position of it can be
+// accepted: every load of every variant that can stand inside the window
+// somewhere in the run is bounded on every girder by its envelope over the
+// run, the girders' shares by their sums, their loads on the beam by the
+// dead load plus the share times what a share becomes (m_loadPerShare), and
+// the walk by its bound. Needs every number of the train finite, and a
+// bounded reaction of every girder.
+void CaseSweep::setUpRuns() {
+    m_runsBounded = false;
+    if (s_plainWalk || m_girderCount <= 0)
+        return;
+    for (int g = 0; g < m_girderCount; ++g) {
+        if (!m_reachKnown[g] ||
+            !m_envelopes[g].prepare(m_reactionModels[g], m_reachFrom[g], m_reachTo[g], m_girderCount, m_spacings))
+            return;
+    }
+    for (int v = 0; v < m_variants; ++v) {
+        const SLoadTrainVariant& train = m_train.variant[v];
+        const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
+        for (int i = 0; i < count; ++i) {
+            if (!std::isfinite(train.position[i]) || !std::isfinite(train.length[i]) ||
+                !std::isfinite(train.q1[i]) || !std::isfinite(train.q2[i]))
+                return;
+        }
+    }
+    // A girder's reaction is its share over the governing share times the
+    // live reaction, which is the governing value (the governing share, or
+    // 0.8 of it) times liveScale at most; impact and rounding on top.
     for (int e = 0; e < kEffectCount; ++e) {
-        m_deadReach[e] = reach(e, m_dead);
-        for (int g = 0; g < m_girderCount; ++g) {
-            unit[g] = 1.0;
-            m_unitReach[e][g] = reach(e, unit);
-            unit[g] = 0.0;
+        m_loadPerShare[e] = std::fabs(m_scale) * liveScale(e) * (1.0 + std::fabs(m_impact)) * (1.0 + kRunSlack);
+        if (!std::isfinite(m_loadPerShare[e]))
+            return;
+    }
+    for (int g = 0; g < m_girderCount; ++g) {
+        if (!std::isfinite(m_dead[g]))
+            return;
+    }
+    m_runsBounded = true;
+}
+
+// The live reaction per unit of the governing value, every term taken by
+// its magnitude (liveReaction is that sum of terms times the value).
+double CaseSweep::liveScale(int effect) const {
+    switch (m_kind) {
+    case kTruckTravel:
+        return std::fabs(m_direction == 0 ? m_sumReaction : m_sumInfluence);
+    case kTruckWork:
+        return std::fabs(QuotientOrZero(m_sumReaction, m_f.floatPressure));
+    case kLLoadOld:
+        return std::fabs(static_cast<double>(m_alongCount)) +
+               std::fabs(QuotientOrZero(m_f.uniformLoad, m_f.lineLoad) * m_sumIntensityInfluence);
+    case kLLoadA:
+    case kLLoadB:
+        return std::fabs(m_mainInfluence * m_share[effect]) + std::fabs(m_eta * m_f.lSecond);
+    default:
+        return std::fabs(m_sumReaction);
+    }
+}
+
+bool CaseSweep::runCannotWin(int first, int last) const {
+    const double xa = m_places[first];
+    const double xb = m_places[last];
+    double shares[kMaxGirders] = {};
+    for (int v = 0; v < m_variants; ++v) {
+        const SLoadTrainVariant& train = m_train.variant[v];
+        const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
+        double sums[kMaxGirders] = {};
+        for (int i = 0; i < count; ++i) {
+            const double length = train.length[i];
+            const double q = std::max(std::fabs(train.q1[i]), std::fabs(train.q2[i]));
+            const double s0 = xa - train.position[i] - length - kRunPad;
+            const double s1 = xb - train.position[i] - length + kRunPad;
+            const bool point = !(length > kTolerance);
+            // The formulas' own rounding, far below this even where an
+            // overhang's reaction is a difference of two large ones.
+            const double rounding = 1e-7 * q * (1.0 + std::fabs(length));
+            for (int g = 0; g < m_girderCount; ++g) {
+                const ReactionEnvelope& envelope = m_envelopes[g];
+                if (s1 + length < envelope.from() - kReachMargin || s0 > envelope.to() + kReachMargin)
+                    continue;
+                sums[g] += q * (point ? envelope.peak(s0, s1) : envelope.integral(s0, s1 + length)) + rounding;
+            }
+        }
+        for (int g = 0; g < m_girderCount; ++g)
+            shares[g] = std::max(shares[g], sums[g]);
+    }
+    const int firstEffect = g_AllGirdersOnPiles ? 1 : 0;
+    double loads[kMaxGirders] = {};
+    for (int e = firstEffect; e < kEffectCount; ++e) {
+        const int source = m_perEffectLive ? e : 0;
+        for (int g = 0; g < m_girderCount; ++g)
+            loads[g] = (std::fabs(m_dead[g]) + m_loadPerShare[source] * shares[g]) * (1.0 + kRunSlack);
+        if (!beamWalkCannotWin(e, loads))
+            return false;
+    }
+    return true;
+}
+
+// The governing girder as the positions of a passed run would have left it:
+// that of the last position (and variant) with a candidate above the
+// tolerance, else the one before the run.
+void CaseSweep::restoreGoverning(int first, int last) {
+    for (int n = last; n >= first; --n) {
+        for (int v = m_variants - 1; v >= 0; --v) {
+            if (sharesAt(m_places[n], v))
+                return;
         }
     }
 }
 
-// The walk sums each girder's load times its force per unit load at every
-// section, so no |sum| exceeds the dead loads' reach plus each girder's live
-// part times its unit reach; the margins stand for the rounding of the
-// products and sums, many times over. When even that stays below the best
-// value by the tolerance, the walk's value could not be accepted.
+// The tie rules of accepts turn away a value whose magnitude is at most
+// |best - tolerance| (the T-loads: whose magnitude plus the tolerance is at
+// most |best|); a bound of the walk that passes the same test with the same
+// arithmetic turns the walk's value away too.
 bool CaseSweep::beamWalkCannotWin(int effect, const double* loads) const {
     if (s_plainWalk)
         return false;
-    double live = 0.0;
-    double scale = 0.0;
-    for (int g = 0; g < m_girderCount; ++g) {
-        live += std::fabs(loads[g] - m_dead[g]) * m_unitReach[effect][g];
-        scale += std::fabs(loads[g]) * m_unitReach[effect][g];
+    const double best = m_best[effect];
+    if (m_kind <= kTLoadB) {
+        const double limit = std::fabs(best);
+        const double reach = m_beam[effect].reach(loads, limit);
+        return reach + kTolerance <= limit;
     }
-    const double bound = (m_deadReach[effect] + live) * (1.0 + 1e-9) + 1e-9 * scale + kTolerance;
-    return bound + kTolerance < std::fabs(m_best[effect]);
+    const double limit = std::fabs(best - kTolerance);
+    return m_beam[effect].reach(loads, limit) <= limit;
 }
 
 void CaseSweep::setUpKind() {
@@ -311,6 +430,63 @@ bool CaseSweep::passesWindow(double start, double length) const {
         return start <= m_rangeEnd;
     default:
         return IsSegmentWithin(m_rangeStart, m_rangeEnd, start, start + length) != 0;
+    }
+}
+
+// Every load inside the window worked out on every girder, h_g times the
+// kind's scale into m_shares, and the list across of the last girder.
+void CaseSweep::sharesPlain(const SLoadTrainVariant& train, int inside) {
+    for (int g = 0; g < m_girderCount; ++g) {
+        m_listCount = 0;
+        const bool listed = g == m_girderCount - 1;
+        double h = 0.0;
+        for (int k = 0; k < inside; ++k) {
+            const int i = m_insideLoads[k];
+            const double start = m_insideStarts[k];
+            double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
+            CalcSupportReaction(m_method, g, m_girderCount, m_spacings, start, train.length[i], train.q1[i],
+                                train.q2[i], cx, cl, cqa, cqb, r);
+            h += r;
+            if (listed)
+                listEntry(start, train.length[i], train.q1[i], train.q2[i], cqb);
+        }
+        m_shares[g] = h * m_scale;
+    }
+}
+
+// The same shares bit for bit, working out only the loads that reach a
+// girder: one out of reach gives a reaction of +0, and adding +0 leaves a
+// sum that starts at +0 as it is. Only the listed girder needs the clipped
+// load, and of it only the far end, which only the lifting crawlers list.
+void CaseSweep::sharesReached(const SLoadTrainVariant& train, int inside, bool listsClippedEnd) {
+    const int last = m_girderCount - 1;
+    const auto reaches = [this, &train](int g, int k) {
+        const double start = m_insideStarts[k];
+        return !m_reachKnown[g] || !(start + train.length[m_insideLoads[k]] < m_reachFrom[g] - kReachMargin ||
+                                     start > m_reachTo[g] + kReachMargin);
+    };
+    for (int g = 0; g < m_girderCount; ++g) {
+        double h = 0.0;
+        for (int k = 0; k < inside; ++k) {
+            if (!reaches(g, k))
+                continue;
+            const int i = m_insideLoads[k];
+            h += SupportReactionOf(m_reactionModels[g], m_insideStarts[k], train.length[i], train.q1[i],
+                                   train.q2[i]);
+        }
+        m_shares[g] = h * m_scale;
+    }
+    if (last < 0)
+        return;
+    m_listCount = 0;
+    for (int k = 0; k < inside; ++k) {
+        const int i = m_insideLoads[k];
+        const double start = m_insideStarts[k];
+        const double clippedEnd = listsClippedEnd && reaches(last, k)
+                                      ? SupportReactionClippedEnd(m_reactionModels[last], start, train.length[i],
+                                                                  train.q1[i], train.q2[i])
+                                      : 0.0;
+        listEntry(start, train.length[i], train.q1[i], train.q2[i], clippedEnd);
     }
 }
 
@@ -442,111 +618,129 @@ void CaseSweep::run() {
     const double step = g_CalcConditions.trialInterval;
     if (!CanSweepWithTrialInterval(step))
         return;
-    const bool moment0p8 = m_kind == kTLoadOld && m_direction == 0;
-    const bool perEffectLive = m_kind == kLLoadA || m_kind == kLLoadB;
-    const bool listsClippedEnd = (m_kind == kCrawlerFront || m_kind == kCrawlerOblique) && m_direction == 1;
 
+    // The train's positions, by repeated addition.
+    m_places.clear();
     int visited = 0;
-    for (double x = x0; x <= xEnd && visited < kMaxTrainPositions; x += step, ++visited) {
-        for (int variant = 0; variant < m_variants; ++variant) {
-            const SLoadTrainVariant& train = m_train.variant[variant];
-            const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
+    for (double x = x0; x <= xEnd && visited < kMaxTrainPositions; x += step, ++visited)
+        m_places.push_back(x);
 
-            // The loads inside the window, last first, as every girder takes them.
-            int inside = 0;
-            for (int i = count - 1; i >= 0; --i) {
-                const double start = x - train.position[i] - train.length[i];
-                if (!passesWindow(start, train.length[i]))
-                    continue;
-                m_insideLoads[inside] = i;
-                m_insideStarts[inside] = start;
-                ++inside;
-            }
-
-            // Shares across; the list is the same for every girder, so it is
-            // taken from the last one.
-            m_value = 0.0;
-            for (int g = 0; g < m_girderCount; ++g) {
-                m_listCount = 0;
-                const bool listed = g == m_girderCount - 1;
-                double h = 0.0;
-                for (int k = 0; k < inside; ++k) {
-                    const int i = m_insideLoads[k];
-                    const double start = m_insideStarts[k];
-                    // A load that cannot reach the girder gives 0 and a clipped end of 0.
-                    double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
-                    const bool outside = !s_plainWalk && m_reachKnown[g] &&
-                                         (start + train.length[i] < m_reachFrom[g] - kReachMargin ||
-                                          start > m_reachTo[g] + kReachMargin);
-                    // Only the listed girder needs the clipped load, and of it only the
-                    // far end, which only the lifting crawlers list.
-                    if (!outside && s_plainWalk) {
-                        CalcSupportReaction(m_method, g, m_girderCount, m_spacings, start, train.length[i],
-                                            train.q1[i], train.q2[i], cx, cl, cqa, cqb, r);
-                    } else if (!outside) {
-                        r = SupportReactionOf(m_reactionModels[g], start, train.length[i], train.q1[i], train.q2[i]);
-                        if (listed && listsClippedEnd)
-                            cqb = SupportReactionClippedEnd(m_reactionModels[g], start, train.length[i], train.q1[i],
-                                                            train.q2[i]);
-                    }
-                    h += r;
-                    if (listed)
-                        listEntry(start, train.length[i], train.q1[i], train.q2[i], cqb);
-                }
-                m_shares[g] = h * m_scale;
-                const double candidate = moment0p8 ? 0.8 * m_shares[g] : m_shares[g];
-                if (m_value + kTolerance < candidate) {
-                    m_value = candidate;
-                    m_governing = g;
+    // Runs of positions whose bound cannot beat the best value are passed
+    // over; after a run that fails, its shortest length is evaluated before
+    // the next try.
+    const int total = static_cast<int>(m_places.size());
+    int n = 0;
+    int nextTry = 0;
+    while (n < total) {
+        if (m_runsBounded && n >= nextTry) {
+            int last = -1;
+            for (const int length : kRunLengths) {
+                const int end = std::min(total, n + length) - 1;
+                if (runCannotWin(n, end)) {
+                    last = end;
+                    break;
                 }
             }
-
-            // Reactions of every girder on the support line.
-            const double hG = m_shares[m_governing];
-            const int firstEffect = g_AllGirdersOnPiles ? 1 : 0;
-            for (int e = perEffectLive ? firstEffect : 0; e < (perEffectLive ? kEffectCount : 1); ++e) {
-                m_live[e] = liveReaction(e);
-                for (int g = 0; g < m_girderCount; ++g) {
-                    const double share = SafeDivide(m_shares[g], hG);
-                    if (perEffectLive) {
-                        m_part1[e][g] = share * m_value * m_mainInfluence * m_share[e];
-                        m_part2[e][g] = share * m_value * m_eta * m_f.lSecond;
-                        m_reaction[e][g] = m_part1[e][g] + m_part2[e][g];
-                    } else {
-                        m_reaction[e][g] = share * m_live[e];
-                    }
-                    m_impactPart[e][g] = m_impact * m_reaction[e][g];
-                    m_total[e][g] = m_reaction[e][g] + m_impactPart[e][g] + m_dead[g];
-                }
+            if (last >= 0) {
+                restoreGoverning(n, last);
+                n = last + 1;
+                continue;
             }
-
-            for (int e = firstEffect; e < kEffectCount; ++e) {
-                const int source = perEffectLive ? e : 0;
-                // Positions where the pattern puts the same loads on the
-                // girders (off the deck, or the same share) need no new walk
-                // of the beam.
-                BeamEvaluation& eval = m_evaluation[e];
-                if (!eval.valid || std::memcmp(eval.loads, m_total[source], sizeof eval.loads) != 0) {
-                    if (beamWalkCannotWin(e, m_total[source])) {
-                        eval.valid = false;
-                        continue;
-                    }
-                    std::memcpy(eval.loads, m_total[source], sizeof eval.loads);
-                    double section = 0.0;
-                    eval.value = CalcSupportBeamMaxForce(m_method, e, m_pileCount, m_segments, m_girderCount,
-                                                         eval.loads, g_ShapeData.girderPos, eval.element,
-                                                         eval.contributing, eval.positions, eval.values,
-                                                         eval.forces, section);
-                    eval.valid = true;
-                }
-                if (!accepts(e, eval.value))
-                    continue;
-                m_best[e] = eval.value;
-                m_acceptedListLength = m_listCount;
-                writeCase(e, eval.value, eval.element, eval.contributing, eval.positions, eval.values,
-                          eval.forces);
-            }
+            nextTry = n + kRunLengths[std::size(kRunLengths) - 1];
         }
+        for (int variant = 0; variant < m_variants; ++variant)
+            evaluate(m_places[n], variant);
+        ++n;
+    }
+}
+
+// The loads inside the window at train position x, the shares across and the
+// governing girder; false when no girder's candidate is above the tolerance
+// (the governing girder is then the one before).
+bool CaseSweep::sharesAt(double x, int variant) {
+    const SLoadTrainVariant& train = m_train.variant[variant];
+    const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
+
+    // The loads inside the window, last first, as every girder takes them.
+    int inside = 0;
+    for (int i = count - 1; i >= 0; --i) {
+        const double start = x - train.position[i] - train.length[i];
+        if (!passesWindow(start, train.length[i]))
+            continue;
+        m_insideLoads[inside] = i;
+        m_insideStarts[inside] = start;
+        ++inside;
+    }
+
+    // Shares across; the list is the same for every girder, so it is
+    // taken from the last one.
+    if (s_plainWalk)
+        sharesPlain(train, inside);
+    else
+        sharesReached(train, inside, m_listsClippedEnd);
+    m_value = 0.0;
+    bool found = false;
+    for (int g = 0; g < m_girderCount; ++g) {
+        const double candidate = m_moment0p8 ? 0.8 * m_shares[g] : m_shares[g];
+        if (m_value + kTolerance < candidate) {
+            m_value = candidate;
+            m_governing = g;
+            found = true;
+        }
+    }
+    return found;
+}
+
+void CaseSweep::evaluate(double x, int variant) {
+    sharesAt(x, variant);
+
+    // Reactions of every girder on the support line.
+    const double hG = m_shares[m_governing];
+    const int firstEffect = g_AllGirdersOnPiles ? 1 : 0;
+    for (int e = m_perEffectLive ? firstEffect : 0; e < (m_perEffectLive ? kEffectCount : 1); ++e) {
+        m_live[e] = liveReaction(e);
+        for (int g = 0; g < m_girderCount; ++g) {
+            const double share = SafeDivide(m_shares[g], hG);
+            if (m_perEffectLive) {
+                m_part1[e][g] = share * m_value * m_mainInfluence * m_share[e];
+                m_part2[e][g] = share * m_value * m_eta * m_f.lSecond;
+                m_reaction[e][g] = m_part1[e][g] + m_part2[e][g];
+            } else {
+                m_reaction[e][g] = share * m_live[e];
+            }
+            m_impactPart[e][g] = m_impact * m_reaction[e][g];
+            m_total[e][g] = m_reaction[e][g] + m_impactPart[e][g] + m_dead[g];
+        }
+    }
+
+    for (int e = firstEffect; e < kEffectCount; ++e) {
+        const int source = m_perEffectLive ? e : 0;
+        // Positions where the pattern puts the same loads on the
+        // girders (off the deck, or the same share) need no new walk
+        // of the beam.
+        BeamEvaluation& eval = m_evaluation[e];
+        if (!eval.valid || std::memcmp(eval.loads, m_total[source], sizeof eval.loads) != 0) {
+            if (beamWalkCannotWin(e, m_total[source])) {
+                eval.valid = false;
+                continue;
+            }
+            std::memcpy(eval.loads, m_total[source], sizeof eval.loads);
+            double section = 0.0;
+            eval.value = s_plainWalk
+                             ? CalcSupportBeamMaxForce(m_method, e, m_pileCount, m_segments, m_girderCount,
+                                                       eval.loads, g_ShapeData.girderPos, eval.element,
+                                                       eval.contributing, eval.positions, eval.values,
+                                                       eval.forces, section)
+                             : m_beam[e].walk(eval.loads, eval.element, eval.contributing, eval.positions,
+                                              eval.values, eval.forces, section);
+            eval.valid = true;
+        }
+        if (!accepts(e, eval.value))
+            continue;
+        m_best[e] = eval.value;
+        m_acceptedListLength = m_listCount;
+        writeCase(e, eval.value, eval.element, eval.contributing, eval.positions, eval.values,
+                  eval.forces);
     }
 }
 

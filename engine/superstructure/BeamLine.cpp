@@ -5,6 +5,7 @@
 #include "engine/superstructure/BeamFormulas.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/NumericUtils.h"
+#include "engine/superstructure/SupportBeamSweep.h"
 
 #include <algorithm>
 #include <array>
@@ -443,6 +444,20 @@ struct SupportBeamSpan {
     int element = 0;
 };
 
+// The section of a model at walk place x, and the place of a load at line
+// coordinate p on it: both from the far end for the models measured from there.
+double sectionOf(const SupportBeamSpan& span, double x)
+{
+    return span.model == SupportBeamModel::RightOverhang     ? span.total - x
+           : span.model == SupportBeamModel::RightCantilever ? span.m1 - x
+                                                              : x;
+}
+
+double loadPlace(const SupportBeamSpan& span, double p)
+{
+    return span.fromFarEnd ? span.end - p : p - span.start;
+}
+
 // Loads the fast walk takes; a longer list is walked section by section.
 constexpr int kFastWalkLoads = 64;
 // Section places the fast walk reads from a table (20.48 m of model); a
@@ -469,15 +484,136 @@ const double* sectionTable()
     return table.data();
 }
 
+} // namespace
+
+// What the fast walk of one model needs that depends on the load places
+// only: the model, the loads standing on it, and the bands of sections
+// around the places where a formula changes branch (a load, a support, a
+// model end), in walk order. Made at every walk, or once for a sweep whose
+// loads keep their places.
+struct SupportBeamModelPlan {
+    SupportBeamSpan span;
+    bool fast = false;   // false: walked section by section
+    int sectionCount = 0;
+    int loadCount = 0;
+    // The first loadCount and bandCount entries are set; a plan made at
+    // every walk leaves the rest as they are.
+    int loads[kFastWalkLoads];      // indices into the walk's lists
+    double places[kFastWalkLoads];
+    double scales[kFastWalkLoads];  // of the rounding margin, see momentScale
+    int bandCount = 0;
+    int bandStart[kFastWalkLoads + 4];
+    int bandEnd[kFastWalkLoads + 4];
+};
+
+namespace {
+
+// On a simple span a point load's moment is x RA or (L - x) RB, products
+// and quotients whose one difference (L - a, L - x) is itself rounded
+// once: each rounding is relative to the moment, which is at most
+// |P| min(a, L - a) / L per metre of span. A load on a support (a girder
+// standing on a pile) has no moment at all, so nothing around it can
+// come near the extreme. Other models keep the scale 1.
+double momentScale(const SupportBeamSpan& span, double a)
+{
+    if (span.model != SupportBeamModel::Span)
+        return 1.0;
+    return std::min(1.0, std::min(std::fabs(a), std::fabs(span.total - a)) / span.total);
+}
+
+// The first section whose place satisfies test (monotone along the walk),
+// or the section count; guess is near it (sections are 5 mm apart).
+template <class Test>
+int firstSection(const SupportBeamSpan& span, const double* table, int sectionCount, double guess, Test test)
+{
+    const double estimate = std::clamp(guess / kMemberForceStep, 0.0, static_cast<double>(sectionCount));
+    int i = static_cast<int>(estimate);
+    while (i > 0 && test(sectionOf(span, table[i - 1])))
+        --i;
+    while (i < sectionCount && !test(sectionOf(span, table[i])))
+        ++i;
+    return i;
+}
+
+// The plan of one model for loads at positions (count of them).
+void planModel(const SupportBeamSpan& span, int count, const double* positions, SupportBeamModelPlan& plan)
+{
+    plan.span = span;
+    plan.fast = false;
+    plan.loadCount = 0;
+    plan.bandCount = 0;
+    const double* table = sectionTable();
+    // The walk's sections are the table's places up to the model length.
+    const double limit = span.total + kTolerance;
+    plan.sectionCount = static_cast<int>(std::upper_bound(table, table + kSectionTableSize, limit) - table);
+    if (plan.sectionCount >= kSectionTableSize)
+        return;
+    for (int k = 0; k < count; ++k) {
+        const double p = positions[k];
+        if (!IsWithinClosed(span.start, p, span.end))
+            continue;
+        if (plan.loadCount >= kFastWalkLoads)
+            return;
+        plan.loads[plan.loadCount] = k;
+        plan.places[plan.loadCount] = loadPlace(span, p);
+        plan.scales[plan.loadCount] = momentScale(span, plan.places[plan.loadCount]);
+        ++plan.loadCount;
+    }
+    plan.fast = true;
+
+    double branches[kFastWalkLoads + 4];
+    int branchCount = 0;
+    const double fixed[] = {0.0, span.m1, span.m2, span.total};
+    for (const double c : fixed)
+        branches[branchCount++] = c;
+    for (int i = 0; i < plan.loadCount; ++i)
+        branches[branchCount++] = plan.places[i];
+    std::sort(branches, branches + branchCount);
+
+    // The bands of the branch places as ranges of sections, in walk order.
+    const bool rising = !measuredFromFarEnd(span.model);
+    for (int b = 0; b < branchCount; ++b) {
+        const double c = branches[rising ? b : branchCount - 1 - b];
+        // The walk's place x of a branch place: c itself, or measured
+        // from the far end.
+        const double x = rising ? c : sectionOf(span, c);
+        const int n = plan.sectionCount;
+        if (rising) {
+            plan.bandStart[b] = firstSection(span, table, n, x, [c](double xs) { return xs >= c - kBranchBand; });
+            plan.bandEnd[b] = firstSection(span, table, n, x, [c](double xs) { return xs > c + kBranchBand; });
+        } else {
+            plan.bandStart[b] = firstSection(span, table, n, x, [c](double xs) { return xs <= c + kBranchBand; });
+            plan.bandEnd[b] = firstSection(span, table, n, x, [c](double xs) { return xs < c - kBranchBand; });
+        }
+    }
+    plan.bandCount = branchCount;
+}
+
+} // namespace
+
+// The sums of the sections a fast walk has worked out on the model it walks.
+// known starts all false; a walk clears what it set before the next model, so
+// that one scratch serves many walks without clearing the whole table.
+struct SupportBeamWalkScratch {
+    SupportBeamWalkScratch() { std::fill_n(known, kSectionTableSize, false); }
+    double sums[kSectionTableSize];
+    bool known[kSectionTableSize];
+    int set[kSectionTableSize];
+    int setCount = 0;
+};
+
+namespace {
+
 // The running extreme of CalcSupportBeamMaxForce: the first section, in walk
 // order, whose |sum| exceeds the extreme so far by more than kTolerance replaces it.
 class SupportBeamWalk {
 public:
     SupportBeamWalk(int count, const double* values, const double* positions, int& element, int& loadCount,
-                    double* outPositions, double* outValues, double* outForces, double& section)
+                    double* outPositions, double* outValues, double* outForces, double& section,
+                    SupportBeamWalkScratch& scratch)
         : m_count(count), m_values(values), m_positions(positions), m_element(element), m_loadCount(loadCount),
           m_outPositions(outPositions), m_outValues(outValues), m_outForces(outForces), m_section(section),
-          m_table(sectionTable())
+          m_table(sectionTable()), m_scratch(scratch)
     {
     }
 
@@ -514,58 +650,32 @@ public:
     // is skipped; a run whose last section beats everything before it takes
     // that section; otherwise its first section is evaluated and the rest
     // halved. Sections next to a branch change are evaluated one by one.
-    void walkFast(const SupportBeamSpan& span)
+    void walkFast(const SupportBeamModelPlan& plan)
     {
-        if (!prepareFast(span)) {
+        const SupportBeamSpan& span = plan.span;
+        if (!prepareFast(plan)) {
             walkPlain(span);
             return;
         }
         if (m_fastCount == 0)
             return;  // every sum is 0, which never exceeds the extreme
-        std::fill_n(m_known, m_sectionCount, false);
+        for (int k = 0; k < m_scratch.setCount; ++k)
+            m_scratch.known[m_scratch.set[k]] = false;
+        m_scratch.setCount = 0;
 
-        // The bands of the branch places as ranges of sections, in walk order.
-        const bool rising = !measuredFromFarEnd(span.model);
-        int bandStart[kFastWalkLoads + 4];
-        int bandEnd[kFastWalkLoads + 4];
-        for (int b = 0; b < m_branchCount; ++b) {
-            const double c = m_branches[rising ? b : m_branchCount - 1 - b];
-            // The walk's place x of a branch place: c itself, or measured
-            // from the far end.
-            const double x = rising ? c : sectionOf(span, c);
-            if (rising) {
-                bandStart[b] = firstSection(span, x, [c](double xs) { return xs >= c - kBranchBand; });
-                bandEnd[b] = firstSection(span, x, [c](double xs) { return xs > c + kBranchBand; });
-            } else {
-                bandStart[b] = firstSection(span, x, [c](double xs) { return xs <= c + kBranchBand; });
-                bandEnd[b] = firstSection(span, x, [c](double xs) { return xs < c - kBranchBand; });
-            }
-        }
         int next = 0;
-        for (int b = 0; b < m_branchCount; ++b) {
-            if (bandStart[b] > next)
-                visit(span, next, bandStart[b] - 1);
-            for (int i = std::max(next, bandStart[b]); i < bandEnd[b]; ++i)
+        for (int b = 0; b < plan.bandCount; ++b) {
+            if (plan.bandStart[b] > next)
+                visit(span, next, plan.bandStart[b] - 1);
+            for (int i = std::max(next, plan.bandStart[b]); i < plan.bandEnd[b]; ++i)
                 examine(span, i);
-            next = std::max(next, bandEnd[b]);
+            next = std::max(next, plan.bandEnd[b]);
         }
         if (next < m_sectionCount)
             visit(span, next, m_sectionCount - 1);
     }
 
 private:
-    static double sectionOf(const SupportBeamSpan& span, double x)
-    {
-        return span.model == SupportBeamModel::RightOverhang     ? span.total - x
-               : span.model == SupportBeamModel::RightCantilever ? span.m1 - x
-                                                                  : x;
-    }
-
-    static double loadPlace(const SupportBeamSpan& span, double p)
-    {
-        return span.fromFarEnd ? span.end - p : p - span.start;
-    }
-
     void record(const SupportBeamSpan& span, double sum, double xs, int contributing)
     {
         m_extreme = sum;
@@ -586,87 +696,45 @@ private:
         }
     }
 
-    // The sections, the loads on the model, the branch places and the
-    // rounding margin; false when the model must be walked plainly.
-    bool prepareFast(const SupportBeamSpan& span)
+    // The values of the plan's loads and the rounding margin; false when the
+    // model must be walked plainly.
+    bool prepareFast(const SupportBeamModelPlan& plan)
     {
-        // The walk's sections are the table's places up to the model length.
-        const double limit = span.total + kTolerance;
-        m_sectionCount =
-            static_cast<int>(std::upper_bound(m_table, m_table + kSectionTableSize, limit) - m_table);
-        if (m_sectionCount >= kSectionTableSize)
+        if (!plan.fast)
             return false;
-
-        m_fastCount = 0;
+        const SupportBeamSpan& span = plan.span;
+        m_sectionCount = plan.sectionCount;
+        m_fastCount = plan.loadCount;
+        m_fastPlaces = plan.places;
         double magnitude = 0.0;
-        for (int k = 0; k < m_count; ++k) {
-            const double p = m_positions[k];
-            if (!IsWithinClosed(span.start, p, span.end))
-                continue;
-            if (m_fastCount >= kFastWalkLoads || !std::isfinite(m_values[k]))
+        for (int j = 0; j < m_fastCount; ++j) {
+            const double v = m_values[plan.loads[j]];
+            if (!std::isfinite(v))
                 return false;
-            m_fastPlaces[m_fastCount] = loadPlace(span, p);
-            m_fastValues[m_fastCount] = m_values[k];
-            magnitude += std::fabs(m_values[k]) * momentScale(span, m_fastPlaces[m_fastCount]);
-            ++m_fastCount;
+            m_fastValues[j] = v;
+            magnitude += std::fabs(v) * plan.scales[j];
         }
         // Every product a formula forms is below 2 |P| (length + 1) times
         // the scale; an evaluation rounds each a few times and the sum once
         // per load. The factor 1e-12 is some 10^4 times the unit roundoff.
         // Shears are constant between branch places and repeat bit for bit.
         m_margin = span.effect == 0 ? 1e-12 * (m_fastCount + 4) * 2.0 * magnitude * (span.total + 1.0) : 0.0;
-        if (!std::isfinite(m_margin))
-            return false;
-
-        m_branchCount = 0;
-        const double fixed[] = {0.0, span.m1, span.m2, span.total};
-        for (const double c : fixed)
-            m_branches[m_branchCount++] = c;
-        for (int i = 0; i < m_fastCount; ++i)
-            m_branches[m_branchCount++] = m_fastPlaces[i];
-        std::sort(m_branches, m_branches + m_branchCount);
-        return true;
-    }
-
-    // On a simple span a point load's moment is x RA or (L - x) RB, products
-    // and quotients whose one difference (L - a, L - x) is itself rounded
-    // once: each rounding is relative to the moment, which is at most
-    // |P| min(a, L - a) / L per metre of span. A load on a support (a girder
-    // standing on a pile) has no moment at all, so nothing around it can
-    // come near the extreme. Other models keep the scale 1.
-    static double momentScale(const SupportBeamSpan& span, double a)
-    {
-        if (span.model != SupportBeamModel::Span)
-            return 1.0;
-        return std::min(1.0, std::min(std::fabs(a), std::fabs(span.total - a)) / span.total);
-    }
-
-    // The first section whose place satisfies test (monotone along the walk),
-    // or the section count; guess is near it (sections are 5 mm apart).
-    template <class Test>
-    int firstSection(const SupportBeamSpan& span, double guess, Test test) const
-    {
-        const double estimate = std::clamp(guess / kMemberForceStep, 0.0, static_cast<double>(m_sectionCount));
-        int i = static_cast<int>(estimate);
-        while (i > 0 && test(sectionOf(span, m_table[i - 1])))
-            --i;
-        while (i < m_sectionCount && !test(sectionOf(span, m_table[i])))
-            ++i;
-        return i;
+        return std::isfinite(m_margin);
     }
 
     double sumAt(const SupportBeamSpan& span, int i)
     {
-        if (!m_known[i]) {
+        if (!m_scratch.known[i]) {
             const double xs = sectionOf(span, m_table[i]);
             double sum = 0.0;
             for (int k = 0; k < m_fastCount; ++k)
                 sum += supportBeamForce(span.model, span.effect, m_fastValues[k], m_fastPlaces[k], span.m1,
                                         span.m2, xs);
-            m_sums[i] = sum;
-            m_known[i] = true;
+            m_scratch.sums[i] = sum;
+            m_scratch.known[i] = true;
+            m_scratch.set[m_scratch.setCount++] = i;
         }
-        return m_sums[i];
+        return m_scratch.sums[i];
     }
 
     void examine(const SupportBeamSpan& span, int i)
@@ -716,40 +784,30 @@ private:
 
     int m_sectionCount = 0;
     int m_fastCount = 0;
-    double m_fastPlaces[kFastWalkLoads] = {};
-    double m_fastValues[kFastWalkLoads] = {};
+    const double* m_fastPlaces = nullptr;
+    double m_fastValues[kFastWalkLoads];  // the first m_fastCount are set
     double m_margin = 0.0;
-    int m_branchCount = 0;
-    double m_branches[kFastWalkLoads + 4] = {};
-    double m_sums[kSectionTableSize];
-    bool m_known[kSectionTableSize];
+    SupportBeamWalkScratch& m_scratch;
 };
 
-} // namespace
-
-double CalcSupportBeamMaxForce(int method, int effect, int n, const double* elements, int count,
-                               const double* values, const double* positions, int& element, int& loadCount,
-                               double* outPositions, double* outValues, double* outForces, double& section)
+// The beam models of the girder-support line in walk order, each handed to
+// visit; false (nothing visited) for a line the walk refuses.
+template <class Visit>
+bool forEachSupportBeamSpan(int method, int effect, int n, const double* elements, Visit visit)
 {
-    element = 0;
-    loadCount = 0;
-    section = 0.0;
-    if (elements == nullptr || n < 2 || n > kMaxLineSupports || (effect != 0 && effect != 1) || count <= 0)
-        return 0.0;
-    if (values == nullptr || positions == nullptr || outPositions == nullptr || outValues == nullptr ||
-        outForces == nullptr)
-        return 0.0;
+    if (elements == nullptr || n < 2 || n > kMaxLineSupports || (effect != 0 && effect != 1))
+        return false;
 
     // Every element and their sum: a damaged file can give elements of
     // opposite sign whose sum looks harmless.
     double lineLength = 0.0;
     for (int i = 0; i <= n; ++i) {
         if (!(std::fabs(elements[i]) <= kMaxSupportBeamLength))
-            return 0.0;
+            return false;
         lineLength += elements[i];
     }
     if (!(lineLength <= kMaxSupportBeamLength))
-        return 0.0;
+        return false;
 
     const double* e = elements;
     const double l0 = e[0];
@@ -758,8 +816,6 @@ double CalcSupportBeamMaxForce(int method, int effect, int n, const double* elem
     // the first girder.
     const double origin = g_ShapeData.pilePos[0] <= 0.0 ? g_ShapeData.pilePos[0] : 0.0;
 
-    SupportBeamWalk walk(count, values, positions, element, loadCount, outPositions, outValues, outForces,
-                         section);
     double elementStart = origin;
     int i = 0;
     while (i <= n) {
@@ -807,9 +863,197 @@ double CalcSupportBeamMaxForce(int method, int effect, int n, const double* elem
             continue;
         span.end = span.start + span.total;
         span.fromFarEnd = measuredFromFarEnd(span.model);
-        walk.walkFast(span);
+        visit(span);
     }
+    return true;
+}
+
+} // namespace
+
+double CalcSupportBeamMaxForce(int method, int effect, int n, const double* elements, int count,
+                               const double* values, const double* positions, int& element, int& loadCount,
+                               double* outPositions, double* outValues, double* outForces, double& section)
+{
+    element = 0;
+    loadCount = 0;
+    section = 0.0;
+    if (count <= 0 || values == nullptr || positions == nullptr || outPositions == nullptr ||
+        outValues == nullptr || outForces == nullptr)
+        return 0.0;
+
+    SupportBeamWalkScratch scratch;
+    SupportBeamWalk walk(count, values, positions, element, loadCount, outPositions, outValues, outForces, section,
+                         scratch);
+    SupportBeamModelPlan plan;
+    if (!forEachSupportBeamSpan(method, effect, n, elements, [&](const SupportBeamSpan& span) {
+            planModel(span, count, positions, plan);
+            walk.walkFast(plan);
+        }))
+        return 0.0;
     return walk.extreme();
+}
+
+namespace {
+
+// Sections per run of the bound's table (40 mm): a run's largest force per
+// unit load stays within a few per cent of the force at any of its sections
+// on the girder-support spans, at a few products per run.
+constexpr int kBoundRunSections = 8;
+// Runs per block (320 mm): a model whose bound reaches the limit is taken
+// block by block, and only a block that reaches it run by run.
+constexpr int kBoundBlockRuns = 8;
+// An evaluation of a point load's force rounds each of a few products and
+// quotients, of at most 2 |P| (length + 1) (1 + length / span) where a
+// formula subtracts two of them (the span of an overhanging beam under a
+// load on the overhang); and the walk's sum rounds once per load. The
+// factors stand some 10^4 times above the unit roundoff.
+constexpr double kBoundRounding = 1e-12;
+constexpr double kBoundSlack = 1.0 + 1e-12;
+
+} // namespace
+
+SupportBeamSweep::SupportBeamSweep() = default;
+SupportBeamSweep::~SupportBeamSweep() = default;
+
+bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elements, int count,
+                               const double* positions)
+{
+    m_prepared = false;
+    m_models.clear();
+    m_loads.clear();
+    m_modelMax.clear();
+    m_runMax.clear();
+    m_blockMax.clear();
+    m_plans.clear();
+    m_positions.clear();
+    if (count <= 0 || positions == nullptr)
+        return false;
+    m_positions.assign(positions, positions + count);
+    if (!m_scratch)
+        m_scratch = std::make_unique<SupportBeamWalkScratch>();
+
+    const auto tabulate = [&](const SupportBeamSpan& span) {
+        m_plans.emplace_back();
+        planModel(span, count, positions, m_plans.back());
+        Model model;
+        model.firstLoad = static_cast<int>(m_loads.size());
+        model.firstRun = static_cast<int>(m_runMax.size());
+        for (int k = 0; k < count; ++k) {
+            if (IsWithinClosed(span.start, positions[k], span.end))
+                m_loads.push_back(k);
+        }
+        model.loadCount = static_cast<int>(m_loads.size()) - model.firstLoad;
+        if (model.loadCount == 0)
+            return;  // its sums are all 0
+        const double shortest = span.m2 > 0.0 ? std::min(span.m1, span.m2) : span.m1;
+        model.margin = kBoundRounding * 2.0 * (span.total + 1.0) * (1.0 + span.total / std::max(shortest, 0.00001));
+        m_modelMax.resize(m_modelMax.size() + model.loadCount, 0.0);
+        double* top = &m_modelMax[model.firstLoad];
+        // The walk's sections: 0, 5 mm, 10 mm ... by repeated addition.
+        double x = 0.0;
+        for (int step = 0; step < kMaxSectionsPerModel && x <= span.total + kTolerance;
+             ++step, x += kMemberForceStep) {
+            if (step % kBoundRunSections == 0) {
+                m_runMax.resize(m_runMax.size() + model.loadCount, 0.0);
+                ++model.runCount;
+            }
+            double* run = &m_runMax[m_runMax.size() - model.loadCount];
+            const double xs = sectionOf(span, x);
+            for (int j = 0; j < model.loadCount; ++j) {
+                const double a = loadPlace(span, positions[m_loads[model.firstLoad + j]]);
+                const double f = std::fabs(supportBeamForce(span.model, effect, 1.0, a, span.m1, span.m2, xs));
+                if (!std::isfinite(f))
+                    model.margin = HUGE_VAL;
+                run[j] = std::max(run[j], f);
+                top[j] = std::max(top[j], f);
+            }
+        }
+        model.firstBlock = static_cast<int>(m_blockMax.size());
+        for (int r = 0; r < model.runCount; r += kBoundBlockRuns) {
+            m_blockMax.resize(m_blockMax.size() + model.loadCount, 0.0);
+            double* block = &m_blockMax[m_blockMax.size() - model.loadCount];
+            const int end = std::min(model.runCount, r + kBoundBlockRuns);
+            for (int k = r; k < end; ++k) {
+                const double* run = &m_runMax[model.firstRun + k * model.loadCount];
+                for (int j = 0; j < model.loadCount; ++j)
+                    block[j] = std::max(block[j], run[j]);
+            }
+        }
+        m_models.push_back(model);
+    };
+    m_prepared = forEachSupportBeamSpan(method, effect, n, elements, tabulate);
+    return m_prepared;
+}
+
+double SupportBeamSweep::walk(const double* values, int& element, int& loadCount, double* outPositions,
+                              double* outValues, double* outForces, double& section)
+{
+    element = 0;
+    loadCount = 0;
+    section = 0.0;
+    if (!m_prepared || values == nullptr || outPositions == nullptr || outValues == nullptr ||
+        outForces == nullptr)
+        return 0.0;
+    SupportBeamWalk walk(static_cast<int>(m_positions.size()), values, m_positions.data(), element, loadCount,
+                         outPositions, outValues, outForces, section, *m_scratch);
+    for (const SupportBeamModelPlan& plan : m_plans)
+        walk.walkFast(plan);
+    return walk.extreme();
+}
+
+// The bound of a model's sections whose largest forces per unit load are
+// maxima (one per load of the model).
+double SupportBeamSweep::boundOver(const Model& model, const double* values, double margin,
+                                   const double* maxima) const
+{
+    const int* loads = &m_loads[model.firstLoad];
+    double sum = 0.0;
+    for (int j = 0; j < model.loadCount; ++j)
+        sum += std::fabs(values[loads[j]]) * maxima[j];
+    return (sum + margin) * kBoundSlack;
+}
+
+double SupportBeamSweep::reach(const double* values, double limit) const
+{
+    if (!m_prepared)
+        return HUGE_VAL;
+    double result = 0.0;
+    for (const Model& model : m_models) {
+        const int* loads = &m_loads[model.firstLoad];
+        const double* top = &m_modelMax[model.firstLoad];
+        double magnitude = 0.0;
+        double sum = 0.0;
+        for (int j = 0; j < model.loadCount; ++j) {
+            const double v = std::fabs(values[loads[j]]);
+            magnitude += v;
+            sum += v * top[j];
+        }
+        const double margin = model.margin * magnitude;
+        double bound = (sum + margin) * kBoundSlack;
+        // Written so that a NaN takes the blocks and runs, and is returned from there.
+        if (!(bound <= limit)) {
+            bound = 0.0;
+            const double* blocks = &m_blockMax[model.firstBlock];
+            const double* runs = &m_runMax[model.firstRun];
+            for (int r = 0; r < model.runCount; r += kBoundBlockRuns) {
+                const double blockBound =
+                    boundOver(model, values, margin, blocks + r / kBoundBlockRuns * model.loadCount);
+                if (blockBound <= limit) {
+                    bound = std::max(bound, blockBound);
+                    continue;
+                }
+                const int end = std::min(model.runCount, r + kBoundBlockRuns);
+                for (int k = r; k < end; ++k) {
+                    const double each = boundOver(model, values, margin, runs + k * model.loadCount);
+                    if (!(each <= limit))
+                        return each;
+                    bound = std::max(bound, each);
+                }
+            }
+        }
+        result = std::max(result, bound);
+    }
+    return result;
 }
 
 bool BuildSectionPositions(double length, int count, const double* loadStarts, const double* loadLengths,

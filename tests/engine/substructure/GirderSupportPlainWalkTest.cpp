@@ -1,14 +1,20 @@
 // The girder-support sweep gives the records of the plain walk bit for bit on
-// whole projects (tests/support/PlainWalk.h).
+// whole projects (tests/support/PlainWalk.h); the envelope it bounds runs of
+// train positions with is never below a reaction.
 
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/GirderSupportCases.h"
+#include "engine/substructure/ReactionEnvelope.h"
 
 #include "tests/support/PlainWalk.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,3 +29,125 @@ TEST(GirderSupportPlainWalk, SweepEqualsThePlainWalkOnWholeProjects) {
 }
 
 } // namespace
+
+// The envelope a sweep bounds a run of load positions with must never be
+// below the reaction the formulas give, for any support case, any place
+// (on a support, in the 1e-9 m hole after it, within the clip's tolerance of
+// a model end) and any load, point or distributed.
+
+namespace {
+
+struct EnvelopeLine {
+    int method;
+    std::vector<double> elements;  // n + 1 lengths for n supports
+};
+
+// Every support case: simple spans, cantilevers (method 1) and overhanging
+// beams (method 0) at either end, two to five supports.
+const EnvelopeLine kEnvelopeLines[] = {
+    {1, {0, 6, 0}},       {0, {1.5, 6, 0}},         {1, {1.5, 6, 0}},        {0, {0, 6, 1.5}},
+    {1, {0, 6, 1.5}},     {0, {1.5, 6, 5, 2}},      {1, {1.5, 6, 5, 2}},     {0, {2, 6, 6, 0}},
+    {0, {2, 7, 7, 7, 7, 2}}, {1, {2, 7, 7, 7, 7, 2}}, {0, {0, 7, 7, 7, 0}},    {0, {0.3, 6.5, 6.5, 6.5, 2.7}},
+};
+
+// A small deterministic generator, so a failure repeats.
+struct PlacesRng {
+    uint64_t state;
+    double uniform() {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(state >> 11) / 9007199254740992.0;
+    }
+};
+
+double unitLoadReaction(const SupportReactionModel& model, double t) {
+    return std::fabs(SupportReactionOf(model, t, 0.0, 1.0, 0.0));
+}
+
+} // namespace
+
+TEST(ReactionEnvelope, NeverBelowTheReactionOfAnyLoad) {
+    PlacesRng rng{99};
+    for (const EnvelopeLine& line : kEnvelopeLines) {
+        const int n = static_cast<int>(line.elements.size()) - 1;
+        const double* e = line.elements.data();
+        std::vector<double> places;  // where elements meet
+        double c = 0.0;
+        for (const double length : line.elements)
+            places.push_back(c += length);
+        for (int j = 0; j < n; ++j) {
+            SCOPED_TRACE(testing::Message() << "method " << line.method << " supports " << n << " support " << j);
+            const SupportReactionModel model = PrepareSupportReaction(line.method, j, n, e);
+            double from = 0.0, to = 0.0;
+            ASSERT_TRUE(SupportReactionReach(line.method, j, n, e, from, to));
+            ReactionEnvelope envelope;
+            ASSERT_TRUE(envelope.prepare(model, from, to, n, e));
+
+            // Points: a grid over the model and past its ends, and the places
+            // where the formulas change, with the tolerances around them.
+            std::vector<double> points;
+            for (int k = 0; k <= 2000; ++k)
+                points.push_back(from - 0.01 + (to - from + 0.02) * k / 2000.0);
+            std::vector<double> edges = places;
+            edges.push_back(from);
+            edges.push_back(to);
+            for (const double p : edges)
+                for (const double d : {-1.5e-9, -5e-10, -5e-11, 0.0, 5e-11, 5e-10, 1.5e-9})
+                    points.push_back(p + d);
+            for (const double t : points) {
+                const double r = unitLoadReaction(model, t);
+                ASSERT_LE(r, envelope.peak(t, t) + 1e-9) << t;
+                // And over any interval holding it.
+                const double a = t - 3.0 * rng.uniform();
+                const double b = t + 3.0 * rng.uniform();
+                ASSERT_LE(r, envelope.peak(a, b) + 1e-9) << t;
+            }
+            // The envelope at a support is the reaction there, not a loose cap.
+            for (const double p : edges) {
+                if (p < from || p > to)
+                    continue;
+                const double near = std::max({unitLoadReaction(model, p - 2e-9), unitLoadReaction(model, p),
+                                              unitLoadReaction(model, p + 2e-9)});
+                EXPECT_LE(envelope.peak(p, p), near + 1e-6) << p;
+            }
+
+            // Distributed loads of both shapes and signs, over the ends and supports.
+            for (int k = 0; k < 400; ++k) {
+                const double length = k % 3 == 0 ? 0.3 : k % 3 == 1 ? 2.0 : 9.0;
+                const double start = from - length + (to - from + length) * rng.uniform();
+                const double q1 = (k % 4 == 0 ? -1.0 : 1.0) * (0.5 + 10.0 * rng.uniform());
+                const double q2 = k % 2 == 0 ? q1 : 10.0 * rng.uniform();
+                const double r = std::fabs(SupportReactionOf(model, start, length, q1, q2));
+                const double q = std::max(std::fabs(q1), std::fabs(q2));
+                ASSERT_LE(r, q * envelope.integral(start, start + length) + 1e-9 * q * (1.0 + length))
+                    << start << " " << length;
+            }
+        }
+    }
+}
+
+TEST(ReactionEnvelope, RefusesWhatItCannotBound) {
+    const std::vector<double> shortPiece = {0, 6, 0.00005, 6, 0};
+    const std::vector<double> simple = {0, 6, 0};
+    struct Case {
+        const char* name;
+        const std::vector<double>* elements;
+        int support;
+        double from, to;
+    };
+    const Case cases[] = {
+        {"a span shorter than 0.1 mm", &shortPiece, 1, 0.0, 6.00005},
+        {"a model of no length", &simple, 0, 3.0, 3.0},
+        {"a model end that is not finite", &simple, 0, 0.0, HUGE_VAL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int n = static_cast<int>(c.elements->size()) - 1;
+        const SupportReactionModel model = PrepareSupportReaction(1, c.support, n, c.elements->data());
+        ReactionEnvelope envelope;
+        EXPECT_FALSE(envelope.prepare(model, c.from, c.to, n, c.elements->data()));
+    }
+    std::vector<double> tooMany(kSegmentListCapacity + 1, 1.0);
+    ReactionEnvelope envelope;
+    EXPECT_FALSE(envelope.prepare(PrepareSupportReaction(1, 0, 2, simple.data()), 0.0, 6.0,
+                                  static_cast<int>(tooMany.size()) - 1, tooMany.data()));
+}

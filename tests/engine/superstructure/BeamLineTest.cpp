@@ -2,6 +2,7 @@
 
 #include "data/DesignRecords.h"
 #include "engine/superstructure/BeamFormulas.h"
+#include "engine/superstructure/SupportBeamSweep.h"
 
 #include "tests/reference/ReferenceWalks.h"
 
@@ -400,8 +401,6 @@ TEST_F(SupportBeamMaxForce, NothingOnTheBeam)
     EXPECT_EQ(bad.value, 0.0);
 }
 
-// The member-force walk of the girder-support beam skips sections it can bound;
-// its result must be that of the plain walk of every section, bit for bit.
 namespace {
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -417,94 +416,210 @@ struct Lcg {
     int below(int n) { return static_cast<int>(uniform() * n); }
 };
 
+// Lines of 2 to 6 piles, overhangs or none, spans often on the 5 mm grid,
+// with loads anywhere, on the section grid, on a support, in equal symmetric
+// pairs (a moment constant between them: near ties), of either sign or equal
+// to each other; every tenth line has every load on a support (girders
+// standing on piles: no span moment). Sets the first pile of g_ShapeData.
+struct RandomLine {
+    int n = 0;
+    std::vector<double> e, values, positions;
+};
+
+RandomLine randomLine(Lcg& rng, int trial)
+{
+    RandomLine line;
+    const int n = 2 + rng.below(5);
+    std::vector<double>& e = line.e;
+    e.resize(n + 1);
+    for (int k = 0; k <= n; ++k) {
+        const bool end = k == 0 || k == n;
+        if (end && rng.below(3) == 0) {
+            e[k] = 0.0;
+            continue;
+        }
+        const double length = end ? 0.3 + 2.5 * rng.uniform() : 1.0 + 7.0 * rng.uniform();
+        e[k] = rng.below(2) == 0 ? std::round(length / 0.005) * 0.005 : length;
+    }
+    if (trial % 200 == 7)
+        e[1] = 22.0;  // longer than the table of sections: walked plainly
+    double lineLength = 0.0;
+    for (const double v : e)
+        lineLength += v;
+    g_ShapeData.pilePos[0] = rng.below(4) == 0 ? -e[0] : 0.0;
+    const double origin = g_ShapeData.pilePos[0];
+
+    const int count = trial % 300 == 11 ? 70 : 1 + rng.below(10);
+    std::vector<double>& values = line.values;
+    std::vector<double>& positions = line.positions;
+    values.resize(count);
+    positions.resize(count);
+    // Large loads make the rounding of a sum exceed the 1e-10 of a tie.
+    const double common = (0.5 + 20.0 * rng.uniform()) * (trial % 4 == 3 ? 1e6 : 1.0);
+    for (int k = 0; k < count; ++k) {
+        double p = origin + lineLength * rng.uniform();
+        const int where = rng.below(5);
+        switch (trial % 10 == 5 ? 1 : where) {
+        case 0:
+            // On a section, or within the formulas' 1e-10 of one.
+            p = origin + std::round((p - origin) / 0.005) * 0.005 + (rng.below(3) - 1) * 6e-11;
+            break;
+        case 1: {
+            const int s = rng.below(n + 1);
+            p = origin;
+            for (int j = 0; j < s; ++j)
+                p += e[j];
+            break;
+        }
+        case 2:
+            if (k > 0) {
+                // The mirror of the previous load in its element.
+                double a = origin;
+                int j = 0;
+                while (j < n && a + e[j] < positions[k - 1])
+                    a += e[j++];
+                p = a + e[j] - (positions[k - 1] - a);
+            }
+            break;
+        default:
+            break;
+        }
+        positions[k] = p;
+        const int kind = rng.below(4);
+        values[k] = kind == 0 ? common : kind == 1 ? -common * rng.uniform() : 1.5 * common * rng.uniform();
+    }
+    line.n = n;
+    return line;
+}
+
 } // namespace
 
+// The member-force walk of the girder-support beam skips sections it can bound;
+// its result must be that of the plain walk of every section, bit for bit.
 TEST_F(SupportBeamMaxForce, SkippingWalkMatchesThePlainWalkBitForBit)
 {
     Lcg rng{12345};
     for (int trial = 0; trial < 1500; ++trial) {
-        // Lines of 2 to 6 piles, overhangs or none, spans often on the 5 mm grid.
-        const int n = 2 + rng.below(5);
-        std::vector<double> e(n + 1);
-        for (int k = 0; k <= n; ++k) {
-            const bool end = k == 0 || k == n;
-            if (end && rng.below(3) == 0) {
-                e[k] = 0.0;
-                continue;
-            }
-            const double length = end ? 0.3 + 2.5 * rng.uniform() : 1.0 + 7.0 * rng.uniform();
-            e[k] = rng.below(2) == 0 ? std::round(length / 0.005) * 0.005 : length;
-        }
-        if (trial % 200 == 7)
-            e[1] = 22.0;  // longer than the table of sections: walked plainly
-        double lineLength = 0.0;
-        for (const double v : e)
-            lineLength += v;
-        g_ShapeData.pilePos[0] = rng.below(4) == 0 ? -e[0] : 0.0;
-        const double origin = g_ShapeData.pilePos[0];
-
-        // Loads: anywhere, on the section grid, on a support, in equal
-        // symmetric pairs (a moment constant between them: near ties), of
-        // either sign or equal to each other; every tenth line has every
-        // load on a support (girders standing on piles: no span moment).
-        const int count = trial % 300 == 11 ? 70 : 1 + rng.below(10);
-        std::vector<double> values(count), positions(count);
-        // Large loads make the rounding of a sum exceed the 1e-10 of a tie.
-        const double common = (0.5 + 20.0 * rng.uniform()) * (trial % 4 == 3 ? 1e6 : 1.0);
-        for (int k = 0; k < count; ++k) {
-            double p = origin + lineLength * rng.uniform();
-            const int where = rng.below(5);
-            switch (trial % 10 == 5 ? 1 : where) {
-            case 0:
-                // On a section, or within the formulas' 1e-10 of one.
-                p = origin + std::round((p - origin) / 0.005) * 0.005 + (rng.below(3) - 1) * 6e-11;
-                break;
-            case 1: {
-                const int s = rng.below(n + 1);
-                p = origin;
-                for (int j = 0; j < s; ++j)
-                    p += e[j];
-                break;
-            }
-            case 2:
-                if (k > 0) {
-                    // The mirror of the previous load in its element.
-                    double a = origin;
-                    int j = 0;
-                    while (j < n && a + e[j] < positions[k - 1])
-                        a += e[j++];
-                    p = a + e[j] - (positions[k - 1] - a);
-                }
-                break;
-            default:
-                break;
-            }
-            positions[k] = p;
-            const int kind = rng.below(4);
-            values[k] = kind == 0 ? common : kind == 1 ? -common * rng.uniform() : 1.5 * common * rng.uniform();
-        }
+        const RandomLine line = randomLine(rng, trial);
+        const int n = line.n;
+        const std::vector<double>& e = line.e;
+        const std::vector<double>& values = line.values;
+        const std::vector<double>& positions = line.positions;
+        const int count = static_cast<int>(values.size());
 
         for (int method = 0; method < 2; ++method) {
             for (int effect = 0; effect < 2; ++effect) {
                 const refwalk::SupportBeamResult want = refwalk::SupportBeamWalk(method, effect, e, values, positions);
-                std::vector<double> outP(count, 0.0), outV(count, 0.0), outF(count, 0.0);
-                int element = -1, loadCount = -1;
-                double section = -1.0;
-                const double value =
-                    CalcSupportBeamMaxForce(method, effect, n, e.data(), count, values.data(), positions.data(),
-                                            element, loadCount, outP.data(), outV.data(), outF.data(), section);
-                SCOPED_TRACE(testing::Message() << "trial " << trial << " method " << method << " effect " << effect);
-                ASSERT_TRUE(sameBits(value, want.value)) << value << " vs " << want.value;
-                ASSERT_EQ(element, want.element);
-                ASSERT_EQ(loadCount, want.loadCount);
-                ASSERT_TRUE(sameBits(section, want.section)) << section << " vs " << want.section;
-                for (int k = 0; k < count; ++k) {
-                    ASSERT_TRUE(sameBits(outP[k], want.positions[k])) << k;
-                    ASSERT_TRUE(sameBits(outV[k], want.values[k])) << k;
-                    ASSERT_TRUE(sameBits(outF[k], want.forces[k])) << k;
+                // The walk on its own, and prepared once for the places as a
+                // sweep across the deck walks it.
+                SupportBeamSweep prepared;
+                ASSERT_TRUE(prepared.prepare(method, effect, n, e.data(), count, positions.data()));
+                for (const bool once : {false, true}) {
+                    std::vector<double> outP(count, 0.0), outV(count, 0.0), outF(count, 0.0);
+                    int element = -1, loadCount = -1;
+                    double section = -1.0;
+                    const double value =
+                        once ? prepared.walk(values.data(), element, loadCount, outP.data(), outV.data(),
+                                             outF.data(), section)
+                             : CalcSupportBeamMaxForce(method, effect, n, e.data(), count, values.data(),
+                                                       positions.data(), element, loadCount, outP.data(),
+                                                       outV.data(), outF.data(), section);
+                    SCOPED_TRACE(testing::Message() << "trial " << trial << " method " << method << " effect "
+                                                    << effect << (once ? " prepared" : ""));
+                    ASSERT_TRUE(sameBits(value, want.value)) << value << " vs " << want.value;
+                    ASSERT_EQ(element, want.element);
+                    ASSERT_EQ(loadCount, want.loadCount);
+                    ASSERT_TRUE(sameBits(section, want.section)) << section << " vs " << want.section;
+                    for (int k = 0; k < count; ++k) {
+                        ASSERT_TRUE(sameBits(outP[k], want.positions[k])) << k;
+                        ASSERT_TRUE(sameBits(outV[k], want.values[k])) << k;
+                        ASSERT_TRUE(sameBits(outF[k], want.forces[k])) << k;
+                    }
                 }
             }
         }
+    }
+}
+
+// The bound a sweep across the deck takes for loads at fixed places: never
+// below the walk's |result| (large loads, near ties, loads on supports and on
+// the section grid, values of both signs), above the limit whenever it stops
+// early, and close to the walk where loads of one sign do not cancel (the
+// moments of separate spans and cantilevers).
+TEST_F(SupportBeamMaxForce, BoundNeverBelowTheWalk)
+{
+    Lcg rng{777};
+    for (int trial = 0; trial < 600; ++trial) {
+        const RandomLine line = randomLine(rng, trial);
+        const int count = static_cast<int>(line.values.size());
+        std::vector<double> outP(count), outV(count), outF(count);
+        for (int method = 0; method < 2; ++method) {
+            for (int effect = 0; effect < 2; ++effect) {
+                SupportBeamSweep bound;
+                ASSERT_TRUE(bound.prepare(method, effect, line.n, line.e.data(), count, line.positions.data()));
+                // The same places with other values, as positions of a sweep give them.
+                for (int pattern = 0; pattern < 3; ++pattern) {
+                    std::vector<double> values = line.values;
+                    double magnitude = 0.0;
+                    for (double& v : values) {
+                        v = pattern == 1 ? std::fabs(v) * (0.5 + rng.uniform())
+                            : pattern == 2 ? v * (3.0 * rng.uniform() - 1.0)
+                                           : v;
+                        magnitude += std::fabs(v);
+                    }
+                    int element = 0, loadCount = 0;
+                    double section = 0.0;
+                    const double walked = std::fabs(CalcSupportBeamMaxForce(
+                        method, effect, line.n, line.e.data(), count, values.data(), line.positions.data(), element,
+                        loadCount, outP.data(), outV.data(), outF.data(), section));
+                    SCOPED_TRACE(testing::Message() << "trial " << trial << " method " << method << " effect "
+                                                    << effect << " pattern " << pattern);
+                    const double reach = bound.reach(values.data(), HUGE_VAL);
+                    ASSERT_GE(reach, walked);
+                    if (walked > 0.0) {
+                        const double limit = 0.5 * walked;
+                        EXPECT_GT(bound.reach(values.data(), limit), limit);
+                    }
+                    if (method == 1 && effect == 0 && pattern == 1) {
+                        // A run of sections spans a few centimetres; a unit
+                        // load's moment changes by at most 1 per metre.
+                        const double near = walked + 0.1 * magnitude;
+                        EXPECT_LE(bound.reach(values.data(), near), near);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(SupportBeamMaxForce, NoBoundWhereTheWalkRefusesOrAValueIsNotFinite)
+{
+    const double positions[] = {1.0, 4.0};
+    const double values[] = {3.0, 2.0};
+    struct Case {
+        const char* name;
+        int effect;
+        std::vector<double> e;
+        int count;
+    };
+    const Case refused[] = {
+        {"no such effect", 2, {0, 6, 0}, 2},
+        {"a single support", 0, {0, 6}, 2},
+        {"a line of kilometres", 1, {0, 6, 2000}, 2},
+        {"no loads", 0, {0, 6, 0}, 0},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        SupportBeamSweep bound;
+        EXPECT_FALSE(bound.prepare(1, c.effect, static_cast<int>(c.e.size()) - 1, c.e.data(), c.count, positions));
+        EXPECT_EQ(bound.reach(values, 1e300), HUGE_VAL);
+    }
+
+    SupportBeamSweep bound;
+    ASSERT_TRUE(bound.prepare(0, 0, 2, std::vector<double>{1, 6, 1}.data(), 2, positions));
+    for (const double bad : {std::nan(""), HUGE_VAL}) {
+        const double withBad[] = {3.0, bad};
+        EXPECT_FALSE(bound.reach(withBad, 1e300) <= 1e300);
     }
 }
 

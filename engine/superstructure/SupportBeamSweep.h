@@ -1,0 +1,58 @@
+#pragma once
+// The girder-support beam under loads that keep their places while their
+// values change from call to call, as in a sweep across the deck: the
+// member-force walk (CalcSupportBeamMaxForce) with the work that depends on
+// the places alone done once, and a bound of what the walk can reach. Each
+// section's sum is a sum of values times forces per unit load, so a table of
+// the largest |force per unit load| of every load over each short run of
+// sections bounds the walk at the cost of a few products per run.
+
+#include <memory>
+#include <vector>
+
+struct SupportBeamModelPlan;
+struct SupportBeamWalkScratch;
+
+class SupportBeamSweep {
+public:
+    SupportBeamSweep();
+    ~SupportBeamSweep();
+    SupportBeamSweep(const SupportBeamSweep&) = delete;
+    SupportBeamSweep& operator=(const SupportBeamSweep&) = delete;
+
+    // Prepares the loads at positions (girder coordinates, count of them) on
+    // the line the walk is given. false for a line the walk refuses, an
+    // effect other than 0 or 1, or no loads: reach then gives +infinity and
+    // walk 0, as the walk does.
+    bool prepare(int method, int effect, int n, const double* elements, int count, const double* positions);
+
+    // CalcSupportBeamMaxForce with these values (count of them, in the
+    // order prepared) at the prepared places, bit for bit, outputs included.
+    double walk(const double* values, int& element, int& loadCount, double* outPositions, double* outValues,
+                double* outForces, double& section);
+
+    // An upper bound of |walk| for these values, the rounding of the walk
+    // included; or, as soon as a run's bound exceeds limit, a value above
+    // limit. Not finite when a value is not, and +infinity without a table.
+    double reach(const double* values, double limit) const;
+
+private:
+    struct Model {
+        int firstLoad = 0;     // into m_loads and m_modelMax
+        int loadCount = 0;
+        int firstRun = 0;      // into m_runMax, loadCount values per run
+        int runCount = 0;
+        int firstBlock = 0;    // into m_blockMax, loadCount values per block of runs
+        double margin = 0.0;   // times the sum of |value| of its loads
+    };
+    bool m_prepared = false;
+    std::vector<double> m_positions;
+    std::vector<SupportBeamModelPlan> m_plans;  // one per model of the line, in walk order
+    std::unique_ptr<SupportBeamWalkScratch> m_scratch;
+    std::vector<Model> m_models;      // the models with loads on them
+    std::vector<int> m_loads;         // load index per model entry
+    std::vector<double> m_modelMax;   // |force per unit load| over the model
+    std::vector<double> m_runMax;     // the same over each run of sections
+    std::vector<double> m_blockMax;   // and over each block of runs
+    double boundOver(const Model& model, const double* values, double margin, const double* maxima) const;
+};
