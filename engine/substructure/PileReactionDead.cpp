@@ -64,6 +64,24 @@ void FindGoverningPile(const double girderLoads[], const double spans[], SPileRo
     }
 }
 
+int GoverningPileInfluence(const double spans[], double influence[kMaxPiles][kMaxGirders]) {
+    const int model = IsCantileverPlusSimpleBeam(1);
+    const int girderCount = ShapeGirderCount();
+    const int pileCount = ShapePileCount();
+    const double shift = pileLineShift();
+    for (int j = 0; j < pileCount; ++j) {
+        const SupportReactionModel beam = PrepareSupportReaction(model, j, pileCount, spans);
+        double reachFrom = 0.0, reachTo = 0.0;
+        const bool reachKnown = SupportReactionReach(model, j, pileCount, spans, reachFrom, reachTo);
+        for (int g = 0; g < girderCount; ++g) {
+            const double x = g_ShapeData.girderPos[g] - shift;
+            const bool off = reachKnown && (x < reachFrom - kReachMargin || x > reachTo + kReachMargin);
+            influence[j][g] = off ? 0.0 : SupportReactionOf(beam, x, 0.0, 1.0, 0.0);
+        }
+    }
+    return pileCount;
+}
+
 void SetGoverningPilePlainWalkForTesting(bool plain) { s_plainWalk = plain; }
 
 void CalcPileDeadReaction() {

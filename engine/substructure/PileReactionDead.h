@@ -14,6 +14,10 @@
 // rows, so small and negative contributions count in the choice only.
 void FindGoverningPile(const double girderLoads[], const double spans[], SPileRow rows[kPileRowCapacity],
                        int* pile, int* rowCount);
+// influence[p][g]: the reaction of pile p under a unit load on girder g, as
+// FindGoverningPile works it out (0 for a girder out of the pile's reach);
+// a girder load P gives P times it, to rounding. Returns the pile count.
+int GoverningPileInfluence(const double spans[], double influence[kMaxPiles][kMaxGirders]);
 // The plain walk (every girder load worked out on every pile) for the tests
 // that hold the search to it.
 void SetGoverningPilePlainWalkForTesting(bool plain);
