@@ -27,11 +27,6 @@ using namespace LiveLoadKind;
 // hold the sweep's shortcuts to it.
 bool s_plainWalk = false;
 
-// Runs of train positions are bounded as a whole, then in quarters down to
-// this many positions, which are taken one by one.
-constexpr int kRunPositions = 256;
-constexpr int kLeafPositions = 16;
-
 // Which loads across act at all, by kind.
 enum class RangeTest { Start, End, Within };
 
@@ -563,12 +558,8 @@ void PileCaseSweep::walkRun(const double* fronts, int count) {
         m_governingSkipped = true;
         return;
     }
-    if (count > kLeafPositions) {
-        const int quarter = (count + 3) / 4;
-        for (int i = 0; i < count; i += quarter)
-            walkRun(fronts + i, std::min(quarter, count - i));
+    if (SplitRunInQuarters(fronts, count, [this](const double* f, int n) { walkRun(f, n); }))
         return;
-    }
     for (int i = 0; i < count; ++i) {
         for (int v = 0; v < m_variants; ++v) {
             if (bounds[v] + kTolerance < m_bestTotal) {
@@ -657,22 +648,15 @@ void PileCaseSweep::sweep() {
     if (!CanSweepWithTrialInterval(step) || !std::isfinite(start) || !std::isfinite(end))
         return;
 
-    // The positions by repeated addition, as the plain walk reaches them.
-    double fronts[kRunPositions];
-    int visited = 0;
-    double front = start;
-    while (front <= end && visited < kMaxTrainPositions) {
-        int count = 0;
-        for (; count < kRunPositions && front <= end && visited < kMaxTrainPositions; front += step, ++visited)
-            fronts[count++] = front;
+    WalkFrontsInRuns(start, end, step, [this](const double* fronts, int count) {
         if (m_bounded) {
             walkRun(fronts, count);
-            continue;
+            return;
         }
         for (int i = 0; i < count; ++i)
             for (int v = 0; v < m_variants; ++v)
                 evaluate(fronts[i], v);
-    }
+    });
 }
 
 void PileCaseSweep::run() {

@@ -14,8 +14,8 @@ constexpr double kBand = 1e-8;
 // Relative slack on every figure taken from sampled reactions.
 constexpr double kSlack = 1e-6;
 
-double unitReaction(const SupportReactionModel& model, double x) {
-    return SupportReactionOf(model, x, 0.0, 1.0, 0.0);
+double unitReaction(const SupportReactionModel& model, double x, double windowFrom, double windowTo) {
+    return x < windowFrom || x > windowTo ? 0.0 : SupportReactionOf(model, x, 0.0, 1.0, 0.0);
 }
 
 bool isPoint(double length) { return !(length > kTolerance); }
@@ -23,10 +23,11 @@ bool isPoint(double length) { return !(length > kTolerance); }
 } // namespace
 
 ReactionInfluence AnalyseReactionInfluence(const SupportReactionModel& model, int method, int j, int n,
-                                           const double* elements) {
+                                           const double* elements, double windowFrom, double windowTo) {
     ReactionInfluence out;
     double from = 0.0, to = 0.0;
-    if (model.supportCase == 0 || !SupportReactionReach(method, j, n, elements, from, to))
+    if (model.supportCase == 0 || !SupportReactionReach(method, j, n, elements, from, to) || std::isnan(windowFrom) ||
+        std::isnan(windowTo))
         return out;
     double c = 0.0;
     out.places[out.placeCount++] = c;
@@ -36,6 +37,10 @@ ReactionInfluence AnalyseReactionInfluence(const SupportReactionModel& model, in
     }
     out.places[out.placeCount++] = from;
     out.places[out.placeCount++] = to;
+    if (std::isfinite(windowFrom))
+        out.places[out.placeCount++] = windowFrom;
+    if (std::isfinite(windowTo))
+        out.places[out.placeCount++] = windowTo;
     for (int k = 0; k < out.placeCount; ++k)
         if (!std::isfinite(out.places[k]))
             return out;
@@ -49,8 +54,8 @@ ReactionInfluence AnalyseReactionInfluence(const SupportReactionModel& model, in
         const double b = out.places[k + 1] - kBand;
         if (!(b > a))
             continue;
-        const double left = unitReaction(model, a);
-        const double right = unitReaction(model, b);
+        const double left = unitReaction(model, a, windowFrom, windowTo);
+        const double right = unitReaction(model, b, windowFrom, windowTo);
         out.peak = std::max({out.peak, std::fabs(left), std::fabs(right)});
         out.slope = std::max(out.slope, std::fabs(right - left) / (b - a));
         out.variation += std::fabs(left - previous) + std::fabs(right - left);
