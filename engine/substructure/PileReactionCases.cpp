@@ -128,7 +128,7 @@ private:
     // share of a girder can be formed) with its magnitude for the margin.
     bool m_bounded = false;
     ReactionInfluence m_influence[kMaxGirders];
-    int m_pileCount = 0;
+    PileLine m_pileLine;
     double m_pileWeight[kMaxPiles][kMaxGirders] = {};
     double m_pileWeightSmall[kMaxPiles][kMaxGirders] = {};
     double m_pileWeightMagnitude[kMaxPiles][kMaxGirders] = {};
@@ -147,6 +147,7 @@ PileCaseSweep::PileCaseSweep(const SLoadTrain& train, const SMaxSupportReaction&
     m_model = IsCantileverPlusSimpleBeam(1);
     GetGirderSpacings(m_spacings);
     GetGirderSupportSpans(m_pileSpans);
+    m_pileLine = PreparePileLine(m_pileSpans);
     for (int g = 0; g < m_girderCount; ++g) {
         m_reachKnown[g] = SupportReactionReach(m_model, g, m_girderCount, m_spacings, m_reachFrom[g], m_reachTo[g]);
         m_reactionModels[g] = PrepareSupportReaction(m_model, g, m_girderCount, m_spacings);
@@ -445,9 +446,8 @@ void PileCaseSweep::setUpBounds() {
     const double perLoad = inputPerLoad(1.0, &magnitude);
     const double perSmallLoad = inputPerLoad(1e-6, &smallMagnitude);
     const double perReaction = girderLoad(1.0);
-    double influence[kMaxPiles][kMaxGirders] = {};
-    m_pileCount = GoverningPileInfluence(m_pileSpans, influence);
-    for (int p = 0; p < m_pileCount; ++p) {
+    const auto& influence = m_pileLine.influence;
+    for (int p = 0; p < m_pileLine.pileCount; ++p) {
         for (int g = 0; g < m_girderCount; ++g) {
             m_pileWeight[p][g] = influence[p][g] * perLoad * perReaction;
             m_pileWeightSmall[p][g] = influence[p][g] * perSmallLoad * perReaction;
@@ -530,7 +530,7 @@ double PileCaseSweep::runBound(const SLoadTrainVariant& train, double frontA, do
     }
 
     double bound = 0.0;
-    for (int p = 0; p < m_pileCount; ++p) {
+    for (int p = 0; p < m_pileLine.pileCount; ++p) {
         double sum = 0.0, size = 0.0;
         for (int g = 0; g < m_girderCount; ++g) {
             const double w = m_pileWeight[p][g];
@@ -623,7 +623,10 @@ void PileCaseSweep::evaluate(double front, int v) {
 
     // Along the girders, then on the pile line.
     fillGirderReactions();
-    FindGoverningPile(m_reactionInput, m_pileSpans, m_rows, &m_pile, &m_rowCount);
+    if (s_plainWalk)
+        FindGoverningPile(m_reactionInput, m_pileSpans, m_rows, &m_pile, &m_rowCount);
+    else
+        FindGoverningPile(m_pileLine, m_reactionInput, m_rows, &m_pile, &m_rowCount);
     double total = 0.0;
     for (int r = 0; r < m_rowCount; ++r)
         total += m_rows[r].R;
