@@ -447,13 +447,13 @@ void PileCaseSweep::setUpBounds() {
     const double perSmallLoad = inputPerLoad(1e-6, &smallMagnitude);
     const double perReaction = girderLoad(1.0);
     const auto& influence = m_pileLine.influence;
+    const double size =
+        (magnitude + smallMagnitude + std::fabs(perLoad) + std::fabs(perSmallLoad)) * std::fabs(perReaction);
     for (int p = 0; p < m_pileLine.pileCount; ++p) {
         for (int g = 0; g < m_girderCount; ++g) {
             m_pileWeight[p][g] = influence[p][g] * perLoad * perReaction;
             m_pileWeightSmall[p][g] = influence[p][g] * perSmallLoad * perReaction;
-            m_pileWeightMagnitude[p][g] =
-                std::fabs(influence[p][g]) * (magnitude + smallMagnitude + std::fabs(perLoad) + std::fabs(perSmallLoad)) *
-                std::fabs(perReaction);
+            m_pileWeightMagnitude[p][g] = std::fabs(influence[p][g]) * size;
             if (!std::isfinite(m_pileWeight[p][g]) || !std::isfinite(m_pileWeightSmall[p][g]) ||
                 !std::isfinite(m_pileWeightMagnitude[p][g]))
                 m_bounded = false;
