@@ -71,13 +71,15 @@ ReactionInfluence AnalyseReactionInfluence(const SupportReactionModel& model, in
 
 double ReactionMagnitudeBound(const ReactionInfluence& influence, double length, double qa, double qb) {
     const double q = std::max(std::fabs(qa), std::fabs(qb));
-    return isPoint(length) ? q * influence.peak : q * length * influence.peak;
+    return (isPoint(length) ? q * influence.peak : q * length * influence.peak) * (1.0 + kSlack);
 }
 
 double ReactionVariationBound(const ReactionInfluence& influence, double xa, double xb, double length, double qa,
                               double qb) {
     const double q = std::max(std::fabs(qa), std::fabs(qb));
     const double run = xb - xa;
+    // The reactions compared are rounded: a few ulps of the largest.
+    const double rounding = 1e-9 * ReactionMagnitudeBound(influence, length, qa, qb);
     if (isPoint(length)) {
         // Linear between bands; in a band the reaction is 0 or near a
         // neighbouring piece's end, at most peak either way.
@@ -85,7 +87,7 @@ double ReactionVariationBound(const ReactionInfluence& influence, double xa, dou
         for (int k = 0; k < influence.placeCount; ++k)
             if (influence.places[k] + kBand >= xa && influence.places[k] - kBand <= xb)
                 ++bands;
-        return q * (influence.slope * run + 4.0 * influence.peak * bands) * (1.0 + kSlack);
+        return q * (influence.slope * run + 4.0 * influence.peak * bands) * (1.0 + kSlack) + rounding;
     }
     // A load of one sign moved by d changes its reaction by at most
     // q d times the variation of the unit reaction; the bands, where the
@@ -95,7 +97,7 @@ double ReactionVariationBound(const ReactionInfluence& influence, double xa, dou
     // Of mixed or negative intensities (cut ends interpolated as magnitudes)
     // only the magnitude is known.
     if (qa < 0.0 || qb < 0.0)
-        return 4.0 * magnitude * (1.0 + kSlack);
+        return 4.0 * magnitude * (1.0 + kSlack) + rounding;
     const double bands = q * influence.peak * influence.placeCount * 1e-7;
-    return (q * run * influence.variation + bands) * (1.0 + kSlack);
+    return (q * run * influence.variation + bands) * (1.0 + kSlack) + rounding;
 }
