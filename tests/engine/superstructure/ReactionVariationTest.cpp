@@ -25,7 +25,8 @@ struct MovingLoad {
     double length, qa, qb;
 };
 
-double reactionThroughWindow(const SupportReactionModel& model, double x, const MovingLoad& load, double from, double to) {
+double reactionThroughWindow(const SupportReactionModel& model, double x, const MovingLoad& load, double from,
+                             double to) {
     if (!std::isfinite(from))
         return SupportReactionOf(model, x, load.length, load.qa, load.qb);
     double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
