@@ -32,6 +32,10 @@ ReactionInfluence AnalyseReactionInfluence(const SupportReactionModel& model, in
     double c = 0.0;
     out.places[out.placeCount++] = c;
     for (int k = 0; k <= n; ++k) {
+        // The case formulas put their kinks at the element ends only for
+        // elements of no negative length.
+        if (!(elements[k] >= 0.0))
+            return out;
         c += elements[k];
         out.places[out.placeCount++] = c;
     }

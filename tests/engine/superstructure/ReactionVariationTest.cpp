@@ -98,3 +98,13 @@ TEST(ReactionVariation, BoundsHoldForEveryPositionOfARun) {
         }
     }
 }
+
+// A line read from a file with a negative element puts the case formulas'
+// kinks off the element ends: no bound, the sweeps walk every position.
+TEST(ReactionVariation, NoBoundForAnElementOfNegativeLength) {
+    const double elements[] = {-0.5, 4.0, 3.0, 0.0};
+    for (int j = 0; j < 3; ++j) {
+        const SupportReactionModel model = PrepareSupportReaction(0, j, 3, elements);
+        EXPECT_FALSE(AnalyseReactionInfluence(model, 0, j, 3, elements).known) << "support " << j;
+    }
+}
