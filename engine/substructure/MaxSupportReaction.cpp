@@ -7,6 +7,7 @@
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/LoadTrain.h"
 #include "engine/superstructure/LoadingRanges.h"
+#include "engine/superstructure/ReactionVariation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,89 +94,154 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
     }
 
     double best = 0.0;
-    int visited = 0;
-    for (double x = x0; x <= xEnd && visited < kMaxTrainPositions; x += step, ++visited) {
-        for (int v = 0; v < variants; ++v) {
-            const SLoadTrainVariant& var = train.variant[v];
-            const int count = std::clamp(static_cast<int>(var.count), 0, kLoadTrainCapacity);
-            for (int s = 0; s < line.supportCount; ++s) {
-                double sum = 0.0;
-                int listed = 0;
-                int supportCase = 0;
-                for (int i = count - 1; i >= 0; --i) {
-                    const double e = x - var.position[i];
-                    const double a = e - var.length[i];
-                    if (!(e >= rangeStart && a <= rangeEnd))
-                        continue;
-                    double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
-                    if (!ClipLoadToSegment(a, var.length[i], e, var.q1[i], var.q2[i], rangeStart, rangeEnd, cx, cl,
-                                           cqa, cqb))
-                        continue;
-                    if (reachKnown[s] && (cx + cl < reachFrom[s] - kReachMargin || cx > reachTo[s] + kReachMargin))
-                        continue;
-                    double px = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
-                    if (s_plainWalk)
-                        CalcSupportReactionParts(method, s, line.supportCount, line.elements, cx, cl, cqa, cqb, px,
-                                                 pl, pqa, pqb, r, supportCase);
-                    else
-                        r = SupportReactionOf(models[s], cx, cl, cqa, cqb);
-                    // A load that lifts this support is ignored, not subtracted.
-                    if (!(r > 0.0))
-                        continue;
-                    sum += r;
-                    if (listed < kMaxSupportLoads) {
-                        positions[listed] = px + line.segmentStart[s];
-                        lengths[listed] = pl;
-                        q1s[listed] = pqa;
-                        q2s[listed] = pqb;
-                        onLine[listed][0] = cx;
-                        onLine[listed][1] = cl;
-                        onLine[listed][2] = cqa;
-                        onLine[listed][3] = cqb;
-                        reactions[listed] = r;
-                        ++listed;
-                    }
-                }
-                // Equal sums: the later position, variant or support line wins.
-                if (!(std::fabs(best) < std::fabs(sum) + kTolerance))
-                    continue;
-                best = sum;
-                result.loadCount = listed;
-                result.supportIndex = s;
-                result.totalReaction = sum;
-                result.factoredReaction = sum * factor;
-                if (!s_plainWalk) {
-                    // The case of support s does not depend on the load.
-                    supportCase = models[s].supportCase;
-                    for (int k = 0; k < listed; ++k) {
-                        double px = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0;
-                        SupportReactionClip(models[s], onLine[k][0], onLine[k][1], onLine[k][2], onLine[k][3], px,
-                                            pl, pqa, pqb);
-                        positions[k] = px + line.segmentStart[s];
-                        lengths[k] = pl;
-                        q1s[k] = pqa;
-                        q2s[k] = pqb;
-                    }
-                } else if (listed == 0) {
-                    // A support without any load piece still reports its case.
-                    double px = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
-                    CalcSupportReactionParts(method, s, line.supportCount, line.elements, 0.0, 0.0, 0.0, 0.0, px,
-                                             pl, pqa, pqb, r, supportCase);
-                }
-                result.supportCase = supportCase;
-                std::fill_n(result.positions, kMaxSupportLoads, 0.0);
-                std::fill_n(result.lengths, kMaxSupportLoads, 0.0);
-                std::fill_n(result.q1, kMaxSupportLoads, 0.0);
-                std::fill_n(result.q2, kMaxSupportLoads, 0.0);
-                std::fill_n(result.reactions, kMaxSupportLoads, 0.0);
-                std::copy_n(positions, listed, result.positions);
-                std::copy_n(lengths, listed, result.lengths);
-                std::copy_n(q1s, listed, result.q1);
-                std::copy_n(q2s, listed, result.q2);
-                std::copy_n(reactions, listed, result.reactions);
+    // One entry of the walk: position x, variant v, support line s.
+    auto evaluate = [&](double x, int v, int s) {
+        const SLoadTrainVariant& var = train.variant[v];
+        const int count = std::clamp(static_cast<int>(var.count), 0, kLoadTrainCapacity);
+        double sum = 0.0;
+        int listed = 0;
+        int supportCase = 0;
+        for (int i = count - 1; i >= 0; --i) {
+            const double e = x - var.position[i];
+            const double a = e - var.length[i];
+            if (!(e >= rangeStart && a <= rangeEnd))
+                continue;
+            double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
+            if (!ClipLoadToSegment(a, var.length[i], e, var.q1[i], var.q2[i], rangeStart, rangeEnd, cx, cl, cqa,
+                                   cqb))
+                continue;
+            if (reachKnown[s] && (cx + cl < reachFrom[s] - kReachMargin || cx > reachTo[s] + kReachMargin))
+                continue;
+            double px = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
+            if (s_plainWalk)
+                CalcSupportReactionParts(method, s, line.supportCount, line.elements, cx, cl, cqa, cqb, px, pl, pqa,
+                                         pqb, r, supportCase);
+            else
+                r = SupportReactionOf(models[s], cx, cl, cqa, cqb);
+            // A load that lifts this support is ignored, not subtracted.
+            if (!(r > 0.0))
+                continue;
+            sum += r;
+            if (listed < kMaxSupportLoads) {
+                positions[listed] = px + line.segmentStart[s];
+                lengths[listed] = pl;
+                q1s[listed] = pqa;
+                q2s[listed] = pqb;
+                onLine[listed][0] = cx;
+                onLine[listed][1] = cl;
+                onLine[listed][2] = cqa;
+                onLine[listed][3] = cqb;
+                reactions[listed] = r;
+                ++listed;
             }
         }
+        // Equal sums: the later position, variant or support line wins.
+        if (!(std::fabs(best) < std::fabs(sum) + kTolerance))
+            return;
+        best = sum;
+        result.loadCount = listed;
+        result.supportIndex = s;
+        result.totalReaction = sum;
+        result.factoredReaction = sum * factor;
+        if (!s_plainWalk) {
+            // The case of support s does not depend on the load.
+            supportCase = models[s].supportCase;
+            for (int k = 0; k < listed; ++k) {
+                double px = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0;
+                SupportReactionClip(models[s], onLine[k][0], onLine[k][1], onLine[k][2], onLine[k][3], px, pl, pqa,
+                                    pqb);
+                positions[k] = px + line.segmentStart[s];
+                lengths[k] = pl;
+                q1s[k] = pqa;
+                q2s[k] = pqb;
+            }
+        } else if (listed == 0) {
+            // A support without any load piece still reports its case.
+            double px = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
+            CalcSupportReactionParts(method, s, line.supportCount, line.elements, 0.0, 0.0, 0.0, 0.0, px, pl, pqa,
+                                     pqb, r, supportCase);
+        }
+        result.supportCase = supportCase;
+        std::fill_n(result.positions, kMaxSupportLoads, 0.0);
+        std::fill_n(result.lengths, kMaxSupportLoads, 0.0);
+        std::fill_n(result.q1, kMaxSupportLoads, 0.0);
+        std::fill_n(result.q2, kMaxSupportLoads, 0.0);
+        std::fill_n(result.reactions, kMaxSupportLoads, 0.0);
+        std::copy_n(positions, listed, result.positions);
+        std::copy_n(lengths, listed, result.lengths);
+        std::copy_n(q1s, listed, result.q1);
+        std::copy_n(q2s, listed, result.q2);
+        std::copy_n(reactions, listed, result.reactions);
+    };
+
+    // Runs of positions: each load's reaction through the loading range
+    // follows the support's influence line cut to the range
+    // (ReactionVariation), so over a run it stays within half its variation
+    // about the mean of its end values; the sum takes its positive part.
+    ReactionInfluence influence[3];
+    bool bounded = !s_plainWalk;
+    for (int s = 0; s < line.supportCount; ++s) {
+        influence[s] =
+            AnalyseReactionInfluence(models[s], method, s, line.supportCount, line.elements, rangeStart, rangeEnd);
+        bounded = bounded && reachKnown[s] && influence[s].known;
     }
+    auto reactionAt = [&](const SLoadTrainVariant& var, int i, int s, double a) {
+        double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
+        const double e = a + var.length[i];
+        if (!ClipLoadToSegment(a, var.length[i], e, var.q1[i], var.q2[i], rangeStart, rangeEnd, cx, cl, cqa, cqb))
+            return 0.0;
+        if (cx + cl < reachFrom[s] - kReachMargin || cx > reachTo[s] + kReachMargin)
+            return 0.0;
+        return SupportReactionOf(models[s], cx, cl, cqa, cqb);
+    };
+    auto runBound = [&](int v, int s, double xa, double xb) {
+        const SLoadTrainVariant& var = train.variant[v];
+        const int count = std::clamp(static_cast<int>(var.count), 0, kLoadTrainCapacity);
+        double bound = 0.0, size = 0.0;
+        for (int i = count - 1; i >= 0; --i) {
+            const double len = var.length[i];
+            const double ea = xa - var.position[i];
+            const double eb = xb - var.position[i];
+            const double aa = ea - len;
+            const double ab = eb - len;
+            // Out of the range all the run (the test is one interval of
+            // starts), or out of the support's reach: no reaction.
+            if (eb < rangeStart || aa > rangeEnd)
+                continue;
+            if (eb + 1e-6 < reachFrom[s] - kReachMargin || aa - 1e-6 > reachTo[s] + kReachMargin)
+                continue;
+            const double ra = reactionAt(var, i, s, aa);
+            const double rb = reactionAt(var, i, s, ab);
+            const double variation = ReactionVariationBound(influence[s], aa, ab, len, var.q1[i], var.q2[i]);
+            bound += std::max(0.0, 0.5 * (ra + rb + variation));
+            size += std::fabs(ra) + std::fabs(rb) + variation +
+                    ReactionMagnitudeBound(influence[s], len, var.q1[i], var.q2[i]);
+        }
+        return bound + 1e-9 * size + 1e-12;
+    };
+    // A later sum within 1e-10 wins: an entry whose bound stays 1e-10 below
+    // the best value at its turn could not be kept.
+    auto walkRun = [&](auto& self, const double* fronts, int count) -> void {
+        double bounds[kLoadTrainVariantCount][3];
+        bool skipAll = true;
+        for (int v = 0; v < variants; ++v) {
+            for (int s = 0; s < line.supportCount; ++s) {
+                bounds[v][s] = bounded && count > 1 ? runBound(v, s, fronts[0], fronts[count - 1]) : INFINITY;
+                skipAll = skipAll && bounds[v][s] + kTolerance <= best;
+            }
+        }
+        if (skipAll)
+            return;
+        if (bounded &&
+            SplitRunInQuarters(fronts, count, [&](const double* f, int n) { self(self, f, n); }))
+            return;
+        for (int i = 0; i < count; ++i)
+            for (int v = 0; v < variants; ++v)
+                for (int s = 0; s < line.supportCount; ++s)
+                    if (!(bounds[v][s] + kTolerance <= best))
+                        evaluate(fronts[i], v, s);
+    };
+    WalkFrontsInRuns(x0, xEnd, step, [&](const double* fronts, int count) { walkRun(walkRun, fronts, count); });
 }
 
 void SetMaxSupportReactionPlainWalkForTesting(bool plain) { s_plainWalk = plain; }

@@ -10,10 +10,12 @@
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/LoadingRanges.h"
 #include "engine/superstructure/NumericUtils.h"
+#include "engine/superstructure/ReactionVariation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -39,7 +41,15 @@ public:
 private:
     void setUpKind();
     void setUpAlong();
+    void setUpBounds();
+    double inputPerLoad(double governingLoad, double* magnitude);
     bool passes(double x, double length) const;
+    int collectInside(const SLoadTrainVariant& train, double front);
+    double girderReaction(int g, const SLoadTrainVariant& train, int inside) const;
+    double runBound(const SLoadTrainVariant& train, double frontA, double frontB);
+    void walkRun(const double* fronts, int count);
+    void evaluate(double front, int v);
+    void sweep();
     void record(double x, double length, double q1, double q2, double clippedEnd);
     void add(double position, double value);
     double girderLoad(double sumR) const;
@@ -112,6 +122,21 @@ private:
     // Tie state of the call.
     double m_bestTotal = 0.0;
     double m_bestSum = 0.0;
+
+    // Bounds over runs of positions: how far each girder's reaction can move,
+    // and pile p's reaction per unit reaction on girder g (both ways the
+    // share of a girder can be formed) with its magnitude for the margin.
+    bool m_bounded = false;
+    ReactionInfluence m_influence[kMaxGirders];
+    PileLine m_pileLine;
+    double m_pileWeight[kMaxPiles][kMaxGirders] = {};
+    double m_pileWeightSmall[kMaxPiles][kMaxGirders] = {};
+    double m_pileWeightMagnitude[kMaxPiles][kMaxGirders] = {};
+    // A skipped position may have chosen the governing girder that a later
+    // position without one of its own would report: such a call is walked
+    // again without skipping.
+    bool m_governingSkipped = false;
+    bool m_walkAgain = false;
 };
 
 PileCaseSweep::PileCaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
@@ -122,6 +147,7 @@ PileCaseSweep::PileCaseSweep(const SLoadTrain& train, const SMaxSupportReaction&
     m_model = IsCantileverPlusSimpleBeam(1);
     GetGirderSpacings(m_spacings);
     GetGirderSupportSpans(m_pileSpans);
+    m_pileLine = PreparePileLine(m_pileSpans);
     for (int g = 0; g < m_girderCount; ++g) {
         m_reachKnown[g] = SupportReactionReach(m_model, g, m_girderCount, m_spacings, m_reachFrom[g], m_reachTo[g]);
         m_reactionModels[g] = PrepareSupportReaction(m_model, g, m_girderCount, m_spacings);
@@ -132,6 +158,7 @@ PileCaseSweep::PileCaseSweep(const SLoadTrain& train, const SMaxSupportReaction&
     m_lastGirderPosition = m_girderCount > 0 ? g_ShapeData.girderPos[m_girderCount - 1] : 0.0;
     setUpKind();
     setUpAlong();
+    setUpBounds();
 }
 
 void PileCaseSweep::setUpKind() {
@@ -377,7 +404,242 @@ bool PileCaseSweep::accepts(double total) {
     return true;
 }
 
-void PileCaseSweep::run() {
+// What fillGirderReactions makes of a girder load: the input of girder 0 per
+// unit load when every girder carries governingLoad, and the sum of the
+// magnitudes it is formed from, per unit load.
+double PileCaseSweep::inputPerLoad(double governingLoad, double* magnitude) {
+    const bool eightTenths = m_kind == kTLoadOld && m_direction == 0;
+    for (int g = 0; g < m_girderCount; ++g)
+        m_loads[g] = governingLoad;
+    m_governing = 0;
+    m_value = eightTenths ? 0.8 * governingLoad : governingLoad;
+    fillGirderReactions();
+    double parts = std::fabs(m_reactions[0][0]) + std::fabs(m_reactions[0][1]);
+    if (!m_lLoad) {
+        parts = 0.0;
+        for (int b = 0; b < m_alongCount; ++b)
+            parts += std::fabs(alongTerm(b));
+        parts *= SafeDivide(m_loads[0], governingLoad);
+    }
+    const double input = m_reactionInput[0];
+    std::fill_n(m_loads, kMaxGirders, 0.0);
+    std::memset(m_reactions, 0, sizeof m_reactions);
+    std::fill_n(m_reactionInput, kMaxGirders, 0.0);
+    m_value = 0.0;
+    m_governing = 0;
+    *magnitude = parts / governingLoad;
+    return input / governingLoad;
+}
+
+void PileCaseSweep::setUpBounds() {
+    m_bounded = !s_plainWalk && m_girderCount > 0;
+    for (int g = 0; g < m_girderCount && m_bounded; ++g) {
+        m_influence[g] = AnalyseReactionInfluence(m_reactionModels[g], m_model, g, m_girderCount, m_spacings);
+        m_bounded = m_reachKnown[g] && m_influence[g].known;
+    }
+    if (!m_bounded)
+        return;
+    // A pile takes the girder inputs, each a fixed multiple of the girder's
+    // load, itself a multiple of its sum of reactions; a governing load below
+    // the divisor limit of the shares forms the inputs the other way.
+    double magnitude = 0.0, smallMagnitude = 0.0;
+    const double perLoad = inputPerLoad(1.0, &magnitude);
+    const double perSmallLoad = inputPerLoad(1e-6, &smallMagnitude);
+    const double perReaction = girderLoad(1.0);
+    const auto& influence = m_pileLine.influence;
+    const double size =
+        (magnitude + smallMagnitude + std::fabs(perLoad) + std::fabs(perSmallLoad)) * std::fabs(perReaction);
+    for (int p = 0; p < m_pileLine.pileCount; ++p) {
+        for (int g = 0; g < m_girderCount; ++g) {
+            m_pileWeight[p][g] = influence[p][g] * perLoad * perReaction;
+            m_pileWeightSmall[p][g] = influence[p][g] * perSmallLoad * perReaction;
+            m_pileWeightMagnitude[p][g] = std::fabs(influence[p][g]) * size;
+            if (!std::isfinite(m_pileWeight[p][g]) || !std::isfinite(m_pileWeightSmall[p][g]) ||
+                !std::isfinite(m_pileWeightMagnitude[p][g]))
+                m_bounded = false;
+        }
+    }
+}
+
+// The loads of the variant that pass the range test at this position, last
+// first; the test does not depend on the girder.
+int PileCaseSweep::collectInside(const SLoadTrainVariant& train, double front) {
+    const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
+    int inside = 0;
+    for (int m = count - 1; m >= 0; --m) {
+        const double x = front - (train.position[m] + train.length[m]);
+        if (!passes(x, train.length[m]))
+            continue;
+        m_insideLoads[inside] = m;
+        m_insideStarts[inside] = x;
+        ++inside;
+    }
+    return inside;
+}
+
+// The sum of the reactions on girder g of the loads collected; a load that
+// cannot reach the girder gives 0.
+double PileCaseSweep::girderReaction(int g, const SLoadTrainVariant& train, int inside) const {
+    double sumR = 0.0;
+    for (int k = 0; k < inside; ++k) {
+        const int m = m_insideLoads[k];
+        const double x = m_insideStarts[k];
+        const bool outside = m_reachKnown[g] && (x + train.length[m] < m_reachFrom[g] - kReachMargin ||
+                                                 x > m_reachTo[g] + kReachMargin);
+        if (!outside)
+            sumR += SupportReactionOf(m_reactionModels[g], x, train.length[m], train.q1[m], train.q2[m]);
+    }
+    return sumR;
+}
+
+// An upper bound of the pile total at every position of the variant with a
+// front from frontA to frontB: each girder's sum of reactions lies within
+// half the variation of its loads over the run about the mean of its end
+// values; every pile takes the positive part of each girder's input.
+double PileCaseSweep::runBound(const SLoadTrainVariant& train, double frontA, double frontB) {
+    double atA[kMaxGirders] = {}, atB[kMaxGirders] = {};
+    int inside = collectInside(train, frontA);
+    for (int g = 0; g < m_girderCount; ++g)
+        atA[g] = girderReaction(g, train, inside);
+    inside = collectInside(train, frontB);
+    for (int g = 0; g < m_girderCount; ++g)
+        atB[g] = girderReaction(g, train, inside);
+
+    const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
+    double low[kMaxGirders] = {}, high[kMaxGirders] = {};
+    for (int g = 0; g < m_girderCount; ++g) {
+        double variation = 0.0, size = std::fabs(atA[g]) + std::fabs(atB[g]);
+        for (int m = 0; m < count; ++m) {
+            const double length = train.length[m];
+            const double xa = frontA - (train.position[m] + length);
+            const double xb = frontB - (train.position[m] + length);
+            if (xb + length < m_reachFrom[g] - kReachMargin || xa > m_reachTo[g] + kReachMargin)
+                continue;
+            const double magnitude = ReactionMagnitudeBound(m_influence[g], length, train.q1[m], train.q2[m]);
+            variation += ReactionVariationBound(m_influence[g], xa, xb, length, train.q1[m], train.q2[m]);
+            // Passing the range test is one interval of starts: a load may
+            // enter and leave the run once each.
+            if (!passes(xa, length) || !passes(xb, length))
+                variation += 2.0 * magnitude;
+            size += magnitude;
+        }
+        const double mean = 0.5 * (atA[g] + atB[g]);
+        const double reach = 0.5 * variation + 1e-9 * (size + variation);
+        low[g] = mean - reach;
+        high[g] = mean + reach;
+    }
+
+    double bound = 0.0;
+    for (int p = 0; p < m_pileLine.pileCount; ++p) {
+        double sum = 0.0, size = 0.0;
+        for (int g = 0; g < m_girderCount; ++g) {
+            const double w = m_pileWeight[p][g];
+            const double ws = m_pileWeightSmall[p][g];
+            sum += std::max({0.0, w * low[g], w * high[g], ws * low[g], ws * high[g]});
+            size += m_pileWeightMagnitude[p][g] * std::max(std::fabs(low[g]), std::fabs(high[g]));
+        }
+        bound = std::max(bound, sum + 1e-9 * size + 1e-12);
+    }
+    return std::isfinite(bound) ? bound : std::numeric_limits<double>::infinity();
+}
+
+// The positions fronts[0 .. count) in walk order, each with every variant:
+// a variant whose bound over the run cannot be accepted against the best
+// value at its turn is not evaluated.
+void PileCaseSweep::walkRun(const double* fronts, int count) {
+    double bounds[kLoadTrainVariantCount];
+    bool skipAll = true;
+    for (int v = 0; v < m_variants; ++v) {
+        bounds[v] = count > 1 ? runBound(m_train.variant[v], fronts[0], fronts[count - 1])
+                              : std::numeric_limits<double>::infinity();
+        skipAll = skipAll && bounds[v] + kTolerance < m_bestTotal;
+    }
+    if (skipAll) {
+        m_governingSkipped = true;
+        return;
+    }
+    if (SplitRunInQuarters(fronts, count, [this](const double* f, int n) { walkRun(f, n); }))
+        return;
+    for (int i = 0; i < count; ++i) {
+        for (int v = 0; v < m_variants; ++v) {
+            if (bounds[v] + kTolerance < m_bestTotal) {
+                m_governingSkipped = true;
+                continue;
+            }
+            evaluate(fronts[i], v);
+        }
+    }
+}
+
+void PileCaseSweep::evaluate(double front, int v) {
+    const SLoadTrainVariant& train = m_train.variant[v];
+    const bool eightTenths = m_kind == kTLoadOld && m_direction == 0;
+    const bool listsClippedEnd = (m_kind == kCrawlerFront || m_kind == kCrawlerOblique) && m_direction == 1;
+    const int inside = collectInside(train, front);
+
+    // Across: one load per girder; the list is the same for every girder and
+    // is kept from the last.
+    m_value = 0.0;
+    bool governed = false;
+    for (int g = 0; g < m_girderCount; ++g) {
+        m_listCount = 0;
+        const bool listed = s_plainWalk || g == m_girderCount - 1;
+        double sumR = 0.0;
+        if (!listed) {
+            sumR = girderReaction(g, train, inside);
+        } else {
+            for (int k = 0; k < inside; ++k) {
+                const int m = m_insideLoads[k];
+                const double x = m_insideStarts[k];
+                // A load that cannot reach the girder gives 0 and a clipped end of 0.
+                double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
+                const bool outside = !s_plainWalk && m_reachKnown[g] &&
+                                     (x + train.length[m] < m_reachFrom[g] - kReachMargin ||
+                                      x > m_reachTo[g] + kReachMargin);
+                // Of the clipped load only the far end is listed, by the lifting crawlers.
+                if (!outside && s_plainWalk) {
+                    CalcSupportReaction(m_model, g, m_girderCount, m_spacings, x, train.length[m], train.q1[m],
+                                        train.q2[m], cx, cl, cqa, cqb, r);
+                } else if (!outside) {
+                    r = SupportReactionOf(m_reactionModels[g], x, train.length[m], train.q1[m], train.q2[m]);
+                    if (listsClippedEnd)
+                        cqb = SupportReactionClippedEnd(m_reactionModels[g], x, train.length[m], train.q1[m],
+                                                        train.q2[m]);
+                }
+                sumR += r;
+                record(x, train.length[m], train.q1[m], train.q2[m], cqb);
+            }
+        }
+        m_loads[g] = girderLoad(sumR);
+        const double candidate = eightTenths ? 0.8 * m_loads[g] : m_loads[g];
+        if (candidate > m_value + kTolerance) {
+            m_value = candidate;
+            m_governing = g;
+            governed = true;
+        }
+    }
+    if (governed)
+        m_governingSkipped = false;
+
+    // Along the girders, then on the pile line.
+    fillGirderReactions();
+    if (s_plainWalk)
+        FindGoverningPile(m_reactionInput, m_pileSpans, m_rows, &m_pile, &m_rowCount);
+    else
+        FindGoverningPile(m_pileLine, m_reactionInput, m_rows, &m_pile, &m_rowCount);
+    double total = 0.0;
+    for (int r = 0; r < m_rowCount; ++r)
+        total += m_rows[r].R;
+    if (!accepts(total))
+        return;
+    if (!governed && m_governingSkipped)
+        m_walkAgain = true;
+    m_bestTotal = total;
+    m_total = total;
+    writeCase();
+}
+
+void PileCaseSweep::sweep() {
     const double trainLength = m_train.variant[0].totalLength;
     double start = m_rangeStart;
     double end = m_rangeStart + m_rangeEnd + trainLength;
@@ -388,77 +650,29 @@ void PileCaseSweep::run() {
     // number, could make the sweep endless.
     if (!CanSweepWithTrialInterval(step) || !std::isfinite(start) || !std::isfinite(end))
         return;
-    const bool eightTenths = m_kind == kTLoadOld && m_direction == 0;
-    const bool listsClippedEnd = (m_kind == kCrawlerFront || m_kind == kCrawlerOblique) && m_direction == 1;
 
-    int visited = 0;
-    for (double front = start; front <= end && visited < kMaxTrainPositions; front += step, ++visited) {
-        for (int v = 0; v < m_variants; ++v) {
-            const SLoadTrainVariant& train = m_train.variant[v];
-            const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
-
-            // The range test does not depend on the girder: made once.
-            int inside = 0;
-            for (int m = count - 1; m >= 0; --m) {
-                const double x = front - (train.position[m] + train.length[m]);
-                if (!passes(x, train.length[m]))
-                    continue;
-                m_insideLoads[inside] = m;
-                m_insideStarts[inside] = x;
-                ++inside;
-            }
-
-            // Across: one load per girder; the list is the same for every
-            // girder and is kept from the last.
-            m_value = 0.0;
-            for (int g = 0; g < m_girderCount; ++g) {
-                m_listCount = 0;
-                const bool listed = s_plainWalk || g == m_girderCount - 1;
-                double sumR = 0.0;
-                for (int k = 0; k < inside; ++k) {
-                    const int m = m_insideLoads[k];
-                    const double x = m_insideStarts[k];
-                    // A load that cannot reach the girder gives 0 and a clipped end of 0.
-                    double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
-                    const bool outside = !s_plainWalk && m_reachKnown[g] &&
-                                         (x + train.length[m] < m_reachFrom[g] - kReachMargin ||
-                                          x > m_reachTo[g] + kReachMargin);
-                    // Only the listed girder needs the clipped load, and of it only the
-                    // far end, which only the lifting crawlers list.
-                    if (!outside && s_plainWalk) {
-                        CalcSupportReaction(m_model, g, m_girderCount, m_spacings, x, train.length[m], train.q1[m],
-                                            train.q2[m], cx, cl, cqa, cqb, r);
-                    } else if (!outside) {
-                        r = SupportReactionOf(m_reactionModels[g], x, train.length[m], train.q1[m], train.q2[m]);
-                        if (listed && listsClippedEnd)
-                            cqb = SupportReactionClippedEnd(m_reactionModels[g], x, train.length[m], train.q1[m],
-                                                            train.q2[m]);
-                    }
-                    sumR += r;
-                    if (listed)
-                        record(x, train.length[m], train.q1[m], train.q2[m], cqb);
-                }
-                m_loads[g] = girderLoad(sumR);
-                const double candidate = eightTenths ? 0.8 * m_loads[g] : m_loads[g];
-                if (candidate > m_value + kTolerance) {
-                    m_value = candidate;
-                    m_governing = g;
-                }
-            }
-
-            // Along the girders, then on the pile line.
-            fillGirderReactions();
-            FindGoverningPile(m_reactionInput, m_pileSpans, m_rows, &m_pile, &m_rowCount);
-            double total = 0.0;
-            for (int r = 0; r < m_rowCount; ++r)
-                total += m_rows[r].R;
-            if (!accepts(total))
-                continue;
-            m_bestTotal = total;
-            m_total = total;
-            writeCase();
+    WalkFrontsInRuns(start, end, step, [this](const double* fronts, int count) {
+        if (m_bounded) {
+            walkRun(fronts, count);
+            return;
         }
-    }
+        for (int i = 0; i < count; ++i)
+            for (int v = 0; v < m_variants; ++v)
+                evaluate(fronts[i], v);
+    });
+}
+
+void PileCaseSweep::run() {
+    sweep();
+    if (!m_walkAgain)
+        return;
+    m_bounded = false;
+    m_bestTotal = 0.0;
+    m_bestSum = 0.0;
+    m_governing = 0;
+    m_governingSkipped = false;
+    m_walkAgain = false;
+    sweep();
 }
 
 void PileCaseSweep::writeGirderRows(SPileReactionCase& c, const SSupportCaseFactors& f) const {

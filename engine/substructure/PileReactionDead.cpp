@@ -7,6 +7,7 @@
 #include "engine/superstructure/NumericUtils.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,8 +22,84 @@ double pileLineShift() {
 
 } // namespace
 
+PileLine PreparePileLine(const double spans[]) {
+    PileLine line;
+    line.model = IsCantileverPlusSimpleBeam(1);
+    line.girderCount = ShapeGirderCount();
+    line.pileCount = ShapePileCount();
+    const double shift = pileLineShift();
+    for (int g = 0; g < line.girderCount; ++g)
+        line.girderX[g] = g_ShapeData.girderPos[g] - shift;
+    for (int j = 0; j < line.pileCount; ++j) {
+        line.beams[j] = PrepareSupportReaction(line.model, j, line.pileCount, spans);
+        line.reachKnown[j] = SupportReactionReach(line.model, j, line.pileCount, spans, line.reachFrom[j],
+                                                  line.reachTo[j]);
+        for (int g = 0; g < line.girderCount; ++g) {
+            const double x = line.girderX[g];
+            const bool off = line.reachKnown[j] &&
+                             (x < line.reachFrom[j] - kReachMargin || x > line.reachTo[j] + kReachMargin);
+            line.influence[j][g] = off ? 0.0 : SupportReactionOf(line.beams[j], x, 0.0, 1.0, 0.0);
+        }
+    }
+    return line;
+}
+
+void FindGoverningPile(const PileLine& line, const double girderLoads[], SPileRow rows[kPileRowCapacity],
+                       int* pile, int* rowCount) {
+    *pile = 0;
+    *rowCount = 0;
+    double best = 0.0;
+    for (int j = 0; j < line.pileCount; ++j) {
+        // The reaction by the influence values, with a margin far above their
+        // rounding: a pile that cannot beat the best by 1e-10 is passed over.
+        double estimate = 0.0, size = 0.0;
+        for (int g = 0; g < line.girderCount; ++g) {
+            const double term = girderLoads[g] * line.influence[j][g];
+            estimate += term;
+            size += std::fabs(term) + std::fabs(girderLoads[g]);
+        }
+        if (estimate + 1e-9 * size <= best + kTolerance)
+            continue;
+        int listed[kPileRowCapacity];
+        double listedR[kPileRowCapacity];
+        int count = 0;
+        double reaction = 0.0;
+        // A girder off the pile's model gives a reaction of +0, which leaves
+        // the sum as it is.
+        for (int g = 0; g < line.girderCount; ++g) {
+            const double x = line.girderX[g];
+            if (line.reachKnown[j] && (x < line.reachFrom[j] - kReachMargin || x > line.reachTo[j] + kReachMargin))
+                continue;
+            const double r = SupportReactionOf(line.beams[j], x, 0.0, girderLoads[g], 0.0);
+            reaction += r;
+            if (r > kTolerance && count < kPileRowCapacity) {
+                listed[count] = g;
+                listedR[count] = r;
+                ++count;
+            }
+        }
+        if (!(reaction > best + kTolerance))
+            continue;
+        best = reaction;
+        *pile = j;
+        *rowCount = count;
+        // The rows of a pile that takes the lead, its loads clipped to its model.
+        for (int i = 0; i < count; ++i) {
+            const int g = listed[i];
+            const double p = girderLoads[g];
+            double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
+            SupportReactionClip(line.beams[j], line.girderX[g], 0.0, p, 0.0, cx, cl, cqa, cqb);
+            rows[i] = {cx, p, SafeDivide(listedR[i], p), listedR[i]};
+        }
+    }
+}
+
 void FindGoverningPile(const double girderLoads[], const double spans[], SPileRow rows[kPileRowCapacity],
                        int* pile, int* rowCount) {
+    if (!s_plainWalk) {
+        FindGoverningPile(PreparePileLine(spans), girderLoads, rows, pile, rowCount);
+        return;
+    }
     const int model = IsCantileverPlusSimpleBeam(1);
     const int girderCount = ShapeGirderCount();
     const int pileCount = ShapePileCount();
@@ -34,23 +111,11 @@ void FindGoverningPile(const double girderLoads[], const double spans[], SPileRo
         SPileRow list[kPileRowCapacity];
         int listed = 0;
         double reaction = 0.0;
-        // The pile's beam model, made once for all girders; a girder off it
-        // gives a reaction of +0, which leaves the sum as it is.
-        const SupportReactionModel beam = PrepareSupportReaction(model, j, pileCount, spans);
-        double reachFrom = 0.0, reachTo = 0.0;
-        const bool reachKnown = !s_plainWalk && SupportReactionReach(model, j, pileCount, spans, reachFrom, reachTo);
         for (int g = 0; g < girderCount; ++g) {
             const double x = g_ShapeData.girderPos[g] - shift;
             const double p = girderLoads[g];
-            if (reachKnown && (x < reachFrom - kReachMargin || x > reachTo + kReachMargin))
-                continue;
             double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
-            if (s_plainWalk)
-                CalcSupportReaction(model, j, pileCount, spans, x, 0.0, p, 0.0, cx, cl, cqa, cqb, r);
-            else
-                r = SupportReactionOf(beam, x, 0.0, p, 0.0);
-            if (!s_plainWalk && r > kTolerance && listed < kPileRowCapacity)
-                SupportReactionClip(beam, x, 0.0, p, 0.0, cx, cl, cqa, cqb);
+            CalcSupportReaction(model, j, pileCount, spans, x, 0.0, p, 0.0, cx, cl, cqa, cqb, r);
             reaction += r;
             if (r > kTolerance && listed < kPileRowCapacity)
                 list[listed++] = {cx, p, SafeDivide(r, p), r};

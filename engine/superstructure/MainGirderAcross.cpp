@@ -11,6 +11,7 @@
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/LoadTrain.h"
 #include "engine/superstructure/LoadingRanges.h"
+#include "engine/superstructure/ReactionVariation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,170 @@ namespace {
 constexpr int kSimpleSpansMethod = 1;             // each span simple, overhangs as cantilevers
 
 bool s_plainWalk = false;
+
+// The walk of one girder and variant: the first position whose sum of
+// reactions is strictly larger (by 1e-10) than the best before it wins.
+class GirderSweep {
+public:
+    GirderSweep(const SLoadTrainVariant& train, int girder, int girders, const double* spacings, double zoneStart,
+                double lo, double hi, double rangeStart, double rangeEnd, SGirderAcrossResult& result, double& best)
+        : m_train(train), m_girder(girder), m_girders(girders), m_spacings(spacings), m_zoneStart(zoneStart),
+          m_lo(lo), m_hi(hi), m_rangeStart(rangeStart), m_rangeEnd(rangeEnd), m_result(result), m_best(best) {
+        m_loads = std::clamp<int>(train.count, 0, kLoadTrainCapacity);
+        m_beam = PrepareSupportReaction(kSimpleSpansMethod, girder, girders, spacings);
+        if (!s_plainWalk)
+            m_influence = AnalyseReactionInfluence(m_beam, kSimpleSpansMethod, girder, girders, spacings, lo, hi);
+    }
+
+    void walk(double start, double end, double step) {
+        WalkFrontsInRuns(start, end, step, [this](const double* fronts, int count) { walkRun(fronts, count); });
+    }
+
+private:
+    // A run whose bound cannot beat the best value is skipped; the best
+    // value only rises, and ties go to the earlier position.
+    void walkRun(const double* fronts, int count) {
+        if (m_influence.known && count > 1) {
+            if (runBound(fronts[0], fronts[count - 1]) <= std::fabs(m_best) + kTolerance)
+                return;
+            if (SplitRunInQuarters(fronts, count, [this](const double* f, int n) { walkRun(f, n); }))
+                return;
+        }
+        for (int i = 0; i < count; ++i)
+            evaluate(fronts[i]);
+    }
+
+    // The load's start at front x and whether it acts on the girder's zone.
+    double loadStart(double x, int j) const { return x - (m_train.position[j] + m_train.length[j]); }
+    bool nearZone(double p, double len) const { return !(p + len + kTolerance < m_lo || m_hi < p - kTolerance); }
+    bool inRange(double p, double len) const {
+        return IsEitherEndWithin(m_rangeStart - m_zoneStart, m_rangeEnd, p, p + len) == 1;
+    }
+
+    // Load j clipped to the zone; false when the clip takes nothing.
+    bool clipToZone(int j, double p, double& cs, double& cl, double& cqa, double& cqb) const {
+        const double len = m_train.length[j];
+        double qa = 0.0;
+        double qb = 0.0;
+        if (std::fabs(len) < kTolerance) {
+            qa = m_train.q1[j];
+        } else {
+            qa = m_train.q2[j];
+            qb = m_train.q1[j];
+        }
+        return ClipLoadToSegment(p, len, p + len, qa, qb, m_lo, m_hi, cs, cl, cqa, cqb) == 1;
+    }
+
+    // The reaction on the girder of load j starting at p, range test aside.
+    double reactionAt(int j, double p) const {
+        if (!nearZone(p, m_train.length[j]))
+            return 0.0;
+        double cs = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
+        if (!clipToZone(j, p, cs, cl, cqa, cqb))
+            return 0.0;
+        return SupportReactionOf(m_beam, cs, cl, cqa, cqb);
+    }
+
+    // An upper bound of the sum at every front from xa to xb: the sum takes a
+    // load's reaction only where it exceeds 1e-10, so each load adds at most
+    // the positive part of its largest reaction over the run, which lies
+    // within half its variation about the mean of its end values.
+    double runBound(double xa, double xb) const {
+        double bound = 0.0, size = 0.0;
+        for (int j = m_loads - 1; j >= 0; --j) {
+            const double len = m_train.length[j];
+            const double pa = loadStart(xa, j);
+            const double pb = loadStart(xb, j);
+            if (pb + len + kTolerance < m_lo || m_hi < pa - kTolerance)
+                continue;
+            // The range test changes only where an end of the load crosses
+            // an end of the range; a load out of it all the run adds nothing.
+            const double r0 = m_rangeStart - m_zoneStart - kTolerance;
+            const double r1 = m_rangeEnd + kTolerance;
+            const bool changes = (r0 >= pa - 1e-9 && r0 <= pb + 1e-9) || (r1 >= pa - 1e-9 && r1 <= pb + 1e-9) ||
+                                 (r0 - len >= pa - 1e-9 && r0 - len <= pb + 1e-9) ||
+                                 (r1 - len >= pa - 1e-9 && r1 - len <= pb + 1e-9);
+            if (!changes && !inRange(pa, len))
+                continue;
+            const double ra = reactionAt(j, pa);
+            const double rb = reactionAt(j, pb);
+            const double variation =
+                ReactionVariationBound(m_influence, pa, pb, len, m_train.q1[j], m_train.q2[j]);
+            bound += std::max(0.0, 0.5 * (ra + rb + variation));
+            size += std::fabs(ra) + std::fabs(rb) + variation +
+                    ReactionMagnitudeBound(m_influence, len, m_train.q1[j], m_train.q2[j]);
+        }
+        return bound + 1e-9 * size + 1e-12;
+    }
+
+    void evaluate(double x) {
+        double sum = 0.0;
+        int n = 0;
+        for (int j = m_loads - 1; j >= 0 && n < kGirderPieceCapacity; --j) {
+            const double len = m_train.length[j];
+            const double p = loadStart(x, j);
+            // The clip below turns away a load that ends before the zone or
+            // starts after it; the same test first spares the other calls for
+            // the many loads of a long train that are nowhere near this girder.
+            if (!nearZone(p, len) || !inRange(p, len))
+                continue;
+            double cs = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
+            if (!clipToZone(j, p, cs, cl, cqa, cqb))
+                continue;
+            double ps = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
+            if (s_plainWalk)
+                CalcSupportReaction(kSimpleSpansMethod, m_girder, m_girders, m_spacings, cs, cl, cqa, cqb, ps, pl,
+                                    pqa, pqb, r);
+            else
+                r = SupportReactionOf(m_beam, cs, cl, cqa, cqb);
+            if (!(r > kTolerance))
+                continue;
+            sum += r;
+            m_current.start[n] = ps;
+            m_current.length[n] = pl;
+            m_current.qStart[n] = pqa;
+            m_current.qEnd[n] = pqb;
+            m_current.reaction[n] = r;
+            m_inZone[n][0] = cs;
+            m_inZone[n][1] = cl;
+            m_inZone[n][2] = cqa;
+            m_inZone[n][3] = cqb;
+            ++n;
+        }
+        if (!(std::fabs(sum) > std::fabs(m_best) + kTolerance))
+            return;
+        m_best = sum;
+        m_result.girder = m_girder;
+        m_result.count = n;
+        // The search keeps each piece as the zone clips it and clips it to the
+        // girder's beam model only when its position wins; the plain walk clips
+        // it at once.
+        for (int i = 0; i < n && !s_plainWalk; ++i)
+            SupportReactionClip(m_beam, m_inZone[i][0], m_inZone[i][1], m_inZone[i][2], m_inZone[i][3],
+                                m_current.start[i], m_current.length[i], m_current.qStart[i], m_current.qEnd[i]);
+        for (int i = 0; i < kGirderPieceCapacity; ++i) {
+            const bool used = i < n;
+            m_result.start[i] = used ? m_current.start[i] : 0.0;
+            m_result.length[i] = used ? m_current.length[i] : 0.0;
+            m_result.qStart[i] = used ? m_current.qStart[i] : 0.0;
+            m_result.qEnd[i] = used ? m_current.qEnd[i] : 0.0;
+            m_result.reaction[i] = used ? m_current.reaction[i] : 0.0;
+        }
+    }
+
+    const SLoadTrainVariant& m_train;
+    const int m_girder;
+    const int m_girders;
+    const double* m_spacings;
+    const double m_zoneStart, m_lo, m_hi, m_rangeStart, m_rangeEnd;
+    SGirderAcrossResult& m_result;
+    double& m_best;
+    int m_loads = 0;
+    SupportReactionModel m_beam;
+    ReactionInfluence m_influence;   // not known: every position is evaluated
+    SGirderAcrossResult m_current;
+    double m_inZone[kGirderPieceCapacity][4];
+};
 
 }  // namespace
 
@@ -34,11 +199,6 @@ void FindMaxGirderLoadAcross(const SLoadTrain& train, SGirderAcrossResult& resul
     double spacings[kSegmentListCapacity] = {};
     GetGirderSpacings(spacings);
 
-    SGirderAcrossResult current;
-    // The search keeps each piece as the zone clips it and clips it to the
-    // girder's beam model only when its position wins; the plain walk clips
-    // it at once.
-    double inZone[kGirderPieceCapacity][4];
     double best = 0.0;
     for (int g = 0; g < girders; ++g) {
         const double zoneStart = g_ShapeData.girderPos[g] - spacings[g];
@@ -47,80 +207,16 @@ void FindMaxGirderLoadAcross(const SLoadTrain& train, SGirderAcrossResult& resul
         const double hi = std::min(zoneStart + w, rangeEnd);
         if (hi < -kTolerance || hi + kTolerance < lo)
             continue;
-        const SupportReactionModel beam = PrepareSupportReaction(kSimpleSpansMethod, g, girders, spacings);
         double start = zoneStart;
         for (int v = 0; v < variants; ++v) {
             const SLoadTrainVariant& tv = train.variant[v];
-            const int loads = std::clamp<int>(tv.count, 0, kLoadTrainCapacity);
             double end = 0.0;
             if (crane)
                 GetTravelRangeAcross(w, tv.totalLength, &start, &end, rangeStart, rangeEnd);
             else
                 end = zoneStart + w + tv.totalLength;
-            int visited = 0;
-            for (double x = start; x <= end && visited < kMaxTrainPositions; x += step, ++visited) {
-                double sum = 0.0;
-                int n = 0;
-                for (int j = loads - 1; j >= 0 && n < kGirderPieceCapacity; --j) {
-                    const double len = tv.length[j];
-                    const double p = x - (tv.position[j] + len);
-                    // The clip below turns away a load that ends before the
-                    // zone or starts after it; the same test first spares the
-                    // other calls for the many loads of a long train that are
-                    // nowhere near this girder.
-                    if (p + len + kTolerance < lo || hi < p - kTolerance)
-                        continue;
-                    if (IsEitherEndWithin(rangeStart - zoneStart, rangeEnd, p, p + len) != 1)
-                        continue;
-                    double qa = 0.0;
-                    double qb = 0.0;
-                    if (std::fabs(len) < kTolerance) {
-                        qa = tv.q1[j];
-                    } else {
-                        qa = tv.q2[j];
-                        qb = tv.q1[j];
-                    }
-                    double cs = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
-                    if (ClipLoadToSegment(p, len, p + len, qa, qb, lo, hi, cs, cl, cqa, cqb) != 1)
-                        continue;
-                    double ps = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
-                    if (s_plainWalk)
-                        CalcSupportReaction(kSimpleSpansMethod, g, girders, spacings, cs, cl, cqa, cqb, ps, pl, pqa,
-                                            pqb, r);
-                    else
-                        r = SupportReactionOf(beam, cs, cl, cqa, cqb);
-                    if (!(r > kTolerance))
-                        continue;
-                    sum += r;
-                    current.start[n] = ps;
-                    current.length[n] = pl;
-                    current.qStart[n] = pqa;
-                    current.qEnd[n] = pqb;
-                    current.reaction[n] = r;
-                    inZone[n][0] = cs;
-                    inZone[n][1] = cl;
-                    inZone[n][2] = cqa;
-                    inZone[n][3] = cqb;
-                    ++n;
-                }
-                if (std::fabs(sum) > std::fabs(best) + kTolerance) {
-                    best = sum;
-                    result.girder = g;
-                    result.count = n;
-                    for (int i = 0; i < n && !s_plainWalk; ++i)
-                        SupportReactionClip(beam, inZone[i][0], inZone[i][1], inZone[i][2], inZone[i][3],
-                                            current.start[i], current.length[i], current.qStart[i],
-                                            current.qEnd[i]);
-                    for (int i = 0; i < kGirderPieceCapacity; ++i) {
-                        const bool used = i < n;
-                        result.start[i] = used ? current.start[i] : 0.0;
-                        result.length[i] = used ? current.length[i] : 0.0;
-                        result.qStart[i] = used ? current.qStart[i] : 0.0;
-                        result.qEnd[i] = used ? current.qEnd[i] : 0.0;
-                        result.reaction[i] = used ? current.reaction[i] : 0.0;
-                    }
-                }
-            }
+            GirderSweep(tv, g, girders, spacings, zoneStart, lo, hi, rangeStart, rangeEnd, result, best)
+                .walk(start, end, step);
         }
     }
 }

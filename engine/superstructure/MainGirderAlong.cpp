@@ -346,16 +346,15 @@ struct PositionBound {
     double start[kGirderPieceCapacity];
     double end[kGirderPieceCapacity];
     // Simple beam: the points by place t (on the span) with running sums of
-    // P t, P (L - t), P t (L - t) and P max(t, L - t), so that a range of
-    // sections sums them in three slices; the distributed pieces apart.
+    // P t and P (L - t), so that the moment and shear with any number of
+    // points left of a section come from two slices; the distributed pieces
+    // apart.
     int pointCount = 0;
     int spreadCount = 0;
     int spreadIndex[kGirderPieceCapacity];
     double pointT[kGirderPieceCapacity];
     double sumT[kGirderPieceCapacity + 1];
     double sumRest[kGirderPieceCapacity + 1];
-    double sumPeak[kGirderPieceCapacity + 1];
-    double sumFarther[kGirderPieceCapacity + 1];
 };
 
 void tabulatePoints(PositionBound& b, double L) {
@@ -380,13 +379,11 @@ void tabulatePoints(PositionBound& b, double L) {
         P[i] = b.magnitude[k];
     }
     b.pointCount = np;
-    b.sumT[0] = b.sumRest[0] = b.sumPeak[0] = b.sumFarther[0] = 0.0;
+    b.sumT[0] = b.sumRest[0] = 0.0;
     for (int i = 0; i < np; ++i) {
         b.pointT[i] = t[i];
         b.sumT[i + 1] = b.sumT[i] + P[i] * t[i];
         b.sumRest[i + 1] = b.sumRest[i] + P[i] * (L - t[i]);
-        b.sumPeak[i + 1] = b.sumPeak[i] + P[i] * (t[i] * (L - t[i]));
-        b.sumFarther[i + 1] = b.sumFarther[i] + P[i] * std::max(t[i], L - t[i]);
     }
 }
 
@@ -428,10 +425,7 @@ Influence withMargins(const PositionBound& b, double beamLength, double moment, 
     return {moment * (1.0 + kBoundRelativeMargin) + absolute, shear * (1.0 + kBoundRelativeMargin) + absolute};
 }
 
-// The simple beam, the common case, summed times L and divided once. A point
-// left of the sections is seen at most with t (L - xa) and t, one right of
-// them with xb (L - t) and L - t, one among them with t (L - t) and the
-// farther of t and L - t.
+// The simple beam, the common case, summed times L and divided once.
 Influence simpleBeamBound(const PositionBound& b, double L, double xa, double xb, bool wantMoment, bool wantShear) {
     double moment = 0.0;
     double shear = 0.0;
@@ -449,9 +443,28 @@ Influence simpleBeamBound(const PositionBound& b, double L, double xa, double xb
         int among = left;
         while (among < np && !(b.pointT[among] > xb + kNear))
             ++among;
-        const double right = b.sumRest[np] - b.sumRest[among];
-        moment += (L - xa) * b.sumT[left] + xb * right + (b.sumPeak[among] - b.sumPeak[left]);
-        shear += b.sumT[left] + right + (b.sumFarther[among] - b.sumFarther[left]);
+        // The points' moment diagram, with every point taken by its magnitude,
+        // is linear between points and no less than the moment; so is the sum
+        // of the magnitudes of their shears, constant between points. With k
+        // points left of the section, k runs over every split the sections of
+        // [xa, xb] can see (a point within 1e-9 of xa or xb either way), and
+        // each piece is taken at its ends, clamped to [xa, xb].
+        const double rest = b.sumRest[np];
+        double pointMoment = 0.0;
+        double pointShear = 0.0;
+        for (int k = left; k <= among; ++k) {
+            if (wantMoment) {
+                const double from = k > left ? std::clamp(b.pointT[k - 1], xa, xb) : xa;
+                const double to = k < among ? std::clamp(b.pointT[k], xa, xb) : xb;
+                const double right = rest - b.sumRest[k];
+                pointMoment = std::max({pointMoment, (L - from) * b.sumT[k] + from * right,
+                                        (L - to) * b.sumT[k] + to * right});
+            }
+            if (wantShear)
+                pointShear = std::max(pointShear, b.sumT[k] + (rest - b.sumRest[k]));
+        }
+        moment += pointMoment;
+        shear += pointShear;
     }
     return withMargins(b, L, moment / L, shear / L);
 }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -21,16 +22,30 @@ TEST(PileReactionPlainWalk, SweepEqualsThePlainWalkOnTheLimitsDeck) {
     const struct {
         int overhangMethodAcross;
         int crawlerLoadMode;
-    } settings[] = {{0, 0}, {1, 1}, {1, 0}};
+        double trialInterval;   // off the girder spacing, so loads meet girders at odd places
+        double rangeStart, rangeEnd;   // across, of every case; (0, 0): the deck's own
+    } settings[] = {{0, 0, 0.7, 0.0, 0.0},
+                    {1, 1, 0.7, 0.0, 0.0},
+                    {1, 0, 0.7, 0.0, 0.0},
+                    // Fine enough for runs of positions to be skipped; loads also enter and
+                    // leave a range inside the deck.
+                    {0, 1, 0.043, 0.0, 0.0},
+                    {1, 0, 0.043, 9.37, 41.2}};
     for (const auto& setting : settings) {
         SCOPED_TRACE("overhang method " + std::to_string(setting.overhangMethodAcross) + ", crawler mode " +
-                     std::to_string(setting.crawlerLoadMode));
+                     std::to_string(setting.crawlerLoadMode) + ", trial interval " +
+                     std::to_string(setting.trialInterval) + ", range " + std::to_string(setting.rangeStart));
         auto doc = std::make_unique<ProjectDocument>();
         ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/bench/limits-deck.pzs"), LoadStatus::Ok);
         ASSERT_EQ(g_ShapeData.girderCount, kMaxGirders);
-        g_CalcConditions.trialInterval = 0.7;   // off the girder spacing, so loads meet girders at odd places
+        g_CalcConditions.trialInterval = setting.trialInterval;
         g_CalcConditions.overhangMethodAcross = setting.overhangMethodAcross;
         g_CalcConditions.crawlerLoadMode = setting.crawlerLoadMode;
+        if (setting.rangeEnd > 0.0) {
+            SLiveLoadSetting& live = g_LiveLoadSettings[kCheckIntermediatePile];
+            std::fill_n(&live.rangeStartAcross[0][0], kLoadingDirectionCount * kLiveLoadKindCount, setting.rangeStart);
+            std::fill_n(&live.rangeEndAcross[0][0], kLoadingDirectionCount * kLiveLoadKindCount, setting.rangeEnd);
+        }
 
         testsupport::ExpectSearchEqualsPlainWalk(g_PileReactionResults, SetPilePlainWalkForTesting,
                                                  CalcPileMaxReaction);
