@@ -31,6 +31,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -270,11 +271,24 @@ double unitUniformMoment(double s, double e, double L, double x) {
     return m / 2.0;
 }
 
+// Where a line rising from (0, a) by p meets one falling to (width, b) by
+// q (p, q > 0): their lower envelope's peak, as a weighted mean of positive
+// terms, free of cancellation.
+double tangentsMeet(double a, double p, double b, double q, double width) {
+    return (p * b + q * a + p * q * width) / (p + q);
+}
+
 SectionBounds blockBounds(const SpanConfig& config, double L, double xa, double xb) {
     constexpr double kNear = 1e-9;
     const double width = xb - xa;
     double moment = 0.0;
     double shear = 0.0;
+    // Lines above the whole bound function (concave, the sum of concave
+    // ones): the tangent at xa of each load and at xb.
+    double lineA = 0.0;
+    double slopeLineA = 0.0;
+    double lineB = 0.0;
+    double slopeLineB = 0.0;
     for (int i = 0; i < config.n; ++i) {
         const double s = config.start[i] < 0.0 ? 0.0 : config.start[i];
         double e = config.start[i] + config.length[i];
@@ -295,12 +309,17 @@ SectionBounds blockBounds(const SpanConfig& config, double L, double xa, double 
             const double slopeA = a.rightPart - a.leftPart;
             const double slopeB = b.rightPart - b.leftPart;
             double m = std::min(ma + std::max(0.0, slopeA) * width, mb + std::max(0.0, -slopeB) * width);
+            if (slopeA > 0.0 && slopeB < 0.0) m = std::min(m, tangentsMeet(ma, slopeA, mb, -slopeB, width));
             // The even load's peak, where its left reaction is used up.
             const double ra = (e - s) * (L - (s + e) / 2.0) / L;
             double xm = s + ra;
             xm = xm < xa ? xa : (xm > xb ? xb : xm);
             m = std::min(m, peak * unitUniformMoment(s, e, L, xm));
             moment += m;
+            lineA += ma;
+            slopeLineA += slopeA;
+            lineB += mb;
+            slopeLineB += slopeB;
             shear += std::max(a.leftPart + a.rightPart, b.leftPart + b.rightPart);
             continue;
         }
@@ -316,7 +335,34 @@ SectionBounds blockBounds(const SpanConfig& config, double L, double xa, double 
         }
         moment += config.bound[i] * m;
         shear += config.bound[i] * v;
+        // The point's two lines, t (L - s) and s (L - t), each lie above its
+        // moment everywhere; at each end the one that touches it there.
+        const double P = config.bound[i];
+        if (s > xa) {
+            lineA += P * xa * (L - s);
+            slopeLineA += P * (L - s);
+        } else {
+            lineA += P * s * (L - xa);
+            slopeLineA -= P * s;
+        }
+        if (s < xb) {
+            lineB += P * s * (L - xb);
+            slopeLineB -= P * s;
+        } else {
+            lineB += P * xb * (L - s);
+            slopeLineB += P * (L - s);
+        }
     }
+    // The lower of the two lines peaks where they cross, or at an end.
+    double crossing = lineA;
+    if (slopeLineA > 0.0) {
+        if (slopeLineB >= 0.0) {
+            crossing = lineB;
+        } else {
+            crossing = tangentsMeet(lineA, slopeLineA, lineB, -slopeLineB, width);
+        }
+    }
+    moment = std::min(moment, crossing);
     const double F = config.loadBound;
     return {moment / L * (1.0 + kBoundRelativeMargin) + F * kBoundAbsoluteMargin,
             shear / L * (1.0 + kBoundRelativeMargin) + F * kBoundAbsoluteMargin};
@@ -430,7 +476,8 @@ void FindFloorCriticalLoading(const SLoadTrain& train, SFloorCriticalLoading cri
 
     Best best[2];
     SpanConfig config;
-    SpanConfig previous;
+    // The position before is kept by swapping the two buffers, not copying.
+    SpanConfig buffers[2];
     EntryWindows windows;
     std::vector<SweepEntry> sweep;
     sweep.reserve(4096);
@@ -458,19 +505,21 @@ void FindFloorCriticalLoading(const SLoadTrain& train, SFloorCriticalLoading cri
             if (IsCraneLoadKind(kind)) GetTravelRangeAcross(L, T, &tStart, &tEnd, rangeStart, rangeEnd);
             buildEntryWindows(variant, entryCount, x0, ls, le, windows);
             EntryWindowWalk entries(windows);
+            SpanConfig* current = &buffers[0];
+            SpanConfig* previous = &buffers[1];
             bool previousKept = false;
             int position = 0;
             for (double pos = tStart; pos <= tEnd && position < kMaxTrainPositions; pos += step, ++position) {
                 const uint64_t candidates = entries.at(pos);
                 if (candidates == 0) continue;
-                collectConfig(variant, candidates, pos, x0, ls, le, rangeEnd, config);
-                if (config.n == 0) continue;
+                collectConfig(variant, candidates, pos, x0, ls, le, rangeEnd, *current);
+                if (current->n == 0) continue;
                 // The same loads as the position before give the same value
                 // at every section, and the earlier position wins the tie.
-                if (previousKept && sameLoads(config, previous)) continue;
-                previous = config;
+                if (previousKept && sameLoads(*current, *previous)) continue;
+                std::swap(current, previous);
                 previousKept = true;
-                sweep.push_back({config.loadBound, pos, candidates, v, position});
+                sweep.push_back({previous->loadBound, pos, candidates, v, position});
             }
         }
         // Heaviest configurations first: the best values then rise early
