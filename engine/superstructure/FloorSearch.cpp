@@ -234,30 +234,36 @@ struct LoadMoments {
     double rightPart;   // of q(t) (L - t)
 };
 
-double linearAt(double s, double e, double qs, double qe, double t) {
-    return qs + (qe - qs) * ((t - s) / (e - s));
+// The intensity through (s, qs) with slope k; the slope is worked out once
+// per load, not at every point.
+struct Intensity {
+    double s;
+    double qs;
+    double k;
+    double at(double t) const { return qs + k * (t - s); }
+};
+
+Intensity intensityOf(double s, double e, double qs, double qe) {
+    return {s, qs, e > s ? (qe - qs) / (e - s) : 0.0};
 }
 
-double simpsonLeft(double s, double e, double qs, double qe, double a, double b) {
+double simpsonLeft(const Intensity& q, double a, double b) {
     if (!(b > a)) return 0.0;
     const double m = (a + b) / 2.0;
-    return (b - a) / 6.0 *
-           (linearAt(s, e, qs, qe, a) * a + 4.0 * linearAt(s, e, qs, qe, m) * m + linearAt(s, e, qs, qe, b) * b);
+    return (b - a) / 6.0 * (q.at(a) * a + 4.0 * q.at(m) * m + q.at(b) * b);
 }
 
-double simpsonRight(double s, double e, double qs, double qe, double a, double b, double L) {
+double simpsonRight(const Intensity& q, double a, double b, double L) {
     if (!(b > a)) return 0.0;
     const double m = (a + b) / 2.0;
-    return (b - a) / 6.0 *
-           (linearAt(s, e, qs, qe, a) * (L - a) + 4.0 * linearAt(s, e, qs, qe, m) * (L - m) +
-            linearAt(s, e, qs, qe, b) * (L - b));
+    return (b - a) / 6.0 * (q.at(a) * (L - a) + 4.0 * q.at(m) * (L - m) + q.at(b) * (L - b));
 }
 
 // The load's parts on either side of section x, times L.
-LoadMoments sidesOf(double s, double e, double qs, double qe, double L, double x) {
+LoadMoments sidesOf(const Intensity& q, double e, double L, double x) {
     const double leftEnd = e < x ? e : x;
-    const double rightStart = s > x ? s : x;
-    return {simpsonLeft(s, e, qs, qe, s, leftEnd), simpsonRight(s, e, qs, qe, rightStart, e, L)};
+    const double rightStart = q.s > x ? q.s : x;
+    return {simpsonLeft(q, q.s, leftEnd), simpsonRight(q, rightStart, e, L)};
 }
 
 // Moment at x of a unit uniform load on [s, e] of a simple beam of span L,
@@ -285,6 +291,11 @@ SectionBounds blockBounds(const SpanConfig& config, double L, double xa, double 
     double shear = 0.0;
     // Lines above the whole bound function (concave, the sum of concave
     // ones): the tangent at xa of each load and at xb.
+    // The shear bounds of the distributed loads all fall towards mid-span
+    // and rise after it (their slope is the intensity times 2 t - L), and so
+    // does their sum: over a block it peaks at an end.
+    double shearA = 0.0;
+    double shearB = 0.0;
     double lineA = 0.0;
     double slopeLineA = 0.0;
     double lineB = 0.0;
@@ -301,8 +312,9 @@ SectionBounds blockBounds(const SpanConfig& config, double L, double xa, double 
             const bool whole = config.start[i] >= 0.0 && config.start[i] + config.length[i] <= L && e > s;
             const double qs = whole ? std::fabs(config.qStart[i]) : peak;
             const double qe = whole ? std::fabs(config.qEnd[i]) : peak;
-            const LoadMoments a = sidesOf(s, e, qs, qe, L, xa);
-            const LoadMoments b = sidesOf(s, e, qs, qe, L, xb);
+            const Intensity q = intensityOf(s, e, qs, qe);
+            const LoadMoments a = sidesOf(q, e, L, xa);
+            const LoadMoments b = sidesOf(q, e, L, xb);
             // M(x) L = (L - x) left + x right; its slope right - left.
             const double ma = (L - xa) * a.leftPart + xa * a.rightPart;
             const double mb = (L - xb) * b.leftPart + xb * b.rightPart;
@@ -320,7 +332,8 @@ SectionBounds blockBounds(const SpanConfig& config, double L, double xa, double 
             slopeLineA += slopeA;
             lineB += mb;
             slopeLineB += slopeB;
-            shear += std::max(a.leftPart + a.rightPart, b.leftPart + b.rightPart);
+            shearA += a.leftPart + a.rightPart;
+            shearB += b.leftPart + b.rightPart;
             continue;
         }
         // A point within the block: the influence line peaks under it.
@@ -363,6 +376,7 @@ SectionBounds blockBounds(const SpanConfig& config, double L, double xa, double 
         }
     }
     moment = std::min(moment, crossing);
+    shear += std::max(shearA, shearB);
     const double F = config.loadBound;
     return {moment / L * (1.0 + kBoundRelativeMargin) + F * kBoundAbsoluteMargin,
             shear / L * (1.0 + kBoundRelativeMargin) + F * kBoundAbsoluteMargin};
