@@ -609,6 +609,9 @@ TEST_F(FigurePageTest, BeamKindsFromRecordsAlone) {
             EXPECT_TRUE(v.frame.caption.empty());
             EXPECT_TRUE(v.drawn);
             std::vector<std::string> viewed = pageTexts(v.model);
+            // A caption the file sets beside the model counts where the file sets it.
+            if (!v.sheetCaption.empty())
+                viewed.insert(v.sheetCaptionAt.beforeModel ? viewed.begin() : viewed.end(), v.sheetCaption);
             const std::vector<std::string> printed = pageTexts(p.model);
             EXPECT_TRUE(textsInOrder(printed, want.texts)) << joinedTexts(printed);
             EXPECT_EQ(p.drawn, !printed.empty());
