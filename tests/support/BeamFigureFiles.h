@@ -9,7 +9,7 @@
 #include "content/figures/GirderSupportFigure.h"
 #include "content/figures/SectionForceFigure.h"
 #include "data/ResultRecords.h"
-#include "report/figures/BeamLoadDiagram.h"
+#include "tests/support/BeamDiagrams.h"
 #include "report/figures/DxfDrawing.h"
 #include "report/figures/DxfFigureSink.h"
 

@@ -3,7 +3,6 @@
 // arrangements, the pile beam numbered from its first pile, and the
 // arbitrary-load reaction figures.
 
-#include "print/figures/ReactionFigures.h"
 
 #include "data/CommonRecords.h"
 #include "data/DesignRecords.h"
@@ -24,6 +23,7 @@ using halvane::draw::CallKind;
 using halvane::draw::Rect;
 
 using testsupport::reaction::PaintFreeReactionInfluence;
+using testsupport::reaction::PaintFreeReactionLoad;
 using testsupport::reaction::PaintPileReactionFigure;
 using testsupport::reaction::PaintLiveReactionInfluence;
 using testsupport::reaction::PaintNthGirderLiveLoad;
