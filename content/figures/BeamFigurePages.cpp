@@ -199,7 +199,7 @@ void GirderLivePage(FigurePage& page, const content::FigureRequest& request, int
     };
     switch (request.figure) {
     case ContentFigure::GirderLiveReaction:
-        reactionView(page, output, name("msshuantidisp"), 12, ReactionSheet::Tall, BeamLoadNaming::Valued, GirderLiveReactionInput(record, g.listingKind, g.direction), records,
+        reactionView(page, output, name("msshuantidisp"), 12, ReactionSheet::Tall, BeamLoadNaming::Valued, GirderLiveReactionInput(*records.shape, record, g.listingKind, g.direction), records,
                      std::max(lines - 2, 1));
         return;
     case ContentFigure::GirderLiveLoadAlong:
@@ -255,7 +255,7 @@ void FreeLoadReactionPage(FigurePage& page, const content::FigureRequest& reques
         return;
     captionAfterFigures(page);
     reactionView(page, output, freeFile("mssyuantifreedisp", f), 10, ReactionSheet::GirderFreeLoads,
-                 BeamLoadNaming::Arbitrary, GirderFreeReactionInput(*block, f.part), records, lines);
+                 BeamLoadNaming::Arbitrary, GirderFreeReactionInput(*records.shape, *block, f.part), records, lines);
 }
 
 // The main girder's loading and its moment or shear curve.

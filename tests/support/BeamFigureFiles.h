@@ -12,6 +12,7 @@
 #include "tests/support/BeamDiagrams.h"
 #include "report/figures/DxfDrawing.h"
 #include "report/figures/DxfFigureSink.h"
+#include "tests/support/ProjectFigureInputs.h"
 
 #include <string>
 #include <string_view>

@@ -9,6 +9,7 @@
 #include "content/figures/GirderSupportFigure.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "tests/support/BeamDiagrams.h"
+#include "tests/support/ProjectFigureInputs.h"
 
 namespace testsupport::beam {
 

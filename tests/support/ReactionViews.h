@@ -14,6 +14,7 @@
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/ReactionFigures.h"
 #include "report/figures/SheetFigureFile.h"
+#include "tests/support/ProjectFigureInputs.h"
 
 #include <string>
 #include <string_view>
@@ -171,28 +172,28 @@ inline PageFigure GirderAcrossView(const ReactionFigureInput& input, ReactionShe
 inline FigureStatus DrawLiveReactionLoad(std::string& path, std::string_view folder, std::string_view name,
                                          const SGirderCaseRecord& record, int kind, int direction) {
     return Write(path, folder, name,
-                 GirderAcrossView(GirderLiveReactionInput(record, kind, direction), ReactionSheet::Tall,
+                 GirderAcrossView(GirderLiveReactionInput(g_ShapeData, record, kind, direction), ReactionSheet::Tall,
                                   BeamLoadNaming::Valued, FigureOutput::Viewer));
 }
 
 inline void PaintLiveReactionLoad(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                                   const SGirderCaseRecord& record, int kind, int direction) {
     Paint(dc, page, rect,
-          GirderAcrossView(GirderLiveReactionInput(record, kind, direction), ReactionSheet::Tall,
+          GirderAcrossView(GirderLiveReactionInput(g_ShapeData, record, kind, direction), ReactionSheet::Tall,
                            BeamLoadNaming::Valued, FigureOutput::Print));
 }
 
 inline FigureStatus DrawFreeReactionLoad(std::string& path, std::string_view folder, std::string_view name,
                                          const SGirderFreeLoadResult& block, int part) {
     return Write(path, folder, name,
-                 GirderAcrossView(GirderFreeReactionInput(block, part), ReactionSheet::GirderFreeLoads,
+                 GirderAcrossView(GirderFreeReactionInput(g_ShapeData, block, part), ReactionSheet::GirderFreeLoads,
                                   BeamLoadNaming::Arbitrary, FigureOutput::Viewer));
 }
 
 inline void PaintFreeReactionLoad(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                                   const SGirderFreeLoadResult& block, int part) {
     Paint(dc, page, rect,
-          GirderAcrossView(GirderFreeReactionInput(block, part), ReactionSheet::GirderFreeLoads,
+          GirderAcrossView(GirderFreeReactionInput(g_ShapeData, block, part), ReactionSheet::GirderFreeLoads,
                            BeamLoadNaming::Arbitrary, FigureOutput::Print));
 }
 
