@@ -6,6 +6,7 @@
 #include "content/figures/FigureRequests.h"
 #include "content/figures/GirderSupportFigure.h"
 #include "content/figures/ReactionFigureInputs.h"
+#include "content/figures/ReactionFigurePages.h"
 #include "content/figures/SchematicSheet.h"
 #include "content/figures/SectionForceFigure.h"
 #include "content/sections/GirderSupportContent.h"
@@ -31,9 +32,6 @@ constexpr int kFrameColumns = 35;
 constexpr const char* kAcross = "主桁直角方向";
 constexpr const char* kAlong = "主桁方向";
 
-// The printed page draws a beam of at most this many spans.
-constexpr int kPrintedBeamSpans = 9;
-
 // Where the viewer draws a loaded beam: its sheet, and the area the beam
 // runs across, its line this far under the area's top.
 constexpr int kBeamRise = 50;
@@ -46,73 +44,6 @@ struct BeamSheet {
     int bottom;
 };
 
-// Copies every primitive of from after those of to.
-class AppendSink final : public FigureSink {
-public:
-    explicit AppendSink(FigureModel& to) : m_to(to) {}
-    void Line(ModelPoint a, ModelPoint b) override { m_to.Line(a, b); }
-    void GuideLine(ModelPoint a, ModelPoint b) override { m_to.GuideLine(a, b); }
-    void Polyline(const ModelPoint* points, int count) override { m_to.Polyline(points, count); }
-    void Arrow(ModelPoint tail, ModelPoint tip) override { m_to.Arrow(tail, tip); }
-    void LoadArrows(ModelPoint base0, ModelPoint top0, ModelPoint base1, ModelPoint top1, double step) override {
-        m_to.LoadArrows(base0, top0, base1, top1, step);
-    }
-    void Hatch(const ModelPoint* outline, int count) override { m_to.Hatch(outline, count); }
-    void Circle(ModelPoint centre, double radius) override { m_to.Circle(centre, radius); }
-    void Text(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v, bool vertical) override {
-        m_to.Text(at, text, height, h, v, vertical);
-    }
-    // The beam diagrams' number marks all cover the same reach.
-    void NumberMark(ModelPoint centre, int number) override { m_to.NumberMark(centre, number, kNumberMarkReach); }
-    void Influence(const ReactionInfluence& line) override { m_to.Influence(line); }
-
-private:
-    FigureModel& m_to;
-};
-
-// The loaded beam of input for output: the viewer's across the sheet's
-// area, its uniform loads named by their size; the printed one at the
-// diagram's own size. false when there is nothing to draw.
-bool buildBeam(FigureModel& model, BeamLoadNaming naming, const ReactionFigureInput& input, FigureOutput output,
-               const BeamSheet& sheet, const FigureRecords& records) {
-    model.Clear();
-    const bool viewer = output == FigureOutput::Viewer;
-    if (input.n <= 0 || (!viewer && input.n > kPrintedBeamSpans))
-        return false;
-    // The figure draws the loads' positions to three decimals.
-    SBeamLoad loads[kMaxBeamLoads];
-    const int count = BoundBeamLoadCount(input.loadCount);
-    std::copy_n(input.loads, count, loads);
-    for (int i = 0; i < count; ++i) {
-        loads[i].start = RoundToDecimals(loads[i].start, 3);
-        loads[i].end = RoundToDecimals(loads[i].end, 3);
-    }
-    BeamDiagramInput in;
-    in.naming = naming;
-    in.code = input.code;
-    in.n = input.n;
-    in.spans = input.spans;
-    in.loads = loads;
-    in.loadCount = count;
-    in.pointLoads = input.pointLoads;
-    in.supportMarks = input.supportMarks;
-    in.fixedRightEnd = input.fixedRightEnd;
-    in.pileCount = records.shape != nullptr ? records.shape->pileCount : 0;
-    in.valueDecimals = records.si ? 2 : 3;
-    if (viewer) {
-        in.namedByIntensity = true;
-        in.width = sheet.right - sheet.left;
-        in.wallBelow = kBeamRise;
-        in.wallAbove = sheet.bottom - (sheet.top + kBeamRise);
-    }
-    BeamDiagramPlan plan;
-    if (!BuildBeamDiagram(model, plan, in))
-        return false;
-    if (input.influence)
-        AddBeamInfluence(model, plan, input.spans, UsesCodedInfluenceLine(input.code, naming), input.influenceCode);
-    return true;
-}
-
 // The printed frames are captioned after the figures, on the page's font.
 void captionAfterFigures(FigurePage& page) {
     page.captionsInPageFont = true;
@@ -124,7 +55,9 @@ PageFigure& beamView(FigurePage& page, FigureOutput output, std::string file, in
                      BeamLoadNaming naming, const ReactionFigureInput& input, const FigureRecords& records,
                      PrintFrame frame) {
     PageFigure& f = page.figures.emplace_back();
-    const bool built = buildBeam(f.model, naming, input, output, sheet, records);
+    const bool built = BuildLoadedBeam(f.model, input, naming, 0, output,
+                                       {sheet.left, sheet.top, sheet.right, sheet.bottom}, records,
+                                       records.si ? 2 : 3);
     f.drawn = output == FigureOutput::Viewer || built;
     f.sheet = {sheet.width, sheet.height};
     f.placement = {1.0, double(sheet.left), double(sheet.top + kBeamRise)};
@@ -134,25 +67,17 @@ PageFigure& beamView(FigurePage& page, FigureOutput output, std::string file, in
     return f;
 }
 
-// The same for the reaction figures: the viewer's sheet carries the caption
-// centred under captionY, first, and the printed frame keeps the beam in
-// its top part.
-void reactionView(FigurePage& page, FigureOutput output, std::string file, int lineWidth, const BeamSheet& sheet,
-                  int captionY, BeamLoadNaming naming, const ReactionFigureInput& input,
-                  const FigureRecords& records, int frameLines) {
-    const bool line = input.influence && input.loadCount > 0;
-    PrintFrame frame{0, kFrameColumn, kFrameColumns, frameLines, kAcross,
-                     line ? FrameFit::ReactionLine : FrameFit::Reaction};
-    PageFigure& f = beamView(page, output, std::move(file), lineWidth, sheet, naming, input, records, frame);
-    if (output != FigureOutput::Viewer)
-        return;
-    FigureModel beam = std::move(f.model);
-    f.model.Clear();
-    // In the beam's units: its origin lies at the area's left on the beam line.
-    const int originY = sheet.top + kBeamRise;
-    SchematicSheet(f.model).Caption(0, captionY - originY, sheet.right - sheet.left, kAcross);
-    AppendSink append(f.model);
-    DrawFigure(beam, append);
+// The same for the reaction figures, on the reaction sheet of their kind
+// under the caption across; the printed frame keeps the beam in its top part.
+void reactionView(FigurePage& page, FigureOutput output, std::string file, int lineWidth, ReactionSheet sheet,
+                  BeamLoadNaming naming, const ReactionFigureInput& input, const FigureRecords& records,
+                  int frameLines) {
+    PageFigure& f = page.figures.emplace_back(
+        ReactionView(input, sheet, naming, kAcross, output, records, 0, records.si ? 2 : 3));
+    f.drawn = output == FigureOutput::Viewer || !f.model.Primitives().empty();
+    f.file = std::move(file);
+    f.place = {lineWidth};
+    f.frame = PrintFrame{0, kFrameColumn, kFrameColumns, frameLines, kAcross, f.frame.fit};
 }
 
 // A model built on the viewer's sheet by build(model, caption), on a figure
@@ -274,8 +199,7 @@ void GirderLivePage(FigurePage& page, const content::FigureRequest& request, int
     };
     switch (request.figure) {
     case ContentFigure::GirderLiveReaction:
-        reactionView(page, output, name("msshuantidisp"), 12, {900, 730, 200, 280, 790, 660}, 60,
-                     BeamLoadNaming::Valued, GirderLiveReactionInput(record, g.listingKind, g.direction), records,
+        reactionView(page, output, name("msshuantidisp"), 12, ReactionSheet::Tall, BeamLoadNaming::Valued, GirderLiveReactionInput(*records.shape, record, g.listingKind, g.direction), records,
                      std::max(lines - 2, 1));
         return;
     case ContentFigure::GirderLiveLoadAlong:
@@ -330,8 +254,8 @@ void FreeLoadReactionPage(FigurePage& page, const content::FigureRequest& reques
     if (block == nullptr || records.shape == nullptr)
         return;
     captionAfterFigures(page);
-    reactionView(page, output, freeFile("mssyuantifreedisp", f), 10, {900, 530, 200, 80, 790, 460}, 110,
-                 BeamLoadNaming::Arbitrary, GirderFreeReactionInput(*block, f.part), records, lines);
+    reactionView(page, output, freeFile("mssyuantifreedisp", f), 10, ReactionSheet::GirderFreeLoads,
+                 BeamLoadNaming::Arbitrary, GirderFreeReactionInput(*records.shape, *block, f.part), records, lines);
 }
 
 // The main girder's loading and its moment or shear curve.

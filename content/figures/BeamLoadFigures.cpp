@@ -121,10 +121,6 @@ int boundedPart(int part) { return std::clamp(part, 0, kFreeLoadTypeCount - 1); 
 
 } // namespace
 
-ReactionFigureInput FloorLiveLoadInput(const SFloorCaseRecord& record, int kind, int direction) {
-    return FloorLiveLoadInput(g_ShapeData, record, kind, direction);
-}
-
 ReactionFigureInput FloorLiveLoadInput(const SShapeData& shape, const SFloorCaseRecord& record, int kind,
                                        int direction) {
     // The old L load's second part stands on the span of its own load set.
@@ -137,10 +133,6 @@ ReactionFigureInput FloorLiveLoadInput(const SShapeData& shape, const SFloorCase
         readLoads(in, *rule, &record.rows[0][0], kFloorRowWidth,
                   std::clamp(record.loadCount[rule->set], 0, kMaxFloorSpanLoads), false);
     return in;
-}
-
-ReactionFigureInput FloorFreeLoadInput(const SFloorFreeLoadBlock& block, int part) {
-    return FloorFreeLoadInput(g_ShapeData, block, part);
 }
 
 ReactionFigureInput FloorFreeLoadInput(const SShapeData& shape, const SFloorFreeLoadBlock& block, int part) {
@@ -161,10 +153,6 @@ ReactionFigureInput FloorFreeLoadInput(const SShapeData& shape, const SFloorFree
     return in;
 }
 
-ReactionFigureInput GirderLiveLoadInput(const SGirderCaseRecord& record, int kind, int direction) {
-    return GirderLiveLoadInput(g_ShapeData, record, kind, direction);
-}
-
 ReactionFigureInput GirderLiveLoadInput(const SShapeData& shape, const SGirderCaseRecord& record, int kind,
                                         int direction) {
     ReactionFigureInput in = girderSegment(shape, record.segmentModel);
@@ -176,10 +164,6 @@ ReactionFigureInput GirderLiveLoadInput(const SShapeData& shape, const SGirderCa
     if (in.loadCount == 0)
         return ReactionFigureInput{};
     return in;
-}
-
-ReactionFigureInput GirderFreeLoadInput(const SGirderFreeLoadResult& block, int part) {
-    return GirderFreeLoadInput(g_ShapeData, block, part);
 }
 
 ReactionFigureInput GirderFreeLoadInput(const SShapeData& shape, const SGirderFreeLoadResult& block, int part) {

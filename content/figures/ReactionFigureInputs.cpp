@@ -21,7 +21,7 @@ namespace {
 using Shape = FigureLoadShape;
 
 // The spacings of consecutive girders: the beam across all girders.
-void girderSpacings(ReactionFigureInput& in, const SShapeData& shape = g_ShapeData) {
+void girderSpacings(ReactionFigureInput& in, const SShapeData& shape) {
     const int girders = std::clamp(shape.girderCount, 0, kMaxGirders);
     in.n = std::clamp(girders - 1, 0, kMaxBeamDiagramSpans);
     for (int i = 0; i < in.n; ++i)
@@ -104,11 +104,10 @@ constexpr FigureLoadRule kFreeReactionParts[kFreeLoadTypeCount] = {
 
 // The beam around girder g as the reaction figures draw it; n stays 0 when
 // the structure has no such girder.
-ReactionFigureInput aroundGirder(int g) {
+ReactionFigureInput aroundGirder(const SShapeData& shape, int g) {
     ReactionFigureInput in;
     ReactionBeam beam;
-    if (!ReactionBeamModel(g, std::clamp(g_ShapeData.girderCount, 0, kMaxGirders), g_ShapeData.girderPos, false,
-                           beam))
+    if (!ReactionBeamModel(g, std::clamp(shape.girderCount, 0, kMaxGirders), shape.girderPos, false, beam))
         return in;
     in.code = beam.firstMember;
     in.n = beam.spanCount;
@@ -176,11 +175,12 @@ bool ReactionBeamModel(int G, int n, const double* p, bool piles, ReactionBeam& 
     return true;
 }
 
-ReactionFigureInput GirderLiveReactionInput(const SGirderCaseRecord& record, int kind, int direction) {
+ReactionFigureInput GirderLiveReactionInput(const SShapeData& shape, const SGirderCaseRecord& record, int kind,
+                                            int direction) {
     const FigureLoadRule* rule =
         FindFigureLoadRule(kLiveReactionRules, static_cast<int>(std::size(kLiveReactionRules)), kind, direction);
     const int set = rule != nullptr ? rule->set : 0;
-    ReactionFigureInput in = aroundGirder(record.girder[set]);
+    ReactionFigureInput in = aroundGirder(shape, record.girder[set]);
     if (in.n == 0 || rule == nullptr)
         return in;
     in.pointLoads = rule->shape == Shape::Point;
@@ -192,8 +192,8 @@ ReactionFigureInput GirderLiveReactionInput(const SGirderCaseRecord& record, int
     return in;
 }
 
-ReactionFigureInput GirderFreeReactionInput(const SGirderFreeLoadResult& block, int part) {
-    ReactionFigureInput in = aroundGirder(block.girder);
+ReactionFigureInput GirderFreeReactionInput(const SShapeData& shape, const SGirderFreeLoadResult& block, int part) {
+    ReactionFigureInput in = aroundGirder(shape, block.girder);
     if (in.n == 0)
         return in;
     part = std::clamp(part, 0, kFreeLoadTypeCount - 1);
@@ -320,10 +320,6 @@ ReactionFigureInput PileRowsInput(const PileLineBeam& beam, const double* rows, 
     return aroundPile(beam, in);
 }
 
-ReactionFigureInput PileReactionCaseInput(const SPileReactionCase& data, int loadForm) {
-    return PileReactionCaseInput(g_ShapeData, GetDesignSelector(1) == 1, data, loadForm);
-}
-
 ReactionFigureInput PileReactionCaseInput(const SShapeData& shape, bool overhangBeam, const SPileReactionCase& data,
                                           int loadForm) {
     return PileRowsInput(PileBeamAround(shape, overhangBeam, data.governingPile), &data.pileRows[0].x, 4,
@@ -339,10 +335,6 @@ ReactionFigureInput PileDeadReactionInput(const SPileDeadReaction& dr, const SSh
     // the area under the line, not an intensity).
     return PileRowsInput(PileBeamAround(shape, overhangBeam, dr.d2Pile), &dr.d2Rows[0][0], 5,
                          std::clamp(dr.d2RowCount, 0, static_cast<int>(std::size(dr.d2Rows))), kPileDistributedForm);
-}
-
-ReactionFigureInput PileFreeReactionInput(const SPileFreeLoadResult& data, int loadType) {
-    return PileFreeReactionInput(g_ShapeData, GetDesignSelector(1) == 1, data, loadType);
 }
 
 ReactionFigureInput PileFreeReactionInput(const SShapeData& shape, bool overhangBeam, const SPileFreeLoadResult& data,

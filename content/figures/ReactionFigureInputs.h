@@ -48,16 +48,17 @@ struct ReactionBeam {
 [[nodiscard]] bool ReactionBeamModel(int G, int n, const double* p, bool piles, ReactionBeam& out);
 
 // The loads across the girders that give the record's girder its largest
-// reaction, on the beam around that girder (code: the first girder; the
+// reaction, on the beam around that girder of shape (code: the first girder; the
 // influence line's unit on influenceCode, the girder's own support). kind is
 // the listing kind 1 to 15 (11, 13 and 15 the second parts of the L loads,
 // read from the record's second load set), direction 0 parallel / 1
 // orthogonal. n is 0 when the girder is not one of the structure's; a kind
 // with no loads draws the bare beam.
-ReactionFigureInput GirderLiveReactionInput(const SGirderCaseRecord& record, int kind, int direction);
+ReactionFigureInput GirderLiveReactionInput(const SShapeData& shape, const SGirderCaseRecord& record, int kind,
+                                            int direction);
 // The same for the arbitrary loads of one part: 0 point, 1 uniform, 2
 // varying across (no influence line), 3 varying along the girders.
-ReactionFigureInput GirderFreeReactionInput(const SGirderFreeLoadResult& block, int part);
+ReactionFigureInput GirderFreeReactionInput(const SShapeData& shape, const SGirderFreeLoadResult& block, int part);
 
 // The loads of a live-load case across all girders (kind 0 to 11, direction
 // 0 parallel / 1 orthogonal) from lists of 62 positions and values: point
@@ -95,9 +96,7 @@ ReactionFigureInput NthGirderFreeLoadInput(const SShapeData& shape, const int* s
 // support over all piles without loads or influence line.
 inline constexpr int kPileDistributedForm = 21;
 ReactionFigureInput PileRowsInput(const PileLineBeam& beam, const double* rows, int stride, int count, int loadForm);
-// The same for the rows of a pile-reaction case, on the project's piles or
-// on shape's.
-ReactionFigureInput PileReactionCaseInput(const SPileReactionCase& data, int loadForm);
+// The same for the rows of a pile-reaction case on shape's piles.
 ReactionFigureInput PileReactionCaseInput(const SShapeData& shape, bool overhangBeam, const SPileReactionCase& data,
                                           int loadForm);
 // A dead-load part on the pile line of shape: the miscellaneous loads and
@@ -105,9 +104,8 @@ ReactionFigureInput PileReactionCaseInput(const SShapeData& shape, bool overhang
 // range (overhangBeam as PileBeamAround takes it).
 ReactionFigureInput PileDeadReactionInput(const SPileDeadReaction& dead, const SShapeData& shape, bool overhangBeam,
                                           bool miscAndGirders);
-// The point loads of one arbitrary-load type (0 to 3) on the pile line, on
-// the project's piles or on shape's.
-ReactionFigureInput PileFreeReactionInput(const SPileFreeLoadResult& data, int loadType);
+// The point loads of one arbitrary-load type (0 to 3) on the pile line of
+// shape.
 ReactionFigureInput PileFreeReactionInput(const SShapeData& shape, bool overhangBeam, const SPileFreeLoadResult& data,
                                           int loadType);
 

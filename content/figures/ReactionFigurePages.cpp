@@ -41,6 +41,7 @@ constexpr SheetArea kSheets[] = {
     {520, 200, 50, 790, 470, 50},    // ReactionSheet::AcrossGirders
     {730, 200, 280, 790, 660, 60},   // ReactionSheet::Tall
     {530, 200, 80, 790, 460, 80},    // ReactionSheet::FreeLoads
+    {530, 200, 80, 790, 460, 110},   // ReactionSheet::GirderFreeLoads
 };
 
 // The printed beam takes at most nine spans; a longer one is left out of
@@ -49,49 +50,6 @@ constexpr int kMaxPrintedSpans = 9;
 
 constexpr const char* kAcrossCaption = "主桁直角方向";
 constexpr const char* kAlongCaption = "主桁方向";
-
-// The loaded beam of input with its influence line, as output draws it on
-// sheet; false when there is no beam to draw. The loads' positions count to
-// three decimals, as both outputs have always drawn them.
-bool buildReactionBeam(FigureModel& model, const ReactionFigureInput& input, BeamLoadNaming naming, int loadSymbol,
-                       FigureOutput output, const SheetArea& sheet, const FigureRecords& records) {
-    const bool viewer = output == FigureOutput::Viewer;
-    if (!viewer && input.n > kMaxPrintedSpans)
-        return false;
-    SBeamLoad loads[kMaxBeamLoads];
-    std::copy_n(input.loads, kMaxBeamLoads, loads);
-    const int loadCount = BoundBeamLoadCount(input.loadCount);
-    for (int i = 0; i < loadCount; ++i) {
-        loads[i].start = RoundToDecimals(loads[i].start, 3);
-        loads[i].end = RoundToDecimals(loads[i].end, 3);
-    }
-    BeamDiagramInput in;
-    in.naming = naming;
-    in.code = input.code;
-    in.n = input.n;
-    in.spans = input.spans;
-    in.loads = loads;
-    in.loadCount = loadCount;
-    in.pointLoads = input.pointLoads;
-    in.supportMarks = input.supportMarks;
-    in.fixedRightEnd = input.fixedRightEnd;
-    if (viewer) {
-        in.namedByIntensity = true;
-        in.width = sheet.right - sheet.left;
-        in.wallBelow = kBeamRise;
-        in.wallAbove = sheet.bottom - sheet.top - kBeamRise;
-    } else {
-        in.loadSymbol = loadSymbol;
-    }
-    in.pileCount = records.shape->pileCount;
-    BeamDiagramPlan plan;
-    if (!BuildBeamDiagram(model, plan, in))
-        return false;
-    if (input.influence)
-        AddBeamInfluence(model, plan, input.spans, UsesCodedInfluenceLine(input.code, naming),
-                         input.influenceCode);
-    return true;
-}
 
 // A reaction view on the page under file, printed in frame (the view's fit
 // kept).
@@ -135,11 +93,55 @@ std::string caseFileName(const char* pattern, int a, int b, int c, int d = 0, in
 
 } // namespace
 
+bool BuildLoadedBeam(FigureModel& model, const ReactionFigureInput& input, BeamLoadNaming naming, int loadSymbol,
+                     FigureOutput output, BeamArea area, const FigureRecords& records, int valueDecimals) {
+    model.Clear();
+    const bool viewer = output == FigureOutput::Viewer;
+    if (input.n <= 0 || (!viewer && input.n > kMaxPrintedSpans))
+        return false;
+    // The figure draws the loads' positions to three decimals.
+    SBeamLoad loads[kMaxBeamLoads];
+    const int loadCount = BoundBeamLoadCount(input.loadCount);
+    std::copy_n(input.loads, loadCount, loads);
+    for (int i = 0; i < loadCount; ++i) {
+        loads[i].start = RoundToDecimals(loads[i].start, 3);
+        loads[i].end = RoundToDecimals(loads[i].end, 3);
+    }
+    BeamDiagramInput in;
+    in.naming = naming;
+    in.code = input.code;
+    in.n = input.n;
+    in.spans = input.spans;
+    in.loads = loads;
+    in.loadCount = loadCount;
+    in.pointLoads = input.pointLoads;
+    in.supportMarks = input.supportMarks;
+    in.fixedRightEnd = input.fixedRightEnd;
+    in.pileCount = records.shape != nullptr ? records.shape->pileCount : 0;
+    in.valueDecimals = valueDecimals;
+    if (viewer) {
+        in.namedByIntensity = true;
+        in.width = area.right - area.left;
+        in.wallBelow = kBeamRise;
+        in.wallAbove = area.bottom - area.top - kBeamRise;
+    } else {
+        in.loadSymbol = loadSymbol;
+    }
+    BeamDiagramPlan plan;
+    if (!BuildBeamDiagram(model, plan, in))
+        return false;
+    if (input.influence)
+        AddBeamInfluence(model, plan, input.spans, UsesCodedInfluenceLine(input.code, naming), input.influenceCode);
+    return true;
+}
+
 PageFigure ReactionView(const ReactionFigureInput& input, ReactionSheet sheet, BeamLoadNaming naming,
-                        const char* caption, FigureOutput output, const FigureRecords& records, int loadSymbol) {
+                        const char* caption, FigureOutput output, const FigureRecords& records, int loadSymbol,
+                        int valueDecimals) {
     const SheetArea& area = kSheets[static_cast<int>(sheet)];
     PageFigure f;
-    (void)buildReactionBeam(f.model, input, naming, loadSymbol, output, area, records);
+    (void)BuildLoadedBeam(f.model, input, naming, loadSymbol, output, {area.left, area.top, area.right, area.bottom},
+                          records, valueDecimals);
     f.sheet = {kSheetWidth, area.height};
     f.placement = {1.0, static_cast<double>(area.left), static_cast<double>(area.top + kBeamRise)};
     f.sheetCaption = caption;

@@ -17,17 +17,38 @@ struct ReactionFigureInput;
 // along the girders, the live loads across all girders, and the taller one
 // of the loads along the governing girder and on the pile line; the
 // arbitrary loads across all girders stand on the dead loads' sheet, those
-// along the girder and on the pile line on a lower one.
-enum class ReactionSheet : uint8_t { DeadLoads, AcrossGirders, Tall, FreeLoads };
+// along the girder and on the pile line on a lower one; the arbitrary loads
+// across the girders that give one girder its largest reaction on that one
+// with its caption lower.
+enum class ReactionSheet : uint8_t { DeadLoads, AcrossGirders, Tall, FreeLoads, GirderFreeLoads };
+
+// Where the viewer lays a loaded beam on its sheet: across the area from
+// left to right, the beam line 50 under its top.
+struct BeamArea {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+// The loaded beam of input with its influence line, as output draws it:
+// the viewer's across area, its uniform loads named by their size; the
+// printed one at the diagram's own size, at most nine spans, a uniform
+// valued load named by loadSymbol (BeamDiagramInput::loadSymbol), the
+// values to valueDecimals (BeamDiagramInput::valueDecimals). The loads'
+// positions count to three decimals. false: nothing to draw.
+bool BuildLoadedBeam(FigureModel& model, const ReactionFigureInput& input, BeamLoadNaming naming, int loadSymbol,
+                     FigureOutput output, BeamArea area, const FigureRecords& records, int valueDecimals = 0);
 
 // One reaction figure of a loaded beam as output draws it: on the viewer's
 // sheet of its kind under caption, which the file sets above the beam
 // first; in print captioned under its frame and fitted as a beam, the tall
 // ones as reaction figures. The loads are named by naming, a uniform valued
 // one in print by loadSymbol (BeamDiagramInput::loadSymbol). The file and
-// the frame's place are the caller's.
+// the frame's place are the caller's. valueDecimals as BuildLoadedBeam's.
 PageFigure ReactionView(const ReactionFigureInput& input, ReactionSheet sheet, BeamLoadNaming naming,
-                        const char* caption, FigureOutput output, const FigureRecords& records, int loadSymbol = 0);
+                        const char* caption, FigureOutput output, const FigureRecords& records, int loadSymbol = 0,
+                        int valueDecimals = 0);
 
 // A dead load across the main girders and along them, side by side
 // (args: the check, the dead-load part).

@@ -16,7 +16,6 @@ using halvane::draw::Rect;
 
 namespace {
 
-using halvane::figure::BeamLoadNaming;
 using halvane::figure::ModelPoint;
 
 struct ModelBounds {
@@ -51,42 +50,6 @@ ModelBounds boundsOf(const halvane::figure::FigureModel& model) {
     return b;
 }
 
-void paintBeam(Device& dc, CPrintPage& page, Rect rect, int beamCode, int n, int pointLoads, int loadCount,
-               const double* spans, SFigureLoad* loads, int supportMarks, int influence, int noWall,
-               int influenceCode, BeamLoadNaming naming, int deadLoadSymbol) {
-    if (n > kMaxFigureSpans || rect.width() <= 0 || rect.height() <= 0)
-        return;
-    loadCount = loads == nullptr ? 0 : BoundBeamLoadCount(loadCount);
-    for (int i = 0; i < loadCount; ++i) {
-        loads[i].start = RoundToDecimals(loads[i].start, 3);
-        loads[i].end = RoundToDecimals(loads[i].end, 3);
-    }
-    halvane::figure::BeamDiagramInput in;
-    in.naming = naming;
-    in.code = beamCode;
-    in.n = n;
-    in.spans = spans;
-    in.loads = loads;
-    in.loadCount = loadCount;
-    in.pointLoads = pointLoads == 1;
-    in.supportMarks = supportMarks == 1;
-    in.fixedRightEnd = noWall == 0;
-    in.loadSymbol = deadLoadSymbol;
-    in.pileCount = g_ShapeData.pileCount;
-    halvane::figure::FigureModel model;
-    halvane::figure::BeamDiagramPlan plan;
-    if (!halvane::figure::BuildBeamDiagram(model, plan, in))
-        return;
-    DeviceFigureStyle style;
-    if (!BeamFigureStyle(page, model, rect, style))
-        return;
-    if (influence == 1) {
-        const bool coded = halvane::figure::UsesCodedInfluenceLine(beamCode, naming);
-        halvane::figure::AddBeamInfluence(model, plan, spans, coded, influenceCode);
-    }
-    PaintFigureOnDevice(dc, model, style);
-}
-
 } // namespace
 
 bool BeamFigureStyle(CPrintPage& page, const halvane::figure::FigureModel& model, Rect rect, DeviceFigureStyle& style) {
@@ -112,38 +75,4 @@ bool BeamFigureStyle(CPrintPage& page, const halvane::figure::FigureModel& model
     style.face = kGothicFace;
     style.page = &page;
     return true;
-}
-
-double SumSpanLengths(const double* spans, int n) { return SumFigureSpans(spans, n); }
-
-int NormalizeLoadList(SFigureLoad* loads, int count, int mode) {
-    return PrepareDiagramLoads(loads, BoundBeamLoadCount(count), mode);
-}
-
-int NormalizeFreeLoadList(SFigureLoad* loads, int count, int mode) {
-    return PrepareBeamLoads(loads, BoundBeamLoadCount(count), mode);
-}
-
-void PaintBeamWithLoads(Device& dc, CPrintPage& page, Rect rect, int beamCode, int spanCount, int pointLoads,
-                        int loadCount, const double* spans, SFigureLoad* loads, int supportMarks, int influence,
-                        int noWall, int influenceCode, int deadLoadSymbol) {
-    paintBeam(dc, page, rect, beamCode, spanCount, pointLoads, loadCount, spans, loads, supportMarks, influence,
-              noWall, influenceCode, BeamLoadNaming::Valued, deadLoadSymbol);
-}
-
-void PaintLoadDiagram(Device& dc, CPrintPage& page, Rect rect, int beamCode, int spanCount, int pointLoads,
-                      int loadCount, const double* spans, SFigureLoad* loads, int supportMarks, int influence,
-                      int noWall, int influenceCode) {
-    paintBeam(dc, page, rect, beamCode, spanCount, pointLoads, loadCount, spans, loads, supportMarks, influence,
-              noWall, influenceCode, BeamLoadNaming::Arbitrary, 0);
-}
-
-void PaintReactionDiagram(Device& dc, CPrintPage& page, Rect rect, BeamLoadNaming naming,
-                          const halvane::figure::ReactionFigureInput& input) {
-    // The diagram rounds the loads' positions in place: it gets a copy.
-    SFigureLoad loads[kMaxBeamLoads];
-    std::copy_n(input.loads, kMaxBeamLoads, loads);
-    paintBeam(dc, page, rect, input.code, input.n, input.pointLoads ? 1 : 0, input.loadCount, input.spans, loads,
-              input.supportMarks ? 1 : 0, input.influence ? 1 : 0, input.fixedRightEnd ? 0 : 1, input.influenceCode,
-              naming, 0);
 }

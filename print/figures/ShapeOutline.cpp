@@ -40,40 +40,6 @@ bool FitShapeFigure(const FigureModel& model, const Rect& R, DeviceFigureStyle& 
     return true;
 }
 
-int PaintShapeAcross(Device& dc, CPrintPage&, const Rect& R, const SShapeData& shape, int mode, ShapeLevels& levels,
-                     const ShapeLayout& layout) {
-    halvane::figure::ShapeAcrossOptions options;
-    options.piles = mode == 2;
-    options.levels = mode == 2;
-    options.pileStub = layout.pileStub;
-    FigureModel model;
-    DeviceFigureStyle style;
-    if (!halvane::figure::BuildShapeAcross(model, shape, options) || !FitShapeFigure(model, R, style))
-        return 0;
-    const DeviceFigureSink sink(dc, style);
-    if (mode == 2) {
-        levels.pileTipY = sink.Map({0.0, halvane::figure::kShapePileTip}).y;
-        if (IsNonZero(shape.bracingHeight[3]))
-            levels.groundY = sink.Map({0.0, halvane::figure::ShapeGroundLevel(shape, layout.pileStub)}).y;
-    }
-    PaintFigureOnDevice(dc, model, style);
-    return R.bottom;
-}
-
-int PaintShapeAlong(Device& dc, CPrintPage&, const Rect& R, const SShapeData& shape, const ShapeLevels& levels,
-                    const ShapeLayout& layout) {
-    halvane::figure::ShapeAlongOptions options;
-    options.piles = shape.pileCount > 0 && levels.pileTipY.has_value();
-    options.ground = levels.groundY.has_value();
-    options.pileStub = layout.pileStub;
-    FigureModel model;
-    DeviceFigureStyle style;
-    if (!halvane::figure::BuildShapeAlong(model, shape, options) || !FitShapeFigure(model, R, style))
-        return 0;
-    PaintFigureOnDevice(dc, model, style);
-    return R.bottom;
-}
-
 namespace {
 
 using halvane::figure::HAlign;

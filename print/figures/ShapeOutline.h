@@ -8,20 +8,10 @@
 #include "content/figures/FigureModel.h"
 #include "platform/draw/Device.h"
 
-#include <optional>
 
 class CPrintPage;
 struct DeviceFigureStyle;
 struct SShapeData;
-
-// What the across drawing leaves for the along drawing: whether it drew the
-// ground and the piles, at which device y. Only the drawing with piles
-// produces them; an absent value means "not produced" and the along drawing
-// then draws no ground or no piles.
-struct ShapeLevels {
-    std::optional<int> groundY;
-    std::optional<int> pileTipY;
-};
 
 // What differs between the pane and the printed frame.
 struct ShapeLayout {
@@ -29,15 +19,6 @@ struct ShapeLayout {
 };
 inline constexpr ShapeLayout kPaneShapeLayout{};
 inline constexpr ShapeLayout kPrintShapeLayout{2.0};
-
-// shape is g_ShapeData. mode 1 girders only, 2 with piles, the bracing
-// levels and the ground. Returns the rectangle's bottom, or 0 when there is
-// nothing to draw (no deck width or span, no positive extent, no room).
-int PaintShapeAcross(halvane::draw::Device& dc, CPrintPage& page, const halvane::draw::Rect& figure,
-                     const SShapeData& shape, int mode, ShapeLevels& levels,
-                     const ShapeLayout& layout = kPaneShapeLayout);
-int PaintShapeAlong(halvane::draw::Device& dc, CPrintPage& page, const halvane::draw::Rect& figure,
-                    const SShapeData& shape, const ShapeLevels& levels, const ShapeLayout& layout = kPaneShapeLayout);
 
 // The style that draws a shape figure as large as the rectangle allows,
 // keeping its proportions: top-aligned and centred across, with the

@@ -7,7 +7,7 @@ namespace {
 FigureStatus write(std::string& result, std::string_view folder, std::string_view fileName,
                    const halvane::figure::FigureModel& model, halvane::figure::SheetSize size,
                    const halvane::figure::SheetPlacement& at, std::string_view caption,
-                   const halvane::figure::SheetCaptionLine& line = {}) {
+                   const halvane::figure::SheetCaptionLine& line) {
     result.assign(folder);
     result.append(fileName);
     CDxfDrawing d;
@@ -42,9 +42,4 @@ FigureStatus WriteFigureFile(std::string& result, std::string_view folder, const
     }
     return write(result, folder, figure.file, figure.model, figure.sheet, figure.placement, figure.sheetCaption,
                  figure.sheetCaptionAt);
-}
-
-FigureStatus WriteSheetFigure(std::string& result, std::string_view folder, std::string_view fileName,
-                              const halvane::figure::FigureModel& model, halvane::figure::SheetSize size) {
-    return write(result, folder, fileName, model, size, {}, {});
 }

@@ -13,7 +13,3 @@
 // path; a figure with nothing to draw writes no file.
 [[nodiscard]] FigureStatus WriteFigureFile(std::string& result, std::string_view folder,
                                            const halvane::figure::PageFigure& figure);
-// A model built on the viewer's sheet, one to one, as folder + fileName.
-[[nodiscard]] FigureStatus WriteSheetFigure(std::string& result, std::string_view folder, std::string_view fileName,
-                                            const halvane::figure::FigureModel& model,
-                                            halvane::figure::SheetSize size);

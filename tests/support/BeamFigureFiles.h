@@ -9,9 +9,10 @@
 #include "content/figures/GirderSupportFigure.h"
 #include "content/figures/SectionForceFigure.h"
 #include "data/ResultRecords.h"
-#include "report/figures/BeamLoadDiagram.h"
+#include "tests/support/BeamDiagrams.h"
 #include "report/figures/DxfDrawing.h"
 #include "report/figures/DxfFigureSink.h"
+#include "tests/support/ProjectFigureInputs.h"
 
 #include <string>
 #include <string_view>

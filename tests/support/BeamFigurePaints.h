@@ -6,8 +6,10 @@
 
 #include "content/figures/BeamLoadFigures.h"
 #include "content/figures/SectionForceFigure.h"
-#include "print/figures/BeamFigure.h"
+#include "content/figures/GirderSupportFigure.h"
 #include "print/figures/DeviceFigureSink.h"
+#include "tests/support/BeamDiagrams.h"
+#include "tests/support/ProjectFigureInputs.h"
 
 namespace testsupport::beam {
 
@@ -78,4 +80,27 @@ inline void PaintGirderDirFreeSectionForce(halvane::draw::Device& dc, CPrintPage
     halvane::figure::FigureModel model;
     halvane::figure::BuildGirderDirFreeSectionForce(model, block, part, effect);
     testsupport::beam::paintModel(dc, rect, model);
+}
+
+// The girder support's segment loaded by the main girders' reactions of
+// its force rows; returns the beam model drawn (as GirderSupportBeamOf).
+inline int PaintGirderSupportLoad(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                                  const double (*loads)[3], int segment, int count) {
+    const halvane::figure::GirderSupportBeam beam = halvane::figure::GirderSupportBeamOf(segment);
+    SBeamLoad list[kMaxBeamLoads] = {};
+    const int n = halvane::figure::GirderSupportLoads(loads, count, beam, list);
+    PaintBeamWithLoads(dc, page, rect, beam.code, beam.n, 1, n, beam.spans, list, 1, 0, beam.fixedRightEnd ? 0 : 1, 0);
+    return beam.code;
+}
+
+// The section-force diagram of that segment (effect 0 moment, 1 shear) on
+// the beam model supportCase, scaled into the rectangle.
+inline void PaintGirderSupportSectionForce(halvane::draw::Device& dc, CPrintPage&, halvane::draw::Rect rect,
+                                           const double (*loads)[3], int effect, int segment, int count,
+                                           int supportCase) {
+    const halvane::figure::GirderSupportDiagramInput in{
+        .rows = loads, .rowCount = count, .forceKind = effect, .segment = segment, .beamCode = supportCase};
+    halvane::figure::FigureModel model;
+    if (halvane::figure::BuildGirderSupportDiagram(model, in))
+        PaintFigureOnDevice(dc, model, SheetFigureStyle(model, rect));
 }

@@ -14,6 +14,7 @@
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/ReactionFigures.h"
 #include "report/figures/SheetFigureFile.h"
+#include "tests/support/ProjectFigureInputs.h"
 
 #include <string>
 #include <string_view>
@@ -153,6 +154,47 @@ inline FigureStatus DrawPileReactionFree(std::string& path, std::string_view fol
     return Write(path, folder, name,
                  ReactionView(PileFreeReactionInput(data, type), ReactionSheet::FreeLoads, BeamLoadNaming::PileReaction,
                               "主桁直角方向", FigureOutput::Viewer, ProjectFigureRecords(g_CurrentCheck)));
+}
+
+// The loads across the main girders that give the governing girder its
+// largest reaction: a live-load case (kind 1 to 15, direction 0 parallel,
+// 1 orthogonal) and a part of the arbitrary loads (0 point, 1 uniform, 2
+// varying across, 3 varying along), on their sheets under the caption
+// across. The viewer writes the sheet whatever it holds; nothing is printed
+// where the girders make no beam.
+inline PageFigure GirderAcrossView(const ReactionFigureInput& input, ReactionSheet sheet, BeamLoadNaming naming,
+                                   FigureOutput output) {
+    PageFigure view = ReactionView(input, sheet, naming, "主桁直角方向", output, ProjectFigureRecords(g_CurrentCheck));
+    view.drawn = output == FigureOutput::Viewer || input.n > 0;
+    return view;
+}
+
+inline FigureStatus DrawLiveReactionLoad(std::string& path, std::string_view folder, std::string_view name,
+                                         const SGirderCaseRecord& record, int kind, int direction) {
+    return Write(path, folder, name,
+                 GirderAcrossView(GirderLiveReactionInput(g_ShapeData, record, kind, direction), ReactionSheet::Tall,
+                                  BeamLoadNaming::Valued, FigureOutput::Viewer));
+}
+
+inline void PaintLiveReactionLoad(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                                  const SGirderCaseRecord& record, int kind, int direction) {
+    Paint(dc, page, rect,
+          GirderAcrossView(GirderLiveReactionInput(g_ShapeData, record, kind, direction), ReactionSheet::Tall,
+                           BeamLoadNaming::Valued, FigureOutput::Print));
+}
+
+inline FigureStatus DrawFreeReactionLoad(std::string& path, std::string_view folder, std::string_view name,
+                                         const SGirderFreeLoadResult& block, int part) {
+    return Write(path, folder, name,
+                 GirderAcrossView(GirderFreeReactionInput(g_ShapeData, block, part), ReactionSheet::GirderFreeLoads,
+                                  BeamLoadNaming::Arbitrary, FigureOutput::Viewer));
+}
+
+inline void PaintFreeReactionLoad(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
+                                  const SGirderFreeLoadResult& block, int part) {
+    Paint(dc, page, rect,
+          GirderAcrossView(GirderFreeReactionInput(g_ShapeData, block, part), ReactionSheet::GirderFreeLoads,
+                           BeamLoadNaming::Arbitrary, FigureOutput::Print));
 }
 
 } // namespace testsupport::reaction

@@ -24,6 +24,16 @@ using Model = halvane::figure::FigureModel;
 using Conditions = halvane::figure::SheetConditions;
 using namespace halvane::figure;
 
+// A model built on the viewer's sheet, one to one, as folder + fileName.
+inline FigureStatus WriteSheetFigure(std::string& result, std::string_view folder, std::string_view fileName,
+                                     const FigureModel& model, SheetSize size) {
+    PageFigure f;
+    f.model = model;
+    f.sheet = size;
+    f.file = fileName;
+    return WriteFigureFile(result, folder, f);
+}
+
 inline Conditions ProjectConditions() {
     return halvane::figure::ProjectFigureRecords(g_CurrentCheck).sheet;
 }

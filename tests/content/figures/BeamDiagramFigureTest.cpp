@@ -11,7 +11,7 @@
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/BeamFigure.h"
 #include "print/figures/FigureSetup.h"
-#include "report/figures/BeamLoadDiagram.h"
+#include "tests/support/BeamDiagrams.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/support/RecordingFigureSink.h"
 

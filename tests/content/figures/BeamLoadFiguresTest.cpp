@@ -9,6 +9,7 @@
 #include "data/ProjectDocument.h"
 #include "data/ResultRecords.h"
 #include "tests/report/figures/SupportShapeFixture.h"
+#include "tests/support/ProjectFigureInputs.h"
 
 #include <gtest/gtest.h>
 

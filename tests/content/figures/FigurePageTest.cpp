@@ -482,6 +482,11 @@ struct BeamRecordFixture : RecordFixture {
         girderCase.effect = 45.0;
         girderCase.section[0] = 2.5;
         curve(girderCase.coords, girderCase.diagram, 5.0, 45.0);
+        // Across the girders, the middle girder governs.
+        girderCase.girder[0] = 1;
+        girderCase.acrossCount[0] = 1;
+        girderCase.across[0][0] = 0.5;
+        girderCase.across[0][1] = 50.0;
         SGirderFreeLoadResult& girderFree = girder->effect[0].freeLoads[0];
         girderFree.segmentModel = 1;
         girderFree.count2[0] = 1;
@@ -490,6 +495,10 @@ struct BeamRecordFixture : RecordFixture {
         girderFree.effectSum[0] = 24.0;
         girderFree.section = 2.0;
         curve(girderFree.coords[0], girderFree.diagram[0], 5.0, 24.0);
+        girderFree.girder = 1;
+        girderFree.count[0] = 1;
+        girderFree.pointAcross[0][0] = 0.5;
+        girderFree.pointAcross[0][1] = 20.0;
 
         // Two piles inside the outer girders: the first segment is a cantilever.
         shape.pileCount = 2;
@@ -551,8 +560,11 @@ TEST_F(FigurePageTest, BeamKindsFromRecordsAlone) {
            {"Xmax ＝ 0.75", "12.50"}}}},
         // The viewer's reaction figure carries its caption first; the beam
         // around the girder is the project's (no girders here).
+        // Across the records' three girders around the middle one, which
+        // governs; the project has none.
         {"girder reaction", ContentFigure::GirderLiveReaction, {0, 0, 0, 1},
-         {{"msshuantidisp_1_0_0_0_0_1.dxf", 12, FrameFit::Reaction, 0, 10, "主桁直角方向", "主桁直角方向", {}}}},
+         {{"msshuantidisp_1_0_0_0_0_1.dxf", 12, FrameFit::ReactionLine, 0, 10, "主桁直角方向", "主桁直角方向",
+           {"①", "②", "③", "0.500", "1.000", "50.00"}}}},
         {"girder loading", ContentFigure::GirderLiveLoadAlong, {0, 0, 0, 1},
          {{"mssyuloaddisp_1_0_0_0_0_1.dxf", 8, FrameFit::Beam, 0, 12, "", "", {"5.000", "2.000", "3.000", "30.00"}}}},
         {"girder curve", ContentFigure::GirderLiveForceAlong, {0, 0, 0, 1},
@@ -563,7 +575,8 @@ TEST_F(FigurePageTest, BeamKindsFromRecordsAlone) {
           {"msyukafreedanmen_0_1_0_0.dxf", 8, FrameFit::Sheet, 8, 8, "主桁直角方向", "主桁直角方向",
            {"Xmax ＝ 0.74", "-6.25"}}}},
         {"girder arbitrary reaction", ContentFigure::FreeLoadReaction, {1, 0, 0, 0},
-         {{"mssyuantifreedisp_1_0_0_0.dxf", 10, FrameFit::Reaction, 0, 12, "主桁直角方向", "主桁直角方向", {}}}},
+         {{"mssyuantifreedisp_1_0_0_0.dxf", 10, FrameFit::ReactionLine, 0, 12, "主桁直角方向", "主桁直角方向",
+           {"①", "②", "③", "P1"}}}},
         // The viewer's curve of the arbitrary loads along the girder has no
         // caption of its own.
         {"girder arbitrary loads", ContentFigure::FreeLoadAlong, {1, 0, 0, 0},
@@ -609,6 +622,9 @@ TEST_F(FigurePageTest, BeamKindsFromRecordsAlone) {
             EXPECT_TRUE(v.frame.caption.empty());
             EXPECT_TRUE(v.drawn);
             std::vector<std::string> viewed = pageTexts(v.model);
+            // A caption the file sets beside the model counts where the file sets it.
+            if (!v.sheetCaption.empty())
+                viewed.insert(v.sheetCaptionAt.beforeModel ? viewed.begin() : viewed.end(), v.sheetCaption);
             const std::vector<std::string> printed = pageTexts(p.model);
             EXPECT_TRUE(textsInOrder(printed, want.texts)) << joinedTexts(printed);
             EXPECT_EQ(p.drawn, !printed.empty());

@@ -13,10 +13,10 @@
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/FigureSetup.h"
 #include "print/figures/ReactionFigures.h"
-#include "report/figures/ReactionFigures.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/report/figures/SupportShapeFixture.h"
 #include "tests/support/ReactionViews.h"
+#include "tests/support/ProjectFigureInputs.h"
 
 #include <algorithm>
 #include <functional>

@@ -8,9 +8,8 @@
 #include "data/ResultRecords.h"
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/FigureSetup.h"
-#include "print/figures/ReactionFigures.h"
-#include "report/figures/ReactionFigures.h"
 #include "tests/report/figures/DxfTestSupport.h"
+#include "tests/support/ReactionViews.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +19,11 @@
 #include <vector>
 
 namespace {
+
+using testsupport::reaction::DrawFreeReactionLoad;
+using testsupport::reaction::DrawLiveReactionLoad;
+using testsupport::reaction::PaintFreeReactionLoad;
+using testsupport::reaction::PaintLiveReactionLoad;
 
 class GirderReactionFiguresTest : public DxfTest {
 protected:

@@ -15,7 +15,7 @@
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/FigureSetup.h"
 #include "print/figures/DeviceFigureSink.h"
-#include "print/figures/ReactionFigures.h"
+#include "tests/support/BeamFigurePaints.h"
 #include "tests/support/BeamFigureFiles.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/report/figures/SupportShapeFixture.h"

@@ -17,6 +17,7 @@
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
 #include "report/figures/SheetFigureFile.h"
+#include "tests/support/SheetViews.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/support/RecordingFigureSink.h"
 
@@ -35,6 +36,8 @@ using halvane::figure::PrimitiveKind;
 using halvane::figure::SheetSize;
 
 namespace {
+
+using testsupport::sheet::WriteSheetFigure;
 
 using content::ContentFigure;
 using halvane::figure::FigureOutput;

@@ -12,6 +12,7 @@
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/report/figures/SupportShapeFixture.h"
 #include "tests/support/ReactionViews.h"
+#include "tests/support/ProjectFigureInputs.h"
 
 #include <gtest/gtest.h>
 

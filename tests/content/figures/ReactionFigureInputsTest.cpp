@@ -10,6 +10,7 @@
 #include "data/ProjectDocument.h"
 #include "data/ResultRecords.h"
 #include "tests/report/figures/SupportShapeFixture.h"
+#include "tests/support/ProjectFigureInputs.h"
 
 #include <gtest/gtest.h>
 
@@ -258,8 +259,8 @@ TEST_F(ReactionFigureInputsTest, GirderReactionBeamAroundTheRecordsGirder) {
         SCOPED_TRACE(c.g);
         record->girder[0] = c.g;
         block->girder = c.g;
-        for (const ReactionFigureInput& in : {halvane::figure::GirderLiveReactionInput(*record, 1, 0),
-                                              halvane::figure::GirderFreeReactionInput(*block, 0)}) {
+        for (const ReactionFigureInput& in : {halvane::figure::GirderLiveReactionInput(g_ShapeData, *record, 1, 0),
+                                              halvane::figure::GirderFreeReactionInput(g_ShapeData, *block, 0)}) {
             EXPECT_EQ(in.n, c.n);
             if (c.n == 0)
                 continue;
@@ -273,7 +274,7 @@ TEST_F(ReactionFigureInputsTest, GirderReactionBeamAroundTheRecordsGirder) {
     // Two girders: the second one's beam is still the one span ① to ②.
     SetSupportShape({0.0, 3.0}, {}, 0);
     record->girder[0] = 1;
-    const ReactionFigureInput two = halvane::figure::GirderLiveReactionInput(*record, 1, 0);
+    const ReactionFigureInput two = halvane::figure::GirderLiveReactionInput(g_ShapeData, *record, 1, 0);
     EXPECT_EQ(two.n, 1);
     EXPECT_EQ(two.code, 0);
     EXPECT_EQ(two.influenceCode, 1);
@@ -317,7 +318,7 @@ TEST_F(ReactionFigureInputsTest, GirderLiveReactionLoadsByKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " " << c.direction << " " << c.crawlerMode);
         g_CalcConditions.crawlerLoadMode = c.crawlerMode;
-        const ReactionFigureInput in = halvane::figure::GirderLiveReactionInput(*record, c.kind, c.direction);
+        const ReactionFigureInput in = halvane::figure::GirderLiveReactionInput(g_ShapeData, *record, c.kind, c.direction);
         EXPECT_EQ(in.code, c.firstGirder);
         EXPECT_EQ(in.pointLoads, c.shape == Point);
         EXPECT_EQ(in.influence, c.influence);
@@ -362,7 +363,7 @@ TEST_F(ReactionFigureInputsTest, GirderFreeReactionLoadsByPart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.part);
-        const ReactionFigureInput in = halvane::figure::GirderFreeReactionInput(*block, c.part);
+        const ReactionFigureInput in = halvane::figure::GirderFreeReactionInput(g_ShapeData, *block, c.part);
         EXPECT_EQ(in.pointLoads, c.point);
         EXPECT_EQ(in.influence, c.influence);
         ASSERT_EQ(in.loadCount, 1);
@@ -375,5 +376,5 @@ TEST_F(ReactionFigureInputsTest, GirderFreeReactionLoadsByPart) {
         block->pointAcross[i][0] = 0.2 * i;
         block->pointAcross[i][1] = 1.0;
     }
-    EXPECT_EQ(halvane::figure::GirderFreeReactionInput(*block, 0).loadCount, kMaxFreeLoads);
+    EXPECT_EQ(halvane::figure::GirderFreeReactionInput(g_ShapeData, *block, 0).loadCount, kMaxFreeLoads);
 }

@@ -20,6 +20,7 @@
 #include "tests/support/RecordingFigureSink.h"
 #include "tools/ReportRoad.h"
 #include "tests/support/ReactionViews.h"
+#include "tests/support/ProjectFigureInputs.h"
 
 #include <gtest/gtest.h>
 

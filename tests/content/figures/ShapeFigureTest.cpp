@@ -12,6 +12,7 @@
 #include "platform/Text.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/ShapeOutline.h"
+#include "tests/support/ShapePaints.h"
 #include "tests/support/SheetViews.h"
 #include "tests/print/render/RenderTestSupport.h"
 #include "tests/report/figures/DxfTestSupport.h"
@@ -34,6 +35,10 @@ using testsupport::sheet::DrawShapeAcross;
 using testsupport::sheet::DrawShapeAlong;
 
 namespace {
+
+using testsupport::shape::PaintShapeAcross;
+using testsupport::shape::PaintShapeAlong;
+using testsupport::shape::ShapeLevels;
 
 enum class Corner { Dxf, Device };
 

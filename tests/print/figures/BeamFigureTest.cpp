@@ -1,7 +1,7 @@
 // The printed beam figure and its influence lines on the recording device,
 // drawn through the figure set-up at 600 dpi.
 
-#include "print/figures/BeamFigure.h"
+#include "tests/support/BeamDiagrams.h"
 
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -47,8 +47,8 @@ protected:
     }
 };
 
-SFigureLoad uniform(double a, double b, double q) {
-    SFigureLoad l{};
+SBeamLoad uniform(double a, double b, double q) {
+    SBeamLoad l{};
     l.start = a;
     l.end = b;
     l.startIntensity = q;
@@ -73,7 +73,7 @@ TEST_F(BeamFigureTest, DeadLoadSymbolIsAFlagNotAnIntensity) {
         SCOPED_TRACE(c.label);
         dc.Clear();
         g_UnitSystem = c.unitSystem;
-        SFigureLoad loads[] = {uniform(0, 5, c.q)};
+        SBeamLoad loads[] = {uniform(0, 5, c.q)};
         PaintBeamWithLoads(dc, page, rect, 500, 1, 0, 1, spans, loads, 1, 0, 1, 0, c.symbol);
         EXPECT_EQ(countText(c.label), 1);
     }
@@ -81,7 +81,7 @@ TEST_F(BeamFigureTest, DeadLoadSymbolIsAFlagNotAnIntensity) {
 
 TEST_F(BeamFigureTest, LoadsWithoutPositiveIntensityAreLeftOut) {
     const double spans[] = {4.0, 4.0};
-    SFigureLoad loads[] = {uniform(1, 3, 0.0), uniform(5, 7, -2.0)};
+    SBeamLoad loads[] = {uniform(1, 3, 0.0), uniform(5, 7, -2.0)};
     PaintBeamWithLoads(dc, page, rect, 0, 2, 0, 2, spans, loads, 1, 0, 1, 0);
     EXPECT_EQ(countText("0.000"), 0);
     EXPECT_EQ(countText("-2.000"), 0);
@@ -115,7 +115,7 @@ TEST_F(BeamFigureTest, LoadsThatCannotBeDrawnToScaleLieFlat) {
             // under the loads; the flat loads add their labels after it.
             auto paint = [&](double first, double second) {
                 dc.Clear();
-                SFigureLoad loads[] = {uniform(1, 3, first), uniform(5, 7, second)};
+                SBeamLoad loads[] = {uniform(1, 3, first), uniform(5, 7, second)};
                 if (live == 1)
                     PaintBeamWithLoads(dc, page, rect, 0, 2, 0, 2, spans, loads, 1, 0, 1, 0);
                 else
@@ -139,7 +139,7 @@ TEST_F(BeamFigureTest, DegenerateBeamsDrawNothingOrStayInside) {
     EXPECT_TRUE(dc.Calls().empty());
     // A load past the end: beam and chain only, no marks, loads or influence.
     const double spans[] = {5.0};
-    SFigureLoad loads[] = {uniform(1, 7, 3.0)};
+    SBeamLoad loads[] = {uniform(1, 7, 3.0)};
     PaintBeamWithLoads(dc, page, rect, 0, 1, 0, 1, spans, loads, 0, 1, 1, 0);
     EXPECT_EQ(countText("3.000"), 0);
     EXPECT_EQ(countText("1.000"), 0);
@@ -152,7 +152,7 @@ TEST_F(BeamFigureTest, ApexLabelSuppressedByAMarkTwoMillimetresAway) {
         SCOPED_TRACE(at);
         dc.Clear();
         g_UnitSystem = 0;
-        SFigureLoad p{};
+        SBeamLoad p{};
         p.start = at;
         p.startIntensity = 2;
         PaintBeamWithLoads(dc, page, rect, 0, 1, 1, 1, spans, &p, 0, 1, 1, 0);
@@ -169,9 +169,9 @@ TEST_F(BeamFigureTest, ApexLabelSuppressedByAMarkTwoMillimetresAway) {
 
 TEST_F(BeamFigureTest, FreeLoadLabelsAtOnePlaceAreJoined) {
     const double spans[] = {6.0};
-    SFigureLoad loads[] = {uniform(1, 3, 2.0), uniform(1, 3, 2.0)};
+    SBeamLoad loads[] = {uniform(1, 3, 2.0), uniform(1, 3, 2.0)};
     loads[1].start = 1.0;
-    const int n = NormalizeFreeLoadList(loads, 2, 0);
+    const int n = PrepareBeamLoads(loads, BoundBeamLoadCount(2), 0);
     PaintLoadDiagram(dc, page, rect, 0, 1, 0, n, spans, loads, 1, 0, 1, 0);
     // One label for both, as the viewer writes it.
     EXPECT_EQ(countText("Q1`,Q2"), 1);

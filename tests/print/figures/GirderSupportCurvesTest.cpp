@@ -2,7 +2,7 @@
 // the viewer's drawing scaled into the frame stays inside it whatever the
 // rows hold, and the degenerate segments draw their axes or nothing.
 
-#include "print/figures/ReactionFigures.h"
+#include "tests/support/BeamFigurePaints.h"
 
 #include "data/ProjectDocument.h"
 #include "data/UnitSystem.h"

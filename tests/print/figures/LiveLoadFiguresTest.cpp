@@ -5,7 +5,7 @@
 #include "content/figures/CraneFigure.h"
 #include "content/figures/SchematicSheet.h"
 #include "content/figures/VehicleFigure.h"
-#include "print/figures/SectionForceFigures.h"
+#include "tests/support/SectionForceCurves.h"
 #include "tests/support/BeamFigurePaints.h"
 
 #include "data/CheckState.h"

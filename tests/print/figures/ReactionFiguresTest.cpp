@@ -1,7 +1,8 @@
 // The main-girder reaction figure and the girder-support segments on the
 // recording device.
 
-#include "print/figures/ReactionFigures.h"
+#include "content/figures/GirderSupportFigure.h"
+#include "tests/support/ReactionViews.h"
 
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -16,6 +17,8 @@
 #include <string>
 
 namespace {
+
+using testsupport::reaction::PaintLiveReactionLoad;
 
 class ReactionFigureTest : public ::testing::Test {
 protected:
@@ -73,16 +76,13 @@ TEST(GirderSupportSegments, SupportCaseBySegmentAndMethod) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.segment * 10 + c.method);
         g_CalcConditions.overhangMethodAcross = c.method;
-        int supportCase = 0, spanCount = 0, wall = 0;
-        double spans[2] = {};
-        ASSERT_TRUE(GirderSupportSegment(c.segment, &supportCase, spans, &spanCount, &wall));
-        EXPECT_EQ(supportCase, c.supportCase);
-        EXPECT_EQ(spanCount, c.spanCount);
+        const halvane::figure::GirderSupportBeam beam = halvane::figure::GirderSupportBeamOf(c.segment);
+        ASSERT_TRUE(beam.loaded);
+        EXPECT_EQ(beam.code, c.supportCase);
+        EXPECT_EQ(beam.n, c.spanCount);
     }
-    int supportCase = 0, spanCount = 0, wall = 0;
-    double spans[2] = {};
-    EXPECT_FALSE(GirderSupportSegment(3, &supportCase, spans, &spanCount, &wall));
-    EXPECT_FALSE(GirderSupportSegment(-1, &supportCase, spans, &spanCount, &wall));
+    EXPECT_FALSE(halvane::figure::GirderSupportBeamOf(3).loaded);
+    EXPECT_FALSE(halvane::figure::GirderSupportBeamOf(-1).loaded);
     ProjectDocument::ResetDesignData();
 }
 

@@ -3,7 +3,6 @@
 // arrangements, the pile beam numbered from its first pile, and the
 // arbitrary-load reaction figures.
 
-#include "print/figures/ReactionFigures.h"
 
 #include "data/CommonRecords.h"
 #include "data/DesignRecords.h"
@@ -13,6 +12,7 @@
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/FigureSetup.h"
 #include "tests/support/ReactionViews.h"
+#include "tests/support/ProjectFigureInputs.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@ using halvane::draw::CallKind;
 using halvane::draw::Rect;
 
 using testsupport::reaction::PaintFreeReactionInfluence;
+using testsupport::reaction::PaintFreeReactionLoad;
 using testsupport::reaction::PaintPileReactionFigure;
 using testsupport::reaction::PaintLiveReactionInfluence;
 using testsupport::reaction::PaintNthGirderLiveLoad;

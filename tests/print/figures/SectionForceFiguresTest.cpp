@@ -1,7 +1,7 @@
 // The arbitrary-load figures along the main girder and the figure load
 // tables on the recording device.
 
-#include "print/figures/SectionForceFigures.h"
+#include "tests/support/SectionForceCurves.h"
 #include "tests/support/BeamFigurePaints.h"
 
 #include "data/DesignRecords.h"

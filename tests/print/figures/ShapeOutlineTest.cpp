@@ -5,6 +5,7 @@
 // it as a picture with HALVANE_OUTLINE_DIR set).
 
 #include "print/figures/ShapeOutline.h"
+#include "tests/support/ShapePaints.h"
 
 #include "content/figures/ShapeFigure.h"
 #include "data/DesignRecords.h"
@@ -22,6 +23,10 @@ using halvane::draw::Point;
 using halvane::draw::Rect;
 
 namespace {
+
+using testsupport::shape::PaintShapeAcross;
+using testsupport::shape::PaintShapeAlong;
+using testsupport::shape::ShapeLevels;
 
 class ShapeOutlineTest : public ::testing::Test {
 protected:

@@ -1,4 +1,4 @@
-#include "report/figures/BeamLoadDiagram.h"
+#include "tests/support/BeamDiagrams.h"
 
 #include "DxfTestSupport.h"
 #include "data/DesignRecords.h"

@@ -2,9 +2,9 @@
 // dead-load figures of the reaction sections, as recorded drawing calls,
 // and the written files read back.
 
-#include "report/figures/ReactionFigures.h"
 
 #include "DxfTestSupport.h"
+#include "content/figures/FigureBeams.h"
 #include "content/figures/ReactionFigureInputs.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
@@ -19,6 +19,8 @@
 #include <memory>
 
 using testsupport::reaction::DrawFreeReactionInfluence;
+using testsupport::reaction::DrawFreeReactionLoad;
+using testsupport::reaction::DrawLiveReactionLoad;
 using testsupport::reaction::DrawNthGirderFreeLoad;
 using testsupport::reaction::DrawLiveReactionInfluence;
 using testsupport::reaction::DrawNthGirderLiveLoad;

@@ -1,7 +1,7 @@
 // The section-force diagrams and their writers, as recorded drawing calls,
 // and the written files read back.
 
-#include "report/figures/SectionForceCurves.h"
+#include "tests/support/SectionForceCurves.h"
 #include "tests/support/BeamFigureFiles.h"
 
 #include "DxfTestSupport.h"
