@@ -73,7 +73,7 @@ void reactionView(FigurePage& page, FigureOutput output, std::string file, int l
                   BeamLoadNaming naming, const ReactionFigureInput& input, const FigureRecords& records,
                   int frameLines) {
     PageFigure& f = page.figures.emplace_back(
-        ReactionView(input, sheet, naming, kAcross, output, records, 0, records.si ? 2 : 3));
+        ReactionView(input, sheet, naming, kAcross, output, records));
     f.drawn = output == FigureOutput::Viewer || !f.model.Primitives().empty();
     f.file = std::move(file);
     f.place = {lineWidth};
@@ -174,7 +174,8 @@ void FloorLiveCasePage(FigurePage& page, const content::FigureRequest& request, 
         return caseFile(prefix, records.check, f.effect, f.direction, f.kind, f.member, f.listingKind);
     };
     beamView(page, output, name("msyukaloaddisp"), kWidth, {900, 450, 200, 30, 790, 450}, BeamLoadNaming::Valued,
-             FloorLiveLoadInput(*records.shape, record, f.listingKind, f.direction), records, frameAt(0, 8, "", FrameFit::Beam));
+             FloorLiveLoadInput(*records.shape, records.loadConditions, record, f.listingKind, f.direction), records,
+             frameAt(0, 8, "", FrameFit::Beam));
     sheetView(page, output, name("msyukadanmendisp"), kWidth, {900, 450}, frameAt(8, 8, kAcross, FrameFit::Sheet),
               [&](FigureModel& m, bool caption) {
                   BuildLiveSectionForce(m, *records.shape, records.si, record, f.listingKind, f.effect, f.direction,
@@ -199,13 +200,15 @@ void GirderLivePage(FigurePage& page, const content::FigureRequest& request, int
     };
     switch (request.figure) {
     case ContentFigure::GirderLiveReaction:
-        reactionView(page, output, name("msshuantidisp"), 12, ReactionSheet::Tall, BeamLoadNaming::Valued, GirderLiveReactionInput(*records.shape, record, g.listingKind, g.direction), records,
-                     std::max(lines - 2, 1));
+        reactionView(page, output, name("msshuantidisp"), 12, ReactionSheet::Tall, BeamLoadNaming::Valued,
+                     GirderLiveReactionInput(*records.shape, records.loadConditions, record, g.listingKind,
+                                             g.direction),
+                     records, std::max(lines - 2, 1));
         return;
     case ContentFigure::GirderLiveLoadAlong:
         beamView(page, output, name("mssyuloaddisp"), 8, {1100, 480, 200, 30, 800, 450}, BeamLoadNaming::Valued,
-                 GirderLiveLoadInput(*records.shape, record, g.listingKind, g.direction), records,
-                 frameAt(0, std::max(lines, 1), "", FrameFit::Beam));
+                 GirderLiveLoadInput(*records.shape, records.loadConditions, record, g.listingKind, g.direction),
+                 records, frameAt(0, std::max(lines, 1), "", FrameFit::Beam));
         return;
     default:
         sheetView(page, output, name("mssyudanmendisp"), 8, {1100, 480},

@@ -121,14 +121,14 @@ int boundedPart(int part) { return std::clamp(part, 0, kFreeLoadTypeCount - 1); 
 
 } // namespace
 
-ReactionFigureInput FloorLiveLoadInput(const SShapeData& shape, const SFloorCaseRecord& record, int kind,
-                                       int direction) {
+ReactionFigureInput FloorLiveLoadInput(const SShapeData& shape, const FigureLoadConditions& when,
+                                       const SFloorCaseRecord& record, int kind, int direction) {
     // The old L load's second part stands on the span of its own load set.
     const int set = kind == listing_kind::kLLoadOld + 1 ? 1 : 0;
     ReactionFigureInput in = floorSpan(shape, record.spacingIndex[set]);
     if (in.n == 0)
         return in;
-    const FigureLoadRule* rule = FindFigureLoadRule(kFloorLoadRules, std::size(kFloorLoadRules), kind, direction);
+    const FigureLoadRule* rule = FindFigureLoadRule(kFloorLoadRules, std::size(kFloorLoadRules), kind, direction, when);
     if (rule != nullptr)
         readLoads(in, *rule, &record.rows[0][0], kFloorRowWidth,
                   std::clamp(record.loadCount[rule->set], 0, kMaxFloorSpanLoads), false);
@@ -153,10 +153,10 @@ ReactionFigureInput FloorFreeLoadInput(const SShapeData& shape, const SFloorFree
     return in;
 }
 
-ReactionFigureInput GirderLiveLoadInput(const SShapeData& shape, const SGirderCaseRecord& record, int kind,
-                                        int direction) {
+ReactionFigureInput GirderLiveLoadInput(const SShapeData& shape, const FigureLoadConditions& when,
+                                        const SGirderCaseRecord& record, int kind, int direction) {
     ReactionFigureInput in = girderSegment(shape, record.segmentModel);
-    const FigureLoadRule* rule = FindFigureLoadRule(kGirderLoadRules, std::size(kGirderLoadRules), kind, direction);
+    const FigureLoadRule* rule = FindFigureLoadRule(kGirderLoadRules, std::size(kGirderLoadRules), kind, direction, when);
     if (in.n == 0 || rule == nullptr)
         return ReactionFigureInput{};
     readLoads(in, *rule, &record.along[0][0], kGirderEntryValues,

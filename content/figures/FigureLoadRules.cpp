@@ -1,19 +1,18 @@
 #include "content/figures/FigureLoadRules.h"
 
-#include "data/DesignRecords.h"
-
 #include <algorithm>
 #include <cstddef>
 
-const FigureLoadRule* FindFigureLoadRule(const FigureLoadRule* rules, int ruleCount, int kind, int direction) {
+const FigureLoadRule* FindFigureLoadRule(const FigureLoadRule* rules, int ruleCount, int kind, int direction,
+                                         const FigureLoadConditions& when) {
     if (kind < 0 || kind > 31)
         return nullptr;
-    const int line = g_CalcConditions.crawlerLoadMode != 0 ? 1 : 0;
+    const int line = when.crawlerLines ? 1 : 0;
     for (int i = 0; i < ruleCount; ++i) {
         const FigureLoadRule& r = rules[i];
         if ((r.kinds & (1u << kind)) == 0)
             continue;
-        if (r.wheelMode >= 0 && r.wheelMode != g_CalcConditions.tLoadWheelMode)
+        if (r.wheelMode >= 0 && r.wheelMode != when.tLoadWheelMode)
             continue;
         if (r.crawlerLine >= 0 && r.crawlerLine != line)
             continue;

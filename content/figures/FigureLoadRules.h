@@ -32,9 +32,16 @@ constexpr uint32_t FigureKinds(std::initializer_list<int> kinds) {
     return mask;
 }
 
-// The first rule for kind and direction under the current calculation
-// conditions; nullptr when none fits (the kind draws no loads).
-const FigureLoadRule* FindFigureLoadRule(const FigureLoadRule* rules, int ruleCount, int kind, int direction);
+// The calculation conditions a rule may ask for.
+struct FigureLoadConditions {
+    int tLoadWheelMode = 0;     // SCalcConditions.tLoadWheelMode
+    bool crawlerLines = false;  // the crawler's loads are line loads (crawlerLoadMode not 0)
+};
+
+// The first rule for kind and direction under the calculation conditions
+// when; nullptr when none fits (the kind draws no loads).
+const FigureLoadRule* FindFigureLoadRule(const FigureLoadRule* rules, int ruleCount, int kind, int direction,
+                                         const FigureLoadConditions& when);
 
 // Reads count entries of stride doubles by the rule into out (at most
 // kMaxBeamLoads); returns the number read.

@@ -37,6 +37,8 @@ FigureRecords ProjectFigureRecords(int check) {
     r.pileResults = &g_PileReactionResults;
     r.adjacentSpan = g_CalcConditions.considerAdjacentSpan == 1;
     r.overhangBeam = GetDesignSelector(1) == 1;
+    r.loadConditions.tLoadWheelMode = g_CalcConditions.tLoadWheelMode;
+    r.loadConditions.crawlerLines = g_CalcConditions.crawlerLoadMode != 0;
     r.sheet.oldVehicles = GetDesignSelector(11);
     r.sheet.vehicles = GetDesignSelector(12);
     for (int t = 0; t < kTLoadRecordCount; ++t)

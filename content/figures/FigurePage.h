@@ -10,6 +10,7 @@
 // can be built and checked from data alone.
 
 #include "content/blocks/Blocks.h"
+#include "content/figures/FigureLoadRules.h"
 #include "content/figures/FigureModel.h"
 #include "content/figures/VehicleFigure.h"
 
@@ -154,6 +155,7 @@ struct FigureRecords {
     const SPileReactionResults* pileResults = nullptr;      // the intermediate piles'
     bool adjacentSpan = false;   // the adjacent span is part of the girder support's calculation
     bool overhangBeam = false;   // the girder support's overhangs are carried as beams
+    FigureLoadConditions loadConditions;   // which record slots the live-load figures read
     SheetConditions sheet;
     const SFloorEffectResults* floor = nullptr;   // the floor system's results, one block per effect
     const SGirderResults* girder = nullptr;

@@ -175,10 +175,10 @@ bool ReactionBeamModel(int G, int n, const double* p, bool piles, ReactionBeam& 
     return true;
 }
 
-ReactionFigureInput GirderLiveReactionInput(const SShapeData& shape, const SGirderCaseRecord& record, int kind,
-                                            int direction) {
+ReactionFigureInput GirderLiveReactionInput(const SShapeData& shape, const FigureLoadConditions& when,
+                                            const SGirderCaseRecord& record, int kind, int direction) {
     const FigureLoadRule* rule =
-        FindFigureLoadRule(kLiveReactionRules, static_cast<int>(std::size(kLiveReactionRules)), kind, direction);
+        FindFigureLoadRule(kLiveReactionRules, static_cast<int>(std::size(kLiveReactionRules)), kind, direction, when);
     const int set = rule != nullptr ? rule->set : 0;
     ReactionFigureInput in = aroundGirder(shape, record.girder[set]);
     if (in.n == 0 || rule == nullptr)
@@ -256,9 +256,9 @@ ReactionFigureInput FreeReactionInfluenceInput(const SShapeData& shape, const do
     return in;
 }
 
-ReactionFigureInput NthGirderLiveLoadInput(const SShapeData& shape, const int* spanFlags, const double (*entries)[10],
-                                           int entryCount, const int* counts, int kind, int direction, int part,
-                                           int reactionUnit) {
+ReactionFigureInput NthGirderLiveLoadInput(const SShapeData& shape, const FigureLoadConditions& when,
+                                           const int* spanFlags, const double (*entries)[10], int entryCount,
+                                           const int* counts, int kind, int direction, int part, int reactionUnit) {
     if (entries == nullptr || counts == nullptr)
         return {};
     ReactionFigureInput in = alongGirder(shape, spanFlags, reactionUnit);
@@ -268,9 +268,10 @@ ReactionFigureInput NthGirderLiveLoadInput(const SShapeData& shape, const int* s
     const FigureLoadRule* rule = nullptr;
     if (slot != 0)
         rule = FindFigureLoadRule(kNthGirderSecondRules, static_cast<int>(std::size(kNthGirderSecondRules)), kind,
-                                  direction);
+                                  direction, when);
     if (rule == nullptr)
-        rule = FindFigureLoadRule(kNthGirderRules, static_cast<int>(std::size(kNthGirderRules)), kind, direction);
+        rule = FindFigureLoadRule(kNthGirderRules, static_cast<int>(std::size(kNthGirderRules)), kind, direction,
+                                  when);
     if (rule == nullptr)
         rule = &kPointRule;
     in.pointLoads = rule->shape == Shape::Point;

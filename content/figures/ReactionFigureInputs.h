@@ -7,6 +7,7 @@
 
 #include "content/figures/BeamDiagramFigure.h"
 #include "content/figures/BeamLoadProfile.h"
+#include "content/figures/FigureLoadRules.h"
 
 struct SGirderCaseRecord;
 struct SGirderFreeLoadResult;
@@ -54,8 +55,8 @@ struct ReactionBeam {
 // read from the record's second load set), direction 0 parallel / 1
 // orthogonal. n is 0 when the girder is not one of the structure's; a kind
 // with no loads draws the bare beam.
-ReactionFigureInput GirderLiveReactionInput(const SShapeData& shape, const SGirderCaseRecord& record, int kind,
-                                            int direction);
+ReactionFigureInput GirderLiveReactionInput(const SShapeData& shape, const FigureLoadConditions& when,
+                                            const SGirderCaseRecord& record, int kind, int direction);
 // The same for the arbitrary loads of one part: 0 point, 1 uniform, 2
 // varying across (no influence line), 3 varying along the girders.
 ReactionFigureInput GirderFreeReactionInput(const SShapeData& shape, const SGirderFreeLoadResult& block, int part);
@@ -81,9 +82,9 @@ ReactionFigureInput FreeReactionInfluenceInput(const SShapeData& shape, const do
 // present) with the loads of a live-load case: entries of 10 doubles,
 // counts[part] of them, part 1 reading the second parts of the L loads.
 // influenceCode 0 (n 0): the spans fit no influence line, nothing to draw.
-ReactionFigureInput NthGirderLiveLoadInput(const SShapeData& shape, const int* spanFlags, const double (*entries)[10],
-                                           int entryCount, const int* counts, int kind, int direction, int part,
-                                           int reactionUnit);
+ReactionFigureInput NthGirderLiveLoadInput(const SShapeData& shape, const FigureLoadConditions& when,
+                                           const int* spanFlags, const double (*entries)[10], int entryCount,
+                                           const int* counts, int kind, int direction, int part, int reactionUnit);
 // The same for arbitrary loads of one type: entries of 4 doubles (type 0) or
 // 5, count of them (at most 10), measured from the loaded stretch's start.
 ReactionFigureInput NthGirderFreeLoadInput(const SShapeData& shape, const int* spanFlags, const double* entries,

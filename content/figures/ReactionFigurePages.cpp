@@ -118,7 +118,7 @@ bool BuildLoadedBeam(FigureModel& model, const ReactionFigureInput& input, BeamL
     in.supportMarks = input.supportMarks;
     in.fixedRightEnd = input.fixedRightEnd;
     in.pileCount = records.shape != nullptr ? records.shape->pileCount : 0;
-    in.valueDecimals = valueDecimals;
+    in.valueDecimals = valueDecimals > 0 ? valueDecimals : records.si ? 2 : 3;
     if (viewer) {
         in.namedByIntensity = true;
         in.width = area.right - area.left;
@@ -271,9 +271,9 @@ void LiveReactionAlongPage(FigurePage& page, const content::FigureRequest& reque
     // The print reads the second part for any part but the first.
     const int printedPart = std::clamp(f.part, 0, 1);
     const int part = output == FigureOutput::Viewer ? f.part : printedPart;
-    const ReactionFigureInput input = NthGirderLiveLoadInput(*records.shape, v.spanPresent, v.alongRows,
-                                                             kAlongRowCapacity, v.counts, f.kind, f.direction, part,
-                                                             v.supportCase);
+    const ReactionFigureInput input =
+        NthGirderLiveLoadInput(*records.shape, records.loadConditions, v.spanPresent, v.alongRows, kAlongRowCapacity,
+                               v.counts, f.kind, f.direction, part, v.supportCase);
     PageFigure& figure = addReactionFigure(
         page, ReactionView(input, ReactionSheet::Tall, BeamLoadNaming::Valued, kAlongCaption, output, records),
         std::move(file), loadsFrame(v.loadCount[printedPart], lines, kAlongCaption));

@@ -35,8 +35,8 @@ struct BeamArea {
 // the viewer's across area, its uniform loads named by their size; the
 // printed one at the diagram's own size, at most nine spans, a uniform
 // valued load named by loadSymbol (BeamDiagramInput::loadSymbol), the
-// values to valueDecimals (BeamDiagramInput::valueDecimals). The loads'
-// positions count to three decimals. false: nothing to draw.
+// values to valueDecimals (0: as the records' units write them). The
+// loads' positions count to three decimals. false: nothing to draw.
 bool BuildLoadedBeam(FigureModel& model, const ReactionFigureInput& input, BeamLoadNaming naming, int loadSymbol,
                      FigureOutput output, BeamArea area, const FigureRecords& records, int valueDecimals = 0);
 

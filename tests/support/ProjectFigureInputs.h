@@ -1,6 +1,6 @@
 #pragma once
 // The loaded-beam inputs on the project's structure (g_ShapeData and its
-// overhang method), for the tests that set the project's records and look
+// overhang method) and calculation conditions, for the tests that set the project's records and look
 // at one beam: the content layer takes the structure from the figure
 // records.
 
@@ -11,8 +11,13 @@
 
 namespace halvane::figure {
 
+// The project's calculation conditions as the figure records carry them.
+inline FigureLoadConditions ProjectLoadConditions() {
+    return {g_CalcConditions.tLoadWheelMode, g_CalcConditions.crawlerLoadMode != 0};
+}
+
 inline ReactionFigureInput FloorLiveLoadInput(const SFloorCaseRecord& record, int kind, int direction) {
-    return FloorLiveLoadInput(g_ShapeData, record, kind, direction);
+    return FloorLiveLoadInput(g_ShapeData, ProjectLoadConditions(), record, kind, direction);
 }
 
 inline ReactionFigureInput FloorFreeLoadInput(const SFloorFreeLoadBlock& block, int part) {
@@ -20,7 +25,7 @@ inline ReactionFigureInput FloorFreeLoadInput(const SFloorFreeLoadBlock& block, 
 }
 
 inline ReactionFigureInput GirderLiveLoadInput(const SGirderCaseRecord& record, int kind, int direction) {
-    return GirderLiveLoadInput(g_ShapeData, record, kind, direction);
+    return GirderLiveLoadInput(g_ShapeData, ProjectLoadConditions(), record, kind, direction);
 }
 
 inline ReactionFigureInput GirderFreeLoadInput(const SGirderFreeLoadResult& block, int part) {

@@ -7,6 +7,7 @@
 #include "content/figures/FigurePage.h"
 #include "content/figures/ReactionFigureInputs.h"
 #include "content/figures/ReactionFigurePages.h"
+#include "tests/support/ProjectFigureInputs.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ResultRecords.h"
@@ -80,7 +81,7 @@ inline FigureStatus DrawNthGirderLiveLoad(std::string& path, std::string_view fo
                                           const int* spanFlags, const double (*entries)[10], int entryCount,
                                           const int* counts, int kind, int direction, int part, int reactionUnit) {
     return Write(path, folder, name,
-                 AlongView(NthGirderLiveLoadInput(g_ShapeData, spanFlags, entries, entryCount, counts, kind, direction,
+                 AlongView(NthGirderLiveLoadInput(g_ShapeData, ProjectLoadConditions(), spanFlags, entries, entryCount, counts, kind, direction,
                                                   part, reactionUnit),
                            FigureOutput::Viewer));
 }
@@ -89,7 +90,7 @@ inline void PaintNthGirderLiveLoad(halvane::draw::Device& dc, CPrintPage& page, 
                                    const int* spanFlags, const double (*entries)[10], const int* counts, int kind,
                                    int direction, int part, int reactionUnit) {
     Paint(dc, page, rect,
-          AlongView(NthGirderLiveLoadInput(g_ShapeData, spanFlags, entries, kAlongRowCapacity, counts, kind,
+          AlongView(NthGirderLiveLoadInput(g_ShapeData, ProjectLoadConditions(), spanFlags, entries, kAlongRowCapacity, counts, kind,
                                            direction, part, reactionUnit),
                     FigureOutput::Print));
 }
@@ -172,14 +173,14 @@ inline PageFigure GirderAcrossView(const ReactionFigureInput& input, ReactionShe
 inline FigureStatus DrawLiveReactionLoad(std::string& path, std::string_view folder, std::string_view name,
                                          const SGirderCaseRecord& record, int kind, int direction) {
     return Write(path, folder, name,
-                 GirderAcrossView(GirderLiveReactionInput(g_ShapeData, record, kind, direction), ReactionSheet::Tall,
+                 GirderAcrossView(GirderLiveReactionInput(g_ShapeData, ProjectLoadConditions(), record, kind, direction), ReactionSheet::Tall,
                                   BeamLoadNaming::Valued, FigureOutput::Viewer));
 }
 
 inline void PaintLiveReactionLoad(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect rect,
                                   const SGirderCaseRecord& record, int kind, int direction) {
     Paint(dc, page, rect,
-          GirderAcrossView(GirderLiveReactionInput(g_ShapeData, record, kind, direction), ReactionSheet::Tall,
+          GirderAcrossView(GirderLiveReactionInput(g_ShapeData, ProjectLoadConditions(), record, kind, direction), ReactionSheet::Tall,
                            BeamLoadNaming::Valued, FigureOutput::Print));
 }
 

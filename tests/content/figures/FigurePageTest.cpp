@@ -283,31 +283,31 @@ TEST_F(FigurePageTest, EveryKindFromRecordsAlone) {
          ContentFigure::DeadLoadReactionPair,
          {2, 2, 0, 0},
          true,
-         {{"ketadeadloaddispparatesuri2.dxf", "主桁直角方向", {"①", "②", "③", "0.300", "0.400", "1.200"}},
+         {{"ketadeadloaddispparatesuri2.dxf", "主桁直角方向", {"①", "②", "③", "0.300", "0.400", "1.20"}},
           {"ketadeadloaddispangltesuri2.dxf", "主桁方向", {"1.000", "5.000", "1.000", "P1, P2"}}}},
         // The intermediate piles' girder self weight at every girder.
         {"girder self weight on the piles",
          ContentFigure::DeadLoadReactionPair,
          {3, 1, 0, 0},
          true,
-         {{"ketadeadloaddispparas3.dxf", "主桁直角方向", {"③", "2.750", "2.750", "2.750"}},
-          {"ketadeadloaddispangls3.dxf", "主桁方向", {"2.750"}}}},
+         {{"ketadeadloaddispparas3.dxf", "主桁直角方向", {"③", "2.75", "2.75", "2.75"}},
+          {"ketadeadloaddispangls3.dxf", "主桁方向", {"2.75"}}}},
         // The first T-load case across, along the girder and on the piles.
         {"live loads across",
          ContentFigure::LiveReactionInfluence,
          reactionCase(ContentFigure::LiveReactionInfluence, 2),
          false,
-         {{"ketalifeloaddisppara_2_0_0_0.dxf", "主桁直角方向", {"①", "②", "③", "0.500", "40.000", "40.000"}}}},
+         {{"ketalifeloaddisppara_2_0_0_0.dxf", "主桁直角方向", {"①", "②", "③", "0.500", "40.00", "40.00"}}}},
         {"live loads along",
          ContentFigure::LiveReactionAlong,
          reactionCase(ContentFigure::LiveReactionAlong, 2),
          false,
-         {{"ketalifeloaddispangl1_2_0_0_0_0_0.dxf", "主桁方向", {"1.000", "5.000", "40.000"}}}},
+         {{"ketalifeloaddispangl1_2_0_0_0_0_0.dxf", "主桁方向", {"1.000", "5.000", "40.00"}}}},
         {"live loads on the middle pile",
          ContentFigure::PileReactionLive,
          reactionCase(ContentFigure::PileReactionLive, 3),
          false,
-         {{"cyuantidisp_3_0_0.dxf", "主桁直角方向", {"Ⅰ", "Ⅱ", "Ⅲ", "30.000", "45.000"}}}},
+         {{"cyuantidisp_3_0_0.dxf", "主桁直角方向", {"Ⅰ", "Ⅱ", "Ⅲ", "30.00", "45.00"}}}},
         // One point load of the arbitrary loads.
         {"arbitrary loads across",
          ContentFigure::FreeReactionInfluence,
@@ -323,17 +323,20 @@ TEST_F(FigurePageTest, EveryKindFromRecordsAlone) {
          ContentFigure::PileReactionFree,
          reactionCase(ContentFigure::PileReactionFree, 3, 0),
          false,
-         {{"cyuantifreedisp_3_0.dxf", "主桁直角方向", {"Ⅰ", "Ⅱ", "Ⅲ", "1.500", "0.500", "15.000"}}}},
+         {{"cyuantifreedisp_3_0.dxf", "主桁直角方向", {"Ⅰ", "Ⅱ", "Ⅲ", "1.500", "0.500", "15.00"}}}},
         {"girder loads on the middle pile",
          ContentFigure::PileDeadReactionInfluence,
          {0, 0, 0, 0},
          false,
-         {{"cyuantidispf_3.dxf", "主桁直角方向", {"Ⅰ", "Ⅱ", "Ⅲ", "12.000", "24.000", "12.000"}}}},
+         {{"cyuantidispf_3.dxf", "主桁直角方向", {"Ⅰ", "Ⅱ", "Ⅲ", "12.00", "24.00", "12.00"}}}},
     };
     const RecordFixture fixture;
-    // The project's own records say otherwise: one vehicle, no crane.
+    // The project's own records say otherwise: one vehicle, no crane, other
+    // wheel and crawler load modes, the other unit system.
     g_CalcConditions.oldTLoadVehicles = 1;
     g_CalcConditions.tLoadVehicles = 1;
+    g_CalcConditions.tLoadWheelMode = 1;
+    g_CalcConditions.crawlerLoadMode = 1;
     g_UnitSystem = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

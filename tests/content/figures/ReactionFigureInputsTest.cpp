@@ -134,7 +134,8 @@ TEST_F(ReactionFigureInputsTest, NthGirderLiveLoadSlotsAndArrangement) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " " << c.part);
         const ReactionFigureInput in = halvane::figure::NthGirderLiveLoadInput(
-            g_ShapeData, spanOnly, entries.get(), kAlongRowCapacity, counts, c.kind, 0, c.part, 2);
+            g_ShapeData, halvane::figure::ProjectLoadConditions(), spanOnly, entries.get(), kAlongRowCapacity, counts,
+            c.kind, 0, c.part, 2);
         EXPECT_EQ(in.influenceCode, 702);
         EXPECT_EQ(in.code, 500);
         ASSERT_EQ(in.loadCount, 1);
@@ -143,7 +144,7 @@ TEST_F(ReactionFigureInputsTest, NthGirderLiveLoadSlotsAndArrangement) {
         EXPECT_EQ(in.loads[0].startIntensity, c.intensity);
     }
     const int gap[4] = {1, 0, 1, 0};
-    const ReactionFigureInput none = halvane::figure::NthGirderLiveLoadInput(g_ShapeData, gap, entries.get(),
+    const ReactionFigureInput none = halvane::figure::NthGirderLiveLoadInput(g_ShapeData, halvane::figure::ProjectLoadConditions(), gap, entries.get(),
                                                                              kAlongRowCapacity, counts, 0, 0, 0, 2);
     EXPECT_EQ(none.influenceCode, 0);
     EXPECT_EQ(none.n, 0);
@@ -259,7 +260,7 @@ TEST_F(ReactionFigureInputsTest, GirderReactionBeamAroundTheRecordsGirder) {
         SCOPED_TRACE(c.g);
         record->girder[0] = c.g;
         block->girder = c.g;
-        for (const ReactionFigureInput& in : {halvane::figure::GirderLiveReactionInput(g_ShapeData, *record, 1, 0),
+        for (const ReactionFigureInput& in : {halvane::figure::GirderLiveReactionInput(g_ShapeData, halvane::figure::ProjectLoadConditions(), *record, 1, 0),
                                               halvane::figure::GirderFreeReactionInput(g_ShapeData, *block, 0)}) {
             EXPECT_EQ(in.n, c.n);
             if (c.n == 0)
@@ -274,7 +275,7 @@ TEST_F(ReactionFigureInputsTest, GirderReactionBeamAroundTheRecordsGirder) {
     // Two girders: the second one's beam is still the one span ① to ②.
     SetSupportShape({0.0, 3.0}, {}, 0);
     record->girder[0] = 1;
-    const ReactionFigureInput two = halvane::figure::GirderLiveReactionInput(g_ShapeData, *record, 1, 0);
+    const ReactionFigureInput two = halvane::figure::GirderLiveReactionInput(g_ShapeData, halvane::figure::ProjectLoadConditions(), *record, 1, 0);
     EXPECT_EQ(two.n, 1);
     EXPECT_EQ(two.code, 0);
     EXPECT_EQ(two.influenceCode, 1);
@@ -318,7 +319,7 @@ TEST_F(ReactionFigureInputsTest, GirderLiveReactionLoadsByKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " " << c.direction << " " << c.crawlerMode);
         g_CalcConditions.crawlerLoadMode = c.crawlerMode;
-        const ReactionFigureInput in = halvane::figure::GirderLiveReactionInput(g_ShapeData, *record, c.kind, c.direction);
+        const ReactionFigureInput in = halvane::figure::GirderLiveReactionInput(g_ShapeData, halvane::figure::ProjectLoadConditions(), *record, c.kind, c.direction);
         EXPECT_EQ(in.code, c.firstGirder);
         EXPECT_EQ(in.pointLoads, c.shape == Point);
         EXPECT_EQ(in.influence, c.influence);
