@@ -619,8 +619,13 @@ void CaseSweep::run() {
     if (!CanSweepWithTrialInterval(step))
         return;
 
-    // The train's positions, by repeated addition.
+    // The train's positions, by repeated addition. Room for them is made at
+    // once: grown by doubling, a list of some 10^5 places was copied over and
+    // its fresh pages faulted in several times per sweep.
     m_places.clear();
+    const double expected = std::min((xEnd - x0) / step, static_cast<double>(kMaxTrainPositions));
+    if (expected >= 0.0)
+        m_places.reserve(static_cast<std::size_t>(expected) + 2);
     int visited = 0;
     for (double x = x0; x <= xEnd && visited < kMaxTrainPositions; x += step, ++visited)
         m_places.push_back(x);
