@@ -243,10 +243,13 @@ void FreeLoadAcrossPage(FigurePage& page, const content::FigureRequest& request,
         return;
     captionAfterFigures(page);
     beamView(page, output, freeFile("msyukafreedisp", f), kFreePairWidth, {1000, 450, 200, 40, 790, 410},
-             BeamLoadNaming::Arbitrary, FloorFreeLoadInput(*records.shape, *block, f.part), records, frameAt(0, 8, "", FrameFit::Beam));
+             BeamLoadNaming::Arbitrary, FloorFreeLoadInput(*records.shape, *block, f.part), records,
+             frameAt(0, 8, "", FrameFit::Beam));
     sheetView(page, output, freeFile("msyukafreedanmen", f), kFreePairWidth, {1000, 450},
               frameAt(8, 8, kAcross, FrameFit::Sheet),
-              [&](FigureModel& m, bool caption) { BuildFreeSectionForce(m, *records.shape, records.si, *block, f.part, f.effect, caption); });
+              [&](FigureModel& m, bool caption) {
+                  BuildFreeSectionForce(m, *records.shape, records.si, *block, f.part, f.effect, caption);
+              });
 }
 
 // The loading across the girders that makes the largest girder reaction.
@@ -270,10 +273,13 @@ void FreeLoadAlongPage(FigurePage& page, const content::FigureRequest& request, 
         return;
     captionAfterFigures(page);
     beamView(page, output, freeFile("mssyufreedisp", f), kFreePairWidth, {900, 480, 200, 30, 790, 450},
-             BeamLoadNaming::Arbitrary, GirderFreeLoadInput(*records.shape, *block, f.part), records, frameAt(0, 8, "", FrameFit::Beam));
+             BeamLoadNaming::Arbitrary, GirderFreeLoadInput(*records.shape, *block, f.part), records,
+             frameAt(0, 8, "", FrameFit::Beam));
     sheetView(page, output, freeFile("mssyufreedanmendisp", f), kFreePairWidth, {900, 480},
               frameAt(8, 8, kAlong, FrameFit::Sheet),
-              [&](FigureModel& m, bool) { BuildGirderDirFreeSectionForce(m, *records.shape, records.si, *block, f.part, f.effect); });
+              [&](FigureModel& m, bool) {
+                  BuildGirderDirFreeSectionForce(m, *records.shape, records.si, *block, f.part, f.effect);
+              });
 }
 
 } // namespace halvane::figure
