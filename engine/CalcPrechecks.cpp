@@ -425,6 +425,11 @@ CalcRefusal CheckLoadDataBeforeCalc(int check) {
         return refusal;
     if (CalcRefusal refusal = checkCranes(check); refusal.refused())
         return refusal;
+    // The floor search records at most 20 loads on one girder spacing.
+    if (check == kCheckFloorSystem && !FloorLoadsFitOneSpacing(nullptr, nullptr))
+        return CalcRefusal{"１つの主桁間隔に載る活荷重が20を超えるため、床組を計算できません。"
+                           "活荷重の載荷範囲、載荷台数または主桁位置を確認してください。",
+                           cmd::kLiveLoadSetting[check]};
     const int count = bounded(g_FreeLoads[check].count, kMaxFreeLoads);
     for (int i = 0; i < count; ++i) {
         if (CalcRefusal refusal = checkFreeLoad(check, i); refusal.refused())

@@ -10,6 +10,7 @@
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/DeadLoads.h"
 #include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/LoadTrain.h"
 #include "engine/superstructure/FreeLoads.h"
 #include "engine/superstructure/LoadingRanges.h"
 #include "engine/superstructure/NumericUtils.h"
@@ -44,8 +45,18 @@ constexpr double kRunSlack = 1e-6;
 class CaseSweep {
 public:
     CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart, double rangeEnd,
-              int variantCount, int direction, int kind);
+              int variantCount, int direction, int kind, const TruckWorkCornerInput* corner = nullptr);
     void run();
+
+    // The best values of the working crane's corners: a corner's sweep starts
+    // from those of the corners before and writes its case only to beat them.
+    struct Carry {
+        double best[kEffectCount] = {};
+        int acceptedListLength = 0;
+        double tieSum = 0.0;
+    };
+    void startFrom(const Carry& carry);
+    Carry carry() const { return {{m_best[0], m_best[1]}, m_acceptedListLength, m_tieSum}; }
 
 private:
     bool sharesAt(double x, int variant);
@@ -68,6 +79,7 @@ private:
     void writeCase(int effect, double value, int element, int contributing, const double* outPositions,
                    const double* outValues, const double* outForces) const;
     int writeAlongRows(int effect, const SSupportCaseFactors& f, double (*rows)[10]) const;
+    void truckWorkPlaceReactions(int g, double q, double out[2]) const;
 
     const SLoadTrain& m_train;
     const SMaxSupportReaction& m_along;
@@ -76,6 +88,7 @@ private:
     const int m_variants;
     const int m_direction;
     const int m_kind;
+    const TruckWorkCornerInput* m_corner;
 
     int m_girderCount = 0;
     int m_pileCount = 0;
@@ -113,6 +126,7 @@ private:
     double m_eta = 0.0;
 
     // Per position and variant.
+    int m_variant = 0;
     double m_shares[kMaxGirders] = {};   // h_g after the kind's scale
     double m_value = 0.0;                // v
     int m_governing = 0;                 // G, kept across positions
@@ -123,6 +137,7 @@ private:
     double m_part1[kEffectCount][kMaxGirders] = {};  // R1 of the L-load (A, B)
     double m_part2[kEffectCount][kMaxGirders] = {};  // R2
     int m_listCount = 0;
+    int m_insideCount = 0;
     int m_insideLoads[kLoadTrainCapacity] = {};
     double m_insideStarts[kLoadTrainCapacity] = {};
     double m_listPositions[kAcrossListCapacity] = {};
@@ -165,9 +180,10 @@ private:
 };
 
 CaseSweep::CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                     double rangeEnd, int variantCount, int direction, int kind)
+                     double rangeEnd, int variantCount, int direction, int kind, const TruckWorkCornerInput* corner)
     : m_train(train), m_along(along), m_rangeStart(rangeStart), m_rangeEnd(rangeEnd),
-      m_variants(std::clamp(variantCount, 0, kLoadTrainVariantCount)), m_direction(direction), m_kind(kind) {
+      m_variants(std::clamp(variantCount, 0, kLoadTrainVariantCount)), m_direction(direction), m_kind(kind),
+      m_corner(corner) {
     m_girderCount = ShapeGirderCount();
     m_pileCount = ShapePileCount();
     m_method = IsCantileverPlusSimpleBeam(1);
@@ -240,7 +256,9 @@ double CaseSweep::liveScale(int effect) const {
     case kTruckTravel:
         return std::fabs(m_direction == 0 ? m_sumReaction : m_sumInfluence);
     case kTruckWork:
-        return std::fabs(QuotientOrZero(m_sumReaction, m_f.floatPressure));
+        // With a corner the shares are the girders' reactions themselves
+        // (the floats' loads across are those of their corner along).
+        return m_corner != nullptr ? 1.0 : std::fabs(QuotientOrZero(m_sumReaction, m_f.floatPressure));
     case kLLoadOld:
         return std::fabs(static_cast<double>(m_alongCount)) +
                std::fabs(QuotientOrZero(m_f.uniformLoad, m_f.lineLoad) * m_sumIntensityInfluence);
@@ -347,12 +365,15 @@ void CaseSweep::setUpKind() {
         CrawlerKindConstants(kCalc, m_kind, d, &m_scale, &m_f.ratio);
         break;
     case kTruckTravel: {
+        // Across, the wheels of the heaviest axle carry its load t[m]: the
+        // shares are per unit wheel load, which the along reactions (each
+        // axle with its own load) then scale.
         const int m = IndexOfMax(g_TruckCrane.axleLoadRatio, kMaxTruckAxles);
-        const double w = SafeDivide(t[m], t[0]);
-        m_f.axleWeight = t[0];
-        m_scale = d == 0 ? QuotientOrZero(w, t[0]) : 1.0;
-        m_listWeight = d == 0 ? w : 1.0;
-        m_f.axleCount = TruckAxleFactors(m_f.axleFactor);
+        const int reference = TruckTravelReferenceAxle(kCalc);
+        m_f.axleWeight = t[reference];
+        m_scale = d == 0 ? QuotientOrZero(1.0, t[m]) : 1.0;
+        m_listWeight = 1.0;
+        m_f.axleCount = TruckAxleFactors(m_f.axleFactor, reference);
         break;
     }
     case kTruckWork:
@@ -551,7 +572,7 @@ double CaseSweep::liveReaction(int effect) const {
     case kTruckTravel:
         return m_direction == 0 ? v * m_sumReaction : v * m_sumInfluence;
     case kTruckWork:
-        return v * QuotientOrZero(m_sumReaction, m_f.floatPressure);
+        return m_corner != nullptr ? v : v * QuotientOrZero(m_sumReaction, m_f.floatPressure);
     case kLLoadOld:
         return m_alongCount * v + v * QuotientOrZero(m_f.uniformLoad, m_f.lineLoad) * m_sumIntensityInfluence;
     case kLLoadA:
@@ -663,6 +684,7 @@ void CaseSweep::run() {
 // governing girder; false when no girder's candidate is above the tolerance
 // (the governing girder is then the one before).
 bool CaseSweep::sharesAt(double x, int variant) {
+    m_variant = variant;
     const SLoadTrainVariant& train = m_train.variant[variant];
     const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
 
@@ -676,6 +698,7 @@ bool CaseSweep::sharesAt(double x, int variant) {
         m_insideStarts[inside] = start;
         ++inside;
     }
+    m_insideCount = inside;
 
     // Shares across; the list is the same for every girder, so it is
     // taken from the last one.
@@ -756,9 +779,42 @@ int CaseSweep::writeAlongRows(int effect, const SSupportCaseFactors& f, double (
         WriteLLoadAlongRow(rows[0], strips, m_value, m_mainInfluence, m_share[effect], m_eta, m_f.lSecond);
         return 1;
     }
+    if (m_kind == kTruckWork && m_corner != nullptr) {
+        // Each line's load on the governing girder from the floats' own loads.
+        double unit[2];
+        truckWorkPlaceReactions(m_governing, 1.0, unit);
+        double lineLoads[2];
+        for (int k = 0; k < 2; ++k)
+            lineLoads[k] = unit[0] * m_corner->floats[0][k] + unit[1] * m_corner->floats[1][k];
+        for (int j = 0; j < m_alongCount; ++j)
+            WriteTruckWorkAlongRow(rows[j], *m_corner->corner, j, lineLoads);
+        return m_alongCount;
+    }
     for (int j = 0; j < m_alongCount; ++j)
         WriteAlongRow(rows[j], m_kind, m_direction, m_lineMode, m_along, j, m_value, f, kGirderSupportCaseRules);
     return m_alongCount;
+}
+
+// Girder g's reaction from the floats at each place across of the position
+// being evaluated, with the train's loads (q 0) or with unit loads (q 1).
+void CaseSweep::truckWorkPlaceReactions(int g, double q, double out[2]) const {
+    out[0] = out[1] = 0.0;
+    const SLoadTrainVariant& train = m_train.variant[m_variant];
+    for (int k = 0; k < m_insideCount; ++k) {
+        const int i = m_insideLoads[k];
+        const double q1 = q == 0.0 ? train.q1[i] : q;
+        const double q2 = q == 0.0 ? train.q2[i] : q;
+        // Variant 0 has the floats of place 0 leading, variant 1 those of place 1.
+        const int place = m_variant == 0 ? i : 1 - i;
+        out[place == 0 ? 0 : 1] += SupportReactionOf(m_reactionModels[g], m_insideStarts[k], train.length[i], q1, q2);
+    }
+}
+
+void CaseSweep::startFrom(const Carry& carry) {
+    m_best[0] = carry.best[0];
+    m_best[1] = carry.best[1];
+    m_acceptedListLength = carry.acceptedListLength;
+    m_tieSum = carry.tieSum;
 }
 
 void CaseSweep::writeCase(int effect, double value, int element, int contributing, const double* outPositions,
@@ -784,8 +840,14 @@ void CaseSweep::writeCase(int effect, double value, int element, int contributin
     SSupportCaseFactors f = m_f;
     f.lFirst = m_share[effect];
     std::memset(c.girderRows, 0, sizeof c.girderRows);
-    for (int g = 0; g < m_girderCount; ++g)
+    for (int g = 0; g < m_girderCount; ++g) {
+        if (m_kind == kTruckWork && m_corner != nullptr) {
+            // The reactions of the two places' floats.
+            truckWorkPlaceReactions(g, 0.0, c.girderRows[g]);
+            continue;
+        }
         WriteGirderShareRow(c.girderRows[g], m_kind, m_direction, m_shares[g], f, kGirderSupportCaseRules);
+    }
 
     std::memset(c.alongRows, 0, sizeof c.alongRows);
     const int rows = writeAlongRows(effect, f, c.alongRows);
@@ -880,9 +942,33 @@ void CalcGirderSupportTruckTravel(const SLoadTrain& train, const SMaxSupportReac
     runIfKind(kTruckTravel, kTruckTravel, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
 }
 
+// The working crane's floats out of proportion are not one pattern scaled by
+// a girder's share: every corner along (TruckWorkAlongCorners) is swept
+// across with the floats' own loads, and the largest force of any corner is
+// the case's; the train and the search along are then not used.
 void CalcGirderSupportTruckWorking(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
                                    double rangeEnd, int variantCount, int direction, int kind) {
-    runIfKind(kTruckWork, kTruckWork, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+    if (kind != kTruckWork || direction < 0 || direction >= kLoadingDirectionCount)
+        return;
+    // Loads in proportion: the first line's pattern scaled, as for the
+    // other kinds, which is exact then.
+    if (TruckCraneWorkIsProportional(kCalc)) {
+        runIfKind(kTruckWork, kTruckWork, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+        return;
+    }
+    double alongStart = 0.0, alongEnd = 0.0;
+    GetLoadingRangeAlong(kCalc, direction, kind, &alongStart, &alongEnd);
+    const std::vector<TruckWorkAlongCorner> corners = TruckWorkAlongCorners(kCalc, direction, alongStart, alongEnd);
+    CaseSweep::Carry carry;
+    for (const TruckWorkAlongCorner& corner : corners) {
+        const TruckWorkCornerInput input = TruckWorkCornerLoads(kCalc, direction, corner);
+        SLoadTrain train{};
+        BuildTruckCraneWorkLine(&train, direction, input.acrossLoad[0], input.acrossLoad[1]);
+        CaseSweep sweep(train, corner.along, rangeStart, rangeEnd, 2, direction, kind, &input);
+        sweep.startFrom(carry);
+        sweep.run();
+        carry = sweep.carry();
+    }
 }
 
 void CalcGirderSupportLLoadOld(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,

@@ -8,6 +8,7 @@
 #include "engine/substructure/SupportCaseRows.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/LoadTrain.h"
 #include "engine/superstructure/LoadingRanges.h"
 #include "engine/superstructure/NumericUtils.h"
 #include "engine/superstructure/ReactionVariation.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -35,8 +37,21 @@ enum class RangeTest { Start, End, Within };
 class PileCaseSweep {
 public:
     PileCaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart, double rangeEnd,
-                  int variants, int direction, int kind);
+                  int variants, int direction, int kind, const TruckWorkCornerInput* corner = nullptr);
     void run();
+
+    // The best values of the working crane's corners: a corner's sweep starts
+    // from those of the corners before and writes its case only to beat them.
+    struct Carry {
+        double bestTotal = 0.0;
+        double bestSum = 0.0;
+    };
+    void startFrom(const Carry& carry) {
+        m_start = carry;
+        m_bestTotal = carry.bestTotal;
+        m_bestSum = carry.bestSum;
+    }
+    Carry carry() const { return {m_bestTotal, m_bestSum}; }
 
 private:
     void setUpKind();
@@ -59,6 +74,7 @@ private:
     void writeCase() const;
     void writeGirderRows(SPileReactionCase& c, const SSupportCaseFactors& f) const;
     void writeAlongRows(SPileReactionCase& c, const SSupportCaseFactors& f) const;
+    void truckWorkPlaceReactions(int g, double q, double out[2]) const;
 
     const SLoadTrain& m_train;
     const SMaxSupportReaction& m_along;
@@ -67,6 +83,9 @@ private:
     const int m_variants;
     const int m_direction;
     const int m_kind;
+    const TruckWorkCornerInput* m_corner;
+    Carry m_start;
+    double m_alongReactionSum = 0.0;
 
     int m_girderCount = 0;
     int m_model = 0;
@@ -116,6 +135,8 @@ private:
     SupportReactionModel m_reactionModels[kMaxGirders];
     // The loads of the variant that pass the range test at a position, last
     // first, with their starts.
+    int m_insideCount = 0;
+    int m_variant = 0;
     int m_insideLoads[kLoadTrainCapacity] = {};
     double m_insideStarts[kLoadTrainCapacity] = {};
 
@@ -140,9 +161,11 @@ private:
 };
 
 PileCaseSweep::PileCaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                             double rangeEnd, int variants, int direction, int kind)
+                             double rangeEnd, int variants, int direction, int kind,
+                             const TruckWorkCornerInput* corner)
     : m_train(train), m_along(along), m_rangeStart(rangeStart), m_rangeEnd(rangeEnd),
-      m_variants(std::clamp(variants, 0, kLoadTrainVariantCount)), m_direction(direction), m_kind(kind) {
+      m_variants(std::clamp(variants, 0, kLoadTrainVariantCount)), m_direction(direction), m_kind(kind),
+      m_corner(corner) {
     m_girderCount = ShapeGirderCount();
     m_model = IsCantileverPlusSimpleBeam(1);
     GetGirderSpacings(m_spacings);
@@ -187,11 +210,14 @@ void PileCaseSweep::setUpKind() {
         CrawlerKindConstants(kCalc, m_kind, d, &m_w, &m_f.ratio);
         break;
     case kTruckTravel: {
-        m_w = t[0];
+        // Scaled by the first axle's load, or the heaviest's when the first
+        // carries none: a zero wheel load must not make the truck vanish.
+        const int reference = TruckTravelReferenceAxle(kCalc);
+        m_w = t[reference];
         const int m = IndexOfMax(g_TruckCrane.axleLoadRatio, kMaxTruckAxles);
         m_truckU = d == 0 ? SafeDivide(m_w, t[m]) : 1.0;
         m_listWeight = m_truckU;
-        m_f.axleCount = TruckAxleFactors(m_f.axleFactor);
+        m_f.axleCount = TruckAxleFactors(m_f.axleFactor, reference);
         m_f.axleWeight = m_w;
         break;
     }
@@ -231,8 +257,10 @@ void PileCaseSweep::setUpKind() {
 void PileCaseSweep::setUpAlong() {
     const SMaxSupportReaction& a = m_along;
     m_alongCount = std::clamp(static_cast<int>(a.loadCount), 0, kMaxSupportLoads);
-    for (int b = 0; b < m_alongCount; ++b)
+    for (int b = 0; b < m_alongCount; ++b) {
         m_rho[b] = QuotientOrZero(a.reactions[b], a.q1[b]);
+        m_alongReactionSum += a.reactions[b];
+    }
 
     if (m_kind == kLLoadOld)
         m_f.alongOffset = OldLLoadAlongOffset(a.supportCase);
@@ -353,7 +381,11 @@ double PileCaseSweep::alongTerm(int b) const {
     case kTruckTravel:
         return m_direction == 0 ? g * m_along.reactions[b] : g * m_rho[b];
     case kTruckWork:
-        return SafeDivide(g * m_along.reactions[b], m_f.floatPressure);
+        // The girder loads across are the girders' reactions themselves (the
+        // floats' loads across are those of their corner along): the terms
+        // share the governing one's out in proportion to the pieces'.
+        return m_corner != nullptr ? QuotientOrZero(g * m_along.reactions[b], m_alongReactionSum)
+                                   : SafeDivide(g * m_along.reactions[b], m_f.floatPressure);
     default:
         return g * m_along.reactions[b];
     }
@@ -474,6 +506,7 @@ int PileCaseSweep::collectInside(const SLoadTrainVariant& train, double front) {
         m_insideStarts[inside] = x;
         ++inside;
     }
+    m_insideCount = inside;
     return inside;
 }
 
@@ -572,6 +605,7 @@ void PileCaseSweep::walkRun(const double* fronts, int count) {
 }
 
 void PileCaseSweep::evaluate(double front, int v) {
+    m_variant = v;
     const SLoadTrainVariant& train = m_train.variant[v];
     const bool eightTenths = m_kind == kTLoadOld && m_direction == 0;
     const bool listsClippedEnd = (m_kind == kCrawlerFront || m_kind == kCrawlerOblique) && m_direction == 1;
@@ -667,8 +701,8 @@ void PileCaseSweep::run() {
     if (!m_walkAgain)
         return;
     m_bounded = false;
-    m_bestTotal = 0.0;
-    m_bestSum = 0.0;
+    m_bestTotal = m_start.bestTotal;
+    m_bestSum = m_start.bestSum;
     m_governing = 0;
     m_governingSkipped = false;
     m_walkAgain = false;
@@ -677,14 +711,46 @@ void PileCaseSweep::run() {
 
 void PileCaseSweep::writeGirderRows(SPileReactionCase& c, const SSupportCaseFactors& f) const {
     std::memset(c.girderRows, 0, sizeof c.girderRows);
-    for (int g = 0; g < m_girderCount; ++g)
+    for (int g = 0; g < m_girderCount; ++g) {
+        if (m_kind == kTruckWork && m_corner != nullptr) {
+            // The reactions of the two places' floats.
+            truckWorkPlaceReactions(g, 0.0, c.girderRows[g]);
+            continue;
+        }
         WriteGirderShareRow(c.girderRows[g], m_kind, m_direction, m_loads[g], f, kPileCaseRules);
+    }
+}
+
+// Girder g's reaction from the floats at each place across of the position
+// being evaluated, with the train's loads (q 0) or with unit loads (q 1).
+void PileCaseSweep::truckWorkPlaceReactions(int g, double q, double out[2]) const {
+    out[0] = out[1] = 0.0;
+    const SLoadTrainVariant& train = m_train.variant[m_variant];
+    for (int k = 0; k < m_insideCount; ++k) {
+        const int i = m_insideLoads[k];
+        const double q1 = q == 0.0 ? train.q1[i] : q;
+        const double q2 = q == 0.0 ? train.q2[i] : q;
+        // Variant 0 has the floats of place 0 leading, variant 1 those of place 1.
+        const int place = m_variant == 0 ? i : 1 - i;
+        out[place == 0 ? 0 : 1] += SupportReactionOf(m_reactionModels[g], m_insideStarts[k], train.length[i], q1, q2);
+    }
 }
 
 void PileCaseSweep::writeAlongRows(SPileReactionCase& c, const SSupportCaseFactors& f) const {
     std::memset(c.alongRows, 0, sizeof c.alongRows);
     if (m_kind == kLLoadA || m_kind == kLLoadB) {
         WriteLLoadAlongRow(c.alongRows[0], m_strips, m_value, m_rhoS, m_f.lFirst, m_rho2, m_f.lSecond);
+        return;
+    }
+    if (m_kind == kTruckWork && m_corner != nullptr) {
+        // Each line's load on the governing girder from the floats' own loads.
+        double unit[2];
+        truckWorkPlaceReactions(m_governing, 1.0, unit);
+        double lineLoads[2];
+        for (int k = 0; k < 2; ++k)
+            lineLoads[k] = unit[0] * m_corner->floats[0][k] + unit[1] * m_corner->floats[1][k];
+        for (int b = 0; b < m_alongCount; ++b)
+            WriteTruckWorkAlongRow(c.alongRows[b], *m_corner->corner, b, lineLoads);
         return;
     }
     for (int b = 0; b < m_alongCount; ++b)
@@ -773,9 +839,33 @@ void CalcPileTruckTravel(const SLoadTrain& trainAcross, const SMaxSupportReactio
     runIfKind(kTruckTravel, kTruckTravel, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind);
 }
 
+// The working crane's floats out of proportion are not one pattern scaled by
+// a girder's load: every corner along (TruckWorkAlongCorners) is swept across
+// with the floats' own loads, and the largest reaction of any corner is the
+// case's; the train and the search along are then not used.
 void CalcPileTruckWork(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
                        double rangeEnd, int variants, int direction, int kind) {
-    runIfKind(kTruckWork, kTruckWork, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind);
+    if (kind != kTruckWork || direction < 0 || direction >= kLoadingDirectionCount)
+        return;
+    // Loads in proportion: the first line's pattern scaled, as for the
+    // other kinds, which is exact then.
+    if (TruckCraneWorkIsProportional(kCalc)) {
+        runIfKind(kTruckWork, kTruckWork, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind);
+        return;
+    }
+    double alongStart = 0.0, alongEnd = 0.0;
+    GetLoadingRangeAlong(kCalc, direction, kind, &alongStart, &alongEnd);
+    const std::vector<TruckWorkAlongCorner> corners = TruckWorkAlongCorners(kCalc, direction, alongStart, alongEnd);
+    PileCaseSweep::Carry carry;
+    for (const TruckWorkAlongCorner& corner : corners) {
+        const TruckWorkCornerInput input = TruckWorkCornerLoads(kCalc, direction, corner);
+        SLoadTrain train{};
+        BuildTruckCraneWorkLine(&train, direction, input.acrossLoad[0], input.acrossLoad[1]);
+        PileCaseSweep sweep(train, corner.along, rangeStart, rangeEnd, 2, direction, kind, &input);
+        sweep.startFrom(carry);
+        sweep.run();
+        carry = sweep.carry();
+    }
 }
 
 void CalcPileLLoad(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,

@@ -1,16 +1,32 @@
 #include "engine/substructure/SupportCaseRows.h"
 
 #include "data/DesignRecords.h"
+#include "data/Numeric.h"
+#include "data/TrialInterval.h"
+#include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/LoadTrain.h"
+#include "engine/superstructure/LoadingRanges.h"
 #include "engine/superstructure/NumericUtils.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <initializer_list>
+#include <iterator>
 
 using namespace LiveLoadKind;
 
 double DivideByRule(const SSupportCaseRules& rules, double a, double b) {
     return rules.smallDivisorIsZero ? SafeDivide(a, b) : QuotientOrZero(a, b);
+}
+
+// The lighter track's load over the heavier one's from the share (%) of the
+// first track: a share below 50 % lifts over the other track, which gives
+// the mirror of the share above it, not the heavier track scaled again.
+static double lighterTrackRatio(double share) {
+    const double heavier = share >= 50.0 ? share : 100.0 - share;
+    return QuotientOrZero(100.0, heavier) - 1.0;
 }
 
 void CrawlerKindConstants(int calc, int kind, int direction, double* scale, double* ratio) {
@@ -24,21 +40,22 @@ void CrawlerKindConstants(int calc, int kind, int direction, double* scale, doub
         break;
     case kCrawlerSide:
         *scale = std::max(c[6], c[7]);
-        *ratio = direction == 1 ? QuotientOrZero(100.0, g_CrawlerCrane.sideShare) - 1.0 : 1.0;
+        *ratio = direction == 1 ? lighterTrackRatio(g_CrawlerCrane.sideShare) : 1.0;
         break;
     case kCrawlerOblique:
         *scale = std::max(c[12], c[13]) * c[9];
-        *ratio = direction == 1 ? QuotientOrZero(100.0, g_CrawlerCrane.obliqueShare) - 1.0 : 1.0;
+        *ratio = direction == 1 ? lighterTrackRatio(g_CrawlerCrane.obliqueShare) : 1.0;
         break;
     default:
         break;
     }
 }
 
-int TruckAxleFactors(double* factors) {
+int TruckAxleFactors(double* factors, int reference) {
     const int count = std::clamp(static_cast<int>(g_TruckCrane.axleCount), 0, kMaxTruckAxles);
+    const int r = std::clamp(reference, 0, kMaxTruckAxles - 1);
     for (int a = 0; a < count; ++a)
-        factors[a] = SafeDivide(g_TruckCrane.axleLoadRatio[a], g_TruckCrane.axleLoadRatio[0]);
+        factors[a] = SafeDivide(g_TruckCrane.axleLoadRatio[a], g_TruckCrane.axleLoadRatio[r]);
     return count;
 }
 
@@ -184,4 +201,153 @@ void WriteLLoadAlongRow(double* row, const double extents[4], double v, double m
     const double values[10] = {extents[0], extents[1], v * first,  mainInfluence, a1 * first,
                                extents[2], extents[3], v * second, eta,           a2 * second};
     std::copy_n(values, 10, row);
+}
+
+namespace {
+
+// The girder line as the reaction search along sees it (CalcMaxSupportReaction).
+struct TruckWorkLine {
+    int supportCount = 2;
+    double elements[4] = {};
+    double segmentStart[3] = {};
+    int32_t spanPresent[4] = {};
+};
+
+TruckWorkLine truckWorkLine(int calc) {
+    double ll = g_ShapeData.overhangLeft;
+    double l = g_ShapeData.span;
+    double ln = g_ShapeData.adjacentSpan;
+    double lr = g_ShapeData.overhangRight;
+    if (calc == kCheckGirderSupport && g_CalcConditions.considerAdjacentSpan == 0) {
+        ln = 0.0;
+        lr = 0.0;
+    }
+    TruckWorkLine line;
+    line.spanPresent[0] = ll > 0.0 ? 1 : 0;
+    line.spanPresent[1] = l > 0.0 ? 1 : 0;
+    line.spanPresent[2] = ln > 0.0 ? 1 : 0;
+    line.spanPresent[3] = lr > 0.0 ? 1 : 0;
+    line.supportCount = ln > kTolerance ? 3 : 2;
+    line.segmentStart[1] = ll;
+    line.segmentStart[2] = ll + l;
+    const bool noAdjacent = std::fabs((ll + l) - (ll + l + ln)) < 0.00001;
+    line.elements[0] = ll;
+    line.elements[1] = l;
+    line.elements[2] = noAdjacent ? lr : ln;
+    line.elements[3] = noAdjacent ? 0.0 : lr;
+    return line;
+}
+
+struct AlongPlace {
+    double front;
+    int variant;
+    int support;
+};
+
+// The pieces of the unit train at one place on one support line, as the
+// search along lists them (positive reactions only, last entry first).
+void placePieces(const SLoadTrain& unit, const TruckWorkLine& line, int method, double rangeStart, double rangeEnd,
+                 const AlongPlace& place, TruckWorkAlongCorner* out, double reaction[2]) {
+    const SLoadTrainVariant& var = unit.variant[place.variant];
+    reaction[0] = reaction[1] = 0.0;
+    int listed = 0;
+    for (int i = var.count - 1; i >= 0; --i) {
+        const double e = place.front - var.position[i];
+        const double a = e - var.length[i];
+        if (!(e >= rangeStart && a <= rangeEnd))
+            continue;
+        double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
+        if (!ClipLoadToSegment(a, var.length[i], e, var.q1[i], var.q2[i], rangeStart, rangeEnd, cx, cl, cqa, cqb))
+            continue;
+        double px = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
+        int supportCase = 0;
+        CalcSupportReactionParts(method, place.support, line.supportCount, line.elements, cx, cl, cqa, cqb, px, pl,
+                                 pqa, pqb, r, supportCase);
+        if (!(r > 0.0))
+            continue;
+        // Variant 0 has line 0 leading, variant 1 line 1.
+        const int k = place.variant == 0 ? i : 1 - i;
+        reaction[k] += r;
+        if (out == nullptr)
+            continue;
+        SMaxSupportReaction& along = out->along;
+        along.positions[listed] = px + line.segmentStart[place.support];
+        along.lengths[listed] = pl;
+        along.q1[listed] = pqa;
+        along.q2[listed] = pqb;
+        along.reactions[listed] = r;
+        along.supportCase = supportCase;
+        out->line[listed] = k;
+        along.totalReaction += r;
+        ++listed;
+    }
+    if (out != nullptr) {
+        out->along.loadCount = listed;
+        out->along.supportIndex = place.support;
+        out->along.factoredReaction = out->along.totalReaction;
+        out->lineReaction[0] = reaction[0];
+        out->lineReaction[1] = reaction[1];
+    }
+}
+
+} // namespace
+
+std::vector<TruckWorkAlongCorner> TruckWorkAlongCorners(int calc, int direction, double rangeStart,
+                                                        double rangeEnd) {
+    std::vector<TruckWorkAlongCorner> corners;
+    const double step = g_CalcConditions.trialInterval;
+    if (!CanSweepWithTrialInterval(step) || direction < 0 || direction >= kLoadingDirectionCount)
+        return corners;
+    const int method = IsCantileverPlusSimpleBeam(0);
+    const TruckWorkLine line = truckWorkLine(calc);
+    SLoadTrain unit{};
+    BuildTruckCraneWorkLine(&unit, 1 - direction, 1.0, 1.0);
+    const double trainLength = unit.variant[0].totalLength;
+    double x0 = rangeStart;
+    double xEnd = 0.0;
+    GetTravelRangeAlong(rangeEnd - rangeStart, trainLength, &x0, &xEnd, rangeStart, rangeEnd);
+    xEnd += 0.01;
+
+    std::vector<AlongPlace> places;
+    std::vector<double> first, second;
+    int visited = 0;
+    for (double x = x0; x <= xEnd && visited < kMaxTrainPositions; x += step, ++visited) {
+        for (int v = 0; v < 2; ++v) {
+            for (int s = 0; s < line.supportCount; ++s) {
+                const AlongPlace place{x, v, s};
+                double reaction[2];
+                placePieces(unit, line, method, rangeStart, rangeEnd, place, nullptr, reaction);
+                if (!(reaction[0] > 0.0 || reaction[1] > 0.0))
+                    continue;
+                places.push_back(place);
+                first.push_back(reaction[0]);
+                second.push_back(reaction[1]);
+            }
+        }
+    }
+    for (const int i : HullCornerIndices(first, second)) {
+        TruckWorkAlongCorner& corner = corners.emplace_back();
+        std::memset(&corner, 0, sizeof corner);
+        std::copy_n(line.spanPresent, 4, corner.along.spanPresent);
+        double reaction[2];
+        placePieces(unit, line, method, rangeStart, rangeEnd, places[static_cast<std::size_t>(i)], &corner, reaction);
+    }
+    return corners;
+}
+
+TruckWorkCornerInput TruckWorkCornerLoads(int calc, int direction, const TruckWorkAlongCorner& corner) {
+    TruckWorkCornerInput in;
+    in.corner = &corner;
+    TruckCraneWorkLoadsByDirection(calc, direction, in.floats);
+    for (int i = 0; i < 2; ++i)
+        in.acrossLoad[i] = in.floats[i][0] * corner.lineReaction[0] + in.floats[i][1] * corner.lineReaction[1];
+    return in;
+}
+
+void WriteTruckWorkAlongRow(double* row, const TruckWorkAlongCorner& corner, int j, const double lineLoads[2]) {
+    const SMaxSupportReaction& a = corner.along;
+    const double load = lineLoads[corner.line[j] == 0 ? 0 : 1];
+    const double influence = QuotientOrZero(a.reactions[j], a.q1[j]);
+    const double values[] = {a.positions[j], a.positions[j] + a.lengths[j], load, influence, load * influence};
+    std::copy(std::begin(values), std::end(values), row);
 }

@@ -8,6 +8,8 @@
 #include "data/CommonRecords.h"
 #include "engine/substructure/MaxSupportReaction.h"
 
+#include <vector>
+
 struct SLoadTrain;
 
 // Where the two checks part.
@@ -31,7 +33,7 @@ struct SSupportCaseFactors {
     double ratio = 1.0;         // of the second girder-row value
     double axleFactor[kMaxTruckAxles] = {};
     int axleCount = 0;
-    double axleWeight = 0.0;    // the travelling truck's t[0]
+    double axleWeight = 0.0;    // the travelling truck's wheel load of the reference axle
     double floatPressure = 0.0; // t[16] of the working truck
     double lineLoad = 0.0;      // p1 of the old L-load
     double uniformLoad = 0.0;   // p1s of the old L-load
@@ -40,8 +42,9 @@ struct SSupportCaseFactors {
     double lSecond = 0.0;       // the p2 factor
 };
 
-// Of the travelling truck: W_a / W_1 for every axle; returns the axle count.
-int TruckAxleFactors(double* factors);
+// Of the travelling truck: each axle's load ratio over the reference axle's
+// (TruckTravelReferenceAxle); returns the axle count.
+int TruckAxleFactors(double* factors, int reference);
 
 // Of the old L-load's along rows: where support case puts the pieces.
 double OldLLoadAlongOffset(int supportCase);
@@ -76,6 +79,36 @@ void RunSweepIfKind(int first, int last, const SLoadTrain& train, const SMaxSupp
     Sweep sweep(train, along, rangeStart, rangeEnd, variants, direction, kind);
     sweep.run();
 }
+
+// The working truck crane on the support line: its two lines of floats along
+// the girders, each with unit load, at a place along the girders that can
+// govern. A girder's reaction is linear in the two lines' reactions, so only
+// the places whose pair of reactions is a corner of their convex hull can
+// give the largest force (HullCornerIndices); the sweep across runs once per
+// corner, its floats' loads taken from the corner's reactions.
+struct TruckWorkAlongCorner {
+    SMaxSupportReaction along;               // the pieces, per unit load
+    int32_t line[kMaxSupportLoads];          // the line along (0, 1) of each piece
+    double lineReaction[2];                  // each line's reaction per unit load
+};
+// The corners of check calc (2 or 3) in loading direction d over the loading
+// range along; the search rules are those of CalcMaxSupportReaction.
+std::vector<TruckWorkAlongCorner> TruckWorkAlongCorners(int calc, int direction, double rangeStart, double rangeEnd);
+
+// What the sweep of one corner needs and what it hands to the next: the
+// floats' loads by place ([across][along], TruckCraneWorkLoadsByDirection), the
+// corner, and the load per unit reaction of the floats at each place across
+// (the values of the train across). The best values so far are kept by the
+// sweeps themselves.
+struct TruckWorkCornerInput {
+    const TruckWorkAlongCorner* corner = nullptr;
+    double floats[2][2] = {};
+    double acrossLoad[2] = {};
+};
+TruckWorkCornerInput TruckWorkCornerLoads(int calc, int direction, const TruckWorkAlongCorner& corner);
+// The along row of piece j of the working crane: {start, end, its line's load
+// on the governing girder, its reaction per unit load, their product}.
+void WriteTruckWorkAlongRow(double* row, const TruckWorkAlongCorner& corner, int j, const double lineLoads[2]);
 
 // Of the crawler kinds: the scale of the shares, and for the side and oblique
 // lift the second girder-row factor (1 parallel). Other kinds are left alone.

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -125,15 +126,24 @@ void addLoad(FreeLoadTables& t, const ClippedFreeLoad& c, int effect, double W, 
     }
     default: {
         // Varying along the girders: the mean intensity over the part of the
-        // load's depth the member takes, from the load's start edge.
-        const double qa = c.value3;
-        const double qb = c.value4;
+        // load's depth the member takes. The member may stand anywhere along
+        // the load, so it takes the heavier end: the same load entered from
+        // its other end gives the same effect. The row lists that end first.
+        double qa = c.value3;
+        double qb = c.value4;
         double qe = qb;
         if (D <= W) {
             w1 = (qa + qb) * 0.5 * D;
         } else {
             qe = SafeDivide(qb - qa, D) * W + qa;
             w1 = (qa + qe) * 0.5 * W;
+            const double qeFromEnd = SafeDivide(qa - qb, D) * W + qb;
+            const double w1FromEnd = (qb + qeFromEnd) * 0.5 * W;
+            if (std::fabs(w1FromEnd) > std::fabs(w1)) {
+                std::swap(qa, qb);
+                qe = qeFromEnd;
+                w1 = w1FromEnd;
+            }
         }
         effectValue = effectOf(effect, type, s, c.length, w1, 0.0, L, x);
         SimpleBeamReactionsUniform(w1, s, c.length, L, ra, rb);

@@ -170,8 +170,9 @@ void collectConfig(const SLoadTrainVariant& variant, uint64_t candidates, double
         double cqa = 0.0;
         double cqb = 0.0;
         if (!ClipLoadToSegment(a, l, a + l, qa, qb, ls, le, cs, cl, cqa, cqb)) continue;
-        // The records hold 20 loads; a 21st on one span (only from input far
-        // beyond the screens) is left out rather than written past them.
+        // The records hold 20 loads; the check is refused before it runs
+        // when a case can put more on one span (FloorLoadsFitOneSpacing), so
+        // this only keeps a search started without that test in its arrays.
         if (config.n == kMaxFloorSpanLoads) continue;
         const int i = config.n++;
         config.start[i] = cs;
@@ -557,4 +558,56 @@ void FindFloorCriticalLoading(const SLoadTrain& train, SFloorCriticalLoading cri
         }
         sweep.clear();
     }
+}
+
+// Most loads of one variant that touch a window of the given width at once:
+// the window [t, t + width] meets load j while t lies in [a_j - width, b_j]
+// (widened by the tolerance), and the most such intervals overlap at the
+// left end of one of them.
+static int mostLoadsOnWindow(const SLoadTrainVariant& variant, double width) {
+    const int count = std::clamp<int>(variant.count, 0, kLoadTrainCapacity);
+    int most = 0;
+    for (int i = 0; i < count; ++i) {
+        const double t = variant.position[i] - width - kTolerance;
+        int on = 0;
+        for (int j = 0; j < count; ++j) {
+            const double a = variant.position[j] - width - kTolerance;
+            const double b = variant.position[j] + std::fabs(variant.length[j]) + kTolerance;
+            if (a <= t && t <= b) ++on;
+        }
+        most = std::max(most, on);
+    }
+    return most;
+}
+
+bool FloorLoadsFitOneSpacing(int* direction, int* kind) {
+    constexpr int calc = kCheckFloorSystem;
+    const SLiveLoadSetting& settings = g_LiveLoadSettings[calc];
+    const int girderCount = ShapeGirderCount();
+    for (int d = 0; d < kLoadingDirectionCount; ++d) {
+        for (int k = 0; k < kLiveLoadKindCount; ++k) {
+            if (settings.enabled[d][k] != 1) continue;
+            double rangeStart = 0.0;
+            double rangeEnd = 0.0;
+            GetLoadingRangeAcross(calc, d, k, &rangeStart, &rangeEnd, 0);
+            SLoadTrain train{};
+            const int variants = std::clamp(BuildLoadTrain(calc, d, k, &train), 0, kLoadTrainVariantCount);
+            // The widest part of a spacing that the loading range leaves loaded.
+            double widest = 0.0;
+            for (int s = 0; s + 1 < girderCount; ++s) {
+                const double x0 = g_ShapeData.girderPos[s];
+                const double L = g_ShapeData.girderPos[s + 1] - x0;
+                const double ls = std::max(rangeStart - x0, 0.0);
+                const double le = std::min(rangeEnd - x0, L);
+                widest = std::max(widest, le - ls);
+            }
+            for (int v = 0; v < variants; ++v) {
+                if (mostLoadsOnWindow(train.variant[v], widest) <= kMaxFloorSpanLoads) continue;
+                if (direction != nullptr) *direction = d;
+                if (kind != nullptr) *kind = k;
+                return false;
+            }
+        }
+    }
+    return true;
 }

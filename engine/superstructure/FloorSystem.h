@@ -52,6 +52,13 @@ void RunFloorSystemCases(int calc);
 void FindFloorCriticalLoading(const SLoadTrain& train, SFloorCriticalLoading critical[2], double rangeStart,
                               double rangeEnd, int variantCount, int kind);
 
+// Whether no enabled live-load case of the floor system can put more loads on
+// one girder spacing at once than its records hold (kMaxFloorSpanLoads): a
+// search would have to leave the further ones out. On false, direction and
+// kind name the first case that can. Reads the input records only; for the
+// check before its calculation.
+[[nodiscard]] bool FloorLoadsFitOneSpacing(int* direction, int* kind);
+
 // Per-kind effects: each turns the recorded train loads into member loads for
 // every member and both effects, and writes the case records and maxima of
 // (d, k). Each returns at once unless k is one of its kinds.

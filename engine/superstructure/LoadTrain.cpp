@@ -5,6 +5,7 @@
 #include "engine/superstructure/NumericUtils.h"
 
 #include <algorithm>
+#include <cmath>
 
 void SetLoadTrainEntry(SLoadTrainVariant* variant, int index, int type, double position, double length,
                        double q1, double q2, double otherDim) {
@@ -18,6 +19,63 @@ void SetLoadTrainEntry(SLoadTrainVariant* variant, int index, int type, double p
     variant->otherDim[index] = otherDim;
 }
 
+static bool isLiveLoadCheck(int calc) { return calc >= 0 && calc < kLiveLoadCheckCount; }
+
+double LighterToHeavier(double first, double second) {
+    // A share of 50 % or more puts the heavier load first: first / second
+    // then reads as the lighter over the heavier one without a change.
+    if (std::fabs(first) >= std::fabs(second))
+        return SafeDivide(second, first);
+    return SafeDivide(first, second);
+}
+
+int TruckTravelReferenceAxle(int calc) {
+    if (!isLiveLoadCheck(calc))
+        return 0;
+    // The threshold of SafeDivide: every quotient by the reference divides.
+    if (std::fabs(g_TruckLoadCases[calc][0]) >= 0.00001)
+        return 0;
+    return IndexOfMax(g_TruckCrane.axleLoadRatio, kMaxTruckAxles);
+}
+
+std::vector<int> HullCornerIndices(const std::vector<double>& first, const std::vector<double>& second) {
+    const int n = static_cast<int>(std::min(first.size(), second.size()));
+    std::vector<int> order(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        order[static_cast<std::size_t>(i)] = i;
+    const auto less = [&](int a, int b) {
+        return first[a] < first[b] || (first[a] == first[b] && second[a] < second[b]);
+    };
+    const auto same = [&](int a, int b) { return first[a] == first[b] && second[a] == second[b]; };
+    std::stable_sort(order.begin(), order.end(), less);
+    order.erase(std::unique(order.begin(), order.end(), same), order.end());
+    if (order.size() < 3) {
+        std::sort(order.begin(), order.end());
+        return order;
+    }
+    const auto turn = [&](int o, int a, int b) {
+        return (first[a] - first[o]) * (second[b] - second[o]) - (second[a] - second[o]) * (first[b] - first[o]);
+    };
+    // Monotone chain: the lower hull left to right, then the upper one back.
+    std::vector<int> hull(2 * order.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        while (k >= 2 && turn(hull[k - 2], hull[k - 1], order[i]) <= 0.0)
+            --k;
+        hull[k++] = order[i];
+    }
+    for (std::size_t i = order.size() - 1, t = k + 1; i > 0; --i) {
+        while (k >= t && turn(hull[k - 2], hull[k - 1], order[i - 1]) <= 0.0)
+            --k;
+        hull[k++] = order[i - 1];
+    }
+    hull.resize(k - 1);
+    // In the order of the input: ties between corners go to the one met
+    // first, as in the searches they stand for.
+    std::sort(hull.begin(), hull.end());
+    return hull;
+}
+
 // Wheels side by side for one vehicle, two vehicles or full loading; the
 // full-loading row fills the whole train. Other settings place no wheel.
 static int transverseWheelCount(int vehicles) {
@@ -28,8 +86,6 @@ static int transverseWheelCount(int vehicles) {
     default: return 0;
     }
 }
-
-static bool isLiveLoadCheck(int calc) { return calc >= 0 && calc < kLiveLoadCheckCount; }
 
 static double totalGirderLength() {
     return g_ShapeData.overhangLeft + g_ShapeData.span + g_ShapeData.adjacentSpan + g_ShapeData.overhangRight;
@@ -162,13 +218,14 @@ int BuildCrawlerCraneTrain(SLoadTrain* train, int pattern, int calc, int kind) {
     const double h = crane.shoeSpacing;
     // In line mode the track has no width: its load is a line load.
     const double w = g_CalcConditions.crawlerLoadMode == 1 ? 0.0 : crane.shoeWidth;
-    // Ratio of the lighter track to the heavier one; a crawler whose case
-    // stayed zero has no ratio (0 / 0) and so carries nothing.
+    // Ratio of the lighter track to the heavier one, whichever track the
+    // share puts the lift over; a crawler whose case stayed zero has no
+    // ratio (0 / 0) and so carries nothing.
     double rho = 0.0;
     if (kind == 5)
-        rho = SafeDivide(loadCase[7], loadCase[6]);
+        rho = LighterToHeavier(loadCase[6], loadCase[7]);
     else if (kind == 6)
-        rho = SafeDivide(loadCase[13], loadCase[12]);
+        rho = LighterToHeavier(loadCase[12], loadCase[13]);
     const int variants = kind == 3 ? 1 : 2;
 
     if (pattern == 0) {
@@ -250,27 +307,75 @@ int BuildTruckCraneTravelTrain(SLoadTrain* train, int pattern, int calc) {
     return 2;
 }
 
-int BuildTruckCraneWorkTrain(SLoadTrain* train, int pattern, int calc) {
-    if (!isLiveLoadCheck(calc))
-        return 0;
+void TruckCraneWorkFloatLoads(int calc, double loads[2][2]) {
+    const STruckLoadCase& loadCase = g_TruckLoadCases[isLiveLoadCheck(calc) ? calc : 0];
+    loads[0][0] = loadCase[16];
+    loads[0][1] = loadCase[17];
+    loads[1][0] = loadCase[18];
+    loads[1][1] = loadCase[19];
+}
+
+void TruckCraneWorkLoadsByDirection(int calc, int direction, double loads[2][2]) {
+    double p[2][2];
+    TruckCraneWorkFloatLoads(calc, p);
+    // In parallel loading pattern 0 lies across the girders, in orthogonal
+    // loading pattern 1.
+    for (int a = 0; a < 2; ++a)
+        for (int b = 0; b < 2; ++b)
+            loads[a][b] = direction == 0 ? p[a][b] : p[b][a];
+}
+
+bool TruckCraneWorkIsProportional(int calc) {
+    double p[2][2];
+    TruckCraneWorkFloatLoads(calc, p);
+    return p[0][0] != 0.0 && p[0][0] * p[1][1] == p[0][1] * p[1][0];
+}
+
+void BuildTruckCraneWorkLine(SLoadTrain* train, int pattern, double lead, double trail) {
     const STruckCrane& crane = g_TruckCrane;
-    const STruckLoadCase& loadCase = g_TruckLoadCases[calc];
-    const double p1 = loadCase[16], p2 = loadCase[17], p3 = loadCase[18];
-    const bool along = pattern == 0;
+    const bool first = pattern == 0;
     // Pattern 0 pairs the front and rear floats, pattern 1 the left and right.
-    const double spacing = along ? crane.floatSpacingAlong : crane.floatSpacingAcross;
-    const double length = along ? crane.floatContactWidth : crane.floatContactLength;
-    const double other = along ? crane.floatContactLength : crane.floatContactWidth;
-    const double partner = along ? p3 : p2;
+    const double spacing = first ? crane.floatSpacingAlong : crane.floatSpacingAcross;
+    const double length = first ? crane.floatContactWidth : crane.floatContactLength;
+    const double other = first ? crane.floatContactLength : crane.floatContactWidth;
     for (int variant = 0; variant < 2; ++variant) {
         SLoadTrainVariant& v = train->variant[variant];
-        const double first = variant == 0 ? p1 : partner;
-        const double second = variant == 0 ? partner : p1;
-        SetLoadTrainEntry(&v, 0, kTrainSpreadWheel, 0.0, length, first, first, other);
-        SetLoadTrainEntry(&v, 1, kTrainSpreadWheel, spacing, length, second, second, other);
+        const double a = variant == 0 ? lead : trail;
+        const double b = variant == 0 ? trail : lead;
+        SetLoadTrainEntry(&v, 0, kTrainSpreadWheel, 0.0, length, a, a, other);
+        SetLoadTrainEntry(&v, 1, kTrainSpreadWheel, spacing, length, b, b, other);
         v.count = 2;
         v.totalLength = spacing + length;
     }
+}
+
+int BuildTruckCraneWorkTrain(SLoadTrain* train, int pattern, int calc) {
+    if (!isLiveLoadCheck(calc) || (pattern != 0 && pattern != 1))
+        return 0;
+    double p[2][2];
+    TruckCraneWorkFloatLoads(calc, p);
+    // Every float with its own load. The floor system takes one line of
+    // floats at a time (a member is narrow beside the other line): both
+    // lines, each either way round. The checks on the girders take the floats
+    // standing one behind the other together, as the sums of their loads;
+    // their calculators split the sums again by the floats' own loads.
+    const auto place = [&p, pattern](int line, int index) { return pattern == 0 ? p[index][line] : p[line][index]; };
+    // Loads in proportion (a1 a4 = a2 a3, float 1 loaded): one line is the
+    // other scaled, and the checks on the girders take the first line's
+    // pattern scaled by the girder's share, as for every other kind.
+    if (calc != kCheckFloorSystem && TruckCraneWorkIsProportional(calc)) {
+        BuildTruckCraneWorkLine(train, pattern, place(0, 0), place(0, 1));
+        return 2;
+    }
+    if (calc == kCheckFloorSystem) {
+        BuildTruckCraneWorkLine(train, pattern, place(0, 0), place(0, 1));
+        SLoadTrain second{};
+        BuildTruckCraneWorkLine(&second, pattern, place(1, 0), place(1, 1));
+        train->variant[2] = second.variant[0];
+        train->variant[3] = second.variant[1];
+        return 4;
+    }
+    BuildTruckCraneWorkLine(train, pattern, place(0, 0) + place(1, 0), place(0, 1) + place(1, 1));
     return 2;
 }
 

@@ -10,9 +10,12 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 inline constexpr int kLoadTrainCapacity = 62;
-inline constexpr int kLoadTrainVariantCount = 2;
+// Most kinds fill one or two variants; the working truck crane on the floor
+// system fills four (two lines of floats, each either way round).
+inline constexpr int kLoadTrainVariantCount = 4;
 
 // Entry types.
 inline constexpr int kTrainLLoadStrip = -1;
@@ -40,8 +43,8 @@ static_assert(std::is_trivially_copyable_v<SLoadTrain>);
 
 // pattern 0: the vehicle's transverse arrangement (wheels and vehicles side by
 // side); 1: its longitudinal arrangement (axles one behind another). The
-// caller clears the train; the result is the number of variants filled (1 or
-// 2), 0 for a kind, check or pattern out of range.
+// caller clears the train; the result is the number of variants filled (1, 2
+// or 4), 0 for a kind, check or pattern out of range.
 int BuildLoadTrain(int calc, int pattern, int kind, SLoadTrain* train);
 
 int BuildTLoadOldTrain(SLoadTrain* train, int pattern, int calc);
@@ -51,6 +54,44 @@ int BuildTruckCraneTravelTrain(SLoadTrain* train, int pattern, int calc);
 int BuildTruckCraneWorkTrain(SLoadTrain* train, int pattern, int calc);
 int BuildLLoadOldTrain(SLoadTrain* train, int pattern);
 int BuildLLoadTrain(SLoadTrain* train, int kind, int pattern);
+
+// The four float pressures of the working truck crane of check calc, by
+// place: [i][k] with i the float's place in pattern 0 (floats 1 and 2 first,
+// 3 and 4 second) and k its place in pattern 1 (1 and 3 first, 2 and 4
+// second).
+void TruckCraneWorkFloatLoads(int calc, double loads[2][2]);
+// The same, by place across and along the girders in loading direction
+// direction: [a][b] with a the float's place in the train across, b in the
+// train along.
+void TruckCraneWorkLoadsByDirection(int calc, int direction, double loads[2][2]);
+// Whether the float loads of check calc are in proportion (the second line
+// the first scaled: a1 a4 = a2 a3) with float 1 loaded. Then the girder checks
+// scale the first line's pattern by a girder's share, which is exact; else
+// they place every float with its own load.
+bool TruckCraneWorkIsProportional(int calc);
+// Two floats of the working crane in one line of pattern 0 or 1, with the
+// given loads (the leading one first), in both variants (the second
+// reversed). Fills variants 0 and 1.
+void BuildTruckCraneWorkLine(SLoadTrain* train, int pattern, double lead, double trail);
+
+// The working crane's force in a member is linear in the loads of its two
+// lines of floats, and those loads are linear in a pair of reactions per unit
+// load (one per line) that depends on where the crane stands; its largest
+// magnitude over every place is therefore found at a corner of the convex
+// hull of the pairs. Returns the indices of the corners in ascending order
+// (every pair when fewer than three differ; the first of equal pairs stands
+// for them).
+std::vector<int> HullCornerIndices(const std::vector<double>& first, const std::vector<double>& second);
+
+// The lighter of two track loads over the heavier one (0 when both are 0):
+// the crawler lifting over either track gives the same ratio.
+double LighterToHeavier(double first, double second);
+
+// The axle whose wheel load names the travelling truck's load across the
+// girders in checks 1 to 3 and by which the girders' shares are scaled: the
+// first axle, or the heaviest when the first carries no load (scaled by a
+// zero load, the truck would vanish).
+int TruckTravelReferenceAxle(int calc);
 
 // Writes one entry; an index outside the 62 entries is ignored. Counts and
 // total lengths are set by the builders.

@@ -8,13 +8,17 @@
 #include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
+#include "data/TrialInterval.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/LoadTrain.h"
+#include "engine/superstructure/LoadingRanges.h"
 #include "engine/superstructure/NumericUtils.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -148,7 +152,7 @@ void acrossEntry(const AcrossCases& cases, const SGirderAcrossResult& across, in
         break;
     }
     case 7: {
-        const double load = parallel ? trCase[0] : qa;
+        const double load = parallel ? trCase[TruckTravelReferenceAxle(kCalc)] : qa;
         setEntry(entry, {s, load, y, load * y});
         g += load * y;
         break;
@@ -189,7 +193,6 @@ void secondShare(const AcrossCases& cases, int kind, double& g, double& g2) {
     const bool parallel = cases.parallel;
     const STLoadCase& tCase = cases.t;
     const SCrawlerLoadCase& cCase = cases.crawler;
-    const STruckLoadCase& trCase = cases.truck;
     switch (kind) {
     case 0:
         if (parallel) {
@@ -204,14 +207,11 @@ void secondShare(const AcrossCases& cases, int kind, double& g, double& g2) {
         break;
     case 5:
         if (!parallel)
-            g2 = g * QuotientOrZero(cCase[7], cCase[6]);
+            g2 = g * LighterToHeavier(cCase[6], cCase[7]);
         break;
     case 6:
         if (!parallel)
-            g2 = g * QuotientOrZero(cCase[13], cCase[12]);
-        break;
-    case 8:
-        g2 = g * QuotientOrZero(parallel ? trCase[17] : trCase[18], trCase[16]);
+            g2 = g * LighterToHeavier(cCase[12], cCase[13]);
         break;
     default:
         break;
@@ -229,6 +229,14 @@ void fillAcross(SGirderCaseRecord& r, const SGirderAcrossResult& across, int dir
     for (int j = 0; j < n; ++j)
         acrossEntry(cases, across, j, kind, effect, r.across[j], g, g2);
     secondShare(cases, kind, g, g2);
+    // The working crane's second line of floats: the first line's share
+    // scaled when the loads are in proportion, else its own.
+    if (kind == LiveLoadKind::kTruckWork) {
+        const STruckLoadCase& t = g_TruckLoadCases[kCalc];
+        g2 = TruckCraneWorkIsProportional(kCalc)
+                 ? g * QuotientOrZero(direction == kLoadingParallel ? t[17] : t[18], t[16])
+                 : across.secondLineLoad;
+    }
     r.girderLoad = g;
     r.girderLoad2 = g2;
 }
@@ -302,14 +310,20 @@ int alongPiece(int kind, int direction, const SGirderCaseRecord& r, const SGirde
         values[3] = leftReaction(b, start, length, q1, kind == 6 ? q2 : 0.0);
         return 4;
     case 7: {
-        const double P = parallel ? QuotientOrZero(G * al.qStart[a], g_TruckLoadCases[kCalc][0]) : G;
+        const double P =
+            parallel ? QuotientOrZero(G * al.qStart[a], g_TruckLoadCases[kCalc][TruckTravelReferenceAxle(kCalc)]) : G;
         eval = drawn = {start, 0.0, P, 0.0};
         values[0] = start;
         values[1] = P;
         return 2;
     }
     case 8: {
-        const double q = QuotientOrZero(G * al.qStart[a], g_TruckLoadCases[kCalc][16]);
+        // The along pieces carry the float pressures when the loads are in
+        // proportion (scaled by the share of float 1), else the girder's own
+        // load of each line of floats.
+        const double q = TruckCraneWorkIsProportional(kCalc)
+                             ? QuotientOrZero(G * al.qStart[a], g_TruckLoadCases[kCalc][16])
+                             : al.qStart[a];
         eval = drawn = {start, length, q, q};
         values[0] = start;
         values[1] = end;
@@ -425,13 +439,15 @@ void alongLLoadAB(SGirderCaseRecord& r, const SGirderAlongResult& al, int kind, 
 
 // The shared skeleton: the record of one effect does not depend on the
 // member, so it is built once and copied to every member to check.
-void calcKind(const SGirderAcrossResult& across, const SGirderAlongResult along[2], int direction, int kind) {
+void calcKind(const SGirderAcrossResult* const acrossOf[2], const SGirderAlongResult along[2], int direction,
+              int kind) {
     if (direction < 0 || direction >= kLoadingDirectionCount || kind < 0 || kind >= kLiveLoadKindCount)
         return;
     const int members = std::clamp(g_CheckMemberCount[kCalc], 0, kMaxCheckMembers);
     const double impact = g_LiveLoadSettings[kCalc].impact[direction][kind];
     for (int effect = 0; effect < kGirderEffectCount; ++effect) {
         const SGirderAlongResult& al = along[effect];
+        const SGirderAcrossResult& across = *acrossOf[effect];
         SGirderCaseRecord r;
         std::memset(&r, 0, sizeof r);
         r.girder[0] = across.girder;
@@ -465,6 +481,176 @@ void calcKind(const SGirderAcrossResult& across, const SGirderAlongResult along[
     }
 }
 
+// The working truck crane stands on four floats, each with its own load:
+// [i][k] with i the float's place across the girders (in the train of the
+// loading direction) and k its place along them. Girder g takes from the
+// floats at across place i the unit reaction y_i, so its load along the
+// girder is G_k = y_0 P[0][k] + y_1 P[1][k] at along place k. The pair
+// (y_0, y_1) depends on the girder and the crane's place across; the
+// section force is linear in (G_0, G_1) for a given place along, so its
+// largest magnitude over every place across is found at a corner of the
+// convex hull of the pairs. Each corner is moved along the girder line with
+// its own loads and the largest force wins.
+struct AcrossPlace {
+    double y[2];
+    int girder;
+    int variant;
+    double front;
+};
+
+// The train across with unit loads: variant 0 has the floats of place 0
+// leading, variant 1 those of place 1.
+int unitPlaceOf(int variant, int entry) { return variant == 0 ? entry : 1 - entry; }
+
+// One load of the unit train at front x on girder g as the across search
+// takes it (range test, clip to the zone, the simple-span beam); false when it
+// adds nothing.
+struct ZoneWalk {
+    int girder;
+    int girders;
+    const double* spacings;
+    double zoneStart;
+    double lo;
+    double hi;
+    double rangeStart;
+    double rangeEnd;
+};
+
+bool unitReaction(const ZoneWalk& z, const SLoadTrainVariant& tv, int j, double x, double& ps, double& pl,
+                  double& pqa, double& pqb, double& r) {
+    const double len = tv.length[j];
+    const double p = x - (tv.position[j] + len);
+    if (IsEitherEndWithin(z.rangeStart - z.zoneStart, z.rangeEnd, p, p + len) != 1)
+        return false;
+    double cs = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
+    if (ClipLoadToSegment(p, len, p + len, tv.q2[j], tv.q1[j], z.lo, z.hi, cs, cl, cqa, cqb) != 1)
+        return false;
+    r = 0.0;
+    CalcSupportReaction(1, z.girder, z.girders, z.spacings, cs, cl, cqa, cqb, ps, pl, pqa, pqb, r);
+    return r > kTolerance;
+}
+
+// Every place of the crane across, as the across search walks them.
+template <class Visit>
+void walkAcrossPlaces(const SLoadTrain& unit, double rangeStart, double rangeEnd, Visit&& visit) {
+    const double step = g_CalcConditions.trialInterval;
+    if (!CanSweepWithTrialInterval(step))
+        return;
+    const int girders = ShapeGirderCount();
+    double spacings[kSegmentListCapacity] = {};
+    GetGirderSpacings(spacings);
+    for (int g = 0; g < girders; ++g) {
+        const double zoneStart = g_ShapeData.girderPos[g] - spacings[g];
+        const double w = spacings[g] + spacings[g + 1];
+        const ZoneWalk z{g, girders, spacings, zoneStart, std::max(zoneStart, rangeStart),
+                         std::min(zoneStart + w, rangeEnd), rangeStart, rangeEnd};
+        if (z.hi < -kTolerance || z.hi + kTolerance < z.lo)
+            continue;
+        double start = zoneStart;
+        for (int v = 0; v < 2; ++v) {
+            const SLoadTrainVariant& tv = unit.variant[v];
+            double end = 0.0;
+            GetTravelRangeAcross(w, tv.totalLength, &start, &end, rangeStart, rangeEnd);
+            int visited = 0;
+            for (double x = start; x <= end && visited < kMaxTrainPositions; x += step, ++visited)
+                visit(z, v, x);
+        }
+    }
+}
+
+void calcTruckWork(int direction) {
+    constexpr int kind = LiveLoadKind::kTruckWork;
+    double p[2][2];
+    TruckCraneWorkLoadsByDirection(kCalc, direction, p);
+    double rangeStart = 0.0, rangeEnd = 0.0, alongStart = 0.0, alongEnd = 0.0;
+    (void)GetLoadingRangeAcross(kCalc, direction, kind, &rangeStart, &rangeEnd, 0);
+    GetLoadingRangeAlong(kCalc, direction, kind, &alongStart, &alongEnd);
+
+    SLoadTrain unit{};
+    BuildTruckCraneWorkLine(&unit, direction, 1.0, 1.0);
+    std::vector<AcrossPlace> places;
+    walkAcrossPlaces(unit, rangeStart, rangeEnd, [&](const ZoneWalk& z, int v, double x) {
+        const SLoadTrainVariant& tv = unit.variant[v];
+        AcrossPlace place{{0.0, 0.0}, z.girder, v, x};
+        for (int j = tv.count - 1; j >= 0; --j) {
+            double ps = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
+            if (unitReaction(z, tv, j, x, ps, pl, pqa, pqb, r))
+                place.y[unitPlaceOf(v, j)] += r;
+        }
+        if (place.y[0] > 0.0 || place.y[1] > 0.0)
+            places.push_back(place);
+    });
+    std::vector<double> y0(places.size()), y1(places.size());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        y0[i] = places[i].y[0];
+        y1[i] = places[i].y[1];
+    }
+    std::vector<AcrossPlace> corners;
+    for (const int i : HullCornerIndices(y0, y1))
+        corners.push_back(places[static_cast<std::size_t>(i)]);
+
+    // Each corner moved along the girder line with its own loads.
+    const auto loadsOf = [&p](const AcrossPlace& c, int k) { return c.y[0] * p[0][k] + c.y[1] * p[1][k]; };
+    const AcrossPlace* best[kGirderEffectCount] = {};
+    SGirderAlongResult bestAlong[kGirderEffectCount];
+    std::memset(bestAlong, 0, sizeof bestAlong);
+    double bestValue[kGirderEffectCount] = {};
+    for (const AcrossPlace& c : corners) {
+        SLoadTrain along{};
+        BuildTruckCraneWorkLine(&along, 1 - direction, loadsOf(c, 0), loadsOf(c, 1));
+        SGirderAlongResult found[kGirderEffectCount];
+        std::memset(found, 0, sizeof found);
+        FindMaxSectionForceAlong(along, found, alongStart, alongEnd, 2, kind);
+        for (int e = 0; e < kGirderEffectCount; ++e) {
+            Beam b{found[e].model, 0.0, 0.0};
+            GetSpanPairForModel(found[e].model, &b.first, &b.second);
+            double value = 0.0;
+            const int n = std::clamp(found[e].count, 0, kGirderPieceCapacity);
+            for (int a = 0; a < n; ++a) {
+                const PieceLoad piece{found[e].start[a], found[e].length[a], found[e].qStart[a], found[e].qStart[a]};
+                value += effectAt(e, b, piece, found[e].section);
+            }
+            if (best[e] == nullptr || std::fabs(value) > std::fabs(bestValue[e]) + kTolerance) {
+                best[e] = &c;
+                bestValue[e] = value;
+                bestAlong[e] = found[e];
+            }
+        }
+    }
+
+    // The governing girder's pieces across: the floats of the first line
+    // along with their own loads; the second line's load beside them.
+    SGirderAcrossResult acrossResult[kGirderEffectCount];
+    std::memset(acrossResult, 0, sizeof acrossResult);
+    for (int e = 0; e < kGirderEffectCount; ++e) {
+        const AcrossPlace* c = best[e];
+        if (c == nullptr)
+            continue;
+        SGirderAcrossResult& a = acrossResult[e];
+        a.girder = c->girder;
+        a.secondLineLoad = loadsOf(*c, 1);
+        walkAcrossPlaces(unit, rangeStart, rangeEnd, [&](const ZoneWalk& z, int v, double x) {
+            if (z.girder != c->girder || v != c->variant || x != c->front)
+                return;
+            const SLoadTrainVariant& tv = unit.variant[v];
+            for (int j = tv.count - 1; j >= 0 && a.count < kGirderPieceCapacity; --j) {
+                double ps = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
+                if (!unitReaction(z, tv, j, x, ps, pl, pqa, pqb, r))
+                    continue;
+                const double q = p[unitPlaceOf(v, j)][0];
+                const int n = a.count++;
+                a.start[n] = ps;
+                a.length[n] = pl;
+                a.qStart[n] = q;
+                a.qEnd[n] = q;
+                a.reaction[n] = q * r;
+            }
+        });
+    }
+    const SGirderAcrossResult* const acrossOf[2] = {&acrossResult[0], &acrossResult[1]};
+    calcKind(acrossOf, bestAlong, direction, kind);
+}
+
 }  // namespace
 
 #define GIRDER_KIND_CALCULATOR(name, firstKind, lastKind)                                                  \
@@ -472,7 +658,8 @@ void calcKind(const SGirderAcrossResult& across, const SGirderAlongResult along[
               int kind) {                                                                                   \
         if (calc != kCalc || kind < (firstKind) || kind > (lastKind))                                       \
             return;                                                                                         \
-        calcKind(across, along, direction, kind);                                                           \
+        const SGirderAcrossResult* const acrossOf[2] = {&across, &across};                                 \
+        calcKind(acrossOf, along, direction, kind);                                                         \
     }
 
 GIRDER_KIND_CALCULATOR(CalcGirderTLoadOld, 0, 0)
@@ -482,6 +669,19 @@ GIRDER_KIND_CALCULATOR(CalcGirderCrawlerFrontLift, 4, 4)
 GIRDER_KIND_CALCULATOR(CalcGirderCrawlerSideLift, 5, 5)
 GIRDER_KIND_CALCULATOR(CalcGirderCrawlerObliqueLift, 6, 6)
 GIRDER_KIND_CALCULATOR(CalcGirderTruckTravel, 7, 7)
-GIRDER_KIND_CALCULATOR(CalcGirderTruckWorking, 8, 8)
 GIRDER_KIND_CALCULATOR(CalcGirderLLoadOld, 9, 9)
+
+// The working truck crane finds its own places across and along: its floats'
+// loads are not one pattern scaled by the girder's share.
+void CalcGirderTruckWorking(const SGirderAcrossResult& across, const SGirderAlongResult along[2], int direction,
+                            int calc, int kind) {
+    if (calc != kCalc || kind != LiveLoadKind::kTruckWork || direction < 0 || direction >= kLoadingDirectionCount)
+        return;
+    if (TruckCraneWorkIsProportional(kCalc)) {
+        const SGirderAcrossResult* const acrossOf[2] = {&across, &across};
+        calcKind(acrossOf, along, direction, kind);
+        return;
+    }
+    calcTruckWork(direction);
+}
 GIRDER_KIND_CALCULATOR(CalcGirderLLoadAB, 10, 11)

@@ -18,6 +18,9 @@ struct SGirderAcrossResult {
     double qStart[kGirderPieceCapacity];
     double qEnd[kGirderPieceCapacity];
     double reaction[kGirderPieceCapacity];  // at the governing girder
+    // The working truck crane: the girder's load from the floats of the
+    // second line along the girder (the pieces above carry the first line's).
+    double secondLineLoad;
 };
 static_assert(std::is_trivially_copyable_v<SGirderAcrossResult>);
 

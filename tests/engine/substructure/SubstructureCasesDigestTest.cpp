@@ -3,7 +3,9 @@
 // projects and the long bench deck, with the settings that steer the sweeps
 // (crawler line load, overhanging beam along, adjacent span) turned both ways.
 // A digest of the result records' bytes stands for the records; a change to
-// the sweeps that moves any bit shows here.
+// the sweeps that moves any bit shows here. The girder-support digests of the
+// deck and the long deck moved when the travelling truck's shares stopped
+// being scaled by (t[m] / t[0])^2 (their heaviest axle is not the first).
 
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/PileReaction.h"
@@ -58,16 +60,16 @@ constexpr Expected kExpected[] = {
     {"examples/jetty-si.pzs", 2, 0x21970d9df35c6bf4ULL, 0xd49787e4f6292322ULL},
     {"examples/jetty-si.pzs", 3, 0x36f8ba32c96cb6deULL, 0xbf99dd1f9d5b6688ULL},
     {"examples/jetty-si.pzs", 4, 0x13ae05d775a86f93ULL, 0x05d980c9803f8d69ULL},
-    {"examples/deck-conventional.pzm", 0, 0x84110b800a61b9c1ULL, 0x316f095ed213df2fULL},
-    {"examples/deck-conventional.pzm", 1, 0x1a2c59f0741e7a8eULL, 0x21393747efe89e15ULL},
-    {"examples/deck-conventional.pzm", 2, 0x427c141738b037ebULL, 0xe21836e6f9e98d19ULL},
-    {"examples/deck-conventional.pzm", 3, 0x1b93271919134b57ULL, 0x052d7821cd79914aULL},
-    {"examples/deck-conventional.pzm", 4, 0xea75bdc4327feea7ULL, 0xdce28990c343e6d4ULL},
-    {"bench/long-deck.pzs", 0, 0x0be76a516b0cb2c8ULL, 0xf6809e14faad1313ULL},
-    {"bench/long-deck.pzs", 1, 0xe3a2079cce9b10a5ULL, 0xf6809e14faad1313ULL},
-    {"bench/long-deck.pzs", 2, 0xd5040e23410270beULL, 0x9143c34de51b9d8aULL},
-    {"bench/long-deck.pzs", 3, 0x0e344e12531212feULL, 0xa71cc749aa2c42fbULL},
-    {"bench/long-deck.pzs", 4, 0x8cf4a335de451eadULL, 0x28e9c9f1f505bd39ULL},
+    {"examples/deck-conventional.pzm", 0, 0x753829fa8c4d22d6ULL, 0x316f095ed213df2fULL},
+    {"examples/deck-conventional.pzm", 1, 0xcfd3a48f675c8039ULL, 0x21393747efe89e15ULL},
+    {"examples/deck-conventional.pzm", 2, 0x0799970c534768a5ULL, 0xe21836e6f9e98d19ULL},
+    {"examples/deck-conventional.pzm", 3, 0xcad730d003307a65ULL, 0x052d7821cd79914aULL},
+    {"examples/deck-conventional.pzm", 4, 0xd4f32ebadd6dea10ULL, 0xdce28990c343e6d4ULL},
+    {"bench/long-deck.pzs", 0, 0x46cafee4906dec28ULL, 0xf6809e14faad1313ULL},
+    {"bench/long-deck.pzs", 1, 0xc4d78e47b1359b09ULL, 0xf6809e14faad1313ULL},
+    {"bench/long-deck.pzs", 2, 0xfbee2f942a97a1a6ULL, 0x9143c34de51b9d8aULL},
+    {"bench/long-deck.pzs", 3, 0x1c642236f1d5d316ULL, 0xa71cc749aa2c42fbULL},
+    {"bench/long-deck.pzs", 4, 0xa7792d737e5af171ULL, 0x28e9c9f1f505bd39ULL},
 };
 
 } // namespace

@@ -258,13 +258,23 @@ TEST_F(TruckTrainTest, Travelling) {
 
 TEST_F(TruckTrainTest, Working) {
     // Float pressures: ratio x 40 / (0.5 x 0.4).
-    const double p1 = 80.0, p2 = 60.0, p3 = 40.0;
-    ASSERT_EQ(build(2, 0, 8), 2);
+    const double p1 = 80.0, p2 = 60.0, p3 = 40.0, p4 = 20.0;
+    // The floor system: each line of floats with its own loads, either way
+    // round; float 4 stands in the second line of both patterns.
+    ASSERT_EQ(build(0, 0, 8), 4);
     expectVariant(variant(0), 5.5, {{S, 0, 0.5, p1, p1, 0.4}, {S, 5.0, 0.5, p3, p3, 0.4}});
     expectVariant(variant(1), 5.5, {{S, 0, 0.5, p3, p3, 0.4}, {S, 5.0, 0.5, p1, p1, 0.4}});
-    ASSERT_EQ(build(2, 1, 8), 2);
+    expectVariant(variant(2), 5.5, {{S, 0, 0.5, p2, p2, 0.4}, {S, 5.0, 0.5, p4, p4, 0.4}});
+    expectVariant(variant(3), 5.5, {{S, 0, 0.5, p4, p4, 0.4}, {S, 5.0, 0.5, p2, p2, 0.4}});
+    ASSERT_EQ(build(0, 1, 8), 4);
     expectVariant(variant(0), 4.4, {{S, 0, 0.4, p1, p1, 0.5}, {S, 4.0, 0.4, p2, p2, 0.5}});
-    expectVariant(variant(1), 4.4, {{S, 0, 0.4, p2, p2, 0.5}, {S, 4.0, 0.4, p1, p1, 0.5}});
+    expectVariant(variant(3), 4.4, {{S, 0, 0.4, p4, p4, 0.5}, {S, 4.0, 0.4, p3, p3, 0.5}});
+    // The girders take the floats one behind the other together.
+    ASSERT_EQ(build(2, 0, 8), 2);
+    expectVariant(variant(0), 5.5, {{S, 0, 0.5, p1 + p2, p1 + p2, 0.4}, {S, 5.0, 0.5, p3 + p4, p3 + p4, 0.4}});
+    expectVariant(variant(1), 5.5, {{S, 0, 0.5, p3 + p4, p3 + p4, 0.4}, {S, 5.0, 0.5, p1 + p2, p1 + p2, 0.4}});
+    ASSERT_EQ(build(2, 1, 8), 2);
+    expectVariant(variant(0), 4.4, {{S, 0, 0.4, p1 + p3, p1 + p3, 0.5}, {S, 4.0, 0.4, p2 + p4, p2 + p4, 0.5}});
 }
 
 TEST_F(LoadTrainTest, OldLLoad) {

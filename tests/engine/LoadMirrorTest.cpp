@@ -1,0 +1,256 @@
+// The same load entered two ways the screens accept gives the same results
+// in checks 0 to 3: a truck crane turned round, a truck driven the other way,
+// a crawler lifting over the other track, a floor free load entered from its
+// other end. Run on the example jetty with one live-load kind at a time, and
+// a few governing values held to hand statics.
+
+#include "data/CheckState.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "engine/CalcPrechecks.h"
+#include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/FloorSystem.h"
+#include "engine/superstructure/LoadTrain.h"
+#include "engine/superstructure/MainGirder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace LiveLoadKind;
+
+constexpr int kChecks = 4;
+
+// What the result screens and the summary show of one kind in checks 0 to 3:
+// every case maximum of both directions, and the check states.
+struct Governing {
+    std::vector<double> values;
+    std::array<int, kChecks> states{};
+};
+
+class LoadMirrorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_document = std::make_unique<ProjectDocument>();
+        ASSERT_EQ(m_document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
+                  LoadStatus::Ok);
+        g_CalcConditions.computeGirderReactions = 1;
+        for (SFreeLoads& f : g_FreeLoads)
+            f.count = 0;
+        // Cranes of the size the jetty carries, given here so that the
+        // test does not depend on the example's choice.
+        SCrawlerCrane& c = g_CrawlerCrane;
+        c.tumblerDistance = 4.5;
+        c.shoeWidth = 0.8;
+        c.shoeSpacing = 3.5;
+        c.selfWeight = 400.0;
+        c.liftedLoad = 100.0;
+        c.frontCentreRatio = 0.3;
+        c.sideShare = 70.0;
+        c.obliqueShare = 70.0;
+        c.obliqueCentreRatio = 0.3;
+        STruckCrane& t = g_TruckCrane;
+        t.axleCount = 2;
+        t.vehicleWeight = 250.0;
+        t.contactLength = 0.2;
+        t.treadWidth = 2.0;
+        t.contactWidth[0] = t.contactWidth[1] = 0.4;
+        t.axleLoadRatio[0] = t.axleLoadRatio[1] = 0.5;
+        t.axleSpacing[0] = 4.0;
+        t.workingWeight = 300.0;
+        t.workingLiftedLoad = 50.0;
+        t.floatSpacingAlong = 5.0;
+        t.floatSpacingAcross = 4.5;
+        t.floatContactWidth = 0.6;
+        t.floatContactLength = 0.6;
+        for (double& a : t.floatLoadRatio)
+            a = 0.25;
+    }
+
+    // Only kind in both directions of checks 0 to 3.
+    static void enableOnly(int kind) {
+        for (int calc = 0; calc < kChecks; ++calc) {
+            for (int d = 0; d < kLoadingDirectionCount; ++d) {
+                for (int k = 0; k < kLiveLoadKindCount; ++k)
+                    g_LiveLoadSettings[calc].enabled[d][k] = k == kind && (d == 0 || k < kLLoadOld) ? 1 : 0;
+            }
+        }
+    }
+
+    static Governing calculate(int kind) {
+        Governing out;
+        for (int check = 0; check < kChecks; ++check) {
+            const CalcRefusal refusal = calculateCheck(check);
+            EXPECT_FALSE(refusal.refused()) << check << ": " << refusal.message;
+            out.states[check] = g_CheckState[check];
+        }
+        const int floorMembers = std::clamp(g_CheckMemberCount[0], 0, kMaxCheckMembers);
+        const int girderMembers = std::clamp(g_CheckMemberCount[1], 0, kMaxCheckMembers);
+        for (int d = 0; d < kLoadingDirectionCount; ++d) {
+            for (int e = 0; e < 2; ++e) {
+                for (int m = 0; m < floorMembers; ++m)
+                    out.values.push_back(g_FloorResults[e].caseMaxima[d][kind][m].live);
+                for (int m = 0; m < girderMembers; ++m)
+                    out.values.push_back(g_GirderResults.effect[e].caseMax[d][kind][m].effect);
+                out.values.push_back(g_GirderSupportResults.effect[e].cases[d][kind].caseMax);
+            }
+            out.values.push_back(g_PileReactionResults.cases[d][kind].liveReaction);
+        }
+        return out;
+    }
+
+    static void expectSame(const Governing& a, const Governing& b) {
+        EXPECT_EQ(a.states, b.states);
+        ASSERT_EQ(a.values.size(), b.values.size());
+        for (std::size_t i = 0; i < a.values.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(std::isfinite(a.values[i]));
+            EXPECT_NEAR(a.values[i], b.values[i], 1e-9 * (1.0 + std::fabs(b.values[i])));
+        }
+    }
+
+    // The load of the kind must really reach every check it is enabled in.
+    static void expectLoaded(const Governing& g) {
+        double largest = 0.0;
+        for (double v : g.values)
+            largest = std::max(largest, std::fabs(v));
+        EXPECT_GT(largest, 1e-3);
+    }
+
+    std::unique_ptr<ProjectDocument> m_document;
+};
+
+TEST_F(LoadMirrorTest, WorkingTruckCraneTurnedRound) {
+    enableOnly(kTruckWork);
+    // Shares of floats 1 to 4; the mirrors are the crane turned round and
+    // reflected about either of its axes. Zero shares included, and splits
+    // with a1 a4 != a2 a3, where no float can stand for another.
+    const std::array<double, 4> splits[] = {
+        {0.25, 0.25, 0.25, 0.25}, {0.1, 0.2, 0.2, 0.5}, {0.0, 0.5, 0.5, 0.0},
+        {0.0, 0.0, 0.3, 0.7},     {0.6, 0.1, 0.05, 0.25},
+    };
+    for (const auto& a : splits) {
+        SCOPED_TRACE(testing::Message() << a[0] << "/" << a[1] << "/" << a[2] << "/" << a[3]);
+        const auto with = [&](std::array<int, 4> order) {
+            for (int i = 0; i < 4; ++i)
+                g_TruckCrane.floatLoadRatio[i] = a[order[i]];
+            return calculate(kTruckWork);
+        };
+        const Governing base = with({0, 1, 2, 3});
+        expectLoaded(base);
+        expectSame(with({3, 2, 1, 0}), base);   // turned round
+        expectSame(with({1, 0, 3, 2}), base);   // reflected
+        expectSame(with({2, 3, 0, 1}), base);   // reflected about the other axis
+    }
+}
+
+TEST_F(LoadMirrorTest, WorkingTruckCraneOwnLoadsMatchTheScaledPatternInProportion) {
+    // Loads in proportion (a1 a4 = a2 a3) are calculated by scaling one line
+    // of floats, which is exact then; a share off by 1e-12 places every float
+    // with its own load. Both ways must agree in every check and direction.
+    enableOnly(kTruckWork);
+    // Powers of two keep the products of the pressures exact.
+    const std::array<double, 4> splits[] = {{0.125, 0.125, 0.375, 0.375}, {0.5, 0.25, 0.125, 0.0625}};
+    const auto proportional = [] {
+        PrepareTruckLoadCase(&g_TruckLoadCases[kCheckMainGirder]);
+        return TruckCraneWorkIsProportional(kCheckMainGirder);
+    };
+    for (const auto& a : splits) {
+        SCOPED_TRACE(testing::Message() << a[0] << "/" << a[1] << "/" << a[2] << "/" << a[3]);
+        for (int i = 0; i < 4; ++i)
+            g_TruckCrane.floatLoadRatio[i] = a[i];
+        ASSERT_TRUE(proportional());
+        const Governing scaled = calculate(kTruckWork);
+        expectLoaded(scaled);
+        g_TruckCrane.floatLoadRatio[3] += 1e-12;
+        ASSERT_FALSE(proportional());
+        const Governing own = calculate(kTruckWork);
+        EXPECT_EQ(own.states, scaled.states);
+        ASSERT_EQ(own.values.size(), scaled.values.size());
+        for (std::size_t i = 0; i < own.values.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(own.values[i], scaled.values[i], 1e-8 * (1.0 + std::fabs(scaled.values[i])));
+        }
+    }
+}
+
+TEST_F(LoadMirrorTest, TravellingTruckDrivenTheOtherWay) {
+    enableOnly(kTruckTravel);
+    STruckCrane& t = g_TruckCrane;
+    const std::array<double, 2> splits[] = {{0.0, 1.0}, {0.3, 0.7}, {0.001, 0.999}, {0.5, 0.5}};
+    for (const auto& a : splits) {
+        SCOPED_TRACE(testing::Message() << a[0] << "/" << a[1]);
+        t.axleLoadRatio[0] = a[0];
+        t.axleLoadRatio[1] = a[1];
+        const Governing forwards = calculate(kTruckTravel);
+        expectLoaded(forwards);
+        t.axleLoadRatio[0] = a[1];
+        t.axleLoadRatio[1] = a[0];
+        expectSame(calculate(kTruckTravel), forwards);
+    }
+}
+
+TEST_F(LoadMirrorTest, CrawlerLiftingOverEitherTrack) {
+    for (const int kind : {kCrawlerSide, kCrawlerOblique}) {
+        enableOnly(kind);
+        double& share = kind == kCrawlerSide ? g_CrawlerCrane.sideShare : g_CrawlerCrane.obliqueShare;
+        for (const int mode : {0, 1}) {
+            g_CalcConditions.crawlerLoadMode = mode;
+            for (const double s : {70.0, 90.0, 100.0, 50.0}) {
+                SCOPED_TRACE(testing::Message() << "kind " << kind << " mode " << mode << " share " << s);
+                share = s;
+                const Governing over = calculate(kind);
+                expectLoaded(over);
+                share = 100.0 - s;
+                expectSame(calculate(kind), over);
+            }
+        }
+    }
+}
+
+TEST_F(LoadMirrorTest, FloorFreeLoadEnteredFromEitherEnd) {
+    enableOnly(-1);
+    SFreeLoads& f = g_FreeLoads[0];
+    const double span = g_ShapeData.girderPos[1] - g_ShapeData.girderPos[0];
+    f = {};
+    f.count = 1;
+    f.type[0] = 3;
+    f.startAcross[0] = g_ShapeData.girderPos[0];
+    f.endAcross[0] = g_ShapeData.girderPos[0] + 0.5 * span;
+    f.startAlong[0] = 1.0;
+    f.endAlong[0] = 3.0;
+    f.value5[0] = 2.0;   // deeper than a member is wide
+    f.loadShare = 1.0;
+    const std::array<double, 2> ends[] = {{0.0, 20.0}, {5.0, 12.0}, {-4.0, 10.0}};
+    for (const auto& q : ends) {
+        SCOPED_TRACE(testing::Message() << q[0] << " -> " << q[1]);
+        const auto governing = [&](double first, double second) {
+            f.value3[0] = first;
+            f.value4[0] = second;
+            CalcFloorSystem();
+            std::vector<double> v;
+            for (int e = 0; e < 2; ++e)
+                for (int m = 0; m < std::clamp(g_CheckMemberCount[0], 0, kMaxCheckMembers); ++m)
+                    v.push_back(g_FloorResults[e].freeLoadBlocks[m].governingEffect);
+            return v;
+        };
+        const std::vector<double> forwards = governing(q[0], q[1]);
+        const std::vector<double> backwards = governing(q[1], q[0]);
+        ASSERT_EQ(forwards.size(), backwards.size());
+        for (std::size_t i = 0; i < forwards.size(); ++i) {
+            EXPECT_GT(forwards[i], 0.0);
+            EXPECT_DOUBLE_EQ(forwards[i], backwards[i]);
+        }
+    }
+}
+
+}  // namespace
