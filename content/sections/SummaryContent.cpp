@@ -2,8 +2,11 @@
 
 #include "content/ReportFormats.h"
 #include "content/blocks/Blocks.h"
+#include "content/counts/LineCounters.h"
+#include "content/sections/BeamEnvelopes.h"
 #include "content/sections/BearingVerdict.h"
 #include "content/sections/BoltContent.h"
+#include "content/sections/BracingContent.h"
 #include "content/sections/PileContent.h"
 #include "data/CheckState.h"
 #include "data/DesignCodes.h"
@@ -14,17 +17,16 @@
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
 #include "engine/CheckOutcome.h"
-#include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/PileBearing.h"
 #include "engine/substructure/PileDesign.h"
-#include "engine/superstructure/FloorSystem.h"
-#include "engine/superstructure/MainGirder.h"
 #include "engine/superstructure/NumericUtils.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 using content::Table;
 
@@ -35,98 +37,439 @@ namespace {
 constexpr content::TableLayout kSummaryLayout{content::TableFamily::Value, 70};
 
 constexpr int kColumns = 6;
-constexpr int kRows = 38;
+constexpr int kItemColumn = 1;
+constexpr int kSymbolColumn = 2;
+constexpr int kUnitColumn = 3;
 constexpr int kResultColumn = 4;
 constexpr int kRemarkColumn = 5;
 constexpr int kSummaryMargin = 3;
 constexpr int kShapePrefixCount = 9;
-
-// First rows of the blocks of the three beam checks and their checks.
-struct BeamBlock {
-    int check;
-    int firstRow;
-    const char* name;
-    bool deflection;
-};
-constexpr BeamBlock kBeamBlocks[] = {
-    {kCheckFloorSystem, 1, "床組", false},
-    {kCheckMainGirder, 6, "主桁", true},
-    {kCheckGirderSupport, 12, "桁受", true},
-};
-
-constexpr int kPileRow = 18;
-constexpr int kBracingRow = 28;
-constexpr int kTieRow = 31;
-constexpr int kBoltRow = 34;
-
-enum class Align { Centre, Left, Right };
+constexpr int kMostDigits = 6;
 
 bool si() { return g_UnitSystem == 1; }
 
-// Unit texts of the table, SI or conventional.
-const char* momentUnit() { return si() ? "kN･m" : "tf･m"; }
-const char* forceUnit() { return si() ? "kN" : "tf"; }
-const char* stressUnit() { return si() ? "N/mm@^{2}" : "kgf/cm@^{2}"; }
-const char* deflectionUnit() { return si() ? "mm" : "cm"; }
+// ---------------------------------------------------------------------------
+// The rows
 
-int stressDigits() { return si() ? 1 : 0; }
-int forceDigits() { return si() ? 2 : 3; }
+enum class Row {
+    Member,
+    Moment,
+    ShearForce,
+    Bending,
+    Shear,
+    Deflection,
+    Bearing,
+    StrongMoment,
+    StrongVertical,
+    StrongHorizontal,
+    WeakMoment,
+    WeakVertical,
+    WeakHorizontal,
+    InteractionRatio,
+    LocalBuckling,
+    AxialForce,
+    AxialStress,
+    Slenderness,
+    BoltBearing,
+};
+
+enum class Unit { None, Moment, Force, Stress, Deflection };
+
+struct Block {
+    int check;
+    const char* name;
+    std::span<const Row> rows;
+};
+
+constexpr Row kBeamRows[] = {Row::Member, Row::Moment, Row::ShearForce, Row::Bending, Row::Shear, Row::Deflection};
+constexpr Row kEmbedmentRows[] = {Row::Member, Row::Bearing};
+constexpr Row kPileRows[] = {Row::Member,           Row::StrongMoment,   Row::StrongVertical, Row::StrongHorizontal,
+                             Row::WeakMoment,       Row::WeakVertical,   Row::WeakHorizontal, Row::InteractionRatio,
+                             Row::LocalBuckling,    Row::Bearing};
+constexpr Row kBraceRows[] = {Row::Member, Row::AxialForce, Row::AxialStress, Row::Slenderness};
+constexpr Row kBoltRows[] = {Row::Member, Row::ShearForce, Row::BoltBearing, Row::Shear};
+
+// In check order; the intermediate piles' reactions are judged by no limit.
+constexpr Block kBlocks[] = {
+    {kCheckFloorSystem, "床組", kBeamRows},
+    {kCheckMainGirder, "主桁", kBeamRows},
+    {kCheckGirderSupport, "桁受", kBeamRows},
+    {kCheckEmbedment, "必要根入れ長", kEmbedmentRows},
+    {kCheckPile, "支持杭", kPileRows},
+    {kCheckBracing, "斜材", kBraceRows},
+    {kCheckHorizontalTie, "水平つなぎ材", kBraceRows},
+    {kCheckBolt, "ボルト", kBoltRows},
+};
+
+constexpr int rowCount() {
+    int rows = 1;   // the header
+    for (const Block& b : kBlocks)
+        rows += static_cast<int>(b.rows.size());
+    return rows;
+}
+constexpr int kRows = rowCount();
+
+// The table row of a block's row kind; -1 when the block has none.
+int rowOf(int check, Row row) {
+    int first = 1;
+    for (const Block& b : kBlocks) {
+        if (b.check == check) {
+            const auto at = std::find(b.rows.begin(), b.rows.end(), row);
+            return at == b.rows.end() ? -1 : first + static_cast<int>(at - b.rows.begin());
+        }
+        first += static_cast<int>(b.rows.size());
+    }
+    return -1;
+}
+
+struct Label {
+    const char* item = "";
+    const char* symbol = "";
+    Unit unit = Unit::None;
+    bool spansSymbol = false;   // the item set right, over the symbol's place
+    bool axisFollower = false;  // the second and third row of a pile axis
+};
+
+Label labelOf(int check, Row row) {
+    const bool compression = g_BracingData.memberForceKind != 0;
+    const bool bracing = check == kCheckBracing;
+    switch (row) {
+    case Row::Member: return {"使用部材", "", Unit::None, true};
+    case Row::Moment: return {"曲げモーメント", "Ｍ", Unit::Moment};
+    case Row::ShearForce: return {"せん断力", "Ｓ", Unit::Force};
+    case Row::Bending: return {"曲げ応力度", "σ", Unit::Stress};
+    case Row::Shear: return {"せん断応力度", "τ", Unit::Stress};
+    case Row::Deflection: return {"たわみ", "δ", Unit::Deflection};
+    case Row::Bearing: return {"支持力", "", Unit::Force, true};
+    case Row::StrongMoment: return {"強軸方向", "Ｍ", Unit::Moment};
+    case Row::WeakMoment: return {"弱軸方向", "Ｍ", Unit::Moment};
+    case Row::StrongVertical:
+    case Row::WeakVertical: return {"", "Ｎ", Unit::Force, false, true};
+    case Row::StrongHorizontal:
+    case Row::WeakHorizontal: return {"", "Ｓ", Unit::Force, false, true};
+    case Row::InteractionRatio: return {"照査式１", "", Unit::None, true};
+    case Row::LocalBuckling: return {"照査式２", "", Unit::Stress, true};
+    case Row::AxialForce:
+        if (!bracing)
+            return {"軸力", "Ｎ", Unit::Force};
+        return {compression ? "圧縮力" : "引張力", "Ｔ", Unit::Force};
+    case Row::AxialStress:
+        return {!bracing || compression ? "圧縮応力度" : "引張応力度", "σ", Unit::Stress};
+    case Row::Slenderness: return {"細長比", "λ", Unit::None};
+    case Row::BoltBearing: return {"支圧応力度", "σ", Unit::Stress};
+    }
+    return {};
+}
+
+const char* unitText(Unit unit) {
+    switch (unit) {
+    case Unit::None: return "－";
+    case Unit::Moment: return si() ? "kN･m" : "tf･m";
+    case Unit::Force: return si() ? "kN" : "tf";
+    case Unit::Stress: return si() ? "N/mm@^{2}" : "kgf/cm@^{2}";
+    case Unit::Deflection: return si() ? "mm" : "cm";
+    }
+    return "";
+}
+
+enum class Align { Centre, Left, Right };
 
 void cell(Table& t, int column, int row, std::string text, Align align = Align::Centre) {
+    if (row < 0)
+        return;
     content::TableCell& c = t.at(column, row);
     c.text = std::move(text);
     c.left = align == Align::Left;
     c.right = align == Align::Right;
 }
 
-void labelRow(Table& t, int row, const char* item, const char* symbol, const char* unit,
-              Align itemAlign = Align::Centre) {
-    if (*item != '\0')
-        cell(t, 1, row, item, itemAlign);
-    if (*symbol != '\0')
-        cell(t, 2, row, symbol);
-    cell(t, 3, row, unit);
+// ---------------------------------------------------------------------------
+// Numbers as the chapters print them
+
+// The decimals a chapter's formatter prints, read from the formatter itself
+// so that a summary value never reads otherwise than its chapter's.
+int decimalsOf(const std::string& number) {
+    const size_t dot = number.find('.');
+    return dot == std::string::npos ? 0 : static_cast<int>(number.size() - dot - 1);
+}
+int stressDecimals() { return decimalsOf(FormatStressValue(0.0, 0)); }
+int forceDecimals() { return decimalsOf(FormatForceValue(0.0, 0)); }
+int deflectionDecimals() { return decimalsOf(FormatForceNumber(0.0)); }
+int slendernessDecimals() { return decimalsOf(FormatFixed6p1(0.0)); }
+constexpr int kRatioDecimals = 3;   // the pile chapter's "%.3lf"
+
+std::string trimmed(std::string s) {
+    s.erase(0, s.find_first_not_of(' '));
+    return s;
 }
 
-// Value against limit with the verdict of the chapter that checks the same
-// value. The numbers are printed to the row's digits; should an exceedance
-// vanish at those digits (a deflection 12.504 over 12.50), digits are added
-// until the two differ, so an "OUT" row never reads as two equal numbers. A
-// value the verdict rounds first is passed rounded. A verdict that fails a
-// value within its limit (a pile without solution, a load on no bolt) has no
-// number to show: "----", as the chapter shows it.
-void writeVerdict(Table& t, int row, double value, double limit, bool within, int digits) {
-    constexpr int kMostDigits = 6;
-    if (!within)
-        cell(t, kRemarkColumn, row, "OUT", Align::Left);
-    if (!within && CompareTol(value, limit) <= 0) {
+// value to the digits with the report's rounding; a value that rounds to
+// zero reads as zero, never "-0.00".
+std::string number(double value, int digits) {
+    const std::string format = "%." + std::to_string(digits) + "lf";
+    std::string text = FormatRounded(format.c_str(), value);
+    if (value < 0.0 && text.find_first_of("123456789") == std::string::npos)
+        text = FormatRounded(format.c_str(), 0.0);
+    return text;
+}
+
+// ---------------------------------------------------------------------------
+// The chapters' verdicts, member by member
+
+// One member's value of a judged quantity against its limit, with the
+// verdict its chapter prints. A member without a solution has no value.
+struct Judged {
+    double value = 0.0;
+    double limit = 0.0;
+    bool within = true;
+    bool lacking = false;
+};
+
+int memberCount(int check) { return std::clamp(g_CheckMemberCount[check], 1, kMaxCheckMembers); }
+
+bool isOk(const char* verdict) { return std::string_view(verdict) == "OK"; }
+
+int pileSelector() { return GetDesignSelector(7); }
+
+// Deck plates are not checked for deflection: their chapter has no section.
+bool judgesDeflection(int check) { return HasDeflectionSection(check); }
+
+bool judges(int check, SummaryQuantity q) {
+    using Q = SummaryQuantity;
+    switch (check) {
+    case kCheckFloorSystem:
+    case kCheckMainGirder:
+    case kCheckGirderSupport: return q == Q::Bending || q == Q::Shear || (q == Q::Deflection && judgesDeflection(check));
+    case kCheckEmbedment: return q == Q::Bearing;
+    case kCheckPile:
+        return q == Q::Bearing || q == Q::InteractionRatio || (q == Q::LocalBuckling && pileSelector() != 0);
+    case kCheckBracing:
+    case kCheckHorizontalTie: return q == Q::AxialStress || q == Q::Slenderness;
+    case kCheckBolt: return q == Q::BoltBearing || q == Q::BoltShear;
+    default: return false;
+    }
+}
+
+constexpr SummaryQuantity kQuantities[] = {
+    SummaryQuantity::Bending,          SummaryQuantity::Shear,         SummaryQuantity::Deflection,
+    SummaryQuantity::Bearing,          SummaryQuantity::InteractionRatio, SummaryQuantity::LocalBuckling,
+    SummaryQuantity::AxialStress,      SummaryQuantity::Slenderness,   SummaryQuantity::BoltBearing,
+    SummaryQuantity::BoltShear,
+};
+
+using MemberValues = std::array<Judged, kMaxCheckMembers>;
+
+// The beam chapters' stresses with the verdicts their stress tables show:
+// the last cell of each member's row.
+void beamStresses(int check, int effect, MemberValues& out) {
+    const beam_check::StressTable table = beam_check::StressTableOf(check, effect, false);
+    for (int m = 0; m < memberCount(check); ++m) {
+        const beam_check::MemberEnvelope e = beam_check::envelopeOf(check, effect, m);
+        const size_t verdict = static_cast<size_t>((m + 1) * table.columns - 1);
+        out[m].value = effect == 0 ? e.bendingStress : e.shearStress;
+        out[m].limit = g_CheckAllowables[check].allowable[m][effect];
+        out[m].within = verdict < table.cells.size() ? table.cells[verdict] == "OK"
+                                                     : IsStressWithinLimit(out[m].value, out[m].limit) != 0;
+    }
+}
+
+// The live-load deflection against the allowable its chapter states (span /
+// divisor to two decimals of a millimetre, or the fixed limit when smaller),
+// judged by the chapter's rule, in the row's unit (mm, or cm).
+void beamDeflections(int check, MemberValues& out) {
+    const double toMm = si() ? 1.0 : 10.0;
+    const double spanMm = GetDeflectionSpan(check) * toMm;
+    const double divisor = g_CalcConditions.deflectionDivisor[check];
+    const double fixedMm = g_CalcConditions.deflectionLimitMm[check];
+    const double bySpanMm = RoundToDecimals(SafeDivide(spanMm, divisor), 2);
+    const double allowableMm = bySpanMm < fixedMm ? bySpanMm : fixedMm;
+    for (int m = 0; m < memberCount(check); ++m) {
+        const double deflection = beam_check::envelopeOf(check, 0, m).deflection;
+        out[m] = {deflection, allowableMm / toMm,
+                  IsDeflectionWithinLimit(deflection * toMm, spanMm, divisor, fixedMm) != 0};
+    }
+}
+
+MemberValues judgedMembers(int check, SummaryQuantity q) {
+    using Q = SummaryQuantity;
+    MemberValues out{};
+    if (check < 0 || check >= kDesignCheckCount || !judges(check, q))
+        return out;
+    switch (q) {
+    case Q::Bending: beamStresses(check, 0, out); return out;
+    case Q::Shear: beamStresses(check, 1, out); return out;
+    case Q::Deflection: beamDeflections(check, out); return out;
+    default: break;
+    }
+    for (int m = 0; m < memberCount(check); ++m) {
+        Judged& j = out[m];
+        switch (q) {
+        case Q::Bearing: {
+            const int record = check - kCheckEmbedment;
+            const SPileBearingResult& r = g_PileBearingResults[record][m];
+            j = {check == kCheckPile ? g_PileConditions.verticalLoad : g_EmbedmentConditions.verticalLoad,
+                 r.allowableCapacity, isOk(BearingVerdictText(check, m)), r.status == kPileResultNoSolution};
+            break;
+        }
+        case Q::InteractionRatio:
+            j = {pile_report::stressOf(m).stressRatio, 1.0, isOk(PileRatioVerdictText(m)),
+                 pile_report::lacksSolution(m)};
+            break;
+        case Q::LocalBuckling:
+            j = {pile_report::stressOf(m).combinedStress, g_CheckAllowables[kCheckPile].allowable[m][3],
+                 isOk(PileLocalBucklingVerdictText(m)), pile_report::lacksSolution(m)};
+            break;
+        case Q::AxialStress:
+            j = {check == kCheckBracing ? g_BracingData.memberStress[m] : g_TieData.memberStress[m],
+                 g_CheckAllowables[check].allowable[m][0], isOk(BraceStressVerdictText(check, m))};
+            break;
+        case Q::Slenderness:
+            j = {check == kCheckBracing ? g_BracingData.slenderness[m] : g_TieData.slenderness[m],
+                 check == kCheckBracing ? g_BracingData.slendernessLimit : g_TieData.slendernessLimit,
+                 isOk(BraceSlendernessVerdictText(check, m))};
+            break;
+        case Q::BoltBearing:
+            j = {g_BoltData.bearingStress[m], g_BoltData.allowableBearingStress, isOk(BoltBearingVerdictText(m))};
+            break;
+        case Q::BoltShear:
+            j = {g_BoltData.shearStress[m], g_BoltData.allowableShearStress, isOk(BoltShearVerdictText(m))};
+            break;
+        default: break;
+        }
+    }
+    return out;
+}
+
+// How hard a member is worked: whether its chapter fails it, and its value
+// against its limit. A failure governs over any ratio, so a verdict the
+// rule fails with a small ratio (a pile without solution, a load on no
+// bolt) still reaches the summary.
+struct Load {
+    bool fails = false;
+    double ratio = 0.0;
+    void add(const Judged& j) {
+        fails = fails || !j.within;
+        ratio = std::max(ratio, SafeDivide(j.value, j.limit));
+    }
+    bool heavierThan(const Load& o) const {
+        if (fails != o.fails)
+            return fails;
+        return ratio > o.ratio + kTolerance;
+    }
+};
+
+// The first member of the heaviest load.
+template <class LoadOf>
+int heaviestMember(int check, LoadOf loadOf) {
+    int governing = 0;
+    Load heaviest = loadOf(0);
+    for (int m = 1; m < memberCount(check); ++m) {
+        const Load load = loadOf(m);
+        if (load.heavierThan(heaviest)) {
+            heaviest = load;
+            governing = m;
+        }
+    }
+    return governing;
+}
+
+} // namespace
+
+int SummaryGoverningMember(int check, SummaryQuantity quantity) {
+    if (check < 0 || check >= kDesignCheckCount || !judges(check, quantity))
+        return 0;
+    const MemberValues values = judgedMembers(check, quantity);
+    return heaviestMember(check, [&](int m) {
+        Load load;
+        load.add(values[m]);
+        return load;
+    });
+}
+
+int SummaryGoverningMember(int check) {
+    if (check < 0 || check >= kDesignCheckCount)
+        return 0;
+    std::vector<MemberValues> judged;
+    for (SummaryQuantity q : kQuantities) {
+        if (judges(check, q))
+            judged.push_back(judgedMembers(check, q));
+    }
+    return heaviestMember(check, [&](int m) {
+        Load load;
+        for (const MemberValues& values : judged)
+            load.add(values[m]);
+        return load;
+    });
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Writing
+
+// Calculated and included in this output; without a document (a height
+// asked alone) no check is included, as in a new document.
+bool listed(const ProjectDocument* document, int check) {
+    return document != nullptr && g_CheckState[check] != 0 && document->m_outputInclude[check] == 1;
+}
+
+// "No.2" for member 2 of a check with several members, so that each row
+// says whose value it shows; nothing for a check of one member.
+std::string memberTag(int check, int member) {
+    return memberCount(check) > 1 ? FormatPlain("No.%d", member + 1) : std::string();
+}
+
+void remark(Table& t, int row, int check, int member, bool out) {
+    std::string text = memberTag(check, member);
+    if (out)
+        text += text.empty() ? "OUT" : "  OUT";
+    if (!text.empty())
+        cell(t, kRemarkColumn, row, text, Align::Left);
+}
+
+// A value of no verdict, as its chapter prints it, and its member.
+void plainRow(Table& t, int row, int check, int member, const std::string& formatted) {
+    if (row < 0)
+        return;
+    cell(t, kResultColumn, row, trimmed(formatted));
+    remark(t, row, check, member, false);
+}
+
+// Value against limit with the verdict of the chapter, both numbers to the
+// digits the chapter prints. Should an exceedance vanish at those digits (a
+// deflection 12.504 over 12.50), digits are added until the two differ, so
+// an "OUT" row never reads as two equal numbers. A member without a value
+// (a pile without solution), or a verdict that fails a value within its
+// limit (a load on no bolt), shows "----", as the chapter does.
+void verdictRow(Table& t, int row, int check, int member, const Judged& j, int digits,
+                const char* limitText = nullptr) {
+    if (row < 0)
+        return;
+    remark(t, row, check, member, !j.within);
+    if (j.lacking || (!j.within && CompareTol(j.value, j.limit) <= 0)) {
         cell(t, kResultColumn, row, "----");
         return;
     }
     std::string v, l;
     for (int d = digits; d <= kMostDigits; ++d) {
-        const std::string format = "%." + std::to_string(d) + "lf";
-        v = FormatRounded(format.c_str(), value);
-        l = FormatRounded(format.c_str(), limit);
-        if (within || v != l)
+        v = number(j.value, d);
+        l = limitText != nullptr ? std::string(limitText) : number(j.limit, d);
+        if (j.within || v != l)
             break;
     }
-    cell(t, kResultColumn, row, v + (within ? " ≦ " : " ＞ ") + l);
+    cell(t, kResultColumn, row, v + (j.within ? " ≦ " : " ＞ ") + l);
 }
 
-// Stresses are judged rounded to 0 decimals in conventional units and 1 in
-// SI, and shown so rounded, one decimal always. within: the chapter's
-// verdict, by default the stress rule alone.
-void writeStressVerdict(Table& t, int row, double stress, double allowable, int within = -1) {
-    if (within < 0)
-        within = IsStressWithinLimit(stress, allowable);
-    writeVerdict(t, row, RoundToDecimals(stress, stressDigits()), RoundToDecimals(allowable, stressDigits()),
-                 within != 0, 1);
+// The row of a quantity: its governing member's value and verdict, or "－"
+// where the check does not judge it.
+void quantityRow(Table& t, int row, int check, SummaryQuantity q, int digits, const char* limitText = nullptr) {
+    if (!judges(check, q)) {
+        cell(t, kResultColumn, row, "－");
+        return;
+    }
+    const int member = SummaryGoverningMember(check, q);
+    verdictRow(t, row, check, member, judgedMembers(check, q)[member], digits, limitText);
 }
-
-bool isOk(const char* verdict) { return std::string_view(verdict) == "OK"; }
-
-std::string plainValue(double value) { return FormatRounded("%.2lf", value); }
 
 // Shape prefix and size of a member of a check. A section entered by its
 // dimensions (or any type without a prefix) shows the size alone.
@@ -151,154 +494,10 @@ std::string deckPlateName() {
     return FormatRounded("覆工板(1000×%.0lf)", widest * 1000.0);
 }
 
-// The deflection row of the main girder or girder support: the live-load
-// deflection of a member against the allowable the chapter states (span /
-// divisor to two decimals of a millimetre, or the fixed limit when smaller),
-// judged by the same rule, in the row's unit: mm to two decimals, or cm to
-// three, as the chapter shows them.
-struct DeflectionVerdict {
-    double allowable;   // in the row's unit
-    bool within;
-};
-
-DeflectionVerdict deflectionVerdict(int check, double deflection) {
-    const double toMm = si() ? 1.0 : 10.0;
-    const double spanMm = GetDeflectionSpan(check) * toMm;
-    const double divisor = g_CalcConditions.deflectionDivisor[check];
-    const double fixedMm = g_CalcConditions.deflectionLimitMm[check];
-    const double bySpanMm = RoundToDecimals(SafeDivide(spanMm, divisor), 2);
-    const double allowableMm = bySpanMm < fixedMm ? bySpanMm : fixedMm;
-    return {allowableMm / toMm, IsDeflectionWithinLimit(deflection * toMm, spanMm, divisor, fixedMm) != 0};
-}
-
-void writeDeflectionVerdict(Table& t, int row, int check, double deflection) {
-    const DeflectionVerdict v = deflectionVerdict(check, deflection);
-    writeVerdict(t, row, deflection, v.allowable, v.within, si() ? 2 : 3);
-}
-
-struct BeamResults {
-    double moment;
-    double shear;
-    double bendingStress;
-    double shearStress;
-    double deflection;
-};
-
-BeamResults beamResults(int check, int member) {
-    switch (check) {
-    case kCheckFloorSystem: {
-        const SFloorMemberEnvelope& m = g_FloorResults[0].memberEnvelope[member];
-        const SFloorMemberEnvelope& s = g_FloorResults[1].memberEnvelope[member];
-        return {m.total, s.total, m.bendingStress, s.shearStress, m.deflection};
-    }
-    case kCheckMainGirder: {
-        const SGirderEnvelope& m = g_GirderResults.effect[0].envelope[member];
-        const SGirderEnvelope& s = g_GirderResults.effect[1].envelope[member];
-        return {m.total, s.total, m.bendingStress, s.shearStress, m.deflection};
-    }
-    default: {
-        const SGirderSupportEnvelope& m = g_GirderSupportResults.effect[0].members[member];
-        const SGirderSupportEnvelope& s = g_GirderSupportResults.effect[1].members[member];
-        return {m.totalForce, s.totalForce, m.bendingStress, s.shearStress, m.deflection};
-    }
-    }
-}
-
-// How hard a member is worked in the summary's verdict rows: whether one of
-// them fails as its chapter judges it, and the largest value against its
-// limit. A failure governs over any ratio, so a verdict the rule fails with
-// a small ratio (a pile without solution) still reaches the summary.
-struct MemberLoad {
-    bool fails = false;
-    double ratio = 0.0;
-    void add(double value, double limit, bool within) {
-        fails = fails || !within;
-        ratio = std::max(ratio, SafeDivide(value, limit));
-    }
-    bool heavierThan(const MemberLoad& o) const {
-        if (fails != o.fails)
-            return fails;
-        return ratio > o.ratio + kTolerance;
-    }
-};
-
-int pileSelector() { return GetDesignSelector(7); }
-
-MemberLoad memberLoad(int check, int member) {
-    MemberLoad load;
-    const auto stress = [&](double value, double limit, int within = -1) {
-        if (within < 0)
-            within = IsStressWithinLimit(value, limit);
-        load.add(value, limit, within != 0);
-    };
-    switch (check) {
-    case kCheckFloorSystem:
-    case kCheckMainGirder:
-    case kCheckGirderSupport: {
-        const BeamResults r = beamResults(check, member);
-        const double* allowable = g_CheckAllowables[check].allowable[member];
-        stress(r.bendingStress, allowable[0]);
-        stress(r.shearStress, allowable[1]);
-        if (check != kCheckFloorSystem) {
-            const DeflectionVerdict d = deflectionVerdict(check, r.deflection);
-            load.add(r.deflection, d.allowable, d.within);
-        }
-        break;
-    }
-    case kCheckPile: {
-        const SPileAxisResult& axis = g_PileDesignResults[member].axis[1];
-        load.add(axis.stressRatio, 1.0, isOk(PileRatioVerdictText(member)));
-        if (pileSelector() != 0)
-            stress(axis.combinedStress, g_CheckAllowables[kCheckPile].allowable[member][3],
-                   isOk(PileLocalBucklingVerdictText(member)));
-        load.add(g_PileConditions.verticalLoad, g_PileBearingResults[1][member].allowableCapacity,
-                 isOk(BearingVerdictText(kCheckPile, member)));
-        break;
-    }
-    case kCheckBracing:
-        stress(g_BracingData.memberStress[member], g_CheckAllowables[kCheckBracing].allowable[member][0]);
-        break;
-    case kCheckHorizontalTie:
-        stress(g_TieData.memberStress[member], g_CheckAllowables[kCheckHorizontalTie].allowable[member][0]);
-        break;
-    case kCheckBolt:
-        stress(g_BoltData.bearingStress[member], g_BoltData.allowableBearingStress,
-               isOk(BoltBearingVerdictText(member)));
-        stress(g_BoltData.shearStress[member], g_BoltData.allowableShearStress, isOk(BoltShearVerdictText(member)));
-        break;
-    default: break;
-    }
-    return load;
-}
-
-} // namespace
-
-// The member of a check whose rows the summary shows: a failing member
-// before any within its limits, and among those the one with the largest
-// value against its limit (the first of equals). Showing member 1 alone
-// would hide a failing member 2.
-int SummaryGoverningMember(int check) {
-    if (check < 0 || check >= kDesignCheckCount)
-        return 0;
-    const int count = std::clamp(g_CheckMemberCount[check], 1, kMaxCheckMembers);
-    int governing = 0;
-    MemberLoad heaviest = memberLoad(check, 0);
-    for (int m = 1; m < count; ++m) {
-        const MemberLoad load = memberLoad(check, m);
-        if (load.heavierThan(heaviest)) {
-            heaviest = load;
-            governing = m;
-        }
-    }
-    return governing;
-}
-
-namespace {
-
-// Calculated and included in this output; without a document (a height
-// asked alone) no check is included, as in a new document.
-bool listed(const ProjectDocument* document, int check) {
-    return document != nullptr && g_CheckState[check] != 0 && document->m_outputInclude[check] == 1;
+void memberRow(Table& t, int check, std::string name) {
+    const int row = rowOf(check, Row::Member);
+    cell(t, kResultColumn, row, std::move(name));
+    remark(t, row, check, SummaryGoverningMember(check), false);
 }
 
 void SetSummaryLayout(Table& t) {
@@ -307,153 +506,153 @@ void SetSummaryLayout(Table& t) {
     t.headerRows = 1;
     t.rows = kRows;
     t.cells.assign(static_cast<size_t>(kColumns * kRows), {});
-    for (int c : {1, 3, 4, 5})
+    for (int c : {kItemColumn, kUnitColumn, kResultColumn, kRemarkColumn})
         t.rules.push_back({true, c, -1, -1});
-    constexpr int kSymbolRuleRanges[][2] = {{2, 6}, {7, 12}, {13, 18}, {19, 25}, {29, 31}, {32, 34}, {35, 38}};
-    for (const auto& range : kSymbolRuleRanges)
-        t.rules.push_back({true, 2, range[0], range[1]});
-    for (int r = 1; r < kRows; ++r) {
-        int from = 1;
-        if (r == 1 || r == 6 || r == 12 || r == 18 || r == 28 || r == 31 || r == 34)
-            from = -1;
-        else if (r == 20 || r == 21 || r == 23 || r == 24)
-            from = 2;
-        t.rules.push_back({false, r, from, -1});
-    }
-}
-
-// Rows of the three beam checks, whose blocks share one shape.
-void WriteSummaryBeamRows(Table& t) {
-    for (const BeamBlock& block : kBeamBlocks) {
-        const int r = block.firstRow;
-        cell(t, 0, r, block.name);
-        labelRow(t, r, "使用部材", "", "－", Align::Right);
-        labelRow(t, r + 1, "曲げモーメント", "Ｍ", momentUnit());
-        labelRow(t, r + 2, "せん断力", "Ｓ", forceUnit());
-        labelRow(t, r + 3, "曲げ応力度", "σ", stressUnit());
-        labelRow(t, r + 4, "せん断応力度", "τ", stressUnit());
-        if (block.deflection)
-            labelRow(t, r + 5, "たわみ", "δ", deflectionUnit());
+    int first = 1;
+    for (const Block& b : kBlocks) {
+        // The symbol's rule over each run of rows that show a symbol.
+        int run = -1;
+        for (int i = 0; i <= static_cast<int>(b.rows.size()); ++i) {
+            const bool symbol = i < static_cast<int>(b.rows.size()) && b.rows[i] != Row::Member &&
+                                !labelOf(b.check, b.rows[i]).spansSymbol;
+            if (symbol && run < 0)
+                run = first + i;
+            if (!symbol && run >= 0) {
+                t.rules.push_back({true, kSymbolColumn, run, first + i});
+                run = -1;
+            }
+        }
+        for (int i = 0; i < static_cast<int>(b.rows.size()); ++i) {
+            int from = 1;
+            if (i == 0)
+                from = -1;
+            else if (labelOf(b.check, b.rows[i]).axisFollower)
+                from = 2;
+            t.rules.push_back({false, first + i, from, -1});
+        }
+        first += static_cast<int>(b.rows.size());
     }
 }
 
 void WriteSummaryLabels(Table& t) {
     cell(t, 0, 0, "名称");
-    cell(t, 1, 0, "検討項目", Align::Right);
-    cell(t, 3, 0, "単位");
+    cell(t, kItemColumn, 0, "検討項目", Align::Right);
+    cell(t, kUnitColumn, 0, "単位");
     cell(t, kResultColumn, 0, "検討結果");
     cell(t, kRemarkColumn, 0, "備考");
+    int first = 1;
+    for (const Block& b : kBlocks) {
+        cell(t, 0, first, b.name);
+        for (int i = 0; i < static_cast<int>(b.rows.size()); ++i) {
+            const Label label = labelOf(b.check, b.rows[i]);
+            const int row = first + i;
+            if (*label.item != '\0')
+                cell(t, kItemColumn, row, label.item, label.spansSymbol ? Align::Right : Align::Centre);
+            if (*label.symbol != '\0')
+                cell(t, kSymbolColumn, row, label.symbol);
+            cell(t, kUnitColumn, row, unitText(label.unit));
+        }
+        first += static_cast<int>(b.rows.size());
+    }
+}
 
-    WriteSummaryBeamRows(t);
+// The three beam checks: M and S of the members whose stresses the rows
+// below them show, then the stresses and the deflection.
+void writeBeamValues(Table& t, int check) {
+    using Q = SummaryQuantity;
+    const bool deckPlates = check == kCheckFloorSystem && g_CalcConditions.floorDeckSteel == 0;
+    const int governing = SummaryGoverningMember(check);
+    memberRow(t, check, deckPlates ? deckPlateName() : memberName(check, governing));
+    const int bending = SummaryGoverningMember(check, Q::Bending);
+    const int shear = SummaryGoverningMember(check, Q::Shear);
+    plainRow(t, rowOf(check, Row::Moment), check, bending,
+             FormatMomentValue(beam_check::envelopeOf(check, 0, bending).maximum, 0));
+    plainRow(t, rowOf(check, Row::ShearForce), check, shear,
+             FormatForceValue(beam_check::envelopeOf(check, 1, shear).maximum, 0));
+    quantityRow(t, rowOf(check, Row::Bending), check, Q::Bending, stressDecimals());
+    quantityRow(t, rowOf(check, Row::Shear), check, Q::Shear, stressDecimals());
+    quantityRow(t, rowOf(check, Row::Deflection), check, Q::Deflection, deflectionDecimals());
+}
 
-    cell(t, 0, kPileRow, "支持杭");
-    labelRow(t, kPileRow, "使用部材", "", "－", Align::Right);
-    labelRow(t, 19, "強軸方向", "Ｍ", momentUnit());
-    labelRow(t, 20, "", "Ｎ", forceUnit());
-    labelRow(t, 21, "", "Ｓ", forceUnit());
-    labelRow(t, 22, "弱軸方向", "Ｍ", momentUnit());
-    labelRow(t, 23, "", "Ｎ", forceUnit());
-    labelRow(t, 24, "", "Ｓ", forceUnit());
-    labelRow(t, 25, "照査式１", "", "－", Align::Right);
-    labelRow(t, 26, "照査式２", "", stressUnit(), Align::Right);
-    labelRow(t, 27, "支持力", "", forceUnit(), Align::Right);
+void writeEmbedmentValues(Table& t) {
+    memberRow(t, kCheckEmbedment, memberName(kCheckEmbedment, SummaryGoverningMember(kCheckEmbedment)));
+    quantityRow(t, rowOf(kCheckEmbedment, Row::Bearing), kCheckEmbedment, SummaryQuantity::Bearing,
+                forceDecimals());
+}
 
-    const bool compression = g_BracingData.memberForceKind != 0;
-    cell(t, 0, kBracingRow, "斜材");
-    labelRow(t, kBracingRow, "使用部材", "", "－", Align::Right);
-    labelRow(t, 29, compression ? "圧縮力" : "引張力", "Ｔ", forceUnit());
-    labelRow(t, 30, compression ? "圧縮応力度" : "引張応力度", "σ", stressUnit());
+// The pile-head forces hold for every member: they name none.
+void writePileValues(Table& t) {
+    using Q = SummaryQuantity;
+    const int check = kCheckPile;
+    const SPileHeadConditions& p = g_PileConditions;
+    memberRow(t, check, memberName(check, SummaryGoverningMember(check)));
+    const auto force = [&](Row row, double value) {
+        cell(t, kResultColumn, rowOf(check, row), trimmed(FormatForceValue(value, 0)));
+    };
+    const auto moment = [&](Row row, double value) {
+        cell(t, kResultColumn, rowOf(check, row), trimmed(FormatMomentValue(value, 0)));
+    };
+    if (pileSelector() == halvane::codes::kBothAxes) {
+        moment(Row::StrongMoment, p.moment);
+        force(Row::StrongVertical, p.verticalLoad);
+        force(Row::StrongHorizontal, p.horizontalLoad);
+        moment(Row::WeakMoment, p.momentOther);
+        force(Row::WeakVertical, p.verticalLoad);
+        force(Row::WeakHorizontal, p.horizontalLoadOther);
+    } else {
+        moment(Row::WeakMoment, p.moment);
+        force(Row::WeakVertical, p.verticalLoad);
+        force(Row::WeakHorizontal, p.horizontalLoad);
+    }
+    // The chapter states the ratio's limit as 1.0.
+    quantityRow(t, rowOf(check, Row::InteractionRatio), check, Q::InteractionRatio, kRatioDecimals, "1.0");
+    quantityRow(t, rowOf(check, Row::LocalBuckling), check, Q::LocalBuckling, stressDecimals());
+    quantityRow(t, rowOf(check, Row::Bearing), check, Q::Bearing, forceDecimals());
+}
 
-    cell(t, 0, kTieRow, "水平つなぎ材");
-    labelRow(t, kTieRow, "使用部材", "", "－", Align::Right);
-    labelRow(t, 32, "軸力", "Ｎ", forceUnit());
-    labelRow(t, 33, "圧縮応力度", "σ", stressUnit());
+// Bracing and ties: one axial force for all members (the ties' is the
+// horizontal force itself), then each member's stress and slenderness.
+void writeBraceValues(Table& t, int check) {
+    using Q = SummaryQuantity;
+    memberRow(t, check, memberName(check, SummaryGoverningMember(check)));
+    const double force = check == kCheckBracing ? g_BracingData.axialForce : g_TieData.horizontalForce;
+    cell(t, kResultColumn, rowOf(check, Row::AxialForce), trimmed(FormatForceValue(force, 0)));
+    quantityRow(t, rowOf(check, Row::AxialStress), check, Q::AxialStress, stressDecimals());
+    quantityRow(t, rowOf(check, Row::Slenderness), check, Q::Slenderness, slendernessDecimals());
+}
 
-    cell(t, 0, kBoltRow, "ボルト");
-    labelRow(t, kBoltRow, "使用部材", "", "－", Align::Right);
-    labelRow(t, 35, "せん断力", "Ｓ", forceUnit());
-    labelRow(t, 36, "支圧応力度", "σ", stressUnit());
-    labelRow(t, 37, "せん断応力度", "τ", stressUnit());
+// The bolts: diameter, count and shear force of the block's governing
+// member, then the two stresses of theirs.
+void writeBoltValues(Table& t) {
+    using Q = SummaryQuantity;
+    const SBoltData& b = g_BoltData;
+    const int check = kCheckBolt;
+    const int member = SummaryGoverningMember(check);
+    memberRow(t, check, FormatPlain("D%.0lf - %d本", AddRoundingBias(b.boltDiameter[member]), b.boltCount[member]));
+    plainRow(t, rowOf(check, Row::ShearForce), check, member, FormatForceValue(b.shearForce[member], 0));
+    quantityRow(t, rowOf(check, Row::BoltBearing), check, Q::BoltBearing, stressDecimals());
+    quantityRow(t, rowOf(check, Row::Shear), check, Q::BoltShear, stressDecimals());
 }
 
 void WriteSummaryValues(Table& t, const ProjectDocument* document) {
-    for (const BeamBlock& block : kBeamBlocks) {
-        if (!listed(document, block.check))
+    for (const Block& b : kBlocks) {
+        if (!listed(document, b.check))
             continue;
-        const int r = block.firstRow;
-        const int check = block.check;
-        const int member = SummaryGoverningMember(check);
-        const bool deckPlates = check == kCheckFloorSystem && g_CalcConditions.floorDeckSteel == 0;
-        cell(t, kResultColumn, r, deckPlates ? deckPlateName() : memberName(check, member));
-        const BeamResults results = beamResults(check, member);
-        const double* allowable = g_CheckAllowables[check].allowable[member];
-        cell(t, kResultColumn, r + 1, plainValue(results.moment));
-        cell(t, kResultColumn, r + 2, plainValue(results.shear));
-        writeStressVerdict(t, r + 3, results.bendingStress, allowable[0]);
-        writeStressVerdict(t, r + 4, results.shearStress, allowable[1]);
-        if (block.deflection)
-            writeDeflectionVerdict(t, r + 5, check, results.deflection);
-    }
-
-    if (listed(document, kCheckPile) && g_CalcConditions.pileCalcType != 1) {
-        const SPileHeadConditions& p = g_PileConditions;
-        const int member = SummaryGoverningMember(kCheckPile);
-        const SPileAxisResult& stress = g_PileDesignResults[member].axis[1];
-        const int selector = pileSelector();
-        cell(t, kResultColumn, kPileRow, memberName(kCheckPile, member));
-        if (selector == halvane::codes::kBothAxes) {
-            cell(t, kResultColumn, 19, plainValue(p.moment));
-            cell(t, kResultColumn, 20, plainValue(p.verticalLoad));
-            cell(t, kResultColumn, 21, plainValue(p.horizontalLoad));
-            cell(t, kResultColumn, 22, plainValue(p.momentOther));
-            cell(t, kResultColumn, 23, plainValue(p.verticalLoad));
-            cell(t, kResultColumn, 24, plainValue(p.horizontalLoadOther));
-        } else {
-            cell(t, kResultColumn, 22, plainValue(p.moment));
-            cell(t, kResultColumn, 23, plainValue(p.verticalLoad));
-            cell(t, kResultColumn, 24, plainValue(p.horizontalLoad));
+        switch (b.check) {
+        case kCheckFloorSystem:
+        case kCheckMainGirder:
+        case kCheckGirderSupport: writeBeamValues(t, b.check); break;
+        case kCheckEmbedment: writeEmbedmentValues(t); break;
+        case kCheckPile:
+            // A supporting pile is not checked here: its rows stay empty.
+            if (g_CalcConditions.pileCalcType != 1)
+                writePileValues(t);
+            break;
+        case kCheckBracing:
+        case kCheckHorizontalTie: writeBraceValues(t, b.check); break;
+        case kCheckBolt: writeBoltValues(t); break;
+        default: break;
         }
-        // The ratio and the stresses as the pile chapter judges the member,
-        // rounded as its rule rounds them.
-        writeVerdict(t, 25, RoundToDecimals(stress.stressRatio, 3), 1.0, isOk(PileRatioVerdictText(member)), 3);
-        if (selector == 0)
-            cell(t, kResultColumn, 26, "－");
-        else
-            writeStressVerdict(t, 26, stress.combinedStress, g_CheckAllowables[kCheckPile].allowable[member][3],
-                               isOk(PileLocalBucklingVerdictText(member)));
-        writeVerdict(t, 27, RoundToDecimals(p.verticalLoad, forceDigits()),
-                     RoundToDecimals(g_PileBearingResults[1][member].allowableCapacity, forceDigits()),
-                     isOk(BearingVerdictText(kCheckPile, member)), forceDigits());
-    }
-
-    if (listed(document, kCheckBracing)) {
-        const int member = SummaryGoverningMember(kCheckBracing);
-        cell(t, kResultColumn, kBracingRow, memberName(kCheckBracing, member));
-        cell(t, kResultColumn, 29, plainValue(RoundToDecimals(g_BracingData.axialForce, forceDigits())));
-        writeStressVerdict(t, 30, g_BracingData.memberStress[member],
-                           g_CheckAllowables[kCheckBracing].allowable[member][0]);
-    }
-
-    if (listed(document, kCheckHorizontalTie)) {
-        // The axial force of a tie is the horizontal force itself.
-        const int member = SummaryGoverningMember(kCheckHorizontalTie);
-        cell(t, kResultColumn, kTieRow, memberName(kCheckHorizontalTie, member));
-        cell(t, kResultColumn, 32, plainValue(RoundToDecimals(g_TieData.horizontalForce, forceDigits())));
-        writeStressVerdict(t, 33, g_TieData.memberStress[member],
-                           g_CheckAllowables[kCheckHorizontalTie].allowable[member][0]);
-    }
-
-    if (listed(document, kCheckBolt)) {
-        const SBoltData& b = g_BoltData;
-        const int member = SummaryGoverningMember(kCheckBolt);
-        cell(t, kResultColumn, kBoltRow,
-             FormatPlain("D%.0lf - %d本", AddRoundingBias(b.boltDiameter[member]), b.boltCount[member]));
-        cell(t, kResultColumn, 35, plainValue(b.shearForce[member]));
-        // The bolts' verdicts also fail a load carried by no bolt.
-        writeStressVerdict(t, 36, b.bearingStress[member], b.allowableBearingStress,
-                           isOk(BoltBearingVerdictText(member)));
-        writeStressVerdict(t, 37, b.shearStress[member], b.allowableShearStress,
-                           isOk(BoltShearVerdictText(member)));
     }
 }
 

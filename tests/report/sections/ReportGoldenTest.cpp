@@ -124,9 +124,11 @@ TEST_P(ReportGoldenTest, InputListing) {
     compareWithGolden(bytes, std::string("input-") + GetParam() + ".out");
 }
 
-// Why the summary is right: its member names, forces and verdicts are the
-// governing values of the result records (see halvane-results) of member 1
-// of each check, rounded as the verdicts of the result screens round them.
+// Why the summary is right: every row shows the value and the verdict its
+// chapter prints for the member that governs that row (the result records,
+// see halvane-results), named "No.n" where a check has several members,
+// with the chapter's decimals; the chapters' agreement is tested over the
+// corpus in tests/content/sections/SummaryContentTest.cpp.
 TEST_P(ReportGoldenTest, ResultSummary) {
     calculateAll();
     unplugSectionBuilders();
