@@ -146,7 +146,33 @@ void CMainFrame::PostCommand(int id) {
         m_heldPosts.push_back(id);
         return;
     }
-    m_commands.post(id);
+    postNow(id);
+}
+
+// A posted calculation (the end of a guided screen, a result's Next) whose
+// input is not complete by the time it runs is not dropped unseen: the
+// engineer is told what is missing and the screen that mends it opens.
+void CMainFrame::postNow(int id) {
+    const int check = id - cmd::kCalculateFirst;
+    if (check < 0 || check >= cmd::kCheckCount) {
+        m_commands.post(id);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, id, check] {
+            if (m_commands.isEnabled(id)) {
+                m_commands.send(id);
+                return;
+            }
+            const IncompleteInput why = CalculateCommandRefusal(check);
+            if (!why.missing())
+                return;
+            halvane::ShowMessage(why.message, {}, halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+            if (why.command != 0)
+                PostCommand(why.command);
+        },
+        Qt::QueuedConnection);
 }
 
 CMainFrame::HeldPosts::HeldPosts(CMainFrame& frame) : m_frame(frame) {
@@ -159,7 +185,7 @@ CMainFrame::HeldPosts::~HeldPosts() {
     std::vector<int> ids;
     ids.swap(m_frame.m_heldPosts);
     for (const int id : ids)
-        m_frame.m_commands.post(id);
+        m_frame.postNow(id);
 }
 
 void CMainFrame::PreCreateWindow() {
@@ -439,10 +465,11 @@ void CMainFrame::OnSelectUnitSystem() {
     const bool modified = m_doc.IsModified();
     halvane::ShowMessage(UnitSwitchNotice(choice, modified), {}, halvane::MessageButtons::Ok,
                          halvane::MessageIcon::Warning);
-    // The edited data are offered for saving in the old units. A cancelled
-    // Save As lets the switch go on; one that could not write stops it, so
-    // that unsaved work is not thrown away.
-    if (modified && m_doc.OnFileSaveAs() == CQm7Doc::SaveAsResult::Failed)
+    // The edited data are offered for saving in the old units. The switch
+    // resets every record, so it goes on only once they are saved: a
+    // cancelled Save As, like one that could not write, stops it with the
+    // project, its units and its modified flag as they were.
+    if (modified && m_doc.OnFileSaveAs() != CQm7Doc::SaveAsResult::Saved)
         return;
 
     const UnitSwitchStatus status = SwitchProjectUnitSystem(m_doc.data(), choice, [this] {

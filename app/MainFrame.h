@@ -166,4 +166,5 @@ private:
     CCalcProgressDlg* m_progressDlg = nullptr;
     int m_postHolds = 0;
     std::vector<int> m_heldPosts;
+    void postNow(int id);
 };

@@ -170,17 +170,23 @@ QString CQm7Doc::withUnitExtension(const QString& path) {
 }
 
 int CQm7Doc::AskSaveBeforeOpen() {
-    if (!m_modified || m_pathName.isEmpty())
+    if (!m_modified)
         return 1;
-    const QString path = withUnitExtension(m_pathName);
-    const QString prompt = resourceString(str::kAskToSave).arg(QDir::toNativeSeparators(path));
+    // Asked before the file is chosen whether the project has a name or not,
+    // so that Open always asks at the same point.
+    const bool named = !m_pathName.isEmpty();
+    const QString path = named ? withUnitExtension(m_pathName) : QString();
+    const QString prompt = resourceString(str::kAskToSave).arg(named ? QDir::toNativeSeparators(path) : m_title);
     switch (halvane::ShowMessage(prompt.toStdString(), {}, halvane::MessageButtons::YesNoCancel,
                                  halvane::MessageIcon::Question)) {
     case halvane::MessageAnswer::Cancel:
         return 0;
     case halvane::MessageAnswer::Yes:
         // A failed save keeps the project modified; the framework's own
-        // question then comes before anything is replaced.
+        // question then comes before anything is replaced. A project without
+        // a name is saved through Save As, whose Cancel stops the Open.
+        if (!named)
+            return DoFileSave() ? 1 : 0;
         OnSaveDocument(path);
         break;
     case halvane::MessageAnswer::No:

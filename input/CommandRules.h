@@ -1,4 +1,6 @@
 #pragma once
+
+#include <string>
 // When the frame enables the input, calculate and results commands whose rule
 // is more than "always": the frame's command table and the tree's pictures ask
 // here, so that the menu and the tree never disagree.
@@ -18,3 +20,13 @@ bool CalculateCommandEnabled(int check);
 // Results: the check has been calculated; never the embedment under
 // pileCalcType 1.
 bool ResultsCommandEnabled(int check);
+
+// Why the calculate command of a check cannot run, as the engineer reads it,
+// and the input screen that mends it (0 for none): the first missing piece in
+// the order the screens come. Empty while the command is enabled.
+struct IncompleteInput {
+    std::string message;  // UTF-8
+    int command = 0;
+    bool missing() const { return !message.empty(); }
+};
+IncompleteInput CalculateCommandRefusal(int check);

@@ -75,6 +75,13 @@ RuleResult<ShapeRule> CheckShapeSpans(double span, double adjacentSpan) {
     return {};
 }
 
+RuleResult<ShapeRule> CheckGuidedSpan(int guidedMode, double span) {
+    constexpr int kRoadDeck = 2, kJetty = 3;
+    if ((guidedMode == kRoadDeck || guidedMode == kJetty) && !(span > 0.0))
+        return fail(ShapeRule::GuidedSpan, 1, "支間長を入力してください。", "支間長");
+    return {};
+}
+
 RuleResult<ShapeRule> CheckBracingHeights(const double heights[3]) {
     const double h1 = heights[0], h2 = heights[1], h3 = heights[2];
     if (h1 == 0.0 && (h2 > 0.0 || h3 > 0.0))

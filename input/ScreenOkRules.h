@@ -29,7 +29,7 @@ inline constexpr double kGirderSpacingMax = 7.0;
 inline constexpr double kPileSpacingMin = 0.3;
 inline constexpr double kPileSpacingMax = 30.0;
 
-enum class ShapeRule { Ok, GirderPosition, PilePosition, AdjacentSpan, BracingHeight };
+enum class ShapeRule { Ok, GirderPosition, PilePosition, AdjacentSpan, BracingHeight, GuidedSpan };
 
 // Girders then piles, each in order and spaced within its limits; the piles
 // may not all lie left of the first girder. field: the position's index.
@@ -38,6 +38,10 @@ RuleResult<ShapeRule> CheckShapePositions(int girderCount, const double* girderP
 // The adjacent span may not exceed the span. field: 2, the adjacent span's
 // place in the span page's values (Ll, L, Ln, Lr order of the record).
 RuleResult<ShapeRule> CheckShapeSpans(double span, double adjacentSpan);
+// The guided road-deck and jetty designs begin with the main girder, which
+// cannot be calculated without a span: their Next refuses a zero span
+// (field 1). The deck-plate design calculates the floor system only.
+RuleResult<ShapeRule> CheckGuidedSpan(int guidedMode, double span);
 // h1, h2, h3 are filled from h1 upwards (exact zero tests, as entered).
 // field: the height to enter.
 RuleResult<ShapeRule> CheckBracingHeights(const double heights[3]);

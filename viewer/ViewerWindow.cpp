@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -24,11 +26,49 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <algorithm>
 
 namespace {
+
+// The page-number field takes every number typed whole: a spin box would
+// refuse the digit that passes the last page, so "999" read 99 and went
+// there unannounced. A number outside the document is answered at the field
+// and the page stays.
+class PageNumberField : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QValidator::State validate(QString& text, int& pos) const override {
+        const QString digits = text.trimmed();
+        if (!digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+            return QSpinBox::validate(text, pos) == QValidator::Acceptable ? QValidator::Acceptable
+                                                                          : QValidator::Intermediate;
+        return QSpinBox::validate(text, pos);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            bool ok = false;
+            const qlonglong typed = lineEdit()->text().trimmed().toLongLong(&ok);
+            if (ok && (typed < minimum() || typed > maximum())) {
+                QApplication::beep();
+                QToolTip::showText(mapToGlobal(QPoint(0, height())),
+                                   QStringLiteral("%1 ページはありません（1～%2 ページ）。").arg(typed).arg(maximum()),
+                                   this);
+                const QSignalBlocker quiet(this);
+                setValue(value());
+                lineEdit()->setText(QString::number(value()));
+                selectAll();
+                event->accept();
+                return;
+            }
+        }
+        QSpinBox::keyPressEvent(event);
+    }
+};
 
 enum StringId : unsigned {
     kTitle = 66000,
@@ -233,7 +273,7 @@ void ViewerWindow::createToolBar() {
     // The field's width is set by the largest page number and the count's
     // text never changes, so the buttons after them stay where they are.
     const int count = m_renderer.pageCount();
-    m_pageField = new QSpinBox(bar);
+    m_pageField = new PageNumberField(bar);
     m_pageField->setRange(1, std::max(count, 1));
     m_pageField->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_pageField->setAlignment(Qt::AlignRight);

@@ -220,13 +220,13 @@ TEST_F(CalcCommandsTest, ProgressNamesTheDirectionAndKindBeingCalculated) {
     EXPECT_EQ(steps[1].maximum, 2);
 }
 
-TEST(CalcProgressDlg, StartsWithTheTemplateTextAndAnEmptyRange) {
+TEST(CalcProgressDlg, StartsSayingWhatIsUnderWayWithAnEmptyRange) {
     std::memset(g_LiveLoadSettings, 0, sizeof g_LiveLoadSettings);
     CCalcProgressDlg dialog;
     dialog.m_check = 3;
     dialog.Create();
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.progressText(), QStringLiteral("%s を計算中"));
+    EXPECT_EQ(dialog.progressText(), QStringLiteral("計算を開始しています..."));
     EXPECT_EQ(dialog.progressMaximum(), 0);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("計算進行状況"));
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);

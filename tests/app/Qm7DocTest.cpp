@@ -174,12 +174,30 @@ TEST_F(DocumentTest, SaveQuestionUsesTheExtensionOfTheUnitSystem) {
     EXPECT_EQ(bytesOf(wanted), saved);
     EXPECT_FALSE(doc->IsModified());
 
-    // Without a path there is no question.
-    messages.clear();
-    doc->SetDefaultTitle();
-    doc->SetModifiedFlag(true);
-    EXPECT_EQ(doc->AskSaveBeforeOpen(), 1);
-    EXPECT_TRUE(messages.shown().empty());
+    // Without a path the question comes at the same point, naming the
+    // title; Cancel stops the Open, and so does a cancelled Save As.
+    struct Case {
+        halvane::MessageAnswer answer;
+        int want;
+        bool modifiedAfter;
+    };
+    const Case cases[] = {
+        {halvane::MessageAnswer::Cancel, 0, true},
+        {halvane::MessageAnswer::Yes, 0, true},  // the file chooser answers with no file
+        {halvane::MessageAnswer::No, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        messages.clear();
+        doc->SetDefaultTitle();
+        doc->SetModifiedFlag(true);
+        messages.queueAnswer(c.answer);
+        EXPECT_EQ(doc->AskSaveBeforeOpen(), c.want);
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(QString::fromStdString(messages.shown()[0].text),
+                  doc->GetTitle() + QStringLiteral(" への変更を保存しますか?"));
+        EXPECT_EQ(doc->IsModified(), c.modifiedAfter);
+    }
 }
 
 TEST_F(DocumentTest, AnsweringNoLetsTheSameFileBeReadAgain) {

@@ -170,8 +170,9 @@ TEST_F(UnitSwitchCommandTest, AModifiedProjectIsOfferedForSavingFirst) {
         QString answer;      // of the Save As file chooser; empty cancels
         bool switched;
     };
+    // Cancel, Escape and closing the chooser all answer with no file.
     const Case cases[] = {
-        {"cancelled: the switch goes on", QString(), true},
+        {"cancelled: the switch stops", QString(), false},
         {"saved: the switch goes on", QStringLiteral("old.pzs"), true},
         {"not written: the switch stops", QStringLiteral("no-such-folder/old.pzs"), false},
     };
@@ -191,7 +192,7 @@ TEST_F(UnitSwitchCommandTest, AModifiedProjectIsOfferedForSavingFirst) {
 
         switchTo(0);
         std::vector<std::string> want{kToConventional + kSaveSi};
-        if (!c.switched)   // the cause follows, naming the file
+        if (!c.switched && !target.isEmpty())   // the cause follows, naming the file
             want.push_back(kSaveFailed + "\n" +
                            halvane::files::FileErrorMessage(target.toStdString(), halvane::files::FileError::Missing));
         EXPECT_EQ(shownTexts(), want);
@@ -212,6 +213,8 @@ TEST_F(UnitSwitchCommandTest, AModifiedProjectIsOfferedForSavingFirst) {
         } else {
             // Unsaved work is never thrown away.
             EXPECT_EQ(g_UnitSystem, 1);
+            EXPECT_EQ(g_ShapeData.span, 7.5);
+            EXPECT_EQ(doc->GetTitle(), QStringLiteral("新規"));
             EXPECT_TRUE(doc->IsModified());
             EXPECT_EQ(g_CheckState[kCheckBolt], 2);
             EXPECT_EQ(projectBytes(doc->data()), before);

@@ -1,5 +1,9 @@
 #include "input/ScreenOkRules.h"
 
+#include "data/CheckState.h"
+#include "engine/CommandIds.h"
+#include "input/CommandRules.h"
+
 #include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
 
@@ -44,6 +48,27 @@ TEST(ScreenOkRules, ShapePositionsNameTheFirstBadPair) {
             EXPECT_EQ(r.message, c.message);
         }
         EXPECT_EQ(r.ok(), c.status == ShapeRule::Ok);
+    }
+}
+
+// The guided road-deck and jetty designs calculate the main girder first,
+// which needs a span; the deck-plate design and the free screens do not.
+TEST(ScreenOkRules, GuidedDesignsOfTheMainGirderNeedASpan) {
+    struct Case {
+        int mode;
+        double span;
+        bool ok;
+    };
+    const Case cases[] = {{0, 0.0, true}, {1, 0.0, true}, {2, 0.0, false}, {3, 0.0, false},
+                          {2, 0.01, true}, {3, 12.0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const auto r = CheckGuidedSpan(c.mode, c.span);
+        EXPECT_EQ(r.ok(), c.ok);
+        if (!c.ok) {
+            EXPECT_EQ(r.field, 1);
+            EXPECT_EQ(r.message, "支間長を入力してください。");
+        }
     }
 }
 
@@ -119,3 +144,48 @@ TEST(ScreenOkRules, TLoadWeightsAndFactors) {
 }
 
 } // namespace
+
+// Fills the main girder's input piece by piece, in the order the guided
+// screens come: each step the refusal names the next missing piece and the
+// screen that mends it, until the command is enabled and nothing is refused.
+TEST(ScreenOkRules, ACalculationThatCannotRunSaysWhatIsMissingAndWhere) {
+    std::memset(&g_ShapeData, 0, sizeof g_ShapeData);
+    std::memset(&g_CalcConditions, 0, sizeof g_CalcConditions);
+    std::memset(g_CheckMembers, 0, sizeof g_CheckMembers);
+    std::memset(g_CheckDeadLoads, 0, sizeof g_CheckDeadLoads);
+    g_ShapeData.girderCount = 2;
+
+    struct Step {
+        const char* what;
+        void (*fill)();
+        int check;
+        const char* starts;  // the message's start; nullptr: nothing refused
+        int command;
+    };
+    const Step steps[] = {
+        {"nothing", [] {}, kCheckMainGirder, "主桁の位置", halvane::cmd::kShapeData},
+        {"girders", [] { g_ShapeData.girderPos[1] = 2.0; }, kCheckMainGirder, "支間長", halvane::cmd::kShapeData},
+        {"the floor needs no span", [] {}, kCheckFloorSystem, "検討部材", halvane::cmd::kSuperstructureMembers[0]},
+        {"span", [] { g_ShapeData.span = 10.0; }, kCheckMainGirder, "検討部材", halvane::cmd::kSuperstructureMembers[1]},
+        {"the support needs piles", [] {}, kCheckGirderSupport, "杭の位置", halvane::cmd::kShapeData},
+        {"member", [] { g_CheckMembers[kCheckMainGirder][0].H = 0.3; }, kCheckMainGirder, nullptr, 0},
+        {"piles", [] {
+             g_ShapeData.pileCount = 2;
+             g_ShapeData.pilePos[1] = 2.0;
+             g_CheckMembers[kCheckGirderSupport][0].H = 0.3;
+         },
+         kCheckGirderSupport, "死荷重", halvane::cmd::kDeadLoads[kCheckGirderSupport]},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.fill();
+        const IncompleteInput why = CalculateCommandRefusal(s.check);
+        EXPECT_EQ(why.missing(), !CalculateCommandEnabled(s.check));
+        if (!s.starts) {
+            EXPECT_FALSE(why.missing()) << why.message;
+            continue;
+        }
+        EXPECT_EQ(why.message.rfind(s.starts, 0), 0u) << why.message;
+        EXPECT_EQ(why.command, s.command);
+    }
+}

@@ -14,7 +14,17 @@
 // In-place editor
 
 CGridCellEdit::CGridCellEdit(CGridWnd* grid, int align, QWidget* parent)
-    : QLineEdit(parent), m_nAlign(align), m_pGrid(grid) {
+    : QLineEdit(parent), m_nAlign(align), m_pGrid(grid),
+      m_guard(new RefusedKeyGuard(
+          this, [this] { return m_pGrid->CellCaption(m_nCol, m_nRow); },
+          [this] {
+              // The cell's own colours are painted by the grid; the editor
+              // over it turns pale yellow while marked.
+              QPalette p = palette();
+              p.setColor(QPalette::Base, m_guard->IsMarked() ? QColor(255, 244, 190)
+                                                             : QApplication::palette(this).color(QPalette::Base));
+              setPalette(p);
+          })) {
     setFrame(false);
     // Reached by the grid only, never by Tab from the dialog.
     setFocusPolicy(Qt::ClickFocus);
@@ -22,7 +32,41 @@ CGridCellEdit::CGridCellEdit(CGridWnd* grid, int align, QWidget* parent)
     setTextMargins(0, 0, 0, 0);
     setContextMenuPolicy(Qt::NoContextMenu); // its paste would pass the filter by
     hide();
-    connect(this, &QLineEdit::textChanged, this, [this] { m_pGrid->OnEditorChanged(this); });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        // The grid put another cell's text here: nothing of it was refused.
+        if (!m_bKeying)
+            m_guard->Clear();
+        m_pGrid->OnEditorChanged(this);
+    });
+}
+
+bool CGridCellEdit::HasRefusedKey() const {
+    return m_guard->IsMarked();
+}
+
+void CGridCellEdit::refuse(QChar key, bool wholeNumbers) {
+    AnswerRefusedKey(this, key, wholeNumbers, takesNegatives());
+    m_guard->Mark(key, RefusalOfKey(key, wholeNumbers, takesNegatives()));
+}
+
+// The keys that end the edit of the cell and store its text.
+bool CGridCellEdit::leavesCell(const QKeyEvent* e) const {
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    switch (e->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return true;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right: return ctrl;
+    default: return false;
+    }
 }
 
 void CGridCellEdit::SetFormat(const QString& format) {
@@ -70,6 +114,16 @@ bool CGridCellEdit::event(QEvent* e) {
 }
 
 void CGridCellEdit::keyPressEvent(QKeyEvent* e) {
+    if (leavesCell(e) && !m_guard->Confirm())
+        return;
+    m_bKeying = true;
+    keyPress(e);
+    m_bKeying = false;
+    if (m_guard->IsMarked() && text().isEmpty())
+        m_guard->Clear();
+}
+
+void CGridCellEdit::keyPress(QKeyEvent* e) {
     const Qt::KeyboardModifiers mods = e->modifiers();
     const bool ctrl = mods & Qt::ControlModifier;
     const bool shift = mods & Qt::ShiftModifier;
@@ -105,7 +159,9 @@ void CGridCellEdit::keyPressEvent(QKeyEvent* e) {
         const int pos = cursorPosition(), selStart = selectionStart(), selLen = int(selectedText().size());
         QLineEdit::keyPressEvent(e);
         // At the end of the text in that direction the key moves the cell.
-        if (pos == cursorPosition() && selStart == selectionStart() && selLen == int(selectedText().size()))
+        const bool still =
+            pos == cursorPosition() && selStart == selectionStart() && selLen == int(selectedText().size());
+        if (still && m_guard->Confirm())
             m_pGrid->PostGridKey(key, mods);
         return;
     }
@@ -134,11 +190,19 @@ void CGridCellEdit::keyPressEvent(QKeyEvent* e) {
             AnswerRefusedInput(this, RefusalOfText(pasted, m_filter.ValueType() == 'd', takesNegatives()));
         return;
     }
+    if ((ctrl || alt) && !FieldTakesModifiedKey(e)) {
+        e->ignore();
+        return;
+    }
     if (ctrl || alt || e->text().isEmpty() || key == Qt::Key_Backspace || key == Qt::Key_Delete) {
         QLineEdit::keyPressEvent(e);
         return;
     }
+    const bool afresh = m_guard->StartsAfresh();
+    const QString before = text();
     TypeChar(e);
+    if (afresh && text() != before)
+        m_guard->Clear();
 }
 
 void CGridCellEdit::TypeChar(QKeyEvent* e) {
@@ -151,7 +215,7 @@ void CGridCellEdit::TypeChar(QKeyEvent* e) {
     const bool wholeNumbers = m_filter.ValueType() == 'd';
     const QChar key = typed.isEmpty() ? QChar() : typed[0];
     if (ch == '\0') {
-        AnswerRefusedKey(this, key, wholeNumbers, takesNegatives()); // no such character belongs in a number
+        refuse(key, wholeNumbers); // no such character belongs in a number
         return;
     }
     if (ch == '-') {
@@ -159,7 +223,7 @@ void CGridCellEdit::TypeChar(QKeyEvent* e) {
         const int end = start + int(selectedText().size());
         const auto r = m_filter.TypeMinus(text().toStdString(), start, end);
         if (!r) {
-            AnswerRefusedKey(this, key, wholeNumbers, takesNegatives());
+            refuse(key, wholeNumbers);
             return;
         }
         if (r->insertAsTyped) {
@@ -174,7 +238,7 @@ void CGridCellEdit::TypeChar(QKeyEvent* e) {
     // The editor's length limit is the format's width.
     const bool full = !hasSelectedText() && text().size() >= maxLength();
     if (full || !m_filter.AcceptsChar(ch, ReplaceSelection(typed).toStdString())) {
-        AnswerRefusedKey(this, key, wholeNumbers, takesNegatives());
+        refuse(key, wholeNumbers);
         return;
     }
     QLineEdit::keyPressEvent(e);
@@ -218,6 +282,14 @@ void CGridCellEdit::mouseReleaseEvent(QMouseEvent* e) {
 
 void CGridCellEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
+    if (m_guard->Asking())
+        return;  // the question's box has the focus; the edit goes on after it
+    // A press elsewhere asks first when a key was refused; the cell takes
+    // the text only once the engineer says so.
+    if (e->reason() == Qt::MouseFocusReason && m_guard->IsMarked()) {
+        m_guard->HoldLeave([this] { m_pGrid->OnEditorFocusOut(this, QApplication::focusWidget()); });
+        return;
+    }
     m_pGrid->OnEditorFocusOut(this, QApplication::focusWidget());
 }
 

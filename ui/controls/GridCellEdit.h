@@ -11,6 +11,8 @@
 #include <QWidget>
 
 class CGridWnd;
+class QKeyEvent;
+class RefusedKeyGuard;
 
 class CGridCellEdit : public QLineEdit {
     Q_OBJECT
@@ -24,6 +26,9 @@ public:
     // Pastes text as the clipboard would: refused whole when it does not fit
     // the format, else it replaces the selection and stays selected.
     bool PasteText(const QString& text);
+
+    // Whether a refused key left the shown text unconfirmed.
+    bool HasRefusedKey() const;
 
     bool m_bTyped = false;
     int m_nRow = -1, m_nCol = -1;
@@ -39,11 +44,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    void keyPress(QKeyEvent* e);
     void TypeChar(QKeyEvent* e);
     bool takesNegatives() const;
 
+    bool leavesCell(const QKeyEvent* e) const;
+    void refuse(QChar key, bool wholeNumbers);
+
     CGridWnd* m_pGrid;
     GridCellFilter m_filter;
+    RefusedKeyGuard* m_guard;
+    bool m_bKeying = false;  // a key of the user is being served
     bool m_bClickSelected = false;  // a press selected the text; its drag and release do not move the caret
 };
 

@@ -486,6 +486,24 @@ void CGridWnd::PlaceEditor() {
     }
 }
 
+QString CGridWnd::CellCaption(int col, int row) const {
+    if (col < 0 || row < 0 || col >= m_model.GetColumnCount() || row >= m_model.GetRowCount())
+        return {};
+    QStringList column;
+    for (int r = 0; r < m_model.GetFixedRowCount(); ++r) {
+        const QString heading = QString::fromStdString(m_model.CellText(col, r)).simplified();
+        if (!heading.isEmpty() && !column.contains(heading))
+            column << heading;
+    }
+    QString rowHeading;
+    for (int c = 0; c < m_model.GetFixedColumnCount() && rowHeading.isEmpty(); ++c)
+        rowHeading = QString::fromStdString(m_model.CellText(c, row)).simplified();
+    QString caption = column.join(QLatin1Char(' '));
+    if (!rowHeading.isEmpty())
+        caption += QStringLiteral("（%1）").arg(rowHeading);
+    return caption;
+}
+
 void CGridWnd::CommitEditor(int col, int row) {
     if (!m_model.IsEditableInPlace(col, row) || !m_pEdit->isModified())
         return;

@@ -39,6 +39,8 @@ public:
     bool MoveCurrentCell(int col, int row);
     GridRange GetSelection() const { return m_model.GetSelection(); }
     CGridCellEdit* GetInPlaceEdit() const { return m_pEdit; }
+    // How a question names a cell: its column's headings and its row's.
+    QString CellCaption(int col, int row) const;
     bool SetCellText(int col, int row, const QString& text);
     bool GetCellText(int col, int row, QString& text) const;
     QString GetCellText(int col, int row) const;

@@ -3,15 +3,22 @@
 #include "platform/Messages.h"
 #include "ui/controls/ControlIds.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <QRegularExpression>
+
 #include <algorithm>
+#include <utility>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
@@ -83,10 +90,7 @@ static QString trimLeft(const QString& text) {
     return text.mid(i);
 }
 
-void AnswerRefusedInput(QWidget* field, RefusedInput why) {
-    QApplication::beep();
-    if (!field)
-        return;
+static QString refusalText(RefusedInput why) {
     const char* text = kNotHere;
     switch (why) {
     case RefusedInput::WholeNumbersOnly: text = kWholeNumbersOnly; break;
@@ -95,7 +99,187 @@ void AnswerRefusedInput(QWidget* field, RefusedInput why) {
     case RefusedInput::TooManyDigits: text = kTooManyDigits; break;
     case RefusedInput::NotHere: break;
     }
-    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), QString::fromUtf8(text), field);
+    return QString::fromUtf8(text);
+}
+
+void AnswerRefusedInput(QWidget* field, RefusedInput why) {
+    QApplication::beep();
+    if (!field)
+        return;
+    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), refusalText(why), field);
+}
+
+// ---- the mark a refused key leaves ----
+
+static QString plainCaption(QString text) {
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    text.remove(u'&');
+    text = text.trimmed();
+    while (text.endsWith(u'：') || text.endsWith(u':'))
+        text.chop(1);
+    return text.trimmed();
+}
+
+QString FieldCaption(const QWidget* field) {
+    const QWidget* page = field ? field->parentWidget() : nullptr;
+    if (!page)
+        return {};
+    const QRect f(field->mapTo(page, QPoint(0, 0)), field->size());
+    const QLabel* before = nullptr;
+    const QLabel* above = nullptr;
+    int beforeRight = INT32_MIN;
+    int aboveBottom = INT32_MIN;
+    for (const QLabel* label : page->findChildren<const QLabel*>()) {
+        if (!label->isVisibleTo(page) || plainCaption(label->text()).isEmpty())
+            continue;
+        const QRect l(label->mapTo(page, QPoint(0, 0)), label->size());
+        const bool sameRow = l.center().y() >= f.top() && l.center().y() <= f.bottom();
+        if (sameRow && l.right() <= f.left() && l.right() > beforeRight) {
+            before = label;
+            beforeRight = l.right();
+        }
+        const bool overColumn = l.left() <= f.right() && l.right() >= f.left();
+        if (overColumn && l.bottom() <= f.top() && l.bottom() > aboveBottom) {
+            above = label;
+            aboveBottom = l.bottom();
+        }
+    }
+    if (before)
+        return plainCaption(before->text());
+    return above ? plainCaption(above->text()) : QString();
+}
+
+RefusedKeyGuard::RefusedKeyGuard(QLineEdit* field, std::function<QString()> caption, std::function<void()> changed)
+    : QObject(field), m_field(field), m_caption(std::move(caption)), m_changed(std::move(changed)) {
+    connect(field, &QLineEdit::selectionChanged, this, [this] {
+        if (m_marked && !m_field->text().isEmpty() && m_field->selectedText().size() == m_field->text().size())
+            m_reselected = true;
+    });
+}
+
+void RefusedKeyGuard::Mark(QChar key, RefusedInput why) {
+    m_reason = QStringLiteral("「%1」は受け付けませんでした（%2）").arg(key, refusalText(why));
+    m_reselected = false;
+    m_field->setToolTip(m_reason + QStringLiteral("。表示の値は入力したとおりではありません。"));
+    if (!m_marked) {
+        m_marked = true;
+        qApp->installEventFilter(this);
+    }
+    if (m_changed)
+        m_changed();
+}
+
+void RefusedKeyGuard::Clear() {
+    if (!m_marked)
+        return;
+    m_marked = false;
+    m_reselected = false;
+    m_reason.clear();
+    m_field->setToolTip({});
+    qApp->removeEventFilter(this);
+    if (m_changed)
+        m_changed();
+}
+
+bool RefusedKeyGuard::StartsAfresh() const {
+    if (m_field->text().isEmpty())
+        return true;
+    return m_reselected && m_field->selectedText().size() == m_field->text().size();
+}
+
+void RefusedKeyGuard::AfterEdit() {
+    if (m_marked && m_field->text().isEmpty())
+        Clear();
+}
+
+bool RefusedKeyGuard::Confirm() {
+    if (!m_marked)
+        return true;
+    QString caption = m_caption ? m_caption() : QString();
+    if (caption.isEmpty())
+        caption = QStringLiteral("入力欄");
+    const QString question = QStringLiteral("「%1」で%2。\n\n表示されている「%3」を入力値とします。よろしいですか？")
+                                 .arg(caption, m_reason, m_field->text().trimmed());
+    m_asking = true;
+    const bool take = halvane::ShowMessage(question.toStdString(), caption.toStdString(),
+                                           halvane::MessageButtons::YesNo,
+                                           halvane::MessageIcon::Warning) == halvane::MessageAnswer::Yes;
+    m_asking = false;
+    if (take) {
+        Clear();
+        return true;
+    }
+    if (!m_field->hasFocus())
+        m_field->setFocus(Qt::OtherFocusReason);
+    m_field->selectAll();
+    m_reselected = true;
+    return false;
+}
+
+// A press on another control of the field's window leaves the field; one on
+// Cancel, or on the field's own spin arrows, does not need the question.
+bool RefusedKeyGuard::leavesField(const QWidget* target) const {
+    if (!target || target == m_field || m_field->isAncestorOf(target) || target->window() != m_field->window())
+        return false;
+    for (const QWidget* w = target; w; w = w->parentWidget()) {
+        if (controlId(w) == IDCANCEL)
+            return false;
+        if (const auto* spin = qobject_cast<const CNumSpinButton*>(w); spin && spin->GetBuddy() == m_field)
+            return false;
+    }
+    return true;
+}
+
+bool RefusedKeyGuard::windowHasShortcut(const QKeySequence& keys) const {
+    const QWidget* window = m_field->window();
+    for (const QAbstractButton* b : window->findChildren<const QAbstractButton*>())
+        if (b->isEnabled() && b->isVisibleTo(window) && b->shortcut() == keys)
+            return true;
+    for (const QAction* a : window->findChildren<const QAction*>())
+        if (a->isEnabled() && a->shortcuts().contains(keys))
+            return true;
+    return false;
+}
+
+bool RefusedKeyGuard::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* target = qobject_cast<QWidget*>(watched);
+        if (!target)
+            return false;  // the window's share of the press; its widget's comes next
+        const std::function<void()> resume = std::exchange(m_resumeLeave, {});
+        const bool inField = m_field->hasFocus() || resume;
+        if (!m_marked || !m_field->isVisible() || !inField || !leavesField(target)) {
+            if (resume)
+                resume();
+            return false;
+        }
+        // The press is used up by the question either way: after a modal
+        // box its release is gone, and a button pressed now would stay down.
+        if (Confirm() && resume)
+            resume();
+        return true;
+    }
+    case QEvent::ShortcutOverride: {
+        if (watched != m_field || !m_marked || !m_field->hasFocus())
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)))
+            return false;
+        // Alt+> arrives as Alt+Shift+> on most layouts; the mnemonic has no Shift.
+        const QKeyCombination typed = key->keyCombination();
+        const QKeyCombination unshifted(typed.keyboardModifiers() & ~Qt::ShiftModifier, typed.key());
+        if (!windowHasShortcut(QKeySequence(typed)) && !windowHasShortcut(QKeySequence(unshifted)))
+            return false;
+        if (Confirm())
+            return false;
+        event->accept();  // the field keeps the key, and drops it
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 static bool isAsciiDigit(QChar c) {
@@ -131,7 +315,9 @@ void AnswerRefusedKey(QWidget* field, QChar key, bool wholeNumbers, bool negativ
 
 // ---- CNumEdit ----
 
-CNumEdit::CNumEdit(QWidget* parent) : QLineEdit(parent) {
+CNumEdit::CNumEdit(QWidget* parent)
+    : QLineEdit(parent),
+      m_guard(new RefusedKeyGuard(this, [this] { return FieldCaption(this); }, [this] { followValue(); })) {
     // Numbers only: an input method would bypass the key filter.
     setAttribute(Qt::WA_InputMethodEnabled, false);
     // Their paste and drop would pass the key filter by.
@@ -139,6 +325,7 @@ CNumEdit::CNumEdit(QWidget* parent) : QLineEdit(parent) {
     setAcceptDrops(false);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_strText = text;
+        m_guard->AfterEdit();
         followValue();
     });
     connect(qApp, &QApplication::focusChanged, this, &CNumEdit::onFocusChanged);
@@ -158,6 +345,7 @@ void CNumEdit::storeFormatted(const QString& text, bool redraw) {
 }
 
 void CNumEdit::SetIntFormat(int value, const char* format, int min, int max) {
+    m_guard->Clear();
     m_nMode = 1;
     m_strFormat = format ? format : "";
     if (m_strFormat.find('d') == std::string::npos || m_strFormat.find('%') == std::string::npos) {
@@ -172,6 +360,7 @@ void CNumEdit::SetIntFormat(int value, const char* format, int min, int max) {
 }
 
 void CNumEdit::SetRealFormat(double value, const char* format, double min, double max) {
+    m_guard->Clear();
     m_nMode = 2;
     m_strFormat = format ? format : "";
     if (m_strFormat.find('f') == std::string::npos || m_strFormat.find('%') == std::string::npos) {
@@ -192,6 +381,7 @@ void CNumEdit::SetRealFormat(double value, const char* format, double min, doubl
 }
 
 void CNumEdit::SetInt(int value, bool redraw) {
+    m_guard->Clear();
     const QString text = trimLeft(FormatNumber(m_strFormat, value));
     if (text == m_strText)
         return;
@@ -199,6 +389,7 @@ void CNumEdit::SetInt(int value, bool redraw) {
 }
 
 void CNumEdit::SetDouble(double value, bool redraw) {
+    m_guard->Clear();
     const QString text = trimLeft(FormatNumber(m_strFormat, value));
     if (text == m_strText)
         return;
@@ -248,19 +439,24 @@ bool CNumEdit::Validate(const char* caption) {
     return false;
 }
 
-// Red while out of range, on a white ground; the usual colours otherwise.
-// Only the enabled look turns red: a disabled field keeps the disabled
-// colours whatever its value, or it would look as if it took input.
+// Red while out of range, on a white ground; on a pale yellow ground while a
+// refused key left the shown text unconfirmed; the usual colours otherwise.
+// Only the enabled look changes: a disabled field keeps the disabled colours
+// whatever its value, or it would look as if it took input.
 void CNumEdit::followValue() {
     const bool red = !Validate(nullptr);
-    if (red == m_red)
+    const bool marked = m_guard->IsMarked();
+    if (red == m_red && marked == m_marked)
         return;
     m_red = red;
+    m_marked = marked;
     QPalette p = palette();
     const QPalette usual = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
+    const QColor markedBase(255, 244, 190);
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(group, QPalette::Text, red ? QColor(255, 0, 0) : usual.color(group, QPalette::Text));
-        p.setColor(group, QPalette::Base, red ? QColor(255, 255, 255) : usual.color(group, QPalette::Base));
+        p.setColor(group, QPalette::Base,
+                   marked ? markedBase : red ? QColor(255, 255, 255) : usual.color(group, QPalette::Base));
     }
     for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Base})
         p.setColor(QPalette::Disabled, role, usual.color(QPalette::Disabled, role));
@@ -322,11 +518,15 @@ bool CNumEdit::pasteWhole(const QString& pasted) {
     const int selStart = hasSelectedText() ? int(selectionStart()) : -1;
     const int selLength = int(selectedText().size());
     const QString savedText = m_strText;
+    const bool afresh = m_guard->StartsAfresh();
     bool ok = true;
     for (qsizetype i = 0; ok && i < pasted.size(); ++i)
-        ok = typeCharacter(pasted[i]);
-    if (ok)
+        ok = typeCharacter(pasted[i], false);
+    if (ok) {
+        if (afresh)
+            m_guard->Clear();
         return true;
+    }
     setText(before);
     m_strText = savedText;
     if (selStart >= 0)
@@ -336,7 +536,7 @@ bool CNumEdit::pasteWhole(const QString& pasted) {
     return false;
 }
 
-bool CNumEdit::typeCharacter(QChar c) {
+bool CNumEdit::typeCharacter(QChar c, bool clearsMark) {
     const int minus = int(m_strText.indexOf(u'-'));
     bool fromText = false;
     int limit = ComputeLengthLimit(c, minus, &fromText);
@@ -363,14 +563,55 @@ bool CNumEdit::typeCharacter(QChar c) {
     } else if (!c.isDigit() || c.unicode() > 127) {
         return false;
     }
-    return insertLimited(QString(c), limit);
+    const bool afresh = clearsMark && m_guard->StartsAfresh();
+    if (!insertLimited(QString(c), limit))
+        return false;
+    if (afresh)
+        m_guard->Clear();
+    return true;
+}
+
+bool FieldTakesModifiedKey(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) ||
+        event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Undo) ||
+        event->matches(QKeySequence::Redo))
+        return true;
+    if (event->modifiers() & Qt::AltModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Insert:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CNumEdit::event(QEvent* event) {
+    // Tab leaves the field; with a refused key it asks first.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !m_guard->Confirm()) {
+            event->accept();
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
 }
 
 void CNumEdit::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)) {
-        emit commandKey(key == Qt::Key_Escape);
+        // Enter runs the dialog's command with this text; Escape discards it.
+        if (key == Qt::Key_Escape || m_guard->Confirm())
+            emit commandKey(key == Qt::Key_Escape);
         event->accept();
         return;
     }
@@ -383,16 +624,23 @@ void CNumEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if ((event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !FieldTakesModifiedKey(event)) {
+        event->ignore();
+        return;
+    }
     const QString text = event->text();
     if (text.size() == 1 && text[0].isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        if (!typeCharacter(text[0]))
+        if (!typeCharacter(text[0])) {
             AnswerRefusedKey(this, text[0], m_nDecimals == 0, takesNegatives());
+            m_guard->Mark(text[0], RefusalOfKey(text[0], m_nDecimals == 0, takesNegatives()));
+        }
         followValue();
         event->accept();
         return;
     }
     QLineEdit::keyPressEvent(event);
     m_strText = this->text();
+    m_guard->AfterEdit();
     followValue();
 }
 
@@ -412,8 +660,16 @@ void CNumEdit::focusOutEvent(QFocusEvent* event) {
     if (text() != m_strText)
         m_strText = text();
     QLineEdit::focusOutEvent(event);
-    if (event->reason() == Qt::PopupFocusReason)
-        return;  // a context menu; the focus comes back
+    if (event->reason() == Qt::PopupFocusReason || m_guard->Asking())
+        return;  // a context menu or the question; the focus comes back
+    if (event->reason() == Qt::MouseFocusReason && m_guard->IsMarked()) {
+        m_guard->HoldLeave([this] { finishLeave(); });
+        return;
+    }
+    finishLeave();
+}
+
+void CNumEdit::finishLeave() {
     if (m_nMode == 1)
         storeFormatted(FormatNumber(m_strFormat, GetInt()), true);
     else if (m_nMode == 2)

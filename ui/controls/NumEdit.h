@@ -13,9 +13,76 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
+class QKeyEvent;
 class QToolButton;
+
+// Input a numeric field refuses is answered, never swallowed: the platform's
+// beep and a tip at the field naming what it accepts, so that "1.5", "-15" or
+// "12abc" never turn into another number unannounced.
+enum class RefusedInput { WholeNumbersOnly, NoNegative, DigitsOnly, TooManyDigits, NotHere };
+
+// What a field shows after it refused a key is not what was typed: "1.5" in a
+// whole-number field shows 15. The guard keeps the field marked (its tip says
+// why) until its text is typed afresh: emptied, or typed over after being
+// selected again. While marked, leaving the field (a click elsewhere in its
+// window, Tab, Enter, a shortcut of the dialog) asks first whether the shown
+// text is to be taken; Cancel and Escape discard the screen and do not ask.
+class RefusedKeyGuard : public QObject {
+    Q_OBJECT
+public:
+    // caption names the field in the question; changed is told when the
+    // mark comes or goes, so that the field can recolour itself.
+    RefusedKeyGuard(QLineEdit* field, std::function<QString()> caption, std::function<void()> changed);
+
+    bool IsMarked() const { return m_marked; }
+    // While the question is open its box has the focus: the field has not
+    // been left, and must neither store nor tell anything.
+    bool Asking() const { return m_asking; }
+    QString Reason() const { return m_reason; }
+    void Mark(QChar key, RefusedInput why);
+    void Clear();
+    // Before a typed key is inserted: whether it starts the text afresh.
+    bool StartsAfresh() const;
+    // After any edit of the text: an emptied field is typed afresh.
+    void AfterEdit();
+    // A press on another control takes the focus before the press itself
+    // arrives: a marked field holds back what leaving does (storing, telling
+    // the dialog) until the press has asked, and resumes it once the text is
+    // taken (or the press needs no question).
+    void HoldLeave(std::function<void()> resume) { m_resumeLeave = std::move(resume); }
+    // Asks whether the shown text is to be taken (true: the mark goes); true
+    // at once when nothing is marked. No keeps the focus in the field with
+    // its text selected, so that typing replaces it.
+    bool Confirm();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool leavesField(const QWidget* target) const;
+    bool windowHasShortcut(const QKeySequence& keys) const;
+
+    QLineEdit* m_field;
+    std::function<QString()> m_caption;
+    std::function<void()> m_changed;
+    std::function<void()> m_resumeLeave;
+    QString m_reason;
+    bool m_marked = false;
+    bool m_asking = false;
+    bool m_reselected = false;  // the whole text was selected again after the refusal
+};
+
+// Whether a key with Ctrl or Alt may act on a text field: copying, selecting,
+// moving and deleting do; any other (Alt+A, Ctrl+Q, Alt+>) belongs to the
+// dialog (its mnemonic or command) or to nobody, never to the text.
+bool FieldTakesModifiedKey(QKeyEvent* event);
+
+// The caption of a field as the screen shows it: the label just before it on
+// its row, else the label above it; without the colon and mnemonic.
+QString FieldCaption(const QWidget* field);
 
 class CNumEdit : public QLineEdit {
     Q_OBJECT
@@ -68,20 +135,27 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    bool typeCharacter(QChar c);
+    bool typeCharacter(QChar c, bool clearsMark = true);
     bool insertLimited(const QString& text, int limit);
     bool pasteWhole(const QString& pasted);
     bool takesNegatives() const;
     void storeFormatted(const QString& text, bool redraw);
     void followValue();
     void onFocusChanged(QWidget* old, QWidget* now);
+    void finishLeave();
     bool m_red = false;
+    bool m_marked = false;
+    RefusedKeyGuard* m_guard;
+
+public:
+    // Whether a refused key left the shown text unconfirmed.
+    bool HasRefusedKey() const { return m_guard->IsMarked(); }
+    RefusedKeyGuard* refusedKeyGuard() const { return m_guard; }
+
+protected:
+    bool event(QEvent* event) override;
 };
 
-// Input a numeric field refuses is answered, never swallowed: the platform's
-// beep and a tip at the field naming what it accepts, so that "1.5", "-15" or
-// "12abc" never turn into another number unannounced.
-enum class RefusedInput { WholeNumbersOnly, NoNegative, DigitsOnly, TooManyDigits, NotHere };
 void AnswerRefusedInput(QWidget* field, RefusedInput why);
 // The reason for a refused key (or a pasted text) in a field of whole numbers
 // or not, taking negative values or not.

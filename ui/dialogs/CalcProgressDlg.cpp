@@ -5,6 +5,8 @@
 #include "ui_CalcProgressDlg.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -27,6 +29,14 @@ void CCalcProgressDlg::Create() {
     // Layout and show events of this dialog only: no other event may run
     // while the calculation holds the window thread.
     QCoreApplication::sendPostedEvents(this);
+    // A window the display has not yet exposed paints nothing, and the
+    // calculation about to hold the thread would leave it blank throughout:
+    // wait, briefly and with the user's input shut out, until it is exposed.
+    constexpr int kExposeWaitMs = 1000;
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < kExposeWaitMs)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
     repaint();
 }
 
@@ -40,6 +50,9 @@ bool CCalcProgressDlg::OnInitDialog() {
     }
     m_ui->control1383->setRange(0, cases);
     m_ui->control1383->setValue(0);
+    // Until the engine names its first case the line says what is under way,
+    // never the template's placeholder.
+    m_ui->control1382->setText(QStringLiteral("計算を開始しています..."));
     return true;
 }
 

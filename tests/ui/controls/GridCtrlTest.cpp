@@ -6,6 +6,7 @@
 #include "tests/ui/controls/RecordingDlg.h"
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/GridCellEdit.h"
+#include "platform/Messages.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -287,6 +288,87 @@ TEST(GridCtrl, TypedNumberIsStoredByTheCellFormatWhenLeft) {
     int col = 0, row = 0;
     d.grid->GetCurrentCell(col, row);
     EXPECT_EQ(row, 2);
+}
+
+// A key with Alt or Ctrl never types into a cell's editor: in the soil grid
+// Alt+Z Alt+Q turned N値 into 0.
+TEST(GridCtrl, AltAndCtrlKeysNeverTypeIntoACell) {
+    struct Case {
+        const char* format;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {
+        {"+2d", Qt::Key_Z, Qt::AltModifier},
+        {"+2d", Qt::Key_Q, Qt::AltModifier},
+        {"+2d", Qt::Key_3, Qt::AltModifier},
+        {"+7.2f", Qt::Key_Period, Qt::ControlModifier},
+        {"+7.2f", Qt::Key_Greater, Qt::AltModifier | Qt::ShiftModifier},
+        {"s", Qt::Key_B, Qt::ControlModifier},
+        {"s", Qt::Key_X, Qt::AltModifier},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + QKeySequence(c.key | c.modifiers).toString().toStdString());
+        GridDialog d(3, 4);
+        d.grid->SetCellFormat(1, 1, QString::fromLatin1(c.format));
+        d.grid->SetCurrentCell(1, 1);
+        d.FocusGrid();
+        QTest::keyClick(d.grid, Qt::Key_7);
+        deliverPosted();
+        CGridCellEdit* edit = d.grid->GetInPlaceEdit();
+        ASSERT_EQ(edit->text(), QStringLiteral("7"));
+        QTest::keyClick(edit, c.key, c.modifiers);
+        deliverPosted();
+        EXPECT_EQ(edit->text(), QStringLiteral("7"));
+        d.Key(Qt::Key_Down);
+        deliverPosted();
+        EXPECT_TRUE(d.grid->GetCellText(1, 1).startsWith(QLatin1Char('7'))) << d.grid->GetCellText(1, 1).toStdString();
+    }
+}
+
+// A refused key leaves the editor marked: "1.5" typed into the whole-number
+// N value shows 15, and the cell takes it only once the engineer says so.
+// No keeps the cell as it was and the editor where it is.
+TEST(GridCtrl, ARefusedKeyInACellAsksBeforeTheCellTakesTheText) {
+    halvane::RecordingMessages recorded;
+    halvane::SetMessageSink(&recorded);
+    struct SinkReset {
+        ~SinkReset() { halvane::SetMessageSink(nullptr); }
+    } reset;
+    GridDialog d(3, 4);
+    d.grid->SetCellText(1, 0, QStringLiteral("N値"));
+    d.grid->SetCellText(0, 1, QStringLiteral("1"));
+    d.grid->SetCellFormat(1, 1, QStringLiteral("+2d"));
+    d.grid->SetCellText(1, 1, QStringLiteral("7"));
+    d.grid->SetCurrentCell(1, 1);
+    d.FocusGrid();
+    QTest::keyClick(d.grid, Qt::Key_1);
+    deliverPosted();
+    CGridCellEdit* edit = d.grid->GetInPlaceEdit();
+    QTest::keyClicks(edit, QStringLiteral(".5"));
+    ASSERT_EQ(edit->text(), QStringLiteral("15"));
+    EXPECT_TRUE(edit->HasRefusedKey());
+
+    for (const Qt::Key leave : {Qt::Key_Down, Qt::Key_Tab, Qt::Key_Return}) {
+        SCOPED_TRACE(int(leave));
+        recorded.clear();
+        recorded.queueAnswer(halvane::MessageAnswer::No);
+        d.Key(leave);
+        deliverPosted();
+        ASSERT_EQ(recorded.shown().size(), 1u);
+        EXPECT_EQ(recorded.shown()[0].caption, "N値（1）");
+        EXPECT_NE(recorded.shown()[0].text.find("「15」"), std::string::npos) << recorded.shown()[0].text;
+        EXPECT_EQ(d.grid->Model().CellText(1, 1), "7");   // the editor's text is not the cell's
+        EXPECT_EQ(edit->text(), QStringLiteral("15"));
+        EXPECT_TRUE(edit->hasFocus());
+        EXPECT_EQ(d.dlg.okCount, 0);
+    }
+    recorded.clear();
+    recorded.queueAnswer(halvane::MessageAnswer::Yes);
+    d.Key(Qt::Key_Down);
+    deliverPosted();
+    EXPECT_EQ(recorded.shown().size(), 1u);
+    EXPECT_EQ(d.grid->Model().CellText(1, 1), "15");
 }
 
 // A cell refuses what its format cannot hold with a tip at its editor naming

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
@@ -304,4 +306,162 @@ TEST(NumEdit, DisabledLookWinsOverOutOfRange) {
         EXPECT_EQ(field->palette().color(QPalette::Disabled, QPalette::Base), usual.color(QPalette::Disabled, QPalette::Base));
         EXPECT_EQ(redPixels(), 0);
     }
+}
+
+// A key with Alt or Ctrl is the dialog's (a mnemonic such as Alt+> of 次, a
+// command) or nobody's: it never types into the field, whatever its letter,
+// digit or symbol. Copying and selecting still act on the field.
+TEST(NumEdit, AltAndCtrlKeysLeaveTheTextAsItWas) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {
+        {Qt::Key_A, Qt::AltModifier},
+        {Qt::Key_Z, Qt::AltModifier},
+        {Qt::Key_Q, Qt::AltModifier},
+        {Qt::Key_1, Qt::AltModifier},
+        {Qt::Key_Greater, Qt::AltModifier | Qt::ShiftModifier},
+        {Qt::Key_Period, Qt::AltModifier},
+        {Qt::Key_Minus, Qt::AltModifier},
+        {Qt::Key_Q, Qt::ControlModifier},
+        {Qt::Key_5, Qt::ControlModifier},
+        {Qt::Key_Period, Qt::ControlModifier},
+        {Qt::Key_A, Qt::ControlModifier | Qt::AltModifier},
+    };
+    MessagesScope scope;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
+        RecordingDlg dlg;
+        auto* field = new CNumEdit(&dlg);
+        field->SetIntFormat(30, "%3d", 0, 100);
+        dlg.show();
+        field->setFocus();
+        field->setCursorPosition(int(field->text().size()));
+        QTest::keyClick(field, c.key, c.modifiers);
+        EXPECT_EQ(field->text(), QStringLiteral("30"));
+        EXPECT_EQ(field->GetInt(), 30);
+        EXPECT_FALSE(field->HasRefusedKey());
+    }
+    EXPECT_TRUE(scope.recorded.shown().empty());
+    // Select all and copy are the field's own.
+    RecordingDlg dlg;
+    auto* field = new CNumEdit(&dlg);
+    field->SetIntFormat(30, "%3d", 0, 100);
+    dlg.show();
+    field->setFocus();
+    field->deselect();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(field->selectedText(), QStringLiteral("30"));
+}
+
+// What the field shows after a refused key is not what was typed: "1.5" in
+// a whole-number N value shows 15. The field stays marked, and leaving it
+// (Tab, Enter for OK) asks, naming the field and the text it would take; No
+// keeps the engineer in the field, Yes takes the text. Typed afresh, the mark
+// goes.
+TEST(NumEdit, ARefusedKeyAsksBeforeTheShownTextIsTaken) {
+    struct Case {
+        const char* caption;
+        const char* format;
+        bool real;
+        double min, max;
+        const char* keys;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"N値", "%2d", false, 1, 50, "1.5", "15"},
+        {"N値", "%2d", false, 1, 50, "-15", "15"},
+        {"N値", "%2d", false, 1, 50, "12abc", "12"},
+        {"トライアル間隔", "%5.3lf", true, 0.001, 1, "123456789", "1"},
+        {"任意荷重数", "%2d", false, 0, 10, "1a", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        MessagesScope scope;
+        RecordingDlg dlg;
+        auto* layout = new QGridLayout(&dlg);
+        auto* field = new CNumEdit(&dlg);
+        auto* other = new CNumEdit(&dlg);
+        layout->addWidget(new QLabel(QString::fromUtf8(c.caption) + QStringLiteral("："), &dlg), 0, 0);
+        layout->addWidget(field, 0, 1);
+        layout->addWidget(new QLabel(QStringLiteral("他："), &dlg), 1, 0);
+        layout->addWidget(other, 1, 1);
+        if (c.real)
+            field->SetRealFormat(c.min, c.format, c.min, c.max);
+        else
+            field->SetIntFormat(int(c.min), c.format, int(c.min), int(c.max));
+        other->SetIntFormat(0, "%3d", 0, 100);
+        dlg.show();
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromLatin1(c.keys));
+        ASSERT_EQ(field->text(), QString::fromLatin1(c.shown));
+        EXPECT_TRUE(field->HasRefusedKey());
+        EXPECT_FALSE(field->toolTip().isEmpty());  // the mark says why, after the balloon is gone
+
+        const std::string question = "「" + std::string(c.caption) + "」で";
+        const std::string names = "表示されている「" + std::string(c.shown) + "」を入力値とします。";
+        // No to Tab: still in the field, still marked.
+        scope.recorded.queueAnswer(halvane::MessageAnswer::No);
+        QTest::keyClick(field, Qt::Key_Tab);
+        ASSERT_EQ(scope.recorded.shown().size(), 1u);
+        EXPECT_EQ(scope.recorded.shown()[0].text.rfind(question, 0), 0u) << scope.recorded.shown()[0].text;
+        EXPECT_NE(scope.recorded.shown()[0].text.find(names), std::string::npos);
+        EXPECT_EQ(scope.recorded.shown()[0].caption, c.caption);
+        EXPECT_TRUE(field->hasFocus());
+        EXPECT_TRUE(field->HasRefusedKey());
+        // No to Enter: the dialog's OK does not run.
+        scope.recorded.queueAnswer(halvane::MessageAnswer::No);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(dlg.okCount, 0);
+        EXPECT_EQ(scope.recorded.shown().size(), 2u);
+        // No to a click on another control of the dialog: the focus stays.
+        scope.recorded.queueAnswer(halvane::MessageAnswer::No);
+        QTest::mouseClick(other, Qt::LeftButton);
+        EXPECT_EQ(scope.recorded.shown().size(), 3u);
+        EXPECT_TRUE(field->hasFocus());
+        // Yes to Enter: the text is taken and OK runs.
+        scope.recorded.queueAnswer(halvane::MessageAnswer::Yes);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(dlg.okCount, 1);
+        EXPECT_FALSE(field->HasRefusedKey());
+        EXPECT_EQ(field->toolTip(), QString());
+        QTest::keyClick(field, Qt::Key_Tab);
+        EXPECT_EQ(scope.recorded.shown().size(), 4u);
+        EXPECT_TRUE(other->hasFocus());
+    }
+}
+
+// The mark goes only when the text is typed afresh: emptied, or typed over
+// once selected again; a refused minus before the digits ("-15") does not
+// count as a fresh start.
+TEST(NumEdit, TheMarkGoesWhenTheTextIsTypedAfresh) {
+    MessagesScope scope;
+    RecordingDlg dlg;
+    auto* field = new CNumEdit(&dlg);
+    field->SetRealFormat(0.005, "%5.3lf", 0.001, 1);
+    dlg.show();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("-15"));
+    EXPECT_TRUE(field->HasRefusedKey());
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);   // selected again
+    QTest::keyClicks(field, QStringLiteral("0.5"));
+    EXPECT_FALSE(field->HasRefusedKey());
+    EXPECT_EQ(field->text(), QStringLiteral("0.5"));
+
+    QTest::keyClicks(field, QStringLiteral("x"));
+    EXPECT_TRUE(field->HasRefusedKey());
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(field, Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), QString());
+    EXPECT_FALSE(field->HasRefusedKey());
+
+    QTest::keyClicks(field, QStringLiteral("x"));
+    field->SetDouble(0.25, true);   // a value the screen sets is no typing of the engineer
+    EXPECT_FALSE(field->HasRefusedKey());
+    EXPECT_TRUE(scope.recorded.shown().empty());
 }

@@ -14,11 +14,20 @@
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/controls/GridCtrl.h"
+#include "ui/controls/GridCellEdit.h"
+#include "ui/controls/NumEdit.h"
+#include "ui/dialogs/DesignAssistantDlg.h"
+#include "ui/dialogs/common/ShapeDataDlg.h"
+#include "ui/dialogs/design/DeadLoadSettingDlg.h"
+#include "ui/dialogs/design/FreeLoadDlg.h"
+#include "ui/dialogs/design/SuperstructureMemberSettingDlg.h"
+#include "ui/dialogs/results/CalcResultDlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
@@ -178,6 +187,167 @@ TEST_F(GuidedChainKeysTest, EnterInAGridCellLeadsWhereOkLeads) {
         for (int k = 0; k < kDesignCheckCount; ++k)
             EXPECT_EQ(enter.states[k], ok.states[k]) << "check " << k;
     }
+}
+
+// A new project driven through a guided design from the design assistant to
+// its calculation as an engineer would: the screens' own defaults, the few
+// values every structure needs typed into their fields, Next on each screen.
+// The chain must end with its checks calculated, never in a calculation that
+// does nothing.
+
+
+void settleAll() {
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
+}
+
+// A click that ends the screen lets its runner take the result before the
+// command it posted runs, as a modal loop does: no settling after it.
+void click(QDialog& dialog, int id, bool endsScreen = false) {
+    auto* d = dynamic_cast<CResizableDlg*>(&dialog);
+    ASSERT_NE(d, nullptr);
+    auto* button = qobject_cast<QAbstractButton*>(d->GetDlgItem(id));
+    ASSERT_NE(button, nullptr) << id;
+    ASSERT_TRUE(button->isEnabled()) << id;
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (!endsScreen)
+        settleAll();
+}
+
+// Types into a grid cell as the keys do: the first key at the grid brings up
+// the cell's editor, Down stores the text and moves on.
+void typeCell(CGridCtrl* grid, int col, int row, const QString& text) {
+    grid->setFocus();
+    grid->SetCurrentCell(col, row);
+    settleAll();
+    QTest::keyClick(grid, text[0].toLatin1());
+    settleAll();
+    QTest::keyClicks(grid->GetInPlaceEdit(), text.mid(1));
+    QTest::keyClick(grid->GetInPlaceEdit(), Qt::Key_Down);
+    settleAll();
+}
+
+// A control of the screen by its control id.
+template <class Control>
+Control* controlOf(QWidget& screen, int id) {
+    for (Control* c : screen.findChildren<Control*>())
+        if (controlId(c) == id)
+            return c;
+    return nullptr;
+}
+
+void typeField(CNumEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    settleAll();
+}
+
+struct GuidedPrompts : ScriptedPrompts {
+    int mode = 0;
+    QStringList screens;
+    int depth = 0;
+
+    int runDialog(QDialog& dialog) override {
+        const QString name = QString::fromLatin1(dialog.metaObject()->className());
+        screens << name;
+        if (screens.size() > 60)   // a chain that goes round in circles
+            return QDialog::Rejected;
+        dialog.show();
+        settleAll();
+        if (auto* assistant = qobject_cast<CDesignAssistantDlg*>(&dialog)) {
+            const char* start[] = {"", "control1467", "control1416", "control1417"};
+            auto* button = assistant->findChild<QPushButton*>(QString::fromLatin1(start[mode]));
+            EXPECT_NE(button, nullptr);
+            if (button)
+                QTest::mouseClick(button, Qt::LeftButton);
+            // The guided chain runs while the assistant stays open.
+            for (int i = 0; i < 50; ++i)
+                settleAll();
+            dialog.hide();
+            return QDialog::Accepted;
+        }
+        if (auto* shape = qobject_cast<CShapeDataDlg*>(&dialog))
+            fillShape(*shape);
+        else if (qobject_cast<CSuperstructureMemberSettingDlg*>(&dialog))
+            pickMember(static_cast<CSuperstructureMemberSettingDlg&>(dialog));
+        else if (qobject_cast<CDeadLoadSettingDlg*>(&dialog) || qobject_cast<CFreeLoadDlg*>(&dialog))
+            click(dialog, IDOK, true);
+        else if (qobject_cast<CCalcResultDlg*>(&dialog))
+            click(dialog, resultNext(dialog) ? 4 : IDOK, true);
+        else if (auto* d = dynamic_cast<CResizableDlg*>(&dialog))
+            click(*d, d->GetDlgItem(1061) ? 1061 : 4, true);   // Next: 1061 on the conditions, 4 elsewhere
+        const int result = dialog.isVisible() ? QDialog::Rejected : dialog.result();
+        dialog.hide();
+        return result;
+    }
+
+    void fillShape(CShapeDataDlg& dialog) {
+        auto* girders = controlOf<CGridCtrl>(dialog, 1007);
+        ASSERT_NE(girders, nullptr);
+        typeCell(girders, 1, 3, QStringLiteral("1.5"));
+        if (mode >= 2) {
+            auto* piles = controlOf<CNumEdit>(dialog, 1009);
+            ASSERT_NE(piles, nullptr);
+            typeField(piles, QStringLiteral("2"));
+            auto* pileGrid = controlOf<CGridCtrl>(dialog, 1008);
+            ASSERT_NE(pileGrid, nullptr);
+            typeCell(pileGrid, 1, 3, QStringLiteral("1.5"));
+        }
+        click(dialog, 1002);   // on to the span page
+        if (mode >= 2) {
+            auto* span = controlOf<CNumEdit>(dialog, 1004);
+            ASSERT_NE(span, nullptr);
+            typeField(span, QStringLiteral("10"));
+        }
+        click(dialog, 1002);   // on to the tie page
+        click(dialog, 1002, true);   // on to the calculation conditions
+    }
+
+    void pickMember(CSuperstructureMemberSettingDlg& dialog) {
+        // The first member of the catalogue, dropped on the first member row
+        // (the first grid row below the headings that takes one) as a drag
+        // from the list does.
+        bool put = false;
+        for (int row = 0; row < 8 && !put; ++row)
+            put = dialog.PutMemberIntoPage(0, row, 0);
+        EXPECT_TRUE(put);
+        settleAll();
+        click(dialog, 4, true);
+    }
+
+    // The results lead on to the next check's screens while Next is enabled.
+    static bool resultNext(QDialog& dialog) {
+        auto* d = dynamic_cast<CResizableDlg*>(&dialog);
+        auto* next = d ? qobject_cast<QAbstractButton*>(d->GetDlgItem(4)) : nullptr;
+        return next && next->isEnabled() && next->isVisible();
+    }
+};
+
+class GuidedDesignTest : public ShellTest {
+protected:
+    // A new project, the assistant's start button of the mode, then the
+    // chain until it rests; the checks the mode calculates.
+    void runMode(int mode, const std::vector<int>& checks) {
+        GuidedPrompts guided;
+        guided.mode = mode;
+        makeApp();
+        app->setPrompts(&guided);
+        ASSERT_TRUE(start());
+        for (int i = 0; i < 10; ++i)
+            processEvents();   // a new project opens the design assistant
+        app->setPrompts(&prompts);
+        ASSERT_FALSE(guided.screens.isEmpty());
+        EXPECT_EQ(guided.screens.front(), QStringLiteral("CDesignAssistantDlg"));
+        for (const int k : checks)
+            EXPECT_NE(g_CheckState[k], 0) << "check " << k << " after " << guided.screens.join(u' ').toStdString();
+        for (const auto& shown : messages.shown())
+            ADD_FAILURE() << shown.text;
+    }
+};
+
+TEST_F(GuidedDesignTest, DeckPlatesReachTheFloorSystemsResults) {
+    runMode(1, {kCheckFloorSystem});
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolTip>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -79,10 +80,22 @@ TEST(ViewerWindow, GoesToAPageByNumberOrHeading) {
     typePage(window, QStringLiteral("250"));
     EXPECT_EQ(window.currentPage(), 249);
     EXPECT_EQ(window.pageList()->currentItem()->text(0), QStringLiteral("２．主桁の設計"));
-    // Beyond the end the field keeps the last valid number it can take.
-    typePage(window, QStringLiteral("999"));
-    EXPECT_LE(window.currentPage(), 300);
-    EXPECT_EQ(window.pageField()->value(), window.currentPage() + 1);
+    // Beyond the end (or before the start) the number is not cut to one
+    // that fits: the field says so and the page stays.
+    for (const char* typed : {"999", "0", "3010"}) {
+        SCOPED_TRACE(typed);
+        QToolTip::hideText();
+        typePage(window, QString::fromLatin1(typed));
+        EXPECT_EQ(window.currentPage(), 249);
+        EXPECT_EQ(window.pageField()->value(), 250);
+        EXPECT_EQ(window.pageField()->text(), QStringLiteral("250"));
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), QStringLiteral("%1 ページはありません（1～301 ページ）。").arg(typed));
+    }
+    QToolTip::hideText();
+    typePage(window, QStringLiteral("3"));
+    EXPECT_EQ(window.currentPage(), 2);
+    typePage(window, QStringLiteral("250"));
 
     // The list: the headings nested by level, each with its page number.
     QTreeWidget* list = window.pageList();

@@ -1,5 +1,6 @@
 #include "ui/dialogs/common/ShapeDataDlg.h"
 
+#include "data/CheckState.h"
 #include "data/Numeric.h"
 #include "input/RangeTest.h"
 #include "input/ScreenOkRules.h"
@@ -640,6 +641,26 @@ void CShapeDataDlg::OnOK() {
 
 bool CShapeDataDlg::OnCommand(int id, int code) {
     if (id == 1002 && code == 0) {
+        // Next leads through the pages first: a page never opened keeps its
+        // values unseen, and the span left at 0 on it leaves nothing that
+        // the guided checks can calculate.
+        const int current = m_tab->GetActiveIndex();
+        const CChildPageDlg* pages[] = {m_girderPage, m_spanPage, m_bracingPage};
+        for (int page = current + 1; page < int(std::size(pages)); ++page) {
+            if (!pages[page]->HasWindow()) {
+                m_tab->SetActivePage(page);
+                return true;
+            }
+        }
+        const double span =
+            m_spanPage->HasWindow() ? m_spanPage->m_edits[1]->GetDouble() : m_spanPage->m_values[1];
+        if (const auto r = CheckGuidedSpan(g_GuidedDesignMode, span); !r.ok()) {
+            halvane::ShowMessage(r.message, r.title);
+            m_tab->SetActivePage(1);
+            if (m_spanPage->HasWindow())
+                m_spanPage->m_edits[r.field]->setFocus();
+            return true;
+        }
         if (ApplyPages(IDOK) && m_poster)
             m_poster(kNextCommand);
         return true;

@@ -337,6 +337,20 @@ void CSoilLayerDlg::InitLayerRows() {
     const int end = count == 0 ? kFirstRow + 1 : count + kFirstRow;
     ShowLayerRows(kFirstRow, end);
     ClearLayerRows(end, kRows);
+    if (count == 0)
+        numberFirstRow(false);
+}
+
+// Without layers the first row is where the first one is typed: it has no
+// layer number until it holds a layer, so that it never reads as one beside
+// a count of 0.
+void CSoilLayerDlg::numberFirstRow(bool numbered) {
+    if (m_grid == nullptr)
+        return;
+    if (numbered)
+        m_grid->SetCellFormatValue(0, kFirstRow, 1, QStringLiteral("+2d"), kAlignRight);
+    else
+        m_grid->SetCellText(0, kFirstRow, QString());
 }
 
 void CSoilLayerDlg::ShowLayerRows(int first, int end) {
@@ -435,6 +449,8 @@ void CSoilLayerDlg::SyncLayerCount() {
         ClearLayerRows(a + kFirstRow, b + kFirstRow);
     else if (a > b)
         ShowLayerRows(b == 0 ? kFirstRow + 1 : b + kFirstRow, a + kFirstRow);
+    if ((a == 0) != (b == 0))
+        numberFirstRow(a != 0);
     m_nLayerCount = a;
 }
 
@@ -554,6 +570,11 @@ bool CSoilLayerDlg::OnCommand(int id, int code) {
 }
 
 void CSoilLayerDlg::OnCellLeave(int col, int row) {
+    // A value typed into the input row of a screen without layers makes it
+    // the first layer: the count says so at once.
+    if (row == kFirstRow && m_nLayerCount == 0 && countFieldValue() == 0 && col >= 2 &&
+        shown(col, row) != m_grid->GetCellText(col, row))
+        m_count->SetInt(1, true);
     const int n = std::min(countFieldValue(), m_nLayerCount);
     if (col == 2 && row >= kFirstRow && row < n + kFirstRow - 1)
         m_grid->SetCellTextAligned(1, row + 1, upperDepthText(m_grid->GetCellDouble(2, row)), kAlignLeft);

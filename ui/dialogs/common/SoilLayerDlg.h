@@ -59,6 +59,7 @@ public:
 private:
     void BuildGrid();
     void InitLayerRows();
+    void numberFirstRow(bool numbered);
     void ShowLayerRow(int row);
     void ShowLayerRows(int first, int end);
     void ClearLayerRows(int first, int end);

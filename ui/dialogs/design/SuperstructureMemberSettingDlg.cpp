@@ -1,6 +1,8 @@
 #include "ui/dialogs/design/SuperstructureMemberSettingDlg.h"
 
+#include "data/CheckState.h"
 #include "data/CommonRecords.h"
+#include "data/Numeric.h"
 #include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
 #include "engine/CommandIds.h"
@@ -172,6 +174,18 @@ bool CSuperstructureMemberSettingDlg::SaveAndClose() {
     };
     if (!common_dlg::ValidateInput(checkInput, focus))
         return false;
+    // A guided design goes on to the calculation, which needs a member: rows
+    // left all zero would end the chain in a calculation that cannot run.
+    if (g_GuidedDesignMode != 0 && !IsNonZero(stored[0].H)) {
+        halvane::ShowMessage("検討部材が設定されていません。\n\n部材を選択するか、寸法を入力してください。",
+                             "検討部材", halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+        SetActiveTab(0);
+        if (deck)
+            m_deckPage->SelectMemberCell(0, 0);
+        else
+            m_memberPage->SelectMemberCell(0, 0);
+        return false;
+    }
     std::memcpy(members, stored, sizeof members);
     allowables = checked;
     done(IDOK);
