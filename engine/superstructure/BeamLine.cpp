@@ -460,9 +460,10 @@ double loadPlace(const SupportBeamSpan& span, double p)
 
 // Loads the fast walk takes; a longer list is walked section by section.
 constexpr int kFastWalkLoads = 64;
-// Section places the fast walk reads from a table (20.48 m of model); a
-// longer model is walked section by section.
-constexpr int kSectionTableSize = 4096;
+// Section places the fast walk reads from a table that covers the longest
+// line the walk accepts; only a model of a damaged file (elements of opposite
+// sign) can be longer, and it is walked section by section.
+constexpr int kSectionTableSize = static_cast<int>(kMaxSupportBeamLength / kMemberForceStep) + 2;
 // Half-width of the band around each place where a formula changes branch
 // (their own tolerances are 1e-10, a step off a load 1e-10 more; the rounding
 // of a section place within the table length is far below).
@@ -472,8 +473,8 @@ constexpr double kBranchBand = 1e-8;
 // exactly as the walk forms them; made once.
 const double* sectionTable()
 {
-    static const auto table = [] {
-        std::array<double, kSectionTableSize> t{};
+    static const std::vector<double> table = [] {
+        std::vector<double> t(kSectionTableSize);
         double x = 0.0;
         for (double& v : t) {
             v = x;
@@ -594,11 +595,20 @@ void planModel(const SupportBeamSpan& span, int count, const double* positions, 
 // The sums of the sections a fast walk has worked out on the model it walks.
 // known starts all false; a walk clears what it set before the next model, so
 // that one scratch serves many walks without clearing the whole table.
+// It grows to the longest model it has served and is kept, so that walks
+// allocate nothing once it has.
 struct SupportBeamWalkScratch {
-    SupportBeamWalkScratch() { std::fill_n(known, kSectionTableSize, false); }
-    double sums[kSectionTableSize];
-    bool known[kSectionTableSize];
-    int set[kSectionTableSize];
+    void cover(int sectionCount)
+    {
+        if (static_cast<int>(known.size()) >= sectionCount)
+            return;
+        sums.resize(static_cast<std::size_t>(sectionCount));
+        known.resize(static_cast<std::size_t>(sectionCount), 0);
+        set.resize(static_cast<std::size_t>(sectionCount));
+    }
+    std::vector<double> sums;
+    std::vector<unsigned char> known;
+    std::vector<int> set;
     int setCount = 0;
 };
 
@@ -660,7 +670,8 @@ public:
         if (m_fastCount == 0)
             return;  // every sum is 0, which never exceeds the extreme
         for (int k = 0; k < m_scratch.setCount; ++k)
-            m_scratch.known[m_scratch.set[k]] = false;
+            m_scratch.known[m_scratch.set[k]] = 0;
+        m_scratch.cover(m_sectionCount);
         m_scratch.setCount = 0;
 
         int next = 0;
@@ -731,7 +742,7 @@ private:
                 sum += supportBeamForce(span.model, span.effect, m_fastValues[k], m_fastPlaces[k], span.m1,
                                         span.m2, xs);
             m_scratch.sums[i] = sum;
-            m_scratch.known[i] = true;
+            m_scratch.known[i] = 1;
             m_scratch.set[m_scratch.setCount++] = i;
         }
         return m_scratch.sums[i];
@@ -881,7 +892,8 @@ double CalcSupportBeamMaxForce(int method, int effect, int n, const double* elem
         outValues == nullptr || outForces == nullptr)
         return 0.0;
 
-    SupportBeamWalkScratch scratch;
+    // Kept from call to call: the walks of one calculation allocate once.
+    thread_local SupportBeamWalkScratch scratch;
     SupportBeamWalk walk(count, values, positions, element, loadCount, outPositions, outValues, outForces, section,
                          scratch);
     SupportBeamModelPlan plan;
