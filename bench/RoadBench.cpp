@@ -29,16 +29,17 @@
 namespace {
 
 // The printer needs an application; one for the whole run, without a display.
+// It is never destroyed: a static's destructor would run at exit after the
+// Qt globals it made had gone, and crash the program on its way out.
 void ensureApplication() {
     static int argc = 1;
     static char name[] = "halvane_bench";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> app;
-    if (app || QGuiApplication::instance())
+    if (QGuiApplication::instance())
         return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    app = std::make_unique<QGuiApplication>(argc, argv);
+    new QGuiApplication(argc, argv);
 }
 
 class StageClock {

@@ -13,7 +13,8 @@
 #
 # A finding (crash, sanitizer report, an input slower than the target's time
 # limit, a huge allocation) stops the run with a non-zero status (86 for a
-# sanitizer report, in a campaign and in the smoke); its input is
+# sanitizer report, 124 for an input stopped by the outer time limit, in a
+# campaign and in the smoke); its input is
 # saved as crash-*, timeout-*, oom-* or leak-* in the findings folder
 # (for --smoke, printed). Reproduce it with build-fuzz/fuzz/fuzz_TARGET FILE.
 set -euo pipefail
@@ -26,6 +27,14 @@ home="${HALVANE_FUZZ_HOME:-${XDG_CACHE_HOME:-$HOME/.cache}/halvane-fuzz}"
 rss_limit_mb=2048
 malloc_limit_mb=1024
 sanitizer_status=86
+# libFuzzer's own time limit of an input can pass unseen (its alarm counts only
+# when it lands on the fuzzing thread), so every run of a target has an outer
+# limit as well, taken with SIGABRT: libFuzzer then saves the input it was
+# running as crash-*, and the status is timeout's 124. A seed alone gets its
+# time limit and this grace; a campaign or mutating run the time of its seeds,
+# its own time and one more input.
+grace_seconds=10
+outer_status=124
 
 usage() {
   sed -n '4,12p' "$0" | sed 's/^# \{0,1\}//' >&2
@@ -48,26 +57,64 @@ build_targets() {
   cmake --build "$build" -j "$(halvane_jobs)" --target halvane_fuzz
 }
 
-# run TARGET OUTPUT_CORPUS ARTIFACT_PREFIX [libFuzzer options...]
+# Files in the folders given.
+count_files() {
+  local n=0 dir
+  for dir in "$@"; do
+    [ -d "$dir" ] && n=$((n + $(find "$dir" -maxdepth 1 -type f | wc -l)))
+  done
+  echo "$n"
+}
+
+# run TARGET OUTPUT_CORPUS ARTIFACT_PREFIX MAX_TOTAL_SECONDS [libFuzzer options...]
+# A campaign or mutating run over the corpus and the seeds, within its outer
+# limit: every input there within its time limit, the mutation time, one more.
 run() {
-  local target="$1" corpus="$2" artifacts="$3"
-  shift 3
+  local target="$1" corpus="$2" artifacts="$3" total="$4"
+  shift 4
   local seeds dict seconds
   read -r seeds dict seconds < <(target_line "$target")
   local args=("-timeout=$seconds" "-rss_limit_mb=$rss_limit_mb" "-malloc_limit_mb=$malloc_limit_mb"
-              "-artifact_prefix=$artifacts" "-print_final_stats=1")
+              "-artifact_prefix=$artifacts" "-print_final_stats=1" "-max_total_time=$total")
   [ "$dict" != "-" ] && args+=("-dict=$root/fuzz/dict/$dict")
   local dirs=("$corpus") dir
   IFS=',' read -r -a seed_dirs <<<"$seeds"
   for dir in "${seed_dirs[@]}"; do
     dirs+=("$root/$dir")
   done
+  local inputs outer
+  inputs="$(count_files "${dirs[@]}")"
+  outer=$(( (inputs + 1) * (seconds + grace_seconds) + total ))
+  fuzz_process "$outer" "$target" "${args[@]}" "$@" "${dirs[@]}"
+}
+
+# run_seeds TARGET ARTIFACT_PREFIX: every seed of the target alone, each within
+# its time limit and the grace; stops at the first that fails.
+run_seeds() {
+  local target="$1" artifacts="$2"
+  local seeds dict seconds dir file
+  read -r seeds dict seconds < <(target_line "$target")
+  IFS=',' read -r -a seed_dirs <<<"$seeds"
+  for dir in "${seed_dirs[@]}"; do
+    for file in "$root/$dir"/*; do
+      [ -f "$file" ] || continue
+      echo "seed $file"
+      fuzz_process $((seconds + grace_seconds)) "$target" "-timeout=$seconds" "-rss_limit_mb=$rss_limit_mb" \
+        "-malloc_limit_mb=$malloc_limit_mb" "-artifact_prefix=$artifacts" "$file" || return
+    done
+  done
+}
+
+# fuzz_process OUTER_SECONDS TARGET [libFuzzer arguments...]
+fuzz_process() {
+  local outer="$1" target="$2"
+  shift 2
   # Reports stop at the first fault and name the faulty float-to-int
   # conversions, leaks included. A sanitizer report ends the run with its
   # own status (86), never mistaken for a crash or a refusal.
   ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}:exitcode=$sanitizer_status" \
   UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}:exitcode=$sanitizer_status" \
-    "$build/fuzz/fuzz_$target" "${args[@]}" "$@" "${dirs[@]}"
+    timeout -s ABRT -k 30 "$outer" "$build/fuzz/fuzz_$target" "$@"
 }
 
 smoke() {
@@ -81,14 +128,16 @@ smoke() {
   scratch="$(mktemp -d)"
   trap 'rm -rf "$scratch"' EXIT
   # The targets run side by side, one a core; each keeps its log and status,
-  # reported below in the list's order. Every seed runs first, however long
-  # that takes; mutation fills the rest of the time.
+  # reported below in the list's order. Every seed runs first, alone and
+  # within its time limit; mutation fills the rest of the time.
   for target in $(target_names); do
     mkdir -p "$scratch/$target"
     (
       rc=0
-      run "$target" "$scratch/$target" "$scratch/$target/" -max_total_time="$seconds" \
-        >"$scratch/$target.log" 2>&1 || rc=$?
+      run_seeds "$target" "$scratch/$target/" >"$scratch/$target.log" 2>&1 || rc=$?
+      if [ "$rc" -eq 0 ]; then
+        run "$target" "$scratch/$target" "$scratch/$target/" "$seconds" >>"$scratch/$target.log" 2>&1 || rc=$?
+      fi
       echo "$rc" >"$scratch/$target.status"
     ) &
     running=$((running + 1))
@@ -104,6 +153,8 @@ smoke() {
     if [ "$rc" -ne 0 ]; then
       if [ "$rc" -eq "$sanitizer_status" ]; then
         echo "fuzz target $target: sanitizer report (status $rc):" >&2
+      elif [ "$rc" -eq "$outer_status" ]; then
+        echo "fuzz target $target: an input ran past its time limit (outer limit, status $rc):" >&2
       else
         echo "fuzz target $target failed (status $rc):" >&2
       fi
@@ -144,7 +195,12 @@ case "$1" in
     build_targets
     mkdir -p "$home/$target/corpus" "$home/$target/findings"
     echo "corpus: $home/$target/corpus, findings: $home/$target/findings"
-    run "$target" "$home/$target/corpus" "$home/$target/findings/" -max_total_time="$seconds" \
-      2>&1 | tee "$home/$target/last-run.log"
+    rc=0
+    run "$target" "$home/$target/corpus" "$home/$target/findings/" "$seconds" \
+      2>&1 | tee "$home/$target/last-run.log" || rc=$?
+    if [ "$rc" -eq "$outer_status" ]; then
+      echo "an input ran past its time limit (outer limit); it is the newest crash-* in the findings" >&2
+    fi
+    exit "$rc"
     ;;
 esac

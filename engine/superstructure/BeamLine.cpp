@@ -460,9 +460,10 @@ double loadPlace(const SupportBeamSpan& span, double p)
 
 // Loads the fast walk takes; a longer list is walked section by section.
 constexpr int kFastWalkLoads = 64;
-// Section places the fast walk reads from a table (20.48 m of model); a
-// longer model is walked section by section.
-constexpr int kSectionTableSize = 4096;
+// Section places the fast walk reads from a table that covers the longest
+// line the walk accepts; only a model of a damaged file (elements of opposite
+// sign) can be longer, and it is walked section by section.
+constexpr int kSectionTableSize = static_cast<int>(kMaxSupportBeamLength / kMemberForceStep) + 2;
 // Half-width of the band around each place where a formula changes branch
 // (their own tolerances are 1e-10, a step off a load 1e-10 more; the rounding
 // of a section place within the table length is far below).
@@ -472,8 +473,8 @@ constexpr double kBranchBand = 1e-8;
 // exactly as the walk forms them; made once.
 const double* sectionTable()
 {
-    static const auto table = [] {
-        std::array<double, kSectionTableSize> t{};
+    static const std::vector<double> table = [] {
+        std::vector<double> t(kSectionTableSize);
         double x = 0.0;
         for (double& v : t) {
             v = x;
@@ -594,11 +595,20 @@ void planModel(const SupportBeamSpan& span, int count, const double* positions, 
 // The sums of the sections a fast walk has worked out on the model it walks.
 // known starts all false; a walk clears what it set before the next model, so
 // that one scratch serves many walks without clearing the whole table.
+// It grows to the longest model it has served and is kept, so that walks
+// allocate nothing once it has.
 struct SupportBeamWalkScratch {
-    SupportBeamWalkScratch() { std::fill_n(known, kSectionTableSize, false); }
-    double sums[kSectionTableSize];
-    bool known[kSectionTableSize];
-    int set[kSectionTableSize];
+    void cover(int sectionCount)
+    {
+        if (static_cast<int>(known.size()) >= sectionCount)
+            return;
+        sums.resize(static_cast<std::size_t>(sectionCount));
+        known.resize(static_cast<std::size_t>(sectionCount), 0);
+        set.resize(static_cast<std::size_t>(sectionCount));
+    }
+    std::vector<double> sums;
+    std::vector<unsigned char> known;
+    std::vector<int> set;
     int setCount = 0;
 };
 
@@ -660,7 +670,8 @@ public:
         if (m_fastCount == 0)
             return;  // every sum is 0, which never exceeds the extreme
         for (int k = 0; k < m_scratch.setCount; ++k)
-            m_scratch.known[m_scratch.set[k]] = false;
+            m_scratch.known[m_scratch.set[k]] = 0;
+        m_scratch.cover(m_sectionCount);
         m_scratch.setCount = 0;
 
         int next = 0;
@@ -731,7 +742,7 @@ private:
                 sum += supportBeamForce(span.model, span.effect, m_fastValues[k], m_fastPlaces[k], span.m1,
                                         span.m2, xs);
             m_scratch.sums[i] = sum;
-            m_scratch.known[i] = true;
+            m_scratch.known[i] = 1;
             m_scratch.set[m_scratch.setCount++] = i;
         }
         return m_scratch.sums[i];
@@ -881,7 +892,8 @@ double CalcSupportBeamMaxForce(int method, int effect, int n, const double* elem
         outValues == nullptr || outForces == nullptr)
         return 0.0;
 
-    SupportBeamWalkScratch scratch;
+    // Kept from call to call: the walks of one calculation allocate once.
+    thread_local SupportBeamWalkScratch scratch;
     SupportBeamWalk walk(count, values, positions, element, loadCount, outPositions, outValues, outForces, section,
                          scratch);
     SupportBeamModelPlan plan;
@@ -947,36 +959,41 @@ bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elem
             return;  // its sums are all 0
         const double shortest = span.m2 > 0.0 ? std::min(span.m1, span.m2) : span.m1;
         model.margin = kBoundRounding * 2.0 * (span.total + 1.0) * (1.0 + span.total / std::max(shortest, 0.00001));
-        m_modelMax.resize(m_modelMax.size() + model.loadCount, 0.0);
-        double* top = &m_modelMax[model.firstLoad];
+        const int width = 2 * model.loadCount;   // per load its highest and lowest force
+        m_modelMax.resize(m_modelMax.size() + width, 0.0);
+        double* top = &m_modelMax[2 * static_cast<std::size_t>(model.firstLoad)];
         // The walk's sections: 0, 5 mm, 10 mm ... by repeated addition.
         double x = 0.0;
         for (int step = 0; step < kMaxSectionsPerModel && x <= span.total + kTolerance;
              ++step, x += kMemberForceStep) {
             if (step % kBoundRunSections == 0) {
-                m_runMax.resize(m_runMax.size() + model.loadCount, 0.0);
+                m_runMax.resize(m_runMax.size() + width, 0.0);
                 ++model.runCount;
             }
-            double* run = &m_runMax[m_runMax.size() - model.loadCount];
+            double* run = &m_runMax[m_runMax.size() - width];
             const double xs = sectionOf(span, x);
             for (int j = 0; j < model.loadCount; ++j) {
                 const double a = loadPlace(span, positions[m_loads[model.firstLoad + j]]);
-                const double f = std::fabs(supportBeamForce(span.model, effect, 1.0, a, span.m1, span.m2, xs));
+                const double f = supportBeamForce(span.model, effect, 1.0, a, span.m1, span.m2, xs);
                 if (!std::isfinite(f))
                     model.margin = HUGE_VAL;
-                run[j] = std::max(run[j], f);
-                top[j] = std::max(top[j], f);
+                run[2 * j] = std::max(run[2 * j], f);
+                run[2 * j + 1] = std::min(run[2 * j + 1], f);
+                top[2 * j] = std::max(top[2 * j], f);
+                top[2 * j + 1] = std::min(top[2 * j + 1], f);
             }
         }
         model.firstBlock = static_cast<int>(m_blockMax.size());
         for (int r = 0; r < model.runCount; r += kBoundBlockRuns) {
-            m_blockMax.resize(m_blockMax.size() + model.loadCount, 0.0);
-            double* block = &m_blockMax[m_blockMax.size() - model.loadCount];
+            m_blockMax.resize(m_blockMax.size() + width, 0.0);
+            double* block = &m_blockMax[m_blockMax.size() - width];
             const int end = std::min(model.runCount, r + kBoundBlockRuns);
             for (int k = r; k < end; ++k) {
-                const double* run = &m_runMax[model.firstRun + k * model.loadCount];
-                for (int j = 0; j < model.loadCount; ++j)
-                    block[j] = std::max(block[j], run[j]);
+                const double* run = &m_runMax[model.firstRun + static_cast<std::size_t>(k) * width];
+                for (int j = 0; j < model.loadCount; ++j) {
+                    block[2 * j] = std::max(block[2 * j], run[2 * j]);
+                    block[2 * j + 1] = std::min(block[2 * j + 1], run[2 * j + 1]);
+                }
             }
         }
         m_models.push_back(model);
@@ -1001,16 +1018,25 @@ double SupportBeamSweep::walk(const double* values, int& element, int& loadCount
     return walk.extreme();
 }
 
-// The bound of a model's sections whose largest forces per unit load are
-// maxima (one per load of the model).
+// The bound of a model's sections whose highest and lowest forces per unit
+// load are extremes (a pair per load of the model, the highest no less than
+// 0 and the lowest no more). Each side of the sum apart: loads whose forces
+// take opposite signs (a girder on an overhang against those in its span)
+// do not add up to more than either side can reach.
 double SupportBeamSweep::boundOver(const Model& model, const double* values, double margin,
-                                   const double* maxima) const
+                                   const double* extremes) const
 {
     const int* loads = &m_loads[model.firstLoad];
-    double sum = 0.0;
-    for (int j = 0; j < model.loadCount; ++j)
-        sum += std::fabs(values[loads[j]]) * maxima[j];
-    return (sum + margin) * kBoundSlack;
+    double up = 0.0;
+    double down = 0.0;
+    for (int j = 0; j < model.loadCount; ++j) {
+        const double v = values[loads[j]];
+        const double high = v * extremes[2 * j];
+        const double low = v * extremes[2 * j + 1];
+        up += high > low ? high : low;
+        down -= high < low ? high : low;
+    }
+    return (std::max(up, down) + margin) * kBoundSlack;
 }
 
 double SupportBeamSweep::reach(const double* values, double limit) const
@@ -1020,16 +1046,14 @@ double SupportBeamSweep::reach(const double* values, double limit) const
     double result = 0.0;
     for (const Model& model : m_models) {
         const int* loads = &m_loads[model.firstLoad];
-        const double* top = &m_modelMax[model.firstLoad];
+        const int width = 2 * model.loadCount;   // a pair of extremes per load
+        const double* top = &m_modelMax[2 * static_cast<std::size_t>(model.firstLoad)];
         double magnitude = 0.0;
-        double sum = 0.0;
-        for (int j = 0; j < model.loadCount; ++j) {
-            const double v = std::fabs(values[loads[j]]);
-            magnitude += v;
-            sum += v * top[j];
-        }
+        for (int j = 0; j < model.loadCount; ++j)
+            magnitude += std::fabs(values[loads[j]]);
+        // A value that is not finite makes the margin so, and every bound below.
         const double margin = model.margin * magnitude;
-        double bound = (sum + margin) * kBoundSlack;
+        double bound = boundOver(model, values, margin, top);
         // Written so that a NaN takes the blocks and runs, and is returned from there.
         if (!(bound <= limit)) {
             bound = 0.0;
@@ -1037,14 +1061,14 @@ double SupportBeamSweep::reach(const double* values, double limit) const
             const double* runs = &m_runMax[model.firstRun];
             for (int r = 0; r < model.runCount; r += kBoundBlockRuns) {
                 const double blockBound =
-                    boundOver(model, values, margin, blocks + r / kBoundBlockRuns * model.loadCount);
+                    boundOver(model, values, margin, blocks + r / kBoundBlockRuns * width);
                 if (blockBound <= limit) {
                     bound = std::max(bound, blockBound);
                     continue;
                 }
                 const int end = std::min(model.runCount, r + kBoundBlockRuns);
                 for (int k = r; k < end; ++k) {
-                    const double each = boundOver(model, values, margin, runs + k * model.loadCount);
+                    const double each = boundOver(model, values, margin, runs + k * width);
                     if (!(each <= limit))
                         return each;
                     bound = std::max(bound, each);

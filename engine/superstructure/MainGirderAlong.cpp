@@ -193,8 +193,10 @@ BeamShape beamShapeOf(int model, double segmentLength, double overhang) {
     BeamShape b;
     if (!std::isfinite(segmentLength) || !std::isfinite(overhang))
         return b;
+    // Models 3 and 5 take the formulas of 0 and 4 (GirderSegmentMoment).
     switch (model) {
     case 0:
+    case 3:
         b.shape = BoundShape::Cantilever;
         b.span = segmentLength;
         break;
@@ -206,6 +208,7 @@ BeamShape beamShapeOf(int model, double segmentLength, double overhang) {
         }
         break;
     case 4:
+    case 5:
         if (segmentLength >= kShortestBoundedBeam && overhang >= 0.0) {
             b.shape = BoundShape::OverhangingBeam;
             b.overhang = overhang;
@@ -225,53 +228,12 @@ struct Influence {
     double shear;
 };
 
-// Simple beam of span L: moment t (L - x) / L left of x and x (L - t) / L
-// right of it, shear t / L and (L - t) / L.
-Influence simpleInfluence(double s, double e, double L, double xa, double xb) {
-    s = std::clamp(s, 0.0, L);
-    e = std::clamp(e, s, L);
-    if (e < xa - kNear)
-        return {e * (L - xa) / L, e / L};
-    if (s > xb + kNear)
-        return {xb * (L - s) / L, (L - s) / L};
-    const double peak = std::clamp(L / 2.0, xa, xb);
-    return {peak * (L - peak) / L, std::max(xb, L - xa) / L};
-}
-
 // Cantilever free at 0: only the load left of a section acts there, with
 // the lever x - t.
 Influence cantileverInfluence(double s, double xb) {
     if (s > xb + kNear)
         return {0.0, 0.0};
     return {std::max(xb - s, 0.0), 1.0};
-}
-
-// Overhanging beam, overhang d then span E: on the overhang as a cantilever;
-// in the span a load on the overhang gives (d - t)(E - u) / E and (d - t) / E
-// (u from the support), a load in the span as on a simple beam. A load over
-// the support splits into parts whose magnitudes add up to at most its own,
-// so the larger influence of the two sides bounds it.
-Influence overhangInfluence(double s, double e, double d, double E, double xa, double xb) {
-    Influence r{0.0, 0.0};
-    if (xa <= d) {
-        const Influence c = cantileverInfluence(s, std::min(xb, d));
-        r = c;
-    }
-    if (xb >= d) {
-        const double ua = std::max(xa, d) - d;
-        const double ub = xb - d;
-        if (s < d + kNear) {
-            const double arm = std::max(d - s, 0.0);
-            r.moment = std::max(r.moment, arm * (E - ua) / E);
-            r.shear = std::max(r.shear, arm / E);
-        }
-        if (e > d - kNear) {
-            const Influence p = simpleInfluence(std::max(s - d, 0.0), e - d, E, ua, ub);
-            r.moment = std::max(r.moment, p.moment);
-            r.shear = std::max(r.shear, p.shear);
-        }
-    }
-    return r;
 }
 
 // Distributed loads on the simple beam and the cantilever: the integral over
@@ -348,27 +310,53 @@ struct PositionBound {
     // Simple beam: the points by place t (on the span) with running sums of
     // P t and P (L - t), so that the moment and shear with any number of
     // points left of a section come from two slices; the distributed pieces
-    // apart.
+    // apart. Overhanging beam: the same of the loads' parts in the span, in
+    // the span's own coordinates.
     int pointCount = 0;
     int spreadCount = 0;
     int spreadIndex[kGirderPieceCapacity];
     double pointT[kGirderPieceCapacity];
     double sumT[kGirderPieceCapacity + 1];
     double sumRest[kGirderPieceCapacity + 1];
+    SpreadLoad spanChord[kGirderPieceCapacity];
+    double spanStart[kGirderPieceCapacity];
+    double spanEnd[kGirderPieceCapacity];
+    // Overhanging beam: the loads' parts on the overhang, each magnitude
+    // times its lever to the support. They act on the span as one moment at
+    // the support: arm (E - u) / E at u into the span, arm / E of shear.
+    double arm = 0.0;
 };
 
-void tabulatePoints(PositionBound& b, double L) {
+// Simple beam of span L from 0, or the span of an overhanging beam from the
+// support at d (pieces left of it go to the arm).
+void tabulatePoints(PositionBound& b, double L, double d = 0.0, bool overhanging = false) {
     double t[kGirderPieceCapacity];
     double P[kGirderPieceCapacity];
     int np = 0;
     b.spreadCount = 0;
+    b.arm = 0.0;
     for (int k = 0; k < b.n; ++k) {
         if (b.spread[k]) {
-            b.spreadIndex[b.spreadCount++] = k;
+            const SpreadLoad& c = b.chord[k];
+            const double s = b.start[k];
+            const double e = b.end[k];
+            if (overhanging && s < d)
+                b.arm += chordIntegral(c, s, std::min(e, d), d, -1.0, 0.0);
+            if (overhanging && !(e > d))
+                continue;
+            const int j = b.spreadCount++;
+            b.spreadIndex[j] = k;
+            b.spanChord[k] = {c.start - d, c.q, c.slope};
+            b.spanStart[k] = std::max(s, d) - d;
+            b.spanEnd[k] = e - d;
+            continue;
+        }
+        if (overhanging && b.start[k] <= d) {
+            b.arm += b.magnitude[k] * (d - b.start[k]);
             continue;
         }
         // Insertion by place; the pieces mostly come in order already.
-        const double tk = std::clamp(b.start[k], 0.0, L);
+        const double tk = std::clamp(b.start[k] - d, 0.0, L);
         int i = np++;
         while (i > 0 && t[i - 1] > tk) {
             t[i] = t[i - 1];
@@ -418,6 +406,8 @@ void boundPosition(const PositionPieces& pp, const BeamShape& shape, PositionBou
     b.valid = std::isfinite(b.total);
     if (b.valid && shape.shape == BoundShape::SimpleBeam)
         tabulatePoints(b, shape.span);
+    if (b.valid && shape.shape == BoundShape::OverhangingBeam)
+        tabulatePoints(b, shape.span, shape.overhang, true);
 }
 
 Influence withMargins(const PositionBound& b, double beamLength, double moment, double shear) {
@@ -425,13 +415,15 @@ Influence withMargins(const PositionBound& b, double beamLength, double moment, 
     return {moment * (1.0 + kBoundRelativeMargin) + absolute, shear * (1.0 + kBoundRelativeMargin) + absolute};
 }
 
-// The simple beam, the common case, summed times L and divided once.
-Influence simpleBeamBound(const PositionBound& b, double L, double xa, double xb, bool wantMoment, bool wantShear) {
+// The simple beam, the common case, summed times L and divided once; no
+// margins (the span of an overhanging beam adds its arm first).
+Influence simpleBeamRaw(const PositionBound& b, double L, double xa, double xb, bool wantMoment, bool wantShear) {
     double moment = 0.0;
     double shear = 0.0;
     for (int j = 0; j < b.spreadCount; ++j) {
         const int k = b.spreadIndex[j];
-        const Influence f = simpleSpreadTimesL(b.chord[k], b.start[k], b.end[k], L, xa, xb, wantMoment, wantShear);
+        const Influence f =
+            simpleSpreadTimesL(b.spanChord[k], b.spanStart[k], b.spanEnd[k], L, xa, xb, wantMoment, wantShear);
         moment += f.moment;
         shear += f.shear;
     }
@@ -466,7 +458,45 @@ Influence simpleBeamBound(const PositionBound& b, double L, double xa, double xb
         moment += pointMoment;
         shear += pointShear;
     }
-    return withMargins(b, L, moment / L, shear / L);
+    return {moment / L, shear / L};
+}
+
+Influence simpleBeamBound(const PositionBound& b, double L, double xa, double xb, bool wantMoment, bool wantShear) {
+    const Influence f = simpleBeamRaw(b, L, xa, xb, wantMoment, wantShear);
+    return withMargins(b, L, f.moment, f.shear);
+}
+
+// Overhanging beam, overhang d then span E: sections on the overhang as a
+// cantilever (loads in the span give them nothing); sections in the span as
+// a simple beam under the loads' parts in the span, plus the moment the
+// overhang's loads put on the support.
+Influence overhangingBeamBound(const PositionBound& b, const BeamShape& shape, double beamLength, double xa,
+                               double xb, bool wantMoment, bool wantShear) {
+    const double d = shape.overhang;
+    const double E = shape.span;
+    Influence r{0.0, 0.0};
+    if (xa <= d) {
+        const double xc = std::min(xb, d);
+        for (int k = 0; k < b.n; ++k) {
+            if (b.spread[k]) {
+                const Influence f = cantileverSpread(b.chord[k], b.start[k], b.end[k], xc);
+                r.moment += f.moment;
+                r.shear += f.shear;
+            } else {
+                const Influence f = cantileverInfluence(b.start[k], xc);
+                r.moment += b.magnitude[k] * f.moment;
+                r.shear += b.magnitude[k] * f.shear;
+            }
+        }
+    }
+    if (xb >= d) {
+        const double ua = std::max(xa, d) - d;
+        const double ub = xb - d;
+        const Influence f = simpleBeamRaw(b, E, ua, ub, wantMoment, wantShear);
+        r.moment = std::max(r.moment, f.moment + b.arm * (E - ua) / E);
+        r.shear = std::max(r.shear, f.shear + b.arm / E);
+    }
+    return withMargins(b, beamLength, r.moment, r.shear);
 }
 
 // An effect not asked for may read 0 (the simple beam leaves it out).
@@ -474,6 +504,8 @@ Influence effectBound(const PositionBound& b, const BeamShape& shape, double bea
                       bool wantMoment = true, bool wantShear = true) {
     if (shape.shape == BoundShape::SimpleBeam)
         return simpleBeamBound(b, shape.span, xa, xb, wantMoment, wantShear);
+    if (shape.shape == BoundShape::OverhangingBeam)
+        return overhangingBeamBound(b, shape, beamLength, xa, xb, wantMoment, wantShear);
     double moment = 0.0;
     double shear = 0.0;
     for (int k = 0; k < b.n; ++k) {
@@ -490,8 +522,7 @@ Influence effectBound(const PositionBound& b, const BeamShape& shape, double bea
             break;
         case BoundShape::SimpleBeam:   // summed by simpleBeamBound
             break;
-        case BoundShape::OverhangingBeam:
-            f = overhangInfluence(b.start[k], b.end[k], shape.overhang, shape.span, xa, xb);
+        case BoundShape::OverhangingBeam:   // bounded by overhangingBeamBound
             break;
         case BoundShape::None:
             return {INFINITY, INFINITY};

@@ -165,28 +165,40 @@ double CalcFreeLoadSectionEffect(double start, double length, double q1, double 
                                  double& localStart, double& localEnd, double& q1Out, double& q2Out, int& model) {
     const double ll = g_ShapeData.overhangLeft;
     const double l = g_ShapeData.span;
-    const int a = ClassifySpanArrangement(ll, l, g_ShapeData.adjacentSpan, g_ShapeData.overhangRight);
-    const int m = IsCantileverPlusSimpleBeam(0);
+    const double ln = g_ShapeData.adjacentSpan;
+    // The beam models of the live loads, so that a free load is carried by
+    // every beam a wheel would be: under the overhanging-beam method the
+    // left overhang and the span form one beam (model 4), and the adjacent
+    // span is a beam of its own where the live loads have it (model 2).
+    int models[4] = {};
+    const int count = GirderAlongModels(models);
     struct Tried {
         int model;
-        double from;
-        double length;
+        double from;      // on the girder line
+        double length;    // of the loaded beam
+        double segment;   // handed to the formulas
     };
-    Tried tried[2];
-    int count = 0;
-    if (m == 1 && ll > kTolerance)
-        tried[count++] = {0, 0.0, ll};
-    if (a <= 2 || (a >= 3 && a <= 7 && m == 1) || a == 8)
-        tried[count++] = {1, ll, l};
     double best = 0.0;
     for (int i = 0; i < count; ++i) {
-        const Tried& t = tried[i];
+        Tried t{models[i], 0.0, 0.0, 0.0};
+        switch (t.model) {
+        case 0: t = {0, 0.0, ll, ll}; break;
+        case 1: t = {1, ll, l, l}; break;
+        case 2: t = {2, ll + l, ln, ln}; break;
+        case 4: {
+            const int a = ClassifySpanArrangement(ll, l, ln, g_ShapeData.overhangRight);
+            const double span = a == 3 ? ln : l;
+            t = {4, 0.0, ll + span, span};
+            break;
+        }
+        default: continue;
+        }
         double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
         if (ClipLoadToSegment(start, length, start + length, q1, q2, t.from, t.from + t.length, cs, cl, ca, cb) != 1)
             continue;
         cs -= t.from;
-        const double value = effect == 0 ? GirderSegmentMoment(t.model, cs, cl, ca, cb, t.length, 0.0, x)
-                                         : GirderSegmentShear(t.model, cs, cl, ca, cb, t.length, 0.0, x);
+        const double value = effect == 0 ? GirderSegmentMoment(t.model, cs, cl, ca, cb, t.segment, ll, x)
+                                         : GirderSegmentShear(t.model, cs, cl, ca, cb, t.segment, ll, x);
         if (std::fabs(value) > std::fabs(best) + kTolerance) {
             best = value;
             model = t.model;

@@ -83,8 +83,9 @@ void CalcGirderLLoadOld(const SGirderAcrossResult&, const SGirderAlongResult[2],
 void CalcGirderLLoadAB(const SGirderAcrossResult&, const SGirderAlongResult[2], int, int, int);
 
 // Free loads. The section effect of one piece along the girder line: the
-// moment (effect 0) or shear (1) at x on the model (0 or 1) where its
-// magnitude is largest; the outputs stay untouched when neither model takes it.
+// moment (effect 0) or shear (1) at x on the model (those of the along
+// search) where its magnitude is largest; the outputs stay untouched when no
+// model takes it.
 double CalcFreeLoadSectionEffect(double start, double length, double q1, double q2, double x, int effect,
                                  double& localStart, double& localEnd, double& q1Out, double& q2Out, int& model);
 void CalcMainGirderFreeLoads(int calc);

@@ -38,11 +38,11 @@ public:
 
 private:
     struct Model {
-        int firstLoad = 0;     // into m_loads and m_modelMax
+        int firstLoad = 0;     // into m_loads, and twice it into m_modelMax
         int loadCount = 0;
-        int firstRun = 0;      // into m_runMax, loadCount values per run
+        int firstRun = 0;      // into m_runMax, 2 loadCount values per run
         int runCount = 0;
-        int firstBlock = 0;    // into m_blockMax, loadCount values per block of runs
+        int firstBlock = 0;    // into m_blockMax, 2 loadCount values per block of runs
         double margin = 0.0;   // times the sum of |value| of its loads
     };
     bool m_prepared = false;
@@ -51,8 +51,10 @@ private:
     std::unique_ptr<SupportBeamWalkScratch> m_scratch;
     std::vector<Model> m_models;      // the models with loads on them
     std::vector<int> m_loads;         // load index per model entry
-    std::vector<double> m_modelMax;   // |force per unit load| over the model
+    // Per load the highest (no less than 0) and lowest (no more than 0)
+    // force per unit load over the model,
+    std::vector<double> m_modelMax;
     std::vector<double> m_runMax;     // the same over each run of sections
     std::vector<double> m_blockMax;   // and over each block of runs
-    double boundOver(const Model& model, const double* values, double margin, const double* maxima) const;
+    double boundOver(const Model& model, const double* values, double margin, const double* extremes) const;
 };

@@ -28,6 +28,29 @@ TEST(GirderSupportPlainWalk, SweepEqualsThePlainWalkOnWholeProjects) {
     }
 }
 
+// Three piles 29.25 m apart, as far as the screens take them, so that the
+// girder-support beam's elements (and its overhanging beams) are longer than
+// 20.48 m; both overhang methods each way, fine enough for runs of positions
+// to be skipped.
+TEST(GirderSupportPlainWalk, SweepEqualsThePlainWalkWithPilesFarApart) {
+    for (int setting = 0; setting < 4; ++setting) {
+        const int along = setting & 1;
+        const int across = setting >> 1;
+        SCOPED_TRACE("overhang method along " + std::to_string(along) + ", across " + std::to_string(across));
+        const auto doc = testsupport::LoadPlainWalkProject({"bench/limits-deck.pzs", 0.043, setting % 3 == 0 ? 1 : 0});
+        g_ShapeData.pileCount = 3;
+        g_ShapeData.pilePos[0] = 2.25;
+        g_ShapeData.pilePos[1] = 31.5;
+        g_ShapeData.pilePos[2] = 60.75;
+        g_CalcConditions.overhangMethodAlong = along;
+        g_CalcConditions.overhangMethodAcross = across;
+        testsupport::ExpectSearchEqualsPlainWalk(g_GirderSupportResults, SetGirderSupportPlainWalkForTesting,
+                                                 CalcGirderSupport);
+        EXPECT_GT(g_GirderSupportResults.effect[0].members[0].reactionForce, 0.0);
+        ProjectDocument::ResetDesignData();
+    }
+}
+
 } // namespace
 
 // The envelope a sweep bounds a run of load positions with must never be

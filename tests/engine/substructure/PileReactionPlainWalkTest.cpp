@@ -24,23 +24,39 @@ TEST(PileReactionPlainWalk, SweepEqualsThePlainWalkOnTheLimitsDeck) {
         int crawlerLoadMode;
         double trialInterval;   // off the girder spacing, so loads meet girders at odd places
         double rangeStart, rangeEnd;   // across, of every case; (0, 0): the deck's own
-    } settings[] = {{0, 0, 0.7, 0.0, 0.0},
-                    {1, 1, 0.7, 0.0, 0.0},
-                    {1, 0, 0.7, 0.0, 0.0},
+        int overhangMethodAlong;       // -1: the deck's own
+        bool farPiles;                 // three piles 29.25 m apart instead of the deck's ten
+    } settings[] = {{0, 0, 0.7, 0.0, 0.0, -1, false},
+                    {1, 1, 0.7, 0.0, 0.0, -1, false},
+                    {1, 0, 0.7, 0.0, 0.0, -1, false},
                     // Fine enough for runs of positions to be skipped; loads also enter and
                     // leave a range inside the deck.
-                    {0, 1, 0.043, 0.0, 0.0},
-                    {1, 0, 0.043, 9.37, 41.2}};
+                    {0, 1, 0.043, 0.0, 0.0, -1, false},
+                    {1, 0, 0.043, 9.37, 41.2, -1, false},
+                    // The overhanging beam along the girders, piles as far apart as the
+                    // screens take them.
+                    {0, 0, 0.043, 0.0, 0.0, 1, true},
+                    {1, 1, 0.043, 0.0, 0.0, 1, false}};
     for (const auto& setting : settings) {
         SCOPED_TRACE("overhang method " + std::to_string(setting.overhangMethodAcross) + ", crawler mode " +
                      std::to_string(setting.crawlerLoadMode) + ", trial interval " +
-                     std::to_string(setting.trialInterval) + ", range " + std::to_string(setting.rangeStart));
+                     std::to_string(setting.trialInterval) + ", range " + std::to_string(setting.rangeStart) +
+                     ", along " + std::to_string(setting.overhangMethodAlong) +
+                     (setting.farPiles ? ", piles far apart" : ""));
         auto doc = std::make_unique<ProjectDocument>();
         ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/bench/limits-deck.pzs"), LoadStatus::Ok);
         ASSERT_EQ(g_ShapeData.girderCount, kMaxGirders);
         g_CalcConditions.trialInterval = setting.trialInterval;
         g_CalcConditions.overhangMethodAcross = setting.overhangMethodAcross;
         g_CalcConditions.crawlerLoadMode = setting.crawlerLoadMode;
+        if (setting.overhangMethodAlong >= 0)
+            g_CalcConditions.overhangMethodAlong = setting.overhangMethodAlong;
+        if (setting.farPiles) {
+            g_ShapeData.pileCount = 3;
+            g_ShapeData.pilePos[0] = 2.25;
+            g_ShapeData.pilePos[1] = 31.5;
+            g_ShapeData.pilePos[2] = 60.75;
+        }
         if (setting.rangeEnd > 0.0) {
             SLiveLoadSetting& live = g_LiveLoadSettings[kCheckIntermediatePile];
             std::fill_n(&live.rangeStartAcross[0][0], kLoadingDirectionCount * kLiveLoadKindCount, setting.rangeStart);

@@ -441,8 +441,14 @@ RandomLine randomLine(Lcg& rng, int trial)
         const double length = end ? 0.3 + 2.5 * rng.uniform() : 1.0 + 7.0 * rng.uniform();
         e[k] = rng.below(2) == 0 ? std::round(length / 0.005) * 0.005 : length;
     }
-    if (trial % 200 == 7)
-        e[1] = 22.0;  // longer than the table of sections: walked plainly
+    if (trial % 40 == 7) {
+        // Piles as far apart as the screens take them (30 m), beside an
+        // overhang: models longer than 20.48 m, the reach of the old table of
+        // sections, which left them to the plain walk.
+        e[1] = 20.5 + 9.5 * rng.uniform();
+        if (n > 2)
+            e[2] = 30.0;
+    }
     double lineLength = 0.0;
     for (const double v : e)
         lineLength += v;

@@ -29,10 +29,16 @@ TEST(MainGirderPlainWalk, SearchAcrossEqualsThePlainWalkAtAFineInterval) {
     const struct {
         int crawlerLoadMode;
         double rangeStart, rangeEnd;   // across, of every case; (0, 0): the deck's own
-    } settings[] = {{0, 0.0, 0.0}, {1, 9.37, 41.2}};
+        int overhangMethod;            // along and across; -1: the deck's own
+    } settings[] = {{0, 0.0, 0.0, -1}, {1, 9.37, 41.2, -1}, {1, 0.0, 0.0, 1}, {0, 0.0, 0.0, 0}};
     for (const auto& setting : settings) {
-        SCOPED_TRACE("crawler mode " + std::to_string(setting.crawlerLoadMode));
+        SCOPED_TRACE("crawler mode " + std::to_string(setting.crawlerLoadMode) + ", overhang method " +
+                     std::to_string(setting.overhangMethod));
         const auto doc = testsupport::LoadPlainWalkProject({"bench/limits-deck.pzs", 0.043, setting.crawlerLoadMode});
+        if (setting.overhangMethod >= 0) {
+            g_CalcConditions.overhangMethodAlong = setting.overhangMethod;
+            g_CalcConditions.overhangMethodAcross = setting.overhangMethod;
+        }
         if (setting.rangeEnd > 0.0) {
             SLiveLoadSetting& live = g_LiveLoadSettings[kCheckMainGirder];
             std::fill_n(&live.rangeStartAcross[0][0], kLoadingDirectionCount * kLiveLoadKindCount, setting.rangeStart);

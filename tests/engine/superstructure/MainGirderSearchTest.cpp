@@ -116,6 +116,13 @@ TEST_F(MainGirderSearchTest, FastSearchMatchesThePlainWalkBitForBit) {
         {"tracks on a long cantilever, off the grid", 3, 1.5, 0, 0, 0, Train::Tracks, 3, 0.0137, 0, 0, 0},
         {"scattered loads on a simple span", 0, 5, 0, 0, 0, Train::Scattered, 1, 0.0137, 1, 0, 0},
         {"strips, odd trial interval", 0, 6.3, 0, 0, 0, Train::Strips, 10, 0.07, 1, 0, 0},
+        // The overhanging beam (overhang and span as one beam) off the grid,
+        // fine enough for positions and runs of sections to be skipped.
+        {"scattered loads on an overhanging beam", 1.5, 5, 0, 0, 1, Train::Scattered, 1, 0.0137, 1, 0, 0},
+        {"tracks on an overhanging beam, every span", 2, 6, 4, 1, 1, Train::Tracks, 5, 0.0137, 1, 0, 0},
+        {"crane on an overhanging beam, range cut", 2, 6, 4, 0, 1, Train::Axles, 3, 0.0137, 1, 0.5, 7.0},
+        {"strips on an overhanging beam", 1.5, 5, 0, 0, 1, Train::Strips, 10, 0.0137, 0, 0, 0},
+        {"one wheel on a long overhang", 3, 2, 0, 0, 1, Train::OneWheel, 1, 0.0137, 1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,5 +1,9 @@
 #include "engine/superstructure/MainGirder.h"
 
+#include "engine/substructure/GirderSupport.h"
+#include "engine/substructure/PileReaction.h"
+#include "engine/superstructure/FloorSystem.h"
+
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
@@ -11,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -374,6 +379,182 @@ TEST(MainGirderExamples, ExampleProjectsCalculate) {
         EXPECT_EQ(json.find("NaN"), std::string::npos);
         EXPECT_EQ(json.find("Inf"), std::string::npos);
     }
+}
+
+// Free loads of the main girder on the beam models of the live loads: the
+// overhanging beam along the girders carries them (by hand on a small
+// beam), and no free load of checks 0 to 3 comes to nothing where it stands
+// on a beam, whatever the calculation conditions say.
+class OverhangFreeLoadTest : public FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        std::memset(&g_GirderResults, 0, sizeof g_GirderResults);
+        std::memset(g_CheckMemberCount, 0, sizeof g_CheckMemberCount);
+        g_CheckMemberCount[1] = 1;
+        g_CalcConditions.trialInterval = 0.1;
+        // Overhang d = 2 m, then a span E = 8 m; one load on girder 0 of two.
+        setGirders({0.0, 1.5});
+        setSpans(2.0, 8.0, 0.0, 0.0);
+        g_CalcConditions.overhangMethodAlong = 1;
+    }
+
+    static void pointLoad(int k, double along, double value) {
+        SFreeLoads& f = g_FreeLoads[1];
+        f.count = std::max(f.count, k + 1);
+        f.type[k] = 0;
+        f.startAcross[k] = 0.0;
+        f.startAlong[k] = along;
+        f.value1[k] = value;
+    }
+
+    static const SGirderFreeLoadResult& block(int effect) { return g_GirderResults.effect[effect].freeLoads[0]; }
+};
+
+TEST_F(OverhangFreeLoadTest, PointLoadsOnTheOverhangAndInTheSpan) {
+    // P1 = 10 on the overhang, 1 m from the support; P2 = 10 at mid-span.
+    // Moment in the span u from the support: 5 u (P2) - 10 (8 - u) / 8 (P1),
+    // largest at u = 4: 20 - 5 = 15. At the support -P1 x 1 = -10.
+    // Shear: -10 on the overhang past P1; in the span R1 - P1 = 6.25, then
+    // 6.25 - 10 = -3.75.
+    pointLoad(0, 1.0, 10.0);
+    pointLoad(1, 6.0, 10.0);
+    CalcMainGirderFreeLoads(1);
+    EXPECT_EQ(block(0).segmentModel, 4);
+    EXPECT_NEAR(block(0).effectTotal, 15.0, 1e-9);
+    EXPECT_DOUBLE_EQ(block(0).section, 6.0);
+    EXPECT_EQ(block(0).count2[0], 2);
+    // The rows: each load with its own moment at the section.
+    EXPECT_NEAR(block(0).pointAlong[0][2], -5.0, 1e-9);
+    EXPECT_NEAR(block(0).pointAlong[1][2], 20.0, 1e-9);
+    EXPECT_EQ(block(1).segmentModel, 4);
+    EXPECT_NEAR(block(1).effectTotal, 10.0, 1e-9);
+}
+
+TEST_F(OverhangFreeLoadTest, OneLoadOnTheOverhangAlone) {
+    // P = 10 at the free end: -20 at the support, -20 (8 - u) / 8 in the
+    // span; shear -10 on the overhang, 10 x 2 / 8 = 2.5 in the span.
+    pointLoad(0, 0.0, 10.0);
+    CalcMainGirderFreeLoads(1);
+    EXPECT_NEAR(block(0).effectTotal, 20.0, 1e-9);
+    EXPECT_DOUBLE_EQ(block(0).section, 2.0);
+    EXPECT_NEAR(block(1).effectTotal, 10.0, 1e-9);
+    // The diagram drawn on the same beam: the support's moment among its points.
+    double lowest = 0.0;
+    for (double v : block(0).diagram[0])
+        lowest = std::min(lowest, v);
+    EXPECT_LT(lowest, -18.0);
+    EXPECT_GT(lowest, -20.0 - 1e-9);
+}
+
+TEST_F(OverhangFreeLoadTest, UniformLoadOverTheWholeBeam) {
+    // w over the overhang and the span: R1 = w (d + E)^2 / (2 E) = 6.25 w;
+    // M(u) = R1 u - w (2 + u)^2 / 2, largest at u = 4.25, which lies between
+    // the sections 0.1 m apart: at u = 4.2 and 4.3 alike 7.03 w. The shear
+    // at the first section in the span, 0.1 m past the support: R1 - 2.1 w.
+    SFreeLoads& f = g_FreeLoads[1];
+    f.count = 1;
+    f.type[0] = 1;
+    f.startAcross[0] = 0.0;
+    f.endAcross[0] = 1.5;
+    f.startAlong[0] = 0.0;
+    f.endAlong[0] = 10.0;
+    f.value1[0] = 4.0;
+    CalcMainGirderFreeLoads(1);
+    const double w = block(0).uniformAlong[0][2];   // the girder's share of the load per metre
+    ASSERT_GT(w, 0.0);
+    const double r1 = w * 10.0 * 10.0 / (2.0 * 8.0);
+    const double atU42 = r1 * 4.2 - w * 6.2 * 6.2 / 2.0;
+    EXPECT_EQ(block(0).segmentModel, 4);
+    EXPECT_NEAR(block(0).effectTotal, atU42, 1e-9);
+    EXPECT_NEAR(block(0).uniformAlong[0][3], r1, 1e-9);   // left reaction at the support
+    EXPECT_NEAR(block(1).effectTotal, r1 - w * 2.1, 1e-9);
+}
+
+// Every arbitrary load alone, on the long bench deck with its live loads
+// off, under every combination of the conditions that shape the beams and
+// the sweeps: where it stands on a beam model of the check, its check gives
+// it an effect.
+TEST(FreeLoadsOnEveryBeam, NoLoadComesToNothingUnderAnySetting) {
+    struct Check {
+        int index;
+        void (*calculate)();
+        double (*effect)();
+    };
+    const Check checks[] = {
+        {0, CalcFloorSystem,
+         [] {
+             return std::max(std::fabs(g_FloorResults[0].freeLoadBlocks[0].governingEffect),
+                             std::fabs(g_FloorResults[1].freeLoadBlocks[0].governingEffect));
+         }},
+        {1, CalcMainGirder,
+         [] {
+             return std::max(g_GirderResults.effect[0].freeLoads[0].effectTotal,
+                             g_GirderResults.effect[1].freeLoads[0].effectTotal);
+         }},
+        {2, CalcGirderSupport,
+         [] {
+             return std::max(g_GirderSupportResults.effect[0].freeLoads.maximum,
+                             g_GirderSupportResults.effect[1].freeLoads.maximum);
+         }},
+        {3, CalcPileMaxReaction, [] { return std::fabs(g_PileReactionResults.freeLoads.total); }},
+    };
+    const auto doc = std::make_unique<ProjectDocument>();
+    ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/bench/long-deck.pzs"), LoadStatus::Ok);
+    for (SLiveLoadSetting& s : g_LiveLoadSettings)
+        std::memset(s.enabled, 0, sizeof s.enabled);
+    const SCalcConditions conditions = g_CalcConditions;
+    SFreeLoads loads[kLiveLoadCheckCount];
+    std::memcpy(loads, g_FreeLoads, sizeof loads);
+    int tried = 0;
+    for (int setting = 0; setting < 32; ++setting) {
+        g_CalcConditions = conditions;
+        g_CalcConditions.overhangMethodAlong = setting & 1;
+        g_CalcConditions.overhangMethodAcross = (setting >> 1) & 1;
+        g_CalcConditions.crawlerLoadMode = (setting >> 2) & 1;
+        g_CalcConditions.trialPatternAlong = (setting >> 3) & 1;
+        g_CalcConditions.trialPatternAcross = (setting >> 4) & 1;
+        int models[4] = {};
+        const int modelCount = GirderAlongModels(models);
+        const double ll = g_ShapeData.overhangLeft, l = g_ShapeData.span, ln = g_ShapeData.adjacentSpan;
+        for (const Check& check : checks) {
+            const SFreeLoads& all = loads[check.index];
+            for (int k = 0; k < all.count; ++k) {
+                SCOPED_TRACE("setting " + std::to_string(setting) + ", check " + std::to_string(check.index) +
+                             ", load " + std::to_string(k) + " of type " + std::to_string(all.type[k]));
+                if (check.index == 1) {
+                    // On the girder line: only the beams of the along search.
+                    bool onBeam = false;
+                    for (int i = 0; i < modelCount; ++i) {
+                        const double from = models[i] == 1 ? ll : models[i] == 2 ? ll + l : 0.0;
+                        const double to = models[i] == 0 ? ll : models[i] == 2 ? ll + l + ln : ll + l;
+                        onBeam = onBeam || (all.startAlong[k] < to - 0.01 && all.endAlong[k] > from + 0.01) ||
+                                 (all.type[k] == 0 && all.startAlong[k] >= from && all.startAlong[k] <= to);
+                    }
+                    if (!onBeam)
+                        continue;
+                }
+                std::memcpy(g_FreeLoads, loads, sizeof loads);
+                SFreeLoads& one = g_FreeLoads[check.index];
+                one.count = 1;
+                one.type[0] = all.type[k];
+                one.startAcross[0] = all.startAcross[k];
+                one.endAcross[0] = all.endAcross[k];
+                one.startAlong[0] = all.startAlong[k];
+                one.endAlong[0] = all.endAlong[k];
+                one.value1[0] = all.value1[k];
+                one.value2[0] = all.value2[k];
+                one.value3[0] = all.value3[k];
+                one.value4[0] = all.value4[k];
+                one.value5[0] = all.value5[k];
+                check.calculate();
+                EXPECT_GT(check.effect(), 0.0);
+                ++tried;
+            }
+        }
+    }
+    EXPECT_GT(tried, 32 * 4 * 3);
+    ProjectDocument::ResetDesignData();
 }
 
 }  // namespace

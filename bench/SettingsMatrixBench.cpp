@@ -1,0 +1,110 @@
+// The deck at the limits of the project file at the finest trial interval,
+// under the calculation settings that change which beams the searches walk
+// and how: the overhang method along and across the girders, the T-load's
+// wheels and the crawler's tracks as points or spread, the trial patterns
+// along and across, and the piles at the deck's spacing or as far apart as
+// the screens take them (three piles 29.25 m apart). Seven settings of two
+// values each in eight cells, each value of every setting in four of them
+// and every pair of settings' values together in at least one: a slow path of
+// any one setting shows in four cells. Each cell calculates all nine checks
+// once; its counters give each check's seconds (CPU of this thread).
+//
+//   ./build-bench/bin/halvane_bench --benchmark_filter=settings-matrix
+
+#include "data/CommonRecords.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "data/TrialInterval.h"
+#include "engine/CalcPrechecks.h"
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct Cell {
+    int along, across, wheels, crawler, patternAlong, patternAcross, farPiles;
+};
+
+// A two-level design of resolution III: the first three settings in all
+// eight combinations, the other four their products.
+Cell cellOf(int i) {
+    const int a = i & 1, b = (i >> 1) & 1, c = (i >> 2) & 1;
+    return {a, b, c, a ^ b, a ^ c, b ^ c, a ^ b ^ c};
+}
+
+std::string nameOf(const Cell& c) {
+    auto flag = [](const char* name, int v) { return std::string(name) + std::to_string(v); };
+    return flag("along", c.along) + "-" + flag("across", c.across) + "-" + flag("wheels", c.wheels) + "-" +
+           flag("crawler", c.crawler) + "-" + flag("patterns", c.patternAlong) + flag("", c.patternAcross) + "-" +
+           (c.farPiles ? "piles29m" : "piles6.5m");
+}
+
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+void settingsCell(benchmark::State& state, Cell cell) {
+    const std::string path = std::string(HALVANE_SOURCE_DIR) + "/bench/limits-deck.pzs";
+    double seconds[kDesignCheckCount] = {};
+    int refused = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto document = std::make_unique<ProjectDocument>();
+        if (document->LoadProjectFile(path) != LoadStatus::Ok) {
+            state.SkipWithError("the limits deck does not load");
+            break;
+        }
+        SCalcConditions& c = g_CalcConditions;
+        c.trialInterval = kMinTrialInterval;
+        c.overhangMethodAlong = cell.along;
+        c.overhangMethodAcross = cell.across;
+        c.tLoadWheelMode = cell.wheels;
+        c.crawlerLoadMode = cell.crawler;
+        c.trialPatternAlong = cell.patternAlong;
+        c.trialPatternAcross = cell.patternAcross;
+        if (cell.farPiles) {
+            g_ShapeData.pileCount = 3;
+            g_ShapeData.pilePos[0] = 2.25;
+            g_ShapeData.pilePos[1] = 31.5;
+            g_ShapeData.pilePos[2] = 60.75;
+        }
+        state.ResumeTiming();
+        refused = 0;
+        for (int check = 0; check < kDesignCheckCount; ++check) {
+            if (prepareCheckCalculation(check).refused()) {
+                ++refused;
+                continue;
+            }
+            const double before = threadSeconds();
+            runCheckEngine(check);
+            seconds[check] += threadSeconds() - before;
+        }
+    }
+    double total = 0.0;
+    for (int check = 0; check < kDesignCheckCount; ++check) {
+        state.counters["check" + std::to_string(check) + "_s"] =
+            benchmark::Counter(seconds[check], benchmark::Counter::kAvgIterations);
+        total += seconds[check];
+    }
+    state.counters["nine_s"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+    state.counters["refused"] = refused;
+}
+
+const bool kRegistered = [] {
+    for (int i = 0; i < 8; ++i) {
+        const Cell cell = cellOf(i);
+        benchmark::RegisterBenchmark(("settings-matrix/" + nameOf(cell)).c_str(), settingsCell, cell)
+            ->Unit(benchmark::kSecond)
+            ->Iterations(1);
+    }
+    return true;
+}();
+
+} // namespace
