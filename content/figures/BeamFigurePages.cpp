@@ -107,6 +107,18 @@ PrintFrame frameAt(int line, int height, const char* caption, FrameFit fit) {
     return {line, kFrameColumn, kFrameColumns, height, caption, fit};
 }
 
+// In print, a diagram stands along the loaded beam of the frame of
+// beamLines above it, the beam's ends at left and right of the diagram's
+// model. A beam that could not be drawn leaves the diagram fitted alone.
+void alignUnderBeam(PageFigure& diagram, FigureOutput output, const PageFigure& beam, int beamLines, double left,
+                    double right) {
+    if (output != FigureOutput::Print || !beam.drawn || beam.model.Primitives().empty())
+        return;
+    diagram.frame.fit = FrameFit::UnderBeam;
+    diagram.beamAbove = {std::make_shared<const FigureModel>(beam.model), beamLines,
+                         double(BeamDiagramInput{}.width), left, right};
+}
+
 } // namespace
 
 // The segment loaded by the main girders' reactions over its force diagram,
@@ -158,6 +170,7 @@ void GirderSupportCasePage(FigurePage& page, const content::FigureRequest& reque
                                   });
     // No diagram, no file; the line still names it.
     force.drawn = drawn;
+    alignUnderBeam(force, output, page.figures[0], 8, kSupportDiagramLeft, kSupportDiagramRight);
 }
 
 // A floor-system case: its loading and its section-force curve, on figure
@@ -176,11 +189,12 @@ void FloorLiveCasePage(FigurePage& page, const content::FigureRequest& request, 
     beamView(page, output, name("msyukaloaddisp"), kWidth, {900, 450, 200, 30, 790, 450}, BeamLoadNaming::Valued,
              FloorLiveLoadInput(*records.shape, records.loadConditions, record, f.listingKind, f.direction), records,
              frameAt(0, 8, "", FrameFit::Beam));
-    sheetView(page, output, name("msyukadanmendisp"), kWidth, {900, 450}, frameAt(8, 8, kAcross, FrameFit::Sheet),
-              [&](FigureModel& m, bool caption) {
-                  BuildLiveSectionForce(m, *records.shape, records.si, record, f.listingKind, f.effect, f.direction,
-                                        caption);
-              });
+    PageFigure& force = sheetView(page, output, name("msyukadanmendisp"), kWidth, {900, 450},
+                                  frameAt(8, 8, kAcross, FrameFit::Sheet), [&](FigureModel& m, bool caption) {
+                                      BuildLiveSectionForce(m, *records.shape, records.si, record, f.listingKind,
+                                                            f.effect, f.direction, caption);
+                                  });
+    alignUnderBeam(force, output, page.figures[0], 8, kFloorLiveForceArea.left, kFloorLiveForceArea.right);
 }
 
 // A live-load case of the main girder: the loads across that give its
@@ -210,13 +224,26 @@ void GirderLivePage(FigurePage& page, const content::FigureRequest& request, int
                  GirderLiveLoadInput(*records.shape, records.loadConditions, record, g.listingKind, g.direction),
                  records, frameAt(0, std::max(lines, 1), "", FrameFit::Beam));
         return;
-    default:
-        sheetView(page, output, name("mssyudanmendisp"), 8, {1100, 480},
-                  frameAt(0, std::max(lines - 1, 1), kAlong, FrameFit::Sheet), [&](FigureModel& m, bool caption) {
-                      BuildGirderDirLiveSectionForce(m, *records.shape, records.si, record, g.listingKind, g.effect,
-                                                     g.direction, caption);
-                  });
+    default: {
+        PageFigure& force = sheetView(page, output, name("mssyudanmendisp"), 8, {1100, 480},
+                                      frameAt(0, std::max(lines - 1, 1), kAlong, FrameFit::Sheet),
+                                      [&](FigureModel& m, bool caption) {
+                                          BuildGirderDirLiveSectionForce(m, *records.shape, records.si, record,
+                                                                         g.listingKind, g.effect, g.direction,
+                                                                         caption);
+                                      });
+        if (output != FigureOutput::Print)
+            return;
+        // The loading stands in the block before, in a frame a line
+        // shorter than this block: the diagram is laid along that beam.
+        PageFigure beam;
+        beam.drawn = BuildLoadedBeam(
+            beam.model,
+            GirderLiveLoadInput(*records.shape, records.loadConditions, record, g.listingKind, g.direction),
+            BeamLoadNaming::Valued, 0, output, {200, 30, 800, 450}, records, records.si ? 2 : 3);
+        alignUnderBeam(force, output, beam, std::max(lines - 1, 1), kLiveForceArea.left, kLiveForceArea.right);
         return;
+    }
     }
 }
 
@@ -245,11 +272,12 @@ void FreeLoadAcrossPage(FigurePage& page, const content::FigureRequest& request,
     beamView(page, output, freeFile("msyukafreedisp", f), kFreePairWidth, {1000, 450, 200, 40, 790, 410},
              BeamLoadNaming::Arbitrary, FloorFreeLoadInput(*records.shape, *block, f.part), records,
              frameAt(0, 8, "", FrameFit::Beam));
-    sheetView(page, output, freeFile("msyukafreedanmen", f), kFreePairWidth, {1000, 450},
-              frameAt(8, 8, kAcross, FrameFit::Sheet),
-              [&](FigureModel& m, bool caption) {
-                  BuildFreeSectionForce(m, *records.shape, records.si, *block, f.part, f.effect, caption);
-              });
+    PageFigure& force = sheetView(page, output, freeFile("msyukafreedanmen", f), kFreePairWidth, {1000, 450},
+                                  frameAt(8, 8, kAcross, FrameFit::Sheet), [&](FigureModel& m, bool caption) {
+                                      BuildFreeSectionForce(m, *records.shape, records.si, *block, f.part, f.effect,
+                                                            caption);
+                                  });
+    alignUnderBeam(force, output, page.figures[0], 8, kFreeForceArea.left, kFreeForceArea.right);
 }
 
 // The loading across the girders that makes the largest girder reaction.
@@ -275,11 +303,12 @@ void FreeLoadAlongPage(FigurePage& page, const content::FigureRequest& request, 
     beamView(page, output, freeFile("mssyufreedisp", f), kFreePairWidth, {900, 480, 200, 30, 790, 450},
              BeamLoadNaming::Arbitrary, GirderFreeLoadInput(*records.shape, *block, f.part), records,
              frameAt(0, 8, "", FrameFit::Beam));
-    sheetView(page, output, freeFile("mssyufreedanmendisp", f), kFreePairWidth, {900, 480},
-              frameAt(8, 8, kAlong, FrameFit::Sheet),
-              [&](FigureModel& m, bool) {
-                  BuildGirderDirFreeSectionForce(m, *records.shape, records.si, *block, f.part, f.effect);
-              });
+    PageFigure& force = sheetView(page, output, freeFile("mssyufreedanmendisp", f), kFreePairWidth, {900, 480},
+                                  frameAt(8, 8, kAlong, FrameFit::Sheet), [&](FigureModel& m, bool) {
+                                      BuildGirderDirFreeSectionForce(m, *records.shape, records.si, *block, f.part,
+                                                                     f.effect);
+                                  });
+    alignUnderBeam(force, output, page.figures[0], 8, kGirderFreeForceArea.left, kGirderFreeForceArea.right);
 }
 
 } // namespace halvane::figure

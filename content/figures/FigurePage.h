@@ -15,6 +15,7 @@
 #include "content/figures/VehicleFigure.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ enum class FrameFit : uint8_t {
                    // centred across, what hangs under its line kept within 5 mm
     Reaction,      // a reaction figure: Beam in the frame's top 38 mm
     ReactionLine,  // Reaction with its influence line: high enough for the line to end in the frame
+    UnderBeam,     // a diagram under a loaded beam: along the beam as the beam's Beam fit prints it
+                   // (PageFigure::beamAbove), across scaled to fit the frame, centred in it
 };
 
 // The printed frame of a figure: its top line counted from the block's
@@ -97,6 +100,20 @@ struct SheetCaptionLine {
     bool beforeModel = false;
 };
 
+// A diagram printed under a loaded beam (FrameFit::UnderBeam): the beam's
+// model, the lines of the beam's frame (in the diagram's column and width),
+// the beam's drawn length in its model (its left end at 0), and where the
+// diagram's model has the beam's ends. The printed page lays the diagram
+// along the beam as the beam's own fit prints it, so that a section of the
+// beam and the same section of the diagram stand on one vertical.
+struct BeamAbove {
+    std::shared_ptr<const FigureModel> beam;
+    int lines = 0;
+    double length = 0.0;
+    double left = 0.0;
+    double right = 0.0;
+};
+
 struct PageFigure {
     FigureModel model;
     bool drawn = true;         // false: nothing to draw; no file is written, the place is still named
@@ -107,6 +124,7 @@ struct PageFigure {
     std::string file;          // the viewer's DXF file name
     ViewerPlace place;
     PrintFrame frame;
+    BeamAbove beamAbove;       // UnderBeam: the beam the diagram stands under
 };
 
 // The viewer's chart of figure cells: column widths, rows, the margin it is

@@ -19,8 +19,8 @@ namespace halvane::figure {
 namespace {
 
 // The diagram frame on the viewer's sheet: the segment from x 200 to 790.
-constexpr int kFrameLeft = 200;
-constexpr int kFrameRight = 790;
+constexpr int kFrameLeft = kSupportDiagramLeft;
+constexpr int kFrameRight = kSupportDiagramRight;
 constexpr int kFrameWidth = kFrameRight - kFrameLeft;
 constexpr int kAxisOvershoot = 50;
 constexpr int kCaptionY = 110;

@@ -51,6 +51,10 @@ GirderSupportBeam GirderSupportBeamOf(const SShapeData& shape, bool overhangBeam
 // kMaxBeamLoads; returns how many there are.
 int GirderSupportLoads(const double (*rows)[3], int rowCount, const GirderSupportBeam& beam, SBeamLoad* out);
 
+// Where the section-force diagram has the segment's left and right ends.
+inline constexpr int kSupportDiagramLeft = 200;
+inline constexpr int kSupportDiagramRight = 790;
+
 struct GirderSupportDiagramInput {
     const double (*rows)[3] = nullptr;
     int rowCount = 0;

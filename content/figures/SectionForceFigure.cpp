@@ -359,7 +359,7 @@ void BuildLiveSectionForce(FigureModel& m, const SFloorCaseRecord& record, int c
 void BuildLiveSectionForce(FigureModel& m, const SShapeData& shape, bool si, const SFloorCaseRecord& record,
                            int code, int effect, int direction, bool withCaption) {
     m.Clear();
-    constexpr SectionForceArea area{200, 0, 800, 450};
+    constexpr SectionForceArea area = kFloorLiveForceArea;
     const int set = code == listing_kind::kLLoadOld + 1 ? 1 : 0;
     const double extremes[3] = {record.effect, record.effectPart[0], record.effectPart[1]};
     double T = 0.0;
@@ -379,7 +379,7 @@ void BuildFreeSectionForce(FigureModel& m, const SFloorFreeLoadBlock& block, int
 void BuildFreeSectionForce(FigureModel& m, const SShapeData& shape, bool si, const SFloorFreeLoadBlock& block,
                            int loadType, int effect, bool withCaption) {
     m.Clear();
-    constexpr SectionForceArea area{200, 20, 790, 410};
+    constexpr SectionForceArea area = kFreeForceArea;
     const int t = boundedType(loadType);
     const double* x = block.evalX[t];
     const double* values = block.diagram[t];
@@ -412,7 +412,7 @@ void BuildGirderDirLiveSectionForce(FigureModel& m, const SGirderCaseRecord& rec
 void BuildGirderDirLiveSectionForce(FigureModel& m, const SShapeData& shape, bool si, const SGirderCaseRecord& record,
                                     int code, int effect, int direction, bool withCaption) {
     m.Clear();
-    constexpr SectionForceArea area{200, 0, 800, 450};
+    constexpr SectionForceArea area = kLiveForceArea;
     const bool second = listing_kind::componentOf(code) == 1;
     const double extremes[3] = {record.effect, record.effectPart1, record.effectPart2};
     const GirderBeamModel model = GirderBeamModelOf(shape, record.segmentModel);
@@ -433,7 +433,7 @@ void BuildGirderDirFreeSectionForce(FigureModel& m, const SShapeData& shape, boo
     const int t = boundedType(loadType);
     const GirderBeamModel model = GirderBeamModelOf(shape, block.segmentModel);
     const SectionForceCurve curve = effect == 1 ? SectionForceCurve::GirderShear : SectionForceCurve::GirderMoment;
-    BuildSectionForceCurve(m, CurveInput(curve, {200, 60, 790, 400}, block.coords[t], block.diagram[t], block.section,
+    BuildSectionForceCurve(m, CurveInput(curve, kGirderFreeForceArea, block.coords[t], block.diagram[t], block.section,
                                          model.length, block.effectSum[t], model.mode, si));
 }
 

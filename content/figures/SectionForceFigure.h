@@ -47,6 +47,14 @@ struct SectionForceInput {
     bool si = true;                      // two decimals in SI units, three otherwise
 };
 
+// The areas the figures below draw their curves in: the beam's left end at
+// left, its right end at right.
+inline constexpr SectionForceArea kLiveForceArea{200, 0, 800, 450};
+// The floor span's loading ends at 790 on its sheet: its curve ends there too.
+inline constexpr SectionForceArea kFloorLiveForceArea{200, 0, 790, 450};
+inline constexpr SectionForceArea kFreeForceArea{200, 20, 790, 410};
+inline constexpr SectionForceArea kGirderFreeForceArea{200, 60, 790, 400};
+
 // A curve's input in the report's unit system.
 SectionForceInput CurveInput(SectionForceCurve curve, SectionForceArea area, const double* positions,
                              const double* values, double xmax, double length, double extreme, int mode);

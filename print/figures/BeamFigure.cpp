@@ -1,6 +1,8 @@
 #include "print/figures/BeamFigure.h"
 
 #include "content/figures/BeamDiagramFigure.h"
+#include "content/figures/FigurePage.h"
+#include "content/figures/SchematicSheet.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "print/figures/DeviceFigureSink.h"
@@ -74,5 +76,28 @@ bool BeamFigureStyle(CPrintPage& page, const halvane::figure::FigureModel& model
     style.headHalfWidth = std::max(1, page.MmToDeviceXReal(0.3));
     style.face = kGothicFace;
     style.page = &page;
+    return true;
+}
+
+bool UnderBeamFigureStyle(CPrintPage& page, const halvane::figure::FigureModel& diagram,
+                          const halvane::figure::BeamAbove& above, Rect rect, Rect beamFrame,
+                          DeviceFigureStyle& style) {
+    DeviceFigureStyle beam;
+    if (above.beam == nullptr || !(above.right > above.left) || !(above.length > 0.0) ||
+        !BeamFigureStyle(page, *above.beam, beamFrame, beam)) {
+        style = SheetFigureStyle(diagram, rect);
+        return rect.width() > 0 && rect.height() > 0;
+    }
+    style = SheetFigureStyle(diagram, rect);
+    // The beam's ends on the device, and the diagram's ends onto them.
+    const double left = beam.originX;
+    const double right = beam.originX + beam.scale * above.length;
+    style.scale = (right - left) / (above.right - above.left);
+    style.originX = static_cast<int>(std::lround(left - style.scale * above.left));
+    const halvane::figure::TextBox box = halvane::figure::ModelExtent(diagram);
+    const double height = box.top - box.bottom;
+    style.scaleY = height > 0.0 ? std::min(style.scale, rect.height() / height) : style.scale;
+    style.originY =
+        static_cast<int>(std::lround((rect.top + rect.bottom) / 2.0 + style.scaleY * (box.bottom + box.top) / 2.0));
     return true;
 }

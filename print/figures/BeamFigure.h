@@ -11,6 +11,7 @@ class CPrintPage;
 struct DeviceFigureStyle;
 namespace halvane::figure {
 class FigureModel;
+struct BeamAbove;
 }
 
 using SLoadMark = SLoadProfilePoint;
@@ -22,6 +23,15 @@ using SLoadMark = SLoadProfilePoint;
 // the number marks and the influence line. false for an empty frame.
 bool BeamFigureStyle(CPrintPage& page, const halvane::figure::FigureModel& model, halvane::draw::Rect rect,
                      DeviceFigureStyle& style);
+
+// A diagram under a loaded beam: along the beam as BeamFigureStyle prints
+// the beam in beamFrame (a frame of the same column and width), the beam's
+// ends at above.left and above.right of the diagram's model; across scaled
+// to fit rect, no more than along, centred in it. Fitted as a sheet when
+// the beam cannot be fitted.
+bool UnderBeamFigureStyle(CPrintPage& page, const halvane::figure::FigureModel& diagram,
+                          const halvane::figure::BeamAbove& above, halvane::draw::Rect rect,
+                          halvane::draw::Rect beamFrame, DeviceFigureStyle& style);
 
 // The two influence lines under a beam; supportX holds n + 1 values.
 // How far under the beam line an influence line reaches with its

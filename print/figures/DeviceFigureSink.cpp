@@ -52,7 +52,7 @@ void PrintFigureCaption(halvane::draw::Device& dc, CPrintPage& page, const halva
 
 Point DeviceFigureSink::Map(ModelPoint p) const {
     return {static_cast<int>(std::lround(m_style.originX + m_style.scale * p.x)),
-            static_cast<int>(std::lround(m_style.originY - m_style.scale * p.y))};
+            static_cast<int>(std::lround(m_style.originY - upward() * p.y))};
 }
 
 void DeviceFigureSink::Line(ModelPoint a, ModelPoint b) {
@@ -122,15 +122,23 @@ void DeviceFigureSink::Hatch(const ModelPoint* outline, int count) {
 
 void DeviceFigureSink::Circle(ModelPoint centre, double radius) {
     const Point c = Map(centre);
-    const int r = static_cast<int>(std::lround(m_style.scale * radius));
+    const int r = static_cast<int>(std::lround(textScale() * radius));
     const halvane::draw::BrushScope hollow(m_dc, halvane::draw::kNullBrush);
     m_dc.Ellipse({c.x - r, c.y - r, c.x + r, c.y + r});
 }
 
 void DeviceFigureSink::Text(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v, bool vertical) {
-    const halvane::figure::TextBox box = halvane::figure::BoxOfText(text, height, h, v, vertical, at);
+    halvane::figure::TextBox box = halvane::figure::BoxOfText(text, height, h, v, vertical, at);
+    if (textScale() != m_style.scale || textScale() != upward()) {
+        // A figure scaled less one way sets its texts at the smaller scale:
+        // the box shrinks towards its anchor the other way.
+        const double kx = textScale() / m_style.scale;
+        const double ky = textScale() / upward();
+        box = {at.x + kx * (box.left - at.x), at.y + ky * (box.bottom - at.y), at.x + kx * (box.right - at.x),
+               at.y + ky * (box.top - at.y)};
+    }
     halvane::draw::FontDesc font = m_dc.GetStockFont();
-    font.height = -std::max(1, static_cast<int>(std::lround(m_style.scale * height)));
+    font.height = -std::max(1, static_cast<int>(std::lround(textScale() * height)));
     font.width = 0;
     font.escapement = font.orientation = vertical ? kUpward : 0;
     font.face = m_style.face;

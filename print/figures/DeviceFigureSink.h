@@ -8,6 +8,7 @@
 #include "content/figures/FigureModel.h"
 #include "platform/draw/Device.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ class CPrintPage;
 
 struct DeviceFigureStyle {
     double scale = 1.0;   // device units per model unit
+    // Device units per model unit upward where a figure is scaled less
+    // across than along (0: scale); its texts take the smaller of the two.
+    double scaleY = 0.0;
     int originX = 0;      // the device point of the model's origin
     int originY = 0;
     int headLength = 8;   // device units
@@ -46,6 +50,9 @@ public:
     halvane::draw::Point Map(halvane::figure::ModelPoint p) const;
 
 private:
+    double upward() const { return m_style.scaleY > 0.0 ? m_style.scaleY : m_style.scale; }
+    double textScale() const { return std::min(m_style.scale, upward()); }
+
     halvane::draw::Device& m_dc;
     DeviceFigureStyle m_style;
 };

@@ -7,7 +7,7 @@
 #include "print/render/PrintPage.h"
 
 bool FrameFigureStyle(halvane::draw::Device& dc, CPrintPage& page, const halvane::figure::PageFigure& f,
-                      const halvane::draw::Rect& r, DeviceFigureStyle& style) {
+                      const halvane::draw::Rect& r, DeviceFigureStyle& style, int lineHeight) {
     using halvane::figure::FrameFit;
     switch (f.frame.fit) {
     case FrameFit::Sheet: style = SheetFigureStyle(f.model, r); return true;
@@ -23,6 +23,11 @@ bool FrameFigureStyle(halvane::draw::Device& dc, CPrintPage& page, const halvane
     case FrameFit::Beam: return BeamFigureStyle(page, f.model, r, style);
     case FrameFit::Reaction: return ReactionFigureStyle(dc, page, f.model, r, false, style);
     case FrameFit::ReactionLine: return ReactionFigureStyle(dc, page, f.model, r, true, style);
+    case FrameFit::UnderBeam: {
+        const int line = lineHeight > 0 ? lineHeight : page.LineHeight();
+        const halvane::draw::Rect beam{r.left, r.top, r.right, r.top + f.beamAbove.lines * line};
+        return UnderBeamFigureStyle(page, f.model, f.beamAbove, r, beam, style);
+    }
     }
     return false;
 }

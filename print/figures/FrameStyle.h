@@ -11,5 +11,7 @@ class CPrintPage;
 
 // The style of f's model in the frame r on page (the figure fonts' page
 // where the figure is drawn on them); false when it cannot be fitted.
+// lineHeight is the height of the lines the frames were counted in (0: the
+// page's), for a diagram that finds the frame of its beam by them.
 bool FrameFigureStyle(halvane::draw::Device& dc, CPrintPage& page, const halvane::figure::PageFigure& f,
-                      const halvane::draw::Rect& r, DeviceFigureStyle& style);
+                      const halvane::draw::Rect& r, DeviceFigureStyle& style, int lineHeight = 0);

@@ -554,12 +554,13 @@ struct BeamCase {
 
 // The beam kinds from records alone: each view on a figure line in the
 // viewer and in a frame at column 12 in print, named by the figure records'
-// check and the request, showing the records' values in both outputs.
+// check and the request, showing the records' values in both outputs; each
+// printed curve laid along the beam it stands under.
 TEST_F(FigurePageTest, BeamKindsFromRecordsAlone) {
     const BeamCase cases[] = {
         {"floor case", ContentFigure::FloorLiveCase, {0, 0, 0, 1},
          {{"msyukaloaddisp_1_0_0_0_0_1.dxf", 8, FrameFit::Beam, 0, 8, "", "", {"1.500", "①", "②"}},
-          {"msyukadanmendisp_1_0_0_0_0_1.dxf", 8, FrameFit::Sheet, 8, 8, "主桁直角方向", "主桁直角方向",
+          {"msyukadanmendisp_1_0_0_0_0_1.dxf", 8, FrameFit::UnderBeam, 8, 8, "主桁直角方向", "主桁直角方向",
            {"Xmax ＝ 0.75", "12.50"}}}},
         // The viewer's reaction figure carries its caption first; the beam
         // around the girder is the project's (no girders here).
@@ -571,11 +572,11 @@ TEST_F(FigurePageTest, BeamKindsFromRecordsAlone) {
         {"girder loading", ContentFigure::GirderLiveLoadAlong, {0, 0, 0, 1},
          {{"mssyuloaddisp_1_0_0_0_0_1.dxf", 8, FrameFit::Beam, 0, 12, "", "", {"5.000", "2.000", "3.000", "30.00"}}}},
         {"girder curve", ContentFigure::GirderLiveForceAlong, {0, 0, 0, 1},
-         {{"mssyudanmendisp_1_0_0_0_0_1.dxf", 8, FrameFit::Sheet, 0, 11, "主桁方向", "主桁方向",
+         {{"mssyudanmendisp_1_0_0_0_0_1.dxf", 8, FrameFit::UnderBeam, 0, 11, "主桁方向", "主桁方向",
            {"Xmax ＝ 2.50", "45.00"}}}},
         {"floor arbitrary loads", ContentFigure::FreeLoadAcross, {0, 1, 0, 0},
          {{"msyukafreedisp_0_1_0_0.dxf", 8, FrameFit::Beam, 0, 8, "", "", {"1.50", "①", "②", "P1"}},
-          {"msyukafreedanmen_0_1_0_0.dxf", 8, FrameFit::Sheet, 8, 8, "主桁直角方向", "主桁直角方向",
+          {"msyukafreedanmen_0_1_0_0.dxf", 8, FrameFit::UnderBeam, 8, 8, "主桁直角方向", "主桁直角方向",
            {"Xmax ＝ 0.74", "-6.25"}}}},
         {"girder arbitrary reaction", ContentFigure::FreeLoadReaction, {1, 0, 0, 0},
          {{"mssyuantifreedisp_1_0_0_0.dxf", 10, FrameFit::ReactionLine, 0, 12, "主桁直角方向", "主桁直角方向",
@@ -584,13 +585,13 @@ TEST_F(FigurePageTest, BeamKindsFromRecordsAlone) {
         // caption of its own.
         {"girder arbitrary loads", ContentFigure::FreeLoadAlong, {1, 0, 0, 0},
          {{"mssyufreedisp_1_0_0_0.dxf", 8, FrameFit::Beam, 0, 8, "", "", {"5.00", "P1"}},
-          {"mssyufreedanmendisp_1_0_0_0.dxf", 8, FrameFit::Sheet, 8, 8, "主桁方向", "", {"Xmax ＝ 2.00", "24.00"}}}},
+          {"mssyufreedanmendisp_1_0_0_0.dxf", 8, FrameFit::UnderBeam, 8, 8, "主桁方向", "", {"Xmax ＝ 2.00", "24.00"}}}},
         // One force row up to the first empty position, on the cantilever
         // (model 300) to the first pile that the case governs; the curve's
         // extreme is the row's part.
         {"girder support", ContentFigure::GirderSupportCase, {0, 0, 0, 0},
          {{"msketaloaddisp_2_0_0_0_0_1.dxf", 9, FrameFit::Beam, 0, 8, "", "", {"0.500", "Ⅰ", "0.250", "40.00"}},
-          {"msketadanmendisp_2_0_0_0_0_1_300.dxf", 9, FrameFit::Sheet, 8, 6, "主桁直角方向", "主桁直角方向",
+          {"msketadanmendisp_2_0_0_0_0_1_300.dxf", 9, FrameFit::UnderBeam, 8, 6, "主桁直角方向", "主桁直角方向",
            {"Xmax ＝ 0.50", "7.00"}}}},
     };
     const BeamRecordFixture fixture;
