@@ -114,12 +114,15 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Halvane developers <dev@halvane.example>")
 set(CPACK_PACKAGE_VENDOR "Halvane developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Design calculation of temporary jetties and road-deck coverings")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Halvane runs the structural design calculation of temporary jetties and road-deck coverings: steel decks on \
-girders carried by steel piles. An engineer describes one structure, its soil and its loads; the program runs \
-nine design checks (floor system, main girder, girder support, pile reactions, embedment, pile, bracing, ties, \
-bolts) and writes the calculation report, shown in its own viewer, printed, or written to PDF. Values are held \
-in conventional units (tf, kgf, cm) or in SI units (kN, N, mm).")
+# The long description in lines of Debian's width (CPack keeps the breaks).
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+       "Halvane runs the structural design calculation of temporary jetties and"
+       "road-deck coverings: steel decks on girders carried by steel piles. An"
+       "engineer describes one structure, its soil and its loads; the program runs"
+       "nine design checks (floor system, main girder, girder support, pile"
+       "reactions, embedment, pile, bracing, ties, bolts) and writes the calculation"
+       "report, shown in its own viewer, printed, or written to PDF. Values are held"
+       "in conventional units (tf, kgf, cm) or in SI units (kN, N, mm).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
