@@ -1,6 +1,7 @@
 #pragma once
 // The Help menu's manual item: when "Halvane.pdf" lies beside the program, an
-// item before the about item opens it with the desktop's PDF viewer.
+// item before the about item opens it with the desktop's PDF viewer, and
+// says where the manual is when the desktop has none.
 
 #include <QString>
 

@@ -21,9 +21,14 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <vector>
+
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -146,6 +151,32 @@ int fail(const QString& text) {
     return 1;
 }
 
+// Qt's PDF writer says that a write failed, never why. Writing on at the end
+// of the failed file finds it again: the disk, the quota or the file-size
+// limit refuses this write as it refused Qt's. The file is discarded anyway;
+// None when it takes the bytes.
+halvane::files::FileError writeFailureOf(const std::string& temp) {
+    constexpr std::size_t kProbeChunk = 64 * 1024;
+    constexpr int kProbeChunks = 16;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return halvane::files::FileErrorFromErrno(errno);
+    const std::vector<char> zeros(kProbeChunk, 0);
+    // None: the file takes more, so what failed was not the file.
+    halvane::files::FileError error = halvane::files::FileError::None;
+    for (int i = 0; i < kProbeChunks; ++i) {
+        const ssize_t n = ::write(fd, zeros.data(), zeros.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error = halvane::files::FileErrorFromErrno(errno);
+            break;
+        }
+    }
+    ::close(fd);
+    return error;
+}
+
 } // namespace
 
 bool IsPrintCommandLine(const QStringList& arguments) {
@@ -240,7 +271,11 @@ int PrintFromCommandLine(const QStringList& arguments) {
     ReportPrintJob job(*document);
     job.setJobName(QFileInfo(project).fileName());
     if (!job.Print(printer)) {
+        // On a PDF the file is what failed: say which and why.
+        const halvane::files::FileError error = toPdf ? writeFailureOf(temp) : halvane::files::FileError::None;
         halvane::files::DiscardTempFile(temp);
+        if (error != halvane::files::FileError::None)
+            return fail(QString::fromStdString(halvane::files::FileErrorMessage(pdfPath, error)));
         return fail(QStringLiteral("the report was not printed"));
     }
     if (toPdf) {

@@ -1,5 +1,6 @@
 // Halvane: design calculation of temporary jetties and road-deck coverings.
 
+#include "app/CommandLine.h"
 #include "app/Qm7App.h"
 #include "app/ReportPrintJob.h"
 #include "app/ShellOpen.h"
@@ -8,35 +9,109 @@
 #include "platform/qt/QtTranslation.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cstdio>
+
+namespace {
+
+constexpr char kProgramNotAnswering[] =
+    "実行中のHalvaneが応答しません(計算中の可能性があります)。\n"
+    "\"%1\"は開かれていません。実行中のHalvaneの処理が終わってから、もう一度開いてください。";
+
+void print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    QStringList raw;
+    for (int i = 1; i < argc; ++i)
+        raw << QFile::decodeName(argv[i]);
+    // Answered before Qt starts: they need no display.
+    switch (TextOnlyRequest(raw)) {
+    case CommandRequest::Help:
+        print(stdout, CommandLineUsage());
+        return 0;
+    case CommandRequest::Version:
+        print(stdout, CommandLineVersion());
+        return 0;
+    default:
+        break;
+    }
+    // Without a display Qt would end the program before it could print; the
+    // off-screen platform serves the print switches, and a window start is
+    // refused below.
+    const bool noDisplay = NoDisplay();
+    if (noDisplay)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
     QApplication qtApp(argc, argv);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
+    const CommandRequest request = ClassifyCommandLine(arguments);
+    if (request == CommandRequest::Bad) {
+        for (const QString& argument : arguments) {
+            if (argument.startsWith(QLatin1Char('-'))) {
+                print(stderr, QStringLiteral("halvane: unknown option %1\n").arg(argument));
+                break;
+            }
+        }
+        print(stderr, CommandLineUsage());
+        return 2;
+    }
     // The print switches print and end without a window.
-    if (IsPrintCommandLine(arguments)) {
+    if (request == CommandRequest::Print) {
         InstallFontSubstitutes();
         return PrintFromCommandLine(arguments);
+    }
+    if (noDisplay) {
+        print(stderr, QStringLiteral("halvane: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are "
+                                     "not set); \"halvane /pt PROJECT OUT.pdf\" prints a report without one\n"));
+        return 1;
     }
     // Only the window speaks Japanese: the print switches' refusals on
     // standard error are English, and so must be the causes Qt adds to them.
     halvane::InstallQtJapanese(qtApp);
     halvane::QtMessages messages;
     halvane::SetMessageSink(&messages);
+    struct Restore {
+        ~Restore() { halvane::SetMessageSink(nullptr); }
+    } restore;
 
-    // A project opened from the desktop goes to the program already running.
-    if (const QString file = ProjectFileArgument(arguments);
-        !file.isEmpty() && ShellOpen::handToRunningProgram(ShellOpen::serverName(), QFileInfo(file).absoluteFilePath()))
-        return 0;
+    // A project opened from the desktop goes to the program already running
+    // on this display. Without a private socket folder this program runs on
+    // its own and says why.
+    QString socketProblem;
+    const QString socket = ShellOpen::serverName(&socketProblem);
+    if (!socketProblem.isEmpty())
+        print(stderr, QStringLiteral("halvane: %1; projects are not handed to a running Halvane\n").arg(socketProblem));
+    if (const QString file = ProjectFileArgument(arguments); !file.isEmpty() && !socket.isEmpty()) {
+        const QString path = QFileInfo(file).absoluteFilePath();
+        switch (ShellOpen::handToRunningProgram(socket, path)) {
+        case ShellOpen::HandOff::Taken:
+            return 0;
+        case ShellOpen::HandOff::NotAnswered:
+            // Opening it here too would put the project in two programs once
+            // the other one answers; it never opens what was not confirmed.
+            print(stderr, QStringLiteral("halvane: the running Halvane does not answer; %1 was not opened\n").arg(path));
+            halvane::ShowMessage(QString::fromUtf8(kProgramNotAnswering).arg(path).toStdString(), {},
+                                 halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+            return 1;
+        case ShellOpen::HandOff::NoProgram:
+        case ShellOpen::HandOff::Refused:
+            break;
+        }
+    }
 
     CQm7App app;
     if (!app.InitInstance(arguments))
         return 1;
     // Another program listening keeps the desktop's files; this one runs on.
-    app.ListenForShellOpen(ShellOpen::serverName());
-    const int status = QApplication::exec();
-    halvane::SetMessageSink(nullptr);
-    return status;
+    if (!socket.isEmpty())
+        app.ListenForShellOpen(socket);
+    return QApplication::exec();
 }

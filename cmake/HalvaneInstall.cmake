@@ -53,27 +53,55 @@ file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install-links)
 file(CREATE_LINK ../../${HALVANE_LIB_DIR}/RBN ${CMAKE_BINARY_DIR}/install-links/RBN SYMBOLIC)
 install(FILES ${CMAKE_BINARY_DIR}/install-links/RBN DESTINATION ${HALVANE_SHARE_DIR})
 
-# ---- desktop entry, file types, icons ----
-install(FILES ${CMAKE_SOURCE_DIR}/res/desktop/halvane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# ---- desktop entry, file types, icons, AppStream, manual page ----
+install(CODE "set(HALVANE_DESKTOP_SOURCE \"${CMAKE_SOURCE_DIR}/res/desktop/halvane.desktop\")
+              set(HALVANE_BIN_DIR \"${CMAKE_INSTALL_BINDIR}\")")
+install(SCRIPT ${CMAKE_SOURCE_DIR}/cmake/HalvaneDesktopEntry.cmake)
 install(FILES ${CMAKE_SOURCE_DIR}/res/desktop/halvane-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME halvane.xml)
+install(FILES ${CMAKE_SOURCE_DIR}/res/desktop/halvane.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+        RENAME example.halvane.Halvane.metainfo.xml)
 install(FILES ${CMAKE_SOURCE_DIR}/res/icons/halvane.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${CMAKE_SOURCE_DIR}/res/desktop/application-x-halvane-project.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes)
+# Menus and file managers that take no SVG icon find these, rendered from the
+# two SVG files (rsvg-convert -w N -h N, Debian librsvg2-bin).
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/res/icons/hicolor/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor
+        FILES_MATCHING PATTERN "*.png")
 
-# An install into the configured prefix refreshes the desktop's caches there.
-# A staged install (DESTDIR, CPack) leaves them to the package system, whose
-# triggers rebuild them.
+# The manual page and the package's changelog, compressed as Debian keeps
+# them (-n: no name or time stamp, so the same source gives the same bytes).
+set(HALVANE_GZIPPED)
+foreach(pair "docs/halvane.1:halvane.1.gz" "cmake/debian/changelog:changelog.gz")
+  string(REPLACE ":" ";" pair "${pair}")
+  list(GET pair 0 from)
+  list(GET pair 1 to)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/gz/${to}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/gz
+    COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${CMAKE_SOURCE_DIR}/${from} ${CMAKE_BINARY_DIR}/gz/${to}
+    DEPENDS ${CMAKE_SOURCE_DIR}/${from}
+    VERBATIM)
+  list(APPEND HALVANE_GZIPPED ${CMAKE_BINARY_DIR}/gz/${to})
+endforeach()
+add_custom_target(halvane_gzipped_docs ALL DEPENDS ${HALVANE_GZIPPED})
+install(FILES ${CMAKE_BINARY_DIR}/gz/halvane.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_BINARY_DIR}/gz/changelog.gz ${CMAKE_SOURCE_DIR}/cmake/debian/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/halvane)
+
+# An install straight into a prefix (no DESTDIR) refreshes the desktop's
+# caches there, so that the file types and icons work at once, in ~/.local
+# as in /usr/local. A staged install (DESTDIR, CPack) leaves them to the
+# package system, whose triggers rebuild them.
 install(CODE "
-  if(\"\$ENV{DESTDIR}\" STREQUAL \"\" AND \"\${CMAKE_INSTALL_PREFIX}\" STREQUAL \"${CMAKE_INSTALL_PREFIX}\")
+  if(\"\$ENV{DESTDIR}\" STREQUAL \"\")
     foreach(step \"update-mime-database;\${CMAKE_INSTALL_PREFIX}/share/mime\"
                  \"update-desktop-database;-q;\${CMAKE_INSTALL_PREFIX}/share/applications\"
                  \"gtk-update-icon-cache;-q;-t;\${CMAKE_INSTALL_PREFIX}/share/icons/hicolor\")
       list(GET step 0 tool)
       find_program(found_tool \${tool})
       if(found_tool)
-        execute_process(COMMAND \${step} RESULT_VARIABLE ignored)
+        execute_process(COMMAND \${step} RESULT_VARIABLE ignored OUTPUT_QUIET ERROR_QUIET)
       endif()
       unset(found_tool CACHE)
     endforeach()
@@ -83,8 +111,18 @@ install(CODE "
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME halvane)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Halvane developers <halvane@localhost>")
+set(CPACK_PACKAGE_CONTACT "Halvane developers <dev@halvane.example>")
+set(CPACK_PACKAGE_VENDOR "Halvane developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Design calculation of temporary jetties and road-deck coverings")
+# The long description in lines of Debian's width (CPack keeps the breaks).
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+       "Halvane runs the structural design calculation of temporary jetties and"
+       "road-deck coverings: steel decks on girders carried by steel piles. An"
+       "engineer describes one structure, its soil and its loads; the program runs"
+       "nine design checks (floor system, main girder, girder support, pile"
+       "reactions, embedment, pile, bracing, ties, bolts) and writes the calculation"
+       "report, shown in its own viewer, printed, or written to PDF. Values are held"
+       "in conventional units (tf, kgf, cm) or in SI units (kN, N, mm).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

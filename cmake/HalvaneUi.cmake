@@ -58,6 +58,9 @@ if(UI_SOURCES AND TARGET halvane_qt)
   # so that the program's library can share the precompiled header.
   set_source_files_properties(${CMAKE_SOURCE_DIR}/ui/controls/VersionDlg.cpp PROPERTIES COMPILE_DEFINITIONS
                               "HALVANE_VERSION_MAJOR=${PROJECT_VERSION_MAJOR};HALVANE_VERSION_MINOR=${PROJECT_VERSION_MINOR}")
+  # So does --version, from the one file that prints it.
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/app/CommandLine.cpp PROPERTIES COMPILE_DEFINITIONS
+                              "HALVANE_VERSION=\"${PROJECT_VERSION}\"")
   if(APP_SOURCES)
     add_library(halvane_app STATIC ${APP_SOURCES})
     target_link_libraries(halvane_app PUBLIC halvane_ui)

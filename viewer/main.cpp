@@ -27,7 +27,6 @@ namespace {
 enum StringId : unsigned {
     kTitle = 66000,
     kNoDocument = 66013,
-    kDocumentMissing = 66014,
     kDocumentTooLarge = 66015,
     kPdfFailed = 66016,
     kUsage = 66017,
@@ -82,11 +81,14 @@ int main(int argc, char** argv) {
 
     const QString path = QString::fromStdString(arguments.document);
     viewer::PagedDocument document;
-    switch (viewer::LoadReportDocument(arguments.document, document)) {
+    halvane::files::FileError cause = halvane::files::FileError::None;
+    switch (viewer::LoadReportDocument(arguments.document, document, &cause)) {
     case viewer::DocumentStatus::Ok:
         break;
-    case viewer::DocumentStatus::Missing:
-        report(viewerString(kDocumentMissing).arg(path), windowless);
+    case viewer::DocumentStatus::Unreadable:
+        // Missing, a folder, a pipe, a loop of links or no permission: each
+        // is said as it is.
+        report(QString::fromStdString(halvane::files::FileErrorMessage(arguments.document, cause)), windowless);
         return EXIT_FAILURE;
     case viewer::DocumentStatus::TooLarge:
         report(viewerString(kDocumentTooLarge).arg(path), windowless);

@@ -5,6 +5,7 @@
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
 #include "data/UnitSystem.h"
+#include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/Process.h"
 #include "report/document/MirelFile.h"
@@ -83,7 +84,9 @@ static std::string quotedMessage(const std::string& path, const char* text) {
 
 std::string ReportFileName(const std::string& pathName, const std::string& title) {
     if (pathName.find('.') != std::string::npos) {
-        const size_t cut = pathName.find_last_of("\\/:");
+        // Only '/' separates folders here: a backslash or a colon is part of
+        // the project's name.
+        const size_t cut = pathName.find_last_of('/');
         std::string name = cut == std::string::npos ? pathName : pathName.substr(cut + 1);
         const size_t dot = name.find_last_of('.');
         if (dot != std::string::npos)
@@ -126,12 +129,11 @@ void ReportOutput::OutputReportToViewer(const std::string& pathName, const std::
         return;
     }
     folder = EnsureTrailingBackslash(folder);
+    // A document that could not be written has been named with its cause;
+    // there is no viewer to start on it.
     const std::string documentPath = writeDocument(folder, pathName, title);
-    if (documentPath.empty()) {
-        showStop(quotedMessage(folder + ReportFileName(pathName, title),
-                               "のﾌｧｲﾙが見つかりません。Mirelの起動に失敗しました。"));
+    if (documentPath.empty())
         return;
-    }
     launcher.StartViewer(documentPath);
 }
 
@@ -169,8 +171,13 @@ std::string ReportOutput::writeDocument(const std::string& folder, const std::st
     file.SetOutputFolder(folder);
     file.SetReportFonts(titleFont, textFont, textFont, textFont);
     const std::string documentPath = file.OpenReportFile(name);
-    if (documentPath.empty())
-        return {};   // nothing is written into a document that is not open
+    if (documentPath.empty()) {
+        // Nothing is written into a document that is not open.
+        const std::string path = file.GetOutputFolder() + name;
+        halvane::ShowMessage(halvane::files::FileErrorMessage(path, halvane::files::CheckOutputPath(path)), {},
+                             halvane::MessageButtons::Ok, halvane::MessageIcon::Error);
+        return {};
+    }
 
     const int count = std::min(reportItemCount(), kMaxReportItems);
     int page = 1;

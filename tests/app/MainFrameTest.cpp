@@ -12,14 +12,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSplitter>
-#include <QUrl>
 
 #include <cstring>
 #include <vector>
@@ -196,17 +194,6 @@ TEST_F(ShellTest, ManualItemComesBeforeAboutWhenTheManualIsThere) {
     EXPECT_TRUE(app->mainFrame()->commands().isEnabled(57672));
 }
 
-namespace {
-// Stands in for the desktop's opener of local files.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-} // namespace
-
 TEST_F(ShellTest, ManualItemOpensTheManualBesideTheProgram) {
     makeApp();
     QFile pdf(programFolder() + QStringLiteral("Halvane.pdf"));
@@ -215,13 +202,14 @@ TEST_F(ShellTest, ManualItemOpensTheManualBesideTheProgram) {
     ASSERT_TRUE(start());
     QMenu* help = popupNamed(app->mainFrame()->menuBar(), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     ASSERT_NE(help, nullptr);
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    const FakeOpener opener(workFolder(), 0);
+    ASSERT_TRUE(opener.isValid());
     for (QAction* item : help->actions())
         if (item->data().toInt() == 57672)
             item->trigger();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    EXPECT_EQ(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(programFolder() + QStringLiteral("Halvane.pdf"))});
+    FakeOpener::waitForOpeners();
+    EXPECT_EQ(opener.arguments(), programFolder() + QStringLiteral("Halvane.pdf\n"));
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(ShellTest, ToolBarHoldsItsButtonsInOrderWithPictures) {
@@ -312,4 +300,3 @@ TEST_F(ShellTest, AboutAndUnitSystemCommandsOpenTheirDialogs) {
     EXPECT_EQ(g_UnitSystem, unitSystem); // cancelled
 }
 
-#include "MainFrameTest.moc"

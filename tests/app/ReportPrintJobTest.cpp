@@ -7,8 +7,10 @@
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "engine/CalcPrechecks.h"
+#include "platform/Files.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
@@ -21,25 +23,38 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
 
 const QString kProgram = QString::fromUtf8(HALVANE_RUNTIME_DIR) + QStringLiteral("/halvane");
 
-QProcessEnvironment offscreen() {
+// No display and no platform chosen, as on a server: the print switches
+// need neither.
+QProcessEnvironment withoutDisplay() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     return env;
 }
 
-// Runs the program; its exit status, standard error in err.
-int runProgram(const QStringList& arguments, QString* err = nullptr) {
+// Runs the program; its exit status, standard error in err. A file-size
+// limit (bytes) stands in for a full disk.
+int runProgram(const QStringList& arguments, QString* err = nullptr, rlim_t fileSizeLimit = RLIM_INFINITY) {
     QProcess p;
-    p.setProcessEnvironment(offscreen());
+    p.setProcessEnvironment(withoutDisplay());
+    if (fileSizeLimit != RLIM_INFINITY) {
+        p.setChildProcessModifier([fileSizeLimit] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
     p.start(kProgram, arguments);
     if (!p.waitForFinished(300000))
         return -1;
@@ -177,6 +192,21 @@ TEST(PrintSwitches, RefuseWhatCannotBePrinted) {
         EXPECT_TRUE(err.contains(unreadable + QStringLiteral(": アクセス権がありません"))) << err.toStdString();
     }
     ProjectDocument::ResetDesignData();
+}
+
+// A PDF that the disk cannot take (the file-size limit standing in for a
+// full disk) is named with its cause, and nothing is left under its name.
+TEST(PrintSwitches, AFullDiskNamesThePdfAndWhy) {
+    QTemporaryDir out;
+    const QString jetty = QString::fromUtf8(HALVANE_SOURCE_DIR) + QStringLiteral("/examples/jetty-si.pzs");
+    const QString pdf = out.filePath(QStringLiteral("a.pdf"));
+    QString err;
+    EXPECT_EQ(runProgram({QStringLiteral("/pt"), jetty, pdf}, &err, 64 * 1024), 1);
+    EXPECT_TRUE(err.contains(QString::fromStdString(
+        halvane::files::FileErrorMessage(pdf.toStdString(), halvane::files::FileError::DiskFull))))
+        << err.toStdString();
+    EXPECT_FALSE(err.contains(QStringLiteral("the report was not printed"))) << err.toStdString();
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 // Answers the preview by drawing it and counting its pages.

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 
 void ShellTest::SetUp() {
@@ -55,4 +56,38 @@ QStringList ShellTest::exampleProjects() {
     for (const QString& name : examples.entryList({QStringLiteral("*.pzm"), QStringLiteral("*.pzs")}, QDir::Files))
         result << examples.filePath(name);
     return result;
+}
+
+FakeOpener::FakeOpener(const QString& folder, int status)
+    : m_oldPath(qgetenv("PATH")), m_record(folder + QStringLiteral("/opened")) {
+    const QString bin = folder + QStringLiteral("/bin");
+    if (!QDir().mkpath(bin))
+        return;
+    qputenv("PATH", QFile::encodeName(bin));
+    QFile::remove(bin + QStringLiteral("/xdg-open"));
+    if (status == kMissing) {
+        m_valid = true;
+        return;
+    }
+    QFile script(bin + QStringLiteral("/xdg-open"));
+    const QByteArray text = "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + QFile::encodeName(m_record) + "'\nexit " +
+                            QByteArray::number(status) + "\n";
+    m_valid = script.open(QIODevice::WriteOnly) && script.write(text) == text.size() &&
+              script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+}
+
+FakeOpener::~FakeOpener() {
+    qputenv("PATH", m_oldPath);
+}
+
+void FakeOpener::waitForOpeners() {
+    for (QProcess* opener : QCoreApplication::instance()->findChildren<QProcess*>())
+        opener->waitForFinished(10000);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+QString FakeOpener::arguments() const {
+    QFile file(m_record);
+    return file.open(QIODevice::ReadOnly) ? QFile::decodeName(file.readAll()) : QString();
 }

@@ -38,6 +38,28 @@ struct ScriptedPrompts : halvane::Prompts {
     }
 };
 
+// The desktop's opener (xdg-open) for a scope: the only program on PATH, a
+// script that writes its arguments into a file and ends with `status`; with
+// no status, no opener at all.
+class FakeOpener {
+public:
+    static constexpr int kMissing = -1;
+    FakeOpener(const QString& folder, int status);
+    ~FakeOpener();
+    FakeOpener(const FakeOpener&) = delete;
+    FakeOpener& operator=(const FakeOpener&) = delete;
+    bool isValid() const { return m_valid; }
+    // Waits for the openers started so far and runs the events of their end.
+    static void waitForOpeners();
+    // The arguments of the last run, one a line.
+    QString arguments() const;
+
+private:
+    QByteArray m_oldPath;
+    QString m_record;
+    bool m_valid = false;
+};
+
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override;

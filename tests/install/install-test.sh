@@ -7,7 +7,9 @@
 #   desktop    desktop-file-validate accepts the entry
 #   mime       the MIME package names the examples' types, and the entry is
 #              their default application (in a temporary XDG data home)
-#   shellopen  a second start hands its file to the first and ends with 0
+#   shellopen  a second start hands its file to the first and ends with 0;
+#              with the first stopped past the hand-off time, the file opens
+#              in neither
 #   manual     the installed manual has its chapters
 # Exit 0 on success, 77 when a tool the step needs is missing, 1 otherwise.
 set -u
@@ -26,25 +28,42 @@ install)
            share/halvane/Halvane.pdf share/applications/halvane.desktop share/mime/packages/halvane.xml \
            share/icons/hicolor/scalable/apps/halvane.svg \
            share/icons/hicolor/scalable/mimetypes/application-x-halvane-project.svg \
-           share/doc/halvane/examples/jetty-si.pzs share/doc/halvane/examples/deck-conventional.pzm; do
+           share/doc/halvane/examples/jetty-si.pzs share/doc/halvane/examples/deck-conventional.pzm \
+           share/doc/halvane/copyright share/doc/halvane/changelog.gz share/man/man1/halvane.1.gz \
+           share/metainfo/example.halvane.Halvane.metainfo.xml; do
     [ -f "$prefix/$f" ] || fail "$f is not installed"
   done
+  for size in 16 22 24 32 48 64 128 256; do
+    for icon in apps/halvane.png mimetypes/application-x-halvane-project.png; do
+      [ -f "$prefix/share/icons/hicolor/${size}x${size}/$icon" ] || fail "icon ${size}x${size}/$icon is not installed"
+    done
+  done
+  # The menu entry names the program where it is installed: a prefix whose
+  # bin/ is not on PATH starts from the menu all the same.
+  grep -qx "Exec=$prefix/bin/halvane %f" "$prefix/share/applications/halvane.desktop" ||
+    fail "the desktop entry does not start $prefix/bin/halvane"
+  gzip -t "$prefix/share/man/man1/halvane.1.gz" || fail "the manual page is no gzip file"
   [ -x "$prefix/bin/halvane" ] || fail "bin/halvane is not executable"
   for tool in halvane-results halvane-report halvane-screens halvane-print halvane-manual make-examples; do
     [ -e "$prefix/bin/$tool" ] && fail "developer tool $tool is installed"
   done
-  # An install into another prefix than the configured one leaves the
-  # desktop caches alone.
-  [ -e "$prefix/share/mime/mime.cache" ] && fail "the MIME cache was built into the install"
+  # An install straight into a prefix makes its file types known there.
+  if command -v update-mime-database >/dev/null 2>&1; then
+    [ -e "$prefix/share/mime/mime.cache" ] || fail "the MIME cache of the prefix was not built"
+  fi
   ;;
 print)
-  # No build folder, no environment: the program finds what it reads under
-  # the prefix alone.
+  # No build folder, no environment, no display: the program finds what it
+  # reads under the prefix alone, and prints without choosing a platform.
   mkdir -p "$work/home"
   cp "$prefix/share/doc/halvane/examples/jetty-si.pzs" "$work/"
-  (cd "$work" && env -i HOME="$work/home" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen \
+  (cd "$work" && env -i HOME="$work/home" PATH=/usr/bin:/bin \
       "$prefix/bin/halvane" /pt jetty-si.pzs jetty.pdf) || fail "printing from the installed program"
   head -c 5 "$work/jetty.pdf" | grep -q '%PDF-' || fail "no PDF written"
+  # The manual page shows the switches.
+  if command -v man >/dev/null 2>&1; then
+    MANWIDTH=80 man -l "$prefix/share/man/man1/halvane.1.gz" 2>/dev/null | grep -q '/pt' || fail "man halvane"
+  fi
   ;;
 desktop)
   need desktop-file-validate
@@ -77,7 +96,9 @@ shellopen)
   cp "$source/examples/jetty-si.pzs" "$source/examples/deck-conventional.pzm" "$work/"
   mkdir -p "$work/run" "$work/home"
   chmod 700 "$work/run"
-  socket="$work/run/halvane.socket"
+  # The program's private folder in the runtime folder; no display here.
+  socket="$work/run/halvane/nodisplay.socket"
+  recent="$work/home/.config/Kobel/Halvane.conf"
   cleanenv="HOME=$work/home PATH=/usr/bin:/bin XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=offscreen"
   # Starts a program on the jetty in the background and waits until it listens.
   start_first() {
@@ -106,6 +127,33 @@ shellopen)
   start_first
   hand_over
   kill $first; wait $first 2>/dev/null
+  # Stopped past the hand-off time (a long calculation): the second start
+  # gives up and says so, and the first, continued, does not open the file
+  # it never confirmed; the project opens in no program twice.
+  rm -f "$recent"
+  sleep 1; touch "$work/started"; sleep 1
+  start_first
+  kill -STOP $first
+  env -i $cleanenv timeout 60 "$prefix/bin/halvane" "$work/deck-conventional.pzm" >"$work/second.log" 2>&1 &
+  second=$!
+  i=0
+  while ! grep -q 'does not answer' "$work/second.log" && [ $i -lt 300 ]; do
+    sleep 0.1; i=$((i + 1))
+  done
+  # Its message box waits for a user that is not there.
+  kill $second 2>/dev/null; wait $second 2>/dev/null
+  kill -CONT $first
+  [ $i -lt 300 ] || { kill $first; cat "$work/second.log"; fail "the second start did not say it was not answered"; }
+  sleep 3
+  grep -q deck-conventional "$recent" && { kill $first; fail "the continued program opened the file"; }
+  # It takes the next start's file, and the recent files show it.
+  hand_over
+  i=0
+  while ! grep -q deck-conventional "$recent" && [ $i -lt 100 ]; do
+    sleep 0.1; i=$((i + 1))
+  done
+  kill $first; wait $first 2>/dev/null
+  [ $i -lt 100 ] || fail "the handed-over file is not among the recent files"
   ;;
 manual)
   need pdftotext

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace viewer;
 
 namespace {
@@ -261,11 +264,36 @@ TEST(ReportModel, APageBeyondWhatCanBeShownIsRefused) {
     }
 }
 
-TEST(ReportModel, LoadRefusesWhatIsNoDocument) {
+// Each refusal keeps its cause, which the viewer names: a pipe is not "not
+// found".
+TEST(ReportModel, LoadRefusesWhatIsNoDocumentWithItsCause) {
+    using halvane::files::FileError;
     viewertest::Scratch scratch;
-    PagedDocument doc;
-    EXPECT_EQ(LoadReportDocument(scratch.path("none.out"), doc), DocumentStatus::Missing);
-    EXPECT_EQ(LoadReportDocument(scratch.folder(), doc), DocumentStatus::Missing);   // a folder
+    const std::string fifo = scratch.path("fifo.out");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string loop = scratch.path("loop.out");
+    ASSERT_EQ(symlink("loop.out", loop.c_str()), 0);
+    const std::string locked = viewertest::writeSampleReport(scratch.folder());
+    ASSERT_EQ(chmod(locked.c_str(), 0), 0);
+    struct Case {
+        std::string path;
+        FileError cause;
+    };
+    std::vector<Case> cases = {
+        {scratch.path("none.out"), FileError::Missing},
+        {scratch.folder(), FileError::Folder},
+        {fifo, FileError::NotRegular},
+        {loop, FileError::LinkLoop},
+    };
+    if (geteuid() != 0)   // the superuser reads it all the same
+        cases.push_back({locked, FileError::NoPermission});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        PagedDocument doc;
+        FileError cause = FileError::None;
+        EXPECT_EQ(LoadReportDocument(c.path, doc, &cause), DocumentStatus::Unreadable);
+        EXPECT_EQ(cause, c.cause);
+    }
 }
 
 } // namespace

@@ -516,15 +516,18 @@ ReportDocument ParseReportDocument(std::string_view cp932) {
     return document;
 }
 
-DocumentStatus LoadReportDocument(const std::string& path, PagedDocument& out) {
+DocumentStatus LoadReportDocument(const std::string& path, PagedDocument& out, halvane::files::FileError* cause) {
     std::string bytes;
-    switch (halvane::files::ReadRegularFile(path, kMaxDocumentBytes, bytes)) {
+    const halvane::files::FileError error = halvane::files::ReadRegularFile(path, kMaxDocumentBytes, bytes);
+    if (cause)
+        *cause = error;
+    switch (error) {
     case halvane::files::FileError::None:
         break;
     case halvane::files::FileError::TooLarge:
         return DocumentStatus::TooLarge;
     default:
-        return DocumentStatus::Missing;
+        return DocumentStatus::Unreadable;
     }
     PagedDocument document(std::move(bytes));
     if (document.largestPage() > kMaxPageLines || document.largestPageBytes() > kMaxPageBytes)

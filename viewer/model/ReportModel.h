@@ -5,6 +5,8 @@
 // command is shown as text, a table with missing cells gets empty ones, so a
 // damaged document still shows everything it holds.
 
+#include "platform/Files.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -138,10 +140,13 @@ private:
 // Parses every page of a document in its file form.
 ReportDocument ParseReportDocument(std::string_view cp932);
 
-// TooLarge: the file is over kMaxDocumentBytes or a page over kMaxPageLines
-// or kMaxPageBytes.
-enum class DocumentStatus { Ok, Missing, TooLarge };
-[[nodiscard]] DocumentStatus LoadReportDocument(const std::string& path, PagedDocument& out);
+// Unreadable: the file could not be read, `cause` says why (missing, a
+// folder, a pipe or device, a loop of links, no permission). TooLarge: the
+// file is over kMaxDocumentBytes or a page over kMaxPageLines or
+// kMaxPageBytes.
+enum class DocumentStatus { Ok, Unreadable, TooLarge };
+[[nodiscard]] DocumentStatus LoadReportDocument(const std::string& path, PagedDocument& out,
+                                                halvane::files::FileError* cause = nullptr);
 
 // Reads the font items of a command line ("Name=...;FontSize=...;") up to
 // "Text=" or the end; the text after "Text=" goes to text and a heading's

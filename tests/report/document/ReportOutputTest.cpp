@@ -131,7 +131,9 @@ TEST(ReportFileName, FollowsTheProjectPathOrTitle) {
     };
     const Case cases[] = {
         {"/home/u/work/jetty.pzm", "ignored", "jetty.out"},
-        {"C:\\work\\jetty.pzm", "", "jetty.out"},
+        // Only '/' separates folders: a backslash or a colon is in the name.
+        {"/home/u/back\\slash.pzs", "", "back\\slash.out"},
+        {"/home/u/a:b.pzs", "", "a:b.out"},
         {"/home/u/a.b/jetty", "t", "jetty.out"},  // the only '.' is in a folder name
         {"/home/u/jetty.v2.pzs", "", "jetty.v2.out"},
         {"/home/u/work/jetty", "橋梁", "橋梁.out"},
@@ -252,14 +254,15 @@ TEST_F(ReportOutputTest, ADocumentThatCannotBeOpenedStopsWithAMessage) {
     m_report->OutputReportToViewer("/w/noextension", "sub/x");
     ASSERT_EQ(m_scratch.messages.shown().size(), 1u);
     const std::string folder = reportFolder();
+    // The file and its cause, once: no second word of a missing document.
     EXPECT_EQ(m_scratch.messages.shown()[0].text,
-              "\"" + folder + "/sub/x.out\"のﾌｧｲﾙが見つかりません。Mirelの起動に失敗しました。");
+              halvane::files::FileErrorMessage(folder + "/sub/x.out", halvane::files::FileError::Missing));
     EXPECT_TRUE(fs::is_empty(folder));
     EXPECT_FALSE(fs::exists(m_scratch.argsPath()));
 }
 
 // A document the file system refuses part way (the file-size limit standing
-// in for a full disk): the command says which file and why, leaves nothing
+// in for a full disk): the command says which file and why, once, leaves nothing
 // under the document's name and starts no viewer on what reached the disk.
 TEST_F(ReportOutputTest, AFailedWriteStopsWithTheFileAndItsCauseAndOpensNothing) {
     m_scratch.installViewer();
@@ -293,9 +296,8 @@ TEST_F(ReportOutputTest, AFailedWriteStopsWithTheFileAndItsCauseAndOpensNothing)
     const std::string document = folder + "/bridge.out";
     std::ifstream in(shownPath);
     const std::string shown((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(shown.find(halvane::files::FileErrorMessage(document, halvane::files::FileError::DiskFull)),
-              std::string::npos)
-        << shown;
+    // Said once: no "not found" of the document follows its real cause.
+    EXPECT_EQ(shown, halvane::files::FileErrorMessage(document, halvane::files::FileError::DiskFull) + "\n");
     EXPECT_FALSE(fs::exists(document));
     EXPECT_TRUE(fs::is_empty(folder)) << "a temporary file is left";
     EXPECT_FALSE(fs::exists(m_scratch.argsPath()));
