@@ -558,9 +558,8 @@ CalcRefusal checkEmbedmentInput() {
 }
 
 // Every stress check of the pile divides by the section's area and modulus
-// and its lateral analysis by E I and the width: a member without them would
-// compute to no stress and pass, so they are tested whatever axes are
-// checked.
+// and its lateral analysis by E I: a member without them would compute to no
+// stress and pass, so they are tested whatever axes are checked.
 CalcRefusal checkPileSections() {
     if (g_CalcConditions.pileCalcType != 0)
         return {};
@@ -568,13 +567,6 @@ CalcRefusal checkPileSections() {
         return refusal;
     if (CalcRefusal refusal = checkMemberSections(kCheckPile); refusal.refused())
         return refusal;
-    const bool bothAxes = g_CalcConditions.pileStressCheck == 2;
-    const int count = bounded(g_CheckMemberCount[kCheckPile], kMaxCheckMembers);
-    for (int i = 0; i < count; ++i) {
-        const SPileMember& pile = g_PileMembers[kCheckPile - kCheckEmbedment][i];
-        if (!usableDivisor(pile.pileWidth) || (bothAxes && !usableDivisor(pile.pileWidthOther)))
-            return CalcRefusal{memberInputMessage(kCheckPile, "杭幅"), cmd::kPileMembers};
-    }
     if (!usableDivisor(g_PileConditions.youngModulus))
         return CalcRefusal{"杭の設計条件のﾔﾝｸﾞ係数に値を設定してください｡", cmd::kPileConditions};
     return {};

@@ -69,7 +69,7 @@ const char* forceUnit() { return si() ? "kN" : "tf"; }
 const char* stressUnit() { return si() ? "N/mm@^{2}" : "kgf/cm@^{2}"; }
 const char* deflectionUnit() { return si() ? "mm" : "cm"; }
 
-int stressDigits() { return si() ? 1 : 0; }
+int stressDigits() { return si() ? 1 : 2; }
 int forceDigits() { return si() ? 2 : 3; }
 
 void cell(Table& t, int column, int row, std::string text, Align align = Align::Centre) {
@@ -114,8 +114,8 @@ void writeVerdict(Table& t, int row, double value, double limit, bool within, in
     cell(t, kResultColumn, row, v + (within ? " ≦ " : " ＞ ") + l);
 }
 
-// Stresses are judged rounded to 0 decimals in conventional units and 1 in
-// SI, and shown so rounded, one decimal always. within: the chapter's
+// Stresses are judged rounded to the decimals the chapters print, 2 in
+// conventional units and 1 in SI, and shown so rounded, one decimal at least. within: the chapter's
 // verdict, by default the stress rule alone.
 void writeStressVerdict(Table& t, int row, double stress, double allowable, int within = -1) {
     if (within < 0)

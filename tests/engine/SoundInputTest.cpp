@@ -99,7 +99,6 @@ TEST_F(SoundInputTest, MembersWithoutASectionValueAreRefusedBeforeEveryCheck) {
         {5, &SMemberSection::sectionModulus, nullptr, "杭の検討部材の断面係数(Z)に値を設定してください｡",
          cmd::kPileMembers},
         {5, &SMemberSection::area, nullptr, memberMessage("杭の設計", "断面積"), cmd::kPileMembers},
-        {5, nullptr, &SPileMember::pileWidth, memberMessage("杭の設計", "杭幅"), cmd::kPileMembers},
         {6, &SMemberSection::area, nullptr, memberMessage("斜材の設計", "断面積"), cmd::kBracingMembers},
         {6, &SMemberSection::radiusOfGyration, nullptr, memberMessage("斜材の設計", "断面二次半径"),
          cmd::kBracingMembers},

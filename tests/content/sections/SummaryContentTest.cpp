@@ -293,10 +293,11 @@ std::vector<VerdictRow> verdictRows() {
 // The step the rule rounds to; a deflection is judged unrounded.
 double roundingStep(Rule rule) {
     switch (rule) {
-    case Rule::Stress: return si() ? 0.1 : 1.0;
+    case Rule::Stress: return si() ? 0.1 : 0.01;
     case Rule::Force: return si() ? 0.01 : 0.001;
     case Rule::Ratio: return 0.001;
-    case Rule::Deflection: return 0.0;
+    // Hundredths of a millimetre: mm in SI, cm in conventional units.
+    case Rule::Deflection: return si() ? 0.01 : 0.001;
     }
     return 0.0;
 }
@@ -396,8 +397,8 @@ TEST_P(SummaryAgainstChaptersTest, RowsAtTheRoundingEdges) {
         const double step = roundingStep(r.rule);
         const double limit = step > 0.0 ? RoundToDecimals(r.limit(0), static_cast<int>(std::lround(-std::log10(step))))
                                         : r.limit(0);
-        const double within = r.rule == Rule::Deflection ? limit : limit + 0.4 * step;
-        const double over = r.rule == Rule::Deflection ? limit + (si() ? 0.004 : 0.0004) : limit + 0.6 * step;
+        const double within = limit + 0.4 * step;
+        const double over = limit + 0.6 * step;
         // One member, so the value moved is the one the row shows.
         const int members = g_CheckMemberCount[r.check];
         g_CheckMemberCount[r.check] = 1;
