@@ -105,7 +105,7 @@ TEST_F(SummaryContentTest, DeckPlateNameRoundsTheWidestGirderSpacing) {
 
 // The rows show the member that governs: a failing member before any within,
 // then the largest stress against its allowable; in both unit systems, which
-// judge stresses at 1 and 0 decimals.
+// judge stresses at the 1 and 2 decimals their chapters print.
 TEST_F(SummaryContentTest, RowsShowTheGoverningMember) {
     struct Case {
         int unitSystem;
@@ -118,7 +118,7 @@ TEST_F(SummaryContentTest, RowsShowTheGoverningMember) {
     const Case cases[] = {
         // Member 2 fails in shear although member 1 is worked harder in bending.
         {1, {139.0, 100.0, 10.0}, {70.0, 80.06, 10.0}, "H- 200×", "80.1 ＞ 80.0", "OUT"},
-        {0, {1390.0, 1000.0, 10.0}, {700.0, 800.6, 10.0}, "H- 200×", "801.0 ＞ 800.0", "OUT"},
+        {0, {1390.0, 1000.0, 10.0}, {700.0, 800.6, 10.0}, "H- 200×", "800.6 ＞ 800.0", "OUT"},
         // All within: the largest ratio of either row governs.
         {1, {70.0, 100.0, 130.0}, {60.0, 40.0, 40.0}, "H- 300×", "40.0 ≦ 80.0", ""},
         {1, {70.0, 100.0, 110.0}, {79.0, 40.0, 40.0}, "H- 100×", "79.0 ≦ 80.0", ""},
