@@ -6,6 +6,7 @@
 #include "data/ProjectFileDamage.h"
 #include "platform/StringTable.h"
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -66,8 +67,15 @@ public:
             m_part = p;
     }
     ProjectFilePart failedPart() const { return m_in.failed() ? m_part : ProjectFilePart::None; }
+    // The record of the first number that is not finite: no screen enters
+    // one and no calculation can use one, so it is damage like a count out
+    // of range.
+    ProjectFilePart nonFinitePart() const { return m_nonFinite; }
     void i32(int32_t& v) { m_in.readInt(v); }
-    void f64(double& v) { m_in.readDouble(v); }
+    void f64(double& v) {
+        if (m_in.readDouble(v) && !std::isfinite(v) && m_nonFinite == ProjectFilePart::None)
+            m_nonFinite = m_part;
+    }
     void text(char* field, std::size_t size) { m_in.readBytes(field, size); }
     void f64s(double* v, int n) {
         for (int i = 0; i < n; ++i)
@@ -81,6 +89,7 @@ public:
 private:
     ByteReader& m_in;
     ProjectFilePart m_part = ProjectFilePart::None;
+    ProjectFilePart m_nonFinite = ProjectFilePart::None;
 };
 
 class FieldWriter {
@@ -804,6 +813,8 @@ LoadStatus readBody(ByteReader& in, int version, ProjectRecords& records, Projec
     transferAppendedBlocks(io, records, old, version);
     if (in.failed())
         return damaged(io.failedPart(), true);
+    if (io.nonFinitePart() != ProjectFilePart::None)
+        return damaged(io.nonFinitePart(), false);
     applyVersionDefaults(records, old, version);
     if (const ProjectFilePart part = partOutOfRange(records); part != ProjectFilePart::None)
         return damaged(part, false);

@@ -21,8 +21,9 @@ inline constexpr char kProjectHeaderText[] = "Qm7 Project File Version Number";
 
 enum class LoadStatus {
     Ok,
-    // Foreign header, a file that ends before its version's last field, or a
-    // count or choice outside the range of its record.
+    // Foreign header, a file that ends before its version's last field, a
+    // count or choice outside the range of its record, or a number that is
+    // not finite.
     NotProjectFile,
     NewerVersion,
     // The member catalogue of the current unit system is missing.

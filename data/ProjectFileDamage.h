@@ -1,7 +1,8 @@
 #pragma once
 // Where a project file that the reader refuses is damaged, for the message of
 // a failed load: the record whose fields run past the end of the file, or
-// whose count or choice is outside its range. Defined with the reader
+// whose count or choice is outside its range, or that holds a number that is
+// not finite. Defined with the reader
 // (ProjectFile.cpp), which knows the records' order.
 
 #include <string>

@@ -4,6 +4,7 @@
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
+#include "data/ScreenFields.h"
 #include "data/TrialInterval.h"
 #include "data/UnitSystem.h"
 #include "engine/CheckOutcome.h"
@@ -19,7 +20,9 @@
 #include "engine/superstructure/FloorSystem.h"
 #include "engine/superstructure/LoadingRanges.h"
 #include "engine/superstructure/MainGirder.h"
+#include "engine/superstructure/NumericUtils.h"
 #include "engine/superstructure/TLoadIncrease.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>
@@ -207,16 +210,102 @@ CalcRefusal checkLoadingRanges(int check) {
     return {};
 }
 
+// A crane's values as its screen admits them. A file can bring in a weight
+// of 1e300, a contact length of 0 or a negative width: the load trains would
+// overflow, or a division guard would make a wheel's load vanish and the
+// check pass, so such a crane is sent back to its screen.
+template <class Record>
+CalcRefusal checkScreenFields(std::span<const ScreenField<Record>> fields, const Record& record, int command) {
+    for (const ScreenField<Record>& f : fields) {
+        const FieldBounds b = BoundsOf(f);
+        if (!IsInRange(record.*f.value, b.lower, b.upper))
+            return CalcRefusal{rangeMessage(f.name, b.lower, b.upper), command};
+    }
+    return {};
+}
+
+CalcRefusal checkBounds(const char* field, double value, FieldBounds b, int command) {
+    if (!IsInRange(value, b.lower, b.upper))
+        return CalcRefusal{rangeMessage(field, b.lower, b.upper), command};
+    return {};
+}
+
+CalcRefusal checkTruckTravel() {
+    const STruckCrane& t = g_TruckCrane;
+    const int command = cmd::kTruckCrane;
+    if (t.axleCount < kTruckAxleCount.lower || t.axleCount > kTruckAxleCount.upper)
+        return CalcRefusal{rangeMessage("車軸数", kTruckAxleCount.lower, kTruckAxleCount.upper), command};
+    const FieldBounds weight{kTruckVehicleWeight.lower, kTruckVehicleWeight.upper * WeightBoundFactor()};
+    const struct {
+        const char* field;
+        double value;
+        FieldBounds bounds;
+    } values[] = {
+        {"車輌重量", t.vehicleWeight, weight},
+        {"ﾄﾚｯﾄﾞ幅", t.treadWidth, kTruckTreadWidth},
+        {"車輪接地長", t.contactLength, kTruckContactLength},
+    };
+    for (const auto& v : values)
+        if (CalcRefusal r = checkBounds(v.field, v.value, v.bounds, command); r.refused())
+            return r;
+    for (int i = 0; i < t.axleCount; ++i) {
+        if (CalcRefusal r = checkBounds("車輪接地幅", t.contactWidth[i], kTruckAxleContactWidth, command); r.refused())
+            return r;
+        if (CalcRefusal r = checkBounds("荷重分担比", t.axleLoadRatio[i], kLoadShare, command); r.refused())
+            return r;
+        if (i + 1 < t.axleCount)
+            if (CalcRefusal r = checkBounds("軸間距離", t.axleSpacing[i], kTruckAxleSpacing, command); r.refused())
+                return r;
+    }
+    return {};
+}
+
+CalcRefusal checkTruckWork() {
+    const STruckCrane& t = g_TruckCrane;
+    if (CalcRefusal r = checkScreenFields(TruckCraneWorkFields(), t, cmd::kTruckCrane); r.refused())
+        return r;
+    for (double share : t.floatLoadRatio)
+        if (CalcRefusal r = checkBounds("荷重分担比", share, kLoadShare, cmd::kTruckCrane); r.refused())
+            return r;
+    return {};
+}
+
 CalcRefusal checkCranes(int check) {
     const SLiveLoadSetting& setting = g_LiveLoadSettings[check];
-    for (int kind = kFirstCrawlerKind; kind <= kLastCrawlerKind; ++kind) {
-        if (kindEnabled(setting, kind) && !IsNonZero(g_CrawlerCrane.selfWeight))
-            return refuse(kMsgCrawlerCrane, cmd::kCrawlerCrane);
-    }
-    if (kindEnabled(setting, kTruckTravelKind) && !IsNonZero(g_TruckCrane.vehicleWeight))
+    bool crawler = false;
+    for (int kind = kFirstCrawlerKind; kind <= kLastCrawlerKind; ++kind)
+        crawler = crawler || kindEnabled(setting, kind);
+    if (crawler && !IsNonZero(g_CrawlerCrane.selfWeight))
+        return refuse(kMsgCrawlerCrane, cmd::kCrawlerCrane);
+    const bool travel = kindEnabled(setting, kTruckTravelKind);
+    if (travel && !IsNonZero(g_TruckCrane.vehicleWeight))
         return refuse(kMsgTruckTravel, cmd::kTruckCrane);
-    if (kindEnabled(setting, kTruckWorkKind) && !IsNonZero(g_TruckCrane.workingWeight))
+    const bool work = kindEnabled(setting, kTruckWorkKind);
+    if (work && !IsNonZero(g_TruckCrane.workingWeight))
         return refuse(kMsgTruckWork, cmd::kTruckCrane);
+    if (crawler)
+        if (CalcRefusal r = checkScreenFields(CrawlerCraneFields(), g_CrawlerCrane, cmd::kCrawlerCrane); r.refused())
+            return r;
+    if (travel)
+        if (CalcRefusal r = checkTruckTravel(); r.refused())
+            return r;
+    if (work)
+        if (CalcRefusal r = checkTruckWork(); r.refused())
+            return r;
+    return {};
+}
+
+// The impact factor of every enabled case as the live-load screen admits it:
+// an impact factor of 1e308 from a file would make every reaction infinite.
+CalcRefusal checkImpactFactors(int check) {
+    const SLiveLoadSetting& setting = g_LiveLoadSettings[check];
+    for (int d = 0; d < kLoadingDirectionCount; ++d)
+        for (int kind = 0; kind < kLiveLoadKindCount; ++kind)
+            if (setting.enabled[d][kind] != 0)
+                if (CalcRefusal r = checkBounds("衝撃係数", setting.impact[d][kind], kImpactFactor,
+                                                cmd::kLiveLoadSetting[check]);
+                    r.refused())
+                    return r;
     return {};
 }
 
@@ -331,10 +420,156 @@ CalcRefusal checkBearingInput(int check) {
     return {};
 }
 
+// A section value or other divisor of a check is usable when it is at least
+// the threshold below which SafeDivide gives 0: below it (zero, negative, not
+// a number) the stress would compute to 0, or change sign, and pass.
+constexpr double kMinDivisor = 0.00001;
+
+bool usableDivisor(double value) {
+    return value >= kMinDivisor;
+}
+
+std::string memberInputMessage(int check, const char* what) {
+    return "[" + std::string(halvane::LoadResourceString(halvane::str::kCheckTitleFirst + unsigned(check))) + "]－[検討部材の設定] から"
+           + what + "を入力してください。";
+}
+
+struct SectionValue {
+    double SMemberSection::*field;
+    const char* name;
+};
+
+constexpr SectionValue kGirderSectionValues[] = {
+    {&SMemberSection::sectionModulus, "断面係数"},
+    {&SMemberSection::webArea, "ウェブ断面積"},
+    {&SMemberSection::secondMoment, "断面二次モーメント"},
+};
+constexpr SectionValue kAxialSectionValues[] = {
+    {&SMemberSection::area, "断面積"},
+    {&SMemberSection::radiusOfGyration, "断面二次半径"},
+};
+constexpr SectionValue kPileSectionValues[] = {
+    {&SMemberSection::area, "断面積"},
+};
+
+// The section values each check divides by, and the screen of its members.
+// The floor system and the girder support test theirs with their engines'
+// own messages; the bolts divide by a plate thickness (below).
+struct CheckSections {
+    std::span<const SectionValue> values;
+    int command;
+};
+
+CheckSections sectionsOf(int check) {
+    switch (check) {
+    case kCheckMainGirder: return {kGirderSectionValues, cmd::kSuperstructureMembers[kCheckMainGirder]};
+    case kCheckPile: return {kPileSectionValues, cmd::kPileMembers};
+    case kCheckBracing: return {kAxialSectionValues, cmd::kBracingMembers};
+    case kCheckHorizontalTie: return {kAxialSectionValues, cmd::kTieMembers};
+    default: return {};
+    }
+}
+
+// The plate a bolt bears on: the flange of a section turned on its weak
+// axis, else the web.
+CalcRefusal checkBoltPlates() {
+    const int count = bounded(g_CheckMemberCount[kCheckBolt], kMaxCheckMembers);
+    for (int i = 0; i < count; ++i) {
+        const SMemberSection& m = g_CheckMembers[kCheckBolt][i];
+        const bool flange = IsWeakAxisSection(m.shapeType) != 0;
+        if (!usableDivisor(flange ? m.t2 : m.t1))
+            return CalcRefusal{memberInputMessage(kCheckBolt, flange ? "ﾌﾗﾝｼﾞ厚" : "ｳｪﾌﾞ厚"), cmd::kBoltDesign};
+    }
+    return {};
+}
+
+// The pile members of the embedment check: the bearing formulas divide by
+// the width and the tip area, and a missing perimeter drops the skin
+// friction without a word.
+CalcRefusal checkEmbedmentPiles() {
+    const struct {
+        double SPileMember::*field;
+        const char* name;
+    } values[] = {
+        {&SPileMember::pileWidth, "杭幅"},
+        {&SPileMember::tipArea, "杭先端面積"},
+        {&SPileMember::perimeter, "杭周長"},
+    };
+    const int count = bounded(g_CheckMemberCount[kCheckEmbedment], kMaxCheckMembers);
+    for (int i = 0; i < count; ++i)
+        for (const auto& v : values)
+            if (!usableDivisor(g_PileMembers[0][i].*v.field))
+                return CalcRefusal{memberInputMessage(kCheckEmbedment, v.name), cmd::kEmbedmentMembers};
+    return {};
+}
+
+CalcRefusal checkMemberSections(int check) {
+    if (check == kCheckBolt)
+        return checkBoltPlates();
+    if (check == kCheckEmbedment)
+        return checkEmbedmentPiles();
+    const CheckSections sections = sectionsOf(check);
+    const int count = bounded(g_CheckMemberCount[check], kMaxCheckMembers);
+    for (int i = 0; i < count; ++i)
+        for (const SectionValue& v : sections.values)
+            if (!usableDivisor(g_CheckMembers[check][i].*v.field))
+                return CalcRefusal{memberInputMessage(check, v.name), sections.command};
+    return {};
+}
+
+// The main girder's deflection divides by E I as the girder support's does.
+CalcRefusal checkMainGirderInput() {
+    if (!usableDivisor(g_CalcConditions.youngModulus))
+        return CalcRefusal{std::string(halvane::LoadResourceString(halvane::str::kSupportYoungModulus)),
+                           cmd::kCalcConditions};
+    return checkMemberSections(kCheckMainGirder);
+}
+
+// Bracing and ties share their force among levels and sets (ties: levels and
+// ties); a count of 0 that no screen has replaced yet would divide the force
+// to nothing, and the angle of a brace divides by its width.
+CalcRefusal checkBracingInput() {
+    const SBracingData& b = g_BracingData;
+    // The brace's force is the horizontal force over its cosine: a brace
+    // standing (nearly) upright would leave a divisor below the guard and
+    // no force at all.
+    if (b.tierCount < 1 || b.setCount < 1 || !usableDivisor(b.horizontalDimension)
+        || !usableDivisor(std::cos(std::atan(b.verticalDimension / b.horizontalDimension)) * b.tierCount
+                          * b.setCount))
+        return CalcRefusal{"斜材の設計条件に不正な値があります。\n\n幅、段数と組数の入力値を確認してください。",
+                           cmd::kBracingConditions};
+    return checkMemberSections(kCheckBracing);
+}
+
+CalcRefusal checkTieInput() {
+    const STieData& t = g_TieData;
+    if (t.tierCount < 1 || t.tieCount < 1)
+        return CalcRefusal{"水平つなぎ材の設計条件に不正な値があります。\n\n段数と本数の入力値を確認してください。",
+                           cmd::kTieConditions};
+    return checkMemberSections(kCheckHorizontalTie);
+}
+
+CalcRefusal checkBoltInput() {
+    return checkMemberSections(kCheckBolt);
+}
+
+CalcRefusal checkEmbedmentInput() {
+    return checkMemberSections(kCheckEmbedment);
+}
+
+// Every stress check of the pile divides by the section's area and modulus
+// and its lateral analysis by E I: a member without them would compute to no
+// stress and pass, so they are tested whatever axes are checked.
 CalcRefusal checkPileSections() {
-    if (g_CalcConditions.pileStressCheck != 2 || g_CalcConditions.pileCalcType != 0)
+    if (g_CalcConditions.pileCalcType != 0)
         return {};
-    return CheckPileSectionInput();
+    if (CalcRefusal refusal = CheckPileSectionInput(); refusal.refused())
+        return refusal;
+    if (CalcRefusal refusal = checkMemberSections(kCheckPile); refusal.refused())
+        return refusal;
+    if (!usableDivisor(g_PileConditions.youngModulus))
+        return CalcRefusal{"杭の設計条件のﾔﾝｸﾞ係数に値を設定してください｡", cmd::kPileConditions};
+    return {};
 }
 
 // The engines' own limits: input whose results would mean nothing.
@@ -394,14 +629,14 @@ struct CheckCalculation {
 
 constexpr CheckCalculation kCheckCalculations[kDesignCheckCount] = {
     {CheckLoadDataBeforeCalc, true, checkFloorSystemFormulas, CalcFloorSystem, true},
-    {CheckLoadDataBeforeCalc, true, nullptr, CalcMainGirder, true},
+    {CheckLoadDataBeforeCalc, true, checkMainGirderInput, CalcMainGirder, true},
     {CheckLoadDataBeforeCalc, true, checkGirderSupportFormulas, CalcGirderSupport, true},
     {CheckLoadDataBeforeCalc, false, nullptr, CalcPileMaxReaction, true},
-    {checkBearingInput, false, nullptr, CalcEmbedmentLength, false},
+    {checkBearingInput, false, checkEmbedmentInput, CalcEmbedmentLength, false},
     {checkBearingInput, true, checkPileSections, calcPileDesign, false},
-    {noInputTest, true, nullptr, calcBracing, false},
-    {noInputTest, true, nullptr, calcHorizontalTie, false},
-    {noInputTest, true, nullptr, calcBolts, false},
+    {noInputTest, true, checkBracingInput, calcBracing, false},
+    {noInputTest, true, checkTieInput, calcHorizontalTie, false},
+    {noInputTest, true, checkBoltInput, calcBolts, false},
 };
 
 bool validCheck(int check) {
@@ -422,6 +657,8 @@ CalcRefusal CheckLoadDataBeforeCalc(int check) {
     if (CalcRefusal refusal = checkTLoadSpacings(check); refusal.refused())
         return refusal;
     if (CalcRefusal refusal = checkLoadingRanges(check); refusal.refused())
+        return refusal;
+    if (CalcRefusal refusal = checkImpactFactors(check); refusal.refused())
         return refusal;
     if (CalcRefusal refusal = checkCranes(check); refusal.refused())
         return refusal;
@@ -469,19 +706,19 @@ CalcRefusal CheckPileSectionInput() {
     const int count = bounded(g_CheckMemberCount[kCheckPile], kMaxCheckMembers);
     for (int i = 0; i < count; ++i) {
         const SMemberSection& m = g_CheckMembers[kCheckPile][i];
-        if (!IsNonZero(m.secondMoment))
+        if (!usableDivisor(m.secondMoment))
             return refuse(kMsgPileSecondMoment, cmd::kPileMembers);
-        if (!IsNonZero(m.radiusOfGyration))
+        if (!usableDivisor(m.radiusOfGyration))
             return refuse(kMsgPileRadius, cmd::kPileMembers);
-        if (!IsNonZero(m.sectionModulus))
+        if (!usableDivisor(m.sectionModulus))
             return refuse(kMsgPileModulus, cmd::kPileMembers);
         if (!bothAxes)
             continue;
-        if (!IsNonZero(m.secondMomentOther))
+        if (!usableDivisor(m.secondMomentOther))
             return refuse(kMsgPileSecondMoment, cmd::kPileMembers);
-        if (!IsNonZero(m.radiusOfGyrationOther))
+        if (!usableDivisor(m.radiusOfGyrationOther))
             return refuse(kMsgPileRadius, cmd::kPileMembers);
-        if (!IsNonZero(m.sectionModulusOther))
+        if (!usableDivisor(m.sectionModulusOther))
             return refuse(kMsgPileModulus, cmd::kPileMembers);
     }
     return {};

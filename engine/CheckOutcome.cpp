@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -22,18 +23,30 @@ constexpr int kOverLimit = 1;
 constexpr int kWithinLimits = 2;
 constexpr int kNotEvaluated = 0;
 
-// Values are judged as printed: stresses to 0 decimals in conventional units
-// and 1 in SI, forces to 3 and 2.
+// Values are judged at the decimals the chapters print them with, so that a
+// verdict never contradicts the numbers beside it: stresses to 2 decimals in
+// conventional units (kgf/cm2, "%8.2lf") and 1 in SI, forces to 3 and 2,
+// slenderness ratios to 1 in both ("%6.1lf").
 struct Decimals {
     int stress;
     int force;
 };
 
 Decimals decimals() {
-    return g_DataUnitSystem == 1 ? Decimals{1, 2} : Decimals{0, 3};
+    return g_DataUnitSystem == 1 ? Decimals{1, 2} : Decimals{2, 3};
 }
 
+constexpr int kSlendernessDecimals = 1;
+constexpr int kRatioDecimals = 3;
+// Deflections print in mm with 2 decimals in both unit systems (cm with 3 in
+// conventional units), as the span limit is rounded.
+constexpr int kDeflectionDecimals = 2;
+
+// A value or limit that is not a number (an overflow of absurd input, a
+// division the pre-checks missed) is never within its limit.
 bool exceeds(double value, double limit, int d) {
+    if (!std::isfinite(value) || !std::isfinite(limit))
+        return true;
     return CompareTol(RoundToDecimals(value, d), RoundToDecimals(limit, d)) == 1;
 }
 
@@ -167,6 +180,16 @@ int evaluateGirderSupport() {
     return evaluateBeamCheck(kCheckGirderSupport, bending, shear, deflection);
 }
 
+// Reactions only, nothing to judge against a limit; but a reaction that is
+// not a number was not calculated and is no result within limits.
+int evaluatePileReaction() {
+    const SPileReactionResults& r = g_PileReactionResults;
+    for (double value : {r.deadReaction, r.liveReaction, r.impactReaction, r.maxReaction})
+        if (!std::isfinite(value))
+            return kOverLimit;
+    return kWithinLimits;
+}
+
 int evaluateEmbedment() {
     const Decimals d = decimals();
     for (int i = 0; i < memberCount(kCheckEmbedment); ++i) {
@@ -190,7 +213,7 @@ int evaluatePile() {
             return kOverLimit;
         if (exceeds(g_PileConditions.verticalLoad, bearing.allowableCapacity, d.force))
             return kOverLimit;
-        if (exceeds(stress.stressRatio, 1.0, 3))
+        if (exceeds(stress.stressRatio, 1.0, kRatioDecimals))
             return kOverLimit;
         if (g_CalcConditions.pileStressCheck != 0
             && exceeds(stress.combinedStress, g_CheckAllowables[kCheckPile].allowable[i][3], d.stress))
@@ -205,7 +228,7 @@ int evaluateAxialMembers(int check, const double* stress, const double* slendern
     const Decimals d = decimals();
     for (int i = 0; i < memberCount(check); ++i) {
         if (exceeds(stress[i], g_CheckAllowables[check].allowable[i][0], d.stress)
-            || exceeds(slenderness[i], limit, d.stress))
+            || exceeds(slenderness[i], limit, kSlendernessDecimals))
             return kOverLimit;
     }
     return kWithinLimits;
@@ -232,8 +255,12 @@ int IsStressWithinLimit(double stress, double allowable) {
 }
 
 int IsDeflectionWithinLimit(double deflection, double span, double divisor, double limit) {
-    const double bySpan = RoundToDecimals(SafeDivide(span, divisor), 2);
-    if (CompareTol(deflection, bySpan) == 1 || CompareTol(deflection, limit) == 1)
+    // A span limit without a divisor would be 0 and fail every deflection;
+    // the pre-checks refuse such a divisor, so it is simply not a pass here.
+    if (!(divisor > 0.0))
+        return 0;
+    const double bySpan = RoundToDecimals(span / divisor, kDeflectionDecimals);
+    if (exceeds(deflection, bySpan, kDeflectionDecimals) || exceeds(deflection, limit, kDeflectionDecimals))
         return 0;
     return 1;
 }
@@ -332,7 +359,7 @@ int EvaluateCheckOutcome(int check) {
     case kCheckGirderSupport:
         return evaluateGirderSupport();
     case kCheckIntermediatePile:
-        return kWithinLimits;   // reactions only, nothing to judge
+        return evaluatePileReaction();
     case kCheckEmbedment:
         return evaluateEmbedment();
     case kCheckPile:
@@ -357,8 +384,10 @@ int IsWithinLimitAsJudged(JudgedQuantity quantity, double value, double limit) {
     int places = d.stress;
     if (quantity == JudgedQuantity::Force)
         places = d.force;
+    else if (quantity == JudgedQuantity::Slenderness)
+        places = kSlendernessDecimals;
     else if (quantity == JudgedQuantity::StressRatio)
-        places = 3;
+        places = kRatioDecimals;
     return exceeds(value, limit, places) ? 0 : 1;
 }
 

@@ -7,13 +7,15 @@
 // within; 0 for a check number outside 0..8.
 int EvaluateCheckOutcome(int check);
 
-// 0 when the deflection exceeds span / divisor (rounded to 2 decimals) or the
-// absolute limit, else 1; all in mm.
+// 0 when the deflection, rounded to the 2 decimals it prints with, exceeds
+// span / divisor (rounded the same) or the absolute limit, or is not a
+// number, else 1; all in mm.
 int IsDeflectionWithinLimit(double deflection, double span, double divisor, double limit);
 
 // 0 when a stress exceeds its allowable once both are rounded to the
-// decimals the results show (0 in conventional units, 1 in SI), else 1. The
-// report's OK/OUT cells use it, so they agree with the check state.
+// decimals the chapters print (2 in conventional units, 1 in SI), or is not
+// a number, else 1. The report's OK/OUT cells use it, so they agree with the
+// check state and with the numbers printed beside them.
 int IsStressWithinLimit(double stress, double allowable);
 
 // 0 when an allowable bearing capacity falls short of the vertical force
@@ -46,8 +48,10 @@ void GirderSupportCaseCounts(const SGirderSupportEffectResults& block, double fi
 
 // ---- Marks of the result pages
 // The quantities the outcome judges, each rounded before the comparison as
-// the outcome rounds it: stresses and slenderness to 0 decimals in
-// conventional units and 1 in SI, forces to 3 and 2, the stress ratio to 3.
+// the outcome rounds it, at the decimals the chapters print: stresses to 2
+// decimals in conventional units and 1 in SI, slenderness to 1 in both,
+// forces to 3 and 2, the stress ratio to 3. A value that is not a number is
+// never within its limit.
 enum class JudgedQuantity { Stress, Slenderness, Force, StressRatio };
 // 1 when the value stays within its limit as EvaluateCheckOutcome judges that
 // quantity, else 0; a page that marks with it never contradicts the check's
@@ -58,7 +62,7 @@ int IsWithinLimitAsJudged(JudgedQuantity quantity, double value, double limit);
 // report's "OUT" and the check state never disagree.
 
 // 0 when a slenderness ratio exceeds its upper limit once both are rounded
-// as stresses are (0 decimals in conventional units, 1 in SI), else 1.
+// to the 1 decimal they print with (both unit systems), else 1.
 int IsSlendernessWithinLimit(double slenderness, double limit);
 // 0 when the pile's interaction ratio, rounded to 3 decimals, exceeds 1.0.
 int IsInteractionRatioWithinLimit(double ratio);

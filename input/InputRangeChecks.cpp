@@ -4,6 +4,7 @@
 #include "data/DesignRecords.h"
 #include "platform/StringIds.h"
 
+#include <cassert>
 #include <iterator>
 
 namespace str = halvane::str;
@@ -17,33 +18,6 @@ void put(int* out, int value) {
 
 const char* const kShareTitle = "荷重分担比";
 const char* const kShareFormat = "No %d の値が不正です。\n\n荷重分担比を %4.2lf ～%4.2lfの範囲で入力してください。";
-
-const ScreenField<SCrawlerCrane> kCrawlerCraneFields[] = {
-    {1188, &SCrawlerCrane::selfWeight, "自重", 1.0, 900.0, true, str::kRange2Decimals, "%7.2lf", 61568},
-    {1189, &SCrawlerCrane::liftedLoad, "吊り荷重", 0.0, 900.0, true, str::kRange2Decimals, "%7.2lf", 61569},
-    {1190, &SCrawlerCrane::tumblerDistance, "ﾀﾝﾌﾞﾗ中心間隔", 0.1, 15.0, false, str::kRange2Decimals, "%5.2lf", 61570},
-    {1191, &SCrawlerCrane::shoeWidth, "ｸﾛｰﾗｼｭｰ幅", 0.1, 10.0, false, str::kRange2Decimals, "%5.2lf", 61571},
-    {1192, &SCrawlerCrane::shoeSpacing, "ｸﾛｰﾗｼｭｰ間隔", 0.1, 10.0, false, str::kRange2Decimals, "%5.2lf", 61572},
-    {1193, &SCrawlerCrane::frontCentreRatio, "重心位置(前方吊り)", 0.01, 0.33, false, str::kRange2Decimals, "%4.2lf",
-     61573},
-    {1194, &SCrawlerCrane::sideShare, "分担率(側方吊り)", 10.0, 90.0, false, str::kRange2Decimals, "%6.2lf", 61574},
-    {1196, &SCrawlerCrane::obliqueShare, "分担率(斜方吊り)", 10.0, 90.0, false, str::kRange2Decimals, "%6.2lf", 61575},
-    {1195, &SCrawlerCrane::obliqueCentreRatio, "重心位置(斜方吊り)", 0.01, 0.33, false, str::kRange2Decimals, "%4.2lf",
-     61577},
-};
-
-const ScreenField<STruckCrane> kTruckCraneWorkFields[] = {
-    {1211, &STruckCrane::workingWeight, "車輌重量", 1.0, 900.0, true, str::kRange2Decimals, "%7.2lf", 61594},
-    {1214, &STruckCrane::workingLiftedLoad, "吊り荷重", 0.0, 900.0, true, str::kRange2Decimals, "%7.2lf", 61597},
-    {1215, &STruckCrane::floatSpacingAlong, "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ前後間隔", 1.0, 20.0, false, str::kRange3Decimals, "%6.3lf",
-     61598},
-    {1216, &STruckCrane::floatSpacingAcross, "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ左右間隔", 1.0, 20.0, false, str::kRange3Decimals, "%6.3lf",
-     61599},
-    {1217, &STruckCrane::floatContactWidth, "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ接地幅", 0.1, 3.0, false, str::kRange3Decimals, "%5.3lf",
-     61600},
-    {1218, &STruckCrane::floatContactLength, "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ接地長", 0.1, 3.0, false, str::kRange3Decimals, "%5.3lf",
-     61601},
-};
 
 // The check's rows of a screen's fields, bounded in the unit system of the
 // moment; each fails with its control id plus resultOffset.
@@ -59,18 +33,11 @@ void rowsOf(std::span<const ScreenField<Record>, N> fields, const Record& record
 
 } // namespace
 
-// Weights and lifted loads are bounded in tf; kN allow ten times as much.
-double WeightBoundFactor() {
-    return IsSiUnits() ? 10.0 : 1.0;
-}
-
-std::span<const ScreenField<SCrawlerCrane>> CrawlerCraneFields() {
-    return kCrawlerCraneFields;
-}
-
 RangeTestResult CheckCrawlerCraneInput(const SCrawlerCrane* crane, std::string& message, std::string& title) {
-    RangeRow rows[std::size(kCrawlerCraneFields)];
-    rowsOf(std::span(kCrawlerCraneFields), *crane, 0, rows);
+    constexpr std::size_t kFields = 9;
+    assert(CrawlerCraneFields().size() == kFields && "the crawler-crane screen has nine reals");
+    RangeRow rows[kFields];
+    rowsOf(std::span<const ScreenField<SCrawlerCrane>, kFields>(CrawlerCraneFields()), *crane, 0, rows);
     if (const RangeTestResult r = TestRangeRows(rows, message, title))
         return r;
     // The shoes must leave a gap between them: a plain comparison, the margin
@@ -87,10 +54,13 @@ RangeTestResult CheckTruckCraneTravelInput(const STruckCrane* crane, int* row, s
                                            std::string& title) {
     const double u = WeightBoundFactor();
     const RangeRow rows[] = {
-        {"車軸数", static_cast<double>(crane->axleCount), 2, 6, str::kRangeIntegers, 1305},
-        {"車輌重量", crane->vehicleWeight, 1.0, 900.0 * u, str::kRange2Decimals, 1307},
-        {"ﾄﾚｯﾄﾞ幅", crane->treadWidth, 1.0, 5.0, str::kRange3Decimals, 1308},
-        {"車輪接地長", crane->contactLength, 0.01, 1.0, str::kRange3Decimals, 1309},
+        {"車軸数", static_cast<double>(crane->axleCount), kTruckAxleCount.lower, kTruckAxleCount.upper,
+         str::kRangeIntegers, 1305},
+        {"車輌重量", crane->vehicleWeight, kTruckVehicleWeight.lower, kTruckVehicleWeight.upper * u,
+         str::kRange2Decimals, 1307},
+        {"ﾄﾚｯﾄﾞ幅", crane->treadWidth, kTruckTreadWidth.lower, kTruckTreadWidth.upper, str::kRange3Decimals, 1308},
+        {"車輪接地長", crane->contactLength, kTruckContactLength.lower, kTruckContactLength.upper,
+         str::kRange3Decimals, 1309},
     };
     if (const RangeTestResult r = TestRangeRows(rows, message, title))
         return r;
@@ -102,9 +72,9 @@ RangeTestResult CheckTruckCraneTravelInput(const STruckCrane* crane, int* row, s
     for (int i = 0; i < axles; ++i) {
         put(row, i);
         const double width = crane->contactWidth[i];
-        if (!IsInRange(width, 0.01, 3.0)) {
+        if (!IsInRange(width, kTruckAxleContactWidth.lower, kTruckAxleContactWidth.upper)) {
             message = FormatText("No %d の値が不正です。\n\n車輪接地幅を %5.3lf ～%5.3lfの範囲で入力してください。",
-                                 i + 1, 0.01, 3.0);
+                                 i + 1, kTruckAxleContactWidth.lower, kTruckAxleContactWidth.upper);
             title = "車輪接地幅";
             return 1;
         }
@@ -116,16 +86,16 @@ RangeTestResult CheckTruckCraneTravelInput(const STruckCrane* crane, int* row, s
             return 2;
         }
         const double share = crane->axleLoadRatio[i];
-        if (!IsInRange(share, 0.0, 1.0)) {
-            message = FormatText(kShareFormat, i + 1, 0.0, 1.0);
+        if (!IsInRange(share, kLoadShare.lower, kLoadShare.upper)) {
+            message = FormatText(kShareFormat, i + 1, kLoadShare.lower, kLoadShare.upper);
             title = kShareTitle;
             return 5;
         }
         if (i < axles - 1) {
             const double spacing = crane->axleSpacing[i];
-            if (!IsInRange(spacing, 1.0, 20.0)) {
+            if (!IsInRange(spacing, kTruckAxleSpacing.lower, kTruckAxleSpacing.upper)) {
                 message = FormatText("区間 %d ～%d の値が不正です。\n\n軸間距離を %6.3lf ～%6.3lfの範囲で入力してください。",
-                                     i + 1, i + 2, 1.0, 20.0);
+                                     i + 1, i + 2, kTruckAxleSpacing.lower, kTruckAxleSpacing.upper);
                 title = "軸間距離";
                 return 10;
             }
@@ -149,14 +119,12 @@ RangeTestResult CheckTruckCraneTravelInput(const STruckCrane* crane, int* row, s
     return 0;
 }
 
-std::span<const ScreenField<STruckCrane>> TruckCraneWorkFields() {
-    return kTruckCraneWorkFields;
-}
-
 RangeTestResult CheckTruckCraneWorkInput(const STruckCrane* crane, int* row, std::string& message,
                                          std::string& title) {
-    RangeRow rows[std::size(kTruckCraneWorkFields)];
-    rowsOf(std::span(kTruckCraneWorkFields), *crane, 100, rows);
+    constexpr std::size_t kFields = 6;
+    assert(TruckCraneWorkFields().size() == kFields && "the working page has six reals");
+    RangeRow rows[kFields];
+    rowsOf(std::span<const ScreenField<STruckCrane>, kFields>(TruckCraneWorkFields()), *crane, 100, rows);
     if (const RangeTestResult r = TestRangeRows(rows, message, title))
         return r;
 
@@ -179,8 +147,8 @@ RangeTestResult CheckTruckCraneWorkInput(const STruckCrane* crane, int* row, std
     double shareSum = 0.0;
     for (int i = 0; i < kOutriggerFloatCount; ++i) {
         const double share = crane->floatLoadRatio[i];
-        if (!IsInRange(share, 0.0, 1.0)) {
-            message = FormatText(kShareFormat, i + 1, 0.0, 1.0);
+        if (!IsInRange(share, kLoadShare.lower, kLoadShare.upper)) {
+            message = FormatText(kShareFormat, i + 1, kLoadShare.lower, kLoadShare.upper);
             title = kShareTitle;
             put(row, i);
             return 1;
@@ -233,7 +201,8 @@ RangeTestResult CheckLiveLoadInput(const SLiveLoadSetting* setting, int* column,
         for (int d = 0; d < kLoadingDirectionCount; ++d) {
             int failedColumn = 0;
             const RangeRow impact[] = {
-                {"衝撃係数", setting->impact[d][k], 0.0, 1.0, str::kRange3Decimals, kImpactColumn},
+                {"衝撃係数", setting->impact[d][k], kImpactFactor.lower, kImpactFactor.upper, str::kRange3Decimals,
+                 kImpactColumn},
             };
             failedColumn = TestRangeRows(impact, message, title);
             if (failedColumn == 0 && k < kFirstLLoadKind) {

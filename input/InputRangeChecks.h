@@ -6,6 +6,7 @@
 // (0: every field passed). Bounds that depend on the unit system are taken
 // from g_UnitSystem at the call.
 
+#include "data/ScreenFields.h"
 #include "input/RangeTest.h"
 
 #include <span>
@@ -19,43 +20,9 @@ struct SCheckAllowables;
 struct SHandrailLoad;
 struct SPileMember;
 
-// One numeric field of a screen, shared by its range check and the screen:
-// the control, the record member, the name the warning gives, the bounds
-// (a weight's upper bound is in tf, ten times as much in kN), the warning's
-// format, and the screen's display format and the string of its hint.
-template <class Record>
-struct ScreenField {
-    int id;
-    double Record::*value;
-    const char* name;
-    double lower;
-    double upper;
-    bool weight;
-    unsigned rangeFormat;
-    const char* displayFormat;
-    unsigned hint;
-};
-
-struct FieldBounds {
-    double lower;
-    double upper;
-};
-
-// 10 in SI units, 1 in conventional ones.
-double WeightBoundFactor();
-
-// A field's bounds in the unit system of the moment.
-template <class Record>
-FieldBounds BoundsOf(const ScreenField<Record>& field) {
-    return {field.lower, field.weight ? field.upper * WeightBoundFactor() : field.upper};
-}
-
-// The nine reals of the crawler-crane screen, in the order they are checked.
-std::span<const ScreenField<SCrawlerCrane>> CrawlerCraneFields();
-
-// The six reals of the truck crane's working page, in the order they are
-// checked; a failure's code is the field's id + 100.
-std::span<const ScreenField<STruckCrane>> TruckCraneWorkFields();
+// The crane screens' field tables (CrawlerCraneFields, TruckCraneWorkFields)
+// and their bounds live with the records, where the pre-checks of a
+// calculation read them too.
 
 // Control ids 1188 to 1196 of the crawler-crane screen.
 [[nodiscard]] RangeTestResult CheckCrawlerCraneInput(const SCrawlerCrane* crane, std::string& message,

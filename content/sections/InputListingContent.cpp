@@ -180,7 +180,9 @@ void addCalcConditions(ItemContent& out, int check) {
     option("　クローラクレーン荷重の扱い", choice(kCrawlerModes, GetDesignSelector(4)));
     option("　Ｔ荷重（旧活荷重）の載荷台数", choice(kVehicleCounts, GetDesignSelector(11)));
     option("　Ｔ荷重（Ａ･Ｂ活荷重）の載荷台数", choice(kVehicleCounts, GetDesignSelector(12)));
-    option("　荷重トライアル間隔", FormatPlain("%.2lf m", c.trialInterval));
+    // The conditions screen takes the interval to the millimetre (0.001 to
+    // 1.000 m); two decimals would print 0.001 as 0.00.
+    option("　荷重トライアル間隔", FormatPlain("%.3lf m", c.trialInterval));
 
     textLine(out, "荷重トライアルパターン");
     option("  主桁方向", flagChoice(kTrialPatterns, c.trialPatternAlong));
@@ -709,7 +711,8 @@ void buildFreeLoads(ItemContent& out, const ItemContext& item) {
     const SFreeLoads& loads = g_FreeLoads[check];
     if (std::clamp(loads.count, 0, kMaxFreeLoads) == 0)
         return;
-    textLine(out, FormatPlain("衝撃係数 ｉ＝ %.2lf", loads.impact));
+    // The arbitrary-load screen takes the factor with three decimals.
+    textLine(out, FormatPlain("衝撃係数 ｉ＝ %.3lf", loads.impact));
     out.table(kMargin, content::FreeLoadGridTable(check));
 }
 

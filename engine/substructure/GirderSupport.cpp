@@ -163,6 +163,10 @@ double GirderSupportMemberShare(int member) {
     return SafeDivide(1.0, value);
 }
 
+static bool usableDivisor(double value) {
+    return value >= 0.00001;
+}
+
 GirderSupportInputFault FindGirderSupportInputFault() {
     if (g_CalcConditions.computeGirderReactions == 1 &&
         !IsTrialIntervalInRange(g_CalcConditions.trialInterval))
@@ -170,16 +174,18 @@ GirderSupportInputFault FindGirderSupportInputFault() {
     const int members = memberCount();
     for (int m = 0; m < members; ++m) {
         const SMemberSection& section = g_CheckMembers[kCalc][m];
-        if (g_CalcConditions.girderSupportInputMode != 1 && !IsNonZero(section.shareOrCount))
+        // Below SafeDivide's threshold, or negative, a quotient would give
+        // no stress (or one of the wrong sign) and pass.
+        if (g_CalcConditions.girderSupportInputMode != 1 && !usableDivisor(section.shareOrCount))
             return {halvane::str::kSupportShareCount, kCmdGirderSupportMembers};
-        if (!IsNonZero(section.sectionModulus))
+        if (!usableDivisor(section.sectionModulus))
             return {halvane::str::kSupportSectionModulus, kCmdGirderSupportMembers};
-        if (!IsNonZero(section.webArea))
+        if (!usableDivisor(section.webArea))
             return {halvane::str::kSupportWebArea, kCmdGirderSupportMembers};
-        if (!IsNonZero(section.secondMoment))
+        if (!usableDivisor(section.secondMoment))
             return {halvane::str::kSupportSecondMoment, kCmdGirderSupportMembers};
     }
-    if (members > 0 && !IsNonZero(g_CalcConditions.youngModulus))
+    if (members > 0 && !usableDivisor(g_CalcConditions.youngModulus))
         return {halvane::str::kSupportYoungModulus, halvane::cmd::kCalcConditions};
     return {0, 0};
 }

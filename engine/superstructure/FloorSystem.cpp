@@ -571,8 +571,10 @@ void CalcFloorSystem() {
 
 namespace {
 
+// Below SafeDivide's threshold a stress computes to 0; a negative section
+// value would turn it round. Either would pass the check without a word.
 bool isZero(double value) {
-    return !std::isfinite(value) || std::fabs(value) < 0.00001;
+    return !std::isfinite(value) || value < 0.00001;
 }
 
 } // namespace

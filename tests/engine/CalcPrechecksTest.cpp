@@ -218,10 +218,23 @@ TEST_F(CalcPrechecksTest, CranesOfEnabledKindsNeedTheirWeights) {
             EXPECT_EQ(refusal.command, c.command);
         }
     }
-    // With the weights entered, and for kinds that are not enabled, nothing is refused.
-    g_CrawlerCrane.selfWeight = 300.0;
-    g_TruckCrane.vehicleWeight = 200.0;
-    g_TruckCrane.workingWeight = 250.0;
+    // With cranes as their screens admit them, and for kinds that are not
+    // enabled, nothing is refused.
+    g_CrawlerCrane = {"", 0, 4.0, 0.6, 2.5, 300.0, 50.0, 0.3, 70.0, 70.0, 0.3};
+    STruckCrane& t = g_TruckCrane;
+    t.axleCount = 2;
+    t.vehicleWeight = 200.0;
+    t.contactLength = 0.2;
+    t.treadWidth = 2.0;
+    t.contactWidth[0] = t.contactWidth[1] = 0.5;
+    t.axleLoadRatio[0] = t.axleLoadRatio[1] = 0.5;
+    t.axleSpacing[0] = 4.0;
+    t.workingWeight = 250.0;
+    t.workingLiftedLoad = 50.0;
+    t.floatSpacingAlong = t.floatSpacingAcross = 5.0;
+    t.floatContactWidth = t.floatContactLength = 0.5;
+    for (double& share : t.floatLoadRatio)
+        share = 0.25;
     for (int kind = 3; kind <= 8; ++kind)
         g_LiveLoadSettings[0].enabled[0][kind] = 1;
     EXPECT_FALSE(CheckLoadDataBeforeCalc(0).refused());

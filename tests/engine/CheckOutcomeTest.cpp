@@ -33,18 +33,18 @@ protected:
 };
 
 TEST_F(CheckOutcomeTest, StressesAreJudgedAsPrinted) {
-    // SI prints one decimal, conventional units none.
+    // SI prints one decimal, conventional units two.
     struct Case {
         int units;
         double stress;
         int want;
     };
     const Case cases[] = {
-        {1, 140.04, 2},   // 140.0 against 140.0
-        {1, 140.05, 1},   // 140.1
-        {0, 140.04, 2},   // 140 against 140
-        {0, 140.49, 2},
-        {0, 140.5, 1},    // 141
+        {1, 140.04, 2},    // 140.0 against 140.0
+        {1, 140.05, 1},    // 140.1
+        {0, 140.004, 2},   // 140.00 against 140.00
+        {0, 140.006, 1},   // 140.01
+        {0, 140.4, 1},     // 140.40: printed above the limit, so over it
     };
     g_CheckMemberCount[kCheckBracing] = 1;
     g_CheckAllowables[kCheckBracing].allowable[0][0] = 140.0;
@@ -211,7 +211,8 @@ TEST_F(CheckOutcomeTest, DeflectionLimit) {
     const Case cases[] = {
         {6.0, 2400.0, 400.0, 25.0, 1},    // exactly L/400
         {6.01, 2400.0, 400.0, 25.0, 0},
-        {5.004, 2001.0, 400.0, 25.0, 0},  // L/400 = 5.0025 rounds to 5.00 first
+        {5.006, 2001.0, 400.0, 25.0, 0},  // L/400 = 5.0025 rounds to 5.00 first
+        {5.004, 2001.0, 400.0, 25.0, 1},  // printed 5.00 beside 5.00: within
         {25.01, 20000.0, 400.0, 25.0, 0}, // the absolute limit
     };
     for (const Case& c : cases) {
@@ -220,8 +221,8 @@ TEST_F(CheckOutcomeTest, DeflectionLimit) {
     }
 }
 
-// Stresses are judged at the decimals the results show: whole kgf/cm² in
-// conventional units, tenths of N/mm² in SI.
+// Stresses are judged at the decimals the chapters print: hundredths of
+// kgf/cm² in conventional units, tenths of N/mm² in SI.
 TEST_F(CheckOutcomeTest, StressLimitAtTheShownDecimals) {
     struct Case {
         int unitSystem;
@@ -230,7 +231,8 @@ TEST_F(CheckOutcomeTest, StressLimitAtTheShownDecimals) {
         int want;
     };
     const Case cases[] = {
-        {0, 1400.4, 1400.0, 1}, {0, 1400.5, 1400.0, 0}, {1, 140.04, 140.0, 1}, {1, 140.05, 140.0, 0},
+        {0, 1400.004, 1400.0, 1}, {0, 1400.005, 1400.0, 0}, {0, 1400.4, 1400.0, 0},
+        {1, 140.04, 140.0, 1},    {1, 140.05, 140.0, 0},
         {1, 139.0, 140.0, 1},
     };
     for (const Case& c : cases) {
@@ -291,8 +293,9 @@ TEST_F(CheckOutcomeTest, MarksRoundEachQuantityAsTheOutcome) {
     const Case cases[] = {
         {1, JudgedQuantity::Stress, 140.04, 140.0, 1},
         {1, JudgedQuantity::Stress, 140.06, 140.0, 0},
-        {0, JudgedQuantity::Slenderness, 120.4, 120.0, 1},  // 0 decimals in conventional units
-        {0, JudgedQuantity::Slenderness, 120.6, 120.0, 0},
+        {0, JudgedQuantity::Slenderness, 120.04, 120.0, 1},  // 1 decimal, as printed, in both
+        {0, JudgedQuantity::Slenderness, 120.06, 120.0, 0},
+        {1, JudgedQuantity::Slenderness, 120.4, 120.0, 0},
         {0, JudgedQuantity::Force, 25.0004, 25.0, 1},
         {1, JudgedQuantity::Force, 25.004, 25.0, 1},
         {1, JudgedQuantity::Force, 25.006, 25.0, 0},

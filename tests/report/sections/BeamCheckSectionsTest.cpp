@@ -108,8 +108,9 @@ TEST_F(BeamCheckSectionsTest, DeadLoadWithMiscellaneousAndHandrailLoads) {
     EXPECT_NE(text.find("W@_{d1}･a＋W@_{d2}＋W@_{d3}"), std::string::npos);
 }
 
-// Conventional units compare whole kgf/cm²: 0.4 over the allowable is still
-// OK, 0.5 over is OUT; bending and shear each against their own allowable.
+// Conventional units compare kgf/cm² at the two decimals printed: 0.004 over
+// the allowable prints as it and is OK, 0.006 over prints above it and is
+// OUT; bending and shear each against their own allowable.
 TEST_F(BeamCheckSectionsTest, StressesJustOverTheirAllowables) {
     g_UnitSystem = 0;
     g_DataUnitSystem = 0;
@@ -121,10 +122,10 @@ TEST_F(BeamCheckSectionsTest, StressesJustOverTheirAllowables) {
         g_CheckAllowables[1].allowable[m][0] = 1400.0;
         g_CheckAllowables[1].allowable[m][1] = 800.0;
     }
-    g_GirderResults.effect[0].envelope[0].bendingStress = 1400.4;
-    g_GirderResults.effect[0].envelope[1].bendingStress = 1400.5;
-    g_GirderResults.effect[1].envelope[0].shearStress = 800.4;
-    g_GirderResults.effect[1].envelope[1].shearStress = 800.5;
+    g_GirderResults.effect[0].envelope[0].bendingStress = 1400.004;
+    g_GirderResults.effect[0].envelope[1].bendingStress = 1400.006;
+    g_GirderResults.effect[1].envelope[0].shearStress = 800.004;
+    g_GirderResults.effect[1].envelope[1].shearStress = 800.006;
     write(ReportItem::StressCheck, PackHalves(5, 3), 0);
     const std::string text = finish("beam-fixture-stress-over.out");
     EXPECT_EQ(occurrences(text, "OK@c"), 2);

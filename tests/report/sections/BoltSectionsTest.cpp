@@ -84,8 +84,8 @@ TEST_F(BoltSectionsTest, VerdictsAgreeWithTheCheckState) {
         const char* verdict;
     };
     const Case cases[] = {
-        {1, 140.04, 4, "OK"}, {1, 140.06, 4, "OUT"}, {0, 140.4, 4, "OK"},
-        {0, 140.6, 4, "OUT"}, {1, 0.0, 0, "OUT"},
+        {1, 140.04, 4, "OK"},  {1, 140.06, 4, "OUT"}, {0, 140.004, 4, "OK"},
+        {0, 140.006, 4, "OUT"}, {0, 140.4, 4, "OUT"}, {1, 0.0, 0, "OUT"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.units << " " << c.bearing << " n " << c.count);

@@ -98,7 +98,7 @@ TEST_F(BracingSectionsTest, VerdictsAgreeWithTheCheckState) {
         const char* verdict;
     };
     const Case cases[] = {
-        {1, 150.04, "OK"}, {1, 150.06, "OUT"}, {0, 150.4, "OK"}, {0, 150.6, "OUT"},
+        {1, 150.04, "OK"}, {1, 150.06, "OUT"}, {0, 150.004, "OK"}, {0, 150.06, "OUT"}, {0, 150.4, "OUT"},
     };
     for (int check : {kCheckBracing, kCheckHorizontalTie}) {
         for (const Case& c : cases) {

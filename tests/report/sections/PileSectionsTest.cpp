@@ -170,9 +170,9 @@ TEST_F(PileSectionsTest, StressCheckVariants) {
     EXPECT_EQ(occurrences(t, "σ_{eaz} ＝ @frac{1200000}{ @(@frac{ L }{ r }@)^{2} }"), 1);
     EXPECT_EQ(occurrences(t, "σ_{eaz} ＝ @frac{12000000}{@(@frac{L}{r_{z}}@)^{2}}"), 1);
     EXPECT_EQ(occurrences(t, " ＝ 1.001 ＞ 1.0　　OUT"), 6);
-    // 210.04 against 210.0 is within in both unit systems: 210.0 at one
-    // decimal, 210 at none.
-    EXPECT_EQ(occurrences(t, " ≦ σ_{cal}　　OK"), 4);
+    // 210.04 against 210.0 is judged as printed: 210.0 at the one decimal of
+    // SI is within, 210.04 at the two decimals of conventional units is over.
+    EXPECT_EQ(occurrences(t, " ≦ σ_{cal}　　OK"), 2);
 }
 
 // The interaction ratio is judged at 3 decimals, σ_cal as the check state
@@ -191,8 +191,9 @@ TEST_F(PileSectionsTest, VerdictsAgreeWithTheCheckState) {
         {1, 0, 1.0006, 0.0, "OUT", "OK"},
         {1, 1, 0.5, 210.04, "OK", "OK"},
         {1, 1, 0.5, 210.06, "OK", "OUT"},
-        {0, 2, 0.5, 210.4, "OK", "OK"},
-        {0, 2, 0.5, 210.6, "OK", "OUT"},
+        {0, 2, 0.5, 210.004, "OK", "OK"},
+        {0, 2, 0.5, 210.006, "OK", "OUT"},
+        {0, 2, 0.5, 210.4, "OK", "OUT"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.units << " " << c.selector << " " << c.ratio << " " << c.local);

@@ -58,8 +58,8 @@ TEST_F(PileStressPrintTest, RatioVerdictAtThePrintedPrecision) {
 }
 
 // The combined stress against σ_cal judged as the check state judges it (a
-// conventional project's stresses to whole units), so the printed verdict is
-// the viewer document's and the summary's.
+// conventional project's stresses to the hundredths they print with), so the
+// printed verdict is the viewer document's and the summary's.
 TEST_F(PileStressPrintTest, LocalBucklingVerdictIsTheCheckStates) {
     load("deck-conventional.pzm");
     g_CalcConditions.pileStressCheck = 1;
@@ -69,10 +69,12 @@ TEST_F(PileStressPrintTest, LocalBucklingVerdictIsTheCheckStates) {
         double stress;
         bool ok;
     };
-    const Case cases[] = {{0, 140.4, true}, {0, 140.6, false}, {1, 140.4, true}, {1, 140.6, false}};
+    const Case cases[] = {{0, 140.004, true}, {0, 140.006, false}, {0, 140.4, false},
+                          {1, 140.04, true},  {1, 140.06, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stress);
         g_UnitSystem = c.units;
+        g_DataUnitSystem = c.units;
         g_CheckAllowables[kCheckPile].allowable[0][3] = 140.0;
         g_PileDesignResults[0].axis[1].combinedStress = c.stress;
         EXPECT_EQ(std::string(PileLocalBucklingVerdictText(0)) == "OK", c.ok);

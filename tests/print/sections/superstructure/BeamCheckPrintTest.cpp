@@ -366,8 +366,9 @@ TEST_F(BeamCheckPrintTest, StressVerdictRoundsAsTheCheckState) {
         const char* verdict;
     };
     const Case cases[] = {
-        {0, 1400.4, 1400.0, "OK"},    // both round to 1400 kgf/cm2
-        {0, 1400.5, 1400.0, "OUT"},
+        {0, 1400.004, 1400.0, "OK"},  // both print 1400.00 kgf/cm2
+        {0, 1400.006, 1400.0, "OUT"},
+        {0, 1400.4, 1400.0, "OUT"},   // 1400.40 printed beside 1400.00
         {0, 1400.0, 1400.0, "OK"},
         {1, 140.04, 140.0, "OK"},     // SI to 0.1 N/mm2
         {1, 140.06, 140.0, "OUT"},

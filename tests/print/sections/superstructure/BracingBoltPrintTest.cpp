@@ -83,8 +83,11 @@ TEST_F(BracingBoltPrintTest, VerdictsRoundByUnitSystemAsTheCheckStateDoes) {
         const char* stress;
     };
     const Case cases[] = {
-        {0, 150.4, 150, "OK", "OK"},     {1, 150.4, 150, "OUT", "OUT"}, {0, 150.5, 150, "OUT", "OUT"},
-        {1, 150.5, 150, "OUT", "OUT"},   {0, 140.4, 140, "OK", "OK"},   {0, 140.5, 140, "OUT", "OUT"},
+        // A slenderness prints one decimal in both systems, a stress two in
+        // conventional units and one in SI: each is judged as printed.
+        {0, 150.4, 150, "OUT", "OUT"},   {1, 150.4, 150, "OUT", "OUT"}, {0, 150.04, 150, "OK", "OUT"},
+        {1, 150.04, 150, "OK", "OK"},    {0, 140.006, 140, "OK", "OUT"}, {0, 140.004, 140, "OK", "OK"},
+        {0, 140.06, 140, "OUT", "OUT"},
         {1, 117.74, 117.7, "OK", "OK"},  {1, 117.76, 117.7, "OUT", "OUT"}, {1, 117.7, 117.7, "OK", "OK"},
     };
     for (const Case& c : cases) {
@@ -169,7 +172,7 @@ TEST_F(BracingBoltPrintTest, EveryItemAdvancesItsCountedLinesForOneAndFiveMember
 TEST_F(BracingBoltPrintTest, SlendernessTableCarriesTheCoarseLengthAndVerdictPerUnitSystem) {
     members(kCheckBracing, 1);
     g_CheckAllowables[kCheckBracing].flangeFixingDistance = 4200;
-    g_BracingData.slenderness[0] = 150.4;
+    g_BracingData.slenderness[0] = 150.04;
     g_BracingData.slendernessLimit = 150;
     units(0);
     draw(ReportItem::BraceSlenderness);
@@ -177,6 +180,7 @@ TEST_F(BracingBoltPrintTest, SlendernessTableCarriesTheCoarseLengthAndVerdictPer
     EXPECT_TRUE(has("OK"));
     bench.dc.Clear();
     units(1);
+    g_BracingData.slenderness[0] = 150.06;   // prints 150.1 beside 150.0
     draw(ReportItem::BraceSlenderness);
     EXPECT_TRUE(has(" 4200"));
     EXPECT_TRUE(has("OUT"));

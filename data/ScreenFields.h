@@ -1,0 +1,62 @@
+#pragma once
+// Ranges of input screens that a calculation relies on as well: one table for
+// the screen's own range check and the pre-check of every check that uses the
+// values, so that a project file cannot bring in what the screen refuses.
+// Bounds that depend on the unit system are taken from g_UnitSystem at the
+// call.
+
+#include <span>
+
+struct SCrawlerCrane;
+struct STruckCrane;
+
+// One numeric field of a screen, shared by its range check and the screen:
+// the control, the record member, the name the warning gives, the bounds
+// (a weight's upper bound is in tf, ten times as much in kN), the warning's
+// format, and the screen's display format and the string of its hint.
+template <class Record>
+struct ScreenField {
+    int id;
+    double Record::*value;
+    const char* name;
+    double lower;
+    double upper;
+    bool weight;
+    unsigned rangeFormat;
+    const char* displayFormat;
+    unsigned hint;
+};
+
+struct FieldBounds {
+    double lower;
+    double upper;
+};
+
+// 10 in SI units, 1 in conventional ones.
+double WeightBoundFactor();
+
+// A field's bounds in the unit system of the moment.
+template <class Record>
+FieldBounds BoundsOf(const ScreenField<Record>& field) {
+    return {field.lower, field.weight ? field.upper * WeightBoundFactor() : field.upper};
+}
+
+// The nine reals of the crawler-crane screen, in the order they are checked.
+std::span<const ScreenField<SCrawlerCrane>> CrawlerCraneFields();
+
+// The six reals of the truck crane's working page, in the order they are
+// checked; a failure's code is the field's id + 100.
+std::span<const ScreenField<STruckCrane>> TruckCraneWorkFields();
+
+// The truck crane's travelling page (weights in tf, times WeightBoundFactor).
+inline constexpr FieldBounds kTruckAxleCount{2, 6};
+inline constexpr FieldBounds kTruckVehicleWeight{1.0, 900.0};
+inline constexpr FieldBounds kTruckTreadWidth{1.0, 5.0};                // m
+inline constexpr FieldBounds kTruckContactLength{0.01, 1.0};            // m
+inline constexpr FieldBounds kTruckAxleContactWidth{0.01, 3.0};         // m
+inline constexpr FieldBounds kTruckAxleSpacing{1.0, 20.0};              // m
+// A share of an axle's or a float's load.
+inline constexpr FieldBounds kLoadShare{0.0, 1.0};
+
+// The impact factor of a live-load case on the live-load screens.
+inline constexpr FieldBounds kImpactFactor{0.0, 1.0};

@@ -1,0 +1,338 @@
+// Input a screen never lets through, brought in by a project file: a member
+// without a section value, a number that is not finite, a magnitude far
+// outside the screen's range. Each is refused at load (damage of its record)
+// or by the pre-check of the calculation (its message and screen); none gives
+// a result within limits.
+
+#include "data/ByteStream.h"
+#include "data/CheckState.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "data/ProjectFileDamage.h"
+#include "engine/CalcPrechecks.h"
+#include "engine/CommandIds.h"
+#include "platform/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace cmd = halvane::cmd;
+
+std::string jettyBytes() {
+    std::string bytes;
+    EXPECT_TRUE(halvane::files::ReadWholeFile(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs", bytes));
+    return bytes;
+}
+
+class SoundInputTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetStates(); }
+    void TearDown() override {
+        resetStates();
+        ProjectDocument::ResetDesignData();
+    }
+    static void resetStates() {
+        for (int& state : g_CheckState)
+            state = 0;
+    }
+    // Loads the bytes into the document; the status of the load.
+    LoadStatus load(const std::string& bytes) {
+        ByteReader in(bytes);
+        return m_doc->Serialize(in);
+    }
+    // The example as the project writer writes it, for patching.
+    std::string writtenJetty() {
+        EXPECT_EQ(load(jettyBytes()), LoadStatus::Ok);
+        ByteWriter out;
+        m_doc->Serialize(out);
+        return out.bytes();
+    }
+
+    std::unique_ptr<ProjectDocument> m_doc = std::make_unique<ProjectDocument>();
+};
+
+std::string memberMessage(const char* check, const char* value) {
+    return std::string("[") + check + "]－[検討部材の設定] から" + value + "を入力してください。";
+}
+
+// Every check 0 to 8 that divides by a section value refuses a member whose
+// value is 0, or negative, with the message that names it and the screen of
+// the members; its state stays as it was.
+TEST_F(SoundInputTest, MembersWithoutASectionValueAreRefusedBeforeEveryCheck) {
+    using Field = double SMemberSection::*;
+    using PileField = double SPileMember::*;
+    struct Case {
+        int check;
+        Field field;          // or null with pileField
+        PileField pileField;
+        std::string message;
+        int command;
+    };
+    const int girderMembers = cmd::kSuperstructureMembers[kCheckMainGirder];
+    const int floorMembers = cmd::kSuperstructureMembers[kCheckFloorSystem];
+    const int supportMembers = cmd::kSuperstructureMembers[kCheckGirderSupport];
+    const Case cases[] = {
+        {0, &SMemberSection::sectionModulus, nullptr, "床組の検討部材の断面係数(Z)に値を設定してください｡", floorMembers},
+        {0, &SMemberSection::webArea, nullptr, "床組の検討部材のせん断断面積(Aw)に値を設定してください｡", floorMembers},
+        {1, &SMemberSection::sectionModulus, nullptr, memberMessage("主桁の設計", "断面係数"), girderMembers},
+        {1, &SMemberSection::webArea, nullptr, memberMessage("主桁の設計", "ウェブ断面積"), girderMembers},
+        {1, &SMemberSection::secondMoment, nullptr, memberMessage("主桁の設計", "断面二次モーメント"), girderMembers},
+        {2, &SMemberSection::sectionModulus, nullptr, "[桁受けの設計]－[検討部材の設定] から断面係数を入力してください。",
+         supportMembers},
+        {2, &SMemberSection::webArea, nullptr, "[桁受けの設計]－[検討部材の設定] からウェブ断面積を入力してください。",
+         supportMembers},
+        {2, &SMemberSection::secondMoment, nullptr,
+         "[桁受けの設計]－[検討部材の設定] から断面二次モーメントを入力してください。", supportMembers},
+        {4, nullptr, &SPileMember::pileWidth, memberMessage("必要根入れ長の計算", "杭幅"), cmd::kEmbedmentMembers},
+        {4, nullptr, &SPileMember::tipArea, memberMessage("必要根入れ長の計算", "杭先端面積"), cmd::kEmbedmentMembers},
+        {4, nullptr, &SPileMember::perimeter, memberMessage("必要根入れ長の計算", "杭周長"), cmd::kEmbedmentMembers},
+        {5, &SMemberSection::secondMoment, nullptr, "杭の検討部材の断面二次モーメント(i)に値を設定してください｡",
+         cmd::kPileMembers},
+        {5, &SMemberSection::sectionModulus, nullptr, "杭の検討部材の断面係数(Z)に値を設定してください｡",
+         cmd::kPileMembers},
+        {5, &SMemberSection::area, nullptr, memberMessage("杭の設計", "断面積"), cmd::kPileMembers},
+        {6, &SMemberSection::area, nullptr, memberMessage("斜材の設計", "断面積"), cmd::kBracingMembers},
+        {6, &SMemberSection::radiusOfGyration, nullptr, memberMessage("斜材の設計", "断面二次半径"),
+         cmd::kBracingMembers},
+        {7, &SMemberSection::area, nullptr, memberMessage("水平つなぎ材の設計", "断面積"), cmd::kTieMembers},
+        {7, &SMemberSection::radiusOfGyration, nullptr, memberMessage("水平つなぎ材の設計", "断面二次半径"),
+         cmd::kTieMembers},
+        {8, &SMemberSection::t1, nullptr, memberMessage("ﾎﾞﾙﾄの設計", "ｳｪﾌﾞ厚"), cmd::kBoltDesign},
+    };
+    const std::string original = jettyBytes();
+    for (const Case& c : cases) {
+        for (double bad : {0.0, -1.0}) {
+            SCOPED_TRACE(testing::Message() << "check " << c.check << ": " << c.message << " = " << bad);
+            ASSERT_EQ(load(original), LoadStatus::Ok);
+            // The bolt example bears on the web of its first member.
+            if (c.check == kCheckBolt)
+                g_CheckMembers[kCheckBolt][0].shapeType = 0;
+            if (c.field)
+                g_CheckMembers[c.check][0].*c.field = bad;
+            else
+                g_PileMembers[c.check - kCheckEmbedment][0].*c.pileField = bad;
+            g_CheckState[c.check] = 0;
+            const CalcRefusal refusal = calculateCheck(c.check);
+            EXPECT_EQ(g_CheckState[c.check], 0);
+            // A pile width of 0 counts as not entered: the calculate command
+            // is not offered at all.
+            if (bad == 0.0 && c.pileField == &SPileMember::pileWidth && !calculateCommandEnabled(c.check))
+                continue;
+            EXPECT_EQ(refusal.message, c.message);
+            EXPECT_EQ(refusal.command, c.command);
+        }
+    }
+    // The example itself calculates every one of them.
+    ASSERT_EQ(load(original), LoadStatus::Ok);
+    for (const Case& c : cases)
+        EXPECT_FALSE(calculateCheck(c.check).refused()) << c.check;
+}
+
+// Bracing and ties whose counts no screen has replaced yet would share their
+// force among no members: refused with their conditions screen.
+TEST_F(SoundInputTest, BracingAndTiesWithoutCountsAreRefused) {
+    ASSERT_EQ(load(jettyBytes()), LoadStatus::Ok);
+    g_BracingData.setCount = 0;
+    EXPECT_EQ(calculateCheck(kCheckBracing).command, cmd::kBracingConditions);
+    g_TieData.tierCount = 0;
+    EXPECT_EQ(calculateCheck(kCheckHorizontalTie).command, cmd::kTieConditions);
+    EXPECT_EQ(g_CheckState[kCheckBracing], 0);
+    EXPECT_EQ(g_CheckState[kCheckHorizontalTie], 0);
+}
+
+// Version-13 offsets of one double of each record family, the record's name
+// in the damage message, and the check that reads it.
+struct FileValue {
+    const char* record;
+    std::size_t offset;
+    const char* name;
+    int check;
+};
+const FileValue kFileValues[] = {
+    {"shape: span", 48 + 4 + 80 + 4 + 80 + 8, "形状ﾃﾞｰﾀ", 1},
+    {"conditions: Young's modulus", 248 + 13 * 4, "計算条件", 1},
+    {"live loads: first impact factor", 312 + 4, "活荷重の設定", 0},
+    {"T-loads: first weight", 4536, "Ｔ荷重", 0},
+    {"L-loads: first p1", 4704, "Ｌ荷重", 1},
+    {"crawler crane: tumbler distance", 4812 + 24, "ｸﾛｰﾗｸﾚｰﾝ", 0},
+    {"truck crane: vehicle weight", 4908 + 24, "ﾄﾗｯｸｸﾚｰﾝ", 0},
+    {"dead loads: first member value", 5172 + 4, "死荷重", 0},
+    {"members: first height", 6328 + 4, "検討部材", 1},
+    {"allowables: flange fixing distance", 11548, "許容応力度", 1},
+    {"pile members: first width", 14104, "杭の部材", 4},
+    {"pile head: vertical load", 14584, "杭頭条件", 4},
+    {"bearing formula: first coefficient", 14728 + 4, "支持力算定式", 4},
+    {"soil: first unit weight", 14764 + 12, "土層ﾃﾞｰﾀ", 4},
+    {"girder reactions: first", 17008, "主桁反力", 2},
+    {"bracing: vertical dimension", 17168, "斜材", 6},
+    {"ties: horizontal dimension", 17304, "水平つなぎ材", 7},
+    {"bolts: allowable bearing stress", 17416, "ﾎﾞﾙﾄ", 8},
+    {"free loads: first start across", 18748 + 8, "任意荷重", 0},
+    {"deck reinforcement: deck modulus", 22864, "覆工板の補強", 0},
+    {"handrail: left position", 23008, "高欄荷重", 0},
+};
+
+void putDouble(std::string& bytes, std::size_t offset, double value) {
+    ASSERT_LE(offset + sizeof value, bytes.size());
+    std::memcpy(&bytes[offset], &value, sizeof value);
+}
+
+// A number that is not finite is damage of its record: the load is refused,
+// the message names the record, and the project stays a new project.
+TEST_F(SoundInputTest, NonFiniteNumbersAreDamageOfTheirRecord) {
+    const std::string written = writtenJetty();
+    ASSERT_EQ(written.size(), kProjectFileSize);
+    ProjectDocument::ResetDesignData();
+    const SShapeData newShape = g_ShapeData;
+    for (const FileValue& v : kFileValues) {
+        for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity()}) {
+            SCOPED_TRACE(testing::Message() << v.record << " = " << bad);
+            std::string bytes = written;
+            putDouble(bytes, v.offset, bad);
+            EXPECT_EQ(load(bytes), LoadStatus::NotProjectFile);
+            EXPECT_EQ(std::memcmp(&g_ShapeData, &newShape, sizeof newShape), 0) << "half-loaded";
+            EXPECT_EQ(ProjectFileDamageMessage(FindProjectFileDamage(bytes)),
+                      std::string("ファイルが壊れています (") + v.name + " に範囲外の値があります)。");
+        }
+    }
+    EXPECT_EQ(load(written), LoadStatus::Ok);
+}
+
+// Finite values far outside what a screen admits, in records a check reads:
+// each loads (a file may hold odd values that calculate soundly), but the
+// check never gives a result within limits: the pre-check refuses the value,
+// or the result overflows and is over its limit.
+TEST_F(SoundInputTest, AbsurdMagnitudesNeverGiveAResultWithinLimits) {
+    // The truck crane's working impact factor of check 3, which the example
+    // enables for parallel loading.
+    constexpr std::size_t kTruckWorkImpact3 = 312 + ((3 * 2 + 0) * 12 + 8) * 44 + 4;
+    struct Case {
+        const char* record;
+        std::size_t offset;
+        double value;
+        int check;
+    };
+    const Case cases[] = {
+        {"span", 48 + 4 + 80 + 4 + 80 + 8, 1e308, 1},
+        {"truck working impact of check 3", kTruckWorkImpact3, 1e308, 3},
+        {"truck working impact of check 3", kTruckWorkImpact3, -1e308, 3},
+        {"T-load (B) weight", 4536 + 2 * 56, 1e308, 0},
+        {"floor dead load", 5172 + 4, 1e308, 0},
+        {"Young's modulus", 248 + 13 * 4, -1e308, 1},
+        {"pile head vertical load", 14584, 1e308, 4},
+        {"bracing height", 17168, 1e308, 6},
+        {"crawler shoe width", 4812 + 24 + 8, -1e308, 1},
+    };
+    const std::string written = writtenJetty();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.record << " = " << c.value);
+        std::string bytes = written;
+        putDouble(bytes, c.offset, c.value);
+        ASSERT_EQ(load(bytes), LoadStatus::Ok);
+        // Every kind enabled, so that the cranes are read.
+        for (int kind = 3; kind <= 8; ++kind)
+            g_LiveLoadSettings[kCheckMainGirder].enabled[0][kind] |= c.check == kCheckMainGirder;
+        g_CheckState[c.check] = 0;
+        const CalcRefusal refusal = calculateCheck(c.check);
+        if (refusal.refused()) {
+            EXPECT_EQ(g_CheckState[c.check], 0);
+            continue;
+        }
+        EXPECT_EQ(g_CheckState[c.check], 1) << "a result within limits";
+    }
+}
+
+// The reproduction: the truck crane's impact factor 1e308 made the
+// intermediate pile's reaction infinite and the check read within limits. It
+// is refused with the live-load screen of the check.
+TEST_F(SoundInputTest, AnImpactFactorOutsideItsRangeIsRefused) {
+    ASSERT_EQ(load(jettyBytes()), LoadStatus::Ok);
+    for (int check = 0; check < kLiveLoadCheckCount; ++check) {
+        SCOPED_TRACE(check);
+        for (int d = 0; d < kLoadingDirectionCount; ++d)
+            g_LiveLoadSettings[check].impact[d][8] = 1e308;
+        const bool enabled = g_LiveLoadSettings[check].enabled[0][8] != 0 || g_LiveLoadSettings[check].enabled[1][8] != 0;
+        const CalcRefusal refusal = calculateCheck(check);
+        if (!enabled)
+            continue;
+        EXPECT_EQ(refusal.command, cmd::kLiveLoadSetting[check]);
+        EXPECT_NE(refusal.message.find("衝撃係数"), std::string::npos) << refusal.message;
+    }
+}
+
+// Cranes as their screens admit them (SI units).
+void soundCranes() {
+    SCrawlerCrane& c = g_CrawlerCrane;
+    c.tumblerDistance = 4.0;
+    c.shoeWidth = 0.6;
+    c.shoeSpacing = 2.5;
+    c.selfWeight = 300.0;
+    c.liftedLoad = 50.0;
+    c.frontCentreRatio = 0.3;
+    c.sideShare = 70.0;
+    c.obliqueShare = 70.0;
+    c.obliqueCentreRatio = 0.3;
+    STruckCrane& t = g_TruckCrane;
+    t.axleCount = 2;
+    t.vehicleWeight = 200.0;
+    t.contactLength = 0.2;
+    t.treadWidth = 2.0;
+    for (int i = 0; i < 2; ++i) {
+        t.contactWidth[i] = 0.5;
+        t.axleLoadRatio[i] = 0.5;
+    }
+    t.axleSpacing[0] = 4.0;
+    t.workingWeight = 250.0;
+    t.workingLiftedLoad = 50.0;
+    t.floatSpacingAlong = 5.0;
+    t.floatSpacingAcross = 5.0;
+    t.floatContactWidth = 0.5;
+    t.floatContactLength = 0.5;
+    for (double& share : t.floatLoadRatio)
+        share = 0.25;
+}
+
+// The crane screens' ranges hold for the cranes a check moves: a contact
+// length of 0 would make a wheel's pressure vanish, a weight of 1e300
+// overflow the trains.
+TEST_F(SoundInputTest, CranesOutsideTheirScreensRangesAreRefused) {
+    struct Case {
+        const char* name;
+        double* value;
+        double bad;
+        const char* field;
+        int command;
+    };
+    const Case cases[] = {
+        {"crawler weight", &g_CrawlerCrane.selfWeight, 1e300, "自重", cmd::kCrawlerCrane},
+        {"crawler shoe width", &g_CrawlerCrane.shoeWidth, 0.0, "ｸﾛｰﾗｼｭｰ幅", cmd::kCrawlerCrane},
+        {"truck contact length", &g_TruckCrane.contactLength, 0.0, "車輪接地長", cmd::kTruckCrane},
+        {"truck axle width", &g_TruckCrane.contactWidth[0], -0.2, "車輪接地幅", cmd::kTruckCrane},
+        {"float contact width", &g_TruckCrane.floatContactWidth, 0.0, "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ接地幅", cmd::kTruckCrane},
+        {"lifted load", &g_TruckCrane.workingLiftedLoad, 1e300, "吊り荷重", cmd::kTruckCrane},
+    };
+    const std::string original = jettyBytes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(load(original), LoadStatus::Ok);
+        soundCranes();
+        for (int kind = 3; kind <= 8; ++kind)
+            g_LiveLoadSettings[kCheckMainGirder].enabled[0][kind] = 1;
+        ASSERT_FALSE(CheckLoadDataBeforeCalc(kCheckMainGirder).refused());
+        *c.value = c.bad;
+        const CalcRefusal refusal = CheckLoadDataBeforeCalc(kCheckMainGirder);
+        EXPECT_EQ(refusal.command, c.command);
+        EXPECT_EQ(refusal.message.rfind(c.field, 0), 0u) << refusal.message;
+    }
+}
+
+} // namespace
