@@ -349,7 +349,7 @@ TEST_F(DocumentTest, SaveOfAReadOnlyProjectGoesOnToSaveAs) {
 // A project changed on disk after it was opened or saved is not overwritten
 // without a question: Yes overwrites, No goes to Save As, Cancel keeps both.
 TEST_F(DocumentTest, SaveAsksBeforeReplacingAProjectChangedOnDisk) {
-    const QString path = copyExample(exampleProjects().first());
+    const QString path = workFolder() + QFileInfo(exampleProjects().first()).fileName();
     const QString copy = workFolder() + QStringLiteral("other.pzm");
     struct Case {
         halvane::MessageAnswer answer;
@@ -363,6 +363,8 @@ TEST_F(DocumentTest, SaveAsksBeforeReplacingAProjectChangedOnDisk) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.answer));
+        QFile::remove(path);
+        copyExample(exampleProjects().first());
         ASSERT_EQ(app->OpenDocumentFile(path), doc);
         // Another program writes the project.
         QFile other(path);
