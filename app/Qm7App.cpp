@@ -3,6 +3,7 @@
 #include "app/MainFrame.h"
 #include "app/Qm7Doc.h"
 #include "app/ShellOpen.h"
+#include "data/Catalog.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/UnitSystem.h"
@@ -82,6 +83,8 @@ bool CQm7App::InitInstance(const QStringList& arguments) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/halvane.svg")));
 
     createDocumentAndFrame();
+    m_doc->RemoveLeftoverTempFiles();
+    m_doc->OfferShippedCatalogues();
 
     const QString fileToOpen = ProjectFileArgument(arguments);
     if (fileToOpen.isEmpty()) {
@@ -95,8 +98,13 @@ bool CQm7App::InitInstance(const QStringList& arguments) {
 
     ProjectDocument& data = m_doc->data();
     if (!data.LoadMemberCatalog() || data.m_memberCatalogCount == 0) {
-        halvane::ShowMessage(g_UnitSystem == 1 ? kCatalogMissingSi : kCatalogMissingConventional, {},
-                             halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+        // A user's copy that is there but unusable is named with its cause:
+        // installing again would not mend it.
+        const std::string damaged = DamagedUserMemberFile(g_UnitSystem);
+        halvane::ShowMessage(!damaged.empty() ? "部材ﾌｧｲﾙを読み込めません。\n" + damaged + "\n強制終了します。"
+                             : g_UnitSystem == 1 ? kCatalogMissingSi
+                                                 : kCatalogMissingConventional,
+                             {}, halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
         return false;
     }
 

@@ -4,11 +4,14 @@
 #include "app/MainFrame.h"
 #include "app/Prompts.h"
 #include "app/Qm7App.h"
+#include "data/Catalog.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "data/ProjectFileAccess.h"
+#include "data/UnitSystem.h"
 #include "engine/CommandIds.h"
 #include "engine/superstructure/TLoadIncrease.h"
+#include "platform/FileLocks.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/StringIds.h"
@@ -17,6 +20,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <string>
+#include <vector>
 
 namespace str = halvane::str;
 
@@ -33,6 +39,26 @@ std::string localPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
+// Another program changed the file since it was read or saved here.
+constexpr char kChangedOnDisk[] =
+    "%s は、開いた後に他で変更されています。\n\n上書きすると、その変更は失われます。\n\n"
+    "[ はい ] … 上書きする\n[いいえ] … 別の名前で保存する\n[ｷｬﾝｾﾙ] … 中止する";
+// The project is open in another Halvane program.
+constexpr char kOpenElsewhere[] = "%s は、別のHalvane (%s) で開かれています。\n\n"
+                                  "両方で保存すると、後から保存した方の内容だけが残ります。";
+constexpr char kUnusableCatalogue[] = "部材ﾌｧｲﾙを読み込めません。\n%s\n\n"
+                                      "ｲﾝｽﾄｰﾙされている部材ﾌｧｲﾙを使いますか？\n"
+                                      "(読み込めないﾌｧｲﾙは %s として残します。)";
+
+std::string withText(const char* format, const std::string& a, const std::string& b = {}) {
+    std::string text = format;
+    if (const std::size_t at = text.find("%s"); at != std::string::npos)
+        text.replace(at, 2, a);
+    if (const std::size_t at = text.find("%s"); at != std::string::npos)
+        text.replace(at, 2, b);
+    return text;
+}
+
 QString unitExtension() {
     return halvane::design::unitSystem() == 1 ? QStringLiteral("pzs") : QStringLiteral("pzm");
 }
@@ -43,7 +69,9 @@ CQm7Doc::CQm7Doc(CQm7App& app) : m_app(app), m_data(std::make_unique<ProjectDocu
     m_title = defaultTitle();
 }
 
-CQm7Doc::~CQm7Doc() = default;
+CQm7Doc::~CQm7Doc() {
+    releaseLock();
+}
 
 QString CQm7Doc::defaultTitle() {
     // The second field of the document strings is the name of a new project.
@@ -64,6 +92,7 @@ void CQm7Doc::SetTitle(const QString& title) {
 
 void CQm7Doc::SetPathName(const QString& path, bool addToRecentFiles) {
     m_pathName = QFileInfo(path).absoluteFilePath();
+    lockPath(m_pathName);
     SetTitle(QFileInfo(path).fileName());
     if (addToRecentFiles)
         m_app.profile().addRecentFile(m_pathName);
@@ -71,6 +100,8 @@ void CQm7Doc::SetPathName(const QString& path, bool addToRecentFiles) {
 
 void CQm7Doc::SetDefaultTitle() {
     m_pathName.clear();
+    m_stamp = {};
+    releaseLock();
     SetTitle(defaultTitle());
 }
 
@@ -91,6 +122,9 @@ bool CQm7Doc::OnNewDocument() {
 bool CQm7Doc::OnOpenDocument(const QString& path) {
     halvane::files::FileError cause = halvane::files::FileError::None;
     ProjectFileDamage damage;
+    // Taken before the read: a change while it is read is a change too.
+    const halvane::files::FileStamp stamp = halvane::files::StampOf(localPath(path));
+    (void)halvane::files::RemoveLeftoverTempFiles(localPath(QFileInfo(path).absolutePath() + u'/'));
     const LoadStatus status = LoadProjectFileOrKeep(*m_data, localPath(path), cause, &damage);
     if (status != LoadStatus::Ok) {
         // The open project stays as it was (records, results, title, path);
@@ -102,6 +136,7 @@ bool CQm7Doc::OnOpenDocument(const QString& path) {
     }
     // Read, the edits thrown away are gone.
     m_editsDiscarded = false;
+    m_stamp = stamp;
     // A file may hold automatic factors of older spans; they are derived, so
     // bringing them current is no edit, and the file, the screens and the
     // report then agree with what the calculation uses.
@@ -111,13 +146,43 @@ bool CQm7Doc::OnOpenDocument(const QString& path) {
 }
 
 bool CQm7Doc::OnSaveDocument(const QString& path) {
-    if (const halvane::files::FileError cause = SaveProjectFileWithCause(*m_data, localPath(path));
-        cause != halvane::files::FileError::None) {
+    halvane::files::FileError cause = halvane::files::FileError::None;
+    return saveDocument(path, cause);
+}
+
+bool CQm7Doc::confirmReplacingChangedFile(const QString& path) {
+    if (m_pathName.isEmpty() || QFileInfo(path).absoluteFilePath() != m_pathName || !m_stamp.exists)
+        return true;
+    const halvane::files::FileStamp now = halvane::files::StampOf(localPath(path));
+    // A file removed meanwhile is simply written again.
+    if (!now.exists || now == m_stamp)
+        return true;
+    switch (halvane::ShowMessage(withText(kChangedOnDisk, localPath(QDir::toNativeSeparators(path))), {},
+                                 halvane::MessageButtons::YesNoCancel, halvane::MessageIcon::Warning)) {
+    case halvane::MessageAnswer::Yes:
+    case halvane::MessageAnswer::Ok:
+        return true;
+    case halvane::MessageAnswer::No:
+        OnFileSaveAs();
+        return false;
+    case halvane::MessageAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool CQm7Doc::saveDocument(const QString& path, halvane::files::FileError& cause) {
+    cause = halvane::files::FileError::None;
+    if (!confirmReplacingChangedFile(path))
+        return false;
+    cause = SaveProjectFileWithCause(*m_data, localPath(path));
+    if (cause != halvane::files::FileError::None) {
         const std::string why = halvane::files::FileErrorMessage(localPath(QDir::toNativeSeparators(path)), cause);
         halvane::ShowMessage(resourceString(str::kSaveFailed).toStdString() + "\n" + why, {},
                              halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
         return false;
     }
+    m_stamp = halvane::files::StampOf(localPath(path));
     // A file may hold automatic factors of older spans; they are derived, so
     // bringing them current is no edit, and the file, the screens and the
     // report then agree with what the calculation uses.
@@ -135,8 +200,14 @@ bool CQm7Doc::DoSave(const QString& path, bool replace) {
         OnFileSaveAs();
         return !m_pathName.isEmpty();
     }
-    if (!OnSaveDocument(path))
-        return false;
+    halvane::files::FileError cause = halvane::files::FileError::None;
+    if (!saveDocument(path, cause)) {
+        // The file cannot be written there (a read-only project, a folder
+        // gone): the project goes on to another name, as the user chooses.
+        if (cause == halvane::files::FileError::None)
+            return !m_modified;
+        return OnFileSaveAs() == SaveAsResult::Saved;
+    }
     if (replace)
         SetPathName(path);
     return true;
@@ -241,4 +312,60 @@ void CQm7Doc::openAfterSaveQuestion(void (CQm7App::*open)()) {
 
 void CQm7Doc::UpdateAllViews() {
     emit updated();
+}
+
+void CQm7Doc::lockPath(const QString& path) {
+    if (path == m_lockedPath)
+        return;
+    releaseLock();
+    halvane::files::LockHolder holder;
+    switch (halvane::files::TakeLock(localPath(path), &holder)) {
+    case halvane::files::LockState::Ours:
+        m_lockedPath = path;
+        return;
+    case halvane::files::LockState::Free:
+        return;   // no lock can be made there
+    case halvane::files::LockState::Held:
+        break;
+    }
+    const std::string who = holder.pid > 0 ? "ﾌﾟﾛｾｽ " + std::to_string(holder.pid) + "、" + holder.host
+                                           : halvane::files::LockFileFor(localPath(path));
+    halvane::ShowMessage(withText(kOpenElsewhere, localPath(QDir::toNativeSeparators(path)), who), {},
+                         halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+}
+
+void CQm7Doc::releaseLock() {
+    if (m_lockedPath.isEmpty())
+        return;
+    halvane::files::ReleaseLock(localPath(m_lockedPath));
+    m_lockedPath.clear();
+}
+
+void CQm7Doc::RemoveLeftoverTempFiles() {
+    std::vector<std::string> folders = {halvane::files::UserDataFolder()};
+    for (const QString& recent : m_app.profile().recentFiles())
+        folders.push_back(localPath(QFileInfo(recent).absolutePath() + u'/'));
+    for (const std::string& folder : folders)
+        if (!folder.empty())
+            (void)halvane::files::RemoveLeftoverTempFiles(folder);
+}
+
+void CQm7Doc::OfferShippedCatalogues() {
+    for (const int unitSystem : {0, 1}) {
+        const std::string failure = DamagedUserMemberFile(unitSystem);
+        if (failure.empty())
+            continue;
+        const int saved = g_UnitSystem;
+        g_UnitSystem = unitSystem;
+        const std::string name = MemberFileName();
+        g_UnitSystem = saved;
+        const std::string aside = name + ".damaged";
+        if (halvane::ShowMessage(withText(kUnusableCatalogue, failure, aside), {}, halvane::MessageButtons::YesNo,
+                                 halvane::MessageIcon::Warning) != halvane::MessageAnswer::Yes)
+            continue;
+        if (const halvane::files::FileError error = halvane::files::SetAsideUserDataFile(name);
+            error != halvane::files::FileError::None)
+            halvane::ShowMessage(halvane::files::FileErrorMessage(halvane::files::UserDataFolder() + name, error), {},
+                                 halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+    }
 }

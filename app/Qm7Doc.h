@@ -4,6 +4,8 @@
 // side (design records, catalogue, output choices, the file format) is the
 // ProjectDocument it owns.
 
+#include "platform/Files.h"
+
 #include <QObject>
 #include <QString>
 
@@ -62,6 +64,13 @@ public:
     // Tells the views that the data changed.
     void UpdateAllViews();
 
+    // At start: removes the temporary files of killed writes beside the
+    // recent projects and in the user's data folder.
+    void RemoveLeftoverTempFiles();
+    // At start: a user's member catalogue that cannot be used is named with
+    // its cause, and the shipped catalogue is offered in its place.
+    void OfferShippedCatalogues();
+
     static QString defaultTitle();
 
 signals:
@@ -77,6 +86,17 @@ private:
     // "No", the edits are still what the window shows and stay modified.
     void openAfterSaveQuestion(void (CQm7App::*open)());
 
+    // Writes the project; `cause` says why it failed. Cancelled (false with
+    // cause None) when the user keeps a file changed on disk.
+    bool saveDocument(const QString& path, halvane::files::FileError& cause);
+    // Whether the file at the document's path is still what was read or
+    // last saved; asks before it is replaced when it is not.
+    bool confirmReplacingChangedFile(const QString& path);
+    // The lock beside the document's file: taken for a new path, the old
+    // one released; a file another program holds is told.
+    void lockPath(const QString& path);
+    void releaseLock();
+
     CQm7App& m_app;
     std::unique_ptr<ProjectDocument> m_data;
     QString m_pathName;
@@ -84,4 +104,7 @@ private:
     bool m_modified = false;
     // "No" to the save question, and no file read since.
     bool m_editsDiscarded = false;
+    // The file as it was read or last saved, to notice a change by others.
+    halvane::files::FileStamp m_stamp;
+    QString m_lockedPath;
 };

@@ -5,6 +5,7 @@
 #include "platform/Text.h"
 
 #include <cassert>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -178,12 +179,21 @@ int readCraneFile(const std::string& name, Crane table[], ParseEntry parseEntry)
 }
 
 template <typename Crane, typename AppendEntry>
-int writeCraneFile(const std::string& name, const Crane table[], int count, AppendEntry appendEntry) {
+int writeCraneFile(const std::string& name, const Crane table[], int count, AppendEntry appendEntry,
+                   std::string* failure) {
     assert(count <= kCraneCatalogCapacity && "a crane catalogue holds at most 50 entries");
     if (count <= 0) {
-        // Nothing registered: no file at all, so the next reset keeps the
-        // built-in crane.
-        files::RemoveDataFile(name);
+        // Nothing registered: no file of the user's, so the next reset keeps
+        // the built-in crane. A file an older version left in the program
+        // folder would be read again: an empty catalogue stands in front of it.
+        if (!files::RemoveDataFile(name)) {
+            if (failure)
+                *failure = files::FileErrorMessage(files::DataFileForReading(name), files::FileErrorFromErrno(errno));
+            return -1;
+        }
+        if (files::FileExists(files::DataFileForReading(name)) &&
+            files::SaveDataFile(name, "0\n", failure) != files::FileError::None)
+            return -1;
         return 0;
     }
     if (count > kCraneCatalogCapacity)
@@ -192,16 +202,18 @@ int writeCraneFile(const std::string& name, const Crane table[], int count, Appe
     // turns the whole file unreadable: write nothing rather than that.
     for (int i = 0; i < count; ++i) {
         const std::string_view entryName = halvane::text::fieldText(table[i].name, sizeof table[i].name);
-        if (entryName.empty() || CraneNameAsRead(entryName) != entryName)
+        if (entryName.empty() || CraneNameAsRead(entryName) != entryName) {
+            if (failure)
+                *failure = files::FileErrorMessage(name, files::FileError::Damaged);
             return 0;
+        }
     }
     std::string text;
     appendInt(text, count, 0);
     text += '\n';
     for (int i = 0; i < count; ++i)
         appendEntry(text, table[i]);
-    const std::string path = files::DataFileForWriting(name);
-    if (path.empty() || !files::WriteFileAtomically(path, text))
+    if (files::SaveDataFile(name, text, failure) != files::FileError::None)
         return 0;
     return count;
 }
@@ -343,23 +355,22 @@ int ReadCrawlerCraneFile(SCrawlerCrane table[kCraneCatalogCapacity]) {
     return readCraneFile(CrawlerCraneFileName(), table, parseCrawlerCrane);
 }
 
-int WriteCrawlerCraneFile(const SCrawlerCrane table[], int count) {
-    return writeCraneFile(CrawlerCraneFileName(), table, count, appendCrawlerCrane);
+int WriteCrawlerCraneFile(const SCrawlerCrane table[], int count, std::string* failure) {
+    return writeCraneFile(CrawlerCraneFileName(), table, count, appendCrawlerCrane, failure);
 }
 
 int ReadTruckCraneFile(STruckCrane table[kCraneCatalogCapacity]) {
     return readCraneFile(TruckCraneFileName(), table, parseTruckCrane);
 }
 
-int WriteTruckCraneFile(const STruckCrane table[], int count) {
-    return writeCraneFile(TruckCraneFileName(), table, count, appendTruckCrane);
+int WriteTruckCraneFile(const STruckCrane table[], int count, std::string* failure) {
+    return writeCraneFile(TruckCraneFileName(), table, count, appendTruckCrane, failure);
 }
 
-int ReadMemberFile(SMemberSection catalogue[kMemberCatalogCapacity]) {
-    std::string text;
-    if (!files::ReadWholeFile(files::DataFileForReading(MemberFileName()), text, kMaxCatalogFileBytes))
-        return 0;
-    std::vector<SMemberSection> staged(kMemberCatalogCapacity);   // zero-filled
+// The members of a catalogue's text into a zero-filled staging table; 0 when
+// the text holds none or a malformed line.
+int parseMemberText(std::string_view text, std::vector<SMemberSection>& staged) {
+    staged.assign(kMemberCatalogCapacity, SMemberSection{});
     LineReader lines(text);
     std::string_view line;
     int count = 0;
@@ -367,13 +378,42 @@ int ReadMemberFile(SMemberSection catalogue[kMemberCatalogCapacity]) {
     while (count < kMemberCatalogCapacity && lines.next(line))
         if (!parseMember(line, staged[count++]))
             return 0;
+    return count;
+}
+
+int ReadMemberFile(SMemberSection catalogue[kMemberCatalogCapacity]) {
+    std::string text;
+    if (!files::ReadWholeFile(files::DataFileForReading(MemberFileName()), text, kMaxCatalogFileBytes))
+        return 0;
+    std::vector<SMemberSection> staged;
+    const int count = parseMemberText(text, staged);
     if (count == 0)
         return 0;
     std::memcpy(catalogue, staged.data(), sizeof(SMemberSection) * kMemberCatalogCapacity);
     return count;
 }
 
-int WriteMemberFile(const SMemberSection catalogue[], int count) {
+std::string DamagedUserMemberFile(int unitSystem) {
+    const int saved = g_UnitSystem;
+    g_UnitSystem = unitSystem;
+    const std::string name = MemberFileName();
+    g_UnitSystem = saved;
+    if (!files::UserDataFileExists(name))
+        return {};
+    const std::string path = files::DataFileForReading(name);
+    std::string text;
+    if (const files::FileError error = files::ReadRegularFile(path, kMaxCatalogFileBytes, text);
+        error != files::FileError::None)
+        return files::FileErrorMessage(path, error);
+    std::vector<SMemberSection> staged;
+    if (parseMemberText(text, staged) == 0)
+        return files::FileErrorMessage(path, files::FileError::Damaged);
+    return {};
+}
+
+int WriteMemberFile(const SMemberSection catalogue[], int count) { return WriteMemberFile(catalogue, count, nullptr); }
+
+int WriteMemberFile(const SMemberSection catalogue[], int count, std::string* failure) {
     assert(count <= kMemberCatalogCapacity && "the member catalogue holds at most 300 entries");
     if (count > kMemberCatalogCapacity)
         count = kMemberCatalogCapacity;
@@ -396,15 +436,17 @@ int WriteMemberFile(const SMemberSection catalogue[], int count) {
         for (const auto& f : fields) {
             // The reader refuses a file with a value that is not a number:
             // writing one would lose the whole catalogue, the old file too.
-            if (!std::isfinite(f.value))
+            if (!std::isfinite(f.value)) {
+                if (failure)
+                    *failure = files::FileErrorMessage(MemberFileName(), files::FileError::Damaged);
                 return 0;
+            }
             text += ' ';
             appendFixed(text, f.value, f.width, f.precision);
         }
         text += '\n';
     }
-    const std::string path = files::DataFileForWriting(MemberFileName());
-    if (path.empty() || !files::WriteFileAtomically(path, text))
+    if (files::SaveDataFile(MemberFileName(), text, failure) != files::FileError::None)
         return 0;
     return 1;
 }

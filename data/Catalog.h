@@ -37,13 +37,15 @@ std::string CraneNameAsRead(std::string_view cp932);
 // malformed; an entry whose name reads as empty is malformed. Names longer
 // than 19 bytes are cut on a character boundary.
 int ReadCrawlerCraneFile(SCrawlerCrane table[kCraneCatalogCapacity]);
-// Writes the count line and count entries; count 0 deletes the file. Returns
-// count, or 0 when the file cannot be written or an entry's name would not
-// read back as it is (CraneNameAsRead): the file is then left as it was.
-int WriteCrawlerCraneFile(const SCrawlerCrane table[], int count);
+// Writes the count line and count entries into the user's data folder; count
+// 0 deletes the user's file. Returns count, or 0 when the file cannot be
+// written or an entry's name would not read back as it is (CraneNameAsRead):
+// the file is then left as it was; -1 when count 0 could not remove it.
+// `failure` (when given) gets "PATH: cause" of a failure.
+int WriteCrawlerCraneFile(const SCrawlerCrane table[], int count, std::string* failure = nullptr);
 
 int ReadTruckCraneFile(STruckCrane table[kCraneCatalogCapacity]);
-int WriteTruckCraneFile(const STruckCrane table[], int count);
+int WriteTruckCraneFile(const STruckCrane table[], int count, std::string* failure = nullptr);
 
 // A crane file's text that announces more entries than limit (which the
 // reader refuses whole): its leading entries, at most limit, in order, up to
@@ -62,4 +64,12 @@ int ReadMemberFile(SMemberSection catalogue[kMemberCatalogCapacity]);
 // or a value is not finite (the reader would refuse the file); the old file
 // is then left as it was.
 // The unit weight has two decimals in conventional units, one in SI units.
+// The file is the user's copy (the shipped one is never written); `failure`
+// (when given) gets "PATH: cause" of a failure.
 int WriteMemberFile(const SMemberSection catalogue[], int count);
+int WriteMemberFile(const SMemberSection catalogue[], int count, std::string* failure);
+
+// The user's copy of a unit system's member catalogue when it is there but
+// cannot be used (unreadable, too large, a malformed line): "PATH: cause".
+// Empty when there is no user's copy or it reads whole.
+std::string DamagedUserMemberFile(int unitSystem);

@@ -139,9 +139,16 @@ bool scanDoubles(std::string_view line, double* values, int count) {
     return nextToken(line).empty();
 }
 
-bool writeDataFile(const std::string& name, std::string_view text) {
-    const std::string path = halvane::files::DataFileForWriting(name);
-    return !path.empty() && halvane::files::WriteFileAtomically(path, text);
+// Writes the user's copy; an empty text is a line that could not be
+// formatted, and fails as well.
+bool writeDataFile(const std::string& name, std::string_view text, std::string* failure) {
+    namespace files = halvane::files;
+    if (text.empty()) {
+        if (failure)
+            *failure = files::FileErrorMessage(name, files::FileError::Failed);
+        return false;
+    }
+    return files::SaveDataFile(name, text, failure) == files::FileError::None;
 }
 
 // Formats one line of a default-value file in the C locale. Empty on failure.
@@ -263,7 +270,7 @@ void ReadConditionDefaults(SCalcConditions* rec) {
     }
 }
 
-bool WriteConditionDefaults(const SCalcConditions* rec) {
+bool WriteConditionDefaults(const SCalcConditions* rec, std::string* failure) {
     const std::string line = formatLine(
         "%3d %3d %3d %3d %3d %3d %3d %3d %3d %3d %3d %3d %3d %3d %15.1lf %6.3lf %3.0lf %3.0lf %3.0lf %3.0lf "
         "%3.0lf %3.0lf %10.3lf\n",
@@ -273,7 +280,7 @@ bool WriteConditionDefaults(const SCalcConditions* rec) {
         rec->computeGirderReactions, rec->youngModulus, rec->trialInterval, rec->deflectionDivisor[0],
         rec->deflectionLimitMm[0], rec->deflectionDivisor[1], rec->deflectionLimitMm[1],
         rec->deflectionDivisor[2], rec->deflectionLimitMm[2], rec->reservedValue);
-    return !line.empty() && writeDataFile(ConditionDefaultsFileName(dataUnitDigit()), line);
+    return writeDataFile(ConditionDefaultsFileName(dataUnitDigit()), line, failure);
 }
 
 // --- T-loads ------------------------------------------------------------------
@@ -334,7 +341,7 @@ void ReadTLoadDefaults(STLoad* rec, int kind, int vehicles) {
     }
 }
 
-bool WriteTLoadDefaults(const STLoad* rec, int kind, int vehicles) {
+bool WriteTLoadDefaults(const STLoad* rec, int kind, int vehicles, std::string* failure) {
     if (!isValidTLoadFile(kind, vehicles))
         return false;
     const double* d = rec->loadData;
@@ -343,7 +350,7 @@ bool WriteTLoadDefaults(const STLoad* rec, int kind, int vehicles) {
         "%10.5lf %10.5lf %10.5lf %10.5lf %10.5lf %10.5lf %10.5lf %10.5lf %10.5lf  %10.5lf %10.5lf  %10.5lf "
         "%10.5lf  %10.5lf %10.5lf \n",
         d[0], d[1], d[2], d[3], d[4], d[5], d[6], f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]);
-    return !line.empty() && writeDataFile(TLoadDefaultsFileName(kind, vehicles, dataUnitDigit()), line);
+    return writeDataFile(TLoadDefaultsFileName(kind, vehicles, dataUnitDigit()), line, failure);
 }
 
 // --- L-loads ------------------------------------------------------------------
@@ -383,12 +390,12 @@ void ReadLLoadDefaults(SLLoad* rec, int kind) {
     }
 }
 
-bool WriteLLoadDefaults(const SLLoad* rec, int kind) {
+bool WriteLLoadDefaults(const SLLoad* rec, int kind, std::string* failure) {
     if (kind < 0 || kind >= kLLoadRecordCount)
         return false;
     const std::string line = formatLine("%10.5lf %10.5lf %10.5lf %10.5lf \n", rec->p1Bending, rec->p1Shear,
                                         rec->p2, rec->loadingLength);
-    return !line.empty() && writeDataFile(LLoadDefaultsFileName(kind, dataUnitDigit()), line);
+    return writeDataFile(LLoadDefaultsFileName(kind, dataUnitDigit()), line, failure);
 }
 
 // --- Miscellaneous-load names -------------------------------------------------
@@ -414,7 +421,7 @@ int ReadMiscLoadNames(std::vector<std::string>* list) {
     return 0;
 }
 
-int WriteMiscLoadNames(const std::vector<std::string>* list) {
+int WriteMiscLoadNames(const std::vector<std::string>* list, std::string* failure) {
     if (!list)
         return 0;
     std::string text;
@@ -422,7 +429,7 @@ int WriteMiscLoadNames(const std::vector<std::string>* list) {
         text.append(name.c_str());   // a name ends at its first NUL
         text.push_back('\n');
     }
-    if (!writeDataFile(MiscLoadNamesFileName(), text))
+    if (!writeDataFile(MiscLoadNamesFileName(), text, failure))
         return 0;
     return static_cast<int>(list->size());
 }
@@ -445,7 +452,7 @@ int ReadBoltDefaults(double pair[2]) {
     return 1;
 }
 
-int WriteBoltDefaults(const double pair[2]) {
+int WriteBoltDefaults(const double pair[2], std::string* failure) {
     const std::string line = formatLine("%10.3lf %10.3lf\n", pair[0], pair[1]);
-    return !line.empty() && writeDataFile(BoltDefaultsFileName(processUnitDigit()), line) ? 1 : 0;
+    return writeDataFile(BoltDefaultsFileName(processUnitDigit()), line, failure) ? 1 : 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Default-value files: small text files beside the program that the input
-// screens overwrite ("save as defaults") so that later projects start from the
-// same values. A missing, unreadable or malformed file is never an error: the
+// Default-value files: small text files that ship beside the program and that
+// the input screens overwrite ("save as defaults") in the user's data folder,
+// so that later projects start from the same values. A missing, unreadable or malformed file is never an error: the
 // built-in values apply. Files are read and written in the C locale; CRLF and
 // LF line ends are both read.
 //
@@ -27,24 +27,25 @@ std::string BoltDefaultsFileName(int unit);
 // Reads the conditions file into rec. Without a usable file only the fields
 // with built-in defaults are set and the rest keep their values.
 void ReadConditionDefaults(SCalcConditions* rec);
-// The writers return false when the file could not be written; callers of
-// the save-as-defaults buttons may ignore it, nothing is reported then.
-bool WriteConditionDefaults(const SCalcConditions* rec);
+// The writers write the user's copy and return false (0) when the file could
+// not be written; `failure` (when given) then gets "PATH: cause" for the
+// message the screen shows.
+bool WriteConditionDefaults(const SCalcConditions* rec, std::string* failure = nullptr);
 
 void ReadTLoadDefaults(STLoad* rec, int kind, int vehicles);
-bool WriteTLoadDefaults(const STLoad* rec, int kind, int vehicles);
+bool WriteTLoadDefaults(const STLoad* rec, int kind, int vehicles, std::string* failure = nullptr);
 
 void ReadLLoadDefaults(SLLoad* rec, int kind);
-bool WriteLLoadDefaults(const SLLoad* rec, int kind);
+bool WriteLLoadDefaults(const SLLoad* rec, int kind, std::string* failure = nullptr);
 
 // Names of miscellaneous dead loads (CP932), the first word of every line.
 // Replaces the list; without names it holds the three built-in names and the
 // result is 0, else the number of names read.
 int ReadMiscLoadNames(std::vector<std::string>* list);
 // Returns the number of names written, 0 when the file cannot be written.
-int WriteMiscLoadNames(const std::vector<std::string>* list);
+int WriteMiscLoadNames(const std::vector<std::string>* list, std::string* failure = nullptr);
 
 // pair[0] allowable bearing stress, pair[1] allowable shear stress. Always 1.
 int ReadBoltDefaults(double pair[2]);
 // 1 written, 0 when the file cannot be written.
-int WriteBoltDefaults(const double pair[2]);
+int WriteBoltDefaults(const double pair[2], std::string* failure = nullptr);

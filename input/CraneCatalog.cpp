@@ -13,8 +13,12 @@ namespace files = halvane::files;
 
 int readFile(SCrawlerCrane* table) { return ReadCrawlerCraneFile(table); }
 int readFile(STruckCrane* table) { return ReadTruckCraneFile(table); }
-int writeFile(const SCrawlerCrane* table, int count) { return WriteCrawlerCraneFile(table, count); }
-int writeFile(const STruckCrane* table, int count) { return WriteTruckCraneFile(table, count); }
+int writeFile(const SCrawlerCrane* table, int count, std::string* failure) {
+    return WriteCrawlerCraneFile(table, count, failure);
+}
+int writeFile(const STruckCrane* table, int count, std::string* failure) {
+    return WriteTruckCraneFile(table, count, failure);
+}
 std::string fileName(const SCrawlerCrane*) { return CrawlerCraneFileName(); }
 std::string fileName(const STruckCrane*) { return TruckCraneFileName(); }
 
@@ -56,8 +60,13 @@ int CraneCatalog<Crane>::Find(std::string_view name) const {
 }
 
 template <class Crane>
-bool CraneCatalog<Crane>::writeFile() const {
-    return ::writeFile(m_table, m_count) == m_count;
+bool CraneCatalog<Crane>::writeFile() {
+    m_writeFailure.clear();
+    if (::writeFile(m_table, m_count, &m_writeFailure) == m_count)
+        return true;
+    if (m_writeFailure.empty())
+        m_writeFailure = files::FileErrorMessage(fileName(m_table), files::FileError::Failed);
+    return false;
 }
 
 template <class Crane>
@@ -76,8 +85,14 @@ RegisterStatus CraneCatalog<Crane>::Register(const Crane& crane, const CatalogQu
     if (const int found = Find(name); found >= 0) {
         if (!askOverwrite())
             return RegisterStatus::Declined;
+        const Crane before = m_table[found];
         m_table[found] = entry;
-        (void)writeFile();  // a failed write is not reported; the table keeps the change
+        // What the file does not hold is not registered: the list shows
+        // what the next start will read.
+        if (!writeFile()) {
+            m_table[found] = before;
+            return RegisterStatus::WriteFailed;
+        }
         return RegisterStatus::Overwritten;
     }
     if (m_count >= kCraneCatalogLimit)
@@ -85,7 +100,12 @@ RegisterStatus CraneCatalog<Crane>::Register(const Crane& crane, const CatalogQu
     std::memmove(static_cast<void*>(m_table + 1), m_table, sizeof(Crane) * static_cast<std::size_t>(m_count));
     m_table[0] = entry;
     ++m_count;
-    (void)writeFile();
+    if (!writeFile()) {
+        --m_count;
+        std::memmove(static_cast<void*>(m_table), m_table + 1, sizeof(Crane) * static_cast<std::size_t>(m_count));
+        m_table[m_count] = Crane{};
+        return RegisterStatus::WriteFailed;
+    }
     return RegisterStatus::Added;
 }
 
@@ -98,11 +118,19 @@ DeleteStatus CraneCatalog<Crane>::Delete(std::string_view name, const CatalogQue
         return DeleteStatus::NotFound;
     if (!askDelete())
         return DeleteStatus::Declined;
+    const Crane removed = m_table[found];
     std::memmove(static_cast<void*>(m_table + found), m_table + found + 1,
                  sizeof(Crane) * static_cast<std::size_t>(m_count - found - 1));
     --m_count;
     m_table[m_count] = Crane{};
-    (void)writeFile();  // count 0 removes the file
+    // Count 0 removes the file. A crane the file still holds is not gone.
+    if (!writeFile()) {
+        std::memmove(static_cast<void*>(m_table + found + 1), m_table + found,
+                     sizeof(Crane) * static_cast<std::size_t>(m_count - found));
+        m_table[found] = removed;
+        ++m_count;
+        return DeleteStatus::WriteFailed;
+    }
     return DeleteStatus::Deleted;
 }
 

@@ -20,8 +20,10 @@ enum class CatalogFileState {
     NotWhole,  // over 50 entries or malformed: never rewritten
 };
 
-enum class RegisterStatus { Added, Overwritten, EmptyName, Declined, Full, FileNotWhole };
-enum class DeleteStatus { Deleted, NotFound, Declined, FileNotWhole };
+// WriteFailed: the file could not be written; the catalogue is as it was
+// and WriteFailure() says why.
+enum class RegisterStatus { Added, Overwritten, EmptyName, Declined, Full, FileNotWhole, WriteFailed };
+enum class DeleteStatus { Deleted, NotFound, Declined, FileNotWhole, WriteFailed };
 
 // Asked before an overwrite or a deletion; true goes on.
 using CatalogQuestion = std::function<bool()>;
@@ -50,12 +52,16 @@ public:
     // The following entries move up; the file goes with the last entry.
     DeleteStatus Delete(std::string_view name, const CatalogQuestion& askDelete);
 
+    // "PATH: cause" of the last failed write.
+    const std::string& WriteFailure() const { return m_writeFailure; }
+
 private:
-    bool writeFile() const;
+    bool writeFile();
 
     Crane m_table[kCraneCatalogLimit] = {};
     int m_count = 0;
     CatalogFileState m_state = CatalogFileState::Whole;
+    std::string m_writeFailure;
 };
 
 using CrawlerCraneCatalog = CraneCatalog<SCrawlerCrane>;

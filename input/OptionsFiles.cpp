@@ -65,10 +65,9 @@ DefaultValueFile DefaultValueFileAt(int item) {
 }
 
 bool DefaultValueFileExists(const std::string& fileName) {
-    for (const std::string& folder : {files::UserDataFolder(), files::ProgramFolder()})
-        if (!folder.empty() && files::FileExists(folder + fileName))
-            return true;
-    return false;
+    // Only the user's saved defaults can be reset: the shipped ones are what
+    // a reset goes back to.
+    return files::UserDataFileExists(fileName);
 }
 
 bool DeleteDefaultValueFile(const std::string& fileName) {

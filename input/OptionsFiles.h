@@ -16,9 +16,9 @@ struct DefaultValueFile {
 // count, L-loads old/A/B), with the unit digit of g_DataUnitSystem: the digit
 // the save buttons write, so that deleting removes what they wrote.
 DefaultValueFile DefaultValueFileAt(int item);
-// Whether the file is in the program folder or the user's data folder.
+// Whether the user has saved the file (a copy in the user's data folder).
 bool DefaultValueFileExists(const std::string& fileName);
-// Deletes it from both folders; true when none is left.
+// Deletes the user's copy (never the shipped one); true when none is left.
 [[nodiscard]] bool DeleteDefaultValueFile(const std::string& fileName);
 
 inline constexpr double kSiFactorLower = 0.1;

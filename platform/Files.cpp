@@ -30,10 +30,6 @@ std::string withSlash(std::string folder) {
     return folder;
 }
 
-bool isWritableFolder(const std::string& folder) {
-    return !folder.empty() && access(folder.c_str(), W_OK | X_OK) == 0;
-}
-
 bool makeFolders(const std::string& folder) {
     std::string path;
     for (std::size_t i = 0; i < folder.size(); ++i) {
@@ -100,21 +96,71 @@ FileError writeAll(int fd, std::string_view bytes) {
     return FileError::None;
 }
 
-bool writeAllBool(int fd, std::string_view bytes) { return writeAll(fd, bytes) == FileError::None; }
+// The prefix of every temporary file a write leaves beside its target while
+// it runs; the writer's process id follows, so that a later start can tell
+// the leftovers of a killed write from a write in progress.
+constexpr std::string_view kTempPrefix = ".halvane-";
 
-// Makes the temporary file beside `path`, with the permissions an ordinary
-// new file would get.
-FileError makeTemp(const std::string& path, std::string& temp, int& fd) {
-    temp = folderOf(path) + ".halvane-XXXXXX";
-    fd = mkstemp(temp.data());
+// Follows symbolic links from `path` to the file a write must replace: a
+// link is kept and what it names is written. A name that does not exist
+// (or a dangling link's end) is the new file's name.
+FileError resolveTarget(const std::string& path, std::string& target) {
+    constexpr int kMaxLinks = 40;   // the kernel's own limit
+    target = path;
+    for (int i = 0; i < kMaxLinks; ++i) {
+        struct stat st {};
+        if (lstat(target.c_str(), &st) != 0)
+            return errno == ENOENT ? FileError::None : fromErrno(errno);
+        if (!S_ISLNK(st.st_mode))
+            return FileError::None;
+        char buffer[PATH_MAX];
+        const ssize_t n = readlink(target.c_str(), buffer, sizeof buffer - 1);
+        if (n <= 0)
+            return n < 0 ? fromErrno(errno) : FileError::Failed;
+        const std::string link(buffer, static_cast<std::size_t>(n));
+        target = link.front() == '/' ? link : folderOf(target) + link;
+    }
+    return FileError::LinkLoop;
+}
+
+// The target must be one the user may write: replacing a read-only file by
+// renaming over it would succeed in a writable folder, and for root even a
+// file without any write bit opens. A new name is judged by its folder.
+FileError checkWritable(const std::string& target, const struct stat* existing) {
+    if (!existing)
+        return FileError::None;
+    if ((existing->st_mode & 0222) == 0)
+        return FileError::NoPermission;
+    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        return fromErrno(errno);
+    return FileError::None;
+}
+
+// Makes the temporary file beside `target`: with the mode and group of the
+// file it replaces (the group where the user may set it), else the
+// permissions an ordinary new file would get.
+FileError makeTemp(const std::string& target, const struct stat* existing, std::string& temp, int& fd) {
+    temp = folderOf(target) + std::string(kTempPrefix) + std::to_string(getpid()) + "-XXXXXX";
+    fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         const FileError error = fromErrno(errno);
         temp.clear();
         return error;
     }
-    const mode_t mask = umask(0);
-    umask(mask);
-    if (fchmod(fd, 0666 & ~mask) != 0) {
+    mode_t mode = 0;
+    if (existing) {
+        // A group the user is not in is refused by the system: the file
+        // then keeps the user's group, and its mode must not widen to it.
+        if (fchown(fd, static_cast<uid_t>(-1), existing->st_gid) == 0)
+            mode = existing->st_mode & 0777;
+        else
+            mode = existing->st_mode & 0707;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (fchmod(fd, mode) != 0) {
         const FileError error = fromErrno(errno);
         close(fd);
         std::remove(temp.c_str());
@@ -122,6 +168,19 @@ FileError makeTemp(const std::string& path, std::string& temp, int& fd) {
         return error;
     }
     return FileError::None;
+}
+
+// Where a write goes and what it replaces: `target` is `path` with its links
+// followed; `existing` is filled and true when a file is there.
+FileError prepareTarget(const std::string& path, std::string& target, struct stat& st, bool& exists) {
+    if (path.empty())
+        return FileError::Missing;
+    if (const FileError error = resolveTarget(path, target); error != FileError::None)
+        return error;
+    if (const FileError error = CheckOutputPath(target); error != FileError::None)
+        return error;
+    exists = stat(target.c_str(), &st) == 0;
+    return checkWritable(target, exists ? &st : nullptr);
 }
 
 // Syncs and closes the temporary file and renames it over the target; on
@@ -188,28 +247,58 @@ std::string DataFileForReading(std::string_view name) {
 }
 
 std::string DataFileForWriting(std::string_view name) {
-    // A user's copy is read first, so it must also be the one that is updated.
+    // Never the program folder: an install or upgrade puts the shipped files
+    // back there, and whatever the user registered would be gone.
     const std::string user = UserDataFolder();
-    if (!user.empty() && FileExists(user + std::string(name)))
-        return user + std::string(name);
-    const std::string program = ProgramFolder();
-    if (isWritableFolder(program))
-        return program + std::string(name);
     if (user.empty() || !makeFolders(user))
         return {};
     return user + std::string(name);
 }
 
-bool RemoveDataFile(std::string_view name) {
-    bool ok = true;
-    for (const std::string& folder : {UserDataFolder(), ProgramFolder()}) {
-        if (folder.empty())
-            continue;
-        const std::string path = folder + std::string(name);
-        if (FileExists(path) && std::remove(path.c_str()) != 0)
-            ok = false;
+FileError SaveDataFile(std::string_view name, std::string_view bytes, std::string* failure) {
+    const std::string user = UserDataFolder();
+    FileError error = FileError::Missing;
+    if (!user.empty()) {
+        error = makeFolders(user) ? SaveFile(user + std::string(name), bytes) : fromErrno(errno);
     }
-    return ok;
+    if (error != FileError::None && failure)
+        *failure = FileErrorMessage(user.empty() ? std::string(name) : user + std::string(name), error);
+    return error;
+}
+
+bool RemoveDataFile(std::string_view name) {
+    // Only the user's copy: the shipped one is read only.
+    const std::string user = UserDataFolder();
+    if (user.empty())
+        return true;
+    const std::string path = user + std::string(name);
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0)
+        return errno == ENOENT;
+    // A read-only file is not emptied by removing it either.
+    if (S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0) {
+        errno = EACCES;
+        return false;
+    }
+    return std::remove(path.c_str()) == 0;
+}
+
+bool UserDataFileExists(std::string_view name) {
+    const std::string user = UserDataFolder();
+    return !user.empty() && FileExists(user + std::string(name));
+}
+
+FileError SetAsideUserDataFile(std::string_view name, std::string* kept) {
+    const std::string user = UserDataFolder();
+    if (user.empty())
+        return FileError::Missing;
+    const std::string path = user + std::string(name);
+    const std::string aside = path + ".damaged";
+    if (std::rename(path.c_str(), aside.c_str()) != 0)
+        return fromErrno(errno);
+    if (kept)
+        *kept = aside;
+    return FileError::None;
 }
 
 bool FileExists(const std::string& path) {
@@ -305,18 +394,21 @@ FileError CheckOutputPath(const std::string& path, const std::string& input) {
 }
 
 FileError SaveFile(const std::string& path, std::string_view bytes) {
-    if (const FileError error = CheckOutputPath(path); error != FileError::None)
+    std::string target;
+    struct stat st {};
+    bool exists = false;
+    if (const FileError error = prepareTarget(path, target, st, exists); error != FileError::None)
         return error;
     std::string temp;
     int fd = -1;
-    if (const FileError error = makeTemp(path, temp, fd); error != FileError::None)
+    if (const FileError error = makeTemp(target, exists ? &st : nullptr, temp, fd); error != FileError::None)
         return error;
     if (const FileError error = writeAll(fd, bytes); error != FileError::None) {
         close(fd);
         std::remove(temp.c_str());
         return error;
     }
-    return commit(fd, temp, path);
+    return commit(fd, temp, target);
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
@@ -324,8 +416,14 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
 }
 
 FileError MakeTempFileBeside(const std::string& path, std::string& temp) {
+    temp.clear();
+    std::string target;
+    struct stat st {};
+    bool exists = false;
+    if (const FileError error = prepareTarget(path, target, st, exists); error != FileError::None)
+        return error;
     int fd = -1;
-    const FileError error = makeTemp(path, temp, fd);
+    const FileError error = makeTemp(target, exists ? &st : nullptr, temp, fd);
     if (error == FileError::None && close(fd) != 0) {
         const FileError closeError = fromErrno(errno);
         std::remove(temp.c_str());
@@ -342,7 +440,15 @@ FileError CommitTempFile(const std::string& temp, const std::string& path) {
         std::remove(temp.c_str());
         return error;
     }
-    return commit(fd, temp, path);
+    // The temporary file was made beside the link's end: the rename goes
+    // there too, so the link stays a link.
+    std::string target;
+    if (const FileError error = resolveTarget(path, target); error != FileError::None) {
+        close(fd);
+        std::remove(temp.c_str());
+        return error;
+    }
+    return commit(fd, temp, target);
 }
 
 FileError CommitTempFileEndingWith(const std::string& temp, const std::string& path, std::string_view tail) {
@@ -376,6 +482,19 @@ void DiscardTempFile(const std::string& temp) {
         std::remove(temp.c_str());
 }
 
+FileStamp StampOf(const std::string& path) {
+    FileStamp stamp;
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.device = static_cast<std::uint64_t>(st.st_dev);
+    stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+    stamp.size = static_cast<std::int64_t>(st.st_size);
+    stamp.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return stamp;
+}
+
 bool WriteNewFile(const std::string& path, std::string_view bytes) {
     // O_NOFOLLOW and the regular-file test keep a failure from removing
     // anything but the file this call made or truncated.
@@ -385,11 +504,16 @@ bool WriteNewFile(const std::string& path, std::string_view bytes) {
         return false;
     struct stat st {};
     const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    const bool ok = regular && writeAllBool(fd, bytes);
-    if ((close(fd) == 0) && ok)
+    const FileError written = regular ? writeAll(fd, bytes) : FileError::NotRegular;
+    // errno names the cause for the caller's message, whatever the clean-up does.
+    int error = written == FileError::None ? 0 : (written == FileError::DiskFull ? ENOSPC : errno);
+    if (close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0)
         return true;
     if (regular)
         std::remove(path.c_str());
+    errno = regular ? error : ENXIO;
     return false;
 }
 

@@ -5,6 +5,7 @@
 // over it, so a failed write never destroys the old file.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,7 @@ enum class FileError {
     DiskFull,       // the disk, a quota or the file-size limit ran out
     SameAsInput,    // the output would replace the file being read
     Failed,         // any other error of the system
+    Damaged,        // read, but its content is not what the file must hold
 };
 
 // The cause in Japanese, for messages; "" for None.
@@ -42,9 +44,10 @@ inline constexpr std::size_t kDefaultReadLimit = 64u << 20;
 std::string ProgramFolder();
 // The same for a given executable folder.
 std::string ProgramFolderFor(const std::string& executableFolder);
-// The user's data folder for files the program writes when the program folder
-// is not writable: $XDG_DATA_HOME/halvane/ (or ~/.local/share/halvane/), with a
-// trailing '/'. Not created until something is written.
+// The user's data folder, where every file the program writes for the user
+// (registered members and cranes, saved defaults) lives: $XDG_DATA_HOME/halvane/
+// (or ~/.local/share/halvane/), with a trailing '/'. Not created until
+// something is written.
 std::string UserDataFolder();
 
 // Tests point both folders elsewhere; an empty text restores the default.
@@ -54,11 +57,20 @@ void SetUserDataFolderForTesting(const std::string& folder);
 // Where to read a data file that ships beside the program: the user's copy
 // when there is one, else the program folder's.
 std::string DataFileForReading(std::string_view name);
-// Where to write it: the program folder when it is writable, else the user's
-// data folder (created on demand). Empty when neither can be used.
+// Where to write it: always the user's data folder (created on demand),
+// never the program folder, which an install or upgrade replaces. Empty when
+// the folder cannot be made.
 std::string DataFileForWriting(std::string_view name);
-// Removes a data file from both folders; true when none is left.
+// Writes the user's copy of a data file; on failure `failure` (when given)
+// gets "PATH: cause".
+[[nodiscard]] FileError SaveDataFile(std::string_view name, std::string_view bytes, std::string* failure = nullptr);
+// Removes the user's copy of a data file (the shipped one is never touched);
+// true when none is left.
 bool RemoveDataFile(std::string_view name);
+bool UserDataFileExists(std::string_view name);
+// Moves a damaged user's copy aside (NAME.damaged, replacing an older one) so
+// that the shipped file is read again; `kept` gets the new name.
+[[nodiscard]] FileError SetAsideUserDataFile(std::string_view name, std::string* kept = nullptr);
 
 bool FileExists(const std::string& path);
 // Reads a regular file of at most `limit` bytes. The file is opened without
@@ -74,14 +86,18 @@ bool FileExists(const std::string& path);
 
 // Writes through a temporary file in the same folder and renames it over the
 // target, every write, sync and close checked; on failure the target is left
-// as it was and the temporary file is gone. Refuses a target that is not a
-// regular file or a new name.
+// as it was and the temporary file is gone. A symbolic link is followed and
+// what it names is replaced (the link stays); the new file keeps the mode of
+// the one it replaces, and its group where the user may set it. Refuses a
+// target that is not a regular file or a new name, and a file the user may
+// not write (NoPermission), even where the folder would allow the rename.
 [[nodiscard]] FileError SaveFile(const std::string& path, std::string_view bytes);
 [[nodiscard]] bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // For writers that must be handed a file name (Qt's PDF writer): a new empty
-// temporary file beside `path`, its name in `temp`; then CommitTempFile syncs
-// it and renames it over `path`, or DiscardTempFile removes it.
+// temporary file beside `path` (beside a link's end), with SaveFile's checks
+// and mode, its name in `temp`; then CommitTempFile syncs it and renames it
+// over `path`, or DiscardTempFile removes it.
 [[nodiscard]] FileError MakeTempFileBeside(const std::string& path, std::string& temp);
 [[nodiscard]] FileError CommitTempFile(const std::string& temp, const std::string& path);
 void DiscardTempFile(const std::string& temp);
@@ -95,5 +111,18 @@ void DiscardTempFile(const std::string& temp);
 // figures), where no older version must survive. On failure no file is left
 // under that name.
 [[nodiscard]] bool WriteNewFile(const std::string& path, std::string_view bytes);
+
+// What a file on disk is, to tell whether it changed since it was read: its
+// identity, size and modification time (through links). Two stamps of an
+// unchanged file are equal; a missing file's stamp has exists false.
+struct FileStamp {
+    bool exists = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp StampOf(const std::string& path);
 
 } // namespace halvane::files

@@ -2,11 +2,13 @@
 
 #include "content/blocks/Blocks.h"
 #include "content/figures/FigurePage.h"
+#include "platform/Files.h"
 #include "report/document/ContentWriter.h"
 #include "report/document/MirelFile.h"
 #include "report/figures/SheetFigureFile.h"
 
 #include <cassert>
+#include <cerrno>
 #include <string>
 
 namespace {
@@ -15,15 +17,19 @@ using report_cell::kCentre;
 
 // Writes the page's table, then each model of the page as its DXF file,
 // and places it: on figure lines, or in the page's chart written after the
-// raw font line, without placement. The document names the figures whether
-// or not they were written.
+// raw font line, without placement. A figure that could not be written
+// fails the document, which would otherwise name a missing file.
 void writeFigurePage(CMirelFile& file, const halvane::figure::FigurePage& page) {
     if (page.hasTable)
         WriteContentTable(file, page.tableColumn, page.table);
     const std::string folder = file.GetOutputFolder();
     std::string path;
     for (const halvane::figure::PageFigure& f : page.figures) {
-        (void)WriteFigureFile(path, folder, f);
+        if (WriteFigureFile(path, folder, f) == FigureStatus::SaveFailed) {
+            const halvane::files::FileError cause = halvane::files::FileErrorFromErrno(errno);
+            file.FigureNotWritten(path.empty() ? folder + f.file : path,
+                                  cause == halvane::files::FileError::None ? halvane::files::FileError::Failed : cause);
+        }
         if (!page.chart)
             file.WriteFigureLine(f.file, f.place.lineWidth, page.lineMargin, page.lineLeading);
     }

@@ -90,8 +90,14 @@ static void showFileError(const std::string& path, halvane::files::FileError err
                          halvane::MessageIcon::Error);
 }
 
+void CMirelFile::FigureNotWritten(const std::string& path, halvane::files::FileError cause) {
+    if (m_open && m_figureFailure.empty())
+        m_figureFailure = halvane::files::FileErrorMessage(path, cause);
+}
+
 std::string CMirelFile::OpenReportFile(const std::string& name) {
     (void)CloseReportFile();
+    m_figureFailure.clear();
     m_anyLine = false;
     m_pageLines = 0.0;
     m_keepNext = false;
@@ -117,6 +123,12 @@ bool CMirelFile::CloseReportFile() {
     if (!m_open)
         return false;
     m_open = false;
+    if (!m_figureFailure.empty()) {
+        m_bytes = std::string();
+        halvane::ShowMessage(m_figureFailure, {}, halvane::MessageButtons::Ok, halvane::MessageIcon::Error);
+        m_figureFailure.clear();
+        return false;
+    }
     // The file layer writes beside the target and renames, every write and
     // the close checked: a failure leaves no half document to open.
     const halvane::files::FileError error = halvane::files::SaveFile(m_path, m_bytes);

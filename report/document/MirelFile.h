@@ -12,6 +12,10 @@
 #include <string_view>
 #include <vector>
 
+namespace halvane::files {
+enum class FileError;
+}
+
 // One font of the document. Copied by value.
 struct CReportFont {
     std::string faceName;       // UTF-8; empty: no "Name=" item
@@ -62,6 +66,10 @@ public:
     // removes the temporary file and shows a message naming the file and the
     // cause.
     bool CloseReportFile();
+    // A figure the document names could not be written: the document is
+    // then not written either (it would name a missing figure), and
+    // CloseReportFile fails with this figure's message.
+    void FigureNotWritten(const std::string& path, halvane::files::FileError cause);
     bool IsOpen() const { return m_open; }
 
     // Line writers. On a document that is not open they write nothing.
@@ -150,6 +158,7 @@ private:
 
     bool m_open = false;
     std::string m_path;       // the document's name
+    std::string m_figureFailure;   // the first figure not written, "PATH: cause"
     std::string m_bytes;      // the document as written so far; saved whole when it closes
     bool m_breakPending = false;
     int m_blanksPending = 0;

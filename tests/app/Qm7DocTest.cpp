@@ -9,6 +9,8 @@
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
 #include "engine/superstructure/TLoadIncrease.h"
+#include "platform/FileLocks.h"
+#include "platform/Files.h"
 #include "platform/qt/Profile.h"
 
 #include <QDir>
@@ -16,8 +18,11 @@
 #include <QFileInfo>
 #include <QLabel>
 
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -334,6 +339,116 @@ TEST_F(DocumentTest, FailedSaveSaysWhichFileAndWhy) {
         EXPECT_TRUE(text.contains(c.target)) << text.toStdString();
         EXPECT_TRUE(text.contains(c.cause)) << text.toStdString();
         EXPECT_TRUE(doc->IsModified());
+    }
+}
+
+// Save never replaces a file the user may not write: it says why and goes on
+// to Save As; the read-only project stays as it was.
+TEST_F(DocumentTest, SaveOfAReadOnlyProjectGoesOnToSaveAs) {
+    const QString path = copyExample(exampleProjects().first());
+    ASSERT_EQ(app->OpenDocumentFile(path), doc);
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0444), 0);
+    const QByteArray before = bytesOf(path);
+    const QString copy = workFolder() + QStringLiteral("copy-") + QFileInfo(path).fileName();
+    prompts.files.push_back(copy);
+    messages.clear();
+    doc->SetModifiedFlag(true);
+    ASSERT_TRUE(frame->SendCommand(57603));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const QString text = QString::fromStdString(messages.shown()[0].text);
+    EXPECT_TRUE(text.contains(path) && text.contains(QStringLiteral("アクセス権がありません"))) << text.toStdString();
+    EXPECT_EQ(prompts.fileRequests.size(), 1u);
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_FALSE(bytesOf(copy).isEmpty());
+    EXPECT_EQ(doc->GetPathName(), QFileInfo(copy).absoluteFilePath());
+    EXPECT_FALSE(doc->IsModified());
+}
+
+// A project changed on disk after it was opened or saved is not overwritten
+// without a question: Yes overwrites, No goes to Save As, Cancel keeps both.
+TEST_F(DocumentTest, SaveAsksBeforeReplacingAProjectChangedOnDisk) {
+    const QString path = workFolder() + QFileInfo(exampleProjects().first()).fileName();
+    const QString copy = workFolder() + QStringLiteral("other.pzm");
+    struct Case {
+        halvane::MessageAnswer answer;
+        bool replaced;
+        bool savedAs;
+    };
+    const Case cases[] = {
+        {halvane::MessageAnswer::Cancel, false, false},
+        {halvane::MessageAnswer::No, false, true},
+        {halvane::MessageAnswer::Yes, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        QFile::remove(path);
+        copyExample(exampleProjects().first());
+        ASSERT_EQ(app->OpenDocumentFile(path), doc);
+        // Another program writes the project.
+        QFile other(path);
+        ASSERT_TRUE(other.open(QIODevice::Append));
+        other.write("changed elsewhere");
+        other.close();
+        const QByteArray changed = bytesOf(path);
+        QFile::remove(copy);
+        if (c.savedAs)
+            prompts.files.push_back(copy);
+        messages.clear();
+        messages.queueAnswer(c.answer);
+        doc->SetModifiedFlag(true);
+        frame->SendCommand(57603);
+        ASSERT_GE(messages.shown().size(), 1u);
+        EXPECT_TRUE(QString::fromStdString(messages.shown()[0].text).contains(path));
+        EXPECT_EQ(bytesOf(path) == changed, !c.replaced);
+        EXPECT_EQ(QFileInfo::exists(copy), c.savedAs);
+        EXPECT_EQ(doc->IsModified(), !c.replaced && !c.savedAs);
+        // Once saved here, the next Save asks nothing.
+        if (c.replaced) {
+            messages.clear();
+            doc->SetModifiedFlag(true);
+            ASSERT_TRUE(frame->SendCommand(57603));
+            EXPECT_TRUE(messages.shown().empty());
+        }
+        doc->SetModifiedFlag(false);
+        // Another project in between, so the next round reads the file again.
+        ASSERT_EQ(app->OpenDocumentFile(copyExample(exampleProjects().last(), QStringLiteral("b.pzs"))), doc);
+        QFile::remove(workFolder() + QStringLiteral("b.pzs"));
+    }
+}
+
+// A project that another running Halvane holds is told when it is opened;
+// a lock a crashed program left is taken over without a word, and the lock
+// goes with the project.
+TEST_F(DocumentTest, AProjectOpenElsewhereIsTold) {
+    const QString path = copyExample(exampleProjects().first());
+    const std::string lock = halvane::files::LockFileFor(QFile::encodeName(path).toStdString());
+    char host[256] = {};
+    ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
+    struct Case {
+        const char* what;
+        std::string holder;
+        bool told;
+    };
+    const Case cases[] = {
+        {"a running program", "1\n" + std::string(host) + "\n", true},   // pid 1 always runs
+        {"a crashed program", "999999999\n" + std::string(host) + "\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(halvane::files::WriteFileAtomically(lock, c.holder));
+        messages.clear();
+        ASSERT_EQ(app->OpenDocumentFile(path), doc);
+        ASSERT_EQ(messages.shown().size(), c.told ? 1u : 0u);
+        if (c.told) {
+            EXPECT_TRUE(QString::fromStdString(messages.shown()[0].text).contains(path));
+            EXPECT_NE(messages.shown()[0].text.find("別のHalvane"), std::string::npos);
+        }
+        std::string now;
+        ASSERT_TRUE(halvane::files::ReadWholeFile(lock, now));
+        EXPECT_EQ(now == c.holder, c.told);
+        doc->SetDefaultTitle();   // a new project: the lock goes, another's stays
+        EXPECT_EQ(halvane::files::FileExists(lock), c.told);
+        std::remove(lock.c_str());
     }
 }
 

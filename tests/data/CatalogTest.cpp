@@ -32,11 +32,12 @@ protected:
     }
 
     void putFile(const std::string& name, const std::string& text) {
-        ASSERT_TRUE(files::WriteFileAtomically(m_program + name, text));
+        ASSERT_TRUE(files::WriteFileAtomically(m_user + name, text));
     }
     std::string fileText(const std::string& name) {
         std::string text;
-        EXPECT_TRUE(files::ReadWholeFile(m_program + name, text));
+        // What the program reads: the user's copy once written, else the shipped one.
+        EXPECT_TRUE(files::ReadWholeFile(files::DataFileForReading(name), text));
         return text;
     }
 
@@ -121,7 +122,7 @@ TEST_F(CatalogTest, FilesFollowTheUnitSystem) {
     const SCrawlerCrane cranes[] = {crawler("SI-crane", 300.0)};
     g_UnitSystem = 1;
     ASSERT_EQ(WriteCrawlerCraneFile(cranes, 1), 1);
-    EXPECT_TRUE(files::FileExists(m_program + "Qm7cc1.dat"));
+    EXPECT_TRUE(files::FileExists(m_user + "Qm7cc1.dat"));
     SCrawlerCrane table[kCraneCatalogCapacity] = {};
     g_UnitSystem = 0;
     EXPECT_EQ(ReadCrawlerCraneFile(table), 0);
@@ -203,14 +204,14 @@ TEST_F(CatalogTest, LongCraneNamesAreCutOnACharacterBoundary) {
 TEST_F(CatalogTest, EmptyCraneTableDeletesItsFile) {
     const SCrawlerCrane cranes[] = {crawler("CC", 1.0)};
     ASSERT_EQ(WriteCrawlerCraneFile(cranes, 1), 1);
-    ASSERT_TRUE(files::FileExists(m_program + "Qm7cc0.dat"));
+    ASSERT_TRUE(files::FileExists(m_user + "Qm7cc0.dat"));
     EXPECT_EQ(WriteCrawlerCraneFile(cranes, 0), 0);
-    EXPECT_FALSE(files::FileExists(m_program + "Qm7cc0.dat"));
+    EXPECT_FALSE(files::FileExists(m_user + "Qm7cc0.dat"));
 
     const STruckCrane trucks[] = {truck("TC", 2)};
     ASSERT_EQ(WriteTruckCraneFile(trucks, 1), 1);
     EXPECT_EQ(WriteTruckCraneFile(trucks, 0), 0);
-    EXPECT_FALSE(files::FileExists(m_program + "Qm7tc0.dat"));
+    EXPECT_FALSE(files::FileExists(m_user + "Qm7tc0.dat"));
 }
 
 namespace {

@@ -41,14 +41,15 @@ protected:
     }
 
     void put(const std::string& name, const std::string& text) {
-        ASSERT_TRUE(halvane::files::WriteFileAtomically(m_program + name, text));
+        ASSERT_TRUE(halvane::files::WriteFileAtomically(m_user + name, text));
     }
     std::string get(const std::string& name) {
         std::string text;
-        EXPECT_TRUE(halvane::files::ReadWholeFile(m_program + name, text)) << name;
+        // What the program reads: the user's copy once written, else the shipped one.
+        EXPECT_TRUE(halvane::files::ReadWholeFile(halvane::files::DataFileForReading(name), text)) << name;
         return text;
     }
-    bool exists(const std::string& name) { return halvane::files::FileExists(m_program + name); }
+    bool exists(const std::string& name) { return halvane::files::FileExists(halvane::files::DataFileForReading(name)); }
 
     std::string m_program;
     std::string m_user;
@@ -312,7 +313,7 @@ TEST_F(DefaultFilesTest, WritesFallBackToTheUsersFolderAndFailCleanly) {
     ASSERT_TRUE(halvane::files::WriteFileAtomically(m_user + "Qm7bolt0.def", "1 2\n"));
     const double pair[2] = {5.0, 6.0};
     ASSERT_EQ(WriteBoltDefaults(pair), 1);
-    EXPECT_FALSE(exists("Qm7bolt0.def"));
+    EXPECT_FALSE(halvane::files::FileExists(m_program + "Qm7bolt0.def"));
     double read[2] = {0, 0};
     ReadBoltDefaults(read);
     EXPECT_EQ(read[0], 5.0);

@@ -12,8 +12,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace files = halvane::files;
 
@@ -30,12 +33,13 @@ protected:
     void TearDown() override {
         g_UnitSystem = m_savedUnitSystem;
     }
+    // The catalogues are the user's copies; the program folder is never written.
     void putFile(const std::string& name, const std::string& text) {
-        ASSERT_TRUE(files::WriteFileAtomically(m_program + name, text));
+        ASSERT_TRUE(files::WriteFileAtomically(m_user + name, text));
     }
     std::string fileText(const std::string& name) {
         std::string text;
-        return files::ReadWholeFile(m_program + name, text) ? text : std::string("<missing>");
+        return files::ReadWholeFile(m_user + name, text) ? text : std::string("<missing>");
     }
     // The file the catalogue would write for these cranes.
     std::string expectedFile(const SCrawlerCrane* table, int count) {
@@ -96,6 +100,39 @@ TEST_F(CraneCatalogTest, RegisterPutsNewCranesFirstAndWritesAtOnce) {
     ASSERT_EQ(again.Count(), 2);
     EXPECT_EQ(again.Name(0), "B");
     EXPECT_EQ(again.FileState(), CatalogFileState::Whole);
+}
+
+// A catalogue that cannot be written registers and deletes nothing: the
+// screen says why, and the list is what the next start reads.
+TEST_F(CraneCatalogTest, AFailedWriteIsReportedAndChangesNothing) {
+    const std::string name = CrawlerCraneFileName();
+    const SCrawlerCrane two[] = {crawler("B", 2.0), crawler("A", 1.0)};
+    ASSERT_EQ(WriteCrawlerCraneFile(two, 2), 2);
+    const std::string before = fileText(name);
+    ASSERT_EQ(chmod((m_user + name).c_str(), 0444), 0);   // a read-only catalogue
+    CrawlerCraneCatalog catalog;
+    catalog.Load();
+    ASSERT_EQ(catalog.Count(), 2);
+    struct Step {
+        const char* what;
+        std::function<bool()> failed;
+    };
+    const Step steps[] = {
+        {"add", [&] { return catalog.Register(crawler("C", 3.0), kNeverAsked) == RegisterStatus::WriteFailed; }},
+        {"overwrite", [&] { return catalog.Register(crawler("A", 9.0), kYes) == RegisterStatus::WriteFailed; }},
+        {"delete", [&] { return catalog.Delete("B", kYes) == DeleteStatus::WriteFailed; }},
+        {"delete the other", [&] { return catalog.Delete("A", kYes) == DeleteStatus::WriteFailed; }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        EXPECT_TRUE(step.failed());
+        EXPECT_EQ(catalog.WriteFailure(), m_user + name + ": " + files::FileErrorText(files::FileError::NoPermission));
+        ASSERT_EQ(catalog.Count(), 2);
+        EXPECT_EQ(catalog.Name(0), "B");
+        EXPECT_EQ(catalog.Name(1), "A");
+        EXPECT_EQ(catalog.Entry(1).selfWeight, 1.4);
+        EXPECT_EQ(fileText(name), before);
+    }
 }
 
 TEST_F(CraneCatalogTest, OverwriteKeepsThePlaceOnlyAfterYes) {

@@ -117,7 +117,7 @@ protected:
 // target, not for the writer), then refuses a pipe, a folder and a symbolic
 // link loop under its name without waiting and without touching them.
 TEST_F(DataFileWriters, RefuseSpecialFilesUnderTheirName) {
-    const std::string& dir = m_folders.program;
+    const std::string& dir = m_folders.user;
     for (const Writer& w : writers()) {
         SCOPED_TRACE(w.what);
         const std::string path = dir + w.name();
@@ -148,7 +148,7 @@ TEST_F(DataFileWriters, RefuseSpecialFilesUnderTheirName) {
 // A write that fails part way (a file-size limit standing in for a full disk)
 // reports the failure and keeps the old file as it was.
 TEST_F(DataFileWriters, FailedWriteKeepsTheOldFile) {
-    const std::string& dir = m_folders.program;
+    const std::string& dir = m_folders.user;
     const std::string old = "old\n";
     for (const Writer& w : writers()) {
         SCOPED_TRACE(w.what);
@@ -169,6 +169,62 @@ TEST_F(DataFileWriters, FailedWriteKeepsTheOldFile) {
         EXPECT_TRUE(files::ReadWholeFile(path, now));
         EXPECT_EQ(now, old);
         EXPECT_TRUE(noTemporaryLeft(dir));
+    }
+}
+
+// Every writer writes the user's copy, never the program folder (an install
+// or upgrade puts the shipped files back there): through a link to its end,
+// keeping the file's mode, and refusing a read-only file, which stays as it
+// was. The shipped files are untouched after each.
+TEST_F(DataFileWriters, WriteTheUsersCopyThroughLinksKeepingModes) {
+    const std::string shipped = "shipped\n";
+    const struct Case {
+        const char* what;
+        mode_t mode;     // of the user's file before the write; 0: none there
+        bool viaLink;    // the user's file is a link to a file elsewhere
+        bool written;
+    } cases[] = {
+        {"first use", 0, false, true},
+        {"private", 0600, false, true},
+        {"group", 0664, false, true},
+        {"linked", 0640, true, true},
+        {"read only", 0444, false, false},
+    };
+    const std::string elsewhere = m_folders.user + "kept/";
+    ASSERT_EQ(mkdir(elsewhere.c_str(), 0755), 0);
+    for (const Writer& w : writers()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(w.what) + ", " + c.what);
+            const std::string name = w.name();
+            const std::string link = m_folders.user + name;
+            const std::string target = c.viaLink ? elsewhere + name : link;
+            fs::remove(link);
+            fs::remove(elsewhere + name);
+            ASSERT_TRUE(files::WriteFileAtomically(m_folders.program + name, shipped));
+            if (c.mode != 0) {
+                ASSERT_TRUE(files::WriteFileAtomically(target, "old\n"));
+                ASSERT_EQ(chmod(target.c_str(), c.mode), 0);
+            }
+            if (c.viaLink) {
+                ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+            }
+            EXPECT_EQ(w.write(), c.written);
+            std::string now;
+            ASSERT_TRUE(files::ReadWholeFile(target, now));
+            EXPECT_EQ(now != "old\n", c.written);
+            if (c.viaLink) {
+                EXPECT_TRUE(fs::is_symlink(link));
+            }
+            struct stat st {};
+            ASSERT_EQ(stat(target.c_str(), &st), 0);
+            if (c.mode != 0) {
+                EXPECT_EQ(st.st_mode & 0777, c.mode);
+            }
+            ASSERT_TRUE(files::ReadWholeFile(m_folders.program + name, now));
+            EXPECT_EQ(now, shipped);
+            EXPECT_TRUE(noTemporaryLeft(m_folders.user));
+            EXPECT_TRUE(noTemporaryLeft(m_folders.program));
+        }
     }
 }
 

@@ -57,7 +57,9 @@ TEST_F(OptionsFilesTest, TheListNamesTheFilesOfTheDataUnitSystem) {
     }
 }
 
-TEST_F(OptionsFilesTest, DeletingRemovesTheFileFromBothFolders) {
+// Only the user's saved defaults are offered and deleted; the shipped copy
+// is what a reset goes back to.
+TEST_F(OptionsFilesTest, DeletingRemovesOnlyTheUsersCopy) {
     ASSERT_TRUE(files::WriteFileAtomically(m_program + "Qm7T120.def", "x"));
     ASSERT_TRUE(files::WriteFileAtomically(m_user + "Qm7T120.def", "x"));
     ASSERT_TRUE(files::WriteFileAtomically(m_user + "Qm7T110.def", "x"));
@@ -65,6 +67,7 @@ TEST_F(OptionsFilesTest, DeletingRemovesTheFileFromBothFolders) {
     EXPECT_FALSE(DefaultValueFileExists("Qm7T130.def"));
     EXPECT_TRUE(DeleteDefaultValueFile("Qm7T120.def"));
     EXPECT_FALSE(DefaultValueFileExists("Qm7T120.def"));
+    EXPECT_TRUE(files::FileExists(m_program + "Qm7T120.def"));
     EXPECT_TRUE(DefaultValueFileExists("Qm7T110.def"));
 }
 
@@ -79,7 +82,7 @@ TEST_F(OptionsFilesTest, TheSiMemberFileScalesUnitWeightsToOneDecimal) {
     members[1].unitWeight = 20.0;
     ASSERT_EQ(WriteMemberFile(members, 2), 1);
     std::string conventional;
-    ASSERT_TRUE(files::ReadWholeFile(m_program + "Wx4Buzai0.dat", conventional));
+    ASSERT_TRUE(files::ReadWholeFile(m_user + "Wx4Buzai0.dat", conventional));
 
     for (int unit : {0, 1}) {
         g_UnitSystem = unit;
@@ -93,7 +96,7 @@ TEST_F(OptionsFilesTest, TheSiMemberFileScalesUnitWeightsToOneDecimal) {
     EXPECT_DOUBLE_EQ(si[1].unitWeight, 196.1);
     EXPECT_DOUBLE_EQ(si[0].area, 63.5);
     std::string after;
-    ASSERT_TRUE(files::ReadWholeFile(m_program + "Wx4Buzai0.dat", after));
+    ASSERT_TRUE(files::ReadWholeFile(m_user + "Wx4Buzai0.dat", after));
     EXPECT_EQ(after, conventional);
 }
 
@@ -103,7 +106,7 @@ TEST_F(OptionsFilesTest, RefusalsWriteNothingAndKeepTheUnitSystem) {
     EXPECT_EQ(BuildSiMemberFile(0.09), SiMemberFileStatus::FactorOutOfRange);
     EXPECT_EQ(BuildSiMemberFile(9.8), SiMemberFileStatus::NoConventionalFile);
     EXPECT_EQ(g_UnitSystem, 1);
-    EXPECT_FALSE(files::FileExists(m_program + "Wx4Buzai1.dat"));
+    EXPECT_FALSE(files::FileExists(m_user + "Wx4Buzai1.dat"));
 }
 
 // A unit weight of -1e308 turns infinite when scaled; written as "-inf" the

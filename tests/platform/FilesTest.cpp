@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,9 +65,12 @@ TEST(Files, DataFilesPreferTheUsersCopy) {
     ASSERT_TRUE(WriteFileAtomically(user + "x.def", "1"));
     EXPECT_EQ(DataFileForReading("x.def"), user + "x.def");
     EXPECT_EQ(DataFileForWriting("x.def"), user + "x.def");
-    EXPECT_EQ(DataFileForWriting("y.def"), program + "y.def");
+    // Never the program folder, writable or not: an install replaces it.
+    EXPECT_EQ(DataFileForWriting("y.def"), user + "y.def");
+    ASSERT_TRUE(WriteFileAtomically(program + "x.def", "shipped"));
     EXPECT_TRUE(RemoveDataFile("x.def"));
     EXPECT_FALSE(FileExists(user + "x.def"));
+    EXPECT_TRUE(FileExists(program + "x.def"));   // the shipped copy is never removed
     SetProgramFolderForTesting("");
     SetUserDataFolderForTesting("");
     EXPECT_NE(ProgramFolder().find("/"), std::string::npos);
@@ -155,4 +159,134 @@ TEST(Files, TempFileCommitsOnlyWhenWhole) {
     EXPECT_EQ(CommitTempFileEndingWith(temp, target, "%%EOF"), FileError::None);
     ASSERT_TRUE(ReadWholeFile(target, got));
     EXPECT_EQ(got, "%PDF-1.4 whole\n%%EOF\n");
+}
+
+namespace {
+
+mode_t modeOf(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+bool temporaryLeftIn(const std::string& folder) {
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.path().filename().string().rfind(".halvane-", 0) == 0)
+            return true;
+    return false;
+}
+
+// The two ways a file the user names is written: whole (projects, documents,
+// catalogues, defaults) and through a file name handed to another writer
+// (Qt's PDF writer).
+struct Writer {
+    const char* what;
+    std::function<FileError(const std::string&, const std::string&)> write;
+};
+
+const Writer kWriters[] = {
+    {"whole file", [](const std::string& path, const std::string& bytes) { return SaveFile(path, bytes); }},
+    {"named temporary file",
+     [](const std::string& path, const std::string& bytes) {
+         std::string temp;
+         if (const FileError error = MakeTempFileBeside(path, temp); error != FileError::None)
+             return error;
+         // The other writer opens the name anew, as Qt's PDF writer does.
+         FILE* f = std::fopen(temp.c_str(), "wb");
+         if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0)
+             return FileError::Failed;
+         return CommitTempFile(temp, path);
+     }},
+};
+
+} // namespace
+
+// Every writer replaces what a link names and keeps the link, keeps the mode
+// (no 0600 file comes back world-readable, no 0664 file loses group write),
+// and refuses a read-only file instead of renaming over it.
+TEST(Files, WritersKeepLinksModesAndReadOnlyFiles) {
+    for (const Writer& w : kWriters) {
+        SCOPED_TRACE(w.what);
+        const std::string dir = testsupport::makeTempFolder();
+        ASSERT_FALSE(dir.empty());
+        ASSERT_EQ(mkdir((dir + "real").c_str(), 0755), 0);
+        const struct Case {
+            const char* name;
+            mode_t mode;          // of the file before the write; 0: none there
+            bool viaLink;         // written through a link in another folder
+            FileError want;
+        } cases[] = {
+            {"new", 0, false, FileError::None},
+            {"private", 0600, false, FileError::None},
+            {"group", 0664, false, FileError::None},
+            {"linked", 0640, true, FileError::None},
+            {"dangling link", 0, true, FileError::None},
+            {"read only", 0444, false, FileError::NoPermission},
+            {"read only through a link", 0444, true, FileError::NoPermission},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::string target = dir + "real/" + c.name;
+            const std::string path = c.viaLink ? dir + c.name + ".link" : target;
+            if (c.mode != 0) {
+                ASSERT_TRUE(WriteFileAtomically(target, "old"));
+                ASSERT_EQ(chmod(target.c_str(), c.mode), 0);
+            }
+            if (c.viaLink) {
+                ASSERT_EQ(symlink(("real/" + std::string(c.name)).c_str(), path.c_str()), 0);
+            }
+            EXPECT_EQ(w.write(path, "new"), c.want);
+            std::string got;
+            EXPECT_TRUE(ReadWholeFile(target, got));
+            EXPECT_EQ(got, c.want == FileError::None ? "new" : "old");
+            if (c.viaLink) {
+                EXPECT_TRUE(std::filesystem::is_symlink(path));
+            }
+            if (c.mode != 0) {
+                EXPECT_EQ(modeOf(target), c.mode);
+            }
+            EXPECT_FALSE(temporaryLeftIn(dir));
+            EXPECT_FALSE(temporaryLeftIn(dir + "real/"));
+        }
+        std::filesystem::remove_all(dir);
+    }
+}
+
+// A file that changed on disk since it was read is told by its stamp.
+TEST(Files, StampsTellAChangedFile) {
+    const std::string dir = testsupport::makeTempFolder();
+    const std::string path = dir + "p.pzs";
+    EXPECT_FALSE(StampOf(path).exists);
+    ASSERT_TRUE(WriteFileAtomically(path, "one"));
+    const FileStamp read = StampOf(path);
+    EXPECT_TRUE(read.exists);
+    EXPECT_EQ(StampOf(path), read);
+    ASSERT_TRUE(WriteFileAtomically(path, "two"));   // same size, new file
+    EXPECT_NE(StampOf(path), read);
+    std::filesystem::remove_all(dir);
+}
+
+// A damaged user's copy is moved aside, so the shipped one is read again.
+TEST(Files, DamagedUserDataFileIsSetAside) {
+    const std::string program = testsupport::makeTempFolder();
+    const std::string user = testsupport::makeTempFolder();
+    SetProgramFolderForTesting(program);
+    SetUserDataFolderForTesting(user);
+    ASSERT_TRUE(WriteFileAtomically(program + "c.dat", "shipped"));
+    std::string failure;
+    ASSERT_EQ(SaveDataFile("c.dat", "cut", &failure), FileError::None);
+    EXPECT_TRUE(failure.empty());
+    EXPECT_EQ(DataFileForReading("c.dat"), user + "c.dat");
+    std::string kept;
+    ASSERT_EQ(SetAsideUserDataFile("c.dat", &kept), FileError::None);
+    EXPECT_EQ(kept, user + "c.dat.damaged");
+    EXPECT_EQ(DataFileForReading("c.dat"), program + "c.dat");
+    // A user's folder that cannot be made is named with its cause.
+    ASSERT_TRUE(WriteFileAtomically(user + "plain", "x"));
+    SetUserDataFolderForTesting(user + "plain/halvane");
+    EXPECT_NE(SaveDataFile("c.dat", "x", &failure), FileError::None);
+    EXPECT_EQ(failure.rfind(user + "plain/halvane/c.dat: ", 0), 0u) << failure;
+    SetProgramFolderForTesting("");
+    SetUserDataFolderForTesting("");
+    std::filesystem::remove_all(program);
+    std::filesystem::remove_all(user);
 }

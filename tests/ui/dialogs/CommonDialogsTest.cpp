@@ -427,8 +427,9 @@ TEST_F(CommonDialogsTest, SaveWritesTheDefaultsFileThatResetReads) {
             files::SetUserDataFolderForTesting({});
         }
     } restore;
+    // The saved defaults are the user's; the program folder is never written.
     const QString path =
-        program.path() + QLatin1Char('/') + QString::fromStdString(ConditionDefaultsFileName(g_DataUnitSystem == 1));
+        user.path() + QLatin1Char('/') + QString::fromStdString(ConditionDefaultsFileName(g_DataUnitSystem == 1));
 
     {  // an invalid field: its message, no question, no file
         CCalcConditionDlg d;
@@ -455,7 +456,7 @@ TEST_F(CommonDialogsTest, SaveWritesTheDefaultsFileThatResetReads) {
         d.OnCommand(1060, 0);
         settle();
         EXPECT_TRUE(QFile::exists(path));
-        EXPECT_FALSE(QFile::exists(user.path() + QLatin1Char('/') + QFileInfo(path).fileName()));
+        EXPECT_FALSE(QFile::exists(program.path() + QLatin1Char('/') + QFileInfo(path).fileName()));
     }
     {  // a new dialog on other values: the reset brings back what was saved
         CCalcConditionDlg d;

@@ -733,8 +733,9 @@ void CCalcConditionDlg::OnSaveDefaults() {
     if (halvane::ShowMessage(text, "計算条件", halvane::MessageButtons::YesNo, halvane::MessageIcon::Question) ==
         halvane::MessageAnswer::No)
         return;
-    // A file that cannot be written is skipped without a word.
-    (void)WriteConditionDefaults(&m_data);
+    if (std::string failure; !WriteConditionDefaults(&m_data, &failure))
+        halvane::ShowMessage(std::string(halvane::LoadResourceString(halvane::str::kDefaultsNotSaved)) + failure, "計算条件", halvane::MessageButtons::Ok,
+                             halvane::MessageIcon::Warning);
 }
 
 QString CCalcConditionDlg::HintOf(int id, int other) const {

@@ -25,6 +25,11 @@ std::string notWholeText(const char* action, const std::string& fileName) {
            "できません。\n\nﾌｧｲﾙを確認してください。";
 }
 
+// The catalogue could not be written: nothing was registered or deleted.
+std::string writeFailedText(const char* action, const std::string& writeFailure) {
+    return "重機ﾌｧｲﾙを書き込めなかったため、" + std::string(action) + "できませんでした。\n\n" + writeFailure;
+}
+
 } // namespace
 
 void RefuseBlanks(QLineEdit* field) {
@@ -57,7 +62,7 @@ bool AskDelete() {
                                 halvane::MessageIcon::Question) == halvane::MessageAnswer::Yes;
 }
 
-void ReportRegister(RegisterStatus status, const std::string& fileName) {
+void ReportRegister(RegisterStatus status, const std::string& fileName, const std::string& writeFailure) {
     switch (status) {
     case RegisterStatus::EmptyName:
         report("空の名称は登録できません。\n\nﾃﾞｰﾀを登録する場合は何か名称をつけてください。", "登録",
@@ -71,6 +76,9 @@ void ReportRegister(RegisterStatus status, const std::string& fileName) {
     case RegisterStatus::FileNotWhole:
         report(notWholeText("登録", fileName), "登録", halvane::MessageIcon::Error);
         break;
+    case RegisterStatus::WriteFailed:
+        report(writeFailedText("登録", writeFailure), "登録", halvane::MessageIcon::Error);
+        break;
     case RegisterStatus::Added:
     case RegisterStatus::Overwritten:
     case RegisterStatus::Declined:
@@ -78,7 +86,7 @@ void ReportRegister(RegisterStatus status, const std::string& fileName) {
     }
 }
 
-bool ReportDelete(DeleteStatus status, const std::string& fileName) {
+bool ReportDelete(DeleteStatus status, const std::string& fileName, const std::string& writeFailure) {
     switch (status) {
     case DeleteStatus::Deleted:
         return true;
@@ -88,6 +96,9 @@ bool ReportDelete(DeleteStatus status, const std::string& fileName) {
         return true;
     case DeleteStatus::FileNotWhole:
         report(notWholeText("削除", fileName), "登録ﾃﾞｰﾀの削除", halvane::MessageIcon::Error);
+        return false;
+    case DeleteStatus::WriteFailed:
+        report(writeFailedText("削除", writeFailure), "登録ﾃﾞｰﾀの削除", halvane::MessageIcon::Error);
         return false;
     case DeleteStatus::Declined:
         return false;

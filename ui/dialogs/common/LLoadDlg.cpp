@@ -176,7 +176,9 @@ void CLLoadDlgBase::OnSaveDefaults() {
     if (halvane::ShowMessage(FormatText(format.c_str(), name.c_str()), name, halvane::MessageButtons::YesNo,
                              halvane::MessageIcon::Question) == halvane::MessageAnswer::No)
         return;
-    (void)WriteLLoadDefaults(&m_data, m_standard);  // not reported when it fails
+    if (std::string failure; !WriteLLoadDefaults(&m_data, m_standard, &failure))
+        halvane::ShowMessage(std::string(halvane::LoadResourceString(halvane::str::kDefaultsNotSaved)) + failure, name, halvane::MessageButtons::Ok,
+                             halvane::MessageIcon::Warning);
 }
 
 QString CLLoadDlgBase::HintOf(int id) const {

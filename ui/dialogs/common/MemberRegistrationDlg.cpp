@@ -4,6 +4,7 @@
 #include "data/ProjectDocument.h"
 #include "data/UnitSystem.h"
 #include "input/RangeTest.h"
+#include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/StringIds.h"
 #include "ui/controls/FocusControls.h"
@@ -445,7 +446,9 @@ void CMemberRegistrationDlg::OnOK() {
     std::memcpy(m_document.m_memberCatalog, rebuilt.get(), sizeof(SMemberSection) * kCatalogCapacity);
     m_document.m_memberCatalogCount = count;
     if (CommitCatalog(m_savedCatalog.get(), rebuilt.get(), count, m_writeMemberFile) == CatalogCommit::WriteFailed)
-        message("部材ﾌｧｲﾙの書き込みに失敗しました。\n修正した部材ﾌｧｲﾙを保存できませんでした。\n終了時まで修正した部材ﾃﾞｰﾀは有効です。");
+        message(("部材ﾌｧｲﾙの書き込みに失敗しました。\n修正した部材ﾌｧｲﾙを保存できませんでした。\n終了時まで修正した部材ﾃﾞｰﾀは有効です。\n" +
+                 halvane::files::UserDataFolder() + MemberFileName())
+                    .c_str());
     CStatusBarDlg::OnOK();
 }
 

@@ -324,7 +324,9 @@ void CTLoadDlgBase::OnSaveDefaults() {
     if (halvane::ShowMessage(text, title, halvane::MessageButtons::YesNo, halvane::MessageIcon::Question) ==
         halvane::MessageAnswer::No)
         return;
-    (void)WriteTLoadDefaults(&m_data, standard(), m_vehicles);  // not reported when it fails
+    if (std::string failure; !WriteTLoadDefaults(&m_data, standard(), m_vehicles, &failure))
+        halvane::ShowMessage(std::string(halvane::LoadResourceString(halvane::str::kDefaultsNotSaved)) + failure, title, halvane::MessageButtons::Ok,
+                             halvane::MessageIcon::Warning);
 }
 
 // ---- old live load --------------------------------------------------------

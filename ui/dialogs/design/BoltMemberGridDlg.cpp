@@ -305,8 +305,9 @@ void CBoltMemberGridDlg::saveDefaults() {
             },
             [this](int id) { common_dlg::focusControl(*this, id); }))
         return;
-    if (WriteBoltDefaults(pair) == 0)
-        halvane::ShowMessage(kBoltDefaultsWriteFailed, {}, halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+    if (std::string failure; WriteBoltDefaults(pair, &failure) == 0)
+        halvane::ShowMessage(std::string(kBoltDefaultsWriteFailed) + "\n" + failure, {}, halvane::MessageButtons::Ok,
+                             halvane::MessageIcon::Warning);
 }
 
 bool CBoltMemberGridDlg::OnCommand(int id, int code) {

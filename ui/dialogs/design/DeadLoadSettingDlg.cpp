@@ -358,8 +358,8 @@ void CMiscLoadGridDlg::OnRegisterNames() {
     std::vector<std::string> stored;
     for (const QString& n : names)
         stored.push_back(halvane::text::toCp932(n.toStdString()));
-    if (WriteMiscLoadNames(&stored) == 0)
-        halvane::ShowMessage("雑荷重ﾌｧｲﾙの書き込みに失敗しました。");
+    if (std::string failure; WriteMiscLoadNames(&stored, &failure) == 0)
+        halvane::ShowMessage("雑荷重ﾌｧｲﾙの書き込みに失敗しました。\n" + failure);
 }
 
 bool CMiscLoadGridDlg::OnCommand(int id, int code) {

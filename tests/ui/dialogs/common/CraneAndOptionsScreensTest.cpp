@@ -332,10 +332,13 @@ TEST_F(CraneAndOptionsScreensTest, ResetDeletesOnlyTheTickedFiles) {
     const std::string conditions = DefaultValueFileAt(0).fileName;
     const std::string oldTLoad = DefaultValueFileAt(2).fileName;
     const std::string bLLoad = DefaultValueFileAt(12).fileName;
-    ASSERT_TRUE(files::WriteFileAtomically(m_program + conditions, "x"));
+    // The user's saved defaults are reset; the shipped copies in the program
+    // folder are never touched, and never offered.
+    ASSERT_TRUE(files::WriteFileAtomically(m_user + conditions, "x"));
     ASSERT_TRUE(files::WriteFileAtomically(m_user + oldTLoad, "x"));
     ASSERT_TRUE(files::WriteFileAtomically(m_program + bLLoad, "x"));
     ASSERT_TRUE(files::WriteFileAtomically(m_user + bLLoad, "x"));
+    ASSERT_TRUE(files::WriteFileAtomically(m_program + DefaultValueFileAt(3).fileName, "x"));
 
     COptionsDlg dialog(nullptr);
     ASSERT_EQ(dialog.m_list->count(), kDefaultValueFileCount);
@@ -349,9 +352,10 @@ TEST_F(CraneAndOptionsScreensTest, ResetDeletesOnlyTheTickedFiles) {
 
     dialog.m_list->item(0)->setCheckState(Qt::Unchecked);
     dialog.OnResetToFactory();
-    EXPECT_TRUE(files::FileExists(m_program + conditions));
+    EXPECT_TRUE(files::FileExists(m_user + conditions));
     EXPECT_FALSE(inEitherFolder(oldTLoad));
-    EXPECT_FALSE(inEitherFolder(bLLoad));  // from both folders
+    EXPECT_FALSE(files::FileExists(m_user + bLLoad));
+    EXPECT_TRUE(files::FileExists(m_program + bLLoad));   // the shipped copy stays
     EXPECT_TRUE(m_messages.shown().empty());
     EXPECT_FALSE(usable(2));
     EXPECT_FALSE(usable(12));
@@ -359,7 +363,7 @@ TEST_F(CraneAndOptionsScreensTest, ResetDeletesOnlyTheTickedFiles) {
 
     dialog.m_list->item(0)->setCheckState(Qt::Checked);
     dialog.OnResetToFactory();
-    EXPECT_FALSE(inEitherFolder(conditions));
+    EXPECT_FALSE(files::FileExists(m_user + conditions));
     EXPECT_FALSE(dialog.m_reset->isEnabled());
 }
 
@@ -372,7 +376,7 @@ TEST_F(CraneAndOptionsScreensTest, TheSiMemberFileIsBuiltOnlyWhenConfirmedWithAF
     members[0].unitWeight = 10.5;
     ASSERT_EQ(WriteMemberFile(members, 1), 1);
     g_UnitSystem = 1;
-    const std::string siFile = m_program + "Wx4Buzai1.dat";
+    const std::string siFile = m_user + "Wx4Buzai1.dat";
 
     struct Case {
         double factor;
@@ -406,11 +410,10 @@ TEST_F(CraneAndOptionsScreensTest, TheSiMemberFileIsBuiltOnlyWhenConfirmedWithAF
     EXPECT_DOUBLE_EQ(si[0].unitWeight, 103.0);
     EXPECT_DOUBLE_EQ(si[0].area, 63.5);
 
-    // A write that fails says so instead of passing for done: folders stand
-    // where the file would go, in both places the program writes.
+    // A write that fails says so instead of passing for done: a folder
+    // stands where the file would go.
     ASSERT_TRUE(std::filesystem::remove(siFile));
     std::filesystem::create_directory(siFile);
-    std::filesystem::create_directory(m_user + "Wx4Buzai1.dat");
     m_messages.clear();
     COptionsDlg failing(nullptr);
     failing.m_factor->SetDouble(9.80665, true);

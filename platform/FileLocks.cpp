@@ -1,0 +1,214 @@
+#include "platform/FileLocks.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace halvane::files {
+namespace {
+
+bool systemProcessAlive(long pid) {
+    // EPERM: it runs, under another user.
+    return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
+
+bool (*&processProbe())(long) {
+    static bool (*probe)(long) = systemProcessAlive;
+    return probe;
+}
+
+std::string& hostOverride() {
+    static std::string host;
+    return host;
+}
+
+std::string hostName() {
+    if (!hostOverride().empty())
+        return hostOverride();
+    char buffer[HOST_NAME_MAX + 1] = {};
+    if (gethostname(buffer, sizeof buffer - 1) != 0)
+        return "localhost";
+    return buffer;
+}
+
+std::string lockFolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The file the lock guards: a link's end, so two names of one project share
+// one lock.
+std::string lockedFile(const std::string& path) {
+    char buffer[PATH_MAX];
+    return realpath(path.c_str(), buffer) ? std::string(buffer) : path;
+}
+
+bool parseLong(std::string_view text, long& out) {
+    if (text.empty() || text.size() > 18)
+        return false;
+    out = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        out = out * 10 + (c - '0');
+    }
+    return out > 0;
+}
+
+// The lock's two lines: process id and host. False for anything else.
+bool readLock(const std::string& lock, LockHolder& holder) {
+    const int fd = open(lock.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    char buffer[512];
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    close(fd);
+    if (n <= 0)
+        return false;
+    const std::string_view text(buffer, static_cast<std::size_t>(n));
+    const std::size_t end = text.find('\n');
+    if (end == std::string_view::npos || !parseLong(text.substr(0, end), holder.pid))
+        return false;
+    std::string_view host = text.substr(end + 1);
+    if (const std::size_t hostEnd = host.find('\n'); hostEnd != std::string_view::npos)
+        host = host.substr(0, hostEnd);
+    holder.host = std::string(host);
+    return true;
+}
+
+bool isLeftoverName(std::string_view name, long& pid) {
+    // ".halvane-<pid>-XXXXXX" from this version, ".halvane-XXXXXX" from
+    // older ones (pid 0: the writer cannot be told).
+    constexpr std::string_view kPrefix = ".halvane-";
+    constexpr std::size_t kRandom = 6;   // mkstemp's six characters
+    if (name.substr(0, kPrefix.size()) != kPrefix)
+        return false;
+    name.remove_prefix(kPrefix.size());
+    pid = 0;
+    if (name.size() == kRandom)
+        return true;
+    const std::size_t dash = name.find('-');
+    return dash != std::string_view::npos && name.size() - dash - 1 == kRandom &&
+           parseLong(name.substr(0, dash), pid);
+}
+
+} // namespace
+
+std::string LockFileFor(const std::string& path) {
+    const std::string file = lockedFile(path);
+    const std::size_t slash = file.rfind('/');
+    const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+    return lockFolderOf(file) + ".~lock." + name + "#";
+}
+
+LockState ProbeLock(const std::string& path, LockHolder* holder) {
+    const std::string lock = LockFileFor(path);
+    struct stat st {};
+    if (lstat(lock.c_str(), &st) != 0)
+        return LockState::Free;
+    LockHolder found;
+    if (!readLock(lock, found)) {
+        // An empty lock is one being written, or one a crash cut short once
+        // it is old; anything else under the name is not ours to remove.
+        constexpr long kWritingSeconds = 10;
+        const bool abandoned = S_ISREG(st.st_mode) && st.st_size == 0 &&
+                               static_cast<long>(std::time(nullptr) - st.st_mtim.tv_sec) > kWritingSeconds;
+        if (abandoned)
+            return LockState::Free;
+        if (holder)
+            *holder = found;
+        return LockState::Held;
+    }
+    if (holder)
+        *holder = found;
+    const bool thisHost = found.host == hostName();
+    if (thisHost && found.pid == static_cast<long>(getpid()))
+        return LockState::Ours;
+    // A process on another host cannot be asked: its lock stands.
+    if (thisHost && !processProbe()(found.pid))
+        return LockState::Free;
+    return LockState::Held;
+}
+
+LockState TakeLock(const std::string& path, LockHolder* holder) {
+    const std::string lock = LockFileFor(path);
+    const std::string text = std::to_string(getpid()) + "\n" + hostName() + "\n";
+    // Twice: the second time after a stale lock was removed.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int fd = open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd >= 0) {
+            const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+            if (close(fd) == 0 && written)
+                return LockState::Ours;
+            std::remove(lock.c_str());
+            return LockState::Free;
+        }
+        if (errno != EEXIST)
+            return LockState::Free;
+        LockHolder found;
+        switch (ProbeLock(path, &found)) {
+        case LockState::Ours:
+            return LockState::Ours;
+        case LockState::Held:
+            if (holder)
+                *holder = found;
+            return LockState::Held;
+        case LockState::Free:
+            // Stale or unreadable: a lock nobody holds.
+            if (std::remove(lock.c_str()) != 0)
+                return LockState::Free;
+            break;
+        }
+    }
+    return LockState::Free;
+}
+
+void ReleaseLock(const std::string& path) {
+    if (ProbeLock(path) == LockState::Ours)
+        std::remove(LockFileFor(path).c_str());
+}
+
+int RemoveLeftoverTempFiles(const std::string& folder, long minimumAgeSeconds) {
+    // A write of an older version gives no process to ask: a day is far past
+    // any write.
+    constexpr long kUnknownWriterAge = 24 * 60 * 60;
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return 0;
+    const int dirFd = dirfd(dir);
+    const std::time_t now = std::time(nullptr);
+    const long pidSelf = static_cast<long>(getpid());
+    int removed = 0;
+    while (const dirent* entry = readdir(dir)) {
+        long pid = 0;
+        if (!isLeftoverName(entry->d_name, pid))
+            continue;
+        struct stat st {};
+        if (fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != geteuid())
+            continue;
+        const long age = static_cast<long>(now - st.st_mtim.tv_sec);
+        if (pid == pidSelf || age < (pid == 0 ? kUnknownWriterAge : minimumAgeSeconds))
+            continue;
+        if (pid != 0 && processProbe()(pid))
+            continue;
+        if (unlinkat(dirFd, entry->d_name, 0) == 0)
+            ++removed;
+    }
+    closedir(dir);
+    return removed;
+}
+
+void SetProcessProbeForTesting(bool (*alive)(long pid)) { processProbe() = alive ? alive : systemProcessAlive; }
+void SetHostNameForTesting(const std::string& host) { hostOverride() = host; }
+
+} // namespace halvane::files

@@ -1,0 +1,46 @@
+#pragma once
+// Marks beside the files a program works on: the lock that tells a second
+// Halvane program that a project is open, and the clean-up of temporary files
+// that a killed write left behind.
+
+#include <string>
+
+namespace halvane::files {
+
+// A project's lock is ".~lock.NAME#" beside the file (beside a link's end),
+// as office programs keep it; it holds the program's process id and host. A
+// lock whose process is gone on this host is stale and taken over, so a
+// crashed program never leaves a project locked.
+enum class LockState {
+    Free,   // no lock, or a stale one
+    Ours,   // this process holds it
+    Held,   // another running program holds it (or one on another host)
+};
+struct LockHolder {
+    long pid = 0;
+    std::string host;
+};
+
+std::string LockFileFor(const std::string& path);
+// What the lock beside `path` says; `holder` gets its process and host.
+LockState ProbeLock(const std::string& path, LockHolder* holder = nullptr);
+// Takes the lock unless another running program holds it: Ours when this
+// process holds it afterwards, Held (with `holder`) when another program
+// does, Free when no lock can be made there (a read-only folder).
+LockState TakeLock(const std::string& path, LockHolder* holder = nullptr);
+// Removes the lock when this process holds it; anyone else's stays.
+void ReleaseLock(const std::string& path);
+
+// Removes, from one folder, the temporary files of writes that were killed
+// between write and rename: only files named as this program names them,
+// owned by this user, regular, whose writing process is gone and that are
+// older than `minimumAgeSeconds`. Nothing else is touched. Returns how many
+// were removed.
+inline constexpr long kLeftoverMinimumAge = 10 * 60;
+int RemoveLeftoverTempFiles(const std::string& folder, long minimumAgeSeconds = kLeftoverMinimumAge);
+
+// The seams the tests use: whether a process is running, the host name.
+void SetProcessProbeForTesting(bool (*alive)(long pid));
+void SetHostNameForTesting(const std::string& host);
+
+} // namespace halvane::files
