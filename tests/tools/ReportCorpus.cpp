@@ -5,6 +5,7 @@
 #include "data/CommonRecords.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
+#include "data/UnitSystem.h"
 #include "data/UnitFormat.h"
 #include "tests/support/TestFiles.h"
 
