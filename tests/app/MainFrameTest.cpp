@@ -105,7 +105,7 @@ protected:
 TEST_F(GuidedChainTest, LinkQuestionIsAnsweredBeforeTheNextScreen) {
     makeApp();
     app->setPrompts(&chain);
-    ASSERT_TRUE(start({QString::fromUtf8(HALVANE_SOURCE_DIR) + QStringLiteral("/examples/jetty-si.pzs")}));
+    ASSERT_TRUE(start({exampleProjects().filter(QStringLiteral("jetty-si.pzs")).first()}));
     processEvents();
     chain.frame = app->mainFrame();
     halvane::SetMessageSink(&questions);

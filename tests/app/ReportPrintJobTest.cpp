@@ -225,7 +225,7 @@ struct PreviewPrompts : ScriptedPrompts {
 };
 
 TEST_F(ShellTest, PreviewCommandDrawsEverySheet) {
-    ASSERT_TRUE(start({QString::fromUtf8(HALVANE_SOURCE_DIR) + QStringLiteral("/examples/jetty-si.pzs")}));
+    ASSERT_TRUE(start({exampleProjects().filter(QStringLiteral("jetty-si.pzs")).first()}));
     processEvents();
     PreviewPrompts preview;
     app->setPrompts(&preview);

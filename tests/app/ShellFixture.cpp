@@ -50,11 +50,20 @@ void ShellTest::processEvents() {
         QCoreApplication::processEvents();
 }
 
-QStringList ShellTest::exampleProjects() {
-    QDir examples(QString::fromUtf8(HALVANE_SOURCE_DIR) + QStringLiteral("/examples"));
+// Copies in the test's own folder: the program keeps a lock beside a project
+// it opens, and test programs running side by side must neither see each
+// other's locks nor leave any in the source tree.
+QStringList ShellTest::exampleProjects() const {
+    const QDir examples(QString::fromUtf8(HALVANE_SOURCE_DIR) + QStringLiteral("/examples"));
+    const QString copies = workFolder() + QStringLiteral("examples/");
+    QDir().mkpath(copies);
     QStringList result;
-    for (const QString& name : examples.entryList({QStringLiteral("*.pzm"), QStringLiteral("*.pzs")}, QDir::Files))
-        result << examples.filePath(name);
+    for (const QString& name : examples.entryList({QStringLiteral("*.pzm"), QStringLiteral("*.pzs")}, QDir::Files)) {
+        const QString copy = copies + name;
+        if (!QFile::exists(copy))
+            QFile::copy(examples.filePath(name), copy);
+        result << copy;
+    }
     return result;
 }
 

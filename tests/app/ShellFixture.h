@@ -75,8 +75,8 @@ protected:
 
     QString programFolder() const { return m_programDir.path() + QLatin1Char('/'); }
     QString workFolder() const { return m_workDir.path() + QLatin1Char('/'); }
-    // The example projects of the source tree.
-    static QStringList exampleProjects();
+    // Copies of the example projects of the source tree, in workFolder().
+    QStringList exampleProjects() const;
 
     halvane::RecordingMessages messages;
     ScriptedPrompts prompts;

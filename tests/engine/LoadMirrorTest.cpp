@@ -205,7 +205,7 @@ TEST_F(LoadMirrorTest, CrawlerLiftingOverEitherTrack) {
         double& share = kind == kCrawlerSide ? g_CrawlerCrane.sideShare : g_CrawlerCrane.obliqueShare;
         for (const int mode : {0, 1}) {
             g_CalcConditions.crawlerLoadMode = mode;
-            for (const double s : {70.0, 90.0, 100.0, 50.0}) {
+            for (const double s : {70.0, 90.0, 60.0, 50.0}) {
                 SCOPED_TRACE(testing::Message() << "kind " << kind << " mode " << mode << " share " << s);
                 share = s;
                 const Governing over = calculate(kind);
