@@ -956,19 +956,7 @@ void CalcGirderSupportTruckWorking(const SLoadTrain& train, const SMaxSupportRea
         runIfKind(kTruckWork, kTruckWork, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
         return;
     }
-    double alongStart = 0.0, alongEnd = 0.0;
-    GetLoadingRangeAlong(kCalc, direction, kind, &alongStart, &alongEnd);
-    const std::vector<TruckWorkAlongCorner> corners = TruckWorkAlongCorners(kCalc, direction, alongStart, alongEnd);
-    CaseSweep::Carry carry;
-    for (const TruckWorkAlongCorner& corner : corners) {
-        const TruckWorkCornerInput input = TruckWorkCornerLoads(kCalc, direction, corner);
-        SLoadTrain train{};
-        BuildTruckCraneWorkLine(&train, direction, input.acrossLoad[0], input.acrossLoad[1]);
-        CaseSweep sweep(train, corner.along, rangeStart, rangeEnd, 2, direction, kind, &input);
-        sweep.startFrom(carry);
-        sweep.run();
-        carry = sweep.carry();
-    }
+    RunTruckWorkCornerSweeps<CaseSweep>(kCalc, rangeStart, rangeEnd, direction, kind);
 }
 
 void CalcGirderSupportLLoadOld(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,

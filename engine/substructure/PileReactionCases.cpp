@@ -853,19 +853,7 @@ void CalcPileTruckWork(const SLoadTrain& trainAcross, const SMaxSupportReaction&
         runIfKind(kTruckWork, kTruckWork, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind);
         return;
     }
-    double alongStart = 0.0, alongEnd = 0.0;
-    GetLoadingRangeAlong(kCalc, direction, kind, &alongStart, &alongEnd);
-    const std::vector<TruckWorkAlongCorner> corners = TruckWorkAlongCorners(kCalc, direction, alongStart, alongEnd);
-    PileCaseSweep::Carry carry;
-    for (const TruckWorkAlongCorner& corner : corners) {
-        const TruckWorkCornerInput input = TruckWorkCornerLoads(kCalc, direction, corner);
-        SLoadTrain train{};
-        BuildTruckCraneWorkLine(&train, direction, input.acrossLoad[0], input.acrossLoad[1]);
-        PileCaseSweep sweep(train, corner.along, rangeStart, rangeEnd, 2, direction, kind, &input);
-        sweep.startFrom(carry);
-        sweep.run();
-        carry = sweep.carry();
-    }
+    RunTruckWorkCornerSweeps<PileCaseSweep>(kCalc, rangeStart, rangeEnd, direction, kind);
 }
 
 void CalcPileLLoad(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,

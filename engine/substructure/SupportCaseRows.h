@@ -7,6 +7,8 @@
 
 #include "data/CommonRecords.h"
 #include "engine/substructure/MaxSupportReaction.h"
+#include "engine/superstructure/LoadTrain.h"
+#include "engine/superstructure/LoadingRanges.h"
 
 #include <vector>
 
@@ -106,6 +108,26 @@ struct TruckWorkCornerInput {
     double acrossLoad[2] = {};
 };
 TruckWorkCornerInput TruckWorkCornerLoads(int calc, int direction, const TruckWorkAlongCorner& corner);
+
+// The working crane out of proportion: every corner along swept across with
+// the floats' own loads; each sweep starts from the best of those before, so
+// the largest of any corner is the case's.
+template <class Sweep>
+void RunTruckWorkCornerSweeps(int calc, double rangeStart, double rangeEnd, int direction, int kind) {
+    double alongStart = 0.0, alongEnd = 0.0;
+    GetLoadingRangeAlong(calc, direction, kind, &alongStart, &alongEnd);
+    const std::vector<TruckWorkAlongCorner> corners = TruckWorkAlongCorners(calc, direction, alongStart, alongEnd);
+    typename Sweep::Carry carry;
+    for (const TruckWorkAlongCorner& corner : corners) {
+        const TruckWorkCornerInput input = TruckWorkCornerLoads(calc, direction, corner);
+        SLoadTrain train{};
+        BuildTruckCraneWorkLine(&train, direction, input.acrossLoad[0], input.acrossLoad[1]);
+        Sweep sweep(train, corner.along, rangeStart, rangeEnd, 2, direction, kind, &input);
+        sweep.startFrom(carry);
+        sweep.run();
+        carry = sweep.carry();
+    }
+}
 // The along row of piece j of the working crane: {start, end, its line's load
 // on the governing girder, its reaction per unit load, their product}.
 void WriteTruckWorkAlongRow(double* row, const TruckWorkAlongCorner& corner, int j, const double lineLoads[2]);
