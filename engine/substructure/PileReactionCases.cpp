@@ -724,16 +724,8 @@ void PileCaseSweep::writeGirderRows(SPileReactionCase& c, const SSupportCaseFact
 // Girder g's reaction from the floats at each place across of the position
 // being evaluated, with the train's loads (q 0) or with unit loads (q 1).
 void PileCaseSweep::truckWorkPlaceReactions(int g, double q, double out[2]) const {
-    out[0] = out[1] = 0.0;
-    const SLoadTrainVariant& train = m_train.variant[m_variant];
-    for (int k = 0; k < m_insideCount; ++k) {
-        const int i = m_insideLoads[k];
-        const double q1 = q == 0.0 ? train.q1[i] : q;
-        const double q2 = q == 0.0 ? train.q2[i] : q;
-        // Variant 0 has the floats of place 0 leading, variant 1 those of place 1.
-        const int place = m_variant == 0 ? i : 1 - i;
-        out[place == 0 ? 0 : 1] += SupportReactionOf(m_reactionModels[g], m_insideStarts[k], train.length[i], q1, q2);
-    }
+    TruckWorkPlaceReactions(m_train.variant[m_variant], m_variant, m_insideLoads, m_insideStarts, m_insideCount,
+                            m_reactionModels[g], q, out);
 }
 
 void PileCaseSweep::writeAlongRows(SPileReactionCase& c, const SSupportCaseFactors& f) const {

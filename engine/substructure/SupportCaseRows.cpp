@@ -351,3 +351,17 @@ void WriteTruckWorkAlongRow(double* row, const TruckWorkAlongCorner& corner, int
     const double values[] = {a.positions[j], a.positions[j] + a.lengths[j], load, influence, load * influence};
     std::copy(std::begin(values), std::end(values), row);
 }
+
+void TruckWorkPlaceReactions(const SLoadTrainVariant& train, int variant, const int* insideLoads,
+                             const double* insideStarts, int insideCount, const SupportReactionModel& model, double q,
+                             double out[2]) {
+    out[0] = out[1] = 0.0;
+    for (int k = 0; k < insideCount; ++k) {
+        const int i = insideLoads[k];
+        const double q1 = q == 0.0 ? train.q1[i] : q;
+        const double q2 = q == 0.0 ? train.q2[i] : q;
+        // Variant 0 has the floats of place 0 leading, variant 1 those of place 1.
+        const int place = variant == 0 ? i : 1 - i;
+        out[place == 0 ? 0 : 1] += SupportReactionOf(model, insideStarts[k], train.length[i], q1, q2);
+    }
+}

@@ -7,6 +7,7 @@
 
 #include "data/CommonRecords.h"
 #include "engine/substructure/MaxSupportReaction.h"
+#include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/LoadTrain.h"
 #include "engine/superstructure/LoadingRanges.h"
 
@@ -108,6 +109,12 @@ struct TruckWorkCornerInput {
     double acrossLoad[2] = {};
 };
 TruckWorkCornerInput TruckWorkCornerLoads(int calc, int direction, const TruckWorkAlongCorner& corner);
+// A girder's reaction (its model) from the floats at each place across, over
+// the loads of train variant `variant` inside the line (their indices and
+// starts), with the train's loads (q 0) or with unit loads (q 1).
+void TruckWorkPlaceReactions(const SLoadTrainVariant& train, int variant, const int* insideLoads,
+                             const double* insideStarts, int insideCount, const SupportReactionModel& model, double q,
+                             double out[2]);
 
 // The working crane out of proportion: every corner along swept across with
 // the floats' own loads; each sweep starts from the best of those before, so
