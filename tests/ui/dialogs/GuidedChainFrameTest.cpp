@@ -16,6 +16,7 @@
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/GridCellEdit.h"
 #include "ui/controls/NumEdit.h"
+#include "ui/controls/TabControls.h"
 #include "ui/dialogs/DesignAssistantDlg.h"
 #include "ui/dialogs/common/ShapeDataDlg.h"
 #include "ui/dialogs/design/DeadLoadSettingDlg.h"
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 #include <algorithm>
@@ -271,7 +273,9 @@ struct GuidedPrompts : ScriptedPrompts {
             fillShape(*shape);
         else if (qobject_cast<CSuperstructureMemberSettingDlg*>(&dialog))
             pickMember(static_cast<CSuperstructureMemberSettingDlg&>(dialog));
-        else if (qobject_cast<CDeadLoadSettingDlg*>(&dialog) || qobject_cast<CFreeLoadDlg*>(&dialog))
+        else if (auto* dead = qobject_cast<CDeadLoadSettingDlg*>(&dialog))
+            deadLoads(*dead);
+        else if (qobject_cast<CFreeLoadDlg*>(&dialog))
             click(dialog, IDOK, true);
         else if (qobject_cast<CCalcResultDlg*>(&dialog))
             click(dialog, resultNext(dialog) ? 4 : IDOK, true);
@@ -313,7 +317,43 @@ struct GuidedPrompts : ScriptedPrompts {
             put = dialog.PutMemberIntoPage(0, row, 0);
         EXPECT_TRUE(put);
         settleAll();
+        // A girder's allowable bending stress needs the distance between the
+        // points that hold its compression flange, which only the engineer
+        // knows: the span for a girder braced at its supports alone. The
+        // floor system's is preset from the girder spacing.
+        if (dialog.check != 0) {
+            QTabBar* bar = dialog.m_tab->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+            settleAll();
+            auto* flange = controlOf<CNumEdit>(dialog, 1301);
+            ASSERT_NE(flange, nullptr);
+            typeField(flange, dialog.check == 1 ? QStringLiteral("10000") : QStringLiteral("1500"));
+        }
         click(dialog, 4, true);
+    }
+
+    // The girder support carries the main girder's own weight: its section
+    // is the main girder the engineer chose, taken from the members to check
+    // (the box of the member file cleared, the cell's button, the first row).
+    void deadLoads(CDeadLoadSettingDlg& dialog) {
+        for (int page = 0; page < 2; ++page) {
+            if (dialog.design < 2 + page)
+                break;
+            QTabBar* bar = dialog.m_tab->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+            settleAll();
+            CGirderDeadLoadGridDlg& section = *dialog.m_sectionPages[page];
+            ASSERT_NE(section.Grid(), nullptr);
+            if (!section.Grid()->GetCellText(2, 2).trimmed().isEmpty())
+                continue;
+            if (dialog.m_fromFile->isChecked())
+                QTest::mouseClick(dialog.m_fromFile, Qt::LeftButton);
+            emit section.Grid()->buttonClicked(1, 2);
+            settleAll();
+            dialog.onMemberPicked(0);
+            settleAll();
+        }
+        click(dialog, IDOK, true);
     }
 
     // The results lead on to the next check's screens while Next is enabled.
@@ -342,12 +382,16 @@ protected:
         for (const int k : checks)
             EXPECT_NE(g_CheckState[k], 0) << "check " << k << " after " << guided.screens.join(u' ').toStdString();
         for (const auto& shown : messages.shown())
-            ADD_FAILURE() << shown.text;
+            ADD_FAILURE() << shown.caption << ": " << shown.text << " after " << guided.screens.join(u' ').toStdString();
     }
 };
 
 TEST_F(GuidedDesignTest, DeckPlatesReachTheFloorSystemsResults) {
     runMode(1, {kCheckFloorSystem});
+}
+
+TEST_F(GuidedDesignTest, RoadDeckReachesTheGirdersResults) {
+    runMode(2, {kCheckMainGirder, kCheckGirderSupport});
 }
 
 } // namespace
