@@ -10,6 +10,7 @@
 #include "data/CommonRecords.h"
 #include "data/DesignRecords.h"
 #include "engine/CommandIds.h"
+#include "input/SoilLayerTable.h"
 #include "platform/qt/CommandTable.h"
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/DialogBases.h"
@@ -19,8 +20,12 @@
 #include "ui/controls/TabControls.h"
 #include "ui/dialogs/DesignAssistantDlg.h"
 #include "ui/dialogs/common/ShapeDataDlg.h"
+#include "ui/dialogs/common/SoilLayerDlg.h"
 #include "ui/dialogs/design/DeadLoadSettingDlg.h"
 #include "ui/dialogs/design/FreeLoadDlg.h"
+#include "ui/dialogs/design/PileConditionGridDlg.h"
+#include "ui/dialogs/design/PileHeadConditionDlg.h"
+#include "ui/dialogs/design/SubstructureMemberSettingDlg.h"
 #include "ui/dialogs/design/SuperstructureMemberSettingDlg.h"
 #include "ui/dialogs/results/CalcResultDlg.h"
 
@@ -216,11 +221,12 @@ void click(QDialog& dialog, int id, bool endsScreen = false) {
         settleAll();
 }
 
-// Types into a grid cell as the keys do: the first key at the grid brings up
-// the cell's editor, Down stores the text and moves on.
+// Types into a grid cell as a user does: a click on the cell, the first key
+// at the grid brings up the cell's editor, Down stores the text and moves on.
 void typeCell(CGridCtrl* grid, int col, int row, const QString& text) {
-    grid->setFocus();
-    grid->SetCurrentCell(col, row);
+    QRect cell;
+    ASSERT_TRUE(grid->GetCellRect(col, row, cell, false));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     settleAll();
     QTest::keyClick(grid, text[0].toLatin1());
     settleAll();
@@ -277,10 +283,16 @@ struct GuidedPrompts : ScriptedPrompts {
             deadLoads(*dead);
         else if (qobject_cast<CFreeLoadDlg*>(&dialog))
             click(dialog, IDOK, true);
+        else if (auto* sub = qobject_cast<CSubstructureMemberSettingDlg*>(&dialog))
+            pickSubstructureMember(*sub);
+        else if (qobject_cast<CPileHeadConditionDlg*>(&dialog))
+            pileConditions(dialog);
+        else if (auto* soil = qobject_cast<CSoilLayerDlg*>(&dialog))
+            soilLayer(*soil);
         else if (qobject_cast<CCalcResultDlg*>(&dialog))
             click(dialog, resultNext(dialog) ? 4 : IDOK, true);
-        else if (auto* d = dynamic_cast<CResizableDlg*>(&dialog))
-            click(*d, d->GetDlgItem(1061) ? 1061 : 4, true);   // Next: 1061 on the conditions, 4 elsewhere
+        else
+            clickNext(dialog);
         const int result = dialog.isVisible() ? QDialog::Rejected : dialog.result();
         dialog.hide();
         return result;
@@ -330,6 +342,73 @@ struct GuidedPrompts : ScriptedPrompts {
             typeField(flange, dialog.check == 1 ? QStringLiteral("10000") : QStringLiteral("1500"));
         }
         click(dialog, 4, true);
+    }
+
+    // Next, whatever its control id on the screen.
+    static void clickNext(QDialog& dialog) {
+        for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) {
+            const bool next = b->text() == QStringLiteral("次(&>)") || b->text() == QStringLiteral("計算");
+            if (next && b->isVisible()) {
+                EXPECT_TRUE(b->isEnabled()) << dialog.metaObject()->className();
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no Next on " << dialog.metaObject()->className();
+    }
+
+    // The first catalogue member picked for the first member row, where the
+    // screen opens; the pile's width, tip area and perimeter follow from it.
+    void pickSubstructureMember(CSubstructureMemberSettingDlg& dialog) {
+        dialog.onMemberPicked(0);
+        settleAll();
+        if (dialog.kind == 1)
+            embedPile(dialog);
+        clickNext(dialog);
+    }
+
+    // The pile check takes the pile's embedment length as designed: 10 m
+    // into the 20 m layer, typed on the pile conditions.
+    void embedPile(CSubstructureMemberSettingDlg& dialog) {
+        QTabBar* bar = dialog.m_tab->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        settleAll();
+        CGridCtrl* grid = nullptr;
+        for (CGridCtrl* g : dialog.pileConditionPage->findChildren<CGridCtrl*>())
+            if (g->isVisible())
+                grid = g;
+        ASSERT_NE(grid, nullptr);
+        int column = -1;
+        for (int c = 0; c < grid->GetColumnCount(); ++c)
+            if (grid->GetCellText(c, 0).startsWith(QStringLiteral("根入れ長")))
+                column = c;
+        ASSERT_GE(column, 0);
+        typeCell(grid, column, 2, QStringLiteral("10"));
+        // Its allowable stresses need the lengths its buckling is checked
+        // over, which the engineer sets: 5 m for both.
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+        settleAll();
+        for (const int id : {1301, 1303}) {
+            auto* length = controlOf<CNumEdit>(dialog, id);
+            ASSERT_NE(length, nullptr) << id;
+            typeField(length, QStringLiteral("5000"));
+        }
+    }
+
+    // The pile's lateral subgrade reaction coefficient is typed (the
+    // screen's own choice, direct input) where the screen asks for it.
+    void pileConditions(QDialog& dialog) {
+        auto* kH = controlOf<CNumEdit>(dialog, 1267);
+        if (kH && kH->isVisible() && kH->isEnabled() && !(kH->GetDouble() > 0.0))
+            typeField(kH, QStringLiteral("0.03"));
+        clickNext(dialog);
+    }
+
+    // One layer of the row's default soil down to 20 m with an N value of 30.
+    void soilLayer(CSoilLayerDlg& dialog) {
+        typeCell(dialog.m_grid, 2, kSoilFirstLayerRow, QStringLiteral("20"));
+        typeCell(dialog.m_grid, 4, kSoilFirstLayerRow, QStringLiteral("30"));
+        clickNext(dialog);
     }
 
     // The girder support carries the main girder's own weight: its section
@@ -392,6 +471,10 @@ TEST_F(GuidedDesignTest, DeckPlatesReachTheFloorSystemsResults) {
 
 TEST_F(GuidedDesignTest, RoadDeckReachesTheGirdersResults) {
     runMode(2, {kCheckMainGirder, kCheckGirderSupport});
+}
+
+TEST_F(GuidedDesignTest, JettyReachesTheSubstructuresResults) {
+    runMode(3, {kCheckMainGirder, kCheckGirderSupport, kCheckIntermediatePile, kCheckEmbedment, kCheckPile});
 }
 
 } // namespace
