@@ -10,16 +10,22 @@
 #include "data/CommonRecords.h"
 #include "data/DesignRecords.h"
 #include "engine/CommandIds.h"
+#include "input/SoilLayerTable.h"
 #include "platform/qt/CommandTable.h"
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/GridCellEdit.h"
 #include "ui/controls/NumEdit.h"
+#include "ui/controls/TabControls.h"
 #include "ui/dialogs/DesignAssistantDlg.h"
 #include "ui/dialogs/common/ShapeDataDlg.h"
+#include "ui/dialogs/common/SoilLayerDlg.h"
 #include "ui/dialogs/design/DeadLoadSettingDlg.h"
 #include "ui/dialogs/design/FreeLoadDlg.h"
+#include "ui/dialogs/design/PileConditionGridDlg.h"
+#include "ui/dialogs/design/PileHeadConditionDlg.h"
+#include "ui/dialogs/design/SubstructureMemberSettingDlg.h"
 #include "ui/dialogs/design/SuperstructureMemberSettingDlg.h"
 #include "ui/dialogs/results/CalcResultDlg.h"
 
@@ -28,6 +34,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 #include <algorithm>
@@ -214,11 +221,12 @@ void click(QDialog& dialog, int id, bool endsScreen = false) {
         settleAll();
 }
 
-// Types into a grid cell as the keys do: the first key at the grid brings up
-// the cell's editor, Down stores the text and moves on.
+// Types into a grid cell as a user does: a click on the cell, the first key
+// at the grid brings up the cell's editor, Down stores the text and moves on.
 void typeCell(CGridCtrl* grid, int col, int row, const QString& text) {
-    grid->setFocus();
-    grid->SetCurrentCell(col, row);
+    QRect cell;
+    ASSERT_TRUE(grid->GetCellRect(col, row, cell, false));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     settleAll();
     QTest::keyClick(grid, text[0].toLatin1());
     settleAll();
@@ -271,12 +279,20 @@ struct GuidedPrompts : ScriptedPrompts {
             fillShape(*shape);
         else if (qobject_cast<CSuperstructureMemberSettingDlg*>(&dialog))
             pickMember(static_cast<CSuperstructureMemberSettingDlg&>(dialog));
-        else if (qobject_cast<CDeadLoadSettingDlg*>(&dialog) || qobject_cast<CFreeLoadDlg*>(&dialog))
+        else if (auto* dead = qobject_cast<CDeadLoadSettingDlg*>(&dialog))
+            deadLoads(*dead);
+        else if (qobject_cast<CFreeLoadDlg*>(&dialog))
             click(dialog, IDOK, true);
+        else if (auto* sub = qobject_cast<CSubstructureMemberSettingDlg*>(&dialog))
+            pickSubstructureMember(*sub);
+        else if (qobject_cast<CPileHeadConditionDlg*>(&dialog))
+            pileConditions(dialog);
+        else if (auto* soil = qobject_cast<CSoilLayerDlg*>(&dialog))
+            soilLayer(*soil);
         else if (qobject_cast<CCalcResultDlg*>(&dialog))
             click(dialog, resultNext(dialog) ? 4 : IDOK, true);
-        else if (auto* d = dynamic_cast<CResizableDlg*>(&dialog))
-            click(*d, d->GetDlgItem(1061) ? 1061 : 4, true);   // Next: 1061 on the conditions, 4 elsewhere
+        else
+            clickNext(dialog);
         const int result = dialog.isVisible() ? QDialog::Rejected : dialog.result();
         dialog.hide();
         return result;
@@ -313,7 +329,110 @@ struct GuidedPrompts : ScriptedPrompts {
             put = dialog.PutMemberIntoPage(0, row, 0);
         EXPECT_TRUE(put);
         settleAll();
+        // A girder's allowable bending stress needs the distance between the
+        // points that hold its compression flange, which only the engineer
+        // knows: the span for a girder braced at its supports alone. The
+        // floor system's is preset from the girder spacing.
+        if (dialog.check != 0) {
+            QTabBar* bar = dialog.m_tab->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+            settleAll();
+            auto* flange = controlOf<CNumEdit>(dialog, 1301);
+            ASSERT_NE(flange, nullptr);
+            typeField(flange, dialog.check == 1 ? QStringLiteral("10000") : QStringLiteral("1500"));
+        }
         click(dialog, 4, true);
+    }
+
+    // Next, whatever its control id on the screen.
+    static void clickNext(QDialog& dialog) {
+        for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) {
+            const bool next = b->text() == QStringLiteral("次(&>)") || b->text() == QStringLiteral("計算");
+            if (next && b->isVisible()) {
+                EXPECT_TRUE(b->isEnabled()) << dialog.metaObject()->className();
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no Next on " << dialog.metaObject()->className();
+    }
+
+    // The first catalogue member picked for the first member row, where the
+    // screen opens; the pile's width, tip area and perimeter follow from it.
+    void pickSubstructureMember(CSubstructureMemberSettingDlg& dialog) {
+        dialog.onMemberPicked(0);
+        settleAll();
+        if (dialog.kind == 1)
+            embedPile(dialog);
+        clickNext(dialog);
+    }
+
+    // The pile check takes the pile's embedment length as designed: 10 m
+    // into the 20 m layer, typed on the pile conditions.
+    void embedPile(CSubstructureMemberSettingDlg& dialog) {
+        QTabBar* bar = dialog.m_tab->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        settleAll();
+        CGridCtrl* grid = nullptr;
+        for (CGridCtrl* g : dialog.pileConditionPage->findChildren<CGridCtrl*>())
+            if (g->isVisible())
+                grid = g;
+        ASSERT_NE(grid, nullptr);
+        int column = -1;
+        for (int c = 0; c < grid->GetColumnCount(); ++c)
+            if (grid->GetCellText(c, 0).startsWith(QStringLiteral("根入れ長")))
+                column = c;
+        ASSERT_GE(column, 0);
+        typeCell(grid, column, 2, QStringLiteral("10"));
+        // Its allowable stresses need the lengths its buckling is checked
+        // over, which the engineer sets: 5 m for both.
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+        settleAll();
+        for (const int id : {1301, 1303}) {
+            auto* length = controlOf<CNumEdit>(dialog, id);
+            ASSERT_NE(length, nullptr) << id;
+            typeField(length, QStringLiteral("5000"));
+        }
+    }
+
+    // The pile's lateral subgrade reaction coefficient is typed (the
+    // screen's own choice, direct input) where the screen asks for it.
+    void pileConditions(QDialog& dialog) {
+        auto* kH = controlOf<CNumEdit>(dialog, 1267);
+        if (kH && kH->isVisible() && kH->isEnabled() && !(kH->GetDouble() > 0.0))
+            typeField(kH, QStringLiteral("0.03"));
+        clickNext(dialog);
+    }
+
+    // One layer of the row's default soil down to 20 m with an N value of 30.
+    void soilLayer(CSoilLayerDlg& dialog) {
+        typeCell(dialog.m_grid, 2, kSoilFirstLayerRow, QStringLiteral("20"));
+        typeCell(dialog.m_grid, 4, kSoilFirstLayerRow, QStringLiteral("30"));
+        clickNext(dialog);
+    }
+
+    // The girder support carries the main girder's own weight: its section
+    // is the main girder the engineer chose, taken from the members to check
+    // (the box of the member file cleared, the cell's button, the first row).
+    void deadLoads(CDeadLoadSettingDlg& dialog) {
+        for (int page = 0; page < 2; ++page) {
+            if (dialog.design < 2 + page)
+                break;
+            QTabBar* bar = dialog.m_tab->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+            settleAll();
+            CGirderDeadLoadGridDlg& section = *dialog.m_sectionPages[page];
+            ASSERT_NE(section.Grid(), nullptr);
+            if (!section.Grid()->GetCellText(2, 2).trimmed().isEmpty())
+                continue;
+            if (dialog.m_fromFile->isChecked())
+                QTest::mouseClick(dialog.m_fromFile, Qt::LeftButton);
+            emit section.Grid()->buttonClicked(1, 2);
+            settleAll();
+            dialog.onMemberPicked(0);
+            settleAll();
+        }
+        click(dialog, IDOK, true);
     }
 
     // The results lead on to the next check's screens while Next is enabled.
@@ -342,12 +461,20 @@ protected:
         for (const int k : checks)
             EXPECT_NE(g_CheckState[k], 0) << "check " << k << " after " << guided.screens.join(u' ').toStdString();
         for (const auto& shown : messages.shown())
-            ADD_FAILURE() << shown.text;
+            ADD_FAILURE() << shown.caption << ": " << shown.text << " after " << guided.screens.join(u' ').toStdString();
     }
 };
 
 TEST_F(GuidedDesignTest, DeckPlatesReachTheFloorSystemsResults) {
     runMode(1, {kCheckFloorSystem});
+}
+
+TEST_F(GuidedDesignTest, RoadDeckReachesTheGirdersResults) {
+    runMode(2, {kCheckMainGirder, kCheckGirderSupport});
+}
+
+TEST_F(GuidedDesignTest, JettyReachesTheSubstructuresResults) {
+    runMode(3, {kCheckMainGirder, kCheckGirderSupport, kCheckIntermediatePile, kCheckEmbedment, kCheckPile});
 }
 
 } // namespace
