@@ -79,6 +79,29 @@ bool BeamFigureStyle(CPrintPage& page, const halvane::figure::FigureModel& model
     return true;
 }
 
+bool WidthFittedBeamStyle(CPrintPage& page, const halvane::figure::FigureModel& model, Rect rect, int below,
+                          DeviceFigureStyle& style) {
+    if (!BeamFigureStyle(page, model, rect, style))
+        return false;
+    const ModelBounds bounds = boundsOf(model);
+    const double width = bounds.right - bounds.left;
+    const double under = std::max(-bounds.bottom, 1.0);
+    // Along: the whole drawing across the frame, as the viewer's sheet holds
+    // it, what hangs under the beam still within 5 mm.
+    style.scale = std::min(rect.width() / width, page.MmToDeviceY(5) / under);
+    style.originX = static_cast<int>(std::lround(rect.left + (rect.width() - style.scale * width) / 2 -
+                                                 style.scale * bounds.left));
+    // Upward: what stands over the beam in the lines left above what lies
+    // under it (the influence line or a millimetre), no taller than along.
+    const int margin = page.MmToDeviceY(1);
+    const int foot = below > 0 ? below : margin + static_cast<int>(std::lround(style.scale * under));
+    const double over = std::max(bounds.top, 1.0);
+    const double room = std::max(rect.height() - foot, 1);
+    style.scaleY = std::min(style.scale, room / over);
+    style.originY = rect.bottom - foot;
+    return true;
+}
+
 bool UnderBeamFigureStyle(CPrintPage& page, const halvane::figure::FigureModel& diagram,
                           const halvane::figure::BeamAbove& above, Rect rect, Rect beamFrame,
                           DeviceFigureStyle& style) {

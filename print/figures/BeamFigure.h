@@ -24,6 +24,14 @@ using SLoadMark = SLoadProfilePoint;
 bool BeamFigureStyle(CPrintPage& page, const halvane::figure::FigureModel& model, halvane::draw::Rect rect,
                      DeviceFigureStyle& style);
 
+// A loaded beam fitted by its width: the drawing across the whole frame
+// (what hangs under the beam within 5 mm), its beam line below above the
+// frame's bottom (below <= 0: what hangs under it and a millimetre), what
+// stands over it scaled upward into the height left, no more than along.
+// false for an empty frame.
+bool WidthFittedBeamStyle(CPrintPage& page, const halvane::figure::FigureModel& model, halvane::draw::Rect rect,
+                          int below, DeviceFigureStyle& style);
+
 // A diagram under a loaded beam: along the beam as BeamFigureStyle prints
 // the beam in beamFrame (a frame of the same column and width), the beam's
 // ends at above.left and above.right of the diagram's model; across scaled

@@ -7,25 +7,18 @@
 
 using halvane::draw::Device;
 using halvane::draw::Rect;
-using halvane::figure::ReactionFigureInput;
 
-Rect ReactionFigureRect(Device& dc, CPrintPage& page, Rect rect, const ReactionFigureInput& input) {
-    return ReactionFigureRect(dc, page, rect, input.influence && input.loadCount > 0);
-}
-
-Rect ReactionFigureRect(Device& dc, CPrintPage& page, Rect rect, bool influenceLine) {
-    const int frameBottom = rect.bottom;
-    // Never past the frame: its caption stands under it.
-    rect.bottom = std::min(rect.top + page.MmToDeviceY(kReactionFigureHeightMm), frameBottom);
-    if (influenceLine) {
-        // The beam's foot stands a millimetre above the frame's bottom.
-        const int room = frameBottom - InfluenceReach(dc, page) + page.MmToDeviceY(1);
-        rect.bottom = std::max(std::min(rect.bottom, room), rect.top + page.MmToDeviceY(kMinReactionFigureMm));
-    }
-    return rect;
+Rect ReactionFigureRect(CPrintPage& page, Rect frame) {
+    frame.bottom = std::min(frame.top + page.MmToDeviceY(kReactionFigureHeightMm), frame.bottom);
+    return frame;
 }
 
 bool ReactionFigureStyle(Device& dc, CPrintPage& page, const halvane::figure::FigureModel& model, Rect frame,
                          bool influenceLine, DeviceFigureStyle& style) {
-    return BeamFigureStyle(page, model, ReactionFigureRect(dc, page, frame, influenceLine), style);
+    // The influence line's fixed depth comes off the height over the beam,
+    // not off the beam's length: a single scale fitted to the height left
+    // shrank the beam to half the viewer's width.
+    if (influenceLine)
+        return WidthFittedBeamStyle(page, model, frame, InfluenceReach(dc, page), style);
+    return WidthFittedBeamStyle(page, model, ReactionFigureRect(page, frame), 0, style);
 }

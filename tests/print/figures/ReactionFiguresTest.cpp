@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -54,6 +55,54 @@ TEST_F(ReactionFigureTest, LastOfFiveGirdersIsOnePanelWithTheUnitAtItsRight) {
     record->girder[0] = 0;
     PaintLiveReactionLoad(dc, setup.page(), rect, *record, 1, 0);
     EXPECT_TRUE(dc.Calls().empty());
+}
+
+// A girder-reaction figure in a frame of 35 characters by 14 lines, as the
+// along-girder pages give it: the influence line's fixed depth comes off the
+// height over the beam, so the beam keeps the frame's width (it shrank to
+// 40 mm where one scale was fitted to the height left). The apex carries
+// "1.000" unless a load stands within 2.5 mm of it.
+TEST_F(ReactionFigureTest, GirderReactionKeepsTheFrameWidthAndLabelsItsApex) {
+    g_ShapeData.girderCount = 3;
+    g_ShapeData.girderPos[1] = 1.75;
+    g_ShapeData.girderPos[2] = 3.5;
+    CPrintPage& page = setup.page();
+    const halvane::draw::Rect frame{1000, 1000, 1000 + page.MmToDeviceX(59), 1000 + page.MmToDeviceY(52)};
+    struct Case {
+        double offset;   // m along the 3.5 m beam; the unit at girder ②, 1.75 m
+        const char* ordinate;
+        int apexLabels;
+    };
+    const Case cases[] = {{1.55, "0.886", 1}, {1.7, "0.971", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        dc.Clear();
+        auto record = std::make_unique<SGirderCaseRecord>();
+        record->girder[0] = 1;
+        record->acrossCount[0] = 1;
+        record->across[0][0] = c.offset;
+        record->across[0][1] = 50.0;
+        PaintLiveReactionLoad(dc, page, frame, *record, 1, 0);
+        int widest = 0;
+        int lowest = frame.top;
+        for (const auto& call : dc.Calls()) {
+            for (const auto& p : call.points) {
+                EXPECT_GE(p.x, frame.left);
+                EXPECT_LE(p.x, frame.right);
+                lowest = std::max(lowest, p.y);
+            }
+            if (call.kind == halvane::draw::CallKind::Line && call.points.size() == 2 &&
+                call.points[0].y == call.points[1].y)
+                widest = std::max(widest, std::abs(call.points[1].x - call.points[0].x));
+        }
+        // The beam and the influence line's base across the frame as the
+        // model spans the viewer's sheet (the labels at the ends beside it);
+        // the line ends inside it.
+        EXPECT_GE(widest, frame.width() * 17 / 20);
+        EXPECT_LE(lowest, frame.bottom);
+        EXPECT_EQ(count(c.ordinate), 1);
+        EXPECT_EQ(count("1.000"), c.apexLabels);
+    }
 }
 
 TEST(GirderSupportSegments, SupportCaseBySegmentAndMethod) {
