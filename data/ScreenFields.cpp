@@ -49,3 +49,11 @@ std::span<const ScreenField<SCrawlerCrane>> CrawlerCraneFields() {
 std::span<const ScreenField<STruckCrane>> TruckCraneWorkFields() {
     return kTruckCraneWorkFields;
 }
+
+double YoungModulusShownScale() {
+    return g_UnitSystem == 1 ? 0.00001 : 0.000001;
+}
+
+FieldBounds BoltAllowableStressBounds() {
+    return {0.0, g_UnitSystem == 1 ? 9000.0 : 90000.0};
+}

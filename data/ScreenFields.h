@@ -60,3 +60,13 @@ inline constexpr FieldBounds kLoadShare{0.0, 1.0};
 
 // The impact factor of a live-load case on the live-load screens.
 inline constexpr FieldBounds kImpactFactor{0.0, 1.0};
+
+// Young's modulus as the calculation-conditions and pile-conditions screens
+// show it: x10^5 N/mm2 in SI units, x10^6 kgf/cm2 in conventional ones.
+inline constexpr FieldBounds kYoungModulusShown{0.1, 9.9};
+// The factor that turns a stored Young's modulus into the shown one.
+double YoungModulusShownScale();
+
+// The bolts' allowable bearing and shear stresses: N/mm2, or ten times as
+// much in kgf/cm2.
+FieldBounds BoltAllowableStressBounds();

@@ -517,11 +517,28 @@ CalcRefusal checkMemberSections(int check) {
     return {};
 }
 
+// Young's modulus as its screen shows and admits it: 1e308 would make every
+// deflection vanish and pass, a sliver of it make them absurd.
+CalcRefusal checkYoungModulus(double youngModulus, int command) {
+    return checkBounds("ﾔﾝｸﾞ係数", youngModulus * YoungModulusShownScale(), kYoungModulusShown, command);
+}
+
+// The floor system's and the girder support's own tests refuse a missing
+// modulus where their members need one; a value outside the screen's range
+// is refused here.
+CalcRefusal checkConditionsYoungModulus() {
+    if (g_CalcConditions.youngModulus == 0.0)
+        return {};
+    return checkYoungModulus(g_CalcConditions.youngModulus, cmd::kCalcConditions);
+}
+
 // The main girder's deflection divides by E I as the girder support's does.
 CalcRefusal checkMainGirderInput() {
     if (!usableDivisor(g_CalcConditions.youngModulus))
         return CalcRefusal{std::string(halvane::LoadResourceString(halvane::str::kSupportYoungModulus)),
                            cmd::kCalcConditions};
+    if (CalcRefusal r = checkYoungModulus(g_CalcConditions.youngModulus, cmd::kCalcConditions); r.refused())
+        return r;
     return checkMemberSections(kCheckMainGirder);
 }
 
@@ -549,7 +566,15 @@ CalcRefusal checkTieInput() {
     return checkMemberSections(kCheckHorizontalTie);
 }
 
+// An allowable stress above what the bolt screen admits passes any bolt.
 CalcRefusal checkBoltInput() {
+    const FieldBounds b = BoltAllowableStressBounds();
+    if (CalcRefusal r = checkBounds("許容支圧応力度", g_BoltData.allowableBearingStress, b, cmd::kBoltDesign);
+        r.refused())
+        return r;
+    if (CalcRefusal r = checkBounds("許容せん断応力度", g_BoltData.allowableShearStress, b, cmd::kBoltDesign);
+        r.refused())
+        return r;
     return checkMemberSections(kCheckBolt);
 }
 
@@ -569,11 +594,13 @@ CalcRefusal checkPileSections() {
         return refusal;
     if (!usableDivisor(g_PileConditions.youngModulus))
         return CalcRefusal{"杭の設計条件のﾔﾝｸﾞ係数に値を設定してください｡", cmd::kPileConditions};
-    return {};
+    return checkYoungModulus(g_PileConditions.youngModulus, cmd::kPileConditions);
 }
 
 // The engines' own limits: input whose results would mean nothing.
 CalcRefusal checkFloorSystemFormulas() {
+    if (CalcRefusal r = checkConditionsYoungModulus(); r.refused())
+        return r;
     const FloorInputProblem problem = CheckFloorSystemInput().problem;
     if (problem == FloorInputProblem::None)
         return {};
@@ -583,7 +610,7 @@ CalcRefusal checkFloorSystemFormulas() {
 CalcRefusal checkGirderSupportFormulas() {
     const GirderSupportInputFault fault = FindGirderSupportInputFault();
     if (fault.messageId == 0)
-        return {};
+        return checkConditionsYoungModulus();
     return CalcRefusal{std::string(halvane::LoadResourceString(unsigned(fault.messageId))), fault.command};
 }
 

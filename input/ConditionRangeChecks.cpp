@@ -1,6 +1,7 @@
 #include "input/ConditionRangeChecks.h"
 
 #include "data/CheckRecords.h"
+#include "data/ScreenFields.h"
 #include "platform/StringIds.h"
 
 #include <iterator>
@@ -44,7 +45,7 @@ RangeTestResult CheckPileDesignInput(const SPileHeadConditions* conditions, int 
     }
     // Young's modulus is tested in the unit the pile screen shows it in:
     // x10^5 N/mm2 or x10^6 kgf/cm2.
-    const double youngShown = conditions->youngModulus * (si ? 1e-5 : 1e-6);
+    const double youngShown = conditions->youngModulus * YoungModulusShownScale();
     const RangeRow rows[] = {
         verticalForceRow(conditions),
         horizontalForceRow(conditions),
@@ -52,7 +53,7 @@ RangeTestResult CheckPileDesignInput(const SPileHeadConditions* conditions, int 
         projectionRow(conditions),
         {"地盤反力係数", conditions->kH, si ? 0.0001 : 0.01, 99.0, si ? str::kNamedRange4Decimals : str::kNamedRange2Decimals,
          1267},
-        {"ﾔﾝｸﾞ係数", youngShown, 0.1, 9.9, str::kNamedRange2Decimals, 1268},
+        {"ﾔﾝｸﾞ係数", youngShown, kYoungModulusShown.lower, kYoungModulusShown.upper, str::kNamedRange2Decimals, 1268},
         safetyFactor,
     };
     return TestRangeRows(rows, message, title);
@@ -109,12 +110,11 @@ RangeTestResult CheckBoltDesignInput(int memberCount, const SMemberSection membe
                                                      title))
         return r;
 
-    const bool si = IsSiUnits();
-    const double upper = si ? 9000.0 : 90000.0;
-    const unsigned format = si ? str::kConditionRange1Decimal : str::kConditionRange3Decimals;
+    const unsigned format = IsSiUnits() ? str::kConditionRange1Decimal : str::kConditionRange3Decimals;
+    const FieldBounds b = BoltAllowableStressBounds();
     const RangeRow rows[] = {
-        {"許容支圧応力度", bolts->allowableBearingStress, 0.0, upper, format, 1334},
-        {"許容せん断応力度", bolts->allowableShearStress, 0.0, upper, format, 1336},
+        {"許容支圧応力度", bolts->allowableBearingStress, b.lower, b.upper, format, 1334},
+        {"許容せん断応力度", bolts->allowableShearStress, b.lower, b.upper, format, 1336},
     };
     return TestRangeRows(rows, message, title);
 }

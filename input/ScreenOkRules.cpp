@@ -91,10 +91,6 @@ RuleResult<ShapeRule> CheckBracingHeights(const double heights[3]) {
     return {};
 }
 
-double YoungModulusShownScale() {
-    return g_UnitSystem == 1 ? 0.00001 : 0.000001;
-}
-
 RuleResult<CalcConditionRule> CheckCalcConditions(const SCalcConditions& c) {
     constexpr int kGeneralPage = 0;
     constexpr int kMembersPage = 2;

@@ -5,6 +5,8 @@
 // screen tests it, or Ok; the screen shows the message and puts the focus on
 // the field. Units follow g_UnitSystem at the call.
 
+#include "data/ScreenFields.h"
+
 #include <string>
 
 struct SCalcConditions;
@@ -48,13 +50,11 @@ RuleResult<ShapeRule> CheckBracingHeights(const double heights[3]);
 
 // ---- calculation conditions ----
 
-inline constexpr double kYoungShownMin = 0.1;      // the shown Young's modulus, x10^5 or x10^6
-inline constexpr double kYoungShownMax = 9.9;
+inline constexpr double kYoungShownMin = kYoungModulusShown.lower;   // x10^5 or x10^6
+inline constexpr double kYoungShownMax = kYoungModulusShown.upper;
 inline constexpr double kDeflectionDivisorMin = 1.0, kDeflectionDivisorMax = 999.0;
 inline constexpr double kDeflectionLimitMin = 1.0, kDeflectionLimitMax = 99.0;   // mm
 
-// The factor that turns the stored Young's modulus into the shown one.
-double YoungModulusShownScale();
 
 // field: the tab page to show (0 general, 2 members); for a deflection
 // limit, the check is not named.

@@ -37,6 +37,7 @@ protected:
         zero(g_CheckMemberCount);
         zero(g_CheckMembers);
         zero(g_PileMembers);
+        g_PileConditions.youngModulus = 2.0e5;   // N/mm2, within the pile screen's range
         g_ShapeData.girderCount = 3;
         g_ShapeData.girderPos[1] = 2.0;
         g_ShapeData.girderPos[2] = 4.0;

@@ -231,6 +231,8 @@ TEST_F(SoundInputTest, AbsurdMagnitudesNeverGiveAResultWithinLimits) {
         {"pile head vertical load", 14584, 1e308, 4},
         {"bracing height", 17168, 1e308, 6},
         {"crawler shoe width", 4812 + 24 + 8, -1e308, 1},
+        {"Young's modulus", 248 + 13 * 4, 1e308, 1},
+        {"bolts' allowable bearing stress", 17416, 1e308, 8},
     };
     const std::string written = writtenJetty();
     for (const Case& c : cases) {
@@ -248,6 +250,51 @@ TEST_F(SoundInputTest, AbsurdMagnitudesNeverGiveAResultWithinLimits) {
             continue;
         }
         EXPECT_EQ(g_CheckState[c.check], 1) << "a result within limits";
+    }
+}
+
+// Finite values above what their screens admit, which used to calculate to a
+// result within limits (a Young's modulus of 1e308 makes every deflection 0,
+// an allowable stress of 1e308 passes any bolt): each is refused by the
+// pre-check with the range of its screen and the screen that corrects it.
+TEST_F(SoundInputTest, ValuesOutsideTheirScreensRangesAreRefusedByThePrecheck) {
+    struct Case {
+        const char* name;
+        double* value;
+        double bad;
+        int check;
+        const char* field;
+        int command;
+    };
+    const Case cases[] = {
+        {"Young's modulus, floor system", &g_CalcConditions.youngModulus, 1e308, kCheckFloorSystem, "ﾔﾝｸﾞ係数",
+         cmd::kCalcConditions},
+        {"Young's modulus, main girder", &g_CalcConditions.youngModulus, 1e308, kCheckMainGirder, "ﾔﾝｸﾞ係数",
+         cmd::kCalcConditions},
+        {"Young's modulus, girder support", &g_CalcConditions.youngModulus, 1e308, kCheckGirderSupport, "ﾔﾝｸﾞ係数",
+         cmd::kCalcConditions},
+        {"Young's modulus, main girder, a sliver", &g_CalcConditions.youngModulus, 1.0, kCheckMainGirder, "ﾔﾝｸﾞ係数",
+         cmd::kCalcConditions},
+        {"pile's Young's modulus", &g_PileConditions.youngModulus, 1e308, kCheckPile, "ﾔﾝｸﾞ係数",
+         cmd::kPileConditions},
+        {"bolts' allowable bearing stress", &g_BoltData.allowableBearingStress, 1e308, kCheckBolt, "許容支圧応力度",
+         cmd::kBoltDesign},
+        {"bolts' allowable shear stress", &g_BoltData.allowableShearStress, 1e308, kCheckBolt, "許容せん断応力度",
+         cmd::kBoltDesign},
+        {"bolts' allowable shear stress, negative", &g_BoltData.allowableShearStress, -1.0, kCheckBolt,
+         "許容せん断応力度", cmd::kBoltDesign},
+    };
+    const std::string original = jettyBytes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(load(original), LoadStatus::Ok);
+        ASSERT_FALSE(calculateCheck(c.check).refused());
+        g_CheckState[c.check] = 0;
+        *c.value = c.bad;
+        const CalcRefusal refusal = calculateCheck(c.check);
+        EXPECT_EQ(g_CheckState[c.check], 0);
+        EXPECT_EQ(refusal.command, c.command);
+        EXPECT_EQ(refusal.message.rfind(c.field, 0), 0u) << refusal.message;
     }
 }
 
