@@ -57,3 +57,7 @@ double YoungModulusShownScale() {
 FieldBounds BoltAllowableStressBounds() {
     return {0.0, g_UnitSystem == 1 ? 9000.0 : 90000.0};
 }
+
+double FreeLoadMaxIntensity() {
+    return g_UnitSystem == 1 ? 9999.9 : 999.9;
+}

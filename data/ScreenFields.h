@@ -70,3 +70,9 @@ double YoungModulusShownScale();
 // The bolts' allowable bearing and shear stresses: N/mm2, or ten times as
 // much in kgf/cm2.
 FieldBounds BoltAllowableStressBounds();
+
+// The largest intensity of an arbitrary load: 9999.9 in SI units, 999.9 in
+// conventional ones. A point or uniform load takes at least 0.001, a varying
+// one 0 at one end.
+double FreeLoadMaxIntensity();
+inline constexpr double kFreeLoadMinIntensity = 0.001;

@@ -338,6 +338,28 @@ CalcRefusal checkFreeLoad(int check, int i) {
     }
     if (check == kCheckMainGirder && IsInRange(loads.startAlong[i], spanEnd, along))
         return refuse(kMsgMainGirderAdjacentOnly, cmd::kFreeLoads[kCheckMainGirder]);
+
+    // The intensities the load's type reads, as the screen admits them: an
+    // intensity of 1e308 would overflow the moments, a negative one lift
+    // the beam and lighten the check.
+    const double qmax = FreeLoadMaxIntensity();
+    struct Intensity {
+        const char* field;
+        double value;
+        double lower;
+    };
+    const Intensity uniform[] = {{"開始位置の荷重強度（Ｘ）", loads.value1[i], kFreeLoadMinIntensity}};
+    const Intensity alongX[] = {{"開始位置の荷重強度（Ｘ）", loads.value1[i], 0.0},
+                                {"終了位置の荷重強度（Ｘ）", loads.value2[i], 0.0}};
+    const Intensity alongY[] = {{"開始位置の荷重強度（Ｙ）", loads.value3[i], 0.0},
+                                {"終了位置の荷重強度（Ｙ）", loads.value4[i], 0.0}};
+    const int type = std::clamp(loads.type[i], 0, 3);
+    const std::span<const Intensity> intensities = type <= 1 ? std::span<const Intensity>(uniform)
+                                                   : type == 2 ? std::span<const Intensity>(alongX)
+                                                               : std::span<const Intensity>(alongY);
+    for (const Intensity& q : intensities)
+        if (CalcRefusal r = checkBounds(q.field, q.value, {q.lower, qmax}, command); r.refused())
+            return r;
     return {};
 }
 

@@ -232,10 +232,6 @@ const char* FreeLoadMarker(int type, FreeValue v) {
     }
 }
 
-double FreeLoadMaxIntensity() {
-    return isSi() ? 9999.9 : 999.9;
-}
-
 void StoreFreeLoadRow(int design, int load, int type, const double values[kFreeValueCount], SFreeLoads& loads) {
     if (load < 0 || load >= kMaxFreeLoads)
         return;
@@ -352,7 +348,8 @@ bool checkLoad(const FreeCheck& c, const SFreeLoads& loads) {
     switch (type) {
     case 0:
     case 1:
-        return c.range(val(FreeValue::QxStart), 0.001, qmax, "開始位置の荷重強度（Ｘ）", FreeValue::QxStart);
+        return c.range(val(FreeValue::QxStart), kFreeLoadMinIntensity, qmax, "開始位置の荷重強度（Ｘ）",
+                       FreeValue::QxStart);
     case 2:
         if (!c.range(val(FreeValue::QxStart), 0.0, qmax, "開始位置の荷重強度（Ｘ）", FreeValue::QxStart) ||
             !c.range(val(FreeValue::QxEnd), 0.0, qmax, "終了位置の荷重強度（Ｘ）", FreeValue::QxEnd))

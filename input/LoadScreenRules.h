@@ -9,6 +9,7 @@
 // gives the record back byte for byte.
 
 #include "data/DesignRecords.h"
+#include "data/ScreenFields.h"
 
 #include <string>
 
@@ -88,8 +89,6 @@ int FreeLoadColumn(int design, FreeValue v);
 // The marker of a cell the type does not use ("----" or "←"); empty when the
 // type takes a value there.
 const char* FreeLoadMarker(int type, FreeValue v);
-// The largest intensity: 9999.9 (SI) or 999.9.
-double FreeLoadMaxIntensity();
 
 // Stores a row: the type and the values its type uses; the others keep theirs.
 void StoreFreeLoadRow(int design, int load, int type, const double values[kFreeValueCount], SFreeLoads& loads);

@@ -63,6 +63,9 @@ protected:
         f.endAcross[0] = endAcross;
         f.startAlong[0] = startAlong;
         f.endAlong[0] = endAlong;
+        // Every load of the array with an intensity its screen admits.
+        for (double& q : f.value1)
+            q = 1.0;
     }
 
     static void setLayer(int formula, double unitWeight) {

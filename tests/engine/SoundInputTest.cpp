@@ -6,6 +6,7 @@
 
 #include "data/ByteStream.h"
 #include "data/CheckState.h"
+#include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
@@ -253,6 +254,18 @@ TEST_F(SoundInputTest, AbsurdMagnitudesNeverGiveAResultWithinLimits) {
     }
 }
 
+// One uniform arbitrary load of 1 kN/m2 over the main girder's deck.
+void uniformFreeLoadOnTheMainGirder() {
+    SFreeLoads& loads = g_FreeLoads[kCheckMainGirder];
+    loads.count = 1;
+    loads.type[0] = 1;
+    loads.startAcross[0] = 0.0;
+    loads.endAcross[0] = GetShapeExtent(0);
+    loads.startAlong[0] = 0.0;
+    loads.endAlong[0] = g_ShapeData.overhangLeft + g_ShapeData.span;
+    loads.value1[0] = 1.0;
+}
+
 // Finite values above what their screens admit, which used to calculate to a
 // result within limits (a Young's modulus of 1e308 makes every deflection 0,
 // an allowable stress of 1e308 passes any bolt): each is refused by the
@@ -265,8 +278,14 @@ TEST_F(SoundInputTest, ValuesOutsideTheirScreensRangesAreRefusedByThePrecheck) {
         int check;
         const char* field;
         int command;
+        void (*prepare)() = nullptr;
     };
+    const int freeLoads = cmd::kFreeLoads[kCheckMainGirder];
     const Case cases[] = {
+        {"arbitrary load", &g_FreeLoads[kCheckMainGirder].value1[0], 1e308, kCheckMainGirder,
+         "開始位置の荷重強度（Ｘ）", freeLoads, uniformFreeLoadOnTheMainGirder},
+        {"arbitrary load, negative", &g_FreeLoads[kCheckMainGirder].value1[0], -5.0, kCheckMainGirder,
+         "開始位置の荷重強度（Ｘ）", freeLoads, uniformFreeLoadOnTheMainGirder},
         {"Young's modulus, floor system", &g_CalcConditions.youngModulus, 1e308, kCheckFloorSystem, "ﾔﾝｸﾞ係数",
          cmd::kCalcConditions},
         {"Young's modulus, main girder", &g_CalcConditions.youngModulus, 1e308, kCheckMainGirder, "ﾔﾝｸﾞ係数",
@@ -288,6 +307,8 @@ TEST_F(SoundInputTest, ValuesOutsideTheirScreensRangesAreRefusedByThePrecheck) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(load(original), LoadStatus::Ok);
+        if (c.prepare)
+            c.prepare();
         ASSERT_FALSE(calculateCheck(c.check).refused());
         g_CheckState[c.check] = 0;
         *c.value = c.bad;
