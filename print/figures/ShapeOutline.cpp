@@ -79,6 +79,7 @@ constexpr double kGroundOverhangMm = 5.0;
 constexpr double kHatchStepMm = 3.0;
 constexpr double kHeadMm = 2.0;
 constexpr double kHeadHalfMm = 0.6;
+constexpr double kChainClearance = 0.3;   // a chain's line above the labels below, in text heights
 // Room kept free around each drawing, device units.
 constexpr int kPanePadding = 8;
 
@@ -109,6 +110,22 @@ void groundMarks(FigureModel& m, const PaneDrawing& d, double from, double to, d
 
 double depthBelowSupport(const SShapeData& s) {
     return s.bracingHeight[0] + s.bracingHeight[1] + s.bracingHeight[2] + s.bracingHeight[3];
+}
+
+// The top of the labels above the deck as the separation rule will place
+// them, device units; 0 when there are none.
+double topOfLabelsAbove(const FigureModel& m) {
+    FigureModel trial = m;
+    trial.SeparateLabels();
+    double top = 0.0;
+    for (const halvane::figure::FigurePrimitive& p : trial.Primitives()) {
+        if (p.kind != halvane::figure::PrimitiveKind::Text)
+            continue;
+        const TextBox box = halvane::figure::BoxOfText(p, trial.Points()[static_cast<std::size_t>(p.first)]);
+        if (box.bottom >= 0.0)
+            top = std::max(top, box.top);
+    }
+    return top;
 }
 
 bool hasPiles(const SShapeData& shape) { return shape.pileCount > 0; }
@@ -188,18 +205,19 @@ void buildAcross(FigureModel& m, const SShapeData& shape, const PaneDrawing& d, 
         halvane::figure::BuildBracingBand(m, shape, band);
     }
 
-    const double edges[2] = {xOf(0.0), xOf(W)};
-    const std::string overall = FigureNumber(W, 3);
-    m.DimensionChain({0.0, 0.0}, edges, 2, &overall, d.mm(kOverallMm), d.text);
+    // The chains stand bottom up: the merged piles chain, the girder
+    // spacings, the overall width. Each stands at its own offset or, where
+    // the labels below reach higher, clear above them, so that no label is
+    // pushed past the next chain's line, away from its own.
+    double labelsTop = 0.0;
+    const auto chain = [&](const double* x, int count, const std::string* labels, double offsetMm) {
+        const double offset = std::max(d.mm(offsetMm), labelsTop + kChainClearance * d.text);
+        m.DimensionChain({0.0, 0.0}, x, count, labels, offset, d.text);
+        labelsTop = std::max(offset, topOfLabelsAbove(m));
+    };
     bool girdersOnPiles = piles >= girders;
     for (int i = 0; girdersOnPiles && i < girders; ++i)
         girdersOnPiles = CompareTol(shape.girderPos[i], shape.pilePos[i]) == 0;
-    if (!girdersOnPiles && girders >= 2) {
-        std::string spacing[kMaxGirders];
-        for (int i = 0; i + 1 < girders; ++i)
-            spacing[i] = FigureNumber(shape.girderPos[i + 1] - shape.girderPos[i], 2);
-        m.DimensionChain({0.0, 0.0}, girderX, girders, spacing, d.mm(kSpacingMm), d.text);
-    }
     if (piles > 0) {
         ShapeStation stations[kMaxGirders + kMaxPiles];
         const int count = MergeDeckEdgesAndPiles(shape, stations, kMaxGirders + kMaxPiles);
@@ -210,8 +228,17 @@ void buildAcross(FigureModel& m, const SShapeData& shape, const PaneDrawing& d, 
             if (i > 0)
                 labels[i - 1] = FigureNumber(stations[i].position - stations[i - 1].position, 3);
         }
-        m.DimensionChain({0.0, 0.0}, x, count, labels, d.mm(girdersOnPiles ? kPilesAloneMm : kPilesBelowMm), d.text);
+        chain(x, count, labels, girdersOnPiles ? kPilesAloneMm : kPilesBelowMm);
     }
+    if (!girdersOnPiles && girders >= 2) {
+        std::string spacing[kMaxGirders];
+        for (int i = 0; i + 1 < girders; ++i)
+            spacing[i] = FigureNumber(shape.girderPos[i + 1] - shape.girderPos[i], 2);
+        chain(girderX, girders, spacing, kSpacingMm);
+    }
+    const double edges[2] = {xOf(0.0), xOf(W)};
+    const std::string overall = FigureNumber(W, 3);
+    chain(edges, 2, &overall, kOverallMm);
     m.SeparateLabels();
 }
 

@@ -245,6 +245,39 @@ TEST_F(ShapeOutlineTest, PaneDrawsToOneScaleInBothDirections) {
     }
 }
 
+// The example's girders stand 1.75 m apart, too close for their labels
+// inside the chain: each stands a row up, next to its own line, never past
+// the overall width's line above it.
+TEST_F(ShapeOutlineTest, SpacingLabelsStandAtTheirOwnLineInTheDefaultPane) {
+    auto document = std::make_unique<ProjectDocument>();
+    ASSERT_EQ(document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"), LoadStatus::Ok);
+    const double text = 12.0;   // two half-width cells of the pane's font at 96 dpi
+    const ShapeOutlinePlan plan = PlanShapeOutline({0, 0, 597, 527}, 96.0 / 25.4, text, g_ShapeData);
+    ASSERT_TRUE(plan.across);
+    const halvane::figure::FigureModel& m = plan.models[0];
+    // The chains' lines above the deck, bottom up: piles, girder spacings, overall width.
+    std::vector<double> chainY;
+    for (const halvane::figure::FigurePrimitive& p : m.Primitives()) {
+        const auto* pts = m.Points().data() + p.first;
+        if (p.kind == halvane::figure::PrimitiveKind::Line && pts[0].y > 0.0 && pts[0].y == pts[1].y &&
+            std::find(chainY.begin(), chainY.end(), pts[0].y) == chainY.end())
+            chainY.push_back(pts[0].y);
+    }
+    std::sort(chainY.begin(), chainY.end());
+    ASSERT_EQ(chainY.size(), 3u);
+    int labels = 0;
+    for (const halvane::figure::FigurePrimitive& p : m.Primitives()) {
+        if (p.kind != halvane::figure::PrimitiveKind::Text || p.text != "1.75")
+            continue;
+        ++labels;
+        const halvane::figure::TextBox box = halvane::figure::BoxOfText(p, m.Points()[p.first]);
+        EXPECT_GT(box.bottom, chainY[1]);
+        EXPECT_LE(box.bottom - chainY[1], 1.5 * text) << "a row or more away from its line";
+        EXPECT_LT(box.top, chainY[2]);
+    }
+    EXPECT_EQ(labels, 4);
+}
+
 TEST_F(ShapeOutlineTest, JettyExampleMatchesItsGoldenCallList) {
     auto document = std::make_unique<ProjectDocument>();
     ASSERT_EQ(document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"), LoadStatus::Ok);
