@@ -3,6 +3,7 @@
 #include "engine/superstructure/NumericUtils.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -15,6 +16,17 @@ void clearPlacement(double& q1, double& q2, double& start, double& length)
 }
 
 bool validLoad(int i, const SFreeLoads& record) { return i >= 0 && i < FreeLoadCount(record); }
+
+// The screens take a load's ends in either order; every check places it from
+// its lower end, so that a load entered from its other end acts the same.
+void fromLowerEnd(double& q1, double& q2, double& start, double& length)
+{
+    if (length >= 0.0)
+        return;
+    start += length;
+    length = -length;
+    std::swap(q1, q2);
+}
 
 void placeAlong(int type, int i, const SFreeLoads& record, double share, double& q1, double& q2, double& start,
                 double& length)
@@ -41,6 +53,7 @@ void placeAlong(int type, int i, const SFreeLoads& record, double share, double&
         clearPlacement(q1, q2, start, length);
         break;
     }
+    fromLowerEnd(q1, q2, start, length);
 }
 
 // The exchange rule of BubbleSortDoubles (ascending): equal keys never swap.
@@ -96,6 +109,7 @@ void GetFreeLoadAcross(int type, int i, const SFreeLoads& record, double& q1, do
         start = 0.0;
         break;
     }
+    fromLowerEnd(q1, q2, start, length);
 }
 
 void GetFreeLoadAlong(int type, int i, const SFreeLoads& record, double& q1, double& q2, double& start,

@@ -253,4 +253,93 @@ TEST_F(LoadMirrorTest, FloorFreeLoadEnteredFromEitherEnd) {
     }
 }
 
+
+// Free loads of every type on every check, each entered once and then from
+// its other end (start and end swapped across and along, with their end
+// intensities), and a pair of loads entered in the other order.
+TEST_F(LoadMirrorTest, FreeLoadsEnteredFromEitherEndInEveryCheck) {
+    enableOnly(-1);
+    const double x0 = g_ShapeData.girderPos[0];
+    const double spacing = g_ShapeData.girderPos[1] - x0;
+    const double spanEnd = g_ShapeData.overhangLeft + g_ShapeData.span;
+    struct Case {
+        int type;
+        double across[2];   // start and end, as a fraction of the first spacing
+        double along[2];    // start and end, as a fraction of the span's end
+        double values[4];   // value1 to value4
+    };
+    const Case cases[] = {
+        {0, {0.3, 0.3}, {0.4, 0.4}, {30.0, 0.0, 0.0, 0.0}},
+        {1, {0.2, 1.6}, {0.2, 0.7}, {8.0, 0.0, 0.0, 0.0}},
+        {1, {0.05, 0.5}, {0.05, 0.3}, {12.0, 0.0, 0.0, 0.0}},
+        {2, {0.2, 1.6}, {0.2, 0.7}, {0.0, 20.0, 0.0, 0.0}},
+        {2, {0.1, 0.9}, {0.3, 0.9}, {5.0, 12.0, 0.0, 0.0}},
+        {2, {0.4, 1.4}, {0.1, 0.6}, {-4.0, 10.0, 0.0, 0.0}},
+        {3, {0.2, 1.6}, {0.2, 0.7}, {0.0, 0.0, 0.0, 20.0}},
+        {3, {0.1, 0.9}, {0.3, 0.9}, {0.0, 0.0, 5.0, 12.0}},
+    };
+    const auto place = [&](SFreeLoads& f, int i, const Case& c, bool reversed) {
+        const int a = reversed ? 1 : 0;
+        const int b = 1 - a;
+        f.type[i] = c.type;
+        f.startAcross[i] = x0 + c.across[a] * spacing;
+        f.endAcross[i] = x0 + c.across[b] * spacing;
+        f.startAlong[i] = c.along[a] * spanEnd;
+        f.endAlong[i] = c.along[b] * spanEnd;
+        f.value1[i] = c.values[a];
+        f.value2[i] = c.values[b];
+        f.value3[i] = c.values[2 + a];
+        f.value4[i] = c.values[2 + b];
+        f.value5[i] = 2.0;   // deeper than a floor member is wide
+        if (c.type < 2) {    // uniform and point loads have one value
+            f.value1[i] = c.values[0];
+            f.value2[i] = c.values[1];
+        }
+    };
+    const auto governing = [&](int check) {
+        Governing g;
+        const CalcRefusal refusal = calculateCheck(check);
+        EXPECT_FALSE(refusal.refused()) << check << ": " << refusal.message;
+        g.states[check] = g_CheckState[check];
+        const int members = std::clamp(g_CheckMemberCount[check < 2 ? check : 0], 0, kMaxCheckMembers);
+        for (int e = 0; e < 2; ++e) {
+            if (check == kCheckFloorSystem)
+                for (int m = 0; m < members; ++m)
+                    g.values.push_back(g_FloorResults[e].freeLoadBlocks[m].governingEffect);
+            if (check == kCheckMainGirder)
+                for (int m = 0; m < members; ++m)
+                    g.values.push_back(g_GirderResults.effect[e].freeLoads[m].effectTotal);
+            if (check == kCheckGirderSupport)
+                g.values.push_back(g_GirderSupportResults.effect[e].freeLoads.maximum);
+        }
+        if (check == kCheckIntermediatePile)
+            g.values.push_back(g_PileReactionResults.freeLoads.total);
+        return g;
+    };
+    for (int check = 0; check < kChecks; ++check) {
+        SFreeLoads& f = g_FreeLoads[check];
+        for (std::size_t k = 0; k < std::size(cases); ++k) {
+            SCOPED_TRACE(testing::Message() << "check " << check << " case " << k);
+            f = {};
+            f.loadShare = 1.0;
+            f.count = 1;
+            place(f, 0, cases[k], false);
+            const Governing forwards = governing(check);
+            expectLoaded(forwards);
+            place(f, 0, cases[k], true);
+            expectSame(governing(check), forwards);
+            // The same load with another one, entered before it or after it.
+            const Case& other = cases[(k + 3) % std::size(cases)];
+            f.count = 2;
+            place(f, 0, cases[k], false);
+            place(f, 1, other, true);
+            const Governing pair = governing(check);
+            place(f, 0, other, false);
+            place(f, 1, cases[k], true);
+            expectSame(governing(check), pair);
+        }
+        f.count = 0;
+    }
+}
+
 }  // namespace
