@@ -4,8 +4,8 @@
 # whose bin/ is not on PATH (~/.local, /opt/...) still starts from the menu.
 # HALVANE_DESKTOP_SOURCE and HALVANE_BIN_DIR are set before it runs.
 set(exec "${CMAKE_INSTALL_PREFIX}/${HALVANE_BIN_DIR}/halvane")
-# A path with a blank or a reserved character is quoted as the desktop entry
-# specification wants: '"', '`', '$' and '\' escaped inside the quotes, then
+# A path with a blank or a reserved character is quoted as desktop entries
+# require: '"', '`', '$' and '\' escaped inside the quotes, then
 # every backslash doubled for the value, and '%' doubled for the field codes.
 if(exec MATCHES "[^A-Za-z0-9/._+-]")
   string(REPLACE "\\" "\\\\" exec "${exec}")

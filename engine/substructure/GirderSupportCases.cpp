@@ -934,21 +934,9 @@ void CalcGirderSupportTruckTravel(const SLoadTrain& train, const SMaxSupportReac
     runIfKind(kTruckTravel, kTruckTravel, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
 }
 
-// The working crane's floats out of proportion are not one pattern scaled by
-// a girder's share: every corner along (TruckWorkAlongCorners) is swept
-// across with the floats' own loads, and the largest force of any corner is
-// the case's; the train and the search along are then not used.
 void CalcGirderSupportTruckWorking(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
                                    double rangeEnd, int variantCount, int direction, int kind) {
-    if (kind != kTruckWork || direction < 0 || direction >= kLoadingDirectionCount)
-        return;
-    // Loads in proportion: the first line's pattern scaled, as for the
-    // other kinds, which is exact then.
-    if (TruckCraneWorkIsProportional(kCalc)) {
-        runIfKind(kTruckWork, kTruckWork, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
-        return;
-    }
-    RunTruckWorkCornerSweeps<CaseSweep>(kCalc, rangeStart, rangeEnd, direction, kind);
+    RunTruckWorkSweeps<CaseSweep>(kCalc, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
 }
 
 void CalcGirderSupportLLoadOld(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,

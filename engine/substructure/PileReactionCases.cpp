@@ -831,21 +831,9 @@ void CalcPileTruckTravel(const SLoadTrain& trainAcross, const SMaxSupportReactio
     runIfKind(kTruckTravel, kTruckTravel, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind);
 }
 
-// The working crane's floats out of proportion are not one pattern scaled by
-// a girder's load: every corner along (TruckWorkAlongCorners) is swept across
-// with the floats' own loads, and the largest reaction of any corner is the
-// case's; the train and the search along are then not used.
 void CalcPileTruckWork(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
                        double rangeEnd, int variants, int direction, int kind) {
-    if (kind != kTruckWork || direction < 0 || direction >= kLoadingDirectionCount)
-        return;
-    // Loads in proportion: the first line's pattern scaled, as for the
-    // other kinds, which is exact then.
-    if (TruckCraneWorkIsProportional(kCalc)) {
-        runIfKind(kTruckWork, kTruckWork, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind);
-        return;
-    }
-    RunTruckWorkCornerSweeps<PileCaseSweep>(kCalc, rangeStart, rangeEnd, direction, kind);
+    RunTruckWorkSweeps<PileCaseSweep>(kCalc, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind);
 }
 
 void CalcPileLLoad(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,

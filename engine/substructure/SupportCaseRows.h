@@ -116,20 +116,31 @@ void TruckWorkPlaceReactions(const SLoadTrainVariant& train, int variant, const 
                              const double* insideStarts, int insideCount, const SupportReactionModel& model, double q,
                              double out[2]);
 
-// The working crane out of proportion: every corner along swept across with
-// the floats' own loads; each sweep starts from the best of those before, so
-// the largest of any corner is the case's.
+// The working crane of check calc (2 or 3). Floats whose loads are in
+// proportion are the first line's pattern scaled, as for the other kinds,
+// which is exact then. Out of proportion, every corner along is swept across
+// with the floats' own loads, each sweep starting from the best of those
+// before, so the largest of any corner is the case's; the train and the
+// search along are then not used.
 template <class Sweep>
-void RunTruckWorkCornerSweeps(int calc, double rangeStart, double rangeEnd, int direction, int kind) {
+void RunTruckWorkSweeps(int calc, const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
+                        double rangeEnd, int variants, int direction, int kind) {
+    if (kind != LiveLoadKind::kTruckWork || direction < 0 || direction >= kLoadingDirectionCount)
+        return;
+    if (TruckCraneWorkIsProportional(calc)) {
+        constexpr int work = LiveLoadKind::kTruckWork;
+        RunSweepIfKind<Sweep>(work, work, train, along, rangeStart, rangeEnd, variants, direction, kind);
+        return;
+    }
     double alongStart = 0.0, alongEnd = 0.0;
     GetLoadingRangeAlong(calc, direction, kind, &alongStart, &alongEnd);
     const std::vector<TruckWorkAlongCorner> corners = TruckWorkAlongCorners(calc, direction, alongStart, alongEnd);
     typename Sweep::Carry carry;
     for (const TruckWorkAlongCorner& corner : corners) {
         const TruckWorkCornerInput input = TruckWorkCornerLoads(calc, direction, corner);
-        SLoadTrain train{};
-        BuildTruckCraneWorkLine(&train, direction, input.acrossLoad[0], input.acrossLoad[1]);
-        Sweep sweep(train, corner.along, rangeStart, rangeEnd, 2, direction, kind, &input);
+        SLoadTrain cornerTrain{};
+        BuildTruckCraneWorkLine(&cornerTrain, direction, input.acrossLoad[0], input.acrossLoad[1]);
+        Sweep sweep(cornerTrain, corner.along, rangeStart, rangeEnd, 2, direction, kind, &input);
         sweep.startFrom(carry);
         sweep.run();
         carry = sweep.carry();
