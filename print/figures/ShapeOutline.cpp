@@ -80,6 +80,14 @@ constexpr double kHatchStepMm = 3.0;
 constexpr double kHeadMm = 2.0;
 constexpr double kHeadHalfMm = 0.6;
 constexpr double kChainClearance = 0.3;   // a chain's line above the labels below, in text heights
+// A label's distance from its dimension line, and how far the extension
+// lines reach past it, in text heights: a label wider than its dimension
+// stands clear of those ends.
+constexpr double kLabelLift = 0.2;
+constexpr double kExtensionOvershoot = 0.3;
+// Two labels on one side of a line closer than a half-width cell read as
+// one number ("1.751.75").
+constexpr double kLabelGap = 0.5;
 // Room kept free around each drawing, device units.
 constexpr int kPanePadding = 8;
 
@@ -126,6 +134,90 @@ double topOfLabelsAbove(const FigureModel& m) {
             top = std::max(top, box.top);
     }
     return top;
+}
+
+// The pane's dimension chains are drawn at a scale that often leaves a
+// label wider than its dimension (ten girders 7 m apart across 60 mm). Each
+// label stays at its own line: centred above it, or, where it would run into
+// the label before it, centred below it; the next one stands above again.
+// Labels at the chain's ends that do not fit stand outside, beside the last
+// extension line.
+enum class LabelSide { None, Above, Below, BeforeStart, AfterEnd };
+
+struct ChainLabels {
+    LabelSide side[kMaxGirders + kMaxPiles] = {};
+    bool below = false;   // some label stands below the line
+    bool wide = false;    // some label inside the chain is wider than its dimension
+};
+
+ChainLabels placeChainLabels(const double* x, int count, const std::string* labels, double text) {
+    ChainLabels out;
+    const double lift = kLabelLift * text;
+    const double gap = kLabelGap * text;
+    double aboveEnd = -std::numeric_limits<double>::infinity();
+    double belowEnd = aboveEnd;
+    for (int i = 0; i + 1 < count; ++i) {
+        if (labels[i].empty())
+            continue;
+        const double a = x[i], b = x[i + 1];
+        const TextBox box =
+            halvane::figure::BoxOfText(labels[i], text, HAlign::Centre, VAlign::Bottom, false, {(a + b) / 2, 0.0});
+        const bool fits = box.right - box.left + 2 * lift <= b - a;
+        LabelSide& side = out.side[i];
+        if (!fits && i == 0) {
+            side = LabelSide::BeforeStart;
+            aboveEnd = a - lift;
+            continue;
+        }
+        if (!fits && i + 2 == count) {
+            side = LabelSide::AfterEnd;
+            continue;
+        }
+        out.wide = out.wide || !fits;
+        if (box.left >= aboveEnd + gap) {
+            side = LabelSide::Above;
+            aboveEnd = box.right;
+        } else if (box.left >= belowEnd + gap) {
+            side = LabelSide::Below;
+            belowEnd = box.right;
+            out.below = true;
+        } else {
+            // Wider than two dimensions: the separation rule lifts it.
+            side = LabelSide::Above;
+            aboveEnd = box.right;
+        }
+    }
+    return out;
+}
+
+// The chain's line at offset above the deck top, its extension lines from
+// the deck top, its labels as placed.
+void outlineChain(FigureModel& m, const double* x, int count, const std::string* labels, const ChainLabels& placed,
+                  double offset, double text) {
+    m.DimensionChain({0.0, 0.0}, x, count, nullptr, offset, text);
+    const double lift = kLabelLift * text;
+    // Inside labels wider than their dimension clear the extension lines'
+    // ends; the chain's labels above keep one height.
+    const double above = offset + lift + (placed.wide ? kExtensionOvershoot * text : 0.0);
+    for (int i = 0; i + 1 < count; ++i) {
+        const double a = x[i], b = x[i + 1];
+        switch (placed.side[i]) {
+        case LabelSide::None:
+            break;
+        case LabelSide::Above:
+            m.Text({(a + b) / 2, above}, labels[i], text, HAlign::Centre, VAlign::Bottom);
+            break;
+        case LabelSide::Below:
+            m.Text({(a + b) / 2, offset - lift}, labels[i], text, HAlign::Centre, VAlign::Top);
+            break;
+        case LabelSide::BeforeStart:
+            m.Text({a - lift, offset + lift}, labels[i], text, HAlign::Right, VAlign::Bottom);
+            break;
+        case LabelSide::AfterEnd:
+            m.Text({b + lift, offset + lift}, labels[i], text, HAlign::Left, VAlign::Bottom);
+            break;
+        }
+    }
 }
 
 bool hasPiles(const SShapeData& shape) { return shape.pileCount > 0; }
@@ -207,12 +299,17 @@ void buildAcross(FigureModel& m, const SShapeData& shape, const PaneDrawing& d, 
 
     // The chains stand bottom up: the merged piles chain, the girder
     // spacings, the overall width. Each stands at its own offset or, where
-    // the labels below reach higher, clear above them, so that no label is
-    // pushed past the next chain's line, away from its own.
+    // the labels below reach higher, clear above them with its own labels
+    // below the line, so that no label is pushed past the next chain's line,
+    // away from its own.
     double labelsTop = 0.0;
     const auto chain = [&](const double* x, int count, const std::string* labels, double offsetMm) {
-        const double offset = std::max(d.mm(offsetMm), labelsTop + kChainClearance * d.text);
-        m.DimensionChain({0.0, 0.0}, x, count, labels, offset, d.text);
+        const ChainLabels placed = placeChainLabels(x, count, labels, d.text);
+        // Labels below the line keep twice the clearance from those under
+        // them, so that the two rows do not read as one chain's.
+        const double under = placed.below ? (kLabelLift + 1.0 + kChainClearance) * d.text : 0.0;
+        const double offset = std::max(d.mm(offsetMm), labelsTop + kChainClearance * d.text + under);
+        outlineChain(m, x, count, labels, placed, offset, d.text);
         labelsTop = std::max(offset, topOfLabelsAbove(m));
     };
     bool girdersOnPiles = piles >= girders;

@@ -245,37 +245,61 @@ TEST_F(ShapeOutlineTest, PaneDrawsToOneScaleInBothDirections) {
     }
 }
 
-// The example's girders stand 1.75 m apart, too close for their labels
-// inside the chain: each stands a row up, next to its own line, never past
-// the overall width's line above it.
-TEST_F(ShapeOutlineTest, SpacingLabelsStandAtTheirOwnLineInTheDefaultPane) {
-    auto document = std::make_unique<ProjectDocument>();
-    ASSERT_EQ(document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"), LoadStatus::Ok);
-    const double text = 12.0;   // two half-width cells of the pane's font at 96 dpi
-    const ShapeOutlinePlan plan = PlanShapeOutline({0, 0, 597, 527}, 96.0 / 25.4, text, g_ShapeData);
-    ASSERT_TRUE(plan.across);
-    const halvane::figure::FigureModel& m = plan.models[0];
-    // The chains' lines above the deck, bottom up: piles, girder spacings, overall width.
-    std::vector<double> chainY;
-    for (const halvane::figure::FigurePrimitive& p : m.Primitives()) {
-        const auto* pts = m.Points().data() + p.first;
-        if (p.kind == halvane::figure::PrimitiveKind::Line && pts[0].y > 0.0 && pts[0].y == pts[1].y &&
-            std::find(chainY.begin(), chainY.end(), pts[0].y) == chainY.end())
-            chainY.push_back(pts[0].y);
+// At the default pane's scale the girder spacings (the jetty's 1.75 m, ten
+// girders 7 m apart) and the piles' spacings are narrower than their
+// labels. Each label still stands next to its own chain's line, above or
+// below it, and no label covers another.
+TEST_F(ShapeOutlineTest, ChainLabelsStandAtTheirOwnLineInTheDefaultPane) {
+    struct Case {
+        const char* project;
+        const char* spacing;   // a girder spacing's label
+        const char* pile;      // a label of the merged piles chain inside it
+        int spacings;
+        int piles;
+    };
+    const Case cases[] = {
+        {"examples/jetty-si.pzs", "1.75", "3.000", 4, 2},
+        {"bench/limits-deck.pzs", "7.00", "6.500", 9, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.project);
+        auto document = std::make_unique<ProjectDocument>();
+        ASSERT_EQ(document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/" + c.project), LoadStatus::Ok);
+        const double text = 12.0;   // two half-width cells of the pane's font at 96 dpi
+        const ShapeOutlinePlan plan = PlanShapeOutline({0, 0, 597, 527}, 96.0 / 25.4, text, g_ShapeData);
+        ASSERT_TRUE(plan.across);
+        const halvane::figure::FigureModel& m = plan.models[0];
+        // The chains' lines above the deck, bottom up: piles, girder spacings, overall width.
+        std::vector<double> chainY;
+        for (const halvane::figure::FigurePrimitive& p : m.Primitives()) {
+            const auto* pts = m.Points().data() + p.first;
+            if (p.kind == halvane::figure::PrimitiveKind::Line && pts[0].y > 0.0 && pts[0].y == pts[1].y &&
+                std::find(chainY.begin(), chainY.end(), pts[0].y) == chainY.end())
+                chainY.push_back(pts[0].y);
+        }
+        std::sort(chainY.begin(), chainY.end());
+        ASSERT_EQ(chainY.size(), 3u);
+        std::vector<halvane::figure::TextBox> boxes;
+        int spacings = 0, piles = 0;
+        for (const halvane::figure::FigurePrimitive& p : m.Primitives()) {
+            if (p.kind != halvane::figure::PrimitiveKind::Text)
+                continue;
+            const halvane::figure::TextBox box = halvane::figure::BoxOfText(p, m.Points()[p.first]);
+            for (const halvane::figure::TextBox& other : boxes)
+                EXPECT_FALSE(halvane::figure::BoxesOverlap(box, other)) << p.text;
+            boxes.push_back(box);
+            const bool spacing = p.text == c.spacing;
+            if (!spacing && p.text != c.pile)
+                continue;
+            (spacing ? spacings : piles)++;
+            const double line = chainY[spacing ? 1 : 0];
+            const double away = box.bottom >= line ? box.bottom - line : line - box.top;
+            EXPECT_GE(away, 0.0) << p.text << " across its line";
+            EXPECT_LE(away, 0.6 * text) << p.text << " away from its line";
+        }
+        EXPECT_EQ(spacings, c.spacings);
+        EXPECT_EQ(piles, c.piles);
     }
-    std::sort(chainY.begin(), chainY.end());
-    ASSERT_EQ(chainY.size(), 3u);
-    int labels = 0;
-    for (const halvane::figure::FigurePrimitive& p : m.Primitives()) {
-        if (p.kind != halvane::figure::PrimitiveKind::Text || p.text != "1.75")
-            continue;
-        ++labels;
-        const halvane::figure::TextBox box = halvane::figure::BoxOfText(p, m.Points()[p.first]);
-        EXPECT_GT(box.bottom, chainY[1]);
-        EXPECT_LE(box.bottom - chainY[1], 1.5 * text) << "a row or more away from its line";
-        EXPECT_LT(box.top, chainY[2]);
-    }
-    EXPECT_EQ(labels, 4);
 }
 
 TEST_F(ShapeOutlineTest, JettyExampleMatchesItsGoldenCallList) {
