@@ -16,6 +16,14 @@ void put(int* out, int value) {
         *out = value;
 }
 
+// A member length of the allowable-stress page, held in mm and shown in cm
+// under conventional units: tested and stated in the unit the field shows.
+RangeRow memberLengthRow(const char* title, double mm, RangeTestResult result) {
+    if (IsSiUnits())
+        return {title, mm, 1, 99999, str::kRangeWholeNumbers, result};
+    return {title, mm * 0.1, 0.1, 9999.9, str::kConditionRange1Decimal, result};
+}
+
 const char* const kShareTitle = "荷重分担比";
 const char* const kShareFormat = "No %d の値が不正です。\n\n荷重分担比を %4.2lf ～%4.2lfの範囲で入力してください。";
 
@@ -303,7 +311,7 @@ RangeTestResult CheckMemberSectionInput(int check, int memberCount, const SMembe
     if (GetDesignSelector(kAutoAllowableSelector) != 1)
         return 0;
     const RangeRow rows[] = {
-        {"ﾌﾗﾝｼﾞ固定間距離", allowables->flangeFixingDistance, 1, 99999, str::kRangeWholeNumbers, 1301},
+        memberLengthRow("ﾌﾗﾝｼﾞ固定間距離", allowables->flangeFixingDistance, 1301),
         {"割増し係数", allowables->increaseFactor, 0.1, 9.0, str::kRange2Decimals, 1302},
     };
     return TestRangeRows(rows, message, title);
@@ -379,8 +387,8 @@ RangeTestResult CheckPileAllowableStressInput(int, int, const SCheckAllowables* 
     if (g_CalcConditions.autoAllowableStress != 1)
         return 0;
     const RangeRow rows[] = {
-        {"ﾌﾗﾝｼﾞ固定間距離", allowables->flangeFixingDistance, 1, 99999, str::kRangeWholeNumbers, 1301},
-        {"有効座屈長", allowables->bucklingLength, 1, 99999, str::kRangeWholeNumbers, 1303},
+        memberLengthRow("ﾌﾗﾝｼﾞ固定間距離", allowables->flangeFixingDistance, 1301),
+        memberLengthRow("有効座屈長", allowables->bucklingLength, 1303),
         {"割増し係数", allowables->increaseFactor, 0.1, 9.0, str::kRange2Decimals, 1302},
     };
     return TestRangeRows(rows, message, title);
@@ -392,7 +400,7 @@ RangeTestResult CheckBraceAllowableStressInput(int, int, const SCheckAllowables*
         return 0;
     // A brace's flange fixing distance is its frame length.
     const RangeRow rows[] = {
-        {"骨組長", allowables->flangeFixingDistance, 1, 99999, str::kRangeWholeNumbers, 1301},
+        memberLengthRow("骨組長", allowables->flangeFixingDistance, 1301),
         {"割増し係数", allowables->increaseFactor, 0.1, 9.0, str::kRange2Decimals, 1302},
     };
     return TestRangeRows(rows, message, title);

@@ -226,6 +226,14 @@ TEST_F(RangeCheckTest, SuperstructureMembers) {
                  zeroAll(t);
                  g_CalcConditions.floorDeckSteel = 0;
              },
+             fail(1301, "ﾌﾗﾝｼﾞ固定間距離", "0.1 ～ 9999.9 の範囲で入力してください。")},
+            // The field shows mm under SI units, cm under conventional ones:
+            // the refusal states the range the engineer can type.
+            {"flange fixing distance in mm", kSi,
+             [&](auto& t) {
+                 zeroAll(t);
+                 g_CalcConditions.floorDeckSteel = 0;
+             },
              fail(1301, "ﾌﾗﾝｼﾞ固定間距離", "1 ～ 99999 の範囲で入力してください。")},
             {"reinforced deck plates test the section", kConventional,
              [](auto& t) {
@@ -410,7 +418,10 @@ TEST_F(RangeCheckTest, AllowableStressParameters) {
              },
              pass()},
             {"buckling length", kConventional, [](auto& t) { t.allowables.bucklingLength = 0.0; },
+             fail(1303, "有効座屈長", "0.1 ～ 9999.9 の範囲で入力してください。")},
+            {"buckling length in mm", kSi, [](auto& t) { t.allowables.bucklingLength = 0.0; },
              fail(1303, "有効座屈長", "1 ～ 99999 の範囲で入力してください。")},
+            {"99999 mm is 9999.9 cm", kConventional, [](auto& t) { t.allowables.bucklingLength = 99999.0; }, pass()},
             {"0.5e-10 below passes", kConventional, [](auto& t) { t.allowables.increaseFactor = 0.1 - 0.5e-10; },
              pass()},
             {"2e-10 below fails", kConventional, [](auto& t) { t.allowables.increaseFactor = 0.1 - 2e-10; },
@@ -421,6 +432,8 @@ TEST_F(RangeCheckTest, AllowableStressParameters) {
         {
             {"frame length", kSi, [](auto& t) { t.allowables.flangeFixingDistance = 100000.0; },
              fail(1301, "骨組長", "1 ～ 99999 の範囲で入力してください。")},
+            {"frame length in cm", kConventional, [](auto& t) { t.allowables.flangeFixingDistance = 100000.0; },
+             fail(1301, "骨組長", "0.1 ～ 9999.9 の範囲で入力してください。")},
             {"buckling length is not the brace's", kSi, [](auto& t) { t.allowables.bucklingLength = 0.0; }, pass()},
             {"0.5e-10 beyond passes", kSi, [](auto& t) { t.allowables.flangeFixingDistance = 99999.0 + 0.5e-10; },
              pass()},
