@@ -5,8 +5,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -120,32 +122,66 @@ static QString plainCaption(QString text) {
     return text.trimmed();
 }
 
+// Another control a caption cannot belong across.
+static bool isInputControl(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w);
+}
+
 QString FieldCaption(const QWidget* field) {
     const QWidget* page = field ? field->parentWidget() : nullptr;
     if (!page)
         return {};
     const QRect f(field->mapTo(page, QPoint(0, 0)), field->size());
-    const QLabel* before = nullptr;
+    const auto rectOf = [page](const QWidget* w) { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); };
+    const auto sameRow = [&f](const QRect& r) { return r.center().y() >= f.top() && r.center().y() <= f.bottom(); };
+    // The labels before the field on its row, after the control before it:
+    // a symbol beside the field ("L") is named with the caption before it
+    // ("支間長："), which ends in a colon; a unit of the control before is not.
+    int fence = INT32_MIN;
+    for (const QWidget* w : page->findChildren<const QWidget*>()) {
+        if (w == field || !isInputControl(w) || !w->isVisibleTo(page))
+            continue;
+        const QRect r = rectOf(w);
+        if (sameRow(r) && r.right() <= f.left())
+            fence = std::max(fence, r.right());
+    }
+    struct Before {
+        int left;
+        QString caption;
+        bool colon;
+        bool operator<(const Before& o) const { return left < o.left; }
+    };
+    QList<Before> before;
     const QLabel* above = nullptr;
-    int beforeRight = INT32_MIN;
     int aboveBottom = INT32_MIN;
     for (const QLabel* label : page->findChildren<const QLabel*>()) {
-        if (!label->isVisibleTo(page) || plainCaption(label->text()).isEmpty())
+        const QString caption = plainCaption(label->text());
+        if (!label->isVisibleTo(page) || caption.isEmpty())
             continue;
-        const QRect l(label->mapTo(page, QPoint(0, 0)), label->size());
-        const bool sameRow = l.center().y() >= f.top() && l.center().y() <= f.bottom();
-        if (sameRow && l.right() <= f.left() && l.right() > beforeRight) {
-            before = label;
-            beforeRight = l.right();
-        }
+        const QRect l = rectOf(label);
+        if (sameRow(l) && l.right() <= f.left() && l.left() >= fence)
+            before.append({l.left(), caption, label->text().trimmed().endsWith(u'：') ||
+                                                   label->text().trimmed().endsWith(u':')});
         const bool overColumn = l.left() <= f.right() && l.right() >= f.left();
         if (overColumn && l.bottom() <= f.top() && l.bottom() > aboveBottom) {
             above = label;
             aboveBottom = l.bottom();
         }
     }
-    if (before)
-        return plainCaption(before->text());
+    if (!before.isEmpty()) {
+        std::sort(before.begin(), before.end());
+        QStringList words{before.back().caption};
+        for (qsizetype i = before.size() - 2; i >= 0 && !before[i + 1].colon; --i) {
+            words.prepend(before[i].caption);
+            if (before[i].colon)
+                break;
+        }
+        // Without a caption in a colon the nearest label alone names it.
+        if (words.size() > 1 && !before[before.size() - words.size()].colon)
+            words = QStringList{before.back().caption};
+        return words.join(u' ');
+    }
     return above ? plainCaption(above->text()) : QString();
 }
 

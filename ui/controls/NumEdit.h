@@ -80,8 +80,9 @@ private:
 // dialog (its mnemonic or command) or to nobody, never to the text.
 bool FieldTakesModifiedKey(QKeyEvent* event);
 
-// The caption of a field as the screen shows it: the label just before it on
-// its row, else the label above it; without the colon and mnemonic.
+// The caption of a field as the screen shows it: the labels before it on its
+// row after any other control there, in their order, else the label above
+// it; without the colon and mnemonic.
 QString FieldCaption(const QWidget* field);
 
 class CNumEdit : public QLineEdit {

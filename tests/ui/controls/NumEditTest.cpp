@@ -435,6 +435,36 @@ TEST(NumEdit, ARefusedKeyAsksBeforeTheShownTextIsTaken) {
     }
 }
 
+// The question names a field as its row reads: a caption and the symbol
+// beside it together, never the unit or caption of the field before it.
+TEST(NumEdit, TheCaptionIsTheRowsLabelsBeforeTheField) {
+    QWidget page;
+    auto* layout = new QGridLayout(&page);
+    const auto label = [&](const char* text, int row, int column) {
+        layout->addWidget(new QLabel(QString::fromUtf8(text), &page), row, column);
+    };
+    auto* girders = new CNumEdit(&page);
+    auto* piles = new CNumEdit(&page);
+    auto* span = new CNumEdit(&page);
+    auto* below = new CNumEdit(&page);
+    label("主桁本数(&G)：", 0, 0);
+    layout->addWidget(girders, 0, 1);
+    label("本", 0, 2);
+    label("杭本数：", 0, 3);
+    layout->addWidget(piles, 0, 4);
+    label("支間長：", 1, 0);
+    label("L", 1, 1);
+    layout->addWidget(span, 1, 2);
+    label("割増し係数", 2, 4);
+    layout->addWidget(below, 3, 4);
+    page.show();
+    QApplication::processEvents();
+    EXPECT_EQ(FieldCaption(girders), QStringLiteral("主桁本数"));
+    EXPECT_EQ(FieldCaption(piles), QStringLiteral("杭本数"));
+    EXPECT_EQ(FieldCaption(span), QStringLiteral("支間長 L"));
+    EXPECT_EQ(FieldCaption(below), QStringLiteral("割増し係数"));
+}
+
 // The mark goes only when the text is typed afresh: emptied, or typed over
 // once selected again; a refused minus before the digits ("-15") does not
 // count as a fresh start.
