@@ -8,6 +8,7 @@
 #include <span>
 
 struct SCrawlerCrane;
+struct SLLoad;
 struct STruckCrane;
 
 // One numeric field of a screen, shared by its range check and the screen:
@@ -76,3 +77,72 @@ FieldBounds BoltAllowableStressBounds();
 // one 0 at one end.
 double FreeLoadMaxIntensity();
 inline constexpr double kFreeLoadMinIntensity = 0.001;
+
+// One value of the T-load screens: the control, its index into
+// STLoad::loadData, the caption the warnings give, the bounds (a weight's
+// times TLoadWeightScale()), the screen's display format and hint string, and
+// the vehicle count from which a calculation uses it (1 to 3).
+struct TLoadField {
+    int id;
+    int record;
+    const char* name;
+    double lower;
+    double upper;
+    bool weight;
+    const char* displayFormat;
+    unsigned hint;
+    int fromVehicles;
+};
+
+// The old T-load: W1, W2, W3, a, b, c, d, in the order of the record.
+std::span<const TLoadField> OldTLoadFields();
+// The T-loads of the A and B live loads: P1, P2, a, b.
+std::span<const TLoadField> TLoadFields();
+// 1 in SI units (kN), 0.1 in conventional ones (tf).
+double TLoadWeightScale();
+// A field's bounds in the unit system of the moment.
+FieldBounds BoundsOf(const TLoadField& field);
+// The T-load (B) increase factors entered by hand.
+inline constexpr FieldBounds kTLoadIncreaseFactor{0.5, 2.0};
+
+// One value of the L-load screens, as TLoadField; an intensity's bounds are
+// times LLoadIntensityScale().
+struct LLoadField {
+    int id;
+    double SLLoad::*value;
+    const char* name;
+    double lower;
+    double upper;
+    bool intensity;
+    const char* displayFormat;
+    unsigned hint;
+};
+
+// The old L-load: the line load p and the uniform load q.
+std::span<const LLoadField> OldLLoadFields();
+// The L-loads of the A and B live loads: p1 (bending), p1 (shear), p2, D.
+std::span<const LLoadField> LLoadFields();
+// 1 in SI units (kN), 100 in conventional ones (kgf).
+double LLoadIntensityScale();
+FieldBounds BoundsOf(const LLoadField& field);
+
+// The dead-load screen: the intensity of a miscellaneous load (kN/m2 or
+// tf/m2) and of a girder's or support's self-weight (kN/m or tf/m).
+FieldBounds MiscDeadLoadBounds();
+FieldBounds SelfWeightIntensityBounds();
+
+// The largest section values the member grid of the piles, bracing and ties
+// takes, as the grid shows them (area mm2 or cm2, second moment x10^4 mm4 or
+// cm4, radius mm or cm, modulus x10^3 mm3 or cm3), and the factor from the
+// stored value (mm units) to the shown one, in the unit system of the moment.
+struct ShownUpperBound {
+    double upper;
+    double shownPerStored;
+};
+struct SectionUpperBounds {
+    ShownUpperBound area;
+    ShownUpperBound secondMoment;
+    ShownUpperBound radiusOfGyration;
+    ShownUpperBound sectionModulus;
+};
+SectionUpperBounds SubstructureSectionUpperBounds();

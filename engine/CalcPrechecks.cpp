@@ -39,6 +39,7 @@ namespace {
 // Input commands the refusals open.
 namespace cmd = halvane::cmd;
 constexpr int kCommandTLoad[kTLoadRecordCount] = {cmd::kOldTLoad, cmd::kTLoadA, cmd::kTLoadB};
+constexpr int kCommandLLoad[kLLoadRecordCount] = {cmd::kOldLLoad, cmd::kLLoadA, cmd::kLLoadB};
 
 // Live-load kinds the crane tests look at.
 constexpr int kFirstCrawlerKind = 3;
@@ -136,47 +137,6 @@ CalcRefusal checkShapeGeometry() {
     }
     return checkPositions(shape.pilePos, piles, 0.3, 30.0,
                           "主桁左端基準で杭位置を入力してください。杭間隔（%.2lf ～ %.2lf）");
-}
-
-// The wheel and vehicle spacings of the T-loads as their screens admit them
-// (m), each where the vehicle count uses it. The trains are as long as the
-// spacings make them and the walks of checks 0 to 3 run over that length, so
-// a spacing of kilometres from a damaged file is sent back to the screen.
-struct TLoadSpacing {
-    const char* field;
-    int index;          // into loadData
-    int fromVehicles;   // used from this vehicle count on (1 to 3)
-    double lo;
-    double hi;
-};
-constexpr TLoadSpacing kOldTLoadSpacings[] = {
-    {"車輪間隔", 3, 1, 1.0, 3.0},
-    {"前後輪距離", 5, 1, 2.0, 10.0},
-    {"隣接車輌間隔", 4, 2, 0.5, 5.0},
-    {"連行車輌間隔", 6, 3, 1.0, 50.0},
-};
-constexpr TLoadSpacing kTLoadSpacings[] = {
-    {"車輪間隔", 3, 1, 1.0, 3.0},
-    {"隣接車輌間隔", 4, 2, 0.5, 5.0},
-};
-
-CalcRefusal checkTLoadSpacings(int check) {
-    const SLiveLoadSetting& setting = g_LiveLoadSettings[check];
-    for (int kind = LiveLoadKind::kTLoadOld; kind <= LiveLoadKind::kTLoadB; ++kind) {
-        if (!kindEnabled(setting, kind))
-            continue;
-        const bool old = kind == LiveLoadKind::kTLoadOld;
-        const int vehicles = old ? g_CalcConditions.oldTLoadVehicles : g_CalcConditions.tLoadVehicles;
-        if (vehicles < 1 || vehicles > 3)
-            continue;   // such a count places no wheel
-        const std::span<const TLoadSpacing> spacings =
-            old ? std::span<const TLoadSpacing>(kOldTLoadSpacings) : std::span<const TLoadSpacing>(kTLoadSpacings);
-        for (const TLoadSpacing& s : spacings) {
-            if (vehicles >= s.fromVehicles && !IsInRange(g_TLoads[kind].loadData[s.index], s.lo, s.hi))
-                return CalcRefusal{rangeMessage(s.field, s.lo, s.hi), kCommandTLoad[kind]};
-        }
-    }
-    return {};
 }
 
 // The loading ranges as the live-load screen admits them: within the deck
@@ -306,6 +266,82 @@ CalcRefusal checkImpactFactors(int check) {
                                                 cmd::kLiveLoadSetting[check]);
                     r.refused())
                     return r;
+    return {};
+}
+
+// The T-loads as their screens admit them, each value where the vehicle
+// count uses it. The trains are as long as the spacings make them and the
+// walks of checks 0 to 3 run over that length, so a spacing of kilometres
+// from a damaged file is sent back to the screen; a weight of 0 or 1e308
+// would make a vehicle vanish or the results overflow. Increase factors
+// entered by hand scale the T-load (B) results of the directions in use.
+CalcRefusal checkTLoadSizes(int check) {
+    const SLiveLoadSetting& setting = g_LiveLoadSettings[check];
+    for (int kind = LiveLoadKind::kTLoadOld; kind <= LiveLoadKind::kTLoadB; ++kind) {
+        if (!kindEnabled(setting, kind))
+            continue;
+        const bool old = kind == LiveLoadKind::kTLoadOld;
+        const int vehicles = old ? g_CalcConditions.oldTLoadVehicles : g_CalcConditions.tLoadVehicles;
+        if (vehicles < 1 || vehicles > 3)
+            continue;   // such a count places no wheel
+        for (const TLoadField& f : old ? OldTLoadFields() : TLoadFields()) {
+            if (vehicles < f.fromVehicles)
+                continue;
+            if (CalcRefusal r = checkBounds(f.name, g_TLoads[kind].loadData[f.record], BoundsOf(f),
+                                            kCommandTLoad[kind]);
+                r.refused())
+                return r;
+        }
+        if (kind != LiveLoadKind::kTLoadB || g_CalcConditions.autoTLoadBFactor != 0)
+            continue;
+        const char* const names[kLoadingDirectionCount] = {"割増係数（平行）", "割増係数（直角）"};
+        for (int d = 0; d < kLoadingDirectionCount; ++d)
+            if (setting.enabled[d][kind] != 0)
+                if (CalcRefusal r = checkBounds(names[d], g_TLoads[kind].increaseFactor[check][d],
+                                                kTLoadIncreaseFactor, kCommandTLoad[kind]);
+                    r.refused())
+                    return r;
+    }
+    return {};
+}
+
+// The L-loads as their screens admit them: an intensity or loading length
+// of 0 would drop the load, one of 1e308 overflow the results.
+CalcRefusal checkLLoadSizes(int check) {
+    const SLiveLoadSetting& setting = g_LiveLoadSettings[check];
+    for (int kind = LiveLoadKind::kLLoadOld; kind <= LiveLoadKind::kLLoadB; ++kind) {
+        if (!kindEnabled(setting, kind))
+            continue;
+        const int record = kind - LiveLoadKind::kLLoadOld;
+        for (const LLoadField& f : record == 0 ? OldLLoadFields() : LLoadFields())
+            if (CalcRefusal r = checkBounds(f.name, g_LLoads[record].*f.value, BoundsOf(f), kCommandLLoad[record]);
+                r.refused())
+                return r;
+    }
+    return {};
+}
+
+// The dead loads the check reads, as their screen admits them: a negative
+// load would lighten the structure, one of 1e308 overflow the results, a
+// self-weight of 0 drop the girder's or support's own weight.
+CalcRefusal checkDeadLoads(int check) {
+    const SCheckDeadLoad& dead = g_CheckDeadLoads[check];
+    const int command = cmd::kDeadLoads[check];
+    const int misc = bounded(dead.miscCount, kMaxMiscDeadLoads);
+    for (int k = 0; k < misc; ++k)
+        if (CalcRefusal r = checkBounds("雑荷重", dead.misc[k].intensity, MiscDeadLoadBounds(), command); r.refused())
+            return r;
+    // The girder support reads the girders' self-weight only when it
+    // computes their reactions; the intermediate piles read both.
+    const bool girder = check == kCheckIntermediatePile
+                        || (check == kCheckGirderSupport && g_CalcConditions.computeGirderReactions == 1);
+    if (girder)
+        if (CalcRefusal r = checkBounds("荷重強度（主桁）", dead.girderSelfWeight.intensity, SelfWeightIntensityBounds(),
+                                        command);
+            r.refused())
+            return r;
+    if (check == kCheckIntermediatePile)
+        return checkBounds("荷重強度（桁受け）", dead.supportSelfWeight.intensity, SelfWeightIntensityBounds(), command);
     return {};
 }
 
@@ -604,6 +640,39 @@ CalcRefusal checkEmbedmentInput() {
     return checkMemberSections(kCheckEmbedment);
 }
 
+// The pile's section values up to what its member grid takes: a modulus or
+// second moment of 1e300 would make every stress and deflection vanish and
+// pass. The grid's bounds lie far above any rolled or built-up section, so
+// older files keep their members.
+CalcRefusal checkPileSectionMagnitudes() {
+    const SectionUpperBounds upper = SubstructureSectionUpperBounds();
+    const bool bothAxes = g_CalcConditions.pileStressCheck == 2;
+    const int count = bounded(g_CheckMemberCount[kCheckPile], kMaxCheckMembers);
+    for (int i = 0; i < count; ++i) {
+        const SMemberSection& m = g_CheckMembers[kCheckPile][i];
+        const struct {
+            const char* name;
+            double value;
+            ShownUpperBound bound;
+            bool used;
+        } values[] = {
+            {"断面積", m.area, upper.area, true},
+            {"断面二次ﾓｰﾒﾝﾄ", m.secondMoment, upper.secondMoment, true},
+            {"断面二次半径", m.radiusOfGyration, upper.radiusOfGyration, true},
+            {"断面係数", m.sectionModulus, upper.sectionModulus, true},
+            {"弱軸周り断面二次ﾓｰﾒﾝﾄ", m.secondMomentOther, upper.secondMoment, bothAxes},
+            {"弱軸周り断面二次半径", m.radiusOfGyrationOther, upper.radiusOfGyration, bothAxes},
+            {"弱軸周り断面係数", m.sectionModulusOther, upper.sectionModulus, bothAxes},
+        };
+        for (const auto& v : values) {
+            const double shown = v.value * v.bound.shownPerStored;
+            if (v.used && (!std::isfinite(shown) || CompareTol(shown, v.bound.upper) > 0))
+                return CalcRefusal{rangeMessage(v.name, 1.0, v.bound.upper), cmd::kPileMembers};
+        }
+    }
+    return {};
+}
+
 // Every stress check of the pile divides by the section's area and modulus
 // and its lateral analysis by E I: a member without them would compute to no
 // stress and pass, so they are tested whatever axes are checked.
@@ -613,6 +682,8 @@ CalcRefusal checkPileSections() {
     if (CalcRefusal refusal = CheckPileSectionInput(); refusal.refused())
         return refusal;
     if (CalcRefusal refusal = checkMemberSections(kCheckPile); refusal.refused())
+        return refusal;
+    if (CalcRefusal refusal = checkPileSectionMagnitudes(); refusal.refused())
         return refusal;
     if (!usableDivisor(g_PileConditions.youngModulus))
         return CalcRefusal{"杭の設計条件のﾔﾝｸﾞ係数に値を設定してください｡", cmd::kPileConditions};
@@ -703,7 +774,11 @@ CalcRefusal CheckLoadDataBeforeCalc(int check) {
     // the one range the conditions screen accepts.
     if (!IsTrialIntervalInRange(g_CalcConditions.trialInterval))
         return CalcRefusal{TrialIntervalRangeMessage(), cmd::kCalcConditions};
-    if (CalcRefusal refusal = checkTLoadSpacings(check); refusal.refused())
+    if (CalcRefusal refusal = checkTLoadSizes(check); refusal.refused())
+        return refusal;
+    if (CalcRefusal refusal = checkLLoadSizes(check); refusal.refused())
+        return refusal;
+    if (CalcRefusal refusal = checkDeadLoads(check); refusal.refused())
         return refusal;
     if (CalcRefusal refusal = checkLoadingRanges(check); refusal.refused())
         return refusal;

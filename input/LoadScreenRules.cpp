@@ -134,7 +134,7 @@ std::string FitMiscName(const std::string& utf8) {
 
 bool ValidateMiscIntensities(int count, const SMiscDeadLoad misc[kMaxMiscDeadLoads], int* col, int* row,
                              std::string& message, std::string& caption) {
-    const double limit = 900.0 * unitFactor();
+    const double limit = MiscDeadLoadBounds().upper;
     const int n = std::clamp(count, 0, kMaxMiscDeadLoads);
     for (int i = 0; i < n; ++i) {
         if (CompareTol(misc[i].intensity, limit) <= 0)
@@ -158,13 +158,13 @@ bool ValidateSection(int sectionKind, const SSelfWeightEntry& e, int* col, int* 
         *col = 2;
         return false;
     }
-    const double u = unitFactor();
+    const FieldBounds selfWeight = SelfWeightIntensityBounds();
     const RangeRow rows[] = {
         {"H", e.H, 1.0, 9999.0, str::kNamedRange0Decimals, 3},
         {"B", e.B, 1.0, 9999.0, str::kNamedRange0Decimals, 4},
         {"t1", e.t1, 1.0, 99.0, str::kNamedRange1Decimal, 5},
         {"t2", e.t2, 1.0, 99.0, str::kNamedRange1Decimal, 6},
-        {"荷重強度", e.intensity, 0.01 * u, 90.0, unsigned(isSi() ? str::kNamedRange2Decimals : str::kNamedRange3Decimals), 7},
+        {"荷重強度", e.intensity, selfWeight.lower, selfWeight.upper, unsigned(isSi() ? str::kNamedRange2Decimals : str::kNamedRange3Decimals), 7},
     };
     std::string title;
     const RangeTestResult failed = TestRangeRows(rows, message, title);

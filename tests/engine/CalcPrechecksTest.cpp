@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <cstring>
@@ -45,8 +46,24 @@ protected:
         g_ShapeData.span = 10.0;
         g_ShapeData.adjacentSpan = 8.0;
         g_ShapeData.overhangRight = 1.0;
+        // Loads and dead loads as their screens admit them, so that each
+        // test sees only the input it spoils.
+        for (STLoad& t : g_TLoads)
+            t = soundTLoad();
+        for (SLLoad& l : g_LLoads)
+            l = SLLoad{0, 0, 10.0, 3.5, 3.5, 10.0};
+        zero(g_CheckDeadLoads);
+        for (SCheckDeadLoad& d : g_CheckDeadLoads)
+            d.girderSelfWeight.intensity = d.supportSelfWeight.intensity = 1.0;
     }
     void TearDown() override { g_UnitSystem = m_savedUnitSystem; }
+
+    static STLoad soundTLoad() {
+        STLoad t{};
+        const double values[7] = {100.0, 100.0, 100.0, 1.75, 1.0, 4.0, 3.0};
+        std::copy(values, values + 7, t.loadData);
+        return t;
+    }
 
     template <typename T>
     static void zero(T& record) {
@@ -143,13 +160,8 @@ TEST_F(CalcPrechecksTest, TLoadSpacingsOutsideWhatTheirScreensAdmitAreSentBack) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         zero(g_LiveLoadSettings);
-        for (STLoad& t : g_TLoads) {
-            t = STLoad{};
-            t.loadData[3] = 1.75;
-            t.loadData[4] = 1.0;
-            t.loadData[5] = 4.0;
-            t.loadData[6] = 3.0;
-        }
+        for (STLoad& t : g_TLoads)
+            t = soundTLoad();
         g_CalcConditions.oldTLoadVehicles = g_CalcConditions.tLoadVehicles = c.vehicles;
         g_TLoads[c.kind].loadData[c.index] = c.value;
         EXPECT_FALSE(CheckLoadDataBeforeCalc(0).refused());   // not enabled
@@ -179,7 +191,7 @@ TEST_F(CalcPrechecksTest, LoadingRangesOutsideTheStructureAreSentBack) {
         {"before the girder line", 0.0, 4.0, -1.0, 20.0, "載荷範囲（開始）を  0.00 ～ 20.00 の範囲で入力してください。"},
         {"past it", 0.0, 4.0, 0.0, 20.5, "載荷範囲（終了）を  0.00 ～ 20.00 の範囲で入力してください。"},
     };
-    constexpr int kKind = 9;   // an L-load: no other input of its own is tested
+    constexpr int kKind = 9;   // an L-load
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (int check = 0; check < kLiveLoadCheckCount; ++check) {

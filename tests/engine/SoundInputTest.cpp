@@ -266,6 +266,35 @@ void uniformFreeLoadOnTheMainGirder() {
     loads.value1[0] = 1.0;
 }
 
+// Live-load kinds of the main girder's parallel loading, and the values the
+// rows below need in place before the one they spoil.
+void enableOnTheMainGirder(int kind) {
+    g_LiveLoadSettings[kCheckMainGirder].enabled[kLoadingParallel][kind] = 1;
+    g_LiveLoadSettings[kCheckMainGirder].impact[kLoadingParallel][kind] = 0.3;
+}
+void oldTLoadOnTheMainGirder() {
+    enableOnTheMainGirder(LiveLoadKind::kTLoadOld);
+}
+void tLoadBOnTheMainGirder() {
+    enableOnTheMainGirder(LiveLoadKind::kTLoadB);
+}
+void tLoadBByHandOnTheMainGirder() {
+    tLoadBOnTheMainGirder();
+    g_CalcConditions.autoTLoadBFactor = 0;
+    for (auto& factors : g_TLoads[LiveLoadKind::kTLoadB].increaseFactor)
+        factors[0] = factors[1] = 1.0;
+}
+void oldLLoadOnTheMainGirder() {
+    enableOnTheMainGirder(LiveLoadKind::kLLoadOld);
+}
+void lLoadAOnTheMainGirder() {
+    enableOnTheMainGirder(LiveLoadKind::kLLoadA);
+}
+void miscDeadLoadOnTheMainGirder() {
+    g_CheckDeadLoads[kCheckMainGirder].miscCount = 1;
+    g_CheckDeadLoads[kCheckMainGirder].misc[0].intensity = 1.0;
+}
+
 // Finite values above what their screens admit, which used to calculate to a
 // result within limits (a Young's modulus of 1e308 makes every deflection 0,
 // an allowable stress of 1e308 passes any bolt): each is refused by the
@@ -286,6 +315,24 @@ TEST_F(SoundInputTest, ValuesOutsideTheirScreensRangesAreRefusedByThePrecheck) {
          "開始位置の荷重強度（Ｘ）", freeLoads, uniformFreeLoadOnTheMainGirder},
         {"arbitrary load, negative", &g_FreeLoads[kCheckMainGirder].value1[0], -5.0, kCheckMainGirder,
          "開始位置の荷重強度（Ｘ）", freeLoads, uniformFreeLoadOnTheMainGirder},
+        {"old T-load, no first weight", &g_TLoads[LiveLoadKind::kTLoadOld].loadData[0], 0.0, kCheckMainGirder,
+         "１台当たりの総荷重 Ｗ１", cmd::kOldTLoad, oldTLoadOnTheMainGirder},
+        {"T-load (B) weight", &g_TLoads[LiveLoadKind::kTLoadB].loadData[0], 1e308, kCheckMainGirder,
+         "１組当たりの荷重 Ｐ１", cmd::kTLoadB, tLoadBOnTheMainGirder},
+        {"T-load (B) increase factor by hand", &g_TLoads[LiveLoadKind::kTLoadB].increaseFactor[kCheckMainGirder][0],
+         0.0, kCheckMainGirder, "割増係数（平行）", cmd::kTLoadB, tLoadBByHandOnTheMainGirder},
+        {"old L-load, uniform load", &g_LLoads[0].p1Shear, 1e308, kCheckMainGirder, "等分布荷重", cmd::kOldLLoad,
+         oldLLoadOnTheMainGirder},
+        {"L-load (A), no loading length", &g_LLoads[1].loadingLength, 0.0, kCheckMainGirder, "載荷長", cmd::kLLoadA,
+         lLoadAOnTheMainGirder},
+        {"miscellaneous dead load, negative", &g_CheckDeadLoads[kCheckMainGirder].misc[0].intensity, -5.0,
+         kCheckMainGirder, "雑荷重", cmd::kDeadLoads[kCheckMainGirder], miscDeadLoadOnTheMainGirder},
+        {"girders' self-weight on the piles", &g_CheckDeadLoads[kCheckIntermediatePile].girderSelfWeight.intensity,
+         1e308, kCheckIntermediatePile, "荷重強度（主桁）", cmd::kDeadLoads[kCheckIntermediatePile]},
+        {"support's self-weight, none", &g_CheckDeadLoads[kCheckIntermediatePile].supportSelfWeight.intensity, 0.0,
+         kCheckIntermediatePile, "荷重強度（桁受け）", cmd::kDeadLoads[kCheckIntermediatePile]},
+        {"pile's section modulus", &g_CheckMembers[kCheckPile][0].sectionModulus, 1e300, kCheckPile, "断面係数",
+         cmd::kPileMembers},
         {"Young's modulus, floor system", &g_CalcConditions.youngModulus, 1e308, kCheckFloorSystem, "ﾔﾝｸﾞ係数",
          cmd::kCalcConditions},
         {"Young's modulus, main girder", &g_CalcConditions.youngModulus, 1e308, kCheckMainGirder, "ﾔﾝｸﾞ係数",

@@ -2,6 +2,7 @@
 
 #include "data/DefaultFiles.h"
 #include "data/Numeric.h"
+#include "data/ScreenFields.h"
 #include "data/UnitSystem.h"
 #include "input/RangeTest.h"
 #include "platform/Messages.h"
@@ -18,19 +19,14 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <cstddef>
 #include <string>
 
 using namespace load_dlg;
 
+// What a field shows beside its edit; its value and bounds are the data
+// table's row of the same index, shared with the calculation's pre-check.
 struct CLLoadDlgBase::Field {
-    int edit;
-    double SLLoad::*value;
-    const char* format;
-    double lower;
-    double upper;
-    bool scaled;
-    unsigned hint;
-    const char* caption;
     int captionId;
     const char* captionText;
     int symbolId;
@@ -45,22 +41,21 @@ namespace {
 using Field = CLLoadDlgBase::Field;
 
 const Field kOldFields[2] = {
-    {1170, &SLLoad::p1Bending, "%7.2lf", 1.0, 99.0, true, 61561, "線荷重", 1166, "線荷重", 1168, "Ｐ", 1171, "kN/m",
-     "kgf/m"},
-    {1172, &SLLoad::p1Shear, "%6.2lf", 0.1, 9.0, true, 61562, "等分布荷重", 1167, "等分布荷重", 1169, "ｑ", 1173,
-     "kN/m^2", "kgf/m^2"},
+    {1166, "線荷重", 1168, "Ｐ", 1171, "kN/m", "kgf/m"},
+    {1167, "等分布荷重", 1169, "ｑ", 1173, "kN/m^2", "kgf/m^2"},
 };
 
 const Field kFields[4] = {
-    {1183, &SLLoad::p1Bending, "%7.2lf", 1.0, 30.0, true, 61563, "等分布荷重ｐ１(曲げ)", 1181,
-     "曲げﾓｰﾒﾝﾄを算出する場合", 1182, "ｐ_1", 1184, "kN/m^2", "kgf/m^2"},
-    {1185, &SLLoad::p1Shear, "%7.2lf", 1.0, 30.0, true, 61564, "等分布荷重ｐ１(せん断)", 1187,
-     "せん断力を算出する場合", 1196, "ｐ_1", 1186, "kN/m^2", "kgf/m^2"},
-    {1188, &SLLoad::p2, "%6.2lf", 1.0, 30.0, true, 61565, "等分布荷重ｐ２", 1190, "等分布荷重", 1191, "ｐ_2", 1189,
-     "kN/m^2", "kgf/m^2"},
-    {1192, &SLLoad::loadingLength, "%5.2lf", 1.0, 20.0, false, 61566, "載荷長", 1194, "載荷長", 1195, "Ｄ", 1193,
-     "m", "m"},
+    {1181, "曲げﾓｰﾒﾝﾄを算出する場合", 1182, "ｐ_1", 1184, "kN/m^2", "kgf/m^2"},
+    {1187, "せん断力を算出する場合", 1196, "ｐ_1", 1186, "kN/m^2", "kgf/m^2"},
+    {1190, "等分布荷重", 1191, "ｐ_2", 1189, "kN/m^2", "kgf/m^2"},
+    {1194, "載荷長", 1195, "Ｄ", 1193, "m", "m"},
 };
+
+// The value and bounds of field i of the standard's screen (0 old, 1 A, 2 B).
+const LLoadField& valueField(int standard, int i) {
+    return (standard == 0 ? OldLLoadFields() : LLoadFields())[std::size_t(i)];
+}
 
 } // namespace
 
@@ -88,12 +83,13 @@ void CLLoadDlgBase::build(int pictureId, int pictureControl, int saveId, int res
         grid->addWidget(new QLabel(QStringLiteral("等分布荷重"), box), 0, 0);
     for (int i = 0; i < m_count; ++i) {
         const Field& f = m_fields[i];
+        const LLoadField& v = valueField(m_standard, i);
         auto* caption = new QLabel(QString::fromUtf8(f.captionText), box);
         setControlId(caption, f.captionId);
         auto* symbol = new CMarkupStatic(QString::fromUtf8(f.symbol), box);
         setControlId(symbol, f.symbolId);
         m_edits[i] = new CNumEdit(box);
-        setControlId(m_edits[i], f.edit);
+        setControlId(m_edits[i], v.id);
         m_edits[i]->setAlignment(Qt::AlignRight);
         m_edits[i]->setFixedWidth(80);
         auto* unit = new CMarkupStatic(QString::fromUtf8(f.siUnit), box);
@@ -121,28 +117,32 @@ bool CLLoadDlgBase::OnInitDialog() {
     m_unitFactor = g_UnitSystem == 1 ? 1.0 : 100.0;
     for (int i = 0; i < m_count; ++i) {
         const Field& f = m_fields[i];
-        const double factor = f.scaled ? m_unitFactor : 1.0;
-        m_edits[i]->SetRealFormat(m_data.*f.value, f.format, f.lower * factor, f.upper * factor);
+        const LLoadField& v = valueField(m_standard, i);
+        const FieldBounds b = BoundsOf(v);
+        m_edits[i]->SetRealFormat(m_data.*v.value, v.displayFormat, b.lower, b.upper);
         if (g_UnitSystem != 1)
             if (auto* unit = qobject_cast<CMarkupStatic*>(GetDlgItem(f.unitId)))
                 unit->SetTextRedraw(QString::fromUtf8(f.conventionalUnit));
     }
     QStringList hints;
     for (int i = 0; i < m_count; ++i)
-        hints << HintOf(m_fields[i].edit);
+        hints << HintOf(valueField(m_standard, i).id);
     FitHints(hints);
     return true;
 }
 
 void CLLoadDlgBase::CollectInput() {
-    for (int i = 0; i < m_count; ++i)
-        m_data.*m_fields[i].value = keptDouble(m_edits[i], m_data.*m_fields[i].value);
+    for (int i = 0; i < m_count; ++i) {
+        double SLLoad::*value = valueField(m_standard, i).value;
+        m_data.*value = keptDouble(m_edits[i], m_data.*value);
+    }
 }
 
 void CLLoadDlgBase::RefreshChangedControls() {
     for (int i = 0; i < m_count; ++i) {
-        const double now = m_data.*m_fields[i].value;
-        if (CompareTol(now, m_shownData.*m_fields[i].value) != 0)
+        double SLLoad::*value = valueField(m_standard, i).value;
+        const double now = m_data.*value;
+        if (CompareTol(now, m_shownData.*value) != 0)
             m_edits[i]->SetDouble(now, true);
     }
 }
@@ -150,7 +150,7 @@ void CLLoadDlgBase::RefreshChangedControls() {
 void CLLoadDlgBase::OnOK() {
     const auto validate = [this] {
         for (int i = 0; i < m_count; ++i) {
-            if (!m_edits[i]->Validate(m_fields[i].caption)) {
+            if (!m_edits[i]->Validate(valueField(m_standard, i).name)) {
                 m_edits[i]->setFocus();
                 return false;
             }
@@ -183,10 +183,10 @@ void CLLoadDlgBase::OnSaveDefaults() {
 
 QString CLLoadDlgBase::HintOf(int id) const {
     for (int i = 0; i < m_count; ++i) {
-        const Field& f = m_fields[i];
-        if (f.edit == id) {
-            const double factor = f.scaled ? m_unitFactor : 1.0;
-            return rangeHint(f.hint, f.lower * factor, f.upper * factor);
+        const LLoadField& v = valueField(m_standard, i);
+        if (v.id == id) {
+            const FieldBounds b = BoundsOf(v);
+            return rangeHint(v.hint, b.lower, b.upper);
         }
     }
     return buttonHint(id, m_resetId, m_saveId);
