@@ -54,6 +54,8 @@ public:
 
     // "PATH: cause" of the last failed write.
     const std::string& WriteFailure() const { return m_writeFailure; }
+    // "PATH: cause" of a file not read whole; empty otherwise.
+    const std::string& FileProblem() const { return m_fileProblem; }
 
 private:
     bool writeFile();
@@ -62,6 +64,7 @@ private:
     int m_count = 0;
     CatalogFileState m_state = CatalogFileState::Whole;
     std::string m_writeFailure;
+    std::string m_fileProblem;
 };
 
 using CrawlerCraneCatalog = CraneCatalog<SCrawlerCrane>;

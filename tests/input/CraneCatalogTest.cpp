@@ -258,17 +258,22 @@ TEST_F(CraneCatalogTest, ADamagedFileIsNamedWithItsCause) {
         const std::string name = CatalogFileName(c.file, 0);
         putFile(name, c.text);
         const std::string message = DamagedUserCatalogFile(c.file, 0);
-        // The catalogue refuses exactly the files that are named.
+        // The catalogue refuses exactly the files that are named, and its
+        // refusals name them the same way.
         CatalogFileState state = CatalogFileState::Whole;
+        std::string problem;
         if (c.file == CatalogFile::CrawlerCranes) {
             CrawlerCraneCatalog catalog;
             catalog.Load();
             state = catalog.FileState();
+            problem = catalog.FileProblem();
         } else {
             TruckCraneCatalog catalog;
             catalog.Load();
             state = catalog.FileState();
+            problem = catalog.FileProblem();
         }
+        EXPECT_EQ(problem, message);
         if (c.cause == nullptr) {
             EXPECT_EQ(message, "");
             EXPECT_EQ(state, CatalogFileState::Whole);
