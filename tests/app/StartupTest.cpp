@@ -26,6 +26,24 @@ TEST_F(ShellTest, MissingMemberCatalogueEndsStartUpBeforeTheWindowShows) {
     EXPECT_FALSE(app->mainFrame()->isVisible());
 }
 
+// A real message box runs an event loop: the design assistant a new project
+// posts must not open in it over the message that ends the start.
+TEST_F(ShellTest, StopMessageAtStartOpensNoScreenOverIt) {
+    struct ModalMessages : halvane::RecordingMessages {
+        halvane::MessageAnswer show(std::string_view text, std::string_view caption, halvane::MessageButtons buttons,
+                                    halvane::MessageIcon icon) override {
+            processEvents();
+            return RecordingMessages::show(text, caption, buttons, icon);
+        }
+    } modal;
+    halvane::SetMessageSink(&modal);
+    makeApp(/*withCatalogues=*/false);
+    EXPECT_FALSE(start());
+    EXPECT_EQ(modal.shown().size(), 1u);
+    EXPECT_TRUE(prompts.dialogsRun.isEmpty()) << prompts.dialogsRun.join(u',').toStdString();
+    halvane::SetMessageSink(&messages);
+}
+
 TEST_F(ShellTest, NewProjectPostsTheDesignAssistant) {
     ASSERT_TRUE(start());
     EXPECT_TRUE(app->mainFrame()->isVisible());
