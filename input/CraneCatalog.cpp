@@ -38,19 +38,25 @@ void CraneCatalog<Crane>::Load() {
         m_count = read;
         return;
     }
+    const std::string path = files::DataFileForReading(fileName(m_table));
     std::string text;
-    if (!files::ReadWholeFile(files::DataFileForReading(fileName(m_table)), text))
+    const files::FileError error = files::ReadRegularFile(path, files::kDefaultReadLimit, text);
+    if (error == files::FileError::Missing)
         return;  // no catalogue yet
     // A file announcing more than 50 cranes shows its first 50.
     int announced = -1;
-    m_count = ParseCraneEntries(text, m_table, kCraneCatalogLimit, announced);
-    if (announced == 0)
-        return;  // an empty catalogue, harmless to rewrite
-    // Something is there that the reader refused: keep it as it is.
+    if (error == files::FileError::None) {
+        m_count = ParseCraneEntries(text, m_table, kCraneCatalogLimit, announced);
+        if (announced == 0)
+            return;  // an empty catalogue, harmless to rewrite
+    }
+    // Something is there that could not be read whole, or not at all: a
+    // write would replace what was not read, so it is kept as it is.
     m_state = CatalogFileState::NotWhole;
     m_fileProblem = DamagedUserCatalogFile(catalogFile(m_table), g_UnitSystem);
     if (m_fileProblem.empty())   // a file an older version left beside the program
-        m_fileProblem = files::FileErrorMessage(files::DataFileForReading(fileName(m_table)), files::FileError::Damaged);
+        m_fileProblem =
+            files::FileErrorMessage(path, error != files::FileError::None ? error : files::FileError::Damaged);
 }
 
 template <class Crane>
