@@ -477,7 +477,7 @@ void CMainFrame::OnSelectUnitSystem() {
         m_doc.OnNewDocument();
     });
     if (status == UnitSwitchStatus::MemberCatalogMissing) {
-        halvane::ShowMessage(UnitSwitchCatalogMissingMessage(), {}, halvane::MessageButtons::Ok,
+        halvane::ShowMessage(UnitSwitchCatalogMissingMessage(choice), {}, halvane::MessageButtons::Ok,
                              halvane::MessageIcon::Warning);
         return;
     }

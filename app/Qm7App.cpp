@@ -83,6 +83,10 @@ bool CQm7App::InitInstance(const QStringList& arguments) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/halvane.svg")));
 
     createDocumentAndFrame();
+    // A new project posts the design assistant; it must not open inside the
+    // event loop of a start-up message (over "強制終了します"), only once the
+    // window is there.
+    const CMainFrame::HeldPosts held(*m_frame);
     m_doc->RemoveLeftoverTempFiles();
     m_doc->OfferShippedCatalogues();
 

@@ -46,9 +46,18 @@ constexpr char kChangedOnDisk[] =
 // The project is open in another Halvane program.
 constexpr char kOpenElsewhere[] = "%s は、別のHalvane (%s) で開かれています。\n\n"
                                   "両方で保存すると、後から保存した方の内容だけが残ります。";
-constexpr char kUnusableCatalogue[] = "部材ﾌｧｲﾙを読み込めません。\n%s\n\n"
-                                      "ｲﾝｽﾄｰﾙされている部材ﾌｧｲﾙを使いますか？\n"
-                                      "(読み込めないﾌｧｲﾙは %s として残します。)";
+// A user's catalogue that cannot be used, and the way back to the shipped
+// one; the damaged file is kept under the second name.
+constexpr char kUnusableMembers[] = "部材ﾌｧｲﾙを読み込めません。\n%s\n\n"
+                                    "ｲﾝｽﾄｰﾙされている部材ﾌｧｲﾙに戻しますか？\n"
+                                    "登録した部材はｲﾝｽﾄｰﾙ時の状態に戻ります。\n"
+                                    "読み込めないﾌｧｲﾙは %s として残します。\n\n"
+                                    "[ はい ] … ｲﾝｽﾄｰﾙされている部材ﾌｧｲﾙに戻す\n[いいえ] … 戻さない";
+constexpr char kUnusableCranes[] = "重機ﾌｧｲﾙを読み込めません。\n%s\n\n"
+                                   "重機ﾌｧｲﾙをｲﾝｽﾄｰﾙ時の状態に戻しますか？\n"
+                                   "読み込めないﾌｧｲﾙは %s として残します。\n\n"
+                                   "[ はい ] … ｲﾝｽﾄｰﾙ時の状態に戻す\n[いいえ] … 戻さない";
+constexpr char kSetAsideFailed[] = "読み込めないﾌｧｲﾙを別の名前にできませんでした。\n";
 
 std::string withText(const char* format, const std::string& a, const std::string& b = {}) {
     std::string text = format;
@@ -351,21 +360,28 @@ void CQm7Doc::RemoveLeftoverTempFiles() {
 }
 
 void CQm7Doc::OfferShippedCatalogues() {
-    for (const int unitSystem : {0, 1}) {
-        const std::string failure = DamagedUserMemberFile(unitSystem);
-        if (failure.empty())
-            continue;
-        const int saved = g_UnitSystem;
-        g_UnitSystem = unitSystem;
-        const std::string name = MemberFileName();
-        g_UnitSystem = saved;
-        const std::string aside = name + ".damaged";
-        if (halvane::ShowMessage(withText(kUnusableCatalogue, failure, aside), {}, halvane::MessageButtons::YesNo,
-                                 halvane::MessageIcon::Warning) != halvane::MessageAnswer::Yes)
-            continue;
-        if (const halvane::files::FileError error = halvane::files::SetAsideUserDataFile(name);
-            error != halvane::files::FileError::None)
-            halvane::ShowMessage(halvane::files::FileErrorMessage(halvane::files::UserDataFolder() + name, error), {},
-                                 halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+    namespace files = halvane::files;
+    for (const CatalogFile file : kCatalogFiles) {
+        const bool members = file == CatalogFile::Members;
+        for (const int unitSystem : {0, 1}) {
+            const std::string failure = DamagedUserCatalogFile(file, unitSystem);
+            if (failure.empty())
+                continue;
+            const std::string name = CatalogFileName(file, unitSystem);
+            // Without a shipped member catalogue there is nothing to go back
+            // to: the file is named where it is needed.
+            if (members && !files::FileExists(files::ProgramFolder() + name))
+                continue;
+            const std::string aside = files::SetAsideNameFor(name);
+            if (aside.empty())
+                continue;
+            if (halvane::ShowMessage(withText(members ? kUnusableMembers : kUnusableCranes, failure, aside), {},
+                                     halvane::MessageButtons::YesNo,
+                                     halvane::MessageIcon::Warning) != halvane::MessageAnswer::Yes)
+                continue;
+            if (const files::FileError error = files::SetAsideUserDataFile(name); error != files::FileError::None)
+                halvane::ShowMessage(kSetAsideFailed + files::FileErrorMessage(files::UserDataFolder() + name, error),
+                                     {}, halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+        }
     }
 }

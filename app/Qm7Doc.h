@@ -67,8 +67,9 @@ public:
     // At start: removes the temporary files of killed writes beside the
     // recent projects and in the user's data folder.
     void RemoveLeftoverTempFiles();
-    // At start: a user's member catalogue that cannot be used is named with
-    // its cause, and the shipped catalogue is offered in its place.
+    // At start: a user's catalogue (members, cranes) that cannot be used is
+    // named with its cause, once, and the shipped state is offered in its
+    // place; the damaged file is kept under another name, never removed.
     void OfferShippedCatalogues();
 
     static QString defaultTitle();

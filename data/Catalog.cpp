@@ -22,10 +22,6 @@ constexpr std::string_view kBlanks = " \t\r\n\v\f";
 // refused before it is read.
 constexpr std::size_t kMaxCatalogFileBytes = 2u << 20;
 
-std::string fileName(const char* stem) {
-    return std::string(stem) + (g_UnitSystem == 1 ? "1" : "0") + ".dat";
-}
-
 // The lines of a catalogue with their LF or CRLF ends removed. Lines of blanks
 // only are skipped, as the scanning formats always skipped them.
 class LineReader {
@@ -37,14 +33,19 @@ public:
             const std::size_t end = m_rest.find('\n');
             line = m_rest.substr(0, end);
             m_rest = end == std::string_view::npos ? std::string_view() : m_rest.substr(end + 1);
+            ++m_lineNumber;
             if (line.find_first_not_of(kBlanks) != std::string_view::npos)
                 return true;
         }
         return false;
     }
+    // The number of the last line read, blank lines counted, from 1.
+    int lineNumber() const { return m_lineNumber; }
+    bool atEnd() const { return m_rest.empty(); }
 
 private:
     std::string_view m_rest;
+    int m_lineNumber = 0;
 };
 
 // The blank-separated words of a line; words beyond the capacity are ignored,
@@ -347,9 +348,9 @@ std::string CraneNameAsRead(std::string_view cp932) {
     return std::string(halvane::text::cutCp932(word, kCraneNameSize - 1));
 }
 
-std::string CrawlerCraneFileName() { return fileName("Qm7cc"); }
-std::string TruckCraneFileName() { return fileName("Qm7tc"); }
-std::string MemberFileName() { return fileName("Wx4Buzai"); }
+std::string CrawlerCraneFileName() { return CatalogFileName(CatalogFile::CrawlerCranes, g_UnitSystem); }
+std::string TruckCraneFileName() { return CatalogFileName(CatalogFile::TruckCranes, g_UnitSystem); }
+std::string MemberFileName() { return CatalogFileName(CatalogFile::Members, g_UnitSystem); }
 
 int ReadCrawlerCraneFile(SCrawlerCrane table[kCraneCatalogCapacity]) {
     return readCraneFile(CrawlerCraneFileName(), table, parseCrawlerCrane);
@@ -393,23 +394,117 @@ int ReadMemberFile(SMemberSection catalogue[kMemberCatalogCapacity]) {
     return count;
 }
 
-std::string DamagedUserMemberFile(int unitSystem) {
-    const int saved = g_UnitSystem;
-    g_UnitSystem = unitSystem;
-    const std::string name = MemberFileName();
-    g_UnitSystem = saved;
+namespace {
+
+// Why a catalogue's text cannot be read whole, said after the file's name.
+constexpr char kEmptyFile[] = "空のﾌｧｲﾙです。";
+constexpr char kLineCut[] = "%1行目の途中で切れています。";
+constexpr char kLineUnreadable[] = "%1行目が読めません。";
+constexpr char kNoCraneCount[] = "1行目に登録数がありません。";
+constexpr char kCraneCountOutOfRange[] = "登録数 %1 が 0～50 の範囲にありません。";
+constexpr char kCraneEntriesCut[] = "登録数 %1 に対して、%2件目の途中でﾌｧｲﾙが終わっています。";
+constexpr char kCraneEntryUnreadable[] = "%2件目 (%1行目) が読めません。";
+constexpr char kTooLargeLimit[] = "(上限 %1 MB)";
+
+std::string withNumbers(const char* format, long long first, long long second = 0) {
+    std::string text = format;
+    if (const std::size_t at = text.find("%1"); at != std::string::npos)
+        text.replace(at, 2, std::to_string(first));
+    if (const std::size_t at = text.find("%2"); at != std::string::npos)
+        text.replace(at, 2, std::to_string(second));
+    return text;
+}
+
+bool blankOnly(std::string_view text) { return text.find_first_not_of(kBlanks) == std::string_view::npos; }
+
+// The line the reader stopped at: a last line without its line end is where
+// the file was cut.
+std::string lineFault(const LineReader& lines, std::string_view text) {
+    const bool cut = lines.atEnd() && !text.empty() && text.back() != '\n';
+    return withNumbers(cut ? kLineCut : kLineUnreadable, lines.lineNumber());
+}
+
+// Mirrors parseMemberText: empty when the text reads.
+std::string memberTextFault(std::string_view text) {
+    if (blankOnly(text))
+        return kEmptyFile;
+    LineReader lines(text);
+    std::string_view line;
+    SMemberSection member{};
+    for (int count = 0; count < kMemberCatalogCapacity && lines.next(line); ++count)
+        if (!parseMember(line, member))
+            return lineFault(lines, text);
+    return {};
+}
+
+// Mirrors what the crane catalogue takes as whole: a count of 0 to 50 and as
+// many entries that parse. Empty when the text reads.
+template <typename Crane, typename ParseEntry>
+std::string craneTextFault(std::string_view text, ParseEntry parseEntry) {
+    if (blankOnly(text))
+        return kEmptyFile;
+    LineReader lines(text);
+    std::string_view first;
+    int count = 0;
+    if (!lines.next(first) || !parseInt(Words(first)[0], count))
+        return kNoCraneCount;
+    if (count < 0 || count > kCraneCatalogCapacity)
+        return withNumbers(kCraneCountOutOfRange, count);
+    for (int i = 0; i < count; ++i) {
+        Crane crane{};
+        if (parseEntry(lines, crane))
+            continue;
+        if (lines.atEnd())
+            return withNumbers(kCraneEntriesCut, count, i + 1);
+        return withNumbers(kCraneEntryUnreadable, lines.lineNumber(), i + 1);
+    }
+    return {};
+}
+
+} // namespace
+
+std::string CatalogFileName(CatalogFile file, int unitSystem) {
+    const char* const digit = unitSystem == 1 ? "1" : "0";
+    switch (file) {
+    case CatalogFile::Members:
+        return std::string("Wx4Buzai") + digit + ".dat";
+    case CatalogFile::CrawlerCranes:
+        return std::string("Qm7cc") + digit + ".dat";
+    case CatalogFile::TruckCranes:
+        return std::string("Qm7tc") + digit + ".dat";
+    }
+    return {};
+}
+
+std::string DamagedUserCatalogFile(CatalogFile file, int unitSystem) {
+    const std::string name = CatalogFileName(file, unitSystem);
     if (!files::UserDataFileExists(name))
         return {};
     const std::string path = files::DataFileForReading(name);
     std::string text;
     if (const files::FileError error = files::ReadRegularFile(path, kMaxCatalogFileBytes, text);
-        error != files::FileError::None)
-        return files::FileErrorMessage(path, error);
-    std::vector<SMemberSection> staged;
-    if (parseMemberText(text, staged) == 0)
-        return files::FileErrorMessage(path, files::FileError::Damaged);
-    return {};
+        error != files::FileError::None) {
+        std::string message = files::FileErrorMessage(path, error);
+        if (error == files::FileError::TooLarge)
+            message += withNumbers(kTooLargeLimit, static_cast<long long>(kMaxCatalogFileBytes >> 20));
+        return message;
+    }
+    std::string fault;
+    switch (file) {
+    case CatalogFile::Members:
+        fault = memberTextFault(text);
+        break;
+    case CatalogFile::CrawlerCranes:
+        fault = craneTextFault<SCrawlerCrane>(text, parseCrawlerCrane);
+        break;
+    case CatalogFile::TruckCranes:
+        fault = craneTextFault<STruckCrane>(text, parseTruckCrane);
+        break;
+    }
+    return fault.empty() ? std::string() : files::FileErrorMessage(path, files::FileError::Damaged) + fault;
 }
+
+std::string DamagedUserMemberFile(int unitSystem) { return DamagedUserCatalogFile(CatalogFile::Members, unitSystem); }
 
 int WriteMemberFile(const SMemberSection catalogue[], int count) { return WriteMemberFile(catalogue, count, nullptr); }
 
@@ -438,7 +533,8 @@ int WriteMemberFile(const SMemberSection catalogue[], int count, std::string* fa
             // writing one would lose the whole catalogue, the old file too.
             if (!std::isfinite(f.value)) {
                 if (failure)
-                    *failure = files::FileErrorMessage(MemberFileName(), files::FileError::Damaged);
+                    *failure = files::FileErrorMessage(files::UserDataFolder() + MemberFileName(),
+                                                       files::FileError::Damaged);
                 return 0;
             }
             text += ' ';

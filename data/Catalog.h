@@ -69,7 +69,15 @@ int ReadMemberFile(SMemberSection catalogue[kMemberCatalogCapacity]);
 int WriteMemberFile(const SMemberSection catalogue[], int count);
 int WriteMemberFile(const SMemberSection catalogue[], int count, std::string* failure);
 
-// The user's copy of a unit system's member catalogue when it is there but
-// cannot be used (unreadable, too large, a malformed line): "PATH: cause".
-// Empty when there is no user's copy or it reads whole.
+enum class CatalogFile { Members, CrawlerCranes, TruckCranes };
+inline constexpr CatalogFile kCatalogFiles[] = {CatalogFile::Members, CatalogFile::CrawlerCranes,
+                                                CatalogFile::TruckCranes};
+// A catalogue's file name in a unit system (1 SI, else conventional).
+std::string CatalogFileName(CatalogFile file, int unitSystem);
+
+// The user's copy of a catalogue when it is there but cannot be used whole
+// (unreadable, too large, empty, cut, a malformed line, a crane count out of
+// range or not matched by its entries): "PATH: cause", the cause saying what
+// is wrong and where. Empty when there is no user's copy or it reads whole.
+std::string DamagedUserCatalogFile(CatalogFile file, int unitSystem);
 std::string DamagedUserMemberFile(int unitSystem);

@@ -1,6 +1,7 @@
 #include "data/ProjectFileAccess.h"
 
 #include "data/ByteStream.h"
+#include "data/Catalog.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -143,5 +144,20 @@ std::string LoadFailureMessage(const std::string& path, LoadStatus status, files
         return files::FileErrorMessage(path, cause);
     if (status == LoadStatus::NotProjectFile && damage.part != ProjectFilePart::None)
         return path + ": " + ProjectFileDamageMessage(damage);
-    return path + ": " + LoadStatusMessage(status);
+    const std::string text = LoadStatusMessage(status);
+    if (status == LoadStatus::MemberCatalogMissing || status == LoadStatus::MemberCatalogMissingForUnits) {
+        // A damaged user's copy stands in front of the shipped catalogue:
+        // installing again would not mend it, so it is named with its cause
+        // in place of "not found"; what happens to the project is said as before.
+        std::string damaged;
+        for (const int unitSystem : {0, 1})
+            if (const std::string file = DamagedUserMemberFile(unitSystem); !file.empty())
+                damaged += file + "\n";
+        if (!damaged.empty()) {
+            const std::size_t consequence = text.find('\n');
+            return path + ": 部材ﾌｧｲﾙを読み込めません。\n" + damaged +
+                   (consequence == std::string::npos ? std::string() : text.substr(consequence + 1));
+        }
+    }
+    return path + ": " + text;
 }

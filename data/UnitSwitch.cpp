@@ -1,5 +1,6 @@
 #include "data/UnitSwitch.h"
 
+#include "data/Catalog.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/ProjectDocument.h"
@@ -18,6 +19,7 @@ constexpr char kNoticeToConventional[] = "ＳＩ単位系から従来単位系�
 constexpr char kSaveSi[] = "\n\n変更したＳＩ単位系のデータを保存します。";
 constexpr char kCatalogMissing[] =
     "部材ﾌｧｲﾙ(Wx4Buzai.dat)が見つかりません。再度ｲﾝｽﾄｰﾙを行なってください。\n単位系の変換は行われません。";
+constexpr char kCatalogUnusable[] = "部材ﾌｧｲﾙを読み込めません。\n%s\n単位系の変換は行われません。";
 
 constexpr std::string_view kExtensions[2] = {".pzm", ".pzs"};
 constexpr int kExtensionChars = 3;
@@ -125,8 +127,15 @@ std::string UnitSwitchNotice(int unitSystem, bool modified) {
     return text;
 }
 
-std::string_view UnitSwitchCatalogMissingMessage() {
-    return kCatalogMissing;
+std::string UnitSwitchCatalogMissingMessage(int unitSystem) {
+    // The user's own copy is read first: when it is damaged, installing
+    // again would not help, so its name and what is wrong with it are said.
+    const std::string damaged = DamagedUserMemberFile(unitSystem != 0 ? 1 : 0);
+    if (damaged.empty())
+        return kCatalogMissing;
+    std::string text = kCatalogUnusable;
+    text.replace(text.find("%s"), 2, damaged);
+    return text;
 }
 
 bool IsSameSection(const SMemberSection& a, const SMemberSection& b) {

@@ -22,8 +22,9 @@ enum class UnitSwitchStatus {
 // The notice shown before the switch to unitSystem; modified adds the
 // sentence about saving the data of the old unit system first.
 std::string UnitSwitchNotice(int unitSystem, bool modified);
-// The refusal when the new unit system has no member catalogue.
-std::string_view UnitSwitchCatalogMissingMessage();
+// The refusal when the new unit system has no member catalogue; a damaged
+// user's copy is named with its cause.
+std::string UnitSwitchCatalogMissingMessage(int unitSystem);
 
 // Same shape type, and H, B, t1 and t2 equal within the comparison tolerance.
 bool IsSameSection(const SMemberSection& a, const SMemberSection& b);

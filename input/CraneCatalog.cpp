@@ -1,6 +1,7 @@
 #include "input/CraneCatalog.h"
 
 #include "data/Catalog.h"
+#include "data/UnitSystem.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 
@@ -21,6 +22,8 @@ int writeFile(const STruckCrane* table, int count, std::string* failure) {
 }
 std::string fileName(const SCrawlerCrane*) { return CrawlerCraneFileName(); }
 std::string fileName(const STruckCrane*) { return TruckCraneFileName(); }
+CatalogFile catalogFile(const SCrawlerCrane*) { return CatalogFile::CrawlerCranes; }
+CatalogFile catalogFile(const STruckCrane*) { return CatalogFile::TruckCranes; }
 
 } // namespace
 
@@ -29,21 +32,31 @@ void CraneCatalog<Crane>::Load() {
     std::memset(static_cast<void*>(m_table), 0, sizeof m_table);
     m_count = 0;
     m_state = CatalogFileState::Whole;
+    m_fileProblem.clear();
     const int read = readFile(m_table);
     if (read > 0) {
         m_count = read;
         return;
     }
+    const std::string path = files::DataFileForReading(fileName(m_table));
     std::string text;
-    if (!files::ReadWholeFile(files::DataFileForReading(fileName(m_table)), text))
+    const files::FileError error = files::ReadRegularFile(path, files::kDefaultReadLimit, text);
+    if (error == files::FileError::Missing)
         return;  // no catalogue yet
     // A file announcing more than 50 cranes shows its first 50.
     int announced = -1;
-    m_count = ParseCraneEntries(text, m_table, kCraneCatalogLimit, announced);
-    if (announced == 0)
-        return;  // an empty catalogue, harmless to rewrite
-    // Something is there that the reader refused: keep it as it is.
+    if (error == files::FileError::None) {
+        m_count = ParseCraneEntries(text, m_table, kCraneCatalogLimit, announced);
+        if (announced == 0)
+            return;  // an empty catalogue, harmless to rewrite
+    }
+    // Something is there that could not be read whole, or not at all: a
+    // write would replace what was not read, so it is kept as it is.
     m_state = CatalogFileState::NotWhole;
+    m_fileProblem = DamagedUserCatalogFile(catalogFile(m_table), g_UnitSystem);
+    if (m_fileProblem.empty())   // a file an older version left beside the program
+        m_fileProblem =
+            files::FileErrorMessage(path, error != files::FileError::None ? error : files::FileError::Damaged);
 }
 
 template <class Crane>

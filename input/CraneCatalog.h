@@ -3,9 +3,10 @@
 // and truck cranes. The catalogue file of g_UnitSystem is read once; every
 // completed Register or Delete rewrites it at once.
 //
-// A file that could not be read whole (it announces more than 50 cranes, or an
-// entry is malformed) is never rewritten: writing back what was read would
-// lose the rest. Its first 50 cranes stay available for Reference.
+// A file that could not be read whole (it announces more than 50 cranes, an
+// entry is malformed, or it cannot be read at all) is never rewritten: writing
+// back what was read would lose the rest. Its first 50 cranes stay available
+// for Reference.
 
 #include "data/CommonRecords.h"
 
@@ -17,7 +18,7 @@ inline constexpr int kCraneCatalogLimit = 50;
 
 enum class CatalogFileState {
     Whole,     // read whole, or no file yet: may be rewritten
-    NotWhole,  // over 50 entries or malformed: never rewritten
+    NotWhole,  // over 50 entries, malformed or unreadable: never rewritten
 };
 
 // WriteFailed: the file could not be written; the catalogue is as it was
@@ -54,6 +55,8 @@ public:
 
     // "PATH: cause" of the last failed write.
     const std::string& WriteFailure() const { return m_writeFailure; }
+    // "PATH: cause" of a file not read whole; empty otherwise.
+    const std::string& FileProblem() const { return m_fileProblem; }
 
 private:
     bool writeFile();
@@ -62,6 +65,7 @@ private:
     int m_count = 0;
     CatalogFileState m_state = CatalogFileState::Whole;
     std::string m_writeFailure;
+    std::string m_fileProblem;
 };
 
 using CrawlerCraneCatalog = CraneCatalog<SCrawlerCrane>;

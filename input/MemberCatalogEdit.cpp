@@ -197,10 +197,11 @@ int RegisteredMemberTotal(const int typeCounts[kSectionTypeCount]) {
 }
 
 CatalogCommit CommitCatalog(const SMemberSection saved[kCatalogCapacity], const SMemberSection now[kCatalogCapacity],
-                            int count, MemberFileWriter write) {
+                            int count, MemberFileWriter write, std::string* failure) {
     if (std::memcmp(saved, now, sizeof(SMemberSection) * kCatalogCapacity) == 0)
         return CatalogCommit::Unchanged;
-    return write(now, clampCount(count, kCatalogCapacity)) ? CatalogCommit::Written : CatalogCommit::WriteFailed;
+    return write(now, clampCount(count, kCatalogCapacity), failure) ? CatalogCommit::Written
+                                                                     : CatalogCommit::WriteFailed;
 }
 
 bool ValidateRegistration(const SMemberSection groups[kSectionTypeCount][kCatalogCapacity],

@@ -66,12 +66,14 @@ int RebuildCatalogInTypeOrder(const SMemberSection groups[kSectionTypeCount][kCa
 int RegisteredMemberTotal(const int typeCounts[kSectionTypeCount]);
 
 enum class CatalogCommit { Unchanged, Written, WriteFailed };
-using MemberFileWriter = int (*)(const SMemberSection catalogue[], int count);  // 1 on success
+// 1 on success; on failure `failure` gets "PATH: cause".
+using MemberFileWriter = int (*)(const SMemberSection catalogue[], int count, std::string* failure);
 // Writes the file only when the 300-entry array differs byte for byte from
-// the one saved when the dialog opened.
+// the one saved when the dialog opened; a failed write's "PATH: cause" goes
+// to `failure` (when given).
 [[nodiscard]] CatalogCommit CommitCatalog(const SMemberSection saved[kCatalogCapacity],
                                           const SMemberSection now[kCatalogCapacity], int count,
-                                          MemberFileWriter write);
+                                          MemberFileWriter write, std::string* failure = nullptr);
 
 // Registration's OK: the first zero value of the tabs 0..7, field by field
 // over all members of a tab (H of every member first). False with the tab,

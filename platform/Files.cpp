@@ -288,14 +288,43 @@ bool UserDataFileExists(std::string_view name) {
     return !user.empty() && FileExists(user + std::string(name));
 }
 
+std::string SetAsideNameFor(std::string_view name) {
+    const std::string user = UserDataFolder();
+    if (user.empty())
+        return {};
+    // An older damaged copy is the user's too: it is never replaced.
+    constexpr int kMaxSetAside = 100;
+    const std::string base = user + std::string(name) + ".damaged";
+    for (int i = 1; i <= kMaxSetAside; ++i) {
+        const std::string candidate = i == 1 ? base : base + "." + std::to_string(i);
+        struct stat st {};
+        if (lstat(candidate.c_str(), &st) != 0 && errno == ENOENT)
+            return candidate;
+    }
+    return {};
+}
+
 FileError SetAsideUserDataFile(std::string_view name, std::string* kept) {
     const std::string user = UserDataFolder();
     if (user.empty())
         return FileError::Missing;
     const std::string path = user + std::string(name);
-    const std::string aside = path + ".damaged";
-    if (std::rename(path.c_str(), aside.c_str()) != 0)
-        return fromErrno(errno);
+    const std::string aside = SetAsideNameFor(name);
+    if (aside.empty())
+        return FileError::Failed;
+    // A hard link takes the new name only when it is free, so a copy set
+    // aside in between is not replaced either. A file system without links
+    // gets the name that was free a moment ago.
+    if (link(path.c_str(), aside.c_str()) != 0) {
+        if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
+            return fromErrno(errno);
+        if (std::rename(path.c_str(), aside.c_str()) != 0)
+            return fromErrno(errno);
+    } else if (unlink(path.c_str()) != 0) {
+        const int error = errno;
+        (void)unlink(aside.c_str());
+        return fromErrno(error);
+    }
     if (kept)
         *kept = aside;
     return FileError::None;

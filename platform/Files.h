@@ -68,8 +68,11 @@ std::string DataFileForWriting(std::string_view name);
 // true when none is left.
 bool RemoveDataFile(std::string_view name);
 bool UserDataFileExists(std::string_view name);
-// Moves a damaged user's copy aside (NAME.damaged, replacing an older one) so
-// that the shipped file is read again; `kept` gets the new name.
+// Moves a damaged user's copy aside so that the shipped file is read again:
+// to NAME.damaged, or NAME.damaged.2, .3, ... when that is taken (an older
+// one is never replaced); `kept` gets the new path. SetAsideNameFor says
+// beforehand which path that is (empty when none is free).
+std::string SetAsideNameFor(std::string_view name);
 [[nodiscard]] FileError SetAsideUserDataFile(std::string_view name, std::string* kept = nullptr);
 
 bool FileExists(const std::string& path);

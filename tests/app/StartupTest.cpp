@@ -4,9 +4,13 @@
 #include "app/Qm7Doc.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/UnitSwitch.h"
 #include "data/UnitSystem.h"
+#include "platform/Files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 TEST_F(ShellTest, MissingMemberCatalogueEndsStartUpBeforeTheWindowShows) {
@@ -20,6 +24,24 @@ TEST_F(ShellTest, MissingMemberCatalogueEndsStartUpBeforeTheWindowShows) {
     EXPECT_EQ(messages.shown()[0].buttons, halvane::MessageButtons::Ok);
     ASSERT_NE(app->mainFrame(), nullptr);
     EXPECT_FALSE(app->mainFrame()->isVisible());
+}
+
+// A real message box runs an event loop: the design assistant a new project
+// posts must not open in it over the message that ends the start.
+TEST_F(ShellTest, StopMessageAtStartOpensNoScreenOverIt) {
+    struct ModalMessages : halvane::RecordingMessages {
+        halvane::MessageAnswer show(std::string_view text, std::string_view caption, halvane::MessageButtons buttons,
+                                    halvane::MessageIcon icon) override {
+            processEvents();
+            return RecordingMessages::show(text, caption, buttons, icon);
+        }
+    } modal;
+    halvane::SetMessageSink(&modal);
+    makeApp(/*withCatalogues=*/false);
+    EXPECT_FALSE(start());
+    EXPECT_EQ(modal.shown().size(), 1u);
+    EXPECT_TRUE(prompts.dialogsRun.isEmpty()) << prompts.dialogsRun.join(u',').toStdString();
+    halvane::SetMessageSink(&messages);
 }
 
 TEST_F(ShellTest, NewProjectPostsTheDesignAssistant) {
@@ -56,4 +78,112 @@ TEST(ProjectFileArgument, SkipsTheSwitchesOfPrinting) {
     EXPECT_EQ(ProjectFileArgument({}), QString());
     EXPECT_EQ(ProjectFileArgument({QStringLiteral("/tmp/a.pzs")}), QStringLiteral("/tmp/a.pzs"));
     EXPECT_EQ(ProjectFileArgument({QStringLiteral("/P"), QStringLiteral("b.pzm")}), QStringLiteral("b.pzm"));
+}
+
+namespace {
+
+QByteArray startupFileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool putStartupFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+// A damaged user's catalogue is named with its cause once at start and the
+// shipped state is offered: Yes keeps the damaged file aside (an older one
+// too) and reads the shipped one, No changes nothing and a catalogue the
+// start needs ends it with the file named again.
+TEST_F(ShellTest, DamagedUserCatalogueIsNamedAndTheShippedOneOffered) {
+    makeApp();
+    const QString user = QString::fromStdString(halvane::files::UserDataFolder());
+    const QByteArray shipped = startupFileBytes(programFolder() + QStringLiteral("Wx4Buzai1.dat"));
+    const QByteArray twoLines = shipped.left(shipped.indexOf('\n', shipped.indexOf('\n') + 1) + 1);
+    struct Case {
+        const char* what;
+        const char* name;
+        QByteArray bytes;
+        const char* cause;
+        bool startNeedsIt;
+        bool olderAside;
+    };
+    const Case cases[] = {
+        {"cut member file", "Wx4Buzai1.dat", twoLines + "  0   100   100", "3行目の途中で切れています。", true, true},
+        {"oversized member file", "Wx4Buzai1.dat", twoLines + QByteArray((2 << 20) + 1, ' '),
+         "ファイルが大きすぎます。", true, false},
+        {"other units' member file", "Wx4Buzai0.dat", "  0  x\n", "1行目が読めません。", false, false},
+        {"crane catalogue", "Qm7cc1.dat", "2\nA 1 2 3 4 5 0.3 70 70 0.3\n",
+         "登録数 2 に対して、2件目の途中でﾌｧｲﾙが終わっています。", false, false},
+    };
+    for (const Case& c : cases) {
+        for (const bool accept : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (accept ? ", accepted" : ", declined"));
+            const QString path = user + QLatin1String(c.name);
+            const QString aside = path + QStringLiteral(".damaged");
+            QDir(user).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(user));
+            ASSERT_TRUE(putStartupFile(path, c.bytes));
+            if (c.olderAside) {
+                ASSERT_TRUE(putStartupFile(aside, "older"));
+            }
+            const QString kept = c.olderAside ? aside + QStringLiteral(".2") : aside;
+            messages.clear();
+            messages.queueAnswer(accept ? halvane::MessageAnswer::Yes : halvane::MessageAnswer::No);
+            app = std::make_unique<CQm7App>();
+            app->setPrompts(&prompts);
+            const bool started = app->InitInstance({});
+
+            ASSERT_FALSE(messages.shown().empty());
+            const auto& offer = messages.shown()[0];
+            EXPECT_EQ(offer.buttons, halvane::MessageButtons::YesNo);
+            EXPECT_NE(offer.text.find(path.toStdString() + ": "), std::string::npos) << offer.text;
+            EXPECT_NE(offer.text.find(c.cause), std::string::npos) << offer.text;
+            EXPECT_NE(offer.text.find(kept.toStdString()), std::string::npos) << offer.text;
+            if (c.olderAside) {
+                EXPECT_EQ(startupFileBytes(aside), "older");
+            }
+            if (accept) {
+                EXPECT_TRUE(started);
+                EXPECT_EQ(messages.shown().size(), 1u);
+                EXPECT_FALSE(QFile::exists(path));
+                EXPECT_EQ(startupFileBytes(kept), c.bytes);
+                EXPECT_GT(app->document()->data().m_memberCatalogCount, 0);
+                continue;
+            }
+            EXPECT_EQ(started, !c.startNeedsIt);
+            EXPECT_EQ(startupFileBytes(path), c.bytes);
+            EXPECT_FALSE(QFile::exists(kept));
+            if (!c.startNeedsIt) {
+                EXPECT_EQ(messages.shown().size(), 1u);
+                continue;
+            }
+            ASSERT_EQ(messages.shown().size(), 2u);
+            const std::string& stop = messages.shown()[1].text;
+            EXPECT_NE(stop.find(path.toStdString() + ": "), std::string::npos) << stop;
+            EXPECT_NE(stop.find("強制終了します。"), std::string::npos) << stop;
+        }
+    }
+}
+
+// A declined damaged catalogue is named again where it is needed, never as
+// "not found": a project in its units, the switch to its units.
+TEST_F(ShellTest, DeclinedDamagedCatalogueIsNamedWhereItIsNeeded) {
+    makeApp();
+    const QString path = QString::fromStdString(halvane::files::UserDataFolder()) + QStringLiteral("Wx4Buzai0.dat");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    ASSERT_TRUE(putStartupFile(path, ""));
+    messages.queueAnswer(halvane::MessageAnswer::No);
+    EXPECT_FALSE(start({exampleProjects().filter(QStringLiteral("deck-conventional.pzm")).first()}));
+    ASSERT_EQ(messages.shown().size(), 2u);
+    const std::string named = path.toStdString() + ": ";
+    for (const std::string& text : {messages.shown()[1].text, UnitSwitchCatalogMissingMessage(0)}) {
+        EXPECT_NE(text.find(named), std::string::npos) << text;
+        EXPECT_NE(text.find("空のﾌｧｲﾙです。"), std::string::npos) << text;
+        EXPECT_EQ(text.find("見つかりません"), std::string::npos) << text;
+    }
+    EXPECT_EQ(startupFileBytes(path), "");
 }

@@ -312,6 +312,42 @@ TEST_F(CatalogTest, BadMemberFilesReadAsMissing) {
     EXPECT_EQ(ReadMemberFile(catalogue.data()), 0);
 }
 
+// A user's member file that the reader refuses is named with what is wrong
+// with it and where; the shipped file behind it never is.
+TEST_F(CatalogTest, DamagedUserMemberFileIsNamedWithItsCause) {
+    const std::string good = memberLines(2);
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* cause;   // nullptr: the file reads
+    };
+    const Case cases[] = {
+        {"whole", good, nullptr},
+        {"cut inside a line", good + "  0   100   100   6.0", "3行目の途中で切れています。"},
+        {"malformed line", "\n" + good + "  0   100   1OO   6.0   8.0     2104.0      16.52     369.05       41.9      73.81\n" + good,
+         "4行目が読めません。"},
+        {"empty", "\n", "空のﾌｧｲﾙです。"},
+        {"oversized", good + std::string(2u << 20, '\n'), "ファイルが大きすぎます。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        putFile("Wx4Buzai0.dat", c.text);
+        const std::string message = DamagedUserMemberFile(0);
+        if (c.cause == nullptr) {
+            EXPECT_EQ(message, "");
+            continue;
+        }
+        EXPECT_EQ(message.rfind(m_user + "Wx4Buzai0.dat: ", 0), 0u) << message;
+        EXPECT_NE(message.find(c.cause), std::string::npos) << message;
+        std::vector<SMemberSection> catalogue(kMemberCatalogCapacity);
+        EXPECT_EQ(ReadMemberFile(catalogue.data()), 0);
+    }
+    // The other unit system's file and the shipped one are not the user's.
+    EXPECT_EQ(DamagedUserMemberFile(1), "");
+    ASSERT_TRUE(files::WriteFileAtomically(m_program + "Wx4Buzai1.dat", "cut"));
+    EXPECT_EQ(DamagedUserMemberFile(1), "");
+}
+
 TEST_F(CatalogTest, MemberFileAcceptsCrLfAndSheetPiles) {
     putFile("Wx4Buzai0.dat", "  0   100   100   6.0   8.0     2104.0      16.52     369.05       41.9      73.81\r\n"
                              "\r\n"

@@ -227,6 +227,68 @@ TEST_F(CraneCatalogTest, AFileNotReadWholeIsNeverRewritten) {
     }
 }
 
+// A crane file the catalogue does not take whole is named with what is wrong
+// with it; one it takes is not named at all.
+TEST_F(CraneCatalogTest, ADamagedFileIsNamedWithItsCause) {
+    const std::string entry = "A 1 2 3 4 5 0.3 70 70 0.3\n";
+    const std::string truckEntry = "T 3 1 2 3 4 5 6 7 8 9\n0.5 0.5 0.5 0 0 0\n40 30 30 0 0 0\n3 1.5 0 0 0\n25 25 25 25\n";
+    struct Case {
+        const char* what;
+        CatalogFile file;
+        std::string text;
+        const char* cause;   // nullptr: the file is whole
+    };
+    const Case cases[] = {
+        {"whole", CatalogFile::CrawlerCranes, "2\n" + entry + entry, nullptr},
+        {"empty catalogue", CatalogFile::CrawlerCranes, "0\n", nullptr},
+        {"cut inside the entries", CatalogFile::CrawlerCranes, "3\n" + entry + "B 1 2",
+         "登録数 3 に対して、2件目の途中でﾌｧｲﾙが終わっています。"},
+        {"fewer entries than counted", CatalogFile::TruckCranes, "2\n" + truckEntry,
+         "登録数 2 に対して、2件目の途中でﾌｧｲﾙが終わっています。"},
+        {"count above 50", CatalogFile::CrawlerCranes, "51\n" + entry, "登録数 51 が 0～50 の範囲にありません。"},
+        {"no count", CatalogFile::TruckCranes, "T\n", "1行目に登録数がありません。"},
+        {"empty file", CatalogFile::CrawlerCranes, "", "空のﾌｧｲﾙです。"},
+        {"malformed entry", CatalogFile::TruckCranes, "2\n" + truckEntry + "U 9 1 2\n" + truckEntry,
+         "2件目 (7行目) が読めません。"},
+        {"oversized", CatalogFile::CrawlerCranes, "1\n" + entry + std::string(2u << 20, ' '),
+         "ファイルが大きすぎます。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = CatalogFileName(c.file, 0);
+        putFile(name, c.text);
+        const std::string message = DamagedUserCatalogFile(c.file, 0);
+        // The catalogue refuses exactly the files that are named, and its
+        // refusals name them the same way.
+        CatalogFileState state = CatalogFileState::Whole;
+        std::string problem;
+        if (c.file == CatalogFile::CrawlerCranes) {
+            CrawlerCraneCatalog catalog;
+            catalog.Load();
+            state = catalog.FileState();
+            problem = catalog.FileProblem();
+        } else {
+            TruckCraneCatalog catalog;
+            catalog.Load();
+            state = catalog.FileState();
+            problem = catalog.FileProblem();
+        }
+        EXPECT_EQ(problem, message);
+        if (c.cause == nullptr) {
+            EXPECT_EQ(message, "");
+            EXPECT_EQ(state, CatalogFileState::Whole);
+        } else {
+            EXPECT_EQ(message.rfind(m_user + name + ": ", 0), 0u) << message;
+            EXPECT_NE(message.find(c.cause), std::string::npos) << message;
+            EXPECT_EQ(state, CatalogFileState::NotWhole);
+        }
+        EXPECT_EQ(fileText(name), c.text);
+        ASSERT_TRUE(files::RemoveDataFile(name));
+    }
+    // No user's copy: nothing to name.
+    EXPECT_EQ(DamagedUserCatalogFile(CatalogFile::CrawlerCranes, 0), "");
+}
+
 // One catalogue entry in the file's own form with the name's bytes as given.
 std::string crawlerEntry(const std::string& name) { return name + " 1 2 3 4 5 0.3 70 70 0.3\n"; }
 std::string truckEntry(const std::string& name) {

@@ -161,7 +161,7 @@ TEST(RegistrationRows, SortIsStableAndDescendingReversesTies) {
 struct FileSpy {
     static inline int calls = 0;
     static inline int result = 1;
-    static int write(const SMemberSection*, int) {
+    static int write(const SMemberSection*, int, std::string*) {
         ++calls;
         return result;
     }

@@ -19,10 +19,11 @@ void report(const std::string& text, const char* caption, halvane::MessageIcon i
     halvane::ShowMessage(text, caption, halvane::MessageButtons::Ok, icon);
 }
 
-// A catalogue file that was not read whole stays as it is.
-std::string notWholeText(const char* action, const std::string& fileName) {
-    return "重機ﾌｧｲﾙ \"" + fileName + "\" を全て読み込めなかったため、" + action +
-           "できません。\n\nﾌｧｲﾙを確認してください。";
+// A catalogue file that was not read whole stays as it is; the file is named
+// with what is wrong with it.
+std::string notWholeText(const char* action, const std::string& fileProblem) {
+    return "重機ﾌｧｲﾙを全て読み込めなかったため、" + std::string(action) + "できません。\n" + fileProblem +
+           "\n\nﾌｧｲﾙを確認してください。";
 }
 
 // The catalogue could not be written: nothing was registered or deleted.
@@ -62,7 +63,7 @@ bool AskDelete() {
                                 halvane::MessageIcon::Question) == halvane::MessageAnswer::Yes;
 }
 
-void ReportRegister(RegisterStatus status, const std::string& fileName, const std::string& writeFailure) {
+void ReportRegister(RegisterStatus status, const std::string& fileProblem, const std::string& writeFailure) {
     switch (status) {
     case RegisterStatus::EmptyName:
         report("空の名称は登録できません。\n\nﾃﾞｰﾀを登録する場合は何か名称をつけてください。", "登録",
@@ -74,7 +75,7 @@ void ReportRegister(RegisterStatus status, const std::string& fileName, const st
                "登録", halvane::MessageIcon::Error);
         break;
     case RegisterStatus::FileNotWhole:
-        report(notWholeText("登録", fileName), "登録", halvane::MessageIcon::Error);
+        report(notWholeText("登録", fileProblem), "登録", halvane::MessageIcon::Error);
         break;
     case RegisterStatus::WriteFailed:
         report(writeFailedText("登録", writeFailure), "登録", halvane::MessageIcon::Error);
@@ -86,7 +87,7 @@ void ReportRegister(RegisterStatus status, const std::string& fileName, const st
     }
 }
 
-bool ReportDelete(DeleteStatus status, const std::string& fileName, const std::string& writeFailure) {
+bool ReportDelete(DeleteStatus status, const std::string& fileProblem, const std::string& writeFailure) {
     switch (status) {
     case DeleteStatus::Deleted:
         return true;
@@ -95,7 +96,7 @@ bool ReportDelete(DeleteStatus status, const std::string& fileName, const std::s
                halvane::MessageIcon::None);
         return true;
     case DeleteStatus::FileNotWhole:
-        report(notWholeText("削除", fileName), "登録ﾃﾞｰﾀの削除", halvane::MessageIcon::Error);
+        report(notWholeText("削除", fileProblem), "登録ﾃﾞｰﾀの削除", halvane::MessageIcon::Error);
         return false;
     case DeleteStatus::WriteFailed:
         report(writeFailedText("削除", writeFailure), "登録ﾃﾞｰﾀの削除", halvane::MessageIcon::Error);

@@ -25,11 +25,12 @@ void SetNameField(char* field, std::size_t size, const QString& text);
 bool AskOverwrite();
 bool AskDelete();
 // The message of a refused registration, none for a completed one;
-// writeFailure is the catalogue's "PATH: cause" of a failed write.
-void ReportRegister(RegisterStatus status, const std::string& fileName, const std::string& writeFailure = {});
+// fileProblem and writeFailure are the catalogue's "PATH: cause" of a file
+// not read whole and of a failed write.
+void ReportRegister(RegisterStatus status, const std::string& fileProblem, const std::string& writeFailure = {});
 // The message of a deletion; true when the screen is then reset (deleted, or
 // the name is not registered).
-bool ReportDelete(DeleteStatus status, const std::string& fileName, const std::string& writeFailure = {});
+bool ReportDelete(DeleteStatus status, const std::string& fileProblem, const std::string& writeFailure = {});
 // No crane registered: the caption is string captionId filled with the unit
 // digit of the catalogue file.
 void ReportNoCatalogue(unsigned captionId);

@@ -225,7 +225,7 @@ void CCrawlerCraneDlg::RefreshChangedControls() {
 
 void CCrawlerCraneDlg::OnRegister() {
     CollectInput();
-    ReportRegister(m_catalog.Register(m_data, AskOverwrite), CrawlerCraneFileName(), m_catalog.WriteFailure());
+    ReportRegister(m_catalog.Register(m_data, AskOverwrite), m_catalog.FileProblem(), m_catalog.WriteFailure());
     m_name->setFocus();
     updateReference();
 }
@@ -240,7 +240,7 @@ void CCrawlerCraneDlg::resetScreen() {
 void CCrawlerCraneDlg::OnDelete() {
     CollectInput();
     const std::string name(halvane::text::fieldText(m_data.name, sizeof m_data.name));
-    if (ReportDelete(m_catalog.Delete(name, AskDelete), CrawlerCraneFileName(), m_catalog.WriteFailure()))
+    if (ReportDelete(m_catalog.Delete(name, AskDelete), m_catalog.FileProblem(), m_catalog.WriteFailure()))
         resetScreen();
     updateReference();
     m_name->setFocus();

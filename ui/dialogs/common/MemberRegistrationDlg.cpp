@@ -445,10 +445,17 @@ void CMemberRegistrationDlg::OnOK() {
     const int count = RebuildCatalogInTypeOrder(m_sortedMembers.get(), m_typeCounts, rebuilt.get());
     std::memcpy(m_document.m_memberCatalog, rebuilt.get(), sizeof(SMemberSection) * kCatalogCapacity);
     m_document.m_memberCatalogCount = count;
-    if (CommitCatalog(m_savedCatalog.get(), rebuilt.get(), count, m_writeMemberFile) == CatalogCommit::WriteFailed)
+    std::string writeFailure;
+    if (CommitCatalog(m_savedCatalog.get(), rebuilt.get(), count, m_writeMemberFile, &writeFailure) ==
+        CatalogCommit::WriteFailed) {
+        // The file and why it could not be written, as every writer says it.
+        if (writeFailure.empty())
+            writeFailure = halvane::files::FileErrorMessage(halvane::files::UserDataFolder() + MemberFileName(),
+                                                            halvane::files::FileError::Failed);
         message(("部材ﾌｧｲﾙの書き込みに失敗しました。\n修正した部材ﾌｧｲﾙを保存できませんでした。\n終了時まで修正した部材ﾃﾞｰﾀは有効です。\n" +
-                 halvane::files::UserDataFolder() + MemberFileName())
+                 writeFailure)
                     .c_str());
+    }
     CStatusBarDlg::OnOK();
 }
 

@@ -152,7 +152,7 @@ void CTruckCraneDlg::OnRegister() {
     if (!axleCountValid())
         return;
     CollectInput();
-    ReportRegister(m_catalog.Register(m_data, AskOverwrite), TruckCraneFileName(), m_catalog.WriteFailure());
+    ReportRegister(m_catalog.Register(m_data, AskOverwrite), m_catalog.FileProblem(), m_catalog.WriteFailure());
     m_name->setFocus();
     updateReference();
 }
@@ -162,7 +162,7 @@ void CTruckCraneDlg::OnDelete() {
         return;
     CollectInput();
     const std::string name(halvane::text::fieldText(m_data.name, sizeof m_data.name));
-    if (ReportDelete(m_catalog.Delete(name, AskDelete), TruckCraneFileName(), m_catalog.WriteFailure())) {
+    if (ReportDelete(m_catalog.Delete(name, AskDelete), m_catalog.FileProblem(), m_catalog.WriteFailure())) {
         setShownCopies(m_data);
         InitTruckCrane(&m_data, kBothParts);
         DistributeRecord();

@@ -3,16 +3,20 @@
 #include "ui/dialogs/common/MemberPickerDlg.h"
 #include "ui/dialogs/common/MemberRegistrationDlg.h"
 
+#include "data/Catalog.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/UnitSystem.h"
+#include "platform/Files.h"
 #include "platform/Messages.h"
+#include "tests/support/TestFiles.h"
 #include "tests/ui/controls/RecordingDlg.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/ListCtrlEx.h"
 #include "ui/controls/TabControls.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPointer>
 #include <QTest>
 
@@ -37,7 +41,7 @@ SMemberSection entry(int type, double H) {
 
 // Counts the member files written.
 int g_writes = 0;
-int countingWriter(const SMemberSection[], int) {
+int countingWriter(const SMemberSection[], int, std::string*) {
     ++g_writes;
     return 1;
 }
@@ -234,4 +238,32 @@ TEST(MemberPicker, OpensBesideItsDialog) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(PickerPosition(c.owner, picker, screen), c.want);
     }
+}
+
+// A member file that cannot be written is named with the cause, and the
+// edited members stay in the document until the end.
+TEST(MemberRegistration, WriteFailureNamesTheFileAndTheCause) {
+    ProjectDocument::ResetDesignData();
+    g_UnitSystem = 1;
+    MessageScope scope;
+    const testsupport::PrivateDataFolders folders;
+    // A folder where the file would go: refused whatever the user may write.
+    const std::string path = folders.user + MemberFileName();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(path)));
+    ProjectDocument document;
+    document.m_memberCatalog[0] = entry(0, 300);
+    document.m_memberCatalog[1] = entry(0, 200);
+    document.m_memberCatalogCount = 2;
+    CMemberRegistrationDlg dlg(document);
+    dlg.show();
+    QApplication::processEvents();
+    dlg.OnAscending();
+    dlg.OnOK();
+    EXPECT_EQ(document.m_memberCatalog[0].H, 200.0);
+    ASSERT_EQ(scope.messages.shown().size(), 1u);
+    const std::string& text = scope.messages.shown()[0].text;
+    EXPECT_NE(text.find(path + ": " + halvane::files::FileErrorText(halvane::files::FileError::Folder)),
+              std::string::npos)
+        << text;
+    ProjectDocument::ResetDesignData();
 }
