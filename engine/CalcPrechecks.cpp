@@ -179,6 +179,50 @@ CalcRefusal checkTLoadSpacings(int check) {
     return {};
 }
 
+// The weights of the T-loads as their screens admit them (tf, ten times as
+// much in kN). Every T-load case is a pattern of unit wheels scaled by W1 or
+// P1 and shaped by W2 / W1, W3 / W1 or P2 / P1: without the first weight the
+// whole load would vanish, the heavier ones with it. A later weight of 0 is a
+// load of 0 and calculates; the screen's lower bound is in the message only.
+struct TLoadWeight {
+    const char* field;
+    int index;          // into loadData
+    int fromVehicles;   // used from this vehicle count on (1 to 3)
+    double lowest;      // accepted, tf
+    double lo;          // as the screen admits it, tf
+    double hi;
+};
+constexpr TLoadWeight kOldTLoadWeights[] = {
+    {"１台当たりの総荷重 Ｗ１", 0, 1, 0.1, 0.1, 50.0},
+    {"１台当たりの総荷重 Ｗ２", 1, 3, 0.0, 0.0, 50.0},
+    {"１台当たりの総荷重 Ｗ３", 2, 3, 0.0, 0.0, 50.0},
+};
+constexpr TLoadWeight kTLoadWeights[] = {
+    {"１組当たりの荷重 Ｐ１", 0, 1, 0.1, 0.1, 50.0},
+    {"１組当たりの荷重 Ｐ２", 1, 3, 0.0, 0.1, 50.0},
+};
+
+CalcRefusal checkTLoadWeights(int check) {
+    const SLiveLoadSetting& setting = g_LiveLoadSettings[check];
+    const double f = WeightBoundFactor();
+    for (int kind = LiveLoadKind::kTLoadOld; kind <= LiveLoadKind::kTLoadB; ++kind) {
+        if (!kindEnabled(setting, kind))
+            continue;
+        const bool old = kind == LiveLoadKind::kTLoadOld;
+        const int vehicles = old ? g_CalcConditions.oldTLoadVehicles : g_CalcConditions.tLoadVehicles;
+        if (vehicles < 1 || vehicles > 3)
+            continue;
+        const std::span<const TLoadWeight> weights =
+            old ? std::span<const TLoadWeight>(kOldTLoadWeights) : std::span<const TLoadWeight>(kTLoadWeights);
+        for (const TLoadWeight& w : weights) {
+            const double value = g_TLoads[kind].loadData[w.index];
+            if (vehicles >= w.fromVehicles && !IsInRange(value, w.lowest * f, w.hi * f))
+                return CalcRefusal{rangeMessage(w.field, w.lo * f, w.hi * f), kCommandTLoad[kind]};
+        }
+    }
+    return {};
+}
+
 // The loading ranges as the live-load screen admits them: within the deck
 // across and the girder line along. The walks of checks 0 to 3 sweep the
 // train over the whole range, so a range of kilometres from a damaged file
@@ -604,6 +648,42 @@ CalcRefusal checkEmbedmentInput() {
     return checkMemberSections(kCheckEmbedment);
 }
 
+// The allowable stresses the pile's stress check divides by, per mode: a
+// zero one would drop its term (an Euler strength of 0 the amplification of
+// the bending), and the member would pass. Computed ones are 0 only when an
+// effective buckling length below its screen's range came from a file.
+CalcRefusal checkPileAllowables() {
+    struct Divisor {
+        int slot;
+        const char* name;
+    };
+    static constexpr Divisor kSimple[] = {{0, "許容軸方向圧縮応力度"}, {1, "許容曲げ圧縮応力度"}};
+    static constexpr Divisor kStrong[] = {{0, "弱軸周りの許容軸方向圧縮応力度"},
+                                          {1, "局部座屈を考慮しない許容曲げ圧縮応力度の上限値"},
+                                          {2, "弱軸周りのｵｲﾗｰの座屈強度"}};
+    static constexpr Divisor kBoth[] = {{0, "弱軸周りの許容軸方向圧縮応力度"},
+                                        {1, "局部座屈を考慮しない許容曲げ圧縮応力度の上限値"},
+                                        {2, "弱軸周りのｵｲﾗｰの座屈強度"},
+                                        {4, "強軸周りのｵｲﾗｰの座屈強度"},
+                                        {5, "局部座屈を考慮しない強軸周りの許容曲げ応力度"}};
+    const int mode = g_CalcConditions.pileStressCheck;
+    const std::span<const Divisor> divisors = mode == 0   ? std::span<const Divisor>(kSimple)
+                                              : mode == 1 ? std::span<const Divisor>(kStrong)
+                                                          : std::span<const Divisor>(kBoth);
+    const bool computed = g_CalcConditions.autoAllowableStress == 1;
+    const int count = bounded(g_CheckMemberCount[kCheckPile], kMaxCheckMembers);
+    for (int i = 0; i < count; ++i) {
+        for (const Divisor& d : divisors) {
+            if (usableDivisor(g_CheckAllowables[kCheckPile].allowable[i][d.slot]))
+                continue;
+            const bool euler = d.slot == 2 || d.slot == 4;
+            return CalcRefusal{memberInputMessage(kCheckPile, computed && euler ? "有効座屈長" : d.name),
+                               cmd::kPileMembers};
+        }
+    }
+    return {};
+}
+
 // Every stress check of the pile divides by the section's area and modulus
 // and its lateral analysis by E I: a member without them would compute to no
 // stress and pass, so they are tested whatever axes are checked.
@@ -613,6 +693,8 @@ CalcRefusal checkPileSections() {
     if (CalcRefusal refusal = CheckPileSectionInput(); refusal.refused())
         return refusal;
     if (CalcRefusal refusal = checkMemberSections(kCheckPile); refusal.refused())
+        return refusal;
+    if (CalcRefusal refusal = checkPileAllowables(); refusal.refused())
         return refusal;
     if (!usableDivisor(g_PileConditions.youngModulus))
         return CalcRefusal{"杭の設計条件のﾔﾝｸﾞ係数に値を設定してください｡", cmd::kPileConditions};
@@ -704,6 +786,8 @@ CalcRefusal CheckLoadDataBeforeCalc(int check) {
     if (!IsTrialIntervalInRange(g_CalcConditions.trialInterval))
         return CalcRefusal{TrialIntervalRangeMessage(), cmd::kCalcConditions};
     if (CalcRefusal refusal = checkTLoadSpacings(check); refusal.refused())
+        return refusal;
+    if (CalcRefusal refusal = checkTLoadWeights(check); refusal.refused())
         return refusal;
     if (CalcRefusal refusal = checkLoadingRanges(check); refusal.refused())
         return refusal;
