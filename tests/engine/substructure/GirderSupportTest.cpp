@@ -398,6 +398,8 @@ TEST_F(GirderSupportTest, RefusesInputThatMakesADivisorZero) {
         const GirderSupportInputFault fault = FindGirderSupportInputFault();
         EXPECT_EQ(unsigned(fault.messageId), r.message);
         EXPECT_EQ(fault.command, r.message != 0 ? 32792 : 0);
+        EXPECT_EQ(halvane::LoadResourceString(unsigned(fault.messageId)).find("分担率") != std::string_view::npos,
+                  r.message != 0);
     }
     setMember(0, 0.0);
 
