@@ -287,6 +287,10 @@ CalcRefusal checkTLoadSizes(int check) {
         for (const TLoadField& f : old ? OldTLoadFields() : TLoadFields()) {
             if (vehicles < f.fromVehicles)
                 continue;
+            // A later vehicle's or set's weight of 0 is a load of 0 and
+            // calculates soundly; older files may hold it.
+            if (f.weight && f.record != 0 && g_TLoads[kind].loadData[f.record] == 0.0)
+                continue;
             if (CalcRefusal r = checkBounds(f.name, g_TLoads[kind].loadData[f.record], BoundsOf(f),
                                             kCommandTLoad[kind]);
                 r.refused())
@@ -673,6 +677,42 @@ CalcRefusal checkPileSectionMagnitudes() {
     return {};
 }
 
+// The allowable stresses the pile's stress check divides by, per mode: a
+// zero one would drop its term (an Euler strength of 0 the amplification of
+// the bending), and the member would pass. Computed ones are 0 only when an
+// effective buckling length below its screen's range came from a file.
+CalcRefusal checkPileAllowables() {
+    struct Divisor {
+        int slot;
+        const char* name;
+    };
+    static constexpr Divisor kSimple[] = {{0, "許容軸方向圧縮応力度"}, {1, "許容曲げ圧縮応力度"}};
+    static constexpr Divisor kStrong[] = {{0, "弱軸周りの許容軸方向圧縮応力度"},
+                                          {1, "局部座屈を考慮しない許容曲げ圧縮応力度の上限値"},
+                                          {2, "弱軸周りのｵｲﾗｰの座屈強度"}};
+    static constexpr Divisor kBoth[] = {{0, "弱軸周りの許容軸方向圧縮応力度"},
+                                        {1, "局部座屈を考慮しない許容曲げ圧縮応力度の上限値"},
+                                        {2, "弱軸周りのｵｲﾗｰの座屈強度"},
+                                        {4, "強軸周りのｵｲﾗｰの座屈強度"},
+                                        {5, "局部座屈を考慮しない強軸周りの許容曲げ応力度"}};
+    const int mode = g_CalcConditions.pileStressCheck;
+    const std::span<const Divisor> divisors = mode == 0   ? std::span<const Divisor>(kSimple)
+                                              : mode == 1 ? std::span<const Divisor>(kStrong)
+                                                          : std::span<const Divisor>(kBoth);
+    const bool computed = g_CalcConditions.autoAllowableStress == 1;
+    const int count = bounded(g_CheckMemberCount[kCheckPile], kMaxCheckMembers);
+    for (int i = 0; i < count; ++i) {
+        for (const Divisor& d : divisors) {
+            if (usableDivisor(g_CheckAllowables[kCheckPile].allowable[i][d.slot]))
+                continue;
+            const bool euler = d.slot == 2 || d.slot == 4;
+            return CalcRefusal{memberInputMessage(kCheckPile, computed && euler ? "有効座屈長" : d.name),
+                               cmd::kPileMembers};
+        }
+    }
+    return {};
+}
+
 // Every stress check of the pile divides by the section's area and modulus
 // and its lateral analysis by E I: a member without them would compute to no
 // stress and pass, so they are tested whatever axes are checked.
@@ -684,6 +724,8 @@ CalcRefusal checkPileSections() {
     if (CalcRefusal refusal = checkMemberSections(kCheckPile); refusal.refused())
         return refusal;
     if (CalcRefusal refusal = checkPileSectionMagnitudes(); refusal.refused())
+        return refusal;
+    if (CalcRefusal refusal = checkPileAllowables(); refusal.refused())
         return refusal;
     if (!usableDivisor(g_PileConditions.youngModulus))
         return CalcRefusal{"杭の設計条件のﾔﾝｸﾞ係数に値を設定してください｡", cmd::kPileConditions};

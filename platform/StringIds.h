@@ -83,6 +83,7 @@ inline constexpr unsigned kSupportSectionModulus = 65102;
 inline constexpr unsigned kSupportWebArea = 65103;
 inline constexpr unsigned kSupportSecondMoment = 65104;
 inline constexpr unsigned kSupportYoungModulus = 65105;
+inline constexpr unsigned kSupportShareRatio = 65106;
 
 // The main window's status bar.
 inline constexpr unsigned kIdleMessage = 57345;

@@ -450,7 +450,9 @@ int stressMode() {
     return s == 0 || s == 1 ? s : kBothAxes;
 }
 
-std::string stressValue(double value) { return FormatPlain(ReportFmtEqStress, value); }
+// Printed with the report's rounding nudge, as the verdicts beside them are
+// judged.
+std::string stressValue(double value) { return FormatRounded(ReportFmtEqStress, value); }
 
 // σ = numerator / denominator = value, or "----" for a bending stress of a
 // member without solution.
@@ -476,9 +478,9 @@ void addStressFormulas(ItemContent& out, int m, int mode, bool si) {
     // them, are not an answer.
     const bool lacking = lacksSolution(m);
     const std::string noValue = std::string(" ＝ ") + kNoValue;
-    const std::string ratio = (lacking ? noValue : FormatPlain(" ＝ %.3lf", r.stressRatio))
+    const std::string ratio = (lacking ? noValue : FormatRounded(" ＝ %.3lf", r.stressRatio))
                               + (std::string(PileRatioVerdictText(m)) == "OK" ? " ≦ 1.0　　OK" : " ＞ 1.0　　OUT");
-    const std::string local = (lacking ? noValue : FormatPlain(ReportFmtEqNumberSpaced, r.combinedStress))
+    const std::string local = (lacking ? noValue : FormatRounded(ReportFmtEqNumberSpaced, r.combinedStress))
                               + (std::string(PileLocalBucklingVerdictText(m)) == "OK" ? " ≦ σ@_{cal}　　OK"
                                                                                      : " ＞ σ@_{cal}  　OUT");
     out.formula(kMargin, stressFormula("σ@_{c  }", " V ", " A ", r.axialStress));

@@ -176,8 +176,13 @@ GirderSupportInputFault FindGirderSupportInputFault() {
         const SMemberSection& section = g_CheckMembers[kCalc][m];
         // Below SafeDivide's threshold, or negative, a quotient would give
         // no stress (or one of the wrong sign) and pass.
-        if (g_CalcConditions.girderSupportInputMode != 1 && !usableDivisor(section.shareOrCount))
-            return {halvane::str::kSupportShareCount, kCmdGirderSupportMembers};
+        // A share ratio is no divisor, but at 0 % (or below) the member
+        // would carry no live load at all and pass on its self weight.
+        if (!usableDivisor(section.shareOrCount)) {
+            const bool ratio = g_CalcConditions.girderSupportInputMode == 1;
+            return {static_cast<int>(ratio ? halvane::str::kSupportShareRatio : halvane::str::kSupportShareCount),
+                    kCmdGirderSupportMembers};
+        }
         if (!usableDivisor(section.sectionModulus))
             return {halvane::str::kSupportSectionModulus, kCmdGirderSupportMembers};
         if (!usableDivisor(section.webArea))

@@ -318,16 +318,30 @@ void CheckPileStressSimple(SPileAxisResult* record, double V, double M, double A
         SafeDivide(record->axialStress, allowable[0]) + SafeDivide(record->bendingStress, allowable[1]);
 }
 
+// The amplification 1 / (1 - σc / σea) of a bending stress by the axial
+// force: at or beyond the Euler strength it has no bound, and the member is
+// beyond its limit whatever its moment (a guarded quotient would drop the
+// term, or a negative factor turn it into relief).
+static double amplifiedBending(double sb, double k) {
+    return k > 0.0 ? sb / k : HUGE_VAL;
+}
+
+static double amplifiedRatio(double sb, double k, double allowable) {
+    return k > 0.0 ? sb / (k * allowable) : HUGE_VAL;
+}
+
 void CheckPileStressStrongAxis(SPileAxisResult* record, double V, double M, double A, double Z,
                                const double* allowable) {
     const double sc = SafeDivide(V, A);
     const double sb = SafeDivide(M, Z);
-    const double k = 1.0 - SafeDivide(sc, allowable[2]);
+    // The allowable stresses are refused before a calculation when they
+    // cannot divide, so k's quotient is real.
+    const double k = 1.0 - sc / allowable[2];
     record->axialStress = sc;
     record->bendingStress = sb;
     record->bendingStressWeak = allowable[2];
-    record->stressRatio = SafeDivide(sc, allowable[0]) + SafeDivide(sb, k * allowable[1]);
-    record->combinedStress = sc + SafeDivide(sb, k);
+    record->stressRatio = SafeDivide(sc, allowable[0]) + amplifiedRatio(sb, k, allowable[1]);
+    record->combinedStress = sc + amplifiedBending(sb, k);
 }
 
 void CheckPileStressBiaxial(SPileAxisResult* record, double V, double My, double Mz, double A, double Z, double Zz,
@@ -335,14 +349,14 @@ void CheckPileStressBiaxial(SPileAxisResult* record, double V, double My, double
     const double sc = SafeDivide(V, A);
     const double sby = SafeDivide(My, Z);
     const double sbz = SafeDivide(Mz, Zz);
-    const double ky = 1.0 - SafeDivide(sc, allowable[4]);
-    const double kz = 1.0 - SafeDivide(sc, allowable[2]);
+    const double ky = 1.0 - sc / allowable[4];
+    const double kz = 1.0 - sc / allowable[2];
     record->axialStress = sc;
     record->bendingStress = sby;
     record->bendingStressWeak = sbz;
     record->stressRatio =
-        SafeDivide(sc, allowable[0]) + SafeDivide(sby, ky * allowable[5]) + SafeDivide(sbz, kz * allowable[1]);
-    record->combinedStress = sc + SafeDivide(sby, ky) + SafeDivide(sbz, kz);
+        SafeDivide(sc, allowable[0]) + amplifiedRatio(sby, ky, allowable[5]) + amplifiedRatio(sbz, kz, allowable[1]);
+    record->combinedStress = sc + amplifiedBending(sby, ky) + amplifiedBending(sbz, kz);
 }
 
 // ---- the check ----

@@ -53,7 +53,9 @@ double FiniteLengthMoment(const double C[4], double beta, double x);
 double FiniteLengthShear(const double C[4], double beta, double x);
 
 // Allowable slots: 0 sigma_caz, 1 sigma_bao, 2 sigma_eaz, 3 sigma_cal,
-// 4 sigma_eay, 5 sigma_bagy (check 0 reads 0 and 1 only).
+// 4 sigma_eay, 5 sigma_bagy (check 0 reads 0 and 1 only). The slots a mode
+// divides by are refused before a calculation when they cannot divide; an
+// axial stress at or beyond an Euler strength gives an unbounded ratio.
 void CheckPileStressSimple(SPileAxisResult* record, double V, double M, double A, double Z, const double* allowable);
 void CheckPileStressStrongAxis(SPileAxisResult* record, double V, double M, double A, double Z,
                                const double* allowable);

@@ -1,6 +1,7 @@
 #include "engine/superstructure/LoadTrain.h"
 
 #include "data/DesignRecords.h"
+#include "data/Numeric.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/NumericUtils.h"
 
@@ -265,6 +266,48 @@ int BuildCrawlerCraneTrain(SLoadTrain* train, int pattern, int calc, int kind) {
     return variants;
 }
 
+int SpreadAxlesAcross(int calc, int axles[kLoadTrainVariantCount]) {
+    const STruckCrane& crane = g_TruckCrane;
+    const STruckLoadCase& loadCase = g_TruckLoadCases[isLiveLoadCheck(calc) ? calc : 0];
+    const int n = std::clamp<int>(crane.axleCount, 0, kMaxTruckAxles);
+    // An axle covers another when its wheels press at least as hard over at
+    // least as wide a contact: on a floor span, whose influence lines keep
+    // one sign, it then gives at least the same effect wherever the other
+    // stands.
+    auto covers = [&](int a, int b) {
+        return CompareTol(loadCase[6 + a], loadCase[6 + b]) >= 0
+               && CompareTol(crane.contactWidth[a], crane.contactWidth[b]) >= 0;
+    };
+    // Heaviest first; equal loads by pressure, then by entry (they are then
+    // the same axle twice, and either stands for both).
+    auto before = [&](int a, int b) {
+        if (CompareTol(loadCase[a], loadCase[b]) != 0)
+            return loadCase[a] > loadCase[b];
+        if (CompareTol(loadCase[6 + a], loadCase[6 + b]) != 0)
+            return loadCase[6 + a] > loadCase[6 + b];
+        return a < b;
+    };
+    int order[kMaxTruckAxles] = {};
+    for (int i = 0; i < n; ++i)
+        order[i] = i;
+    std::sort(order, order + n, before);
+    int count = 0;
+    for (int i = 0; i < n && count < kLoadTrainVariantCount; ++i) {
+        const int a = order[i];
+        bool covered = false;
+        for (int j = 0; j < n && !covered; ++j) {
+            const int b = order[j];
+            // Of two axles that cover each other the one sorted first stays.
+            covered = b != a && covers(b, a) && (!covers(a, b) || j < i);
+        }
+        if (!covered)
+            axles[count++] = a;
+    }
+    if (count == 0)
+        axles[count++] = 0;
+    return count;
+}
+
 int BuildTruckCraneTravelTrain(SLoadTrain* train, int pattern, int calc) {
     if (!isLiveLoadCheck(calc))
         return 0;
@@ -275,19 +318,25 @@ int BuildTruckCraneTravelTrain(SLoadTrain* train, int pattern, int calc) {
     // The floor system spreads each wheel pressure; the others take wheel loads.
     auto value = [&](int axle) { return spread ? loadCase[6 + axle] : loadCase[axle]; };
 
+    const int n = std::clamp<int>(crane.axleCount, 0, kMaxTruckAxles);
     if (pattern == 0) {
-        const int k = IndexOfMax(crane.axleLoadRatio, kMaxTruckAxles);
-        const double length = spread ? crane.contactWidth[k] : 0.0;
-        const double other = spread ? crane.contactLength : 0.0;
-        SLoadTrainVariant& v = train->variant[0];
-        SetLoadTrainEntry(&v, 0, type, 0.0, length, value(k), value(k), other);
-        SetLoadTrainEntry(&v, 1, type, crane.treadWidth, length, value(k), value(k), other);
-        v.count = 2;
-        v.totalLength = crane.treadWidth + length;
-        return 1;
+        int axles[kLoadTrainVariantCount] = {};
+        const int count = spread ? SpreadAxlesAcross(calc, axles) : 1;
+        if (!spread)
+            axles[0] = IndexOfMax(crane.axleLoadRatio, kMaxTruckAxles);
+        for (int j = 0; j < count; ++j) {
+            const int k = axles[j];
+            const double length = spread ? crane.contactWidth[k] : 0.0;
+            const double other = spread ? crane.contactLength : 0.0;
+            SLoadTrainVariant& v = train->variant[j];
+            SetLoadTrainEntry(&v, 0, type, 0.0, length, value(k), value(k), other);
+            SetLoadTrainEntry(&v, 1, type, crane.treadWidth, length, value(k), value(k), other);
+            v.count = 2;
+            v.totalLength = crane.treadWidth + length;
+        }
+        return count;
     }
 
-    const int n = std::clamp<int>(crane.axleCount, 0, kMaxTruckAxles);
     double x[kMaxTruckAxles] = {};
     for (int i = 1; i < n; ++i)
         x[i] = x[i - 1] + crane.axleSpacing[i - 1];

@@ -51,6 +51,12 @@ int BuildTLoadOldTrain(SLoadTrain* train, int pattern, int calc);
 int BuildTLoadTrain(SLoadTrain* train, int pattern, int calc, int kind);
 int BuildCrawlerCraneTrain(SLoadTrain* train, int pattern, int calc, int kind);
 int BuildTruckCraneTravelTrain(SLoadTrain* train, int pattern, int calc);
+// The axles of the travelling truck whose wheels, spread across the girders
+// on the floor, may govern: every axle that no other covers (as high a wheel
+// pressure over as wide a contact), the heaviest first, at most one per train
+// variant. Chosen from the loads, so the order the axles were entered in
+// does not matter. Returns their count (at least 1).
+int SpreadAxlesAcross(int calc, int axles[kLoadTrainVariantCount]);
 int BuildTruckCraneWorkTrain(SLoadTrain* train, int pattern, int calc);
 int BuildLLoadOldTrain(SLoadTrain* train, int pattern);
 int BuildLLoadTrain(SLoadTrain* train, int kind, int pattern);

@@ -172,6 +172,64 @@ TEST_F(CalcPrechecksTest, TLoadSpacingsOutsideWhatTheirScreensAdmitAreSentBack) 
     }
 }
 
+// Every T-load case is a pattern of unit wheels scaled by W1 or P1 and
+// shaped by W2 / W1, W3 / W1 or P2 / P1: a first weight of 0 made the whole
+// load vanish, the heavier vehicles with it. It is sent back to its screen
+// with the screen's range (kN here, tf in conventional units); a later weight
+// of 0 is a load of 0 and calculates.
+TEST_F(CalcPrechecksTest, TLoadWeightsTheCasesAreScaledByAreSentBack) {
+    struct Case {
+        const char* what;
+        int units;
+        int kind;
+        int vehicles;
+        int index;
+        double value;
+        const char* message;   // nullptr: nothing refused
+        int command;
+    };
+    const char* w1 = "１台当たりの総荷重 Ｗ１を  1.00 ～ 500.00 の範囲で入力してください。";
+    const Case cases[] = {
+        {"old W1 of 0", 1, 0, 3, 0, 0.0, w1, 32775},
+        {"old W1 of 0, one vehicle", 1, 0, 1, 0, 0.0, w1, 32775},
+        {"old W1 in tf", 0, 0, 2, 0, 0.0, "１台当たりの総荷重 Ｗ１を  0.10 ～ 50.00 の範囲で入力してください。", 32775},
+        {"old W1 not a number", 1, 0, 1, 0, std::nan(""), w1, 32775},
+        {"old W2 negative", 1, 0, 3, 1, -10.0, "１台当たりの総荷重 Ｗ２を  0.00 ～ 500.00 の範囲で入力してください。", 32775},
+        {"old W3 absurd", 1, 0, 3, 2, 1e300, "１台当たりの総荷重 Ｗ３を  0.00 ～ 500.00 の範囲で入力してください。", 32775},
+        {"P1 of A 0", 1, 1, 3, 0, 0.0, "１組当たりの荷重 Ｐ１を  1.00 ～ 500.00 の範囲で入力してください。", 32830},
+        {"P1 of B 0", 1, 2, 1, 0, 0.0, "１組当たりの荷重 Ｐ１を  1.00 ～ 500.00 の範囲で入力してください。", 32831},
+        {"P2 of B absurd", 1, 2, 3, 1, 1e308, "１組当たりの荷重 Ｐ２を  1.00 ～ 500.00 の範囲で入力してください。", 32831},
+        {"old W2 of 0 is a load of 0", 1, 0, 3, 1, 0.0, nullptr, 0},
+        {"P2 of 0 is a load of 0", 1, 1, 3, 1, 0.0, nullptr, 0},
+        {"P2 unused by one vehicle", 1, 2, 1, 1, 1e308, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_UnitSystem = c.units;
+        const double f = c.units == 1 ? 1.0 : 0.1;
+        zero(g_LiveLoadSettings);
+        for (STLoad& t : g_TLoads) {
+            t = STLoad{};
+            t.loadData[0] = 200.0 * f;
+            t.loadData[1] = 100.0 * f;
+            t.loadData[2] = 50.0 * f;
+            t.loadData[3] = 1.75;
+            t.loadData[4] = 1.0;
+            t.loadData[5] = 4.0;
+            t.loadData[6] = 3.0;
+            for (auto& check : t.increaseFactor)
+                check[0] = check[1] = 1.0;
+        }
+        g_CalcConditions.oldTLoadVehicles = g_CalcConditions.tLoadVehicles = c.vehicles;
+        g_TLoads[c.kind].loadData[c.index] = c.value;
+        EXPECT_FALSE(CheckLoadDataBeforeCalc(1).refused());   // not enabled
+        g_LiveLoadSettings[1].enabled[0][c.kind] = 1;
+        const CalcRefusal refusal = CheckLoadDataBeforeCalc(1);
+        EXPECT_EQ(refusal.message, c.message ? c.message : "");
+        EXPECT_EQ(refusal.command, c.command);
+    }
+}
+
 // A loading range of kilometres made every walk of checks 0 to 3 run to its
 // position limit; the ranges the live-load screen admits (within the deck
 // across, 4 m, and the girder line along, 20 m) pass, so does "no range".
@@ -429,6 +487,56 @@ TEST_F(CalcPrechecksTest, ComputedSubgradeReactionNeedsLayerDepthsWhateverGivesT
     g_SoilLayers.depth[0] = 3e4;
     g_CalcConditions.kHMode = 0;
     EXPECT_FALSE(prepareCheckCalculation(5).refused());
+}
+
+// The pile's stress check divides by the allowable stresses of its mode; a
+// hand-entered 0 dropped its term, an Euler strength of 0 the amplification
+// of the bending, and the pile passed. Computed, an Euler strength is 0 only
+// for an effective buckling length of 0, which the message names.
+TEST_F(CalcPrechecksTest, PileAllowablesTheStressCheckDividesBy) {
+    const auto message = [](const char* what) {
+        return std::string("[杭の設計]－[検討部材の設定] から") + what + "を入力してください。";
+    };
+    struct Case {
+        int mode;
+        int automatic;
+        int slot;   // set to 0; -1: none
+        const char* refused;   // nullptr: calculates
+    };
+    const Case cases[] = {
+        {1, 0, 2, "弱軸周りのｵｲﾗｰの座屈強度"},
+        {2, 0, 4, "強軸周りのｵｲﾗｰの座屈強度"},
+        {2, 0, 5, "局部座屈を考慮しない強軸周りの許容曲げ応力度"},
+        {0, 0, 0, "許容軸方向圧縮応力度"},
+        {0, 0, 1, "許容曲げ圧縮応力度"},
+        {1, 1, -1, "有効座屈長"},
+        {0, 0, 2, nullptr},   // the simple check has no Euler strength
+        {1, 0, 3, nullptr},   // σcal is a limit, not a divisor
+        {2, 0, -1, nullptr},
+    };
+    g_CalcConditions.bearingFormulaKind = halvane::codes::kBearingDirectInput;
+    g_PileMembers[1][0].directAllowableBearing = 500.0;
+    g_CheckMemberCount[kCheckPile] = 1;
+    SMemberSection& m = g_CheckMembers[kCheckPile][0];
+    m.area = m.radiusOfGyration = m.secondMoment = m.sectionModulus = 100.0;
+    m.radiusOfGyrationOther = m.secondMomentOther = m.sectionModulusOther = 100.0;
+    m.B = 300.0, m.t1 = 10.0, m.t2 = 15.0, m.webArea = 3000.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " auto " << c.automatic << " slot " << c.slot);
+        g_CalcConditions.pileStressCheck = c.mode;
+        g_CalcConditions.autoAllowableStress = c.automatic;
+        SCheckAllowables& a = g_CheckAllowables[kCheckPile];
+        a.increaseFactor = 1.0;
+        a.flangeFixingDistance = 3000.0;
+        a.bucklingLength = c.automatic ? 0.0 : 6000.0;
+        for (double& v : a.allowable[0])
+            v = 140.0;
+        if (c.slot >= 0)
+            a.allowable[0][c.slot] = 0.0;
+        const CalcRefusal refusal = prepareCheckCalculation(kCheckPile);
+        EXPECT_EQ(refusal.message, c.refused ? message(c.refused) : "");
+        EXPECT_EQ(refusal.command, c.refused ? 32875 : 0);
+    }
 }
 
 TEST_F(CalcPrechecksTest, PileSectionsOfBothAxes) {

@@ -199,6 +199,92 @@ TEST_F(LoadMirrorTest, TravellingTruckDrivenTheOtherWay) {
     }
 }
 
+// Axles whose wheels differ in contact width: across the girders the floor
+// takes the axle that governs by its loads, not the first of equal shares
+// nor the one with the largest share.
+TEST_F(LoadMirrorTest, TravellingTruckWithUnequalWheelsDrivenTheOtherWay) {
+    enableOnly(kTruckTravel);
+    STruckCrane& t = g_TruckCrane;
+    struct Axles {
+        int count;
+        double share[3];
+        double width[3];
+    };
+    const Axles cases[] = {
+        {2, {0.5, 0.5}, {0.3, 0.8}},
+        {2, {0.45, 0.55}, {0.2, 1.2}},
+        {2, {0.0, 1.0}, {0.4, 0.6}},
+        {3, {0.2, 0.3, 0.5}, {0.1, 0.6, 1.5}},
+    };
+    for (const Axles& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.share[0] << "/" << c.share[1] << "/" << c.share[2] << " over "
+                                        << c.width[0] << "/" << c.width[1] << "/" << c.width[2]);
+        t.axleCount = c.count;
+        t.axleSpacing[1] = 3.0;
+        const auto drive = [&](bool reversed) {
+            for (int i = 0; i < c.count; ++i) {
+                const int from = reversed ? c.count - 1 - i : i;
+                t.axleLoadRatio[i] = c.share[from];
+                t.contactWidth[i] = c.width[from];
+            }
+            if (reversed && c.count == 3)
+                std::swap(t.axleSpacing[0], t.axleSpacing[1]);
+            const Governing g = calculate(kTruckTravel);
+            if (reversed && c.count == 3)
+                std::swap(t.axleSpacing[0], t.axleSpacing[1]);
+            return g;
+        };
+        const Governing forwards = drive(false);
+        expectLoaded(forwards);
+        expectSame(drive(true), forwards);
+    }
+}
+
+// Across the girders on the floor every axle that may govern is tried: the
+// largest floor effect of the truck is that of its worst single axle.
+TEST_F(LoadMirrorTest, FloorTruckAcrossTakesTheAxleThatGoverns) {
+    enableOnly(kTruckTravel);
+    for (int calc = 1; calc < kChecks; ++calc)
+        for (int d = 0; d < kLoadingDirectionCount; ++d)
+            g_LiveLoadSettings[calc].enabled[d][kTruckTravel] = 0;
+    g_LiveLoadSettings[0].enabled[1][kTruckTravel] = 0;
+    STruckCrane& t = g_TruckCrane;
+    // A heavy axle spread wide against a lighter one on narrow wheels.
+    const double share[2] = {0.55, 0.45};
+    const double width[2] = {1.2, 0.2};
+    const auto floorMaxima = [&] {
+        std::vector<double> v;
+        EXPECT_FALSE(calculateCheck(0).refused());
+        for (int e = 0; e < 2; ++e)
+            for (int m = 0; m < std::clamp(g_CheckMemberCount[0], 0, kMaxCheckMembers); ++m)
+                v.push_back(std::fabs(g_FloorResults[e].caseMaxima[0][kTruckTravel][m].live));
+        return v;
+    };
+    std::vector<double> single[2];
+    for (int a = 0; a < 2; ++a) {
+        // The truck with only this axle's wheels (the other one's share
+        // left on a contact so narrow and light that it governs nothing).
+        t.axleLoadRatio[a] = share[a];
+        t.contactWidth[a] = width[a];
+        t.axleLoadRatio[1 - a] = 1e-6;
+        t.contactWidth[1 - a] = 0.01;
+        single[a] = floorMaxima();
+    }
+    for (int a = 0; a < 2; ++a) {
+        t.axleLoadRatio[a] = share[a];
+        t.contactWidth[a] = width[a];
+    }
+    const std::vector<double> both = floorMaxima();
+    ASSERT_EQ(both.size(), single[0].size());
+    bool narrowGoverns = false;
+    for (std::size_t i = 0; i < both.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(both[i], std::max(single[0][i], single[1][i]), 1e-9 * (1.0 + both[i]));
+        narrowGoverns = narrowGoverns || single[1][i] > single[0][i];
+    }
+    EXPECT_TRUE(narrowGoverns);   // the lighter axle governs somewhere
+}
+
 TEST_F(LoadMirrorTest, CrawlerLiftingOverEitherTrack) {
     for (const int kind : {kCrawlerSide, kCrawlerOblique}) {
         enableOnly(kind);

@@ -9,10 +9,12 @@
 #include "engine/superstructure/DeadLoads.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/LoadTrain.h"
+#include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 
@@ -378,11 +380,28 @@ TEST_F(GirderSupportTest, RefusesInputThatMakesADivisorZero) {
         EXPECT_FALSE(halvane::LoadResourceString(fault.messageId).empty());
     }
 
-    // A share ratio of 0 is a share, not a divisor.
+    // A share ratio is no divisor, but a member sharing 0 % (or less) of
+    // the beam forces would pass on its self weight alone: it is refused
+    // with a message that names the ratio, not the count. A small share
+    // calculates.
     g_CalcConditions.trialInterval = 0.1;
-    setMember(0, 0.0);
     g_CalcConditions.girderSupportInputMode = 1;
-    EXPECT_EQ(FindGirderSupportInputFault().messageId, 0);
+    struct Ratio { double percent; unsigned message; };
+    const Ratio ratios[] = {{0.0, halvane::str::kSupportShareRatio},
+                            {-50.0, halvane::str::kSupportShareRatio},
+                            {std::nan(""), halvane::str::kSupportShareRatio},
+                            {0.5, 0},
+                            {100.0, 0}};
+    for (const Ratio& r : ratios) {
+        SCOPED_TRACE(r.percent);
+        setMember(0, r.percent);
+        const GirderSupportInputFault fault = FindGirderSupportInputFault();
+        EXPECT_EQ(unsigned(fault.messageId), r.message);
+        EXPECT_EQ(fault.command, r.message != 0 ? 32792 : 0);
+        EXPECT_EQ(halvane::LoadResourceString(unsigned(fault.messageId)).find("分担率") != std::string_view::npos,
+                  r.message != 0);
+    }
+    setMember(0, 0.0);
 
     // Calculated anyway, the zero count gives a zero share, never infinity,
     // and a zero step gives no sweep instead of an endless one.

@@ -4,6 +4,7 @@
 
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
+#include "engine/CheckOutcome.h"
 #include "engine/substructure/PileBearing.h"
 #include "engine/substructure/PileDesign.h"
 
@@ -288,6 +289,41 @@ TEST_F(PileDesignCheckTest, StressCheckVariants) {
     const double k = 1.0 - 25.0 / 1000.0;
     EXPECT_DOUBLE_EQ(stress.bendingStressWeak, 1000.0);
     EXPECT_DOUBLE_EQ(stress.combinedStress, 25.0 + stress.bendingStress / k);
+}
+
+// At or beyond an Euler strength the amplification of the bending has no
+// bound: a zero or negative factor must not drop the bending or turn it into
+// relief. The axial stress is 25 N/mm2.
+TEST_F(PileDesignCheckTest, AxialStressAtTheEulerStrengthIsNeverWithinLimits) {
+    struct Case {
+        int mode;
+        int slot;      // the Euler strength set to euler
+        double euler;
+        bool within;   // finite, else never within its limits
+    };
+    const Case cases[] = {
+        {1, 2, 25.0, false}, {1, 2, 20.0, false}, {2, 2, 24.0, false},
+        {2, 4, 25.0, false}, {1, 2, 1000.0, true}, {2, 4, 1200.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " slot " << c.slot << " euler " << c.euler);
+        setPile(1);
+        g_CalcConditions.pileModel = 0;
+        g_CalcConditions.pileBoundary = kHeadFixed;
+        g_CalcConditions.pileStressCheck = c.mode;
+        g_CheckAllowables[kCheckPile].allowable[0][3] = 1e4;   // the local buckling out of the way
+        g_CheckAllowables[kCheckPile].allowable[0][c.slot] = c.euler;
+        CalcPileDesign();
+        const SPileAxisResult& stress = g_PileDesignResults[0].axis[1];
+        ASSERT_DOUBLE_EQ(stress.axialStress, 25.0);
+        if (c.within) {   // an ordinary amplification
+            EXPECT_TRUE(std::isfinite(stress.stressRatio));
+            EXPECT_LT(stress.combinedStress, 1e3);
+            continue;
+        }
+        EXPECT_EQ(IsInteractionRatioWithinLimit(stress.stressRatio), 0) << stress.stressRatio;
+        EXPECT_EQ(IsStressWithinLimit(stress.combinedStress, 1e4), 0) << stress.combinedStress;
+    }
 }
 
 TEST_F(PileDesignCheckTest, NoCharacteristicValueUnderLoadIsNoSolution) {

@@ -209,6 +209,36 @@ TEST_F(PileSectionsTest, VerdictsAgreeWithTheCheckState) {
     }
 }
 
+// The ratio and the local-buckling stress are printed as they are judged: a
+// value on the half of its last printed digit rounds up in print as in the
+// verdict, so "1.000 ＞ 1.0 OUT" never appears.
+TEST_F(PileSectionsTest, PrintedRatioAgreesWithItsVerdict) {
+    struct Case {
+        int units;
+        double ratio, local;
+        const char* printedRatio;
+        const char* printedLocal;
+    };
+    const Case cases[] = {
+        {0, 1.0005, 210.005, "＝ 1.001 ＞ 1.0　　OUT", "＝ 210.01 ＞ σ_{cal}"},
+        {1, 1.0025, 210.25, "＝ 1.003 ＞ 1.0　　OUT", "＝ 210.3 ＞ σ_{cal}"},
+        {1, 0.9995, 209.95, "＝ 1.000 ≦ 1.0　　OK", "＝ 210.0 ≦ σ_{cal}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.units << " " << c.ratio << " " << c.local);
+        setUnits(c.units);
+        piles(1);
+        lateral(0, 0, 0.4, 1.2, -30.0, 12.0);
+        g_CalcConditions.pileStressCheck = 1;
+        stress(0, 41.7, 92.3, 118.1, c.ratio, c.local);
+        write(ReportItem::PileStressCheck, PackHalves(0, 0), 1);
+        const std::string t = text();
+        EXPECT_EQ(occurrences(t, c.printedRatio), 1) << t;
+        EXPECT_EQ(occurrences(t, c.printedLocal), 1) << t;
+        reopen();
+    }
+}
+
 // A supporting pile: the forces at its tip, H h + M_t with 2, 3 and 2
 // decimals whatever the unit system, and the stored tip moment.
 TEST_F(PileSectionsTest, SupportingPileTipForces) {
