@@ -11,8 +11,6 @@ namespace {
 
 constexpr double kRowGap = 0.2;          // between a moved label and the row it left, in text heights
 constexpr double kArrowHeadShare = 0.4;  // an arrow head in text heights on a chain
-constexpr double kArrowHeadWidth = 1.0 / 3.0;   // its half width, in its length
-constexpr double kJunctionShare = 1.0 / 3.0;    // a junction mark's radius, in arrow heads
 constexpr double kExtensionOvershoot = 0.3;
 constexpr double kLabelLift = 0.2;
 constexpr double kLabelGap = 0.1;        // between two labels on one line, in text heights
@@ -262,38 +260,6 @@ void FigureModel::Influence(ReactionInfluence line) {
     m_influences.push_back(std::move(line));
 }
 
-// The arrow heads of a chain's links, the points p ascending or descending
-// along the dimension line at(s): inside a link long enough for two, else
-// outside it pointing in, the line run on past an end of the chain to hold
-// the head. Beside a long link the outside head would be that link's own
-// inside head; where two short links meet, a junction mark stands instead.
-template <class At>
-static void chainHeads(FigureModel& m, const double* p, int count, double head, At at) {
-    const auto isShort = [&](int i) { return std::fabs(p[i + 1] - p[i]) <= 2 * head; };
-    const double run = head * (1.0 + kArrowHeadWidth);
-    const int last = count - 2;
-    for (int i = 0; i <= last; ++i) {
-        const double a = p[i];
-        const double b = p[i + 1];
-        const double d = b >= a ? 1.0 : -1.0;
-        if (!isShort(i)) {
-            m.Arrow(at(a + d * head), at(a));
-            m.Arrow(at(b - d * head), at(b));
-            continue;
-        }
-        if (i == 0) {
-            m.Line(at(a - d * run), at(a));
-            m.Arrow(at(a - d * head), at(a));
-        } else if (isShort(i - 1)) {
-            m.Circle(at(a), head * kJunctionShare);
-        }
-        if (i == last) {
-            m.Line(at(b), at(b + d * run));
-            m.Arrow(at(b + d * head), at(b));
-        }
-    }
-}
-
 void FigureModel::DimensionChain(ModelPoint base, const double* x, int count, const std::string* labels,
                                  double offset, double textHeight) {
     if (x == nullptr || count < 2)
@@ -303,24 +269,31 @@ void FigureModel::DimensionChain(ModelPoint base, const double* x, int count, co
     for (int i = 0; i < count; ++i)
         Line({x[i], base.y}, {x[i], y + overshoot});
     Line({x[0], y}, {x[count - 1], y});
-    chainHeads(*this, x, count, kArrowHeadShare * textHeight, [y](double s) { return ModelPoint{s, y}; });
-    if (labels == nullptr)
-        return;
-    // Each label stands centred over its own link. One wider than the link
-    // stands past the extension lines' ends, so none runs through it; where
-    // it would meet a neighbour's, SeparateLabels holds them apart.
-    const double lift = kLabelLift * textHeight;
+    const double head = kArrowHeadShare * textHeight;
     for (int i = 0; i + 1 < count; ++i) {
-        if (labels[i].empty())
+        const double a = x[i];
+        const double b = x[i + 1];
+        if (b - a > 2 * head) {
+            Arrow({a + head, y}, {a, y});
+            Arrow({b - head, y}, {b, y});
+        }
+        if (labels == nullptr || labels[i].empty())
             continue;
+        // A label wider than its dimension would run through the extension
+        // lines: at an end of the chain it stands outside, beside the last
+        // extension line; inside the chain it stands a row higher, clear of
+        // the lines' ends and of its neighbours' labels.
+        const double lift = kLabelLift * textHeight;
         const double width = 0.5 * textHeight * halvane::text::displayWidth(labels[i]);
-        const double mid = (x[i] + x[i + 1]) / 2;
-        if (width + 2 * lift <= x[i + 1] - x[i])
-            Text({mid, y + lift}, labels[i], textHeight, HAlign::Centre, VAlign::Bottom);
-        else if (offset >= 0)
-            Text({mid, y + overshoot + lift}, labels[i], textHeight, HAlign::Centre, VAlign::Bottom);
+        if (width + 2 * lift <= b - a)
+            Text({(a + b) / 2, y + lift}, labels[i], textHeight, HAlign::Centre, VAlign::Bottom);
+        else if (i == 0)
+            Text({a - lift, y + lift}, labels[i], textHeight, HAlign::Right, VAlign::Bottom);
+        else if (i + 2 == count)
+            Text({b + lift, y + lift}, labels[i], textHeight, HAlign::Left, VAlign::Bottom);
         else
-            Text({mid, y + overshoot - lift}, labels[i], textHeight, HAlign::Centre, VAlign::Top);
+            Text({(a + b) / 2, y + lift + textHeight * (1.0 + kRowGap)}, labels[i], textHeight, HAlign::Centre,
+                 VAlign::Bottom);
     }
 }
 
@@ -334,22 +307,36 @@ void FigureModel::VerticalDimensionChain(ModelPoint base, const double* y, int c
     for (int i = 0; i < count; ++i)
         Line({base.x, y[i]}, {x + overshoot, y[i]});
     Line({x, y[0]}, {x, y[count - 1]});
-    chainHeads(*this, y, count, kArrowHeadShare * textHeight, [x](double s) { return ModelPoint{x, s}; });
-    if (labels == nullptr)
-        return;
-    // An upward text's box lies left of its anchor: on the base's side that
-    // is the dimension line itself; a label longer than its link stands on
-    // the far side, past the extension lines' ends.
+    const double head = kArrowHeadShare * textHeight;
     const double lift = kLabelLift * textHeight;
-    const double nearX = side > 0 ? x - lift : x + lift + textHeight;
-    const double farX = side > 0 ? x + overshoot + lift + textHeight : x + overshoot - lift;
+    const bool descending = y[count - 1] < y[0];
     for (int i = 0; i + 1 < count; ++i) {
-        if (labels[i].empty())
+        const double a = y[i];
+        const double b = y[i + 1];
+        const double low = std::min(a, b);
+        const double high = std::max(a, b);
+        if (high - low > 2 * head) {
+            Arrow({x, a + (b > a ? head : -head)}, {x, a});
+            Arrow({x, b + (b > a ? -head : head)}, {x, b});
+        }
+        if (labels == nullptr || labels[i].empty())
             continue;
+        // An upward text's box lies left of its anchor: on the base's side
+        // that is the dimension line itself, on the far side a text height
+        // past the extension lines' ends.
+        const double nearX = side > 0 ? x - lift : x + lift + textHeight;
+        const double farX = side > 0 ? x + overshoot + lift + textHeight : x + overshoot - lift;
         const double length = 0.5 * textHeight * halvane::text::displayWidth(labels[i]);
-        const bool fits = length + 2 * lift <= std::fabs(y[i + 1] - y[i]);
-        Text({fits ? nearX : farX, (y[i] + y[i + 1]) / 2}, labels[i], textHeight, HAlign::Centre, VAlign::Bottom,
-             true);
+        const bool top = descending ? i == 0 : i + 2 == count;
+        const bool bottom = descending ? i + 2 == count : i == 0;
+        if (length + 2 * lift <= high - low)
+            Text({nearX, (low + high) / 2}, labels[i], textHeight, HAlign::Centre, VAlign::Bottom, true);
+        else if (top)
+            Text({nearX, high + lift}, labels[i], textHeight, HAlign::Left, VAlign::Bottom, true);
+        else if (bottom)
+            Text({nearX, low - lift}, labels[i], textHeight, HAlign::Right, VAlign::Bottom, true);
+        else
+            Text({farX, (low + high) / 2}, labels[i], textHeight, HAlign::Centre, VAlign::Bottom, true);
     }
 }
 

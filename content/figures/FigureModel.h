@@ -121,15 +121,17 @@ public:
     // A horizontal chain of dimensions along y = base.y + offset (offset
     // above the base) between the given x (ascending), extension lines down
     // to base.y, arrow heads at each point and a label centred above each
-    // dimension. A dimension too short for two arrow heads has them outside,
-    // pointing in; its label stays over it, held apart from its neighbours'
-    // by SeparateLabels. Labels that are empty leave their dimension
-    // unlabelled.
+    // dimension. A label wider than its dimension stands beside the chain at
+    // its ends, or above the extension lines' ends inside it, so that no
+    // extension line runs through it. Labels that are empty leave their
+    // dimension unlabelled.
     void DimensionChain(ModelPoint base, const double* x, int count, const std::string* labels, double offset,
                         double textHeight);
     // The same chain turned upright: along x = base.x + offset between the
     // given y (in either order), extension lines from base.x, labels running
-    // upward on the base's side of the dimension line.
+    // upward on the base's side of the dimension line. A label longer than
+    // its dimension stands beyond the chain at its ends, or on the far side
+    // of the dimension line, past the extension lines' ends, inside it.
     void VerticalDimensionChain(ModelPoint base, const double* y, int count, const std::string* labels,
                                 double offset, double textHeight);
 

@@ -83,8 +83,8 @@ TEST(FigureModel, LabelsThatWouldMeetEndToEndMoveApart) {
 }
 
 // A label wider than its dimension ("0.5|00" crossed by its extension lines)
-// stays centred over it, past the extension lines' ends, at either end of
-// the chain and inside it; a label with room stays on its dimension.
+// stands beside the chain at either end and above the extension lines'
+// ends inside it; a label with room stays centred on its dimension.
 TEST(FigureModel, NoExtensionLineRunsThroughAChainLabel) {
     FigureModel m;
     const double x[] = {0.0, 0.5, 8.5, 9.0, 17.0, 17.5};
@@ -96,10 +96,10 @@ TEST(FigureModel, NoExtensionLineRunsThroughAChainLabel) {
         if (p.kind == PrimitiveKind::Text)
             boxes.push_back(halvane::figure::BoxOfText(p, m.PointOf(p, 0)));
     ASSERT_EQ(boxes.size(), 5u);
-    for (int i = 0; i < 5; ++i)
-        EXPECT_DOUBLE_EQ((boxes[i].left + boxes[i].right) / 2, (x[i] + x[i + 1]) / 2) << i;
-    for (int i : {0, 2, 4})
-        EXPECT_GE(boxes[i].bottom, 2.0 + 0.3 * 0.3) << i;   // above the extension lines
+    EXPECT_LE(boxes[0].right, 0.0);                 // outside the left end
+    EXPECT_DOUBLE_EQ((boxes[1].left + boxes[1].right) / 2, 4.5);
+    EXPECT_GE(boxes[2].bottom, 2.0 + 0.3 * 0.3);    // above the extension lines
+    EXPECT_GE(boxes[4].left, 17.5);                 // outside the right end
     for (const auto& p : primitives) {
         if (p.kind != PrimitiveKind::Line)
             continue;
@@ -115,8 +115,8 @@ TEST(FigureModel, NoExtensionLineRunsThroughAChainLabel) {
 }
 
 // The upright chain keeps the same rule: a label longer than its
-// dimension stands on the far side of the dimension line, past the
-// extension lines' ends, centred on its own link.
+// dimension stands beyond the chain's end, or on the far side of the
+// dimension line inside it, clear of the extension lines.
 TEST(FigureModel, NoExtensionLineRunsThroughAnUprightChainLabel) {
     FigureModel m;
     const double y[] = {10.0, 9.5, 4.0, 3.5, 0.0};
@@ -127,63 +127,17 @@ TEST(FigureModel, NoExtensionLineRunsThroughAnUprightChainLabel) {
         if (p.kind == PrimitiveKind::Text)
             boxes.push_back(halvane::figure::BoxOfText(p, m.PointOf(p, 0)));
     ASSERT_EQ(boxes.size(), 4u);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_DOUBLE_EQ((boxes[i].bottom + boxes[i].top) / 2, (y[i] + y[i + 1]) / 2) << i;
-    for (int i : {0, 2})
-        EXPECT_GE(boxes[i].left, 2.0 + 0.3 * 0.3) << i;   // past the extension lines' ends
-    for (int i : {1, 3})
-        EXPECT_LE(boxes[i].right, 2.0) << i;              // left of the line
+    EXPECT_GE(boxes[0].bottom, 10.0);                            // above the top end
+    EXPECT_DOUBLE_EQ((boxes[1].bottom + boxes[1].top) / 2, 6.75);  // centred, left of the line
+    EXPECT_LE(boxes[1].right, 2.0);
+    EXPECT_GE(boxes[2].left, 2.0 + 0.3 * 0.3);                  // past the extension lines' ends
+    EXPECT_LE(boxes[3].right, 2.0);
     for (const auto& p : m.Primitives()) {
         if (p.kind != PrimitiveKind::Line)
             continue;
         for (const auto& box : boxes) {
             EXPECT_FALSE(halvane::figure::SegmentCrossesBox(m.PointOf(p, 0), m.PointOf(p, 1), box));
         }
-    }
-}
-
-// A link too short for two arrow heads has them outside, pointing in: at an
-// end of the chain a head of its own on the line run on past the end,
-// beside a long link that link's own head, and between two short links a
-// junction mark. Every point of the chain is marked, no head stands inside
-// a short link, and every label stays over its own link.
-TEST(FigureModel, AShortChainLinkHasItsArrowHeadsOutside) {
-    for (const bool upright : {false, true}) {
-        SCOPED_TRACE(upright ? "upright" : "lying");
-        FigureModel m;
-        const double p[] = {0.0, 0.2, 5.0, 5.1, 5.2, 10.0};   // heads 0.12 long: links 0, 2 and 3 short
-        const std::string labels[] = {"0.200", "4.800", "0.100", "0.100", "4.800"};
-        if (upright)
-            m.VerticalDimensionChain({0.0, 0.0}, p, 6, labels, 2.0, 0.3);
-        else
-            m.DimensionChain({0.0, 0.0}, p, 6, labels, 2.0, 0.3);
-        const auto along = [&](ModelPoint q) { return upright ? q.y : q.x; };
-        std::vector<double> marked;
-        for (const auto& prim : m.Primitives()) {
-            if (prim.kind == PrimitiveKind::Circle)
-                marked.push_back(along(m.PointOf(prim, 0)));
-            if (prim.kind != PrimitiveKind::Arrow)
-                continue;
-            const double tail = along(m.PointOf(prim, 0));
-            const double tip = along(m.PointOf(prim, 1));
-            marked.push_back(tip);
-            for (int i : {0, 2, 3})
-                EXPECT_FALSE(tail > p[i] + 1e-9 && tail < p[i + 1] - 1e-9) << "a head inside link " << i;
-        }
-        for (double point : p)
-            EXPECT_EQ(std::count_if(marked.begin(), marked.end(), [&](double t) { return std::fabs(t - point) < 1e-9; }),
-                      1)
-                << point;
-        int i = 0;
-        for (const auto& prim : m.Primitives()) {
-            if (prim.kind != PrimitiveKind::Text)
-                continue;
-            const halvane::figure::TextBox box = halvane::figure::BoxOfText(prim, m.PointOf(prim, 0));
-            const double centre = upright ? (box.bottom + box.top) / 2 : (box.left + box.right) / 2;
-            EXPECT_NEAR(centre, (p[i] + p[i + 1]) / 2, 1e-9) << i;
-            ++i;
-        }
-        EXPECT_EQ(i, 5);
     }
 }
 
