@@ -201,7 +201,11 @@ std::vector<PrintSheet> CutSheets(const CPrintPage& page, int height, int sheetH
             for (const CPrintPage::TableSpan& t : page.tableSpans()) {
                 if (cut - t.lead <= t.body || cut - t.lead >= t.bottom || t.rowHeight <= 0)
                     continue;
-                const int rule = t.top + (cut - t.lead - t.top) / t.rowHeight * t.rowHeight;
+                int rule = t.top + (cut - t.lead - t.top) / t.rowHeight * t.rowHeight;
+                // No row alone under the repeated header: the row above goes
+                // with it while one stays with the header above the cut.
+                if (t.bottom - rule < 2 * t.rowHeight && rule - t.rowHeight >= t.firstRow)
+                    rule -= t.rowHeight;
                 if (rule + t.lead > start) {
                     cut = rule + t.lead;
                     sheet.closeLeft = t.left;

@@ -171,6 +171,35 @@ void drawMissingFigure(QPainter& painter, const std::string& name, const QRectF&
     painter.restore();
 }
 
+// Lines follow one another down the page; a table set beside the table
+// before it shares that one's top, and the page goes on under the taller.
+class LineFlow {
+public:
+    explicit LineFlow(double top) : m_y(top), m_top(top) {}
+    // The top the line is set at.
+    double top(const ReportLine& line) {
+        m_beside = m_previous != nullptr && m_previous->kind == LineKind::Table && line.kind == LineKind::Table &&
+                   viewer::StandsBeside(m_previous->table, line.table);
+        m_previous = &line;
+        if (!m_beside)
+            m_top = m_y;
+        return m_top;
+    }
+    // The line set took height.
+    void took(double height) {
+        m_height = m_beside ? std::max(m_height, height) : height;
+        m_y = m_top + m_height;
+    }
+    double y() const { return m_y; }
+
+private:
+    double m_y;
+    double m_top;
+    double m_height = 0.0;
+    const ReportLine* m_previous = nullptr;
+    bool m_beside = false;
+};
+
 } // namespace
 
 const viewer::DxfFigure* FigureCache::find(const std::string& name) {
@@ -388,14 +417,16 @@ ReportRenderer::PageFit ReportRenderer::fitPage(int index) {
         return fit;
     const viewer::ReportPage& page = pageAt(index);
     m_figureScale = 1.0;
-    double height = 0.0;
     double figures = 0.0;
+    LineFlow flow(0.0);
     for (const ReportLine& line : page.lines) {
+        flow.top(line);
         const double h = lineHeight(line);
-        height += h;
+        flow.took(h);
         if (line.kind == LineKind::Figure)
             figures += h - line.font.externalLeading * kLeadingPoints * kUnitsPerPoint;
     }
+    double height = flow.y();
     // Figures give way first: drawn smaller, all by one factor, down to half
     // their width, so that the text keeps its size. What still overruns
     // shrinks the page as a whole, never split.
@@ -431,9 +462,9 @@ void ReportRenderer::paintPage(QPainter& painter, int index, const QRectF& targe
         painter.translate(-kLeft, -kTop);
     }
     m_figureScale = fit.figures;
-    double y = kTop;
+    LineFlow flow(kTop);
     for (const ReportLine& line : pageAt(index).lines)
-        y += paintLine(&painter, line, y);
+        flow.took(paintLine(&painter, line, flow.top(line)));
     m_figureScale = 1.0;
     painter.restore();
 }

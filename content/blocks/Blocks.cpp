@@ -16,7 +16,7 @@ int BlockHeight(const Block& block) {
     case BlockKind::Text:
     case BlockKind::Legend: return std::max(block.count, 1);
     case BlockKind::Blank: return block.count;
-    case BlockKind::Table: return block.table.rows;
+    case BlockKind::Table: return block.beside ? block.count : block.table.rows;
     case BlockKind::Formula: return FormulaLines(block.text);
     case BlockKind::PageBreak: return 0;
     case BlockKind::Figure: return block.count;
@@ -44,6 +44,7 @@ bool KeepsWithNext(const std::vector<Block>& blocks, size_t i) {
         return true;
     case BlockKind::Formula: return next == BlockKind::Formula;
     case BlockKind::Text: return next == BlockKind::Formula || next == BlockKind::Table;
+    case BlockKind::Table: return i + 1 < blocks.size() && blocks[i + 1].beside;
     default: return false;
     }
 }
@@ -77,6 +78,16 @@ void ItemContent::blank(int lines) {
 }
 
 void ItemContent::table(int margin, Table table) { add(BlockKind::Table, margin).table = std::move(table); }
+
+void ItemContent::tableBeside(int margin, Table table) {
+    const Block* left = !m_blocks.empty() && m_blocks.back().kind == BlockKind::Table ? &m_blocks.back() : nullptr;
+    const int leftRows = left != nullptr ? left->table.rows : 0;
+    const int rows = table.rows;
+    Block& b = add(BlockKind::Table, margin);
+    b.table = std::move(table);
+    b.beside = left != nullptr;
+    b.count = b.beside ? std::max(rows - leftRows, 0) : 0;
+}
 
 void ItemContent::legend(int margin, std::string symbol, int column, std::string meaning) {
     legend({{margin, std::move(symbol)}, {column, std::move(meaning)}});

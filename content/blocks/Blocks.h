@@ -167,7 +167,9 @@ struct Block {
     BlockKind kind = BlockKind::Blank;
     int margin = 0;              // column of the text, formula or table's left edge
     int count = 0;               // Blank: lines; SectionTitle: section index; Subtitle, Text,
-                                 // Legend: the lines the printed page gives it (0: one)
+                                 // Legend: the lines the printed page gives it (0: one); a Table
+                                 // beside another: the rows it reaches below that one
+    bool beside = false;         // Table: stands right of the table before it, both from one top
     std::string text;            // title, line or formula
     std::vector<Field> fields;   // Legend, ascending columns
     Table table;                 // Table
@@ -194,6 +196,10 @@ public:
     void text(int margin, std::string text);
     void blank(int lines = 1);
     void table(int margin, Table table);
+    // A table set right of the table just added, from the same top (a long
+    // list continued in a second column); what follows goes on under the
+    // taller of the two. Without a table before it, a table of its own.
+    void tableBeside(int margin, Table table);
     void legend(int margin, std::string symbol, int column, std::string meaning);
     void legend(std::vector<Field> fields);
     void formula(int margin, std::string text);

@@ -149,6 +149,9 @@ SheetSize BuildCrawlerSection(FigureModel& m, const SCrawlerCrane&, int craneCas
         const int y = tracks[t];
         const int left = reach[t];
         if (lines) {
+            // A line load: its arrow from the load's end to the base, where
+            // a head alone would leave the track's load unseen.
+            s.Line(left, y, kBase, y);
             s.ArrowHead(kBase, y, Head::Right);
             s.Text(left, y, labels[t], kSheetAbove, 1);
             continue;

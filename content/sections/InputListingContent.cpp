@@ -704,13 +704,14 @@ void buildBoltMember(ItemContent& out, const ItemContext&) {
 }
 
 void buildFreeLoads(ItemContent& out, const ItemContext& item) {
-    out.heading(2, "任意荷重の設定");
     const int check = item.check;
     if (check < 0 || check >= kLiveLoadCheckCount)
         return;
     const SFreeLoads& loads = g_FreeLoads[check];
+    // No heading over nothing: a check without arbitrary loads lists none.
     if (std::clamp(loads.count, 0, kMaxFreeLoads) == 0)
         return;
+    out.heading(2, "任意荷重の設定");
     // The arbitrary-load screen takes the factor with three decimals.
     textLine(out, FormatPlain("衝撃係数 ｉ＝ %.3lf", loads.impact));
     out.table(kMargin, content::FreeLoadGridTable(check));

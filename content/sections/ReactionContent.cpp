@@ -438,12 +438,13 @@ void addConcentratedDetail(ItemContent& out, int check, const ReactionCaseView& 
     }
     cells.insert(cells.end(), {" ", " ", " ", FormatForceValue(detailTotal(check, v, slot, sum), 0)});
     if (kind <= LiveLoadKind::kTLoadB && n > kFirstTableRows) {
-        // A long train: the first 26 loads, then the rest with the total,
-        // numbered on from 27.
+        // A long train: the first 26 loads, and beside them the rest with
+        // the total, numbered on from 27.
         const std::vector<std::string> head(cells.begin(), cells.begin() + 4 * kFirstTableRows);
         const std::vector<std::string> tail(cells.begin() + 4 * kFirstTableRows, cells.end());
         valueTable(out, kMargin, kFirstHalfLayout, kFirstTableRows, headers, head, 4);
-        valueTable(out, kContinuedTableMargin, kSecondHalfLayout, n - kFirstTableRows + 1, headers, tail, 4);
+        out.tableBeside(kContinuedTableMargin, content::ValueTable(kSecondHalfLayout, n - kFirstTableRows + 1,
+                                                                   headers, tail, 4, 2));
     } else {
         valueTable(out, kMargin, kPointLayout, n + 1, headers, cells, 4);
     }

@@ -380,6 +380,7 @@ void PaintItemContent(PrintItemContext& c, const content::ItemContent& content, 
     const std::vector<content::Block>& blocks = content.blocks();
     const std::vector<int> pulls = content::LegendPulls(
         blocks, [&](const std::string& text) { return printedCells(c.dc, c.page, text); }, areaCells(c.page));
+    int tableTop = *c.y;   // where the last table began, for one set beside it
     for (size_t i = 0; i < blocks.size(); ++i) {
         const content::Block& b = blocks[i];
         // A kept span lasts from a block that keeps with the next to the
@@ -401,9 +402,19 @@ void PaintItemContent(PrintItemContext& c, const content::ItemContent& content, 
             break;
         }
         case BlockKind::Blank: c.page.AdvanceLines(c.y, b.count); break;
-        case BlockKind::Table:
-            PaintContentTable(c.dc, c.page, c.page.GetColumnX(b.margin), c.y, b.table);
+        case BlockKind::Table: {
+            if (!b.beside) {
+                tableTop = *c.y;
+                PaintContentTable(c.dc, c.page, c.page.GetColumnX(b.margin), c.y, b.table);
+                break;
+            }
+            // Beside the table before it, from its top; on under the taller.
+            const int below = *c.y;
+            int y = tableTop;
+            PaintContentTable(c.dc, c.page, c.page.GetColumnX(b.margin), &y, b.table);
+            *c.y = std::max(below, y);
             break;
+        }
         case BlockKind::Legend: paintLegend(c.dc, c.page, c.y, b.fields, pulls[i]); break;
         case BlockKind::Formula: paintFormula(c.dc, c.page, c.y, b.margin, b.text); break;
         case BlockKind::PageBreak: break;
@@ -427,6 +438,8 @@ void PaintItemContent(PrintItemContext& c, const content::ItemContent& content, 
         // rest may go on over sheets, the header repeated.
         if (b.kind == BlockKind::PageBreak)
             c.page.DropKeep();
+        else if (!keeps && b.kind == BlockKind::Table && b.beside)
+            c.page.EndKeep(*c.y);   // two halves side by side go over no cut
         else if (!keeps && b.kind == BlockKind::Table && !c.page.tableSpans().empty())
             c.page.EndKeep(std::min(*c.y, c.page.tableSpans().back().firstRow + c.page.tableSpans().back().lead));
         else if (!keeps && b.kind != BlockKind::Blank)

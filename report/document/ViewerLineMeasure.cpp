@@ -140,17 +140,47 @@ double ViewerLineMeasure::figureLines(std::string_view line) const {
     return points / kReportLinePoints;
 }
 
+// "Column=n;w1;...;wn;Switch=...": the open table's right edge, and whether
+// it stands beside the table closed just before it.
+void ViewerLineMeasure::readTableColumns(std::string_view line) {
+    int columns = static_cast<int>(item(line, "Column=", 0.0));
+    size_t at = line.find(';');
+    double cells = 0.0;
+    for (; columns > 0 && at != std::string_view::npos; --columns) {
+        const size_t end = line.find(';', at + 1);
+        const std::string width(line.substr(at + 1, end == std::string_view::npos ? end : end - at - 1));
+        cells += std::atof(width.c_str());
+        at = end;
+    }
+    m_table.right = m_table.left + cells * m_cellPoints;
+    m_beside = m_beside && m_table.left >= m_closed.right;
+}
+
 double ViewerLineMeasure::measure(std::string_view line) {
+    const bool afterTable = m_closedJustNow;
+    m_closedJustNow = false;
     switch (m_block) {
     case Block::TableColumns:
         m_block = Block::TableRows;
+        readTableColumns(line);
         return 0.0;
     case Block::TableRows:
         if (startsWith(line, "@Chart_End")) {
             m_block = Block::None;
+            m_table.rows = m_rowsSeen;
+            // A pair side by side counts as one table to the right.
+            if (m_beside)
+                m_table = {m_closed.left, m_table.right, std::max(m_closed.rows, m_table.rows)};
+            m_closed = m_table;
+            m_closedJustNow = true;
             return 0.0;
         }
-        return m_blockPitch;
+        // Rows level with the table beside which it stands take no height.
+        {
+            const bool level = m_beside && m_rowsSeen < m_closed.rows;
+            ++m_rowsSeen;
+            return level ? 0.0 : m_blockPitch;
+        }
     case Block::Formula: {
         if (startsWith(line, "@equation_End")) {
             m_block = Block::None;
@@ -166,6 +196,10 @@ double ViewerLineMeasure::measure(std::string_view line) {
     if (startsWith(line, "@Chart_Begin;")) {
         m_blockPitch = pitchOf(line, &m_blockSize);
         m_block = Block::TableColumns;
+        m_cellPoints = m_blockSize * item(line, "Scale=", 1.0) / 2.0;
+        m_table = {item(line, "LeftMargin=", 0.0) * m_cellPoints, 0.0, 0};
+        m_rowsSeen = 0;
+        m_beside = afterTable;   // until its columns show where it ends
         return 0.0;
     }
     if (startsWith(line, "@equation_Begin;")) {

@@ -33,9 +33,25 @@ private:
     enum class Block { None, TableColumns, TableRows, Formula };
 
     double figureLines(std::string_view line) const;
+    void readTableColumns(std::string_view line);
+
+    // A table set right of the one that closed on the line before it (its
+    // left margin at or past that one's right edge) stands beside it, from
+    // its top, as the viewer sets it: its rows add only what reaches below.
+    struct TableExtent {
+        double left = 0.0;    // points from the text area's left edge
+        double right = 0.0;
+        int rows = 0;
+    };
 
     std::string m_folder;
     Block m_block = Block::None;
     double m_blockSize = 0.0;    // font size of the open table or formula, points
     double m_blockPitch = 1.0;   // its line pitch, report lines
+    double m_cellPoints = 5.0;   // the open table's half-width cell
+    TableExtent m_table;         // the open table
+    TableExtent m_closed;        // the table closed on the line before, if any
+    bool m_closedJustNow = false;   // the line before closed a table
+    bool m_beside = false;       // the open table stands beside m_closed
+    int m_rowsSeen = 0;
 };

@@ -383,7 +383,8 @@ void headedTable(ItemContent& out, const ItemContext&) {
 // A table that runs over a sheet breaks between two body rows: the sheet
 // closes it with a rule, the next repeats the header rows above the rows
 // that go on. A header that would stand with no row under it at a sheet's
-// foot goes over with the table and the line heading it.
+// foot goes over with the table and the line heading it; a last row never
+// goes over alone.
 TEST_F(ReportPrintingTest, ATableBrokenOverSheetsRepeatsItsHeader) {
     const ScopedContentBuilder headed{ReportItem::LoadHeading, headedTable};
     constexpr int kHeaded = ReportItemCode(ReportItem::LoadHeading);
@@ -401,6 +402,7 @@ TEST_F(ReportPrintingTest, ATableBrokenOverSheetsRepeatsItsHeader) {
     const Case cases[] = {
         {30, "r24", "r25"},   // 30 lines, title, header, 24 rows fill the 56
         {54, "L53", "r1"},    // title at line 54, header at 55: all go over
+        {15, "r38", "r39"},   // r40 would stand alone: r39 goes over with it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.above);
@@ -415,8 +417,8 @@ TEST_F(ReportPrintingTest, ATableBrokenOverSheetsRepeatsItsHeader) {
         EXPECT_TRUE(hasText(next, c.firstRowOnNext));
         EXPECT_TRUE(hasText(next, "No"));
         EXPECT_TRUE(hasText(next, "head"));
-        EXPECT_EQ(hasText(first, "title"), c.above == 30);
-        EXPECT_EQ(hasText(first, "No"), c.above == 30);
+        EXPECT_EQ(hasText(first, "title"), c.above != 54);
+        EXPECT_EQ(hasText(first, "No"), c.above != 54);
         // The first row that goes on stands right under the header.
         EXPECT_EQ(yOf(next, c.firstRowOnNext) - yOf(next, "No"), reportLineHeight()) << "header then rows";
         EXPECT_TRUE(hasText(next, "r40"));

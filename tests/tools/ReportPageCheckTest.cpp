@@ -4,7 +4,8 @@
 // halvane-print do. A printed sheet must keep every text and line inside
 // its frame, no two texts over one another (a figure's labels, caption and
 // legend among them), no sheet showing a heading
-// alone and no sheet opening with the continuation of a formula. A viewer
+// alone, no sheet opening with the continuation of a formula and no table
+// going on over a sheet with a single row. A viewer
 // page must keep its text lines (formulas aside) and figures within the
 // text area, show more than a heading and not open with the continuation of
 // a formula. Figures of the viewer are DXF files placed whole; their labels,
@@ -165,6 +166,7 @@ protected:
     }
 
     void checkSheet(const RecordingDevice& dc, const CPrintFontSet& fonts, const Rect& frame, int sheet);
+    void checkContinuedTable(const RecordingDevice& dc, const PrintSheet& before, int lineHeight, int sheet);
     void checkViewerPage(const viewer::ReportPage& page, int index);
 
     fs::path m_folder;
@@ -173,6 +175,7 @@ protected:
     std::vector<std::string> m_overlaps;
     std::vector<std::string> m_headingOnly;
     std::vector<std::string> m_splitFormulas;
+    std::vector<std::string> m_lonelyRows;
     int m_untold = 0;
 };
 
@@ -231,6 +234,33 @@ void ReportPageCheckTest::checkSheet(const RecordingDevice& dc, const CPrintFont
                 tell(m_overlaps, where + "\"" + texts[i].call->text + "\" over \"" + texts[j].call->text + "\"");
         }
     }
+}
+
+// A row label: a number or the sum row's "Σ".
+bool rowLabel(const std::string& text) {
+    const size_t at = text.find_first_not_of(' ');
+    return text == "Σ" || (at != std::string::npos && text.find_first_not_of("0123456789", at) == std::string::npos);
+}
+
+// A table the sheet before broke goes on here with at least two of its rows
+// under the repeated header: the row labels in its first column, one line
+// apart from the first.
+void ReportPageCheckTest::checkContinuedTable(const RecordingDevice& dc, const PrintSheet& before, int lineHeight,
+                                              int sheet) {
+    if (before.closeRight <= before.closeLeft)
+        return;
+    std::vector<int> rows;
+    for (const DrawCall& c : dc.Calls()) {
+        if (c.kind != CallKind::Text || !rowLabel(c.text))
+            continue;
+        const Box b = textBox(c);
+        if (b.left >= before.closeLeft && b.left < before.closeLeft + 2 * lineHeight)
+            rows.push_back(b.top);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.size() < 2 || rows[1] - rows[0] > lineHeight + kSlack)
+        tell(m_lonelyRows, "printed sheet " + std::to_string(sheet) + ": one row under the repeated header");
 }
 
 void ReportPageCheckTest::checkViewerPage(const viewer::ReportPage& page, int index) {
@@ -324,6 +354,8 @@ TEST_P(ReportPageCheckTest, EveryPageHoldsInBothOutputs) {
         RecordingDevice dc(kA4);
         printing.PrintSheetAt(dc, {0, 0, kWidth, kHeight}, s, sheets);
         checkSheet(dc, fonts, frame, s);
+        if (s > 1)
+            checkContinuedTable(dc, printing.sheet(s - 1), page.LineHeight(), s);
     }
     printing.EndPrinting();
 
@@ -332,6 +364,78 @@ TEST_P(ReportPageCheckTest, EveryPageHoldsInBothOutputs) {
     EXPECT_TRUE(m_overlaps.empty()) << "texts over one another:" << listed(m_overlaps) << untold;
     EXPECT_TRUE(m_headingOnly.empty()) << "a heading alone:" << listed(m_headingOnly) << untold;
     EXPECT_TRUE(m_splitFormulas.empty()) << "a formula split over pages:" << listed(m_splitFormulas) << untold;
+    EXPECT_TRUE(m_lonelyRows.empty()) << "a table row alone:" << listed(m_lonelyRows) << untold;
+}
+
+// The long deck's trains of more than 26 loads along a girder are listed in
+// two halves side by side in both outputs: in the viewer document the
+// second half (numbered from 27) stands right of the first on its page, on
+// the printed sheet its first row level with the first half's.
+TEST(LongTrainTables, TwoHalvesStandSideBySideInBothOutputs) {
+    const fs::path folder = testsupport::makeTempFolder();
+    ASSERT_FALSE(folder.empty());
+    halvane::RecordingMessages messages;
+    halvane::SetMessageSink(&messages);
+    auto doc = std::make_unique<ProjectDocument>();
+    ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/bench/long-deck.pzs"), LoadStatus::Ok);
+    for (const int check : {kCheckGirderSupport, kCheckIntermediatePile})
+        ASSERT_FALSE(calculateCheck(check).refused());
+    halvane::report_tool::ReportItems items;
+    const std::string document =
+        halvane::report_tool::writeReport(*doc, items, "/work/long-deck.pzs", folder.string());
+    ASSERT_FALSE(document.empty());
+
+    int halves = 0;
+    const viewer::ReportDocument written = viewer::ParseReportDocument(readFile(document));
+    for (size_t p = 0; p < written.pages.size(); ++p) {
+        const std::vector<viewer::ReportLine>& lines = written.pages[p].lines;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const viewer::Table& t = lines[i].table;
+            if (lines[i].kind != viewer::LineKind::Table || t.rows < 3 || t.cell(0, 2).text != "27")
+                continue;
+            ++halves;
+            ASSERT_GT(i, 0u) << "viewer page " << p + 1;
+            EXPECT_EQ(lines[i - 1].kind, viewer::LineKind::Table) << "viewer page " << p + 1;
+            EXPECT_TRUE(viewer::StandsBeside(lines[i - 1].table, t)) << "viewer page " << p + 1;
+        }
+    }
+    EXPECT_GT(halves, 0);
+
+    ReportOutput report(*doc);
+    const int pages = report.BuildPageList();
+    const PrintItemTable table;
+    ReportPrinting printing(*doc, table);
+    RecordingDevice measure(kA4);
+    ASSERT_TRUE(printing.BeginPrinting(measure));
+    const int sheets = printing.MeasureSheets(measure, report.reportItemCount(), pages);
+    int printed = 0;
+    for (int s = 1; s <= sheets; ++s) {
+        RecordingDevice dc(kA4);
+        printing.PrintSheetAt(dc, {0, 0, kWidth, kHeight}, s, sheets);
+        std::vector<Point> firsts;
+        std::vector<Point> continued;
+        // The page number stands in the foot, under the text area.
+        const int foot = kHeight - kBottomMargin * kDpi * 10 / 254;
+        for (const DrawCall& c : dc.Calls()) {
+            if (c.kind == CallKind::Text && (c.text == " 1" || c.text == "27") && c.points.front().y < foot)
+                (c.text == "27" ? continued : firsts).push_back(c.points.front());
+        }
+        for (const Point& p : continued) {
+            ++printed;
+            EXPECT_TRUE(std::any_of(firsts.begin(), firsts.end(), [&](const Point& f) {
+                return f.y == p.y && f.x < p.x;
+            })) << "printed sheet " << s << ": row 27 at " << p.x << "," << p.y << " beside no row 1";
+        }
+    }
+    printing.EndPrinting();
+    EXPECT_EQ(printed, halves);
+    halvane::SetMessageSink(nullptr);
+    for (int& state : g_CheckState)
+        state = 0;
+    g_CurrentCheck = 0;
+    ProjectDocument::ResetDesignData();
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, ReportPageCheckTest, testing::ValuesIn(Cases()),

@@ -110,6 +110,25 @@ TEST(ReportModel, ReadsWhatTheDocumentWriterWrites) {
     EXPECT_EQ(figures.rightRules, std::vector<char>(8, 0));
 }
 
+// A table beginning at or right of the table before it stands beside it,
+// measured in each one's own type.
+TEST(ReportModel, ATableRightOfTheOneBeforeStandsBesideIt) {
+    const auto chart = [](int margin, double size, std::vector<int> widths) {
+        Table t;
+        t.font.leftMargin = margin;
+        t.font.size = size;
+        t.widths = std::move(widths);
+        return t;
+    };
+    const Table left = chart(8, 10.0, {3, 10, 10, 10, 10});   // ends at 51 cells
+    EXPECT_TRUE(StandsBeside(left, chart(55, 10.0, {3, 10})));
+    EXPECT_TRUE(StandsBeside(left, chart(51, 10.0, {3})));
+    EXPECT_FALSE(StandsBeside(left, chart(50, 10.0, {3})));
+    EXPECT_FALSE(StandsBeside(left, chart(8, 10.0, {3})));
+    // 60 cells of 4-point type stand at 24 cells of 10-point type.
+    EXPECT_FALSE(StandsBeside(left, chart(60, 4.0, {3})));
+}
+
 TEST(ReportModel, PagesSplitAtEveryPageBreak) {
     struct Case {
         const char* text;

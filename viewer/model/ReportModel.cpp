@@ -536,4 +536,14 @@ DocumentStatus LoadReportDocument(const std::string& path, PagedDocument& out, h
     return DocumentStatus::Ok;
 }
 
+// A half-width cell of a table's type, in points.
+static double tableCell(const FontSpec& font) { return (font.size > 0.0 ? font.size : 10.0) * font.scale / 2.0; }
+
+bool StandsBeside(const Table& left, const Table& right) {
+    double cells = left.font.leftMargin;
+    for (int width : left.widths)
+        cells += width;
+    return right.font.leftMargin * tableCell(right.font) >= cells * tableCell(left.font);
+}
+
 } // namespace viewer

@@ -64,6 +64,11 @@ struct Table {
     bool topRule(int column) const { return cell(column, rows - 1).bottomRule; }
 };
 
+// Whether right, the table on the line after left, is set beside left
+// (from its top) rather than under it: it begins at or right of left's
+// right edge, a long list continued in a second column.
+bool StandsBeside(const Table& left, const Table& right);
+
 enum class LineKind { Text, Title, Equation, Figure, Table };
 
 struct ReportLine {

@@ -59,4 +59,33 @@ TEST(Blocks, KeepsWithNextHoldsHeadingsAndFormulasTogether) {
     EXPECT_FALSE(content::KeepsWithNext(c.blocks(), std::size(expected)));
 }
 
+// A table set beside the one before it adds only the rows it reaches below
+// that one and keeps with it; without a table before it, it stands alone.
+TEST(Blocks, ATableBesideAnotherAddsOnlyWhatReachesBelowIt) {
+    const auto table = [](int rows) {
+        content::Table t;
+        t.rows = rows;
+        return t;
+    };
+    struct Case {
+        int left;
+        int right;
+        int lines;
+    };
+    for (const Case& k : {Case{28, 7, 28}, Case{28, 28, 28}, Case{28, 39, 39}}) {
+        content::ItemContent c;
+        c.table(8, table(k.left));
+        c.tableBeside(55, table(k.right));
+        c.blank();
+        EXPECT_EQ(c.lines(), k.lines + 1) << k.right;
+        EXPECT_TRUE(content::KeepsWithNext(c.blocks(), 0));
+        EXPECT_FALSE(content::KeepsWithNext(c.blocks(), 1));
+    }
+    content::ItemContent alone;
+    alone.text(8, "x");
+    alone.tableBeside(55, table(5));
+    EXPECT_FALSE(alone.blocks()[1].beside);
+    EXPECT_EQ(alone.lines(), 6);
+}
+
 } // namespace

@@ -315,11 +315,11 @@ TEST_F(LineCountersTest, ItemHeights) {
         {"item 27, old T load, 26 rows", 2, 1,
          [](auto&) { g_GirderSupportResults.effect[0].cases[0][0].alongLoadCount = 26; },
          [](auto& c) { return c.CountLiveReactionNthGirderLines(0, 0, 0, 0, 0); }, 50},
-        // 16 + 28 + 4 + 5: the rest of the train in a second table under the
-        // first, as the viewer document shows it.
+        // 16 + 28 + 5: the rest of the train in a second table beside the
+        // first, no taller than it.
         {"item 27, old T load, 27 rows split", 3, 1,
          [](auto&) { g_PileReactionResults.cases[0][0].alongLoadCount = 27; },
-         [](auto& c) { return c.CountPileLiveReactionNthGirderLines(0, 0, 0); }, 53},
+         [](auto& c) { return c.CountPileLiveReactionNthGirderLines(0, 0, 0); }, 49},
         {"item 90 total, two parts", 0, 1,
          [](auto&) {
              g_FloorResults[0].freeLoadBlocks[0].partSum[0] = 1.0;

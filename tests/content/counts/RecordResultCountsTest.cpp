@@ -132,10 +132,10 @@ const ItemCase kItemCases[] = {
          g_GirderSupportResults.effect[1].cases[0][9].alongLoadCountCopy = 12;
      },
      [](const LineCounters& c) { return c.CountLiveReactionNthGirderLines(9, 0, 1, 1, 0); }, 35},
-    // 11 + 5 + 28 + 4 + 5: a table of 27 rows goes on in a second table
-    // under the first.
+    // 11 + 5 + 28 + 5: a table of 27 rows goes on in a second table beside
+    // the first, as tall as rows 27 and Σ with their header (4 rows).
     {"27 old T-load, 27 rows", 2, 1, [] { g_GirderSupportResults.effect[0].cases[1][0].alongLoadCount = 27; },
-     [](const LineCounters& c) { return c.CountLiveReactionNthGirderLines(0, 1, 0, 0, 0); }, 53},
+     [](const LineCounters& c) { return c.CountLiveReactionNthGirderLines(0, 1, 0, 0, 0); }, 49},
     // 11 + 5 + (10 + 14) from the intermediate-pile record.
     {"32 B T-load", 3, 1, [] { g_PileReactionResults.cases[1][2].alongLoadCount = 10; },
      [](const LineCounters& c) { return c.CountPileLiveReactionNthGirderLines(2, 1, 0); }, 40},

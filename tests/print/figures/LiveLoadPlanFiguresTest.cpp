@@ -96,29 +96,33 @@ TEST_F(PlanFigureTest, CrawlerSectionArrowsByTrackPressure) {
         {3, 10.0, 30.0, 50, 100},    // oblique lifting compares its own two
         {0, 10.0, 30.0, 100, 100},   // travelling: always equal
     };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.state * 100 + static_cast<int>(k.a));
-        c[6] = c[12] = k.a;
-        c[7] = c[13] = k.b;
-        dc.Clear();
-        PaintCrawlerSection(dc, page, rect, g_CrawlerCrane, k.state);
-        halvane::figure::FigureModel model;
-        halvane::figure::BuildCrawlerSection(model, g_CrawlerCrane, k.state, ProjectConditions(), false);
-        const DeviceFigureStyle style = SheetFigureStyle(model, rect);
-        const DeviceFigureSink sink(dc, style);
-        const int surface = sink.Map({200, 0}).x;
-        const int middle = sink.Map({0, 340}).y;
-        int upper = 0;
-        int lower = 0;
-        for (const auto& c2 : dc.Calls())
-            if (c2.kind == CallKind::Line && c2.points[0].y == c2.points[1].y &&
-                (c2.points[0].x == surface || c2.points[1].x == surface)) {
-                const int length = std::abs(c2.points[1].x - c2.points[0].x);
-                int& track = c2.points[0].y < middle ? upper : lower;
-                track = std::max(track, length);
-            }
-        EXPECT_NEAR(upper, style.scale * k.upper, 1.0);
-        EXPECT_NEAR(lower, style.scale * k.lower, 1.0);
+    // Line loads are arrows as long as the distributed loads' blocks.
+    for (const int mode : {0, 1}) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(mode * 1000 + k.state * 100 + static_cast<int>(k.a));
+            g_CalcConditions.crawlerLoadMode = mode;
+            c[6] = c[12] = k.a;
+            c[7] = c[13] = k.b;
+            dc.Clear();
+            PaintCrawlerSection(dc, page, rect, g_CrawlerCrane, k.state);
+            halvane::figure::FigureModel model;
+            halvane::figure::BuildCrawlerSection(model, g_CrawlerCrane, k.state, ProjectConditions(), false);
+            const DeviceFigureStyle style = SheetFigureStyle(model, rect);
+            const DeviceFigureSink sink(dc, style);
+            const int surface = sink.Map({200, 0}).x;
+            const int middle = sink.Map({0, 340}).y;
+            int upper = 0;
+            int lower = 0;
+            for (const auto& c2 : dc.Calls())
+                if (c2.kind == CallKind::Line && c2.points[0].y == c2.points[1].y &&
+                    (c2.points[0].x == surface || c2.points[1].x == surface)) {
+                    const int length = std::abs(c2.points[1].x - c2.points[0].x);
+                    int& track = c2.points[0].y < middle ? upper : lower;
+                    track = std::max(track, length);
+                }
+            EXPECT_NEAR(upper, style.scale * k.upper, 1.0);
+            EXPECT_NEAR(lower, style.scale * k.lower, 1.0);
+        }
     }
 }
 

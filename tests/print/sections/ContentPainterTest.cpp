@@ -72,6 +72,33 @@ TEST_F(ContentPainterTest, EachBlockAdvancesItsCountedLines) {
     EXPECT_TRUE(has("Σ"));
 }
 
+// A table set beside the one before it is drawn from that one's top at its
+// own column; what follows goes on under the taller of the two.
+TEST_F(ContentPainterTest, ATableBesideAnotherStartsAtItsTop) {
+    const auto yOf = [&](const std::string& text) {
+        for (const auto& call : bench.dc.Calls())
+            if (call.kind == CallKind::Text && call.text == text)
+                return call.points[0].y;
+        return -1;
+    };
+    for (const int right : {2, 6}) {
+        SCOPED_TRACE(right);
+        bench.dc.Clear();
+        const std::vector<std::string> heads = {"x", "y"};
+        const std::vector<std::string> left(4 * 2, "L");
+        const std::vector<std::string> tail(right * 2, "R");
+        content::ItemContent c;
+        c.table(8, content::ValueTable(10, 4, heads, left, 2, 1));
+        c.tableBeside(55, content::ValueTable(44, right, heads, tail, 2, 1));
+        c.text(8, "under");
+        EXPECT_EQ(paint(c), c.lines());
+        EXPECT_EQ(c.lines(), 1 + std::max(4, right) + 1);
+        EXPECT_NE(yOf(" 1"), -1);
+        EXPECT_EQ(yOf(" 1"), yOf("27"));
+        EXPECT_GT(yOf("under"), yOf(right == 6 ? "32" : " 4"));
+    }
+}
+
 // Scripts are drawn as the page writer's mark-up, the viewer's padding of a
 // script is dropped, and a fraction is drawn with its bar.
 TEST_F(ContentPainterTest, MarkupAndFractionsAreDrawnThePrintedWay) {

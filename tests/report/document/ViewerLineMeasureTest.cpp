@@ -46,6 +46,33 @@ TEST(ViewerLineMeasure, LinesAtTheHeightsTheViewerGivesThem) {
     }
 }
 
+// A table set right of the one that closed on the line before stands
+// beside it from its top: only its rows past that one's take height. One
+// that begins left of the other's right edge, or after a text line, goes
+// under.
+TEST(ViewerLineMeasure, ATableBesideTheOneBeforeTakesOnlyTheRowsBelowIt) {
+    const auto chart = [](int margin) {
+        return "@Chart_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=" +
+               std::to_string(margin) + ";VAlign=center;TableBorder=0.4;CellBorder=0.4;";
+    };
+    const std::string row = "4; 1@c;a@c;";
+    const Line lines[] = {
+        {chart(8), 0.0}, {"Column=2;3;10;Switch=4;", 0.0}, {row, 1.0}, {row, 1.0}, {"@Chart_End;", 0.0},
+        // Beside (8 + 13 = 21): three rows, the third below the left table.
+        {chart(21), 0.0}, {"Column=2;3;10;Switch=4;", 0.0}, {row, 0.0}, {row, 0.0}, {row, 1.0},
+        {"@Chart_End;", 0.0},
+        // Starts inside the pair: under it.
+        {chart(20), 0.0}, {"Column=1;3;Switch=4;", 0.0}, {row, 1.0}, {"@Chart_End;", 0.0},
+        {"@Font;" + std::string(kFont) + "UnderLine=0;Text=本文", 1.0},
+        {chart(55), 0.0}, {"Column=1;3;Switch=4;", 0.0}, {row, 1.0}, {"@Chart_End;", 0.0},
+    };
+    ViewerLineMeasure measure;
+    for (const Line& l : lines) {
+        SCOPED_TRACE(l.text);
+        EXPECT_NEAR(measure.measure(l.text), l.lines, 1e-9);
+    }
+}
+
 // A figure is as high as its declared width (cm) in the proportions of the
 // drawing's extents, with room for labels past them, plus its leading; a
 // figure that cannot be read is taken half as high as wide.

@@ -109,12 +109,15 @@ TEST_F(CraneFiguresTest, CrawlerSectionPressures) {
     EXPECT_TRUE(hasLine(100, 230, 100, 190));
     EXPECT_EQ(texts(), (std::vector<std::string>{"q1(z)", "q2(z)", "断面図"}));
 
-    // Line loads: an arrowhead on each track, no load band.
+    // Line loads: an arrow on each track (its shaft and a head), no load
+    // band.
     g_CalcConditions.crawlerLoadMode = 1;
     draw([&](std::string& r, std::string_view f, std::string_view n) {
         return DrawCrawlerSection(r, f, n, m_crawler, 0);
     });
-    EXPECT_EQ(countOf("line"), 4);
+    EXPECT_EQ(countOf("line"), 6);
+    EXPECT_TRUE(hasLine(100, 470, 200, 470));
+    EXPECT_TRUE(hasLine(100, 210, 200, 210));
     EXPECT_EQ(texts(), (std::vector<std::string>{"q", "q", "断面図"}));
 }
 

@@ -66,4 +66,18 @@ TEST_F(InputListingTest, SoilLayersListTheFormulasColumnsOnly) {
     EXPECT_FALSE(contains(text, "2800")) << text;
 }
 
+// A check without arbitrary loads lists nothing for them: no heading with
+// nothing under it, in either output; with a load the heading heads it.
+TEST_F(InputListingTest, NoArbitraryLoadHeadingOverNothing) {
+    g_CurrentCheck = kCheckIntermediatePile;
+    const int code = ReportItemCode(ReportItem::InputFreeLoads);
+    g_FreeLoads[kCheckIntermediatePile].count = 0;
+    EXPECT_EQ(BuildItemContent(g_CurrentCheck, code, m_doc.get(), nullptr).lines(), 0);
+    g_FreeLoads[kCheckIntermediatePile].count = 1;
+    const content::ItemContent listed = BuildItemContent(g_CurrentCheck, code, m_doc.get(), nullptr);
+    ASSERT_GE(listed.blocks().size(), 2u);
+    EXPECT_EQ(listed.blocks()[0].text, "任意荷重の設定");
+    EXPECT_TRUE(content::KeepsWithNext(listed.blocks(), 0));
+}
+
 } // namespace

@@ -186,11 +186,11 @@ TEST_F(LiveReactionPrintTest, LongTrainContinuesInASecondTable) {
             EXPECT_EQ(next, nullptr);
             continue;
         }
-        // The rest and the total follow under the first 26, as in the
-        // viewer document, numbered on from 27.
+        // The rest and the total stand beside the first 26, from its top,
+        // numbered on from 27.
         ASSERT_NE(next, nullptr);
         EXPECT_GT(next->points[0].x, bench.page.GetColumnX(55));
-        EXPECT_GT(next->points[0].y, first->points[0].y + 26 * bench.page.LineHeight());
+        EXPECT_EQ(next->points[0].y, first->points[0].y);
     }
 }
 
