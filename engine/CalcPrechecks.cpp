@@ -641,6 +641,26 @@ CalcRefusal checkSectionMagnitudes(int check) {
     return {};
 }
 
+// The H-section reinforcing a deck-plate floor adds its modulus and web area
+// to the deck's; its grid shows the record's values as they are.
+CalcRefusal checkReinforcementMagnitudes() {
+    if (g_CalcConditions.floorDeckSteel != 0 || g_CalcConditions.reinforceWithHSection != 1)
+        return {};
+    const SectionUpperBounds upper = MemberSectionUpperBounds();
+    const struct {
+        const char* name;
+        double value;
+        double upper;
+    } values[] = {
+        {"断面係数", g_DeckReinforcement.sectionModulus, upper.sectionModulus.upper},
+        {"ｳｪﾌﾞ断面積", g_DeckReinforcement.webArea, upper.webArea.upper},
+    };
+    for (const auto& v : values)
+        if (!std::isfinite(v.value) || CompareTol(v.value, v.upper) > 0)
+            return CalcRefusal{rangeMessage(v.name, 1.0, v.upper), cmd::kSuperstructureMembers[kCheckFloorSystem]};
+    return {};
+}
+
 // Young's modulus as its screen shows and admits it: 1e308 would make every
 // deflection vanish and pass, a sliver of it make them absurd.
 CalcRefusal checkYoungModulus(double youngModulus, int command) {
@@ -736,7 +756,9 @@ CalcRefusal checkFloorSystemFormulas() {
     const FloorInputProblem problem = CheckFloorSystemInput().problem;
     if (problem != FloorInputProblem::None)
         return CalcRefusal{FloorInputProblemMessage(problem), FloorInputProblemCommand(problem)};
-    return checkSectionMagnitudes(kCheckFloorSystem);
+    if (CalcRefusal r = checkSectionMagnitudes(kCheckFloorSystem); r.refused())
+        return r;
+    return checkReinforcementMagnitudes();
 }
 
 CalcRefusal checkGirderSupportFormulas() {

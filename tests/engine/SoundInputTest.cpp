@@ -290,6 +290,12 @@ void oldLLoadOnTheMainGirder() {
 void lLoadAOnTheMainGirder() {
     enableOnTheMainGirder(LiveLoadKind::kLLoadA);
 }
+void reinforcedDeckPlateFloor() {
+    g_CalcConditions.floorDeckSteel = 0;
+    g_CalcConditions.reinforceWithHSection = 1;
+    g_DeckReinforcement.sectionModulus = 500.0;
+    g_DeckReinforcement.webArea = 2000.0;
+}
 void miscDeadLoadOnTheMainGirder() {
     g_CheckDeadLoads[kCheckMainGirder].miscCount = 1;
     g_CheckDeadLoads[kCheckMainGirder].misc[0].intensity = 1.0;
@@ -335,6 +341,8 @@ TEST_F(SoundInputTest, ValuesOutsideTheirScreensRangesAreRefusedByThePrecheck) {
          cmd::kPileMembers},
         {"floor beam's section modulus", &g_CheckMembers[kCheckFloorSystem][0].sectionModulus, 1e300,
          kCheckFloorSystem, "断面係数", cmd::kSuperstructureMembers[kCheckFloorSystem]},
+        {"deck's reinforcing H-section's section modulus", &g_DeckReinforcement.sectionModulus, 1e300,
+         kCheckFloorSystem, "断面係数", cmd::kSuperstructureMembers[kCheckFloorSystem], reinforcedDeckPlateFloor},
         {"main girder's web area", &g_CheckMembers[kCheckMainGirder][0].webArea, 1e300, kCheckMainGirder,
          "ｳｪﾌﾞ断面積", cmd::kSuperstructureMembers[kCheckMainGirder]},
         {"main girder's section modulus, just above the grid's 99999 x10^3 mm3",
