@@ -138,13 +138,11 @@ FieldBounds SelfWeightIntensityBounds() {
     return {g_UnitSystem == 1 ? 0.01 : 0.001, 90.0};
 }
 
-// The records hold mm units; the grid shows areas and radii in cm in
+// The records hold mm units; the grids show areas and radii in cm in
 // conventional units, second moments and moduli in x10^4 mm4 (cm4) and x10^3
 // mm3 (cm3) in both.
-SectionUpperBounds SubstructureSectionUpperBounds() {
+SectionUpperBounds MemberSectionUpperBounds() {
     const bool si = g_UnitSystem == 1;
-    return {{si ? 99999.0 : 999.99, si ? 1.0 : 0.01},
-            {9999999.0, 0.0001},
-            {si ? 999.0 : 99.9, si ? 1.0 : 0.1},
-            {99999.0, 0.001}};
+    const ShownUpperBound area{si ? 99999.0 : 999.99, si ? 1.0 : 0.01};
+    return {area, {9999999.0, 0.0001}, {si ? 999.0 : 99.9, si ? 1.0 : 0.1}, {99999.0, 0.001}, area};
 }

@@ -131,10 +131,12 @@ FieldBounds BoundsOf(const LLoadField& field);
 FieldBounds MiscDeadLoadBounds();
 FieldBounds SelfWeightIntensityBounds();
 
-// The largest section values the member grid of the piles, bracing and ties
-// takes, as the grid shows them (area mm2 or cm2, second moment x10^4 mm4 or
-// cm4, radius mm or cm, modulus x10^3 mm3 or cm3), and the factor from the
-// stored value (mm units) to the shown one, in the unit system of the moment.
+// The largest section values the member grids take, as they show them (area
+// and web area mm2 or cm2, second moment x10^4 mm4 or cm4, radius mm or cm,
+// modulus x10^3 mm3 or cm3), and the factor from the stored value (mm units)
+// to the shown one, in the unit system of the moment. The grids of the floor
+// system, main girder and girder support and those of the piles, bracing and
+// ties take the same; only the first ones show a web area.
 struct ShownUpperBound {
     double upper;
     double shownPerStored;
@@ -144,5 +146,6 @@ struct SectionUpperBounds {
     ShownUpperBound secondMoment;
     ShownUpperBound radiusOfGyration;
     ShownUpperBound sectionModulus;
+    ShownUpperBound webArea;
 };
-SectionUpperBounds SubstructureSectionUpperBounds();
+SectionUpperBounds MemberSectionUpperBounds();

@@ -579,6 +579,92 @@ CalcRefusal checkMemberSections(int check) {
     return {};
 }
 
+// The section values each check's stresses, slenderness and deflection take,
+// up to what its member grid takes: a modulus or second moment of 1e300 would
+// make every stress and deflection vanish and pass. The grids' bounds lie far
+// above any rolled or built-up section, so older files keep their members.
+struct SectionMagnitude {
+    double SMemberSection::*field;
+    const char* name;
+    ShownUpperBound SectionUpperBounds::*bound;
+    bool weakAxis;   // read only where the piles are checked about both axes
+};
+
+constexpr SectionMagnitude kGirderMagnitudes[] = {
+    {&SMemberSection::secondMoment, "断面二次ﾓｰﾒﾝﾄ", &SectionUpperBounds::secondMoment, false},
+    {&SMemberSection::sectionModulus, "断面係数", &SectionUpperBounds::sectionModulus, false},
+    {&SMemberSection::webArea, "ｳｪﾌﾞ断面積", &SectionUpperBounds::webArea, false},
+};
+constexpr SectionMagnitude kPileMagnitudes[] = {
+    {&SMemberSection::area, "断面積", &SectionUpperBounds::area, false},
+    {&SMemberSection::secondMoment, "断面二次ﾓｰﾒﾝﾄ", &SectionUpperBounds::secondMoment, false},
+    {&SMemberSection::radiusOfGyration, "断面二次半径", &SectionUpperBounds::radiusOfGyration, false},
+    {&SMemberSection::sectionModulus, "断面係数", &SectionUpperBounds::sectionModulus, false},
+    {&SMemberSection::secondMomentOther, "弱軸周り断面二次ﾓｰﾒﾝﾄ", &SectionUpperBounds::secondMoment, true},
+    {&SMemberSection::radiusOfGyrationOther, "弱軸周り断面二次半径", &SectionUpperBounds::radiusOfGyration, true},
+    {&SMemberSection::sectionModulusOther, "弱軸周り断面係数", &SectionUpperBounds::sectionModulus, true},
+};
+constexpr SectionMagnitude kAxialMagnitudes[] = {
+    {&SMemberSection::area, "断面積", &SectionUpperBounds::area, false},
+    {&SMemberSection::radiusOfGyration, "断面二次半径", &SectionUpperBounds::radiusOfGyration, false},
+};
+
+struct CheckMagnitudes {
+    std::span<const SectionMagnitude> values;
+    int command;
+};
+
+CheckMagnitudes magnitudesOf(int check) {
+    switch (check) {
+    case kCheckFloorSystem:
+    case kCheckMainGirder:
+    case kCheckGirderSupport: return {kGirderMagnitudes, cmd::kSuperstructureMembers[check]};
+    case kCheckPile: return {kPileMagnitudes, cmd::kPileMembers};
+    case kCheckBracing: return {kAxialMagnitudes, cmd::kBracingMembers};
+    case kCheckHorizontalTie: return {kAxialMagnitudes, cmd::kTieMembers};
+    default: return {};
+    }
+}
+
+CalcRefusal checkSectionMagnitudes(int check) {
+    const CheckMagnitudes magnitudes = magnitudesOf(check);
+    const SectionUpperBounds upper = MemberSectionUpperBounds();
+    const bool weakAxis = check == kCheckPile && g_CalcConditions.pileStressCheck == 2;
+    const int count = bounded(g_CheckMemberCount[check], kMaxCheckMembers);
+    for (int i = 0; i < count; ++i) {
+        const SMemberSection& m = g_CheckMembers[check][i];
+        for (const SectionMagnitude& v : magnitudes.values) {
+            if (v.weakAxis && !weakAxis)
+                continue;
+            const ShownUpperBound bound = upper.*v.bound;
+            const double shown = m.*v.field * bound.shownPerStored;
+            if (!std::isfinite(shown) || CompareTol(shown, bound.upper) > 0)
+                return CalcRefusal{rangeMessage(v.name, 1.0, bound.upper), magnitudes.command};
+        }
+    }
+    return {};
+}
+
+// The H-section reinforcing a deck-plate floor adds its modulus and web area
+// to the deck's; its grid shows the record's values as they are.
+CalcRefusal checkReinforcementMagnitudes() {
+    if (g_CalcConditions.floorDeckSteel != 0 || g_CalcConditions.reinforceWithHSection != 1)
+        return {};
+    const SectionUpperBounds upper = MemberSectionUpperBounds();
+    const struct {
+        const char* name;
+        double value;
+        double upper;
+    } values[] = {
+        {"断面係数", g_DeckReinforcement.sectionModulus, upper.sectionModulus.upper},
+        {"ｳｪﾌﾞ断面積", g_DeckReinforcement.webArea, upper.webArea.upper},
+    };
+    for (const auto& v : values)
+        if (!std::isfinite(v.value) || CompareTol(v.value, v.upper) > 0)
+            return CalcRefusal{rangeMessage(v.name, 1.0, v.upper), cmd::kSuperstructureMembers[kCheckFloorSystem]};
+    return {};
+}
+
 // Young's modulus as its screen shows and admits it: 1e308 would make every
 // deflection vanish and pass, a sliver of it make them absurd.
 CalcRefusal checkYoungModulus(double youngModulus, int command) {
@@ -601,7 +687,9 @@ CalcRefusal checkMainGirderInput() {
                            cmd::kCalcConditions};
     if (CalcRefusal r = checkYoungModulus(g_CalcConditions.youngModulus, cmd::kCalcConditions); r.refused())
         return r;
-    return checkMemberSections(kCheckMainGirder);
+    if (CalcRefusal r = checkMemberSections(kCheckMainGirder); r.refused())
+        return r;
+    return checkSectionMagnitudes(kCheckMainGirder);
 }
 
 // Bracing and ties share their force among levels and sets (ties: levels and
@@ -617,7 +705,9 @@ CalcRefusal checkBracingInput() {
                           * b.setCount))
         return CalcRefusal{"斜材の設計条件に不正な値があります。\n\n幅、段数と組数の入力値を確認してください。",
                            cmd::kBracingConditions};
-    return checkMemberSections(kCheckBracing);
+    if (CalcRefusal r = checkMemberSections(kCheckBracing); r.refused())
+        return r;
+    return checkSectionMagnitudes(kCheckBracing);
 }
 
 CalcRefusal checkTieInput() {
@@ -625,7 +715,9 @@ CalcRefusal checkTieInput() {
     if (t.tierCount < 1 || t.tieCount < 1)
         return CalcRefusal{"水平つなぎ材の設計条件に不正な値があります。\n\n段数と本数の入力値を確認してください。",
                            cmd::kTieConditions};
-    return checkMemberSections(kCheckHorizontalTie);
+    if (CalcRefusal r = checkMemberSections(kCheckHorizontalTie); r.refused())
+        return r;
+    return checkSectionMagnitudes(kCheckHorizontalTie);
 }
 
 // An allowable stress above what the bolt screen admits passes any bolt.
@@ -642,39 +734,6 @@ CalcRefusal checkBoltInput() {
 
 CalcRefusal checkEmbedmentInput() {
     return checkMemberSections(kCheckEmbedment);
-}
-
-// The pile's section values up to what its member grid takes: a modulus or
-// second moment of 1e300 would make every stress and deflection vanish and
-// pass. The grid's bounds lie far above any rolled or built-up section, so
-// older files keep their members.
-CalcRefusal checkPileSectionMagnitudes() {
-    const SectionUpperBounds upper = SubstructureSectionUpperBounds();
-    const bool bothAxes = g_CalcConditions.pileStressCheck == 2;
-    const int count = bounded(g_CheckMemberCount[kCheckPile], kMaxCheckMembers);
-    for (int i = 0; i < count; ++i) {
-        const SMemberSection& m = g_CheckMembers[kCheckPile][i];
-        const struct {
-            const char* name;
-            double value;
-            ShownUpperBound bound;
-            bool used;
-        } values[] = {
-            {"断面積", m.area, upper.area, true},
-            {"断面二次ﾓｰﾒﾝﾄ", m.secondMoment, upper.secondMoment, true},
-            {"断面二次半径", m.radiusOfGyration, upper.radiusOfGyration, true},
-            {"断面係数", m.sectionModulus, upper.sectionModulus, true},
-            {"弱軸周り断面二次ﾓｰﾒﾝﾄ", m.secondMomentOther, upper.secondMoment, bothAxes},
-            {"弱軸周り断面二次半径", m.radiusOfGyrationOther, upper.radiusOfGyration, bothAxes},
-            {"弱軸周り断面係数", m.sectionModulusOther, upper.sectionModulus, bothAxes},
-        };
-        for (const auto& v : values) {
-            const double shown = v.value * v.bound.shownPerStored;
-            if (v.used && (!std::isfinite(shown) || CompareTol(shown, v.bound.upper) > 0))
-                return CalcRefusal{rangeMessage(v.name, 1.0, v.bound.upper), cmd::kPileMembers};
-        }
-    }
-    return {};
 }
 
 // The allowable stresses the pile's stress check divides by, per mode: a
@@ -723,7 +782,7 @@ CalcRefusal checkPileSections() {
         return refusal;
     if (CalcRefusal refusal = checkMemberSections(kCheckPile); refusal.refused())
         return refusal;
-    if (CalcRefusal refusal = checkPileSectionMagnitudes(); refusal.refused())
+    if (CalcRefusal refusal = checkSectionMagnitudes(kCheckPile); refusal.refused())
         return refusal;
     if (CalcRefusal refusal = checkPileAllowables(); refusal.refused())
         return refusal;
@@ -737,16 +796,20 @@ CalcRefusal checkFloorSystemFormulas() {
     if (CalcRefusal r = checkConditionsYoungModulus(); r.refused())
         return r;
     const FloorInputProblem problem = CheckFloorSystemInput().problem;
-    if (problem == FloorInputProblem::None)
-        return {};
-    return CalcRefusal{FloorInputProblemMessage(problem), FloorInputProblemCommand(problem)};
+    if (problem != FloorInputProblem::None)
+        return CalcRefusal{FloorInputProblemMessage(problem), FloorInputProblemCommand(problem)};
+    if (CalcRefusal r = checkSectionMagnitudes(kCheckFloorSystem); r.refused())
+        return r;
+    return checkReinforcementMagnitudes();
 }
 
 CalcRefusal checkGirderSupportFormulas() {
     const GirderSupportInputFault fault = FindGirderSupportInputFault();
-    if (fault.messageId == 0)
-        return checkConditionsYoungModulus();
-    return CalcRefusal{std::string(halvane::LoadResourceString(unsigned(fault.messageId))), fault.command};
+    if (fault.messageId != 0)
+        return CalcRefusal{std::string(halvane::LoadResourceString(unsigned(fault.messageId))), fault.command};
+    if (CalcRefusal r = checkConditionsYoungModulus(); r.refused())
+        return r;
+    return checkSectionMagnitudes(kCheckGirderSupport);
 }
 
 void calcPileDesign() {

@@ -27,13 +27,14 @@ protected:
 };
 
 TEST_F(ScreenFieldsTest, BoundsMeanTheSameMagnitudeInBothUnitSystems) {
-    // Stored magnitudes of the pile grid's largest section values (mm units).
-    const auto [siSections, conventionalSections] = inBoth(SubstructureSectionUpperBounds);
+    // Stored magnitudes of the member grids' largest section values (mm units).
+    const auto [siSections, conventionalSections] = inBoth(MemberSectionUpperBounds);
     const auto stored = [](ShownUpperBound b) { return b.upper / b.shownPerStored; };
     EXPECT_NEAR(stored(siSections.area), stored(conventionalSections.area), 1e-6);
     EXPECT_NEAR(stored(siSections.secondMoment), stored(conventionalSections.secondMoment), 1e-3);
     EXPECT_NEAR(stored(siSections.radiusOfGyration), stored(conventionalSections.radiusOfGyration), 1e-9);
     EXPECT_NEAR(stored(siSections.sectionModulus), stored(conventionalSections.sectionModulus), 1e-6);
+    EXPECT_NEAR(stored(siSections.webArea), stored(conventionalSections.webArea), 1e-6);
 
     // A T-load weight in kN is ten times the tf; an L-load intensity in kgf a
     // hundred times the kN; lengths do not change.

@@ -290,6 +290,12 @@ void oldLLoadOnTheMainGirder() {
 void lLoadAOnTheMainGirder() {
     enableOnTheMainGirder(LiveLoadKind::kLLoadA);
 }
+void reinforcedDeckPlateFloor() {
+    g_CalcConditions.floorDeckSteel = 0;
+    g_CalcConditions.reinforceWithHSection = 1;
+    g_DeckReinforcement.sectionModulus = 500.0;
+    g_DeckReinforcement.webArea = 2000.0;
+}
 void miscDeadLoadOnTheMainGirder() {
     g_CheckDeadLoads[kCheckMainGirder].miscCount = 1;
     g_CheckDeadLoads[kCheckMainGirder].misc[0].intensity = 1.0;
@@ -333,6 +339,21 @@ TEST_F(SoundInputTest, ValuesOutsideTheirScreensRangesAreRefusedByThePrecheck) {
          kCheckIntermediatePile, "荷重強度（桁受け）", cmd::kDeadLoads[kCheckIntermediatePile]},
         {"pile's section modulus", &g_CheckMembers[kCheckPile][0].sectionModulus, 1e300, kCheckPile, "断面係数",
          cmd::kPileMembers},
+        {"floor beam's section modulus", &g_CheckMembers[kCheckFloorSystem][0].sectionModulus, 1e300,
+         kCheckFloorSystem, "断面係数", cmd::kSuperstructureMembers[kCheckFloorSystem]},
+        {"deck's reinforcing H-section's section modulus", &g_DeckReinforcement.sectionModulus, 1e300,
+         kCheckFloorSystem, "断面係数", cmd::kSuperstructureMembers[kCheckFloorSystem], reinforcedDeckPlateFloor},
+        {"main girder's web area", &g_CheckMembers[kCheckMainGirder][0].webArea, 1e300, kCheckMainGirder,
+         "ｳｪﾌﾞ断面積", cmd::kSuperstructureMembers[kCheckMainGirder]},
+        {"main girder's section modulus, just above the grid's 99999 x10^3 mm3",
+         &g_CheckMembers[kCheckMainGirder][0].sectionModulus, 1.0001e8, kCheckMainGirder, "断面係数",
+         cmd::kSuperstructureMembers[kCheckMainGirder]},
+        {"girder support's second moment", &g_CheckMembers[kCheckGirderSupport][0].secondMoment, 1e300,
+         kCheckGirderSupport, "断面二次ﾓｰﾒﾝﾄ", cmd::kSuperstructureMembers[kCheckGirderSupport]},
+        {"brace's area", &g_CheckMembers[kCheckBracing][0].area, 1e300, kCheckBracing, "断面積",
+         cmd::kBracingMembers},
+        {"tie's radius of gyration", &g_CheckMembers[kCheckHorizontalTie][0].radiusOfGyration, 1e300,
+         kCheckHorizontalTie, "断面二次半径", cmd::kTieMembers},
         {"Young's modulus, floor system", &g_CalcConditions.youngModulus, 1e308, kCheckFloorSystem, "ﾔﾝｸﾞ係数",
          cmd::kCalcConditions},
         {"Young's modulus, main girder", &g_CalcConditions.youngModulus, 1e308, kCheckMainGirder, "ﾔﾝｸﾞ係数",
