@@ -13,7 +13,9 @@ constexpr double kRowGap = 0.2;          // between a moved label and the row it
 constexpr double kArrowHeadShare = 0.4;  // an arrow head in text heights on a chain
 constexpr double kExtensionOvershoot = 0.3;
 constexpr double kLabelLift = 0.2;
-constexpr double kLabelGap = 0.1;        // between two labels on one line, in text heights
+// Between two labels on one line, in text heights: a tenth keeps them two
+// numbers, and the rest allows for the outputs placing in whole units.
+constexpr double kLabelGap = 0.15;
 constexpr double kLineGap = 0.15;        // between a label and a line broken around it, in text heights
 
 // A part of a segment, as fractions of its length from its start.
@@ -78,6 +80,50 @@ std::vector<Stroke> fixedStrokesOf(const FigureModel& m) {
     return out;
 }
 
+// The arrows of the model, whose heads the back-ends draw: a label keeps
+// clear of a head, which the line breaking cannot shorten.
+struct ArrowTip {
+    ModelPoint tip;
+    ModelPoint back;   // unit vector from the tip toward the tail
+    double length;
+};
+
+std::vector<ArrowTip> arrowTipsOf(const FigureModel& m) {
+    std::vector<ArrowTip> out;
+    for (const FigurePrimitive& p : m.Primitives()) {
+        if (p.kind != PrimitiveKind::Arrow)
+            continue;
+        const ModelPoint tail = m.PointOf(p, 0);
+        const ModelPoint tip = m.PointOf(p, 1);
+        const double length = std::hypot(tail.x - tip.x, tail.y - tip.y);
+        if (length > 0.0)
+            out.push_back({tip, {(tail.x - tip.x) / length, (tail.y - tip.y) / length}, length});
+    }
+    return out;
+}
+
+// Whether a head runs through the glyphs of a label of the given height
+// whose ink is ink. A head is taken as long as most of a label's height and
+// a fifth of it wide each side, which no back-end's head exceeds; the
+// glyphs leave a margin in their ink box.
+constexpr double kHeadReach = 0.7;
+constexpr double kHeadSpread = 0.2;
+constexpr double kGlyphMargin = 0.05;
+bool headCrosses(const std::vector<ArrowTip>& tips, const TextBox& ink, double height) {
+    const double m = kGlyphMargin * height;
+    const TextBox glyphs{ink.left + m, ink.bottom + m, ink.right - m, ink.top - m};
+    for (const ArrowTip& a : tips) {
+        const double reach = std::min(a.length, kHeadReach * height);
+        const ModelPoint end{a.tip.x + a.back.x * reach, a.tip.y + a.back.y * reach};
+        const ModelPoint side{-a.back.y * kHeadSpread * height, a.back.x * kHeadSpread * height};
+        if (SegmentCrossesBox(a.tip, end, glyphs) ||
+            SegmentCrossesBox(a.tip, {end.x + side.x, end.y + side.y}, glyphs) ||
+            SegmentCrossesBox(a.tip, {end.x - side.x, end.y - side.y}, glyphs))
+            return true;
+    }
+    return false;
+}
+
 TextBox shifted(const TextBox& b, double dx, double dy) {
     return {b.left + dx, b.bottom + dy, b.right + dx, b.top + dy};
 }
@@ -127,6 +173,18 @@ void visiblePieces(ModelPoint a, ModelPoint b, const std::vector<Clearance>& tex
 }
 
 } // namespace
+
+std::string LabelKey(std::size_t index) {
+    // a to z, then aa, ab ...: as many as a figure needs.
+    std::string key;
+    std::size_t n = index + 1;
+    while (n > 0) {
+        --n;
+        key.insert(key.begin(), static_cast<char>('a' + n % 26));
+        n /= 26;
+    }
+    return key;
+}
 
 TextBox BoxOfText(const FigurePrimitive& t, ModelPoint at) {
     return BoxOfText(t.text, t.size, t.hAlign, t.vAlign, t.vertical, at);
@@ -242,6 +300,14 @@ void FigureModel::Text(ModelPoint at, std::string_view text, double height, HAli
     p.text.assign(text);
 }
 
+void FigureModel::TieredLabel(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v,
+                              bool vertical) {
+    const std::size_t before = m_primitives.size();
+    Text(at, text, height, h, v, vertical);
+    if (m_primitives.size() > before)
+        m_primitives.back().staggerAlong = true;
+}
+
 void FigureModel::Caption(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v) {
     const std::size_t before = m_primitives.size();
     Text(at, text, height, h, v);
@@ -344,48 +410,136 @@ void FigureModel::SeparateLabels() {
     const std::vector<Stroke> strokes = fixedStrokesOf(*this);
     std::vector<TextBox> placed;
     placed.reserve(m_primitives.size());
-    const auto place = [&](FigurePrimitive& p) {
-        ModelPoint& at = m_points[static_cast<std::size_t>(p.first)];
-        // The next row: across the text, away from the line it labels; a
-        // caption's away from the figure, below it.
-        const double row = LabelRowStep(p.size);
-        const double stepX = p.vertical ? -row : 0.0;
-        const double stepY = p.vertical ? 0.0 : p.caption ? -row : row;
+    std::vector<std::string> listed;   // the texts the keys stand for, in key order
+    double listHeight = 0.0;
+    bool dropped = false;
+    // The row a label is clear in: of the other labels and of the load
+    // blocks and fills under it, whose arrows would otherwise run through its
+    // digits; else of the labels alone; -1 when none is.
+    const std::vector<ArrowTip> tips = arrowTipsOf(*this);
+    const auto clearRow = [&](const FigurePrimitive& p, ModelPoint at, double stepX, double stepY) {
         const TextBox box = BoxOfText(p, at);
         // Two labels on one line that end where the other starts read as one
         // number ("1.2501.000"): a label keeps a small gap along its run.
         const double gap = kLabelGap * p.size;
         const TextBox spaced = p.vertical ? TextBox{box.left, box.bottom - gap, box.right, box.top + gap}
                                           : TextBox{box.left - gap, box.bottom, box.right + gap, box.top};
-        // A label moves for other labels and for the load blocks and fills
-        // under it, whose arrows would otherwise run through its digits.
-        int moved = -1;
-        for (int r = 0; r <= kMaxLabelRows && moved < 0; ++r) {
-            const TextBox b = shifted(box, r * stepX, r * stepY);
+        // Tiers reach further than rows: fewer of them keep a figure's
+        // labels within its frame.
+        const int rows = p.staggerAlong ? kMaxLabelTiers : kMaxLabelRows;
+        const auto crosses = [](const std::vector<Stroke>& lines, const TextBox& b) {
+            return std::any_of(lines.begin(), lines.end(),
+                               [&b](const Stroke& s) { return SegmentCrossesBox(s.a, s.b, b); });
+        };
+        for (int r = 0; r <= rows; ++r) {
             const TextBox apart = shifted(spaced, r * stepX, r * stepY);
-            const TextBox ink = InkOfText(b, p.size);
-            const bool clear =
-                std::none_of(placed.begin(), placed.end(),
-                             [&apart](const TextBox& o) { return BoxesOverlap(apart, o); }) &&
-                std::none_of(strokes.begin(), strokes.end(),
-                             [&ink](const Stroke& s) { return SegmentCrossesBox(s.a, s.b, ink); });
+            const TextBox ink = InkOfText(shifted(box, r * stepX, r * stepY), p.size);
+            const bool clear = std::none_of(placed.begin(), placed.end(),
+                                            [&apart](const TextBox& o) { return BoxesOverlap(apart, o); }) &&
+                               !crosses(strokes, ink) && !headCrosses(tips, ink, p.size);
             if (clear)
-                moved = r;
+                return r;
         }
-        if (moved < 0)
-            moved = std::max(FreeLabelRow(box, stepX, stepY, placed), 0);
-        at.x += moved * stepX;
-        at.y += moved * stepY;
-        placed.push_back(shifted(box, moved * stepX, moved * stepY));
+        for (int r = 0; r <= rows; ++r) {
+            const TextBox apart = shifted(spaced, r * stepX, r * stepY);
+            const TextBox ink = InkOfText(shifted(box, r * stepX, r * stepY), p.size);
+            if (std::none_of(placed.begin(), placed.end(),
+                             [&apart](const TextBox& o) { return BoxesOverlap(apart, o); }) &&
+                !headCrosses(tips, ink, p.size))
+                return r;
+        }
+        return -1;
+    };
+    // The next row: across the text, away from the line it labels; a
+    // caption's away from the figure, below it; a tiered label's along its
+    // run, toward its end (an ordinate's toward the line it hangs from), by
+    // its run and a gap at either end.
+    const auto stepOf = [](const FigurePrimitive& p, ModelPoint at) {
+        const double row = LabelRowStep(p.size);
+        if (!p.staggerAlong)
+            return p.vertical ? ModelPoint{-row, 0.0} : ModelPoint{0.0, p.caption ? -row : row};
+        const TextBox box = BoxOfText(p, at);
+        const double run = (p.vertical ? box.top - box.bottom : box.right - box.left) + 2 * kLabelGap * p.size;
+        return p.vertical ? ModelPoint{0.0, run} : ModelPoint{run, 0.0};
+    };
+    const auto place = [&](FigurePrimitive& p) {
+        ModelPoint& at = m_points[static_cast<std::size_t>(p.first)];
+        ModelPoint step = stepOf(p, at);
+        int moved = clearRow(p, at, step.x, step.y);
+        // A tiered label with no clear tier is left out: its stroke stands
+        // on a straight line whose labelled neighbours give its value.
+        if (moved < 0 && p.staggerAlong) {
+            p.text.clear();
+            dropped = true;
+            return;
+        }
+        if (moved < 0 && !p.caption) {
+            // No row is clear: a key stands in for the label, its text
+            // listed; a key that finds no row either is left out.
+            const auto known = std::find(listed.begin(), listed.end(), p.text);
+            const std::size_t key = static_cast<std::size_t>(known - listed.begin());
+            if (known == listed.end())
+                listed.push_back(p.text);
+            listHeight = std::max(listHeight, p.size);
+            p.text = LabelKey(key);
+            step = stepOf(p, at);
+            moved = clearRow(p, at, step.x, step.y);
+            if (moved < 0) {
+                p.text.clear();
+                dropped = true;
+                return;
+            }
+        }
+        moved = std::max(moved, 0);
+        at.x += moved * step.x;
+        at.y += moved * step.y;
+        placed.push_back(BoxOfText(p, at));
     };
     // The figure's own labels first: none of them then stands over a caption.
     for (FigurePrimitive& p : m_primitives)
         if (p.kind == PrimitiveKind::Text && !p.caption)
             place(p);
+    if (dropped)
+        std::erase_if(m_primitives, [](const FigurePrimitive& p) { return p.kind == PrimitiveKind::Text && p.text.empty(); });
+    if (!listed.empty())
+        addKeyList(listed, listHeight, placed);
     for (FigurePrimitive& p : m_primitives)
         if (p.kind == PrimitiveKind::Text && p.caption)
             place(p);
     breakLinesAtLabels();
+}
+
+void FigureModel::addKeyList(const std::vector<std::string>& listed, double height, std::vector<TextBox>& placed) {
+    // Right of everything the figure draws, a text height clear of it, from
+    // its top down.
+    TextBox extent{0.0, 0.0, 0.0, 0.0};
+    bool any = false;
+    const auto take = [&](const TextBox& b) {
+        extent = any ? TextBox{std::min(extent.left, b.left), std::min(extent.bottom, b.bottom),
+                               std::max(extent.right, b.right), std::max(extent.top, b.top)}
+                     : b;
+        any = true;
+    };
+    for (const FigurePrimitive& p : m_primitives) {
+        if (p.kind == PrimitiveKind::Text) {
+            if (!p.caption)
+                take(BoxOfText(p, PointOf(p, 0)));
+            continue;
+        }
+        for (int i = 0; i < p.count; ++i) {
+            const ModelPoint q = PointOf(p, i);
+            take({q.x, q.y, q.x, q.y});
+        }
+    }
+    const double row = LabelRowStep(height);
+    const double x = extent.right + height;
+    double top = extent.top;
+    for (std::size_t k = 0; k < listed.size(); ++k) {
+        const std::string entry = LabelKey(k) + " = " + listed[k];
+        Text({x, top}, entry, height, HAlign::Left, VAlign::Top);
+        placed.push_back(BoxOfText(m_primitives.back(), {x, top}));
+        top -= row;
+    }
 }
 
 void FigureModel::breakLinesAtLabels() {

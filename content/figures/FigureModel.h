@@ -11,6 +11,7 @@
 
 #include "content/figures/BeamLoadProfile.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -47,6 +48,7 @@ struct FigurePrimitive {
     VAlign vAlign = VAlign::Bottom;
     bool vertical = false;   // a text running upward
     bool caption = false;    // a text that names the whole figure, under it
+    bool staggerAlong = false; // a label of a row of strokes: it moves along its run, not across it
     int first = 0;           // the first point in FigureModel::points()
     int count = 0;
     double size = 0.0;       // text height, circle radius, load-arrow step
@@ -91,6 +93,9 @@ bool SegmentCrossesBox(ModelPoint a, ModelPoint b, const TextBox& box);
 // kMaxLabelRows rows. Returns the rows moved; -1 when no row is clear (the
 // label then keeps its first place).
 inline constexpr int kMaxLabelRows = 4;
+// A tiered label (FigureModel::TieredLabel) steps by its whole run, so it
+// takes fewer steps.
+inline constexpr int kMaxLabelTiers = 2;
 int FreeLabelRow(const TextBox& box, double stepX, double stepY, const std::vector<TextBox>& placed);
 // One row of labels of the given height: the height and a fifth of it apart.
 double LabelRowStep(double height);
@@ -100,6 +105,8 @@ double LabelRowStep(double height);
 // in model units, positive on a device) until it is clear of every label
 // placed. Returns the distance moved along y; 0 when no row is clear.
 double CaptionShift(const TextBox& box, double step, const std::vector<TextBox>& placed);
+// The key that stands for the index-th listed label: "a" to "z", then "aa".
+std::string LabelKey(std::size_t index);
 
 class FigureModel {
 public:
@@ -111,6 +118,11 @@ public:
     void Hatch(const ModelPoint* outline, int count);
     void Circle(ModelPoint centre, double radius);
     void Text(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v, bool vertical = false);
+    // A label of one of a row of close strokes (an influence line's
+    // ordinates): where it meets a neighbour it moves along its own run,
+    // toward its end, so that the labels stand in tiers beside their
+    // strokes instead of sliding onto the next stroke's place.
+    void TieredLabel(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v, bool vertical);
     // The figure's caption: a level text under it that SeparateLabels places
     // last and moves down, away from the figure, when it is not clear.
     void Caption(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v);
@@ -140,7 +152,15 @@ public:
     // further while it is not clear, at most a few rows), so that no label
     // overprints another; where no row is clear of load blocks, only the
     // other texts count. Texts keep their order; the earlier of two keeps its
-    // place. Captions come after every other text and move down instead. Then every line, arrow shaft and polyline that still runs
+    // place. A label that no row leaves clear gives its place to a key, a
+    // lower-case letter (one per distinct text), placed by the same rule, and
+    // its text goes into a list of the keys beside the figure, right of
+    // everything it draws, from its top down; a key that finds no clear row
+    // either is left out, its text still listed. So however many loads a
+    // figure carries, every label is legible and apart, and each value is
+    // on it. A tiered label that no tier leaves clear is left out instead:
+    // it stands on a straight line whose labelled points give its value.
+    // Captions come after every other text and move down instead. Then every line, arrow shaft and polyline that still runs
     // through a label's glyphs is broken a small gap short of the label, so
     // that no line overprints a label it does not belong to.
     void SeparateLabels();
@@ -158,6 +178,7 @@ public:
 private:
     FigurePrimitive& add(PrimitiveKind kind, const ModelPoint* points, int count);
     void breakLinesAtLabels();
+    void addKeyList(const std::vector<std::string>& listed, double height, std::vector<TextBox>& placed);
 
     std::vector<FigurePrimitive> m_primitives;
     std::vector<ModelPoint> m_points;

@@ -163,7 +163,8 @@ std::string ordinateText(double v) {
 // below the base line, a text height for each character of the text.
 void label(FigureModel& m, const InfluenceFrame& f, double x, std::string_view text) {
     const double run = f.textHeight * halvane::text::displayWidth(text);
-    m.Text({x - f.labelOffset, f.baseY - f.labelGap - run}, text, f.textHeight, HAlign::Left, VAlign::Bottom, true);
+    m.TieredLabel({x - f.labelOffset, f.baseY - f.labelGap - run}, text, f.textHeight, HAlign::Left, VAlign::Bottom,
+                  true);
 }
 
 // Writes the ordinate of every load point but the one on the peak, then

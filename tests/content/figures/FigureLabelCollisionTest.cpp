@@ -117,10 +117,12 @@ std::vector<std::string> overlaps(const std::vector<PlacedText>& texts) {
 }
 
 // A project of the test: a corpus project, or one with its first pile
-// moved outside the first girder, left of the deck.
+// moved outside the first girder, left of the deck; or one of the bench
+// decks, whose long girders carry dozens of loads to a figure.
 struct CollisionCase {
     report_corpus::CorpusProject project;
     bool firstPileOutside = false;
+    std::string folder = "examples";
 };
 
 std::vector<CollisionCase> Cases() {
@@ -129,6 +131,8 @@ std::vector<CollisionCase> Cases() {
         cases.push_back({p, false});
         cases.push_back({p, true});
     }
+    cases.push_back({{"long_deck", "long-deck.pzs", nullptr}, false, "bench"});
+    cases.push_back({{"limits_deck", "limits-deck.pzs", nullptr}, false, "bench"});
     return cases;
 }
 
@@ -138,7 +142,7 @@ protected:
         m_folder = testsupport::makeTempFolder();
         ASSERT_FALSE(m_folder.empty());
         const CollisionCase& c = GetParam();
-        ASSERT_EQ(m_doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + c.project.example),
+        ASSERT_EQ(m_doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/" + c.folder + "/" + c.project.example),
                   LoadStatus::Ok);
         if (c.project.change != nullptr)
             c.project.change();

@@ -82,6 +82,88 @@ TEST(FigureModel, LabelsThatWouldMeetEndToEndMoveApart) {
     }
 }
 
+// A chain of forty dimensions far narrower than their labels, and a value
+// over each of forty loads: no row leaves most of them clear. Every text then
+// stands apart, and every value can still be read off the figure: on the
+// chain, or as a key whose text the list right of the figure gives once.
+TEST(FigureModel, LabelsThatNoRowLeavesClearAreKeyedAndListedBesideTheFigure) {
+    constexpr int kLoads = 40;
+    FigureModel m;
+    double x[kLoads + 1];
+    std::string lengths[kLoads];
+    for (int i = 0; i <= kLoads; ++i)
+        x[i] = 0.4 * i;
+    for (int i = 0; i < kLoads; ++i) {
+        lengths[i] = i % 2 == 0 ? "1.750" : "1.000";
+        m.Arrow({x[i], 3.0}, {x[i], 0.0});
+        m.Text({x[i], 3.2}, i % 5 == 0 ? "56.00" : "28.00", 1.0, HAlign::Centre, VAlign::Bottom);
+    }
+    m.DimensionChain({0.0, 0.0}, x, kLoads + 1, lengths, 8.0, 1.0);
+    m.SeparateLabels();
+    EXPECT_TRUE(testsupport::OverlappingTexts(m).empty());
+
+    double right = 0.0;
+    for (const auto& p : m.Primitives())
+        if (p.kind != PrimitiveKind::Text)
+            for (int i = 0; i < p.count; ++i)
+                right = std::max(right, m.PointOf(p, i).x);
+    std::vector<std::string> list;
+    std::vector<std::string> shown;
+    for (const auto& p : m.Primitives()) {
+        if (p.kind != PrimitiveKind::Text)
+            continue;
+        if (p.text.find(" = ") == std::string::npos) {
+            shown.push_back(p.text);
+            continue;
+        }
+        list.push_back(p.text);
+        EXPECT_GT(m.PointOf(p, 0).x, right) << p.text;
+    }
+    ASSERT_FALSE(list.empty());
+    // One entry per distinct text, keyed a, b, ... in turn; the keys on the
+    // figure are those the list names.
+    EXPECT_LE(list.size(), 4u);
+    for (std::size_t k = 0; k < list.size(); ++k)
+        EXPECT_EQ(list[k].substr(0, 4), halvane::figure::LabelKey(k) + " = ");
+    for (const std::string value : {"1.750", "1.000", "28.00", "56.00"}) {
+        const bool onFigure = std::find(shown.begin(), shown.end(), value) != shown.end();
+        const bool listed = std::any_of(list.begin(), list.end(), [&](const std::string& e) {
+            return e.substr(4) == value;
+        });
+        EXPECT_TRUE(onFigure || listed) << value;
+    }
+}
+
+TEST(FigureModel, LabelKeysRunThroughTheAlphabetAndOn) {
+    EXPECT_EQ(halvane::figure::LabelKey(0), "a");
+    EXPECT_EQ(halvane::figure::LabelKey(25), "z");
+    EXPECT_EQ(halvane::figure::LabelKey(26), "aa");
+    EXPECT_EQ(halvane::figure::LabelKey(27), "ab");
+}
+
+// The ordinates of an influence line hang as upright labels beside strokes
+// closer than a text height: they stand in tiers along their strokes, each
+// at its own stroke's x, rather than sliding sideways onto a neighbour's.
+TEST(FigureModel, TieredLabelsStepAlongTheirRunKeepingTheirStrokes) {
+    FigureModel m;
+    std::vector<ModelPoint> anchors;
+    for (int i = 0; i < 12; ++i) {
+        const ModelPoint at{0.6 * i, -4.0};
+        m.Line({at.x, 0.0}, {at.x, -1.0});
+        m.TieredLabel(at, "0.125", 1.0, HAlign::Left, VAlign::Bottom, true);
+        anchors.push_back(at);
+    }
+    m.SeparateLabels();
+    EXPECT_TRUE(testsupport::OverlappingTexts(m).empty());
+    const auto after = textAnchors(m);
+    ASSERT_EQ(after.size(), anchors.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].x, anchors[i].x);
+        EXPECT_GE(after[i].y, anchors[i].y);
+    }
+    EXPECT_GT(after[1].y, after[0].y);
+}
+
 // A label wider than its dimension ("0.5|00" crossed by its extension lines)
 // stands beside the chain at either end and above the extension lines'
 // ends inside it; a label with room stays centred on its dimension.

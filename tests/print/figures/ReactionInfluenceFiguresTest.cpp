@@ -45,6 +45,15 @@ protected:
         const auto all = dc.Texts();
         return static_cast<int>(std::count(all.begin(), all.end(), t));
     }
+    // A value on its load, or the key that stands for it there, whose value
+    // the list beside the figure gives.
+    int countShown(const std::string& value) const {
+        const std::string entry = " = " + value;
+        for (const std::string& t : dc.Texts())
+            if (t.size() > entry.size() && t.ends_with(entry))
+                return count(value) + count(t.substr(0, t.size() - entry.size()));
+        return count(value);
+    }
     bool inside(int margin) const {
         for (const auto& c : dc.Calls())
             for (const auto& p : c.points)
@@ -59,6 +68,8 @@ protected:
     const Rect rect{1000, 1000, 1000 + 3543, 1000 + 1417};   // 150 by 60 mm
 };
 
+// Every load keeps its value: on it, or as the key the list beside the
+// figure gives where the values cannot stand apart.
 TEST_F(ReactionListTest, AFullInfluenceListOf62PointLoadsKeepsEveryLoad) {
     double positions[halvane::figure::kInfluenceEntries];
     double values[halvane::figure::kInfluenceEntries];
@@ -67,8 +78,8 @@ TEST_F(ReactionListTest, AFullInfluenceListOf62PointLoadsKeepsEveryLoad) {
         values[i] = i == halvane::figure::kInfluenceEntries - 1 ? 77.0 : 5.0;
     }
     PaintLiveReactionInfluence(dc, page, rect, positions, values, 0, 0);
-    EXPECT_EQ(count("5.000"), halvane::figure::kInfluenceEntries - 1);
-    EXPECT_EQ(count("77.000"), 1);   // the last one is not dropped
+    EXPECT_EQ(countShown("5.000"), halvane::figure::kInfluenceEntries - 1);
+    EXPECT_EQ(countShown("77.000"), 1);   // the last one is not dropped
 }
 
 TEST_F(ReactionListTest, ListsEndAtTheirFirstEmptyEntry) {
@@ -135,8 +146,8 @@ TEST_F(ReactionListTest, NthGirderDrawsEveryOneOf62DistributedLoads) {
     const int counts[2] = {kAlongRowCapacity, 0};
     const int lOnly[4] = {0, 1, 0, 0};
     PaintNthGirderLiveLoad(dc, page, rect, lOnly, entries, counts, 8, 0, 0, 11);   // truck crane working
-    EXPECT_EQ(count("2.500"), kAlongRowCapacity - 1);
-    EXPECT_EQ(count("7.500"), 1);
+    EXPECT_EQ(countShown("2.500"), kAlongRowCapacity - 1);
+    EXPECT_EQ(countShown("7.500"), 1);
 }
 
 TEST_F(ReactionListTest, SecondCountOfTheLLoadReadsItsOwnSlots) {

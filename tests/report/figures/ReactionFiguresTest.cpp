@@ -165,7 +165,9 @@ TEST_F(ReactionFiguresTest, DeadReactionAlongLoadEnd) {
     EXPECT_EQ(draw(3, 0), whole);
 }
 
-// A full 62-entry list of point loads: every load is drawn, none dropped.
+// A full 62-entry list of point loads: every load is drawn, none dropped;
+// the values that cannot stand apart over loads this close stand as the key
+// whose value the list beside the figure gives.
 TEST_F(ReactionFiguresTest, LiveInfluenceHoldsSixtyTwoLoads) {
     double positions[halvane::figure::kInfluenceEntries];
     double values[halvane::figure::kInfluenceEntries];
@@ -176,7 +178,12 @@ TEST_F(ReactionFiguresTest, LiveInfluenceHoldsSixtyTwoLoads) {
     recordDrawings(true);
     ASSERT_EQ(DrawLiveReactionInfluence(path, folder, "ketalifeloaddisppara_2_0_0_0_0.dxf", positions, values, 0, 0),
               FigureStatus::Written);
-    EXPECT_EQ(textCount("7.00"), halvane::figure::kInfluenceEntries) << ::testing::PrintToString(texts());
+    std::string key;
+    for (const std::string& t : texts())
+        if (t.size() > 7 && t.ends_with(" = 7.00"))
+            key = t.substr(0, t.size() - 7);
+    EXPECT_EQ(textCount("7.00") + (key.empty() ? 0 : textCount(key)), halvane::figure::kInfluenceEntries)
+        << ::testing::PrintToString(texts());
     expectFileReadsBack(path);
 }
 
