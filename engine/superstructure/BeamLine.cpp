@@ -1172,7 +1172,8 @@ double SupportBeamSweep::reachOf(const double* values, double limit, bool exact)
             const double* runs = &m_runMax[model.firstRun];
             const int blockCount = (model.runCount + kBoundBlockRuns - 1) / kBoundBlockRuns;
             for (int b = 0; b < blockCount; b += kBoundGroupBlocks) {
-                const double groupBound = boundOver(model, values, margin, groups + b / kBoundGroupBlocks * width, exact);
+                const double groupBound =
+                    boundOver(model, values, margin, groups + b / kBoundGroupBlocks * width, exact);
                 if (groupBound <= limit) {
                     bound = std::max(bound, groupBound);
                     continue;

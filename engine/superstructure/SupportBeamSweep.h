@@ -36,6 +36,8 @@ public:
     // An upper bound of |walk| for these values, the rounding of the walk
     // included; or, as soon as a run's bound exceeds limit, a value above
     // limit. Not finite when a value is not, and +infinity without a table.
+    // Keeps the values of the last bound it worked out over every section,
+    // whose bound serves values that differ little: one sweep, one thread.
     double reach(const double* values, double limit) const;
     // The same for any values between 0 and these (and of their sign).
     double reachUpTo(const double* values, double limit) const;
