@@ -159,7 +159,7 @@ private:
     // The walk of the beam with the girders' loads, per effect, and what it
     // can reach, so that a position whose loads cannot beat the best value
     // needs no walk. See beamWalkCannotWin.
-    bool beamWalkCannotWin(int effect, const double* loads) const;
+    bool beamWalkCannotWin(int effect, const double* loads, bool exact) const;
     SupportBeamSweep m_beam[kEffectCount];
 
     // Runs of positions: the train's positions, each girder's reaction to a
@@ -303,7 +303,7 @@ bool CaseSweep::runCannotWin(int first, int last) const {
         const int source = m_perEffectLive ? e : 0;
         for (int g = 0; g < m_girderCount; ++g)
             loads[g] = (std::fabs(m_dead[g]) + m_loadPerShare[source] * shares[g]) * (1.0 + kRunSlack);
-        if (!beamWalkCannotWin(e, loads))
+        if (!beamWalkCannotWin(e, loads, false))
             return false;
     }
     return true;
@@ -324,18 +324,21 @@ void CaseSweep::restoreGoverning(int first, int last) {
 // The tie rules of accepts turn away a value whose magnitude is at most
 // |best - tolerance| (the T-loads: whose magnitude plus the tolerance is at
 // most |best|); a bound of the walk that passes the same test with the same
-// arithmetic turns the walk's value away too.
-bool CaseSweep::beamWalkCannotWin(int effect, const double* loads) const {
+// arithmetic turns the walk's value away too. exact: the girders' loads
+// themselves; else bounds of them (a run of positions), each load between 0
+// and its bound.
+bool CaseSweep::beamWalkCannotWin(int effect, const double* loads, bool exact) const {
     if (s_plainWalk)
         return false;
+    const SupportBeamSweep& beam = m_beam[effect];
     const double best = m_best[effect];
     if (m_kind <= kTLoadB) {
         const double limit = std::fabs(best);
-        const double reach = m_beam[effect].reach(loads, limit);
+        const double reach = exact ? beam.reach(loads, limit) : beam.reachUpTo(loads, limit);
         return reach + kTolerance <= limit;
     }
     const double limit = std::fabs(best - kTolerance);
-    return m_beam[effect].reach(loads, limit) <= limit;
+    return (exact ? beam.reach(loads, limit) : beam.reachUpTo(loads, limit)) <= limit;
 }
 
 void CaseSweep::setUpKind() {
@@ -748,7 +751,7 @@ void CaseSweep::evaluate(double x, int variant) {
         // of the beam.
         BeamEvaluation& eval = m_evaluation[e];
         if (!eval.valid || std::memcmp(eval.loads, m_total[source], sizeof eval.loads) != 0) {
-            if (beamWalkCannotWin(e, m_total[source])) {
+            if (beamWalkCannotWin(e, m_total[source], true)) {
                 eval.valid = false;
                 continue;
             }

@@ -7,6 +7,8 @@
 // the largest |force per unit load| of every load over each short run of
 // sections bounds the walk at the cost of a few products per run.
 
+#include <cmath>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -34,7 +36,11 @@ public:
     // An upper bound of |walk| for these values, the rounding of the walk
     // included; or, as soon as a run's bound exceeds limit, a value above
     // limit. Not finite when a value is not, and +infinity without a table.
+    // Keeps the values of the last bound it worked out over every section,
+    // whose bound serves values that differ little: one sweep, one thread.
     double reach(const double* values, double limit) const;
+    // The same for any values between 0 and these (and of their sign).
+    double reachUpTo(const double* values, double limit) const;
 
 private:
     struct Model {
@@ -43,6 +49,9 @@ private:
         int firstRun = 0;      // into m_runMax, 2 loadCount values per run
         int runCount = 0;
         int firstBlock = 0;    // into m_blockMax, 2 loadCount values per block of runs
+        int firstGroup = 0;    // into m_groupMax, 2 loadCount values per group of blocks
+        std::size_t firstSection = 0;  // into m_sectionForce, loadCount values per section
+        int sectionCount = 0;
         double margin = 0.0;   // times the sum of |value| of its loads
     };
     bool m_prepared = false;
@@ -51,10 +60,19 @@ private:
     std::unique_ptr<SupportBeamWalkScratch> m_scratch;
     std::vector<Model> m_models;      // the models with loads on them
     std::vector<int> m_loads;         // load index per model entry
-    // Per load the highest (no less than 0) and lowest (no more than 0)
-    // force per unit load over the model,
+    // Per load the highest and lowest force per unit load over the model,
     std::vector<double> m_modelMax;
     std::vector<double> m_runMax;     // the same over each run of sections
     std::vector<double> m_blockMax;   // and over each block of runs
-    double boundOver(const Model& model, const double* values, double margin, const double* extremes) const;
+    std::vector<double> m_groupMax;   // and over each group of blocks
+    std::vector<double> m_sectionForce;  // each load's force per unit load at every section
+    std::vector<double> m_unitMax;    // per load its largest |force per unit load|
+    double m_marginMax = 0.0;         // the largest margin per unit value of a model
+    // The values of the last bound worked out over every section, and that bound.
+    mutable std::vector<double> m_lastValues;
+    mutable double m_lastBound = HUGE_VAL;
+    double boundOver(const Model& model, const double* values, double margin, const double* extremes,
+                     bool exact) const;
+    double boundAt(const Model& model, const double* values, double margin, int section, bool exact) const;
+    double reachOf(const double* values, double limit, bool exact) const;
 };

@@ -598,6 +598,57 @@ TEST_F(SupportBeamMaxForce, BoundNeverBelowTheWalk)
     }
 }
 
+// A sweep asks for the bound position after position, its values changing
+// little (the bound then comes from the last one worked out over every
+// section) or a lot, with a limit at the walk's value or just below it
+// (the bound of single sections); and, for a run of positions, of any loads
+// between 0 and bounds of them.
+TEST_F(SupportBeamMaxForce, BoundOfValuesThatChangeOrStayBelowBounds)
+{
+    Lcg rng{4242};
+    for (int trial = 0; trial < 200; ++trial) {
+        const RandomLine line = randomLine(rng, trial);
+        const int count = static_cast<int>(line.values.size());
+        std::vector<double> outP(count), outV(count), outF(count);
+        const auto walked = [&](int method, int effect, const std::vector<double>& values) {
+            int element = 0, loadCount = 0;
+            double section = 0.0;
+            return std::fabs(CalcSupportBeamMaxForce(method, effect, line.n, line.e.data(), count, values.data(),
+                                                     line.positions.data(), element, loadCount, outP.data(),
+                                                     outV.data(), outF.data(), section));
+        };
+        for (int method = 0; method < 2; ++method) {
+            for (int effect = 0; effect < 2; ++effect) {
+                SupportBeamSweep bound;
+                ASSERT_TRUE(bound.prepare(method, effect, line.n, line.e.data(), count, line.positions.data()));
+                std::vector<double> values = line.values;
+                for (int step = 0; step < 12; ++step) {
+                    const double nudge = step % 4 == 3 ? 0.5 : 1e-6;
+                    for (double& v : values)
+                        v *= 1.0 + nudge * (2.0 * rng.uniform() - 1.0);
+                    const double walk = walked(method, effect, values);
+                    SCOPED_TRACE(testing::Message() << "trial " << trial << " method " << method << " effect "
+                                                    << effect << " step " << step);
+                    for (const double limit : {HUGE_VAL, walk, walk * (1.0 - 1e-9)}) {
+                        const double reach = bound.reach(values.data(), limit);
+                        if (reach <= limit) {
+                            ASSERT_GE(reach, walk);
+                        }
+                    }
+                }
+                // Loads between 0 and the values, one of the bounds' sign each.
+                const std::vector<double> limits = values;
+                const double reachUpTo = bound.reachUpTo(limits.data(), HUGE_VAL);
+                for (int pattern = 0; pattern < 4; ++pattern) {
+                    for (int k = 0; k < count; ++k)
+                        values[k] = limits[k] * (pattern == 0 ? 1.0 : rng.below(3) == 0 ? 0.0 : rng.uniform());
+                    ASSERT_GE(reachUpTo, walked(method, effect, values)) << "trial " << trial << " pattern " << pattern;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(SupportBeamMaxForce, NoBoundWhereTheWalkRefusesOrAValueIsNotFinite)
 {
     const double positions[] = {1.0, 4.0};
@@ -619,12 +670,17 @@ TEST_F(SupportBeamMaxForce, NoBoundWhereTheWalkRefusesOrAValueIsNotFinite)
         SupportBeamSweep bound;
         EXPECT_FALSE(bound.prepare(1, c.effect, static_cast<int>(c.e.size()) - 1, c.e.data(), c.count, positions));
         EXPECT_EQ(bound.reach(values, 1e300), HUGE_VAL);
+        EXPECT_EQ(bound.reachUpTo(values, 1e300), HUGE_VAL);
     }
 
     SupportBeamSweep bound;
     ASSERT_TRUE(bound.prepare(0, 0, 2, std::vector<double>{1, 6, 1}.data(), 2, positions));
     for (const double bad : {std::nan(""), HUGE_VAL}) {
         const double withBad[] = {3.0, bad};
+        EXPECT_FALSE(bound.reach(withBad, 1e300) <= 1e300);
+        EXPECT_FALSE(bound.reachUpTo(withBad, 1e300) <= 1e300);
+        // Also right after a finite bound of the same places.
+        EXPECT_LE(bound.reach(values, 1e300), 1e300);
         EXPECT_FALSE(bound.reach(withBad, 1e300) <= 1e300);
     }
 }
