@@ -40,7 +40,7 @@ constexpr int kDimY = 142;
 constexpr int kVehicleX[3] = {60, 190, 320};
 constexpr int kSpacingX[2] = {125, 255};
 
-struct Field {
+struct TLoadField {
     int edit;          // control id
     int record;        // index into loadData
     const char* format;
@@ -52,7 +52,7 @@ struct Field {
 };
 
 // Old T-load: W1, W2, W3, a, b, c, d.
-constexpr Field kOldFields[7] = {
+constexpr TLoadField kOldTLoadFields[7] = {
     {1112, 0, "%6.2lf", 1.0, 500.0, true, 61549, "１台当たりの総荷重 Ｗ１"},
     {1113, 1, "%6.2lf", 0.0, 500.0, true, 61550, "１台当たりの総荷重 Ｗ２"},
     {1114, 2, "%6.2lf", 0.0, 500.0, true, 61551, "１台当たりの総荷重 Ｗ３"},
@@ -63,15 +63,15 @@ constexpr Field kOldFields[7] = {
 };
 
 // A and B: P1, P2, a, b.
-constexpr Field kFields[4] = {
+constexpr TLoadField kTLoadFields[4] = {
     {1120, 0, "%6.2lf", 1.0, 500.0, true, 61557, "１組当たりの荷重 Ｐ１"},
     {1121, 1, "%6.2lf", 1.0, 500.0, true, 61558, "１組当たりの荷重 Ｐ２"},
     {1122, 3, "%5.2lf", 1.0, 3.0, false, 61552, "車輪間隔"},
     {1123, 4, "%5.2lf", 0.5, 5.0, false, 61553, "隣接車輌間隔"},
 };
 
-double lowerOf(const Field& f, double factor) { return f.scaled ? f.lower * factor : f.lower; }
-double upperOf(const Field& f, double factor) { return f.scaled ? f.upper * factor : f.upper; }
+double lowerOf(const TLoadField& f, double factor) { return f.scaled ? f.lower * factor : f.lower; }
+double upperOf(const TLoadField& f, double factor) { return f.scaled ? f.upper * factor : f.upper; }
 
 QString vehicleName(int vehicles) {
     switch (vehicles) {
@@ -114,7 +114,7 @@ struct Row {
 };
 
 // The field group: caption, symbol, field and unit on each row.
-QGroupBox* makeFieldBox(QWidget* parent, const Row* rows, const Field* fields, int count, CNumEdit** edits) {
+QGroupBox* makeFieldBox(QWidget* parent, const Row* rows, const TLoadField* fields, int count, CNumEdit** edits) {
     auto* box = new QGroupBox(QStringLiteral("荷重諸元(&W)"), parent);
     auto* grid = new QGridLayout(box);
     for (int i = 0; i < count; ++i) {
@@ -128,15 +128,15 @@ QGroupBox* makeFieldBox(QWidget* parent, const Row* rows, const Field* fields, i
     return box;
 }
 
-void formatFields(CNumEdit* const* edits, const Field* fields, int count, const STLoad& data, double factor) {
+void formatFields(CNumEdit* const* edits, const TLoadField* fields, int count, const STLoad& data, double factor) {
     for (int i = 0; i < count; ++i) {
-        const Field& f = fields[i];
+        const TLoadField& f = fields[i];
         edits[i]->SetRealFormat(data.loadData[f.record], f.format, lowerOf(f, factor), upperOf(f, factor));
     }
 }
 
 template <class Used>
-void collectFields(CNumEdit* const* edits, const Field* fields, int count, STLoad& data, Used used) {
+void collectFields(CNumEdit* const* edits, const TLoadField* fields, int count, STLoad& data, Used used) {
     for (int i = 0; i < count; ++i)
         if (used(i))
             data.loadData[fields[i].record] = keptDouble(edits[i], data.loadData[fields[i].record]);
@@ -144,7 +144,7 @@ void collectFields(CNumEdit* const* edits, const Field* fields, int count, STLoa
 
 // Checks the fields in the given order; the first load is captioned without
 // its number when the vehicles are not full.
-bool validateFields(const std::vector<int>& order, CNumEdit* const* edits, const Field* fields, bool full,
+bool validateFields(const std::vector<int>& order, CNumEdit* const* edits, const TLoadField* fields, bool full,
                     const char* singleCaption) {
     for (int i : order) {
         std::string caption = fields[i].caption;
@@ -159,9 +159,9 @@ bool validateFields(const std::vector<int>& order, CNumEdit* const* edits, const
 }
 
 // The status hint of a field (range) or button; null for other controls.
-QString fieldHint(int id, const Field* fields, int count, double factor, int resetId, int saveId) {
+QString fieldHint(int id, const TLoadField* fields, int count, double factor, int resetId, int saveId) {
     if (id >= fields[0].edit && id < fields[0].edit + count) {
-        const Field& f = fields[id - fields[0].edit];
+        const TLoadField& f = fields[id - fields[0].edit];
         return rangeHint(f.hint, lowerOf(f, factor), upperOf(f, factor));
     }
     return buttonHint(id, resetId, saveId);
@@ -368,7 +368,7 @@ COldTLoadDlg::COldTLoadDlg(QWidget* parent) : CTLoadDlgBase(kTemplateId, parent)
         {1129, "隣接車輌間隔", 1130, "ｂ", 1131, "m"},      {1132, "前後輪距離", 1133, "ｃ", 0, "m"},
         {1135, "連行車輌間隔", 1134, "ｄ", 1137, "m"},
     };
-    auto* box = makeFieldBox(this, rows, kOldFields, 7, m_edits);
+    auto* box = makeFieldBox(this, rows, kOldTLoadFields, 7, m_edits);
 
     auto* buttons = makeButtons(1111, 1110);
 
@@ -407,7 +407,7 @@ bool COldTLoadDlg::OnInitDialog() {
         for (int id : {1121, 1113, 1125, 1122, 1114, 1126, 1135, 1134, 1118, 1137})
             EnableItem(id, false);
     }
-    formatFields(m_edits, kOldFields, 7, m_data, m_unitFactor);
+    formatFields(m_edits, kOldTLoadFields, 7, m_data, m_unitFactor);
 
     if (m_vehicles != 3) {
         // One vehicle in line: the first vehicle moves to the middle.
@@ -430,12 +430,12 @@ bool COldTLoadDlg::OnInitDialog() {
 QString COldTLoadDlg::saveTitle() const { return QStringLiteral("Ｔ荷重(旧)"); }
 
 void COldTLoadDlg::CollectInput() {
-    collectFields(m_edits, kOldFields, 7, m_data, [this](int i) { return used(i); });
+    collectFields(m_edits, kOldTLoadFields, 7, m_data, [this](int i) { return used(i); });
 }
 
 void COldTLoadDlg::RefreshChangedControls() {
     for (int i = 0; i < 7; ++i)
-        refreshEdit(m_edits[i], m_data.loadData[kOldFields[i].record], m_shownData.loadData[kOldFields[i].record]);
+        refreshEdit(m_edits[i], m_data.loadData[kOldTLoadFields[i].record], m_shownData.loadData[kOldTLoadFields[i].record]);
 }
 
 bool COldTLoadDlg::ValidateInput() {
@@ -447,7 +447,7 @@ bool COldTLoadDlg::ValidateInput() {
         order.insert(order.end(), {4, 0});
     else
         order.insert(order.end(), {0, 1, 2, 4, 6});
-    if (!validateFields(order, m_edits, kOldFields, m_vehicles == 3, "１台当たりの総荷重 Ｗ"))
+    if (!validateFields(order, m_edits, kOldTLoadFields, m_vehicles == 3, "１台当たりの総荷重 Ｗ"))
         return false;
     if (m_vehicles != 3)
         return true;
@@ -459,7 +459,7 @@ bool COldTLoadDlg::ValidateInput() {
     return true;
 }
 
-QString COldTLoadDlg::HintOf(int id) const { return fieldHint(id, kOldFields, 7, m_unitFactor, 1110, 1111); }
+QString COldTLoadDlg::HintOf(int id) const { return fieldHint(id, kOldTLoadFields, 7, m_unitFactor, 1110, 1111); }
 
 int COldTLoadDlg::fieldIndexOf(int id) const { return id >= 1112 && id <= 1118 ? id - 1112 : -1; }
 
@@ -528,7 +528,7 @@ CTLoadDlg::CTLoadDlg(int kind, QWidget* parent) : CTLoadDlgBase(kTemplateId, par
         {1151, "車輪間隔", 1153, "ａ", 0, "m"},
         {1152, "隣接車輌間隔", 1154, "ｂ", 1158, "m"},
     };
-    auto* box = makeFieldBox(this, rows, kFields, 4, m_edits);
+    auto* box = makeFieldBox(this, rows, kTLoadFields, 4, m_edits);
 
     auto* factors = new QGroupBox(QStringLiteral("断面力に掛ける割増係数(&A)"), this);
     setControlId(factors, 1165);
@@ -611,7 +611,7 @@ bool CTLoadDlg::OnInitDialog() {
         for (int id : {1148, 1121, 1150})
             EnableItem(id, false);
     }
-    formatFields(m_edits, kFields, 4, m_data, m_unitFactor);
+    formatFields(m_edits, kTLoadFields, 4, m_data, m_unitFactor);
 
     arrangeTransverse(kTransverse);
     return true;
@@ -622,7 +622,7 @@ QString CTLoadDlg::saveTitle() const {
 }
 
 void CTLoadDlg::CollectInput() {
-    collectFields(m_edits, kFields, 4, m_data, [this](int i) { return used(i); });
+    collectFields(m_edits, kTLoadFields, 4, m_data, [this](int i) { return used(i); });
     if (!m_grid)
         return;
     for (int c = 1; c <= kLiveLoadCheckCount; ++c)
@@ -637,7 +637,7 @@ void CTLoadDlg::CollectInput() {
 void CTLoadDlg::RefreshChangedControls() {
     for (int i = 0; i < 4; ++i)
         if (used(i))
-            refreshEdit(m_edits[i], m_data.loadData[kFields[i].record], m_shownData.loadData[kFields[i].record]);
+            refreshEdit(m_edits[i], m_data.loadData[kTLoadFields[i].record], m_shownData.loadData[kTLoadFields[i].record]);
     if (m_grid)
         fillGrid();
 }
@@ -650,7 +650,7 @@ bool CTLoadDlg::ValidateInput() {
         order.insert(order.end(), {3, 0});
     else
         order.insert(order.end(), {0, 1, 3});
-    if (!validateFields(order, m_edits, kFields, m_vehicles == 3, "１組当たりの荷重 Ｐ"))
+    if (!validateFields(order, m_edits, kTLoadFields, m_vehicles == 3, "１組当たりの荷重 Ｐ"))
         return false;
     if (m_kind != 2)
         return true;
@@ -665,7 +665,7 @@ bool CTLoadDlg::ValidateInput() {
     return false;
 }
 
-QString CTLoadDlg::HintOf(int id) const { return fieldHint(id, kFields, 4, m_unitFactor, 1161, 1162); }
+QString CTLoadDlg::HintOf(int id) const { return fieldHint(id, kTLoadFields, 4, m_unitFactor, 1161, 1162); }
 
 int CTLoadDlg::fieldIndexOf(int id) const { return id >= 1120 && id <= 1123 ? id - 1120 : -1; }
 
