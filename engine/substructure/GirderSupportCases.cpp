@@ -28,7 +28,8 @@ constexpr int kCalc = kCheckGirderSupport;
 
 using namespace LiveLoadKind;
 
-// The sweep without its shortcuts (every load worked out on every girder, the beam walked at every new set of loads) is this file built again with
+// The sweep without its shortcuts (every load worked out on every girder, the
+// beam walked at every new set of loads) is this file built again with
 // HALVANE_PLAIN_WALK, beside the program's sweep, to hold the shortcuts to it.
 #ifdef HALVANE_PLAIN_WALK
 constexpr bool kPlainWalk = true;

@@ -25,8 +25,9 @@ constexpr int kCalc = kCheckIntermediatePile;
 
 using namespace LiveLoadKind;
 
-// The sweep without its shortcuts (every load worked out on every girder, every girder load on every pile) is this file built again with
-// HALVANE_PLAIN_WALK, beside the program's sweep, to hold the shortcuts to it.
+// The sweep without its shortcuts (every load worked out on every girder) is
+// this file built again with HALVANE_PLAIN_WALK, beside the program's sweep,
+// to hold the shortcuts to it.
 #ifdef HALVANE_PLAIN_WALK
 constexpr bool kPlainWalk = true;
 #else
