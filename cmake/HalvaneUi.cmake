@@ -43,9 +43,9 @@ if(UI_SOURCES AND TARGET halvane_qt)
   target_link_libraries(halvane_ui PUBLIC halvane_qt halvane_core halvane_ui_resources Qt6::Svg)
   halvane_qt_pch(halvane_ui)
   # These keep file-local names (kFirstRow, isSi, ...) that another file of
-  # their batch also uses; the about box compiles alone, since only it sees
+  # the layer also uses; the about box compiles alone, since only it sees
   # the program's version.
-  halvane_unity(halvane_ui BATCH 8 SKIP
+  halvane_unity(halvane_ui GROUPS 8 SKIP
     ui/controls/VersionDlg.cpp ui/controls/TextEdit.cpp ui/dialogs/design/SteelAllowableStressGridDlg.cpp
     ui/dialogs/common/CrawlerCraneDlg.cpp ui/dialogs/common/HandrailLoadDlg.cpp
     ui/dialogs/common/MemberRegistrationDlg.cpp ui/dialogs/common/SoilLayerDlg.cpp

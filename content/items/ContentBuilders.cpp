@@ -19,10 +19,8 @@
 #include "data/CheckState.h"
 
 #include <array>
-#include <cassert>
 #include <cstddef>
 #include <span>
-#include <utility>
 
 namespace {
 
@@ -45,12 +43,11 @@ std::span<const ContentBinding> (*const kChapters[])() = {
     SummaryContent,
 };
 
-// One slot per catalogue row. Only the test seam changes a slot after the
-// chapters have filled them.
+// One slot per catalogue row, filled by the chapters.
 using BuilderSlots = std::array<ContentBuilder, kReportItemCount>;
 
-BuilderSlots& slots() {
-    static BuilderSlots bound = [] {
+const BuilderSlots& slots() {
+    static const BuilderSlots bound = [] {
         BuilderSlots s{};
         for (const auto chapter : kChapters) {
             for (const ContentBinding& b : chapter())
@@ -63,9 +60,8 @@ BuilderSlots& slots() {
 
 } // namespace
 
-ContentBuilder ContentBuilderOf(int code) {
-    const int index = ReportItemIndex(code);
-    return index < 0 ? nullptr : slots()[static_cast<size_t>(index)];
+ContentBuilder BoundContentBuilder(int index) {
+    return index < 0 || index >= kReportItemCount ? nullptr : slots()[static_cast<size_t>(index)];
 }
 
 content::ItemContent BuildItemContent(int check, int code, const ProjectDocument* document, const int* words) {
@@ -77,12 +73,4 @@ content::ItemContent BuildItemContent(int check, int code, const ProjectDocument
 
 int ItemContentLines(int check, ReportItem item, const ProjectDocument* document, const int* words) {
     return BuildItemContent(check, ReportItemCode(item), document, words).lines();
-}
-
-ContentBuilder ReplaceContentBuilderForTesting(ReportItem item, ContentBuilder builder) {
-    const int index = ReportItemIndex(ReportItemCode(item));
-    assert(index >= 0 && "an item without a catalogue row");
-    if (index < 0)
-        return nullptr;
-    return std::exchange(slots()[static_cast<size_t>(index)], builder);
 }

@@ -52,8 +52,11 @@ struct ContentBinding {
     ContentBuilder builder;
 };
 
-// nullptr for an unknown code or an item without a builder.
+// nullptr for an unknown code or an item without a builder. Alone in its
+// file, so that a program may link a lookup of its own in its place.
 ContentBuilder ContentBuilderOf(int code);
+// The builder the chapters bind to catalogue row index (nullptr: none).
+ContentBuilder BoundContentBuilder(int index);
 
 // The content of code for an entry's words (nullptr: all 0) in check, as the
 // page list asks while it lists a check; empty for an item without a
@@ -62,8 +65,3 @@ content::ItemContent BuildItemContent(int check, int code, const ProjectDocument
 
 // The height in print lines of an item's content for the given words.
 int ItemContentLines(int check, ReportItem item, const ProjectDocument* document, const int* words = nullptr);
-
-// Test seam: puts builder (nullptr: none) in item's slot, for every reader
-// of the table, and returns the builder it replaced. Tests go through
-// tests/support/ScopedContentBuilder.h, which puts the old one back.
-ContentBuilder ReplaceContentBuilderForTesting(ReportItem item, ContentBuilder builder);

@@ -28,9 +28,14 @@ constexpr int kCalc = kCheckGirderSupport;
 
 using namespace LiveLoadKind;
 
-// The plain walk (every load worked out on every girder, the beam walked at
-// every new set of loads) for the tests that hold the sweep's shortcuts to it.
-bool s_plainWalk = false;
+// The sweep without its shortcuts (every load worked out on every girder, the
+// beam walked at every new set of loads) is this file built again with
+// HALVANE_PLAIN_WALK, beside the program's sweep, to hold the shortcuts to it.
+#ifdef HALVANE_PLAIN_WALK
+constexpr bool kPlainWalk = true;
+#else
+constexpr bool kPlainWalk = false;
+#endif
 
 // Lengths of the runs of train positions tried at once, longest first.
 constexpr int kRunLengths[] = {256, 32};
@@ -218,7 +223,7 @@ CaseSweep::CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, 
 // bounded reaction of every girder.
 void CaseSweep::setUpRuns() {
     m_runsBounded = false;
-    if (s_plainWalk || m_girderCount <= 0)
+    if (kPlainWalk || m_girderCount <= 0)
         return;
     for (int g = 0; g < m_girderCount; ++g) {
         if (!m_reachKnown[g] ||
@@ -328,7 +333,7 @@ void CaseSweep::restoreGoverning(int first, int last) {
 // themselves; else bounds of them (a run of positions), each load between 0
 // and its bound.
 bool CaseSweep::beamWalkCannotWin(int effect, const double* loads, bool exact) const {
-    if (s_plainWalk)
+    if (kPlainWalk)
         return false;
     const SupportBeamSweep& beam = m_beam[effect];
     const double best = m_best[effect];
@@ -705,7 +710,7 @@ bool CaseSweep::sharesAt(double x, int variant) {
 
     // Shares across; the list is the same for every girder, so it is
     // taken from the last one.
-    if (s_plainWalk)
+    if (kPlainWalk)
         sharesPlain(train, inside);
     else
         sharesReached(train, inside, m_listsClippedEnd);
@@ -757,7 +762,7 @@ void CaseSweep::evaluate(double x, int variant) {
             }
             std::memcpy(eval.loads, m_total[source], sizeof eval.loads);
             double section = 0.0;
-            eval.value = s_plainWalk
+            eval.value = kPlainWalk
                              ? CalcSupportBeamMaxForce(m_method, e, m_pileCount, m_segments, m_girderCount,
                                                        eval.loads, g_ShapeData.girderPos, eval.element,
                                                        eval.contributing, eval.positions, eval.values,
@@ -891,12 +896,6 @@ void CaseSweep::writeCase(int effect, double value, int element, int contributin
 constexpr auto runIfKind = RunSweepIfKind<CaseSweep>;
 
 } // namespace
-
-// The search along the girders that both sweeps start from walks plainly too.
-void SetGirderSupportPlainWalkForTesting(bool plain) {
-    s_plainWalk = plain;
-    SetMaxSupportReactionPlainWalkForTesting(plain);
-}
 
 void CalcGirderSupportTLoadOld(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
                                double rangeEnd, int variantCount, int direction, int kind) {

@@ -48,8 +48,3 @@ void CalcGirderSupportLLoadAB(const SLoadTrain& trainAcross, const SMaxSupportRe
 
 // The main girders' dead-load reactions alone, written into cases[d][k].
 void CalcGirderSupportDeadLoadCase(int direction, int kind);
-
-// The sweep skips the work that cannot change a record (loads out of a
-// girder's reach, walks of the beam whose loads cannot beat the best value);
-// the plain walk does all of it. For the tests that compare the two.
-void SetGirderSupportPlainWalkForTesting(bool plain);

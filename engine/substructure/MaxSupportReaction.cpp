@@ -14,8 +14,6 @@
 
 namespace {
 
-bool s_plainWalk = false;
-
 // The girder line as the reaction search sees it: up to three support lines.
 struct AlongLine {
     int supportCount = 2;
@@ -78,9 +76,8 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
         return;
 
     // Pieces of the evaluation in progress; copied out only when it wins.
-    // The search keeps each piece as it stands on the girder line and clips
-    // it to the support's beam model only then; the plain walk clips it at
-    // once.
+    // Each piece is kept as it stands on the girder line and clipped to the
+    // support's beam model only then.
     double positions[kMaxSupportLoads], lengths[kMaxSupportLoads], q1s[kMaxSupportLoads], q2s[kMaxSupportLoads],
         reactions[kMaxSupportLoads];
     double onLine[kMaxSupportLoads][4];
@@ -100,7 +97,6 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
         const int count = std::clamp(static_cast<int>(var.count), 0, kLoadTrainCapacity);
         double sum = 0.0;
         int listed = 0;
-        int supportCase = 0;
         for (int i = count - 1; i >= 0; --i) {
             const double e = x - var.position[i];
             const double a = e - var.length[i];
@@ -112,21 +108,12 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
                 continue;
             if (reachKnown[s] && (cx + cl < reachFrom[s] - kReachMargin || cx > reachTo[s] + kReachMargin))
                 continue;
-            double px = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
-            if (s_plainWalk)
-                CalcSupportReactionParts(method, s, line.supportCount, line.elements, cx, cl, cqa, cqb, px, pl, pqa,
-                                         pqb, r, supportCase);
-            else
-                r = SupportReactionOf(models[s], cx, cl, cqa, cqb);
+            const double r = SupportReactionOf(models[s], cx, cl, cqa, cqb);
             // A load that lifts this support is ignored, not subtracted.
             if (!(r > 0.0))
                 continue;
             sum += r;
             if (listed < kMaxSupportLoads) {
-                positions[listed] = px + line.segmentStart[s];
-                lengths[listed] = pl;
-                q1s[listed] = pqa;
-                q2s[listed] = pqb;
                 onLine[listed][0] = cx;
                 onLine[listed][1] = cl;
                 onLine[listed][2] = cqa;
@@ -143,25 +130,16 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
         result.supportIndex = s;
         result.totalReaction = sum;
         result.factoredReaction = sum * factor;
-        if (!s_plainWalk) {
-            // The case of support s does not depend on the load.
-            supportCase = models[s].supportCase;
-            for (int k = 0; k < listed; ++k) {
-                double px = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0;
-                SupportReactionClip(models[s], onLine[k][0], onLine[k][1], onLine[k][2], onLine[k][3], px, pl, pqa,
-                                    pqb);
-                positions[k] = px + line.segmentStart[s];
-                lengths[k] = pl;
-                q1s[k] = pqa;
-                q2s[k] = pqb;
-            }
-        } else if (listed == 0) {
-            // A support without any load piece still reports its case.
-            double px = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
-            CalcSupportReactionParts(method, s, line.supportCount, line.elements, 0.0, 0.0, 0.0, 0.0, px, pl, pqa,
-                                     pqb, r, supportCase);
+        // The case of support s does not depend on the load.
+        result.supportCase = models[s].supportCase;
+        for (int k = 0; k < listed; ++k) {
+            double px = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0;
+            SupportReactionClip(models[s], onLine[k][0], onLine[k][1], onLine[k][2], onLine[k][3], px, pl, pqa, pqb);
+            positions[k] = px + line.segmentStart[s];
+            lengths[k] = pl;
+            q1s[k] = pqa;
+            q2s[k] = pqb;
         }
-        result.supportCase = supportCase;
         std::fill_n(result.positions, kMaxSupportLoads, 0.0);
         std::fill_n(result.lengths, kMaxSupportLoads, 0.0);
         std::fill_n(result.q1, kMaxSupportLoads, 0.0);
@@ -179,7 +157,7 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
     // (ReactionVariation), so over a run it stays within half its variation
     // about the mean of its end values; the sum takes its positive part.
     ReactionInfluence influence[3];
-    bool bounded = !s_plainWalk;
+    bool bounded = true;
     for (int s = 0; s < line.supportCount; ++s) {
         influence[s] =
             AnalyseReactionInfluence(models[s], method, s, line.supportCount, line.elements, rangeStart, rangeEnd);
@@ -243,8 +221,6 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
     };
     WalkFrontsInRuns(x0, xEnd, step, [&](const double* fronts, int count) { walkRun(walkRun, fronts, count); });
 }
-
-void SetMaxSupportReactionPlainWalkForTesting(bool plain) { s_plainWalk = plain; }
 
 bool UpdateLargerLoadSum(double* best, const double shares[]) {
     const int count = ShapeGirderCount();

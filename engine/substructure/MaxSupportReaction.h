@@ -36,10 +36,6 @@ static_assert(std::is_trivially_copyable_v<SMaxSupportReaction> && sizeof(SMaxSu
 void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result, double rangeStart,
                             double rangeEnd, int variantCount, double factor, int calc, int kind);
 
-// The plain walk (every load clipped to its support's beam model as it is
-// worked out) for the tests that hold the search to it.
-void SetMaxSupportReactionPlainWalkForTesting(bool plain);
-
 // Tie-break of the crane kinds: the sum of the girderCount shares replaces
 // *best (and the result is true) when its magnitude exceeds |*best + 1e-10|.
 bool UpdateLargerLoadSum(double* best, const double shares[]);

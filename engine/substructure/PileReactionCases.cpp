@@ -25,9 +25,14 @@ constexpr int kCalc = kCheckIntermediatePile;
 
 using namespace LiveLoadKind;
 
-// The plain walk (every load worked out on every girder) for the tests that
-// hold the sweep's shortcuts to it.
-bool s_plainWalk = false;
+// The sweep without its shortcuts (every load worked out on every girder) is
+// this file built again with HALVANE_PLAIN_WALK, beside the program's sweep,
+// to hold the shortcuts to it.
+#ifdef HALVANE_PLAIN_WALK
+constexpr bool kPlainWalk = true;
+#else
+constexpr bool kPlainWalk = false;
+#endif
 
 // Which loads across act at all, by kind.
 enum class RangeTest { Start, End, Within };
@@ -464,7 +469,7 @@ double PileCaseSweep::inputPerLoad(double governingLoad, double* magnitude) {
 }
 
 void PileCaseSweep::setUpBounds() {
-    m_bounded = !s_plainWalk && m_girderCount > 0;
+    m_bounded = !kPlainWalk && m_girderCount > 0;
     for (int g = 0; g < m_girderCount && m_bounded; ++g) {
         m_influence[g] = AnalyseReactionInfluence(m_reactionModels[g], m_model, g, m_girderCount, m_spacings);
         m_bounded = m_reachKnown[g] && m_influence[g].known;
@@ -617,7 +622,7 @@ void PileCaseSweep::evaluate(double front, int v) {
     bool governed = false;
     for (int g = 0; g < m_girderCount; ++g) {
         m_listCount = 0;
-        const bool listed = s_plainWalk || g == m_girderCount - 1;
+        const bool listed = kPlainWalk || g == m_girderCount - 1;
         double sumR = 0.0;
         if (!listed) {
             sumR = girderReaction(g, train, inside);
@@ -627,11 +632,11 @@ void PileCaseSweep::evaluate(double front, int v) {
                 const double x = m_insideStarts[k];
                 // A load that cannot reach the girder gives 0 and a clipped end of 0.
                 double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
-                const bool outside = !s_plainWalk && m_reachKnown[g] &&
+                const bool outside = !kPlainWalk && m_reachKnown[g] &&
                                      (x + train.length[m] < m_reachFrom[g] - kReachMargin ||
                                       x > m_reachTo[g] + kReachMargin);
                 // Of the clipped load only the far end is listed, by the lifting crawlers.
-                if (!outside && s_plainWalk) {
+                if (!outside && kPlainWalk) {
                     CalcSupportReaction(m_model, g, m_girderCount, m_spacings, x, train.length[m], train.q1[m],
                                         train.q2[m], cx, cl, cqa, cqb, r);
                 } else if (!outside) {
@@ -657,7 +662,7 @@ void PileCaseSweep::evaluate(double front, int v) {
 
     // Along the girders, then on the pile line.
     fillGirderReactions();
-    if (s_plainWalk)
+    if (kPlainWalk)
         FindGoverningPile(m_reactionInput, m_pileSpans, m_rows, &m_pile, &m_rowCount);
     else
         FindGoverningPile(m_pileLine, m_reactionInput, m_rows, &m_pile, &m_rowCount);
@@ -785,14 +790,6 @@ void PileCaseSweep::writeCase() const {
 constexpr auto runIfKind = RunSweepIfKind<PileCaseSweep>;
 
 } // namespace
-
-// The search along the girders that the sweep starts from and the search of
-// the governing pile at each position walk plainly too.
-void SetPilePlainWalkForTesting(bool plain) {
-    s_plainWalk = plain;
-    SetMaxSupportReactionPlainWalkForTesting(plain);
-    SetGoverningPilePlainWalkForTesting(plain);
-}
 
 void CalcPileTLoad(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
                    double rangeEnd, int variants, int direction, int kind) {

@@ -47,8 +47,3 @@ void CalcPileLLoad(const SLoadTrain& trainAcross, const SMaxSupportReaction& max
                    double rangeEnd, int variants, int direction, int kind);
 void CalcPileLLoadAB(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
                      double rangeEnd, int variants, int direction, int kind);
-
-// The sweep skips the work that cannot change a record (loads out of a
-// girder's reach, the lists of girders before the last); the plain walk does
-// all of it. For the tests that compare the two.
-void SetPilePlainWalkForTesting(bool plain);

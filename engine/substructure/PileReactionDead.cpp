@@ -11,8 +11,6 @@
 
 namespace {
 
-bool s_plainWalk = false;
-
 // The pile line starts at the first pile when that stands left of the first
 // girder: girder positions move with it, so the loads land on the same
 // physical spans as with the first pile at the origin.
@@ -96,40 +94,8 @@ void FindGoverningPile(const PileLine& line, const double girderLoads[], SPileRo
 
 void FindGoverningPile(const double girderLoads[], const double spans[], SPileRow rows[kPileRowCapacity],
                        int* pile, int* rowCount) {
-    if (!s_plainWalk) {
-        FindGoverningPile(PreparePileLine(spans), girderLoads, rows, pile, rowCount);
-        return;
-    }
-    const int model = IsCantileverPlusSimpleBeam(1);
-    const int girderCount = ShapeGirderCount();
-    const int pileCount = ShapePileCount();
-    const double shift = pileLineShift();
-    *pile = 0;
-    *rowCount = 0;
-    double best = 0.0;
-    for (int j = 0; j < pileCount; ++j) {
-        SPileRow list[kPileRowCapacity];
-        int listed = 0;
-        double reaction = 0.0;
-        for (int g = 0; g < girderCount; ++g) {
-            const double x = g_ShapeData.girderPos[g] - shift;
-            const double p = girderLoads[g];
-            double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
-            CalcSupportReaction(model, j, pileCount, spans, x, 0.0, p, 0.0, cx, cl, cqa, cqb, r);
-            reaction += r;
-            if (r > kTolerance && listed < kPileRowCapacity)
-                list[listed++] = {cx, p, SafeDivide(r, p), r};
-        }
-        if (reaction > best + kTolerance) {
-            best = reaction;
-            *pile = j;
-            *rowCount = listed;
-            std::copy_n(list, listed, rows);
-        }
-    }
+    FindGoverningPile(PreparePileLine(spans), girderLoads, rows, pile, rowCount);
 }
-
-void SetGoverningPilePlainWalkForTesting(bool plain) { s_plainWalk = plain; }
 
 void CalcPileDeadReaction() {
     const int model = IsCantileverPlusSimpleBeam(1);

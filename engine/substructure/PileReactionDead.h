@@ -36,9 +36,6 @@ PileLine PreparePileLine(const double spans[]);
 // its influence values cannot beat the pile before it is not worked out.
 void FindGoverningPile(const PileLine& line, const double girderLoads[], SPileRow rows[kPileRowCapacity],
                        int* pile, int* rowCount);
-// The plain walk (every girder load worked out on every pile) for the tests
-// that hold the search to it.
-void SetGoverningPilePlainWalkForTesting(bool plain);
 
 // Fills g_PileDeadReaction from g_PileReactionDeadLoads (computed just before
 // by CalcSupportDeadLoads for check 3). The caller clears the record.

@@ -20,8 +20,6 @@ namespace {
 
 constexpr int kSimpleSpansMethod = 1;             // each span simple, overhangs as cantilevers
 
-bool s_plainWalk = false;
-
 // The walk of one girder and variant: the first position whose sum of
 // reactions is strictly larger (by 1e-10) than the best before it wins.
 class GirderSweep {
@@ -32,8 +30,7 @@ public:
           m_lo(lo), m_hi(hi), m_rangeStart(rangeStart), m_rangeEnd(rangeEnd), m_result(result), m_best(best) {
         m_loads = std::clamp<int>(train.count, 0, kLoadTrainCapacity);
         m_beam = PrepareSupportReaction(kSimpleSpansMethod, girder, girders, spacings);
-        if (!s_plainWalk)
-            m_influence = AnalyseReactionInfluence(m_beam, kSimpleSpansMethod, girder, girders, spacings, lo, hi);
+        m_influence = AnalyseReactionInfluence(m_beam, kSimpleSpansMethod, girder, girders, spacings, lo, hi);
     }
 
     void walk(double start, double end, double step) {
@@ -131,19 +128,10 @@ private:
             double cs = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
             if (!clipToZone(j, p, cs, cl, cqa, cqb))
                 continue;
-            double ps = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
-            if (s_plainWalk)
-                CalcSupportReaction(kSimpleSpansMethod, m_girder, m_girders, m_spacings, cs, cl, cqa, cqb, ps, pl,
-                                    pqa, pqb, r);
-            else
-                r = SupportReactionOf(m_beam, cs, cl, cqa, cqb);
+            const double r = SupportReactionOf(m_beam, cs, cl, cqa, cqb);
             if (!(r > kTolerance))
                 continue;
             sum += r;
-            m_current.start[n] = ps;
-            m_current.length[n] = pl;
-            m_current.qStart[n] = pqa;
-            m_current.qEnd[n] = pqb;
             m_current.reaction[n] = r;
             m_inZone[n][0] = cs;
             m_inZone[n][1] = cl;
@@ -156,10 +144,9 @@ private:
         m_best = sum;
         m_result.girder = m_girder;
         m_result.count = n;
-        // The search keeps each piece as the zone clips it and clips it to the
-        // girder's beam model only when its position wins; the plain walk clips
-        // it at once.
-        for (int i = 0; i < n && !s_plainWalk; ++i)
+        // Each piece is kept as the zone clips it and clipped to the girder's
+        // beam model only when its position wins.
+        for (int i = 0; i < n; ++i)
             SupportReactionClip(m_beam, m_inZone[i][0], m_inZone[i][1], m_inZone[i][2], m_inZone[i][3],
                                 m_current.start[i], m_current.length[i], m_current.qStart[i], m_current.qEnd[i]);
         for (int i = 0; i < kGirderPieceCapacity; ++i) {
@@ -220,5 +207,3 @@ void FindMaxGirderLoadAcross(const SLoadTrain& train, SGirderAcrossResult& resul
         }
     }
 }
-
-void SetGirderAcrossPlainWalkForTesting(bool plain) { s_plainWalk = plain; }

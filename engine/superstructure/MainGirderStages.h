@@ -41,9 +41,6 @@ static_assert(std::is_trivially_copyable_v<SGirderAlongResult>);
 // position are not taken: the position is judged on the pieces it keeps.
 void FindMaxGirderLoadAcross(const SLoadTrain& train, SGirderAcrossResult& result, double rangeStart,
                              double rangeEnd, int variantCount, int kind);
-// The plain walk (every load clipped to the girder's beam model as it is
-// worked out) for the tests that hold the search to it.
-void SetGirderAcrossPlainWalkForTesting(bool plain);
 
 // Along: the train of the other direction moved over every segment model the
 // span arrangement and the overhang method call for; results[0] moment,

@@ -6,7 +6,6 @@
 //
 // Texts reach the component as CP932 bytes, the encoding of the file.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,7 +43,6 @@ public:
     [[nodiscard]] virtual bool save(const std::string& path) = 0;
 };
 
-// Makes the component of a new drawing: a DxfWriter unless a test installed
-// its own maker (an empty function restores the default).
+// Makes the component of a new drawing: a DxfWriter. It is alone in its
+// file, so that a program may link a maker of its own in its place.
 std::unique_ptr<DxfComponent> MakeDxfComponent();
-void SetDxfComponentMakerForTesting(std::function<std::unique_ptr<DxfComponent>()> maker);

@@ -47,7 +47,7 @@ protected:
     int m_savedUnitSystem = 0;
 };
 
-SCrawlerCrane crawler(const char* name, double base) {
+SCrawlerCrane catalogCrawler(const char* name, double base) {
     SCrawlerCrane c{};
     halvane::text::setFieldUtf8(c.name, sizeof c.name, name);
     c.tumblerDistance = base + 0.1;
@@ -99,7 +99,7 @@ const char kCrawlerLine[] = "   CC-1    30.000    5.000    4.500    0.760    3.5
 TEST_F(CatalogTest, CraneCataloguesRoundTrip) {
     // Values with three decimals survive the "%10.3lf" lines exactly; the
     // name is right-aligned in 30 columns and read back without the blanks.
-    const SCrawlerCrane cranes[] = {crawler("CC-100", 3.0), crawler("ｸﾛｰﾗ7t", 12.0)};
+    const SCrawlerCrane cranes[] = {catalogCrawler("CC-100", 3.0), catalogCrawler("ｸﾛｰﾗ7t", 12.0)};
     ASSERT_EQ(WriteCrawlerCraneFile(cranes, 2), 2);
     EXPECT_EQ(fileText("Qm7cc0.dat").substr(0, 2 + 30), "2\n                        CC-100");
     SCrawlerCrane readBack[kCraneCatalogCapacity] = {};
@@ -119,7 +119,7 @@ TEST_F(CatalogTest, CraneCataloguesRoundTrip) {
 }
 
 TEST_F(CatalogTest, FilesFollowTheUnitSystem) {
-    const SCrawlerCrane cranes[] = {crawler("SI-crane", 300.0)};
+    const SCrawlerCrane cranes[] = {catalogCrawler("SI-crane", 300.0)};
     g_UnitSystem = 1;
     ASSERT_EQ(WriteCrawlerCraneFile(cranes, 1), 1);
     EXPECT_TRUE(files::FileExists(m_user + "Qm7cc1.dat"));
@@ -165,7 +165,7 @@ TEST_F(CatalogTest, BadCraneFilesReadAsEmptyAndLeaveTheTable) {
         SCOPED_TRACE(c.what);
         putFile("Qm7cc0.dat", c.text);
         SCrawlerCrane table[kCraneCatalogCapacity] = {};
-        table[0] = crawler("keep", 1.0);
+        table[0] = catalogCrawler("keep", 1.0);
         const SCrawlerCrane before = table[0];
         EXPECT_EQ(ReadCrawlerCraneFile(table), 0);
         EXPECT_TRUE(sameBytes(table[0], before));
@@ -202,7 +202,7 @@ TEST_F(CatalogTest, LongCraneNamesAreCutOnACharacterBoundary) {
 }
 
 TEST_F(CatalogTest, EmptyCraneTableDeletesItsFile) {
-    const SCrawlerCrane cranes[] = {crawler("CC", 1.0)};
+    const SCrawlerCrane cranes[] = {catalogCrawler("CC", 1.0)};
     ASSERT_EQ(WriteCrawlerCraneFile(cranes, 1), 1);
     ASSERT_TRUE(files::FileExists(m_user + "Qm7cc0.dat"));
     EXPECT_EQ(WriteCrawlerCraneFile(cranes, 0), 0);

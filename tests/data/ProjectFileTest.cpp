@@ -17,7 +17,8 @@
 #include <memory>
 #include <string>
 
-using namespace testsupport;
+// A namespace, not a using-directive, which would reach the next files of a unity batch.
+namespace testsupport {
 
 namespace {
 
@@ -553,3 +554,5 @@ TEST_F(ProjectFileTest, ExampleProjectsLoad) {
 }
 
 } // namespace
+
+} // namespace testsupport

@@ -17,7 +17,7 @@
 namespace {
 
 template <class T>
-bool sameBytes(const T& a, const T& b) {
+bool sameUnitBytes(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
@@ -116,14 +116,14 @@ TEST_F(UnitSwitchTest, CarriesOverTheUnitFreeInputBothWays) {
         const auto fresh = testsupport::captureAll(*m_doc);
         ASSERT_NE(fresh->conditions.youngModulus, old->conditions.youngModulus);
 
-        EXPECT_TRUE(sameBytes(after->shape, old->shape));
-        EXPECT_TRUE(sameBytes(after->bearingFormula, old->bearingFormula));
-        EXPECT_TRUE(sameBytes(after->liveLoads, old->liveLoads));
-        EXPECT_TRUE(sameBytes(after->checkMemberCount, old->checkMemberCount));
+        EXPECT_TRUE(sameUnitBytes(after->shape, old->shape));
+        EXPECT_TRUE(sameUnitBytes(after->bearingFormula, old->bearingFormula));
+        EXPECT_TRUE(sameUnitBytes(after->liveLoads, old->liveLoads));
+        EXPECT_TRUE(sameUnitBytes(after->checkMemberCount, old->checkMemberCount));
 
         SCalcConditions conditions = old->conditions;
         conditions.youngModulus = fresh->conditions.youngModulus;
-        EXPECT_TRUE(sameBytes(after->conditions, conditions));
+        EXPECT_TRUE(sameUnitBytes(after->conditions, conditions));
 
         // Entered allowables are numbers of the old units; computed ones are
         // recomputed anyway and may stay.
@@ -145,14 +145,14 @@ TEST_F(UnitSwitchTest, CarriesOverTheUnitFreeInputBothWays) {
             // Everything but the unit weight as it was, the absent section included.
             SMemberSection kept = old->checkMembers[0][j];
             kept.unitWeight = members[0][j].unitWeight;
-            EXPECT_TRUE(sameBytes(members[0][j], kept)) << j;
+            EXPECT_TRUE(sameUnitBytes(members[0][j], kept)) << j;
         }
         // The members' dead loads follow the found sections only.
         SCheckDeadLoad deadLoads[kLiveLoadCheckCount];
         std::memcpy(deadLoads, fresh->deadLoads, sizeof deadLoads);
         deadLoads[0].memberValue[0] = kWeightH300[c.to];
         deadLoads[0].memberValue[1] = kWeightH300[c.to];
-        EXPECT_TRUE(sameBytes(after->deadLoads, deadLoads));
+        EXPECT_TRUE(sameUnitBytes(after->deadLoads, deadLoads));
 
         // Pile data carry over, except the bearing capacity Qa entered in tf or kN.
         EXPECT_EQ(after->pileMembers[1][0].directAllowableBearing, 0.0);
@@ -161,33 +161,33 @@ TEST_F(UnitSwitchTest, CarriesOverTheUnitFreeInputBothWays) {
         for (auto& check : pileMembers)
             for (SPileMember& p : check)
                 p.directAllowableBearing = 0.0;
-        EXPECT_TRUE(sameBytes(after->pileMembers, pileMembers));
+        EXPECT_TRUE(sameUnitBytes(after->pileMembers, pileMembers));
 
         // Of the pile-head, bracing and tie input only the dimensions.
         SPileHeadConditions pileConditions = fresh->pileConditions;
         pileConditions.projection = old->pileConditions.projection;
-        EXPECT_TRUE(sameBytes(after->pileConditions, pileConditions));
+        EXPECT_TRUE(sameUnitBytes(after->pileConditions, pileConditions));
         SBracingData bracing = fresh->bracing;
         bracing.verticalDimension = old->bracing.verticalDimension;
         bracing.horizontalDimension = old->bracing.horizontalDimension;
-        EXPECT_TRUE(sameBytes(after->bracing, bracing));
+        EXPECT_TRUE(sameUnitBytes(after->bracing, bracing));
         STieData ties = fresh->ties;
         ties.horizontalDimension = old->ties.horizontalDimension;
-        EXPECT_TRUE(sameBytes(after->ties, ties));
+        EXPECT_TRUE(sameUnitBytes(after->ties, ties));
 
         // Everything else is the new unit system's new project.
-        EXPECT_TRUE(sameBytes(after->tLoads, fresh->tLoads));
-        EXPECT_TRUE(sameBytes(after->lLoads, fresh->lLoads));
-        EXPECT_TRUE(sameBytes(after->crawlerCrane, fresh->crawlerCrane));
-        EXPECT_TRUE(sameBytes(after->truckCrane, fresh->truckCrane));
-        EXPECT_TRUE(sameBytes(after->girderReactions, fresh->girderReactions));
-        EXPECT_TRUE(sameBytes(after->handrail, fresh->handrail));
-        EXPECT_TRUE(sameBytes(after->deckReinforcement, fresh->deckReinforcement));
-        EXPECT_TRUE(sameBytes(after->freeLoads, fresh->freeLoads));
-        EXPECT_TRUE(sameBytes(after->embedmentConditions, fresh->embedmentConditions));
-        EXPECT_TRUE(sameBytes(after->soil, fresh->soil));
-        EXPECT_TRUE(sameBytes(after->bolts, fresh->bolts));
-        EXPECT_TRUE(sameBytes(after->itemSelection, fresh->itemSelection));
+        EXPECT_TRUE(sameUnitBytes(after->tLoads, fresh->tLoads));
+        EXPECT_TRUE(sameUnitBytes(after->lLoads, fresh->lLoads));
+        EXPECT_TRUE(sameUnitBytes(after->crawlerCrane, fresh->crawlerCrane));
+        EXPECT_TRUE(sameUnitBytes(after->truckCrane, fresh->truckCrane));
+        EXPECT_TRUE(sameUnitBytes(after->girderReactions, fresh->girderReactions));
+        EXPECT_TRUE(sameUnitBytes(after->handrail, fresh->handrail));
+        EXPECT_TRUE(sameUnitBytes(after->deckReinforcement, fresh->deckReinforcement));
+        EXPECT_TRUE(sameUnitBytes(after->freeLoads, fresh->freeLoads));
+        EXPECT_TRUE(sameUnitBytes(after->embedmentConditions, fresh->embedmentConditions));
+        EXPECT_TRUE(sameUnitBytes(after->soil, fresh->soil));
+        EXPECT_TRUE(sameUnitBytes(after->bolts, fresh->bolts));
+        EXPECT_TRUE(sameUnitBytes(after->itemSelection, fresh->itemSelection));
     }
 }
 

@@ -15,9 +15,9 @@
 
 namespace {
 
-using Host = testsupport::FakeCommandHost;
+using BoltHost = testsupport::FakeCommandHost;
 
-struct Dialog : RecordDialog<BoltDesignData> {
+struct BoltDialog : RecordDialog<BoltDesignData> {
     std::function<void(BoltDesignData&)> edit;
     bool DoModal(BoltDesignData& data) override {
         if (edit)
@@ -136,9 +136,9 @@ TEST_F(BoltDesignTest, MarksAgreeWithTheCheckOutcome) {
 }
 
 TEST_F(BoltDesignTest, ChangedScreenLeavesCheckEightCalculated) {
-    Host host;
+    BoltHost host;
     g_CheckState[kCheckBolt] = 0;
-    Dialog unchanged;
+    BoltDialog unchanged;
     EXPECT_TRUE(OnBoltDesign(host, unchanged));
     EXPECT_EQ(host.modified, 0);
     EXPECT_EQ(g_CheckState[kCheckBolt], 0);
@@ -148,7 +148,7 @@ TEST_F(BoltDesignTest, ChangedScreenLeavesCheckEightCalculated) {
         int wantState;
     };
     for (const Case c : {Case{4, 2}, Case{1, 1}}) {
-        Dialog changed;
+        BoltDialog changed;
         changed.edit = [&](BoltDesignData& d) {
             d = oneMember(0);
             d.bolt.boltCount[0] = c.boltCount;

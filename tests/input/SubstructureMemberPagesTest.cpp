@@ -14,9 +14,9 @@
 
 namespace {
 
-using Host = testsupport::FakeCommandHost;
+using PagesHost = testsupport::FakeCommandHost;
 
-struct Dialog : RecordDialog<SubstructureMemberData> {
+struct PagesDialog : RecordDialog<SubstructureMemberData> {
     bool ok = true;
     std::function<void(SubstructureMemberData&)> edit;
     bool DoModal(SubstructureMemberData& data) override {
@@ -194,8 +194,8 @@ TEST_F(SubstructureMemberPagesTest, FrameCommand) {
     g_CheckMembers[4][0] = hSection(300, 300);
     g_PileMembers[0][0] = {300, 90000, 1200, 6.5, 0, 0, 0};
     g_CheckState[4] = 2;
-    Host host;
-    Dialog dialog;
+    PagesHost host;
+    PagesDialog dialog;
     // OK without an edit: nothing changes, L' stays.
     ASSERT_TRUE(OnSubstructureMemberSetting(host, 0, dialog));
     EXPECT_EQ(host.modified, 0);

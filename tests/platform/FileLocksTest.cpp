@@ -10,7 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace halvane::files;
+// A namespace, not a using-directive, which would reach the next files of a unity batch.
+namespace halvane::files {
 
 namespace {
 
@@ -144,3 +145,5 @@ TEST_F(FileLocks, LeftoverTemporaryFilesOfKilledWritesAreRemoved) {
         EXPECT_EQ(std::filesystem::exists(m_dir + c.name), !c.removed) << c.name;
     EXPECT_TRUE(std::filesystem::exists(m_project));
 }
+
+} // namespace halvane::files

@@ -10,7 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace halvane::files;
+// A namespace, not a using-directive, which would reach the next files of a unity batch.
+namespace halvane::files {
 
 TEST(Files, AtomicWriteReplacesAndFailureKeepsOldFile) {
     const std::string dir = testsupport::makeTempFolder();
@@ -290,3 +291,5 @@ TEST(Files, DamagedUserDataFileIsSetAside) {
     std::filesystem::remove_all(program);
     std::filesystem::remove_all(user);
 }
+
+} // namespace halvane::files

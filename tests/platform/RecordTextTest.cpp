@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-using namespace halvane::text;
+// A namespace, not a using-directive, which would reach the next files of a unity batch.
+namespace halvane::text {
 
 TEST(RecordText, NamesShowAsTheyReadAndNeverAsMarkupOrALineOfTheirOwn) {
     struct Case {
@@ -38,3 +39,5 @@ TEST(RecordText, OneLineKeepsDoubleByteCharactersWhole) {
     EXPECT_EQ(oneLineText(cp), toCp932("床 組") + " ");
     EXPECT_EQ(oneLineText(""), "");
 }
+
+} // namespace halvane::text

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-using namespace halvane::text;
+// A namespace, not a using-directive, which would reach the next files of a unity batch.
+namespace halvane::text {
 
 TEST(Text, MicrosoftCharactersSurviveRoundTrip) {
     // These map only under the CP932 table, not under plain Shift_JIS.
@@ -53,3 +54,5 @@ TEST(Text, FixedFieldsAreCutAndTerminated) {
     const char full[4] = {'a', 'b', 'c', 'd'}; // no NUL inside the field
     EXPECT_EQ(fieldText(full, sizeof full), "abcd");
 }
+
+} // namespace halvane::text

@@ -26,10 +26,10 @@ using halvane::draw::PageMetrics;
 using halvane::draw::RecordingDevice;
 
 // A4 at 600 dpi, printable to the edge.
-constexpr int kDpi = 600;
-constexpr int kWidth = 4961;
-constexpr int kHeight = 7016;
-constexpr PageMetrics kA4{kDpi, kDpi, kWidth, kHeight, 0, 0, kWidth, kHeight};
+constexpr int kPrintDpi = 600;
+constexpr int kPrintWidth = 4961;
+constexpr int kPrintHeight = 7016;
+constexpr PageMetrics kPrintA4{kPrintDpi, kPrintDpi, kPrintWidth, kPrintHeight, 0, 0, kPrintWidth, kPrintHeight};
 
 TEST(FormatPageNumber, SevenStylesFilledAndBlank) {
     struct Case {
@@ -129,12 +129,12 @@ protected:
     // Prints every sheet on its own recording device.
     std::vector<std::unique_ptr<RecordingDevice>> printAll(int pages) {
         std::vector<std::unique_ptr<RecordingDevice>> sheets;
-        const int n = printing.MeasureSheets(kA4, count, pages);
-        auto first = std::make_unique<RecordingDevice>(kA4);
+        const int n = printing.MeasureSheets(kPrintA4, count, pages);
+        auto first = std::make_unique<RecordingDevice>(kPrintA4);
         EXPECT_TRUE(printing.BeginPrinting(*first));
         for (int s = 1; s <= n; ++s) {
-            auto dc = s == 1 ? std::move(first) : std::make_unique<RecordingDevice>(kA4);
-            printing.PrintSheetAt(*dc, {0, 0, kWidth, kHeight}, s, n);
+            auto dc = s == 1 ? std::move(first) : std::make_unique<RecordingDevice>(kPrintA4);
+            printing.PrintSheetAt(*dc, {0, 0, kPrintWidth, kPrintHeight}, s, n);
             sheets.push_back(std::move(dc));
         }
         printing.EndPrinting();
@@ -163,7 +163,7 @@ bool hasText(const RecordingDevice& dc, const std::string& text) {
 
 TEST_F(ReportPrintingTest, PageTwoWalkStopsAtPageThreesFirstEntry) {
     list({{1, 107}, {2, 107}, {2, 107}, {3, 107}, {2, 107}});
-    RecordingDevice dc(kA4);
+    RecordingDevice dc(kPrintA4);
     CPrintFontSet fonts;
     ASSERT_EQ(fonts.SetupFonts(dc, kReportFontSize, kMinchoFace, kReportScriptSize, kReportLargeSize,
                                kReportLineFactor),
@@ -242,7 +242,7 @@ void expectContinued(const std::vector<std::unique_ptr<RecordingDevice>>& sheets
                      int wantSheets) {
     ASSERT_EQ(static_cast<int>(sheets.size()), wantSheets);
     std::map<std::string, int> seen;
-    const int bottom = kHeight - 10 * kDpi * 10 / 254;
+    const int bottom = kPrintHeight - 10 * kPrintDpi * 10 / 254;
     for (const auto& dc : sheets) {
         for (const auto& call : dc->Calls()) {
             if (call.kind != CallKind::Text)
@@ -262,7 +262,7 @@ void expectContinued(const std::vector<std::unique_ptr<RecordingDevice>>& sheets
 
 // Every page of the list on one unbounded device.
 RecordingDevice drawWhole(const PrintItemTable& table, ProjectDocument& doc, int count, int pages) {
-    RecordingDevice dc(kA4);
+    RecordingDevice dc(kPrintA4);
     CPrintFontSet fonts;
     EXPECT_EQ(fonts.SetupFonts(dc, kReportFontSize, kMinchoFace, kReportScriptSize, kReportLargeSize,
                                kReportLineFactor),
@@ -299,7 +299,7 @@ TEST_F(ReportPrintingTest, AnOverTallPageContinuesOnCountedSheets) {
     // Exactly 56 lines stay on one sheet.
     g_linesOfTall = kLinesPerSheet;
     list({{1, kTallItem}});
-    EXPECT_EQ(printing.MeasureSheets(kA4, count, 1), 1);
+    EXPECT_EQ(printing.MeasureSheets(kPrintA4, count, 1), 1);
 }
 
 // 55 numbered lines, then a heading over a line or a formula of two lines,
@@ -351,7 +351,7 @@ TEST_F(ReportPrintingTest, ASheetIsCutBeforeAHeadingOrAFormulaItWouldSplit) {
 }
 
 int reportLineHeight() {
-    RecordingDevice dc(kA4);
+    RecordingDevice dc(kPrintA4);
     CPrintFontSet fonts;
     EXPECT_EQ(fonts.SetupFonts(dc, kReportFontSize, kMinchoFace, kReportScriptSize, kReportLargeSize,
                                kReportLineFactor),
@@ -424,7 +424,7 @@ TEST_F(ReportPrintingTest, ATableBrokenOverSheetsRepeatsItsHeader) {
         EXPECT_TRUE(hasText(next, "r40"));
         // Nothing below the text area but the page number: the table's
         // frame ends at the sheet's foot.
-        const int bottom = kHeight - 10 * kDpi * 10 / 254;
+        const int bottom = kPrintHeight - 10 * kPrintDpi * 10 / 254;
         for (const auto* dc : {&first, &next}) {
             for (const auto& call : dc->Calls()) {
                 if (call.kind == CallKind::Text && call.text.find_first_not_of("0123456789") == std::string::npos)

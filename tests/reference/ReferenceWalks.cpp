@@ -1,11 +1,14 @@
 #include "tests/reference/ReferenceWalks.h"
 
 #include "data/DesignRecords.h"
+#include "data/Numeric.h"
+#include "data/TrialInterval.h"
 #include "engine/superstructure/BeamFormulas.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/LoadTrain.h"
 #include "engine/superstructure/LoadingRanges.h"
+#include "engine/superstructure/NumericUtils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,6 +72,223 @@ void FloorCriticalLoadingWalk(const SLoadTrain& train, SFloorCriticalLoading cri
                     }
                 }
             }
+        }
+    }
+}
+
+void GirderAcrossWalk(const SLoadTrain& train, SGirderAcrossResult& result, double rangeStart, double rangeEnd,
+                      int variantCount, int kind) {
+    constexpr int kSimpleSpans = 1;   // each span simple, overhangs as cantilevers
+    const double step = g_CalcConditions.trialInterval;
+    if (!CanSweepWithTrialInterval(step))
+        return;
+    const int girders = ShapeGirderCount();
+    const int variants = std::clamp(variantCount, 0, kLoadTrainVariantCount);
+    double spacings[kSegmentListCapacity] = {};
+    GetGirderSpacings(spacings);
+    double best = 0.0;
+    for (int g = 0; g < girders; ++g) {
+        const double zoneStart = g_ShapeData.girderPos[g] - spacings[g];
+        const double w = spacings[g] + spacings[g + 1];
+        const double lo = std::max(zoneStart, rangeStart);
+        const double hi = std::min(zoneStart + w, rangeEnd);
+        if (hi < -kTolerance || hi + kTolerance < lo)
+            continue;
+        double start = zoneStart;
+        for (int v = 0; v < variants; ++v) {
+            const SLoadTrainVariant& tv = train.variant[v];
+            double end = zoneStart + w + tv.totalLength;
+            if (IsCraneLoadKind(kind) == 1)
+                GetTravelRangeAcross(w, tv.totalLength, &start, &end, rangeStart, rangeEnd);
+            const int loads = std::clamp<int>(tv.count, 0, kLoadTrainCapacity);
+            int visited = 0;
+            for (double x = start; x <= end && visited < kMaxTrainPositions; x += step, ++visited) {
+                SGirderAcrossResult c;
+                std::memset(&c, 0, sizeof c);
+                double sum = 0.0;
+                int n = 0;
+                for (int j = loads - 1; j >= 0 && n < kGirderPieceCapacity; --j) {
+                    const double len = tv.length[j];
+                    const double p = x - (tv.position[j] + len);
+                    if (p + len + kTolerance < lo || hi < p - kTolerance)
+                        continue;
+                    if (IsEitherEndWithin(rangeStart - zoneStart, rangeEnd, p, p + len) != 1)
+                        continue;
+                    const bool point = std::fabs(len) < kTolerance;
+                    const double qa = point ? tv.q1[j] : tv.q2[j];
+                    const double qb = point ? 0.0 : tv.q1[j];
+                    double cs = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
+                    if (ClipLoadToSegment(p, len, p + len, qa, qb, lo, hi, cs, cl, cqa, cqb) != 1)
+                        continue;
+                    double r = 0.0;
+                    CalcSupportReaction(kSimpleSpans, g, girders, spacings, cs, cl, cqa, cqb, c.start[n], c.length[n],
+                                        c.qStart[n], c.qEnd[n], r);
+                    if (!(r > kTolerance)) {
+                        c.start[n] = c.length[n] = c.qStart[n] = c.qEnd[n] = 0.0;
+                        continue;
+                    }
+                    sum += r;
+                    c.reaction[n] = r;
+                    ++n;
+                }
+                if (!(std::fabs(sum) > std::fabs(best) + kTolerance))
+                    continue;
+                best = sum;
+                c.girder = g;
+                c.count = n;
+                c.secondLineLoad = result.secondLineLoad;
+                result = c;
+            }
+        }
+    }
+}
+
+namespace {
+
+// The girder line as the support-reaction walk sees it: up to three support
+// lines, the adjacent span and what lies beyond it left out for the girder
+// support when the conditions say so.
+struct SupportLine {
+    int supportCount = 2;
+    double elements[4] = {};
+    double segmentStart[3] = {};
+};
+
+SupportLine supportLineOf(int calc, int32_t spanPresent[4]) {
+    const double ll = g_ShapeData.overhangLeft;
+    const double l = g_ShapeData.span;
+    double ln = g_ShapeData.adjacentSpan;
+    double lr = g_ShapeData.overhangRight;
+    if (calc == kCheckGirderSupport && g_CalcConditions.considerAdjacentSpan == 0) {
+        ln = 0.0;
+        lr = 0.0;
+    }
+    spanPresent[0] = ll > 0.0 ? 1 : 0;
+    spanPresent[1] = l > 0.0 ? 1 : 0;
+    spanPresent[2] = ln > 0.0 ? 1 : 0;
+    spanPresent[3] = lr > 0.0 ? 1 : 0;
+    SupportLine line;
+    line.supportCount = ln > kTolerance ? 3 : 2;
+    line.segmentStart[1] = ll;
+    line.segmentStart[2] = ll + l;
+    const bool noAdjacentSpan = std::fabs((ll + l) - (ll + l + ln)) < 0.00001;
+    const double elements[4] = {ll, l, noAdjacentSpan ? lr : ln, noAdjacentSpan ? 0.0 : lr};
+    std::copy_n(elements, 4, line.elements);
+    return line;
+}
+
+} // namespace
+
+void MaxSupportReactionWalk(const SLoadTrain& train, SMaxSupportReaction& result, double rangeStart,
+                            double rangeEnd, int variantCount, double factor, int calc, int kind) {
+    const int method = IsCantileverPlusSimpleBeam(0);
+    const SupportLine line = supportLineOf(calc, result.spanPresent);
+    const int variants = std::clamp(variantCount, 0, kLoadTrainVariantCount);
+    const double trainLength = train.variant[0].totalLength;
+    double x0 = rangeStart;
+    double xEnd = rangeEnd + trainLength + 0.01;
+    if (IsCraneLoadKind(kind)) {
+        GetTravelRangeAlong(rangeEnd - rangeStart, trainLength, &x0, &xEnd, rangeStart, rangeEnd);
+        xEnd += 0.01;
+    }
+    const double step = g_CalcConditions.trialInterval;
+    if (!CanSweepWithTrialInterval(step))
+        return;
+    bool reachKnown[3] = {};
+    double reachFrom[3] = {}, reachTo[3] = {};
+    for (int s = 0; s < line.supportCount; ++s)
+        reachKnown[s] = SupportReactionReach(method, s, line.supportCount, line.elements, reachFrom[s], reachTo[s]);
+
+    double best = 0.0;
+    int visited = 0;
+    for (double x = x0; x <= xEnd && visited < kMaxTrainPositions; x += step, ++visited) {
+        for (int v = 0; v < variants; ++v) {
+            const SLoadTrainVariant& var = train.variant[v];
+            const int count = std::clamp(static_cast<int>(var.count), 0, kLoadTrainCapacity);
+            for (int s = 0; s < line.supportCount; ++s) {
+                SMaxSupportReaction c;
+                std::memset(&c, 0, sizeof c);
+                double sum = 0.0;
+                int listed = 0;
+                int supportCase = 0;
+                for (int i = count - 1; i >= 0; --i) {
+                    const double e = x - var.position[i];
+                    const double a = e - var.length[i];
+                    if (!(e >= rangeStart && a <= rangeEnd))
+                        continue;
+                    double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
+                    if (!ClipLoadToSegment(a, var.length[i], e, var.q1[i], var.q2[i], rangeStart, rangeEnd, cx, cl,
+                                           cqa, cqb))
+                        continue;
+                    if (reachKnown[s] &&
+                        (cx + cl < reachFrom[s] - kReachMargin || cx > reachTo[s] + kReachMargin))
+                        continue;
+                    double px = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
+                    CalcSupportReactionParts(method, s, line.supportCount, line.elements, cx, cl, cqa, cqb, px, pl,
+                                             pqa, pqb, r, supportCase);
+                    // A load that lifts this support is ignored, not subtracted.
+                    if (!(r > 0.0))
+                        continue;
+                    sum += r;
+                    if (listed < kMaxSupportLoads) {
+                        c.positions[listed] = px + line.segmentStart[s];
+                        c.lengths[listed] = pl;
+                        c.q1[listed] = pqa;
+                        c.q2[listed] = pqb;
+                        c.reactions[listed] = r;
+                        ++listed;
+                    }
+                }
+                if (!(std::fabs(best) < std::fabs(sum) + kTolerance))
+                    continue;
+                if (listed == 0) {
+                    // A support without any load piece still reports its case.
+                    double px = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
+                    CalcSupportReactionParts(method, s, line.supportCount, line.elements, 0.0, 0.0, 0.0, 0.0, px,
+                                             pl, pqa, pqb, r, supportCase);
+                }
+                best = sum;
+                c.loadCount = listed;
+                c.supportIndex = s;
+                c.supportCase = supportCase;
+                c.totalReaction = sum;
+                c.factoredReaction = sum * factor;
+                c.pad0 = result.pad0;
+                std::copy_n(result.spanPresent, 4, c.spanPresent);
+                result = c;
+            }
+        }
+    }
+}
+
+void GoverningPileWalk(const double girderLoads[], const double spans[], SPileRow rows[kPileRowCapacity], int* pile,
+                       int* rowCount) {
+    const int model = IsCantileverPlusSimpleBeam(1);
+    const int girderCount = ShapeGirderCount();
+    const int pileCount = ShapePileCount();
+    // The pile line starts at the first pile when that stands left of the first girder.
+    const double shift = g_ShapeData.pilePos[0] < 0.0 ? g_ShapeData.pilePos[0] : 0.0;
+    *pile = 0;
+    *rowCount = 0;
+    double best = 0.0;
+    for (int j = 0; j < pileCount; ++j) {
+        SPileRow list[kPileRowCapacity];
+        int listed = 0;
+        double reaction = 0.0;
+        for (int g = 0; g < girderCount; ++g) {
+            const double x = g_ShapeData.girderPos[g] - shift;
+            const double p = girderLoads[g];
+            double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
+            CalcSupportReaction(model, j, pileCount, spans, x, 0.0, p, 0.0, cx, cl, cqa, cqb, r);
+            reaction += r;
+            if (r > kTolerance && listed < kPileRowCapacity)
+                list[listed++] = {cx, p, SafeDivide(r, p), r};
+        }
+        if (reaction > best + kTolerance) {
+            best = reaction;
+            *pile = j;
+            *rowCount = listed;
+            std::copy_n(list, listed, rows);
         }
     }
 }

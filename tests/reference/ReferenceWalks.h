@@ -4,6 +4,8 @@
 // The engine tests compare the searches with them bit for bit; the bench
 // times both side by side. Slow by design; never used by the program.
 
+#include "engine/substructure/MaxSupportReaction.h"
+#include "engine/substructure/PileReactionDead.h"
 #include "engine/superstructure/FloorSystem.h"
 #include "engine/superstructure/MainGirderStages.h"
 
@@ -18,7 +20,26 @@ namespace refwalk {
 void FloorCriticalLoadingWalk(const SLoadTrain& train, SFloorCriticalLoading critical[2], double rangeStart,
                               double rangeEnd, int variantCount, int kind);
 
-// Main girder (check 1): every model, section, variant and train position in
+// Main girder across (check 1): every girder, variant and train position in
+// that order, each load clipped to the girder's zone and then to its beam
+// model as it is worked out; the first sum of reactions strictly larger (by
+// 1e-10) than the best so far is kept.
+void GirderAcrossWalk(const SLoadTrain& train, SGirderAcrossResult& result, double rangeStart, double rangeEnd,
+                      int variantCount, int kind);
+
+// The largest sum of positive reactions on one support line along the main
+// girders (checks 2 and 3): every position, variant and support line in that
+// order, each load clipped to the loading range and to the support's beam
+// model as it is worked out; an equal sum (within 1e-10) found later
+// replaces the stored one.
+void MaxSupportReactionWalk(const SLoadTrain& train, SMaxSupportReaction& result, double rangeStart,
+                            double rangeEnd, int variantCount, double factor, int calc, int kind);
+
+// The governing pile (check 3): every girder load worked out on every pile.
+void GoverningPileWalk(const double girderLoads[], const double spans[], SPileRow rows[kPileRowCapacity], int* pile,
+                       int* rowCount);
+
+// Main girder along (check 1): every model, section, variant and train position in
 // that order, each position's pieces clipped afresh, the first strictly
 // larger |value| kept.
 void GirderAlongWalk(const SLoadTrain& train, SGirderAlongResult results[2], double rangeStart, double rangeEnd,

@@ -5,6 +5,7 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "engine/superstructure/EngineFramework.h"
 
 #include <gtest/gtest.h>
 
@@ -21,25 +22,38 @@ std::vector<unsigned char> RecordBytes(const Records& records) {
     return {p, p + sizeof records};
 }
 
-// Calculates twice into records, cleared each time: with the plain walk
-// switched on, then off (and left off). Expects the same bytes, and not
-// cleared ones only.
+// Calculates twice into records, cleared each time: by the plain walk, then
+// by the search. Expects the same bytes, and not cleared ones only.
 template <class Records>
-void ExpectSearchEqualsPlainWalk(Records& records, void (*setPlainWalk)(bool), void (*calculate)()) {
-    struct Off {
-        void (*set)(bool);
-        ~Off() { set(false); }
-    } const off{setPlainWalk};
-    setPlainWalk(true);
+void ExpectSearchEqualsPlainWalk(Records& records, void (*plainWalk)(), void (*search)()) {
     std::memset(&records, 0, sizeof records);
-    calculate();
+    plainWalk();
     const std::vector<unsigned char> plain = RecordBytes(records);
-    setPlainWalk(false);
     std::memset(&records, 0, sizeof records);
-    calculate();
+    search();
     EXPECT_TRUE(RecordBytes(records) == plain);
     // Something was found: the comparison is not between two empty records.
     EXPECT_NE(RecordBytes(records), std::vector<unsigned char>(sizeof records));
+}
+
+// Calls visit(direction, kind) for every enabled live-load case of check calc,
+// the loads prepared and in engine units as in a calculation; returns how
+// many cases there were.
+template <class Visit>
+int ForEachLiveLoadCase(int calc, Visit&& visit) {
+    const CalculationBracket bracket;
+    PrepareLoadCases(calc);
+    int cases = 0;
+    for (int d = 0; d < kLoadingDirectionCount; ++d) {
+        for (int k = 0; k < kLiveLoadKindCount; ++k) {
+            if (g_LiveLoadSettings[calc].enabled[d][k] != 1)
+                continue;
+            SCOPED_TRACE("direction " + std::to_string(d) + " kind " + std::to_string(k));
+            visit(d, k);
+            ++cases;
+        }
+    }
+    return cases;
 }
 
 // Whole projects for the comparison: the two examples, the long bench deck

@@ -10,6 +10,12 @@
 #include <utility>
 #include <vector>
 
+// The core test program links its own ContentBuilderOf in place of the
+// program's (tests/content/items/ContentBuilderStandIns.cpp): it answers with
+// the builder put in an item's slot here, else with the bound one. Puts
+// builder (nullptr: none) in item's slot and returns the one it replaced.
+ContentBuilder ReplaceContentBuilderForTesting(ReportItem item, ContentBuilder builder);
+
 class ScopedContentBuilder {
 public:
     ScopedContentBuilder(std::initializer_list<ReportItem> items, ContentBuilder builder) {

@@ -115,7 +115,7 @@ bool isFifo(const std::string& path) {
 }
 
 // No temporary file of a writer is left in the folder.
-bool noTemporaryLeft(const std::string& folder) {
+bool nothingTemporaryLeft(const std::string& folder) {
     for (const fs::directory_entry& e : fs::directory_iterator(folder))
         if (e.path().filename().string().rfind(".halvane-", 0) == 0)
             return false;
@@ -145,14 +145,14 @@ protected:
     std::string m_dir, m_project, m_fifo, m_folder, m_loop, m_large, m_link;
 };
 
-struct Case {
+struct HostileCase {
     std::string what;
     std::vector<std::string> argv;
     std::string said;   // the cause the message names
 };
 
-void expectRefused(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
+void expectRefused(const std::vector<HostileCase>& cases) {
+    for (const HostileCase& c : cases) {
         SCOPED_TRACE(c.what);
         const ProgramRun run = runProgram(c.argv);
         EXPECT_EQ(run.status, 1) << run.err;
@@ -170,7 +170,7 @@ TEST_F(HostilePaths, ProjectReadersRefuseWhatIsNoRegularProjectFile) {
         {"/dev/zero", "通常のファイルではありません"}, {m_loop, "シンボリックリンクが循環しています"},
         {m_large, "ファイルが大きすぎます"},       {m_dir + "none.pzs", "ファイルが見つかりません"},
     };
-    std::vector<Case> cases;
+    std::vector<HostileCase> cases;
     for (const auto& in : inputs) {
         cases.push_back({"results " + in.path, {tool("halvane-results"), in.path}, in.path + ": " + in.said});
         cases.push_back({"report " + in.path, {tool("halvane-report"), in.path, m_dir + "out"}, in.path + ": " + in.said});
@@ -197,7 +197,7 @@ TEST_F(HostilePaths, PrintedPdfIsNeverWrittenOverItsInputOrIntoASpecialFile) {
     });
     EXPECT_EQ(bytesOf(m_project), before);
     EXPECT_TRUE(isFifo(m_fifo));
-    EXPECT_TRUE(noTemporaryLeft(m_dir));
+    EXPECT_TRUE(nothingTemporaryLeft(m_dir));
 }
 
 // The figures of --figures go through the same checks as the PDF: a pipe, a
@@ -236,7 +236,7 @@ TEST_F(HostilePaths, PrintedFiguresAreNeverWrittenOverTheProjectOrIntoASpecialFi
         EXPECT_NE(run.err.find("halvane-print: " + first + ": "), std::string::npos) << run.err;
         EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
         EXPECT_EQ(fs::symlink_status(first).type(), kind);
-        EXPECT_TRUE(noTemporaryLeft(figures));
+        EXPECT_TRUE(nothingTemporaryLeft(figures));
         fs::remove(first);
     }
     EXPECT_EQ(bytesOf(project), before);
@@ -279,7 +279,7 @@ TEST_F(HostilePaths, ViewerRefusesSpecialDocumentsAndPdfTargets) {
     });
     EXPECT_EQ(bytesOf(document), before);
     EXPECT_FALSE(fs::exists(m_dir + "v.pdf"));
-    EXPECT_TRUE(noTemporaryLeft(m_dir));
+    EXPECT_TRUE(nothingTemporaryLeft(m_dir));
 }
 #endif
 
@@ -294,7 +294,7 @@ TEST_F(HostilePaths, FailedWritesLeaveNoHalfFile) {
         EXPECT_NE(run.err.find(out + "jetty"), std::string::npos) << run.err;
         EXPECT_NE(run.err.find("ディスクの空き容量が足りません"), std::string::npos) << run.err;
         EXPECT_FALSE(fs::exists(out + "jetty.out"));
-        EXPECT_TRUE(noTemporaryLeft(out));
+        EXPECT_TRUE(nothingTemporaryLeft(out));
     }
     if (fs::exists(tool("halvane-print"))) {
         const std::string pdf = m_dir + "printed.pdf";
@@ -302,7 +302,7 @@ TEST_F(HostilePaths, FailedWritesLeaveNoHalfFile) {
         EXPECT_EQ(run.status, 1) << run.err;
         EXPECT_NE(run.err.find(pdf), std::string::npos) << run.err;
         EXPECT_FALSE(fs::exists(pdf));
-        EXPECT_TRUE(noTemporaryLeft(m_dir));
+        EXPECT_TRUE(nothingTemporaryLeft(m_dir));
     }
 }
 
@@ -323,7 +323,7 @@ TEST_F(HostilePaths, FailedProjectSaveKeepsTheOldFile) {
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(bytesOf(m_project), before);
-    EXPECT_TRUE(noTemporaryLeft(m_dir));
+    EXPECT_TRUE(nothingTemporaryLeft(m_dir));
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-using namespace viewer;
+// A namespace, not a using-directive, which would reach the next files of a unity batch.
+namespace viewer {
 
 namespace {
 
@@ -91,3 +92,5 @@ TEST(DxfFigure, LoadTellsMissingFromDamaged) {
 }
 
 } // namespace
+
+} // namespace viewer

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-using namespace viewer;
+// A namespace, not a using-directive, which would reach the next files of a unity batch.
+namespace viewer {
 
 namespace {
 
@@ -70,3 +71,5 @@ TEST(InlineMarkup, DeepNestingIsBounded) {
 }
 
 } // namespace
+
+} // namespace viewer

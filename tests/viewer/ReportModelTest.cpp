@@ -10,7 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace viewer;
+// A namespace, not a using-directive, which would reach the next files of a unity batch.
+namespace viewer {
 
 namespace {
 
@@ -316,3 +317,5 @@ TEST(ReportModel, LoadRefusesWhatIsNoDocumentWithItsCause) {
 }
 
 } // namespace
+
+} // namespace viewer

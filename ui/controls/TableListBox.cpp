@@ -9,7 +9,7 @@
 
 namespace {
 
-const QColor kGridColour(192, 192, 192);
+const QColor kTableGridColour(192, 192, 192);
 constexpr unsigned kFormatCentre = 0x1;
 constexpr unsigned kFormatRight = 0x2;
 constexpr int kRowPadding = 4;
@@ -133,7 +133,7 @@ void CTableListBox::DrawItem(QPainter* painter, const QRect& rowRect, int row) c
         painter->fillRect(rowRect, pal.color(QPalette::Active, QPalette::Highlight));
         textColour = pal.color(QPalette::Active, QPalette::HighlightedText);
     } else {
-        painter->setPen(QPen(kGridColour, 1));
+        painter->setPen(QPen(kTableGridColour, 1));
         painter->drawLine(rowRect.topLeft(), rowRect.topRight());
         painter->drawLine(rowRect.bottomLeft(), rowRect.bottomRight());
     }
@@ -153,7 +153,7 @@ void CTableListBox::DrawItem(QPainter* painter, const QRect& rowRect, int row) c
         painter->drawText(cells[c], Qt::TextSingleLine | Qt::AlignVCenter | a, texts.value(c));
     }
     if (!m_bFullHeightLines) {
-        painter->setPen(QPen(kGridColour, 1));
+        painter->setPen(QPen(kTableGridColour, 1));
         for (int x : separatorPositions(rowRect))
             painter->drawLine(x, rowRect.top(), x, rowRect.bottom());
     }
@@ -166,7 +166,7 @@ void CTableListBox::paintEvent(QPaintEvent* event) {
         return;
     // Over the whole client height, also below the last row.
     QPainter painter(viewport());
-    painter.setPen(QPen(kGridColour, 1));
+    painter.setPen(QPen(kTableGridColour, 1));
     const QRect area = viewport()->rect();
     for (int x : separatorPositions(area))
         painter.drawLine(x, area.top(), x, area.bottom());

@@ -48,16 +48,16 @@ SBeamLoad point(double at, double p) {
 }
 
 // A text by the lower-left corner of its box, in the output's own units.
-struct PlacedText {
+struct DiagramPlacedText {
     std::string text;
     double left;
     double bottom;
     double height;
 };
 
-std::vector<std::string> overlapping(const std::vector<PlacedText>& texts) {
+std::vector<std::string> overlapping(const std::vector<DiagramPlacedText>& texts) {
     std::vector<std::string> out;
-    const auto box = [](const PlacedText& t) {
+    const auto box = [](const DiagramPlacedText& t) {
         return TextBox{t.left, t.bottom, t.left + 0.5 * t.height * halvane::text::displayWidth(t.text),
                        t.bottom + t.height};
     };
@@ -68,9 +68,9 @@ std::vector<std::string> overlapping(const std::vector<PlacedText>& texts) {
     return out;
 }
 
-std::vector<std::string> textsOf(const std::vector<PlacedText>& placed) {
+std::vector<std::string> textsOf(const std::vector<DiagramPlacedText>& placed) {
     std::vector<std::string> out;
-    for (const PlacedText& p : placed)
+    for (const DiagramPlacedText& p : placed)
         out.push_back(p.text);
     return out;
 }
@@ -92,7 +92,7 @@ protected:
     }
 
     // The viewer's texts in model units (beam's left end, beam line).
-    std::vector<PlacedText> viewer(const Beam& b) {
+    std::vector<DiagramPlacedText> viewer(const Beam& b) {
         calls.clear();
         CDxfDrawing d;
         startDrawing(d);
@@ -101,14 +101,14 @@ protected:
         (b.arbitrary ? DrawBeamWithLoads : DrawLoadDiagram)(d, kArea, b.code, static_cast<int>(b.spans.size()),
                                                            isPoint, static_cast<int>(loads.size()), b.spans.data(),
                                                            loads.data(), 1, 0, 1, 0);
-        std::vector<PlacedText> out;
+        std::vector<DiagramPlacedText> out;
         for (const DxfCall& c : callsOf("text"))
             out.push_back({c.text, c.args[0] - kArea.left, c.args[1] - kBeamY, c.args[2]});
         return out;
     }
 
     // The printed texts in device units, y turned upwards.
-    std::vector<PlacedText> printed(const Beam& b) {
+    std::vector<DiagramPlacedText> printed(const Beam& b) {
         dc.Clear();
         std::vector<SBeamLoad> loads = b.loads;
         const int isPoint = !loads.empty() && loads[0].isPoint;
@@ -118,7 +118,7 @@ protected:
             PaintLoadDiagram(dc, page, rect, b.code, n, isPoint, count, b.spans.data(), loads.data(), 1, 0, 1, 0);
         else
             PaintBeamWithLoads(dc, page, rect, b.code, n, isPoint, count, b.spans.data(), loads.data(), 1, 0, 1, 0);
-        std::vector<PlacedText> out;
+        std::vector<DiagramPlacedText> out;
         for (const auto& c : dc.Calls())
             if (c.kind == halvane::draw::CallKind::Text) {
                 const double h = -c.font.height;
@@ -136,7 +136,7 @@ protected:
 // The printed texts are the viewer's, each at the viewer's place scaled by
 // one factor: the factor and the offsets come from the two texts furthest
 // apart, every other text must agree within the rounding of both outputs.
-void expectSameDrawing(const std::vector<PlacedText>& model, const std::vector<PlacedText>& device) {
+void expectSameDrawing(const std::vector<DiagramPlacedText>& model, const std::vector<DiagramPlacedText>& device) {
     ASSERT_EQ(textsOf(device), textsOf(model));
     ASSERT_GE(model.size(), 2u);
     size_t a = 0, b = 0;
@@ -179,9 +179,9 @@ TEST_F(BeamDiagramFigureTest, ViewerAndPrintDrawTheSameBeamWithLabelsApart) {
     };
     for (const Beam& b : beams) {
         SCOPED_TRACE(b.name);
-        const std::vector<PlacedText> model = viewer(b);
+        const std::vector<DiagramPlacedText> model = viewer(b);
         EXPECT_EQ(overlapping(model), std::vector<std::string>{});
-        const std::vector<PlacedText> device = printed(b);
+        const std::vector<DiagramPlacedText> device = printed(b);
         EXPECT_EQ(overlapping(device), std::vector<std::string>{});
         expectSameDrawing(model, device);
         // Everything printed stays within the frame.

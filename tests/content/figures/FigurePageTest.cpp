@@ -186,7 +186,7 @@ struct View {
     std::vector<std::string> texts;   // in this order in the view (the caption aside)
 };
 
-struct Case {
+struct FigurePageCase {
     const char* name;
     ContentFigure figure;
     std::array<int, 4> args;
@@ -217,7 +217,7 @@ protected:
 } // namespace
 
 TEST_F(FigurePageTest, EveryKindFromRecordsAlone) {
-    const Case cases[] = {
+    const FigurePageCase cases[] = {
         // The viewer's files carry the outlines' captions under their sheets.
         {"structure shape",
          ContentFigure::StructureShape,
@@ -338,7 +338,7 @@ TEST_F(FigurePageTest, EveryKindFromRecordsAlone) {
     g_CalcConditions.tLoadWheelMode = 1;
     g_CalcConditions.crawlerLoadMode = 1;
     g_UnitSystem = 0;
-    for (const Case& c : cases) {
+    for (const FigurePageCase& c : cases) {
         SCOPED_TRACE(c.name);
         FigurePage viewer;
         FigurePage print;

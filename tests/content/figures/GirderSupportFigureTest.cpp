@@ -42,7 +42,7 @@ constexpr double kTextHeight = 22.0;
 // Where the viewer's load figure puts its beam line: the area's left, 50
 // over its top.
 constexpr double kBeamLeft = 200.0;
-constexpr double kBeamY = 130.0;
+constexpr double kSupportBeamY = 130.0;
 
 struct Row {
     double x, P, part;
@@ -141,7 +141,7 @@ protected:
         int viewerCode = -1;
         ASSERT_EQ(DrawGirderSupportLoad(path, folder, "l.dxf", *m_case, segment, rowCount, viewerCode),
                   FigureStatus::Written);
-        const std::vector<PlacedText> viewer = viewerTexts(-kBeamLeft, -kBeamY);
+        const std::vector<PlacedText> viewer = viewerTexts(-kBeamLeft, -kSupportBeamY);
         dc.Clear();
         EXPECT_EQ(PaintGirderSupportLoad(dc, page, m_loadRect, m_case->forceRows, segment, rowCount), viewerCode);
         EXPECT_TRUE(printedInside(m_loadRect));

@@ -36,7 +36,7 @@ using halvane::figure::FigureModel;
 
 namespace {
 
-constexpr double kH = halvane::figure::kSectionForceTextHeight;
+constexpr double kSectionH = halvane::figure::kSectionForceTextHeight;
 
 // One figure of both outputs: the model the printed page draws (no
 // caption), the viewer's writer, the printed painter.
@@ -77,7 +77,7 @@ protected:
         ASSERT_EQ(f.write(path, "f.dxf"), FigureStatus::Written);
         std::vector<PlacedText> viewer;
         for (const DxfCall& c : callsOf("text")) {
-            EXPECT_EQ(c.args[2], kH) << c.text;
+            EXPECT_EQ(c.args[2], kSectionH) << c.text;
             viewer.push_back({c.text, c.args[0], c.args[1]});
         }
         if (f.caption != nullptr) {
@@ -97,7 +97,7 @@ protected:
                 if (c.kind != halvane::draw::CallKind::Text)
                     continue;
                 printed.push_back({c.text, (c.points[0].x - style.originX) / style.scale,
-                                   (style.originY - c.points[0].y) / style.scale - kH});
+                                   (style.originY - c.points[0].y) / style.scale - kSectionH});
             }
             expectSamePlaces(want, printed, 1.0 / style.scale, "print");
         }
@@ -250,7 +250,7 @@ TEST_F(SectionForceFigureTest, ViewerAndPrintDrawTheSameCurves) {
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[2].text, "Xmax ＝ 0.00");
     EXPECT_EQ(texts[3].text, "0.000");
-    EXPECT_GT(texts[2].y, texts[3].y + kH);
+    EXPECT_GT(texts[2].y, texts[3].y + kSectionH);
 
     // A maximum at the start: the position label stands before the vertical
     // axis, not across it.

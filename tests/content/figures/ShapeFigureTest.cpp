@@ -45,7 +45,7 @@ enum class Corner { Dxf, Device };
 // The model's texts by the corner each output places them by: the DXF
 // insertion point (a box's lower left, lower right for upward text), the
 // device's first cell (a box's upper left, lower left for upward text).
-std::vector<PlacedText> modelTexts(const FigureModel& m, Corner corner) {
+std::vector<PlacedText> cornerTexts(const FigureModel& m, Corner corner) {
     std::vector<PlacedText> out;
     for (const auto& p : m.Primitives()) {
         if (p.kind != PrimitiveKind::Text)
@@ -138,7 +138,7 @@ protected:
         recordDrawings();
         std::string path;
         ASSERT_EQ(DrawShapeAcross(path, folder, "a.dxf", shape, check), FigureStatus::Written);
-        expectSamePlaces(modelTexts(model, Corner::Dxf), dxfTexts(), 0.51, "viewer");
+        expectSamePlaces(cornerTexts(model, Corner::Dxf), dxfTexts(), 0.51, "viewer");
 
         const int mode = viewer.piles ? 2 : 1;
         halvane::figure::ShapeAcrossOptions device;
@@ -163,7 +163,7 @@ protected:
         ASSERT_EQ(PaintShapeAcross(bench.dc, bench.page, kFrame, shape, mode, out), kFrame.bottom);
         DeviceFigureStyle style;
         ASSERT_TRUE(FitShapeFigure(deviceModel, kFrame, style));
-        expectSamePlaces(modelTexts(deviceModel, Corner::Device), deviceTexts(bench.dc, style), 1.0 / style.scale,
+        expectSamePlaces(cornerTexts(deviceModel, Corner::Device), deviceTexts(bench.dc, style), 1.0 / style.scale,
                          "device");
         EXPECT_EQ(deviceOverlaps(bench.dc), std::vector<std::string>{});
     }
@@ -179,7 +179,7 @@ protected:
         recordDrawings();
         std::string path;
         ASSERT_EQ(DrawShapeAlong(path, folder, "b.dxf", shape), FigureStatus::Written);
-        expectSamePlaces(modelTexts(model, Corner::Dxf), dxfTexts(), 0.51, "viewer");
+        expectSamePlaces(cornerTexts(model, Corner::Dxf), dxfTexts(), 0.51, "viewer");
 
         // Piles along only where the view across drew them.
         RenderBench bench(96, 110, 60, 150, 1.2);
@@ -189,7 +189,7 @@ protected:
         ASSERT_EQ(PaintShapeAlong(bench.dc, bench.page, kFrame, shape, levels), kFrame.bottom);
         DeviceFigureStyle style;
         ASSERT_TRUE(FitShapeFigure(model, kFrame, style));
-        expectSamePlaces(modelTexts(model, Corner::Device), deviceTexts(bench.dc, style), 1.0 / style.scale,
+        expectSamePlaces(cornerTexts(model, Corner::Device), deviceTexts(bench.dc, style), 1.0 / style.scale,
                          "device");
         EXPECT_EQ(deviceOverlaps(bench.dc), std::vector<std::string>{});
     }

@@ -5,6 +5,7 @@
 
 #include "content/items/ContentBuilders.h"
 #include "content/items/ReportItems.h"
+#include "content/pages/PageCursor.h"
 #include "content/sections/BracingContent.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"

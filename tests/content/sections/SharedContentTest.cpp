@@ -44,7 +44,7 @@ protected:
     std::unique_ptr<ProjectDocument> m_doc = std::make_unique<ProjectDocument>();
 };
 
-SMemberSection member(int shapeType) {
+SMemberSection sharedMember(int shapeType) {
     SMemberSection m{};
     m.shapeType = shapeType;
     m.H = 300;
@@ -80,7 +80,7 @@ TEST_F(SharedContentTest, ChapterAndSubsectionTitles) {
 // dimensions has a size but no name, and header or value texts past the
 // end of a short array are empty.
 TEST_F(SharedContentTest, MemberTableRowsAndShortArrays) {
-    const SMemberSection members[] = {member(0), member(1), member(55)};
+    const SMemberSection members[] = {sharedMember(0), sharedMember(1), sharedMember(55)};
     const std::vector<std::string> headers = {"A", "B", "C"};
     const std::vector<std::string> values = {"1.0", "2.0"};
     const content::Table t =
@@ -167,7 +167,7 @@ TEST_F(SharedContentTest, AllowableStressTablesBySymbolAndGradeColumn) {
     };
     g_CurrentCheck = kCheckFloorSystem; // the check passed governs, not the current one
     g_CheckMemberCount[kCheckBracing] = 1;
-    g_CheckMembers[kCheckBracing][0] = member(0);
+    g_CheckMembers[kCheckBracing][0] = sharedMember(0);
     g_CheckAllowables[kCheckBracing].steelGrade[0] = 2;
     g_CheckAllowables[kCheckBracing].allowable[0][0] = 140;
     for (const Case& c : cases) {

@@ -1,11 +1,17 @@
 // The girder-support sweep gives the records of the plain walk bit for bit on
-// whole projects (tests/support/PlainWalk.h); the envelope it bounds runs of
+// whole projects (tests/support/PlainWalk.h), and so does the search along
+// the girders it starts from; the envelope it bounds runs of
 // train positions with is never below a reaction.
 
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/GirderSupportCases.h"
 #include "engine/substructure/ReactionEnvelope.h"
 
+#include "engine/substructure/MaxSupportReaction.h"
+#include "engine/superstructure/LoadTrain.h"
+#include "engine/superstructure/LoadingRanges.h"
+#include "tests/reference/PlainSupportSweeps.h"
+#include "tests/reference/ReferenceWalks.h"
 #include "tests/support/PlainWalk.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +19,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,9 +30,46 @@ TEST(GirderSupportPlainWalk, SweepEqualsThePlainWalkOnWholeProjects) {
     for (const auto& project : testsupport::kPlainWalkProjects) {
         SCOPED_TRACE(std::string(project.file) + " crawler mode " + std::to_string(project.crawlerLoadMode));
         const auto doc = testsupport::LoadPlainWalkProject(project);
-        testsupport::ExpectSearchEqualsPlainWalk(g_GirderSupportResults, SetGirderSupportPlainWalkForTesting,
+        testsupport::ExpectSearchEqualsPlainWalk(g_GirderSupportResults, refwalk::PlainGirderSupport,
                                                  CalcGirderSupport);
         ProjectDocument::ResetDesignData();
+    }
+}
+
+// The position along the girders with the largest reaction on one support
+// line, which both support checks start from: the search gives the plain
+// walk's result bit for bit on every case of both checks, on whole projects
+// and on the deck at the limits at a fine interval, both overhang methods.
+TEST(SupportReactionPlainWalk, SearchAlongEqualsThePlainWalk) {
+    std::vector<testsupport::PlainWalkProject> projects(std::begin(testsupport::kPlainWalkProjects),
+                                                        std::end(testsupport::kPlainWalkProjects));
+    projects.push_back({"bench/limits-deck.pzs", 0.043, 1});
+    for (int method = 0; method < 2; ++method) {
+        for (const auto& project : projects) {
+            SCOPED_TRACE(std::string(project.file) + " interval " + std::to_string(project.trialInterval) +
+                         " overhang method " + std::to_string(method));
+            const auto doc = testsupport::LoadPlainWalkProject(project);
+            g_CalcConditions.overhangMethodAlong = method;
+            for (const int calc : {kCheckGirderSupport, kCheckIntermediatePile}) {
+                bool found = false;
+                testsupport::ForEachLiveLoadCase(calc, [&](int d, int k) {
+                    SLoadTrain train;
+                    std::memset(&train, 0, sizeof train);
+                    const int variants = BuildLoadTrain(calc, 1 - d, k, &train);
+                    double start = 0.0, end = 0.0;
+                    GetLoadingRangeAlong(calc, d, k, &start, &end);
+                    SMaxSupportReaction search, plain;
+                    std::memset(&search, 0, sizeof search);
+                    std::memset(&plain, 0, sizeof plain);
+                    CalcMaxSupportReaction(train, search, start, end, variants, 1.25, calc, k);
+                    refwalk::MaxSupportReactionWalk(train, plain, start, end, variants, 1.25, calc, k);
+                    EXPECT_EQ(testsupport::RecordBytes(search), testsupport::RecordBytes(plain));
+                    found = found || search.loadCount > 0;
+                });
+                EXPECT_TRUE(found) << "check " << calc;
+            }
+            ProjectDocument::ResetDesignData();
+        }
     }
 }
 
@@ -44,7 +89,7 @@ TEST(GirderSupportPlainWalk, SweepEqualsThePlainWalkWithPilesFarApart) {
         g_ShapeData.pilePos[2] = 60.75;
         g_CalcConditions.overhangMethodAlong = along;
         g_CalcConditions.overhangMethodAcross = across;
-        testsupport::ExpectSearchEqualsPlainWalk(g_GirderSupportResults, SetGirderSupportPlainWalkForTesting,
+        testsupport::ExpectSearchEqualsPlainWalk(g_GirderSupportResults, refwalk::PlainGirderSupport,
                                                  CalcGirderSupport);
         EXPECT_GT(g_GirderSupportResults.effect[0].members[0].reactionForce, 0.0);
         ProjectDocument::ResetDesignData();

@@ -8,6 +8,10 @@
 #include "engine/substructure/PileReaction.h"
 #include "engine/substructure/PileReactionCases.h"
 
+#include "engine/substructure/PileReactionDead.h"
+#include "engine/superstructure/EngineFramework.h"
+#include "tests/reference/PlainSupportSweeps.h"
+#include "tests/reference/ReferenceWalks.h"
 #include "tests/support/PlainWalk.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +19,42 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
+
+// The governing pile of the search and of the plain walk for girder loads
+// that single out each girder, load all alike, alternate in sign, and are as
+// small as the tolerance.
+void expectGoverningPileEqualsThePlainWalk() {
+    double spans[kSegmentListCapacity] = {};
+    GetGirderSupportSpans(spans);
+    const int girders = ShapeGirderCount();
+    std::vector<std::vector<double>> loadSets;
+    for (int g = 0; g < girders; ++g) {
+        loadSets.emplace_back(kMaxGirders, 0.0);
+        loadSets.back()[g] = 37.5;
+    }
+    loadSets.emplace_back(kMaxGirders, 12.0);
+    loadSets.emplace_back(kMaxGirders, 1e-10);
+    std::vector<double> alternating(kMaxGirders);
+    std::vector<double> uneven(kMaxGirders);
+    for (int g = 0; g < kMaxGirders; ++g) {
+        alternating[g] = g % 2 == 0 ? 20.0 : -7.0;
+        uneven[g] = 3.0 + 11.0 * ((g * 7) % 5);
+    }
+    loadSets.push_back(alternating);
+    loadSets.push_back(uneven);
+    for (const std::vector<double>& loads : loadSets) {
+        SPileRow search[kPileRowCapacity] = {}, plain[kPileRowCapacity] = {};
+        int searchPile = -1, plainPile = -1, searchRows = -1, plainRows = -1;
+        FindGoverningPile(loads.data(), spans, search, &searchPile, &searchRows);
+        refwalk::GoverningPileWalk(loads.data(), spans, plain, &plainPile, &plainRows);
+        EXPECT_EQ(searchPile, plainPile);
+        ASSERT_EQ(searchRows, plainRows);
+        EXPECT_EQ(testsupport::RecordBytes(search), testsupport::RecordBytes(plain));
+    }
+}
 
 TEST(PileReactionPlainWalk, SweepEqualsThePlainWalkOnTheLimitsDeck) {
     const struct {
@@ -63,8 +101,9 @@ TEST(PileReactionPlainWalk, SweepEqualsThePlainWalkOnTheLimitsDeck) {
             std::fill_n(&live.rangeEndAcross[0][0], kLoadingDirectionCount * kLiveLoadKindCount, setting.rangeEnd);
         }
 
-        testsupport::ExpectSearchEqualsPlainWalk(g_PileReactionResults, SetPilePlainWalkForTesting,
+        testsupport::ExpectSearchEqualsPlainWalk(g_PileReactionResults, refwalk::PlainPileMaxReaction,
                                                  CalcPileMaxReaction);
+        expectGoverningPileEqualsThePlainWalk();
         EXPECT_GT(g_PileReactionResults.cases[0][0].liveReaction, 0.0);
         ProjectDocument::ResetDesignData();
     }

@@ -11,7 +11,7 @@ namespace {
 // q(t) from q1 at a to q2 at a + c (a point q1 when c is 0); its force and its
 // moment about a section x, over the part that lies in [lo, hi]. Simpson's
 // rule is exact here because q(t)(x - t) is quadratic in t.
-struct Load {
+struct FormulaLoad {
     double a, c, q1, q2;
 };
 
@@ -20,9 +20,9 @@ struct ForceMoment {
     double moment = 0.0;  // sum of q(t) (x - t): positive for load left of x
 };
 
-double intensityAt(const Load& l, double t) { return l.q1 + (l.q2 - l.q1) * (t - l.a) / l.c; }
+double intensityAt(const FormulaLoad& l, double t) { return l.q1 + (l.q2 - l.q1) * (t - l.a) / l.c; }
 
-ForceMoment loadPart(const Load& l, double lo, double hi, double x)
+ForceMoment loadPart(const FormulaLoad& l, double lo, double hi, double x)
 {
     if (l.c == 0.0) {
         if (l.a < lo || l.a > hi)
@@ -43,13 +43,13 @@ ForceMoment loadPart(const Load& l, double lo, double hi, double x)
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // Everything left of the section (a point load exactly on it is never sampled).
-ForceMoment leftOf(const Load& l, double x) { return loadPart(l, -kInf, x, x); }
+ForceMoment leftOf(const FormulaLoad& l, double x) { return loadPart(l, -kInf, x, x); }
 
 struct Reference {
     double r1, r2, moment, shear;
 };
 
-Reference simpleBeam(const Load& l, double L, double x)
+Reference simpleBeam(const FormulaLoad& l, double L, double x)
 {
     const ForceMoment aboutB = loadPart(l, -kInf, kInf, L);
     const double ra = aboutB.moment / L;
@@ -58,13 +58,13 @@ Reference simpleBeam(const Load& l, double L, double x)
     return {ra, rb, ra * x - left.moment, ra - left.force};
 }
 
-Reference cantilever(const Load& l, double x)
+Reference cantilever(const FormulaLoad& l, double x)
 {
     const ForceMoment left = leftOf(l, x);
     return {0.0, 0.0, -left.moment, -left.force};
 }
 
-Reference overhangBeam(const Load& l, double d, double e, double x)
+Reference overhangBeam(const FormulaLoad& l, double d, double e, double x)
 {
     const ForceMoment aboutSecond = loadPart(l, -kInf, kInf, d + e);
     const double r1 = aboutSecond.moment / e;
@@ -77,13 +77,13 @@ Reference overhangBeam(const Load& l, double d, double e, double x)
 
 enum class Shape { Point, Uniform, Rising, Falling, Trapezoid };
 
-struct Case {
+struct FormulaCase {
     const char* name;
     Shape shape;
-    Load load;  // for the shape functions: w = the larger end intensity
+    FormulaLoad load;  // for the shape functions: w = the larger end intensity
 };
 
-double shapeIntensity(const Case& c) { return c.shape == Shape::Falling ? c.load.q1 : c.load.q2; }
+double shapeIntensity(const FormulaCase& c) { return c.shape == Shape::Falling ? c.load.q1 : c.load.q2; }
 
 constexpr double kTol = 1e-9;
 
@@ -103,7 +103,7 @@ void forEachSection(double length, F f)
 TEST(BeamFormulas, SimpleBeamMatchesStatics)
 {
     const double L = 7.5;
-    const Case cases[] = {
+    const FormulaCase cases[] = {
         {"point", Shape::Point, {2.2, 0.0, 3.0, 0.0}},
         {"uniform", Shape::Uniform, {1.1, 3.3, 2.5, 2.5}},
         {"uniform whole span", Shape::Uniform, {0.0, 7.5, 1.5, 1.5}},
@@ -112,9 +112,9 @@ TEST(BeamFormulas, SimpleBeamMatchesStatics)
         {"trapezoid rising", Shape::Trapezoid, {0.5, 6.0, 1.0, 4.0}},
         {"trapezoid falling", Shape::Trapezoid, {1.5, 4.5, 5.0, 2.0}},
     };
-    for (const Case& c : cases) {
+    for (const FormulaCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const Load& l = c.load;
+        const FormulaLoad& l = c.load;
         const double w = shapeIntensity(c);
         const Reference atZero = simpleBeam(l, L, 0.0);
         double ra = 0.0, rb = 0.0;
@@ -159,7 +159,7 @@ TEST(BeamFormulas, SimpleBeamMatchesStatics)
 TEST(BeamFormulas, CantileverMatchesStatics)
 {
     const double l = 3.0;
-    const Case cases[] = {
+    const FormulaCase cases[] = {
         {"point", Shape::Point, {0.8, 0.0, 2.0, 0.0}},
         {"point at free end", Shape::Point, {0.0, 0.0, 2.0, 0.0}},
         {"uniform", Shape::Uniform, {0.4, 1.9, 1.5, 1.5}},
@@ -167,9 +167,9 @@ TEST(BeamFormulas, CantileverMatchesStatics)
         {"falling", Shape::Falling, {0.0, 2.2, 4.0, 0.0}},
         {"trapezoid", Shape::Trapezoid, {0.6, 2.0, 3.0, 1.0}},
     };
-    for (const Case& c : cases) {
+    for (const FormulaCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const Load& ld = c.load;
+        const FormulaLoad& ld = c.load;
         const double w = shapeIntensity(c);
         forEachSection(l, [&](double x) {
             const Reference ref = cantilever(ld, x);
@@ -207,7 +207,7 @@ TEST(BeamFormulas, CantileverMatchesStatics)
 TEST(BeamFormulas, OverhangBeamMatchesStatics)
 {
     const double d = 1.5, e = 5.0;
-    const Case cases[] = {
+    const FormulaCase cases[] = {
         {"point on overhang", Shape::Point, {0.4, 0.0, 2.0, 0.0}},
         {"point in span", Shape::Point, {3.7, 0.0, 2.0, 0.0}},
         {"uniform on overhang", Shape::Uniform, {0.2, 1.0, 1.2, 1.2}},
@@ -220,9 +220,9 @@ TEST(BeamFormulas, OverhangBeamMatchesStatics)
         {"falling on overhang", Shape::Falling, {0.0, 1.5, 2.0, 0.0}},
         {"trapezoid over the support", Shape::Trapezoid, {0.7, 3.0, 1.0, 2.5}},
     };
-    for (const Case& c : cases) {
+    for (const FormulaCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const Load& l = c.load;
+        const FormulaLoad& l = c.load;
         const double w = shapeIntensity(c);
         const Reference atZero = overhangBeam(l, d, e, 0.0);
         double r1 = 0.0, r2 = 0.0;

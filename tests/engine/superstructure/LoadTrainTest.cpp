@@ -6,17 +6,17 @@
 
 namespace {
 
-struct Entry {
+struct TrainEntry {
     int type;
     double position, length, q1, q2, otherDim;
 };
 
-void expectVariant(const SLoadTrainVariant& v, double totalLength, const std::vector<Entry>& want) {
+void expectVariant(const SLoadTrainVariant& v, double totalLength, const std::vector<TrainEntry>& want) {
     ASSERT_EQ(v.count, static_cast<int>(want.size()));
     EXPECT_NEAR(v.totalLength, totalLength, 1e-12);
     for (int i = 0; i < v.count; ++i) {
         SCOPED_TRACE(testing::Message() << "entry " << i);
-        const Entry& e = want[i];
+        const TrainEntry& e = want[i];
         EXPECT_EQ(v.type[i], e.type);
         EXPECT_NEAR(v.position[i], e.position, 1e-12);
         EXPECT_NEAR(v.length[i], e.length, 1e-12);

@@ -1,24 +1,50 @@
-// The main-girder check gives the records of the plain walk across bit for
-// bit on whole projects (tests/support/PlainWalk.h). The search along is held
-// to its own plain walk by MainGirderSearchTest.
+// The search across the main girders gives the result of the plain walk bit
+// for bit on every live-load case of whole projects (tests/support/PlainWalk.h).
+// The search along is held to its own plain walk by MainGirderSearchTest.
 
 #include "engine/superstructure/MainGirder.h"
 #include "engine/superstructure/MainGirderStages.h"
 
+#include "engine/superstructure/LoadTrain.h"
+#include "engine/superstructure/LoadingRanges.h"
+#include "tests/reference/ReferenceWalks.h"
 #include "tests/support/PlainWalk.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace {
+
+// Every case of check 1 in the loaded project: the search and the walk from
+// cleared results; something found in some case.
+void expectAcrossEqualsThePlainWalk() {
+    bool found = false;
+    const int cases = testsupport::ForEachLiveLoadCase(kCheckMainGirder, [&](int d, int k) {
+        SLoadTrain train;
+        std::memset(&train, 0, sizeof train);
+        const int variants = BuildLoadTrain(kCheckMainGirder, d, k, &train);
+        double start = 0.0, end = 0.0;
+        (void)GetLoadingRangeAcross(kCheckMainGirder, d, k, &start, &end, 0);
+        SGirderAcrossResult search, plain;
+        std::memset(&search, 0, sizeof search);
+        std::memset(&plain, 0, sizeof plain);
+        FindMaxGirderLoadAcross(train, search, start, end, variants, k);
+        refwalk::GirderAcrossWalk(train, plain, start, end, variants, k);
+        EXPECT_EQ(testsupport::RecordBytes(search), testsupport::RecordBytes(plain));
+        found = found || search.count > 0;
+    });
+    EXPECT_GT(cases, 0);
+    EXPECT_TRUE(found);
+}
 
 TEST(MainGirderPlainWalk, SearchAcrossEqualsThePlainWalkOnWholeProjects) {
     for (const auto& project : testsupport::kPlainWalkProjects) {
         SCOPED_TRACE(std::string(project.file) + " crawler mode " + std::to_string(project.crawlerLoadMode));
         const auto doc = testsupport::LoadPlainWalkProject(project);
-        testsupport::ExpectSearchEqualsPlainWalk(g_GirderResults, SetGirderAcrossPlainWalkForTesting, CalcMainGirder);
+        expectAcrossEqualsThePlainWalk();
         ProjectDocument::ResetDesignData();
     }
 }
@@ -44,7 +70,7 @@ TEST(MainGirderPlainWalk, SearchAcrossEqualsThePlainWalkAtAFineInterval) {
             std::fill_n(&live.rangeStartAcross[0][0], kLoadingDirectionCount * kLiveLoadKindCount, setting.rangeStart);
             std::fill_n(&live.rangeEndAcross[0][0], kLoadingDirectionCount * kLiveLoadKindCount, setting.rangeEnd);
         }
-        testsupport::ExpectSearchEqualsPlainWalk(g_GirderResults, SetGirderAcrossPlainWalkForTesting, CalcMainGirder);
+        expectAcrossEqualsThePlainWalk();
         ProjectDocument::ResetDesignData();
     }
 }

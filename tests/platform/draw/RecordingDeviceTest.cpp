@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-using namespace halvane::draw;
+// A namespace, not a using-directive, which would reach the next files of a unity batch.
+namespace halvane::draw {
 
 TEST(RecordingDevice, FixedMetricsAndCallList) {
     RecordingDevice dc(PageMetrics{600, 300, 4960, 7016, 100, 50, 4760, 6816});
@@ -27,3 +28,5 @@ TEST(RecordingDevice, FixedMetricsAndCallList) {
     dc.TextOut(3, 4, "x");
     EXPECT_EQ(dc.Dump(), "line 5,6 7,8\npolygon 0,0 1,0 1,1 0,1\ntext 3,4 h-16 w0 e0 \"x\"\n");
 }
+
+} // namespace halvane::draw

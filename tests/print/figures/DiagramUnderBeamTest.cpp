@@ -23,6 +23,7 @@
 #include "report/document/ReportOutput.h"
 #include "report/figures/DxfComponent.h"
 #include "report/figures/RecordingDxf.h"
+#include "tests/report/figures/DxfTestSupport.h"
 #include "tests/support/TestFiles.h"
 #include "tests/tools/ReportCorpus.h"
 #include "tools/ReportRoad.h"

@@ -30,7 +30,8 @@
 using halvane::draw::CallKind;
 using halvane::draw::Rect;
 
-using namespace testsupport::sheet;
+// A namespace, not a using-directive, which would reach the next files of a unity batch.
+namespace testsupport::sheet {
 
 namespace {
 
@@ -328,3 +329,5 @@ TEST_F(FigureTest, FloorArbitraryCurveShowsTheSmallestOnAMagnitudeTie) {
 }
 
 } // namespace
+
+} // namespace testsupport::sheet

@@ -23,7 +23,8 @@
 using halvane::draw::CallKind;
 using halvane::draw::Rect;
 
-using namespace testsupport::sheet;
+// A namespace, not a using-directive, which would reach the next files of a unity batch.
+namespace testsupport::sheet {
 
 namespace {
 
@@ -175,3 +176,5 @@ TEST_F(PlanFigureTest, TruckCraneWorkNarrowsTheSmallerSpacingAndSurvivesZeros) {
 }
 
 } // namespace
+
+} // namespace testsupport::sheet

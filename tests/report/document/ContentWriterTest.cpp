@@ -148,7 +148,7 @@ protected:
     CMirelFile m_file;
 };
 
-SMemberSection member(int shapeType) {
+SMemberSection writerMember(int shapeType) {
     SMemberSection m{};
     m.shapeType = shapeType;
     m.H = 300;
@@ -185,7 +185,7 @@ TEST_F(ContentWriterTableTest, MemberLayoutsHideRulesAndSpanHeaders) {
         {20, 5, {3, 11, 24, 12, 12, 12, 12, 12}, {4}, 3, 2, {3, 4}},
         {22, 6, {3, 11, 24, 12, 15, 15, 12, 12, 6}, {}, -1, 0, {}},
     };
-    const SMemberSection members[2] = {member(0), member(1)};
+    const SMemberSection members[2] = {writerMember(0), writerMember(1)};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layout);
         const std::vector<std::string> headers(static_cast<size_t>(3 * c.columns), "h");

@@ -10,7 +10,7 @@
 
 namespace {
 
-SBeamLoad distributed(double start, double end, double q) {
+SBeamLoad loadDistributed(double start, double end, double q) {
     SBeamLoad l{};
     l.start = start;
     l.end = end;
@@ -18,7 +18,7 @@ SBeamLoad distributed(double start, double end, double q) {
     return l;
 }
 
-SBeamLoad point(double at, double p) {
+SBeamLoad loadPoint(double at, double p) {
     SBeamLoad l{};
     l.start = at;
     l.startIntensity = p;
@@ -26,7 +26,7 @@ SBeamLoad point(double at, double p) {
     return l;
 }
 
-enum class Entry { Arbitrary, Load, Pile };
+enum class DiagramEntry { Arbitrary, Load, Pile };
 
 class BeamLoadDiagramTest : public DxfTest {
 protected:
@@ -41,11 +41,11 @@ protected:
         DxfTest::TearDown();
     }
 
-    void draw(Entry entry, int code, std::vector<double> spans, std::vector<SBeamLoad> loads, int marks = 0,
+    void draw(DiagramEntry entry, int code, std::vector<double> spans, std::vector<SBeamLoad> loads, int marks = 0,
               int influence = 0, int openRight = 1, int influenceCode = 0, DiagramArea area = {200, 0, 790, 400}) {
         CDxfDrawing d;
         startDrawing(d);
-        auto fn = entry == Entry::Arbitrary ? DrawBeamWithLoads : entry == Entry::Load ? DrawLoadDiagram
+        auto fn = entry == DiagramEntry::Arbitrary ? DrawBeamWithLoads : entry == DiagramEntry::Load ? DrawLoadDiagram
                                                                                         : DrawPileReactionDiagram;
         const int isPoint = !loads.empty() && loads[0].isPoint;
         fn(d, area, code, static_cast<int>(spans.size()), isPoint, static_cast<int>(loads.size()), spans.data(),
@@ -79,7 +79,7 @@ protected:
 
 TEST_F(BeamLoadDiagramTest, SupportsSpanChainAndValueLabels) {
     g_UnitSystem = 0;
-    draw(Entry::Load, 101, {4.0, 6.0}, {distributed(0.0, 10.0, 12.5)});
+    draw(DiagramEntry::Load, 101, {4.0, 6.0}, {loadDistributed(0.0, 10.0, 12.5)});
     // The right support is the area's edge, not the summed position.
     for (int x : {200, 436, 790}) {
         SCOPED_TRACE(x);
@@ -90,7 +90,7 @@ TEST_F(BeamLoadDiagramTest, SupportsSpanChainAndValueLabels) {
     EXPECT_NE(std::find(t.begin(), t.end(), "12.500"), t.end());
 
     g_UnitSystem = 1;
-    draw(Entry::Load, 101, {4.0, 6.0}, {distributed(0.0, 10.0, 12.5)});
+    draw(DiagramEntry::Load, 101, {4.0, 6.0}, {loadDistributed(0.0, 10.0, 12.5)});
     const auto si = texts();
     EXPECT_NE(std::find(si.begin(), si.end(), "12.50"), si.end());
 
@@ -100,7 +100,7 @@ TEST_F(BeamLoadDiagramTest, SupportsSpanChainAndValueLabels) {
     };
     for (const Named& n : {Named{20000.0, "Qd1"}, Named{40000.0, "P1, P2"}}) {
         SCOPED_TRACE(n.label);
-        draw(Entry::Load, 101, {4.0, 6.0}, {distributed(1.0, 3.0, n.q)});
+        draw(DiagramEntry::Load, 101, {4.0, 6.0}, {loadDistributed(1.0, 3.0, n.q)});
         const auto named = texts();
         EXPECT_NE(std::find(named.begin(), named.end(), n.label), named.end());
         // The load chain through the profile points.
@@ -109,7 +109,7 @@ TEST_F(BeamLoadDiagramTest, SupportsSpanChainAndValueLabels) {
 }
 
 TEST_F(BeamLoadDiagramTest, CloseLabelsOfArbitraryLoadsAreJoined) {
-    draw(Entry::Arbitrary, 101, {10.0}, {point(1.0, 5.0), point(1.1, 5.0), point(6.0, 5.0)}, 0, 0, 1, 0,
+    draw(DiagramEntry::Arbitrary, 101, {10.0}, {loadPoint(1.0, 5.0), loadPoint(1.1, 5.0), loadPoint(6.0, 5.0)}, 0, 0, 1, 0,
          {0, 0, 600, 400});
     EXPECT_EQ(symbols(), std::vector<std::string>{});
     const auto t = texts();
@@ -117,14 +117,14 @@ TEST_F(BeamLoadDiagramTest, CloseLabelsOfArbitraryLoadsAreJoined) {
     EXPECT_NE(std::find(t.begin(), t.end(), "P3"), t.end());
     EXPECT_EQ(std::find(t.begin(), t.end(), "P2"), t.end());
 
-    draw(Entry::Arbitrary, 101, {10.0}, {distributed(1.0, 2.0, 5.0), distributed(1.2, 2.2, 5.0)}, 0, 0, 1, 0,
+    draw(DiagramEntry::Arbitrary, 101, {10.0}, {loadDistributed(1.0, 2.0, 5.0), loadDistributed(1.2, 2.2, 5.0)}, 0, 0, 1, 0,
          {0, 0, 600, 400});
     const auto q = texts();
     EXPECT_NE(std::find(q.begin(), q.end(), "Q1`,Q2"), q.end());
 }
 
 TEST_F(BeamLoadDiagramTest, CantileverWithFixedEnd) {
-    draw(Entry::Load, 103, {2.0}, {distributed(0.0, 2.0, 1.0)}, 1, 0, 0, 0, {0, 0, 600, 400});
+    draw(DiagramEntry::Load, 103, {2.0}, {loadDistributed(0.0, 2.0, 1.0)}, 1, 0, 0, 0, {0, 0, 600, 400});
     EXPECT_FALSE(hasLine("line 0 50 -10 30"));   // both supports left out
     EXPECT_FALSE(hasLine("line 600 50 590 30"));
     EXPECT_TRUE(hasLine("line 600 0 600 400"));  // the wall
@@ -136,57 +136,57 @@ TEST_F(BeamLoadDiagramTest, CantileverWithFixedEnd) {
 TEST_F(BeamLoadDiagramTest, EverySupportMarkKind) {
     g_ShapeData.pileCount = 4;
     struct Case {
-        Entry entry;
+        DiagramEntry entry;
         int code;
         int spans;
         std::vector<std::string> symbols;
         std::vector<std::string> numberMarks;
     };
     const Case cases[] = {
-        {Entry::Load, 2, 1, {"③", "④", "A", "B"}, {}},           // girders 3 and 4 of the floor system
-        {Entry::Arbitrary, 201, 2, {"A", "B"}, {"number 200 50 1", "number 495 50 2", "number 790 50 3"}},
-        {Entry::Load, 201, 2, {"Ⅱ", "Ⅲ", "Ⅳ", "A", "B"}, {}},
-        {Entry::Load, 300, 1, {"Ⅰ", "A"}, {}},
-        {Entry::Load, 303, 1, {"Ⅳ", "A"}, {}},
-        {Entry::Load, 304, 2, {"Ⅰ", "Ⅱ", "A", "B"}, {}},
-        {Entry::Load, 305, 2, {"Ⅲ", "Ⅳ", "A", "B"}, {}},
-        {Entry::Pile, 305, 2, {"Ⅲ", "Ⅳ"}, {}},                   // no overhang letters on the pile figures
-        {Entry::Pile, 104, 2, {"A", "B"}, {}},
-        {Entry::Pile, 401, 3, {"Ⅰ", "Ⅱ", "Ⅲ"}, {}},
-        {Entry::Load, 503, 3, {}, {}},
+        {DiagramEntry::Load, 2, 1, {"③", "④", "A", "B"}, {}},           // girders 3 and 4 of the floor system
+        {DiagramEntry::Arbitrary, 201, 2, {"A", "B"}, {"number 200 50 1", "number 495 50 2", "number 790 50 3"}},
+        {DiagramEntry::Load, 201, 2, {"Ⅱ", "Ⅲ", "Ⅳ", "A", "B"}, {}},
+        {DiagramEntry::Load, 300, 1, {"Ⅰ", "A"}, {}},
+        {DiagramEntry::Load, 303, 1, {"Ⅳ", "A"}, {}},
+        {DiagramEntry::Load, 304, 2, {"Ⅰ", "Ⅱ", "A", "B"}, {}},
+        {DiagramEntry::Load, 305, 2, {"Ⅲ", "Ⅳ", "A", "B"}, {}},
+        {DiagramEntry::Pile, 305, 2, {"Ⅲ", "Ⅳ"}, {}},                   // no overhang letters on the pile figures
+        {DiagramEntry::Pile, 104, 2, {"A", "B"}, {}},
+        {DiagramEntry::Pile, 401, 3, {"Ⅰ", "Ⅱ", "Ⅲ"}, {}},
+        {DiagramEntry::Load, 503, 3, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         draw(c.entry, c.code, std::vector<double>(static_cast<std::size_t>(c.spans), 5.0),
-             {distributed(0.5, 1.0, 1.0)}, 1);
+             {loadDistributed(0.5, 1.0, 1.0)}, 1);
         EXPECT_EQ(symbols(), c.symbols);
         EXPECT_EQ(describedOf("number"), c.numberMarks);
     }
     // Left-out supports: 305 drops the third, 503 both ends.
-    draw(Entry::Load, 305, {5.0, 5.0}, {distributed(0.5, 1.0, 1.0)}, 1);
+    draw(DiagramEntry::Load, 305, {5.0, 5.0}, {loadDistributed(0.5, 1.0, 1.0)}, 1);
     EXPECT_FALSE(hasLine("line 790 50 780 30"));
     EXPECT_TRUE(hasLine("line 495 50 485 30"));
     // A pile number past the Roman numerals is not drawn.
     g_ShapeData.pileCount = 12;
-    draw(Entry::Load, 303, {5.0}, {distributed(0.5, 1.0, 1.0)}, 1);
+    draw(DiagramEntry::Load, 303, {5.0}, {loadDistributed(0.5, 1.0, 1.0)}, 1);
     EXPECT_EQ(symbols(), std::vector<std::string>{"A"});
 }
 
 TEST_F(BeamLoadDiagramTest, DegenerateInputDrawsNoDivisionByZero) {
-    draw(Entry::Load, 101, {0.0, 0.0}, {distributed(0.0, 1.0, 1.0)});
+    draw(DiagramEntry::Load, 101, {0.0, 0.0}, {loadDistributed(0.0, 1.0, 1.0)});
     EXPECT_TRUE(calls.empty());
-    draw(Entry::Load, 101, {}, {});
+    draw(DiagramEntry::Load, 101, {}, {});
     EXPECT_TRUE(calls.empty());
-    draw(Entry::Load, 101, std::vector<double>(kMaxDiagramSpans + 1, 1.0), {});
+    draw(DiagramEntry::Load, 101, std::vector<double>(kMaxDiagramSpans + 1, 1.0), {});
     EXPECT_TRUE(calls.empty());
 
     // No positive intensity: frame, chains and influence line, no loads.
-    draw(Entry::Load, 500, {4.0, 6.0}, {distributed(1.0, 3.0, 0.0)}, 0, 1, 1, 605);
+    draw(DiagramEntry::Load, 500, {4.0, 6.0}, {loadDistributed(1.0, 3.0, 0.0)}, 0, 1, 1, 605);
     const auto t = texts();
     EXPECT_NE(std::find(t.begin(), t.end(), "2.000"), t.end());
     EXPECT_EQ(countOf("text"), 2 + 4 + 3); // spans, four load links, ordinates at 1 and 3 m and the peak
     // No loads at all: frame only.
-    draw(Entry::Arbitrary, 101, {4.0}, {});
+    draw(DiagramEntry::Arbitrary, 101, {4.0}, {});
     EXPECT_EQ(countOf("text"), 1);
 }
 
@@ -207,7 +207,7 @@ TEST_F(BeamLoadDiagramTest, LoadsThatCannotBeDrawnToScaleLieFlat) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        draw(Entry::Load, 101, {4.0, 4.0}, {distributed(1.0, 3.0, c.first), distributed(5.0, 7.0, c.second)});
+        draw(DiagramEntry::Load, 101, {4.0, 4.0}, {loadDistributed(1.0, 3.0, c.first), loadDistributed(5.0, 7.0, c.second)});
         const int beamY = 50;
         for (const DxfCall& line : callsOf("line")) {
             // Everything stays near the beam; the span chain is the
@@ -226,9 +226,9 @@ TEST_F(BeamLoadDiagramTest, DiagramFileReadsBack) {
     ASSERT_TRUE(d.CreateDxfComponent());
     d.SetDxfExtents(0, 0, 1000, 700);
     std::vector<double> spans{1.5, 5.0};
-    std::vector<SBeamLoad> loads{distributed(0.5, 2.0, 3.0), distributed(3.0, 6.5, 4.5)};
+    std::vector<SBeamLoad> loads{loadDistributed(0.5, 2.0, 3.0), loadDistributed(3.0, 6.5, 4.5)};
     DrawLoadDiagram(d, {200, 200, 790, 600}, 501, 2, 0, 2, spans.data(), loads.data(), 1, 1, 1, 402);
-    std::vector<SBeamLoad> points{point(1.0, 2.0), point(2.0, 2.0)};
+    std::vector<SBeamLoad> points{loadPoint(1.0, 2.0), loadPoint(2.0, 2.0)};
     DrawBeamWithLoads(d, {200, 0, 790, 100}, 201, 2, 1, 2, spans.data(), points.data(), 1, 1, 1, 0);
     const std::string path = folder + "ketafreeloaddisppara_1_0_0.dxf";
     ASSERT_TRUE(d.SaveDxfFile(path));

@@ -13,7 +13,8 @@
 #include <cmath>
 #include <functional>
 
-using namespace testsupport::sheet;
+// A namespace, not a using-directive, which would reach the next files of a unity batch.
+namespace testsupport::sheet {
 
 namespace {
 
@@ -288,3 +289,5 @@ TEST_F(CraneFiguresTest, TruckFrontAndWork) {
     });
     EXPECT_EQ(describedOf("solid")[3], "solid 390 265 390 235 410 265 410 235");
 }
+
+} // namespace testsupport::sheet

@@ -17,6 +17,25 @@
 
 extern char** environ;
 
+namespace {
+
+std::function<std::unique_ptr<DxfComponent>()>& installedDxfMaker() {
+    static std::function<std::unique_ptr<DxfComponent>()> maker;
+    return maker;
+}
+
+} // namespace
+
+std::unique_ptr<DxfComponent> MakeDxfComponent() {
+    if (installedDxfMaker())
+        return installedDxfMaker()();
+    return std::make_unique<DxfWriter>();
+}
+
+void SetDxfComponentMakerForTesting(std::function<std::unique_ptr<DxfComponent>()> maker) {
+    installedDxfMaker() = std::move(maker);
+}
+
 void DxfTest::SetUp() {
     folder = testsupport::makeTempFolder();
     ASSERT_FALSE(folder.empty());

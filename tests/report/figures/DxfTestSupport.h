@@ -8,8 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+// The test program links its own MakeDxfComponent in place of the program's:
+// it makes what maker makes, a DxfWriter while maker is empty. An empty
+// function puts the writer back.
+void SetDxfComponentMakerForTesting(std::function<std::unique_ptr<DxfComponent>()> maker);
 
 class DxfTest : public ::testing::Test {
 protected:

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr DiagramArea kArea{200, 0, 800, 450};
+constexpr DiagramArea kCurvesArea{200, 0, 800, 450};
 
 struct Curve {
     double x[kCurveSamples];
@@ -96,7 +96,7 @@ TEST_F(SectionForceCurvesTest, MomentCurveOfASimpleSpan) {
     CDxfDrawing d;
     startDrawing(d);
     const Curve c = sampled(5.0, [](double x) { return 12.5 * (1.0 - std::pow((x - 2.5) / 2.5, 2)); });
-    DrawSectionForceCurve(d, kArea, c.x, c.v, 2.5, 5.0, 12.5, 0);
+    DrawSectionForceCurve(d, kCurvesArea, c.x, c.v, 2.5, 5.0, 12.5, 0);
     constexpr int A = 400;
     const DxfCall* xmax = textCall("Xmax ＝ 2.50");
     ASSERT_NE(xmax, nullptr);
@@ -123,7 +123,7 @@ TEST_F(SectionForceCurvesTest, ZeroCurveLiesOnTheAxis) {
     for (int mode = 0; mode < 3; ++mode) {
         CDxfDrawing d;
         startDrawing(d);
-        DrawSectionForceCurve(d, kArea, c.x, c.v, 0.0, 5.0, 0.0, mode);
+        DrawSectionForceCurve(d, kCurvesArea, c.x, c.v, 0.0, 5.0, 0.0, mode);
         const DxfCall* xmax = textCall("Xmax ＝ 0.00");
         ASSERT_NE(xmax, nullptr);
         ASSERT_NE(textCall("0.000"), nullptr);
@@ -133,10 +133,10 @@ TEST_F(SectionForceCurvesTest, ZeroCurveLiesOnTheAxis) {
     }
     CDxfDrawing shear;
     startDrawing(shear);
-    DrawGirderShearCurve(shear, kArea, c.x, c.v, 1.0, 5.0, 0.0);
+    DrawGirderShearCurve(shear, kCurvesArea, c.x, c.v, 1.0, 5.0, 0.0);
     CDxfDrawing moment;
     ASSERT_TRUE(moment.CreateDxfComponent());
-    DrawGirderMomentCurve(moment, kArea, c.x, c.v, 1.0, 5.0, 0.0, 1);
+    DrawGirderMomentCurve(moment, kCurvesArea, c.x, c.v, 1.0, 5.0, 0.0, 1);
     for (const DxfCall& l : callsOf("line"))
         for (double v : l.args)
             EXPECT_TRUE(std::isfinite(v) && std::fabs(v) < 2000) << DescribeDxfCall(l);
@@ -150,14 +150,14 @@ TEST_F(SectionForceCurvesTest, SamplesThatAreNotNumbersLieOnTheAxis) {
     for (int mode = 0; mode < 3; ++mode) {
         CDxfDrawing d;
         startDrawing(d);
-        DrawSectionForceCurve(d, kArea, c.x, c.v, 2.5, 5.0, 1.0, mode);
+        DrawSectionForceCurve(d, kCurvesArea, c.x, c.v, 2.5, 5.0, 1.0, mode);
     }
     CDxfDrawing shear;
     startDrawing(shear);
-    DrawGirderShearCurve(shear, kArea, c.x, c.v, 1.0, 5.0, 1.0);
+    DrawGirderShearCurve(shear, kCurvesArea, c.x, c.v, 1.0, 5.0, 1.0);
     CDxfDrawing moment;
     ASSERT_TRUE(moment.CreateDxfComponent());
-    DrawGirderMomentCurve(moment, kArea, c.x, c.v, 1.0, 5.0, 1.0, 1);
+    DrawGirderMomentCurve(moment, kCurvesArea, c.x, c.v, 1.0, 5.0, 1.0, 1);
     for (const DxfCall& l : callsOf("line"))
         for (double v : l.args)
             EXPECT_TRUE(std::isfinite(v) && std::fabs(v) < 2000) << DescribeDxfCall(l);
@@ -175,7 +175,7 @@ TEST_F(SectionForceCurvesTest, ShearCurveSteps) {
     c.x[41] = c.x[40];                          // a repeated point
     CDxfDrawing d;
     startDrawing(d);
-    DrawShearForceCurve(d, kArea, c.x, c.v, 2.9, 5.8, 5.0);
+    DrawShearForceCurve(d, kCurvesArea, c.x, c.v, 2.9, 5.8, 5.0);
     constexpr int A = 450 - 250;
     const int X = 200 + static_cast<int>(600 / 5.8 * 2.9);
     EXPECT_TRUE(hasLine(X, A + 120, X, A - 120));   // the jump
@@ -189,7 +189,7 @@ TEST_F(SectionForceCurvesTest, ShearCurveSteps) {
     flat.v[30] = 0.0;
     CDxfDrawing e;
     ASSERT_TRUE(e.CreateDxfComponent());
-    DrawShearForceCurve(e, kArea, flat.x, flat.v, 2.9, 5.8, 5.0);
+    DrawShearForceCurve(e, kCurvesArea, flat.x, flat.v, 2.9, 5.8, 5.0);
     const DxfCall* label = textCall("Xmax ＝ 2.90");
     ASSERT_NE(label, nullptr);
     EXPECT_LT(label->args[1], A);                   // below the axis

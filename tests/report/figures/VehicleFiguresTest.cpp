@@ -11,7 +11,8 @@
 #include <algorithm>
 #include <functional>
 
-using namespace testsupport::sheet;
+// A namespace, not a using-directive, which would reach the next files of a unity batch.
+namespace testsupport::sheet {
 
 namespace {
 
@@ -218,3 +219,5 @@ TEST_F(VehicleFiguresTest, LLoadFigures) {
     EXPECT_TRUE(hasLine(310, 290, 310, 190));
     EXPECT_TRUE(hasLine(100, 290, 100, 190));
 }
+
+} // namespace testsupport::sheet

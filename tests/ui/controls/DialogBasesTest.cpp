@@ -113,11 +113,11 @@ protected:
     }
 };
 
-struct Holder {
+struct BasesHolder {
     RecordingDlg dlg;
     CPageTabCtrl* tabs;
     TestPage* page;
-    Holder() {
+    BasesHolder() {
         auto* layout = new QVBoxLayout(&dlg);
         tabs = new CPageTabCtrl(&dlg);
         setControlId(tabs, 1100);
@@ -131,7 +131,7 @@ struct Holder {
 }  // namespace
 
 TEST(ChildPageDlg, OkOrCancelInAPageClosesTheHolder) {
-    Holder h;
+    BasesHolder h;
     // OK raised inside the page, as a button of the page would.
     h.page->OnCommand(IDOK, 0);
     EXPECT_EQ(h.dlg.okCount, 0);  // posted to the holder
@@ -155,7 +155,7 @@ TEST(ChildPageDlg, OkOrCancelInAPageClosesTheHolder) {
 }
 
 TEST(ChildPageDlg, EnterClicksButtonsButNotRadioButtons) {
-    Holder h;
+    BasesHolder h;
     h.page->push->setFocus();
     QTest::keyClick(h.page->push, Qt::Key_Return);
     h.page->check->setFocus();
@@ -172,7 +172,7 @@ TEST(ChildPageDlg, EnterClicksButtonsButNotRadioButtons) {
 }
 
 TEST(ChildPageDlg, UnservedNoticesReachTheHolderUnchanged) {
-    Holder h;
+    BasesHolder h;
     h.page->OnFieldFocus(77, 5);
     h.page->OnLabelClick(78);
     h.page->OnTabChanged(79, 2, 1);

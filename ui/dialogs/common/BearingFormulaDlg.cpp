@@ -32,11 +32,11 @@ namespace {
 
 constexpr int kGuidedTemporaryJetty = 3;
 
-bool isSi() {
+bool formulaInSi() {
     return g_UnitSystem == 1;
 }
 unsigned byUnits(unsigned conventional, unsigned si) {
-    return isSi() ? si : conventional;
+    return formulaInSi() ? si : conventional;
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& text, int id) {
@@ -46,14 +46,14 @@ QLabel* makeLabel(QWidget* parent, const QString& text, int id) {
     return label;
 }
 
-CFocusButton* makeButton(QWidget* parent, const QString& text, int id) {
+CFocusButton* makeFormulaButton(QWidget* parent, const QString& text, int id) {
     auto* button = new CFocusButton(text, parent);
     setControlId(button, id);
     return button;
 }
 
 // A hint of a range format with two reals or two integers.
-QString rangeHint(unsigned id, double lo, double hi) {
+QString formulaRangeHint(unsigned id, double lo, double hi) {
     return fromStd(FormatText(std::string(halvane::LoadResourceString(id)).c_str(), lo, hi));
 }
 QString rangeHintInt(unsigned id, int lo, int hi) {
@@ -88,11 +88,11 @@ void CBearingFormulaDlgBase::buildFrame(QWidget* box) {
     formula->setColumnStretch(1, 1);
 
     auto* buttons = new QVBoxLayout;
-    m_ok = makeButton(this, QStringLiteral("OK"), IDOK);
+    m_ok = makeFormulaButton(this, QStringLiteral("OK"), IDOK);
     m_ok->setDefault(true);
-    auto* cancel = makeButton(this, QStringLiteral("ｷｬﾝｾﾙ"), IDCANCEL);
-    auto* previous = makeButton(this, QStringLiteral("前(&<)"), m_previousId);
-    auto* next = makeButton(this, QStringLiteral("次(&>)"), m_nextId);
+    auto* cancel = makeFormulaButton(this, QStringLiteral("ｷｬﾝｾﾙ"), IDCANCEL);
+    auto* previous = makeFormulaButton(this, QStringLiteral("前(&<)"), m_previousId);
+    auto* next = makeFormulaButton(this, QStringLiteral("次(&>)"), m_nextId);
     next->setEnabled(false);
     for (CFocusButton* b : {m_ok, cancel, previous, next}) {
         const int id = controlId(b);
@@ -130,7 +130,7 @@ CNumEdit* CBearingFormulaDlgBase::addField(QGridLayout* grid, int row, const cha
 }
 
 CFocusButton* CBearingFormulaDlgBase::addReference(int id, const QString& text) {
-    auto* button = makeButton(this, text, id);
+    auto* button = makeFormulaButton(this, text, id);
     connect(button, &QPushButton::clicked, this, [this, id] { OnCommand(id, 0); });
     return button;
 }
@@ -244,7 +244,7 @@ QString CBearingFormulaDlgBase::HintOf(int id) const {
     for (const Field& f : m_fields) {
         if (f.id != id || f.hint == 0)
             continue;
-        return f.integer ? rangeHintInt(f.hint, int(f.min), int(f.max)) : rangeHint(f.hint, f.min, f.max);
+        return f.integer ? rangeHintInt(f.hint, int(f.min), int(f.max)) : formulaRangeHint(f.hint, f.min, f.max);
     }
     return {};
 }
@@ -280,7 +280,7 @@ CTerzaghiBearingDlg::CTerzaghiBearingDlg(QWidget* parent) : CBearingFormulaDlgBa
     setControlId(m_phi, 1078);
     m_phi->setAlignment(Qt::AlignRight);
     m_phi->setMaximumWidth(70);
-    m_calc = makeButton(calc, QStringLiteral("<< 係数算出(&C)"), 1082);
+    m_calc = makeFormulaButton(calc, QStringLiteral("<< 係数算出(&C)"), 1082);
     calcGrid->addWidget(m_auto, 0, 0, 1, 3);
     calcGrid->addWidget(makeLabel(calc, QStringLiteral("土の内部摩擦角"), 1087), 1, 0);
     calcGrid->addWidget(m_phi, 1, 1);
@@ -373,7 +373,7 @@ QString CTerzaghiBearingDlg::HintOf(int id) const {
     case 1077:
         return resString(62530);
     case 1078:
-        return rangeHint(61534, 0.0, 50.0);
+        return formulaRangeHint(61534, 0.0, 50.0);
     case 1082:
         return resString(61536);
     case 1083:
@@ -419,7 +419,7 @@ void CBearingCoefficientsDlg::FormulaTexts(unsigned& name, unsigned& first, unsi
         name = m_nFormulaKind == codes::kBearingRoadEarthwork ? 62507 : 62541;
         first = 62513;
         second = byUnits(62524, 62525);
-        third = isSi() ? 62528 : 0;
+        third = formulaInSi() ? 62528 : 0;
         break;
     case codes::kBearingHighway1998:
         name = 62534;

@@ -12,6 +12,7 @@
 #include "input/ScreenOkRules.h"
 #include "platform/Messages.h"
 #include "platform/StringIds.h"
+#include "platform/StringTable.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/FormulaStatic.h"
 #include "ui/controls/GridCtrl.h"
@@ -36,8 +37,8 @@ namespace {
 
 namespace cmd = halvane::cmd;
 
-constexpr int kAlignCentre = 1;
-constexpr int kAlignRight = 2;
+constexpr int kConditionAlignCentre = 1;
+constexpr int kConditionAlignRight = 2;
 constexpr double kTrialMin = kMinTrialInterval;
 constexpr double kTrialMax = kMaxTrialInterval;
 
@@ -464,9 +465,9 @@ bool COtherConditionPageDlg::OnInitDialog() {
     setControlId(m_deflection, 1290);
     const char* headers[] = {"床組", "主桁", "桁受け"};
     for (int c = 1; c <= 3; ++c)
-        m_deflection->SetCellTextAligned(c, 0, QString::fromUtf8(headers[c - 1]), kAlignCentre);
-    m_deflection->SetCellTextAligned(0, 1, QStringLiteral("x"), kAlignCentre);
-    m_deflection->SetCellTextAligned(0, 2, QStringLiteral("y (mm)"), kAlignCentre);
+        m_deflection->SetCellTextAligned(c, 0, QString::fromUtf8(headers[c - 1]), kConditionAlignCentre);
+    m_deflection->SetCellTextAligned(0, 1, QStringLiteral("x"), kConditionAlignCentre);
+    m_deflection->SetCellTextAligned(0, 2, QStringLiteral("y (mm)"), kConditionAlignCentre);
     const int widths[] = {10, 8, 8, 8};
     for (int c = 0; c < 4; ++c)
         m_deflection->SetColumnWidth(c, widths[c] * cw);
@@ -475,8 +476,8 @@ bool COtherConditionPageDlg::OnInitDialog() {
     for (int c = 1; c <= 3; ++c) {
         m_deflection->SetCellFormat(c, 1, QStringLiteral("+3.0f"));
         m_deflection->SetCellFormat(c, 2, QStringLiteral("+2.0f"));
-        m_deflection->SetCellAlignment(c, 1, kAlignRight);
-        m_deflection->SetCellAlignment(c, 2, kAlignRight);
+        m_deflection->SetCellAlignment(c, 1, kConditionAlignRight);
+        m_deflection->SetCellAlignment(c, 2, kConditionAlignRight);
     }
     m_deflection->FitToContent();
     if (g_UnitSystem != 1)

@@ -15,11 +15,11 @@ namespace str = halvane::str;
 
 namespace {
 
-constexpr int kUnits[15] = {3, 8, 12, 6, 6, 6, 6, 10, 10, 10, 14, 12, 12, 12, 12};
+constexpr int kMemberUnits[15] = {3, 8, 12, 6, 6, 6, 6, 10, 10, 10, 14, 12, 12, 12, 12};
 // The count format with plain %d: the range formatter passes integers
 // only to formats that say "%d".
 
-QString utf8(const char* text) { return QString::fromUtf8(text); }
+QString memberUtf8(const char* text) { return QString::fromUtf8(text); }
 
 // The member field a value column shows; column 9 (adopted weight) and 14
 // (share) are handled apart.
@@ -85,7 +85,7 @@ int kindOfListEntry(const MemberGridLayout& l, int entry) {
 
 QString sectionTypeName(int type) {
     if (type == kBlankKind)
-        return utf8("空白");
+        return memberUtf8("空白");
     const std::string_view text = halvane::LoadResourceString(unsigned(str::kSectionNameFirst + type));
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
@@ -127,11 +127,11 @@ void SetupMemberGrid(CGridCtrl* grid, MemberGridLayout& l) {
     const int h = l.fontHeight;
     const int cols = l.columnCount();
     for (int c = 0; c < cols; ++c)
-        grid->SetColumnWidth(c, kUnits[c] * (h / 2 + 1));
+        grid->SetColumnWidth(c, kMemberUnits[c] * (h / 2 + 1));
     for (int r = 0; r < grid->GetRowCount(); ++r)
         grid->SetRowHeight(r, r < 2 ? 2 * (h + 4) : h + 4);
 
-    auto head = [&](int col, int row, const char* text) { grid->SetCellTextAligned(col, row, utf8(text), kAlignCentre); };
+    auto head = [&](int col, int row, const char* text) { grid->SetCellTextAligned(col, row, memberUtf8(text), kAlignCentre); };
     for (int c = 0; c < 3; ++c)
         grid->MergeCells(c, 0, c, 1, false);
     head(0, 0, "No");
@@ -166,7 +166,7 @@ void SetupMemberGrid(CGridCtrl* grid, MemberGridLayout& l) {
     const int kinds = l.deckList ? 1 : kBlankListEntry;
     for (int kind = 0; kind < kinds; ++kind)
         shapes += sectionTypeName(kind) + QLatin1Char('\n');
-    shapes += utf8("空白");
+    shapes += memberUtf8("空白");
     l.shapeList = grid->AddChoiceList(shapes, (kinds + 1) * h);
 
     grid->SetColumnLimits(3, 1, 9999);
@@ -190,7 +190,7 @@ void SetupMemberGrid(CGridCtrl* grid, MemberGridLayout& l) {
 
 void PrepareMemberRow(CGridCtrl* grid, const MemberGridLayout& l, int row) {
     grid->SetCellEditable(1, row, CellType::kButton);
-    grid->SetCellTextAligned(1, row, utf8("参照"), kAlignCentre);
+    grid->SetCellTextAligned(1, row, memberUtf8("参照"), kAlignCentre);
     grid->SetCellEditable(2, row, CellType::kDropList);
     grid->SetCellType(2, row, CellType::kDropList, l.shapeList);
     grid->SetCellAlignment(2, row, kAlignLeft);
@@ -210,7 +210,7 @@ void ClearMemberRow(CGridCtrl* grid, const MemberGridLayout& l, KeptCells& kept,
 void FillMemberRow(CGridCtrl* grid, const MemberGridLayout& l, KeptCells& kept, int row, int number,
                    SMemberSection& m, double adopted) {
     grid->SetCellFormatValue(0, row, number, QStringLiteral("+d"), kAlignCentre);
-    grid->SetCellTextAligned(1, row, utf8("参照"), kAlignCentre);
+    grid->SetCellTextAligned(1, row, memberUtf8("参照"), kAlignCentre);
     grid->SetCellText(2, row, QString());
     if (const int entry = listEntryOfKind(l, m.shapeType); entry >= 0)
         grid->SelectChoice(2, row, entry, false);
@@ -248,9 +248,9 @@ QString MemberColumnHint(const MemberGridLayout& l, int col) {
     const unsigned weightFormat = l.si ? str::kNamedRange1Decimal : str::kNamedRange2Decimals;
     switch (col) {
     case 1:
-        return utf8("鋼材ﾃﾞｰﾀから選択します。(ｽﾍﾟｰｽｷｰ)");
+        return memberUtf8("鋼材ﾃﾞｰﾀから選択します。(ｽﾍﾟｰｽｷｰ)");
     case 2:
-        return utf8("形鋼名をﾘｽﾄ（全８種類）から選択します。(ｽﾍﾟｰｽｷｰ or [Alt]+[↓]ｷｰ)");
+        return memberUtf8("形鋼名をﾘｽﾄ（全８種類）から選択します。(ｽﾍﾟｰｽｷｰ or [Alt]+[↓]ｷｰ)");
     case 3:
         return range(str::kNamedRange0Decimals, "H", 1, 9999);
     case 4:

@@ -30,8 +30,8 @@ namespace {
 
 constexpr int kFixedRows = 2;
 constexpr int kGridRows = kFixedRows + 10;
-constexpr int kAlignCentre = 1;
-constexpr int kAlignRight = 2;
+constexpr int kShapeAlignCentre = 1;
+constexpr int kShapeAlignRight = 2;
 constexpr const char* kSpinKeys = "(↑・↓ｷｰ)";
 
 std::string resStd(unsigned id) {
@@ -143,15 +143,15 @@ bool CGirderShapePageDlg::OnInitDialog() {
         connect(s.grid, &CGridCtrl::cellEntered, this, [this, id = s.id] { OnSpacingCellEnter(id); });
         s.grid->MergeCells(0, 0, 0, 1, false);
         s.grid->MergeCells(1, 0, 1, 1, false);
-        s.grid->SetCellTextAligned(0, 0, QStringLiteral("No"), kAlignCentre);
-        s.grid->SetCellTextAligned(1, 0, QString::fromUtf8(s.header), kAlignCentre);
+        s.grid->SetCellTextAligned(0, 0, QStringLiteral("No"), kShapeAlignCentre);
+        s.grid->SetCellTextAligned(1, 0, QString::fromUtf8(s.header), kShapeAlignCentre);
         for (int row = 0; row < kGridRows; ++row)
             s.grid->SetRowHeight(row, fontHeight + 2);
         s.grid->SetColumnWidth(0, 4 * cw);
         s.grid->SetColumnWidth(1, 10 * cw);
         for (int row = kFixedRows; row < kGridRows; ++row) {
-            s.grid->SetCellAlignment(0, row, kAlignCentre);
-            s.grid->SetCellAlignment(1, row, kAlignRight);
+            s.grid->SetCellAlignment(0, row, kShapeAlignCentre);
+            s.grid->SetCellAlignment(1, row, kShapeAlignRight);
             s.grid->SetCellFormat(1, row, QString::fromUtf8(s.format));
         }
     }

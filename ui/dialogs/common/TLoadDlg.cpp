@@ -41,14 +41,13 @@ constexpr int kDimY = 142;
 constexpr int kVehicleX[3] = {60, 190, 320};
 constexpr int kSpacingX[2] = {125, 255};
 
-// The fields and their bounds, shared with the calculation's pre-check.
-using Field = TLoadField;
+// The fields and their bounds are shared with the calculation's pre-check.
 
-const Field* oldScreenFields() { return OldTLoadFields().data(); }
-const Field* screenFields() { return TLoadFields().data(); }
+const TLoadField* oldScreenFields() { return OldTLoadFields().data(); }
+const TLoadField* screenFields() { return TLoadFields().data(); }
 
-double lowerOf(const Field& f) { return BoundsOf(f).lower; }
-double upperOf(const Field& f) { return BoundsOf(f).upper; }
+double lowerOf(const TLoadField& f) { return BoundsOf(f).lower; }
+double upperOf(const TLoadField& f) { return BoundsOf(f).upper; }
 
 QString vehicleName(int vehicles) {
     switch (vehicles) {
@@ -91,7 +90,7 @@ struct Row {
 };
 
 // The field group: caption, symbol, field and unit on each row.
-QGroupBox* makeFieldBox(QWidget* parent, const Row* rows, const Field* fields, int count, CNumEdit** edits) {
+QGroupBox* makeFieldBox(QWidget* parent, const Row* rows, const TLoadField* fields, int count, CNumEdit** edits) {
     auto* box = new QGroupBox(QStringLiteral("荷重諸元(&W)"), parent);
     auto* grid = new QGridLayout(box);
     for (int i = 0; i < count; ++i) {
@@ -105,15 +104,15 @@ QGroupBox* makeFieldBox(QWidget* parent, const Row* rows, const Field* fields, i
     return box;
 }
 
-void formatFields(CNumEdit* const* edits, const Field* fields, int count, const STLoad& data) {
+void formatFields(CNumEdit* const* edits, const TLoadField* fields, int count, const STLoad& data) {
     for (int i = 0; i < count; ++i) {
-        const Field& f = fields[i];
+        const TLoadField& f = fields[i];
         edits[i]->SetRealFormat(data.loadData[f.record], f.displayFormat, lowerOf(f), upperOf(f));
     }
 }
 
 template <class Used>
-void collectFields(CNumEdit* const* edits, const Field* fields, int count, STLoad& data, Used used) {
+void collectFields(CNumEdit* const* edits, const TLoadField* fields, int count, STLoad& data, Used used) {
     for (int i = 0; i < count; ++i)
         if (used(i))
             data.loadData[fields[i].record] = keptDouble(edits[i], data.loadData[fields[i].record]);
@@ -121,7 +120,7 @@ void collectFields(CNumEdit* const* edits, const Field* fields, int count, STLoa
 
 // Checks the fields in the given order; the first load is captioned without
 // its number when the vehicles are not full.
-bool validateFields(const std::vector<int>& order, CNumEdit* const* edits, const Field* fields, bool full,
+bool validateFields(const std::vector<int>& order, CNumEdit* const* edits, const TLoadField* fields, bool full,
                     const char* singleCaption) {
     for (int i : order) {
         std::string caption = fields[i].name;
@@ -136,9 +135,9 @@ bool validateFields(const std::vector<int>& order, CNumEdit* const* edits, const
 }
 
 // The status hint of a field (range) or button; null for other controls.
-QString fieldHint(int id, const Field* fields, int count, int resetId, int saveId) {
+QString fieldHint(int id, const TLoadField* fields, int count, int resetId, int saveId) {
     if (id >= fields[0].id && id < fields[0].id + count) {
-        const Field& f = fields[id - fields[0].id];
+        const TLoadField& f = fields[id - fields[0].id];
         return rangeHint(f.hint, lowerOf(f), upperOf(f));
     }
     return buttonHint(id, resetId, saveId);

@@ -13,12 +13,12 @@ using namespace member_dlg;
 
 namespace {
 
-constexpr int kFirstRow = 2;
+constexpr int kBoltFirstRow = 2;
 constexpr int kUnits[CBoltStressGridDlg::kCols] = {3, 10, 5, 5, 5, 5, 10, 10, 10, 10};
 const QColor kWithin(0, 0, 255);
 const QColor kBeyond(255, 0, 0);
 
-bool isSi() {
+bool boltStressInSi() {
     return g_UnitSystem == 1;
 }
 QString utf8(const char* text) {
@@ -28,13 +28,13 @@ QString utf8(const char* text) {
 } // namespace
 
 CBoltStressGridDlg::CBoltStressGridDlg(CBoltDesignDlg* holder)
-    : CMemberRowsPage(kTemplateId, holder, *holder, m_data.members, kFirstRow, kRows) {
+    : CMemberRowsPage(kTemplateId, holder, *holder, m_data.members, kBoltFirstRow, kRows) {
     setWindowTitle(QStringLiteral("許容応力度"));
 }
 
 void CBoltStressGridDlg::CreateControls() {
     m_grid = new CGridCtrl(this);
-    m_grid->Create(QRect(0, 0, 100, 100), this, kGridId, kCols, kRows, 6, kFirstRow);
+    m_grid->Create(QRect(0, 0, 100, 100), this, kGridId, kCols, kRows, 6, kBoltFirstRow);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
     setShownRowsGrid(m_grid);
@@ -46,7 +46,7 @@ bool CBoltStressGridDlg::OnInitDialog() {
     for (int c = 0; c < kCols; ++c)
         m_grid->SetColumnWidth(c, kUnits[c] * (h / 2 + 1));
     for (int r = 0; r < kRows; ++r)
-        m_grid->SetRowHeight(r, r < kFirstRow ? 2 * (h + 4) : h + 4);
+        m_grid->SetRowHeight(r, r < kBoltFirstRow ? 2 * (h + 4) : h + 4);
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kCols; ++c)
             m_grid->SetCellReadOnly(c, r);
@@ -64,11 +64,11 @@ bool CBoltStressGridDlg::OnInitDialog() {
     head(4, 1, "\nt1");
     head(5, 1, "\nt2");
     m_grid->MergeCells(6, 0, 7, 0, false);
-    head(6, 0, isSi() ? "支圧応力度\n(N/mm^2)" : "支圧応力度\n(kgf/cm^2)");
+    head(6, 0, boltStressInSi() ? "支圧応力度\n(N/mm^2)" : "支圧応力度\n(kgf/cm^2)");
     head(6, 1, "計算値\nσ");
     head(7, 1, "許容値\nσ_a");
     m_grid->MergeCells(8, 0, 9, 0, false);
-    head(8, 0, isSi() ? "せん断応力度\n(N/mm^2)" : "せん断応力度\n(kgf/cm^2)");
+    head(8, 0, boltStressInSi() ? "せん断応力度\n(N/mm^2)" : "せん断応力度\n(kgf/cm^2)");
     head(8, 1, "計算値\nτ");
     head(9, 1, "許容値\nτ_a");
     const int count = m_data.memberCount;
@@ -96,10 +96,10 @@ void CBoltStressGridDlg::shapeRow(int, int row, bool used) {
 void CBoltStressGridDlg::exchangeRows(int, int first, int end, bool collect) {
     if (collect)
         return;   // nothing here is typed
-    const QString stress = isSi() ? QStringLiteral("+7.1f") : QStringLiteral("+8.2f");
+    const QString stress = boltStressInSi() ? QStringLiteral("+7.1f") : QStringLiteral("+8.2f");
     const SBoltData& b = m_data.bolt;
     for (int row = first; row < end; ++row) {
-        const int i = row - kFirstRow;
+        const int i = row - kBoltFirstRow;
         const SMemberSection& m = m_data.members[i];
         m_grid->SetCellFormatValue(0, row, row - 1, QStringLiteral("+d"), kAlignCentre);
         m_grid->SetCellTextAligned(1, row, sectionTypeName(m.shapeType), kAlignLeft);

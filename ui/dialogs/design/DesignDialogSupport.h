@@ -3,6 +3,8 @@
 // buttons wired to the dialog's command path, grids made in a layout, and the
 // cells that give back the record's value when the user left them alone.
 
+#include "ui/dialogs/common/MemberDialogSupport.h"
+
 #include <QString>
 
 #include <map>
@@ -17,9 +19,11 @@ class QWidget;
 
 namespace design_dlg {
 
-inline constexpr int kAlignLeft = 0;
-inline constexpr int kAlignCentre = 1;
-inline constexpr int kAlignRight = 2;
+// The member screens' alignments, the same names and not copies of them: a
+// file may see both namespaces.
+using member_dlg::kAlignCentre;
+using member_dlg::kAlignLeft;
+using member_dlg::kAlignRight;
 inline constexpr int kFontHeight = 13;
 inline constexpr int kPreviousId = 3;
 inline constexpr int kNextId = 4;

@@ -13,7 +13,7 @@
 
 namespace {
 
-QPushButton* makeButton(QWidget* parent, const QString& text, int id) {
+QPushButton* makeListButton(QWidget* parent, const QString& text, int id) {
     auto* b = new QPushButton(text, parent);
     setControlId(b, id);
     return b;
@@ -29,9 +29,9 @@ CNewNameDlg::CNewNameDlg(QWidget* parent) : QDialog(parent) {
     setControlId(m_edit, 1315);
     // The record keeps 19 bytes and its NUL: a longer name would not fit.
     m_edit->SetText(QString(), "%19s");
-    auto* ok = makeButton(this, QStringLiteral("OK"), IDOK);
+    auto* ok = makeListButton(this, QStringLiteral("OK"), IDOK);
     ok->setDefault(true);
-    auto* cancel = makeButton(this, QStringLiteral("ｷｬﾝｾﾙ"), IDCANCEL);
+    auto* cancel = makeListButton(this, QStringLiteral("ｷｬﾝｾﾙ"), IDCANCEL);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
@@ -64,7 +64,7 @@ CMiscLoadListDlg::CMiscLoadListDlg(QWidget* parent) : QDialog(parent) {
     const Button defs[] = {{"OK", IDOK},        {"ｷｬﾝｾﾙ", IDCANCEL}, {"新規(&N)", 1310},
                            {"削除(&L)", 1311}, {"↑(&U)", 1313},     {"↓(&D)", 1314}};
     for (const Button& d : defs) {
-        QPushButton* b = makeButton(this, QString::fromUtf8(d.text), d.id);
+        QPushButton* b = makeListButton(this, QString::fromUtf8(d.text), d.id);
         buttons->addWidget(b);
         switch (d.id) {
         case IDOK:

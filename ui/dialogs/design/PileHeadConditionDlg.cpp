@@ -42,7 +42,7 @@ constexpr int kV = 1263, kH = 1264, kM = 1265, kProjection = 1266, kKH = 1267, k
 constexpr int kHWeak = 1282, kMWeak = 1283;
 constexpr int kFirstLabel = 1271;
 
-bool isSi() {
+bool pileHeadInSi() {
     return g_UnitSystem == 1;
 }
 
@@ -185,17 +185,17 @@ bool CPileHeadConditionDlg::BothAxes() const {
 
 bool CPileHeadConditionDlg::OnInitDialog() {
     CStatusBarDlg::OnInitDialog();
-    forceFactor = isSi() ? 1.0 : 0.1;
-    kFactor = isSi() ? 1.0 : 100.0;
+    forceFactor = pileHeadInSi() ? 1.0 : 0.1;
+    kFactor = pileHeadInSi() ? 1.0 : 100.0;
     fill();
     return true;
 }
 
 void CPileHeadConditionDlg::fill() {
-    const char* forceFormat = isSi() ? "%7.2lf" : "%7.3lf";
+    const char* forceFormat = pileHeadInSi() ? "%7.2lf" : "%7.3lf";
     const double maxForce = 9000.0 * forceFactor;
     edit(kV)->SetRealFormat(record.verticalLoad, forceFormat, 0.0, maxForce);
-    if (!isSi())
+    if (!pileHeadInSi())
         SetItemText(1275, QStringLiteral("tf"));
     if (m_kind == Kind::Embedment) {
         edit(kFs)->SetRealFormat(record.safetyFactor, "%4.2lf", 0.1, 9.0);
@@ -204,7 +204,7 @@ void CPileHeadConditionDlg::fill() {
     edit(kH)->SetRealFormat(record.horizontalLoad, forceFormat, 0.0, maxForce);
     edit(kM)->SetRealFormat(record.moment, forceFormat, 0.0, maxForce);
     edit(kProjection)->SetRealFormat(record.projection, "%5.2lf", 0.0, 30.0);
-    if (!isSi()) {
+    if (!pileHeadInSi()) {
         SetItemText(1276, QStringLiteral("tf"));
         SetItemText(1277, QStringLiteral("tf･m"));
     }
@@ -213,14 +213,14 @@ void CPileHeadConditionDlg::fill() {
 
     edit(kHWeak)->SetRealFormat(record.horizontalLoadOther, forceFormat, 0.0, maxForce);
     edit(kMWeak)->SetRealFormat(record.momentOther, forceFormat, 0.0, maxForce);
-    if (!isSi()) {
+    if (!pileHeadInSi()) {
         SetItemText(1281, QStringLiteral("tf"));
         SetItemText(1278, QStringLiteral("tf･m"));
         SetItemText(1279, QStringLiteral("kgf/cm^3"));
         SetItemText(1316, QStringLiteral("×10^6"));
         SetItemText(1280, QStringLiteral("kgf/cm^2"));
     }
-    if (isSi())
+    if (pileHeadInSi())
         edit(kKH)->SetRealFormat(record.kH, "%7.4lf", 0.0001, 99.0);
     else
         edit(kKH)->SetRealFormat(record.kH, "%5.2lf", 0.01, 99.0);
@@ -302,7 +302,7 @@ bool CPileHeadConditionDlg::OnCommand(int id, int code) {
 }
 
 QString CPileHeadConditionDlg::hintOf(int id) const {
-    const unsigned forceFormat = isSi() ? 64055 : 64056;
+    const unsigned forceFormat = pileHeadInSi() ? 64055 : 64056;
     const double maxForce = 9000.0 * forceFactor;
     const bool both = BothAxes();
     auto range = [](unsigned format, const char* name, double lo, double hi) {
@@ -315,7 +315,7 @@ QString CPileHeadConditionDlg::hintOf(int id) const {
     case kM: return range(forceFormat, both ? "強軸周りの杭頭荷重（ﾓｰﾒﾝﾄ）" : "杭頭荷重（ﾓｰﾒﾝﾄ）", 0.0, maxForce);
     case kMWeak: return range(forceFormat, "弱軸周りの杭頭荷重（ﾓｰﾒﾝﾄ）", 0.0, maxForce);
     case kProjection: return range(64055, "地上部突出長", 0.0, 30.0);
-    case kKH: return range(isSi() ? 64080 : 64055, "横方向地盤反力係数", 0.0001 * kFactor, 99.0);
+    case kKH: return range(pileHeadInSi() ? 64080 : 64055, "横方向地盤反力係数", 0.0001 * kFactor, 99.0);
     case kE: return range(64055, "杭のヤング係数", 0.1, 9.9);
     case kFs: return range(64055, "支持力に対する安全率", 0.1, 9.0);
     case IDOK: return resString(str::kOkHint);

@@ -17,7 +17,7 @@
 
 namespace {
 
-QPushButton* makeButton(QWidget* parent, int id, const QString& caption) {
+QPushButton* makeResultButton(QWidget* parent, int id, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     setControlId(b, id);
     return b;
@@ -50,10 +50,10 @@ CCalcResultDlg::CCalcResultDlg(QWidget* parent) : CResizableDlg(kTemplateId, par
     for (CChildPageDlg* page : findChildren<CChildPageDlg*>())
         page->hide();
 
-    auto* close = makeButton(this, IDOK, QStringLiteral("閉じる"));
+    auto* close = makeResultButton(this, IDOK, QStringLiteral("閉じる"));
     close->setDefault(true);
-    auto* previous = makeButton(this, kPreviousId, QStringLiteral("前(&<)"));
-    auto* next = makeButton(this, kNextId, QStringLiteral("次(&>)"));
+    auto* previous = makeResultButton(this, kPreviousId, QStringLiteral("前(&<)"));
+    auto* next = makeResultButton(this, kNextId, QStringLiteral("次(&>)"));
     connect(close, &QPushButton::clicked, this, [this] { OnCommand(IDOK, 0); });
     connect(previous, &QPushButton::clicked, this, [this] { OnPrevious(); });
     connect(next, &QPushButton::clicked, this, [this] { OnNext(); });

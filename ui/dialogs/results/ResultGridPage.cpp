@@ -19,16 +19,16 @@
 
 namespace {
 
-constexpr int kAlignLeft = 0;
-constexpr int kAlignCentre = 1;
-constexpr int kAlignRight = 2;
+constexpr int kResultAlignLeft = 0;
+constexpr int kResultAlignCentre = 1;
+constexpr int kResultAlignRight = 2;
 const QSize kLargestPage(1100, 640);  // pixels: a page asks for no more
 
 int gridAlign(ResultAlign a) {
     switch (a) {
-    case ResultAlign::Left: return kAlignLeft;
-    case ResultAlign::Centre: return kAlignCentre;
-    default: return kAlignRight;
+    case ResultAlign::Left: return kResultAlignLeft;
+    case ResultAlign::Centre: return kResultAlignCentre;
+    default: return kResultAlignRight;
     }
 }
 
@@ -107,7 +107,7 @@ void CResultGridPage::FillGrid(const ResultGrid& table) {
         m_grid->MergeCells(m.col1, m.row1, m.col2, m.row2, false);
     for (int r = 0; r < table.headingRows; ++r)
         for (int c = 0; c < table.columnCount(); ++c)
-            m_grid->SetCellTextAligned(c, r, fromUtf8(table.headings[size_t(r)][size_t(c)]), kAlignCentre);
+            m_grid->SetCellTextAligned(c, r, fromUtf8(table.headings[size_t(r)][size_t(c)]), kResultAlignCentre);
     for (int i = 0; i < int(table.rows.size()); ++i) {
         const int r = table.headingRows + i;
         for (int c = 0; c < table.columnCount(); ++c) {

@@ -43,7 +43,7 @@ namespace {
 using Host = testsupport::FakeCommandHost;
 using testsupport::bytesOf;
 
-void settle() {
+void settleScreens() {
     QApplication::processEvents();
     QApplication::processEvents();
 }
@@ -57,12 +57,12 @@ struct Driver {
     int operator()(QDialog& dialog) {
         ++runs;
         dialog.show();
-        settle();
+        settleScreens();
         for (CPageTabCtrl* tabs : dialog.findChildren<CPageTabCtrl*>()) {
             for (int i = tabs->tabCount() - 1; i >= 0; --i)
                 tabs->SetActivePage(i);
         }
-        settle();
+        settleScreens();
         if (edit)
             edit(dialog);
         auto* d = dynamic_cast<CResizableDlg*>(&dialog);
@@ -70,7 +70,7 @@ struct Driver {
             dialog.reject();
         else
             d->OnCommand(button, 0);
-        settle();
+        settleScreens();
         const int result = dialog.isVisible() ? -1 : dialog.result();
         dialog.hide();
         return result;
@@ -154,7 +154,7 @@ TEST_F(ConditionScreensTest, AAndBStandardsExcludeEachOtherBySpace) {
     m_driver.edit = [](QDialog& d) {
         auto& dialog = dynamic_cast<CLiveLoadSettingDlg&>(d);
         dialog.m_tab->SetActivePage(0);
-        settle();
+        settleScreens();
         CGridCtrl* grid = dialog.m_pages[0]->Grid();
         grid->setFocus();
         grid->SetCurrentCell(0, 3);
@@ -259,10 +259,10 @@ TEST_F(ConditionScreensTest, ReactionAboveTheLimitKeepsTheScreenOpen) {
         CGirderReactionDlg dialog;
         dialog.girderCount = 2;
         dialog.show();
-        settle();
+        settleScreens();
         dialog.m_grid->SetCellText(1, 2, QString::fromLatin1(text));
         dialog.OnCommand(IDOK, 0);
-        settle();
+        settleScreens();
         result = dialog.isVisible() ? -1 : dialog.result();
         if (std::string(text) == "999.91") {
             EXPECT_EQ(result, -1);
@@ -288,7 +288,7 @@ TEST_F(ConditionScreensTest, InsertAtTenIsRefused) {
         dialog.record.value1[i] = 1.0;
     }
     dialog.show();
-    settle();
+    settleScreens();
     dialog.m_grid->SetCurrentCell(2, 5);
     m_messages.queueAnswer(halvane::MessageAnswer::Yes);
     dialog.OnInsert();
@@ -303,7 +303,7 @@ TEST_F(ConditionScreensTest, NameListNeverEmptyAndNewNamesFitTheRecord) {
     CMiscLoadListDlg dialog;
     dialog.names = {QStringLiteral("覆工板")};
     dialog.show();
-    settle();
+    settleScreens();
     dialog.OnDelete();
     ASSERT_EQ(m_messages.shown().size(), 1u);
     EXPECT_EQ(m_messages.shown()[0].text, "ﾘｽﾄを全て削除することは出来ません。");

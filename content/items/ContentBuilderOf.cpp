@@ -1,0 +1,3 @@
+#include "content/items/ContentBuilders.h"
+
+ContentBuilder ContentBuilderOf(int code) { return BoundContentBuilder(ReportItemIndex(code)); }
