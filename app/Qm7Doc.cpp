@@ -5,6 +5,7 @@
 #include "app/Prompts.h"
 #include "app/Qm7App.h"
 #include "data/Catalog.h"
+#include "data/Defaults.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "data/ProjectFileAccess.h"
@@ -123,6 +124,15 @@ bool CQm7Doc::OnNewDocument() {
     ProjectDocument::ResetDesignData();
     CalcTLoadIncreaseFactor();
     m_data->ResetOutputSelection();
+    // Saved default values that did not read are said once, before the
+    // assistant opens over the new project.
+    if (const std::vector<std::string>& unread = UnreadDefaultFiles(); !unread.empty()) {
+        std::string text(halvane::LoadResourceString(halvane::str::kDefaultsNotRead));
+        for (const std::string& failure : unread)
+            text += failure + '\n';
+        text.pop_back();
+        halvane::ShowMessage(text, {}, halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+    }
     if (CMainFrame* frame = m_app.mainFrame())
         frame->PostCommand(halvane::cmd::kDesignAssistant);
     return true;

@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <cstdio>
 #include <cstdlib>
 #include <cerrno>
@@ -112,31 +113,82 @@ bool parseInt(std::string_view token, int& out) {
     return true;
 }
 
-// Reads the first non-blank line of a default-value file. False when the file
-// is missing or unreadable or holds no such line.
-bool readFirstLine(const std::string& name, std::string& content, std::string_view& line) {
-    const std::string path = halvane::files::DataFileForReading(name);
-    if (!halvane::files::FileExists(path) || !halvane::files::ReadWholeFile(path, content, kMaxDefaultFileBytes))
+// Texts of what is wrong with a default-value file, after its path.
+constexpr char kEmptyFile[] = "空のﾌｧｲﾙです。";
+constexpr char kValuesCut[] = "途中で切れています (値 %1 個、%2 個必要)。";
+constexpr char kValueUnreadable[] = "%1番目の値が数値として読めません。";
+constexpr char kValuesLeftOver[] = "%1 個の値の後に余分な値があります。";
+constexpr char kChoiceOutOfRange[] = "%1番目の値 %2 が %3～%4 の範囲にありません。";
+constexpr char kTooLargeLimit[] = "(上限 %1 MB)";
+
+std::string withNumbers(const char* format, std::initializer_list<long long> numbers) {
+    std::string text = format;
+    char mark[3] = {'%', '1', '\0'};
+    for (const long long number : numbers) {
+        if (const std::size_t at = text.find(mark); at != std::string::npos)
+            text.replace(at, 2, std::to_string(number));
+        ++mark[1];
+    }
+    return text;
+}
+
+// The first non-blank line of a default-value file, with the file's path for
+// what the reader finds wrong in it.
+struct DefaultLine {
+    std::string path;
+    std::string content;
+    std::string_view line;
+    std::string* failure = nullptr;
+
+    // Always false: the reader returns it at once.
+    bool damaged(const std::string& cause) const {
+        if (failure)
+            *failure = halvane::files::FileErrorMessage(path, halvane::files::FileError::Damaged) + cause;
         return false;
+    }
+};
+
+// Reads the first non-blank line of a default-value file. False when the file
+// is missing (silently: the first use has none) or cannot be read or holds no
+// such line; the latter two give `failure` "PATH: cause".
+bool readFirstLine(const std::string& name, DefaultLine& in) {
+    namespace files = halvane::files;
+    in.path = files::DataFileForReading(name);
+    if (!files::FileExists(in.path))
+        return false;
+    if (const files::FileError error = files::ReadRegularFile(in.path, kMaxDefaultFileBytes, in.content);
+        error != files::FileError::None) {
+        if (in.failure && error != files::FileError::Missing) {
+            *in.failure = files::FileErrorMessage(in.path, error);
+            if (error == files::FileError::TooLarge)
+                *in.failure += withNumbers(kTooLargeLimit, {static_cast<long long>(kMaxDefaultFileBytes >> 20)});
+        }
+        return false;
+    }
     bool found = false;
-    forEachLine(content, [&](std::string_view candidate) {
+    forEachLine(in.content, [&](std::string_view candidate) {
         std::string_view rest = candidate;
         if (nextToken(rest).empty())
             return true;
-        line = candidate;
+        in.line = candidate;
         found = true;
         return false;
     });
-    return found;
+    return found || in.damaged(kEmptyFile);
 }
 
-// Parses exactly count numbers from a line; anything missing, malformed,
-// not finite or left over makes the whole line unusable.
-bool scanDoubles(std::string_view line, double* values, int count) {
-    for (int i = 0; i < count; ++i)
-        if (!parseDouble(nextToken(line), values[i]))
-            return false;
-    return nextToken(line).empty();
+// Parses exactly count numbers from the rest of a line; anything missing,
+// malformed, not finite or left over makes the whole line unusable. `before`
+// values of the line were taken already (for the position in the cause).
+bool scanDoubles(const DefaultLine& in, std::string_view line, double* values, int count, int before = 0) {
+    for (int i = 0; i < count; ++i) {
+        const std::string_view token = nextToken(line);
+        if (token.empty())
+            return in.damaged(withNumbers(kValuesCut, {before + i, before + count}));
+        if (!parseDouble(token, values[i]))
+            return in.damaged(withNumbers(kValueUnreadable, {before + i + 1}));
+    }
+    return nextToken(line).empty() || in.damaged(withNumbers(kValuesLeftOver, {before + count}));
 }
 
 // Writes the user's copy; an empty text is a line that could not be
@@ -200,11 +252,12 @@ std::string BoltDefaultsFileName(int unit) {
 
 // --- Calculation conditions ---------------------------------------------------
 
-static bool readConditionFile(SCalcConditions* rec) {
-    std::string content;
-    std::string_view line;
-    if (!readFirstLine(ConditionDefaultsFileName(dataUnitDigit()), content, line))
+static bool readConditionFile(SCalcConditions* rec, std::string* failure) {
+    DefaultLine in;
+    in.failure = failure;
+    if (!readFirstLine(ConditionDefaultsFileName(dataUnitDigit()), in))
         return false;
+    std::string_view line = in.line;
 
     // The choices are checked before anything is taken: the vehicle counts
     // name the T-load files and the formula kind indexes the formula lists.
@@ -230,11 +283,16 @@ static bool readConditionFile(SCalcConditions* rec) {
     };
     int ints[kConditionIntCount];
     for (int i = 0; i < kConditionIntCount; ++i) {
-        if (!parseInt(nextToken(line), ints[i]) || ints[i] < kInts[i].lo || ints[i] > kInts[i].hi)
-            return false;
+        const std::string_view token = nextToken(line);
+        if (token.empty())
+            return in.damaged(withNumbers(kValuesCut, {i, kConditionIntCount + kConditionDoubleCount}));
+        if (!parseInt(token, ints[i]))
+            return in.damaged(withNumbers(kValueUnreadable, {i + 1}));
+        if (ints[i] < kInts[i].lo || ints[i] > kInts[i].hi)
+            return in.damaged(withNumbers(kChoiceOutOfRange, {i + 1, ints[i], kInts[i].lo, kInts[i].hi}));
     }
     double doubles[kConditionDoubleCount];
-    if (!scanDoubles(line, doubles, kConditionDoubleCount))
+    if (!scanDoubles(in, line, doubles, kConditionDoubleCount, kConditionIntCount))
         return false;
 
     for (int i = 0; i < kConditionIntCount; ++i)
@@ -253,9 +311,11 @@ static bool readConditionFile(SCalcConditions* rec) {
     return true;
 }
 
-void ReadConditionDefaults(SCalcConditions* rec) {
+void ReadConditionDefaults(SCalcConditions* rec, std::string* failure) {
     const CLocaleScope cLocale;
-    if (readConditionFile(rec))
+    if (failure)
+        failure->clear();
+    if (readConditionFile(rec, failure))
         return;
     rec->considerAdjacentSpan = 1;
     rec->autoAllowableStress = 1;
@@ -289,15 +349,15 @@ static bool isValidTLoadFile(int kind, int vehicles) {
     return kind >= 0 && kind < kTLoadRecordCount && vehicles >= 1 && vehicles <= 3;
 }
 
-static bool readTLoadFile(STLoad* rec, int kind, int vehicles) {
+static bool readTLoadFile(STLoad* rec, int kind, int vehicles, std::string* failure) {
     if (!isValidTLoadFile(kind, vehicles))
         return false;
-    std::string content;
-    std::string_view line;
-    if (!readFirstLine(TLoadDefaultsFileName(kind, vehicles, dataUnitDigit()), content, line))
+    DefaultLine in;
+    in.failure = failure;
+    if (!readFirstLine(TLoadDefaultsFileName(kind, vehicles, dataUnitDigit()), in))
         return false;
     double values[kTLoadValueCount];
-    if (!scanDoubles(line, values, kTLoadValueCount))
+    if (!scanDoubles(in, in.line, values, kTLoadValueCount))
         return false;
     for (int i = 0; i < 7; ++i)
         rec->loadData[i] = values[i];
@@ -310,9 +370,11 @@ static bool readTLoadFile(STLoad* rec, int kind, int vehicles) {
     return true;
 }
 
-void ReadTLoadDefaults(STLoad* rec, int kind, int vehicles) {
+void ReadTLoadDefaults(STLoad* rec, int kind, int vehicles, std::string* failure) {
     const CLocaleScope cLocale;
-    if (readTLoadFile(rec, kind, vehicles))
+    if (failure)
+        failure->clear();
+    if (readTLoadFile(rec, kind, vehicles, failure))
         return;
 
     // The built-in loads follow the vehicle counts of the current conditions.
@@ -355,15 +417,15 @@ bool WriteTLoadDefaults(const STLoad* rec, int kind, int vehicles, std::string* 
 
 // --- L-loads ------------------------------------------------------------------
 
-static bool readLLoadFile(SLLoad* rec, int kind) {
+static bool readLLoadFile(SLLoad* rec, int kind, std::string* failure) {
     if (kind < 0 || kind >= kLLoadRecordCount)
         return false;
-    std::string content;
-    std::string_view line;
-    if (!readFirstLine(LLoadDefaultsFileName(kind, dataUnitDigit()), content, line))
+    DefaultLine in;
+    in.failure = failure;
+    if (!readFirstLine(LLoadDefaultsFileName(kind, dataUnitDigit()), in))
         return false;
     double values[kLLoadValueCount];
-    if (!scanDoubles(line, values, kLLoadValueCount))
+    if (!scanDoubles(in, in.line, values, kLLoadValueCount))
         return false;
     // The record's kind is left as it is.
     rec->p1Bending = values[0];
@@ -373,9 +435,11 @@ static bool readLLoadFile(SLLoad* rec, int kind) {
     return true;
 }
 
-void ReadLLoadDefaults(SLLoad* rec, int kind) {
+void ReadLLoadDefaults(SLLoad* rec, int kind, std::string* failure) {
     const CLocaleScope cLocale;
-    if (readLLoadFile(rec, kind))
+    if (failure)
+        failure->clear();
+    if (readLLoadFile(rec, kind, failure))
         return;
     const bool si = g_DataUnitSystem == 1;
     rec->kind = kind;
@@ -438,10 +502,9 @@ int WriteMiscLoadNames(const std::vector<std::string>* list, std::string* failur
 
 int ReadBoltDefaults(double pair[2]) {
     const CLocaleScope cLocale;
-    std::string content;
-    std::string_view line;
+    DefaultLine in;
     double values[2];
-    if (readFirstLine(BoltDefaultsFileName(processUnitDigit()), content, line) && scanDoubles(line, values, 2)) {
+    if (readFirstLine(BoltDefaultsFileName(processUnitDigit()), in) && scanDoubles(in, in.line, values, 2)) {
         pair[0] = values[0];
         pair[1] = values[1];
         return 1;

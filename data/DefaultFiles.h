@@ -1,9 +1,13 @@
 #pragma once
 // Default-value files: small text files that ship beside the program and that
 // the input screens overwrite ("save as defaults") in the user's data folder,
-// so that later projects start from the same values. A missing, unreadable or malformed file is never an error: the
-// built-in values apply. Files are read and written in the C locale; CRLF and
-// LF line ends are both read.
+// so that later projects start from the same values. Without a usable file the
+// built-in values apply: a missing one is the first use and says nothing, while
+// the conditions, T-load and L-load readers name one that is there but cannot
+// be read whole ("PATH: cause" in `failure`, empty otherwise), so that the
+// screen can say that the saved values were not taken. The file is left as it
+// is. Files are read and written in the C locale; CRLF and LF line ends are
+// both read.
 //
 // The unit digit of the conditions, T-load and L-load files follows
 // g_DataUnitSystem, that of the bolt file g_UnitSystem (1 SI, else 0).
@@ -26,16 +30,16 @@ std::string BoltDefaultsFileName(int unit);
 
 // Reads the conditions file into rec. Without a usable file only the fields
 // with built-in defaults are set and the rest keep their values.
-void ReadConditionDefaults(SCalcConditions* rec);
+void ReadConditionDefaults(SCalcConditions* rec, std::string* failure = nullptr);
 // The writers write the user's copy and return false (0) when the file could
 // not be written; `failure` (when given) then gets "PATH: cause" for the
 // message the screen shows.
 bool WriteConditionDefaults(const SCalcConditions* rec, std::string* failure = nullptr);
 
-void ReadTLoadDefaults(STLoad* rec, int kind, int vehicles);
+void ReadTLoadDefaults(STLoad* rec, int kind, int vehicles, std::string* failure = nullptr);
 bool WriteTLoadDefaults(const STLoad* rec, int kind, int vehicles, std::string* failure = nullptr);
 
-void ReadLLoadDefaults(SLLoad* rec, int kind);
+void ReadLLoadDefaults(SLLoad* rec, int kind, std::string* failure = nullptr);
 bool WriteLLoadDefaults(const SLLoad* rec, int kind, std::string* failure = nullptr);
 
 // Names of miscellaneous dead loads (CP932), the first word of every line.

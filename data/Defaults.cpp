@@ -187,19 +187,32 @@ static void applyBuiltInDefaults() {
         g_CheckDeadLoads[k].miscCount = 1;
 }
 
+static std::vector<std::string> s_unreadDefaultFiles;
+
 static void applyDefaultFiles() {
-    ReadConditionDefaults(&g_CalcConditions);
+    s_unreadDefaultFiles.clear();
+    std::string failure;
+    const auto note = [&failure] {
+        if (!failure.empty())
+            s_unreadDefaultFiles.push_back(failure);
+    };
+    ReadConditionDefaults(&g_CalcConditions, &failure);
+    note();
     // The vehicle counts just read choose the T-load files.
     for (int kind = 0; kind < kTLoadRecordCount; ++kind) {
         const int vehicles = kind == 0 ? g_CalcConditions.oldTLoadVehicles : g_CalcConditions.tLoadVehicles;
-        ReadTLoadDefaults(&g_TLoads[kind], kind, vehicles);
-        ReadLLoadDefaults(&g_LLoads[kind], kind);
+        ReadTLoadDefaults(&g_TLoads[kind], kind, vehicles, &failure);
+        note();
+        ReadLLoadDefaults(&g_LLoads[kind], kind, &failure);
+        note();
     }
     double bolt[2] = {0.0, 0.0};
     ReadBoltDefaults(bolt);
     g_BoltData.allowableBearingStress = bolt[0];
     g_BoltData.allowableShearStress = bolt[1];
 }
+
+const std::vector<std::string>& UnreadDefaultFiles() { return s_unreadDefaultFiles; }
 
 void ResetInputRecordsToDefaults() {
     g_UnitSystem = g_DataUnitSystem == 1 ? 1 : 0;

@@ -5,6 +5,9 @@
 
 #include "data/DesignRecords.h"
 
+#include <string>
+#include <vector>
+
 void InitShapeDataDefaults(SShapeData* rec);
 // Young's modulus follows g_UnitSystem.
 void InitInputRecordDefaults(SCalcConditions* rec);
@@ -26,3 +29,6 @@ void InitPileHeadConditionDefaults(SPileHeadConditions* rec, int isPile);
 // the first catalogue crane afterwards gives the same state, since the
 // default-value files never touch the crane records.
 void ResetInputRecordsToDefaults();
+// The saved default-value files the last reset found but could not read whole,
+// each "PATH: cause", once each; empty when every file read or was missing.
+const std::vector<std::string>& UnreadDefaultFiles();

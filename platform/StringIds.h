@@ -73,6 +73,7 @@ inline constexpr unsigned kFloatExceedsSpacing = 62532;
 inline constexpr unsigned kSharesDoNotSumToOne = 62533;
 inline constexpr unsigned kSaveAsDefaultsQuestion = 64000;
 inline constexpr unsigned kDefaultsNotSaved = 64001;   // followed by "PATH: cause"
+inline constexpr unsigned kDefaultsNotRead = 64002;    // followed by lines "PATH: cause"
 inline constexpr unsigned kTipShapeQuestion = 64705;
 inline constexpr unsigned kManualFileName = 64706;
 

@@ -94,6 +94,28 @@ bool putStartupFile(const QString& path, const QByteArray& bytes) {
 
 } // namespace
 
+// Saved default values that do not read are named in one message of the new
+// project, which takes the built-in values and leaves the files as they are.
+TEST_F(ShellTest, DamagedSavedDefaultsAreNamedOnceAtANewProject) {
+    makeApp();
+    const QString user = QString::fromStdString(halvane::files::UserDataFolder());
+    ASSERT_TRUE(QDir().mkpath(user));
+    const QString conditions = user + QStringLiteral("Qm7D1.def");
+    const QString lLoad = user + QStringLiteral("Qm7L11.def");
+    ASSERT_TRUE(putStartupFile(conditions, "0 0 1 0 0 1 0 1 0 0 5 3 7 1 200000.0 0.2 400 25 400 25 400 25 0\n"));
+    ASSERT_TRUE(putStartupFile(lLoad, "50 x 0 0\n"));
+    ASSERT_TRUE(start());
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const std::string& text = messages.shown()[0].text;
+    EXPECT_NE(text.find("組み込みの初期値を使います"), std::string::npos) << text;
+    EXPECT_NE(text.find(conditions.toStdString() + ": "), std::string::npos) << text;
+    EXPECT_NE(text.find("13番目の値 7 が 1～3 の範囲にありません。"), std::string::npos) << text;
+    EXPECT_NE(text.find(lLoad.toStdString() + ": "), std::string::npos) << text;
+    EXPECT_EQ(g_CalcConditions.tLoadVehicles, 3);
+    EXPECT_EQ(g_CalcConditions.trialInterval, 0.1);
+    EXPECT_EQ(startupFileBytes(lLoad), QByteArray("50 x 0 0\n"));
+}
+
 // A damaged user's catalogue is named with its cause once at start and the
 // shipped state is offered: Yes keeps the damaged file aside (an older one
 // too) and reads the shipped one, No changes nothing and a catalogue the

@@ -195,8 +195,72 @@ TEST_F(DefaultFilesTest, MalformedConditionsLineLeavesTheBuiltInValues) {
         SCOPED_TRACE(line);
         put("Qm7D0.def", line);
         SCalcConditions rec = prepared;
-        ReadConditionDefaults(&rec);
+        std::string failure;
+        ReadConditionDefaults(&rec, &failure);
         EXPECT_EQ(std::memcmp(&rec, &missing, sizeof rec), 0);
+        EXPECT_EQ(failure.rfind(m_user + "Qm7D0.def: ", 0), 0u) << failure;
+    }
+}
+
+// A saved file that is there but cannot be read whole is named with its path
+// and what is wrong with it, the built-in values are taken as if it were
+// missing (which says nothing), and the file is left as it was.
+TEST_F(DefaultFilesTest, DamagedSavedFileIsNamedWithItsCauseAndLeftAsItIs) {
+    using Read = std::string (*)(std::string* failure);   // the record's bytes
+    const Read conditions = [](std::string* failure) {
+        SCalcConditions rec{};
+        ReadConditionDefaults(&rec, failure);
+        return std::string(reinterpret_cast<const char*>(&rec), sizeof rec);
+    };
+    const Read tLoad = [](std::string* failure) {
+        STLoad rec{};
+        ReadTLoadDefaults(&rec, 0, 1, failure);
+        return std::string(reinterpret_cast<const char*>(&rec), sizeof rec);
+    };
+    const Read lLoad = [](std::string* failure) {
+        SLLoad rec{};
+        ReadLLoadDefaults(&rec, 0, failure);
+        return std::string(reinterpret_cast<const char*>(&rec), sizeof rec);
+    };
+    namespace files = halvane::files;
+    const std::string damaged = files::FileErrorText(files::FileError::Damaged);
+    struct Case {
+        const char* what;
+        const char* name;
+        Read read;
+        std::string text;
+        std::string cause;
+    };
+    const Case cases[] = {
+        {"cut conditions", "Qm7D0.def", conditions, "0 0 1", damaged + "途中で切れています (値 3 個、23 個必要)。"},
+        {"unparsable conditions", "Qm7D0.def", conditions,
+         "0 x 1 0 0 1 0 1 0 0 7 3 3 1 2100000.0 0.1 400 25 400 25 400 25 0\n",
+         damaged + "2番目の値が数値として読めません。"},
+        {"bad vehicle choice", "Qm7D0.def", conditions,
+         "0 0 1 0 0 1 0 1 0 0 7 3 4 1 2100000.0 0.1 400 25 400 25 400 25 0\n",
+         damaged + "13番目の値 4 が 1～3 の範囲にありません。"},
+        {"cut conditions doubles", "Qm7D0.def", conditions, "0 0 1 0 0 1 0 1 0 0 7 3 3 1 2100000.0 0.1\n",
+         damaged + "途中で切れています (値 16 個、23 個必要)。"},
+        {"cut T-load", "Qm7T110.def", tLoad, "200 0 0", damaged + "途中で切れています (値 3 個、15 個必要)。"},
+        {"unparsable T-load", "Qm7T110.def", tLoad, "200 0 0 1.75 0 4 0 1 1 1 1 1,5 1 1 1\n",
+         damaged + "12番目の値が数値として読めません。"},
+        {"L-load with more values", "Qm7L10.def", lLoad, "4000 300 0 0 7\n",
+         damaged + "4 個の値の後に余分な値があります。"},
+        {"blank L-load", "Qm7L10.def", lLoad, " \r\n\n", damaged + "空のﾌｧｲﾙです。"},
+        {"oversized L-load", "Qm7L10.def", lLoad, "4000 300 0 0\n" + std::string((1u << 20) + 1, ' '),
+         files::FileErrorText(files::FileError::TooLarge) + "(上限 1 MB)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(m_user + c.name);
+        std::string failure = "stale";
+        const std::string builtIn = c.read(&failure);
+        EXPECT_EQ(failure, "");   // a missing file is the first use
+
+        put(c.name, c.text);
+        EXPECT_EQ(c.read(&failure), builtIn);
+        EXPECT_EQ(failure, m_user + c.name + ": " + c.cause);
+        EXPECT_EQ(get(c.name), c.text);
     }
 }
 
@@ -350,4 +414,16 @@ TEST_F(DefaultFilesTest, ResetReadsTheDefaultFiles) {
     EXPECT_EQ(g_LLoads[2].kind, 0);
     EXPECT_EQ(g_BoltData.allowableBearingStress, 10.0);
     EXPECT_EQ(g_BoltData.allowableShearStress, 20.0);
+    EXPECT_TRUE(UnreadDefaultFiles().empty());
+
+    // Each damaged file once, in the order read; the others still count.
+    put("Qm7T110.def", "11 0 0\n");
+    put("Qm7L30.def", "1 2 x 4\n");
+    ResetInputRecordsToDefaults();
+    EXPECT_EQ(g_CalcConditions.trialInterval, 0.2);
+    EXPECT_EQ(g_TLoads[0].loadData[0], 20.0);
+    EXPECT_EQ(g_TLoads[1].loadData[0], 22.0);
+    ASSERT_EQ(UnreadDefaultFiles().size(), 2u);
+    EXPECT_EQ(UnreadDefaultFiles()[0].rfind(m_user + "Qm7T110.def: ", 0), 0u);
+    EXPECT_EQ(UnreadDefaultFiles()[1].rfind(m_user + "Qm7L30.def: ", 0), 0u);
 }

@@ -722,7 +722,11 @@ void CCalcConditionDlg::OnResetDefaults() {
         return;
     m_data = SCalcConditions{};
     InitInputRecordDefaults(&m_data);
-    ReadConditionDefaults(&m_data);
+    std::string failure;
+    ReadConditionDefaults(&m_data, &failure);
+    if (!failure.empty())
+        halvane::ShowMessage(resString(str::kDefaultsNotRead).toStdString() + failure, "初期化",
+                             halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
     RefreshPages();
 }
 

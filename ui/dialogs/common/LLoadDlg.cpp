@@ -164,7 +164,11 @@ void CLLoadDlgBase::OnOK() {
 void CLLoadDlgBase::OnResetDefaults() {
     CollectInput();
     m_shownData = m_data;
-    ReadLLoadDefaults(&m_data, m_standard);
+    std::string failure;
+    ReadLLoadDefaults(&m_data, m_standard, &failure);
+    if (!failure.empty())
+        halvane::ShowMessage(std::string(halvane::LoadResourceString(halvane::str::kDefaultsNotRead)) + failure,
+                             saveName().toStdString(), halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
     RefreshChangedControls();
     m_shownData = m_data;
 }

@@ -286,7 +286,11 @@ void CTLoadDlgBase::OnResetDefaults() {
     CollectInput();
     m_shownData = m_data;
     // A missing file sets only the fields with built-in values.
-    ReadTLoadDefaults(&m_data, standard(), m_vehicles);
+    std::string failure;
+    ReadTLoadDefaults(&m_data, standard(), m_vehicles, &failure);
+    if (!failure.empty())
+        halvane::ShowMessage(std::string(halvane::LoadResourceString(halvane::str::kDefaultsNotRead)) + failure,
+                             saveTitle().toStdString(), halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
     RefreshChangedControls();
     m_shownData = m_data;
 }

@@ -222,6 +222,26 @@ TEST_F(LoadScreensTest, ResetWithoutFileGivesTheBuiltInValuesAndCancelKeepsASave
     EXPECT_EQ(saved.loadData[0], 150.0);
 }
 
+TEST_F(LoadScreensTest, ResetFromADamagedSavedFileSaysSoAndTakesTheBuiltInValues) {
+    g_CalcConditions.tLoadVehicles = 1;
+    const std::string path = m_user + TLoadDefaultsFileName(1, 1, 1);
+    ASSERT_TRUE(halvane::files::WriteFileAtomically(path, "150 0 0\n"));
+    CTLoadDlg dialog(1);
+    dialog.m_data = tLoad(123, 0, 2.5, 0);
+    dialog.show();
+    dialog.OnResetDefaults();
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    EXPECT_EQ(m_messages.shown()[0].icon, halvane::MessageIcon::Warning);
+    EXPECT_NE(lastText().find("組み込みの初期値を使います"), std::string::npos) << lastText();
+    EXPECT_NE(lastText().find(path + ": "), std::string::npos) << lastText();
+    EXPECT_NE(lastText().find("途中で切れています"), std::string::npos) << lastText();
+    EXPECT_EQ(dialog.m_edits[0]->GetDouble(), 200.0);
+    std::string kept;
+    ASSERT_TRUE(halvane::files::ReadWholeFile(path, kept));
+    EXPECT_EQ(kept, "150 0 0\n");
+    dialog.reject();
+}
+
 void putCrawlerCatalogue(std::initializer_list<const char*> names) {
     SCrawlerCrane table[2] = {};
     int i = 0;
