@@ -6,12 +6,12 @@
 #include <memory>
 
 bool SoilLayerDialogRunner::DoModal(SSoilLayers& data) {
-    CSoilLayerDlg dlg(nullptr);
-    dlg.m_data = data;
-    dlg.m_poster = m_poster;
+    CSoilLayerDlg dlg(m_run.frame());
+    dlg.SetData(data);
+    dlg.SetPoster(m_poster);
     if (m_run(dlg) != IDOK)
         return false;
-    data = dlg.m_data;
+    data = dlg.Data();
     return true;
 }
 
@@ -37,11 +37,11 @@ bool BearingFormulaDialogRunner::DoModal(BearingDialog which, int formulaKind, S
     std::unique_ptr<CBearingFormulaDlgBase> dlg = makeBearingDialog(which);
     if (!dlg)
         return false;
-    dlg->m_data = data;
-    dlg->m_nFormulaKind = formulaKind;
-    dlg->m_poster = m_poster;
+    dlg->SetData(data);
+    dlg->SetFormulaKind(formulaKind);
+    dlg->SetPoster(m_poster);
     if (m_run(*dlg) != IDOK)
         return false;
-    data = dlg->m_data;
+    data = dlg->Data();
     return true;
 }
