@@ -7,8 +7,8 @@
 #include "input/InputCommands.h"
 #include "ui/dialogs/common/CommonDialogSupport.h"
 
-#include <concepts>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 class QDialog;

@@ -15,18 +15,18 @@ bool SoilLayerDialogRunner::DoModal(SSoilLayers& data) {
     return true;
 }
 
-static std::unique_ptr<CBearingFormulaDlgBase> makeBearingDialog(BearingDialog which) {
+static std::unique_ptr<CBearingFormulaDlgBase> makeBearingDialog(BearingDialog which, QWidget* parent) {
     switch (which) {
     case BearingDialog::Terzaghi:
-        return std::make_unique<CTerzaghiBearingDlg>();
+        return std::make_unique<CTerzaghiBearingDlg>(parent);
     case BearingDialog::Coefficients:
-        return std::make_unique<CBearingCoefficientsDlg>();
+        return std::make_unique<CBearingCoefficientsDlg>(parent);
     case BearingDialog::AlphaQd:
-        return std::make_unique<CBearingAlphaQdDlg>();
+        return std::make_unique<CBearingAlphaQdDlg>(parent);
     case BearingDialog::AlphaN:
-        return std::make_unique<CBearingAlphaNDlg>();
+        return std::make_unique<CBearingAlphaNDlg>(parent);
     case BearingDialog::K:
-        return std::make_unique<CBearingKDlg>();
+        return std::make_unique<CBearingKDlg>(parent);
     case BearingDialog::None:
         break;
     }
@@ -34,7 +34,7 @@ static std::unique_ptr<CBearingFormulaDlgBase> makeBearingDialog(BearingDialog w
 }
 
 bool BearingFormulaDialogRunner::DoModal(BearingDialog which, int formulaKind, SBearingFormula& data) {
-    std::unique_ptr<CBearingFormulaDlgBase> dlg = makeBearingDialog(which);
+    std::unique_ptr<CBearingFormulaDlgBase> dlg = makeBearingDialog(which, m_run.frame());
     if (!dlg)
         return false;
     dlg->SetData(data);
