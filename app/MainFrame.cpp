@@ -553,7 +553,7 @@ void CMainFrame::OnCalcProgress(int direction, int kind) {
 }
 
 common_dlg::DialogRunner CMainFrame::runner() {
-    return [this](QDialog& dialog) { return m_app.prompts().runDialog(dialog); };
+    return {[this](QDialog& dialog) { return m_app.prompts().runDialog(dialog); }, this};
 }
 
 void CMainFrame::OnShapeData() {

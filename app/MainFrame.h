@@ -22,6 +22,9 @@ class QDialog;
 class QLabel;
 class QMenu;
 class QSplitter;
+namespace common_dlg {
+class DialogRunner;
+}
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -118,8 +121,9 @@ private:
     // The soil layers and the bearing formula's coefficients.
     void OnSoilData();
     void OnBearingFormula();
-    // How the input commands run their dialogs: through the shell's prompts.
-    std::function<int(QDialog&)> runner();
+    // How the input commands run their dialogs: through the shell's prompts,
+    // made over this frame.
+    common_dlg::DialogRunner runner();
     // The T-load, L-load and crane screens on the record-editing protocol;
     // the crane catalogues and the options.
     void OnOldTLoad();

@@ -293,15 +293,15 @@ RangeTestResult testMemberColumns(const MemberColumn (&columns)[N], int memberCo
 
 } // namespace
 
-RangeTestResult CheckMemberSectionInput(int check, int memberCount, const SMemberSection members[5],
-                                        const SCheckAllowables* allowables, int* column, int* row,
-                                        std::string& message, std::string& title) {
+RangeTestResult CheckMemberSectionInput(int check, bool reinforceWithHSection, int memberCount,
+                                        const SMemberSection members[5], const SCheckAllowables* allowables,
+                                        int* column, int* row, std::string& message, std::string& title) {
     if (check < kCheckFloorSystem || check > kCheckGirderSupport)
         return 0;
     // A deck-plate floor without H-section reinforcement has no section to
     // describe: its member rows may stay empty.
-    const bool deckPlatesOnly = check == kCheckFloorSystem && g_CalcConditions.floorDeckSteel == 0 &&
-                                g_CalcConditions.reinforceWithHSection == 0;
+    const bool deckPlatesOnly =
+        check == kCheckFloorSystem && g_CalcConditions.floorDeckSteel == 0 && !reinforceWithHSection;
     if (!deckPlatesOnly) {
         if (const RangeTestResult r =
                 testMemberColumns(kSuperstructureColumns, memberCount, members, column, row, message, title))

@@ -41,8 +41,10 @@ struct SPileMember;
 [[nodiscard]] RangeTestResult CheckLiveLoadInput(const SLiveLoadSetting* setting, int* column, int* row,
                                                  std::string& message, std::string& title);
 // Checks 0 to 2 only: 1 with column and row of the member grid, or 1301/1302
-// of the allowable-stress page.
-[[nodiscard]] RangeTestResult CheckMemberSectionInput(int check, int memberCount, const SMemberSection members[5],
+// of the allowable-stress page. reinforceWithHSection: the floor's deck plates
+// carry an H-section (as the caller holds it, which may not be stored yet).
+[[nodiscard]] RangeTestResult CheckMemberSectionInput(int check, bool reinforceWithHSection, int memberCount,
+                                                      const SMemberSection members[5],
                                                       const SCheckAllowables* allowables, int* column, int* row,
                                                       std::string& message, std::string& title);
 // Control ids 1466 to 1469.

@@ -70,7 +70,7 @@ struct Screen {
 template <class Dialog, class Record, class... Args>
 std::unique_ptr<QDialog> openOnRecord(const Record& record, Args... args) {
     auto d = std::make_unique<Dialog>(args...);
-    d->m_data = record;
+    d->SetData(record);
     return std::unique_ptr<QDialog>(std::move(d));
 }
 

@@ -208,8 +208,8 @@ TEST_F(RangeCheckTest, SuperstructureMembers) {
     auto call = [](int check) {
         return [check](RangeCheckTest& t) {
             RangeOutcome o;
-            o.result = CheckMemberSectionInput(check, t.memberCount, t.members, &t.allowables, &o.column, &o.row,
-                                               o.message, o.title);
+            o.result = CheckMemberSectionInput(check, g_CalcConditions.reinforceWithHSection != 0, t.memberCount,
+                                               t.members, &t.allowables, &o.column, &o.row, o.message, o.title);
             return o;
         };
     };
@@ -285,7 +285,7 @@ TEST_F(RangeCheckTest, MemberLoopsStopAtFiveEntries) {
     int row = -1;
     for (int count : {6, 1000, -3}) {
         SCOPED_TRACE(count);
-        EXPECT_EQ(CheckMemberSectionInput(1, count, five.get(), &allowables, &column, &row, message, title), 0);
+        EXPECT_EQ(CheckMemberSectionInput(1, false, count, five.get(), &allowables, &column, &row, message, title), 0);
         EXPECT_EQ(CheckSubstructureMemberInput(1, count, five.get(), &column, &row, message, title), 0);
         EXPECT_EQ(CheckPileConditionInput(1, count, pilesFive.get(), &column, &row, message, title), 0);
     }

@@ -27,7 +27,7 @@ void unnamePages(Dialog& d) {
 
 std::unique_ptr<QDialog> openLiveLoadScreen(int design) {
     auto d = std::make_unique<CLiveLoadSettingDlg>(design);
-    d->record = g_LiveLoadSettings[design];
+    d->SetRecord(g_LiveLoadSettings[design]);
     unnamePages(*d);
     return d;
 }
@@ -47,15 +47,15 @@ std::unique_ptr<QDialog> openDeadLoadScreen(int design) {
 
 std::unique_ptr<QDialog> openFreeLoadScreen(int design) {
     auto d = std::make_unique<CFreeLoadDlg>();
-    d->design = design;
-    d->record = g_FreeLoads[design];
+    d->SetDesign(design);
+    d->SetRecord(g_FreeLoads[design]);
     return d;
 }
 
 std::unique_ptr<QDialog> openGirderReactionScreen() {
     auto d = std::make_unique<CGirderReactionDlg>();
-    d->record = g_GirderReactions;
-    d->girderCount = g_ShapeData.girderCount;
+    d->SetRecord(g_GirderReactions);
+    d->SetGirderCount(g_ShapeData.girderCount);
     return d;
 }
 

@@ -8,9 +8,9 @@
 
 std::unique_ptr<QDialog> openSoilLayerScreen(int kind) {
     auto d = std::make_unique<CSoilLayerDlg>();
-    d->m_data = g_SoilLayers;
+    d->SetData(g_SoilLayers);
     if (kind >= 0)
-        d->m_nFormulaKind = kind;
+        d->SetFormulaKind(kind);
     return d;
 }
 
@@ -47,8 +47,8 @@ std::unique_ptr<QDialog> openBearingScreen(int templateId, int kind) {
     default:
         return nullptr;
     }
-    d->m_data = g_BearingFormula;
-    d->m_nFormulaKind = kind >= 0 ? kind : coefficientKind();
+    d->SetData(g_BearingFormula);
+    d->SetFormulaKind(kind >= 0 ? kind : coefficientKind());
     return d;
 }
 

@@ -62,8 +62,8 @@ struct OffscreenRun : RecordDialog<Record> {
     std::vector<int> posted;
     bool DoModal(Record& data) override {
         std::unique_ptr<Dialog> d = make();
-        d->m_data = data;
-        d->m_poster = [this](int id) { posted.push_back(id); };
+        d->SetData(data);
+        d->SetPoster([this](int id) { posted.push_back(id); });
         d->show();
         settle();
         if (auto* tabs = d->template findChild<CPageTabCtrl*>()) {
@@ -78,7 +78,7 @@ struct OffscreenRun : RecordDialog<Record> {
         settle();
         if (d->result() != IDOK)
             return false;
-        data = d->m_data;
+        data = d->Data();
         return true;
     }
 };
@@ -87,14 +87,14 @@ template <class Record>
 struct HandrailRun : RecordDialog<Record> {
     bool DoModal(Record& data) override {
         CHandrailLoadDlg d;
-        d.m_data = data;
+        d.SetData(data);
         d.show();
         settle();
         d.OnCommand(IDOK, 0);
         settle();
         if (d.result() != IDOK)
             return false;
-        data = d.m_data;
+        data = d.Data();
         return true;
     }
 };
@@ -169,18 +169,18 @@ TEST_F(CommonDialogsTest, GirderRowsFollowTheCount) {
     for (int i = 0; i < kMaxGirders; ++i)
         g_ShapeData.girderPos[i] = 1.5 * i;
     CShapeDataDlg d(0, nullptr);
-    d.m_data = g_ShapeData;
+    d.SetData(g_ShapeData);
     d.show();
     settle();
-    CGirderShapePageDlg* page = d.m_girderPage;
-    CGridCtrl* grid = page->m_girderGrid;
-    type(page->m_girderCountEdit, QStringLiteral("5"));
+    CGirderShapePageDlg* page = d.GirderPage();
+    CGridCtrl* grid = page->GirderGrid();
+    type(page->GirderCountEdit(), QStringLiteral("5"));
     settle();
     EXPECT_EQ(grid->GetCellText(0, 6), QStringLiteral("5"));
     EXPECT_EQ(grid->GetCellText(1, 6), QStringLiteral("6.00"));
     EXPECT_NE(grid->GetCellType(1, 6), CellType::kReadOnly);
     grid->SetCurrentCell(1, 6);
-    type(page->m_girderCountEdit, QStringLiteral("3"));
+    type(page->GirderCountEdit(), QStringLiteral("3"));
     settle();
     EXPECT_EQ(grid->GetCellText(0, 5), QString());
     EXPECT_EQ(grid->GetCellText(1, 6), QString());
@@ -214,7 +214,7 @@ TEST_F(CommonDialogsTest, GirderAndPileLayoutChecks) {
         g_ShapeData.pileCount = int(c.piles.size());
         std::copy(c.piles.begin(), c.piles.end(), g_ShapeData.pilePos);
         CShapeDataDlg d(0, nullptr);
-        d.m_data = g_ShapeData;
+        d.SetData(g_ShapeData);
         d.show();
         settle();
         d.OnCommand(IDOK, 0);
@@ -228,7 +228,7 @@ TEST_F(CommonDialogsTest, GirderAndPileLayoutChecks) {
         ASSERT_EQ(m_messages.shown().size(), 1u);
         EXPECT_EQ(m_messages.shown()[0].caption, c.title);
         EXPECT_NE(m_messages.shown()[0].text.find(c.textPart), std::string::npos) << m_messages.shown()[0].text;
-        CGridCtrl* grid = c.grid == 1007 ? d.m_girderPage->m_girderGrid : d.m_girderPage->m_pileGrid;
+        CGridCtrl* grid = c.grid == 1007 ? d.GirderPage()->GirderGrid() : d.GirderPage()->PileGrid();
         int col = 0, row = 0;
         grid->GetCurrentCell(col, row);
         EXPECT_EQ(col, 1);
@@ -255,10 +255,10 @@ TEST_F(CommonDialogsTest, TrialIntervalEdgesAreAcceptedOrRefusedByAll) {
         SCOPED_TRACE(c.typed);
         m_messages.clear();
         CCalcConditionDlg d;
-        d.m_data = g_CalcConditions;
+        d.SetData(g_CalcConditions);
         d.show();
         settle();
-        type(d.m_commonPage->TrialInterval(), QString::fromLatin1(c.typed));
+        type(d.CommonPage()->TrialInterval(), QString::fromLatin1(c.typed));
         d.OnCommand(IDOK, 0);
         settle();
         EXPECT_EQ(d.result() == IDOK, c.accepted);
@@ -288,7 +288,7 @@ TEST_F(CommonDialogsTest, SpanAndTieRulesSelectTheFailingPage) {
     g_ShapeData.adjacentSpan = 10.01;
     {
         CShapeDataDlg d(1, nullptr);
-        d.m_data = g_ShapeData;
+        d.SetData(g_ShapeData);
         d.show();
         settle();
         d.OnCommand(IDOK, 0);
@@ -296,13 +296,13 @@ TEST_F(CommonDialogsTest, SpanAndTieRulesSelectTheFailingPage) {
         EXPECT_NE(d.result(), IDOK);
         ASSERT_EQ(m_messages.shown().size(), 1u);
         EXPECT_EQ(m_messages.shown()[0].caption, "隣接支間長");
-        EXPECT_EQ(d.m_tab->GetActiveIndex(), 1);
+        EXPECT_EQ(d.Tab()->GetActiveIndex(), 1);
     }
     m_messages.clear();
     g_ShapeData.adjacentSpan = 10.0;  // equal passes
     g_ShapeData.bracingHeight[2] = 3.0;  // h1 = h2 = 0: the h1 rule comes first
     CShapeDataDlg d(0, nullptr);
-    d.m_data = g_ShapeData;
+    d.SetData(g_ShapeData);
     d.show();
     settle();
     d.OnCommand(IDOK, 0);
@@ -310,31 +310,31 @@ TEST_F(CommonDialogsTest, SpanAndTieRulesSelectTheFailingPage) {
     EXPECT_NE(d.result(), IDOK);
     ASSERT_EQ(m_messages.shown().size(), 1u);
     EXPECT_EQ(m_messages.shown()[0].caption, "h1");
-    EXPECT_EQ(d.m_tab->GetActiveIndex(), 2);  // the tie page, never shown before
+    EXPECT_EQ(d.Tab()->GetActiveIndex(), 2);  // the tie page, never shown before
 }
 
 TEST_F(CommonDialogsTest, HandrailPositionAboveFiveFailsOnItsField) {
     CHandrailLoadDlg d;
     d.show();
     settle();
-    type(d.m_editS1, QStringLiteral("5"));
+    type(d.LeftPositionEdit(), QStringLiteral("5"));
     d.OnCommand(IDOK, 0);
     settle();
     EXPECT_EQ(d.result(), IDOK);
-    EXPECT_EQ(d.m_data.leftPosition, 5.0);
+    EXPECT_EQ(d.Data().leftPosition, 5.0);
 
     CHandrailLoadDlg failing;
     failing.show();
     settle();
     failing.activateWindow();
-    type(failing.m_editS1, QStringLiteral("5.001"));
+    type(failing.LeftPositionEdit(), QStringLiteral("5.001"));
     failing.OnCommand(IDOK, 0);
     settle();
     EXPECT_NE(failing.result(), IDOK);
     ASSERT_EQ(m_messages.shown().size(), 1u);
     EXPECT_EQ(m_messages.shown()[0].caption, "載荷位置 S1");
-    EXPECT_EQ(QApplication::focusWidget(), failing.m_editS1);
-    EXPECT_EQ(failing.m_data.leftPosition, 0.0);  // nothing taken from a failed check
+    EXPECT_EQ(QApplication::focusWidget(), failing.LeftPositionEdit());
+    EXPECT_EQ(failing.Data().leftPosition, 0.0);  // nothing taken from a failed check
 }
 
 TEST_F(CommonDialogsTest, NextFollowsTheGuidedMode) {
@@ -376,30 +376,30 @@ TEST_F(CommonDialogsTest, ResetAnsweredNoKeepsYesResets) {
         const bool yes = answer == halvane::MessageAnswer::Yes;
         SCOPED_TRACE(yes ? "yes" : "no");
         CCalcConditionDlg d;
-        d.m_data = g_CalcConditions;
+        d.SetData(g_CalcConditions);
         d.show();
         settle();
-        d.m_tab->SetActivePage(1);
+        d.Tab()->SetActivePage(1);
         settle();
         m_messages.queueAnswer(answer);
         d.OnCommand(1059, 0);
         settle();
-        EXPECT_EQ(d.m_data.trialInterval, yes ? 0.1 : 0.5);
-        EXPECT_EQ(d.m_pilePage->N2Method().get(), yes ? 0 : 2);
+        EXPECT_EQ(d.Data().trialInterval, yes ? 0.1 : 0.5);
+        EXPECT_EQ(d.PilePage()->N2Method().get(), yes ? 0 : 2);
         d.OnCommand(IDOK, 0);
         settle();
         EXPECT_EQ(d.result(), IDOK);
-        EXPECT_EQ(d.m_changed[ConditionFlag::kTrialInterval], yes ? 1 : 0);
-        EXPECT_EQ(d.m_changed[ConditionFlag::kN2Method], yes ? 1 : 0);
+        EXPECT_EQ(d.Changed(ConditionFlag::kTrialInterval), yes ? 1 : 0);
+        EXPECT_EQ(d.Changed(ConditionFlag::kN2Method), yes ? 1 : 0);
     }
 }
 
 TEST_F(CommonDialogsTest, ScreenButtonsStoreTheConditionsFirst) {
     g_CalcConditions.trialInterval = 0.0005;  // fails: nothing opens
     CCalcConditionDlg d;
-    d.m_data = g_CalcConditions;
+    d.SetData(g_CalcConditions);
     std::vector<int> posted;
-    d.m_poster = [&posted](int id) { posted.push_back(id); };
+    d.SetPoster([&posted](int id) { posted.push_back(id); });
     d.show();
     settle();
     d.OpenScreen(32831);
@@ -407,12 +407,12 @@ TEST_F(CommonDialogsTest, ScreenButtonsStoreTheConditionsFirst) {
     EXPECT_TRUE(posted.empty());
     ASSERT_EQ(m_messages.shown().size(), 1u);
     EXPECT_EQ(m_messages.shown()[0].text, "ﾄﾗｲｱﾙ間隔を 0.001 ～ 1.000 の範囲で入力してください。");
-    type(d.m_commonPage->TrialInterval(), QStringLiteral("0.1"));
+    type(d.CommonPage()->TrialInterval(), QStringLiteral("0.1"));
     d.OpenScreen(32899);
     settle();
     EXPECT_EQ(posted, std::vector<int>{32899});
     EXPECT_EQ(d.result(), IDOK);
-    EXPECT_EQ(d.m_data.trialInterval, 0.1);
+    EXPECT_EQ(d.Data().trialInterval, 0.1);
 }
 
 TEST_F(CommonDialogsTest, SaveWritesTheDefaultsFileThatResetReads) {
@@ -433,8 +433,9 @@ TEST_F(CommonDialogsTest, SaveWritesTheDefaultsFileThatResetReads) {
 
     {  // an invalid field: its message, no question, no file
         CCalcConditionDlg d;
-        d.m_data = g_CalcConditions;
-        d.m_data.trialInterval = 0.0005;
+        SCalcConditions invalid = g_CalcConditions;
+        invalid.trialInterval = 0.0005;
+        d.SetData(invalid);
         d.show();
         settle();
         d.OnCommand(1060, 0);
@@ -445,13 +446,13 @@ TEST_F(CommonDialogsTest, SaveWritesTheDefaultsFileThatResetReads) {
     }
     {
         CCalcConditionDlg d;
-        d.m_data = g_CalcConditions;
+        d.SetData(g_CalcConditions);
         d.show();
         settle();
-        type(d.m_commonPage->TrialInterval(), QStringLiteral("0.25"));
-        d.m_tab->SetActivePage(1);
+        type(d.CommonPage()->TrialInterval(), QStringLiteral("0.25"));
+        d.Tab()->SetActivePage(1);
         settle();
-        d.m_pilePage->StressCheck().set(2);
+        d.PilePage()->StressCheck().set(2);
         m_messages.queueAnswer(halvane::MessageAnswer::Yes);
         d.OnCommand(1060, 0);
         settle();
@@ -460,19 +461,19 @@ TEST_F(CommonDialogsTest, SaveWritesTheDefaultsFileThatResetReads) {
     }
     {  // a new dialog on other values: the reset brings back what was saved
         CCalcConditionDlg d;
-        d.m_data = g_CalcConditions;
+        d.SetData(g_CalcConditions);
         d.show();
         settle();
-        d.m_tab->SetActivePage(1);
+        d.Tab()->SetActivePage(1);
         settle();
-        ASSERT_NE(d.m_data.trialInterval, 0.25);
+        ASSERT_NE(d.Data().trialInterval, 0.25);
         m_messages.queueAnswer(halvane::MessageAnswer::Yes);
         d.OnCommand(1059, 0);
         settle();
-        EXPECT_EQ(d.m_data.trialInterval, 0.25);
-        EXPECT_EQ(d.m_data.pileStressCheck, 2);
-        EXPECT_EQ(d.m_pilePage->StressCheck().get(), 2);
-        EXPECT_EQ(d.m_commonPage->TrialInterval()->GetDouble(), 0.25);
+        EXPECT_EQ(d.Data().trialInterval, 0.25);
+        EXPECT_EQ(d.Data().pileStressCheck, 2);
+        EXPECT_EQ(d.PilePage()->StressCheck().get(), 2);
+        EXPECT_EQ(d.CommonPage()->TrialInterval()->GetDouble(), 0.25);
     }
 }
 
@@ -488,13 +489,13 @@ struct PaintCounter : QObject {
 
 TEST_F(CommonDialogsTest, PileFocusRedrawsTheStressFormulas) {
     CCalcConditionDlg d;
-    d.m_data = g_CalcConditions;
+    d.SetData(g_CalcConditions);
     d.show();
     d.activateWindow();
     settle();
-    d.m_tab->SetActivePage(1);
+    d.Tab()->SetActivePage(1);
     settle();
-    CPileCalcConditionPageDlg& page = *d.m_pilePage;
+    CPileCalcConditionPageDlg& page = *d.PilePage();
     PaintCounter stress[3], n2;
     for (int i = 0; i < 3; ++i) {
         ASSERT_NE(page.StressFormula(i), nullptr);
@@ -530,13 +531,13 @@ TEST_F(CommonDialogsTest, PileFocusRedrawsTheStressFormulas) {
 
 TEST_F(CommonDialogsTest, FocusShowsTheHintAndHighlightsTheLabel) {
     CShapeDataDlg d(0, nullptr);
-    d.m_data = g_ShapeData;
+    d.SetData(g_ShapeData);
     d.show();
     d.activateWindow();
     settle();
-    d.m_tab->SetActivePage(1);
+    d.Tab()->SetActivePage(1);
     settle();
-    CSpanShapePageDlg& page = *d.m_spanPage;
+    CSpanShapePageDlg& page = *d.SpanPage();
     auto label = [&page](int id) -> CSelectLabel* {
         for (CSelectLabel* l : page.findChildren<CSelectLabel*>())
             if (controlId(l) == id)
@@ -544,7 +545,7 @@ TEST_F(CommonDialogsTest, FocusShowsTheHintAndHighlightsTheLabel) {
         return nullptr;
     };
     struct Case {
-        int record;  // index in m_edits
+        int record;  // index of the page's Edit()
         int label;
         const char* hint;
     };
@@ -555,9 +556,9 @@ TEST_F(CommonDialogsTest, FocusShowsTheHintAndHighlightsTheLabel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        page.m_edits[c.record]->setFocus();
+        page.Edit(c.record)->setFocus();
         settle();
-        ASSERT_EQ(QApplication::focusWidget(), page.m_edits[c.record]);
+        ASSERT_EQ(QApplication::focusWidget(), page.Edit(c.record));
         EXPECT_EQ(d.statusText().toStdString(), c.hint);
         for (int id = 1236; id <= 1239; ++id) {
             CSelectLabel* l = label(id);

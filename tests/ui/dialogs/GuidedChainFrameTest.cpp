@@ -406,8 +406,8 @@ struct GuidedPrompts : ScriptedPrompts {
 
     // One layer of the row's default soil down to 20 m with an N value of 30.
     void soilLayer(CSoilLayerDlg& dialog) {
-        typeCell(dialog.m_grid, 2, kSoilFirstLayerRow, QStringLiteral("20"));
-        typeCell(dialog.m_grid, 4, kSoilFirstLayerRow, QStringLiteral("30"));
+        typeCell(dialog.Grid(), 2, kSoilFirstLayerRow, QStringLiteral("20"));
+        typeCell(dialog.Grid(), 4, kSoilFirstLayerRow, QStringLiteral("30"));
         clickNext(dialog);
     }
 

@@ -26,9 +26,9 @@ struct OverhangPrompts : ScriptedPrompts {
             return ScriptedPrompts::runDialog(dialog);
         shape->show();
         QApplication::processEvents();
-        shape->m_tab->SetActivePage(1);
+        shape->Tab()->SetActivePage(1);
         QApplication::processEvents();
-        CNumEdit* edit = shape->m_spanPage->m_edits[3];
+        CNumEdit* edit = shape->SpanPage()->Edit(3);
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);

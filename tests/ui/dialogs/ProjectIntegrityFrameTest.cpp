@@ -141,9 +141,9 @@ TEST_F(ProjectIntegrityTest, LiveLoadLinkFromTheMainGirderKeepsTheFloorLoadShare
     messages.queueAnswer(halvane::MessageAnswer::Yes);
     confirm(cmd::kLiveLoadSetting[kCheckMainGirder], [kind](QDialog& d) {
         auto& dialog = dynamic_cast<CLiveLoadSettingDlg&>(d);
-        dialog.m_tab->SetActivePage(0);
+        dialog.Tab()->SetActivePage(0);
         settle();
-        for (CLiveLoadPageDlg* page : dialog.m_pages) {
+        for (CLiveLoadPageDlg* page : dialog.Pages()) {
             if (page->Grid() == nullptr || page->Layout().direction != 0 || kind < page->Layout().firstKind ||
                 kind >= page->Layout().firstKind + page->Layout().dataRows)
                 continue;
@@ -194,9 +194,9 @@ TEST_F(ProjectIntegrityTest, ShapeGridStoresWhatItShowsAfterARefusedOk) {
     int round = 0;
     confirm(cmd::kShapeData, [&](QDialog& d) {
         auto& dialog = dynamic_cast<CShapeDataDlg&>(d);
-        dialog.m_tab->SetActivePage(0);
+        dialog.Tab()->SetActivePage(0);
         settle();
-        CGridCtrl* grid = dialog.m_girderPage->m_girderGrid;
+        CGridCtrl* grid = dialog.GirderPage()->GirderGrid();
         const QString shown4 = grid->GetCellText(1, 5);
         grid->SetCellText(1, 5, QString::number(first + 0.75, 'f', 2));
         grid->SetCellText(1, 6, QStringLiteral("99.00"));

@@ -65,8 +65,8 @@ protected:
     std::unique_ptr<CSoilLayerDlg> openSoil(int kind, const SSoilLayers& data) {
         g_CalcConditions.bearingFormulaKind = kind;
         auto d = std::make_unique<CSoilLayerDlg>();
-        d->m_data = data;
-        d->m_poster = [this](int id) { posted.push_back(id); };
+        d->SetData(data);
+        d->SetPoster([this](int id) { posted.push_back(id); });
         d->show();
         settle();
         return d;
@@ -87,9 +87,11 @@ protected:
     std::unique_ptr<Dialog> openBearing(int kind) {
         g_CalcConditions.bearingFormulaKind = kind;
         auto d = std::make_unique<Dialog>();
-        InitBearingFormulaDefaults(&d->m_data, kind);
-        d->m_nFormulaKind = kind;
-        d->m_poster = [this](int id) { posted.push_back(id); };
+        SBearingFormula defaults{};
+        InitBearingFormulaDefaults(&defaults, kind);
+        d->SetData(defaults);
+        d->SetFormulaKind(kind);
+        d->SetPoster([this](int id) { posted.push_back(id); });
         d->show();
         settle();
         return d;
@@ -122,33 +124,33 @@ TEST_F(SoilBearingDlgTest, OkWithoutEditsChangesNoByte) {
         d->OnCommand(IDOK, 0);
         settle();
         EXPECT_EQ(d->result(), IDOK);
-        EXPECT_EQ(std::memcmp(&d->m_data, &want, sizeof want), 0);
+        EXPECT_EQ(std::memcmp(&d->Data(), &want, sizeof want), 0);
     }
 }
 
 TEST_F(SoilBearingDlgTest, CountZeroKeepsRowThreeAndATypedDepthStoresOneLayer) {
     auto d = openSoil(6, layers(2));
-    type(d->m_count, QStringLiteral("0"));
-    EXPECT_EQ(d->m_nLayerCount, 0);
-    EXPECT_TRUE(d->m_grid->IsEditableInPlace(2, 3));
-    EXPECT_FALSE(d->m_grid->IsEditableInPlace(2, 4));
-    d->m_grid->SetCellValue(2, 3, 3.5);
+    type(d->CountEdit(), QStringLiteral("0"));
+    EXPECT_EQ(d->LayerCount(), 0);
+    EXPECT_TRUE(d->Grid()->IsEditableInPlace(2, 3));
+    EXPECT_FALSE(d->Grid()->IsEditableInPlace(2, 4));
+    d->Grid()->SetCellValue(2, 3, 3.5);
     d->OnCommand(IDOK, 0);
     settle();
     ASSERT_EQ(d->result(), IDOK);
-    EXPECT_EQ(d->m_data.layerCount, 1);
-    EXPECT_DOUBLE_EQ(d->m_data.depth[0], 3.5);
-    EXPECT_DOUBLE_EQ(d->m_data.depth[1], 0.0);  // beyond the count: defaults
+    EXPECT_EQ(d->Data().layerCount, 1);
+    EXPECT_DOUBLE_EQ(d->Data().depth[0], 3.5);
+    EXPECT_DOUBLE_EQ(d->Data().depth[1], 0.0);  // beyond the count: defaults
 }
 
 TEST_F(SoilBearingDlgTest, CountAboveFortyBlocksOk) {
     auto d = openSoil(1, layers(2));
-    type(d->m_count, QStringLiteral("41"));
+    type(d->CountEdit(), QStringLiteral("41"));
     d->OnCommand(IDOK, 0);
     settle();
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(d->result(), 0);
-    type(d->m_count, QStringLiteral("2"));
+    type(d->CountEdit(), QStringLiteral("2"));
     d->OnCommand(IDOK, 0);
     settle();
     EXPECT_EQ(d->result(), IDOK);
@@ -156,40 +158,40 @@ TEST_F(SoilBearingDlgTest, CountAboveFortyBlocksOk) {
 
 TEST_F(SoilBearingDlgTest, InsertRefusedOnTheLastLayerAndAsksBeforeDropping) {
     auto d = openSoil(1, layers(3));
-    d->m_grid->SetCurrentCell(2, 5);  // layer 3 of 3
+    d->Grid()->SetCurrentCell(2, 5);  // layer 3 of 3
     d->OnCommand(1070, 0);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text, res(61613));
 
     messages.clear();
     messages.queueAnswer(halvane::MessageAnswer::No);
-    d->m_grid->SetCurrentCell(2, 3);
+    d->Grid()->SetCurrentCell(2, 3);
     d->OnCommand(1070, 0);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text, res(61615));
-    EXPECT_DOUBLE_EQ(d->m_data.depth[0], 1.0);  // No: nothing moved
+    EXPECT_DOUBLE_EQ(d->Data().depth[0], 1.0);  // No: nothing moved
 
     messages.clear();
     d->OnCommand(1070, 0);  // Yes
-    EXPECT_DOUBLE_EQ(d->m_data.depth[0], 0.0);
-    EXPECT_DOUBLE_EQ(d->m_data.depth[1], 1.0);
-    EXPECT_DOUBLE_EQ(d->m_data.depth[2], 2.0);
-    EXPECT_EQ(d->m_grid->GetCellText(2, 5).trimmed(), QStringLiteral("2.00"));
+    EXPECT_DOUBLE_EQ(d->Data().depth[0], 0.0);
+    EXPECT_DOUBLE_EQ(d->Data().depth[1], 1.0);
+    EXPECT_DOUBLE_EQ(d->Data().depth[2], 2.0);
+    EXPECT_EQ(d->Grid()->GetCellText(2, 5).trimmed(), QStringLiteral("2.00"));
 }
 
 TEST_F(SoilBearingDlgTest, NLeftSetsTheModulusAndDepthOrderSelectsTheCell) {
     auto d = openSoil(1, layers(2));
-    d->m_grid->SetCellValue(4, 3, 12);
-    emit d->m_grid->cellLeft(4, 3);
-    EXPECT_EQ(d->m_grid->GetCellText(5, 3).trimmed(), QStringLiteral("336"));
-    d->m_grid->SetCellValue(2, 4, 1.0);  // layer 2 as deep as layer 1
+    d->Grid()->SetCellValue(4, 3, 12);
+    emit d->Grid()->cellLeft(4, 3);
+    EXPECT_EQ(d->Grid()->GetCellText(5, 3).trimmed(), QStringLiteral("336"));
+    d->Grid()->SetCellValue(2, 4, 1.0);  // layer 2 as deep as layer 1
     d->OnCommand(IDOK, 0);
     settle();
     EXPECT_EQ(d->result(), 0);
     ASSERT_FALSE(messages.shown().empty());
     EXPECT_EQ(messages.shown().back().caption, "深度");
     int col = 0, row = 0;
-    d->m_grid->GetCurrentCell(col, row);
+    d->Grid()->GetCurrentCell(col, row);
     EXPECT_EQ(col, 2);
     EXPECT_EQ(row, 3);
 }
@@ -197,19 +199,19 @@ TEST_F(SoilBearingDlgTest, NLeftSetsTheModulusAndDepthOrderSelectsTheCell) {
 TEST_F(SoilBearingDlgTest, KindSevenInSiShowsTheAlternativeLines) {
     g_UnitSystem = 1;
     auto d = openSoil(7, layers(1));
-    EXPECT_FALSE(d->m_lines[1]->isVisible());
-    EXPECT_TRUE(d->m_lines[2]->isVisible());
-    EXPECT_EQ(d->m_lines[2]->text().toStdString(), res(62525));
-    EXPECT_EQ(d->m_lines[3]->text().toStdString(), res(62528));
-    EXPECT_TRUE(d->m_tipInput->isVisible());
+    EXPECT_FALSE(d->Line(1)->isVisible());
+    EXPECT_TRUE(d->Line(2)->isVisible());
+    EXPECT_EQ(d->Line(2)->text().toStdString(), res(62525));
+    EXPECT_EQ(d->Line(3)->text().toStdString(), res(62528));
+    EXPECT_TRUE(d->TipInputCheck()->isVisible());
     // The check boxes of the pile-tip group show their hints too.
     d->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
-    d->m_tipInput->setFocus();
+    d->TipInputCheck()->setFocus();
     settle();
     EXPECT_EQ(d->statusText(), QStringLiteral("杭先端のN1, N2値を入力する場合はチェックします。"));
     auto other = openSoil(3, layers(1));
-    EXPECT_FALSE(other->m_tipInput->isVisible());
+    EXPECT_FALSE(other->TipInputCheck()->isVisible());
 }
 
 TEST_F(SoilBearingDlgTest, PreviousAndNextPostTheirCommands) {
@@ -252,30 +254,30 @@ TEST_F(SoilBearingDlgTest, ConstantListsFillTheFields) {
     EXPECT_FALSE(d->GetDlgItem(1095)->isVisible());
     chooseRowLater(1);  // "振動工法"
     d->OnCommand(1097, 0);
-    EXPECT_EQ(d->m_fields[0].edit->text(), QStringLiteral("1.00"));
-    EXPECT_EQ(d->m_fields[1].edit->text(), QStringLiteral("0.90"));
+    EXPECT_EQ(d->FieldEdit(0)->text(), QStringLiteral("1.00"));
+    EXPECT_EQ(d->FieldEdit(1)->text(), QStringLiteral("0.90"));
     d->OnCommand(IDOK, 0);
-    EXPECT_DOUBLE_EQ(d->m_data.coefficient[1], 0.9);
+    EXPECT_DOUBLE_EQ(d->Data().coefficient[1], 0.9);
 
     auto n = openBearing<CBearingAlphaNDlg>(4);
     chooseRowLater(2);  // "埋め込み工法（根固め）"
     n->OnCommand(1105, 0);
-    EXPECT_EQ(n->m_fields[0].edit->text().trimmed(), QStringLiteral("15"));
+    EXPECT_EQ(n->FieldEdit(0)->text().trimmed(), QStringLiteral("15"));
     n->OnCommand(IDOK, 0);
-    EXPECT_DOUBLE_EQ(n->m_data.coefficient[0], 15.0);
+    EXPECT_DOUBLE_EQ(n->Data().coefficient[0], 15.0);
 }
 
 TEST_F(SoilBearingDlgTest, FrictionAngleOutOfRangeDisablesTheCalculation) {
     auto d = openBearing<CTerzaghiBearingDlg>(0);
-    EXPECT_FALSE(d->m_calc->isEnabled());
-    d->m_auto->setChecked(true);
-    EXPECT_TRUE(d->m_calc->isEnabled());
-    type(d->m_phi, QStringLiteral("51"));
-    EXPECT_FALSE(d->m_calc->isEnabled());
-    type(d->m_phi, QStringLiteral("30"));
-    EXPECT_TRUE(d->m_calc->isEnabled());
+    EXPECT_FALSE(d->CalcButton()->isEnabled());
+    d->AutoCheck()->setChecked(true);
+    EXPECT_TRUE(d->CalcButton()->isEnabled());
+    type(d->PhiEdit(), QStringLiteral("51"));
+    EXPECT_FALSE(d->CalcButton()->isEnabled());
+    type(d->PhiEdit(), QStringLiteral("30"));
+    EXPECT_TRUE(d->CalcButton()->isEnabled());
     d->OnCalcFactors();
-    EXPECT_NE(d->m_fields[0].edit->GetDouble(), 8.0);
+    EXPECT_NE(d->FieldEdit(0)->GetDouble(), 8.0);
     EXPECT_TRUE(messages.shown().empty());
 }
 

@@ -25,10 +25,10 @@ struct SoilPrompts : ScriptedPrompts {
         dialog.show();
         QApplication::processEvents();
         if (auto* soil = qobject_cast<CSoilLayerDlg*>(&dialog)) {
-            soil->m_grid->SetCellValue(soil->m_grid->GetColumnCount() - 1, 3, 500);
+            soil->Grid()->SetCellValue(soil->Grid()->GetColumnCount() - 1, 3, 500);
             soil->OnCommand(IDOK, 0);
         } else if (auto* alpha = qobject_cast<CBearingAlphaQdDlg*>(&dialog)) {
-            alpha->m_fields[0].edit->SetDouble(0.5, true);
+            alpha->FieldEdit(0)->SetDouble(0.5, true);
             alpha->OnCommand(IDOK, 0);
         } else {
             return ScriptedPrompts::runDialog(dialog);

@@ -11,6 +11,7 @@
 
 #include <QPoint>
 
+#include <utility>
 #include <vector>
 
 class CNumEdit;
@@ -30,10 +31,11 @@ public:
     bool OnCommand(int id, int code) override;
     void OnFieldFocus(int control, int other) override;
 
-    SBearingFormula m_data{};
-    int m_nFormulaKind = 0;
-    QPoint m_listPos;
-    common_dlg::CommandPoster m_poster;
+    // The working copy: set before the run, read after OK or Next.
+    const SBearingFormula& Data() const { return m_data; }
+    void SetData(const SBearingFormula& data) { m_data = data; }
+    void SetFormulaKind(int kind) { m_nFormulaKind = kind; }
+    void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
 
     // A coefficient field: its id, the coefficient it edits and its range.
     struct Field {
@@ -46,7 +48,8 @@ public:
         unsigned hint;        // 0: none
         CNumEdit* edit;
     };
-    std::vector<Field> m_fields;
+    // The field of the screen's coefficient field i, in the order it adds them.
+    CNumEdit* FieldEdit(int i) const { return m_fields[i].edit; }
 
 protected:
     CBearingFormulaDlgBase(int templateId, int previousId, int nextId, QWidget* parent);
@@ -68,6 +71,12 @@ protected:
     bool SaveAndClose(int result);
     bool isShownField(const Field& field) const;
 
+    SBearingFormula m_data{};
+    int m_nFormulaKind = 0;
+    QPoint m_listPos;
+    common_dlg::CommandPoster m_poster;
+    std::vector<Field> m_fields;
+
     CMarkupStatic* m_line1 = nullptr;
     CMarkupStatic* m_line2 = nullptr;
     CMarkupStatic* m_line3 = nullptr;
@@ -88,10 +97,9 @@ public:
     void OnCalcFactors();
     void UpdateCalcButton();
 
-    CFocusComboBox* m_shape = nullptr;  // 1077
-    CNumEdit* m_phi = nullptr;          // 1078
-    QCheckBox* m_auto = nullptr;        // 1083
-    CFocusButton* m_calc = nullptr;     // 1082
+    CNumEdit* PhiEdit() const { return m_phi; }
+    QCheckBox* AutoCheck() const { return m_auto; }
+    CFocusButton* CalcButton() const { return m_calc; }
 
 protected:
     void FormulaTexts(unsigned& name, unsigned& first, unsigned& second, unsigned& third) const override;
@@ -102,6 +110,11 @@ protected:
 
 private:
     void EnableAuto(bool on);
+
+    CFocusComboBox* m_shape = nullptr;  // 1077
+    CNumEdit* m_phi = nullptr;          // 1078
+    QCheckBox* m_auto = nullptr;        // 1083
+    CFocusButton* m_calc = nullptr;     // 1082
 };
 
 // The former and present road-earthwork formulas, the 2003 expressway one and

@@ -335,7 +335,7 @@ void CPileCalcConditionPageDlg::applyNextRule() {
     CCalcConditionDlg* h = holder();
     if (!h || g_GuidedDesignMode != 0)
         return;
-    h->m_next->setEnabled(m_formula->currentIndex() != halvane::codes::kBearingDirectInput);
+    h->EnableNext(m_formula->currentIndex() != halvane::codes::kBearingDirectInput);
 }
 
 void CPileCalcConditionPageDlg::OnFieldFocus(int control, int other) {
@@ -672,6 +672,10 @@ bool CCalcConditionDlg::ApplyConditions(int result) {
 
 void CCalcConditionDlg::OnOK() {
     ApplyConditions(IDOK);
+}
+
+void CCalcConditionDlg::EnableNext(bool enable) {
+    m_next->setEnabled(enable);
 }
 
 int CCalcConditionDlg::NextCommand() const {

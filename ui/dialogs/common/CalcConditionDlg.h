@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
+#include <utility>
 #include <vector>
 
 class CFocusButton;
@@ -153,6 +154,22 @@ public:
     void OpenScreen(int command);
     // The command Next leads to in the current guided mode.
     int NextCommand() const;
+    // The pile page's rule for Next (no screen follows a directly input bearing).
+    void EnableNext(bool enable);
+
+    // The working copy: set before the run, read after OK or Next.
+    const SCalcConditions& Data() const { return m_data; }
+    void SetData(const SCalcConditions& data) { m_data = data; }
+    void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
+    // What OK found changed against the opened conditions, by ConditionFlag.
+    int Changed(int flag) const { return m_changed[flag]; }
+
+    CCommonConditionPageDlg* CommonPage() const { return m_commonPage; }
+    CPileCalcConditionPageDlg* PilePage() const { return m_pilePage; }
+    CPageTabCtrl* Tab() const { return m_tab; }
+
+private:
+    QString HintOf(int id, int other) const;
 
     CCommonConditionPageDlg* m_commonPage;
     CPileCalcConditionPageDlg* m_pilePage;
@@ -168,7 +185,4 @@ public:
     CFocusButton* m_reset = nullptr;     // 1059
     CPageTabCtrl* m_tab = nullptr;       // 1385
     common_dlg::CommandPoster m_poster;
-
-private:
-    QString HintOf(int id, int other) const;
 };

@@ -4,33 +4,33 @@
 #include "ui/dialogs/common/HandrailLoadDlg.h"
 #include "ui/dialogs/common/ShapeDataDlg.h"
 
-// Every dialog is made without a parent window, on this stack, for one run.
+// Every dialog is made over the runner's frame, on this stack, for one run.
 
 bool ShapeDataDialogRunner::DoModal(SShapeData& data) {
-    CShapeDataDlg dlg(0, nullptr);
-    dlg.m_data = data;
-    dlg.m_poster = m_poster;
+    CShapeDataDlg dlg(0, m_run.frame());
+    dlg.SetData(data);
+    dlg.SetPoster(m_poster);
     if (m_run(dlg) != IDOK)
         return false;
-    data = dlg.m_data;
+    data = dlg.Data();
     return true;
 }
 
 bool CalcConditionDialogRunner::DoModal(SCalcConditions& data) {
-    CCalcConditionDlg dlg(nullptr);
-    dlg.m_data = data;
-    dlg.m_poster = m_poster;
+    CCalcConditionDlg dlg(m_run.frame());
+    dlg.SetData(data);
+    dlg.SetPoster(m_poster);
     if (m_run(dlg) != IDOK)
         return false;
-    data = dlg.m_data;
+    data = dlg.Data();
     return true;
 }
 
 bool HandrailLoadDialogRunner::DoModal(SHandrailLoad& data) {
-    CHandrailLoadDlg dlg(nullptr);
-    dlg.m_data = data;
+    CHandrailLoadDlg dlg(m_run.frame());
+    dlg.SetData(data);
     if (m_run(dlg) != IDOK)
         return false;
-    data = dlg.m_data;
+    data = dlg.Data();
     return true;
 }

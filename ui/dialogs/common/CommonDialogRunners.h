@@ -8,12 +8,29 @@
 #include "ui/dialogs/common/CommonDialogSupport.h"
 
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 class QDialog;
+class QWidget;
 
 namespace common_dlg {
-// Runs a dialog modally; QDialog::Accepted (IDOK) or Rejected.
-using DialogRunner = std::function<int(QDialog&)>;
+// Runs a dialog modally; QDialog::Accepted (IDOK) or Rejected. It carries the
+// window the dialogs are made over (the frame; none in a test's run).
+class DialogRunner {
+public:
+    DialogRunner() = default;
+    template <class Run>
+        requires std::is_invocable_r_v<int, Run&, QDialog&>
+    DialogRunner(Run run, QWidget* frame = nullptr) : m_run(std::move(run)), m_frame(frame) {}
+
+    int operator()(QDialog& dialog) const { return m_run(dialog); }
+    QWidget* frame() const { return m_frame; }
+
+private:
+    std::function<int(QDialog&)> m_run;
+    QWidget* m_frame = nullptr;
+};
 } // namespace common_dlg
 
 class ShapeDataDialogRunner : public RecordDialog<SShapeData> {

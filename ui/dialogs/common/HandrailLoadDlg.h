@@ -19,6 +19,18 @@ public:
     void OnOK() override;
     void OnFieldFocus(int control, int other) override;
 
+    // The working copy: set before the run, read after OK.
+    const SHandrailLoad& Data() const { return m_data; }
+    void SetData(const SHandrailLoad& data) { m_data = data; }
+    // The loading position on the left (1466).
+    CNumEdit* LeftPositionEdit() const { return m_editS1; }
+
+private:
+    void FillControls();
+    void CollectInput();
+    bool ValidateInput();
+    QString HintOf(int id) const;
+
     SHandrailLoad m_data;
     int m_selectedLabel = -1;  // the picture has no labels
 
@@ -26,12 +38,6 @@ public:
     CNumEdit* m_editP1 = nullptr;  // 1467
     CNumEdit* m_editS2 = nullptr;  // 1468
     CNumEdit* m_editP2 = nullptr;  // 1469
-
-private:
-    void FillControls();
-    void CollectInput();
-    bool ValidateInput();
-    QString HintOf(int id) const;
 
     QLabel* m_unitP1 = nullptr;  // 1471
     QLabel* m_unitP2 = nullptr;  // 1473

@@ -328,8 +328,8 @@ void CGirderShapePageDlg::countLeft(CNumEdit* edit, int next) {
     const std::string text = FormatText((std::string(name) + "を %d～%2d の範囲で入力してください。").c_str(),
                                         edit->m_nMin, edit->m_nMax);
     halvane::ShowMessage(text, "範囲外", halvane::MessageButtons::Ok, halvane::MessageIcon::Information);
-    if (CShapeDataDlg* h = holder(); h && h->m_tab->GetActiveIndex() == 1)
-        h->m_tab->SetActivePage(0);
+    if (CShapeDataDlg* h = holder(); h && h->Tab()->GetActiveIndex() == 1)
+        h->Tab()->SetActivePage(0);
     edit->setFocus();
 }
 

@@ -36,6 +36,26 @@ public:
     // told and the field takes the focus back (not when leaving for Cancel).
     void countLeft(CNumEdit* edit, int next);
 
+    CGridCtrl* GirderGrid() const { return m_girderGrid; }
+    CGridCtrl* PileGrid() const { return m_pileGrid; }
+    CNumEdit* GirderCountEdit() const { return m_girderCountEdit; }
+    CNumEdit* PileCountEdit() const { return m_pileCountEdit; }
+
+protected:
+    void CreateControls() override;
+
+private:
+    // The holder fills the working copy before the page shows and reads it
+    // back on OK.
+    friend class CShapeDataDlg;
+
+    void applyRows(CGridCtrl* grid, int n, int applied, const double* values, bool pile);
+    void applyCounts();
+    void readPositions(CGridCtrl* grid, int count, double* values, QString* shown);
+    bool countInRange(const CNumEdit* edit) const;
+    bool failAt(CGridCtrl* grid, int row, const std::string& text, const std::string& title);
+    CShapeDataDlg* holder() const;
+
     int m_girderCount = 0;
     int m_pileCount = 0;
     double m_girderPos[kMaxGirders] = {};
@@ -48,18 +68,6 @@ public:
     CNumSpinButton* m_girderSpin = nullptr;  // 1016
     CNumEdit* m_girderCountEdit = nullptr;   // 1006
     CNumEdit* m_pileCountEdit = nullptr;     // 1009
-
-protected:
-    void CreateControls() override;
-
-private:
-    void applyRows(CGridCtrl* grid, int n, int applied, const double* values, bool pile);
-    void applyCounts();
-    void readPositions(CGridCtrl* grid, int count, double* values, QString* shown);
-    bool countInRange(const CNumEdit* edit) const;
-    bool failAt(CGridCtrl* grid, int row, const std::string& text, const std::string& title);
-    CShapeDataDlg* holder() const;
-
     // The cell texts as this page wrote them, so untouched cells give back
     // the record's value.
     QString m_shownGirder[kMaxGirders];
@@ -80,12 +88,18 @@ public:
     void OnFieldFocus(int control, int other) override;
     void OnLabelClick(int label) override;
 
-    double m_values[4] = {};  // Ll, L, Ln, Lr
-    CNumEdit* m_edits[4] = {};  // 1006 Ll, 1004 L, 1005 Ln, 1007 Lr in record order
-    common_dlg::LabelHighlight m_labels;
+    // The field of value i (Ll, L, Ln, Lr).
+    CNumEdit* Edit(int i) const { return m_edits[i]; }
 
 protected:
     void CreateControls() override;
+
+private:
+    friend class CShapeDataDlg;
+
+    double m_values[4] = {};  // Ll, L, Ln, Lr
+    CNumEdit* m_edits[4] = {};  // 1006 Ll, 1004 L, 1005 Ln, 1007 Lr in record order
+    common_dlg::LabelHighlight m_labels;
 };
 
 class CBracingShapePageDlg : public CChildPageDlg {
@@ -101,12 +115,18 @@ public:
     void OnFieldFocus(int control, int other) override;
     void OnLabelClick(int label) override;
 
-    double m_values[4] = {};  // h1, h2, h3, h4
-    CNumEdit* m_edits[4] = {};  // 1425 to 1428
-    common_dlg::LabelHighlight m_labels;
+    // The field of value i (h1 to h4).
+    CNumEdit* Edit(int i) const { return m_edits[i]; }
 
 protected:
     void CreateControls() override;
+
+private:
+    friend class CShapeDataDlg;
+
+    double m_values[4] = {};  // h1, h2, h3, h4
+    CNumEdit* m_edits[4] = {};  // 1425 to 1428
+    common_dlg::LabelHighlight m_labels;
 };
 
 class CShapeDataDlg : public CStatusBarDlg {
@@ -123,6 +143,16 @@ public:
     void OnFieldFocus(int control, int other) override;
     bool ApplyPages(int result);
 
+    // The working copy: set before the run, read after OK or Next.
+    const SShapeData& Data() const { return m_data; }
+    void SetData(const SShapeData& data) { m_data = data; }
+    void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
+
+    CGirderShapePageDlg* GirderPage() const { return m_girderPage; }
+    CSpanShapePageDlg* SpanPage() const { return m_spanPage; }
+    CPageTabCtrl* Tab() const { return m_tab; }
+
+private:
     CGirderShapePageDlg* m_girderPage;
     CSpanShapePageDlg* m_spanPage;
     CBracingShapePageDlg* m_bracingPage;

@@ -6,27 +6,27 @@
 #include <memory>
 
 bool SoilLayerDialogRunner::DoModal(SSoilLayers& data) {
-    CSoilLayerDlg dlg(nullptr);
-    dlg.m_data = data;
-    dlg.m_poster = m_poster;
+    CSoilLayerDlg dlg(m_run.frame());
+    dlg.SetData(data);
+    dlg.SetPoster(m_poster);
     if (m_run(dlg) != IDOK)
         return false;
-    data = dlg.m_data;
+    data = dlg.Data();
     return true;
 }
 
-static std::unique_ptr<CBearingFormulaDlgBase> makeBearingDialog(BearingDialog which) {
+static std::unique_ptr<CBearingFormulaDlgBase> makeBearingDialog(BearingDialog which, QWidget* parent) {
     switch (which) {
     case BearingDialog::Terzaghi:
-        return std::make_unique<CTerzaghiBearingDlg>();
+        return std::make_unique<CTerzaghiBearingDlg>(parent);
     case BearingDialog::Coefficients:
-        return std::make_unique<CBearingCoefficientsDlg>();
+        return std::make_unique<CBearingCoefficientsDlg>(parent);
     case BearingDialog::AlphaQd:
-        return std::make_unique<CBearingAlphaQdDlg>();
+        return std::make_unique<CBearingAlphaQdDlg>(parent);
     case BearingDialog::AlphaN:
-        return std::make_unique<CBearingAlphaNDlg>();
+        return std::make_unique<CBearingAlphaNDlg>(parent);
     case BearingDialog::K:
-        return std::make_unique<CBearingKDlg>();
+        return std::make_unique<CBearingKDlg>(parent);
     case BearingDialog::None:
         break;
     }
@@ -34,14 +34,14 @@ static std::unique_ptr<CBearingFormulaDlgBase> makeBearingDialog(BearingDialog w
 }
 
 bool BearingFormulaDialogRunner::DoModal(BearingDialog which, int formulaKind, SBearingFormula& data) {
-    std::unique_ptr<CBearingFormulaDlgBase> dlg = makeBearingDialog(which);
+    std::unique_ptr<CBearingFormulaDlgBase> dlg = makeBearingDialog(which, m_run.frame());
     if (!dlg)
         return false;
-    dlg->m_data = data;
-    dlg->m_nFormulaKind = formulaKind;
-    dlg->m_poster = m_poster;
+    dlg->SetData(data);
+    dlg->SetFormulaKind(formulaKind);
+    dlg->SetPoster(m_poster);
     if (m_run(*dlg) != IDOK)
         return false;
-    data = dlg->m_data;
+    data = dlg->Data();
     return true;
 }

@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 class CGridCtrl;
@@ -38,6 +39,21 @@ public:
     bool SaveAndClose(int result);
     void SyncLayerCount();
 
+    // The working copy: set before the run, read after OK or Next.
+    const SSoilLayers& Data() const { return m_data; }
+    void SetData(const SSoilLayers& data) { m_data = data; }
+    void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
+    // The bearing formula the columns follow (the conditions' by default).
+    void SetFormulaKind(int kind) { m_nFormulaKind = kind; }
+    int LayerCount() const { return m_nLayerCount; }
+
+    CGridCtrl* Grid() const { return m_grid; }
+    CNumEdit* CountEdit() const { return m_count; }
+    QCheckBox* TipInputCheck() const { return m_tipInput; }
+    // The formula lines 1064, 1067, 1357 and 1358.
+    CMarkupStatic* Line(int i) const { return m_lines[i]; }
+
+private:
     SSoilLayers m_data;
     int m_nLayerCount = 0;
     int m_nFormulaKind = 0;
@@ -56,7 +72,6 @@ public:
     CFocusButton* m_ok = nullptr;
     CMarkupStatic* m_lines[4] = {};       // 1064, 1067, 1357, 1358
 
-private:
     void BuildGrid();
     void InitLayerRows();
     void numberFirstRow(bool numbered);

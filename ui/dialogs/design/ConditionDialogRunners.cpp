@@ -10,12 +10,12 @@
 #include <cstring>
 
 bool LiveLoadDialogRunner::DoModal(SLiveLoadSetting& data) {
-    CLiveLoadSettingDlg dialog(m_design);
-    dialog.record = data;
-    dialog.m_poster = m_poster;
+    CLiveLoadSettingDlg dialog(m_design, m_run.frame());
+    dialog.SetRecord(data);
+    dialog.SetPoster(m_poster);
     if (m_run(dialog) != IDOK)
         return false;
-    data = dialog.record;
+    data = dialog.Record();
     return true;
 }
 
@@ -39,23 +39,23 @@ bool DeadLoadDialogRunner::DoModal(DeadLoadData& data) {
 }
 
 bool FreeLoadDialogRunner::DoModal(SFreeLoads& data) {
-    CFreeLoadDlg dialog;
-    dialog.design = m_design;
-    dialog.record = data;
-    dialog.m_poster = m_poster;
+    CFreeLoadDlg dialog(m_run.frame());
+    dialog.SetDesign(m_design);
+    dialog.SetRecord(data);
+    dialog.SetPoster(m_poster);
     if (m_run(dialog) != IDOK)
         return false;
-    data = dialog.record;
+    data = dialog.Record();
     return true;
 }
 
 bool GirderReactionDialogRunner::DoModal(SGirderReactions& data) {
-    CGirderReactionDlg dialog;
-    dialog.record = data;
-    dialog.girderCount = g_ShapeData.girderCount;
-    dialog.m_poster = m_poster;
+    CGirderReactionDlg dialog(m_run.frame());
+    dialog.SetRecord(data);
+    dialog.SetGirderCount(g_ShapeData.girderCount);
+    dialog.SetPoster(m_poster);
     if (m_run(dialog) != IDOK)
         return false;
-    data = dialog.record;
+    data = dialog.Record();
     return true;
 }

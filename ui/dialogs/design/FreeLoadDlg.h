@@ -9,6 +9,7 @@
 #include "ui/dialogs/design/DesignDialogSupport.h"
 
 #include <string>
+#include <utility>
 
 class CGridCtrl;
 class CFocusButton;
@@ -36,6 +37,17 @@ public:
     void OnInsert();
     void OnDelete();
 
+    // The working copy: set before the run, read after OK.
+    const SFreeLoads& Record() const { return record; }
+    void SetRecord(const SFreeLoads& loads) { record = loads; }
+    void SetDesign(int check) { design = check; }
+    void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
+
+    CGridCtrl* Grid() const { return m_grid; }
+    CNumEdit* ImpactEdit() const { return m_impact; }
+    CFocusButton* OkButton() const { return m_ok; }
+
+private:
     SFreeLoads record;
     int design = 0;
     common_dlg::CommandPoster m_poster;
@@ -47,7 +59,6 @@ public:
     CNumEdit* m_loadShare = nullptr;  // 1380
     CFocusButton* m_ok = nullptr;
 
-private:
     bool deckFloor() const;
     void BuildGrid();
     void FillRow(int load);

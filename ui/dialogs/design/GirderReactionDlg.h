@@ -8,6 +8,8 @@
 #include "ui/dialogs/common/CommonDialogSupport.h"
 #include "ui/dialogs/design/DesignDialogSupport.h"
 
+#include <utility>
+
 class CGridCtrl;
 class CFocusButton;
 
@@ -23,16 +25,25 @@ public:
     bool OnCommand(int id, int code) override;
     void OnFieldFocus(int control, int other) override;
 
-    SGirderReactions record;
-    int girderCount = 1;
-    common_dlg::CommandPoster m_poster;
-    CGridCtrl* m_grid = nullptr;
-    CFocusButton* m_ok = nullptr;
+    // The working copy: set before the run, read after OK.
+    const SGirderReactions& Record() const { return record; }
+    void SetRecord(const SGirderReactions& reactions) { record = reactions; }
+    void SetGirderCount(int count) { girderCount = count; }
+    void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
+
+    CGridCtrl* Grid() const { return m_grid; }
+    CFocusButton* OkButton() const { return m_ok; }
 
 private:
     bool Save();
     void Collect();
     QString FieldHint(int id) const;
+
+    SGirderReactions record;
+    int girderCount = 1;
+    common_dlg::CommandPoster m_poster;
+    CGridCtrl* m_grid = nullptr;
+    CFocusButton* m_ok = nullptr;
 
     design_dlg::ShownCells m_shown;
 };

@@ -11,6 +11,7 @@
 #include "ui/dialogs/design/DesignDialogSupport.h"
 
 #include <string>
+#include <utility>
 
 class CGridCtrl;
 class CFocusButton;
@@ -80,13 +81,22 @@ public:
     void OnDataLink(int command);
     void OnReset();
 
+    // The working copy: set before the run, read after OK or Next.
+    const SLiveLoadSetting& Record() const { return record; }
+    void SetRecord(const SLiveLoadSetting& setting) { record = setting; }
+    void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
+
+    CLiveLoadPageDlg* Page(int i) const { return m_pages[i]; }
+    const auto& Pages() const { return m_pages; }
+    CPageTabCtrl* Tab() const { return m_tab; }
+
+private:
+    bool Save();
+    QString FieldHint(int id, int other) const;
+
     int design;
     SLiveLoadSetting record;
     common_dlg::CommandPoster m_poster;
     CLiveLoadPageDlg* m_pages[kLiveLoadPageCount] = {};
     CPageTabCtrl* m_tab = nullptr;
-
-private:
-    bool Save();
-    QString FieldHint(int id, int other) const;
 };

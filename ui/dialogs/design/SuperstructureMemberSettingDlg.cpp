@@ -149,16 +149,14 @@ bool CSuperstructureMemberSettingDlg::SaveAndClose() {
     int row = 0;
     const auto checkInput = [&](std::string& message, std::string& title) -> RangeTestResult {
         if (!deck)
-            return CheckMemberSectionInput(check, memberCount, stored, &checked, &column, &row, message, title);
+            return CheckMemberSectionInput(check, reinforceWithHSection != 0, memberCount, stored, &checked, &column,
+                                           &row, message, title);
         // The reinforcing section is checked while the box is on; the
         // conditions learn the flag only when the frame takes the OK.
         SMemberSection one[kMaxCheckMembers] = {};
         one[0] = m_deckPage->ReinforcingMember();
-        const int kept = g_CalcConditions.reinforceWithHSection;
-        g_CalcConditions.reinforceWithHSection = reinforceWithHSection;
-        const RangeTestResult result = CheckMemberSectionInput(check, 1, one, &checked, &column, &row, message, title);
-        g_CalcConditions.reinforceWithHSection = kept;
-        return result;
+        return CheckMemberSectionInput(check, reinforceWithHSection != 0, 1, one, &checked, &column, &row, message,
+                                       title);
     };
     const auto focus = [&](RangeTestResult result) {
         if (result == 1) {

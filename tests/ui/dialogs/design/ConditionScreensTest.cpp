@@ -153,9 +153,9 @@ TEST_F(ConditionScreensTest, AAndBStandardsExcludeEachOtherBySpace) {
     g_LiveLoadSettings[1].enabled[0][2] = 1;
     m_driver.edit = [](QDialog& d) {
         auto& dialog = dynamic_cast<CLiveLoadSettingDlg&>(d);
-        dialog.m_tab->SetActivePage(0);
+        dialog.Tab()->SetActivePage(0);
         settleScreens();
-        CGridCtrl* grid = dialog.m_pages[0]->Grid();
+        CGridCtrl* grid = dialog.Page(0)->Grid();
         grid->setFocus();
         grid->SetCurrentCell(0, 3);
         QTest::keyClick(grid, Qt::Key_Space);  // A on: B goes off
@@ -179,10 +179,10 @@ TEST_F(ConditionScreensTest, EditedFreeLoadAnsweredYesLinksAndClearsZeroToFive) 
     load("deck-conventional.pzm");
     m_driver.edit = [](QDialog& d) {
         auto& dialog = dynamic_cast<CFreeLoadDlg&>(d);
-        dialog.m_impact->setFocus();
-        dialog.m_impact->selectAll();
-        QTest::keyClick(dialog.m_impact, Qt::Key_Delete);
-        QTest::keyClicks(dialog.m_impact, QStringLiteral("0.25"));
+        dialog.ImpactEdit()->setFocus();
+        dialog.ImpactEdit()->selectAll();
+        QTest::keyClick(dialog.ImpactEdit(), Qt::Key_Delete);
+        QTest::keyClicks(dialog.ImpactEdit(), QStringLiteral("0.25"));
     };
     m_messages.queueAnswer(halvane::MessageAnswer::Yes);
     FreeLoadDialogRunner freeRun(1, run(), poster());
@@ -242,7 +242,7 @@ TEST_F(ConditionScreensTest, GuidedCalculationFromTheReactions) {
     g_GuidedDesignMode = 2;
     m_driver.edit = [](QDialog& d) {
         auto& dialog = dynamic_cast<CGirderReactionDlg&>(d);
-        EXPECT_EQ(dialog.m_ok->text(), QStringLiteral("計算"));
+        EXPECT_EQ(dialog.OkButton()->text(), QStringLiteral("計算"));
     };
     GirderReactionDialogRunner r(run(), poster());
     EXPECT_TRUE(OnGirderReactions(m_host, r));
@@ -257,10 +257,10 @@ TEST_F(ConditionScreensTest, ReactionAboveTheLimitKeepsTheScreenOpen) {
         SCOPED_TRACE(text);
         m_messages.clear();
         CGirderReactionDlg dialog;
-        dialog.girderCount = 2;
+        dialog.SetGirderCount(2);
         dialog.show();
         settleScreens();
-        dialog.m_grid->SetCellText(1, 2, QString::fromLatin1(text));
+        dialog.Grid()->SetCellText(1, 2, QString::fromLatin1(text));
         dialog.OnCommand(IDOK, 0);
         settleScreens();
         result = dialog.isVisible() ? -1 : dialog.result();
@@ -268,10 +268,10 @@ TEST_F(ConditionScreensTest, ReactionAboveTheLimitKeepsTheScreenOpen) {
             EXPECT_EQ(result, -1);
             ASSERT_EQ(m_messages.shown().size(), 1u);
             EXPECT_EQ(m_messages.shown()[0].caption, "主桁反力");
-            EXPECT_EQ(dialog.record.reactionForMoment[0], 0.0);
+            EXPECT_EQ(dialog.Record().reactionForMoment[0], 0.0);
         } else {
             EXPECT_EQ(result, IDOK);
-            EXPECT_DOUBLE_EQ(dialog.record.reactionForMoment[0], 999.9);
+            EXPECT_DOUBLE_EQ(dialog.Record().reactionForMoment[0], 999.9);
         }
         dialog.hide();
     }
@@ -280,22 +280,23 @@ TEST_F(ConditionScreensTest, ReactionAboveTheLimitKeepsTheScreenOpen) {
 TEST_F(ConditionScreensTest, InsertAtTenIsRefused) {
     load("jetty-si.pzs");
     CFreeLoadDlg dialog;
-    dialog.design = 1;
-    dialog.record = g_FreeLoads[1];
-    dialog.record.count = 10;
+    dialog.SetDesign(1);
+    SFreeLoads full = g_FreeLoads[1];
+    full.count = 10;
     for (int i = 0; i < 10; ++i) {
-        dialog.record.startAcross[i] = 0.1 * (i + 1);
-        dialog.record.value1[i] = 1.0;
+        full.startAcross[i] = 0.1 * (i + 1);
+        full.value1[i] = 1.0;
     }
+    dialog.SetRecord(full);
     dialog.show();
     settleScreens();
-    dialog.m_grid->SetCurrentCell(2, 5);
+    dialog.Grid()->SetCurrentCell(2, 5);
     m_messages.queueAnswer(halvane::MessageAnswer::Yes);
     dialog.OnInsert();
     ASSERT_EQ(m_messages.shown().size(), 2u);
     EXPECT_EQ(m_messages.shown()[1].text, kFreeLoadFullMessage);
-    EXPECT_EQ(dialog.record.count, 10);
-    EXPECT_DOUBLE_EQ(dialog.record.startAcross[9], 1.0);
+    EXPECT_EQ(dialog.Record().count, 10);
+    EXPECT_DOUBLE_EQ(dialog.Record().startAcross[9], 1.0);
     dialog.hide();
 }
 
