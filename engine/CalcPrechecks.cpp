@@ -646,7 +646,8 @@ CalcRefusal checkSectionMagnitudes(int check) {
 }
 
 // The H-section reinforcing a deck-plate floor adds its modulus and web area
-// to the deck's; its grid shows the record's values as they are.
+// to the deck's; its grid shows the modulus as the record holds it and the
+// web area, held in mm², in the unit system's area unit.
 CalcRefusal checkReinforcementMagnitudes() {
     if (g_CalcConditions.floorDeckSteel != 0 || g_CalcConditions.reinforceWithHSection != 1)
         return {};
@@ -657,7 +658,7 @@ CalcRefusal checkReinforcementMagnitudes() {
         double upper;
     } values[] = {
         {"断面係数", g_DeckReinforcement.sectionModulus, upper.sectionModulus.upper},
-        {"ｳｪﾌﾞ断面積", g_DeckReinforcement.webArea, upper.webArea.upper},
+        {"ｳｪﾌﾞ断面積", g_DeckReinforcement.webArea * upper.webArea.shownPerStored, upper.webArea.upper},
     };
     for (const auto& v : values)
         if (!std::isfinite(v.value) || CompareTol(v.value, v.upper) > 0)

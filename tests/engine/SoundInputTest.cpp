@@ -11,6 +11,7 @@
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "data/ProjectFileDamage.h"
+#include "data/ResultRecords.h"
 #include "engine/CalcPrechecks.h"
 #include "engine/CommandIds.h"
 #include "platform/Files.h"
@@ -385,6 +386,29 @@ TEST_F(SoundInputTest, ValuesOutsideTheirScreensRangesAreRefusedByThePrecheck) {
         EXPECT_EQ(refusal.command, c.command);
         EXPECT_EQ(refusal.message.rfind(c.field, 0), 0u) << refusal.message;
     }
+}
+
+// Conventional units keep the reinforcing H-section's web area in mm² like
+// the deck plate's: a real one calculates, added to the deck plate's, and only
+// one beyond the grid's 999.99 cm² is refused.
+TEST_F(SoundInputTest, ConventionalReinforcingWebAreaIsHeldInMm2) {
+    std::string bytes;
+    ASSERT_TRUE(halvane::files::ReadWholeFile(std::string(HALVANE_SOURCE_DIR) + "/examples/deck-conventional.pzm",
+                                              bytes));
+    ASSERT_EQ(load(bytes), LoadStatus::Ok);
+    ASSERT_EQ(g_UnitSystem, 0);
+    reinforcedDeckPlateFloor();   // 2000 mm², 20 cm²
+    ASSERT_FALSE(calculateCheck(kCheckFloorSystem).refused());
+    const SFloorMemberEnvelope& shear = g_FloorResults[1].memberEnvelope[0];
+    // tf to kgf/cm² over mm²: x 1e3 kgf, x 100 mm² per cm².
+    EXPECT_DOUBLE_EQ(shear.shearStress,
+                     shear.total * 1e5 / (g_CheckMembers[kCheckFloorSystem][0].webArea + 2000.0));
+
+    g_CheckState[kCheckFloorSystem] = 0;
+    g_DeckReinforcement.webArea = 100000.0;   // 1000 cm²
+    const CalcRefusal refusal = calculateCheck(kCheckFloorSystem);
+    EXPECT_EQ(refusal.command, cmd::kSuperstructureMembers[kCheckFloorSystem]);
+    EXPECT_EQ(refusal.message.rfind("ｳｪﾌﾞ断面積", 0), 0u) << refusal.message;
 }
 
 // The reproduction: the truck crane's impact factor 1e308 made the

@@ -47,6 +47,12 @@ void putSection(SDeckReinforcement& r, const SMemberSection& m) {
     copySection(r, m);
 }
 
+// The floor check adds the web area to the deck plate's in mm², so the record
+// keeps mm² while conventional units show cm² like the deck plate's row.
+// Back to mm² multiplies, so 14.080 cm² gives exactly 1408 mm².
+double shownWebArea(double stored, bool conventional) { return conventional ? stored * 0.01 : stored; }
+double storedWebArea(double shown, bool conventional) { return conventional ? shown * 100.0 : shown; }
+
 } // namespace
 
 CReinforcedMemberGridDlg::CReinforcedMemberGridDlg(CSuperstructureMemberSettingDlg* holder)
@@ -142,20 +148,27 @@ void CReinforcedMemberGridDlg::exchangeRows(int grid, int first, int end, bool c
                 FillMemberRow(g, m_layout, kept, r, 1, members()[0], m_adoptedCopy[0]);
             continue;
         }
+        const bool conventional = g_UnitSystem == 0;
         SMemberSection m = memberOf(m_reinforcement);
+        const double shown = shownWebArea(m.webArea, conventional);
+        m.webArea = shown;
         if (!collect) {
             FillMemberRow(g, m_layout, kept, r, 1, m, m_reinforcement.adoptedUnitWeight);
             continue;
         }
         m_reinforcement.reinforce = m_check->isChecked() ? 1 : 0;
         CollectMemberRow(g, m_layout, kept, r, m, m_reinforcement.adoptedUnitWeight);
+        // An unchanged cell keeps the stored value bit for bit.
+        m.webArea = m.webArea == shown ? m_reinforcement.webArea : storedWebArea(m.webArea, conventional);
         putSection(m_reinforcement, m);
     }
 }
 
 void CReinforcedMemberGridDlg::putMember(int grid, int, const SMemberSection& shown) {
     if (grid == kReinforcement) {
-        putSection(m_reinforcement, shown);
+        SMemberSection stored = shown;
+        stored.webArea = storedWebArea(shown.webArea, g_UnitSystem == 0);
+        putSection(m_reinforcement, stored);
         return;
     }
     // Member 1 takes the kind and the section; its adopted weight and what

@@ -49,7 +49,8 @@ private:
 
     // The holder's working copy beside the members (member 1 edited, in
     // shown units): the adopted unit weights and the reinforcement, never
-    // converted.
+    // converted but for its web area, kept in mm² and shown in cm² in
+    // conventional units.
     double (&m_adoptedCopy)[kMaxCheckMembers];
     SDeckReinforcement& m_reinforcement;
     CGridCtrl* m_grids[2] = {};

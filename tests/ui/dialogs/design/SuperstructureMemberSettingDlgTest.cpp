@@ -364,3 +364,53 @@ TEST_F(MemberSettingDlgTest, DeckPagePicksIntoTheFocusedGridDropsIntoTheOneUnder
     EXPECT_EQ(dlg->reinforcement.H, 400.0);
     EXPECT_EQ(dlg->members[0].H, 300.0);
 }
+
+// Conventional units show the reinforcing section's web area in cm² as the
+// deck plate's row does; the record keeps mm², which the floor check adds to
+// the deck plate's mm². Picked, typed and untouched values all end in mm².
+TEST_F(MemberSettingDlgTest, DeckReinforcementWebAreaShownInCm2KeptInMm2) {
+    g_UnitSystem = 0;
+    g_CalcConditions.floorDeckSteel = 0;
+    open(0, 1);
+    CReinforcedMemberGridDlg& page = *dlg->m_deckPage;
+    CGridCtrl& reinforcement = *page.RowsGrid(1);
+    QWidget* box = page.GetDlgItem(CReinforcedMemberGridDlg::kCheckId);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    dlg->activateWindow();
+    QApplication::processEvents();
+    reinforcement.setFocus();
+    ASSERT_TRUE(reinforcement.HasFocus());
+
+    dlg->onMemberPicked(2);   // 300 x 300 x 10 x 15
+    deliverPosted();
+    EXPECT_DOUBLE_EQ(dlg->reinforcement.webArea, ComputeWebArea(300, 10, 15));
+    EXPECT_EQ(reinforcement.GetCellText(13, 2).trimmed(), QStringLiteral("27.000"));
+
+    reinforcement.SetCurrentCell(13, 2);
+    QTest::keyClicks(&reinforcement, QStringLiteral("14.08"));
+    QTest::keyClick(&reinforcement, Qt::Key_Return);
+    QApplication::processEvents();
+    dlg->OnOK();
+    ASSERT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(dlg->reinforcement.reinforce, 1);
+    EXPECT_EQ(dlg->reinforcement.webArea, 1408.0);
+
+    // A stored value whose cm² form does not convert back to the same double
+    // comes back bit for bit when its cell is left alone.
+    const SDeckReinforcement typed = dlg->reinforcement;
+    const SCheckAllowables typedAllowables = dlg->allowables;
+    dlg = std::make_unique<CSuperstructureMemberSettingDlg>(catalogue, 3);
+    dlg->check = 0;
+    dlg->memberCount = 1;
+    dlg->members[0] = catalogue[0];
+    dlg->reinforcement = typed;
+    dlg->reinforcement.webArea = 2700.123;
+    dlg->reinforceWithHSection = 1;
+    dlg->allowables = typedAllowables;
+    dlg->show();
+    QApplication::processEvents();
+    EXPECT_EQ(dlg->m_deckPage->RowsGrid(1)->GetCellText(13, 2).trimmed(), QStringLiteral("27.001"));
+    dlg->OnOK();
+    ASSERT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(dlg->reinforcement.webArea, 2700.123);
+}
