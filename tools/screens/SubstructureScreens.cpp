@@ -36,11 +36,11 @@ std::unique_ptr<QDialog> openBracingScreen(int tieMode) {
     if (tieMode == 1) {
         STieData t = g_TieData;
         PresetTieData(t);
-        d->working = TieWorkingOf(t);
+        d->SetWorking(TieWorkingOf(t));
     } else {
         SBracingData b = g_BracingData;
         PresetBracingData(b);
-        d->working = BracingWorkingOf(b);
+        d->SetWorking(BracingWorkingOf(b));
     }
     return d;
 }

@@ -37,12 +37,12 @@ bool PileConditionsDialogRunner::DoModal(PileConditionsData& data) {
 }
 
 bool BracingDialogRunner::DoModal(BracingWorking& data) {
-    CBracingDesignDlg dialog(data.tieMode);
-    dialog.working = data;
-    dialog.m_poster = m_poster;
+    CBracingDesignDlg dialog(data.tieMode, m_run.frame());
+    dialog.SetWorking(data);
+    dialog.SetPoster(m_poster);
     if (m_run(dialog) != IDOK)
         return false;
-    data = dialog.working;
+    data = dialog.Working();
     return true;
 }
 
