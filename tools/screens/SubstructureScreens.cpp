@@ -47,8 +47,10 @@ std::unique_ptr<QDialog> openBracingScreen(int tieMode) {
 
 std::unique_ptr<QDialog> openBoltScreen(const ProjectDocument& document) {
     auto d = std::make_unique<CBoltDesignDlg>(document.m_memberCatalog, document.m_memberCatalogCount);
-    d->data.memberCount = g_CheckMemberCount[kCheckBolt];
-    std::memcpy(d->data.members, g_CheckMembers[kCheckBolt], sizeof d->data.members);
-    d->data.bolt = g_BoltData;
+    BoltDesignData data{};
+    data.memberCount = g_CheckMemberCount[kCheckBolt];
+    std::memcpy(data.members, g_CheckMembers[kCheckBolt], sizeof data.members);
+    data.bolt = g_BoltData;
+    d->SetData(data);
     return d;
 }

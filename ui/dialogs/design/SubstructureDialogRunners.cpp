@@ -47,10 +47,10 @@ bool BracingDialogRunner::DoModal(BracingWorking& data) {
 }
 
 bool BoltDialogRunner::DoModal(BoltDesignData& data) {
-    CBoltDesignDlg dialog(m_document.m_memberCatalog, m_document.m_memberCatalogCount);
-    dialog.data = data;
+    CBoltDesignDlg dialog(m_document.m_memberCatalog, m_document.m_memberCatalogCount, m_run.frame());
+    dialog.SetData(data);
     if (m_run(dialog) != IDOK)
         return false;
-    data = dialog.data;
+    data = dialog.Data();
     return true;
 }
