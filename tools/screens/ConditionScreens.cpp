@@ -58,10 +58,12 @@ std::unique_ptr<QDialog> openGirderReactionScreen() {
 
 std::unique_ptr<QDialog> openMiscLoadList() {
     auto d = std::make_unique<CMiscLoadListDlg>();
-    std::vector<std::string> names;
-    ReadMiscLoadNames(&names);
-    for (const std::string& n : names)
-        d->names << QString::fromStdString(halvane::text::toUtf8(n));
+    std::vector<std::string> stored;
+    ReadMiscLoadNames(&stored);
+    QStringList names;
+    for (const std::string& n : stored)
+        names << QString::fromStdString(halvane::text::toUtf8(n));
+    d->SetNames(names);
     return d;
 }
 
