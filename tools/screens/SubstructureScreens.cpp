@@ -17,17 +17,20 @@ std::unique_ptr<QDialog> openPileScreen(bool supportingPile) {
         d = std::make_unique<CSupportPileDesignDlg>();
     else
         d = std::make_unique<CPileDesignDlg>();
-    d->record = g_PileConditions;
-    PresetPileConditions(d->record, !supportingPile);
-    d->conditions = g_CalcConditions;
-    d->conditions.pileCalcType = supportingPile ? 1 : 0;
+    SPileHeadConditions record = g_PileConditions;
+    PresetPileConditions(record, !supportingPile);
+    SCalcConditions conditions = g_CalcConditions;
+    conditions.pileCalcType = supportingPile ? 1 : 0;
+    d->SetRecord(record);
+    d->SetConditions(conditions);
     return d;
 }
 
 std::unique_ptr<QDialog> openEmbedmentScreen() {
     auto d = std::make_unique<CEmbedmentDesignDlg>();
-    d->record = g_EmbedmentConditions;
-    PresetEmbedmentConditions(d->record);
+    SPileHeadConditions record = g_EmbedmentConditions;
+    PresetEmbedmentConditions(record);
+    d->SetRecord(record);
     return d;
 }
 

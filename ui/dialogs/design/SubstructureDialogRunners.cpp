@@ -11,28 +11,28 @@
 #include <memory>
 
 bool EmbedmentDialogRunner::DoModal(SPileHeadConditions& data) {
-    CEmbedmentDesignDlg dialog;
-    dialog.record = data;
-    dialog.m_poster = m_poster;
+    CEmbedmentDesignDlg dialog(m_run.frame());
+    dialog.SetRecord(data);
+    dialog.SetPoster(m_poster);
     if (m_run(dialog) != IDOK)
         return false;
-    data = dialog.record;
+    data = dialog.Record();
     return true;
 }
 
 bool PileConditionsDialogRunner::DoModal(PileConditionsData& data) {
     std::unique_ptr<CPileHeadConditionDlg> dialog;
     if (data.conditions.pileCalcType == 0)
-        dialog = std::make_unique<CPileDesignDlg>();
+        dialog = std::make_unique<CPileDesignDlg>(m_run.frame());
     else
-        dialog = std::make_unique<CSupportPileDesignDlg>();
-    dialog->record = data.record;
-    dialog->conditions = data.conditions;
-    dialog->m_poster = m_poster;
+        dialog = std::make_unique<CSupportPileDesignDlg>(m_run.frame());
+    dialog->SetRecord(data.record);
+    dialog->SetConditions(data.conditions);
+    dialog->SetPoster(m_poster);
     if (m_run(*dialog) != IDOK)
         return false;
-    data.record = dialog->record;
-    data.conditions = dialog->conditions;
+    data.record = dialog->Record();
+    data.conditions = dialog->Conditions();
     return true;
 }
 
