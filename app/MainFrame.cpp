@@ -454,11 +454,11 @@ void CMainFrame::OnBatchOutput() {
 
 void CMainFrame::OnSelectUnitSystem() {
     const QString keptTitle = m_doc.GetTitle();
-    CUnitSystemDlg dialog;
-    dialog.m_unitSystem = halvane::design::unitSystem();
+    CUnitSystemDlg dialog(this);
+    dialog.SetUnitSystem(halvane::design::unitSystem());
     if (m_app.prompts().runDialog(dialog) != QDialog::Accepted)
         return;
-    const int choice = dialog.m_unitSystem;
+    const int choice = dialog.UnitSystem();
     if (choice == halvane::design::unitSystem())
         return;
 
