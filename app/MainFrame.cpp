@@ -448,7 +448,7 @@ void CMainFrame::OnDesignAssistant() {
 
 void CMainFrame::OnBatchOutput() {
     CBatchOutputDlg dialog(m_doc.data(), this);
-    if (m_app.prompts().runDialog(dialog) == QDialog::Accepted && dialog.m_result == CBatchOutputDlg::kViewerOutput)
+    if (m_app.prompts().runDialog(dialog) == QDialog::Accepted && dialog.Result() == CBatchOutputDlg::kViewerOutput)
         m_treeView->OutputReportToViewer();
 }
 
