@@ -448,17 +448,17 @@ void CMainFrame::OnDesignAssistant() {
 
 void CMainFrame::OnBatchOutput() {
     CBatchOutputDlg dialog(m_doc.data(), this);
-    if (m_app.prompts().runDialog(dialog) == QDialog::Accepted && dialog.m_result == CBatchOutputDlg::kViewerOutput)
+    if (m_app.prompts().runDialog(dialog) == QDialog::Accepted && dialog.Result() == CBatchOutputDlg::kViewerOutput)
         m_treeView->OutputReportToViewer();
 }
 
 void CMainFrame::OnSelectUnitSystem() {
     const QString keptTitle = m_doc.GetTitle();
-    CUnitSystemDlg dialog;
-    dialog.m_unitSystem = halvane::design::unitSystem();
+    CUnitSystemDlg dialog(this);
+    dialog.SetUnitSystem(halvane::design::unitSystem());
     if (m_app.prompts().runDialog(dialog) != QDialog::Accepted)
         return;
-    const int choice = dialog.m_unitSystem;
+    const int choice = dialog.UnitSystem();
     if (choice == halvane::design::unitSystem())
         return;
 

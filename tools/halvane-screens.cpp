@@ -95,7 +95,7 @@ const Screen kScreens[] = {
     {"181",
      [](ScreenContext&) {
          auto d = std::make_unique<CUnitSystemDlg>();
-         d->m_unitSystem = g_UnitSystem;  // as the command opens it
+         d->SetUnitSystem(g_UnitSystem);  // as the command opens it
          return std::unique_ptr<QDialog>(std::move(d));
      }},
     {"230",

@@ -56,19 +56,19 @@ TEST_F(BatchOutputDlgTest, OnlyCalculatedChecksCanBeChosen) {
     }
     EXPECT_FALSE(dialog.inputDataBox()->isChecked());
     EXPECT_TRUE(dialog.summaryBox()->isChecked());
-    EXPECT_EQ(dialog.m_tickedCount, 1);
+    EXPECT_EQ(dialog.TickedCount(), 1);
     EXPECT_TRUE(dialog.outputButton()->isEnabled());
 
     // No design check ticked: no output, even with the summary ticked.
     dialog.checkBox(0)->click();
-    EXPECT_EQ(dialog.m_tickedCount, 0);
+    EXPECT_EQ(dialog.TickedCount(), 0);
     EXPECT_FALSE(dialog.outputButton()->isEnabled());
     dialog.checkBox(5)->click();
     EXPECT_TRUE(dialog.outputButton()->isEnabled());
 
     dialog.inputDataBox()->click();
     dialog.outputButton()->click();
-    EXPECT_EQ(dialog.m_result, CBatchOutputDlg::kViewerOutput);
+    EXPECT_EQ(dialog.Result(), CBatchOutputDlg::kViewerOutput);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(m_doc->m_viewerOutput, 1);
     const int want[kDesignCheckCount] = {0, 0, 0, 0, 0, 1, 0, 0, 0};
@@ -93,7 +93,7 @@ TEST_F(BatchOutputDlgTest, CancelStoresNothing) {
     dialog.checkBox(1)->click();
     dialog.inputDataBox()->click();
     dialog.reject();
-    EXPECT_EQ(dialog.m_result, 0);
+    EXPECT_EQ(dialog.Result(), 0);
     EXPECT_EQ(m_doc->m_viewerOutput, 0);
     EXPECT_EQ(m_doc->m_outputInclude[1], 1);
     EXPECT_EQ(m_doc->m_outputInputData, 0);

@@ -43,13 +43,13 @@ TEST(UnitSystemDlg, OkTakesTheChoiceCancelLeavesTheUnitSystem) {
     for (const bool ok : {true, false}) {
         SCOPED_TRACE(ok);
         CUnitSystemDlg dialog;
-        dialog.m_unitSystem = 1;
+        dialog.SetUnitSystem(1);
         dialog.show();
         EXPECT_TRUE(dialog.findChild<QRadioButton*>(QStringLiteral("control1344"))->isChecked());
         dialog.findChild<QRadioButton*>(QStringLiteral("control1343"))->click();
         dialog.findChild<QPushButton*>(ok ? QStringLiteral("okButton") : QStringLiteral("cancelButton"))->click();
         EXPECT_EQ(dialog.result(), ok ? QDialog::Accepted : QDialog::Rejected);
-        EXPECT_EQ(dialog.m_unitSystem, ok ? 0 : 1);
+        EXPECT_EQ(dialog.UnitSystem(), ok ? 0 : 1);
     }
 }
 

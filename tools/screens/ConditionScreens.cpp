@@ -11,7 +11,6 @@
 #include "ui/dialogs/design/LiveLoadSettingDlg.h"
 #include "ui/dialogs/design/MiscLoadListDlg.h"
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -36,11 +35,9 @@ std::unique_ptr<QDialog> openDeadLoadScreen(int design) {
     ApplyDeadLoadPresets(design);
     const SCheckDeadLoad& stored = g_CheckDeadLoads[design];
     auto d = std::make_unique<CDeadLoadSettingDlg>();
-    d->design = design;
-    d->miscCount = stored.miscCount;
-    std::memcpy(d->misc, stored.misc, sizeof d->misc);
-    d->girderSelfWeight = stored.girderSelfWeight;
-    d->supportSelfWeight = stored.supportSelfWeight;
+    d->SetDesign(design);
+    d->SetMiscLoads(stored.miscCount, stored.misc);
+    d->SetSelfWeights(stored.girderSelfWeight, stored.supportSelfWeight);
     unnamePages(*d);
     return d;
 }
@@ -61,10 +58,12 @@ std::unique_ptr<QDialog> openGirderReactionScreen() {
 
 std::unique_ptr<QDialog> openMiscLoadList() {
     auto d = std::make_unique<CMiscLoadListDlg>();
-    std::vector<std::string> names;
-    ReadMiscLoadNames(&names);
-    for (const std::string& n : names)
-        d->names << QString::fromStdString(halvane::text::toUtf8(n));
+    std::vector<std::string> stored;
+    ReadMiscLoadNames(&stored);
+    QStringList names;
+    for (const std::string& n : stored)
+        names << QString::fromStdString(halvane::text::toUtf8(n));
+    d->SetNames(names);
     return d;
 }
 

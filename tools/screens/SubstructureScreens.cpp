@@ -17,17 +17,20 @@ std::unique_ptr<QDialog> openPileScreen(bool supportingPile) {
         d = std::make_unique<CSupportPileDesignDlg>();
     else
         d = std::make_unique<CPileDesignDlg>();
-    d->record = g_PileConditions;
-    PresetPileConditions(d->record, !supportingPile);
-    d->conditions = g_CalcConditions;
-    d->conditions.pileCalcType = supportingPile ? 1 : 0;
+    SPileHeadConditions record = g_PileConditions;
+    PresetPileConditions(record, !supportingPile);
+    SCalcConditions conditions = g_CalcConditions;
+    conditions.pileCalcType = supportingPile ? 1 : 0;
+    d->SetRecord(record);
+    d->SetConditions(conditions);
     return d;
 }
 
 std::unique_ptr<QDialog> openEmbedmentScreen() {
     auto d = std::make_unique<CEmbedmentDesignDlg>();
-    d->record = g_EmbedmentConditions;
-    PresetEmbedmentConditions(d->record);
+    SPileHeadConditions record = g_EmbedmentConditions;
+    PresetEmbedmentConditions(record);
+    d->SetRecord(record);
     return d;
 }
 
@@ -36,19 +39,21 @@ std::unique_ptr<QDialog> openBracingScreen(int tieMode) {
     if (tieMode == 1) {
         STieData t = g_TieData;
         PresetTieData(t);
-        d->working = TieWorkingOf(t);
+        d->SetWorking(TieWorkingOf(t));
     } else {
         SBracingData b = g_BracingData;
         PresetBracingData(b);
-        d->working = BracingWorkingOf(b);
+        d->SetWorking(BracingWorkingOf(b));
     }
     return d;
 }
 
 std::unique_ptr<QDialog> openBoltScreen(const ProjectDocument& document) {
     auto d = std::make_unique<CBoltDesignDlg>(document.m_memberCatalog, document.m_memberCatalogCount);
-    d->data.memberCount = g_CheckMemberCount[kCheckBolt];
-    std::memcpy(d->data.members, g_CheckMembers[kCheckBolt], sizeof d->data.members);
-    d->data.bolt = g_BoltData;
+    BoltDesignData data{};
+    data.memberCount = g_CheckMemberCount[kCheckBolt];
+    std::memcpy(data.members, g_CheckMembers[kCheckBolt], sizeof data.members);
+    data.bolt = g_BoltData;
+    d->SetData(data);
     return d;
 }

@@ -20,15 +20,15 @@ class CBatchOutputDlg : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kTemplateId = 30800;
-    // m_result after the output button: the viewer document.
+    // Result() after the output button: the viewer document.
     static constexpr int kViewerOutput = 2;
 
     explicit CBatchOutputDlg(ProjectDocument& document, QWidget* parent = nullptr);
     ~CBatchOutputDlg() override;
 
-    int m_result = 0;
+    int Result() const { return m_result; }
     // Ticked boxes among the enabled design-check boxes.
-    int m_tickedCount = 0;
+    int TickedCount() const { return m_tickedCount; }
 
     bool OnInitDialog();
     void OnCheckClicked(int check);
@@ -46,6 +46,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    int m_result = 0;
+    int m_tickedCount = 0;
     ProjectDocument& m_document;
     std::unique_ptr<Ui::BatchOutputDlg> m_ui;
     std::array<QCheckBox*, 9> m_checkBoxes{};

@@ -18,9 +18,8 @@ public:
     ~CUnitSystemDlg() override;
 
     // In and out: 0 conventional, 1 SI. Changed only by OK.
-    int m_unitSystem = 0;
-    // The radio group: 0 for "従来単位系", 1 for "ＳI単位系".
-    int m_selection = 0;
+    int UnitSystem() const { return m_unitSystem; }
+    void SetUnitSystem(int system) { m_unitSystem = system; }
 
     bool OnInitDialog();
     void OnOK();
@@ -30,6 +29,10 @@ protected:
 
 private:
     void UpdateData(bool fromControls);
+
+    int m_unitSystem = 0;
+    // The radio group: 0 for "従来単位系", 1 for "ＳI単位系".
+    int m_selection = 0;
 
     std::unique_ptr<Ui::UnitSystemDlg> m_ui;
     bool m_initialised = false;

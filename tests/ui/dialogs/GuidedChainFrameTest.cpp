@@ -416,17 +416,17 @@ struct GuidedPrompts : ScriptedPrompts {
     // (the box of the member file cleared, the cell's button, the first row).
     void deadLoads(CDeadLoadSettingDlg& dialog) {
         for (int page = 0; page < 2; ++page) {
-            if (dialog.design < 2 + page)
+            if (dialog.Design() < 2 + page)
                 break;
-            QTabBar* bar = dialog.m_tab->tabBar();
+            QTabBar* bar = dialog.Tab()->tabBar();
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
             settleAll();
-            CGirderDeadLoadGridDlg& section = *dialog.m_sectionPages[page];
+            CGirderDeadLoadGridDlg& section = *dialog.SectionPage(page);
             ASSERT_NE(section.Grid(), nullptr);
             if (!section.Grid()->GetCellText(2, 2).trimmed().isEmpty())
                 continue;
-            if (dialog.m_fromFile->isChecked())
-                QTest::mouseClick(dialog.m_fromFile, Qt::LeftButton);
+            if (dialog.FromFileBox()->isChecked())
+                QTest::mouseClick(dialog.FromFileBox(), Qt::LeftButton);
             emit section.Grid()->buttonClicked(1, 2);
             settleAll();
             dialog.onMemberPicked(0);

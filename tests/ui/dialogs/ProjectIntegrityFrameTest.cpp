@@ -169,9 +169,9 @@ TEST_F(ProjectIntegrityTest, DeadLoadLinkClearsTheLinkedChecks) {
     messages.queueAnswer(halvane::MessageAnswer::Yes);
     confirm(cmd::kDeadLoads[kCheckGirderSupport], [](QDialog& d) {
         auto& dialog = dynamic_cast<CDeadLoadSettingDlg&>(d);
-        dialog.m_tab->SetActivePage(dialog.miscTab());
+        dialog.Tab()->SetActivePage(dialog.miscTab());
         settle();
-        dialog.m_miscPage->Grid()->SetCellText(2, 1, QStringLiteral("0.500"));
+        dialog.MiscPage()->Grid()->SetCellText(2, 1, QStringLiteral("0.500"));
     });
     ASSERT_FALSE(messages.shown().empty());
     for (int k : {kCheckMainGirder, kCheckGirderSupport, kCheckIntermediatePile}) {

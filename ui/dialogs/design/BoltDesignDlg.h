@@ -41,12 +41,23 @@ public:
     // The bolt screen shows only H, B, t1 and t2: the entry as it is.
     SMemberSection shownCatalogMember(const SMemberSection& entry) const override { return entry; }
 
+    // The working copy: set before the run, read after OK.
+    const BoltDesignData& Data() const { return data; }
+    void SetData(const BoltDesignData& values) { data = values; }
+
+    CBoltMemberGridDlg* MemberPage() const { return m_memberPage; }
+    CBoltStressGridDlg* ResultPage() const { return m_resultPage; }
+    CPageTabCtrl* Tab() const { return m_tab; }
+
+private:
+    // The member page works on the holder's members in place.
+    friend class CBoltMemberGridDlg;
+
     BoltDesignData data{};
     CBoltMemberGridDlg* m_memberPage = nullptr;
     CBoltStressGridDlg* m_resultPage = nullptr;
     CPageTabCtrl* m_tab = nullptr;
 
-private:
     void showResults();
     void takeMemberPage();
     QString hintOf(int id, int other) const;

@@ -10,6 +10,8 @@
 #include "ui/controls/PictureLabels.h"
 #include "ui/dialogs/common/CommonDialogSupport.h"
 
+#include <utility>
+
 class CNumEdit;
 class QRadioButton;
 
@@ -30,12 +32,17 @@ public:
     void OnLabelClick(int label) override;
     bool SaveAndClose();
 
+    // The working copy: set before the run, read after OK.
+    const BracingWorking& Working() const { return working; }
+    void SetWorking(const BracingWorking& values) { working = values; }
+    void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
+
+private:
     BracingWorking working{};
     double forceFactor = 1.0;
     int radioIndex = 0;
     common_dlg::CommandPoster m_poster;
 
-private:
     QString hintOf(int id) const;
     CNumEdit* edit(int id) const;
 

@@ -20,21 +20,18 @@ bool LiveLoadDialogRunner::DoModal(SLiveLoadSetting& data) {
 }
 
 bool DeadLoadDialogRunner::DoModal(DeadLoadData& data) {
-    CDeadLoadSettingDlg dialog;
-    dialog.design = data.design;
-    dialog.miscCount = data.miscCount;
-    std::memcpy(dialog.misc, data.misc, sizeof data.misc);
-    dialog.girderSelfWeight = data.girderSelfWeight;
-    dialog.supportSelfWeight = data.supportSelfWeight;
-    dialog.m_catalogue = m_catalogue;
-    dialog.m_catalogueCount = m_catalogueCount;
-    dialog.m_poster = m_poster;
+    CDeadLoadSettingDlg dialog(m_run.frame());
+    dialog.SetDesign(data.design);
+    dialog.SetMiscLoads(data.miscCount, data.misc);
+    dialog.SetSelfWeights(data.girderSelfWeight, data.supportSelfWeight);
+    dialog.SetCatalogue(m_catalogue, m_catalogueCount);
+    dialog.SetPoster(m_poster);
     if (m_run(dialog) != IDOK)
         return false;
-    data.miscCount = dialog.miscCount;
-    std::memcpy(data.misc, dialog.misc, sizeof data.misc);
-    data.girderSelfWeight = dialog.girderSelfWeight;
-    data.supportSelfWeight = dialog.supportSelfWeight;
+    data.miscCount = dialog.MiscCount();
+    std::memcpy(data.misc, dialog.MiscLoads(), sizeof data.misc);
+    data.girderSelfWeight = dialog.GirderSelfWeight();
+    data.supportSelfWeight = dialog.SupportSelfWeight();
     return true;
 }
 

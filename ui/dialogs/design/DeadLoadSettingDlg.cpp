@@ -348,10 +348,10 @@ void CMiscLoadGridDlg::OnRegisterNames() {
     if (countFieldTooLarge())
         return;
     CMiscLoadListDlg dialog(this);
-    dialog.names = names;
+    dialog.SetNames(names);
     if (!m_runNameList(dialog))
         return;
-    names = dialog.names;
+    names = dialog.Names();
     BuildChoiceList();
     for (int i = 0; i < MiscActiveRows(count); ++i)
         grid->SetCellType(1, i + 1, CellType::kEditDrop, m_nameList);

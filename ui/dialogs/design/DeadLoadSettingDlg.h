@@ -12,7 +12,10 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <utility>
 
 class CGridCtrl;
 class CFocusButton;
@@ -142,6 +145,40 @@ public:
     void onPickerClosed() override;
     void onMemberDropped(int index, QPoint at) override;
 
+    // The working copy: set before the run, read after OK.
+    void SetDesign(int check) { design = check; }
+    int Design() const { return design; }
+    void SetMiscLoads(int count, const SMiscDeadLoad (&loads)[kMaxMiscDeadLoads]) {
+        miscCount = count;
+        std::copy(std::begin(loads), std::end(loads), misc);
+    }
+    int MiscCount() const { return miscCount; }
+    const SMiscDeadLoad (&MiscLoads() const)[kMaxMiscDeadLoads] { return misc; }
+    void SetSelfWeights(const SSelfWeightEntry& girder, const SSelfWeightEntry& support) {
+        girderSelfWeight = girder;
+        supportSelfWeight = support;
+    }
+    const SSelfWeightEntry& GirderSelfWeight() const { return girderSelfWeight; }
+    const SSelfWeightEntry& SupportSelfWeight() const { return supportSelfWeight; }
+    // The document's member catalogue, for the member-file picker.
+    void SetCatalogue(const SMemberSection* catalogue, int count) {
+        m_catalogue = catalogue;
+        m_catalogueCount = count;
+    }
+    void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
+
+    CMiscLoadGridDlg* MiscPage() const { return m_miscPage; }
+    CGirderDeadLoadGridDlg* SectionPage(int i) const { return m_sectionPages[i]; }
+    CPageTabCtrl* Tab() const { return m_tab; }
+    QCheckBox* FromFileBox() const { return m_fromFile; }
+    int PickerOpen() const { return pickerOpen; }
+    int miscTab() const;
+
+private:
+    // The pages share the holder's picker state, catalogue, tab and status bar.
+    friend class CMiscLoadGridDlg;
+    friend class CGirderDeadLoadGridDlg;
+
     CMiscLoadGridDlg* m_miscPage = nullptr;
     CGirderDeadLoadGridDlg* m_sectionPages[2] = {};
     int design = 0;
@@ -157,7 +194,6 @@ public:
     QCheckBox* m_fromFile = nullptr;  // 1339
     CFocusButton* m_ok = nullptr;
 
-    int miscTab() const;
     QString FieldHint(int id, int other) const;
     // The page of the active tab, which a pick or a drop goes to.
     CChildPageDlg* activePage() const;
@@ -168,10 +204,8 @@ public:
     // when the index is outside the list.
     bool pickedMember(int mode, int index, SMemberSection& member) const;
 
-    // The document's member catalogue, for the member-file picker.
     const SMemberSection* m_catalogue = nullptr;
     int m_catalogueCount = 0;
 
-private:
     bool Save();
 };

@@ -106,11 +106,11 @@ void CMiscLoadListDlg::OnNew() {
     CNewNameDlg dialog(this);
     if (!m_askName(dialog))
         return;
-    if (dialog.name.isEmpty()) {
+    if (dialog.Name().isEmpty()) {
         halvane::ShowMessage("新規名称が入力されておりません。");
         return;
     }
-    m_list->addItem(dialog.name);
+    m_list->addItem(dialog.Name());
     m_list->setCurrentRow(m_list->count() - 1);
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 class CTextEdit;
 class QListWidget;
@@ -17,6 +18,11 @@ public:
     explicit CNewNameDlg(QWidget* parent = nullptr);
     void accept() override;
 
+    // The name as accepted, cut to fit.
+    const QString& Name() const { return name; }
+    CTextEdit* Edit() const { return m_edit; }
+
+private:
     QString name;
     CTextEdit* m_edit = nullptr;  // 1315
 };
@@ -35,10 +41,14 @@ public:
     void OnDelete();
     void OnMove(int step);
 
+    // The names: set before the run, read after OK.
+    const QStringList& Names() const { return names; }
+    void SetNames(const QStringList& list) { names = list; }
+    void SetNameAsker(NameAsker ask) { m_askName = std::move(ask); }
+
+private:
     QStringList names;
     NameAsker m_askName;
     QListWidget* m_list = nullptr;  // 1309
-
-private:
     bool m_filled = false;
 };

@@ -11,6 +11,8 @@
 #include "ui/controls/PictureLabels.h"
 #include "ui/dialogs/common/CommonDialogSupport.h"
 
+#include <utility>
+
 class CNumEdit;
 class CSelectLabel;
 class QComboBox;
@@ -40,13 +42,20 @@ public:
     // True when the values passed and the dialog ended with OK.
     bool SaveAndClose();
 
+    // The working copies: set before the run, read after OK.
+    const SPileHeadConditions& Record() const { return record; }
+    void SetRecord(const SPileHeadConditions& values) { record = values; }
+    const SCalcConditions& Conditions() const { return conditions; }
+    void SetConditions(const SCalcConditions& values) { conditions = values; }
+    void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
+
+private:
     SPileHeadConditions record{};
     SCalcConditions conditions{};   // the pile screens: only kHMode is changed
     double forceFactor = 1.0;
     double kFactor = 1.0;
     common_dlg::CommandPoster m_poster;
 
-private:
     void buildFields(QWidget* box);
     void fill();
     void collect(SPileHeadConditions& out, int& kHMode) const;

@@ -11,46 +11,46 @@
 #include <memory>
 
 bool EmbedmentDialogRunner::DoModal(SPileHeadConditions& data) {
-    CEmbedmentDesignDlg dialog;
-    dialog.record = data;
-    dialog.m_poster = m_poster;
+    CEmbedmentDesignDlg dialog(m_run.frame());
+    dialog.SetRecord(data);
+    dialog.SetPoster(m_poster);
     if (m_run(dialog) != IDOK)
         return false;
-    data = dialog.record;
+    data = dialog.Record();
     return true;
 }
 
 bool PileConditionsDialogRunner::DoModal(PileConditionsData& data) {
     std::unique_ptr<CPileHeadConditionDlg> dialog;
     if (data.conditions.pileCalcType == 0)
-        dialog = std::make_unique<CPileDesignDlg>();
+        dialog = std::make_unique<CPileDesignDlg>(m_run.frame());
     else
-        dialog = std::make_unique<CSupportPileDesignDlg>();
-    dialog->record = data.record;
-    dialog->conditions = data.conditions;
-    dialog->m_poster = m_poster;
+        dialog = std::make_unique<CSupportPileDesignDlg>(m_run.frame());
+    dialog->SetRecord(data.record);
+    dialog->SetConditions(data.conditions);
+    dialog->SetPoster(m_poster);
     if (m_run(*dialog) != IDOK)
         return false;
-    data.record = dialog->record;
-    data.conditions = dialog->conditions;
+    data.record = dialog->Record();
+    data.conditions = dialog->Conditions();
     return true;
 }
 
 bool BracingDialogRunner::DoModal(BracingWorking& data) {
-    CBracingDesignDlg dialog(data.tieMode);
-    dialog.working = data;
-    dialog.m_poster = m_poster;
+    CBracingDesignDlg dialog(data.tieMode, m_run.frame());
+    dialog.SetWorking(data);
+    dialog.SetPoster(m_poster);
     if (m_run(dialog) != IDOK)
         return false;
-    data = dialog.working;
+    data = dialog.Working();
     return true;
 }
 
 bool BoltDialogRunner::DoModal(BoltDesignData& data) {
-    CBoltDesignDlg dialog(m_document.m_memberCatalog, m_document.m_memberCatalogCount);
-    dialog.data = data;
+    CBoltDesignDlg dialog(m_document.m_memberCatalog, m_document.m_memberCatalogCount, m_run.frame());
+    dialog.SetData(data);
     if (m_run(dialog) != IDOK)
         return false;
-    data = dialog.data;
+    data = dialog.Data();
     return true;
 }

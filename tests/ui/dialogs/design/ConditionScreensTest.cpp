@@ -302,29 +302,29 @@ TEST_F(ConditionScreensTest, InsertAtTenIsRefused) {
 
 TEST_F(ConditionScreensTest, NameListNeverEmptyAndNewNamesFitTheRecord) {
     CMiscLoadListDlg dialog;
-    dialog.names = {QStringLiteral("覆工板")};
+    dialog.SetNames({QStringLiteral("覆工板")});
     dialog.show();
     settleScreens();
     dialog.OnDelete();
     ASSERT_EQ(m_messages.shown().size(), 1u);
     EXPECT_EQ(m_messages.shown()[0].text, "ﾘｽﾄを全て削除することは出来ません。");
-    dialog.m_askName = [](CNewNameDlg& d) {
+    dialog.SetNameAsker([](CNewNameDlg& d) {
         // 20 bytes typed: the record holds 19 and its NUL, so the tenth
         // double-byte character is refused.
-        d.m_edit->setFocus();
+        d.Edit()->setFocus();
         for (QChar c : QStringLiteral("あいうえおかきくけこ")) {
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(d.m_edit, &press);
+            QApplication::sendEvent(d.Edit(), &press);
         }
         d.accept();
         return true;
-    };
+    });
     dialog.OnNew();
     dialog.OnMove(-1);
     dialog.accept();
-    ASSERT_EQ(dialog.names.size(), 2);
-    EXPECT_EQ(dialog.names[0], QStringLiteral("あいうえおかきくけ"));
-    EXPECT_EQ(dialog.names[1], QStringLiteral("覆工板"));
+    ASSERT_EQ(dialog.Names().size(), 2);
+    EXPECT_EQ(dialog.Names()[0], QStringLiteral("あいうえおかきくけ"));
+    EXPECT_EQ(dialog.Names()[1], QStringLiteral("覆工板"));
 }
 
 } // namespace

@@ -318,8 +318,8 @@ TEST_F(SubstructureScreensTest, BoltFocusAndLinkAndDefaults) {
         dialog.OnOK();
         settle();
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(dialog.m_tab->GetActiveIndex(), 0);
-        auto* grid = dialog.m_memberPage->findChild<CGridCtrl*>();
+        EXPECT_EQ(dialog.Tab()->GetActiveIndex(), 0);
+        auto* grid = dialog.MemberPage()->findChild<CGridCtrl*>();
         ASSERT_NE(grid, nullptr);
         int col = 0, row = 0;
         grid->GetCurrentCell(col, row);
@@ -328,19 +328,19 @@ TEST_F(SubstructureScreensTest, BoltFocusAndLinkAndDefaults) {
 
         // Defaults out of range are refused before anything is written.
         m_messages.clear();
-        typeInto(dialog.m_memberPage->GetDlgItem(CBoltMemberGridDlg::kBearingId), QStringLiteral("9500"));
-        dialog.m_memberPage->OnCommand(CBoltMemberGridDlg::kDefaultsId, 0);
+        typeInto(dialog.MemberPage()->GetDlgItem(CBoltMemberGridDlg::kBearingId), QStringLiteral("9500"));
+        dialog.MemberPage()->OnCommand(CBoltMemberGridDlg::kDefaultsId, 0);
         ASSERT_EQ(m_messages.shown().size(), 1u);
         EXPECT_EQ(m_messages.shown()[0].caption, "許容支圧応力度");
 
         // A link with no girder-support members is refused and changes nothing.
         m_messages.clear();
         g_CheckMemberCount[kCheckGirderSupport] = 0;
-        const int rows = dialog.data.memberCount;
+        const int rows = dialog.Data().memberCount;
         dialog.OnDataLink();
         ASSERT_EQ(m_messages.shown().size(), 1u);
         EXPECT_EQ(m_messages.shown()[0].text, kBoltLinkRefused);
-        EXPECT_EQ(dialog.data.memberCount, rows);
+        EXPECT_EQ(dialog.Data().memberCount, rows);
     };
     m_driver.button = IDCANCEL;
     BoltDialogRunner bolt(m_document, run());
@@ -355,7 +355,7 @@ TEST_F(SubstructureScreensTest, ChangedBoltsLeaveCheckEightCalculated) {
         auto& dialog = dynamic_cast<CBoltDesignDlg&>(d);
         dialog.SetActiveTab(0);
         settle();
-        auto* grid = dialog.m_memberPage->findChild<CGridCtrl*>();
+        auto* grid = dialog.MemberPage()->findChild<CGridCtrl*>();
         grid->setFocus();
         grid->SetCurrentCell(9, 2);
         QTest::keyClicks(grid, QStringLiteral("1"));
@@ -375,13 +375,13 @@ TEST_F(SubstructureScreensTest, BoltResultRowsFollowTheMemberCount) {
     ASSERT_EQ(g_CheckMemberCount[kCheckBolt], 2);
     m_driver.edit = [](QDialog& d) {
         auto& dialog = dynamic_cast<CBoltDesignDlg&>(d);
-        CGridCtrl& results = *dialog.m_resultPage->RowsGrid();
+        CGridCtrl& results = *dialog.ResultPage()->RowsGrid();
         const QString second = results.GetCellText(1, 3);
         ASSERT_NE(second.trimmed(), QString());
         auto count = [&](const char* n) {
             dialog.SetActiveTab(0);
             settle();
-            typeInto(dialog.m_memberPage->CountField(), QString::fromLatin1(n));
+            typeInto(dialog.MemberPage()->CountField(), QString::fromLatin1(n));
             settle();
             dialog.SetActiveTab(1);
             settle();

@@ -295,36 +295,35 @@ TEST_F(SubstructureMemberSettingDlgTest, DeadLoadPagesTakeMembersFromThePicker) 
     g_CheckMemberCount[1] = 1;
     g_CheckMembers[1][0] = hMember(600, 200);
     CDeadLoadSettingDlg dlg;
-    dlg.design = 3;
-    dlg.m_catalogue = m_document.m_memberCatalog;
-    dlg.m_catalogueCount = m_document.m_memberCatalogCount;
+    dlg.SetDesign(3);
+    dlg.SetCatalogue(m_document.m_memberCatalog, m_document.m_memberCatalogCount);
     dlg.show();
     settle();
-    dlg.m_fromFile->setEnabled(true);
-    dlg.m_fromFile->setChecked(false);
+    dlg.FromFileBox()->setEnabled(true);
+    dlg.FromFileBox()->setChecked(false);
     // "参照" of the main girder's section: the members to check of check 1.
-    CGirderDeadLoadGridDlg& section = *dlg.m_sectionPages[0];
+    CGirderDeadLoadGridDlg& section = *dlg.SectionPage(0);
     emit section.Grid()->buttonClicked(1, 2);
     settle();
-    EXPECT_EQ(dlg.pickerOpen, 1);
+    EXPECT_EQ(dlg.PickerOpen(), 1);
     emit section.Grid()->buttonClicked(1, 2);   // one picker at a time
     settle();
     EXPECT_EQ(dlg.findChildren<CMemberPickerDlg*>().size(), 1);
     dlg.onMemberPicked(0);
     settle();
-    EXPECT_EQ(dlg.pickerOpen, 0);
+    EXPECT_EQ(dlg.PickerOpen(), 0);
     EXPECT_EQ(section.Grid()->GetCellText(3, 2).trimmed(), QStringLiteral("600"));
 
     // "床組" on the miscellaneous page with the member file ticked.
-    dlg.m_fromFile->setChecked(true);
-    dlg.m_tab->SetActivePage(dlg.miscTab());
+    dlg.FromFileBox()->setChecked(true);
+    dlg.Tab()->SetActivePage(dlg.miscTab());
     settle();
-    CMiscLoadGridDlg& misc = *dlg.m_miscPage;
+    CMiscLoadGridDlg& misc = *dlg.MiscPage();
     misc.CountField()->setText(QStringLiteral("1"));
     settle();
     emit misc.Grid()->choiceMade(0, 1, 1);
     settle();
-    EXPECT_EQ(dlg.pickerOpen, 1);
+    EXPECT_EQ(dlg.PickerOpen(), 1);
     misc.Grid()->SetCurrentCell(1, 1);
     dlg.onMemberPicked(1);
     settle();
