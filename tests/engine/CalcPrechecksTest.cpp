@@ -58,10 +58,13 @@ protected:
     }
     void TearDown() override { g_UnitSystem = m_savedUnitSystem; }
 
-    static STLoad soundTLoad() {
+    // Weights in kN; weightScale 0.1 gives them in tf.
+    static STLoad soundTLoad(double weightScale = 1.0) {
         STLoad t{};
-        const double values[7] = {100.0, 100.0, 100.0, 1.75, 1.0, 4.0, 3.0};
+        const double values[7] = {100.0 * weightScale, 100.0 * weightScale, 100.0 * weightScale, 1.75, 1.0, 4.0, 3.0};
         std::copy(values, values + 7, t.loadData);
+        for (auto& check : t.increaseFactor)
+            check[0] = check[1] = 1.0;
         return t;
     }
 
@@ -206,20 +209,9 @@ TEST_F(CalcPrechecksTest, TLoadWeightsTheCasesAreScaledByAreSentBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         g_UnitSystem = c.units;
-        const double f = c.units == 1 ? 1.0 : 0.1;
         zero(g_LiveLoadSettings);
-        for (STLoad& t : g_TLoads) {
-            t = STLoad{};
-            t.loadData[0] = 200.0 * f;
-            t.loadData[1] = 100.0 * f;
-            t.loadData[2] = 50.0 * f;
-            t.loadData[3] = 1.75;
-            t.loadData[4] = 1.0;
-            t.loadData[5] = 4.0;
-            t.loadData[6] = 3.0;
-            for (auto& check : t.increaseFactor)
-                check[0] = check[1] = 1.0;
-        }
+        for (STLoad& t : g_TLoads)
+            t = soundTLoad(c.units == 1 ? 1.0 : 0.1);
         g_CalcConditions.oldTLoadVehicles = g_CalcConditions.tLoadVehicles = c.vehicles;
         g_TLoads[c.kind].loadData[c.index] = c.value;
         EXPECT_FALSE(CheckLoadDataBeforeCalc(1).refused());   // not enabled
