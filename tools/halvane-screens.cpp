@@ -81,7 +81,7 @@ std::unique_ptr<QDialog> tLoadScreen(int32_t SCalcConditions::*count, int vehicl
     g_CalcConditions.*count = vehicles;
     auto d = std::make_unique<Dialog>(args...);
     g_CalcConditions.*count = kept;
-    d->m_data = g_TLoads[record];
+    d->SetData(g_TLoads[record]);
     return d;
 }
 
@@ -146,49 +146,49 @@ const Screen kScreens[] = {
     {"150",
      [](ScreenContext&) {
          auto d = std::make_unique<COldLLoadDlg>();
-         d->m_data = g_LLoads[0];
+         d->SetData(g_LLoads[0]);
          return std::unique_ptr<QDialog>(std::move(d));
      }},
     {"151-A",
      [](ScreenContext&) {
          auto d = std::make_unique<CLLoadDlg>(1);
-         d->m_data = g_LLoads[1];
+         d->SetData(g_LLoads[1]);
          return std::unique_ptr<QDialog>(std::move(d));
      }},
     {"151-B",
      [](ScreenContext&) {
          auto d = std::make_unique<CLLoadDlg>(2);
-         d->m_data = g_LLoads[2];
+         d->SetData(g_LLoads[2]);
          return std::unique_ptr<QDialog>(std::move(d));
      }},
     {"136",
      [](ScreenContext&) {
          auto d = std::make_unique<CCrawlerCraneDlg>();
-         d->m_data = g_CrawlerCrane;
+         d->SetData(g_CrawlerCrane);
          return std::unique_ptr<QDialog>(std::move(d));
      }},
     {"136-reg",
      [](ScreenContext&) {
          auto d = std::make_unique<CCrawlerCraneDlg>();
-         d->m_registerMode = 1;
+         d->SetRegisterMode(1);
          return std::unique_ptr<QDialog>(std::move(d));
      }},
     {"152",
      [](ScreenContext&) {
          auto d = std::make_unique<CMachineFileDlg>(nullptr);
-         d->m_names = {QStringLiteral("KH150-3"), QStringLiteral("SCX900"), QStringLiteral("ﾀﾞﾐｰｸﾚｰﾝ")};
+         d->SetNames({QStringLiteral("KH150-3"), QStringLiteral("SCX900"), QStringLiteral("ﾀﾞﾐｰｸﾚｰﾝ")});
          return std::unique_ptr<QDialog>(std::move(d));
      }},
     {"153-reg",
      [](ScreenContext&) {
          auto d = std::make_unique<CTruckCraneDlg>(0);
-         d->m_registerMode = 1;
+         d->SetRegisterMode(1);
          return std::unique_ptr<QDialog>(std::move(d));
      }},
     {"153",
      [](ScreenContext&) {
          auto d = std::make_unique<CTruckCraneDlg>(0);
-         d->m_data = g_TruckCrane;
+         d->SetData(g_TruckCrane);
          return std::unique_ptr<QDialog>(std::move(d));
      }},
     {"161-0", [](ScreenContext&) { return openLiveLoadScreen(0); }},

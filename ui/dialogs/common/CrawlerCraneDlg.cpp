@@ -21,7 +21,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStringList>
 #include <QVBoxLayout>
+
+#include <utility>
 
 using namespace load_dlg;
 
@@ -175,7 +178,6 @@ CCrawlerCraneDlg::CCrawlerCraneDlg(QWidget* parent)
 
 bool CCrawlerCraneDlg::OnInitDialog() {
     CStatusBarDlg::OnInitDialog();
-    m_unitFactor = g_UnitSystem == 1 ? 10.0 : 1.0;
     if (m_registerMode == 1) {
         closeOnly(this);
         setWindowTitle(QStringLiteral("ｸﾛｰﾗｸﾚｰﾝ重機ﾌｧｲﾙの登録"));
@@ -269,23 +271,24 @@ void CCrawlerCraneDlg::BrowseCraneFile() {
     CMachineFileDlg list(this);
     connect(&list, &CMachineFileDlg::selectionChanged, this, &CCrawlerCraneDlg::OnCraneSelected,
             Qt::QueuedConnection);
+    QStringList names;
     for (int i = 0; i < m_catalog.Count(); ++i)
-        list.m_names.push_back(fromStd(cp932FieldToUtf8(m_catalog.Entry(i).name, kCraneNameSize)));
-    list.m_position = m_listPos;
-    list.m_helpKind = 0;
+        names.push_back(fromStd(cp932FieldToUtf8(m_catalog.Entry(i).name, kCraneNameSize)));
+    list.SetNames(std::move(names));
+    list.SetPosition(m_listPos);
     CollectInput();
     const SCrawlerCrane kept = m_data;
     m_shownData = m_data;
     m_openList = &list;
     const int result = list.exec();
     m_openList = nullptr;
-    if (result == IDOK && list.m_selectedIndex >= 0 && list.m_selectedIndex < m_catalog.Count())
-        m_data = m_catalog.Entry(list.m_selectedIndex);
+    if (result == IDOK && list.SelectedIndex() >= 0 && list.SelectedIndex() < m_catalog.Count())
+        m_data = m_catalog.Entry(list.SelectedIndex());
     else
         m_data = kept;  // the preview is undone
     RefreshChangedControls();
     m_shownData = m_data;
-    m_listPos = list.m_position;
+    m_listPos = list.Position();
 }
 
 bool CCrawlerCraneDlg::ValidateInput() {

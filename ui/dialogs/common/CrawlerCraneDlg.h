@@ -34,19 +34,16 @@ public:
     void OnDelete();
     void OnReference();
 
-    SCrawlerCrane m_shownData;
-    SCrawlerCrane m_data;
-    int m_registerMode = 0;
-    CrawlerCraneCatalog m_catalog;
-    QPoint m_listPos;
-    int m_selectedLabel = -1;
-    double m_unitFactor = 1.0;
+    // The working copy: set before the run, read after OK.
+    void SetData(const SCrawlerCrane& data) { m_data = data; }
+    const SCrawlerCrane& Data() const { return m_data; }
+    // 1: the catalogue only (registration), set before the run.
+    void SetRegisterMode(int mode) { m_registerMode = mode; }
 
-    CTextEdit* m_name = nullptr;                  // 1187
-    CNumEdit* m_edits[kFieldCount] = {};          // record order: L, B, H, W, T, L'f, side, oblique share, L'o
-    load_dlg::CFigurePicture* m_picture = nullptr;  // 1197
-    // The list while Reference has it open; selections arrive only then.
-    CMachineFileDlg* m_openList = nullptr;
+    CTextEdit* NameField() const { return m_name; }
+    // In record order: L, B, H, W, T, L'f, side, oblique share, L'o.
+    CNumEdit* Edit(int field) const { return m_edits[field]; }
+    load_dlg::CFigurePicture* Picture() const { return m_picture; }
 
 private:
     void CollectInput();
@@ -61,4 +58,17 @@ private:
     QString HintOf(int id) const;
     void highlight(int index);
     CSelectLabel* label(int id) const;
+
+    SCrawlerCrane m_shownData;
+    SCrawlerCrane m_data;
+    int m_registerMode = 0;
+    CrawlerCraneCatalog m_catalog;
+    QPoint m_listPos;
+    int m_selectedLabel = -1;
+
+    CTextEdit* m_name = nullptr;                  // 1187
+    CNumEdit* m_edits[kFieldCount] = {};          // record order: L, B, H, W, T, L'f, side, oblique share, L'o
+    load_dlg::CFigurePicture* m_picture = nullptr;  // 1197
+    // The list while Reference has it open; selections arrive only then.
+    CMachineFileDlg* m_openList = nullptr;
 };

@@ -60,7 +60,7 @@ const LLoadField& valueField(int standard, int i) {
 } // namespace
 
 CLLoadDlgBase::CLLoadDlgBase(int templateId, int standard, const Field* fields, int count, QWidget* parent)
-    : CStatusBarDlg(templateId, parent), m_shownData{}, m_data{}, m_standard(standard), m_fields(fields),
+    : CStatusBarDlg(templateId, parent), m_standard(standard), m_fields(fields),
       m_count(count) {
     QFont f = font();
     f.setFamily(QStringLiteral("IPAPGothic"));
@@ -114,7 +114,6 @@ void CLLoadDlgBase::build(int pictureId, int pictureControl, int saveId, int res
 
 bool CLLoadDlgBase::OnInitDialog() {
     CStatusBarDlg::OnInitDialog();
-    m_unitFactor = g_UnitSystem == 1 ? 1.0 : 100.0;
     for (int i = 0; i < m_count; ++i) {
         const Field& f = m_fields[i];
         const LLoadField& v = valueField(m_standard, i);

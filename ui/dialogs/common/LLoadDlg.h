@@ -14,9 +14,9 @@ class CLLoadDlgBase : public CStatusBarDlg {
 public:
     struct Field;
 
-    SLLoad m_shownData;
-    SLLoad m_data;
-    double m_unitFactor = 0;
+    // The working copy: set before the run, read after OK.
+    void SetData(const SLLoad& data) { m_data = data; }
+    const SLLoad& Data() const { return m_data; }
 
     bool OnInitDialog() override;
     void OnOK() override;
@@ -39,6 +39,8 @@ private:
     QString HintOf(int id) const;
     double* valueOf(SLLoad& record, int index) const;
 
+    SLLoad m_shownData = {};
+    SLLoad m_data = {};
     const Field* m_fields;
     int m_count;
     int m_saveId = 0;
@@ -65,8 +67,9 @@ public:
     CLLoadDlg(int kind, QWidget* parent = nullptr);
     bool OnInitDialog() override;
 
-    int m_kind;
-
 protected:
     QString saveName() const override;
+
+private:
+    int m_kind;
 };

@@ -10,10 +10,10 @@ namespace {
 
 template <class Dialog, class Record>
 bool runOnCopy(const common_dlg::DialogRunner& run, Dialog& dialog, Record& data) {
-    dialog.m_data = data;
+    dialog.SetData(data);
     if (run(dialog) != IDOK)
         return false;
-    data = dialog.m_data;
+    data = dialog.Data();
     return true;
 }
 
@@ -21,40 +21,40 @@ bool runOnCopy(const common_dlg::DialogRunner& run, Dialog& dialog, Record& data
 
 bool TLoadDialogRunner::DoModal(STLoad& data) {
     if (m_kind == 0) {
-        COldTLoadDlg dialog;
+        COldTLoadDlg dialog(m_run.frame());
         return runOnCopy(m_run, dialog, data);
     }
-    CTLoadDlg dialog(m_kind);
+    CTLoadDlg dialog(m_kind, m_run.frame());
     return runOnCopy(m_run, dialog, data);
 }
 
 bool LLoadDialogRunner::DoModal(SLLoad& data) {
     if (m_kind == 0) {
-        COldLLoadDlg dialog;
+        COldLLoadDlg dialog(m_run.frame());
         return runOnCopy(m_run, dialog, data);
     }
-    CLLoadDlg dialog(m_kind);
+    CLLoadDlg dialog(m_kind, m_run.frame());
     return runOnCopy(m_run, dialog, data);
 }
 
 bool CrawlerCraneDialogRunner::DoModal(SCrawlerCrane& data) {
-    CCrawlerCraneDlg dialog;
+    CCrawlerCraneDlg dialog(m_run.frame());
     return runOnCopy(m_run, dialog, data);
 }
 
 bool TruckCraneDialogRunner::DoModal(STruckCrane& data) {
-    CTruckCraneDlg dialog(0);
+    CTruckCraneDlg dialog(0, m_run.frame());
     return runOnCopy(m_run, dialog, data);
 }
 
 void RunCrawlerCraneRegistration(const common_dlg::DialogRunner& run) {
-    CCrawlerCraneDlg dialog;
-    dialog.m_registerMode = 1;
+    CCrawlerCraneDlg dialog(run.frame());
+    dialog.SetRegisterMode(1);
     run(dialog);
 }
 
 void RunTruckCraneRegistration(const common_dlg::DialogRunner& run) {
-    CTruckCraneDlg dialog(0);
-    dialog.m_registerMode = 1;
+    CTruckCraneDlg dialog(0, run.frame());
+    dialog.SetRegisterMode(1);
     run(dialog);
 }

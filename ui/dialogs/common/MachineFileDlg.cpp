@@ -96,8 +96,7 @@ bool CMachineFileDlg::OnCommand(int id, int code) {
     if (code == 0 && (id == IDOK || id == IDCANCEL)) {
         if (id == IDOK)
             m_selectedIndex = m_list->currentRow();
-        m_closeRect = frameGeometry();
-        m_position = m_closeRect.topLeft();
+        m_position = frameGeometry().topLeft();
     }
     return CResizableDlg::OnCommand(id, code);
 }

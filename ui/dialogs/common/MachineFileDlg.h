@@ -7,8 +7,9 @@
 #include "ui/controls/DialogBases.h"
 
 #include <QPoint>
-#include <QRect>
 #include <QStringList>
+
+#include <utility>
 
 class CListTable;
 class CTableListBox;
@@ -25,11 +26,13 @@ public:
     bool OnInitDialog() override;
     bool OnCommand(int id, int code) override;
 
-    QPoint m_position;          // in: where to open; out: where it was closed (OK, Cancel)
-    QRect m_closeRect;
-    int m_selectedIndex = -1;   // after IDOK
-    int m_helpKind = 0;
-    QStringList m_names;
+    // The numbered lines, set before the run.
+    void SetNames(QStringList names) { m_names = std::move(names); }
+    // Where it opens; after OK or Cancel where it was closed.
+    void SetPosition(QPoint at) { m_position = at; }
+    QPoint Position() const { return m_position; }
+    // The chosen line after IDOK; -1 none.
+    int SelectedIndex() const { return m_selectedIndex; }
 
     CTableListBox* list() const { return m_list; }
     // The dialog font's height in pixels: the character unit of the list's
@@ -46,6 +49,9 @@ protected:
 private:
     void postSelection();
 
+    QPoint m_position;
+    int m_selectedIndex = -1;
+    QStringList m_names;
     CTableListBox* m_list = nullptr;    // 1198
     CListTable* m_table = nullptr;
     QPushButton* m_ok = nullptr;

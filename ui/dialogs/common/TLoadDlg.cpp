@@ -373,7 +373,6 @@ bool COldTLoadDlg::used(int field) const {
 
 bool COldTLoadDlg::OnInitDialog() {
     CStatusBarDlg::OnInitDialog();
-    m_unitFactor = g_UnitSystem == 1 ? 1.0 : 0.1;
     setWindowTitle(windowTitle() + vehicleSuffix(m_vehicles));
     if (g_UnitSystem != 1)
         for (int id : {1124, 1125, 1126})
@@ -576,7 +575,6 @@ bool CTLoadDlg::OnInitDialog() {
         ShowItem(1290, false);
         ShowItem(1165, false);
     }
-    m_unitFactor = g_UnitSystem == 1 ? 1.0 : 0.1;
     setWindowTitle(windowTitle() + (m_kind == 2 ? QStringLiteral("（Ｂ活荷重）") : QStringLiteral("（Ａ活荷重）")) +
                    vehicleSuffix(m_vehicles));
     if (g_UnitSystem != 1)

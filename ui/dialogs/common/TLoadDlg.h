@@ -23,11 +23,9 @@ class CFigurePicture;
 class CTLoadDlgBase : public CStatusBarDlg {
     Q_OBJECT
 public:
-    STLoad m_shownData;
-    STLoad m_data;
-    int m_vehicles = 3;       // 1 one vehicle, 2 two, 3 fully loaded
-    int m_selectedLabel = -1;
-    double m_unitFactor = 0;
+    // The working copy: set before the run, read after OK.
+    void SetData(const STLoad& data) { m_data = data; }
+    const STLoad& Data() const { return m_data; }
 
     void OnResetDefaults();
     void OnSaveDefaults();
@@ -62,9 +60,14 @@ protected:
     QHBoxLayout* makeButtons(int saveId, int resetId);
 
     load_dlg::CFigurePicture* m_transversePicture = nullptr;
+    STLoad m_shownData;
+    STLoad m_data;
+    int m_vehicles = 3;       // 1 one vehicle, 2 two, 3 fully loaded
 
 private:
     void highlight(int index);
+
+    int m_selectedLabel = -1;
 };
 
 class COldTLoadDlg : public CTLoadDlgBase {
@@ -74,9 +77,10 @@ public:
     explicit COldTLoadDlg(QWidget* parent = nullptr);
     bool OnInitDialog() override;
 
-    CNumEdit* m_edits[7] = {};   // 1112 to 1118: W1, W2, W3, a, b, c, d
-    load_dlg::CFigurePicture* m_transverse = nullptr;    // 1138
-    load_dlg::CFigurePicture* m_longitudinal = nullptr;  // 1139
+    // W1, W2, W3, a, b, c, d.
+    CNumEdit* Edit(int field) const { return m_edits[field]; }
+    load_dlg::CFigurePicture* TransversePicture() const { return m_transverse; }
+    load_dlg::CFigurePicture* LongitudinalPicture() const { return m_longitudinal; }
 
 protected:
     int standard() const override { return 0; }
@@ -92,6 +96,10 @@ protected:
 
 private:
     bool used(int field) const;
+
+    CNumEdit* m_edits[7] = {};   // 1112 to 1118: W1, W2, W3, a, b, c, d
+    load_dlg::CFigurePicture* m_transverse = nullptr;    // 1138
+    load_dlg::CFigurePicture* m_longitudinal = nullptr;  // 1139
 };
 
 class CTLoadDlg : public CTLoadDlgBase {
@@ -102,11 +110,11 @@ public:
     CTLoadDlg(int kind, QWidget* parent = nullptr);
     bool OnInitDialog() override;
 
-    int m_kind;
-    CGridCtrl* m_grid = nullptr;   // 1290, B only
-    CNumEdit* m_edits[4] = {};     // 1120 to 1123: P1, P2, a, b
-    load_dlg::CFigurePicture* m_transverse = nullptr;    // 1163
-    load_dlg::CFigurePicture* m_longitudinal = nullptr;  // 1164
+    // P1, P2, a, b.
+    CNumEdit* Edit(int field) const { return m_edits[field]; }
+    // The increase factors; null for the A live load.
+    CGridCtrl* Grid() const { return m_grid; }
+    load_dlg::CFigurePicture* TransversePicture() const { return m_transverse; }
 
 protected:
     int standard() const override { return m_kind; }
@@ -123,4 +131,10 @@ protected:
 private:
     bool used(int field) const;
     void fillGrid();
+
+    int m_kind;
+    CGridCtrl* m_grid = nullptr;   // 1290, B only
+    CNumEdit* m_edits[4] = {};     // 1120 to 1123: P1, P2, a, b
+    load_dlg::CFigurePicture* m_transverse = nullptr;    // 1163
+    load_dlg::CFigurePicture* m_longitudinal = nullptr;  // 1164
 };

@@ -20,10 +20,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 using namespace load_dlg;
 
@@ -196,24 +198,25 @@ void CTruckCraneDlg::BrowseCraneFile() {
     }
     CMachineFileDlg list(this);
     connect(&list, &CMachineFileDlg::selectionChanged, this, &CTruckCraneDlg::OnCraneSelected, Qt::QueuedConnection);
+    QStringList names;
     for (int i = 0; i < m_catalog.Count(); ++i)
-        list.m_names.push_back(fromStd(cp932FieldToUtf8(m_catalog.Entry(i).name, kCraneNameSize)));
-    list.m_position = m_listPos;
-    list.m_helpKind = 0;
+        names.push_back(fromStd(cp932FieldToUtf8(m_catalog.Entry(i).name, kCraneNameSize)));
+    list.SetNames(std::move(names));
+    list.SetPosition(m_listPos);
     CollectInput();
     const STruckCrane kept = m_data;
     setShownCopies(kept);
     m_openList = &list;
     const int result = list.exec();
     m_openList = nullptr;
-    if (result == IDOK && list.m_selectedIndex >= 0 && list.m_selectedIndex < m_catalog.Count()) {
-        showEntry(m_catalog.Entry(list.m_selectedIndex));
+    if (result == IDOK && list.SelectedIndex() >= 0 && list.SelectedIndex() < m_catalog.Count()) {
+        showEntry(m_catalog.Entry(list.SelectedIndex()));
     } else {
         m_data = kept;  // the preview is undone
         showEntry(kept);
         update();
     }
-    m_listPos = list.m_position;
+    m_listPos = list.Position();
 }
 
 void CTruckCraneDlg::OnOK() { FinishInput(); }

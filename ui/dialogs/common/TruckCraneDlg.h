@@ -30,17 +30,16 @@ public:
     void OnDelete();
     void OnReference();
 
-    CTruckTravelPageDlg* m_travelPage = nullptr;
-    CTruckWorkPageDlg* m_workPage = nullptr;
-    STruckCrane m_data;
-    int m_registerMode = 0;
-    int m_initialPage;
-    TruckCraneCatalog m_catalog;
-    QPoint m_listPos;
+    // The working copy: set before the run, read after OK.
+    void SetData(const STruckCrane& data) { m_data = data; }
+    const STruckCrane& Data() const { return m_data; }
+    // 1: the catalogue only (registration), set before the run.
+    void SetRegisterMode(int mode) { m_registerMode = mode; }
 
-    CTextEdit* m_name = nullptr;     // 1227
-    CPageTabCtrl* m_tab = nullptr;   // 1199
-    CMachineFileDlg* m_openList = nullptr;
+    CTruckTravelPageDlg* TravelPage() const { return m_travelPage; }
+    CTruckWorkPageDlg* WorkPage() const { return m_workPage; }
+    CPageTabCtrl* Tab() const { return m_tab; }
+    CTextEdit* NameField() const { return m_name; }
 
 private:
     // False when the axle count on the travelling page is not 2 to 6: the
@@ -59,4 +58,16 @@ private:
     // false when it stays open (a check failed, or the user goes back to a
     // page).
     bool closeWithInput(const STruckCrane& opened);
+
+    CTruckTravelPageDlg* m_travelPage = nullptr;
+    CTruckWorkPageDlg* m_workPage = nullptr;
+    STruckCrane m_data;
+    int m_registerMode = 0;
+    int m_initialPage;
+    TruckCraneCatalog m_catalog;
+    QPoint m_listPos;
+
+    CTextEdit* m_name = nullptr;     // 1227
+    CPageTabCtrl* m_tab = nullptr;   // 1199
+    CMachineFileDlg* m_openList = nullptr;
 };

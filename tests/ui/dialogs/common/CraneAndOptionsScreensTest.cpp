@@ -88,8 +88,8 @@ TEST_F(CraneAndOptionsScreensTest, OldTLoadPlacesItsLabelsForTheVehicleCount) {
         g_CalcConditions.oldTLoadVehicles = vehicles;
         COldTLoadDlg dialog;
         dialog.show();
-        load_dlg::CFigurePicture& t = *dialog.m_transverse;
-        load_dlg::CFigurePicture& l = *dialog.m_longitudinal;
+        load_dlg::CFigurePicture& t = *dialog.TransversePicture();
+        load_dlg::CFigurePicture& l = *dialog.LongitudinalPicture();
         auto at = [&](int id) { return item(dialog, id)->pos(); };
         auto shown = [&](int id) { return item(dialog, id)->isVisibleTo(&dialog); };
         auto text = [&](int id) { return qobject_cast<QLabel*>(item(dialog, id))->text(); };
@@ -155,7 +155,7 @@ TEST_F(CraneAndOptionsScreensTest, CrawlerTabFollowsTheFieldsOnTheScreen) {
     CCrawlerCraneDlg dialog;
     dialog.show();
     std::vector<int> order;
-    for (QWidget* w = dialog.m_name->nextInFocusChain(); w != dialog.m_name; w = w->nextInFocusChain())
+    for (QWidget* w = dialog.NameField()->nextInFocusChain(); w != dialog.NameField(); w = w->nextInFocusChain())
         if (qobject_cast<CNumEdit*>(w) && (w->focusPolicy() & Qt::TabFocus))
             order.push_back(controlId(w));
     EXPECT_EQ(order, (std::vector<int>{1188, 1189, 1190, 1191, 1192, 1193, 1194, 1195, 1196}));
@@ -163,15 +163,15 @@ TEST_F(CraneAndOptionsScreensTest, CrawlerTabFollowsTheFieldsOnTheScreen) {
 
 TEST_F(CraneAndOptionsScreensTest, CrawlerRegisterAndDeleteRewriteTheCatalogueAtOnce) {
     CCrawlerCraneDlg dialog;
-    dialog.m_registerMode = 1;
+    dialog.SetRegisterMode(1);
     dialog.show();
     QWidget* reference = item(dialog, 1186);
     ASSERT_NE(reference, nullptr);
     EXPECT_FALSE(reference->isEnabled());
 
     auto enter = [&](const char* name, double tumbler) {
-        dialog.m_name->SetTextRedraw(QString::fromUtf8(name), true);
-        dialog.m_edits[0]->SetDouble(tumbler, true);
+        dialog.NameField()->SetTextRedraw(QString::fromUtf8(name), true);
+        dialog.Edit(0)->SetDouble(tumbler, true);
     };
     SCrawlerCrane table[kCraneCatalogCapacity] = {};
 
@@ -211,8 +211,8 @@ TEST_F(CraneAndOptionsScreensTest, CrawlerRegisterAndDeleteRewriteTheCatalogueAt
     EXPECT_EQ(lastCaption(), "初期化");
     SCrawlerCrane defaults{};
     InitCrawlerCrane(&defaults);
-    EXPECT_EQ(std::memcmp(&dialog.m_data, &defaults, sizeof defaults), 0);
-    EXPECT_EQ(dialog.m_name->GetText(), QString());
+    EXPECT_EQ(std::memcmp(&dialog.Data(), &defaults, sizeof defaults), 0);
+    EXPECT_EQ(dialog.NameField()->GetText(), QString());
     EXPECT_EQ(ReadCrawlerCraneFile(table), 2);
 
     // Declining keeps the entry; deleting the last one removes the file.
@@ -220,7 +220,7 @@ TEST_F(CraneAndOptionsScreensTest, CrawlerRegisterAndDeleteRewriteTheCatalogueAt
     m_messages.queueAnswer(halvane::MessageAnswer::No);
     dialog.OnDelete();
     EXPECT_EQ(ReadCrawlerCraneFile(table), 2);
-    EXPECT_EQ(dialog.m_name->GetText(), QStringLiteral("K1"));
+    EXPECT_EQ(dialog.NameField()->GetText(), QStringLiteral("K1"));
     m_messages.queueAnswer(halvane::MessageAnswer::Yes);
     dialog.OnDelete();
     ASSERT_EQ(ReadCrawlerCraneFile(table), 1);
@@ -259,11 +259,13 @@ TEST_F(CraneAndOptionsScreensTest, TruckReferencePreviewsEachChoiceAndKeepsOnlyT
     for (const Case& c : cases) {
         SCOPED_TRACE(c.closeWith);
         CTruckCraneDlg dialog(0);
-        dialog.m_data.axleCount = 2;
-        dialog.m_data.vehicleWeight = 111.0;
-        halvane::text::setFieldUtf8(dialog.m_data.name, sizeof dialog.m_data.name, "mine");
+        STruckCrane mine{};
+        mine.axleCount = 2;
+        mine.vehicleWeight = 111.0;
+        halvane::text::setFieldUtf8(mine.name, sizeof mine.name, "mine");
+        dialog.SetData(mine);
         dialog.show();
-        CTruckTravelPageDlg& page = *dialog.m_travelPage;
+        CTruckTravelPageDlg& page = *dialog.TravelPage();
         ASSERT_TRUE(page.HasWindow());
         double firstShown = 0;
         double secondShown = 0;
@@ -276,7 +278,7 @@ TEST_F(CraneAndOptionsScreensTest, TruckReferencePreviewsEachChoiceAndKeepsOnlyT
             list->list()->setCurrentRow(1);
             QApplication::processEvents();
             secondShown = page.WeightField()->GetDouble();
-            nameShown = dialog.m_name->GetText();
+            nameShown = dialog.NameField()->GetText();
             list->OnCommand(c.closeWith, 0);
         });
         dialog.OnReference();
@@ -284,7 +286,7 @@ TEST_F(CraneAndOptionsScreensTest, TruckReferencePreviewsEachChoiceAndKeepsOnlyT
         EXPECT_EQ(secondShown, 320.0);
         EXPECT_EQ(nameShown, QStringLiteral("T2"));
         EXPECT_EQ(page.WeightField()->GetDouble(), c.weightAfter);
-        EXPECT_EQ(dialog.m_name->GetText(), QString::fromUtf8(c.nameAfter));
+        EXPECT_EQ(dialog.NameField()->GetText(), QString::fromUtf8(c.nameAfter));
         QApplication::processEvents();  // a stale selection changes nothing
         EXPECT_EQ(page.WeightField()->GetDouble(), c.weightAfter);
         dialog.reject();
@@ -307,8 +309,10 @@ TEST_F(CraneAndOptionsScreensTest, TheCraneListIsSizedFromTheDialogFont) {
         QFont smaller = larger;  // the list's own font does not size it
         smaller.setPixelSize(12);
         list.list()->setFont(smaller);
+        QStringList names;
         for (int i = 0; i < c.names; ++i)
-            list.m_names.push_back(QStringLiteral("N%1").arg(i + 1));
+            names.push_back(QStringLiteral("N%1").arg(i + 1));
+        list.SetNames(names);
         list.show();
         CTableListBox* box = list.list();
         const int h = QFontInfo(list.font()).pixelSize();

@@ -99,7 +99,7 @@ TEST_F(LoadScreensTest, TLoadEnablesTheFieldsAndPlacesTheLabelsOfTheVehicleCount
         SCOPED_TRACE(c.vehicles);
         g_CalcConditions.tLoadVehicles = c.vehicles;
         CTLoadDlg dialog(1);
-        dialog.m_data = tLoad(100, 100, 1.75, 1.0);
+        dialog.SetData(tLoad(100, 100, 1.75, 1.0));
         dialog.show();
         EXPECT_TRUE(item(dialog, 1120)->isEnabled());
         EXPECT_TRUE(item(dialog, 1122)->isEnabled());
@@ -107,22 +107,22 @@ TEST_F(LoadScreensTest, TLoadEnablesTheFieldsAndPlacesTheLabelsOfTheVehicleCount
         EXPECT_EQ(item(dialog, 1123)->isEnabled(), c.b);
         EXPECT_EQ(item(dialog, 1231)->isVisibleTo(&dialog), c.label1231Shown);
         QWidget* p1 = item(dialog, 1230);
-        const QRect t1231 = dialog.m_transverse->TemplateRect(1231);
-        const QRect t1230 = dialog.m_transverse->TemplateRect(1230);
+        const QRect t1231 = dialog.TransversePicture()->TemplateRect(1231);
+        const QRect t1230 = dialog.TransversePicture()->TemplateRect(1230);
         if (c.vehicles == 1) {
             EXPECT_EQ(p1->pos(), QPoint(t1231.left(), t1230.top()));
             EXPECT_EQ(qobject_cast<QLabel*>(p1)->text(), QStringLiteral("Ｐ"));
-            EXPECT_EQ(dialog.m_transverse->pictureId(), 139);
+            EXPECT_EQ(dialog.TransversePicture()->pictureId(), 139);
         } else if (c.vehicles == 2) {
-            const int s = (dialog.m_transverse->TemplateRect(1233).left() -
-                           dialog.m_transverse->TemplateRect(1232).left()) / 2;
+            const int s = (dialog.TransversePicture()->TemplateRect(1233).left() -
+                           dialog.TransversePicture()->TemplateRect(1232).left()) / 2;
             EXPECT_EQ(p1->pos(), QPoint(t1230.left() - s, t1230.top()));
             EXPECT_EQ(item(dialog, 1231)->pos(),
-                      QPoint(dialog.m_transverse->TemplateRect(1502).left() + s, t1230.top()));
-            EXPECT_EQ(dialog.m_transverse->pictureId(), 141);
+                      QPoint(dialog.TransversePicture()->TemplateRect(1502).left() + s, t1230.top()));
+            EXPECT_EQ(dialog.TransversePicture()->pictureId(), 141);
         } else {
             EXPECT_EQ(p1->pos(), t1230.topLeft());
-            EXPECT_EQ(dialog.m_transverse->pictureId(), 147);
+            EXPECT_EQ(dialog.TransversePicture()->pictureId(), 147);
         }
         dialog.reject();
     }
@@ -131,14 +131,15 @@ TEST_F(LoadScreensTest, TLoadEnablesTheFieldsAndPlacesTheLabelsOfTheVehicleCount
 TEST_F(LoadScreensTest, OldTLoadRefusesASecondVehicleHeavierThanTheFirst) {
     g_CalcConditions.oldTLoadVehicles = 3;
     COldTLoadDlg dialog;
-    dialog.m_data.loadData[0] = 100;
-    dialog.m_data.loadData[1] = 120;
-    dialog.m_data.loadData[2] = 0;  // W3 = 0 skips the W2/W3 test
-    dialog.m_data.loadData[3] = 1.75;
-    dialog.m_data.loadData[4] = 1.0;
-    dialog.m_data.loadData[5] = 4.0;
-    dialog.m_data.loadData[6] = 3.0;
-    const STLoad opened = dialog.m_data;
+    STLoad opened{};
+    opened.loadData[0] = 100;
+    opened.loadData[1] = 120;
+    opened.loadData[2] = 0;  // W3 = 0 skips the W2/W3 test
+    opened.loadData[3] = 1.75;
+    opened.loadData[4] = 1.0;
+    opened.loadData[5] = 4.0;
+    opened.loadData[6] = 3.0;
+    dialog.SetData(opened);
     dialog.show();
     dialog.OnOK();
     EXPECT_TRUE(dialog.isVisible());
@@ -146,29 +147,30 @@ TEST_F(LoadScreensTest, OldTLoadRefusesASecondVehicleHeavierThanTheFirst) {
     EXPECT_EQ(lastText(), "Ｗ1とＷ2の荷重が  Ｗ1 ＞ Ｗ2\n\nの関係を満たすように入力してください。");
     EXPECT_EQ(m_messages.shown().back().caption, "総重量");
     EXPECT_EQ(dialog.focusWidget(), item(dialog, 1113));
-    EXPECT_EQ(std::memcmp(&dialog.m_data, &opened, sizeof opened), 0);
+    EXPECT_EQ(std::memcmp(&dialog.Data(), &opened, sizeof opened), 0);
 
     // Equal loads pass, and OK without edits gives back the same bytes.
-    dialog.m_edits[1]->SetDouble(100, true);
+    dialog.Edit(1)->SetDouble(100, true);
     dialog.OnOK();
     EXPECT_EQ(dialog.result(), IDOK);
-    EXPECT_EQ(dialog.m_data.loadData[1], 100);
+    EXPECT_EQ(dialog.Data().loadData[1], 100);
 }
 
 TEST_F(LoadScreensTest, BFactorOutOfRangeFailsOnItsCell) {
     g_CalcConditions.tLoadVehicles = 3;
     g_CalcConditions.autoTLoadBFactor = 0;
     CTLoadDlg dialog(2);
-    dialog.m_data = tLoad(100, 100, 1.75, 1.0);
-    dialog.m_data.increaseFactor[1][1] = 2.5;  // 主桁, 直交載荷
+    STLoad opened = tLoad(100, 100, 1.75, 1.0);
+    opened.increaseFactor[1][1] = 2.5;  // 主桁, 直交載荷
+    dialog.SetData(opened);
     dialog.show();
-    ASSERT_NE(dialog.m_grid, nullptr);
+    ASSERT_NE(dialog.Grid(), nullptr);
     dialog.OnOK();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(lastText(), "割増係数（直角）の入力が不正です。");
     int col = 0;
     int row = 0;
-    dialog.m_grid->GetCurrentCell(col, row);
+    dialog.Grid()->GetCurrentCell(col, row);
     EXPECT_EQ(col, 2);
     EXPECT_EQ(row, 2);
 }
@@ -190,7 +192,7 @@ TEST_F(LoadScreensTest, LLoadBoundsFollowTheUnitSystem) {
         for (const double value : {c.accepted, c.refused}) {
             CLLoadDlg dialog(1);
             const double f = c.unit == 1 ? 1.0 : 100.0;
-            dialog.m_data = SLLoad{1, 0, 10 * f, 12 * f, 3.5 * f, 6};
+            dialog.SetData(SLLoad{1, 0, 10 * f, 12 * f, 3.5 * f, 6});
             dialog.show();
             dialog.OnFieldFocus(1183, 0);
             EXPECT_EQ(dialog.statusText().toStdString(), c.hint);
@@ -205,14 +207,14 @@ TEST_F(LoadScreensTest, LLoadBoundsFollowTheUnitSystem) {
 TEST_F(LoadScreensTest, ResetWithoutFileGivesTheBuiltInValuesAndCancelKeepsASavedFile) {
     g_CalcConditions.tLoadVehicles = 1;
     CTLoadDlg dialog(1);
-    dialog.m_data = tLoad(123, 0, 2.5, 0);
+    dialog.SetData(tLoad(123, 0, 2.5, 0));
     dialog.show();
     dialog.OnResetDefaults();
-    EXPECT_EQ(dialog.m_data.loadData[0], 200.0);
-    EXPECT_EQ(dialog.m_data.loadData[3], 1.75);
-    EXPECT_EQ(dialog.m_edits[0]->GetDouble(), 200.0);
+    EXPECT_EQ(dialog.Data().loadData[0], 200.0);
+    EXPECT_EQ(dialog.Data().loadData[3], 1.75);
+    EXPECT_EQ(dialog.Edit(0)->GetDouble(), 200.0);
 
-    dialog.m_edits[0]->SetDouble(150, true);
+    dialog.Edit(0)->SetDouble(150, true);
     m_messages.queueAnswer(halvane::MessageAnswer::Yes);
     dialog.OnSaveDefaults();
     EXPECT_EQ(m_messages.shown().back().caption, "Ｔ荷重(Ａ活荷重)");
@@ -227,7 +229,7 @@ TEST_F(LoadScreensTest, ResetFromADamagedSavedFileSaysSoAndTakesTheBuiltInValues
     const std::string path = m_user + TLoadDefaultsFileName(1, 1, 1);
     ASSERT_TRUE(halvane::files::WriteFileAtomically(path, "150 0 0\n"));
     CTLoadDlg dialog(1);
-    dialog.m_data = tLoad(123, 0, 2.5, 0);
+    dialog.SetData(tLoad(123, 0, 2.5, 0));
     dialog.show();
     dialog.OnResetDefaults();
     ASSERT_EQ(m_messages.shown().size(), 1u);
@@ -235,7 +237,7 @@ TEST_F(LoadScreensTest, ResetFromADamagedSavedFileSaysSoAndTakesTheBuiltInValues
     EXPECT_NE(lastText().find("組み込みの初期値を使います"), std::string::npos) << lastText();
     EXPECT_NE(lastText().find(path + ": "), std::string::npos) << lastText();
     EXPECT_NE(lastText().find("途中で切れています"), std::string::npos) << lastText();
-    EXPECT_EQ(dialog.m_edits[0]->GetDouble(), 200.0);
+    EXPECT_EQ(dialog.Edit(0)->GetDouble(), 200.0);
     std::string kept;
     ASSERT_TRUE(halvane::files::ReadWholeFile(path, kept));
     EXPECT_EQ(kept, "150 0 0\n");
@@ -255,7 +257,7 @@ void putCrawlerCatalogue(std::initializer_list<const char*> names) {
 }
 
 TEST_F(LoadScreensTest, CrawlerFieldsTakeTheirBoundsAndFormatsFromTheCheck) {
-    // m_edits in record order: 0 L, 3 W (a weight: its upper bound scales),
+    // Edit() in record order: 0 L, 3 W (a weight: its upper bound scales),
     // 7 the oblique share.
     struct Case {
         int unit;
@@ -282,11 +284,11 @@ TEST_F(LoadScreensTest, CrawlerFieldsTakeTheirBoundsAndFormatsFromTheCheck) {
         dialog.show();
         dialog.activateWindow();
         settle();
-        const CNumEdit* edit = dialog.m_edits[c.edit];
+        const CNumEdit* edit = dialog.Edit(c.edit);
         EXPECT_EQ(edit->m_strFormat, c.format);
         EXPECT_EQ(edit->m_dMin, c.lower);
         EXPECT_EQ(edit->m_dMax, c.upper);
-        dialog.m_edits[c.edit]->setFocus();
+        dialog.Edit(c.edit)->setFocus();
         settle();
         ASSERT_EQ(QApplication::focusWidget(), edit);
         EXPECT_EQ(dialog.statusText().toStdString(), c.hint);
@@ -296,37 +298,40 @@ TEST_F(LoadScreensTest, CrawlerFieldsTakeTheirBoundsAndFormatsFromTheCheck) {
 
 TEST_F(LoadScreensTest, CrawlerOkRefusedWarnsFocusesAndKeepsTheRecord) {
     CCrawlerCraneDlg dialog;
-    InitCrawlerCrane(&dialog.m_data);
-    dialog.m_data.tumblerDistance = 5.0;
-    dialog.m_data.shoeWidth = 0.8;
-    dialog.m_data.shoeSpacing = 1.5;
-    dialog.m_data.selfWeight = 300.0;
-    dialog.m_data.sideShare = 50.0;
-    dialog.m_data.obliqueShare = 50.0;
-    const SCrawlerCrane opened = dialog.m_data;
+    SCrawlerCrane opened{};
+    InitCrawlerCrane(&opened);
+    opened.tumblerDistance = 5.0;
+    opened.shoeWidth = 0.8;
+    opened.shoeSpacing = 1.5;
+    opened.selfWeight = 300.0;
+    opened.sideShare = 50.0;
+    opened.obliqueShare = 50.0;
+    dialog.SetData(opened);
     dialog.show();
-    dialog.m_edits[3]->SetDouble(0.5, true);  // W below 1 kN
-    dialog.m_edits[0]->SetDouble(20.0, true); // L past 15, checked after W
+    dialog.Edit(3)->SetDouble(0.5, true);  // W below 1 kN
+    dialog.Edit(0)->SetDouble(20.0, true); // L past 15, checked after W
     dialog.OnOK();
     EXPECT_TRUE(dialog.isVisible());
     ASSERT_EQ(m_messages.shown().size(), 1u);
     EXPECT_EQ(m_messages.shown()[0].caption, "自重");
     EXPECT_EQ(lastText(), "1.00 ～ 9000.00 の範囲で入力してください。");
-    EXPECT_EQ(dialog.focusWidget(), dialog.m_edits[3]);
-    EXPECT_EQ(std::memcmp(&dialog.m_data, &opened, sizeof opened), 0);
+    EXPECT_EQ(dialog.focusWidget(), dialog.Edit(3));
+    EXPECT_EQ(std::memcmp(&dialog.Data(), &opened, sizeof opened), 0);
 
-    dialog.m_edits[3]->SetDouble(1.0, true);
-    dialog.m_edits[0]->SetDouble(15.0, true);
+    dialog.Edit(3)->SetDouble(1.0, true);
+    dialog.Edit(0)->SetDouble(15.0, true);
     dialog.OnOK();
     EXPECT_EQ(dialog.result(), IDOK);
-    EXPECT_EQ(dialog.m_data.selfWeight, 1.0);
-    EXPECT_EQ(dialog.m_data.tumblerDistance, 15.0);
+    EXPECT_EQ(dialog.Data().selfWeight, 1.0);
+    EXPECT_EQ(dialog.Data().tumblerDistance, 15.0);
 }
 
 TEST_F(LoadScreensTest, AListPreviewIsUndoneByCancel) {
     putCrawlerCatalogue({"K1", "K2"});
     CCrawlerCraneDlg dialog;
-    dialog.m_data.tumblerDistance = 9.0;
+    SCrawlerCrane opened{};
+    opened.tumblerDistance = 9.0;
+    dialog.SetData(opened);
     dialog.show();
     bool previewed = false;
     QTimer::singleShot(0, &dialog, [&] {
@@ -334,15 +339,15 @@ TEST_F(LoadScreensTest, AListPreviewIsUndoneByCancel) {
         ASSERT_NE(list, nullptr);
         list->list()->setCurrentRow(1);
         QApplication::processEvents();
-        previewed = dialog.m_edits[0]->GetDouble() == 6.0;
+        previewed = dialog.Edit(0)->GetDouble() == 6.0;
         list->OnCommand(IDCANCEL, 0);
     });
     dialog.OnReference();
     EXPECT_TRUE(previewed);
-    EXPECT_EQ(dialog.m_data.tumblerDistance, 9.0);
-    EXPECT_EQ(dialog.m_edits[0]->GetDouble(), 9.0);
+    EXPECT_EQ(dialog.Data().tumblerDistance, 9.0);
+    EXPECT_EQ(dialog.Edit(0)->GetDouble(), 9.0);
     QApplication::processEvents();  // a stale selection changes nothing
-    EXPECT_EQ(dialog.m_edits[0]->GetDouble(), 9.0);
+    EXPECT_EQ(dialog.Edit(0)->GetDouble(), 9.0);
 }
 
 // A field with a picture label highlights it and no other; a click on an
@@ -352,21 +357,28 @@ TEST_F(LoadScreensTest, CrawlerFocusHighlightsTheFieldsLabel) {
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    const auto selected = [&](int id) { return qobject_cast<CSelectLabel*>(dialog.m_picture->Label(id))->IsSelected(); };
-    dialog.m_edits[2]->setFocus();  // H
+    const auto selected = [&](int id) { return qobject_cast<CSelectLabel*>(dialog.Picture()->Label(id))->IsSelected(); };
+    dialog.Edit(2)->setFocus();  // H
     QApplication::processEvents();
     EXPECT_TRUE(selected(1249));
     EXPECT_FALSE(selected(1247));
-    QTest::mouseClick(dialog.m_picture->Label(1247), Qt::LeftButton);
+    QTest::mouseClick(dialog.Picture()->Label(1247), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), dialog.m_edits[0]);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.Edit(0));
     EXPECT_TRUE(selected(1247));
     EXPECT_FALSE(selected(1249));
     dialog.reject();
 }
 
-// The working page's fields, in m_edits order: 0 the vehicle weight (its
+// The working page's fields, in Edit() order: 0 the vehicle weight (its
 // upper bound scales with the unit, its lower one does not), 2 a spacing.
+// A fresh truck crane with two axles, all else zero.
+STruckCrane twoAxles() {
+    STruckCrane t{};
+    t.axleCount = 2;
+    return t;
+}
+
 TEST_F(LoadScreensTest, TruckWorkFieldsTakeTheirBoundsAndFormatsFromTheCheck) {
     struct Case {
         int unit;
@@ -386,16 +398,16 @@ TEST_F(LoadScreensTest, TruckWorkFieldsTakeTheirBoundsAndFormatsFromTheCheck) {
         SCOPED_TRACE(std::to_string(c.unit) + " " + std::to_string(c.edit));
         g_UnitSystem = c.unit;
         CTruckCraneDlg dialog(0);
-        dialog.m_data.axleCount = 2;
+        dialog.SetData(twoAxles());
         dialog.show();
-        dialog.m_tab->SetActivePage(1);
-        ASSERT_TRUE(dialog.m_workPage->HasWindow());
-        const CNumEdit* edit = dialog.m_workPage->Edit(c.edit);
+        dialog.Tab()->SetActivePage(1);
+        ASSERT_TRUE(dialog.WorkPage()->HasWindow());
+        const CNumEdit* edit = dialog.WorkPage()->Edit(c.edit);
         EXPECT_EQ(edit->m_strFormat, c.format);
         EXPECT_EQ(edit->m_dMin, c.lower);
         EXPECT_EQ(edit->m_dMax, c.upper);
         // The hint shows the bounds the check applies.
-        dialog.m_workPage->OnFieldFocus(controlId(edit), 0);
+        dialog.WorkPage()->OnFieldFocus(controlId(edit), 0);
         EXPECT_EQ(dialog.statusText(), load_dlg::rangeHint(c.hint, c.lower, c.upper));
         dialog.reject();
     }
@@ -405,28 +417,30 @@ TEST_F(LoadScreensTest, TruckWorkFieldsTakeTheirBoundsAndFormatsFromTheCheck) {
 // what was typed.
 TEST_F(LoadScreensTest, RefusedTruckInputLeavesTheRecord) {
     CTruckCraneDlg dialog(0);
-    dialog.m_data.axleCount = 2;
+    dialog.SetData(twoAxles());
     dialog.show();
-    dialog.m_tab->SetActivePage(1);
-    const double given = dialog.m_data.workingWeight;
-    CNumEdit* weight = dialog.m_workPage->Edit(0);
+    dialog.Tab()->SetActivePage(1);
+    const double given = dialog.Data().workingWeight;
+    CNumEdit* weight = dialog.WorkPage()->Edit(0);
     weight->SetDouble(9500.0, true);  // beyond 900 tf in kN
     m_messages.queueAnswer(halvane::MessageAnswer::No);  // ignore the empty travelling data
     dialog.OnOK();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(m_messages.shown().back().caption, "車輌重量");
-    EXPECT_EQ(dialog.m_data.workingWeight, given);
+    EXPECT_EQ(dialog.Data().workingWeight, given);
     EXPECT_EQ(weight->GetDouble(), 9500.0);
     dialog.reject();
 }
 
 TEST_F(LoadScreensTest, AxleCountRefillsReopenedRowsFromTheRecord) {
     CTruckCraneDlg dialog(0);
-    dialog.m_data.axleCount = 4;
+    STruckCrane four{};
+    four.axleCount = 4;
     for (int i = 0; i < 4; ++i)
-        dialog.m_data.contactWidth[i] = 0.5 + 0.1 * i;
+        four.contactWidth[i] = 0.5 + 0.1 * i;
+    dialog.SetData(four);
     dialog.show();
-    CTruckTravelPageDlg& page = *dialog.m_travelPage;
+    CTruckTravelPageDlg& page = *dialog.TravelPage();
     ASSERT_TRUE(page.HasWindow());
     page.AxleGrid()->SetCellValue(1, 5, 0.99);  // axle 4 typed
     page.CountField()->setText(QStringLiteral("2"));
@@ -441,7 +455,7 @@ TEST_F(LoadScreensTest, AxleCountRefillsReopenedRowsFromTheRecord) {
 
 TEST_F(LoadScreensTest, SharesThatDoNotSumToOneFailOnAxleOne) {
     CTruckCraneDlg dialog(0);
-    STruckCrane& t = dialog.m_data;
+    STruckCrane t{};
     t.axleCount = 3;
     t.vehicleWeight = 200;
     t.treadWidth = 2.0;
@@ -451,34 +465,36 @@ TEST_F(LoadScreensTest, SharesThatDoNotSumToOneFailOnAxleOne) {
         t.axleLoadRatio[i] = 0.3;
     }
     t.axleSpacing[0] = t.axleSpacing[1] = 3.0;
+    dialog.SetData(t);
     dialog.show();
     dialog.OnOK();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(lastText(), "荷重分担比が Σ(α[n]) = 1 を満たすように入力してください。");
     int col = 0;
     int row = 0;
-    dialog.m_travelPage->AxleGrid()->GetCurrentCell(col, row);
+    dialog.TravelPage()->AxleGrid()->GetCurrentCell(col, row);
     EXPECT_EQ(col, 2);
     EXPECT_EQ(row, 2);
 }
 
 TEST_F(LoadScreensTest, WorkingDataOfAPageNeverOpenedIsChecked) {
     CTruckCraneDlg dialog(0);
-    dialog.m_data.axleCount = 2;
-    dialog.m_data.workingWeight = 9000.5;  // beyond 900 f
+    STruckCrane heavy = twoAxles();
+    heavy.workingWeight = 9000.5;  // beyond 900 f
+    dialog.SetData(heavy);
     dialog.show();
-    ASSERT_FALSE(dialog.m_workPage->HasWindow());
+    ASSERT_FALSE(dialog.WorkPage()->HasWindow());
     m_messages.queueAnswer(halvane::MessageAnswer::No);  // ignore the empty travelling data
     dialog.OnOK();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(m_messages.shown().back().caption, "車輌重量");
-    EXPECT_EQ(dialog.m_tab->GetActiveIndex(), 1);
+    EXPECT_EQ(dialog.Tab()->GetActiveIndex(), 1);
 }
 
 TEST_F(LoadScreensTest, AFreshTruckAsksToEnterAgain) {
     for (const auto answer : {halvane::MessageAnswer::Yes, halvane::MessageAnswer::No}) {
         CTruckCraneDlg dialog(0);
-        dialog.m_data.axleCount = 2;
+        dialog.SetData(twoAxles());
         dialog.show();
         m_messages.queueAnswer(answer);
         dialog.OnOK();
