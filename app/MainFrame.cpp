@@ -641,7 +641,7 @@ void CMainFrame::OnRegisterCrawlerCranes() { RunCrawlerCraneRegistration(runner(
 void CMainFrame::OnRegisterTruckCranes() { RunTruckCraneRegistration(runner()); }
 
 void CMainFrame::OnOptions() {
-    COptionsDlg dialog(&m_doc.data());
+    COptionsDlg dialog(&m_doc.data(), this);
     runner()(dialog);
 }
 

@@ -21,13 +21,18 @@ public:
     void OnResetToFactory();
     void OnCreateSiMemberFile();
 
-    CNumEdit* m_factor = nullptr;      // 1348
-    QListWidget* m_list = nullptr;     // 1229
-    QPushButton* m_reset = nullptr;    // 1228
+    // The SI conversion factor, the default-value files and their reset.
+    CNumEdit* FactorField() const { return m_factor; }
+    QListWidget* FileList() const { return m_list; }
+    QPushButton* ResetButton() const { return m_reset; }
 
 private:
     void OnInitDialog();
     void updateResetButton();
+
+    CNumEdit* m_factor = nullptr;      // 1348
+    QListWidget* m_list = nullptr;     // 1229
+    QPushButton* m_reset = nullptr;    // 1228
 
     ProjectDocument* m_document;
 };

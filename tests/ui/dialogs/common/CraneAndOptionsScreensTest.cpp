@@ -345,16 +345,16 @@ TEST_F(CraneAndOptionsScreensTest, ResetDeletesOnlyTheTickedFiles) {
     ASSERT_TRUE(files::WriteFileAtomically(m_program + DefaultValueFileAt(3).fileName, "x"));
 
     COptionsDlg dialog(nullptr);
-    ASSERT_EQ(dialog.m_list->count(), kDefaultValueFileCount);
-    auto usable = [&](int i) { return bool(dialog.m_list->item(i)->flags() & Qt::ItemIsEnabled); };
+    ASSERT_EQ(dialog.FileList()->count(), kDefaultValueFileCount);
+    auto usable = [&](int i) { return bool(dialog.FileList()->item(i)->flags() & Qt::ItemIsEnabled); };
     // Only the files present are offered, ticked.
     for (int i = 0; i < kDefaultValueFileCount; ++i) {
         const bool present = i == 0 || i == 2 || i == 12;
-        EXPECT_EQ(dialog.m_list->item(i)->checkState() == Qt::Checked, present) << i;
+        EXPECT_EQ(dialog.FileList()->item(i)->checkState() == Qt::Checked, present) << i;
     }
-    EXPECT_TRUE(dialog.m_reset->isEnabled());
+    EXPECT_TRUE(dialog.ResetButton()->isEnabled());
 
-    dialog.m_list->item(0)->setCheckState(Qt::Unchecked);
+    dialog.FileList()->item(0)->setCheckState(Qt::Unchecked);
     dialog.OnResetToFactory();
     EXPECT_TRUE(files::FileExists(m_user + conditions));
     EXPECT_FALSE(inEitherFolder(oldTLoad));
@@ -363,12 +363,12 @@ TEST_F(CraneAndOptionsScreensTest, ResetDeletesOnlyTheTickedFiles) {
     EXPECT_TRUE(m_messages.shown().empty());
     EXPECT_FALSE(usable(2));
     EXPECT_FALSE(usable(12));
-    EXPECT_TRUE(dialog.m_reset->isEnabled());
+    EXPECT_TRUE(dialog.ResetButton()->isEnabled());
 
-    dialog.m_list->item(0)->setCheckState(Qt::Checked);
+    dialog.FileList()->item(0)->setCheckState(Qt::Checked);
     dialog.OnResetToFactory();
     EXPECT_FALSE(files::FileExists(m_user + conditions));
-    EXPECT_FALSE(dialog.m_reset->isEnabled());
+    EXPECT_FALSE(dialog.ResetButton()->isEnabled());
 }
 
 TEST_F(CraneAndOptionsScreensTest, TheSiMemberFileIsBuiltOnlyWhenConfirmedWithAFactorInRange) {
@@ -397,7 +397,7 @@ TEST_F(CraneAndOptionsScreensTest, TheSiMemberFileIsBuiltOnlyWhenConfirmedWithAF
         SCOPED_TRACE(c.factor);
         m_messages.clear();
         COptionsDlg dialog(nullptr);
-        dialog.m_factor->SetDouble(c.factor, true);
+        dialog.FactorField()->SetDouble(c.factor, true);
         m_messages.queueAnswer(c.answer);
         dialog.OnCreateSiMemberFile();
         ASSERT_FALSE(m_messages.shown().empty());
@@ -420,7 +420,7 @@ TEST_F(CraneAndOptionsScreensTest, TheSiMemberFileIsBuiltOnlyWhenConfirmedWithAF
     std::filesystem::create_directory(siFile);
     m_messages.clear();
     COptionsDlg failing(nullptr);
-    failing.m_factor->SetDouble(9.80665, true);
+    failing.FactorField()->SetDouble(9.80665, true);
     m_messages.queueAnswer(halvane::MessageAnswer::Yes);
     failing.OnCreateSiMemberFile();
     ASSERT_FALSE(m_messages.shown().empty());
