@@ -101,7 +101,7 @@ protected:
         QTimer::singleShot(0, [row] {
             auto* list = qobject_cast<CConstructionConstantDlg*>(QApplication::activeModalWidget());
             ASSERT_NE(list, nullptr);
-            list->m_list->setCurrentRow(row);
+            list->List()->setCurrentRow(row);
             list->OnCommand(IDOK, 0);
         });
     }
@@ -285,9 +285,9 @@ TEST(ConstructionConstantDlg, OpensWithRowZeroAndReturnsItsConstants) {
     CConstructionConstantDlg d(5);
     d.show();
     settle();
-    EXPECT_EQ(d.m_list->count(), 2);
+    EXPECT_EQ(d.List()->count(), 2);
     d.OnCommand(IDOK, 0);
-    EXPECT_DOUBLE_EQ(d.m_alpha, 30.0);
+    EXPECT_DOUBLE_EQ(d.Alpha(), 30.0);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("施工条件による定数Ｋ"));
 }
 

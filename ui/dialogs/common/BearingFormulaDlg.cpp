@@ -224,13 +224,13 @@ bool CBearingFormulaDlgBase::OpenConstantList(int mode, int buttonId, double& al
             m_listPos = button->mapToGlobal(QPoint(0, 0));
     }
     CConstructionConstantDlg list(mode, this);
-    list.m_listPos = m_listPos;
+    list.SetListPos(m_listPos);
     if (list.exec() != IDOK)
         return false;
-    m_listPos = list.m_listPos;
-    alpha = list.m_alpha;
-    beta = list.m_beta;
-    gamma = list.m_gamma;
+    m_listPos = list.ListPos();
+    alpha = list.Alpha();
+    beta = list.Beta();
+    gamma = list.Gamma();
     return true;
 }
 

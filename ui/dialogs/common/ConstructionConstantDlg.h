@@ -22,6 +22,19 @@ public:
     void OnOK() override;
     void StoreSelection();
 
+    // Where it opens; after OK where it was left.
+    void SetListPos(QPoint at) { m_listPos = at; }
+    QPoint ListPos() const { return m_listPos; }
+    // The chosen row's constants after OK.
+    double Alpha() const { return m_alpha; }
+    double Beta() const { return m_beta; }
+    double Gamma() const { return m_gamma; }
+    CTableListBox* List() const { return m_list; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
     double m_alpha = 0;
     double m_beta = 0;
     double m_gamma = 0;
@@ -29,11 +42,6 @@ public:
     int m_nMode;
     CListTable* m_pTable = nullptr;
     CTableListBox* m_list = nullptr;  // 1098
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
     QPushButton* m_select = nullptr;  // 1
     QLabel* m_note = nullptr;         // 1352
     DlgRect m_rcSelect;
