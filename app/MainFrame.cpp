@@ -527,7 +527,7 @@ void CMainFrame::OnCalculateCheck(int id) {
     std::unique_ptr<CCalcProgressDlg> progress;
     if (reportsCalcProgress(check)) {
         progress = std::make_unique<CCalcProgressDlg>(this);
-        progress->m_check = check;
+        progress->SetCheck(check);
         progress->Create();
         m_progressDlg = progress.get();
     }

@@ -106,7 +106,7 @@ const Screen kScreens[] = {
     {"196",
      [](ScreenContext&) {
          auto d = std::make_unique<CCalcProgressDlg>();
-         d->m_check = 0;
+         d->SetCheck(0);
          d->Create();
          return std::unique_ptr<QDialog>(std::move(d));
      }},

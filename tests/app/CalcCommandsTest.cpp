@@ -223,7 +223,7 @@ TEST_F(CalcCommandsTest, ProgressNamesTheDirectionAndKindBeingCalculated) {
 TEST(CalcProgressDlg, StartsSayingWhatIsUnderWayWithAnEmptyRange) {
     std::memset(g_LiveLoadSettings, 0, sizeof g_LiveLoadSettings);
     CCalcProgressDlg dialog;
-    dialog.m_check = 3;
+    dialog.SetCheck(3);
     dialog.Create();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.progressText(), QStringLiteral("計算を開始しています..."));

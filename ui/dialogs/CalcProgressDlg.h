@@ -22,7 +22,7 @@ public:
     ~CCalcProgressDlg() override;
 
     // The check 0..3 being calculated; set before Create.
-    int m_check = 0;
+    void SetCheck(int check) { m_check = check; }
 
     // Initialises, centres on the parent and shows the dialog, painted at once.
     void Create();
@@ -38,4 +38,5 @@ public:
 
 private:
     std::unique_ptr<Ui::CalcProgressDlg> m_ui;
+    int m_check = 0;
 };
