@@ -700,8 +700,8 @@ void CMainFrame::OnShowResults(int id) {
     if (check < 0 || check >= cmd::kCheckCount)
         return;
     CCalcResultDlg dialog(this);
-    dialog.m_check = check;
-    dialog.m_poster = [this](int command) { PostCommand(command); };
+    dialog.SetCheck(check);
+    dialog.SetPoster([this](int command) { PostCommand(command); });
     runner()(dialog);
 }
 

@@ -21,18 +21,18 @@ void reportRefusal(int check, const std::string& message) {
 // Every page of the result dialog of one calculated check.
 int drawCheck(int check, const QString& name, ScreenRecorder& recorder) {
     CCalcResultDlg dialog;
-    dialog.m_check = check;
+    dialog.SetCheck(check);
     dialog.show();
     QApplication::processEvents();
     recorder.beginScreen(dialog);
-    const int tabs = dialog.m_tab->tabCount();
+    const int tabs = dialog.Tab()->tabCount();
     if (tabs == 0) {
         std::fprintf(stderr, "results of check %d have no page\n", check);
         return 1;
     }
     int failed = recorder.write(dialog, name, QStringLiteral("30782"), 0) ? 0 : 1;
     for (int i = 0; i < tabs; ++i) {
-        dialog.m_tab->SetActivePage(i);
+        dialog.Tab()->SetActivePage(i);
         QApplication::processEvents();
         if (!recorder.write(dialog, QStringLiteral("%1-%2").arg(name).arg(i + 1), QStringLiteral("30782"), i + 1))
             ++failed;

@@ -8,6 +8,7 @@
 #include "ui/controls/DialogBases.h"
 
 #include <functional>
+#include <utility>
 
 class CPageTabCtrl;
 class CStressCheckPageDlg;
@@ -36,8 +37,17 @@ public:
     void OnNext();
     void OnPrevious();
 
-    int m_check = 0;
+    // The check whose results are shown; set before the run.
+    void SetCheck(int check) { m_check = check; }
+    int Check() const { return m_check; }
     // Posts a command to the main frame after the dialog has closed.
+    void SetPoster(std::function<void(int)> poster) { m_poster = std::move(poster); }
+    CPageTabCtrl* Tab() const { return m_tab; }
+
+private:
+    void post(int command);
+
+    int m_check = 0;
     std::function<void(int)> m_poster;
 
     CPageTabCtrl* m_tab = nullptr;
@@ -49,7 +59,4 @@ public:
     CDeadLoadResultPageDlg* m_deadLoadPage = nullptr;
     CDeadLoadTotalPageDlg* m_deadLoadTotalPage = nullptr;
     CPileTipForcePageDlg* m_tipForcePage = nullptr;
-
-private:
-    void post(int command);
 };

@@ -41,7 +41,7 @@ struct ResultPrompts : ScriptedPrompts {
             return ScriptedPrompts::runDialog(dialog);
         dialog.show();
         QApplication::processEvents();
-        checksShown.push_back(results->m_check);
+        checksShown.push_back(results->Check());
         if (look)
             look(*results);
         if (act)
@@ -120,22 +120,22 @@ TEST_F(CalcResultDlgTest, EveryCalculatedCheckOpensWithItsPagesAndMarks) {
     int marked = 0;
     int opened = 0;
     answers.look = [&](CCalcResultDlg& dialog) {
-        const int k = dialog.m_check;
+        const int k = dialog.Check();
         SCOPED_TRACE(k);
         const std::string title = ResultDialogTitle(k);
         EXPECT_EQ(dialog.windowTitle().toStdString(), title);
         const std::vector<ResultPageEntry> pages = ResultPagesOf(k);
-        ASSERT_EQ(dialog.m_tab->tabCount(), int(pages.size()));
+        ASSERT_EQ(dialog.Tab()->tabCount(), int(pages.size()));
         for (int i = 0; i < int(pages.size()); ++i) {
             SCOPED_TRACE(i);
-            ASSERT_TRUE(dialog.m_tab->SetActivePage(i) || i == 0);
+            ASSERT_TRUE(dialog.Tab()->SetActivePage(i) || i == 0);
             QApplication::processEvents();
             QString caption;
-            ASSERT_TRUE(dialog.m_tab->GetTabText(i, caption));
+            ASSERT_TRUE(dialog.Tab()->GetTabText(i, caption));
             EXPECT_EQ(caption.toStdString(), pages[size_t(i)].caption);
-            auto* page = qobject_cast<CResultGridPage*>(dialog.m_tab->GetPage(i));
+            auto* page = qobject_cast<CResultGridPage*>(dialog.Tab()->GetPage(i));
             if (!page) {
-                auto* fields = qobject_cast<CResultFieldPage*>(dialog.m_tab->GetPage(i));
+                auto* fields = qobject_cast<CResultFieldPage*>(dialog.Tab()->GetPage(i));
                 ASSERT_NE(fields, nullptr);
                 ASSERT_NE(fields->Edit(0), nullptr);
                 EXPECT_FALSE(fields->Edit(0)->text().isEmpty());
@@ -159,7 +159,7 @@ TEST_F(CalcResultDlgTest, EveryCalculatedCheckOpensWithItsPagesAndMarks) {
         // its rows and columns within its frame, no room for scroll bars.
         dialog.resize(2400, 1600);
         QApplication::processEvents();
-        if (auto* page = qobject_cast<CResultGridPage*>(dialog.m_tab->GetActivePage())) {
+        if (auto* page = qobject_cast<CResultGridPage*>(dialog.Tab()->GetActivePage())) {
             const QSize full = page->Grid()->FullSize();
             EXPECT_LE(page->Grid()->width(), full.width());
             EXPECT_LE(page->Grid()->height(), full.height());
