@@ -14,6 +14,12 @@
 
 #include <cstring>
 
+// Pages are named after their screen: several screens share the page templates.
+static void unnameMemberPages(QDialog& d) {
+    for (CChildPageDlg* page : d.findChildren<CChildPageDlg*>())
+        page->m_nPageId = 0;
+}
+
 // The catalogue of the project's unit system, read when the project left it empty.
 static void ensureCatalogue(ProjectDocument& document) {
     if (document.m_memberCatalogCount == 0)
@@ -52,7 +58,6 @@ std::unique_ptr<QDialog> openMemberPickerScreen(ProjectDocument& document, int m
 std::unique_ptr<QDialog> openMemberRegistrationScreen(ProjectDocument& document) {
     ensureCatalogue(document);
     auto d = std::make_unique<CMemberRegistrationDlg>(document);
-    for (CMemberRegistrationGridDlg* page : d->m_pages)
-        page->m_nPageId = 0;
+    unnameMemberPages(*d);
     return d;
 }

@@ -177,6 +177,13 @@ void CMemberRegistrationGridDlg::SetRowCount(int count) {
     fillRows();
 }
 
+void CMemberRegistrationGridDlg::SetMembers(int sectionType, int count,
+                                            const SMemberSection (&members)[kCatalogCapacity]) {
+    m_sectionType = sectionType;
+    m_count = count;
+    std::memcpy(m_members, members, sizeof m_members);
+}
+
 int CMemberRegistrationGridDlg::CurrentMember() const {
     int col = 0;
     int row = 0;
@@ -346,9 +353,7 @@ bool CMemberRegistrationDlg::OnInitDialog() {
     GroupCatalogByType(m_document.m_memberCatalog, count, m_sortedMembers.get(), m_typeCounts);
     for (int t = 0; t < kRegisteredTabCount; ++t) {
         CMemberRegistrationGridDlg* page = m_pages[t];
-        page->m_sectionType = t;
-        page->m_count = m_typeCounts[t];
-        std::memcpy(page->m_members, m_sortedMembers[t], sizeof page->m_members);
+        page->SetMembers(t, m_typeCounts[t], m_sortedMembers[t]);
         m_tab->AddPage(page, sectionTypeName(t));
     }
     return true;
@@ -364,7 +369,7 @@ void CMemberRegistrationDlg::OnNew() {
     if (!page || t < 0 || t >= kRegisteredTabCount)
         return;
     page->Collect(true);
-    m_typeCounts[t] = page->m_count;
+    m_typeCounts[t] = page->Count();
     // Sheet piles count too: the catalogue holds 300 members in all.
     if (RegisteredMemberTotal(m_typeCounts) >= kCatalogCapacity) {
         message("ﾃﾞｰﾀ数が300個を上回る登録は出来ません。");
@@ -372,8 +377,8 @@ void CMemberRegistrationDlg::OnNew() {
     }
     if (!page->InsertRow())
         return;
-    m_typeCounts[t] = page->m_count;
-    std::memcpy(m_sortedMembers[t], page->m_members, sizeof page->m_members);
+    m_typeCounts[t] = page->Count();
+    std::memcpy(m_sortedMembers[t], page->Members(), sizeof m_sortedMembers[t]);
 }
 
 void CMemberRegistrationDlg::OnDelete() {
@@ -382,8 +387,8 @@ void CMemberRegistrationDlg::OnDelete() {
     if (!page || t < 0 || t >= kRegisteredTabCount)
         return;
     page->Collect(true);
-    m_typeCounts[t] = page->m_count;
-    if (!CanDeleteMember(m_typeCounts[t], page->m_members[0])) {
+    m_typeCounts[t] = page->Count();
+    if (!CanDeleteMember(m_typeCounts[t], page->Members()[0])) {
         message("これ以上削除することは出来ません。");
         page->FocusCell(0, 0);
         return;
@@ -394,8 +399,8 @@ void CMemberRegistrationDlg::OnDelete() {
         return;
     if (!page->DeleteRow())
         return;
-    std::memcpy(m_sortedMembers[t], page->m_members, sizeof page->m_members);
-    m_typeCounts[t] = page->m_count;
+    std::memcpy(m_sortedMembers[t], page->Members(), sizeof m_sortedMembers[t]);
+    m_typeCounts[t] = page->Count();
 }
 
 void CMemberRegistrationDlg::OnUp() {
@@ -431,8 +436,8 @@ void CMemberRegistrationDlg::OnOK() {
         CMemberRegistrationGridDlg* page = m_pages[t];
         if (page->HasWindow())
             page->Collect(true);
-        m_typeCounts[t] = page->m_count;
-        std::memcpy(m_sortedMembers[t], page->m_members, sizeof page->m_members);
+        m_typeCounts[t] = page->Count();
+        std::memcpy(m_sortedMembers[t], page->Members(), sizeof m_sortedMembers[t]);
     }
     RegistrationFailure failure;
     if (!ValidateRegistration(m_sortedMembers.get(), m_typeCounts, failure)) {

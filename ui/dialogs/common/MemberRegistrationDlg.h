@@ -44,11 +44,12 @@ public:
     // The member index of the current row; -1 in the header rows.
     int CurrentMember() const;
 
-    int m_sectionType = 0;
-    int m_count = 0;
-    SMemberSection m_members[kCatalogCapacity] = {};
-    CGridCtrl* m_grid = nullptr;
-    double m_unitFactor = 1.0;
+    // The members of the page's section type, in stored units; set before
+    // the page is made, read after Collect(true).
+    void SetMembers(int sectionType, int count, const SMemberSection (&members)[kCatalogCapacity]);
+    int Count() const { return m_count; }
+    const SMemberSection (&Members() const)[kCatalogCapacity] { return m_members; }
+    CGridCtrl* Grid() const { return m_grid; }
 
 protected:
     void CreateControls() override;
@@ -58,6 +59,12 @@ private:
     void fillRow(int row);
     void setCurrentRow(int row);
     member_dlg::KeptCells m_kept;
+
+    int m_sectionType = 0;
+    int m_count = 0;
+    SMemberSection m_members[kCatalogCapacity] = {};
+    CGridCtrl* m_grid = nullptr;
+    double m_unitFactor = 1.0;
 };
 
 class CMemberRegistrationDlg : public CStatusBarDlg {
@@ -79,16 +86,20 @@ public:
     void OnAscending();
     void OnDescending();
 
+    // The member file is written through this; tests put their own.
+    void SetMemberFileWriter(MemberFileWriter write) { m_writeMemberFile = write; }
+    CMemberRegistrationGridDlg* Page(int tab) const { return m_pages[tab]; }
+    CPageTabCtrl* Tab() const { return m_tab; }
+
+private:
+    CMemberRegistrationGridDlg* activePage() const;
+
     CMemberRegistrationGridDlg* m_pages[kRegisteredTabCount] = {};
     int m_typeCounts[kSectionTypeCount] = {};
     // The catalogue grouped by type; sheet piles (type 8) ride along untouched.
     std::unique_ptr<SMemberSection[][kCatalogCapacity]> m_sortedMembers;
     std::unique_ptr<SMemberSection[]> m_savedCatalog;
     CPageTabCtrl* m_tab = nullptr;
-    // The member file is written through this; tests put their own.
     MemberFileWriter m_writeMemberFile;
-
-private:
-    CMemberRegistrationGridDlg* activePage() const;
     ProjectDocument& m_document;
 };

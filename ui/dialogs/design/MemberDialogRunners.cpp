@@ -30,6 +30,6 @@ bool MemberSettingDialogRunner::DoModal(MemberSettingData& data) {
 }
 
 bool RunMemberRegistration(ProjectDocument& document, const common_dlg::DialogRunner& run) {
-    CMemberRegistrationDlg dlg(document, nullptr);
+    CMemberRegistrationDlg dlg(document, run.frame());
     return run(dlg) == IDOK;
 }

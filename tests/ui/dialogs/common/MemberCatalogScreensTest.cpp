@@ -142,7 +142,7 @@ TEST(MemberRegistration, OkKeepsSheetPilesAndWritesOnlyOnChange) {
     g_writes = 0;
     {
         CMemberRegistrationDlg dlg(document);
-        dlg.m_writeMemberFile = countingWriter;
+        dlg.SetMemberFileWriter(countingWriter);
         dlg.show();
         QApplication::processEvents();
         dlg.OnOK();
@@ -155,17 +155,17 @@ TEST(MemberRegistration, OkKeepsSheetPilesAndWritesOnlyOnChange) {
     EXPECT_EQ(document.m_memberCatalog[2].shapeType, 8);
     {
         CMemberRegistrationDlg dlg(document);
-        dlg.m_writeMemberFile = countingWriter;
+        dlg.SetMemberFileWriter(countingWriter);
         dlg.show();
         QApplication::processEvents();
-        dlg.m_tab->SetActivePage(3);   // an empty type's page made and left empty
+        dlg.Tab()->SetActivePage(3);   // an empty type's page made and left empty
         QApplication::processEvents();
         dlg.OnOK();
     }
     EXPECT_EQ(g_writes, 1);   // nothing changed: no file
     {
         CMemberRegistrationDlg dlg(document);
-        dlg.m_writeMemberFile = countingWriter;
+        dlg.SetMemberFileWriter(countingWriter);
         dlg.show();
         QApplication::processEvents();
         dlg.OnAscending();
@@ -186,13 +186,13 @@ TEST(MemberRegistration, NewCountsSheetPilesTowardsThreeHundred) {
         document.m_memberCatalog[i] = entry(i == 0 ? 0 : 8, 100 + i);
     document.m_memberCatalogCount = kCatalogCapacity;
     CMemberRegistrationDlg dlg(document);
-    dlg.m_writeMemberFile = countingWriter;
+    dlg.SetMemberFileWriter(countingWriter);
     dlg.show();
     QApplication::processEvents();
     dlg.OnNew();
     ASSERT_EQ(scope.messages.shown().size(), 1u);
     EXPECT_EQ(scope.messages.shown()[0].text, "ﾃﾞｰﾀ数が300個を上回る登録は出来ません。");
-    EXPECT_EQ(dlg.m_pages[0]->m_count, 1);
+    EXPECT_EQ(dlg.Page(0)->Count(), 1);
 }
 
 TEST(MemberRegistration, ConventionalAreaShownInSquareCentimetres) {
@@ -205,10 +205,10 @@ TEST(MemberRegistration, ConventionalAreaShownInSquareCentimetres) {
     document.m_memberCatalogCount = 1;
     g_writes = 0;
     CMemberRegistrationDlg dlg(document);
-    dlg.m_writeMemberFile = countingWriter;
+    dlg.SetMemberFileWriter(countingWriter);
     dlg.show();
     QApplication::processEvents();
-    CGridCtrl& grid = *dlg.m_pages[0]->m_grid;
+    CGridCtrl& grid = *dlg.Page(0)->Grid();
     EXPECT_EQ(grid.GetCellText(5, 2).trimmed(), QStringLiteral("119.800"));
     EXPECT_EQ(grid.GetCellText(8, 2).trimmed(), QStringLiteral("8.00"));
     grid.SetCellText(5, 2, QStringLiteral("120.000"));
