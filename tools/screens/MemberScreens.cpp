@@ -50,8 +50,7 @@ std::unique_ptr<QDialog> openMemberPickerScreen(ProjectDocument& document, int m
     const SMemberSection request = mode == 0 ? document.m_memberCatalog[0] : SMemberSection{};
     auto d = std::make_unique<CMemberPickerDlg>(request, nullptr, mode, document.m_memberCatalog,
                                                 document.m_memberCatalogCount);
-    for (CMemberListPageDlg* page : d->m_pages)
-        page->m_nPageId = 0;
+    unnameMemberPages(*d);
     return d;
 }
 

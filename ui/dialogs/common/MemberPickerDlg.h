@@ -93,14 +93,7 @@ public:
 
     // The index the active tab's selected row stands for; -1 when none.
     int SelectedIndex() const;
-
-    CMemberListPageDlg* m_pages[kSectionTypeCount] = {};
-    int m_typeCounts[kSectionTypeCount] = {};
-    int m_tabTypes[kSectionTypeCount] = {};
-    int m_pickedIndex = -1;
-    SMemberSection m_request;
-    int m_mode;
-    CPageTabCtrl* m_tab = nullptr;
+    CPageTabCtrl* Tab() const { return m_tab; }
 
 signals:
     void memberPicked(int index);
@@ -115,6 +108,13 @@ private:
     void onRowDropped(int row, QPoint screenPoint);
     void finish();
 
+    CMemberListPageDlg* m_pages[kSectionTypeCount] = {};
+    int m_typeCounts[kSectionTypeCount] = {};
+    int m_tabTypes[kSectionTypeCount] = {};
+    int m_pickedIndex = -1;
+    SMemberSection m_request;
+    int m_mode;
+    CPageTabCtrl* m_tab = nullptr;
     QWidget* m_owner;
     const SMemberSection* m_catalogue;
     int m_catalogueCount;

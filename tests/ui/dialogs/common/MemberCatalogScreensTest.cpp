@@ -74,12 +74,12 @@ TEST(MemberPicker, OkOnAnUngroupedCatalogueSendsTheEntryItselfAndCloseSendsClose
     picker->show();
     QApplication::processEvents();
     deliverPosted();
-    ASSERT_EQ(picker->m_tab->tabCount(), 2);
+    ASSERT_EQ(picker->Tab()->tabCount(), 2);
     QString caption;
-    picker->m_tab->GetTabText(1, caption);
+    picker->Tab()->GetTabText(1, caption);
     EXPECT_EQ(caption, QStringLiteral("溝形鋼  "));
     // Opened on the member of entry 3: its tab and row are selected.
-    EXPECT_EQ(picker->m_tab->GetActiveIndex(), 1);
+    EXPECT_EQ(picker->Tab()->GetActiveIndex(), 1);
     EXPECT_EQ(picker->SelectedIndex(), 3);
     picker->OnCommand(IDOK, 0);
     deliverPosted();
@@ -92,7 +92,7 @@ TEST(MemberPicker, OkOnAnUngroupedCatalogueSendsTheEntryItselfAndCloseSendsClose
     listen(second);
     second->show();
     deliverPosted();
-    EXPECT_EQ(second->m_tab->GetActiveIndex(), 0);
+    EXPECT_EQ(second->Tab()->GetActiveIndex(), 0);
     EXPECT_EQ(second->SelectedIndex(), 1);   // row 0 of the H-sections
     second->close();
     deliverPosted();
@@ -115,9 +115,9 @@ TEST(MemberPicker, MembersToCheckModeListsExactlyTheCheckMembersScaled) {
     picker->show();
     deliverPosted();
     QString caption;
-    picker->m_tab->GetTabText(0, caption);
+    picker->Tab()->GetTabText(0, caption);
     EXPECT_EQ(caption, QStringLiteral("主桁の検討部材"));
-    auto* page = static_cast<CMemberListPageDlg*>(picker->m_tab->GetActivePage());
+    auto* page = static_cast<CMemberListPageDlg*>(picker->Tab()->GetActivePage());
     EXPECT_EQ(page->List()->topLevelItemCount(), 3);
     EXPECT_EQ(page->VisibleRows(), 3);
     // Conventional A in cm^2; I in the members-to-check mode x 0.0001.

@@ -95,7 +95,7 @@ protected:
 
 // Drags the picker's row from its centre to a screen point and lets go.
 void dragRowTo(CMemberPickerDlg& picker, int row, const QPoint& screen) {
-    auto* page = static_cast<CMemberListPageDlg*>(picker.m_tab->GetActivePage());
+    auto* page = static_cast<CMemberListPageDlg*>(picker.Tab()->GetActivePage());
     QWidget* viewport = page->List()->viewport();
     const QPoint from = page->List()->visualItemRect(page->List()->topLevelItem(row)).center();
     QTest::mousePress(viewport, Qt::LeftButton, {}, from);
@@ -122,7 +122,7 @@ TEST_F(MemberSettingDlgTest, RowDroppedOnGridRowThreeFillsItAndOnThePickerNothin
     picker->show();
     picker->move(3000, 0);   // well clear of the dialog
     QApplication::processEvents();
-    ASSERT_EQ(picker->m_tab->tabCount(), 2);   // "Ｈ形鋼  " and "Ｈ形鋼 Y" only
+    ASSERT_EQ(picker->Tab()->tabCount(), 2);   // "Ｈ形鋼  " and "Ｈ形鋼 Y" only
 
     const SMemberSection before = dlg->members[1];
     auto* ok = picker->findChild<QPushButton*>();
