@@ -5,14 +5,9 @@
 #include "input/MemberCommands.h"
 #include "ui/dialogs/common/MemberPickerDlg.h"
 #include "ui/dialogs/common/MemberRegistrationDlg.h"
-#include "ui/dialogs/design/ReinforcedMemberGridDlg.h"
-#include "ui/dialogs/design/SteelAllowableStressGridDlg.h"
-#include "ui/dialogs/design/SuperstructureMemberGridDlg.h"
 #include "ui/dialogs/design/SuperstructureMemberSettingDlg.h"
 
 #include <QDialog>
-
-#include <cstring>
 
 // Pages are named after their screen: several screens share the page templates.
 static void unnameMemberPages(QDialog& d) {
@@ -32,16 +27,8 @@ std::unique_ptr<QDialog> openMemberSettingScreen(ProjectDocument& document, int 
     PrepareMemberSetting(check, data);
     auto d = std::make_unique<CSuperstructureMemberSettingDlg>(document.m_memberCatalog,
                                                                document.m_memberCatalogCount);
-    d->check = check;
-    d->memberCount = data.memberCount;
-    std::memcpy(d->members, data.members, sizeof data.members);
-    std::memcpy(d->adoptedUnitWeight, data.memberValue, sizeof data.memberValue);
-    d->reinforcement = data.reinforcement;
-    d->reinforceWithHSection = data.reinforceWithHSection;
-    d->allowables = data.allowables;
-    d->m_memberPage->m_nPageId = 0;
-    d->m_allowablePage->m_nPageId = 0;
-    d->m_deckPage->m_nPageId = 0;
+    d->SetData(data);
+    unnameMemberPages(*d);
     return d;
 }
 

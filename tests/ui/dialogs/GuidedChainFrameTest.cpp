@@ -333,13 +333,13 @@ struct GuidedPrompts : ScriptedPrompts {
         // points that hold its compression flange, which only the engineer
         // knows: the span for a girder braced at its supports alone. The
         // floor system's is preset from the girder spacing.
-        if (dialog.check != 0) {
-            QTabBar* bar = dialog.m_tab->tabBar();
+        if (dialog.Check() != 0) {
+            QTabBar* bar = dialog.Tab()->tabBar();
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
             settleAll();
             auto* flange = controlOf<CNumEdit>(dialog, 1301);
             ASSERT_NE(flange, nullptr);
-            typeField(flange, dialog.check == 1 ? QStringLiteral("10000") : QStringLiteral("1500"));
+            typeField(flange, dialog.Check() == 1 ? QStringLiteral("10000") : QStringLiteral("1500"));
         }
         click(dialog, 4, true);
     }
@@ -362,7 +362,7 @@ struct GuidedPrompts : ScriptedPrompts {
     void pickSubstructureMember(CSubstructureMemberSettingDlg& dialog) {
         dialog.onMemberPicked(0);
         settleAll();
-        if (dialog.kind == 1)
+        if (dialog.Kind() == 1)
             embedPile(dialog);
         clickNext(dialog);
     }
@@ -370,11 +370,11 @@ struct GuidedPrompts : ScriptedPrompts {
     // The pile check takes the pile's embedment length as designed: 10 m
     // into the 20 m layer, typed on the pile conditions.
     void embedPile(CSubstructureMemberSettingDlg& dialog) {
-        QTabBar* bar = dialog.m_tab->tabBar();
+        QTabBar* bar = dialog.Tab()->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
         settleAll();
         CGridCtrl* grid = nullptr;
-        for (CGridCtrl* g : dialog.pileConditionPage->findChildren<CGridCtrl*>())
+        for (CGridCtrl* g : dialog.PileConditionPage()->findChildren<CGridCtrl*>())
             if (g->isVisible())
                 grid = g;
         ASSERT_NE(grid, nullptr);

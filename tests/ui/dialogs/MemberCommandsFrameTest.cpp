@@ -33,13 +33,13 @@ struct MemberPrompts : ScriptedPrompts {
         members->show();
         QApplication::processEvents();
         if (clickReinforcement) {
-            QWidget* box = members->m_deckPage->GetDlgItem(CReinforcedMemberGridDlg::kCheckId);
+            QWidget* box = members->DeckPage()->GetDlgItem(CReinforcedMemberGridDlg::kCheckId);
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
         }
         members->SetActiveTab(1);
         QApplication::processEvents();
         auto* flange = qobject_cast<CNumEdit*>(
-            members->m_allowablePage->GetDlgItem(CSteelAllowableStressGridDlg::kFlangeId));
+            members->AllowablePage()->GetDlgItem(CSteelAllowableStressGridDlg::kFlangeId));
         flangeShown = flange->text().trimmed();
         members->OnCommand(ok ? IDOK : IDCANCEL, 0);
         QApplication::processEvents();

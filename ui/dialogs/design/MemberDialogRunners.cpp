@@ -7,24 +7,18 @@
 #include <cstring>
 
 bool MemberSettingDialogRunner::DoModal(MemberSettingData& data) {
-    CSuperstructureMemberSettingDlg dlg(m_document.m_memberCatalog, m_document.m_memberCatalogCount, nullptr);
-    dlg.check = data.check;
-    dlg.memberCount = data.memberCount;
-    std::memcpy(dlg.members, data.members, sizeof data.members);
-    std::memcpy(dlg.adoptedUnitWeight, data.memberValue, sizeof data.memberValue);
-    dlg.reinforcement = data.reinforcement;
-    dlg.reinforceWithHSection = data.reinforceWithHSection;
-    dlg.allowables = data.allowables;
-    dlg.m_poster = m_poster;
+    CSuperstructureMemberSettingDlg dlg(m_document.m_memberCatalog, m_document.m_memberCatalogCount, m_run.frame());
+    dlg.SetData(data);
+    dlg.SetPoster(m_poster);
     if (m_run(dlg) != IDOK)
         return false;
-    data.memberCount = dlg.memberCount;
-    std::memcpy(data.members, dlg.members, sizeof data.members);
-    std::memcpy(data.memberValue, dlg.adoptedUnitWeight, sizeof data.memberValue);
-    data.allowables = dlg.allowables;
+    data.memberCount = dlg.MemberCount();
+    std::memcpy(data.members, dlg.Members(), sizeof data.members);
+    std::memcpy(data.memberValue, dlg.AdoptedUnitWeights(), sizeof data.memberValue);
+    data.allowables = dlg.Allowables();
     if (data.check == 0) {
-        data.reinforcement = dlg.reinforcement;
-        data.reinforceWithHSection = dlg.reinforceWithHSection;
+        data.reinforcement = dlg.Reinforcement();
+        data.reinforceWithHSection = dlg.ReinforceWithHSection();
     }
     return true;
 }

@@ -11,10 +11,12 @@
 #include "ui/dialogs/common/CommonDialogSupport.h"
 #include "ui/dialogs/design/MemberRowsPage.h"
 
+#include <utility>
+
 class CPageTabCtrl;
 class QPushButton;
 
-class CMemberSettingDlg : public CStatusBarDlg, public MemberRowsHolder, public MemberWorkingCopy, public PickerClient {
+class CMemberSettingDlg : public CStatusBarDlg, public MemberRowsHolder, protected MemberWorkingCopy, public PickerClient {
     Q_OBJECT
 public:
     static constexpr int kTabId = 1287;
@@ -41,8 +43,13 @@ public:
     const SMemberSection* catalogue() const override { return m_catalogue; }
     int catalogueCount() const override { return m_catalogueCount; }
 
-    common_dlg::CommandPoster m_poster;
-    CPageTabCtrl* m_tab = nullptr;
+    // The members and allowables after OK, in record units (shown units
+    // while the dialog runs).
+    int MemberCount() const { return memberCount; }
+    const SMemberSection (&Members() const)[kMaxCheckMembers] { return members; }
+    const SCheckAllowables& Allowables() const { return allowables; }
+    void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
+    CPageTabCtrl* Tab() const { return m_tab; }
 
 protected:
     // catalogue: the document's member catalogue the picker and the drops
@@ -66,6 +73,9 @@ protected:
     int m_nextCommand = 0;
     // The hint of a control both dialogs have; empty for any other.
     QString commonHint(int id, int other) const;
+
+    common_dlg::CommandPoster m_poster;
+    CPageTabCtrl* m_tab = nullptr;
 
 private:
     const SMemberSection* m_catalogue;

@@ -5,19 +5,15 @@
 #include <cstring>
 
 bool SubstructureMemberDialogRunner::DoModal(SubstructureMemberData& data) {
-    CSubstructureMemberSettingDlg dlg(&m_document, nullptr);
-    dlg.kind = data.kind;
-    dlg.memberCount = data.memberCount;
-    std::memcpy(dlg.members, data.members, sizeof data.members);
-    std::memcpy(dlg.pileMembers, data.pileMembers, sizeof data.pileMembers);
-    dlg.allowables = data.allowables;
-    dlg.m_poster = m_poster;
+    CSubstructureMemberSettingDlg dlg(&m_document, m_run.frame());
+    dlg.SetData(data);
+    dlg.SetPoster(m_poster);
     if (m_run(dlg) != IDOK)
         return false;
-    data.memberCount = dlg.memberCount;
-    std::memcpy(data.members, dlg.members, sizeof data.members);
+    data.memberCount = dlg.MemberCount();
+    std::memcpy(data.members, dlg.Members(), sizeof data.members);
     if (data.kind <= 1)
-        std::memcpy(data.pileMembers, dlg.pileMembers, sizeof data.pileMembers);
-    data.allowables = dlg.allowables;
+        std::memcpy(data.pileMembers, dlg.PileMembers(), sizeof data.pileMembers);
+    data.allowables = dlg.Allowables();
     return true;
 }

@@ -42,6 +42,14 @@ constexpr int kTemporaryJettyMode = 3;
 
 } // namespace
 
+void CSubstructureMemberSettingDlg::SetData(const SubstructureMemberData& data) {
+    kind = data.kind;
+    memberCount = data.memberCount;
+    std::memcpy(members, data.members, sizeof members);
+    std::memcpy(pileMembers, data.pileMembers, sizeof pileMembers);
+    allowables = data.allowables;
+}
+
 CSubstructureMemberSettingDlg::CSubstructureMemberSettingDlg(const ProjectDocument* document, QWidget* parent)
     : CMemberSettingDlg(kTemplateId, document ? document->m_memberCatalog : nullptr,
                         document ? document->m_memberCatalogCount : 0, parent),

@@ -7,6 +7,7 @@
 // back in record units, untouched values bit for bit.
 
 #include "data/CheckRecords.h"
+#include "input/SubstructureMemberPages.h"
 #include "ui/dialogs/design/MemberSettingDlg.h"
 
 #include <array>
@@ -46,6 +47,32 @@ public:
     // both axes.
     SMemberSection shownCatalogMember(const SMemberSection& entry) const override;
 
+    // The working copy in record units, set before the run; after OK the
+    // members and allowables with the pile members below.
+    void SetData(const SubstructureMemberData& data);
+    int Kind() const { return kind; }
+    const SPileMember (&PileMembers() const)[kMaxCheckMembers] { return pileMembers; }
+
+    CSubstructureMemberGridDlg* MemberPage() const { return memberPage; }
+    CPileConditionGridDlg* PileConditionPage() const { return pileConditionPage; }
+
+protected:
+    CChildPageDlg* memberTabPage() const override;
+    CChildPageDlg* frontPage() const override;
+    int hiddenWidth() const override;
+
+private:
+    // The pages work on the holder's working copy.
+    friend class CSubstructureMemberGridDlg;
+    friend class CPileConditionGridDlg;
+    friend class CSubstructureAllowablePage;
+
+    void ToDisplayUnits();
+    std::array<CMemberRowsPage*, 4> pages() const;
+    void CollectPages();
+    CChildPageDlg* pageOfTab(int tab) const;
+    void fieldHint(int id, int other);
+
     // The rest of the working copy the pages read and write.
     int kind = 0;
     SPileMember pileMembers[kMaxCheckMembers] = {};
@@ -54,18 +81,6 @@ public:
     CPileConditionGridDlg* pileConditionPage = nullptr;
     CPileAllowableStressGridDlg* pileAllowablePage = nullptr;
     CBraceAllowableStressGridDlg* braceAllowablePage = nullptr;
-
-protected:
-    CChildPageDlg* memberTabPage() const override;
-    CChildPageDlg* frontPage() const override;
-    int hiddenWidth() const override;
-
-private:
-    void ToDisplayUnits();
-    std::array<CMemberRowsPage*, 4> pages() const;
-    void CollectPages();
-    CChildPageDlg* pageOfTab(int tab) const;
-    void fieldHint(int id, int other);
 
     const ProjectDocument* m_document;
     SMemberSection m_storedMembers[kMaxCheckMembers] = {};

@@ -61,6 +61,16 @@ CSuperstructureMemberSettingDlg::CSuperstructureMemberSettingDlg(const SMemberSe
     layout->addLayout(buttons);
 }
 
+void CSuperstructureMemberSettingDlg::SetData(const MemberSettingData& data) {
+    check = data.check;
+    memberCount = data.memberCount;
+    std::memcpy(members, data.members, sizeof members);
+    std::memcpy(adoptedUnitWeight, data.memberValue, sizeof adoptedUnitWeight);
+    reinforcement = data.reinforcement;
+    reinforceWithHSection = data.reinforceWithHSection;
+    allowables = data.allowables;
+}
+
 bool CSuperstructureMemberSettingDlg::DeckPlateMode() const {
     return check == 0 && g_CalcConditions.floorDeckSteel == 0;
 }

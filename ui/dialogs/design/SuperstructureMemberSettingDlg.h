@@ -6,6 +6,7 @@
 // untouched values bit for bit.
 
 #include "data/CheckRecords.h"
+#include "input/MemberCommands.h"
 #include "ui/dialogs/design/MemberSettingDlg.h"
 
 class CReinforcedMemberGridDlg;
@@ -35,6 +36,31 @@ public:
     // With its web area, and conventional A, Aw and R in cm units.
     SMemberSection shownCatalogMember(const SMemberSection& entry) const override;
 
+    // The working copy in record units, set before the run; after OK the
+    // members and allowables with the rest below.
+    void SetData(const MemberSettingData& data);
+    int Check() const { return check; }
+    const double (&AdoptedUnitWeights() const)[kMaxCheckMembers] { return adoptedUnitWeight; }
+    const SDeckReinforcement& Reinforcement() const { return reinforcement; }
+    int ReinforceWithHSection() const { return reinforceWithHSection; }
+
+    CSuperstructureMemberGridDlg* MemberPage() const { return m_memberPage; }
+    CSteelAllowableStressGridDlg* AllowablePage() const { return m_allowablePage; }
+    CReinforcedMemberGridDlg* DeckPage() const { return m_deckPage; }
+
+protected:
+    CChildPageDlg* memberTabPage() const override;
+    CChildPageDlg* frontPage() const override;
+    int hiddenWidth() const override;
+
+private:
+    // The pages work on the holder's working copy.
+    friend class CSuperstructureMemberGridDlg;
+    friend class CSteelAllowableStressGridDlg;
+    friend class CReinforcedMemberGridDlg;
+
+    void takeMemberPage();
+
     // The rest of the working copy the pages read and write.
     int check = 0;
     double adoptedUnitWeight[kMaxCheckMembers] = {};
@@ -44,14 +70,5 @@ public:
     CSuperstructureMemberGridDlg* m_memberPage = nullptr;
     CSteelAllowableStressGridDlg* m_allowablePage = nullptr;
     CReinforcedMemberGridDlg* m_deckPage = nullptr;
-
-protected:
-    CChildPageDlg* memberTabPage() const override;
-    CChildPageDlg* frontPage() const override;
-    int hiddenWidth() const override;
-
-private:
-    void takeMemberPage();
-
     SMemberSection m_storedMembers[kMaxCheckMembers] = {};
 };

@@ -90,16 +90,18 @@ protected:
     // Kind with two members of 300 in record units; the pile data typed.
     void open(int kind, int count = 2) {
         m_dlg = std::make_unique<CSubstructureMemberSettingDlg>(&m_document);
-        m_dlg->kind = kind;
-        m_dlg->memberCount = count;
+        SubstructureMemberData data{};
+        data.kind = kind;
+        data.memberCount = count;
         for (int i = 0; i < count; ++i) {
-            m_dlg->members[i] = hMember(300 + 100 * i, 300);
-            m_dlg->pileMembers[i] = {300, 90000, 1200, 4.5, 6.0, 0, 0};
+            data.members[i] = hMember(300 + 100 * i, 300);
+            data.pileMembers[i] = {300, 90000, 1200, 4.5, 6.0, 0, 0};
         }
-        m_dlg->allowables.increaseFactor = 1.0;
-        m_dlg->allowables.flangeFixingDistance = 3000.0;
-        m_dlg->allowables.bucklingLength = 5000.0;
-        m_dlg->m_poster = [this](int id) { m_posted.push_back(id); };
+        data.allowables.increaseFactor = 1.0;
+        data.allowables.flangeFixingDistance = 3000.0;
+        data.allowables.bucklingLength = 5000.0;
+        m_dlg->SetData(data);
+        m_dlg->SetPoster([this](int id) { m_posted.push_back(id); });
         m_dlg->show();
         settle();
     }
@@ -150,13 +152,13 @@ TEST_F(SubstructureMemberSettingDlgTest, EveryKindOnBothExamplesConfirmedUnedite
                 auto& dlg = static_cast<CSubstructureMemberSettingDlg&>(d);
                 dlg.show();
                 settle();
-                for (int i = dlg.m_tab->tabCount() - 1; i >= 0; --i)
-                    dlg.m_tab->SetActivePage(i);
+                for (int i = dlg.Tab()->tabCount() - 1; i >= 0; --i)
+                    dlg.Tab()->SetActivePage(i);
                 settle();
-                tabs = dlg.m_tab->tabCount();
+                tabs = dlg.Tab()->tabCount();
                 linkVisible = dlg.GetDlgItem(CSubstructureMemberSettingDlg::kDataLink)->isVisible();
                 linkEnabled = dlg.GetDlgItem(CSubstructureMemberSettingDlg::kDataLink)->isEnabled();
-                lastColumn = dlg.memberPage->LastColumn();
+                lastColumn = dlg.MemberPage()->LastColumn();
                 dlg.OnOK();
                 settle();
                 const int result = dlg.isVisible() ? -1 : dlg.result();
@@ -190,25 +192,25 @@ TEST_F(SubstructureMemberSettingDlgTest, EveryKindOnBothExamplesConfirmedUnedite
 
 TEST_F(SubstructureMemberSettingDlgTest, PickOnTheMemberTabReachesThePilePageWithDerivedTips) {
     open(1);
-    ASSERT_FALSE(m_dlg->pileConditionPage->HasWindow());
-    m_dlg->memberPage->RowsGrid()->SetCurrentCell(3, 3);   // member 2
+    ASSERT_FALSE(m_dlg->PileConditionPage()->HasWindow());
+    m_dlg->MemberPage()->RowsGrid()->SetCurrentCell(3, 3);   // member 2
     m_dlg->onMemberPicked(1);
     settle();
     m_dlg->SetActiveTab(1);
     settle();
-    CPileConditionGridDlg& page = *m_dlg->pileConditionPage;
+    CPileConditionGridDlg& page = *m_dlg->PileConditionPage();
     ASSERT_TRUE(page.HasWindow());
-    EXPECT_EQ(m_dlg->members[1].H, 400.0);
-    EXPECT_EQ(m_dlg->pileMembers[1].pileWidth, 400.0);
-    EXPECT_EQ(m_dlg->pileMembers[1].tipArea, 160000.0);
-    EXPECT_EQ(m_dlg->pileMembers[1].perimeter, 1600.0);
-    EXPECT_EQ(m_dlg->pileMembers[0].tipArea, 90000.0);   // the other row keeps its values
+    EXPECT_EQ(m_dlg->Members()[1].H, 400.0);
+    EXPECT_EQ(m_dlg->PileMembers()[1].pileWidth, 400.0);
+    EXPECT_EQ(m_dlg->PileMembers()[1].tipArea, 160000.0);
+    EXPECT_EQ(m_dlg->PileMembers()[1].perimeter, 1600.0);
+    EXPECT_EQ(m_dlg->PileMembers()[0].tipArea, 90000.0);   // the other row keeps its values
     EXPECT_EQ(page.RowsGrid()->GetCellText(2, 3).trimmed(), QStringLiteral("400"));
 }
 
 TEST_F(SubstructureMemberSettingDlgTest, CountFiveToTwoToFiveRestoresTheRows) {
     open(2, 5);
-    CSubstructureMemberGridDlg& page = *m_dlg->memberPage;
+    CSubstructureMemberGridDlg& page = *m_dlg->MemberPage();
     const QString fifth = page.RowsGrid()->GetCellText(3, 6);
     page.CountField()->setText(QStringLiteral("2"));
     settle();
@@ -224,7 +226,7 @@ TEST_F(SubstructureMemberSettingDlgTest, AFailureSelectsItsTabAndCell) {
     open(0);
     m_dlg->SetActiveTab(1);
     settle();
-    CPileConditionGridDlg& page = *m_dlg->pileConditionPage;
+    CPileConditionGridDlg& page = *m_dlg->PileConditionPage();
     page.RowsGrid()->SetCellText(8, 3, QString());   // perimeter of member 2
     m_dlg->SetActiveTab(0);
     settle();
@@ -252,41 +254,41 @@ TEST_F(SubstructureMemberSettingDlgTest, DataLinkNoKeepsYesTakesCheckFour) {
     m_messages.queueAnswer(halvane::MessageAnswer::No);
     m_dlg->OnCommand(CSubstructureMemberSettingDlg::kDataLink, 0);
     settle();
-    EXPECT_EQ(m_dlg->memberPage->MemberCount(), 2);
-    EXPECT_EQ(m_dlg->members[0].H, 300.0);
+    EXPECT_EQ(m_dlg->MemberPage()->MemberCount(), 2);
+    EXPECT_EQ(m_dlg->Members()[0].H, 300.0);
 
     m_messages.queueAnswer(halvane::MessageAnswer::Yes);
     m_dlg->OnCommand(CSubstructureMemberSettingDlg::kDataLink, 0);
     settle();
     ASSERT_EQ(m_messages.shown().size(), 2u);
     EXPECT_EQ(m_messages.shown()[1].caption, "ﾃﾞｰﾀﾘﾝｸ");
-    EXPECT_EQ(m_dlg->memberPage->MemberCount(), 3);
-    EXPECT_EQ(m_dlg->memberPage->RowsGrid()->GetCellText(3, 4).trimmed(), QStringLiteral("500"));
+    EXPECT_EQ(m_dlg->MemberPage()->MemberCount(), 3);
+    EXPECT_EQ(m_dlg->MemberPage()->RowsGrid()->GetCellText(3, 4).trimmed(), QStringLiteral("500"));
     m_dlg->SetActiveTab(1);
     settle();
-    CPileConditionGridDlg& piles = *m_dlg->pileConditionPage;
+    CPileConditionGridDlg& piles = *m_dlg->PileConditionPage();
     EXPECT_EQ(piles.MemberCount(), 3);
     EXPECT_EQ(piles.RowsGrid()->GetCellText(9, 4).trimmed(), QStringLiteral("7.250"));    // L'
     EXPECT_EQ(piles.RowsGrid()->GetCellText(10, 4).trimmed(), QStringLiteral("7.250"));   // L
     m_dlg->OnOK();
     settle();
     ASSERT_EQ(m_dlg->result(), IDOK) << m_messages.shown().back().text;
-    EXPECT_TRUE(bytesOf(m_dlg->members[2]) == bytesOf(g_CheckMembers[kCheckEmbedment][2]));
-    EXPECT_EQ(m_dlg->pileMembers[2].embedmentLength, 7.25);
+    EXPECT_TRUE(bytesOf(m_dlg->Members()[2]) == bytesOf(g_CheckMembers[kCheckEmbedment][2]));
+    EXPECT_EQ(m_dlg->PileMembers()[2].embedmentLength, 7.25);
 }
 
 TEST_F(SubstructureMemberSettingDlgTest, PreviousPostsTheConditionsScreenOnlyAfterAPassingSave) {
     open(3);
-    m_dlg->memberPage->RowsGrid()->SetCellText(3, 2, QString());   // H of member 1
+    m_dlg->MemberPage()->RowsGrid()->SetCellText(3, 2, QString());   // H of member 1
     m_dlg->OnCommand(CSubstructureMemberSettingDlg::kPrevious, 0);
     settle();
     EXPECT_TRUE(m_posted.empty());
     EXPECT_EQ(m_dlg->ActiveTab(), 0);
-    m_dlg->memberPage->RowsGrid()->SetCellText(3, 2, QStringLiteral("350"));
+    m_dlg->MemberPage()->RowsGrid()->SetCellText(3, 2, QStringLiteral("350"));
     m_dlg->OnCommand(CSubstructureMemberSettingDlg::kPrevious, 0);
     settle();
     EXPECT_EQ(m_posted, std::vector<int>{32879});
-    EXPECT_EQ(m_dlg->members[0].H, 350.0);
+    EXPECT_EQ(m_dlg->Members()[0].H, 350.0);
 }
 
 // ---- dead loads ----
@@ -345,7 +347,7 @@ TEST_F(SubstructureMemberSettingDlgTest, MemberGridsOpenWholeWithinTheScreen) {
     for (int kind = 0; kind < kSubstructureKindCount; ++kind) {
         SCOPED_TRACE(kind);
         open(kind);
-        EXPECT_EQ(m_dlg->memberPage->GetHiddenWidth(), 0);
+        EXPECT_EQ(m_dlg->MemberPage()->GetHiddenWidth(), 0);
         EXPECT_LE(m_dlg->frameGeometry().width(), 1366);
         m_messages.clear();
         m_dlg->OnCommand(CMemberSettingDlg::kShowAll, 0);

@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -67,27 +68,32 @@ protected:
         ProjectDocument::ResetDesignData();
     }
 
-    // Two girders' members of 300 and 400 in stored units.
-    void open(int check, int count = 2) {
+    // Two girders' members of 300 and 400 in stored units; change alters
+    // the record before the dialog opens on it.
+    void open(int check, int count = 2, const std::function<void(MemberSettingData&)>& change = {}) {
         dlg = std::make_unique<CSuperstructureMemberSettingDlg>(catalogue, 3);
-        dlg->check = check;
-        dlg->memberCount = count;
+        MemberSettingData data{};
+        data.check = check;
+        data.memberCount = count;
         for (int i = 0; i < count; ++i) {
-            SMemberSection& m = dlg->members[i];
+            SMemberSection& m = data.members[i];
             m = catalogue[i % 2];
             m.secondMoment *= 10000.0;
             m.sectionModulus *= 1000.0;
             m.webArea = ComputeWebArea(m.H, m.t1, m.t2);
             m.shareOrCount = 1.0;
-            dlg->adoptedUnitWeight[i] = m.unitWeight;
+            data.memberValue[i] = m.unitWeight;
         }
-        dlg->allowables.flangeFixingDistance = 3000.0;
-        dlg->allowables.increaseFactor = 1.0;
+        data.allowables.flangeFixingDistance = 3000.0;
+        data.allowables.increaseFactor = 1.0;
+        if (change)
+            change(data);
+        dlg->SetData(data);
         dlg->show();
         QApplication::processEvents();
     }
-    CSuperstructureMemberGridDlg& memberPage() { return *dlg->m_memberPage; }
-    CSteelAllowableStressGridDlg& allowablePage() { return *dlg->m_allowablePage; }
+    CSuperstructureMemberGridDlg& memberPage() { return *dlg->MemberPage(); }
+    CSteelAllowableStressGridDlg& allowablePage() { return *dlg->AllowablePage(); }
 
     SMemberSection catalogue[3];
     std::unique_ptr<CSuperstructureMemberSettingDlg> dlg;
@@ -116,7 +122,8 @@ QPoint cellOnScreen(CGridCtrl& grid, int col, int row) {
 } // namespace
 
 TEST_F(MemberSettingDlgTest, RowDroppedOnGridRowThreeFillsItAndOnThePickerNothing) {
-    open(1, 4);
+    // Member 2 stands apart from the 400 member the drop brings.
+    open(1, 4, [](MemberSettingData& data) { data.members[1].H = 999.0; });
     QPointer<CMemberPickerDlg> picker =
         new CMemberPickerDlg(SMemberSection{}, &memberPage(), 0, catalogue, 3);
     picker->show();
@@ -124,20 +131,18 @@ TEST_F(MemberSettingDlgTest, RowDroppedOnGridRowThreeFillsItAndOnThePickerNothin
     QApplication::processEvents();
     ASSERT_EQ(picker->Tab()->tabCount(), 2);   // "Ｈ形鋼  " and "Ｈ形鋼 Y" only
 
-    const SMemberSection before = dlg->members[1];
+    const SMemberSection before = dlg->Members()[1];
     auto* ok = picker->findChild<QPushButton*>();
     dragRowTo(*picker, 1, ok->mapToGlobal(ok->rect().center()));
-    EXPECT_EQ(std::memcmp(&dlg->members[1], &before, sizeof before), 0);
+    EXPECT_EQ(std::memcmp(&dlg->Members()[1], &before, sizeof before), 0);
 
     // Row 1 of the "Ｈ形鋼  " tab (the 400 member) onto grid row 3 (member 2).
-    dlg->members[1].H = 999.0;
-    memberPage().Exchange(false);
     dragRowTo(*picker, 1, cellOnScreen(*memberPage().RowsGrid(), 5, 3));
     ASSERT_FALSE(picker.isNull());   // the picker stays open after a drop
     EXPECT_EQ(memberPage().RowsGrid()->GetCellText(3, 3).trimmed(), QStringLiteral("400"));
-    EXPECT_EQ(dlg->members[1].H, 400.0);
-    EXPECT_EQ(dlg->members[1].webArea, ComputeWebArea(400, 13, 21));
-    EXPECT_EQ(dlg->adoptedUnitWeight[1], 0.0);
+    EXPECT_EQ(dlg->Members()[1].H, 400.0);
+    EXPECT_EQ(dlg->Members()[1].webArea, ComputeWebArea(400, 13, 21));
+    EXPECT_EQ(dlg->AdoptedUnitWeights()[1], 0.0);
     // The drop does not touch the other rows.
     EXPECT_EQ(memberPage().RowsGrid()->GetCellText(3, 2).trimmed(), QStringLiteral("300"));
     picker->close();
@@ -151,7 +156,7 @@ TEST_F(MemberSettingDlgTest, PickOnTheAllowableTabFillsBothPagesAndRecomputes) {
     QApplication::processEvents();
     CSteelAllowableStressGridDlg& page = allowablePage();
     ASSERT_TRUE(page.HasWindow());
-    const double stale = dlg->allowables.allowable[1][0];
+    const double stale = dlg->Allowables().allowable[1][0];
     page.RowsGrid()->SetCurrentCell(6, 3);
 
     // The picker reports index 2 (the weak-axis 300 member) to the dialog.
@@ -159,31 +164,30 @@ TEST_F(MemberSettingDlgTest, PickOnTheAllowableTabFillsBothPagesAndRecomputes) {
     deliverPosted();
 
     // Both pages hold the member as the member page converts it.
-    EXPECT_EQ(dlg->members[1].shapeType, 1);
-    EXPECT_DOUBLE_EQ(dlg->members[1].area, 119.80);
-    EXPECT_DOUBLE_EQ(dlg->members[1].radiusOfGyration, 7.51);
-    EXPECT_EQ(std::memcmp(&dlg->members[1], &dlg->members[1], sizeof(SMemberSection)), 0);
+    EXPECT_EQ(dlg->Members()[1].shapeType, 1);
+    EXPECT_DOUBLE_EQ(dlg->Members()[1].area, 119.80);
+    EXPECT_DOUBLE_EQ(dlg->Members()[1].radiusOfGyration, 7.51);
+    EXPECT_EQ(std::memcmp(&dlg->Members()[1], &dlg->Members()[1], sizeof(SMemberSection)), 0);
     EXPECT_EQ(page.RowsGrid()->GetCellText(1, 3), QStringLiteral("Ｈ形鋼 Y"));
 
     // The stresses are those of the new member, computed from stored units.
     SMemberSection stored[kMaxCheckMembers] = {};
-    std::memcpy(stored, dlg->members, sizeof stored);
+    std::memcpy(stored, dlg->Members(), sizeof stored);
     MembersToStoredUnits(stored, 2, 1);
     std::memcpy(g_CheckMembers[1], stored, sizeof stored);
     g_CheckMemberCount[1] = 2;
-    SCheckAllowables want = dlg->allowables;
+    SCheckAllowables want = dlg->Allowables();
     LoadAllowableStressTables();
     CalcAllowableStresses(&want, 1);
-    EXPECT_EQ(dlg->allowables.allowable[1][0], want.allowable[1][0]);
-    EXPECT_NE(dlg->allowables.allowable[1][0], stale);
+    EXPECT_EQ(dlg->Allowables().allowable[1][0], want.allowable[1][0]);
+    EXPECT_NE(dlg->Allowables().allowable[1][0], stale);
     // The member page may open its picker again.
     EXPECT_FALSE(memberPage().PickerOpen());
 }
 
 TEST_F(MemberSettingDlgTest, CountTypedTwoFourTwoGreysAndRestoresRows) {
-    open(2, 2);
+    open(2, 2, [](MemberSettingData& data) { data.members[3].H = 250.0; });   // member 4, beyond the count
     CGridCtrl& grid = *memberPage().RowsGrid();
-    dlg->members[3].H = 250.0;   // the page's copy of member 4
     auto type = [&](const char* text) {
         memberPage().CountField()->setFocus();
         memberPage().CountField()->selectAll();
@@ -304,25 +308,25 @@ TEST_F(MemberSettingDlgTest, ReferenceCellOpensOnePickerOnTheRowsMember) {
 
 TEST_F(MemberSettingDlgTest, DeckPagePicksIntoTheFocusedGridDropsIntoTheOneUnderIt) {
     g_CalcConditions.floorDeckSteel = 0;   // deck plates: the deck page is tab 0
-    open(0, 1);
-    CReinforcedMemberGridDlg& page = *dlg->m_deckPage;
+    open(0, 1, [](MemberSettingData& data) {
+        data.memberValue[0] = 77.0;
+        data.members[0].radiusOfGyrationOther = 5.0;   // not on the deck grid
+        data.reinforcement.adoptedUnitWeight = 55.0;
+    });
+    CReinforcedMemberGridDlg& page = *dlg->DeckPage();
     ASSERT_TRUE(page.HasWindow());
     CGridCtrl& deck = *page.RowsGrid(0);
     CGridCtrl& reinforcement = *page.RowsGrid(1);
-    dlg->adoptedUnitWeight[0] = 77.0;
-    dlg->members[0].radiusOfGyrationOther = 5.0;   // not on the deck grid
-    dlg->reinforcement.adoptedUnitWeight = 55.0;
-    page.Exchange(false);
 
     // No grid has the focus: the deck plate takes the picked member.
     dlg->onMemberPicked(1);
     deliverPosted();
-    EXPECT_EQ(dlg->members[0].H, 400.0);
-    EXPECT_EQ(dlg->members[0].webArea, ComputeWebArea(400, 13, 21));
-    EXPECT_EQ(dlg->adoptedUnitWeight[0], 77.0);
-    EXPECT_EQ(dlg->members[0].radiusOfGyrationOther, 5.0);
+    EXPECT_EQ(dlg->Members()[0].H, 400.0);
+    EXPECT_EQ(dlg->Members()[0].webArea, ComputeWebArea(400, 13, 21));
+    EXPECT_EQ(dlg->AdoptedUnitWeights()[0], 77.0);
+    EXPECT_EQ(dlg->Members()[0].radiusOfGyrationOther, 5.0);
     EXPECT_EQ(deck.GetCellText(3, 2).trimmed(), QStringLiteral("400"));
-    EXPECT_EQ(dlg->reinforcement.H, 0.0);
+    EXPECT_EQ(dlg->Reinforcement().H, 0.0);
 
     // The reinforcement grid, once on and focused, takes the next one.
     QWidget* box = page.GetDlgItem(CReinforcedMemberGridDlg::kCheckId);
@@ -333,21 +337,21 @@ TEST_F(MemberSettingDlgTest, DeckPagePicksIntoTheFocusedGridDropsIntoTheOneUnder
     ASSERT_TRUE(reinforcement.HasFocus());
     dlg->onMemberPicked(2);
     deliverPosted();
-    EXPECT_EQ(dlg->reinforcement.reinforce, 1);
-    EXPECT_EQ(dlg->reinforcement.reinforcingShape, 1);
-    EXPECT_EQ(dlg->reinforcement.H, 300.0);
-    EXPECT_EQ(dlg->reinforcement.sectionModulus, 450.0);
-    EXPECT_EQ(dlg->reinforcement.adoptedUnitWeight, 55.0);
+    EXPECT_EQ(dlg->Reinforcement().reinforce, 1);
+    EXPECT_EQ(dlg->Reinforcement().reinforcingShape, 1);
+    EXPECT_EQ(dlg->Reinforcement().H, 300.0);
+    EXPECT_EQ(dlg->Reinforcement().sectionModulus, 450.0);
+    EXPECT_EQ(dlg->Reinforcement().adoptedUnitWeight, 55.0);
     EXPECT_EQ(reinforcement.GetCellText(3, 2).trimmed(), QStringLiteral("300"));
-    EXPECT_EQ(dlg->members[0].H, 400.0);
+    EXPECT_EQ(dlg->Members()[0].H, 400.0);
 
     // A drop goes to the grid under it, whichever has the focus; the
     // reinforcement grid takes none while its box is off.
     dlg->onMemberDropped(0, cellOnScreen(deck, 5, 2));
     deliverPosted();
-    EXPECT_EQ(dlg->members[0].H, 300.0);
-    EXPECT_EQ(dlg->adoptedUnitWeight[0], 77.0);
-    EXPECT_EQ(dlg->reinforcement.H, 300.0);
+    EXPECT_EQ(dlg->Members()[0].H, 300.0);
+    EXPECT_EQ(dlg->AdoptedUnitWeights()[0], 77.0);
+    EXPECT_EQ(dlg->Reinforcement().H, 300.0);
     int col = 0;
     int row = 0;
     deck.GetCurrentCell(col, row);
@@ -355,14 +359,14 @@ TEST_F(MemberSettingDlgTest, DeckPagePicksIntoTheFocusedGridDropsIntoTheOneUnder
     EXPECT_EQ(row, 2);
     dlg->onMemberDropped(1, cellOnScreen(reinforcement, 5, 2));
     deliverPosted();
-    EXPECT_EQ(dlg->reinforcement.H, 400.0);
-    EXPECT_EQ(dlg->members[0].H, 300.0);
+    EXPECT_EQ(dlg->Reinforcement().H, 400.0);
+    EXPECT_EQ(dlg->Members()[0].H, 300.0);
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
-    ASSERT_EQ(dlg->reinforcement.reinforce, 0);
+    ASSERT_EQ(dlg->Reinforcement().reinforce, 0);
     dlg->onMemberDropped(0, cellOnScreen(reinforcement, 5, 2));
     deliverPosted();
-    EXPECT_EQ(dlg->reinforcement.H, 400.0);
-    EXPECT_EQ(dlg->members[0].H, 300.0);
+    EXPECT_EQ(dlg->Reinforcement().H, 400.0);
+    EXPECT_EQ(dlg->Members()[0].H, 300.0);
 }
 
 // Conventional units show the reinforcing section's web area in cm² as the
@@ -372,7 +376,7 @@ TEST_F(MemberSettingDlgTest, DeckReinforcementWebAreaShownInCm2KeptInMm2) {
     g_UnitSystem = 0;
     g_CalcConditions.floorDeckSteel = 0;
     open(0, 1);
-    CReinforcedMemberGridDlg& page = *dlg->m_deckPage;
+    CReinforcedMemberGridDlg& page = *dlg->DeckPage();
     CGridCtrl& reinforcement = *page.RowsGrid(1);
     QWidget* box = page.GetDlgItem(CReinforcedMemberGridDlg::kCheckId);
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
@@ -383,7 +387,7 @@ TEST_F(MemberSettingDlgTest, DeckReinforcementWebAreaShownInCm2KeptInMm2) {
 
     dlg->onMemberPicked(2);   // 300 x 300 x 10 x 15
     deliverPosted();
-    EXPECT_DOUBLE_EQ(dlg->reinforcement.webArea, ComputeWebArea(300, 10, 15));
+    EXPECT_DOUBLE_EQ(dlg->Reinforcement().webArea, ComputeWebArea(300, 10, 15));
     EXPECT_EQ(reinforcement.GetCellText(13, 2).trimmed(), QStringLiteral("27.000"));
 
     reinforcement.SetCurrentCell(13, 2);
@@ -392,25 +396,25 @@ TEST_F(MemberSettingDlgTest, DeckReinforcementWebAreaShownInCm2KeptInMm2) {
     QApplication::processEvents();
     dlg->OnOK();
     ASSERT_EQ(dlg->result(), QDialog::Accepted);
-    EXPECT_EQ(dlg->reinforcement.reinforce, 1);
-    EXPECT_EQ(dlg->reinforcement.webArea, 1408.0);
+    EXPECT_EQ(dlg->Reinforcement().reinforce, 1);
+    EXPECT_EQ(dlg->Reinforcement().webArea, 1408.0);
 
     // A stored value whose cm² form does not convert back to the same double
     // comes back bit for bit when its cell is left alone.
-    const SDeckReinforcement typed = dlg->reinforcement;
-    const SCheckAllowables typedAllowables = dlg->allowables;
+    MemberSettingData again{};
+    again.check = 0;
+    again.memberCount = 1;
+    again.members[0] = catalogue[0];
+    again.reinforcement = dlg->Reinforcement();
+    again.reinforcement.webArea = 2700.123;
+    again.reinforceWithHSection = 1;
+    again.allowables = dlg->Allowables();
     dlg = std::make_unique<CSuperstructureMemberSettingDlg>(catalogue, 3);
-    dlg->check = 0;
-    dlg->memberCount = 1;
-    dlg->members[0] = catalogue[0];
-    dlg->reinforcement = typed;
-    dlg->reinforcement.webArea = 2700.123;
-    dlg->reinforceWithHSection = 1;
-    dlg->allowables = typedAllowables;
+    dlg->SetData(again);
     dlg->show();
     QApplication::processEvents();
-    EXPECT_EQ(dlg->m_deckPage->RowsGrid(1)->GetCellText(13, 2).trimmed(), QStringLiteral("27.001"));
+    EXPECT_EQ(dlg->DeckPage()->RowsGrid(1)->GetCellText(13, 2).trimmed(), QStringLiteral("27.001"));
     dlg->OnOK();
     ASSERT_EQ(dlg->result(), QDialog::Accepted);
-    EXPECT_EQ(dlg->reinforcement.webArea, 2700.123);
+    EXPECT_EQ(dlg->Reinforcement().webArea, 2700.123);
 }
