@@ -8,6 +8,8 @@
 // and every pair of settings' values together in at least one: a slow path of
 // any one setting shows in four cells. Each cell calculates all nine checks
 // once; its counters give each check's seconds (CPU of this thread).
+// check1-settings/* calculates check 1 alone in the same cells, for
+// working on the search along the main girder.
 //
 //   ./build-bench/bin/halvane_bench --benchmark_filter=settings-matrix
 
@@ -50,7 +52,8 @@ double threadSeconds() {
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
-void settingsCell(benchmark::State& state, Cell cell) {
+// only: one check, or -1 for all nine.
+void settingsCell(benchmark::State& state, Cell cell, int only) {
     const std::string path = std::string(HALVANE_SOURCE_DIR) + "/bench/limits-deck.pzs";
     double seconds[kDesignCheckCount] = {};
     int refused = 0;
@@ -78,6 +81,8 @@ void settingsCell(benchmark::State& state, Cell cell) {
         state.ResumeTiming();
         refused = 0;
         for (int check = 0; check < kDesignCheckCount; ++check) {
+            if (only >= 0 && check != only)
+                continue;
             if (prepareCheckCalculation(check).refused()) {
                 ++refused;
                 continue;
@@ -100,7 +105,10 @@ void settingsCell(benchmark::State& state, Cell cell) {
 const bool kRegistered = [] {
     for (int i = 0; i < 8; ++i) {
         const Cell cell = cellOf(i);
-        benchmark::RegisterBenchmark(("settings-matrix/" + nameOf(cell)).c_str(), settingsCell, cell)
+        benchmark::RegisterBenchmark(("settings-matrix/" + nameOf(cell)).c_str(), settingsCell, cell, -1)
+            ->Unit(benchmark::kSecond)
+            ->Iterations(1);
+        benchmark::RegisterBenchmark(("check1-settings/" + nameOf(cell)).c_str(), settingsCell, cell, 1)
             ->Unit(benchmark::kSecond)
             ->Iterations(1);
     }

@@ -325,6 +325,9 @@ struct PositionBound {
     // times its lever to the support. They act on the span as one moment at
     // the support: arm (E - u) / E at u into the span, arm / E of shear.
     double arm = 0.0;
+    // Every intensity of one sign (zeros aside): the overhang's loads then
+    // bend the span the other way from the span's own loads.
+    bool oneSign = false;
 };
 
 // Simple beam of span L from 0, or the span of an overhanging beam from the
@@ -381,6 +384,8 @@ void boundPosition(const PositionPieces& pp, const BeamShape& shape, PositionBou
     b.valid = false;
     b.n = pp.n;
     b.total = 0.0;
+    bool anyPositive = false;
+    bool anyNegative = false;
     for (int k = 0; k < b.n; ++k) {
         const double s = pp.start[k];
         const double c = pp.length[k];
@@ -388,6 +393,8 @@ void boundPosition(const PositionPieces& pp, const BeamShape& shape, PositionBou
         const double q2 = pp.qEnd[k];
         if (!std::isfinite(s) || !std::isfinite(c) || !std::isfinite(q1) || !std::isfinite(q2))
             return;
+        anyPositive = anyPositive || q1 > 0.0 || q2 > 0.0;
+        anyNegative = anyNegative || q1 < 0.0 || q2 < 0.0;
         double m = 0.0;
         const bool spread = std::fabs(c) >= kTolerance;
         if (!spread)
@@ -403,6 +410,7 @@ void boundPosition(const PositionPieces& pp, const BeamShape& shape, PositionBou
         b.end[k] = s + std::max(c, 0.0);
         b.total += m;
     }
+    b.oneSign = !(anyPositive && anyNegative);
     b.valid = std::isfinite(b.total);
     if (b.valid && shape.shape == BoundShape::SimpleBeam)
         tabulatePoints(b, shape.span);
@@ -493,7 +501,11 @@ Influence overhangingBeamBound(const PositionBound& b, const BeamShape& shape, d
         const double ua = std::max(xa, d) - d;
         const double ub = xb - d;
         const Influence f = simpleBeamRaw(b, E, ua, ub, wantMoment, wantShear);
-        r.moment = std::max(r.moment, f.moment + b.arm * (E - ua) / E);
+        // Loads of one sign: the span's loads sag the span and the
+        // overhang's hog it, so the moment is their difference and no
+        // larger than either.
+        const double hog = b.arm * (E - ua) / E;
+        r.moment = std::max(r.moment, b.oneSign ? std::max(f.moment, hog) : f.moment + hog);
         r.shear = std::max(r.shear, f.shear + b.arm / E);
     }
     return withMargins(b, beamLength, r.moment, r.shear);
@@ -549,6 +561,13 @@ double sectionAt(int i) { return i * kSectionStep; }
 
 constexpr int kLeafSections = 8;
 
+// A load end or a support this close to a run of sections breaks the run:
+// far beyond the formulas' own tolerances (1e-10) and the rounding of places.
+constexpr double kSteadyBand = 1e-6;
+// The rounding of a section's sum, per load and per unit of load times
+// length: thousands of times the few ulps each term can be off.
+constexpr double kSumRounding = 1e-12;
+
 // One train position over a run of sections. Ranges of sections are halved
 // while their bound can still reach a best value, for each effect apart: the
 // moment peaks near mid-span and the shear near the supports, so most of the
@@ -567,6 +586,7 @@ public:
                 evaluate(xi, true, true);
             return;
         }
+        m_rounding = kSumRounding * (m_pp.n + 4) * m_bound.total * (m_md.beamLength + 1.0);
         walkRange(m_run.firstSection, m_run.lastSection, true, true, whole);
     }
 
@@ -587,11 +607,61 @@ private:
         return r;
     }
 
+    // Whether every load takes the same branch of its formulas at every
+    // section of [a, b], each on one side of its own extent: no load end and
+    // no support or model end near the sections, no distributed load over
+    // them. There each load's shear does not depend on the section (the sum
+    // repeats bit for bit) and its moment is linear in it.
+    bool steady(int a, int b) const {
+        const double lo = sectionAt(a) - kSteadyBand;
+        const double hi = sectionAt(b) + kSteadyBand;
+        auto clear = [lo, hi](double p) { return p < lo || p > hi; };
+        const double d = m_run.overhang;
+        const double e = m_md.segmentLength;
+        if (!clear(0.0) || !clear(d) || !clear(e) || !clear(d + e) || !clear(m_md.beamLength))
+            return false;
+        for (int i = 0; i < m_pp.n; ++i) {
+            const double s = m_pp.start[i];
+            const double t = s + m_pp.length[i];
+            if (!clear(s) || !clear(t) || (std::min(s, t) < lo && std::max(s, t) > hi))
+                return false;
+        }
+        return true;
+    }
+
+    // Sections a and b evaluated, moments ma and mb: |moment| is convex on a
+    // steady run (a line), so the sections between lie below the chord of
+    // the two ends' magnitudes, up to the rounding of the sums. Halved until
+    // the chord next to each end is below the best moment.
+    void walkStretch(int a, int b, double ma, double mb) {
+        if (b - a < 2)
+            return;
+        const double high = std::max(std::fabs(ma), std::fabs(mb));
+        const double low = std::min(std::fabs(ma), std::fabs(mb));
+        if (high - (high - low) / (b - a) + m_rounding < m_best[0].magnitude)
+            return;
+        const int mid = a + (b - a) / 2;
+        const double mm = momentAt(mid);
+        walkStretch(a, mid, ma, mm);
+        walkStretch(mid, b, mm, mb);
+    }
+
     void walkRange(int a, int b, bool moment, bool shear, const Influence& f) {
         moment = moment && !(f.moment < m_best[0].magnitude);
         shear = shear && !(f.shear < m_best[1].magnitude);
         if (!moment && !shear)
             return;
+        if (steady(a, b)) {
+            // The first section's shear is every section's, and of equal
+            // values the first is kept.
+            if (shear)
+                shearAt(a);
+            if (moment) {
+                const double ma = momentAt(a);
+                walkStretch(a, b, ma, b > a ? momentAt(b) : ma);
+            }
+            return;
+        }
         if (b - a < kLeafSections) {
             // A bound costs about what an evaluation does: the last few
             // sections are evaluated rather than bounded one by one.
@@ -612,27 +682,36 @@ private:
     }
 
     void evaluate(int xi, bool moment, bool shear) {
+        if (moment)
+            momentAt(xi);
+        if (shear)
+            shearAt(xi);
+    }
+
+    double momentAt(int xi) {
         const double xs = sectionAt(xi);
+        double m = 0.0;
+        for (int i = 0; i < m_pp.n; ++i)
+            m += GirderSegmentMoment(m_md.model, m_pp.start[i], m_pp.length[i], m_pp.qStart[i], m_pp.qEnd[i],
+                                     m_md.segmentLength, m_run.overhang, xs);
         const WalkKey key{m_run.modelOrdinal, xi, m_variant, m_position};
-        if (moment) {
-            double m = 0.0;
-            for (int i = 0; i < m_pp.n; ++i)
-                m += GirderSegmentMoment(m_md.model, m_pp.start[i], m_pp.length[i], m_pp.qStart[i], m_pp.qEnd[i],
-                                         m_md.segmentLength, m_run.overhang, xs);
-            if (takesOver(m, m_best[0], key)) {
-                m_best[0] = {true, std::fabs(m), key};
-                storeResult(m_results[0], m_md.model, xs, m_pp);
-            }
+        if (takesOver(m, m_best[0], key)) {
+            m_best[0] = {true, std::fabs(m), key};
+            storeResult(m_results[0], m_md.model, xs, m_pp);
         }
-        if (shear) {
-            double s = 0.0;
-            for (int i = 0; i < m_pp.n; ++i)
-                s += GirderSegmentShear(m_md.model, m_pp.start[i], m_pp.length[i], m_pp.qStart[i], m_pp.qEnd[i],
-                                        m_md.segmentLength, m_run.overhang, xs);
-            if (takesOver(s, m_best[1], key)) {
-                m_best[1] = {true, std::fabs(s), key};
-                storeResult(m_results[1], m_md.model, xs, m_pp);
-            }
+        return m;
+    }
+
+    void shearAt(int xi) {
+        const double xs = sectionAt(xi);
+        double s = 0.0;
+        for (int i = 0; i < m_pp.n; ++i)
+            s += GirderSegmentShear(m_md.model, m_pp.start[i], m_pp.length[i], m_pp.qStart[i], m_pp.qEnd[i],
+                                    m_md.segmentLength, m_run.overhang, xs);
+        const WalkKey key{m_run.modelOrdinal, xi, m_variant, m_position};
+        if (takesOver(s, m_best[1], key)) {
+            m_best[1] = {true, std::fabs(s), key};
+            storeResult(m_results[1], m_md.model, xs, m_pp);
         }
     }
 
@@ -644,6 +723,7 @@ private:
     Best* m_best;
     SGirderAlongResult* m_results;
     const PositionBound& m_bound;
+    double m_rounding = 0.0;
 };
 
 struct TravelRange {

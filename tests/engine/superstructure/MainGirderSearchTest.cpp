@@ -41,7 +41,7 @@ void setVariant(SLoadTrainVariant& v, std::initializer_list<Load> loads) {
     v.totalLength = total;
 }
 
-enum class Train { OneWheel, Axles, Tracks, MixedSigns, ShortPiece, Strips, Scattered };
+enum class Train { OneWheel, Axles, Tracks, MixedSigns, ShortPiece, Strips, Scattered, Couple, Lever };
 
 SLoadTrain makeTrain(Train which, int& variants) {
     SLoadTrain t;
@@ -81,6 +81,16 @@ SLoadTrain makeTrain(Train which, int& variants) {
                                   {2.6, 0.7, 0.05, 0.6}, {4.05, 2.2, 0.3, 0.3}, {6.9, 0.0, 1.1, 0.0}});
         setVariant(t.variant[1], {{0.0, 3.1, 0.15, 0.45}, {3.8, 0.0, 0.8, 0.0}, {5.3, 0.9, 1.2, 1.2}});
         variants = 2;
+        break;
+    case Train::Couple:
+        // Equal and opposite: beyond both, a cantilever's moment is the same
+        // at every section up to the rounding, which picks the winner.
+        setVariant(t.variant[0], {{0.0, 0.0, 0.7, 0.0}, {1.3, 0.0, -0.7, 0.0}});
+        break;
+    case Train::Lever:
+        // An uplift on the overhang adds to the sagging of the wheel in the
+        // span: the span's largest moment is their sum.
+        setVariant(t.variant[0], {{0.0, 0.0, 1.0, 0.0}, {4.0, 0.0, -0.8, 0.0}});
         break;
     }
     return t;
@@ -123,6 +133,9 @@ TEST_F(MainGirderSearchTest, FastSearchMatchesThePlainWalkBitForBit) {
         {"crane on an overhanging beam, range cut", 2, 6, 4, 0, 1, Train::Axles, 3, 0.0137, 1, 0.5, 7.0},
         {"strips on an overhanging beam", 1.5, 5, 0, 0, 1, Train::Strips, 10, 0.0137, 0, 0, 0},
         {"one wheel on a long overhang", 3, 2, 0, 0, 1, Train::OneWheel, 1, 0.0137, 1, 0, 0},
+        // Crane within the range: the couple stays whole on the cantilever.
+        {"couple on a cantilever, flat moment", 3, 1.5, 0, 0, 0, Train::Couple, 3, 0.0137, 1, 0.0, 3.0},
+        {"uplift on the overhang, wheel in the span", 2, 5, 0, 0, 1, Train::Lever, 1, 0.0137, 1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
