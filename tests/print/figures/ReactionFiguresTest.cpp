@@ -124,14 +124,16 @@ TEST(GirderSupportSegments, SupportCaseBySegmentAndMethod) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.segment * 10 + c.method);
-        g_CalcConditions.overhangMethodAcross = c.method;
-        const halvane::figure::GirderSupportBeam beam = halvane::figure::GirderSupportBeamOf(c.segment);
+        const halvane::figure::GirderSupportBeam beam =
+            halvane::figure::GirderSupportBeamOf(g_ShapeData, c.method == 1, c.segment);
         ASSERT_TRUE(beam.loaded);
         EXPECT_EQ(beam.code, c.supportCase);
         EXPECT_EQ(beam.n, c.spanCount);
     }
-    EXPECT_FALSE(halvane::figure::GirderSupportBeamOf(3).loaded);
-    EXPECT_FALSE(halvane::figure::GirderSupportBeamOf(-1).loaded);
+    for (const bool overhangBeam : {false, true}) {
+        EXPECT_FALSE(halvane::figure::GirderSupportBeamOf(g_ShapeData, overhangBeam, 3).loaded);
+        EXPECT_FALSE(halvane::figure::GirderSupportBeamOf(g_ShapeData, overhangBeam, -1).loaded);
+    }
     ProjectDocument::ResetDesignData();
 }
 

@@ -1,0 +1,115 @@
+#include "tests/support/FigurePageViews.h"
+
+#include "content/sections/ListingKinds.h"
+#include "data/CheckRecords.h"
+#include "data/CommonRecords.h"
+#include "data/ResultRecords.h"
+#include "print/figures/DeviceFigureSink.h"
+#include "print/figures/FrameStyle.h"
+#include "report/figures/SheetFigureFile.h"
+
+#include <cstddef>
+
+namespace testsupport {
+
+using halvane::figure::FigureOutput;
+using halvane::figure::FigurePage;
+using halvane::figure::FigureRecords;
+using halvane::figure::PageFigure;
+
+FigurePage BuildPage(const content::FigureRequest& request, FigureOutput output, const FigureRecords& records,
+                     int lines) {
+    FigurePage page;
+    (void)halvane::figure::BuildFigurePage(page, request, lines, output, records);
+    return page;
+}
+
+PageFigure PageView(const content::FigureRequest& request, FigureOutput output, const FigureRecords& records,
+                    int view, int lines) {
+    FigurePage page = BuildPage(request, output, records, lines);
+    if (view < 0 || static_cast<std::size_t>(view) >= page.figures.size()) {
+        PageFigure none;
+        none.drawn = false;
+        return none;
+    }
+    return std::move(page.figures[static_cast<std::size_t>(view)]);
+}
+
+PageFigure ProjectView(const content::FigureRequest& request, FigureOutput output, int view, int lines) {
+    return PageView(request, output, halvane::figure::ProjectFigureRecords(request.check), view, lines);
+}
+
+FigureStatus WriteView(std::string& result, std::string_view folder, std::string_view name, PageFigure view) {
+    view.file = name;
+    return WriteFigureFile(result, folder, view);
+}
+
+bool PrintedStyle(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect frame, const PageFigure& view,
+                  DeviceFigureStyle& style) {
+    return view.drawn && FrameFigureStyle(dc, page, view, frame, style);
+}
+
+bool PaintView(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect frame, const PageFigure& view) {
+    DeviceFigureStyle style;
+    if (!PrintedStyle(dc, page, frame, view, style))
+        return false;
+    PaintFigureOnDevice(dc, view.model, style);
+    return true;
+}
+
+HeldResults::HeldResults()
+    : m_floor(std::make_unique<SFloorEffectResults[]>(kFloorEffectCount)),
+      m_girder(std::make_unique<SGirderResults>()) {}
+
+HeldResults::~HeldResults() = default;
+
+bool HeldResults::PutFloorCase(const SFloorCaseRecord& record, int listingKind, int effect, int direction) {
+    const int kind = listing_kind::recordOf(listingKind);
+    if (kind < 0)
+        return false;
+    m_floor[effect].caseRecords[direction][kind][0] = record;
+    return true;
+}
+
+void HeldResults::PutFloorFreeBlock(const SFloorFreeLoadBlock& block, int effect) {
+    m_floor[effect].freeLoadBlocks[0] = block;
+}
+
+bool HeldResults::PutGirderCase(const SGirderCaseRecord& record, int listingKind, int effect, int direction) {
+    const int kind = listing_kind::recordOf(listingKind);
+    if (kind < 0)
+        return false;
+    m_girder->effect[effect].caseRecords[direction][kind][0] = record;
+    return true;
+}
+
+void HeldResults::PutGirderFreeBlock(const SGirderFreeLoadResult& block, int effect) {
+    m_girder->effect[effect].freeLoads[0] = block;
+}
+
+FigureRecords HeldResults::Records(int check) const {
+    FigureRecords r = halvane::figure::ProjectFigureRecords(check);
+    r.floor = m_floor.get();
+    r.girder = m_girder.get();
+    return r;
+}
+
+content::FigureRequest FloorLiveCaseRequest(int listingKind, int effect, int direction, int member) {
+    return {content::ContentFigure::FloorLiveCase, {effect, direction, member, listingKind}, kCheckFloorSystem};
+}
+
+content::FigureRequest GirderLiveRequest(content::ContentFigure figure, int listingKind, int effect, int direction,
+                                         int member) {
+    return {figure, {effect, direction, member, listingKind}, kCheckMainGirder};
+}
+
+content::FigureRequest FreeLoadRequest(content::ContentFigure figure, int part, int effect, int member) {
+    const int check = figure == content::ContentFigure::FreeLoadAcross ? kCheckFloorSystem : kCheckMainGirder;
+    return {figure, {check, effect, member, part}, check};
+}
+
+content::FigureRequest GirderSupportCaseRequest(int effect, int direction, int record) {
+    return {content::ContentFigure::GirderSupportCase, {effect, direction, record, 0}, kCheckGirderSupport};
+}
+
+} // namespace testsupport

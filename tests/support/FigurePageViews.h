@@ -1,0 +1,98 @@
+#pragma once
+// The figures of the report one view at a time, through the figure pages
+// both outputs build: a request answered on the project's records (or on
+// results the test holds), then written as the viewer document writes each
+// figure of a page or painted as the printed page fits it into its frame.
+// The requests of the figure kinds the tests look at are made here, in one
+// place.
+
+#include "content/blocks/Blocks.h"
+#include "content/figures/FigurePage.h"
+#include "platform/draw/Device.h"
+#include "report/figures/DxfDrawing.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class CPrintPage;
+struct DeviceFigureStyle;
+struct SFloorCaseRecord;
+struct SFloorEffectResults;
+struct SFloorFreeLoadBlock;
+struct SGirderCaseRecord;
+struct SGirderFreeLoadResult;
+struct SGirderResults;
+struct SGirderSupportResults;
+
+namespace testsupport {
+
+// The page of request on records, built for output with the block's lines.
+halvane::figure::FigurePage BuildPage(const content::FigureRequest& request, halvane::figure::FigureOutput output,
+                                      const halvane::figure::FigureRecords& records, int lines = 8);
+// View view of that page; a view with nothing drawn (and no model) where
+// the page has no such view.
+halvane::figure::PageFigure PageView(const content::FigureRequest& request, halvane::figure::FigureOutput output,
+                                     const halvane::figure::FigureRecords& records, int view, int lines = 8);
+// The same on the project's records of the request's check.
+halvane::figure::PageFigure ProjectView(const content::FigureRequest& request, halvane::figure::FigureOutput output,
+                                        int view, int lines = 8);
+
+// Writes view as the viewer document writes a page's figure, under name
+// instead of the page's file name; sets result to folder + name.
+[[nodiscard]] FigureStatus WriteView(std::string& result, std::string_view folder, std::string_view name,
+                                     halvane::figure::PageFigure view);
+
+// The style the printed page fits view's model into frame with; false
+// where it draws nothing there.
+bool PrintedStyle(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect frame,
+                  const halvane::figure::PageFigure& view, DeviceFigureStyle& style);
+// Paints view into frame as the printed page does; false where it drew
+// nothing.
+bool PaintView(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect frame,
+               const halvane::figure::PageFigure& view);
+
+// Result records of the floor system and the main girder held by a test,
+// zeroed, with a record placed where a request of member 0 finds it. The
+// figure records of a check are the project's with these results.
+class HeldResults {
+public:
+    HeldResults();
+    ~HeldResults();
+    HeldResults(const HeldResults&) = delete;
+    HeldResults& operator=(const HeldResults&) = delete;
+
+    // A floor-system live-load case of listingKind (1 to 15), effect 0
+    // moment / 1 shear, direction 0 parallel / 1 orthogonal; false where the
+    // kind has no record.
+    bool PutFloorCase(const SFloorCaseRecord& record, int listingKind, int effect, int direction);
+    void PutFloorFreeBlock(const SFloorFreeLoadBlock& block, int effect);
+    bool PutGirderCase(const SGirderCaseRecord& record, int listingKind, int effect, int direction);
+    void PutGirderFreeBlock(const SGirderFreeLoadResult& block, int effect);
+
+    halvane::figure::FigureRecords Records(int check) const;
+
+private:
+    std::unique_ptr<SFloorEffectResults[]> m_floor;
+    std::unique_ptr<SGirderResults> m_girder;
+};
+
+// The requests (member: of the check's members). listingKind 1 to 15,
+// effect 0 moment / 1 shear, direction 0 parallel / 1 orthogonal, part 0
+// point, 1 uniform, 2 varying across, 3 varying along the girders.
+content::FigureRequest FloorLiveCaseRequest(int listingKind, int effect, int direction, int member = 0);
+// figure: GirderLiveReaction, GirderLiveLoadAlong or GirderLiveForceAlong.
+content::FigureRequest GirderLiveRequest(content::ContentFigure figure, int listingKind, int effect, int direction,
+                                         int member = 0);
+// figure: FreeLoadAcross (floor system), FreeLoadReaction or FreeLoadAlong
+// (main girder).
+content::FigureRequest FreeLoadRequest(content::ContentFigure figure, int part, int effect, int member = 0);
+// The girder support's case of record (a live-load record, or the
+// arbitrary loads' kind) in direction, for effect.
+content::FigureRequest GirderSupportCaseRequest(int effect, int direction, int record);
+
+// The views of the floor-system, main-girder and girder-support pages.
+inline constexpr int kLoadingView = 0;
+inline constexpr int kForceView = 1;
+
+} // namespace testsupport
