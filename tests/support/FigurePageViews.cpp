@@ -1,6 +1,7 @@
 #include "tests/support/FigurePageViews.h"
 
 #include "content/sections/ListingKinds.h"
+#include "data/CheckState.h"
 #include "data/CheckRecords.h"
 #include "data/CommonRecords.h"
 #include "data/ResultRecords.h"
@@ -110,6 +111,43 @@ content::FigureRequest FreeLoadRequest(content::ContentFigure figure, int part, 
 
 content::FigureRequest GirderSupportCaseRequest(int effect, int direction, int record) {
     return {content::ContentFigure::GirderSupportCase, {effect, direction, record, 0}, kCheckGirderSupport};
+}
+
+content::FigureRequest SheetRequest(content::ContentFigure figure, int check, int variant) {
+    return {figure, {check, variant, 0, 0}, check};
+}
+
+FigureStatus WriteSheetView(std::string& result, std::string_view folder, std::string_view name,
+                            content::ContentFigure figure, int variant, int view) {
+    return WriteView(result, folder, name,
+                     ProjectView(SheetRequest(figure, g_CurrentCheck, variant), FigureOutput::Viewer, view));
+}
+
+PageFigure PrintedSheetView(content::ContentFigure figure, int variant, int view) {
+    return ProjectView(SheetRequest(figure, g_CurrentCheck, variant), FigureOutput::Print, view);
+}
+
+bool PaintSheetView(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect frame,
+                    content::ContentFigure figure, int variant, int view) {
+    return PaintView(dc, page, frame, PrintedSheetView(figure, variant, view));
+}
+
+content::FigureRequest StructureShapeRequest(int check, bool along) {
+    return {content::ContentFigure::StructureShape, {check, along ? 1 : 0, 0, 0}, check};
+}
+
+content::FigureRequest BearingChartRequest() { return {content::ContentFigure::BearingCapacityChart, {}, 0}; }
+
+FigureStatus WriteShapeView(std::string& result, std::string_view folder, std::string_view name,
+                            const SShapeData& shape, int check, int view) {
+    FigureRecords records;
+    records.shape = &shape;
+    return WriteView(result, folder, name,
+                     PageView(StructureShapeRequest(check, view == kAlongView), FigureOutput::Viewer, records, view));
+}
+
+FigureStatus WriteBearingChart(std::string& result, std::string_view folder, std::string_view name) {
+    return WriteView(result, folder, name, ProjectView(BearingChartRequest(), FigureOutput::Viewer, 0));
 }
 
 } // namespace testsupport

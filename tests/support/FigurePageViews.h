@@ -24,6 +24,7 @@ struct SGirderCaseRecord;
 struct SGirderFreeLoadResult;
 struct SGirderResults;
 struct SGirderSupportResults;
+struct SShapeData;
 
 namespace testsupport {
 
@@ -90,6 +91,41 @@ content::FigureRequest FreeLoadRequest(content::ContentFigure figure, int part, 
 // The girder support's case of record (a live-load record, or the
 // arbitrary loads' kind) in direction, for effect.
 content::FigureRequest GirderSupportCaseRequest(int effect, int direction, int record);
+
+// A live-load sheet's page (TLoadViews, TLoadPlan, LLoadViews,
+// CrawlerViews, TruckCraneViews, TruckCranePlan, TruckCraneWork) of variant
+// (the T-load or L-load 0 old, 1 A, 2 B; the crawler case 0 to 3) for check.
+content::FigureRequest SheetRequest(content::ContentFigure figure, int check, int variant = 0);
+// Its view on the project's records of the current check, written under
+// name as the viewer writes it, or painted into frame as the printed page
+// paints it.
+[[nodiscard]] FigureStatus WriteSheetView(std::string& result, std::string_view folder, std::string_view name,
+                                          content::ContentFigure figure, int variant, int view);
+bool PaintSheetView(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect frame,
+                    content::ContentFigure figure, int variant, int view);
+// The printed view itself.
+halvane::figure::PageFigure PrintedSheetView(content::ContentFigure figure, int variant, int view);
+
+// The views of the sheets' pages: front and side of the T-loads and the
+// truck crane, side, plan and section of the L-loads and the crawler.
+inline constexpr int kFrontView = 0;
+inline constexpr int kSideView = 1;
+inline constexpr int kElevationView = 0;
+inline constexpr int kPlanView = 1;
+inline constexpr int kSectionView = 2;
+
+// The structure's outlines (the request's along adds the view along) and
+// the bearing chart, on records.
+content::FigureRequest StructureShapeRequest(int check, bool along);
+content::FigureRequest BearingChartRequest();
+inline constexpr int kAcrossView = 0;
+inline constexpr int kAlongView = 1;
+// The viewer's outline across (for check) or along shape, written under
+// name.
+[[nodiscard]] FigureStatus WriteShapeView(std::string& result, std::string_view folder, std::string_view name,
+                                          const SShapeData& shape, int check, int view);
+// The viewer's bearing chart in the project's units, written under name.
+[[nodiscard]] FigureStatus WriteBearingChart(std::string& result, std::string_view folder, std::string_view name);
 
 // The views of the floor-system, main-girder and girder-support pages.
 inline constexpr int kLoadingView = 0;

@@ -1,7 +1,7 @@
 // The live-load data-sheet figures and the section-force curves on the
 // recording device through the figure set-up.
 
-#include "tests/support/SheetViews.h"
+#include "tests/support/FigurePageViews.h"
 #include "content/figures/CraneFigure.h"
 #include "content/figures/SchematicSheet.h"
 #include "content/figures/VehicleFigure.h"
@@ -13,6 +13,7 @@
 #include "engine/superstructure/EngineFramework.h"
 #include "data/ProjectDocument.h"
 #include "platform/draw/RecordingDevice.h"
+#include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,13 @@ protected:
                                      testsupport::PageView(request, halvane::figure::FigureOutput::Print,
                                                            held.Records(request.check), view));
     }
+    // The style the printed page fits a sheet's view into rect with.
+    DeviceFigureStyle printedStyle(content::ContentFigure figure, int variant, int view) {
+        DeviceFigureStyle style;
+        EXPECT_TRUE(
+            testsupport::PrintedStyle(dc, page, rect, testsupport::PrintedSheetView(figure, variant, view), style));
+        return style;
+    }
     bool inside(int margin) const {
         for (const auto& c : dc.Calls())
             for (const auto& p : c.points)
@@ -83,7 +91,7 @@ TEST_F(FigureTest, FullALoadingLabelsSixPairsAndChainsTwelvePoints) {
     t.loadData[1] = 50;    // P_2
     t.loadData[3] = 1.75;
     t.loadData[4] = 1.25;
-    PaintTLoadFront(dc, page, rect, t, 1);
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::TLoadViews, 1, testsupport::kFrontView);
     EXPECT_EQ(startingWith("P"), (std::vector<std::string>{"P2", "P2", "P1", "P1", "P2", "P2"}));
     // twelve points: eleven links, a and b alternating
     EXPECT_EQ(count("1.75"), 6);
@@ -97,7 +105,7 @@ TEST_F(FigureTest, OldTLoadOneVehicleAndFullLoadingWithThreeWeights) {
     t.loadData[1] = 8;
     t.loadData[2] = 8;
     t.loadData[3] = 1.75;
-    PaintTLoadFront(dc, page, rect, t, 0);
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::TLoadViews, 0, testsupport::kFrontView);
     EXPECT_EQ(count("W"), 1);
     EXPECT_EQ(count("1.75"), 1);
 
@@ -105,14 +113,12 @@ TEST_F(FigureTest, OldTLoadOneVehicleAndFullLoadingWithThreeWeights) {
     g_CalcConditions.oldTLoadVehicles = 3;
     t.loadData[1] = 6;
     t.loadData[2] = 4;
-    PaintTLoadFront(dc, page, rect, t, 0);
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::TLoadViews, 0, testsupport::kFrontView);
     EXPECT_EQ(startingWith("W"), (std::vector<std::string>{"W3", "W2", "W1", "W2", "W3"}));
     // The left arrow of each pair: its shaft as long as the pair's weight
     // says (42, 72, 102, 72, 42 of the viewer's units, shafts stopping
     // short of their bars).
-    halvane::figure::FigureModel model;
-    halvane::figure::BuildTLoadFront(model, t, 0, ProjectConditions(), false);
-    const DeviceFigureStyle style = SheetFigureStyle(model, rect);
+    const DeviceFigureStyle style = printedStyle(content::ContentFigure::TLoadViews, 0, testsupport::kFrontView);
     const int roadY = DeviceFigureSink(dc, style).Map({0, 250}).y;
     std::vector<int> heights;
     for (const auto& c : dc.Calls())
@@ -230,16 +236,17 @@ TEST_F(FigureTest, ShearMarkerFollowsTheFirstNonZeroSampleAtTheMaximum) {
 namespace {
 
 TEST_F(FigureTest, TruckCraneAxlesToScaleAndGuardedAgainstZeros) {
-    STruckCrane crane{};
+    STruckCrane& crane = g_TruckCrane;
     crane.axleCount = 2;
     crane.axleSpacing[0] = 4.0;
     g_CurrentCheck = 0;
     g_TruckLoadCases[0][0] = 60;
     g_TruckLoadCases[0][1] = 120;
-    PaintTruckCraneSide(dc, page, rect, crane);
-    halvane::figure::FigureModel model;
-    halvane::figure::BuildTruckCraneSide(model, crane, ProjectConditions(), false);
-    const int roadY = DeviceFigureSink(dc, SheetFigureStyle(model, rect)).Map({0, 150}).y;
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::TruckCraneViews, 0, testsupport::kSideView);
+    const int roadY =
+        DeviceFigureSink(dc, printedStyle(content::ContentFigure::TruckCraneViews, 0, testsupport::kSideView))
+            .Map({0, 150})
+            .y;
     std::vector<halvane::draw::Point> arrows;
     for (const auto& c : dc.Calls())
         if (c.kind == CallKind::Line && c.points[0].x == c.points[1].x && c.points[0].y == roadY &&
@@ -256,18 +263,19 @@ TEST_F(FigureTest, TruckCraneAxlesToScaleAndGuardedAgainstZeros) {
     crane.axleCount = 3;
     crane.axleSpacing[0] = 0;
     g_TruckLoadCases[0][0] = g_TruckLoadCases[0][1] = g_TruckLoadCases[0][2] = 0;
-    PaintTruckCraneSide(dc, page, rect, crane);
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::TruckCraneViews, 0, testsupport::kSideView);
     for (const char* label : {"p1", "p2", "p3"})
         EXPECT_EQ(count(label), 1) << label;
-    halvane::figure::FigureModel flat;
-    halvane::figure::BuildTruckCraneSide(flat, crane, ProjectConditions(), false);
-    const int flatRoad = DeviceFigureSink(dc, SheetFigureStyle(flat, rect)).Map({0, 150}).y;
+    const int flatRoad =
+        DeviceFigureSink(dc, printedStyle(content::ContentFigure::TruckCraneViews, 0, testsupport::kSideView))
+            .Map({0, 150})
+            .y;
     for (const auto& c : dc.Calls()) {
         if (c.kind == CallKind::Line && c.points[0].x == c.points[1].x && c.points[0].y == flatRoad) {
             EXPECT_GE(c.points[1].y, flatRoad);
         }
     }
-    PaintTruckCranePlan(dc, page, rect, crane);
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::TruckCranePlan, 0, 0);
     EXPECT_TRUE(inside(page.MmToDeviceX(25)));
 }
 
@@ -279,33 +287,33 @@ namespace {
 // label beside it; it took minutes to print when its height reached int's
 // limits.
 TEST_F(FigureTest, TruckCranePlanWidthThatIsNotANumberLiesFlat) {
-    STruckCrane crane{};
+    STruckCrane& crane = g_TruckCrane;
     crane.axleCount = 3;
     crane.axleSpacing[0] = crane.axleSpacing[1] = 4.0;
     crane.contactWidth[0] = crane.contactWidth[1] = 0.5;
     crane.contactWidth[2] = std::nan("");
-    PaintTruckCranePlan(dc, page, rect, crane);
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::TruckCranePlan, 0, 0);
     EXPECT_TRUE(inside(page.MmToDeviceX(25)));
     EXPECT_EQ(count("0.500"), 2);
     EXPECT_EQ(count(halvane::figure::SchematicSheet::Fixed(crane.contactWidth[2], 3)), 1);
 }
 
 TEST_F(FigureTest, LLoadAndCrawlerSideViewsBySymbol) {
-    SLLoad l{};
-    PaintLLoadSide(dc, page, rect, l, 1);
+    g_LLoads[0] = g_LLoads[1] = SLLoad{};
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::LLoadViews, 1, testsupport::kElevationView);
     EXPECT_EQ(texts(), (std::vector<std::string>{"p2", "p1"}));
     dc.Clear();
-    PaintLLoadSide(dc, page, rect, l, 0);
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::LLoadViews, 0, testsupport::kElevationView);
     EXPECT_EQ(texts(), (std::vector<std::string>{"q", "p"}));
 
-    SCrawlerCrane crane{};
+    g_CrawlerCrane = SCrawlerCrane{};
     dc.Clear();
-    PaintCrawlerSide(dc, page, rect, crane, 3);
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::CrawlerViews, 3, testsupport::kElevationView);
     EXPECT_EQ(count("z"), 1);
     EXPECT_EQ(count("＋"), 1);
     EXPECT_TRUE(inside(page.MmToDeviceX(8)));
     dc.Clear();
-    PaintCrawlerSide(dc, page, rect, crane, 0);
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::CrawlerViews, 0, testsupport::kElevationView);
     EXPECT_EQ(count("z"), 0);
     EXPECT_EQ(count("q"), 1);
 }

@@ -11,7 +11,7 @@
 #include "data/ProjectDocument.h"
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
-#include "tests/support/SheetViews.h"
+#include "tests/support/FigurePageViews.h"
 #include "tests/support/ReactionViews.h"
 
 #include <algorithm>
@@ -31,9 +31,10 @@ namespace {
 // check, on the project's records for that check, written as name.
 FigureStatus writeDeadLoadView(std::string& path, const std::string& folder, const char* name, int check, int part,
                                int view) {
-    return testsupport::sheet::WritePageView(path, folder, name,
-                                             {content::ContentFigure::DeadLoadReactionPair, {check, part, 0, 0}, check},
-                                             halvane::figure::ProjectFigureRecords(check), view);
+    return testsupport::WriteView(
+        path, folder, name,
+        testsupport::ProjectView({content::ContentFigure::DeadLoadReactionPair, {check, part, 0, 0}, check},
+                                 halvane::figure::FigureOutput::Viewer, view));
 }
 
 class ReactionFiguresTest : public DxfTest {
