@@ -1,6 +1,8 @@
 #include "tests/support/FigurePageViews.h"
 
 #include "content/sections/ListingKinds.h"
+#include "content/sections/PileReactionContent.h"
+#include "content/sections/ReactionContent.h"
 #include "data/CheckState.h"
 #include "data/CheckRecords.h"
 #include "data/CommonRecords.h"
@@ -9,6 +11,7 @@
 #include "print/figures/FrameStyle.h"
 #include "report/figures/SheetFigureFile.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace testsupport {
@@ -148,6 +151,88 @@ FigureStatus WriteShapeView(std::string& result, std::string_view folder, std::s
 
 FigureStatus WriteBearingChart(std::string& result, std::string_view folder, std::string_view name) {
     return WriteView(result, folder, name, ProjectView(BearingChartRequest(), FigureOutput::Viewer, 0));
+}
+
+namespace {
+
+content::FigureRequest reactionRequest(content::ContentFigure figure, int check, int direction, int part, int kind,
+                                       int group, int girder, int rows) {
+    ReactionFigureCase c;
+    c.check = check;
+    c.effect = 0;
+    c.direction = direction;
+    c.part = part;
+    c.kind = kind;
+    c.group = group;
+    c.girder = girder;
+    c.rows = rows;
+    return ReactionFigureRequest(figure, c);
+}
+
+} // namespace
+
+content::FigureRequest LiveReactionAcross(const double* positions, const double* values, int kind, int direction) {
+    SGirderSupportCase& c = g_GirderSupportResults.effect[0].cases[direction][kind];
+    std::copy_n(positions, kAcrossListCapacity, c.acrossPositions);
+    std::copy_n(values, kAcrossListCapacity, c.acrossValues);
+    return reactionRequest(content::ContentFigure::LiveReactionInfluence, kCheckGirderSupport, direction, 0, kind, 0,
+                           0, 0);
+}
+
+content::FigureRequest LiveReactionAlong(const int* spanFlags, const double (*rows)[10], const int* counts, int kind,
+                                         int direction, int part, int reactionUnit) {
+    SGirderSupportCase& c = g_GirderSupportResults.effect[0].cases[direction][kind];
+    std::copy_n(spanFlags, 4, c.spanPresent);
+    std::copy_n(&rows[0][0], kAlongRowCapacity * 10, &c.alongRows[0][0]);
+    c.alongLoadCount = counts[0];
+    c.alongLoadCountCopy = counts[1];
+    c.supportCase = reactionUnit;
+    return reactionRequest(content::ContentFigure::LiveReactionAlong, kCheckGirderSupport, direction, part, kind, 0, 0,
+                           0);
+}
+
+content::FigureRequest FreeReactionAcross(const double* positions, const double* values, int group, int rows) {
+    SGirderSupportFreeLoadResult& r = g_GirderSupportResults.effect[0].freeLoads;
+    double* lists[4][2] = {{r.pointLoadPositions, r.pointLoadValues},
+                           {r.uniformLoadPositions, r.uniformLoadValues},
+                           {r.acrossVaryingPositions, r.acrossVaryingValues},
+                           {r.alongVaryingPositions, r.alongVaryingValues}};
+    std::copy_n(positions, kFreeLoadListCapacity, lists[group][0]);
+    std::copy_n(values, kFreeLoadListCapacity, lists[group][1]);
+    return reactionRequest(content::ContentFigure::FreeReactionInfluence, kCheckGirderSupport, 0, 0, 0, group, 0,
+                           rows);
+}
+
+content::FigureRequest FreeReactionAlong(const int* spanFlags, const double* entries, int group, int count,
+                                         int reactionUnit) {
+    SGirderSupportFreeLoadResult& r = g_GirderSupportResults.effect[0].freeLoads;
+    std::copy_n(spanFlags, 4, r.spanPresent);
+    r.entryCounts[0][group] = count;
+    r.supportCase = reactionUnit;
+    double* rows[4] = {&r.pointEntries[0][0][0], &r.uniformEntries[0][0][0], &r.acrossVaryingEntries[0][0][0],
+                       &r.alongVaryingEntries[0][0][0]};
+    std::copy_n(entries, std::clamp(count, 0, kMaxFreeLoads) * (group == 0 ? 4 : 5), rows[group]);
+    return reactionRequest(content::ContentFigure::FreeReactionAlong, kCheckGirderSupport, 0, 0, 0, group, 0, 0);
+}
+
+content::FigureRequest PileReactionLive(const SPileReactionCase& data, int kind, int direction) {
+    g_PileReactionResults.cases[direction][kind] = data;
+    return reactionRequest(content::ContentFigure::PileReactionLive, kCheckIntermediatePile, direction, 0, kind, 0, 0,
+                           0);
+}
+
+content::FigureRequest PileReactionFree(const SPileFreeLoadResult& data, int group) {
+    g_PileReactionResults.freeLoads = data;
+    return reactionRequest(content::ContentFigure::PileReactionFree, kCheckIntermediatePile, 0, 0, 0, group, 0, 0);
+}
+
+content::FigureRequest PileSelfWeightReaction(const double* row, int pile) {
+    g_PileDeadReaction.d2Pile = pile;
+    g_PileDeadReaction.d2RowCount = 1;
+    std::copy_n(row, 5, g_PileDeadReaction.d2Rows[0]);
+    return {content::ContentFigure::PileDeadReactionInfluence,
+            {static_cast<int>(content::PileDeadPart::SupportSelfWeight), 0, 0, 0},
+            kCheckIntermediatePile};
 }
 
 } // namespace testsupport

@@ -25,6 +25,8 @@ struct SGirderFreeLoadResult;
 struct SGirderResults;
 struct SGirderSupportResults;
 struct SShapeData;
+struct SPileReactionCase;
+struct SPileFreeLoadResult;
 
 namespace testsupport {
 
@@ -126,6 +128,32 @@ inline constexpr int kAlongView = 1;
                                           const SShapeData& shape, int check, int view);
 // The viewer's bearing chart in the project's units, written under name.
 [[nodiscard]] FigureStatus WriteBearingChart(std::string& result, std::string_view folder, std::string_view name);
+
+// The reaction figures of the girder support (check 2, the case of effect
+// 0) and the intermediate piles (check 3), their lists held in the
+// project's results where the pages read them; each returns the request of
+// its page, whose one view is the figure. kind is the live-load kind 0 to
+// 11, group the arbitrary loads' 0 point, 1 uniform, 2 varying across, 3
+// varying along.
+// The loads across all girders (kAcrossListCapacity entries each).
+content::FigureRequest LiveReactionAcross(const double* positions, const double* values, int kind, int direction);
+// The governing girder along its spans (Ll, L, Ln, Lr present), rows of
+// kAlongRowCapacity, counts of both load sets, the reaction's unit.
+content::FigureRequest LiveReactionAlong(const int* spanFlags, const double (*rows)[10], const int* counts, int kind,
+                                         int direction, int part, int reactionUnit);
+// An arbitrary-load group across all girders (kFreeLoadListCapacity
+// entries), rows of it listed.
+content::FigureRequest FreeReactionAcross(const double* positions, const double* values, int group, int rows);
+// The first girder along its spans under count entries of a group (rows of
+// 4 doubles for point loads, 5 for the others).
+content::FigureRequest FreeReactionAlong(const int* spanFlags, const double* entries, int group, int count,
+                                         int reactionUnit);
+// The pile line of a live-load case, and of an arbitrary-load group.
+content::FigureRequest PileReactionLive(const SPileReactionCase& data, int kind, int direction);
+content::FigureRequest PileReactionFree(const SPileFreeLoadResult& data, int group);
+// The girder support's own weight on the pile line around pile: row {0,
+// loaded length, intensity, ...} of five values.
+content::FigureRequest PileSelfWeightReaction(const double* row, int pile);
 
 // The views of the floor-system, main-girder and girder-support pages.
 inline constexpr int kLoadingView = 0;
