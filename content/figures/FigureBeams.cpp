@@ -1,6 +1,5 @@
 #include "content/figures/FigureBeams.h"
 
-#include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 
@@ -22,8 +21,6 @@ double largestGirder(const SShapeData& shape) {
 }
 
 } // namespace
-
-PileLineBeam PileBeamAround(int pile) { return PileBeamAround(g_ShapeData, GetDesignSelector(1) == 1, pile); }
 
 PileLineBeam PileBeamAround(const SShapeData& shape, bool overhangBeam, int d) {
     PileLineBeam b;

@@ -19,9 +19,8 @@ struct PileLineBeam {
     double spans[kMaxPiles] = {};
     bool loaded = true;      // false: a pile the structure lacks, drawn without loads
 };
-PileLineBeam PileBeamAround(int pile);
-// The same on a shape's piles; overhangBeam: the girder support's overhangs
-// are carried as beams (design selector 1).
+// On a shape's piles; overhangBeam: the girder support's overhangs are
+// carried as beams (design selector 1).
 PileLineBeam PileBeamAround(const SShapeData& shape, bool overhangBeam, int pile);
 
 // The influence code of the N-th girder figures from the present flags of

@@ -1,7 +1,6 @@
 #include "content/figures/GirderSupportFigure.h"
 
 #include "content/figures/SchematicSheet.h"
-#include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/ResultRecords.h"
@@ -336,10 +335,6 @@ void drawSpanShear(const Diagram& g) {
 }
 
 } // namespace
-
-GirderSupportBeam GirderSupportBeamOf(int k) {
-    return GirderSupportBeamOf(g_ShapeData, GetDesignSelector(1) == 1, k);
-}
 
 GirderSupportBeam GirderSupportBeamOf(const SShapeData& shape, bool overhangBeam, int k) {
     const Structure st{shape};

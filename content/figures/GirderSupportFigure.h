@@ -40,10 +40,8 @@ struct GirderSupportBeam {
 };
 
 // Segment k counts from the left end of the girder support: with a left
-// overhang, segment 0 is that overhang.
-GirderSupportBeam GirderSupportBeamOf(int segment);
-// The same for the structure shape, its overhangs beams over their pile
-// span (overhangBeam) or cantilevers.
+// overhang, segment 0 is that overhang. The structure shape's overhangs are
+// beams over their pile span (overhangBeam) or cantilevers.
 GirderSupportBeam GirderSupportBeamOf(const SShapeData& shape, bool overhangBeam, int segment);
 
 // The reactions of the force rows as point loads on the beam (none on a

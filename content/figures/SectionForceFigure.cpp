@@ -6,7 +6,6 @@
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/ResultRecords.h"
-#include "data/UnitSystem.h"
 
 #include <algorithm>
 #include <array>
@@ -264,11 +263,6 @@ void girderShear(FigureModel& m, SchematicSheet& s, Frame f, const SectionForceI
 } // namespace
 
 SectionForceInput CurveInput(SectionForceCurve curve, SectionForceArea area, const double* positions,
-                             const double* values, double xmax, double length, double extreme, int mode) {
-    return CurveInput(curve, area, positions, values, xmax, length, extreme, mode, g_UnitSystem == 1);
-}
-
-SectionForceInput CurveInput(SectionForceCurve curve, SectionForceArea area, const double* positions,
                              const double* values, double xmax, double length, double extreme, int mode, bool si) {
     SectionForceInput in;
     in.curve = curve;
@@ -299,8 +293,6 @@ void BuildSectionForceCurve(FigureModel& m, const SectionForceInput& in) {
     }
     m.SeparateLabels();
 }
-
-GirderBeamModel GirderBeamModelOf(int model) { return GirderBeamModelOf(g_ShapeData, model); }
 
 GirderBeamModel GirderBeamModelOf(const SShapeData& s, int model) {
     switch (model) {
@@ -351,11 +343,6 @@ void caption(FigureModel& m, const SectionForceArea& a, int y, const char* text)
 
 } // namespace
 
-void BuildLiveSectionForce(FigureModel& m, const SFloorCaseRecord& record, int code, int effect, int direction,
-                           bool withCaption) {
-    BuildLiveSectionForce(m, g_ShapeData, g_UnitSystem == 1, record, code, effect, direction, withCaption);
-}
-
 void BuildLiveSectionForce(FigureModel& m, const SShapeData& shape, bool si, const SFloorCaseRecord& record,
                            int code, int effect, int direction, bool withCaption) {
     m.Clear();
@@ -369,11 +356,6 @@ void BuildLiveSectionForce(FigureModel& m, const SShapeData& shape, bool si, con
                                              si));
     if (withCaption)
         caption(m, area, area.top + 60, "主桁直角方向");
-}
-
-void BuildFreeSectionForce(FigureModel& m, const SFloorFreeLoadBlock& block, int loadType, int effect,
-                           bool withCaption) {
-    BuildFreeSectionForce(m, g_ShapeData, g_UnitSystem == 1, block, loadType, effect, withCaption);
 }
 
 void BuildFreeSectionForce(FigureModel& m, const SShapeData& shape, bool si, const SFloorFreeLoadBlock& block,
@@ -404,11 +386,6 @@ void BuildFreeSectionForce(FigureModel& m, const SShapeData& shape, bool si, con
         caption(m, area, area.top + 30, "主桁直角方向");
 }
 
-void BuildGirderDirLiveSectionForce(FigureModel& m, const SGirderCaseRecord& record, int code, int effect,
-                                    int direction, bool withCaption) {
-    BuildGirderDirLiveSectionForce(m, g_ShapeData, g_UnitSystem == 1, record, code, effect, direction, withCaption);
-}
-
 void BuildGirderDirLiveSectionForce(FigureModel& m, const SShapeData& shape, bool si, const SGirderCaseRecord& record,
                                     int code, int effect, int direction, bool withCaption) {
     m.Clear();
@@ -423,10 +400,6 @@ void BuildGirderDirLiveSectionForce(FigureModel& m, const SShapeData& shape, boo
         caption(m, area, area.top + 60, "主桁方向");
 }
 
-void BuildGirderDirFreeSectionForce(FigureModel& m, const SGirderFreeLoadResult& block, int loadType, int effect) {
-    BuildGirderDirFreeSectionForce(m, g_ShapeData, g_UnitSystem == 1, block, loadType, effect);
-}
-
 void BuildGirderDirFreeSectionForce(FigureModel& m, const SShapeData& shape, bool si,
                                     const SGirderFreeLoadResult& block, int loadType, int effect) {
     m.Clear();
@@ -438,8 +411,6 @@ void BuildGirderDirFreeSectionForce(FigureModel& m, const SShapeData& shape, boo
 }
 
 } // namespace halvane::figure
-
-bool FloorGirderSpacing(int g, double& T) { return FloorGirderSpacing(g_ShapeData, g, T); }
 
 bool FloorGirderSpacing(const SShapeData& shape, int g, double& T) {
     const int girders = std::clamp(shape.girderCount, 0, kMaxGirders);

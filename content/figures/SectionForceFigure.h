@@ -55,10 +55,7 @@ inline constexpr SectionForceArea kFloorLiveForceArea{200, 0, 790, 450};
 inline constexpr SectionForceArea kFreeForceArea{200, 20, 790, 410};
 inline constexpr SectionForceArea kGirderFreeForceArea{200, 60, 790, 400};
 
-// A curve's input in the report's unit system.
-SectionForceInput CurveInput(SectionForceCurve curve, SectionForceArea area, const double* positions,
-                             const double* values, double xmax, double length, double extreme, int mode);
-// The same in the unit system si says.
+// A curve's input in the unit system si says.
 SectionForceInput CurveInput(SectionForceCurve curve, SectionForceArea area, const double* positions,
                              const double* values, double xmax, double length, double extreme, int mode, bool si);
 
@@ -73,25 +70,14 @@ struct GirderBeamModel {
     double length;
     int mode;
 };
-GirderBeamModel GirderBeamModelOf(int model);
 GirderBeamModel GirderBeamModelOf(const SShapeData& shape, int model);
 
-// The figures of the report items, built into model (cleared first). code
-// is the live-load listing kind 1-15, effect 0 moment / 1 shear, direction 0
-// parallel / 1 orthogonal, loadType 0-3. caption adds the direction under
-// the curve as the viewer's figure shows it (the printed page captions the
-// frame itself). A floor span whose girder has none after it draws no curve.
-void BuildLiveSectionForce(FigureModel& model, const SFloorCaseRecord& record, int code, int effect, int direction,
-                           bool caption);
-void BuildFreeSectionForce(FigureModel& model, const SFloorFreeLoadBlock& block, int loadType, int effect,
-                           bool caption);
-void BuildGirderDirLiveSectionForce(FigureModel& model, const SGirderCaseRecord& record, int code, int effect,
-                                    int direction, bool caption);
-void BuildGirderDirFreeSectionForce(FigureModel& model, const SGirderFreeLoadResult& block, int loadType,
-                                    int effect);
-
-// The same on the given structure, in the unit system si says (the
-// functions above take the project's).
+// The figures of the report items on the given structure, in the unit
+// system si says, built into model (cleared first). code is the live-load
+// listing kind 1-15, effect 0 moment / 1 shear, direction 0 parallel / 1
+// orthogonal, loadType 0-3. caption adds the direction under the curve as
+// the viewer's figure shows it (the printed page captions the frame
+// itself). A floor span whose girder has none after it draws no curve.
 void BuildLiveSectionForce(FigureModel& model, const SShapeData& shape, bool si, const SFloorCaseRecord& record,
                            int code, int effect, int direction, bool caption);
 void BuildFreeSectionForce(FigureModel& model, const SShapeData& shape, bool si, const SFloorFreeLoadBlock& block,
@@ -106,5 +92,4 @@ void BuildGirderDirFreeSectionForce(FigureModel& model, const SShapeData& shape,
 
 // The spacing T of main girders g and g + 1 (a floor-system span); false
 // when g + 1 is not one of the structure's girders.
-[[nodiscard]] bool FloorGirderSpacing(int g, double& T);
 [[nodiscard]] bool FloorGirderSpacing(const SShapeData& shape, int g, double& T);

@@ -4,18 +4,26 @@
 // where a record names no beam of the structure.
 
 #include "content/figures/BeamLoadFigures.h"
-
+#include "content/figures/FigurePage.h"
+#include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ResultRecords.h"
 #include "tests/report/figures/SupportShapeFixture.h"
-#include "tests/support/ProjectFigureInputs.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 using halvane::figure::ReactionFigureInput;
+
+namespace {
+
+// The figure records of the project as it stands: its calculation
+// conditions and overhang method, as the figure pages read them.
+halvane::figure::FigureRecords loadedBeamProject() { return halvane::figure::ProjectFigureRecords(g_CurrentCheck); }
+
+} // namespace
 
 namespace {
 
@@ -91,7 +99,7 @@ TEST_F(BeamLoadFiguresTest, FloorLiveLoadsByKindAndCondition) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " direction " << c.direction);
         g_CalcConditions.tLoadWheelMode = c.wheelMode;
         g_CalcConditions.crawlerLoadMode = c.crawlerMode;
-        const ReactionFigureInput in = halvane::figure::FloorLiveLoadInput(*record, c.kind, c.direction);
+        const ReactionFigureInput in = halvane::figure::FloorLiveLoadInput(g_ShapeData, loadedBeamProject().loadConditions, *record, c.kind, c.direction);
         const int set = c.kind == 11 ? 1 : 0;
         EXPECT_EQ(in.code, set == 1 ? 0 : 1);
         ASSERT_EQ(in.n, 1);
@@ -104,10 +112,10 @@ TEST_F(BeamLoadFiguresTest, FloorLiveLoadsByKindAndCondition) {
     }
     // The second parts of the A and B L loads draw the bare span; a span the
     // structure lacks draws nothing.
-    EXPECT_EQ(halvane::figure::FloorLiveLoadInput(*record, 13, 0).loadCount, 0);
-    EXPECT_EQ(halvane::figure::FloorLiveLoadInput(*record, 13, 0).n, 1);
+    EXPECT_EQ(halvane::figure::FloorLiveLoadInput(g_ShapeData, loadedBeamProject().loadConditions, *record, 13, 0).loadCount, 0);
+    EXPECT_EQ(halvane::figure::FloorLiveLoadInput(g_ShapeData, loadedBeamProject().loadConditions, *record, 13, 0).n, 1);
     record->spacingIndex[0] = 2;
-    EXPECT_EQ(halvane::figure::FloorLiveLoadInput(*record, 1, 0).n, 0);
+    EXPECT_EQ(halvane::figure::FloorLiveLoadInput(g_ShapeData, loadedBeamProject().loadConditions, *record, 1, 0).n, 0);
 }
 
 // Along the girder: the segment model gives the spans and the wall of the
@@ -137,7 +145,7 @@ TEST_F(BeamLoadFiguresTest, GirderLiveLoadsBySegmentModel) {
         SCOPED_TRACE(testing::Message() << "model " << c.model << " kind " << c.kind);
         g_CalcConditions.crawlerLoadMode = c.crawlerMode;
         record->segmentModel = c.model;
-        const ReactionFigureInput in = halvane::figure::GirderLiveLoadInput(*record, c.kind, c.direction);
+        const ReactionFigureInput in = halvane::figure::GirderLiveLoadInput(g_ShapeData, loadedBeamProject().loadConditions, *record, c.kind, c.direction);
         EXPECT_EQ(in.code, 100 + c.model);
         ASSERT_EQ(in.n, c.spans);
         EXPECT_DOUBLE_EQ(in.spans[0], c.first);
@@ -146,10 +154,10 @@ TEST_F(BeamLoadFiguresTest, GirderLiveLoadsBySegmentModel) {
     }
     // No figure for another model or a case without loads.
     record->segmentModel = 6;
-    EXPECT_EQ(halvane::figure::GirderLiveLoadInput(*record, 1, 0).n, 0);
+    EXPECT_EQ(halvane::figure::GirderLiveLoadInput(g_ShapeData, loadedBeamProject().loadConditions, *record, 1, 0).n, 0);
     record->segmentModel = 1;
     record->alongCount[0] = 0;
-    EXPECT_EQ(halvane::figure::GirderLiveLoadInput(*record, 1, 0).n, 0);
+    EXPECT_EQ(halvane::figure::GirderLiveLoadInput(g_ShapeData, loadedBeamProject().loadConditions, *record, 1, 0).n, 0);
 }
 
 // The arbitrary loads by part, across a floor span and along the girder;
@@ -176,11 +184,11 @@ TEST_F(BeamLoadFiguresTest, FreeLoadsByPart) {
                                 {false, 0, 1, 2, 3}};
     for (int part = 0; part < 5; ++part) {
         SCOPED_TRACE(part);
-        const ReactionFigureInput across = halvane::figure::FloorFreeLoadInput(*floor, part);
+        const ReactionFigureInput across = halvane::figure::FloorFreeLoadInput(g_ShapeData, *floor, part);
         EXPECT_EQ(across.n, 1);
         EXPECT_EQ(across.loadCount, 2);
         expectFirstLoad(across, floorReads[part]);
-        const ReactionFigureInput along = halvane::figure::GirderFreeLoadInput(*girder, part);
+        const ReactionFigureInput along = halvane::figure::GirderFreeLoadInput(g_ShapeData, *girder, part);
         EXPECT_EQ(along.code, 100);
         EXPECT_TRUE(along.fixedRightEnd);
         EXPECT_EQ(along.loadCount, 2);
@@ -188,5 +196,5 @@ TEST_F(BeamLoadFiguresTest, FreeLoadsByPart) {
     }
     // Counts beyond the records are bounded to them.
     floor->pointCount = 1000;
-    EXPECT_EQ(halvane::figure::FloorFreeLoadInput(*floor, 0).loadCount, kMaxFreeLoads);
+    EXPECT_EQ(halvane::figure::FloorFreeLoadInput(g_ShapeData, *floor, 0).loadCount, kMaxFreeLoads);
 }

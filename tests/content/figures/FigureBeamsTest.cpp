@@ -49,7 +49,7 @@ TEST(FigureBeams, PileBeamAroundEachPile) {
         for (int i = 0; i < c.piles; ++i)
             g_ShapeData.pilePos[i] = 3.0 * i;
         g_ShapeData.girderPos[1] = 3.0 * (c.piles - 1);
-        const PileLineBeam b = PileBeamAround(c.pile);
+        const PileLineBeam b = PileBeamAround(g_ShapeData, false, c.pile);
         EXPECT_TRUE(b.loaded);
         EXPECT_EQ(b.code, c.code);
         EXPECT_EQ(b.unitSupport, c.unitSupport);

@@ -8,7 +8,7 @@
 #include "data/UnitSystem.h"
 #include "print/sections/ContentPainter.h"
 #include "print/sections/PrintItemTable.h"
-#include "tests/support/SheetViews.h"
+#include "tests/support/FigurePageViews.h"
 #include "tests/print/render/RenderTestSupport.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/support/PlacedTexts.h"
@@ -23,9 +23,8 @@
 
 using halvane::figure::FigureModel;
 
-using testsupport::sheet::DrawBearingCapacityChart;
-using testsupport::sheet::DrawShapeAcross;
-using testsupport::sheet::DrawShapeAlong;
+using testsupport::WriteBearingChart;
+using testsupport::WriteShapeView;
 
 namespace {
 
@@ -57,7 +56,7 @@ TEST_F(FigureKindsTest, BearingCapacityChartIsOneDrawing) {
         calls.clear();
         recordDrawings();
         std::string path;
-        ASSERT_EQ(DrawBearingCapacityChart(path, folder, "chart.dxf"), FigureStatus::Written);
+        ASSERT_EQ(WriteBearingChart(path, folder, "chart.dxf"), FigureStatus::Written);
         std::vector<PlacedText> dxf;
         for (const DxfCall& c : callsOf("text"))
             dxf.push_back({c.text, (c.args[0] - 200.0) / 10.0, (c.args[1] - 170.0) / 10.0});

@@ -15,8 +15,7 @@
 #include "print/figures/ReactionFigures.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/report/figures/SupportShapeFixture.h"
-#include "tests/support/ReactionViews.h"
-#include "tests/support/ProjectFigureInputs.h"
+#include "tests/support/FigurePageViews.h"
 
 #include <algorithm>
 #include <functional>
@@ -24,10 +23,6 @@
 #include <string>
 #include <vector>
 
-using testsupport::reaction::PaintPileReactionFigure;
-using testsupport::reaction::DrawNthGirderFreeLoad;
-using testsupport::reaction::PaintNthGirderFreeLoad;
-using testsupport::reaction::DrawPileReactionInfluence;
 
 namespace {
 
@@ -61,10 +56,21 @@ protected:
             out.push_back(c.text);
         return sortedNumbers(out);
     }
-    std::vector<std::string> printedNumbers(const std::function<void(halvane::draw::Device&, CPrintPage&)>& paint) {
+    // The numbers of request's figure in the viewer's file and in print.
+    std::vector<std::string> viewerNumbers(const content::FigureRequest& request) {
+        recordDrawings();
+        EXPECT_EQ(testsupport::WriteView(m_path, folder, "p.dxf",
+                                         testsupport::ProjectView(request, halvane::figure::FigureOutput::Viewer, 0)),
+                  FigureStatus::Written);
+        const auto numbers = dxfNumbers();
+        calls.clear();
+        return numbers;
+    }
+    std::vector<std::string> printedNumbers(const content::FigureRequest& request) {
         halvane::draw::RecordingDevice dc{halvane::draw::PageMetrics{600, 600}};
         FigureSetup setup{dc};
-        paint(dc, setup.page());
+        (void)testsupport::PaintView(dc, setup.page(), kRect,
+                                     testsupport::ProjectView(request, halvane::figure::FigureOutput::Print, 0));
         return sortedNumbers(dc.Texts());
     }
 
@@ -98,14 +104,13 @@ TEST_F(FigurePathsTest, PileLineFiguresAgree) {
         m_case->governingPile = c.pile;
         m_case->pileRowCount = static_cast<int>(c.rows.size());
         std::copy(c.rows.begin(), c.rows.end(), m_case->pileRows);
-        recordDrawings();
-        ASSERT_EQ(DrawPileReactionInfluence(m_path, folder, "p.dxf", *m_case, c.mode, 0), FigureStatus::Written);
-        const auto viewer = dxfNumbers();
-        calls.clear();
-        const SPileReactionCase& r = *m_case;
-        const auto printed = printedNumbers([&](halvane::draw::Device& dc, CPrintPage& page) {
-            PaintPileReactionFigure(dc, page, kRect, halvane::figure::PileReactionCaseInput(r, c.mode));
-        });
+        // The self weight stands on the pile line of the dead loads.
+        const SPileRow& row = c.rows[0];
+        const double selfWeight[5] = {row.x, row.P, row.y, row.R, 0.0};
+        const content::FigureRequest request = c.mode == 21 ? testsupport::PileSelfWeightReaction(selfWeight, c.pile)
+                                                            : testsupport::PileReactionLive(*m_case, 0, 0);
+        const auto viewer = viewerNumbers(request);
+        const auto printed = printedNumbers(request);
         EXPECT_EQ(printed, viewer);
         EXPECT_NE(std::find(printed.begin(), printed.end(), c.mustShow), printed.end()) << c.mustShow;
     }
@@ -120,12 +125,9 @@ TEST_F(FigurePathsTest, NthGirderArbitraryLoadStandsPastTheOverhang) {
     g_ShapeData.span = 4.0;
     const int flags[4] = {1, 1, 0, 0};
     const double entries[4] = {1.25, 10.0, 0.0, 0.0};
-    recordDrawings();
-    ASSERT_EQ(DrawNthGirderFreeLoad(m_path, folder, "n.dxf", flags, entries, 0, 1, 1), FigureStatus::Written);
-    const auto viewer = dxfNumbers();
-    const auto printed = printedNumbers([&](halvane::draw::Device& dc, CPrintPage& page) {
-        PaintNthGirderFreeLoad(dc, page, kRect, flags, entries, 0, 1, 1);
-    });
+    const content::FigureRequest request = testsupport::FreeReactionAlong(flags, entries, 0, 1, 1);
+    const auto viewer = viewerNumbers(request);
+    const auto printed = printedNumbers(request);
     EXPECT_EQ(printed, viewer);
     EXPECT_NE(std::find(printed.begin(), printed.end(), "0.688"), printed.end());
 }

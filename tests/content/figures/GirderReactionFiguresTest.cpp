@@ -9,7 +9,7 @@
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/FigureSetup.h"
 #include "tests/report/figures/DxfTestSupport.h"
-#include "tests/support/ReactionViews.h"
+#include "tests/support/FigurePageViews.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +20,7 @@
 
 namespace {
 
-using testsupport::reaction::DrawFreeReactionLoad;
-using testsupport::reaction::DrawLiveReactionLoad;
-using testsupport::reaction::PaintFreeReactionLoad;
-using testsupport::reaction::PaintLiveReactionLoad;
+using halvane::figure::FigureOutput;
 
 class GirderReactionFiguresTest : public DxfTest {
 protected:
@@ -34,6 +31,18 @@ protected:
     void TearDown() override {
         ProjectDocument::ResetDesignData();
         DxfTest::TearDown();
+    }
+
+    // Writes request's figure as the viewer does and paints it as the
+    // printed page does, on the project's records with held's results.
+    void drawBoth(const content::FigureRequest& request, const testsupport::HeldResults& held, const char* name,
+                  halvane::draw::RecordingDevice& dc, CPrintPage& page) {
+        const halvane::figure::FigureRecords records = held.Records(request.check);
+        ASSERT_EQ(testsupport::WriteView(path, folder, name,
+                                         testsupport::PageView(request, FigureOutput::Viewer, records, 0)),
+                  FigureStatus::Written);
+        (void)testsupport::PaintView(dc, page, {1000, 1000, 3362, 2500},
+                                     testsupport::PageView(request, FigureOutput::Print, records, 0));
     }
 
     // Every text of the viewer's figure but its caption, sorted.
@@ -101,10 +110,12 @@ TEST_F(GirderReactionFiguresTest, LiveLoadFigureIsTheSameInBothOutputs) {
         record->across[1][1] = 25.0;
         calls.clear();
         recordDrawings();
-        ASSERT_EQ(DrawLiveReactionLoad(path, folder, "msshuantidisp.dxf", *record, 1, 0), FigureStatus::Written);
+        testsupport::HeldResults held;
+        ASSERT_TRUE(held.PutGirderCase(*record, 1, 0, 0));
         halvane::draw::RecordingDevice dc{halvane::draw::PageMetrics{600, 600}};
         FigureSetup setup{dc};
-        PaintLiveReactionLoad(dc, setup.page(), {1000, 1000, 3362, 2500}, *record, 1, 0);
+        drawBoth(testsupport::GirderLiveRequest(content::ContentFigure::GirderLiveReaction, 1, 0, 0), held,
+                 "msshuantidisp.dxf", dc, setup.page());
         const std::vector<std::string> viewer = viewerTexts();
         EXPECT_EQ(sorted(dc.Texts()), viewer);
         expectDeck(deck, viewer);
@@ -123,10 +134,12 @@ TEST_F(GirderReactionFiguresTest, ArbitraryLoadFigureIsTheSameInBothOutputs) {
         block->pointAcross[0][1] = 12.0;
         calls.clear();
         recordDrawings();
-        ASSERT_EQ(DrawFreeReactionLoad(path, folder, "mssyuantifreedisp.dxf", *block, 0), FigureStatus::Written);
+        testsupport::HeldResults held;
+        held.PutGirderFreeBlock(*block, 0);
         halvane::draw::RecordingDevice dc{halvane::draw::PageMetrics{600, 600}};
         FigureSetup setup{dc};
-        PaintFreeReactionLoad(dc, setup.page(), {1000, 1000, 3362, 2500}, *block, 0);
+        drawBoth(testsupport::FreeLoadRequest(content::ContentFigure::FreeLoadReaction, 0, 0), held,
+                 "mssyuantifreedisp.dxf", dc, setup.page());
         const std::vector<std::string> viewer = viewerTexts();
         EXPECT_EQ(sorted(dc.Texts()), viewer);
         expectDeck(deck, viewer);

@@ -15,8 +15,7 @@
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/FigureSetup.h"
 #include "print/figures/DeviceFigureSink.h"
-#include "tests/support/BeamFigurePaints.h"
-#include "tests/support/BeamFigureFiles.h"
+#include "tests/support/FigurePageViews.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/report/figures/SupportShapeFixture.h"
 #include "tests/support/PlacedTexts.h"
@@ -34,7 +33,8 @@
 using halvane::draw::CallKind;
 using halvane::draw::Rect;
 using halvane::figure::FigureModel;
-using halvane::figure::GirderSupportDiagramInput;
+using halvane::figure::FigureOutput;
+using halvane::figure::PageFigure;
 
 namespace {
 
@@ -107,6 +107,24 @@ protected:
         }
     }
 
+    // The request of the case whose governing segment is segment, its rows
+    // those use set, for forceKind; the engine counts the segment one on
+    // where the first pile stands under the first girder.
+    content::FigureRequest request(int forceKind, int segment) {
+        SGirderSupportCase& c = g_GirderSupportResults.effect[forceKind].cases[0][0];
+        c = *m_case;
+        c.governingSegment = g_ShapeData.pilePos[0] <= 0.0 && segment > 0 ? segment + 1 : segment;
+        return testsupport::GirderSupportCaseRequest(forceKind, 0, 0);
+    }
+    static PageFigure view(const content::FigureRequest& r, FigureOutput output, int v) {
+        return testsupport::ProjectView(r, output, v);
+    }
+    // The beam model the page drew, as its diagram's file name ends with it.
+    static int codeOf(const content::FigureRequest& r) {
+        const std::string file = view(r, FigureOutput::Viewer, testsupport::kForceView).file;
+        return std::atoi(file.substr(file.rfind('_') + 1).c_str());
+    }
+
     // The viewer's texts of the last drawing, moved by (dx, dy).
     std::vector<PlacedText> viewerTexts(double dx, double dy) const {
         std::vector<PlacedText> out;
@@ -134,16 +152,16 @@ protected:
     // The load figure of both outputs: the same model and the viewer's texts
     // at the printed places, scaled back by the factor and offsets of the
     // two texts furthest apart.
-    void expectSameLoadFigure(int segment, int rowCount) {
+    void expectSameLoadFigure(const content::FigureRequest& r) {
         calls.clear();
         recordDrawings();
         std::string path;
-        int viewerCode = -1;
-        ASSERT_EQ(DrawGirderSupportLoad(path, folder, "l.dxf", *m_case, segment, rowCount, viewerCode),
+        ASSERT_EQ(testsupport::WriteView(path, folder, "l.dxf", view(r, FigureOutput::Viewer, testsupport::kLoadingView)),
                   FigureStatus::Written);
         const std::vector<PlacedText> viewer = viewerTexts(-kBeamLeft, -kSupportBeamY);
         dc.Clear();
-        EXPECT_EQ(PaintGirderSupportLoad(dc, page, m_loadRect, m_case->forceRows, segment, rowCount), viewerCode);
+        EXPECT_TRUE(
+            testsupport::PaintView(dc, page, m_loadRect, view(r, FigureOutput::Print, testsupport::kLoadingView)));
         EXPECT_TRUE(printedInside(m_loadRect));
         const std::vector<PlacedText> device = printedTexts();
         ASSERT_EQ(device.size(), viewer.size());
@@ -162,38 +180,44 @@ protected:
 
     // The diagram of both outputs against its model: the viewer one to one
     // (its caption last), the printed one through the frame's mapping.
-    void expectSameDiagram(int forceKind, int segment, int rowCount, int code) {
-        SCOPED_TRACE(forceKind == 0 ? "moment" : "shear");
-        GirderSupportDiagramInput in{.rows = m_case->forceRows,
-                                     .rowCount = rowCount,
-                                     .forceKind = forceKind,
-                                     .segment = segment,
-                                     .beamCode = code,
-                                     .caption = true};
-        FigureModel viewerModel;
-        ASSERT_TRUE(halvane::figure::BuildGirderSupportDiagram(viewerModel, in));
+    void expectSameDiagram(const content::FigureRequest& r) {
+        const PageFigure viewerView = view(r, FigureOutput::Viewer, testsupport::kForceView);
+        ASSERT_TRUE(viewerView.drawn);
+        const FigureModel& viewerModel = viewerView.model;
         EXPECT_EQ(testsupport::OverlappingTexts(viewerModel), std::vector<std::string>{});
         calls.clear();
         recordDrawings();
         std::string path;
-        ASSERT_EQ(DrawGirderSupportForceDiagram(path, folder, "d.dxf", *m_case, forceKind, segment, rowCount, code),
-                  FigureStatus::Written);
+        ASSERT_EQ(testsupport::WriteView(path, folder, "d.dxf", viewerView), FigureStatus::Written);
         expectSamePlaces(textsOf(viewerModel), viewerTexts(0, 0), 0.51, "viewer");
 
-        in.caption = false;
-        FigureModel printedModel;
-        ASSERT_TRUE(halvane::figure::BuildGirderSupportDiagram(printedModel, in));
+        const PageFigure printedView = view(r, FigureOutput::Print, testsupport::kForceView);
         std::vector<PlacedText> want = textsOf(viewerModel);
         ASSERT_FALSE(want.empty());
         want.pop_back();   // the printed section captions the frame itself
         dc.Clear();
-        PaintGirderSupportSectionForce(dc, page, m_forceRect, m_case->forceRows, forceKind, segment, rowCount, code);
-        EXPECT_TRUE(printedInside(m_forceRect));
-        const DeviceFigureStyle style = SheetFigureStyle(printedModel, m_forceRect);
+        EXPECT_TRUE(testsupport::PaintView(dc, page, m_forceRect, printedView));
+        // Laid along the loaded beam above it, the diagram is scaled less
+        // across than along and sets its texts at the smaller scale: the
+        // same texts in the same order, within the frame's lines; along the
+        // beam it may reach past the frame's ends as far as the beam's
+        // labels do. On a sheet of its own, at the model's places too.
+        const bool underBeam = printedView.frame.fit == halvane::figure::FrameFit::UnderBeam;
+        const int reach = underBeam ? page.MmToDeviceX(15) : 0;
+        EXPECT_TRUE(printedInside({m_forceRect.left - reach, m_forceRect.top, m_forceRect.right + reach,
+                                   m_forceRect.bottom}));
+        DeviceFigureStyle style;
+        ASSERT_TRUE(testsupport::PrintedStyle(dc, page, m_forceRect, printedView, style));
         std::vector<PlacedText> back;
         for (const PlacedText& t : printedTexts())
             back.push_back({t.text, (t.x - style.originX) / style.scale, (style.originY + t.y) / style.scale});
-        expectSamePlaces(want, back, 1.0 / style.scale, "print");
+        if (!underBeam) {
+            expectSamePlaces(want, back, 1.0 / style.scale, "print");
+            return;
+        }
+        ASSERT_EQ(back.size(), want.size());
+        for (std::size_t i = 0; i < want.size(); ++i)
+            EXPECT_EQ(back[i].text, want[i].text);
     }
 
     std::unique_ptr<SGirderSupportCase> m_case;
@@ -214,49 +238,50 @@ TEST_F(GirderSupportFigureTest, BothOutputsDrawEveryModelAlike) {
     for (const Segment& s : kSegments) {
         SCOPED_TRACE(s.name);
         use(s, s.rows);
-        const int rows = static_cast<int>(s.rows.size());
-        EXPECT_EQ(halvane::figure::GirderSupportBeamOf(s.segment).code, s.code);
-        expectSameLoadFigure(s.segment, rows);
-        for (int forceKind : {0, 1})
-            expectSameDiagram(forceKind, s.segment, rows, s.code);
+        EXPECT_EQ(codeOf(request(0, s.segment)), s.code);
+        expectSameLoadFigure(request(0, s.segment));
+        for (int forceKind : {0, 1}) {
+            SCOPED_TRACE(forceKind == 0 ? "moment" : "shear");
+            expectSameDiagram(request(forceKind, s.segment));
+        }
     }
 }
 
 // Rows out of order (as an edited or entered list may hold them) draw what
 // the same rows in order draw: the load chain keeps its positive lengths and
-// each curve measures a load from those left of it.
+// each curve measures a load from those left of it. A row at 0 stays first,
+// as the case's rows end at the first position of 0 after the first.
 TEST_F(GirderSupportFigureTest, RowsOutOfOrderDrawAsInOrder) {
     for (const Segment& s : kSegments) {
         if (s.rows.size() < 2)
             continue;
         SCOPED_TRACE(s.name);
-        const int rows = static_cast<int>(s.rows.size());
         std::vector<std::string> figures[2];
         std::vector<std::string> loadTexts[2];
         for (int reversed : {0, 1}) {
             std::vector<Row> list = s.rows;
-            if (reversed == 1)
-                std::reverse(list.begin(), list.end());
+            if (reversed == 1) {
+                const auto placed = std::stable_partition(list.begin(), list.end(),
+                                                          [](const Row& row) { return row.x == 0.0; });
+                std::reverse(placed, list.end());
+            }
             use(s, list);
             calls.clear();
             recordDrawings();
             std::string path;
-            int code = 0;
-            ASSERT_EQ(DrawGirderSupportLoad(path, folder, "l.dxf", *m_case, s.segment, rows, code),
+            ASSERT_EQ(testsupport::WriteView(path, folder, "l.dxf",
+                                             view(request(0, s.segment), FigureOutput::Viewer,
+                                                  testsupport::kLoadingView)),
                       FigureStatus::Written);
             for (const DxfCall& c : callsOf("text")) {
                 loadTexts[reversed].push_back(c.text);
                 EXPECT_GE(std::atof(c.text.c_str()), 0.0) << c.text;
             }
             for (int forceKind : {0, 1}) {
-                const GirderSupportDiagramInput in{.rows = m_case->forceRows,
-                                                   .rowCount = rows,
-                                                   .forceKind = forceKind,
-                                                   .segment = s.segment,
-                                                   .beamCode = s.code};
-                FigureModel m;
-                ASSERT_TRUE(halvane::figure::BuildGirderSupportDiagram(m, in));
-                const std::vector<std::string> drawn = testsupport::RecordFigure(m);
+                const PageFigure diagram = view(request(forceKind, s.segment), FigureOutput::Print,
+                                                testsupport::kForceView);
+                ASSERT_TRUE(diagram.drawn);
+                const std::vector<std::string> drawn = testsupport::RecordFigure(diagram.model);
                 figures[reversed].insert(figures[reversed].end(), drawn.begin(), drawn.end());
             }
         }
@@ -309,13 +334,11 @@ TEST_F(GirderSupportFigureTest, CurvesStepAtTheLoadsAndPiles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         use(c.segment, c.segment.rows);
-        const GirderSupportDiagramInput in{.rows = m_case->forceRows,
-                                           .rowCount = static_cast<int>(c.segment.rows.size()),
-                                           .forceKind = c.forceKind,
-                                           .segment = c.segment.segment,
-                                           .beamCode = c.segment.code};
-        FigureModel m;
-        ASSERT_TRUE(halvane::figure::BuildGirderSupportDiagram(m, in));
+        const content::FigureRequest r = request(c.forceKind, c.segment.segment);
+        EXPECT_EQ(codeOf(r), c.segment.code);
+        const PageFigure diagram = view(r, FigureOutput::Print, testsupport::kForceView);
+        ASSERT_TRUE(diagram.drawn);
+        const FigureModel& m = diagram.model;
         const std::vector<std::string> drawn = testsupport::RecordFigure(testsupport::JoinBrokenLines(m));
         for (const std::string& line : c.lines)
             EXPECT_NE(std::find(drawn.begin(), drawn.end(), line), drawn.end()) << line;
@@ -358,9 +381,9 @@ TEST_F(GirderSupportExampleTest, JettyCasesAreOneDrawingInBothOutputs) {
                 if (c.rows <= 0)
                     continue;
                 SCOPED_TRACE(testing::Message() << effect << " " << direction << " " << kind);
-                *m_case = *c.data;
-                expectSameLoadFigure(c.segment, c.rows);
-                expectSameDiagram(effect, c.segment, c.rows, halvane::figure::GirderSupportBeamOf(c.segment).code);
+                const content::FigureRequest r = testsupport::GirderSupportCaseRequest(effect, direction, kind);
+                expectSameLoadFigure(r);
+                expectSameDiagram(r);
                 ++compared;
             }
     EXPECT_GT(compared, 0);

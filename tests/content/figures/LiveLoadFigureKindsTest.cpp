@@ -17,7 +17,7 @@
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
 #include "report/figures/SheetFigureFile.h"
-#include "tests/support/SheetViews.h"
+#include "tests/support/FigurePageViews.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/support/RecordingFigureSink.h"
 
@@ -36,8 +36,6 @@ using halvane::figure::PrimitiveKind;
 using halvane::figure::SheetSize;
 
 namespace {
-
-using testsupport::sheet::WriteSheetFigure;
 
 using content::ContentFigure;
 using halvane::figure::FigureOutput;
@@ -184,7 +182,7 @@ protected:
         EXPECT_EQ(testsupport::OverlappingTexts(viewed), std::vector<std::string>{});
         recordDrawings();
         std::string path;
-        ASSERT_EQ(WriteSheetFigure(path, folder, "a.dxf", viewed, viewer.sheet), FigureStatus::Written);
+        ASSERT_EQ(testsupport::WriteView(path, folder, "a.dxf", viewer), FigureStatus::Written);
         EXPECT_EQ(drawnDxf(calls), expectedDxf(viewed));
 
         // The printed view is the same model less its caption.

@@ -11,8 +11,7 @@
 #include "print/figures/ReactionFigures.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/report/figures/SupportShapeFixture.h"
-#include "tests/support/ReactionViews.h"
-#include "tests/support/ProjectFigureInputs.h"
+#include "tests/support/FigurePageViews.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +20,7 @@
 #include <string>
 #include <vector>
 
-using testsupport::reaction::PaintPileReactionFigure;
-using testsupport::reaction::DrawPileReactionFigure;
+using halvane::figure::FigureOutput;
 
 namespace {
 
@@ -62,11 +60,13 @@ TEST_F(PileFigureOutputsTest, BothOutputsNameTheSupportsAlike) {
         record->governingPile = c.pile;
         record->pileRowCount = 1;
         record->pileRows[0] = {1.0, 30.0, 0.0, 0.0};
-        const halvane::figure::ReactionFigureInput input = halvane::figure::PileReactionCaseInput(*record, 0);
+        const content::FigureRequest request = testsupport::PileReactionLive(*record, 0, 0);
         calls.clear();
         recordDrawings();
         std::string path;
-        ASSERT_EQ(DrawPileReactionFigure(path, folder, "cyuantidisp.dxf", input), FigureStatus::Written);
+        ASSERT_EQ(testsupport::WriteView(path, folder, "cyuantidisp.dxf",
+                                         testsupport::ProjectView(request, FigureOutput::Viewer, 0)),
+                  FigureStatus::Written);
         std::vector<std::string> viewer;
         for (const DxfCall& t : callsOf("text"))
             if (t.text != "主桁直角方向")
@@ -74,7 +74,8 @@ TEST_F(PileFigureOutputsTest, BothOutputsNameTheSupportsAlike) {
         std::sort(viewer.begin(), viewer.end());
         halvane::draw::RecordingDevice dc{halvane::draw::PageMetrics{600, 600}};
         FigureSetup setup{dc};
-        PaintPileReactionFigure(dc, setup.page(), {1000, 1000, 3362, 2500}, input);
+        (void)testsupport::PaintView(dc, setup.page(), {1000, 1000, 3362, 2500},
+                                     testsupport::ProjectView(request, FigureOutput::Print, 0));
         std::vector<std::string> printed = dc.Texts();
         std::sort(printed.begin(), printed.end());
         EXPECT_EQ(printed, viewer);

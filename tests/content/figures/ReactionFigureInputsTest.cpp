@@ -3,6 +3,8 @@
 // a live-load kind takes, and what a beam without an influence line or
 // without its pile draws.
 
+#include "content/figures/BeamLoadFigures.h"
+#include "content/figures/FigurePage.h"
 #include "content/figures/ReactionFigureInputs.h"
 
 #include "data/CheckState.h"
@@ -10,13 +12,20 @@
 #include "data/ProjectDocument.h"
 #include "data/ResultRecords.h"
 #include "tests/report/figures/SupportShapeFixture.h"
-#include "tests/support/ProjectFigureInputs.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 using halvane::figure::ReactionFigureInput;
+
+namespace {
+
+// The figure records of the project as it stands: its calculation
+// conditions and overhang method, as the figure pages read them.
+halvane::figure::FigureRecords reactionInputProject() { return halvane::figure::ProjectFigureRecords(g_CurrentCheck); }
+
+} // namespace
 
 namespace {
 
@@ -134,7 +143,7 @@ TEST_F(ReactionFigureInputsTest, NthGirderLiveLoadSlotsAndArrangement) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " " << c.part);
         const ReactionFigureInput in = halvane::figure::NthGirderLiveLoadInput(
-            g_ShapeData, halvane::figure::ProjectLoadConditions(), spanOnly, entries.get(), kAlongRowCapacity, counts,
+            g_ShapeData, reactionInputProject().loadConditions, spanOnly, entries.get(), kAlongRowCapacity, counts,
             c.kind, 0, c.part, 2);
         EXPECT_EQ(in.influenceCode, 702);
         EXPECT_EQ(in.code, 500);
@@ -144,7 +153,7 @@ TEST_F(ReactionFigureInputsTest, NthGirderLiveLoadSlotsAndArrangement) {
         EXPECT_EQ(in.loads[0].startIntensity, c.intensity);
     }
     const int gap[4] = {1, 0, 1, 0};
-    const ReactionFigureInput none = halvane::figure::NthGirderLiveLoadInput(g_ShapeData, halvane::figure::ProjectLoadConditions(), gap, entries.get(),
+    const ReactionFigureInput none = halvane::figure::NthGirderLiveLoadInput(g_ShapeData, reactionInputProject().loadConditions, gap, entries.get(),
                                                                              kAlongRowCapacity, counts, 0, 0, 0, 2);
     EXPECT_EQ(none.influenceCode, 0);
     EXPECT_EQ(none.n, 0);
@@ -159,7 +168,7 @@ TEST_F(ReactionFigureInputsTest, PileRowsByFormAndMissingPile) {
     record->governingPile = 1;
     record->pileRowCount = 1;
     record->pileRows[0] = {1.0, 3.0, 2.0, 4.0};
-    ReactionFigureInput in = halvane::figure::PileReactionCaseInput(*record, halvane::figure::kPileDistributedForm);
+    ReactionFigureInput in = halvane::figure::PileReactionCaseInput(g_ShapeData, reactionInputProject().overhangBeam, *record, halvane::figure::kPileDistributedForm);
     ASSERT_EQ(in.loadCount, 1);
     EXPECT_FALSE(in.pointLoads);
     EXPECT_EQ(in.loads[0].end, 3.0);
@@ -167,13 +176,13 @@ TEST_F(ReactionFigureInputsTest, PileRowsByFormAndMissingPile) {
     EXPECT_EQ(in.loads[0].endIntensity, 2.0);
     EXPECT_TRUE(in.influence);
 
-    in = halvane::figure::PileReactionCaseInput(*record, 0);
+    in = halvane::figure::PileReactionCaseInput(g_ShapeData, reactionInputProject().overhangBeam, *record, 0);
     ASSERT_EQ(in.loadCount, 1);
     EXPECT_TRUE(in.pointLoads);
     EXPECT_EQ(in.loads[0].startIntensity, 3.0);
 
     record->governingPile = 5;
-    in = halvane::figure::PileReactionCaseInput(*record, 0);
+    in = halvane::figure::PileReactionCaseInput(g_ShapeData, reactionInputProject().overhangBeam, *record, 0);
     EXPECT_EQ(in.loadCount, 0);
     EXPECT_FALSE(in.influence);
     EXPECT_EQ(in.n, 2); // the support over all three piles
@@ -260,7 +269,7 @@ TEST_F(ReactionFigureInputsTest, GirderReactionBeamAroundTheRecordsGirder) {
         SCOPED_TRACE(c.g);
         record->girder[0] = c.g;
         block->girder = c.g;
-        for (const ReactionFigureInput& in : {halvane::figure::GirderLiveReactionInput(g_ShapeData, halvane::figure::ProjectLoadConditions(), *record, 1, 0),
+        for (const ReactionFigureInput& in : {halvane::figure::GirderLiveReactionInput(g_ShapeData, reactionInputProject().loadConditions, *record, 1, 0),
                                               halvane::figure::GirderFreeReactionInput(g_ShapeData, *block, 0)}) {
             EXPECT_EQ(in.n, c.n);
             if (c.n == 0)
@@ -275,7 +284,7 @@ TEST_F(ReactionFigureInputsTest, GirderReactionBeamAroundTheRecordsGirder) {
     // Two girders: the second one's beam is still the one span ① to ②.
     SetSupportShape({0.0, 3.0}, {}, 0);
     record->girder[0] = 1;
-    const ReactionFigureInput two = halvane::figure::GirderLiveReactionInput(g_ShapeData, halvane::figure::ProjectLoadConditions(), *record, 1, 0);
+    const ReactionFigureInput two = halvane::figure::GirderLiveReactionInput(g_ShapeData, reactionInputProject().loadConditions, *record, 1, 0);
     EXPECT_EQ(two.n, 1);
     EXPECT_EQ(two.code, 0);
     EXPECT_EQ(two.influenceCode, 1);
@@ -319,7 +328,7 @@ TEST_F(ReactionFigureInputsTest, GirderLiveReactionLoadsByKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " " << c.direction << " " << c.crawlerMode);
         g_CalcConditions.crawlerLoadMode = c.crawlerMode;
-        const ReactionFigureInput in = halvane::figure::GirderLiveReactionInput(g_ShapeData, halvane::figure::ProjectLoadConditions(), *record, c.kind, c.direction);
+        const ReactionFigureInput in = halvane::figure::GirderLiveReactionInput(g_ShapeData, reactionInputProject().loadConditions, *record, c.kind, c.direction);
         EXPECT_EQ(in.code, c.firstGirder);
         EXPECT_EQ(in.pointLoads, c.shape == Point);
         EXPECT_EQ(in.influence, c.influence);

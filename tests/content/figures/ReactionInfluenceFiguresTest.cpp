@@ -5,6 +5,7 @@
 // their labels never overprint each other.
 
 #include "content/figures/InfluenceLineFigure.h"
+#include "content/sections/ReactionContent.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -19,8 +20,7 @@
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/support/RecordingFigureSink.h"
 #include "tools/ReportRoad.h"
-#include "tests/support/ReactionViews.h"
-#include "tests/support/ProjectFigureInputs.h"
+#include "tests/support/FigurePageViews.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,6 @@
 using halvane::figure::BoxesOverlap;
 using halvane::figure::TextBox;
 
-using testsupport::reaction::PaintPileReactionFigure;
-using testsupport::reaction::DrawPileReactionInfluence;
 
 namespace {
 
@@ -328,17 +326,25 @@ TEST_P(ReactionInfluenceExampleTest, PileLineFiguresShowTheViewersNumbers) {
             if (r.pileRowCount <= 0)
                 continue;
             SCOPED_TRACE(testing::Message() << direction << " " << kind);
+            ReactionFigureCase pileCase;
+            pileCase.check = kCheckIntermediatePile;
+            pileCase.direction = direction;
+            pileCase.kind = kind;
+            const content::FigureRequest request =
+                ReactionFigureRequest(content::ContentFigure::PileReactionLive, pileCase);
             calls.clear();
             recordDrawings();
             std::string path;
-            ASSERT_EQ(DrawPileReactionInfluence(path, folder, "p.dxf", r, kind, direction), FigureStatus::Written);
+            ASSERT_EQ(testsupport::WriteView(path, folder, "p.dxf",
+                                             testsupport::ProjectView(request, halvane::figure::FigureOutput::Viewer, 0)),
+                      FigureStatus::Written);
             std::vector<std::string> viewer;
             for (const DxfCall& c : callsOf("text"))
                 viewer.push_back(c.text);
             halvane::draw::RecordingDevice dc{halvane::draw::PageMetrics{600, 600}};
             FigureSetup setup{dc};
-            PaintPileReactionFigure(dc, setup.page(), {1000, 1000, 1000 + 3543, 1000 + 1417},
-                                    halvane::figure::PileReactionCaseInput(r, kind));
+            (void)testsupport::PaintView(dc, setup.page(), {1000, 1000, 1000 + 3543, 1000 + 1417},
+                                         testsupport::ProjectView(request, halvane::figure::FigureOutput::Print, 0));
             EXPECT_EQ(numbers(dc.Texts()), numbers(viewer));
             ++compared;
         }

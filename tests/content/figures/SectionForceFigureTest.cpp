@@ -15,9 +15,7 @@
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
-#include "tests/support/SectionForceCurves.h"
-#include "tests/support/BeamFigurePaints.h"
-#include "tests/support/BeamFigureFiles.h"
+#include "tests/support/FigurePageViews.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/support/PlacedTexts.h"
 #include "tests/support/RecordingFigureSink.h"
@@ -38,12 +36,10 @@ namespace {
 
 constexpr double kSectionH = halvane::figure::kSectionForceTextHeight;
 
-// One figure of both outputs: the model the printed page draws (no
-// caption), the viewer's writer, the printed painter.
+// One figure of both outputs: a view of the page of a request.
 struct Figure {
-    std::function<void(FigureModel&)> build;
-    std::function<FigureStatus(std::string&, const std::string&)> write;
-    std::function<void(halvane::draw::Device&, CPrintPage&, halvane::draw::Rect)> paint;
+    content::FigureRequest request;
+    int view;
     const char* caption;   // the viewer's last text, or nullptr
 };
 
@@ -58,23 +54,53 @@ protected:
         DxfTest::TearDown();
     }
 
+    static std::vector<std::string> textsOnly(const std::vector<PlacedText>& placed) {
+        std::vector<std::string> out;
+        for (const PlacedText& t : placed)
+            out.push_back(t.text);
+        return out;
+    }
+
     void floorSpan() {
         g_ShapeData.girderCount = 3;
         g_ShapeData.girderPos[1] = 2.0;
         g_ShapeData.girderPos[2] = 5.0;
     }
 
-    // Draws the figure both ways and compares them with the model.
-    void expectOneDrawing(const Figure& f) {
-        FigureModel model;
-        f.build(model);
+    static Figure liveAcross(int code, int effect, int direction, int member = 0) {
+        return {testsupport::FloorLiveCaseRequest(code, effect, direction, member), testsupport::kForceView,
+                "主桁直角方向"};
+    }
+    static Figure freeAcross(int part, int effect, int member = 0) {
+        return {testsupport::FreeLoadRequest(content::ContentFigure::FreeLoadAcross, part, effect, member),
+                testsupport::kForceView, "主桁直角方向"};
+    }
+    static Figure liveAlong(int code, int effect, int direction, int member = 0) {
+        return {testsupport::GirderLiveRequest(content::ContentFigure::GirderLiveForceAlong, code, effect, direction,
+                                               member),
+                0, "主桁方向"};
+    }
+    static Figure freeAlong(int part, int effect, int member = 0) {
+        return {testsupport::FreeLoadRequest(content::ContentFigure::FreeLoadAlong, part, effect, member),
+                testsupport::kForceView, nullptr};
+    }
+
+    // Draws the figure both ways, on records, and compares them with the
+    // model the printed page draws (no caption).
+    void expectOneDrawing(const Figure& f, const halvane::figure::FigureRecords& records) {
+        using halvane::figure::FigureOutput;
+        const halvane::figure::PageFigure printedView =
+            testsupport::PageView(f.request, FigureOutput::Print, records, f.view);
+        const FigureModel& model = printedView.model;
         EXPECT_EQ(testsupport::OverlappingTexts(model), std::vector<std::string>{});
         const std::vector<PlacedText> want = modelTexts(model);
 
         calls.clear();
         recordDrawings();
         std::string path;
-        ASSERT_EQ(f.write(path, "f.dxf"), FigureStatus::Written);
+        ASSERT_EQ(testsupport::WriteView(path, folder, "f.dxf",
+                                         testsupport::PageView(f.request, FigureOutput::Viewer, records, f.view)),
+                  FigureStatus::Written);
         std::vector<PlacedText> viewer;
         for (const DxfCall& c : callsOf("text")) {
             EXPECT_EQ(c.args[2], kSectionH) << c.text;
@@ -89,74 +115,36 @@ protected:
 
         halvane::draw::RecordingDevice dc{halvane::draw::PageMetrics{600, 600}};
         FigureSetup setup{dc};
-        f.paint(dc, setup.page(), m_rect);
+        (void)testsupport::PaintView(dc, setup.page(), m_rect, printedView);
+        // Laid along the loaded beam above it, the curve is scaled less
+        // across than along and sets its texts at the smaller scale: the
+        // same texts in the same order; on a sheet of its own, at the
+        // model's places too. Along the beam it may reach past the frame's
+        // ends as far as the beam's labels do.
+        const bool underBeam = printedView.frame.fit == halvane::figure::FrameFit::UnderBeam;
         std::vector<PlacedText> printed;
         if (!want.empty()) {
-            const DeviceFigureStyle style = SheetFigureStyle(model, m_rect);
+            DeviceFigureStyle style;
+            ASSERT_TRUE(testsupport::PrintedStyle(dc, setup.page(), m_rect, printedView, style));
             for (const auto& c : dc.Calls()) {
                 if (c.kind != halvane::draw::CallKind::Text)
                     continue;
                 printed.push_back({c.text, (c.points[0].x - style.originX) / style.scale,
                                    (style.originY - c.points[0].y) / style.scale - kSectionH});
             }
-            expectSamePlaces(want, printed, 1.0 / style.scale, "print");
+            if (underBeam)
+                EXPECT_EQ(textsOnly(printed), textsOnly(want));
+            else
+                expectSamePlaces(want, printed, 1.0 / style.scale, "print");
         }
+        const int reach = underBeam ? setup.page().MmToDeviceX(15) : 1;
         for (const auto& c : dc.Calls())
             for (const auto& p : c.points) {
-                EXPECT_GE(p.x, m_rect.left - 1);
-                EXPECT_LE(p.x, m_rect.right + 1);
+                EXPECT_GE(p.x, m_rect.left - reach);
+                EXPECT_LE(p.x, m_rect.right + reach);
                 EXPECT_GE(p.y, m_rect.top - 1);
                 EXPECT_LE(p.y, m_rect.bottom + 1);
             }
-    }
-
-    Figure liveAcross(const SFloorCaseRecord& r, int code, int effect, int direction) {
-        return {[&r, code, effect, direction](FigureModel& m) {
-                    halvane::figure::BuildLiveSectionForce(m, r, code, effect, direction, false);
-                },
-                [this, &r, code, effect, direction](std::string& path, const std::string& name) {
-                    return DrawLiveSectionForce(path, folder, name, r, code, effect, direction);
-                },
-                [&r, code, effect, direction](auto& dc, auto& page, auto rect) {
-                    PaintLiveSectionForce(dc, page, rect, r, code, effect, direction);
-                },
-                "主桁直角方向"};
-    }
-    Figure freeAcross(const SFloorFreeLoadBlock& b, int part, int effect) {
-        return {[&b, part, effect](FigureModel& m) {
-                    halvane::figure::BuildFreeSectionForce(m, b, part, effect, false);
-                },
-                [this, &b, part, effect](std::string& path, const std::string& name) {
-                    return DrawFreeSectionForce(path, folder, name, b, part, effect);
-                },
-                [&b, part, effect](auto& dc, auto& page, auto rect) {
-                    PaintFreeSectionForce(dc, page, rect, b, part, effect);
-                },
-                "主桁直角方向"};
-    }
-    Figure liveAlong(const SGirderCaseRecord& r, int code, int effect, int direction) {
-        return {[&r, code, effect, direction](FigureModel& m) {
-                    halvane::figure::BuildGirderDirLiveSectionForce(m, r, code, effect, direction, false);
-                },
-                [this, &r, code, effect, direction](std::string& path, const std::string& name) {
-                    return DrawGirderDirLiveSectionForce(path, folder, name, r, code, effect, direction);
-                },
-                [&r, code, effect, direction](auto& dc, auto& page, auto rect) {
-                    PaintGirderDirLiveSectionForce(dc, page, rect, r, code, effect, direction);
-                },
-                "主桁方向"};
-    }
-    Figure freeAlong(const SGirderFreeLoadResult& b, int part, int effect) {
-        return {[&b, part, effect](FigureModel& m) {
-                    halvane::figure::BuildGirderDirFreeSectionForce(m, b, part, effect);
-                },
-                [this, &b, part, effect](std::string& path, const std::string& name) {
-                    return DrawGirderDirFreeSectionForce(path, folder, name, b, part, effect);
-                },
-                [&b, part, effect](auto& dc, auto& page, auto rect) {
-                    PaintGirderDirFreeSectionForce(dc, page, rect, b, part, effect);
-                },
-                nullptr};
     }
 
     // The printed frame of these figures: 35 columns by 8 lines.
@@ -223,29 +211,36 @@ TEST_F(SectionForceFigureTest, ViewerAndPrintDrawTheSameCurves) {
         along->diagram[0][i] = 3.0 * std::sin(M_PI * along->coords[0][i] / 6.0);
     }
 
+    using Put = std::function<void(testsupport::HeldResults&)>;
     const struct {
         const char* name;
         Figure figure;
+        Put put;
     } cases[] = {
-        {"span moment", liveAcross(*floor, 1, 0, 0)},
-        {"span shear with a jump", liveAcross(*shear, 1, 1, 0)},
-        {"zero extreme, moment", freeAcross(*zero, 1, 0)},
-        {"zero extreme, shear", freeAcross(*zero, 1, 1)},
-        {"cantilever moment", liveAlong(*cantilever, 1, 0, 0)},
-        {"overhang moment", liveAlong(*overhang, 1, 0, 0)},
-        {"overhang shear", liveAlong(*overhang, 1, 1, 0)},
-        {"arbitrary along, moment", freeAlong(*along, 0, 0)},
-        {"arbitrary along, shear", freeAlong(*along, 0, 1)},
+        {"span moment", liveAcross(1, 0, 0), [&](auto& h) { (void)h.PutFloorCase(*floor, 1, 0, 0); }},
+        {"span shear with a jump", liveAcross(1, 1, 0), [&](auto& h) { (void)h.PutFloorCase(*shear, 1, 1, 0); }},
+        {"zero extreme, moment", freeAcross(1, 0), [&](auto& h) { h.PutFloorFreeBlock(*zero, 0); }},
+        {"zero extreme, shear", freeAcross(1, 1), [&](auto& h) { h.PutFloorFreeBlock(*zero, 1); }},
+        {"cantilever moment", liveAlong(1, 0, 0), [&](auto& h) { (void)h.PutGirderCase(*cantilever, 1, 0, 0); }},
+        {"overhang moment", liveAlong(1, 0, 0), [&](auto& h) { (void)h.PutGirderCase(*overhang, 1, 0, 0); }},
+        {"overhang shear", liveAlong(1, 1, 0), [&](auto& h) { (void)h.PutGirderCase(*overhang, 1, 1, 0); }},
+        {"arbitrary along, moment", freeAlong(0, 0), [&](auto& h) { h.PutGirderFreeBlock(*along, 0); }},
+        {"arbitrary along, shear", freeAlong(0, 1), [&](auto& h) { h.PutGirderFreeBlock(*along, 1); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        expectOneDrawing(c.figure);
+        testsupport::HeldResults held;
+        c.put(held);
+        expectOneDrawing(c.figure, held.Records(c.figure.request.check));
     }
 
     // The zero extreme keeps the labels of a positive one: the position above
     // the axis, the value below it.
-    FigureModel model;
-    halvane::figure::BuildFreeSectionForce(model, *zero, 1, 0, false);
+    testsupport::HeldResults held;
+    held.PutFloorFreeBlock(*zero, 0);
+    const FigureModel model = testsupport::PageView(freeAcross(1, 0).request, halvane::figure::FigureOutput::Print,
+                                                    held.Records(kCheckFloorSystem), testsupport::kForceView)
+                                  .model;
     const std::vector<PlacedText> texts = modelTexts(model);
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[2].text, "Xmax ＝ 0.00");
@@ -299,13 +294,15 @@ TEST_P(SectionForceExampleTest, ViewerAndPrintDrawTheSameCurves) {
                         SCOPED_TRACE(testing::Message() << effect << " " << direction << " " << code << " " << member);
                         const SFloorCaseRecord& floor = g_FloorResults[effect].caseRecords[direction][kind][member];
                         if (hasCurve(floor.diagram[0]) || hasCurve(floor.diagram[1])) {
-                            expectOneDrawing(liveAcross(floor, code, effect, direction));
+                            expectOneDrawing(liveAcross(code, effect, direction, member),
+                                             halvane::figure::ProjectFigureRecords(kCheckFloorSystem));
                             ++compared;
                         }
                         const SGirderCaseRecord& girder =
                             g_GirderResults.effect[effect].caseRecords[direction][kind][member];
                         if (hasCurve(girder.diagram) || hasCurve(girder.diagram2)) {
-                            expectOneDrawing(liveAlong(girder, code, effect, direction));
+                            expectOneDrawing(liveAlong(code, effect, direction, member),
+                                             halvane::figure::ProjectFigureRecords(kCheckMainGirder));
                             ++compared;
                         }
                     }
@@ -315,12 +312,14 @@ TEST_P(SectionForceExampleTest, ViewerAndPrintDrawTheSameCurves) {
                 SCOPED_TRACE(testing::Message() << effect << " free " << member << " " << part);
                 const SFloorFreeLoadBlock& across = g_FloorResults[effect].freeLoadBlocks[member];
                 if (hasCurve(across.diagram[part])) {
-                    expectOneDrawing(freeAcross(across, part, effect));
+                    expectOneDrawing(freeAcross(part, effect, member),
+                                     halvane::figure::ProjectFigureRecords(kCheckFloorSystem));
                     ++compared;
                 }
                 const SGirderFreeLoadResult& along = g_GirderResults.effect[effect].freeLoads[member];
                 if (hasCurve(along.diagram[part])) {
-                    expectOneDrawing(freeAlong(along, part, effect));
+                    expectOneDrawing(freeAlong(part, effect, member),
+                                     halvane::figure::ProjectFigureRecords(kCheckMainGirder));
                     ++compared;
                 }
             }

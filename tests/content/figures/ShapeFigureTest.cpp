@@ -13,7 +13,7 @@
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/ShapeOutline.h"
 #include "tests/support/ShapePaints.h"
-#include "tests/support/SheetViews.h"
+#include "tests/support/FigurePageViews.h"
 #include "tests/print/render/RenderTestSupport.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/support/PlacedTexts.h"
@@ -30,9 +30,8 @@ using halvane::figure::FigureModel;
 using halvane::figure::PrimitiveKind;
 using halvane::figure::TextBox;
 
-using testsupport::sheet::DrawBearingCapacityChart;
-using testsupport::sheet::DrawShapeAcross;
-using testsupport::sheet::DrawShapeAlong;
+using testsupport::WriteBearingChart;
+using testsupport::WriteShapeView;
 
 namespace {
 
@@ -137,7 +136,7 @@ protected:
         calls.clear();
         recordDrawings();
         std::string path;
-        ASSERT_EQ(DrawShapeAcross(path, folder, "a.dxf", shape, check), FigureStatus::Written);
+        ASSERT_EQ(WriteShapeView(path, folder, "a.dxf", shape, check, testsupport::kAcrossView), FigureStatus::Written);
         expectSamePlaces(cornerTexts(model, Corner::Dxf), dxfTexts(), 0.51, "viewer");
 
         const int mode = viewer.piles ? 2 : 1;
@@ -178,7 +177,7 @@ protected:
         calls.clear();
         recordDrawings();
         std::string path;
-        ASSERT_EQ(DrawShapeAlong(path, folder, "b.dxf", shape), FigureStatus::Written);
+        ASSERT_EQ(WriteShapeView(path, folder, "b.dxf", shape, 0, testsupport::kAlongView), FigureStatus::Written);
         expectSamePlaces(cornerTexts(model, Corner::Dxf), dxfTexts(), 0.51, "viewer");
 
         // Piles along only where the view across drew them.

@@ -1,18 +1,19 @@
 // The live-load data-sheet figures and the section-force curves on the
 // recording device through the figure set-up.
 
-#include "tests/support/SheetViews.h"
+#include "tests/support/FigurePageViews.h"
 #include "content/figures/CraneFigure.h"
 #include "content/figures/SchematicSheet.h"
 #include "content/figures/VehicleFigure.h"
-#include "tests/support/SectionForceCurves.h"
-#include "tests/support/BeamFigurePaints.h"
+#include "content/figures/SectionForceFigure.h"
+#include "tests/support/FigurePageViews.h"
 
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "data/ProjectDocument.h"
 #include "platform/draw/RecordingDevice.h"
+#include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,20 @@ protected:
                 out.push_back(t);
         return out;
     }
+    // Paints view of the printed page of request on the project's records
+    // with held's results.
+    void paintHeld(const testsupport::HeldResults& held, const content::FigureRequest& request, int view) {
+        (void)testsupport::PaintView(dc, page, rect,
+                                     testsupport::PageView(request, halvane::figure::FigureOutput::Print,
+                                                           held.Records(request.check), view));
+    }
+    // The style the printed page fits a sheet's view into rect with.
+    DeviceFigureStyle printedStyle(content::ContentFigure figure, int variant, int view) {
+        DeviceFigureStyle style;
+        EXPECT_TRUE(
+            testsupport::PrintedStyle(dc, page, rect, testsupport::PrintedSheetView(figure, variant, view), style));
+        return style;
+    }
     bool inside(int margin) const {
         for (const auto& c : dc.Calls())
             for (const auto& p : c.points)
@@ -76,7 +91,7 @@ TEST_F(FigureTest, FullALoadingLabelsSixPairsAndChainsTwelvePoints) {
     t.loadData[1] = 50;    // P_2
     t.loadData[3] = 1.75;
     t.loadData[4] = 1.25;
-    PaintTLoadFront(dc, page, rect, t, 1);
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::TLoadViews, 1, testsupport::kFrontView);
     EXPECT_EQ(startingWith("P"), (std::vector<std::string>{"P2", "P2", "P1", "P1", "P2", "P2"}));
     // twelve points: eleven links, a and b alternating
     EXPECT_EQ(count("1.75"), 6);
@@ -90,7 +105,7 @@ TEST_F(FigureTest, OldTLoadOneVehicleAndFullLoadingWithThreeWeights) {
     t.loadData[1] = 8;
     t.loadData[2] = 8;
     t.loadData[3] = 1.75;
-    PaintTLoadFront(dc, page, rect, t, 0);
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::TLoadViews, 0, testsupport::kFrontView);
     EXPECT_EQ(count("W"), 1);
     EXPECT_EQ(count("1.75"), 1);
 
@@ -98,14 +113,12 @@ TEST_F(FigureTest, OldTLoadOneVehicleAndFullLoadingWithThreeWeights) {
     g_CalcConditions.oldTLoadVehicles = 3;
     t.loadData[1] = 6;
     t.loadData[2] = 4;
-    PaintTLoadFront(dc, page, rect, t, 0);
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::TLoadViews, 0, testsupport::kFrontView);
     EXPECT_EQ(startingWith("W"), (std::vector<std::string>{"W3", "W2", "W1", "W2", "W3"}));
     // The left arrow of each pair: its shaft as long as the pair's weight
     // says (42, 72, 102, 72, 42 of the viewer's units, shafts stopping
     // short of their bars).
-    halvane::figure::FigureModel model;
-    halvane::figure::BuildTLoadFront(model, t, 0, ProjectConditions(), false);
-    const DeviceFigureStyle style = SheetFigureStyle(model, rect);
+    const DeviceFigureStyle style = printedStyle(content::ContentFigure::TLoadViews, 0, testsupport::kFrontView);
     const int roadY = DeviceFigureSink(dc, style).Map({0, 250}).y;
     std::vector<int> heights;
     for (const auto& c : dc.Calls())
@@ -119,8 +132,9 @@ TEST_F(FigureTest, OldTLoadOneVehicleAndFullLoadingWithThreeWeights) {
 }
 
 // A zero extreme or length, samples far beyond the extreme, a scale that
-// overflows and samples or positions that are not numbers: every curve is
-// drawn inside its frame with its labels, no infinity converted to int.
+// overflows and samples or positions that are not numbers: every curve along
+// the main girder (a span, two spans, a cantilever) is drawn inside its
+// frame with its labels, no infinity converted to int.
 TEST_F(FigureTest, CurvesOfEveryScaleStayInsideTheFrame) {
     struct Case {
         const char* name;
@@ -136,60 +150,77 @@ TEST_F(FigureTest, CurvesOfEveryScaleStayInsideTheFrame) {
         {"scale overflows", 5e-310, 5e-310, 5e-310, 10.0 * 5e-310 / 59},
         {"not numbers", 5.0, 1.0, std::nan(""), std::nan("")},
     };
+    // The span L, the left overhang with the span, the right overhang.
+    constexpr int kModels[] = {1, 4, 3};
+    using content::ContentFigure;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        double positions[kCurveSamples];
-        double values[kCurveSamples];
+        g_ShapeData.span = c.length;
+        g_ShapeData.overhangRight = c.length;
+        auto record = std::make_unique<SGirderCaseRecord>();
+        auto block = std::make_unique<SGirderFreeLoadResult>();
         for (int k = 0; k < kCurveSamples; ++k) {
-            positions[k] = k == 10 ? c.position10 : c.length * k / (kCurveSamples - 1);
-            values[k] = k == 30 ? c.sample : c.extreme == 0.0 ? 0.0 : 1.0;
+            record->coords[k] = k == 10 ? c.position10 : c.length * k / (kCurveSamples - 1);
+            record->diagram[k] = k == 30 ? c.sample : c.extreme == 0.0 ? 0.0 : 1.0;
         }
-        for (int variant = 0; variant < 3; ++variant) {
-            dc.Clear();
-            PaintMomentCurve(dc, page, rect, positions, values, c.length / 2, c.length, c.extreme, variant);
-            EXPECT_TRUE(inside(1));
-            EXPECT_EQ(startingWith("Xmax").size(), 1u);
-            dc.Clear();
-            PaintGirderDirFreeMomentCurve(dc, page, rect, positions, values, c.length / 2, c.length, c.extreme,
-                                          variant);
-            EXPECT_TRUE(inside(1));
+        record->section[0] = c.length / 2;
+        record->effect = c.extreme;
+        std::copy_n(record->coords, kCurveSamples, block->coords[0]);
+        std::copy_n(record->diagram, kCurveSamples, block->diagram[0]);
+        block->section = c.length / 2;
+        block->effectSum[0] = c.extreme;
+        for (int effect = 0; effect < 2; ++effect) {
+            for (const int model : kModels) {
+                if (effect == 1 && model != 1)
+                    continue;   // shear is drawn alike on every model
+                SCOPED_TRACE(effect * 10 + model);
+                record->segmentModel = model;
+                block->segmentModel = model;
+                testsupport::HeldResults held;
+                ASSERT_TRUE(held.PutGirderCase(*record, 1, effect, 0));
+                held.PutGirderFreeBlock(*block, effect);
+                dc.Clear();
+                paintHeld(held, testsupport::GirderLiveRequest(ContentFigure::GirderLiveForceAlong, 1, effect, 0), 0);
+                EXPECT_TRUE(inside(1));
+                EXPECT_EQ(startingWith("Xmax").size(), 1u);
+                dc.Clear();
+                paintHeld(held, testsupport::FreeLoadRequest(ContentFigure::FreeLoadAlong, 0, effect),
+                          testsupport::kForceView);
+                EXPECT_TRUE(inside(1));
+                if (effect == 1) {
+                    EXPECT_EQ(startingWith("Xmax").size(), 1u);   // no mark-up shown as text
+                }
+            }
         }
-        dc.Clear();
-        PaintShearCurve(dc, page, rect, positions, values, c.length / 2, c.length, c.extreme);
-        EXPECT_TRUE(inside(1));
-        EXPECT_EQ(startingWith("Xmax").size(), 1u);
-        dc.Clear();
-        PaintGirderDirFreeShearCurve(dc, page, rect, positions, values, c.length / 2, c.length, c.extreme);
-        EXPECT_TRUE(inside(1));
-        EXPECT_EQ(startingWith("Xmax").size(), 1u);   // no mark-up shown as text
     }
 }
 
 // A jump at the maximum whose first sample is 0: the marker runs to the side
 // of the first non-zero one, below the axis for a negative shear.
 TEST_F(FigureTest, ShearMarkerFollowsTheFirstNonZeroSampleAtTheMaximum) {
-    double positions[kCurveSamples];
-    double values[kCurveSamples];
+    g_ShapeData.span = 5.0;
+    auto record = std::make_unique<SGirderCaseRecord>();
+    record->segmentModel = 1;
+    double* positions = record->coords;
     for (int k = 0; k < kCurveSamples; ++k) {
         positions[k] = 5.0 * k / (kCurveSamples - 1);
-        values[k] = k < 30 ? 2.0 : -2.0;
+        record->diagram[k] = k < 30 ? 2.0 : -2.0;
     }
     positions[30] = positions[29];
-    values[29] = 0.0;
-    PaintShearCurve(dc, page, rect, positions, values, positions[29], 5.0, -2.0);
+    record->diagram[29] = 0.0;
+    record->section[0] = positions[29];
+    record->effect = -2.0;
+    testsupport::HeldResults held;
+    ASSERT_TRUE(held.PutGirderCase(*record, 1, 1, 0));
+    const halvane::figure::PageFigure view =
+        testsupport::PageView(testsupport::GirderLiveRequest(content::ContentFigure::GirderLiveForceAlong, 1, 1, 0),
+                              halvane::figure::FigureOutput::Print, held.Records(kCheckMainGirder), 0);
+    ASSERT_TRUE(testsupport::PaintView(dc, page, rect, view));
     // The viewer's drawing: the axis 250 above the area's bottom (450), 120
     // for the extreme, the beam 600 wide from 200.
-    halvane::figure::FigureModel model;
-    halvane::figure::SectionForceInput in;
-    in.curve = halvane::figure::SectionForceCurve::Shear;
-    in.area = {200, 0, 800, 450};
-    in.positions = positions;
-    in.values = values;
-    in.xmax = positions[29];
-    in.length = 5.0;
-    in.extreme = -2.0;
-    halvane::figure::BuildSectionForceCurve(model, in);
-    const DeviceFigureSink sink(dc, SheetFigureStyle(model, rect));
+    DeviceFigureStyle style;
+    ASSERT_TRUE(testsupport::PrintedStyle(dc, page, rect, view, style));
+    const DeviceFigureSink sink(dc, style);
     const double x = 200 + std::trunc(600 / 5.0 * positions[29]);
     const halvane::draw::Point end = sink.Map({x, 200 - 120});
     const halvane::draw::Point axis = sink.Map({x, 200});
@@ -205,16 +236,17 @@ TEST_F(FigureTest, ShearMarkerFollowsTheFirstNonZeroSampleAtTheMaximum) {
 namespace {
 
 TEST_F(FigureTest, TruckCraneAxlesToScaleAndGuardedAgainstZeros) {
-    STruckCrane crane{};
+    STruckCrane& crane = g_TruckCrane;
     crane.axleCount = 2;
     crane.axleSpacing[0] = 4.0;
     g_CurrentCheck = 0;
     g_TruckLoadCases[0][0] = 60;
     g_TruckLoadCases[0][1] = 120;
-    PaintTruckCraneSide(dc, page, rect, crane);
-    halvane::figure::FigureModel model;
-    halvane::figure::BuildTruckCraneSide(model, crane, ProjectConditions(), false);
-    const int roadY = DeviceFigureSink(dc, SheetFigureStyle(model, rect)).Map({0, 150}).y;
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::TruckCraneViews, 0, testsupport::kSideView);
+    const int roadY =
+        DeviceFigureSink(dc, printedStyle(content::ContentFigure::TruckCraneViews, 0, testsupport::kSideView))
+            .Map({0, 150})
+            .y;
     std::vector<halvane::draw::Point> arrows;
     for (const auto& c : dc.Calls())
         if (c.kind == CallKind::Line && c.points[0].x == c.points[1].x && c.points[0].y == roadY &&
@@ -231,18 +263,19 @@ TEST_F(FigureTest, TruckCraneAxlesToScaleAndGuardedAgainstZeros) {
     crane.axleCount = 3;
     crane.axleSpacing[0] = 0;
     g_TruckLoadCases[0][0] = g_TruckLoadCases[0][1] = g_TruckLoadCases[0][2] = 0;
-    PaintTruckCraneSide(dc, page, rect, crane);
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::TruckCraneViews, 0, testsupport::kSideView);
     for (const char* label : {"p1", "p2", "p3"})
         EXPECT_EQ(count(label), 1) << label;
-    halvane::figure::FigureModel flat;
-    halvane::figure::BuildTruckCraneSide(flat, crane, ProjectConditions(), false);
-    const int flatRoad = DeviceFigureSink(dc, SheetFigureStyle(flat, rect)).Map({0, 150}).y;
+    const int flatRoad =
+        DeviceFigureSink(dc, printedStyle(content::ContentFigure::TruckCraneViews, 0, testsupport::kSideView))
+            .Map({0, 150})
+            .y;
     for (const auto& c : dc.Calls()) {
         if (c.kind == CallKind::Line && c.points[0].x == c.points[1].x && c.points[0].y == flatRoad) {
             EXPECT_GE(c.points[1].y, flatRoad);
         }
     }
-    PaintTruckCranePlan(dc, page, rect, crane);
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::TruckCranePlan, 0, 0);
     EXPECT_TRUE(inside(page.MmToDeviceX(25)));
 }
 
@@ -254,33 +287,33 @@ namespace {
 // label beside it; it took minutes to print when its height reached int's
 // limits.
 TEST_F(FigureTest, TruckCranePlanWidthThatIsNotANumberLiesFlat) {
-    STruckCrane crane{};
+    STruckCrane& crane = g_TruckCrane;
     crane.axleCount = 3;
     crane.axleSpacing[0] = crane.axleSpacing[1] = 4.0;
     crane.contactWidth[0] = crane.contactWidth[1] = 0.5;
     crane.contactWidth[2] = std::nan("");
-    PaintTruckCranePlan(dc, page, rect, crane);
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::TruckCranePlan, 0, 0);
     EXPECT_TRUE(inside(page.MmToDeviceX(25)));
     EXPECT_EQ(count("0.500"), 2);
     EXPECT_EQ(count(halvane::figure::SchematicSheet::Fixed(crane.contactWidth[2], 3)), 1);
 }
 
 TEST_F(FigureTest, LLoadAndCrawlerSideViewsBySymbol) {
-    SLLoad l{};
-    PaintLLoadSide(dc, page, rect, l, 1);
+    g_LLoads[0] = g_LLoads[1] = SLLoad{};
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::LLoadViews, 1, testsupport::kElevationView);
     EXPECT_EQ(texts(), (std::vector<std::string>{"p2", "p1"}));
     dc.Clear();
-    PaintLLoadSide(dc, page, rect, l, 0);
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::LLoadViews, 0, testsupport::kElevationView);
     EXPECT_EQ(texts(), (std::vector<std::string>{"q", "p"}));
 
-    SCrawlerCrane crane{};
+    g_CrawlerCrane = SCrawlerCrane{};
     dc.Clear();
-    PaintCrawlerSide(dc, page, rect, crane, 3);
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::CrawlerViews, 3, testsupport::kElevationView);
     EXPECT_EQ(count("z"), 1);
     EXPECT_EQ(count("＋"), 1);
     EXPECT_TRUE(inside(page.MmToDeviceX(8)));
     dc.Clear();
-    PaintCrawlerSide(dc, page, rect, crane, 0);
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::CrawlerViews, 0, testsupport::kElevationView);
     EXPECT_EQ(count("z"), 0);
     EXPECT_EQ(count("q"), 1);
 }
@@ -293,7 +326,12 @@ TEST_F(FigureTest, AlongTheGirderNothingWithoutLoadsAndKindsOfSetOne) {
     g_ShapeData.span = 8.0;
     auto record = std::make_unique<SGirderCaseRecord>();
     record->segmentModel = 1;
-    PaintGirderDirLiveLoad(dc, page, rect, *record, 1, 0);
+    const auto paintAlong = [&](int kind) {
+        testsupport::HeldResults held;
+        ASSERT_TRUE(held.PutGirderCase(*record, kind, 0, 0));
+        paintHeld(held, testsupport::GirderLiveRequest(content::ContentFigure::GirderLiveLoadAlong, kind, 0, 0), 0);
+    };
+    paintAlong(1);
     EXPECT_TRUE(dc.Calls().empty());
     // Kind 13 reads the second set: a load from slot 5 to slot 6 of q = slot 7.
     record->alongCount[1] = 1;
@@ -301,7 +339,7 @@ TEST_F(FigureTest, AlongTheGirderNothingWithoutLoadsAndKindsOfSetOne) {
     record->along[0][6] = 5.0;
     record->along[0][7] = 3.5;
     g_UnitSystem = 0;
-    PaintGirderDirLiveLoad(dc, page, rect, *record, 13, 0);
+    paintAlong(13);
     EXPECT_EQ(count("3.500"), 1);
     EXPECT_EQ(count("3.000"), 2);   // its length in the position chain and the gap after it
 }
@@ -319,12 +357,15 @@ TEST_F(FigureTest, FloorArbitraryCurveShowsTheSmallestOnAMagnitudeTie) {
         block->evalX[1][k] = 3.0 * k / (kCurveSamples - 1);
     block->diagram[1][10] = 2.5;
     block->diagram[1][40] = -2.5;
-    PaintFreeSectionForce(dc, page, rect, *block, 1, 0);
+    testsupport::HeldResults held;
+    held.PutFloorFreeBlock(*block, 0);
+    using content::ContentFigure;
+    paintHeld(held, testsupport::FreeLoadRequest(ContentFigure::FreeLoadAcross, 1, 0), testsupport::kForceView);
     EXPECT_EQ(count("-2.500"), 1);
     EXPECT_EQ(count("2.500"), 0);
     // The beam is drawn even with no load of the part.
     dc.Clear();
-    PaintFreeLoadBeam(dc, page, rect, *block, 2);
+    paintHeld(held, testsupport::FreeLoadRequest(ContentFigure::FreeLoadAcross, 2, 0), testsupport::kLoadingView);
     EXPECT_EQ(count("3.00"), 1);
 }
 

@@ -2,7 +2,7 @@
 // device: their labels, the crawler track arrows by pressure, the outrigger
 // layout by spacing, and degenerate records kept inside the rectangle.
 
-#include "tests/support/SheetViews.h"
+#include "tests/support/FigurePageViews.h"
 
 #include "content/figures/CraneFigure.h"
 
@@ -11,6 +11,7 @@
 #include "data/ProjectDocument.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "platform/draw/RecordingDevice.h"
+#include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,13 @@ protected:
         return static_cast<int>(std::count(all.begin(), all.end(), t));
     }
     int mm(double v) const { return page.MmToDeviceXReal(v); }
+    // The style the printed page fits a sheet's view into rect with.
+    DeviceFigureStyle printedStyle(content::ContentFigure figure, int variant, int view) {
+        DeviceFigureStyle style;
+        EXPECT_TRUE(
+            testsupport::PrintedStyle(dc, page, rect, testsupport::PrintedSheetView(figure, variant, view), style));
+        return style;
+    }
     bool inside(int margin) const {
         for (const auto& c : dc.Calls())
             for (const auto& p : c.points)
@@ -57,14 +65,14 @@ TEST_F(PlanFigureTest, TLoadPlanLabelsTheContactAreas) {
     STLoad& t = g_TLoads[0];
     t.loadData[3] = 1.75;   // a
     t.loadData[5] = 4.0;    // c
-    PaintTLoadPlan(dc, page, rect, t, 0);
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::TLoadPlan, 0, 0);
     for (const char* label : {"1.75", "4.00", "0.20", "0.50", "0.125"}) {
         SCOPED_TRACE(label);
         EXPECT_EQ(count(label), 1);
     }
     dc.Clear();
     g_TLoads[1].loadData[3] = 1.75;
-    PaintTLoadPlan(dc, page, rect, g_TLoads[1], 1);
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::TLoadPlan, 1, 0);
     EXPECT_EQ(count("1.75"), 1);
     EXPECT_EQ(count("0.50"), 1);
     EXPECT_EQ(count("0.20"), 1);
@@ -74,11 +82,12 @@ TEST_F(PlanFigureTest, TLoadPlanLabelsTheContactAreas) {
 TEST_F(PlanFigureTest, LLoadPlanDimensionsTheLoadingLengthOfTheABLoadsOnly) {
     SLLoad l{};
     l.loadingLength = 6.0;
-    PaintLLoadPlan(dc, page, rect, l, 1);
+    g_LLoads[0] = g_LLoads[1] = l;
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::LLoadViews, 1, testsupport::kPlanView);
     EXPECT_EQ(count("6.00"), 1);
     EXPECT_EQ(count("5.50"), 1);
     dc.Clear();
-    PaintLLoadPlan(dc, page, rect, l, 0);
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::LLoadViews, 0, testsupport::kPlanView);
     EXPECT_EQ(count("6.00"), 0);
     EXPECT_EQ(count("q"), 3);   // both side strips and the main strip
     EXPECT_EQ(count("p"), 3);
@@ -105,10 +114,10 @@ TEST_F(PlanFigureTest, CrawlerSectionArrowsByTrackPressure) {
             c[6] = c[12] = k.a;
             c[7] = c[13] = k.b;
             dc.Clear();
-            PaintCrawlerSection(dc, page, rect, g_CrawlerCrane, k.state);
-            halvane::figure::FigureModel model;
-            halvane::figure::BuildCrawlerSection(model, g_CrawlerCrane, k.state, ProjectConditions(), false);
-            const DeviceFigureStyle style = SheetFigureStyle(model, rect);
+            testsupport::PaintSheetView(dc, page, rect,
+                                        content::ContentFigure::CrawlerViews, k.state, testsupport::kSectionView);
+            const DeviceFigureStyle style =
+                printedStyle(content::ContentFigure::CrawlerViews, k.state, testsupport::kSectionView);
             const DeviceFigureSink sink(dc, style);
             const int surface = sink.Map({200, 0}).x;
             const int middle = sink.Map({0, 340}).y;
@@ -139,7 +148,8 @@ TEST_F(PlanFigureTest, CrawlerPlanLabelsTheLoadedLengthOfItsState) {
     } cases[] = {{0, "4.60"}, {1, "3.10"}, {2, "4.60"}, {3, "2.20"}};
     for (const auto& k : cases) {
         dc.Clear();
-        PaintCrawlerPlan(dc, page, rect, g_CrawlerCrane, k.state);
+        testsupport::PaintSheetView(dc, page, rect,
+                                    content::ContentFigure::CrawlerViews, k.state, testsupport::kPlanView);
         EXPECT_EQ(count(k.length), 1) << k.state;
         EXPECT_EQ(count("3.70"), 1);
         EXPECT_EQ(count("0.76"), 1);   // distributed mode: the shoe width too
@@ -150,15 +160,13 @@ TEST_F(PlanFigureTest, TruckCraneWorkNarrowsTheSmallerSpacingAndSurvivesZeros) {
     STruckCrane& t = g_TruckCrane;
     t.floatSpacingAlong = 6.0;   // B, the larger: the layout is 200 units wide, not 250
     t.floatSpacingAcross = 4.6;
-    PaintTruckCraneWork(dc, page, rect, t);
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::TruckCraneWork, 0, 0);
     for (const char* n : {"p1", "p2", "p3", "p4"})
         EXPECT_EQ(count(n), 1) << n;
     EXPECT_EQ(count("6.000"), 1);
     EXPECT_EQ(count("4.600"), 1);
     // The H dimension below runs between the lower float centres.
-    halvane::figure::FigureModel model;
-    halvane::figure::BuildTruckCraneWork(model, t);
-    const DeviceFigureSink sink(dc, SheetFigureStyle(model, rect));
+    const DeviceFigureSink sink(dc, printedStyle(content::ContentFigure::TruckCraneWork, 0, 0));
     const int left = sink.Map({200, 0}).x;
     const int right = sink.Map({400, 0}).x;
     bool spansH = false;
@@ -170,7 +178,7 @@ TEST_F(PlanFigureTest, TruckCraneWorkNarrowsTheSmallerSpacingAndSurvivesZeros) {
 
     dc.Clear();
     t = {};
-    PaintTruckCraneWork(dc, page, rect, t);
+    testsupport::PaintSheetView(dc, page, rect, content::ContentFigure::TruckCraneWork, 0, 0);
     EXPECT_EQ(count("0.000"), 4);
     EXPECT_TRUE(inside(mm(30)));
 }

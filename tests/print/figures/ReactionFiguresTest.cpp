@@ -2,7 +2,7 @@
 // recording device.
 
 #include "content/figures/GirderSupportFigure.h"
-#include "tests/support/ReactionViews.h"
+#include "tests/support/FigurePageViews.h"
 
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -19,7 +19,6 @@
 
 namespace {
 
-using testsupport::reaction::PaintLiveReactionLoad;
 
 class ReactionFigureTest : public ::testing::Test {
 protected:
@@ -28,6 +27,16 @@ protected:
     int count(const std::string& t) const {
         const auto all = dc.Texts();
         return static_cast<int>(std::count(all.begin(), all.end(), t));
+    }
+    // The printed loads across the girders for record's girder reaction in
+    // a case of live-load kind 1.
+    void paintLive(CPrintPage& page, halvane::draw::Rect frame, const SGirderCaseRecord& record) {
+        testsupport::HeldResults held;
+        ASSERT_TRUE(held.PutGirderCase(record, 1, 0, 0));
+        (void)testsupport::PaintView(
+            dc, page, frame,
+            testsupport::PageView(testsupport::GirderLiveRequest(content::ContentFigure::GirderLiveReaction, 1, 0, 0),
+                                  halvane::figure::FigureOutput::Print, held.Records(kCheckMainGirder), 0));
     }
     halvane::draw::RecordingDevice dc{halvane::draw::PageMetrics{600, 600}};
     FigureSetup setup{dc};
@@ -43,7 +52,7 @@ TEST_F(ReactionFigureTest, LastOfFiveGirdersIsOnePanelWithTheUnitAtItsRight) {
     record->acrossCount[0] = 1;
     record->across[0][0] = 1.0;   // from girder ④: halfway to ⑤
     record->across[0][1] = 50.0;
-    PaintLiveReactionLoad(dc, setup.page(), rect, *record, 1, 0);
+    paintLive(setup.page(), rect, *record);
     EXPECT_EQ(count("④"), 1);
     EXPECT_EQ(count("⑤"), 1);
     EXPECT_EQ(count("①"), 0);
@@ -53,7 +62,7 @@ TEST_F(ReactionFigureTest, LastOfFiveGirdersIsOnePanelWithTheUnitAtItsRight) {
     dc.Clear();
     g_ShapeData.girderCount = 1;
     record->girder[0] = 0;
-    PaintLiveReactionLoad(dc, setup.page(), rect, *record, 1, 0);
+    paintLive(setup.page(), rect, *record);
     EXPECT_TRUE(dc.Calls().empty());
 }
 
@@ -82,7 +91,7 @@ TEST_F(ReactionFigureTest, GirderReactionKeepsTheFrameWidthAndLabelsItsApex) {
         record->acrossCount[0] = 1;
         record->across[0][0] = c.offset;
         record->across[0][1] = 50.0;
-        PaintLiveReactionLoad(dc, page, frame, *record, 1, 0);
+        paintLive(page, frame, *record);
         int widest = 0;
         int lowest = frame.top;
         for (const auto& call : dc.Calls()) {
@@ -124,14 +133,16 @@ TEST(GirderSupportSegments, SupportCaseBySegmentAndMethod) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.segment * 10 + c.method);
-        g_CalcConditions.overhangMethodAcross = c.method;
-        const halvane::figure::GirderSupportBeam beam = halvane::figure::GirderSupportBeamOf(c.segment);
+        const halvane::figure::GirderSupportBeam beam =
+            halvane::figure::GirderSupportBeamOf(g_ShapeData, c.method == 1, c.segment);
         ASSERT_TRUE(beam.loaded);
         EXPECT_EQ(beam.code, c.supportCase);
         EXPECT_EQ(beam.n, c.spanCount);
     }
-    EXPECT_FALSE(halvane::figure::GirderSupportBeamOf(3).loaded);
-    EXPECT_FALSE(halvane::figure::GirderSupportBeamOf(-1).loaded);
+    for (const bool overhangBeam : {false, true}) {
+        EXPECT_FALSE(halvane::figure::GirderSupportBeamOf(g_ShapeData, overhangBeam, 3).loaded);
+        EXPECT_FALSE(halvane::figure::GirderSupportBeamOf(g_ShapeData, overhangBeam, -1).loaded);
+    }
     ProjectDocument::ResetDesignData();
 }
 

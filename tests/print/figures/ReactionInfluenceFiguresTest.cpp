@@ -3,7 +3,7 @@
 // arrangements, the pile beam numbered from its first pile, and the
 // arbitrary-load reaction figures.
 
-
+#include "content/figures/ReactionFigureInputs.h"
 #include "data/CommonRecords.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -11,8 +11,7 @@
 #include "data/UnitSystem.h"
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/FigureSetup.h"
-#include "tests/support/ReactionViews.h"
-#include "tests/support/ProjectFigureInputs.h"
+#include "tests/support/FigurePageViews.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +22,6 @@
 using halvane::draw::CallKind;
 using halvane::draw::Rect;
 
-using testsupport::reaction::PaintFreeReactionInfluence;
-using testsupport::reaction::PaintFreeReactionLoad;
-using testsupport::reaction::PaintPileReactionFigure;
-using testsupport::reaction::PaintLiveReactionInfluence;
-using testsupport::reaction::PaintNthGirderLiveLoad;
 
 namespace {
 
@@ -54,6 +48,11 @@ protected:
                 return count(value) + count(t.substr(0, t.size() - entry.size()));
         return count(value);
     }
+    // The printed figure of request on the project's records.
+    void paint(const content::FigureRequest& request) {
+        (void)testsupport::PaintView(dc, page, rect,
+                                     testsupport::ProjectView(request, halvane::figure::FigureOutput::Print, 0));
+    }
     bool inside(int margin) const {
         for (const auto& c : dc.Calls())
             for (const auto& p : c.points)
@@ -77,7 +76,7 @@ TEST_F(ReactionListTest, AFullInfluenceListOf62PointLoadsKeepsEveryLoad) {
         positions[i] = 0.1 + 0.125 * i;   // 0.1 to 7.725 m, inside the 8 m deck
         values[i] = i == halvane::figure::kInfluenceEntries - 1 ? 77.0 : 5.0;
     }
-    PaintLiveReactionInfluence(dc, page, rect, positions, values, 0, 0);
+    paint(testsupport::LiveReactionAcross(positions, values, 0, 0));
     EXPECT_EQ(countShown("5.000"), halvane::figure::kInfluenceEntries - 1);
     EXPECT_EQ(countShown("77.000"), 1);   // the last one is not dropped
 }
@@ -85,7 +84,7 @@ TEST_F(ReactionListTest, AFullInfluenceListOf62PointLoadsKeepsEveryLoad) {
 TEST_F(ReactionListTest, ListsEndAtTheirFirstEmptyEntry) {
     double positions[halvane::figure::kInfluenceEntries] = {0.0, 2.0, 0.0, 5.0};
     double values[halvane::figure::kInfluenceEntries] = {3.5, 4.25, 0.0, 9.75};
-    PaintLiveReactionInfluence(dc, page, rect, positions, values, 0, 0);   // point loads
+    paint(testsupport::LiveReactionAcross(positions, values, 0, 0));   // point loads
     EXPECT_EQ(count("3.500"), 1);   // the first entry stands even at 0
     EXPECT_EQ(count("4.250"), 1);
     EXPECT_EQ(count("9.750"), 0);   // after the 0 that ends the list
@@ -94,7 +93,7 @@ TEST_F(ReactionListTest, ListsEndAtTheirFirstEmptyEntry) {
     // is left out; the list ends at a pair starting at 0 with no value.
     const double dPos[halvane::figure::kInfluenceEntries] = {1.0, 3.0, 4.0, 4.0, 5.0, 7.0, 0.0, 0.0, 2.0, 6.0};
     const double dVal[halvane::figure::kInfluenceEntries] = {2.5, 2.5, 6.0, 6.0, 1.5, 1.5, 0.0, 0.0, 8.0, 8.0};
-    PaintLiveReactionInfluence(dc, page, rect, dPos, dVal, 3, 1);
+    paint(testsupport::LiveReactionAcross(dPos, dVal, 3, 1));
     EXPECT_EQ(count("2.500"), 1);
     EXPECT_EQ(count("1.500"), 1);
     EXPECT_EQ(count("6.000"), 0);
@@ -110,7 +109,7 @@ TEST_F(ReactionListTest, FreeReactionInfluenceIsBoundedByTheList) {
         positions[i] = 0.2 + 0.3 * i;
         values[i] = 1.0;
     }
-    PaintFreeReactionInfluence(dc, page, rect, positions, values, 0, 1000);
+    paint(testsupport::FreeReactionAcross(positions, values, 0, 1000));
     EXPECT_EQ(count("P20"), 1);
     EXPECT_EQ(count("P21"), 0);
     EXPECT_TRUE(inside(page.MmToDeviceX(40)));
@@ -125,10 +124,10 @@ TEST_F(ReactionListTest, NthGirderDrawsOnlyForAnArrangement) {
     entries[0][1] = 12.5;
     const int counts[2] = {1, 0};
     const int llAndLn[4] = {1, 0, 1, 0};
-    PaintNthGirderLiveLoad(dc, page, rect, llAndLn, entries, counts, 0, 0, 0, 1);
+    paint(testsupport::LiveReactionAlong(llAndLn, entries, counts, 0, 0, 0, 1));
     EXPECT_TRUE(dc.Calls().empty());
     const int lOnly[4] = {0, 1, 0, 0};
-    PaintNthGirderLiveLoad(dc, page, rect, lOnly, entries, counts, 0, 0, 0, 1);   // code 701
+    paint(testsupport::LiveReactionAlong(lOnly, entries, counts, 0, 0, 0, 1));   // code 701
     EXPECT_EQ(count("12.500"), 1);
     EXPECT_EQ(count("8.000"), 1);   // the one span
     EXPECT_EQ(count("1.000"), 1);   // the apex of the influence line at the left
@@ -145,7 +144,7 @@ TEST_F(ReactionListTest, NthGirderDrawsEveryOneOf62DistributedLoads) {
     }
     const int counts[2] = {kAlongRowCapacity, 0};
     const int lOnly[4] = {0, 1, 0, 0};
-    PaintNthGirderLiveLoad(dc, page, rect, lOnly, entries, counts, 8, 0, 0, 11);   // truck crane working
+    paint(testsupport::LiveReactionAlong(lOnly, entries, counts, 8, 0, 0, 11));   // truck crane working
     EXPECT_EQ(countShown("2.500"), kAlongRowCapacity - 1);
     EXPECT_EQ(countShown("7.500"), 1);
 }
@@ -159,7 +158,7 @@ TEST_F(ReactionListTest, SecondCountOfTheLLoadReadsItsOwnSlots) {
     entries[0][2] = 99.0;  // the first count's intensity: not read
     const int counts[2] = {0, 1};
     const int lOnly[4] = {0, 1, 0, 0};
-    PaintNthGirderLiveLoad(dc, page, rect, lOnly, entries, counts, 10, 0, 1, 1);
+    paint(testsupport::LiveReactionAlong(lOnly, entries, counts, 10, 0, 1, 1));
     EXPECT_EQ(count("4.500"), 1);
     EXPECT_EQ(count("99.000"), 0);
 }
@@ -173,7 +172,7 @@ TEST_F(ReactionListTest, PileBeamIsNumberedFromItsFirstPile) {
     record->pileRowCount = 2;
     record->pileRows[0] = {2.0, 10.0, 0.0, 0.0};
     record->pileRows[1] = {4.5, 20.0, 0.0, 0.0};
-    PaintPileReactionFigure(dc, page, rect, halvane::figure::PileReactionCaseInput(*record, 1));
+    paint(testsupport::PileReactionLive(*record, 1, 0));
     EXPECT_EQ(count("5.000"), 1);    // one span, pile Ⅰ to Ⅱ
     EXPECT_EQ(count("1.000"), 1);    // the unit ordinate at Ⅱ
     EXPECT_EQ(count("0.400"), 1);    // positions from pile Ⅰ: 2 m along the 5 m span
@@ -181,7 +180,7 @@ TEST_F(ReactionListTest, PileBeamIsNumberedFromItsFirstPile) {
     dc.Clear();
     record->governingPile = 0;
     g_ShapeData.pileCount = 1;   // one pile: no span to draw
-    PaintPileReactionFigure(dc, page, rect, halvane::figure::PileReactionCaseInput(*record, 1));
+    paint(testsupport::PileReactionLive(*record, 1, 0));
     EXPECT_TRUE(dc.Calls().empty());
 }
 
@@ -193,7 +192,15 @@ TEST_F(ReactionListTest, ArbitraryReactionLoadVaryingAcrossHasNoInfluenceLine) {
     block->varyingAcrossAcross[0][1] = 3.0;
     block->varyingAcrossAcross[0][2] = 2.0;
     block->varyingAcrossAcross[0][3] = 4.0;
-    PaintFreeReactionLoad(dc, page, rect, *block, 2);
+    const auto paintAcross = [&](int part) {
+        testsupport::HeldResults held;
+        held.PutGirderFreeBlock(*block, 0);
+        (void)testsupport::PaintView(
+            dc, page, rect,
+            testsupport::PageView(testsupport::FreeLoadRequest(content::ContentFigure::FreeLoadReaction, part, 0),
+                                  halvane::figure::FigureOutput::Print, held.Records(kCheckMainGirder), 0));
+    };
+    paintAcross(2);
     EXPECT_EQ(count("Q1"), 1);
     EXPECT_EQ(count("1.000"), 0);
     dc.Clear();
@@ -201,7 +208,7 @@ TEST_F(ReactionListTest, ArbitraryReactionLoadVaryingAcrossHasNoInfluenceLine) {
     block->uniformAcross[0][0] = 1.0;
     block->uniformAcross[0][1] = 3.0;
     block->uniformAcross[0][2] = 2.0;
-    PaintFreeReactionLoad(dc, page, rect, *block, 1);
+    paintAcross(1);
     EXPECT_EQ(count("1.000"), 1);   // girder ② in the middle of two panels
 }
 

@@ -1,8 +1,8 @@
 // The arbitrary-load figures along the main girder and the figure load
 // tables on the recording device.
 
-#include "tests/support/SectionForceCurves.h"
-#include "tests/support/BeamFigurePaints.h"
+#include "content/figures/SectionForceFigure.h"
+#include "tests/support/FigurePageViews.h"
 
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -21,6 +21,7 @@
 using halvane::draw::CallKind;
 using halvane::draw::Point;
 using halvane::draw::Rect;
+using halvane::figure::FigureOutput;
 
 namespace {
 
@@ -32,6 +33,15 @@ protected:
         block->segmentModel = 1;   // the span L
     }
     void TearDown() override { ProjectDocument::ResetDesignData(); }
+    // View view of the printed page of the main girder's arbitrary loads of
+    // part for effect, the block held as member 0's.
+    halvane::figure::PageFigure view(int part, int effect, int view) {
+        testsupport::HeldResults held;
+        held.PutGirderFreeBlock(*block, effect);
+        return testsupport::PageView(testsupport::FreeLoadRequest(content::ContentFigure::FreeLoadAlong, part, effect),
+                                     FigureOutput::Print, held.Records(kCheckMainGirder), view);
+    }
+    void paint(int part, int effect, int v) { (void)testsupport::PaintView(dc, page, rect, view(part, effect, v)); }
     int count(const std::string& t) const {
         const auto all = dc.Texts();
         return static_cast<int>(std::count(all.begin(), all.end(), t));
@@ -50,14 +60,14 @@ protected:
 };
 
 TEST_F(GirderFreeTest, LoadsAlongTheGirderByPartAndNothingWithout) {
-    PaintGirderDirFreeLoad(dc, page, rect, *block, 0);
+    paint(0, 0, testsupport::kLoadingView);
     EXPECT_TRUE(dc.Calls().empty());
     block->count2[3] = 1;
     block->varyingAlongAlong[0][0] = 2.0;
     block->varyingAlongAlong[0][1] = 6.0;
     block->varyingAlongAlong[0][2] = 1.0;
     block->varyingAlongAlong[0][3] = 3.0;
-    PaintGirderDirFreeLoad(dc, page, rect, *block, 3);
+    paint(3, 0, testsupport::kLoadingView);
     EXPECT_EQ(count("Q1"), 1);
     EXPECT_EQ(count("10.00"), 1);   // the span, two decimals on arbitrary-load figures
 }
@@ -72,12 +82,12 @@ TEST_F(GirderFreeTest, CurvesScaleToTheLargerOfExtremeAndSamples) {
     // The printed curve is the viewer's drawing scaled into the frame: its
     // points where the model's land. The beam runs 590 units from 200.
     const auto mapped = [this](int effect, double x, double y) {
-        halvane::figure::FigureModel model;
-        halvane::figure::BuildGirderDirFreeSectionForce(model, *block, 0, effect);
-        return DeviceFigureSink(dc, SheetFigureStyle(model, rect)).Map({x, y});
+        DeviceFigureStyle style;
+        EXPECT_TRUE(testsupport::PrintedStyle(dc, page, rect, view(0, effect, testsupport::kForceView), style));
+        return DeviceFigureSink(dc, style).Map({x, y});
     };
     const double x = 200 + std::trunc(590 / 10.0 * block->section);
-    PaintGirderDirFreeSectionForce(dc, page, rect, *block, 0, 0);
+    paint(0, 0, testsupport::kForceView);
     // The marker ends at the extreme on the scale of the largest sample: half
     // the height of 250 under the axis at the area's bottom (400).
     EXPECT_TRUE(hasLine(mapped(0, x, 400 - 125), mapped(0, x, 400)));
@@ -86,7 +96,7 @@ TEST_F(GirderFreeTest, CurvesScaleToTheLargerOfExtremeAndSamples) {
     // (120 for the largest magnitude, on the curve's side of the axis at 310).
     block->diagram[0][30] = -8.0;
     block->effectSum[0] = -8.0;
-    PaintGirderDirFreeSectionForce(dc, page, rect, *block, 0, 1);
+    paint(0, 1, testsupport::kForceView);
     EXPECT_TRUE(hasLine(mapped(1, x, 310 - 120), mapped(1, x, 310)));
 }
 

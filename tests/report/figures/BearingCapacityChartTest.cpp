@@ -1,4 +1,4 @@
-#include "tests/support/SheetViews.h"
+#include "tests/support/FigurePageViews.h"
 
 #include "DxfTestSupport.h"
 #include "data/UnitSystem.h"
@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-using testsupport::sheet::DrawBearingCapacityChart;
-using testsupport::sheet::DrawShapeAcross;
-using testsupport::sheet::DrawShapeAlong;
+using testsupport::WriteBearingChart;
+using testsupport::WriteShapeView;
 
 namespace {
 
@@ -44,7 +43,7 @@ TEST_F(BearingCapacityChartTest, VerticalAxisFollowsTheUnits) {
         calls.clear();
         recordDrawings(true);
         std::string path;
-        ASSERT_EQ(DrawBearingCapacityChart(path, folder, "shijiryokuzu.dxf"), FigureStatus::Written);
+        ASSERT_EQ(WriteBearingChart(path, folder, "shijiryokuzu.dxf"), FigureStatus::Written);
         EXPECT_EQ(path, folder + "shijiryokuzu.dxf");
         const std::vector<std::string> want = {"0", "5", "10", "15", c.tick1, c.tick2, c.unit, "ｑｄ／Ｎ", "ｌ/Ｄ",
                                                "ここに、", "ｌ：根入れ長（ｍ）", "Ｄ：地中連続壁の壁厚（ｍ）",
@@ -65,7 +64,7 @@ TEST_F(BearingCapacityChartTest, VerticalAxisFollowsTheUnits) {
 TEST_F(BearingCapacityChartTest, GuideLinesAloneCarryAttribute16) {
     recordDrawings();
     std::string path;
-    ASSERT_EQ(DrawBearingCapacityChart(path, folder, "chart.dxf"), FigureStatus::Written);
+    ASSERT_EQ(WriteBearingChart(path, folder, "chart.dxf"), FigureStatus::Written);
     // The guide lines are dashed as in the printed chart: dashes along
     // y 370 from x 200 to 400 and along x 400 from y 170 to 370, gaps
     // between them.

@@ -1,7 +1,7 @@
 // The crawler-crane and truck-crane figures as recorded calls, and their
 // files read back.
 
-#include "tests/support/SheetViews.h"
+#include "tests/support/FigurePageViews.h"
 
 #include "DxfTestSupport.h"
 #include "data/CheckState.h"
@@ -82,8 +82,9 @@ protected:
         }
     }
 
-    SCrawlerCrane m_crawler{};
-    STruckCrane m_truck{};
+    // The project's cranes, which the figure pages read.
+    SCrawlerCrane& m_crawler = g_CrawlerCrane;
+    STruckCrane& m_truck = g_TruckCrane;
 };
 
 } // namespace
@@ -94,7 +95,7 @@ TEST_F(CraneFiguresTest, CrawlerSectionPressures) {
     g_CrawlerLoadCases[0][6] = 5.0;
     g_CrawlerLoadCases[0][7] = 3.0;
     std::string path = draw([&](std::string& r, std::string_view f, std::string_view n) {
-        return DrawCrawlerSection(r, f, n, m_crawler, 2);
+        return testsupport::WriteSheetView(r, f, n, content::ContentFigure::CrawlerViews, 2, testsupport::kSectionView);
     });
     EXPECT_TRUE(hasLine(100, 490, 100, 450));
     EXPECT_TRUE(hasLine(150, 230, 150, 190));
@@ -104,7 +105,7 @@ TEST_F(CraneFiguresTest, CrawlerSectionPressures) {
     g_CrawlerLoadCases[0][12] = 2.0;
     g_CrawlerLoadCases[0][13] = 2.0;
     draw([&](std::string& r, std::string_view f, std::string_view n) {
-        return DrawCrawlerSection(r, f, n, m_crawler, 3);
+        return testsupport::WriteSheetView(r, f, n, content::ContentFigure::CrawlerViews, 3, testsupport::kSectionView);
     });
     EXPECT_TRUE(hasLine(100, 490, 100, 450));
     EXPECT_TRUE(hasLine(100, 230, 100, 190));
@@ -114,7 +115,7 @@ TEST_F(CraneFiguresTest, CrawlerSectionPressures) {
     // band.
     g_CalcConditions.crawlerLoadMode = 1;
     draw([&](std::string& r, std::string_view f, std::string_view n) {
-        return DrawCrawlerSection(r, f, n, m_crawler, 0);
+        return testsupport::WriteSheetView(r, f, n, content::ContentFigure::CrawlerViews, 0, testsupport::kSectionView);
     });
     EXPECT_EQ(countOf("line"), 6);
     EXPECT_TRUE(hasLine(100, 470, 200, 470));
@@ -128,7 +129,7 @@ TEST_F(CraneFiguresTest, CrawlerPlanAndSide) {
     // length, no shoe width.
     g_CalcConditions.crawlerLoadMode = 1;
     std::string path = draw([&](std::string& r, std::string_view f, std::string_view n) {
-        return DrawCrawlerPlan(r, f, n, m_crawler, 1);
+        return testsupport::WriteSheetView(r, f, n, content::ContentFigure::CrawlerViews, 1, testsupport::kPlanView);
     });
     EXPECT_TRUE(hasLine(150, 470, 550, 470));
     EXPECT_TRUE(hasLine(150, 210, 550, 210));
@@ -138,7 +139,7 @@ TEST_F(CraneFiguresTest, CrawlerPlanAndSide) {
     // Distributed: the shoes, the full length and the shoe width.
     g_CalcConditions.crawlerLoadMode = 0;
     draw([&](std::string& r, std::string_view f, std::string_view n) {
-        return DrawCrawlerPlan(r, f, n, m_crawler, 0);
+        return testsupport::WriteSheetView(r, f, n, content::ContentFigure::CrawlerViews, 0, testsupport::kPlanView);
     });
     EXPECT_TRUE(hasLine(170, 490, 170, 450));
     EXPECT_TRUE(hasLine(550, 230, 550, 190));
@@ -148,7 +149,8 @@ TEST_F(CraneFiguresTest, CrawlerPlanAndSide) {
     // the z axis; a case outside 0 to 3 draws as case 3.
     for (int craneCase : {3, 9}) {
         path = draw([&](std::string& r, std::string_view f, std::string_view n) {
-            return DrawCrawlerSide(r, f, n, m_crawler, craneCase);
+            return testsupport::WriteSheetView(
+                r, f, n, content::ContentFigure::CrawlerViews, craneCase, testsupport::kElevationView);
         });
         EXPECT_EQ(texts(), (std::vector<std::string>{"　qi(z)", "＋", "z", "側面図"}));
         EXPECT_TRUE(hasLine(550, 170, 550, 170));
@@ -162,7 +164,7 @@ TEST_F(CraneFiguresTest, CrawlerPlanAndSide) {
 TEST_F(CraneFiguresTest, TruckSideToScale) {
     axles({4.0, 1.0}, {10.0, 5.0, 0.0});
     std::string path = draw([&](std::string& r, std::string_view f, std::string_view n) {
-        return DrawTruckCraneSide(r, f, n, m_truck);
+        return testsupport::WriteSheetView(r, f, n, content::ContentFigure::TruckCraneViews, 0, testsupport::kSideView);
     });
     EXPECT_TRUE(hasLine(30, 150, 30, 250));
     EXPECT_TRUE(hasLine(646, 150, 646, 200));
@@ -173,7 +175,7 @@ TEST_F(CraneFiguresTest, TruckSideToScale) {
     // All loads zero: no scale to divide by, the axles stand without shafts.
     axles({4.0, 1.0}, {0.0, 0.0, 0.0});
     path = draw([&](std::string& r, std::string_view f, std::string_view n) {
-        return DrawTruckCraneSide(r, f, n, m_truck);
+        return testsupport::WriteSheetView(r, f, n, content::ContentFigure::TruckCraneViews, 0, testsupport::kSideView);
     });
     for (int x : {30, 646, 800})
         EXPECT_FALSE(hasVerticalFrom(x, 150)) << x;
@@ -193,7 +195,8 @@ TEST_F(CraneFiguresTest, TruckAxleCountsBounded) {
         axles({0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0});
         m_truck.axleCount = c.count;
         std::string path = draw([&](std::string& r, std::string_view f, std::string_view n) {
-            return DrawTruckCraneSide(r, f, n, m_truck);
+            return testsupport::WriteSheetView(
+                r, f, n, content::ContentFigure::TruckCraneViews, 0, testsupport::kSideView);
         });
         std::vector<std::string> labels;
         for (const std::string& t : texts())
@@ -202,7 +205,7 @@ TEST_F(CraneFiguresTest, TruckAxleCountsBounded) {
         EXPECT_EQ(static_cast<int>(labels.size()), c.axlesDrawn);
         expectFileReadsBack(path);
         path = draw([&](std::string& r, std::string_view f, std::string_view n) {
-            return DrawTruckCranePlan(r, f, n, m_truck);
+            return testsupport::WriteSheetView(r, f, n, content::ContentFigure::TruckCranePlan, 0, 0);
         });
         EXPECT_EQ(countOf("solid"), 2 * c.axlesDrawn);
         expectFileReadsBack(path);
@@ -211,7 +214,7 @@ TEST_F(CraneFiguresTest, TruckAxleCountsBounded) {
     m_truck.axleCount = 1;
     g_TruckLoadCases[0][0] = 7.0;
     draw([&](std::string& r, std::string_view f, std::string_view n) {
-        return DrawTruckCraneSide(r, f, n, m_truck);
+        return testsupport::WriteSheetView(r, f, n, content::ContentFigure::TruckCraneViews, 0, testsupport::kSideView);
     });
     EXPECT_TRUE(hasLine(415, 150, 415, 250));
 }
@@ -221,7 +224,7 @@ TEST_F(CraneFiguresTest, TruckAxleCountsBounded) {
 TEST_F(CraneFiguresTest, TruckPlanCloseAxles) {
     axles({0.5, 11.375}, {1, 1, 1}); // 950 / 11.875 = 80 units a metre: axles at 170, 210, 1100
     const std::string path = draw([&](std::string& r, std::string_view f, std::string_view n) {
-        return DrawTruckCranePlan(r, f, n, m_truck);
+        return testsupport::WriteSheetView(r, f, n, content::ContentFigure::TruckCranePlan, 0, 0);
     });
     EXPECT_EQ(describedOf("solid")[2], "solid 200 480 200 420 220 480 220 420");
 
@@ -246,7 +249,7 @@ TEST_F(CraneFiguresTest, TruckPlanWidthsThatAreNotNumbersLieFlat) {
     m_truck.contactWidth[1] = std::nan("");
     m_truck.contactWidth[2] = -1e300;
     draw([&](std::string& r, std::string_view f, std::string_view n) {
-        return DrawTruckCranePlan(r, f, n, m_truck);
+        return testsupport::WriteSheetView(r, f, n, content::ContentFigure::TruckCranePlan, 0, 0);
     });
     const std::vector<DxfCall> solids = callsOf("solid");
     ASSERT_EQ(solids.size(), 6u);
@@ -260,7 +263,8 @@ TEST_F(CraneFiguresTest, TruckPlanWidthsThatAreNotNumbersLieFlat) {
 
 TEST_F(CraneFiguresTest, TruckFrontAndWork) {
     std::string path = draw([&](std::string& r, std::string_view f, std::string_view n) {
-        return DrawTruckCraneFront(r, f, n, m_truck);
+        return testsupport::WriteSheetView(
+            r, f, n, content::ContentFigure::TruckCraneViews, 0, testsupport::kFrontView);
     });
     EXPECT_EQ(texts(), (std::vector<std::string>{"pi", "pi", "2.000", "正面図"}));
     expectFileReadsBack(path);
@@ -272,7 +276,7 @@ TEST_F(CraneFiguresTest, TruckFrontAndWork) {
     m_truck.floatContactWidth = 0.5;
     m_truck.floatContactLength = 0.5;
     path = draw([&](std::string& r, std::string_view f, std::string_view n) {
-        return DrawTruckCraneWork(r, f, n, m_truck);
+        return testsupport::WriteSheetView(r, f, n, content::ContentFigure::TruckCraneWork, 0, 0);
     });
     EXPECT_EQ(describedOf("solid"), (std::vector<std::string>{"solid 190 510 190 490 210 510 210 490",
                                                               "solid 440 510 440 490 460 510 460 490",
@@ -285,7 +289,7 @@ TEST_F(CraneFiguresTest, TruckFrontAndWork) {
     m_truck.floatSpacingAcross = 3.0;
     m_truck.floatContactWidth = 0.6;
     draw([&](std::string& r, std::string_view f, std::string_view n) {
-        return DrawTruckCraneWork(r, f, n, m_truck);
+        return testsupport::WriteSheetView(r, f, n, content::ContentFigure::TruckCraneWork, 0, 0);
     });
     EXPECT_EQ(describedOf("solid")[3], "solid 390 265 390 235 410 265 410 235");
 }

@@ -1,7 +1,7 @@
 // The load figures of the floor-system and main-girder sections, as recorded
 // drawing calls, and the written files read back.
 
-#include "tests/support/BeamFigureFiles.h"
+#include "tests/support/FigurePageViews.h"
 
 #include "DxfTestSupport.h"
 #include "data/DesignRecords.h"
@@ -48,6 +48,26 @@ protected:
         const auto all = texts();
         return std::find(all.begin(), all.end(), t) != all.end();
     }
+    // The viewer's loading of a live-load case of listing kind in
+    // direction 0, the floor system's or the main girder's record as the
+    // page of its request finds it, written under name.
+    FigureStatus floorLoading(std::string& path, const char* name, int kind) {
+        testsupport::HeldResults held;
+        (void)held.PutFloorCase(*floor, kind, 0, 0);
+        return testsupport::WriteView(path, folder, name,
+                                      testsupport::PageView(testsupport::FloorLiveCaseRequest(kind, 0, 0),
+                                                            halvane::figure::FigureOutput::Viewer,
+                                                            held.Records(kCheckFloorSystem), testsupport::kLoadingView));
+    }
+    FigureStatus girderLoading(std::string& path, const char* name, int kind) {
+        testsupport::HeldResults held;
+        (void)held.PutGirderCase(*girder, kind, 0, 0);
+        return testsupport::WriteView(
+            path, folder, name,
+            testsupport::PageView(
+                testsupport::GirderLiveRequest(content::ContentFigure::GirderLiveLoadAlong, kind, 0, 0),
+                halvane::figure::FigureOutput::Viewer, held.Records(kCheckMainGirder), 0));
+    }
     void expectFileReadsBack(const std::string& path) {
         ASSERT_TRUE(std::filesystem::exists(path)) << path;
         std::string output;
@@ -78,7 +98,7 @@ TEST_F(LoadFiguresTest, WheelModeDecidesPointOrDistributed) {
 
     recordDrawings(true);
     g_CalcConditions.tLoadWheelMode = 0;
-    ASSERT_EQ(DrawLiveLoadPosition(path, folder, "msyukaloaddisp_0_0_0_1_0_2.dxf", *floor, 2, 0),
+    ASSERT_EQ(floorLoading(path, "msyukaloaddisp_0_0_0_1_0_2.dxf", 2),
               FigureStatus::Written);
     const auto pointTexts = texts();
     EXPECT_TRUE(hasText("1.000"));      // the second value of a point-wheel row is its load
@@ -88,14 +108,15 @@ TEST_F(LoadFiguresTest, WheelModeDecidesPointOrDistributed) {
 
     recordDrawings(true);
     g_CalcConditions.tLoadWheelMode = 1;
-    ASSERT_EQ(DrawLiveLoadPosition(path, folder, "b.dxf", *floor, 2, 0), FigureStatus::Written);
+    ASSERT_EQ(floorLoading(path, "b.dxf", 2), FigureStatus::Written);
     EXPECT_TRUE(hasText("12.500"));
     EXPECT_NE(texts(), pointTexts);
     expectFileReadsBack(path);
 }
 
-// Codes the floor system has no loads for draw the span and its supports;
-// a record claiming more than its 20 rows is read to its 20 rows.
+// Kinds the floor system has no loads for draw the span and its supports;
+// a kind outside the listing has no figure; a record claiming more than its
+// 20 rows is read to its 20 rows.
 TEST_F(LoadFiguresTest, FloorCodesWithoutLoadsAndTooManyRows) {
     floor->spacingIndex[0] = 1;
     floor->loadCount[0] = 25;
@@ -105,16 +126,21 @@ TEST_F(LoadFiguresTest, FloorCodesWithoutLoadsAndTooManyRows) {
         floor->rows[i][2] = 3.0;
     }
     std::string path;
-    for (int code : {13, 15, 0, 16}) {
+    for (int code : {0, 16}) {
         recordDrawings();
-        ASSERT_EQ(DrawLiveLoadPosition(path, folder, "c.dxf", *floor, code, 0), FigureStatus::Written);
+        EXPECT_EQ(floorLoading(path, "c.dxf", code), FigureStatus::NothingToDraw) << code;
+        EXPECT_TRUE(calls.empty()) << code;
+    }
+    for (int code : {13, 15}) {
+        recordDrawings();
+        ASSERT_EQ(floorLoading(path, "c.dxf", code), FigureStatus::Written);
         EXPECT_TRUE(hasText("②")) << code;
         EXPECT_TRUE(hasText("③")) << code;
         EXPECT_FALSE(hasText("3.000")) << code;
         EXPECT_EQ(countOf("solid"), 0) << code;
     }
     recordDrawings();
-    ASSERT_EQ(DrawLiveLoadPosition(path, folder, "d.dxf", *floor, 10, 0), FigureStatus::Written);
+    ASSERT_EQ(floorLoading(path, "d.dxf", 10), FigureStatus::Written);
     EXPECT_TRUE(hasText("3.000"));
 }
 
@@ -127,7 +153,7 @@ TEST_F(LoadFiguresTest, GirderOverhangAndVanishedLoads) {
     girder->along[0][1] = 50.0;
     std::string path;
     recordDrawings(true);
-    ASSERT_EQ(DrawGirderDirLiveLoad(path, folder, "mssyuloaddisp_1_0_0_0_0_1.dxf", *girder, 1, 0),
+    ASSERT_EQ(girderLoading(path, "mssyuloaddisp_1_0_0_0_0_1.dxf", 1),
               FigureStatus::Written);
     EXPECT_TRUE(hasText("1.500"));
     EXPECT_TRUE(hasText("50.000"));
@@ -141,7 +167,7 @@ TEST_F(LoadFiguresTest, GirderOverhangAndVanishedLoads) {
     girder->segmentModel = 1;
     girder->along[0][1] = 0.5;   // a distributed load of no length
     girder->along[0][2] = 4.0;
-    ASSERT_EQ(DrawGirderDirLiveLoad(path, folder, "e.dxf", *girder, 9, 0), FigureStatus::Written);
+    ASSERT_EQ(girderLoading(path, "e.dxf", 9), FigureStatus::Written);
     EXPECT_EQ(countOf("line"), 0);
     EXPECT_EQ(countOf("text"), 0);
     EXPECT_TRUE(std::filesystem::exists(path));
@@ -157,10 +183,10 @@ TEST_F(LoadFiguresTest, GirderSecondComponent) {
     std::copy(row, row + 8, girder->along[0]);
     std::string path;
     recordDrawings();
-    ASSERT_EQ(DrawGirderDirLiveLoad(path, folder, "f.dxf", *girder, 13, 0), FigureStatus::Written);
+    ASSERT_EQ(girderLoading(path, "f.dxf", 13), FigureStatus::Written);
     EXPECT_TRUE(hasText("0.350"));
     recordDrawings();
-    ASSERT_EQ(DrawGirderDirLiveLoad(path, folder, "g.dxf", *girder, 12, 0), FigureStatus::Written);
+    ASSERT_EQ(girderLoading(path, "g.dxf", 12), FigureStatus::Written);
     EXPECT_EQ(countOf("text"), 0);   // the first component has no loads
 }
 
@@ -172,7 +198,17 @@ TEST_F(LoadFiguresTest, ArbitraryLoadFigures) {
     std::copy(uniform, uniform + 8, block->uniformRows[0]);
     std::string path;
     recordDrawings(true);
-    ASSERT_EQ(DrawFreeLoadBeam(path, folder, "msyukafreedisp_0_0_0_1.dxf", *block, 1), FigureStatus::Written);
+    testsupport::HeldResults held;
+    held.PutFloorFreeBlock(*block, 0);
+    using content::ContentFigure;
+    const auto write = [&](const char* name, ContentFigure figure, int part, int check) {
+        return testsupport::WriteView(path, folder, name,
+                                      testsupport::PageView(testsupport::FreeLoadRequest(figure, part, 0),
+                                                            halvane::figure::FigureOutput::Viewer,
+                                                            held.Records(check), testsupport::kLoadingView));
+    };
+    ASSERT_EQ(write("msyukafreedisp_0_0_0_1.dxf", ContentFigure::FreeLoadAcross, 1, kCheckFloorSystem),
+              FigureStatus::Written);
     EXPECT_TRUE(hasText("Q1"));
     expectFileReadsBack(path);
 
@@ -184,7 +220,9 @@ TEST_F(LoadFiguresTest, ArbitraryLoadFigures) {
     along->pointAlong[1][0] = 3.0;
     along->pointAlong[1][1] = 2.0;
     recordDrawings(true);
-    ASSERT_EQ(DrawGirderDirFreeLoad(path, folder, "mssyufreedisp_1_0_0_0.dxf", *along, 0), FigureStatus::Written);
+    held.PutGirderFreeBlock(*along, 0);
+    ASSERT_EQ(write("mssyufreedisp_1_0_0_0.dxf", ContentFigure::FreeLoadAlong, 0, kCheckMainGirder),
+              FigureStatus::Written);
     EXPECT_TRUE(hasText("P1"));
     EXPECT_TRUE(hasText("P2"));
     expectFileReadsBack(path);

@@ -8,14 +8,11 @@
 #include "data/ProjectDocument.h"
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
-#include "tests/support/ReactionViews.h"
+#include "tests/support/FigurePageViews.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
-
-using testsupport::reaction::DrawPileReactionFree;
-using testsupport::reaction::DrawPileReactionInfluence;
 
 namespace {
 
@@ -41,9 +38,15 @@ protected:
         const auto all = texts();
         return std::find(all.begin(), all.end(), t) != all.end();
     }
-    FigureStatus influence(int pile, int form = 20) {
+    // The viewer's figure of request on the project's records.
+    FigureStatus write(const char* name, const content::FigureRequest& request) {
+        return testsupport::WriteView(m_path, folder, name,
+                                      testsupport::ProjectView(request, halvane::figure::FigureOutput::Viewer, 0));
+    }
+    // The pile line around pile in a live-load case, its rows m_case's.
+    FigureStatus influence(int pile) {
         m_case->governingPile = pile;
-        return DrawPileReactionInfluence(m_path, folder, "p.dxf", *m_case, form, 0);
+        return write("p.dxf", testsupport::PileReactionLive(*m_case, 0, 0));
     }
 
     std::unique_ptr<SPileReactionCase> m_case;
@@ -134,10 +137,9 @@ TEST_F(PileReactionFiguresTest, PilePastTheLast) {
 // of one type as point loads.
 TEST_F(PileReactionFiguresTest, DistributedAndArbitraryLoads) {
     SetSupportShape({0.0, 5.0, 10.0}, {0.0, 5.0, 10.0}, 1);
-    m_case->pileRowCount = 1;
-    m_case->pileRows[0] = {0.0, 10.0, 1.31, 1.31};
+    const double selfWeight[5] = {0.0, 10.0, 1.31, 1.31, 13.1};
     recordDrawings(true);
-    ASSERT_EQ(influence(1, 21), FigureStatus::Written);
+    ASSERT_EQ(write("p.dxf", testsupport::PileSelfWeightReaction(selfWeight, 1)), FigureStatus::Written);
     EXPECT_TRUE(hasText("5.000"));
     EXPECT_GT(countOf("line"), 20);
 
@@ -146,12 +148,13 @@ TEST_F(PileReactionFiguresTest, DistributedAndArbitraryLoads) {
     m_free->pileRows[2][0] = {2.0, 30.0, 0.4, 12.0};
     m_free->pileRows[2][1] = {7.0, 20.0, 0.6, 12.0};
     recordDrawings(true);
-    ASSERT_EQ(DrawPileReactionFree(m_path, folder, "f.dxf", *m_free, 2), FigureStatus::Written);
+    ASSERT_EQ(write("f.dxf", testsupport::PileReactionFree(*m_free, 2)), FigureStatus::Written);
     EXPECT_TRUE(hasText("主桁直角方向"));
     EXPECT_TRUE(hasText("Ⅱ"));
     EXPECT_TRUE(std::filesystem::exists(m_path));
 
-    // A type outside 0-3 draws the beam without loads.
+    // A type outside 0-3 has no figure.
     recordDrawings();
-    ASSERT_EQ(DrawPileReactionFree(m_path, folder, "f.dxf", *m_free, 7), FigureStatus::Written);
+    EXPECT_EQ(write("f.dxf", testsupport::PileReactionFree(*m_free, 7)), FigureStatus::NothingToDraw);
+    EXPECT_TRUE(calls.empty());
 }

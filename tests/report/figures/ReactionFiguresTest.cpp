@@ -11,19 +11,13 @@
 #include "data/ProjectDocument.h"
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
-#include "tests/support/SheetViews.h"
-#include "tests/support/ReactionViews.h"
+#include "tests/support/FigurePageViews.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 
-using testsupport::reaction::DrawFreeReactionInfluence;
-using testsupport::reaction::DrawFreeReactionLoad;
-using testsupport::reaction::DrawLiveReactionLoad;
-using testsupport::reaction::DrawNthGirderFreeLoad;
-using testsupport::reaction::DrawLiveReactionInfluence;
-using testsupport::reaction::DrawNthGirderLiveLoad;
+using halvane::figure::FigureOutput;
 
 namespace {
 
@@ -31,9 +25,10 @@ namespace {
 // check, on the project's records for that check, written as name.
 FigureStatus writeDeadLoadView(std::string& path, const std::string& folder, const char* name, int check, int part,
                                int view) {
-    return testsupport::sheet::WritePageView(path, folder, name,
-                                             {content::ContentFigure::DeadLoadReactionPair, {check, part, 0, 0}, check},
-                                             halvane::figure::ProjectFigureRecords(check), view);
+    return testsupport::WriteView(
+        path, folder, name,
+        testsupport::ProjectView({content::ContentFigure::DeadLoadReactionPair, {check, part, 0, 0}, check},
+                                 halvane::figure::FigureOutput::Viewer, view));
 }
 
 class ReactionFiguresTest : public DxfTest {
@@ -79,6 +74,16 @@ protected:
             GTEST_SKIP() << "python3 with ezdxf is not available";
         EXPECT_TRUE(passed) << output;
     }
+    // The viewer's figure of request on the project's records, with held's
+    // results, under name.
+    FigureStatus write(const char* name, const content::FigureRequest& request,
+                       const testsupport::HeldResults& held) {
+        return testsupport::WriteView(path, folder, name,
+                                      testsupport::PageView(request, FigureOutput::Viewer, held.Records(request.check), 0));
+    }
+    FigureStatus write(const char* name, const content::FigureRequest& request) {
+        return testsupport::WriteView(path, folder, name, testsupport::ProjectView(request, FigureOutput::Viewer, 0));
+    }
     std::string path;
     int m_savedUnitSystem = 1;
 };
@@ -94,7 +99,11 @@ TEST_F(ReactionFiguresTest, FreeReactionLoadOnInnerGirder) {
     block->pointAcross[0][0] = 3.0;
     block->pointAcross[0][1] = 50.0;
     recordDrawings(true);
-    ASSERT_EQ(DrawFreeReactionLoad(path, folder, "mssyuantifreedisp_1_0_0_0.dxf", *block, 0), FigureStatus::Written);
+    testsupport::HeldResults held;
+    held.PutGirderFreeBlock(*block, 0);
+    ASSERT_EQ(write("mssyuantifreedisp_1_0_0_0.dxf",
+                    testsupport::FreeLoadRequest(content::ContentFigure::FreeLoadReaction, 0, 0), held),
+              FigureStatus::Written);
     EXPECT_TRUE(hasText("主桁直角方向")) << ::testing::PrintToString(texts());
     EXPECT_TRUE(hasText("P1")) << ::testing::PrintToString(texts());
     expectFileReadsBack(path);
@@ -109,7 +118,10 @@ TEST_F(ReactionFiguresTest, LiveReactionLoadSets) {
     record->across[0][0] = 0.5;
     record->across[0][1] = 40.0;
     recordDrawings(true);
-    ASSERT_EQ(DrawLiveReactionLoad(path, folder, "msshuantidisp_1_0_0_0_0_1.dxf", *record, 1, 0),
+    testsupport::HeldResults held;
+    ASSERT_TRUE(held.PutGirderCase(*record, 1, 0, 0));
+    ASSERT_EQ(write("msshuantidisp_1_0_0_0_0_1.dxf",
+                    testsupport::GirderLiveRequest(content::ContentFigure::GirderLiveReaction, 1, 0, 0), held),
               FigureStatus::Written);
     EXPECT_TRUE(hasText("主桁直角方向")) << ::testing::PrintToString(texts());
     expectFileReadsBack(path);
@@ -176,7 +188,7 @@ TEST_F(ReactionFiguresTest, LiveInfluenceHoldsSixtyTwoLoads) {
         values[i] = 7.0;
     }
     recordDrawings(true);
-    ASSERT_EQ(DrawLiveReactionInfluence(path, folder, "ketalifeloaddisppara_2_0_0_0_0.dxf", positions, values, 0, 0),
+    ASSERT_EQ(write("ketalifeloaddisppara_2_0_0_0_0.dxf", testsupport::LiveReactionAcross(positions, values, 0, 0)),
               FigureStatus::Written);
     std::string key;
     for (const std::string& t : texts())
@@ -193,7 +205,7 @@ TEST_F(ReactionFiguresTest, InfluencePairsAndBoundedFreeCount) {
     double positions[halvane::figure::kInfluenceEntries] = {0.0, 1.2, 1.2, 3.0};
     double values[halvane::figure::kInfluenceEntries] = {5.0, 5.0, 5.0, 5.0};
     recordDrawings(true);
-    ASSERT_EQ(DrawLiveReactionInfluence(path, folder, "a.dxf", positions, values, 8, 0), FigureStatus::Written);
+    ASSERT_EQ(write("a.dxf", testsupport::LiveReactionAcross(positions, values, 8, 0)), FigureStatus::Written);
     EXPECT_EQ(textCount("5.00"), 2) << ::testing::PrintToString(texts());
     expectFileReadsBack(path);
 
@@ -204,7 +216,7 @@ TEST_F(ReactionFiguresTest, InfluencePairsAndBoundedFreeCount) {
         freeValues[i] = 2.0;
     }
     calls.clear();
-    ASSERT_EQ(DrawFreeReactionInfluence(path, folder, "b.dxf", freePositions, freeValues, 0, 30),
+    ASSERT_EQ(write("b.dxf", testsupport::FreeReactionAcross(freePositions, freeValues, 0, 30)),
               FigureStatus::Written);
     EXPECT_TRUE(hasText("P20")) << ::testing::PrintToString(texts());
     EXPECT_FALSE(hasText("P21"));
@@ -228,11 +240,11 @@ TEST_F(ReactionFiguresTest, NthGirderCodesAndSuppressedFigure) {
     const int counts[2] = {1, 0};
     recordDrawings(true);
     path = "unchanged";
-    EXPECT_EQ(DrawNthGirderLiveLoad(path, folder, "none.dxf", lnOnly, entries, kAlongRowCapacity, counts, 0, 0, 0, 1),
+    EXPECT_EQ(write("none.dxf", testsupport::LiveReactionAlong(lnOnly, entries, counts, 0, 0, 0, 1)),
               FigureStatus::NothingToDraw);
     EXPECT_FALSE(std::filesystem::exists(folder + "none.dxf"));
 
-    ASSERT_EQ(DrawNthGirderLiveLoad(path, folder, "live.dxf", llLLn, entries, kAlongRowCapacity, counts, 0, 0, 0, 4),
+    ASSERT_EQ(write("live.dxf", testsupport::LiveReactionAlong(llLLn, entries, counts, 0, 0, 0, 4)),
               FigureStatus::Written);
     EXPECT_TRUE(hasText("主桁方向")) << ::testing::PrintToString(texts());
     expectFileReadsBack(path);
@@ -245,11 +257,11 @@ TEST_F(ReactionFiguresTest, NthGirderFreeLoadOffset) {
     const int flags[4] = {0, 1, 1, 1};
     double entries[kMaxFreeLoads][4] = {{1.0, 20.0, 0.5, 10.0}};
     recordDrawings(true);
-    ASSERT_EQ(DrawNthGirderFreeLoad(path, folder, "free.dxf", flags, &entries[0][0], 0, 1, 6), FigureStatus::Written);
+    ASSERT_EQ(write("free.dxf", testsupport::FreeReactionAlong(flags, &entries[0][0], 0, 1, 6)), FigureStatus::Written);
     EXPECT_TRUE(hasText("P1")) << ::testing::PrintToString(texts());
     expectFileReadsBack(path);
     const auto shifted = texts();
     calls.clear();
-    ASSERT_EQ(DrawNthGirderFreeLoad(path, folder, "free.dxf", flags, &entries[0][0], 0, 1, 1), FigureStatus::Written);
+    ASSERT_EQ(write("free.dxf", testsupport::FreeReactionAlong(flags, &entries[0][0], 0, 1, 1)), FigureStatus::Written);
     EXPECT_NE(texts(), shifted);
 }

@@ -1,11 +1,11 @@
 // The section-force diagrams and their writers, as recorded drawing calls,
 // and the written files read back.
 
-#include "tests/support/SectionForceCurves.h"
-#include "tests/support/BeamFigureFiles.h"
+#include "tests/support/FigurePageViews.h"
 
 #include "DxfTestSupport.h"
 #include "content/figures/SchematicSheet.h"
+#include "content/figures/SectionForceFigure.h"
 #include "data/DesignRecords.h"
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
@@ -16,8 +16,6 @@
 #include <memory>
 
 namespace {
-
-constexpr DiagramArea kCurvesArea{200, 0, 800, 450};
 
 struct Curve {
     double x[kCurveSamples];
@@ -55,6 +53,54 @@ protected:
         DxfTest::TearDown();
     }
 
+    // The viewer's view of request on the project's records with held's
+    // results, written under name.
+    FigureStatus write(std::string& path, const char* name, const content::FigureRequest& request,
+                       const testsupport::HeldResults& held, int view) {
+        return testsupport::WriteView(path, folder, name,
+                                      testsupport::PageView(request, halvane::figure::FigureOutput::Viewer,
+                                                            held.Records(request.check), view));
+    }
+    // The curve of samples c along the main girder's segment model in a
+    // live-load case (effect 0 moment, 1 shear) or under the arbitrary loads
+    // (effect 2 moment, 3 shear), its maximum at xmax. The curves of a live
+    // load stand in the area from 200 to 800 with its bottom at 450.
+    void drawGirderCurve(const Curve& c, double xmax, double extreme, int effect, int model) {
+        testsupport::HeldResults held;
+        std::string path;
+        if (effect < 2) {
+            auto record = std::make_unique<SGirderCaseRecord>();
+            record->segmentModel = model;
+            std::copy_n(c.x, kCurveSamples, record->coords);
+            std::copy_n(c.v, kCurveSamples, record->diagram);
+            record->section[0] = xmax;
+            record->effect = extreme;
+            ASSERT_TRUE(held.PutGirderCase(*record, 1, effect, 0));
+            ASSERT_EQ(write(path, "c.dxf",
+                            testsupport::GirderLiveRequest(content::ContentFigure::GirderLiveForceAlong, 1, effect, 0),
+                            held, 0),
+                      FigureStatus::Written);
+            return;
+        }
+        auto block = std::make_unique<SGirderFreeLoadResult>();
+        block->segmentModel = model;
+        std::copy_n(c.x, kCurveSamples, block->coords[0]);
+        std::copy_n(c.v, kCurveSamples, block->diagram[0]);
+        block->section = xmax;
+        block->effectSum[0] = extreme;
+        held.PutGirderFreeBlock(*block, effect - 2);
+        ASSERT_EQ(write(path, "c.dxf", testsupport::FreeLoadRequest(content::ContentFigure::FreeLoadAlong, 0, effect - 2),
+                        held, testsupport::kForceView),
+                  FigureStatus::Written);
+    }
+    // A span, two spans and a cantilever of length, as segment models 1, 4
+    // and 3 draw them.
+    static constexpr int kModels[] = {1, 4, 3};
+    static void setLengths(double length) {
+        g_ShapeData.span = length;
+        g_ShapeData.overhangLeft = 0.0;
+        g_ShapeData.overhangRight = length;
+    }
     const DxfCall* textCall(const std::string& text) const {
         for (const DxfCall& c : calls)
             if (c.op == "text" && c.text == text)
@@ -93,10 +139,10 @@ protected:
 // A simple span of 5 m over 600 units: 120 a metre, v = 12.5 drawn 250 below
 // the axis at bottom - 50.
 TEST_F(SectionForceCurvesTest, MomentCurveOfASimpleSpan) {
-    CDxfDrawing d;
-    startDrawing(d);
+    recordDrawings();
+    setLengths(5.0);
     const Curve c = sampled(5.0, [](double x) { return 12.5 * (1.0 - std::pow((x - 2.5) / 2.5, 2)); });
-    DrawSectionForceCurve(d, kCurvesArea, c.x, c.v, 2.5, 5.0, 12.5, 0);
+    drawGirderCurve(c, 2.5, 12.5, 0, 1);
     constexpr int A = 400;
     const DxfCall* xmax = textCall("Xmax ＝ 2.50");
     ASSERT_NE(xmax, nullptr);
@@ -120,10 +166,11 @@ TEST_F(SectionForceCurvesTest, MomentCurveOfASimpleSpan) {
 // positive value would be.
 TEST_F(SectionForceCurvesTest, ZeroCurveLiesOnTheAxis) {
     const Curve c = sampled(5.0, [](double) { return 0.0; });
-    for (int mode = 0; mode < 3; ++mode) {
-        CDxfDrawing d;
-        startDrawing(d);
-        DrawSectionForceCurve(d, kCurvesArea, c.x, c.v, 0.0, 5.0, 0.0, mode);
+    setLengths(5.0);
+    for (const int model : kModels) {
+        SCOPED_TRACE(model);
+        recordDrawings();
+        drawGirderCurve(c, 0.0, 0.0, 0, model);
         const DxfCall* xmax = textCall("Xmax ＝ 0.00");
         ASSERT_NE(xmax, nullptr);
         ASSERT_NE(textCall("0.000"), nullptr);
@@ -131,12 +178,9 @@ TEST_F(SectionForceCurvesTest, ZeroCurveLiesOnTheAxis) {
             for (double v : l.args)
                 EXPECT_TRUE(std::isfinite(v) && std::fabs(v) < 2000) << DescribeDxfCall(l);
     }
-    CDxfDrawing shear;
-    startDrawing(shear);
-    DrawGirderShearCurve(shear, kCurvesArea, c.x, c.v, 1.0, 5.0, 0.0);
-    CDxfDrawing moment;
-    ASSERT_TRUE(moment.CreateDxfComponent());
-    DrawGirderMomentCurve(moment, kCurvesArea, c.x, c.v, 1.0, 5.0, 0.0, 1);
+    recordDrawings();
+    drawGirderCurve(c, 1.0, 0.0, 3, 1);
+    drawGirderCurve(c, 1.0, 0.0, 2, 4);
     for (const DxfCall& l : callsOf("line"))
         for (double v : l.args)
             EXPECT_TRUE(std::isfinite(v) && std::fabs(v) < 2000) << DescribeDxfCall(l);
@@ -147,17 +191,12 @@ TEST_F(SectionForceCurvesTest, ZeroCurveLiesOnTheAxis) {
 TEST_F(SectionForceCurvesTest, SamplesThatAreNotNumbersLieOnTheAxis) {
     Curve c = sampled(5.0, [](double) { return 1.0; });
     c.v[30] = std::nan("");
-    for (int mode = 0; mode < 3; ++mode) {
-        CDxfDrawing d;
-        startDrawing(d);
-        DrawSectionForceCurve(d, kCurvesArea, c.x, c.v, 2.5, 5.0, 1.0, mode);
-    }
-    CDxfDrawing shear;
-    startDrawing(shear);
-    DrawGirderShearCurve(shear, kCurvesArea, c.x, c.v, 1.0, 5.0, 1.0);
-    CDxfDrawing moment;
-    ASSERT_TRUE(moment.CreateDxfComponent());
-    DrawGirderMomentCurve(moment, kCurvesArea, c.x, c.v, 1.0, 5.0, 1.0, 1);
+    setLengths(5.0);
+    recordDrawings();
+    for (const int model : kModels)
+        drawGirderCurve(c, 2.5, 1.0, 0, model);
+    drawGirderCurve(c, 1.0, 1.0, 3, 1);
+    drawGirderCurve(c, 1.0, 1.0, 2, 4);
     for (const DxfCall& l : callsOf("line"))
         for (double v : l.args)
             EXPECT_TRUE(std::isfinite(v) && std::fabs(v) < 2000) << DescribeDxfCall(l);
@@ -173,9 +212,9 @@ TEST_F(SectionForceCurvesTest, ShearCurveSteps) {
         c.v[i] = i < 30 ? 5.0 : -5.0;
     }
     c.x[41] = c.x[40];                          // a repeated point
-    CDxfDrawing d;
-    startDrawing(d);
-    DrawShearForceCurve(d, kCurvesArea, c.x, c.v, 2.9, 5.8, 5.0);
+    setLengths(5.8);
+    recordDrawings();
+    drawGirderCurve(c, 2.9, 5.0, 1, 1);
     constexpr int A = 450 - 250;
     const int X = 200 + static_cast<int>(600 / 5.8 * 2.9);
     EXPECT_TRUE(hasLine(X, A + 120, X, A - 120));   // the jump
@@ -187,9 +226,7 @@ TEST_F(SectionForceCurvesTest, ShearCurveSteps) {
     Curve flat = c;
     flat.v[29] = 0.0;
     flat.v[30] = 0.0;
-    CDxfDrawing e;
-    ASSERT_TRUE(e.CreateDxfComponent());
-    DrawShearForceCurve(e, kCurvesArea, flat.x, flat.v, 2.9, 5.8, 5.0);
+    drawGirderCurve(flat, 2.9, 5.0, 1, 1);
     const DxfCall* label = textCall("Xmax ＝ 2.90");
     ASSERT_NE(label, nullptr);
     EXPECT_LT(label->args[1], A);                   // below the axis
@@ -207,7 +244,11 @@ TEST_F(SectionForceCurvesTest, FreeLoadCurveTakesTheNegativeOnATie) {
     block->diagram[2][10] = 8.0;
     block->diagram[2][40] = -8.0;
     std::string path;
-    ASSERT_EQ(DrawFreeSectionForce(path, folder, "f.dxf", *block, 2, 0), FigureStatus::Written);
+    testsupport::HeldResults held;
+    held.PutFloorFreeBlock(*block, 0);
+    ASSERT_EQ(write(path, "f.dxf", testsupport::FreeLoadRequest(content::ContentFigure::FreeLoadAcross, 2, 0), held,
+                    testsupport::kForceView),
+              FigureStatus::Written);
     EXPECT_EQ(path, folder + "f.dxf");
     ASSERT_NE(textCall("-8.000"), nullptr);
     EXPECT_NE(textCall("Xmax ＝ " + halvane::figure::SchematicSheet::Fixed(block->evalX[2][40], 2)), nullptr);
@@ -232,15 +273,18 @@ TEST_F(SectionForceCurvesTest, LiveCurveOfAFloorSpan) {
     }
     record->sectionX[1] = 1.5;
     std::string path;
-    ASSERT_EQ(DrawLiveSectionForce(path, folder, "msyukadanmendisp_0_0_0_9_0_10.dxf", *record, 10, 0, 0),
-              FigureStatus::Written);
+    const auto live = [&](const char* name, int kind) {
+        testsupport::HeldResults held;
+        EXPECT_TRUE(held.PutFloorCase(*record, kind, 0, 0));
+        return write(path, name, testsupport::FloorLiveCaseRequest(kind, 0, 0), held, testsupport::kForceView);
+    };
+    ASSERT_EQ(live("msyukadanmendisp_0_0_0_9_0_10.dxf", 10), FigureStatus::Written);
     EXPECT_EQ(countOf("line"), 0);
     EXPECT_NE(textCall("主桁直角方向"), nullptr);
     expectFileReadsBack(path);
 
     recordDrawings(true);
-    ASSERT_EQ(DrawLiveSectionForce(path, folder, "msyukadanmendisp_0_0_0_9_0_11.dxf", *record, 11, 0, 0),
-              FigureStatus::Written);
+    ASSERT_EQ(live("msyukadanmendisp_0_0_0_9_0_11.dxf", 11), FigureStatus::Written);
     EXPECT_NE(textCall("5.000"), nullptr);
     EXPECT_NE(textCall("Xmax ＝ 1.50"), nullptr);
     EXPECT_GT(countOf("line"), 59);
@@ -250,10 +294,11 @@ TEST_F(SectionForceCurvesTest, LiveCurveOfAFloorSpan) {
 // Main-girder records: beam model 3 is the right overhang alone (1.5 m,
 // cantilever mode); the second components read the second curve.
 TEST_F(SectionForceCurvesTest, GirderCurves) {
-    EXPECT_EQ(halvane::figure::GirderBeamModelOf(3).length, 1.5);
-    EXPECT_EQ(halvane::figure::GirderBeamModelOf(3).mode, 2);
-    EXPECT_EQ(halvane::figure::GirderBeamModelOf(4).mode, 1);
-    EXPECT_EQ(halvane::figure::GirderBeamModelOf(6).length, 0.0);
+    using halvane::figure::GirderBeamModelOf;
+    EXPECT_EQ(GirderBeamModelOf(g_ShapeData, 3).length, 1.5);
+    EXPECT_EQ(GirderBeamModelOf(g_ShapeData, 3).mode, 2);
+    EXPECT_EQ(GirderBeamModelOf(g_ShapeData, 4).mode, 1);
+    EXPECT_EQ(GirderBeamModelOf(g_ShapeData, 6).length, 0.0);
 
     recordDrawings(true);
     auto record = std::make_unique<SGirderCaseRecord>();
@@ -267,7 +312,10 @@ TEST_F(SectionForceCurvesTest, GirderCurves) {
     }
     record->section[1] = 3.0;
     std::string path;
-    ASSERT_EQ(DrawGirderDirLiveSectionForce(path, folder, "mssyudanmendisp_1_1_0_11_0_15.dxf", *record, 15, 1, 0),
+    testsupport::HeldResults held;
+    ASSERT_TRUE(held.PutGirderCase(*record, 15, 1, 0));
+    ASSERT_EQ(write(path, "mssyudanmendisp_1_1_0_11_0_15.dxf",
+                    testsupport::GirderLiveRequest(content::ContentFigure::GirderLiveForceAlong, 15, 1, 0), held, 0),
               FigureStatus::Written);
     EXPECT_NE(textCall("4.000"), nullptr);
     EXPECT_NE(textCall("主桁方向"), nullptr);
@@ -282,7 +330,10 @@ TEST_F(SectionForceCurvesTest, GirderCurves) {
         block->coords[0][i] = 6.0 * i / (kCurveSamples - 1);
         block->diagram[0][i] = -3.0 * std::sin(M_PI * block->coords[0][i] / 6.0);
     }
-    ASSERT_EQ(DrawGirderDirFreeSectionForce(path, folder, "mssyufreedanmendisp_1_0_0_0.dxf", *block, 0, 0),
+    held.PutGirderFreeBlock(*block, 0);
+    ASSERT_EQ(write(path, "mssyufreedanmendisp_1_0_0_0.dxf",
+                    testsupport::FreeLoadRequest(content::ContentFigure::FreeLoadAlong, 0, 0), held,
+                    testsupport::kForceView),
               FigureStatus::Written);
     const DxfCall* xmax = textCall("Xmax ＝ 2.00");
     ASSERT_NE(xmax, nullptr);

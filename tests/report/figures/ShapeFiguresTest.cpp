@@ -1,13 +1,12 @@
-#include "tests/support/SheetViews.h"
+#include "tests/support/FigurePageViews.h"
 
 #include "DxfTestSupport.h"
 #include "data/CommonRecords.h"
 
 #include <filesystem>
 
-using testsupport::sheet::DrawBearingCapacityChart;
-using testsupport::sheet::DrawShapeAcross;
-using testsupport::sheet::DrawShapeAlong;
+using testsupport::WriteBearingChart;
+using testsupport::WriteShapeView;
 
 namespace {
 
@@ -69,7 +68,7 @@ TEST_F(ShapeFiguresTest, AcrossTheGirders) {
         recordDrawings(true);
         std::string path;
         const std::string name = std::string("keijyouPara") + std::to_string(c.check) + ".dxf";
-        ASSERT_EQ(DrawShapeAcross(path, folder, name, shapeWith(c.girders, c.piles), c.check),
+        ASSERT_EQ(WriteShapeView(path, folder, name, shapeWith(c.girders, c.piles), c.check, testsupport::kAcrossView),
                   FigureStatus::Written);
         EXPECT_EQ(path, folder + name);
         EXPECT_EQ(texts(), c.texts);
@@ -83,7 +82,7 @@ TEST_F(ShapeFiguresTest, AcrossTheGirders) {
 TEST_F(ShapeFiguresTest, AcrossGeometry) {
     recordDrawings();
     std::string path;
-    ASSERT_EQ(DrawShapeAcross(path, folder, "a.dxf", shapeWith({0.0, 3.0}, {-0.5, 3.5}), 2), FigureStatus::Written);
+    ASSERT_EQ(WriteShapeView(path, folder, "a.dxf", shapeWith({0.0, 3.0}, {-0.5, 3.5}), 2, testsupport::kAcrossView), FigureStatus::Written);
     // Scale 560 / 4 per m, shift 0.5 m: the deck from 50 + 20 + 70 to 140 + 420 at y 350.
     EXPECT_EQ(DescribeDxfCall(callsOf("solid")[0]), "solid 140 350 560 350 560 330 560 330");
     EXPECT_EQ(DescribeDxfCall(callsOf("solid")[1]), "solid 140 350 560 330 140 330 140 330");
@@ -96,7 +95,7 @@ TEST_F(ShapeFiguresTest, AlongTheGirders) {
     recordDrawings(true);
     std::string path;
     SShapeData s = shapeWith({0.0, 3.0}, {0.0, 3.0});
-    ASSERT_EQ(DrawShapeAlong(path, folder, "keijyouAng2.dxf", s), FigureStatus::Written);
+    ASSERT_EQ(WriteShapeView(path, folder, "keijyouAng2.dxf", s, 0, testsupport::kAlongView), FigureStatus::Written);
     // No adjacent span: two supports, three links.
     EXPECT_EQ(texts(), (std::vector<std::string>{"1.00", "5.00", "1.00", "主桁方向"}));
     EXPECT_EQ(countOf("solid"), 2 * (2 + 2));
@@ -106,7 +105,7 @@ TEST_F(ShapeFiguresTest, AlongTheGirders) {
     s.pileCount = 0;
     s.adjacentSpan = 4.0;
     s.overhangLeft = 0.0;
-    ASSERT_EQ(DrawShapeAlong(path, folder, "b.dxf", s), FigureStatus::Written);
+    ASSERT_EQ(WriteShapeView(path, folder, "b.dxf", s, 0, testsupport::kAlongView), FigureStatus::Written);
     EXPECT_EQ(texts(), (std::vector<std::string>{"5.00", "4.00", "1.00", "主桁方向"}));
     EXPECT_EQ(countOf("solid"), 2 * 2);
 }
@@ -115,10 +114,10 @@ TEST_F(ShapeFiguresTest, NothingToDrawWritesNoFile) {
     recordDrawings(true);
     std::string path;
     SShapeData s = shapeWith({0.0, 0.0}, {});
-    EXPECT_EQ(DrawShapeAcross(path, folder, "keijyouPara0.dxf", s, 0), FigureStatus::NothingToDraw);
+    EXPECT_EQ(WriteShapeView(path, folder, "keijyouPara0.dxf", s, 0, testsupport::kAcrossView), FigureStatus::NothingToDraw);
     EXPECT_EQ(path, folder + "keijyouPara0.dxf");
     s.span = 0.0;
-    EXPECT_EQ(DrawShapeAlong(path, folder, "keijyouAng1.dxf", s), FigureStatus::NothingToDraw);
+    EXPECT_EQ(WriteShapeView(path, folder, "keijyouAng1.dxf", s, 0, testsupport::kAlongView), FigureStatus::NothingToDraw);
     EXPECT_EQ(path, folder + "keijyouAng1.dxf");
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(std::filesystem::is_empty(folder));
@@ -128,9 +127,9 @@ TEST_F(ShapeFiguresTest, FailedSaveIsReported) {
     recordDrawings(true);
     std::string path;
     const std::string missing = folder + "gone/";
-    EXPECT_EQ(DrawShapeAcross(path, missing, "keijyouPara0.dxf", shapeWith({0.0, 3.0}, {}), 0),
+    EXPECT_EQ(WriteShapeView(path, missing, "keijyouPara0.dxf", shapeWith({0.0, 3.0}, {}), 0, testsupport::kAcrossView),
               FigureStatus::SaveFailed);
-    EXPECT_EQ(DrawShapeAlong(path, missing, "keijyouAng1.dxf", shapeWith({0.0, 3.0}, {})),
+    EXPECT_EQ(WriteShapeView(path, missing, "keijyouAng1.dxf", shapeWith({0.0, 3.0}, {}), 0, testsupport::kAlongView),
               FigureStatus::SaveFailed);
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }

@@ -1,7 +1,7 @@
 // The T-load vehicle figures and the L-load figures as recorded calls, and
 // their files read back.
 
-#include "tests/support/SheetViews.h"
+#include "tests/support/FigurePageViews.h"
 
 #include "DxfTestSupport.h"
 #include "data/CheckState.h"
@@ -99,7 +99,8 @@ TEST_F(VehicleFiguresTest, FrontViewPairsAndLabels) {
         setTLoad(c.variant, {record[0], record[1], record[2], 1.75, 1.0, 4.0, 3.0});
         const std::string path = draw(
             [&](std::string& r, std::string_view f, std::string_view n) {
-                return DrawTLoadFront(r, f, n, g_TLoads[c.variant], c.variant);
+                return testsupport::WriteSheetView(
+                    r, f, n, content::ContentFigure::TLoadViews, c.variant, testsupport::kFrontView);
             },
             "tfrontdisp0.dxf");
 
@@ -120,7 +121,8 @@ TEST_F(VehicleFiguresTest, FrontViewPairsAndLabels) {
     ProjectDocument::ResetDesignData();
     g_CalcConditions.oldTLoadVehicles = 3;
     draw([](std::string& r, std::string_view f,
-            std::string_view n) { return DrawTLoadFront(r, f, n, g_TLoads[0], 0); },
+            std::string_view n) { return testsupport::WriteSheetView(
+                r, f, n, content::ContentFigure::TLoadViews, 0, testsupport::kFrontView); },
          "f.dxf");
     EXPECT_TRUE(hasLine(40, 250, 590, 250));
 }
@@ -129,7 +131,8 @@ TEST_F(VehicleFiguresTest, SideViews) {
     g_CalcConditions.oldTLoadVehicles = 3;
     setTLoad(0, {10, 10, 10, 1.75, 1.0, 4.0, 3.0});
     std::string path = draw([](std::string& r, std::string_view f,
-                               std::string_view n) { return DrawTLoadSide(r, f, n, g_TLoads[0], 0); },
+                               std::string_view n) { return testsupport::WriteSheetView(
+                                   r, f, n, content::ContentFigure::TLoadViews, 0, testsupport::kSideView); },
                             "tsidedisp0.dxf");
     EXPECT_EQ(texts(), (std::vector<std::string>{"Pr", "Pf", "Pr", "Pf", "Pr", "Pf", "4.00", "3.00", "4.00", "3.00",
                                                  "4.00", "側面図"}));
@@ -141,7 +144,8 @@ TEST_F(VehicleFiguresTest, SideViews) {
     for (int variant : {1, 2}) {
         setTLoad(variant, {3, 7, 0, 1.75, 1.0, 4.0, 3.0});
         path = draw([variant](std::string& r, std::string_view f,
-                              std::string_view n) { return DrawTLoadSide(r, f, n, g_TLoads[variant], variant); },
+                              std::string_view n) { return testsupport::WriteSheetView(
+                                  r, f, n, content::ContentFigure::TLoadViews, variant, testsupport::kSideView); },
                     "tsidedispS_0_1.dxf");
         EXPECT_EQ(texts(), (std::vector<std::string>{"Pi", "側面図"}));
         EXPECT_TRUE(hasLine(260, 250, 260, 374));
@@ -155,7 +159,8 @@ TEST_F(VehicleFiguresTest, SideViews) {
 TEST_F(VehicleFiguresTest, PlansInsideTheirExtents) {
     setTLoad(2, {10, 10, 0, 1.75, 1.0, 0, 0});
     const std::string path = draw([](std::string& r, std::string_view f,
-                                     std::string_view n) { return DrawTLoadPlan(r, f, n, g_TLoads[2], 2); },
+                                     std::string_view n) { return testsupport::WriteSheetView(
+                                         r, f, n, content::ContentFigure::TLoadPlan, 2, 0); },
                                   "tplanedispS_0_2.dxf");
     EXPECT_EQ(describedOf("solid"), (std::vector<std::string>{"solid 170 160 170 140 230 160 230 140",
                                                               "solid 520 160 520 140 580 160 580 140"}));
@@ -172,7 +177,8 @@ TEST_F(VehicleFiguresTest, PlansInsideTheirExtents) {
     g_CurrentCheck = 1;
     setTLoad(0, {10, 10, 10, 1.75, 1.0, 4.0, 3.0});
     draw([](std::string& r, std::string_view f,
-            std::string_view n) { return DrawTLoadPlan(r, f, n, g_TLoads[0], 0); },
+            std::string_view n) { return testsupport::WriteSheetView(
+                r, f, n, content::ContentFigure::TLoadPlan, 0, 0); },
          "tplanedisp1.dxf");
     EXPECT_EQ(texts(), (std::vector<std::string>{"4.00", "0.20", "1.75", "0.50", "0.125"}));
     EXPECT_EQ(countOf("solid"), 4);
@@ -198,18 +204,22 @@ TEST_F(VehicleFiguresTest, LLoadFigures) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.variant);
+        g_LLoads[c.variant] = load;
         std::string path = draw([&](std::string& r, std::string_view f,
-                                    std::string_view n) { return DrawLLoadSide(r, f, n, load, c.variant); },
+                                    std::string_view n) { return testsupport::WriteSheetView(
+                                        r, f, n, content::ContentFigure::LLoadViews, c.variant, testsupport::kElevationView); },
                                 "side.dxf");
         EXPECT_EQ(texts(), c.side);
         expectFileReadsBack(path);
         path = draw([&](std::string& r, std::string_view f,
-                        std::string_view n) { return DrawLLoadPlan(r, f, n, load, c.variant); },
+                        std::string_view n) { return testsupport::WriteSheetView(
+                            r, f, n, content::ContentFigure::LLoadViews, c.variant, testsupport::kPlanView); },
                     "plan.dxf");
         EXPECT_EQ(texts(), c.plan);
         expectFileReadsBack(path);
         path = draw([&](std::string& r, std::string_view f,
-                        std::string_view n) { return DrawLLoadSection(r, f, n, load, c.variant); },
+                        std::string_view n) { return testsupport::WriteSheetView(
+                            r, f, n, content::ContentFigure::LLoadViews, c.variant, testsupport::kSectionView); },
                     "section.dxf");
         EXPECT_EQ(texts(), c.section);
         expectFileReadsBack(path);
