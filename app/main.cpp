@@ -4,6 +4,7 @@
 #include "app/Qm7App.h"
 #include "app/ReportPrintJob.h"
 #include "app/ShellOpen.h"
+#include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtMessages.h"
 #include "platform/qt/QtTranslation.h"
@@ -42,6 +43,9 @@ int main(int argc, char* argv[]) {
     default:
         break;
     }
+    // The shipped data files come from one folder for the whole run, the
+    // print switches' included: found once, from where the program lies.
+    halvane::files::SetProgramFolder(halvane::files::ExecutableProgramFolder());
     // Without a display Qt would end the program before it could print; the
     // off-screen platform serves the print switches, and a window start is
     // refused below.

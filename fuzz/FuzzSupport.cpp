@@ -36,7 +36,7 @@ std::string makeScratch() {
     if (!halvane::process::MakeTempFolder("halvane-fuzz-", folder))
         fail("cannot make a temporary folder in", halvane::process::TempFolderBase());
     folder += '/';
-    files::SetProgramFolderForTesting(folder);
+    files::SetProgramFolder(folder);
     files::SetUserDataFolderForTesting(folder);
     for (const char* name : kShippedFiles) {
         const std::string source = std::string(HALVANE_SOURCE_DIR) + "/res/data/" + name;

@@ -15,7 +15,7 @@
 namespace halvane::files {
 namespace {
 
-std::string& programFolderOverride() {
+std::string& programFolderSetting() {
     static std::string folder;
     return folder;
 }
@@ -199,8 +199,14 @@ FileError commit(int fd, const std::string& temp, const std::string& path) {
 } // namespace
 
 std::string ProgramFolder() {
-    if (!programFolderOverride().empty())
-        return programFolderOverride();
+    if (!programFolderSetting().empty())
+        return programFolderSetting();
+    return ExecutableProgramFolder();
+}
+
+void SetProgramFolder(const std::string& folder) { programFolderSetting() = withSlash(folder); }
+
+std::string ExecutableProgramFolder() {
     char buffer[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (n <= 0)
@@ -236,7 +242,6 @@ std::string UserDataFolder() {
     return {};
 }
 
-void SetProgramFolderForTesting(const std::string& folder) { programFolderOverride() = withSlash(folder); }
 void SetUserDataFolderForTesting(const std::string& folder) { userFolderOverride() = withSlash(folder); }
 
 std::string DataFileForReading(std::string_view name) {

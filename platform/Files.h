@@ -38,10 +38,18 @@ std::string FileErrorMessage(const std::string& path, FileError error);
 // document's own limit); each reader passes the limit of its format.
 inline constexpr std::size_t kDefaultReadLimit = 64u << 20;
 
-// The program folder, with a trailing '/', never case-folded: the folder of
-// the running executable, or, when the shipped data files are not beside it,
-// <prefix>/share/halvane/ of an installed program in <prefix>/bin.
+// The program folder, where the shipped data files are read from, with a
+// trailing '/', never case-folded: the folder SetProgramFolder set, else the
+// one found from the running executable.
 std::string ProgramFolder();
+// Sets the program folder (a trailing '/' is added); an empty text goes back
+// to finding it from the executable. The program sets it once at start-up;
+// a tool that makes projects from a catalogue folder of its own sets that.
+void SetProgramFolder(const std::string& folder);
+// The folder of the running executable, or, when the shipped data files are
+// not beside it, <prefix>/share/halvane/ of an installed program in
+// <prefix>/bin.
+std::string ExecutableProgramFolder();
 // The same for a given executable folder.
 std::string ProgramFolderFor(const std::string& executableFolder);
 // The user's data folder, where every file the program writes for the user
@@ -50,8 +58,7 @@ std::string ProgramFolderFor(const std::string& executableFolder);
 // something is written.
 std::string UserDataFolder();
 
-// Tests point both folders elsewhere; an empty text restores the default.
-void SetProgramFolderForTesting(const std::string& folder);
+// Tests point the user's folder elsewhere; an empty text restores the default.
 void SetUserDataFolderForTesting(const std::string& folder);
 
 // Where to read a data file that ships beside the program: the user's copy

@@ -413,7 +413,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string out = std::string(argv[2]) + "/";
-    halvane::files::SetProgramFolderForTesting(argv[1]);
+    halvane::files::SetProgramFolder(argv[1]);
     halvane::files::SetUserDataFolderForTesting(argv[1]);
     auto doc = std::make_unique<ProjectDocument>();
     struct Example {

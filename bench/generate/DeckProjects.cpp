@@ -299,7 +299,7 @@ int writeDeckProject(int argc, char** argv, const char* tool, bool (*make)(Proje
         std::fprintf(stderr, "usage: %s <catalogue folder> <output file>\n", tool);
         return 2;
     }
-    halvane::files::SetProgramFolderForTesting(argv[1]);
+    halvane::files::SetProgramFolder(argv[1]);
     halvane::files::SetUserDataFolderForTesting(argv[1]);
     auto doc = std::make_unique<ProjectDocument>();
     if (!make(*doc) || !doc->SaveProjectFile(argv[2])) {

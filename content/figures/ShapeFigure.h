@@ -1,11 +1,15 @@
 #pragma once
 // The outline of the structure, across the main girders and along them: one
 // drawing for the viewer's shape figures, the printed structure shape and
-// the main window's outline view. Model units are the viewer figure's
-// drawing units (y upward) on its canvas of 700 across; the widths and
-// lengths are scaled to fill the canvas' frame.
+// the main window's outline pane. For the report, model units are the
+// viewer figure's drawing units (y upward) on its canvas of 700 across; the
+// widths and lengths are scaled to fill the canvas' frame. For the pane,
+// model units are the screen's device units (y upward), both drawings at one
+// given scale.
 
 #include "content/figures/FigureModel.h"
+
+#include <optional>
 
 struct SShapeData;
 
@@ -13,6 +17,18 @@ namespace halvane::figure {
 
 inline constexpr double kShapeTextHeight = 22.0;
 inline constexpr double kShapeCanvasWidth = 700.0;
+
+// The outline pane's scale: the structure's metres at one scale across,
+// down and along, the deck top at y 0 and the drawing's left end at x 0;
+// members, dimension offsets and texts at fixed sizes on the screen, so that
+// a small structure is not drawn with fat members and a large one stays
+// legible. The chains' labels each stand at their own line, above or below
+// it, since at the pane's scale a label is often wider than its dimension.
+struct ShapePaneScale {
+    double perMetre = 0.0;   // model units per metre
+    double perMm = 0.0;      // model units per millimetre of the screen
+    double textHeight = 0.0;
+};
 
 struct ShapeAcrossOptions {
     bool piles = false;        // the piles under the girder support and their chain
@@ -22,12 +38,14 @@ struct ShapeAcrossOptions {
     // the depth plus pileStub metres.
     bool levels = false;
     double pileStub = 4.0;
+    std::optional<ShapePaneScale> pane;   // the pane's scale instead of the canvas
 };
 
 struct ShapeAlongOptions {
     bool piles = false;        // a pile under every support
     bool ground = false;       // the ground line across the piles (with piles only)
     double pileStub = 4.0;     // as for the drawing across, so both show the ground at one height
+    std::optional<ShapePaneScale> pane;
 };
 
 // The options of the report's shape section, the same for the viewer's
@@ -46,8 +64,24 @@ double ShapeCanvasHeight(const ShapeAcrossOptions& options);
 bool BuildShapeAcross(FigureModel& model, const SShapeData& shape, const ShapeAcrossOptions& options);
 bool BuildShapeAlong(FigureModel& model, const SShapeData& shape, const ShapeAlongOptions& options);
 
+// The outline pane's options: across, the piles with their levels and the
+// ground when the structure has piles; along, a pile under every support
+// and the ground only when the drawing across is drawn too, since they hang
+// from its levels.
+ShapeAcrossOptions PaneShapeAcrossOptions(const SShapeData& shape, const ShapePaneScale& scale);
+ShapeAlongOptions PaneShapeAlongOptions(const SShapeData& shape, bool withAcross, const ShapePaneScale& scale);
+
+// The metres a drawing spans across (or along) and down, below the support
+// band, with the options' piles; down is 0 without piles.
+struct ShapeExtent {
+    double across = 0.0;
+    double down = 0.0;
+};
+ShapeExtent ShapeAcrossExtent(const SShapeData& shape, const ShapeAcrossOptions& options);
+ShapeExtent ShapeAlongExtent(const SShapeData& shape, const ShapeAlongOptions& options);
+
 // Where the piles end and the ground lies (when the projection is not 0)
-// in both drawings with piles, in model units.
+// in both drawings with piles on the report's canvas, in model units.
 inline constexpr double kShapePileTip = 50.0;
 double ShapeGroundLevel(const SShapeData& shape, double pileStub);
 

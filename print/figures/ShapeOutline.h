@@ -1,24 +1,14 @@
 #pragma once
-// The outline drawing of the structure on the drawing device: the section
-// across the main girders and the side view along them, the same figures as
-// the viewer's shape figures, scaled into a rectangle. The main window's
-// right pane shows both side by side; the printed structure shape frames
-// them on the page.
+// The structure's outline on the drawing device: the printed structure
+// shape fits the report's figures into its frames, and the main window's
+// right pane shows the section across and the view along side by side, both
+// the content layer's shape figures, painted as every printed figure is.
 
 #include "content/figures/FigureModel.h"
 #include "platform/draw/Device.h"
 
-
-class CPrintPage;
 struct DeviceFigureStyle;
 struct SShapeData;
-
-// What differs between the pane and the printed frame.
-struct ShapeLayout {
-    double pileStub = 4.0;   // piles reach this far below the ground, metres
-};
-inline constexpr ShapeLayout kPaneShapeLayout{};
-inline constexpr ShapeLayout kPrintShapeLayout{2.0};
 
 // The style that draws a shape figure as large as the rectangle allows,
 // keeping its proportions: top-aligned and centred across, with the
@@ -31,8 +21,8 @@ bool FitShapeFigure(const halvane::figure::FigureModel& model, const halvane::dr
 // the pane allows with their labels, chains and members of fixed size: the
 // section across on the left, the view along on the right, each as wide as
 // its metres make it, both with the deck top at one height so that the pile
-// tips and the ground line up. A drawing that cannot be made is left out; perMetre 0 when nothing
-// fits.
+// tips and the ground line up. A drawing that cannot be made is left out;
+// perMetre 0 when nothing fits.
 struct ShapeOutlinePlan {
     bool across = false;
     bool along = false;
@@ -43,7 +33,7 @@ struct ShapeOutlinePlan {
     halvane::figure::FigureModel models[2];
 };
 ShapeOutlinePlan PlanShapeOutline(const halvane::draw::Rect& client, double perMm, double textHeight,
-                                  const SShapeData& shape, const ShapeLayout& layout = kPaneShapeLayout);
+                                  const SShapeData& shape);
 
 // The whole pane: the message when there are no girders, else the planned
 // drawings. Draws nothing when the fonts cannot be made for the device.

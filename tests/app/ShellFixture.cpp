@@ -22,13 +22,13 @@ void ShellTest::TearDown() {
     // Commands posted to a frame that is gone must not run into the next test.
     processEvents();
     halvane::SetMessageSink(nullptr);
-    halvane::files::SetProgramFolderForTesting({});
+    halvane::files::SetProgramFolder({});
     halvane::files::SetUserDataFolderForTesting({});
     QDir::setCurrent(m_oldCurrent);
 }
 
 void ShellTest::makeApp(bool withCatalogues) {
-    halvane::files::SetProgramFolderForTesting(m_programDir.path().toStdString());
+    halvane::files::SetProgramFolder(m_programDir.path().toStdString());
     if (withCatalogues) {
         for (const char* name : {"Wx4Buzai0.dat", "Wx4Buzai1.dat"}) {
             const QString from = QString::fromUtf8(HALVANE_RUNTIME_DIR) + QStringLiteral("/") + QLatin1String(name);

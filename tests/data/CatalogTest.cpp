@@ -360,7 +360,7 @@ TEST_F(CatalogTest, MemberFileAcceptsCrLfAndSheetPiles) {
 
 // The catalogues that ship with the program: without them it cannot start.
 TEST_F(CatalogTest, BundledMemberFilesHoldEveryShapeTypeInBothUnitSystems) {
-    files::SetProgramFolderForTesting(HALVANE_RUNTIME_DIR);
+    files::SetProgramFolder(HALVANE_RUNTIME_DIR);
     std::vector<SMemberSection> conventional(kMemberCatalogCapacity), si(kMemberCatalogCapacity);
     g_UnitSystem = 0;
     const int count = ReadMemberFile(conventional.data());

@@ -25,7 +25,7 @@ protected:
         m_program = testsupport::makeTempFolder();
         m_user = testsupport::makeTempFolder();
         ASSERT_FALSE(m_program.empty() || m_user.empty());
-        halvane::files::SetProgramFolderForTesting(m_program);
+        halvane::files::SetProgramFolder(m_program);
         halvane::files::SetUserDataFolderForTesting(m_user);
         g_DataUnitSystem = 0;
         g_UnitSystem = 0;
@@ -34,7 +34,7 @@ protected:
     void TearDown() override {
         std::filesystem::remove_all(m_program);
         std::filesystem::remove_all(m_user);
-        halvane::files::SetProgramFolderForTesting("");
+        halvane::files::SetProgramFolder("");
         halvane::files::SetUserDataFolderForTesting("");
         g_DataUnitSystem = 1;
         g_UnitSystem = 1;
@@ -383,7 +383,7 @@ TEST_F(DefaultFilesTest, WritesFallBackToTheUsersFolderAndFailCleanly) {
     EXPECT_EQ(read[0], 5.0);
 
     // Neither folder usable: nothing is written and the writers say so.
-    halvane::files::SetProgramFolderForTesting("/nonexistent-halvane-folder/");
+    halvane::files::SetProgramFolder("/nonexistent-halvane-folder/");
     halvane::files::SetUserDataFolderForTesting("/dev/null/halvane/");
     EXPECT_EQ(WriteBoltDefaults(pair), 0);
     const std::vector<std::string> names = {"a"};

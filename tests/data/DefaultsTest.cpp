@@ -29,13 +29,13 @@ protected:
     void SetUp() override {
         m_program = testsupport::makeTempFolder();
         m_user = testsupport::makeTempFolder();
-        halvane::files::SetProgramFolderForTesting(m_program);
+        halvane::files::SetProgramFolder(m_program);
         halvane::files::SetUserDataFolderForTesting(m_user);
     }
     void TearDown() override {
         std::filesystem::remove_all(m_program);
         std::filesystem::remove_all(m_user);
-        halvane::files::SetProgramFolderForTesting("");
+        halvane::files::SetProgramFolder("");
         halvane::files::SetUserDataFolderForTesting("");
         g_DataUnitSystem = 1;
         g_UnitSystem = 1;

@@ -19,7 +19,7 @@ protected:
         m_doc = std::make_unique<ProjectDocument>();
     }
     void TearDown() override {
-        halvane::files::SetProgramFolderForTesting("");
+        halvane::files::SetProgramFolder("");
         halvane::files::SetUserDataFolderForTesting("");
     }
     std::vector<int> listedGroups(int check) const {

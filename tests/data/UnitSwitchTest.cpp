@@ -45,7 +45,7 @@ std::string projectBytes(const ProjectDocument& doc) {
 class UnitSwitchTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        halvane::files::SetProgramFolderForTesting("");
+        halvane::files::SetProgramFolder("");
         halvane::files::SetUserDataFolderForTesting("");
         g_DataUnitSystem = 1;
         g_UnitSystem = 1;

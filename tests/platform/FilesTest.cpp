@@ -60,7 +60,7 @@ TEST(Files, NewFileIsWrittenInPlaceAndAFailureLeavesNothing) {
 TEST(Files, DataFilesPreferTheUsersCopy) {
     const std::string program = testsupport::makeTempFolder();
     const std::string user = testsupport::makeTempFolder();
-    SetProgramFolderForTesting(program);
+    SetProgramFolder(program);
     SetUserDataFolderForTesting(user);
     EXPECT_EQ(DataFileForReading("x.def"), program + "x.def");
     ASSERT_TRUE(WriteFileAtomically(user + "x.def", "1"));
@@ -72,9 +72,11 @@ TEST(Files, DataFilesPreferTheUsersCopy) {
     EXPECT_TRUE(RemoveDataFile("x.def"));
     EXPECT_FALSE(FileExists(user + "x.def"));
     EXPECT_TRUE(FileExists(program + "x.def"));   // the shipped copy is never removed
-    SetProgramFolderForTesting("");
+    SetProgramFolder("");
     SetUserDataFolderForTesting("");
-    EXPECT_NE(ProgramFolder().find("/"), std::string::npos);
+    // Unset, the folder is found from the executable again.
+    EXPECT_EQ(ProgramFolder(), ExecutableProgramFolder());
+    EXPECT_EQ(ProgramFolder().back(), '/');
 }
 
 // Reads take only regular files within the limit, judged on the opened file
@@ -270,7 +272,7 @@ TEST(Files, StampsTellAChangedFile) {
 TEST(Files, DamagedUserDataFileIsSetAside) {
     const std::string program = testsupport::makeTempFolder();
     const std::string user = testsupport::makeTempFolder();
-    SetProgramFolderForTesting(program);
+    SetProgramFolder(program);
     SetUserDataFolderForTesting(user);
     ASSERT_TRUE(WriteFileAtomically(program + "c.dat", "shipped"));
     std::string failure;
@@ -286,7 +288,7 @@ TEST(Files, DamagedUserDataFileIsSetAside) {
     SetUserDataFolderForTesting(user + "plain/halvane");
     EXPECT_NE(SaveDataFile("c.dat", "x", &failure), FileError::None);
     EXPECT_EQ(failure.rfind(user + "plain/halvane/c.dat: ", 0), 0u) << failure;
-    SetProgramFolderForTesting("");
+    SetProgramFolder("");
     SetUserDataFolderForTesting("");
     std::filesystem::remove_all(program);
     std::filesystem::remove_all(user);

@@ -19,7 +19,7 @@ void PrivateProjectTest::SetUp() {
 }
 
 void PrivateProjectTest::TearDown() {
-    halvane::files::SetProgramFolderForTesting("");
+    halvane::files::SetProgramFolder("");
     halvane::files::SetUserDataFolderForTesting("");
     ProjectDocument::ResetDesignData();
 }
@@ -54,7 +54,7 @@ void setName(char* field, std::size_t size, const char* utf8) { halvane::text::s
 
 std::string usePrivateProgramFolder(bool conventionalCatalog, bool siCatalog) {
     const std::string folder = makeTempFolder();
-    halvane::files::SetProgramFolderForTesting(folder);
+    halvane::files::SetProgramFolder(folder);
     halvane::files::SetUserDataFolderForTesting(folder);
     if (conventionalCatalog)
         (void)halvane::files::WriteFileAtomically(folder + "Wx4Buzai0.dat", kConventionalCatalog);

@@ -31,11 +31,11 @@ struct ShapeLevels {
 // levels and the ground; then the view along. Returns the rectangle's bottom, or 0 when there is
 // nothing to draw (no deck width or span, no positive extent, no room).
 inline int PaintShapeAcross(Device& dc, CPrintPage&, const Rect& R, const SShapeData& shape, int mode,
-                            ShapeLevels& levels, const ShapeLayout& layout = kPaneShapeLayout) {
+                            ShapeLevels& levels, double pileStub = 4.0) {
     halvane::figure::ShapeAcrossOptions options;
     options.piles = mode == 2;
     options.levels = mode == 2;
-    options.pileStub = layout.pileStub;
+    options.pileStub = pileStub;
     FigureModel model;
     DeviceFigureStyle style;
     if (!halvane::figure::BuildShapeAcross(model, shape, options) || !FitShapeFigure(model, R, style))
@@ -44,18 +44,18 @@ inline int PaintShapeAcross(Device& dc, CPrintPage&, const Rect& R, const SShape
     if (mode == 2) {
         levels.pileTipY = sink.Map({0.0, halvane::figure::kShapePileTip}).y;
         if (IsNonZero(shape.bracingHeight[3]))
-            levels.groundY = sink.Map({0.0, halvane::figure::ShapeGroundLevel(shape, layout.pileStub)}).y;
+            levels.groundY = sink.Map({0.0, halvane::figure::ShapeGroundLevel(shape, pileStub)}).y;
     }
     PaintFigureOnDevice(dc, model, style);
     return R.bottom;
 }
 
 inline int PaintShapeAlong(Device& dc, CPrintPage&, const Rect& R, const SShapeData& shape, const ShapeLevels& levels,
-                           const ShapeLayout& layout = kPaneShapeLayout) {
+                           double pileStub = 4.0) {
     halvane::figure::ShapeAlongOptions options;
     options.piles = shape.pileCount > 0 && levels.pileTipY.has_value();
     options.ground = levels.groundY.has_value();
-    options.pileStub = layout.pileStub;
+    options.pileStub = pileStub;
     FigureModel model;
     DeviceFigureStyle style;
     if (!halvane::figure::BuildShapeAlong(model, shape, options) || !FitShapeFigure(model, R, style))

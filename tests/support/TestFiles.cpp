@@ -14,12 +14,12 @@ std::string makeTempFolder() {
 }
 
 PrivateDataFolders::PrivateDataFolders() : program(makeTempFolder()), user(makeTempFolder()) {
-    halvane::files::SetProgramFolderForTesting(program);
+    halvane::files::SetProgramFolder(program);
     halvane::files::SetUserDataFolderForTesting(user);
 }
 
 PrivateDataFolders::~PrivateDataFolders() {
-    halvane::files::SetProgramFolderForTesting("");
+    halvane::files::SetProgramFolder("");
     halvane::files::SetUserDataFolderForTesting("");
     std::error_code ignored;
     std::filesystem::remove_all(program, ignored);

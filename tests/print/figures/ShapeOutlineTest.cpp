@@ -205,7 +205,7 @@ TEST_F(ShapeOutlineTest, PaneDrawsToOneScaleInBothDirections) {
     g_ShapeData.span = 10.0;
     g_ShapeData.adjacentSpan = 10.0;
     g_ShapeData.overhangRight = 1.0;
-    const double pileLength = 2.0 + 2.5 + 3.0 + kPaneShapeLayout.pileStub;
+    const double pileLength = 2.0 + 2.5 + 3.0 + halvane::figure::ShapeAcrossOptions{}.pileStub;
     for (const Rect client : {Rect{0, 0, 900, 400}, Rect{0, 0, 500, 900}}) {
         SCOPED_TRACE(client.width());
         halvane::draw::RecordingDevice screen(halvane::draw::PageMetrics{96, 96});
@@ -300,6 +300,42 @@ TEST_F(ShapeOutlineTest, ChainLabelsStandAtTheirOwnLineInTheDefaultPane) {
         EXPECT_EQ(spacings, c.spacings);
         EXPECT_EQ(piles, c.piles);
     }
+}
+
+// In the pane every pile stands at its own position on the girders' axis,
+// at the pane's one scale: a pile left of the first girder moves the deck
+// right by its distance, and piles at girder positions stand right under
+// the girders.
+TEST_F(ShapeOutlineTest, PanePilesStandAtTheirPositionsUnderTheGirders) {
+    girders({0.0, 1.5, 3.0});
+    piles({-0.5, 1.5, 3.0, 3.8});
+    const ShapeOutlinePlan plan = PlanShapeOutline({0, 0, 600, 500}, 96.0 / 25.4, 12.0, g_ShapeData);
+    ASSERT_TRUE(plan.across);
+    ASSERT_GT(plan.perMetre, 0.0);
+    const halvane::figure::FigureModel& m = plan.models[0];
+    std::vector<double> girderX, pileX;
+    double deckLeft = 0.0;
+    for (const halvane::figure::FigurePrimitive& p : m.Primitives()) {
+        const auto* pts = m.Points().data() + p.first;
+        if (p.kind == halvane::figure::PrimitiveKind::Hatch && deckLeft == 0.0)
+            deckLeft = pts[0].x;
+        if (p.kind != halvane::figure::PrimitiveKind::Polyline)
+            continue;
+        const double middle = (pts[0].x + pts[1].x) / 2;
+        if (p.count == 13)
+            girderX.push_back(middle);
+        // A pile's outline is taller than wide; the band and the ties are wide.
+        if (p.count == 5 && pts[1].y - pts[2].y > pts[1].x - pts[0].x)
+            pileX.push_back(middle);
+    }
+    ASSERT_EQ(girderX.size(), 3u);
+    ASSERT_EQ(pileX.size(), 4u);
+    const double k = plan.perMetre;
+    EXPECT_NEAR(deckLeft, pileX[0] + 0.5 * k, 1e-9);
+    EXPECT_NEAR(girderX[0], deckLeft, 1e-9);
+    EXPECT_NEAR(pileX[1], girderX[1], 1e-9);
+    EXPECT_NEAR(pileX[2], girderX[2], 1e-9);
+    EXPECT_NEAR(pileX[3] - pileX[2], 0.8 * k, 1e-9);
 }
 
 TEST_F(ShapeOutlineTest, JettyExampleMatchesItsGoldenCallList) {

@@ -92,14 +92,14 @@ protected:
         m_program = m_scratch.folder() + "/program/";
         fs::create_directories(m_program);
         std::ofstream(m_program + "mirel.ini") << "[Viewer]\r\n";
-        halvane::files::SetProgramFolderForTesting(m_program);
+        halvane::files::SetProgramFolder(m_program);
         m_temp = m_scratch.folder() + "/tmp";
         fs::create_directories(m_temp);
         halvane::process::SetTempFolderBaseForTesting(m_temp);
         s_script.clear();
     }
     void TearDown() override {
-        halvane::files::SetProgramFolderForTesting("");
+        halvane::files::SetProgramFolder("");
         halvane::process::SetTempFolderBaseForTesting("");
         ProjectDocument::ResetDesignData();
     }

@@ -419,11 +419,11 @@ TEST_F(CommonDialogsTest, SaveWritesTheDefaultsFileThatResetReads) {
     namespace files = halvane::files;
     QTemporaryDir program, user;
     ASSERT_TRUE(program.isValid() && user.isValid());
-    files::SetProgramFolderForTesting(program.path().toStdString());
+    files::SetProgramFolder(program.path().toStdString());
     files::SetUserDataFolderForTesting(user.path().toStdString());
     struct Restore {
         ~Restore() {
-            files::SetProgramFolderForTesting({});
+            files::SetProgramFolder({});
             files::SetUserDataFolderForTesting({});
         }
     } restore;
