@@ -703,9 +703,18 @@ void FindFloorCriticalLoading(const SLoadTrain& train, SFloorCriticalLoading cri
                 if (previousKept && sameLoads(*current, *previous)) continue;
                 std::swap(current, previous);
                 previousKept = true;
-                SectionBounds peak{INFINITY, INFINITY};
-                if (walk.boundsValid && std::isfinite(previous->loadBound)) peak = spanPeakBounds(*previous, L);
-                sweep.push_back({{peak.moment, peak.shear}, pos, candidates, v, position});
+                SweepEntry& entry = sweep.emplace_back();
+                entry.pos = pos;
+                entry.candidates = candidates;
+                entry.variant = v;
+                entry.position = position;
+                entry.bound[0] = INFINITY;
+                entry.bound[1] = INFINITY;
+                if (walk.boundsValid && std::isfinite(previous->loadBound)) {
+                    const SectionBounds peak = spanPeakBounds(*previous, L);
+                    entry.bound[0] = peak.moment;
+                    entry.bound[1] = peak.shear;
+                }
             }
         }
         // Each effect on its own, the configurations with the highest bound
