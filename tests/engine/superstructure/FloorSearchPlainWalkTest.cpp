@@ -76,9 +76,10 @@ TEST(FloorSearchPlainWalk, SearchEqualsThePlainWalkOnWholeProjects) {
 
 // The settings that change the loads on the floor: the T-load's wheels as
 // points or spread, the crawler's tracks spread or as line loads, the trial
-// pattern across. Fine intervals, where many positions come within the
-// bounds' margins of the best value (the wheel rows repeat every vehicle),
-// on a loading range inside the deck so that the walk stays short.
+// pattern across. Spread wheels at full loading (a row that repeats every
+// vehicle, so many positions come near the best value) over the whole deck;
+// fine intervals with two vehicles on loading ranges inside the deck, so
+// that the plain walk stays short.
 TEST(FloorSearchPlainWalk, SearchEqualsThePlainWalkUnderTheLoadSettings) {
     const struct {
         int wheels;             // tLoadWheelMode
