@@ -10,9 +10,12 @@
 //    section (instead of clipping the whole train again per section);
 //  - a configuration (or one section of it) is skipped when an upper bound
 //    of its |effect| is already below the best found: it could neither win
-//    nor tie. Ties between configurations met in a different order are
-//    settled by their place in the walk above (spacing, section, variant,
-//    position), so the first one met still wins.
+//    nor tie. Each effect is searched on its own, the configurations taken
+//    by the bound of their largest value over the span, highest first, so
+//    the search of a span ends at the first bound below the best. Ties
+//    between configurations met in a different order are settled by their
+//    place in the walk above (spacing, section, variant, position), so the
+//    first one met still wins.
 
 #include "engine/superstructure/FloorSystem.h"
 
@@ -387,6 +390,173 @@ SectionBounds sectionBounds(const SpanConfig& config, double L, double x) {
     return blockBounds(config, L, x, x);
 }
 
+// The loads of a configuration by their magnitudes, as the bounds take them:
+// a distributed load with its end intensities taken positive (the larger one
+// over its whole part on the span when it lies partly off it), a point by
+// its force, each placed on the span.
+struct MagnitudeLoads {
+    int n = 0;
+    double s[kMaxFloorSpanLoads];
+    double e[kMaxFloorSpanLoads];       // == s for a point
+    double P[kMaxFloorSpanLoads];       // a point's force; 0 for a distributed load
+    Intensity q[kMaxFloorSpanLoads];    // a distributed load's intensity
+    bool point[kMaxFloorSpanLoads];
+};
+
+void magnitudesOf(const SpanConfig& config, double L, MagnitudeLoads& m) {
+    m.n = config.n;
+    for (int i = 0; i < config.n; ++i) {
+        const double start = config.start[i];
+        if (config.peak[i] > 0.0) {
+            const double s = start < 0.0 ? 0.0 : start;
+            double e = start + config.length[i];
+            if (e > L) e = L;
+            if (e < s) e = s;
+            const bool whole = start >= 0.0 && start + config.length[i] <= L && e > s;
+            const double qs = whole ? std::fabs(config.qStart[i]) : config.peak[i];
+            const double qe = whole ? std::fabs(config.qEnd[i]) : config.peak[i];
+            m.s[i] = s;
+            m.e[i] = e;
+            m.P[i] = 0.0;
+            m.q[i] = intensityOf(s, e, qs, qe);
+            m.point[i] = false;
+        } else {
+            const double p = start < 0.0 ? 0.0 : (start > L ? L : start);
+            m.s[i] = p;
+            m.e[i] = p;
+            m.P[i] = config.bound[i];
+            m.q[i] = {p, 0.0, 0.0};
+            m.point[i] = true;
+        }
+    }
+}
+
+// Load of the magnitudes left of x: with the points at x (right) or
+// without them (!right).
+double loadLeftOf(const MagnitudeLoads& m, double x, bool right) {
+    double w = 0.0;
+    for (int i = 0; i < m.n; ++i) {
+        if (m.point[i]) {
+            if (m.s[i] < x || (right && m.s[i] == x)) w += m.P[i];
+            continue;
+        }
+        if (!(x > m.s[i])) continue;
+        const double t = x < m.e[i] ? x : m.e[i];
+        w += (t - m.s[i]) * (m.q[i].qs + m.q[i].at(t)) / 2.0;
+    }
+    return w;
+}
+
+// Moment of the magnitudes at x, times L.
+double magnitudeMoment(const MagnitudeLoads& m, double L, double x) {
+    double M = 0.0;
+    for (int i = 0; i < m.n; ++i) {
+        if (m.point[i]) {
+            M += m.P[i] * (x <= m.s[i] ? x * (L - m.s[i]) : m.s[i] * (L - x));
+            continue;
+        }
+        const LoadMoments sides = sidesOf(m.q[i], m.e[i], L, x);
+        M += (L - x) * sides.leftPart + x * sides.rightPart;
+    }
+    return M;
+}
+
+// Bounds of |M| and |S| over every section of the span, from the loads'
+// magnitudes. Their moment M(x) is concave (its slope, their shear, only
+// falls), so it peaks where that shear changes sign: in the stretch between
+// two consecutive load ends whose left end still rises. On that stretch the
+// intensity is linear, so the peak lies below the two tangents at its ends
+// and, the shear falling at least at the smaller end intensity q, below
+// M(u) + V(u)^2 / (2 q) (exact for an even intensity). |S(x)| is at most
+// what the loads right of x put on the left support plus what those left of
+// x put on the right one, each by its magnitude; for x in the left half the
+// loads left of x put at least as much on the left support, in the right
+// half those right of x at least as much on the right one, so |S| never
+// exceeds the larger reaction of the magnitudes, whatever their signs.
+SectionBounds spanPeakBounds(const SpanConfig& config, double L) {
+    MagnitudeLoads m;
+    magnitudesOf(config, L, m);
+    // Reactions of the magnitudes, times L, and the ends of their loads.
+    double leftReaction = 0.0;
+    double rightReaction = 0.0;
+    double ends[2 * kMaxFloorSpanLoads + 2];
+    int endCount = 0;
+    ends[endCount++] = 0.0;
+    for (int i = 0; i < m.n; ++i) {
+        double ra = 0.0;
+        double rb = 0.0;
+        if (m.point[i]) {
+            ra = m.P[i] * (L - m.s[i]);
+            rb = m.P[i] * m.s[i];
+        } else {
+            ra = simpsonRight(m.q[i], m.s[i], m.e[i], L);
+            rb = simpsonLeft(m.q[i], m.s[i], m.e[i]);
+        }
+        leftReaction += ra;
+        rightReaction += rb;
+        ends[endCount++] = m.s[i];
+        if (!m.point[i]) ends[endCount++] = m.e[i];
+    }
+    ends[endCount++] = L;
+    // Nearly in order already: the train's loads come in order of place.
+    for (int i = 1; i < endCount; ++i) {
+        const double v = ends[i];
+        int j = i;
+        for (; j > 0 && ends[j - 1] > v; --j) ends[j] = ends[j - 1];
+        ends[j] = v;
+    }
+    const double R = leftReaction / L;
+    // The last end whose shear just right of it is still positive (the
+    // shear only falls along the ends).
+    int lo = 0;
+    int hi = endCount - 1;
+    if (!(R - loadLeftOf(m, ends[0], true) > 0.0)) {
+        hi = 0;
+    } else {
+        while (hi - lo > 1) {
+            const int mid = lo + (hi - lo) / 2;
+            if (R - loadLeftOf(m, ends[mid], true) > 0.0)
+                lo = mid;
+            else
+                hi = mid;
+        }
+    }
+    const double u = ends[lo];
+    int next = lo + 1;
+    while (next < endCount && !(ends[next] > u)) ++next;
+    double peak = magnitudeMoment(m, L, u);
+    const double rising = R - loadLeftOf(m, u, true);
+    if (rising > 0.0 && next < endCount) {
+        const double w = ends[next];
+        const double atW = magnitudeMoment(m, L, w);
+        const double falling = R - loadLeftOf(m, w, false);
+        if (!(falling < 0.0)) {
+            peak = std::max(peak, atW);
+        } else {
+            // Between u and w every load either covers the whole stretch or
+            // none of it.
+            double qu = 0.0;
+            double qw = 0.0;
+            for (int i = 0; i < m.n; ++i) {
+                if (m.point[i] || m.s[i] > u || m.e[i] < w) continue;
+                qu += m.q[i].at(u);
+                qw += m.q[i].at(w);
+            }
+            // Slopes in units of L, as the moments.
+            const double atU = peak;
+            peak = tangentsMeet(atU, rising * L, atW, -falling * L, w - u);
+            const double qMin = qu < qw ? qu : qw;
+            if (qMin > 0.0) peak = std::min(peak, atU + rising * rising * L / (2.0 * qMin));
+            // Never below the values at the ends, whatever the rounding.
+            peak = std::max(peak, std::max(atU, atW));
+        }
+    }
+    const double shear = leftReaction > rightReaction ? leftReaction : rightReaction;
+    const double F = config.loadBound;
+    return {peak / L * (1.0 + kBoundRelativeMargin) + F * kBoundAbsoluteMargin,
+            shear / L * (1.0 + kBoundRelativeMargin) + F * kBoundAbsoluteMargin};
+}
+
 // Runs of sections this short are evaluated section by section.
 constexpr int kSectionLeaf = 8;
 
@@ -398,53 +568,45 @@ struct SpanWalk {
     bool boundsValid;           // the pruning bound holds on this span
 };
 
-void evaluateSection(const SpanConfig& config, const SpanWalk& walk, int xi, int variant, int position,
-                     bool canPrune, Best best[2], SFloorCriticalLoading critical[2]) {
+// One effect (0 moment, 1 shear) of a configuration at section xi.
+void evaluateSection(const SpanConfig& config, const SpanWalk& walk, int effect, int xi, int variant, int position,
+                     bool canPrune, Best& best, SFloorCriticalLoading& critical) {
     const double L = walk.span;
     const double x = walk.sections[xi];
-    bool momentPossible = true;
-    bool shearNow = true;
     if (canPrune) {
-        SectionBounds b = sectionBounds(config, L, x);
-        momentPossible = !(b.moment < best[0].magnitude);
-        shearNow = !(b.shear < best[1].magnitude);
+        const SectionBounds b = sectionBounds(config, L, x);
+        if ((effect == 0 ? b.moment : b.shear) < best.magnitude) return;
     }
-    if (!momentPossible && !shearNow) return;
-    const WalkKey key{walk.spacing, xi, variant, position};
-    if (momentPossible) {
-        double M = 0.0;
+    double value = 0.0;
+    if (effect == 0) {
         for (int i = 0; i < config.n; ++i) {
-            M += SimpleBeamMoment(config.start[i], config.length[i], config.qStart[i], config.qEnd[i], L, x);
+            value += SimpleBeamMoment(config.start[i], config.length[i], config.qStart[i], config.qEnd[i], L, x);
         }
-        if (takesOver(M, best[0], key)) {
-            best[0] = {true, std::fabs(M), key};
-            recordConfig(config, walk.spacing, x, critical[0]);
-        }
-    }
-    if (shearNow) {
+    } else {
         // A point load exactly on the section counts on its right side
         // only at the very end of the span.
         const int side = (x - L == 0.0) ? 1 : 0;
-        double S = 0.0;
         for (int i = 0; i < config.n; ++i) {
-            S += SimpleBeamShear(config.start[i], config.length[i], config.qStart[i], config.qEnd[i], L, x, side);
+            value += SimpleBeamShear(config.start[i], config.length[i], config.qStart[i], config.qEnd[i], L, x, side);
         }
-        if (takesOver(S, best[1], key)) {
-            best[1] = {true, std::fabs(S), key};
-            recordConfig(config, walk.spacing, x, critical[1]);
-        }
+    }
+    const WalkKey key{walk.spacing, xi, variant, position};
+    if (takesOver(value, best, key)) {
+        best = {true, std::fabs(value), key};
+        recordConfig(config, walk.spacing, x, critical);
     }
 }
 
-// Every section of the span, skipping runs whose bound cannot reach either
-// best value: the whole span first, then halves of what survives. The order
-// of evaluation does not change the result (see the walk key).
-void evaluateConfig(const SpanConfig& config, const SpanWalk& walk, int variant, int position, Best best[2],
-                    SFloorCriticalLoading critical[2]) {
+// Every section of the span for one effect, skipping runs whose bound
+// cannot reach the best value: the whole span first, then halves of what
+// survives. The order of evaluation does not change the result (see the
+// walk key).
+void evaluateConfig(const SpanConfig& config, const SpanWalk& walk, int effect, int variant, int position,
+                    Best& best, SFloorCriticalLoading& critical) {
     const bool canPrune = walk.boundsValid && std::isfinite(config.loadBound);
     if (!canPrune) {
         for (int xi = 0; xi < walk.sectionCount; ++xi)
-            evaluateSection(config, walk, xi, variant, position, false, best, critical);
+            evaluateSection(config, walk, effect, xi, variant, position, false, best, critical);
         return;
     }
     struct Run {
@@ -458,10 +620,10 @@ void evaluateConfig(const SpanConfig& config, const SpanWalk& walk, int variant,
     while (depth > 0) {
         const Run run = pending[--depth];
         const SectionBounds b = blockBounds(config, walk.span, walk.sections[run.first], walk.sections[run.last]);
-        if (b.moment < best[0].magnitude && b.shear < best[1].magnitude) continue;
+        if ((effect == 0 ? b.moment : b.shear) < best.magnitude) continue;
         if (run.last - run.first < kSectionLeaf) {
             for (int xi = run.first; xi <= run.last; ++xi)
-                evaluateSection(config, walk, xi, variant, position, true, best, critical);
+                evaluateSection(config, walk, effect, xi, variant, position, true, best, critical);
             continue;
         }
         const int middle = run.first + (run.last - run.first) / 2;
@@ -472,7 +634,7 @@ void evaluateConfig(const SpanConfig& config, const SpanWalk& walk, int variant,
 
 // A train position with load on the span, kept for the evaluation order.
 struct SweepEntry {
-    double loadBound;
+    double bound[2];    // of |M| and |S| over the whole span; infinity when none holds
     double pos;
     uint64_t candidates;
     int variant;
@@ -518,6 +680,13 @@ void FindFloorCriticalLoading(const SLoadTrain& train, SFloorCriticalLoading cri
             double tStart = x0;
             double tEnd = x0 + L + T;
             if (IsCraneLoadKind(kind)) GetTravelRangeAcross(L, T, &tStart, &tEnd, rangeStart, rangeEnd);
+            // Room for every position at once: the list runs to some 10^5
+            // entries, which growing by doubling would copy over and over.
+            const double positions = (tEnd - tStart) / step + 2.0;
+            if (positions > 0.0) {
+                const double most = static_cast<double>(kMaxTrainPositions);
+                sweep.reserve(sweep.size() + static_cast<std::size_t>(positions < most ? positions : most));
+            }
             buildEntryWindows(variant, entryCount, x0, ls, le, windows);
             EntryWindowWalk entries(windows);
             SpanConfig* current = &buffers[0];
@@ -534,27 +703,37 @@ void FindFloorCriticalLoading(const SLoadTrain& train, SFloorCriticalLoading cri
                 if (previousKept && sameLoads(*current, *previous)) continue;
                 std::swap(current, previous);
                 previousKept = true;
-                sweep.push_back({previous->loadBound, pos, candidates, v, position});
+                SweepEntry& entry = sweep.emplace_back();
+                entry.pos = pos;
+                entry.candidates = candidates;
+                entry.variant = v;
+                entry.position = position;
+                entry.bound[0] = INFINITY;
+                entry.bound[1] = INFINITY;
+                if (walk.boundsValid && std::isfinite(previous->loadBound)) {
+                    const SectionBounds peak = spanPeakBounds(*previous, L);
+                    entry.bound[0] = peak.moment;
+                    entry.bound[1] = peak.shear;
+                }
             }
         }
-        // Heaviest configurations first: the best values then rise early
-        // and the bounds skip most of the rest. The order of evaluation does
-        // not change the result (see the walk key).
-        std::stable_sort(sweep.begin(), sweep.end(),
-                         [](const SweepEntry& a, const SweepEntry& b) { return a.loadBound > b.loadBound; });
-        const bool boundsHold = walk.boundsValid;
-        for (const SweepEntry& entry : sweep) {
-            // No configuration after this one carries more load, and the
-            // whole-span bound of evaluateConfig is at most F L / 4 for the
-            // moment and F for the shear: none of them can win or tie.
-            if (boundsHold && std::isfinite(entry.loadBound)) {
-                const double F = entry.loadBound;
-                const double moment = F * L / 4.0 * (1.0 + kBoundRelativeMargin) + F * kBoundAbsoluteMargin;
-                const double shear = F * (1.0 + kBoundRelativeMargin) + F * kBoundAbsoluteMargin;
-                if (moment < best[0].magnitude && shear < best[1].magnitude) break;
+        // Each effect on its own, the configurations with the highest bound
+        // first: the best value then rises early, and once the next bound is
+        // below it no configuration left can win or tie. Taken from a heap,
+        // since most are never reached; the order of evaluation does not
+        // change the result (see the walk key).
+        for (int effect = 0; effect < 2; ++effect) {
+            const auto lower = [effect](const SweepEntry& a, const SweepEntry& b) {
+                return a.bound[effect] < b.bound[effect];
+            };
+            std::make_heap(sweep.begin(), sweep.end(), lower);
+            for (auto end = sweep.end(); end != sweep.begin(); --end) {
+                std::pop_heap(sweep.begin(), end, lower);
+                const SweepEntry& entry = *(end - 1);
+                if (entry.bound[effect] < best[effect].magnitude) break;
+                collectConfig(train.variant[entry.variant], entry.candidates, entry.pos, x0, ls, le, rangeEnd, config);
+                evaluateConfig(config, walk, effect, entry.variant, entry.position, best[effect], critical[effect]);
             }
-            collectConfig(train.variant[entry.variant], entry.candidates, entry.pos, x0, ls, le, rangeEnd, config);
-            evaluateConfig(config, walk, entry.variant, entry.position, best, critical);
         }
         sweep.clear();
     }

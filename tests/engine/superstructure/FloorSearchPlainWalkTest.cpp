@@ -17,12 +17,41 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Every enabled case of check 0 in the loaded project, the search against
+// the plain walk; returns how many cases were compared.
+int expectCasesEqualThePlainWalk() {
+    const CalculationBracket bracket;
+    PrepareLoadCases(kCheckFloorSystem);
+    int compared = 0;
+    for (int d = 0; d < kLoadingDirectionCount; ++d) {
+        for (int k = 0; k < kLiveLoadKindCount; ++k) {
+            if (g_LiveLoadSettings[kCheckFloorSystem].enabled[d][k] != 1) continue;
+            SCOPED_TRACE("direction " + std::to_string(d) + " kind " + std::to_string(k));
+            SLoadTrain train;
+            std::memset(&train, 0, sizeof train);
+            const int variants = BuildLoadTrain(kCheckFloorSystem, d, k, &train);
+            double rangeStart = 0.0;
+            double rangeEnd = 0.0;
+            GetLoadingRangeAcross(kCheckFloorSystem, d, k, &rangeStart, &rangeEnd, 0);
+            SFloorCriticalLoading fast[2];
+            SFloorCriticalLoading plain[2];
+            FindFloorCriticalLoading(train, fast, rangeStart, rangeEnd, variants, k);
+            refwalk::FloorCriticalLoadingWalk(train, plain, rangeStart, rangeEnd, variants, k);
+            EXPECT_EQ(testsupport::RecordBytes(fast[0]), testsupport::RecordBytes(plain[0]));
+            EXPECT_EQ(testsupport::RecordBytes(fast[1]), testsupport::RecordBytes(plain[1]));
+            ++compared;
+        }
+    }
+    return compared;
+}
 
 TEST(FloorSearchPlainWalk, SearchEqualsThePlainWalkOnWholeProjects) {
     const struct {
@@ -35,34 +64,56 @@ TEST(FloorSearchPlainWalk, SearchEqualsThePlainWalkOnWholeProjects) {
         {"bench/limits-deck.pzs", 1.3},
     };
     for (const auto& project : projects) {
+        SCOPED_TRACE(project.file);
         auto doc = std::make_unique<ProjectDocument>();
         ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/" + project.file), LoadStatus::Ok);
         if (project.trialInterval > 0.0) g_CalcConditions.trialInterval = project.trialInterval;
-        const CalculationBracket bracket;
-        PrepareLoadCases(kCheckFloorSystem);
-        int compared = 0;
-        for (int d = 0; d < kLoadingDirectionCount; ++d) {
-            for (int k = 0; k < kLiveLoadKindCount; ++k) {
-                if (g_LiveLoadSettings[kCheckFloorSystem].enabled[d][k] != 1) continue;
-                SCOPED_TRACE(std::string(project.file) + " direction " + std::to_string(d) + " kind " +
-                             std::to_string(k));
-                SLoadTrain train;
-                std::memset(&train, 0, sizeof train);
-                const int variants = BuildLoadTrain(kCheckFloorSystem, d, k, &train);
-                double rangeStart = 0.0;
-                double rangeEnd = 0.0;
-                GetLoadingRangeAcross(kCheckFloorSystem, d, k, &rangeStart, &rangeEnd, 0);
-                SFloorCriticalLoading fast[2];
-                SFloorCriticalLoading plain[2];
-                FindFloorCriticalLoading(train, fast, rangeStart, rangeEnd, variants, k);
-                refwalk::FloorCriticalLoadingWalk(train, plain, rangeStart, rangeEnd, variants, k);
-                EXPECT_EQ(testsupport::RecordBytes(fast[0]), testsupport::RecordBytes(plain[0]));
-                EXPECT_EQ(testsupport::RecordBytes(fast[1]), testsupport::RecordBytes(plain[1]));
-                ++compared;
-            }
-        }
         // Every project has live-load cases: the comparison is not empty.
-        EXPECT_GT(compared, 0) << project.file;
+        EXPECT_GT(expectCasesEqualThePlainWalk(), 0);
+        ProjectDocument::ResetDesignData();
+    }
+}
+
+// The settings that change the loads on the floor: the T-load's wheels as
+// points or spread, the crawler's tracks spread or as line loads, the trial
+// pattern across. Spread wheels at full loading (a row that repeats every
+// vehicle, so many positions come near the best value) over the whole deck;
+// fine intervals with two vehicles on loading ranges inside the deck, so
+// that the plain walk stays short.
+TEST(FloorSearchPlainWalk, SearchEqualsThePlainWalkUnderTheLoadSettings) {
+    const struct {
+        int wheels;             // tLoadWheelMode
+        int crawler;            // crawlerLoadMode
+        int patternAcross;      // trialPatternAcross
+        int vehicles;           // of both T-loads; 0: the deck's own (full loading)
+        double trialInterval;
+        double rangeStart, rangeEnd;   // across, of every case; (0, 0): the deck's own
+    } settings[] = {
+        {1, 0, 0, 0, 1.3, 0.0, 0.0},
+        {1, 1, 1, 2, 0.043, 9.37, 16.1},
+        {1, 0, 0, 2, 0.053, 14.0, 21.0},
+        {0, 1, 1, 2, 0.029, 15.3, 19.9},
+    };
+    for (const auto& setting : settings) {
+        SCOPED_TRACE("wheels " + std::to_string(setting.wheels) + ", crawler " + std::to_string(setting.crawler) +
+                     ", pattern across " + std::to_string(setting.patternAcross) + ", interval " +
+                     std::to_string(setting.trialInterval));
+        auto doc = std::make_unique<ProjectDocument>();
+        ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/bench/limits-deck.pzs"), LoadStatus::Ok);
+        g_CalcConditions.trialInterval = setting.trialInterval;
+        g_CalcConditions.tLoadWheelMode = setting.wheels;
+        g_CalcConditions.crawlerLoadMode = setting.crawler;
+        g_CalcConditions.trialPatternAcross = setting.patternAcross;
+        if (setting.vehicles > 0) {
+            g_CalcConditions.tLoadVehicles = setting.vehicles;
+            g_CalcConditions.oldTLoadVehicles = setting.vehicles;
+        }
+        if (setting.rangeEnd > 0.0) {
+            SLiveLoadSetting& live = g_LiveLoadSettings[kCheckFloorSystem];
+            std::fill_n(&live.rangeStartAcross[0][0], kLoadingDirectionCount * kLiveLoadKindCount, setting.rangeStart);
+            std::fill_n(&live.rangeEndAcross[0][0], kLoadingDirectionCount * kLiveLoadKindCount, setting.rangeEnd);
+        }
+        EXPECT_GT(expectCasesEqualThePlainWalk(), 0);
         ProjectDocument::ResetDesignData();
     }
 }

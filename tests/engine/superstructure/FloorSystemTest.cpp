@@ -446,4 +446,60 @@ TEST_F(FloorSystemTest, FastSearchMatchesTheReferenceWalkBitForBit) {
     }
 }
 
+// Trains of the program's kinds carry loads of one sign; a train of both
+// signs (points either way, a track whose intensity changes sign, spread
+// wheels pressing upwards) takes the search's bounds for loads that cancel.
+// Each train alone, at a fine interval, on spacings of uneven widths.
+TEST_F(FloorSystemTest, FastSearchMatchesTheReferenceWalkWithLoadsOfEitherSign) {
+    g_ShapeData.girderCount = 3;
+    g_ShapeData.girderPos[1] = 2.0;
+    g_ShapeData.girderPos[2] = 4.65;
+    g_CalcConditions.trialInterval = 0.013;
+    struct Entry {
+        int type;
+        double position, length, q1, q2;
+    };
+    struct Train {
+        const char* name;
+        int count;
+        Entry entries[4];
+    };
+    const Train trains[] = {
+        {"points either way", 3,
+         {{kTrainPointWheel, 0.0, 0.0, 1.0, 0.0},
+          {kTrainPointWheel, 1.1, 0.0, -0.6, 0.0},
+          {kTrainPointWheel, 2.3, 0.0, 0.8, 0.0}}},
+        {"a track changing sign and a point", 2,
+         {{kTrainCraneTrack, 0.0, 1.2, -0.5, 1.0}, {kTrainPointWheel, 1.9, 0.0, 0.7, 0.0}}},
+        {"spread wheels pressing upwards", 4,
+         {{kTrainSpreadWheel, 0.0, 0.5, -1.0, -1.0},
+          {kTrainSpreadWheel, 1.75, 0.5, -1.0, -1.0},
+          {kTrainSpreadWheel, 2.75, 0.5, -0.25, -0.25},
+          {kTrainSpreadWheel, 4.5, 0.5, -0.25, -0.25}}},
+        {"spread wheels either way", 3,
+         {{kTrainSpreadWheel, 0.0, 0.5, 1.0, 1.0},
+          {kTrainSpreadWheel, 0.9, 0.3, -1.5, -1.5},
+          {kTrainCraneTrack, 1.6, 0.8, 0.4, -0.2}}},
+    };
+    for (const Train& t : trains) {
+        SCOPED_TRACE(t.name);
+        SLoadTrain train;
+        std::memset(&train, 0, sizeof train);
+        SLoadTrainVariant& v = train.variant[0];
+        for (int i = 0; i < t.count; ++i) {
+            const Entry& e = t.entries[i];
+            SetLoadTrainEntry(&v, i, e.type, e.position, e.length, e.q1, e.q2, 0.2);
+        }
+        v.count = t.count;
+        v.totalLength = t.entries[t.count - 1].position + t.entries[t.count - 1].length;
+        SFloorCriticalLoading fast[2];
+        SFloorCriticalLoading reference[2];
+        FindFloorCriticalLoading(train, fast, 0.0, 4.65, 1, 1);
+        refwalk::FloorCriticalLoadingWalk(train, reference, 0.0, 4.65, 1, 1);
+        EXPECT_GT(reference[0].loadCount, 0);
+        EXPECT_EQ(bytesOf(fast[0]), bytesOf(reference[0]));
+        EXPECT_EQ(bytesOf(fast[1]), bytesOf(reference[1]));
+    }
+}
+
 } // namespace
