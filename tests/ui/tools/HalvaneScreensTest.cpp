@@ -62,7 +62,8 @@ TEST(HalvaneScreens, EveryScreenOfBothExamplesAsAPng) {
         process.start(tool, {QString::fromUtf8(HALVANE_SOURCE_DIR) + QStringLiteral("/examples/") +
                                  QString::fromLatin1(example),
                              out.path()});
-        ASSERT_TRUE(process.waitForFinished(180000));
+        // Generous: under the sanitizers on a busy machine one example took over 180 s.
+        ASSERT_TRUE(process.waitForFinished(600000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
         const QStringList written =
