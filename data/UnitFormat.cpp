@@ -3,6 +3,7 @@
 #include "data/Numeric.h"
 #include "data/UnitSystem.h"
 
+#include <cassert>
 #include <cstddef>
 #include <cstdio>
 #include <iterator>
@@ -12,10 +13,6 @@ namespace {
 // Index into the two-column tables below: 0 conventional, 1 SI.
 int unitColumn() {
     return g_UnitSystem != 0 ? 1 : 0;
-}
-
-bool reportNotation() {
-    return g_ReportMarkupMode != 0;
 }
 
 // ---- unit labels ----
@@ -113,12 +110,19 @@ constexpr bool labelsInOrder() {
 }
 static_assert(labelsInOrder(), "kLabels must list every label once, in enum order");
 
-std::string unitLabel(Label label, int bracketed) {
+std::string unitLabel(Label label, int bracketed, UnitNotation notation) {
     const LabelRow& row = kLabels[static_cast<std::size_t>(label)];
     const int column = unitColumn();
     const LabelPair& pair =
-        reportNotation() && row.report[column].bare ? row.report[column] : row.screen[column];
+        notation == UnitNotation::Report && row.report[column].bare ? row.report[column] : row.screen[column];
     return bracketed ? pair.bracketed : pair.bare;
+}
+
+// A label without a report form: one text for both notations.
+std::string plainLabel(Label label, int bracketed) {
+    const LabelRow& row = kLabels[static_cast<std::size_t>(label)];
+    assert(row.report[0].bare == nullptr && row.report[1].bare == nullptr && "the label has a report form");
+    return unitLabel(label, bracketed, UnitNotation::Screen);
 }
 
 // ---- value formatters ----
@@ -237,13 +241,14 @@ std::string printText(const char* format, Args... args) {
     return text;
 }
 
-const char* unitText(const ValueRow& row, int column) {
-    if (reportNotation() && row.reportUnit[column])
+const char* unitText(const ValueRow& row, int column, UnitNotation notation) {
+    if (notation == UnitNotation::Report && row.reportUnit[column])
         return row.reportUnit[column];
     return row.unit[column];
 }
 
-std::string formatValue(Value which, double value, int withUnit) {
+// The notation matters only to an appended unit: number-only formatters leave it.
+std::string formatValue(Value which, double value, int withUnit, UnitNotation notation = UnitNotation::Screen) {
     const ValueRow& row = kValues[static_cast<std::size_t>(which)];
     const int column = unitColumn();
     if (column == 0)
@@ -253,76 +258,114 @@ std::string formatValue(Value which, double value, int withUnit) {
     if (value < 0.0 && text.find_first_of("123456789") == std::string::npos)
         text = printText(row.format[column], 0.0);
     if (withUnit && row.unit[column])
-        text += unitText(row, column);
+        text += unitText(row, column, notation);
     return text;
 }
 
 } // namespace
 
-std::string UnitLabelMillimetre(int bracketed) { return unitLabel(Label::Millimetre, bracketed); }
-std::string UnitLabelSectionLength(int bracketed) { return unitLabel(Label::SectionLength, bracketed); }
-std::string UnitLabelPerMetre(int bracketed) { return unitLabel(Label::PerMetre, bracketed); }
-std::string UnitLabelSectionArea(int bracketed) { return unitLabel(Label::SectionArea, bracketed); }
-std::string UnitLabelSectionModulus(int bracketed) { return unitLabel(Label::SectionModulus, bracketed); }
-std::string UnitLabelVolumeMarkup(int bracketed) { return unitLabel(Label::VolumeMarkup, bracketed); }
-std::string UnitLabelMomentOfInertia(int bracketed) { return unitLabel(Label::MomentOfInertia, bracketed); }
-std::string UnitLabelKgfPerMetre(int bracketed) { return unitLabel(Label::KgfPerMetre, bracketed); }
-std::string UnitLabelKgfPerCm(int bracketed) { return unitLabel(Label::KgfPerCm, bracketed); }
-std::string UnitLabelStress(int bracketed) { return unitLabel(Label::Stress, bracketed); }
-std::string UnitLabelSubgradeModulus(int bracketed) { return unitLabel(Label::SubgradeModulus, bracketed); }
-std::string UnitLabelForce(int bracketed) { return unitLabel(Label::Force, bracketed); }
-std::string UnitLabelMoment(int bracketed) { return unitLabel(Label::Moment, bracketed); }
-std::string UnitLabelMomentPerMetre(int bracketed) { return unitLabel(Label::MomentPerMetre, bracketed); }
-std::string UnitLabelLineLoad(int bracketed) { return unitLabel(Label::LineLoad, bracketed); }
-std::string UnitLabelAreaLoad(int bracketed) { return unitLabel(Label::AreaLoad, bracketed); }
-std::string UnitLabelUnitWeight(int bracketed) { return unitLabel(Label::UnitWeight, bracketed); }
-std::string UnitLabelScaledMoment(int bracketed) { return unitLabel(Label::ScaledMoment, bracketed); }
-std::string UnitLabelScaledForce(int bracketed) { return unitLabel(Label::ScaledForce, bracketed); }
+std::string UnitLabelMillimetre(int bracketed) { return plainLabel(Label::Millimetre, bracketed); }
+std::string UnitLabelSectionLength(int bracketed) { return plainLabel(Label::SectionLength, bracketed); }
+std::string UnitLabelPerMetre(int bracketed, UnitNotation notation) {
+    return unitLabel(Label::PerMetre, bracketed, notation);
+}
+std::string UnitLabelSectionArea(int bracketed, UnitNotation notation) {
+    return unitLabel(Label::SectionArea, bracketed, notation);
+}
+std::string UnitLabelSectionModulus(int bracketed, UnitNotation notation) {
+    return unitLabel(Label::SectionModulus, bracketed, notation);
+}
+std::string UnitLabelVolumeMarkup(int bracketed) { return plainLabel(Label::VolumeMarkup, bracketed); }
+std::string UnitLabelMomentOfInertia(int bracketed, UnitNotation notation) {
+    return unitLabel(Label::MomentOfInertia, bracketed, notation);
+}
+std::string UnitLabelKgfPerMetre(int bracketed) { return plainLabel(Label::KgfPerMetre, bracketed); }
+std::string UnitLabelKgfPerCm(int bracketed) { return plainLabel(Label::KgfPerCm, bracketed); }
+std::string UnitLabelStress(int bracketed, UnitNotation notation) {
+    return unitLabel(Label::Stress, bracketed, notation);
+}
+std::string UnitLabelSubgradeModulus(int bracketed, UnitNotation notation) {
+    return unitLabel(Label::SubgradeModulus, bracketed, notation);
+}
+std::string UnitLabelForce(int bracketed) { return plainLabel(Label::Force, bracketed); }
+std::string UnitLabelMoment(int bracketed) { return plainLabel(Label::Moment, bracketed); }
+std::string UnitLabelMomentPerMetre(int bracketed) { return plainLabel(Label::MomentPerMetre, bracketed); }
+std::string UnitLabelLineLoad(int bracketed) { return plainLabel(Label::LineLoad, bracketed); }
+std::string UnitLabelAreaLoad(int bracketed, UnitNotation notation) {
+    return unitLabel(Label::AreaLoad, bracketed, notation);
+}
+std::string UnitLabelUnitWeight(int bracketed, UnitNotation notation) {
+    return unitLabel(Label::UnitWeight, bracketed, notation);
+}
+std::string UnitLabelScaledMoment(int bracketed, UnitNotation notation) {
+    return unitLabel(Label::ScaledMoment, bracketed, notation);
+}
+std::string UnitLabelScaledForce(int bracketed, UnitNotation notation) {
+    return unitLabel(Label::ScaledForce, bracketed, notation);
+}
 
-std::string FormatForceValue(double value, int withUnit) { return formatValue(Value::Force, value, withUnit); }
-std::string FormatKgfForceValue(double value, int withUnit) { return formatValue(Value::KgfForce, value, withUnit); }
-std::string FormatMomentValue(double value, int withUnit) { return formatValue(Value::Moment, value, withUnit); }
-std::string FormatKgfMmMomentValue(double value, int withUnit) {
-    return formatValue(Value::KgfMmMoment, value, withUnit);
+std::string FormatForceValue(double value, int withUnit, UnitNotation notation) {
+    return formatValue(Value::Force, value, withUnit, notation);
 }
-std::string FormatStressValue(double value, int withUnit) { return formatValue(Value::Stress, value, withUnit); }
-std::string FormatLineLoadValue(double value, int withUnit) { return formatValue(Value::LineLoad, value, withUnit); }
-std::string FormatAreaLoadValue(double value, int withUnit) { return formatValue(Value::AreaLoad, value, withUnit); }
-std::string FormatUnitWeightValue(double value, int withUnit) {
-    return formatValue(Value::UnitWeight, value, withUnit);
+std::string FormatKgfForceValue(double value, int withUnit, UnitNotation notation) {
+    return formatValue(Value::KgfForce, value, withUnit, notation);
 }
-std::string FormatKgfLineLoadValue(double value, int withUnit) {
-    return formatValue(Value::KgfLineLoad, value, withUnit);
+std::string FormatMomentValue(double value, int withUnit, UnitNotation notation) {
+    return formatValue(Value::Moment, value, withUnit, notation);
 }
-std::string FormatSectionLengthValue(double value, int withUnit) {
-    return formatValue(Value::SectionLength, value, withUnit);
+std::string FormatKgfMmMomentValue(double value, int withUnit, UnitNotation notation) {
+    return formatValue(Value::KgfMmMoment, value, withUnit, notation);
 }
-std::string FormatSectionAreaValue(double value, int withUnit) {
-    return formatValue(Value::SectionArea, value, withUnit);
+std::string FormatStressValue(double value, int withUnit, UnitNotation notation) {
+    return formatValue(Value::Stress, value, withUnit, notation);
 }
-std::string FormatSectionModulusValue(double value, int withUnit) {
-    return formatValue(Value::SectionModulus, value, withUnit);
+std::string FormatLineLoadValue(double value, int withUnit, UnitNotation notation) {
+    return formatValue(Value::LineLoad, value, withUnit, notation);
 }
-std::string FormatMomentOfInertiaValue(double value, int withUnit) {
-    return formatValue(Value::MomentOfInertia, value, withUnit);
+std::string FormatAreaLoadValue(double value, int withUnit, UnitNotation notation) {
+    return formatValue(Value::AreaLoad, value, withUnit, notation);
 }
-std::string FormatMetreValue(double value, int withUnit) { return formatValue(Value::Metre, value, withUnit); }
-std::string FormatWideMetreValue(double value, int withUnit) { return formatValue(Value::WideMetre, value, withUnit); }
-std::string FormatSquareMetreValue(double value, int withUnit) {
-    return formatValue(Value::SquareMetre, value, withUnit);
+std::string FormatUnitWeightValue(double value, int withUnit, UnitNotation notation) {
+    return formatValue(Value::UnitWeight, value, withUnit, notation);
 }
-std::string FormatMillimetreValue(double value, int withUnit) {
-    return formatValue(Value::Millimetre, value, withUnit);
+std::string FormatKgfLineLoadValue(double value, int withUnit, UnitNotation notation) {
+    return formatValue(Value::KgfLineLoad, value, withUnit, notation);
 }
-std::string FormatPreciseSectionLength(double value, int withUnit) {
-    return formatValue(Value::PreciseSectionLength, value, withUnit);
+std::string FormatSectionLengthValue(double value, int withUnit, UnitNotation notation) {
+    return formatValue(Value::SectionLength, value, withUnit, notation);
 }
-std::string FormatPerMetreValue(double value, int withUnit) { return formatValue(Value::PerMetre, value, withUnit); }
-std::string FormatSquareMillimetreValue(double value, int withUnit) {
-    return formatValue(Value::SquareMillimetre, value, withUnit);
+std::string FormatSectionAreaValue(double value, int withUnit, UnitNotation notation) {
+    return formatValue(Value::SectionArea, value, withUnit, notation);
 }
-std::string FormatCoarseSectionLength(double value, int withUnit) {
-    return formatValue(Value::CoarseSectionLength, value, withUnit);
+std::string FormatSectionModulusValue(double value, int withUnit, UnitNotation notation) {
+    return formatValue(Value::SectionModulus, value, withUnit, notation);
+}
+std::string FormatMomentOfInertiaValue(double value, int withUnit, UnitNotation notation) {
+    return formatValue(Value::MomentOfInertia, value, withUnit, notation);
+}
+std::string FormatMetreValue(double value, int withUnit, UnitNotation notation) {
+    return formatValue(Value::Metre, value, withUnit, notation);
+}
+std::string FormatWideMetreValue(double value, int withUnit, UnitNotation notation) {
+    return formatValue(Value::WideMetre, value, withUnit, notation);
+}
+std::string FormatSquareMetreValue(double value, int withUnit, UnitNotation notation) {
+    return formatValue(Value::SquareMetre, value, withUnit, notation);
+}
+std::string FormatMillimetreValue(double value, int withUnit, UnitNotation notation) {
+    return formatValue(Value::Millimetre, value, withUnit, notation);
+}
+std::string FormatPreciseSectionLength(double value, int withUnit, UnitNotation notation) {
+    return formatValue(Value::PreciseSectionLength, value, withUnit, notation);
+}
+std::string FormatPerMetreValue(double value, int withUnit, UnitNotation notation) {
+    return formatValue(Value::PerMetre, value, withUnit, notation);
+}
+std::string FormatSquareMillimetreValue(double value, int withUnit, UnitNotation notation) {
+    return formatValue(Value::SquareMillimetre, value, withUnit, notation);
+}
+std::string FormatCoarseSectionLength(double value, int withUnit, UnitNotation notation) {
+    return formatValue(Value::CoarseSectionLength, value, withUnit, notation);
 }
 
 std::string FormatHSectionSize(double H, double B, double t1, double t2, int withUnit) {

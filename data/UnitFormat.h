@@ -1,63 +1,71 @@
 #pragma once
 // Unit texts and number formats of every physical quantity, so that a quantity
 // reads the same in dialogs, report documents and printed pages. Everything
-// follows g_UnitSystem (0 conventional, 1 SI) and g_ReportMarkupMode.
+// follows g_UnitSystem (0 conventional, 1 SI).
 //
 // Two superscript notations: on screen and on printed pages "^" opens a
 // superscript and "`" closes it; in the report document "@^{...}" encloses
-// it. The report form is used while g_ReportMarkupMode is non-zero.
+// it. The caller names the notation of a unit with a superscript.
 
 #include <string>
 
+enum class UnitNotation {
+    Screen,   // dialogs and printed pages: "cm^2"
+    Report,   // the viewer's report document: "cm@^{2}"
+};
+
 // Unit labels: bracketed 0 gives the bare text ("tf"), non-zero the text in
-// full-width parentheses ("（tf）").
+// full-width parentheses ("（tf）"). A label with a superscript takes the
+// notation of the text it goes into; the others read the same in both.
 std::string UnitLabelMillimetre(int bracketed);
 std::string UnitLabelSectionLength(int bracketed);
-std::string UnitLabelPerMetre(int bracketed);
-std::string UnitLabelSectionArea(int bracketed);
-std::string UnitLabelSectionModulus(int bracketed);
-std::string UnitLabelVolumeMarkup(int bracketed); // report notation in any mode
-std::string UnitLabelMomentOfInertia(int bracketed);
+std::string UnitLabelPerMetre(int bracketed, UnitNotation notation);
+std::string UnitLabelSectionArea(int bracketed, UnitNotation notation);
+std::string UnitLabelSectionModulus(int bracketed, UnitNotation notation);
+// Legends of a section modulus are written in the report notation for
+// either output.
+std::string UnitLabelVolumeMarkup(int bracketed);
+std::string UnitLabelMomentOfInertia(int bracketed, UnitNotation notation);
 std::string UnitLabelKgfPerMetre(int bracketed);
 std::string UnitLabelKgfPerCm(int bracketed);
-std::string UnitLabelStress(int bracketed);
-std::string UnitLabelSubgradeModulus(int bracketed);
+std::string UnitLabelStress(int bracketed, UnitNotation notation);
+std::string UnitLabelSubgradeModulus(int bracketed, UnitNotation notation);
 std::string UnitLabelForce(int bracketed);
 std::string UnitLabelMoment(int bracketed);
 std::string UnitLabelMomentPerMetre(int bracketed);
 std::string UnitLabelLineLoad(int bracketed);
-std::string UnitLabelAreaLoad(int bracketed);
-std::string UnitLabelUnitWeight(int bracketed);
+std::string UnitLabelAreaLoad(int bracketed, UnitNotation notation);
+std::string UnitLabelUnitWeight(int bracketed, UnitNotation notation);
 // The bare forms carry the power of ten of scaled table columns; the
 // bracketed forms name the plain unit.
-std::string UnitLabelScaledMoment(int bracketed);
-std::string UnitLabelScaledForce(int bracketed);
+std::string UnitLabelScaledMoment(int bracketed, UnitNotation notation);
+std::string UnitLabelScaledForce(int bracketed, UnitNotation notation);
 
 // Value formatters: the value in its stored unit, printed with the width and
 // decimals of its quantity; a non-zero withUnit appends the bracketed unit
-// directly after the number. Section dimensions and areas are stored in mm
-// and mm² and shown in cm and cm² in conventional units.
-std::string FormatForceValue(double value, int withUnit);
-std::string FormatKgfForceValue(double value, int withUnit);
-std::string FormatMomentValue(double value, int withUnit);
-std::string FormatKgfMmMomentValue(double value, int withUnit);
-std::string FormatStressValue(double value, int withUnit);
-std::string FormatLineLoadValue(double value, int withUnit);
-std::string FormatAreaLoadValue(double value, int withUnit);
-std::string FormatUnitWeightValue(double value, int withUnit);
-std::string FormatKgfLineLoadValue(double value, int withUnit);
-std::string FormatSectionLengthValue(double value, int withUnit);
-std::string FormatSectionAreaValue(double value, int withUnit);
-std::string FormatSectionModulusValue(double value, int withUnit);
-std::string FormatMomentOfInertiaValue(double value, int withUnit);
-std::string FormatMetreValue(double value, int withUnit);
-std::string FormatWideMetreValue(double value, int withUnit);
-std::string FormatSquareMetreValue(double value, int withUnit);
-std::string FormatMillimetreValue(double value, int withUnit);
-std::string FormatPreciseSectionLength(double value, int withUnit);
-std::string FormatPerMetreValue(double value, int withUnit);
-std::string FormatSquareMillimetreValue(double value, int withUnit);
-std::string FormatCoarseSectionLength(double value, int withUnit);
+// directly after the number, in notation. Section dimensions and areas are
+// stored in mm and mm² and shown in cm and cm² in conventional units.
+std::string FormatForceValue(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
+std::string FormatKgfForceValue(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
+std::string FormatMomentValue(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
+std::string FormatKgfMmMomentValue(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
+std::string FormatStressValue(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
+std::string FormatLineLoadValue(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
+std::string FormatAreaLoadValue(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
+std::string FormatUnitWeightValue(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
+std::string FormatKgfLineLoadValue(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
+std::string FormatSectionLengthValue(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
+std::string FormatSectionAreaValue(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
+std::string FormatSectionModulusValue(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
+std::string FormatMomentOfInertiaValue(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
+std::string FormatMetreValue(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
+std::string FormatWideMetreValue(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
+std::string FormatSquareMetreValue(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
+std::string FormatMillimetreValue(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
+std::string FormatPreciseSectionLength(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
+std::string FormatPerMetreValue(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
+std::string FormatSquareMillimetreValue(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
+std::string FormatCoarseSectionLength(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
 // H×B×t1×t2 of an H section, all in mm.
 std::string FormatHSectionSize(double H, double B, double t1, double t2, int withUnit);
 

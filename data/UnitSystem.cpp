@@ -1,4 +1,3 @@
 #include "data/UnitSystem.h"
 
 int g_UnitSystem = 0;
-int g_ReportMarkupMode = 0;

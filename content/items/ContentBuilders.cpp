@@ -64,13 +64,14 @@ ContentBuilder BoundContentBuilder(int index) {
     return index < 0 || index >= kReportItemCount ? nullptr : slots()[static_cast<size_t>(index)];
 }
 
-content::ItemContent BuildItemContent(int check, int code, const ProjectDocument* document, const int* words) {
+content::ItemContent BuildItemContent(int check, int code, const ProjectDocument* document, const int* words,
+                                      UnitNotation notation) {
     content::ItemContent out;
     if (const ContentBuilder builder = ContentBuilderOf(code))
-        builder(out, {check, ItemWordsOf(code, words), document});
+        builder(out, {check, ItemWordsOf(code, words), document, notation});
     return out;
 }
 
 int ItemContentLines(int check, ReportItem item, const ProjectDocument* document, const int* words) {
-    return BuildItemContent(check, ReportItemCode(item), document, words).lines();
+    return BuildItemContent(check, ReportItemCode(item), document, words, UnitNotation::Screen).lines();
 }

@@ -15,6 +15,7 @@
 // PrintedItems.EveryItemPrintsItsContent).
 
 #include "content/items/ReportItems.h"
+#include "data/UnitFormat.h"
 
 namespace content {
 class ItemContent;
@@ -26,11 +27,13 @@ class ProjectDocument;
 // entry's words as its item reads them (ItemWordsOf) and the
 // document whose output options it follows; document is null when only the
 // height is asked without a document (the options of a new document then
-// hold). Builders read the records besides.
+// hold), and the notation its unit labels are written in, that of the
+// output the content is built for. Builders read the records besides.
 struct ItemContext {
     int check = 0;
     ItemWords words{};
     const ProjectDocument* document = nullptr;
+    UnitNotation notation = UnitNotation::Screen;
 };
 
 using ContentBuilder = void (*)(content::ItemContent& out, const ItemContext& item);
@@ -61,7 +64,9 @@ ContentBuilder BoundContentBuilder(int index);
 // The content of code for an entry's words (nullptr: all 0) in check, as the
 // page list asks while it lists a check; empty for an item without a
 // builder. The outputs go through ListedItem instead.
-content::ItemContent BuildItemContent(int check, int code, const ProjectDocument* document, const int* words);
+content::ItemContent BuildItemContent(int check, int code, const ProjectDocument* document, const int* words,
+                                      UnitNotation notation);
 
-// The height in print lines of an item's content for the given words.
+// The height in print lines of an item's content for the given words; the
+// notation of its units changes no height.
 int ItemContentLines(int check, ReportItem item, const ProjectDocument* document, const int* words = nullptr);

@@ -5,11 +5,12 @@
 
 #include <algorithm>
 
-ItemContext MakeItemContext(const ProjectDocument* document, const SReportItem& entry) {
+ItemContext MakeItemContext(const ProjectDocument* document, const SReportItem& entry, ReportOutputKind output) {
     ItemContext context;
     context.check = std::clamp(entry.check, 0, kDesignCheckCount - 1);
     context.words = ItemWordsOf(entry.itemCode, entry.words);
     context.document = document;
+    context.notation = output == ReportOutputKind::Viewer ? UnitNotation::Report : UnitNotation::Screen;
     return context;
 }
 
@@ -20,7 +21,7 @@ bool ItemShowsIn(int code, ReportOutputKind output) {
 }
 
 ListedItem::ListedItem(const ProjectDocument& document, const SReportItem& entry, ReportOutputKind output)
-    : m_context(MakeItemContext(&document, entry)) {
+    : m_context(MakeItemContext(&document, entry, output)) {
     m_shown = ItemShowsIn(entry.itemCode, output);
     if (m_shown)
         ContentBuilderOf(entry.itemCode)(m_content, m_context);

@@ -19,11 +19,13 @@
 class ProjectDocument;
 struct SReportItem;
 
-// The context of an entry: its check clamped to the design checks, so that
-// a damaged entry never indexes a check's records out of range.
-ItemContext MakeItemContext(const ProjectDocument* document, const SReportItem& entry);
-
 enum class ReportOutputKind { Viewer, Printed };
+
+// The context of an entry: its check clamped to the design checks, so that
+// a damaged entry never indexes a check's records out of range, and the
+// unit notation of the output (the viewer document's mark-up or the printed
+// page's).
+ItemContext MakeItemContext(const ProjectDocument* document, const SReportItem& entry, ReportOutputKind output);
 
 class ListedItem {
 public:

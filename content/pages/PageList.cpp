@@ -65,7 +65,7 @@ const RecordResultCounts kRecordResults;
 // Whether an item's content for an entry's words is headings alone, no line
 // of its own below them: such an item belongs on the page of what follows.
 bool showsHeadingsOnly(int check, int code, const ProjectDocument* document, const int* words) {
-    const content::ItemContent built = BuildItemContent(check, code, document, words);
+    const content::ItemContent built = BuildItemContent(check, code, document, words, UnitNotation::Screen);
     bool heading = false;
     for (const content::Block& b : built.blocks()) {
         switch (b.kind) {

@@ -146,7 +146,7 @@ void buildMemberProperties(ItemContent& out, const ItemContext& item) {
 
     const std::vector<std::string> headers = {
         "単位重量", "断面2次ﾓｰﾒﾝﾄ", "断面係数", "ｳｪﾌﾞの有効断面積", "W", "I", "Z", "A@_{w}",
-        UnitLabelKgfPerMetre(0), UnitLabelMomentOfInertia(0), UnitLabelSectionModulus(0), UnitLabelSectionArea(0)};
+        UnitLabelKgfPerMetre(0), UnitLabelMomentOfInertia(0, item.notation), UnitLabelSectionModulus(0, item.notation), UnitLabelSectionArea(0, item.notation)};
     const auto cellsOf = [](double weight, double inertia, double modulus, double web) {
         return std::vector<std::string>{FormatKgfLineLoadValue(weight, 0), FormatMomentOfInertiaValue(inertia, 0),
                                         FormatSectionModulusValue(modulus, 0), FormatSectionAreaValue(web, 0)};
@@ -186,10 +186,10 @@ void buildAllowableStress(ItemContent& out, const ItemContext& item) {
     const bool computed = GetDesignSelector(5) != 0;
     if (computed)
         content::AddBucklingLengths(out, item.check, kMargin);
-    content::AddAllowableStressTable(out, item.check, kMargin, content::StressTable::Pair, computed, 0);
+    content::AddAllowableStressTable(out, item.check, kMargin, content::StressTable::Pair, computed, item.notation, 0);
     const int column = computed ? 19 : kLegendText;
-    out.legend(kLegendMargin, "σ@_{a } ", column, "：許容曲げ圧縮応力度" + UnitLabelStress(1));
-    out.legend(kLegendMargin, "τ@_{a } ", column, "：許容せん断応力度" + UnitLabelStress(1));
+    out.legend(kLegendMargin, "σ@_{a } ", column, "：許容曲げ圧縮応力度" + UnitLabelStress(1, item.notation));
+    out.legend(kLegendMargin, "τ@_{a } ", column, "：許容せん断応力度" + UnitLabelStress(1, item.notation));
     if (computed)
         content::AddSteelGradeLegend(out, kLegendMargin, 18, 19);
     content::EndSection(out, item.words);
@@ -233,7 +233,7 @@ void buildDeadLoad(ItemContent& out, const ItemContext& item) {
         }
         cells.push_back("");
         cells.push_back(FormatAreaLoadValue(dl.intensity, 0));
-        const std::vector<std::string> headers = {"名称", "荷重強度", "", "W@_{d1}", "", UnitLabelAreaLoad(0)};
+        const std::vector<std::string> headers = {"名称", "荷重強度", "", "W@_{d1}", "", UnitLabelAreaLoad(0, item.notation)};
         out.table(kMargin, valueTable(0, entries + 1, headers, cells, 2, 3, true));
         out.blank();
     }
@@ -266,7 +266,7 @@ void buildDeadLoad(ItemContent& out, const ItemContext& item) {
 
     partHeading("死荷重");
     const std::string line = UnitLabelLineLoad(0);
-    const std::string area = UnitLabelAreaLoad(0);
+    const std::string area = UnitLabelAreaLoad(0, item.notation);
     std::vector<std::string> headers;
     int columns = 0;
     int layout = 0;
@@ -303,7 +303,7 @@ void buildDeadLoad(ItemContent& out, const ItemContext& item) {
     out.blank();
 
     if (misc)
-        legend(out, "W@_{d1}", "：雑荷重による荷重強度" + UnitLabelAreaLoad(1));
+        legend(out, "W@_{d1}", "：雑荷重による荷重強度" + UnitLabelAreaLoad(1, item.notation));
     legend(out, "W@_{d2}",
            std::string(floor ? "：床組自重による荷重強度" : "：主桁自重による荷重強度") + UnitLabelLineLoad(1));
     if (misc)
@@ -430,8 +430,8 @@ void buildMaxMomentShear(ItemContent& out, const ItemContext& item) {
 
 // One member table of the stresses (effect 0 bending, 1 shear), then a blank
 // line; six columns need the room of three more characters on the left.
-void stressTable(ItemContent& out, int check, int effect) {
-    const beam_check::StressTable t = beam_check::StressTableOf(check, effect, false);
+void stressTable(ItemContent& out, int check, int effect, UnitNotation notation) {
+    const beam_check::StressTable t = beam_check::StressTableOf(check, effect, false, notation);
     out.table(t.reinforced ? kMargin - 3 : kMargin,
               memberTable(t.layout, t.headers, members(check), memberCount(check), t.cells, t.columns));
     out.blank();
@@ -445,32 +445,32 @@ void buildStressCheck(ItemContent& out, const ItemContext& item) {
     out.text(6, "　　曲げ応力度");
     out.formula(12, reinforced ? "σ ＝ @frac{ M@_{max} }{Z+Z@_{h}}" : "σ ＝ @frac{ M@_{max} }{Z}");
     out.blank();
-    stressTable(out, item.check, 0);
-    legend(out, "M@_{max}　", "：最大曲げモーメント" + UnitLabelScaledMoment(1));
+    stressTable(out, item.check, 0, item.notation);
+    legend(out, "M@_{max}　", "：最大曲げモーメント" + UnitLabelScaledMoment(1, item.notation));
     if (reinforced) {
         legend(out, "Z@_{   }　", "：覆工板断面係数" + UnitLabelVolumeMarkup(1));
         legend(out, "Z@_{h  }　", "：補強桁断面係数" + UnitLabelVolumeMarkup(1));
     } else {
         legend(out, "Z@_{   }　", "：断面係数" + UnitLabelVolumeMarkup(1));
     }
-    legend(out, "σ@_{   } ", "：曲げ応力度" + UnitLabelStress(1));
-    legend(out, "σ@_{a  } ", "：許容曲げ応力度" + UnitLabelStress(1));
+    legend(out, "σ@_{   } ", "：曲げ応力度" + UnitLabelStress(1, item.notation));
+    legend(out, "σ@_{a  } ", "：許容曲げ応力度" + UnitLabelStress(1, item.notation));
     out.blank();
 
     subtitle(out, item, "せん断応力度", 1);
     out.text(6, "　　せん断応力度");
     out.formula(12, reinforced ? "τ ＝ @frac{ S@_{max} }{A@_{w}+A@_{wh}}" : "τ ＝ @frac{ S@_{max} }{A@_{w}}");
     out.blank();
-    stressTable(out, item.check, 1);
-    legend(out, "S@_{max}　", "：最大せん断力" + UnitLabelScaledForce(1));
+    stressTable(out, item.check, 1, item.notation);
+    legend(out, "S@_{max}　", "：最大せん断力" + UnitLabelScaledForce(1, item.notation));
     if (reinforced) {
-        legend(out, "A@_{w  }　", "：覆工板ウェブの有効断面積" + UnitLabelSectionArea(1));
-        legend(out, "A@_{wh}", "：補強桁ウェブの有効断面積" + UnitLabelSectionArea(1));
+        legend(out, "A@_{w  }　", "：覆工板ウェブの有効断面積" + UnitLabelSectionArea(1, item.notation));
+        legend(out, "A@_{wh}", "：補強桁ウェブの有効断面積" + UnitLabelSectionArea(1, item.notation));
     } else {
-        legend(out, "A@_{w  }　", "：ウェブの有効断面積" + UnitLabelSectionArea(1));
+        legend(out, "A@_{w  }　", "：ウェブの有効断面積" + UnitLabelSectionArea(1, item.notation));
     }
-    legend(out, "τ@_{   } ", "：せん断応力度" + UnitLabelStress(1));
-    legend(out, "τ@_{a  } ", "：許容せん断応力度" + UnitLabelStress(1));
+    legend(out, "τ@_{   } ", "：せん断応力度" + UnitLabelStress(1, item.notation));
+    legend(out, "τ@_{a  } ", "：許容せん断応力度" + UnitLabelStress(1, item.notation));
     content::EndSection(out, item.words);
 }
 
@@ -507,10 +507,10 @@ void buildDeflection(ItemContent& out, const ItemContext& item) {
     }
     const std::vector<std::string> headers = {
         "曲げﾓｰﾒﾝﾄ", "集中荷重", "断面2次ﾓｰﾒﾝﾄ", "たわみ量", "判定", "M@_{l}", "P", "I", "δ@_{max}", "",
-        UnitLabelScaledMoment(0), UnitLabelScaledForce(0), UnitLabelMomentOfInertia(0), UnitLabelSectionLength(0), ""};
+        UnitLabelScaledMoment(0, item.notation), UnitLabelScaledForce(0, item.notation), UnitLabelMomentOfInertia(0, item.notation), UnitLabelSectionLength(0), ""};
     out.table(kMargin, content::MemberTable({TableFamily::Member, 9}, headers, members(check), count, cells, 5));
     out.blank();
-    legend(out, "M@_{l  }　", "：活荷重による曲げモーメント" + UnitLabelScaledMoment(1));
+    legend(out, "M@_{l  }　", "：活荷重による曲げモーメント" + UnitLabelScaledMoment(1, item.notation));
     legend(out, "δ@_{max} ", "：活荷重によるたわみ量" + UnitLabelSectionLength(1));
     out.formula(kLegendText,
                 "δ@_{max} ＝ M@_{l}･@frac{L@^{2}}{ 9.6･E･I }（活荷重が複数個、あるいは分布荷重が載荷される場合）");

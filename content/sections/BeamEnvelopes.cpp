@@ -67,7 +67,7 @@ DeflectionLoad deflectionLoadOf(int check, int member) {
 
 namespace beam_check {
 
-StressTable StressTableOf(int check, int effect, bool printMarkup) {
+StressTable StressTableOf(int check, int effect, bool printMarkup, UnitNotation notation) {
     StressTable t;
     const bool shear = effect != 0;
     t.reinforced = ReinforcedDeckPlateFloor(check);
@@ -91,26 +91,26 @@ StressTable StressTableOf(int check, int effect, bool printMarkup) {
         // icon never disagree.
         t.cells.push_back(IsStressWithinLimit(stress, allowable) != 0 ? "OK" : "OUT");
     }
-    const std::string stressUnit = UnitLabelStress(0);
+    const std::string stressUnit = UnitLabelStress(0, notation);
     if (!t.reinforced) {
         if (shear)
             t.headers = {"せん断力", "断面積", "応力度", "許容応力度", "判定", "S@_{max}", "A@_{w}", "τ", "τ@_{a}", "",
-                         UnitLabelScaledForce(0), UnitLabelSectionArea(0), stressUnit, stressUnit, ""};
+                         UnitLabelScaledForce(0, notation), UnitLabelSectionArea(0, notation), stressUnit, stressUnit, ""};
         else
             t.headers = {"曲げﾓｰﾒﾝﾄ", "断面係数", "応力度", "許容応力度", "判定", "M@_{max}", "Z", "σ", "σ@_{a}", "",
-                         UnitLabelScaledMoment(0), UnitLabelSectionModulus(0), stressUnit, stressUnit, ""};
+                         UnitLabelScaledMoment(0, notation), UnitLabelSectionModulus(0, notation), stressUnit, stressUnit, ""};
         t.columns = 5;
         t.layout = 0;
     } else {
         if (shear)
             t.headers = {"せん断力", "覆工板断面積", "補強桁断面積", "応力度", "許容応力度", "判定",
                          "S@_{max}", "A@_{w}", "A@_{wh}", "τ", "τ@_{a}", "",
-                         UnitLabelScaledForce(0), UnitLabelSectionArea(0), UnitLabelSectionArea(0), stressUnit,
+                         UnitLabelScaledForce(0, notation), UnitLabelSectionArea(0, notation), UnitLabelSectionArea(0, notation), stressUnit,
                          stressUnit, ""};
         else
             t.headers = {"曲げﾓｰﾒﾝﾄ", "覆工板断面係数", "補強桁断面係数", "応力度", "許容応力度", "判定",
                          "M@_{max}", "Z", "Z@_{h}", "σ", "σ@_{a}", "",
-                         UnitLabelScaledMoment(0), UnitLabelSectionModulus(0), UnitLabelSectionModulus(0), stressUnit,
+                         UnitLabelScaledMoment(0, notation), UnitLabelSectionModulus(0, notation), UnitLabelSectionModulus(0, notation), stressUnit,
                          stressUnit, ""};
         t.columns = 6;
         t.layout = 22;

@@ -3,6 +3,8 @@
 // girder support) read in one form, for the viewer's and the printed beam
 // sections alike, and the members of a check.
 
+#include "data/UnitFormat.h"
+
 #include <span>
 #include <string>
 #include <vector>
@@ -43,7 +45,8 @@ DeflectionLoad deflectionLoadOf(int check, int member);
 // The stress table of a check's members for one effect, for the viewer
 // document and the printed report: force, section value (and a reinforced
 // deck plate's girder beside it), stress, allowable and verdict. Headers
-// row by row, symbols in the printed report's mark-up when printMarkup.
+// row by row, symbols in the printed report's mark-up when printMarkup, units
+// in notation.
 struct StressTable {
     std::vector<std::string> headers;
     std::vector<std::string> cells;
@@ -51,6 +54,6 @@ struct StressTable {
     int layout = 0;
     bool reinforced = false;   // six columns: set three characters further left
 };
-StressTable StressTableOf(int check, int effect, bool printMarkup);
+StressTable StressTableOf(int check, int effect, bool printMarkup, UnitNotation notation);
 
 } // namespace beam_check

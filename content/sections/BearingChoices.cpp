@@ -184,12 +184,12 @@ std::string BearingFormulaNumbers(const SPileBearingResult& result, const SPileM
     return f;
 }
 
-ColumnHeader SoilHeader(SoilColumn column, Markup markup) {
-    const std::string area = UnitLabelAreaLoad(0);
+ColumnHeader SoilHeader(SoilColumn column, Markup markup, UnitNotation units) {
+    const std::string area = UnitLabelAreaLoad(0, units);
     switch (column) {
     case SoilColumn::Depth: return {"深さ", "Z", "m"};
     case SoilColumn::Name: return {"土質名", "", ""};
-    case SoilColumn::UnitWeight: return {"土の単重", "r", UnitLabelUnitWeight(0)};
+    case SoilColumn::UnitWeight: return {"土の単重", "r", UnitLabelUnitWeight(0, units)};
     case SoilColumn::Cohesion: return {"粘着力", "C", area};
     case SoilColumn::SkinFriction: return {"周面摩擦力", toMarkup("f_s", markup), area};
     case SoilColumn::NValue: return {"Ｎ値", "", ""};
@@ -218,13 +218,13 @@ std::string SoilCell(SoilColumn column, int i) {
     return {};
 }
 
-LayerTable DeformationModulusTable(Markup markup) {
+LayerTable DeformationModulusTable(Markup markup, UnitNotation units) {
     constexpr SoilColumn kColumns[] = {SoilColumn::Depth, SoilColumn::Name, SoilColumn::DeformationModulus};
     LayerTable t;
     t.columns = static_cast<int>(std::size(kColumns));
     for (int row = 0; row < 3; ++row) {
         for (SoilColumn c : kColumns) {
-            const ColumnHeader h = SoilHeader(c, markup);
+            const ColumnHeader h = SoilHeader(c, markup, units);
             t.headers.push_back(row == 0 ? h.name : row == 1 ? h.symbol : h.unit);
         }
     }
@@ -284,14 +284,14 @@ std::string FrictionCell(const FrictionColumn& column, const SPileBearingLayer& 
     return {};
 }
 
-FrictionTable FrictionTableOf(int kind, int mask, Markup markup) {
+FrictionTable FrictionTableOf(int kind, int mask, Markup markup, UnitNotation units) {
     using Src = FrictionSource;
     using Form = FrictionForm;
     using Sum = FrictionSum;
     enum class Soil { Any, Cohesive, Sandy };
     const bool si = g_UnitSystem == 1;
     const std::string force = UnitLabelForce(0);
-    const std::string area = UnitLabelAreaLoad(0);
+    const std::string area = UnitLabelAreaLoad(0, units);
     auto m = [markup](const char* text) { return toMarkup(text, markup); };
     std::vector<Soil> soils;   // beside the columns: the term columns' soil
     FrictionTable t;

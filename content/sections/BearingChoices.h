@@ -5,6 +5,8 @@
 // chapter), the columns and layout of the soil-layer table, and the columns
 // of the per-member skin-friction table with what each cell shows.
 
+#include "data/UnitFormat.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -54,14 +56,14 @@ SoilTable SoilTableOf(int kind);
 
 // Which mark-up the symbols are written in: the printed report's ("_"
 // subscript up to "`", "^" superscript) or the viewer document's
-// ("@_{…}", "@^{…}"). Unit labels follow g_ReportMarkupMode as always.
+// ("@_{…}", "@^{…}"). Unit labels take the notation of the output apart.
 enum class Markup : uint8_t { Print, Viewer };
 
 struct ColumnHeader {
     std::string name, symbol, unit;
 };
 
-ColumnHeader SoilHeader(SoilColumn column, Markup markup);
+ColumnHeader SoilHeader(SoilColumn column, Markup markup, UnitNotation units);
 // The cell of soil layer i (0 to 39) of g_SoilLayers.
 std::string SoilCell(SoilColumn column, int i);
 
@@ -74,7 +76,7 @@ struct LayerTable {
     int rows = 0;
     int columns = 0;
 };
-LayerTable DeformationModulusTable(Markup markup);
+LayerTable DeformationModulusTable(Markup markup, UnitNotation units);
 
 // ---- the skin-friction table of one member (item 555) ----
 
@@ -101,7 +103,7 @@ struct FrictionTable {
 
 // The columns of the kind; with one soil kind present (mask 0x01 or 0x10)
 // the other kind's term column is left out.
-FrictionTable FrictionTableOf(int kind, int mask, Markup markup);
+FrictionTable FrictionTableOf(int kind, int mask, Markup markup, UnitNotation units);
 
 // The layer row's soil-type code: 0 sandy, 1 cohesive, -1 anything else.
 int FrictionSoilCode(const SPileBearingLayer& row);

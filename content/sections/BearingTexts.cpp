@@ -247,13 +247,13 @@ constexpr TextRow kTexts[] = {
 
 constexpr int kChartLines = 12;
 
-std::string legendValue(const TextRow& row) {
+std::string legendValue(const TextRow& row, UnitNotation notation) {
     const double* c = g_BearingFormula.coefficient;
     switch (row.value) {
     case Value::None: return {};
     case Value::Force: return UnitLabelForce(1);
-    case Value::AreaLoad: return UnitLabelAreaLoad(1);
-    case Value::UnitWeight: return UnitLabelUnitWeight(1);
+    case Value::AreaLoad: return UnitLabelAreaLoad(1, notation);
+    case Value::UnitWeight: return UnitLabelUnitWeight(1, notation);
     case Value::Coef0: return FormatRounded(row.format, c[0]);
     case Value::Coef1: return FormatRounded(row.format, c[1]);
     case Value::Coef2: return FormatRounded(row.format, c[2]);
@@ -266,13 +266,13 @@ std::string legendValue(const TextRow& row) {
 
 // K of the end-bearing pile is printed as entered, without the rounding nudge: the
 // description itself is the format.
-std::string legendDescription(const TextRow& row) {
+std::string legendDescription(const TextRow& row, UnitNotation notation) {
     if (row.value != Value::PlainCoef0)
-        return std::string(row.description) + legendValue(row);
+        return std::string(row.description) + legendValue(row, notation);
     return FormatPlain(row.description, g_BearingFormula.coefficient[0]);
 }
 
-void addRows(content::ItemContent& out, int check, Part part) {
+void addRows(content::ItemContent& out, int check, Part part, UnitNotation notation) {
     const int kind = GetDesignSelector(10);
     if (!codes::hasSoilFormula(kind))
         return;
@@ -299,7 +299,7 @@ void addRows(content::ItemContent& out, int check, Part part) {
             break;
         case Op::Text: out.text(row.margin, row.text); break;
         case Op::Blank: out.blank(row.margin); break;
-        case Op::Legend: out.legend(kLegendMargin, row.text, kLegendColumn, legendDescription(row)); break;
+        case Op::Legend: out.legend(kLegendMargin, row.text, kLegendColumn, legendDescription(row, notation)); break;
         case Op::Chart: out.figure(content::ContentFigure::BearingCapacityChart, check, {}, kChartLines); break;
         case Op::Join: break;
         }
@@ -309,6 +309,10 @@ void addRows(content::ItemContent& out, int check, Part part) {
 
 } // namespace
 
-void AddBearingFormula(content::ItemContent& out, int check) { addRows(out, check, Part::Formula); }
+void AddBearingFormula(content::ItemContent& out, int check, UnitNotation notation) {
+    addRows(out, check, Part::Formula, notation);
+}
 
-void AddBearingLegend(content::ItemContent& out, int check) { addRows(out, check, Part::Legend); }
+void AddBearingLegend(content::ItemContent& out, int check, UnitNotation notation) {
+    addRows(out, check, Part::Legend, notation);
+}

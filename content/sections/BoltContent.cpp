@@ -58,29 +58,29 @@ void buildTitle(ItemContent& out, const ItemContext&) {
 }
 
 void buildBearingStress(ItemContent& out, const ItemContext& item) {
-    const std::string stress = UnitLabelStress(0);
+    const std::string stress = UnitLabelStress(0, item.notation);
     addBoltTable(out, "（ 1 ）支圧応力度",
                  {"ボルト直径", "せん断力", "応力度", "許容応力度", "判定", "D", "S@_{max}", "σ", "σ@_{a}", "",
                   UnitLabelMillimetre(0), UnitLabelForce(0), stress, stress, ""},
                  [](int m) { return FormatFixed3p0(g_BoltData.boltDiameter[m]); }, g_BoltData.bearingStress,
                  g_BoltData.allowableBearingStress);
-    out.legend(kLegendMargin, "σ@_{ }", kLegendColumn, "：ボルトの支圧応力度" + UnitLabelStress(1));
+    out.legend(kLegendMargin, "σ@_{ }", kLegendColumn, "：ボルトの支圧応力度" + UnitLabelStress(1, item.notation));
     out.formula(kLegendColumn, "σ ＝ @frac{S@_{max}}{n･t･D}");
-    out.legend(kLegendMargin, "σ@_{a}", kLegendColumn, "：ボルトの許容支圧応力度" + UnitLabelStress(1));
+    out.legend(kLegendMargin, "σ@_{a}", kLegendColumn, "：ボルトの許容支圧応力度" + UnitLabelStress(1, item.notation));
     content::EndSection(out, item.words);
 }
 
 void buildShearStress(ItemContent& out, const ItemContext& item) {
-    const std::string stress = UnitLabelStress(0);
+    const std::string stress = UnitLabelStress(0, item.notation);
     addBoltTable(out, "（ 2 ）せん断応力度",
                  {"ボルト本数", "せん断力", "応力度", "許容応力度", "判定", "n", "S@_{max}", "τ", "τ@_{a}", "", "",
                   UnitLabelForce(0), stress, stress, ""},
                  [](int m) { return FormatInt3(g_BoltData.boltCount[m]); }, g_BoltData.shearStress,
                  g_BoltData.allowableShearStress);
-    out.legend(kLegendMargin, "τ@_{ }", kLegendColumn, "：ボルトのせん断応力度" + UnitLabelStress(1));
+    out.legend(kLegendMargin, "τ@_{ }", kLegendColumn, "：ボルトのせん断応力度" + UnitLabelStress(1, item.notation));
     out.formula(kLegendColumn, "τ ＝ @frac{S@_{max}}{n･A}");
     out.formula(kLegendColumn, "A  ＝ @frac{1}{4}･π･D@^{2}");
-    out.legend(kLegendMargin, "τ@_{a}", kLegendColumn, "：ボルトの許容せん断応力度" + UnitLabelStress(1));
+    out.legend(kLegendMargin, "τ@_{a}", kLegendColumn, "：ボルトの許容せん断応力度" + UnitLabelStress(1, item.notation));
     content::EndSection(out, item.words);
 }
 

@@ -75,7 +75,7 @@ void buildMemberSpecs(ItemContent& out, const ItemContext& item) {
         return;
     out.subtitle(content::ItemSubtitleText(item, "諸元", UnpackBraceEntry(item.words).entry));
     out.blank();
-    const std::vector<std::string> headers = {"断面積", "断面2次半径", "A", "R", UnitLabelSectionArea(0),
+    const std::vector<std::string> headers = {"断面積", "断面2次半径", "A", "R", UnitLabelSectionArea(0, item.notation),
                                               UnitLabelSectionLength(0)};
     const int count = memberCount(check);
     std::vector<TableCell> values;
@@ -99,10 +99,10 @@ void buildAllowableStress(ItemContent& out, const ItemContext& item) {
     const bool computed = GetDesignSelector(5) != 0;
     if (computed)
         content::AddBucklingLengths(out, item.check, kMargin);
-    content::AddAllowableStressTable(out, item.check, kMargin, content::StressTable::Single, computed);
+    content::AddAllowableStressTable(out, item.check, kMargin, content::StressTable::Single, computed, item.notation);
     const bool tension = tensionForm(item.check);
     out.legend(kLegendMargin, tension ? "σ@_{ta}" : "σ@_{ca}", computed ? kComputedLegendColumn : kLegendColumn,
-               std::string(tension ? "：許容軸方向引張応力度" : "：許容軸方向圧縮応力度") + UnitLabelStress(1));
+               std::string(tension ? "：許容軸方向引張応力度" : "：許容軸方向圧縮応力度") + UnitLabelStress(1, item.notation));
     if (computed)
         content::AddSteelGradeLegend(out, kLegendMargin, kSteelGradeColumn2, kSteelGradeColumn3);
     content::EndSection(out, item.words);
@@ -144,11 +144,11 @@ void buildAxialStress(ItemContent& out, const ItemContext& item) {
     const bool tension = tensionForm(item.check);
     out.text(kTextMargin, bracing ? "（ 4 ）応力度" : "（ 3 ）応力度");
     out.blank();
-    const std::string stress = UnitLabelStress(0);
+    const std::string stress = UnitLabelStress(0, item.notation);
     const std::vector<std::string> headers = {
         "断面積", "軸力", "応力度", "許容応力度", "判定",
         "A", tension ? "N@_{t}" : "N@_{c}", tension ? "σ@_{t}" : "σ@_{c}", tension ? "σ@_{ta}" : "σ@_{ca}", "",
-        UnitLabelSectionArea(0), UnitLabelForce(0), stress, stress, ""};
+        UnitLabelSectionArea(0, item.notation), UnitLabelForce(0), stress, stress, ""};
     const int count = memberCount(check);
     std::vector<TableCell> values;
     values.reserve(static_cast<size_t>(count * kValueColumns));
@@ -163,9 +163,9 @@ void buildAxialStress(ItemContent& out, const ItemContext& item) {
                                             kValueColumns));
     out.blank();
 
-    const std::string stressUnit = UnitLabelStress(1);
+    const std::string stressUnit = UnitLabelStress(1, item.notation);
     if (bracing) {
-        legend(out, "A@_{  }", "：斜材の断面積" + UnitLabelSectionArea(1));
+        legend(out, "A@_{  }", "：斜材の断面積" + UnitLabelSectionArea(1, item.notation));
         if (tension) {
             legend(out, "N@_{t }", "：斜材に作用する軸方向引張力" + UnitLabelForce(1));
             legend(out, "σ@_{t }", "：軸方向引張応力度" + stressUnit);

@@ -93,7 +93,7 @@ void buildConditions(ItemContent& out, const ItemContext& item) {
 void buildMembers(ItemContent& out, const ItemContext& item) {
     out.sectionTitle("部材", UnpackPileEntry(ReportItem::EmbedmentMembers, item.words).section);
     out.blank();
-    AddPileDimensionTable(out, kMargin, item.check);
+    AddPileDimensionTable(out, kMargin, item.check, item.notation);
     content::AddSectionDimensionLegend(out, kLegendMargin, kLegendColumn);
     content::EndSection(out, item.words);
 }
@@ -110,7 +110,7 @@ void buildSoilLayers(ItemContent& out, const ItemContext& item) {
     if (!table.columns.empty()) {
         std::vector<ColumnHeader> headers;
         for (SoilColumn c : table.columns)
-            headers.push_back(SoilHeader(c, Markup::Viewer));
+            headers.push_back(SoilHeader(c, Markup::Viewer, item.notation));
         const int layers = std::clamp(g_SoilLayers.layerCount, 0, kMaxSoilLayers);
         std::vector<TableCell> cells;
         cells.reserve(static_cast<size_t>(layers) * table.columns.size());
@@ -132,9 +132,9 @@ void buildBearingFormula(ItemContent& out, const ItemContext& item) {
     out.sectionTitle("極限支持力", entry.section);
     out.subtitle(content::ItemSubtitleText(item, "支持力公式", entry.subsection));
     out.blank();
-    AddBearingFormula(out, item.check);
+    AddBearingFormula(out, item.check, item.notation);
     out.blank();
-    AddBearingLegend(out, item.check);
+    AddBearingLegend(out, item.check, item.notation);
     content::EndSection(out, item.words);
 }
 
@@ -143,10 +143,11 @@ void buildBearingFormula(ItemContent& out, const ItemContext& item) {
 // The layers of member m down to the tip, their skin friction and the
 // column sums, handed back in sumA and sumB (0 where the kind has no such
 // sum); then one blank line.
-void addSkinFriction(ItemContent& out, const SPileBearingResult& result, double& sumA, double& sumB) {
+void addSkinFriction(ItemContent& out, const SPileBearingResult& result, double& sumA, double& sumB,
+                     UnitNotation notation) {
     const int kind = formulaKind();
     if (halvane::codes::hasSoilFormula(kind)) {
-        const FrictionTable table = FrictionTableOf(kind, GetSoilKindMask(), Markup::Viewer);
+        const FrictionTable table = FrictionTableOf(kind, GetSoilKindMask(), Markup::Viewer, notation);
         const int columns = static_cast<int>(table.columns.size());
         std::vector<std::string> headers;
         for (const FrictionColumn& c : table.columns)
@@ -205,8 +206,8 @@ void buildBearingCalc(ItemContent& out, const ItemContext& item) {
     out.blank();
     double sumA = 0.0;
     double sumB = 0.0;
-    addSkinFriction(out, *result, sumA, sumB);
-    AddBearingFormula(out, item.check);
+    addSkinFriction(out, *result, sumA, sumB, item.notation);
+    AddBearingFormula(out, item.check, item.notation);
     const std::string numbers = BearingFormulaNumbers(*result, g_PileMembers[check - kCheckEmbedment][member], sumA,
                                                       sumB);
     // Without layer rows there is no tip to put numbers to.

@@ -521,7 +521,7 @@ double sigmaValue(const FloorCase& c, const Variant& v) {
     return 0.0;
 }
 
-std::string legendTail(const FloorCase& c, const LegendLine& l) {
+std::string legendTail(const FloorCase& c, const LegendLine& l, UnitNotation notation) {
     static constexpr const char* kAtXmax[2] = {"：x@_{max}に生じる曲げモーメント", "：x@_{max}に生じるせん断力"};
     static constexpr const char* kPerDeck[2] = {"：x@_{max}に生じる覆工板１枚当たりの曲げモーメント",
                                                 "：x@_{max}に生じる覆工板１枚当たりのせん断力"};
@@ -530,7 +530,7 @@ std::string legendTail(const FloorCase& c, const LegendLine& l) {
     const int e = c.effect;
     switch (l.tail) {
     case Tail::None: return l.text;
-    case Tail::Area: return l.text + UnitLabelAreaLoad(1);
+    case Tail::Area: return l.text + UnitLabelAreaLoad(1, notation);
     case Tail::LineLoad: return l.text + UnitLabelLineLoad(1);
     case Tail::Force: return l.text + UnitLabelForce(1);
     case Tail::AtXmax: return kAtXmax[e] + sectionUnit(e, 1);
@@ -544,7 +544,7 @@ std::string legendTail(const FloorCase& c, const LegendLine& l) {
 
 } // namespace
 
-bool BuildTable(int check, int member, int tableKind, int direction, int effect, Table& out) {
+bool BuildTable(int check, int member, int tableKind, int direction, int effect, UnitNotation notation, Table& out) {
     out = Table{};
     FloorCase c;
     if (!floorCase(check, member, tableKind, direction, effect, c))
@@ -569,11 +569,12 @@ bool BuildTable(int check, int member, int tableKind, int direction, int effect,
         for (int j = 0; j < count; ++j)
             cells.push_back(cellText(c, v->columns[j], c.record->rows[i], withK));
     out.sigma = sigmaValue(c, *v);
-    out.table = content::EntryTable(v->layout, columns, std::move(cells), out.sigma, effect);
+    out.table = content::EntryTable(v->layout, columns, std::move(cells), out.sigma, effect, notation);
     return true;
 }
 
-bool BuildLegend(int check, int member, int tableKind, int direction, int effect, Legend& out) {
+bool BuildLegend(int check, int member, int tableKind, int direction, int effect, UnitNotation notation,
+                 Legend& out) {
     out = Legend{};
     FloorCase c;
     if (!floorCase(check, member, tableKind, direction, effect, c))
@@ -591,7 +592,7 @@ bool BuildLegend(int check, int member, int tableKind, int direction, int effect
             continue;
         switch (l.line) {
         case Line_::Legend:
-            out.lines.push_back({LineKind::Legend, symbolFor(l.symbol, effect), legendTail(c, l)});
+            out.lines.push_back({LineKind::Legend, symbolFor(l.symbol, effect), legendTail(c, l, notation)});
             break;
         case Line_::Text: out.lines.push_back({LineKind::Text, {}, l.text}); break;
         case Line_::Formula: out.lines.push_back({LineKind::Formula, {}, l.text}); break;

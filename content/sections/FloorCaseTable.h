@@ -8,6 +8,7 @@
 // The texts are in the content mark-up (content/blocks/Markup.h).
 
 #include "content/blocks/Blocks.h"
+#include "data/UnitFormat.h"
 
 #include <cstdint>
 #include <string>
@@ -22,7 +23,7 @@ struct Table {
 
 // The case of member in the records of check. False for a case outside the
 // records: nothing is shown of it.
-bool BuildTable(int check, int member, int tableKind, int direction, int effect, Table& out);
+bool BuildTable(int check, int member, int tableKind, int direction, int effect, UnitNotation notation, Table& out);
 
 enum class LineKind : uint8_t {
     Legend,    // symbol and its meaning
@@ -50,6 +51,8 @@ struct Legend {
     bool deckPlates = false;
 };
 
-bool BuildLegend(int check, int member, int tableKind, int direction, int effect, Legend& out);
+// Units in notation.
+bool BuildLegend(int check, int member, int tableKind, int direction, int effect, UnitNotation notation,
+                 Legend& out);
 
 } // namespace floor_case

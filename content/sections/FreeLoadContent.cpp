@@ -173,7 +173,7 @@ std::string sectionUnit(int effect, int bracketed) {
 
 // The table of one part: the loads, then the Σ row with the part total in
 // the last column.
-void partTable(ItemContent& out, const PartTable& t, const PartRows& rows, int effect) {
+void partTable(ItemContent& out, const PartTable& t, const PartRows& rows, int effect, UnitNotation notation) {
     std::vector<content::EntryColumn> columns;
     columns.reserve(static_cast<size_t>(t.columns));
     for (int j = 0; j < t.columns; ++j) {
@@ -181,7 +181,7 @@ void partTable(ItemContent& out, const PartTable& t, const PartRows& rows, int e
         columns.push_back({c.symbol != nullptr ? c.symbol : kTableSymbols[effect][0], c.cell, c.field});
     }
     const content::EntryRows entries{rows.rows, rows.width, std::clamp(rows.count, 0, kMaxFreeLoads)};
-    out.table(kMargin, content::EntryTable(t.layout, columns, entries, rows.total, effect));
+    out.table(kMargin, content::EntryTable(t.layout, columns, entries, rows.total, effect, notation));
 }
 
 // A symbol and its meaning, the unit label (if any) after it.
@@ -199,17 +199,17 @@ void partSymbolLegend(ItemContent& out, int part, int effect) {
 }
 
 std::string force() { return UnitLabelForce(1); }
-std::string area() { return UnitLabelAreaLoad(1); }
+std::string area(UnitNotation notation) { return UnitLabelAreaLoad(1, notation); }
 std::string line() { return UnitLabelLineLoad(1); }
 
-void floorLegend(ItemContent& out, int part, int effect) {
+void floorLegend(ItemContent& out, int part, int effect, UnitNotation notation) {
     switch (part) {
     case 0:
         legend(out, "x", "：荷重載荷位置（m）");
         legend(out, "P", "：荷重強度", force());
         break;
     case 1:
-        legend(out, "q@_{ }", "：荷重強度", area());
+        legend(out, "q@_{ }", "：荷重強度", area(notation));
         legend(out, "B@_{ }", "：材料幅（m）");
         legend(out, "b@_{ }", "：奥行き方向載荷幅");
         legend(out, "Q@_{ }", "：材料１本当たりの荷重強度", line());
@@ -218,8 +218,8 @@ void floorLegend(ItemContent& out, int part, int effect) {
         legend(out, "R@_{A}", "：支点反力", force());
         break;
     case 2:
-        legend(out, "q@_{s}  @_{ }", "：載荷開始位置における荷重強度", area());
-        legend(out, "q@_{e}  @_{ }", "：載荷終了位置における荷重強度", area());
+        legend(out, "q@_{s}  @_{ }", "：載荷開始位置における荷重強度", area(notation));
+        legend(out, "q@_{e}  @_{ }", "：載荷終了位置における荷重強度", area(notation));
         legend(out, "B@_{ }  @_{ }", "：材料幅（m）");
         legend(out, "b@_{ }  @_{ }", "：奥行き方向載荷幅（m）");
         legend(out, "Q@_{s},Q@_{e}", "：材料１本当たりの荷重強度", line());
@@ -228,8 +228,8 @@ void floorLegend(ItemContent& out, int part, int effect) {
         legend(out, "R@_{A}  @_{ }", "：支点反力", force());
         break;
     default:
-        legend(out, "q@_{s}", "：載荷開始位置における荷重強度", area());
-        legend(out, "q@_{e}", "：載荷終了位置における荷重強度", area());
+        legend(out, "q@_{s}", "：載荷開始位置における荷重強度", area(notation));
+        legend(out, "q@_{e}", "：載荷終了位置における荷重強度", area(notation));
         legend(out, "B@_{ }", "：材料幅（m）");
         legend(out, "b@_{ }", "：奥行き方向載荷幅（m）");
         legend(out, "Q@_{ }", "：材料１本当たりの荷重強度", line());
@@ -241,7 +241,7 @@ void floorLegend(ItemContent& out, int part, int effect) {
     partSymbolLegend(out, part, effect);
 }
 
-void reactionLegend(ItemContent& out, int part) {
+void reactionLegend(ItemContent& out, int part, UnitNotation notation) {
     switch (part) {
     case 0:
         legend(out, "x@_{ }", "：荷重載荷位置（m）");
@@ -250,12 +250,12 @@ void reactionLegend(ItemContent& out, int part) {
         legend(out, "P@_{p}", "：主桁反力", force());
         break;
     case 2:
-        legend(out, "q@_{s}", "：載荷開始位置における荷重強度", area());
-        legend(out, "q@_{e}", "：載荷終了位置における荷重強度", area());
+        legend(out, "q@_{s}", "：載荷開始位置における荷重強度", area(notation));
+        legend(out, "q@_{e}", "：載荷終了位置における荷重強度", area(notation));
         legend(out, "Q@_{x}", "：主桁反力", line());
         break;
     default:
-        legend(out, "q@_{ }", "：荷重強度", area());
+        legend(out, "q@_{ }", "：荷重強度", area(notation));
         legend(out, "a@_{ }", "：分布下の面積（m）");
         legend(out, part == 1 ? "Q@_{w}" : "Q@_{y}", "：主桁反力", line());
         break;
@@ -432,9 +432,9 @@ void buildFloorFreeLoad(ItemContent& out, const ItemContext& item) {
     out.figure(ContentFigure::FreeLoadAcross, item.check, {item.check, e.effect, e.member, e.part}, kFigurePairLines);
     out.blank();
     xMaxLine(out, "x@_{max}　", e.effect);
-    partTable(out, withPartSymbol(kFloorTables[e.part], e.part, e.effect), floorRows(block, e.part), e.effect);
+    partTable(out, withPartSymbol(kFloorTables[e.part], e.part, e.effect), floorRows(block, e.part), e.effect, item.notation);
     out.blank();
-    floorLegend(out, e.part, e.effect);
+    floorLegend(out, e.part, e.effect, item.notation);
     content::EndSection(out, item.words);
 }
 
@@ -462,9 +462,9 @@ void buildGirderFreeReaction(ItemContent& out, const ItemContext& item) {
     out.figure(ContentFigure::FreeLoadReaction, item.check, {item.check, e.effect, e.member, e.part},
                e.part == 2 ? kShortReactionFigureLines : kReactionFigureLines);
     out.blank(2);
-    partTable(out, kReactionTables[e.part], reactionRows(block, e.part), e.effect);
+    partTable(out, kReactionTables[e.part], reactionRows(block, e.part), e.effect, item.notation);
     out.blank();
-    reactionLegend(out, e.part);
+    reactionLegend(out, e.part, item.notation);
     content::EndSection(out, item.words);
 }
 
@@ -479,7 +479,7 @@ void buildGirderFreeMomentShear(ItemContent& out, const ItemContext& item) {
     out.blank();
     xMaxLine(out, "x@_{max}", e.effect);
     out.blank();
-    partTable(out, withPartSymbol(kAlongTables[e.part], e.part, e.effect), alongRows(block, e.part), e.effect);
+    partTable(out, withPartSymbol(kAlongTables[e.part], e.part, e.effect), alongRows(block, e.part), e.effect, item.notation);
     out.blank();
     alongLegend(out, e.part, e.effect);
     content::EndSection(out, item.words);

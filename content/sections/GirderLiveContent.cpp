@@ -116,7 +116,8 @@ double increaseFactor(int check, int direction) {
 // values at 16.
 class CaseBlocks {
 public:
-    CaseBlocks(ItemContent& out, int effect) : m_out(out), m_effect(effect) {}
+    CaseBlocks(ItemContent& out, int effect, UnitNotation notation)
+        : m_out(out), m_effect(effect), m_notation(notation) {}
 
     // A table of the entries rows[0 .. count) from column offset; the Σ row
     // holds sigma in its last column. One blank line follows.
@@ -131,7 +132,7 @@ public:
                                t.column[j].cell, offset + t.column[j].field});
         }
         const content::EntryRows entries{&rows[0][0], kGirderEntryValues, boundedCount(count)};
-        m_out.table(kMargin, content::EntryTable(t.layout, columns, entries, sigma, m_effect));
+        m_out.table(kMargin, content::EntryTable(t.layout, columns, entries, sigma, m_effect, m_notation));
         m_out.blank();
     }
 
@@ -148,10 +149,12 @@ public:
     }
     void blank() const { m_out.blank(); }
     ItemContent& out() const { return m_out; }
+    UnitNotation notation() const { return m_notation; }
 
 private:
     ItemContent& m_out;
     int m_effect;
+    UnitNotation m_notation;
 };
 
 // ---- legends of item 22 ----
@@ -168,13 +171,13 @@ void pointReactionLegend(const CaseBlocks& w, const char* x, const char* load, c
 // Strip: line-load intensity, force reaction; area: area-load intensity,
 // line-load reaction.
 void areaReactionLegend(const CaseBlocks& w, const char* q, const char* a, const char* r, bool strip) {
-    w.legend(q, "：荷重強度" + (strip ? UnitLabelLineLoad(1) : UnitLabelAreaLoad(1)));
+    w.legend(q, "：荷重強度" + (strip ? UnitLabelLineLoad(1) : UnitLabelAreaLoad(1, w.notation())));
     w.legend(a, "：分布下の面積（m）");
     w.legend(r, "：主桁反力" + (strip ? UnitLabelForce(1) : UnitLabelLineLoad(1)));
 }
 
 void trapezoidReactionLegend(const CaseBlocks& w, const char* qs, const char* qe, const char* r, bool strip) {
-    const std::string intensity = strip ? UnitLabelLineLoad(1) : UnitLabelAreaLoad(1);
+    const std::string intensity = strip ? UnitLabelLineLoad(1) : UnitLabelAreaLoad(1, w.notation());
     w.legend(qs, "：載荷開始点における荷重強度" + intensity);
     w.legend(qe, "：載荷終了点における荷重強度" + intensity);
     w.legend(r, "：主桁反力" + (strip ? UnitLabelForce(1) : UnitLabelLineLoad(1)));
@@ -493,7 +496,7 @@ void buildReaction(ItemContent& out, const ItemContext& item) {
                figureLines);
     out.blank();
 
-    const CaseBlocks blocks(out, w.effect);
+    const CaseBlocks blocks(out, w.effect, item.notation);
     switch (w.listingKind) {
     case 1: tLoadReaction(blocks, c); break;
     case 2:
@@ -533,7 +536,7 @@ void buildMomentShear(ItemContent& out, const ItemContext& item) {
                moment ? "：最大曲げモーメント発生位置（m）" : "：最大せん断力発生位置（m）");
     out.blank();
 
-    const CaseBlocks w(out, cw.effect);
+    const CaseBlocks w(out, cw.effect, item.notation);
     const bool lineMode = GetDesignSelector(4) == 1;
     const double sums[3] = {r.effect, r.effectPart1, r.effectPart2};
     const auto point = [&](const char* load, const char* section, const char* legendSection, double sigma) {

@@ -97,7 +97,7 @@ void buildLoadHeading(ItemContent& out, const ItemContext& item) {
 
 // ---- items 205 and 303
 
-void addMiscDeadLoads(ItemContent& out, int check) {
+void addMiscDeadLoads(ItemContent& out, int check, UnitNotation notation) {
     const SCheckDeadLoad& input = g_CheckDeadLoads[check];
     const int entries = std::clamp(input.miscCount, 0, kMaxMiscDeadLoads);
     std::vector<std::string> cells;
@@ -111,7 +111,7 @@ void addMiscDeadLoads(ItemContent& out, int check) {
     const double total = deadLoadsOf(check).intensity;
     cells.push_back("");
     cells.push_back(FormatAreaLoadValue(IsNonZero(total) ? total : sum, 0));
-    const std::string headers[] = {"名称", "荷重強度", "", "W@_{d1}", "", UnitLabelAreaLoad(0)};
+    const std::string headers[] = {"名称", "荷重強度", "", "W@_{d1}", "", UnitLabelAreaLoad(0, notation)};
     out.table(kMargin, content::ValueTable(kSummedList, entries + 1, headers, cells, 2, 3));
 }
 
@@ -141,7 +141,7 @@ void buildDeadLoad(ItemContent& out, const ItemContext& item) {
     if (CountMiscDeadLoads(check) != 0) {
         part.add("）雑荷重");
         out.blank();
-        addMiscDeadLoads(out, check);
+        addMiscDeadLoads(out, check, item.notation);
         out.blank();
     }
 
@@ -266,7 +266,7 @@ void buildDeadLoadReaction(ItemContent& out, const ItemContext& item) {
         addFigurePair(out, "手摺荷重", check, content::DeadLoadPart::Handrail, kHandrailFigureLines);
 
     const int girders = girderCount();
-    const support_dead_load::Table t = support_dead_load::ReactionTable(dl, girders);
+    const support_dead_load::Table t = support_dead_load::ReactionTable(dl, girders, item.notation);
     if (t.handrail) {
         // Thirteen columns need the whole width of a page of their own.
         out.pageBreak();
@@ -276,7 +276,7 @@ void buildDeadLoadReaction(ItemContent& out, const ItemContext& item) {
     }
     out.blank();
 
-    const std::string area = UnitLabelAreaLoad(1);
+    const std::string area = UnitLabelAreaLoad(1, item.notation);
     const std::string line = UnitLabelLineLoad(1);
     const std::string force = UnitLabelForce(1);
     legend(out, "W@_{d1}", "：雑荷重の重量" + area);

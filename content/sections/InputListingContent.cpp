@@ -486,7 +486,8 @@ void buildSoilLayers(ItemContent& out, const ItemContext& item) {
     Texts cells(static_cast<size_t>(layers * count));
     for (int j = 0; j < count; ++j) {
         const bearing_choices::SoilColumn column = table.columns[static_cast<size_t>(j)];
-        const bearing_choices::ColumnHeader header = bearing_choices::SoilHeader(column, bearing_choices::Markup::Viewer);
+        const bearing_choices::ColumnHeader header = bearing_choices::SoilHeader(column, bearing_choices::Markup::Viewer,
+                                                                                      item.notation);
         headers[static_cast<size_t>(j)] = header.name;
         headers[static_cast<size_t>(count + j)] = header.symbol;
         headers[static_cast<size_t>(2 * count + j)] = header.unit;
@@ -528,7 +529,7 @@ void buildLoadSettings(ItemContent& out, const ItemContext& item) {
             cells.push_back(halvane::text::recordText(halvane::text::fieldText(dead.misc[i].name, kMiscNameSize)));
             cells.push_back(FormatAreaLoadValue(dead.misc[i].intensity, 0));
         }
-        valueTable(out, 3, count, {"名称", "荷重強度", "", "W@_{d1}", "", UnitLabelAreaLoad(0)}, cells, 2, 3);
+        valueTable(out, 3, count, {"名称", "荷重強度", "", "W@_{d1}", "", UnitLabelAreaLoad(0, item.notation)}, cells, 2, 3);
         out.blank();
     }
     if (check == kCheckGirderSupport || check == kCheckIntermediatePile) {
@@ -548,13 +549,13 @@ void buildCheckedMember(ItemContent& out, const ItemContext& item) {
     out.heading(2, "検討部材の設定");
     out.heading(3, "検討部材");
     memberTable(out, check, 14,
-                {"断面積", "単位重量", "単位重量", "断面2次ﾓｰﾒﾝﾄ", "A", "W", "W'", "I", UnitLabelSectionArea(0),
-                 UnitLabelKgfPerMetre(0), UnitLabelKgfPerMetre(0), UnitLabelMomentOfInertia(0)},
+                {"断面積", "単位重量", "単位重量", "断面2次ﾓｰﾒﾝﾄ", "A", "W", "W'", "I", UnitLabelSectionArea(0, item.notation),
+                 UnitLabelKgfPerMetre(0), UnitLabelKgfPerMetre(0), UnitLabelMomentOfInertia(0, item.notation)},
                 memberCells(check, {areaCell, unitWeightCell, deadWeightCell, inertiaCell}), 4);
     out.blank();
     memberTable(out, check, 15,
-                {"断面係数", "断面2次半径", "ｳｪﾌﾞの有効断面積", "Z", "R", "A@_{w}", UnitLabelSectionModulus(0),
-                 UnitLabelSectionLength(0), UnitLabelSectionArea(0)},
+                {"断面係数", "断面2次半径", "ｳｪﾌﾞの有効断面積", "Z", "R", "A@_{w}", UnitLabelSectionModulus(0, item.notation),
+                 UnitLabelSectionLength(0), UnitLabelSectionArea(0, item.notation)},
                 memberCells(check, {modulusCell, radiusCell, webAreaCell}), 3);
     out.blank();
 
@@ -562,7 +563,7 @@ void buildCheckedMember(ItemContent& out, const ItemContext& item) {
     const bool automatic = GetDesignSelector(5) != 0;
     if (automatic)
         content::AddBucklingLengths(out, item.check, kMargin);
-    content::AddAllowableStressTable(out, item.check, kMargin, content::StressTable::Pair, automatic, 0);
+    content::AddAllowableStressTable(out, item.check, kMargin, content::StressTable::Pair, automatic, item.notation, 0);
 
     if (check != kCheckGirderSupport)
         return;
@@ -634,7 +635,7 @@ void buildCalcConditions(ItemContent& out, const ItemContext& item) {
 
     out.heading(2, "土層データ");
     const bearing_choices::LayerTable t =
-        bearing_choices::DeformationModulusTable(bearing_choices::Markup::Viewer);
+        bearing_choices::DeformationModulusTable(bearing_choices::Markup::Viewer, item.notation);
     valueTable(out, 23, t.rows, t.headers, t.cells, t.columns, 3);
     out.blank();
 }
@@ -667,12 +668,12 @@ void buildBraceConditions(ItemContent& out, const ItemContext& item) {
     out.heading(3, "検討部材");
 
     memberTable(out, check, 16,
-                {"断面積", "単位重量", "断面2次ﾓｰﾒﾝﾄ", "A", "W", "I", UnitLabelSectionArea(0), UnitLabelKgfPerMetre(0),
-                 UnitLabelMomentOfInertia(0)},
+                {"断面積", "単位重量", "断面2次ﾓｰﾒﾝﾄ", "A", "W", "I", UnitLabelSectionArea(0, item.notation), UnitLabelKgfPerMetre(0),
+                 UnitLabelMomentOfInertia(0, item.notation)},
                 memberCells(check, {areaCell, unitWeightCell, inertiaCell}), 3);
     out.blank();
     memberTable(out, check, 15,
-                {"断面係数", "断面2次半径", "Z", "R", UnitLabelSectionModulus(0), UnitLabelSectionLength(0)},
+                {"断面係数", "断面2次半径", "Z", "R", UnitLabelSectionModulus(0, item.notation), UnitLabelSectionLength(0)},
                 memberCells(check, {modulusCell, radiusCell}), 2);
     out.blank();
 
@@ -680,7 +681,7 @@ void buildBraceConditions(ItemContent& out, const ItemContext& item) {
     const bool automatic = GetDesignSelector(5) != 0;
     if (automatic)
         content::AddBucklingLengths(out, item.check, kMargin);
-    content::AddAllowableStressTable(out, item.check, kMargin, content::StressTable::Single, automatic);
+    content::AddAllowableStressTable(out, item.check, kMargin, content::StressTable::Single, automatic, item.notation);
 }
 
 void buildBoltMember(ItemContent& out, const ItemContext&) {
@@ -728,13 +729,13 @@ void buildPileMember(ItemContent& out, const ItemContext& item) {
     out.heading(3, "検討部材");
     memberTable(out, check, 16,
                 {"断面積", "単位重量", "断面2次ﾓｰﾒﾝﾄ", "断面2次ﾓｰﾒﾝﾄ", "A", "W", "I(強軸)", "I(弱軸)",
-                 UnitLabelSectionArea(0), UnitLabelKgfPerMetre(0), UnitLabelMomentOfInertia(0),
-                 UnitLabelMomentOfInertia(0)},
+                 UnitLabelSectionArea(0, item.notation), UnitLabelKgfPerMetre(0), UnitLabelMomentOfInertia(0, item.notation),
+                 UnitLabelMomentOfInertia(0, item.notation)},
                 memberCells(check, {areaCell, unitWeightCell, inertiaCell, inertiaOtherCell}), 4);
     out.blank();
     memberTable(out, check, 18,
                 {"断面係数", "断面係数", "断面2次半径", "断面2次半径", "Z(強軸)", "Z(弱軸)", "R(強軸)", "R(弱軸)",
-                 UnitLabelSectionModulus(0), UnitLabelSectionModulus(0), UnitLabelSectionLength(0),
+                 UnitLabelSectionModulus(0, item.notation), UnitLabelSectionModulus(0, item.notation), UnitLabelSectionLength(0),
                  UnitLabelSectionLength(0)},
                 memberCells(check, {modulusCell, modulusOtherCell, radiusCell, radiusOtherCell}), 4);
     out.blank();
@@ -747,7 +748,7 @@ void buildPileMember(ItemContent& out, const ItemContext& item) {
     headers.insert(headers.end(), {"D", "A@_{p}", "U"});
     if (pile)
         headers.insert(headers.end(), {"L'", "L"});
-    headers.insert(headers.end(), {UnitLabelSectionLength(0), UnitLabelSectionArea(0), UnitLabelSectionLength(0)});
+    headers.insert(headers.end(), {UnitLabelSectionLength(0), UnitLabelSectionArea(0, item.notation), UnitLabelSectionLength(0)});
     if (pile)
         headers.insert(headers.end(), {"m", "m"});
 
@@ -776,13 +777,15 @@ void buildPileMember(ItemContent& out, const ItemContext& item) {
     if (automatic)
         content::AddBucklingLengths(out, item.check, kMargin);
     switch (GetDesignSelector(7)) {
-    case 0: content::AddAllowableStressTable(out, item.check, kMargin, content::StressTable::Pair, automatic, 1); break;
+    case 0: content::AddAllowableStressTable(out, item.check, kMargin, content::StressTable::Pair, automatic, item.notation,
+                                              1);
+        break;
     case 1:
-        content::AddAllowableStressTable(out, item.check, kMargin, content::StressTable::PileAxial, automatic);
+        content::AddAllowableStressTable(out, item.check, kMargin, content::StressTable::PileAxial, automatic, item.notation);
         break;
     case 2:
-        content::AddAllowableStressTable(out, item.check, kMargin, content::StressTable::PileBending, automatic);
-        content::AddAllowableStressTable(out, item.check, kMargin, content::StressTable::PileEuler, automatic);
+        content::AddAllowableStressTable(out, item.check, kMargin, content::StressTable::PileBending, automatic, item.notation);
+        content::AddAllowableStressTable(out, item.check, kMargin, content::StressTable::PileEuler, automatic, item.notation);
         break;
     default: break;
     }

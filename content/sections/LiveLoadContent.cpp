@@ -131,7 +131,8 @@ void buildFloorCase(ItemContent& out, const ItemContext& item) {
     out.legend(kSymbolColumn, "x@_{max}", kTextColumn,
                moment ? "：最大曲げモーメント発生位置（m）" : "：最大せん断力発生位置（m）");
     out.blank();
-    AddFloorCasePositions(out, item.check, member, listing_kind::floorTableKind(listingKind), direction, effect);
+    AddFloorCasePositions(out, item.check, member, listing_kind::floorTableKind(listingKind), direction, effect,
+                          item.notation);
     content::EndSection(out, item.words);
 }
 
@@ -231,13 +232,14 @@ bool AddLiveCaseHeading(ItemContent& out, const ItemContext& item) {
                       words.member);
 }
 
-void AddFloorCasePositions(ItemContent& out, int check, int member, int tableKind, int direction, int effect) {
+void AddFloorCasePositions(ItemContent& out, int check, int member, int tableKind, int direction, int effect,
+                           UnitNotation notation) {
     floor_case::Table t;
-    if (floor_case::BuildTable(check, member, tableKind, direction, effect, t))
+    if (floor_case::BuildTable(check, member, tableKind, direction, effect, notation, t))
         out.table(kMargin, std::move(t.table));
     out.blank();
     floor_case::Legend legend;
-    if (floor_case::BuildLegend(check, member, tableKind, direction, effect, legend))
+    if (floor_case::BuildLegend(check, member, tableKind, direction, effect, notation, legend))
         addCaseLegend(out, legend, effect);
 }
 

@@ -42,7 +42,8 @@ void AddLiveSummary(content::ItemContent& out, const ItemContext& item, int subs
 // line, then its legend and closing lines; table kinds 1 to 13 (1 to 10 the
 // listing kinds, 11 the old L load's uniform part, 12 and 13 the A and B L
 // loads), from the records of check. Nothing for a case outside the records.
-void AddFloorCasePositions(content::ItemContent& out, int check, int member, int tableKind, int direction, int effect);
+void AddFloorCasePositions(content::ItemContent& out, int check, int member, int tableKind, int direction, int effect,
+                           UnitNotation notation);
 
 // The closing lines of a case, six each: the B T load's sum before its
 // factor k, and the old L load's two parts added (sums: total, line part,

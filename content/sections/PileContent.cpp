@@ -115,11 +115,11 @@ std::span<const SMemberSection> pileMembers() {
 
 // Area, radius of gyration, second moment and modulus about the strong
 // axis, one row per member, then a blank line.
-void addSectionTable(ItemContent& out) {
+void addSectionTable(ItemContent& out, UnitNotation notation) {
     constexpr int kColumns = 4;
     const std::vector<std::string> headers = {
         "断面積", "断面2次半径", "断面2次ﾓｰﾒﾝﾄ", "断面係数", "A", "R", "I", "Z",
-        UnitLabelSectionArea(0), UnitLabelSectionLength(0), UnitLabelMomentOfInertia(0), UnitLabelSectionModulus(0)};
+        UnitLabelSectionArea(0, notation), UnitLabelSectionLength(0), UnitLabelMomentOfInertia(0, notation), UnitLabelSectionModulus(0, notation)};
     const int count = memberCount();
     std::vector<TableCell> values;
     values.reserve(static_cast<size_t>(count * kColumns));
@@ -135,11 +135,11 @@ void addSectionTable(ItemContent& out) {
 }
 
 // The same about the weak axis, without the area.
-void addWeakAxisTable(ItemContent& out) {
+void addWeakAxisTable(ItemContent& out, UnitNotation notation) {
     constexpr int kColumns = 3;
     const std::vector<std::string> headers = {
         "断面2次半径", "断面2次ﾓｰﾒﾝﾄ", "断面係数", "R", "I", "Z",
-        UnitLabelSectionLength(0), UnitLabelMomentOfInertia(0), UnitLabelSectionModulus(0)};
+        UnitLabelSectionLength(0), UnitLabelMomentOfInertia(0, notation), UnitLabelSectionModulus(0, notation)};
     const int count = memberCount();
     std::vector<TableCell> values;
     values.reserve(static_cast<size_t>(count * kColumns));
@@ -159,13 +159,13 @@ void buildMembers(ItemContent& out, const ItemContext& item) {
     out.blank();
     if (GetDesignSelector(7) == kBothAxes) {
         out.text(kMargin, "・強軸周り");
-        addSectionTable(out);
+        addSectionTable(out, item.notation);
         out.text(kMargin, "・弱軸周り");
-        addWeakAxisTable(out);
+        addWeakAxisTable(out, item.notation);
     } else {
-        addSectionTable(out);
+        addSectionTable(out, item.notation);
     }
-    AddPileDimensionTable(out, kMargin, kCheckPile);
+    AddPileDimensionTable(out, kMargin, kCheckPile, item.notation);
     content::AddSectionDimensionLegend(out, kLegendMargin, kLegendColumn);
     content::EndSection(out, item.words);
 }
@@ -198,18 +198,18 @@ void buildAllowableStress(ItemContent& out, const ItemContext& item) {
         content::AddBucklingLengths(out, item.check, kMargin);
     std::span<const StressLegend> legend;
     if (mode == kBothAxes) {
-        content::AddAllowableStressTable(out, item.check, kMargin, StressTable::PileBending, computed);
-        content::AddAllowableStressTable(out, item.check, kMargin, StressTable::PileEuler, computed);
+        content::AddAllowableStressTable(out, item.check, kMargin, StressTable::PileBending, computed, item.notation);
+        content::AddAllowableStressTable(out, item.check, kMargin, StressTable::PileEuler, computed, item.notation);
         legend = kBothLegend;
     } else if (mode == 1) {
-        content::AddAllowableStressTable(out, item.check, kMargin, StressTable::PileAxial, computed);
+        content::AddAllowableStressTable(out, item.check, kMargin, StressTable::PileAxial, computed, item.notation);
         legend = kWeakLegend;
     } else {
         // σca and σba: the pile's pair.
-        content::AddAllowableStressTable(out, item.check, kMargin, StressTable::Pair, computed, 1);
+        content::AddAllowableStressTable(out, item.check, kMargin, StressTable::Pair, computed, item.notation, 1);
         legend = kPairLegend;
     }
-    const std::string unit = UnitLabelStress(1);
+    const std::string unit = UnitLabelStress(1, item.notation);
     for (const StressLegend& l : legend)
         out.legend(kLegendMargin, l.symbol, kAllowableLegendColumn, std::string(l.text) + unit);
     if (computed)
@@ -247,13 +247,13 @@ void buildNothing(ItemContent&, const ItemContext&) {}
 
 } // namespace
 
-void AddPileDimensionTable(content::ItemContent& out, int margin, int check) {
+void AddPileDimensionTable(content::ItemContent& out, int margin, int check, UnitNotation notation) {
     if (check != kCheckEmbedment && check != kCheckPile)
         return;
     const bool bothAxes = GetDesignSelector(7) == kBothAxes;
     const bool round = IsTipRectangleUnused() != 0;
     const std::string length = UnitLabelSectionLength(0);
-    const std::string area = UnitLabelSectionArea(0);
+    const std::string area = UnitLabelSectionArea(0, notation);
     std::vector<std::string> headers;
     if (bothAxes) {
         headers = {round ? "強軸杭の直径" : "強軸杭幅", round ? "弱軸杭の直径" : "弱軸杭幅", "杭先端面積", "杭周長",

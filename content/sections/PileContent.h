@@ -57,7 +57,7 @@ class ItemContent;
 // The tip dimensions of the piles of check (the embedment or the pile
 // check): width or diameter (both axes when designed so), tip area and
 // perimeter, one row per member, then a blank line.
-void AddPileDimensionTable(content::ItemContent& out, int margin, int check);
+void AddPileDimensionTable(content::ItemContent& out, int margin, int check, UnitNotation notation);
 
 // The pile chapter's builders: title, design conditions, members and
 // allowable stresses, the place of the bearing calculations, the tip forces

@@ -163,12 +163,12 @@ void addValueTable(ItemContent& out, int layout, const std::vector<std::string>&
     out.blank();
 }
 
-void addSemiInfiniteTable(ItemContent& out, int axis) {
+void addSemiInfiniteTable(ItemContent& out, int axis, UnitNotation notation) {
     const bool fixedHead = headCondition() == kHeadFixed;
     const bool projection = HasPileProjection() != 0;
     std::vector<std::string> names = {"断面2次ﾓｰﾒﾝﾄ", "特性値", "深さ"};
     std::vector<std::string> symbols = {"I", "β", "L@_{m}"};
-    std::vector<std::string> units = {UnitLabelMomentOfInertia(0), UnitLabelPerMetre(0), "m"};
+    std::vector<std::string> units = {UnitLabelMomentOfInertia(0, notation), UnitLabelPerMetre(0, notation), "m"};
     if (fixedHead) {
         names.insert(names.end(), {"杭頭曲げﾓｰﾒﾝﾄ", "最大曲げﾓｰﾒﾝﾄ"});
         symbols.insert(symbols.end(), {"M@_{o}", "M@_{m}"});
@@ -226,12 +226,12 @@ void addIntegrationConstants(ItemContent& out, int axis) {
     addValueTable(out, kConstantsLayout, headers, cells, 5, 1);
 }
 
-void addFiniteTable(ItemContent& out, int axis) {
+void addFiniteTable(ItemContent& out, int axis, UnitNotation notation) {
     const std::string moment = UnitLabelMoment(0);
     const std::string length = UnitLabelSectionLength(0);
     const std::vector<std::string> headers = {
         "I", "β", "L@_{m}", "M@_{1}", "M@_{2}", "M@_{max}", "δ", "f", "α",
-        UnitLabelMomentOfInertia(0), UnitLabelPerMetre(0), "m", moment, moment, moment, length, length, "rad"};
+        UnitLabelMomentOfInertia(0, notation), UnitLabelPerMetre(0, notation), "m", moment, moment, moment, length, length, "rad"};
     std::vector<std::string> cells;
     for (int m = 0; m < memberCount(); ++m) {
         const SPileAxisResult& r = axisResult(m, axis);
@@ -249,7 +249,7 @@ void addFiniteTable(ItemContent& out, int axis) {
     addValueTable(out, kFiniteLayout, headers, cells, 9, 2);
 }
 
-void addSemiInfiniteFormulas(ItemContent& out) {
+void addSemiInfiniteFormulas(ItemContent& out, UnitNotation notation) {
     // The 1 + 2βh forms under tan^-1, then their squares plus one under the
     // root; with a projection every head takes the tan^-1 form.
     static constexpr const char* kS[] = {"1＋2･β･h@_{o}",
@@ -314,7 +314,7 @@ void addSemiInfiniteFormulas(ItemContent& out) {
     out.blank();
     const std::string moment = UnitLabelMoment(1);
     const std::string length = UnitLabelSectionLength(1);
-    out.legend(kLegendMargin, "β@_{   }", kLegendColumn, "：杭の特性値" + UnitLabelPerMetre(1));
+    out.legend(kLegendMargin, "β@_{   }", kLegendColumn, "：杭の特性値" + UnitLabelPerMetre(1, notation));
     out.legend(kLegendMargin, "L@_{m  }", kLegendColumn, "：最大曲げモーメント発生位置の地表面からの深さ（m）");
     if (b == kHeadFixed) {
         out.legend(kLegendMargin, "M@_{o  }", kLegendColumn, "：杭頭曲げモーメント" + moment);
@@ -326,7 +326,7 @@ void addSemiInfiniteFormulas(ItemContent& out) {
     out.legend(kLegendMargin, "f@_{   }", kLegendColumn, "：地表面変位" + length);
 }
 
-void addFiniteFormulas(ItemContent& out) {
+void addFiniteFormulas(ItemContent& out, UnitNotation notation) {
     out.formula(kMargin, "β@_{    } ＝  @^{4}@sqrt{@frac{k@_{H}･D}{4･E･I}}");
     out.formula(kMargin, "β･L@_{m}@^{(1)} ＝ tan@^{-1}@frac{(C@_{3}＋C@_{4})－(C@_{1}－C@_{2})･exp(2･β･L@_{m}@^{(0)})}"
                          "{(C@_{3}－C@_{4})＋(C@_{1}＋C@_{2})･exp(2･β･L@_{m}@^{(0)})}");
@@ -340,7 +340,7 @@ void addFiniteFormulas(ItemContent& out) {
     out.blank();
     const std::string moment = UnitLabelMoment(1);
     const std::string length = UnitLabelSectionLength(1);
-    out.legend(kLegendMargin, "β@_{ }", kLegendColumn, "：杭の特性値" + UnitLabelPerMetre(1));
+    out.legend(kLegendMargin, "β@_{ }", kLegendColumn, "：杭の特性値" + UnitLabelPerMetre(1, notation));
     out.legend(kLegendMargin, "L@_{m}", kLegendColumn, "：最大曲げモーメント発生位置の地表面からの深さ（m）");
     out.legend(kLegendMargin, "M@_{1}", kLegendColumn, "：地上部最大曲げモーメント" + moment);
     out.legend(kLegendMargin, "M@_{2}", kLegendColumn, "：地中部最大曲げモーメント" + moment);
@@ -351,7 +351,7 @@ void addFiniteFormulas(ItemContent& out) {
 
 // The input values of the axis: H, M_t, D, E, k_H and, with a projection or
 // for the finite pile, h; then I.
-void addHeadMomentInputs(ItemContent& out, int axis, int lines) {
+void addHeadMomentInputs(ItemContent& out, int axis, int lines, UnitNotation notation) {
     const SPileHeadConditions& c = g_PileConditions;
     const bool si = g_UnitSystem == 1;
     const double H = axis == 1 ? c.horizontalLoadOther : c.horizontalLoad;
@@ -393,7 +393,7 @@ void addHeadMomentInputs(ItemContent& out, int axis, int lines) {
             break;
         }
     }
-    out.legend(kLegendMargin, "I@_{ }", kLegendColumn, "：断面二次モーメント" + UnitLabelMomentOfInertia(1));
+    out.legend(kLegendMargin, "I@_{ }", kLegendColumn, "：断面二次モーメント" + UnitLabelMomentOfInertia(1, notation));
 }
 
 // One entry per designed axis.
@@ -413,8 +413,8 @@ void buildHeadMoment(ItemContent& out, const ItemContext& item) {
     int lines = 0;
     if (!finite) {
         out.blank();
-        addSemiInfiniteTable(out, axis);
-        addSemiInfiniteFormulas(out);
+        addSemiInfiniteTable(out, axis, item.notation);
+        addSemiInfiniteFormulas(out, item.notation);
         lines = HasPileProjection() != 0 ? 6 : 5;
     } else {
         if (both)
@@ -428,11 +428,11 @@ void buildHeadMoment(ItemContent& out, const ItemContext& item) {
         else
             out.subtitle(content::SubtitleText(item, "最大曲げモーメント、杭頭変位、地表面変位", 1));
         out.blank();
-        addFiniteTable(out, axis);
-        addFiniteFormulas(out);
+        addFiniteTable(out, axis, item.notation);
+        addFiniteFormulas(out, item.notation);
         lines = 6;
     }
-    addHeadMomentInputs(out, axis, lines);
+    addHeadMomentInputs(out, axis, lines, item.notation);
     if (finite) {
         out.legend(kLegendMargin, "x@_{ }", kLegendColumn, "：地表面からの距離（m）");
         out.text(kDistanceColumn, "地中部　プラス");
@@ -521,9 +521,9 @@ struct LegendRows {
 };
 
 // The legends of the stresses and of the allowable stresses with their values.
-void addStressLegends(const LegendRows& legend, int m, int mode) {
+void addStressLegends(const LegendRows& legend, int m, int mode, UnitNotation notation) {
     const double* allowable = g_CheckAllowables[kCheckPile].allowable[m];
-    const std::string unit = UnitLabelStress(1);
+    const std::string unit = UnitLabelStress(1, notation);
     auto allowableValue = [&](int k) { return "（" + stressValue(allowable[k]) + "）"; };
     if (mode == kBothAxes) {
         legend("σ@_{c   }", "：軸方向圧縮応力度" + unit);
@@ -616,7 +616,7 @@ void buildStressCheck(ItemContent& out, const ItemContext& item) {
     addStressFormulas(out, m, mode, si);
     out.blank();
     const LegendRows legend{out, mode == 0 ? kStressValueColumnOneAxis : kStressValueColumn};
-    addStressLegends(legend, m, mode);
+    addStressLegends(legend, m, mode, item.notation);
     addMemberLegends(legend, m, mode, si);
     content::EndSection(out, item.words);
 }

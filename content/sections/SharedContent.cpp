@@ -230,7 +230,7 @@ void AddBucklingLengths(ItemContent& content, int itemCheck, int margin) {
 }
 
 void AddAllowableStressTable(ItemContent& content, int itemCheck, int margin, StressTable table, bool withGrade,
-                             int pairMode) {
+                             UnitNotation notation, int pairMode) {
     const StressColumns& t = kStressColumns[static_cast<size_t>(table)];
     const int check = boundedCheck(itemCheck);
     const int count = std::clamp(g_CheckMemberCount[check], 0, kMaxCheckMembers);
@@ -244,7 +244,7 @@ void AddAllowableStressTable(ItemContent& content, int itemCheck, int margin, St
     headers[static_cast<size_t>(first)] = "許容応力度";
     for (int i = 0; i < t.count; ++i) {
         headers[static_cast<size_t>(columns + first + i)] = stressSymbol(check, table, t, i, pairMode);
-        headers[static_cast<size_t>(2 * columns + first + i)] = UnitLabelStress(0);
+        headers[static_cast<size_t>(2 * columns + first + i)] = UnitLabelStress(0, notation);
     }
     std::vector<TableCell> values(static_cast<size_t>(count * columns));
     for (int m = 0; m < count; ++m) {

@@ -76,6 +76,6 @@ void AddBucklingLengths(ItemContent& content, int check, int margin);
 enum class StressTable { Single, Pair, PileAxial, PileBending, PileEuler };
 // The members are those of check.
 void AddAllowableStressTable(ItemContent& content, int check, int margin, StressTable table, bool withGrade,
-                             int pairMode = 0);
+                             UnitNotation notation, int pairMode = 0);
 
 } // namespace content

@@ -260,9 +260,9 @@ constexpr SummaryQuantity kQuantities[] = {
 using MemberValues = std::array<Judged, kMaxCheckMembers>;
 
 // The beam chapters' stresses with the verdicts their stress tables show:
-// the last cell of each member's row.
+// the last cell of each member's row (the headers are not read).
 void beamStresses(int check, int effect, MemberValues& out) {
-    const beam_check::StressTable table = beam_check::StressTableOf(check, effect, false);
+    const beam_check::StressTable table = beam_check::StressTableOf(check, effect, false, UnitNotation::Screen);
     for (int m = 0; m < memberCount(check); ++m) {
         const beam_check::MemberEnvelope e = beam_check::envelopeOf(check, effect, m);
         const size_t verdict = static_cast<size_t>((m + 1) * table.columns - 1);

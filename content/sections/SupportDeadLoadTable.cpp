@@ -8,11 +8,11 @@
 
 namespace support_dead_load {
 
-Table ReactionTable(const SSupportDeadLoads& dl, int girders) {
+Table ReactionTable(const SSupportDeadLoads& dl, int girders, UnitNotation notation) {
     Table t;
     t.handrail = SupportHandrailRows(dl) > 0;
     girders = std::clamp(girders, 0, kMaxGirders);
-    const std::string area = UnitLabelAreaLoad(0);
+    const std::string area = UnitLabelAreaLoad(0, notation);
     const std::string line = UnitLabelLineLoad(0);
     const std::string force = UnitLabelForce(0);
     std::vector<std::string> symbols = {"W@_{d1}", "h@_{1}", "Q@_{d1}", "h@_{2}", "P@_{d1}",

@@ -8,6 +8,7 @@
 #include <vector>
 
 struct SSupportDeadLoads;
+enum class UnitNotation;
 
 namespace support_dead_load {
 
@@ -19,6 +20,6 @@ struct Table {
 };
 
 // The symbols in the content mark-up.
-Table ReactionTable(const SSupportDeadLoads& deadLoads, int girders);
+Table ReactionTable(const SSupportDeadLoads& deadLoads, int girders, UnitNotation notation);
 
 } // namespace support_dead_load

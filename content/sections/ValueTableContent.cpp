@@ -24,13 +24,13 @@ std::string textAt(std::span<const std::string> texts, long index) {
 bool hasSumRow(int layout) { return layout == 0 || layout >= 30; }
 
 // The unit under a column's symbol.
-std::string entryUnit(EntryCell cell, int effect) {
+std::string entryUnit(EntryCell cell, int effect, UnitNotation notation) {
     switch (cell) {
     case EntryCell::X:
     case EntryCell::Range:
     case EntryCell::Metre: return "m";
     case EntryCell::Ratio: return {};
-    case EntryCell::Area: return UnitLabelAreaLoad(0);
+    case EntryCell::Area: return UnitLabelAreaLoad(0, notation);
     case EntryCell::Line: return UnitLabelLineLoad(0);
     case EntryCell::Force: return UnitLabelForce(0);
     case EntryCell::Section: return effect == 0 ? UnitLabelMoment(0) : UnitLabelForce(0);
@@ -114,7 +114,7 @@ std::string EntryCellText(EntryCell cell, std::span<const double> row, int field
 }
 
 Table EntryTable(int layout, std::span<const EntryColumn> columns, std::vector<std::string> cells, double sigma,
-                 int effect) {
+                 int effect, UnitNotation notation) {
     const int n = static_cast<int>(columns.size());
     if (n == 0)
         return ValueTable(layout, 0, {}, {}, 0, 2);
@@ -123,14 +123,15 @@ Table EntryTable(int layout, std::span<const EntryColumn> columns, std::vector<s
     for (const EntryColumn& c : columns)
         headers.push_back(c.symbol);
     for (const EntryColumn& c : columns)
-        headers.push_back(entryUnit(c.cell, effect));
+        headers.push_back(entryUnit(c.cell, effect, notation));
     const int entries = static_cast<int>(cells.size() / columns.size());
     cells.resize(static_cast<size_t>(entries + 1) * columns.size() - 1);
     cells.push_back(EntryValueText(columns.back().cell, sigma, effect));
     return ValueTable(layout, entries + 1, headers, cells, n, 2);
 }
 
-Table EntryTable(int layout, std::span<const EntryColumn> columns, const EntryRows& rows, double sigma, int effect) {
+Table EntryTable(int layout, std::span<const EntryColumn> columns, const EntryRows& rows, double sigma, int effect,
+                 UnitNotation notation) {
     const int count = rows.first != nullptr && rows.width > 0 ? std::max(rows.count, 0) : 0;
     std::vector<std::string> cells;
     cells.reserve(static_cast<size_t>(count + 1) * columns.size());
@@ -140,7 +141,7 @@ Table EntryTable(int layout, std::span<const EntryColumn> columns, const EntryRo
         for (const EntryColumn& c : columns)
             cells.push_back(EntryCellText(c.cell, row, c.field, effect));
     }
-    return EntryTable(layout, columns, std::move(cells), sigma, effect);
+    return EntryTable(layout, columns, std::move(cells), sigma, effect, notation);
 }
 
 } // namespace content

@@ -4,6 +4,7 @@
 // One table for the viewer document and the printed report.
 
 #include "content/blocks/Blocks.h"
+#include "data/UnitFormat.h"
 
 #include <cstdint>
 #include <span>
@@ -56,8 +57,9 @@ struct EntryRows {
 // their units, a row per entry, and the Σ row with sigma in the last column,
 // written as that column. Cells row by row, one per column of each entry.
 Table EntryTable(int layout, std::span<const EntryColumn> columns, std::vector<std::string> cells, double sigma,
-                 int effect);
+                 int effect, UnitNotation notation);
 // The same with each column read from the entry rows.
-Table EntryTable(int layout, std::span<const EntryColumn> columns, const EntryRows& rows, double sigma, int effect);
+Table EntryTable(int layout, std::span<const EntryColumn> columns, const EntryRows& rows, double sigma, int effect,
+                 UnitNotation notation);
 
 } // namespace content

@@ -7,11 +7,14 @@
 #include "content/figures/BeamLoadProfile.h"
 #include "content/figures/ReactionFigureInputs.h"
 
+#include <vector>
+
 class CPrintPage;
 struct DeviceFigureStyle;
 namespace halvane::figure {
 class FigureModel;
 struct BeamAbove;
+struct TextBox;
 }
 
 using SLoadMark = SLoadProfilePoint;
@@ -41,13 +44,16 @@ bool UnderBeamFigureStyle(CPrintPage& page, const halvane::figure::FigureModel& 
                           const halvane::figure::BeamAbove& above, halvane::draw::Rect rect,
                           halvane::draw::Rect beamFrame, DeviceFigureStyle& style);
 
-// The two influence lines under a beam; supportX holds n + 1 values.
+// The two influence lines under a beam; supportX holds n + 1 values. The
+// boxes of their labels are added to drawnLabels when given.
 // How far under the beam line an influence line reaches with its
 // ordinates' labels, device units on the current font.
 int InfluenceReach(halvane::draw::Device& dc, CPrintPage& page);
 void PaintSimpleReactionInfluence(halvane::draw::Device& dc, CPrintPage& page, int unitSupport, int n,
                                   const int* supportX, halvane::draw::Point beamLeft, halvane::draw::Point beamRight,
-                                  const SLoadMark* marks, int markCount, const double* spans);
+                                  const SLoadMark* marks, int markCount, const double* spans,
+                                  std::vector<halvane::figure::TextBox>* drawnLabels = nullptr);
 void PaintGirderInfluence(halvane::draw::Device& dc, CPrintPage& page, int n, const int* supportX,
                           halvane::draw::Point beamLeft, halvane::draw::Point beamRight, const SLoadMark* marks,
-                          int markCount, const double* spans, int code);
+                          int markCount, const double* spans, int code,
+                          std::vector<halvane::figure::TextBox>* drawnLabels = nullptr);

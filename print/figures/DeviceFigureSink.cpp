@@ -21,20 +21,7 @@ namespace {
 constexpr int kUpward = 900; // escapement of a text running upward, tenths of a degree
 constexpr int kCentredBelow = 0x20;
 
-thread_local DrawnLabelTrace* t_openTrace = nullptr;
-
 } // namespace
-
-DrawnLabelTrace::DrawnLabelTrace() : m_outer(t_openTrace) { t_openTrace = this; }
-
-DrawnLabelTrace::~DrawnLabelTrace() { t_openTrace = m_outer; }
-
-bool DrawnLabelTrace::Open() { return t_openTrace != nullptr; }
-
-void DrawnLabelTrace::Record(const halvane::figure::TextBox& box) {
-    if (t_openTrace != nullptr)
-        t_openTrace->m_boxes.push_back(box);
-}
 
 void PrintFigureCaption(halvane::draw::Device& dc, CPrintPage& page, const halvane::draw::Rect& frame,
                         std::string_view text, const std::vector<halvane::figure::TextBox>& labels) {
@@ -148,13 +135,13 @@ void DeviceFigureSink::Text(ModelPoint at, std::string_view text, double height,
     // lies at the box's left edge (the character tops) and its lower end.
     const Point p = vertical ? Map({box.left, box.bottom}) : Map({box.left, box.top});
     m_dc.TextOut(p.x, p.y, text);
-    if (!DrawnLabelTrace::Open())
+    if (m_drawnLabels == nullptr)
         return;
     const halvane::draw::Size size = m_dc.GetTextExtent(text);
-    DrawnLabelTrace::Record(vertical ? halvane::figure::TextBox{double(p.x), double(p.y - size.cx), double(p.x + size.cy),
-                                                                double(p.y)}
-                                     : halvane::figure::TextBox{double(p.x), double(p.y), double(p.x + size.cx),
-                                                                double(p.y + size.cy)});
+    m_drawnLabels->push_back(vertical ? halvane::figure::TextBox{double(p.x), double(p.y - size.cx),
+                                                                 double(p.x + size.cy), double(p.y)}
+                                      : halvane::figure::TextBox{double(p.x), double(p.y), double(p.x + size.cx),
+                                                                 double(p.y + size.cy)});
 }
 
 void DeviceFigureSink::NumberMark(ModelPoint centre, int number) {
@@ -176,15 +163,15 @@ void DeviceFigureSink::Influence(const halvane::figure::ReactionInfluence& line)
     const int count = static_cast<int>(at.profile.size());
     if (line.coded)
         PaintGirderInfluence(m_dc, *m_style.page, at.n, at.supportX.data(), left, right, at.profile.data(), count,
-                             line.spans.data(), line.code);
+                             line.spans.data(), line.code, m_drawnLabels);
     else
         PaintSimpleReactionInfluence(m_dc, *m_style.page, line.code, at.n, at.supportX.data(), left, right,
-                                     at.profile.data(), count, line.spans.data());
+                                     at.profile.data(), count, line.spans.data(), m_drawnLabels);
 }
 
 void PaintFigureOnDevice(halvane::draw::Device& dc, const halvane::figure::FigureModel& model,
-                         const DeviceFigureStyle& style) {
-    DeviceFigureSink sink(dc, style);
+                         const DeviceFigureStyle& style, std::vector<halvane::figure::TextBox>* drawnLabels) {
+    DeviceFigureSink sink(dc, style, drawnLabels);
     halvane::figure::DrawFigure(model, sink);
 }
 

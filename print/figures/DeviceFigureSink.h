@@ -32,7 +32,13 @@ struct DeviceFigureStyle {
 
 class DeviceFigureSink final : public halvane::figure::FigureSink {
 public:
-    DeviceFigureSink(halvane::draw::Device& dc, const DeviceFigureStyle& style) : m_dc(dc), m_style(style) {}
+    // drawnLabels, when given, receives the box of every label drawn, in
+    // device units: x to the right, TextBox::bottom the upper edge on the
+    // page and top the lower one. A caption set after its figure is placed
+    // against them, whichever painter drew the figure.
+    DeviceFigureSink(halvane::draw::Device& dc, const DeviceFigureStyle& style,
+                     std::vector<halvane::figure::TextBox>* drawnLabels = nullptr)
+        : m_dc(dc), m_style(style), m_drawnLabels(drawnLabels) {}
 
     void Line(halvane::figure::ModelPoint a, halvane::figure::ModelPoint b) override;
     void GuideLine(halvane::figure::ModelPoint a, halvane::figure::ModelPoint b) override;
@@ -55,42 +61,22 @@ private:
 
     halvane::draw::Device& m_dc;
     DeviceFigureStyle m_style;
+    std::vector<halvane::figure::TextBox>* m_drawnLabels;
 };
 
 // Draws the whole model; the device's font, pen and brush are as before.
+// The boxes of the labels it draws are added to drawnLabels when given.
 void PaintFigureOnDevice(halvane::draw::Device& dc, const halvane::figure::FigureModel& model,
-                         const DeviceFigureStyle& style);
+                         const DeviceFigureStyle& style, std::vector<halvane::figure::TextBox>* drawnLabels = nullptr);
 
 // How a model lies in a printed frame: the box of all it draws scaled to
 // fit, the same scale both ways, centred, its labels in the printed
 // figures' face.
 DeviceFigureStyle SheetFigureStyle(const halvane::figure::FigureModel& model, halvane::draw::Rect rect);
 
-// The boxes of the labels the device back-end draws while a trace is open
-// (on this thread, the innermost trace), in device units: x to the right,
-// TextBox::bottom the upper edge on the page and top the lower one. A
-// caption set after its figure is placed against them, whichever painter
-// drew the figure.
-class DrawnLabelTrace {
-public:
-    DrawnLabelTrace();
-    ~DrawnLabelTrace();
-    DrawnLabelTrace(const DrawnLabelTrace&) = delete;
-    DrawnLabelTrace& operator=(const DrawnLabelTrace&) = delete;
-
-    const std::vector<halvane::figure::TextBox>& Boxes() const { return m_boxes; }
-    // Whether a trace is open, and adding a label's box to it.
-    static bool Open();
-    static void Record(const halvane::figure::TextBox& box);
-
-private:
-    std::vector<halvane::figure::TextBox> m_boxes;
-    DrawnLabelTrace* m_outer = nullptr;
-};
-
 // Sets a printed figure's caption in the device's current font, centred
 // under the frame's bottom edge: a label like the figure's own, a row lower
-// for as long as it would stand over one of them (labels, as a trace holds
-// them).
+// for as long as it would stand over one of them (labels, as the figure's
+// sink handed them back).
 void PrintFigureCaption(halvane::draw::Device& dc, CPrintPage& page, const halvane::draw::Rect& frame,
                         std::string_view text, const std::vector<halvane::figure::TextBox>& labels);

@@ -45,10 +45,11 @@ halvane::figure::InfluenceFrame frameOf(Device& dc, CPrintPage& page, int n, con
     return f;
 }
 
-void paint(Device& dc, const halvane::figure::FigureModel& model) {
+void paint(Device& dc, const halvane::figure::FigureModel& model,
+           std::vector<halvane::figure::TextBox>* drawnLabels) {
     DeviceFigureStyle style;
     style.face = dc.CurrentFont().face;
-    PaintFigureOnDevice(dc, model, style);
+    PaintFigureOnDevice(dc, model, style, drawnLabels);
 }
 
 } // namespace
@@ -63,17 +64,18 @@ int InfluenceReach(Device& dc, CPrintPage& page) {
 
 void PaintSimpleReactionInfluence(Device& dc, CPrintPage& page, int unitSupport, int n, const int* supportX,
                                   Point beamLeft, Point beamRight, const SLoadMark* marks, int markCount,
-                                  const double* spans) {
+                                  const double* spans, std::vector<halvane::figure::TextBox>* drawnLabels) {
     halvane::figure::FigureModel model;
     halvane::figure::BuildSupportReactionInfluence(model, frameOf(dc, page, n, supportX, beamLeft, beamRight),
                                                    unitSupport, marks, markCount, spans);
-    paint(dc, model);
+    paint(dc, model, drawnLabels);
 }
 
 void PaintGirderInfluence(Device& dc, CPrintPage& page, int n, const int* supportX, Point beamLeft,
-                          Point beamRight, const SLoadMark* marks, int markCount, const double* spans, int code) {
+                          Point beamRight, const SLoadMark* marks, int markCount, const double* spans, int code,
+                          std::vector<halvane::figure::TextBox>* drawnLabels) {
     halvane::figure::FigureModel model;
     halvane::figure::BuildReactionInfluenceLine(model, frameOf(dc, page, n, supportX, beamLeft, beamRight), marks,
                                                 markCount, spans, code);
-    paint(dc, model);
+    paint(dc, model, drawnLabels);
 }

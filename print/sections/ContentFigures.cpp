@@ -62,11 +62,8 @@ void paintFigurePage(PrintItemContext& c, const halvane::figure::FigurePage& pag
         for (std::size_t i = 0; i < page.figures.size(); ++i) {
             const halvane::figure::PageFigure& f = page.figures[i];
             DeviceFigureStyle style;
-            if (f.drawn && FrameFigureStyle(c.dc, on, f, rects[i], style, c.page.LineHeight())) {
-                const DrawnLabelTrace trace;
-                PaintFigureOnDevice(c.dc, f.model, style);
-                labels[i] = trace.Boxes();
-            }
+            if (f.drawn && FrameFigureStyle(c.dc, on, f, rects[i], style, c.page.LineHeight()))
+                PaintFigureOnDevice(c.dc, f.model, style, &labels[i]);
             if (!page.captionsInPageFont)
                 caption(on, i);
         }

@@ -4,7 +4,6 @@
 
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
-#include "data/UnitSystem.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/Process.h"
@@ -34,19 +33,6 @@ CReportFont makeFont(const char* face) {
 }
 
 void showStop(const std::string& text) { halvane::ShowMessage(text); }
-
-// The document is written in the viewer's mark-up (unit labels with "@_{…}"
-// and the like); the screens read plain labels again afterwards.
-class MarkupModeScope {
-public:
-    MarkupModeScope() : m_saved(g_ReportMarkupMode) { g_ReportMarkupMode = 1; }
-    ~MarkupModeScope() { g_ReportMarkupMode = m_saved; }
-    MarkupModeScope(const MarkupModeScope&) = delete;
-    MarkupModeScope& operator=(const MarkupModeScope&) = delete;
-
-private:
-    int m_saved;
-};
 
 // The batch output's choices, put back when the scope ends.
 class OutputChoicesScope {
@@ -118,7 +104,6 @@ void ReportOutput::OutputReportToViewer(const std::string& pathName, const std::
         showStop(kUnsavedProject);
         return;
     }
-    const MarkupModeScope markup;
     prepareReport();
 
     CViewerLauncher launcher(m_commonFilesFolder);
@@ -139,7 +124,6 @@ void ReportOutput::OutputReportToViewer(const std::string& pathName, const std::
 
 std::string ReportOutput::WriteReportDocument(const std::string& folder, const std::string& pathName,
                                               const std::string& title) {
-    const MarkupModeScope markup;
     prepareReport();
     return writeDocument(folder, pathName, title);
 }

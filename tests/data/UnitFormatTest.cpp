@@ -9,23 +9,27 @@
 
 namespace {
 
-// Each test sets the two process-wide flags it needs; they are put back so
-// that no other test sees a changed unit system.
+// Each test sets the unit system it needs; it is put back so that no other
+// test sees a changed unit system. The notation is passed to each call.
 class UnitFormatTest : public testing::Test {
 protected:
-    void TearDown() override {
-        g_UnitSystem = 0;
-        g_ReportMarkupMode = 0;
-    }
-    static void setFlags(int unitSystem, int report) {
-        g_UnitSystem = unitSystem;
-        g_ReportMarkupMode = report;
+    void TearDown() override { g_UnitSystem = 0; }
+};
+
+constexpr UnitNotation kNotations[2] = {UnitNotation::Screen, UnitNotation::Report};
+
+// A label with or without a notation of its own, called the same way.
+struct LabelFn {
+    std::string (*plain)(int) = nullptr;
+    std::string (*noted)(int, UnitNotation) = nullptr;
+    LabelFn(std::string (*fn)(int)) : plain(fn) {}
+    LabelFn(std::string (*fn)(int, UnitNotation)) : noted(fn) {}
+    std::string operator()(int bracketed, UnitNotation notation) const {
+        return plain ? plain(bracketed) : noted(bracketed, notation);
     }
 };
 
-using LabelFn = std::string (*)(int);
-
-// texts[unit system][report flag][bracketed]
+// texts[unit system][notation][bracketed]
 struct LabelCase {
     const char* name;
     LabelFn fn;
@@ -101,27 +105,26 @@ TEST_F(UnitFormatTest, EveryLabelInBothSystemsAndNotations) {
                 for (int bracketed = 0; bracketed < 2; ++bracketed) {
                     SCOPED_TRACE(testing::Message() << c.name << " system " << system << " report "
                                                     << report << " bracketed " << bracketed);
-                    setFlags(system, report);
-                    EXPECT_EQ(c.fn(bracketed), c.texts[system][report][bracketed]);
+                    g_UnitSystem = system;
+                    EXPECT_EQ(c.fn(bracketed, kNotations[report]), c.texts[system][report][bracketed]);
                 }
 }
 
-TEST_F(UnitFormatTest, LabelFollowsTheFlagsOfEachCall) {
-    setFlags(1, 0);
-    EXPECT_EQ(UnitLabelMomentOfInertia(0), "×10^4` mm^4");
-    g_ReportMarkupMode = 1;
-    EXPECT_EQ(UnitLabelMomentOfInertia(0), "×10@^{4} mm@^{4}");
-    EXPECT_EQ(UnitLabelMomentOfInertia(1), "（mm@^{4}）");
+TEST_F(UnitFormatTest, LabelFollowsTheUnitSystemOfEachCall) {
+    g_UnitSystem = 1;
+    EXPECT_EQ(UnitLabelMomentOfInertia(0, UnitNotation::Screen), "×10^4` mm^4");
+    EXPECT_EQ(UnitLabelMomentOfInertia(0, UnitNotation::Report), "×10@^{4} mm@^{4}");
+    EXPECT_EQ(UnitLabelMomentOfInertia(1, UnitNotation::Report), "（mm@^{4}）");
     g_UnitSystem = 0;
-    EXPECT_EQ(UnitLabelMomentOfInertia(1), "（cm@^{4}）");
+    EXPECT_EQ(UnitLabelMomentOfInertia(1, UnitNotation::Report), "（cm@^{4}）");
 }
 
 namespace {
 
-using ValueFn = std::string (*)(double, int);
+using ValueFn = std::string (*)(double, int, UnitNotation);
 
 // A value printed in each unit system, and the unit appended to it:
-// unit[unit system][report flag].
+// unit[unit system][notation].
 struct ValueCase {
     const char* name;
     ValueFn fn;
@@ -192,9 +195,9 @@ TEST_F(UnitFormatTest, ValuesWithAndWithoutUnit) {
             for (int report = 0; report < 2; ++report) {
                 SCOPED_TRACE(testing::Message() << c.name << "(" << c.value << ") system " << system
                                                 << " report " << report);
-                setFlags(system, report);
-                EXPECT_EQ(c.fn(c.value, 0), c.text[system]);
-                EXPECT_EQ(c.fn(c.value, 1), std::string(c.text[system]) + c.unit[system][report]);
+                g_UnitSystem = system;
+                EXPECT_EQ(c.fn(c.value, 0, kNotations[report]), c.text[system]);
+                EXPECT_EQ(c.fn(c.value, 1, kNotations[report]), std::string(c.text[system]) + c.unit[system][report]);
             }
 }
 
@@ -230,17 +233,16 @@ const NumberCase kNumberCases[] = {
 TEST_F(UnitFormatTest, NumbersOnly) {
     for (const NumberCase& c : kNumberCases)
         for (int system = 0; system < 2; ++system)
-            for (int report = 0; report < 2; ++report) {
-                SCOPED_TRACE(testing::Message() << c.name << "(" << c.value << ") system " << system
-                                                << " report " << report);
-                setFlags(system, report);
+            {
+                SCOPED_TRACE(testing::Message() << c.name << "(" << c.value << ") system " << system);
+                g_UnitSystem = system;
                 EXPECT_EQ(c.fn(c.value), c.text[system]);
             }
 }
 
 TEST_F(UnitFormatTest, IntegersAndSectionSizes) {
     for (int system = 0; system < 2; ++system) {
-        setFlags(system, 1);
+        g_UnitSystem = system;
         EXPECT_EQ(FormatInt3(7), "  7");
         EXPECT_EQ(FormatInt3(-12), "-12");
         EXPECT_EQ(FormatInt3(1234), "1234");
@@ -251,7 +253,7 @@ TEST_F(UnitFormatTest, IntegersAndSectionSizes) {
 }
 
 TEST_F(UnitFormatTest, HugeValuesWidenTheFieldInsteadOfBeingCut) {
-    setFlags(0, 0);
+    g_UnitSystem = 0;
     const std::string text = FormatForceValue(1e100, 1);
     EXPECT_EQ(text.size(), 101 + 4 + std::string("（tf）").size()); // 101 digits, ".000"
     EXPECT_EQ(text.substr(text.size() - std::string("（tf）").size()), "（tf）");

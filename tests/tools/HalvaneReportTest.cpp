@@ -67,9 +67,7 @@ protected:
         halvane::process::SetTempFolderBaseForTesting(temp);
         auto report = std::make_unique<ReportOutput>(*doc);
         report->SetCommonFilesFolder(m_scratch.commonFiles());   // no viewer there
-        g_ReportMarkupMode = 1;
         report->OutputReportToViewer(tooltest::examplePath(GetParam()), GetParam());
-        g_ReportMarkupMode = 0;
         for (const auto& folder : fs::directory_iterator(temp))
             return tooltest::folderFiles(folder.path().string());
         ADD_FAILURE() << "the driver wrote no folder";

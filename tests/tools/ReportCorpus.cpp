@@ -222,7 +222,6 @@ void CorpusRoadTest::SetUp() {
 }
 
 void CorpusRoadTest::TearDown() {
-    g_ReportMarkupMode = 0;
     for (int& state : g_CheckState)
         state = 0;
     g_CurrentCheck = 0;

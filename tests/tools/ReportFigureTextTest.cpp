@@ -242,12 +242,10 @@ TEST_P(ReportFigureTextTest, FigureTextsAgreeInBothOutputs) {
         CMirelFile file;
         file.SetOutputFolder(folder.string() + "/");
         ASSERT_FALSE(file.OpenReportFile("entries.out").empty());
-        g_ReportMarkupMode = 1;
         for (int i = 0; i < count; ++i) {
             file.WriteReportLine(std::string(kEntryMarker) + std::to_string(i));
             report->WriteReportItem(file, i);
         }
-        g_ReportMarkupMode = 0;
         file.CloseReportFile();
         const std::string bytes = fileBytes(folder / "entries.out");
         int entry = -1;

@@ -296,12 +296,10 @@ TEST_P(ReportTwinTest, PrintedReportAndViewerDocumentAgree) {
         file.SetOutputFolder((m_folder / "entries").string() + "/");
         fs::create_directories(m_folder / "entries");
         ASSERT_FALSE(file.OpenReportFile("entries.out").empty());
-        g_ReportMarkupMode = 1;
         for (int i = 0; i < count; ++i) {
             file.WriteReportLine(std::string(kEntryMarker) + std::to_string(i));
             report->WriteReportItem(file, i);
         }
-        g_ReportMarkupMode = 0;
         file.CloseReportFile();
         const std::string bytes = readFile((m_folder / "entries" / "entries.out").string());
         int entry = -1;

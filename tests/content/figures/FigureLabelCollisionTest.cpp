@@ -153,7 +153,6 @@ protected:
     }
     void TearDown() override {
         SetDxfComponentMakerForTesting({});
-        g_ReportMarkupMode = 0;
         for (int& state : g_CheckState)
             state = 0;
         g_CurrentCheck = 0;

@@ -426,26 +426,26 @@ TEST(FigureCaption, PrintedCaptionMovesClearOfTheLabelsTheFigureDrew) {
         halvane::draw::RecordingDevice dc(halvane::draw::PageMetrics{600, 600});
         FigureSetup setup(dc);
         const int height = std::abs(dc.CurrentFont().height);
-        const DrawnLabelTrace trace;
+        std::vector<halvane::figure::TextBox> labels;
         if (labelThere) {
             // The device is the model turned upside down: a label hanging
             // from the frame's bottom edge, centred.
             FigureModel m;
             m.Text({2000.0, -frame.bottom - 5.0}, "0.800", height, HAlign::Centre, VAlign::Top);
             DeviceFigureStyle style;
-            PaintFigureOnDevice(dc, m, style);
+            PaintFigureOnDevice(dc, m, style, &labels);
         }
-        ASSERT_EQ(trace.Boxes().size(), labelThere ? 1u : 0u);
+        ASSERT_EQ(labels.size(), labelThere ? 1u : 0u);
         const auto first = setup.page().PrintLineLabel(dc, frame.left, frame.bottom, frame.right, frame.bottom,
                                                        kCaption, 0x20, 0, 0);
-        PrintFigureCaption(dc, setup.page(), frame, kCaption, trace.Boxes());
+        PrintFigureCaption(dc, setup.page(), frame, kCaption, labels);
         const auto& drawn = dc.Calls().back();
         ASSERT_EQ(drawn.text, kCaption);
         if (!labelThere) {
             EXPECT_EQ(drawn.points[0].y, first.y);
             continue;
         }
-        const halvane::figure::TextBox& label = trace.Boxes()[0];
+        const halvane::figure::TextBox& label = labels[0];
         EXPECT_GE(drawn.points[0].y, label.top);   // below the label's lower edge
         EXPECT_EQ(drawn.points[0].x, first.x);
     }

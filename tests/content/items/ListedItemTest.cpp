@@ -3,6 +3,7 @@
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "data/UnitSystem.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "platform/Files.h"
 #include "print/sections/PrintItemTable.h"
@@ -50,6 +51,38 @@ SReportItem entry(int code, int check, int w0 = 0, int w1 = 0, int w2 = 0) {
 
 std::string firstText(const content::ItemContent& content) {
     return content.blocks().empty() ? std::string() : content.blocks().front().text;
+}
+
+// The legends' and tables' texts of a content, one after the other.
+std::string unitTexts(const content::ItemContent& content) {
+    std::string texts;
+    for (const content::Block& b : content.blocks()) {
+        for (const content::Field& f : b.fields)
+            texts += f.text + "|";
+        for (const content::TableCell& c : b.table.cells)
+            texts += c.text + "|";
+    }
+    return texts;
+}
+
+// Each output writes units in its own notation, whichever was built before
+// it and whatever either leaves behind: the viewer document "@^{2}", the
+// printed page "^2".
+TEST(ListedItem, UnitsTakeTheNotationOfTheOutput) {
+    ProjectDocument::ResetDesignData();
+    const int units = g_UnitSystem;
+    g_UnitSystem = 1;
+    const auto document = std::make_unique<ProjectDocument>();
+    const SReportItem e = entry(ReportItemCode(ReportItem::AllowableStress), kCheckMainGirder);
+    const std::string printed = unitTexts(ListedItem(*document, e, ReportOutputKind::Printed).content());
+    const std::string viewer = unitTexts(ListedItem(*document, e, ReportOutputKind::Viewer).content());
+    EXPECT_NE(viewer.find("（N/mm@^{2}）"), std::string::npos) << viewer;
+    EXPECT_EQ(viewer.find("N/mm^2"), std::string::npos) << viewer;
+    EXPECT_NE(printed.find("（N/mm^2）"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("@^{"), std::string::npos) << printed;
+    EXPECT_EQ(unitTexts(ListedItem(*document, e, ReportOutputKind::Printed).content()), printed);
+    g_UnitSystem = units;
+    ProjectDocument::ResetDesignData();
 }
 
 // One entry's content for both outputs: built for the entry's check (a
@@ -212,7 +245,6 @@ TEST_P(AnotherCheckCurrent, BothOutputsFollowTheEntrysCheck) {
         for (double& v : g_TruckLoadCases[check].value)
             v *= 1 + check;
     }
-    g_ReportMarkupMode = 1;
     const int count = m_report->reportItemCount();
     for (int i = 0; i < count; ++i) {
         const int check = std::clamp(m_document->m_reportItems[i].check, 0, kDesignCheckCount - 1);

@@ -28,7 +28,7 @@ TEST(FloorCaseTable, DeckPlateTableSharesTheLoad) {
     r.rows[0][7] = 2.5;
     g_FloorResults[0].caseMaxima[0][0][0].live = 1.0;
     floor_case::Table table;
-    ASSERT_TRUE(floor_case::BuildTable(kCheckFloorSystem, 0, 1, 0, 0, table));
+    ASSERT_TRUE(floor_case::BuildTable(kCheckFloorSystem, 0, 1, 0, 0, UnitNotation::Screen, table));
     // "No", then eight columns over two header rows; the one entry, then Σ.
     const content::Table& t = table.table;
     ASSERT_EQ(t.columns, 9);
@@ -41,8 +41,8 @@ TEST(FloorCaseTable, DeckPlateTableSharesTheLoad) {
     EXPECT_EQ(t.at(0, 3).text, "Σ");
     EXPECT_NE(t.at(8, 3).text.find("1.000"), std::string::npos);
     // Outside the records: nothing.
-    EXPECT_FALSE(floor_case::BuildTable(kCheckFloorSystem, 5, 1, 0, 0, table));
-    EXPECT_FALSE(floor_case::BuildTable(kCheckFloorSystem, 0, 14, 0, 0, table));
+    EXPECT_FALSE(floor_case::BuildTable(kCheckFloorSystem, 5, 1, 0, 0, UnitNotation::Screen, table));
+    EXPECT_FALSE(floor_case::BuildTable(kCheckFloorSystem, 0, 14, 0, 0, UnitNotation::Screen, table));
     g_UnitSystem = units;
     ProjectDocument::ResetDesignData();
 }

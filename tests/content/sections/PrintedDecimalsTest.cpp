@@ -30,7 +30,7 @@ protected:
     // The conditions of the input listing as the viewer document writes them.
     std::string viewerListing() {
         WriteItemContent(m_file, BuildItemContent(g_CurrentCheck, ReportItemCode(ReportItem::InputShape), m_doc.get(),
-                                                  nullptr));
+                                                  nullptr, UnitNotation::Report));
         return text();
     }
     // The same item drawn on a printed page: its texts joined.

@@ -174,7 +174,8 @@ TEST_F(SharedContentTest, AllowableStressTablesBySymbolAndGradeColumn) {
         SCOPED_TRACE(testing::Message() << "layout " << c.layout);
         g_BracingData.memberForceKind = c.forceKind;
         content::ItemContent blocks;
-        content::AddAllowableStressTable(blocks, kCheckBracing, 8, c.table, c.withGrade, c.pairMode);
+        content::AddAllowableStressTable(blocks, kCheckBracing, 8, c.table, c.withGrade, UnitNotation::Screen,
+                                         c.pairMode);
         const content::Table* t = firstTable(blocks);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->layout, (content::TableLayout{content::TableFamily::Member, c.layout}));

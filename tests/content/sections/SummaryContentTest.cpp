@@ -41,7 +41,8 @@ constexpr int kRemark = 5;
 // The summary's table as the content table builds it for document.
 content::Table summaryTable(const ProjectDocument& document) {
     const content::ItemContent built =
-        BuildItemContent(g_CurrentCheck, ReportItemCode(ReportItem::ResultSummary), &document, nullptr);
+        BuildItemContent(g_CurrentCheck, ReportItemCode(ReportItem::ResultSummary), &document, nullptr,
+                         UnitNotation::Report);
     for (const content::Block& b : built.blocks()) {
         if (b.kind == content::BlockKind::Table)
             return b.table;
@@ -345,7 +346,6 @@ protected:
     void SetUp() override {
         ProjectDocument::ResetDesignData();
         g_UnitSystem = 1;
-        g_ReportMarkupMode = 1;
         g_CheckState[kCheckFloorSystem] = 2;
         m_doc->m_outputInclude[kCheckFloorSystem] = 1;
         g_CheckMemberCount[kCheckFloorSystem] = 1;
@@ -354,7 +354,6 @@ protected:
     void TearDown() override {
         for (int& state : g_CheckState)
             state = 0;
-        g_ReportMarkupMode = 0;
         ProjectDocument::ResetDesignData();
     }
     SummaryRow row(std::string_view item) const { return summaryRow(m_table, "床組", item); }
@@ -501,7 +500,6 @@ protected:
             m_doc->m_outputInclude[check] = g_CheckState[check] != 0 ? 1 : 0;
         m_doc->m_outputInputData = 0;
         m_doc->m_outputSummary = 1;
-        g_ReportMarkupMode = 1;
         listReport();
     }
     void listReport() {
@@ -512,7 +510,6 @@ protected:
     void reset() {
         for (int& state : g_CheckState)
             state = 0;
-        g_ReportMarkupMode = 0;
         g_CurrentCheck = 0;
         ProjectDocument::ResetDesignData();
     }

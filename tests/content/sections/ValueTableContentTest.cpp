@@ -114,7 +114,8 @@ TEST_F(EntryTableTest, RowsThenSigmaInTheLastColumn) {
     const std::vector<EntryColumn> columns = {
         {"x", EntryCell::X, 0}, {"x@_{s}～x@_{e}", EntryCell::Range, 0}, {"y", EntryCell::Ratio, 3},
         {"M", EntryCell::Section, 2}};
-    const content::Table t = content::EntryTable(43, columns, content::EntryRows{&rows[0][0], 4, 2}, 7.0, 0);
+    const content::Table t = content::EntryTable(43, columns, content::EntryRows{&rows[0][0], 4, 2}, 7.0, 0,
+                                                 UnitNotation::Screen);
     ASSERT_EQ(t.columns, 5);
     ASSERT_EQ(t.rows, 5);   // two header rows, two entries, Σ
     EXPECT_EQ(t.at(1, 0).text, "x");
@@ -142,7 +143,8 @@ TEST_F(EntryTableTest, FieldsStayInsideTheRow) {
 TEST_F(EntryTableTest, SectionColumnFollowsTheEffect) {
     const std::vector<EntryColumn> columns = {{"M", EntryCell::Section, 0}};
     for (int effect = 0; effect < 2; ++effect) {
-        const content::Table t = content::EntryTable(43, columns, std::vector<std::string>{}, 1.0, effect);
+        const content::Table t = content::EntryTable(43, columns, std::vector<std::string>{}, 1.0, effect,
+                                                     UnitNotation::Screen);
         EXPECT_EQ(t.at(1, 1).text, effect == 0 ? UnitLabelMoment(0) : UnitLabelForce(0));
         EXPECT_EQ(t.at(1, 2).text, content::EntryValueText(EntryCell::Section, 1.0, effect));
     }

@@ -165,7 +165,7 @@ TEST_P(DiagramUnderBeamTest, PrintedDiagramsStandUnderTheirBeams) {
     for (int i = 0; i < count; ++i) {
         const SReportItem& item = m_doc->m_reportItems[i];
         g_CurrentCheck = std::clamp(item.check, 0, kDesignCheckCount - 1);
-        const content::ItemContent content = BuildItemContent(item.check, item.itemCode, m_doc.get(), item.words);
+        const content::ItemContent content = BuildItemContent(item.check, item.itemCode, m_doc.get(), item.words, UnitNotation::Screen);
         for (const content::Block& b : content.blocks()) {
             if (b.kind != content::BlockKind::Figure)
                 continue;

@@ -79,7 +79,6 @@ TEST(ContentWriter, BlocksBecomeTheViewersLines) {
 // A member table: the fixed columns, the caller's headers and the member
 // rows, under the layout's widths, kept rules and row-0 span.
 TEST(ContentWriter, MemberTableTakesTheLayoutsWidthsRulesAndSpan) {
-    g_ReportMarkupMode = 1;
     std::array<SMemberSection, 2> members{};
     members[0].shapeType = 0;
     members[1].shapeType = 55;   // entered by its dimensions: no name
@@ -119,7 +118,6 @@ TEST(ContentWriter, MemberTableTakesTheLayoutsWidthsRulesAndSpan) {
         f.SetTableCell(4, 4, "4", 1, -1, -1);
         f.WriteReportTable(8, -1, -1, 1);
     });
-    g_ReportMarkupMode = 0;
     const size_t half = bytes.find("@Chart_End;") + std::string("@Chart_End;\r\n").size();
     EXPECT_EQ(bytes.substr(0, half), bytes.substr(half));
 }

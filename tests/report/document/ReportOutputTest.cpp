@@ -45,7 +45,8 @@ void wordsLine(ItemContent& out, const ItemContext& item) {
 
 // One line naming the check and whether units are written in mark-up.
 void modeLine(ItemContent& out, const ItemContext& item) {
-    out.text(0, "check=" + std::to_string(item.check) + " markup=" + std::to_string(g_ReportMarkupMode));
+    out.text(0, "check=" + std::to_string(item.check) +
+                       " markup=" + std::to_string(item.notation == UnitNotation::Report ? 1 : 0));
 }
 
 // A document's text lines as their texts alone, and its page breaks.
@@ -216,7 +217,6 @@ TEST_F(ReportOutputTest, OneCheckAloneIsWrittenInMarkupAndTheChoicesComeBack) {
     EXPECT_TRUE(m_scratch.messages.shown().empty());
     // Neither the input listing, the summary nor the other check.
     EXPECT_EQ(textsOf(utf8File(reportFolder() + "/bridge.out")), "check=1 markup=1\n");
-    EXPECT_EQ(g_ReportMarkupMode, 0);
     EXPECT_EQ(m_doc->m_outputInclude[0], 1);
     EXPECT_EQ(m_doc->m_outputInclude[1], 1);
     EXPECT_EQ(m_doc->m_outputInputData, 1);

@@ -38,7 +38,7 @@ protected:
     // The item as the viewer document writes it.
     void write(ReportItem item, int word1, int word2) {
         const int words[kItemWordCount] = {word1, word2};
-        WriteItemContent(m_file, BuildItemContent(g_CurrentCheck, ReportItemCode(item), m_doc.get(), words), m_doc.get());
+        WriteItemContent(m_file, BuildItemContent(g_CurrentCheck, ReportItemCode(item), m_doc.get(), words, UnitNotation::Report), m_doc.get());
     }
 
     void oneMember(int check, double modulus = 1000.0, double web = 2000.0) {

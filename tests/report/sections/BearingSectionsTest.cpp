@@ -48,7 +48,7 @@ protected:
     // The item as the viewer document writes it.
     void write(ReportItem item, int word1, int word2) {
         const int words[5] = {word1, word2, 0, 0, 0};
-        WriteItemContent(m_file, BuildItemContent(g_CurrentCheck, ReportItemCode(item), m_doc.get(), words));
+        WriteItemContent(m_file, BuildItemContent(g_CurrentCheck, ReportItemCode(item), m_doc.get(), words, UnitNotation::Report));
     }
 
     // One pile member; soil layers of the given kinds; the calculation of

@@ -32,7 +32,7 @@ protected:
     // The item as the viewer document writes it.
     void write(ReportItem item, int word1, int word2) {
         const int words[5] = {word1, word2, 0, 0, 0};
-        WriteItemContent(m_file, BuildItemContent(g_CurrentCheck, ReportItemCode(item), m_doc.get(), words));
+        WriteItemContent(m_file, BuildItemContent(g_CurrentCheck, ReportItemCode(item), m_doc.get(), words, UnitNotation::Report));
     }
 
     // n members of check c with V = 100 and F_s = 2; member m gets Q_a.
@@ -158,7 +158,7 @@ TEST_F(EmbedmentChapterTest, ChapterWithBothAxes) {
 TEST_F(EmbedmentChapterTest, DimensionsOfOneAxis) {
     const auto writeDimensions = [this] {
         content::ItemContent dimensions;
-        AddPileDimensionTable(dimensions, 8, kCheckPile);
+        AddPileDimensionTable(dimensions, 8, kCheckPile, UnitNotation::Report);
         WriteItemContent(m_file, dimensions);
     };
     members(kCheckPile, 1);

@@ -23,7 +23,7 @@ protected:
     }
     // The item as the viewer document writes it.
     void write(ReportItem item, const int (&w)[4]) {
-        WriteItemContent(m_file, BuildItemContent(g_CurrentCheck, ReportItemCode(item), m_doc.get(), w));
+        WriteItemContent(m_file, BuildItemContent(g_CurrentCheck, ReportItemCode(item), m_doc.get(), w, UnitNotation::Report));
     }
 
     // Words of an entry: subsection, case; blank, member; part, counter; j.

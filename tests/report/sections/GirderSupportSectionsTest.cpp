@@ -53,7 +53,7 @@ protected:
         write(item, words);
     }
     void write(ReportItem item, const int* words) {
-        WriteItemContent(m_file, BuildItemContent(g_CurrentCheck, ReportItemCode(item), m_doc.get(), words), m_doc.get());
+        WriteItemContent(m_file, BuildItemContent(g_CurrentCheck, ReportItemCode(item), m_doc.get(), words, UnitNotation::Report), m_doc.get());
     }
     void misc(int count) {
         SCheckDeadLoad& dead = g_CheckDeadLoads[kCheckGirderSupport];

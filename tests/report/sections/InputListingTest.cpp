@@ -17,7 +17,7 @@ class InputListingTest : public ReportSectionTest {
 protected:
     // The item as the viewer document writes it.
     void write(ReportItem item) {
-        WriteItemContent(m_file, BuildItemContent(g_CurrentCheck, ReportItemCode(item), m_doc.get(), nullptr));
+        WriteItemContent(m_file, BuildItemContent(g_CurrentCheck, ReportItemCode(item), m_doc.get(), nullptr, UnitNotation::Report));
     }
     std::string written() {
         m_file.CloseReportFile();
@@ -72,9 +72,9 @@ TEST_F(InputListingTest, NoArbitraryLoadHeadingOverNothing) {
     g_CurrentCheck = kCheckIntermediatePile;
     const int code = ReportItemCode(ReportItem::InputFreeLoads);
     g_FreeLoads[kCheckIntermediatePile].count = 0;
-    EXPECT_EQ(BuildItemContent(g_CurrentCheck, code, m_doc.get(), nullptr).lines(), 0);
+    EXPECT_EQ(BuildItemContent(g_CurrentCheck, code, m_doc.get(), nullptr, UnitNotation::Report).lines(), 0);
     g_FreeLoads[kCheckIntermediatePile].count = 1;
-    const content::ItemContent listed = BuildItemContent(g_CurrentCheck, code, m_doc.get(), nullptr);
+    const content::ItemContent listed = BuildItemContent(g_CurrentCheck, code, m_doc.get(), nullptr, UnitNotation::Report);
     ASSERT_GE(listed.blocks().size(), 2u);
     EXPECT_EQ(listed.blocks()[0].text, "任意荷重の設定");
     EXPECT_TRUE(content::KeepsWithNext(listed.blocks(), 0));

@@ -70,7 +70,6 @@ protected:
         m_folder = testsupport::makeTempFolder();
         ASSERT_FALSE(m_folder.empty());
         open();
-        g_ReportMarkupMode = 1;
         g_UnitSystem = 0;
         g_DataUnitSystem = 0;
         g_ShapeData.girderCount = 3;
@@ -90,7 +89,6 @@ protected:
         }
     }
     void TearDown() override {
-        g_ReportMarkupMode = 0;
         g_UnitSystem = 1;
         g_DataUnitSystem = 1;
         ProjectDocument::ResetDesignData();
@@ -212,7 +210,8 @@ TEST_F(LiveLoadCaseSectionsTest, FloorTableVariants) {
                 std::snprintf(head, sizeof head, "%s; %s; direction %d; effect %d", f.name,
                               deck == 0 ? "deck plates" : "H-steel", d, effect);
                 label(head);
-                write([&](ItemContent& out) { AddFloorCasePositions(out, kCheckFloorSystem, 0, f.tableKind, d, effect); });
+                write([&](ItemContent& out) { AddFloorCasePositions(out, kCheckFloorSystem, 0, f.tableKind, d, effect,
+                                                                    UnitNotation::Report); });
                 ++tables;
             }
         }
@@ -234,7 +233,7 @@ TEST_F(LiveLoadCaseSectionsTest, OldLLoadDeckSumNeedsNoEarlierEntry) {
     floorCase(0, 0, 9);
     // Line part: contributions 5.1 and -5.2 (field 4), uniform part 12.1 and
     // -12.2 (field 11), their magnitudes times a = 0.4: 4.12 and 9.72.
-    write([](ItemContent& out) { AddFloorCasePositions(out, kCheckFloorSystem, 0, 11, 0, 0); });
+    write([](ItemContent& out) { AddFloorCasePositions(out, kCheckFloorSystem, 0, 11, 0, 0, UnitNotation::Report); });
     const std::string alone = finish();
     EXPECT_NE(alone.find(CMirelFile::FormatReportValues2("＝ %.3lf＋%.3lf", 4.12, 9.72)), std::string::npos)
         << alone;
@@ -246,7 +245,7 @@ TEST_F(LiveLoadCaseSectionsTest, EntryCountBoundedByTheRecord) {
     g_CurrentCheck = 0;
     g_CalcConditions.floorDeckSteel = 1;
     floorCase(0, 1, 0, 25);
-    write([](ItemContent& out) { AddFloorCasePositions(out, kCheckFloorSystem, 0, 1, 1, 0); });
+    write([](ItemContent& out) { AddFloorCasePositions(out, kCheckFloorSystem, 0, 1, 1, 0, UnitNotation::Report); });
     const std::string text = finish();
     EXPECT_NE(text.find(";20@c;"), std::string::npos);
     EXPECT_EQ(text.find(";21@c;"), std::string::npos);
@@ -264,7 +263,7 @@ TEST_F(LiveLoadCaseSectionsTest, FloorCaseSection) {
     const auto item = [&](int counter, int effect, int member, int direction, int kind, int blank) {
         const int words[5] = {PackHalves(counter, effect), PackHalves(blank, 0), PackHalves(member, direction),
                               PackHalves(kind, 1), 0};
-        WriteItemContent(m_file, BuildItemContent(g_CurrentCheck, ReportItemCode(ReportItem::LiveMomentShear), m_doc.get(), words),
+        WriteItemContent(m_file, BuildItemContent(g_CurrentCheck, ReportItemCode(ReportItem::LiveMomentShear), m_doc.get(), words, UnitNotation::Report),
                          m_doc.get());
     };
     item(0, 0, 0, 0, 10, 1);
@@ -300,7 +299,7 @@ TEST_F(LiveLoadCaseSectionsTest, GirderReactionBlocks) {
         girderCase(effect, direction, kind <= 9 ? kind - 1 : 9 + (kind - 10) / 2);
         const int words[5] = {PackHalves(0, effect), PackHalves(0, kind == 3 || kind >= 14 ? 1 : 0),
                               PackHalves(0, direction), PackHalves(kind, 2), 1};
-        WriteItemContent(m_file, BuildItemContent(g_CurrentCheck, ReportItemCode(ReportItem::MainGirderLiveReaction), m_doc.get(), words),
+        WriteItemContent(m_file, BuildItemContent(g_CurrentCheck, ReportItemCode(ReportItem::MainGirderLiveReaction), m_doc.get(), words, UnitNotation::Report),
                          m_doc.get());
     };
     item("old T load, parallel", 0, 0, 1);
@@ -353,7 +352,7 @@ TEST_F(LiveLoadCaseSectionsTest, GirderForceBlocks) {
         girderCase(effect, direction, kind <= 9 ? kind - 1 : 9 + (kind - 10) / 2);
         const int words[4] = {PackHalves(0, effect), PackHalves(1, 0), PackHalves(0, direction), PackHalves(kind, 2)};
         WriteItemContent(m_file,
-                         BuildItemContent(g_CurrentCheck, ReportItemCode(ReportItem::MainGirderLiveMomentShear), m_doc.get(), words),
+                         BuildItemContent(g_CurrentCheck, ReportItemCode(ReportItem::MainGirderLiveMomentShear), m_doc.get(), words, UnitNotation::Report),
                          m_doc.get());
     };
     for (int kind = 1; kind <= 15; ++kind)

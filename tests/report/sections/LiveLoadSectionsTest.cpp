@@ -95,12 +95,10 @@ protected:
         m_file.SetOutputFolder(m_folder);
         m_file.SetReportFonts(font("ＭＳ ゴシック"), font("ＭＳ 明朝"), font("ＭＳ 明朝"), font("ＭＳ 明朝"));
         ASSERT_FALSE(m_file.OpenReportFile("fixture.out").empty());
-        g_ReportMarkupMode = 1;
         g_UnitSystem = 1;
         g_DataUnitSystem = 1;
     }
     void TearDown() override {
-        g_ReportMarkupMode = 0;
         g_UnitSystem = 1;
         g_DataUnitSystem = 1;
         ProjectDocument::ResetDesignData();
@@ -131,7 +129,7 @@ protected:
     }
 
     void write(ReportItem item, const int* words) {
-        WriteItemContent(m_file, BuildItemContent(g_CurrentCheck, ReportItemCode(item), m_doc.get(), words), m_doc.get());
+        WriteItemContent(m_file, BuildItemContent(g_CurrentCheck, ReportItemCode(item), m_doc.get(), words, UnitNotation::Report), m_doc.get());
     }
 
     std::unique_ptr<ProjectDocument> m_doc;

@@ -98,7 +98,6 @@ constexpr int kSpecItems[] = {1, 2, 3, 4, 5, 9, 10, 11};
 class LiveLoadSpecGoldenTest : public testing::TestWithParam<const char*> {
 protected:
     void TearDown() override {
-        g_ReportMarkupMode = 0;
         for (int& state : g_CheckState)
             state = 0;
         ProjectDocument::ResetDesignData();
@@ -117,7 +116,6 @@ TEST_P(LiveLoadSpecGoldenTest, ItemsOfChecksZeroToThree) {
         doc.m_outputInclude[check] = 1;
     }
     doc.m_viewerOutput = 1;
-    g_ReportMarkupMode = 1;
     ReportOutput report(doc);
     report.BuildPageList();
 
@@ -177,7 +175,6 @@ protected:
     void SetUp() override {
         ProjectDocument::ResetDesignData();
         ASSERT_TRUE(m_out.opened);
-        g_ReportMarkupMode = 1;
         g_UnitSystem = 0;
         g_CurrentCheck = 0;
         for (auto& checkCases : g_TLoadCases)
@@ -187,7 +184,6 @@ protected:
         g_TruckLoadCases[0] = {};
     }
     void TearDown() override {
-        g_ReportMarkupMode = 0;
         g_UnitSystem = 1;
         ProjectDocument::ResetDesignData();
     }
@@ -205,7 +201,7 @@ protected:
     // One item as the viewer document writes it.
     static void write(CMirelFile& file, ReportItem item, int word1, int word2) {
         const int words[5] = {word1, word2, 0, 0, 0};
-        WriteItemContent(file, BuildItemContent(g_CurrentCheck, ReportItemCode(item), nullptr, words));
+        WriteItemContent(file, BuildItemContent(g_CurrentCheck, ReportItemCode(item), nullptr, words, UnitNotation::Report));
     }
     void write(ReportItem item, int word1, int word2) { write(m_out.file, item, word1, word2); }
 

@@ -24,7 +24,7 @@ protected:
     // An item built as content, as the viewer document writes it.
     void writeContent(ReportItem item, int word1, int word2) {
         const int words[5] = {word1, word2, 0, 0, 0};
-        WriteItemContent(m_file, BuildItemContent(g_CurrentCheck, ReportItemCode(item), m_doc.get(), words));
+        WriteItemContent(m_file, BuildItemContent(g_CurrentCheck, ReportItemCode(item), m_doc.get(), words, UnitNotation::Report));
     }
 };
 
@@ -82,7 +82,7 @@ TEST_F(PileReactionSectionsTest, NoRowsAndTooManyRows) {
     for (const ReportItem item : {ReportItem::PileDeadReactionMisc, ReportItem::PileDeadReactionSelfWeight,
                                   ReportItem::PileDeadReactionTotal}) {
         const int* words = item == ReportItem::PileDeadReactionTotal ? totalWords : partWords;
-        WriteItemContent(scratch, BuildItemContent(g_CurrentCheck, ReportItemCode(item), m_doc.get(), words));
+        WriteItemContent(scratch, BuildItemContent(g_CurrentCheck, ReportItemCode(item), m_doc.get(), words, UnitNotation::Report));
     }
 }
 

@@ -37,7 +37,7 @@ protected:
     // An item as the viewer document writes it from its content.
     void write(ReportItem item, int word1, int word2) {
         const int words[5] = {word1, word2, 0, 0, 0};
-        WriteItemContent(m_file, BuildItemContent(g_CurrentCheck, ReportItemCode(item), m_doc.get(), words));
+        WriteItemContent(m_file, BuildItemContent(g_CurrentCheck, ReportItemCode(item), m_doc.get(), words, UnitNotation::Report));
     }
 
     // n H-section piles (SI) under V 500, H 40 / 15, M 20 / 5, projection 2 m.

@@ -25,7 +25,7 @@ protected:
     }
     // The item as the viewer document writes it.
     void write(ReportItem item, const int (&words)[5]) {
-        WriteItemContent(m_file, BuildItemContent(g_CurrentCheck, ReportItemCode(item), m_doc.get(), words), m_doc.get());
+        WriteItemContent(m_file, BuildItemContent(g_CurrentCheck, ReportItemCode(item), m_doc.get(), words, UnitNotation::Report), m_doc.get());
     }
 };
 

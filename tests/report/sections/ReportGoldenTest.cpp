@@ -69,10 +69,8 @@ protected:
         m_doc->m_viewerOutput = 1;
         for (int check = 0; check < kDesignCheckCount; ++check)
             m_doc->m_outputInclude[check] = 1;
-        g_ReportMarkupMode = 1;
     }
     void TearDown() override {
-        g_ReportMarkupMode = 0;
         halvane::process::SetTempFolderBaseForTesting("");
         for (int& state : g_CheckState)
             state = 0;

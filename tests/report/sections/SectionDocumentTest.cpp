@@ -35,12 +35,10 @@ void SectionDocumentTest::SetUp() {
     m_file.SetOutputFolder(m_folder);
     m_file.SetReportFonts(font("ＭＳ ゴシック"), font("ＭＳ 明朝"), font("ＭＳ 明朝"), font("ＭＳ 明朝"));
     reopen();
-    g_ReportMarkupMode = 1;
     setUnits(1);
 }
 
 void SectionDocumentTest::TearDown() {
-    g_ReportMarkupMode = 0;
     setUnits(1);
     ProjectDocument::ResetDesignData();
     std::filesystem::remove_all(m_folder);

@@ -236,7 +236,7 @@ TEST_F(EmbedmentPrintTexts, ZeroVerticalForceKeepsItsDecimals) {
 
 void paintPileDimensions(PrintItemContext& c) {
     content::ItemContent dimensions;
-    AddPileDimensionTable(dimensions, 8, kCheckEmbedment);
+    AddPileDimensionTable(dimensions, 8, kCheckEmbedment, UnitNotation::Screen);
     PaintItemContent(c, dimensions, kCheckEmbedment);
 }
 

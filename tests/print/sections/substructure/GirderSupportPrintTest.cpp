@@ -47,7 +47,7 @@ protected:
         y = kTop;
         PrintItemContext c{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
                            bench.page.GetColumnX(16), &y, *doc};
-        PaintItemContent(c, BuildItemContent(g_CurrentCheck, ReportItemCode(item), doc.get(), w.data()),
+        PaintItemContent(c, BuildItemContent(g_CurrentCheck, ReportItemCode(item), doc.get(), w.data(), UnitNotation::Screen),
                          g_CurrentCheck);
         return (y - kTop) / bench.page.LineHeight();
     }

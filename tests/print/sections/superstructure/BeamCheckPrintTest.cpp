@@ -37,7 +37,7 @@ constexpr int kTop = 1000;
 // An item as the printed report draws it.
 void item(PrintItemContext& c, ReportItem code, int numbering, int flags) {
     const int words[kItemWordCount] = {numbering, flags};
-    PaintItemContent(c, BuildItemContent(g_CurrentCheck, ReportItemCode(code), &c.document, words), g_CurrentCheck);
+    PaintItemContent(c, BuildItemContent(g_CurrentCheck, ReportItemCode(code), &c.document, words, UnitNotation::Screen), g_CurrentCheck);
 }
 
 class BeamCheckPrintTest : public ::testing::Test {
@@ -502,7 +502,7 @@ TEST_F(BeamCheckPrintTest, LiveListHeadingTakesOneTwoOrFourLines) {
                       PaintItemContent(c,
                                        BuildItemContent(g_CurrentCheck,
                                                         ReportItemCode(ReportItem::LiveMomentShearHeading),
-                                                        &c.document, words),
+                                                        &c.document, words, UnitNotation::Screen),
                                        g_CurrentCheck);
                   }),
                   k.lines);

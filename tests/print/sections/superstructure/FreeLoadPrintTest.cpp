@@ -31,7 +31,7 @@ namespace {
 // An item as the printed report draws it.
 template <ReportItem Item>
 void printed(PrintItemContext& c, const int* words) {
-    PaintItemContent(c, BuildItemContent(g_CurrentCheck, ReportItemCode(Item), &c.document, words), g_CurrentCheck);
+    PaintItemContent(c, BuildItemContent(g_CurrentCheck, ReportItemCode(Item), &c.document, words, UnitNotation::Screen), g_CurrentCheck);
 }
 constexpr auto kFloor = printed<ReportItem::FloorFreeLoadMomentShear>;
 constexpr auto kReaction = printed<ReportItem::MainGirderFreeReaction>;
