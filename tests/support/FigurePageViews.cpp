@@ -235,4 +235,35 @@ content::FigureRequest PileSelfWeightReaction(const double* row, int pile) {
             kCheckIntermediatePile};
 }
 
+halvane::figure::ReactionFigureInput BeamInput(int code, int n, int pointLoads, int loadCount, const double* spans,
+                                               const SBeamLoad* loads, int supportMarks, int influence,
+                                               int openRightEnd, int influenceCode) {
+    halvane::figure::ReactionFigureInput in;
+    in.code = code;
+    in.n = n;
+    in.pointLoads = pointLoads == 1;
+    in.supportMarks = supportMarks == 1;
+    in.influence = influence == 1;
+    in.fixedRightEnd = openRightEnd == 0;
+    in.influenceCode = influenceCode;
+    std::copy_n(spans, std::clamp(n, 0, halvane::figure::kMaxBeamDiagramSpans), in.spans);
+    in.loadCount = loadCount;
+    if (loads != nullptr)
+        std::copy_n(loads, std::clamp(loadCount, 0, kMaxBeamLoads), in.loads);
+    return in;
+}
+
+PageFigure LoadedBeamView(const halvane::figure::ReactionFigureInput& input, halvane::figure::BeamLoadNaming naming,
+                          FigureOutput output, halvane::figure::BeamArea area, halvane::figure::SheetSize size,
+                          int loadSymbol) {
+    constexpr int kBeamRise = 50;
+    PageFigure f;
+    f.drawn = halvane::figure::BuildLoadedBeam(f.model, input, naming, loadSymbol, output, area,
+                                               halvane::figure::ProjectFigureRecords(g_CurrentCheck));
+    f.sheet = size;
+    f.placement = {1.0, double(area.left), double(area.top + kBeamRise)};
+    f.frame.fit = halvane::figure::FrameFit::Beam;
+    return f;
+}
+
 } // namespace testsupport

@@ -8,6 +8,8 @@
 
 #include "content/blocks/Blocks.h"
 #include "content/figures/FigurePage.h"
+#include "content/figures/ReactionFigureInputs.h"
+#include "content/figures/ReactionFigurePages.h"
 #include "platform/draw/Device.h"
 #include "report/figures/DxfDrawing.h"
 
@@ -154,6 +156,24 @@ content::FigureRequest PileReactionFree(const SPileFreeLoadResult& data, int gro
 // The girder support's own weight on the pile line around pile: row {0,
 // loaded length, intensity, ...} of five values.
 content::FigureRequest PileSelfWeightReaction(const double* row, int pile);
+
+// A loaded beam of spans and loads as the figure pages build one
+// (BuildLoadedBeam on the project's records): beam model code, n spans
+// (more than the input holds are refused by the diagram), point loads
+// (pointLoads 1) or distributed ones, copied; supportMarks 1 marks the
+// supports, influence 1 adds the influence line of influenceCode (the
+// support of ordinate 1 on a simple line), openRightEnd 0 walls the right
+// end.
+halvane::figure::ReactionFigureInput BeamInput(int code, int n, int pointLoads, int loadCount, const double* spans,
+                                               const SBeamLoad* loads, int supportMarks, int influence,
+                                               int openRightEnd, int influenceCode);
+// Its view for output: the viewer's laid across area on a sheet of size,
+// the beam line 50 under the area's top, one to one; the printed one
+// fitted as a loaded beam. loadSymbol as BuildLoadedBeam's.
+halvane::figure::PageFigure LoadedBeamView(const halvane::figure::ReactionFigureInput& input,
+                                           halvane::figure::BeamLoadNaming naming, halvane::figure::FigureOutput output,
+                                           halvane::figure::BeamArea area = {200, 30, 790, 450},
+                                           halvane::figure::SheetSize size = {1000, 700}, int loadSymbol = 0);
 
 // The views of the floor-system, main-girder and girder-support pages.
 inline constexpr int kLoadingView = 0;

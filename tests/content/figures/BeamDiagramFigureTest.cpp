@@ -11,7 +11,7 @@
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/BeamFigure.h"
 #include "print/figures/FigureSetup.h"
-#include "tests/support/BeamDiagrams.h"
+#include "tests/support/FigurePageViews.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/support/RecordingFigureSink.h"
 
@@ -28,7 +28,7 @@ using halvane::figure::TextBox;
 namespace {
 
 constexpr double kH = halvane::figure::kBeamDiagramTextHeight;
-constexpr DiagramArea kArea{200, 30, 790, 450};
+constexpr halvane::figure::BeamArea kArea{200, 30, 790, 450};
 constexpr int kBeamY = kArea.top + 50;
 
 SBeamLoad distributed(double start, double end, double q) {
@@ -94,13 +94,11 @@ protected:
     // The viewer's texts in model units (beam's left end, beam line).
     std::vector<DiagramPlacedText> viewer(const Beam& b) {
         calls.clear();
-        CDxfDrawing d;
-        startDrawing(d);
         std::vector<SBeamLoad> loads = b.loads;
         const int isPoint = !loads.empty() && loads[0].isPoint;
-        (b.arbitrary ? DrawBeamWithLoads : DrawLoadDiagram)(d, kArea, b.code, static_cast<int>(b.spans.size()),
-                                                           isPoint, static_cast<int>(loads.size()), b.spans.data(),
-                                                           loads.data(), 1, 0, 1, 0);
+        writeBeam(b.arbitrary ? halvane::figure::BeamLoadNaming::Arbitrary : halvane::figure::BeamLoadNaming::Valued,
+                  testsupport::BeamInput(b.code, static_cast<int>(b.spans.size()), isPoint,
+                                         static_cast<int>(loads.size()), b.spans.data(), loads.data(), 1, 0, 1, 0));
         std::vector<DiagramPlacedText> out;
         for (const DxfCall& c : callsOf("text"))
             out.push_back({c.text, c.args[0] - kArea.left, c.args[1] - kBeamY, c.args[2]});
@@ -115,9 +113,11 @@ protected:
         const int n = static_cast<int>(b.spans.size());
         const int count = static_cast<int>(loads.size());
         if (b.arbitrary)
-            PaintLoadDiagram(dc, page, rect, b.code, n, isPoint, count, b.spans.data(), loads.data(), 1, 0, 1, 0);
+            paintBeam(halvane::figure::BeamLoadNaming::Arbitrary,
+                      testsupport::BeamInput(b.code, n, isPoint, count, b.spans.data(), loads.data(), 1, 0, 1, 0));
         else
-            PaintBeamWithLoads(dc, page, rect, b.code, n, isPoint, count, b.spans.data(), loads.data(), 1, 0, 1, 0);
+            paintBeam(halvane::figure::BeamLoadNaming::Valued,
+                      testsupport::BeamInput(b.code, n, isPoint, count, b.spans.data(), loads.data(), 1, 0, 1, 0));
         std::vector<DiagramPlacedText> out;
         for (const auto& c : dc.Calls())
             if (c.kind == halvane::draw::CallKind::Text) {
@@ -125,6 +125,21 @@ protected:
                 out.push_back({c.text, double(c.points[0].x), -(c.points[0].y + h), h});
             }
         return out;
+    }
+
+    // The beam as the viewer's figure page writes it across kArea, and as
+    // the printed page fits it into rect.
+    void writeBeam(halvane::figure::BeamLoadNaming naming, const halvane::figure::ReactionFigureInput& input) {
+        recordDrawings();
+        std::string path;
+        EXPECT_EQ(testsupport::WriteView(path, folder, "beam.dxf",
+                                         testsupport::LoadedBeamView(input, naming,
+                                                                     halvane::figure::FigureOutput::Viewer, kArea)),
+                  FigureStatus::Written);
+    }
+    void paintBeam(halvane::figure::BeamLoadNaming naming, const halvane::figure::ReactionFigureInput& input) {
+        (void)testsupport::PaintView(
+            dc, page, rect, testsupport::LoadedBeamView(input, naming, halvane::figure::FigureOutput::Print));
     }
 
     halvane::draw::RecordingDevice dc{halvane::draw::PageMetrics{600, 600}};
@@ -269,9 +284,8 @@ TEST_F(BeamDiagramFigureTest, NumberMarksAndInfluenceLineComeWithTheModel) {
     };
     calls.clear();
     std::vector<SBeamLoad> viewerLoads = loads;
-    CDxfDrawing d;
-    startDrawing(d);
-    DrawBeamWithLoads(d, kArea, 201, 2, 1, 2, spans.data(), viewerLoads.data(), 1, 1, 1, 0);
+    writeBeam(halvane::figure::BeamLoadNaming::Arbitrary,
+              testsupport::BeamInput(201, 2, 1, 2, spans.data(), viewerLoads.data(), 1, 1, 1, 0));
     std::vector<std::string> viewerTexts;
     for (const DxfCall& c : callsOf("text"))
         viewerTexts.push_back(c.text);
@@ -280,7 +294,8 @@ TEST_F(BeamDiagramFigureTest, NumberMarksAndInfluenceLineComeWithTheModel) {
 
     dc.Clear();
     std::vector<SBeamLoad> printedLoads = loads;
-    PaintLoadDiagram(dc, page, rect, 201, 2, 1, 2, spans.data(), printedLoads.data(), 1, 1, 1, 0);
+    paintBeam(halvane::figure::BeamLoadNaming::Arbitrary,
+              testsupport::BeamInput(201, 2, 1, 2, spans.data(), printedLoads.data(), 1, 1, 1, 0));
     std::vector<std::string> printedTexts;
     int circles = 0;
     for (const auto& c : dc.Calls()) {

@@ -1,7 +1,7 @@
 // The printed beam figure and its influence lines on the recording device,
 // drawn through the figure set-up at 600 dpi.
 
-#include "tests/support/BeamDiagrams.h"
+#include "tests/support/FigurePageViews.h"
 
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -32,6 +32,13 @@ protected:
     // 100 mm by 40 mm
     const Rect rect{1000, 1000, 1000 + 2362, 1000 + 945};
 
+    // The beam as the printed figure page fits it into rect.
+    void paintBeam(halvane::figure::BeamLoadNaming naming, const halvane::figure::ReactionFigureInput& input,
+                   int loadSymbol = 0) {
+        (void)testsupport::PaintView(dc, page, rect,
+                                     testsupport::LoadedBeamView(input, naming, halvane::figure::FigureOutput::Print,
+                                                                 {200, 30, 790, 450}, {1000, 700}, loadSymbol));
+    }
     std::vector<std::string> texts() const { return dc.Texts(); }
     int countText(const std::string& t) const {
         const auto all = texts();
@@ -74,7 +81,8 @@ TEST_F(BeamFigureTest, DeadLoadSymbolIsAFlagNotAnIntensity) {
         dc.Clear();
         g_UnitSystem = c.unitSystem;
         SBeamLoad loads[] = {uniform(0, 5, c.q)};
-        PaintBeamWithLoads(dc, page, rect, 500, 1, 0, 1, spans, loads, 1, 0, 1, 0, c.symbol);
+        paintBeam(halvane::figure::BeamLoadNaming::Valued,
+                  testsupport::BeamInput(500, 1, 0, 1, spans, loads, 1, 0, 1, 0), c.symbol);
         EXPECT_EQ(countText(c.label), 1);
     }
 }
@@ -82,7 +90,7 @@ TEST_F(BeamFigureTest, DeadLoadSymbolIsAFlagNotAnIntensity) {
 TEST_F(BeamFigureTest, LoadsWithoutPositiveIntensityAreLeftOut) {
     const double spans[] = {4.0, 4.0};
     SBeamLoad loads[] = {uniform(1, 3, 0.0), uniform(5, 7, -2.0)};
-    PaintBeamWithLoads(dc, page, rect, 0, 2, 0, 2, spans, loads, 1, 0, 1, 0);
+    paintBeam(halvane::figure::BeamLoadNaming::Valued, testsupport::BeamInput(0, 2, 0, 2, spans, loads, 1, 0, 1, 0));
     EXPECT_EQ(countText("0.000"), 0);
     EXPECT_EQ(countText("-2.000"), 0);
     EXPECT_EQ(countText("4.000"), 2 + 0);   // the span chain is still there
@@ -117,9 +125,11 @@ TEST_F(BeamFigureTest, LoadsThatCannotBeDrawnToScaleLieFlat) {
                 dc.Clear();
                 SBeamLoad loads[] = {uniform(1, 3, first), uniform(5, 7, second)};
                 if (live == 1)
-                    PaintBeamWithLoads(dc, page, rect, 0, 2, 0, 2, spans, loads, 1, 0, 1, 0);
+                    paintBeam(halvane::figure::BeamLoadNaming::Valued,
+                              testsupport::BeamInput(0, 2, 0, 2, spans, loads, 1, 0, 1, 0));
                 else
-                    PaintLoadDiagram(dc, page, rect, 0, 2, 0, 2, spans, loads, 1, 0, 1, 0);
+                    paintBeam(halvane::figure::BeamLoadNaming::Arbitrary,
+                              testsupport::BeamInput(0, 2, 0, 2, spans, loads, 1, 0, 1, 0));
             };
             paint(0.0, 0.0);
             const auto flatTexts = texts();
@@ -133,14 +143,14 @@ TEST_F(BeamFigureTest, LoadsThatCannotBeDrawnToScaleLieFlat) {
 }
 
 TEST_F(BeamFigureTest, DegenerateBeamsDrawNothingOrStayInside) {
-    const double zero[] = {0.0};
-    PaintBeamWithLoads(dc, page, rect, 0, 1, 0, 0, zero, nullptr, 1, 1, 1, 0);
-    PaintBeamWithLoads(dc, page, rect, 0, 12, 0, 0, zero, nullptr, 1, 1, 1, 0);
+    const double zero[12] = {};
+    paintBeam(halvane::figure::BeamLoadNaming::Valued, testsupport::BeamInput(0, 1, 0, 0, zero, nullptr, 1, 1, 1, 0));
+    paintBeam(halvane::figure::BeamLoadNaming::Valued, testsupport::BeamInput(0, 12, 0, 0, zero, nullptr, 1, 1, 1, 0));
     EXPECT_TRUE(dc.Calls().empty());
     // A load past the end: beam and chain only, no marks, loads or influence.
     const double spans[] = {5.0};
     SBeamLoad loads[] = {uniform(1, 7, 3.0)};
-    PaintBeamWithLoads(dc, page, rect, 0, 1, 0, 1, spans, loads, 0, 1, 1, 0);
+    paintBeam(halvane::figure::BeamLoadNaming::Valued, testsupport::BeamInput(0, 1, 0, 1, spans, loads, 0, 1, 1, 0));
     EXPECT_EQ(countText("3.000"), 0);
     EXPECT_EQ(countText("1.000"), 0);
 }
@@ -155,7 +165,7 @@ TEST_F(BeamFigureTest, ApexLabelSuppressedByAMarkTwoMillimetresAway) {
         SBeamLoad p{};
         p.start = at;
         p.startIntensity = 2;
-        PaintBeamWithLoads(dc, page, rect, 0, 1, 1, 1, spans, &p, 0, 1, 1, 0);
+        paintBeam(halvane::figure::BeamLoadNaming::Valued, testsupport::BeamInput(0, 1, 1, 1, spans, &p, 0, 1, 1, 0));
         // on the apex: skipped, apex labelled; 2 mm off: labelled, apex not
         EXPECT_EQ(countText("1.000"), at == 0.2 ? 0 : 1);
         if (at == 0.2) {
@@ -172,7 +182,7 @@ TEST_F(BeamFigureTest, FreeLoadLabelsAtOnePlaceAreJoined) {
     SBeamLoad loads[] = {uniform(1, 3, 2.0), uniform(1, 3, 2.0)};
     loads[1].start = 1.0;
     const int n = PrepareBeamLoads(loads, BoundBeamLoadCount(2), 0);
-    PaintLoadDiagram(dc, page, rect, 0, 1, 0, n, spans, loads, 1, 0, 1, 0);
+    paintBeam(halvane::figure::BeamLoadNaming::Arbitrary, testsupport::BeamInput(0, 1, 0, n, spans, loads, 1, 0, 1, 0));
     // One label for both, as the viewer writes it.
     EXPECT_EQ(countText("Q1`,Q2"), 1);
     EXPECT_EQ(countText("Q2"), 0);

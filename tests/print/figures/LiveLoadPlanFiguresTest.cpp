@@ -24,7 +24,8 @@
 using halvane::draw::CallKind;
 using halvane::draw::Rect;
 
-// A namespace, not a using-directive, which would reach the next files of a unity batch.
+// The sheet figure tests keep their fixtures in a namespace of their own, apart
+// from the next files of a unity batch.
 namespace testsupport::sheet {
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/support/BeamDiagrams.h"
+#include "tests/support/FigurePageViews.h"
 
 #include "DxfTestSupport.h"
 #include "data/DesignRecords.h"
@@ -41,16 +41,28 @@ protected:
         DxfTest::TearDown();
     }
 
+    // The beam as the viewer's figure page writes it across area; nothing
+    // where it has no beam to draw.
     void draw(DiagramEntry entry, int code, std::vector<double> spans, std::vector<SBeamLoad> loads, int marks = 0,
-              int influence = 0, int openRight = 1, int influenceCode = 0, DiagramArea area = {200, 0, 790, 400}) {
-        CDxfDrawing d;
-        startDrawing(d);
-        auto fn = entry == DiagramEntry::Arbitrary ? DrawBeamWithLoads : entry == DiagramEntry::Load ? DrawLoadDiagram
-                                                                                        : DrawPileReactionDiagram;
+              int influence = 0, int openRight = 1, int influenceCode = 0,
+              halvane::figure::BeamArea area = {200, 0, 790, 400}) {
+        using halvane::figure::BeamLoadNaming;
+        const BeamLoadNaming naming = entry == DiagramEntry::Arbitrary ? BeamLoadNaming::Arbitrary
+                                      : entry == DiagramEntry::Load    ? BeamLoadNaming::Valued
+                                                                       : BeamLoadNaming::PileReaction;
         const int isPoint = !loads.empty() && loads[0].isPoint;
-        fn(d, area, code, static_cast<int>(spans.size()), isPoint, static_cast<int>(loads.size()), spans.data(),
-           loads.data(), marks, influence, openRight, influenceCode);
+        recordDrawings(m_writeFiles);
+        std::string path;
+        (void)testsupport::WriteView(
+            path, folder, "beam.dxf",
+            testsupport::LoadedBeamView(testsupport::BeamInput(code, static_cast<int>(spans.size()), isPoint,
+                                                               static_cast<int>(loads.size()), spans.data(),
+                                                               loads.data(), marks, influence, openRight,
+                                                               influenceCode),
+                                        naming, halvane::figure::FigureOutput::Viewer, area));
     }
+
+    bool m_writeFiles = false;   // draw writes its file as well as recording it
 
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
@@ -177,7 +189,7 @@ TEST_F(BeamLoadDiagramTest, DegenerateInputDrawsNoDivisionByZero) {
     EXPECT_TRUE(calls.empty());
     draw(DiagramEntry::Load, 101, {}, {});
     EXPECT_TRUE(calls.empty());
-    draw(DiagramEntry::Load, 101, std::vector<double>(kMaxDiagramSpans + 1, 1.0), {});
+    draw(DiagramEntry::Load, 101, std::vector<double>(halvane::figure::kMaxBeamDiagramSpans + 1, 1.0), {});
     EXPECT_TRUE(calls.empty());
 
     // No positive intensity: frame, chains and influence line, no loads.
@@ -219,23 +231,26 @@ TEST_F(BeamLoadDiagramTest, LoadsThatCannotBeDrawnToScaleLieFlat) {
     }
 }
 
-TEST_F(BeamLoadDiagramTest, DiagramFileReadsBack) {
-    recordDrawings(true);
+TEST_F(BeamLoadDiagramTest, DiagramFilesReadBack) {
     g_ShapeData.pileCount = 3;
-    CDxfDrawing d;
-    ASSERT_TRUE(d.CreateDxfComponent());
-    d.SetDxfExtents(0, 0, 1000, 700);
     std::vector<double> spans{1.5, 5.0};
     std::vector<SBeamLoad> loads{loadDistributed(0.5, 2.0, 3.0), loadDistributed(3.0, 6.5, 4.5)};
-    DrawLoadDiagram(d, {200, 200, 790, 600}, 501, 2, 0, 2, spans.data(), loads.data(), 1, 1, 1, 402);
     std::vector<SBeamLoad> points{loadPoint(1.0, 2.0), loadPoint(2.0, 2.0)};
-    DrawBeamWithLoads(d, {200, 0, 790, 100}, 201, 2, 1, 2, spans.data(), points.data(), 1, 1, 1, 0);
-    const std::string path = folder + "ketafreeloaddisppara_1_0_0.dxf";
-    ASSERT_TRUE(d.SaveDxfFile(path));
-    ASSERT_GT(countOf("number"), 0);
-    std::string output;
-    bool passed = false;
-    if (!RunDxfChecker(ExpectationsFromCalls(path, calls), output, passed))
-        GTEST_SKIP() << "python3 with ezdxf is not available";
-    EXPECT_TRUE(passed) << output;
+    const std::string path = folder + "beam.dxf";
+    m_writeFiles = true;
+    for (const bool arbitrary : {false, true}) {
+        SCOPED_TRACE(arbitrary);
+        if (arbitrary)
+            draw(DiagramEntry::Arbitrary, 201, spans, points, 1, 1, 1, 1, {200, 0, 790, 100});
+        else
+            draw(DiagramEntry::Load, 501, spans, loads, 1, 1, 1, 402, {200, 200, 790, 600});
+        if (arbitrary) {
+            ASSERT_GT(countOf("number"), 0);   // the members numbered in circles
+        }
+        std::string output;
+        bool passed = false;
+        if (!RunDxfChecker(ExpectationsFromCalls(path, calls), output, passed))
+            GTEST_SKIP() << "python3 with ezdxf is not available";
+        EXPECT_TRUE(passed) << output;
+    }
 }

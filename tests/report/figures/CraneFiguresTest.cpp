@@ -13,7 +13,8 @@
 #include <cmath>
 #include <functional>
 
-// A namespace, not a using-directive, which would reach the next files of a unity batch.
+// The sheet figure tests keep their fixtures in a namespace of their own, apart
+// from the next files of a unity batch.
 namespace testsupport::sheet {
 
 namespace {

@@ -11,7 +11,8 @@
 #include <algorithm>
 #include <functional>
 
-// A namespace, not a using-directive, which would reach the next files of a unity batch.
+// The sheet figure tests keep their fixtures in a namespace of their own, apart
+// from the next files of a unity batch.
 namespace testsupport::sheet {
 
 namespace {
