@@ -35,13 +35,17 @@ struct SheetArea {
 constexpr int kSheetWidth = 900;
 constexpr int kBeamRise = 50;
 // The dead loads across and along the girders; the live loads across all
-// girders; the loads on the pile line and along the governing girder.
+// girders; the loads on the pile line and along the governing girder; the
+// arbitrary loads across the girders. A caption stands under the area's
+// top, and so under the support numbers that hang from the beam 50 above
+// it: at 110 it took the place of the middle support's number and pushed
+// that number down below the caption.
 constexpr SheetArea kSheets[] = {
     {530, 200, 80, 790, 500, 80},    // ReactionSheet::DeadLoads
     {520, 200, 50, 790, 470, 50},    // ReactionSheet::AcrossGirders
     {730, 200, 280, 790, 660, 60},   // ReactionSheet::Tall
     {530, 200, 80, 790, 460, 80},    // ReactionSheet::FreeLoads
-    {530, 200, 80, 790, 460, 110},   // ReactionSheet::GirderFreeLoads
+    {530, 200, 80, 790, 460, 80},    // ReactionSheet::GirderFreeLoads
 };
 
 // The printed beam takes at most nine spans; a longer one is left out of

@@ -107,6 +107,23 @@ TEST_F(ReactionFiguresTest, FreeReactionLoadOnInnerGirder) {
     EXPECT_TRUE(hasText("主桁直角方向")) << ::testing::PrintToString(texts());
     EXPECT_TRUE(hasText("P1")) << ::testing::PrintToString(texts());
     expectFileReadsBack(path);
+
+    // The girder numbers hang under their supports (the beam at 130, the
+    // triangles 20 deep, the numbers 8 under them), ③ under the middle one,
+    // where the caption is centred: the caption stands under them and none
+    // of them is pushed off its support below the caption.
+    const std::vector<DxfCall> all = callsOf("text");
+    const auto caption = std::find_if(all.begin(), all.end(), [](const DxfCall& c) { return c.text == "主桁直角方向"; });
+    ASSERT_NE(caption, all.end());
+    int numbers = 0;
+    for (const DxfCall& t : all) {
+        if (t.text != "②" && t.text != "③" && t.text != "④")
+            continue;
+        ++numbers;
+        EXPECT_DOUBLE_EQ(t.args[1] + t.args[2], 130.0 - 20.0 - 8.0) << t.text;
+        EXPECT_LE(caption->args[1] + caption->args[2], t.args[1]) << t.text;
+    }
+    EXPECT_EQ(numbers, 3);
 }
 
 // The live reaction load reads the second load set for the L loads' second
