@@ -86,10 +86,10 @@ ProgramRun runProgram(std::vector<std::string> argv, rlim_t fileSizeLimit = RLIM
 
 std::string tool(const std::string& name) { return std::string(HALVANE_RUNTIME_DIR) + "/" + name; }
 
-// A hostile path must be refused within 2 s of what the program takes to
-// refuse a file that does not exist: the start of a sanitizer build alone
-// takes one or two seconds on a loaded machine, and a blocked open() would
-// take the full 20 s.
+// A hostile path must be refused well before a blocked open() would end (the
+// full 20 s): within twice what the program takes to refuse a file that does
+// not exist, plus 5 s. The start of a sanitizer build alone takes one to three
+// seconds on a loaded machine and varies by more than a second from run to run.
 double endsWithin(const std::vector<std::string>& argv) {
     static std::map<std::string, double> start;
     auto found = start.find(argv.front());
@@ -100,7 +100,7 @@ double endsWithin(const std::vector<std::string>& argv) {
                                         : runProgram({argv.front(), missing});
         found = start.emplace(argv.front(), plain.seconds).first;
     }
-    return 2.0 + found->second;
+    return 5.0 + 2.0 * found->second;
 }
 
 std::string bytesOf(const std::string& path) {
