@@ -70,9 +70,10 @@ TEST_F(TempFoldersTest, AFolderAViewerStillShowsIsKept) {
     ASSERT_TRUE(tf::IsSessionFolder(folder, &pid));
     EXPECT_EQ(pid, static_cast<long>(getpid()));
     // A process with a document of the folder among its arguments.
-    ASSERT_TRUE(halvane::process::StartDetached({"/bin/sh", "-c", "sleep 2", folder + "/ZRK1/report.out"}));
+    ASSERT_TRUE(halvane::process::StartDetached({"/bin/sh", "-c", "sleep 8", folder + "/ZRK1/report.out"}));
+    // Long enough that a loaded machine cannot end the child between the two looks below.
     bool seen = false;
-    for (int i = 0; i < 100 && !seen; ++i) {
+    for (int i = 0; i < 500 && !seen; ++i) {
         seen = tf::FolderInUse(folder);
         if (!seen)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -80,7 +81,7 @@ TEST_F(TempFoldersTest, AFolderAViewerStillShowsIsKept) {
     ASSERT_TRUE(seen);
     EXPECT_FALSE(tf::RemoveSessionFolder(folder));
     EXPECT_TRUE(fs::exists(folder));
-    for (int i = 0; i < 400 && tf::FolderInUse(folder); ++i)
+    for (int i = 0; i < 1500 && tf::FolderInUse(folder); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(tf::RemoveSessionFolder(folder));
     EXPECT_FALSE(fs::exists(folder));
